@@ -1,0 +1,40 @@
+# Helpers shared by every module's CMakeLists.txt.
+
+# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT])
+# One GoogleTest executable per module; QT gives it a QApplication (offscreen).
+# Each test process runs with its own temporary settings and data folders.
+function(vlm_add_tests name)
+  if(NOT VLM_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  if(T_QT)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing_qt)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing)
+  endif()
+  target_compile_definitions(${name} PRIVATE VLM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  # Qt's platform plugins and font cache keep allocations alive past exit;
+  # leak checking stays on for the modules that do not start Qt.
+  if(T_QT)
+    set(_env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+  else()
+    set(_env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${_env}")
+endfunction()
+
+# vlm_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+function(vlm_add_bench name)
+  if(NOT VLM_BUILD_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all (or those named).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=ON
+cmake --build build/bench -j "$(nproc)"
+for b in build/bench/bench/*; do
+  [ -x "$b" ] || continue
+  if [ "$#" -gt 0 ]; then
+    case " $* " in *" $(basename "$b") "*) ;; *) continue ;; esac
+  fi
+  echo "== $(basename "$b")"
+  "$b"
+done

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds the program in Release and starts it.
+# Arguments are passed to the program (a work file to open).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=OFF
+cmake --build build/release -j "$(nproc)" --target Velmora
+exec build/release/app/shell/Velmora "$@"

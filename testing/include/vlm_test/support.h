@@ -1,0 +1,43 @@
+#pragma once
+// Shared test support: temporary folders and a fresh per-user profile.
+#include <filesystem>
+#include <string>
+
+namespace vlm::test {
+
+// A temporary folder removed with everything in it when the object dies.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Points XDG_CONFIG_HOME and XDG_DATA_HOME at a new empty folder for the
+// lifetime of the object, so settings and per-user files start empty.
+class FreshProfile {
+public:
+    FreshProfile();
+    ~FreshProfile();
+
+    const std::filesystem::path& root() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+    std::string old_config_, old_data_;
+    bool had_config_ = false, had_data_ = false;
+};
+
+// Called by the test mains: profile folders and the decimal-comma locale.
+void init_process_environment();
+
+// Path of a file under the module's tests/data folder.
+std::string data_file(const char* module_data_dir, const std::string& name);
+
+}  // namespace vlm::test

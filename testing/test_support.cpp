@@ -1,0 +1,56 @@
+#include "vlm_test/support.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <locale>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace vlm::test {
+
+TempDir::TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "vlmtest-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+FreshProfile::FreshProfile() {
+    if (const char* c = std::getenv("XDG_CONFIG_HOME")) { had_config_ = true; old_config_ = c; }
+    if (const char* d = std::getenv("XDG_DATA_HOME")) { had_data_ = true; old_data_ = d; }
+    fs::create_directories(dir_.path() / "config");
+    fs::create_directories(dir_.path() / "data");
+    setenv("XDG_CONFIG_HOME", (dir_.path() / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir_.path() / "data").c_str(), 1);
+}
+
+FreshProfile::~FreshProfile() {
+    if (had_config_) setenv("XDG_CONFIG_HOME", old_config_.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+    if (had_data_) setenv("XDG_DATA_HOME", old_data_.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+void init_process_environment() {
+    // One profile for the whole process, kept until exit; tests that need an
+    // empty store make their own FreshProfile.
+    static FreshProfile* process_profile = new FreshProfile();
+    (void)process_profile;
+    // A locale whose decimal separator is "," catches code that formats or
+    // parses numbers through the C or C++ locale.
+    for (const char* name : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_ALL, name)) {
+            try { std::locale::global(std::locale(name)); } catch (...) {}
+            break;
+        }
+    }
+}
+
+std::string data_file(const char* module_data_dir, const std::string& name) {
+    return (fs::path(module_data_dir) / name).string();
+}
+
+}  // namespace vlm::test
