@@ -35,9 +35,9 @@ FreshProfile::~FreshProfile() {
 }
 
 void init_process_environment() {
-    // One profile for the whole process, kept until exit; tests that need an
+    // One profile for the whole process, removed at exit; tests that need an
     // empty store make their own FreshProfile.
-    static FreshProfile* process_profile = new FreshProfile();
+    static FreshProfile process_profile;
     (void)process_profile;
     // A locale whose decimal separator is "," catches code that formats or
     // parses numbers through the C or C++ locale.

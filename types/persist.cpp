@@ -1,0 +1,561 @@
+#include "types/persist.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "types/cp1252.h"
+
+static_assert(std::endian::native == std::endian::little,
+              "the byte form is little-endian and is copied in bulk");
+
+namespace vlm {
+namespace {
+
+bool es_ascii(std::string_view s) {
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// Fewest bytes one element of each array can take in a file; a descriptor
+// whose count times this exceeds what is left cannot be genuine.
+template <class T> constexpr std::size_t min_bytes() { return sizeof(T); }  // plain numbers
+template <> constexpr std::size_t min_bytes<std::string>() { return 2; }
+template <> constexpr std::size_t min_bytes<udt_Conexion>() { return 4 + 2 + 4 + 4; }
+template <> constexpr std::size_t min_bytes<T_Texto>() { return 104; }
+template <> constexpr std::size_t min_bytes<udt_capa>() { return 14; }
+template <> constexpr std::size_t min_bytes<T_vert0>() { return 24; }
+template <> constexpr std::size_t min_bytes<T_Curvado0>() { return 4 + 2 + 4 + 2; }
+// Two texts, the header (96 with its two empty texts), seven point descriptors, the
+// terrain model, three more descriptors and their counts, contours, view.
+template <> constexpr std::size_t min_bytes<u_Velmora1>() {
+    return 2 + 2 + 96 + (4 + 7 * 2) + (4 + 3 * 2 + 4) + (4 + 2) + (4 + 2) + (8 + 2) + (4 + 48 + 2) + 382 + 2;
+}
+
+void escribe_descriptor(Escritor& w, std::size_t n) {
+    if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw ErrorFormato("Matriz de " + std::to_string(n) + " elementos: no cabe en el fichero",
+                           w.posicion());
+    w.i16(1);
+    w.i32(static_cast<std::int32_t>(n));
+    w.i32(0);
+}
+
+// Arrays of plain numbers go in one copy: the file layout is the memory layout.
+template <class T>
+void escribe_arr(Escritor& w, const VArray<T>& a) {
+    if (!a.dimensioned()) { w.i16(0); return; }
+    escribe_descriptor(w, a.size());
+    if constexpr (std::is_arithmetic_v<T>) {
+        w.raw(a.data(), a.size() * sizeof(T));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        for (const auto& s : a) w.texto(s);
+    } else {
+        for (const auto& e : a) Escribe(w, e);
+    }
+}
+
+template <class T>
+void lee_arr(Lector& r, VArray<T>& a) {
+    std::int32_t n = 0;
+    constexpr std::size_t minimo = min_bytes<T>();
+    if (!r.descriptor(n, minimo)) { a.Erase(); return; }
+    if constexpr (std::is_arithmetic_v<T>) {
+        a.ReDim(n - 1);
+        r.raw(a.data(), static_cast<std::size_t>(n) * sizeof(T));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        // Built in place: millions of point names and codes go through here.
+        std::vector<std::string> v;
+        v.reserve(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i) r.texto_nuevo(v);
+        a.assign(std::move(v));
+    } else {
+        a.ReDim(n - 1);
+        for (auto& e : a) Lee(r, e);
+    }
+}
+
+}  // namespace
+
+Escritor::Escritor(std::string& destino, std::size_t previsto) : out_(&destino) {
+    const std::size_t usado = destino.size();
+    destino.resize(usado + previsto);
+    p_ = destino.data() + usado;
+    fin_ = destino.data() + destino.size();
+}
+
+bool Escritor::crece(std::size_t n) {
+    if (!out_) {
+        contados_ += n;
+        return false;
+    }
+    const std::size_t usado = posicion();
+    out_->resize(std::max(out_->size() * 2, usado + n + 256));
+    p_ = out_->data() + usado;
+    fin_ = out_->data() + out_->size();
+    return true;
+}
+
+void Escritor::termina() {
+    if (!out_) return;
+    const std::size_t usado = posicion();
+    out_->resize(usado);
+    p_ = out_->data() + usado;
+    fin_ = p_;
+}
+
+void Escritor::texto_general(std::string_view utf8) {
+    std::string_view bytes = utf8;
+    if (!es_ascii(utf8)) {
+        tmp_.clear();
+        utf8_a_cp1252_append(utf8, tmp_);
+        bytes = tmp_;
+    }
+    if (bytes.size() > 0xFFFF)
+        throw ErrorFormato("Texto de " + std::to_string(bytes.size()) +
+                               " bytes: no cabe en el fichero (máximo 65535)",
+                           posicion());
+    std::uint16_t n = static_cast<std::uint16_t>(bytes.size());
+    raw(&n, 2);
+    raw(bytes.data(), bytes.size());
+}
+
+Lector::Lector(std::string_view datos, std::size_t inicio)
+    : ini_(datos.data()), p_(datos.data()), fin_(datos.data() + datos.size()) {
+    if (inicio > datos.size()) falla("El fichero termina antes de tiempo");
+    p_ += inicio;
+}
+
+void Lector::falla(const std::string& msg) const {
+    throw ErrorFormato(msg + " (posición " + std::to_string(posicion()) + ")", posicion());
+}
+
+void Lector::necesita(std::size_t n) {
+    if (quedan() < n) falla("El fichero termina antes de tiempo");
+}
+
+
+std::string Lector::texto() {
+    std::string s;
+    texto_en(s);
+    return s;
+}
+
+void Lector::texto_en(std::string& s) {
+    std::uint16_t n;
+    raw(&n, 2);
+    necesita(n);
+    std::string_view bytes(p_, n);
+    p_ += n;
+    if (es_ascii(bytes)) s.assign(bytes);
+    else s = cp1252_a_utf8(bytes);
+}
+
+bool Lector::descriptor(std::int32_t& cuenta, std::size_t min_elemento) {
+    const std::int16_t dims = i16();
+    if (dims == 0) { cuenta = 0; return false; }
+    if (dims != 1) {
+        p_ -= 2;
+        falla("Matriz de " + std::to_string(dims) + " dimensiones: el formato solo admite 0 o 1");
+    }
+    const std::int32_t n = i32();
+    const std::int32_t inferior = i32();
+    if (inferior != 0) {
+        p_ -= 4;
+        falla("Matriz con límite inferior " + std::to_string(inferior) + ": el formato solo admite 0");
+    }
+    if (n < 0 || static_cast<std::uint64_t>(n) * min_elemento > quedan()) {
+        p_ -= 8;
+        falla("Matriz de " + std::to_string(n) + " elementos: no caben en los " +
+              std::to_string(quedan() - 8) + " bytes que quedan");
+    }
+    cuenta = n;
+    return true;
+}
+
+// ---- writers --------------------------------------------------------------
+
+void Escribe(Escritor& w, const u_Cabecera& r) {
+    w.i32(r.CLASE);
+    w.texto(r.Nombre);
+    w.f64(r.Pk); w.f64(r.ZEje); w.f64(r.ZTerr); w.f64(r.Terraplen); w.f64(r.Desmonte);
+    w.texto(r.Otro);
+    w.f64(r.XIzq); w.f64(r.YIzq); w.f64(r.Xeje); w.f64(r.Yeje); w.f64(r.XDch); w.f64(r.YDrh);
+}
+
+void Escribe(Escritor& w, const u_Puntos& r) {
+    w.i32(r.nPtos);
+    escribe_arr(w, r.Nmb);
+    escribe_arr(w, r.X);
+    escribe_arr(w, r.Y);
+    escribe_arr(w, r.z);
+    escribe_arr(w, r.Codigo);
+    escribe_arr(w, r.Inform);
+    escribe_arr(w, r.CapaP);
+}
+
+void Escribe(Escritor& w, const u_Triangulos& r) {
+    w.i32(r.NoTri);
+    escribe_arr(w, r.V1);
+    escribe_arr(w, r.V2);
+    escribe_arr(w, r.V3);
+    w.i32(r.TriCol);
+}
+
+void Escribe(Escritor& w, const udt_Conexion& r) {
+    w.i32(r.nVer);
+    escribe_arr(w, r.Ver);
+    w.i32(r.col);
+    w.i32(r.Capa);
+}
+
+void Escribe(Escritor& w, const u_Conexiones& r) {
+    w.i32(r.NoPoli);
+    escribe_arr(w, r.Cn);
+}
+
+void Escribe(Escritor& w, const T_Texto& r) {
+    w.texto(r.Text);
+    w.i16(r.CAP);
+    w.f64(r.X1); w.f64(r.Y1); w.f64(r.X2); w.f64(r.Y2); w.f64(r.X3); w.f64(r.Y3);
+    w.f64(r.Angl); w.f64(r.Alto); w.f64(r.ancho);
+    w.i32(r.Color);
+    w.texto(r.estilo);
+    w.texto(r.Tipo);
+    w.i16(r.JustH); w.i16(r.JustV);
+    w.f64(r.Anch_R); w.f64(r.long_T);
+}
+
+void Escribe(Escritor& w, const u_Texto& r) {
+    w.i32(r.NoTex);
+    escribe_arr(w, r.TeX);
+}
+
+void Escribe(Escritor& w, const udt_capa& r) {
+    w.texto(r.Nombre);
+    w.i16(r.activa);
+    w.i32(r.Color);
+    w.i16(r.tiplin);
+    w.f32(r.grosor);
+}
+
+void Escribe(Escritor& w, const u_Capas& r) {
+    w.i32(r.nocap);
+    w.i32(r.Caprincipal);
+    escribe_arr(w, r.Capas);
+}
+
+void Escribe(Escritor& w, const u_Param& r) {
+    w.i32(r.color_F); w.i32(r.color_m);
+    w.f64(r.Maestras); w.f64(r.finas);
+    w.i16(r.segment); w.i16(r.FormacC); w.i16(r.AlineaC);
+    w.f64(r.Z_Max); w.f64(r.Z_Min);
+    w.i16(r.Hecho);
+}
+
+void Escribe(Escritor& w, const T_vert0& r) { w.f64(r.X); w.f64(r.Y); w.f64(r.z); }
+
+void Escribe(Escritor& w, const T_Curvado0& r) {
+    w.i32(r.nVer);
+    escribe_arr(w, r.Ver);
+    w.i32(r.col);
+    w.i16(r.Maest);
+}
+
+void Escribe(Escritor& w, const udt_Curvas& r) {
+    w.i32(r.NoCurvas);
+    Escribe(w, r.Param);
+    escribe_arr(w, r.Cv);
+}
+
+void Escribe(Escritor& w, const u_Zoom1& r) {
+    w.f64(r.MaxX); w.f64(r.MinX); w.f64(r.MaxY); w.f64(r.MinY); w.f64(r.MaxZ); w.f64(r.MinZ);
+    w.f64(r.LonX); w.f64(r.LonY); w.f64(r.LonZ);
+    w.i16(r.PasaMaxMin);
+    w.f64(r.oY); w.f64(r.Ox); w.f64(r.EE); w.f64(r.DrawX); w.f64(r.DrawY); w.f64(r.Zoom);
+    w.i32(r.hdcdraw);
+    w.f64(r.Def_Vert);
+}
+
+void Escribe(Escritor& w, const T_Puntos& r) {
+    for (std::int32_t v : {r.DibujaPtos, r.EstiloColor, r.Tamaño, r.Forma, r.ColorFijo, r.colNum, r.colNom,
+                           r.colCta, r.colCód, r.posNum, r.posNom, r.posCta, r.posCód, r.RotNum, r.RotNom,
+                           r.RotCta, r.RotCód, r.DecimalesZ})
+        w.i32(v);
+}
+
+void Escribe(Escritor& w, const T_Polilineas& r) { w.i32(r.DibujaPol); }
+
+void Escribe(Escritor& w, const T_Mdt& r) {
+    w.i32(r.DibujarTrianulos); w.i32(r.DibujarCurvado);
+    w.f64(r.EquidFinas); w.f64(r.EquidMaestras);
+    w.i32(r.ColorTriangulos); w.i32(r.ColorFinas); w.i32(r.ColorMaestras); w.i32(r.TipoLineasTri);
+    w.i16(r.EstiloTriangulos);
+    w.i32(r.DibujaCentroT); w.i32(r.Contorno); w.i32(r.ContornoCol); w.i32(r.EstiloCurvas);
+}
+
+void Escribe(Escritor& w, const T_Cuadricula& r) {
+    w.f64(r.IntervH); w.f64(r.IntervV);
+    w.i32(r.ColorLineas); w.i32(r.ColorTextos); w.i32(r.DibujarTextos); w.i32(r.DibujarCuadricula);
+    w.i32(r.TipoMarca);
+    w.i16(r.DecimalesText);
+    w.i32(r.ControlAutomat);
+    w.i32(r.añadir_Iqui); w.i32(r.añadir_Drch); w.i32(r.añadir_Arri); w.i32(r.añadir_Abaj);
+}
+
+void Escribe(Escritor& w, const T_Prefijo& r) {
+    w.f64(r.X); w.f64(r.Y); w.f64(r.z); w.f64(r.aX); w.f64(r.aY); w.f64(r.aZ);
+    w.i32(r.ON); w.i32(r.Modi);
+}
+
+void Escribe(Escritor& w, const u_Parametros& r) {
+    Escribe(w, r.Zm);
+    Escribe(w, r.Pun);
+    Escribe(w, r.Pols);
+    Escribe(w, r.Tri);
+    Escribe(w, r.Cua);
+    Escribe(w, r.Pref);
+}
+
+void Escribe(Escritor& w, const u_Velmora1& r) {
+    w.texto(r.CLASE);
+    w.texto(r.Nombre);
+    Escribe(w, r.Cb);
+    Escribe(w, r.Pt);
+    Escribe(w, r.Tr);
+    Escribe(w, r.Cn);
+    Escribe(w, r.TeX);
+    Escribe(w, r.Cp);
+    Escribe(w, r.Cv);
+    Escribe(w, r.Pr);
+    w.texto(r.OT);
+}
+
+void Escribe(Escritor& w, const u_Velmora2& r) {
+    w.i32(r.N);
+    w.i32(r.a);
+    escribe_arr(w, r.D);
+}
+
+void Escribe(Escritor& w, const u_Zoom& r) {
+    w.f64(r.Ox); w.f64(r.oY); w.f64(r.EE); w.f64(r.Zoom); w.f64(r.MaxZ); w.f64(r.MinZ);
+}
+
+void Escribe(Escritor& w, const u_Cheks& r) {
+    for (std::int16_t v : {r.puntos, r.Numres, r.Nombrs, r.Codigs, r.Cotas, r.Polis, r.Triang, r.Curvas}) w.i16(v);
+}
+
+void Escribe(Escritor& w, const u_Velmora& r) {
+    w.texto(r.Vers);
+    Escribe(w, r.Pt);
+    Escribe(w, r.Tr);
+    Escribe(w, r.cX);
+    Escribe(w, r.Cp);
+    Escribe(w, r.Curv);
+    Escribe(w, r.Zm);
+    Escribe(w, r.cK);
+}
+
+// ---- readers --------------------------------------------------------------
+
+void Lee(Lector& r, u_Cabecera& x) {
+    x = {};
+    x.CLASE = r.i32();
+    x.Nombre = r.texto();
+    x.Pk = r.f64(); x.ZEje = r.f64(); x.ZTerr = r.f64(); x.Terraplen = r.f64(); x.Desmonte = r.f64();
+    x.Otro = r.texto();
+    x.XIzq = r.f64(); x.YIzq = r.f64(); x.Xeje = r.f64(); x.Yeje = r.f64(); x.XDch = r.f64(); x.YDrh = r.f64();
+}
+
+void Lee(Lector& r, u_Puntos& x) {
+    x = {};
+    x.nPtos = r.i32();
+    lee_arr(r, x.Nmb);
+    lee_arr(r, x.X);
+    lee_arr(r, x.Y);
+    lee_arr(r, x.z);
+    lee_arr(r, x.Codigo);
+    lee_arr(r, x.Inform);
+    lee_arr(r, x.CapaP);
+}
+
+void Lee(Lector& r, u_Triangulos& x) {
+    x = {};
+    x.NoTri = r.i32();
+    lee_arr(r, x.V1);
+    lee_arr(r, x.V2);
+    lee_arr(r, x.V3);
+    x.TriCol = r.i32();
+}
+
+void Lee(Lector& r, udt_Conexion& x) {
+    x = {};
+    x.nVer = r.i32();
+    lee_arr(r, x.Ver);
+    x.col = r.i32();
+    x.Capa = r.i32();
+}
+
+void Lee(Lector& r, u_Conexiones& x) {
+    x = {};
+    x.NoPoli = r.i32();
+    lee_arr(r, x.Cn);
+}
+
+void Lee(Lector& r, T_Texto& x) {
+    x = {};
+    x.Text = r.texto();
+    x.CAP = r.i16();
+    x.X1 = r.f64(); x.Y1 = r.f64(); x.X2 = r.f64(); x.Y2 = r.f64(); x.X3 = r.f64(); x.Y3 = r.f64();
+    x.Angl = r.f64(); x.Alto = r.f64(); x.ancho = r.f64();
+    x.Color = r.i32();
+    x.estilo = r.texto();
+    x.Tipo = r.texto();
+    x.JustH = r.i16(); x.JustV = r.i16();
+    x.Anch_R = r.f64(); x.long_T = r.f64();
+}
+
+void Lee(Lector& r, u_Texto& x) {
+    x = {};
+    x.NoTex = r.i32();
+    lee_arr(r, x.TeX);
+}
+
+void Lee(Lector& r, udt_capa& x) {
+    x = {};
+    x.Nombre = r.texto();
+    x.activa = r.i16();
+    x.Color = r.i32();
+    x.tiplin = r.i16();
+    x.grosor = r.f32();
+}
+
+void Lee(Lector& r, u_Capas& x) {
+    x = {};
+    x.nocap = r.i32();
+    x.Caprincipal = r.i32();
+    lee_arr(r, x.Capas);
+}
+
+void Lee(Lector& r, u_Param& x) {
+    x = {};
+    x.color_F = r.i32(); x.color_m = r.i32();
+    x.Maestras = r.f64(); x.finas = r.f64();
+    x.segment = r.i16(); x.FormacC = r.i16(); x.AlineaC = r.i16();
+    x.Z_Max = r.f64(); x.Z_Min = r.f64();
+    x.Hecho = r.i16();
+}
+
+void Lee(Lector& r, T_vert0& x) { x.X = r.f64(); x.Y = r.f64(); x.z = r.f64(); }
+
+void Lee(Lector& r, T_Curvado0& x) {
+    x = {};
+    x.nVer = r.i32();
+    lee_arr(r, x.Ver);
+    x.col = r.i32();
+    x.Maest = r.i16();
+}
+
+void Lee(Lector& r, udt_Curvas& x) {
+    x = {};
+    x.NoCurvas = r.i32();
+    Lee(r, x.Param);
+    lee_arr(r, x.Cv);
+}
+
+void Lee(Lector& r, u_Zoom1& x) {
+    x.MaxX = r.f64(); x.MinX = r.f64(); x.MaxY = r.f64(); x.MinY = r.f64(); x.MaxZ = r.f64(); x.MinZ = r.f64();
+    x.LonX = r.f64(); x.LonY = r.f64(); x.LonZ = r.f64();
+    x.PasaMaxMin = r.i16();
+    x.oY = r.f64(); x.Ox = r.f64(); x.EE = r.f64(); x.DrawX = r.f64(); x.DrawY = r.f64(); x.Zoom = r.f64();
+    x.hdcdraw = r.i32();
+    x.Def_Vert = r.f64();
+}
+
+void Lee(Lector& r, T_Puntos& x) {
+    for (std::int32_t* v : {&x.DibujaPtos, &x.EstiloColor, &x.Tamaño, &x.Forma, &x.ColorFijo, &x.colNum,
+                            &x.colNom, &x.colCta, &x.colCód, &x.posNum, &x.posNom, &x.posCta, &x.posCód,
+                            &x.RotNum, &x.RotNom, &x.RotCta, &x.RotCód, &x.DecimalesZ})
+        *v = r.i32();
+}
+
+void Lee(Lector& r, T_Polilineas& x) { x.DibujaPol = r.i32(); }
+
+void Lee(Lector& r, T_Mdt& x) {
+    x.DibujarTrianulos = r.i32(); x.DibujarCurvado = r.i32();
+    x.EquidFinas = r.f64(); x.EquidMaestras = r.f64();
+    x.ColorTriangulos = r.i32(); x.ColorFinas = r.i32(); x.ColorMaestras = r.i32(); x.TipoLineasTri = r.i32();
+    x.EstiloTriangulos = r.i16();
+    x.DibujaCentroT = r.i32(); x.Contorno = r.i32(); x.ContornoCol = r.i32(); x.EstiloCurvas = r.i32();
+}
+
+void Lee(Lector& r, T_Cuadricula& x) {
+    x.IntervH = r.f64(); x.IntervV = r.f64();
+    x.ColorLineas = r.i32(); x.ColorTextos = r.i32(); x.DibujarTextos = r.i32(); x.DibujarCuadricula = r.i32();
+    x.TipoMarca = r.i32();
+    x.DecimalesText = r.i16();
+    x.ControlAutomat = r.i32();
+    x.añadir_Iqui = r.i32(); x.añadir_Drch = r.i32(); x.añadir_Arri = r.i32(); x.añadir_Abaj = r.i32();
+}
+
+void Lee(Lector& r, T_Prefijo& x) {
+    x.X = r.f64(); x.Y = r.f64(); x.z = r.f64(); x.aX = r.f64(); x.aY = r.f64(); x.aZ = r.f64();
+    x.ON = r.i32(); x.Modi = r.i32();
+}
+
+void Lee(Lector& r, u_Parametros& x) {
+    Lee(r, x.Zm);
+    Lee(r, x.Pun);
+    Lee(r, x.Pols);
+    Lee(r, x.Tri);
+    Lee(r, x.Cua);
+    Lee(r, x.Pref);
+}
+
+void Lee(Lector& r, u_Velmora1& x) {
+    x = {};
+    x.CLASE = r.texto();
+    x.Nombre = r.texto();
+    Lee(r, x.Cb);
+    Lee(r, x.Pt);
+    Lee(r, x.Tr);
+    Lee(r, x.Cn);
+    Lee(r, x.TeX);
+    Lee(r, x.Cp);
+    Lee(r, x.Cv);
+    Lee(r, x.Pr);
+    x.OT = r.texto();
+}
+
+void Lee(Lector& r, u_Velmora2& x) {
+    x = {};
+    x.N = r.i32();
+    x.a = r.i32();
+    lee_arr(r, x.D);
+}
+
+void Lee(Lector& r, u_Zoom& x) {
+    x.Ox = r.f64(); x.oY = r.f64(); x.EE = r.f64(); x.Zoom = r.f64(); x.MaxZ = r.f64(); x.MinZ = r.f64();
+}
+
+void Lee(Lector& r, u_Cheks& x) {
+    for (std::int16_t* v : {&x.puntos, &x.Numres, &x.Nombrs, &x.Codigs, &x.Cotas, &x.Polis, &x.Triang, &x.Curvas})
+        *v = r.i16();
+}
+
+void Lee(Lector& r, u_Velmora& x) {
+    x = {};
+    x.Vers = r.texto();
+    Lee(r, x.Pt);
+    Lee(r, x.Tr);
+    Lee(r, x.cX);
+    Lee(r, x.Cp);
+    Lee(r, x.Curv);
+    Lee(r, x.Zm);
+    Lee(r, x.cK);
+}
+
+}  // namespace vlm

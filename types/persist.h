@@ -1,0 +1,235 @@
+#pragma once
+// Byte form of the drawing records in the work file and the selection file:
+// little-endian, no padding, 2-byte-length Windows-1252 texts, array
+// descriptors (dimension count, then element count and lower bound per
+// dimension). One encoder and one decoder serve every record.
+//
+// The decoder does not trust its input: a descriptor with other than 0 or 1
+// dimensions, a lower bound other than 0, or an element count that the bytes
+// left cannot hold is refused with ErrorFormato before anything is allocated.
+// The Decodifica_* functions decode into a new record, so a failure leaves the
+// caller's data as it was.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "types/records.h"
+
+namespace vlm {
+
+// A byte form that cannot be read or written. posicion is the byte offset
+// (from the start of the reader's buffer) where the fault was found.
+class ErrorFormato : public std::runtime_error {
+public:
+    ErrorFormato(const std::string& msg, std::size_t posicion)
+        : std::runtime_error(msg), posicion(posicion) {}
+    std::size_t posicion;
+};
+
+// Appends the byte form to a string. A counting writer (no string) adds up
+// an upper bound of the bytes, so a whole record can be sized first and
+// written with one allocation. Bytes are copied through a cursor into the string's storage;
+// the string gets its final length when the writer is finished or destroyed.
+class Escritor {
+public:
+    explicit Escritor(std::string& destino, std::size_t previsto = 0);
+    Escritor() = default;
+    ~Escritor() { termina(); }
+    Escritor(const Escritor&) = delete;
+    Escritor& operator=(const Escritor&) = delete;
+
+    void i16(std::int16_t v) { raw(&v, 2); }
+    void i32(std::int32_t v) { raw(&v, 4); }
+    void f32(float v) { raw(&v, 4); }
+    void f64(double v) { raw(&v, 8); }
+    // A text as 2-byte length and its Windows-1252 bytes; a text longer than
+    // 65,535 bytes cannot be expressed and throws ErrorFormato.
+    void texto(std::string_view utf8) {
+        // Fast path for the short ASCII texts that make up most of a survey
+        // (point names, codes): no conversion, one bounds check.
+        const std::size_t n = utf8.size();
+        // Counting takes the UTF-8 length: never less than the file's bytes,
+        // so the sized buffer never has to grow.
+        if (!out_) { contados_ += 2 + n; return; }
+        if (n < 64 && ascii(utf8)) {
+            if (static_cast<std::size_t>(fin_ - p_) >= 2 + n) {
+                const std::uint16_t l = static_cast<std::uint16_t>(n);
+                std::memcpy(p_, &l, 2);
+                std::memcpy(p_ + 2, utf8.data(), n);
+                p_ += 2 + n;
+                return;
+            }
+        }
+        texto_general(utf8);
+    }
+    void raw(const void* src, std::size_t n) {
+        if (static_cast<std::size_t>(fin_ - p_) < n && !crece(n)) return;
+        if (n) std::memcpy(p_, src, n);
+        p_ += n;
+    }
+    // Bytes written (or counted) so far.
+    std::size_t posicion() const { return out_ ? static_cast<std::size_t>(p_ - out_->data()) : contados_; }
+    // Gives the string its final length; the writer can go on afterwards.
+    void termina();
+
+private:
+    static bool ascii(std::string_view s) {
+        unsigned char o = 0;
+        for (char c : s) o |= static_cast<unsigned char>(c);
+        return o < 0x80;
+    }
+    void texto_general(std::string_view utf8);
+    bool crece(std::size_t n);  // false for a counting writer (n was counted)
+    std::string* out_ = nullptr;
+    char* p_ = nullptr;
+    char* fin_ = nullptr;
+    std::size_t contados_ = 0;
+    std::string tmp_;
+};
+
+// Reads the byte form from a buffer, from a starting offset.
+class Lector {
+public:
+    explicit Lector(std::string_view datos, std::size_t inicio = 0);
+    std::int16_t i16() { std::int16_t v; raw(&v, 2); return v; }
+    std::int32_t i32() { std::int32_t v; raw(&v, 4); return v; }
+    float f32() { float v; raw(&v, 4); return v; }
+    double f64() { double v; raw(&v, 8); return v; }
+    std::string texto();
+    void texto_en(std::string& s);
+    // Appends the next text to v (the common ASCII case without a copy).
+    void texto_nuevo(std::vector<std::string>& v) {
+        std::uint16_t n;
+        raw(&n, 2);
+        if (quedan() >= n && ascii(p_, n)) {
+            v.emplace_back(p_, n);
+            p_ += n;
+            return;
+        }
+        p_ -= 2;
+        v.push_back(texto());
+    }
+    void raw(void* dst, std::size_t n) {
+        if (quedan() < n) necesita(n);
+        if (n) std::memcpy(dst, p_, n);
+        p_ += n;
+    }
+    std::size_t posicion() const { return static_cast<std::size_t>(p_ - ini_); }
+    std::size_t quedan() const { return static_cast<std::size_t>(fin_ - p_); }
+    bool al_final() const { return p_ == fin_; }
+    // Reads an array descriptor; returns false for an undimensioned array,
+    // else the element count after checking that count * min_elemento bytes remain.
+    bool descriptor(std::int32_t& cuenta, std::size_t min_elemento);
+    [[noreturn]] void falla(const std::string& msg) const;
+
+private:
+    static bool ascii(const char* p, std::size_t n) {
+        unsigned char o = 0;
+        for (std::size_t i = 0; i < n; ++i) o |= static_cast<unsigned char>(p[i]);
+        return o < 0x80;
+    }
+    void necesita(std::size_t n);
+    const char* ini_;
+    const char* p_;
+    const char* fin_;
+};
+
+// Writers of every record, field by field in declaration order.
+void Escribe(Escritor& w, const u_Cabecera& r);
+void Escribe(Escritor& w, const u_Puntos& r);
+void Escribe(Escritor& w, const u_Triangulos& r);
+void Escribe(Escritor& w, const udt_Conexion& r);
+void Escribe(Escritor& w, const u_Conexiones& r);
+void Escribe(Escritor& w, const T_Texto& r);
+void Escribe(Escritor& w, const u_Texto& r);
+void Escribe(Escritor& w, const udt_capa& r);
+void Escribe(Escritor& w, const u_Capas& r);
+void Escribe(Escritor& w, const u_Param& r);
+void Escribe(Escritor& w, const T_vert0& r);
+void Escribe(Escritor& w, const T_Curvado0& r);
+void Escribe(Escritor& w, const udt_Curvas& r);
+void Escribe(Escritor& w, const u_Zoom1& r);
+void Escribe(Escritor& w, const T_Puntos& r);
+void Escribe(Escritor& w, const T_Polilineas& r);
+void Escribe(Escritor& w, const T_Mdt& r);
+void Escribe(Escritor& w, const T_Cuadricula& r);
+void Escribe(Escritor& w, const T_Prefijo& r);
+void Escribe(Escritor& w, const u_Parametros& r);
+void Escribe(Escritor& w, const u_Velmora1& r);
+void Escribe(Escritor& w, const u_Velmora2& r);
+void Escribe(Escritor& w, const u_Zoom& r);
+void Escribe(Escritor& w, const u_Cheks& r);
+void Escribe(Escritor& w, const u_Velmora& r);
+
+// Readers: the target is emptied first, then filled field by field. On a
+// fault the target is left partly filled: use Decodifica_* to keep data safe.
+void Lee(Lector& r, u_Cabecera& x);
+void Lee(Lector& r, u_Puntos& x);
+void Lee(Lector& r, u_Triangulos& x);
+void Lee(Lector& r, udt_Conexion& x);
+void Lee(Lector& r, u_Conexiones& x);
+void Lee(Lector& r, T_Texto& x);
+void Lee(Lector& r, u_Texto& x);
+void Lee(Lector& r, udt_capa& x);
+void Lee(Lector& r, u_Capas& x);
+void Lee(Lector& r, u_Param& x);
+void Lee(Lector& r, T_vert0& x);
+void Lee(Lector& r, T_Curvado0& x);
+void Lee(Lector& r, udt_Curvas& x);
+void Lee(Lector& r, u_Zoom1& x);
+void Lee(Lector& r, T_Puntos& x);
+void Lee(Lector& r, T_Polilineas& x);
+void Lee(Lector& r, T_Mdt& x);
+void Lee(Lector& r, T_Cuadricula& x);
+void Lee(Lector& r, T_Prefijo& x);
+void Lee(Lector& r, u_Parametros& x);
+void Lee(Lector& r, u_Velmora1& x);
+void Lee(Lector& r, u_Velmora2& x);
+void Lee(Lector& r, u_Zoom& x);
+void Lee(Lector& r, u_Cheks& x);
+void Lee(Lector& r, u_Velmora& x);
+
+// Whole-record helpers.
+// Upper bound of the encoded size (exact for ASCII texts).
+template <class R>
+std::size_t Tamaño_Codificado(const R& rec) {
+    Escritor contador;
+    Escribe(contador, rec);
+    return contador.posicion();
+}
+
+// Encodes into `out`, replacing its content but keeping its storage, so a
+// caller that saves often does not fault in a fresh buffer every time.
+template <class R>
+void Codifica_en(const R& rec, std::string& out) {
+    out.clear();
+    Escritor w(out, Tamaño_Codificado(rec));
+    Escribe(w, rec);
+}
+
+template <class R>
+std::string Codifica(const R& rec) {
+    std::string out;
+    {
+        Escritor w(out, Tamaño_Codificado(rec));
+        Escribe(w, rec);
+    }
+    return out;
+}
+
+// Decodes one record starting at `inicio`; on success `fin` (if given) gets
+// the offset after its last byte. Throws ErrorFormato; never half-fills.
+template <class R>
+R Decodifica(std::string_view bytes, std::size_t inicio = 0, std::size_t* fin = nullptr) {
+    Lector r(bytes, inicio);
+    R rec;
+    Lee(r, rec);
+    if (fin) *fin = r.posicion();
+    return rec;
+}
+
+}  // namespace vlm

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "types/persist.h"
+
+using namespace vlm;
+
+namespace {
+
+std::string hex(const std::string& b) {
+    static const char* d = "0123456789ABCDEF";
+    std::string s;
+    for (unsigned char c : b) {
+        if (!s.empty()) s += ' ';
+        s += d[c >> 4];
+        s += d[c & 15];
+    }
+    return s;
+}
+
+std::string bytes(std::initializer_list<int> v) {
+    std::string s;
+    for (int b : v) s.push_back(static_cast<char>(b));
+    return s;
+}
+
+// A drawing with every kind of entity and non-ASCII texts.
+u_Velmora1 dibujo_rico() {
+    u_Velmora1 d;
+    d.CLASE = "PERFIL";
+    d.Nombre = "Perfiles Eje 1 – año";
+    d.Cb.CLASE = 2;
+    d.Cb.Nombre = "P-0+020";
+    d.Cb.Pk = 20.5;
+    d.Cb.Otro = "Redibuja";
+    d.Cb.YDrh = -1.25;
+    auto& p = d.Pt;
+    p.nPtos = 3;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(3);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(3);
+    p.CapaP.ReDim(3);
+    for (int i = 1; i <= 3; ++i) {
+        p.Nmb[i] = std::to_string(100 + i);
+        p.X[i] = 1000.125 * i;
+        p.Y[i] = 4000000.5 + i;
+        p.z[i] = (i == 2) ? -0.0007 : 12.3 * i;
+        p.Codigo[i] = i == 1 ? "**Árbol" : "EJE";
+        p.CapaP[i] = static_cast<std::int16_t>(i % 2);
+    }
+    p.Inform[3] = "pozo nº 3";
+    d.Tr.NoTri = 1;
+    for (auto* v : {&d.Tr.V1, &d.Tr.V2, &d.Tr.V3}) v->ReDim(1);
+    d.Tr.V1[1] = 1; d.Tr.V2[1] = 2; d.Tr.V3[1] = 3;
+    d.Tr.TriCol = 0x00FF00;
+    d.Cn.NoPoli = 1;
+    d.Cn.Cn.ReDim(1);
+    d.Cn.Cn[1].nVer = 3;
+    d.Cn.Cn[1].Ver.ReDim(3);
+    d.Cn.Cn[1].Ver[0] = -3001;
+    d.Cn.Cn[1].Ver[1] = 1; d.Cn.Cn[1].Ver[2] = 2; d.Cn.Cn[1].Ver[3] = 3;
+    d.Cn.Cn[1].col = -1;
+    d.Cn.Cn[1].Capa = 1;
+    d.TeX.NoTex = 1;
+    d.TeX.TeX.ReDim(1);
+    auto& t = d.TeX.TeX[1];
+    t.Text = "Cota 12,5 €";
+    t.CAP = 1; t.X1 = 1; t.Y1 = 2; t.Angl = 100; t.Alto = 0.25; t.Color = 1;
+    t.estilo = "Arial"; t.Tipo = "12"; t.JustH = 1; t.JustV = 2; t.long_T = 3.5;
+    d.Cp.nocap = 1;
+    d.Cp.Caprincipal = 1;
+    d.Cp.Capas.ReDim(1);
+    d.Cp.Capas[0] = {"Prop=1;", VTrue, 7, 1, 0.25f};
+    d.Cp.Capas[1] = {"Taludes", VFalse, 255, 2, 1.5f};
+    d.Cv.NoCurvas = 1;
+    d.Cv.Param = {1, 2, 5.0, 1.0, 1, 2, 3, 120.0, 80.0, VTrue};
+    d.Cv.Cv.ReDim(1);
+    d.Cv.Cv[1].nVer = 2;
+    d.Cv.Cv[1].Ver.ReDim(2);
+    d.Cv.Cv[1].Ver[1] = {1, 2, 100};
+    d.Cv.Cv[1].Ver[2] = {3, 4, 100};
+    d.Cv.Cv[1].Maest = VTrue;
+    d.Pr.Zm.MaxX = 3000.375;
+    d.Pr.Zm.PasaMaxMin = VTrue;
+    d.Pr.Zm.Def_Vert = 10;
+    d.Pr.Pun.Tamaño = 3;
+    d.Pr.Pun.RotCód = 1;
+    d.Pr.Tri.EstiloTriangulos = 25;
+    d.Pr.Cua.añadir_Abaj = 2;
+    d.Pr.Cua.DecimalesText = 3;
+    d.Pr.Pref.ON = 1;
+    d.OT = "1" + std::string(29, ' ');
+    return d;
+}
+
+u_Velmora2 almacen_rico() {
+    u_Velmora2 s;
+    s.N = 2;
+    s.a = 2;
+    s.D.ReDim(2);
+    s.D[1] = dibujo_rico();
+    s.D[2].CLASE = "PLANTA";
+    s.D[2].Nombre = "Dibujo_1";
+    s.D[2].Tr.NoTri = -1;
+    for (auto* v : {&s.D[2].Tr.V1, &s.D[2].Tr.V2, &s.D[2].Tr.V3}) v->ReDim(0);
+    return s;
+}
+
+}  // namespace
+
+TEST(ByteForm, TamañosFijosDeLosRegistros) {
+    EXPECT_EQ(Codifica(T_vert0{}).size(), 24u);
+    EXPECT_EQ(Codifica(u_Param{}).size(), 48u);
+    EXPECT_EQ(Codifica(T_Puntos{}).size(), 72u);
+    EXPECT_EQ(Codifica(T_Polilineas{}).size(), 4u);
+    EXPECT_EQ(Codifica(T_Mdt{}).size(), 58u);
+    EXPECT_EQ(Codifica(T_Cuadricula{}).size(), 58u);
+    EXPECT_EQ(Codifica(T_Prefijo{}).size(), 56u);
+    EXPECT_EQ(Codifica(u_Zoom1{}).size(), 134u);
+    EXPECT_EQ(Codifica(u_Parametros{}).size(), 382u);
+    EXPECT_EQ(Codifica(u_Zoom{}).size(), 48u);
+    EXPECT_EQ(Codifica(u_Cheks{}).size(), 16u);
+    EXPECT_EQ(Codifica(u_Cabecera{}).size(), 96u);
+    T_Texto t;
+    t.Text = "ab";
+    t.Tipo = "1";
+    EXPECT_EQ(Codifica(t).size(), 104u + 3u);
+    udt_capa c;
+    c.Nombre = "0";
+    EXPECT_EQ(Codifica(c).size(), 14u + 1u);
+}
+
+TEST(ByteForm, CasosDeBytesExactos) {
+    struct Caso { const char* que; std::string dado, esperado; };
+    u_Triangulos borrado;  // cleared terrain model
+    borrado.NoTri = -1;
+    for (auto* v : {&borrado.V1, &borrado.V2, &borrado.V3}) v->ReDim(0);
+    u_Triangulos total;  // after a full clear of the drawing
+    udt_capa capa{"", VTrue, 0, 0, 0.0f};
+    u_Conexiones uno;
+    uno.Cn.ReDim(0);
+    const std::string d1 = bytes({1, 0, 1, 0, 0, 0, 0, 0, 0, 0});
+    const std::string cero4 = bytes({0, 0, 0, 0});
+    Caso casos[] = {
+        {"texto vacío", Codifica(u_Texto{}), cero4 + bytes({0, 0})},
+        {"MDT borrado", Codifica(borrado),
+         bytes({0xFF, 0xFF, 0xFF, 0xFF}) + d1 + cero4 + d1 + cero4 + d1 + cero4 + cero4},
+        {"MDT tras borrado total", Codifica(total), cero4 + bytes({0, 0, 0, 0, 0, 0}) + cero4},
+        {"verdadero es FF FF", Codifica(capa), bytes({0, 0, 0xFF, 0xFF}) + cero4 + bytes({0, 0}) + cero4},
+        {"solo el elemento 0", Codifica(uno), cero4 + d1 + cero4 + bytes({0, 0}) + cero4 + cero4},
+        {"texto en Windows-1252", [] { std::string s; Escritor w(s); w.texto("Año"); return s; }(),
+         bytes({3, 0, 'A', 0xF1, 'o'})},
+        {"carácter fuera de la página", [] { std::string s; Escritor w(s); w.texto("a中"); return s; }(),
+         bytes({2, 0, 'a', '?'})},
+    };
+    for (const auto& c : casos) EXPECT_EQ(hex(c.dado), hex(c.esperado)) << c.que;
+}
+
+TEST(ByteForm, AlmacenEscribeElDibujoCero) {
+    u_Velmora2 s;
+    s.N = 1;
+    s.a = 1;
+    s.D.ReDim(1);
+    s.D[1].CLASE = "PLANTA";
+    const std::string b = Codifica(s);
+    // N, a, then the descriptor of N + 1 drawings from 0.
+    EXPECT_EQ(hex(b.substr(0, 18)), hex(bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 0, 0, 0})));
+    // Drawing 0, never filled: empty texts, zero numbers, undimensioned arrays.
+    const std::string vacio = Codifica(u_Velmora1{});
+    EXPECT_EQ(vacio.size(), 592u);
+    EXPECT_EQ(b.substr(18, vacio.size()), vacio);
+    EXPECT_EQ(b.size(), 18 + vacio.size() + vacio.size() + 6);
+}
+
+TEST(ByteForm, IdaYVueltaExacta) {
+    const u_Velmora2 s = almacen_rico();
+    const std::string b = Codifica(s);
+    std::size_t fin = 0;
+    const auto leido = Decodifica<u_Velmora2>(b, 0, &fin);
+    EXPECT_EQ(fin, b.size());
+    EXPECT_TRUE(leido == s);
+    EXPECT_EQ(Codifica(leido), b);
+
+    // The selection file: one drawing from its first byte.
+    const std::string sel = Codifica(s.D[1]);
+    EXPECT_TRUE(Decodifica<u_Velmora1>(sel) == s.D[1]);
+
+    // The older single-drawing record.
+    u_Velmora viejo;
+    viejo.Vers = "Velmora 1.2.120";
+    viejo.Pt = s.D[1].Pt;
+    viejo.cX = s.D[1].Cn;
+    viejo.Zm.EE = 0.5;
+    viejo.cK.Triang = -1;
+    EXPECT_TRUE(Decodifica<u_Velmora>(Codifica(viejo)) == viejo);
+}
+
+TEST(ByteForm, LeerSobreDatosNoDejaRastro) {
+    u_Velmora1 d = dibujo_rico();
+    const std::string vacio = Codifica(u_Velmora1{});
+    Lector r(vacio);
+    Lee(r, d);
+    EXPECT_TRUE(d == u_Velmora1{});
+    EXPECT_FALSE(d.Pt.X.dimensioned());
+}
+
+TEST(ByteForm, FicheroTruncadoFallaEnCadaPunto) {
+    const std::string b = Codifica(almacen_rico());
+    for (std::size_t n = 0; n < b.size(); ++n) {
+        EXPECT_THROW(Decodifica<u_Velmora2>(std::string_view(b).substr(0, n)), ErrorFormato) << n;
+    }
+}
+
+TEST(ByteForm, DescriptoresImposiblesSeRechazan) {
+    const std::string cero4 = bytes({0, 0, 0, 0});
+    struct Caso { const char* que; std::string b; } casos[] = {
+        {"cuenta enorme", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0})},
+        {"cuenta negativa", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0})},
+        {"dos dimensiones", bytes({0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0})},
+        {"límite inferior 1", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0})},
+        // 1000 drawings announced, a few bytes present.
+        {"más dibujos que bytes", bytes({0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0xE8, 0x03, 0, 0, 0, 0, 0, 0}) + cero4},
+    };
+    for (const auto& c : casos) {
+        try {
+            Decodifica<u_Velmora2>(c.b);
+            ADD_FAILURE() << c.que;
+        } catch (const ErrorFormato& e) {
+            EXPECT_GT(std::strlen(e.what()), 10u) << c.que;
+            EXPECT_LE(e.posicion, c.b.size()) << c.que;
+        }
+    }
+    // A point array whose count would need more bytes than remain.
+    std::string pts = bytes({5, 0, 0, 0, 1, 0, 0x40, 0x42, 0x0F, 0, 0, 0, 0, 0});
+    EXPECT_THROW(Decodifica<u_Puntos>(pts), ErrorFormato);
+}
+
+TEST(ByteForm, TextoDemasiadoLargoNoSeEscribe) {
+    u_Velmora1 d;
+    d.CLASE = "OTROS";
+    d.OT = std::string(70000, 'x');
+    EXPECT_THROW(Codifica(d), ErrorFormato);
+    d.OT = std::string(65535, 'x');
+    EXPECT_EQ(Decodifica<u_Velmora1>(Codifica(d)).OT.size(), 65535u);
+    // The limit counts bytes in the file, not UTF-8 bytes: 40000 "ñ" are 80000
+    // bytes in memory but 40000 in the file.
+    std::string enes;
+    for (int i = 0; i < 40000; ++i) enes += "ñ";
+    d.OT = enes;
+    EXPECT_EQ(Decodifica<u_Velmora1>(Codifica(d)).OT, enes);
+}
+
+TEST(ByteForm, AlmacenDeDibujosVaciosEnElLimite) {
+    // The smallest genuine drawings must pass the size check exactly.
+    u_Velmora2 s;
+    s.N = 3;
+    s.D.ReDim(3);
+    const std::string b = Codifica(s);
+    EXPECT_TRUE(Decodifica<u_Velmora2>(b) == s);
+}
