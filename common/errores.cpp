@@ -1,0 +1,82 @@
+#include "common/errores.h"
+
+#include <mutex>
+#include <new>
+
+#include "common/registro.h"
+
+namespace vlm {
+
+ErrorInfo error_de(std::exception_ptr e) {
+    ErrorInfo r;
+    try {
+        if (e) std::rethrow_exception(e);
+        r.numero = 5;
+        r.descripcion = "Invalid procedure call or argument";
+    } catch (const VbError& x) {
+        r.numero = x.numero();
+        r.descripcion = x.descripcion();
+        r.fuente = x.fuente();
+    } catch (const std::bad_alloc&) {
+        r.numero = 7;
+        r.descripcion = "Out of memory";
+    } catch (const std::out_of_range&) {
+        r.numero = 9;
+        r.descripcion = "Subscript out of range";
+    } catch (const std::overflow_error&) {
+        r.numero = 6;
+        r.descripcion = "Overflow";
+    } catch (const std::range_error&) {
+        r.numero = 6;
+        r.descripcion = "Overflow";
+    } catch (const std::exception& x) {
+        r.numero = 5;
+        r.descripcion = *x.what() ? x.what() : "Invalid procedure call or argument";
+    } catch (...) {
+        r.numero = 5;
+        r.descripcion = "Invalid procedure call or argument";
+    }
+    return r;
+}
+
+std::string mensaje_de_error(std::string_view prefijo, const ErrorInfo& e) {
+    return std::string(prefijo) + std::to_string(e.numero) + ": " + e.descripcion;
+}
+
+namespace {
+std::mutex mutex_informe;
+Informe& informe_actual() {
+    static Informe f;
+    return f;
+}
+}  // namespace
+
+void set_informe_errores(Informe informe) {
+    std::lock_guard lock(mutex_informe);
+    informe_actual() = std::move(informe);
+}
+
+void informe_errores(const std::string& mensaje, const std::string& lugar) {
+    Informe f;
+    {
+        std::lock_guard lock(mutex_informe);
+        f = informe_actual();
+    }
+    if (f) f(mensaje, lugar);
+    else ErrBox(mensaje, lugar, lugar, 0);
+}
+
+void informe_modulo(const std::string& mensaje, const std::string& lugar) { ErrBox_Fuente(mensaje, lugar); }
+
+namespace detail {
+void informa_seguro(const Informe& informa, std::string_view prefijo, std::exception_ptr e) noexcept {
+    try {
+        ErrorInfo info = error_de(e);
+        if (informa) informa(mensaje_de_error(prefijo, info), info.fuente);
+    } catch (...) {
+        // A failing report must not turn into a second failure of the caller.
+    }
+}
+}  // namespace detail
+
+}  // namespace vlm

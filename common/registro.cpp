@@ -1,0 +1,148 @@
+#include "common/registro.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/dialogs/dialogos.h"
+#include "platform/settings/settings.h"
+
+namespace {
+constexpr std::string_view APP = "Velmora";
+
+std::string seccion(std::string_view prefijo, std::string_view area) {
+    std::string s(prefijo);
+    s += ' ';
+    s += area;
+    return s;
+}
+
+// The main window's stored position is kept on screen: beyond ±25000 twips or
+// left of -100 it goes back to 100.
+std::int16_t acota(std::int16_t v) { return (std::abs(static_cast<int>(v)) > 25000 || v < -100) ? 100 : v; }
+
+void pon_fija(vlm::Ventana& v, double rur, double left) noexcept {
+    try {
+        v.SetTop(rur);
+        v.SetLeft(left);
+    } catch (...) {
+    }
+}
+
+// "Estado": 0 goes on to restore the position; 2 maximises; any other state
+// leaves the window as it opens.
+bool estado_normal(vlm::Ventana& v, std::string_view prefijo, std::string_view area) {
+    std::int16_t estado = vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Estado", 0));
+    if (estado == 0) return true;
+    if (estado == 2) v.SetWindowState(2);
+    return false;
+}
+}  // namespace
+
+void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, std::string_view clave,
+                             std::string_view valor) {
+    try {
+        vlm::platform::settings_save(APP, seccion(prefijo, area), clave, valor);
+    } catch (...) {
+    }
+}
+
+std::string R_Lee_un_dato_en_Win(std::string_view prefijo, std::string_view area, std::string_view clave,
+                                 std::string_view por_defecto) {
+    try {
+        auto v = vlm::platform::settings_get(APP, seccion(prefijo, area), clave);
+        if (!v) return std::string(por_defecto);
+        if (*v == "Falso") return "False";
+        if (*v == "Verdadero") return "True";
+        return *v;
+    } catch (...) {
+        return {};
+    }
+}
+
+void R_Lee_tamaño_y_pos_Obj_en_Win(vlm::Ventana& ventana, std::string_view prefijo, std::string_view area,
+                                   std::int16_t daz, std::int16_t left, std::int16_t width,
+                                   std::int16_t height) {
+    try {
+        if (!estado_normal(ventana, prefijo, area)) return;
+        ventana.SetTop(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Rur", daz)));
+        ventana.SetLeft(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Left", left)));
+        ventana.SetWidth(vlm::CSng(R_Lee_un_dato_en_Win(prefijo, area, "Width", width)));
+        ventana.SetHeight(vlm::CSng(R_Lee_un_dato_en_Win(prefijo, area, "Height", height)));
+    } catch (...) {
+        pon_fija(ventana, 1000, 1000);
+    }
+}
+
+void R_Lee_tamaño_y_pos_Obj_en_Win1(vlm::Ventana& ventana, std::string_view prefijo, std::string_view area) {
+    try {
+        if (!estado_normal(ventana, prefijo, area)) return;
+        ventana.SetTop(acota(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Rur", 100))));
+        ventana.SetLeft(acota(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Left", 100))));
+        ventana.SetWidth(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Width", ventana.Width())));
+        ventana.SetHeight(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Height", ventana.Height())));
+    } catch (...) {
+        pon_fija(ventana, 1000, 1000);
+    }
+}
+
+void R_Lee_Pos_Form(vlm::Ventana& ventana, std::string_view prefijo, std::string_view area) {
+    try {
+        if (!estado_normal(ventana, prefijo, area)) return;
+        ventana.SetTop(acota(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Rur", 100))));
+        ventana.SetLeft(acota(vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Left", 100))));
+    } catch (...) {
+        pon_fija(ventana, 100, 100);
+    }
+}
+
+namespace {
+// Saving a minimised or maximised window stores only its state, so the last
+// normal position and size stay stored for the next restore.
+void graba(vlm::Ventana& ventana, std::string_view prefijo, std::string_view area, bool con_tamano) {
+    try {
+        int estado = ventana.WindowState();
+        if (estado == 1 || estado == 2) {
+            R_Grabar_un_dato_en_Win(prefijo, area, "Estado", estado);
+            return;
+        }
+        R_Grabar_un_dato_en_Win(prefijo, area, "Estado", 0);
+        R_Grabar_un_dato_en_Win(prefijo, area, "Rur", static_cast<float>(ventana.Top()));
+        R_Grabar_un_dato_en_Win(prefijo, area, "Left", static_cast<float>(ventana.Left()));
+        if (con_tamano) {
+            R_Grabar_un_dato_en_Win(prefijo, area, "Width", static_cast<float>(ventana.Width()));
+            R_Grabar_un_dato_en_Win(prefijo, area, "Height", static_cast<float>(ventana.Height()));
+        }
+    } catch (...) {
+        pon_fija(ventana, 1000, 1000);
+    }
+}
+}  // namespace
+
+void R_Graba_tamaño_y_pos_Obj_en_Win(vlm::Ventana& ventana, std::string_view prefijo, std::string_view area) {
+    graba(ventana, prefijo, area, true);
+}
+
+void R_Graba_Pos_Form(vlm::Ventana& ventana, std::string_view prefijo, std::string_view area) {
+    graba(ventana, prefijo, area, false);
+}
+
+void ErrBox(const std::string& prompt, const std::string& segundo, const std::string& title,
+            std::int16_t estilo) noexcept {
+    try {
+        vlm::platform::dialogos().MsgBox(prompt, vlm::platform::msg::Exclamation, title);
+    } catch (...) {
+    }
+    try {
+        double n = std::nearbyint(S_Val(R_Lee_un_dato_en_Win("Velmora", "Errores", "Numero", 0)) + 1);
+        if (!(n >= -2147483648.0 && n <= 2147483647.0)) return;  // overflow: nothing logged
+        std::string t = vlm::texto_de(static_cast<long long>(n));
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Numero", std::string_view(t));
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Lugar " + t, std::string_view(prompt));
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Error " + t, std::string_view(title));
+    } catch (...) {
+    }
+}
+
+void ErrBox_Fuente(const std::string& mensaje, const std::string& fuente) noexcept {
+    ErrBox(mensaje, fuente, fuente, 0);
+}

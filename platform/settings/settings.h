@@ -1,0 +1,48 @@
+#pragma once
+// Per-user settings store: texts by application, section and key, as the
+// system kept them in the registry. Sections and keys are free texts (blanks,
+// accents, "/" and "\" are part of the name) and compare without regard to
+// case; values are texts kept exactly as given.
+//
+// Each application has one INI file, <config>/Velmora/<app>.ini, where
+// <config> is $XDG_CONFIG_HOME (default ~/.config). The variable is read on
+// every call, so a process (or a test) that points it elsewhere gets that
+// store. Every write reaches the disk before the call returns.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vlm::platform {
+
+// The stored text, or nothing when the section or key does not exist.
+std::optional<std::string> settings_get(std::string_view app, std::string_view section,
+                                        std::string_view key);
+
+// Writes (creates or replaces) one value. An existing key keeps the spelling
+// it was first written with. Throws std::invalid_argument for an empty
+// section or key and std::runtime_error when the file cannot be written.
+void settings_save(std::string_view app, std::string_view section, std::string_view key,
+                   std::string_view value);
+
+// Removes one key; removing what does not exist does nothing. Throws
+// std::runtime_error when the file cannot be written.
+void settings_delete_key(std::string_view app, std::string_view section, std::string_view key);
+
+// Removes a section with all its keys; as above.
+void settings_delete_section(std::string_view app, std::string_view section);
+
+// Every key of a section with its value, in the store's order (empty when the
+// section does not exist).
+std::vector<std::pair<std::string, std::string>> settings_all(std::string_view app,
+                                                              std::string_view section);
+
+// Names of every section of an application.
+std::vector<std::string> settings_sections(std::string_view app);
+
+// The file that holds an application's settings now (it may not exist yet).
+std::filesystem::path settings_file(std::string_view app);
+
+}  // namespace vlm::platform

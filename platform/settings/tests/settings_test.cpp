@@ -1,0 +1,140 @@
+#include "platform/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "vlm_test/support.h"
+
+using namespace vlm::platform;
+
+namespace {
+const char* const APP = "Velmora";
+
+// Runs this test program again as another process, running only `test` with
+// VLM_SETTINGS_CHILD set; returns its exit status.
+int corre_hijo(const std::string& test, const std::string& arg) {
+    const char* cfg = std::getenv("XDG_CONFIG_HOME");
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 VLM_SETTINGS_CHILD='" + arg + "' VLM_SETTINGS_CHILD_CONFIG='" +
+                      std::string(cfg ? cfg : "") + "' /proc/" + std::to_string(getpid()) +
+                      "/exe --gtest_filter=" + test + " >/dev/null 2>&1";
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+}  // namespace
+
+TEST(Settings, MissingGivesNothing) {
+    vlm::test::FreshProfile p;
+    EXPECT_FALSE(settings_get(APP, "Velmora Preferencias", "Nada").has_value());
+    EXPECT_TRUE(settings_all(APP, "Velmora Preferencias").empty());
+    settings_delete_key(APP, "Velmora Preferencias", "Nada");  // no effect, no failure
+    settings_delete_section(APP, "No existe");
+}
+
+TEST(Settings, FileUnderConfigHome) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Datos", "Reja", "1");
+    EXPECT_EQ(settings_file(APP), p.root() / "config" / "Velmora" / "Velmora.ini");
+    EXPECT_TRUE(std::filesystem::exists(settings_file(APP)));
+}
+
+TEST(Settings, NamesIgnoreCaseAndKeepAccentsBlanksAndSlashes) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "MDT Triangulación", "Distacia Maxima", "50");
+    EXPECT_EQ(settings_get(APP, "mdt TRIANGULACIÓN", "distacia maxima"), "50");
+    // A second write under another spelling replaces the same key.
+    settings_save(APP, "MDT TRIANGULACIÓN", "DISTACIA MAXIMA", "60");
+    auto todo = settings_all(APP, "mdt triangulación");
+    ASSERT_EQ(todo.size(), 1u);
+    EXPECT_EQ(todo[0].first, "Distacia Maxima");  // first spelling kept
+    EXPECT_EQ(todo[0].second, "60");
+
+    // "/" and "\" belong to the name: no groups, no clash with a shorter name.
+    settings_save(APP, "Velmora Fichero/Datos", "a/b\\c", "1");
+    settings_save(APP, "Velmora Fichero", "a", "2");
+    settings_save(APP, "Velmora Fichero", "a%2Fb", "3");
+    EXPECT_EQ(settings_get(APP, "Velmora Fichero/Datos", "A/B\\C"), "1");
+    EXPECT_FALSE(settings_get(APP, "Velmora Fichero", "a/b\\c").has_value());
+    EXPECT_FALSE(settings_get(APP, "Velmora Fichero/Datos", "a").has_value());
+    EXPECT_EQ(settings_get(APP, "Velmora Fichero", "a%2Fb"), "3");
+    EXPECT_EQ(settings_get(APP, "Velmora Fichero", "a"), "2");
+    auto secciones = settings_sections(APP);
+    EXPECT_NE(std::find(secciones.begin(), secciones.end(), "Velmora Fichero/Datos"), secciones.end());
+    EXPECT_NE(std::find(secciones.begin(), secciones.end(), "MDT Triangulación"), secciones.end());
+}
+
+TEST(Settings, ValuesRoundTripVerbatim) {
+    vlm::test::FreshProfile p;
+    const std::string valores[] = {
+        "",           "a, b, c",    "@Variant(x)",     "@",          "\"entre comillas\"",
+        "línea1\nlínea2\r\n", "  blancos  ", ";comentario", "x=y",   "C:\\Datos\\plano.vel",
+        "ñ€¤", "[seccion]", "\t", "#",
+    };
+    int n = 0;
+    for (const auto& v : valores) settings_save(APP, "Velmora Prueba", "k" + std::to_string(n++), v);
+    n = 0;
+    for (const auto& v : valores) EXPECT_EQ(settings_get(APP, "Velmora Prueba", "k" + std::to_string(n++)), v);
+}
+
+TEST(Settings, DeleteKeyAndSection) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Errores", "Numero", "2");
+    settings_save(APP, "Velmora Errores", "Lugar 1", "x");
+    settings_delete_key(APP, "VELMORA ERRORES", "numero");
+    EXPECT_FALSE(settings_get(APP, "Velmora Errores", "Numero").has_value());
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 1"), "x");
+    settings_delete_section(APP, "velmora errores");
+    EXPECT_FALSE(settings_get(APP, "Velmora Errores", "Lugar 1").has_value());
+    // Writing again after the delete creates it anew.
+    settings_save(APP, "Velmora Errores", "Numero", "1");
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Numero"), "1");
+}
+
+TEST(Settings, EmptyNamesAreRefused) {
+    vlm::test::FreshProfile p;
+    EXPECT_THROW(settings_save(APP, "", "k", "v"), std::invalid_argument);
+    EXPECT_THROW(settings_save(APP, "s", "", "v"), std::invalid_argument);
+}
+
+TEST(Settings, EachProfileHasItsOwnStore) {
+    std::filesystem::path primero;
+    {
+        vlm::test::FreshProfile p;
+        settings_save(APP, "Velmora Proceso", "conecta", "1");
+        primero = settings_file(APP);
+    }
+    vlm::test::FreshProfile q;
+    EXPECT_NE(settings_file(APP), primero);
+    EXPECT_FALSE(settings_get(APP, "Velmora Proceso", "conecta").has_value());
+}
+
+// Helper run as a second process by the tests below.
+TEST(SettingsChild, Act) {
+    const char* arg = std::getenv("VLM_SETTINGS_CHILD");
+    if (!arg) GTEST_SKIP() << "only run as a child process";
+    std::string a = arg;
+    // The test main gave this process a profile of its own: use the parent's.
+    setenv("XDG_CONFIG_HOME", std::getenv("VLM_SETTINGS_CHILD_CONFIG"), 1);
+    if (a == "read") {
+        auto v = settings_get(APP, "velmora proceso", "TERMINA");
+        std::exit(v == std::optional<std::string>("0") ? 0 : 3);
+    }
+    if (a == "write") {
+        settings_save(APP, "Velmora Proceso", "Termina", "1");
+        std::exit(0);
+    }
+    std::exit(4);
+}
+
+TEST(Settings, AnotherProcessSeesWritesBothWays) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Proceso", "Termina", "0");
+    EXPECT_EQ(corre_hijo("SettingsChild.Act", "read"), 0);
+    // The other process changes the value to one of the same length: this
+    // process must still notice it.
+    EXPECT_EQ(corre_hijo("SettingsChild.Act", "write"), 0);
+    EXPECT_EQ(settings_get(APP, "Velmora Proceso", "Termina"), "1");
+}
