@@ -9,7 +9,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
   # reference tools used only by tests
-  proj-bin python3
+  proj-bin python3 libcgal-dev
 )
 
 SUDO=""
