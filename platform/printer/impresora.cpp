@@ -1,0 +1,48 @@
+#include "platform/printer/impresora.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <atomic>
+
+namespace vlm::platform {
+namespace {
+
+bool interactivo() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+class ImpresoraQt : public ServicioImpresora {
+public:
+    void dialogo_impresora(QWidget* dueño, std::int32_t) override {
+        if (!interactivo()) return;
+        QPrintDialog d(&impresora_actual(), dueño);
+        d.exec();
+    }
+    bool dialogo_pagina(QWidget* dueño) override {
+        if (!interactivo()) return false;
+        QPageSetupDialog d(&impresora_actual(), dueño);
+        return d.exec() == QDialog::Accepted;
+    }
+};
+
+std::atomic<ServicioImpresora*> actual{nullptr};
+
+}  // namespace
+
+ServicioImpresora& servicio_impresora() {
+    if (ServicioImpresora* s = actual.load()) return *s;
+    static ImpresoraQt qt;
+    return qt;
+}
+
+ServicioImpresora* set_servicio_impresora(ServicioImpresora* s) { return actual.exchange(s); }
+
+QPrinter& impresora_actual() {
+    static QPrinter p(QPrinter::HighResolution);
+    return p;
+}
+
+}  // namespace vlm::platform
