@@ -1,0 +1,379 @@
+#include "app/core/model/almacen.h"
+
+#include <string>
+#include <utility>
+
+#include "app/core/model/borra.h"
+#include "app/core/model/copia.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/model/propiedades.h"
+#include "common/errores.h"
+#include "common/texto.h"
+
+namespace vlm {
+
+std::int16_t Estilo_Triangulos_Pliega(std::int16_t estilo, bool color) {
+    // A value already folded gives its style and turns the flag on.
+    if (estilo >= 5 && estilo <= 45 && estilo % 10 == 5) {
+        estilo = static_cast<std::int16_t>(estilo / 10);
+        color = true;
+    } else if (estilo < 0 || estilo > 4) {
+        estilo = 0;
+        color = false;
+    }
+    return color ? static_cast<std::int16_t>(estilo * 10 + 5) : estilo;
+}
+
+namespace modelo {
+// Clearing before a load that replaces every entity array anyway: the arrays
+// keep their content so that the load copies only what differs.
+void Borra_Todo_Para_Cargar();
+}  // namespace modelo
+
+}  // namespace vlm
+
+namespace {
+
+void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
+
+std::string texto1() {
+    auto& sv = vlm::servicios();
+    return sv.Texto1_Lee ? sv.Texto1_Lee() : std::string();
+}
+
+// Where a loader's failure came from: the source, " Leer " and the
+// work-file kind word.
+std::string lugar_lectura(const std::string& fuente) {
+    auto& sv = vlm::servicios();
+    return fuente + " Leer " + (sv.Tipo_Fichero_Obra ? sv.Tipo_Fichero_Obra() : std::string("VEL"));
+}
+
+// Points, triangles, polylines, layers (with the current layer), display
+// parts and texts of the current drawing into a record and, in the same
+// pass, into the copy of the stored record (Dibujo_Recibido).
+void escribe_partes(u_Velmora1& r, u_Velmora1& v) {
+    auto& d = Dibujo_Actual;
+    vlm::copia::puntos2(r.Pt, v.Pt, d.Pt);
+    vlm::copia::triangulos2(r.Tr, v.Tr, d.Tr);
+    vlm::copia::conexiones2(r.Cn, v.Cn, d.Cn);
+    r.Cp.nocap = d.Cp.nocap;
+    r.Cp.Caprincipal = d.Capa_Actual;
+    vlm::copia::asigna2(r.Cp.Capas, v.Cp.Capas, d.Cp.Capas);
+    r.Pr.Zm = d.Zm;
+    r.Pr.Pun = d.Pun;
+    r.Pr.Pols = d.Pols;
+    r.Pr.Tri = d.Tri;
+    r.Pr.Cua = d.Cua;
+    r.Pr.Pref = d.Pref;
+    vlm::copia::textos2(r.TeX, v.TeX, d.TeX);
+}
+
+// The rest of the copy of the stored record.
+void completa_recibido(const u_Velmora1& r, u_Velmora1& v) {
+    v.CLASE = r.CLASE;
+    v.Nombre = r.Nombre;
+    v.Cb = r.Cb;
+    v.Cp.nocap = r.Cp.nocap;
+    v.Cp.Caprincipal = r.Cp.Caprincipal;
+    v.Pr = r.Pr;
+    v.OT = r.OT;
+}
+
+// The show-blocks digit into a non-document OT (30 characters when empty).
+void escribe_OT(u_Velmora1& r) {
+    if (r.CLASE == "OTROS") return;
+    if (r.OT.empty()) r.OT.assign(30, ' ');
+    r.OT[0] = Dibujo_Actual.Mostrar_Bloques == 1 ? '1' : '0';
+}
+
+void pliega_estilo() {
+    auto& d = Dibujo_Actual;
+    d.Tri.EstiloTriangulos = vlm::Estilo_Triangulos_Pliega(d.Tri.EstiloTriangulos, d.Triangulos_Color);
+}
+
+// Record a for a store: a record index that names no record gets the
+// drawing appended as a new record rather than losing it.
+u_Velmora1& registro_para_guardar(bool& añadido) {
+    auto& S = Dibujos;
+    añadido = false;
+    if (S.N < 0) S.N = 0;
+    if (S.a > S.N || S.a < 0) {
+        S.N += 1;
+        S.D.ReDimPreserve(S.N);
+        S.a = S.N;
+        // Named, so that the store clean-up keeps it even without points or texts.
+        S.D[static_cast<std::size_t>(S.a)].Nombre = "Dibujo_" + std::to_string(S.a);
+        añadido = true;
+    } else if (S.D.UBound() < S.a) {
+        S.D.ReDimPreserve(S.a);
+    }
+    return S.D[static_cast<std::size_t>(S.a)];
+}
+
+std::int16_t digito(const std::string& ot) {
+    return static_cast<std::int16_t>(S_Val(ot.substr(0, 1)));
+}
+
+}  // namespace
+
+bool Velmora_Haz() {
+    bool añadido = false;
+    const bool ok = vlm::Atrapa("Velmora Haz  - Error nº ", false, [&] {
+        u_Velmora1& r = registro_para_guardar(añadido);
+        if (r.CLASE == "OTROS") r.OT = texto1();
+        pliega_estilo();
+        escribe_partes(r, Dibujo_Recibido);
+        escribe_OT(r);
+        vlm::copia::curvas2(r.Cv, Dibujo_Recibido.Cv, Dibujo_Actual.Cv);
+        completa_recibido(r, Dibujo_Recibido);
+        Estilo_Triangulos_Separa();
+        return true;
+    }, informa);
+    if (ok && añadido)
+        informa("Velmora Haz  - Error nº 9: Subscript out of range (drawing kept as drawing " +
+                    std::to_string(Dibujos.a) + ")",
+                "Velmora");
+    return ok;
+}
+
+void Haz_Dibujo_Actual() {
+    vlm::Atrapa("", [] { Velmora_Haz(); }, [](const std::string&, const std::string&) {});
+}
+
+bool vlm::Haz_y_Lee(std::int32_t n) {
+    auto& S = Dibujos;
+    if (n < 0 || n > S.D.UBound()) return false;
+    const bool en_rango = S.a >= 1 && S.a <= S.N && S.a <= S.D.UBound();
+    if (n == S.a || !en_rango) {
+        Haz_Dibujo_Actual();
+        S.a = n;
+        return Velmora_Lee1(false);
+    }
+    const bool ok = Atrapa("Velmora Haz  - Error nº ", false, [] {
+        auto& d = Dibujo_Actual;
+        u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        if (r.CLASE == "OTROS") r.OT = texto1();
+        pliega_estilo();
+        // The record takes the arrays; the current drawing keeps the record's
+        // old ones as storage for the load.
+        std::swap(r.Pt, d.Pt);
+        std::swap(r.Tr, d.Tr);
+        std::swap(r.Cn, d.Cn);
+        std::swap(r.TeX, d.TeX);
+        std::swap(r.Cp.Capas, d.Cp.Capas);
+        std::swap(r.Cv, d.Cv);
+        r.Cp.nocap = d.Cp.nocap;
+        r.Cp.Caprincipal = d.Capa_Actual;
+        r.Pr.Zm = d.Zm;
+        r.Pr.Pun = d.Pun;
+        r.Pr.Pols = d.Pols;
+        r.Pr.Tri = d.Tri;
+        r.Pr.Cua = d.Cua;
+        r.Pr.Pref = d.Pref;
+        escribe_OT(r);
+        copia::registro(Dibujo_Recibido, r);
+        Estilo_Triangulos_Separa();
+        return true;
+    }, informa);
+    if (!ok) {
+        // The store failed part-way: load the record back so that the
+        // current drawing is what the store holds.
+        Velmora_Lee1(false);
+        return false;
+    }
+    S.a = n;
+    return Velmora_Lee1(false);
+}
+
+bool Velmora_Haz_rapido() {
+    std::string paso = "1";
+    try {
+        auto& S = Dibujos;
+        auto& d = Dibujo_Actual;
+        if (S.a < 0) S.a = 1;
+        if (S.D.UBound() < S.a) return false;
+        u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
+        paso = "1a";
+        const std::int16_t estilo = d.Tri.EstiloTriangulos;
+        escribe_partes(r, Dibujo_Recibido);
+        paso = "2";
+        r.Cv.NoCurvas = 0;
+        r.Cv.Cv.ReDim(0);
+        r.Cv.Param = d.Cv.Param;
+        r.Cv.Param.color_F = d.Tri.ColorFinas;
+        r.Cv.Param.color_m = d.Tri.ColorMaestras;
+        r.Cv.Param.finas = d.Tri.EquidFinas;
+        r.Cv.Param.Maestras = d.Tri.EquidMaestras;
+        paso = "3";
+        r.Pr.Tri.EstiloTriangulos = vlm::Estilo_Triangulos_Pliega(estilo, d.Triangulos_Color);
+        paso = "4";
+        escribe_OT(r);
+        paso = "5";
+        paso = "6";
+        completa_recibido(r, Dibujo_Recibido);
+        vlm::copia::curvas(Dibujo_Recibido.Cv, r.Cv);
+        pliega_estilo();
+        Estilo_Triangulos_Separa();
+        return true;
+    } catch (...) {
+        vlm::detail::informa_seguro(informa, "Velmora_Haz_rapido " + paso + " - Error nº ",
+                                    std::current_exception());
+        return false;
+    }
+}
+
+bool Velmora_Lee1(bool keep) {
+    std::string paso = "1";
+    bool resultado = false;  // true once the drawing is in place, whatever fails after
+    try {
+        auto& S = Dibujos;
+        auto& d = Dibujo_Actual;
+        auto& sv = vlm::servicios();
+        if (S.a < 0 || S.D.UBound() < S.a) return false;
+        u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
+        if (!keep) {
+            paso = "111";
+            vlm::modelo::Borra_Todo_Para_Cargar();
+            paso = "112";
+        }
+        paso = "101";
+        if (r.CLASE == "OTROS" && sv.Texto1_Pon) sv.Texto1_Pon(r.OT);
+        paso = "102";
+        vlm::copia::puntos(d.Pt, r.Pt);
+        vlm::copia::triangulos(d.Tr, r.Tr);
+        vlm::copia::conexiones(d.Cn, r.Cn);
+        d.Cp.nocap = r.Cp.nocap;
+        d.Cp.Caprincipal = r.Cp.Caprincipal;
+        d.Capa_Actual = static_cast<std::int16_t>(r.Cp.Caprincipal);
+        vlm::copia::asigna(d.Cp.Capas, r.Cp.Capas);
+        paso = "2";
+        d.Zm = r.Pr.Zm;
+        d.Pun = r.Pr.Pun;
+        d.Pols = r.Pr.Pols;
+        d.Tri = r.Pr.Tri;
+        d.Cua = r.Pr.Cua;
+        d.Pref = r.Pr.Pref;
+        vlm::copia::textos(d.TeX, r.TeX);
+        if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
+        paso = "3";
+        const u_Param& pa = r.Cv.Param;
+        d.Cv.Param = pa;
+        d.Tri.EquidFinas = pa.finas;
+        d.Tri.EquidMaestras = pa.Maestras;
+        d.Tri.ColorFinas = pa.color_F;
+        d.Tri.ColorMaestras = pa.color_m;
+        if (d.Tri.ColorMaestras == 0) d.Tri.ColorMaestras = 12631232;
+        if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
+        paso = "4";
+        if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
+        if (d.Cv.NoCurvas > 0 && sv.Calcula_curvado) sv.Calcula_curvado(true);
+        if (es_cierto(pa.Hecho) && d.Tr.NoTri > 0) {
+            d.Tri.ColorFinas = pa.color_F;
+            d.Tri.ColorMaestras = pa.color_m;
+            d.Tri.EquidFinas = pa.finas;
+            d.Tri.EquidMaestras = pa.Maestras;
+            Banderas.Cargando = true;
+            d.Tri.EstiloCurvas = 1;
+        }
+        paso = "5";
+        if (sv.LISTA_DE_CAPAS) sv.LISTA_DE_CAPAS();
+        Estilo_Triangulos_Separa();
+        if (!keep && !Banderas.Callado) {
+            if (sv.EV_Slider) sv.EV_Slider(d.Zm.Def_Vert);
+            if (sv.EV_Texto) sv.EV_Texto("EV: x" + vlm::texto_de(d.Zm.Def_Vert));
+        }
+        if (Dato_Dibujo_Lee("Foto").size() > 7) {
+            d.Foto = true;
+            if (d.Cp.Capas.size() > 0) d.Cp.Capas[0].grosor = 1;
+        }
+        Transitorio.Superpuestos_n = 0;
+        d.Ventana_Sel = false;
+        resultado = true;
+        paso = "6";
+        Limpia_Polis();
+        paso = "7";
+        if (sv.En3D_Saca_val) sv.En3D_Saca_val();
+        paso = "8";
+        if (sv.EV_Visible) sv.EV_Visible(r.CLASE == "LONGITUDINAL" || r.CLASE == "PERFIL");
+        paso = "9";
+        if (r.Cb.Otro == "Redibuja" && !keep) {
+            if (sv.Zoom_Extensiones) {
+                sv.Zoom_Extensiones();
+                sv.Zoom_Extensiones();
+            }
+            r.Cb.Otro.clear();
+        }
+        return true;
+    } catch (...) {
+        Banderas.Cargando = false;
+        vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+        informa(vlm::mensaje_de_error("Velmora Lee1 en " + paso + " - Error nº ", e), lugar_lectura(e.fuente));
+        return resultado;
+    }
+}
+
+bool Velmora_Lee() {
+    try {
+        auto& d = Dibujo_Actual;
+        const u_Velmora& v = Dibujo_Antiguo;
+        auto& sv = vlm::servicios();
+        Borra_Todo();
+        vlm::copia::puntos(d.Pt, v.Pt);
+        vlm::copia::triangulos(d.Tr, v.Tr);
+        vlm::copia::conexiones(d.Cn, v.cX);
+        d.Cp.nocap = v.Cp.nocap;
+        d.Cp.Caprincipal = v.Cp.Caprincipal;
+        d.Capa_Actual = static_cast<std::int16_t>(v.Cp.Caprincipal);
+        vlm::copia::asigna(d.Cp.Capas, v.Cp.Capas);
+        d.Cv.Param.finas = v.Curv.Param.finas;
+        d.Cv.Param.Maestras = v.Curv.Param.Maestras;
+        d.Tri.EquidFinas = v.Curv.Param.finas;
+        d.Tri.EquidMaestras = v.Curv.Param.Maestras;
+        d.Cv.Param.Hecho = v.Curv.Param.Hecho;
+        d.Cv.Param = v.Curv.Param;
+        d.Zm.Ox = v.Zm.Ox;
+        d.Zm.oY = v.Zm.oY;
+        d.Zm.EE = v.Zm.EE;
+        d.Zm.Zoom = v.Zm.Zoom;
+        d.Zm.MaxZ = v.Zm.MaxZ;
+        d.Zm.MinZ = v.Zm.MinZ;
+        if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
+        // Point display packed as four digits: size (2), colour style - 1, drawn.
+        std::string s = "0000" + std::to_string(v.cK.puntos);
+        s = s.substr(s.size() - 4);
+        d.Pun.Tamaño = static_cast<std::int32_t>(S_Val(s.substr(0, 2)));
+        if (d.Pun.Tamaño <= 0) d.Pun.Tamaño = 4;
+        d.Pun.EstiloColor = static_cast<std::int32_t>(S_Val(s.substr(2, 1))) + 1;
+        d.Pun.DibujaPtos = static_cast<std::int32_t>(S_Val(s.substr(3, 1)));
+        d.Pun.RotNum = v.cK.Numres;
+        d.Pun.RotNom = v.cK.Nombrs;
+        d.Pun.RotCód = v.cK.Codigs;
+        d.Pun.RotCta = v.cK.Cotas;
+        d.Pols.DibujaPol = v.cK.Polis;
+        d.Tri.DibujarTrianulos = v.cK.Triang;
+        d.Tri.DibujarCurvado = v.cK.Curvas;
+        Estilo_Triangulos_Separa();
+        d.Tri.EstiloCurvas = 1;
+        if (es_cierto(v.Curv.Param.Hecho) && d.Tr.NoTri > 0) {
+            d.Tri.ColorFinas = v.Curv.Param.color_F;
+            d.Tri.ColorMaestras = v.Curv.Param.color_m;
+        }
+        const auto& S = Dibujos;
+        if (S.a >= 0 && S.a <= S.D.UBound()) {
+            const std::string& ot = S.D[static_cast<std::size_t>(S.a)].OT;
+            if (ot.size() == 30) d.Mostrar_Bloques = digito(ot);
+        }
+        if (sv.LISTA_DE_CAPAS) sv.LISTA_DE_CAPAS();
+        d.Ventana_Sel = false;
+        if (Dato_Dibujo_Lee("Foto").size() > 7) {
+            d.Foto = true;
+            if (d.Cp.Capas.size() > 0) d.Cp.Capas[0].grosor = 1;
+        }
+        return true;
+    } catch (...) {
+        Banderas.Cargando = false;
+        vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+        informa(vlm::mensaje_de_error("Velmora Lee - Error nº ", e), lugar_lectura(e.fuente));
+        return false;
+    }
+}

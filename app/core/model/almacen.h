@@ -1,0 +1,32 @@
+#pragma once
+// Storing the current drawing into its record of the store and loading a
+// record into the current drawing. Stores and loads compare array by array
+// and copy only what differs, into storage already there, so storing an
+// unchanged drawing or reloading the record just stored costs a comparison.
+#include <cstdint>
+
+#include "app/core/model/estado.h"
+
+// Stores the current drawing into record a (full form). When a names no
+// record, the drawing is appended as a new record (a follows it) and the
+// fault is reported, so no edit is lost. True when stored.
+bool Velmora_Haz();
+// Velmora_Haz with every error ignored.
+void Haz_Dibujo_Actual();
+// Quick store for the undo levels: no contour lines, their parameters kept.
+bool Velmora_Haz_rapido();
+// Loads record a (0..N) into the current drawing; unless keep, the current
+// drawing is cleared first and the view controls are updated.
+bool Velmora_Lee1(bool keep);
+// Loads the older single-drawing record Dibujo_Antiguo.
+bool Velmora_Lee();
+
+namespace vlm {
+// Switching drawings: the same as Haz_Dibujo_Actual, a = n and
+// Velmora_Lee1(false), but the current drawing's arrays are handed to
+// record a instead of copied, since the load replaces them. Result of the
+// load (false, with nothing changed, when n names no record).
+bool Haz_y_Lee(std::int32_t n);
+// EstiloTriangulos as stored: style*10+5 with coloured triangles.
+std::int16_t Estilo_Triangulos_Pliega(std::int16_t estilo, bool color);
+}  // namespace vlm

@@ -1,0 +1,78 @@
+#include "app/core/model/estado.h"
+
+#include "app/core/model/borra.h"
+
+t_Dibujo_Actual Dibujo_Actual;
+u_Velmora2 Dibujos;
+t_Dibujo_Bloque Dibujo_Bloque;
+u_Velmora1 Dibujo_Recibido;
+u_Velmora Dibujo_Antiguo;
+std::string Marcas_Limpieza = "00000000";
+t_Banderas Banderas;
+t_Transitorio Transitorio;
+t_Vista_3D Vista_3D;
+t_Pdf_Salida Pdf_Salida;
+std::array<std::int32_t, 12> Numeros_de_Dibujos{};
+std::int32_t Indice_Datos1 = 0;
+std::string Edicion_Texto = "2026";
+
+namespace vlm {
+
+namespace {
+
+// What the default services keep, so that a headless run (and a test) sees
+// what the window would have shown.
+std::string g_texto1;
+std::string g_caption;
+
+Servicios servicios_por_defecto() {
+    Servicios s;
+    s.Caption_Pon = [](const std::string& c) { g_caption = c; };
+    s.Texto1_Pon = [](const std::string& t) { g_texto1 = t; };
+    s.Texto1_Lee = [] { return g_texto1; };
+    s.Carpeta_Programa = [] { return std::string(); };
+    s.Tipo_Fichero_Obra = [] { return std::string("VEL"); };
+    return s;
+}
+
+Servicios& servicios_instancia() {
+    static Servicios s = servicios_por_defecto();
+    return s;
+}
+
+}  // namespace
+
+Servicios& servicios() { return servicios_instancia(); }
+
+const std::string& Caption_Actual() { return g_caption; }
+
+void Estado_Reinicia() {
+    g_texto1.clear();
+    g_caption.clear();
+    servicios_instancia() = servicios_por_defecto();
+    Dibujo_Actual = t_Dibujo_Actual{};
+    Dibujo_Bloque = t_Dibujo_Bloque{};
+    Dibujo_Recibido = u_Velmora1{};
+    Dibujo_Antiguo = u_Velmora{};
+    Marcas_Limpieza = "00000000";
+    Banderas = t_Banderas{};
+    Transitorio = t_Transitorio{};
+    Vista_3D = t_Vista_3D{};
+    Pdf_Salida = t_Pdf_Salida{};
+    Numeros_de_Dibujos.fill(0);
+    Indice_Datos1 = 0;
+    Edicion_Texto = "2026";
+    Banderas.Callado = true;  // nothing to show while the state is rebuilt
+    Borra_Todo();
+    Banderas.Callado = false;
+    Dibujo_Actual.Cv.Cv.ReDim(0);
+    Dibujos = u_Velmora2{};
+    Dibujos.D.ReDim(1);
+    Dibujos.N = 1;
+    Dibujos.a = 1;
+    Dibujos.D[1].CLASE = "PLANTA";
+    Dibujos.D[1].Nombre = "Dibujo_1";
+    g_caption.clear();
+}
+
+}  // namespace vlm

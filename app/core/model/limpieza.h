@@ -1,0 +1,34 @@
+#pragma once
+// Integrity repair of the current drawing. A routine that meets an
+// inconsistent entity array sets its position in Marcas_Limpieza to "1"
+// instead of failing; the repairs run later in one place and set it back.
+#include <cstdint>
+
+#include "app/core/model/estado.h"
+
+namespace vlm {
+// Positions (1-based) of the repair marks.
+inline constexpr int Marca_Puntos = 1, Marca_Polis = 2, Marca_Textos = 3, Marca_MDT = 4, Marca_Sel = 5,
+                     Marca_Capas = 6;
+// Sets position pos of Marcas_Limpieza to "1" (an empty or short text is
+// first brought to "00000000").
+void Marca_Pon(int pos);
+bool Marca_Puesta(int pos);
+// Runs the repairs whose marks are "1" in the order layers, points,
+// polylines, texts, terrain model, selection; a fault of one does not stop
+// the others. Used on cancelling a command and before painting.
+void Limpia_Marcadas();
+}  // namespace vlm
+
+void Limpia_Puntos();
+void Limpia_Polis();
+void Limpia_Textos();
+void Limpia_MDT();
+void Limpia_Sel();
+void Limpia_Capas();
+// True when a polyline of type code `tipo` with at least 2 vertices exists;
+// marks polylines whose Ver is shorter than nVer.
+bool Polis_Comprueba(std::int32_t tipo);
+// Unfolds EstiloTriangulos (s*10+5 = style s with coloured triangles) and
+// keeps it in 0..4.
+void Estilo_Triangulos_Separa();

@@ -1,0 +1,32 @@
+#pragma once
+// The current drawing handed to and taken from the libraries, the CAD bridge
+// and the block drawers in the fixed shapes of the shared records.
+#include <cstdint>
+#include <string>
+
+#include "app/core/model/estado.h"
+
+// A new record holding the current drawing (class, name, header, OT empty;
+// Caprincipal 0; the contour lines included).
+u_Velmora1 Mete();
+// Record a becomes Dibujo_Recibido, which is loaded and drawn.
+void Repon_Dibujo_de_Cad();
+// The record's content replaces the current drawing's (nothing cleared
+// first; the view kept when keep_view).
+void Lee_de_Registro(const u_Velmora1& registro, bool keep_view);
+// Fills Dibujo_Bloque from a record (points projected while the 3D view is on).
+void Bloque_Carga(const u_Velmora1& registro, bool con_triangulos);
+// Layer lists 0..count from layers 0..count of the current drawing.
+void Capas_a_Listas(std::int32_t count, VArray<std::string>& nombres, VArray<std::int32_t>& colores,
+                    VArray<std::int16_t>& tiplin, VArray<VBool>& activas);
+// Names 0..nocap of the current drawing's layers.
+void Capas_Nombres(VArray<std::string>& nombres);
+// Appends points 1..n of the lists (each indexed 1..n) to the current drawing.
+void Puntos_Añade_Lista(std::int32_t n, const VArray<std::string>& nombres, const VArray<double>& X,
+                        const VArray<double>& Y, const VArray<double>& Z, const VArray<std::string>& codigos,
+                        const VArray<std::int16_t>& capas);
+
+namespace vlm {
+// The plane coordinates of a point turned by the three view angles.
+void En3D_Proyecta(double dX, double dY, double dZ, double a, double b, double c, double& x, double& y);
+}  // namespace vlm

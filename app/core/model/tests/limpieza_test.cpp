@@ -1,0 +1,185 @@
+// Repair marks and the repairs of the current drawing.
+#include <gtest/gtest.h>
+
+#include "app/core/model/limpieza.h"
+#include "app/core/model/tests/comun.h"
+
+using namespace vlm::test_modelo;
+
+TEST_F(ModeloDibujo, LimpiaPuntosAjustaCuentaYCapas) {
+    auto& d = Dibujo_Actual;
+    pon_capas(d.Cp, 3);
+    pon_puntos(d.Pt, 10);
+    d.Pt.X.ReDimPreserve(8);
+    d.Pt.CapaP[1] = 0;
+    d.Pt.CapaP[2] = 4;
+    d.Pt.CapaP[3] = 3;
+    Marcas_Limpieza = "11000000";
+    Limpia_Puntos();
+    EXPECT_EQ(d.Pt.nPtos, 8);
+    EXPECT_EQ(d.Pt.CapaP[1], 3);
+    EXPECT_EQ(d.Pt.CapaP[2], 3);
+    EXPECT_EQ(d.Pt.CapaP[3], 3);
+    EXPECT_EQ(d.Pt.CapaP[4], 1);
+    EXPECT_EQ(Marcas_Limpieza, "01000000");
+}
+
+TEST_F(ModeloDibujo, LimpiaPolisFiltraVertices) {
+    auto& d = Dibujo_Actual;
+    pon_puntos(d.Pt, 10);
+    udt_Conexion larga = polilinea({1, 2, 3, 4, 5});
+    larga.Ver.ReDimPreserve(6);  // upper bound 6, nVer 5
+    pon_polis(d.Cn, {polilinea({4, 4, 7, 0, 7, 12}, -3001, 2), polilinea({5, 5}), larga,
+                     polilinea({1, 2, 3, 4, 1}, 0, 3)});
+    d.Cn.Cn[4].col = 255;
+    Marcas_Limpieza = "01000000";
+    Limpia_Polis();
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(d.Cn.Cn.UBound(), 2);
+    EXPECT_EQ(d.Cn.Cn[1].Ver, polilinea({4, 7}, -3001).Ver);
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 2);
+    EXPECT_EQ(d.Cn.Cn[1].Capa, 2);
+    EXPECT_EQ(d.Cn.Cn[2].Ver, polilinea({1, 2, 3, 4, 1}).Ver);  // a closed square stays
+    EXPECT_EQ(d.Cn.Cn[2].col, 255);
+    EXPECT_EQ(Marcas_Limpieza, "00000000");
+}
+
+TEST_F(ModeloDibujo, LimpiaTextosQuitaLosVacios) {
+    auto& d = Dibujo_Actual;
+    pon_capas(d.Cp, 2);
+    pon_textos(d.TeX, {"A", "", "B"}, 7);
+    Marcas_Limpieza = "00100000";
+    Limpia_Textos();
+    ASSERT_EQ(d.TeX.NoTex, 2);
+    EXPECT_EQ(d.TeX.TeX.UBound(), 2);
+    EXPECT_EQ(d.TeX.TeX[1].Text, "A");
+    EXPECT_EQ(d.TeX.TeX[2].Text, "B");
+    EXPECT_EQ(d.TeX.TeX[2].CAP, 2);
+    EXPECT_EQ(Marcas_Limpieza, "00000000");
+}
+
+TEST_F(ModeloDibujo, LimpiaMDTQuitaTriangulosMalos) {
+    auto& d = Dibujo_Actual;
+    pon_puntos(d.Pt, 5);
+    pon_triangulos(d.Tr, {{1, 2, 3}, {2, 2, 5}, {4, 5, 6}});
+    d.Cv.NoCurvas = 4;
+    Marcas_Limpieza = "00010000";
+    Limpia_MDT();
+    EXPECT_EQ(d.Tr.NoTri, 0);
+    EXPECT_EQ(d.Tr.V1[0], 1);
+    EXPECT_EQ(d.Tr.V3[0], 3);
+    EXPECT_EQ(d.Tr.V2.size(), 1u);
+    EXPECT_EQ(d.Cv.NoCurvas, 0);
+    EXPECT_EQ(Marcas_Limpieza, "00000000");
+
+    // None left: the arrays stay and the mark too.
+    pon_triangulos(d.Tr, {{1, 1, 2}, {9, 1, 2}});
+    Marcas_Limpieza = "00010000";
+    Limpia_MDT();
+    EXPECT_EQ(d.Tr.NoTri, -1);
+    EXPECT_EQ(d.Tr.V1.size(), 2u);
+    EXPECT_EQ(Marcas_Limpieza, "00010000");
+}
+
+TEST_F(ModeloDibujo, LimpiaSelQuitaLasEntradasQueNoNombranNada) {
+    // Bad entries used to be redirected to the last entity, so a later delete
+    // of the selection removed something the user never picked.
+    auto& d = Dibujo_Actual;
+    pon_capas(d.Cp, 2);
+    pon_puntos(d.Pt, 5);
+    d.Pt.CapaP[2] = 9;
+    pon_polis(d.Cn, {polilinea({1, 2}), polilinea({2, 3}, 0, 0)});
+    pon_textos(d.TeX, {"a"}, 5);
+    pon_triangulos(d.Tr, {{1, 2, 3}, {2, 3, 8}});
+    auto lista = [](t_Lista_Sel& s, std::vector<std::int32_t> v) {
+        s.n = static_cast<std::int32_t>(v.size());
+        s.L.ReDim(s.n);
+        for (std::size_t i = 0; i < v.size(); ++i) s.L[i + 1] = v[i];
+    };
+    lista(d.Sel_Pun, {7, 2, 0});
+    lista(d.Sel_Pol, {2, 3});
+    lista(d.Sel_Tex, {1});
+    lista(d.Sel_Tri, {1, 5});
+    Limpia_Sel();
+    EXPECT_EQ(d.Sel_Pun.n, 1);
+    EXPECT_EQ(d.Sel_Pun.L[1], 2);
+    EXPECT_EQ(d.Pt.CapaP[2], 2);
+    EXPECT_EQ(d.Pt.CapaP[5], 1);  // the last point was not selected: untouched
+    EXPECT_EQ(d.Sel_Pol.n, 1);
+    EXPECT_EQ(d.Sel_Pol.L[1], 2);
+    EXPECT_EQ(d.Cn.Cn[2].Capa, 2);
+    EXPECT_EQ(d.Sel_Tex.n, 1);
+    EXPECT_EQ(d.TeX.TeX[1].CAP, 2);
+    EXPECT_EQ(d.Sel_Tri.n, 1);
+    EXPECT_EQ(d.Tr.V3[1], 5);
+}
+
+TEST_F(ModeloDibujo, SinCapasSePideUnaNueva) {
+    int dialogos = 0;
+    vlm::servicios().Capa_Nueva_Propiedades = [&] { ++dialogos; };
+    Limpia_Capas();
+    Limpia_Sel();
+    EXPECT_EQ(dialogos, 2);
+}
+
+TEST_F(ModeloDibujo, LimpiaCapasDaGrosorAlosDeCero) {
+    auto& d = Dibujo_Actual;
+    pon_capas(d.Cp, 3);
+    d.Cp.Capas[1].grosor = 0;
+    d.Cp.Capas[2].grosor = 0.5f;
+    d.Cp.nocap = 5;
+    Limpia_Capas();
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Cp.Capas[1].grosor, 1);
+    EXPECT_EQ(d.Cp.Capas[2].grosor, 0.5f);
+}
+
+TEST_F(ModeloDibujo, PolisCompruebaYMarcas) {
+    auto& d = Dibujo_Actual;
+    pon_puntos(d.Pt, 5);
+    udt_Conexion corta = polilinea({1, 2, 3}, -401);
+    corta.nVer = 5;  // Ver shorter than nVer
+    pon_polis(d.Cn, {polilinea({1}, -400), corta, polilinea({1, 2}, -500)});
+    EXPECT_FALSE(Polis_Comprueba(-400));
+    EXPECT_EQ(Marcas_Limpieza, "01000000");
+    EXPECT_FALSE(Polis_Comprueba(-401));
+    EXPECT_TRUE(Polis_Comprueba(-500));
+
+    // The pending repairs run in their order and clear their marks; an
+    // empty text of marks counts as all sound.
+    Marcas_Limpieza.clear();
+    vlm::Marca_Pon(vlm::Marca_Polis);
+    EXPECT_EQ(Marcas_Limpieza, "01000000");
+    vlm::Limpia_Marcadas();
+    EXPECT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_EQ(Marcas_Limpieza, "00000000");
+}
+
+TEST_F(ModeloDibujo, EstiloTriangulosSepara) {
+    struct Caso {
+        std::int16_t antes, despues;
+        bool color;
+    } casos[] = {{0, 0, false}, {3, 3, false}, {4, 4, false}, {5, 0, true},  {25, 2, true},
+                 {45, 4, true}, {7, 0, false}, {55, 0, false}, {-5, 0, false}};
+    for (const Caso& c : casos) {
+        Dibujo_Actual.Tri.EstiloTriangulos = c.antes;
+        Dibujo_Actual.Triangulos_Color = !c.color;
+        Estilo_Triangulos_Separa();
+        EXPECT_EQ(Dibujo_Actual.Tri.EstiloTriangulos, c.despues) << c.antes;
+        EXPECT_EQ(Dibujo_Actual.Triangulos_Color, c.color) << c.antes;
+    }
+}
+
+TEST_F(ModeloDibujo, UnFalloEnLaReparacionSeInformaYLimpiaLaMarca) {
+    auto& d = Dibujo_Actual;
+    pon_capas(d.Cp, 1);
+    pon_textos(d.TeX, {"a", "b"});
+    d.TeX.NoTex = 2;
+    vlm::servicios().Capa_Nueva_Propiedades = [] { throw vlm::VbError(13, "Type mismatch"); };
+    d.Cp.nocap = 0;
+    Marcas_Limpieza = "00000100";
+    Limpia_Capas();
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0], "Limpia_Capas  - Error nº 13: Type mismatch");
+    EXPECT_EQ(Marcas_Limpieza, "00000000");
+}
