@@ -1,0 +1,102 @@
+#include "libs/Vlm4_Sis/c_dialog.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common/texto.h"
+#include "libs/Vlm4_Sis/f_archivo.h"
+#include "libs/Vlm4_Sis/servicio_dialogos.h"
+#include "platform/settings/settings.h"
+
+namespace vlm::sis {
+
+namespace {
+bool separador(char c) { return c == '\\' || c == '/'; }
+}  // namespace
+
+std::string Parte_Carpeta(std::string_view r) {
+    if (r.size() <= 3) return {};
+    if (r[r.size() - 4] != '.') {
+        if (separador(r.back())) return std::string(r.substr(0, r.size() - 1));
+        return std::string(r);
+    }
+    std::size_t p = r.find_last_of("\\/");
+    return p == std::string_view::npos ? std::string() : std::string(r.substr(0, p));
+}
+
+std::string Parte_Nombre(std::string_view r) {
+    std::size_t p = r.find_last_of("\\/");
+    return p == std::string_view::npos ? std::string() : std::string(r.substr(p + 1));
+}
+
+std::vector<std::string> Filtros_Qt(std::string_view f) {
+    std::vector<std::string> partes;
+    std::size_t a = 0;
+    while (a <= f.size()) {
+        std::size_t b = f.find('|', a);
+        if (b == std::string_view::npos) b = f.size();
+        partes.emplace_back(f.substr(a, b - a));
+        a = b + 1;
+    }
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i + 1 < partes.size(); i += 2) {
+        std::string pat = partes[i + 1];
+        for (char& c : pat)
+            if (c == ';') c = ' ';
+        r.push_back(partes[i] + " (" + pat + ")");
+    }
+    if (r.empty() && !f.empty()) r.push_back(std::string(f));
+    return r;
+}
+
+Lugar Lugar_Anfitrion(Lugar actual) {
+    Lugar l = actual;
+    try {
+        double left = vlm::CDbl(vlm::platform::settings_get("Velmora", "Fichero_0", "Left").value_or("1000"));
+        l.left = left <= 0 ? 1000 : left;
+        double top = vlm::CDbl(vlm::platform::settings_get("Velmora", "Fichero_0", "Rur").value_or("1000"));
+        l.top = top <= 0 ? 1000 : top;
+    } catch (...) {
+    }
+    return l;
+}
+
+void Guarda_Lugar_Anfitrion(double left, double top) {
+    try {
+        vlm::platform::settings_save("Velmora", "Fichero_0", "Left", vlm::texto_de(left));
+        vlm::platform::settings_save("Velmora", "Fichero_0", "Rur", vlm::texto_de(top));
+    } catch (...) {
+    }
+}
+
+}  // namespace vlm::sis
+
+std::string c_Dialog::ejecuta(bool grabar) {
+    std::string recordada;
+    try {
+        recordada = vlm::platform::settings_get("Velmora", "Velmora_Carpeta", "Directorio y Nombre").value_or("");
+    } catch (...) {
+    }
+    vlm::Peticion_Fichero p;
+    p.titulo = titulo;
+    p.filtro = FiltroNombre;
+    p.indice = FiltroIndex;
+    p.nombre = Nonbredefecto;
+    p.carpeta = vlm::sis::Parte_Carpeta(recordada);
+    p.grabar = grabar;
+    std::string r;
+    try {
+        if (vlm::Servicio_Dialogos* s = vlm::servicio_dialogos()) r = s->Fichero(p);
+        else r = F_Archivo::Ejecuta(p);
+    } catch (...) {
+        return {};
+    }
+    if (!grabar && !r.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(r, ec)) r.clear();
+    }
+    return r;
+}
+
+std::string c_Dialog::Fich_NonbreRuta_a_Leer() { return ejecuta(false); }
+std::string c_Dialog::Fich_NonbreRuta_a_Grabar() { return ejecuta(true); }

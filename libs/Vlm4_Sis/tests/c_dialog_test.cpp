@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <fstream>
+
+#include "libs/Vlm4_Sis/c_dialog.h"
+#include "libs/Vlm4_Sis/f_archivo.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "platform/settings/settings.h"
+#include "vlm_test/support.h"
+#include "libs/Vlm4_Sis/tests/espera_modal.h"
+
+using namespace vlm::sis;
+
+TEST(CDialog, ParteCarpetaYNombre) {
+    struct {
+        const char* ruta;
+        const char* carpeta;
+    } casos[] = {
+        {"C:\\obras\\", "C:\\obras"},
+        {"C:\\obras", "C:\\obras"},
+        {"C:\\obras\\perfil.lon", "C:\\obras"},
+        {"C:\\", ""},
+        {"", ""},
+        {"/home/u/obras/", "/home/u/obras"},
+        {"/home/u/obras/a.vel", "/home/u/obras"},
+        {"perfil.lon", ""},
+    };
+    for (auto& c : casos) EXPECT_EQ(Parte_Carpeta(c.ruta), c.carpeta) << c.ruta;
+    EXPECT_EQ(Parte_Nombre("C:\\obras\\perfil.lon"), "perfil.lon");
+    EXPECT_EQ(Parte_Nombre("perfil.lon"), "");
+}
+
+TEST(CDialog, FiltrosAQt) {
+    auto f = Filtros_Qt("Longitudinales (*.lon)|*.lon|Todos los Archivos [*.*]|*.*");
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0], "Longitudinales (*.lon) (*.lon)");
+    EXPECT_EQ(f[1], "Todos los Archivos [*.*] (*.*)");
+    auto g = Filtros_Qt("Image Files (*.bmp;*.jpg)|*.bmp;*.jpg");
+    ASSERT_EQ(g.size(), 1u);
+    EXPECT_EQ(g[0], "Image Files (*.bmp;*.jpg) (*.bmp *.jpg)");
+}
+
+TEST(CDialog, LugarDelAnfitrion) {
+    vlm::test::FreshProfile perfil;
+    EXPECT_EQ(Lugar_Anfitrion().left, 1000);
+    vlm::platform::settings_save("Velmora", "Fichero_0", "Left", "0");
+    vlm::platform::settings_save("Velmora", "Fichero_0", "Rur", "-20");
+    EXPECT_EQ(Lugar_Anfitrion().left, 1000);
+    EXPECT_EQ(Lugar_Anfitrion().top, 1000);
+    vlm::platform::settings_save("Velmora", "Fichero_0", "Left", "2500");
+    vlm::platform::settings_save("Velmora", "Fichero_0", "Rur", "x");
+    Lugar l = Lugar_Anfitrion({7, 7});
+    EXPECT_EQ(l.left, 2500);
+    EXPECT_EQ(l.top, 7);  // the restoring stopped at the bad value
+}
+
+TEST(CDialog, LeerYGrabarPorElServicio) {
+    vlm::test::FreshProfile perfil;
+    vlm::test::TempDir dir;
+    std::string existe = dir.str() + "/a.lon";
+    std::ofstream(existe) << "x";
+    vlm::platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", dir.str() + "/");
+
+    vlm::Servicio_Guionado g;
+    vlm::Servicio_Guionado::Instala inst(g);
+    c_Dialog d;
+    d.titulo = "Leer longitudinal";
+    d.FiltroNombre = "Longitudinales (*.lon)|*.lon";
+    g.ficheros = {existe, dir.str() + "/no.lon", dir.str() + "/nuevo"};
+    EXPECT_EQ(d.Fich_NonbreRuta_a_Leer(), existe);
+    EXPECT_EQ(g.ficheros_pedidos.back().carpeta, dir.str());
+    EXPECT_FALSE(g.ficheros_pedidos.back().grabar);
+    EXPECT_EQ(d.Fich_NonbreRuta_a_Leer(), "");  // typed a name that does not exist
+    EXPECT_EQ(d.Fich_NonbreRuta_a_Grabar(), dir.str() + "/nuevo");  // as typed, no extension
+    EXPECT_TRUE(g.ficheros_pedidos.back().grabar);
+    EXPECT_EQ(d.Fich_NonbreRuta_a_Leer(), "");  // cancelled
+}
+
+TEST(CDialog, DialogoRealOffscreen) {
+    vlm::test::FreshProfile perfil;
+    vlm::test::TempDir dir;
+    std::string existe = dir.str() + "/b.lon";
+    std::ofstream(existe) << "x";
+    vlm::platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", existe);
+    QString carpeta_vista;
+    vlm::test::cuando_modal<QFileDialog>([&](QFileDialog& dd) {
+        QFileDialog* d = &dd;
+        carpeta_vista = d->directory().absolutePath();
+        d->selectFile(QString::fromStdString(existe));
+        static_cast<QDialog*>(d)->accept();
+    });
+    c_Dialog c;
+    c.FiltroNombre = "Longitudinales (*.lon)|*.lon|Todos los Archivos [*.*]|*.*";
+    EXPECT_EQ(c.Fich_NonbreRuta_a_Leer(), existe);
+    EXPECT_EQ(carpeta_vista.toStdString(), dir.str());
+    EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Fichero_0", "Left").has_value());
+
+    vlm::test::cuando_modal<QFileDialog>([&](QFileDialog& d) {
+        d.reject();
+    });
+    EXPECT_EQ(c.Fich_NonbreRuta_a_Grabar(), "");
+}

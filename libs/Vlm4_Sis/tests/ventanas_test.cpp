@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "libs/Vlm4_Sis/c_color.h"
+#include "libs/Vlm4_Sis/colores.h"
+#include "libs/Vlm4_Sis/f_color.h"
+#include "platform/settings/settings.h"
+#include "vlm_test/support.h"
+#include "libs/Vlm4_Sis/tests/espera_modal.h"
+
+using namespace vlm::sis;
+
+namespace {
+// Runs `paso` against the picker once it is open, then lets ColorShow end.
+template <class F>
+void con_selector(F paso) {
+    vlm::test::cuando_modal<F_color>(paso);
+}
+}  // namespace
+
+TEST(FColor, TecleaYAcepta) {
+    vlm::test::FreshProfile perfil;
+    c_Color c;
+    c.NumColorPreSeleccVb = "255";
+    con_selector([](F_color& w) {
+        EXPECT_EQ(w.TX_color->text(), "rojo");
+        EXPECT_TRUE(w.Frame4->isVisible());
+        w.TX_color->selectAll();
+        QTest::keyClicks(w.TX_color, "12");
+        QTest::mouseClick(w.BT_aceptar, Qt::LeftButton);
+    });
+    c.ColorShow();
+    EXPECT_EQ(c.NumColorElegiVB, RGB(208, 0, 0));
+    EXPECT_EQ(c.NumColorAutocad, 12);
+    EXPECT_EQ(c.NomColorAutocad, "12");
+    EXPECT_TRUE(vlm::platform::settings_get("Velmora", "ColorPosicion", "Left").has_value());
+}
+
+TEST(FColor, PaletaGrisesEscapeYCierre) {
+    vlm::test::FreshProfile perfil;
+    c_Color c;
+    c.NumColorPreSeleccVb = "255";
+    con_selector([](F_color& w) {
+        auto* p = w.Pc_color_especial;
+        QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(int(p->width() / 24.0 * 2.5), 2));
+        EXPECT_EQ(w.TX_color->text(), "38");
+        auto* g = w.Pc_color_grises;
+        QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(int(g->width() / 6.0 * 3.5), 2));
+        EXPECT_EQ(w.TX_color->text(), "253");
+        QTest::keyClick(&w, Qt::Key_Escape);
+    });
+    c.ColorShow();
+    EXPECT_EQ(c.NumColorElegiVB, 255);
+    EXPECT_EQ(c.NomColorAutocad, "rojo");
+
+    con_selector([](F_color& w) {
+        QTest::mouseClick(w.Pc_color_normal, Qt::LeftButton, {}, QPoint(2, 2));
+        w.close();  // close box: hidden without accepting
+    });
+    c_Colores col;
+    EXPECT_EQ(col.A_Color_Show(RGB(0, 0, 255)), RGB(0, 0, 255));
+}
+
+TEST(FColor, RechazaNegativoYPorCapa) {
+    vlm::test::FreshProfile perfil;
+    c_Color c;
+    c.NumColorPreSeleccVb = "255";
+    c.PorCapa = true;
+    c.NumColorPorCapaPreSeleccVb = 65280;
+    con_selector([](F_color& w) {
+        EXPECT_TRUE(w.LB_por_capa->isVisible());
+        QTest::mouseClick(w.BT_por_capa, Qt::LeftButton);
+        EXPECT_EQ(w.TX_color->text(), "verde");
+        EXPECT_TRUE(w.LB_por_capa->isVisible());
+        w.TX_color->selectAll();
+        QTest::keyClicks(w.TX_color, "-3");
+        EXPECT_TRUE(w.LB_error->isVisible());
+        EXPECT_FALSE(w.LB_por_capa->isVisible());
+        QTest::mouseClick(w.BT_otros, Qt::LeftButton);
+        EXPECT_FALSE(w.Frame4->isVisible());
+        QTest::mouseClick(w.BT_aceptar, Qt::LeftButton);
+    });
+    c.ColorShow();
+    // "-" alone read as 0 (grey) before the 3 made it negative.
+    EXPECT_EQ(c.NumColorElegiVB, RGB(128, 124, 128));
+    EXPECT_EQ(c.NumColorAutocad, 8);
+}

@@ -1,0 +1,88 @@
+#include "libs/Vlm4_Sis/ventanas_sis.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QEvent>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/registro.h"
+#include "common/texto.h"
+#include "platform/window/ventana_qt.h"
+
+namespace vlm::sis {
+
+double twips_por_pixel(const QWidget* w) {
+    int dpi = w ? w->logicalDpiY() : 96;
+    return 1440.0 / (dpi > 0 ? dpi : 96);
+}
+
+int pixeles(const QWidget* w, double twips) { return static_cast<int>(std::lround(twips / twips_por_pixel(w))); }
+
+QColor qcolor_de(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+std::int32_t color_de_qcolor(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+void Ajusta_a_Pantallas(QWidget& w) {
+    QRect f = w.frameGeometry();
+    QScreen* s = QGuiApplication::screenAt(f.center());
+    if (!s) s = QGuiApplication::screenAt(f.topLeft());
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect a = s->availableGeometry();
+    int x = f.x(), y = f.y();
+    if (x + f.width() > a.right() + 1) x = a.right() + 1 - f.width();
+    if (y + f.height() > a.bottom() + 1) y = a.bottom() + 1 - f.height();
+    if (x < a.left()) x = a.left();
+    if (y < a.top()) y = a.top();
+    if (x != f.x() || y != f.y()) w.move(x, y);
+}
+
+namespace {
+class Guardian_Pantalla : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* w = qobject_cast<QWidget*>(o)) Ajusta_a_Pantallas(*w);
+        return false;
+    }
+};
+}  // namespace
+
+void Mantiene_en_Pantalla(QWidget& w) { w.installEventFilter(new Guardian_Pantalla(&w)); }
+
+void Centra(QWidget& w, bool horizontal, bool vertical) {
+    QScreen* s = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    QRect a = s->availableGeometry();
+    QRect f = w.frameGeometry();
+    int x = horizontal ? a.x() + (a.width() - f.width()) / 2 : f.x();
+    int y = vertical ? a.y() + (a.height() - f.height()) / 2 : f.y();
+    w.move(x, y);
+}
+
+void Lee_Pos_Centrando(QWidget& w, std::string_view prefijo, std::string_view area) {
+    vlm::platform::VentanaQt v(w);
+    R_Lee_Pos_Form(v, prefijo, area);
+    // The values R_Lee_Pos_Form used, to know whether an axis sits at the
+    // 100-twip default (which asks for centring).
+    auto lee = [&](std::string_view clave) -> int {
+        try {
+            int n = vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, clave, 100));
+            return (std::abs(n) > 25000 || n < -100) ? 100 : n;
+        } catch (...) {
+            return 100;
+        }
+    };
+    int estado = 0;
+    try {
+        estado = vlm::CInt(R_Lee_un_dato_en_Win(prefijo, area, "Estado", 0));
+    } catch (...) {
+    }
+    if (estado == 0) Centra(w, lee("Left") == 100, lee("Rur") == 100);
+    Ajusta_a_Pantallas(w);
+}
+
+}  // namespace vlm::sis

@@ -1,0 +1,31 @@
+#pragma once
+// Window helpers shared by the dialog libraries' Qt windows: twips and
+// pixels at the window's screen, keeping a restored window on a screen that
+// exists, centring, and the screen colour as a QColor.
+#include <QColor>
+#include <cstdint>
+#include <string_view>
+
+class QWidget;
+
+namespace vlm::sis {
+
+double twips_por_pixel(const QWidget* w);
+int pixeles(const QWidget* w, double twips);
+QColor qcolor_de(std::int32_t color);
+std::int32_t color_de_qcolor(const QColor& c);
+
+// Moves a window whose stored place lies off every screen (a screen since
+// removed, a changed layout) back onto the nearest screen's available area.
+void Ajusta_a_Pantallas(QWidget& w);
+// Keeps the window on screen each time it is shown (its frame is known only
+// then).
+void Mantiene_en_Pantalla(QWidget& w);
+// Centres the window's axis on its screen (horizontally, vertically or both).
+void Centra(QWidget& w, bool horizontal, bool vertical);
+
+// R_Lee_Pos_Form, then centring on each axis whose stored (or default)
+// position is exactly 100 twips, then Ajusta_a_Pantallas.
+void Lee_Pos_Centrando(QWidget& w, std::string_view prefijo, std::string_view area);
+
+}  // namespace vlm::sis

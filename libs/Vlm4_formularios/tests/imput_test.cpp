@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "libs/Vlm4_formularios/c_imput1.h"
+#include "libs/Vlm4_formularios/f_imput.h"
+#include "libs/Vlm4_formularios/imput_logica.h"
+#include "platform/settings/settings.h"
+#include "vlm_test/support.h"
+
+using vlm::Cierre;
+using namespace vlm::formularios;
+
+TEST(Imput, Respuestas) {
+    struct {
+        const char* texto;
+        Cierre cierre;
+        double numero;
+        const char* devuelto;
+    } casos[] = {
+        {"1,5", Cierre::Aceptar, 1.5, "1,5"},  {"1.5", Cierre::Aceptar, 1.5, "1.5"},
+        {"12abc", Cierre::Aceptar, 12, "12abc"}, {"abc", Cierre::Aceptar, 0, "abc"},
+        {"", Cierre::Aceptar, 0, ""},          {"7", Cierre::Cancelar, IMPUT_CANCELADO, ""},
+        {"7", Cierre::Ventana, IMPUT_CANCELADO, ""},
+    };
+    for (auto& c : casos) {
+        vlm::Respuesta_Imput r{c.texto, c.cierre};
+        EXPECT_DOUBLE_EQ(numero_respuesta(r), c.numero) << c.texto;
+        EXPECT_EQ(texto_respuesta(r), c.devuelto) << c.texto;
+    }
+}
+
+TEST(Imput, TextosInicialesPorElServicio) {
+    vlm::Servicio_Guionado g;
+    vlm::Servicio_Guionado::Instala inst(g);
+    c_imput1 c;
+    EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(2.5, "Cota", 3), 2.5);
+    EXPECT_EQ(g.imputs_pedidos.back().first, "2.500");
+    c.A_Imput_Numero_R_F1(2.25, "Cota");
+    EXPECT_EQ(g.imputs_pedidos.back().first, "2");
+    c.A_Imput_Numero_R1(0.1, "Cota");
+    EXPECT_EQ(g.imputs_pedidos.back().first, "0.1");
+    g.imputs.push_back({"x", Cierre::Cancelar});
+    EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R1(3, "Cota"), -0.0007);
+    c.A_Mensaje1("m", "t");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_FALSE(g.mensajes[0].con_excel);
+}
+
+TEST(Imput, VentanaAceptarCancelarYCierre) {
+    vlm::test::FreshProfile perfil;
+    c_imput1 c;
+    vlm::test::cuando_modal<f_Imput>([](f_Imput& w) {
+        EXPECT_EQ(w.TxtInput->selectedText(), "abc");
+        EXPECT_FALSE(w.cmdAyuda->isVisible());
+        EXPECT_NEAR(w.x() * 15, 5000, 15);
+        EXPECT_NEAR(w.frameGeometry().width() * 15, 4300, 15);
+        QTest::keyClicks(w.TxtInput, "nuevo");
+        w.move(20, 30);
+        QTest::keyClick(w.TxtInput, Qt::Key_Return);
+    });
+    EXPECT_EQ(c.A_Imput1("abc", "Nombre"), "nuevo");
+    EXPECT_EQ(*vlm::platform::settings_get("Velmora", "Input Nombre", "Left"), "300");
+
+    vlm::test::cuando_modal<f_Imput>([](f_Imput& w) {
+        EXPECT_EQ(w.x(), 20);
+        QTest::keyClick(w.TxtInput, Qt::Key_Escape);
+    });
+    EXPECT_EQ(c.A_Imput1("abc", "Nombre"), "");
+
+    vlm::test::cuando_modal<f_Imput>([](f_Imput& w) {
+        EXPECT_NEAR(w.x() * 15, 5000, 15);  // another title: its own place
+        QTest::keyClicks(w.TxtInput, "9");
+        w.close();
+    });
+    EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(1, "Cota"), -0.0007);
+    EXPECT_FALSE(vlm::platform::settings_get("Velmora", "Input Cota", "Left").has_value());  // close box saves nothing
+}
+
+TEST(Imput, Ayuda) {
+    vlm::test::FreshProfile perfil;
+    vlm::Servicio_Guionado g;  // answers only the help box
+    c_imput1 c;
+    vlm::test::cuando_modal<f_Imput>([&](f_Imput& w) {
+        EXPECT_TRUE(w.cmdAyuda->isVisible());
+        vlm::platform::set_dialogos(&g);
+        QTest::mouseClick(w.cmdAyuda, Qt::LeftButton);
+        vlm::platform::set_dialogos(nullptr);
+        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+    });
+    EXPECT_EQ(c.A_Imput_Inf1("t", "Con ayuda", "Escriba el nombre"), "t");
+    ASSERT_EQ(g.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(g.cajas.llamadas[0].prompt, "Escriba el nombre");
+    EXPECT_EQ(g.cajas.llamadas[0].style, vlm::platform::msg::Information);
+    EXPECT_EQ(g.cajas.llamadas[0].title, "Con ayuda");
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QScreen>
+
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "libs/Vlm4_prop/c_prop1.h"
+#include "libs/Vlm4_prop/multidialog.h"
+#include "platform/settings/settings.h"
+#include "vlm_test/support.h"
+
+namespace {
+std::string txt(const Variante& v) { return std::get<std::string>(v); }
+}  // namespace
+
+TEST(MultiDialogVentana, DisposicionSangriaYAceptar) {
+    vlm::test::FreshProfile perfil;
+    c_Prop1 p;
+    p.Caption = "Prueba filas";
+    p.Add(p0_Texto__, "Antes");
+    p.Add(p5_Encabez, "Cabecera");
+    p.Add(p0_Texto__, "Texto", std::string("abc"));
+    int terminados = 0;
+    p.TerminaYA = [&] { ++terminados; };
+    vlm::test::cuando_modal<MultiDialog>([](MultiDialog& w) {
+        ASSERT_EQ(w.Label.size(), 3u);
+        EXPECT_EQ(w.Label[1]->y() - 1, 23);
+        EXPECT_EQ(w.Label[2]->y() - 1, 45);
+        EXPECT_EQ(w.fraBot->y(), 67);
+        EXPECT_EQ(w.Label[0]->text(), "Antes");
+        EXPECT_TRUE(w.Label[1]->font().bold());
+        EXPECT_EQ(w.Label[1]->text(), "Cabecera");
+        EXPECT_EQ(w.Label[2]->text(), "     Texto");
+        w.Text[2]->setFocus();
+        w.Text[2]->selectAll();
+        QTest::keyClicks(w.Text[2], "xyz");
+        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+    });
+    p.Show();
+    EXPECT_TRUE(p.Cambios);
+    EXPECT_FALSE(p.A_Anular);
+    EXPECT_EQ(terminados, 1);
+    EXPECT_EQ(txt(p.PropertyGet(3)), "xyz");
+}
+
+TEST(MultiDialogVentana, SiNoEscapeYCierre) {
+    vlm::test::FreshProfile perfil;
+    c_Prop1 p;
+    p.Caption = "SiNo";
+    p.Add(p4_SiNo_10, "Pregunta", 0.0);
+    p.Add(p7_ValorDc, "Valor", 2.0);
+    int l = p.Add(p3_ListaPs, "Lista");
+    p.AddItem(l, "a");
+    p.DefaultItem(l, 5);  // above the choices: nothing selected
+    vlm::test::cuando_modal<MultiDialog>([](MultiDialog& w) {
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        QLineEdit* t = w.Text[0];
+        EXPECT_EQ(t->text(), "No");
+        QTest::mouseClick(t, Qt::LeftButton);
+        EXPECT_EQ(t->text(), "Si");
+        QTest::keyClick(t, Qt::Key_Space);
+        EXPECT_EQ(t->text(), "No");
+        QTest::keyClick(t, Qt::Key_A);
+        QTest::keyClick(t, Qt::Key_Delete);
+        EXPECT_EQ(t->text(), "No");
+        // The label of a decimal row highlights without moving the focus;
+        // that of a list row moves it to the list.
+        QTest::mouseClick(w.Label[1], Qt::LeftButton);
+        EXPECT_EQ(w.FilaActual(), 1);
+        EXPECT_TRUE(t->hasFocus());
+        QTest::mouseClick(w.Label[2], Qt::LeftButton);
+        EXPECT_TRUE(w.CB[2]->hasFocus());
+        w.Text[1]->setFocus();
+        w.Text[1]->selectAll();
+        QTest::keyClicks(w.Text[1], "9,5");
+        QTest::keyClick(w.Text[1], Qt::Key_Escape);
+    });
+    p.Show();
+    EXPECT_FALSE(p.Cambios);
+    EXPECT_TRUE(p.A_Anular);
+    EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(2)), 9.5);  // edited text kept
+    EXPECT_EQ(std::get<std::int32_t>(p.PropertyGet(3)), 0);
+
+    vlm::test::cuando_modal<MultiDialog>([](MultiDialog& w) { w.close(); });
+    p.Show();
+    EXPECT_FALSE(p.Cambios);
+    EXPECT_TRUE(p.A_Anular);
+}
+
+TEST(MultiDialogVentana, LugarPorTituloYCentrado) {
+    vlm::test::FreshProfile perfil;
+    QPoint primera;
+    {
+        c_Prop1 p;
+        p.Caption = "Lugar A";
+        p.Add(p0_Texto__, "x");
+        vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+            QRect a = w.screen()->availableGeometry();
+            EXPECT_NEAR(w.frameGeometry().center().x(), a.center().x(), 2);
+            // Vertically it is centred with the provisional height (rows + 1).
+            EXPECT_NEAR(w.frameGeometry().y(), a.y() + (a.height() - (1 + 1) * 21 - 7) / 2, 2);
+            w.move(40, 60);
+            primera = w.pos();
+            QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
+        });
+        p.Show();
+        vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+            EXPECT_NEAR(w.x(), 40, 1);
+            EXPECT_NEAR(w.y(), 60, 1);
+            w.close();
+        });
+        p.Show();
+    }
+    EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Lugar A Propiedades", "Rur").has_value());
+    c_Prop1 q;
+    q.Caption = "Lugar B";
+    q.Add(p0_Texto__, "x");
+    vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+        EXPECT_GT(w.x(), 41);  // its own place: centred
+        w.close();
+    });
+    q.Show();
+    // A stored place beyond the screens is brought back onto one.
+    vlm::platform::settings_save("Velmora", "Lugar C Propiedades", "Left", "24000");
+    vlm::platform::settings_save("Velmora", "Lugar C Propiedades", "Rur", "24000");
+    c_Prop1 r;
+    r.Caption = "Lugar C";
+    r.Add(p0_Texto__, "x");
+    vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+        QRect a = w.screen()->availableGeometry();
+        EXPECT_TRUE(a.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " in " << a.width() << "x" << a.height();
+        w.close();
+    });
+    r.Show();
+}
+
+TEST(MultiDialogVentana, ColorYCapturaModal) {
+    vlm::test::FreshProfile perfil;
+    vlm::Servicio_Guionado g;  // answers the colour picker only
+    c_Prop1 p;
+    p.Caption = "Color";
+    p.Add(p1_Colores, "Color", std::string(), 0, 255);
+    p.Add(p9_PtoCapt, "Punto");
+    p.PtoCaptura1 = [](std::int16_t& i, std::int32_t& n) {
+        EXPECT_EQ(i, 1);
+        n = 77;
+    };
+    vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+        {
+            // Only the picker goes through the scripted service here.
+            vlm::set_servicio_dialogos(&g);
+            g.colores.push_back({true, false, std::string("5")});
+            QTest::mouseClick(w.ColBut[0], Qt::LeftButton);
+            g.colores.push_back({false, false, std::string("3")});
+            QTest::mouseDClick(w.PicColor[0], Qt::LeftButton);  // cancelled: unchanged
+            vlm::set_servicio_dialogos(nullptr);
+        }
+        EXPECT_EQ(g.colores_pedidos.at(0).titulo, "Elegir un color");
+        EXPECT_EQ(g.colores_pedidos.at(0).preseleccion, 255);
+        QTest::mouseClick(w.cmdPto[1], Qt::LeftButton);
+        EXPECT_EQ(w.Text[1]->text(), "77");
+        QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
+    });
+    p.Show();
+    EXPECT_EQ(std::get<std::int32_t>(p.PropertyGet(1)), 16711680);
+    EXPECT_EQ(txt(p.PropertyGet(2)), "77");
+    EXPECT_EQ(p.FilaCaptura, 1);
+}
