@@ -1,0 +1,81 @@
+#include "app/project/proyecto.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/core/model/estado.h"
+#include "common/texto.h"
+
+t_Estado_Proyecto Estado_Proyecto;
+
+namespace vlm {
+namespace {
+
+Servicios_Proyecto& instancia() {
+    static Servicios_Proyecto s;
+    return s;
+}
+
+std::string recorta(std::string s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    const auto b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+std::string sin_separador_final(std::string s) {
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+Servicios_Proyecto& servicios_proyecto() { return instancia(); }
+
+void Proyecto_Reinicia() {
+    instancia() = Servicios_Proyecto{};
+    Estado_Proyecto = t_Estado_Proyecto{};
+}
+
+std::string Ruta_del_Titulo() {
+    const std::string& t = vlm::Caption_Actual();
+    if (t.size() < 15) return {};
+    return recorta(t.substr(14));
+}
+
+void Pon_Titulo(const std::string& sep, const std::string& ruta) {
+    const std::string t = "Velmora " + Edicion_Texto + sep + ruta;
+    auto& sv = servicios();
+    if (sv.Caption_Pon) sv.Caption_Pon(t);
+}
+
+std::string Carpeta_del_Programa() {
+    auto& sv = servicios();
+    return sv.Carpeta_Programa ? sv.Carpeta_Programa() : std::string();
+}
+
+bool En_Carpeta_Programa(const std::string& ruta) {
+    return sin_separador_final(S_Extrae_Ruta_de_Nombre(ruta)) == sin_separador_final(Carpeta_del_Programa());
+}
+
+std::string Carpeta_Datos_Usuario() {
+    namespace fs = std::filesystem;
+    fs::path base;
+    if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d == '/') base = d;
+    else if (const char* h = std::getenv("HOME"); h && *h) base = fs::path(h) / ".local" / "share";
+    else base = fs::temp_directory_path();
+    const fs::path carpeta = base / "Velmora";
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+    return carpeta.string();
+}
+
+std::string Ruta_Autoguardado() {
+    // One copy per running instance: a second program open at the same time
+    // must not overwrite the first one's copy.
+    return Carpeta_Datos_Usuario() + "/Bak-" + std::to_string(::getpid()) + ".vel";
+}
+
+}  // namespace vlm

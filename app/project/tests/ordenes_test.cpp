@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/core/model/almacen.h"
+#include "app/core/model/estado.h"
+#include "app/project/autoguardado.h"
+#include "app/project/deshacer.h"
+#include "app/project/fichero_vel.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "common/errores.h"
+#include "common/fichero_atomico.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "types/persist.h"
+#include "vlm_test/support.h"
+
+namespace fs = std::filesystem;
+using namespace vlm;
+
+namespace {
+
+constexpr int kSi = 6, kNo = 7, kCancelar = 2;
+
+// One test's world: empty profile, program folder, scripted dialogs, the
+// central report captured.
+struct Mundo {
+    test::FreshProfile perfil;
+    test::TempDir prog, obra;
+    Servicio_Guionado dlg;
+    Servicio_Guionado::Instala inst{dlg};
+    std::vector<std::string> errores;
+
+    Mundo() {
+        Estado_Reinicia();
+        Proyecto_Reinicia();
+        servicios().Carpeta_Programa = [this] { return prog.str(); };
+        set_informe_errores([this](const std::string& m, const std::string&) { errores.push_back(m); });
+        Nuevo_FF();
+    }
+    ~Mundo() { set_informe_errores({}); }
+
+    std::string ruta(const std::string& n) const { return (obra.path() / n).string(); }
+    std::size_t preguntas() const { return dlg.cajas.llamadas.size(); }
+};
+
+void pon_puntos(int n) {
+    auto& p = Dibujo_Actual.Pt;
+    p.nPtos = n;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+    p.CapaP.ReDim(n);
+    for (int i = 1; i <= n; ++i) {
+        p.Nmb[i] = std::to_string(i);
+        p.X[i] = 100 + i;
+        p.Y[i] = 200 + i;
+        p.z[i] = i;
+        p.CapaP[i] = 1;
+    }
+}
+
+u_Velmora2 almacen(std::initializer_list<const char*> clases) {
+    u_Velmora2 s;
+    s.N = static_cast<std::int32_t>(clases.size());
+    s.a = 1;
+    s.D.ReDim(s.N);
+    int i = 1;
+    for (const char* c : clases) {
+        s.D[i].CLASE = c;
+        s.D[i].Nombre = std::string(c) + "_" + std::to_string(i);
+        s.D[i].Pt.nPtos = 1;
+        for (auto* a : {&s.D[i].Pt.Nmb, &s.D[i].Pt.Codigo, &s.D[i].Pt.Inform}) a->ReDim(1);
+        for (auto* a : {&s.D[i].Pt.X, &s.D[i].Pt.Y, &s.D[i].Pt.z}) a->ReDim(1);
+        s.D[i].Pt.CapaP.ReDim(1);
+        s.D[i].Pt.X[1] = i;
+        ++i;
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(Guardar, EscribeElAlmacenYRecuerdaLaRuta) {
+    Mundo m;
+    pon_puntos(3);
+    m.dlg.ficheros.push_back(m.ruta("plano"));
+    ASSERT_TRUE(Guarda_Velmora(true));
+    // A new project always asks; ".Vel" is added to a name without ".vel".
+    ASSERT_EQ(m.dlg.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(m.dlg.ficheros_pedidos[0].titulo, "Guardar dibujo Velmora:");
+    const std::string ruta = m.ruta("plano.Vel");
+    const auto c = Decodifica_Fichero_Vel(Lee_Fichero_Entero(ruta));
+    EXPECT_EQ(c.almacen.N, 1);
+    EXPECT_EQ(c.almacen.D[1].Pt.nPtos, 3);
+    EXPECT_EQ(Caption_Actual(), "Velmora 2026 : " + ruta);
+    EXPECT_EQ(Ruta_del_Titulo(), ruta);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", ""), ruta);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "VEL", "Directorio y Nombre", ""), ruta);
+    // Saved again: straight to its file, no dialog.
+    pon_puntos(5);
+    ASSERT_TRUE(Guarda_Velmora(true));
+    EXPECT_EQ(m.dlg.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(Decodifica_Fichero_Vel(Lee_Fichero_Entero(ruta)).almacen.D[1].Pt.nPtos, 5);
+    EXPECT_TRUE(m.errores.empty());
+}
+
+TEST(Guardar, UnFalloNoTocaNiElFicheroNiElProyecto) {
+    Mundo m;
+    pon_puntos(2);
+    m.dlg.ficheros.push_back(m.ruta("obra.vel"));
+    ASSERT_TRUE(Guarda_Velmora(false));
+    const std::string antes = Lee_Fichero_Entero(m.ruta("obra.vel"));
+    const std::string titulo = Caption_Actual();
+    // Saving as a folder's name fails: the report says so, the rest stays.
+    fs::create_directory(m.ruta("carpeta.vel"));
+    m.dlg.ficheros.push_back(m.ruta("carpeta.vel"));
+    pon_puntos(4);
+    EXPECT_FALSE(Guarda_Velmora(false));
+    ASSERT_EQ(m.errores.size(), 1u);
+    EXPECT_EQ(m.errores[0].rfind("Guarda Velmora 3-" + m.ruta("carpeta.vel") + " - Error nº ", 0), 0u) << m.errores[0];
+    EXPECT_EQ(Caption_Actual(), titulo);
+    EXPECT_EQ(Lee_Fichero_Entero(m.ruta("obra.vel")), antes);
+    // Cancelling the dialog writes nothing.
+    EXPECT_FALSE(Guarda_Velmora(false));
+}
+
+TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
+    Mundo m;
+    u_Velmora2 s = almacen({"PLANTA", "LONGITUDINAL"});
+    s.a = 2;
+    Escribe_Fichero_Vel(m.ruta("obra.vel"), s);
+    Carga_Velmora(m.ruta("obra.vel"), false);
+    EXPECT_TRUE(m.errores.empty());
+    EXPECT_EQ(Dibujos.a, 2);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[1], 2);
+    EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + m.ruta("obra.vel"));
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].CLASE, "DATOS1");
+    EXPECT_TRUE(Dibujos.D[0] == u_Velmora1{});
+    EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 2);
+    EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 2);
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+}
+
+TEST(Abrir, FicheroDañadoNoTocaElProyecto) {
+    Mundo m;
+    pon_puntos(7);
+    Haz_Dibujo_Actual();
+    const u_Velmora2 antes = Dibujos;
+    const std::string titulo = Caption_Actual();
+    const std::string bytes = Bytes_Fichero_Vel(almacen({"PLANTA", "PERFIL"}));
+    Guarda_Atomico(m.ruta("cortado.vel"), {std::string_view(bytes).substr(0, bytes.size() / 2)});
+    Guarda_Atomico(m.ruta("otro.txt"), {"hola, mundo"});
+    Guarda_Atomico(m.ruta("vacio.vel"), {""});
+    Guarda_Atomico(m.ruta("futuro.vel"), {"Velmora 1.2.700"});
+    Carga_Velmora(m.ruta("cortado.vel"), false);
+    ASSERT_EQ(m.errores.size(), 1u);
+    EXPECT_EQ(m.errores[0].rfind("Carga Velmora en  - Error nº ", 0), 0u) << m.errores[0];
+    Carga_Velmora(m.ruta("futuro.vel"), false);
+    ASSERT_EQ(m.errores.size(), 2u);
+    EXPECT_EQ(m.errores[1], "Carga Velmora en  - Error nº 0: ");
+    Carga_Velmora(m.ruta("otro.txt"), false);
+    Carga_Velmora(m.ruta("vacio.vel"), false);
+    ASSERT_GE(m.dlg.cajas.llamadas.size(), 2u);
+    const auto n = m.dlg.cajas.llamadas.size();
+    EXPECT_EQ(m.dlg.cajas.llamadas[n - 2].prompt, "Fichero no valido  >> hola");
+    EXPECT_EQ(m.dlg.cajas.llamadas[n - 1].prompt, "Fichero vacío ");
+    EXPECT_TRUE(Dibujos == antes);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 7);
+    EXPECT_EQ(Caption_Actual(), titulo);
+}
+
+TEST(Abrir, FicheroAntiguoDaUnProyectoSinRuta) {
+    Mundo m;
+    u_Velmora v;
+    v.Vers = "Velmora 1.2.120";
+    v.Pt = almacen({"PLANTA"}).D[1].Pt;
+    std::string b(kCabecera_Vel_120);
+    b += Codifica(v);
+    Guarda_Atomico(m.ruta("viejo.vel"), {b});
+    Carga_Velmora(m.ruta("viejo.vel"), false);
+    EXPECT_TRUE(m.errores.empty());
+    EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Dibujo_1");
+    EXPECT_EQ(Dibujos.D[2].CLASE, "DATOS1");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    EXPECT_TRUE(En_Carpeta_Programa(Ruta_del_Titulo()));
+}
+
+// Opening, a new project or a recent file ask whenever there is unsaved work,
+// and Cancel or a cancelled save dialog stop the command.
+TEST(Cambios, SePreguntaYCancelarDetiene) {
+    Mundo m;
+    Escribe_Fichero_Vel(m.ruta("otra.vel"), almacen({"PLANTA"}));
+    R_Grabar_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", m.ruta("otra.vel"));
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+    // No changes: no question.
+    Leer_ultimo_fichero(1);
+    EXPECT_EQ(m.preguntas(), 0u);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    // A single-drawing project with an edit: asked.
+    pon_puntos(4);
+    m.dlg.cajas.respuestas = {kCancelar};
+    bool flag = false;
+    Nuevo_fichero(flag);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 4);
+    // Yes and then a cancelled save dialog: nothing is discarded.
+    m.dlg.cajas.respuestas = {kSi};
+    flag = false;
+    Nuevo_fichero(flag);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 4);
+    m.dlg.cajas.respuestas = {kCancelar};
+    Leer_ultimo_fichero(1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 4);
+    // No: the new project starts.
+    m.dlg.cajas.respuestas = {kNo};
+    Nuevo_fichero(flag);
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+    EXPECT_TRUE(En_Carpeta_Programa(Ruta_del_Titulo()));
+}
+
+TEST(Añadir, TodoSinDatos1YFicheroAntiguo) {
+    Mundo m;
+    pon_puntos(2);
+    Pon_Titulo(" : ", m.ruta("parcela.vel"));
+    Escribe_Fichero_Vel(m.ruta("otro.vel"), almacen({"PLANTA", "DATOS1", "LONGITUDINAL"}));
+    Añade_Velmora_Todo(m.ruta("otro.vel"), false);
+    EXPECT_TRUE(m.errores.empty());
+    ASSERT_EQ(Dibujos.N, 3);
+    EXPECT_EQ(Dibujos.D[1].Nombre, "parcela");
+    EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
+    EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 2);
+    EXPECT_EQ(Dibujos.D[2].CLASE, "PLANTA");
+    EXPECT_EQ(Dibujos.D[3].CLASE, "LONGITUDINAL");
+    EXPECT_EQ(Dibujos.a, 3);
+    // An older single-drawing file adds one drawing, with an empty kind.
+    u_Velmora v;
+    v.Pt = almacen({"PLANTA"}).D[1].Pt;
+    std::string b(kCabecera_Vel_120);
+    b += Codifica(v);
+    Guarda_Atomico(m.ruta("viejo.vel"), {b});
+    Añade_Velmora_Todo(m.ruta("viejo.vel"), false);
+    ASSERT_EQ(Dibujos.N, 4);
+    EXPECT_EQ(Dibujos.D[4].CLASE, "");
+    EXPECT_EQ(Dibujos.D[4].Nombre, "viejo");
+    // A damaged file changes nothing.
+    const u_Velmora2 antes = Dibujos;
+    const std::string bytes = Bytes_Fichero_Vel(almacen({"PLANTA"}));
+    Guarda_Atomico(m.ruta("roto.vel"), {std::string_view(bytes).substr(0, 40)});
+    Añade_Velmora_Todo(m.ruta("roto.vel"), false);
+    EXPECT_EQ(m.errores.size(), 1u);
+    EXPECT_TRUE(Dibujos == antes);
+}
+
+TEST(Exportar, UnDibujoEnSuPropioFichero) {
+    Mundo m;
+    pon_puntos(3);
+    m.dlg.ficheros.push_back(m.ruta("parcela"));
+    Dib_Exportar();
+    ASSERT_EQ(m.dlg.prop_pedidas.size(), 1u);
+    EXPECT_EQ(m.dlg.prop_pedidas[0].titulo, "Exportar Dibujo de PLANTA (*.VEL):");
+    ASSERT_EQ(m.dlg.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(m.dlg.ficheros_pedidos[0].titulo, "Exportar PLANTA");
+    const auto c = Decodifica_Fichero_Vel(Lee_Fichero_Entero(m.ruta("parcela.vel")));
+    EXPECT_EQ(c.almacen.N, 1);
+    EXPECT_EQ(c.almacen.a, 1);
+    EXPECT_TRUE(c.almacen.D[0] == u_Velmora1{});
+    EXPECT_EQ(c.almacen.D[1].Pt.nPtos, 3);
+}
+
+TEST(Deshacer, NivelesLimitesYRehacer) {
+    Mundo m;
+    auto& e = Estado_Proyecto;
+    pon_puntos(1);
+    Deshacer(0);  // level 1: one point
+    pon_puntos(2);
+    Deshacer(0);  // level 2: two points
+    pon_puntos(3);
+    Deshacer(0);  // level 3: three points
+    EXPECT_EQ(e.Nivel_Deshacer, 3);
+    Deshacer(1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
+    Deshacer(1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    Deshacer(1);  // at level 1: nothing restored
+    EXPECT_EQ(e.Nivel_Deshacer, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    Deshacer(2);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
+    // A new edit after undo: redo never brings back the abandoned state.
+    pon_puntos(9);
+    Deshacer(0);
+    Deshacer(2);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 9);
+    // Twenty-five records keep twenty levels.
+    for (int i = 1; i <= 25; ++i) {
+        pon_puntos(i);
+        Deshacer(0);
+    }
+    EXPECT_EQ(e.Nivel_Deshacer, 20);
+    EXPECT_EQ(e.Niveles_Deshacer[20].Pt.nPtos, 25);
+    EXPECT_EQ(e.Niveles_Deshacer[1].Pt.nPtos, 7);  // the oldest levels were dropped
+    // After a clear, redo does not put an empty drawing in place of this one.
+    Deshacer(-1);
+    Deshacer(2);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 25);
+}
+
+TEST(Deshacer, DemasiadoGrandeSeAvisaUnaVez) {
+    Mundo m;
+    pon_puntos(kDeshacer_Max_Puntos + 1);
+    Deshacer(0);
+    Deshacer(0);
+    EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 0);
+    EXPECT_EQ(m.preguntas(), 1u);
+}
+
+TEST(Autoguardado, RelojCopiaYRecuperacion) {
+    Mundo m;
+    auto& e = Estado_Proyecto;
+    e.Minutos_Autoguardado = 5;
+    e.Redibujos_Guardados = e.Contador_Redibujos;
+    for (int i = 0; i < 10; ++i) timerAutoG_Timer();
+    EXPECT_FALSE(e.Autoguardado_Pendiente);  // no redraw, never due
+    ++e.Contador_Redibujos;
+    for (int i = 0; i < 4; ++i) timerAutoG_Timer();
+    EXPECT_FALSE(e.Autoguardado_Pendiente);
+    timerAutoG_Timer();
+    EXPECT_TRUE(e.Autoguardado_Pendiente);
+
+    pon_puntos(3);
+    Pon_Titulo(" : ", m.ruta("obra.vel"));
+    Guardadolo();
+    EXPECT_FALSE(e.Autoguardado_Pendiente);
+    const std::string copia = Ruta_Autoguardado();
+    const auto c = Decodifica_Fichero_Vel(Lee_Fichero_Entero(copia));
+    EXPECT_EQ(c.almacen.D[1].OT, m.ruta("obra.vel"));
+    EXPECT_EQ(c.almacen.D[1].Pt.nPtos, 3);
+    // The live store keeps its own text.
+    EXPECT_NE(Dibujos.D[1].OT, m.ruta("obra.vel"));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autoguadado", "Ruta", ""), m.ruta("obra.vel"));
+
+    // As if this copy were left by a run that ended badly.
+    const std::string huerfana = (fs::path(copia).parent_path() / "Bak.vel").string();
+    fs::rename(copia, huerfana);
+    Nuevo_FF();
+    m.dlg.cajas.respuestas = {kCancelar};
+    Leer_Bak();
+    EXPECT_TRUE(Existe_Fichero(huerfana));  // Cancel keeps the copy
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+    m.dlg.cajas.respuestas = {kSi};
+    Leer_Bak();
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + m.ruta("obra.vel"));
+    EXPECT_TRUE(Existe_Fichero(huerfana));  // kept until a clean close
+    EXPECT_TRUE(Proyecto_Con_Cambios());
+    Autoguardado_Cierre();
+    EXPECT_FALSE(Existe_Fichero(huerfana));
+    // No deletes it.
+    Guarda_Atomico(huerfana, {Bytes_Fichero_Vel(almacen({"PLANTA"}))});
+    m.dlg.cajas.respuestas = {kNo};
+    Leer_Bak();
+    EXPECT_FALSE(Existe_Fichero(huerfana));
+}
+
+TEST(Autoguardado, UnaCopiaQueNoSeEscribeSeAvisaUnaVez) {
+    Mundo m;
+    pon_puntos(1);
+    // The copy's name taken by a folder: the write fails.
+    fs::create_directories(Ruta_Autoguardado());
+    Autoguardado_Graba();
+    Autoguardado_Graba();
+    EXPECT_EQ(m.preguntas(), 1u);
+    fs::remove_all(Ruta_Autoguardado());
+}
+
+// A save killed at any moment leaves the old file or the new one, whole.
+TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
+    test::TempDir d;
+    const std::string ruta = (d.path() / "grande.vel").string();
+    u_Velmora2 a = almacen({"PLANTA"}), b = almacen({"PLANTA", "PERFIL"});
+    for (auto* s : {&a, &b}) {
+        auto& p = s->D[1].Pt;
+        p.nPtos = 300000;
+        for (auto* v : {&p.X, &p.Y, &p.z}) v->ReDim(p.nPtos);
+        for (auto* v : {&p.Nmb, &p.Codigo, &p.Inform}) v->ReDim(p.nPtos);
+        p.CapaP.ReDim(p.nPtos);
+    }
+    const std::string ba = Bytes_Fichero_Vel(a), bb = Bytes_Fichero_Vel(b);
+    Escribe_Fichero_Vel(ruta, a);
+    for (int intento = 0; intento < 5; ++intento) {
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            for (int i = 0;; ++i) Escribe_Fichero_Vel(ruta, (i % 2) ? a : b);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + 53 * intento));
+        ::kill(hijo, SIGKILL);
+        ::waitpid(hijo, nullptr, 0);
+        const std::string leido = Lee_Fichero_Entero(ruta);
+        ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
+    }
+}
