@@ -1,0 +1,115 @@
+// Saving and opening a work file of 1 M points, 2 M triangles and 100 k
+// polylines, in MB/s, beside writing and reading the same bytes plainly
+// (write + fsync, read) and a memcpy of them, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/project/fichero_vel.h"
+#include "common/fichero_atomico.h"
+
+namespace {
+
+const u_Velmora2& proyecto() {
+    static const u_Velmora2 s = [] {
+        u_Velmora2 s;
+        s.N = 1;
+        s.a = 1;
+        s.D.ReDim(1);
+        u_Velmora1& d = s.D[1];
+        d.CLASE = "PLANTA";
+        const int np = 1'000'000, nt = 2'000'000, nl = 100'000;
+        auto& p = d.Pt;
+        p.nPtos = np;
+        p.Nmb.ReDim(np); p.X.ReDim(np); p.Y.ReDim(np); p.z.ReDim(np);
+        p.Codigo.ReDim(np); p.Inform.ReDim(np); p.CapaP.ReDim(np);
+        for (int i = 1; i <= np; ++i) {
+            p.Nmb[i] = std::to_string(i);
+            p.X[i] = 400000.0 + i * 0.37;
+            p.Y[i] = 4500000.0 + (i % 1000) * 0.41;
+            p.z[i] = 600.0 + (i % 97) * 0.01;
+            p.Codigo[i] = (i % 10) ? "TN" : "BORDE";
+        }
+        d.Tr.NoTri = nt;
+        d.Tr.V1.ReDim(nt); d.Tr.V2.ReDim(nt); d.Tr.V3.ReDim(nt);
+        for (int t = 1; t <= nt; ++t) { d.Tr.V1[t] = t % np + 1; d.Tr.V2[t] = (t + 1) % np + 1; d.Tr.V3[t] = (t + 7) % np + 1; }
+        d.Cn.NoPoli = nl;
+        d.Cn.Cn.ReDim(nl);
+        for (int l = 1; l <= nl; ++l) {
+            d.Cn.Cn[l].nVer = 10;
+            d.Cn.Cn[l].Ver.ReDim(10);
+            for (int v = 1; v <= 10; ++v) d.Cn.Cn[l].Ver[v] = (l * 10 + v) % np + 1;
+        }
+        return s;
+    }();
+    return s;
+}
+
+std::string ruta(const char* n) { return (std::filesystem::temp_directory_path() / n).string(); }
+
+const std::string& bytes() {
+    static const std::string b = vlm::Bytes_Fichero_Vel(proyecto());
+    return b;
+}
+
+void BM_Guardar(benchmark::State& st) {
+    const auto& s = proyecto();
+    for (auto _ : st) vlm::Escribe_Fichero_Vel(ruta("bench_obra.vel"), s);
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes().size()));
+}
+
+void BM_Abrir(benchmark::State& st) {
+    vlm::Escribe_Fichero_Vel(ruta("bench_obra.vel"), proyecto());
+    for (auto _ : st) {
+        auto c = vlm::Decodifica_Fichero_Vel(vlm::Lee_Fichero_Entero(ruta("bench_obra.vel")));
+        benchmark::DoNotOptimize(c.almacen.N);
+        st.PauseTiming();
+        c = {};
+        st.ResumeTiming();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes().size()));
+}
+
+// References: the same bytes written (and flushed) and read back plainly.
+void BM_Escribir_Plano(benchmark::State& st) {
+    const auto& b = bytes();
+    for (auto _ : st) {
+        const int fd = ::open(ruta("bench_plano.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (::write(fd, b.data(), b.size()) != static_cast<ssize_t>(b.size())) st.SkipWithError("write");
+        ::fsync(fd);
+        ::close(fd);
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * b.size()));
+}
+
+void BM_Leer_Plano(benchmark::State& st) {
+    for (auto _ : st) {
+        auto b = vlm::Lee_Fichero_Entero(ruta("bench_plano.bin"));
+        benchmark::DoNotOptimize(b.data());
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes().size()));
+}
+
+void BM_Memcpy(benchmark::State& st) {
+    const auto& b = bytes();
+    std::unique_ptr<char[]> dst(new char[b.size()]);
+    for (auto _ : st) {
+        std::memcpy(dst.get(), b.data(), b.size());
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * b.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Escribir_Plano)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Leer_Plano)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Abrir)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();
