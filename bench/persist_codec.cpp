@@ -1,11 +1,12 @@
-// Byte form of a survey-sized drawing: 1 M points, 2 M triangles, 100 k
-// polylines. Encoding and decoding are reported in MB/s beside a plain memcpy
-// of the same bytes, which is the ceiling.
+// Byte form of the survey-sized drawing (bench/dibujo_grande.h). Encoding
+// and decoding are reported in MB/s beside a plain memcpy of the same bytes,
+// which is the ceiling.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 
+#include "bench/dibujo_grande.h"
 #include "types/persist.h"
 
 namespace {
@@ -13,37 +14,7 @@ namespace {
 const u_Velmora1& dibujo() {
     static const u_Velmora1 d = [] {
         u_Velmora1 d;
-        d.CLASE = "PLANTA";
-        d.Nombre = "LiDAR";
-        const int np = 1'000'000, nt = 2'000'000, nl = 100'000;
-        auto& p = d.Pt;
-        p.nPtos = np;
-        p.Nmb.ReDim(np); p.X.ReDim(np); p.Y.ReDim(np); p.z.ReDim(np);
-        p.Codigo.ReDim(np); p.Inform.ReDim(np); p.CapaP.ReDim(np);
-        for (int i = 1; i <= np; ++i) {
-            p.Nmb[i] = std::to_string(i);
-            p.X[i] = 400000.0 + i * 0.37;
-            p.Y[i] = 4500000.0 + (i % 1000) * 0.41;
-            p.z[i] = 600.0 + (i % 97) * 0.01;
-            p.Codigo[i] = (i % 10) ? "TN" : "BORDE";
-            p.CapaP[i] = static_cast<std::int16_t>(i % 5);
-        }
-        d.Tr.NoTri = nt;
-        d.Tr.V1.ReDim(nt); d.Tr.V2.ReDim(nt); d.Tr.V3.ReDim(nt);
-        for (int t = 1; t <= nt; ++t) {
-            d.Tr.V1[t] = t % np + 1; d.Tr.V2[t] = (t + 1) % np + 1; d.Tr.V3[t] = (t + 7) % np + 1;
-        }
-        d.Cn.NoPoli = nl;
-        d.Cn.Cn.ReDim(nl);
-        for (int l = 1; l <= nl; ++l) {
-            auto& c = d.Cn.Cn[l];
-            c.nVer = 10;
-            c.Ver.ReDim(10);
-            for (int v = 1; v <= 10; ++v) c.Ver[v] = (l * 10 + v) % np + 1;
-            c.Capa = 1;
-        }
-        d.Cp.Capas.ReDim(0);
-        d.Cp.Capas[0].Nombre = "0";
+        Llena_Dibujo_Grande(d);
         return d;
     }();
     return d;

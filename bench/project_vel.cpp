@@ -1,5 +1,4 @@
-// Saving and opening a work file of 1 M points, 2 M triangles and 100 k
-// polylines, in MB/s, beside writing and reading the same bytes plainly
+// Saving and opening a work file holding the survey-sized drawing, in MB/s, beside writing and reading the same bytes plainly
 // (write + fsync, read) and a memcpy of them, in the same run.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "app/project/fichero_vel.h"
+#include "bench/dibujo_grande.h"
 #include "common/fichero_atomico.h"
 
 namespace {
@@ -21,30 +21,7 @@ const u_Velmora2& proyecto() {
         s.N = 1;
         s.a = 1;
         s.D.ReDim(1);
-        u_Velmora1& d = s.D[1];
-        d.CLASE = "PLANTA";
-        const int np = 1'000'000, nt = 2'000'000, nl = 100'000;
-        auto& p = d.Pt;
-        p.nPtos = np;
-        p.Nmb.ReDim(np); p.X.ReDim(np); p.Y.ReDim(np); p.z.ReDim(np);
-        p.Codigo.ReDim(np); p.Inform.ReDim(np); p.CapaP.ReDim(np);
-        for (int i = 1; i <= np; ++i) {
-            p.Nmb[i] = std::to_string(i);
-            p.X[i] = 400000.0 + i * 0.37;
-            p.Y[i] = 4500000.0 + (i % 1000) * 0.41;
-            p.z[i] = 600.0 + (i % 97) * 0.01;
-            p.Codigo[i] = (i % 10) ? "TN" : "BORDE";
-        }
-        d.Tr.NoTri = nt;
-        d.Tr.V1.ReDim(nt); d.Tr.V2.ReDim(nt); d.Tr.V3.ReDim(nt);
-        for (int t = 1; t <= nt; ++t) { d.Tr.V1[t] = t % np + 1; d.Tr.V2[t] = (t + 1) % np + 1; d.Tr.V3[t] = (t + 7) % np + 1; }
-        d.Cn.NoPoli = nl;
-        d.Cn.Cn.ReDim(nl);
-        for (int l = 1; l <= nl; ++l) {
-            d.Cn.Cn[l].nVer = 10;
-            d.Cn.Cn[l].Ver.ReDim(10);
-            for (int v = 1; v <= 10; ++v) d.Cn.Cn[l].Ver[v] = (l * 10 + v) % np + 1;
-        }
+        Llena_Dibujo_Grande(s.D[1]);
         return s;
     }();
     return s;
