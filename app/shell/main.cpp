@@ -1,14 +1,78 @@
-// Velmora: entry point. The main window grows with the program; for now it
-// opens empty with the product caption.
+// Velmora: entry point. Until the full main window is built, a plain window
+// carries the caption (which names the open work file) and the start-up and
+// close steps: the central error report, a new project or the work file named
+// on the command line, the recovery offer after a bad end, the autosave
+// clock, and the clean close.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
+#include <QTimer>
+
+#include "app/core/model/estado.h"
+#include "app/core/util/error_informe.h"
+#include "app/project/autoguardado.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+
+namespace {
+
+class F_vlm : public QMainWindow {
+protected:
+    void closeEvent(QCloseEvent* ev) override {
+        if (!vlm::Pregunta_Guardar("Cerrar Velmora:")) {
+            ev->ignore();
+            return;
+        }
+        vlm::Autoguardado_Cierre();
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0");
+        ev->accept();
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Velmora 2026"));
+    vlm::Instala_Error_Informe();
+
+    F_vlm w;
     w.resize(1024, 700);
+    auto& sv = vlm::servicios();
+    sv.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
+    // The caption keeps being recorded: the work-file commands read the
+    // project's path back from it.
+    auto anota = sv.Caption_Pon;
+    sv.Caption_Pon = [anota, &w](const std::string& t) {
+        if (anota) anota(t);
+        w.setWindowTitle(QString::fromStdString(t));
+    };
+
+    auto& e = Estado_Proyecto;
+    e.Minutos_Autoguardado =
+        static_cast<std::int16_t>(std::max(1.0, S_Val(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", "1"))));
+    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
+    if (mal_cerrado) Aviso_compativilidad();
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "-1");
+
+    Nuevo_FF();
     w.show();
+    // A work file on the command line (quoted or not) opens at start.
+    std::string ruta = argc > 1 ? argv[1] : "";
+    if (ruta.size() >= 2 && ruta.front() == '"' && ruta.back() == '"') ruta = ruta.substr(1, ruta.size() - 2);
+    if (!ruta.empty() && ruta != "w2") Carga_Velmora(ruta, true);
+    else Leer_Bak();
+
+    QTimer reloj;
+    reloj.setInterval(60000);
+    QObject::connect(&reloj, &QTimer::timeout, [] {
+        timerAutoG_Timer();
+        if (Estado_Proyecto.Autoguardado_Pendiente) Guardadolo();
+    });
+    vlm::servicios_proyecto().Reloj_Autoguardado_Para = [&reloj] { reloj.stop(); };
+    reloj.start();
     return app.exec();
 }
