@@ -412,3 +412,17 @@ TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
         ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
     }
 }
+
+TEST(Ejemplo, ElProyectoDeEjemploAbre) {
+    Mundo m;
+    const std::string ruta =
+        (fs::path(VLM_TEST_DATA) / ".." / ".." / ".." / ".." / "resources" / "Ejemplos" / "Parcela.vel").string();
+    ASSERT_TRUE(fs::exists(ruta)) << ruta;
+    Carga_Velmora(ruta, false);
+    EXPECT_TRUE(m.errores.empty());
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Parcela");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 144);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    ASSERT_EQ(Dibujo_Actual.Cp.Capas.UBound(), 2);
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[2].Nombre, "Linderos");
+}
