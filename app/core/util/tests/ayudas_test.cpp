@@ -93,7 +93,9 @@ TEST(Ayudas, PoliTipoHayYEjeHay) {
         e.poli({p, q}, c.tipo);
         std::int32_t k = 0;
         EXPECT_EQ(Poli_Eje_Hay(k), c.eje) << c.tipo;
-        if (c.eje) EXPECT_EQ(k, 1);
+        if (c.eje) {
+            EXPECT_EQ(k, 1);
+        }
     }
 }
 

@@ -1,0 +1,480 @@
+// The terrain model build: the choice of method and the fast build, and
+// the model's ordering, display switch and polygon cuts that it uses.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "app/core/model/borra.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/util/textos_valor.h"
+#include "app/terrain/delaunay.h"
+#include "app/terrain/interno.h"
+#include "app/terrain/mdt.h"
+#include "app/terrain/roturas.h"
+#include "libs/Vlm4_Geo/predicados.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/progress/progreso.h"
+
+VBool Eliminar_Interiores = VFalse;
+
+namespace vlm::terreno {
+namespace {
+
+using vlm::platform::dialogos;
+namespace msg = vlm::platform::msg;
+
+void dibuja_entidades() {
+    if (vlm::servicios().Dibuja_Entidades) vlm::servicios().Dibuja_Entidades();
+}
+
+bool capa_on(std::int32_t c) {
+    const auto& Cp = Dibujo_Actual.Cp;
+    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
+}
+
+struct Cotas {
+    double maxZ = 0, minZ = 0, minsin0 = 0;
+    std::int32_t activos = 0, en_cero = 0;
+};
+Cotas cotas_activas() {
+    Cotas c;
+    const auto& P = Dibujo_Actual.Pt;
+    bool primero = true, primero0 = true;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        if (!punto_activo(i)) continue;
+        const double z = P.z[i];
+        ++c.activos;
+        if (z == 0) ++c.en_cero;
+        if (primero || z > c.maxZ) c.maxZ = z;
+        if (primero || z < c.minZ) c.minZ = z;
+        primero = false;
+        if (z != 0 && (primero0 || z < c.minsin0)) {
+            c.minsin0 = z;
+            primero0 = false;
+        }
+    }
+    return c;
+}
+
+std::string sin_blanco(std::string s) {
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    return s;
+}
+
+// The usable points' extent in 0.1 mm units, as the core would see it.
+bool extension_cabe(const VArray<VBool>& usables, std::int32_t PtosZ0, double& lx, double& ly) {
+    const auto& P = Dibujo_Actual.Pt;
+    std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool hay = false;
+    double fx0 = 0, fx1 = 0, fy0 = 0, fy1 = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        if (i >= std::int32_t(usables.size()) || usables[i] == VFalse) continue;
+        if (P.z[i] == 0 && PtosZ0 > 0) continue;
+        const std::int64_t x = escala_01mm(P.X[i]), y = escala_01mm(P.Y[i]);
+        if (!hay) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            fx0 = fx1 = P.X[i];
+            fy0 = fy1 = P.Y[i];
+            hay = true;
+        }
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+        fx0 = std::min(fx0, P.X[i]);
+        fx1 = std::max(fx1, P.X[i]);
+        fy0 = std::min(fy0, P.Y[i]);
+        fy1 = std::max(fy1, P.Y[i]);
+    }
+    lx = fx1 - fx0;
+    ly = fy1 - fy0;
+    return x1 - x0 <= kExtensionMax && y1 - y0 <= kExtensionMax;
+}
+
+// Forces the break segments; false when the user aborted (model cleared).
+bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArray<std::int32_t>& fin) {
+    auto& D = Dibujo_Actual;
+    if (D.Pols.DibujaPol == 0) return true;
+    Estado_Triangulacion = 2;
+    MDT_Compacta_Triangulos();
+    Pol_Sanea();
+    D.Tri.DibujarTrianulos = 1;
+    D.Tri.DibujarCurvado = 0;
+    D.Tri.EstiloCurvas = 0;
+    D.Pun.DibujaPtos = 1;
+    etiqueta(0, "Insertando lineas de rotura...");
+    const std::int32_t N = progreso(nseg, 100);
+    Forzador f;
+    for (std::int32_t i = 1; i <= nseg; ++i) {
+        if (avanza(i, N)) {
+            etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(nseg));
+            atiende_mensajes();
+            if (abortar_pedido()) {
+                etiqueta(0, "");
+                if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+                Borra_MDT();
+                MDT_Modificado();
+                return false;
+            }
+        }
+        if (f.fuerza(ini[i], fin[i]) == Forzador::Resultado::NoForzado) ++resumen_roturas().no_forzadas;
+    }
+    f.escribe();
+    etiqueta(0, "");
+    if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+    atiende_mensajes();
+    return true;
+}
+
+// Winding test of many points against one polygon: the sides are kept in
+// horizontal bands so a point only meets the sides at its height.
+class Poligono {
+public:
+    Poligono(const std::vector<std::int64_t>& x, const std::vector<std::int64_t>& y) : x_(x), y_(y) {
+        const std::size_t n = x.size();
+        y0_ = *std::min_element(y.begin(), y.end());
+        const std::int64_t y1 = *std::max_element(y.begin(), y.end());
+        nb_ = std::int64_t(std::clamp<std::size_t>(n, 1, 4096));
+        alto_ = std::max<std::int64_t>((y1 - y0_) / nb_ + 1, 1);
+        bandas_.resize(std::size_t(nb_));
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = (i + 1 == n) ? 0 : i + 1;
+            const std::int64_t lo = std::min(y[i], y[j]), hi = std::max(y[i], y[j]);
+            for (std::int64_t b = banda(lo); b <= banda(hi); ++b) bandas_[std::size_t(b)].push_back(std::int32_t(i));
+        }
+    }
+    // Inside or on the boundary.
+    bool dentro(std::int64_t px, std::int64_t py) const {
+        const std::int64_t b = (py - y0_) / alto_;
+        if (py < y0_ || b >= nb_) return false;
+        long long w = 0;
+        const std::size_t n = x_.size();
+        for (std::int32_t i : bandas_[std::size_t(b)]) {
+            const std::size_t j = (std::size_t(i) + 1 == n) ? 0 : std::size_t(i) + 1;
+            const std::int64_t x0 = x_[i], y0 = y_[i], x1 = x_[j], y1 = y_[j];
+            if (vlm::geo::pred::en_segmento(x0, y0, x1, y1, px, py)) return true;
+            if (y0 <= py) {
+                if (y1 > py && vlm::geo::pred::orient2d(x0, y0, x1, y1, px, py) > 0) ++w;
+            } else if (y1 <= py && vlm::geo::pred::orient2d(x0, y0, x1, y1, px, py) < 0) {
+                --w;
+            }
+        }
+        return w != 0;
+    }
+
+private:
+    std::vector<std::int64_t> x_, y_;
+    std::int64_t y0_ = 0, alto_ = 1, nb_ = 1;
+    std::vector<std::vector<std::int32_t>> bandas_;
+    std::int64_t banda(std::int64_t y) const { return std::clamp<std::int64_t>((y - y0_) / alto_, 0, nb_ - 1); }
+};
+
+}  // namespace
+}  // namespace vlm::terreno
+
+using namespace vlm::terreno;
+using vlm::platform::dialogos;
+namespace msg = vlm::platform::msg;
+
+// ---- Ordering, display and cuts of the model -----------------------------
+
+void MDT_Compacta_Triangulos() {
+    auto& Tr = Dibujo_Actual.Tr;
+    std::int32_t w = -1;
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+        if (Tr.V1[i] > 0 && Tr.V2[i] > 0 && Tr.V3[i] > 0) {
+            ++w;
+            Tr.V1[w] = Tr.V1[i];
+            Tr.V2[w] = Tr.V2[i];
+            Tr.V3[w] = Tr.V3[i];
+        }
+    }
+    Tr.NoTri = w;
+    MDT_Modificado();
+}
+
+void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
+    auto& Tr = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    if (Tr.NoTri < 1) return;
+    etiqueta(0, "Ordenando MDT ");
+    // The drawing order of the plan view: by the mean X of the corners;
+    // otherwise by the mean of the given values.
+    const VArray<double>& v = dibujo ? P.X : z;
+    const auto valor = [&](std::int32_t i) { return (i >= 0 && i < std::int32_t(v.size())) ? v[i] : 0.0; };
+    const std::int32_t n = Tr.NoTri + 1;
+    std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        k[i] = clave_double((valor(Tr.V1[i]) + valor(Tr.V2[i]) + valor(Tr.V3[i])) / 3);
+    const auto o = orden_radix(k);
+    std::vector<std::int32_t> a(static_cast<std::size_t>(n)), b(a), c(a);
+    for (std::int32_t i = 0; i < n; ++i) {
+        a[i] = Tr.V1[o[i]];
+        b[i] = Tr.V2[o[i]];
+        c[i] = Tr.V3[o[i]];
+    }
+    std::copy(a.begin(), a.end(), Tr.V1.begin());
+    std::copy(b.begin(), b.end(), Tr.V2.begin());
+    std::copy(c.begin(), c.end(), Tr.V3.begin());
+    MDT_Modificado();
+    finaliza();
+}
+
+void MDT_Render_Activa(bool estilo, bool con_polilineas) {
+    auto& D = Dibujo_Actual;
+    if (D.Tr.NoTri <= 0) {
+        dialogos().MsgBox("No hay MDT creado", msg::Information, "Renderizado:");
+        return;
+    }
+    D.Tri.DibujarTrianulos = 0;
+    D.Tri.DibujarCurvado = 1;
+    D.Tri.Contorno = 2;
+    D.Tri.EstiloCurvas = estilo ? 1 : 0;
+    D.Pun.DibujaPtos = 0;
+    D.Cua.DibujarCuadricula = 0;
+    if (!con_polilineas) D.Pols.DibujaPol = 0;
+}
+
+void Triang_Elim_Ext_pol(std::int32_t n, bool forzar, bool sin_redibujar) {
+    auto& D = Dibujo_Actual;
+    auto& Tr = D.Tr;
+    if (Tr.NoTri < 0) return;
+    if (n == 0 || Tr.NoTri == 0) return;
+    if (n < 0 || n > D.Cn.NoPoli) return;
+    const auto& c = D.Cn.Cn[n];
+    const bool cerrada = c.nVer >= 2 && c.Ver[1] == c.Ver[c.nVer];
+    if (!forzar && !cerrada && c.nVer <= 2) return;
+    if (c.nVer < 3) return;
+    const auto& P = D.Pt;
+    // Millimetres relative to the polygon's first vertex.
+    const double ox = P.X[c.Ver[1]], oy = P.Y[c.Ver[1]];
+    std::vector<std::int64_t> px, py;
+    for (std::int32_t v = 1; v <= c.nVer; ++v) {
+        px.push_back(std::int64_t(std::floor((P.X[c.Ver[v]] - ox) * 1000)));
+        py.push_back(std::int64_t(std::floor((P.Y[c.Ver[v]] - oy) * 1000)));
+    }
+    Poligono pol(px, py);
+    inicia(std::string("Eliminando triángulos ") + (Eliminar_Interiores != VFalse ? "interiores" : "exteriores") +
+           " a Pol");
+    const std::int32_t N = progreso(Tr.NoTri + 1, 100);
+    std::int32_t w = -1;
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+        avanza(i, N);
+        const std::int32_t a = Tr.V1[i], b = Tr.V2[i], cc = Tr.V3[i];
+        bool quita = true;
+        if (triangulo_valido(a, b, cc, P.nPtos)) {
+            const double tx = (2 * P.X[a] + P.X[b] + P.X[cc]) / 4, ty = (2 * P.Y[a] + P.Y[b] + P.Y[cc]) / 4;
+            const bool dentro = pol.dentro(std::int64_t(std::floor((tx - ox) * 1000)),
+                                           std::int64_t(std::floor((ty - oy) * 1000)));
+            quita = (Eliminar_Interiores != VFalse) ? dentro : !dentro;
+        }
+        if (!quita) {
+            ++w;
+            Tr.V1[w] = a;
+            Tr.V2[w] = b;
+            Tr.V3[w] = cc;
+        }
+    }
+    Tr.NoTri = w;
+    MDT_Modificado();
+    finaliza();
+    if (!sin_redibujar) dibuja_entidades();
+}
+
+// ---- The builds ----------------------------------------------------------
+
+void MDT_Elige_Metodo(bool Mostrar, bool Redibujar) {
+    const auto& D = Dibujo_Actual;
+    std::int32_t polis = 0, ptos = 0;
+    for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i)
+        if (capa_on(D.Cn.Cn[i].Capa)) ++polis;
+    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i)
+        if (punto_activo(i)) ++ptos;
+    if (ptos > 100000 && polis <= 1) {
+        Calcula_MDT(Mostrar, Redibujar);
+    } else if (servicios_mdt().Calcula_MDT2) {
+        servicios_mdt().Calcula_MDT2(Mostrar, Redibujar);
+    }
+}
+
+void Calcula_MDT(bool Mostrar, bool Redibujar) {
+    std::int32_t etapa = 0;
+    auto& D = Dibujo_Actual;
+    try {
+        VArray<VBool> usables;
+        usables.ReDim(D.Pt.nPtos);
+        VArray<std::int32_t> ini, fin;
+        ini.ReDim(500);
+        fin.ReDim(500);
+        if (D.Pt.nPtos < 3) {
+            dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
+            return;
+        }
+        const Cotas cz = cotas_activas();
+        etapa = 1;
+        Estado_Triangulacion = 1;
+        abortar_escribe("No");
+        resumen_roturas() = {};
+        etapa = 100;
+        Limpia_Polis();
+        double Distancia = 0, Equi = 0;
+        bool Cancela = false;
+        std::int32_t PtosZ0 = cz.en_cero;
+        std::int32_t col = D.Tri.ColorTriangulos;
+        servicios_mdt().Parametros_Triangulacion_Pide(Distancia, Equi, cz.maxZ, cz.minZ, Mostrar, Cancela, col,
+                                                      cz.minsin0, cz.activos, PtosZ0, "Rápido");
+        if (Cancela) {
+            Estado_Triangulacion = 0;
+            finaliza();
+            return;
+        }
+        D.Tri.ColorTriangulos = col;
+        inicia("");
+        etapa = 200;
+        etiqueta(0, "Calculando Triangulación...");
+        etiqueta(1, "");
+        etiqueta(2, "");
+        if (Equi <= 0) Equi = 0.001;
+        // Repeats and the extent are looked at before the old model goes, so
+        // a drawing the fast method cannot take keeps its model.
+        std::int32_t quedan = 0;
+        Puntos_sin_Repetir_Activados(usables, Equi, quedan);
+        if (quedan < 5) {
+            dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
+            Estado_Triangulacion = 0;
+            finaliza();
+            return;
+        }
+        double lx = 0, ly = 0;
+        if (!extension_cabe(usables, PtosZ0, lx, ly)) {
+            dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\n\r\nX: " + S_FM0(lx, 3) + " m   Y: " +
+                                  S_FM0(ly, 3) +
+                                  " m\r\n\r\nComprueba los valores máximos y mínimos en X e Y (el método rápido "
+                                  "admite hasta 107.374 m)",
+                              msg::Critical, "Triangulacion:");
+            Estado_Triangulacion = 0;
+            finaliza();
+            return;
+        }
+        if (D.Tr.NoTri > 0) etapa = 33;
+        Borra_MDT();
+        Borra_Curvado();
+        MDT_Modificado();
+        if (etapa == 33) dibuja_entidades();
+        std::int32_t nseg = 0;
+        if (D.Cn.NoPoli > 0 && D.Pols.DibujaPol == 1) {
+            std::int32_t cr = 0, rep = 0, cor = 0;
+            Sanea_rotura(nseg, ini, fin, cr, rep, cor, Redibujar, usables, PtosZ0);
+        }
+        etiqueta(0, "Calculando Triángulos ");
+        etiqueta(1, "");
+        etiqueta(2, "");
+        Triangulate_1(usables, PtosZ0, Distancia, 0);
+        if (Estado_Triangulacion == 2) {
+            D.Tr.NoTri = 0;
+            MDT_Modificado();
+        }
+        etapa = 10;
+        if (D.Tr.NoTri <= 0) {
+            Estado_Triangulacion = 0;
+            finaliza();
+            atiende_mensajes();
+            dibuja_entidades();
+            return;
+        }
+        etapa = 11;
+        Borra_Curvado();
+        if (D.Tr.NoTri > 0) etapa = 12;
+        if (D.Tr.NoTri > 0 && D.Cn.NoPoli > 0) {
+            etapa = 13;
+            if (!fase_roturas(nseg, ini, fin)) {
+                Estado_Triangulacion = 0;
+                finaliza();
+                return;
+            }
+        }
+        etapa = 15;
+        if (D.Tr.NoTri <= 0) {
+            Estado_Triangulacion = 0;
+            finaliza();
+            atiende_mensajes();
+            return;
+        }
+        if (D.Pols.DibujaPol == 1) {
+            etapa = 16;
+            Pol_Sanea();
+            // The first closed perimeter cuts the model and every closed
+            // island cuts it, whatever their order in the drawing.
+            bool perimetro = false;
+            for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i) {
+                const auto& c = D.Cn.Cn[i];
+                if (!capa_on(c.Capa) || c.nVer < 2) continue;
+                const bool cerrada = c.Ver[1] == c.Ver[c.nVer];
+                if (!cerrada) continue;
+                if (c.Ver[0] == -200 && !perimetro) {
+                    Eliminar_Interiores = VFalse;
+                    Triang_Elim_Ext_pol(i, false, true);
+                    perimetro = true;
+                } else if (c.Ver[0] == -100) {
+                    Eliminar_Interiores = VTrue;
+                    Triang_Elim_Ext_pol(i, false, true);
+                }
+            }
+        }
+        etapa = 17;
+        Estado_Triangulacion = 0;
+        finaliza();
+        etiqueta(1, "");
+        etapa = 18;
+        MDT_Ordena_X(D.Pt.z, true);
+        MDT_Render_Activa(false, true);
+        dibuja_entidades();
+        etiqueta(1, "");
+        etiqueta(2, "");
+        etiqueta(0, "");
+        if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+        finaliza();
+        Limpia_MDT();
+        MDT_Modificado();
+        if (Mostrar) {
+            const double ahora = hora_del_dia();
+            std::int32_t seg = 0;
+            const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);
+            etiqueta(2, "MDT=" + T);
+            const std::string cab = "Tiempo = " + T + "\r\n\r\n";
+            std::string nota, parte;
+            if (Equi > 0.001) {
+                nota = " Filtrados a " + S_FM0(Equi, 1) + " metros ";
+                parte = std::to_string(quedan) + " de ";
+            }
+            std::string texto = cab + "Triangulados " + parte + sin_blanco(Miles_con_Puntos(D.Pt.nPtos)) +
+                                " puntos a " + S_FM0(Distancia, 2) + " metros " + "\r\n\r\n" +
+                                hora_texto(Hora_Inicio_MDT) + " --> " + hora_texto(ahora);
+            if (nota.size() > 10) texto += "\r\n\r\nNota:" + nota;
+            const auto& r = Ultimo_Resumen_Roturas();
+            if (r.descartadas_cruce > 0)
+                texto += "\r\n\r\nLíneas de rotura descartadas por cruzarse con otras: " +
+                         std::to_string(r.descartadas_cruce);
+            if (r.no_forzadas > 0)
+                texto += "\r\n\r\nLíneas de rotura que no se han podido insertar: " + std::to_string(r.no_forzadas);
+            dialogos().MsgBox(texto, msg::Information, "MDT - Método Rápido");
+            etapa = 19;
+        } else {
+            const auto& r = Ultimo_Resumen_Roturas();
+            if (r.descartadas_cruce > 0 || r.no_forzadas > 0)
+                dialogos().MsgBox("Líneas de rotura no usadas en el MDT: " +
+                                      std::to_string(r.descartadas_cruce + r.no_forzadas) +
+                                      "\r\n(se cruzaban con otras o salían del MDT)",
+                                  msg::Information, "MDT - Método Rápido");
+            etapa = 20;
+        }
+    } catch (...) {
+        const auto e = vlm::error_de(std::current_exception());
+        dialogos().MsgBox(vlm::mensaje_de_error("Calcula MDT " + std::to_string(etapa) + " - Error nº ", e),
+                          msg::Critical, "Velmora");
+        finaliza();
+        Estado_Triangulacion = 0;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The exact Delaunay triangulation behind the fast terrain model. It works
+// on integer coordinates (0.1 mm units) whose extent is at most kExtensionMax
+// in X and in Y: orientation then fits in 64-bit integers and the in-circle
+// test in 128-bit ones, so collinear, cocircular and repeated points give a
+// valid triangulation (no overlapping or zero-area triangle, every edge in at
+// most two triangles). Cocircular ties fall either way.
+//
+// Points are inserted in Hilbert order with a walk from the last triangle
+// made, and the convex hull is closed with a vertex at infinity, so the
+// result is the Delaunay triangulation of the whole point set.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace vlm::terreno {
+
+// Largest extent (max - min) of the integer coordinates in X or Y.
+inline constexpr std::int64_t kExtensionMax = (std::int64_t{1} << 30) - 1;
+
+// Exact predicates on integer coordinates within kExtensionMax of each other.
+// Sign of the turn a -> b -> c (+1 counter-clockwise).
+int orienta(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+            std::int64_t cy);
+// +1 when d lies inside the circle through a, b, c (counter-clockwise),
+// 0 on it, -1 outside.
+int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+               std::int64_t cy, std::int64_t dx, std::int64_t dy);
+
+// Called every `paso` insertions with the number inserted so far; returning
+// true stops the triangulation (the result is then empty).
+struct Avance {
+    std::int32_t paso = 0;  // 0: never called
+    std::function<bool(std::int32_t hechos)> informa;
+};
+
+// Triangulates points 0..n-1. Triangles go to `tri` as index triples,
+// counter-clockwise. A point equal to an earlier one gets no triangle
+// (repetido[i] = the index it repeats, else -1, when `repetido` is given).
+// Returns false when stopped through `avance`. Throws std::range_error when
+// the extent exceeds kExtensionMax.
+bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
+               const Avance& avance = {}, std::vector<std::int32_t>* repetido = nullptr);
+
+// Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
+// low bits of the keys are significant.
+std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits = 64);
+// The key of a double that orders as the double does.
+std::uint64_t clave_double(double v);
+
+// Metres to 0.1 mm units: nearest, halves to even. The same for every
+// origin, so the model and later edits of it agree on every coordinate.
+std::int64_t escala_01mm(double metros);
+
+}  // namespace vlm::terreno

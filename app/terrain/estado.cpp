@@ -1,0 +1,160 @@
+// Triangulation state, the abort question and the services the builds use.
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "app/core/model/borra.h"
+#include "app/core/util/servicios_ui.h"
+#include "app/terrain/interno.h"
+#include "app/terrain/mdt.h"
+#include "common/registro.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/progress/progreso.h"
+
+std::int32_t Estado_Triangulacion = 0;
+double Hora_Inicio_MDT = 0;
+
+namespace vlm::terreno {
+
+namespace {
+std::array<std::string, 4> g_etiquetas;
+Resumen_Roturas g_resumen;
+
+Servicios_MDT servicios_por_defecto() {
+    Servicios_MDT s;
+    s.Atiende_Mensajes = [] {};
+    s.Etiqueta = [](int, const std::string&) {};
+    s.Inicia = [](const std::string&) {};
+    s.Finaliza = [] {};
+    s.Movimiento_Pendiente = [] { return false; };
+    s.Calcula_MDT2 = [](bool, bool) {};
+    s.Parametros_Triangulacion_Pide = Parametros_por_defecto;
+    return s;
+}
+}  // namespace
+
+Servicios_MDT& servicios_mdt() {
+    static Servicios_MDT s = servicios_por_defecto();
+    return s;
+}
+
+void Reinicia_MDT() {
+    servicios_mdt() = servicios_por_defecto();
+    Estado_Triangulacion = 0;
+    Hora_Inicio_MDT = 0;
+    Eliminar_Interiores = VFalse;
+    for (auto& e : g_etiquetas) e.clear();
+    g_resumen = {};
+    MDT_Modificado();
+}
+
+const std::string& Etiqueta_Actual(int i) { return g_etiquetas.at(static_cast<std::size_t>(i)); }
+const Resumen_Roturas& Ultimo_Resumen_Roturas() { return g_resumen; }
+Resumen_Roturas& resumen_roturas() { return g_resumen; }
+
+void etiqueta(int i, const std::string& texto) {
+    g_etiquetas.at(static_cast<std::size_t>(i)) = texto;
+    if (servicios_mdt().Etiqueta) servicios_mdt().Etiqueta(i, texto);
+}
+void atiende_mensajes() {
+    if (servicios_mdt().Atiende_Mensajes) servicios_mdt().Atiende_Mensajes();
+}
+void inicia(const std::string& titulo) {
+    etiqueta(0, titulo);
+    for (int i = 1; i < 4; ++i) etiqueta(i, "");
+    if (servicios_mdt().Inicia) servicios_mdt().Inicia(titulo);
+}
+void finaliza() {
+    etiqueta(0, "");
+    etiqueta(1, "");
+    if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+    if (servicios_mdt().Finaliza) servicios_mdt().Finaliza();
+}
+
+std::int32_t progreso(std::int32_t n, std::int16_t partes) {
+    std::int16_t reduce = 0;
+    return Progreso_Inicia_intervalo(n, partes, reduce);
+}
+
+bool avanza(std::int32_t i, std::int32_t paso) {
+    if (paso <= 0 || i % paso != 0) return false;
+    if (auto* b = vlm::platform::barra_progreso()) {
+        const double v = double(i / paso);
+        if (v <= b->max()) b->set_Value(v);
+    }
+    return true;
+}
+
+bool abortar_pedido() {
+    return R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) == "Si";
+}
+void abortar_escribe(const char* valor) { R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view(valor)); }
+
+double hora_del_dia() {
+    using namespace std::chrono;
+    const auto ahora = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(ahora);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const double ms = double(duration_cast<milliseconds>(ahora.time_since_epoch()).count() % 1000);
+    return (tm.tm_hour * 3600.0 + tm.tm_min * 60.0 + tm.tm_sec + ms / 1000.0) / 86400.0;
+}
+
+std::string hora_texto(double dia) {
+    long s = std::lround(dia * 86400.0) % 86400;
+    if (s < 0) s += 86400;
+    char b[16];
+    std::snprintf(b, sizeof b, "%ld:%02ld:%02ld", s / 3600, (s / 60) % 60, s % 60);
+    return b;
+}
+
+void Parametros_por_defecto(double& Distancia, double& Equi, double, double, bool, bool& Cancela,
+                            std::int32_t& ColTri, double, std::int32_t, std::int32_t& PtosZ0, const std::string&) {
+    // Without the dialog, its stored values are used as the dialog would.
+    Cancela = false;
+    Distancia = S_Val(R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("100")));
+    Equi = 0;  // the filter distance is only ever typed in the dialog
+    const std::int32_t c = CLng(S_Val(R_Lee_un_dato_en_Win("MDT", "Triangulación", "Color", std::string_view("8454016"))));
+    ColTri = c;
+    PtosZ0 = 0;
+}
+
+}  // namespace vlm::terreno
+
+std::string Tiempo_Texto(double ahora, double inicio, std::int32_t& segundos) {
+    double d = ahora - inicio;
+    if (d < 0) d += 1;  // a build that ran past midnight
+    segundos = static_cast<std::int32_t>(std::floor(d * 86400.0 + 1e-6));
+    const long total = std::lround(d * 86400.0);
+    const long h = static_cast<long>(std::floor(static_cast<float>(d * 24)));
+    char b[32];
+    std::snprintf(b, sizeof b, "%ld:%02ld:%02ld", h, (total / 60) % 60, total % 60);
+    return b;
+}
+
+void Triangulacion_Abortar() {
+    using namespace vlm::platform;
+    try {
+        if (Estado_Triangulacion == 1) {
+            const int r = dialogos().MsgBox("Proceso de triángulación en curso... \r\n\r\n¿Quieres abortar?",
+                                            msg::YesNoCancel | msg::Critical, "Abortar triangulacion");
+            if (r != resp::Yes) return;
+            Borra_MDT();
+            vlm::terreno::MDT_Modificado();
+            Estado_Triangulacion = 2;
+            vlm::terreno::atiende_mensajes();
+            vlm::terreno::abortar_escribe("Si");
+        } else {
+            const int r = dialogos().MsgBox("Proceso de triángulación en curso..... \n  ¿Quieres abortar?",
+                                            msg::YesNoCancel | msg::Critical, "Velmora:");
+            if (r == resp::Yes) {
+                vlm::terreno::atiende_mensajes();
+                vlm::terreno::abortar_escribe("Si");
+            } else {
+                vlm::terreno::abortar_escribe("No");
+            }
+        }
+    } catch (...) {
+    }
+}

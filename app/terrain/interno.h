@@ -1,0 +1,42 @@
+#pragma once
+// Plumbing shared by the terrain routines (not for other modules).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/terrain/mdt.h"
+#include "common/errores.h"
+#include "common/texto.h"
+
+namespace vlm::terreno {
+
+void etiqueta(int i, const std::string& texto);  // LabXYZ(i)
+void atiende_mensajes();
+void inicia(const std::string& titulo);
+void finaliza();
+// Sets up the progress bar for n items in `partes` parts; the reporting step.
+std::int32_t progreso(std::int32_t n, std::int16_t partes);
+// At a whole multiple of the step: advances the bar and returns true.
+bool avanza(std::int32_t i, std::int32_t paso);
+bool abortar_pedido();  // "Velmora Control"/"Abortar" is "Si"
+void abortar_escribe(const char* valor);
+double hora_del_dia();
+std::string hora_texto(double dia);
+Resumen_Roturas& resumen_roturas();
+
+void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double minZ, bool Mostrar, bool& Cancela,
+                            std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT, std::int32_t& PtosZ0,
+                            const std::string& Metodo);
+
+// Stable numeric order of v[0..n-1]: orden(1..n) = positions 1..n.
+void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden);
+// A point is active when its layer is on (an index above nocap: layer 1).
+bool punto_activo(std::int32_t i);
+
+// The central error report, as the trapping routines use it.
+inline void informa(const std::string& mensaje, const std::string& lugar) { vlm::informe_errores(mensaje, lugar); }
+
+// True when the slot's three indices are points 1..nPtos, pairwise different.
+bool triangulo_valido(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t nPtos);
+
+}  // namespace vlm::terreno

@@ -1,0 +1,128 @@
+#pragma once
+// Terrain model construction of the current drawing (Dibujo_Actual): the
+// fast build with its Delaunay core, active points and repeats, break lines,
+// point queries and profile samples, the triangulation state and the abort
+// question. The classic build plugs in through vlm::terreno::servicios_mdt().
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "types/records.h"
+
+// ---- Triangulation state and abort --------------------------------------
+
+// 0 idle, 1 a build is triangulating, 2 abort confirmed (or break lines
+// being inserted), 3 contours being computed, -1 extent refused.
+extern std::int32_t Estado_Triangulacion;
+// Time of day the current triangulation started, as a fraction of a day.
+extern double Hora_Inicio_MDT;
+// The question Esc or the cancel menu item asks while the state is above 0.
+void Triangulacion_Abortar();
+
+// ---- Builds --------------------------------------------------------------
+
+void MDT_Elige_Metodo(bool Mostrar, bool Redibujar);
+void Calcula_MDT(bool Mostrar, bool Redibujar);
+
+// ---- Incremental Delaunay ------------------------------------------------
+
+// (The routine's name carries a "*" in the system's listings.)
+void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lado_Maximo, std::int16_t dibuja);
+void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>& Y, std::int32_t& cuenta,
+                  VArray<std::int32_t>& A, VArray<std::int32_t>& B, VArray<std::int32_t>& C,
+                  const VArray<VBool>& usables, double Lado_Maximo, std::int16_t dibuja);
+void Triangulate2(std::int32_t n, std::int32_t& ntri);
+VBool Punto_en_Circunferencia(std::int32_t xp, std::int32_t yp, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                              std::int32_t y2, std::int32_t x3, std::int32_t y3, double& xc, double& yc,
+                              double& r);
+// Duration text "h:mm:ss" from two times of day (fractions of a day).
+std::string Tiempo_Texto(double ahora, double inicio, std::int32_t& segundos);
+
+// ---- Active points -------------------------------------------------------
+
+void Ordena_Index_en_X(VArray<std::int32_t>& orden);
+void Remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia);
+void Puntos_sin_Repetir_Activados(VArray<VBool>& usables, double distancia, std::int32_t& cuenta);
+
+// ---- Break lines ---------------------------------------------------------
+
+struct udt_TriCruce {
+    VBool Cruza12 = VFalse, Cruza31 = VFalse, Cruza23 = VFalse;
+    std::int32_t V1 = 0, V2 = 0, V3 = 0;
+    std::int32_t Triangulo = 0;
+};
+
+void Calcula_Triang_con_Rotura1(std::int32_t a, std::int32_t b, std::int32_t& k);
+std::int32_t Relacion_Segmentos(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                double y4);
+void Cambia_Diagonal(std::int32_t n, VArray<udt_TriCruce>& Lista, std::int32_t a, std::int32_t b, VBool& Hecho);
+void Saca_Perimetro(std::int32_t n, const VArray<udt_TriCruce>& Lista, std::int32_t a, std::int32_t& m,
+                    VArray<std::int32_t>& Anillo);
+
+void Pol_Sanea();
+void Sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                  std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
+                  const VArray<VBool>& usables, std::int32_t PtosZ0);
+void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                  const VArray<VBool>& usables);
+
+// ---- Point queries -------------------------------------------------------
+
+std::int32_t MDT_tocado(double X, double Y, double no_usado, std::int32_t Desde);
+double MDT_Cota_en_XY(double X, double Y, std::int16_t& Fuera);
+std::int16_t Pto_en_Triangulo_Idx(std::int32_t P, std::int32_t A, std::int32_t B, std::int32_t C);
+std::int16_t Orientacion_Idx(std::int32_t a, std::int32_t b, std::int32_t c);
+void Ordena_Valores_con_Indice(std::int32_t n, const VArray<double>& valores, VArray<std::int32_t>& orden);
+
+double Precisa(double x1, double y1, double x2, double y2);
+void Perfil_Ordena_sin_Repetir(std::int32_t& n, VArray<double>& D, VArray<double>& Z, bool sin_filtro);
+
+// ---- Ordering, display switch and polygon cuts of the model -------------
+
+// True: Triang_Elim_Ext_pol removes the triangles inside the polyline.
+extern VBool Eliminar_Interiores;
+void Triang_Elim_Ext_pol(std::int32_t n, bool forzar, bool sin_redibujar);
+void MDT_Compacta_Triangulos();
+void MDT_Ordena_X(const VArray<double>& z, bool dibujo);
+void MDT_Render_Activa(bool estilo, bool con_polilineas);
+
+namespace vlm::terreno {
+
+// What the terrain build needs from the main window, the application
+// services and the classic method. Every member may be replaced; the
+// defaults do nothing harmful (labels are kept in memory).
+struct Servicios_MDT {
+    std::function<void()> Atiende_Mensajes;                      // let window messages through
+    std::function<void(int, const std::string&)> Etiqueta;       // LabXYZ(i) text
+    std::function<void(const std::string&)> Inicia;              // busy state on, caption
+    std::function<void()> Finaliza;                              // busy state off
+    std::function<bool()> Movimiento_Pendiente;                  // the pointer moved: give up a read-out
+    // The classic build (Mostrar, Redibujar).
+    std::function<void(bool, bool)> Calcula_MDT2;
+    // The triangulation parameters dialog: maximum side, filter distance,
+    // cancel, triangle colour, zero-height count; in: heights, show flag,
+    // lowest height, active count, method word.
+    std::function<void(double& Distancia, double& Equi, double maxZ, double minZ, bool Mostrar, bool& Cancela,
+                       std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT, std::int32_t& PtosZ0,
+                       const std::string& Metodo)>
+        Parametros_Triangulacion_Pide;
+};
+Servicios_MDT& servicios_mdt();
+// Back to the defaults, idle state, empty labels and no query index.
+void Reinicia_MDT();
+// The last text given to LabXYZ(i) (0..3).
+const std::string& Etiqueta_Actual(int i);
+
+// Code that rewrites the triangle arrays in place (not through the routines
+// here, Borra_MDT or Limpia_MDT) calls this so the point queries reindex.
+void MDT_Modificado();
+
+// Segments the last fast build could not use: crossing ones dropped by the
+// clean-up, and ones that could not be forced into the model.
+struct Resumen_Roturas {
+    std::int32_t descartadas_cruce = 0;
+    std::int32_t no_forzadas = 0;
+};
+const Resumen_Roturas& Ultimo_Resumen_Roturas();
+
+}  // namespace vlm::terreno

@@ -1,0 +1,633 @@
+// Break lines: the clean list of break segments from the drawing's
+// polylines, and forcing each segment into the terrain model.
+#include "app/terrain/roturas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/util/textos_valor.h"
+#include "app/terrain/delaunay.h"
+#include "app/terrain/interno.h"
+#include "app/terrain/mdt.h"
+#include "libs/Vlm4_Geo/predicados.h"
+
+namespace pred = vlm::geo::pred;
+
+namespace vlm::terreno {
+
+namespace {
+inline bool usable(const VArray<VBool>& u, std::int32_t i) {
+    return i >= 0 && i < std::int32_t(u.size()) && u[i] != VFalse;
+}
+inline double dist(std::int32_t a, std::int32_t b) {
+    const auto& P = Dibujo_Actual.Pt;
+    const double dx = P.X[a] - P.X[b], dy = P.Y[a] - P.Y[b];
+    return std::sqrt(dx * dx + dy * dy);
+}
+bool capa_encendida(std::int32_t c) {
+    const auto& Cp = Dibujo_Actual.Cp;
+    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
+}
+}  // namespace
+
+// ---- Forcing -------------------------------------------------------------
+
+Forzador::Forzador() {
+    const auto& Tr = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    np_ = P.nPtos;
+    xs_.resize(std::size_t(np_) + 1);
+    ys_.resize(std::size_t(np_) + 1);
+    for (std::int32_t i = 1; i <= np_; ++i) {
+        xs_[i] = escala_01mm(P.X[i]);
+        ys_[i] = escala_01mm(P.Y[i]);
+    }
+    const std::int32_t n = std::max(Tr.NoTri + 1, 0);
+    t_.resize(std::size_t(n));
+    std::vector<std::int32_t> cuenta(std::size_t(np_) + 2, 0);
+    for (std::int32_t i = 0; i < n; ++i) {
+        t_[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i], true};
+        if (valido(i))
+            for (std::int32_t v : t_[i].v) ++cuenta[v + 1];
+    }
+    for (std::size_t k = 1; k < cuenta.size(); ++k) cuenta[k] += cuenta[k - 1];
+    ini_ = cuenta;
+    inc_.resize(std::size_t(cuenta.back()));
+    for (std::int32_t i = 0; i < n; ++i)
+        if (valido(i))
+            for (std::int32_t v : t_[i].v) inc_[cuenta[v]++] = i;
+}
+
+bool Forzador::valido(std::int32_t t) const {
+    const auto& v = t_[t].v;
+    return t_[t].vivo && triangulo_valido(v[0], v[1], v[2], np_);
+}
+
+const std::vector<std::int32_t>& Forzador::incidentes(std::int32_t v) {
+    auto it = extra_.find(v);
+    if (it != extra_.end()) return it->second;
+    tmp_.assign(inc_.begin() + ini_[v], inc_.begin() + ini_[v + 1]);
+    return tmp_;
+}
+
+std::vector<std::int32_t>& Forzador::incidentes_editables(std::int32_t v) {
+    auto it = extra_.find(v);
+    if (it != extra_.end()) return it->second;
+    auto& l = extra_[v];
+    l.assign(inc_.begin() + ini_[v], inc_.begin() + ini_[v + 1]);
+    return l;
+}
+
+int Forzador::orient(std::int32_t a, std::int32_t b, std::int32_t c) const {
+    return pred::orient2d(xs_[a], ys_[a], xs_[b], ys_[b], xs_[c], ys_[c]);
+}
+
+std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) {
+    for (std::int32_t s : incidentes(u)) {
+        if (s == t || !valido(s)) continue;
+        const auto& w = t_[s].v;
+        if (w[0] == v || w[1] == v || w[2] == v) return s;
+    }
+    return -1;
+}
+
+bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
+    for (std::int32_t s : incidentes(a)) {
+        if (!valido(s)) continue;
+        const auto& w = t_[s].v;
+        if (w[0] == b || w[1] == b || w[2] == b) return true;
+    }
+    return false;
+}
+
+Forzador::Resultado Forzador::fuerza(std::int32_t a, std::int32_t b) {
+    if (a < 1 || b < 1 || a > np_ || b > np_ || a == b) return Resultado::NoForzado;
+    // Pieces between the model's vertices that lie on the segment.
+    std::int32_t desde = a;
+    for (int guarda = 0; guarda < 1000000 && desde != b; ++guarda) {
+        std::int32_t hasta = b;
+        const Resultado r = tramo(desde, b, hasta);
+        if (r == Resultado::NoForzado) return r;
+        desde = hasta;
+    }
+    return Resultado::Forzado;
+}
+
+// Forces desde -> b up to the first model vertex met on it (returned in
+// `hasta`, b when none).
+Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t& hasta) {
+    hasta = b;
+    if (es_lado(a, b)) return Resultado::Forzado;
+    // The triangle at a that the segment leaves a through.
+    std::int32_t t0 = -1, L = -1, R = -1;
+    for (std::int32_t s : incidentes(a)) {
+        if (!valido(s)) continue;
+        const auto& w = t_[s].v;
+        const int k = w[0] == a ? 0 : (w[1] == a ? 1 : 2);
+        std::int32_t u = w[(k + 1) % 3], v = w[(k + 2) % 3];
+        if (orient(a, u, v) < 0) std::swap(u, v);
+        if (orient(a, u, v) == 0) return Resultado::NoForzado;  // degenerate model
+        const int ou = orient(a, b, u), ov = orient(a, b, v);
+        const auto delante = [&](std::int32_t p) {
+            return double(xs_[p] - xs_[a]) * double(xs_[b] - xs_[a]) +
+                       double(ys_[p] - ys_[a]) * double(ys_[b] - ys_[a]) >
+                   0;
+        };
+        if (ou == 0 && delante(u)) {
+            hasta = u;  // a side of the model runs along the segment
+            return Resultado::Forzado;
+        }
+        if (ov == 0 && delante(v)) {
+            hasta = v;
+            return Resultado::Forzado;
+        }
+        if (ou < 0 && ov > 0) {  // u right of a -> b, v left
+            t0 = s;
+            R = u;
+            L = v;
+            break;
+        }
+    }
+    if (t0 < 0) return Resultado::NoForzado;  // the segment leaves the model at a
+    std::vector<std::int32_t> cruzados{t0}, izq{a, L}, der{a, R};
+    std::int32_t t = t0;
+    for (;;) {
+        const std::int32_t s = vecino(t, L, R);
+        if (s < 0) return Resultado::NoForzado;  // leaves the model through a gap or its edge
+        cruzados.push_back(s);
+        const auto& w = t_[s].v;
+        const std::int32_t q = (w[0] != L && w[0] != R) ? w[0] : ((w[1] != L && w[1] != R) ? w[1] : w[2]);
+        if (q == b) break;
+        const int o = orient(a, b, q);
+        if (o == 0) {
+            hasta = q;  // a model vertex on the segment: the piece ends there
+            b = q;
+            break;
+        }
+        if (o > 0) {
+            L = q;
+            izq.push_back(q);
+        } else {
+            R = q;
+            der.push_back(q);
+        }
+        t = s;
+        if (cruzados.size() > t_.size()) return Resultado::NoForzado;
+    }
+    izq.push_back(b);
+    der.push_back(b);
+    if (cruzados.size() == 2) {
+        cambia_diagonal(cruzados[0], cruzados[1], a, b);
+        return Resultado::Forzado;
+    }
+    return rehace(cruzados, izq, der, a, b) ? Resultado::Forzado : Resultado::NoForzado;
+}
+
+void Forzador::cambia_diagonal(std::int32_t t1, std::int32_t t2, std::int32_t a, std::int32_t b) {
+    // The lower slot is the first record, as the swap has always named them.
+    if (t2 < t1) std::swap(t1, t2);
+    VArray<udt_TriCruce> l;
+    l.ReDim(2);
+    l[1].V1 = t_[t1].v[0];
+    l[1].V2 = t_[t1].v[1];
+    l[1].V3 = t_[t1].v[2];
+    l[1].Triangulo = t1;
+    l[2].V1 = t_[t2].v[0];
+    l[2].V2 = t_[t2].v[1];
+    l[2].V3 = t_[t2].v[2];
+    l[2].Triangulo = t2;
+    VBool hecho = VFalse;
+    Cambia_Diagonal(2, l, a, b, hecho);
+    const std::array<std::int32_t, 6> viejos = {t_[t1].v[0], t_[t1].v[1], t_[t1].v[2],
+                                                t_[t2].v[0], t_[t2].v[1], t_[t2].v[2]};
+    for (std::int32_t v : viejos) quita_incidente(v, t1), quita_incidente(v, t2);
+    t_[t1].v = {l[1].V1, l[1].V2, l[1].V3};
+    t_[t2].v = {l[2].V1, l[2].V2, l[2].V3};
+    for (std::int32_t v : t_[t1].v) pon_incidente(v, t1);
+    for (std::int32_t v : t_[t2].v) pon_incidente(v, t2);
+}
+
+void Forzador::quita_incidente(std::int32_t v, std::int32_t t) {
+    auto& l = incidentes_editables(v);
+    l.erase(std::remove(l.begin(), l.end(), t), l.end());
+}
+void Forzador::pon_incidente(std::int32_t v, std::int32_t t) {
+    auto& l = incidentes_editables(v);
+    if (std::find(l.begin(), l.end(), t) == l.end()) l.push_back(t);
+}
+
+// Triangulates the two sides of the crossed region with a -> b as a side,
+// each side the constrained Delaunay fill of its chain.
+bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vector<std::int32_t>& izq,
+                      const std::vector<std::int32_t>& der, std::int32_t a, std::int32_t b) {
+    std::int64_t x0 = xs_[a], x1 = xs_[a], y0 = ys_[a], y1 = ys_[a];
+    for (const auto* c : {&izq, &der})
+        for (std::int32_t v : *c) {
+            x0 = std::min(x0, xs_[v]);
+            x1 = std::max(x1, xs_[v]);
+            y0 = std::min(y0, ys_[v]);
+            y1 = std::max(y1, ys_[v]);
+        }
+    if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) return false;
+    std::vector<std::array<std::int32_t, 3>> nuevos;
+    for (const auto* c : {&izq, &der}) {
+        // Explicit stack of chain ranges [i, j].
+        std::vector<std::pair<std::size_t, std::size_t>> pila{{0, c->size() - 1}};
+        while (!pila.empty()) {
+            const auto [i, j] = pila.back();
+            pila.pop_back();
+            if (j < i + 2) continue;
+            const std::int32_t p = (*c)[i], q = (*c)[j];
+            std::size_t m = i + 1;
+            for (std::size_t k = i + 2; k < j; ++k) {
+                std::int32_t u = p, w = q, r = (*c)[m];
+                if (orient(u, w, r) < 0) std::swap(u, w);
+                if (en_circulo(xs_[u], ys_[u], xs_[w], ys_[w], xs_[r], ys_[r], xs_[(*c)[k]], ys_[(*c)[k]]) > 0) m = k;
+            }
+            if (orient(p, (*c)[m], q) == 0) return false;
+            nuevos.push_back({p, (*c)[m], q});
+            pila.push_back({i, m});
+            pila.push_back({m, j});
+        }
+    }
+    if (nuevos.size() != cruzados.size()) return false;
+    for (std::int32_t t : cruzados) {
+        for (std::int32_t v : t_[t].v) quita_incidente(v, t);
+        t_[t].vivo = false;
+    }
+    const auto& P = Dibujo_Actual.Pt;
+    const auto despues = [&](std::int32_t u, std::int32_t v) {
+        return P.X[u] != P.X[v] ? P.X[u] > P.X[v] : u > v;
+    };
+    for (auto w : nuevos) {
+        // First the vertex latest in X, then the other two in X order.
+        std::sort(w.begin(), w.end(), [&](std::int32_t u, std::int32_t v) { return despues(v, u); });
+        const std::int32_t s = std::int32_t(t_.size());
+        t_.push_back({{w[2], w[0], w[1]}, true});
+        for (std::int32_t v : t_.back().v) pon_incidente(v, s);
+    }
+    return true;
+}
+
+void Forzador::escribe() {
+    // Survivors in their order, rebuilt triangles after them; slots with an
+    // index of 0 or less are dropped.
+    auto& Tr = Dibujo_Actual.Tr;
+    std::vector<std::int32_t> a, b, c;
+    a.reserve(t_.size());
+    b.reserve(t_.size());
+    c.reserve(t_.size());
+    for (const auto& t : t_) {
+        if (!t.vivo || t.v[0] <= 0 || t.v[1] <= 0 || t.v[2] <= 0) continue;
+        a.push_back(t.v[0]);
+        b.push_back(t.v[1]);
+        c.push_back(t.v[2]);
+    }
+    const std::int32_t n = std::int32_t(a.size());
+    const std::int32_t cap = std::max<std::int32_t>({n - 1, Tr.V1.UBound(), 0});
+    a.resize(std::size_t(cap) + 1);
+    b.resize(std::size_t(cap) + 1);
+    c.resize(std::size_t(cap) + 1);
+    Tr.V1.assign(std::move(a));
+    Tr.V2.assign(std::move(b));
+    Tr.V3.assign(std::move(c));
+    Tr.NoTri = n - 1;
+    MDT_Modificado();
+}
+
+}  // namespace vlm::terreno
+
+using namespace vlm::terreno;
+
+// ---- The system's routines ------------------------------------------------
+
+void Calcula_Triang_con_Rotura1(std::int32_t a, std::int32_t b, std::int32_t&) {
+    try {
+        const auto& Tr = Dibujo_Actual.Tr;
+        if (Tr.NoTri < 1 || Dibujo_Actual.Pt.nPtos < 3) return;
+        Forzador f;
+        if (f.es_lado(a, b)) return;
+        if (f.fuerza(a, b) == Forzador::Resultado::NoForzado) {
+            ++resumen_roturas().no_forzadas;
+            return;  // the triangles stay as they were
+        }
+        f.escribe();
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Calcula_Triang_con_Rotura1  Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}
+
+std::int32_t Relacion_Segmentos(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                double y4) {
+    const bool p13 = x1 == x3 && y1 == y3, p24 = x2 == x4 && y2 == y4, p23 = x2 == x3 && y2 == y3,
+               p14 = x1 == x4 && y1 == y4;
+    if ((p13 && p24) || (p23 && p14)) return 3;
+    if (p13 || p14 || p23 || p24) return 2;
+    if ((x1 == x2 && y1 == y2) || (x3 == x4 && y3 == y4)) return 1;
+    return pred::cruce_segmentos(x1, y1, x2, y2, x3, y3, x4, y4) == pred::Cruce::Ninguno ? 1 : 0;
+}
+
+void Cambia_Diagonal(std::int32_t n, VArray<udt_TriCruce>& Lista, std::int32_t a, std::int32_t b, VBool& Hecho) {
+    Hecho = VFalse;
+    if (n < 2 || Lista.UBound() < 2) return;
+    const std::int32_t V1 = Lista[1].V1, V2 = Lista[1].V2, V3 = Lista[1].V3;
+    auto pon = [](udt_TriCruce& r, std::int32_t p, std::int32_t q, std::int32_t s) {
+        r.V1 = p;
+        r.V2 = q;
+        r.V3 = s;
+    };
+    if (V1 == a || V1 == b) {
+        pon(Lista[2], a, b, V2);
+        pon(Lista[1], a, b, V3);
+    } else if (V2 == a || V2 == b) {
+        pon(Lista[2], a, b, V1);
+        pon(Lista[1], a, b, V3);
+    } else if (V3 == a || V3 == b) {
+        pon(Lista[2], a, b, V1);
+        pon(Lista[1], a, V2, b);
+    } else {
+        return;
+    }
+    Hecho = VTrue;
+}
+
+void Saca_Perimetro(std::int32_t n, const VArray<udt_TriCruce>& Lista, std::int32_t, std::int32_t& m,
+                    VArray<std::int32_t>& Anillo) {
+    if (n < 1) return;
+    try {
+        struct Lado {
+            std::int32_t de, a;
+            bool usado;
+        };
+        std::vector<Lado> lados;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const auto& r = Lista.vec().at(i);
+            if (r.Cruza12 == VFalse) lados.push_back({r.V1, r.V2, false});
+            if (r.Cruza31 == VFalse) lados.push_back({r.V1, r.V3, false});
+            if (r.Cruza23 == VFalse) lados.push_back({r.V2, r.V3, false});
+        }
+        std::vector<std::int32_t> cadena;
+        if (!lados.empty()) cadena.push_back(lados[0].de);
+        for (bool sigue = !lados.empty(); sigue;) {
+            sigue = false;
+            for (auto& l : lados) {
+                if (l.usado) continue;
+                const std::int32_t fin = cadena.back();
+                if (l.de == fin && l.a != fin) {
+                    cadena.push_back(l.a);
+                } else if (l.a == fin && l.de != fin) {
+                    cadena.push_back(l.de);
+                } else {
+                    continue;
+                }
+                l.usado = true;
+                sigue = true;
+                break;
+            }
+        }
+        std::vector<std::int32_t> anillo{0};
+        if (cadena.size() > 1) {
+            anillo.push_back(cadena[1]);
+            for (std::size_t l = 2; l < cadena.size(); ++l)
+                if (cadena[l] != cadena[l - 1] && cadena[l] != anillo.back()) anillo.push_back(cadena[l]);
+        }
+        m = std::int32_t(anillo.size()) - 1;
+        anillo.resize(std::max(lados.size(), std::size_t(m)) + 1);
+        Anillo.assign(std::move(anillo));
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Saca_Perimetro - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
+    }
+}
+
+void Pol_Sanea() {
+    try {
+        auto& C = Dibujo_Actual.Cn;
+        std::int32_t i = 1;
+        while (i <= C.NoPoli) {
+            if (C.Cn[i].nVer < 2) {
+                if (i != C.NoPoli) C.Cn[i] = C.Cn[C.NoPoli];
+                --C.NoPoli;
+            } else {
+                ++i;
+            }
+        }
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Pol_Sanea - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
+        finaliza();
+        Estado_Triangulacion = 0;
+    }
+}
+
+void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                  const VArray<VBool>& usables) {
+    try {
+        const auto& P = Dibujo_Actual.Pt;
+        // The usable points sorted in X and in Y, to find those near a segment.
+        std::vector<std::int32_t> px, py;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i)
+            if (usable(usables, i)) px.push_back(i);
+        py = px;
+        std::stable_sort(px.begin(), px.end(), [&](std::int32_t u, std::int32_t v) { return P.X[u] < P.X[v]; });
+        std::stable_sort(py.begin(), py.end(), [&](std::int32_t u, std::int32_t v) { return P.Y[u] < P.Y[v]; });
+        std::vector<std::int32_t> ni{0}, nf{0};
+        const std::int32_t N = progreso(n, 100);
+        for (std::int32_t s = 1; s <= n; ++s) {
+            if (avanza(s, N)) {
+                etiqueta(1, "Analizando rectas " + Miles_con_Puntos(s) + " de" + Miles_con_Puntos(n));
+                atiende_mensajes();
+            }
+            std::int32_t a = inicios.vec().at(s);
+            const std::int32_t b = finales.vec().at(s);
+            const double xa = P.X[a], ya = P.Y[a], xb = P.X[b], yb = P.Y[b];
+            const double xmin = std::min(xa, xb), xmax = std::max(xa, xb), ymin = std::min(ya, yb),
+                         ymax = std::max(ya, yb);
+            auto rx0 = std::upper_bound(px.begin(), px.end(), xmin, [&](double v, std::int32_t i) { return v < P.X[i]; });
+            auto rx1 = std::lower_bound(px.begin(), px.end(), xmax, [&](std::int32_t i, double v) { return P.X[i] < v; });
+            auto ry0 = std::upper_bound(py.begin(), py.end(), ymin, [&](double v, std::int32_t i) { return v < P.Y[i]; });
+            auto ry1 = std::lower_bound(py.begin(), py.end(), ymax, [&](std::int32_t i, double v) { return P.Y[i] < v; });
+            // Along the longer axis, strictly between the ends: so a point on
+            // a vertical or horizontal segment splits it too.
+            const bool por_x = (xmax - xmin) >= (ymax - ymin);
+            std::vector<std::int32_t> cand;
+            const auto b0 = por_x ? rx0 : ry0, b1 = por_x ? rx1 : ry1;
+            for (auto it = b0; it < b1; ++it) {
+                const std::int32_t q = *it;
+                if (q == a || q == b) continue;
+                if (pred::orient2d(xa, ya, xb, yb, P.X[q], P.Y[q]) != 0) continue;
+                cand.push_back(q);
+            }
+            std::sort(cand.begin(), cand.end());
+            for (std::int32_t q : cand) {
+                // Inside the remaining piece a-b only.
+                const double lo = por_x ? std::min(P.X[a], xb) : std::min(P.Y[a], yb);
+                const double hi = por_x ? std::max(P.X[a], xb) : std::max(P.Y[a], yb);
+                const double v = por_x ? P.X[q] : P.Y[q];
+                if (lo < v && v < hi) {
+                    ni.push_back(a);
+                    nf.push_back(q);
+                    a = q;
+                }
+            }
+            ni.push_back(a);
+            nf.push_back(b);
+        }
+        n = std::int32_t(ni.size()) - 1;
+        inicios.assign(std::move(ni));
+        finales.assign(std::move(nf));
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Rotura lados - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
+    }
+}
+
+void Sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                  std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
+                  const VArray<VBool>& usables, std::int32_t PtosZ0) {
+    std::int32_t etapa = 0;
+    try {
+        auto& D = Dibujo_Actual;
+        if (D.Pols.DibujaPol == 0) {
+            n = 0;
+            return;
+        }
+        Limpia_Polis();
+        etapa = 1;
+        std::vector<std::int32_t> ini{0}, fin{0};
+        ini.reserve(501);
+        fin.reserve(501);
+        etiqueta(0, "Analizando Polilíneas que se crucen");
+        const std::int32_t npol = D.Cn.NoPoli;
+        const std::int32_t Nq = progreso(npol, 0);
+        for (std::int32_t i = 1; i <= npol; ++i) {
+            if (Estado_Triangulacion == 3) {
+                Estado_Triangulacion = 2;
+                break;
+            }
+            const auto& c = D.Cn.Cn[i];
+            if (!capa_encendida(c.Capa)) continue;
+            if (c.Ver[0] == -71) continue;  // never a break line
+            if (avanza(i, Nq)) {
+                etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(npol));
+                atiende_mensajes();
+            }
+            for (std::int32_t v = 2; v <= c.nVer; ++v) {
+                const std::int32_t p = c.Ver[v - 1], q = c.Ver[v];
+                if (!usable(usables, p) || !usable(usables, q)) continue;
+                if (D.Pt.z[q] != 0 || PtosZ0 < 1 || D.Pt.z[p] != 0) {
+                    ini.push_back(p);
+                    fin.push_back(q);
+                }
+            }
+        }
+        n = std::int32_t(ini.size()) - 1;
+        inicios.assign(std::move(ini));
+        finales.assign(std::move(fin));
+        etapa = 2;
+        Rotura_lados(n, inicios, finales, usables);
+
+        etapa = 3;
+        etiqueta(0, "Calculando líneas repetidas");
+        etiqueta(2, "");
+        etiqueta(3, "");
+        {
+            const std::int32_t N = progreso(n, 100);
+            std::unordered_map<std::uint64_t, std::int32_t> ultimo;
+            auto clave = [](std::int32_t p, std::int32_t q) {
+                if (p > q) std::swap(p, q);
+                return (std::uint64_t(std::uint32_t(p)) << 32) | std::uint32_t(q);
+            };
+            for (std::int32_t i = 1; i <= n; ++i) ultimo[clave(inicios[i], finales[i])] = i;
+            std::vector<std::int32_t> a{0}, b{0};
+            std::int32_t quitadas = 0, cortas_aqui = 0;
+            for (std::int32_t i = 1; i <= n; ++i) {
+                if (avanza(i, N)) {
+                    etiqueta(1, " " + std::to_string(i) + " de " + std::to_string(n));
+                    atiende_mensajes();
+                }
+                if (dist(inicios[i], finales[i]) < 0.03) {
+                    ++cortas_aqui;
+                    ++quitadas;
+                } else if (ultimo[clave(inicios[i], finales[i])] > i) {
+                    ++quitadas;
+                } else {
+                    a.push_back(inicios[i]);
+                    b.push_back(finales[i]);
+                }
+            }
+            cortas += cortas_aqui;
+            repetidas = quitadas - cortas_aqui;
+            n = std::int32_t(a.size()) - 1;
+            inicios.assign(std::move(a));
+            finales.assign(std::move(b));
+        }
+
+        etapa = 4;
+        const auto& P = D.Pt;
+        std::int32_t descartadas = 0;
+        for (;;) {
+            etiqueta(0, "Quitando cruces de rectas...");
+            const std::int32_t N = progreso(n, 100);
+            // Candidate pairs by overlapping boxes, swept in X.
+            std::vector<std::int32_t> o(static_cast<std::size_t>(n));
+            for (std::int32_t i = 0; i < n; ++i) o[i] = i + 1;
+            auto x0 = [&](std::int32_t i) { return std::min(P.X[inicios[i]], P.X[finales[i]]); };
+            auto x1 = [&](std::int32_t i) { return std::max(P.X[inicios[i]], P.X[finales[i]]); };
+            std::sort(o.begin(), o.end(), [&](std::int32_t u, std::int32_t v) { return x0(u) < x0(v); });
+            std::vector<std::vector<std::int32_t>> posteriores(static_cast<std::size_t>(n) + 1);
+            for (std::size_t p = 0; p < o.size(); ++p) {
+                const std::int32_t i = o[p];
+                for (std::size_t q = p + 1; q < o.size() && x0(o[q]) <= x1(i); ++q) {
+                    const std::int32_t k = o[q];
+                    const std::int32_t lo = std::min(i, k), hi = std::max(i, k);
+                    const std::int32_t ai = inicios[lo], bi = finales[lo], ak = inicios[hi], bk = finales[hi];
+                    if (ai == ak || ai == bk || bi == ak || bi == bk) continue;
+                    if (!pred::segmentos_se_tocan(P.X[ai], P.Y[ai], P.X[bi], P.Y[bi], P.X[ak], P.Y[ak], P.X[bk],
+                                                  P.Y[bk]))
+                        continue;
+                    posteriores[lo].push_back(hi);
+                }
+            }
+            std::vector<char> marca(static_cast<std::size_t>(n) + 1);
+            std::int32_t encontrados = 0;
+            for (std::int32_t i = 1; i <= n; ++i) {
+                if (avanza(i, N)) {
+                    etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(n));
+                    atiende_mensajes();
+                }
+                if (marca[i]) continue;
+                for (std::int32_t k : posteriores[i]) {
+                    ++encontrados;
+                    if (dist(inicios[i], finales[i]) >= dist(inicios[k], finales[k])) marca[i] = 1;
+                    else marca[k] = 1;
+                }
+            }
+            std::vector<std::int32_t> a{0}, b{0};
+            std::int32_t marcadas = 0;
+            for (std::int32_t i = 1; i <= n; ++i) {
+                if (marca[i]) {
+                    ++marcadas;
+                    continue;
+                }
+                a.push_back(inicios[i]);
+                b.push_back(finales[i]);
+            }
+            cruces += marcadas;
+            descartadas += marcadas;
+            n = std::int32_t(a.size()) - 1;
+            inicios.assign(std::move(a));
+            finales.assign(std::move(b));
+            cruces += encontrados;
+            if (encontrados == 0) break;
+        }
+        resumen_roturas().descartadas_cruce += descartadas;
+        etiqueta(1, " " + std::to_string(D.Cn.NoPoli) + " de " + std::to_string(D.Cn.NoPoli));
+        if (Formacion && (cruces > 0 || repetidas > 0 || cortas > 0)) atiende_mensajes();
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Sanea_rotura en " + std::to_string(etapa) + " - Error nº ",
+                                      vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Forcing break segments into the current drawing's terrain model. One
+// Forzador works on a copy of the triangle arrays with the triangles around
+// each point, so a segment costs only the triangles near it; escribe() puts
+// the result back (survivors in their order, rebuilt triangles after them).
+//
+// A segment is followed from a through the triangles it crosses. A model
+// vertex lying on it splits it there. When it crosses just the two
+// triangles of a convex quadrilateral the diagonal is swapped; otherwise the
+// crossed region is filled again on each side of the segment (constrained
+// Delaunay). A segment that leaves the model (an end not in it, a gap, the
+// outer edge) is not forced and the triangles stay as they were.
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace vlm::terreno {
+
+class Forzador {
+public:
+    enum class Resultado { Forzado, NoForzado };
+    Forzador();  // from Dibujo_Actual
+    Resultado fuerza(std::int32_t a, std::int32_t b);
+    bool es_lado(std::int32_t a, std::int32_t b);
+    void escribe();
+
+private:
+    struct Tri {
+        std::array<std::int32_t, 3> v;
+        bool vivo;
+    };
+    std::int32_t np_ = 0;
+    std::vector<std::int64_t> xs_, ys_;  // 0.1 mm units
+    std::vector<Tri> t_;
+    std::vector<std::int32_t> ini_, inc_;  // triangles around each point (as built)
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> extra_;  // ... as edited
+    std::vector<std::int32_t> tmp_;
+
+    bool valido(std::int32_t t) const;
+    const std::vector<std::int32_t>& incidentes(std::int32_t v);
+    std::vector<std::int32_t>& incidentes_editables(std::int32_t v);
+    void quita_incidente(std::int32_t v, std::int32_t t);
+    void pon_incidente(std::int32_t v, std::int32_t t);
+    int orient(std::int32_t a, std::int32_t b, std::int32_t c) const;
+    std::int32_t vecino(std::int32_t t, std::int32_t u, std::int32_t v);
+    Resultado tramo(std::int32_t a, std::int32_t b, std::int32_t& hasta);
+    void cambia_diagonal(std::int32_t t1, std::int32_t t2, std::int32_t a, std::int32_t b);
+    bool rehace(const std::vector<std::int32_t>& cruzados, const std::vector<std::int32_t>& izq,
+                const std::vector<std::int32_t>& der, std::int32_t a, std::int32_t b);
+};
+
+}  // namespace vlm::terreno

@@ -1,0 +1,176 @@
+// The fast build end to end, and the choice of method.
+#include <gtest/gtest.h>
+
+#include "app/core/model/estado.h"
+#include "app/terrain/mdt.h"
+#include "app/terrain/tests/dibujo_prueba.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Geo/predicados.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/support.h"
+
+namespace vlm::terreno {
+namespace {
+
+using namespace prueba;
+using vlm::platform::DialogosGuionados;
+namespace resp = vlm::platform::resp;
+
+class Construccion : public ::testing::Test {
+protected:
+    vlm::test::FreshProfile perfil;
+    DialogosGuionados guion;
+    std::unique_ptr<DialogosGuionados::Instala> inst;
+    double lado = 1000, equi = 0;
+    bool cancela = false;
+    int clasicas = 0;
+
+    void SetUp() override {
+        dibujo_vacio();
+        inst = std::make_unique<DialogosGuionados::Instala>(guion);
+        servicios_mdt().Parametros_Triangulacion_Pide = [this](double& D, double& E, double, double, bool, bool& C,
+                                                               std::int32_t&, double, std::int32_t,
+                                                               std::int32_t& Z0, const std::string&) {
+            D = lado;
+            E = equi;
+            C = cancela;
+            Z0 = 0;
+        };
+        servicios_mdt().Calcula_MDT2 = [this](bool, bool) { ++clasicas; };
+    }
+    void TearDown() override { Reinicia_MDT(); }
+
+    void modelo_previo() { pon_triangulos({{1, 2, 3}, {1, 3, 2}}); }
+};
+
+TEST_F(Construccion, DosPuntosNoSeTriangulan) {
+    pon_punto(0, 0);
+    pon_punto(1, 1);
+    Calcula_MDT(true, true);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_EQ(guion.llamadas[0].prompt, "No hay puntos para triangular");
+    EXPECT_EQ(guion.llamadas[0].title, "Triangulacion:");
+}
+
+TEST_F(Construccion, PocosPuntosTrasRepetidosCancelarYExtensionGuardanElModelo) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {0.0, 0.0005}, {10.0, 10.0004}})
+        pon_punto(x, y);
+    modelo_previo();
+    const auto antes = Dibujo_Actual.Tr;
+    Calcula_MDT(false, false);
+    EXPECT_EQ(Dibujo_Actual.Tr, antes);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    ASSERT_FALSE(guion.llamadas.empty());
+    EXPECT_EQ(guion.llamadas.back().prompt, "No hay puntos para triangular");
+
+    pon_punto(5, 5);
+    cancela = true;
+    Calcula_MDT(true, false);
+    EXPECT_EQ(Dibujo_Actual.Tr, antes);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+
+    cancela = false;
+    pon_punto(110000, 5);  // beyond what the exact core takes
+    guion.llamadas.clear();
+    Calcula_MDT(true, false);
+    EXPECT_EQ(Dibujo_Actual.Tr, antes);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_NE(guion.llamadas[0].prompt.find("Dimensiones del dibujo muy grandes:"), std::string::npos);
+}
+
+// Points inside a square perimeter with a square island, a break line
+// across: triangles only between them, the break line's pieces are sides.
+TEST_F(Construccion, PerimetroIslaYLineaDeRotura) {
+    pon_nube(uniforme(2000, 41, 100, 0, 0));
+    const auto p1 = pon_punto(10, 10), p2 = pon_punto(90, 10), p3 = pon_punto(90, 90), p4 = pon_punto(10, 90);
+    const auto i1 = pon_punto(40, 40), i2 = pon_punto(60, 40), i3 = pon_punto(60, 60), i4 = pon_punto(40, 60);
+    const auto r1 = pon_punto(12.5, 80.25), r2 = pon_punto(87.5, 81.75);
+    pon_polilinea({i1, i2, i3, i4, i1}, -100);
+    pon_polilinea({p1, p2, p3, p4, p1}, -200);
+    pon_polilinea({r1, r2});
+    equi = 0.5;
+    Calcula_MDT(true, false);
+    const auto& D = Dibujo_Actual;
+    ASSERT_GT(D.Tr.NoTri, 100);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    bool rotura = false;
+    for (std::int32_t k = 0; k <= D.Tr.NoTri; ++k) {
+        const std::int32_t a = D.Tr.V1[k], b = D.Tr.V2[k], c = D.Tr.V3[k];
+        ASSERT_TRUE(a >= 1 && b >= 1 && c >= 1);
+        const double tx = (2 * D.Pt.X[a] + D.Pt.X[b] + D.Pt.X[c]) / 4, ty = (2 * D.Pt.Y[a] + D.Pt.Y[b] + D.Pt.Y[c]) / 4;
+        EXPECT_TRUE(tx >= 10 && tx <= 90 && ty >= 10 && ty <= 90);
+        EXPECT_FALSE(tx > 40 && tx < 60 && ty > 40 && ty < 60);
+        for (auto [u, v] : {std::pair{a, b}, {b, c}, {c, a}})
+            if ((u == r1 && v == r2) || (u == r2 && v == r1)) rotura = true;
+    }
+    // The break line is a side, or every piece of it between points on it is.
+    EXPECT_TRUE(rotura || Ultimo_Resumen_Roturas().no_forzadas == 0);
+    // The model is ordered by the mean X of each triangle.
+    for (std::int32_t k = 1; k <= D.Tr.NoTri; ++k) {
+        auto mx = [&](std::int32_t i) { return (D.Pt.X[D.Tr.V1[i]] + D.Pt.X[D.Tr.V2[i]] + D.Pt.X[D.Tr.V3[i]]) / 3; };
+        EXPECT_LE(mx(k - 1), mx(k));
+    }
+    ASSERT_FALSE(guion.llamadas.empty());
+    const auto& r = guion.llamadas.back();
+    EXPECT_EQ(r.title, "MDT - Método Rápido");
+    EXPECT_EQ(r.prompt.rfind("Tiempo = ", 0), 0u);
+    EXPECT_NE(r.prompt.find(" de 2.010 puntos a 1000.00 metros \r\n\r\n"), std::string::npos) << r.prompt;
+    EXPECT_NE(r.prompt.find("\r\n\r\nNota: Filtrados a 0.5 metros "), std::string::npos);
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+}
+
+TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
+    pon_nube(uniforme(20000, 43, 500, 0, 0));
+    modelo_previo();
+    bool preguntado = false;
+    servicios_mdt().Atiende_Mensajes = [&] {
+        if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
+            preguntado = true;
+            guion.respuestas = {resp::Yes};
+            Triangulacion_Abortar();
+        }
+    };
+    Calcula_MDT(true, false);
+    EXPECT_TRUE(preguntado);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+}
+
+TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
+    pon_nube(uniforme(3000, 44, 100, 0, 0));
+    std::vector<std::int32_t> v;
+    for (int i = 0; i < 40; ++i) v.push_back(pon_punto(5 + 2.25 * i, 50 + (i % 2) * 3.5));
+    pon_polilinea(v);
+    servicios_mdt().Atiende_Mensajes = [&] {
+        if (Etiqueta_Actual(0) == "Insertando lineas de rotura...")
+            R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("Si"));
+    };
+    Calcula_MDT(true, false);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+}
+
+TEST_F(Construccion, EleccionDeMetodo) {
+    // 100000 active points (and one off): the classic method.
+    for (int i = 0; i < 100000; ++i) pon_punto(i % 400, i / 400 + 0.001 * (i % 7));
+    pon_punto(-5, -5, 1, 2);
+    MDT_Elige_Metodo(false, true);
+    EXPECT_EQ(clasicas, 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1);
+    // 100001 with one active polyline (and one off): the fast one.
+    const auto a = pon_punto(-1, -1);
+    pon_polilinea({1, 2});
+    pon_polilinea({a, 3}, 0, 2);
+    MDT_Elige_Metodo(false, true);
+    EXPECT_EQ(clasicas, 1);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 100000);
+    // Two active polylines: classic again.
+    pon_polilinea({4, 5});
+    MDT_Elige_Metodo(false, true);
+    EXPECT_EQ(clasicas, 2);
+}
+
+}  // namespace
+}  // namespace vlm::terreno

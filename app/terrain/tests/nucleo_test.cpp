@@ -1,0 +1,312 @@
+// The fast core's entry points, active points, queries, profile samples and
+// the abort question.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/core/model/estado.h"
+#include "app/terrain/mdt.h"
+#include "app/terrain/tests/cgal_ref.h"
+#include "app/terrain/tests/dibujo_prueba.h"
+#include "common/registro.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/support.h"
+
+namespace vlm::terreno {
+namespace {
+
+using namespace prueba;
+using vlm::platform::DialogosGuionados;
+
+VArray<VBool> todos_usables() {
+    VArray<VBool> u;
+    u.ReDim(Dibujo_Actual.Pt.nPtos);
+    for (std::int32_t i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i) u[i] = VTrue;
+    return u;
+}
+
+class Terreno : public ::testing::Test {
+protected:
+    vlm::test::FreshProfile perfil;
+    void SetUp() override { dibujo_vacio(); }
+};
+
+TEST_F(Terreno, TresPuntosDanUnTrianguloHorarioConElUltimoEnXAlFinal) {
+    pon_punto(0, 0);
+    pon_punto(10, 0);
+    pon_punto(4, 8);
+    Triangulate_1(todos_usables(), 0, 100, -1);
+    const auto& Tr = Dibujo_Actual.Tr;
+    ASSERT_EQ(Tr.NoTri, 1);
+    EXPECT_EQ(Tr.V1[0], 0);
+    EXPECT_EQ(Tr.V2[0], 0);
+    EXPECT_EQ(Tr.V3[0], 0);
+    // Clockwise, with point 2 (largest X) last.
+    EXPECT_EQ(Tr.V1[1], 1);
+    EXPECT_EQ(Tr.V2[1], 3);
+    EXPECT_EQ(Tr.V3[1], 2);
+}
+
+TEST_F(Terreno, ColinealesLadoMaximoYCotaCero) {
+    for (int i = 0; i < 10; ++i) pon_punto(i, 2 * i);
+    Triangulate_1(todos_usables(), 0, 100, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+
+    dibujo_vacio();
+    pon_nube(uniforme(200, 4, 100));
+    Triangulate_1(todos_usables(), 0, 0.001, -1);
+    const auto& Tr = Dibujo_Actual.Tr;
+    EXPECT_GT(Tr.NoTri, 300);
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) EXPECT_EQ(Tr.V1[i] | Tr.V2[i] | Tr.V3[i], 0);
+
+    // A point at height 0 is left out only with a zero-height count.
+    dibujo_vacio();
+    pon_punto(0, 0);
+    pon_punto(10, 0);
+    pon_punto(4, 8);
+    pon_punto(4, 3, 0);
+    Triangulate_1(todos_usables(), 0, 100, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 3);
+    Triangulate_1(todos_usables(), 1, 100, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+}
+
+// On random sets: CGAL's Delaunay triangles after the same side test, each
+// clockwise with its latest vertex in X last.
+TEST_F(Terreno, IgualQueCgalTrasElFiltroDeLados) {
+    Nube c = lidar(4000, 21);
+    pon_nube(c);
+    const double lado = 6;
+    Triangulate_1(todos_usables(), 0, lado, -1);
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& Tr = Dibujo_Actual.Tr;
+    std::vector<std::int32_t> xi, yi;
+    escala(c, xi, yi);
+    auto ref = delaunay_cgal(xi, yi);
+    auto largo = [&](std::int32_t a, std::int32_t b) { return std::hypot(P.X[a] - P.X[b], P.Y[a] - P.Y[b]); };
+    std::vector<std::int32_t> esperado, obtenido;
+    for (std::size_t t = 0; t < ref.size(); t += 3) {
+        const std::int32_t a = ref[t] + 1, b = ref[t + 1] + 1, cc = ref[t + 2] + 1;
+        if (largo(a, b) <= lado && largo(b, cc) <= lado && largo(cc, a) <= lado) esperado.insert(esperado.end(), {a, b, cc});
+    }
+    for (std::int32_t k = 1; k <= Tr.NoTri; ++k) {
+        const std::int32_t a = Tr.V1[k], b = Tr.V2[k], cc = Tr.V3[k];
+        if (a == 0) continue;
+        obtenido.insert(obtenido.end(), {a, b, cc});
+        EXPECT_TRUE(P.X[cc] > P.X[a] || (P.X[cc] == P.X[a] && cc > a));
+        EXPECT_TRUE(P.X[cc] > P.X[b] || (P.X[cc] == P.X[b] && cc > b));
+        EXPECT_LT(orienta(escala_01mm(P.X[a]), escala_01mm(P.Y[a]), escala_01mm(P.X[b]), escala_01mm(P.Y[b]),
+                          escala_01mm(P.X[cc]), escala_01mm(P.Y[cc])),
+                  0);
+    }
+    EXPECT_EQ(canonicos(obtenido), canonicos(esperado));
+}
+
+TEST_F(Terreno, Triangulate0EnMatricesPropias) {
+    VArray<double> X, Y;
+    X.assign({0, 0, 10, 4, 20});
+    Y.assign({0, 0, 0, 8, 40});
+    VArray<VBool> u;
+    u.assign({0, VTrue, VTrue, VTrue, VFalse});
+    VArray<std::int32_t> A, B, C;
+    std::int32_t n = 99;
+    Triangulate0(4, X, Y, n, A, B, C, u, 10000, -1);
+    ASSERT_EQ(n, 0);
+    EXPECT_EQ(A[0], 1);
+    EXPECT_EQ(B[0], 3);
+    EXPECT_EQ(C[0], 2);
+    Triangulate0(4, X, Y, n, A, B, C, u, 1, -1);
+    EXPECT_EQ(n, -1);
+    // Fewer than three usable points: the outputs are not touched.
+    u[3] = VFalse;
+    n = 77;
+    Triangulate0(4, X, Y, n, A, B, C, u, 1, -1);
+    EXPECT_EQ(n, 77);
+}
+
+TEST(Circunferencia, DentroSobreYFuera) {
+    double xc, yc, r;
+    EXPECT_EQ(Punto_en_Circunferencia(5, 5, 0, 0, 10, 0, 10, 10, xc, yc, r), VTrue);
+    EXPECT_DOUBLE_EQ(xc, 5);
+    EXPECT_DOUBLE_EQ(yc, 5);
+    EXPECT_NEAR(r, std::sqrt(50.0), 1e-12);
+    EXPECT_EQ(Punto_en_Circunferencia(0, 10, 0, 0, 10, 0, 10, 10, xc, yc, r), VTrue);  // on it
+    EXPECT_EQ(Punto_en_Circunferencia(0, 11, 0, 0, 10, 10, 10, 0, xc, yc, r), VFalse);  // either turn
+    // Three points on a horizontal line: no circle at all.
+    EXPECT_EQ(Punto_en_Circunferencia(5, 0, 0, 0, 10, 0, 20, 0, xc, yc, r), VFalse);
+}
+
+TEST(Tiempo, TextoDeUnaDuracion) {
+    std::int32_t s = 0;
+    EXPECT_EQ(Tiempo_Texto(0.5 + 95.0 / 86400, 0.5, s), "0:01:35");
+    EXPECT_EQ(s, 95);
+    EXPECT_EQ(Tiempo_Texto(0.5 + 3725.0 / 86400, 0.5, s), "1:02:05");
+}
+
+// ---- Active points ----
+
+TEST_F(Terreno, RepetidosYOrdenEnX) {
+    pon_punto(0.5, 0);           // 1
+    pon_punto(-0.5, 0);          // 2
+    pon_punto(1.0, 0);           // 3: at exactly the distance of 1 (removed)
+    pon_punto(5, 5, 1, 2);       // 4: layer off
+    pon_punto(10, 0);            // 5 chain A
+    pon_punto(10.375, 0);        // 6 chain B (near A)
+    pon_punto(10.75, 0);         // 7 chain C (near B, not A)
+    pon_punto(3, 3, 1, 9);       // 8: layer above nocap counts as layer 1
+    VArray<std::int32_t> orden;
+    Ordena_Index_en_X(orden);
+    ASSERT_EQ(orden.UBound(), 7);
+    EXPECT_EQ(orden[1], 2);
+    EXPECT_EQ(orden[2], 1);
+    VArray<VBool> u;
+    std::int32_t n = 0;
+    Puntos_sin_Repetir_Activados(u, 0.5, n);
+    EXPECT_EQ(n, 5);
+    const std::vector<VBool> esperado = {VFalse, VTrue, VTrue, VFalse, VFalse, VTrue, VFalse, VTrue, VTrue};
+    EXPECT_EQ(u.vec(), esperado);
+}
+
+TEST_F(Terreno, SinPuntosActivos) {
+    pon_punto(1, 1, 1, 2);
+    VArray<VBool> u;
+    std::int32_t n = 9;
+    Puntos_sin_Repetir_Activados(u, 0.001, n);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(u.UBound(), 1);
+    EXPECT_EQ(u[1], VFalse);
+}
+
+// ---- Queries ----
+
+TEST_F(Terreno, TocadoYCota) {
+    const auto a = pon_punto(0, 0, 10), b = pon_punto(10, 0, 20), c = pon_punto(10, 10, 30), d = pon_punto(0, 10, 40);
+    pon_punto(20, 0, 5);  // on the line of side a-b, beyond it
+    pon_triangulos({{0, 0, 0}, {a, b, c}, {a, c, d}});
+    // The placeholder slot is skipped; the shared side goes to the lower slot.
+    EXPECT_EQ(MDT_tocado(5, 5, 0, 0), 1);
+    EXPECT_EQ(MDT_tocado(2, 8, 0, 0), 2);
+    EXPECT_EQ(MDT_tocado(0, 0, 0, 0), 1);
+    EXPECT_EQ(MDT_tocado(5, 5, 0, 2), 2);
+    // On the line of a side but beyond its end: outside (closed triangle).
+    EXPECT_EQ(MDT_tocado(15, 0, 0, 0), -1);
+    EXPECT_EQ(MDT_tocado(-1, 5, 0, 0), -1);
+    std::int16_t fuera = 0;
+    EXPECT_DOUBLE_EQ(MDT_Cota_en_XY(10, 10, fuera), 30);
+    EXPECT_NEAR(MDT_Cota_en_XY(7, 3, fuera), 10 + 0.7 * 10 + 0.3 * 10, 1e-9);
+    EXPECT_EQ(fuera, 0);
+    EXPECT_EQ(MDT_Cota_en_XY(50, 50, fuera), 0);
+    EXPECT_EQ(fuera, -1);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[0], 50);  // the probe slot
+    // The pointer moved: the read-out gives up.
+    servicios_mdt().Movimiento_Pendiente = [] { return true; };
+    EXPECT_EQ(MDT_tocado(5, 5, 0, 0), -1);
+    servicios_mdt().Movimiento_Pendiente = [] { return false; };
+    // A triangle naming one point twice is repaired away, then found again.
+    pon_triangulos({{a, a, b}, {a, b, c}, {a, c, d}});
+    EXPECT_EQ(MDT_tocado(7, 3, 0, 0), 0);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    Dibujo_Actual.Tr.NoTri = -1;
+    EXPECT_EQ(MDT_tocado(7, 3, 0, 0), -1);
+}
+
+TEST_F(Terreno, CotaIgualQueInterpolacionLinealEnModeloAleatorio) {
+    pon_nube(uniforme(3000, 8, 200));
+    Triangulate_1(todos_usables(), 0, 1000, -1);
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& Tr = Dibujo_Actual.Tr;
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(500000, 500200), v(4500000, 4500200);
+    int dentro = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const double x = u(g), y = v(g);
+        std::int16_t fuera = 0;
+        const double z = MDT_Cota_en_XY(x, y, fuera);
+        const std::int32_t i = MDT_tocado(x, y, 0, 0);
+        if (i < 0) continue;
+        ++dentro;
+        // The plane through the three corners.
+        const std::int32_t a = Tr.V1[i], b = Tr.V2[i], c = Tr.V3[i];
+        const double ux = P.X[b] - P.X[a], uy = P.Y[b] - P.Y[a], uz = P.z[b] - P.z[a];
+        const double vx = P.X[c] - P.X[a], vy = P.Y[c] - P.Y[a], vz = P.z[c] - P.z[a];
+        const double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+        const double plano = P.z[a] - (nx * (x - P.X[a]) + ny * (y - P.Y[a])) / nz;
+        EXPECT_NEAR(z, plano, 1e-6);
+        // And the slot found is the lowest containing the point.
+        for (std::int32_t j = 0; j < i; ++j)
+            if (Tr.V1[j] > 0) {
+                EXPECT_NE(Pto_en_Triangulo_Idx(0, Tr.V1[j], Tr.V2[j], Tr.V3[j]), -1);
+            }
+    }
+    EXPECT_GT(dentro, 1500);
+}
+
+TEST_F(Terreno, OrientacionYOrdenDeValores) {
+    const auto a = pon_punto(0, 0), b = pon_punto(10, 0), c = pon_punto(20, 0), d = pon_punto(5, 5);
+    EXPECT_EQ(Orientacion_Idx(a, b, c), 0);
+    EXPECT_EQ(Orientacion_Idx(a, b, d), -Orientacion_Idx(d, b, a));
+    EXPECT_NE(Orientacion_Idx(a, b, d), 0);
+    EXPECT_EQ(Orientacion_Idx(a, b, 99), 0);
+    VArray<double> v;
+    v.assign({0, 3.5, -2, 0});
+    VArray<std::int32_t> o;
+    Ordena_Valores_con_Indice(3, v, o);
+    EXPECT_EQ(o.vec(), (std::vector<std::int32_t>{0, 2, 3, 1}));
+}
+
+TEST(Precision, FactorDeEscala) {
+    struct C {
+        double x1, y1, x2, y2, f;
+    } casos[] = {{5, 5, 5, 5, 1000},          {0, 0, 3000, 3000, 1000},   {0, 0, 3000.5, 0, 100},
+                 {0, 0, 5000, 5000, 100},     {0, 0, 50000, 40000, 10},   {0, 0, 3.5e6, 0, 0.1}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(Precisa(c.x1, c.y1, c.x2, c.y2), c.f) << c.x2;
+}
+
+TEST(Perfil, OrdenaSinRepetir) {
+    auto corre = [](std::vector<double> d, std::vector<double> z, bool sin) {
+        VArray<double> D, Z;
+        d.insert(d.begin(), 0);
+        z.insert(z.begin(), 0);
+        D.assign(d);
+        Z.assign(z);
+        std::int32_t n = std::int32_t(d.size()) - 1;
+        Perfil_Ordena_sin_Repetir(n, D, Z, sin);
+        return std::make_pair(D.vec(), Z.vec());
+    };
+    EXPECT_EQ(corre({5}, {1}, false).first, (std::vector<double>{0, 5}));
+    EXPECT_EQ(corre({3, 3}, {10.0005, 10.0}, false).second.size(), 2u);
+    EXPECT_EQ(corre({3, 3}, {10.0, 10.002}, false).second.size(), 3u);
+    EXPECT_EQ(corre({1, 1.0005}, {7, 7}, false).first, (std::vector<double>{0, 1}));
+    EXPECT_EQ(corre({1, 1.002}, {7, 7}, false).first.size(), 3u);
+    // Compared with the last kept sample: every second of a 0.0006 run stays.
+    EXPECT_EQ(corre({0, 0.0006, 0.0012, 0.0018, 0.0024}, {1, 1, 1, 1, 1}, false).first,
+              (std::vector<double>{0, 0, 0.0012, 0.0024}));
+    EXPECT_EQ(corre({4, 2, 9}, {1, 2, 3}, true).first, (std::vector<double>{0, 2, 4, 9}));
+}
+
+// ---- Abort ----
+
+TEST_F(Terreno, PreguntaDeAbortar) {
+    DialogosGuionados guion;
+    DialogosGuionados::Instala inst(guion);
+    pon_triangulos({{1, 2, 3}, {1, 3, 4}});
+    Estado_Triangulacion = 1;
+    guion.respuestas = {vlm::platform::resp::No};
+    Triangulacion_Abortar();
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    EXPECT_EQ(Estado_Triangulacion, 1);
+    guion.respuestas = {vlm::platform::resp::Yes};
+    Triangulacion_Abortar();
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1);
+    EXPECT_EQ(Estado_Triangulacion, 2);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("")), "Si");
+    EXPECT_EQ(guion.llamadas.back().title, "Abortar triangulacion");
+    Estado_Triangulacion = 3;
+    guion.respuestas = {vlm::platform::resp::Cancel};
+    Triangulacion_Abortar();
+    EXPECT_EQ(guion.llamadas.back().title, "Velmora:");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("")), "No");
+}
+
+}  // namespace
+}  // namespace vlm::terreno

@@ -1,0 +1,239 @@
+// Break-line clean-up and forcing break segments into the model.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/core/model/estado.h"
+#include "app/terrain/mdt.h"
+#include "app/terrain/roturas.h"
+#include "app/terrain/tests/cgal_ref.h"
+#include "app/terrain/tests/dibujo_prueba.h"
+#include "libs/Vlm4_Geo/predicados.h"
+#include "vlm_test/support.h"
+
+namespace vlm::terreno {
+namespace {
+
+using namespace prueba;
+
+VArray<VBool> todos_usables() {
+    VArray<VBool> u;
+    u.ReDim(Dibujo_Actual.Pt.nPtos);
+    for (std::int32_t i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i) u[i] = VTrue;
+    return u;
+}
+
+class Roturas : public ::testing::Test {
+protected:
+    vlm::test::FreshProfile perfil;
+    void SetUp() override { dibujo_vacio(); }
+
+    struct Salida {
+        std::vector<std::pair<std::int32_t, std::int32_t>> seg;
+        std::int32_t cruces = 0, repetidas = 0, cortas = 0;
+    };
+    Salida sanea(std::int32_t PtosZ0 = 0, VArray<VBool> u = {}) {
+        if (u.empty()) u = todos_usables();
+        Salida s;
+        VArray<std::int32_t> a, b;
+        std::int32_t n = 0;
+        Sanea_rotura(n, a, b, s.cruces, s.repetidas, s.cortas, false, u, PtosZ0);
+        for (std::int32_t i = 1; i <= n; ++i) s.seg.push_back({a[i], b[i]});
+        return s;
+    }
+};
+
+using Segs = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
+TEST_F(Roturas, RecogidaCortasYRepetidas) {
+    const auto p1 = pon_punto(0, 0), p2 = pon_punto(10, 0), p3 = pon_punto(10.029, 0), p4 = pon_punto(20, 0, 0);
+    const auto p5 = pon_punto(20.03, 0, 0), p6 = pon_punto(30, 5), p7 = pon_punto(40, 5);
+    pon_polilinea({p1, p2, p3});      // 2-3 is 0.029: short
+    pon_polilinea({p4, p5});          // 0.03 at height 0
+    pon_polilinea({p6, p7});
+    pon_polilinea({p7, p6});          // the same side reversed: the later one stays
+    pon_polilinea({p1, p7}, 0, 2);    // layer off
+    pon_polilinea({p6, p1}, -71);     // never a break line
+    auto s = sanea();
+    EXPECT_EQ(s.seg, (Segs{{p1, p2}, {p4, p5}, {p7, p6}}));
+    EXPECT_EQ(s.cortas, 1);
+    EXPECT_EQ(s.repetidas, 1);
+    // Both ends at height 0 with a zero-height count: no segment.
+    s = sanea(1);
+    EXPECT_EQ(s.seg, (Segs{{p1, p2}, {p7, p6}}));
+    // An end that is not usable gives no segment.
+    VArray<VBool> u = todos_usables();
+    u[p2] = VFalse;
+    s = sanea(0, u);
+    EXPECT_EQ(s.seg, (Segs{{p4, p5}, {p7, p6}}));
+    // Polylines hidden: nothing.
+    Dibujo_Actual.Pols.DibujaPol = 0;
+    EXPECT_TRUE(sanea().seg.empty());
+}
+
+TEST_F(Roturas, CrucesQuitanLaMasLarga) {
+    // 10 m against 12 m: the 12 m one goes.
+    const auto a = pon_punto(0, 5), b = pon_punto(10, 5), c = pon_punto(5, -1), d = pon_punto(5, 11);
+    pon_polilinea({a, b});
+    pon_polilinea({c, d});
+    auto s = sanea();
+    EXPECT_EQ(s.seg, (Segs{{a, b}}));
+    EXPECT_GT(s.cruces, 0);
+    EXPECT_EQ(Ultimo_Resumen_Roturas().descartadas_cruce, 1);
+    // Equal lengths: the earlier one goes. Shared ends never cross.
+    dibujo_vacio();
+    const auto e = pon_punto(0, 0), f = pon_punto(10, 10), g = pon_punto(0, 10), h = pon_punto(10, 0);
+    pon_polilinea({e, f});
+    pon_polilinea({g, h});
+    pon_polilinea({e, g});
+    EXPECT_EQ(sanea().seg, (Segs{{g, h}, {e, g}}));
+    // One long segment crossed by two short ones that do not cross each other.
+    dibujo_vacio();
+    const auto l1 = pon_punto(0, 5), l2 = pon_punto(30, 5);
+    const auto s1 = pon_punto(5, 0), s2 = pon_punto(5, 10), t1 = pon_punto(20, 0), t2 = pon_punto(20, 10);
+    pon_polilinea({l1, l2});
+    pon_polilinea({s1, s2});
+    pon_polilinea({t1, t2});
+    EXPECT_EQ(sanea().seg, (Segs{{s1, s2}, {t1, t2}}));
+}
+
+TEST_F(Roturas, PartidasEnPuntosSobreElSegmento) {
+    const auto a = pon_punto(0, 0), b = pon_punto(10, 10), m = pon_punto(4, 4);
+    pon_punto(12, 12);  // on the line, beyond the end
+    pon_punto(5, 5.000001);  // off the line by a hair
+    pon_polilinea({a, b});
+    EXPECT_EQ(sanea().seg, (Segs{{a, m}, {m, b}}));
+    // A vertical segment is split too.
+    dibujo_vacio();
+    const auto v1 = pon_punto(3, 0), v2 = pon_punto(3, 10), v3 = pon_punto(3, 6), v4 = pon_punto(3, 2);
+    pon_polilinea({v1, v2});
+    // Met in index order inside the remaining piece: 6 first, then 2 is
+    // behind the split and is not used.
+    EXPECT_EQ(sanea().seg, (Segs{{v1, v3}, {v3, v2}}));
+    (void)v4;
+}
+
+TEST_F(Roturas, PolSanea) {
+    const auto a = pon_punto(0, 0), b = pon_punto(1, 1);
+    pon_polilinea({a, b});
+    pon_polilinea({a});
+    pon_polilinea({b});
+    pon_polilinea({b, a, b});
+    pon_polilinea({a});
+    Pol_Sanea();
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].nVer, 2);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[2].nVer, 3);
+}
+
+bool es_lado(std::int32_t a, std::int32_t b) {
+    const auto& Tr = Dibujo_Actual.Tr;
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+        const std::int32_t v[3] = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
+        const bool ta = v[0] == a || v[1] == a || v[2] == a, tb = v[0] == b || v[1] == b || v[2] == b;
+        if (ta && tb) return true;
+    }
+    return false;
+}
+
+TEST_F(Roturas, CambioDeDiagonal) {
+    const auto a = pon_punto(0, 0), c = pon_punto(10, 0), b = pon_punto(10, 10), d = pon_punto(0, 10);
+    pon_triangulos({{c, d, a}, {d, c, b}});
+    std::int32_t k = 0;
+    Calcula_Triang_con_Rotura1(a, b, k);
+    const auto& Tr = Dibujo_Actual.Tr;
+    ASSERT_EQ(Tr.NoTri, 1);
+    // First record (slot 0) had a at V3: (a, V2, b); the second (a, b, V1).
+    EXPECT_EQ((std::array{Tr.V1[0], Tr.V2[0], Tr.V3[0]}), (std::array{a, d, b}));
+    EXPECT_EQ((std::array{Tr.V1[1], Tr.V2[1], Tr.V3[1]}), (std::array{a, b, c}));
+    // Already a side: nothing changes.
+    const auto antes = Dibujo_Actual.Tr;
+    Calcula_Triang_con_Rotura1(b, a, k);
+    EXPECT_EQ(Dibujo_Actual.Tr, antes);
+}
+
+TEST_F(Roturas, SegmentoPorUnVerticeNoLoPierde) {
+    // A fan around m, which lies exactly on a-b.
+    const auto a = pon_punto(0, 0), b = pon_punto(20, 0), m = pon_punto(10, 0);
+    const auto n1 = pon_punto(5, 6), n2 = pon_punto(15, 6), s1 = pon_punto(5, -6), s2 = pon_punto(15, -6);
+    pon_triangulos({{a, n1, s1}, {n1, m, s1}, {n1, n2, m}, {m, n2, s2}, {s1, m, s2}, {n2, b, s2}});
+    std::int32_t k = 0;
+    Calcula_Triang_con_Rotura1(a, b, k);
+    EXPECT_TRUE(es_lado(a, m));
+    EXPECT_TRUE(es_lado(m, b));
+    std::vector<std::int32_t> xi, yi;
+    auto t = triangulos_ccw(xi, yi);
+    EXPECT_TRUE(valida(xi, yi, t, true).orientadas);
+    EXPECT_TRUE(valida(xi, yi, t, true).cubre);
+    EXPECT_TRUE(valida(xi, yi, t, true).sin_perdidos);
+}
+
+TEST_F(Roturas, SegmentoQueSaleDelModeloNoSeFuerza) {
+    const auto a = pon_punto(0, 0), b = pon_punto(10, 0), c = pon_punto(5, 5), fuera = pon_punto(30, 30);
+    const auto d = pon_punto(5, -5);
+    pon_triangulos({{a, b, c}, {a, d, b}});
+    const auto antes = Dibujo_Actual.Tr;
+    std::int32_t k = 0;
+    Calcula_Triang_con_Rotura1(d, fuera, k);
+    EXPECT_EQ(Dibujo_Actual.Tr, antes);
+    EXPECT_EQ(Ultimo_Resumen_Roturas().no_forzadas, 1);
+}
+
+// Forcing non-crossing segments into the Delaunay model gives CGAL's
+// constrained Delaunay triangulation, and every segment is a side.
+TEST_F(Roturas, IgualQueLaTriangulacionRestringidaDeCgal) {
+    Nube c = uniforme(3000, 31, 300);
+    pon_nube(c);
+    Triangulate_1(todos_usables(), 0, 1e6, -1);
+    MDT_Compacta_Triangulos();
+    std::vector<std::int32_t> xi, yi;
+    escala(c, xi, yi);
+    std::mt19937 g(5);
+    std::vector<std::pair<std::int32_t, std::int32_t>> segs;
+    namespace pr = vlm::geo::pred;
+    for (int intento = 0; intento < 4000 && segs.size() < 60; ++intento) {
+        const std::int32_t p = std::int32_t(g() % c.x.size()), q = std::int32_t(g() % c.x.size());
+        if (p == q) continue;
+        bool vale = true;
+        for (auto [u, v] : segs) {
+            if (u == p || u == q || v == p || v == q ||
+                pr::cruce_segmentos(std::int64_t(xi[p]), yi[p], xi[q], yi[q], xi[u], yi[u], xi[v], yi[v]) !=
+                    pr::Cruce::Ninguno) {
+                vale = false;
+                break;
+            }
+        }
+        for (std::size_t r = 0; vale && r < xi.size(); ++r)
+            if (std::int32_t(r) != p && std::int32_t(r) != q &&
+                pr::en_segmento<std::int64_t>(xi[p], yi[p], xi[q], yi[q], xi[r], yi[r]))
+                vale = false;
+        if (vale) segs.push_back({p, q});
+    }
+    ASSERT_GE(segs.size(), 30u);
+    {
+        Forzador f;
+        for (auto [p, q] : segs) EXPECT_EQ(f.fuerza(p + 1, q + 1), Forzador::Resultado::Forzado);
+        f.escribe();
+    }
+    for (auto [p, q] : segs) EXPECT_TRUE(es_lado(p + 1, q + 1));
+    auto t = triangulos_ccw(xi, yi);
+    // (triangulos_ccw scales from point 1, escala from the first point: the same)
+    auto v = valida(xi, yi, t, true);
+    EXPECT_TRUE(v.orientadas && v.aristas && v.cubre && v.sin_perdidos) << v.fallo;
+
+    CDT cdt;
+    auto pts = puntos_cgal(xi, yi);
+    std::vector<CDT::Vertex_handle> h;
+    for (auto& [pt, i] : pts) {
+        h.push_back(cdt.insert(pt));
+        h.back()->info() = i;
+    }
+    for (auto [p, q] : segs) cdt.insert_constraint(h[p], h[q]);
+    std::vector<std::int32_t> ref;
+    for (auto fh : cdt.finite_face_handles())
+        for (int k = 0; k < 3; ++k) ref.push_back(fh->vertex(k)->info());
+    EXPECT_EQ(canonicos(t), canonicos(ref));
+}
+
+}  // namespace
+}  // namespace vlm::terreno
