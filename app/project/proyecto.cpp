@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/core/model/estado.h"
 #include "common/texto.h"
@@ -58,18 +56,6 @@ std::string Carpeta_del_Programa() {
 
 bool En_Carpeta_Programa(const std::string& ruta) {
     return sin_separador_final(S_Extrae_Ruta_de_Nombre(ruta)) == sin_separador_final(Carpeta_del_Programa());
-}
-
-std::string Carpeta_Datos_Usuario() {
-    namespace fs = std::filesystem;
-    fs::path base;
-    if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d == '/') base = d;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = fs::path(h) / ".local" / "share";
-    else base = fs::temp_directory_path();
-    const fs::path carpeta = base / "Velmora";
-    std::error_code ec;
-    fs::create_directories(carpeta, ec);
-    return carpeta.string();
 }
 
 std::string Ruta_Autoguardado() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/carpetas.h"
 #include "types/records.h"
 
 namespace vlm {
@@ -101,10 +102,6 @@ std::string Carpeta_del_Programa();
 
 // True when `ruta` lies in the program folder (a project with no saved file).
 bool En_Carpeta_Programa(const std::string& ruta);
-
-// The per-user data folder ($XDG_DATA_HOME/Velmora), created when missing:
-// what the program writes while it runs lives there, not in its own folder.
-std::string Carpeta_Datos_Usuario();
 
 // The autosave copy of this running instance, in the per-user data folder.
 std::string Ruta_Autoguardado();

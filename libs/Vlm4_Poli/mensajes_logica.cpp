@@ -1,5 +1,7 @@
 #include "libs/Vlm4_Poli/mensajes_logica.h"
 
+#include "common/carpetas.h"
+
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -96,11 +98,7 @@ std::string hoja_csv(std::string_view texto, bool coma) {
 
 std::string ruta_hoja_nueva() {
     namespace fs = std::filesystem;
-    fs::path base;
-    if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d) base = d;
-    else if (const char* h = std::getenv("HOME"); h && *h) base = fs::path(h) / ".local/share";
-    else base = fs::temp_directory_path();
-    fs::path dir = base / "Velmora" / "Hojas";
+    fs::path dir = fs::path(vlm::Carpeta_Datos_Usuario()) / "Hojas";
     std::error_code ec;
     fs::create_directories(dir, ec);
     std::time_t t = std::time(nullptr);
