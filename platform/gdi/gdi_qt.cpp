@@ -1,0 +1,238 @@
+#include "platform/gdi/gdi_qt.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vlm::platform {
+
+QColor Color_Qt(int32_t c) { return QColor(Rojo_de(c), Verde_de(c), Azul_de(c)); }
+
+namespace {
+
+QPainter::CompositionMode Modo_Qt(int16_t modo) {
+    switch (modo) {
+        case vbXorPen: return QPainter::RasterOp_SourceXorDestination;
+        case vbNotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+        case vbInvert: return QPainter::RasterOp_NotDestination;
+        default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+Qt::PenStyle Estilo_Qt(int32_t e) {
+    switch (e) {
+        case PS_DASH: return Qt::DashLine;
+        case PS_DOT: return Qt::DotLine;
+        case PS_DASHDOT: return Qt::DashDotLine;
+        case PS_DASHDOTDOT: return Qt::DashDotDotLine;
+        case PS_NULL: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle Trama_Qt(int32_t t) {
+    switch (t) {
+        case HS_HORIZONTAL: return Qt::HorPattern;
+        case HS_VERTICAL: return Qt::VerPattern;
+        case HS_FDIAGONAL: return Qt::FDiagPattern;
+        case HS_BDIAGONAL: return Qt::BDiagPattern;
+        case HS_CROSS: return Qt::CrossPattern;
+        default: return Qt::DiagCrossPattern;
+    }
+}
+
+void Prepara(QPainter& p, const Estilo_Trazo& e) {
+    p.setCompositionMode(Modo_Qt(e.modo));
+    // Pixel-exact like GDI: no smoothing, so XOR twice restores the picture.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(Color_Qt(e.pluma.color));
+    pen.setStyle(Estilo_Qt(e.pluma.estilo));
+    pen.setWidth(std::max<int32_t>(e.pluma.ancho, 0) <= 1 ? 0 : e.pluma.ancho);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    if (e.brocha.estilo == BS_SOLID) p.setBrush(QBrush(Color_Qt(e.brocha.color)));
+    else if (e.brocha.estilo == BS_HATCHED) p.setBrush(QBrush(Color_Qt(e.brocha.color), Trama_Qt(e.brocha.trama)));
+    else p.setBrush(Qt::NoBrush);
+}
+
+QFont Fuente_Qt(const LOGFONT& f) {
+    QFont q(QString::fromStdString(f.lfFaceName.empty() ? std::string("Arial") : f.lfFaceName));
+    int h = f.lfHeight == 0 ? 13 : std::abs(f.lfHeight);
+    q.setPixelSize(std::max(h, 1));
+    q.setWeight(f.lfWeight >= FW_BOLD ? QFont::Bold : QFont::Normal);
+    q.setItalic(f.lfItalic != 0);
+    q.setUnderline(f.lfUnderline != 0);
+    q.setStrikeOut(f.lfStrikeOut != 0);
+    if (f.lfHeight > 0) {
+        // A positive height is the whole cell: shrink the pixel size until
+        // ascent + descent fit it.
+        QFontMetricsF m(q);
+        double cell = m.ascent() + m.descent();
+        if (cell > 0) q.setPixelSize(std::max(1, int(std::lround(h * h / cell))));
+    }
+    return q;
+}
+
+}  // namespace
+
+Superficie_Imagen::Superficie_Imagen(int32_t ancho, int32_t alto)
+    : imagen_(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32) {
+    imagen_.fill(Color_Qt(BackColor));
+}
+
+void Superficie_Imagen::Redimensiona(int32_t ancho, int32_t alto) {
+    ancho = std::max(ancho, 1);
+    alto = std::max(alto, 1);
+    if (ancho == imagen_.width() && alto == imagen_.height()) return;
+    QImage nueva(ancho, alto, QImage::Format_RGB32);
+    nueva.fill(Color_Qt(BackColor));
+    {
+        QPainter p(&nueva);
+        p.drawImage(0, 0, imagen_);
+    }
+    imagen_ = std::move(nueva);
+    cambiada();
+}
+
+int32_t Superficie_Imagen::GetPixel(int32_t x, int32_t y) const {
+    if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return -1;
+    QRgb c = imagen_.pixel(x, y);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+void Superficie_Imagen::pinta_lineas(const std::vector<PuntoD>& v, bool cerrada, const Estilo_Trazo& e) {
+    if (v.empty()) return;
+    QPainter p(&imagen_);
+    Prepara(p, e);
+    QPolygonF poly;
+    poly.reserve(qsizetype(v.size()));
+    for (auto& q : v) poly << QPointF(q.x, q.y);
+    if (cerrada) p.drawPolygon(poly);
+    else p.drawPolyline(poly);
+    p.end();
+    cambiada();
+}
+
+void Superficie_Imagen::pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) {
+    QPainter p(&imagen_);
+    Prepara(p, e);
+    p.drawEllipse(QRectF(QPointF(l, t), QPointF(r, b)));
+    p.end();
+    cambiada();
+}
+
+void Superficie_Imagen::pinta_arco(double l, double t, double r, double b, double a0, double a1,
+                                   const Estilo_Trazo& e) {
+    QPainter p(&imagen_);
+    Prepara(p, e);
+    double barrido = a1 - a0;
+    if (barrido <= 0) barrido += 360;  // GDI: counter-clockwise, equal radials draw a whole ellipse
+    // Qt's angles are counter-clockwise too, in sixteenths of a degree.
+    p.drawArc(QRectF(QPointF(l, t), QPointF(r, b)), int(std::lround(a0 * 16)), int(std::lround(barrido * 16)));
+    p.end();
+    cambiada();
+}
+
+void Superficie_Imagen::pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) {
+    QPainter p(&imagen_);
+    p.setCompositionMode(Modo_Qt(e.modo));
+    QFont f = Fuente_Qt(e.fuente);
+    p.setFont(f);
+    QFontMetricsF m(f);
+    QString s = QString::fromStdString(texto);
+    p.translate(x, y);
+    // Escapement counter-clockwise; Qt rotates clockwise with y down.
+    p.rotate(-e.fuente.lfEscapement / 10.0);
+    if (e.modo_fondo == OPAQUE)
+        p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), Color_Qt(e.fondo));
+    p.setPen(Color_Qt(e.color));
+    p.drawText(QPointF(0, m.ascent()), s);
+    p.end();
+    cambiada();
+}
+
+void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) {
+    if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
+    QRgb c = qRgb(Rojo_de(color), Verde_de(color), Azul_de(color));
+    if (modo == vbXorPen) c = qRgb(0, 0, 0) | ((imagen_.pixel(x, y) ^ c) & 0xFFFFFFu);
+    imagen_.setPixel(x, y, c);
+    cambiada();
+}
+
+void Superficie_Imagen::rellena_todo(int32_t color) {
+    imagen_.fill(Color_Qt(color));
+    cambiada();
+}
+
+double Superficie_Imagen::mide_texto(const std::string& texto, const LOGFONT& f, double* alto) {
+    QFontMetricsF m(Fuente_Qt(f));
+    if (alto) *alto = m.height();
+    return m.horizontalAdvance(QString::fromStdString(texto));
+}
+
+void Superficie_Imagen::copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src,
+                                     int32_t xs, int32_t ys, uint32_t rop) {
+    QImage trozo;
+    if (auto* si = dynamic_cast<const Superficie_Imagen*>(&src)) {
+        trozo = si->imagen_.copy(xs, ys, w, h);  // a copy, so the same surface may be both ends
+    } else {
+        trozo = QImage(w, h, QImage::Format_RGB32);
+        for (int32_t j = 0; j < h; ++j)
+            for (int32_t i = 0; i < w; ++i) {
+                int32_t c = src.GetPixel(xs + i, ys + j);
+                trozo.setPixel(i, j, c < 0 ? qRgb(0, 0, 0) : qRgb(Rojo_de(c), Verde_de(c), Azul_de(c)));
+            }
+    }
+    QPainter p(&imagen_);
+    switch (rop) {
+        case SRCINVERT: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
+        case SRCAND: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
+        case SRCPAINT: p.setCompositionMode(QPainter::RasterOp_SourceOrDestination); break;
+        default: p.setCompositionMode(QPainter::CompositionMode_Source); break;
+    }
+    p.drawImage(x, y, trozo);
+    p.end();
+    cambiada();
+}
+
+// ---- Caja_Dibujo ---------------------------------------------------------
+
+Caja_Dibujo::Caja_Dibujo(QWidget* padre) : QWidget(padre), sup_(this) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sup_.Redimensiona(std::max(width(), 1), std::max(height(), 1));
+}
+
+namespace {
+int g_pintando = 0;
+}
+bool Pintando() { return g_pintando > 0; }
+
+void Caja_Dibujo::paintEvent(QPaintEvent* ev) {
+    struct Cuenta {
+        Cuenta() { ++g_pintando; }
+        ~Cuenta() { --g_pintando; }
+    } cuenta;
+    QPainter p(this);
+    p.drawImage(ev->rect(), sup_.Imagen(), ev->rect());
+}
+
+void Caja_Dibujo::resizeEvent(QResizeEvent*) { sup_.Redimensiona(width(), height()); }
+
+void Caja_Dibujo::changeEvent(QEvent* ev) {
+    QWidget::changeEvent(ev);
+}
+
+void Caja_Dibujo::Sup::Refresh() { w_->repaint(); }
+void Caja_Dibujo::Sup::set_Enabled(bool v) {
+    Superficie::set_Enabled(v);
+    w_->setEnabled(v);
+}
+void Caja_Dibujo::Sup::cambiada() { w_->update(); }
+
+}  // namespace vlm::platform

@@ -1,0 +1,75 @@
+#pragma once
+// The drawing surface over QPainter: a QImage back buffer (AutoRedraw) that
+// every call paints into, and the widget Caja_Dibujo that shows it.
+#include <QImage>
+#include <QWidget>
+
+#include "platform/gdi/gdi.h"
+
+namespace vlm::platform {
+
+class Superficie_Imagen : public Superficie {
+public:
+    Superficie_Imagen(int32_t ancho, int32_t alto);
+    int32_t Ancho() const override { return imagen_.width(); }
+    int32_t Alto() const override { return imagen_.height(); }
+    int32_t GetPixel(int32_t x, int32_t y) const override;
+    // Keeps what fits of the old picture; new room is BackColor.
+    void Redimensiona(int32_t ancho, int32_t alto);
+    const QImage& Imagen() const { return imagen_; }
+    QImage& Imagen() { return imagen_; }
+
+protected:
+    void pinta_lineas(const std::vector<PuntoD>& p, bool cerrada, const Estilo_Trazo& e) override;
+    void pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) override;
+    void pinta_arco(double l, double t, double r, double b, double a0, double a1, const Estilo_Trazo& e) override;
+    void pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) override;
+    void pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) override;
+    void rellena_todo(int32_t color) override;
+    double mide_texto(const std::string& texto, const LOGFONT& f, double* alto) override;
+    void copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src, int32_t xs, int32_t ys,
+                      uint32_t rop) override;
+    // Called after every primitive (the widget schedules a repaint).
+    virtual void cambiada() {}
+
+private:
+    QImage imagen_;
+};
+
+// The picture box: a widget showing its own Superficie_Imagen, which follows
+// the widget's size. Refresh repaints at once; drawing calls schedule a repaint.
+class Caja_Dibujo : public QWidget {
+    Q_OBJECT
+public:
+    explicit Caja_Dibujo(QWidget* padre = nullptr);
+    Superficie& Superficie_() { return sup_; }
+    Superficie_Imagen& Imagen() { return sup_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
+
+private:
+    class Sup : public Superficie_Imagen {
+    public:
+        explicit Sup(Caja_Dibujo* w) : Superficie_Imagen(1, 1), w_(w) {}
+        void Refresh() override;
+        void set_Enabled(bool v) override;
+
+    protected:
+        void cambiada() override;
+
+    private:
+        Caja_Dibujo* w_;
+    };
+    Sup sup_;
+};
+
+// True while a Caja_Dibujo paints: message pumping must wait until it ends.
+bool Pintando();
+
+// QColor of a GDI colour long.
+QColor Color_Qt(int32_t c);
+
+}  // namespace vlm::platform

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_qt.h"
+
+using namespace vlm::platform;
+
+TEST(Gdi, ColoursKeepRedInTheLowByte) {
+    EXPECT_EQ(RGB(255, 0, 0), 255);
+    EXPECT_EQ(RGB(255, 255, 0), 65535);
+    EXPECT_EQ(Azul_de(RGB(1, 2, 3)), 3);
+    EXPECT_EQ(Verde_de(RGB(1, 2, 3)), 2);
+}
+
+TEST(Gdi, HandlesSelectAndFree) {
+    const int antes = Objetos_Gdi_Vivos();
+    Superficie_Grabadora s;
+    HPEN p = CreatePen(PS_DASH, 3, RGB(0, 0, 255));
+    LOGFONT lf;
+    lf.lfHeight = 20;
+    lf.lfEscapement = 2700;
+    lf.lfFaceName = "Courier New";
+    HFONT f = CreateFontIndirectA(lf);
+    EXPECT_EQ(s.SelectObject(p), 0u);
+    EXPECT_EQ(s.SelectObject(f), 0u);
+    POINTAPI q[3] = {{0, 0}, {10, 0}, {10, 10}};
+    s.Polyline(q, 3);
+    s.TextOutA(5, 6, "Z=1");
+    ASSERT_EQ(s.trazos.size(), 2u);
+    EXPECT_EQ(s.trazos[0].estilo.pluma.estilo, PS_DASH);
+    EXPECT_EQ(s.trazos[0].estilo.pluma.color, RGB(0, 0, 255));
+    EXPECT_EQ(s.trazos[1].estilo_texto.fuente.lfEscapement, 2700);
+    EXPECT_EQ(s.SelectObject(GetStockObject(BLACK_PEN)), p);
+    EXPECT_TRUE(DeleteObject(p));
+    EXPECT_TRUE(DeleteObject(f));
+    EXPECT_FALSE(DeleteObject(f));
+    EXPECT_EQ(Objetos_Gdi_Vivos(), antes);
+}
+
+TEST(Gdi, PictureBoxMethodsFollowItsState) {
+    Superficie_Grabadora s;
+    s.ForeColor = RGB(0, 255, 0);
+    s.DrawWidth = 2;
+    s.DrawMode = vbXorPen;
+    s.Line(1, 2, 30, 40);
+    EXPECT_DOUBLE_EQ(s.CurrentX, 30);
+    EXPECT_DOUBLE_EQ(s.CurrentY, 40);
+    ASSERT_EQ(s.trazos.size(), 1u);
+    EXPECT_EQ(s.trazos[0].estilo.pluma.ancho, 2);
+    EXPECT_EQ(s.trazos[0].estilo.modo, vbXorPen);
+    EXPECT_EQ(s.trazos[0].estilo.pluma.color, RGB(0, 255, 0));
+}
+
+TEST(Gdi, ImageSurfaceDrawsAndXorRestores) {
+    Superficie_Imagen s(40, 30);
+    s.BackColor = RGB(255, 255, 255);
+    s.Cls();
+    EXPECT_EQ(s.GetPixel(5, 5), RGB(255, 255, 255));
+    s.ForeColor = RGB(255, 0, 0);
+    s.Line(0, 5, 39, 5);
+    EXPECT_EQ(s.GetPixel(10, 5), RGB(255, 0, 0));
+    // XOR twice gives the picture back.
+    s.DrawMode = vbXorPen;
+    s.ForeColor = RGB(0, 255, 0);
+    QImage antes = s.Imagen().copy();
+    s.Line(0, 10, 39, 20);
+    EXPECT_NE(s.Imagen(), antes);
+    s.Line(0, 10, 39, 20);
+    EXPECT_EQ(s.Imagen(), antes);
+    EXPECT_EQ(s.GetPixel(-1, 0), -1);
+}
+
+TEST(Gdi, BitBltSavesAndRestoresTheView) {
+    Superficie_Imagen vista(20, 20), guardada(20, 20);
+    vista.ForeColor = RGB(0, 0, 255);
+    vista.FillStyle = vbFSSolid;
+    vista.FillColor = RGB(0, 0, 255);
+    vista.Caja(2, 2, 10, 10, -1, true);
+    ASSERT_TRUE(BitBlt(guardada, 0, 0, 20, 20, vista, 0, 0, SRCCOPY));
+    vista.ForeColor = RGB(255, 0, 0);
+    vista.Line(0, 15, 19, 15);
+    BitBlt(vista, 0, 0, 20, 20, guardada, 0, 0, SRCCOPY);
+    EXPECT_EQ(vista.GetPixel(5, 15), RGB(255, 255, 255));
+    EXPECT_EQ(vista.GetPixel(5, 5), RGB(0, 0, 255));
+}
+
+TEST(Gdi, ArcRunsCounterClockwise) {
+    Superficie_Grabadora s;
+    // From the right (0°) to the top (90°): a quarter counter-clockwise.
+    s.Arc(0, 0, 100, 100, 100, 50, 50, 0);
+    ASSERT_EQ(s.trazos.size(), 1u);
+    EXPECT_NEAR(s.trazos[0].a0, 0, 1e-9);
+    EXPECT_NEAR(s.trazos[0].a1, 90, 1e-9);
+}
+
+TEST(Gdi, TextCellHeightIsTheFontHeight) {
+    Superficie_Imagen s(200, 60);
+    LOGFONT lf;
+    lf.lfHeight = 20;
+    lf.lfFaceName = "DejaVu Sans";
+    HFONT f = CreateFontIndirectA(lf);
+    s.SelectObject(f);
+    s.SetTextColor(RGB(0, 0, 0));
+    s.TextOutA(10, 10, "HHHH");
+    // Ink within the cell below and right of (10, 10) only.
+    int arriba = 1000, abajo = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (s.GetPixel(x, y) != RGB(255, 255, 255)) {
+                arriba = std::min(arriba, y);
+                abajo = std::max(abajo, y);
+            }
+    EXPECT_GE(arriba, 10);
+    EXPECT_LE(abajo, 30);
+    DeleteObject(f);
+}
