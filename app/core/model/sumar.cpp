@@ -64,7 +64,14 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         VArray<udt_capa> capas = std::move(d.Cp.Capas);
         u_Puntos pt = std::move(d.Pt);
         u_Conexiones cn = std::move(d.Cn);
-        const bool con_mdt = añadir_mdt && d.Tr.NoTri > 0;
+        // A model of one triangle (NoTri 0 with real vertices, as a copied
+        // single triangle leaves it) is added too; the empty index 0 of a
+        // cleared drawing is not.
+        auto un_triangulo = [](const u_Triangulos& t) {
+            return t.NoTri == 0 && t.V1.UBound() >= 0 && t.V2.UBound() >= 0 && t.V3.UBound() >= 0 && t.V1[0] > 0 &&
+                   t.V2[0] > 0 && t.V3[0] > 0;
+        };
+        const bool con_mdt = añadir_mdt && (d.Tr.NoTri > 0 || un_triangulo(d.Tr));
         u_Triangulos tr;
         if (con_mdt) tr = std::move(d.Tr);
         u_Texto tx;
@@ -132,7 +139,7 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         // the triangles from index 0: its index 0 holds no triangle.
         if (con_mdt) {
             auto& t = d.Tr;
-            const std::int32_t desde = t.NoTri > 0 ? t.NoTri + 1 : 0;
+            const std::int32_t desde = (t.NoTri > 0 || un_triangulo(t)) ? t.NoTri + 1 : 0;
             const std::int32_t hasta = desde + tr.NoTri;
             t.V1.ReDimPreserve(hasta); t.V2.ReDimPreserve(hasta); t.V3.ReDimPreserve(hasta);
             for (std::int32_t l = 0; l <= tr.NoTri; ++l) {
