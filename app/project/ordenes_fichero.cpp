@@ -9,6 +9,9 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/clases.h"
+#include "app/core/model/m9_arbol.h"
+#include "app/core/model/m9_dibujos.h"
+#include "app/core/model/m9_importa.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
 #include "app/project/deshacer.h"
@@ -74,9 +77,7 @@ void progreso(int min, int max, int valor) {
 void eventos() {
     if (sp().DoEvents) sp().DoEvents();
 }
-void arbol() {
-    if (sp().Arbol_de_Trabajo) sp().Arbol_de_Trabajo();
-}
+void arbol() { Arbol_de_Trabajo(); }
 void redibuja() {
     if (sp().Redibuja) sp().Redibuja();
 }
@@ -131,10 +132,7 @@ std::optional<std::string> lee_y_examina(const std::string& ruta, const std::str
     return bytes;
 }
 
-void inicia_proyecto_nuevo() {
-    if (sp().M_inicia_fichero) sp().M_inicia_fichero();
-    else Dibujos_Inicia();
-}
+void inicia_proyecto_nuevo() { M_inicia_fichero(); }
 
 // The empty drawing of a new project: one layer "Puntos", on, in the
 // palette's yellow, and nothing else.
@@ -380,15 +378,10 @@ void Añade_Velmora_Leer(const std::string& letra) {
         std::string ruta = dlg.Fich_NonbreRuta_a_Leer();
         if (ruta.empty() || !Existe_Fichero(ruta)) return;
         Velmora_Haz();
-        bool añadido = false;
-        if (sp().Añade_Velmora_Sel) {
-            // The chooser reads the other file itself; here it gets its store.
-            const auto bytes = lee_y_examina(ruta, "Cargar Velmora:");
-            if (bytes) {
-                vlm::Contenido_Vel c = vlm::Decodifica_Fichero_Vel(*bytes);
-                if (c.version == vlm::Version_Vel::V600) añadido = sp().Añade_Velmora_Sel(c.almacen, letra);
-            }
-        }
+        // The chooser reads the other file, appends what the user picks and
+        // then answers "Ok" in place of the path.
+        Añade_Velmora_Sel(ruta, letra, false);
+        const bool añadido = ruta == "Ok";
         Velmora_Lee1(false);
         if (añadido) {
             arbol();

@@ -26,8 +26,7 @@ struct Servicios_Proyecto {
     std::function<bool(const std::string&, long, long)> Pregunta_Abortar;
     // Lets the window process waiting events.
     std::function<void()> DoEvents;
-    // Drawing tree, redraw of the view, 3D view off, profile window hidden.
-    std::function<void()> Arbol_de_Trabajo;
+    // Redraw of the view, 3D view off, profile window hidden.
     std::function<void()> Redibuja;
     std::function<void()> Dibuja_3D_desactiva;
     std::function<void()> Oculta_Perfil;
@@ -45,12 +44,8 @@ struct Servicios_Proyecto {
     std::function<void()> Reloj_Autoguardado_Para;
     // Compatibility notice window.
     std::function<void()> Compativilidad;
-    // The chooser of drawings to import from another store (appends the chosen
-    // ones to Dibujos; true when it appended).
-    std::function<bool(u_Velmora2& otro, const std::string& letra)> Añade_Velmora_Sel;
-    // A new store of one "PLANTA" drawing "Dibujo_1" (caption, recent files,
-    // tree), then the empty drawing prepared with its "Puntos" layer.
-    std::function<void()> M_inicia_fichero;
+    // Prepares the empty drawing of a new project (one layer "Puntos", view
+    // and tree refreshed); without it the least reset is done here.
     std::function<void(bool)> Inicia_Fichero_Vacio;
 };
 

@@ -8,13 +8,16 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "app/core/entities/e5_puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 
 namespace {
@@ -38,6 +41,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
+    vlm::Entidades_E5_Inicia();     // the entity appenders behind the shared hooks
+    vlm::Instala_Bombeo_Qt();       // message pumping for long operations
+    vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
 
     F_vlm w;
     w.resize(1024, 700);
