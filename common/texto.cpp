@@ -387,3 +387,7 @@ std::int16_t CInt(std::string_view texto) { return CInt(CDbl(texto)); }
 std::int32_t CLng(std::string_view texto) { return CLng(CDbl(texto)); }
 
 }  // namespace vlm
+
+namespace vlm {
+std::string Trim(std::string_view texto) { return recorta(texto); }
+}  // namespace vlm

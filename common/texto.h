@@ -47,6 +47,10 @@ bool Existe_Fichero(std::string_view ruta);
 
 namespace vlm {
 
+// The text without leading and trailing blanks (as the system's Trim: blanks
+// only, tabs stay).
+std::string Trim(std::string_view texto);
+
 // Text form of a number as the system stores it: "." as decimal separator,
 // at most 15 significant digits for a Double and 7 for a Single, exponent as
 // "E+20" / "E-05", whole numbers without decimals.

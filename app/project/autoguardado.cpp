@@ -26,12 +26,6 @@ vlm::Servicios_Proyecto& sp() { return vlm::servicios_proyecto(); }
 
 std::string recuperado;  // the copy taken back at start-up, kept until a clean close
 
-std::string recorta(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
 
 // Drawing kinds whose OT is a document text, not a flag.
 bool es_documento(const u_Velmora1& d) { return d.CLASE == "OTROS" || d.CLASE == "DOCUMENTO"; }
@@ -230,7 +224,7 @@ void Leer_Bak() {
             if (es_documento(d1)) {
                 ruta = ruta_guardada;
             } else {
-                ruta = recorta(d1.OT);
+                ruta = vlm::Trim(d1.OT);
                 // The path is not drawing content: drawing 1 gets its usual text back.
                 d1.OT = "0" + std::string(29, ' ');
                 if (Dibujos.a == 1) Dibujo_Actual.Mostrar_Bloques = 0;

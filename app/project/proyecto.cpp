@@ -16,12 +16,6 @@ Servicios_Proyecto& instancia() {
     return s;
 }
 
-std::string recorta(std::string s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
 
 std::string sin_separador_final(std::string s) {
     while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
@@ -40,7 +34,7 @@ void Proyecto_Reinicia() {
 std::string Ruta_del_Titulo() {
     const std::string& t = vlm::Caption_Actual();
     if (t.size() < 15) return {};
-    return recorta(t.substr(14));
+    return Trim(t.substr(14));
 }
 
 void Pon_Titulo(const std::string& sep, const std::string& ruta) {
