@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libs/Vlm4_Geo/burbuja.h"
+#include "libs/Vlm4_Geo/cgeo_Geometria1.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Geo/vb.h"
 
@@ -386,19 +387,8 @@ double cgeo_Algorismos1::Triangulo_pendiente(double Vx1, double Vy1, double Vz1,
 
 void cgeo_Algorismos1::recta_Angulo_y_Dist(double R1x1, double R1y1, double R1x2, double R1y2,
                                            double& Angulo, double& Distancia) {
-    const double dy = R1y2 - R1y1, dx = R1x2 - R1x1;
-    Distancia = Chk(std::sqrt(dy * dy + dx * dx));
-    if (Distancia == 0) {
-        Angulo = 0;
-    } else if (dy == 0) {
-        Angulo = R1x2 < R1x1 ? 300 : 100;
-    } else if (dx == 0) {
-        Angulo = R1y2 < R1y1 ? 200 : 0;
-    } else {
-        const double A = vb::Atn(Div(dy, dx)) * 400 / 6.283185308;
-        Angulo = dx > 0 ? 100 - A : 300 - A;
-        if (Angulo == 400) Angulo = 0;
-    }
+    // The same azimuth and distance as the plane geometry class gives.
+    cgeo_Geometria1().GR_AngDist_de_1Recta(R1x1, R1y1, R1x2, R1y2, Angulo, Distancia);
 }
 
 void cgeo_Algorismos1::XY_de_Z_en_Recta(double RX1, double RY1, double rZ1, double RX2,
