@@ -9,10 +9,12 @@
 #include <QTimer>
 
 #include "app/core/entities/e5_puntos.h"
+#include "app/core/entities/e7_servicios.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
+#include "app/terrain/mdt.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
     vlm::Entidades_E5_Inicia();     // the entity appenders behind the shared hooks
     vlm::Instala_Bombeo_Qt();       // message pumping for long operations
     vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
+    // Entity commands find triangles through the terrain model's index.
+    vlm::servicios_entidades().MDT_tocado = [](double X, double Y, std::int32_t desde) {
+        return MDT_tocado(X, Y, 0, desde);
+    };
 
     F_vlm w;
     w.resize(1024, 700);

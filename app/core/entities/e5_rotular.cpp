@@ -1,9 +1,11 @@
 #include "app/core/entities/e5_rotular.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/entities/e5_comun.h"
 #include "app/core/entities/e5_textos.h"
+#include "app/core/entities/e7_servicios.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/m9_servicios.h"
 #include "app/core/util/topografia.h"
@@ -69,25 +71,6 @@ T_Texto& nuevo_texto() {
     return t;
 }
 
-// Triangle 0..NoTri of the terrain model containing (X, Y), edges included;
-// -1 when none.
-std::int32_t triangulo_en(double X, double Y) {
-    const auto& d = Dibujo_Actual;
-    const auto& t = d.Tr;
-    if (t.NoTri <= 0) return -1;
-    const auto& p = d.Pt;
-    for (std::int32_t k = 0; k <= t.NoTri; ++k) {
-        const std::int32_t a = en(t.V1, k), b = en(t.V2, k), c = en(t.V3, k);
-        const double ax = en(p.X, a), ay = en(p.Y, a), bx = en(p.X, b), by = en(p.Y, b);
-        const double cx = en(p.X, c), cy = en(p.Y, c);
-        const int o1 = vlm::geo::pred::orient2d(ax, ay, bx, by, X, Y);
-        const int o2 = vlm::geo::pred::orient2d(bx, by, cx, cy, X, Y);
-        const int o3 = vlm::geo::pred::orient2d(cx, cy, ax, ay, X, Y);
-        const bool neg = o1 < 0 || o2 < 0 || o3 < 0, pos = o1 > 0 || o2 > 0 || o3 > 0;
-        if (!(neg && pos) && (neg || pos)) return k;
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -169,7 +152,7 @@ void Rotular_crea(double X, double Y) {
 
 void Rotular_crea_Z_MDT(double X, double Y) {
     vlm::e5::atrapa("Rotular crea- Error nº ", [&] {
-        const std::int32_t k = triangulo_en(X, Y);
+        const std::int32_t k = std::max(vlm::Triangulo_Tocado(X, Y), std::int32_t{-1});
         if (k < 0) return;
         const auto& d = Dibujo_Actual;
         const auto& p = d.Pt;

@@ -41,4 +41,9 @@ Servicios_Entidades& servicios_entidades();
 // Back to empty hooks (tests).
 void Servicios_Entidades_Reinicia();
 
+// The triangle containing (X, Y), edges included, from triangle `desde`;
+// negative when none. Through the MDT_tocado hook when it is set (the
+// terrain model's indexed search), else a scan of the triangles.
+std::int32_t Triangulo_Tocado(double X, double Y, std::int32_t desde = 0);
+
 }  // namespace vlm
