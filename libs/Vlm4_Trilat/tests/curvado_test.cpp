@@ -15,6 +15,7 @@
 
 #include "libs/Vlm4_Trilat/c_curvado1.h"
 #include "libs/Vlm4_Trilat/entorno.h"
+#include "libs/Vlm4_Trilat/m_dibuja.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "platform/gdi/gdi.h"
 #include "platform/progress/progreso.h"
@@ -462,4 +463,26 @@ TEST_F(CurvadoTest, StraightLinesAgreeWithMatplotlibTricontour) {
     EXPECT_GT(lineas - cerradas, 0);
 }
 
+}  // namespace
+
+namespace {
+TEST(DibujoTrilat, ScreenCoordinatesAreClampedToThirtyTwoThousand) {
+    vlm::trilat::Reinicia_Entorno();
+    auto& c = vlm::trilat::Contexto_Dibujo();
+    c.oX1 = 1000, c.oY1 = 2000, c.EE1 = 0.5, c.altoY = 600;
+    struct Caso {
+        double x, y;
+        std::int32_t col, fila;
+    } casos[] = {
+        {1000, 2000, 0, 600},
+        {1000.7, 2000.7, 1, 599},
+        {1000 - 40000 * 0.5, 2000 + 40000 * 0.5, -32000, -32000},
+        {1000 + 40000 * 0.5, 2000 - 40000 * 0.5, 32000, 32000},
+    };
+    for (const Caso& k : casos) {
+        EXPECT_EQ(vlm::trilat::Coord_Pantalla_X(k.x), k.col) << k.x;
+        EXPECT_EQ(vlm::trilat::Coord_Pantalla_Y(k.y), k.fila) << k.y;
+    }
+    vlm::trilat::Reinicia_Entorno();
+}
 }  // namespace

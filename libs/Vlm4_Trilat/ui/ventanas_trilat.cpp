@@ -4,6 +4,7 @@
 
 #include "libs/Vlm4_Sis/filas_prop.h"
 #include "libs/Vlm4_Trilat/f_curv_p.h"
+#include "libs/Vlm4_Trilat/f_tri_p.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 
 namespace vlm::trilat {
@@ -62,8 +63,35 @@ void muestra(f_Curv_P& f) {
     }
     f.cmdDatosaceptar_Click();
 }
+// The triangulation parameters dialog, rows in the order of its controls.
+void muestra_tri(f_Tri_P& f) {
+    c_Prop1 p;
+    p.Caption = "Cálculo del MDT- Triangulación:";
+    p.Add(p7_ValorDc, "Distáncia máxima de los lados:", f.txtDistMax, 0, 0, true, false, 0);
+    p.Add(p1_Colores, "Color triángulos:", std::string(), 0, f.cmbColorF);
+    p.Add(p0_Texto__, "Puntos a triangular en capas activas:", f.TxtPuntos, 0, 0, false, true);
+    p.Add(p0_Texto__, "Cota máxima:", f.txtCotaMax, 0, 0, false, true);
+    p.Add(p0_Texto__, "Cota mínima:", f.txtCotaMin, 0, 0, false, true);
+    p.Add(p4_SiNo_10, f.chkSinCota0_Caption, std::string(f.chkSinCota0 ? "Si" : "No"), 0, 0, f.chkSinCota0_Enabled);
+    p.Add(p4_SiNo_10, "Filtrar puntos por equidistancia", std::string(f.chkfiltrar ? "Si" : "No"));
+    p.Add(p7_ValorDc, "Equidistancia", f.txtEqui, 0, 0, true, false, 2);
+    p.Show();
+    if (p.A_Anular || !p.Cambios) {
+        f.bt_salir_Click();
+        return;
+    }
+    f.txtDistMax = texto_de_variante(p.PropertyGet(1));
+    f.cmbColorF = p.Filas()[2].Color;
+    if (f.chkSinCota0_Enabled) f.chkSinCota0 = numero_de_variante(p.PropertyGet(6)) == 1 ? 1 : 0;
+    f.chkfiltrar = numero_de_variante(p.PropertyGet(7)) == 1 ? 1 : 0;
+    f.txtEqui = texto_de_variante(p.PropertyGet(8));
+    f.cmdDatosaceptar_Click();
+}
 }  // namespace
 
-void Instala_Ventanas() { Pon_Ventana_Curv_P(muestra); }
+void Instala_Ventanas() {
+    Pon_Ventana_Curv_P(muestra);
+    Pon_Ventana_Tri_P(muestra_tri);
+}
 
 }  // namespace vlm::trilat

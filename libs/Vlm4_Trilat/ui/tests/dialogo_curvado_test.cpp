@@ -3,7 +3,10 @@
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_Trilat/c_curvado1.h"
+#include "libs/Vlm4_Trilat/c_triangulos1.h"
+#include "libs/Vlm4_Trilat/entorno.h"
 #include "libs/Vlm4_Trilat/f_curv_p.h"
+#include "libs/Vlm4_Trilat/f_tri_p.h"
 #include "libs/Vlm4_Trilat/ui/ventanas_trilat.h"
 #include "platform/settings/settings.h"
 
@@ -16,7 +19,11 @@ protected:
         ps::settings_delete_section("Velmora", "MDT Curvado");
         vlm::trilat::Instala_Ventanas();
     }
-    void TearDown() override { Pon_Ventana_Curv_P(nullptr); }
+    void TearDown() override {
+        Pon_Ventana_Curv_P(nullptr);
+        Pon_Ventana_Tri_P(nullptr);
+        vlm::trilat::Reinicia_Entorno();
+    }
     struct Salida {
         double fina, maestra;
         std::int32_t cf, cm;
@@ -87,6 +94,46 @@ TEST_F(DialogoCurvado, CancelAndTheCloseBoxBothCancelTheComputation) {
         c.Curvado_calcula1(0, X, Y, Z, 5, V, V, V, cancela);
         EXPECT_TRUE(cancela);
         EXPECT_EQ(c.Resultado(), Fin_Curvado::Cancelado);
+    }
+}
+
+TEST_F(DialogoCurvado, TriangulationDialogSavesTheSideAndTheCloseBoxCancels) {
+    ps::settings_delete_section("Velmora", "MDT Triangulación");
+    {
+        vlm::Servicio_Guionado g;
+        vlm::Servicio_Guionado::Instala inst(g);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[1] = "35,5";
+        r.textos[6] = "Si";
+        r.colores[2] = 255;
+        g.propiedades.push_back(r);
+        c_Triangulos1 c;
+        bool show = true, cancela = true, formacion = true;
+        std::int32_t color = 0;
+        c.Parametros_Triangulacion4(120, 80, show, cancela, color, &formacion, nullptr, 81, 100, 3);
+        ASSERT_EQ(g.prop_pedidas.size(), 1u);
+        EXPECT_EQ(g.prop_pedidas[0].titulo, "Cálculo del MDT- Triangulación:");
+        EXPECT_FALSE(cancela);
+        EXPECT_EQ(c.DistMax, 35.5);
+        EXPECT_EQ(c.DistMaxR, 35.5);
+        EXPECT_EQ(color, 255);
+        EXPECT_EQ(vlm::trilat::Sin_Cota_Cero(), 1);
+        c.Anula();
+        EXPECT_EQ(vlm::trilat::Sin_Cota_Cero(), 0);
+    }
+    {
+        vlm::Servicio_Guionado g;
+        vlm::Servicio_Guionado::Instala inst(g);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.cierre = vlm::Cierre::Ventana;
+        r.textos[1] = "5";
+        g.propiedades.push_back(r);
+        c_Triangulos1 c;
+        bool show = true, cancela = false;
+        std::int32_t color = 0;
+        c.Parametros_Triangulacion4(120, 80, show, cancela, color);
+        EXPECT_TRUE(cancela);
+        EXPECT_EQ(c.DistMax, 35.5) << "the saved side is kept";
     }
 }
 
