@@ -240,3 +240,38 @@ TEST_F(RoturaTest, ManyRandomSegmentsKeepAValidModel) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RoturaTest, PolylinesForceEachSideAndTellTheMissingOnes) {
+    Modelo m = vlm::trilat::prueba::Malla(5, 5, 2.0, 0, 0, 0.2, 9, [](double, double) { return 1.0; });
+    // A slot left unused before the call is compacted away.
+    m.nTri += 1;
+    m.V1.ReDimPreserve(m.nTri), m.V2.ReDimPreserve(m.nTri), m.V3.ReDimPreserve(m.nTri);
+    m.V1[m.nTri] = -1, m.V2[m.nTri] = -1, m.V3[m.nTri] = -1;
+    // Point 26 lies outside the model.
+    m.nPun = 26;
+    m.X.ReDimPreserve(26), m.Y.ReDimPreserve(26), m.Z.ReDimPreserve(26);
+    m.X[26] = 50, m.Y[26] = 50;
+    VArray<udt_Conexion> pol;
+    pol.ReDim(1);
+    pol[1].nVer = 4;
+    pol[1].Ver.ReDim(4);
+    pol[1].Ver[1] = 1, pol[1].Ver[2] = 19, pol[1].Ver[3] = 26, pol[1].Ver[4] = 5;
+    c_Rotura1 c;
+    c.Param_Dibujo1(0, 0, 0.1, 600, &lienzo_, 255);
+    const int n0 = m.nTri;
+    c.Calcula_Triang_con_Polilineas(m.nPun, m.X, m.Y, m.Z, m.nTri, m.V1, m.V2, m.V3, 1, pol);
+    EXPECT_EQ(m.nTri, n0 - 1);
+    EXPECT_TRUE(es_lado(m, 1, 19));
+    ASSERT_EQ(cajas_.llamadas.size(), 2u);
+    EXPECT_EQ(cajas_.llamadas[0].prompt, "no existe la recta 19 - 26");
+    EXPECT_EQ(cajas_.llamadas[1].prompt, "no existe la recta 26 - 5");
+
+    Modelo uno = Cuadrado();
+    uno.nTri = 0;
+    cajas_.llamadas.clear();
+    c.Calcula_Triang_con_Polilineas(uno.nPun, uno.X, uno.Y, uno.Z, uno.nTri, uno.V1, uno.V2, uno.V3, 1, pol);
+    ASSERT_EQ(cajas_.llamadas.size(), 1u);
+    EXPECT_EQ(cajas_.llamadas[0].prompt, "No hay triangulación");
+}
+}  // namespace

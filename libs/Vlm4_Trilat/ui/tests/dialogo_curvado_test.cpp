@@ -153,3 +153,18 @@ TEST(FormaCurvado, SegmentBoxAndSmoothingSwitch) {
 }
 
 }  // namespace
+
+namespace {
+TEST(FormaCurvadoColores, ThePickerPreselectsTheButtonsColour) {
+    vlm::Servicio_Guionado g;
+    vlm::Servicio_Guionado::Instala inst(g);
+    f_Curv_P f;
+    f.cmbColorM = 4321;
+    f.A_ColorM = 4321;
+    f.cmbColorM_Click();  // cancelled: the preselection stays
+    ASSERT_EQ(g.colores_pedidos.size(), 1u);
+    EXPECT_EQ(g.colores_pedidos[0].titulo, "Color curvas maestras:");
+    EXPECT_EQ(g.colores_pedidos[0].preseleccion, 4321);
+    EXPECT_EQ(f.A_ColorM, 4321);
+}
+}  // namespace
