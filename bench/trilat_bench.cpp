@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "libs/Vlm4_Trilat/c_curvado1.h"
@@ -75,7 +76,8 @@ void BM_Curvado_2M_200(benchmark::State& st) {
 BENCHMARK(BM_Curvado_2M_200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The reference on the same triangles, levels and tie-broken heights.
-double tiempo_tricontour() {
+// Seconds of tricontour and of its contour generator alone (-1 without python).
+std::pair<double, double> tiempo_tricontour() {
     const Modelo& m = modelo();
     const double fina = (m.zmax - m.zmin) / 200;
     const int L = static_cast<int>(std::nearbyint((m.zmax - m.zmin) / fina));
@@ -104,13 +106,13 @@ double tiempo_tricontour() {
     if (!std::filesystem::exists(py)) py = "python3";
     const std::string cmd = py + " " VLM_TRICONTOUR_REF " tiempo " + ruta.string();
     FILE* p = popen(cmd.c_str(), "r");
-    double t = -1;
+    double t = -1, g = -1;
     if (p) {
-        if (std::fscanf(p, "%lf", &t) != 1) t = -1;
+        if (std::fscanf(p, "%lf %lf", &t, &g) != 2) t = g = -1;
         pclose(p);
     }
     std::filesystem::remove(ruta);
-    return t;
+    return {t, g};
 }
 
 }  // namespace
@@ -118,10 +120,11 @@ double tiempo_tricontour() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const double ref = tiempo_tricontour();
+    const auto [ref, nucleo] = tiempo_tricontour();
     if (ref > 0)
-        std::printf("matplotlib tricontour: %.3f s; c_Curvado1: %.3f s; ratio %.1fx (goal >= 5x)\n", ref,
-                    ultimo_nuestro, ref / ultimo_nuestro);
+        std::printf("matplotlib tricontour: %.3f s (its generator alone %.3f s); c_Curvado1: %.3f s; "
+                    "ratio %.1fx (%.1fx against the generator alone; goal >= 5x)\n",
+                    ref, nucleo, ultimo_nuestro, ref / ultimo_nuestro, nucleo / ultimo_nuestro);
     else
         std::printf("matplotlib tricontour not available: c_Curvado1 %.3f s\n", ultimo_nuestro);
     benchmark::Shutdown();

@@ -7,7 +7,8 @@ z[npts]; int32 tri[ntri][3] (0-based corners); float64 levels[nlev].
 
   tricontour_ref.py lineas MODEL OUT   per level: "L k n", then per line
                                        "C closed nvert length" and its vertices
-  tricontour_ref.py tiempo MODEL       seconds of tricontour over all levels
+  tricontour_ref.py tiempo MODEL       seconds of tricontour over all levels,
+                                       then of its contour generator alone
 """
 import sys
 import time
@@ -43,7 +44,15 @@ def main():
     if modo == "tiempo":
         t0 = time.perf_counter()
         contornos(x, y, z, tri, lev)
-        print("%.6f" % (time.perf_counter() - t0))
+        t1 = time.perf_counter()
+        import matplotlib._tri as _tri
+        triang = Triangulation(x, y, tri)
+        gen = _tri.TriContourGenerator(triang.get_cpp_triangulation(), z)
+        t2 = time.perf_counter()
+        for h in lev:
+            gen.create_contour(h)
+        t3 = time.perf_counter()
+        print("%.6f %.6f" % (t1 - t0, t3 - t2))
         return
     cs = contornos(x, y, z, tri, lev)
     out = []
