@@ -9,7 +9,7 @@ PKGS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
   # reference tools used only by tests
-  proj-bin python3 python3-shapely libcgal-dev gdal-bin libxml2-utils
+  proj-bin python3 python3-shapely python3-matplotlib libcgal-dev gdal-bin libxml2-utils
 )
 
 SUDO=""

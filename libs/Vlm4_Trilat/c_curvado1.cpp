@@ -1,0 +1,527 @@
+#include "libs/Vlm4_Trilat/c_curvado1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "common/errores.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Trilat/entorno.h"
+#include "libs/Vlm4_Trilat/m_dibuja.h"
+#include "libs/Vlm4_Trilat/m_sys.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/gdi/gdi.h"
+#include "platform/progress/progreso.h"
+
+namespace {
+
+constexpr double kTol = 0.001;        // coincidence of two points, per axis (strict)
+constexpr double kDzMin = 0.0002;     // an edge flatter than this is never cut
+constexpr const char* kTitulo = "No se puede hacer el Curvado:";
+
+bool mismo(double x1, double y1, double x2, double y2) {
+    return std::fabs(x1 - x2) < kTol && std::fabs(y1 - y2) < kTol;
+}
+
+// Rounds halves to even into a 16-bit count, as the level count is kept.
+std::int16_t cint16(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) throw vlm::VbError(6, "Desbordamiento", vlm::trilat::kLibreria);
+    return static_cast<std::int16_t>(r);
+}
+
+struct Segmento {
+    double x1, y1, x2, y2;
+};
+
+// The ends of the segments of one level, hashed by their 0.001 cell, so the
+// lowest-numbered unused segment with an end near a point is found without a
+// scan. Two points within 0.001 per axis lie in the same or a neighbouring cell.
+class Indice_Extremos {
+public:
+    void construye(const std::vector<Segmento>& s) {
+        const std::size_t n = s.size() * 2;
+        std::size_t cap = 16;
+        while (cap < 2 * n) cap <<= 1;
+        mascara_ = cap - 1;
+        cabeza_.assign(cap, -1);
+        sig_.resize(n);
+        cx_.resize(n);
+        cy_.resize(n);
+        for (std::size_t e = 0; e < n; ++e) {
+            const Segmento& g = s[e >> 1];
+            const double x = (e & 1) ? g.x2 : g.x1, y = (e & 1) ? g.y2 : g.y1;
+            cx_[e] = celda(x);
+            cy_[e] = celda(y);
+            const std::size_t h = hash(cx_[e], cy_[e]);
+            sig_[e] = cabeza_[h];
+            cabeza_[h] = static_cast<std::int32_t>(e);
+        }
+    }
+    // Calls f(segment) for every end within the cells around (x, y).
+    template <class F>
+    void visita(double x, double y, F&& f) const {
+        const std::int64_t X = celda(x), Y = celda(y);
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy) {
+                const std::int64_t a = X + dx, b = Y + dy;
+                for (std::int32_t e = cabeza_[hash(a, b)]; e >= 0; e = sig_[e])
+                    if (cx_[e] == a && cy_[e] == b) f(e >> 1);
+            }
+    }
+
+private:
+    static std::int64_t celda(double v) { return static_cast<std::int64_t>(std::floor(v / kTol)); }
+    std::size_t hash(std::int64_t a, std::int64_t b) const {
+        std::uint64_t h = static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^
+                          (static_cast<std::uint64_t>(b) + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h) & mascara_;
+    }
+    std::size_t mascara_ = 0;
+    std::vector<std::int32_t> cabeza_, sig_;
+    std::vector<std::int64_t> cx_, cy_;
+};
+
+// The crossing of the level h with the edge start->end, as the tracing
+// computes it; false when the edge is not cut.
+inline bool corta(double zs, double ze, double h, double xs, double ys, double xe, double ye, double& x,
+                  double& y) {
+    const double dz = ze - zs;
+    if (!(std::fabs(dz) > kDzMin)) return false;
+    const double s = (h - zs) / dz;
+    if (!(s >= 0.0 && s <= 1.0)) return false;
+    x = xs + s * (xe - xs);
+    y = ys + s * (ye - ys);
+    return true;
+}
+
+}  // namespace
+
+void c_Curvado1::Param_Dibujo(double oX1, double oY1, double EE1, double altoY, vlm::platform::Superficie* Draww,
+                              vlm::platform::BarraProgreso* Progreso) {
+    auto& c = vlm::trilat::Contexto_Dibujo();
+    c.oX1 = oX1;
+    c.oY1 = oY1;
+    c.EE1 = EE1;
+    c.altoY = altoY;
+    c.Draww = Draww;
+    progreso_ = Progreso;
+}
+
+udt_Curvas c_Curvado1::Get_Curvas() {
+    curvas_.NoCurvas = publicadas_;
+    return curvas_;
+}
+
+void c_Curvado1::Curvado_repinta1(std::int32_t nPun, const VArray<double>& X, const VArray<double>& Y,
+                                  const VArray<double>& Z, std::int32_t nTri, const VArray<std::int32_t>& Vt1,
+                                  const VArray<std::int32_t>& Vt2, const VArray<std::int32_t>& Vt3, bool& Cancela,
+                                  bool No_dibujes) {
+    Cancelado_Dialogo = false;
+    const u_Param& p = curvas_.Param;
+    Color_F = p.color_F;
+    Color_M = p.color_m;
+    E_finas = p.finas;
+    E_Maestras = p.Maestras;
+    Segmentos = p.segment;
+    Suavizar = p.AlineaC != 0;
+    Cota_Maxima = p.Z_Max;
+    Cota_Minima = p.Z_Min;
+    Ver_Formacion = No_dibujes;
+    if (E_finas == 0) E_finas = 1.0;
+    if (E_Maestras == 0) E_Maestras = 5.0;
+    Curvado_calcula1(nPun, X, Y, Z, nTri, Vt1, Vt2, Vt3, Cancela);
+}
+
+void c_Curvado1::Curvado_calcula1(std::int32_t nPun, const VArray<double>& X, const VArray<double>& Y,
+                                  const VArray<double>& Z, std::int32_t nTri, const VArray<std::int32_t>& Vt1,
+                                  const VArray<std::int32_t>& Vt2, const VArray<std::int32_t>& Vt3,
+                                  bool& Cancela) {
+    motivo_.clear();
+    if (Cancelado_Dialogo) {
+        Cancela = true;
+        fin_ = Fin_Curvado::Cancelado;
+        return;
+    }
+    try {
+        calcula(nPun, X, Y, Z, nTri, Vt1, Vt2, Vt3, Cancela);
+    } catch (...) {
+        const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+        std::string fuente = e.fuente == "Velmora" ? std::string(vlm::trilat::kLibreria) : e.fuente;
+        motivo_ = "* Calcula curvado1 - Error nº " + std::to_string(e.numero) + ": " + e.descripcion;
+        fin_ = Fin_Curvado::Fallo;
+        // Told to the user, not only logged: the old contours stay and the
+        // user must know why no new ones came.
+        vlm::trilat::ErrBox(motivo_, "16", fuente, false);
+    }
+}
+
+void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArray<double>& Y,
+                         const VArray<double>& Z, std::int32_t nTri, const VArray<std::int32_t>& Vt1,
+                         const VArray<std::int32_t>& Vt2, const VArray<std::int32_t>& Vt3, bool& Cancela) {
+    namespace msg = vlm::platform::msg;
+    auto rechaza = [&](const std::string& texto) {
+        motivo_ = texto;
+        fin_ = Fin_Curvado::Rechazado;
+        vlm::platform::dialogos().MsgBox(texto, msg::Critical, kTitulo);
+    };
+    // 2. Defaults and the record's parameters.
+    if (E_finas == 0) E_finas = 1.0;
+    if (E_Maestras == 0) E_Maestras = 5.0;
+    u_Param& P = curvas_.Param;
+    P.color_F = Color_F;
+    P.color_m = Color_M;
+    P.finas = E_finas;
+    P.Maestras = E_Maestras;
+    P.segment = static_cast<std::int16_t>(Segmentos);
+    P.FormacC = a_VBool(Ver_Formacion);
+    P.AlineaC = a_VBool(Suavizar);
+    P.Z_Max = Cota_Maxima;
+    P.Z_Min = Cota_Minima;
+    P.Hecho = VFalse;
+    // 3, 4. Refusals.
+    if (nTri < 1) return rechaza("No hay triangulación formada (MDT).");
+    {
+        bool todos_cero = true;
+        for (std::int32_t i = 1; i <= nPun && todos_cero; ++i)
+            if (Z.vec().at(static_cast<std::size_t>(i)) != 0) todos_cero = false;
+        if (todos_cero) return rechaza("Todas las cotas son iguales (0.000)");
+    }
+    // 5.
+    if (nPun < 3) {
+        fin_ = Fin_Curvado::Rechazado;
+        motivo_ = "No hay Puntos";
+        return;
+    }
+    // 6. Height range and level count.
+    const double fina = E_finas, maestra = E_Maestras;
+    const double rango = Cota_Maxima - Cota_Minima;
+    if (rango > 32000)
+        return rechaza("La diferencia máxima de desnivel no puede ser mayor de 32000 y es " + S_FM(rango, 3));
+    const std::int16_t L = cint16(rango / fina);
+    if (L == 0) {
+        fin_ = Fin_Curvado::Sin_Niveles;
+        motivo_ = "No hay ninguna curva entre la cota mínima y la máxima";
+        return;
+    }
+    if (L < 0) throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
+    auto* canvas = vlm::trilat::Contexto_Dibujo().Draww;
+    if (!canvas || !progreso_)
+        throw vlm::VbError(91, "Variable de tipo Object o de bloque With no establecida", vlm::trilat::kLibreria);
+
+    // 7. Working heights (tie-break) and corners.
+    const std::size_t nP = static_cast<std::size_t>(nPun);
+    std::vector<double> wx(nP), wy(nP), wz(nP);
+    for (std::size_t i = 1; i <= nP; ++i) {
+        const double z = Z.vec().at(i);
+        const double q = z / fina;
+        wz[i - 1] = (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
+        wx[i - 1] = X.vec().at(i);
+        wy[i - 1] = Y.vec().at(i);
+    }
+    const std::size_t nT = static_cast<std::size_t>(nTri) + 1;
+    std::vector<std::int32_t> c1(nT), c2(nT), c3(nT);
+    auto esquina = [&](const VArray<std::int32_t>& v, std::size_t t) {
+        const std::int32_t p = v.vec().at(t);
+        if (p < 1 || p > nPun) throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
+        return p - 1;
+    };
+    for (std::size_t t = 0; t < nT; ++t) {
+        c1[t] = esquina(Vt1, t);
+        c2[t] = esquina(Vt2, t);
+        c3[t] = esquina(Vt3, t);
+    }
+
+    // 8. Preparation and the level buckets.
+    progreso_->set_Visible(true);
+    progreso_->set_min(0);
+    progreso_->set_max(200);
+    vlm::trilat::Atiende_Eventos();
+    vlm::trilat::Pon_Aborto("No");
+    canvas->AutoRedraw = false;
+    const std::size_t nL = static_cast<std::size_t>(L) + 1;
+    std::vector<double> h(nL);
+    h[0] = std::floor(Cota_Minima / fina) * fina;
+    for (std::size_t k = 1; k < nL; ++k) h[k] = h[k - 1] + fina;
+    // First level at or above v, and last level at or below v.
+    auto desde = [&](double v) -> std::ptrdiff_t {
+        std::ptrdiff_t k = static_cast<std::ptrdiff_t>(std::ceil((v - h[0]) / fina));
+        k = std::clamp<std::ptrdiff_t>(k, 0, static_cast<std::ptrdiff_t>(nL));
+        while (k > 0 && h[k - 1] >= v) --k;
+        while (k < static_cast<std::ptrdiff_t>(nL) && h[k] < v) ++k;
+        return k;
+    };
+    auto hasta = [&](double v) -> std::ptrdiff_t {
+        std::ptrdiff_t k = static_cast<std::ptrdiff_t>(std::floor((v - h[0]) / fina));
+        k = std::clamp<std::ptrdiff_t>(k, -1, static_cast<std::ptrdiff_t>(nL) - 1);
+        while (k + 1 < static_cast<std::ptrdiff_t>(nL) && h[k + 1] <= v) ++k;
+        while (k >= 0 && h[k] > v) --k;
+        return k;
+    };
+    // The levels a triangle spans: the union of the value ranges of its cut
+    // edges (any two edges share a corner, so the union is one range). An
+    // edge start->end is cut at h exactly when h lies between its heights,
+    // ends included: the division of the test is monotone.
+    std::vector<std::int32_t> klo(nT), khi(nT);
+    std::vector<std::int64_t> cuenta(nL + 1, 0);
+    const double b = std::nearbyint(static_cast<double>(L) / 30 + 1);
+    const std::size_t paso_barra = std::max<std::size_t>(1, nT / 30);
+    for (std::size_t t = 0; t < nT; ++t) {
+        const double za = wz[c1[t]], zb = wz[c2[t]], zc = wz[c3[t]];
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        auto arista = [&](double zs, double ze) {
+            if (std::fabs(ze - zs) > kDzMin) {
+                lo = std::min(lo, std::min(zs, ze));
+                hi = std::max(hi, std::max(zs, ze));
+            }
+        };
+        arista(za, zb);
+        arista(zc, zb);
+        arista(za, zc);
+        std::int32_t a = 0, e = -1;
+        if (lo <= hi) {
+            a = static_cast<std::int32_t>(desde(lo));
+            e = static_cast<std::int32_t>(hasta(hi));
+        }
+        klo[t] = a;
+        khi[t] = e;
+        for (std::int32_t k = a; k <= e; ++k) ++cuenta[static_cast<std::size_t>(k) + 1];
+        if (t % paso_barra == 0) progreso_->set_Value((static_cast<double>(t) / nT) * L / b);
+    }
+    for (std::size_t k = 1; k <= nL; ++k) cuenta[k] += cuenta[k - 1];
+    std::vector<std::int32_t> cubo(static_cast<std::size_t>(cuenta[nL]));
+    {
+        std::vector<std::int64_t> pos(cuenta.begin(), cuenta.end() - 1);
+        for (std::size_t t = 0; t < nT; ++t)
+            for (std::int32_t k = klo[t]; k <= khi[t]; ++k) cubo[static_cast<std::size_t>(pos[k]++)] = static_cast<std::int32_t>(t);
+    }
+    std::vector<std::int32_t>().swap(klo);
+    std::vector<std::int32_t>().swap(khi);
+
+    // 9. Tracing.
+    progreso_->set_Value(0);
+    vlm::trilat::Atiende_Eventos();
+    std::int32_t paso = L / 200 + 1;
+    if (paso < 1) paso = 1;
+    std::vector<Segmento> segs;
+    std::vector<char> usado;
+    Indice_Extremos indice;
+    std::vector<double> lx, ly;  // the line under construction, as a deque in a vector
+    bool abortado = false;
+    for (std::size_t k = 0; k < nL; ++k) {
+        const double hk = h[k];
+        if (k % static_cast<std::size_t>(paso) == 0) {
+            progreso_->set_Value(std::floor(static_cast<double>(k) / paso));
+            vlm::trilat::Atiende_Eventos();
+            if (vlm::trilat::Aborto_Pedido()) {
+                Cancela = true;
+                abortado = true;
+                break;
+            }
+        }
+        // Segments of the level, in bucket order.
+        segs.clear();
+        for (std::int64_t i = cuenta[k]; i < cuenta[k + 1]; ++i) {
+            const std::size_t t = static_cast<std::size_t>(cubo[static_cast<std::size_t>(i)]);
+            const std::int32_t A = c1[t], B = c2[t], C = c3[t];
+            double px[3], py[3];
+            int n = 0;
+            if (corta(wz[A], wz[B], hk, wx[A], wy[A], wx[B], wy[B], px[n], py[n])) ++n;
+            if (corta(wz[C], wz[B], hk, wx[C], wy[C], wx[B], wy[B], px[n], py[n])) ++n;
+            if (corta(wz[A], wz[C], hk, wx[A], wy[A], wx[C], wy[C], px[n], py[n])) ++n;
+            if (n < 2) continue;
+            if (n == 2) {
+                segs.push_back({px[0], py[0], px[1], py[1]});
+                continue;
+            }
+            // Three cuts: the level runs through a corner.
+            int i0 = -1, i1 = -1;
+            if (px[0] == px[1] && py[0] == py[1]) i0 = 0, i1 = 2;
+            if (px[1] == px[2] && py[1] == py[2]) i0 = 0, i1 = 2;
+            if (px[0] == px[2] && py[0] == py[2]) i0 = 1, i1 = 2;
+            if (i0 < 0) {
+                // No two cuts coincide exactly: keep the two farthest apart,
+                // which span the triangle.
+                double best = -1;
+                for (int a = 0; a < 3; ++a)
+                    for (int c = a + 1; c < 3; ++c) {
+                        const double d = std::hypot(px[a] - px[c], py[a] - py[c]);
+                        if (d > best) best = d, i0 = a, i1 = c;
+                    }
+            }
+            segs.push_back({px[i0], py[i0], px[i1], py[i1]});
+        }
+        if (segs.empty()) continue;
+        // Lines of the level: the same joins as restarting a scan from the
+        // first remaining segment after each match, found through the index:
+        // the lowest-numbered unused segment that meets either end of the line.
+        indice.construye(segs);
+        usado.assign(segs.size(), 0);
+        const bool es_maestra = [&] {
+            const double c = std::floor((hk + 0.001) / maestra), q = hk / maestra;
+            return q + 0.001 > c - 0.001 && q - 0.001 < c + 0.001;
+        }();
+        const std::int32_t color = es_maestra ? Color_M : Color_F;
+        std::size_t primero = 0;
+        const std::size_t ns = segs.size();
+        lx.resize(2 * ns + 2);
+        ly.resize(2 * ns + 2);
+        while (true) {
+            while (primero < ns && usado[primero]) ++primero;
+            if (primero >= ns) break;
+            usado[primero] = 1;
+            // The line occupies [ini, fin] of the buffer, centred so it can
+            // grow both ways.
+            std::size_t ini = ns + 1, fin = ns + 2;
+            lx[ini] = segs[primero].x1, ly[ini] = segs[primero].y1;
+            lx[fin] = segs[primero].x2, ly[fin] = segs[primero].y2;
+            while (true) {
+                const double fx = lx[ini], fy = ly[ini], ux = lx[fin], uy = ly[fin];
+                std::size_t j = ns;
+                auto mira = [&](std::int32_t s) {
+                    if (!usado[static_cast<std::size_t>(s)] && static_cast<std::size_t>(s) < j) {
+                        const Segmento& g = segs[static_cast<std::size_t>(s)];
+                        if (mismo(fx, fy, g.x1, g.y1) || mismo(fx, fy, g.x2, g.y2) || mismo(ux, uy, g.x1, g.y1) ||
+                            mismo(ux, uy, g.x2, g.y2))
+                            j = static_cast<std::size_t>(s);
+                    }
+                };
+                indice.visita(fx, fy, mira);
+                indice.visita(ux, uy, mira);
+                if (j == ns) break;
+                const Segmento& g = segs[j];
+                usado[j] = 1;
+                if (mismo(fx, fy, g.x1, g.y1)) {
+                    --ini, lx[ini] = g.x2, ly[ini] = g.y2;
+                } else if (mismo(fx, fy, g.x2, g.y2)) {
+                    --ini, lx[ini] = g.x1, ly[ini] = g.y1;
+                } else if (mismo(ux, uy, g.x1, g.y1)) {
+                    ++fin, lx[fin] = g.x2, ly[fin] = g.y2;
+                } else {
+                    ++fin, lx[fin] = g.x1, ly[fin] = g.y1;
+                }
+            }
+            canvas->DrawWidth = es_maestra ? 2 : 1;
+            Curva_Poligono_Control(lx.data() + ini, ly.data() + ini, static_cast<std::int32_t>(fin - ini),
+                                   Segmentos, color, hk, es_maestra);
+        }
+    }
+
+    // 10. End.
+    canvas->Refresh();
+    vlm::trilat::Atiende_Eventos();
+    P.Hecho = VTrue;
+    publicadas_ = guardadas_;
+    fin_ = abortado ? Fin_Curvado::Abortado : Fin_Curvado::Hecho;
+}
+
+T_Curvado0& c_Curvado1::nueva_linea() {
+    ++guardadas_;
+    auto& v = curvas_.Cv.vec();
+    if (v.empty()) curvas_.Cv.ReDim(0);
+    curvas_.Cv.ReDimPreserve(guardadas_);
+    return curvas_.Cv[static_cast<std::size_t>(guardadas_)];
+}
+
+void c_Curvado1::Curva_Poligono_Control(const double* VX, const double* VY, std::int32_t n, std::int32_t segmentos,
+                                        std::int32_t color, double nivel, bool maestra) {
+    // V0..Vn, possibly rearranged when closed.
+    std::vector<double> vx(VX, VX + n + 1), vy(VY, VY + n + 1);
+    bool cerrada = false;
+    if (n >= 1 && mismo(vx[0], vy[0], vx[n], vy[n])) {
+        const double x0 = vx[0], y0 = vy[0];
+        vx.push_back(vx[n]);
+        vy.push_back(vy[n]);
+        vx[0] = 0.5 * x0 + 0.5 * vx[1];
+        vy[0] = 0.5 * y0 + 0.5 * vy[1];
+        vx[n] = 0.5 * vx[n - 1] + 0.5 * vx[n];
+        vy[n] = 0.5 * vy[n - 1] + 0.5 * vy[n];
+        ++n;
+        cerrada = true;
+    }
+    std::vector<double> px(static_cast<std::size_t>(2 * n + 6)), py(px.size());
+    px[0] = px[1] = vx[0];
+    py[0] = py[1] = vy[0];
+    px[2] = 0.5 * vx[0] + 0.5 * vx[1];
+    py[2] = 0.5 * vy[0] + 0.5 * vy[1];
+    std::size_t m = 3;
+    for (std::int32_t i = 1; i <= n - 1; ++i) {
+        px[m + 1] = vx[i];
+        py[m + 1] = vy[i];
+        px[m] = 0.5 * vx[i - 1] + 0.5 * vx[i];
+        py[m] = 0.5 * vy[i - 1] + 0.5 * vy[i];
+        m += 2;
+    }
+    if (cerrada) {
+        px[m] = vx[n], py[m] = vy[n];
+        px[m + 1] = vx[0], py[m + 1] = vy[0];
+    } else {
+        px[m + 1] = vx[n], py[m + 1] = vy[n];
+        px[m] = 0.5 * vx[n - 1] + 0.5 * vx[n];
+        py[m] = 0.5 * vy[n - 1] + 0.5 * vy[n];
+    }
+    const std::size_t C = m + 2;
+    px[C] = px[C - 1], py[C] = py[C - 1];
+    px[C + 1] = px[C], py[C + 1] = py[C];
+    const std::int32_t nPts = static_cast<std::int32_t>(C + 2);
+    if (Suavizar) Curva_Guarda_Suavizada(nPts, px.data(), py.data(), segmentos, color, nivel, maestra);
+    else Curva_Guarda_Alineaciones(nPts, px.data(), py.data(), nivel, color, maestra);
+}
+
+void c_Curvado1::Curva_Guarda_Alineaciones(std::int32_t nPts, const double* X, const double* Y, double nivel,
+                                           std::int32_t color, bool maestra) {
+    auto* canvas = vlm::trilat::Contexto_Dibujo().Draww;
+    if (canvas) {
+        // One polyline through P(1)..P(nPts-1): the same pixels as the
+        // overlapping pairs of short lines, in one call.
+        canvas->ForeColor = color;
+        vlm::trilat::Dibuja_Polilinea(X + 1, Y + 1, nPts - 1);
+    }
+    T_Curvado0& c = nueva_linea();
+    c.Ver.ReDim(nPts - 1);
+    for (std::int32_t i = 0; i < nPts; ++i) c.Ver[static_cast<std::size_t>(i)] = {X[i], Y[i], nivel};
+    c.nVer = nPts - 1;
+    c.col = color;
+    c.Maest = a_VBool(maestra);
+    if (Ver_Formacion && canvas) {
+        canvas->ForeColor = color;
+        vlm::trilat::Dibuja_Polilinea(X, Y, nPts);
+    }
+}
+
+void c_Curvado1::Curva_Guarda_Suavizada(std::int32_t nPts, const double* X, const double* Y, std::int32_t segmentos,
+                                        std::int32_t color, double nivel, bool maestra) {
+    if (segmentos == 0) throw vlm::VbError(11, "División por cero", vlm::trilat::kLibreria);
+    const double dt = 1.0 / segmentos;
+    std::vector<T_vert0> s;
+    s.reserve(static_cast<std::size_t>(nPts) * (std::abs(segmentos) + 2));
+    s.push_back({X[0], Y[0], nivel});
+    for (std::int32_t j = 1; j <= nPts - 3; ++j) {
+        const double ax = X[j - 1], ay = Y[j - 1], bx = X[j], by = Y[j], cx = X[j + 1], cy = Y[j + 1],
+                     ddx = X[j + 2], ddy = Y[j + 2];
+        for (double t = 0; t <= 1; t += dt) {
+            const double t2 = t * t, t3 = t2 * t;
+            const double b0 = t2 / 2 - t3 / 6 - t / 2 + 1.0 / 6;
+            const double b1 = t3 / 2 - t2 + 2.0 / 3;
+            const double b2 = (t + t2 - t3) / 2 + 1.0 / 6;
+            const double b3 = t3 / 6;
+            s.push_back({b0 * ax + b1 * bx + b2 * cx + b3 * ddx, b0 * ay + b1 * by + b2 * cy + b3 * ddy, nivel});
+            if (dt <= 0) break;
+        }
+    }
+    T_Curvado0& c = nueva_linea();
+    c.Ver.assign(std::move(s));
+    c.nVer = c.Ver.UBound();
+    c.col = color;
+    c.Maest = a_VBool(maestra);
+    auto* canvas = vlm::trilat::Contexto_Dibujo().Draww;
+    if (Ver_Formacion && canvas) {
+        std::vector<double> x(c.Ver.size()), y(c.Ver.size());
+        for (std::size_t i = 0; i < c.Ver.size(); ++i) x[i] = c.Ver[i].X, y[i] = c.Ver[i].Y;
+        canvas->ForeColor = color;
+        vlm::trilat::Dibuja_Polilinea(x.data(), y.data(), static_cast<std::int32_t>(x.size()));
+    }
+}
