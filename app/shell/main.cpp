@@ -8,8 +8,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "app/core/entities/e5_puntos.h"
-#include "app/core/entities/e7_servicios.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/servicios_entidades.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
-    vlm::Entidades_E5_Inicia();     // the entity appenders behind the shared hooks
+    vlm::Entidades_Inicia();     // the entity appenders behind the shared hooks
     vlm::Instala_Bombeo_Qt();       // message pumping for long operations
     vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
     // Entity commands find triangles through the terrain model's index.

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "app/core/model/m9_servicios.h"
+#include "app/core/model/interaccion.h"
 
 namespace vlm {
 
