@@ -5,7 +5,6 @@
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/comun.h"
-#include "app/core/entities/servicios_entidades.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
 #include "common/registro.h"
@@ -161,7 +160,7 @@ void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode,
             T1 = "S" + std::to_string(number) + " = " + S_FM0(A, mode == "SS" ? D : 2) + " m2";
         } else if (mode == "3D") {
             T1 = S_FM0(A, 2) + " m2";
-            if (auto& f = vlm::servicios_entidades().Superficie_3D_MDT) f(polyline, T2);
+            if (auto& f = vlm::servicio_terreno().Superficie_3D_MDT) f(polyline, T2);
             con_T2 = !T2.empty();  // no 3D area text: no empty text record
         } else {
             T1 = S_FM0(A, 2) + " m2";

@@ -6,7 +6,6 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/comun.h"
-#include "app/core/entities/servicios_entidades.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -19,7 +18,7 @@ using vlm::entidades::en;
 namespace {
 
 void etiqueta(const std::string& t) {
-    if (auto& f = vlm::servicios_entidades().Etiqueta) f(t);
+    if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, t);
 }
 
 bool es_bloque(const std::string& codigo) {
@@ -157,7 +156,6 @@ std::vector<std::int32_t> borra_puntos(const char*& paso, bool& bloque) {
     if (en3d && (X_Planta.UBound() < np || Y_Planta.UBound() < np || Z_Planta.UBound() < np))
         vlm::entidades::fuera_de_rango();
     auto* barra = vlm::platform::barra_progreso();
-    auto& sv = vlm::servicios_entidades();
     std::int32_t C = 0;
     for (std::int32_t i = 1; i <= np; ++i) {
         const auto si = static_cast<std::size_t>(i);
@@ -170,7 +168,7 @@ std::vector<std::int32_t> borra_puntos(const char*& paso, bool& bloque) {
                 barra->set_Value(i / K);
                 etiqueta(std::string());
             }
-            if (sv.Atiende_Eventos) sv.Atiende_Eventos();
+            if (vlm::servicio_proceso().Atiende_Mensajes) vlm::servicio_proceso().Atiende_Mensajes();
         }
         ++C;
         nuevo[si] = C;
@@ -308,12 +306,11 @@ void Sel_elimina(std::int32_t& Puntos, std::int32_t& Polilineas, std::int32_t& T
     const char* paso = "";
     try {
         if (d.Sel_Pun.n == 0 && d.Sel_Pol.n == 0 && d.Sel_Tex.n == 0 && d.Sel_Tri.n == 0) return;
-        auto& sv = vlm::servicios_entidades();
-        if (sv.Sel_Cuentas_Mostradas) sv.Sel_Cuentas_Mostradas(d.Sel_Pun.n, d.Sel_Pol.n, d.Sel_Tex.n);
+        if (vlm::servicio_ventana().Sel_Cuentas_Mostradas) vlm::servicio_ventana().Sel_Cuentas_Mostradas(d.Sel_Pun.n, d.Sel_Pol.n, d.Sel_Tex.n);
         paso = "1   ";
         bool solo_puntos = false, bloque = false;
         if (d.Cn.NoPoli == 0 && d.Tr.NoTri == 0 && d.TeX.NoTex == 0 && d.Sel_Pun.n > 0) {
-            if (sv.Dibuja_Puntos_1) sv.Dibuja_Puntos_1(4);
+            if (auto& f = vlm::servicio_vista().Dibuja_Puntos_1) f(nullptr, 4);
             solo_puntos = true;
         }
         paso = "2";
@@ -339,7 +336,7 @@ void Sel_elimina(std::int32_t& Puntos, std::int32_t& Polilineas, std::int32_t& T
         Sel_Anula();
         paso = "9";
         if (Redibuja) {
-            if (auto& f = vlm::servicios().Dibuja_Entidades) f();
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         }
         paso = "10";
         if (solo_puntos) Redibuja = true;

@@ -21,7 +21,7 @@ void Capa_Nueva_Propiedades() {
     auto& d = Dibujo_Actual;
     std::int32_t color = static_cast<std::int32_t>(
         S_Val(R_Lee_un_dato_en_Win("Velmora", "Capas", "crear capa", "16777215")));
-    if (auto* s = vlm::area_dibujo()) Color_Contraste_Fondo(color, *s);
+    if (auto* s = vlm::servicio_vista().draw) Color_Contraste_Fondo(color, *s);
     c_Prop1 p;
     p.Caption = "Crear capa:";
     p.Add(p0_Texto__, "Nombre:", "Capa_" + vlm::texto_de(d.Cp.nocap));
@@ -177,7 +177,7 @@ void Capa_Elimina(std::int32_t a) {
         cp.Capas.ReDimPreserve(cp.nocap);
     } catch (...) {
         vlm::entidades::informa(std::string("Capa_Elimina en ") + paso + " - Error nº ", std::current_exception());
-        if (auto& f = vlm::servicios_modelo().Finaliza) f();
+        if (auto& f = vlm::servicio_proceso().Finaliza) f();
     }
 }
 

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "common/errores.h"
-#include "platform/gdi/gdi.h"
 
 namespace vlm::entidades {
 
@@ -45,32 +44,10 @@ std::int32_t capa_regla_ultima();
 
 namespace vlm {
 
-// The view, the renderers and the command engine, as these routines use them
-// (the drawing area itself is servicios_modelo().draw).
-struct Servicios_E5 {
-    platform::Superficie* imagen = nullptr;  // the saved copy of the view (Draw2)
-    // Text renderer: draws text record `indice` of TeX (0 = preview slot).
-    std::function<void(std::int32_t indice, std::int32_t modo, std::int32_t bandera)> Dibuja_1_texto;
-    // Polyline renderer: all visible polylines.
-    std::function<void()> Dibuja_Polilinea1;
-    // Command engine: the current command's name emptied (the command ends).
-    std::function<void()> Orden_Nombre_Vacia;
-    // Direction arrow of the last picked segment (walls).
-    std::function<void()> Pinta_Flecha_Sentido;
-    // Main window: hide the document text box.
-    std::function<void()> Texto1_Oculta;
-    // Polyline editing commands run by the redraw wrappers.
-    std::function<void(std::int32_t pol)> Propiedades_Polilineas1;
-    std::function<void(std::int32_t punto)> Quita_pto_de_Pol;
-    std::function<void(std::int16_t capa)> Polilinea_crea_por_numero;
-    std::function<void()> Polilinea_colores_Por_Capa;
-    std::function<void(std::int16_t bandera)> Poli_color_Individual;
-};
-// The drawing area, nullptr when there is none (headless).
-platform::Superficie* area_dibujo();
-Servicios_E5& servicios_e5();
-// Back to empty hooks (tests).
-void Servicios_E5_Reinicia();
+// The triangle containing (X, Y), edges included, from triangle `desde`;
+// negative when none. Through the terrain service's MDT_tocado when it is
+// set (the terrain model's indexed search), else a scan of the triangles.
+std::int32_t Triangulo_Tocado(double X, double Y, std::int32_t desde = 0);
 
 }  // namespace vlm
 namespace vlm::entidades {

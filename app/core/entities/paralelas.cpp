@@ -55,7 +55,7 @@ void une(const Seg& a, const Seg& b, double& X, double& Y) {
 void punto(double x, double y, double z) { Punto_crea("", x, y, z, "", 0); }
 
 void redibuja_polilineas() {
-    if (auto& f = vlm::servicios_e5().Dibuja_Polilinea1) f();
+    if (auto& f = vlm::servicio_vista().Dibuja_Polilinea1) f(nullptr, 0);
 }
 
 std::string pide(double defecto) {
@@ -189,7 +189,7 @@ void Paralela_Dinamica(std::int32_t P1, std::int32_t P2, double X, double Y, std
         const double x1 = en(p.X, P1), y1 = en(p.Y, P1), x2 = en(p.X, P2), y2 = en(p.Y, P2);
         double fx = 0, fy = 0;
         double lado = vlm::Distancia_Lado(x1, y1, x2, y2, X, Y, fx, fy);
-        if (auto* s = vlm::area_dibujo()) {
+        if (auto* s = vlm::servicio_vista().draw) {
             const auto ancho = s->DrawWidth;
             s->DrawWidth = 2;
             const std::int32_t blanco = vlm::platform::RGB(255, 255, 255);

@@ -44,7 +44,7 @@ void PARED(std::int32_t pol) {
         // One closedness test for crest, ties and raising alike.
         const bool cerrada = Pol_Cerrada_Comprueba(pol) != 0;
         if (!cerrada)
-            if (auto& f = vlm::servicios_e5().Pinta_Flecha_Sentido) f();
+            if (auto& f = vlm::servicio_vista().Pinta_Flecha_Sentido) f();
         c_Prop1 p;
         p.Caption = "Pared:";
         p.Add(p7_ValorDc, "Distancia", std::string("0.003"), 0, 0, true, false, 3);
@@ -123,6 +123,6 @@ void PARED(std::int32_t pol) {
             }
         }
         if (!Vista_3D.ON)
-            if (auto& f = vlm::servicios().Dibuja_Entidades) f();
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
 }

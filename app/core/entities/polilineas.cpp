@@ -15,10 +15,10 @@ using vlm::entidades::en;
 
 namespace {
 void redibuja() {
-    if (auto& f = vlm::servicios().Dibuja_Entidades) f();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
 void redibuja_polilineas() {
-    if (auto& f = vlm::servicios_e5().Dibuja_Polilinea1) f();
+    if (auto& f = vlm::servicio_vista().Dibuja_Polilinea1) f(nullptr, 0);
 }
 }  // namespace
 
@@ -116,26 +116,26 @@ void Polilinea_Suprime(std::int32_t pol, std::int16_t sin_redibujo) {
 }
 
 void Pol_Propiedades_y_Dibuja(std::int32_t pol) {
-    if (auto& f = vlm::servicios_e5().Propiedades_Polilineas1) f(pol);
+    if (auto& f = vlm::servicio_ordenes().Propiedades_Polilineas1) f(pol);
     redibuja_polilineas();
 }
 void Pol_Quita_Punto_y_Dibuja(std::int32_t punto) {
-    if (auto& f = vlm::servicios_e5().Quita_pto_de_Pol) f(punto);
+    if (auto& f = vlm::servicio_ordenes().Quita_pto_de_Pol) f(punto);
     redibuja();
 }
 void Pol_Crea_Numero_y_Dibuja() {
-    if (auto& f = vlm::servicios_e5().Polilinea_crea_por_numero) f(Dibujo_Actual.Capa_Actual);
+    if (auto& f = vlm::servicio_ordenes().Polilinea_crea_por_numero) f(Dibujo_Actual.Capa_Actual);
     if (Dibujo_Actual.Cn.NoPoli >= 2) {
         Dibujo_Actual.Pols.DibujaPol = 1;
         redibuja();
     }
 }
 void Pol_Color_Capa_y_Dibuja() {
-    if (auto& f = vlm::servicios_e5().Polilinea_colores_Por_Capa) f();
+    if (auto& f = vlm::servicio_ordenes().Polilinea_colores_Por_Capa) f();
     redibuja();
 }
 void Pol_Color_y_Dibuja(std::int16_t bandera) {
-    if (auto& f = vlm::servicios_e5().Poli_color_Individual) f(bandera);
+    if (auto& f = vlm::servicio_ordenes().Poli_color_Individual) f(bandera);
     redibuja();
 }
 
@@ -147,7 +147,6 @@ void Pol_Color_y_Dibuja(std::int16_t bandera) {
 
 #include "app/core/entities/comun.h"
 #include "app/core/entities/punto_en_poligono.h"
-#include "app/core/entities/servicios_entidades.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -161,10 +160,6 @@ void Pol_Color_y_Dibuja(std::int16_t bandera) {
 using vlm::entidades::en;
 
 namespace {
-
-void redibuja() {
-    if (auto& f = vlm::servicios().Dibuja_Entidades) f();
-}
 
 std::int16_t capa_actual_corregida() {
     auto& d = Dibujo_Actual;
@@ -185,9 +180,8 @@ void Sel_a_Capa_Actual() {
         for (std::int32_t v = 1; v <= p.nVer; ++v) en(d.Pt.CapaP, en(p.Ver, v)) = c;
     }
     Sel_Anula();
-    auto& sv = vlm::servicios_entidades();
-    if (sv.Borra_Area) sv.Borra_Area();
-    if (sv.Capas_Recuento) sv.Capas_Recuento();
+    if (vlm::servicio_vista().Borra_Area) vlm::servicio_vista().Borra_Area();
+    if (vlm::servicio_ventana().Capas_Recuento) vlm::servicio_ventana().Capas_Recuento();
     redibuja();
 }
 

@@ -64,7 +64,7 @@ std::int16_t Hay_Planta_con_MDT(const std::string& t) {
     const bool en_planta = clase(Dibujos.a) == vlm::Clase_Planta;
     if ((!en_planta && P == 0) || (P > 0 && clase(P) != vlm::Clase_Planta))
         return falso("Debes estar en un dibujo de Planta", t);
-    if (auto& f = vlm::servicios_e5().Texto1_Oculta) f();
+    if (auto& f = vlm::servicio_ventana().Texto1_Oculta) f();
     if (P > 0 && P != Dibujos.a) {
         M_Dibujo_Pon(P, false);
         return VTrue;

@@ -26,12 +26,6 @@ std::int16_t a_16(long long v) {
 
 namespace vlm {
 
-Servicios_E5& servicios_e5() {
-    static Servicios_E5 s;
-    return s;
-}
-void Servicios_E5_Reinicia() { servicios_e5() = Servicios_E5{}; }
-platform::Superficie* area_dibujo() { return servicios_modelo().draw; }
 
 namespace {
 std::int32_t limita_pantalla(double v) {
@@ -55,35 +49,27 @@ std::int32_t Pantalla_Y(double Y) {
 }
 
 void Entidades_Inicia() {
-    auto& e = enlace_dibujo();
-    e.puntos = &Dibujo_Actual.Pt;
-    e.polilineas = &Dibujo_Actual.Cn;
-    e.capas = &Dibujo_Actual.Cp;
-    e.marcas = &Marcas_Limpieza;
-    e.EE = [] { return Dibujo_Actual.Zm.EE; };
-    e.capa_actual = [] { return static_cast<std::int32_t>(Dibujo_Actual.Capa_Actual); };
-    e.Punto_crea = [](const std::string& n, double X, double Y, double Z, const std::string& c, std::int32_t capa) {
+    vlm::servicio_entidades().puntos = &Dibujo_Actual.Pt;
+    vlm::servicio_entidades().polilineas = &Dibujo_Actual.Cn;
+    vlm::servicio_entidades().capas = &Dibujo_Actual.Cp;
+    vlm::servicio_entidades().marcas = &Marcas_Limpieza;
+    vlm::servicio_entidades().EE = [] { return Dibujo_Actual.Zm.EE; };
+    vlm::servicio_entidades().capa_actual = [] { return static_cast<std::int32_t>(Dibujo_Actual.Capa_Actual); };
+    vlm::servicio_entidades().Punto_crea = [](const std::string& n, double X, double Y, double Z, const std::string& c,
+                                              std::int32_t capa) {
         ::Punto_crea(n, X, Y, Z, c, capa);
-    };
-    e.crea_Pol = [](std::int32_t n) { ::crea_Pol(n); };
-    e.Linea_Pinta_2P = [](double X1, double Y1, double X2, double Y2, std::int32_t col) {
-        ::Linea_Pinta_2P(X1, Y1, X2, Y2, col);
-    };
-    if (!e.Dibuja_Entidades)
-        e.Dibuja_Entidades = [] {
-            if (auto& f = servicios().Dibuja_Entidades) f();
-        };
-    servicios().LISTA_DE_CAPAS = [] { ::LISTA_DE_CAPAS(); };
-    auto& m = servicios_modelo();
-    m.Punto_crea = [](const std::string& n, double x, double y, double z, const std::string& c) {
-        ::Punto_crea(n, x, y, z, c, 0);
         return Dibujo_Actual.Pt.nPtos;
     };
-    m.Capas_crea = [](const std::string& n, bool activa, std::int32_t color, std::int16_t tiplin) {
+    vlm::servicio_entidades().crea_Pol = [](std::int32_t n) { ::crea_Pol(n); };
+    vlm::servicio_entidades().Linea_Pinta_2P = [](double X1, double Y1, double X2, double Y2, std::int32_t col) {
+        ::Linea_Pinta_2P(X1, Y1, X2, Y2, col);
+    };
+    servicio_entidades().LISTA_DE_CAPAS = [] { ::LISTA_DE_CAPAS(); };
+    vlm::servicio_entidades().Capas_crea = [](const std::string& n, bool activa, std::int32_t color, std::int16_t tiplin) {
         ::Capas_crea(n, activa, color, tiplin, true, 0, false, false);
     };
-    m.Comprueba_Nombres_capas = [] { ::Comprueba_Nombres_capas(); };
-    m.Vista_Repon_Imagen = [] { ::Vista_Repon_Imagen(); };
+    vlm::servicio_entidades().Comprueba_Nombres_capas = [] { ::Comprueba_Nombres_capas(); };
+    vlm::servicio_vista().Vista_Repon_Imagen = [] { ::Vista_Repon_Imagen(); };
 }
 
 }  // namespace vlm
@@ -268,7 +254,7 @@ void Capa_Añade_Rapida(const std::string& nombre, std::int16_t activa, std::int
 }
 
 void Linea_Pinta_2P(double X1, double Y1, double X2, double Y2, std::int32_t color) {
-    auto* s = vlm::area_dibujo();
+    auto* s = vlm::servicio_vista().draw;
     if (!s) return;
     const std::int32_t c = color == 0 ? vlm::platform::RGB(0, 255, 255) : color;
     s->Line(vlm::Pantalla_X(X1), vlm::Pantalla_Y(Y1), vlm::Pantalla_X(X2), vlm::Pantalla_Y(Y2), c);
@@ -282,7 +268,6 @@ void Nada(const std::string&) {}
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/comun.h"
-#include "app/core/entities/servicios_entidades.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/registros.h"
@@ -379,9 +364,9 @@ std::string mensaje_no_numero(const VArray<std::string>& f, std::int32_t k) {
 
 void dibuja_tras_insertar() {
     if (Dibujo_Actual.Pt.nPtos == 1) {
-        if (auto& f = vlm::servicios().Dibuja_Entidades) f();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     }
-    if (auto& f = vlm::servicios_entidades().Dibuja_Puntos_1) f(0);
+    if (auto& f = vlm::servicio_vista().Dibuja_Puntos_1) f(nullptr, 0);
 }
 
 // The triangle of the current drawing containing (X, Y), edges included;
@@ -501,7 +486,7 @@ void Cotas_Extremas(double& Zmax, double& Zmin, std::int32_t& Nmax, std::int32_t
 void Puntos_Elimina_por_Cotas() {
     try {
         auto& d = Dibujo_Actual;
-        if (auto& f = vlm::servicios_entidades().En3D_2D) f(false);
+        if (auto& f = vlm::servicio_vista().En3D_2D) f(false);
         double zmax = 0, zmin = 0;
         std::int32_t nmax = 0, nmin = 0;
         vlm::Cotas_Extremas(zmax, zmin, nmax, nmin);
@@ -525,7 +510,7 @@ void Puntos_Elimina_por_Cotas() {
             }
         }
         if (!aceptado) return;
-        if (auto& f = vlm::servicios().Orden_Anula) f(false);
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
         auto& s = d.Sel_Pun;
         s.n = 0;
         s.L.ReDim(0);

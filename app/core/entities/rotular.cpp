@@ -5,7 +5,6 @@
 
 #include "app/core/entities/comun.h"
 #include "app/core/entities/textos.h"
-#include "app/core/entities/servicios_entidades.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/util/topografia.h"
@@ -44,7 +43,7 @@ double altura_de_dialogo() {
 }
 
 void dibuja_texto(std::int32_t i) {
-    if (auto& f = vlm::servicios_e5().Dibuja_1_texto) f(i, 0, 0);
+    if (auto& f = vlm::servicio_vista().Dibuja_1_texto) f(i, 0, 0);
 }
 
 T_Texto& ranura() {
@@ -131,7 +130,7 @@ void Rotular_Datos_Cota(const std::string& letra) {
         p.Show();
         if (!p.Cambios) {
             Rotulo.Texto.clear();
-            if (auto& f = vlm::servicios_e5().Orden_Nombre_Vacia) f();
+            if (auto& f = vlm::servicio_ordenes().Orden_Nombre_Vacia) f();
             Rotulo.Altura = 0;
             return;
         }
@@ -146,7 +145,7 @@ void Rotular_crea(double X, double Y) {
     vlm::entidades::atrapa("Rotular crea- Error nº ", [&] {
         Crea_Texto(Rotulo.Texto, X, Y, 0, Rotulo.Altura, Rotulo.Fuente, Rotulo.Fondo, 0);
         dibuja_texto(Dibujo_Actual.TeX.NoTex);
-        if (auto& f = vlm::servicios().Orden_Anula) f(false);
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
     });
 }
 
@@ -253,8 +252,8 @@ void Rotular_Crea_Cota() {
 
 void Vista_Guarda_Imagen() {
     if (Rotulo.Texto_Picado > 0) dibuja_texto(Rotulo.Texto_Picado);
-    auto* draw = vlm::area_dibujo();
-    auto* img = vlm::servicios_e5().imagen;
+    auto* draw = vlm::servicio_vista().draw;
+    auto* img = vlm::servicio_vista().imagen;
     if (!draw || !img) return;
     vlm::platform::BitBlt(*img, 0, 0, draw->Ancho(), draw->Alto(), *draw, 0, 0, vlm::platform::SRCCOPY);
     img->Refresh();
@@ -266,8 +265,8 @@ void Vista_Repon_Imagen() {
         v.Imagen_Caducada = false;
         Vista_Guarda_Imagen();
     }
-    auto* draw = vlm::area_dibujo();
-    auto* img = vlm::servicios_e5().imagen;
+    auto* draw = vlm::servicio_vista().draw;
+    auto* img = vlm::servicio_vista().imagen;
     if (!draw || !img) return;
     vlm::platform::BitBlt(*draw, 0, 0, img->Ancho(), img->Alto(), *img, 0, 0, vlm::platform::SRCCOPY);
 }

@@ -53,7 +53,7 @@ void Escalar_textos() {
         if (p.A_Anular || !p.Cambios) return;
         const double f = S_Val(vlm::texto_de_variante(p.PropertyGet(1)));
         auto& d = Dibujo_Actual;
-        auto& dibuja = vlm::servicios_e5().Dibuja_1_texto;
+        auto& dibuja = vlm::servicio_vista().Dibuja_1_texto;
         for (std::int32_t i = 1; i <= d.TeX.NoTex; ++i) {
             if (dibuja) dibuja(i, 0, 0);
             en(d.TeX.TeX, i).Alto *= f;

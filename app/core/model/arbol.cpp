@@ -186,10 +186,9 @@ void Arbol_de_Trabajo() {
         return true;
     }, informa);
     ultimo() = vista;
-    auto& sm = vlm::servicios_modelo();
-    if (sm.arbol) {
+    if (vlm::servicio_ventana().arbol) {
         try {
-            sm.arbol->Muestra(vista);
+            vlm::servicio_ventana().arbol->Muestra(vista);
         } catch (...) {
         }
     }

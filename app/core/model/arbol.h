@@ -2,7 +2,7 @@
 // The project tree of drawings: rebuilt from the store after every change,
 // with the store's housekeeping (compaction, default names, full class
 // names, axis numbers). The nodes go to the installed tree view
-// (servicios_modelo().arbol); the last rebuild is also kept for tests.
+// (servicio_ventana().arbol); the last rebuild is also kept for tests.
 #include <cstdint>
 
 #include "app/core/model/interaccion.h"

@@ -15,17 +15,16 @@ void sin_fallos(F&& f) noexcept {
     }
 }
 
-void pinta(const vlm::Servicios_Modelo::Pintor& p, std::int16_t tipo) {
-    auto* d = vlm::servicios_modelo().draw;
-    if (p && d) p(*d, tipo);
+void pinta(const vlm::Servicio_Vista::Pintor& p, std::int16_t tipo) {
+    auto* d = vlm::servicio_vista().draw;
+    if (p && d) p(d, tipo);
 }
 
 }  // namespace
 
 void Mueve_Punto_Cursor(double& X, double& Y) {
-    auto& sm = vlm::servicios_modelo();
     sin_fallos([&] {
-        if (sm.Vista_Repon_Imagen) sm.Vista_Repon_Imagen();
+        if (vlm::servicio_vista().Vista_Repon_Imagen) vlm::servicio_vista().Vista_Repon_Imagen();
     });
     sin_fallos([&] {
         const std::int32_t p = Raton_Estado.Punto_Picado;
@@ -41,39 +40,39 @@ void Mueve_Punto_Cursor(double& X, double& Y) {
 }
 
 void Desplaza_Vista_Arrastre(double&, double&) {
-    auto& sm = vlm::servicios_modelo();
     sin_fallos([&] {
-        if (sm.Vista_Repon_Imagen) sm.Vista_Repon_Imagen();
+        if (vlm::servicio_vista().Vista_Repon_Imagen) vlm::servicio_vista().Vista_Repon_Imagen();
     });
     sin_fallos([&] {
         Insercion.X = Raton_Estado.P2x - Raton_Estado.P1x;
         Insercion.Y = Raton_Estado.P2y - Raton_Estado.P1y;
     });
-    sin_fallos([&] { pinta(sm.Dibuja_Puntos_1, 3); });
-    sin_fallos([&] { pinta(sm.Dibuja_Polilinea1, 3); });
+    sin_fallos([&] { pinta(vlm::servicio_vista().Dibuja_Puntos_1, 3); });
+    sin_fallos([&] { pinta(vlm::servicio_vista().Dibuja_Polilinea1, 3); });
     sin_fallos([&] {
-        if (sm.Dibuja_Textos_Seleccion && sm.draw) sm.Dibuja_Textos_Seleccion(*sm.draw);
+        if (vlm::servicio_vista().Dibuja_Textos_Seleccion && vlm::servicio_vista().draw) vlm::servicio_vista().Dibuja_Textos_Seleccion(*vlm::servicio_vista().draw);
     });
 }
 
 void Redibuja_Arrastre(std::int16_t& tipo) {
-    auto& sm = vlm::servicios_modelo();
     auto& T = Dibujo_Actual.Tri;
     if (Raton_Estado.Triangulos_Afectados > 0) {
         if (T.DibujarCurvado != 0) {
             if (Vista_Estado.Curvado_Rapido == 2) Vista_Estado.Curvado_Rapido = 1;
-            if (Vista_Estado.Curvado_Color > 0) pinta(sm.Dibujo_Curvado_Color1, tipo);
-            if (Vista_Estado.Curvado_Rapido > 0) pinta(sm.Dibuja_Curvado_Rapido, tipo);
+            if (Vista_Estado.Curvado_Color > 0) pinta(vlm::servicio_vista().Dibujo_Curvado_Color1, tipo);
+            if (Vista_Estado.Curvado_Rapido > 0) pinta(vlm::servicio_vista().Dibuja_Curvado_Rapido, tipo);
         }
-        if (Vista_Estado.Triangulos_Lineas == 1) pinta(sm.Dibuja_Triangulos_Lineas, tipo);
-        if (T.DibujarTrianulos != 0 && Vista_Estado.Curvado_Color == 0) pinta(sm.Dibuja_Triangulos, tipo);
-        if (Vista_Estado.Flechas != 0) pinta(sm.Dibuja_Flechas_Pendiente, tipo);
+        if (Vista_Estado.Triangulos_Lineas == 1) pinta(vlm::servicio_vista().Dibuja_Triangulos_Lineas, tipo);
+        if (T.DibujarTrianulos != 0 && Vista_Estado.Curvado_Color == 0) pinta(vlm::servicio_vista().Dibuja_Triangulos, tipo);
+        if (Vista_Estado.Flechas != 0) pinta(vlm::servicio_vista().Dibuja_Flechas_Pendiente, tipo);
     }
-    if (Raton_Estado.Polis_Afectadas[0] > 0 || Raton_Estado.Polis_Afectadas[1] > 0) pinta(sm.Dibuja_Polilinea1, tipo);
-    if (Dibujo_Actual.Pun.DibujaPtos != 0) pinta(sm.Dibuja_Puntos_1, tipo);
+    if (Raton_Estado.Polis_Afectadas[0] > 0 || Raton_Estado.Polis_Afectadas[1] > 0) pinta(vlm::servicio_vista().Dibuja_Polilinea1, tipo);
+    if (Dibujo_Actual.Pun.DibujaPtos != 0) pinta(vlm::servicio_vista().Dibuja_Puntos_1, tipo);
 }
 
-void Atiende_Eventos() { vlm::Bombea_Eventos(); }
+void Atiende_Eventos() {
+    if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
+}
 
 std::string Pide_Texto(std::string& texto, std::string& titulo) { return c_imput1().A_Imput1(texto, titulo); }
 std::string Pide_Texto2(std::string& texto, std::string& titulo) { return c_Imput2().A_Imput2(texto, titulo); }

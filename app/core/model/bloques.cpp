@@ -60,7 +60,6 @@ void SacaSBlq() {
 }
 
 void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
-    auto& sm = vlm::servicios_modelo();
     std::string etiqueta = "1";
     try {
         if (Vista_Estado.Bloques_Suprimidos) return;
@@ -101,7 +100,8 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
             std::int32_t diferido = 0;
             bool en_diferido = false;
             auto cuenta = [&] {
-                if (++tratadas % 10 == 0) vlm::Bombea_Eventos();
+                if (++tratadas % 10 == 0)
+                    if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
             };
             auto visita = [&](std::int32_t p) {
                 if (!on[static_cast<std::size_t>(p)]) return;
@@ -109,22 +109,22 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
                 const std::int32_t capa = Dibujo_Actual.Pt.CapaP[static_cast<std::size_t>(p)];
                 if (empieza(c, "##")) {
                     etiqueta = "5";
-                    std::int32_t d = sm.Dibujo_Datos_Busca(c.substr(2));
+                    std::int32_t d = vlm::Dibujo_Datos_Busca_Basico(c.substr(2));
                     cuenta();
                     if (d >= 1 && d <= Dibujos.N && d != Dibujos.a) {
                         Bloque_Carga(registro(d), false);
                         Insercion.X = Insercion.Y = 0;
                         Insercion.Rotacion = 0;
                         Insercion.Escala = 1;
-                        if (sm.Bloq_pinta) sm.Bloq_pinta(draw, 0, 0, 0, 255, false);
+                        if (vlm::servicio_vista().Bloq_pinta) vlm::servicio_vista().Bloq_pinta(draw, 0, 0, 0, 255, false);
                     }
                     return;
                 }
                 if (!empieza(c, "**")) return;
                 etiqueta = "6 ";
                 std::string nombre;
-                sm.Bloque_Codigo_Lee(c, nombre, Insercion.Rotacion, Insercion.Escala);
-                std::int32_t d = sm.Dibujo_Datos_Busca(nombre);
+                vlm::Bloque_Codigo_Lee_Basico(c, nombre, Insercion.Rotacion, Insercion.Escala);
+                std::int32_t d = vlm::Dibujo_Datos_Busca_Basico(nombre);
                 if (d >= 1 && d < static_cast<std::int32_t>(Dibujos.D.size())) {
                     const auto& r = registro(d);
                     if (r.Pt.nPtos == 0 && r.TeX.NoTex == 0) d = 0;
@@ -149,36 +149,36 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
                                 diferido = p;
                             } else {
                                 etiqueta = "7b  ";
-                                if (sm.Bloq_pinta) sm.Bloq_pinta(draw, bx, by, bz, color, true);
+                                if (vlm::servicio_vista().Bloq_pinta) vlm::servicio_vista().Bloq_pinta(draw, bx, by, bz, color, true);
                             }
                         } else if (Vista_Estado.Marco_Modo != "C") {
                             etiqueta = "7c";
-                            if (sm.Bloq_pinta) sm.Bloq_pinta(draw, bx, by, bz, color, true);
+                            if (vlm::servicio_vista().Bloq_pinta) vlm::servicio_vista().Bloq_pinta(draw, bx, by, bz, color, true);
                         }
-                    } else if (sm.Bloq_pinta) {
-                        sm.Bloq_pinta(draw, bx, by, bz, color, true);
+                    } else if (vlm::servicio_vista().Bloq_pinta) {
+                        vlm::servicio_vista().Bloq_pinta(draw, bx, by, bz, color, true);
                     }
                 } else {
                     etiqueta = "7d";
-                    if (sm.Bloq_pinta) sm.Bloq_pinta(draw, bx, by, bz, color, false);
+                    if (vlm::servicio_vista().Bloq_pinta) vlm::servicio_vista().Bloq_pinta(draw, bx, by, bz, color, false);
                 }
                 etiqueta = "9";
-                if (r_clase_seccion(d) && sm.Secc_Tipo_eje) sm.Secc_Tipo_eje(d);
+                if (r_clase_seccion(d) && vlm::servicio_vista().Secc_Tipo_eje) vlm::servicio_vista().Secc_Tipo_eje(d);
                 etiqueta = "8";
                 // One level of nested blocks, placed by the outer offset only.
                 const VArray<t_Atributo> atributos = Atributos;
                 for (std::int32_t k = 1; k <= Atributos_n && k <= atributos.UBound(); ++k) {
                     std::string ca = atributos[static_cast<std::size_t>(k)].Codigo;
                     std::string nn;
-                    sm.Bloque_Codigo_Lee(ca, nn, Insercion.Rotacion, Insercion.Escala);
-                    std::int32_t d2 = sm.Dibujo_Datos_Busca(nn);
+                    vlm::Bloque_Codigo_Lee_Basico(ca, nn, Insercion.Rotacion, Insercion.Escala);
+                    std::int32_t d2 = vlm::Dibujo_Datos_Busca_Basico(nn);
                     if (d2 < 1 || d2 > Dibujos.N) continue;
                     Bloque_Carga(registro(d2), false);
                     double nx, ny, nz;
                     base_de_bloque(nx, ny, nz);
                     Insercion.X = atributos[static_cast<std::size_t>(k)].X - nx;
                     Insercion.Y = atributos[static_cast<std::size_t>(k)].Y - ny;
-                    if (sm.Bloq_pinta) sm.Bloq_pinta(draw, nx, ny, nz, color, false);
+                    if (vlm::servicio_vista().Bloq_pinta) vlm::servicio_vista().Bloq_pinta(draw, nx, ny, nz, color, false);
                 }
             };
             etiqueta = "4";

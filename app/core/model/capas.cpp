@@ -97,7 +97,8 @@ void Capas_Agrupar_iguales(bool& callado) {
             if (!callado) dialogos().MsgBox("Solo existe una capa", msg::Critical, "Agrupar capas iguales:");
             return;
         }
-        vlm::servicios_modelo().Comprueba_Nombres_capas();
+        if (auto& f = vlm::servicio_entidades().Comprueba_Nombres_capas) f();
+        else vlm::Nombres_Capas_Repara_Basico();
         for (std::int32_t i = 1; i <= n_puntos(); ++i)
             if (d.Pt.CapaP[z(i)] > nc) d.Pt.CapaP[z(i)] = static_cast<std::int16_t>(nc);
         for (std::int32_t i = 1; i <= n_polis(); ++i)
@@ -122,7 +123,10 @@ void Capas_Agrupar_iguales(bool& callado) {
                                   "¿ Quieres conservar el color individual de las polilíneas afectadas?,  No = PorCapa",
                                   msg::YesNoCancel + msg::Exclamation, "Agrupar capas:");
             if (r == vlm::platform::resp::Cancel) return;
-            if (r == vlm::platform::resp::Yes) vlm::servicios_modelo().Pol_Color_y_Dibuja(true);
+            if (r == vlm::platform::resp::Yes) {
+                if (auto& f = vlm::servicio_entidades().Pol_Color_y_Dibuja) f(true);
+                else vlm::Pol_Color_Basico(true);
+            }
         }
         const bool si = r == vlm::platform::resp::Yes;
         // Texts on a duplicate take its colour when colours are kept.
@@ -144,8 +148,7 @@ void Capas_Agrupar_iguales(bool& callado) {
         bool b = false;
         CAPAS_ACTUALIZA(b);
         if (!callado) {
-            auto& sv = vlm::servicios();
-            if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+            if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
         }
     }, informa);
 }
@@ -163,7 +166,8 @@ void Capas_eliminar_vacias(bool& interactivo, bool& sin_redibujo) {
             dialogos().MsgBox("Solo existe una capa", msg::Critical, "Eliminar capas vacias:");
             return;
         }
-        vlm::servicios_modelo().Comprueba_Nombres_capas();
+        if (auto& f = vlm::servicio_entidades().Comprueba_Nombres_capas) f();
+        else vlm::Nombres_Capas_Repara_Basico();
         // A layer number outside the table is refused before anything moves.
         comprueba_rango();
         std::vector<char> usada(z(nc) + 1, 0);
@@ -194,8 +198,7 @@ void Capas_eliminar_vacias(bool& interactivo, bool& sin_redibujo) {
         bool b = false;
         CAPAS_ACTUALIZA(b);
         if (!sin_redibujo) {
-            auto& sv = vlm::servicios();
-            if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+            if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
         }
         fin();
     }, informa);
@@ -205,7 +208,7 @@ void CAPAS_ACTUALIZA(bool& bandera) {
     vlm::Atrapa("CAPAS_ACTUALIZA en  - Error nº ", [&] {
         auto& d = Dibujo_Actual;
         auto& c = d.Cp;
-        auto* vista = vlm::servicios_modelo().capas;
+        auto* vista = vlm::servicio_ventana().capas;
         if (vista) vista->Limpia();
         if (c.nocap == 0) {
             c.Capas.ReDimPreserve(1);
@@ -253,6 +256,6 @@ void CAPAS_ACTUALIZA(bool& bandera) {
         const udt_capa& l = c.Capas[z(d.Capa_Actual)];
         if (vista)
             vista->Capa_Principal(l.Nombre, es_cierto(l.activa) ? Vista_Estado.Color_Texto_Interfaz : 255, l.Color);
-        vlm::Bombea_Eventos();
+        if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
     }, informa);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Layer maintenance of the current drawing and the layer list of the main
-// window (through servicios_modelo().capas).
+// window (through servicio_ventana().capas).
 
 // Merges layers of the same name into the first of that name.
 void Capas_Agrupar_iguales(bool& callado);

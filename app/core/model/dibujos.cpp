@@ -21,13 +21,11 @@ namespace {
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 std::string carpeta_programa() {
-    auto& sv = vlm::servicios();
-    return sv.Carpeta_Programa ? sv.Carpeta_Programa() : vlm::Carpeta_Programa();
+    return vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : vlm::Carpeta_Programa();
 }
 
 void redibuja() {
-    auto& sv = vlm::servicios();
-    if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+    if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
 }
 
 u_Velmora1& registro(std::int32_t i) {
@@ -108,9 +106,8 @@ void Haz_en_Ultimo() {
 }
 
 void M_Añade_planta(const std::string& nombre, bool conservar) {
-    auto& sm = vlm::servicios_modelo();
     vlm::Atrapa("M_Añade_planta  - Error nº ", [&] {
-        if (sm.Cursor_Ocupado) sm.Cursor_Ocupado(true);
+        if (vlm::servicio_proceso().Cursor_Ocupado) vlm::servicio_proceso().Cursor_Ocupado(true);
         Haz_Dibujo_Actual();
         Dibujos.N += 1;
         dimensiona(Dibujos.N);
@@ -124,7 +121,7 @@ void M_Añade_planta(const std::string& nombre, bool conservar) {
         r.CLASE = "PLANTA";
         r.Nombre = nombre;
         Arbol_de_Trabajo();
-        if (sm.Cursor_Ocupado) sm.Cursor_Ocupado(false);
+        if (vlm::servicio_proceso().Cursor_Ocupado) vlm::servicio_proceso().Cursor_Ocupado(false);
     }, informa);
 }
 
@@ -154,12 +151,10 @@ void M_crea_Otro(const std::string& texto, const std::string& nombre) {
         registro(Dibujos.N).Nombre = n;
         registro(Dibujos.N).OT = texto;
         Numeros_de_Dibujos[11] = Numeros_de_Dibujos[10];
-        auto& sv = vlm::servicios();
-        if (sv.Texto1_Pon) sv.Texto1_Pon(texto);
+        if (vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(texto);
         Haz_en_Ultimo();
         Arbol_de_Trabajo();
-        auto& sm = vlm::servicios_modelo();
-        if (sm.Panel_Documento_Muestra) sm.Panel_Documento_Muestra();
+        if (vlm::servicio_ventana().Panel_Documento_Muestra) vlm::servicio_ventana().Panel_Documento_Muestra();
     }, informa);
 }
 
@@ -186,8 +181,7 @@ void M_crea_Doc(const std::string& texto, const std::string& nombre) {
         }
         // The text goes into the record that the store below writes.
         registro(Dibujos.a).OT = texto;
-        auto& sv = vlm::servicios();
-        if (sv.Texto1_Pon) sv.Texto1_Pon(texto);
+        if (vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(texto);
         Haz_Dibujo_Actual();
         registro(Dibujos.a).OT = texto;
         Arbol_de_Trabajo();
@@ -354,9 +348,8 @@ void Eliminar_dibujo(const std::string& clave, std::int16_t nodo, bool sin_recar
             }
         if (!sin_recarga) {
             Velmora_Lee1(false);
-            auto& sm = vlm::servicios_modelo();
-            if (nodo != -1 && queda && registro(Dibujos.a).CLASE == "PERFIL" && sm.arbol)
-                sm.arbol->Quita_Nodo(nodo);
+            if (nodo != -1 && queda && registro(Dibujos.a).CLASE == "PERFIL" && vlm::servicio_ventana().arbol)
+                vlm::servicio_ventana().arbol->Quita_Nodo(nodo);
             else
                 Arbol_de_Trabajo();
             if (!sin_redibujo) redibuja();

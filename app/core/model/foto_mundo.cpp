@@ -18,13 +18,11 @@ namespace {
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 std::string carpeta_obra() {
-    auto& sm = vlm::servicios_modelo();
-    return sm.Carpeta_Fichero_Actual ? sm.Carpeta_Fichero_Actual() : std::string();
+    return vlm::servicio_ventana().Carpeta_Fichero_Actual ? vlm::servicio_ventana().Carpeta_Fichero_Actual() : std::string();
 }
 
 std::string carpeta_programa() {
-    auto& sv = vlm::servicios();
-    return sv.Carpeta_Programa ? sv.Carpeta_Programa() : vlm::Carpeta_Programa();
+    return vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : vlm::Carpeta_Programa();
 }
 
 std::string une(const std::string& carpeta, const std::string& nombre) {
@@ -45,8 +43,7 @@ std::string Fichero_elige(std::string& titulo, std::string& filtro, std::string&
     std::string elegido;
     vlm::Atrapa("Fichero_elige   - Error nº ", [&] {
         std::string carpeta = R_Lee_un_dato_en_Win("Velmora", tipo, "Directorio y Nombre", carpeta_programa());
-        auto& sv = vlm::servicios();
-        const std::string obra = sv.Tipo_Fichero_Obra ? sv.Tipo_Fichero_Obra() : std::string("VEL");
+        const std::string obra = vlm::servicio_ventana().Tipo_Fichero_Obra ? vlm::servicio_ventana().Tipo_Fichero_Obra() : std::string("VEL");
         if (tipo == obra) carpeta = carpeta_obra();
         vlm::platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", carpeta);
         c_Dialog d;

@@ -18,8 +18,7 @@ namespace {
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 std::string carpeta_programa() {
-    auto& sv = vlm::servicios();
-    return sv.Carpeta_Programa ? sv.Carpeta_Programa() : vlm::Carpeta_Programa();
+    return vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : vlm::Carpeta_Programa();
 }
 
 std::string escapa(const std::string& s) {

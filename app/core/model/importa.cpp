@@ -137,8 +137,7 @@ void Añade_Velmora_Sel(std::string& ruta, const std::string& tipo, bool callado
         Dibujos_Copia = u_Velmora2{};
         ruta = "Ok";
     }, [](const std::string& m, const std::string& l) {
-        auto& sm = vlm::servicios_modelo();
-        if (sm.Lectura) sm.Lectura(false);
+        if (vlm::servicio_proceso().Lectura) vlm::servicio_proceso().Lectura(false);
         vlm::informe_errores(m, l);
     });
 }

@@ -14,31 +14,7 @@ std::int32_t Eje_Actual = 0;
 
 namespace vlm {
 
-namespace {
-Servicios_Modelo por_defecto() {
-    Servicios_Modelo s;
-    s.Punto_crea = Punto_Añade_Basico;
-    s.Capas_crea = Capa_Añade_Basica;
-    s.Comprueba_Nombres_capas = Nombres_Capas_Repara_Basico;
-    s.Pol_Color_y_Dibuja = Pol_Color_Basico;
-    s.MaxMin_MDT = MaxMin_MDT_Basico;
-    s.Bloque_Codigo_Lee = Bloque_Codigo_Lee_Basico;
-    s.Dibujo_Datos_Busca = Dibujo_Datos_Busca_Basico;
-    return s;
-}
-std::function<void()>& bombeo() {
-    static std::function<void()> f;
-    return f;
-}
-}  // namespace
-
-Servicios_Modelo& servicios_modelo() {
-    static Servicios_Modelo s = por_defecto();
-    return s;
-}
-
 void Interaccion_Reinicia() {
-    servicios_modelo() = por_defecto();
     Raton_Estado = {};
     Insercion = {};
     Vista_Estado = {};
@@ -100,8 +76,7 @@ void Pol_Color_Basico(bool) {
         if (p.col == 0 && p.Capa >= 0 && static_cast<std::size_t>(p.Capa) < c.Capas.size())
             p.col = c.Capas[static_cast<std::size_t>(p.Capa)].Color;
     }
-    auto& sv = servicios();
-    if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+    if (auto& f = servicio_vista().Dibuja_Entidades) f();
 }
 
 void MaxMin_MDT_Basico() {
@@ -152,11 +127,6 @@ std::int32_t Dibujo_Datos_Busca_Basico(const std::string& nombre) {
         if (r.CLASE != "DATOS1" && r.Nombre == nombre) return i;
     }
     return 0;
-}
-
-void set_bombeo_eventos(std::function<void()> bombea) { bombeo() = std::move(bombea); }
-void Bombea_Eventos() {
-    if (bombeo()) bombeo()();
 }
 
 }  // namespace vlm

@@ -24,8 +24,7 @@ namespace {
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 std::string carpeta_programa() {
-    auto& sv = vlm::servicios();
-    return sv.Carpeta_Programa ? sv.Carpeta_Programa() : vlm::Carpeta_Programa();
+    return vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : vlm::Carpeta_Programa();
 }
 
 bool blanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
@@ -58,15 +57,13 @@ bool numero(std::string_view t, double& v) {
 struct Proceso_Largo {
     bool activo = false;
     void inicia(const std::string& t) {
-        auto& sm = vlm::servicios_modelo();
-        if (sm.Inicia) sm.Inicia(t);
+        if (vlm::servicio_proceso().Inicia) vlm::servicio_proceso().Inicia(t, 0);
         activo = true;
     }
     ~Proceso_Largo() {
         if (!activo) return;
-        auto& sm = vlm::servicios_modelo();
         try {
-            if (sm.Finaliza) sm.Finaliza();
+            if (vlm::servicio_proceso().Finaliza) vlm::servicio_proceso().Finaliza();
         } catch (...) {
         }
     }
@@ -187,7 +184,6 @@ void Lee_WMS1(std::int32_t polilinea) {
     std::string etiqueta = "1";
     Proceso_Largo proceso;
     try {
-        auto& sm = vlm::servicios_modelo();
         std::string ruta = WMS_lee();
         if (ruta.empty()) return;
         etiqueta = "2";
@@ -242,7 +238,8 @@ void Lee_WMS1(std::int32_t polilinea) {
         Borra_Curvado();
         etiqueta = "9";
         proceso.inicia("Leer WMS");
-        sm.Capas_crea("Punos_ASC", true, vlm::platform::RGB(255, 255, 255), 0);
+        if (auto& f = vlm::servicio_entidades().Capas_crea) f("Punos_ASC", true, vlm::platform::RGB(255, 255, 255), 0);
+        else vlm::Capa_Añade_Basica("Punos_ASC", true, vlm::platform::RGB(255, 255, 255), 0);
 
         auto& P = Dibujo_Actual.Pt;
         const std::size_t previsto = static_cast<std::size_t>(P.nPtos) + static_cast<std::size_t>(kc * kr) + 1;
@@ -259,7 +256,7 @@ void Lee_WMS1(std::int32_t polilinea) {
         for (std::int32_t fila = 0; fila < g.nrows; fila += n, ++fila_k) {
             if (barra && fila_k % paso_barra == 0) {
                 barra->set_Value(std::min<double>(100, 100.0 * fila_k / kr));
-                vlm::Bombea_Eventos();
+                if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
             }
             std::int32_t j = 0;
             etiqueta = "11";
@@ -274,7 +271,8 @@ void Lee_WMS1(std::int32_t polilinea) {
                 if (limita && !(x >= xmin && x <= xmax && y >= ymin && y <= ymax)) continue;
                 ++hechos;
                 etiqueta = "18          ";
-                const std::int32_t num = sm.Punto_crea("", x, y, v, "");
+                auto& crea = vlm::servicio_entidades().Punto_crea;
+                const std::int32_t num = crea ? crea("", x, y, v, "", 0) : vlm::Punto_Añade_Basico("", x, y, v, "");
                 actual[static_cast<std::size_t>(j)] = num;
                 if (fila_k == 0) {
                     previa[static_cast<std::size_t>(j)] = num;
@@ -311,10 +309,11 @@ void Lee_WMS1(std::int32_t polilinea) {
             M.EstiloCurvas = 1;
             Dibujo_Actual.Pun.DibujaPtos = 0;
             Dibujo_Actual.Pun.EstiloColor = 4;
-            vlm::Bombea_Eventos();
+            if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
             if (T.NoTri > 2) {
                 etiqueta = "14   ";
-                sm.MaxMin_MDT();
+                if (auto& f = vlm::servicio_entidades().MaxMin_MDT) f();
+                else vlm::MaxMin_MDT_Basico();
                 etiqueta = "15";
                 double maestras = std::floor((Dibujo_Actual.Zm.MaxZ - Dibujo_Actual.Zm.MinZ) / 10);
                 double finas = std::floor(maestras / 5);

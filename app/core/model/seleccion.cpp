@@ -43,13 +43,11 @@ std::int16_t a16(std::int32_t v) {
 
 struct Cursor_Ocupado {
     Cursor_Ocupado() {
-        auto& sm = vlm::servicios_modelo();
-        if (sm.Cursor_Ocupado) sm.Cursor_Ocupado(true);
-        vlm::Bombea_Eventos();
+        if (vlm::servicio_proceso().Cursor_Ocupado) vlm::servicio_proceso().Cursor_Ocupado(true);
+        if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
     }
     ~Cursor_Ocupado() {
-        auto& sm = vlm::servicios_modelo();
-        if (sm.Cursor_Ocupado) sm.Cursor_Ocupado(false);
+        if (vlm::servicio_proceso().Cursor_Ocupado) vlm::servicio_proceso().Cursor_Ocupado(false);
     }
 };
 

@@ -14,21 +14,11 @@ std::string& edicion() {
 }
 }  // namespace
 
-EnlaceDibujo& enlace_dibujo() {
-    static EnlaceDibujo e;
-    return e;
-}
-
 void set_proveedor_estado(std::function<EstadoPrograma()> p) { proveedor() = std::move(p); }
 
 EstadoPrograma estado_programa() {
     if (proveedor()) return proveedor()();
     return {};
-}
-
-EnlaceVentanas& enlace_ventanas() {
-    static EnlaceVentanas e;
-    return e;
 }
 
 std::string Edicion() { return edicion(); }

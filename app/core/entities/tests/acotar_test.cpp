@@ -108,7 +108,7 @@ TEST_F(E7Acotar, Modo3D) {
     double h = 1;
     std::string modo = "3D";
     std::int32_t numero = 0;
-    vlm::servicios_entidades().Superficie_3D_MDT = [](std::int32_t pol, std::string& t) {
+    vlm::servicio_terreno().Superficie_3D_MDT = [](std::int32_t pol, std::string& t) {
         t = "Supef 3D= " + std::to_string(pol);
     };
     Acotar_Pol_Superf(1, h, modo, numero, 0, 0);

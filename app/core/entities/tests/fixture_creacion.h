@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         vlm::Estado_Reinicia();
         vlm::Interaccion_Reinicia();
-        vlm::Servicios_E5_Reinicia();
+        vlm::Servicios_Reinicia();
         vlm::Entidades_Inicia();
         X_Planta.Erase();
         Y_Planta.Erase();
@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override {
         vlm::set_informe_errores({});
-        vlm::Servicios_E5_Reinicia();
+        vlm::Servicios_Reinicia();
         vlm::Interaccion_Reinicia();
         vlm::Estado_Reinicia();
     }

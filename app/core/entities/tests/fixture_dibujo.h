@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/entities/servicios_entidades.h"
+#include "app/core/entities/comun.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "common/errores.h"
@@ -40,17 +40,17 @@ protected:
 
     void SetUp() override {
         vlm::Estado_Reinicia();
-        vlm::Servicios_Entidades_Reinicia();
+        vlm::Servicios_Reinicia();
         X_Planta.Erase(); Y_Planta.Erase(); Z_Planta.Erase();
         vlm::set_informe_errores([this](const std::string& m, const std::string&) { informes.push_back(m); });
         instala_ = std::make_unique<vlm::Servicio_Guionado::Instala>(guion);
-        vlm::servicios().Dibuja_Entidades = [this] { ++redibujos; };
-        vlm::servicios_entidades().Dibuja_Puntos_1 = [this](std::int16_t m) { puntos_dibujados.push_back(m); };
+        vlm::servicio_vista().Dibuja_Entidades = [this] { ++redibujos; };
+        vlm::servicio_vista().Dibuja_Puntos_1 = [this](vlm::platform::Superficie*, std::int16_t m) { puntos_dibujados.push_back(m); };
     }
     void TearDown() override {
         instala_.reset();
         vlm::set_informe_errores({});
-        vlm::Servicios_Entidades_Reinicia();
+        vlm::Servicios_Reinicia();
         vlm::Estado_Reinicia();
     }
 

@@ -131,7 +131,7 @@ TEST_F(EntidadParalelas, SegmentoYDinamica) {
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 3);
     // The dynamic parallel: the click's side and distance are offered.
     vlm::platform::Superficie_Grabadora s;
-    vlm::servicios_modelo().draw = &s;
+    vlm::servicio_vista().draw = &s;
     Dibujo_Actual.Zm.EE = 1;
     Paralela_Dinamica(1, 2, 4, -1.5, 1);
     EXPECT_EQ(guion.imputs_pedidos.back().first, "1.500");
@@ -172,7 +172,7 @@ TEST_F(EntidadPared, AbiertaHorizontal) {
     polilinea_de({{0, 0, 5}, {10, 0, 5}, {20, 0, 5}, {30, 0, 5}}, {1, 2, 3, 4});
     guion.propiedades.push_back({vlm::Cierre::Aceptar, {}, {}, {}});
     int flechas = 0;
-    vlm::servicios_e5().Pinta_Flecha_Sentido = [&] { ++flechas; };
+    vlm::servicio_vista().Pinta_Flecha_Sentido = [&] { ++flechas; };
     PARED(1);
     EXPECT_EQ(flechas, 1);
     const auto& f = guion.filas_vistas.at(0);

@@ -77,7 +77,7 @@ TEST_F(E7Polilineas, SelACapaActual) {
     sel(Dibujo_Actual.Sel_Pol, {1});
     Dibujo_Actual.Capa_Actual = 0;
     int recuentos = 0;
-    vlm::servicios_entidades().Capas_Recuento = [&] { ++recuentos; };
+    vlm::servicio_ventana().Capas_Recuento = [&] { ++recuentos; };
     Sel_a_Capa_Actual();
     EXPECT_EQ(Dibujo_Actual.Capa_Actual, 1);
     Dibujo_Actual.Pt.CapaP[2] = 3;

@@ -140,7 +140,7 @@ TEST_F(EntidadApendices, CapaAñadeRapidaYLinea) {
     EXPECT_THROW(Capa_Añade_Rapida("X", VTrue, 0, 70000), vlm::VbError);
 
     vlm::platform::Superficie_Grabadora s(100, 100);
-    vlm::servicios_modelo().draw = &s;
+    vlm::servicio_vista().draw = &s;
     Dibujo_Actual.Zm.EE = 1;
     Dibujo_Actual.Zm.Def_Vert = 1;
     Dibujo_Actual.Zm.DrawY = 100;
@@ -154,11 +154,11 @@ TEST_F(EntidadApendices, CapaAñadeRapidaYLinea) {
 
 TEST_F(EntidadApendices, EnlaceDeLasUtilidades) {
     capas(1);
-    vlm::enlace_dibujo().Punto_crea("E", 1, 1, 1, "", 0);
-    vlm::enlace_dibujo().crea_Pol(2);
+    vlm::servicio_entidades().Punto_crea("E", 1, 1, 1, "", 0);
+    vlm::servicio_entidades().crea_Pol(2);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
-    EXPECT_EQ(vlm::servicios_modelo().Punto_crea("M", 2, 2, 2, ""), 2);
+    EXPECT_EQ(vlm::servicio_entidades().Punto_crea("M", 2, 2, 2, "", 0), 2);
 }
 
 using EntidadPrecondiciones = Entidad;
@@ -292,7 +292,7 @@ TEST_F(EntidadPolilineas, Suprime) {
                                               test_modelo::polilinea({3, 4}), test_modelo::polilinea({4, 5}),
                                               test_modelo::polilinea({5, 1})});
     int redibujos = 0;
-    vlm::servicios().Dibuja_Entidades = [&] { ++redibujos; };
+    vlm::servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
     Polilinea_Suprime(0, 0);
     Polilinea_Suprime(6, 0);
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 5);
@@ -309,8 +309,8 @@ TEST_F(EntidadPolilineas, Suprime) {
 
 TEST_F(EntidadPolilineas, EnvolturaPorNumeroSoloConDosOMas) {
     int redibujos = 0;
-    vlm::servicios().Dibuja_Entidades = [&] { ++redibujos; };
-    vlm::servicios_e5().Polilinea_crea_por_numero = [](std::int16_t) { crea_Pol(2); };
+    vlm::servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
+    vlm::servicio_ordenes().Polilinea_crea_por_numero = [](std::int16_t) { crea_Pol(2); };
     Pol_Crea_Numero_y_Dibuja();
     EXPECT_EQ(redibujos, 0);
     EXPECT_EQ(Dibujo_Actual.Pols.DibujaPol, 0);

@@ -65,7 +65,7 @@ TEST_F(EntidadTextos, EscalarTextos) {
     Crea_Texto("b", 0, 0, 0, 4, "", 0, 0);
     Dibujo_Actual.Cp.Capas[2].activa = VFalse;  // layers that are off too
     int dibujados = 0;
-    vlm::servicios_e5().Dibuja_1_texto = [&](std::int32_t, std::int32_t, std::int32_t) { ++dibujados; };
+    vlm::servicio_vista().Dibuja_1_texto = [&](std::int32_t, std::int32_t, std::int32_t) { ++dibujados; };
     guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "0,5"}}, {}, {}});
     Escalar_textos();
     EXPECT_EQ(guion.prop_pedidas.at(0).titulo, "Escalar los textos:");
@@ -105,8 +105,8 @@ TEST_F(EntidadRotular, TextoDinamicoAlturaYAngulo) {
 
 TEST_F(EntidadRotular, SinArrastreNiTextoNoHayPrevia) {
     vlm::platform::Superficie_Grabadora draw(50, 50), img(50, 50);
-    vlm::servicios_modelo().draw = &draw;
-    vlm::servicios_e5().imagen = &img;
+    vlm::servicio_vista().draw = &draw;
+    vlm::servicio_vista().imagen = &img;
     Rotulo.Texto = "abc";
     Raton_Estado = {};
     Rotular_Previo_Texto();  // zero drag
@@ -149,7 +149,7 @@ TEST_F(EntidadRotular, Cotas) {
 
 TEST_F(EntidadRotular, CancelarCotaTerminaLaOrden) {
     bool vaciada = false;
-    vlm::servicios_e5().Orden_Nombre_Vacia = [&] { vaciada = true; };
+    vlm::servicio_ordenes().Orden_Nombre_Vacia = [&] { vaciada = true; };
     Rotulo.Texto = "x";
     guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
     Rotular_Datos_Cota("V");
@@ -180,7 +180,7 @@ TEST_F(EntidadRotular, DialogoTextoFijoYCreacion) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fondo texto", ""), "1");
     EXPECT_EQ(Rotulo.Fuente, "Courier New");
     bool anulada = false;
-    vlm::servicios().Orden_Anula = [&](bool) { anulada = true; };
+    vlm::servicio_ordenes().Orden_Anula = [&](bool) { anulada = true; };
     Rotulo.Texto = "Hola";
     Rotular_crea(5, 6);
     EXPECT_TRUE(anulada);
@@ -218,8 +218,8 @@ TEST_F(EntidadRotular, EtiquetaDeCota) {
 
 TEST_F(EntidadRotular, ImagenGuardadaYRepuesta) {
     vlm::platform::Superficie_Grabadora draw(40, 30), img(40, 30);
-    vlm::servicios_modelo().draw = &draw;
-    vlm::servicios_e5().imagen = &img;
+    vlm::servicio_vista().draw = &draw;
+    vlm::servicio_vista().imagen = &img;
     Vista_Estado.Imagen_Caducada = true;
     Vista_Repon_Imagen();
     EXPECT_FALSE(Vista_Estado.Imagen_Caducada);

@@ -34,7 +34,7 @@ protected:
     std::vector<Pintado> pintados;
     void SetUp() override {
         M9::SetUp();
-        vlm::servicios_modelo().Bloq_pinta = [this](vlm::platform::Superficie&, double bx, double by, double,
+        vlm::servicio_vista().Bloq_pinta = [this](vlm::platform::Superficie&, double bx, double by, double,
                                                     std::int32_t color, bool marco) {
             pintados.push_back({Dibujo_Bloque.Pt.Nmb.UBound() >= 1 ? Dibujo_Bloque.Pt.Nmb[1] : "", bx, by, Insercion.X,
                                 Insercion.Y, Insercion.Escala, Insercion.Rotacion, color, marco});
@@ -134,13 +134,12 @@ TEST_F(Bloques_M9, SheetFrameIsDrawnLastInSheetOutput) {
 using Arrastre_M9 = Bloques_M9;
 
 TEST_F(Arrastre_M9, PointFollowsTheCursorAndViewShiftsByTheDrag) {
-    vlm::servicios_modelo().draw = &draw;
+    vlm::servicio_vista().draw = &draw;
     int repone = 0;
     std::vector<std::pair<std::string, int>> pintores;
-    auto& sm = vlm::servicios_modelo();
-    sm.Vista_Repon_Imagen = [&] { ++repone; };
-    sm.Dibuja_Puntos_1 = [&](vlm::platform::Superficie&, std::int16_t t) { pintores.push_back({"puntos", t}); };
-    sm.Dibuja_Polilinea1 = [&](vlm::platform::Superficie&, std::int16_t t) { pintores.push_back({"polis", t}); };
+    vlm::servicio_vista().Vista_Repon_Imagen = [&] { ++repone; };
+    vlm::servicio_vista().Dibuja_Puntos_1 = [&](vlm::platform::Superficie*, std::int16_t t) { pintores.push_back({"puntos", t}); };
+    vlm::servicio_vista().Dibuja_Polilinea1 = [&](vlm::platform::Superficie*, std::int16_t t) { pintores.push_back({"polis", t}); };
     Dibujo_Actual.Pun.DibujaPtos = 1;
     double x = 5, y = 6;
     Mueve_Punto_Cursor(x, y);  // nothing picked

@@ -114,7 +114,7 @@ TEST_F(Capas_M9, DeleteRefusesOutOfRangeLayersBeforeChangingAnything) {
 
 TEST_F(Capas_M9, ListRefreshFillsItemsCountsAndTooltip) {
     Vista v;
-    vlm::servicios_modelo().capas = &v;
+    vlm::servicio_ventana().capas = &v;
     pon_capas({"A", "B"}, std::vector<int>(12, 1), {1, 1, 1}, {1, 1});
     Dibujo_Actual.Cp.Capas[2].activa = VFalse;
     Dibujo_Actual.Capa_Actual = 2;

@@ -30,7 +30,7 @@ TEST_F(Dibujos_M9, DefaultNamesOfSheetsAndDocuments) {
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].Nombre, "Plano3");
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].CLASE, "PLANOS");
     bool panel = false;
-    vlm::servicios_modelo().Panel_Documento_Muestra = [&] { panel = true; };
+    vlm::servicio_ventana().Panel_Documento_Muestra = [&] { panel = true; };
     M_crea_Otro("texto", "");
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].Nombre, "Documento 3");
     EXPECT_EQ(Dibujos.a, Dibujos.N);
@@ -193,7 +193,7 @@ TEST_F(Dibujos_M9, FilesOfAProgramSubFolder) {
     vlm::test::TempDir d;
     std::filesystem::create_directories(d.path() / "Bloques");
     for (const char* n : {"pozo.vel", "Arqueta.VEL", "nota.txt"}) std::ofstream(d.path() / "Bloques" / n) << "x";
-    vlm::servicios().Carpeta_Programa = [&] { return d.str(); };
+    vlm::servicio_ventana().Carpeta_Programa = [&] { return d.str(); };
     std::int32_t n = 0;
     VArray<std::string> nombres;
     Lista_Ficheros_Carpeta("Bloques", ".vel", n, nombres, false);

@@ -82,7 +82,7 @@ TEST_F(Foto_M9, ReaderAcceptsLfLinesPositiveHeightAndIgnoresShortFiles) {
 
 TEST_F(Foto_M9, MovedPhotoWritesIntoTheWorkFileFolder) {
     vlm::test::TempDir obra;
-    vlm::servicios_modelo().Carpeta_Fichero_Actual = [&] { return obra.str(); };
+    vlm::servicio_ventana().Carpeta_Fichero_Actual = [&] { return obra.str(); };
     bool marca = false;
     Foto_Graba("/no/existe/ortofoto.jpg", marca);
     EXPECT_TRUE(Existe_Fichero(obra.str() + "/ortofoto.jgw"));
@@ -215,8 +215,8 @@ TEST_F(Asc_M9, BadGridChangesNothingAndEndsTheBusyState) {
     escribe(g, "ncols 4\nnrows 3\nxllcorner 0\nyllcorner 0\ncellsize 1\n1 2 3 4\n5 6\n");
     pon_puntos(Dibujo_Actual.Pt, 3);
     int inicios = 0, fines = 0;
-    vlm::servicios_modelo().Inicia = [&](const std::string&) { ++inicios; };
-    vlm::servicios_modelo().Finaliza = [&] { ++fines; };
+    vlm::servicio_proceso().Inicia = [&](const std::string&, int) { ++inicios; };
+    vlm::servicio_proceso().Finaliza = [&] { ++fines; };
     pide(guion, g, 1);
     Lee_WMS1(0);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);

@@ -31,7 +31,7 @@ TEST_F(ArbolQt, TreeShowsFoldersDrawingsAndSelectsTheCurrentOne) {
     arbol.labArbol = &a;
     arbol.labClase = &c;
     arbol.labD = &d;
-    vlm::servicios_modelo().arbol = &arbol;
+    vlm::servicio_ventana().arbol = &arbol;
     Dibujos.D.ReDim(3);
     Dibujos.N = 3;
     Dibujos.D[1].CLASE = "PLANTA";
@@ -57,14 +57,14 @@ TEST_F(ArbolQt, TreeShowsFoldersDrawingsAndSelectsTheCurrentOne) {
     // Removing one node by its index (tree order, from 1).
     arbol.Quita_Nodo(4);
     EXPECT_EQ(arbol.topLevelItem(1)->childCount(), 1);
-    vlm::servicios_modelo().arbol = nullptr;
+    vlm::servicio_ventana().arbol = nullptr;
 }
 
 TEST_F(ArbolQt, LayerListFillsItsWidgetAndLabel) {
     vlm::Lista_Capas_Qt lista;
     QLabel lab;
     lista.labCapaPrinc = &lab;
-    vlm::servicios_modelo().capas = &lista;
+    vlm::servicio_ventana().capas = &lista;
     Dibujo_Actual.Cp.nocap = 0;
     bool b = false;
     CAPAS_ACTUALIZA(b);
@@ -73,7 +73,7 @@ TEST_F(ArbolQt, LayerListFillsItsWidgetAndLabel) {
     EXPECT_EQ(lista.topLevelItem(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(lista.topLevelItem(0)->toolTip(0), QString::fromUtf8("Capa vacía"));
     EXPECT_EQ(lab.text(), "Puntos");
-    vlm::servicios_modelo().capas = nullptr;
+    vlm::servicio_ventana().capas = nullptr;
 }
 
 TEST_F(ArbolQt, PumpIsThrottledAndNeverReentered) {
@@ -81,8 +81,8 @@ TEST_F(ArbolQt, PumpIsThrottledAndNeverReentered) {
     int veces = 0;
     QObject o;
     // A queued call that pumps again from inside the pump.
-    QMetaObject::invokeMethod(&o, [&] { ++veces; vlm::Bombea_Eventos(); }, Qt::QueuedConnection);
-    vlm::Bombea_Eventos();
+    QMetaObject::invokeMethod(&o, [&] { ++veces; vlm::servicio_proceso().Atiende_Mensajes(); }, Qt::QueuedConnection);
+    vlm::servicio_proceso().Atiende_Mensajes();
     EXPECT_EQ(veces, 1);
-    vlm::set_bombeo_eventos({});
+    vlm::servicio_proceso().Atiende_Mensajes = nullptr;
 }
