@@ -54,9 +54,9 @@ namespace vlm {
 // +-32000; 0 when the scale is 0 or the value is not finite.
 std::int32_t Pantalla_X(double X);
 std::int32_t Pantalla_Y(double Y);
-// Installs the appenders into the utilities' link (enlace_dibujo: the
-// drawing's parts, Punto_crea, crea_Pol, Linea_Pinta_2P, the scale and the
-// current layer) and the layer hook of the model's services. Called once at
+// Installs the entity appenders service (servicio_entidades: the drawing's
+// parts, Punto_crea, crea_Pol, Linea_Pinta_2P, the scale, the current layer
+// and the layer hooks) and the view's Vista_Repon_Imagen. Called once at
 // start-up (and by tests after Estado_Reinicia); calling again is harmless.
 void Entidades_Inicia();
 }  // namespace vlm

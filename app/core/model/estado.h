@@ -6,8 +6,9 @@
 // routines; tests start from vlm::Estado_Reinicia().
 //
 // What the model needs from the main window, the view and the other
-// subsystems goes through vlm::servicios(): replaceable hooks whose defaults
-// do nothing harmful (the document text and the caption are kept in memory).
+// subsystems goes through the services (app/core/servicios): replaceable
+// hooks whose defaults do nothing harmful (the document text and the caption
+// are kept in memory).
 #include <array>
 #include <cstdint>
 #include <functional>

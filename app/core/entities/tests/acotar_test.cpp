@@ -10,7 +10,7 @@ using vlm::test_dibujo::Dibujo;
 
 namespace {
 
-class E7Acotar : public Dibujo {
+class AcotarTest : public Dibujo {
 protected:
     // A 10 x 10 square 0,0 .. 10,10 closed on its first point (polyline 1).
     void cuadrado() {
@@ -29,7 +29,7 @@ protected:
     const T_Texto& texto(int i) const { return Dibujo_Actual.TeX.TeX[i]; }
 };
 
-TEST_F(E7Acotar, CuadradoEnModoS) {
+TEST_F(AcotarTest, CuadradoEnModoS) {
     cuadrado();
     double h = 0;
     std::string modo = "S";
@@ -54,7 +54,7 @@ TEST_F(E7Acotar, CuadradoEnModoS) {
 }
 
 // Repeated labelling finds its layer instead of adding one per call.
-TEST_F(E7Acotar, UnaSolaCapaPolAngulos) {
+TEST_F(AcotarTest, UnaSolaCapaPolAngulos) {
     cuadrado();
     polilinea({1, 2, 3, 1});
     double h = 0;
@@ -69,7 +69,7 @@ TEST_F(E7Acotar, UnaSolaCapaPolAngulos) {
     EXPECT_EQ(texto(2).Text, "S2 = 50.00 m2");
 }
 
-TEST_F(E7Acotar, LadoDeLongitudCeroNoDaAlturaCero) {
+TEST_F(AcotarTest, LadoDeLongitudCeroNoDaAlturaCero) {
     puntos(5, 1);
     punto_en(1, 0, 0);
     punto_en(2, 0, 0);  // repeated vertex: a side of length 0
@@ -84,7 +84,7 @@ TEST_F(E7Acotar, LadoDeLongitudCeroNoDaAlturaCero) {
     EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 1);
 }
 
-TEST_F(E7Acotar, ModosSPyP) {
+TEST_F(AcotarTest, ModosSPyP) {
     cuadrado();
     double h = 1;
     std::string modo = "SP";
@@ -103,7 +103,7 @@ TEST_F(E7Acotar, ModosSPyP) {
     EXPECT_EQ(texto(3).Y1, 5);
 }
 
-TEST_F(E7Acotar, Modo3D) {
+TEST_F(AcotarTest, Modo3D) {
     cuadrado();
     double h = 1;
     std::string modo = "3D";
@@ -118,7 +118,7 @@ TEST_F(E7Acotar, Modo3D) {
     EXPECT_EQ(texto(2).Y1, 5 - 2.5);
 }
 
-TEST_F(E7Acotar, AbiertaYDosVertices) {
+TEST_F(AcotarTest, AbiertaYDosVertices) {
     cuadrado();
     punto_en(1, 0, 0);
     polilinea({1, 2, 3, 4});  // open
@@ -138,7 +138,7 @@ TEST_F(E7Acotar, AbiertaYDosVertices) {
     EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 0);
 }
 
-TEST_F(E7Acotar, ParcelaSS) {
+TEST_F(AcotarTest, ParcelaSS) {
     puntos(4, 1);
     punto_en(1, 0, 0);
     punto_en(2, 1234.6, 0);
@@ -174,7 +174,7 @@ TEST_F(E7Acotar, ParcelaSS) {
 
 // ---- The parameter dialog ------------------------------------------------
 
-TEST_F(E7Acotar, DialogoModoVacio) {
+TEST_F(AcotarTest, DialogoModoVacio) {
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.textos[2] = "2,5";
     r.textos[3] = "0";
@@ -195,7 +195,7 @@ TEST_F(E7Acotar, DialogoModoVacio) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Parcela", "Decimales", "none"), "none");
 }
 
-TEST_F(E7Acotar, DialogoOtrosModos) {
+TEST_F(AcotarTest, DialogoOtrosModos) {
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.textos[1] = "0.8";
     r.textos[2] = "-3";
@@ -208,7 +208,7 @@ TEST_F(E7Acotar, DialogoOtrosModos) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Acotar Pol", "Azimut", "none"), "none");
 }
 
-TEST_F(E7Acotar, DialogoCanceladoOAlturaNula) {
+TEST_F(AcotarTest, DialogoCanceladoOAlturaNula) {
     // The close box is no acceptance: nothing is read or stored.
     vlm::Servicio_Guionado::Respuesta_Prop c;
     c.cierre = vlm::Cierre::Ventana;

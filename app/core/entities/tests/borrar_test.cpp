@@ -6,14 +6,14 @@ using vlm::test_dibujo::Dibujo;
 
 namespace {
 
-class E7Borrar : public Dibujo {
+class BorrarTest : public Dibujo {
 protected:
     std::int32_t pun = 1, pol = 1, tex = 1, tri = 1;
     bool redibuja = false;
     void borra() { Sel_elimina(pun, pol, tex, tri, redibuja); }
 };
 
-TEST_F(E7Borrar, NadaSeleccionadoNoCambiaNada) {
+TEST_F(BorrarTest, NadaSeleccionadoNoCambiaNada) {
     puntos(3);
     const auto antes = Dibujo_Actual.Pt;
     redibuja = true;
@@ -24,7 +24,7 @@ TEST_F(E7Borrar, NadaSeleccionadoNoCambiaNada) {
 }
 
 // Points 1..5, polyline 1-2-3-4, triangles (1,2,5) and (2,3,4): deleting 3.
-TEST_F(E7Borrar, PuntoRenumeraPolilineasYTriangulos) {
+TEST_F(BorrarTest, PuntoRenumeraPolilineasYTriangulos) {
     puntos(5);
     polilinea({1, 2, 3, 4});
     triangulos({{1, 2, 5}, {2, 3, 4}});
@@ -45,7 +45,7 @@ TEST_F(E7Borrar, PuntoRenumeraPolilineasYTriangulos) {
     EXPECT_EQ(Dibujo_Actual.Sel_Pun.n, 0);
 }
 
-TEST_F(E7Borrar, PolilineasQuePierdenVertices) {
+TEST_F(BorrarTest, PolilineasQuePierdenVertices) {
     puntos(4);
     polilinea({1, 2});
     polilinea({1, 2, 3, 1});
@@ -61,7 +61,7 @@ TEST_F(E7Borrar, PolilineasQuePierdenVertices) {
     EXPECT_EQ(Dibujo_Actual.Cn.Cn.size(), 3u);
 }
 
-TEST_F(E7Borrar, TodosLosPuntos) {
+TEST_F(BorrarTest, TodosLosPuntos) {
     puntos(3);
     polilinea({1, 2, 3});
     triangulos({{1, 2, 3}, {1, 2, 3}});
@@ -78,7 +78,7 @@ TEST_F(E7Borrar, TodosLosPuntos) {
 
 // A polyline deleted with its points keeps the points that another polyline
 // or a triangle still uses.
-TEST_F(E7Borrar, PolilineaConSusPuntosRespetaLosCompartidos) {
+TEST_F(BorrarTest, PolilineaConSusPuntosRespetaLosCompartidos) {
     puntos(6);
     polilinea({1, 2, 3, 1});  // parcel A
     polilinea({2, 4, 5, 2});  // parcel B shares point 2
@@ -93,7 +93,7 @@ TEST_F(E7Borrar, PolilineaConSusPuntosRespetaLosCompartidos) {
     EXPECT_EQ(redibujos, 1);
 }
 
-TEST_F(E7Borrar, PolilineaConSusPuntosBorraLosLibres) {
+TEST_F(BorrarTest, PolilineaConSusPuntosBorraLosLibres) {
     puntos(5);
     polilinea({1, 2, 3, 1});
     polilinea({3, 4, 5});
@@ -103,7 +103,7 @@ TEST_F(E7Borrar, PolilineaConSusPuntosBorraLosLibres) {
     EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3}));
 }
 
-TEST_F(E7Borrar, PolilineaSinPuntos) {
+TEST_F(BorrarTest, PolilineaSinPuntos) {
     puntos(3);
     polilinea({1, 2});
     polilinea({2, 3});
@@ -115,7 +115,7 @@ TEST_F(E7Borrar, PolilineaSinPuntos) {
 
 // Points and polylines selected together: the vertex points join the point
 // selection and everything is renumbered.
-TEST_F(E7Borrar, PolilineaYPuntosSeleccionados) {
+TEST_F(BorrarTest, PolilineaYPuntosSeleccionados) {
     puntos(6);
     polilinea({1, 2});
     polilinea({3, 4, 5, 6});
@@ -128,7 +128,7 @@ TEST_F(E7Borrar, PolilineaYPuntosSeleccionados) {
 }
 
 // Triangles selected in the same call as points go too, remapped.
-TEST_F(E7Borrar, TriangulosSeleccionadosConPuntos) {
+TEST_F(BorrarTest, TriangulosSeleccionadosConPuntos) {
     puntos(6);
     triangulos({{1, 2, 3}, {2, 3, 4}, {4, 5, 6}, {3, 4, 5}});
     sel(Dibujo_Actual.Sel_Pun, {1});
@@ -139,7 +139,7 @@ TEST_F(E7Borrar, TriangulosSeleccionadosConPuntos) {
     EXPECT_EQ(triangulo(1), (std::array<int, 3>{2, 3, 4}));  // old (3,4,5)
 }
 
-TEST_F(E7Borrar, TextosYTriangulos) {
+TEST_F(BorrarTest, TextosYTriangulos) {
     puntos(4);
     textos(4);
     triangulos({{1, 2, 3}, {2, 3, 4}, {1, 3, 4}});
@@ -156,7 +156,7 @@ TEST_F(E7Borrar, TextosYTriangulos) {
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
 }
 
-TEST_F(E7Borrar, RedibujaEnDibujoDeSoloPuntos) {
+TEST_F(BorrarTest, RedibujaEnDibujoDeSoloPuntos) {
     struct Caso {
         const char* codigo;
         bool esperado;
@@ -174,7 +174,7 @@ TEST_F(E7Borrar, RedibujaEnDibujoDeSoloPuntos) {
     }
 }
 
-TEST_F(E7Borrar, SeleccionDePolilineasMayorQueNoPoli) {
+TEST_F(BorrarTest, SeleccionDePolilineasMayorQueNoPoli) {
     puntos(3);
     polilinea({1, 2});
     sel(Dibujo_Actual.Sel_Pol, {1, 1});
@@ -184,7 +184,7 @@ TEST_F(E7Borrar, SeleccionDePolilineasMayorQueNoPoli) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
 }
 
-TEST_F(E7Borrar, IndiceFueraDeRangoSeInformaConSuPaso) {
+TEST_F(BorrarTest, IndiceFueraDeRangoSeInformaConSuPaso) {
     puntos(3);
     sel(Dibujo_Actual.Sel_Pun, {7});
     redibuja = true;
@@ -197,7 +197,7 @@ TEST_F(E7Borrar, IndiceFueraDeRangoSeInformaConSuPaso) {
     EXPECT_TRUE(redibuja);
 }
 
-TEST_F(E7Borrar, VistaTresDCompactaLasCoordenadasDePlanta) {
+TEST_F(BorrarTest, VistaTresDCompactaLasCoordenadasDePlanta) {
     puntos(3);
     Vista_3D.ON = true;
     X_Planta.ReDim(3); Y_Planta.ReDim(3); Z_Planta.ReDim(3);

@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the entity-operation tests of this share: a fresh drawing
-// state, captured error reports, a scripted dialog service and small
+// Shared set-up of the entity-operation tests on a drawn state: a fresh
+// drawing state, captured error reports, a scripted dialog service and small
 // drawing builders.
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@ using vlm::test_dibujo::Dibujo;
 
 namespace {
 
-class E7Polilineas : public Dibujo {};
+class PolilineasTest : public Dibujo {};
 
 // ---- Layers by name ------------------------------------------------------
 
-TEST_F(E7Polilineas, CapaBuscaOCrea) {
+TEST_F(PolilineasTest, CapaBuscaOCrea) {
     puntos(0, 3);
     auto& c = Dibujo_Actual.Cp.Capas;
     c[2].Nombre = "Ejes";
@@ -45,7 +45,7 @@ TEST_F(E7Polilineas, CapaBuscaOCrea) {
     EXPECT_EQ(indice, 5);
 }
 
-TEST_F(E7Polilineas, CapaCreaNueva) {
+TEST_F(PolilineasTest, CapaCreaNueva) {
     puntos(0, 2);
     Dibujo_Actual.Cp.Capas[1].Nombre = "Perimetro";
     Dibujo_Actual.Cp.Capas[2].Nombre = "Perimetr1";
@@ -68,7 +68,7 @@ TEST_F(E7Polilineas, CapaCreaNueva) {
 
 // ---- Moving the selection to the current layer -------------------------
 
-TEST_F(E7Polilineas, SelACapaActual) {
+TEST_F(PolilineasTest, SelACapaActual) {
     puntos(5, 3);
     textos(2);
     polilinea({3, 4}, 0, 2);
@@ -100,7 +100,7 @@ TEST_F(E7Polilineas, SelACapaActual) {
 
 // ---- Vertex queries ------------------------------------------------------
 
-TEST_F(E7Polilineas, PolYMin) {
+TEST_F(PolilineasTest, PolYMin) {
     puntos(3);
     punto_en(1, 0, 12.5);
     punto_en(2, 0, 8.2);
@@ -114,7 +114,7 @@ TEST_F(E7Polilineas, PolYMin) {
     EXPECT_EQ(informes[0], "Pol_Y_min : Error nº 9: Subscript out of range");
 }
 
-TEST_F(E7Polilineas, BisectrizVertice) {
+TEST_F(PolilineasTest, BisectrizVertice) {
     struct Caso {
         double x3, y3, angulo, azimut;
     };
@@ -133,7 +133,7 @@ TEST_F(E7Polilineas, BisectrizVertice) {
 
 // ---- Polyline kinds ------------------------------------------------------
 
-TEST_F(E7Polilineas, TipoDePolMete) {
+TEST_F(PolilineasTest, TipoDePolMete) {
     puntos(2);
     for (int j = 1; j <= 9; ++j) polilinea({1, 2});
     auto codigo = [](int j) { return Dibujo_Actual.Cn.Cn[j].Ver[0]; };
@@ -163,7 +163,7 @@ TEST_F(E7Polilineas, TipoDePolMete) {
     EXPECT_EQ(Dibujo_Actual.Cn, antes);
 }
 
-TEST_F(E7Polilineas, TipoDePolSaca) {
+TEST_F(PolilineasTest, TipoDePolSaca) {
     puntos(2);
     for (int j = 1; j <= 6; ++j) polilinea({1, 2});
     Dibujo_Actual.Cn.Cn[2].Ver[0] = -300;
@@ -180,7 +180,7 @@ TEST_F(E7Polilineas, TipoDePolSaca) {
 
 // ---- Translating a polyline ----------------------------------------------
 
-TEST_F(E7Polilineas, TrasladaCadaPuntoUnaVez) {
+TEST_F(PolilineasTest, TrasladaCadaPuntoUnaVez) {
     puntos(6);
     polilinea({1, 2, 3, 4, 1});
     polilinea({4, 5, 6});
@@ -217,7 +217,7 @@ TEST_F(E7Polilineas, TrasladaCadaPuntoUnaVez) {
 
 // ---- Segments at the selected points ------------------------------------
 
-class E7Tramos : public Dibujo {
+class TramosTest : public Dibujo {
 protected:
     void SetUp() override {
         Dibujo::SetUp();
@@ -236,7 +236,7 @@ protected:
     static std::vector<Par> ambos() { return pares(Tramos_Sel_Ambos, nTramos_Sel_Ambos); }
 };
 
-TEST_F(E7Tramos, PolilineaAbierta) {
+TEST_F(TramosTest, PolilineaAbierta) {
     polilinea({1, 2, 3, 4}, -300);  // A-B-C-D
     sel(Dibujo_Actual.Sel_Pun, {2});
     Sel_Puntos_Polilineas();
@@ -251,7 +251,7 @@ TEST_F(E7Tramos, PolilineaAbierta) {
     EXPECT_EQ(ambos(), (std::vector<Par>{{2, 3}}));
 }
 
-TEST_F(E7Tramos, PolilineaCerradaYCompartida) {
+TEST_F(TramosTest, PolilineaCerradaYCompartida) {
     polilinea({1, 2, 3, 4, 1});
     sel(Dibujo_Actual.Sel_Pun, {1});
     Sel_Puntos_Polilineas();
@@ -267,7 +267,7 @@ TEST_F(E7Tramos, PolilineaCerradaYCompartida) {
     EXPECT_EQ(Tramos_Sel_Uno[2].ColorCapa, 111);
 }
 
-TEST_F(E7Tramos, CapasApagadasYLimites) {
+TEST_F(TramosTest, CapasApagadasYLimites) {
     polilinea({1, 2}, 0, 2);
     polilinea({3});
     Dibujo_Actual.Cp.Capas[2].activa = VFalse;

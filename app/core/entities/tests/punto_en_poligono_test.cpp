@@ -23,9 +23,9 @@ struct Caso {
     bool dentro;
 };
 
-class E7Poligono : public Dibujo {};
+class PoligonoTest : public Dibujo {};
 
-TEST_F(E7Poligono, CuadradoYBordeEnLaRejilla) {
+TEST_F(PoligonoTest, CuadradoYBordeEnLaRejilla) {
     const auto X = arr({0, 10, 10, 0, 0}), Y = arr({0, 0, 10, 10, 0});
     for (const Caso c : {Caso{5, 5, true}, Caso{15, 5, false}, Caso{10.004, 5, true}, Caso{10.006, 5, false},
                          Caso{-0.004, 5, true}, Caso{-0.006, 5, false}, Caso{10, 10, true}, Caso{5, 10.004, true},
@@ -39,7 +39,7 @@ TEST_F(E7Poligono, CuadradoYBordeEnLaRejilla) {
 
 // Zone-prefixed eastings (32.5 M m) overflow a 32-bit centimetre grid;
 // the local origin and 64-bit grid keep them exact.
-TEST_F(E7Poligono, CoordenadasGrandes) {
+TEST_F(PoligonoTest, CoordenadasGrandes) {
     const double x0 = 32500000.0, y0 = 4500000.0;
     const auto X = arr({x0, x0 + 10, x0 + 10, x0, x0}), Y = arr({y0, y0, y0 + 10, y0 + 10, y0});
     bool fallo = false;
@@ -50,7 +50,7 @@ TEST_F(E7Poligono, CoordenadasGrandes) {
     EXPECT_TRUE(informes.empty());
 }
 
-TEST_F(E7Poligono, EstrellaDeCincoPuntas) {
+TEST_F(PoligonoTest, EstrellaDeCincoPuntas) {
     // Corners of a regular pentagon taken every second one: the centre is
     // wound twice.
     VArray<double> X, Y;
@@ -69,7 +69,7 @@ TEST_F(E7Poligono, EstrellaDeCincoPuntas) {
     EXPECT_FALSE(Pto_en_Poligono(X, Y, 6, 0, -99, fallo));
 }
 
-TEST_F(E7Poligono, SinRegion) {
+TEST_F(PoligonoTest, SinRegion) {
     const auto X = arr({1}), Y = arr({1});
     bool fallo = false;
     EXPECT_FALSE(Pto_en_Poligono(X, Y, 1, 1, 1, fallo));
@@ -82,7 +82,7 @@ TEST_F(E7Poligono, SinRegion) {
     EXPECT_FALSE(fallo);
 }
 
-TEST_F(E7Poligono, ErrorSeInforma) {
+TEST_F(PoligonoTest, ErrorSeInforma) {
     const auto X = arr({0, 10, 10, 0, 0}), Y = arr({0, 0, 10, 10, 0});
     bool fallo = false;
     EXPECT_FALSE(Pto_en_Poligono(X, Y, 5, std::nan(""), 5, fallo));
@@ -94,7 +94,7 @@ TEST_F(E7Poligono, ErrorSeInforma) {
 
 // The banded probe answers as the plain winding test over every side, for
 // self-crossing outlines and probes on and near the sides.
-TEST_F(E7Poligono, BandasComoPruebaCompleta) {
+TEST_F(PoligonoTest, BandasComoPruebaCompleta) {
     std::uint32_t semilla = 12345;
     auto azar = [&](int m) {
         semilla = semilla * 1664525u + 1013904223u;
@@ -130,7 +130,7 @@ TEST_F(E7Poligono, BandasComoPruebaCompleta) {
     }
 }
 
-TEST_F(E7Poligono, CapaIndice) {
+TEST_F(PoligonoTest, CapaIndice) {
     puntos(1, 8);
     Dibujo_Actual.Cp.Capas[0].Nombre = "Perfiles";
     Dibujo_Actual.Cp.Capas[4].Nombre = "Perfiles";
@@ -144,7 +144,7 @@ TEST_F(E7Poligono, CapaIndice) {
 
 // Moving points inside a polyline and the plain test agree on every point,
 // edges included, because both use the one grid test.
-TEST_F(E7Poligono, PtosIntPolCoincideConPtoEnPoligono) {
+TEST_F(PoligonoTest, PtosIntPolCoincideConPtoEnPoligono) {
     puntos(12, 2);
     const double px[12] = {0, 10, 10, 0, 5, 15, 10.004, 10.006, -0.004, -0.006, 5, 5};
     const double py[12] = {0, 0, 10, 10, 5, 5, 5, 5, 5, 5, 10.004, -0.006};
@@ -172,7 +172,7 @@ TEST_F(E7Poligono, PtosIntPolCoincideConPtoEnPoligono) {
     EXPECT_EQ(dentro, 8);  // 4 corners, 5,5 and the three 4 mm points
 }
 
-TEST_F(E7Poligono, PtosIntPolDejaFueraLosDeFuera) {
+TEST_F(PoligonoTest, PtosIntPolDejaFueraLosDeFuera) {
     puntos(6, 2);
     const double px[6] = {0, 10, 10, 0, 5, 15};
     const double py[6] = {0, 0, 10, 10, 5, 5};

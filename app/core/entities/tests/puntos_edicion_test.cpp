@@ -8,12 +8,12 @@ using vlm::test_dibujo::Dibujo;
 
 namespace {
 
-class E7Puntos : public Dibujo {
+class PuntosTest : public Dibujo {
 protected:
     void responde(const std::string& t) { guion.imputs.push_back({t, vlm::Cierre::Aceptar}); }
 };
 
-TEST_F(E7Puntos, CreaUnoReglaDeCapa) {
+TEST_F(PuntosTest, CreaUnoReglaDeCapa) {
     struct Caso {
         std::int32_t capa;
         std::int16_t actual;
@@ -36,7 +36,7 @@ TEST_F(E7Puntos, CreaUnoReglaDeCapa) {
 
 // A drawing without user layers gets its first one: the point never lands
 // on layer 0, which carries the property string.
-TEST_F(E7Puntos, CreaUnoSinCapas) {
+TEST_F(PuntosTest, CreaUnoSinCapas) {
     puntos(0, 0);
     Ptos_crea_uno_NXYZC("", 1, 2, 3, "", 0);
     ASSERT_EQ(Dibujo_Actual.Cp.nocap, 1);
@@ -47,7 +47,7 @@ TEST_F(E7Puntos, CreaUnoSinCapas) {
 
 // While the 3D view is on the plan arrays grow with the points and keep the
 // true coordinates; the point shows its projection.
-TEST_F(E7Puntos, CreaUnoEnVistaTresD) {
+TEST_F(PuntosTest, CreaUnoEnVistaTresD) {
     puntos(2);
     Vista_3D.ON = true;
     Vista_3D.Ra = 0.3;
@@ -69,7 +69,7 @@ TEST_F(E7Puntos, CreaUnoEnVistaTresD) {
     EXPECT_EQ(Z_Planta.size(), 5u);
 }
 
-TEST_F(E7Puntos, InsertarCamposTecleados) {
+TEST_F(PuntosTest, InsertarCamposTecleados) {
     struct Caso {
         const char* texto;
         double X, Y, Z;
@@ -97,7 +97,7 @@ TEST_F(E7Puntos, InsertarCamposTecleados) {
 
 // Refused answers create nothing: silently for too few fields, with a
 // message for too many or for a coordinate that is not a number.
-TEST_F(E7Puntos, InsertarRechazaSinCrear) {
+TEST_F(PuntosTest, InsertarRechazaSinCrear) {
     struct Caso {
         const char* texto;
         bool mensaje;
@@ -119,7 +119,7 @@ TEST_F(E7Puntos, InsertarRechazaSinCrear) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
 }
 
-TEST_F(E7Puntos, PrimerPuntoRedibujaTodo) {
+TEST_F(PuntosTest, PrimerPuntoRedibujaTodo) {
     puntos(0);
     responde("1 2");
     std::string t;
@@ -132,10 +132,10 @@ TEST_F(E7Puntos, PrimerPuntoRedibujaTodo) {
     EXPECT_EQ(puntos_dibujados, (std::vector<int>{0, 0}));
 }
 
-class E7PuntosMDT : public E7Puntos {
+class PuntosMDTTest : public PuntosTest {
 protected:
     void SetUp() override {
-        E7Puntos::SetUp();
+        PuntosTest::SetUp();
         puntos(4);
         punto_en(1, 0, 0, 10);
         punto_en(2, 10, 0, 20);
@@ -146,7 +146,7 @@ protected:
     const std::string titulo = "Insertar X e Y y Z del MDT";
 };
 
-TEST_F(E7PuntosMDT, CotaDelTriangulo) {
+TEST_F(PuntosMDTTest, CotaDelTriangulo) {
     responde("10 10");
     Puntos_insertar_XY_y_Z_del_MDT();
     ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 5);
@@ -158,7 +158,7 @@ TEST_F(E7PuntosMDT, CotaDelTriangulo) {
     EXPECT_NEAR(Dibujo_Actual.Pt.z[6], 17.5, 1e-9);
 }
 
-TEST_F(E7PuntosMDT, Mensajes) {
+TEST_F(PuntosMDTTest, Mensajes) {
     struct Caso {
         const char* texto;
         std::string mensaje;
@@ -186,10 +186,10 @@ TEST_F(E7PuntosMDT, Mensajes) {
 
 // ---- Selection by elevation --------------------------------------------
 
-class E7PorCotas : public E7Puntos {
+class PorCotasTest : public PuntosTest {
 protected:
     void SetUp() override {
-        E7Puntos::SetUp();
+        PuntosTest::SetUp();
         puntos(5, 2);
         // Exactly at the tolerance below 12.5, just outside it, and exactly
         // at the tolerance above 30.
@@ -211,7 +211,7 @@ protected:
     }
 };
 
-TEST_F(E7PorCotas, FilasDelDialogo) {
+TEST_F(PorCotasTest, FilasDelDialogo) {
     guion.propiedades.push_back({});
     Puntos_Elimina_por_Cotas();
     ASSERT_EQ(guion.prop_pedidas.size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(E7PorCotas, FilasDelDialogo) {
     EXPECT_EQ(seleccion(), (std::vector<int>{1, 2, 3, 4}));  // the proposed interval: all on layers on
 }
 
-TEST_F(E7PorCotas, Tolerancias) {
+TEST_F(PorCotasTest, Tolerancias) {
     struct Caso {
         const char* maxima;
         const char* minima;
@@ -251,7 +251,7 @@ TEST_F(E7PorCotas, Tolerancias) {
     }
 }
 
-TEST_F(E7PorCotas, CerrarDejaLaSeleccion) {
+TEST_F(PorCotasTest, CerrarDejaLaSeleccion) {
     sel(Dibujo_Actual.Sel_Pun, {5});
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.cierre = vlm::Cierre::Ventana;
@@ -260,7 +260,7 @@ TEST_F(E7PorCotas, CerrarDejaLaSeleccion) {
     EXPECT_EQ(seleccion(), std::vector<int>{5});
 }
 
-TEST_F(E7PorCotas, Extremos) {
+TEST_F(PorCotasTest, Extremos) {
     double zmax = 0, zmin = 0;
     std::int32_t nmax = 0, nmin = 0;
     Dibujo_Actual.Pt.z[3] = 10;  // tie with point 1: the lower index wins

@@ -28,12 +28,12 @@ void puntos_de(u_Velmora1& r, double bx, double by, std::vector<std::string> cod
 
 }  // namespace
 
-class Bloques_M9 : public M9 {
+class Bloques_Modelo : public Modelo {
 protected:
     vlm::platform::Superficie_Grabadora draw;
     std::vector<Pintado> pintados;
     void SetUp() override {
-        M9::SetUp();
+        Modelo::SetUp();
         vlm::servicio_vista().Bloq_pinta = [this](vlm::platform::Superficie&, double bx, double by, double,
                                                     std::int32_t color, bool marco) {
             pintados.push_back({Dibujo_Bloque.Pt.Nmb.UBound() >= 1 ? Dibujo_Bloque.Pt.Nmb[1] : "", bx, by, Insercion.X,
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(Bloques_M9, InsertionOverlayAndOneLevelOfNesting) {
+TEST_F(Bloques_Modelo, InsertionOverlayAndOneLevelOfNesting) {
     std::int32_t p = 0;
     draw.set_Enabled(false);
     Dibuja_Bloques(draw, p);
@@ -80,7 +80,7 @@ TEST_F(Bloques_M9, InsertionOverlayAndOneLevelOfNesting) {
     EXPECT_DOUBLE_EQ(Insercion.X, 0);
 }
 
-TEST_F(Bloques_M9, CommaCutsTheCodeAndLayersOffOrSuppressionDrawNothing) {
+TEST_F(Bloques_Modelo, CommaCutsTheCodeAndLayersOffOrSuppressionDrawNothing) {
     Dibujo_Actual.Pt.Codigo[1] = "**Pozo,2/3";
     Dibujo_Actual.Pt.Codigo[2] = "x";
     std::int32_t p = 1;
@@ -102,7 +102,7 @@ TEST_F(Bloques_M9, CommaCutsTheCodeAndLayersOffOrSuppressionDrawNothing) {
     EXPECT_DOUBLE_EQ(Transitorio.Extension_Bloques[0], 5);
 }
 
-TEST_F(Bloques_M9, OneDrawingProjectDrawsNoBlocks) {
+TEST_F(Bloques_Modelo, OneDrawingProjectDrawsNoBlocks) {
     Dibujos.N = 1;
     Dibujos.D.ReDimPreserve(1);
     std::int32_t p = 0;
@@ -110,7 +110,7 @@ TEST_F(Bloques_M9, OneDrawingProjectDrawsNoBlocks) {
     EXPECT_TRUE(pintados.empty());
 }
 
-TEST_F(Bloques_M9, SheetFrameIsDrawnLastInSheetOutput) {
+TEST_F(Bloques_Modelo, SheetFrameIsDrawnLastInSheetOutput) {
     Dibujos.D[2].Nombre = "*A4";
     Dibujo_Actual.Pt.Codigo[1] = "***A4";
     Dibujo_Actual.Pt.Codigo[4] = "**Tapa";
@@ -131,9 +131,9 @@ TEST_F(Bloques_M9, SheetFrameIsDrawnLastInSheetOutput) {
 
 // ---- drag repaint -------------------------------------------------------
 
-using Arrastre_M9 = Bloques_M9;
+using Arrastre_Modelo = Bloques_Modelo;
 
-TEST_F(Arrastre_M9, PointFollowsTheCursorAndViewShiftsByTheDrag) {
+TEST_F(Arrastre_Modelo, PointFollowsTheCursorAndViewShiftsByTheDrag) {
     vlm::servicio_vista().draw = &draw;
     int repone = 0;
     std::vector<std::pair<std::string, int>> pintores;
@@ -162,7 +162,7 @@ TEST_F(Arrastre_M9, PointFollowsTheCursorAndViewShiftsByTheDrag) {
     EXPECT_TRUE(pintores.empty());
 }
 
-TEST_F(Arrastre_M9, CancelledInputBoxesAnswerTheirNoValue) {
+TEST_F(Arrastre_Modelo, CancelledInputBoxesAnswerTheirNoValue) {
     guion.imputs.push_back({"", vlm::Cierre::Cancelar});
     guion.imputs.push_back({"", vlm::Cierre::Cancelar});
     std::string t = "x", ti = "Cota de la plataforma:";

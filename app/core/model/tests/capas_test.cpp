@@ -46,9 +46,9 @@ struct Vista : vlm::Vista_Capas {
 
 }  // namespace
 
-using Capas_M9 = M9;
+using Capas_Modelo = Modelo;
 
-TEST_F(Capas_M9, MergeSameNamesRenumbersEntitiesAndCurrentLayer) {
+TEST_F(Capas_Modelo, MergeSameNamesRenumbersEntitiesAndCurrentLayer) {
     pon_capas({"A", "B", "A", "C", "B"}, {1, 2, 3, 4, 5}, {3, 4}, {5});
     Dibujo_Actual.Capa_Actual = 4;
     bool callado = true;
@@ -65,7 +65,7 @@ TEST_F(Capas_M9, MergeSameNamesRenumbersEntitiesAndCurrentLayer) {
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].col, 0);
 }
 
-TEST_F(Capas_M9, MergeAnsweredYesKeepsColoursAndCancelChangesNothing) {
+TEST_F(Capas_Modelo, MergeAnsweredYesKeepsColoursAndCancelChangesNothing) {
     pon_capas({"A", "A"}, {1, 2}, {2}, {2});
     Dibujo_Actual.TeX.TeX[1].Color = 7;
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
@@ -83,7 +83,7 @@ TEST_F(Capas_M9, MergeAnsweredYesKeepsColoursAndCancelChangesNothing) {
     EXPECT_EQ(Dibujo_Actual.Pt.CapaP[2], 2);
 }
 
-TEST_F(Capas_M9, DeleteEmptyLayers) {
+TEST_F(Capas_Modelo, DeleteEmptyLayers) {
     pon_capas({"a", "b", "c", "d"}, {3, 3}, {3}, {3});
     Dibujo_Actual.Capa_Actual = 3;
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
@@ -102,7 +102,7 @@ TEST_F(Capas_M9, DeleteEmptyLayers) {
     EXPECT_EQ(Dibujo_Actual.Cp.nocap, 2);
 }
 
-TEST_F(Capas_M9, DeleteRefusesOutOfRangeLayersBeforeChangingAnything) {
+TEST_F(Capas_Modelo, DeleteRefusesOutOfRangeLayersBeforeChangingAnything) {
     pon_capas({"a", "b"}, {2, 9});
     bool inter = false, sin = true;
     Capas_eliminar_vacias(inter, sin);
@@ -112,7 +112,7 @@ TEST_F(Capas_M9, DeleteRefusesOutOfRangeLayersBeforeChangingAnything) {
     EXPECT_EQ(Dibujo_Actual.Pt.CapaP[1], 2);
 }
 
-TEST_F(Capas_M9, ListRefreshFillsItemsCountsAndTooltip) {
+TEST_F(Capas_Modelo, ListRefreshFillsItemsCountsAndTooltip) {
     Vista v;
     vlm::servicio_ventana().capas = &v;
     pon_capas({"A", "B"}, std::vector<int>(12, 1), {1, 1, 1}, {1, 1});

@@ -10,9 +10,9 @@ using vlm::test_modelo::pon_puntos;
 using vlm::test_modelo::pon_polis;
 using vlm::test_modelo::polilinea;
 
-using Dibujos_M9 = M9;
+using Dibujos_Modelo = Modelo;
 
-TEST_F(Dibujos_M9, CrearAppendsUnlessTheLonePlaceholder) {
+TEST_F(Dibujos_Modelo, CrearAppendsUnlessTheLonePlaceholder) {
     pon_almacen({{"*", "x"}});
     Crear("PLANTA", "B");
     EXPECT_EQ(Dibujos.N, 1);
@@ -24,7 +24,7 @@ TEST_F(Dibujos_M9, CrearAppendsUnlessTheLonePlaceholder) {
     EXPECT_EQ(Dibujos.D[2].Nombre, "B");
 }
 
-TEST_F(Dibujos_M9, DefaultNamesOfSheetsAndDocuments) {
+TEST_F(Dibujos_Modelo, DefaultNamesOfSheetsAndDocuments) {
     pon_almacen({{"PLANTA", "A"}, {"PLANOS", "Plano1"}, {"PLANOS", "Plano2"}, {"OTROS", "d1"}, {"OTROS", "d2"}});
     M_crea_Plano();
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].Nombre, "Plano3");
@@ -37,7 +37,7 @@ TEST_F(Dibujos_M9, DefaultNamesOfSheetsAndDocuments) {
     EXPECT_TRUE(panel);
 }
 
-TEST_F(Dibujos_M9, CreaDocReplacesTheTextOfAnExistingDocument) {
+TEST_F(Dibujos_Modelo, CreaDocReplacesTheTextOfAnExistingDocument) {
     pon_almacen({{"PLANTA", "A"}, {"OTROS", "Listado"}, {"PLANTA", "B"}});
     const auto antes = Dibujos.D[3];
     M_crea_Doc("nuevo", "Listado");
@@ -47,7 +47,7 @@ TEST_F(Dibujos_M9, CreaDocReplacesTheTextOfAnExistingDocument) {
     EXPECT_EQ(Dibujos.D[3], antes);
 }
 
-TEST_F(Dibujos_M9, NewProjectIsOnePlan) {
+TEST_F(Dibujos_Modelo, NewProjectIsOnePlan) {
     pon_almacen({{"PLANTA", "A"}, {"PLANTA", "B"}});
     M_inicia_fichero();
     EXPECT_EQ(Dibujos.N, 1);
@@ -59,7 +59,7 @@ TEST_F(Dibujos_M9, NewProjectIsOnePlan) {
     EXPECT_FALSE(Banderas.Ocupado);
 }
 
-TEST_F(Dibujos_M9, SwitchingStoresEditsButLeeDibujoNLosesThem) {
+TEST_F(Dibujos_Modelo, SwitchingStoresEditsButLeeDibujoNLosesThem) {
     pon_almacen({{"PLANTA", "A"}, {"PLANTA", "B"}});
     pon_puntos(Dibujo_Actual.Pt, 3);
     M_Dibujo_Pon(2, true);
@@ -70,7 +70,7 @@ TEST_F(Dibujos_M9, SwitchingStoresEditsButLeeDibujoNLosesThem) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
 }
 
-TEST_F(Dibujos_M9, DeletingTheOnlyDrawingOrEveryClassIsRefused) {
+TEST_F(Dibujos_Modelo, DeletingTheOnlyDrawingOrEveryClassIsRefused) {
     pon_almacen({{"PLANTA", "A"}});
     Eliminar_dibujo("X1", -1, false, true);
     EXPECT_EQ(Dibujos.N, 1);
@@ -83,7 +83,7 @@ TEST_F(Dibujos_M9, DeletingTheOnlyDrawingOrEveryClassIsRefused) {
     EXPECT_FALSE(Banderas.Ocupado);
 }
 
-TEST_F(Dibujos_M9, DeletingByTreeKeyMovesTheRestDownAndKeepsEdits) {
+TEST_F(Dibujos_Modelo, DeletingByTreeKeyMovesTheRestDownAndKeepsEdits) {
     pon_almacen({{"PLANTA", "A"}, {"PERFIL", "P1", 1}, {"PLANTA", "C"}, {"PERFIL", "P2", 1}, {"PLANTA", "E"}}, 5);
     // Unsaved edits of the current drawing survive the reload.
     pon_puntos(Dibujo_Actual.Pt, 7);
@@ -94,7 +94,7 @@ TEST_F(Dibujos_M9, DeletingByTreeKeyMovesTheRestDownAndKeepsEdits) {
     EXPECT_FALSE(Banderas.Ocupado);
 }
 
-TEST_F(Dibujos_M9, FolderKeyOfAnAxisDeletesThatAxisOnly) {
+TEST_F(Dibujos_Modelo, FolderKeyOfAnAxisDeletesThatAxisOnly) {
     pon_almacen({{"PLANTA", "A"}, {"PERFIL", "p0", 0}, {"PERFIL", "p2", 2}, {"PERFIL", "p1", 1}, {"PERFIL", "q2", 2}});
     Eje_Actual = 1;
     Eliminar_dibujo("PER2", -1, false, true);
@@ -104,7 +104,7 @@ TEST_F(Dibujos_M9, FolderKeyOfAnAxisDeletesThatAxisOnly) {
     EXPECT_EQ(nombres(), (std::vector<std::string>{"A"}));
 }
 
-TEST_F(Dibujos_M9, ChooserNeverListsTheCurrentDrawing) {
+TEST_F(Dibujos_Modelo, ChooserNeverListsTheCurrentDrawing) {
     pon_almacen({{"PLANTA", "A"}, {"PLANTA", "B"}, {"PLANTA", "C"}}, 2);
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.elegidos[2] = 2;
@@ -121,7 +121,7 @@ TEST_F(Dibujos_M9, ChooserNeverListsTheCurrentDrawing) {
 
 // ---- project tree ------------------------------------------------------------
 
-using Arbol_M9 = M9;
+using Arbol_Modelo = Modelo;
 
 std::vector<std::string> claves(const vlm::Arbol_Vista& a) {
     std::vector<std::string> v;
@@ -129,7 +129,7 @@ std::vector<std::string> claves(const vlm::Arbol_Vista& a) {
     return v;
 }
 
-TEST_F(Arbol_M9, EmptyStoreBecomesOnePlan) {
+TEST_F(Arbol_Modelo, EmptyStoreBecomesOnePlan) {
     Dibujos.D.ReDim(0);
     Dibujos.N = 0;
     Dibujos.a = 0;
@@ -140,7 +140,7 @@ TEST_F(Arbol_M9, EmptyStoreBecomesOnePlan) {
     EXPECT_FALSE(Banderas.Ocupado);
 }
 
-TEST_F(Arbol_M9, ProfilesGroupByAxisInCreationOrder) {
+TEST_F(Arbol_Modelo, ProfilesGroupByAxisInCreationOrder) {
     pon_almacen({{"PLANTA", "A"}, {"PERFIL", "b", 2}, {"PERFIL", "c", 1}, {"PERFIL", "d", 2}});
     Arbol_de_Trabajo();
     EXPECT_EQ(claves(vlm::Arbol_Ultimo()),
@@ -150,7 +150,7 @@ TEST_F(Arbol_M9, ProfilesGroupByAxisInCreationOrder) {
     EXPECT_EQ(vlm::Indice_de_Clave("PER2"), 0);
 }
 
-TEST_F(Arbol_M9, HousekeepingNamesClassesAndPictures) {
+TEST_F(Arbol_Modelo, HousekeepingNamesClassesAndPictures) {
     pon_almacen({{"PLAN", ""}, {"", "sin"}, {"BLOQUE", "*A4"}, {"BLOQUE", "Pozo"}, {"BLQU", "x"}, {"PERFIL", "p", 12},
                  {"LONGITUDINAL", "L"}});
     Dibujos.D[7].Cn.NoPoli = 1;
@@ -177,7 +177,7 @@ TEST_F(Arbol_M9, HousekeepingNamesClassesAndPictures) {
     }
 }
 
-TEST_F(Arbol_M9, LabelsSkipTheDataRecordAndDataIsNeverCurrent) {
+TEST_F(Arbol_Modelo, LabelsSkipTheDataRecordAndDataIsNeverCurrent) {
     pon_almacen({{"DATOS1", "d"}, {"PLANTA", "A"}, {"PLANTA", "Bb"}, {"PLANTA", "C"}}, 3);
     Arbol_de_Trabajo();
     const auto& a = vlm::Arbol_Ultimo();
@@ -189,7 +189,7 @@ TEST_F(Arbol_M9, LabelsSkipTheDataRecordAndDataIsNeverCurrent) {
     EXPECT_EQ(Dibujos.a, 1);
 }
 
-TEST_F(Dibujos_M9, FilesOfAProgramSubFolder) {
+TEST_F(Dibujos_Modelo, FilesOfAProgramSubFolder) {
     vlm::test::TempDir d;
     std::filesystem::create_directories(d.path() / "Bloques");
     for (const char* n : {"pozo.vel", "Arqueta.VEL", "nota.txt"}) std::ofstream(d.path() / "Bloques" / n) << "x";
@@ -204,7 +204,7 @@ TEST_F(Dibujos_M9, FilesOfAProgramSubFolder) {
     EXPECT_EQ(nombres[2], d.str() + "/Bloques/pozo.vel");
 }
 
-TEST_F(Dibujos_M9, PolylineCopyDestinationSkipsTheDataRecord) {
+TEST_F(Dibujos_Modelo, PolylineCopyDestinationSkipsTheDataRecord) {
     pon_almacen({{"PLANTA", "A"}, {"DATOS1", "d"}, {"PERFIL", "P"}});
     pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2, 3})});
     vlm::Servicio_Guionado::Respuesta_Prop r;

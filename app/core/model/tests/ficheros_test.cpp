@@ -48,9 +48,9 @@ void escribe(const std::string& ruta, const std::string& t) {
 
 // ---- world files ---------------------------------------------------------
 
-using Foto_M9 = M9;
+using Foto_Modelo = Modelo;
 
-TEST_F(Foto_M9, WorldFileLayoutAndReadBack) {
+TEST_F(Foto_Modelo, WorldFileLayoutAndReadBack) {
     vlm::test::TempDir d;
     const std::string foto = d.str() + "/x.jpg";
     escribe(foto, "");
@@ -65,7 +65,7 @@ TEST_F(Foto_M9, WorldFileLayoutAndReadBack) {
     EXPECT_EQ((std::vector<double>(f, f + 5)), (std::vector<double>{0.5, 0, 0.5, 1000, 2000}));
 }
 
-TEST_F(Foto_M9, ReaderAcceptsLfLinesPositiveHeightAndIgnoresShortFiles) {
+TEST_F(Foto_Modelo, ReaderAcceptsLfLinesPositiveHeightAndIgnoresShortFiles) {
     vlm::test::TempDir d;
     double* f = Transitorio.Foto_Posicion;
     escribe(d.str() + "/a.jgw", "0,25\n0\n0\n0.25\n10\n20\n");
@@ -80,7 +80,7 @@ TEST_F(Foto_M9, ReaderAcceptsLfLinesPositiveHeightAndIgnoresShortFiles) {
     EXPECT_EQ(informes[0].rfind("Foto Lee - Error nº ", 0), 0u);
 }
 
-TEST_F(Foto_M9, MovedPhotoWritesIntoTheWorkFileFolder) {
+TEST_F(Foto_Modelo, MovedPhotoWritesIntoTheWorkFileFolder) {
     vlm::test::TempDir obra;
     vlm::servicio_ventana().Carpeta_Fichero_Actual = [&] { return obra.str(); };
     bool marca = false;
@@ -88,7 +88,7 @@ TEST_F(Foto_M9, MovedPhotoWritesIntoTheWorkFileFolder) {
     EXPECT_TRUE(Existe_Fichero(obra.str() + "/ortofoto.jgw"));
 }
 
-TEST_F(Foto_M9, GdalReadsTheWorldFileOfAnUnturnedPhoto) {
+TEST_F(Foto_Modelo, GdalReadsTheWorldFileOfAnUnturnedPhoto) {
     if (!hay("gdalinfo")) GTEST_SKIP() << "gdalinfo missing";
     vlm::test::TempDir d;
     const std::string foto = d.str() + "/x.jpg";
@@ -105,7 +105,7 @@ TEST_F(Foto_M9, GdalReadsTheWorldFileOfAnUnturnedPhoto) {
     EXPECT_NE(s.find("Origin = (999.750000000000000,2000.125000000000000)"), std::string::npos) << s;
 }
 
-TEST_F(Foto_M9, ChooserRemembersTheFolderOfItsKind) {
+TEST_F(Foto_Modelo, ChooserRemembersTheFolderOfItsKind) {
     vlm::test::TempDir d;
     std::filesystem::create_directories(d.path() / "fotos");
     escribe(d.str() + "/fotos/a.jpg", "x");
@@ -118,7 +118,7 @@ TEST_F(Foto_M9, ChooserRemembersTheFolderOfItsKind) {
 
 // ---- ESRI ASCII grid -------------------------------------------------------
 
-using Asc_M9 = M9;
+using Asc_Modelo = Modelo;
 
 namespace {
 
@@ -150,7 +150,7 @@ void pide(vlm::Servicio_Guionado& g, const std::string& ruta, int paso) {
 
 }  // namespace
 
-TEST_F(Asc_M9, HeaderByKeywordCornerOrCentre) {
+TEST_F(Asc_Modelo, HeaderByKeywordCornerOrCentre) {
     auto g = vlm::Lee_Rejilla_ASC("NCOLS 2\nnrows 2\nxllcorner 100\nyllcorner 200\ncellsize 10\n1 2\n3 4\n");
     EXPECT_FALSE(g.hay_sin_dato);
     EXPECT_DOUBLE_EQ(g.X(0), 105);
@@ -164,7 +164,7 @@ TEST_F(Asc_M9, HeaderByKeywordCornerOrCentre) {
     EXPECT_THROW(vlm::Lee_Rejilla_ASC("ncols 1\nnrows 1\nxllcorner 0\nyllcorner 0\ncellsize 0\n1\n"), vlm::VbError);
 }
 
-TEST_F(Asc_M9, ImportMatchesGdalCellCentres) {
+TEST_F(Asc_Modelo, ImportMatchesGdalCellCentres) {
     if (!hay("gdal_translate")) GTEST_SKIP() << "gdal_translate missing";
     vlm::test::TempDir d;
     const std::string src = d.str() + "/src.asc";
@@ -192,7 +192,7 @@ TEST_F(Asc_M9, ImportMatchesGdalCellCentres) {
     }
 }
 
-TEST_F(Asc_M9, CentreFormAndStepTwo) {
+TEST_F(Asc_Modelo, CentreFormAndStepTwo) {
     if (!hay("gdal_translate")) GTEST_SKIP() << "gdal_translate missing";
     vlm::test::TempDir d;
     const std::string g = d.str() + "/c.asc";
@@ -209,7 +209,7 @@ TEST_F(Asc_M9, CentreFormAndStepTwo) {
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri + 1, 4);
 }
 
-TEST_F(Asc_M9, BadGridChangesNothingAndEndsTheBusyState) {
+TEST_F(Asc_Modelo, BadGridChangesNothingAndEndsTheBusyState) {
     vlm::test::TempDir d;
     const std::string g = d.str() + "/t.asc";
     escribe(g, "ncols 4\nnrows 3\nxllcorner 0\nyllcorner 0\ncellsize 1\n1 2 3 4\n5 6\n");
@@ -226,7 +226,7 @@ TEST_F(Asc_M9, BadGridChangesNothingAndEndsTheBusyState) {
     EXPECT_EQ(fines, 1);
 }
 
-TEST_F(Asc_M9, PolylineLimitsTheCellsAndKeepsTheDrawing) {
+TEST_F(Asc_Modelo, PolylineLimitsTheCellsAndKeepsTheDrawing) {
     vlm::test::TempDir d;
     const std::string g = d.str() + "/p.asc";
     escribe(g, "ncols 3\nnrows 3\nxllcorner 0\nyllcorner 0\ncellsize 10\n1 2 3\n4 5 6\n7 8 9\n");
@@ -248,7 +248,7 @@ TEST_F(Asc_M9, PolylineLimitsTheCellsAndKeepsTheDrawing) {
 
 // ---- cadastral GML -----------------------------------------------------------
 
-using Gml_M9 = M9;
+using Gml_Modelo = Modelo;
 
 namespace {
 void parcela(std::vector<std::array<double, 2>> v) {
@@ -264,7 +264,7 @@ void parcela(std::vector<std::array<double, 2>> v) {
 }
 }  // namespace
 
-TEST_F(Gml_M9, ParcelIsValidXmlAndGdalReadsAreaAndZone) {
+TEST_F(Gml_Modelo, ParcelIsValidXmlAndGdalReadsAreaAndZone) {
     vlm::test::TempDir d;
     parcela({{500000.004, 4400000}, {500010.004, 4400000}, {500010.004, 4400010}, {500000.004, 4400010}});
     vlm::Servicio_Guionado::Respuesta_Prop r;
@@ -299,7 +299,7 @@ TEST_F(Gml_M9, ParcelIsValidXmlAndGdalReadsAreaAndZone) {
     }
 }
 
-TEST_F(Gml_M9, RememberedZoneIsPreselectedAndLeavingWritesNothing) {
+TEST_F(Gml_Modelo, RememberedZoneIsPreselectedAndLeavingWritesNothing) {
     R_Grabar_un_dato_en_Win("Velmora", "GML", "Huso_1", "28");
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.cierre = vlm::Cierre::Cancelar;
@@ -312,7 +312,7 @@ TEST_F(Gml_M9, RememberedZoneIsPreselectedAndLeavingWritesNothing) {
     EXPECT_EQ(GML_Crear(), "28");  // accepted untouched: the preselected entry
 }
 
-TEST_F(Gml_M9, AreaRules) {
+TEST_F(Gml_Modelo, AreaRules) {
     // First and last share Y only: closed, summed without a closing side
     // (the ring written to the file has it: 75).
     parcela({{0, 10}, {10, 10}, {10, 20}, {0, 20}, {5, 10}});
@@ -325,7 +325,7 @@ TEST_F(Gml_M9, AreaRules) {
     EXPECT_DOUBLE_EQ(vlm::Area_Anillo(4, X, Y), 100);
 }
 
-TEST_F(Gml_M9, SaveDialogAddsTheExtension) {
+TEST_F(Gml_Modelo, SaveDialogAddsTheExtension) {
     guion.ficheros = {"/tmp/a", "/tmp/b.gml.bak"};
     EXPECT_EQ(GML_Guardar(), "/tmp/a.Gml");
     EXPECT_EQ(GML_Guardar(), "/tmp/b.gml.bak");
@@ -333,7 +333,7 @@ TEST_F(Gml_M9, SaveDialogAddsTheExtension) {
 
 // ---- drawings from another work file -----------------------------------------
 
-using Importa_M9 = M9;
+using Importa_Modelo = Modelo;
 
 namespace {
 std::string fichero_obra(const vlm::test::TempDir& d) {
@@ -352,7 +352,7 @@ std::string fichero_obra(const vlm::test::TempDir& d) {
 }
 }  // namespace
 
-TEST_F(Importa_M9, AllDrawingsQuietlyInFileOrder) {
+TEST_F(Importa_Modelo, AllDrawingsQuietlyInFileOrder) {
     vlm::test::TempDir d;
     pon_almacen({{"PLANTA", "A"}, {"PLANTA", "p1"}});
     std::string ruta = fichero_obra(d);
@@ -363,7 +363,7 @@ TEST_F(Importa_M9, AllDrawingsQuietlyInFileOrder) {
     EXPECT_EQ(Dibujos_Copia.N, 0);
 }
 
-TEST_F(Importa_M9, OneDrawingOrOneClassThroughTheDialogs) {
+TEST_F(Importa_Modelo, OneDrawingOrOneClassThroughTheDialogs) {
     vlm::test::TempDir d;
     pon_almacen({{"PLANTA", "A"}});
     std::string ruta = fichero_obra(d);
@@ -392,7 +392,7 @@ TEST_F(Importa_M9, OneDrawingOrOneClassThroughTheDialogs) {
     EXPECT_EQ(Dibujos.N, 4);
 }
 
-TEST_F(Importa_M9, DamagedOrForeignFileAddsNothing) {
+TEST_F(Importa_Modelo, DamagedOrForeignFileAddsNothing) {
     vlm::test::TempDir d;
     pon_almacen({{"PLANTA", "A"}});
     std::string bytes = vlm::Lee_Fichero_Entero(fichero_obra(d));
@@ -410,7 +410,7 @@ TEST_F(Importa_M9, DamagedOrForeignFileAddsNothing) {
     EXPECT_EQ(guion.cajas.llamadas.back().prompt, "Fichero no valido  >> Otra cosa cualq");
 }
 
-TEST_F(Gml_M9, NonAsciiIdentifierIsWrittenAsUtf8) {
+TEST_F(Gml_Modelo, NonAsciiIdentifierIsWrittenAsUtf8) {
     vlm::test::TempDir d;
     std::vector<double> X{0, 1, 2, 2}, Y{0, 1, 1, 2};
     const std::string ruta = d.str() + "/p.Gml";

@@ -39,7 +39,7 @@ inline std::vector<std::string> nombres() {
     return v;
 }
 
-class M9 : public vlm::test_modelo::ModeloDibujo {
+class Modelo : public vlm::test_modelo::ModeloDibujo {
 protected:
     vlm::test::FreshProfile perfil;
     vlm::Servicio_Guionado guion;

@@ -48,23 +48,23 @@ void dibujo() {
 
 }  // namespace
 
-class Sel_M9 : public M9 {
+class Sel_Modelo : public Modelo {
 protected:
     Portapapeles_Memoria pp;
     vlm::platform::Portapapeles* previo = nullptr;
     void SetUp() override {
-        M9::SetUp();
+        Modelo::SetUp();
         previo = vlm::platform::set_portapapeles(&pp);
         Dibujo_Seleccion = {};
         Sel_Copiada = false;
     }
     void TearDown() override {
         vlm::platform::set_portapapeles(previo);
-        M9::TearDown();
+        Modelo::TearDown();
     }
 };
 
-TEST_F(Sel_M9, PolylineBringsItsPointsAndLayersRenumbered) {
+TEST_F(Sel_Modelo, PolylineBringsItsPointsAndLayersRenumbered) {
     dibujo();
     selecciona(Dibujo_Actual.Sel_Pol, {1});
     selecciona(Dibujo_Actual.Sel_Pun, {2, 2});
@@ -87,7 +87,7 @@ TEST_F(Sel_M9, PolylineBringsItsPointsAndLayersRenumbered) {
     EXPECT_TRUE(pp.t.empty());
 }
 
-TEST_F(Sel_M9, ClipboardReportAndFileThenPasteFromFile) {
+TEST_F(Sel_Modelo, ClipboardReportAndFileThenPasteFromFile) {
     dibujo();
     selecciona(Dibujo_Actual.Sel_Pol, {2});
     selecciona(Dibujo_Actual.Sel_Tex, {1});
@@ -109,7 +109,7 @@ TEST_F(Sel_M9, ClipboardReportAndFileThenPasteFromFile) {
     EXPECT_FALSE(Sel_en_Disco_Hay());
 }
 
-TEST_F(Sel_M9, EmptySelectionStillAnnouncesAndNoFileMeansNoPaste) {
+TEST_F(Sel_Modelo, EmptySelectionStillAnnouncesAndNoFileMeansNoPaste) {
     dibujo();
     Sel_copia(true);
     EXPECT_EQ(pp.t, "Velmora 2026\r\nEntidades copiadas:\r\n\r\nPuntos     -          0\r\n");
@@ -119,7 +119,7 @@ TEST_F(Sel_M9, EmptySelectionStillAnnouncesAndNoFileMeansNoPaste) {
     EXPECT_FALSE(Sel_en_Disco_Hay());
 }
 
-TEST_F(Sel_M9, DamagedFileIsReportedAndPastesNothing) {
+TEST_F(Sel_Modelo, DamagedFileIsReportedAndPastesNothing) {
     dibujo();
     selecciona(Dibujo_Actual.Sel_Pun, {1});
     Sel_copia(true);
@@ -131,7 +131,7 @@ TEST_F(Sel_M9, DamagedFileIsReportedAndPastesNothing) {
     EXPECT_EQ(Dibujo_Seleccion.Pt.nPtos, 0);
 }
 
-TEST_F(Sel_M9, BadReferenceEndsTheCopyBeforeTheBuffer) {
+TEST_F(Sel_Modelo, BadReferenceEndsTheCopyBeforeTheBuffer) {
     dibujo();
     Dibujo_Actual.Cn.Cn[2].Ver[2] = 99;
     selecciona(Dibujo_Actual.Sel_Pol, {2});
@@ -142,7 +142,7 @@ TEST_F(Sel_M9, BadReferenceEndsTheCopyBeforeTheBuffer) {
     EXPECT_TRUE(pp.t.empty());
 }
 
-TEST_F(Sel_M9, ASingleCopiedTrianglePastes) {
+TEST_F(Sel_Modelo, ASingleCopiedTrianglePastes) {
     dibujo();
     selecciona(Dibujo_Actual.Sel_Tri, {1});
     Sel_copia(false);
