@@ -47,9 +47,23 @@ public:
     virtual void Quita_Nodo(std::int32_t indice) = 0;  // 1-based node index
 };
 
+// What the error report reads of the drawings store and the main window.
+struct EstadoPrograma {
+    bool almacen_dimensionado = false;  // Dibujos.D has elements
+    std::int32_t N = 0;                 // Dibujos.N
+    std::int32_t ubound_D = -1;         // upper bound of Dibujos.D
+    std::int32_t a = 0;                 // current drawing
+    std::string nombre_actual;          // Dibujos.D(a).Nombre
+    std::string titulo_ventana;         // caption of the main window
+    std::string etiqueta_version;       // caption of LabVersion
+};
+
 struct Servicio_Ventana {
     Vista_Capas* capas = nullptr;  // the layers list, main window
     Vista_Arbol* arbol = nullptr;  // the project tree, main window
+    // What the error report reads of the store and the window, main window;
+    // unset, the report leaves these out.
+    std::function<EstadoPrograma()> Estado_Programa;
     // Window caption, main window. A replacement must keep Caption_Actual()
     // up to date (call the default it replaces): the work-file commands read
     // the project's path back from it.
