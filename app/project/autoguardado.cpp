@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-vlm::Servicios_Proyecto& sp() { return vlm::servicios_proyecto(); }
 
 std::string recuperado;  // the copy taken back at start-up, kept until a clean close
 
@@ -92,19 +91,18 @@ void Guardadolo() {
     auto& e = Estado_Proyecto;
     try {
         if (Banderas.Ocupado || Vista_3D.ON || e.Cargando_Dibujo || e.Autoguardando) return;
-        if (sp().Pregunta_Ocupado && sp().Pregunta_Ocupado()) return;
+        if (vlm::servicio_proceso().Pregunta_Ocupado && vlm::servicio_proceso().Pregunta_Ocupado()) return;
         e.Autoguardado_Pendiente = false;
-        if (sp().Inicia) sp().Inicia("", 0);
+        if (vlm::servicio_proceso().Inicia) vlm::servicio_proceso().Inicia("", 0);
         struct Fin {
             ~Fin() {
-                auto& s = vlm::servicios_proyecto();
-                if (s.Progreso) s.Progreso(0, 100, 100, false);
-                if (s.Finaliza) s.Finaliza();
+                if (vlm::servicio_proceso().Progreso) vlm::servicio_proceso().Progreso(0, 100, 100, false);
+                if (vlm::servicio_proceso().Finaliza) vlm::servicio_proceso().Finaliza();
             }
         } fin;
-        if (sp().Progreso) sp().Progreso(0, 100, 50, true);
+        if (vlm::servicio_proceso().Progreso) vlm::servicio_proceso().Progreso(0, 100, 50, true);
         Autoguardado_Graba();
-        if (sp().DoEvents) sp().DoEvents();
+        if (vlm::servicio_proceso().Atiende_Mensajes) vlm::servicio_proceso().Atiende_Mensajes();
     } catch (...) {
         e.Autoguardado_Pendiente = false;
         vlm::detail::informa_seguro(vlm::informe_errores, "Guardado  - Error nº ", std::current_exception());
@@ -122,8 +120,8 @@ void Autoguardado_Graba() {
     };
     e.Autoguardando = true;
     intenta([&] {
-        if (sp().Informa) sp().Informa("Autoguardado cada " + std::to_string(e.Minutos_Autoguardado) + " minutos");
-        if (sp().DoEvents) sp().DoEvents();
+        if (vlm::servicio_ventana().Informa) vlm::servicio_ventana().Informa("Autoguardado cada " + std::to_string(e.Minutos_Autoguardado) + " minutos");
+        if (vlm::servicio_proceso().Atiende_Mensajes) vlm::servicio_proceso().Atiende_Mensajes();
     });
     bool seguir = true;
     intenta([&] {
@@ -178,7 +176,7 @@ void Autoguardado_Graba() {
     e.Autoguardado_Pendiente = false;
     e.Autoguardando = false;
     intenta([&] {
-        if (sp().Informa) sp().Informa("");
+        if (vlm::servicio_ventana().Informa) vlm::servicio_ventana().Informa("");
     });
 }
 
@@ -186,12 +184,12 @@ void Autoguardado_Intervalo() {
     auto& e = Estado_Proyecto;
     try {
         int minutos = static_cast<int>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", "5")));
-        if (sp().Autoguardado_Propiedades) sp().Autoguardado_Propiedades(minutos);
+        if (vlm::servicio_ventana().Autoguardado_Propiedades) vlm::servicio_ventana().Autoguardado_Propiedades(minutos);
         if (minutos != 0) {
             e.Minutos_Autoguardado = static_cast<std::int16_t>(std::max(1, std::min(minutos, 32767)));
             R_Grabar_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", std::to_string(e.Minutos_Autoguardado));
-        } else if (sp().Reloj_Autoguardado_Para) {
-            sp().Reloj_Autoguardado_Para();
+        } else if (vlm::servicio_ventana().Reloj_Autoguardado_Para) {
+            vlm::servicio_ventana().Reloj_Autoguardado_Para();
         }
     } catch (...) {
     }
@@ -249,6 +247,6 @@ void Leer_Bak() {
 void Aviso_compativilidad() {
     vlm::Atrapa("Aviso_compativilidad - Error nº ", [] {
         if (R_Lee_un_dato_en_Win("Velmora", "Compatibilidad", "Ver", "Si") == "No") return;
-        if (sp().Compativilidad) sp().Compativilidad();
+        if (vlm::servicio_ventana().Compativilidad) vlm::servicio_ventana().Compativilidad();
     }, vlm::informe_errores);
 }

@@ -23,8 +23,7 @@ void restaura(std::int32_t nivel) {
     if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
         Dibujos.D[static_cast<std::size_t>(Dibujos.a)] = Dibujo_Recibido;
     if (Velmora_Lee1(false)) {
-        auto& sp = vlm::servicios_proyecto();
-        if (sp.Redibuja) sp.Redibuja();
+        if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }
 }
 
@@ -33,7 +32,6 @@ void restaura(std::int32_t nivel) {
 void Deshacer(std::int32_t Tipo) {
     vlm::Atrapa("Deshacer en  - Error nº ", [&] {
         auto& e = Estado_Proyecto;
-        auto& sp = vlm::servicios_proyecto();
         if (Vista_3D.ON) return;
         if (demasiado_grande()) {
             // Undo is silently off in this state; say so once, so the user
@@ -56,9 +54,9 @@ void Deshacer(std::int32_t Tipo) {
                 ++e.Nivel_Deshacer;
                 bool parado = false;
                 if (e.Nivel_Deshacer >= 20) {
-                    if (sp.Etiqueta_Deshacer) sp.Etiqueta_Deshacer(true);
+                    if (vlm::servicio_ventana().Etiqueta_Deshacer) vlm::servicio_ventana().Etiqueta_Deshacer(true);
                     for (int i = 2; i <= 20; ++i) {
-                        if (sp.Pregunta_Abortar && sp.Pregunta_Abortar("Reboca graba", i, 20)) {
+                        if (vlm::servicio_proceso().Pregunta_Abortar && vlm::servicio_proceso().Pregunta_Abortar("Reboca graba", i, 20)) {
                             parado = true;
                             break;
                         }
@@ -68,7 +66,7 @@ void Deshacer(std::int32_t Tipo) {
                     e.Nivel_Deshacer = 20;
                 }
                 if (!parado) e.Niveles_Deshacer[static_cast<std::size_t>(e.Nivel_Deshacer)] = Dibujo_Recibido;
-                if (sp.Etiqueta_Deshacer) sp.Etiqueta_Deshacer(false);
+                if (vlm::servicio_ventana().Etiqueta_Deshacer) vlm::servicio_ventana().Etiqueta_Deshacer(false);
                 // A new edit abandons what lay above the current level: redo
                 // must never bring back a state the user left behind.
                 e.Nivel_Maximo = e.Nivel_Deshacer;
@@ -113,7 +111,7 @@ void Deshacer(std::int32_t Tipo) {
         default:
             return;
         }
-        if (sp.Iconos_Deshacer)
-            sp.Iconos_Deshacer(marca != " xxxx" && e.Nivel_Deshacer > 0, marca != "inxxx" && e.Nivel_Maximo > 0);
+        if (vlm::servicio_ventana().Iconos_Deshacer)
+            vlm::servicio_ventana().Iconos_Deshacer(marca != " xxxx" && e.Nivel_Deshacer > 0, marca != "inxxx" && e.Nivel_Maximo > 0);
     }, vlm::informe_errores);
 }

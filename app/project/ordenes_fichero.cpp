@@ -9,9 +9,9 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/clases.h"
-#include "app/core/model/m9_arbol.h"
-#include "app/core/model/m9_dibujos.h"
-#include "app/core/model/m9_importa.h"
+#include "app/core/model/arbol.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/importa.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
 #include "app/project/deshacer.h"
@@ -34,7 +34,6 @@ constexpr int kInformacion = 64;
 constexpr int kCritico = 16;
 constexpr int kSi = 6, kCancelar = 2;
 
-vlm::Servicios_Proyecto& sp() { return vlm::servicios_proyecto(); }
 
 int MsgBox(const std::string& texto, int estilo, const std::string& titulo) {
     return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
@@ -44,10 +43,10 @@ int MsgBox(const std::string& texto, int estilo, const std::string& titulo) {
 class Ocupado {
 public:
     explicit Ocupado(const std::string& rotulo) {
-        if (sp().Inicia) sp().Inicia(rotulo, 0);
+        if (vlm::servicio_proceso().Inicia) vlm::servicio_proceso().Inicia(rotulo, 0);
     }
     ~Ocupado() {
-        if (sp().Finaliza) sp().Finaliza();
+        if (vlm::servicio_proceso().Finaliza) vlm::servicio_proceso().Finaliza();
     }
     Ocupado(const Ocupado&) = delete;
     Ocupado& operator=(const Ocupado&) = delete;
@@ -57,11 +56,11 @@ public:
 class En_Lectura {
 public:
     En_Lectura() {
-        if (sp().Lectura) sp().Lectura(true);
+        if (vlm::servicio_proceso().Lectura) vlm::servicio_proceso().Lectura(true);
     }
     ~En_Lectura() { termina(); }
     void termina() {
-        if (activo_ && sp().Lectura) sp().Lectura(false);
+        if (activo_ && vlm::servicio_proceso().Lectura) vlm::servicio_proceso().Lectura(false);
         activo_ = false;
     }
     En_Lectura(const En_Lectura&) = delete;
@@ -72,14 +71,14 @@ private:
 };
 
 void progreso(int min, int max, int valor) {
-    if (sp().Progreso) sp().Progreso(min, max, valor, true);
+    if (vlm::servicio_proceso().Progreso) vlm::servicio_proceso().Progreso(min, max, valor, true);
 }
 void eventos() {
-    if (sp().DoEvents) sp().DoEvents();
+    if (vlm::servicio_proceso().Atiende_Mensajes) vlm::servicio_proceso().Atiende_Mensajes();
 }
 void arbol() { Arbol_de_Trabajo(); }
 void redibuja() {
-    if (sp().Redibuja) sp().Redibuja();
+    if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
 }
 
 std::string mayusculas(std::string s) {
@@ -137,8 +136,8 @@ void inicia_proyecto_nuevo() { M_inicia_fichero(); }
 // The empty drawing of a new project: one layer "Puntos", on, in the
 // palette's yellow, and nothing else.
 void prepara_dibujo_vacio() {
-    if (sp().Inicia_Fichero_Vacio) {
-        sp().Inicia_Fichero_Vacio(false);
+    if (vlm::servicio_ordenes().Inicia_Fichero_Vacio) {
+        vlm::servicio_ordenes().Inicia_Fichero_Vacio(false);
         return;
     }
     auto& d = Dibujo_Actual;
@@ -197,7 +196,7 @@ bool Guarda_Velmora(bool usar_ruta) {
     std::string paso;
     {
         try {
-            if (Vista_3D.ON && sp().Dibuja_3D_desactiva) sp().Dibuja_3D_desactiva();
+            if (Vista_3D.ON && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
             const std::string del_titulo = vlm::Ruta_del_Titulo();
             std::string candidata = vlm::En_Carpeta_Programa(del_titulo) ? std::string() : del_titulo;
             const bool de_titulo = !candidata.empty();
@@ -264,7 +263,7 @@ void Carga_Velmora(const std::string& ruta, bool sin_dibujar) {
         progreso(0, 100, 80);
         Ficheros_Registra(ruta);
         if (!sin_dibujar) {
-            if (sp().Oculta_Perfil) sp().Oculta_Perfil();
+            if (vlm::servicio_vista().Oculta_Perfil) vlm::servicio_vista().Oculta_Perfil();
             Deshacer(-1);
         }
         e.Cargando_Dibujo = true;
@@ -350,7 +349,7 @@ void Leer_Velmora() {
             }
         }
     } catch (...) {
-        if (sp().Lectura) sp().Lectura(false);
+        if (vlm::servicio_proceso().Lectura) vlm::servicio_proceso().Lectura(false);
         vlm::detail::informa_seguro(vlm::informe_errores, "Leer Velmora  - Error nº ", std::current_exception());
     }
 }
@@ -388,7 +387,7 @@ void Añade_Velmora_Leer(const std::string& letra) {
             redibuja();
         }
     } catch (...) {
-        if (sp().Lectura) sp().Lectura(false);
+        if (vlm::servicio_proceso().Lectura) vlm::servicio_proceso().Lectura(false);
         vlm::detail::informa_seguro(vlm::informe_errores, "Añade Velmora Leer - Error nº ", std::current_exception());
     }
 }
@@ -419,7 +418,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
             Haz_Dibujo_Actual();
         }
         progreso(0, 10, 7);
-        if (sp().Oculta_Perfil) sp().Oculta_Perfil();
+        if (vlm::servicio_vista().Oculta_Perfil) vlm::servicio_vista().Oculta_Perfil();
         Deshacer(-1);
         e.Cargando_Dibujo = true;
         struct Fin_Carga {
@@ -462,8 +461,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
         S.a = S.N;
         Velmora_Lee1(false);
         e.Cargando_Dibujo = false;
-        auto& sv = vlm::servicios();
-        if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+        if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
         arbol();
     } catch (...) {
         vlm::detail::informa_seguro(vlm::informe_errores, "Añade_Velmora_Todo - Error nº ", std::current_exception());

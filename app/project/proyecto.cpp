@@ -11,10 +11,6 @@ t_Estado_Proyecto Estado_Proyecto;
 namespace vlm {
 namespace {
 
-Servicios_Proyecto& instancia() {
-    static Servicios_Proyecto s;
-    return s;
-}
 
 
 std::string sin_separador_final(std::string s) {
@@ -24,10 +20,7 @@ std::string sin_separador_final(std::string s) {
 
 }  // namespace
 
-Servicios_Proyecto& servicios_proyecto() { return instancia(); }
-
 void Proyecto_Reinicia() {
-    instancia() = Servicios_Proyecto{};
     Estado_Proyecto = t_Estado_Proyecto{};
 }
 
@@ -39,13 +32,11 @@ std::string Ruta_del_Titulo() {
 
 void Pon_Titulo(const std::string& sep, const std::string& ruta) {
     const std::string t = "Velmora " + Edicion_Texto + sep + ruta;
-    auto& sv = servicios();
-    if (sv.Caption_Pon) sv.Caption_Pon(t);
+    if (vlm::servicio_ventana().Caption_Pon) vlm::servicio_ventana().Caption_Pon(t);
 }
 
 std::string Carpeta_del_Programa() {
-    auto& sv = servicios();
-    return sv.Carpeta_Programa ? sv.Carpeta_Programa() : std::string();
+    return vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : std::string();
 }
 
 bool En_Carpeta_Programa(const std::string& ruta) {

@@ -1,8 +1,8 @@
 #pragma once
-// State and services of the project files: the main window's variables that
-// the work-file commands, the autosave and the undo levels keep, and what
-// they ask of the main window and the other subsystems (replaceable hooks
-// whose defaults do nothing harmful, so the commands run headless).
+// State of the project files: the main window's variables that the
+// work-file commands, the autosave and the undo levels keep. What they ask
+// of the main window and the other subsystems is in the services
+// (app/core/servicios).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,48 +10,6 @@
 
 #include "common/carpetas.h"
 #include "types/records.h"
-
-namespace vlm {
-
-struct Servicios_Proyecto {
-    // Busy state of long operations: caption and flag (-1 cancels the
-    // running command first); end.
-    std::function<void(const std::string&, int)> Inicia;
-    std::function<void()> Finaliza;
-    // The read state of file operations (progress bar shown, menus off).
-    std::function<void(bool)> Lectura;
-    // Progress bar: minimum, maximum, value, shown.
-    std::function<void(int, int, int, bool)> Progreso;
-    // True when the user asked to stop the running process.
-    std::function<bool(const std::string&, long, long)> Pregunta_Abortar;
-    // Lets the window process waiting events.
-    std::function<void()> DoEvents;
-    // Redraw of the view, 3D view off, profile window hidden.
-    std::function<void()> Redibuja;
-    std::function<void()> Dibuja_3D_desactiva;
-    std::function<void()> Oculta_Perfil;
-    // Undo status controls: "X" label, undo icon, redo icon.
-    std::function<void(bool)> Etiqueta_Deshacer;
-    std::function<void(bool, bool)> Iconos_Deshacer;
-    // The autosave's information label (shown with a text, hidden with "").
-    std::function<void(const std::string&)> Informa;
-    // Autosave interval dialog: the interval in and out (600 = "Desactivar").
-    std::function<void(int&)> Autoguardado_Propiedades;
-    // True while the program is busy in a way the autosave must wait for (a
-    // long operation with its progress bar, a redraw).
-    std::function<bool()> Pregunta_Ocupado;
-    // Switches the minute clock of the autosave off for the rest of the run.
-    std::function<void()> Reloj_Autoguardado_Para;
-    // Compatibility notice window.
-    std::function<void()> Compativilidad;
-    // Prepares the empty drawing of a new project (one layer "Puntos", view
-    // and tree refreshed); without it the least reset is done here.
-    std::function<void(bool)> Inicia_Fichero_Vacio;
-};
-
-Servicios_Proyecto& servicios_proyecto();
-
-}  // namespace vlm
 
 // The main window's variables kept by these commands.
 struct t_Estado_Proyecto {

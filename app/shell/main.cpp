@@ -8,8 +8,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "app/core/entities/e5_puntos.h"
-#include "app/core/entities/e7_servicios.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
@@ -43,22 +42,24 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
-    vlm::Entidades_E5_Inicia();     // the entity appenders behind the shared hooks
-    vlm::Instala_Bombeo_Qt();       // message pumping for long operations
-    vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
-    // Entity commands find triangles through the terrain model's index.
-    vlm::servicios_entidades().MDT_tocado = [](double X, double Y, std::int32_t desde) {
-        return MDT_tocado(X, Y, 0, desde);
-    };
-
     F_vlm w;
     w.resize(1024, 700);
-    auto& sv = vlm::servicios();
-    sv.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
-    // The caption keeps being recorded: the work-file commands read the
-    // project's path back from it.
-    auto anota = sv.Caption_Pon;
-    sv.Caption_Pon = [anota, &w](const std::string& t) {
+    // Each provider installs its services once. Until the view, the command
+    // engine and the full main window exist, the plain window takes the
+    // caption and the program folder, and the rest keeps its defaults.
+    vlm::Entidades_Inicia();          // entity appenders
+    vlm::Instala_Bombeo_Qt();         // long processes: message pumping
+    vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
+    // Terrain model: entity commands find triangles through its index.
+    vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
+        return MDT_tocado(X, Y, 0, desde);
+    };
+    auto& ventana = vlm::servicio_ventana();
+    ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
+    // The caption keeps being recorded (Caption_Actual): the work-file
+    // commands read the project's path back from it.
+    auto anota = ventana.Caption_Pon;
+    ventana.Caption_Pon = [anota, &w](const std::string& t) {
         if (anota) anota(t);
         w.setWindowTitle(QString::fromStdString(t));
     };
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
         timerAutoG_Timer();
         if (Estado_Proyecto.Autoguardado_Pendiente) Guardadolo();
     });
-    vlm::servicios_proyecto().Reloj_Autoguardado_Para = [&reloj] { reloj.stop(); };
+    ventana.Reloj_Autoguardado_Para = [&reloj] { reloj.stop(); };
     reloj.start();
     return app.exec();
 }

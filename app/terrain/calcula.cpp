@@ -25,7 +25,7 @@ using vlm::platform::dialogos;
 namespace msg = vlm::platform::msg;
 
 void dibuja_entidades() {
-    if (vlm::servicios().Dibuja_Entidades) vlm::servicios().Dibuja_Entidades();
+    if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
 }
 
 bool capa_on(std::int32_t c) {
@@ -294,8 +294,8 @@ void MDT_Elige_Metodo(bool Mostrar, bool Redibujar) {
         if (punto_activo(i)) ++ptos;
     if (ptos > 100000 && polis <= 1) {
         Calcula_MDT(Mostrar, Redibujar);
-    } else if (servicios_mdt().Calcula_MDT2) {
-        servicios_mdt().Calcula_MDT2(Mostrar, Redibujar);
+    } else if (auto& clasico = vlm::servicio_terreno().Calcula_MDT2) {
+        clasico(Mostrar, Redibujar);
     }
 }
 
@@ -323,7 +323,9 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         bool Cancela = false;
         std::int32_t PtosZ0 = cz.en_cero;
         std::int32_t col = D.Tri.ColorTriangulos;
-        servicios_mdt().Parametros_Triangulacion_Pide(Distancia, Equi, cz.maxZ, cz.minZ, Mostrar, Cancela, col,
+        using Pide = decltype(vlm::Servicio_Terreno::Parametros_Triangulacion_Pide);
+        const Pide& pide = vlm::servicio_terreno().Parametros_Triangulacion_Pide;
+        (pide ? pide : Pide(Parametros_por_defecto))(Distancia, Equi, cz.maxZ, cz.minZ, Mostrar, Cancela, col,
                                                       cz.minsin0, cz.activos, PtosZ0, "Rápido");
         if (Cancela) {
             Estado_Triangulacion = 0;

@@ -212,7 +212,7 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
             MDT_Modificado();
             if (Tr.NoTri < 1) return -1;
         }
-        if (servicios_mdt().Movimiento_Pendiente && servicios_mdt().Movimiento_Pendiente()) return -1;
+        if (auto& f = vlm::servicio_proceso().Movimiento_Pendiente; f && f()) return -1;
         if (!P.X.empty() && !P.Y.empty()) {
             P.X[0] = X;
             P.Y[0] = Y;

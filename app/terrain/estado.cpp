@@ -21,26 +21,9 @@ namespace {
 std::array<std::string, 4> g_etiquetas;
 Resumen_Roturas g_resumen;
 
-Servicios_MDT servicios_por_defecto() {
-    Servicios_MDT s;
-    s.Atiende_Mensajes = [] {};
-    s.Etiqueta = [](int, const std::string&) {};
-    s.Inicia = [](const std::string&) {};
-    s.Finaliza = [] {};
-    s.Movimiento_Pendiente = [] { return false; };
-    s.Calcula_MDT2 = [](bool, bool) {};
-    s.Parametros_Triangulacion_Pide = Parametros_por_defecto;
-    return s;
-}
 }  // namespace
 
-Servicios_MDT& servicios_mdt() {
-    static Servicios_MDT s = servicios_por_defecto();
-    return s;
-}
-
 void Reinicia_MDT() {
-    servicios_mdt() = servicios_por_defecto();
     Estado_Triangulacion = 0;
     Hora_Inicio_MDT = 0;
     Eliminar_Interiores = VFalse;
@@ -55,21 +38,21 @@ Resumen_Roturas& resumen_roturas() { return g_resumen; }
 
 void etiqueta(int i, const std::string& texto) {
     g_etiquetas.at(static_cast<std::size_t>(i)) = texto;
-    if (servicios_mdt().Etiqueta) servicios_mdt().Etiqueta(i, texto);
+    if (auto& f = vlm::servicio_ventana().Etiqueta) f(i, texto);
 }
 void atiende_mensajes() {
-    if (servicios_mdt().Atiende_Mensajes) servicios_mdt().Atiende_Mensajes();
+    if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
 }
 void inicia(const std::string& titulo) {
     etiqueta(0, titulo);
     for (int i = 1; i < 4; ++i) etiqueta(i, "");
-    if (servicios_mdt().Inicia) servicios_mdt().Inicia(titulo);
+    if (auto& f = vlm::servicio_proceso().Inicia) f(titulo, 0);
 }
 void finaliza() {
     etiqueta(0, "");
     etiqueta(1, "");
     if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
-    if (servicios_mdt().Finaliza) servicios_mdt().Finaliza();
+    if (auto& f = vlm::servicio_proceso().Finaliza) f();
 }
 
 std::int32_t progreso(std::int32_t n, std::int16_t partes) {

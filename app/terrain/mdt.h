@@ -2,7 +2,7 @@
 // Terrain model construction of the current drawing (Dibujo_Actual): the
 // fast build with its Delaunay core, active points and repeats, break lines,
 // point queries and profile samples, the triangulation state and the abort
-// question. The classic build plugs in through vlm::terreno::servicios_mdt().
+// question. The classic build plugs in through vlm::servicio_terreno().
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -88,27 +88,7 @@ void MDT_Render_Activa(bool estilo, bool con_polilineas);
 
 namespace vlm::terreno {
 
-// What the terrain build needs from the main window, the application
-// services and the classic method. Every member may be replaced; the
-// defaults do nothing harmful (labels are kept in memory).
-struct Servicios_MDT {
-    std::function<void()> Atiende_Mensajes;                      // let window messages through
-    std::function<void(int, const std::string&)> Etiqueta;       // LabXYZ(i) text
-    std::function<void(const std::string&)> Inicia;              // busy state on, caption
-    std::function<void()> Finaliza;                              // busy state off
-    std::function<bool()> Movimiento_Pendiente;                  // the pointer moved: give up a read-out
-    // The classic build (Mostrar, Redibujar).
-    std::function<void(bool, bool)> Calcula_MDT2;
-    // The triangulation parameters dialog: maximum side, filter distance,
-    // cancel, triangle colour, zero-height count; in: heights, show flag,
-    // lowest height, active count, method word.
-    std::function<void(double& Distancia, double& Equi, double maxZ, double minZ, bool Mostrar, bool& Cancela,
-                       std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT, std::int32_t& PtosZ0,
-                       const std::string& Metodo)>
-        Parametros_Triangulacion_Pide;
-};
-Servicios_MDT& servicios_mdt();
-// Back to the defaults, idle state, empty labels and no query index.
+// Back to the idle state, empty labels and no query index.
 void Reinicia_MDT();
 // The last text given to LabXYZ(i) (0..3).
 const std::string& Etiqueta_Actual(int i);

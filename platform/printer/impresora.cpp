@@ -40,6 +40,11 @@ ServicioImpresora& servicio_impresora() {
 
 ServicioImpresora* set_servicio_impresora(ServicioImpresora* s) { return actual.exchange(s); }
 
+Dueños_Dialogo& dueños_dialogo() {
+    static Dueños_Dialogo d;
+    return d;
+}
+
 QPrinter& impresora_actual() {
     static QPrinter p(QPrinter::HighResolution);
     return p;

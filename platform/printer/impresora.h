@@ -25,6 +25,14 @@ public:
 ServicioImpresora& servicio_impresora();
 ServicioImpresora* set_servicio_impresora(ServicioImpresora* s);
 
+// The windows that own the printer dialogs the program opens: the main
+// window and its drawing area. Set by the main window; nullptr until then.
+struct Dueños_Dialogo {
+    QWidget* principal = nullptr;
+    QWidget* area_dibujo = nullptr;
+};
+Dueños_Dialogo& dueños_dialogo();
+
 // The current printer (created on first use; needs a QApplication).
 QPrinter& impresora_actual();
 

@@ -37,15 +37,13 @@ namespace {
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 std::string texto1() {
-    auto& sv = vlm::servicios();
-    return sv.Texto1_Lee ? sv.Texto1_Lee() : std::string();
+    return vlm::servicio_ventana().Texto1_Lee ? vlm::servicio_ventana().Texto1_Lee() : std::string();
 }
 
 // Where a loader's failure came from: the source, " Leer " and the
 // work-file kind word.
 std::string lugar_lectura(const std::string& fuente) {
-    auto& sv = vlm::servicios();
-    return fuente + " Leer " + (sv.Tipo_Fichero_Obra ? sv.Tipo_Fichero_Obra() : std::string("VEL"));
+    return fuente + " Leer " + (vlm::servicio_ventana().Tipo_Fichero_Obra ? vlm::servicio_ventana().Tipo_Fichero_Obra() : std::string("VEL"));
 }
 
 // Points, triangles, polylines, layers (with the current layer), display
@@ -228,7 +226,6 @@ bool Velmora_Lee1(bool keep) {
     try {
         auto& S = Dibujos;
         auto& d = Dibujo_Actual;
-        auto& sv = vlm::servicios();
         if (S.a < 0 || S.D.UBound() < S.a) return false;
         u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
         if (!keep) {
@@ -237,7 +234,7 @@ bool Velmora_Lee1(bool keep) {
             paso = "112";
         }
         paso = "101";
-        if (r.CLASE == "OTROS" && sv.Texto1_Pon) sv.Texto1_Pon(r.OT);
+        if (r.CLASE == "OTROS" && vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(r.OT);
         paso = "102";
         vlm::copia::puntos(d.Pt, r.Pt);
         vlm::copia::triangulos(d.Tr, r.Tr);
@@ -266,7 +263,7 @@ bool Velmora_Lee1(bool keep) {
         if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
         paso = "4";
         if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
-        if (d.Cv.NoCurvas > 0 && sv.Calcula_curvado) sv.Calcula_curvado(true);
+        if (d.Cv.NoCurvas > 0 && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(true);
         if (es_cierto(pa.Hecho) && d.Tr.NoTri > 0) {
             d.Tri.ColorFinas = pa.color_F;
             d.Tri.ColorMaestras = pa.color_m;
@@ -276,11 +273,11 @@ bool Velmora_Lee1(bool keep) {
             d.Tri.EstiloCurvas = 1;
         }
         paso = "5";
-        if (sv.LISTA_DE_CAPAS) sv.LISTA_DE_CAPAS();
+        if (vlm::servicio_entidades().LISTA_DE_CAPAS) vlm::servicio_entidades().LISTA_DE_CAPAS();
         Estilo_Triangulos_Separa();
         if (!keep && !Banderas.Callado) {
-            if (sv.EV_Slider) sv.EV_Slider(d.Zm.Def_Vert);
-            if (sv.EV_Texto) sv.EV_Texto("EV: x" + vlm::texto_de(d.Zm.Def_Vert));
+            if (vlm::servicio_vista().EV_Slider) vlm::servicio_vista().EV_Slider(d.Zm.Def_Vert);
+            if (vlm::servicio_vista().EV_Texto) vlm::servicio_vista().EV_Texto("EV: x" + vlm::texto_de(d.Zm.Def_Vert));
         }
         if (Dato_Dibujo_Lee("Foto").size() > 7) {
             d.Foto = true;
@@ -292,14 +289,14 @@ bool Velmora_Lee1(bool keep) {
         paso = "6";
         Limpia_Polis();
         paso = "7";
-        if (sv.En3D_Saca_val) sv.En3D_Saca_val();
+        if (vlm::servicio_vista().En3D_Saca_val) vlm::servicio_vista().En3D_Saca_val();
         paso = "8";
-        if (sv.EV_Visible) sv.EV_Visible(r.CLASE == "LONGITUDINAL" || r.CLASE == "PERFIL");
+        if (vlm::servicio_vista().EV_Visible) vlm::servicio_vista().EV_Visible(r.CLASE == "LONGITUDINAL" || r.CLASE == "PERFIL");
         paso = "9";
         if (r.Cb.Otro == "Redibuja" && !keep) {
-            if (sv.Zoom_Extensiones) {
-                sv.Zoom_Extensiones();
-                sv.Zoom_Extensiones();
+            if (vlm::servicio_vista().Zoom_Extensiones) {
+                vlm::servicio_vista().Zoom_Extensiones();
+                vlm::servicio_vista().Zoom_Extensiones();
             }
             r.Cb.Otro.clear();
         }
@@ -316,7 +313,6 @@ bool Velmora_Lee() {
     try {
         auto& d = Dibujo_Actual;
         const u_Velmora& v = Dibujo_Antiguo;
-        auto& sv = vlm::servicios();
         Borra_Todo();
         vlm::copia::puntos(d.Pt, v.Pt);
         vlm::copia::triangulos(d.Tr, v.Tr);
@@ -363,7 +359,7 @@ bool Velmora_Lee() {
             const std::string& ot = S.D[static_cast<std::size_t>(S.a)].OT;
             if (ot.size() == 30) d.Mostrar_Bloques = digito(ot);
         }
-        if (sv.LISTA_DE_CAPAS) sv.LISTA_DE_CAPAS();
+        if (vlm::servicio_entidades().LISTA_DE_CAPAS) vlm::servicio_entidades().LISTA_DE_CAPAS();
         d.Ventana_Sel = false;
         if (Dato_Dibujo_Lee("Foto").size() > 7) {
             d.Foto = true;

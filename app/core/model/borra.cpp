@@ -28,7 +28,7 @@ void Sel_Anula() {
             s->n = 0;
         }
         d.Ventana_Sel = false;
-        llama(vlm::servicios().Oculta_Seleccion);
+        llama(vlm::servicio_vista().Oculta_Seleccion);
     }, informa);
 }
 
@@ -57,7 +57,6 @@ namespace {
 void borra_todo(bool conserva) {
     vlm::Atrapa("Borra_Todo en  - Error nº ", [conserva] {
         auto& d = Dibujo_Actual;
-        auto& sv = vlm::servicios();
         Transitorio.Perfil_Copia_n = 0;
         Vista_3D.ON = false;
         d.Ventana_Sel = false;
@@ -67,7 +66,7 @@ void borra_todo(bool conserva) {
         if (!conserva) Borra_MDT();
         else Transitorio.Triangulos_Pintados = 0;
         d.Pt.nPtos = 0;
-        if (sv.Texto1_Pon) sv.Texto1_Pon(std::string());
+        if (vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(std::string());
         d.Pun.EstiloColor = 0;
         d.Pun.RotNum = 1;
         d.Pun.RotCta = 0;
@@ -90,16 +89,16 @@ void borra_todo(bool conserva) {
         if (!conserva) d.Cp.Capas.ReDim(0);  // element 0: empty name, inactive, colour 0
         d.Foto = false;
         for (double& v : Transitorio.Foto_Posicion) v = 0;
-        llama(sv.Oculta_Foto);
+        llama(vlm::servicio_vista().Oculta_Foto);
         d.TeX.NoTex = 0;
         if (!conserva) d.TeX.TeX.ReDim(0);
         Transitorio.Estado_Orden = 0;
         d.Mostrar_Bloques = 0;
         if (!Banderas.Callado) {
-            if (!Banderas.Cajeo) llama(sv.Borra_Imagen_Vista);
-            if (sv.Orden_Anula) sv.Orden_Anula(false);
+            if (!Banderas.Cajeo) llama(vlm::servicio_vista().Borra_Imagen_Vista);
+            if (vlm::servicio_ordenes().Orden_Anula) vlm::servicio_ordenes().Orden_Anula(false);
         }
-        llama(sv.Oculta_Marcador);
+        llama(vlm::servicio_vista().Oculta_Marcador);
         d.Zm.MaxX = d.Zm.MinX = d.Zm.MaxY = d.Zm.MinY = 0;
         for (double& v : Transitorio.Extension_Bloques) v = 0;
         d.Tr.NoTri = 0;
@@ -125,8 +124,7 @@ void Dibujos_Inicia() {
     Dibujos.N = 1;
     Dibujos.D[1].CLASE = "PLANTA";
     Dibujos.D[1].Nombre = "Dibujo_1";
-    auto& sv = vlm::servicios();
-    std::string carpeta = sv.Carpeta_Programa ? sv.Carpeta_Programa() : std::string();
-    if (sv.Caption_Pon) sv.Caption_Pon("Velmora " + Edicion_Texto + " : " + carpeta + "\\" + "Dibujo_1");
+    std::string carpeta = vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : std::string();
+    if (vlm::servicio_ventana().Caption_Pon) vlm::servicio_ventana().Caption_Pon("Velmora " + Edicion_Texto + " : " + carpeta + "\\" + "Dibujo_1");
     Banderas.Ocupado = false;
 }

@@ -120,8 +120,7 @@ void Limpia_Dibujos() {
         S.a = ultimo_regular > 0 ? ultimo_regular : 1;
         if (S.D.UBound() < S.a) S.D.ReDimPreserve(S.a);
         Velmora_Lee1(false);
-        auto& sv = vlm::servicios();
-        if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+        if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }, informa);
 }
 

@@ -18,38 +18,8 @@ std::string Edicion_Texto = "2026";
 
 namespace vlm {
 
-namespace {
-
-// What the default services keep, so that a headless run (and a test) sees
-// what the window would have shown.
-std::string g_texto1;
-std::string g_caption;
-
-Servicios servicios_por_defecto() {
-    Servicios s;
-    s.Caption_Pon = [](const std::string& c) { g_caption = c; };
-    s.Texto1_Pon = [](const std::string& t) { g_texto1 = t; };
-    s.Texto1_Lee = [] { return g_texto1; };
-    s.Carpeta_Programa = [] { return std::string(); };
-    s.Tipo_Fichero_Obra = [] { return std::string("VEL"); };
-    return s;
-}
-
-Servicios& servicios_instancia() {
-    static Servicios s = servicios_por_defecto();
-    return s;
-}
-
-}  // namespace
-
-Servicios& servicios() { return servicios_instancia(); }
-
-const std::string& Caption_Actual() { return g_caption; }
-
 void Estado_Reinicia() {
-    g_texto1.clear();
-    g_caption.clear();
-    servicios_instancia() = servicios_por_defecto();
+    Servicios_Reinicia();
     Dibujo_Actual = t_Dibujo_Actual{};
     Dibujo_Bloque = t_Dibujo_Bloque{};
     Dibujo_Recibido = u_Velmora1{};
@@ -72,7 +42,6 @@ void Estado_Reinicia() {
     Dibujos.a = 1;
     Dibujos.D[1].CLASE = "PLANTA";
     Dibujos.D[1].Nombre = "Dibujo_1";
-    g_caption.clear();
 }
 
 }  // namespace vlm

@@ -6,13 +6,15 @@
 // routines; tests start from vlm::Estado_Reinicia().
 //
 // What the model needs from the main window, the view and the other
-// subsystems goes through vlm::servicios(): replaceable hooks whose defaults
-// do nothing harmful (the document text and the caption are kept in memory).
+// subsystems goes through the services (app/core/servicios): replaceable
+// hooks whose defaults do nothing harmful (the document text and the caption
+// are kept in memory).
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "app/core/servicios/servicios.h"
 #include "types/records.h"
 
 // One list of selected entities: count and entity numbers 1..n.
@@ -113,40 +115,10 @@ extern std::string Edicion_Texto;   // "2026"
 
 namespace vlm {
 
-// What the model asks of the main window, the view and other subsystems.
-// Every member may be replaced; an empty function does nothing.
-struct Servicios {
-    // Main window.
-    std::function<void(const std::string&)> Caption_Pon;       // window caption
-    std::function<void(const std::string&)> Texto1_Pon;        // document text box (WM_SETTEXT)
-    std::function<std::string()> Texto1_Lee;                   // its text
-    std::function<std::string()> Carpeta_Programa;             // program folder
-    std::function<std::string()> Tipo_Fichero_Obra;            // "VEL"
-    // Drawing view.
-    std::function<void()> Borra_Imagen_Vista;      // clear the view's picture
-    std::function<void(bool)> Orden_Anula;         // reset the interaction state
-    std::function<void()> Oculta_Foto, Oculta_Marcador, Oculta_Seleccion;
-    std::function<void(double)> EV_Slider;         // vertical-exaggeration slider
-    std::function<void(const std::string&)> EV_Texto;  // exaggeration box text
-    std::function<void(bool)> EV_Visible;          // exaggeration box shown
-    std::function<void(float&, float&)> Area_Dibujo_Tamaño;  // ScaleWidth, ScaleHeight
-    std::function<void()> Zoom_Extensiones, Dibuja_Entidades, En3D_Saca_val;
-    // Other subsystems.
-    std::function<void(bool)> Calcula_curvado;
-    std::function<void()> LISTA_DE_CAPAS;          // ensure a layer exists
-    std::function<void()> Capa_Nueva_Propiedades;  // layer creation dialog
-    std::function<void(std::int16_t&, bool&)> Elige_Dibujo;  // chooser: 0 = cancelled
-    std::function<void(double)> Peralte_Aplica;    // tilt the loaded typical section at a station
-};
-
-Servicios& servicios();
-
 // Back to the start-up state: empty drawing (one element 0 in each array),
 // a store of records 0..1 with a = N = 1, marks "00000000", flags off, and
-// the default services.
+// every service back to its default (Servicios_Reinicia).
 void Estado_Reinicia();
 
-// Document text and caption kept by the default services.
-const std::string& Caption_Actual();
 
 }  // namespace vlm

@@ -199,8 +199,7 @@ void depura(t_Lista_Sel& s, std::int32_t limite, std::int32_t lo, std::int32_t h
 void Limpia_Sel() {
     repara("Limpia_Sel  - Error nº ", vlm::Marca_Sel, [] {
         auto& d = Dibujo_Actual;
-        auto& sv = vlm::servicios();
-        if (d.Cp.nocap < 1 && sv.Capa_Nueva_Propiedades) sv.Capa_Nueva_Propiedades();
+        if (d.Cp.nocap < 1 && vlm::servicio_ventana().Capa_Nueva_Propiedades) vlm::servicio_ventana().Capa_Nueva_Propiedades();
         const std::int32_t nocap = d.Cp.nocap;
         depura(d.Sel_Pol, d.Cn.NoPoli, 1, std::min(d.Cn.NoPoli, ub(d.Cn.Cn)), [&](std::int32_t e) {
             if (capa_mala(d.Cn.Cn[e].Capa, nocap)) d.Cn.Cn[e].Capa = nocap;
@@ -227,8 +226,7 @@ void Limpia_Sel() {
 void Limpia_Capas() {
     repara("Limpia_Capas  - Error nº ", vlm::Marca_Capas, [] {
         auto& d = Dibujo_Actual;
-        auto& sv = vlm::servicios();
-        if (d.Cp.nocap < 1 && sv.Capa_Nueva_Propiedades) sv.Capa_Nueva_Propiedades();
+        if (d.Cp.nocap < 1 && vlm::servicio_ventana().Capa_Nueva_Propiedades) vlm::servicio_ventana().Capa_Nueva_Propiedades();
         if (ub(d.Cp.Capas) < d.Cp.nocap) d.Cp.nocap = ub(d.Cp.Capas);
         for (std::int32_t i = 1; i <= d.Cp.nocap; ++i)
             if (d.Cp.Capas[i].grosor == 0) d.Cp.Capas[i].grosor = 1;

@@ -50,9 +50,8 @@ u_Velmora1 Mete() {
         r.Cv = d.Cv;
     } catch (...) {
         vlm::ErrorInfo e = vlm::error_de(std::current_exception());
-        auto& sv = vlm::servicios();
         vlm::informe_errores(vlm::mensaje_de_error("Mete - Error nº ", e),
-                             e.fuente + " Leer " + (sv.Tipo_Fichero_Obra ? sv.Tipo_Fichero_Obra() : "VEL"));
+                             e.fuente + " Leer " + (vlm::servicio_ventana().Tipo_Fichero_Obra ? vlm::servicio_ventana().Tipo_Fichero_Obra() : "VEL"));
     }
     return r;
 }
@@ -63,8 +62,7 @@ void Repon_Dibujo_de_Cad() {
     if (S.D.UBound() < S.a) S.D.ReDimPreserve(S.a);
     vlm::copia::registro(S.D[static_cast<std::size_t>(S.a)], Dibujo_Recibido);
     Velmora_Lee1(false);
-    auto& sv = vlm::servicios();
-    if (sv.Dibuja_Entidades) sv.Dibuja_Entidades();
+    if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
 }
 
 void Lee_de_Registro(const u_Velmora1& r, bool keep_view) {

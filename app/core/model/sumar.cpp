@@ -35,10 +35,9 @@ void exige(bool ok) {
 void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool sin_textos, bool peralte) {
     vlm::Atrapa("Sumar_Dibujo en  - Error nº ", [&] {
         auto& S = Dibujos;
-        auto& sv = vlm::servicios();
         std::int16_t elegido = dibujo;
         if (elegido == 0) {
-            if (sv.Elige_Dibujo) sv.Elige_Dibujo(elegido, añadir_mdt);
+            if (vlm::servicio_ventana().Elige_Dibujo) vlm::servicio_ventana().Elige_Dibujo(elegido, añadir_mdt);
             if (elegido == 0) return;
         }
         const std::int32_t fuente = elegido == -1 ? 0 : elegido;
@@ -55,8 +54,8 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         aparte.intercambia();
         S.a = fuente;
         Velmora_Lee1(false);
-        if (peralte && sv.Peralte_Aplica && destino >= 0 && destino <= S.D.UBound())
-            sv.Peralte_Aplica(S.D[static_cast<std::size_t>(destino)].Cb.Pk);
+        if (peralte && vlm::servicio_ordenes().Peralte_Aplica && destino >= 0 && destino <= S.D.UBound())
+            vlm::servicio_ordenes().Peralte_Aplica(S.D[static_cast<std::size_t>(destino)].Cb.Pk);
 
         // 4. The source's parts, taken over from the loaded copy.
         auto& d = Dibujo_Actual;
@@ -96,7 +95,7 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         d.Cp.Capas.ReDimPreserve(P + ncap);
         for (std::int32_t j = 1; j <= ncap; ++j) d.Cp.Capas[static_cast<std::size_t>(P + j)] = std::move(capas[j]);
         d.Cp.nocap = P + ncap;
-        if (sv.LISTA_DE_CAPAS) sv.LISTA_DE_CAPAS();
+        if (vlm::servicio_entidades().LISTA_DE_CAPAS) vlm::servicio_entidades().LISTA_DE_CAPAS();
 
         // 7. Points.
         auto& p = d.Pt;
@@ -165,7 +164,7 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
             x.NoTex = b + nt;
         }
 
-        if (!keep_view && sv.Zoom_Extensiones) sv.Zoom_Extensiones();
+        if (!keep_view && vlm::servicio_vista().Zoom_Extensiones) vlm::servicio_vista().Zoom_Extensiones();
         Haz_Dibujo_Actual();
     }, [](const std::string& m, const std::string& l) { vlm::informe_errores(m, l); });
 }

@@ -21,8 +21,7 @@ float simple(double v) {
 
 void area(float& sw, float& sh) {
     sw = sh = 0;
-    auto& sv = vlm::servicios();
-    if (sv.Area_Dibujo_Tamaño) sv.Area_Dibujo_Tamaño(sw, sh);
+    if (vlm::servicio_vista().Area_Dibujo_Tamaño) vlm::servicio_vista().Area_Dibujo_Tamaño(sw, sh);
 }
 
 float a_pagina_x(float x) {

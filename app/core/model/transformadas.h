@@ -2,7 +2,7 @@
 // Drawing-area pixels to world coordinates and lengths of the current view
 // (Ox, oY, EE, DrawY, Def_Vert of the current drawing). While the PDF output
 // draws onto a page (Pdf_Salida), positions are first carried over from the
-// drawing area (servicios().Area_Dibujo_Tamaño) to the page. A division by
+// drawing area (servicio_vista().Area_Dibujo_Tamaño) to the page. A division by
 // zero or an overflow throws vlm::VbError (11 or 6) to the caller.
 
 double Pantalla_a_X(float x);

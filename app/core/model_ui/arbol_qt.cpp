@@ -153,7 +153,7 @@ void Lista_Capas_Qt::Capa_Principal(const std::string& nombre, std::int32_t colo
 }
 
 void Instala_Bombeo_Qt() {
-    set_bombeo_eventos([] {
+    servicio_proceso().Atiende_Mensajes = [] {
         static bool dentro = false;
         static QElapsedTimer reloj;
         if (dentro || platform::Pintando() || !QCoreApplication::instance()) return;
@@ -162,7 +162,7 @@ void Instala_Bombeo_Qt() {
         reloj.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         dentro = false;
-    });
+    };
 }
 
 }  // namespace vlm

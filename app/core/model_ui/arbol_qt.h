@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "app/core/model/m9_servicios.h"
+#include "app/core/model/interaccion.h"
 
 namespace vlm {
 
@@ -62,7 +62,7 @@ private:
     Imagenes imagenes_;
 };
 
-// Makes vlm::Bombea_Eventos a throttled QCoreApplication::processEvents
+// Installs the message pumping of the long-process service, a throttled QCoreApplication::processEvents
 // (at most every 30 ms, only when a QApplication exists), never re-entered and
 // never inside a paint of the drawing area.
 void Instala_Bombeo_Qt();

@@ -1,11 +1,10 @@
 #include "app/core/util/ayudas.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cmath>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
+#include "platform/window/cursor.h"
 #include "app/core/util/error_informe.h"
 #include "common/errores.h"
 
@@ -18,23 +17,23 @@ std::int32_t rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 }
 
 u_Puntos& puntos() {
-    auto* p = vlm::enlace_dibujo().puntos;
+    auto* p = vlm::servicio_entidades().puntos;
     if (!p) falta("puntos");
     return *p;
 }
 u_Conexiones& polis() {
-    auto* p = vlm::enlace_dibujo().polilineas;
+    auto* p = vlm::servicio_entidades().polilineas;
     if (!p) falta("polilineas");
     return *p;
 }
 u_Capas& capas() {
-    auto* p = vlm::enlace_dibujo().capas;
+    auto* p = vlm::servicio_entidades().capas;
     if (!p) falta("capas");
     return *p;
 }
 
 void marca(int posicion) {
-    std::string* m = vlm::enlace_dibujo().marcas;
+    std::string* m = vlm::servicio_entidades().marcas;
     if (!m) return;
     if (m->size() < 8) m->resize(8, '0');
     (*m)[static_cast<std::size_t>(posicion - 1)] = '1';
@@ -50,17 +49,11 @@ T& en(VArray<T>& a, std::int64_t i) {
 double arrastre_x = 0, arrastre_y = 0;
 
 void cursor(double& x, double& y) {
-    auto& e = vlm::enlace_ventanas();
-    if (e.cursor_twips) {
-        e.cursor_twips(x, y);
+    if (vlm::servicio_ventana().cursor_twips) {
+        vlm::servicio_ventana().cursor_twips(x, y);
         return;
     }
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) falta("cursor");
-    QPoint p = QCursor::pos();
-    QScreen* s = QGuiApplication::primaryScreen();
-    double dpi = s ? s->logicalDotsPerInch() : 96.0;
-    x = p.x() * 1440.0 / dpi;
-    y = p.y() * 1440.0 / dpi;
+    if (!vlm::platform::Cursor_Escritorio_Twips(x, y)) falta("cursor");
 }
 
 // The search shared by Poli_Tipo_Hay and Poli_Eje_Hay.
@@ -153,12 +146,11 @@ void Crea_Linea_2_Puntos(double X1, double Y1, double X2, double Y2) {
     vlm::Atrapa(
         "Crea_Linea_2_Puntos  - Error nº ",
         [&] {
-            auto& e = vlm::enlace_dibujo();
-            if (!e.Punto_crea || !e.crea_Pol) falta("Punto_crea");
-            std::int32_t capa = e.capa_actual ? e.capa_actual() : 0;
-            e.Punto_crea("", X1, Y1, 0, "", capa);
-            e.Punto_crea("", X2, Y2, 0, "", capa);
-            e.crea_Pol(2);
+            if (!vlm::servicio_entidades().Punto_crea || !vlm::servicio_entidades().crea_Pol) falta("Punto_crea");
+            std::int32_t capa = vlm::servicio_entidades().capa_actual ? vlm::servicio_entidades().capa_actual() : 0;
+            vlm::servicio_entidades().Punto_crea("", X1, Y1, 0, "", capa);
+            vlm::servicio_entidades().Punto_crea("", X2, Y2, 0, "", capa);
+            vlm::servicio_entidades().crea_Pol(2);
             u_Puntos& pt = puntos();
             u_Conexiones& cn = polis();
             udt_Conexion& p = en(cn.Cn, cn.NoPoli);
@@ -168,7 +160,7 @@ void Crea_Linea_2_Puntos(double X1, double Y1, double X2, double Y2) {
             en(pt.Nmb, pt.nPtos).assign(1, '/');
             // Light cyan (colour 11 of the 16-colour palette); the next full
             // redraw draws the polyline the normal way.
-            if (e.Linea_Pinta_2P) e.Linea_Pinta_2P(X1, Y1, X2, Y2, rgb(0, 255, 255));
+            if (vlm::servicio_entidades().Linea_Pinta_2P) vlm::servicio_entidades().Linea_Pinta_2P(X1, Y1, X2, Y2, rgb(0, 255, 255));
         },
         vlm::Informe_Central);
 }
@@ -219,7 +211,7 @@ void Mueve_CtrlMover(std::int16_t boton, std::int16_t modo, vlm::ControlMovil& c
                 cursor(x, y);
                 control.Move(x - arrastre_x, y - arrastre_y);
             }
-            if (auto& d = vlm::enlace_ventanas().DoEvents) d();
+            if (auto& d = vlm::servicio_proceso().Atiende_Mensajes) d();
         },
         vlm::Informe_Central);
 }

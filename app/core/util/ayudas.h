@@ -3,7 +3,7 @@
 // maps, the system's bitness, the round step of the 1-2-5 series, a two-point
 // line, the height extremes of a polyline, dragging a control with the mouse
 // and the queries for a polyline of a given kind. Those that work on the
-// current drawing reach it through vlm::enlace_dibujo() and report their own
+// current drawing reach it through vlm::servicio_entidades() and report their own
 // errors through the central error report.
 #include <cstdint>
 #include <string>

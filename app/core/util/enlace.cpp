@@ -4,32 +4,11 @@
 
 namespace vlm {
 namespace {
-std::function<EstadoPrograma()>& proveedor() {
-    static std::function<EstadoPrograma()> p;
-    return p;
-}
 std::string& edicion() {
     static std::string e = "2026";
     return e;
 }
 }  // namespace
-
-EnlaceDibujo& enlace_dibujo() {
-    static EnlaceDibujo e;
-    return e;
-}
-
-void set_proveedor_estado(std::function<EstadoPrograma()> p) { proveedor() = std::move(p); }
-
-EstadoPrograma estado_programa() {
-    if (proveedor()) return proveedor()();
-    return {};
-}
-
-EnlaceVentanas& enlace_ventanas() {
-    static EnlaceVentanas e;
-    return e;
-}
 
 std::string Edicion() { return edicion(); }
 void set_Edicion(std::string e) { edicion() = std::move(e); }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -114,7 +115,9 @@ std::string Direccion_Informe(const std::string& mensaje, const std::string& lug
     std::string base = recorta(lee("Proceso", "Direccion Informe", ""));
     if (base.empty()) return "";
     EstadoPrograma e;
-    paso([&] { e = estado_programa(); });
+    paso([&] {
+        if (auto& f = vlm::servicio_ventana().Estado_Programa) e = f();
+    });
     std::string fichero;
     if (cierre) {
         fichero = lee("Fichero", "seguridad 1", "0") + ".vel";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
 #include "app/core/util/error_informe.h"
 #include "app/core/util/topografia.h"
@@ -29,23 +30,21 @@ struct Dibujo {
 };
 
 Dibujo dibujo() {
-    auto& e = vlm::enlace_dibujo();
-    if (!e.puntos || !e.polilineas)
+    if (!vlm::servicio_entidades().puntos || !vlm::servicio_entidades().polilineas)
         throw vlm::VbError(91, "Object variable or With block variable not set (puntos)");
-    return {*e.puntos, *e.polilineas};
+    return {*vlm::servicio_entidades().puntos, *vlm::servicio_entidades().polilineas};
 }
 
 double EE() {
-    auto& e = vlm::enlace_dibujo();
-    return e.EE ? e.EE() : 0;
+    return vlm::servicio_entidades().EE ? vlm::servicio_entidades().EE() : 0;
 }
 
 void redibuja() {
-    if (auto& f = vlm::enlace_dibujo().Dibuja_Entidades) f();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
 
 void crea_punto(double X, double Y, double Z, std::int32_t capa) {
-    auto& f = vlm::enlace_dibujo().Punto_crea;
+    auto& f = vlm::servicio_entidades().Punto_crea;
     if (!f) throw vlm::VbError(91, "Object variable or With block variable not set (Punto_crea)");
     f("", X, Y, Z, "@", capa);
 }
@@ -168,7 +167,7 @@ void Pol_Inserta_Punto_Perfil(std::int32_t n, std::int32_t pt, double& X, double
             udt_Conexion& q = en(d.cn.Cn, n);
             inserta_vertice(q, elegido, d.pt.nPtos);
             redibuja();
-            if (auto& l = vlm::enlace_dibujo().Linea_Pinta_2P) l(FX, FY, X, Y, 0xFFFFFF);
+            if (auto& l = vlm::servicio_entidades().Linea_Pinta_2P) l(FX, FY, X, Y, 0xFFFFFF);
         },
         vlm::Informe_Central);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
 #include "app/core/util/error_informe.h"
 #include "common/errores.h"
@@ -49,28 +50,29 @@ std::int32_t Progreso_Inicia_intervalo(std::int32_t n, std::int16_t& pasos, std:
     return static_cast<std::int32_t>(intervalo);
 }
 
-void Show_Printer0(QWidget* formulario) {
-    vlm::Atrapa("Show_Printer0 - Error nº ", [&] { vlm::platform::c_Print().Show_Printer(formulario, 0); },
+void Show_Printer0() {
+    vlm::Atrapa("Show_Printer0 - Error nº ",
+                [&] { vlm::platform::c_Print().Show_Printer(vlm::platform::dueños_dialogo().principal, 0); },
                 vlm::Informe_Central);
 }
 
 void Configura_Pagina_Dibujo() {
-    QWidget* area = vlm::enlace_ventanas().area_dibujo;
-    vlm::platform::c_Print().Configuarar_Pagina(area ? area : vlm::enlace_ventanas().ventana_principal);
+    const auto& d = vlm::platform::dueños_dialogo();
+    vlm::platform::c_Print().Configuarar_Pagina(d.area_dibujo ? d.area_dibujo : d.principal);
 }
 
 void Configura_Pagina_Impresora() {
-    vlm::platform::c_Print().Configuarar_Pagina(vlm::enlace_ventanas().ventana_principal);
+    vlm::platform::c_Print().Configuarar_Pagina(vlm::platform::dueños_dialogo().principal);
 }
 
 void Muestra_Compatibilidad() {
-    auto& f = vlm::enlace_ventanas().Compativilidad;
+    auto& f = vlm::servicio_ventana().Compativilidad;
     if (!f) throw vlm::VbError(429, "ActiveX component can't create object");
     f();
 }
 
 void Muestra_Novedades() {
-    auto& f = vlm::enlace_ventanas().Novedades;
+    auto& f = vlm::servicio_ventana().Novedades;
     if (!f) throw vlm::VbError(429, "ActiveX component can't create object");
     f();
 }

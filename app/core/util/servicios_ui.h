@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <string>
 
-class QWidget;
-
 // Prepares the main window's progress bar for a loop over n items and
 // returns the update interval in items (callers set Value to i / interval
 // when that is whole). `pasos` and `reduce` (-1: fewer steps below 10000
 // items) are in/out. Never throws; without a bar the bar steps are skipped.
 std::int32_t Progreso_Inicia_intervalo(std::int32_t n, std::int16_t& pasos, std::int16_t& reduce) noexcept;
 
-// The printer dialog owned by `formulario`; errors reported centrally.
-void Show_Printer0(QWidget* formulario);
+// The printer dialog owned by the main window; errors reported centrally.
+void Show_Printer0();
 // The page set-up dialog owned by the drawing area's window / the main
 // window. Errors reach the caller.
 void Configura_Pagina_Dibujo();

@@ -41,7 +41,7 @@ struct Mundo {
     Mundo() {
         Estado_Reinicia();
         Proyecto_Reinicia();
-        servicios().Carpeta_Programa = [this] { return prog.str(); };
+        servicio_ventana().Carpeta_Programa = [this] { return prog.str(); };
         set_informe_errores([this](const std::string& m, const std::string&) { errores.push_back(m); });
         Nuevo_FF();
     }

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         dibujo_vacio();
         inst = std::make_unique<DialogosGuionados::Instala>(guion);
-        servicios_mdt().Parametros_Triangulacion_Pide = [this](double& D, double& E, double, double, bool, bool& C,
+        vlm::servicio_terreno().Parametros_Triangulacion_Pide = [this](double& D, double& E, double, double, bool, bool& C,
                                                                std::int32_t&, double, std::int32_t,
                                                                std::int32_t& Z0, const std::string&) {
             D = lado;
@@ -36,9 +36,12 @@ protected:
             C = cancela;
             Z0 = 0;
         };
-        servicios_mdt().Calcula_MDT2 = [this](bool, bool) { ++clasicas; };
+        vlm::servicio_terreno().Calcula_MDT2 = [this](bool, bool) { ++clasicas; };
     }
-    void TearDown() override { Reinicia_MDT(); }
+    void TearDown() override {
+        Reinicia_MDT();
+        vlm::Servicios_Reinicia();
+    }
 
     void modelo_previo() { pon_triangulos({{1, 2, 3}, {1, 3, 2}}); }
 };
@@ -123,7 +126,7 @@ TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
     pon_nube(uniforme(20000, 43, 500, 0, 0));
     modelo_previo();
     bool preguntado = false;
-    servicios_mdt().Atiende_Mensajes = [&] {
+    vlm::servicio_proceso().Atiende_Mensajes = [&] {
         if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
             preguntado = true;
             guion.respuestas = {resp::Yes};
@@ -142,7 +145,7 @@ TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
     std::vector<std::int32_t> v;
     for (int i = 0; i < 40; ++i) v.push_back(pon_punto(5 + 2.25 * i, 50 + (i % 2) * 3.5));
     pon_polilinea(v);
-    servicios_mdt().Atiende_Mensajes = [&] {
+    vlm::servicio_proceso().Atiende_Mensajes = [&] {
         if (Etiqueta_Actual(0) == "Insertando lineas de rotura...")
             R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("Si"));
     };

@@ -199,9 +199,9 @@ TEST_F(Terreno, TocadoYCota) {
     EXPECT_EQ(fuera, -1);
     EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[0], 50);  // the probe slot
     // The pointer moved: the read-out gives up.
-    servicios_mdt().Movimiento_Pendiente = [] { return true; };
+    vlm::servicio_proceso().Movimiento_Pendiente = [] { return true; };
     EXPECT_EQ(MDT_tocado(5, 5, 0, 0), -1);
-    servicios_mdt().Movimiento_Pendiente = [] { return false; };
+    vlm::servicio_proceso().Movimiento_Pendiente = [] { return false; };
     // A triangle naming one point twice is repaired away, then found again.
     pon_triangulos({{a, a, b}, {a, b, c}, {a, c, d}});
     EXPECT_EQ(MDT_tocado(7, 3, 0, 0), 0);

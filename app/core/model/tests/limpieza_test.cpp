@@ -116,7 +116,7 @@ TEST_F(ModeloDibujo, LimpiaSelQuitaLasEntradasQueNoNombranNada) {
 
 TEST_F(ModeloDibujo, SinCapasSePideUnaNueva) {
     int dialogos = 0;
-    vlm::servicios().Capa_Nueva_Propiedades = [&] { ++dialogos; };
+    vlm::servicio_ventana().Capa_Nueva_Propiedades = [&] { ++dialogos; };
     Limpia_Capas();
     Limpia_Sel();
     EXPECT_EQ(dialogos, 2);
@@ -175,7 +175,7 @@ TEST_F(ModeloDibujo, UnFalloEnLaReparacionSeInformaYLimpiaLaMarca) {
     pon_capas(d.Cp, 1);
     pon_textos(d.TeX, {"a", "b"});
     d.TeX.NoTex = 2;
-    vlm::servicios().Capa_Nueva_Propiedades = [] { throw vlm::VbError(13, "Type mismatch"); };
+    vlm::servicio_ventana().Capa_Nueva_Propiedades = [] { throw vlm::VbError(13, "Type mismatch"); };
     d.Cp.nocap = 0;
     Marcas_Limpieza = "00000100";
     Limpia_Capas();

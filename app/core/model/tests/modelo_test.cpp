@@ -48,7 +48,7 @@ TEST_F(ModeloDibujo, BorraTodoDejaLosArraysConSoloElElementoCero) {
     Transitorio.Perfil_Copia_n = 12;
     d.Sel_Pun.n = 1; d.Sel_Pun.L.ReDim(1); d.Sel_Pun.L[1] = 3;
     bool anulada = false;
-    vlm::servicios().Orden_Anula = [&](bool keep) { anulada = !keep; };
+    vlm::servicio_ordenes().Orden_Anula = [&](bool keep) { anulada = !keep; };
     Borra_Todo();
     for (auto* a : {&d.Pt.X, &d.Pt.Y, &d.Pt.z}) EXPECT_EQ(a->size(), 1u);
     EXPECT_EQ(d.Pt.Nmb.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(ModeloDibujo, BorraMDTDejaMenosUnoYVerticesDeUnElemento) {
 }
 
 TEST_F(ModeloDibujo, DibujosIniciaDejaUnPlanoNuevo) {
-    vlm::servicios().Carpeta_Programa = [] { return std::string("/opt/velmora"); };
+    vlm::servicio_ventana().Carpeta_Programa = [] { return std::string("/opt/velmora"); };
     Dibujos.D.ReDim(4);
     Dibujos.N = Dibujos.a = 4;
     Dibujos_Inicia();
@@ -180,8 +180,8 @@ TEST_F(ModeloDibujo, CargaReparaDefVertYColoresDeCurvas) {
     Dibujos.D[1].Cv.Param.color_m = 0;
     double slider = 0;
     std::string ev;
-    vlm::servicios().EV_Slider = [&](double v) { slider = v; };
-    vlm::servicios().EV_Texto = [&](const std::string& t) { ev = t; };
+    vlm::servicio_vista().EV_Slider = [&](double v) { slider = v; };
+    vlm::servicio_vista().EV_Texto = [&](const std::string& t) { ev = t; };
     ASSERT_TRUE(Velmora_Lee1(false));
     EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 1.0);
     EXPECT_EQ(Dibujo_Actual.Tri.ColorMaestras, 12631232);
@@ -193,14 +193,14 @@ TEST_F(ModeloDibujo, CargaReparaDefVertYColoresDeCurvas) {
 TEST_F(ModeloDibujo, DocumentoConservaSuTextoEntreGuardadosYCargas) {
     Dibujos.D[1].CLASE = "OTROS";
     const std::string texto = "Informe\r\nlínea 2";
-    vlm::servicios().Texto1_Pon(texto);
+    vlm::servicio_ventana().Texto1_Pon(texto);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(Velmora_Haz());
-        vlm::servicios().Texto1_Pon("");
+        vlm::servicio_ventana().Texto1_Pon("");
         ASSERT_TRUE(Velmora_Lee1(false));
     }
     EXPECT_EQ(Dibujos.D[1].OT, texto);
-    EXPECT_EQ(vlm::servicios().Texto1_Lee(), texto);
+    EXPECT_EQ(vlm::servicio_ventana().Texto1_Lee(), texto);
 }
 
 TEST_F(ModeloDibujo, GuardarFueraDelAlmacenAñadeElDibujoYLoInforma) {
@@ -245,8 +245,8 @@ TEST_F(ModeloDibujo, CargarConservandoNoTocaSeleccionNiControles) {
     d.Sel_Pun.n = 1; d.Sel_Pun.L.ReDim(1); d.Sel_Pun.L[1] = 2;
     Transitorio.Perfil_Copia_n = 9;
     int llamadas = 0;
-    vlm::servicios().EV_Slider = [&](double) { ++llamadas; };
-    vlm::servicios().Zoom_Extensiones = [&] { ++llamadas; };
+    vlm::servicio_vista().EV_Slider = [&](double) { ++llamadas; };
+    vlm::servicio_vista().Zoom_Extensiones = [&] { ++llamadas; };
     Dibujos.D[1].Cb.Otro = "Redibuja";
     ASSERT_TRUE(Velmora_Lee1(true));
     EXPECT_EQ(d.Sel_Pun.n, 1);
@@ -314,7 +314,7 @@ TEST_F(ModeloDibujo, ReponDibujoDeCad) {
     pon_puntos(Dibujo_Recibido.Pt, 4);
     Dibujo_Recibido.Nombre = "de CAD";
     bool dibujado = false;
-    vlm::servicios().Dibuja_Entidades = [&] { dibujado = true; };
+    vlm::servicio_vista().Dibuja_Entidades = [&] { dibujado = true; };
     Repon_Dibujo_de_Cad();
     EXPECT_EQ(Dibujos.D[1].Nombre, "de CAD");
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 4);
@@ -506,7 +506,7 @@ TEST_F(ModeloSumar, SinTextosYEleccionCancelada) {
     const auto antes = Dibujos;
     dib = 0;
     bool preguntado = false;
-    vlm::servicios().Elige_Dibujo = [&](std::int16_t& e, bool&) { preguntado = true; e = 0; };
+    vlm::servicio_ventana().Elige_Dibujo = [&](std::int16_t& e, bool&) { preguntado = true; e = 0; };
     Sumar_Dibujo(dib, mdt, true, false, false);
     EXPECT_TRUE(preguntado);
     EXPECT_EQ(dib, 0);

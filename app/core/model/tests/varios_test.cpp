@@ -207,13 +207,13 @@ TEST_F(ModeloDibujo, TransformacionesDePantalla) {
     Pdf_Salida.ON = true;
     Pdf_Salida.W = 1600;
     Pdf_Salida.H = 1200;
-    vlm::servicios().Area_Dibujo_Tamaño = [](float& sw, float& sh) { sw = 800; sh = 400; };
+    vlm::servicio_vista().Area_Dibujo_Tamaño = [](float& sw, float& sh) { sw = 800; sh = 400; };
     EXPECT_EQ(Pantalla_a_X(10), fuera);
     EXPECT_EQ(Pantalla_a_Y(100), (400 - 300) * 0.5 + 2000);
     for (float p : {1.0f, 3.3f, 250.7f}) EXPECT_NEAR(Metros_a_Pixeles(static_cast<float>(Pixeles_a_Metros_DPI(p))), p, 1e-4 * p);
     EXPECT_EQ(Pixeles_a_Metros(8), 4);  // no print handling
 
-    vlm::servicios().Area_Dibujo_Tamaño = [](float& sw, float& sh) { sw = 0; sh = 0; };
+    vlm::servicio_vista().Area_Dibujo_Tamaño = [](float& sw, float& sh) { sw = 0; sh = 0; };
     EXPECT_THROW(Pantalla_a_X(1), vlm::VbError);
     Pdf_Salida.ON = false;
     z.EE = 0;

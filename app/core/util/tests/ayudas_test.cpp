@@ -1,6 +1,7 @@
 // Small shared helpers.
 #include <gtest/gtest.h>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/ayudas.h"
 #include "dibujo_prueba.h"
 #include "platform/errorwin/ventana_error_guion.h"
@@ -146,12 +147,11 @@ struct ControlFalso : vlm::ControlMovil {
 TEST(Ayudas, ArrastrarUnControl) {
     double cx = 1500, cy = 2600;
     int eventos = 0;
-    auto& e = vlm::enlace_ventanas();
-    e.cursor_twips = [&](double& x, double& y) {
+    vlm::servicio_ventana().cursor_twips = [&](double& x, double& y) {
         x = cx;
         y = cy;
     };
-    e.DoEvents = [&] { ++eventos; };
+    vlm::servicio_proceso().Atiende_Mensajes = [&] { ++eventos; };
     ControlFalso c;
     Mueve_CtrlSeleccionar(2, c);  // right button: nothing
     EXPECT_EQ(c.frente, 0);
@@ -165,8 +165,8 @@ TEST(Ayudas, ArrastrarUnControl) {
     EXPECT_EQ(c.l, 2500);
     EXPECT_EQ(c.t, 2400);
     EXPECT_EQ(eventos, 2);
-    e.cursor_twips = nullptr;
-    e.DoEvents = nullptr;
+    vlm::servicio_ventana().cursor_twips = nullptr;
+    vlm::servicio_proceso().Atiende_Mensajes = nullptr;
 }
 
 }  // namespace

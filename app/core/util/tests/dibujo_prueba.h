@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
 
 namespace prueba {
@@ -35,17 +36,16 @@ public:
         cp.Capas.ReDim(2);
         cp.Capas[1].activa = -1;
         cp.Capas[2].activa = 0;  // off
-        auto& e = vlm::enlace_dibujo();
-        e = {};
-        e.puntos = &pt;
-        e.polilineas = &cn;
-        e.capas = &cp;
-        e.marcas = &marcas;
-        e.EE = [this] { return ee; };
-        e.capa_actual = [this] { return capa_actual; };
-        e.Punto_crea = [this](const std::string& n, double X, double Y, double Z, const std::string& c,
-                              std::int32_t capa) { punto(n, X, Y, Z, c, capa); };
-        e.crea_Pol = [this](std::int32_t n) {
+        vlm::Servicios_Reinicia();
+        vlm::servicio_entidades().puntos = &pt;
+        vlm::servicio_entidades().polilineas = &cn;
+        vlm::servicio_entidades().capas = &cp;
+        vlm::servicio_entidades().marcas = &marcas;
+        vlm::servicio_entidades().EE = [this] { return ee; };
+        vlm::servicio_entidades().capa_actual = [this] { return capa_actual; };
+        vlm::servicio_entidades().Punto_crea = [this](const std::string& n, double X, double Y, double Z, const std::string& c,
+                              std::int32_t capa) { return punto(n, X, Y, Z, c, capa); };
+        vlm::servicio_entidades().crea_Pol = [this](std::int32_t n) {
             ++cn.NoPoli;
             cn.Cn.ReDimPreserve(cn.NoPoli);
             auto& p = cn.Cn[static_cast<std::size_t>(cn.NoPoli)];
@@ -53,12 +53,12 @@ public:
             p.Ver.ReDim(n);
             p.Capa = capa_actual;
         };
-        e.Dibuja_Entidades = [this] { ++redibujos; };
-        e.Linea_Pinta_2P = [this](double a, double b, double c, double d, std::int32_t col) {
+        vlm::servicio_vista().Dibuja_Entidades = [this] { ++redibujos; };
+        vlm::servicio_entidades().Linea_Pinta_2P = [this](double a, double b, double c, double d, std::int32_t col) {
             lineas.push_back({a, b, c, d, col});
         };
     }
-    ~Dibujo() { vlm::enlace_dibujo() = {}; }
+    ~Dibujo() { vlm::Servicios_Reinicia(); }
 
     std::int32_t punto(const std::string& n, double X, double Y, double Z, const std::string& c = "",
                        std::int32_t capa = 1) {

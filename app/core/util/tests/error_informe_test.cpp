@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
 #include "app/core/util/error_informe.h"
 #include "common/errores.h"
@@ -50,11 +51,11 @@ struct Entorno {
     vlm::platform::ShellGrabador::Instala is{shell};
     Entorno() {
         vlm::Error_Informe_Reinicia();
-        vlm::set_proveedor_estado(nullptr);
+        vlm::servicio_ventana().Estado_Programa = nullptr;
     }
     ~Entorno() {
         vlm::Error_Informe_Reinicia();
-        vlm::set_proveedor_estado(nullptr);
+        vlm::servicio_ventana().Estado_Programa = nullptr;
     }
 };
 
@@ -141,7 +142,7 @@ TEST(ErrorInforme, ConsultaCodificadaConLosValoresDelPrograma) {
     R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Total T", std::string_view("300"));
     R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Ordenes", std::string_view("44"));
     R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Puntos", std::string_view("1000"));
-    vlm::set_proveedor_estado([] {
+    vlm::servicio_ventana().Estado_Programa = [] {
         vlm::EstadoPrograma s;
         s.almacen_dimensionado = true;
         s.N = 3;
@@ -151,7 +152,7 @@ TEST(ErrorInforme, ConsultaCodificadaConLosValoresDelPrograma) {
         s.titulo_ventana = "Velmora 2026 : /home/ana/obras/A&B #1.vel";
         s.etiqueta_version = "Velmora 2026";
         return s;
-    });
+    };
     Error_Informe("Curvas - Error nº 9: Subscript out of range", "Velmora", "", false, false, false);
     ASSERT_EQ(srv.rutas.size(), 1u);
     const std::string& r = srv.rutas[0];
@@ -180,11 +181,11 @@ TEST(ErrorInforme, ConsultaCodificadaConLosValoresDelPrograma) {
 TEST(ErrorInforme, SinAlmacenYEnCierre) {
     Entorno e;
     R_Grabar_un_dato_en_Win("Velmora", "Proceso", "Direccion Informe", std::string_view("http://127.0.0.1:1/"));
-    vlm::set_proveedor_estado([] {
+    vlm::servicio_ventana().Estado_Programa = [] {
         vlm::EstadoPrograma s;
         s.titulo_ventana = "Velmora 2026 : C:\\obras\\x.vel";
         return s;
-    });
+    };
     auto q = consulta(vlm::Direccion_Informe("m", "Velmora", "o", false, "2026-01-02 03:04:05"));
     EXPECT_EQ(valor(q, "Hora"), "0 -x.vel");  // no " -> " part
     EXPECT_EQ(valor(q, "INICIO"), "2026-01-02 03:04:05");

@@ -1,6 +1,7 @@
 // Progress interval, printer and window wrappers, clipboard.
 #include <gtest/gtest.h>
 
+#include "app/core/servicios/servicios.h"
 #include "app/core/util/enlace.h"
 #include "app/core/util/servicios_ui.h"
 #include "common/errores.h"
@@ -56,25 +57,25 @@ struct ImpresoraFalsa : vlm::platform::ServicioImpresora {
 TEST(ServiciosUi, ImpresoraYVentanas) {
     ImpresoraFalsa f;
     auto* previa = vlm::platform::set_servicio_impresora(&f);
-    auto& e = vlm::enlace_ventanas();
+    auto& e = vlm::platform::dueños_dialogo();
     auto* principal = reinterpret_cast<QWidget*>(0x10), *area = reinterpret_cast<QWidget*>(0x20);
-    e.ventana_principal = principal;
+    e.principal = principal;
     e.area_dibujo = area;
-    Show_Printer0(principal);
+    Show_Printer0();
     Configura_Pagina_Dibujo();
     Configura_Pagina_Impresora();
     EXPECT_EQ(f.dueños, (std::vector<QWidget*>{principal, area, principal}));
-    e.ventana_principal = e.area_dibujo = nullptr;
+    e.principal = e.area_dibujo = nullptr;
     vlm::platform::set_servicio_impresora(previa);
 
     EXPECT_THROW(Muestra_Compatibilidad(), vlm::VbError);  // no forms library: reaches the caller
     int n = 0;
-    e.Compativilidad = [&] { ++n; };
-    e.Novedades = [&] { n += 10; };
+    vlm::servicio_ventana().Compativilidad = [&] { ++n; };
+    vlm::servicio_ventana().Novedades = [&] { n += 10; };
     Muestra_Compatibilidad();
     Muestra_Novedades();
     EXPECT_EQ(n, 11);
-    e.Compativilidad = e.Novedades = nullptr;
+    vlm::servicio_ventana().Compativilidad = vlm::servicio_ventana().Novedades = nullptr;
 }
 
 TEST(ServiciosUi, CopiaAlPortapapeles) {

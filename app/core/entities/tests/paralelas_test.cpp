@@ -1,0 +1,264 @@
+// Parallel polylines, the orientation test and walls.
+#include <cmath>
+
+#include "app/core/entities/paralelas.h"
+#include "app/core/entities/pared.h"
+#include "app/core/entities/tests/fixture_creacion.h"
+#include "common/registro.h"
+
+namespace vlm::test_creacion {
+namespace {
+
+// Points at the given (x, y, z) and one polyline through them in order
+// (a repeated index closes it).
+void polilinea_de(const std::vector<std::array<double, 3>>& xyz, std::vector<std::int32_t> ver) {
+    Entidad::capas(2);
+    auto& p = Dibujo_Actual.Pt;
+    const int n = static_cast<int>(xyz.size());
+    test_modelo::pon_puntos(p, n);
+    for (int i = 1; i <= n; ++i) {
+        p.X[static_cast<std::size_t>(i)] = xyz[static_cast<std::size_t>(i - 1)][0];
+        p.Y[static_cast<std::size_t>(i)] = xyz[static_cast<std::size_t>(i - 1)][1];
+        p.z[static_cast<std::size_t>(i)] = xyz[static_cast<std::size_t>(i - 1)][2];
+    }
+    test_modelo::pon_polis(Dibujo_Actual.Cn, {test_modelo::polilinea(ver, 0, 2)});
+    Dibujo_Actual.Capa_Actual = 1;
+}
+
+// Vertex coordinates of polyline k.
+std::vector<std::array<double, 2>> vertices(int k) {
+    std::vector<std::array<double, 2>> r;
+    const auto& c = Pol(k);
+    for (int v = 1; v <= c.nVer; ++v) {
+        const int p = c.Ver[static_cast<std::size_t>(v)];
+        r.push_back({std::round(PX(p) * 1e6) / 1e6, std::round(PY(p) * 1e6) / 1e6});
+    }
+    return r;
+}
+
+using V = std::vector<std::array<double, 2>>;
+using EntidadParalelas = Entidad;
+
+TEST_F(EntidadParalelas, AbiertaALaDerecha) {
+    polilinea_de({{0, 0, 1}, {10, 0, 2}, {10, 10, 3}}, {1, 2, 3});
+    double D = 1;
+    Paralela_a_Pol(1, D, -1, -1);
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+    EXPECT_EQ(vertices(2), (V{{0, -1}, {11, -1}, {11, 10}}));
+    EXPECT_DOUBLE_EQ(PZ(Pol(2).Ver[2]), 2);
+    EXPECT_EQ(Pol(2).Ver[0], 0);
+    EXPECT_EQ(Pol(2).Capa, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[4], "");
+}
+
+TEST_F(EntidadParalelas, CuadradoHorarioEncogeAntihorarioCrece) {
+    polilinea_de({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, {1, 2, 3, 4, 1});
+    double D = 1;
+    Paralela_a_Pol(1, D, -1, -1);
+    EXPECT_EQ(vertices(2), (V{{1, 9}, {9, 9}, {9, 1}, {1, 1}, {1, 9}}));
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 4 + 4);
+    EXPECT_EQ(Pol_Invertir(1, -1), 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 8);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+
+    polilinea_de({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {1, 2, 3, 4, 1});
+    Paralela_a_Pol(1, D, -1, -1);
+    EXPECT_EQ(vertices(2), (V{{11, -1}, {11, 11}, {-1, 11}, {-1, -1}, {11, -1}}));
+    EXPECT_EQ(Pol_Invertir(1, -1), 0);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+}
+
+TEST_F(EntidadParalelas, AlineadosYMarchaAtras) {
+    polilinea_de({{0, 0, 0}, {5, 0, 0}, {10, 0, 0}}, {1, 2, 3});
+    double D = 2;
+    Paralela_a_Pol(1, D, -1, -1);
+    EXPECT_EQ(vertices(2), (V{{0, -2}, {5, -2}, {10, -2}}));
+    // The polyline turns back on itself: the join is the end of the first
+    // offset segment, not a stale value.
+    polilinea_de({{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, {1, 2, 3});
+    Paralela_a_Pol(1, D, -1, -1);
+    EXPECT_EQ(vertices(2), (V{{0, -2}, {10, -2}, {5, 2}}));
+    EXPECT_TRUE(informes.empty());
+}
+
+TEST_F(EntidadParalelas, DistanciaPreguntada) {
+    polilinea_de({{0, 0, 0}, {10, 0, 0}}, {1, 2});
+    struct Caso {
+        double dado;
+        const char* respuesta;
+        double guardado, y;  // y < 0: right (south); y > 0: left
+    };
+    int creadas = 1;
+    for (const Caso& c : {Caso{-2.5, "2,5", 2.5, 2.5}, Caso{3, "-2.5", -2.5, 2.5}, Caso{1, "4", 4, -4}}) {
+        guion.imputs.push_back({c.respuesta, vlm::Cierre::Aceptar});
+        double D = c.dado;
+        Paralela_a_Pol(1, D, 0, -1);
+        ++creadas;
+        ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, creadas);
+        EXPECT_DOUBLE_EQ(D, c.guardado);
+        EXPECT_NEAR(PY(Pol(creadas).Ver[1]), c.y, 1e-9);
+    }
+    EXPECT_EQ(guion.imputs_pedidos[0], (std::pair<std::string, std::string>{"2.500", "Distancia paralela:"}));
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    for (const char* r : {"", "0", "abc"}) {
+        guion.imputs.push_back({r, vlm::Cierre::Aceptar});
+        double D = 5;
+        Paralela_a_Pol(1, D, 0, -1);
+        EXPECT_DOUBLE_EQ(D, 0);
+    }
+    guion.imputs.push_back({"7", vlm::Cierre::Cancelar});
+    double D = 5;
+    Paralela_a_Pol(1, D, 0, -1);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, creadas);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n);
+}
+
+TEST_F(EntidadParalelas, SegmentoYDinamica) {
+    polilinea_de({{0, 0, 1}, {10, 0, 2}, {10, 10, 3}}, {1, 2, 3});
+    // Click 3 to the left (north) of P1 -> P2; the answer keeps that side.
+    guion.imputs.push_back({"2", vlm::Cierre::Aceptar});
+    Paralela_Segemnto(1, 2, 4, 3);
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "3.000");
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+    EXPECT_EQ(vertices(2), (V{{0, 2}, {10, 2}}));
+    EXPECT_DOUBLE_EQ(PZ(Pol(2).Ver[2]), 2);
+    // A click on the segment's line suggests 0; a typed 0 copies the segment.
+    Paralela_Segemnto(1, 2, 4, 0);
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "0.000");
+    EXPECT_EQ(vertices(3), (V{{0, 0}, {10, 0}}));
+    guion.imputs.push_back({"", vlm::Cierre::Cancelar});
+    Paralela_Segemnto(1, 2, 4, 3);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 3);
+    // The dynamic parallel: the click's side and distance are offered.
+    vlm::platform::Superficie_Grabadora s;
+    vlm::servicio_vista().draw = &s;
+    Dibujo_Actual.Zm.EE = 1;
+    Paralela_Dinamica(1, 2, 4, -1.5, 1);
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "1.500");
+    EXPECT_EQ(vertices(4), (V{{0, -1.5}, {11.5, -1.5}, {11.5, 10}}));
+    EXPECT_EQ(s.Cuenta("lineas"), 2);
+}
+
+TEST_F(EntidadParalelas, InvertirSinSuperficie) {
+    // There and back along one segment: the parallel encloses nothing.
+    polilinea_de({{0, 0, 0}, {10, 0, 0}}, {1, 2, 1});
+    EXPECT_EQ(Pol_Invertir(1, -1), 0);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"La polilínea no tiene superficie"});
+    EXPECT_EQ(guion.cajas.llamadas.at(0).title, "Plataforma");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+}
+
+TEST_F(EntidadParalelas, EnVista3DLeeLasCoordenadasVerdaderas) {
+    polilinea_de({{0, 0, 1}, {10, 0, 2}}, {1, 2});
+    Vista_3D.ON = true;
+    X_Planta = Dibujo_Actual.Pt.X;
+    Y_Planta = Dibujo_Actual.Pt.Y;
+    Z_Planta = Dibujo_Actual.Pt.z;
+    for (int i = 1; i <= 2; ++i) Dibujo_Actual.Pt.X[static_cast<std::size_t>(i)] = 500;  // projected values
+    double D = 1;
+    Paralela_a_Pol(1, D, -1, -1);
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+    const int a = Pol(2).Ver[1], b = Pol(2).Ver[2];
+    EXPECT_DOUBLE_EQ(X_Planta[static_cast<std::size_t>(a)], 0);
+    EXPECT_DOUBLE_EQ(Y_Planta[static_cast<std::size_t>(a)], -1);
+    EXPECT_DOUBLE_EQ(X_Planta[static_cast<std::size_t>(b)], 10);
+    EXPECT_DOUBLE_EQ(Z_Planta[static_cast<std::size_t>(b)], 2);
+}
+
+using EntidadPared = Entidad;
+
+TEST_F(EntidadPared, AbiertaHorizontal) {
+    polilinea_de({{0, 0, 5}, {10, 0, 5}, {20, 0, 5}, {30, 0, 5}}, {1, 2, 3, 4});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {}, {}, {}});
+    int flechas = 0;
+    vlm::servicio_vista().Pinta_Flecha_Sentido = [&] { ++flechas; };
+    PARED(1);
+    EXPECT_EQ(flechas, 1);
+    const auto& f = guion.filas_vistas.at(0);
+    EXPECT_EQ(f.UBound(), 3);
+    EXPECT_EQ(f[3].Label, "Crear a la Izquierda");
+    auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 8);
+    ASSERT_EQ(d.Cn.NoPoli, 1 + 1 + 4);
+    EXPECT_EQ(vertices(2), (V{{0, -0.003}, {10, -0.003}, {20, -0.003}, {30, -0.003}}));
+    for (int i = 5; i <= 8; ++i) EXPECT_DOUBLE_EQ(PZ(i), 7);
+    EXPECT_EQ(Pol(2).Capa, 2);
+    EXPECT_EQ(Pol(6).Capa, 2);
+    EXPECT_EQ(Pol(3).Ver[1], 1);
+    EXPECT_EQ(Pol(3).Ver[2], 5);
+    EXPECT_EQ(Pol(6).Ver[1], 4);
+    EXPECT_EQ(Pol(6).Ver[2], 8);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Pared", "Izqu", ""), "No");
+}
+
+TEST_F(EntidadPared, AbiertaALaIzquierda) {
+    polilinea_de({{0, 0, 5}, {10, 0, 5}}, {1, 2});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{3, "Si"}}, {}, {}});
+    PARED(1);
+    EXPECT_EQ(vertices(2), (V{{0, 0.003}, {10, 0.003}}));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Pared", "Izqu", ""), "Si");
+    PARED(1);
+    EXPECT_EQ(guion.filas_vistas.at(1)[3].Text, "Si");
+}
+
+TEST_F(EntidadPared, CuadradoFueraODentro) {
+    for (bool horario : {true, false}) {
+        for (const char* interior : {"No", "Si"}) {
+            if (horario) polilinea_de({{0, 0, 0}, {0, 10, 0}, {10, 10, 0}, {10, 0, 0}}, {1, 2, 3, 4, 1});
+            else polilinea_de({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {1, 2, 3, 4, 1});
+            guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "1"}, {3, interior}}, {}, {}});
+            PARED(1);
+            auto& d = Dibujo_Actual;
+            ASSERT_EQ(d.Pt.nPtos, 8);
+            ASSERT_EQ(d.Cn.NoPoli, 1 + 1 + 4);
+            const auto c = vertices(2);
+            ASSERT_EQ(c.size(), 5u);
+            EXPECT_EQ(Pol(2).Ver[1], Pol(2).Ver[5]);
+            const bool fuera = c[0][0] < 0 || c[0][0] > 10;
+            EXPECT_EQ(fuera, std::string(interior) == "No") << horario << interior;
+            for (int i = 5; i <= 8; ++i) EXPECT_DOUBLE_EQ(PZ(i), 2);
+            EXPECT_EQ(Pol(3).Ver[1], 2);  // source vertex 2 to crest vertex 1
+            EXPECT_EQ(Pol(3).Ver[2], Pol(2).Ver[1]);
+        }
+    }
+}
+
+TEST_F(EntidadPared, InclinadaCoronacionHorizontal) {
+    polilinea_de({{0, 0, 1}, {10, 0, 3}, {20, 0, 2}}, {1, 2, 3});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{5, "Si"}}, {}, {}});
+    PARED(1);
+    const auto& f = guion.filas_vistas.at(0);
+    EXPECT_EQ(f[4].Label, "Coronación");
+    EXPECT_EQ(f[5].Label, "Horizontal");
+    for (int i = 4; i <= 6; ++i) EXPECT_DOUBLE_EQ(PZ(i), 5);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Pared", "Hori", ""), "1");
+    polilinea_de({{0, 0, 1}, {10, 0, 3}, {20, 0, 2}}, {1, 2, 3});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{2, "1"}, {5, "No"}}, {}, {}});
+    PARED(1);
+    EXPECT_DOUBLE_EQ(PZ(4), 2);
+    EXPECT_DOUBLE_EQ(PZ(5), 4);
+    EXPECT_DOUBLE_EQ(PZ(6), 3);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Pared", "Elevacion", ""), "1");
+}
+
+TEST_F(EntidadPared, DistanciaMinimaYCancelar) {
+    polilinea_de({{0, 0, 0}, {10, 0, 0}}, {1, 2});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "0.001"}}, {}, {}});
+    guion.cajas.respuestas.push_back(vlm::platform::resp::OK);
+    PARED(1);
+    EXPECT_EQ(mensajes(), std::vector<std::string>{"La distancia minima es 0.003"});
+    EXPECT_EQ(vertices(2), (V{{0, -0.003}, {10, -0.003}}));
+    polilinea_de({{0, 0, 0}, {10, 0, 0}}, {1, 2});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "0.001"}}, {}, {}});
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Cancel);
+    PARED(1);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    PARED(1);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
+}
+
+}  // namespace
+}  // namespace vlm::test_creacion

@@ -1,0 +1,12 @@
+#pragma once
+// Layer maintenance of the current drawing and the layer list of the main
+// window (through servicio_ventana().capas).
+
+// Merges layers of the same name into the first of that name.
+void Capas_Agrupar_iguales(bool& callado);
+// Deletes the layers that hold no entity (at least one layer remains).
+void Capas_eliminar_vacias(bool& interactivo, bool& sin_redibujo);
+// Rebuilds the layer list and the per-layer counts (Cuentas_Capas). The
+// output is true when the layer last applied from the list holds entities
+// that are shown.
+void CAPAS_ACTUALIZA(bool& bandera);

@@ -1,0 +1,132 @@
+#include "app/core/model/interaccion.h"
+
+#include <algorithm>
+
+#include "common/texto.h"
+
+t_Raton_Estado Raton_Estado;
+t_Insercion Insercion;
+t_Vista_Estado Vista_Estado;
+std::int32_t Atributos_n = 0;
+VArray<t_Atributo> Atributos;
+VArray<t_Cuenta_Capa> Cuentas_Capas;
+std::int32_t Eje_Actual = 0;
+
+namespace vlm {
+
+void Interaccion_Reinicia() {
+    Raton_Estado = {};
+    Insercion = {};
+    Vista_Estado = {};
+    Atributos_n = 0;
+    Atributos.Erase();
+    Cuentas_Capas.Erase();
+    Eje_Actual = 0;
+}
+
+std::int32_t Punto_Añade_Basico(const std::string& nombre, double x, double y, double z, const std::string& codigo) {
+    auto& p = Dibujo_Actual.Pt;
+    // Arrays hold elements 0..nPtos; an undimensioned array gets its element 0.
+    auto asegura = [&](auto& arr) {
+        if (arr.size() < static_cast<std::size_t>(p.nPtos) + 1) arr.ReDimPreserve(p.nPtos);
+    };
+    asegura(p.Nmb); asegura(p.X); asegura(p.Y); asegura(p.z); asegura(p.Codigo); asegura(p.Inform); asegura(p.CapaP);
+    const std::int32_t n = p.nPtos + 1;
+    auto pon = [&](auto& arr, auto v) {
+        arr.ReDimPreserve(n);
+        arr[static_cast<std::size_t>(n)] = v;
+    };
+    pon(p.Nmb, nombre);
+    pon(p.X, x);
+    pon(p.Y, y);
+    pon(p.z, z);
+    pon(p.Codigo, codigo);
+    pon(p.Inform, std::string());
+    pon(p.CapaP, Dibujo_Actual.Capa_Actual);
+    p.nPtos = n;
+    return n;
+}
+
+void Capa_Añade_Basica(const std::string& nombre, bool activa, std::int32_t color, std::int16_t tiplin) {
+    auto& c = Dibujo_Actual.Cp;
+    if (c.Capas.size() < static_cast<std::size_t>(c.nocap) + 1) c.Capas.ReDimPreserve(c.nocap);
+    c.nocap += 1;
+    c.Capas.ReDimPreserve(c.nocap);
+    udt_capa& l = c.Capas[static_cast<std::size_t>(c.nocap)];
+    l = udt_capa{};
+    l.Nombre = nombre;
+    l.activa = a_VBool(activa);
+    l.Color = color;
+    l.tiplin = tiplin;
+    Dibujo_Actual.Capa_Actual = static_cast<std::int16_t>(std::min<std::int32_t>(c.nocap, 32767));
+}
+
+void Nombres_Capas_Repara_Basico() {
+    auto& c = Dibujo_Actual.Cp;
+    for (std::int32_t i = 1; i <= c.nocap && static_cast<std::size_t>(i) < c.Capas.size(); ++i)
+        if (c.Capas[static_cast<std::size_t>(i)].Nombre.empty())
+            c.Capas[static_cast<std::size_t>(i)].Nombre = "Capa_" + std::to_string(c.nocap);
+}
+
+void Pol_Color_Basico(bool) {
+    auto& cn = Dibujo_Actual.Cn;
+    auto& c = Dibujo_Actual.Cp;
+    for (std::int32_t i = 1; i <= cn.NoPoli && static_cast<std::size_t>(i) < cn.Cn.size(); ++i) {
+        auto& p = cn.Cn[static_cast<std::size_t>(i)];
+        if (p.col == 0 && p.Capa >= 0 && static_cast<std::size_t>(p.Capa) < c.Capas.size())
+            p.col = c.Capas[static_cast<std::size_t>(p.Capa)].Color;
+    }
+    if (auto& f = servicio_vista().Dibuja_Entidades) f();
+}
+
+void MaxMin_MDT_Basico() {
+    auto& t = Dibujo_Actual.Tr;
+    auto& p = Dibujo_Actual.Pt;
+    auto& zm = Dibujo_Actual.Zm;
+    if (t.NoTri < 1 || p.nPtos < 2) return;
+    bool hay = false;
+    double mx = 0, mn = 0;
+    auto mira = [&](std::int32_t v) {
+        if (v < 1 || v > p.nPtos || static_cast<std::size_t>(v) >= p.z.size()) return;
+        double z = p.z[static_cast<std::size_t>(v)];
+        if (!hay) { mx = mn = z; hay = true; }
+        mx = std::max(mx, z);
+        mn = std::min(mn, z);
+    };
+    for (std::int32_t i = 0; i <= t.NoTri && static_cast<std::size_t>(i) < t.V1.size(); ++i) {
+        mira(t.V1[static_cast<std::size_t>(i)]);
+        mira(t.V2[static_cast<std::size_t>(i)]);
+        mira(t.V3[static_cast<std::size_t>(i)]);
+    }
+    zm.MaxZ = mx;
+    zm.MinZ = mn;
+}
+
+void Bloque_Codigo_Lee_Basico(std::string& codigo, std::string& nombre, double& rotacion, double& escala) {
+    rotacion = 0;
+    escala = 1;
+    nombre.clear();
+    if (codigo.empty()) return;
+    auto coma = codigo.find(',');
+    if (coma != std::string::npos && coma >= 1) codigo.resize(coma);
+    std::string resto = codigo.size() > 2 ? codigo.substr(2) : std::string();
+    auto b1 = resto.find('/');
+    nombre = resto.substr(0, b1);
+    if (b1 != std::string::npos) {
+        auto b2 = resto.find('/', b1 + 1);
+        escala = S_Val(resto.substr(b1 + 1, b2 == std::string::npos ? std::string::npos : b2 - b1 - 1));
+        if (!(escala > 0)) escala = 1;
+        if (b2 != std::string::npos) rotacion = S_Val(resto.substr(b2 + 1));
+    }
+    if (Pdf_Salida.ON && Vista_Estado.Marco_Modo == "C" && !nombre.empty() && nombre[0] == '*') rotacion = 0;
+}
+
+std::int32_t Dibujo_Datos_Busca_Basico(const std::string& nombre) {
+    for (std::int32_t i = 1; i <= Dibujos.N && static_cast<std::size_t>(i) < Dibujos.D.size(); ++i) {
+        const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+        if (r.CLASE != "DATOS1" && r.Nombre == nombre) return i;
+    }
+    return 0;
+}
+
+}  // namespace vlm

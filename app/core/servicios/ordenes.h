@@ -1,0 +1,28 @@
+#pragma once
+// The command engine and the commands of other subsystems that the lower
+// layers start. Installed by the command engine at start-up; an empty hook
+// skips its step.
+#include <cstdint>
+#include <functional>
+
+namespace vlm {
+
+struct Servicio_Ordenes {
+    std::function<void(bool)> Orden_Anula;     // cancels the command, interaction state reset
+    std::function<void()> Orden_Nombre_Vacia;  // the current command's name emptied (the command ends)
+    // Polyline editing commands run by the redraw wrappers.
+    std::function<void(std::int32_t pol)> Propiedades_Polilineas1;
+    std::function<void(std::int32_t punto)> Quita_pto_de_Pol;
+    std::function<void(std::int16_t capa)> Polilinea_crea_por_numero;
+    std::function<void()> Polilinea_colores_Por_Capa;
+    std::function<void(std::int16_t bandera)> Poli_color_Individual;
+    std::function<void(double)> Peralte_Aplica;  // tilts the loaded typical section at a station, linear works
+    // Prepares the empty drawing of a new project (one layer "Puntos", view
+    // and tree refreshed), main window; unset, the work-file commands do the
+    // least reset themselves.
+    std::function<void(bool)> Inicia_Fichero_Vacio;
+};
+
+Servicio_Ordenes& servicio_ordenes();
+
+}  // namespace vlm

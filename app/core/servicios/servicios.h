@@ -1,0 +1,19 @@
+#pragma once
+// Every service that a lower layer asks of a higher one, one header per
+// provider: the plan view (vista.h), the main window (ventana.h), long
+// processes (proceso.h), the command engine (ordenes.h), the terrain model
+// (terreno.h) and the entity appenders (entidades.h). Libraries never use
+// them.
+#include "app/core/servicios/entidades.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/terreno.h"
+#include "app/core/servicios/ventana.h"
+#include "app/core/servicios/vista.h"
+
+namespace vlm {
+
+// Every service back to its headless default (tests).
+void Servicios_Reinicia();
+
+}  // namespace vlm

@@ -1,0 +1,31 @@
+#pragma once
+// The terrain model's queries and builds, as the layers below it ask for
+// them. Installed by the terrain model at start-up; unset, the callers fall
+// back to their own least sound answer (a scan of the triangles, the text
+// unchanged, the parameters' defaults).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vlm {
+
+struct Servicio_Terreno {
+    // The triangle containing (X, Y) from triangle Desde, or a negative
+    // value; terrain model's index.
+    std::function<std::int32_t(double X, double Y, std::int32_t Desde)> MDT_tocado;
+    // 3D area of the model inside a polyline, set in the text; terrain model.
+    std::function<void(std::int32_t pol, std::string& texto)> Superficie_3D_MDT;
+    std::function<void(bool, bool)> Calcula_MDT2;  // the classic build (Mostrar, Redibujar), classic method
+    std::function<void(bool)> Calcula_curvado;     // contours computed, contour module
+    // The triangulation parameters dialog: maximum side, filter distance,
+    // cancel, triangle colour, zero-height count; in: heights, show flag,
+    // lowest height, active count, method word. Main window.
+    std::function<void(double& Distancia, double& Equi, double maxZ, double minZ, bool Mostrar, bool& Cancela,
+                       std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT, std::int32_t& PtosZ0,
+                       const std::string& Metodo)>
+        Parametros_Triangulacion_Pide;
+};
+
+Servicio_Terreno& servicio_terreno();
+
+}  // namespace vlm

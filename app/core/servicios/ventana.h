@@ -1,0 +1,101 @@
+#pragma once
+// The main window and its panels, as the lower layers ask for them. Installed
+// by the main window at start-up; an empty hook skips its step, except the
+// caption and the document text, which are kept in memory by default.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vlm {
+
+// The layer list of the main window (ListView1, labCapaPrinc, linPrinc,
+// Ico2(37)) as the refresh fills it.
+struct Item_Capa {
+    std::int32_t indice = 0;
+    std::string nombre;
+    std::int32_t icono = 0;
+    std::int32_t color = 0;        // swatch colour
+    std::string sub[4];            // swatch text, points, polylines, texts
+    std::string tooltip;
+    bool marcada = false;
+};
+class Vista_Capas {
+public:
+    virtual ~Vista_Capas() = default;
+    virtual void Limpia() = 0;
+    virtual void Añade(const Item_Capa& item) = 0;
+    virtual void Capa_Principal(const std::string& nombre, std::int32_t color_texto, std::int32_t color_capa) = 0;
+};
+
+// One node of the project tree.
+struct Nodo_Arbol {
+    std::string clave, texto, padre;  // padre empty: daz-level folder
+    std::int32_t imagen = 0, imagen_sel = 0;  // 0: none
+};
+// What the tree shows after a rebuild.
+struct Arbol_Vista {
+    std::vector<Nodo_Arbol> nodos;
+    std::string abrir;      // folder to expand, empty: none
+    std::string elegido;    // node to select, empty: none
+    std::string labArbol, labClase, labD;
+};
+class Vista_Arbol {
+public:
+    virtual ~Vista_Arbol() = default;
+    virtual void Muestra(const Arbol_Vista& a) = 0;
+    virtual void Quita_Nodo(std::int32_t indice) = 0;  // 1-based node index
+};
+
+// What the error report reads of the drawings store and the main window.
+struct EstadoPrograma {
+    bool almacen_dimensionado = false;  // Dibujos.D has elements
+    std::int32_t N = 0;                 // Dibujos.N
+    std::int32_t ubound_D = -1;         // upper bound of Dibujos.D
+    std::int32_t a = 0;                 // current drawing
+    std::string nombre_actual;          // Dibujos.D(a).Nombre
+    std::string titulo_ventana;         // caption of the main window
+    std::string etiqueta_version;       // caption of LabVersion
+};
+
+struct Servicio_Ventana {
+    Vista_Capas* capas = nullptr;  // the layers list, main window
+    Vista_Arbol* arbol = nullptr;  // the project tree, main window
+    // What the error report reads of the store and the window, main window;
+    // unset, the report leaves these out.
+    std::function<EstadoPrograma()> Estado_Programa;
+    // Window caption, main window. A replacement must keep Caption_Actual()
+    // up to date (call the default it replaces): the work-file commands read
+    // the project's path back from it.
+    std::function<void(const std::string&)> Caption_Pon;
+    std::function<void(const std::string&)> Texto1_Pon;  // document text box (WM_SETTEXT), main window
+    std::function<std::string()> Texto1_Lee;             // its text, main window
+    std::function<void()> Texto1_Oculta;                 // hides the document text box, main window
+    std::function<void()> Panel_Documento_Muestra;       // fraaPDF visible and in front, main window
+    std::function<std::string()> Carpeta_Programa;       // program folder, start-up
+    std::function<std::string()> Tipo_Fichero_Obra;      // "VEL", main window
+    std::function<std::string()> Carpeta_Fichero_Actual; // folder of the current work file, main window
+    std::function<void(int i, const std::string&)> Etiqueta;  // status label LabXYZ(i), main window
+    std::function<void()> Capas_Recuento;  // next redraw refreshes the layer counts, layers panel
+    // Selection counts last shown (points, polylines, texts), and the
+    // selection shown again, properties panel.
+    std::function<void(std::int32_t, std::int32_t, std::int32_t)> Sel_Cuentas_Mostradas;
+    std::function<void()> Capa_Nueva_Propiedades;             // layer creation dialog, main window
+    std::function<void(std::int16_t&, bool&)> Elige_Dibujo;   // drawing chooser (0 = cancelled), main window
+    std::function<void(bool)> Etiqueta_Deshacer;              // undo "X" label, main window
+    std::function<void(bool, bool)> Iconos_Deshacer;          // undo and redo icons, main window
+    std::function<void(const std::string&)> Informa;          // autosave label (hidden with ""), main window
+    std::function<void(int&)> Autoguardado_Propiedades;       // autosave interval dialog (600 = off), main window
+    std::function<void()> Reloj_Autoguardado_Para;            // stops the autosave clock, start-up
+    // The forms library's notice windows (compatibility, news), main window.
+    std::function<void()> Compativilidad, Novedades;
+    // Cursor position in twips of the screen, main window; unset: the desktop's cursor.
+    std::function<void(double& x, double& y)> cursor_twips;
+};
+
+Servicio_Ventana& servicio_ventana();
+
+// The caption and the document text last given to the default hooks.
+const std::string& Caption_Actual();
+
+}  // namespace vlm

@@ -1,3 +1,0 @@
-# Appending points one by one through Punto_crea, beside std::vector
-# push_back of the same records, at three sizes up to 1 M.
-vlm_add_bench(ent5_punto_crea SOURCES ${CMAKE_CURRENT_LIST_DIR}/ent5_punto_crea.cpp LIBS vlm_core_entities)

@@ -1,3 +1,0 @@
-# Reading a 1000 × 1000 ESRI ASCII grid (header by keyword, every value
-# checked), beside a bare std::from_chars pass over the same text.
-vlm_add_bench(m9_asc SOURCES ${CMAKE_CURRENT_LIST_DIR}/m9_asc.cpp LIBS vlm_core_model)
