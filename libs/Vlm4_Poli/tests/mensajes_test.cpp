@@ -14,7 +14,7 @@
 #include "libs/Vlm4_Poli/f_mensajes.h"
 #include "libs/Vlm4_Poli/mensajes_logica.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "vlm_test/modal.h"
 #include "platform/settings/settings.h"
 #include "vlm_test/support.h"
 
