@@ -411,6 +411,12 @@ TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
     }
+    // Opening the file again removes what the killed saves left beside it.
+    Mundo m;
+    Carga_Velmora(ruta, false);
+    EXPECT_TRUE(m.errores.empty());
+    for (const auto& e : fs::directory_iterator(d.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 TEST(Ejemplo, ElProyectoDeEjemploAbre) {
