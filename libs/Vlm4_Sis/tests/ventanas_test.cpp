@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/f_color.h"
@@ -64,6 +66,37 @@ TEST(FColor, PaletaGrisesEscapeYCierre) {
         c_Colores col;
         EXPECT_EQ(col.A_Color_Show(RGB(0, 0, 255)), RGB(0, 0, 255));
     });
+}
+
+// The labels of the picker show their whole text: each is as wide as its
+// text, and no control placed after it covers it.
+TEST(FColor, EtiquetasEnteras) {
+    vlm::test::FreshProfile perfil;
+    c_Color c;
+    c.NumColorPreSeleccVb = "255";
+    con_selector([](F_color& w) {
+        ASSERT_TRUE(w.Frame4->isVisible());
+        for (QLabel* l : {w.Label1, w.LB_por_capa, w.LB_capa_principal}) {
+            const int texto = l->fontMetrics().horizontalAdvance(l->text());
+            EXPECT_GE(l->width(), texto) << l->text().toStdString();
+        }
+        struct {
+            QLabel* etiqueta;
+            std::vector<QWidget*> despues;
+        } filas[] = {{w.Label1, {w.TX_color, w.SH_color}}, {w.LB_capa_principal, {w.BT_por_capa}}};
+        for (const auto& f : filas)
+            for (QWidget* o : f.despues) {
+                EXPECT_FALSE(f.etiqueta->geometry().intersects(o->geometry()))
+                    << f.etiqueta->text().toStdString() << " " << f.etiqueta->x() << "+" << f.etiqueta->width()
+                    << " under a control at " << o->x();
+                // ... and what moved still lies inside its frame and the window.
+                EXPECT_LE(o->geometry().right(), o->parentWidget()->width()) << o->metaObject()->className();
+                EXPECT_LE(o->parentWidget()->geometry().right(), w.width());
+            }
+        EXPECT_LE(w.BT_aceptar->parentWidget()->geometry().right(), w.width());
+        EXPECT_LE(w.LB_error->geometry().right(), w.LB_error->parentWidget()->width());
+        QTest::mouseClick(w.BT_cancelar, Qt::LeftButton);
+    }, [&] { c.ColorShow(); });
 }
 
 TEST(FColor, RechazaNegativoYPorCapa) {
