@@ -38,18 +38,19 @@ struct Contestador::Estado {
 
     void tick() {
         if (reloj.elapsed() > limite()) {
+            QWidget* m = QApplication::activeModalWidget();
+            QWidget* abierta = m ? m : (ventana && ventana->isVisible() ? ventana.data() : nullptr);
+            // Answered and nothing open: the call is busy with its own work.
+            if (respondida_en >= 0 && !abierta) return;
             if (!fallo) {
                 fallo = true;
-                QWidget* m = QApplication::activeModalWidget();
                 ADD_FAILURE() << (respondida_en < 0 ? "no window to answer appeared within "
-                                                    : "the answered window was still open ")
-                              << o.espera_ms << " ms"
-                              << (respondida_en < 0 ? "" : " after its answer") << "; closing "
-                              << (m ? m->metaObject()->className() : "nothing") << " "
-                              << (m ? m->windowTitle().toStdString() : std::string());
+                                                    : "a window was still open ")
+                              << o.espera_ms << " ms" << (respondida_en < 0 ? "" : " after its answer")
+                              << "; closing " << (abierta ? abierta->metaObject()->className() : "nothing") << " "
+                              << (abierta ? abierta->windowTitle().toStdString() : std::string());
             }
-            if (QWidget* m = QApplication::activeModalWidget()) cierra(m);
-            else if (ventana && ventana->isVisible()) cierra(ventana);
+            if (abierta) cierra(abierta);
             return;
         }
         if (en_paso) return;  // a window the answer itself opened

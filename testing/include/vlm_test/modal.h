@@ -8,10 +8,10 @@
 //
 // The answer runs from inside the window's own event loop once the active
 // modal window is a visible T. From then until the call returns the window is
-// watched: when it is still open `espera_ms` after it was answered (or no T
-// came up within `espera_ms` of the start), the test fails with a message and
-// every modal window then up is closed, again and again, until the call
-// returns. With `reintenta` the answer is given again while the window stays
+// watched: when it (or any modal window) is still open `espera_ms` after it
+// was answered, or no T came up within `espera_ms` of the start, the test
+// fails with a message and every modal window then up is closed, again and
+// again, until the call returns. With `reintenta` the answer is given again while the window stays
 // up (for answers that may not take the first time, such as a file dialog
 // still loading its folder); leave it off for answers that must run once.
 #include <QApplication>
