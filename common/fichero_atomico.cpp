@@ -41,7 +41,12 @@ std::string maquina() {
 }
 
 // ".<name>.tmp-": what every temporary of a file's save starts with.
-std::string prefijo_temporal(const fs::path& destino) { return "." + destino.filename().string() + ".tmp-"; }
+std::string prefijo_temporal(const fs::path& destino) {
+    std::string r = ".";
+    r += destino.filename().string();
+    r += ".tmp-";
+    return r;
+}
 
 // The file a path names once its symbolic links are followed (a link to a
 // link, relative or absolute targets); a dangling link names the file it
