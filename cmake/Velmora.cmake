@@ -1,15 +1,21 @@
 # Helpers shared by every module's CMakeLists.txt.
 
-# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT])
-# One GoogleTest executable per module; QT gives it a QApplication (offscreen).
+# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO])
+# One GoogleTest executable per module; QT gives it a QApplication (offscreen);
+# MAIN_PROPIO: the sources bring their own main (with QT: offscreen still).
 # Each test process runs with its own temporary settings and data folders.
 function(vlm_add_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;MAIN_PROPIO" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  if(T_QT)
+  if(T_MAIN_PROPIO)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing_support)
+    if(T_QT)
+      target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Test)
+    endif()
+  elseif(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing_qt)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing)

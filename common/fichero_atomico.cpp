@@ -1,10 +1,12 @@
 #include "common/fichero_atomico.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -30,14 +32,90 @@ bool escribe_todo(int fd, std::string_view datos) {
     return true;
 }
 
-}  // namespace
+namespace fs = std::filesystem;
 
-void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas) {
-    namespace fs = std::filesystem;
-    const fs::path destino(ruta);
+std::string maquina() {
+    char h[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(h, sizeof h - 1) != 0) return "?";
+    return h;
+}
+
+// ".<name>.tmp-": what every temporary of a file's save starts with.
+std::string prefijo_temporal(const fs::path& destino) {
+    std::string r = ".";
+    r += destino.filename().string();
+    r += ".tmp-";
+    return r;
+}
+
+// The file a path names once its symbolic links are followed (a link to a
+// link, relative or absolute targets); a dangling link names the file it
+// points at. Throws ErrorFichero for a loop.
+fs::path sigue_enlaces(const fs::path& ruta) {
+    fs::path p = ruta;
+    for (int saltos = 0; saltos < 40; ++saltos) {
+        struct stat st{};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        fs::path destino = fs::read_symlink(p, ec);
+        if (ec) return p;
+        p = destino.is_absolute() ? destino : p.parent_path() / destino;
+    }
+    throw ErrorFichero("No se puede escribir " + ruta.string() + ": " + razon(ELOOP));
+}
+
+bool proceso_vivo(long pid) {
+    if (pid <= 0 || pid > INT_MAX) return true;  // not ours to judge
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Removes the temporaries that earlier saves of `destino` left beside it
+// when they were killed: only those named with this machine and a process
+// that no longer runs, so a save in progress keeps its file.
+void limpia_temporales_de(const fs::path& destino) {
     fs::path carpeta = destino.parent_path();
     if (carpeta.empty()) carpeta = ".";
-    std::string plantilla = (carpeta / ("." + destino.filename().string() + ".tmp-XXXXXX")).string();
+    const std::string prefijo = prefijo_temporal(destino);
+    const std::string yo = maquina();
+    std::error_code ec;
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() <= prefijo.size() + 7 || n.compare(0, prefijo.size(), prefijo) != 0) continue;
+        // <pid>@<host>-XXXXXX
+        const std::string resto = n.substr(prefijo.size());
+        const std::size_t arroba = resto.find('@');
+        if (arroba == 0 || arroba == std::string::npos || resto[resto.size() - 7] != '-') continue;
+        if (resto.find_first_not_of("0123456789") != arroba || arroba > 9) continue;
+        if (arroba + 1 > resto.size() - 7 || resto.substr(arroba + 1, resto.size() - 7 - arroba - 1) != yo) continue;
+        const long pid = std::stol(resto.substr(0, arroba));
+        if (pid == static_cast<long>(::getpid()) || proceso_vivo(pid)) continue;
+        struct stat st{};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+}  // namespace
+
+void Limpia_Temporales(const std::string& ruta) noexcept {
+    try {
+        limpia_temporales_de(sigue_enlaces(ruta));
+    } catch (...) {
+        // Tidying is a courtesy: it never stops an open or a save.
+    }
+}
+
+void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas) {
+    // A work file that is a symbolic link is written into the file the link
+    // names: the link stays a link.
+    const fs::path destino = sigue_enlaces(ruta);
+    const std::string real = destino.string();
+    Limpia_Temporales(real);
+    fs::path carpeta = destino.parent_path();
+    if (carpeta.empty()) carpeta = ".";
+    // The saving process and machine in the name let a later save tell a
+    // leftover from a save still running.
+    std::string plantilla =
+        (carpeta / (prefijo_temporal(destino) + std::to_string(::getpid()) + "@" + maquina() + "-XXXXXX")).string();
     const int fd = ::mkstemp(plantilla.data());
     if (fd < 0) throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(errno));
 
@@ -52,7 +130,7 @@ void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_v
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for the user's umask.
     struct stat st{};
-    if (::stat(ruta.c_str(), &st) == 0) {
+    if (::stat(real.c_str(), &st) == 0) {
         ::fchmod(fd, st.st_mode & 07777);
     } else {
         const mode_t um = ::umask(0);
@@ -65,7 +143,7 @@ void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_v
         ::unlink(plantilla.c_str());
         throw ErrorFichero("No se pudo cerrar " + ruta + ": " + razon(err));
     }
-    if (::rename(plantilla.c_str(), ruta.c_str()) != 0) {
+    if (::rename(plantilla.c_str(), real.c_str()) != 0) {
         const int err = errno;
         ::unlink(plantilla.c_str());
         throw ErrorFichero("No se pudo reemplazar " + ruta + ": " + razon(err));

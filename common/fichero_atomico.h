@@ -2,7 +2,11 @@
 // Writing a user's file so that a failure or a crash never leaves it half
 // written: the bytes go to a temporary file beside the target, are flushed to
 // disk, and the temporary file is renamed over the target in one step. The
-// target is then either the old file or the new one, whole.
+// target is then either the old file or the new one, whole. The temporary is
+// named ".<name>.tmp-<pid>@<machine>-XXXXXX"; what a killed save left is
+// removed by the next save or open of the same file. A target that is a
+// symbolic link is written into the file it points at (the link survives),
+// keeping that file's permissions.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +22,10 @@ public:
 // ErrorFichero with a message naming the file and the system's reason; the old
 // file (if any) is then untouched and no temporary file is left behind.
 void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas);
+
+// Removes the temporaries earlier saves of `ruta` left beside it (those of
+// processes of this machine that no longer run). Never fails.
+void Limpia_Temporales(const std::string& ruta) noexcept;
 
 // Reads a whole file. Throws ErrorFichero when it cannot be read.
 std::string Lee_Fichero_Entero(const std::string& ruta);

@@ -21,17 +21,25 @@ def array(items, put):
     i16(1); i32(len(items)); i32(0)
     for x in items: put(x)
 
-def empty_drawing(clase='', nombre=''):
+def empty_drawing(clase='', nombre='', cleared=True):
+    """A drawing with nothing in it. cleared: as a drawing whose content was
+    deleted (no terrain model, triangle arrays of element 0 alone, the
+    show-blocks digit in OT); otherwise the store's empty record 0 exactly as
+    the program writes it: every number 0, every array undimensioned, every
+    text empty."""
     text(clase); text(nombre)
     i32(0); text(''); [f64(0.0) for _ in range(5)]; text(''); [f64(0.0) for _ in range(6)]  # header
     i32(0); [i16(0) for _ in range(7)]                          # points
-    i32(-1); [array([0], i32) for _ in range(3)]; i32(0)         # cleared terrain model
+    if cleared:
+        i32(-1); [array([0], i32) for _ in range(3)]; i32(0)     # cleared terrain model
+    else:
+        i32(0); [array(None, i32) for _ in range(3)]; i32(0)     # no terrain model
     i32(0); i16(0)                                              # polylines
     i32(0); i16(0)                                              # texts
     i32(0); i32(0); i16(0)                                      # layers
     i32(0); i32(0); i32(0); f64(0); f64(0); i16(0); i16(0); i16(0); f64(0); f64(0); i16(0); i16(0)  # contours
     out.extend(bytes(382))                                      # view parameters
-    text('0' + ' ' * 29)
+    text('0' + ' ' * 29 if cleared else '')
 
 n = 12
 X0, Y0 = 438500.0, 4475200.0
@@ -47,7 +55,7 @@ borde = [1, n, n * n, n * (n - 1) + 1, 1]
 out.extend(b'Velmora 1.2.600')
 i32(2); i32(1)
 i16(1); i32(3); i32(0)
-empty_drawing()
+empty_drawing(cleared=False)                                    # record 0
 # drawing 1: the survey
 text('PLANTA'); text('Parcela')
 i32(0); text(''); [f64(0.0) for _ in range(5)]; text(''); [f64(0.0) for _ in range(6)]

@@ -7,9 +7,9 @@ PKGS=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales
+  locales libxlsxwriter-dev
   # reference tools used only by tests
-  proj-bin python3 python3-shapely python3-matplotlib libcgal-dev gdal-bin libxml2-utils
+  proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
 )
 
 SUDO=""

@@ -10,6 +10,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     vlm::test::init_process_environment();
+    // Qt's own dialogs everywhere, whatever the desktop: tests answer their
+    // widgets directly.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     // QApplication resets the C locale from the environment; put the
     // decimal-comma locale back so that leaks still show.

@@ -116,6 +116,7 @@ std::size_t huella_actual() {
 // Reads a work file into memory; nullopt when it is empty or not a work
 // file, after telling the user with the given title.
 std::optional<std::string> lee_y_examina(const std::string& ruta, const std::string& titulo_no_valido) {
+    vlm::Limpia_Temporales(ruta);  // what killed saves of this file left beside it
     std::string bytes = vlm::Lee_Fichero_Entero(ruta);
     std::string cabecera;
     switch (vlm::Examina_Cabecera_Vel(bytes, &cabecera)) {

@@ -20,6 +20,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "platform/window/aplicacion_qt.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    vlm::platform::Aplicacion_Qt app(argc, argv);  // handlers that throw go to the error report
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
     F_vlm w;

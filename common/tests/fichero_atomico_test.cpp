@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "common/fichero_atomico.h"
@@ -69,4 +70,83 @@ TEST(GuardaAtomico, MatarAlGuardarNoRompeElFichero) {
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == a || leido == b) << "intento " << intento << ": " << leido.size() << " bytes";
     }
+    // What the killed saves left goes with the next save.
+    Guarda_Atomico(ruta, {"fin"});
+    EXPECT_EQ(temporales(d.path()), 0u);
+}
+
+namespace {
+std::string maquina() {
+    char h[256] = {};
+    ::gethostname(h, sizeof h - 1);
+    return h;
+}
+pid_t proceso_terminado() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+}  // namespace
+
+// Only leftovers of the same file, from this machine, of a process that no
+// longer runs are removed; a save still running (a live process, or one on
+// another machine) keeps its temporary, and so do other files' ones.
+TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
+    test::TempDir d;
+    const std::string ruta = (d.path() / "obra.vel").string();
+    const std::string muerto = std::to_string(proceso_terminado());
+    const std::string vivo = std::to_string(::getppid());
+    auto resto = [&](const std::string& n) {
+        std::ofstream(d.path() / n) << "a medias";
+        return d.path() / n;
+    };
+    const fs::path huerfano = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-a1B2c3");
+    const fs::path en_curso = resto(".obra.vel.tmp-" + vivo + "@" + maquina() + "-d4E5f6");
+    const fs::path otra_maquina = resto(".obra.vel.tmp-" + muerto + "@otra-maquina-g7H8i9");
+    const fs::path otro_fichero = resto(".otra.vel.tmp-" + muerto + "@" + maquina() + "-j0K1l2");
+    const fs::path antiguo = resto(".obra.vel.tmp-m3N4o5");
+    Guarda_Atomico(ruta, {"x"});
+    EXPECT_FALSE(fs::exists(huerfano));
+    EXPECT_TRUE(fs::exists(en_curso));
+    EXPECT_TRUE(fs::exists(otra_maquina));
+    EXPECT_TRUE(fs::exists(otro_fichero));
+    EXPECT_TRUE(fs::exists(antiguo));
+    // Opening goes through the same tidying.
+    const fs::path otro = resto(".obra.vel.tmp-" + muerto + "@" + maquina() + "-p6Q7r8");
+    Limpia_Temporales(ruta);
+    EXPECT_FALSE(fs::exists(otro));
+    EXPECT_EQ(Lee_Fichero_Entero(ruta), "x");
+}
+
+// Saving through a symbolic link writes the file it points at: the link
+// stays a link and the file keeps its permissions.
+TEST(GuardaAtomico, EnlaceSimbolicoSigueSiendoEnlace) {
+    test::TempDir d;
+    fs::create_directory(d.path() / "datos");
+    const fs::path real = d.path() / "datos" / "obra.vel";
+    Guarda_Atomico(real.string(), {"viejo"});
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path enlace = d.path() / "obra.vel";
+    const fs::path enlace2 = d.path() / "atajo.vel";
+    fs::create_symlink("datos/obra.vel", enlace);  // relative
+    fs::create_symlink(enlace, enlace2);           // a link to the link
+    Guarda_Atomico(enlace2.string(), {"nuevo"});
+    EXPECT_TRUE(fs::is_symlink(enlace));
+    EXPECT_TRUE(fs::is_symlink(enlace2));
+    EXPECT_EQ(Lee_Fichero_Entero(real.string()), "nuevo");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(temporales(d.path()), 0u);
+    EXPECT_EQ(temporales(d.path() / "datos"), 0u);
+    // A link whose file is not there yet: the file is made where it points.
+    const fs::path colgante = d.path() / "nuevo.vel";
+    fs::create_symlink("datos/nuevo.vel", colgante);
+    Guarda_Atomico(colgante.string(), {"primero"});
+    EXPECT_TRUE(fs::is_symlink(colgante));
+    EXPECT_EQ(Lee_Fichero_Entero((d.path() / "datos" / "nuevo.vel").string()), "primero");
+    // A loop of links is refused, nothing written.
+    fs::create_symlink("b.vel", d.path() / "a.vel");
+    fs::create_symlink("a.vel", d.path() / "b.vel");
+    EXPECT_THROW(Guarda_Atomico((d.path() / "a.vel").string(), {"x"}), ErrorFichero);
 }

@@ -4,6 +4,7 @@
 #include "libs/Vlm4_Captura/f_captura.h"
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_prop/c_prop1.h"
+#include "libs/Vlm4_prop/ventana_filas.h"
 
 c_captura1::c_captura1() = default;
 
@@ -118,7 +119,13 @@ void c_captura1::Pulsa_Captura(std::int32_t c) {
     const T_FilaProp& f = filas_[static_cast<std::size_t>(c + 1)];
     std::int16_t index = f.Tipo == p9_PolCapt ? -1 : static_cast<std::int16_t>(c);
     Fila = static_cast<std::int16_t>(FilaCaptura);
-    if (PtoCaptura1) PtoCaptura1(index, 0);
+    // The owner's handler runs from the button's click: a failure is told
+    // here and the capture goes on (nothing above a Qt handler may throw).
+    try {
+        if (PtoCaptura1) PtoCaptura1(index, 0);
+    } catch (...) {
+        vlm::prop::Mensaje_Critico("Propd_PtoCaptura - Error nº ", std::current_exception());
+    }
 }
 
 void c_captura1::Acepta() {

@@ -73,9 +73,11 @@ struct Rango {
 };
 
 // lo..hi from the bounds given, checked against the array's last subscript.
+// A missing lower bound is the array's first subscript (0: element 0 is
+// sorted with the rest); the sorts that ignore the lower bound start at 1.
 Rango rango(std::int32_t ubound, std::int32_t LowerBound, std::int32_t UpperBound,
             bool lower_used) {
-    Rango r{lower_used && LowerBound != kSinLimite ? LowerBound : 1,
+    Rango r{lower_used ? (LowerBound != kSinLimite ? LowerBound : 0) : 1,
             UpperBound != kSinLimite ? UpperBound : ubound};
     if (r.hi > r.lo && (r.lo < 0 || r.hi > ubound)) vb::Falla(err::FueraDeIntervalo);
     return r;

@@ -79,10 +79,12 @@ void Quicksort(Arr& a, std::int64_t lo, std::int64_t hi, Menor menor) {
     }
 }
 
-// The six sorts (see cgeo_Ordena1). Arrays are used from subscript 1; a
-// missing bound covers the array from 1 to its last subscript. A range or an
-// index entry outside the array is run-time error 9, raised before anything
-// is moved.
+// The six sorts (see cgeo_Ordena1). A missing lower bound of the string and
+// whole-number sorts (Ordena_StringArray, Ordena_LongArray,
+// Ordena_StringIndexArray) is the array's first subscript, 0; the other three
+// always start at 1. A missing upper bound is the array's last subscript. A
+// range or an index entry outside the array is run-time error 9, raised
+// before anything is moved.
 void Ordena_Double_Index_Array(const VArray<double>& DoubleA, VArray<std::int32_t>& TheIndex,
                                std::int32_t LowerBound = kSinLimite,
                                std::int32_t UpperBound = kSinLimite);

@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <clocale>
 #include <cmath>
 
 #include "common/errores.h"
@@ -165,17 +164,13 @@ void F_mensajes::copia() {
     c->setText(TxtMensaje->toPlainText());
 }
 
-// The spreadsheet copy: the text written as a CSV file with the locale's
-// decimal separator on its numbers only, opened with the desktop's
-// spreadsheet program. The user's clipboard is left alone.
+// The spreadsheet copy: the text written as a new workbook in the per-user
+// folder and opened with the desktop's spreadsheet program. The user's
+// clipboard is left alone.
 void F_mensajes::excel() {
     try {
-        // Whether the user's locale writes decimals with a comma.
-        const std::lconv* lc = std::localeconv();
-        bool coma = lc && lc->decimal_point && lc->decimal_point[0] == ',';
         std::string ruta = vlm::poli::ruta_hoja_nueva();
-        std::string datos = vlm::poli::hoja_csv(TxtMensaje->toPlainText().toStdString(), coma);
-        vlm::Guarda_Atomico(ruta, {datos});
+        vlm::Guarda_Atomico(ruta, {vlm::poli::hoja_xlsx(TxtMensaje->toPlainText().toStdString())});
         hoja_ = ruta;
         if (!abridor()(ruta)) throw vlm::VbError(429, "No se puede abrir la hoja de cálculo " + ruta, "Vlm4_Poli");
     } catch (...) {

@@ -1,8 +1,17 @@
 #include "libs/Vlm4_Poli/mensajes_logica.h"
 
 #include "common/carpetas.h"
+#include "common/fichero_atomico.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
 
 #include <cctype>
+#include <cerrno>
+#include <clocale>
+#include <locale.h>
+#include <charconv>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -49,51 +58,94 @@ bool es_numero(std::string_view s) {
     return dig > 0 && (s.empty() || std::isdigit(static_cast<unsigned char>(s.back())));
 }
 
-std::string campo(std::string_view f, bool coma) {
-    const char sep = coma ? ';' : ',';
-    std::string s(f);
-    if (es_numero(s)) {
-        for (char& ch : s)
-            if (ch == '.' || ch == ',') ch = coma ? ',' : '.';
-        return s;
-    }
-    bool comillas = s.find_first_of(std::string{sep, '"', '\n', '\r'}) != std::string::npos ||
-                    (!s.empty() && (s.front() == ' ' || s.back() == ' '));
-    if (!comillas) return s;
-    std::string r = "\"";
-    for (char ch : s) {
-        if (ch == '"') r += '"';
-        r += ch;
-    }
-    r += '"';
-    return r;
+// The number a field holds, read with "." or "," as the decimal separator
+// whatever the locale.
+double valor_de(std::string_view s) {
+    std::string t(s.front() == '+' ? s.substr(1) : s);
+    for (char& ch : t)
+        if (ch == ',') ch = '.';
+    double v = 0;
+    std::from_chars(t.data(), t.data() + t.size(), v);
+    return v;
 }
+
+// A text cell holds at most 32767 characters; cut on a UTF-8 boundary.
+std::string cabe_en_celda(std::string_view s) {
+    constexpr std::size_t kMax = 32767;
+    if (s.size() <= kMax) return std::string(s);
+    std::size_t n = kMax;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return std::string(s.substr(0, n));
+}
+
+struct Libro {
+    lxw_workbook* w = nullptr;
+    explicit Libro(const std::string& ruta) : w(workbook_new(ruta.c_str())) {}
+    ~Libro() {
+        if (w) workbook_close(w);
+    }
+    // Closing writes the file; its result is the write's.
+    lxw_error cierra() {
+        lxw_error e = workbook_close(w);
+        w = nullptr;
+        return e;
+    }
+};
 
 }  // namespace
 
-std::string hoja_csv(std::string_view texto, bool coma) {
-    std::string r = "\xEF\xBB\xBF";
-    const char sep = coma ? ';' : ',';
-    std::size_t a = 0;
-    while (a < texto.size()) {
-        std::size_t b = texto.find('\n', a);
-        if (b == std::string_view::npos) b = texto.size();
-        std::string_view linea = texto.substr(a, b - a);
-        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-        std::size_t p = 0;
-        bool primero = true;
-        while (true) {
-            std::size_t q = linea.find('\t', p);
-            if (!primero) r += sep;
-            primero = false;
-            r += campo(linea.substr(p, q == std::string_view::npos ? std::string_view::npos : q - p), coma);
-            if (q == std::string_view::npos) break;
-            p = q + 1;
+std::string hoja_xlsx(std::string_view texto) {
+    namespace fs = std::filesystem;
+    // The library writes a file: a private temporary one, read back and
+    // removed, so the caller writes the workbook where it belongs safely.
+    std::string tmp = (fs::temp_directory_path() / "velmora-hoja-XXXXXX.xlsx").string();
+    const int fd = ::mkstemps(tmp.data(), 5);
+    if (fd < 0) throw vlm::ErrorFichero("No se puede crear la hoja temporal: " + std::string(std::strerror(errno)));
+    ::close(fd);
+    struct Borra {
+        std::string r;
+        ~Borra() { ::unlink(r.c_str()); }
+    } borra{tmp};
+    // The library prints its numbers (cells, page margins) with the C
+    // library's formatting, which follows the locale: with a decimal comma
+    // the workbook would be broken. "C" numbers on this thread while writing.
+    struct Numeros_C {
+        locale_t c = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+        locale_t previo = c ? ::uselocale(c) : static_cast<locale_t>(nullptr);
+        ~Numeros_C() {
+            if (!c) return;
+            ::uselocale(previo);
+            ::freelocale(c);
         }
-        r += "\r\n";
-        a = b + 1;
+    } numeros_c;
+    {
+        Libro libro(tmp);
+        if (!libro.w) throw vlm::ErrorFichero("No se puede crear la hoja " + tmp);
+        lxw_worksheet* hoja = workbook_add_worksheet(libro.w, nullptr);
+        if (!hoja) throw vlm::ErrorFichero("No se puede crear la hoja " + tmp);
+        lxw_row_t fila = 0;
+        std::size_t a = 0;
+        while (a < texto.size() && fila < LXW_ROW_MAX) {
+            std::size_t b = texto.find('\n', a);
+            if (b == std::string_view::npos) b = texto.size();
+            std::string_view linea = texto.substr(a, b - a);
+            if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+            std::size_t p = 0;
+            for (lxw_col_t col = 0; col < LXW_COL_MAX; ++col) {
+                const std::size_t q = linea.find('\t', p);
+                const std::string_view f = linea.substr(p, q == std::string_view::npos ? std::string_view::npos : q - p);
+                if (es_numero(f)) worksheet_write_number(hoja, fila, col, valor_de(f), nullptr);
+                else if (!f.empty()) worksheet_write_string(hoja, fila, col, cabe_en_celda(f).c_str(), nullptr);
+                if (q == std::string_view::npos) break;
+                p = q + 1;
+            }
+            ++fila;
+            a = b + 1;
+        }
+        if (lxw_error e = libro.cierra(); e != LXW_NO_ERROR)
+            throw vlm::ErrorFichero("No se pudo escribir la hoja: " + std::string(lxw_strerror(e)));
     }
-    return r;
+    return vlm::Lee_Fichero_Entero(tmp);
 }
 
 std::string ruta_hoja_nueva() {
@@ -107,7 +159,7 @@ std::string ruta_hoja_nueva() {
     localtime_r(&t, &tm);
     std::strftime(fecha, sizeof fecha, "%Y%m%d_%H%M%S", &tm);
     for (int n = 1;; ++n) {
-        fs::path p = dir / ("Mensaje_" + std::string(fecha) + "_" + std::to_string(n) + ".csv");
+        fs::path p = dir / ("Mensaje_" + std::string(fecha) + "_" + std::to_string(n) + ".xlsx");
         if (!fs::exists(p, ec)) return p.string();
     }
 }

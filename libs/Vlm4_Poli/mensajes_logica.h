@@ -1,7 +1,7 @@
 #pragma once
 // The message window's logic without its window: the layout of its controls
 // on a resize, and the spreadsheet copy that stands in for pasting into a
-// new Excel workbook (a CSV file the desktop's spreadsheet opens).
+// new Excel workbook (an .xlsx workbook the desktop's spreadsheet opens).
 #include <string>
 #include <string_view>
 
@@ -17,15 +17,16 @@ struct Disposicion_Mensaje {
 // All in twips, from the inner size; the buttons keep their sizes.
 Disposicion_Mensaje disposicion(int ancho, int alto, Caja texto, Caja aceptar, Caja copia, Caja excel);
 
-// The text as a table: one row per line, one column per tab-separated field.
-// Numbers alone in a field are written with the decimal separator of the
-// user's locale (coma_decimal: "," and ";" between fields; otherwise "." and
-// ","); every other field is kept exactly, quoted where the format needs it.
-// UTF-8 with a byte-order mark, so the spreadsheet reads accents right.
-std::string hoja_csv(std::string_view texto, bool coma_decimal);
+// The text as a workbook (.xlsx bytes): one row per line, one column per
+// tab-separated field, on the first sheet. A field that is a number alone
+// (digits with at most one "." or "," as the decimal separator, an optional
+// sign) becomes a number cell, whatever the locale; every other field a text
+// cell, kept exactly (never a formula); empty fields stay blank. Throws
+// vlm::ErrorFichero when the workbook cannot be written.
+std::string hoja_xlsx(std::string_view texto);
 
 // A new file name for a copy under the per-user data folder
-// ($XDG_DATA_HOME/Velmora/Hojas/Mensaje_<date>_<n>.csv); the folder is made.
+// ($XDG_DATA_HOME/Velmora/Hojas/Mensaje_<date>_<n>.xlsx); the folder is made.
 std::string ruta_hoja_nueva();
 
 }  // namespace vlm::poli

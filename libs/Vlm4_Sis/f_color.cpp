@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "common/texto.h"
@@ -53,6 +55,15 @@ void Area_Colores::mouseDoubleClickEvent(QMouseEvent* e) { emit doble(e->positio
 using vlm::sis::Selector_Color;
 
 int F_color::px(int twips) const { return vlm::sis::pixeles(this, twips); }
+
+int F_color::aparta(QLabel* etiqueta, std::initializer_list<QWidget*> siguientes) {
+    int primero = INT_MAX;
+    for (QWidget* w : siguientes) primero = std::min(primero, w->x());
+    const int d = etiqueta->geometry().right() + 1 + px(60) - primero;
+    if (d <= 0) return 0;
+    for (QWidget* w : siguientes) w->move(w->x() + d, w->y());
+    return d;
+}
 
 F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QApplication::activeWindow()), s_(s) {
     setObjectName("F_color");
@@ -108,6 +119,22 @@ F_color::F_color(Selector_Color& s, QWidget* padre) : QDialog(padre ? padre : QA
     BT_por_capa = new QPushButton(Frame4);
     BT_por_capa->setGeometry(px(3780), px(210), px(540), px(330));
     BT_por_capa->setAutoDefault(false);
+
+    // The labels are fitted to their text. In a font wider than the one the
+    // layout was drawn for, a label would run under the control after it: the
+    // controls after it in its row move right by what it needs, and the
+    // frame (and for the chosen-colour row the buttons and the window) grow
+    // with them.
+    holgura_ = aparta(Label1, {TX_color, SH_color, LB_error, LB_por_capa});
+    if (holgura_ > 0) {
+        Frame1->resize(Frame1->width() + holgura_, Frame1->height());
+        Frame2->move(Frame2->x() + holgura_, Frame2->y());
+    }
+    if (int d = aparta(LB_capa_principal, {BT_por_capa}); d > 0) {
+        const int falta = BT_por_capa->geometry().right() + px(105) - Frame4->width();
+        if (falta > 0) Frame4->resize(Frame4->width() + falta, Frame4->height());
+        holgura_ = std::max(holgura_, Frame4->geometry().right() + px(75) - px(5340));
+    }
     Pc_color_especial = new vlm::sis::Area_Colores(24, 10, 10, Frame4);
     Pc_color_especial->setGeometry(px(105), px(735), px(4965), px(1620));
 
@@ -180,7 +207,7 @@ void F_color::refresca() {
     LB_capa_principal->setVisible(s_.boton_capa_visible());
     BT_por_capa->setStyleSheet(QStringLiteral("background-color: %1").arg(vlm::sis::qcolor_de(s_.color_boton_capa()).name()));
     Frame4->setVisible(s_.alto() >= Selector_Color::ALTO_DESPLEGADO);
-    setFixedSize(px(5340), px(s_.alto()));
+    setFixedSize(px(5340) + holgura_, px(s_.alto()));
     while (pitidos_vistos_ < s_.pitidos()) {
         QApplication::beep();
         ++pitidos_vistos_;

@@ -1,6 +1,7 @@
 #pragma once
 // The colour picker window over a Selector_Color.
 #include <QDialog>
+#include <initializer_list>
 #include <string>
 
 #include "libs/Vlm4_Sis/selector_color.h"
@@ -74,8 +75,12 @@ private:
     void acepta();
     void guarda_lugar();
     int px(int twips) const;
+    // Moves the controls after a label right so that none covers it; returns
+    // by how many pixels (0: they already clear it).
+    int aparta(QLabel* etiqueta, std::initializer_list<QWidget*> siguientes);
 
     vlm::sis::Selector_Color& s_;
     int pitidos_vistos_ = 0;
+    int holgura_ = 0;  // pixels the window is wider than its design, for its labels
     bool lugar_guardado_ = false;
 };

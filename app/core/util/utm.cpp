@@ -37,6 +37,10 @@ double arco_meridiano(double phi, double cos2) {
 }  // namespace
 
 void UTM_a_Geo(double X, double Y, double& lambda, double& phi_out, std::int16_t zona) noexcept {
+    if (!std::isfinite(X) || !std::isfinite(Y)) {
+        lambda = phi_out = kUTM_Sin_Valor;
+        return;
+    }
     const Elipse& E = elipse();
     double y = Y;
     int z = zona;
@@ -63,11 +67,19 @@ void UTM_a_Geo(double X, double Y, double& lambda, double& phi_out, std::int16_t
 }
 
 void Geo_a_UTM(double lambda, double phi, double& X, double& Y, std::int16_t zona) noexcept {
+    // The zone of a longitude far beyond any real one does not fit a whole
+    // number: no coordinates for it either.
+    const double zona_de_lambda = std::floor(lambda / 6 + 31);
+    if (!std::isfinite(lambda) || !std::isfinite(phi) ||
+        (zona == 0 && !(std::fabs(zona_de_lambda) <= 32767))) {
+        X = Y = kUTM_Sin_Valor;
+        return;
+    }
     const Elipse& E = elipse();
     bool sur = phi < 0;
     double lr = lambda * PI / 180;
     double pr = std::fabs(phi) * PI / 180;
-    int z = zona != 0 ? zona : static_cast<int>(std::floor(lambda / 6 + 31));
+    int z = zona != 0 ? zona : static_cast<int>(zona_de_lambda);
     double lambda0 = 6.0 * z - 183.0;
     double dl = lr - lambda0 * PI / 180;
     double A = std::cos(pr) * std::sin(dl);

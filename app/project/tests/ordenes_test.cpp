@@ -411,6 +411,12 @@ TEST(Guardar, MatarAlGuardarUnProyectoGrande) {
         const std::string leido = Lee_Fichero_Entero(ruta);
         ASSERT_TRUE(leido == ba || leido == bb) << "intento " << intento;
     }
+    // Opening the file again removes what the killed saves left beside it.
+    Mundo m;
+    Carga_Velmora(ruta, false);
+    EXPECT_TRUE(m.errores.empty());
+    for (const auto& e : fs::directory_iterator(d.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 TEST(Ejemplo, ElProyectoDeEjemploAbre) {
@@ -425,4 +431,10 @@ TEST(Ejemplo, ElProyectoDeEjemploAbre) {
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
     ASSERT_EQ(Dibujo_Actual.Cp.Capas.UBound(), 2);
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[2].Nombre, "Linderos");
+    // Its record 0 is the empty record, byte for byte as the program writes it.
+    const std::string bytes = Lee_Fichero_Entero(ruta);
+    const Contenido_Vel c = Decodifica_Fichero_Vel(bytes);
+    ASSERT_GE(c.almacen.D.UBound(), 0);
+    EXPECT_TRUE(c.almacen.D[0] == u_Velmora1{});
+    EXPECT_EQ(Codifica(c.almacen.D[0]), Codifica(u_Velmora1{}));
 }

@@ -8,6 +8,8 @@
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "libs/Vlm4_Captura/f_captura.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "common/errores.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 #include "vlm_test/support.h"
 
@@ -107,6 +109,40 @@ TEST(CCaptura1, VentanaAceptarRaiseTerminaYA) {
     EXPECT_FALSE(c.A_Anular);
     QCoreApplication::processEvents();
     EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Rotation-Translation: Propiedades", "Rur").has_value());
+}
+
+// A failing owner's handler is told as the list's error and the capture goes
+// on: from the "<" button of the window, and headless.
+TEST(CCaptura1, FalloDelDueñoAlPedirCaptura) {
+    vlm::test::FreshProfile perfil;
+    c_captura1 c;
+    lista_rototraslacion(c);
+    int pedidas = 0;
+    c.PtoCaptura1 = [&](std::int16_t, std::int32_t) {
+        ++pedidas;
+        throw vlm::VbError(91, "Object variable not set", "Velmora");
+    };
+    c.Muestra(nullptr);
+    f_captura* w = c.Ventana();
+    ASSERT_NE(w, nullptr);
+    vlm::Servicio_Guionado g;  // answers the message box only
+    vlm::platform::set_dialogos(&g);
+    QTest::mouseClick(w->cmdPto[1], Qt::LeftButton);
+    c.Pulsa_Captura(3);
+    vlm::platform::set_dialogos(nullptr);
+    EXPECT_EQ(pedidas, 2);
+    ASSERT_EQ(g.cajas.llamadas.size(), 2u);
+    for (const auto& l : g.cajas.llamadas) {
+        EXPECT_EQ(l.prompt, "Propd_PtoCaptura - Error nº 91: Object variable not set");
+        EXPECT_EQ(l.style, vlm::platform::msg::Critical);
+        EXPECT_EQ(l.title, "Velmora");
+    }
+    EXPECT_EQ(c.Fila, 3);
+    EXPECT_TRUE(w->isVisible());
+    c.PuntoCercano(8, 1);  // the pick still lands
+    EXPECT_EQ(w->Text[3]->text(), "8");
+    c.Cancela();
+    QCoreApplication::processEvents();
 }
 
 TEST(CCaptura1, EscapeCancelarYCierreAvisanAlDueño) {

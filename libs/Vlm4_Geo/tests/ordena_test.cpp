@@ -57,6 +57,39 @@ TEST(Ordena, EnterosConLimites) {
     EXPECT_EQ(De1(malo), (std::vector<std::int32_t>{1, 7, 2}));
 }
 
+// Without a lower bound the string and whole-number sorts start at the
+// array's first subscript, 0; the whole-number index sort at 1.
+TEST(Ordena, SinLimiteInferiorDesdeElPrimerSubindice) {
+    cgeo_Ordena1 o;
+    VArray<std::int32_t> v;
+    v.ReDim(3);
+    v[0] = 0; v[1] = 5; v[2] = -7; v[3] = 2;
+    o.Ordena_LongArray(v);
+    EXPECT_EQ((std::vector<std::int32_t>{v[0], v[1], v[2], v[3]}), (std::vector<std::int32_t>{-7, 0, 2, 5}));
+
+    VArray<std::string> t;
+    t.ReDim(2);
+    t[0] = "m"; t[1] = "z"; t[2] = "a";
+    o.Ordena_StringArray(t);
+    EXPECT_EQ((S{t[0], t[1], t[2]}), (S{"a", "m", "z"}));
+
+    VArray<std::string> c;
+    c.ReDim(2);
+    c[0] = "m"; c[1] = "z"; c[2] = "a";
+    VArray<std::int32_t> idx;
+    idx.ReDim(2);
+    idx[0] = 0; idx[1] = 1; idx[2] = 2;
+    o.Ordena_StringIndexArray(c, idx);
+    EXPECT_EQ((std::vector<std::int32_t>{idx[0], idx[1], idx[2]}), (std::vector<std::int32_t>{2, 0, 1}));
+
+    VArray<std::int32_t> datos = v;  // -7 0 2 5
+    VArray<std::int32_t> i2;
+    i2.ReDim(3);
+    i2[0] = 3; i2[1] = 3; i2[2] = 2; i2[3] = 1;
+    o.Ordena_LongIndexArray(datos, i2);
+    EXPECT_EQ((std::vector<std::int32_t>{i2[0], i2[1], i2[2], i2[3]}), (std::vector<std::int32_t>{3, 1, 2, 3}));
+}
+
 TEST(Ordena, RealesPorSuValor) {
     cgeo_Ordena1 o;
     auto d = D({5.5, -2, 0, 1234567.25});

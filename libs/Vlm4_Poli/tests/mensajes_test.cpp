@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <clocale>
+#include <cstdio>
+#include <fstream>
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,22 +13,59 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/carpetas.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Poli/c_poli1.h"
 #include "libs/Vlm4_Poli/f_mensajes.h"
 #include "libs/Vlm4_Poli/mensajes_logica.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "vlm_test/modal.h"
 #include "platform/settings/settings.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::poli;
 
-TEST(Mensajes, HojaCsvSoloCambiaLosNumeros) {
-    std::string t = "1.5\nFig. 2\nA\t2.25\t-3\n\"x\";y\r\n";
-    EXPECT_EQ(hoja_csv(t, true), "\xEF\xBB\xBF" "1,5\r\nFig. 2\r\nA;2,25;-3\r\n\"\"\"x\"\";y\"\r\n");
-    EXPECT_EQ(hoja_csv(t, false), "\xEF\xBB\xBF" "1.5\r\nFig. 2\r\nA,2.25,-3\r\n\"\"\"x\"\";y\"\r\n");
-    EXPECT_EQ(hoja_csv("a,b", false), "\xEF\xBB\xBF\"a,b\"\r\n");
+namespace {
+// The cells of a workbook's first sheet as openpyxl reads them, one per line:
+// "A1 n 1.5" for a number, "A2 s 'Fig. 2'" for a text.
+std::string celdas(const std::string& ruta) {
+    vlm::test::TempDir d;
+    const std::string guion = (d.path() / "celdas.py").string();
+    std::ofstream(guion) << "import sys, openpyxl\n"
+                            "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                            "for fila in ws.iter_rows():\n"
+                            "    for c in fila:\n"
+                            "        if c.value is not None: print(c.coordinate, c.data_type, repr(c.value))\n";
+    std::string r;
+    // Debian's python3, where python3-openpyxl lives, before any other.
+    const std::string py = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
+    FILE* f = ::popen((py + " '" + guion + "' '" + ruta + "' 2>&1").c_str(), "r");
+    if (!f) return "popen failed";
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f)) r += buf;
+    ::pclose(f);
+    return r;
+}
+}  // namespace
+
+// A real workbook: numbers as numbers whatever the locale (the test runs with
+// a decimal comma), texts exactly as they are, never formulas.
+TEST(Mensajes, HojaXlsxConNumerosYTextos) {
+    vlm::test::TempDir d;
+    const std::string ruta = (d.path() / "m.xlsx").string();
+    const char separador = std::localeconv()->decimal_point[0];  // ',' under the test main
+    vlm::Guarda_Atomico(ruta, {hoja_xlsx("1.5\nFig. 2\nA\t2.25\t-3\n\"x\";y\r\n=SUM(A1)\t1,5\t\t+7\n00123\tñandú  \n")});
+    EXPECT_EQ(celdas(ruta),
+              "A1 n 1.5\n"
+              "A2 s 'Fig. 2'\n"
+              "A3 s 'A'\nB3 n 2.25\nC3 n -3\n"
+              "A4 s '\"x\";y'\n"
+              "A5 s '=SUM(A1)'\nB5 n 1.5\nD5 n 7\n"
+              "A6 n 123\nB6 s 'ñandú  '\n");
+    EXPECT_EQ(std::localeconv()->decimal_point[0], separador);  // the caller's locale is back
+    const std::string vacio = (d.path() / "v.xlsx").string();
+    vlm::Guarda_Atomico(vacio, {hoja_xlsx("")});
+    EXPECT_EQ(celdas(vacio), "");
 }
 
 TEST(Mensajes, Disposicion) {
@@ -79,9 +120,10 @@ TEST(Mensajes, ExcelEscribeLaHojaYAvisaSiNoSeAbre) {
     QTest::mouseClick(w.buton1, Qt::LeftButton);
     ASSERT_FALSE(abierta.empty());
     EXPECT_EQ(abierta, w.ultima_hoja());
-    const bool coma = std::localeconv()->decimal_point[0] == ',';  // es_ES in the test main
-    EXPECT_EQ(vlm::Lee_Fichero_Entero(abierta),
-              std::string("\xEF\xBB\xBF") + (coma ? "1,5" : "1.5") + "\r\nFig. 2\r\n");
+    // A workbook in the per-user folder.
+    EXPECT_EQ(abierta.rfind(vlm::Carpeta_Datos_Usuario(), 0), 0u) << abierta;
+    EXPECT_EQ(abierta.substr(abierta.size() - 5), ".xlsx");
+    EXPECT_EQ(celdas(abierta), "A1 n 1.5\nA2 s 'Fig. 2'\n");
     {
         vlm::Servicio_Guionado::Instala inst(g);
         F_mensajes::abridor() = [](const std::string&) { return false; };

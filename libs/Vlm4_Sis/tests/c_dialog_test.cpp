@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <fstream>
@@ -10,8 +11,8 @@
 #include "libs/Vlm4_Sis/f_archivo.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/settings/settings.h"
+#include "vlm_test/modal.h"
 #include "vlm_test/support.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
 
 using namespace vlm::sis;
 
@@ -87,20 +88,27 @@ TEST(CDialog, DialogoRealOffscreen) {
     std::ofstream(existe) << "x";
     vlm::platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", existe);
     QString carpeta_vista;
-    vlm::test::cuando_modal<QFileDialog>([&](QFileDialog& dd) {
-        QFileDialog* d = &dd;
-        carpeta_vista = d->directory().absolutePath();
-        d->selectFile(QString::fromStdString(existe));
-        static_cast<QDialog*>(d)->accept();
-    });
     c_Dialog c;
     c.FiltroNombre = "Longitudinales (*.lon)|*.lon|Todos los Archivos [*.*]|*.*";
-    EXPECT_EQ(c.Fich_NonbreRuta_a_Leer(), existe);
+    // The name goes into the dialog's own name box: selectFile leaves that
+    // box alone once it has the focus, and the dialog may still be loading
+    // its folder, so the answer is given again until the dialog takes it.
+    vlm::test::Opciones_Respuesta otra_vez;
+    otra_vez.reintenta = true;
+    const std::string leido = vlm::test::responde<QFileDialog>(
+        [&](QFileDialog& d) {
+            carpeta_vista = d.directory().absolutePath();
+            auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
+            nombre->setText(QString::fromStdString(existe));
+            static_cast<QDialog&>(d).accept();  // QFileDialog::accept, through the public base
+        },
+        [&] { return c.Fich_NonbreRuta_a_Leer(); }, otra_vez);
+    EXPECT_EQ(leido, existe);
     EXPECT_EQ(carpeta_vista.toStdString(), dir.str());
     EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Fichero_0", "Left").has_value());
 
-    vlm::test::cuando_modal<QFileDialog>([&](QFileDialog& d) {
-        d.reject();
-    });
-    EXPECT_EQ(c.Fich_NonbreRuta_a_Grabar(), "");
+    EXPECT_EQ(vlm::test::responde<QFileDialog>([](QFileDialog& d) { d.reject(); },
+                                                [&] { return c.Fich_NonbreRuta_a_Grabar(); }),
+              "");
 }

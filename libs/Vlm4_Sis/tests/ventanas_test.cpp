@@ -7,20 +7,22 @@
 #include <QTest>
 #include <QTimer>
 
+#include <vector>
+
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "libs/Vlm4_Sis/f_color.h"
 #include "platform/settings/settings.h"
+#include "vlm_test/modal.h"
 #include "vlm_test/support.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
 
 using namespace vlm::sis;
 
 namespace {
-// Runs `paso` against the picker once it is open, then lets ColorShow end.
-template <class F>
-void con_selector(F paso) {
-    vlm::test::cuando_modal<F_color>(paso);
+// Runs `llamada`, answering the picker it opens with `paso`.
+template <class F, class L>
+void con_selector(F paso, L llamada) {
+    vlm::test::responde<F_color>(paso, llamada);
 }
 }  // namespace
 
@@ -34,8 +36,7 @@ TEST(FColor, TecleaYAcepta) {
         w.TX_color->selectAll();
         QTest::keyClicks(w.TX_color, "12");
         QTest::mouseClick(w.BT_aceptar, Qt::LeftButton);
-    });
-    c.ColorShow();
+    }, [&] { c.ColorShow(); });
     EXPECT_EQ(c.NumColorElegiVB, RGB(208, 0, 0));
     EXPECT_EQ(c.NumColorAutocad, 12);
     EXPECT_EQ(c.NomColorAutocad, "12");
@@ -54,17 +55,48 @@ TEST(FColor, PaletaGrisesEscapeYCierre) {
         QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(int(g->width() / 6.0 * 3.5), 2));
         EXPECT_EQ(w.TX_color->text(), "253");
         QTest::keyClick(&w, Qt::Key_Escape);
-    });
-    c.ColorShow();
+    }, [&] { c.ColorShow(); });
     EXPECT_EQ(c.NumColorElegiVB, 255);
     EXPECT_EQ(c.NomColorAutocad, "rojo");
 
     con_selector([](F_color& w) {
         QTest::mouseClick(w.Pc_color_normal, Qt::LeftButton, {}, QPoint(2, 2));
         w.close();  // close box: hidden without accepting
+    }, [] {
+        c_Colores col;
+        EXPECT_EQ(col.A_Color_Show(RGB(0, 0, 255)), RGB(0, 0, 255));
     });
-    c_Colores col;
-    EXPECT_EQ(col.A_Color_Show(RGB(0, 0, 255)), RGB(0, 0, 255));
+}
+
+// The labels of the picker show their whole text: each is as wide as its
+// text, and no control placed after it covers it.
+TEST(FColor, EtiquetasEnteras) {
+    vlm::test::FreshProfile perfil;
+    c_Color c;
+    c.NumColorPreSeleccVb = "255";
+    con_selector([](F_color& w) {
+        ASSERT_TRUE(w.Frame4->isVisible());
+        for (QLabel* l : {w.Label1, w.LB_por_capa, w.LB_capa_principal}) {
+            const int texto = l->fontMetrics().horizontalAdvance(l->text());
+            EXPECT_GE(l->width(), texto) << l->text().toStdString();
+        }
+        struct {
+            QLabel* etiqueta;
+            std::vector<QWidget*> despues;
+        } filas[] = {{w.Label1, {w.TX_color, w.SH_color}}, {w.LB_capa_principal, {w.BT_por_capa}}};
+        for (const auto& f : filas)
+            for (QWidget* o : f.despues) {
+                EXPECT_FALSE(f.etiqueta->geometry().intersects(o->geometry()))
+                    << f.etiqueta->text().toStdString() << " " << f.etiqueta->x() << "+" << f.etiqueta->width()
+                    << " under a control at " << o->x();
+                // ... and what moved still lies inside its frame and the window.
+                EXPECT_LE(o->geometry().right(), o->parentWidget()->width()) << o->metaObject()->className();
+                EXPECT_LE(o->parentWidget()->geometry().right(), w.width());
+            }
+        EXPECT_LE(w.BT_aceptar->parentWidget()->geometry().right(), w.width());
+        EXPECT_LE(w.LB_error->geometry().right(), w.LB_error->parentWidget()->width());
+        QTest::mouseClick(w.BT_cancelar, Qt::LeftButton);
+    }, [&] { c.ColorShow(); });
 }
 
 TEST(FColor, RechazaNegativoYPorCapa) {
@@ -85,8 +117,7 @@ TEST(FColor, RechazaNegativoYPorCapa) {
         QTest::mouseClick(w.BT_otros, Qt::LeftButton);
         EXPECT_FALSE(w.Frame4->isVisible());
         QTest::mouseClick(w.BT_aceptar, Qt::LeftButton);
-    });
-    c.ColorShow();
+    }, [&] { c.ColorShow(); });
     // "-" alone read as 0 (grey) before the 3 made it negative.
     EXPECT_EQ(c.NumColorElegiVB, RGB(128, 124, 128));
     EXPECT_EQ(c.NumColorAutocad, 8);

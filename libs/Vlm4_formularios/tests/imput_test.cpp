@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "vlm_test/modal.h"
 #include "libs/Vlm4_formularios/c_imput1.h"
 #include "libs/Vlm4_formularios/f_imput.h"
 #include "libs/Vlm4_formularios/imput_logica.h"
@@ -54,7 +54,7 @@ TEST(Imput, TextosInicialesPorElServicio) {
 TEST(Imput, VentanaAceptarCancelarYCierre) {
     vlm::test::FreshProfile perfil;
     c_imput1 c;
-    vlm::test::cuando_modal<f_Imput>([](f_Imput& w) {
+    vlm::test::responde<f_Imput>([](f_Imput& w) {
         EXPECT_EQ(w.TxtInput->selectedText(), "abc");
         EXPECT_FALSE(w.cmdAyuda->isVisible());
         EXPECT_NEAR(w.x() * 15, 5000, 15);
@@ -62,22 +62,19 @@ TEST(Imput, VentanaAceptarCancelarYCierre) {
         QTest::keyClicks(w.TxtInput, "nuevo");
         w.move(20, 30);
         QTest::keyClick(w.TxtInput, Qt::Key_Return);
-    });
-    EXPECT_EQ(c.A_Imput1("abc", "Nombre"), "nuevo");
+    }, [&] { EXPECT_EQ(c.A_Imput1("abc", "Nombre"), "nuevo"); });
     EXPECT_EQ(*vlm::platform::settings_get("Velmora", "Input Nombre", "Left"), "300");
 
-    vlm::test::cuando_modal<f_Imput>([](f_Imput& w) {
+    vlm::test::responde<f_Imput>([](f_Imput& w) {
         EXPECT_EQ(w.x(), 20);
         QTest::keyClick(w.TxtInput, Qt::Key_Escape);
-    });
-    EXPECT_EQ(c.A_Imput1("abc", "Nombre"), "");
+    }, [&] { EXPECT_EQ(c.A_Imput1("abc", "Nombre"), ""); });
 
-    vlm::test::cuando_modal<f_Imput>([](f_Imput& w) {
+    vlm::test::responde<f_Imput>([](f_Imput& w) {
         EXPECT_NEAR(w.x() * 15, 5000, 15);  // another title: its own place
         QTest::keyClicks(w.TxtInput, "9");
         w.close();
-    });
-    EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(1, "Cota"), -0.0007);
+    }, [&] { EXPECT_DOUBLE_EQ(c.A_Imput_Numero_R_F1(1, "Cota"), -0.0007); });
     EXPECT_FALSE(vlm::platform::settings_get("Velmora", "Input Cota", "Left").has_value());  // close box saves nothing
 }
 
@@ -85,14 +82,13 @@ TEST(Imput, Ayuda) {
     vlm::test::FreshProfile perfil;
     vlm::Servicio_Guionado g;  // answers only the help box
     c_imput1 c;
-    vlm::test::cuando_modal<f_Imput>([&](f_Imput& w) {
+    vlm::test::responde<f_Imput>([&](f_Imput& w) {
         EXPECT_TRUE(w.cmdAyuda->isVisible());
         vlm::platform::set_dialogos(&g);
         QTest::mouseClick(w.cmdAyuda, Qt::LeftButton);
         vlm::platform::set_dialogos(nullptr);
         QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    });
-    EXPECT_EQ(c.A_Imput_Inf1("t", "Con ayuda", "Escriba el nombre"), "t");
+    }, [&] { EXPECT_EQ(c.A_Imput_Inf1("t", "Con ayuda", "Escriba el nombre"), "t"); });
     ASSERT_EQ(g.cajas.llamadas.size(), 1u);
     EXPECT_EQ(g.cajas.llamadas[0].prompt, "Escriba el nombre");
     EXPECT_EQ(g.cajas.llamadas[0].style, vlm::platform::msg::Information);

@@ -10,7 +10,7 @@
 
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "vlm_test/modal.h"
 #include "libs/Vlm4_formularios/c_pon1.h"
 #include "libs/Vlm4_formularios/sugerencias.h"
 #include "libs/Vlm4_formularios/ventanas_pon.h"
@@ -120,39 +120,35 @@ TEST(Sugerencias, VentanasConElProgramaDeRecursos) {
     vlm::test::FreshProfile perfil;
     vlm::set_carpeta_programa(VLM_RECURSOS);
     {
-        vlm::test::cuando_modal<frmTip>([](frmTip& w) {
+        vlm::test::responde<frmTip>([](frmTip& w) {
             EXPECT_FALSE(w.lblTipText->text().isEmpty());
             QTest::mouseClick(w.chkLoadTipsAtStartup, Qt::LeftButton);
             QTest::mouseClick(w.cmdOK, Qt::LeftButton);
-        });
-        c_pon1().Sugerencia(0, {}, {}, {}, {}, {}, "");
+        }, [&] { c_pon1().Sugerencia(0, {}, {}, {}, {}, {}, ""); });
         EXPECT_EQ(*vlm::platform::settings_get("Velmora", "Velmora Opciones", "Mostrar sugerencias al iniciar"), "1");
         EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Velmora Sugerencias", "Left").has_value());
     }
     {
         // Ticking and closing from the title bar writes nothing.
-        vlm::test::cuando_modal<f_compativ>([](f_compativ& w) {
+        vlm::test::responde<f_compativ>([](f_compativ& w) {
             w.chkNoVer->setChecked(true);
             w.close();
-        });
-        c_pon1().Compativilidad();
+        }, [&] { c_pon1().Compativilidad(); });
         EXPECT_FALSE(vlm::platform::settings_get("Velmora", "Velmora Compatibilidad", "Ver").has_value());
-        vlm::test::cuando_modal<f_compativ>([](f_compativ& w) {
+        vlm::test::responde<f_compativ>([](f_compativ& w) {
             w.chkNoVer->setChecked(true);
             QTest::mouseClick(w.cmdEntendido, Qt::LeftButton);
-        });
-        c_pon1().Compativilidad();
+        }, [&] { c_pon1().Compativilidad(); });
         EXPECT_EQ(*vlm::platform::settings_get("Velmora", "Velmora Compatibilidad", "Ver"), "No");
     }
     {
-        vlm::test::cuando_modal<f_novedades1>([](f_novedades1& w) {
+        vlm::test::responde<f_novedades1>([](f_novedades1& w) {
             EXPECT_EQ(w.novedad.n, 1);
             EXPECT_FALSE(w.imgNovedad->pixmap().isNull());
             for (int i = 0; i < 11; ++i) QTest::mouseClick(w.cmdSiguiente, Qt::LeftButton);
             EXPECT_EQ(w.novedad.n, 1);
             QTest::keyClick(&w, Qt::Key_Escape);
-        });
-        c_pon1().Novedades();
+        }, [&] { c_pon1().Novedades(); });
     }
     vlm::set_carpeta_programa("");
 }
@@ -163,14 +159,13 @@ TEST(Sugerencias, SinFicheroDeSugerencias) {
     vlm::set_carpeta_programa(d.str());
     vlm::Servicio_Guionado g;
     std::string visto;
-    vlm::test::cuando_modal<frmTip>([&](frmTip& w) {
+    vlm::test::responde<frmTip>([&](frmTip& w) {
         visto = w.lblTipText->text().toStdString();
         vlm::platform::set_dialogos(&g);
         QTest::keyClick(&w, Qt::Key_Escape);  // Esc presses "Ayuda": no help file here
         vlm::platform::set_dialogos(nullptr);
         w.close();
-    });
-    c_pon1().Sugerencia(0, {}, {}, {}, {}, {}, "");
+    }, [&] { c_pon1().Sugerencia(0, {}, {}, {}, {}, {}, ""); });
     EXPECT_EQ(visto, texto_sin_sugerencias());
     ASSERT_EQ(g.cajas.llamadas.size(), 1u);
     EXPECT_EQ(g.cajas.llamadas[0].prompt.rfind("Ayuda1 - Error nº 53: ", 0), 0u);

@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
-#include "libs/Vlm4_Sis/tests/espera_modal.h"
+#include "vlm_test/modal.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "libs/Vlm4_prop/multidialog.h"
 #include "platform/settings/settings.h"
@@ -28,7 +28,7 @@ TEST(MultiDialogVentana, DisposicionSangriaYAceptar) {
     p.Add(p0_Texto__, "Texto", std::string("abc"));
     int terminados = 0;
     p.TerminaYA = [&] { ++terminados; };
-    vlm::test::cuando_modal<MultiDialog>([](MultiDialog& w) {
+    vlm::test::responde<MultiDialog>([](MultiDialog& w) {
         ASSERT_EQ(w.Label.size(), 3u);
         EXPECT_EQ(w.Label[1]->y() - 1, 23);
         EXPECT_EQ(w.Label[2]->y() - 1, 45);
@@ -41,8 +41,7 @@ TEST(MultiDialogVentana, DisposicionSangriaYAceptar) {
         w.Text[2]->selectAll();
         QTest::keyClicks(w.Text[2], "xyz");
         QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    });
-    p.Show();
+    }, [&] { p.Show(); });
     EXPECT_TRUE(p.Cambios);
     EXPECT_FALSE(p.A_Anular);
     EXPECT_EQ(terminados, 1);
@@ -58,7 +57,7 @@ TEST(MultiDialogVentana, SiNoEscapeYCierre) {
     int l = p.Add(p3_ListaPs, "Lista");
     p.AddItem(l, "a");
     p.DefaultItem(l, 5);  // above the choices: nothing selected
-    vlm::test::cuando_modal<MultiDialog>([](MultiDialog& w) {
+    vlm::test::responde<MultiDialog>([](MultiDialog& w) {
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         QLineEdit* t = w.Text[0];
@@ -81,15 +80,13 @@ TEST(MultiDialogVentana, SiNoEscapeYCierre) {
         w.Text[1]->selectAll();
         QTest::keyClicks(w.Text[1], "9,5");
         QTest::keyClick(w.Text[1], Qt::Key_Escape);
-    });
-    p.Show();
+    }, [&] { p.Show(); });
     EXPECT_FALSE(p.Cambios);
     EXPECT_TRUE(p.A_Anular);
     EXPECT_DOUBLE_EQ(std::get<double>(p.PropertyGet(2)), 9.5);  // edited text kept
     EXPECT_EQ(std::get<std::int32_t>(p.PropertyGet(3)), 0);
 
-    vlm::test::cuando_modal<MultiDialog>([](MultiDialog& w) { w.close(); });
-    p.Show();
+    vlm::test::responde<MultiDialog>([](MultiDialog& w) { w.close(); }, [&] { p.Show(); });
     EXPECT_FALSE(p.Cambios);
     EXPECT_TRUE(p.A_Anular);
 }
@@ -101,7 +98,7 @@ TEST(MultiDialogVentana, LugarPorTituloYCentrado) {
         c_Prop1 p;
         p.Caption = "Lugar A";
         p.Add(p0_Texto__, "x");
-        vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+        vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
             QRect a = w.screen()->availableGeometry();
             EXPECT_NEAR(w.frameGeometry().center().x(), a.center().x(), 2);
             // Vertically it is centred with the provisional height (rows + 1).
@@ -109,36 +106,32 @@ TEST(MultiDialogVentana, LugarPorTituloYCentrado) {
             w.move(40, 60);
             primera = w.pos();
             QTest::mouseClick(w.cmdCancelar, Qt::LeftButton);
-        });
-        p.Show();
-        vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+        }, [&] { p.Show(); });
+        vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
             EXPECT_NEAR(w.x(), 40, 1);
             EXPECT_NEAR(w.y(), 60, 1);
             w.close();
-        });
-        p.Show();
+        }, [&] { p.Show(); });
     }
     EXPECT_TRUE(vlm::platform::settings_get("Velmora", "Lugar A Propiedades", "Rur").has_value());
     c_Prop1 q;
     q.Caption = "Lugar B";
     q.Add(p0_Texto__, "x");
-    vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+    vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
         EXPECT_GT(w.x(), 41);  // its own place: centred
         w.close();
-    });
-    q.Show();
+    }, [&] { q.Show(); });
     // A stored place beyond the screens is brought back onto one.
     vlm::platform::settings_save("Velmora", "Lugar C Propiedades", "Left", "24000");
     vlm::platform::settings_save("Velmora", "Lugar C Propiedades", "Rur", "24000");
     c_Prop1 r;
     r.Caption = "Lugar C";
     r.Add(p0_Texto__, "x");
-    vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+    vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
         QRect a = w.screen()->availableGeometry();
         EXPECT_TRUE(a.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " in " << a.width() << "x" << a.height();
         w.close();
-    });
-    r.Show();
+    }, [&] { r.Show(); });
 }
 
 TEST(MultiDialogVentana, ColorYCapturaModal) {
@@ -152,7 +145,7 @@ TEST(MultiDialogVentana, ColorYCapturaModal) {
         EXPECT_EQ(i, 1);
         n = 77;
     };
-    vlm::test::cuando_modal<MultiDialog>([&](MultiDialog& w) {
+    vlm::test::responde<MultiDialog>([&](MultiDialog& w) {
         {
             // Only the picker goes through the scripted service here.
             vlm::set_servicio_dialogos(&g);
@@ -167,8 +160,7 @@ TEST(MultiDialogVentana, ColorYCapturaModal) {
         QTest::mouseClick(w.cmdPto[1], Qt::LeftButton);
         EXPECT_EQ(w.Text[1]->text(), "77");
         QTest::mouseClick(w.cmdAceptar, Qt::LeftButton);
-    });
-    p.Show();
+    }, [&] { p.Show(); });
     EXPECT_EQ(std::get<std::int32_t>(p.PropertyGet(1)), 16711680);
     EXPECT_EQ(txt(p.PropertyGet(2)), "77");
     EXPECT_EQ(p.FilaCaptura, 1);

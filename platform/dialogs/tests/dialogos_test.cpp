@@ -1,14 +1,15 @@
 #include "platform/dialogs/dialogos.h"
 
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/modal.h"
 
 using namespace vlm::platform;
 
@@ -51,22 +52,36 @@ TEST(Dialogos, ScriptedAnswersAndRecord) {
 // The built-in service over Qt: press a button of the box that opens.
 TEST(Dialogos, QtBoxAnswersTheButtonPressed) {
     ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), QString("Título"));
-        EXPECT_EQ(box->icon(), QMessageBox::Warning);
-        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
-        box->button(QMessageBox::Cancel)->click();
-    });
-    EXPECT_EQ(dialogos().MsgBox("Texto", msg::YesNoCancel | msg::Exclamation | msg::DefaultButton2, "Título"),
+    EXPECT_EQ(vlm::test::responde<QMessageBox>(
+                  [](QMessageBox& box) {
+                      EXPECT_EQ(box.windowTitle(), QString("Título"));
+                      EXPECT_EQ(box.icon(), QMessageBox::Warning);
+                      EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+                      box.button(QMessageBox::Cancel)->click();
+                  },
+                  [] { return dialogos().MsgBox("Texto", msg::YesNoCancel | msg::Exclamation | msg::DefaultButton2,
+                                                "Título"); }),
               resp::Cancel);
 
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->textValue(), QString("abc"));
-        d->reject();
-    });
-    EXPECT_EQ(dialogos().InputBox("Nombre", "Capa", "abc"), "");
+    EXPECT_EQ(vlm::test::responde<QInputDialog>(
+                  [](QInputDialog& d) {
+                      EXPECT_EQ(d.textValue(), QString("abc"));
+                      d.reject();
+                  },
+                  [] { return dialogos().InputBox("Nombre", "Capa", "abc"); }),
+              "");
+}
+
+// The answering helper itself: a window its answer leaves open, or a window
+// of another kind than the one expected, fails the test within the bound and
+// is closed, so the call returns instead of waiting for ever.
+TEST(Dialogos, VentanaSinCerrarFallaSinColgar) {
+    EXPECT_NONFATAL_FAILURE(vlm::test::responde<QMessageBox>(
+                                [](QMessageBox&) {}, [] { dialogos().MsgBox("Texto", msg::YesNo, "T"); },
+                                vlm::test::Opciones_Respuesta{300}),
+                            "still open 300 ms after its answer");
+    EXPECT_NONFATAL_FAILURE(vlm::test::responde<QMessageBox>(
+                                [](QMessageBox&) {}, [] { dialogos().InputBox("Nombre", "Capa", "x"); },
+                                vlm::test::Opciones_Respuesta{300}),
+        "no window to answer appeared within 300 ms");
 }

@@ -63,6 +63,31 @@ TEST(Utm, CasosDelSistema) {
     EXPECT_TRUE(std::isfinite(Y));
 }
 
+// A coordinate that is no number gives no position (NaN both ways), never
+// invented coordinates; and no undefined conversion of it to a zone.
+TEST(Utm, SinNumeroNoDaCoordenadas) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct {
+        double lon, lat;
+        std::int16_t zona;
+    } geo[] = {{nan, 40, 0}, {nan, 40, 30}, {inf, 40, 0}, {-inf, 40, 30}, {-3, nan, 30},
+               {-3, inf, 0},  {-3, -inf, 30}, {nan, nan, 0}, {1e300, 40, 0}, {-1e9, 40, 0}};
+    for (const auto& c : geo) {
+        double X = 1, Y = 1;
+        Geo_a_UTM(c.lon, c.lat, X, Y, c.zona);
+        EXPECT_TRUE(std::isnan(X) && std::isnan(Y)) << c.lon << " " << c.lat << " zona " << c.zona << ": " << X << " " << Y;
+    }
+    struct {
+        double X, Y;
+        std::int16_t zona;
+    } utm[] = {{nan, 4427757.21, 30}, {500000, nan, 30}, {inf, 4427757.21, -30}, {500000, -inf, 30}};
+    for (const auto& c : utm) {
+        double lon = 1, lat = 1;
+        UTM_a_Geo(c.X, c.Y, lon, lat, c.zona);
+        EXPECT_TRUE(std::isnan(lon) && std::isnan(lat)) << c.X << " " << c.Y << ": " << lon << " " << lat;
+    }
+}
+
 struct Punto {
     int zona;
     double lon, lat;

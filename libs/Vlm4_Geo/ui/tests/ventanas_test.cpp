@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,16 +10,14 @@
 #include "libs/Vlm4_Geo/ui/f_Pts_Repet.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
-// Runs `f` once the next modal window is up.
-void Cuando_Abra(std::function<void(QWidget*)> f) {
-    QTimer::singleShot(0, [f] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        f(w);
-    });
+// Runs `llamada`, answering the modal window it opens with `f`.
+template <class L>
+decltype(auto) Cuando_Abra(std::function<void(QWidget*)> f, L&& llamada) {
+    return vlm::test::responde<QWidget>([f](QWidget& w) { f(&w); }, std::forward<L>(llamada));
 }
 
 struct Nube {
@@ -93,8 +90,7 @@ TEST(f_Pts_Repet, BuscaYEliminaEn2D) {
         EXPECT_FALSE(f.cmdCalcular->isVisible());
         EXPECT_TRUE(f.cmdEliminar->isVisible());
         QTest::mouseClick(f.cmdEliminar, Qt::LeftButton);
-    });
-    f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p);
+    }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_FALSE(f.A_Salir);
     ASSERT_EQ(d.n, 97);
     EXPECT_EQ(d.X.UBound(), 97);
@@ -124,8 +120,7 @@ TEST(f_Pts_Repet, CancelarNoCambiaNada) {
     Cuando_Abra([&](QWidget*) {
         QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
         QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
-    });
-    f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p);
+    }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_TRUE(f.A_Salir);
     EXPECT_EQ(d.n, 100);
     EXPECT_EQ(d.X, o.X);
@@ -143,8 +138,7 @@ TEST(f_Pts_Repet, TresDNoJuntaAlturasDistintas) {
         QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
         EXPECT_EQ(f.lblEstudio->text().toStdString(), "Hay 0 puntos repetidos");
         QTest::mouseClick(f.cmdEliminar, Qt::LeftButton);
-    });
-    f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p);
+    }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_EQ(d.n, 100);
 }
 
@@ -162,10 +156,9 @@ TEST(VentanasQt, DesdeLaClaseDeMatrices) {
         EXPECT_EQ(f->TxtPresc->text(), "0.001");
         QTest::mouseClick(f->cmdCalcular, Qt::LeftButton);
         QTest::mouseClick(f->cmdEliminar, Qt::LeftButton);
-    });
-    EXPECT_EQ(m.Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice,
+    }, [&] { EXPECT_EQ(m.Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice,
                                     false, p),
-              0);
+              0); });
     EXPECT_EQ(p, 0.001);
     EXPECT_EQ(d.n, 97);
 
@@ -178,8 +171,7 @@ TEST(VentanasQt, DesdeLaClaseDeMatrices) {
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->TextMatrix(1, 5), "2.000");
         QTest::mouseClick(f->cmdDatosaceptar, Qt::LeftButton);
-    });
-    m.MaxMin_3Matriz(x, y, z, e[0], e[1], e[2], e[3], e[4], e[5], true);
+    }, [&] { m.MaxMin_3Matriz(x, y, z, e[0], e[1], e[2], e[3], e[4], e[5], true); });
 
     // The library's message boxes go to the platform's dialog service.
     vlm::geo::MsgBox("obsoleto");
@@ -199,8 +191,7 @@ TEST(f_Pts_Repet, CerrarLaVentanaTrasBuscarNoCambiaNada) {
     Cuando_Abra([&](QWidget*) {
         QTest::mouseClick(f.cmdCalcular, Qt::LeftButton);
         f.reject();  // the close box
-    });
-    f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p);
+    }, [&] { f.A_Quita_Pts_Repetidos(d.n, d.X, d.Y, d.Z, d.codigo, d.Nombre, d.CapaP, d.Indice, aviso, p); });
     EXPECT_EQ(d.n, 100);
     EXPECT_EQ(d.X, o.X);
 }
