@@ -10,6 +10,8 @@ PKGS=(
   locales
   # reference tools used only by tests
   proj-bin python3 python3-shapely libcgal-dev gdal-bin libxml2-utils
+  # draws the command icons (scripts/genera_iconos.py)
+  python3-pil
 )
 
 SUDO=""
