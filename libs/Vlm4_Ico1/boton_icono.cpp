@@ -77,7 +77,7 @@ void BotonIcono::paintEvent(QPaintEvent*) {
 }
 
 void BotonIcono::evalua(int boton, int mayus, double x, double y) {
-    if (!activo()) return;
+    if (!hover_activo()) return;
     emit MouseOut(boton, mayus, static_cast<float>(x), static_cast<float>(y));
     dentro_ = false;
     if (x >= 0 && x <= control.width() && y >= 0 && y <= control.height()) {

@@ -62,7 +62,8 @@ protected:
     void leaveEvent(QEvent* e) override;
 
     // The button's own rules.
-    virtual bool activo() const = 0;           // reacts to the pointer
+    virtual bool activo() const = 0;           // reports presses and releases
+    virtual bool hover_activo() const { return activo(); }  // lights up under the pointer
     virtual void señala_si() = 0;
     virtual void señala_no() = 0;
     virtual void al_pulsar() = 0;              // the press reset
