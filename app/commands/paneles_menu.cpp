@@ -194,11 +194,22 @@ void PanelesMenu::Menu_Sub_Crea(const std::string& numero) {
 }
 
 void PanelesMenu::Sub_menu(std::int16_t numero, std::int16_t left, std::int16_t daz) {
-    fr_Sub->hide();
-    if (Oculta_Paneles) Oculta_Paneles();
-    double top = daz != 0 ? daz : 360;
-    fr_Sub->move(px(left), px(top));
-    Menu_Sub_Crea(std::to_string(numero));
+    // The step reached goes into the failure message.
+    std::string paso = "1";
+    try {
+        fr_Sub->hide();
+        if (Oculta_Paneles) Oculta_Paneles();
+        double top = 360;
+        paso = "2";
+        if (daz != 0) top = daz;
+        paso = "3";
+        fr_Sub->move(px(left), px(top));
+        paso = "4";
+        Menu_Sub_Crea(std::to_string(numero));
+    } catch (...) {
+        vlm::informe_errores(vlm::mensaje_de_error("Sub_menu " + paso + "- Error nº ", vlm::error_de(std::current_exception())),
+                             "Velmora");
+    }
 }
 
 }  // namespace vlm::ordenes

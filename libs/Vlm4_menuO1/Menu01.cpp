@@ -128,7 +128,7 @@ void Menu01::Nombres1(int i, std::string& Tex) {
     t.caption = "  " + Tex + "  ";
     t.top = 60;
     t.width = std::round(labm_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(t.caption)) *
-                         vlm::sis::twips_por_pixel(this)) + 60;
+                         vlm::sis::twips_por_pixel(this));
     t.height = 500;
     t.left = i <= 1 ? 60 : tabs_[i - 1].left + tabs_[i - 1].width + 20;
     aplica(i);

@@ -74,9 +74,11 @@ TEST_F(Menus, UnaPestañaAbreSusEntradasYUnaEntradaLlamaAlDespachador) {
     EXPECT_FALSE(paneles->fr_menu->isVisible());
     EXPECT_FALSE(paneles->fr_Sub->isVisible());
 
-    // Sub-menu entries run their command too.
+    // Sub-menu entries run their command too; a top of 0 stays at 360 twips.
     paneles->Sub_menu(1200, 3000, 0);
     EXPECT_TRUE(paneles->fr_Sub->isVisible());
+    EXPECT_NEAR(paneles->fr_Sub->y() * 1440.0 / ventana.logicalDpiY(), 360, 15);
+    EXPECT_NEAR(paneles->fr_Sub->x() * 1440.0 / ventana.logicalDpiX(), 3000, 15);
     QTest::mouseClick(paneles->IcoB[2], Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_EQ(ejecutadas.size(), 2u);
     EXPECT_EQ(ejecutadas[1], "1414");

@@ -5,6 +5,9 @@
 #include "app/commands/despacho.h"
 #include "app/commands/tabla_ordenes.h"
 #include "app/commands/teclas_rapidas.h"
+#include "platform/teclas/teclas.h"
+
+#include <QKeyEvent>
 
 namespace {
 struct TeclasRapidas : ::testing::Test {
@@ -84,4 +87,28 @@ TEST_F(TeclasRapidas, NombresDeTecla) {
     EXPECT_EQ(vlm::ordenes::Nombre_de_Tecla(116, 1), "MAYUS+F5");
     vlm::ordenes::Etiquetas_Reinicia();
     EXPECT_EQ(Tecla_Nombre(65, 2), "0");  // before the table is built
+}
+
+TEST_F(TeclasRapidas, DesdeEventosDeTeclado) {
+    // The key table and the matchers together, as the main window's key
+    // handler calls them.
+    auto pulsa = [this](int qt, Qt::KeyboardModifiers mod, const QString& texto) {
+        QKeyEvent e(QEvent::KeyPress, qt, mod, texto);
+        vlm::platform::Tecla t = vlm::platform::Tecla_de(e);
+        ejecutadas.clear();
+        std::int16_t k = static_cast<std::int16_t>(t.codigo);
+        if (t.mayus == 0) Teclas_rápidas(k, t.texto);
+        if (k != 0 && ejecutadas.empty()) {
+            std::string n = Tecla_Nombre(k, static_cast<std::int16_t>(t.mayus));
+            if (n != "0") ejecutadas.push_back(n);
+        }
+        return ejecutadas.empty() ? std::string() : ejecutadas[0];
+    };
+    EXPECT_EQ(pulsa(Qt::Key_F2, Qt::NoModifier, ""), "1009");       // its own name, never "q"
+    EXPECT_EQ(pulsa(Qt::Key_1, Qt::KeypadModifier, "1"), "");       // keypad 1 is not "a" nor "1"
+    EXPECT_EQ(pulsa(Qt::Key_1, Qt::NoModifier, "1"), "1012");
+    EXPECT_EQ(pulsa(Qt::Key_Delete, Qt::NoModifier, ""), "");
+    EXPECT_EQ(pulsa(Qt::Key_Period, Qt::NoModifier, "."), "1003");
+    EXPECT_EQ(pulsa(Qt::Key_A, Qt::ControlModifier, "\x01"), "1006");
+    EXPECT_EQ(pulsa(Qt::Key_F5, Qt::ShiftModifier, ""), "1007");
 }
