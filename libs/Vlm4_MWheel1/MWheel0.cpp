@@ -32,6 +32,12 @@ bool MWheel0::EnableWheel1() {
     capturada_ = captura_;
     capturas().insert(captura_.data(), this);
     captura_->installEventFilter(this);
+    // The window may go first: its entry goes with it.
+    QObject* w = captura_.data();
+    connect(w, &QObject::destroyed, this, [this, w] {
+        if (capturas().value(w) == this) capturas().remove(w);
+        activa_ = false;
+    });
     return true;
 }
 
@@ -39,11 +45,8 @@ void MWheel0::DisableWheel1() {
     if (!activa_) return;
     if (capturada_) {
         capturada_->removeEventFilter(this);
+        disconnect(capturada_, &QObject::destroyed, this, nullptr);
         capturas().remove(capturada_.data());
-    } else {
-        // The window went first: drop its stale entry.
-        for (auto it = capturas().begin(); it != capturas().end();)
-            it = it.value() == this ? capturas().erase(it) : std::next(it);
     }
     capturada_ = nullptr;
     activa_ = false;
@@ -65,10 +68,6 @@ bool MWheel0::eventFilter(QObject* o, QEvent* e) {
         QPointF g = w->globalPosition();
         emit WheelScroll1(s, d, static_cast<float>(g.x()), static_cast<float>(g.y()));
         return true;
-    }
-    if (o == capturada_ && e->type() == QEvent::Destroy) {
-        capturas().remove(o);
-        activa_ = false;
     }
     return QWidget::eventFilter(o, e);
 }

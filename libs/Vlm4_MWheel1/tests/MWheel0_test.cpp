@@ -81,3 +81,16 @@ TEST(MWheel0, SegundaCapturaRechazadaYFiltroQuitadoAlIrse) {
     rueda(v, 120);
     EXPECT_EQ(sa.count(), 1);
 }
+
+TEST(MWheel0, LaVentanaSeVaAntes) {
+    MWheel0 a, b;
+    auto* v = new Ventana;
+    a.setHWndCapture1(v);
+    ASSERT_TRUE(a.EnableWheel1());
+    delete v;
+    EXPECT_FALSE(a.WheelEnabled());
+    a.DisableWheel1();  // nothing left to release
+    Ventana otra;
+    b.setHWndCapture1(&otra);
+    EXPECT_TRUE(b.EnableWheel1());
+}
