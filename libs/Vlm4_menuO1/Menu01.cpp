@@ -240,7 +240,10 @@ bool Menu01::eventFilter(QObject* o, QEvent* e) {
         switch (e->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove: raton_en(i); break;
-        case QEvent::MouseButtonRelease: clic(i, false); break;
+        case QEvent::MouseButtonRelease:
+            // A click is a release over the tab it was pressed on.
+            if (labm_[i]->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) clic(i, false);
+            break;
         case QEvent::MouseButtonDblClick: clic(i, true); return true;
         default: break;
         }
