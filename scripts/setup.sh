@@ -10,6 +10,8 @@ PKGS=(
   locales libxlsxwriter-dev
   # reference tools used only by tests
   proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
+  # draws the command icons (scripts/genera_iconos.py)
+  python3-pil
 )
 
 SUDO=""

@@ -171,3 +171,19 @@ TEST(Registro, SaveWritesTwipsAndFailureMovesTheWindow) {
     R_Graba_Pos_Form(f, "PERFIL", "Pos");
     EXPECT_EQ(f.top, 1000); EXPECT_EQ(f.left, 1000);
 }
+
+#include "common/colores_interfaz.h"
+
+TEST(ColoresInterfaz, CadaClaveCaeASuDefectoPorSeparado) {
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Menu", std::string_view("gris"));
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Fijado", std::string_view("255"));
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Bordes", std::string_view(""));
+    vlm::Esquema_Colores e = vlm::Lee_Esquema_Colores();
+    EXPECT_EQ(e.Menu, 8355711);
+    EXPECT_EQ(e.Texto, 8388608);
+    EXPECT_EQ(e.Fondo, 12566463);
+    EXPECT_EQ(e.Señalado, 16776960);
+    EXPECT_EQ(e.Fijado, 255);
+    EXPECT_EQ(e.Bordes, 16711680);
+    for (const char* k : {"Menu", "Fijado", "Bordes"}) vlm::platform::settings_delete_key("Velmora", "Velmora Colores", k);
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/registro.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
+#include "platform/dialogs/dialogos_guion.h"
+
+namespace {
+// Waits for the 5 ms timers, with a hard bound.
+void espera_timers() { QTest::qWait(40); }
+}  // namespace
+
+TEST(Menu01, CreacionYTitulos) {
+    Menu01 m;
+    QSignalSpy act(&m, &Menu01::MenuAct1), mov(&m, &Menu01::MouseMove1);
+    espera_timers();
+    ASSERT_EQ(act.count(), 1);
+    EXPECT_EQ(act[0][0].toInt(), 0);
+    ASSERT_EQ(mov.count(), 1);
+    EXPECT_EQ(mov[0][0].toInt(), 0);
+    EXPECT_EQ(mov[0][1].toInt(), 4560);
+    EXPECT_EQ(m.pestaña(3).fondo, 8355711);  // no colours stored: grey
+
+    std::string a = "Archivo", b = "Ver", q = "?";
+    m.Nombres1(1, a);
+    m.Nombres1(2, b);
+    EXPECT_EQ(m.pestaña(1).left, 60);
+    EXPECT_EQ(m.pestaña(2).left, 60 + m.pestaña(1).width + 20);
+    EXPECT_EQ(m.pestaña(1).top, 60);
+    EXPECT_EQ(m.pestaña(1).height, 500);
+    m.Nombres1(14, q);
+    EXPECT_EQ(q, " ? ");
+    EXPECT_EQ(m.pestaña(14).caption, "   ?   ");
+    EXPECT_EQ(m.Ancho1(), std::lround(m.pestaña(16).left + m.pestaña(16).width + 360));
+
+    vlm::platform::DialogosGuionados d;
+    vlm::platform::DialogosGuionados::Instala inst(d);
+    std::string x = "X";
+    m.Nombres1(17, x);
+    ASSERT_EQ(d.llamadas.size(), 1u);
+    EXPECT_EQ(d.llamadas[0].prompt.rfind("*Nombres - Error nº 9", 0), 0u);
+}
+
+TEST(Menu01, PunteroClicYModoPulsado) {
+    Menu01 m;
+    m.resize(800, 30);
+    m.show();
+    espera_timers();
+    QSignalSpy act(&m, &Menu01::MenuAct1), mov(&m, &Menu01::MouseMove1), menup(&m, &Menu01::MenuP1),
+        clic(&m, &Menu01::Clic1), dbl(&m, &Menu01::DbClic1);
+
+    QTest::mouseMove(m.etiqueta(3), QPoint(3, 3));
+    espera_timers();
+    ASSERT_EQ(act.count(), 1);
+    EXPECT_EQ(act[0][0].toInt(), 3);
+    EXPECT_EQ(mov.count(), 1);
+    EXPECT_EQ(menup.count(), 0);  // pressed mode off
+    EXPECT_EQ(m.Seleccion1(), 3);
+    EXPECT_EQ(m.pestaña(3).fondo, 16776960);
+
+    // The active tab raises nothing.
+    QTest::mouseMove(m.etiqueta(3), QPoint(4, 4));
+    espera_timers();
+    EXPECT_EQ(act.count(), 1);
+
+    EXPECT_FALSE(m.Pulsar1(true));
+    QTest::mouseMove(m.etiqueta(5), QPoint(3, 3));
+    espera_timers();
+    ASSERT_EQ(menup.count(), 1);
+    EXPECT_EQ(menup[0][0].toInt(), 5);
+    EXPECT_EQ(menup[0][1].toInt(), std::lround(m.pestaña(5).left));
+
+    QTest::mouseClick(m.etiqueta(4), Qt::LeftButton);
+    ASSERT_EQ(clic.count(), 1);
+    EXPECT_EQ(clic[0][0].toInt(), 4);
+    EXPECT_EQ(m.pestaña(4).fondo, 12566463);
+    QTest::mouseDClick(m.etiqueta(4), Qt::LeftButton);
+    EXPECT_EQ(dbl.count(), 1);
+
+    m.aMarcaIconos1(6);
+    EXPECT_TRUE(m.pestaña(6).borde);
+    EXPECT_FALSE(m.pestaña(1).borde);
+    m.aMarcaIconos1(17);
+    for (int i = 1; i <= 16; ++i) EXPECT_FALSE(m.pestaña(i).borde);
+
+    m.Bloquear1(false);
+    EXPECT_EQ(m.Seleccion1(), 0);
+    QTest::mouseClick(m.etiqueta(4), Qt::LeftButton);
+    EXPECT_EQ(clic.count(), 1);
+    m.Bloquear1(true);
+    QTest::mouseClick(m.etiqueta(4), Qt::LeftButton);
+    EXPECT_EQ(clic.count(), 2);
+}
+
+TEST(Menu01, ColorMalGuardadoSoloAfectaASuClave) {
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Texto", std::string_view("azul"));
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Fondo", std::string_view("255"));
+    Menu01 m;
+    EXPECT_EQ(m.colores().Menu, 8355711);
+    EXPECT_EQ(m.colores().Texto, 8388608);
+    EXPECT_EQ(m.colores().Fondo, 255);
+    EXPECT_EQ(m.colores().Señalado, 16776960);
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Texto", std::string_view("8388608"));
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Fondo", std::string_view("12566463"));
+}
+
+TEST(Menu01, GuardaTodoRechazaUnFicheroDañado) {
+    vlm::platform::DialogosGuionados d;
+    vlm::platform::DialogosGuionados::Instala inst(d);
+    Menu01 m;
+    EXPECT_TRUE(m.Guarda_todo1(std::string(VLM_TEST_DATA) + "/ejemplo.txt"));
+    EXPECT_FALSE(m.Guarda_todo1("/no/existe.txt"));
+    ASSERT_EQ(d.llamadas.size(), 1u);
+    EXPECT_EQ(d.llamadas[0].prompt.rfind("Guarda_todo - Error nº 53", 0), 0u);
+    T_menu01 copia;
+    m.A_Ver_Menu1(copia);
+    EXPECT_EQ(copia.Frm[1].Nombre, "Archivo");  // the previous table stays
+}
