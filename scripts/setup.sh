@@ -8,8 +8,10 @@ PKGS=(
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales
+  # Arial and Courier New metrics for the drawing texts and their PDF copy
+  fonts-liberation2
   # reference tools used only by tests
-  proj-bin python3 python3-shapely libcgal-dev gdal-bin libxml2-utils
+  proj-bin python3 python3-shapely libcgal-dev gdal-bin libxml2-utils poppler-utils
 )
 
 SUDO=""
