@@ -6,6 +6,7 @@
 
 #include "app/core/entities/e5_comun.h"
 #include "app/core/model/estado.h"
+#include "platform/gdi/gdi_pdf.h"
 
 namespace gdi = vlm::platform;
 
@@ -214,6 +215,33 @@ std::int32_t Pagina_Ancho() {
 std::int32_t Pagina_Alto() {
     if (Pdf_Salida.H > 0) return Pdf_Salida.H;
     return hdcSalida ? hdcSalida->Alto() : 0;
+}
+
+Salida_Pdf::Salida_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp)
+    : pdf_(std::make_unique<vlm::platform::Superficie_Pdf>(ruta, ancho_mm, alto_mm, ppp)) {
+    if (!pdf_->Valida()) return;
+    hdcSalida = pdf_.get();
+    Pdf_Salida.ON = true;
+    Pdf_Salida.W = pdf_->Ancho();
+    Pdf_Salida.H = pdf_->Alto();
+}
+
+Salida_Pdf::~Salida_Pdf() { Termina(); }
+
+bool Salida_Pdf::Valida() const { return pdf_->Valida(); }
+bool Salida_Pdf::Nueva_Pagina() { return !terminada_ && pdf_->Nueva_Pagina(); }
+vlm::platform::Superficie& Salida_Pdf::Superficie() { return *pdf_; }
+
+bool Salida_Pdf::Termina() {
+    if (terminada_) return pdf_->Valida();
+    terminada_ = true;
+    if (hdcSalida == pdf_.get()) {
+        Fuentes_Borra();
+        hdcSalida = nullptr;
+        Pdf_Salida.ON = false;
+        Pdf_Salida.W = Pdf_Salida.H = 0;
+    }
+    return pdf_->Termina();
 }
 
 void Salida_Reinicia() {

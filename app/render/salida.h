@@ -11,6 +11,7 @@
 // no object outlives a call. A member draws nothing while hdcSalida is null.
 // A point list is taken from index 0; a count beyond the list is cut to it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,34 @@ void Api_Marco_Pinta(std::int32_t color);
 // cell of 1.6 x the height) in the face, measured on the drawing area.
 double Texto_Ancho(const std::string& texto, double alto, const std::string& fuente);
 
+namespace vlm::platform {
+class Superficie_Pdf;
+}
+
 namespace vlm::render {
+// A print run onto a vector PDF file: while it lives the output surface is a
+// page of ancho_mm x alto_mm at ppp device units per inch, Pdf_Salida is on
+// with the page's size, and the painters repeat their primitives on it.
+// Nueva_Pagina starts the next sheet; the end of the run (Termina or the
+// destructor) closes the file and puts the output state back.
+class Salida_Pdf {
+public:
+    Salida_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp = 600);
+    ~Salida_Pdf();
+    Salida_Pdf(const Salida_Pdf&) = delete;
+    Salida_Pdf& operator=(const Salida_Pdf&) = delete;
+    // False when the file could not be opened.
+    bool Valida() const;
+    bool Nueva_Pagina();
+    // True when the file was written whole.
+    bool Termina();
+    vlm::platform::Superficie& Superficie();
+
+private:
+    std::unique_ptr<vlm::platform::Superficie_Pdf> pdf_;
+    bool terminada_ = false;
+};
+
 // The page's own extent in device units: Pdf_Salida.W x Pdf_Salida.H, or
 // the output surface's size while those are unset.
 std::int32_t Pagina_Ancho();

@@ -174,20 +174,21 @@ TEST_F(Salida, PrimitivesReachARealPdfPage) {
     const std::string ruta = dir.filePath("hoja.pdf").toStdString();
     {
         // An A3 landscape page: the frame follows it.
-        gdi::Superficie_Pdf pdf(ruta, 420, 297, 300);
+        vlm::render::Salida_Pdf pdf(ruta, 420, 297, 300);
         ASSERT_TRUE(pdf.Valida());
-        hdcSalida = &pdf;
-        Pdf_Salida.W = pdf.Ancho();
-        Pdf_Salida.H = pdf.Alto();
+        EXPECT_EQ(hdcSalida, &pdf.Superficie());
+        EXPECT_TRUE(Pdf_Salida.ON);
+        EXPECT_NEAR(Pdf_Salida.W, 4961, 3);
         Api_Fondo_Rellena(Blanco_Papel);
         Api_Marco_Pinta(vlm::platform::RGB(0, 0, 255));
         Api_Poligono_Relleno({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}}, 4, 255, 2);
         Api_Linea(3000, 500, 3000, 3000, Blanco_Papel, 20);
         Fuente_Crea_Arial();
         Api_Texto("Planta general", 1000, 2500, 0, Fuentes_Salida[0]);
-        Fuentes_Borra();
-        hdcSalida = nullptr;
         EXPECT_TRUE(pdf.Termina());
+        EXPECT_EQ(hdcSalida, nullptr);
+        EXPECT_FALSE(Pdf_Salida.ON);
+        EXPECT_TRUE(Fuentes_Salida.empty());
     }
     const std::string info = salida_de("pdfinfo '" + ruta + "'");
     EXPECT_NE(info.find("1191 x 842 pts (A3)"), std::string::npos) << info;
