@@ -312,3 +312,29 @@ TEST_F(Bloques, TheModelsBlockDrawingPaintsThroughTheInstalledHook) {
     EXPECT_NEAR(l.puntos[1].x, vlm::Pantalla_X(110), 1);
     EXPECT_EQ(l.puntos[1].y, vlm::Pantalla_Y(100));
 }
+
+TEST_F(Bloques, ReferencesShowAnotherDrawingInRedAtItsOwnPlace) {
+    vlm::render::Instala_Primitivas();
+    almacen({{"PLANTA", "Planta_1"}, {"PLANTA", "Vecina"}});
+    auto& v = Dibujos.D[2];
+    vlm::test_modelo::pon_puntos(v.Pt, 2);  // (1, 10) and (2, 20)
+    vlm::test_modelo::pon_polis(v.Cn, {vlm::test_modelo::polilinea({1, 2}, 0, 1)});
+    v.Cp.nocap = 1;
+    v.Cp.Capas.ReDim(1);
+    v.Cp.Capas[1].activa = VTrue;
+    auto& P = Dibujo_Actual.Pt;
+    vlm::test_modelo::pon_puntos(P, 2);
+    P.X[1] = 300;
+    P.Y[1] = 200;
+    P.Codigo[1] = "##Vecina";
+    P.Codigo[2] = "##Planta_1";  // the current drawing itself: nothing
+    Dibujo_Actual.Cp.nocap = 1;
+    Dibujo_Actual.Cp.Capas.ReDim(1);
+    Dibujo_Actual.Cp.Capas[1].activa = VTrue;
+    std::int32_t todos = 0;
+    Dibuja_Bloques(area, todos);
+    ASSERT_EQ(area.Cuenta("lineas"), 1);
+    EXPECT_EQ(area.trazos[0].estilo.pluma.color, 255);
+    EXPECT_EQ(area.trazos[0].puntos[0].x, vlm::Pantalla_X(1));
+    EXPECT_EQ(area.trazos[0].puntos[1].y, vlm::Pantalla_Y(20));
+}

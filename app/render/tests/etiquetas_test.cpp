@@ -208,3 +208,13 @@ TEST_F(Etiquetas, AlongALineAndRemoval) {
     Rotula_curvado_elimina();
     EXPECT_EQ(redibujos, 1);
 }
+
+TEST_F(Etiquetas, TheLineCommandStartsOnlyWhenTheDialogIsAccepted) {
+    int iniciadas = 0;
+    vlm::render::servicios_render().Etiquetado_Inicia = [&] { ++iniciadas; };
+    guion.propiedades.push_back({Cierre::Cancelar, {}, {}, {}});
+    Rotula_curvado_Orden();
+    EXPECT_EQ(iniciadas, 0);
+    Rotula_curvado_Orden();
+    EXPECT_EQ(iniciadas, 1);
+}
