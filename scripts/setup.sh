@@ -8,8 +8,11 @@ PKGS=(
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxlsxwriter-dev
+  # Arial and Courier New metrics for the drawing texts and their PDF copy
+  fonts-liberation2
   # reference tools used only by tests
   proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
+  poppler-utils
   # draws the command icons (scripts/genera_iconos.py)
   python3-pil
 )

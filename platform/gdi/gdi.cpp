@@ -9,7 +9,7 @@ namespace vlm::platform {
 
 namespace {
 
-using Objeto = std::variant<Pluma, Brocha, LOGFONT>;
+using Objeto = std::variant<Pluma, Brocha, LOGFONT, Region>;
 
 // Stock objects take the handles 1..9 (GetStockObject(n) = n + 1) and are
 // never freed; created objects count up from 1000.
@@ -54,6 +54,14 @@ HPEN CreatePen(int32_t estilo, int32_t ancho, int32_t color) { return tabla().al
 HBRUSH CreateSolidBrush(int32_t color) { return tabla().alta(Brocha{BS_SOLID, 0, color}); }
 HBRUSH CreateHatchBrush(int32_t trama, int32_t color) { return tabla().alta(Brocha{BS_HATCHED, trama, color}); }
 HFONT CreateFontIndirectA(const LOGFONT& lf) { return tabla().alta(lf); }
+HRGN CreatePolygonRgn(const POINTAPI* p, int32_t n, int32_t modo) {
+    if (!p || n < 3 || (modo != ALTERNATE && modo != WINDING)) return 0;
+    Region r;
+    r.modo = modo;
+    r.puntos.reserve(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) r.puntos.push_back({double(p[i].x), double(p[i].y)});
+    return tabla().alta(std::move(r));
+}
 HGDIOBJ GetStockObject(int32_t cual) {
     HGDIOBJ h = static_cast<HGDIOBJ>(cual) + 1;
     return tabla().objetos.count(h) ? h : 0;
@@ -66,6 +74,7 @@ bool DeleteObject(HGDIOBJ h) {
 const Pluma* Pluma_de(HGDIOBJ h) { return busca<Pluma>(h); }
 const Brocha* Brocha_de(HGDIOBJ h) { return busca<Brocha>(h); }
 const LOGFONT* Fuente_de(HGDIOBJ h) { return busca<LOGFONT>(h); }
+const Region* Region_de(HGDIOBJ h) { return busca<Region>(h); }
 int Objetos_Gdi_Vivos() {
     int n = 0;
     for (auto& [h, o] : tabla().objetos)
@@ -289,6 +298,32 @@ bool Superficie::TextOutA(int32_t x, int32_t y, const std::string& texto) {
     return true;
 }
 
+bool Superficie::GetTextExtentPoint32A(const std::string& texto, SIZE* tam) {
+    if (!tam) return false;
+    const Estilo_Texto e = estilo_texto_actual();
+    double alto = 0;
+    const double ancho = mide_texto(texto, e.fuente, &alto);
+    tam->cx = static_cast<int32_t>(std::lround(ancho));
+    tam->cy = static_cast<int32_t>(std::lround(alto));
+    return true;
+}
+
+bool Superficie::FillRgn(HRGN region, HBRUSH brocha) {
+    const Region* r = Region_de(region);
+    const Brocha* b = Brocha_de(brocha);
+    if (!r || !b) return false;
+    rellena_region(*r, *b, DrawMode);
+    return true;
+}
+
+void Superficie::rellena_region(const Region& r, const Brocha& b, int16_t modo) {
+    Estilo_Trazo e;
+    e.pluma = Pluma{PS_NULL, 1, b.color};
+    e.brocha = b;
+    e.modo = modo;
+    pinta_lineas(r.puntos, true, e);
+}
+
 int32_t Superficie::SetPixel(int32_t x, int32_t y, int32_t color) {
     if (x < 0 || y < 0 || x >= Ancho() || y >= Alto()) return -1;
     pinta_pixel(x, y, color, vbCopyPen);
@@ -348,6 +383,16 @@ void Superficie_Grabadora::pinta_texto(double x, double y, const std::string& te
     z.texto = texto;
     z.estilo_texto = e;
     z.color = e.color;
+    trazos.push_back(std::move(z));
+}
+void Superficie_Grabadora::rellena_region(const Region& r, const Brocha& b, int16_t modo) {
+    Trazo z;
+    z.orden = "region";
+    z.puntos = r.puntos;
+    z.a0 = r.modo;
+    z.estilo.pluma = Pluma{PS_NULL, 1, b.color};
+    z.estilo.brocha = b;
+    z.estilo.modo = modo;
     trazos.push_back(std::move(z));
 }
 void Superficie_Grabadora::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) {

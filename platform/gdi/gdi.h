@@ -60,6 +60,8 @@ constexpr int32_t HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAG
 // HS_HORIZONTAL..HS_DIAGCROSS in the order horizontal, vertical, upward
 // diagonal, downward diagonal, cross, diagonal cross.
 constexpr int16_t vbFSSolid = 0, vbFSTransparent = 1;
+// Polygon fill modes of regions (CreatePolygonRgn).
+constexpr int32_t ALTERNATE = 1, WINDING = 2;
 // Background modes for text.
 constexpr int32_t TRANSPARENT = 1, OPAQUE = 2;
 // BitBlt raster operations.
@@ -77,6 +79,7 @@ using HGDIOBJ = uint32_t;
 using HPEN = HGDIOBJ;
 using HBRUSH = HGDIOBJ;
 using HFONT = HGDIOBJ;
+using HRGN = HGDIOBJ;
 
 struct Pluma {
     int32_t estilo = PS_SOLID;
@@ -87,6 +90,14 @@ struct Brocha {
     int32_t estilo = BS_SOLID;  // BS_SOLID, BS_NULL or BS_HATCHED
     int32_t trama = 0;          // HS_* when hatched
     int32_t color = 0;
+};
+// A polygon region: its vertices (device units) and fill mode.
+struct Region {
+    std::vector<PuntoD> puntos;
+    int32_t modo = ALTERNATE;   // ALTERNATE (even-odd) or WINDING (non-zero)
+};
+struct SIZE {
+    int32_t cx = 0, cy = 0;
 };
 struct LOGFONT {
     int32_t lfHeight = 0;       // > 0 cell height, < 0 character height, 0 default
@@ -103,6 +114,9 @@ HPEN CreatePen(int32_t estilo, int32_t ancho, int32_t color);
 HBRUSH CreateSolidBrush(int32_t color);
 HBRUSH CreateHatchBrush(int32_t trama, int32_t color);
 HFONT CreateFontIndirectA(const LOGFONT& lf);
+// A region of the n points with the fill mode; 0 when n < 3, the list is
+// missing or the mode is neither ALTERNATE nor WINDING.
+HRGN CreatePolygonRgn(const POINTAPI* p, int32_t n, int32_t modo);
 HGDIOBJ GetStockObject(int32_t cual);
 // Frees a handle; stock objects and 0 are left alone. False for an unknown handle.
 bool DeleteObject(HGDIOBJ h);
@@ -110,6 +124,7 @@ bool DeleteObject(HGDIOBJ h);
 const Pluma* Pluma_de(HGDIOBJ h);
 const Brocha* Brocha_de(HGDIOBJ h);
 const LOGFONT* Fuente_de(HGDIOBJ h);
+const Region* Region_de(HGDIOBJ h);
 // Live handles that are not stock objects (leak checks in tests).
 int Objetos_Gdi_Vivos();
 
@@ -191,6 +206,11 @@ public:
     bool Ellipse(int32_t l, int32_t t, int32_t r, int32_t b);
     bool Arc(int32_t l, int32_t t, int32_t r, int32_t b, int32_t xs, int32_t ys, int32_t xe, int32_t ye);
     bool TextOutA(int32_t x, int32_t y, const std::string& texto);
+    // Width and height of the text in the selected font, device units.
+    bool GetTextExtentPoint32A(const std::string& texto, SIZE* tam);
+    // Fills the region with the brush, without outline; false for a handle
+    // that is not a region or not a brush.
+    bool FillRgn(HRGN region, HBRUSH brocha);
     int32_t SetPixel(int32_t x, int32_t y, int32_t color);
     virtual int32_t GetPixel(int32_t x, int32_t y) const = 0;  // -1 outside
 
@@ -207,6 +227,9 @@ protected:
     virtual void pinta_arco(double l, double t, double r, double b, double a0, double a1,
                             const Estilo_Trazo& e) = 0;
     virtual void pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) = 0;
+    // Fill of a region without outline. By default a polygon with a null pen
+    // (surfaces without a fill rule of their own).
+    virtual void rellena_region(const Region& r, const Brocha& b, int16_t modo);
     virtual void pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) = 0;
     virtual void rellena_todo(int32_t color) = 0;
     virtual double mide_texto(const std::string& texto, const LOGFONT& f, double* alto) = 0;
@@ -236,8 +259,8 @@ bool BitBlt(Superficie& dst, int32_t x, int32_t y, int32_t w, int32_t h, const S
             int32_t ys, uint32_t rop);
 
 // ---- Recording surface ---------------------------------------------------
-// One recorded primitive: "lineas" (open), "poligono", "elipse", "arco",
-// "texto", "pixel", "cls", "bitblt".
+// One recorded primitive: "lineas" (open), "poligono", "region" (a0 holds
+// the fill mode), "elipse", "arco", "texto", "pixel", "cls", "bitblt".
 struct Trazo {
     std::string orden;
     std::vector<PuntoD> puntos;   // lines/polygons: vertices; ellipse/arc: (l,t),(r,b); text/pixel: position
@@ -270,6 +293,7 @@ protected:
     void pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) override;
     void pinta_arco(double l, double t, double r, double b, double a0, double a1, const Estilo_Trazo& e) override;
     void pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) override;
+    void rellena_region(const Region& r, const Brocha& b, int16_t modo) override;
     void pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) override;
     void rellena_todo(int32_t color) override;
     double mide_texto(const std::string& texto, const LOGFONT& f, double* alto) override;

@@ -46,8 +46,8 @@ Qt::BrushStyle Trama_Qt(int32_t t) {
     }
 }
 
-void Prepara(QPainter& p, const Estilo_Trazo& e) {
-    p.setCompositionMode(Modo_Qt(e.modo));
+void Prepara(QPainter& p, const Estilo_Trazo& e, bool xor_posible = true) {
+    p.setCompositionMode(xor_posible ? Modo_Qt(e.modo) : QPainter::CompositionMode_SourceOver);
     // Pixel-exact like GDI: no smoothing, so XOR twice restores the picture.
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(Color_Qt(e.pluma.color));
@@ -61,7 +61,10 @@ void Prepara(QPainter& p, const Estilo_Trazo& e) {
     else p.setBrush(Qt::NoBrush);
 }
 
-QFont Fuente_Qt(const LOGFONT& f) {
+
+}  // namespace
+
+QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo) {
     QFont q(QString::fromStdString(f.lfFaceName.empty() ? std::string("Arial") : f.lfFaceName));
     int h = f.lfHeight == 0 ? 13 : std::abs(f.lfHeight);
     q.setPixelSize(std::max(h, 1));
@@ -72,14 +75,107 @@ QFont Fuente_Qt(const LOGFONT& f) {
     if (f.lfHeight > 0) {
         // A positive height is the whole cell: shrink the pixel size until
         // ascent + descent fit it.
-        QFontMetricsF m(q);
+        QFontMetricsF m = dispositivo ? QFontMetricsF(q, dispositivo) : QFontMetricsF(q);
         double cell = m.ascent() + m.descent();
-        if (cell > 0) q.setPixelSize(std::max(1, int(std::lround(h * h / cell))));
+        if (cell > 0) q.setPixelSize(std::max(1, int(std::lround(double(h) * h / cell))));
     }
     return q;
 }
 
-}  // namespace
+const QImage* Imagen_de(const Superficie& s) {
+    auto* i = dynamic_cast<const Superficie_Imagen*>(&s);
+    return i ? &i->Imagen() : nullptr;
+}
+
+// ---- Superficie_Pintor ---------------------------------------------------
+
+void Superficie_Pintor::con_pintor(const std::function<void(QPainter&)>& f) {
+    if (QPainter* fijo = pintor_abierto()) {
+        fijo->save();
+        f(*fijo);
+        fijo->restore();
+    } else if (QPaintDevice* d = dispositivo()) {
+        QPainter p(d);
+        f(p);
+        p.end();
+    } else {
+        return;  // no device (a finished document): nothing to paint on
+    }
+    cambiada();
+}
+
+void Superficie_Pintor::pinta_lineas(const std::vector<PuntoD>& v, bool cerrada, const Estilo_Trazo& e) {
+    if (v.empty()) return;
+    con_pintor([&](QPainter& p) {
+        Prepara(p, e, admite_xor());
+        QPolygonF poly;
+        poly.reserve(qsizetype(v.size()));
+        for (auto& q : v) poly << QPointF(q.x, q.y);
+        if (cerrada) p.drawPolygon(poly);
+        else p.drawPolyline(poly);
+    });
+}
+
+void Superficie_Pintor::rellena_region(const Region& r, const Brocha& b, int16_t modo) {
+    if (r.puntos.size() < 3 || b.estilo == BS_NULL) return;
+    con_pintor([&](QPainter& p) {
+        Estilo_Trazo e;
+        e.pluma = Pluma{PS_NULL, 1, b.color};
+        e.brocha = b;
+        e.modo = modo;
+        Prepara(p, e, admite_xor());
+        QPolygonF poly;
+        poly.reserve(qsizetype(r.puntos.size()));
+        for (auto& q : r.puntos) poly << QPointF(q.x, q.y);
+        p.drawPolygon(poly, r.modo == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    });
+}
+
+void Superficie_Pintor::pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) {
+    con_pintor([&](QPainter& p) {
+        Prepara(p, e, admite_xor());
+        p.drawEllipse(QRectF(QPointF(l, t), QPointF(r, b)));
+    });
+}
+
+void Superficie_Pintor::pinta_arco(double l, double t, double r, double b, double a0, double a1,
+                                   const Estilo_Trazo& e) {
+    con_pintor([&](QPainter& p) {
+        Prepara(p, e, admite_xor());
+        double barrido = a1 - a0;
+        if (barrido <= 0) barrido += 360;  // GDI: counter-clockwise, equal radials draw a whole ellipse
+        // Qt's angles are counter-clockwise too, in sixteenths of a degree.
+        p.drawArc(QRectF(QPointF(l, t), QPointF(r, b)), int(std::lround(a0 * 16)), int(std::lround(barrido * 16)));
+    });
+}
+
+void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) {
+    con_pintor([&](QPainter& p) {
+        p.setCompositionMode(admite_xor() ? Modo_Qt(e.modo) : QPainter::CompositionMode_SourceOver);
+        QFont f = Fuente_Qt(e.fuente, p.device());
+        p.setFont(f);
+        QFontMetricsF m(f, p.device());
+        QString s = QString::fromStdString(texto);
+        p.translate(x, y);
+        // Escapement counter-clockwise; Qt rotates clockwise with y down.
+        p.rotate(-e.fuente.lfEscapement / 10.0);
+        if (e.modo_fondo == OPAQUE)
+            p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), Color_Qt(e.fondo));
+        p.setPen(Color_Qt(e.color));
+        p.drawText(QPointF(0, m.ascent()), s);
+    });
+}
+
+double Superficie_Pintor::mide_texto(const std::string& texto, const LOGFONT& f, double* alto) {
+    QPaintDevice* d = dispositivo();
+    QFontMetricsF m = d ? QFontMetricsF(Fuente_Qt(f, d), d) : QFontMetricsF(Fuente_Qt(f));
+    if (alto) *alto = m.height();
+    return m.horizontalAdvance(QString::fromStdString(texto));
+}
+
+// ---- Superficie_Imagen ---------------------------------------------------
+
+QPaintDevice* Superficie_Imagen::dispositivo() { return &imagen_; }
 
 Superficie_Imagen::Superficie_Imagen(int32_t ancho, int32_t alto)
     : imagen_(std::max(ancho, 1), std::max(alto, 1), QImage::Format_RGB32) {
@@ -106,57 +202,6 @@ int32_t Superficie_Imagen::GetPixel(int32_t x, int32_t y) const {
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
-void Superficie_Imagen::pinta_lineas(const std::vector<PuntoD>& v, bool cerrada, const Estilo_Trazo& e) {
-    if (v.empty()) return;
-    QPainter p(&imagen_);
-    Prepara(p, e);
-    QPolygonF poly;
-    poly.reserve(qsizetype(v.size()));
-    for (auto& q : v) poly << QPointF(q.x, q.y);
-    if (cerrada) p.drawPolygon(poly);
-    else p.drawPolyline(poly);
-    p.end();
-    cambiada();
-}
-
-void Superficie_Imagen::pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) {
-    QPainter p(&imagen_);
-    Prepara(p, e);
-    p.drawEllipse(QRectF(QPointF(l, t), QPointF(r, b)));
-    p.end();
-    cambiada();
-}
-
-void Superficie_Imagen::pinta_arco(double l, double t, double r, double b, double a0, double a1,
-                                   const Estilo_Trazo& e) {
-    QPainter p(&imagen_);
-    Prepara(p, e);
-    double barrido = a1 - a0;
-    if (barrido <= 0) barrido += 360;  // GDI: counter-clockwise, equal radials draw a whole ellipse
-    // Qt's angles are counter-clockwise too, in sixteenths of a degree.
-    p.drawArc(QRectF(QPointF(l, t), QPointF(r, b)), int(std::lround(a0 * 16)), int(std::lround(barrido * 16)));
-    p.end();
-    cambiada();
-}
-
-void Superficie_Imagen::pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) {
-    QPainter p(&imagen_);
-    p.setCompositionMode(Modo_Qt(e.modo));
-    QFont f = Fuente_Qt(e.fuente);
-    p.setFont(f);
-    QFontMetricsF m(f);
-    QString s = QString::fromStdString(texto);
-    p.translate(x, y);
-    // Escapement counter-clockwise; Qt rotates clockwise with y down.
-    p.rotate(-e.fuente.lfEscapement / 10.0);
-    if (e.modo_fondo == OPAQUE)
-        p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), Color_Qt(e.fondo));
-    p.setPen(Color_Qt(e.color));
-    p.drawText(QPointF(0, m.ascent()), s);
-    p.end();
-    cambiada();
-}
-
 void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) {
     if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
     QRgb c = qRgb(Rojo_de(color), Verde_de(color), Azul_de(color));
@@ -168,12 +213,6 @@ void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t
 void Superficie_Imagen::rellena_todo(int32_t color) {
     imagen_.fill(Color_Qt(color));
     cambiada();
-}
-
-double Superficie_Imagen::mide_texto(const std::string& texto, const LOGFONT& f, double* alto) {
-    QFontMetricsF m(Fuente_Qt(f));
-    if (alto) *alto = m.height();
-    return m.horizontalAdvance(QString::fromStdString(texto));
 }
 
 void Superficie_Imagen::copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src,

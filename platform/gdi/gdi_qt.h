@@ -1,14 +1,47 @@
 #pragma once
-// The drawing surface over QPainter: a QImage back buffer (AutoRedraw) that
-// every call paints into, and the widget Caja_Dibujo that shows it.
+// The drawing surface over QPainter: the strokes, fills and texts of any
+// QPaint device (Superficie_Pintor); a QImage back buffer (AutoRedraw) that
+// every call paints into, and the widget Caja_Dibujo that shows it. The PDF
+// page surface is in gdi_pdf.h.
+#include <QFont>
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 #include "platform/gdi/gdi.h"
+
+class QPainter;
+class QPaintDevice;
 
 namespace vlm::platform {
 
-class Superficie_Imagen : public Superficie {
+// Lines, fills, arcs, ellipses, regions and texts through QPainter on the
+// device of a subclass, either with a painter opened per call or with one
+// the subclass keeps open (a PDF page).
+class Superficie_Pintor : public Superficie {
+protected:
+    void pinta_lineas(const std::vector<PuntoD>& p, bool cerrada, const Estilo_Trazo& e) override;
+    void pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) override;
+    void pinta_arco(double l, double t, double r, double b, double a0, double a1, const Estilo_Trazo& e) override;
+    void pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) override;
+    void rellena_region(const Region& r, const Brocha& b, int16_t modo) override;
+    double mide_texto(const std::string& texto, const LOGFONT& f, double* alto) override;
+
+    // The device painted on, and a painter kept open on it (nullptr: one is
+    // opened for each call).
+    virtual QPaintDevice* dispositivo() = 0;
+    virtual QPainter* pintor_abierto() { return nullptr; }
+    // False where raster operations do not exist (vector output): XOR modes
+    // then paint as copies.
+    virtual bool admite_xor() const { return true; }
+    // Called after every primitive (the widget schedules a repaint).
+    virtual void cambiada() {}
+    // Runs f on a painter of the device, its state restored afterwards.
+    void con_pintor(const std::function<void(QPainter&)>& f);
+};
+
+class Superficie_Imagen : public Superficie_Pintor {
 public:
     Superficie_Imagen(int32_t ancho, int32_t alto);
     int32_t Ancho() const override { return imagen_.width(); }
@@ -20,17 +53,11 @@ public:
     QImage& Imagen() { return imagen_; }
 
 protected:
-    void pinta_lineas(const std::vector<PuntoD>& p, bool cerrada, const Estilo_Trazo& e) override;
-    void pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) override;
-    void pinta_arco(double l, double t, double r, double b, double a0, double a1, const Estilo_Trazo& e) override;
-    void pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) override;
+    QPaintDevice* dispositivo() override;
     void pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) override;
     void rellena_todo(int32_t color) override;
-    double mide_texto(const std::string& texto, const LOGFONT& f, double* alto) override;
     void copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src, int32_t xs, int32_t ys,
                       uint32_t rop) override;
-    // Called after every primitive (the widget schedules a repaint).
-    virtual void cambiada() {}
 
 private:
     QImage imagen_;
@@ -71,5 +98,10 @@ bool Pintando();
 
 // QColor of a GDI colour long.
 QColor Color_Qt(int32_t c);
+// The Qt font of a LOGFONT: a positive height is the cell (ascent + descent)
+// on the given device (nullptr: the screen).
+QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo = nullptr);
+// The picture a surface shows, when it has one (an image surface).
+const QImage* Imagen_de(const Superficie& s);
 
 }  // namespace vlm::platform

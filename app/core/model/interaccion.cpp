@@ -105,8 +105,8 @@ void MaxMin_MDT_Basico() {
 void Bloque_Codigo_Lee_Basico(std::string& codigo, std::string& nombre, double& rotacion, double& escala) {
     rotacion = 0;
     escala = 1;
+    if (codigo.empty()) return;  // the name stays as it was
     nombre.clear();
-    if (codigo.empty()) return;
     auto coma = codigo.find(',');
     if (coma != std::string::npos && coma >= 1) codigo.resize(coma);
     std::string resto = codigo.size() > 2 ? codigo.substr(2) : std::string();

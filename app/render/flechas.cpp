@@ -1,0 +1,180 @@
+#include "app/core/servicios/vista.h"
+#include "app/render/flechas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/entities/comun.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/util/topografia.h"
+#include "app/render/salida.h"
+#include "app/render/servicios_render.h"
+
+namespace gdi = vlm::platform;
+
+namespace {
+
+struct P2 {
+    double x = 0, y = 0;
+};
+double dist(P2 a, P2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+P2 polar(P2 a, double az, double d) {
+    P2 r;
+    Polar_a_XY(a.x, a.y, az, d, r.x, r.y);
+    return r;
+}
+bool cruce(P2 a, P2 b, P2 c, P2 d, P2& x) { return Cruce_Segmentos(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, x.x, x.y); }
+
+}  // namespace
+
+namespace vlm::render {
+
+Flecha Flecha_Calcula(std::int32_t t, double& hueco) {
+    Flecha f;
+    const auto& T = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    if (t < 0 || t > T.NoTri || t > T.V1.UBound() || t > T.V2.UBound() || t > T.V3.UBound()) return f;
+    const std::int32_t v[3] = {T.V1[static_cast<std::size_t>(t)], T.V2[static_cast<std::size_t>(t)],
+                               T.V3[static_cast<std::size_t>(t)]};
+    const std::int32_t tope = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()});
+    for (std::int32_t i : v)
+        if (i < 0 || i > tope) {
+            Marca_Pon(Marca_MDT);  // a vertex that is not a point: skipped, repaired later
+            return f;
+        }
+    auto punto = [&](std::int32_t i) { return P2{P.X[static_cast<std::size_t>(i)], P.Y[static_cast<std::size_t>(i)]}; };
+    const P2 P1 = punto(v[0]), Pt2 = punto(v[1]), P3 = punto(v[2]);
+    const double Z1 = P.z[static_cast<std::size_t>(v[0])], Z2 = P.z[static_cast<std::size_t>(v[1])],
+                 Z3 = P.z[static_cast<std::size_t>(v[2])];
+    auto cota = [&](P2 q) { return Cota_en_Triangulo(P1.x, P1.y, Z1, Pt2.x, Pt2.y, Z2, P3.x, P3.y, Z3, q.x, q.y); };
+    // 1. Degenerate triangles.
+    const double d12 = dist(P1, Pt2), d32 = dist(P3, Pt2), d13 = dist(P1, P3);
+    if (d12 < 0.03 || d32 < 0.03 || d13 < 0.03) return f;
+    // 2. Centroid.
+    const P2 M12{(P1.x + Pt2.x) / 2, (P1.y + Pt2.y) / 2}, M32{(P3.x + Pt2.x) / 2, (P3.y + Pt2.y) / 2};
+    P2 G;
+    if (!Interseccion_Rectas(P3.x, P3.y, M12.x, M12.y, P1.x, P1.y, M32.x, M32.y, G.x, G.y)) return f;
+    // 3. Slivers.
+    const double e1 = dist(M12, G), e3 = dist(M32, G);
+    if (e1 > d12 && e1 > d32 && e1 > d13) return f;
+    if (e3 > d12 && e3 > d32 && e3 > d13) return f;
+    const double m = std::min(e1, e3);
+    // 4-5. Level line through G.
+    const double zG = cota(G);
+    const double q12 = (Z1 - Z2) == 0 ? 0.001 : (Z1 - Z2), q13 = (Z1 - Z3) == 0 ? 0.001 : (Z1 - Z3);
+    const double s12 = (Z1 - zG) / q12, s13 = (Z1 - zG) / q13;
+    const P2 A0{Pt2.x + (P1.x - Pt2.x) * s12, Pt2.y + (P1.y - Pt2.y) * s12};
+    const P2 B0{Pt2.x + (P1.x - P3.x) * s13, Pt2.y + (P1.y - P3.y) * s13};
+    double az = 0, L0 = 0;
+    Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
+    if (L0 == 0) return f;
+    // 6-9. Room inside the triangle.
+    const P2 A1 = polar(G, az + 100, 10 * e3), B1 = polar(G, az - 100, 10 * e3);
+    double c1 = m, c2 = e3, c3 = 0;
+    P2 x;
+    if (cruce(A1, B1, P1, Pt2, x)) c1 = dist(G, x);
+    if (cruce(A1, B1, P1, P3, x)) c2 = dist(G, x);
+    if (cruce(A1, B1, P3, Pt2, x)) c3 = dist(G, x);
+    double d = c1;
+    if (d == 0) d = c2;
+    if (d == 0) d = c3;
+    if (d == 0) {
+        hueco = 0;
+        return f;
+    }
+    if (c2 > 0 && c2 < d) d = c2;
+    if (c3 > 0 && c3 < d) d = c3;
+    // 10. Shaft.
+    const P2 A = polar(G, az + 100, d / 1.5), B = polar(G, az - 100, d / 1.5);
+    const double zA = cota(A), zB = cota(B);
+    if (zB > zA - 0.0003 && zB < zA + 0.0003) {
+        hueco = 0;
+        return f;
+    }
+    f.hay = true;
+    f.AX = A.x;
+    f.AY = A.y;
+    f.BX = B.x;
+    f.BY = B.y;
+    // 13-15. Head at the lower end.
+    const P2 Tp = zA > zB ? B : A;
+    const double k = zA > zB ? -100 : 100;
+    const double EE = Dibujo_Actual.Zm.EE;
+    double L = 20 * EE;
+    if (2 * L > d) L = d / 2;
+    if (EE <= 0 || L / EE < 1) return f;
+    const P2 base = polar(Tp, az + k, -L / 2);
+    const P2 h1 = polar(base, az, L / 4), h2 = polar(base, az - 200, L / 4), punta = polar(base, az + k, L);
+    f.cabeza = true;
+    const P2 cab[3] = {punta, h1, h2};
+    for (int i = 0; i < 3; ++i) {
+        f.P[i][0] = cab[i].x;
+        f.P[i][1] = cab[i].y;
+    }
+    return f;
+}
+
+}  // namespace vlm::render
+
+void MDT_Flechas_Pendiente(std::int32_t t, double& hueco, std::int16_t modo) {
+    const vlm::render::Flecha f = vlm::render::Flecha_Calcula(t, hueco);
+    if (!f.hay) return;
+    auto& sr = vlm::render::servicios_render();
+    gdi::Superficie* caja = vlm::servicio_vista().draw;
+    std::int32_t color = 65280;
+    const std::int32_t contorno = Dibujo_Actual.Tri.Contorno;
+    if (contorno != 1 && contorno != 2 && sr.Color_Triangulo_por_Cota) color = sr.Color_Triangulo_por_Cota(t);
+    if (modo == 2) color = caja ? caja->BackColor : Blanco_Papel;
+    const double dx = Insercion.X, dy = Insercion.Y;
+    using vlm::Pantalla_X;
+    using vlm::Pantalla_Y;
+    if (caja) caja->Line(Pantalla_X(f.AX), Pantalla_Y(f.AY), Pantalla_X(f.BX), Pantalla_Y(f.BY), color);
+    if (Pdf_Salida.ON)
+        Api_Linea(Pantalla_X(f.AX + dx), Pantalla_Y(f.AY + dy), Pantalla_X(f.BX + dx), Pantalla_Y(f.BY + dy), color, 1);
+    if (sr.Captura_Dxf && sr.Dxf_Guarda_Linea) sr.Dxf_Guarda_Linea(f.AX + dx, f.AY + dy, f.BX + dx, f.BY + dy, 1);
+    if (!f.cabeza) return;
+    if (caja) {
+        const gdi::POINTAPI p[3] = {{Pantalla_X(f.P[0][0]), Pantalla_Y(f.P[0][1])},
+                                    {Pantalla_X(f.P[1][0]), Pantalla_Y(f.P[1][1])},
+                                    {Pantalla_X(f.P[2][0]), Pantalla_Y(f.P[2][1])}};
+        const gdi::HRGN r = gdi::CreatePolygonRgn(p, 3, gdi::WINDING);
+        const gdi::HBRUSH b = gdi::CreateSolidBrush(color);
+        if (r) caja->FillRgn(r, b);
+        gdi::DeleteObject(b);
+        if (r) gdi::DeleteObject(r);
+    }
+    if (Pdf_Salida.ON)
+        Api_Triangulo_Relleno(Pantalla_X(f.P[0][0] + dx), Pantalla_Y(f.P[0][1] + dy), Pantalla_X(f.P[1][0] + dx),
+                              Pantalla_Y(f.P[1][1] + dy), Pantalla_X(f.P[2][0] + dx), Pantalla_Y(f.P[2][1] + dy),
+                              color, gdi::WINDING);
+    if (sr.Captura_Dxf && sr.Dxf_Guarda_Solido)
+        sr.Dxf_Guarda_Solido(f.P[0][0] + dx, f.P[0][1] + dy, f.P[1][0] + dx, f.P[1][1] + dy, f.P[2][0] + dx,
+                             f.P[2][1] + dy, color);
+}
+
+void Dibuja_Flechas_Pendiente(gdi::Superficie& caja, std::int16_t modo) {
+    const auto& T = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
+    const std::int32_t tope = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
+    const std::int32_t W = caja.Ancho(), H = caja.Alto();
+    for (std::int32_t t = 0; t <= n; ++t) {
+        // In the visible part: one vertex inside the drawing area.
+        bool visible = false, malo = false;
+        for (std::int32_t i : {T.V1[static_cast<std::size_t>(t)], T.V2[static_cast<std::size_t>(t)],
+                               T.V3[static_cast<std::size_t>(t)]}) {
+            if (i < 0 || i > tope) {
+                malo = true;
+                continue;
+            }
+            const std::int32_t x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]),
+                               y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]);
+            if (x >= 0 && x < W && y >= 0 && y < H) visible = true;
+        }
+        double hueco = 0;
+        if (visible || malo) MDT_Flechas_Pendiente(t, hueco, modo);  // a bad one only marks the repair
+    }
+}

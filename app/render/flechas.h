@@ -1,0 +1,27 @@
+#pragma once
+// Slope arrows of the terrain model: inside one triangle, a short line along
+// the steepest slope through its centroid with a filled head at its lower
+// end; on the drawing area, on the PDF output while it runs and into the
+// DXF capture while it is on.
+#include <cstdint>
+
+#include "platform/gdi/gdi.h"
+
+namespace vlm::render {
+// The geometry of one arrow, in world units.
+struct Flecha {
+    bool hay = false;             // false: nothing is painted
+    double AX = 0, AY = 0, BX = 0, BY = 0;  // shaft
+    bool cabeza = false;
+    double P[3][2] = {};          // head: tip, c1, c2
+};
+// Arrow of triangle t of the current drawing; hueco is set to 0 when the
+// arrow would be level or has no room. A triangle whose vertices are not
+// points of the drawing gives none (and marks the model for repair).
+Flecha Flecha_Calcula(std::int32_t t, double& hueco);
+}  // namespace vlm::render
+
+// modo 2 paints in the drawing area's background colour (erases).
+void MDT_Flechas_Pendiente(std::int32_t t, double& hueco, std::int16_t modo);
+// The arrows of every triangle in the visible part of the view.
+void Dibuja_Flechas_Pendiente(vlm::platform::Superficie& caja, std::int16_t modo);

@@ -1,0 +1,101 @@
+// Polylines with filleted corners.
+#include "app/render/arcos.h"
+
+#include <cmath>
+
+#include "app/core/model/limpieza.h"
+#include "app/render/tests/comun.h"
+
+namespace gdi = vlm::platform;
+
+namespace {
+
+class Arcos : public vlm::test_render::Render {
+protected:
+    // Points (x, y, code) 1..n and polyline 1 through them in order.
+    void pon(const std::vector<std::tuple<double, double, std::string>>& ps, std::vector<std::int32_t> ver = {}) {
+        auto& P = Dibujo_Actual.Pt;
+        vlm::test_modelo::pon_puntos(P, static_cast<int>(ps.size()));
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+            P.X[i + 1] = std::get<0>(ps[i]);
+            P.Y[i + 1] = std::get<1>(ps[i]);
+            P.Codigo[i + 1] = std::get<2>(ps[i]);
+        }
+        if (ver.empty())
+            for (std::size_t i = 0; i < ps.size(); ++i) ver.push_back(static_cast<std::int32_t>(i + 1));
+        vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea(ver, -1)});
+    }
+};
+
+double d(gdi::PuntoD a, double x, double y) { return std::hypot(a.x - x, a.y - y); }
+
+}  // namespace
+
+TEST_F(Arcos, RightAngleGetsTheLargestFittingArc) {
+    pon({{0, 0, ""}, {10, 0, ""}, {10, 20, ""}});
+    const auto c = vlm::render::Pol_Arcos_R_Camino(1);
+    ASSERT_EQ(c.radios_maximos.size(), 1u);
+    EXPECT_NEAR(c.radios_maximos[0], 4.95, 1e-6);
+    ASSERT_GE(c.puntos.size(), 4u);
+    // Starts at V(1), ends at V(n); tangent points 4.95 from the corner.
+    EXPECT_EQ(d(c.puntos.front(), 0, 0), 0);
+    EXPECT_EQ(d(c.puntos.back(), 10, 20), 0);
+    EXPECT_NEAR(d(c.puntos[1], 10 - 4.95, 0), 0, 1e-6);
+    EXPECT_NEAR(d(c.puntos[c.puntos.size() - 2], 10, 4.95), 0, 1e-6);
+    // Every arc point lies on the circle of radius 4.95 about (5.05, 4.95).
+    for (std::size_t i = 1; i + 1 < c.puntos.size(); ++i) EXPECT_NEAR(d(c.puntos[i], 5.05, 4.95), 4.95, 1e-6);
+    EXPECT_EQ(c.marcas.size(), 2u);
+}
+
+TEST_F(Arcos, RadiusFromThePointCode) {
+    const struct {
+        const char* codigo;
+        double radio;
+    } casos[] = {{"R=2,5", 2.5}, {"R=2.5", 2.5}, {"R=0", 4.95}, {"R=abc", 4.95}, {"r=3", 4.95}, {"R=30", 30}};
+    for (auto c : casos) {
+        pon({{0, 0, ""}, {10, 0, c.codigo}, {10, 20, ""}});
+        const auto cam = vlm::render::Pol_Arcos_R_Camino(1);
+        // The tangent point lies R / tan(50 grads) = R from the corner, used even where it does not fit.
+        EXPECT_NEAR(d(cam.puntos[1], 10 - c.radio, 0), 0, 1e-6) << c.codigo;
+    }
+}
+
+TEST_F(Arcos, StraightFoldedAndShortPolylines) {
+    pon({{0, 0, ""}, {10, 0, ""}});
+    auto c = vlm::render::Pol_Arcos_R_Camino(1);
+    ASSERT_EQ(c.puntos.size(), 2u);
+    // A straight vertex adds two points on the line.
+    pon({{0, 0, ""}, {10, 0, ""}, {20, 0, ""}});
+    c = vlm::render::Pol_Arcos_R_Camino(1);
+    for (const auto& p : c.puntos) EXPECT_NEAR(p.y, 0, 1e-6);
+    // Radius 1, sweep 100 grads: only the start point from the loop (chord P1-P2).
+    pon({{0, 0, ""}, {10, 0, "R=1"}, {10, 20, ""}});
+    c = vlm::render::Pol_Arcos_R_Camino(1);
+    ASSERT_EQ(c.puntos.size(), 4u);
+    EXPECT_NEAR(d(c.puntos[1], 9, 0), 0, 1e-6);
+    EXPECT_NEAR(d(c.puntos[2], 10, 1), 0, 1e-6);
+}
+
+TEST_F(Arcos, ClosedSquareIsOneOutlineWithFourArcs) {
+    pon({{0, 0, ""}, {10, 0, ""}, {10, 10, ""}, {0, 10, ""}, {0, 0, ""}});
+    const auto c = vlm::render::Pol_Arcos_R_Camino(1);
+    EXPECT_EQ(c.radios_maximos.size(), 4u);
+    EXPECT_EQ(c.marcas.size(), 8u);
+    ASSERT_FALSE(c.puntos.empty());
+    EXPECT_EQ(d(c.puntos.front(), c.puntos.back().x, c.puntos.back().y), 0);
+    // No corner of the square itself is on the path.
+    for (const auto& p : c.puntos)
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) EXPECT_GT(d(p, x, y), 1);
+    Pol_Pinta_Arcos_R(1, area);
+    EXPECT_EQ(area.Cuenta("lineas"), 1);
+    EXPECT_EQ(area.Cuenta("elipse"), 8);
+}
+
+TEST_F(Arcos, AVertexWithoutItsPointIsSkippedAndMarked) {
+    pon({{0, 0, ""}, {10, 0, ""}, {10, 20, ""}}, {1, 2, 99, 3});
+    const auto c = vlm::render::Pol_Arcos_R_Camino(1);
+    EXPECT_TRUE(vlm::Marca_Puesta(vlm::Marca_Polis));
+    EXPECT_EQ(c.radios_maximos.size(), 1u);
+    EXPECT_NEAR(c.radios_maximos[0], 4.95, 1e-6);
+    EXPECT_TRUE(vlm::render::Pol_Arcos_R_Camino(7).puntos.empty());
+}

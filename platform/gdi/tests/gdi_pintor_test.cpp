@@ -1,0 +1,199 @@
+// Pixel checks of the QPainter surfaces, and the PDF page read back by an
+// independent reader (poppler's pdfinfo, pdftotext and pdftoppm).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_pdf.h"
+#include "platform/gdi/gdi_qt.h"
+
+using namespace vlm::platform;
+
+namespace {
+
+constexpr int32_t kBlanco = 0xFFFFFF;
+
+std::string salida_de(const std::string& orden) {
+    std::string r;
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden.c_str(), "r"), pclose);
+    if (!p) return r;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p.get())) r += buf;
+    return r;
+}
+
+bool pinta(const Superficie& s, int x, int y) { return s.GetPixel(x, y) != kBlanco; }
+
+void rellena(Superficie& s, std::vector<POINTAPI> p, int32_t modo, HBRUSH b) {
+    HRGN r = CreatePolygonRgn(p.data(), int32_t(p.size()), modo);
+    ASSERT_NE(r, 0u);
+    EXPECT_TRUE(s.FillRgn(r, b));
+    DeleteObject(r);
+}
+
+}  // namespace
+
+TEST(GdiPintor, HatchedRegionsFollowTheirStyleAndFillRule) {
+    const int vivos = Objetos_Gdi_Vivos();
+    Superficie_Imagen s(64, 64);
+    s.Cls();
+    // Horizontal hatch: whole rows of ink between blank rows, no outline.
+    HBRUSH h = CreateHatchBrush(HS_HORIZONTAL, RGB(0, 0, 255));
+    rellena(s, {{0, 0}, {64, 0}, {64, 32}, {0, 32}}, ALTERNATE, h);
+    int filas = 0, vacias = 0;
+    for (int y = 2; y < 30; ++y) {
+        int n = 0;
+        for (int x = 0; x < 64; ++x) n += pinta(s, x, y);
+        if (n == 64) ++filas;
+        if (n == 0) ++vacias;
+        if (n) EXPECT_EQ(s.GetPixel(10, y), RGB(0, 0, 255));
+    }
+    EXPECT_GT(filas, 1);
+    EXPECT_GT(vacias, filas);
+    // Vertical hatch below: columns instead.
+    HBRUSH v = CreateHatchBrush(HS_VERTICAL, RGB(255, 0, 0));
+    rellena(s, {{0, 32}, {64, 32}, {64, 64}, {0, 64}}, ALTERNATE, v);
+    int columnas = 0;
+    for (int x = 0; x < 64; ++x) {
+        int n = 0;
+        for (int y = 34; y < 62; ++y) n += pinta(s, x, y);
+        columnas += n == 28;
+    }
+    EXPECT_GT(columnas, 1);
+    DeleteObject(h);
+    DeleteObject(v);
+
+    // A pentagram: its centre is inside with the winding rule, a hole with
+    // the alternate rule.
+    const std::vector<POINTAPI> estrella = {{50, 5}, {79, 95}, {2, 39}, {98, 39}, {21, 95}};
+    HBRUSH b = CreateSolidBrush(0);
+    for (int32_t modo : {ALTERNATE, WINDING}) {
+        Superficie_Imagen e(100, 100);
+        e.Cls();
+        rellena(e, estrella, modo, b);
+        EXPECT_TRUE(pinta(e, 50, 15));  // a point of the star
+        EXPECT_EQ(pinta(e, 50, 55), modo == WINDING);
+    }
+    DeleteObject(b);
+    EXPECT_EQ(CreatePolygonRgn(estrella.data(), 2, WINDING), 0u);
+    EXPECT_EQ(CreatePolygonRgn(estrella.data(), 5, 3), 0u);
+    EXPECT_EQ(Objetos_Gdi_Vivos(), vivos);
+}
+
+TEST(GdiPintor, RotatedTextTurnsAboutTheCellTopLeft) {
+    Superficie_Imagen s(200, 200);
+    s.Cls();
+    LOGFONT lf;
+    lf.lfHeight = 30;
+    lf.lfEscapement = 900;  // a quarter turn counter-clockwise: the text reads upwards
+    lf.lfFaceName = "Liberation Sans";
+    HFONT f = CreateFontIndirectA(lf);
+    s.SelectObject(f);
+    s.SetTextColor(0);
+    s.TextOutA(100, 150, "HHHHH");
+    int xmin = 1000, xmax = -1, ymin = 1000, ymax = -1;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (pinta(s, x, y)) {
+                xmin = std::min(xmin, x);
+                xmax = std::max(xmax, x);
+                ymin = std::min(ymin, y);
+                ymax = std::max(ymax, y);
+            }
+    // The cell's "down" now points right and its reading direction up.
+    EXPECT_GE(xmin, 100);
+    EXPECT_LE(xmax, 131);
+    EXPECT_LE(ymax, 150);
+    EXPECT_LT(ymin, 100);
+    SIZE t;
+    EXPECT_TRUE(s.GetTextExtentPoint32A("HHHHH", &t));
+    EXPECT_NEAR(t.cy, 30, 1);
+    EXPECT_NEAR(150 - ymin, t.cx, 4);
+    s.SelectObject(0);
+    DeleteObject(f);
+}
+
+TEST(GdiPintor, ArcInkLiesOnTheCounterClockwiseSide) {
+    Superficie_Imagen s(101, 101);
+    s.Cls();
+    s.ForeColor = 0;
+    // From the right radial to the top one: the upper-right quarter only.
+    s.Arc(0, 0, 101, 101, 100, 50, 50, 0);
+    int arriba_der = 0, resto = 0;
+    for (int y = 0; y < 101; ++y)
+        for (int x = 0; x < 101; ++x)
+            if (pinta(s, x, y)) (x >= 48 && y <= 52 ? arriba_der : resto)++;
+    EXPECT_GT(arriba_der, 50);
+    EXPECT_EQ(resto, 0);
+}
+
+TEST(GdiPintor, XorRegionTwiceLeavesThePicture) {
+    Superficie_Imagen s(40, 40);
+    s.Cls();
+    s.Line(0, 0, 39, 39, RGB(10, 200, 30));
+    const QImage antes = s.Imagen().copy();
+    s.DrawMode = vbXorPen;
+    HBRUSH b = CreateSolidBrush(RGB(0, 255, 255));
+    rellena(s, {{5, 5}, {35, 8}, {20, 35}}, WINDING, b);
+    EXPECT_NE(s.Imagen(), antes);
+    rellena(s, {{5, 5}, {35, 8}, {20, 35}}, WINDING, b);
+    EXPECT_EQ(s.Imagen(), antes);
+    DeleteObject(b);
+}
+
+TEST(GdiPintor, PdfPagesAreVectorPagesReadByPoppler) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string ruta = dir.filePath("vista.pdf").toStdString();
+    {
+        Superficie_Pdf pdf(ruta, 297, 210, 600, "Vista");
+        ASSERT_TRUE(pdf.Valida());
+        // A4 landscape at 600 per inch.
+        EXPECT_NEAR(pdf.Ancho(), 7016, 4);
+        EXPECT_NEAR(pdf.Alto(), 4960, 4);
+        HBRUSH rojo = CreateSolidBrush(RGB(255, 0, 0));
+        rellena(pdf, {{1000, 1000}, {3000, 1000}, {3000, 3000}, {1000, 3000}}, WINDING, rojo);
+        DeleteObject(rojo);
+        pdf.ForeColor = 0;
+        pdf.DrawWidth = 40;
+        pdf.Line(4000, 500, 4000, 4500);
+        LOGFONT lf;
+        lf.lfHeight = 120;
+        lf.lfFaceName = "Liberation Sans";
+        HFONT f = CreateFontIndirectA(lf);
+        pdf.SelectObject(f);
+        pdf.SetTextColor(0);
+        pdf.TextOutA(4500, 1000, "Cota 123.45");
+        pdf.SelectObject(0);
+        DeleteObject(f);
+        ASSERT_TRUE(pdf.Nueva_Pagina());
+        pdf.TextOutA(500, 500, "Segunda");
+        EXPECT_TRUE(pdf.Termina());
+        // Nothing reaches a finished document.
+        pdf.Line(0, 0, 100, 100);
+    }
+    const std::string info = salida_de("pdfinfo '" + ruta + "'");
+    const auto pp = info.find("Pages:");
+    ASSERT_NE(pp, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pp + 6)), 2) << info;
+    EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
+    const std::string texto = salida_de("pdftotext '" + ruta + "' -");
+    EXPECT_NE(texto.find("Cota 123.45"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Segunda"), std::string::npos) << texto;
+    // Page 1 rendered at 60 per inch: a tenth of the device units.
+    const std::string png = dir.filePath("p").toStdString();
+    salida_de("pdftoppm -r 60 -f 1 -l 1 -png '" + ruta + "' '" + png + "'");
+    QImage img(QString::fromStdString(png + "-1.png"));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.pixelColor(200, 200), QColor(255, 0, 0));  // inside the filled square
+    EXPECT_EQ(img.pixelColor(90, 90), QColor(255, 255, 255));
+    EXPECT_LT(img.pixelColor(400, 250).lightness(), 60);     // on the thick line
+    EXPECT_EQ(img.pixelColor(420, 250), QColor(255, 255, 255));
+}
