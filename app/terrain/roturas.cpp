@@ -486,6 +486,13 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
 void Sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
                   std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
                   const VArray<VBool>& usables, std::int32_t PtosZ0) {
+    sanea_rotura(n, inicios, finales, cruces, repetidas, cortas, Formacion, usables, PtosZ0, nullptr);
+}
+
+void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                                std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
+                                const VArray<VBool>& usables, std::int32_t PtosZ0,
+                                const std::vector<std::int32_t>* copia_de) {
     std::int32_t etapa = 0;
     try {
         auto& D = Dibujo_Actual;
@@ -513,8 +520,15 @@ void Sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                 etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(npol));
                 atiende_mensajes();
             }
+            // A vertex removed as a repeat stands for the copy that was kept.
+            const auto copia = [&](std::int32_t p) {
+                if (copia_de && !usable(usables, p) && p >= 0 && p < std::int32_t(copia_de->size()) &&
+                    (*copia_de)[p] > 0)
+                    return (*copia_de)[p];
+                return p;
+            };
             for (std::int32_t v = 2; v <= c.nVer; ++v) {
-                const std::int32_t p = c.Ver[v - 1], q = c.Ver[v];
+                const std::int32_t p = copia(c.Ver[v - 1]), q = copia(c.Ver[v]);
                 if (!usable(usables, p) || !usable(usables, q)) continue;
                 if (D.Pt.z[q] != 0 || PtosZ0 < 1 || D.Pt.z[p] != 0) {
                     ini.push_back(p);

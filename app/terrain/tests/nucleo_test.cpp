@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/model/estado.h"
+#include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/cgal_ref.h"
 #include "app/terrain/tests/dibujo_prueba.h"
@@ -165,6 +166,102 @@ TEST_F(Terreno, RepetidosYOrdenEnX) {
     EXPECT_EQ(n, 5);
     const std::vector<VBool> esperado = {VFalse, VTrue, VTrue, VFalse, VFalse, VTrue, VFalse, VTrue, VTrue};
     EXPECT_EQ(u.vec(), esperado);
+}
+
+// The window scan over the X order, point by point: a kept point removes
+// every later one within the distance (the first such kept point is the
+// one that takes its place).
+std::vector<std::int32_t> filtro_de_referencia(const std::vector<double>& x, const std::vector<double>& y,
+                                               std::vector<char>& quitado, double d) {
+    const std::int32_t n = std::int32_t(x.size()) - 1;
+    std::vector<std::int32_t> quien(std::size_t(n) + 1, 0);
+    for (std::int32_t l = 1; l <= n; ++l) {
+        if (quitado[l]) continue;
+        for (std::int32_t j = l + 1; j <= n; ++j) {
+            if (x[l] + d < x[j]) break;
+            if (quitado[j]) continue;
+            const double dx = x[l] - x[j], dy = y[l] - y[j];
+            if (std::sqrt(dx * dx + dy * dy) <= d) {
+                quitado[j] = 1;
+                quien[j] = l;
+            }
+        }
+    }
+    return quien;
+}
+
+// Grids (whole columns of equal X), turned grids, jittered near-copies,
+// exact copies, distances equal to the spacing, chains, unusable positions
+// and non-finite coordinates: the same positions go, replaced by the same
+// kept ones.
+TEST(Repetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
+    struct Caso {
+        const char* nombre;
+        Nube nube;
+        double d;
+    };
+    auto con_copias = [](Nube c, double temblor, unsigned semilla) {
+        std::mt19937_64 g(semilla);
+        std::uniform_real_distribution<double> u(-temblor, temblor);
+        const std::size_t n = c.x.size();
+        for (std::size_t k = 0; k < n / 20; ++k) {
+            const std::size_t i = g() % n;
+            c.add(c.x[i] + (k % 2 ? u(g) : 0), c.y[i] + (k % 2 ? u(g) : 0));
+        }
+        return c;
+    };
+    auto girada = [](Nube c, double grados) {
+        const double a = grados * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            const double x = c.x[i] - 500000, y = c.y[i] - 4500000;
+            c.x[i] = 500000 + ca * x - sa * y;
+            c.y[i] = 4500000 + sa * x + ca * y;
+        }
+        return c;
+    };
+    Nube cadena;
+    for (int i = 0; i < 50; ++i) cadena.add(100 + 0.375 * i, 7 + 0.1 * (i % 3));
+    Nube raros = con_copias(rejilla(20, 20), 0.0008, 5);
+    raros.add(NAN, 3);
+    raros.add(500001, INFINITY);
+    raros.add(raros.x[3], raros.y[3]);
+    std::vector<Caso> casos = {
+        {"rejilla 1 mm", con_copias(rejilla(80, 80), 0.0009, 1), 0.001},
+        {"rejilla a la distancia", con_copias(rejilla(40, 40), 0.3, 2), 1.0},
+        {"rejilla 0.7", con_copias(rejilla(40, 40, 0.2, 3), 0.5, 3), 0.7},
+        {"rejilla girada", con_copias(girada(rejilla(60, 60), 0.3), 0.0009, 4), 0.001},
+        {"uniforme", con_copias(uniforme(5000, 6, 100), 0.05, 6), 0.05},
+        {"copias exactas, distancia 0", con_copias(rejilla(30, 30), 0, 7), 0},
+        {"cadena", cadena, 0.5},
+        {"no finitos", raros, 0.001},
+        {"distancia negativa", con_copias(rejilla(10, 10), 0, 8), -1},
+    };
+    for (const auto& c : casos) {
+        // In X order, equal X by position, as Ordena_Index_en_X gives them.
+        std::vector<std::int32_t> o(c.nube.x.size());
+        for (std::size_t i = 0; i < o.size(); ++i) o[i] = std::int32_t(i);
+        std::stable_sort(o.begin(), o.end(), [&](std::int32_t a, std::int32_t b) {
+            const double xa = c.nube.x[a], xb = c.nube.x[b];
+            if (std::isnan(xa) || std::isnan(xb)) return !std::isnan(xa) && std::isnan(xb);
+            return xa < xb;
+        });
+        std::vector<double> x{0}, y{0};
+        std::vector<char> quitado{0};
+        for (std::size_t k = 0; k < o.size(); ++k) {
+            x.push_back(c.nube.x[o[k]]);
+            y.push_back(c.nube.y[o[k]]);
+            quitado.push_back(k % 97 == 5);  // a few positions not usable
+        }
+        std::vector<char> q_ref = quitado, q = quitado;
+        const auto quien_ref = filtro_de_referencia(x, y, q_ref, c.d);
+        std::vector<std::int32_t> quien;
+        filtra_repetidos(x, y, q, c.d, quien);
+        EXPECT_EQ(q, q_ref) << c.nombre;
+        EXPECT_EQ(quien, quien_ref) << c.nombre;
+        std::int32_t quitados = 0;
+        for (std::size_t k = 1; k < q.size(); ++k) quitados += q[k] && !quitado[k];
+        if (c.d >= 0) EXPECT_GT(quitados, 0) << c.nombre;
+    }
 }
 
 TEST_F(Terreno, SinPuntosActivos) {
