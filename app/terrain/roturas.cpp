@@ -33,6 +33,78 @@ bool capa_encendida(std::int32_t c) {
 }
 }  // namespace
 
+// The usable points in square cells, so the points on a segment are looked
+// for only in the cells it passes through.
+class Celdas {
+public:
+    explicit Celdas(const VArray<VBool>& usables) {
+        const auto& P = Dibujo_Actual.Pt;
+        std::vector<std::int32_t> pts;
+        double x1 = -INFINITY, y1 = -INFINITY;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            if (!usable(usables, i) || !std::isfinite(P.X[i]) || !std::isfinite(P.Y[i])) continue;
+            pts.push_back(i);
+            x0_ = std::min(x0_, P.X[i]);
+            y0_ = std::min(y0_, P.Y[i]);
+            x1 = std::max(x1, P.X[i]);
+            y1 = std::max(y1, P.Y[i]);
+        }
+        if (pts.empty()) return;
+        const double w = x1 - x0_, h = y1 - y0_, n = double(pts.size());
+        lado_ = std::max({std::sqrt(w * h / n), std::max(w, h) / n, 1e-300});
+        while ((std::floor(w / lado_) + 1) * (std::floor(h / lado_) + 1) > 4 * n + 16) lado_ *= 1.5;
+        nx_ = std::int64_t(std::floor(w / lado_)) + 1;
+        ny_ = std::int64_t(std::floor(h / lado_)) + 1;
+        inicio_.assign(std::size_t(nx_ * ny_) + 1, 0);
+        for (std::int32_t i : pts) ++inicio_[celda(P.X[i], P.Y[i]) + 1];
+        for (std::size_t k = 1; k < inicio_.size(); ++k) inicio_[k] += inicio_[k - 1];
+        puntos_.resize(pts.size());
+        std::vector<std::int32_t> pos(inicio_.begin(), inicio_.end() - 1);
+        for (std::int32_t i : pts) puntos_[pos[celda(P.X[i], P.Y[i])]++] = i;
+    }
+
+    // Every point of the cells the segment passes through, and of the rows
+    // beside them (for rounding), once each.
+    template <class F>
+    void junto_a(double xa, double ya, double xb, double yb, F&& f) const {
+        if (nx_ == 0 || !std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xb) || !std::isfinite(yb)) return;
+        if (xb < xa) {
+            std::swap(xa, xb);
+            std::swap(ya, yb);
+        }
+        const std::int64_t c0 = col(xa), c1 = col(xb);
+        for (std::int64_t c = c0; c <= c1; ++c) {
+            double ylo = std::min(ya, yb), yhi = std::max(ya, yb);
+            if (xb > xa) {
+                const double u0 = std::max(xa, x0_ + double(c) * lado_), u1 = std::min(xb, x0_ + double(c + 1) * lado_);
+                const double t0 = (u0 - xa) / (xb - xa), t1 = (u1 - xa) / (xb - xa);
+                const double v0 = ya + t0 * (yb - ya), v1 = ya + t1 * (yb - ya);
+                ylo = std::max(ylo, std::min(v0, v1));
+                yhi = std::min(yhi, std::max(v0, v1));
+            }
+            const std::int64_t r0 = std::max<std::int64_t>(fil(ylo) - 1, 0);
+            const std::int64_t r1 = std::min<std::int64_t>(fil(yhi) + 1, ny_ - 1);
+            for (std::int64_t r = r0; r <= r1; ++r) {
+                const std::size_t k = std::size_t(r * nx_ + c);
+                for (std::int32_t q = inicio_[k]; q < inicio_[k + 1]; ++q) f(puntos_[std::size_t(q)]);
+            }
+        }
+    }
+
+private:
+    double x0_ = INFINITY, y0_ = INFINITY, lado_ = 1;
+    std::int64_t nx_ = 0, ny_ = 0;
+    std::vector<std::int32_t> inicio_, puntos_;
+
+    std::int64_t col(double x) const {
+        return std::clamp<std::int64_t>(std::int64_t(std::clamp((x - x0_) / lado_, -1.0, double(nx_))), 0, nx_ - 1);
+    }
+    std::int64_t fil(double y) const {
+        return std::clamp<std::int64_t>(std::int64_t(std::clamp((y - y0_) / lado_, -1.0, double(ny_))), 0, ny_ - 1);
+    }
+    std::size_t celda(double x, double y) const { return std::size_t(fil(y) * nx_ + col(x)); }
+};
+
 // ---- Forcing -------------------------------------------------------------
 
 Forzador::Forzador() {
@@ -426,15 +498,10 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                   const VArray<VBool>& usables) {
     try {
         const auto& P = Dibujo_Actual.Pt;
-        // The usable points sorted in X and in Y, to find those near a segment.
-        std::vector<std::int32_t> px, py;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i)
-            if (usable(usables, i)) px.push_back(i);
-        py = px;
-        std::stable_sort(px.begin(), px.end(), [&](std::int32_t u, std::int32_t v) { return P.X[u] < P.X[v]; });
-        std::stable_sort(py.begin(), py.end(), [&](std::int32_t u, std::int32_t v) { return P.Y[u] < P.Y[v]; });
+        const Celdas celdas(usables);
         std::vector<std::int32_t> ni{0}, nf{0};
         const std::int32_t N = progreso(n, 100);
+        std::vector<std::int32_t> cand;
         for (std::int32_t s = 1; s <= n; ++s) {
             if (avanza(s, N)) {
                 etiqueta(1, "Analizando rectas " + Miles_con_Puntos(s) + " de" + Miles_con_Puntos(n));
@@ -445,21 +512,17 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
             const double xa = P.X[a], ya = P.Y[a], xb = P.X[b], yb = P.Y[b];
             const double xmin = std::min(xa, xb), xmax = std::max(xa, xb), ymin = std::min(ya, yb),
                          ymax = std::max(ya, yb);
-            auto rx0 = std::upper_bound(px.begin(), px.end(), xmin, [&](double v, std::int32_t i) { return v < P.X[i]; });
-            auto rx1 = std::lower_bound(px.begin(), px.end(), xmax, [&](std::int32_t i, double v) { return P.X[i] < v; });
-            auto ry0 = std::upper_bound(py.begin(), py.end(), ymin, [&](double v, std::int32_t i) { return v < P.Y[i]; });
-            auto ry1 = std::lower_bound(py.begin(), py.end(), ymax, [&](std::int32_t i, double v) { return P.Y[i] < v; });
             // Along the longer axis, strictly between the ends: so a point on
             // a vertical or horizontal segment splits it too.
             const bool por_x = (xmax - xmin) >= (ymax - ymin);
-            std::vector<std::int32_t> cand;
-            const auto b0 = por_x ? rx0 : ry0, b1 = por_x ? rx1 : ry1;
-            for (auto it = b0; it < b1; ++it) {
-                const std::int32_t q = *it;
-                if (q == a || q == b) continue;
-                if (pred::orient2d(xa, ya, xb, yb, P.X[q], P.Y[q]) != 0) continue;
+            cand.clear();
+            celdas.junto_a(xa, ya, xb, yb, [&](std::int32_t q) {
+                if (q == a || q == b) return;
+                const double v = por_x ? P.X[q] : P.Y[q];
+                if (!(por_x ? (xmin < v && v < xmax) : (ymin < v && v < ymax))) return;
+                if (pred::orient2d(xa, ya, xb, yb, P.X[q], P.Y[q]) != 0) return;
                 cand.push_back(q);
-            }
+            });
             std::sort(cand.begin(), cand.end());
             for (std::int32_t q : cand) {
                 // Inside the remaining piece a-b only.

@@ -113,6 +113,54 @@ TEST_F(Roturas, PartidasEnPuntosSobreElSegmento) {
     (void)v4;
 }
 
+// On a grid many points lie exactly on segments between grid points: the
+// split is the scan of every usable point in index order.
+TEST_F(Roturas, PartidasEnRejillaComoElRecorridoDeTodosLosPuntos) {
+    pon_nube(rejilla(40, 40));
+    const auto& P = Dibujo_Actual.Pt;
+    VArray<VBool> u = todos_usables();
+    for (std::int32_t i = 7; i <= P.nPtos; i += 13) u[i] = VFalse;
+    std::mt19937 g(17);
+    VArray<std::int32_t> a, b;
+    a.ReDim(0);
+    b.ReDim(0);
+    for (int k = 0; k < 300; ++k) {
+        const std::int32_t p = 1 + std::int32_t(g() % 1600);
+        // Mostly along rows, columns and diagonals of the grid.
+        const int di = int(g() % 9) - 4, dj = k % 3 == 0 ? 0 : int(g() % 9) - 4, m = 1 + int(g() % 8);
+        const int i = (p - 1) % 40 + di * m, j = (p - 1) / 40 + dj * m;
+        if (i < 0 || j < 0 || i >= 40 || j >= 40) continue;
+        const std::int32_t q = 1 + j * 40 + i;
+        if (q == p) continue;
+        a.push_back(p);
+        b.push_back(q);
+    }
+    std::int32_t n = a.UBound();
+    ASSERT_GT(n, 100);
+    Segs esperado;
+    for (std::int32_t s = 1; s <= n; ++s) {
+        std::int32_t x = a[s];
+        const std::int32_t y = b[s];
+        const bool por_x = std::fabs(P.X[x] - P.X[y]) >= std::fabs(P.Y[x] - P.Y[y]);
+        for (std::int32_t q = 1; q <= P.nPtos; ++q) {
+            if (u[q] == VFalse || q == x || q == y) continue;
+            const double lo = por_x ? std::min(P.X[x], P.X[y]) : std::min(P.Y[x], P.Y[y]);
+            const double hi = por_x ? std::max(P.X[x], P.X[y]) : std::max(P.Y[x], P.Y[y]);
+            const double v = por_x ? P.X[q] : P.Y[q];
+            if (!(lo < v && v < hi)) continue;
+            if (vlm::geo::pred::orient2d(P.X[x], P.Y[x], P.X[y], P.Y[y], P.X[q], P.Y[q]) != 0) continue;
+            esperado.push_back({x, q});
+            x = q;
+        }
+        esperado.push_back({x, y});
+    }
+    Rotura_lados(n, a, b, u);
+    Segs obtenido;
+    for (std::int32_t s = 1; s <= n; ++s) obtenido.push_back({a[s], b[s]});
+    EXPECT_EQ(obtenido, esperado);
+    EXPECT_GT(obtenido.size(), 300u);
+}
+
 TEST_F(Roturas, PolSanea) {
     const auto a = pon_punto(0, 0), b = pon_punto(1, 1);
     pon_polilinea({a, b});
