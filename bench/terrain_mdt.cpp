@@ -270,6 +270,27 @@ void BM_Calcula_MDT_Rejilla(benchmark::State& st) {
     Reinicia_MDT();
 }
 
+// The repeats filter alone on the grid and on the same grid turned 0.3
+// degrees: the cost should not depend on the layout.
+void BM_Repetidos_Rejilla(benchmark::State& st) {
+    const auto& r = rejilla_grande();
+    const bool girada = st.range(0) != 0;
+    dibujo_vacio();
+    const double a = 0.3 * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+    for (std::size_t i = 0; i < r.x.size(); ++i) {
+        const double x = r.x[i] - 500000, y = r.y[i] - 4500000;
+        if (girada) pon_punto(500000 + ca * x - sa * y, 4500000 + sa * x + ca * y, r.z[i]);
+        else pon_punto(r.x[i], r.y[i], r.z[i]);
+    }
+    mide(st, girada ? "repetidos girada" : "repetidos rejilla", [&] {
+        VArray<VBool> u;
+        std::int32_t n = 0;
+        Puntos_sin_Repetir_Activados(u, 0.001, n);
+        benchmark::DoNotOptimize(n);
+    });
+    Reinicia_MDT();
+}
+
 void BM_Cgal_CDT_Rejilla(benchmark::State& st) {
     const auto& r = rejilla_grande();
     mide(st, "cgal cdt rejilla", [&] {
@@ -281,13 +302,12 @@ void BM_Cgal_CDT_Rejilla(benchmark::State& st) {
         // Exact copies are merged: their constraints use the point they copy.
         std::vector<CDT::Vertex_handle> h(r.x.size());
         for (auto v : cdt.finite_vertex_handles()) h[v->info()] = v;
+        for (std::size_t i = 0; i < h.size(); ++i)
+            if (h[i] != CDT::Vertex_handle() && h[r.original[i]] == CDT::Vertex_handle()) h[r.original[i]] = h[i];
+        for (std::size_t i = 0; i < h.size(); ++i)
+            if (h[i] == CDT::Vertex_handle()) h[i] = h[r.original[i]];
         for (const auto& l : r.lineas)
-            for (std::size_t k = 1; k < l.size(); ++k) {
-                auto a = h[l[k - 1]], b = h[l[k]];
-                if (a == CDT::Vertex_handle()) a = h[r.original[l[k - 1]]];
-                if (b == CDT::Vertex_handle()) b = h[r.original[l[k]]];
-                cdt.insert_constraint(a, b);
-            }
+            for (std::size_t k = 1; k < l.size(); ++k) cdt.insert_constraint(h[l[k - 1]], h[l[k]]);
         benchmark::DoNotOptimize(cdt.number_of_faces());
     });
 }
@@ -360,6 +380,7 @@ BENCHMARK(BM_Triangulate_1)->Apply(tamaños)->Iterations(1);
 BENCHMARK(BM_Roturas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Cgal_CDT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Calcula_MDT_Rejilla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Repetidos_Rejilla)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Cgal_CDT_Rejilla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Tocado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -390,6 +411,10 @@ int main(int argc, char** argv) {
     if (gc.s < 1e300)
         std::printf("%-26s %10.3f %10.3f %8.2f %10.1f %10.1f   <= 1.5\n", "Calcula_MDT 2000x2000+200", g.s, gc.s,
                     g.s / gc.s, g.mb, gc.mb);
+    const auto rr = m("repetidos rejilla"), rg = m("repetidos girada");
+    if (rg.s < 1e300)
+        std::printf("%-26s %10.3f %10.3f %8.2f   (grid / turned 0.3 deg)   ~ 1\n", "repeats filter 4M", rr.s, rg.s,
+                    rr.s / rg.s);
     const auto t = m("tocado 100k"), tc = m("cgal locate 100k"), ti = m("tocado indice");
     if (t.s < 1e300)
         std::printf("%-26s %10.3f %10.3f %8.2f   (index built once: %.3f s)   < 0.1 s\n", "MDT_tocado 100k / 2M tri",
