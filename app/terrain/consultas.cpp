@@ -23,17 +23,21 @@ bool triangulo_valido(std::int32_t a, std::int32_t b, std::int32_t c, std::int32
 namespace {
 
 // A grid over the model's triangles: each cell lists, in slot order, the
-// valid slots whose box meets it, so the first hit is the lowest slot.
+// valid slots whose box meets it, so the first hit is the lowest slot. Each
+// entry carries the triangle's corners, so a query reads one cell's entries
+// one after another and nothing else.
+struct Entrada {
+    std::int32_t slot;
+    double ax, ay, bx, by, cx, cy;
+};
 struct Indice {
     bool listo = false;
     std::uint64_t huella = 0;
     std::uint64_t gen = 0;
     double x0 = 0, y0 = 0, celda = 1;
     std::int32_t nx = 0, ny = 0;
-    std::vector<std::int32_t> inicio, slots;
-    // Packed copies read by the queries: corners per slot, X and Y per point.
-    std::vector<std::array<std::int32_t, 3>> tri;
-    std::vector<std::array<double, 2>> xy;
+    std::vector<std::int32_t> inicio;
+    std::vector<Entrada> entradas;
 };
 Indice g_ind;
 std::uint64_t g_gen = 1;
@@ -91,7 +95,7 @@ void construye_indice() {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t np = P.nPtos;
     g_ind.inicio.clear();
-    g_ind.slots.clear();
+    g_ind.entradas.clear();
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     std::int32_t validos = 0;
     for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
@@ -108,12 +112,10 @@ void construye_indice() {
     g_ind.listo = true;
     g_ind.nx = g_ind.ny = 0;
     if (validos == 0) return;
-    g_ind.tri.resize(std::size_t(Tr.NoTri) + 1);
-    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) g_ind.tri[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
-    g_ind.xy.resize(std::size_t(np) + 1);
-    for (std::int32_t i = 1; i <= np; ++i) g_ind.xy[i] = {P.X[i], P.Y[i]};
     const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
-    const double celdas = std::clamp(2.0 * validos, 1.0, 32.0e6);
+    // About two triangles to a cell: a query reads a few entries, and each
+    // triangle sits in few cells (entries are large).
+    const double celdas = std::clamp(0.5 * validos, 1.0, 32.0e6);
     double c = std::sqrt(w * h / celdas);
     if (!(c > 0)) c = std::max(w, h);
     g_ind.nx = std::int32_t(std::clamp(std::ceil(w / c), 1.0, 16384.0));
@@ -144,12 +146,14 @@ void construye_indice() {
                 for (std::int32_t cx = cx0; cx <= cx1; ++cx) {
                     const std::size_t k = std::size_t(cy) * g_ind.nx + cx;
                     if (pasada == 0) ++g_ind.inicio[k + 1];
-                    else g_ind.slots[g_ind.inicio[k]++] = i;
+                    else
+                        g_ind.entradas[g_ind.inicio[k]++] = {i, P.X[Tr.V1[i]], P.Y[Tr.V1[i]], P.X[Tr.V2[i]],
+                                                             P.Y[Tr.V2[i]], P.X[Tr.V3[i]], P.Y[Tr.V3[i]]};
                 }
         }
         if (pasada == 0) {
             for (std::size_t k = 0; k < ncel; ++k) g_ind.inicio[k + 1] += g_ind.inicio[k];
-            g_ind.slots.resize(g_ind.inicio[ncel]);
+            g_ind.entradas.resize(g_ind.inicio[ncel]);
         } else {
             for (std::size_t k = ncel; k > 0; --k) g_ind.inicio[k] = g_ind.inicio[k - 1];
             g_ind.inicio[0] = 0;
@@ -236,11 +240,9 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
         const std::int32_t cx = std::min(std::int32_t(fx), g_ind.nx - 1), cy = std::min(std::int32_t(fy), g_ind.ny - 1);
         const std::size_t k = std::size_t(cy) * g_ind.nx + cx;
         for (std::int32_t q = g_ind.inicio[k]; q < g_ind.inicio[k + 1]; ++q) {
-            const std::int32_t i = g_ind.slots[q];
-            if (i < Desde) continue;
-            const auto& t = g_ind.tri[i];
-            const auto &pa = g_ind.xy[t[0]], &pb = g_ind.xy[t[1]], &pc = g_ind.xy[t[2]];
-            if (en_triangulo(X, Y, pa[0], pa[1], pb[0], pb[1], pc[0], pc[1])) return i;
+            const Entrada& e = g_ind.entradas[q];
+            if (e.slot < Desde) continue;
+            if (en_triangulo(X, Y, e.ax, e.ay, e.bx, e.by, e.cx, e.cy)) return e.slot;
         }
         return -1;
     } catch (...) {
