@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "app/core/model/estado.h"
@@ -167,6 +168,7 @@ std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) {
 }
 
 bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
+    if (a < 1 || a > np_) return false;
     for (std::int32_t s : incidentes(a)) {
         if (!valido(s)) continue;
         const auto& w = t_[s].v;
@@ -176,6 +178,7 @@ bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
 }
 
 Forzador::Resultado Forzador::fuerza(std::int32_t a, std::int32_t b) {
+    cruzados_.clear();
     if (a < 1 || b < 1 || a > np_ || b > np_ || a == b) return Resultado::NoForzado;
     // Pieces between the model's vertices that lie on the segment.
     std::int32_t desde = a;
@@ -251,6 +254,7 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
     }
     izq.push_back(b);
     der.push_back(b);
+    for (std::int32_t t : cruzados) cruzados_.push_back({t, t_[t].v});
     if (cruzados.size() == 2) {
         cambia_diagonal(cruzados[0], cruzados[1], a, b);
         return Resultado::Forzado;
@@ -376,17 +380,75 @@ using namespace vlm::terreno;
 
 // ---- The system's routines ------------------------------------------------
 
+std::vector<std::pair<std::int32_t, std::int32_t>>& vlm::terreno::pares_rotura() {
+    static std::vector<std::pair<std::int32_t, std::int32_t>> pares;
+    return pares;
+}
+
+void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista) {
+    try {
+        const auto& P = Dibujo_Actual.Pt;
+        Forzador f;
+        bool cambiado = false;
+        n = 0;
+        Lista.ReDim(0);
+        for (auto [a, b] : pares_rotura()) {
+            if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos) {
+                // The segments before it stay forced; the rest are abandoned.
+                if (cambiado) f.escribe();
+                throw std::out_of_range("punto de la línea de rotura");
+            }
+            n = 0;
+            Lista.ReDim(0);
+            if (f.es_lado(a, b)) continue;
+            if (f.fuerza(a, b) == Forzador::Resultado::Forzado) {
+                cambiado = true;
+            } else {
+                ++resumen_roturas().no_forzadas;  // its triangles stay as they were
+            }
+            // The crossed triangles with the sides the segment crosses or
+            // touches away from its ends.
+            const auto& c = f.cruzados();
+            n = std::int32_t(c.size());
+            Lista.ReDim(n);
+            for (std::int32_t i = 1; i <= n; ++i) {
+                auto& r = Lista[i];
+                r.V1 = c[i - 1].v[0];
+                r.V2 = c[i - 1].v[1];
+                r.V3 = c[i - 1].v[2];
+                r.Triangulo = c[i - 1].slot;
+                const auto lado = [&](std::int32_t u, std::int32_t v) {
+                    return Relacion_Segmentos(P.X[u], P.Y[u], P.X[v], P.Y[v], P.X[a], P.Y[a], P.X[b], P.Y[b]);
+                };
+                const std::int32_t r12 = lado(r.V1, r.V2);
+                r.Cruza12 = r12 == 0 ? VTrue : VFalse;
+                if (r12 == 3) continue;
+                const std::int32_t r23 = lado(r.V3, r.V2);
+                r.Cruza23 = r23 == 0 ? VTrue : VFalse;
+                if (r23 == 3) continue;
+                r.Cruza31 = lado(r.V3, r.V1) == 0 ? VTrue : VFalse;
+            }
+        }
+        if (cambiado) f.escribe();
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Ruptura_Cambia_Triangulos  Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}
+
 void Calcula_Triang_con_Rotura1(std::int32_t a, std::int32_t b, std::int32_t&) {
     try {
         const auto& Tr = Dibujo_Actual.Tr;
         if (Tr.NoTri < 1 || Dibujo_Actual.Pt.nPtos < 3) return;
-        Forzador f;
-        if (f.es_lado(a, b)) return;
-        if (f.fuerza(a, b) == Forzador::Resultado::NoForzado) {
-            ++resumen_roturas().no_forzadas;
-            return;  // the triangles stay as they were
+        // Already a side: the model stays exactly as it is.
+        for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+            const std::int32_t v1 = Tr.V1[i], v2 = Tr.V2[i], v3 = Tr.V3[i];
+            if ((v1 == a || v2 == a || v3 == a) && (v1 == b || v2 == b || v3 == b)) return;
         }
-        f.escribe();
+        pares_rotura().assign(1, {a, b});
+        std::int32_t n = 0;
+        VArray<udt_TriCruce> lista;
+        Ruptura_Cambia_Triangulos(n, lista);
     } catch (...) {
         informa(vlm::mensaje_de_error("Calcula_Triang_con_Rotura1  Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");
