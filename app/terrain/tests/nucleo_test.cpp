@@ -307,6 +307,37 @@ TEST_F(Terreno, TocadoYCota) {
     EXPECT_EQ(MDT_tocado(7, 3, 0, 0), -1);
 }
 
+// The closed triangle: its sides and corners are inside, the lines of its
+// sides beyond the corners are not (whoever asks).
+TEST_F(Terreno, PuntoEnTrianguloCerrado) {
+    const auto a = pon_punto(0, 0), b = pon_punto(10, 0), c = pon_punto(0, 10);
+    struct Caso {
+        double x, y;
+        std::int16_t esperado;
+    };
+    for (const auto& k : {Caso{2, 2, -1}, Caso{5, 0, -1}, Caso{0, 0, -1}, Caso{5, 5, -1}, Caso{0, 7, -1},
+                          Caso{15, 0, 0}, Caso{-3, 0, 0}, Caso{0, 12, 0}, Caso{-1, 11, 0}, Caso{6, 6, 0},
+                          Caso{-0.001, 3, 0}}) {
+        const auto p = pon_punto(k.x, k.y);
+        EXPECT_EQ(Pto_en_Triangulo_Idx(p, a, b, c), k.esperado) << k.x << "," << k.y;
+        EXPECT_EQ(Pto_en_Triangulo_Idx(p, a, c, b), k.esperado) << k.x << "," << k.y;
+    }
+}
+
+// After repairing a slot that names one point twice, the search goes on
+// over the packed model and returns the slot that holds the point (not
+// slot 0, which does not).
+TEST_F(Terreno, TrasLaReparacionSigueBuscando) {
+    const auto a = pon_punto(0, 0, 10), b = pon_punto(10, 0, 20), c = pon_punto(10, 10, 30), d = pon_punto(0, 10, 40);
+    pon_triangulos({{a, a, b}, {a, c, d}, {a, b, c}});
+    EXPECT_EQ(MDT_tocado(7, 3, 0, 0), 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    std::int16_t fuera = 0;
+    pon_triangulos({{b, b, c}, {a, c, d}, {a, b, c}});
+    EXPECT_NEAR(MDT_Cota_en_XY(7, 3, fuera), 10 + 0.7 * 10 + 0.3 * 10, 1e-9);
+    EXPECT_EQ(fuera, 0);
+}
+
 TEST_F(Terreno, CotaIgualQueInterpolacionLinealEnModeloAleatorio) {
     pon_nube(uniforme(3000, 8, 200));
     Triangulate_1(todos_usables(), 0, 1000, -1);
@@ -349,6 +380,11 @@ TEST_F(Terreno, OrientacionYOrdenDeValores) {
     VArray<std::int32_t> o;
     Ordena_Valores_con_Indice(3, v, o);
     EXPECT_EQ(o.vec(), (std::vector<std::int32_t>{0, 2, 3, 1}));
+    // Numeric order also outside the range the text keys order: 9e8, -2e8,
+    // 1e-7 apart and large UTM values.
+    v.assign({0, 9e8, 5, -2e8, -1.5e8, 4500000.0000002, 4500000.0000001, 7e8, 6.99e8});
+    Ordena_Valores_con_Indice(8, v, o);
+    EXPECT_EQ(o.vec(), (std::vector<std::int32_t>{0, 3, 4, 2, 6, 5, 8, 7, 1}));
 }
 
 TEST(Precision, FactorDeEscala) {
