@@ -5,8 +5,10 @@
 // triangulation; and 100 k MDT_tocado queries on 2 M triangles beside CGAL's
 // point location; the whole fast build (Calcula_MDT) of a 2000 x 2000 survey
 // grid with repeats and 200 break polylines beside CGAL's constrained
-// triangulation of the same points and segments. Times are the best of the repetitions; peak memory is the
-// largest heap in use during one run, less what was in use before it.
+// triangulation of the same points and segments, and the repeats filter on
+// that grid and on it turned. Times are the best of the repetitions; peak
+// memory is the largest heap in use during one run, less what was in use
+// before it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
