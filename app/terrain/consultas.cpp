@@ -144,9 +144,9 @@ void construye_indice() {
     g_ind.nx = g_ind.ny = 0;
     if (validos == 0) return;
     const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
-    // About two triangles to a cell: a query reads a few entries, and each
+    // About four triangles to a cell: a query reads a few entries, and each
     // triangle sits in few cells (entries are large).
-    const double celdas = std::clamp(0.5 * validos, 1.0, 32.0e6);
+    const double celdas = std::clamp(0.25 * validos, 1.0, 32.0e6);
     double c = std::sqrt(w * h / celdas);
     if (!(c > 0)) c = std::max(w, h);
     g_ind.nx = std::int32_t(std::clamp(std::ceil(w / c), 1.0, 16384.0));
@@ -168,13 +168,37 @@ void construye_indice() {
         cy0 = std::clamp(std::int32_t((ay - y0) / g_ind.celda), 0, g_ind.ny - 1);
         cy1 = std::clamp(std::int32_t((by - y0) / g_ind.celda), 0, g_ind.ny - 1);
     };
+    // A triangle goes only into the cells of its box that it can meet: a cell
+    // wholly outside one of its sides is left out. The cell is taken a little
+    // larger than it is, so rounding never leaves out a cell it meets.
+    const double margen = g_ind.celda * 1e-6 + (std::fabs(x0) + std::fabs(y0) + w + h) * 1e-13;
+    const auto toca = [&](const std::array<double, 6>& t, std::int32_t cx, std::int32_t cy) {
+        const double qx0 = x0 + cx * g_ind.celda - margen, qx1 = x0 + (cx + 1) * g_ind.celda + margen;
+        const double qy0 = y0 + cy * g_ind.celda - margen, qy1 = y0 + (cy + 1) * g_ind.celda + margen;
+        for (int e = 0; e < 3; ++e) {
+            const double px = t[2 * e], py = t[2 * e + 1], ux = t[(2 * e + 2) % 6] - px, uy = t[(2 * e + 3) % 6] - py;
+            const auto fuera = [&](double rx, double ry) { return ux * (ry - py) - uy * (rx - px) < 0; };
+            if (fuera(qx0, qy0) && fuera(qx1, qy0) && fuera(qx0, qy1) && fuera(qx1, qy1)) return false;
+        }
+        return true;
+    };
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
             if (!triangulo_valido(Tr.V1[i], Tr.V2[i], Tr.V3[i], np)) continue;
             std::int32_t cx0, cx1, cy0, cy1;
             rango(i, cx0, cx1, cy0, cy1);
+            // The corners counter-clockwise; a flat triangle keeps its box.
+            std::array<double, 6> t = {P.X[Tr.V1[i]], P.Y[Tr.V1[i]], P.X[Tr.V2[i]],
+                                       P.Y[Tr.V2[i]], P.X[Tr.V3[i]], P.Y[Tr.V3[i]]};
+            const int o = vlm::geo::pred::orient2d(t[0], t[1], t[2], t[3], t[4], t[5]);
+            if (o < 0) {
+                std::swap(t[2], t[4]);
+                std::swap(t[3], t[5]);
+            }
+            const bool recorta = o != 0 && (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 2;
             for (std::int32_t cy = cy0; cy <= cy1; ++cy)
                 for (std::int32_t cx = cx0; cx <= cx1; ++cx) {
+                    if (recorta && !toca(t, cx, cy)) continue;
                     const std::size_t k = std::size_t(cy) * g_ind.nx + cx;
                     if (pasada == 0) ++g_ind.inicio[k + 1];
                     else

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 #include "app/core/model/estado.h"
 #include "app/terrain/interno.h"
@@ -367,6 +368,35 @@ TEST_F(Terreno, CotaIgualQueInterpolacionLinealEnModeloAleatorio) {
             }
     }
     EXPECT_GT(dentro, 1500);
+}
+
+// The index gives what the scan of every slot gives: the lowest slot whose
+// closed triangle holds the point, or none; at random points, at every
+// vertex and on the sides (thin hull triangles and a few long slivers too).
+TEST_F(Terreno, TocadoComoElRecorridoDeTodosLosTriangulos) {
+    pon_nube(uniforme(2000, 12, 300));
+    for (int i = 0; i < 40; ++i) pon_punto(500000 + 7.5 * i, 4500000 - 0.02 * (i % 2));  // a near-flat edge
+    Triangulate_1(todos_usables(), 0, 1e6, -1);
+    MDT_Compacta_Triangulos();
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& Tr = Dibujo_Actual.Tr;
+    std::vector<std::pair<double, double>> q;
+    std::mt19937 g(21);
+    std::uniform_real_distribution<double> u(499990, 500310), v(4499990, 4500310);
+    for (int k = 0; k < 1500; ++k) q.push_back({u(g), v(g)});
+    for (std::int32_t i = 1; i <= P.nPtos; i += 3) q.push_back({P.X[i], P.Y[i]});
+    for (std::int32_t t = 0; t <= Tr.NoTri; t += 5) {
+        q.push_back({(P.X[Tr.V1[t]] + P.X[Tr.V2[t]]) / 2, (P.Y[Tr.V1[t]] + P.Y[Tr.V2[t]]) / 2});
+        q.push_back({P.X[Tr.V3[t]] + 0.5 * (P.X[Tr.V2[t]] - P.X[Tr.V3[t]]),
+                     P.Y[Tr.V3[t]] + 0.5 * (P.Y[Tr.V2[t]] - P.Y[Tr.V3[t]])});
+    }
+    for (auto [x, y] : q) {
+        const std::int32_t i = MDT_tocado(x, y, 0, 0);
+        std::int32_t esperado = -1;
+        for (std::int32_t t = 0; t <= Tr.NoTri && esperado < 0; ++t)
+            if (Pto_en_Triangulo_Idx(0, Tr.V1[t], Tr.V2[t], Tr.V3[t]) == -1) esperado = t;
+        ASSERT_EQ(i, esperado) << std::setprecision(17) << x << " " << y;
+    }
 }
 
 TEST_F(Terreno, OrientacionYOrdenDeValores) {
