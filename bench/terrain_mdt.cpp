@@ -3,8 +3,12 @@
 // Delaunay_triangulation_2 range insertion of the same points; 1 000 break
 // lines forced into a 1 M point model against CGAL's constrained Delaunay
 // triangulation; and 100 k MDT_tocado queries on 2 M triangles beside CGAL's
-// point location. Times are the best of the repetitions; peak memory is the
-// largest heap in use during one run, less what was in use before it.
+// point location; the whole fast build (Calcula_MDT) of a 2000 x 2000 survey
+// grid with repeats and 200 break polylines beside CGAL's constrained
+// triangulation of the same points and segments, and the repeats filter on
+// that grid and on it turned. Times are the best of the repetitions; peak
+// memory is the largest heap in use during one run, less what was in use
+// before it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -18,6 +22,7 @@
 #include <string>
 
 #include "app/core/model/estado.h"
+#include "app/core/servicios/terreno.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/roturas.h"
@@ -25,6 +30,7 @@
 #include "app/terrain/tests/conjuntos.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "libs/Vlm4_Geo/predicados.h"
+#include "platform/dialogs/dialogos_guion.h"
 
 // ---- Heap accounting -----------------------------------------------------
 namespace {
@@ -192,6 +198,123 @@ void BM_Cgal_CDT(benchmark::State& st) {
     });
 }
 
+// A surveyed grid: 2000 x 2000 points 1 m apart at a UTM offset, 1 % of
+// them moved by up to 1 mm, 0.5 % more that are exact copies, and 200 break
+// polylines of 20 vertices across it in separate bands of rows (some
+// vertices are the later copy of their point).
+struct Rejilla {
+    static constexpr int kLado = 2000;
+    std::vector<double> x, y, z;
+    std::vector<std::int32_t> original;               // grid point of each point (0-based)
+    std::vector<std::vector<std::int32_t>> lineas;    // 0-based point indices
+};
+const Rejilla& rejilla_grande() {
+    static Rejilla r;
+    if (!r.x.empty()) return r;
+    std::mt19937_64 g(11);
+    std::uniform_real_distribution<double> temblor(-0.001, 0.001);
+    const int L = Rejilla::kLado;
+    for (int j = 0; j < L; ++j)
+        for (int i = 0; i < L; ++i) {
+            const bool mueve = g() % 100 == 0;
+            r.x.push_back(500000 + i + (mueve ? temblor(g) : 0));
+            r.y.push_back(4500000 + j + (mueve ? temblor(g) : 0));
+            r.z.push_back(100 + 0.01 * i + 0.02 * j);
+            r.original.push_back(std::int32_t(r.x.size() - 1));
+        }
+    const auto copia = [&](std::int32_t k) {
+        r.x.push_back(r.x[k]);
+        r.y.push_back(r.y[k]);
+        r.z.push_back(r.z[k]);
+        r.original.push_back(k);
+        return std::int32_t(r.x.size() - 1);
+    };
+    for (int b = 0; b < 200; ++b) {
+        std::vector<std::int32_t> v;
+        for (int k = 0; k < 20; ++k) {
+            const int i = k * 105, j = b * 10 + 1 + int(g() % 8);
+            std::int32_t p = j * L + i;
+            if (g() % 10 == 0) p = copia(p);
+            v.push_back(p);
+        }
+        r.lineas.push_back(v);
+    }
+    const std::size_t n = std::size_t(L) * L;
+    while (r.x.size() < n + n / 200) copia(std::int32_t(g() % n));
+    return r;
+}
+
+void BM_Calcula_MDT_Rejilla(benchmark::State& st) {
+    const auto& r = rejilla_grande();
+    dibujo_vacio();
+    for (std::size_t i = 0; i < r.x.size(); ++i) pon_punto(r.x[i], r.y[i], r.z[i]);
+    for (const auto& l : r.lineas) {
+        std::vector<std::int32_t> v;
+        for (std::int32_t p : l) v.push_back(p + 1);
+        pon_polilinea(v);
+    }
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    vlm::servicio_terreno().Parametros_Triangulacion_Pide = [](double& D, double& E, double, double, bool, bool& C,
+                                                       std::int32_t&, double, std::int32_t, std::int32_t& Z0,
+                                                       const std::string&) {
+        D = 1e9;
+        E = 0;
+        C = false;
+        Z0 = 0;
+    };
+    mide(st, "Calcula_MDT rejilla", [&] {
+        Calcula_MDT(false, false);
+        benchmark::DoNotOptimize(Dibujo_Actual.Tr.NoTri);
+    });
+    st.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1;
+    st.counters["no_forzadas"] = Ultimo_Resumen_Roturas().no_forzadas;
+    st.counters["cruces"] = Ultimo_Resumen_Roturas().descartadas_cruce;
+    Reinicia_MDT();
+}
+
+// The repeats filter alone on the grid and on the same grid turned 0.3
+// degrees: the cost should not depend on the layout.
+void BM_Repetidos_Rejilla(benchmark::State& st) {
+    const auto& r = rejilla_grande();
+    const bool girada = st.range(0) != 0;
+    dibujo_vacio();
+    const double a = 0.3 * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+    for (std::size_t i = 0; i < r.x.size(); ++i) {
+        const double x = r.x[i] - 500000, y = r.y[i] - 4500000;
+        if (girada) pon_punto(500000 + ca * x - sa * y, 4500000 + sa * x + ca * y, r.z[i]);
+        else pon_punto(r.x[i], r.y[i], r.z[i]);
+    }
+    mide(st, girada ? "repetidos girada" : "repetidos rejilla", [&] {
+        VArray<VBool> u;
+        std::int32_t n = 0;
+        Puntos_sin_Repetir_Activados(u, 0.001, n);
+        benchmark::DoNotOptimize(n);
+    });
+    Reinicia_MDT();
+}
+
+void BM_Cgal_CDT_Rejilla(benchmark::State& st) {
+    const auto& r = rejilla_grande();
+    mide(st, "cgal cdt rejilla", [&] {
+        std::vector<std::pair<K::Point_2, std::int32_t>> p;
+        p.reserve(r.x.size());
+        for (std::size_t i = 0; i < r.x.size(); ++i) p.push_back({K::Point_2(r.x[i], r.y[i]), std::int32_t(i)});
+        CDT cdt;
+        cdt.insert(p.begin(), p.end());
+        // Exact copies are merged: their constraints use the point they copy.
+        std::vector<CDT::Vertex_handle> h(r.x.size());
+        for (auto v : cdt.finite_vertex_handles()) h[v->info()] = v;
+        for (std::size_t i = 0; i < h.size(); ++i)
+            if (h[i] != CDT::Vertex_handle() && h[r.original[i]] == CDT::Vertex_handle()) h[r.original[i]] = h[i];
+        for (std::size_t i = 0; i < h.size(); ++i)
+            if (h[i] == CDT::Vertex_handle()) h[i] = h[r.original[i]];
+        for (const auto& l : r.lineas)
+            for (std::size_t k = 1; k < l.size(); ++k) cdt.insert_constraint(h[l[k - 1]], h[l[k]]);
+        benchmark::DoNotOptimize(cdt.number_of_faces());
+    });
+}
+
 std::vector<std::pair<double, double>> consultas() {
     std::mt19937 g(9);
     std::uniform_real_distribution<double> u(0, 1);
@@ -259,6 +382,9 @@ BENCHMARK(BM_Cgal)->Apply(tamaños)->Iterations(2);
 BENCHMARK(BM_Triangulate_1)->Apply(tamaños)->Iterations(1);
 BENCHMARK(BM_Roturas)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Cgal_CDT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Calcula_MDT_Rejilla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Repetidos_Rejilla)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Cgal_CDT_Rejilla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Tocado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -284,6 +410,14 @@ int main(int argc, char** argv) {
     if (rc.s < 1e300)
         std::printf("%-26s %10.3f %10.3f %8.2f %10.1f %10.1f   <= 1.5\n", "1M + 1000 break lines", r.s, rc.s,
                     r.s / rc.s, r.mb, rc.mb);
+    const auto g = m("Calcula_MDT rejilla"), gc = m("cgal cdt rejilla");
+    if (gc.s < 1e300)
+        std::printf("%-26s %10.3f %10.3f %8.2f %10.1f %10.1f   <= 1.5\n", "Calcula_MDT 2000x2000+200", g.s, gc.s,
+                    g.s / gc.s, g.mb, gc.mb);
+    const auto rr = m("repetidos rejilla"), rg = m("repetidos girada");
+    if (rg.s < 1e300)
+        std::printf("%-26s %10.3f %10.3f %8.2f   (grid / turned 0.3 deg)   ~ 1\n", "repeats filter 4M", rr.s, rg.s,
+                    rr.s / rg.s);
     const auto t = m("tocado 100k"), tc = m("cgal locate 100k"), ti = m("tocado indice");
     if (t.s < 1e300)
         std::printf("%-26s %10.3f %10.3f %8.2f   (index built once: %.3f s)   < 0.1 s\n", "MDT_tocado 100k / 2M tri",

@@ -342,7 +342,14 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // Repeats and the extent are looked at before the old model goes, so
         // a drawing the fast method cannot take keeps its model.
         std::int32_t quedan = 0;
-        Puntos_sin_Repetir_Activados(usables, Equi, quedan);
+        std::vector<std::int32_t> copia_de;
+        try {
+            puntos_sin_repetir(usables, Equi, quedan, &copia_de);
+        } catch (...) {
+            informa(vlm::mensaje_de_error("Puntos_sin_Repetir_Activados - Error nº ",
+                                          vlm::error_de(std::current_exception())),
+                    "Velmora");
+        }
         if (quedan < 5) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
             Estado_Triangulacion = 0;
@@ -368,7 +375,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         std::int32_t nseg = 0;
         if (D.Cn.NoPoli > 0 && D.Pols.DibujaPol == 1) {
             std::int32_t cr = 0, rep = 0, cor = 0;
-            Sanea_rotura(nseg, ini, fin, cr, rep, cor, Redibujar, usables, PtosZ0);
+            sanea_rotura(nseg, ini, fin, cr, rep, cor, Redibujar, usables, PtosZ0, &copia_de);
         }
         etiqueta(0, "Calculando Triángulos ");
         etiqueta(1, "");

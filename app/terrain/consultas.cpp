@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
@@ -23,17 +27,48 @@ bool triangulo_valido(std::int32_t a, std::int32_t b, std::int32_t c, std::int32
 namespace {
 
 // A grid over the model's triangles: each cell lists, in slot order, the
-// valid slots whose box meets it, so the first hit is the lowest slot.
+// valid slots whose box meets it, so the first hit is the lowest slot. Each
+// entry carries the triangle's corners, so a query reads one cell's entries
+// one after another and nothing else.
+struct Entrada {
+    std::int32_t slot;
+    double ax, ay, bx, by, cx, cy;
+};
+// Large index arrays in huge pages where the system gives them on request:
+// random queries over hundreds of megabytes then miss the address cache far
+// less often.
+template <class T>
+struct Memoria_Indice {
+    using value_type = T;
+    static constexpr std::size_t kGrande = std::size_t(1) << 21;
+    Memoria_Indice() = default;
+    template <class U>
+    Memoria_Indice(const Memoria_Indice<U>&) {}
+    T* allocate(std::size_t n) {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < kGrande) return static_cast<T*>(::operator new(bytes));
+        const std::size_t total = (bytes + kGrande - 1) / kGrande * kGrande;
+        void* p = std::aligned_alloc(kGrande, total);
+        if (!p) throw std::bad_alloc();
+        madvise(p, total, MADV_HUGEPAGE);
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n * sizeof(T) < kGrande) ::operator delete(p);
+        else std::free(p);
+    }
+    template <class U>
+    bool operator==(const Memoria_Indice<U>&) const { return true; }
+};
+
 struct Indice {
     bool listo = false;
     std::uint64_t huella = 0;
     std::uint64_t gen = 0;
     double x0 = 0, y0 = 0, celda = 1;
     std::int32_t nx = 0, ny = 0;
-    std::vector<std::int32_t> inicio, slots;
-    // Packed copies read by the queries: corners per slot, X and Y per point.
-    std::vector<std::array<std::int32_t, 3>> tri;
-    std::vector<std::array<double, 2>> xy;
+    std::vector<std::int32_t, Memoria_Indice<std::int32_t>> inicio;
+    std::vector<Entrada, Memoria_Indice<Entrada>> entradas;
 };
 Indice g_ind;
 std::uint64_t g_gen = 1;
@@ -91,7 +126,7 @@ void construye_indice() {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t np = P.nPtos;
     g_ind.inicio.clear();
-    g_ind.slots.clear();
+    g_ind.entradas.clear();
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     std::int32_t validos = 0;
     for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
@@ -108,12 +143,10 @@ void construye_indice() {
     g_ind.listo = true;
     g_ind.nx = g_ind.ny = 0;
     if (validos == 0) return;
-    g_ind.tri.resize(std::size_t(Tr.NoTri) + 1);
-    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) g_ind.tri[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
-    g_ind.xy.resize(std::size_t(np) + 1);
-    for (std::int32_t i = 1; i <= np; ++i) g_ind.xy[i] = {P.X[i], P.Y[i]};
     const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
-    const double celdas = std::clamp(2.0 * validos, 1.0, 32.0e6);
+    // About four triangles to a cell: a query reads a few entries, and each
+    // triangle sits in few cells (entries are large).
+    const double celdas = std::clamp(0.25 * validos, 1.0, 32.0e6);
     double c = std::sqrt(w * h / celdas);
     if (!(c > 0)) c = std::max(w, h);
     g_ind.nx = std::int32_t(std::clamp(std::ceil(w / c), 1.0, 16384.0));
@@ -135,21 +168,47 @@ void construye_indice() {
         cy0 = std::clamp(std::int32_t((ay - y0) / g_ind.celda), 0, g_ind.ny - 1);
         cy1 = std::clamp(std::int32_t((by - y0) / g_ind.celda), 0, g_ind.ny - 1);
     };
+    // A triangle goes only into the cells of its box that it can meet: a cell
+    // wholly outside one of its sides is left out. The cell is taken a little
+    // larger than it is, so rounding never leaves out a cell it meets.
+    const double margen = g_ind.celda * 1e-6 + (std::fabs(x0) + std::fabs(y0) + w + h) * 1e-13;
+    const auto toca = [&](const std::array<double, 6>& t, std::int32_t cx, std::int32_t cy) {
+        const double qx0 = x0 + cx * g_ind.celda - margen, qx1 = x0 + (cx + 1) * g_ind.celda + margen;
+        const double qy0 = y0 + cy * g_ind.celda - margen, qy1 = y0 + (cy + 1) * g_ind.celda + margen;
+        for (int e = 0; e < 3; ++e) {
+            const double px = t[2 * e], py = t[2 * e + 1], ux = t[(2 * e + 2) % 6] - px, uy = t[(2 * e + 3) % 6] - py;
+            const auto fuera = [&](double rx, double ry) { return ux * (ry - py) - uy * (rx - px) < 0; };
+            if (fuera(qx0, qy0) && fuera(qx1, qy0) && fuera(qx0, qy1) && fuera(qx1, qy1)) return false;
+        }
+        return true;
+    };
     for (int pasada = 0; pasada < 2; ++pasada) {
         for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
             if (!triangulo_valido(Tr.V1[i], Tr.V2[i], Tr.V3[i], np)) continue;
             std::int32_t cx0, cx1, cy0, cy1;
             rango(i, cx0, cx1, cy0, cy1);
+            // The corners counter-clockwise; a flat triangle keeps its box.
+            std::array<double, 6> t = {P.X[Tr.V1[i]], P.Y[Tr.V1[i]], P.X[Tr.V2[i]],
+                                       P.Y[Tr.V2[i]], P.X[Tr.V3[i]], P.Y[Tr.V3[i]]};
+            const int o = vlm::geo::pred::orient2d(t[0], t[1], t[2], t[3], t[4], t[5]);
+            if (o < 0) {
+                std::swap(t[2], t[4]);
+                std::swap(t[3], t[5]);
+            }
+            const bool recorta = o != 0 && (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 2;
             for (std::int32_t cy = cy0; cy <= cy1; ++cy)
                 for (std::int32_t cx = cx0; cx <= cx1; ++cx) {
+                    if (recorta && !toca(t, cx, cy)) continue;
                     const std::size_t k = std::size_t(cy) * g_ind.nx + cx;
                     if (pasada == 0) ++g_ind.inicio[k + 1];
-                    else g_ind.slots[g_ind.inicio[k]++] = i;
+                    else
+                        g_ind.entradas[g_ind.inicio[k]++] = {i, P.X[Tr.V1[i]], P.Y[Tr.V1[i]], P.X[Tr.V2[i]],
+                                                             P.Y[Tr.V2[i]], P.X[Tr.V3[i]], P.Y[Tr.V3[i]]};
                 }
         }
         if (pasada == 0) {
             for (std::size_t k = 0; k < ncel; ++k) g_ind.inicio[k + 1] += g_ind.inicio[k];
-            g_ind.slots.resize(g_ind.inicio[ncel]);
+            g_ind.entradas.resize(g_ind.inicio[ncel]);
         } else {
             for (std::size_t k = ncel; k > 0; --k) g_ind.inicio[k] = g_ind.inicio[k - 1];
             g_ind.inicio[0] = 0;
@@ -236,11 +295,9 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
         const std::int32_t cx = std::min(std::int32_t(fx), g_ind.nx - 1), cy = std::min(std::int32_t(fy), g_ind.ny - 1);
         const std::size_t k = std::size_t(cy) * g_ind.nx + cx;
         for (std::int32_t q = g_ind.inicio[k]; q < g_ind.inicio[k + 1]; ++q) {
-            const std::int32_t i = g_ind.slots[q];
-            if (i < Desde) continue;
-            const auto& t = g_ind.tri[i];
-            const auto &pa = g_ind.xy[t[0]], &pb = g_ind.xy[t[1]], &pc = g_ind.xy[t[2]];
-            if (en_triangulo(X, Y, pa[0], pa[1], pb[0], pb[1], pc[0], pc[1])) return i;
+            const Entrada& e = g_ind.entradas[q];
+            if (e.slot < Desde) continue;
+            if (en_triangulo(X, Y, e.ax, e.ay, e.bx, e.by, e.cx, e.cy)) return e.slot;
         }
         return -1;
     } catch (...) {

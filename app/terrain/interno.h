@@ -1,6 +1,7 @@
 #pragma once
 // Plumbing shared by the terrain routines (not for other modules).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,24 @@ void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden);
 // A point is active when its layer is on (an index above nocap: layer 1).
 bool punto_activo(std::int32_t i);
+
+// The repeats filter over list positions 1..n (x, y from index 1): a
+// position not yet removed is removed when an earlier kept one lies within
+// the distance; `quien` gets that kept position (0 for the others). `avance`
+// sees every position.
+void filtra_repetidos(const std::vector<double>& x, const std::vector<double>& y, std::vector<char>& quitado,
+                      double distancia, std::vector<std::int32_t>& quien,
+                      const std::function<void(std::int32_t)>& avance = {});
+// Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
+// the kept point that took the place of each removed repeat (0: none).
+void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de);
+void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
+                        std::vector<std::int32_t>* copia_de);
+// Sanea_rotura with a polyline vertex removed as a repeat taken as the copy
+// that was kept.
+void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                  std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
+                  const VArray<VBool>& usables, std::int32_t PtosZ0, const std::vector<std::int32_t>* copia_de);
 
 // The central error report, as the trapping routines use it.
 inline void informa(const std::string& mensaje, const std::string& lugar) { vlm::informe_errores(mensaje, lugar); }

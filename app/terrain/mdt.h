@@ -53,6 +53,9 @@ struct udt_TriCruce {
 };
 
 void Calcula_Triang_con_Rotura1(std::int32_t a, std::int32_t b, std::int32_t& k);
+// Forces every pair of the module's break-segment list in turn; n and Lista
+// get the triangles the last segment crossed.
+void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista);
 std::int32_t Relacion_Segmentos(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                 double y4);
 void Cambia_Diagonal(std::int32_t n, VArray<udt_TriCruce>& Lista, std::int32_t a, std::int32_t b, VBool& Hecho);

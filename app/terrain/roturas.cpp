@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "app/core/model/estado.h"
@@ -32,6 +33,78 @@ bool capa_encendida(std::int32_t c) {
     return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
 }
 }  // namespace
+
+// The usable points in square cells, so the points on a segment are looked
+// for only in the cells it passes through.
+class Celdas {
+public:
+    explicit Celdas(const VArray<VBool>& usables) {
+        const auto& P = Dibujo_Actual.Pt;
+        std::vector<std::int32_t> pts;
+        double x1 = -INFINITY, y1 = -INFINITY;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            if (!usable(usables, i) || !std::isfinite(P.X[i]) || !std::isfinite(P.Y[i])) continue;
+            pts.push_back(i);
+            x0_ = std::min(x0_, P.X[i]);
+            y0_ = std::min(y0_, P.Y[i]);
+            x1 = std::max(x1, P.X[i]);
+            y1 = std::max(y1, P.Y[i]);
+        }
+        if (pts.empty()) return;
+        const double w = x1 - x0_, h = y1 - y0_, n = double(pts.size());
+        lado_ = std::max({std::sqrt(w * h / n), std::max(w, h) / n, 1e-300});
+        while ((std::floor(w / lado_) + 1) * (std::floor(h / lado_) + 1) > 4 * n + 16) lado_ *= 1.5;
+        nx_ = std::int64_t(std::floor(w / lado_)) + 1;
+        ny_ = std::int64_t(std::floor(h / lado_)) + 1;
+        inicio_.assign(std::size_t(nx_ * ny_) + 1, 0);
+        for (std::int32_t i : pts) ++inicio_[celda(P.X[i], P.Y[i]) + 1];
+        for (std::size_t k = 1; k < inicio_.size(); ++k) inicio_[k] += inicio_[k - 1];
+        puntos_.resize(pts.size());
+        std::vector<std::int32_t> pos(inicio_.begin(), inicio_.end() - 1);
+        for (std::int32_t i : pts) puntos_[pos[celda(P.X[i], P.Y[i])]++] = i;
+    }
+
+    // Every point of the cells the segment passes through, and of the rows
+    // beside them (for rounding), once each.
+    template <class F>
+    void junto_a(double xa, double ya, double xb, double yb, F&& f) const {
+        if (nx_ == 0 || !std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xb) || !std::isfinite(yb)) return;
+        if (xb < xa) {
+            std::swap(xa, xb);
+            std::swap(ya, yb);
+        }
+        const std::int64_t c0 = col(xa), c1 = col(xb);
+        for (std::int64_t c = c0; c <= c1; ++c) {
+            double ylo = std::min(ya, yb), yhi = std::max(ya, yb);
+            if (xb > xa) {
+                const double u0 = std::max(xa, x0_ + double(c) * lado_), u1 = std::min(xb, x0_ + double(c + 1) * lado_);
+                const double t0 = (u0 - xa) / (xb - xa), t1 = (u1 - xa) / (xb - xa);
+                const double v0 = ya + t0 * (yb - ya), v1 = ya + t1 * (yb - ya);
+                ylo = std::max(ylo, std::min(v0, v1));
+                yhi = std::min(yhi, std::max(v0, v1));
+            }
+            const std::int64_t r0 = std::max<std::int64_t>(fil(ylo) - 1, 0);
+            const std::int64_t r1 = std::min<std::int64_t>(fil(yhi) + 1, ny_ - 1);
+            for (std::int64_t r = r0; r <= r1; ++r) {
+                const std::size_t k = std::size_t(r * nx_ + c);
+                for (std::int32_t q = inicio_[k]; q < inicio_[k + 1]; ++q) f(puntos_[std::size_t(q)]);
+            }
+        }
+    }
+
+private:
+    double x0_ = INFINITY, y0_ = INFINITY, lado_ = 1;
+    std::int64_t nx_ = 0, ny_ = 0;
+    std::vector<std::int32_t> inicio_, puntos_;
+
+    std::int64_t col(double x) const {
+        return std::clamp<std::int64_t>(std::int64_t(std::clamp((x - x0_) / lado_, -1.0, double(nx_))), 0, nx_ - 1);
+    }
+    std::int64_t fil(double y) const {
+        return std::clamp<std::int64_t>(std::int64_t(std::clamp((y - y0_) / lado_, -1.0, double(ny_))), 0, ny_ - 1);
+    }
+    std::size_t celda(double x, double y) const { return std::size_t(fil(y) * nx_ + col(x)); }
+};
 
 // ---- Forcing -------------------------------------------------------------
 
@@ -95,6 +168,7 @@ std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) {
 }
 
 bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
+    if (a < 1 || a > np_) return false;
     for (std::int32_t s : incidentes(a)) {
         if (!valido(s)) continue;
         const auto& w = t_[s].v;
@@ -104,6 +178,7 @@ bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
 }
 
 Forzador::Resultado Forzador::fuerza(std::int32_t a, std::int32_t b) {
+    cruzados_.clear();
     if (a < 1 || b < 1 || a > np_ || b > np_ || a == b) return Resultado::NoForzado;
     // Pieces between the model's vertices that lie on the segment.
     std::int32_t desde = a;
@@ -179,6 +254,7 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
     }
     izq.push_back(b);
     der.push_back(b);
+    for (std::int32_t t : cruzados) cruzados_.push_back({t, t_[t].v});
     if (cruzados.size() == 2) {
         cambia_diagonal(cruzados[0], cruzados[1], a, b);
         return Resultado::Forzado;
@@ -304,17 +380,75 @@ using namespace vlm::terreno;
 
 // ---- The system's routines ------------------------------------------------
 
+std::vector<std::pair<std::int32_t, std::int32_t>>& vlm::terreno::pares_rotura() {
+    static std::vector<std::pair<std::int32_t, std::int32_t>> pares;
+    return pares;
+}
+
+void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista) {
+    try {
+        const auto& P = Dibujo_Actual.Pt;
+        Forzador f;
+        bool cambiado = false;
+        n = 0;
+        Lista.ReDim(0);
+        for (auto [a, b] : pares_rotura()) {
+            if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos) {
+                // The segments before it stay forced; the rest are abandoned.
+                if (cambiado) f.escribe();
+                throw std::out_of_range("punto de la línea de rotura");
+            }
+            n = 0;
+            Lista.ReDim(0);
+            if (f.es_lado(a, b)) continue;
+            if (f.fuerza(a, b) == Forzador::Resultado::Forzado) {
+                cambiado = true;
+            } else {
+                ++resumen_roturas().no_forzadas;  // its triangles stay as they were
+            }
+            // The crossed triangles with the sides the segment crosses or
+            // touches away from its ends.
+            const auto& c = f.cruzados();
+            n = std::int32_t(c.size());
+            Lista.ReDim(n);
+            for (std::int32_t i = 1; i <= n; ++i) {
+                auto& r = Lista[i];
+                r.V1 = c[i - 1].v[0];
+                r.V2 = c[i - 1].v[1];
+                r.V3 = c[i - 1].v[2];
+                r.Triangulo = c[i - 1].slot;
+                const auto lado = [&](std::int32_t u, std::int32_t v) {
+                    return Relacion_Segmentos(P.X[u], P.Y[u], P.X[v], P.Y[v], P.X[a], P.Y[a], P.X[b], P.Y[b]);
+                };
+                const std::int32_t r12 = lado(r.V1, r.V2);
+                r.Cruza12 = r12 == 0 ? VTrue : VFalse;
+                if (r12 == 3) continue;
+                const std::int32_t r23 = lado(r.V3, r.V2);
+                r.Cruza23 = r23 == 0 ? VTrue : VFalse;
+                if (r23 == 3) continue;
+                r.Cruza31 = lado(r.V3, r.V1) == 0 ? VTrue : VFalse;
+            }
+        }
+        if (cambiado) f.escribe();
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Ruptura_Cambia_Triangulos  Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}
+
 void Calcula_Triang_con_Rotura1(std::int32_t a, std::int32_t b, std::int32_t&) {
     try {
         const auto& Tr = Dibujo_Actual.Tr;
         if (Tr.NoTri < 1 || Dibujo_Actual.Pt.nPtos < 3) return;
-        Forzador f;
-        if (f.es_lado(a, b)) return;
-        if (f.fuerza(a, b) == Forzador::Resultado::NoForzado) {
-            ++resumen_roturas().no_forzadas;
-            return;  // the triangles stay as they were
+        // Already a side: the model stays exactly as it is.
+        for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+            const std::int32_t v1 = Tr.V1[i], v2 = Tr.V2[i], v3 = Tr.V3[i];
+            if ((v1 == a || v2 == a || v3 == a) && (v1 == b || v2 == b || v3 == b)) return;
         }
-        f.escribe();
+        pares_rotura().assign(1, {a, b});
+        std::int32_t n = 0;
+        VArray<udt_TriCruce> lista;
+        Ruptura_Cambia_Triangulos(n, lista);
     } catch (...) {
         informa(vlm::mensaje_de_error("Calcula_Triang_con_Rotura1  Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");
@@ -426,15 +560,10 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                   const VArray<VBool>& usables) {
     try {
         const auto& P = Dibujo_Actual.Pt;
-        // The usable points sorted in X and in Y, to find those near a segment.
-        std::vector<std::int32_t> px, py;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i)
-            if (usable(usables, i)) px.push_back(i);
-        py = px;
-        std::stable_sort(px.begin(), px.end(), [&](std::int32_t u, std::int32_t v) { return P.X[u] < P.X[v]; });
-        std::stable_sort(py.begin(), py.end(), [&](std::int32_t u, std::int32_t v) { return P.Y[u] < P.Y[v]; });
+        const Celdas celdas(usables);
         std::vector<std::int32_t> ni{0}, nf{0};
         const std::int32_t N = progreso(n, 100);
+        std::vector<std::int32_t> cand;
         for (std::int32_t s = 1; s <= n; ++s) {
             if (avanza(s, N)) {
                 etiqueta(1, "Analizando rectas " + Miles_con_Puntos(s) + " de" + Miles_con_Puntos(n));
@@ -445,21 +574,17 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
             const double xa = P.X[a], ya = P.Y[a], xb = P.X[b], yb = P.Y[b];
             const double xmin = std::min(xa, xb), xmax = std::max(xa, xb), ymin = std::min(ya, yb),
                          ymax = std::max(ya, yb);
-            auto rx0 = std::upper_bound(px.begin(), px.end(), xmin, [&](double v, std::int32_t i) { return v < P.X[i]; });
-            auto rx1 = std::lower_bound(px.begin(), px.end(), xmax, [&](std::int32_t i, double v) { return P.X[i] < v; });
-            auto ry0 = std::upper_bound(py.begin(), py.end(), ymin, [&](double v, std::int32_t i) { return v < P.Y[i]; });
-            auto ry1 = std::lower_bound(py.begin(), py.end(), ymax, [&](std::int32_t i, double v) { return P.Y[i] < v; });
             // Along the longer axis, strictly between the ends: so a point on
             // a vertical or horizontal segment splits it too.
             const bool por_x = (xmax - xmin) >= (ymax - ymin);
-            std::vector<std::int32_t> cand;
-            const auto b0 = por_x ? rx0 : ry0, b1 = por_x ? rx1 : ry1;
-            for (auto it = b0; it < b1; ++it) {
-                const std::int32_t q = *it;
-                if (q == a || q == b) continue;
-                if (pred::orient2d(xa, ya, xb, yb, P.X[q], P.Y[q]) != 0) continue;
+            cand.clear();
+            celdas.junto_a(xa, ya, xb, yb, [&](std::int32_t q) {
+                if (q == a || q == b) return;
+                const double v = por_x ? P.X[q] : P.Y[q];
+                if (!(por_x ? (xmin < v && v < xmax) : (ymin < v && v < ymax))) return;
+                if (pred::orient2d(xa, ya, xb, yb, P.X[q], P.Y[q]) != 0) return;
                 cand.push_back(q);
-            }
+            });
             std::sort(cand.begin(), cand.end());
             for (std::int32_t q : cand) {
                 // Inside the remaining piece a-b only.
@@ -486,6 +611,13 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
 void Sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
                   std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
                   const VArray<VBool>& usables, std::int32_t PtosZ0) {
+    sanea_rotura(n, inicios, finales, cruces, repetidas, cortas, Formacion, usables, PtosZ0, nullptr);
+}
+
+void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
+                                std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
+                                const VArray<VBool>& usables, std::int32_t PtosZ0,
+                                const std::vector<std::int32_t>* copia_de) {
     std::int32_t etapa = 0;
     try {
         auto& D = Dibujo_Actual;
@@ -513,8 +645,15 @@ void Sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                 etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(npol));
                 atiende_mensajes();
             }
+            // A vertex removed as a repeat stands for the copy that was kept.
+            const auto copia = [&](std::int32_t p) {
+                if (copia_de && !usable(usables, p) && p >= 0 && p < std::int32_t(copia_de->size()) &&
+                    (*copia_de)[p] > 0)
+                    return (*copia_de)[p];
+                return p;
+            };
             for (std::int32_t v = 2; v <= c.nVer; ++v) {
-                const std::int32_t p = c.Ver[v - 1], q = c.Ver[v];
+                const std::int32_t p = copia(c.Ver[v - 1]), q = copia(c.Ver[v]);
                 if (!usable(usables, p) || !usable(usables, q)) continue;
                 if (D.Pt.z[q] != 0 || PtosZ0 < 1 || D.Pt.z[p] != 0) {
                     ini.push_back(p);

@@ -24,6 +24,13 @@ public:
     Resultado fuerza(std::int32_t a, std::int32_t b);
     bool es_lado(std::int32_t a, std::int32_t b);
     void escribe();
+    // The triangles the last fuerza() cut across (slot and corners as they
+    // were), in the order the segment met them.
+    struct Cruzado {
+        std::int32_t slot;
+        std::array<std::int32_t, 3> v;
+    };
+    const std::vector<Cruzado>& cruzados() const { return cruzados_; }
 
 private:
     struct Tri {
@@ -36,6 +43,7 @@ private:
     std::vector<std::int32_t> ini_, inc_;  // triangles around each point (as built)
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> extra_;  // ... as edited
     std::vector<std::int32_t> tmp_;
+    std::vector<Cruzado> cruzados_;
 
     bool valido(std::int32_t t) const;
     const std::vector<std::int32_t>& incidentes(std::int32_t v);
@@ -49,5 +57,9 @@ private:
     bool rehace(const std::vector<std::int32_t>& cruzados, const std::vector<std::int32_t>& izq,
                 const std::vector<std::int32_t>& der, std::int32_t a, std::int32_t b);
 };
+
+// The break segments Ruptura_Cambia_Triangulos forces, in order (kept
+// between calls; Calcula_Triang_con_Rotura1 leaves its one pair there).
+std::vector<std::pair<std::int32_t, std::int32_t>>& pares_rotura();
 
 }  // namespace vlm::terreno

@@ -28,6 +28,10 @@ protected:
     void SetUp() override {
         dibujo_vacio();
         inst = std::make_unique<DialogosGuionados::Instala>(guion);
+        instala_servicios();
+    }
+    // The parameters dialog answers with the fixture's values.
+    void instala_servicios() {
         vlm::servicio_terreno().Parametros_Triangulacion_Pide = [this](double& D, double& E, double, double, bool, bool& C,
                                                                std::int32_t&, double, std::int32_t,
                                                                std::int32_t& Z0, const std::string&) {
@@ -120,6 +124,54 @@ TEST_F(Construccion, PerimetroIslaYLineaDeRotura) {
     EXPECT_NE(r.prompt.find(" de 2.010 puntos a 1000.00 metros \r\n\r\n"), std::string::npos) << r.prompt;
     EXPECT_NE(r.prompt.find("\r\n\r\nNota: Filtrados a 0.5 metros "), std::string::npos);
     EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+}
+
+bool es_lado(std::int32_t a, std::int32_t b) {
+    const auto& Tr = Dibujo_Actual.Tr;
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+        const std::int32_t v[3] = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
+        if ((v[0] == a || v[1] == a || v[2] == a) && (v[0] == b || v[1] == b || v[2] == b)) return true;
+    }
+    return false;
+}
+
+// A break line drawn on the later copy of a repeated point is forced on the
+// copy that was kept; one that still cannot be forced is counted and told.
+TEST_F(Construccion, RoturaSobreLaCopiaQuitadaDeUnRepetido) {
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j) pon_punto(i, j);
+    const auto A = pon_punto(0.3, 5.05), B = pon_punto(9.7, 4.93);
+    const auto A2 = pon_punto(0.3, 5.05);           // exact copy of A
+    const auto B2 = pon_punto(9.7 + 0.0004, 4.93);  // within the 1 mm filter of B
+    struct Caso {
+        std::vector<std::int32_t> linea;
+    };
+    for (const auto& c : {Caso{{A2, B}}, Caso{{A, B2}}, Caso{{A2, B2}}, Caso{{B2, A2}}}) {
+        Dibujo_Actual.Cn.NoPoli = 0;
+        Dibujo_Actual.Cn.Cn.ReDim(0);
+        pon_polilinea(c.linea);
+        guion.llamadas.clear();
+        Calcula_MDT(false, false);
+        EXPECT_TRUE(es_lado(A, B)) << c.linea[0] << "-" << c.linea[1];
+        EXPECT_EQ(Ultimo_Resumen_Roturas().no_forzadas, 0);
+        EXPECT_TRUE(guion.llamadas.empty());
+    }
+    // Without the column x = 5 and with sides up to 1.9 m the model has a
+    // gap there: the line cannot be forced, and the build says so.
+    dibujo_vacio();
+    for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+            if (i != 5) pon_punto(i, j);
+    instala_servicios();
+    const auto C = pon_punto(0.3, 5.05), E = pon_punto(9.7, 4.93);
+    pon_polilinea({pon_punto(0.3, 5.05), E});
+    lado = 1.9;
+    guion.llamadas.clear();
+    Calcula_MDT(false, false);
+    EXPECT_FALSE(es_lado(C, E));
+    EXPECT_EQ(Ultimo_Resumen_Roturas().no_forzadas, 1);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_NE(guion.llamadas[0].prompt.find("Líneas de rotura no usadas en el MDT: 1"), std::string::npos);
 }
 
 TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 #include "app/core/model/estado.h"
+#include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/cgal_ref.h"
 #include "app/terrain/tests/dibujo_prueba.h"
@@ -167,6 +169,102 @@ TEST_F(Terreno, RepetidosYOrdenEnX) {
     EXPECT_EQ(u.vec(), esperado);
 }
 
+// The window scan over the X order, point by point: a kept point removes
+// every later one within the distance (the first such kept point is the
+// one that takes its place).
+std::vector<std::int32_t> filtro_de_referencia(const std::vector<double>& x, const std::vector<double>& y,
+                                               std::vector<char>& quitado, double d) {
+    const std::int32_t n = std::int32_t(x.size()) - 1;
+    std::vector<std::int32_t> quien(std::size_t(n) + 1, 0);
+    for (std::int32_t l = 1; l <= n; ++l) {
+        if (quitado[l]) continue;
+        for (std::int32_t j = l + 1; j <= n; ++j) {
+            if (x[l] + d < x[j]) break;
+            if (quitado[j]) continue;
+            const double dx = x[l] - x[j], dy = y[l] - y[j];
+            if (std::sqrt(dx * dx + dy * dy) <= d) {
+                quitado[j] = 1;
+                quien[j] = l;
+            }
+        }
+    }
+    return quien;
+}
+
+// Grids (whole columns of equal X), turned grids, jittered near-copies,
+// exact copies, distances equal to the spacing, chains, unusable positions
+// and non-finite coordinates: the same positions go, replaced by the same
+// kept ones.
+TEST(Repetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
+    struct Caso {
+        const char* nombre;
+        Nube nube;
+        double d;
+    };
+    auto con_copias = [](Nube c, double temblor, unsigned semilla) {
+        std::mt19937_64 g(semilla);
+        std::uniform_real_distribution<double> u(-temblor, temblor);
+        const std::size_t n = c.x.size();
+        for (std::size_t k = 0; k < n / 20; ++k) {
+            const std::size_t i = g() % n;
+            c.add(c.x[i] + (k % 2 ? u(g) : 0), c.y[i] + (k % 2 ? u(g) : 0));
+        }
+        return c;
+    };
+    auto girada = [](Nube c, double grados) {
+        const double a = grados * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            const double x = c.x[i] - 500000, y = c.y[i] - 4500000;
+            c.x[i] = 500000 + ca * x - sa * y;
+            c.y[i] = 4500000 + sa * x + ca * y;
+        }
+        return c;
+    };
+    Nube cadena;
+    for (int i = 0; i < 50; ++i) cadena.add(100 + 0.375 * i, 7 + 0.1 * (i % 3));
+    Nube raros = con_copias(rejilla(20, 20), 0.0008, 5);
+    raros.add(NAN, 3);
+    raros.add(500001, INFINITY);
+    raros.add(raros.x[3], raros.y[3]);
+    std::vector<Caso> casos = {
+        {"rejilla 1 mm", con_copias(rejilla(80, 80), 0.0009, 1), 0.001},
+        {"rejilla a la distancia", con_copias(rejilla(40, 40), 0.3, 2), 1.0},
+        {"rejilla 0.7", con_copias(rejilla(40, 40, 0.2, 3), 0.5, 3), 0.7},
+        {"rejilla girada", con_copias(girada(rejilla(60, 60), 0.3), 0.0009, 4), 0.001},
+        {"uniforme", con_copias(uniforme(5000, 6, 100), 0.05, 6), 0.05},
+        {"copias exactas, distancia 0", con_copias(rejilla(30, 30), 0, 7), 0},
+        {"cadena", cadena, 0.5},
+        {"no finitos", raros, 0.001},
+        {"distancia negativa", con_copias(rejilla(10, 10), 0, 8), -1},
+    };
+    for (const auto& c : casos) {
+        // In X order, equal X by position, as Ordena_Index_en_X gives them.
+        std::vector<std::int32_t> o(c.nube.x.size());
+        for (std::size_t i = 0; i < o.size(); ++i) o[i] = std::int32_t(i);
+        std::stable_sort(o.begin(), o.end(), [&](std::int32_t a, std::int32_t b) {
+            const double xa = c.nube.x[a], xb = c.nube.x[b];
+            if (std::isnan(xa) || std::isnan(xb)) return !std::isnan(xa) && std::isnan(xb);
+            return xa < xb;
+        });
+        std::vector<double> x{0}, y{0};
+        std::vector<char> quitado{0};
+        for (std::size_t k = 0; k < o.size(); ++k) {
+            x.push_back(c.nube.x[o[k]]);
+            y.push_back(c.nube.y[o[k]]);
+            quitado.push_back(k % 97 == 5);  // a few positions not usable
+        }
+        std::vector<char> q_ref = quitado, q = quitado;
+        const auto quien_ref = filtro_de_referencia(x, y, q_ref, c.d);
+        std::vector<std::int32_t> quien;
+        filtra_repetidos(x, y, q, c.d, quien);
+        EXPECT_EQ(q, q_ref) << c.nombre;
+        EXPECT_EQ(quien, quien_ref) << c.nombre;
+        std::int32_t quitados = 0;
+        for (std::size_t k = 1; k < q.size(); ++k) quitados += q[k] && !quitado[k];
+        if (c.d >= 0) EXPECT_GT(quitados, 0) << c.nombre;
+    }
+}
+
 TEST_F(Terreno, SinPuntosActivos) {
     pon_punto(1, 1, 1, 2);
     VArray<VBool> u;
@@ -210,6 +308,37 @@ TEST_F(Terreno, TocadoYCota) {
     EXPECT_EQ(MDT_tocado(7, 3, 0, 0), -1);
 }
 
+// The closed triangle: its sides and corners are inside, the lines of its
+// sides beyond the corners are not (whoever asks).
+TEST_F(Terreno, PuntoEnTrianguloCerrado) {
+    const auto a = pon_punto(0, 0), b = pon_punto(10, 0), c = pon_punto(0, 10);
+    struct Caso {
+        double x, y;
+        std::int16_t esperado;
+    };
+    for (const auto& k : {Caso{2, 2, -1}, Caso{5, 0, -1}, Caso{0, 0, -1}, Caso{5, 5, -1}, Caso{0, 7, -1},
+                          Caso{15, 0, 0}, Caso{-3, 0, 0}, Caso{0, 12, 0}, Caso{-1, 11, 0}, Caso{6, 6, 0},
+                          Caso{-0.001, 3, 0}}) {
+        const auto p = pon_punto(k.x, k.y);
+        EXPECT_EQ(Pto_en_Triangulo_Idx(p, a, b, c), k.esperado) << k.x << "," << k.y;
+        EXPECT_EQ(Pto_en_Triangulo_Idx(p, a, c, b), k.esperado) << k.x << "," << k.y;
+    }
+}
+
+// After repairing a slot that names one point twice, the search goes on
+// over the packed model and returns the slot that holds the point (not
+// slot 0, which does not).
+TEST_F(Terreno, TrasLaReparacionSigueBuscando) {
+    const auto a = pon_punto(0, 0, 10), b = pon_punto(10, 0, 20), c = pon_punto(10, 10, 30), d = pon_punto(0, 10, 40);
+    pon_triangulos({{a, a, b}, {a, c, d}, {a, b, c}});
+    EXPECT_EQ(MDT_tocado(7, 3, 0, 0), 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    std::int16_t fuera = 0;
+    pon_triangulos({{b, b, c}, {a, c, d}, {a, b, c}});
+    EXPECT_NEAR(MDT_Cota_en_XY(7, 3, fuera), 10 + 0.7 * 10 + 0.3 * 10, 1e-9);
+    EXPECT_EQ(fuera, 0);
+}
+
 TEST_F(Terreno, CotaIgualQueInterpolacionLinealEnModeloAleatorio) {
     pon_nube(uniforme(3000, 8, 200));
     Triangulate_1(todos_usables(), 0, 1000, -1);
@@ -241,6 +370,35 @@ TEST_F(Terreno, CotaIgualQueInterpolacionLinealEnModeloAleatorio) {
     EXPECT_GT(dentro, 1500);
 }
 
+// The index gives what the scan of every slot gives: the lowest slot whose
+// closed triangle holds the point, or none; at random points, at every
+// vertex and on the sides (thin hull triangles and a few long slivers too).
+TEST_F(Terreno, TocadoComoElRecorridoDeTodosLosTriangulos) {
+    pon_nube(uniforme(2000, 12, 300));
+    for (int i = 0; i < 40; ++i) pon_punto(500000 + 7.5 * i, 4500000 - 0.02 * (i % 2));  // a near-flat edge
+    Triangulate_1(todos_usables(), 0, 1e6, -1);
+    MDT_Compacta_Triangulos();
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& Tr = Dibujo_Actual.Tr;
+    std::vector<std::pair<double, double>> q;
+    std::mt19937 g(21);
+    std::uniform_real_distribution<double> u(499990, 500310), v(4499990, 4500310);
+    for (int k = 0; k < 1500; ++k) q.push_back({u(g), v(g)});
+    for (std::int32_t i = 1; i <= P.nPtos; i += 3) q.push_back({P.X[i], P.Y[i]});
+    for (std::int32_t t = 0; t <= Tr.NoTri; t += 5) {
+        q.push_back({(P.X[Tr.V1[t]] + P.X[Tr.V2[t]]) / 2, (P.Y[Tr.V1[t]] + P.Y[Tr.V2[t]]) / 2});
+        q.push_back({P.X[Tr.V3[t]] + 0.5 * (P.X[Tr.V2[t]] - P.X[Tr.V3[t]]),
+                     P.Y[Tr.V3[t]] + 0.5 * (P.Y[Tr.V2[t]] - P.Y[Tr.V3[t]])});
+    }
+    for (auto [x, y] : q) {
+        const std::int32_t i = MDT_tocado(x, y, 0, 0);
+        std::int32_t esperado = -1;
+        for (std::int32_t t = 0; t <= Tr.NoTri && esperado < 0; ++t)
+            if (Pto_en_Triangulo_Idx(0, Tr.V1[t], Tr.V2[t], Tr.V3[t]) == -1) esperado = t;
+        ASSERT_EQ(i, esperado) << std::setprecision(17) << x << " " << y;
+    }
+}
+
 TEST_F(Terreno, OrientacionYOrdenDeValores) {
     const auto a = pon_punto(0, 0), b = pon_punto(10, 0), c = pon_punto(20, 0), d = pon_punto(5, 5);
     EXPECT_EQ(Orientacion_Idx(a, b, c), 0);
@@ -252,6 +410,11 @@ TEST_F(Terreno, OrientacionYOrdenDeValores) {
     VArray<std::int32_t> o;
     Ordena_Valores_con_Indice(3, v, o);
     EXPECT_EQ(o.vec(), (std::vector<std::int32_t>{0, 2, 3, 1}));
+    // Numeric order also outside the range the text keys order: 9e8, -2e8,
+    // 1e-7 apart and large UTM values.
+    v.assign({0, 9e8, 5, -2e8, -1.5e8, 4500000.0000002, 4500000.0000001, 7e8, 6.99e8});
+    Ordena_Valores_con_Indice(8, v, o);
+    EXPECT_EQ(o.vec(), (std::vector<std::int32_t>{0, 3, 4, 2, 6, 5, 8, 7, 1}));
 }
 
 TEST(Precision, FactorDeEscala) {

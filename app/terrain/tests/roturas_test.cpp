@@ -8,6 +8,7 @@
 #include "app/terrain/roturas.h"
 #include "app/terrain/tests/cgal_ref.h"
 #include "app/terrain/tests/dibujo_prueba.h"
+#include "common/errores.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "vlm_test/support.h"
 
@@ -113,6 +114,54 @@ TEST_F(Roturas, PartidasEnPuntosSobreElSegmento) {
     (void)v4;
 }
 
+// On a grid many points lie exactly on segments between grid points: the
+// split is the scan of every usable point in index order.
+TEST_F(Roturas, PartidasEnRejillaComoElRecorridoDeTodosLosPuntos) {
+    pon_nube(rejilla(40, 40));
+    const auto& P = Dibujo_Actual.Pt;
+    VArray<VBool> u = todos_usables();
+    for (std::int32_t i = 7; i <= P.nPtos; i += 13) u[i] = VFalse;
+    std::mt19937 g(17);
+    VArray<std::int32_t> a, b;
+    a.ReDim(0);
+    b.ReDim(0);
+    for (int k = 0; k < 300; ++k) {
+        const std::int32_t p = 1 + std::int32_t(g() % 1600);
+        // Mostly along rows, columns and diagonals of the grid.
+        const int di = int(g() % 9) - 4, dj = k % 3 == 0 ? 0 : int(g() % 9) - 4, m = 1 + int(g() % 8);
+        const int i = (p - 1) % 40 + di * m, j = (p - 1) / 40 + dj * m;
+        if (i < 0 || j < 0 || i >= 40 || j >= 40) continue;
+        const std::int32_t q = 1 + j * 40 + i;
+        if (q == p) continue;
+        a.push_back(p);
+        b.push_back(q);
+    }
+    std::int32_t n = a.UBound();
+    ASSERT_GT(n, 100);
+    Segs esperado;
+    for (std::int32_t s = 1; s <= n; ++s) {
+        std::int32_t x = a[s];
+        const std::int32_t y = b[s];
+        const bool por_x = std::fabs(P.X[x] - P.X[y]) >= std::fabs(P.Y[x] - P.Y[y]);
+        for (std::int32_t q = 1; q <= P.nPtos; ++q) {
+            if (u[q] == VFalse || q == x || q == y) continue;
+            const double lo = por_x ? std::min(P.X[x], P.X[y]) : std::min(P.Y[x], P.Y[y]);
+            const double hi = por_x ? std::max(P.X[x], P.X[y]) : std::max(P.Y[x], P.Y[y]);
+            const double v = por_x ? P.X[q] : P.Y[q];
+            if (!(lo < v && v < hi)) continue;
+            if (vlm::geo::pred::orient2d(P.X[x], P.Y[x], P.X[y], P.Y[y], P.X[q], P.Y[q]) != 0) continue;
+            esperado.push_back({x, q});
+            x = q;
+        }
+        esperado.push_back({x, y});
+    }
+    Rotura_lados(n, a, b, u);
+    Segs obtenido;
+    for (std::int32_t s = 1; s <= n; ++s) obtenido.push_back({a[s], b[s]});
+    EXPECT_EQ(obtenido, esperado);
+    EXPECT_GT(obtenido.size(), 300u);
+}
+
 TEST_F(Roturas, PolSanea) {
     const auto a = pon_punto(0, 0), b = pon_punto(1, 1);
     pon_polilinea({a, b});
@@ -150,6 +199,120 @@ TEST_F(Roturas, CambioDeDiagonal) {
     const auto antes = Dibujo_Actual.Tr;
     Calcula_Triang_con_Rotura1(b, a, k);
     EXPECT_EQ(Dibujo_Actual.Tr, antes);
+}
+
+// A point index beyond the points is error 9 of the forcing, reported once;
+// the model stays as it was.
+TEST_F(Roturas, PuntoFueraDeRangoEsError9) {
+    std::vector<std::string> informes;
+    vlm::set_informe_errores([&](const std::string& m, const std::string&) { informes.push_back(m); });
+    const auto a = pon_punto(0, 0), c = pon_punto(10, 0), b = pon_punto(10, 10), d = pon_punto(0, 10);
+    pon_triangulos({{c, d, a}, {d, c, b}});
+    const auto antes = Dibujo_Actual.Tr;
+    const std::int32_t np = Dibujo_Actual.Pt.nPtos;
+    for (auto [p, q] : {std::pair{np + 1, a}, {a, np + 7}, {-3, b}, {100000, 0}}) {
+        informes.clear();
+        std::int32_t k = 0;
+        Calcula_Triang_con_Rotura1(p, q, k);
+        EXPECT_EQ(Dibujo_Actual.Tr, antes) << p << "-" << q;
+        ASSERT_EQ(informes.size(), 1u) << p << "-" << q;
+        EXPECT_EQ(informes[0].rfind("Ruptura_Cambia_Triangulos  Error nº 9: ", 0), 0u) << informes[0];
+    }
+    vlm::set_informe_errores({});
+}
+
+// The named routine forces its list of pairs and hands back the triangles
+// the last segment crossed, with the crossed sides marked; their outline
+// is the ring around the run, with both ends on it.
+TEST_F(Roturas, RupturaCambiaTriangulosYSuAnillo) {
+    const auto a = pon_punto(0, 0), b = pon_punto(30, 0);
+    const auto u1 = pon_punto(5, 5), u2 = pon_punto(15, 5), u3 = pon_punto(25, 5);
+    const auto l1 = pon_punto(10, -5), l2 = pon_punto(20, -5);
+    pon_triangulos({{a, l1, u1}, {u1, l1, u2}, {l1, l2, u2}, {u2, l2, u3}, {l2, b, u3}});
+    pares_rotura().assign(1, {a, b});
+    std::int32_t n = 0;
+    VArray<udt_TriCruce> lista;
+    Ruptura_Cambia_Triangulos(n, lista);
+    EXPECT_TRUE(es_lado(a, b));
+    ASSERT_EQ(n, 5);
+    ASSERT_EQ(lista.UBound(), 5);
+    std::vector<std::int32_t> slots;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto& r = lista[i];
+        slots.push_back(r.Triangulo);
+        const int cruzados = (r.Cruza12 != VFalse) + (r.Cruza23 != VFalse) + (r.Cruza31 != VFalse);
+        EXPECT_EQ(cruzados, (i == 1 || i == n) ? 1 : 2) << i;
+    }
+    EXPECT_EQ(slots, (std::vector<std::int32_t>{0, 1, 2, 3, 4}));
+    std::int32_t m = 0;
+    VArray<std::int32_t> anillo;
+    Saca_Perimetro(n, lista, a, m, anillo);
+    ASSERT_EQ(m, 7);
+    EXPECT_GE(anillo.UBound(), m);
+    // The ring in order around the region, either way round.
+    std::vector<std::int32_t> r(anillo.begin() + 1, anillo.begin() + 1 + m);
+    const std::vector<std::int32_t> uno = {a, u1, u2, u3, b, l2, l1};
+    bool igual = false;
+    for (int giro = 0; giro < 7 && !igual; ++giro) {
+        std::vector<std::int32_t> g(r.begin() + giro, r.end());
+        g.insert(g.end(), r.begin(), r.begin() + giro);
+        std::vector<std::int32_t> inv(g.rbegin(), g.rend());
+        std::rotate(inv.begin(), inv.end() - 1, inv.end());
+        igual = g == uno || inv == uno;
+    }
+    EXPECT_TRUE(igual) << ::testing::PrintToString(r);
+    // Already a side: nothing is crossed.
+    Ruptura_Cambia_Triangulos(n, lista);
+    EXPECT_EQ(n, 0);
+}
+
+// The outline of the two triangles of a swap, and no crossed triangle.
+TEST_F(Roturas, SacaPerimetro) {
+    const auto a = pon_punto(0, 0), c = pon_punto(10, 0), b = pon_punto(10, 10), d = pon_punto(0, 10);
+    VArray<udt_TriCruce> l;
+    l.ReDim(2);
+    l[1].V1 = c, l[1].V2 = d, l[1].V3 = a, l[1].Cruza12 = VTrue;
+    l[2].V1 = d, l[2].V2 = c, l[2].V3 = b, l[2].Cruza12 = VTrue;
+    std::int32_t m = 0;
+    VArray<std::int32_t> anillo;
+    Saca_Perimetro(2, l, a, m, anillo);
+    ASSERT_EQ(m, 4);
+    EXPECT_EQ(anillo.UBound(), 4);  // 0 .. number of outline sides
+    EXPECT_EQ((std::vector<std::int32_t>(anillo.begin() + 1, anillo.end())), (std::vector<std::int32_t>{a, d, b, c}));
+    m = 9;
+    Saca_Perimetro(0, l, a, m, anillo);
+    EXPECT_EQ(m, 9);
+    EXPECT_EQ(anillo.UBound(), 4);
+}
+
+TEST(RelacionSegmentos, CasosDeLaFuncion) {
+    struct Caso {
+        const char* nombre;
+        double x1, y1, x2, y2, x3, y3, x4, y4;
+        std::int32_t esperado;
+    };
+    const Caso casos[] = {
+        {"el mismo", 0, 0, 10, 5, 0, 0, 10, 5, 3},
+        {"el mismo al reves", 0, 0, 10, 5, 10, 5, 0, 0, 3},
+        {"extremo comun", 0, 0, 10, 5, 0, 0, -3, 7, 2},
+        {"extremo comun cruzado", 0, 0, 10, 5, 10, 5, 3, -7, 2},
+        {"primero es un punto", 2, 2, 2, 2, 0, 0, 5, 5, 1},
+        {"segundo es un punto", 0, 0, 5, 5, 2, 2, 2, 2, 1},
+        {"paralelos", 0, 0, 10, 5, 0, 1, 10, 6, 1},
+        {"verticales paralelos", 3, 0, 3, 10, 4, 0, 4, 10, 1},
+        {"se cruzan", 0, 0, 10, 10, 0, 10, 10, 0, 0},
+        {"se tocan en T", 0, 0, 10, 0, 5, 0, 5, 8, 0},
+        {"lado vertical cruzado", 5, -5, 5, 5, 0, 0, 10, 1, 0},
+        {"lado horizontal cruzado", -5, 2, 5, 2, 0, 0, 1, 10, 0},
+        {"separados", 0, 0, 10, 0, 0, 1, 10, 9, 1},
+        {"colineales solapados", 0, 0, 10, 5, 4, 2, 14, 7, 0},
+        {"verticales colineales solapados", 3, 0, 3, 10, 3, 4, 3, 14, 0},
+        {"colineales separados", 0, 0, 10, 5, 12, 6, 14, 7, 1},
+        // Half a millimetre beside a vertical side: apart, exactly.
+        {"vertical a medio milimetro", 0, 0, 0, 10, 0.0005, -1, 0.0005, 11, 1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Relacion_Segmentos(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4), c.esperado) << c.nombre;
 }
 
 TEST_F(Roturas, SegmentoPorUnVerticeNoLoPierde) {
