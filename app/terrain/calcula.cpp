@@ -290,8 +290,9 @@ void MDT_Elige_Metodo(bool Mostrar, bool Redibujar) {
     std::int32_t polis = 0, ptos = 0;
     for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i)
         if (capa_on(D.Cn.Cn[i].Capa)) ++polis;
+    // Here a layer index above nocap is no layer (not layer 1).
     for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i)
-        if (punto_activo(i)) ++ptos;
+        if (capa_on(D.Pt.CapaP[i])) ++ptos;
     if (ptos > 100000 && polis <= 1) {
         Calcula_MDT(Mostrar, Redibujar);
     } else if (servicios_mdt().Calcula_MDT2) {

@@ -6,6 +6,7 @@
 
 #include "app/core/model/borra.h"
 #include "app/core/util/servicios_ui.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/registro.h"
@@ -28,8 +29,11 @@ Servicios_MDT servicios_por_defecto() {
     s.Inicia = [](const std::string&) {};
     s.Finaliza = [] {};
     s.Movimiento_Pendiente = [] { return false; };
-    s.Calcula_MDT2 = [](bool, bool) {};
-    s.Parametros_Triangulacion_Pide = Parametros_por_defecto;
+    s.Calcula_MDT2 = [](bool mostrar, bool redibujar) {
+        double factor = 0;
+        Calcula_MDT2(mostrar, redibujar, factor, false);
+    };
+    s.Parametros_Triangulacion_Pide = Parametros_Triangulacion_Pide;
     return s;
 }
 }  // namespace

@@ -14,6 +14,19 @@ void C_Tri::Parametros_Triangulacion4(double& Distancia, double& Equi, double ma
                                       std::int32_t& PtosT, std::int32_t& PtosZ0, std::string& Rapido,
                                       std::int32_t& ColTri) {
     try {
+        if (!QApplication::instance()) {
+            // Headless: no form can be made; its load step's values serve,
+            // as when it is not shown.
+            double d = S_Val(R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("100")));
+            if (!(d > 0)) d = 100;
+            if (ColTri == 0) ColTri = 8454016;
+            coortri = std::int32_t(S_Val(R_Lee_un_dato_en_Win("MDT", "Triangulación", "Color", std::string_view("8454016"))));
+            Cancela = false;
+            Distancia = d;
+            Equi = 0;
+            PtosZ0 = 0;
+            return;
+        }
         f_Tril f;
         f.setWindowTitle(QString::fromStdString("Cálculo del MDT - Método " + Rapido));
         f.A_Cota_Maxima(maxZ);
