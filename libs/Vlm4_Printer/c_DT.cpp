@@ -77,6 +77,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     } catch (...) {
         // Nothing half-made is handed out: the caller keeps its model.
         t_.clear();
+        libres_.clear();
         cuenta_ = cuenta_final_ = 0;
         Va_.clear();
         Vb_.clear();
@@ -85,6 +86,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
     }
     if (abortado_) {
         t_.clear();
+        libres_.clear();
         cuenta_ = cuenta_final_ = 0;
     }
 }
@@ -148,6 +150,7 @@ std::int32_t c_DT::SAcaPuntos() {
 
 std::int32_t c_DT::GeneraTri(double) {
     t_.clear();
+    libres_.clear();
     cuenta_ = cuenta_final_ = 0;
     if (SAcaPuntos() == 0) return 0;
     const double cx = (minX_ + maxX_) / 2, cy = (maxY_ + minY_) / 2;
@@ -195,9 +198,18 @@ std::int32_t c_DT::GeneraTri(double) {
 }
 
 std::int32_t c_DT::crea(std::int32_t a, std::int32_t b, std::int32_t c, bool forzado) {
-    t_.push_back({{a, b, c}, {-1, -1, -1}, forzado});
-    marca_.push_back(0);
-    const auto t = std::int32_t(t_.size()) - 1;
+    std::int32_t t;
+    if (!libres_.empty()) {
+        // A slot just freed: the new triangles stay where the old ones were.
+        t = libres_.back();
+        libres_.pop_back();
+        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}, forzado};
+        marca_[std::size_t(t)] = 0;
+    } else {
+        t_.push_back({{a, b, c}, {-1, -1, -1}, forzado});
+        marca_.push_back(0);
+        t = std::int32_t(t_.size()) - 1;
+    }
     de_vertice_[a] = de_vertice_[b] = de_vertice_[c] = t;
     return t;
 }
@@ -232,7 +244,15 @@ std::int32_t c_DT::localiza(std::int32_t p) {
 }
 
 void c_DT::Inserta_Punto(std::int32_t p) {
+    std::size_t banda = 0;
+    if (!banda_ultimo_.empty()) {
+        const double b = std::floor((y_[p] - banda_y0_) / banda_alto_);
+        banda = std::size_t(std::clamp(b, 0.0, double(banda_ultimo_.size() - 1)));
+        const std::int32_t q = banda_ultimo_[banda];
+        if (q > 0 && de_vertice_[q] >= 0 && vivo(de_vertice_[q])) ultimo_ = de_vertice_[q];
+    }
     const std::int32_t t0 = localiza(p);
+    if (!banda_ultimo_.empty()) banda_ultimo_[banda] = p;
     for (int i = 0; i < 3; ++i) {
         const std::int32_t v = t_[std::size_t(t0)].v[i];
         if (x_[v] == x_[p] && y_[v] == y_[p]) {
@@ -242,14 +262,15 @@ void c_DT::Inserta_Punto(std::int32_t p) {
         }
     }
     ++sello_;
-    std::vector<std::int32_t> cavidad{t0};
+    auto& cavidad = cavidad_;
+    auto& borde = borde_;
+    auto& nuevos = nuevos_;
+    cavidad.assign(1, t0);
+    borde.clear();
+    nuevos.clear();
     marca_[std::size_t(t0)] = sello_;
-    struct Borde {
-        std::int32_t a, b, fuera;
-    };
-    std::vector<Borde> borde;
     for (std::size_t k = 0; k < cavidad.size(); ++k) {
-        const Tri T = t_[std::size_t(cavidad[k])];
+        const Tri& T = t_[std::size_t(cavidad[k])];
         for (int i = 0; i < 3; ++i) {
             const std::int32_t o = T.nb[i];
             if (o >= 0 && marca_[std::size_t(o)] == sello_) continue;
@@ -266,9 +287,7 @@ void c_DT::Inserta_Punto(std::int32_t p) {
     }
     for (const auto& e : borde)
         if (orienta(p, e.a, e.b) <= 0) throw vlm::VbError(5, "Cavidad no válida al insertar el punto" + num(p));
-    for (std::int32_t c : cavidad) t_[std::size_t(c)].v[0] = -1;
-    std::vector<std::int32_t> nuevos;
-    nuevos.reserve(borde.size());
+    for (std::int32_t c : cavidad) mata(c);
     for (const auto& e : borde) {
         const std::int32_t nt = crea(p, e.a, e.b, false);
         t_[std::size_t(nt)].nb[0] = e.fuera;
@@ -293,6 +312,10 @@ void c_DT::Inserta_Punto(std::int32_t p) {
 
 void c_DT::Triangula_Puntos() {
     const std::int32_t total = n_reales_;
+    const auto bandas = std::size_t(std::max(1.0, std::sqrt(double(total)) / 2));
+    banda_ultimo_.assign(bandas, 0);
+    banda_y0_ = minY_ - (minY_ + maxY_) / 2;
+    banda_alto_ = std::max((maxY_ - minY_) / double(bandas), 1e-9);
     std::int32_t intervalo = total + 1;
     if (!nopreset_) intervalo = Progreso_Inicia_intervalo(total);
     if (M_ && !nopreset_) M_->LabXYZ(2, "");
@@ -355,13 +378,7 @@ void c_DT::OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std:
     nuevos.push_back(w);
 }
 
-void c_DT::enlaza(const std::vector<std::int32_t>& nuevos, const std::vector<std::int32_t>& muertos) {
-    struct Medio {
-        std::uint64_t k;
-        std::int32_t t;
-        int i;
-    };
-    // The sides of the region that stays: the crossed triangles' neighbours.
+std::vector<c_DT::Medio> c_DT::bordes_exteriores(const std::vector<std::int32_t>& muertos) const {
     std::vector<Medio> fuera;
     for (std::int32_t d : muertos) {
         const Tri& T = t_[std::size_t(d)];
@@ -374,6 +391,10 @@ void c_DT::enlaza(const std::vector<std::int32_t>& nuevos, const std::vector<std
             if (j < 3) fuera.push_back({clave(T.v[(i + 1) % 3], T.v[(i + 2) % 3]), o, j});
         }
     }
+    return fuera;
+}
+
+void c_DT::enlaza(const std::vector<std::int32_t>& nuevos, std::vector<Medio>& fuera) {
     std::vector<Medio> dentro;
     for (std::int32_t t : nuevos)
         for (int i = 0; i < 3; ++i) {
@@ -383,7 +404,6 @@ void c_DT::enlaza(const std::vector<std::int32_t>& nuevos, const std::vector<std
     const auto menor = [](const Medio& a, const Medio& b) { return a.k < b.k; };
     std::sort(fuera.begin(), fuera.end(), menor);
     std::sort(dentro.begin(), dentro.end(), menor);
-    for (std::int32_t d : muertos) t_[std::size_t(d)].v[0] = -1;
     for (std::size_t i = 0; i < dentro.size();) {
         if (i + 1 < dentro.size() && dentro[i + 1].k == dentro[i].k) {
             t_[std::size_t(dentro[i].t)].nb[dentro[i].i] = dentro[i + 1].t;
@@ -464,9 +484,11 @@ std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
     OrdenaPuntos(der, p, fin, false, tri);
     ++sello_;
     for (std::int32_t c : cruzados) marca_[std::size_t(c)] = sello_;
+    auto fuera = bordes_exteriores(cruzados);
+    for (std::int32_t c : cruzados) mata(c);
     std::vector<std::int32_t> nuevos;
     for (std::size_t i = 0; i < tri.size(); i += 3) nuevos.push_back(crea(tri[i], tri[i + 1], tri[i + 2], true));
-    enlaza(nuevos, cruzados);
+    enlaza(nuevos, fuera);
     cuenta_ += std::int32_t(nuevos.size()) - std::int32_t(cruzados.size());
     ultimo_ = nuevos.back();
     return fin;
@@ -528,7 +550,10 @@ void c_DT::quita_esquinas() {
 }
 
 void c_DT::Elimina_Lados_Largos(double D) {
-    const auto lado = [&](std::int32_t a, std::int32_t b) { return std::hypot(X_[a] - X_[b], Y_[a] - Y_[b]); };
+    const auto lado = [&](std::int32_t a, std::int32_t b) {
+        const double dx = X_[a] - X_[b], dy = Y_[a] - Y_[b];
+        return std::sqrt(dx * dx + dy * dy);
+    };
     Va_.clear();
     Vb_.clear();
     Vc_.clear();
@@ -555,6 +580,7 @@ void c_DT::Elimina_Lados_Largos(double D) {
     }
     cuenta_final_ = kept > 0 ? kept - 1 : 0;
     t_.clear();
+    libres_.clear();
     t_.shrink_to_fit();
 }
 

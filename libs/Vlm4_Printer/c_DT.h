@@ -105,7 +105,22 @@ private:
     std::vector<std::int32_t> marca_;       // cavity membership, by stamp
     std::int32_t sello_ = 0;
     std::vector<std::int32_t> primero_, segundo_;  // scratch of the cavity fill
+    std::vector<std::int32_t> libres_;             // slots of deleted triangles, reused
+    struct Borde {
+        std::int32_t a, b, fuera;
+    };
+    struct Medio {
+        std::uint64_t k;
+        std::int32_t t;
+        int i;
+    };
+    std::vector<std::int32_t> cavidad_, nuevos_;
+    std::vector<Borde> borde_;
     std::int32_t ultimo_ = 0;
+    // The points come sorted in X: each walk starts at the last point
+    // inserted in the same horizontal band, which lies just to its left.
+    std::vector<std::int32_t> banda_ultimo_;
+    double banda_y0_ = 0, banda_alto_ = 1;
     double maximo_lado_ = 40.0;
     std::vector<std::int32_t> Va_, Vb_, Vc_;  // the result, 0..count
     std::int32_t cuenta_ = 0, cuenta_final_ = 0;
@@ -121,7 +136,13 @@ private:
     void Inserta_Punto(std::int32_t p);
     void Triangula_Puntos();
     bool existe_lado(std::int32_t a, std::int32_t b) const;
-    void enlaza(const std::vector<std::int32_t>& nuevos, const std::vector<std::int32_t>& muertos);
+    // The sides of the crossed triangles towards the rest, before they go.
+    std::vector<Medio> bordes_exteriores(const std::vector<std::int32_t>& muertos) const;
+    void enlaza(const std::vector<std::int32_t>& nuevos, std::vector<Medio>& fuera);
+    void mata(std::int32_t t) {
+        t_[std::size_t(t)].v[0] = -1;
+        libres_.push_back(t);
+    }
     void OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std::int32_t b, bool izquierda,
                       std::vector<std::int32_t>& nuevos);
     // Forces p->q; returns the point where this piece stopped (q, or a point
