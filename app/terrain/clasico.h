@@ -19,7 +19,12 @@ void Parametros_Triangulacion_Pide(double& Distancia, double& Equi, double maxZ,
 
 // Resultado -1: fewer than 3 points to triangulate (else not written).
 void MDT(std::int32_t PtosZ0, double Lado, std::int16_t& Resultado);
+// The vertices of polyline n (and the extra segment a-b when both are above
+// 0) triangulated with its sides as break lines, keeping the triangles inside
+// it; appended after the model's last triangle or replacing the model.
 void MDT_Pol(std::int32_t n, bool Anadir, std::int32_t a, std::int32_t b);
+// The same on the scratch polyline 0, silently; the triangles come back in
+// the arrays, 0..Cuenta (Cuenta the index of the last), the model untouched.
 void MDT_Rotura(std::int32_t& Cuenta, VArray<std::int32_t>& Tri_A, VArray<std::int32_t>& Tri_B,
                 VArray<std::int32_t>& Tri_C, std::int32_t a, std::int32_t b);
 
