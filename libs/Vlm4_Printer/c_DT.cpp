@@ -153,6 +153,9 @@ std::int32_t c_DT::GeneraTri(double) {
     libres_.clear();
     cuenta_ = cuenta_final_ = 0;
     if (SAcaPuntos() == 0) return 0;
+    for (std::int32_t i = 1; i <= n_; ++i)
+        if (!std::isfinite(X_[i]) || !std::isfinite(Y_[i]))
+            throw vlm::VbError(6, "Coordenadas no válidas en el punto" + num(i));
     const double cx = (minX_ + maxX_) / 2, cy = (maxY_ + minY_) / 2;
     double R = std::fabs(200 * std::hypot(cx - minX_, cy - minY_));
     if (!(R > 0)) R = 1;  // every point in one place: any start triangle serves

@@ -10,6 +10,7 @@
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/cgal_ref.h"
 #include "app/terrain/tests/dibujo_prueba.h"
+#include "common/errores.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/support.h"
@@ -236,6 +237,21 @@ TEST_F(Clasico, SinPuntosCancelarYExtension) {
     clasico(true);
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
     EXPECT_EQ(guion.llamadas.back().title, "MDT - Método Clasico: ");
+}
+
+TEST_F(Clasico, UnFalloAlInsertarInformaYDejaElModeloComoEstaba) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {5.0, 4.0}}) pon_punto(x, y);
+    pon_triangulos({{1, 2, 5}, {2, 4, 5}});
+    pon_punto(3, std::nan(""));  // no point can be placed there
+    std::vector<std::string> informes;
+    vlm::set_informe_errores([&](const std::string& m, const std::string&) { informes.push_back(m); });
+    clasico();
+    vlm::set_informe_errores({});
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].rfind("Calcula MDT2 en ", 0), 0u) << informes[0];
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.V2[1], 4);
+    EXPECT_EQ(Estado_Triangulacion, 0);
 }
 
 TEST_F(Clasico, EligeMetodoPasaPorElClasico) {

@@ -281,6 +281,39 @@ TEST(c_DT, PuntoEnSegmentoHorizontalYVerticalLoParte) {
     valida(d, r);
 }
 
+TEST(c_DT, RoturasPorPuntosDeUnaRejilla) {
+    // Break lines along rows, columns and a diagonal of a grid, each through
+    // many points (horizontal and vertical ones too): every unit piece is a side.
+    const int nx = 30, ny = 20;
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) p.push_back({500000.0 + i, 4500000.0 + j});
+    Datos d = de_puntos(p);
+    const auto id = [&](int i, int j) { return i * ny + j + 1; };
+    std::vector<std::pair<int, int>> s = {{id(0, 5), id(nx - 1, 5)}, {id(nx - 1, 12), id(0, 12)},
+                                          {id(7, 0), id(7, ny - 1)}, {id(20, ny - 1), id(20, 0)},
+                                          {id(0, 0), id(ny - 1, ny - 1)}};
+    d.L1.ReDim(int(s.size()));
+    d.L2.ReDim(int(s.size()));
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        d.L1[k + 1] = s[k].first;
+        d.L2[k + 1] = s[k].second;
+    }
+    const Resultado r = corre(d, 1e9);
+    const auto t = normaliza(r);
+    EXPECT_TRUE(r.no_respetadas.empty());
+    for (int i = 0; i + 1 < nx; ++i) {
+        EXPECT_TRUE(es_lado(t, id(i, 5), id(i + 1, 5)));
+        EXPECT_TRUE(es_lado(t, id(i, 12), id(i + 1, 12)));
+    }
+    for (int j = 0; j + 1 < ny; ++j) {
+        EXPECT_TRUE(es_lado(t, id(7, j), id(7, j + 1)));
+        EXPECT_TRUE(es_lado(t, id(20, j), id(20, j + 1)));
+        EXPECT_TRUE(es_lado(t, id(j, j), id(j + 1, j + 1)));
+    }
+    EXPECT_DOUBLE_EQ(valida(d, r), double((nx - 1) * (ny - 1)));
+}
+
 TEST(c_DT, RoturasQueSeCruzanGanaLaUltimaYSeAvisa) {
     Datos d = de_puntos({{0, 5}, {1, 0}, {1, 10}, {5, 4}, {5, 6}, {9, 0}, {9, 10}, {10, 5}});
     d.L1.ReDim(2);
