@@ -327,10 +327,11 @@ void Parametros_Triangulacion_Pide(double& Distancia, double& Equi, double maxZ,
     C_Tri c;
     bool formacion = false;
     std::string metodo = Rapido;
-    std::int32_t color = ColTri;
-    c.Parametros_Triangulacion4(Distancia, Equi, maxZ, minZ, Show, Cancela, color, formacion, MinsinZ0, PtosT,
+    // The drawing's colour goes in as both the chosen colour and the
+    // button's; the button's (the one picked, or the drawing's) comes back.
+    std::int32_t elegido = ColTri;
+    c.Parametros_Triangulacion4(Distancia, Equi, maxZ, minZ, Show, Cancela, elegido, formacion, MinsinZ0, PtosT,
                                 PtosZ0, metodo, ColTri);
-    if (!Cancela) ColTri = color;
 }
 
 void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Cero) {
