@@ -8,6 +8,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/util/textos_valor.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
@@ -290,12 +291,16 @@ void MDT_Elige_Metodo(bool Mostrar, bool Redibujar) {
     std::int32_t polis = 0, ptos = 0;
     for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i)
         if (capa_on(D.Cn.Cn[i].Capa)) ++polis;
+    // Here a layer index above nocap is no layer (not layer 1).
     for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i)
-        if (punto_activo(i)) ++ptos;
+        if (capa_on(D.Pt.CapaP[i])) ++ptos;
     if (ptos > 100000 && polis <= 1) {
         Calcula_MDT(Mostrar, Redibujar);
     } else if (auto& clasico = vlm::servicio_terreno().Calcula_MDT2) {
         clasico(Mostrar, Redibujar);
+    } else {
+        double factor = 0;
+        Calcula_MDT2(Mostrar, Redibujar, factor, false);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/core/model/borra.h"
 #include "app/core/util/servicios_ui.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/registro.h"

@@ -67,6 +67,93 @@ inline int orient2d(double ax, double ay, double bx, double by, double cx, doubl
     return detail::orient2d_exacto(ax, ay, bx, by, cx, cy);
 }
 
+namespace detail {
+// Adds b to the expansion e[0..n) dropping zero components (h may be e).
+inline int grow_sin_ceros(const double* e, int n, double b, double* h) {
+    double q = b;
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+        double s, t;
+        two_sum(q, e[i], s, t);
+        q = s;
+        if (t != 0) h[k++] = t;
+    }
+    if (q != 0 || k == 0) h[k++] = q;
+    return k;
+}
+// Adds the exact product s*u*v*w*z (s = +-1) to the expansion acc.
+inline int suma_producto4(double* acc, int n, double s, double u, double v, double w, double z) {
+    double p[8], q[8];
+    int np = 0;
+    two_prod(s * u, v, p[1], p[0]);
+    np = 2;
+    int nq = 0;
+    for (int i = 0; i < np; ++i) {
+        double x, y;
+        two_prod(p[i], w, x, y);
+        q[nq++] = y;
+        q[nq++] = x;
+    }
+    np = 0;
+    for (int i = 0; i < nq; ++i) {
+        double x, y;
+        two_prod(q[i], z, x, y);
+        p[np++] = y;
+        p[np++] = x;
+    }
+    for (int i = 0; i < np; ++i)
+        if (p[i] != 0) n = grow_sin_ceros(acc, n, p[i], acc);
+    return n;
+}
+inline int incircle_exacto(double ax, double ay, double bx, double by, double cx, double cy, double dx,
+                           double dy) {
+    // lift(a) O(b,c,d) - lift(b) O(a,c,d) + lift(c) O(a,b,d) - lift(d) O(a,b,c),
+    // with O(p,q,r) = qx ry - qx py - px ry - qy rx + qy px + py rx and
+    // lift(p) = px^2 + py^2: 48 products of four coordinates, summed exactly.
+    const double P[4][2] = {{ax, ay}, {bx, by}, {cx, cy}, {dx, dy}};
+    const int otros[4][3] = {{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}};
+    double acc[400];
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double si = (i % 2 == 0) ? 1.0 : -1.0;
+        const double* p = P[otros[i][0]];
+        const double* q = P[otros[i][1]];
+        const double* r = P[otros[i][2]];
+        const double t[6][3] = {{1, q[0], r[1]},  {-1, q[0], p[1]}, {-1, p[0], r[1]},
+                                {-1, q[1], r[0]}, {1, q[1], p[0]},  {1, p[1], r[0]}};
+        for (int c = 0; c < 2; ++c) {
+            const double l = P[i][c];
+            for (const auto& x : t) n = suma_producto4(acc, n, si * x[0], l, l, x[1], x[2]);
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        if (acc[i] > 0) return 1;
+        if (acc[i] < 0) return -1;
+    }
+    return 0;
+}
+}  // namespace detail
+
+// +1 when d lies strictly inside the circle through a, b, c taken
+// counter-clockwise, 0 on it, -1 outside (the signs swap for a clockwise
+// a, b, c). Exact for finite coordinates of moderate size; callers take them
+// relative to a local origin so the filter decides nearly every case.
+inline int incircle(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+    const double adx = ax - dx, ady = ay - dy, bdx = bx - dx, bdy = by - dy, cdx = cx - dx, cdy = cy - dy;
+    const double bc1 = bdx * cdy, bc2 = cdx * bdy, ca1 = cdx * ady, ca2 = adx * cdy, ab1 = adx * bdy,
+                 ab2 = bdx * ady;
+    const double al = adx * adx + ady * ady, bl = bdx * bdx + bdy * bdy, cl = cdx * cdx + cdy * cdy;
+    const double det = al * (bc1 - bc2) + bl * (ca1 - ca2) + cl * (ab1 - ab2);
+    const double perm = (std::fabs(bc1) + std::fabs(bc2)) * al + (std::fabs(ca1) + std::fabs(ca2)) * bl +
+                        (std::fabs(ab1) + std::fabs(ab2)) * cl;
+    // The static bound of the expression over rounded differences, with room
+    // for the rounding of the differences themselves.
+    const double cota = 1.7763568394002505e-15 * perm;
+    if (det > cota) return 1;
+    if (-det > cota) return -1;
+    return detail::incircle_exacto(ax, ay, bx, by, cx, cy, dx, dy);
+}
+
 // The same on integer coordinates (|v| < 2^62).
 inline int orient2d(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
                     std::int64_t cx, std::int64_t cy) {

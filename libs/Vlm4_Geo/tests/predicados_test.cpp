@@ -70,3 +70,49 @@ TEST(Predicados, PuntoEnPoligonoPorDevanado) {
     const std::int64_t bx[] = {-big, big, big, -big}, by[] = {-big, -big, big, big};
     EXPECT_EQ(punto_en_poligono<std::int64_t>(bx, by, 4, big - 1, 0), Posicion::Dentro);
 }
+
+namespace {
+// The in-circle determinant on integers, exactly, as the reference.
+int incircle_entero(const std::int64_t p[4][2]) {
+    auto o = [&](int a, int b, int c) {
+        return static_cast<__int128>(p[b][0] - p[a][0]) * (p[c][1] - p[a][1]) -
+               static_cast<__int128>(p[b][1] - p[a][1]) * (p[c][0] - p[a][0]);
+    };
+    auto l = [&](int a) { return static_cast<__int128>(p[a][0]) * p[a][0] + static_cast<__int128>(p[a][1]) * p[a][1]; };
+    const __int128 d = l(0) * o(1, 2, 3) - l(1) * o(0, 2, 3) + l(2) * o(0, 1, 3) - l(3) * o(0, 1, 2);
+    return d > 0 ? 1 : (d < 0 ? -1 : 0);
+}
+}  // namespace
+
+TEST(Predicados, EnCirculoExacto) {
+    // Cocircular and nearly cocircular points far from the origin, where the
+    // rounded determinant has no reliable sign.
+    std::mt19937_64 g(5);
+    const std::int64_t off = std::int64_t(1) << 22;
+    const int circulo[][2] = {{3, 4}, {5, 0}, {0, 5}, {-3, -4}, {4, -3}, {-5, 0}, {0, -5}, {-4, 3}};
+    int ceros = 0;
+    for (int k = 0; k < 4000; ++k) {
+        std::int64_t p[4][2];
+        const std::int64_t cx = off + std::int64_t(g() % 1000), cy = off + std::int64_t(g() % 1000);
+        const std::int64_t r = 1 + std::int64_t(g() % 50);
+        for (int i = 0; i < 4; ++i) {
+            const auto& c = circulo[(k + i * 3) % 8];
+            p[i][0] = cx + r * c[0];
+            p[i][1] = cy + r * c[1];
+        }
+        if (k % 2) p[3][0] += (k % 4 == 1) ? 1 : -1;  // just off the circle
+        const int esperado = incircle_entero(p);
+        // Both orders of a, b, c: the sign follows the orientation.
+        EXPECT_EQ(incircle(double(p[0][0]), double(p[0][1]), double(p[1][0]), double(p[1][1]), double(p[2][0]),
+                           double(p[2][1]), double(p[3][0]), double(p[3][1])),
+                  esperado)
+            << k;
+        if (esperado == 0) ++ceros;
+    }
+    EXPECT_GT(ceros, 1000);
+    // The integer reference's sign convention: d inside a counter-clockwise a, b, c is +1.
+    const std::int64_t dentro[4][2] = {{0, 0}, {10, 0}, {0, 10}, {3, 3}};
+    EXPECT_EQ(incircle_entero(dentro), 1);
+    EXPECT_EQ(incircle(0.0, 0.0, 10.0, 0.0, 0.0, 10.0, 3.0, 3.0), 1);
+    EXPECT_EQ(incircle(0.0, 0.0, 0.0, 10.0, 10.0, 0.0, 3.0, 3.0), -1);
+}

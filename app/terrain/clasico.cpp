@@ -1,0 +1,497 @@
+// The classic terrain model build and the triangulation through the
+// triangulation service.
+#include "app/terrain/clasico.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/model/borra.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/terreno.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/util/textos_valor.h"
+#include "app/terrain/interno.h"
+#include "app/terrain/mdt.h"
+#include "libs/Vlm4_Printer/c_DT.h"
+#include "libs/Vlm4_Printer/c_Tri.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/progress/progreso.h"
+
+namespace vlm::terreno {
+namespace {
+
+using vlm::platform::dialogos;
+namespace msg = vlm::platform::msg;
+
+std::vector<Rotura_No_Respetada> g_no_respetadas;
+
+// The main window as the service's progress form.
+class Forma_Principal : public vlm::Forma_Progreso {
+public:
+    vlm::platform::BarraProgreso* ProgressBar1() override { return vlm::platform::barra_progreso(); }
+    void LabXYZ(int i, const std::string& t) override {
+        if (i >= 0 && i < 4) etiqueta(i, t);
+    }
+    void Atiende_Mensajes() override { atiende_mensajes(); }
+};
+
+bool capa_on(std::int32_t c) {
+    const auto& Cp = Dibujo_Actual.Cp;
+    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
+}
+
+void dibuja_entidades() {
+    if (vlm::servicios().Dibuja_Entidades) vlm::servicios().Dibuja_Entidades();
+}
+
+struct Segmento {
+    std::int32_t a = 0, b = 0;        // point indices
+    std::int32_t pol = 0, ver = 0;    // where it comes from
+};
+
+// Hands the points that `carga` accepts (the segment ends always asked with
+// marca true) and the segments to the service; the triangles come back as
+// point indices. False with fewer than 3 points.
+template <class Carga>
+bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
+                     bool silencioso, Triangulacion_Clasica& r) {
+    const auto& P = Dibujo_Actual.Pt;
+    std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
+    for (const auto& s : segs) {
+        if (s.a >= 1 && s.a <= P.nPtos) marca[s.a] = 1;
+        if (s.b >= 1 && s.b <= P.nPtos) marca[s.b] = 1;
+    }
+    std::vector<std::int32_t> cargados;
+    for (std::int32_t k = 1; k <= P.nPtos; ++k)
+        if (carga(k, marca[k] != 0)) cargados.push_back(k);
+    const auto m = std::int32_t(cargados.size());
+    if (m < 3) return false;
+    // One sort by the exact X; the coordinates are copied once into place.
+    std::vector<double> xs(std::size_t(m), 0.0);
+    for (std::int32_t i = 0; i < m; ++i) xs[i] = P.X[cargados[i]];
+    VArray<std::int32_t> orden;
+    Ordena_X_estable(m, xs, orden);
+    VArray<double> X, Y, Z;
+    X.ReDim(m);
+    Y.ReDim(m);
+    Z.ReDim(m);
+    std::vector<std::int32_t> a_punto(std::size_t(m) + 1, 0), a_ordenado(std::size_t(P.nPtos) + 1, 0);
+    for (std::int32_t l = 1; l <= m; ++l) {
+        const std::int32_t p = cargados[orden[l] - 1];
+        X[l] = P.X[p];
+        Y[l] = P.Y[p];
+        Z[l] = P.z[p];
+        a_punto[l] = p;
+        a_ordenado[p] = l;
+    }
+    // A segment whose end is not handed over (height 0 left out, "BIM")
+    // cannot be a side: it is dropped here and reported.
+    std::vector<std::size_t> origen;
+    VArray<std::int32_t> L1, L2;
+    L1.ReDim(0);
+    L2.ReDim(0);
+    r.no_respetadas.clear();
+    for (std::size_t j = 0; j < segs.size(); ++j) {
+        const auto& s = segs[j];
+        const bool bien = s.a >= 1 && s.a <= P.nPtos && s.b >= 1 && s.b <= P.nPtos && a_ordenado[s.a] > 0 &&
+                          a_ordenado[s.b] > 0;
+        if (!bien) {
+            r.no_respetadas.push_back({s.pol, s.ver});
+            continue;
+        }
+        L1.push_back(a_ordenado[s.a]);
+        L2.push_back(a_ordenado[s.b]);
+        origen.push_back(j);
+    }
+    if (L1.UBound() == 0) {
+        L1.Erase();
+        L2.Erase();
+    }
+    c_DT dt;
+    if (silencioso) dt.Nopreset(true);
+    dt.Mete_datos(X, Y, Z, L1, L2);
+    Forma_Principal forma;
+    dt.Triangula(&forma, lado);
+    std::int32_t notr = -1;
+    VArray<std::int32_t> A, B, C;
+    dt.Saca(notr, A, B, C, pol);
+    for (std::int32_t k : dt.Roturas_No_Respetadas()) {
+        const auto& s = segs[origen[std::size_t(k - 1)]];
+        r.no_respetadas.push_back({s.pol, s.ver});
+    }
+    r.n = notr + 1;
+    if (notr < 0) return true;
+    r.A.ReDim(notr);
+    r.B.ReDim(notr);
+    r.C.ReDim(notr);
+    for (std::int32_t u = 0; u <= notr; ++u) {
+        r.A[u] = a_punto[std::size_t(A[u])];
+        r.B[u] = a_punto[std::size_t(B[u])];
+        r.C[u] = a_punto[std::size_t(C[u])];
+    }
+    return true;
+}
+
+// The break segments of MDT: every polyline on an active layer except -71.
+std::vector<Segmento> segmentos_activos() {
+    const auto& D = Dibujo_Actual;
+    std::vector<Segmento> s;
+    if (D.Pols.DibujaPol != 1) return s;
+    for (std::int32_t k = 1; k <= D.Cn.NoPoli; ++k) {
+        const auto& c = D.Cn.Cn[k];
+        if (c.Ver.UBound() < 0 || c.Ver[0] == -71 || !capa_on(c.Capa)) continue;
+        for (std::int32_t l = 2; l <= c.nVer; ++l) s.push_back({c.Ver[l - 1], c.Ver[l], k, l});
+    }
+    return s;
+}
+
+std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std::int32_t a, std::int32_t b) {
+    std::vector<Segmento> s;
+    for (std::int32_t l = 2; l <= c.nVer; ++l) s.push_back({c.Ver[l - 1], c.Ver[l], pol, l});
+    if (a > 0 && b > 0) s.push_back({a, b, pol, 0});
+    return s;
+}
+
+// The triangulation of MDT, not yet written into the model.
+bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r) {
+    const auto& P = Dibujo_Actual.Pt;
+    const auto carga = [&](std::int32_t k, bool marcado) {
+        if (!marcado && !punto_activo(k)) return false;
+        if (!marcado && usables && (k >= std::int32_t(usables->size()) || (*usables)[k] == VFalse)) return false;
+        if (PtosZ0 >= 1 && P.z[k] == 0) return false;
+        if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
+        return true;
+    };
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r);
+}
+
+void pon_modelo(const Triangulacion_Clasica& r) {
+    auto& Tr = Dibujo_Actual.Tr;
+    if (r.n <= 0) return;
+    Tr.V1 = r.A;
+    Tr.V2 = r.B;
+    Tr.V3 = r.C;
+    Tr.NoTri = r.n - 1;
+    MDT_Modificado();
+}
+
+std::string lista_no_respetadas(const std::vector<Rotura_No_Respetada>& v) {
+    std::string t;
+    const std::size_t max = 20;
+    for (std::size_t i = 0; i < v.size() && i < max; ++i) {
+        t += "\r\n  Polilínea " + std::to_string(v[i].polilinea);
+        if (v[i].vertice > 0)
+            t += ", tramo " + std::to_string(v[i].vertice - 1) + "-" + std::to_string(v[i].vertice);
+    }
+    if (v.size() > max) t += "\r\n  ... y " + std::to_string(v.size() - max) + " más";
+    return t;
+}
+
+}  // namespace
+
+const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas() { return g_no_respetadas; }
+
+}  // namespace vlm::terreno
+
+using namespace vlm::terreno;
+using vlm::platform::dialogos;
+namespace msg = vlm::platform::msg;
+
+// ---- Through the triangulation service ------------------------------------
+
+void MDT(std::int32_t PtosZ0, double Lado, std::int16_t& Resultado) {
+    try {
+        Triangulacion_Clasica r;
+        inicia("Calculando MDT");
+        if (!triangula_mdt(PtosZ0, Lado, nullptr, r)) {
+            Resultado = -1;
+            return;
+        }
+        g_no_respetadas = r.no_respetadas;
+        pon_modelo(r);
+        Dibujo_Actual.Tri.DibujarTrianulos = 1;
+        Dibujo_Actual.Tri.Contorno = 1;
+        finaliza();
+    } catch (...) {
+        informa(vlm::mensaje_de_error("MDT - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
+    }
+}
+
+void MDT_Pol(std::int32_t n, bool Anadir, std::int32_t a, std::int32_t b) {
+    try {
+        auto& D = Dibujo_Actual;
+        if (n < 0 || n > D.Cn.NoPoli) return;
+        const auto segs = segmentos_de(D.Cn.Cn[n], n, a, b);
+        Triangulacion_Clasica r;
+        const auto carga = [](std::int32_t, bool marcado) { return marcado; };
+        inicia("MDT de Pol");
+        if (!por_el_servicio(segs, carga, 100000, (a < 1 || b < 1) ? "Pol" : "Rotura", false, r)) return;
+        if (r.n > 0) {
+            auto& Tr = D.Tr;
+            std::int32_t base = 0, hueco = 0;
+            if (Anadir && Tr.NoTri > 0) {
+                base = Tr.NoTri;
+                hueco = 1;
+            }
+            const std::int32_t notr = r.n - 1;
+            Tr.V1.ReDimPreserve(base + notr + hueco);
+            Tr.V2.ReDimPreserve(base + notr + hueco);
+            Tr.V3.ReDimPreserve(base + notr + hueco);
+            Tr.NoTri = base + notr + hueco;
+            // Appended after the old model's last slot, in the service's order.
+            for (std::int32_t m = 0; m <= notr; ++m) {
+                Tr.V1[base + hueco + m] = r.A[m];
+                Tr.V2[base + hueco + m] = r.B[m];
+                Tr.V3[base + hueco + m] = r.C[m];
+            }
+            MDT_Modificado();
+        }
+        Eliminar_Interiores = VFalse;
+        D.Tri.DibujarTrianulos = 1;
+        D.Tri.Contorno = 1;
+        finaliza();
+    } catch (...) {
+        informa(vlm::mensaje_de_error("MDT Pol - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
+    }
+}
+
+void MDT_Rotura(std::int32_t& Cuenta, VArray<std::int32_t>& Tri_A, VArray<std::int32_t>& Tri_B,
+                VArray<std::int32_t>& Tri_C, std::int32_t a, std::int32_t b) {
+    try {
+        auto& D = Dibujo_Actual;
+        if (D.Cn.Cn.UBound() < 0) return;
+        const auto segs = segmentos_de(D.Cn.Cn[0], 0, a, b);
+        const auto carga = [](std::int32_t, bool marcado) { return marcado; };
+        std::int32_t marcados = 0;
+        {
+            std::vector<char> m(std::size_t(D.Pt.nPtos) + 1, 0);
+            for (const auto& s : segs)
+                for (std::int32_t v : {s.a, s.b})
+                    if (v >= 1 && v <= D.Pt.nPtos && !m[v]) {
+                        m[v] = 1;
+                        ++marcados;
+                    }
+        }
+        if (marcados < 3) return;
+        Cuenta = 0;
+        Triangulacion_Clasica r;
+        if (!por_el_servicio(segs, carga, 100000, "Rotura", true, r)) return;
+        if (r.n < 2) return;  // Cuenta (index of the last) below 1
+        Cuenta = r.n - 1;
+        Tri_A = r.A;
+        Tri_B = r.B;
+        Tri_C = r.C;
+    } catch (...) {
+        informa(vlm::mensaje_de_error("MDT Rotura - Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}
+
+// ---- The classic build ----------------------------------------------------
+
+void Calcula_cotas_activas(double& minZ, double& maxZ, double& MinsinZ0, std::int32_t& PtosT, std::int32_t& PtosZ0) {
+    try {
+        const auto& P = Dibujo_Actual.Pt;
+        std::int32_t activos = 0, ceros = 0;
+        bool hay_sin0 = false;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            if (!capa_on(P.CapaP[i])) continue;
+            const double z = P.z[i];
+            if (z == 0) ++ceros;
+            if (++activos == 1) minZ = maxZ = z;
+            if (z > maxZ) maxZ = z;
+            if (z < minZ) minZ = z;
+            // The lowest height other than 0: what the dialog shows when the
+            // points at height 0 are left out.
+            if (z != 0 && (!hay_sin0 || z < MinsinZ0)) {
+                MinsinZ0 = z;
+                hay_sin0 = true;
+            }
+        }
+        PtosT = activos;
+        if (ceros == 0 || !hay_sin0) MinsinZ0 = minZ;
+        if (minZ < 0) {
+            MinsinZ0 = minZ;
+            PtosZ0 = 0;
+        } else {
+            PtosZ0 = ceros;
+        }
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Calcula cotas activas - Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}
+
+void Parametros_Triangulacion_Pide(double& Distancia, double& Equi, double maxZ, double minZ, bool Show,
+                                   bool& Cancela, std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT,
+                                   std::int32_t& PtosZ0, const std::string& Rapido) {
+    C_Tri c;
+    bool formacion = false;
+    std::string metodo = Rapido;
+    // The drawing's colour goes in as both the chosen colour and the
+    // button's; the button's (the one picked, or the drawing's) comes back.
+    std::int32_t elegido = ColTri;
+    c.Parametros_Triangulacion4(Distancia, Equi, maxZ, minZ, Show, Cancela, elegido, formacion, MinsinZ0, PtosT,
+                                PtosZ0, metodo, ColTri);
+}
+
+void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Cero) {
+    std::int32_t etapa = 0;
+    auto& D = Dibujo_Actual;
+    try {
+        if (D.Pt.nPtos < 3) {
+            dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
+            return;
+        }
+        double minZ = 0, maxZ = 0, MinsinZ0 = 0;
+        std::int32_t PtosT = 0, PtosZ0 = 0;
+        Calcula_cotas_activas(minZ, maxZ, MinsinZ0, PtosT, PtosZ0);
+        Estado_Triangulacion = 1;
+        abortar_escribe("No");
+        Limpia_Polis();
+        etapa = 102;
+        const std::int32_t z0_medido = PtosZ0;
+        double Distancia = 0, Equi = 0;
+        bool Cancela = false;
+        std::int32_t color = D.Tri.ColorTriangulos;
+        using Pide = decltype(vlm::Servicio_Terreno::Parametros_Triangulacion_Pide);
+        const Pide& pide = vlm::servicio_terreno().Parametros_Triangulacion_Pide;
+        (pide ? pide : Pide(Parametros_Triangulacion_Pide))(Distancia, Equi, maxZ, minZ, Mostrar, Cancela, color,
+                                                            MinsinZ0, PtosT, PtosZ0, "Clasico");
+        if (Sin_Cota_Cero) PtosZ0 = z0_medido;
+        etapa = 103;
+        if (Cancela) {
+            Estado_Triangulacion = 0;
+            finaliza();
+            return;
+        }
+        D.Tri.ColorTriangulos = color;
+        const auto& Z = D.Zm;
+        if (!(Z.LonX <= 300000 && Z.LonY <= 300000)) {
+            dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\nMax X=" + S_FM0(Z.MaxX, 3) +
+                                  " Min X=" + S_FM0(Z.MinX, 3) + "\r\nMáx Y=" + S_FM0(Z.MaxY, 3) +
+                                  " Min Y=" + S_FM0(Z.MinY, 3) +
+                                  "\r\n\r\nComprueba los valores máximos y mínimos en X e Y",
+                              msg::Exclamation, "Terreno no válido:");
+            dialogos().MsgBox("Max X=" + S_FM0(Z.MaxX, 3) + " Min X=" + S_FM0(Z.MinX, 3) + "\r\nMáx Y=" +
+                                  S_FM0(Z.MaxY, 3) + " Min Y=" + S_FM0(Z.MinY, 3) +
+                                  "\r\nComprueba los valores máximos y mínimos en X e Y",
+                              msg::Exclamation, "Terreno no válido");
+            abortar_escribe("No");
+            Estado_Triangulacion = -1;
+            return;
+        }
+        inicia("");
+        etapa = 200;
+        etiqueta(0, "Calculando Triangulación...");
+        if (Equi <= 0.001) Equi = 0.001;
+        // Repeats are left out of the triangulation (the first in X of each
+        // group at the filter distance is kept); the user's points and the
+        // repeated-point settings stay as they are.
+        VArray<VBool> usables;
+        std::int32_t quedan = 0;
+        Puntos_sin_Repetir_Activados(usables, Equi, quedan);
+        const double t0 = hora_del_dia();
+        Hora_Inicio_MDT = t0;
+        etiqueta(0, "Calculando Triángulos ");
+        for (int i = 1; i < 4; ++i) etiqueta(i, "");
+        if (Factor == 0) Factor = 1;
+        // The old model goes only once the new one is made, so a failure
+        // leaves the drawing's model as it was.
+        Triangulacion_Clasica r;
+        const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r);
+        if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
+        etapa = 33;
+        const bool habia = D.Tr.NoTri > 0;
+        Borra_MDT();
+        Borra_Curvado();
+        MDT_Modificado();
+        if (Redibujar && habia) dibuja_entidades();
+        if (!hay) {
+            dialogos().MsgBox("No hay puntos para triangular", msg::Exclamation, "MDT:");
+            Estado_Triangulacion = 0;
+            finaliza();
+            return;
+        }
+        g_no_respetadas = r.no_respetadas;
+        pon_modelo(r);
+        D.Tri.DibujarTrianulos = 1;
+        D.Tri.Contorno = 1;
+        if (D.Tr.NoTri < 1) {
+            Estado_Triangulacion = 0;
+            finaliza();
+            if (Redibujar) {
+                atiende_mensajes();
+                dibuja_entidades();
+            }
+            return;
+        }
+        Borra_Curvado();
+        const double ms = (hora_del_dia() - t0) * 86400000.0;
+        if (D.Pols.DibujaPol == 1) {
+            Pol_Sanea();
+            // The first closed perimeter cuts the model and every closed
+            // island cuts it, whatever their order in the drawing.
+            bool perimetro = false;
+            for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i) {
+                const auto& c = D.Cn.Cn[i];
+                if (!capa_on(c.Capa) || c.nVer < 2) continue;
+                if (c.Ver[1] != c.Ver[c.nVer]) continue;
+                if (c.Ver[0] == -200 && !perimetro) {
+                    Eliminar_Interiores = VFalse;
+                    Triang_Elim_Ext_pol(i, false, true);
+                    perimetro = true;
+                } else if (c.Ver[0] == -100) {
+                    Eliminar_Interiores = VTrue;
+                    Triang_Elim_Ext_pol(i, false, true);
+                }
+            }
+        }
+        Estado_Triangulacion = 0;
+        finaliza();
+        etiqueta(1, "");
+        if (Redibujar) atiende_mensajes();
+        MDT_Ordena_X(D.Pt.z, true);
+        MDT_Render_Activa(false, true);
+        if (Redibujar) dibuja_entidades();
+        for (int i : {1, 2, 0}) etiqueta(i, "");
+        if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+        finaliza();
+        Limpia_MDT();
+        MDT_Modificado();
+        std::string aviso;
+        if (!g_no_respetadas.empty())
+            aviso = "Líneas de rotura no respetadas en el MDT (se cruzan con otras o un extremo no se "
+                    "triangula): " +
+                    std::to_string(g_no_respetadas.size()) + lista_no_respetadas(g_no_respetadas);
+        if (Mostrar) {
+            std::int32_t seg = std::int32_t(ms / 1000);
+            const double ahora = hora_del_dia();
+            const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);
+            etiqueta(2, "MDT=" + T);
+            std::string nota, parte;
+            if (D.Tr.NoTri < 1) nota = "Aumenta la distancia de Triangulación";
+            if (Equi > 0.001) {
+                nota = " Filtrados a " + S_FM0(Equi, 1) + " metros ";
+                parte = Miles_con_Puntos(quedan) + " de ";
+                if (!parte.empty() && parte.front() == ' ') parte.erase(0, 1);
+            }
+            std::string nptos = Miles_con_Puntos(D.Pt.nPtos);
+            if (!nptos.empty() && nptos.front() == ' ') nptos.erase(0, 1);
+            std::string texto = "Tiempo = " + T + "\r\n\r\nTriangulados " + parte + nptos + " puntos a " +
+                                S_FM0(Distancia, 2) + " metros \r\n\r\n" + hora_texto(Hora_Inicio_MDT) + " --> " +
+                                hora_texto(ahora);
+            if (nota.size() > 10) texto += "\r\n\r\nNota:" + nota;
+            if (!aviso.empty()) texto += "\r\n\r\n" + aviso;
+            dialogos().MsgBox(texto, msg::Information, "MDT - Método Clasico: ");
+        } else if (!aviso.empty()) {
+            dialogos().MsgBox(aviso, msg::Information, "MDT - Método Clasico: ");
+        }
+    } catch (...) {
+        informa(vlm::mensaje_de_error("Calcula MDT2 en " + std::to_string(etapa) + " - Error nº ",
+                                      vlm::error_de(std::current_exception())),
+                "Velmora");
+        finaliza();
+        Estado_Triangulacion = 0;
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The classic terrain model build: the points and break lines of the current
+// drawing handed to the triangulation service (c_DT) and the triangles
+// brought back as the drawing's point indices; and the repeated-point merge.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "types/records.h"
+
+// Mostrar: dialog and report; Redibujar: redraw after clearing and at the
+// end; Factor: scales the maximum side (0 becomes 1 and is written back);
+// Sin_Cota_Cero: the zero-height count measured before the dialog stays.
+void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Cero);
+void Calcula_cotas_activas(double& minZ, double& maxZ, double& MinsinZ0, std::int32_t& PtosT, std::int32_t& PtosZ0);
+void Parametros_Triangulacion_Pide(double& Distancia, double& Equi, double maxZ, double minZ, bool Show,
+                                   bool& Cancela, std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT,
+                                   std::int32_t& PtosZ0, const std::string& Rapido);
+
+// Resultado -1: fewer than 3 points to triangulate (else not written).
+void MDT(std::int32_t PtosZ0, double Lado, std::int16_t& Resultado);
+// The vertices of polyline n (and the extra segment a-b when both are above
+// 0) triangulated with its sides as break lines, keeping the triangles inside
+// it; appended after the model's last triangle or replacing the model.
+void MDT_Pol(std::int32_t n, bool Anadir, std::int32_t a, std::int32_t b);
+// The same on the scratch polyline 0, silently; the triangles come back in
+// the arrays, 0..Cuenta (Cuenta the index of the last), the model untouched.
+void MDT_Rotura(std::int32_t& Cuenta, VArray<std::int32_t>& Tri_A, VArray<std::int32_t>& Tri_B,
+                VArray<std::int32_t>& Tri_C, std::int32_t a, std::int32_t b);
+
+// Repeated points: one pass (cuenta -1 counts only), the clean-up command
+// and its dialog.
+void Puntos_sin_Repetir_3(double precision, bool en3D, std::int32_t& cuenta);
+void Limpiar_3D(bool& en3D, bool sin_dialogo, bool fija);
+void Puntos_Repetidos_Parametros(std::int32_t puntos, bool& cancelado);
+
+namespace vlm::terreno {
+
+// A break-line segment the last classic build could not honour: polyline
+// and the vertex its segment ends at.
+struct Rotura_No_Respetada {
+    std::int32_t polilinea = 0, vertice = 0;
+};
+const std::vector<Rotura_No_Respetada>& Ultimas_Roturas_No_Respetadas();
+
+// Triangulates the marked points and segments: `usables` (may be null) leaves
+// out the points flagged false unless they end a segment. Writes nothing of
+// the model; throws what the service throws.
+struct Triangulacion_Clasica {
+    std::int32_t n = 0;  // triangles 0..n-1
+    VArray<std::int32_t> A, B, C;
+    std::vector<Rotura_No_Respetada> no_respetadas;
+};
+
+}  // namespace vlm::terreno

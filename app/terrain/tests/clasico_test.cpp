@@ -1,0 +1,288 @@
+// The classic build end to end: the model it leaves against CGAL's
+// constrained Delaunay triangulation and against the fast method, which
+// points and break lines it hands to the service, and what it never touches.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/core/model/estado.h"
+#include "app/core/servicios/servicios.h"
+#include "app/core/servicios/terreno.h"
+#include "app/terrain/clasico.h"
+#include "app/terrain/mdt.h"
+#include "app/terrain/tests/cgal_ref.h"
+#include "app/terrain/tests/dibujo_prueba.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/support.h"
+
+namespace vlm::terreno {
+namespace {
+
+using namespace prueba;
+using vlm::platform::DialogosGuionados;
+using Triple = std::array<std::int32_t, 3>;
+
+class Clasico : public ::testing::Test {
+protected:
+    vlm::test::FreshProfile perfil;
+    DialogosGuionados guion;
+    std::unique_ptr<DialogosGuionados::Instala> inst;
+    double lado = 1000, equi = 0;
+    bool cancela = false;
+
+    void SetUp() override {
+        dibujo_vacio();
+        inst = std::make_unique<DialogosGuionados::Instala>(guion);
+        vlm::servicio_terreno().Parametros_Triangulacion_Pide = [this](double& D, double& E, double, double, bool, bool& C,
+                                                               std::int32_t&, double, std::int32_t,
+                                                               std::int32_t& Z0, const std::string&) {
+            D = lado;
+            E = equi;
+            C = cancela;
+            Z0 = 0;
+        };
+    }
+    void TearDown() override {
+        Reinicia_MDT();
+        vlm::Servicios_Reinicia();
+    }
+
+    void clasico(bool mostrar = false) {
+        double f = 0;
+        Calcula_MDT2(mostrar, false, f, false);
+    }
+};
+
+std::set<Triple> modelo() {
+    const auto& Tr = Dibujo_Actual.Tr;
+    std::set<Triple> s;
+    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+        Triple t{Tr.V1[i], Tr.V2[i], Tr.V3[i]};
+        if (t[0] < 1 || t[1] < 1 || t[2] < 1) continue;
+        std::sort(t.begin(), t.end());
+        s.insert(t);
+    }
+    return s;
+}
+
+bool es_lado(const std::set<Triple>& t, int a, int b) {
+    for (const auto& x : t)
+        if (std::count(x.begin(), x.end(), a) && std::count(x.begin(), x.end(), b)) return true;
+    return false;
+}
+
+// Points on a 1/8 m lattice: exact for CGAL, for the service's local origin
+// and for the fast method's 0.1 mm integers alike.
+void pon_rejilla_aleatoria(int n, unsigned semilla) {
+    std::mt19937_64 g(semilla);
+    std::set<std::pair<int, int>> vistos;
+    while (int(vistos.size()) < n) {
+        const int i = int(g() % 8000), j = int(g() % 8000);
+        if (vistos.insert({i, j}).second) pon_punto(500000 + i / 8.0, 4500000 + j / 8.0, 100 + (i % 50) / 10.0);
+    }
+}
+
+std::set<Triple> cdt_del_dibujo(double D, const std::vector<std::pair<int, int>>& segs) {
+    using namespace prueba;
+    const auto& P = Dibujo_Actual.Pt;
+    CDT cdt;
+    std::vector<CDT::Vertex_handle> v(std::size_t(P.nPtos) + 1);
+    for (int i = 1; i <= P.nPtos; ++i) {
+        v[i] = cdt.insert(K::Point_2(P.X[i], P.Y[i]));
+        v[i]->info() = i;
+    }
+    for (auto [a, b] : segs) cdt.insert_constraint(v[a], v[b]);
+    std::set<Triple> s;
+    const auto lado = [&](int a, int b) { return std::hypot(P.X[a] - P.X[b], P.Y[a] - P.Y[b]); };
+    for (auto f : cdt.finite_face_handles()) {
+        Triple t{f->vertex(0)->info(), f->vertex(1)->info(), f->vertex(2)->info()};
+        if (!(lado(t[0], t[1]) < D && lado(t[1], t[2]) < D && lado(t[0], t[2]) < D)) continue;
+        std::sort(t.begin(), t.end());
+        s.insert(t);
+    }
+    return s;
+}
+
+TEST_F(Clasico, IgualQueCGALYQueElMetodoRapido) {
+    pon_rejilla_aleatoria(3000, 21);
+    lado = 60;
+    clasico();
+    const auto c = modelo();
+    ASSERT_GT(c.size(), 3000u);
+    EXPECT_EQ(c, cdt_del_dibujo(lado, {}));
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    Calcula_MDT(false, false);
+    EXPECT_EQ(modelo(), c);
+}
+
+TEST_F(Clasico, RoturasSonLadosDelModelo) {
+    pon_rejilla_aleatoria(2000, 22);
+    // Polylines along chains of near points, none crossing another.
+    std::vector<std::pair<int, int>> segs;
+    const auto& P = Dibujo_Actual.Pt;
+    std::vector<std::vector<std::int32_t>> polis;
+    for (int k = 0; k < 8; ++k) {
+        // A straight-ish chain: points nearest a horizontal line, in X.
+        const double y = 4500000 + 100 + 110 * k;
+        std::vector<std::pair<double, int>> cerca;
+        for (int i = 1; i <= P.nPtos; ++i)
+            if (std::fabs(P.Y[i] - y) < 3 && P.X[i] < 500000 + 600) cerca.push_back({P.X[i], i});
+        std::sort(cerca.begin(), cerca.end());
+        std::vector<std::int32_t> v;
+        for (auto [x, i] : cerca) v.push_back(i);
+        if (v.size() < 2) continue;
+        pon_polilinea(v);
+        for (std::size_t j = 1; j < v.size(); ++j) segs.push_back({v[j - 1], v[j]});
+    }
+    ASSERT_GT(segs.size(), 30u);
+    // One polyline that is never a break line.
+    pon_polilinea({1, 2, 3}, -71);
+    lado = 200;
+    clasico();
+    const auto c = modelo();
+    // A side the maximum side did not take away with both its triangles.
+    for (auto [a, b] : segs)
+        if (std::hypot(P.X[a] - P.X[b], P.Y[a] - P.Y[b]) < lado / 3)
+            EXPECT_TRUE(es_lado(c, a, b)) << a << "-" << b;
+    EXPECT_TRUE(Ultimas_Roturas_No_Respetadas().empty());
+    EXPECT_EQ(c, cdt_del_dibujo(lado, segs));
+}
+
+TEST_F(Clasico, QuePuntosSeTriangulan) {
+    // A square with a centre; point 6 "BIM", point 7 "bim", point 8 on the
+    // layer that is off but a vertex of a break line, point 9 off and alone.
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {5.0, 5.0}})
+        pon_punto(x, y);
+    pon_punto(2, 7);
+    Dibujo_Actual.Pt.Codigo[6] = "BIM";
+    pon_punto(7, 2);
+    Dibujo_Actual.Pt.Codigo[7] = "bim";
+    pon_punto(8, 8, 1, 2);
+    pon_punto(2, 2, 1, 2);
+    pon_polilinea({5, 8});
+    clasico();
+    std::set<std::int32_t> usados;
+    for (const auto& t : modelo()) usados.insert(t.begin(), t.end());
+    EXPECT_EQ(usados, (std::set<std::int32_t>{1, 2, 3, 4, 5, 7, 8}));
+    EXPECT_TRUE(es_lado(modelo(), 5, 8));
+}
+
+TEST_F(Clasico, RoturasNoRespetadasSeDicen) {
+    for (auto [x, y] : {std::pair{0.0, 5.0}, {1.0, 0.0}, {1.0, 10.0}, {5.0, 4.0}, {5.0, 6.0}, {9.0, 0.0},
+                        {9.0, 10.0}, {10.0, 5.0}})
+        pon_punto(x, y);
+    Dibujo_Actual.Pt.z[3] = 0;
+    pon_polilinea({1, 8});        // crossed by the next one
+    pon_polilinea({4, 5});
+    pon_polilinea({3, 7});        // ends at a height-0 point left out
+    vlm::servicio_terreno().Parametros_Triangulacion_Pide = [this](double& D, double&, double, double, bool, bool& C,
+                                                           std::int32_t&, double, std::int32_t, std::int32_t& Z0,
+                                                           const std::string&) {
+        D = lado;
+        C = false;
+        Z0 = 1;  // leave out the points at height 0
+    };
+    clasico();
+    const auto& v = Ultimas_Roturas_No_Respetadas();
+    ASSERT_EQ(v.size(), 2u);
+    std::set<std::int32_t> polis{v[0].polilinea, v[1].polilinea};
+    EXPECT_EQ(polis, (std::set<std::int32_t>{1, 3}));
+    ASSERT_FALSE(guion.llamadas.empty());
+    EXPECT_NE(guion.llamadas.back().prompt.find("Polilínea 1, tramo 1-2"), std::string::npos)
+        << guion.llamadas.back().prompt;
+    EXPECT_TRUE(es_lado(modelo(), 4, 5));
+}
+
+TEST_F(Clasico, NoBorraPuntosNiTocaAjustesDeRepetidos) {
+    pon_rejilla_aleatoria(200, 23);
+    pon_punto(Dibujo_Actual.Pt.X[5], Dibujo_Actual.Pt.Y[5], 7);  // an exact repeat
+    pon_punto(Dibujo_Actual.Pt.X[9] + 0.0004, Dibujo_Actual.Pt.Y[9], 3);
+    R_Grabar_un_dato_en_Win("Velmora", "Puntos Repetidos", "Pre", std::string_view("0.5"));
+    R_Grabar_un_dato_en_Win("Velmora", "Puntos Repetidos", "3D", std::string_view("False"));
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    double f = 0;
+    Calcula_MDT2(false, false, f, true);
+    EXPECT_EQ(f, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 100);
+    for (const auto& t : modelo()) {
+        EXPECT_NE(t[2], n);
+        EXPECT_NE(t[2], n - 1);
+    }
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntos Repetidos", "Pre", std::string_view("-")), "0.5");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntos Repetidos", "3D", std::string_view("-")), "False");
+}
+
+TEST_F(Clasico, SinPuntosCancelarYExtension) {
+    pon_punto(0, 0);
+    pon_punto(1, 1);
+    clasico();
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_EQ(guion.llamadas[0].title, "Triangulacion:");
+    guion.llamadas.clear();
+    pon_punto(0, 1);
+    pon_punto(1, 0);
+    pon_triangulos({{1, 2, 3}, {1, 3, 4}});
+    const auto antes = Dibujo_Actual.Tr;
+    cancela = true;
+    clasico();
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, antes.NoTri);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+    cancela = false;
+    Dibujo_Actual.Zm.LonX = 300000.001;
+    clasico();
+    EXPECT_EQ(Estado_Triangulacion, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, antes.NoTri);
+    ASSERT_EQ(guion.llamadas.size(), 2u);
+    EXPECT_EQ(guion.llamadas[0].title, "Terreno no válido:");
+    Dibujo_Actual.Zm.LonX = 300000;
+    Estado_Triangulacion = 0;
+    clasico(true);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    EXPECT_EQ(guion.llamadas.back().title, "MDT - Método Clasico: ");
+}
+
+TEST_F(Clasico, UnFalloAlInsertarInformaYDejaElModeloComoEstaba) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {5.0, 4.0}}) pon_punto(x, y);
+    pon_triangulos({{1, 2, 5}, {2, 4, 5}});
+    pon_punto(3, std::nan(""));  // no point can be placed there
+    std::vector<std::string> informes;
+    vlm::set_informe_errores([&](const std::string& m, const std::string&) { informes.push_back(m); });
+    clasico();
+    vlm::set_informe_errores({});
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].rfind("Calcula MDT2 en ", 0), 0u) << informes[0];
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.V2[1], 4);
+    EXPECT_EQ(Estado_Triangulacion, 0);
+}
+
+TEST_F(Clasico, EligeMetodoPasaPorElClasico) {
+    Reinicia_MDT();
+    vlm::Servicios_Reinicia();  // the default services: the classic build itself
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {5.0, 4.0}}) pon_punto(x, y);
+    MDT_Elige_Metodo(false, false);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 3);
+}
+
+TEST_F(Clasico, MDTPolAnadeTrasElModelo) {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}, {5.0, 5.0}, {20.0, 20.0}})
+        pon_punto(x, y);
+    pon_polilinea({1, 2, 5, 3, 4, 1});
+    pon_triangulos({{1, 2, 6}, {2, 3, 6}, {3, 4, 6}});
+    MDT_Pol(1, true, 0, 0);
+    auto& Tr = Dibujo_Actual.Tr;
+    // The pentagon 1-2-5-3-4 (concave at 5) makes three triangles.
+    ASSERT_EQ(Tr.NoTri, 2 + 3);
+    EXPECT_EQ(Tr.V3[2], 6);
+    std::set<std::int32_t> nuevos;
+    for (int i = 3; i <= 5; ++i) nuevos.insert({Tr.V1[i], Tr.V2[i], Tr.V3[i]});
+    EXPECT_EQ(nuevos, (std::set<std::int32_t>{1, 2, 3, 4, 5}));
+    MDT_Pol(1, false, 0, 0);
+    EXPECT_EQ(Tr.NoTri, 2);
+}
+
+}  // namespace
+}  // namespace vlm::terreno

@@ -1,0 +1,741 @@
+#include "libs/Vlm4_Printer/c_DT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <tuple>
+
+#include "common/errores.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Geo/predicados.h"
+
+namespace {
+
+// Str() of a number: one blank before zero and positive numbers.
+std::string num(std::int64_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+
+double redondea(double v) { return std::nearbyint(v); }  // halves to even
+
+std::string mensaje(const std::string& prefijo, std::exception_ptr e) {
+    const auto info = vlm::error_de(e);
+    return prefijo + num(info.numero) + ": " + info.descripcion;
+}
+
+std::uint64_t clave(std::int32_t a, std::int32_t b) {
+    if (a > b) std::swap(a, b);
+    return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
+}
+
+}  // namespace
+
+c_DT::c_DT() = default;
+
+int c_DT::orienta(std::int32_t a, std::int32_t b, std::int32_t c) const {
+    return vlm::geo::pred::orient2d(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]);
+}
+
+int c_DT::en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const {
+    return vlm::geo::pred::incircle(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[d], y_[d]);
+}
+
+// ---- Data in and out -------------------------------------------------------
+
+void c_DT::Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
+                      const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a) {
+    n_ = std::max<std::int32_t>(X1.UBound(), 0);
+    X_.assign(std::size_t(n_) + 1, 0.0);
+    Y_.assign(X_.size(), 0.0);
+    Z_.assign(X_.size(), 0.0);
+    for (std::int32_t i = 0; i <= X1.UBound(); ++i) {
+        X_[i] = X1[i];
+        if (i <= Y1.UBound()) Y_[i] = Y1[i];
+        if (i <= Z1.UBound()) Z_[i] = Z1[i];
+    }
+    m_ = std::max<std::int32_t>(L1a.UBound(), 0);
+    L1a_.assign(std::size_t(m_) + 1, 0);
+    L2a_.assign(std::size_t(m_) + 1, 0);
+    for (std::int32_t k = 0; k <= m_; ++k) {
+        if (k <= L1a.UBound()) L1a_[k] = L1a[k];
+        if (k <= L2a.UBound()) L2a_[k] = L2a[k];
+    }
+    n_reales_ = n_;
+}
+
+void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
+    M_ = M;
+    maximo_lado_ = Distancia0 > 0 ? Distancia0 : 40.0;
+    try {
+        GeneraTri(0);
+        // The break lines go in while the start triangle still closes the
+        // model, so no piece runs out of triangles at the hull.
+        if (!abortado_ && cuenta_ > 0) Rotura();
+        if (!abortado_ && cuenta_ > 0) {
+            quita_esquinas();
+            Elimina_Lados_Largos(maximo_lado_);
+        }
+    } catch (...) {
+        // Nothing half-made is handed out: the caller keeps its model.
+        t_.clear();
+        libres_.clear();
+        cuenta_ = cuenta_final_ = 0;
+        Va_.clear();
+        Vb_.clear();
+        Vc_.clear();
+        throw;
+    }
+    if (abortado_) {
+        t_.clear();
+        libres_.clear();
+        cuenta_ = cuenta_final_ = 0;
+    }
+}
+
+void c_DT::Saca(std::int32_t& Notr, VArray<std::int32_t>& Va, VArray<std::int32_t>& Vb, VArray<std::int32_t>& Vc,
+                const std::string& Pol) {
+    if (cuenta_ <= 0 || Va_.empty()) return;
+    try {
+        if (Pol == "Pol") {
+            Triang_Elim_Ext_pol();
+        } else if (Pol == "Rotura") {
+            --m_;
+            Triang_Elim_Ext_pol();
+        }
+        Notr = std::int32_t(Va_.size()) - 1;
+        Va.ReDim(Notr);
+        Vb.ReDim(Notr);
+        Vc.ReDim(Notr);
+        for (std::int32_t i = 0; i <= Notr; ++i) {
+            Va[i] = Va_[i];
+            Vb[i] = Vb_[i];
+            Vc[i] = Vc_[i];
+        }
+    } catch (...) {
+    }
+}
+
+// ---- Extremes and the start triangle ---------------------------------------
+
+void c_DT::Maximos(std::int32_t P) {
+    if (!hay_extremos_) {
+        maxX_ = minX_ = X_[P];
+        maxY_ = minY_ = Y_[P];
+        maxZ_ = minZ_ = Z_[P];
+        hay_extremos_ = true;
+        return;
+    }
+    maxX_ = std::max(maxX_, X_[P]);
+    maxY_ = std::max(maxY_, Y_[P]);
+    maxZ_ = std::max(maxZ_, Z_[P]);
+}
+
+void c_DT::Minimos(std::int32_t P) {
+    minX_ = std::min(minX_, X_[P]);
+    minY_ = std::min(minY_, Y_[P]);
+    minZ_ = std::min(minZ_, Z_[P]);
+}
+
+std::int32_t c_DT::SAcaPuntos() {
+    try {
+        for (std::int32_t P = 1; P <= n_; ++P) {
+            Maximos(P);
+            Minimos(P);
+        }
+        return n_;
+    } catch (...) {
+        ErrBox_Fuente(mensaje("SAcaPuntos - Error nº", std::current_exception()), "Vlm4_Printer");
+        return 0;
+    }
+}
+
+std::int32_t c_DT::GeneraTri(double) {
+    t_.clear();
+    libres_.clear();
+    cuenta_ = cuenta_final_ = 0;
+    if (SAcaPuntos() == 0) return 0;
+    for (std::int32_t i = 1; i <= n_; ++i)
+        if (!std::isfinite(X_[i]) || !std::isfinite(Y_[i]))
+            throw vlm::VbError(6, "Coordenadas no válidas en el punto" + num(i));
+    const double cx = (minX_ + maxX_) / 2, cy = (maxY_ + minY_) / 2;
+    double R = std::fabs(200 * std::hypot(cx - minX_, cy - minY_));
+    if (!(R > 0)) R = 1;  // every point in one place: any start triangle serves
+    X_.resize(std::size_t(n_) + 4);
+    Y_.resize(X_.size());
+    Z_.resize(X_.size());
+    X_[n_ + 1] = cx + R;
+    Y_[n_ + 1] = cy;
+    X_[n_ + 2] = cx - R;
+    Y_[n_ + 2] = cy + R;
+    X_[n_ + 3] = cx - R;
+    Y_[n_ + 3] = cy - R;
+    Z_[n_ + 1] = Z_[n_ + 2] = Z_[n_ + 3] = 0;
+    // Local coordinates: the predicates are exact on these, and near the
+    // origin nearly every decision is made by their floating-point filter.
+    x_.resize(X_.size());
+    y_.resize(X_.size());
+    for (std::int32_t i = 1; i <= n_; ++i) {
+        x_[i] = X_[i] - cx;
+        y_[i] = Y_[i] - cy;
+    }
+    x_[n_ + 1] = R;
+    y_[n_ + 1] = 0;
+    x_[n_ + 2] = -R;
+    y_[n_ + 2] = R;
+    x_[n_ + 3] = -R;
+    y_[n_ + 3] = -R;
+    n_reales_ = n_;
+    n_ += 3;
+    igual_a_.resize(std::size_t(n_) + 1);
+    for (std::int32_t i = 0; i <= n_; ++i) igual_a_[i] = i;
+    de_vertice_.assign(std::size_t(n_) + 1, -1);
+    primero_.assign(std::size_t(n_) + 1, -1);
+    segundo_.assign(std::size_t(n_) + 1, -1);
+    t_.reserve(std::size_t(n_reales_) * 7 + 16);
+    marca_.reserve(t_.capacity());
+    const std::int32_t t0 = crea(n_reales_ + 1, n_reales_ + 2, n_reales_ + 3, false);
+    ultimo_ = t0;
+    cuenta_ = 1;
+    Triangula_Puntos();
+    if (abortado_) cuenta_ = 0;
+    return 0;
+}
+
+std::int32_t c_DT::crea(std::int32_t a, std::int32_t b, std::int32_t c, bool forzado) {
+    std::int32_t t;
+    if (!libres_.empty()) {
+        // A slot just freed: the new triangles stay where the old ones were.
+        t = libres_.back();
+        libres_.pop_back();
+        t_[std::size_t(t)] = {{a, b, c}, {-1, -1, -1}, forzado};
+        marca_[std::size_t(t)] = 0;
+    } else {
+        t_.push_back({{a, b, c}, {-1, -1, -1}, forzado});
+        marca_.push_back(0);
+        t = std::int32_t(t_.size()) - 1;
+    }
+    de_vertice_[a] = de_vertice_[b] = de_vertice_[c] = t;
+    return t;
+}
+
+// ---- Point insertion -------------------------------------------------------
+
+std::int32_t c_DT::localiza(std::int32_t p) {
+    std::int32_t t = ultimo_;
+    if (t < 0 || !vivo(t)) {
+        t = -1;
+        for (std::int32_t i = std::int32_t(t_.size()) - 1; i >= 0 && t < 0; --i)
+            if (vivo(i)) t = i;
+    }
+    // A walk that starts its side tests at a rotating side cannot circle.
+    std::uint32_t giro = 0;
+    for (std::size_t pasos = 0; pasos <= 4 * t_.size() + 8; ++pasos) {
+        const Tri& T = t_[std::size_t(t)];
+        bool movido = false;
+        const int k = int(giro++ % 3);
+        for (int j = 0; j < 3; ++j) {
+            const int i = (k + j) % 3;
+            if (orienta(T.v[(i + 1) % 3], T.v[(i + 2) % 3], p) < 0) {
+                if (T.nb[i] < 0) throw vlm::VbError(5, "Punto fuera del triángulo inicial");
+                t = T.nb[i];
+                movido = true;
+                break;
+            }
+        }
+        if (!movido) return t;
+    }
+    throw vlm::VbError(5, "No se encuentra el triángulo del punto");
+}
+
+void c_DT::Inserta_Punto(std::int32_t p) {
+    std::size_t banda = 0;
+    if (!banda_ultimo_.empty()) {
+        const double b = std::floor((y_[p] - banda_y0_) / banda_alto_);
+        banda = std::size_t(std::clamp(b, 0.0, double(banda_ultimo_.size() - 1)));
+        const std::int32_t q = banda_ultimo_[banda];
+        if (q > 0 && de_vertice_[q] >= 0 && vivo(de_vertice_[q])) ultimo_ = de_vertice_[q];
+    }
+    const std::int32_t t0 = localiza(p);
+    if (!banda_ultimo_.empty()) banda_ultimo_[banda] = p;
+    for (int i = 0; i < 3; ++i) {
+        const std::int32_t v = t_[std::size_t(t0)].v[i];
+        if (x_[v] == x_[p] && y_[v] == y_[p]) {
+            // A repeat of a point already in: it makes no triangle.
+            igual_a_[p] = igual_a_[v];
+            return;
+        }
+    }
+    ++sello_;
+    auto& cavidad = cavidad_;
+    auto& borde = borde_;
+    auto& nuevos = nuevos_;
+    cavidad.assign(1, t0);
+    borde.clear();
+    nuevos.clear();
+    marca_[std::size_t(t0)] = sello_;
+    for (std::size_t k = 0; k < cavidad.size(); ++k) {
+        const Tri& T = t_[std::size_t(cavidad[k])];
+        for (int i = 0; i < 3; ++i) {
+            const std::int32_t o = T.nb[i];
+            if (o >= 0 && marca_[std::size_t(o)] == sello_) continue;
+            if (o >= 0) {
+                const Tri& U = t_[std::size_t(o)];
+                if (en_circulo(U.v[0], U.v[1], U.v[2], p) > 0) {
+                    marca_[std::size_t(o)] = sello_;
+                    cavidad.push_back(o);
+                    continue;
+                }
+            }
+            borde.push_back({T.v[(i + 1) % 3], T.v[(i + 2) % 3], o});
+        }
+    }
+    for (const auto& e : borde)
+        if (orienta(p, e.a, e.b) <= 0) throw vlm::VbError(5, "Cavidad no válida al insertar el punto" + num(p));
+    for (std::int32_t c : cavidad) mata(c);
+    for (const auto& e : borde) {
+        const std::int32_t nt = crea(p, e.a, e.b, false);
+        t_[std::size_t(nt)].nb[0] = e.fuera;
+        if (e.fuera >= 0) {
+            Tri& U = t_[std::size_t(e.fuera)];
+            for (int j = 0; j < 3; ++j)
+                if (U.v[j] != e.a && U.v[j] != e.b) U.nb[j] = nt;
+        }
+        primero_[e.a] = nt;
+        segundo_[e.b] = nt;
+        nuevos.push_back(nt);
+    }
+    for (std::int32_t nt : nuevos) {
+        Tri& T = t_[std::size_t(nt)];
+        T.nb[1] = primero_[T.v[2]];  // side b-p: the new triangle that starts at b
+        T.nb[2] = segundo_[T.v[1]];  // side p-a: the one that ends at a
+    }
+    for (const auto& e : borde) primero_[e.a] = segundo_[e.b] = -1;
+    ultimo_ = nuevos.back();
+    cuenta_ += std::int32_t(nuevos.size()) - std::int32_t(cavidad.size());
+}
+
+void c_DT::Triangula_Puntos() {
+    const std::int32_t total = n_reales_;
+    const auto bandas = std::size_t(std::max(1.0, std::sqrt(double(total)) / 2));
+    banda_ultimo_.assign(bandas, 0);
+    banda_y0_ = minY_ - (minY_ + maxY_) / 2;
+    banda_alto_ = std::max((maxY_ - minY_) / double(bandas), 1e-9);
+    std::int32_t intervalo = total + 1;
+    if (!nopreset_) intervalo = Progreso_Inicia_intervalo(total);
+    if (M_ && !nopreset_) M_->LabXYZ(2, "");
+    for (std::int32_t i = 1; i <= total; ++i) {
+        if (!nopreset_ && paso_progreso(i, intervalo, "Analizando Puntos " + num(i) + " de" + num(total), true))
+            return;
+        Inserta_Punto(i);
+    }
+}
+
+// ---- Break lines -----------------------------------------------------------
+
+bool c_DT::existe_lado(std::int32_t a, std::int32_t b) const {
+    const std::int32_t inicio = de_vertice_[a];
+    if (inicio < 0) return false;
+    for (int sentido = 1; sentido <= 2; ++sentido) {
+        std::int32_t t = inicio;
+        for (std::size_t pasos = 0; pasos < t_.size() + 1; ++pasos) {
+            const Tri& T = t_[std::size_t(t)];
+            int i = 0;
+            while (i < 3 && T.v[i] != a) ++i;
+            if (i == 3) return false;
+            if (T.v[(i + 1) % 3] == b || T.v[(i + 2) % 3] == b) return true;
+            t = T.nb[(i + sentido) % 3];
+            if (t < 0) break;
+            if (t == inicio) return false;
+        }
+    }
+    return false;
+}
+
+void c_DT::OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std::int32_t b, bool izquierda,
+                        std::vector<std::int32_t>& nuevos) {
+    if (P.empty()) return;
+    std::size_t ci = 0;
+    std::int32_t c = P[0];
+    for (std::size_t k = 1; k < P.size(); ++k) {
+        const std::int32_t x = P[k];
+        if (orienta(a, b, x) == 0) continue;
+        if (orienta(a, b, c) == 0) {
+            c = x;
+            ci = k;
+            continue;
+        }
+        // Strictly inside the circle through a, b, c (counter-clockwise).
+        const int dentro = izquierda ? en_circulo(a, b, c, x) : en_circulo(c, b, a, x);
+        if (dentro > 0) {
+            c = x;
+            ci = k;
+        }
+    }
+    const std::vector<std::int32_t> antes(P.begin(), P.begin() + std::ptrdiff_t(ci));
+    const std::vector<std::int32_t> despues(P.begin() + std::ptrdiff_t(ci) + 1, P.end());
+    OrdenaPuntos(antes, a, c, izquierda, nuevos);
+    OrdenaPuntos(despues, c, b, izquierda, nuevos);
+    const std::int32_t u = izquierda ? a : c, w = izquierda ? c : a;
+    if (orienta(u, b, w) <= 0) throw vlm::VbError(5, "Triángulo nulo al insertar una línea de rotura");
+    nuevos.push_back(u);
+    nuevos.push_back(b);
+    nuevos.push_back(w);
+}
+
+std::vector<c_DT::Medio> c_DT::bordes_exteriores(const std::vector<std::int32_t>& muertos) const {
+    std::vector<Medio> fuera;
+    for (std::int32_t d : muertos) {
+        const Tri& T = t_[std::size_t(d)];
+        for (int i = 0; i < 3; ++i) {
+            const std::int32_t o = T.nb[i];
+            if (o < 0 || marca_[std::size_t(o)] == sello_) continue;
+            const Tri& U = t_[std::size_t(o)];
+            int j = 0;
+            while (j < 3 && U.nb[j] != d) ++j;
+            if (j < 3) fuera.push_back({clave(T.v[(i + 1) % 3], T.v[(i + 2) % 3]), o, j});
+        }
+    }
+    return fuera;
+}
+
+void c_DT::enlaza(const std::vector<std::int32_t>& nuevos, std::vector<Medio>& fuera) {
+    std::vector<Medio> dentro;
+    for (std::int32_t t : nuevos)
+        for (int i = 0; i < 3; ++i) {
+            const Tri& T = t_[std::size_t(t)];
+            dentro.push_back({clave(T.v[(i + 1) % 3], T.v[(i + 2) % 3]), t, i});
+        }
+    const auto menor = [](const Medio& a, const Medio& b) { return a.k < b.k; };
+    std::sort(fuera.begin(), fuera.end(), menor);
+    std::sort(dentro.begin(), dentro.end(), menor);
+    for (std::size_t i = 0; i < dentro.size();) {
+        if (i + 1 < dentro.size() && dentro[i + 1].k == dentro[i].k) {
+            t_[std::size_t(dentro[i].t)].nb[dentro[i].i] = dentro[i + 1].t;
+            t_[std::size_t(dentro[i + 1].t)].nb[dentro[i + 1].i] = dentro[i].t;
+            i += 2;
+            continue;
+        }
+        auto f = std::lower_bound(fuera.begin(), fuera.end(), dentro[i], menor);
+        if (f == fuera.end() || f->k != dentro[i].k)
+            throw vlm::VbError(5, "Lado sin vecino al insertar una línea de rotura");
+        t_[std::size_t(dentro[i].t)].nb[dentro[i].i] = f->t;
+        t_[std::size_t(f->t)].nb[f->i] = dentro[i].t;
+        ++i;
+    }
+}
+
+std::int32_t c_DT::fuerza_tramo(std::int32_t p, std::int32_t q) {
+    if (existe_lado(p, q)) return q;
+    // The same direction from p along the line p-q (points known collinear).
+    const auto delante = [&](std::int32_t u) {
+        const double dx = x_[q] - x_[p], ux = x_[u] - x_[p];
+        if (dx != 0) return (dx > 0) == (ux > 0) && ux != 0;
+        const double dy = y_[q] - y_[p], uy = y_[u] - y_[p];
+        return (dy > 0) == (uy > 0) && uy != 0;
+    };
+    // The triangle at p whose angle holds the direction of q.
+    const std::int32_t inicio = de_vertice_[p];
+    if (inicio < 0) return -1;
+    std::int32_t t = inicio, u = -1, w = -1;
+    for (std::size_t pasos = 0;; ++pasos) {
+        if (pasos > t_.size()) return -1;
+        const Tri& T = t_[std::size_t(t)];
+        int i = 0;
+        while (i < 3 && T.v[i] != p) ++i;
+        if (i == 3) return -1;
+        u = T.v[(i + 1) % 3];
+        w = T.v[(i + 2) % 3];
+        const int ou = orienta(p, q, u), ow = orienta(p, q, w);
+        if (ou == 0 && delante(u)) return u;  // a side along the segment up to a point on it
+        if (ow == 0 && delante(w)) return w;
+        if (ou < 0 && ow > 0) break;
+        t = T.nb[(i + 1) % 3];
+        if (t < 0 || t == inicio) return -1;
+    }
+    std::vector<std::int32_t> izq{w}, der{u}, cruzados{t};
+    std::int32_t fin = -1;
+    for (;;) {
+        const Tri& T = t_[std::size_t(t)];
+        int j = 0;
+        while (j < 3 && (T.v[j] == u || T.v[j] == w)) ++j;
+        const std::int32_t s = T.nb[j];
+        if (s < 0) return -1;
+        const Tri& S = t_[std::size_t(s)];
+        int k = 0;
+        while (k < 3 && (S.v[k] == u || S.v[k] == w)) ++k;
+        const std::int32_t f = S.v[k];
+        cruzados.push_back(s);
+        t = s;
+        if (f == q) {
+            fin = q;
+            break;
+        }
+        const int o = orienta(p, q, f);
+        if (o == 0) {
+            fin = f;  // a point on the segment: this piece ends there
+            break;
+        }
+        if (o < 0) {
+            der.push_back(f);
+            u = f;
+        } else {
+            izq.push_back(f);
+            w = f;
+        }
+    }
+    std::vector<std::int32_t> tri;
+    OrdenaPuntos(izq, p, fin, true, tri);
+    OrdenaPuntos(der, p, fin, false, tri);
+    ++sello_;
+    for (std::int32_t c : cruzados) marca_[std::size_t(c)] = sello_;
+    auto fuera = bordes_exteriores(cruzados);
+    for (std::int32_t c : cruzados) mata(c);
+    std::vector<std::int32_t> nuevos;
+    for (std::size_t i = 0; i < tri.size(); i += 3) nuevos.push_back(crea(tri[i], tri[i + 1], tri[i + 2], true));
+    enlaza(nuevos, fuera);
+    cuenta_ += std::int32_t(nuevos.size()) - std::int32_t(cruzados.size());
+    ultimo_ = nuevos.back();
+    return fin;
+}
+
+void c_DT::Rotura() {
+    no_respetadas_.clear();
+    if (m_ < 1) return;
+    std::int32_t intervalo = m_ + 1;
+    if (!nopreset_) intervalo = Progreso_Inicia_intervalo(m_);
+    struct Tramo {
+        std::int32_t k, a, b;
+    };
+    std::vector<Tramo> tramos;
+    std::vector<char> mal(std::size_t(m_) + 1, 0);
+    for (std::int32_t k = 1; k <= m_; ++k) {
+        if (!nopreset_ && paso_progreso(k, intervalo, "Insertando ruptura " + num(k) + " de" + num(m_), true))
+            return;
+        std::int32_t a = L1a_[k], b = L2a_[k];
+        if (a < 1 || a > n_reales_ || b < 1 || b > n_reales_) {
+            mal[k] = 1;
+            continue;
+        }
+        a = igual_a_[a];
+        b = igual_a_[b];
+        std::int32_t actual = a;
+        while (actual != b) {
+            const std::int32_t r = fuerza_tramo(actual, b);
+            if (r < 0) {
+                mal[k] = 1;
+                break;
+            }
+            tramos.push_back({k, actual, r});
+            actual = r;
+        }
+    }
+    // A later piece that crossed an earlier one took its place: tell which.
+    for (const auto& t : tramos)
+        if (!existe_lado(t.a, t.b)) mal[t.k] = 1;
+    for (std::int32_t k = 1; k <= m_; ++k)
+        if (mal[k]) no_respetadas_.push_back(k);
+}
+
+// ---- The result ------------------------------------------------------------
+
+void c_DT::quita_esquinas() {
+    for (auto& T : t_) {
+        if (T.v[0] < 0) continue;
+        if (T.v[0] > n_reales_ || T.v[1] > n_reales_ || T.v[2] > n_reales_) T.v[0] = -1;
+    }
+    for (auto& T : t_) {
+        if (T.v[0] < 0) continue;
+        for (auto& o : T.nb)
+            if (o >= 0 && t_[std::size_t(o)].v[0] < 0) o = -1;
+    }
+    cuenta_ = 0;
+    for (const auto& T : t_)
+        if (T.v[0] >= 0) ++cuenta_;
+}
+
+void c_DT::Elimina_Lados_Largos(double D) {
+    const auto lado = [&](std::int32_t a, std::int32_t b) {
+        const double dx = X_[a] - X_[b], dy = Y_[a] - Y_[b];
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    Va_.clear();
+    Vb_.clear();
+    Vc_.clear();
+    try {
+        for (const auto& T : t_) {
+            if (T.v[0] < 0) continue;
+            std::int32_t a = T.v[0], b = T.v[1], c = T.v[2];
+            if (!T.forzado) {
+                // The inserted point, then the cavity side low to high.
+                if (b > c) std::swap(b, c);
+            }
+            if (D > 0 && !(lado(a, b) < D && lado(a, c) < D && lado(b, c) < D)) continue;
+            Va_.push_back(a);
+            Vb_.push_back(b);
+            Vc_.push_back(c);
+        }
+    } catch (...) {
+    }
+    const auto kept = std::int32_t(Va_.size());
+    if (kept == 0) {
+        Va_.assign(1, 0);
+        Vb_.assign(1, 0);
+        Vc_.assign(1, 0);
+    }
+    cuenta_final_ = kept > 0 ? kept - 1 : 0;
+    t_.clear();
+    libres_.clear();
+    t_.shrink_to_fit();
+}
+
+void c_DT::Triang_Elim_Ext_pol() {
+    try {
+        const std::int32_t c = cuenta_final_;
+        if (c < 1) return;
+        if (m_ < 1) return;
+        const auto punto = [&](std::int32_t i) {
+            if (i < 1 || i > n_reales_) throw std::out_of_range("segmento");
+            return i;
+        };
+        const auto entero = [](double v) {
+            const double f = std::floor(v * 1000);
+            if (!(f >= -2147483648.0 && f <= 2147483647.0)) throw std::overflow_error("Overflow");
+            return std::int64_t(f);
+        };
+        const std::int32_t o = punto(L1a_[1]);
+        const double X0 = X_[o], Y0 = Y_[o];
+        std::vector<std::int64_t> px, py;
+        for (std::int32_t j = 1; j <= m_; ++j) {
+            const std::int32_t v = punto(L1a_[j]);
+            px.push_back(entero(X_[v] - X0));
+            py.push_back(entero(Y_[v] - Y0));
+        }
+        std::int32_t intervalo = c + 1;
+        if (!nopreset_) {
+            Inicia(std::string("Eliminando triángulos ") + "exteriores" + " a pol");
+            std::int16_t d = 100;
+            intervalo = Progreso_Inicia_intervalo(c, d, false);
+        }
+        std::vector<std::int32_t> a, b, cc;
+        std::int32_t quitados = 0;
+        for (std::int32_t i = 0; i <= c; ++i) {
+            if (i % intervalo == 0) paso_progreso(i, intervalo, "", false);
+            const std::int32_t A = Va_[i], B = Vb_[i], C = Vc_[i];
+            const double tx = (((X_[C] + X_[B]) / 2 + X_[A]) / 2 - X0);
+            const double ty = (((Y_[C] + Y_[B]) / 2 + Y_[A]) / 2 - Y0);
+            const auto pos = vlm::geo::pred::punto_en_poligono(px.data(), py.data(), px.size(), entero(tx),
+                                                               entero(ty));
+            if (pos != vlm::geo::pred::Posicion::Fuera) {
+                a.push_back(A);
+                b.push_back(B);
+                cc.push_back(C);
+            } else {
+                ++quitados;
+            }
+        }
+        if (!nopreset_) Inicia_Fin();
+        if (quitados > 0) {
+            const auto k = std::int32_t(a.size());
+            cuenta_final_ = k > 0 ? k - 1 : 0;
+            if (k == 0) {
+                a.assign(1, 0);
+                b.assign(1, 0);
+                cc.assign(1, 0);
+            }
+            Va_ = std::move(a);
+            Vb_ = std::move(b);
+            Vc_ = std::move(cc);
+        }
+    } catch (...) {
+        ErrBox_Fuente(mensaje("Triang_Elim_Ext_pol  - Error nº", std::current_exception()), "Vlm4_Printer");
+        Inicia_Fin();
+    }
+}
+
+// ---- Progress and abort ----------------------------------------------------
+
+std::int32_t c_DT::Progreso_Inicia_intervalo(std::int32_t ValorMaximo) {
+    std::int16_t d = 500;
+    return Progreso_Inicia_intervalo(ValorMaximo, d, false);
+}
+
+std::int32_t c_DT::Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int16_t& Divisones, bool Corre) {
+    double mx = ValorMaximo;
+    if (mx < 0) mx = 1;
+    if (Corre && mx < 10000) Divisones = std::int16_t(redondea(mx / 5 + 1));
+    if (mx < Divisones) Divisones = std::int16_t(redondea(mx / 5 + 1));
+    if (Divisones < 1) Divisones = 1;
+    double intervalo = redondea(mx / Divisones);
+    if (intervalo < 1) intervalo = 1;
+    if (mx / 5 < intervalo) intervalo = redondea(mx / 5 + 1);
+    if (mx / 5 < intervalo) intervalo = redondea(mx / 10 + 1);
+    if (intervalo < 1) intervalo = mx;
+    if (intervalo < 1) intervalo = 1;
+    max_barra_ = std::int32_t(std::floor(mx / intervalo)) + 1;
+    if (M_) {
+        if (auto* b = M_->ProgressBar1()) {
+            b->set_Visible(true);
+            b->set_min(0);
+            b->set_max(max_barra_);
+        }
+    }
+    return std::int32_t(intervalo);
+}
+
+bool c_DT::paso_progreso(std::int32_t i, std::int32_t intervalo, const std::string& texto, bool con_abortar) {
+    if (intervalo <= 0 || i % intervalo != 0) return false;
+    if (M_) {
+        if (auto* b = M_->ProgressBar1()) {
+            const double v = double(i / intervalo);
+            if (v <= b->max()) b->set_Value(v);
+        }
+        if (!texto.empty()) M_->LabXYZ(1, texto);
+        M_->Atiende_Mensajes();
+    }
+    if (con_abortar && R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) == "Si") {
+        abortado_ = true;
+        return true;
+    }
+    return false;
+}
+
+void c_DT::Inicia_Barra_Progreso(bool mostrar) {
+    try {
+        if (!M_) return;
+        if (auto* b = M_->ProgressBar1()) {
+            b->set_Visible(mostrar);
+            b->set_Value(0);
+        }
+        M_->MousePointer(mostrar ? 11 : 0);
+    } catch (...) {
+        ErrBox_Fuente(mensaje("Inicia Barra Progreso - Error nº", std::current_exception()), "Vlm4_Printer");
+    }
+}
+
+void c_DT::Inicia(const std::string& Pon, bool) {
+    try {
+        Inicia_Barra_Progreso(true);
+        if (M_) {
+            M_->LabXYZ(0, Pon);
+            for (int i = 1; i <= 3; ++i) M_->LabXYZ(i, "");
+            M_->MousePointer(0);
+            M_->labInforma("", false);
+            M_->Oculta_Informacion();
+        }
+        R_Grabar_un_dato_en_Win("Velmora", "Proceso", "Termina", std::string_view("0"));
+        if (M_) {
+            M_->MousePointer(11);
+            M_->Atiende_Mensajes();
+        }
+    } catch (...) {
+        ErrBox_Fuente(mensaje("Inicia en  - Error nº", std::current_exception()), "Vlm4_Printer");
+    }
+}
+
+void c_DT::Inicia_Fin() {
+    Inicia_Barra_Progreso(false);
+    if (M_) {
+        M_->MousePointer(0);
+        M_->LabXYZ(0, "");
+        M_->LabXYZ(1, "");
+    }
+}

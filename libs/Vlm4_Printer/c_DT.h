@@ -1,0 +1,156 @@
+#pragma once
+// The classic triangulation service: a Delaunay triangulation of points
+// handed over sorted in X, grown by insertion into a large start triangle,
+// with break-line segments forced in as sides, a maximum side, and an
+// optional filter that keeps the triangles inside the polygon of the
+// segments.
+//
+// Orientation and in-circle are exact (libs/Vlm4_Geo/predicados.h) on
+// coordinates taken relative to the centre of the points, so grids and
+// collinear or cocircular points give a valid triangulation; each point is
+// located by a walk from the last triangle made and its cavity grown over
+// neighbours, so the work stays near n log n. A point inside a circle
+// counts only when strictly inside: cocircular ties fall either way.
+//
+// Vertex order of the result: a triangle of the point insertion lists its
+// highest index first, then the other two ascending; a triangle made while
+// forcing a break segment p->q is counter-clockwise, (p, q, c) on the left
+// side and (c, q, p) on the right.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/progress/progreso.h"
+#include "types/varray.h"
+
+namespace vlm {
+
+// The controls of the progress form that the service drives (the main
+// window's, reached by name in the system). Every member may do nothing.
+class Forma_Progreso {
+public:
+    virtual ~Forma_Progreso() = default;
+    virtual platform::BarraProgreso* ProgressBar1() { return nullptr; }
+    virtual void LabXYZ(int i, const std::string& texto) {}
+    // labInforma's caption and visibility.
+    virtual void labInforma(const std::string& caption, bool visible) {}
+    // imgIcon and FraInf hidden, timerInf stopped.
+    virtual void Oculta_Informacion() {}
+    // 0 default, 11 hourglass (the form's and the screen's pointer).
+    virtual void MousePointer(int puntero) {}
+    virtual void Atiende_Mensajes() {}
+};
+
+}  // namespace vlm
+
+class c_DT {
+public:
+    c_DT();
+
+    bool Nopreset() const { return nopreset_; }
+    void Nopreset(bool v) { nopreset_ = v; }
+
+    // Copies points 1..UBound(X1) and segments 1..UBound(L1a) (none when L1a
+    // has no element). The points are meant to come sorted by ascending X.
+    void Mete_datos(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
+                    const VArray<std::int32_t>& L1a, const VArray<std::int32_t>& L2a);
+    // Builds the triangulation; Distancia0 not above 0 means 40. M may be
+    // null (no progress shown). Throws when an insertion fails: the object
+    // then holds no triangle, so Saca leaves the caller's arrays as they were.
+    void Triangula(vlm::Forma_Progreso* M, const double& Distancia0);
+    // Notr = index of the last triangle, arrays 0..Notr; untouched when
+    // there is no triangle. Pol "Pol": keep the triangles inside the
+    // segments' polygon; "Rotura": the same without the last segment.
+    void Saca(std::int32_t& Notr, VArray<std::int32_t>& Va, VArray<std::int32_t>& Vb, VArray<std::int32_t>& Vc,
+              const std::string& Pol = "");
+
+    void Maximos(std::int32_t P);
+    void Minimos(std::int32_t P);
+    std::int32_t SAcaPuntos();
+    std::int32_t GeneraTri(double maxEdge);
+
+    void Triang_Elim_Ext_pol();
+    std::int32_t Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int16_t& Divisones, bool Corre = false);
+    std::int32_t Progreso_Inicia_intervalo(std::int32_t ValorMaximo);
+    void Inicia(const std::string& Pon = "", bool Chequeaoff = false);
+    void Inicia_Fin();
+
+    // Break segments (1..m, as loaded) that are not sides of the result:
+    // crossed by a later one or with an end that is no point. An end that
+    // repeats an earlier point's position exactly is taken as that point.
+    const std::vector<std::int32_t>& Roturas_No_Respetadas() const { return no_respetadas_; }
+    bool Abortado() const { return abortado_; }
+    // Build count (triangles after the break lines and the filters).
+    std::int32_t Cuenta() const { return cuenta_final_; }
+
+private:
+    struct Tri {
+        std::int32_t v[3];   // counter-clockwise
+        std::int32_t nb[3];  // neighbour across the side opposite v[i], -1 none
+        bool forzado;        // made by a break segment: output as stored
+    };
+
+    bool nopreset_ = false;
+    bool abortado_ = false;
+    double tolerancia_ = 0.0001;
+    bool hay_extremos_ = false;
+    double maxX_ = 0, maxY_ = 0, maxZ_ = 0, minX_ = 0, minY_ = 0, minZ_ = 0;
+    std::int32_t n_ = 0, n_reales_ = 0, m_ = 0;
+    std::vector<double> X_, Y_, Z_;     // 0..n, as loaded (plus the three corners)
+    std::vector<double> x_, y_;         // relative to the local origin
+    std::vector<std::int32_t> L1a_, L2a_;
+    std::vector<std::int32_t> igual_a_;  // a point repeating an earlier one: that point; else itself
+    std::vector<Tri> t_;
+    std::vector<std::int32_t> de_vertice_;  // one live triangle at each vertex
+    std::vector<std::int32_t> marca_;       // cavity membership, by stamp
+    std::int32_t sello_ = 0;
+    std::vector<std::int32_t> primero_, segundo_;  // scratch of the cavity fill
+    std::vector<std::int32_t> libres_;             // slots of deleted triangles, reused
+    struct Borde {
+        std::int32_t a, b, fuera;
+    };
+    struct Medio {
+        std::uint64_t k;
+        std::int32_t t;
+        int i;
+    };
+    std::vector<std::int32_t> cavidad_, nuevos_;
+    std::vector<Borde> borde_;
+    std::int32_t ultimo_ = 0;
+    // The points come sorted in X: each walk starts at the last point
+    // inserted in the same horizontal band, which lies just to its left.
+    std::vector<std::int32_t> banda_ultimo_;
+    double banda_y0_ = 0, banda_alto_ = 1;
+    double maximo_lado_ = 40.0;
+    std::vector<std::int32_t> Va_, Vb_, Vc_;  // the result, 0..count
+    std::int32_t cuenta_ = 0, cuenta_final_ = 0;
+    std::vector<std::int32_t> no_respetadas_;
+    vlm::Forma_Progreso* M_ = nullptr;
+    std::int32_t max_barra_ = 0;
+
+    int orienta(std::int32_t a, std::int32_t b, std::int32_t c) const;
+    int en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const;
+    bool vivo(std::int32_t t) const { return t_[std::size_t(t)].v[0] >= 0; }
+    std::int32_t crea(std::int32_t a, std::int32_t b, std::int32_t c, bool forzado);
+    std::int32_t localiza(std::int32_t p);
+    void Inserta_Punto(std::int32_t p);
+    void Triangula_Puntos();
+    bool existe_lado(std::int32_t a, std::int32_t b) const;
+    // The sides of the crossed triangles towards the rest, before they go.
+    std::vector<Medio> bordes_exteriores(const std::vector<std::int32_t>& muertos) const;
+    void enlaza(const std::vector<std::int32_t>& nuevos, std::vector<Medio>& fuera);
+    void mata(std::int32_t t) {
+        t_[std::size_t(t)].v[0] = -1;
+        libres_.push_back(t);
+    }
+    void OrdenaPuntos(const std::vector<std::int32_t>& P, std::int32_t a, std::int32_t b, bool izquierda,
+                      std::vector<std::int32_t>& nuevos);
+    // Forces p->q; returns the point where this piece stopped (q, or a point
+    // lying on the segment), or -1 when it cannot be forced.
+    std::int32_t fuerza_tramo(std::int32_t p, std::int32_t q);
+    void Rotura();
+    void quita_esquinas();
+    void Elimina_Lados_Largos(double D);
+    bool paso_progreso(std::int32_t i, std::int32_t intervalo, const std::string& texto, bool con_abortar);
+    void Inicia_Barra_Progreso(bool mostrar);
+};

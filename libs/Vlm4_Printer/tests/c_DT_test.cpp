@@ -1,0 +1,486 @@
+// The classic triangulation service against CGAL's exact Delaunay and
+// constrained Delaunay triangulations, and its contract: vertex order,
+// maximum side, break lines, the polygon filter, progress and abort.
+#include <CGAL/Constrained_Delaunay_triangulation_2.h>
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Triangulation_vertex_base_with_info_2.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <random>
+#include <set>
+
+#include "common/registro.h"
+#include "libs/Vlm4_Geo/predicados.h"
+#include "libs/Vlm4_Printer/c_DT.h"
+
+namespace {
+
+using K = CGAL::Exact_predicates_inexact_constructions_kernel;
+using Vb = CGAL::Triangulation_vertex_base_with_info_2<std::int32_t, K>;
+using DT = CGAL::Delaunay_triangulation_2<K, CGAL::Triangulation_data_structure_2<Vb>>;
+using CFb = CGAL::Constrained_triangulation_face_base_2<K>;
+using CDT = CGAL::Constrained_Delaunay_triangulation_2<K, CGAL::Triangulation_data_structure_2<Vb, CFb>,
+                                                       CGAL::Exact_predicates_tag>;
+
+using Triple = std::array<std::int32_t, 3>;
+
+struct Datos {
+    VArray<double> X, Y, Z;  // 1..n, ascending X
+    VArray<std::int32_t> L1, L2;
+    std::int32_t n() const { return X.UBound(); }
+};
+
+// Points on a 1/1024 m lattice at a UTM offset: the move to the local origin
+// is exact, so CGAL sees the same geometry.
+Datos nube(int n, unsigned semilla, double lado = 1000) {
+    std::mt19937_64 g(semilla);
+    std::uniform_int_distribution<std::int64_t> u(0, std::int64_t(lado * 1024));
+    std::vector<std::pair<double, double>> p;
+    std::set<std::pair<double, double>> vistos;
+    while (int(p.size()) < n) {
+        const double x = 500000 + double(u(g)) / 1024, y = 4500000 + double(u(g)) / 1024;
+        if (vistos.insert({x, y}).second) p.push_back({x, y});
+    }
+    std::sort(p.begin(), p.end());
+    Datos d;
+    d.X.ReDim(n);
+    d.Y.ReDim(n);
+    d.Z.ReDim(n);
+    for (int i = 1; i <= n; ++i) {
+        d.X[i] = p[i - 1].first;
+        d.Y[i] = p[i - 1].second;
+        d.Z[i] = 100 + i % 7;
+    }
+    return d;
+}
+
+Datos de_puntos(std::vector<std::pair<double, double>> p) {
+    Datos d;
+    const int n = int(p.size());
+    d.X.ReDim(n);
+    d.Y.ReDim(n);
+    d.Z.ReDim(n);
+    for (int i = 1; i <= n; ++i) {
+        d.X[i] = p[i - 1].first;
+        d.Y[i] = p[i - 1].second;
+    }
+    return d;
+}
+
+struct Resultado {
+    std::int32_t Notr = -7;
+    VArray<std::int32_t> A, B, C;
+    std::vector<std::int32_t> no_respetadas;
+};
+
+Resultado corre(const Datos& d, double D, const std::string& pol = "", vlm::Forma_Progreso* M = nullptr) {
+    c_DT dt;
+    dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
+    dt.Triangula(M, D);
+    Resultado r;
+    dt.Saca(r.Notr, r.A, r.B, r.C, pol);
+    r.no_respetadas = dt.Roturas_No_Respetadas();
+    return r;
+}
+
+std::set<Triple> normaliza(const Resultado& r) {
+    std::set<Triple> s;
+    for (std::int32_t i = 0; i <= r.Notr; ++i) {
+        Triple t{r.A[i], r.B[i], r.C[i]};
+        std::sort(t.begin(), t.end());
+        s.insert(t);
+    }
+    return s;
+}
+
+double lado(const Datos& d, int a, int b) { return std::hypot(d.X[a] - d.X[b], d.Y[a] - d.Y[b]); }
+bool corto(const Datos& d, const Triple& t, double D) {
+    return lado(d, t[0], t[1]) < D && lado(d, t[1], t[2]) < D && lado(d, t[0], t[2]) < D;
+}
+
+template <class Tr>
+std::set<Triple> de_cgal(const Tr& tr, const Datos& d, double D) {
+    std::set<Triple> s;
+    for (auto f : tr.finite_face_handles()) {
+        Triple t{f->vertex(0)->info(), f->vertex(1)->info(), f->vertex(2)->info()};
+        std::sort(t.begin(), t.end());
+        if (corto(d, t, D)) s.insert(t);
+    }
+    return s;
+}
+
+std::set<Triple> delaunay_cgal(const Datos& d, double D) {
+    std::vector<std::pair<K::Point_2, std::int32_t>> p;
+    for (int i = 1; i <= d.n(); ++i) p.push_back({K::Point_2(d.X[i], d.Y[i]), i});
+    DT dt(p.begin(), p.end());
+    return de_cgal(dt, d, D);
+}
+
+std::set<Triple> cdt_cgal(const Datos& d, double D) {
+    CDT cdt;
+    std::vector<CDT::Vertex_handle> v(std::size_t(d.n()) + 1);
+    for (int i = 1; i <= d.n(); ++i) {
+        v[i] = cdt.insert(K::Point_2(d.X[i], d.Y[i]));
+        v[i]->info() = i;
+    }
+    for (int k = 1; k <= d.L1.UBound(); ++k) cdt.insert_constraint(v[d.L1[k]], v[d.L2[k]]);
+    return de_cgal(cdt, d, D);
+}
+
+// Non-crossing short segments between the points, none through a point.
+void pon_roturas(Datos& d, int cuantas, unsigned semilla, double largo) {
+    namespace pr = vlm::geo::pred;
+    std::mt19937_64 g(semilla);
+    std::vector<std::pair<int, int>> s;
+    int intentos = 0;
+    while (int(s.size()) < cuantas && ++intentos < cuantas * 200) {
+        const int a = 1 + int(g() % std::uint64_t(d.n()));
+        int b = 0;
+        for (int k = 0; k < 12; ++k) {
+            const int c = 1 + int(g() % std::uint64_t(d.n()));
+            if (c != a && lado(d, a, c) < largo) {
+                b = c;
+                break;
+            }
+        }
+        if (b == 0) continue;
+        bool vale = true;
+        for (auto [p, q] : s) {
+            const auto c = pr::cruce_segmentos(d.X[a], d.Y[a], d.X[b], d.Y[b], d.X[p], d.Y[p], d.X[q], d.Y[q]);
+            if (c == pr::Cruce::Propio || c == pr::Cruce::Solape) vale = false;
+        }
+        for (int i = 1; vale && i <= d.n(); ++i)
+            if (i != a && i != b && pr::en_segmento(d.X[a], d.Y[a], d.X[b], d.Y[b], d.X[i], d.Y[i])) vale = false;
+        if (vale) s.push_back({a, b});
+    }
+    d.L1.ReDim(int(s.size()));
+    d.L2.ReDim(int(s.size()));
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        d.L1[k + 1] = s[k].first;
+        d.L2[k + 1] = s[k].second;
+    }
+}
+
+bool es_lado(const std::set<Triple>& t, int a, int b) {
+    for (const auto& x : t) {
+        const bool ha = x[0] == a || x[1] == a || x[2] == a, hb = x[0] == b || x[1] == b || x[2] == b;
+        if (ha && hb) return true;
+    }
+    return false;
+}
+
+// Counter-clockwise, sides shared by at most two triangles, and the area of
+// the triangles.
+double valida(const Datos& d, const Resultado& r) {
+    namespace pr = vlm::geo::pred;
+    std::map<std::pair<int, int>, int> lados;
+    double area = 0;
+    for (std::int32_t i = 0; i <= r.Notr; ++i) {
+        const int a = r.A[i], b = r.B[i], c = r.C[i];
+        const int o = pr::orient2d(d.X[a], d.Y[a], d.X[b], d.Y[b], d.X[c], d.Y[c]);
+        EXPECT_NE(o, 0) << "triangle " << i;
+        area += std::fabs((d.X[b] - d.X[a]) * (d.Y[c] - d.Y[a]) - (d.X[c] - d.X[a]) * (d.Y[b] - d.Y[a])) / 2;
+        for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            if (++lados[{std::min(p, q), std::max(p, q)}] > 2) ADD_FAILURE() << "side in three triangles";
+        }
+    }
+    return area;
+}
+
+class Progreso : public vlm::Forma_Progreso {
+public:
+    vlm::platform::BarraProgresoMemoria barra;
+    std::map<int, std::string> etiquetas;
+    int mensajes = 0;
+    vlm::platform::BarraProgreso* ProgressBar1() override { return &barra; }
+    void LabXYZ(int i, const std::string& t) override { etiquetas[i] = t; }
+    void Atiende_Mensajes() override { ++mensajes; }
+};
+
+TEST(c_DT, IgualQueDelaunayDeCGAL) {
+    for (unsigned semilla : {1u, 2u, 3u}) {
+        const Datos d = nube(3000, semilla);
+        const double D = 60;
+        const Resultado r = corre(d, D);
+        ASSERT_GT(r.Notr, 0);
+        EXPECT_EQ(normaliza(r), delaunay_cgal(d, D)) << "semilla " << semilla;
+        EXPECT_TRUE(r.no_respetadas.empty());
+        valida(d, r);
+    }
+}
+
+TEST(c_DT, OrdenDeVertices) {
+    const Datos d = nube(500, 9);
+    const Resultado r = corre(d, 1e9);
+    ASSERT_GT(r.Notr, 0);
+    for (std::int32_t i = 0; i <= r.Notr; ++i) {
+        // The inserted point (the highest index) first, then the others ascending.
+        EXPECT_GT(r.A[i], r.C[i]);
+        EXPECT_LT(r.B[i], r.C[i]);
+    }
+}
+
+TEST(c_DT, RejillaCocircularValidaYCompleta) {
+    // A 1 m grid: every cell is four cocircular points.
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 30; ++j) p.push_back({500000.0 + i, 4500000.0 + j});
+    std::sort(p.begin(), p.end());
+    const Datos d = de_puntos(p);
+    const Resultado r = corre(d, 1e9);
+    ASSERT_EQ(r.Notr + 1, 39 * 29 * 2);
+    EXPECT_DOUBLE_EQ(valida(d, r), 39.0 * 29.0);
+}
+
+TEST(c_DT, IgualQueDelaunayRestringidoDeCGAL) {
+    for (unsigned semilla : {4u, 5u}) {
+        Datos d = nube(3000, semilla);
+        pon_roturas(d, 400, semilla, 120);
+        ASSERT_GT(d.L1.UBound(), 200);
+        const double D = 200;
+        const Resultado r = corre(d, D);
+        const auto t = normaliza(r);
+        EXPECT_TRUE(r.no_respetadas.empty());
+        for (int k = 1; k <= d.L1.UBound(); ++k) EXPECT_TRUE(es_lado(t, d.L1[k], d.L2[k])) << "segmento " << k;
+        EXPECT_EQ(t, cdt_cgal(d, D)) << "semilla " << semilla;
+        valida(d, r);
+    }
+}
+
+TEST(c_DT, PuntoEnSegmentoHorizontalYVerticalLoParte) {
+    // Break lines 1-5 (horizontal) and 3-7 (vertical) with points 2..4 and 6 on them.
+    const Datos base = de_puntos({{0, 0}, {2, 0}, {4, 0}, {4, 3}, {6, 0}, {4, 6}, {4, -4}, {1, 5}, {7, 5}, {1, -5},
+                                  {7, -5}});
+    std::vector<std::pair<double, double>> p;
+    for (int i = 1; i <= base.n(); ++i) p.push_back({base.X[i], base.Y[i]});
+    std::vector<int> orden(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) orden[i] = int(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return p[a].first < p[b].first; });
+    std::vector<int> pos(p.size());
+    std::vector<std::pair<double, double>> q;
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        pos[orden[i]] = int(i) + 1;
+        q.push_back(p[orden[i]]);
+    }
+    Datos d = de_puntos(q);
+    d.L1.ReDim(2);
+    d.L2.ReDim(2);
+    d.L1[1] = pos[0];
+    d.L2[1] = pos[4];
+    d.L1[2] = pos[6];
+    d.L2[2] = pos[5];
+    const Resultado r = corre(d, 1e9);
+    const auto t = normaliza(r);
+    EXPECT_TRUE(r.no_respetadas.empty());
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 4}, {6, 2}, {2, 3}, {3, 5}})
+        EXPECT_TRUE(es_lado(t, pos[a], pos[b])) << a << "-" << b;
+    valida(d, r);
+}
+
+TEST(c_DT, RoturasPorPuntosDeUnaRejilla) {
+    // Break lines along rows, columns and a diagonal of a grid, each through
+    // many points (horizontal and vertical ones too): every unit piece is a side.
+    const int nx = 30, ny = 20;
+    std::vector<std::pair<double, double>> p;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) p.push_back({500000.0 + i, 4500000.0 + j});
+    Datos d = de_puntos(p);
+    const auto id = [&](int i, int j) { return i * ny + j + 1; };
+    std::vector<std::pair<int, int>> s = {{id(0, 5), id(nx - 1, 5)}, {id(nx - 1, 12), id(0, 12)},
+                                          {id(7, 0), id(7, ny - 1)}, {id(20, ny - 1), id(20, 0)},
+                                          {id(0, 0), id(ny - 1, ny - 1)}};
+    d.L1.ReDim(int(s.size()));
+    d.L2.ReDim(int(s.size()));
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        d.L1[k + 1] = s[k].first;
+        d.L2[k + 1] = s[k].second;
+    }
+    const Resultado r = corre(d, 1e9);
+    const auto t = normaliza(r);
+    EXPECT_TRUE(r.no_respetadas.empty());
+    for (int i = 0; i + 1 < nx; ++i) {
+        EXPECT_TRUE(es_lado(t, id(i, 5), id(i + 1, 5)));
+        EXPECT_TRUE(es_lado(t, id(i, 12), id(i + 1, 12)));
+    }
+    for (int j = 0; j + 1 < ny; ++j) {
+        EXPECT_TRUE(es_lado(t, id(7, j), id(7, j + 1)));
+        EXPECT_TRUE(es_lado(t, id(20, j), id(20, j + 1)));
+        EXPECT_TRUE(es_lado(t, id(j, j), id(j + 1, j + 1)));
+    }
+    EXPECT_DOUBLE_EQ(valida(d, r), double((nx - 1) * (ny - 1)));
+}
+
+TEST(c_DT, RoturasQueSeCruzanGanaLaUltimaYSeAvisa) {
+    Datos d = de_puntos({{0, 5}, {1, 0}, {1, 10}, {5, 4}, {5, 6}, {9, 0}, {9, 10}, {10, 5}});
+    d.L1.ReDim(2);
+    d.L2.ReDim(2);
+    d.L1[1] = 1;  // (0,5)-(10,5)
+    d.L2[1] = 8;
+    d.L1[2] = 4;  // (5,4)-(5,6) crosses it
+    d.L2[2] = 5;
+    const Resultado r = corre(d, 1e9);
+    const auto t = normaliza(r);
+    EXPECT_TRUE(es_lado(t, 4, 5));
+    EXPECT_FALSE(es_lado(t, 1, 8));
+    EXPECT_EQ(r.no_respetadas, std::vector<std::int32_t>{1});
+    valida(d, r);
+}
+
+TEST(c_DT, RoturaConExtremoQueNoEsPuntoSeAvisa) {
+    Datos d = nube(50, 3);
+    d.L1.ReDim(2);
+    d.L2.ReDim(2);
+    d.L1[1] = 0;
+    d.L2[1] = 5;
+    d.L1[2] = 7;
+    d.L2[2] = 99;
+    const Resultado r = corre(d, 1e9);
+    EXPECT_GT(r.Notr, 0);
+    EXPECT_EQ(r.no_respetadas, (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST(c_DT, PuntoRepetidoNoFormaTriangulosYSuRoturaVale) {
+    Datos d = de_puntos({{0, 0}, {0, 10}, {5, 5}, {5, 5}, {10, 0}, {10, 10}});
+    d.L1.ReDim(1);
+    d.L2.ReDim(1);
+    d.L1[1] = 4;  // the repeat of point 3
+    d.L2[1] = 6;
+    const Resultado r = corre(d, 1e9);
+    ASSERT_EQ(r.Notr, 3);
+    for (std::int32_t i = 0; i <= r.Notr; ++i) EXPECT_NE(r.A[i], 4);
+    EXPECT_TRUE(es_lado(normaliza(r), 3, 6));
+    EXPECT_TRUE(r.no_respetadas.empty());
+}
+
+TEST(c_DT, ColinealesNoDanTriangulosYSacaNoToca) {
+    const Datos d = de_puntos({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    const Resultado r = corre(d, 100);
+    EXPECT_EQ(r.Notr, -7);
+    EXPECT_FALSE(r.A.dimensioned());
+}
+
+TEST(c_DT, LadoMaximo) {
+    // Two triangles of the unit square's diagonal split; the diagonal is sqrt 2.
+    const Datos d = de_puntos({{0, 0}, {0, 1}, {1, 0}, {1, 1}});
+    struct Caso {
+        double D;
+        std::int32_t Notr;
+        std::int32_t primero;
+    };
+    for (const Caso c : {Caso{std::sqrt(2.0), 0, 0}, Caso{1.5, 1, -1}, Caso{0, 1, -1}, Caso{-3, 1, -1},
+                         Caso{1.0, 0, 0}}) {
+        const Resultado r = corre(d, c.D);
+        EXPECT_EQ(r.Notr, c.Notr) << c.D;
+        if (c.primero == 0) {
+            ASSERT_EQ(r.A.UBound(), 0);
+            EXPECT_EQ(r.A[0] + r.B[0] + r.C[0], 0);
+        }
+    }
+}
+
+TEST(c_DT, FiltroPolKeepsTheInsideOfTheRing) {
+    // A square ring 1-2-4-3 (by index after sorting in X) with points inside and out.
+    Datos d = de_puntos({{-5, 5}, {0, 0}, {0, 10}, {5, 5}, {5, 15}, {10, 0}, {10, 10}, {15, 5}});
+    d.L1.ReDim(4);
+    d.L2.ReDim(4);
+    const int anillo[5] = {2, 6, 7, 3, 2};
+    for (int k = 1; k <= 4; ++k) {
+        d.L1[k] = anillo[k - 1];
+        d.L2[k] = anillo[k];
+    }
+    const Resultado r = corre(d, 1e9, "Pol");
+    ASSERT_EQ(r.Notr, 3);
+    for (std::int32_t i = 0; i <= r.Notr; ++i)
+        for (int v : {r.A[i], r.B[i], r.C[i]}) EXPECT_TRUE(v == 2 || v == 3 || v == 4 || v == 6 || v == 7);
+    EXPECT_DOUBLE_EQ(valida(d, r), 100.0);
+}
+
+TEST(c_DT, FiltroConTodoFueraDejaUnSoloHueco) {
+    Datos d = de_puntos({{0, 0}, {0, 10}, {1, 1}, {10, 0}, {10, 10}, {20, 20}});
+    d.L1.ReDim(3);
+    d.L2.ReDim(3);
+    d.L1[1] = 3;  // a tiny triangle of break lines that holds no test point
+    d.L2[1] = 3;
+    d.L1[2] = 3;
+    d.L2[2] = 3;
+    d.L1[3] = 3;
+    d.L2[3] = 3;
+    const Resultado r = corre(d, 1e9, "Pol");
+    EXPECT_EQ(r.Notr, 0);
+    EXPECT_EQ(r.A[0] + r.B[0] + r.C[0], 0);
+}
+
+TEST(c_DT, ProgresoIntervalos) {
+    struct Caso {
+        std::int32_t valor;
+        std::int16_t div, div_sale;
+        std::int32_t intervalo;
+        double max;
+    };
+    for (const Caso c : {Caso{0, 500, 1, 1, 1}, Caso{1000, 100, 100, 10, 101}, Caso{100, 500, 21, 5, 21},
+                         Caso{-5, 500, 1, 1, 2}}) {
+        Progreso M;
+        c_DT dt;
+        Datos d = nube(3, 1);
+        dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
+        dt.Triangula(&M, 1e9);
+        std::int16_t div = c.div;
+        EXPECT_EQ(dt.Progreso_Inicia_intervalo(c.valor, div, false), c.intervalo) << c.valor;
+        EXPECT_EQ(div, c.div_sale) << c.valor;
+        EXPECT_EQ(M.barra.max(), c.max) << c.valor;
+    }
+}
+
+TEST(c_DT, AbortarSoloConSiExacto) {
+    const Datos d = nube(2000, 11);
+    for (const char* v : {"Si", "si", "No"}) {
+        R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view(v));
+        Progreso M;
+        const Resultado r = corre(d, 1e9, "", &M);
+        if (std::string(v) == "Si") {
+            EXPECT_EQ(r.Notr, -7);
+        } else {
+            EXPECT_GT(r.Notr, 0) << v;
+        }
+        EXPECT_EQ(M.etiquetas[1].rfind("Analizando Puntos  ", 0), 0u) << M.etiquetas[1];
+    }
+    R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No"));
+}
+
+TEST(c_DT, SilencioSinEtiquetasNiAbortar) {
+    R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("Si"));
+    const Datos d = nube(800, 12);
+    Progreso M;
+    c_DT dt;
+    dt.Nopreset(true);
+    dt.Mete_datos(d.X, d.Y, d.Z, d.L1, d.L2);
+    dt.Triangula(&M, 1e9);
+    Resultado r;
+    dt.Saca(r.Notr, r.A, r.B, r.C);
+    EXPECT_GT(r.Notr, 0);
+    EXPECT_TRUE(M.etiquetas.empty());
+    EXPECT_EQ(M.mensajes, 0);
+    R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No"));
+}
+
+TEST(c_DT, FiltroConDesbordeInformaYNoCambia) {
+    Datos d = de_puntos({{0, 0}, {0, 10}, {5, 5}, {3e6, 0}, {3e6, 10}});
+    d.L1.ReDim(3);
+    d.L2.ReDim(3);
+    d.L1[1] = 1;
+    d.L2[1] = 4;
+    d.L1[2] = 4;
+    d.L2[2] = 5;
+    d.L1[3] = 5;
+    d.L2[3] = 1;
+    std::vector<std::string> vistos;
+    const Resultado sin = corre(d, 1e9);
+    const Resultado con = corre(d, 1e9, "Pol");
+    EXPECT_EQ(normaliza(sin), normaliza(con));
+}
+
+}  // namespace
