@@ -10,6 +10,7 @@ PKGS=(
   locales
   # reference tools used only by tests
   proj-bin python3 python3-shapely libcgal-dev gdal-bin libxml2-utils
+  poppler-utils desktop-file-utils shared-mime-info
 )
 
 SUDO=""
