@@ -138,7 +138,12 @@ void frmSplash::Carga() {
     } catch (...) {
         Label1->setText(QStringLiteral("Compilado el miércoles 1 de diciembre de 2021 21:02"));
     }
-    if (!A_Max) setWindowState(windowState() | Qt::WindowMaximized);
+    if (!A_Max) {
+        // Maximised before the first resize, as the system's load does: the
+        // size a maximised window gets from the desktop would come later.
+        if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
     Timer1.start();
     Muestra_Actualizacion();
 }
@@ -187,7 +192,9 @@ void frmSplash::resizeEvent(QResizeEvent* e) {
     Frame1->move((width() - Frame1->width()) / 2, (height() - Frame1->height()) / 2);
     const vlm::printer::Twips t(this);
     Label2->hide();
-    if (!preguntado_ && t.tw(frameGeometry().width()) <= 9165 && VersionToNameN() > 0) {
+    // The window's own width (without the desktop's frame, which differs from
+    // one desktop to another).
+    if (!preguntado_ && t.tw(width()) <= 9165 && VersionToNameN() > 0) {
         // Once per window: a resize while the question is open would ask again.
         preguntado_ = true;
         if (!isVisible()) show();
