@@ -41,7 +41,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string texto_legible(const std::string& bytes) {
     const QByteArray b = QByteArray::fromStdString(bytes);
     auto dec = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)dec.decode(b);
+    const QString leido = dec.decode(b);  // decode() is lazy: converting runs it
+    (void)leido;
     if (!dec.hasError()) return bytes;
     return vlm::cp1252_a_utf8(bytes);
 }
