@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 #include "libs/Vlm4_Printer/m_comunes.h"
@@ -89,6 +90,9 @@ void f_Error::coloca() {
     vlm::platform::VentanaQt v(*this);
     v.SetTop(posicion("daz2"));
     v.SetLeft(posicion("left2"));
+    // A place saved on a screen that is gone would hide the question.
+    if (QScreen* s = screen())
+        if (!s->availableGeometry().intersects(frameGeometry())) move(s->availableGeometry().topLeft());
 }
 
 void f_Error::A_Error(const std::string& Lugar, const std::string& Donde, const std::string& Version,

@@ -190,6 +190,11 @@ TEST(VentanaErrorLib, TextosEleccionYPosicion) {
     tercera.A_Error("L", "D", "", "", "", "O");
     EXPECT_FALSE(tercera.Resultado);
 
+    // A place off every screen is brought back.
+    vlm::platform::settings_save("Velmora", "Velmora error", "left2", "900000");
+    f_Error lejos;
+    EXPECT_TRUE(lejos.screen()->availableGeometry().intersects(lejos.frameGeometry()));
+
     // Offscreen nobody could answer: the report's window says "Cancelar".
     EXPECT_FALSE(vlm::printer::ventana_error_velmora().muestra({"L", "D", "", "", "", ""}));
 }
