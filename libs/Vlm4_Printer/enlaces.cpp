@@ -72,8 +72,10 @@ f_Enlaces::f_Enlaces(QWidget* dueño) : QDialog(dueño) {
     const Twips t(this);
     setFixedSize(t.px(12000), t.px(6000));
     const char* titulos[4] = {"Manuales", "PDF creados con Velmora", "Videotutoriales", "Ejemplos VEL"};
-    const int geom[4][4] = {{120, 120, 2400, 1980}, {120, 2220, 2400, 1980}, {2640, 120, 2400, 5160},
-                            {5160, 120, 6600, 5160}};
+    // The three left frames end before 7725 twips, the width the window
+    // takes without the examples.
+    const int geom[4][4] = {{120, 120, 3600, 2280}, {120, 2520, 3600, 2280}, {3840, 120, 3480, 5160},
+                            {7560, 120, 4320, 5160}};
     for (int i = 0; i < 4; ++i) {
         Frames[i] = new QGroupBox(q(titulos[i]), this);
         Frames[i]->setGeometry(t.px(geom[i][0]), t.px(geom[i][1]), t.px(geom[i][2]), t.px(geom[i][3]));
@@ -87,7 +89,9 @@ f_Enlaces::f_Enlaces(QWidget* dueño) : QDialog(dueño) {
         else if (n >= 5 && n <= 16) padre = Frames[2], fila = n - 5;
         else if (n >= 17) padre = Frames[3], fila = n - 17;
         IcoN1[n] = new IcoN(n, padre);
-        IcoN1[n]->setGeometry(t.px(120), t.px(300 + 390 * fila), t.px(n >= 17 && n <= 28 ? 6300 : 2055), t.px(390));
+        // As wide as the frame: the titles do not fit in 2055 twips.
+        IcoN1[n]->setGeometry(t.px(120), t.px(300 + 390 * fila), padre == this ? t.px(2055) : padre->width() - t.px(240),
+                              t.px(390));
         connect(IcoN1[n], &IcoN::Tocado, this, &f_Enlaces::Tocado);
     }
     IcoN1[0]->move(t.px(12500), t.px(6500));  // outside the visible area
