@@ -82,7 +82,7 @@ std::int32_t c_Print::Configuarar_Pagina(QWidget* HwndForm) {
 void c_Print::Show_Printer(QWidget* El_Formulario, std::int32_t Flags) {
     try {
         if (!vlm::platform::impresora_actual().isValid())
-            throw vlm::VbError(484, "Printer driver does not support specified property", "Velmora");
+            throw vlm::VbError(484, "Problem getting printer information from the system", "Velmora");
     } catch (...) {
         const vlm::ErrorInfo i = vlm::error_de(std::current_exception());
         if (i.numero == 484)
