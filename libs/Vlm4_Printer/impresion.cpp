@@ -9,18 +9,15 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/c_print.h"
+#include "libs/Vlm4_Printer/m_comunes.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/printer/impresora.h"
 
 namespace {
 
-// The number as the system writes it after "Error nº": a leading blank when
-// not negative.
-std::string numero_str(std::int32_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
 void informa(const std::string& prefijo, std::exception_ptr e) {
     const vlm::ErrorInfo i = vlm::error_de(e);
-    ErrBox(prefijo + " - Error nº " + numero_str(i.numero) + ": " + i.descripcion, "", i.fuente, 0);
+    ErrBox(prefijo + " - Error nº " + m_comunes::Str(i.numero) + ": " + i.descripcion, "", i.fuente, 0);
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ std::string Nombre_Impresora_Actual() {
 }
 
 void SetOrientation(std::int32_t& duplex, std::int16_t& orientacion, std::int32_t&) {
-    std::string paso = "1";
+    const char* paso = "1";
     try {
         if (Nombre_Impresora_Actual().empty()) return;
         paso = "4";
@@ -43,7 +40,7 @@ void SetOrientation(std::int32_t& duplex, std::int16_t& orientacion, std::int32_
         p.setPageOrientation(orientacion == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         p.setDuplex(duplex == 1 ? QPrinter::DuplexNone : p.duplex());
     } catch (...) {
-        informa("SetOrientation " + paso, std::current_exception());
+        informa(std::string("SetOrientation ") + paso, std::current_exception());
     }
 }
 
@@ -89,7 +86,7 @@ void c_Print::Show_Printer(QWidget* El_Formulario, std::int32_t Flags) {
             ErrBox("Error al obtener información de la impresora.Asegurarse que está instalada correctamente.", "",
                    "Impresora PDF", 0);
         else
-            ErrBox("Show_Printer - Error nº " + numero_str(i.numero) + ": " + i.descripcion, "", i.fuente, 0);
+            ErrBox("Show_Printer - Error nº " + m_comunes::Str(i.numero) + ": " + i.descripcion, "", i.fuente, 0);
         return;
     }
     vlm::platform::servicio_impresora().dialogo_impresora(El_Formulario, Flags);
@@ -111,14 +108,19 @@ void c_Print::Print_Valores(std::string& Nombre, std::int32_t& DPI, bool noVer) 
     const QSizeF mm = lay.pageSize().size(QPageSize::Millimeter);
     const int color = p.colorMode() == QPrinter::GrayScale ? 1 : 2;
     std::string r;
-    auto linea = [&](const std::string& etiqueta, const std::string& valor) { r += "\r\n" + etiqueta + valor; };
+    auto linea = [&](const char* etiqueta, const std::string& valor) {
+        r += "\r\n";
+        r += etiqueta;
+        r += valor;
+    };
     linea("Nombre: ", nombre);
     linea("Orientación del papel: ", orient == 1 ? "PORTRAIT" : "LANDSCAPE");
-    linea("Calidad de impresión: ", std::to_string(dpi) + " dpi");
+    const std::string ppp = std::to_string(dpi).append(" dpi");
+    linea("Calidad de impresión: ", ppp);
     linea("TrueType Option: ", "UNDEFINED");
     linea("Color or Monochrome: ", color == 1 ? "MONOCHROME" : "COLOR");
     linea("Zoom: ", "100");
-    linea("Resolución: ", std::to_string(dpi) + " dpi");
+    linea("Resolución: ", ppp);
     linea("Copias: ", std::to_string(p.copyCount()));
     linea("Papel: ", std::to_string(lay.pageSize().windowsId()));
     // Tenths of a millimetre, of the sheet as it lies in the printer.
@@ -138,6 +140,6 @@ void c_Print::Print_Orirentación(std::int16_t Index, std::int32_t) {
         else if (Index == 1) control_->ChngOrientationPortrait();
         else control_->ReSetOrientation();
     } catch (...) {
-        informa("Print_Orirentación " + std::to_string(Index), std::current_exception());
+        informa(std::string("Print_Orirentación ").append(std::to_string(Index)), std::current_exception());
     }
 }

@@ -81,6 +81,12 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
     ::R_Grabar_un_dato_en_Win(prefijo, area, clave, std::string_view(vlm::texto_de_variante(valor)));
 }
 
+std::string Str(long long n) {
+    std::string s = std::to_string(n);
+    if (n >= 0) s.insert(s.begin(), ' ');
+    return s;
+}
+
 double Val(const Variante& v) {
     if (const auto* t = std::get_if<std::string>(&v)) return S_Val(*t);
     return vlm::numero_de_variante(v);

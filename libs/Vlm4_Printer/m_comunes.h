@@ -34,6 +34,10 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
 // A text box whose two colours are equal gets black text. Never fails.
 void REcorrer(QWidget* ventana, bool mantener_textos);
 
+// A whole number as the system writes it after "nº" or "Error nº": a leading
+// blank when not negative.
+std::string Str(long long n);
+
 // The answer conversions of the panels: a variant to a double by S_Val (","
 // or "." accepted), to a whole number rounded half to even, to a truth value.
 double Val(const Variante& v);

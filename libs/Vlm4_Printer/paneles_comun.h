@@ -27,8 +27,4 @@ bool paso(F&& f) noexcept {
     }
 }
 
-// The number as the system writes it into a label: a leading blank when not
-// negative.
-inline std::string con_blanco(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
-
 }  // namespace vlm::paneles

@@ -15,8 +15,8 @@ void c_Print::Propiedades_Rasante(std::int32_t& pTrr, std::int32_t& pRas, double
     c_Prop1 p;
     paso([&] {
         p.Caption = "Guitarra Rasante y terreno:";
-        p.Add(p0_Texto__, "Pol Terreno nº " + con_blanco(pTrr), S_FM0(PT, 0, 10) + " puntos");
-        p.Add(p0_Texto__, "Pol Rasante nº " + con_blanco(pRas), S_FM0(Pr, 0, 10) + " puntos");
+        p.Add(p0_Texto__, "Pol Terreno nº " + m_comunes::Str(pTrr), S_FM0(PT, 0, 10) + " puntos");
+        p.Add(p0_Texto__, "Pol Rasante nº " + m_comunes::Str(pRas), S_FM0(Pr, 0, 10) + " puntos");
         p.Add(p7_ValorDc, "Plano comparación", Pc);
         p.Add(p7_ValorDc, "Equidistancia", std::int32_t(10));
         p.Add(p7_ValorDc, "Altura rotulación", hTx);
@@ -38,7 +38,7 @@ void c_Print::Propiedades_Gui_Terreno(std::int32_t& pTrr, double& Pc, double& hT
     c_Prop1 p;
     paso([&] {
         p.Caption = "Guitarra Longitudinal:";
-        p.Add(p5_Encabez, "Polilinea nº " + con_blanco(pTrr));
+        p.Add(p5_Encabez, "Polilinea nº " + m_comunes::Str(pTrr));
         p.Add(p7_ValorDc, "Plano comparación", Pc);
         p.Add(p7_ValorDc, "Altura rotulación", hTx);
         p.Add(p7_ValorDc, "Deformacion vertical", std::int32_t(1));
