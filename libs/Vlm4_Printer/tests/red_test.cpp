@@ -369,3 +369,20 @@ TEST_F(Red, RecursosTeclasYAjustes) {
     ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
     EXPECT_EQ(guion.cajas.llamadas[0].prompt, "No se encontró recursos.txt");
 }
+
+TEST_F(Red, CacheQueNoSePuedeEscribir) {
+    // The cache folder's place is taken by a file: nothing can be written.
+    std::ofstream(cache.path() / "ocupado") << "x";
+    setenv("XDG_CACHE_HOME", (cache.path() / "ocupado").c_str(), 1);
+    Servidor srv(Rutas{{"/txt_api.php?archivo=recursos.txt", kRecursosHostiles}});
+    servidor(srv.base());
+    f_Novedades w;
+    w.Conett = -1;
+    w.Carga();
+    ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(guion.cajas.llamadas[0].prompt.rfind("Error al guardar el archivo:\r\n", 0), 0u);
+    EXPECT_EQ(guion.cajas.llamadas[0].title, "Error de escritura");
+    // The shipped list is read instead.
+    ASSERT_EQ(w.Listas[0]->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Listas[0]->topLevelItem(0)->text(3).toStdString(), "Parcela local");
+}
