@@ -8,4 +8,7 @@ namespace vlm {
 // $XDG_DATA_HOME/Velmora (default ~/.local/share/Velmora), created when
 // missing.
 std::string Carpeta_Datos_Usuario();
+// $XDG_CACHE_HOME/Velmora (default ~/.cache/Velmora), created when missing:
+// downloaded copies that can be fetched again.
+std::string Carpeta_Cache_Usuario();
 }  // namespace vlm

@@ -12,7 +12,7 @@ PKGS=(
   fonts-liberation2
   # reference tools used only by tests
   proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
-  poppler-utils
+  poppler-utils desktop-file-utils shared-mime-info
   # draws the command icons (scripts/genera_iconos.py)
   python3-pil
 )

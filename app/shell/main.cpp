@@ -13,12 +13,16 @@
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
+#include "app/render/servicios_render.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
+#include "libs/Vlm4_Printer/f_error.h"
+#include "libs/Vlm4_Printer/splash.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/window/aplicacion_qt.h"
 
@@ -43,6 +47,12 @@ int main(int argc, char** argv) {
     vlm::platform::Aplicacion_Qt app(argc, argv);  // handlers that throw go to the error report
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
+    vlm::platform::set_ventana_error(&vlm::printer::ventana_error_velmora());  // the report's own window
+    // The splash greets the user and starts the update check, which never waits.
+    c_Splash splash;
+    bool terminar = false;
+    splash.A_Splash(terminar, "1.2.600");
+    if (terminar) return 0;
     F_vlm w;
     w.resize(1024, 700);
     // Each provider installs its services once. Until the view, the command
@@ -51,10 +61,13 @@ int main(int argc, char** argv) {
     vlm::Entidades_Inicia();          // entity appenders
     vlm::Instala_Bombeo_Qt();         // long processes: message pumping
     vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
+    vlm::render::Instala_Primitivas();  // block insertions and slope arrows
     // Terrain model: entity commands find triangles through its index.
     vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
         return MDT_tocado(X, Y, 0, desde);
     };
+    // Both methods ask their parameters in the triangulation dialog.
+    vlm::servicio_terreno().Parametros_Triangulacion_Pide = Parametros_Triangulacion_Pide;
     auto& ventana = vlm::servicio_ventana();
     ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
     // The caption keeps being recorded (Caption_Actual): the work-file
@@ -74,6 +87,8 @@ int main(int argc, char** argv) {
 
     Nuevo_FF();
     w.show();
+    splash.A_Quita();
+    splash.A_Spla_Unload();
     // A work file on the command line (quoted or not) opens at start.
     std::string ruta = argc > 1 ? argv[1] : "";
     if (ruta.size() >= 2 && ruta.front() == '"' && ruta.back() == '"') ruta = ruta.substr(1, ruta.size() - 2);

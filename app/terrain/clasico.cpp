@@ -8,6 +8,7 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/terreno.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/util/textos_valor.h"
 #include "app/terrain/interno.h"
@@ -41,7 +42,7 @@ bool capa_on(std::int32_t c) {
 }
 
 void dibuja_entidades() {
-    if (vlm::servicios().Dibuja_Entidades) vlm::servicios().Dibuja_Entidades();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
 
 struct Segmento {

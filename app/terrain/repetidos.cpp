@@ -2,7 +2,7 @@
 // group, with the clean-up command and its dialog.
 #include <cmath>
 
-#include "app/core/entities/e7_borrar.h"
+#include "app/core/entities/borrar.h"
 #include "app/core/model/estado.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/interno.h"

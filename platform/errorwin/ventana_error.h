@@ -1,9 +1,9 @@
 #pragma once
-// The modal error window shown by the central error report. It shows the
-// apology, the heading "Ventajas", the advantages and the line
-// place + " - " + order + CRLF + where, captioned with its own caption and the
-// version, placed at the settings "error"/"daz2" and "error"/"left2" (twips,
-// default 2000 each). The answer is true only for "Enviar Informe".
+// The error window the central error report asks whether to send a report:
+// an interface, so that the report (app/core) does not depend on the library
+// that draws the window. The window itself is f_Error of Vlm4_Printer, which
+// the program installs at start-up (Vlm4_Printer/f_error.h); until then the
+// texts go to stderr and the answer is "Cancelar".
 #include <string>
 
 namespace vlm::platform {
@@ -20,17 +20,17 @@ public:
 };
 
 // The window's own caption, before the version.
-inline constexpr const char* kTituloVentanaError = "Velmora - Informe de error";
+inline constexpr const char* kTituloVentanaError = "Informe de error de Velmora 2026 ";
 
-// The process-wide window: the one set, else the Qt window. Without a
-// QApplication, or on the offscreen platform (nobody could answer), the texts
-// go to stderr and the answer is "Cancelar".
+// The process-wide window: the one set, else the console stand-in (the texts
+// to stderr, the answer "Cancelar").
 VentanaError& ventana_error();
 VentanaError* set_ventana_error(VentanaError* v);
 
 }  // namespace vlm::platform
 
-// The start-up library's class as the report calls it: one object per report.
+// The error report's class as the report calls it: one object per report,
+// showing the installed window.
 class c_Error {
 public:
     // Never throws; a failing window answers false.

@@ -195,7 +195,7 @@ std::vector<std::int32_t> filtro_de_referencia(const std::vector<double>& x, con
 // exact copies, distances equal to the spacing, chains, unusable positions
 // and non-finite coordinates: the same positions go, replaced by the same
 // kept ones.
-TEST(Repetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
+TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
     struct Caso {
         const char* nombre;
         Nube nube;

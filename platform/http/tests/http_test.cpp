@@ -1,6 +1,8 @@
 // The Qt client against a server on 127.0.0.1 run inside the test.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -59,3 +61,45 @@ TEST(Http, FallosDanNada) {
 }
 
 }  // namespace
+
+TEST(Http, SinEsperaNoBloqueaYTerminaPorTiempo) {
+    // A peer that accepts the connection and never answers.
+    QTcpServer mudo;
+    ASSERT_TRUE(mudo.listen(QHostAddress::LocalHost, 0));
+    bool terminado = false;
+    std::optional<std::string> respuesta = std::string("sin tocar");
+    vlm::platform::http().get_texto_async("http://127.0.0.1:" + std::to_string(mudo.serverPort()) + "/v.php", 300,
+                                          [&](std::optional<std::string> r) {
+                                              terminado = true;
+                                              respuesta = std::move(r);
+                                          });
+    EXPECT_FALSE(terminado);  // not inside the call
+    QElapsedTimer t;
+    t.start();
+    while (!terminado && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(terminado) << "the timeout never ended the request";
+    EXPECT_FALSE(respuesta.has_value());
+
+    ServidorLocal srv;
+    terminado = false;
+    vlm::platform::http().get_texto_async(srv.base() + "version26.php", 5000, [&](std::optional<std::string> r) {
+        terminado = true;
+        respuesta = std::move(r);
+    });
+    t.restart();
+    while (!terminado && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(terminado);
+    EXPECT_EQ(respuesta, "hola");
+
+    // A refused address answers later too.
+    terminado = false;
+    vlm::platform::http().get_texto_async("file:///etc/passwd", 5000, [&](std::optional<std::string> r) {
+        terminado = true;
+        respuesta = std::move(r);
+    });
+    EXPECT_FALSE(terminado);
+    t.restart();
+    while (!terminado && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(terminado);
+    EXPECT_FALSE(respuesta.has_value());
+}
