@@ -175,8 +175,9 @@ void Capa_Elimina(std::int32_t a) {
         for (std::int32_t i = a; i < cp.nocap; ++i) en(cp.Capas, i) = std::move(en(cp.Capas, i + 1));
         cp.nocap -= 1;
         cp.Capas.ReDimPreserve(cp.nocap);
-        // The only layer went while points stayed (layer 2, now 1): they get
-        // the first layer a drawing without layers gets.
+        // The only layer went while some of its points stayed (sent to layer
+        // 2, renumbered 1 above): layer 1 is made for them, as for a drawing
+        // without layers.
         if (conservados && cp.nocap == 0) LISTA_DE_CAPAS();
     } catch (...) {
         vlm::entidades::informa(std::string("Capa_Elimina en ") + paso + " - Error nº ", std::current_exception());
