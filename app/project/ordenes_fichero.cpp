@@ -247,8 +247,11 @@ bool Guarda_Velmora(bool usar_ruta) {
     }
 }
 
-void Carga_Velmora(const std::string& ruta, bool sin_dibujar) {
-    if (ruta.empty() || !Existe_Fichero(ruta)) return;
+void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
+    if (ruta_dada.empty() || !Existe_Fichero(ruta_dada)) return;
+    // The caption, the recent files and the work folder keep the absolute
+    // path: a relative one would name another file once the folder changes.
+    const std::string ruta = vlm::Ruta_Absoluta(ruta_dada);
     auto& e = Estado_Proyecto;
     Ocupado ocupado("Abriendo fichero de Velmora");
     try {
@@ -396,11 +399,14 @@ void Añade_Velmora_Leer(const std::string& letra) {
 void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
     auto& e = Estado_Proyecto;
     try {
-        if (!Existe_Fichero(Fichero1)) return;
+        // Its callers pass a path of their own (a sheet format): a missing
+        // file is their fault to report, as opening it would.
+        if (!Existe_Fichero(Fichero1)) throw vlm::VbError(53, "File not found");
         auto bytes = lee_y_examina(Fichero1, "Velmora 1.2.120");
         if (!bytes) return;
         En_Lectura lectura;
         progreso(0, 10, 3);
+        if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, "Abriendo dibujo Velmora ...");
         // The other file is decoded before anything of this project changes.
         vlm::Contenido_Vel c = vlm::Decodifica_Fichero_Vel(*bytes);
         bytes.reset();

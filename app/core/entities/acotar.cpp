@@ -160,8 +160,10 @@ void Acotar_Pol_Superf(std::int32_t polyline, double& height, std::string& mode,
             T1 = "S" + std::to_string(number) + " = " + S_FM0(A, mode == "SS" ? D : 2) + " m2";
         } else if (mode == "3D") {
             T1 = S_FM0(A, 2) + " m2";
+            // The label keeps its two lines whatever the service answers (an
+            // empty text when there is no terrain model).
             if (auto& f = vlm::servicio_terreno().Superficie_3D_MDT) f(polyline, T2);
-            con_T2 = !T2.empty();  // no 3D area text: no empty text record
+            con_T2 = true;
         } else {
             T1 = S_FM0(A, 2) + " m2";
             T2 = S_FM0(L, 3) + " m";

@@ -15,8 +15,6 @@
 
 using vlm::entidades::en;
 
-bool Capas_Lista_Pendiente = false;
-
 void Capa_Nueva_Propiedades() {
     auto& d = Dibujo_Actual;
     std::int32_t color = static_cast<std::int32_t>(
@@ -131,6 +129,7 @@ void Capa_Elimina(std::int32_t a) {
                     usado[static_cast<std::size_t>(p)] = -1;
         }
         const std::int32_t otra = a == 1 ? 2 : 1;  // lowest layer that stays
+        bool conservados = false;
         std::vector<std::int32_t> sel;
         for (std::int32_t i = pt.nPtos; i >= 1; --i) {
             const auto s = static_cast<std::size_t>(i);
@@ -140,6 +139,7 @@ void Capa_Elimina(std::int32_t a) {
             } else {
                 const std::int32_t capa = (usado[s] > 0 && usado[s] != a) ? usado[s] : otra;
                 pt.CapaP[s] = vlm::entidades::a_16(capa);
+                conservados = true;
             }
         }
         paso = "5";
@@ -175,6 +175,10 @@ void Capa_Elimina(std::int32_t a) {
         for (std::int32_t i = a; i < cp.nocap; ++i) en(cp.Capas, i) = std::move(en(cp.Capas, i + 1));
         cp.nocap -= 1;
         cp.Capas.ReDimPreserve(cp.nocap);
+        // The only layer went while some of its points stayed (sent to layer
+        // 2, renumbered 1 above): layer 1 is made for them, as for a drawing
+        // without layers.
+        if (conservados && cp.nocap == 0) LISTA_DE_CAPAS();
     } catch (...) {
         vlm::entidades::informa(std::string("Capa_Elimina en ") + paso + " - Error nº ", std::current_exception());
         if (auto& f = vlm::servicio_proceso().Finaliza) f();

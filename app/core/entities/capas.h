@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <string>
 
-// Set when the layer list of the main window must be rebuilt; the layer-list
-// refresh clears it.
-extern bool Capas_Lista_Pendiente;
+#include "app/core/model/capas.h"  // Capas_Lista_Pendiente
 
 // The "Crear capa:" dialog: the layer described becomes layer nocap and
 // current; the colour is remembered ("Capas"/"crear capa").
@@ -23,7 +21,8 @@ void Capas_crea(const std::string& nombre, bool activa, std::int32_t color, std:
 // Deletes layer a (a >= 1) with its polylines, points and texts. Points of
 // the layer that a polyline of another layer or a triangle of the terrain
 // model still uses are kept (moved to the layer of the first polyline using
-// them, else to the lowest remaining layer), so no other entity is broken.
+// them, else to the lowest remaining layer), so no other entity is broken;
+// when no layer remains they go to a new layer 1 "Puntos" (LISTA_DE_CAPAS).
 // Errors: "Capa_Elimina en <step> - Error nº ", then the long process ends.
 void Capa_Elimina(std::int32_t a);
 

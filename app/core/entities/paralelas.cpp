@@ -44,6 +44,9 @@ void une(const Seg& a, const Seg& b, double& X, double& Y) {
     bool paralelas = false;
     double x = a.x2, y = a.y2;
     Interseccion_Segmentos(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, x, y, paralelas);
+    // Two vertical lines are parallel too, although the intersection's rule
+    // for them gives a point (the second segment's end) and no flag.
+    if (a.x1 == a.x2 && b.x1 == b.x2) paralelas = true;
     if (paralelas || !std::isfinite(x) || !std::isfinite(y)) {
         x = a.x2;
         y = a.y2;

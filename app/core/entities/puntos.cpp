@@ -44,8 +44,11 @@ std::int32_t Pantalla_X(double X) {
 std::int32_t Pantalla_Y(double Y) {
     const auto& z = Dibujo_Actual.Zm;
     if (z.EE == 0) return 0;
-    const double v = std::nearbyint((Y - z.oY) * z.Def_Vert / z.EE);  // half to even (default rounding mode)
-    return limita_pantalla(z.DrawY - v);
+    // The whole part below, as for X, so a row maps back at most one EE /
+    // Def_Vert below Y; the difference is then taken half to even (exact
+    // for a whole DrawY).
+    const double f = std::floor((Y - z.oY) * z.Def_Vert / z.EE);
+    return limita_pantalla(std::nearbyint(z.DrawY - f));
 }
 
 void Entidades_Inicia() {

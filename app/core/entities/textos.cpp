@@ -7,6 +7,16 @@
 
 using vlm::entidades::en;
 
+namespace {
+// Characters, not bytes, of a UTF-8 text: "Ópta" is four.
+std::size_t caracteres(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
 void Crea_Texto(const std::string& texto, double X1, double Y1, double angulo, double alto,
                 const std::string& fuente, std::int16_t fondo, std::int32_t tipo) {
     vlm::entidades::atrapa("Crea Texto  - Error nº ", [&] {
@@ -22,7 +32,7 @@ void Crea_Texto(const std::string& texto, double X1, double Y1, double angulo, d
         t.Y1 = Y1;
         t.Angl = angulo;
         t.Alto = alto;
-        t.estilo = fuente.size() >= 5 ? fuente : std::string("Arial");
+        t.estilo = caracteres(fuente) >= 5 ? fuente : std::string("Arial");
         const std::int32_t capa = vlm::entidades::capa_regla_ultima();
         if (fondo == 1) t.Color = 1;
         if (tipo != 0) t.Tipo = vlm::texto_de(static_cast<long long>(tipo));

@@ -1,5 +1,6 @@
 #include "app/core/model/almacen.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,14 @@ void Borra_Todo_Para_Cargar();
 namespace {
 
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
+
+// The current layer of a loaded drawing: the stored 32-bit value when it
+// names a layer, else the last layer, the repair every out-of-range layer
+// number gets (a value narrowed to 16 bits unchecked could turn negative).
+std::int16_t capa_actual_de(std::int32_t guardada, std::int32_t nocap) {
+    if (guardada >= 1 && guardada <= nocap && guardada <= 32767) return static_cast<std::int16_t>(guardada);
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(nocap, 0, 32767));
+}
 
 std::string texto1() {
     return vlm::servicio_ventana().Texto1_Lee ? vlm::servicio_ventana().Texto1_Lee() : std::string();
@@ -241,7 +250,7 @@ bool Velmora_Lee1(bool keep) {
         vlm::copia::conexiones(d.Cn, r.Cn);
         d.Cp.nocap = r.Cp.nocap;
         d.Cp.Caprincipal = r.Cp.Caprincipal;
-        d.Capa_Actual = static_cast<std::int16_t>(r.Cp.Caprincipal);
+        d.Capa_Actual = capa_actual_de(r.Cp.Caprincipal, r.Cp.nocap);
         vlm::copia::asigna(d.Cp.Capas, r.Cp.Capas);
         paso = "2";
         d.Zm = r.Pr.Zm;
@@ -319,7 +328,7 @@ bool Velmora_Lee() {
         vlm::copia::conexiones(d.Cn, v.cX);
         d.Cp.nocap = v.Cp.nocap;
         d.Cp.Caprincipal = v.Cp.Caprincipal;
-        d.Capa_Actual = static_cast<std::int16_t>(v.Cp.Caprincipal);
+        d.Capa_Actual = capa_actual_de(v.Cp.Caprincipal, v.Cp.nocap);
         vlm::copia::asigna(d.Cp.Capas, v.Cp.Capas);
         d.Cv.Param.finas = v.Curv.Param.finas;
         d.Cv.Param.Maestras = v.Curv.Param.Maestras;
@@ -360,6 +369,7 @@ bool Velmora_Lee() {
             if (ot.size() == 30) d.Mostrar_Bloques = digito(ot);
         }
         if (vlm::servicio_entidades().LISTA_DE_CAPAS) vlm::servicio_entidades().LISTA_DE_CAPAS();
+        d.Capa_Tri.ReDim(0);
         d.Ventana_Sel = false;
         if (Dato_Dibujo_Lee("Foto").size() > 7) {
             d.Foto = true;

@@ -9,6 +9,8 @@
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
 
+bool Capas_Lista_Pendiente = false;
+
 namespace {
 
 using vlm::platform::dialogos;
@@ -253,9 +255,12 @@ void CAPAS_ACTUALIZA(bool& bandera) {
                 bandera = true;
         }
         if (d.Capa_Actual > c.nocap || d.Capa_Actual == 0) d.Capa_Actual = static_cast<std::int16_t>(c.nocap);
+        // A negative current layer names no layer: reported, never read.
+        if (d.Capa_Actual < 0) throw vlm::VbError(9, "Subscript out of range");
         const udt_capa& l = c.Capas[z(d.Capa_Actual)];
         if (vista)
             vista->Capa_Principal(l.Nombre, es_cierto(l.activa) ? Vista_Estado.Color_Texto_Interfaz : 255, l.Color);
+        Capas_Lista_Pendiente = false;
         if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
     }, informa);
 }

@@ -2,6 +2,11 @@
 // Layer maintenance of the current drawing and the layer list of the main
 // window (through servicio_ventana().capas).
 
+// Set when the layer list of the main window must be rebuilt (a layer was
+// created or changed); the next redraw or mouse event on the drawing area
+// then runs CAPAS_ACTUALIZA, which clears it.
+extern bool Capas_Lista_Pendiente;
+
 // Merges layers of the same name into the first of that name.
 void Capas_Agrupar_iguales(bool& callado);
 // Deletes the layers that hold no entity (at least one layer remains).

@@ -70,9 +70,12 @@ void Busca_Datos1(const std::string& nombre) {
     for (std::int32_t j = 1; j <= n && k == 0; ++j)
         if (S.D[static_cast<std::size_t>(j)].CLASE == vlm::Clase_Datos1) k = j;
     if (k == 0) {
-        S.N = std::max(S.N, S.D.UBound()) + 1;
+        // Appended at N + 1, a fresh record: spare records beyond N are no
+        // drawings and lend it nothing.
+        S.N = std::max(S.N, 0) + 1;
         S.D.ReDimPreserve(S.N);
         k = S.N;
+        S.D[static_cast<std::size_t>(k)] = u_Velmora1{};
         S.D[static_cast<std::size_t>(k)].CLASE = vlm::Clase_Datos1;
     }
     Indice_Datos1 = k;

@@ -1,6 +1,7 @@
 #include "app/core/model/estado.h"
 
 #include "app/core/model/borra.h"
+#include "app/core/model/capas.h"
 
 t_Dibujo_Actual Dibujo_Actual;
 u_Velmora2 Dibujos;
@@ -29,6 +30,7 @@ void Estado_Reinicia() {
     Transitorio = t_Transitorio{};
     Vista_3D = t_Vista_3D{};
     Pdf_Salida = t_Pdf_Salida{};
+    Capas_Lista_Pendiente = false;
     Numeros_de_Dibujos.fill(0);
     Indice_Datos1 = 0;
     Edicion_Texto = "2026";

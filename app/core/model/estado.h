@@ -46,6 +46,11 @@ struct t_Dibujo_Actual {
     bool Triangulos_Color = false;     // folded into EstiloTriangulos when stored
     bool Foto = false;                 // a raster photo belongs to the drawing
 
+    // Layer of each terrain triangle given by the colouring by polylines
+    // (1..NoTri; 0 or less: none), read by the triangle display and the
+    // information panel. Not stored; loading an older drawing empties it.
+    VArray<std::int32_t> Capa_Tri;
+
     // Selection.
     t_Lista_Sel Sel_Pol, Sel_Pun, Sel_Tex, Sel_Tri;
     std::int32_t Pol_Cursor = 0;      // polyline under the cursor

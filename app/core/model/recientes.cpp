@@ -1,5 +1,7 @@
 #include "app/core/model/recientes.h"
 
+#include <filesystem>
+
 #include "common/errores.h"
 #include "common/registro.h"
 
@@ -11,11 +13,19 @@ bool Es_Ruta_Registrada(std::string_view v) {
     return v[0] == '/' || v[0] == '\\';
 }
 
+std::string Ruta_Absoluta(const std::string& ruta) {
+    if (ruta.empty() || Es_Ruta_Registrada(ruta)) return ruta;
+    std::error_code e;
+    const std::filesystem::path p = std::filesystem::absolute(ruta, e);
+    return e ? ruta : p.lexically_normal().string();
+}
+
 }  // namespace vlm
 
-void Ficheros_Registra(const std::string& ruta) {
+void Ficheros_Registra(const std::string& ruta_dada) {
     vlm::Atrapa("Ficheros_Registra en  - Error nº ", [&] {
-        if (ruta.empty()) return;
+        if (ruta_dada.empty()) return;
+        const std::string ruta = vlm::Ruta_Absoluta(ruta_dada);
         std::string f[3];
         for (int i = 0; i < 3; ++i) {
             f[i] = R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad " + std::to_string(i + 1), "0");

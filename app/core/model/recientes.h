@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// Puts path at the head of the list.
+// Puts path (made absolute) at the head of the list.
 void Ficheros_Registra(const std::string& ruta);
 
 namespace vlm {
@@ -12,4 +12,9 @@ namespace vlm {
 // letter ("C:\..."), a network path ("\\server\...") or a path from the root
 // ("/home/..."); the missing-key default "0" does not.
 bool Es_Ruta_Registrada(std::string_view valor);
+// The path the recent files and the caption keep: a relative path completed
+// from the working folder, so the entry still opens the file once the
+// program starts elsewhere; a path in one of the forms above, and "", is
+// kept as given.
+std::string Ruta_Absoluta(const std::string& ruta);
 }  // namespace vlm

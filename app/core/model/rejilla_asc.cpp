@@ -250,7 +250,7 @@ void Lee_WMS1(std::int32_t polilinea) {
         if (barra) { barra->set_min(0); barra->set_max(100); barra->set_Value(0); barra->set_Visible(true); }
         const std::int64_t paso_barra = std::max<std::int64_t>(1, kr / 100);
 
-        std::int64_t hechos = 0;
+        std::int64_t hechos = 0, omitidas = 0;
         std::int64_t fila_k = 0;
         etiqueta = "10";
         for (std::int32_t fila = 0; fila < g.nrows; fila += n, ++fila_k) {
@@ -264,11 +264,16 @@ void Lee_WMS1(std::int32_t polilinea) {
                 ++j;
                 actual[static_cast<std::size_t>(j)] = 0;
                 const double v = g.valor(fila, col);
-                if (g.hay_sin_dato && v == g.sin_dato) continue;
+                if (g.es_sin_dato(v)) continue;
                 const double x = g.X(col);
                 etiqueta = "12";
                 const double y = g.Y(fila);
                 if (limita && !(x >= xmin && x <= xmax && y >= ymin && y <= ymax)) continue;
+                // Any other cell without a number (nan, inf) is no height either.
+                if (!std::isfinite(v)) {
+                    ++omitidas;
+                    continue;
+                }
                 ++hechos;
                 etiqueta = "18          ";
                 auto& crea = vlm::servicio_entidades().Punto_crea;
@@ -328,6 +333,10 @@ void Lee_WMS1(std::int32_t polilinea) {
         }
         if (hechos == 0)
             vlm::platform::dialogos().MsgBox("No hay puntos dentro de la polilínea seleccionada",
+                                             vlm::platform::msg::Information, "Fichero ASC:");
+        if (omitidas > 0)
+            vlm::platform::dialogos().MsgBox("Se han omitido " + std::to_string(omitidas) +
+                                                 " celdas sin valor numérico (nan, inf)",
                                              vlm::platform::msg::Information, "Fichero ASC:");
     } catch (...) {
         informa(vlm::mensaje_de_error("Lee_WMS1 en " + etiqueta + " - Error nº ", vlm::error_de(std::current_exception())),

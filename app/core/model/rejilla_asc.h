@@ -2,6 +2,7 @@
 // ESRI ASCII grid import: every n-th row and column of a grid become points
 // of the current drawing on a new layer "Punos_ASC", with two triangles per
 // kept cell (north-west to south-east diagonal).
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ struct Rejilla_ASC {
     bool hay_sin_dato = false;
     double sin_dato = 0;
     std::vector<double> valores;  // nrows × ncols
+    // A no-data cell: equal to NODATA_value; a NaN NODATA marks the NaN cells.
+    bool es_sin_dato(double v) const {
+        return hay_sin_dato && (v == sin_dato || (std::isnan(sin_dato) && std::isnan(v)));
+    }
     double valor(std::int32_t fila, std::int32_t col) const {
         return valores[static_cast<std::size_t>(fila) * static_cast<std::size_t>(ncols) + static_cast<std::size_t>(col)];
     }
@@ -38,6 +43,7 @@ struct Rejilla_ASC {
 // optional; xllcorner/yllcorner refer to the outer corner, xllcenter/
 // yllcenter to the centre of the south-west cell. Values are split on any
 // run of blanks, tabs and line ends; exactly ncols × nrows must follow.
+// "nan", "inf" and "-inf" are read as such (no-data or skipped on import).
 // Throws vlm::VbError with the reason.
 Rejilla_ASC Lee_Rejilla_ASC(std::string_view texto);
 

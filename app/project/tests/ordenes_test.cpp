@@ -149,6 +149,32 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_FALSE(Proyecto_Con_Cambios());
 }
 
+// A work file named from the working folder (as on the command line) is
+// remembered by its absolute path, so the recent entry opens it from anywhere.
+TEST(Abrir, RutaRelativaSeRecuerdaAbsoluta) {
+    Mundo m;
+    fs::create_directories(m.obra.path() / "sub");
+    Escribe_Fichero_Vel(m.ruta("sub/obra.vel"), almacen({"PLANTA"}));
+    const std::string absoluta = (m.obra.path() / "sub" / "obra.vel").lexically_normal().string();
+    const fs::path antes = fs::current_path();
+    struct Vuelve {
+        fs::path p;
+        ~Vuelve() { fs::current_path(p); }
+    } vuelve{antes};
+    fs::current_path(m.obra.path());
+    Carga_Velmora("sub/../sub/obra.vel", true);
+    EXPECT_TRUE(m.errores.empty());
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", ""), absoluta);
+    EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + absoluta);
+    EXPECT_EQ(Ruta_del_Titulo(), absoluta);
+    fs::current_path(m.prog.path());
+    Pon_Titulo(": ", "otro");
+    Leer_ultimo_fichero(1);
+    EXPECT_TRUE(m.errores.empty());
+    EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + absoluta);
+    EXPECT_EQ(Estado_Proyecto.Carpeta_Trabajo, (m.obra.path() / "sub").string());
+}
+
 TEST(Abrir, FicheroDañadoNoTocaElProyecto) {
     Mundo m;
     pon_puntos(7);
@@ -261,6 +287,27 @@ TEST(Añadir, TodoSinDatos1YFicheroAntiguo) {
     Añade_Velmora_Todo(m.ruta("roto.vel"), false);
     EXPECT_EQ(m.errores.size(), 1u);
     EXPECT_TRUE(Dibujos == antes);
+}
+
+// A missing file is reported, and reading one shows its status text.
+TEST(Añadir, TodoInformaDelFicheroQueFaltaYDeLaLectura) {
+    Mundo m;
+    pon_puntos(2);
+    std::vector<std::pair<int, std::string>> etiquetas;
+    servicio_ventana().Etiqueta = [&](int i, const std::string& t) { etiquetas.emplace_back(i, t); };
+    Haz_Dibujo_Actual();
+    const u_Velmora2 antes = Dibujos;
+    Añade_Velmora_Todo(m.ruta("no_existe.vel"), true);
+    ASSERT_EQ(m.errores.size(), 1u);
+    EXPECT_EQ(m.errores[0], "Añade_Velmora_Todo - Error nº 53: File not found");
+    EXPECT_TRUE(Dibujos == antes);
+    EXPECT_TRUE(etiquetas.empty());
+    Escribe_Fichero_Vel(m.ruta("otro.vel"), almacen({"PLANTA"}));
+    Añade_Velmora_Todo(m.ruta("otro.vel"), true);
+    EXPECT_EQ(m.errores.size(), 1u);
+    EXPECT_EQ(Dibujos.N, antes.N + 1);
+    ASSERT_EQ(etiquetas.size(), 1u);
+    EXPECT_EQ(etiquetas[0], (std::pair<int, std::string>{0, "Abriendo dibujo Velmora ..."}));
 }
 
 TEST(Exportar, UnDibujoEnSuPropioFichero) {

@@ -116,6 +116,14 @@ TEST_F(AcotarTest, Modo3D) {
     EXPECT_EQ(texto(1).Text, "100.00 m2");
     EXPECT_EQ(texto(2).Text, "Supef 3D= 1");
     EXPECT_EQ(texto(2).Y1, 5 - 2.5);
+    // A 3D area service that gives no text (no terrain model) still leaves
+    // both lines, the second one empty.
+    vlm::servicio_terreno().Superficie_3D_MDT = [](std::int32_t, std::string&) {};
+    Acotar_Pol_Superf(1, h, modo, numero, 0, 0);
+    ASSERT_EQ(Dibujo_Actual.TeX.NoTex, 4);
+    EXPECT_EQ(texto(3).Text, "100.00 m2");
+    EXPECT_EQ(texto(4).Text, "");
+    EXPECT_EQ(texto(4).Y1, 5 - 2.5);
 }
 
 TEST_F(AcotarTest, AbiertaYDosVertices) {

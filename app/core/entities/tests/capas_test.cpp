@@ -129,6 +129,33 @@ TEST_F(EntidadCapas, EliminaCapaConservaPuntosCompartidos) {
     for (int i = 1; i <= d.Pt.nPtos; ++i) EXPECT_LE(d.Pt.CapaP[static_cast<std::size_t>(i)], 2);
 }
 
+// Deleting the only layer while a triangle still uses its points: the kept
+// points land on a layer that exists; without kept points no layer is made.
+TEST_F(EntidadCapas, EliminaLaUnicaCapaConPuntosUsados) {
+    Entidad::capas(1);
+    auto& d = Dibujo_Actual;
+    test_modelo::pon_puntos(d.Pt, 4);
+    for (int i = 1; i <= 4; ++i) d.Pt.CapaP[static_cast<std::size_t>(i)] = 1;
+    test_modelo::pon_triangulos(d.Tr, {{1, 2, 3}});
+    d.Capa_Actual = 1;
+    Capa_Elimina(1);
+    EXPECT_TRUE(informes.empty()) << informes[0];
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "Puntos");
+    EXPECT_EQ(d.Capa_Actual, 1);
+    ASSERT_EQ(d.Pt.nPtos, 3);  // the unused point went with its layer
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(d.Pt.CapaP[static_cast<std::size_t>(i)], 1) << i;
+    EXPECT_EQ(d.Tr.NoTri, 0);
+
+    Entidad::capas(1);
+    test_modelo::pon_puntos(d.Pt, 2);
+    for (int i = 1; i <= 2; ++i) d.Pt.CapaP[static_cast<std::size_t>(i)] = 1;
+    d.Tr = u_Triangulos{};
+    Capa_Elimina(1);
+    EXPECT_EQ(d.Pt.nPtos, 0);
+    EXPECT_EQ(d.Cp.nocap, 0);
+}
+
 TEST_F(EntidadCapas, EliminaCapaSinEfecto) {
     dibujo_de_cuatro();
     const auto antes = Dibujo_Actual.Cp;

@@ -81,6 +81,38 @@ TEST_F(EntidadParalelas, AlineadosYMarchaAtras) {
     EXPECT_TRUE(informes.empty());
 }
 
+// A turn-back joins at the end of the first offset segment whatever the
+// direction: vertical lines are parallel as well, at an inner vertex and at
+// the closing one.
+TEST_F(EntidadParalelas, MarchaAtrasEnCualquierDireccion) {
+    const double r = 2 / std::sqrt(2.0);
+    struct Caso {
+        std::vector<std::array<double, 3>> p;
+        std::vector<std::int32_t> ver;
+        int vertice;  // 1-based vertex of the parallel to check
+        double x, y;
+    } casos[] = {
+        {{{0, 0, 0}, {10, 0, 0}, {5, 0, 0}}, {1, 2, 3}, 2, 10, -2},
+        {{{0, 0, 0}, {0, 10, 0}, {0, 5, 0}}, {1, 2, 3}, 2, 2, 10},
+        {{{0, 10, 0}, {0, 0, 0}, {0, 5, 0}}, {1, 2, 3}, 2, -2, 0},
+        {{{0, 0, 0}, {10, 10, 0}, {5, 5, 0}}, {1, 2, 3}, 2, 10 + r, 10 - r},
+        // Closed, turning back at its first vertex: the closing point.
+        {{{0, 0, 0}, {0, -5, 0}, {5, -5, 0}, {5, -3, 0}, {0, -3, 0}}, {1, 2, 3, 4, 5, 1}, 5, 2, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.p[1][0] << "," << c.p[1][1] << " n=" << c.ver.size());
+        polilinea_de(c.p, c.ver);
+        double D = 2;
+        Paralela_a_Pol(1, D, -1, -1);
+        ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+        const auto v = vertices(2);
+        ASSERT_GE(v.size(), static_cast<std::size_t>(c.vertice));
+        EXPECT_NEAR(v[static_cast<std::size_t>(c.vertice - 1)][0], c.x, 1e-6);
+        EXPECT_NEAR(v[static_cast<std::size_t>(c.vertice - 1)][1], c.y, 1e-6);
+    }
+    EXPECT_TRUE(informes.empty());
+}
+
 TEST_F(EntidadParalelas, DistanciaPreguntada) {
     polilinea_de({{0, 0, 0}, {10, 0, 0}}, {1, 2});
     struct Caso {

@@ -6,6 +6,7 @@
 
 #include "app/core/model/borra.h"
 #include "app/core/model/registros.h"
+#include "app/core/model/transformadas.h"
 #include "app/core/util/enlace.h"
 
 namespace vlm::test_creacion {
@@ -150,6 +151,30 @@ TEST_F(EntidadApendices, CapaAñadeRapidaYLinea) {
     EXPECT_DOUBLE_EQ(s.trazos[0].puntos[1].y, 90);
     EXPECT_EQ(vlm::Pantalla_X(1e9), 32000);
     EXPECT_EQ(vlm::Pantalla_Y(1e9), -32000);
+}
+
+// Pantalla_Y takes the whole part below of the scaled height, like
+// Pantalla_X, so the row maps back at most one EE / Def_Vert below Y.
+TEST_F(EntidadApendices, PantallaYTomaLaParteEnteraPorDebajo) {
+    auto& z = Dibujo_Actual.Zm;
+    struct Caso {
+        double EE, Def_Vert, oY, DrawY, Y;
+        std::int32_t fila;
+    } casos[] = {
+        {1, 1, 0, 400, 10.7, 390},   {1, 1, 0, 400, 10.5, 390},  {1, 1, 0, 400, 11.5, 389},
+        {1, 1, 0, 400, -0.5, 401},   {2, 1, 100, 300, 103.9, 299}, {0.5, 3, 0, 200, 1.2, 193},
+    };
+    for (const auto& c : casos) {
+        z.EE = c.EE;
+        z.Def_Vert = c.Def_Vert;
+        z.oY = c.oY;
+        z.DrawY = c.DrawY;
+        const std::int32_t f = vlm::Pantalla_Y(c.Y);
+        EXPECT_EQ(f, c.fila) << c.Y;
+        const double atras = Pantalla_a_Y(static_cast<float>(f));
+        EXPECT_LE(atras, c.Y + 1e-9) << c.Y;
+        EXPECT_GT(atras, c.Y - c.EE / c.Def_Vert - 1e-9) << c.Y;
+    }
 }
 
 TEST_F(EntidadApendices, EnlaceDeLasUtilidades) {

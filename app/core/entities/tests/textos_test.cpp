@@ -21,6 +21,13 @@ TEST_F(EntidadTextos, CreaTexto) {
     Crea_Texto("b", 0, 0, 0, 1, "Aria", 1, 0);
     Crea_Texto("c", 0, 0, 0, 1, "Times", 0, 0);
     ASSERT_EQ(d.TeX.NoTex, 3);
+    // The length is counted in characters: an accented four-letter name is
+    // short, an accented five-letter one is kept.
+    Crea_Texto("d", 0, 0, 0, 1, "Ópta", 0, 0);
+    Crea_Texto("e", 0, 0, 0, 1, "Ópera", 0, 0);
+    EXPECT_EQ(Tex(4).estilo, "Arial");
+    EXPECT_EQ(Tex(5).estilo, "Ópera");
+    d.TeX.NoTex = 3;
     EXPECT_EQ(d.Capa_Actual, 3);
     EXPECT_EQ(Tex(1).CAP, 3);
     EXPECT_EQ(Tex(1).estilo, "Arial");

@@ -140,3 +140,25 @@ TEST_F(Capas_Modelo, ListRefreshFillsItemsCountsAndTooltip) {
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Color, 65535);
     EXPECT_EQ(v.items[0].icono, 36);
 }
+
+// The refresh clears the pending mark, so the view does not rebuild the list
+// again on every redraw; a negative current layer is reported (error 9), not
+// read from the table, and leaves the mark for the next refresh.
+TEST_F(Capas_Modelo, ListRefreshClearsThePendingMarkAndRefusesANegativeLayer) {
+    Vista v;
+    vlm::servicio_ventana().capas = &v;
+    pon_capas({"A", "B"}, {1, 2});
+    Dibujo_Actual.Capa_Actual = 2;
+    Capas_Lista_Pendiente = true;
+    bool b = false;
+    CAPAS_ACTUALIZA(b);
+    EXPECT_FALSE(Capas_Lista_Pendiente);
+    EXPECT_TRUE(informes.empty());
+    Dibujo_Actual.Capa_Actual = -1;
+    Capas_Lista_Pendiente = true;
+    CAPAS_ACTUALIZA(b);
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0], "CAPAS_ACTUALIZA en  - Error nº 9: Subscript out of range");
+    EXPECT_TRUE(Capas_Lista_Pendiente);
+    EXPECT_EQ(v.items.size(), 2u);
+}

@@ -4,6 +4,8 @@
 #include <QImage>
 
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -127,8 +129,14 @@ std::map<std::pair<long long, long long>, double> xyz_gdal(const std::string& as
     std::map<std::pair<long long, long long>, double> m;
     ejecuta("gdal_translate -q -of XYZ " + asc + " " + dir + "/r.xyz");
     std::ifstream f(dir + "/r.xyz");
-    double x, y, z;
-    while (f >> x >> y >> z) m[{std::llround(x * 1000), std::llround(y * 1000)}] = z;
+    // from_chars: the stream reader stops at GDAL's "nan" and strtod follows the locale.
+    auto num = [](const std::string& t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    std::string a, b, c;
+    while (f >> a >> b >> c) m[{std::llround(num(a) * 1000), std::llround(num(b) * 1000)}] = num(c);
     return m;
 }
 
@@ -224,6 +232,66 @@ TEST_F(Asc_Modelo, BadGridChangesNothingAndEndsTheBusyState) {
     EXPECT_EQ(informes[0].rfind("Lee_WMS1 en 3 - Error nº ", 0), 0u) << informes[0];
     EXPECT_GE(inicios, 1);
     EXPECT_EQ(fines, 1);
+}
+
+// Non-finite cells never become points: a NaN NODATA marks the NaN cells as
+// no data (as GDAL reads it); nan, inf and -inf cells otherwise are skipped
+// and counted, and heights and intervals come from the finite cells alone.
+TEST_F(Asc_Modelo, NonFiniteCellsMakeNoPoints) {
+    struct Caso {
+        const char* nodata;    // "" no NODATA line
+        const char* celdas;    // 4 × 3, row 2 col 2 and row 3 col 1 odd
+        int omitidas;          // cells told as skipped
+    } casos[] = {
+        {"NODATA_value nan\n", "1 2 3 4\n5 nan 7 8\nNaN 10 11 12\n", 0},
+        {"NODATA_value nan\n", "1 2 3 4\n5 nan 7 8\ninf 10 11 12\n", 1},
+        {"", "1 2 3 4\n5 nan 7 8\n-inf 10 11 12\n", 2},
+        {"NODATA_value -9999\n", "1 2 3 4\n5 inf 7 8\n-9999 10 11 12\n", 1},
+    };
+    vlm::test::TempDir d;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nodata) + c.celdas);
+        vlm::Estado_Reinicia();
+        vlm::Interaccion_Reinicia();
+        guion.cajas.llamadas.clear();
+        const std::string g = d.str() + "/n.asc";
+        escribe(g, std::string("ncols 4\nnrows 3\nxllcorner 0\nyllcorner 0\ncellsize 10\n") + c.nodata + c.celdas);
+        pide(guion, g, 1);
+        Lee_WMS1(0);
+        EXPECT_TRUE(informes.empty()) << (informes.empty() ? "" : informes[0]);
+        const auto& P = Dibujo_Actual.Pt;
+        ASSERT_EQ(P.nPtos, 10);
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) EXPECT_TRUE(std::isfinite(P.z[static_cast<std::size_t>(i)])) << i;
+        // As for any two missing nodes: the triangles that would use them are not made.
+        EXPECT_EQ(Dibujo_Actual.Tr.NoTri + 1, 5);
+        EXPECT_EQ(Dibujo_Actual.Zm.MaxZ, 12);
+        EXPECT_EQ(Dibujo_Actual.Zm.MinZ, 2);
+        EXPECT_EQ(Dibujo_Actual.Tri.EquidMaestras, 1);
+        EXPECT_EQ(Dibujo_Actual.Tri.EquidFinas, 1);
+        const auto& ll = guion.cajas.llamadas;
+        if (c.omitidas == 0) {
+            EXPECT_TRUE(ll.empty()) << ll[0].prompt;
+        } else {
+            ASSERT_EQ(ll.size(), 1u);
+            EXPECT_EQ(ll[0].prompt, "Se han omitido " + std::to_string(c.omitidas) +
+                                        " celdas sin valor numérico (nan, inf)");
+            EXPECT_EQ(ll[0].title, "Fichero ASC:");
+        }
+    }
+}
+
+TEST_F(Asc_Modelo, GdalSkipsTheNanNodataCellsAsWe) {
+    if (!hay("gdal_translate")) GTEST_SKIP() << "gdal_translate missing";
+    vlm::test::TempDir d;
+    const std::string g = d.str() + "/n.asc";
+    escribe(g, "ncols 3\nnrows 2\nxllcorner 500\nyllcorner 700\ncellsize 2\nNODATA_value nan\n"
+               "1.5 nan 3\n4 5.25 nan\n");  // decimals: GDAL reads Float32, where NaN exists
+    auto ref = xyz_gdal(g, d.str());
+    std::erase_if(ref, [](auto& e) { return std::isnan(e.second); });
+    ASSERT_EQ(ref.size(), 4u);
+    pide(guion, g, 1);
+    Lee_WMS1(0);
+    EXPECT_EQ(puntos_dibujo(), ref);
 }
 
 TEST_F(Asc_Modelo, PolylineLimitsTheCellsAndKeepsTheDrawing) {

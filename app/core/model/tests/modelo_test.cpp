@@ -296,6 +296,38 @@ TEST_F(ModeloDibujo, CargaDelRegistroAntiguo) {
     v.cK.puntos = 3;  // size 0 becomes 4
     ASSERT_TRUE(Velmora_Lee());
     EXPECT_EQ(Dibujo_Actual.Pun.Tamaño, 4);
+    // The per-triangle layers of the drawing before are gone.
+    Dibujo_Actual.Capa_Tri.ReDim(5);
+    Dibujo_Actual.Capa_Tri[3] = 1;
+    ASSERT_TRUE(Velmora_Lee());
+    EXPECT_EQ(Dibujo_Actual.Capa_Tri.UBound(), 0);
+    EXPECT_EQ(Dibujo_Actual.Capa_Tri[0], 0);
+}
+
+// A stored current layer outside 1..nocap (a 32-bit value that 16 bits
+// cannot hold among them) loads as the last layer, as any other layer
+// number out of range is repaired.
+TEST_F(ModeloDibujo, CapaActualFueraDeRangoSeRepara) {
+    for (std::int32_t guardada : {-1, 0, 4, 40000, 65537, -65535}) {
+        SCOPED_TRACE(guardada);
+        auto& v = Dibujo_Antiguo;
+        pon_puntos(v.Pt, 3);
+        pon_capas(v.Cp, 3);
+        v.Cp.Caprincipal = guardada;
+        ASSERT_TRUE(Velmora_Lee());
+        EXPECT_EQ(Dibujo_Actual.Capa_Actual, 3);
+        dibujo_completo();
+        Haz_Dibujo_Actual();
+        auto& r = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        r.Cp.Caprincipal = guardada;
+        ASSERT_TRUE(Velmora_Lee1(false));
+        EXPECT_EQ(Dibujo_Actual.Capa_Actual, r.Cp.nocap);
+    }
+    auto& r = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+    r.Cp.Caprincipal = 2;
+    ASSERT_TRUE(Velmora_Lee1(false));
+    EXPECT_EQ(Dibujo_Actual.Capa_Actual, 2);
+    EXPECT_TRUE(informes.empty());
 }
 
 TEST_F(ModeloDibujo, MeteDaElDibujoSinClaseNiNombre) {

@@ -62,6 +62,23 @@ TEST_F(ModeloDibujo, BuscaDatos1) {
     EXPECT_EQ(Dibujos.a, 1);
 }
 
+// Spare records beyond N (a store whose bound runs ahead of its count) do not
+// become drawings: the data record is appended at N + 1, empty.
+TEST_F(ModeloDibujo, BuscaDatos1AñadeTrasN) {
+    almacen({{"PLANTA", "a"}, {"PLANTA", "resto"}, {"PLANTA", "resto"}});
+    Dibujos.N = 1;
+    Dibujos.D[2].Pt.X.ReDim(3);
+    Dibujos.D[2].Pt.X[2] = 7;
+    Busca_Datos1("");
+    ASSERT_EQ(Dibujos.N, 2);
+    EXPECT_EQ(Indice_Datos1, 2);
+    EXPECT_EQ(Dibujos.D.UBound(), 2);
+    EXPECT_EQ(Dibujos.D[2].CLASE, "DATOS1");
+    EXPECT_EQ(Dibujos.D[2].Nombre, "");
+    EXPECT_EQ(Dibujos.D[2].Pt.X[2], 0);
+    EXPECT_EQ(Dibujos.D[1].Nombre, "a");
+}
+
 TEST_F(ModeloDibujo, LimpiaDibujos) {
     almacen({{"PLANTA", "a"}, {"DATOS1", "d"}, {"", ""}, {"", "con nombre"}, {"DATOS1", "e"}, {"PLANOS", "p"}});
     Dibujos.a = 6;
