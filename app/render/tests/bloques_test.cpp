@@ -307,11 +307,12 @@ TEST_F(Bloques, TheModelsBlockDrawingPaintsThroughTheInstalledHook) {
     const auto& l = area.trazos[0];
     EXPECT_EQ(l.estilo.pluma.color, 4444);
     // (15, 5) is 10 east of the base: 20 south of the insertion point after
-    // the turn (within the pixel that the floor of Pantalla_X may lose).
+    // the turn (within the pixel that the floors of Pantalla_X and
+    // Pantalla_Y may lose to the turned coordinates' last bits).
     EXPECT_NEAR(l.puntos[0].x, vlm::Pantalla_X(100), 1);
-    EXPECT_EQ(l.puntos[0].y, vlm::Pantalla_Y(80));
+    EXPECT_NEAR(l.puntos[0].y, vlm::Pantalla_Y(80), 1);
     EXPECT_NEAR(l.puntos[1].x, vlm::Pantalla_X(110), 1);
-    EXPECT_EQ(l.puntos[1].y, vlm::Pantalla_Y(100));
+    EXPECT_NEAR(l.puntos[1].y, vlm::Pantalla_Y(100), 1);
 }
 
 TEST_F(Bloques, ReferencesShowAnotherDrawingInRedAtItsOwnPlace) {
