@@ -130,35 +130,6 @@ void Dibujo_Añade_de_Clase(std::size_t k) {
     }
 }
 
-t_Panel_Arbol& Panel_Arbol() {
-    static t_Panel_Arbol p;
-    return p;
-}
-
-Menu_Arbol_Estado Menu_Arbol(std::int32_t j, bool modo_borrar, const std::string& t) {
-    Menu_Arbol_Estado m;
-    m.solo_eliminar = j > 0 || modo_borrar;
-    m.eliminar = "Eliminar ";
-    if (j == 0 && modo_borrar) {
-        m.eliminar = "Selecciona los Dibujos a eliminar";
-    } else if (j == 0) {
-        m.eliminar = "Eliminar Dibujos -> Activar casillas ";
-        m.crea = "Crear un dibujo vacio de... ";
-        m.renombrar = "Renombrar <" + t + ">";
-        m.carpeta = "Cambiar de Carpeta <" + t + ">";
-        m.duplicar = "Duplicar  <" + t + ">";
-        const bool seccion = Dibujos.a >= 1 && Dibujos.a <= Dibujos.N &&
-                             static_cast<std::size_t>(Dibujos.a) < Dibujos.D.size() &&
-                             Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE == "SECCION";
-        m.exportar = seccion ? "Exportar Typical Cross-Section a la Galeria" : "Exportar dibujo a fichero (*.Vel)";
-    } else if (j == 1) {
-        m.eliminar = "Eliminar 1 dibujo selecionado";
-    } else {
-        m.eliminar = "Eliminar " + std::to_string(j) + " dibujos selecionados";
-    }
-    return m;
-}
-
 Lista_Dibujos Lista_para_Editor() {
     Lista_Dibujos l;
     auto pon = [&](std::int32_t i, const u_Velmora1& r) {
@@ -760,4 +731,34 @@ std::string Pol_Numero_Vertices() {
     const std::string t = Pol_Vertices_Total == 0 ? std::string() : vlm::Trim(Miles_con_Puntos(Pol_Vertices_Total)) + "v";
     if (vlm::servicio_ventana().LabPol_Pon) vlm::servicio_ventana().LabPol_Pon(t);
     return t;
+}
+
+vlm::Acciones_Arbol vlm::Acciones_Arbol_Proyecto() {
+    Acciones_Arbol a;
+    a.Nodo_Click = [](const std::string& k) { TreeView1_NodeClick(k); };
+    a.Tecla = [](std::int32_t t, const std::string& k, std::int32_t h) { TreeView1_KeyDown(t, k, h); };
+    a.Renombrar = [] {
+        bool c = false;
+        Cambiar_nombre(c);
+    };
+    a.Item = [](const std::string& item, const std::vector<std::string>& marcados) {
+        const std::string& k = Panel_Arbol().Clave_Tocada;
+        if (item == "mn_arb_renombrar" || item == "mn_arb_Carpeta") Arb_CambiarNombre(k);
+        else if (item == "mn_arb_duplicar") Arb_Duplicar(k);
+        else if (item == "mn_Exportar") Arb_Exportar(k);
+        else if (item == "mn_arb_Editor") {
+            std::int16_t cero = 0;
+            Editod_Dibujos(cero);
+        } else if (item == "mn_arb_importar_1D") Añade_Velmora_Leer("D");
+        else if (item == "mn_arb_importar_1C") Añade_Velmora_Leer("C");
+        else if (item == "mn_arb_importar_T") Añade_Velmora_Leer("T");
+        else if (item == "mn_arb_Eliminar") {
+            if (Panel_Arbol().Modo_Borrar) Dibujos_Elimina_Marcados(marcados);
+            else Panel_Arbol().Modo_Borrar = true;
+        } else {
+            for (std::size_t i = 0; i < Clases_Dibujo.size(); ++i)
+                if (item == Clases_Dibujo[i].menu) Dibujo_Añade_de_Clase(i);
+        }
+    };
+    return a;
 }

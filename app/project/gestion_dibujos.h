@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/model/arbol_panel.h"
 #include "app/core/model/estado.h"
 
 namespace vlm {
@@ -35,23 +36,6 @@ std::int32_t Dibujos_Cuenta_Nombre(const std::string& clase);
 // current: the seven add operations.
 void Dibujo_Añade_de_Clase(std::size_t k);
 
-// Panel state of the drawing tree (main window variables).
-struct t_Panel_Arbol {
-    std::string Clave_Tocada;
-    std::int32_t Indice_Tocado = 0;
-    bool Modo_Borrar = false;  // chkArbol ticked
-    std::string labArbol, labClase, labD;
-    bool Barrido = false;      // a walk through the drawings holds back redraws
-};
-t_Panel_Arbol& Panel_Arbol();
-
-// Captions and visibility of the tree's popup menu for j ticked drawings.
-struct Menu_Arbol_Estado {
-    bool solo_eliminar = false;  // every item but mn_arb_Eliminar hidden
-    std::string eliminar, crea, renombrar, carpeta, duplicar, exportar;
-};
-Menu_Arbol_Estado Menu_Arbol(std::int32_t marcados, bool modo_borrar, const std::string& texto_nodo);
-
 // Row lists of the drawings editor (parallel, index 0 unused).
 struct Lista_Dibujos {
     std::int32_t n = 0;
@@ -63,6 +47,9 @@ Lista_Dibujos Lista_para_Editor();
 // The drawings editor window (c_dibujos1): edits the list in place, true
 // when accepted (A_vale). Unset: cancelled.
 std::function<bool(Lista_Dibujos&)>& Editor_Dibujos();
+
+// The tree panel's actions bound to the operations below.
+Acciones_Arbol Acciones_Arbol_Proyecto();
 
 // The example files by command number (8111..8122); empty when none.
 std::string Ejemplo_Fichero(std::int32_t orden);
