@@ -21,6 +21,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/shell/shell.h"
 
 std::int32_t Bloques_Numero = 0;
 std::int32_t Pol_Vertices_Total = 0;
@@ -681,6 +682,35 @@ void Ejemplo_Lee(const std::string& f) {
     Deshacer(-1);
     Deshacer(0);
     Deshacer(0);
+}
+
+std::function<std::string(std::int16_t)>& vlm::Enlaces_Muestra() {
+    static std::function<std::string(std::int16_t)> f;
+    return f;
+}
+std::function<void()>& vlm::Buscador_Ordenes() {
+    static std::function<void()> f;
+    return f;
+}
+
+void Ejemplos(const std::string& linea) {
+    vlm::Atrapa("Ejemplos - Error nº ", [&] {
+        if (!linea.empty() && linea != "w2") return;
+        const std::string p = vlm::Enlaces_Muestra() ? vlm::Enlaces_Muestra()(-1) : std::string();
+        if (p == "F12") {
+            if (vlm::Buscador_Ordenes()) vlm::Buscador_Ordenes()();
+            return;
+        }
+        std::error_code ec;
+        if (p.empty() || !std::filesystem::is_regular_file(std::filesystem::path(p), ec)) return;
+        respira();
+        Carga_Velmora(p, true);
+        redibuja();
+    }, informa);
+}
+
+void Novedades_Abre() {
+    vlm::platform::shell().abrir(vlm::Carpeta_del_Programa() + "/Novedades/Cajear y cubicar una Typical Cross-Section.pdf");
 }
 
 void Comprueba_Ali() {

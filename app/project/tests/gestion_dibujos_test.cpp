@@ -603,3 +603,30 @@ TEST(Comprobaciones, BloquesYVertices) {
     EXPECT_EQ(Pol_Numero_Vertices(), "12.345v");
     EXPECT_EQ(Pol_Vertices_Total, 12345);
 }
+
+TEST(Ejemplos, VentanaDeEnlaces) {
+    Mundo m;
+    int ventanas = 0, buscador = 0;
+    std::string elegido = "F12";
+    Enlaces_Muestra() = [&](std::int16_t) {
+        ++ventanas;
+        return elegido;
+    };
+    Buscador_Ordenes() = [&] { ++buscador; };
+    Ejemplos("/obra/plano.vel");
+    EXPECT_EQ(ventanas, 0);
+    Ejemplos("w2");
+    EXPECT_EQ(ventanas, 1);
+    EXPECT_EQ(buscador, 1);
+    elegido = (fs::path(ruta_ejemplos()) / "Acotaciones.vel").string();
+    Ejemplos("");
+    EXPECT_EQ(ventanas, 2);
+    EXPECT_EQ(buscador, 1);
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Acotaciones");
+    elegido = "/no/existe.vel";
+    Ejemplos("");
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Acotaciones");
+    Enlaces_Muestra() = {};
+    Buscador_Ordenes() = {};
+    EXPECT_TRUE(m.errores.empty());
+}
