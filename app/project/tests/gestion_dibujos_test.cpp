@@ -116,6 +116,12 @@ TEST(Clases, NombresDeLosDibujosNuevos) {
         EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, c.clase);
         EXPECT_EQ(Dibujos.D[Dibujos.N].Nombre, c.nombre);
         EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+        // The empty drawing's single layer "Puntos", colour 14 of the 16-colour palette.
+        ASSERT_EQ(Dibujo_Actual.Cp.nocap, 1);
+        EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+        EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Color, 65535);
+        EXPECT_EQ(Dibujo_Actual.Capa_Actual, 1);
+        EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 1);
         // The drawing that was current keeps its content.
         EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 1);
         EXPECT_EQ(Arbol_Ultimo().elegido, "X" + std::to_string(Dibujos.N));
