@@ -58,7 +58,7 @@ public:
     QFrame* linPrinc = nullptr;
     std::function<void(std::int32_t color)> Ico2_37_Color;  // icon button 37
 
-private:
+protected:
     Imagenes imagenes_;
 };
 

@@ -4,6 +4,7 @@
 // skips its step.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vlm {
 
@@ -21,6 +22,8 @@ struct Servicio_Ordenes {
     // and tree refreshed), main window; unset, the work-file commands do the
     // least reset themselves.
     std::function<void(bool)> Inicia_Fichero_Vacio;
+    // Opens the ASCII import window on a point file (modo, path), point import.
+    std::function<void(int, const std::string&)> Leer_Ascii;
 };
 
 Servicio_Ordenes& servicio_ordenes();

@@ -24,6 +24,9 @@ struct Servicio_Terreno {
                        std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT, std::int32_t& PtosZ0,
                        const std::string& Metodo)>
         Parametros_Triangulacion_Pide;
+    // Triangle marks of the model inside the polylines of a layer cleared /
+    // rebuilt, terrain-model editing.
+    std::function<void(std::int32_t capa)> Tri_desac_por_pol, Tri_mira_por_pol;
 };
 
 Servicio_Terreno& servicio_terreno();

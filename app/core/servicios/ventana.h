@@ -26,6 +26,12 @@ public:
     virtual void Limpia() = 0;
     virtual void Añade(const Item_Capa& item) = 0;
     virtual void Capa_Principal(const std::string& nombre, std::int32_t color_texto, std::int32_t color_capa) = 0;
+    // Row i (layer i): its icon and check mark rewritten, and selected when asked.
+    virtual void Fila(std::int32_t /*i*/, std::int32_t /*icono*/, bool /*marcada*/, bool /*elegir*/) {}
+    // Layer of the selected row (0: none).
+    virtual std::int32_t Fila_Elegida() const { return 0; }
+    // Text colour of labCapaPrinc alone.
+    virtual void Color_Capa_Principal(std::int32_t /*color_texto*/) {}
 };
 
 // One node of the project tree.
@@ -76,6 +82,7 @@ struct Servicio_Ventana {
     std::function<std::string()> Tipo_Fichero_Obra;      // "VEL", main window
     std::function<std::string()> Carpeta_Fichero_Actual; // folder of the current work file, main window
     std::function<void(int i, const std::string&)> Etiqueta;  // status label LabXYZ(i), main window
+    std::function<void(const std::string&)> LabPol_Pon;       // polyline vertex total label LabPol, main window
     std::function<void()> Capas_Recuento;  // next redraw refreshes the layer counts, layers panel
     // Selection counts last shown (points, polylines, texts), and the
     // selection shown again, properties panel.
