@@ -5,6 +5,7 @@
 // clock, and the clean close.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -16,6 +17,10 @@
 #include "app/terrain/mdt.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "app/services/anula.h"
+#include "app/services/entrada.h"
+#include "app/services/proceso.h"
+#include "app/shell/estado_qt.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
@@ -25,6 +30,16 @@ namespace {
 
 class F_vlm : public QMainWindow {
 protected:
+    // Esc: the busy state takes it while a process runs (pause, then stop);
+    // otherwise it cancels the command.
+    void keyPressEvent(QKeyEvent* ev) override {
+        if (ev->key() == Qt::Key_Escape) {
+            if (!vlm::Proceso_Esc()) Orden_Anula(0);
+            ev->accept();
+            return;
+        }
+        QMainWindow::keyPressEvent(ev);
+    }
     void closeEvent(QCloseEvent* ev) override {
         if (!vlm::Pregunta_Guardar("Cerrar Velmora:")) {
             ev->ignore();
@@ -38,17 +53,41 @@ protected:
 
 }  // namespace
 
+// The load sequence as far as it exists: autosave interval, clean-close
+// flag and notice, a new project, the window shown, the work file of the
+// command line or the recovery offer; then the ready flag.
+static void carga(QMainWindow& w, int argc, char** argv) {
+    auto& e = Estado_Proyecto;
+    e.Minutos_Autoguardado =
+        static_cast<std::int16_t>(std::max(1.0, S_Val(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", "1"))));
+    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
+    if (mal_cerrado) Aviso_compativilidad();
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "-1");
+
+    Nuevo_FF();
+    w.show();
+    // A work file on the command line (quoted or not) opens at start.
+    std::string ruta = argc > 1 ? argv[1] : "";
+    if (ruta.size() >= 2 && ruta.front() == '"' && ruta.back() == '"') ruta = ruta.substr(1, ruta.size() - 2);
+    if (!ruta.empty() && ruta != "w2") Carga_Velmora(ruta, true);
+    else Leer_Bak();
+
+    Carga_Terminada = -1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
     F_vlm w;
     w.resize(1024, 700);
+    vlm::Estado_Ventana_Qt estado(&w);  // status strip, progress bar, pointers
     // Each provider installs its services once. Until the view, the command
     // engine and the full main window exist, the plain window takes the
     // caption and the program folder, and the rest keeps its defaults.
     vlm::Entidades_Inicia();          // entity appenders
     vlm::Instala_Bombeo_Qt();         // long processes: message pumping
+    vlm::Instala_Proceso();           // busy state, abort question, command cancel
     vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
     // Terrain model: entity commands find triangles through its index.
     vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
@@ -64,20 +103,19 @@ int main(int argc, char** argv) {
         w.setWindowTitle(QString::fromStdString(t));
     };
 
-    auto& e = Estado_Proyecto;
-    e.Minutos_Autoguardado =
-        static_cast<std::int16_t>(std::max(1.0, S_Val(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", "1"))));
-    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
-    if (mal_cerrado) Aviso_compativilidad();
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "-1");
-
-    Nuevo_FF();
-    w.show();
-    // A work file on the command line (quoted or not) opens at start.
-    std::string ruta = argc > 1 ? argv[1] : "";
-    if (ruta.size() >= 2 && ruta.front() == '"' && ruta.back() == '"') ruta = ruta.substr(1, ruta.size() - 2);
-    if (!ruta.empty() && ruta != "w2") Carga_Velmora(ruta, true);
-    else Leer_Bak();
+    // The load: everything up to the ready flag; its steps report their own
+    // failures and the start goes on.
+    vlm::Entrada entrada;
+    entrada.bombea = [] { QCoreApplication::processEvents(); };
+    entrada.reloj = [](bool on) {
+        if (on) {
+            if (!QApplication::overrideCursor()) QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+        }
+    };
+    entrada.carga = [&] { carga(w, argc, argv); };
+    if (!vlm::Main(entrada, vlm::Version_Texto(VLM_VERSION_MAJOR, VLM_VERSION_MINOR, VLM_VERSION_PATCH))) return 0;
 
     QTimer reloj;
     reloj.setInterval(60000);
