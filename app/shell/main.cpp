@@ -19,6 +19,7 @@
 #include "app/project/proyecto.h"
 #include "app/services/anula.h"
 #include "app/services/entrada.h"
+#include "app/services/propiedades.h"
 #include "app/services/proceso.h"
 #include "app/shell/estado_qt.h"
 #include "common/registro.h"
@@ -95,6 +96,11 @@ int main(int argc, char** argv) {
     };
     auto& ventana = vlm::servicio_ventana();
     ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
+    ventana.Autoguardado_Propiedades = [](int& minutos) {
+        std::int32_t m = minutos;
+        Autoguardado_Propiedades(m);
+        minutos = m;
+    };
     // The caption keeps being recorded (Caption_Actual): the work-file
     // commands read the project's path back from it.
     auto anota = ventana.Caption_Pon;
