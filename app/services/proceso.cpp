@@ -26,6 +26,11 @@ int g_termina = -1;
 bool g_parar_ya = false;
 // Depth of pumps and abort questions running below the current event.
 int g_bombeo = 0;
+// The step counter of the last Pregunta_Abortar. Handed to the label only
+// when the window can show it (at a pump or the question): formatting and
+// setting a label at every one of 10^6 steps would cost more than the loop.
+std::int32_t g_ci = 0, g_cn = 0;
+bool g_contador_pendiente = false;
 // The pump installed before this module wrapped it.
 std::function<void()> g_bomba_previa;
 bool g_envuelta = false;
@@ -56,7 +61,15 @@ std::string contador(std::int32_t i, std::int32_t n) {
     return s;
 }
 
+void muestra_contador() {
+    if (!g_contador_pendiente) return;
+    g_contador_pendiente = false;
+    ventana().Etiqueta(1, contador(g_ci, g_cn));
+}
+
 }  // namespace
+
+std::string Contador_Proceso() { return contador(g_ci, g_cn); }
 
 Ventana_Proceso* set_ventana_proceso(Ventana_Proceso* w) {
     Ventana_Proceso* previa = g_ventana;
@@ -79,6 +92,7 @@ void Termina_Pon(bool termina) {
 bool Bucle_En_Curso() { return En_Proceso == -1 && g_bombeo > 0; }
 
 void Bombea_Mensajes() {
+    muestra_contador();
     auto& f = servicio_proceso().Atiende_Mensajes;
     if (!f) return;
     Bombeando b;
@@ -108,6 +122,8 @@ void Proceso_Reinicia() {
     g_ventana = nullptr;
     g_bomba_previa = nullptr;
     g_envuelta = false;
+    g_ci = g_cn = 0;
+    g_contador_pendiente = false;
 }
 
 void Instala_Proceso() {
@@ -118,6 +134,7 @@ void Instala_Proceso() {
     g_envuelta = true;
     g_bomba_previa = s.Atiende_Mensajes;
     s.Atiende_Mensajes = [] {
+        muestra_contador();
         if (!g_bomba_previa) return;
         Bombeando b;
         g_bomba_previa();
@@ -177,6 +194,7 @@ void Finaliza() {
     ventana().Puntero(false, 0);
     En_Proceso = 0;
     ventana().Etiqueta(0, "");
+    vlm::g_contador_pendiente = false;
     ventana().Etiqueta(1, "");
     ventana().Puntero(true, 0);
     Estado_Proceso.clear();
@@ -184,7 +202,9 @@ void Finaliza() {
 }
 
 bool Pregunta_Abortar(const std::string& titulo, std::int32_t i, std::int32_t n, bool preguntar) {
-    ventana().Etiqueta(1, vlm::contador(i, n));
+    vlm::g_ci = i;
+    vlm::g_cn = n;
+    vlm::g_contador_pendiente = true;
     if (Estado_Proceso.empty()) {
         if (!vlm::Termina_Pedido()) return false;
     } else if (Estado_Proceso == "Activado") {
@@ -196,6 +216,7 @@ bool Pregunta_Abortar(const std::string& titulo, std::int32_t i, std::int32_t n,
     if (vlm::g_parar_ya) return true;
     int r;
     {
+        vlm::muestra_contador();
         vlm::Bombeando b;
         r = vlm::platform::dialogos().MsgBox("¿Quieres abortar el proceso en curso " + vlm::contador(i, n) + " ?",
                                              vlm::platform::msg::YesNoCancel | vlm::platform::msg::Critical, titulo);

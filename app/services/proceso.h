@@ -57,6 +57,10 @@ void Bombea_Mensajes();
 // when the key was taken by the busy state.
 bool Proceso_Esc();
 
+// The step counter of the last Pregunta_Abortar (" 3 de 10"), the text
+// LabXYZ(1) shows from the next message pump or abort question on.
+std::string Contador_Proceso();
+
 // The stop request ("Termina" of "Velmora Proceso"), kept in memory and
 // written to the settings only when it changes.
 bool Termina_Pedido();
@@ -67,7 +71,8 @@ void Termina_Pon(bool termina);
 // The protocol (names as every caller uses them).
 void Inicia(const std::string& caption, bool cancela_orden);
 void Finaliza();
-// True tells the caller to stop at once. Updates the step counter always.
+// True tells the caller to stop at once. Updates the step counter always
+// (shown at the next pump).
 bool Pregunta_Abortar(const std::string& titulo, std::int32_t i, std::int32_t n, bool preguntar);
 void Inicia_Barra_Progreso(bool visible);
 void Menu_Desactiva(bool activos);

@@ -108,7 +108,8 @@ TEST_F(Mundo, TransicionesDelEstadoDeProceso) {
         servicio_proceso().Atiende_Mensajes();  // the loop's own pump
         if (c.respuesta) dlg.cajas.respuestas.push_back(c.respuesta);
         EXPECT_EQ(Pregunta_Abortar("Triangular", 3, 10, c.preguntar), c.para);
-        EXPECT_EQ(w.etiquetas[1], " 3 de 10");
+        EXPECT_EQ(Contador_Proceso(), " 3 de 10");
+        if (c.respuesta) EXPECT_EQ(w.etiquetas[1], " 3 de 10") << "shown before the question";
         EXPECT_EQ(Estado_Proceso, c.estado);
         EXPECT_EQ(termina(), c.termina);
         EXPECT_EQ(En_Proceso, -1) << "the loop's busy state is never ended under it";
@@ -140,7 +141,9 @@ TEST_F(Mundo, TrasUnSiLosBuclesExterioresTambienParan) {
     Finaliza();
     // Idle, Termina 0: no question, counter still shown (negative without blank).
     EXPECT_FALSE(Pregunta_Abortar("t", -1, 7, true));
-    EXPECT_EQ(w.etiquetas[1], "-1 de 7");
+    EXPECT_EQ(Contador_Proceso(), "-1 de 7");
+    servicio_proceso().Atiende_Mensajes();
+    EXPECT_EQ(w.etiquetas[1], "-1 de 7") << "the label follows at the next pump";
     EXPECT_TRUE(dlg.cajas.llamadas.size() == 2);
 }
 
