@@ -31,11 +31,13 @@ namespace {
 
 class F_vlm : public QMainWindow {
 protected:
-    // Esc: the busy state takes it while a process runs (pause, then stop);
-    // otherwise it cancels the command.
+    // Esc: a terrain build asks its own question; the busy state takes it
+    // while a process runs (pause, then stop); otherwise it cancels the
+    // command.
     void keyPressEvent(QKeyEvent* ev) override {
         if (ev->key() == Qt::Key_Escape) {
-            if (!vlm::Proceso_Esc()) Orden_Anula(0);
+            if (Estado_Triangulacion > 0) Triangulacion_Abortar();
+            else if (!vlm::Proceso_Esc()) Orden_Anula(0);
             ev->accept();
             return;
         }
