@@ -92,7 +92,7 @@ struct Servicio_Ventana {
     std::function<void(bool)> Etiqueta_Deshacer;              // undo "X" label, main window
     std::function<void(bool, bool)> Iconos_Deshacer;          // undo and redo icons, main window
     std::function<void(const std::string&)> Informa;          // autosave label (hidden with ""), main window
-    std::function<void(int&)> Autoguardado_Propiedades;       // autosave interval dialog (600 = off), main window
+    std::function<void(int&)> Autoguardado_Propiedades;       // autosave interval dialog (0 = off), main window
     std::function<void()> Reloj_Autoguardado_Para;            // stops the autosave clock, start-up
     // The forms library's notice windows (compatibility, news), main window.
     std::function<void()> Compativilidad, Novedades;

@@ -44,6 +44,7 @@ struct Servicio_Vista {
     std::function<void(bool)> En3D_2D;                // the 3D view option "3D_2D" of the drawing, 3D view
     std::function<void()> Dibuja_3D_desactiva;        // 3D view off, 3D view
     std::function<void()> Oculta_Perfil;              // profile window hidden, view
+    std::function<void()> Vista_Previa_Borra;         // dotted preview outline emptied, view
 };
 
 Servicio_Vista& servicio_vista();
