@@ -1,8 +1,7 @@
-// Velmora: entry point. Until the full main window is built, a plain window
-// carries the caption (which names the open work file) and the start-up and
-// close steps: the central error report, a new project or the work file named
-// on the command line, the recovery offer after a bad end, the autosave
-// clock, and the clean close.
+// Velmora: entry point. The services are installed, then the main window
+// F_vlm loads (new project or the work file named on the command line, the
+// recovery offer after a bad end, the autosave clock) and runs until it
+// closes cleanly.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -16,38 +15,21 @@
 #include "app/terrain/mdt.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "app/shell/f_vlm.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/window/aplicacion_qt.h"
 
-namespace {
-
-class F_vlm : public QMainWindow {
-protected:
-    void closeEvent(QCloseEvent* ev) override {
-        if (!vlm::Pregunta_Guardar("Cerrar Velmora:")) {
-            ev->ignore();
-            return;
-        }
-        vlm::Autoguardado_Cierre();
-        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0");
-        ev->accept();
-    }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     vlm::platform::Aplicacion_Qt app(argc, argv);  // handlers that throw go to the error report
     QApplication::setApplicationName("Velmora");
     vlm::Instala_Error_Informe();
     F_vlm w;
-    w.resize(1024, 700);
     // Each provider installs its services once. Until the view, the command
-    // engine and the full main window exist, the plain window takes the
-    // caption and the program folder, and the rest keeps its defaults.
+    // engine exist, the main window takes the caption and the program
+    // folder, and the rest keeps its defaults.
     vlm::Entidades_Inicia();          // entity appenders
     vlm::Instala_Bombeo_Qt();         // long processes: message pumping
     vlm::geo::Instala_Ventanas_Qt();  // the geometry library's windows
@@ -55,38 +37,11 @@ int main(int argc, char** argv) {
     vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
         return MDT_tocado(X, Y, 0, desde);
     };
-    auto& ventana = vlm::servicio_ventana();
-    ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
-    // The caption keeps being recorded (Caption_Actual): the work-file
-    // commands read the project's path back from it.
-    auto anota = ventana.Caption_Pon;
-    ventana.Caption_Pon = [anota, &w](const std::string& t) {
-        if (anota) anota(t);
-        w.setWindowTitle(QString::fromStdString(t));
-    };
-
-    auto& e = Estado_Proyecto;
-    e.Minutos_Autoguardado =
-        static_cast<std::int16_t>(std::max(1.0, S_Val(R_Lee_un_dato_en_Win("Velmora", "Autoguardado", "Tiempo", "1"))));
-    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
-    if (mal_cerrado) Aviso_compativilidad();
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "-1");
-
-    Nuevo_FF();
-    w.show();
-    // A work file on the command line (quoted or not) opens at start.
-    std::string ruta = argc > 1 ? argv[1] : "";
-    if (ruta.size() >= 2 && ruta.front() == '"' && ruta.back() == '"') ruta = ruta.substr(1, ruta.size() - 2);
-    if (!ruta.empty() && ruta != "w2") Carga_Velmora(ruta, true);
-    else Leer_Bak();
-
-    QTimer reloj;
-    reloj.setInterval(60000);
-    QObject::connect(&reloj, &QTimer::timeout, [] {
-        timerAutoG_Timer();
-        if (Estado_Proyecto.Autoguardado_Pendiente) Guardadolo();
-    });
-    ventana.Reloj_Autoguardado_Para = [&reloj] { reloj.stop(); };
-    reloj.start();
+    vlm::servicio_ventana().Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
+    // The window's load: caption, preferences, menus, the command line (a
+    // work file or the autosave offer), the autosave clock, "Cerrado Bien".
+    std::string linea;
+    for (int i = 1; i < argc; ++i) linea += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (!w.Form_Load(linea)) return 0;
     return app.exec();
 }
