@@ -219,6 +219,10 @@ bool F_vlm::Form_Load(const std::string& linea) {
     paso("Iniciando Velmora en 1", [&] { Nuevo_FF(); });
     paso("Load 3", [&] { Load_3(); });
     paso("Load 4 en  0", [&] { Load_4(); });
+    paso("Iniciando Velmora en 1", [&] {
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+    });
     if (auto& anula = vlm::servicio_ordenes().Orden_Anula) paso("Iniciando Velmora en 1", [&] { anula(false); });
     // The wheel over the window is reported by the control; the view's zoom
     // answers it once the view is built.
@@ -360,6 +364,8 @@ void F_vlm::Load_10(const std::string& linea) {
     if (!l.ruta.empty()) {
         if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
         Carga_Velmora(l.ruta, true);
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
     } else if (l.leer_bak) {
         Leer_Bak();
     }

@@ -147,3 +147,15 @@ TEST_F(Ventana, SinFicheroDeMenusNoSeMuestra) {
         if (l.prompt.rfind("Reinstala Velmora original, faltan ficheros.", 0) == 0) aviso = true;
     EXPECT_TRUE(aviso);
 }
+
+TEST_F(Ventana, ElFicheroDeLaLineaDeOrdenesSeAbre) {
+    F_vlm w;
+    const std::string ejemplo = std::string(VLM_RECURSOS) + "/Ejemplos/Parcela.vel";
+    ASSERT_TRUE(w.Form_Load("\"" + ejemplo + "\""));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.windowTitle().toStdString().find("Parcela.vel"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_GT(Dibujos.N, 0);
+    // Opened as it is on disk: nothing to save, no question.
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(preguntado());
+}
