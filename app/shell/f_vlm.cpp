@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFile>
@@ -37,6 +38,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_MWheel1/MWheel0.h"
+#include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/teclas/teclas.h"
@@ -98,6 +100,10 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
         LabXYZ.push_back(l);
     }
     picSts = new vlm::ordenes::CajaOrdenes(fondo);
+    Combo1 = new QComboBox(FraBot);
+    cmbEscala = new QComboBox(coolStatus);
+    cmbColor = new QComboBox(coolStatus);
+    txtHuso1 = new QComboBox(coolStatus);
     chkMover = new QCheckBox(draw);
     chkMover->setObjectName("chkMover");
     chkMover->setToolTip(QString::fromUtf8("activa o desactiva el movimiento Scrool del dibujo <F12>"));
@@ -201,8 +207,10 @@ void F_vlm::Instala_Servicios() {
         fraaPDF->show();
         fraaPDF->raise();
     };
+    // The selection caption, hidden with an empty text.
     v.Informa = [this](const std::string& t) {
         labInforma->setText(QString::fromStdString(t));
+        labInforma->adjustSize();
         labInforma->setVisible(!t.empty());
     };
     v.Reloj_Autoguardado_Para = [this] { timerAutoG.stop(); };
@@ -236,6 +244,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     paso("Load 6 ", [&] { sigue = Load_6(); });
     if (!sigue) return false;
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
+    paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
     paso("Load 9 en 1", [&] { Load_9(); });
     Carga_Terminada = true;
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(false);
@@ -292,10 +301,7 @@ void F_vlm::Load_4() {
     if (x() < 0) move(px(100), y());
     Estado_Proyecto.Minutos_Autoguardado = Pref.Minutos_Autoguardado;
     timerAutoG.start();
-    QPalette pal = draw->palette();
-    const std::int32_t c = Pref.Color_Pantalla;
-    pal.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-    draw->setPalette(pal);
+    Pon_Color_Fondo(Pref.Color_Pantalla);
     Dibujo_Actual.Tri.ColorTriangulos = Pref.ColorTriangulos;
     Dibujo_Actual.Tri.ColorFinas = Pref.ColorFinas;
     Dibujo_Actual.Tri.ColorMaestras = Pref.ColorMaestras;
@@ -346,7 +352,21 @@ bool F_vlm::Load_6() {
     return true;
 }
 
+void F_vlm::Husos_Carga() {
+    txtHuso1->clear();
+    for (const auto& h : Husos()) txtHuso1->addItem(QString::fromStdString(h));
+    txtHuso1->setCurrentText("Huso 30 N");
+}
+
 void F_vlm::Load_9() {
+    paso("Load 9 en 2", [&] {
+        cmbEscala->clear();
+        for (const auto& e : Lista_Escalas()) cmbEscala->addItem(QString::fromStdString(e));
+        cmbEscala->setCurrentText("0.2");
+        cmbColor->clear();
+        for (const auto& e : Lista_Colores()) cmbColor->addItem(QString::fromStdString(e));
+        cmbColor->setCurrentText("x32");
+    });
     Estado_Proyecto.Contador_Redibujos = 10;
     Carga_Terminada = true;
     Form_Resize();
@@ -369,6 +389,8 @@ void F_vlm::Load_10(const std::string& linea) {
     } else if (l.leer_bak) {
         Leer_Bak();
     }
+    Combo1->clear();
+    for (const auto& e : Lista_EV()) Combo1->addItem(QString::fromStdString(e));
     Mascara_Reparar = "00000000";
 }
 
@@ -507,6 +529,42 @@ void F_vlm::Orden_Capas_Vacias() {
 
 void F_vlm::Orden_Curvado() {
     if (auto& c = vlm::servicio_terreno().Calcula_curvado) c(true);
+}
+
+void F_vlm::Pon_Color_Fondo(std::int32_t c) {
+    Pref.Color_Pantalla = c;
+    for (QWidget* w : {static_cast<QWidget*>(draw), static_cast<QWidget*>(fradraw)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void F_vlm::Orden_Color_Fondo() {
+    // Every step guarded: a failing one is skipped.
+    const std::int32_t antes = Pref.Color_Pantalla;
+    std::optional<std::int32_t> nuevo;
+    try {
+        c_Color picker;
+        picker.titulo = "Color de fondo del dibujo:";
+        picker.NumColorPreSeleccVb = std::to_string(antes);
+        picker.PorCapa = false;
+        picker.NumColorPorCapaPreSeleccVb = 0;
+        picker.Expandircolores = false;
+        picker.ColorShow();
+        nuevo = Color_Fondo(picker.NumColorElegiVB, picker.NumColorAutocad);
+    } catch (...) {
+    }
+    if (!nuevo) return;
+    Pon_Color_Fondo(*nuevo);
+    if (*nuevo != antes)
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Pantalla", *nuevo);
+}
+
+void F_vlm::Zoom_Extensiones_Form() {
+    if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
 }
 
 // ---- Profile marker, photo tool, linear-work panel ------------------------

@@ -16,6 +16,7 @@
 class Menu01;
 class MWheel0;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -55,6 +56,8 @@ public:
     void Orden_Salir();           // 1701
     void Orden_Capas_Vacias();    // 2421
     void Orden_Curvado();         // 2711
+    void Orden_Color_Fondo();     // 9892
+    void Zoom_Extensiones_Form();
 
     // Profile window and photo toolbar events; linear-work panel help.
     void BPf_PintaLong(double distancia, double altura, const std::string& texto, std::int32_t pol);
@@ -95,6 +98,7 @@ public:
            *LabOrden = nullptr, *labTex = nullptr;
     std::vector<QLabel*> LabXYZ;
     QPlainTextEdit* Text1 = nullptr;
+    QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
     MWheel0* MWheel2 = nullptr;
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
     QTimer timerAutoG, Timer4, timerInf, TimerXY;
@@ -114,6 +118,8 @@ private:
     bool Load_6();
     void Load_9();
     void Load_10(const std::string& linea);
+    void Husos_Carga();
+    void Pon_Color_Fondo(std::int32_t c);
     void Instala_Servicios();
     void Marca_Perfil(double x, double y, const std::string& texto);
     vlm::ventana::Medidas medidas() const;

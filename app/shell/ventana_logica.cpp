@@ -273,6 +273,27 @@ bool Paso_Autoscroll(int dx, int dy, double EE, std::int64_t transcurrido_ms, do
     return true;
 }
 
+std::vector<std::string> Husos() {
+    std::vector<std::string> r;
+    for (const char* h : {" N", " S"})
+        for (int z = 0; z <= 60; ++z) r.push_back("Huso " + std::to_string(z) + h);
+    return r;
+}
+std::vector<std::string> Lista_EV() {
+    return {"EV: x1", "EV: x2", "EV: x3", "EV: x4", "EV: x5", "EV: x10", "EV: x15", "EV: x20", "EV: x50"};
+}
+std::vector<std::string> Lista_Escalas() {
+    return {"0.1", "0.2", "0.4", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0",
+            "4.0", "5.0", "10",  "20",  "25",  "30",  "40",  "50",  "100"};
+}
+std::vector<std::string> Lista_Colores() { return {"x8", "x16", "x32", "x64", "x128", "x256"}; }
+
+std::optional<std::int32_t> Color_Fondo(std::int32_t elegido, std::int32_t autocad) {
+    if (elegido == 0) return std::nullopt;
+    if (autocad == 250) return 0;
+    return elegido;
+}
+
 Punto2 Punto_a_Distancia(const std::vector<Punto2>& v, double distancia) {
     if (v.size() < 2) return {};
     double L = 0;

@@ -130,6 +130,18 @@ double Tiempo_Uso(std::int64_t ms);
 inline constexpr int Periodo_Autoscroll_ms = 16;
 bool Paso_Autoscroll(int dx, int dy, double EE, std::int64_t transcurrido_ms, double& Ox, double& oY);
 
+// ---- Lists of the window -------------------------------------------------
+// txtHuso1: "Huso 0 N" .. "Huso 60 N", then "Huso 0 S" .. "Huso 60 S".
+std::vector<std::string> Husos();
+std::vector<std::string> Lista_EV();       // Combo1
+std::vector<std::string> Lista_Escalas();  // cmbEscala
+std::vector<std::string> Lista_Colores();  // cmbColor
+
+// ---- Background colour (command 9892) -------------------------------------
+// The colour the picker's answer gives the drawing area; none when nothing
+// was chosen. CAD colour 250 stands for pure black.
+std::optional<std::int32_t> Color_Fondo(std::int32_t elegido, std::int32_t autocad);
+
 // ---- Profile marker and linear-work panel --------------------------------
 struct Punto2 {
     double x = 0, y = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <chrono>
 #include <condition_variable>
@@ -88,6 +89,10 @@ TEST_F(Ventana, ConAjustesVaciosSeMuestraYMarcaLaEjecucion) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fuentes", "fichero", "?"),
               std::string(VLM_RECURSOS) + "/fuentes_.txt");
     EXPECT_TRUE(w.timerAutoG.isActive());
+    EXPECT_EQ(w.timerAutoG.interval(), 60000);
+    EXPECT_EQ(w.cmbEscala->currentText().toStdString(), "0.2");
+    EXPECT_EQ(w.txtHuso1->currentText().toStdString(), "Huso 30 N");
+    EXPECT_EQ(w.Combo1->count(), 9);
     // The drawing area sits inside its frame, left of the side panel.
     EXPECT_LE(w.fradraw->geometry().right(), w.fraLateral->geometry().left());
     // An empty project closes without a question and records a clean close.

@@ -246,3 +246,16 @@ TEST(AyudaObraLineal, TextosPorClaseBotonYColor) {
     EXPECT_FALSE(Ayuda_Obra_Lineal("PERFIL", 1, true, 1));
     EXPECT_FALSE(Ayuda_Obra_Lineal("PLANOS", 2, false, 1));
 }
+
+TEST(Listas, HusosYColorDeFondo) {
+    const auto h = Husos();
+    ASSERT_EQ(h.size(), 122u);
+    EXPECT_EQ(h[0], "Huso 0 N");
+    EXPECT_EQ(h[30], "Huso 30 N");
+    EXPECT_EQ(h[61], "Huso 0 S");
+    EXPECT_EQ(h[121], "Huso 60 S");
+    EXPECT_EQ(Lista_Escalas().size(), 18u);
+    EXPECT_FALSE(Color_Fondo(0, 0));        // closed without a choice: nothing changes
+    EXPECT_EQ(*Color_Fondo(255, 1), 255);
+    EXPECT_EQ(*Color_Fondo(8421504, 250), 0);  // CAD colour 250: black
+}
