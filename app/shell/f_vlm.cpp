@@ -166,6 +166,11 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
 
 F_vlm::~F_vlm() {
     auto& v = vlm::servicio_ventana();
+    // The hooks go with the window; the caption goes back to its recorder.
+    if (instalado_) {
+        v.Caption_Pon = caption_previo_;
+        vlm::ordenes::Pon_Servicios_Caja({});
+    }
     if (v.capas == ListView1) v.capas = nullptr;
     if (v.arbol == TreeView1) v.arbol = nullptr;
     v.Etiqueta = nullptr;
@@ -175,6 +180,8 @@ F_vlm::~F_vlm() {
     v.Texto1_Oculta = nullptr;
     v.Panel_Documento_Muestra = nullptr;
     v.Informa = nullptr;
+    v.Estado_Programa = nullptr;
+    v.Tipo_Fichero_Obra = nullptr;
 }
 
 double F_vlm::tpp() const {
@@ -192,6 +199,8 @@ void F_vlm::Instala_Servicios() {
     v.arbol = TreeView1;
     // The caption goes on being recorded: the work-file commands read the
     // project's path back from it.
+    caption_previo_ = v.Caption_Pon;
+    instalado_ = true;
     auto anota = v.Caption_Pon;
     v.Caption_Pon = [anota, this](const std::string& t) {
         if (anota) anota(t);
@@ -214,6 +223,19 @@ void F_vlm::Instala_Servicios() {
         labInforma->setVisible(!t.empty());
     };
     v.Reloj_Autoguardado_Para = [this] { timerAutoG.stop(); };
+    v.Tipo_Fichero_Obra = [] { return std::string("VEL"); };
+    // What the error report tells of the store and the window.
+    v.Estado_Programa = [this] {
+        vlm::EstadoPrograma e;
+        e.almacen_dimensionado = Dibujos.D.UBound() >= 0;
+        e.N = Dibujos.N;
+        e.ubound_D = Dibujos.D.UBound();
+        e.a = Dibujos.a;
+        if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
+            e.nombre_actual = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+        e.titulo_ventana = windowTitle().toStdString();
+        return e;
+    };
 }
 
 // ---- Load -----------------------------------------------------------------

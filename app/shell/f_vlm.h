@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -131,4 +132,6 @@ private:
     QElapsedTimer reloj_;  // 64-bit milliseconds since the window was made
     std::int64_t ultimo_scroll_ = 0;
     bool cerrado_ = false;
+    bool instalado_ = false;
+    std::function<void(const std::string&)> caption_previo_;
 };
