@@ -254,12 +254,12 @@ bool F_vlm::Form_Load(const std::string& linea) {
         CAPAS_ACTUALIZA(b);
     });
     if (auto& anula = vlm::servicio_ordenes().Orden_Anula) paso("Iniciando Velmora en 1", [&] { anula(false); });
-    // The wheel over the window is reported by the control; the view's zoom
-    // answers it once the view is built.
+    // The wheel over the window is reported by the control and handed to
+    // the view's zoom (Rueda).
     MWheel2->setHWndCapture1(this);
     MWheel2->EnableWheel1();
-    connect(MWheel2, &MWheel0::WheelScroll1, this, [](int, int, float, float) {
-        if (auto& z = vlm::servicio_vista().Dibuja_Entidades) z();
+    connect(MWheel2, &MWheel0::WheelScroll1, this, [this](int shift, int delta, float x, float y) {
+        if (Rueda) Rueda(shift, delta, x, y);
     });
     paso("Load 5", [&] { Load_5(); });
     bool sigue = true;

@@ -70,6 +70,10 @@ public:
     // The auto-scroll tick (TimerXY); `ahora_ms` injected by tests.
     void TimerXY_Timer(std::int64_t ahora_ms);
 
+    // The wheel turns the capture control reports (shift bits, 120 per
+    // notch, screen pixels); the view sets it.
+    std::function<void(int, int, float, float)> Rueda;
+
     // State.
     bool Carga_Terminada = false;
     bool Cierre_Confirmado = false;

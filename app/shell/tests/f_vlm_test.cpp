@@ -105,8 +105,10 @@ TEST_F(Ventana, LasPreferenciasSobrevivenAlCierre) {
     {
         F_vlm w;
         ASSERT_TRUE(w.Form_Load(""));
-        w.Lateral_Muestra_Oculta();  // hide the side panel
+        const int ancho = w.fradraw->width();
+        w.Lateral_Muestra_Oculta();  // hide the side panel: the drawing frame takes its width
         EXPECT_FALSE(w.fraLateral->isVisible());
+        EXPECT_NEAR(w.fradraw->width() - ancho, w.fraLateral->width(), 1);
         w.Pref.Paso_Reja = 7.5;
         w.Pref.Decimales_Z = 4;
         w.Pref.Grupo_Iconos = 3;
