@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
@@ -165,4 +168,32 @@ TEST_F(Ventana, ElFicheroDeLaLineaDeOrdenesSeAbre) {
     // Opened as it is on disk: nothing to save, no question.
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(preguntado());
+}
+
+TEST_F(Ventana, AutoscrollUnRedibujoPorTickYSeParaAlDesmarcar) {
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    int redibujos = 0;
+    vlm::servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
+    Dibujo_Actual.Zm.EE = 2;
+    Dibujo_Actual.Zm.Ox = 0;
+    Dibujo_Actual.Zm.oY = 0;
+    w.chkMover->setChecked(true);
+    EXPECT_TRUE(w.TimerXY.isActive());
+    const QPoint p = QCursor::pos();
+    w.Ref_Scroll_X = p.x() - 10;  // the cursor 10 px right of where it left the box
+    w.Ref_Scroll_Y = p.y();
+    // A tick that comes very late moves at most four ticks' worth, once.
+    w.TimerXY_Timer(std::int64_t{1} << 40);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.Ox, 40);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.oY, 0);
+    EXPECT_EQ(redibujos, 1);
+    // Resting on the reference point: no move, no redraw.
+    w.Ref_Scroll_X = p.x();
+    w.TimerXY_Timer((std::int64_t{1} << 40) + 16);
+    EXPECT_EQ(redibujos, 1);
+    w.chkMover->setChecked(false);
+    EXPECT_FALSE(w.TimerXY.isActive());
+    vlm::servicio_vista().Dibuja_Entidades = nullptr;
+    EXPECT_TRUE(w.close());
 }
