@@ -1,5 +1,6 @@
 #include "app/project/ordenes_fichero.h"
 
+#include <vector>
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -110,7 +111,37 @@ std::optional<std::size_t> huella_guardada;
 
 std::size_t huella_actual() {
     Haz_Dibujo_Actual();
-    return std::hash<std::string>()(vlm::Codifica(Dibujos));
+    // The drawing area's size belongs to the window, not to the work: a
+    // resized window is no change to save. Left out in place (the store may
+    // be large), put back after.
+    struct Tamaño {
+        double x, y;
+        std::int32_t hdc;
+    };
+    std::vector<Tamaño> guardados;
+    for (std::int32_t i = 0; i <= Dibujos.D.UBound(); ++i) {
+        auto& Zm = Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm;
+        guardados.push_back({Zm.DrawX, Zm.DrawY, Zm.hdcdraw});
+        Zm.DrawX = Zm.DrawY = 0;
+        Zm.hdcdraw = 0;
+    }
+    auto repon = [&] {
+        for (std::int32_t i = 0; i <= Dibujos.D.UBound() && static_cast<std::size_t>(i) < guardados.size(); ++i) {
+            auto& Zm = Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm;
+            const Tamaño& t = guardados[static_cast<std::size_t>(i)];
+            Zm.DrawX = t.x;
+            Zm.DrawY = t.y;
+            Zm.hdcdraw = t.hdc;
+        }
+    };
+    try {
+        const std::size_t h = std::hash<std::string>()(vlm::Codifica(Dibujos));
+        repon();
+        return h;
+    } catch (...) {
+        repon();
+        throw;
+    }
 }
 
 // Reads a work file into memory; nullopt when it is empty or not a work

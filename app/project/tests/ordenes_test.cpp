@@ -147,6 +147,13 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 2);
     EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 2);
     EXPECT_FALSE(Proyecto_Con_Cambios());
+    // A resized drawing area is no change to save; a moved point is.
+    Dibujo_Actual.Zm.DrawX += 300;
+    Dibujo_Actual.Zm.DrawY += 200;
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+    EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pr.Zm.DrawX, 0);  // put back after the check
+    Dibujo_Actual.Pt.X[1] = 5;
+    EXPECT_TRUE(Proyecto_Con_Cambios());
 }
 
 // A work file named from the working folder (as on the command line) is

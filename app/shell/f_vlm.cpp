@@ -1,0 +1,731 @@
+#include "app/shell/f_vlm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/commands/arranque_menus.h"
+#include "app/commands/caja_ordenes.h"
+#include "app/commands/caja_ordenes_qt.h"
+#include "app/commands/despacho.h"
+#include "app/commands/paneles_menu.h"
+#include "app/commands/teclas_rapidas.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/capas.h"
+#include "app/core/model/clases.h"
+#include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/terreno.h"
+#include "app/core/servicios/ventana.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/error_informe.h"
+#include "app/project/autoguardado.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "app/services/anula.h"
+#include "app/services/proceso.h"
+#include "app/terrain/mdt.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_MWheel1/MWheel0.h"
+#include "libs/Vlm4_Sis/c_color.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
+#include "platform/teclas/teclas.h"
+#include "platform/window/ventana_qt.h"
+#include "types/cp1252.h"
+
+using namespace vlm::ventana;
+
+namespace {
+// A step's own trap: the step's message, " - Error nº ", a number and the
+// description go to the central report; the load goes on.
+template <class F>
+void paso(const std::string& nombre, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        vlm::Informe_Central(nombre + " - Error nº 5: " + e.what(), "F_vlm");
+    } catch (...) {
+        vlm::Informe_Central(nombre + " - Error nº 5: error desconocido", "F_vlm");
+    }
+}
+QFrame* marco(QWidget* padre, const char* nombre) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(nombre);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+}  // namespace
+
+F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
+    reloj_.start();
+    setObjectName("F_vlm");
+    fondo = new QWidget(this);
+    setCentralWidget(fondo);
+    CooBarH1 = marco(fondo, "CooBarH1");
+    CooBarV1 = marco(fondo, "CooBarV1");
+    fradraw = marco(fondo, "fradraw");
+    draw = new QWidget(fradraw);  // the view fills it
+    draw->setObjectName("draw");
+    draw->setAutoFillBackground(true);
+    draw->setMouseTracking(true);
+    Draw2 = new QWidget(fradraw);
+    Draw2->setObjectName("Draw2");
+    Draw2->hide();
+    fraLateral = marco(fondo, "fraLateral");
+    TreeView1 = new vlm::Arbol_Trabajo_Qt(fraLateral);
+    ListView1 = new vlm::Lista_Capas_Qt(fraLateral);
+    imgSepara = marco(fondo, "imgSepara");
+    imgSepara->setCursor(Qt::SplitHCursor);
+    FraBot = marco(fondo, "FraBot");
+    VScroll1 = new QScrollBar(Qt::Vertical, fondo);
+    HScroll1 = new QScrollBar(Qt::Horizontal, fondo);
+    VscrZoom = new QScrollBar(Qt::Vertical, fondo);
+    stbPanel = marco(fondo, "stbPanel");
+    coolStatus = marco(fondo, "coolStatus");
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(coolStatus);
+        l->setObjectName(QString("LabXYZ%1").arg(i));
+        LabXYZ.push_back(l);
+    }
+    picSts = new vlm::ordenes::CajaOrdenes(fondo);
+    Combo1 = new QComboBox(FraBot);
+    cmbEscala = new QComboBox(coolStatus);
+    cmbColor = new QComboBox(coolStatus);
+    txtHuso1 = new QComboBox(coolStatus);
+    chkMover = new QCheckBox(draw);
+    chkMover->setObjectName("chkMover");
+    chkMover->setToolTip(QString::fromUtf8("activa o desactiva el movimiento Scrool del dibujo <F12>"));
+    chkMover->setCursor(Qt::SizeAllCursor);
+    chkMover->installEventFilter(this);
+    labInforma = new QLabel(draw);
+    labInforma->hide();
+    ImgPerf = new QLabel(draw);
+    ImgPerf->setText(QString::fromUtf8("▼"));
+    ImgPerf->adjustSize();
+    ImgPerf->hide();
+    labPerf = new QLabel("Cota", draw);
+    labPerf->setStyleSheet("font-weight: bold; background: #ffffe0;");
+    labPerf->hide();
+    FraInf = marco(draw, "FraInf");
+    FraInf->hide();
+    Fratool = marco(fondo, "Fratool");
+    labTitulo = new QLabel(Fratool);
+    LabOrden = new QLabel(Fratool);
+    LabOrden->setStyleSheet("font-weight: bold;");
+    labTex = new QLabel(Fratool);
+    labTex->setWordWrap(true);
+    Fratool->hide();
+    FraPDF = marco(fondo, "FraPDF");
+    FraPDF->hide();
+    Text1 = new QPlainTextEdit(fondo);
+    Text1->hide();
+    fraaPDF = marco(fondo, "fraaPDF");
+    fraaPDF->hide();
+    Menu011 = new Menu01(fondo);
+    MWheel2 = new MWheel0(fondo);
+    MWheel2->hide();
+
+    Timer4.setInterval(10000);
+    connect(&Timer4, &QTimer::timeout, this, [this] {
+        Timer4.stop();
+        Fratool->hide();
+    });
+    timerInf.setInterval(400);
+    connect(&timerInf, &QTimer::timeout, this, [this] {
+        if (Info_Lista && !FraInf->isVisible()) FraInf->show();
+    });
+    TimerXY.setInterval(Periodo_Autoscroll_ms);
+    connect(&TimerXY, &QTimer::timeout, this, [this] { TimerXY_Timer(ahora()); });
+    connect(chkMover, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            ultimo_scroll_ = ahora();
+            TimerXY.start();
+        } else TimerXY.stop();
+    });
+    timerAutoG.setInterval(60000);
+    connect(&timerAutoG, &QTimer::timeout, this, [] {
+        timerAutoG_Timer();
+        if (Estado_Proyecto.Autoguardado_Pendiente) Guardadolo();
+    });
+    // The window is kept at least 5000 x 3000 twips.
+    setMinimumSize(px(5000), px(3000));
+    resize(1024, 700);
+}
+
+F_vlm::~F_vlm() {
+    auto& v = vlm::servicio_ventana();
+    // The hooks go with the window; the caption goes back to its recorder.
+    if (instalado_) {
+        v.Caption_Pon = caption_previo_;
+        vlm::ordenes::Pon_Servicios_Caja({});
+    }
+    if (v.capas == ListView1) v.capas = nullptr;
+    if (v.arbol == TreeView1) v.arbol = nullptr;
+    v.Etiqueta = nullptr;
+    v.Reloj_Autoguardado_Para = nullptr;
+    v.Texto1_Pon = nullptr;
+    v.Texto1_Lee = nullptr;
+    v.Texto1_Oculta = nullptr;
+    v.Panel_Documento_Muestra = nullptr;
+    v.Informa = nullptr;
+    v.Estado_Programa = nullptr;
+    v.Tipo_Fichero_Obra = nullptr;
+}
+
+double F_vlm::tpp() const {
+    const int dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+int F_vlm::px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
+void F_vlm::pon(QWidget* w, const Rect& r) const {
+    w->setGeometry(px(r.left), px(r.daz), std::max(0, px(r.width)), std::max(0, px(r.height)));
+}
+
+void F_vlm::Instala_Servicios() {
+    auto& v = vlm::servicio_ventana();
+    v.capas = ListView1;
+    v.arbol = TreeView1;
+    // The caption goes on being recorded: the work-file commands read the
+    // project's path back from it.
+    caption_previo_ = v.Caption_Pon;
+    instalado_ = true;
+    auto anota = v.Caption_Pon;
+    v.Caption_Pon = [anota, this](const std::string& t) {
+        if (anota) anota(t);
+        setWindowTitle(QString::fromStdString(t));
+    };
+    v.Etiqueta = [this](int i, const std::string& t) {
+        if (i >= 0 && i < static_cast<int>(LabXYZ.size())) LabXYZ[static_cast<std::size_t>(i)]->setText(QString::fromStdString(t));
+    };
+    v.Texto1_Pon = [this](const std::string& t) { Text1->setPlainText(QString::fromStdString(t)); };
+    v.Texto1_Lee = [this] { return Text1->toPlainText().toStdString(); };
+    v.Texto1_Oculta = [this] { Text1->hide(); };
+    v.Panel_Documento_Muestra = [this] {
+        fraaPDF->show();
+        fraaPDF->raise();
+    };
+    // The selection caption, hidden with an empty text.
+    v.Informa = [this](const std::string& t) {
+        labInforma->setText(QString::fromStdString(t));
+        labInforma->adjustSize();
+        labInforma->setVisible(!t.empty());
+    };
+    v.Reloj_Autoguardado_Para = [this] { timerAutoG.stop(); };
+    v.Tipo_Fichero_Obra = [] { return std::string("VEL"); };
+    // What the error report tells of the store and the window.
+    v.Estado_Programa = [this] {
+        vlm::EstadoPrograma e;
+        e.almacen_dimensionado = Dibujos.D.UBound() >= 0;
+        e.N = Dibujos.N;
+        e.ubound_D = Dibujos.D.UBound();
+        e.a = Dibujos.a;
+        if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
+            e.nombre_actual = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+        e.titulo_ventana = windowTitle().toStdString();
+        return e;
+    };
+}
+
+// ---- Load -----------------------------------------------------------------
+
+bool F_vlm::Form_Load(const std::string& linea) {
+    Carga_Terminada = false;
+    Instala_Servicios();
+    Edicion_Texto = "2026";
+    paso("Load 1", [&] { Load_1(); });
+    paso("Load fuentes", [&] { Load_fuentes(); });
+    paso("Iniciando Velmora en 1", [&] { Nuevo_FF(); });
+    paso("Load 3", [&] { Load_3(); });
+    paso("Load 4 en  0", [&] { Load_4(); });
+    paso("Iniciando Velmora en 1", [&] {
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+    });
+    if (auto& anula = vlm::servicio_ordenes().Orden_Anula) paso("Iniciando Velmora en 1", [&] { anula(false); });
+    // The wheel over the window is reported by the control and handed to
+    // the view's zoom (Rueda).
+    MWheel2->setHWndCapture1(this);
+    MWheel2->EnableWheel1();
+    connect(MWheel2, &MWheel0::WheelScroll1, this, [this](int shift, int delta, float x, float y) {
+        if (Rueda) Rueda(shift, delta, x, y);
+    });
+    paso("Load 5", [&] { Load_5(); });
+    bool sigue = true;
+    paso("Load 6 ", [&] { sigue = Load_6(); });
+    if (!sigue) return false;
+    if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
+    paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
+    paso("Load 9 en 1", [&] { Load_9(); });
+    Carga_Terminada = true;
+    if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(false);
+    // The user's display defaults of the new project are not a change to save.
+    vlm::Proyecto_Marca_Guardado();
+    paso("Load 10", [&] { Load_10(linea); });
+    paso("Iniciando Velmora en 1", [&] {
+        // The project's data record is no change of the user's either.
+        const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
+        Busca_Datos1("");
+        if (sin_cambios) vlm::Proyecto_Marca_Guardado();
+        if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+    });
+    show();
+    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
+    if (mal_cerrado) paso("Iniciando Velmora en 1", [] { Aviso_compativilidad(); });
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("-1"));
+    // The links window (Ejemplos) belongs to the forms library's start-up
+    // windows; the clipboard is left as the user had it.
+    Form_Resize();
+    return true;
+}
+
+void F_vlm::Load_1() {
+    // Menu01 at left 765, daz 0; the bars under and beside it.
+    Menu011->move(px(765), 0);
+    CooBarV1->move(0, CooBarV1->y());
+}
+
+void F_vlm::Load_fuentes() {
+    const std::string ruta = vlm::Carpeta_Programa() + "/fuentes_.txt";
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) throw std::runtime_error("No se encuentra el archivo " + ruta);
+    R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "fichero", std::string_view(ruta));
+    std::stringstream ss;
+    ss << f.rdbuf();
+    Nombres_Fuentes = Lee_Fuentes(vlm::cp1252_a_utf8(ss.str()));
+    if (Nombres_Fuentes.error == 9) throw std::runtime_error("Subíndice fuera del intervalo");
+}
+
+void F_vlm::Load_3() {
+    auto& Zm = Dibujo_Actual.Zm;
+    Zm.DrawX = draw->width();
+    Zm.DrawY = draw->height();
+}
+
+void F_vlm::Load_4() {
+    Pref = Lee_Preferencias();
+    if (Pref.restaura_posicion) {
+        vlm::platform::VentanaQt v(*this);
+        R_Lee_tamaño_y_pos_Obj_en_Win1(v, "Velmora", "Inicio1");
+    }
+    if (y() < 0) move(x(), px(100));
+    if (x() < 0) move(px(100), y());
+    Estado_Proyecto.Minutos_Autoguardado = Pref.Minutos_Autoguardado;
+    timerAutoG.start();
+    Pon_Color_Fondo(Pref.Color_Pantalla);
+    Dibujo_Actual.Tri.ColorTriangulos = Pref.ColorTriangulos;
+    Dibujo_Actual.Tri.ColorFinas = Pref.ColorFinas;
+    Dibujo_Actual.Tri.ColorMaestras = Pref.ColorMaestras;
+    Dibujo_Actual.Pun.ColorFijo = Pref.ColorFijo;
+    Dibujo_Actual.Pun.EstiloColor = Pref.EstiloColor;
+    Lateral_Visible = !Pref.Lateral_Estado;
+    CooBarV1->setVisible(Pref.BarraV_Visible);
+}
+
+void F_vlm::Load_5() {
+    imgSepara->raise();
+}
+
+bool F_vlm::Load_6() {
+    Lateral_Muestra_Oculta();
+    // Menu bar, menu table, tab titles and command table. A missing file
+    // showed the reinstall message: the program ends before it is shown.
+    if (!vlm::ordenes::Menus_Inicia(*Menu011, Menu)) return false;
+    Menu011->show();
+    Paneles = std::make_unique<vlm::ordenes::PanelesMenu>(*Menu011, *fondo, Menu);
+    Paneles->Tecla_Arriba = [this](int key, int shift) {
+        std::int16_t c = static_cast<std::int16_t>(key);
+        if (shift == 0) Teclas_rápidas(c);
+        if (c != 0) {
+            const std::string n = Tecla_Nombre(c, static_cast<std::int16_t>(shift));
+            if (n != "0") vlm::ordenes::Orden_Ejecuta(n);
+        }
+    };
+    Paneles->Oculta_Paneles = [this] {
+        Fratool->hide();
+        FraInf->hide();
+        timerInf.stop();
+    };
+    // The command box on the drawing area.
+    picSts->Instala();
+    vlm::ordenes::Servicios_Caja s;
+    s.Pantalla_X = [](double x) { return vlm::Pantalla_X(x); };
+    s.Pantalla_Y = [](double y) { return vlm::Pantalla_Y(y); };
+    s.Orden_Anula = [](std::int16_t b) {
+        if (auto& a = vlm::servicio_ordenes().Orden_Anula) a(b != 0);
+    };
+    s.Informacion_Oculta = [this] {
+        FraInf->hide();
+        timerInf.stop();
+    };
+    s.Comando_Enciende = [this](const std::string& p) { picSts->Comando_Enciende(p); };
+    vlm::ordenes::Pon_Servicios_Caja(std::move(s));
+    return true;
+}
+
+void F_vlm::Husos_Carga() {
+    txtHuso1->clear();
+    for (const auto& h : Husos()) txtHuso1->addItem(QString::fromStdString(h));
+    txtHuso1->setCurrentText("Huso 30 N");
+}
+
+void F_vlm::Load_9() {
+    paso("Load 9 en 2", [&] {
+        cmbEscala->clear();
+        for (const auto& e : Lista_Escalas()) cmbEscala->addItem(QString::fromStdString(e));
+        cmbEscala->setCurrentText("0.2");
+        cmbColor->clear();
+        for (const auto& e : Lista_Colores()) cmbColor->addItem(QString::fromStdString(e));
+        cmbColor->setCurrentText("x32");
+    });
+    Estado_Proyecto.Contador_Redibujos = 10;
+    Carga_Terminada = true;
+    Form_Resize();
+    Uso.Inicia(ahora());
+    // The properties panel's place (daz from "Situa X", left from "Situa Y")
+    // held inside the drawing frame.
+    double daz = Pref.Situa_X, left = Pref.Situa_Y;
+    Sujeta_Panel(daz, left, 2000, 3000, fradraw->height() * tpp(), fradraw->width() * tpp());
+    Pref.Situa_X = daz;
+    Pref.Situa_Y = left;
+}
+
+void F_vlm::Load_10(const std::string& linea) {
+    const Linea_Ordenes l = Interpreta_Linea(linea);
+    if (!l.ruta.empty()) {
+        if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
+        Carga_Velmora(l.ruta, true);
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+    } else if (l.leer_bak) {
+        Leer_Bak();
+    }
+    Combo1->clear();
+    for (const auto& e : Lista_EV()) Combo1->addItem(QString::fromStdString(e));
+    Mascara_Reparar = "00000000";
+}
+
+// ---- Layout ---------------------------------------------------------------
+
+Medidas F_vlm::medidas() const {
+    Medidas m;
+    const double t = tpp();
+    m.W = fondo->width() * t;
+    m.H = fondo->height() * t;
+    m.menu_alto = std::max(360.0, Menu011->sizeHint().height() * t);
+    m.barraH_alto = Pref.Alto_BarraH;
+    m.barraV_ancho = CooBarV1->isVisibleTo(this) ? Pref.Ancho_BarraV : 0;
+    m.Lateral_Visible = Lateral_Visible;
+    m.pixeles_por_twip = 1 / t;
+    m.labInforma_alto = labInforma->sizeHint().height();
+    return m;
+}
+
+void F_vlm::Form_Resize() {
+    if (isMinimized()) {
+        Minimizada = true;
+        return;
+    }
+    const Distribucion d = Distribuye(medidas());
+    pon(Menu011, d.Menu011);
+    pon(CooBarH1, d.CooBarH1);
+    pon(CooBarV1, d.CooBarV1);
+    pon(fradraw, d.fradraw);
+    pon(draw, d.draw);
+    pon(Draw2, d.draw);
+    pon(fraLateral, d.fraLateral);
+    pon(imgSepara, d.imgSepara);
+    pon(VScroll1, d.VScroll1);
+    pon(HScroll1, d.HScroll1);
+    pon(VscrZoom, d.VscrZoom);
+    pon(FraBot, d.FraBot);
+    pon(stbPanel, d.stbPanel);
+    pon(coolStatus, d.coolStatus);
+    pon(picSts, d.picSts);
+    imgSepara->raise();
+    const int w = fraLateral->width(), h = fraLateral->height();
+    const int alto_arbol = std::max(0, px(Pref.Alto_Arbol));
+    TreeView1->setGeometry(0, 0, w, std::min(h, alto_arbol));
+    ListView1->setGeometry(0, alto_arbol, w, std::max(0, h - alto_arbol));
+    for (std::size_t i = 0; i < LabXYZ.size(); ++i)
+        LabXYZ[i]->setGeometry(static_cast<int>(i) * coolStatus->width() / 4, 0, coolStatus->width() / 4,
+                               coolStatus->height());
+    labInforma->move(0, static_cast<int>(d.labInforma.daz));
+    chkMover->move(std::max(0, draw->width() - chkMover->sizeHint().width() - 4), 4);
+    // Documents ("OT", "OTROS") show the text box over the drawing frame.
+    const std::string& clase = Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound()
+                                   ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE
+                                   : std::string();
+    if (clase == "OT" || clase == "OTROS") {
+        Text1->setGeometry(fradraw->geometry());
+        Text1->raise();
+        Text1->show();
+    } else {
+        Text1->hide();
+        fraaPDF->hide();
+    }
+    Dibujo_Actual.Zm.DrawX = draw->width();
+    Dibujo_Actual.Zm.DrawY = draw->height();
+    Minimizada = false;
+}
+
+void F_vlm::Ajustando_formulario() { Form_Resize(); }
+
+void F_vlm::Lateral_Muestra_Oculta() {
+    Lateral_Visible = !Lateral_Visible;
+    fraLateral->setVisible(Lateral_Visible);
+    imgSepara->setVisible(Lateral_Visible);
+    Form_Resize();
+    if (!Lateral_Visible) {
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    }
+}
+
+void F_vlm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    paso("Ajustando formulario en 1", [&] { Form_Resize(); });
+}
+
+// ---- Keys, timers, small commands -----------------------------------------
+
+void F_vlm::keyPressEvent(QKeyEvent* e) {
+    // Esc: a terrain build asks its own question; the busy state takes it
+    // while a process runs (pause, then stop); otherwise it cancels the
+    // command.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        if (Estado_Triangulacion > 0) Triangulacion_Abortar();
+        else if (!vlm::Proceso_Esc()) Orden_Anula(0);
+        e->accept();
+        return;
+    }
+    const vlm::platform::Tecla t = vlm::platform::Tecla_de(*e);
+    std::int16_t codigo = static_cast<std::int16_t>(t.codigo);
+    // While a text box has the focus, an unmodified key belongs to the box.
+    if (t.mayus == 0 && qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    if (t.mayus == 0) Teclas_rápidas(codigo, t.texto);
+    if (codigo == 0) return;
+    if (codigo == vlm::platform::vk::F12 && t.mayus == 0) {
+        chkMover->toggle();
+        return;
+    }
+    const std::string n = Tecla_Nombre(codigo, static_cast<std::int16_t>(t.mayus));
+    if (n != "0") vlm::ordenes::Orden_Ejecuta(n);
+    else QMainWindow::keyPressEvent(e);
+}
+
+bool F_vlm::eventFilter(QObject* o, QEvent* e) {
+    if (o == chkMover && e->type() == QEvent::MouseMove) {
+        const QPoint p = QCursor::pos();
+        Ref_Scroll_X = p.x();
+        Ref_Scroll_Y = p.y();
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void F_vlm::TimerXY_Timer(std::int64_t ahora_ms) {
+    if (!chkMover->isChecked()) {
+        TimerXY.stop();
+        return;
+    }
+    const QPoint p = QCursor::pos();
+    const std::int64_t transcurrido = ahora_ms - ultimo_scroll_;
+    ultimo_scroll_ = ahora_ms;
+    auto& Zm = Dibujo_Actual.Zm;
+    // One redraw per tick at most: ticks that come late move further
+    // instead of queueing redraws.
+    if (Paso_Autoscroll(p.x() - Ref_Scroll_X, p.y() - Ref_Scroll_Y, Zm.EE, transcurrido, Zm.Ox, Zm.oY))
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+}
+
+void F_vlm::Orden_Salir() { close(); }
+
+void F_vlm::Orden_Capas_Vacias() {
+    bool a = false, b = false;
+    Capas_eliminar_vacias(a, b);
+}
+
+void F_vlm::Orden_Curvado() {
+    if (auto& c = vlm::servicio_terreno().Calcula_curvado) c(true);
+}
+
+void F_vlm::Pon_Color_Fondo(std::int32_t c) {
+    Pref.Color_Pantalla = c;
+    for (QWidget* w : {static_cast<QWidget*>(draw), static_cast<QWidget*>(fradraw)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void F_vlm::Orden_Color_Fondo() {
+    // Every step guarded: a failing one is skipped.
+    const std::int32_t antes = Pref.Color_Pantalla;
+    std::optional<std::int32_t> nuevo;
+    try {
+        c_Color picker;
+        picker.titulo = "Color de fondo del dibujo:";
+        picker.NumColorPreSeleccVb = std::to_string(antes);
+        picker.PorCapa = false;
+        picker.NumColorPorCapaPreSeleccVb = 0;
+        picker.Expandircolores = false;
+        picker.ColorShow();
+        nuevo = Color_Fondo(picker.NumColorElegiVB, picker.NumColorAutocad);
+    } catch (...) {
+    }
+    if (!nuevo) return;
+    Pon_Color_Fondo(*nuevo);
+    if (*nuevo != antes)
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Pantalla", *nuevo);
+}
+
+void F_vlm::Zoom_Extensiones_Form() {
+    if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+}
+
+// ---- Profile marker, photo tool, linear-work panel ------------------------
+
+void F_vlm::Marca_Perfil(double x, double y, const std::string& texto) {
+    const int sx = vlm::Pantalla_X(x), sy = vlm::Pantalla_Y(y);
+    ImgPerf->move(sx - ImgPerf->width() / 2, sy - ImgPerf->height());
+    labPerf->setText(QString::fromStdString(texto));
+    labPerf->adjustSize();
+    labPerf->move(sx - labPerf->width() / 2, sy - labPerf->height() - ImgPerf->height());
+    ImgPerf->show();
+    labPerf->show();
+    FraInf->hide();
+}
+
+void F_vlm::BPf_PintaLong(double distancia, double, const std::string& texto, std::int32_t pol) {
+    paso("Bpf_PintaLong", [&] {
+        const auto& Cn = Dibujo_Actual.Cn;
+        if (pol < 1 || pol > Cn.NoPoli || pol > Cn.Cn.UBound()) return;
+        const auto& c = Cn.Cn[static_cast<std::size_t>(pol)];
+        const auto& Pt = Dibujo_Actual.Pt;
+        std::vector<Punto2> v;
+        for (std::int32_t k = 1; k <= c.nVer && k <= c.Ver.UBound(); ++k) {
+            const std::int32_t i = c.Ver[static_cast<std::size_t>(k)];
+            if (i < 1 || i > Pt.nPtos || i > Pt.X.UBound() || i > Pt.Y.UBound()) continue;
+            v.push_back({Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)]});
+        }
+        const Punto2 p = Punto_a_Distancia(v, distancia);
+        Marca_Perfil(p.x, p.y, texto);
+    });
+}
+
+void F_vlm::BPf_PintaPerf(double x, double y, const std::string& texto) {
+    Marca_Perfil(x, y, texto);
+    // The profile's line in plan is drawn by the view over its picture.
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+}
+
+void F_vlm::BFot_Tool(const std::string&) {
+    // Foto_Edita belongs to the view; it takes the key once built.
+}
+
+void F_vlm::IcoN1_dentro(int indice) {
+    if (!FraPDF->isVisible()) return;
+    const std::string clase = Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound()
+                                  ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE
+                                  : std::string();
+    const bool rojo = FraPDF->palette().color(QPalette::Window) == QColor(255, 0, 0);
+    const auto a = Ayuda_Obra_Lineal(clase, indice, rojo, Estado_Proyecto.Obra_Actual);
+    if (!a) {
+        Fratool->hide();
+        return;
+    }
+    labTitulo->setText(QString::fromStdString(a->titulo));
+    LabOrden->setText(QString::fromStdString(a->orden));
+    labTex->setText(QString::fromStdString(a->texto));
+    Fratool->setFixedHeight(px(1885));
+    Fratool->move(std::max(0, FraPDF->x() - Fratool->width() + CooBarV1->width() + px(150)),
+                  FraPDF->height() + FraPDF->y() + CooBarH1->y() + CooBarH1->height() + px(50));
+    Fratool->raise();
+    Fratool->show();
+}
+
+void F_vlm::IcoN1_Fuera() { Fratool->hide(); }
+
+// ---- Closing --------------------------------------------------------------
+
+void F_vlm::Tiempoo() {
+    paso("Tiempoo 1", [&] { Uso.Tiempoo(ahora(), Dibujo_Actual.Pt.nPtos); });
+}
+
+void F_vlm::Form_QueryUnload(bool& Cancel, int UnloadMode) {
+    paso("Form_QueryUnload ", [&] {
+        if (UnloadMode > 3) return;
+        // The whole project's changed state decides, not the current
+        // drawing's points and texts: work in polylines, triangles or other
+        // drawings is asked about too.
+        if (!vlm::Proyecto_Con_Cambios()) {
+            if (UnloadMode <= 1) Tiempoo();
+        } else {
+            const char* titulo = UnloadMode <= 1 ? "Cerrar Velmora:" : "Velmora cerrar:";
+            // False: Cancel, or a save that failed or was cancelled. The
+            // window then stays and the autosave copy is kept.
+            if (!vlm::Pregunta_Guardar(titulo)) {
+                Cancel = true;
+                return;
+            }
+            Cierre_Confirmado = true;
+        }
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("0"));
+        Cerrar_Todo();
+        Cierra_Formularios();
+    });
+}
+
+void F_vlm::Cerrar_Todo() {
+    paso("Cerrar_Todo en ", [&] {
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("0"));
+        TimerXY.stop();
+        vlm::platform::VentanaQt v(*this);
+        R_Graba_tamaño_y_pos_Obj_en_Win(v, "Velmora", "Inicio1");
+        Pref.Tamaño_Punto = Dibujo_Actual.Pun.Tamaño;
+        Pref.EstiloColor = Dibujo_Actual.Pun.EstiloColor;
+        Pref.ColorFijo = Dibujo_Actual.Pun.ColorFijo;
+        Graba_Preferencias(Pref, Lateral_Visible);
+        MWheel2->DisableWheel1();
+        timerAutoG.stop();
+        cerrado_ = true;
+        vlm::Autoguardado_Cierre();
+    });
+}
+
+void F_vlm::Cierra_Formularios() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible()) continue;
+        w->hide();
+        w->close();
+    }
+}
+
+void F_vlm::closeEvent(QCloseEvent* e) {
+    if (cerrado_) {
+        e->accept();
+        return;
+    }
+    bool Cancel = false;
+    Form_QueryUnload(Cancel, 0);
+    if (Cancel) e->ignore();
+    else e->accept();
+}

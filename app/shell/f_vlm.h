@@ -1,0 +1,141 @@
+#pragma once
+// F_vlm: the main window. It loads in the fixed order of its steps (each step
+// traps its own errors, reports them and lets the load go on), lays out its
+// frames by twip arithmetic (ventana_logica.h), runs its timers and closes
+// only after asking to save a changed project. It installs the main-window
+// service (caption, status labels, tree and layers, document text).
+#include <QMainWindow>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/shell/ventana_logica.h"
+#include "libs/Vlm4_menuO1/menu_tabla.h"
+
+class Menu01;
+class MWheel0;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QScrollBar;
+
+namespace vlm {
+class Arbol_Trabajo_Qt;
+class Lista_Capas_Qt;
+namespace ordenes {
+class CajaOrdenes;
+class PanelesMenu;
+}  // namespace ordenes
+}  // namespace vlm
+
+class F_vlm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit F_vlm(QWidget* parent = nullptr);
+    ~F_vlm() override;
+
+    // Runs the load; false when the program must end at once (a program file
+    // is missing: the reinstall message was shown). `linea` is the command
+    // line (arguments joined by blanks).
+    bool Form_Load(const std::string& linea);
+
+    // Closing. UnloadMode 0 the user, 1 the program, 2 the session ends.
+    void Form_QueryUnload(bool& Cancel, int UnloadMode);
+    void Cerrar_Todo();
+    void Cierra_Formularios();
+    void Tiempoo();
+
+    void Form_Resize();
+    void Ajustando_formulario();
+    void Lateral_Muestra_Oculta();
+
+    // Small commands of the dispatcher.
+    void Orden_Salir();           // 1701
+    void Orden_Capas_Vacias();    // 2421
+    void Orden_Curvado();         // 2711
+    void Orden_Color_Fondo();     // 9892
+    void Zoom_Extensiones_Form();
+
+    // Profile window and photo toolbar events; linear-work panel help.
+    void BPf_PintaLong(double distancia, double altura, const std::string& texto, std::int32_t pol);
+    void BPf_PintaPerf(double x, double y, const std::string& texto);
+    void BFot_Tool(const std::string& clave);
+    void IcoN1_dentro(int indice);
+    void IcoN1_Fuera();
+
+    // The auto-scroll tick (TimerXY); `ahora_ms` injected by tests.
+    void TimerXY_Timer(std::int64_t ahora_ms);
+
+    // The wheel turns the capture control reports (shift bits, 120 per
+    // notch, screen pixels); the view sets it.
+    std::function<void(int, int, float, float)> Rueda;
+
+    // State.
+    bool Carga_Terminada = false;
+    bool Cierre_Confirmado = false;
+    bool Lateral_Visible = false;
+    bool Minimizada = false;
+    vlm::ventana::Preferencias Pref;
+    vlm::ventana::Estadistica_Uso Uso;
+    vlm::ventana::Lista_Fuentes Nombres_Fuentes;
+    T_menu01 Menu;
+    int Ref_Scroll_X = 0, Ref_Scroll_Y = 0;
+    bool Info_Lista = false;
+    std::string Mascara_Reparar = "00000000";
+
+    // Controls (names of the window's design).
+    QWidget* fondo = nullptr;
+    Menu01* Menu011 = nullptr;
+    QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr,
+           *FraBot = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *imgSepara = nullptr,
+           *Fratool = nullptr, *FraInf = nullptr, *FraPDF = nullptr, *fraaPDF = nullptr;
+    QWidget *draw = nullptr, *Draw2 = nullptr;
+    QScrollBar *VScroll1 = nullptr, *HScroll1 = nullptr, *VscrZoom = nullptr;
+    vlm::ordenes::CajaOrdenes* picSts = nullptr;
+    vlm::Arbol_Trabajo_Qt* TreeView1 = nullptr;
+    vlm::Lista_Capas_Qt* ListView1 = nullptr;
+    QCheckBox* chkMover = nullptr;
+    QLabel *labInforma = nullptr, *ImgPerf = nullptr, *labPerf = nullptr, *labTitulo = nullptr,
+           *LabOrden = nullptr, *labTex = nullptr;
+    std::vector<QLabel*> LabXYZ;
+    QPlainTextEdit* Text1 = nullptr;
+    QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
+    MWheel0* MWheel2 = nullptr;
+    std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
+    QTimer timerAutoG, Timer4, timerInf, TimerXY;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Load_1();
+    void Load_fuentes();
+    void Load_3();
+    void Load_4();
+    void Load_5();
+    bool Load_6();
+    void Load_9();
+    void Load_10(const std::string& linea);
+    void Husos_Carga();
+    void Pon_Color_Fondo(std::int32_t c);
+    void Instala_Servicios();
+    void Marca_Perfil(double x, double y, const std::string& texto);
+    vlm::ventana::Medidas medidas() const;
+    double tpp() const;  // twips per pixel
+    int px(double twips) const;
+    void pon(QWidget* w, const vlm::ventana::Rect& r) const;
+    std::int64_t ahora() const { return reloj_.elapsed(); }
+
+    QElapsedTimer reloj_;  // 64-bit milliseconds since the window was made
+    std::int64_t ultimo_scroll_ = 0;
+    bool cerrado_ = false;
+    bool instalado_ = false;
+    std::function<void(const std::string&)> caption_previo_;
+};

@@ -1,0 +1,199 @@
+#include "app/shell/f_vlm.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QFrame>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/support.h"
+
+namespace {
+// A hard bound: a window test that waits on an unanswered dialog ends the
+// run with a message instead of hanging.
+class Vigilante {
+public:
+    Vigilante() : hilo_([this] {
+        std::unique_lock l(m_);
+        if (!cv_.wait_for(l, std::chrono::seconds(60), [this] { return fin_; })) {
+            std::fprintf(stderr, "F_vlm test: a window waited more than 60 s for an answer\n");
+            std::abort();
+        }
+    }) {}
+    ~Vigilante() {
+        {
+            std::lock_guard l(m_);
+            fin_ = true;
+        }
+        cv_.notify_all();
+        hilo_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fin_ = false;
+    std::thread hilo_;
+};
+
+// Every answer the window asks for is scripted: nothing here waits for a user.
+struct Ventana : ::testing::Test {
+    Vigilante vigilante;
+    vlm::test::FreshProfile perfil;
+    vlm::platform::DialogosGuionados d;
+    std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
+    void SetUp() override {
+        inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
+        // An unexpected save question answers No, so no file dialog waits;
+        // the tests check whether it was asked.
+        d.respuestas.push_back(vlm::platform::resp::No);
+        vlm::set_carpeta_programa(VLM_RECURSOS);
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+    }
+    void TearDown() override {
+        vlm::set_carpeta_programa("");
+        inst.reset();
+    }
+    static std::string Cerrado_Bien() { return R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "?"); }
+    bool preguntado() const {
+        for (const auto& l : d.llamadas)
+            if (l.prompt == "¿Quieres guardar los cambios?") return true;
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(Ventana, ConAjustesVaciosSeMuestraYMarcaLaEjecucion) {
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.Carga_Terminada);
+    EXPECT_EQ(Cerrado_Bien(), "-1");
+    EXPECT_TRUE(w.fraLateral->isVisible());   // the side panel shown on a first start
+    EXPECT_TRUE(w.CooBarV1->isVisible());     // the vertical bar 780 twips wide
+    EXPECT_EQ(w.Pref.Paso_Reja, 10);
+    EXPECT_EQ(w.Nombres_Fuentes.nombres[1], "Arial");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fuentes", "fichero", "?"),
+              std::string(VLM_RECURSOS) + "/fuentes_.txt");
+    EXPECT_TRUE(w.timerAutoG.isActive());
+    EXPECT_EQ(w.timerAutoG.interval(), 60000);
+    EXPECT_EQ(w.cmbEscala->currentText().toStdString(), "0.2");
+    EXPECT_EQ(w.txtHuso1->currentText().toStdString(), "Huso 30 N");
+    EXPECT_EQ(w.Combo1->count(), 9);
+    // The drawing area sits inside its frame, left of the side panel.
+    EXPECT_LE(w.fradraw->geometry().right(), w.fraLateral->geometry().left());
+    // An empty project closes without a question and records a clean close.
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(preguntado());
+    EXPECT_EQ(Cerrado_Bien(), "0");
+}
+
+TEST_F(Ventana, LasPreferenciasSobrevivenAlCierre) {
+    {
+        F_vlm w;
+        ASSERT_TRUE(w.Form_Load(""));
+        const int ancho = w.fradraw->width();
+        w.Lateral_Muestra_Oculta();  // hide the side panel: the drawing frame takes its width
+        EXPECT_FALSE(w.fraLateral->isVisible());
+        EXPECT_NEAR(w.fradraw->width() - ancho, w.fraLateral->width(), 1);
+        w.Pref.Paso_Reja = 7.5;
+        w.Pref.Decimales_Z = 4;
+        w.Pref.Grupo_Iconos = 3;
+        ASSERT_TRUE(w.close());
+    }
+    vlm::Estado_Reinicia();
+    vlm::Proyecto_Reinicia();
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    EXPECT_FALSE(w.Lateral_Visible);
+    EXPECT_FALSE(w.fraLateral->isVisible());
+    EXPECT_EQ(w.Pref.Paso_Reja, 7.5);
+    EXPECT_EQ(w.Pref.Decimales_Z, 4);
+    EXPECT_EQ(w.Pref.Grupo_Iconos, 3);
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(Ventana, CerrarConTrabajoPreguntaYCancelarMantieneLaVentana) {
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    vlm::Proyecto_Sin_Guardar();  // unsaved work, whatever the current drawing holds
+    d.respuestas.clear();
+    d.respuestas.push_back(vlm::platform::resp::Cancel);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(preguntado());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.Cierre_Confirmado);
+    EXPECT_EQ(Cerrado_Bien(), "-1");
+    d.respuestas.push_back(vlm::platform::resp::No);
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(w.Cierre_Confirmado);
+    EXPECT_EQ(Cerrado_Bien(), "0");
+}
+
+TEST_F(Ventana, SinFicheroDeMenusNoSeMuestra) {
+    vlm::test::TempDir carpeta;
+    vlm::set_carpeta_programa(carpeta.str());
+    F_vlm w;
+    EXPECT_FALSE(w.Form_Load(""));
+    EXPECT_FALSE(w.isVisible());
+    bool aviso = false;
+    for (const auto& l : d.llamadas)
+        if (l.prompt.rfind("Reinstala Velmora original, faltan ficheros.", 0) == 0) aviso = true;
+    EXPECT_TRUE(aviso);
+}
+
+TEST_F(Ventana, ElFicheroDeLaLineaDeOrdenesSeAbre) {
+    F_vlm w;
+    const std::string ejemplo = std::string(VLM_RECURSOS) + "/Ejemplos/Parcela.vel";
+    ASSERT_TRUE(w.Form_Load("\"" + ejemplo + "\""));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.windowTitle().toStdString().find("Parcela.vel"), std::string::npos) << w.windowTitle().toStdString();
+    EXPECT_GT(Dibujos.N, 0);
+    // Opened as it is on disk: nothing to save, no question.
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(preguntado());
+}
+
+TEST_F(Ventana, AutoscrollUnRedibujoPorTickYSeParaAlDesmarcar) {
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    int redibujos = 0;
+    vlm::servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
+    Dibujo_Actual.Zm.EE = 2;
+    Dibujo_Actual.Zm.Ox = 0;
+    Dibujo_Actual.Zm.oY = 0;
+    w.chkMover->setChecked(true);
+    EXPECT_TRUE(w.TimerXY.isActive());
+    const QPoint p = QCursor::pos();
+    w.Ref_Scroll_X = p.x() - 10;  // the cursor 10 px right of where it left the box
+    w.Ref_Scroll_Y = p.y();
+    // A tick that comes very late moves at most four ticks' worth, once.
+    w.TimerXY_Timer(std::int64_t{1} << 40);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.Ox, 40);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.oY, 0);
+    EXPECT_EQ(redibujos, 1);
+    // Resting on the reference point: no move, no redraw.
+    w.Ref_Scroll_X = p.x();
+    w.TimerXY_Timer((std::int64_t{1} << 40) + 16);
+    EXPECT_EQ(redibujos, 1);
+    w.chkMover->setChecked(false);
+    EXPECT_FALSE(w.TimerXY.isActive());
+    vlm::servicio_vista().Dibuja_Entidades = nullptr;
+    EXPECT_TRUE(w.close());
+}
