@@ -6,6 +6,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
 #include "app/render/servicios_render.h"
