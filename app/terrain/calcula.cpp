@@ -25,15 +25,6 @@ namespace {
 using vlm::platform::dialogos;
 namespace msg = vlm::platform::msg;
 
-void dibuja_entidades() {
-    if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
-}
-
-bool capa_on(std::int32_t c) {
-    const auto& Cp = Dibujo_Actual.Cp;
-    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
-}
-
 struct Cotas {
     double maxZ = 0, minZ = 0, minsin0 = 0;
     std::int32_t activos = 0, en_cero = 0;
@@ -173,6 +164,34 @@ private:
 };
 
 }  // namespace
+
+void dibuja_entidades() {
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+}
+
+bool capa_on(std::int32_t c) {
+    const auto& Cp = Dibujo_Actual.Cp;
+    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
+}
+
+void Perimetros_e_Islas_Aplica() {
+    const auto& D = Dibujo_Actual;
+    bool perimetro = false;
+    for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i) {
+        const auto& c = D.Cn.Cn[i];
+        if (!capa_on(c.Capa) || c.nVer < 2) continue;
+        if (c.Ver[1] != c.Ver[c.nVer]) continue;
+        if (c.Ver[0] == -200 && !perimetro) {
+            Eliminar_Interiores = VFalse;
+            Triang_Elim_Ext_pol(i, false, true);
+            perimetro = true;
+        } else if (c.Ver[0] == -100) {
+            Eliminar_Interiores = VTrue;
+            Triang_Elim_Ext_pol(i, false, true);
+        }
+    }
+}
+
 }  // namespace vlm::terreno
 
 using namespace vlm::terreno;
@@ -419,23 +438,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         if (D.Pols.DibujaPol == 1) {
             etapa = 16;
             Pol_Sanea();
-            // The first closed perimeter cuts the model and every closed
-            // island cuts it, whatever their order in the drawing.
-            bool perimetro = false;
-            for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i) {
-                const auto& c = D.Cn.Cn[i];
-                if (!capa_on(c.Capa) || c.nVer < 2) continue;
-                const bool cerrada = c.Ver[1] == c.Ver[c.nVer];
-                if (!cerrada) continue;
-                if (c.Ver[0] == -200 && !perimetro) {
-                    Eliminar_Interiores = VFalse;
-                    Triang_Elim_Ext_pol(i, false, true);
-                    perimetro = true;
-                } else if (c.Ver[0] == -100) {
-                    Eliminar_Interiores = VTrue;
-                    Triang_Elim_Ext_pol(i, false, true);
-                }
-            }
+            Perimetros_e_Islas_Aplica();
         }
         etapa = 17;
         Estado_Triangulacion = 0;

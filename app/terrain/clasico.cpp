@@ -36,15 +36,6 @@ public:
     void Atiende_Mensajes() override { atiende_mensajes(); }
 };
 
-bool capa_on(std::int32_t c) {
-    const auto& Cp = Dibujo_Actual.Cp;
-    return c >= 0 && c < std::int32_t(Cp.Capas.size()) && Cp.Capas[c].activa != VFalse;
-}
-
-void dibuja_entidades() {
-    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
-}
-
 struct Segmento {
     std::int32_t a = 0, b = 0;        // point indices
     std::int32_t pol = 0, ver = 0;    // where it comes from
@@ -431,22 +422,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         const double ms = (hora_del_dia() - t0) * 86400000.0;
         if (D.Pols.DibujaPol == 1) {
             Pol_Sanea();
-            // The first closed perimeter cuts the model and every closed
-            // island cuts it, whatever their order in the drawing.
-            bool perimetro = false;
-            for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i) {
-                const auto& c = D.Cn.Cn[i];
-                if (!capa_on(c.Capa) || c.nVer < 2) continue;
-                if (c.Ver[1] != c.Ver[c.nVer]) continue;
-                if (c.Ver[0] == -200 && !perimetro) {
-                    Eliminar_Interiores = VFalse;
-                    Triang_Elim_Ext_pol(i, false, true);
-                    perimetro = true;
-                } else if (c.Ver[0] == -100) {
-                    Eliminar_Interiores = VTrue;
-                    Triang_Elim_Ext_pol(i, false, true);
-                }
-            }
+            Perimetros_e_Islas_Aplica();
         }
         Estado_Triangulacion = 0;
         finaliza();

@@ -31,6 +31,12 @@ void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double
 
 // Stable numeric order of v[0..n-1]: orden(1..n) = positions 1..n.
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden);
+// A layer index that exists and is on (an index above nocap: off).
+bool capa_on(std::int32_t c);
+void dibuja_entidades();  // full redraw through the plan-view service
+// The first closed perimeter (-200) cuts the model and every closed island
+// (-100) cuts it, whatever their order in the drawing.
+void Perimetros_e_Islas_Aplica();
 // A point is active when its layer is on (an index above nocap: layer 1).
 bool punto_activo(std::int32_t i);
 
