@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/commands/IcoN.h"
 #include "app/commands/arranque_menus.h"
@@ -18,7 +21,8 @@ namespace {
 struct Arranque : ::testing::Test {
     vlm::platform::DialogosGuionados d;
     std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
-    fs::path carpeta = fs::temp_directory_path() / "prog_menus";
+    // One folder per process: ctest runs the cases of this fixture side by side.
+    fs::path carpeta = fs::temp_directory_path() / ("prog_menus-" + std::to_string(::getpid()));
     void SetUp() override {
         inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
         Etiquetas_Reinicia();
