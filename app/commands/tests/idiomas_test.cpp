@@ -232,3 +232,36 @@ TEST_F(Lenguas, CambiarAInglésYVolverAlEspañol) {
     EXPECT_STREQ(Busca_Idioma("PT")->fichero, "Ayuda 2025 Portugués.txt");
     EXPECT_EQ(Busca_Idioma("PT")->bandera, 1852);
 }
+
+TEST_F(Lenguas, SinTablaDeOrdenesNoHayBanderaPeroSeTraduce) {
+    const std::string rec = VLM_RECURSOS;
+    T_menu01 m = menu_de(rec + "/Menu 2025.txt");
+    vlm::set_carpeta_programa(rec);
+    VistaAnotada v;
+    Idioma_Pon("PT", m, &v);  // before the command table is built
+    EXPECT_TRUE(v.banderas.empty());
+    EXPECT_EQ(v.refrescos, 1);
+    EXPECT_EQ(m.Frm[1].Nombre, "Arquivo");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Configuaracion", "Idioma", ""), "PT");
+    // Twice gives the same as once.
+    const T_menu01 una = m;
+    Idioma_Pon("PT", m, &v);
+    for (std::int32_t g = 1; g <= m.NuF; ++g)
+        for (std::int32_t j = 1; j <= m.Frm[g].Nub; ++j) {
+            EXPECT_EQ(m.Frm[g].Bt[j].Texto, una.Frm[g].Bt[j].Texto);
+            EXPECT_EQ(m.Frm[g].Bt[j].Ayuda, una.Frm[g].Bt[j].Ayuda);
+        }
+}
+
+TEST_F(Lenguas, MasDeTreintaYDosGruposSeTraducen) {
+    // Ids past the 16-bit range of group numbers: every group is reached.
+    T_menu01 m;
+    m.NuF = 40;
+    m.Frm.resize(41);
+    std::ofstream f(carpeta.path() / "Grupos.txt", std::ios::binary);
+    f << "XX|0|40000|Cuarenta|\r\n";
+    f.close();
+    Traduce_Menu(m, "Grupos.txt");
+    EXPECT_TRUE(informes.empty());
+    EXPECT_EQ(m.Frm[40].Nombre, "Cuarenta");
+}
