@@ -7,6 +7,7 @@
 
 #include "app/commands/caja_ordenes.h"
 #include "app/commands/estado_interaccion.h"
+#include "app/commands/pregunta_numero.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/teclas/teclas.h"
 
@@ -91,12 +92,16 @@ bool CajaOrdenes::eventFilter(QObject* o, QEvent* e) {
     vlm::platform::Tecla t = vlm::platform::Tecla_de(*k);
     auto& s = servicios_caja();
     if (t.codigo == vlm::platform::vk::Esc) {
-        if (s.Orden_Anula) s.Orden_Anula(0);
+        if (Numero_Pendiente()) Cancela_Numero();
+        else if (s.Orden_Anula) s.Orden_Anula(0);
         return true;
     }
     if (t.codigo == vlm::platform::vk::Intro) {
         std::string texto = txtSts->text().toStdString();
-        if (!texto.empty()) {
+        if (Numero_Pendiente()) {
+            // The number prompt's answer, not a point.
+            if (Responde_Numero(texto)) txtSts->clear();
+        } else if (!texto.empty()) {
             double a, b;
             std::string tipo;
             Calcula(a, b, tipo);

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Writes the six language files of the program folder (resources/"Ayuda 2025 <language>.txt").
+
+One line per menu group and per command of scripts/menu_fuente.txt, in menu order:
+    <code>|<group>|<id>|<caption>|<help text>
+Groups carry the ids 10000, 11000, ... (group g: 10000 + 1000 * (g - 1)). Captions are
+translated from scripts/idiomas_fuente.tsv (keyed by the Spanish caption); a caption it
+does not hold keeps the Spanish text. The help text is the caption until help texts are
+written. Files are Windows-1252 with CR LF, as the program reads them. Re-run after
+editing either source.
+"""
+import pathlib
+
+raiz = pathlib.Path(__file__).resolve().parent.parent
+idiomas = [("ES", "Español"), ("IN", "Inglés"), ("IT", "Italiano"),
+           ("PT", "Portugués"), ("FR", "Francés"), ("AL", "Alemán")]
+
+
+def mayuscula(t):
+    return t[:1].upper() + t[1:]
+
+
+def entradas():
+    """(group number, id, Spanish caption) in menu order, as the menu reader takes them."""
+    g = 0
+    for n, l in enumerate((raiz / "scripts" / "menu_fuente.txt").read_text(encoding="utf-8").split("\n"), 1):
+        if not l:
+            continue
+        c = l[0]
+        if c == "*":
+            g += 1
+            yield g, str(10000 + 1000 * (g - 1)), l[6:].strip()
+        elif c in "=+-":
+            col = 11 if c == "-" else 6
+            numero = l[1:5]
+            if not numero.isdigit():
+                raise SystemExit(f"menu_fuente.txt line {n}: command number must be 4 digits")
+            yield g, numero, mayuscula(l[col:].split(";")[0].strip())
+
+
+def traducciones():
+    t = {}
+    for n, l in enumerate((raiz / "scripts" / "idiomas_fuente.tsv").read_text(encoding="utf-8").split("\n"), 1):
+        if not l or l.startswith("#"):
+            continue
+        c = l.split("\t")
+        if len(c) != len(idiomas):
+            raise SystemExit(f"idiomas_fuente.tsv line {n}: {len(c)} columns, {len(idiomas)} expected")
+        if any("|" in x for x in c):
+            raise SystemExit(f"idiomas_fuente.tsv line {n}: a caption cannot hold '|'")
+        t.setdefault(c[0], c)
+    return t
+
+
+tabla = traducciones()
+lista = list(entradas())
+for i, (codigo, nombre) in enumerate(idiomas):
+    lineas = []
+    for g, ident, es in lista:
+        fila = tabla.get(es)
+        texto = fila[i] if fila and fila[i] else es
+        lineas.append(f"{codigo}|{g}|{ident}|{texto}|{texto}")
+    datos = ("\r\n".join(lineas) + "\r\n").encode("cp1252")
+    (raiz / "resources" / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)
+    sin = sum(1 for _, _, es in lista if es not in tabla) if i else 0
+    print(f"resources/Ayuda 2025 {nombre}.txt: {len(lineas)} lines" + (f", {sin} kept in Spanish" if i else ""))
