@@ -33,6 +33,9 @@ struct Servicios_Render {
     std::function<void(platform::Superficie&, const T_Texto&)> Dibuja_Texto_Bloque;
     // Colour of triangle t by its height.
     std::function<std::int32_t(std::int32_t t)> Color_Triangulo_por_Cota;
+    // Colour of an elevation from the current palette (points coloured by
+    // elevation); empty: white.
+    std::function<std::int32_t(double z)> Color_por_Cota;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;
