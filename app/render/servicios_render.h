@@ -54,8 +54,9 @@ void Polilinea_Bloque_Basica(platform::Superficie& caja, std::int32_t color, std
 void Texto_Bloque_Basico(platform::Superficie& caja, const T_Texto& t);
 
 // Sets the plan-view hooks that these painters provide: servicio_vista()
-// .Bloq_pinta (block insertions) and .Dibuja_Flechas_Pendiente (slope
-// arrows). Calling again is harmless.
+// .Bloq_pinta (block insertions), .Dibuja_Flechas_Pendiente (slope
+// arrows), and through Instala_Vista_Planta the points, the zoom to extents
+// and the full extents. Calling again is harmless.
 void Instala_Primitivas();
 
 }  // namespace vlm::render
