@@ -476,6 +476,32 @@ void Dibuja_Origen(gdi::Superficie& caja) {
     caja.Print("X");
 }
 
+void Marca_Circulo(gdi::Superficie& caja, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b,
+                   std::int32_t& color, std::int32_t ancho) {
+    if (color == caja.BackColor) color = 0x808080;
+    const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, color);
+    const gdi::HGDIOBJ previa = caja.SelectObject(p);
+    caja.Ellipse(l, t, r, b);
+    caja.SelectObject(previa);
+    gdi::DeleteObject(p);
+}
+
+void Marca_Punto(double X, double Y, std::int32_t& color, std::int32_t ancho) {
+    auto* caja = servicio_vista().draw;
+    if (!caja || caja->ScaleWidth() <= 0 || caja->ScaleHeight() <= 0) return;
+    if (color == caja->BackColor) color = 0x808080;
+    const std::int32_t x = Pantalla_X(X), y = Pantalla_Y(Y);
+    caja->PSet(x, y);
+    // A wide pen round a one-pixel box is a dot of about the pen's width;
+    // drawn as a filled circle of that width, which the painter keeps.
+    const std::int32_t l = N(x - 0.5), t = N(y - 0.5), d = std::max(ancho, 1), m = d / 2;
+    const gdi::HBRUSH b = gdi::CreateSolidBrush(color);
+    const gdi::HGDIOBJ bp = caja->SelectObject(b);
+    Marca_Circulo(*caja, l - m, t - m, l + 1 + d - 1 - m, t + 1 + d - 1 - m, color, 1);
+    caja->SelectObject(bp);
+    gdi::DeleteObject(b);
+}
+
 void Instala_Vista_Planta() {
     auto& sv = servicio_vista();
     sv.Dibuja_Puntos_1 = [](gdi::Superficie* caja, std::int16_t modo) {

@@ -47,6 +47,14 @@ extern std::int32_t Puntos_Visibles;
 // out from its background.
 void Dibuja_Origen(platform::Superficie& caja);
 
+// A world point marked by a dot of pen width `ancho` in `color` on the view
+// (nothing without one); a colour equal to the background becomes dark grey
+// and is written back.
+void Marca_Punto(double X, double Y, std::int32_t& color, std::int32_t ancho);
+// An ellipse in the pixel rectangle on `caja`, the same colour rule.
+void Marca_Circulo(platform::Superficie& caja, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b,
+                   std::int32_t& color, std::int32_t ancho);
+
 // Installs the points drawing and the zoom to extents behind the plan-view
 // service (Dibuja_Puntos_1, Zoom_Extensiones) and the full extents behind
 // servicios_render().MaximosyMinimos.

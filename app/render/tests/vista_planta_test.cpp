@@ -316,6 +316,20 @@ TEST_F(Pintura, OriginMarkOnDarkAndLight) {
     EXPECT_EQ(img.GetPixel(100, 100), 0xFFFFFF);
 }
 
+TEST_F(Pintura, PointMarkOnTheBackgroundTurnsGrey) {
+    vlm::servicio_vista().draw = &img;
+    img.BackColor = 0xFFFFFF;
+    img.Cls();
+    std::int32_t color = 0xFFFFFF;
+    vlm::render::Marca_Punto(100, 100, color, 4);
+    EXPECT_EQ(color, 0x808080);
+    EXPECT_TRUE(hay(100, 100, 0x808080, 2));
+    std::int32_t rojo = 0x0000FF;
+    vlm::render::Marca_Punto(40, 160, rojo, 4);
+    EXPECT_EQ(rojo, 0x0000FF);
+    EXPECT_TRUE(hay(40, 40, 0x0000FF, 2));
+}
+
 TEST_F(Pintura, InstalledBehindTheViewService) {
     vlm::render::Instala_Vista_Planta();
     vlm::servicio_vista().draw = &img;
