@@ -12,6 +12,7 @@
 #include "app/render/bloques.h"
 #include "app/render/flechas.h"
 #include "app/render/salida.h"
+#include "app/render/vista_planta.h"
 
 namespace gdi = vlm::platform;
 
@@ -153,6 +154,7 @@ void Instala_Primitivas() {
         if (!caja) caja = servicio_vista().draw;
         if (caja) Dibuja_Flechas_Pendiente(*caja, modo);
     };
+    Instala_Vista_Planta();  // points, zoom to extents, full extents
 }
 
 }  // namespace vlm::render

@@ -33,6 +33,9 @@ struct Servicios_Render {
     std::function<void(platform::Superficie&, const T_Texto&)> Dibuja_Texto_Bloque;
     // Colour of triangle t by its height.
     std::function<std::int32_t(std::int32_t t)> Color_Triangulo_por_Cota;
+    // Colour of an elevation from the current palette (points coloured by
+    // elevation); empty: white.
+    std::function<std::int32_t(double z)> Color_por_Cota;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;
@@ -51,8 +54,9 @@ void Polilinea_Bloque_Basica(platform::Superficie& caja, std::int32_t color, std
 void Texto_Bloque_Basico(platform::Superficie& caja, const T_Texto& t);
 
 // Sets the plan-view hooks that these painters provide: servicio_vista()
-// .Bloq_pinta (block insertions) and .Dibuja_Flechas_Pendiente (slope
-// arrows). Calling again is harmless.
+// .Bloq_pinta (block insertions), .Dibuja_Flechas_Pendiente (slope
+// arrows), and through Instala_Vista_Planta the points, the zoom to extents
+// and the full extents. Calling again is harmless.
 void Instala_Primitivas();
 
 }  // namespace vlm::render

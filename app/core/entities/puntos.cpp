@@ -28,8 +28,10 @@ namespace vlm {
 
 
 namespace {
+// A whole value that does not fit 32 bits is an overflow and gives 0 (not
+// the clamp); what fits is held to +-32000.
 std::int32_t limita_pantalla(double v) {
-    if (!std::isfinite(v)) return 0;
+    if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0) return 0;
     if (std::fabs(v) >= 32001) return v < 0 ? -32000 : 32000;
     return static_cast<std::int32_t>(v);
 }
@@ -48,6 +50,7 @@ std::int32_t Pantalla_Y(double Y) {
     // Def_Vert below Y; the difference is then taken half to even (exact
     // for a whole DrawY).
     const double f = std::floor((Y - z.oY) * z.Def_Vert / z.EE);
+    if (!std::isfinite(f) || f < -2147483648.0 || f > 2147483647.0) return 0;
     return limita_pantalla(std::nearbyint(z.DrawY - f));
 }
 

@@ -1,0 +1,342 @@
+// The view transforms, the extents and the fit to them, and the points and
+// origin mark painted into an offscreen picture.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/core/model/limpieza.h"
+#include "app/render/tests/comun.h"
+#include "app/render/vista_planta.h"
+#include "platform/gdi/gdi_qt.h"
+
+namespace {
+
+using vlm::render::Dibuja_Puntos_1;
+using vlm::render::MaximosyMinimos;
+using vlm::test_modelo::pon_capas;
+using vlm::test_modelo::pon_puntos;
+using vlm::test_modelo::pon_textos;
+using vlm::test_modelo::pon_triangulos;
+
+class Vista : public vlm::test_render::Render {
+protected:
+    void capas(int n) {
+        pon_capas(Dibujo_Actual.Cp, n);
+        for (int i = 0; i <= n; ++i) Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(i)].activa = VTrue;
+    }
+};
+
+TEST_F(Vista, TransformsFloorClampAndOverflow) {
+    auto& z = Dibujo_Actual.Zm;
+    z.EE = 2, z.Ox = 10, z.oY = 20, z.DrawY = 300, z.Def_Vert = 1;
+    struct { double X; std::int32_t px; } xs[] = {
+        {10, 0}, {10 + 2.5 * 2, 2}, {10 - 0.5 * 2, -1}, {10 + 40000.0 * 2, 32000},
+        {10 - 40000.0 * 2, -32000}, {10 + 32000.0 * 2, 32000}, {10 + 32001.0 * 2, 32000},
+        {10 + 5e9 * 2, 0}, {10 - 5e9 * 2, 0},
+    };
+    for (const auto& c : xs) EXPECT_EQ(vlm::Pantalla_X(c.X), c.px) << c.X;
+    EXPECT_EQ(vlm::Pantalla_Y(20), 300);
+    EXPECT_EQ(vlm::Pantalla_Y(20 + 1e12), 0);  // beyond 32 bits: 0, not the clamp
+    EXPECT_EQ(vlm::Pantalla_Y(20 - 40000.0 * 2), 32000);
+    const std::int32_t uno = 300 - vlm::Pantalla_Y(20 + 20);
+    z.Def_Vert = 2;
+    EXPECT_EQ(300 - vlm::Pantalla_Y(20 + 20), 2 * uno);
+    z.EE = 0;
+    EXPECT_EQ(vlm::Pantalla_X(123), 0);
+    EXPECT_EQ(vlm::Pantalla_Y(123), 0);
+}
+
+struct Caso_Extension {
+    const char* clase;
+    double MinX, MaxX, MinY, MaxY, LonX, LonY, Ox, oY;
+};
+
+TEST_F(Vista, EmptyDrawingGetsTheDefaultWindowAndALayer) {
+    const Caso_Extension casos[] = {
+        {"PLANTA", -5, 60, -5, 30, 71.5, 38.5, -8.25, -6.75},
+        {"SECCION", -10, 10, -2, 6, 22, 8.8, -11, -2.4},
+    };
+    for (const auto& c : casos) {
+        vlm::Estado_Reinicia();
+        Dibujos.D[1].CLASE = c.clase;
+        MaximosyMinimos();
+        const auto& z = Dibujo_Actual.Zm;
+        SCOPED_TRACE(c.clase);
+        EXPECT_DOUBLE_EQ(z.MinX, c.MinX);
+        EXPECT_DOUBLE_EQ(z.MaxX, c.MaxX);
+        EXPECT_DOUBLE_EQ(z.MinY, c.MinY);
+        EXPECT_DOUBLE_EQ(z.MaxY, c.MaxY);
+        EXPECT_NEAR(z.LonX, c.LonX, 1e-9);
+        EXPECT_NEAR(z.LonY, c.LonY, 1e-9);
+        EXPECT_NEAR(z.Ox, c.Ox, 1e-9);
+        EXPECT_NEAR(z.oY, c.oY, 1e-9);
+        EXPECT_TRUE(es_cierto(z.PasaMaxMin));
+        ASSERT_GE(Dibujo_Actual.Cp.nocap, 1);
+        EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+    }
+}
+
+TEST_F(Vista, OnePointTextsAndTriangles) {
+    capas(1);
+    pon_puntos(Dibujo_Actual.Pt, 1);
+    Dibujo_Actual.Pt.X[1] = 1000, Dibujo_Actual.Pt.Y[1] = 2000;
+    vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({1, 1})});
+    MaximosyMinimos();
+    auto& z = Dibujo_Actual.Zm;
+    EXPECT_DOUBLE_EQ(z.MinX, 950);
+    EXPECT_DOUBLE_EQ(z.MaxX, 1050);
+    EXPECT_DOUBLE_EQ(z.MinY, 1970);
+    EXPECT_DOUBLE_EQ(z.MaxY, 2030);
+    // A text's box still widens it.
+    pon_textos(Dibujo_Actual.TeX, {"lejos"});
+    Dibujo_Actual.TeX.TeX[1].X1 = -9000;
+    Dibujo_Actual.TeX.TeX[1].Y1 = 2000;
+    MaximosyMinimos();
+    EXPECT_DOUBLE_EQ(z.MinX, -9000);
+
+    // "ABC" of height 2 at the origin: Y 0..2, X widened to 3 * 2 * 0.7.
+    vlm::Estado_Reinicia();
+    capas(1);
+    pon_textos(Dibujo_Actual.TeX, {"ABC"});
+    auto& t = Dibujo_Actual.TeX.TeX[1];
+    t.X1 = 0, t.Y1 = 0, t.Alto = 2, t.Angl = 0;
+    Dibujo_Actual.Pt.nPtos = 0;
+    pon_puntos(Dibujo_Actual.Pt, 0);
+    MaximosyMinimos();
+    EXPECT_DOUBLE_EQ(z.MinX, 0);
+    EXPECT_NEAR(z.MaxX, 4.2, 1e-9);
+    EXPECT_NEAR(z.MaxY, 2, 1e-9);
+    EXPECT_NEAR(z.MinY, 0, 1e-9);
+
+    // Triangle vertices outside 1..nPtos never pull the extents to (0, 0).
+    vlm::Estado_Reinicia();
+    capas(1);
+    pon_puntos(Dibujo_Actual.Pt, 3);
+    for (int k = 1; k <= 3; ++k) Dibujo_Actual.Pt.X[k] += 500, Dibujo_Actual.Pt.Y[k] += 500;
+    pon_triangulos(Dibujo_Actual.Tr, {{0, 1, 2}, {1, 2, 9}, {1, 2, 3}});
+    MaximosyMinimos();
+    EXPECT_DOUBLE_EQ(z.MinX, 501);
+    EXPECT_DOUBLE_EQ(z.MinY, 510);
+}
+
+TEST_F(Vista, OutOfRangeLayerIsMarkedNotRewritten) {
+    capas(2);
+    pon_puntos(Dibujo_Actual.Pt, 2);
+    Dibujo_Actual.Pt.CapaP[2] = 0;
+    Dibujo_Actual.Pt.X[2] = 9999;
+    Marcas_Limpieza = "00000000";
+    MaximosyMinimos();
+    EXPECT_EQ(Dibujo_Actual.Pt.CapaP[2], 0);
+    EXPECT_TRUE(vlm::Marca_Puesta(vlm::Marca_Puntos));
+    EXPECT_LT(Dibujo_Actual.Zm.MaxX, 9999);
+}
+
+TEST_F(Vista, ZoomToExtentsOfTheEmptyPlanAndTheBands) {
+    vlm::platform::Superficie_Grabadora a(650, 350);
+    vlm::servicio_vista().draw = &a;
+    int redibujos = 0;
+    vlm::servicio_vista().Dibuja_Entidades = [&] { ++redibujos; };
+    auto& z = Dibujo_Actual.Zm;
+    z.EE = 0;
+    vlm::render::Zoom_Extensiones();
+    EXPECT_NEAR(z.LonX, 71.5, 1e-9);
+    EXPECT_NEAR(z.LonY, 38.5, 1e-9);
+    EXPECT_NEAR(z.EE, 0.11, 1e-12);
+    EXPECT_NEAR(z.Ox, -8.25, 1e-9);
+    EXPECT_NEAR(z.oY, -6.75, 1e-9);
+    EXPECT_EQ(redibujos, 1);
+
+    // A section with its grade line keeps room for the annotation band.
+    Dibujos.D[1].CLASE = "SECCION";
+    vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({}, -500)});
+    vlm::render::Zoom_Extensiones();
+    EXPECT_DOUBLE_EQ(z.DrawY, 350 + 185);
+
+    // A zero-size area fits nothing and redraws nothing.
+    const auto antes = z;
+    vlm::platform::Superficie_Grabadora cero(0, 0);
+    vlm::servicio_vista().draw = &cero;
+    vlm::render::Zoom_Extensiones();
+    EXPECT_EQ(z, antes);
+    EXPECT_EQ(redibujos, 2);
+}
+
+// Points painted into a picture: colours by mode, "/" left out, the origin
+// mark on dark and light backgrounds.
+class Pintura : public Vista {
+protected:
+    vlm::platform::Superficie_Imagen img{200, 200};
+    void SetUp() override {
+        Vista::SetUp();
+        img.BackColor = 0;
+        img.Cls();
+        auto& z = Dibujo_Actual.Zm;
+        z.EE = 1, z.Ox = 0, z.oY = 0, z.DrawY = 200, z.Def_Vert = 1;
+        capas(2);
+        Dibujo_Actual.Cp.Capas[1].Color = 0x0000FF;  // red
+        Dibujo_Actual.Cp.Capas[2].Color = 0x00FF00;  // green
+        pon_puntos(Dibujo_Actual.Pt, 3);
+        auto& P = Dibujo_Actual.Pt;
+        P.X[1] = 40, P.Y[1] = 160;
+        P.X[2] = 100, P.Y[2] = 100, P.CapaP[2] = 2;
+        P.X[3] = 160, P.Y[3] = 40, P.Codigo[3] = "/";
+        auto& Pun = Dibujo_Actual.Pun;
+        Pun.DibujaPtos = 1, Pun.EstiloColor = 1, Pun.Tamaño = 4, Pun.posNom = 0;
+    }
+    // Any pixel of `color` within r of the point's pixel.
+    bool hay(std::int32_t x, std::int32_t y, std::int32_t color, int r = 4) {
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (img.GetPixel(x + dx, y + dy) == color) return true;
+        return false;
+    }
+    bool vacio(std::int32_t x, std::int32_t y, int r = 6) {
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (img.GetPixel(x + dx, y + dy) != img.BackColor) return false;
+        return true;
+    }
+};
+
+TEST_F(Pintura, LayerAndFixedColoursAndSlashSkipped) {
+    Dibuja_Puntos_1(img, 0);
+    EXPECT_TRUE(hay(40, 40, 0x0000FF));
+    EXPECT_TRUE(hay(100, 100, 0x00FF00));
+    EXPECT_TRUE(vacio(160, 160));  // code "/"
+    EXPECT_EQ(vlm::render::Puntos_Visibles, 3);
+
+    img.Cls();
+    Dibujo_Actual.Pun.EstiloColor = 3;
+    Dibujo_Actual.Pun.ColorFijo = 0xFF0000;
+    Dibujo_Actual.Pt.Codigo[2] = "C65535";  // a colour in the code
+    Dibuja_Puntos_1(img, 0);
+    EXPECT_TRUE(hay(40, 40, 0xFF0000));
+    EXPECT_TRUE(hay(100, 100, 0x00FFFF));
+    EXPECT_FALSE(hay(40, 40, 0x0000FF));
+}
+
+TEST_F(Pintura, HiddenLayersKindsAndSwitches) {
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+    Dibuja_Puntos_1(img, 0);
+    EXPECT_TRUE(hay(40, 40, 0x0000FF));
+    EXPECT_TRUE(vacio(100, 100));
+
+    img.Cls();
+    Dibuja_Puntos_1(img, 0, 1);  // only layer 1
+    Dibujo_Actual.Cp.Capas[2].activa = VTrue;
+    EXPECT_TRUE(hay(40, 40, 0x0000FF));
+    EXPECT_TRUE(vacio(100, 100));
+
+    img.Cls();
+    Dibuja_Puntos_1(img, 7);  // the last point, here the "/" one
+    EXPECT_TRUE(vacio(40, 40));
+    EXPECT_TRUE(vacio(160, 160));
+
+    img.Cls();
+    vlm::render::Punto_Actual = 2;
+    Dibuja_Puntos_1(img, 1);
+    EXPECT_TRUE(vacio(40, 40));
+    EXPECT_TRUE(hay(100, 100, 0x00FF00));
+    Dibuja_Puntos_1(img, 2);  // erased again
+    EXPECT_TRUE(vacio(100, 100));
+
+    img.Cls();
+    Dibujo_Actual.Pun.DibujaPtos = 0;
+    Dibuja_Puntos_1(img, 0);
+    EXPECT_TRUE(vacio(40, 40));
+    Dibuja_Puntos_1(img, -3);  // drawn even with the points off
+    EXPECT_TRUE(hay(100, 100, 0x00FF00));
+}
+
+TEST_F(Pintura, DamageIsMarkedAndTheModelKept) {
+    auto& P = Dibujo_Actual.Pt;
+    P.CapaP[1] = 7;  // beyond nocap
+    Marcas_Limpieza = "00000000";
+    const u_Puntos antes = P;
+    const auto Pun = Dibujo_Actual.Pun;
+    Dibujo_Actual.Pun.Tamaño = 0;
+    Dibuja_Puntos_1(img, 0);
+    EXPECT_TRUE(vlm::Marca_Puesta(vlm::Marca_Puntos));
+    EXPECT_TRUE(vacio(40, 40));
+    EXPECT_TRUE(hay(100, 100, 0x00FF00));
+    EXPECT_EQ(P, antes);
+    EXPECT_EQ(Dibujo_Actual.Pun.Tamaño, 0);
+    (void)Pun;
+
+    vlm::platform::Superficie_Imagen cero(1, 1);
+    cero.Redimensiona(0, 0);
+    Dibuja_Puntos_1(cero, 0);  // nothing to draw on, nothing reported
+    EXPECT_TRUE(informes.empty());
+}
+
+TEST_F(Pintura, BlackPointOnBlackIsContrasted) {
+    Dibujo_Actual.Cp.Capas[1].Color = 0;
+    Dibuja_Puntos_1(img, 0);
+    EXPECT_TRUE(hay(40, 40, 0xFFFFFF));
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Color, 0);  // the layer keeps its colour
+}
+
+TEST_F(Pintura, NameAboveElevationBelow) {
+    auto& Pun = Dibujo_Actual.Pun;
+    Pun.posNom = 1, Pun.RotNom = 1, Pun.RotCta = 1, Pun.RotNum = 0;
+    Dibujo_Actual.Pt.Nmb[1] = "  N1 ";
+    Dibujo_Actual.Cp.Capas[1].Color = 0xFF0000;  // a blue symbol, apart from the red elevation
+    Dibuja_Puntos_1(img, 0);
+    // Text is smoothed: a pixel near the colour counts.
+    auto en = [&](int x0, int x1, int y0, int y1, std::int32_t c) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const std::int32_t p = img.GetPixel(x, y);
+                bool cerca = true;
+                for (int s = 0; s < 24; s += 8) cerca = cerca && std::abs(((p >> s) & 255) - ((c >> s) & 255)) < 40;
+                if (cerca) return true;
+            }
+        return false;
+    };
+    // Point 1 at pixel (40, 40): the yellow name above it, the red elevation
+    // below, both to its right; nothing of them left of the point.
+    EXPECT_TRUE(en(41, 90, 0, 39, 0x00FFFF));
+    EXPECT_FALSE(en(41, 90, 41, 70, 0x00FFFF));
+    EXPECT_TRUE(en(41, 140, 41, 75, 0x0000FF));
+    EXPECT_FALSE(en(41, 140, 0, 39, 0x0000FF));
+    EXPECT_FALSE(en(0, 36, 0, 70, 0x00FFFF));
+}
+
+TEST_F(Pintura, OriginMarkOnDarkAndLight) {
+    auto& z = Dibujo_Actual.Zm;
+    z.Ox = -20, z.oY = -20;  // origin at pixel (20, 180)
+    vlm::render::Dibuja_Origen(img);
+    EXPECT_EQ(img.GetPixel(20, 150), 0xFFFFFF);
+    EXPECT_EQ(img.GetPixel(50, 180), 0xFFFFFF);
+    img.BackColor = 0xFFFFFF;
+    img.Cls();
+    vlm::render::Dibuja_Origen(img);
+    EXPECT_EQ(img.GetPixel(20, 150), 0x808080);
+    EXPECT_EQ(img.GetPixel(50, 180), 0x808080);
+    EXPECT_EQ(img.GetPixel(100, 100), 0xFFFFFF);
+}
+
+TEST_F(Pintura, PointMarkOnTheBackgroundTurnsGrey) {
+    vlm::servicio_vista().draw = &img;
+    img.BackColor = 0xFFFFFF;
+    img.Cls();
+    std::int32_t color = 0xFFFFFF;
+    vlm::render::Marca_Punto(100, 100, color, 4);
+    EXPECT_EQ(color, 0x808080);
+    EXPECT_TRUE(hay(100, 100, 0x808080, 2));
+    std::int32_t rojo = 0x0000FF;
+    vlm::render::Marca_Punto(40, 160, rojo, 4);
+    EXPECT_EQ(rojo, 0x0000FF);
+    EXPECT_TRUE(hay(40, 40, 0x0000FF, 2));
+}
+
+TEST_F(Pintura, InstalledBehindTheViewService) {
+    vlm::render::Instala_Vista_Planta();
+    vlm::servicio_vista().draw = &img;
+    vlm::servicio_vista().Dibuja_Puntos_1(nullptr, 0);
+    EXPECT_TRUE(hay(40, 40, 0x0000FF));
+    ASSERT_TRUE(vlm::servicio_vista().Zoom_Extensiones);
+    ASSERT_TRUE(vlm::render::servicios_render().MaximosyMinimos);
+}
+
+}  // namespace

@@ -1,0 +1,515 @@
+#include "app/render/vista_planta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/servicios/entidades.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/textos_valor.h"
+#include "app/core/util/topografia.h"
+#include "common/texto.h"
+#include "app/render/servicios_render.h"
+
+namespace gdi = vlm::platform;
+
+namespace vlm::render {
+
+t_Rotulos_Puntos Rotulos_Puntos;
+std::int32_t Punto_Actual = 0;
+std::int32_t Puntos_Visibles = 0;
+
+namespace {
+
+std::string clase_actual() {
+    const auto a = Dibujos.a;
+    if (a < 0 || a > Dibujos.D.UBound()) return {};
+    return Dibujos.D[static_cast<std::size_t>(a)].CLASE;
+}
+
+bool capa_visible(std::int32_t capa) {
+    const auto& C = Dibujo_Actual.Cp;
+    if (capa < 0 || capa > C.nocap || capa > C.Capas.UBound()) return false;
+    return es_cierto(C.Capas[static_cast<std::size_t>(capa)].activa);
+}
+
+std::string recorta(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// One running count of the extents: the first entity sets, the others widen.
+struct Extension {
+    u_Zoom1& z;
+    bool hay = false;
+    void cuenta(double x, double y, double zz, bool con_z) {
+        if (!hay) {
+            z.MaxX = z.MinX = x;
+            z.MaxY = z.MinY = y;
+            z.MaxZ = z.MinZ = zz;
+            hay = true;
+            return;
+        }
+        z.MaxX = std::max(z.MaxX, x);
+        z.MinX = std::min(z.MinX, x);
+        z.MaxY = std::max(z.MaxY, y);
+        z.MinY = std::min(z.MinY, y);
+        if (con_z) {
+            z.MaxZ = std::max(z.MaxZ, zz);
+            z.MinZ = std::min(z.MinZ, zz);
+        }
+    }
+    void ensancha(double x, double y) const {
+        z.MaxX = std::max(z.MaxX, x);
+        z.MinX = std::min(z.MinX, x);
+        z.MaxY = std::max(z.MaxY, y);
+        z.MinY = std::min(z.MinY, y);
+    }
+};
+
+std::int32_t N(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+
+// Colour of an elevation from the palette renderer; white while none is
+// installed.
+std::int32_t Color_Cota(double z) {
+    if (auto& f = servicios_render().Color_por_Cota) return f(z);
+    return 0xFFFFFF;
+}
+
+}  // namespace
+
+void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
+    auto& D = Dibujo_Actual;
+    auto& z = D.Zm;
+    const auto& P = D.Pt;
+    const std::string clase = clase_actual();
+    const bool seccion = clase == "SECCION";
+    // Only what the arrays really hold is read.
+    const std::int32_t nP = std::clamp(std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()}), 0, P.nPtos);
+    if (P.nPtos == 0) {
+        if (seccion) {
+            z.MinX = -10, z.MaxX = 10, z.MinY = -1, z.MaxY = 4;
+        } else {
+            z.MinX = -5, z.MaxX = 60, z.MinY = -5, z.MaxY = 30;
+        }
+    }
+    z.PasaMaxMin = VTrue;
+    if (D.Cp.nocap == 0) {
+        if (auto& f = servicio_entidades().Capas_crea) f("Puntos", true, 0x00FFFF, 0);
+        else Capa_Añade_Basica("Puntos", true, 0x00FFFF, 0);
+    }
+    Extension e{z};
+    const std::int32_t nocap = D.Cp.nocap;
+    const bool hay_otros = D.Cn.NoPoli > 0 || D.TeX.NoTex > 0;
+    if (Vista_Estado.Ver_Puntos != 0 || !hay_otros) {
+        const std::int32_t nc = std::min(nP, P.CapaP.UBound());
+        if (nc < nP) Marca_Pon(Marca_Puntos);
+        for (std::int32_t i = 1; i <= nc; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            const std::int32_t c = P.CapaP[k];
+            if (c < 1 || c > nocap) {
+                Marca_Pon(Marca_Puntos);  // the repair gives it a layer
+                continue;
+            }
+            if (capa_visible(c)) e.cuenta(P.X[k], P.Y[k], P.z[k], true);
+        }
+    }
+    const auto& C = D.Cn;
+    if (Vista_Estado.Ver_Polis != 0 && C.NoPoli > 0) {
+        const std::int32_t np = std::min(C.NoPoli, C.Cn.UBound());
+        for (std::int32_t i = 1; i <= np; ++i) {
+            const auto& pol = C.Cn[static_cast<std::size_t>(i)];
+            if (pol.Capa < 1 || pol.Capa > nocap || !capa_visible(pol.Capa)) continue;
+            const std::int32_t nv = std::min(pol.nVer, pol.Ver.UBound());
+            for (std::int32_t v = 1; v <= nv; ++v) {
+                const std::int32_t p = pol.Ver[static_cast<std::size_t>(v)];
+                if (p < 1 || p > nP) continue;
+                const auto k = static_cast<std::size_t>(p);
+                e.cuenta(P.X[k], P.Y[k], P.z[k], true);
+            }
+        }
+    }
+    const auto& T = D.TeX;
+    // A count beyond the array is read as the array (the repair sets it).
+    const std::int32_t nT = std::min(T.NoTex, T.TeX.UBound());
+    if (nT != T.NoTex) Marca_Pon(Marca_Textos);
+    if (!solo_puntos_polis) {
+        if (Vista_Estado.Ver_Textos != 0) {
+            for (std::int32_t i = 1; i <= nT; ++i) {
+                const auto& t = T.TeX[static_cast<std::size_t>(i)];
+                if (t.CAP < 1 || t.CAP > nocap) {
+                    Marca_Pon(Marca_Textos);
+                    continue;
+                }
+                if (!capa_visible(t.CAP) || recorta(t.Text).empty()) continue;
+                const bool primero = !e.hay;
+                e.cuenta(t.X1, t.Y1, 0, false);
+                if (primero) z.MaxZ = z.MinZ = 0;
+                e.ensancha(t.X1, t.Y1 + t.Alto);
+            }
+        }
+        // Only indices of real points count: point 0 is no point and would
+        // pull the extents to (0, 0).
+        const auto& R = D.Tr;
+        const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
+        for (std::int32_t t = 0; t <= nt; ++t) {
+            const auto k = static_cast<std::size_t>(t);
+            const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
+            if (std::any_of(v, v + 3, [&](std::int32_t p) { return p < 1 || p > nP; })) continue;
+            // Heights come from the first vertex only when nothing was counted before.
+            for (const std::int32_t p : v) {
+                const auto q = static_cast<std::size_t>(p);
+                e.cuenta(P.X[q], P.Y[q], P.z[q], false);
+            }
+        }
+    }
+    if (P.nPtos == 1 && nP == 1) {
+        z.MinX = P.X[1] - 50, z.MaxX = P.X[1] + 50;
+        z.MinY = P.Y[1] - 30, z.MaxY = P.Y[1] + 30;
+    }
+    if (D.Mostrar_Bloques == 1) {
+        const double* b = Transitorio.Extension_Bloques;
+        if (b[0] != 0) z.MaxX = std::max(z.MaxX, b[0]);
+        if (b[1] != 0) z.MinX = std::min(z.MinX, b[1]);
+        if (b[2] != 0) z.MaxY = std::max(z.MaxY, b[2]);
+        if (b[3] != 0) z.MinY = std::min(z.MinY, b[3]);
+    }
+    if (!solo_puntos_polis && Vista_Estado.Ver_Textos != 0 && e.hay) {
+        for (std::int32_t i = 1; i <= nT; ++i) {
+            const auto& t = T.TeX[static_cast<std::size_t>(i)];
+            if (t.Text.empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;
+            double x1, y1, x2, y2;
+            Polar_a_XY(t.X1, t.Y1, t.Angl, t.Alto, x1, y1);
+            Polar_a_XY(t.X1, t.Y1, t.Angl + 100, t.Alto * 0.7 * static_cast<double>(t.Text.size()), x2, y2);
+            e.ensancha(t.X1, t.Y1);
+            e.ensancha(x1, y1);
+            e.ensancha(x2, y2);
+        }
+    }
+    if (Sin_Ventana) return;
+    if (seccion) {
+        z.MaxY += 2;
+        z.MinY -= 1;
+    }
+    z.LonX = (z.MaxX - z.MinX) * 1.1;
+    z.LonY = (z.MaxY - z.MinY) * 1.1;
+    z.LonZ = z.MaxZ - z.MinZ;
+    z.Ox = z.MinX - (z.MaxX - z.MinX) * 0.1 / 2;
+    z.oY = z.MinY - (z.MaxY - z.MinY) * 0.1 / 2;
+}
+
+void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
+    if (Modo_Zoom != 2) return;
+    auto& z = Dibujo_Actual.Zm;
+    float ancho = 0, alto = 0;
+    if (auto& f = servicio_vista().Area_Dibujo_Tamaño) f(ancho, alto);
+    else if (auto* d = servicio_vista().draw) ancho = static_cast<float>(d->ScaleWidth()), alto = static_cast<float>(d->ScaleHeight());
+    // A minimised or not yet shown area has no size: nothing to fit.
+    if (!(ancho > 0) || !(alto > 0)) return;
+    if (z.EE == 0) MaximosyMinimos();
+    double Banda = 0;
+    const std::string clase = clase_actual();
+    const std::int32_t tipo = clase == "LONGITUDINAL" ? -400 : clase == "SECCION" ? -500 : 0;
+    if (tipo != 0) {
+        const auto& C = Dibujo_Actual.Cn;
+        for (std::int32_t i = 1; i <= std::min(C.NoPoli, C.Cn.UBound()); ++i) {
+            const auto& pol = C.Cn[static_cast<std::size_t>(i)];
+            if (pol.Ver.UBound() >= 0 && pol.Ver[0] == tipo) {
+                Banda = tipo == -400 ? -335 : -185;
+                break;
+            }
+        }
+    }
+    z.DrawX = ancho;
+    z.DrawY = alto - Banda;
+    z.EE = (z.LonY / z.DrawY < z.LonX / z.DrawX) ? z.LonX / z.DrawX : z.LonY / z.DrawY;
+    z.Zoom = 1;
+    MaximosyMinimos();
+    const double dv = z.Def_Vert;
+    if (dv > 1) z.EE = (dv * z.LonY / z.DrawY < z.LonX / z.DrawX) ? z.LonX / z.DrawX : dv * z.LonY / z.DrawY;
+    const double W = ancho * z.EE;
+    double H = (alto - Banda) * z.EE;
+    z.Ox = z.Ox - (W - z.LonX) / 2;
+    if (dv > 1) {
+        H = alto * z.EE / dv;
+        z.oY = z.MinY - (H - z.LonY) / 2;
+        if (Vista_Estado.Perfil_Contraido) z.oY = z.oY + z.EE * Banda / dv - H / 3;
+    } else {
+        z.oY = z.oY - (H - z.LonY) / 2 + z.EE * Banda;
+    }
+    if (z.EE == 0) return;
+    Vista_Estado.Imagen_Caducada = true;
+    if (!NoDibujar && !Vista_Estado.Compensacion_En_Curso)
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+}
+
+void Zoom_Extensiones() {
+    Zoom_Calcula(2, true);
+    Zoom_Calcula(2, false);
+}
+
+void Rotulo_Posicion(std::int32_t posicion, std::int32_t w, float& x, float& y, std::int32_t Xs, std::int32_t Ys,
+                     bool vertical) {
+    const float W = static_cast<float>(w), X = static_cast<float>(Xs), Y = static_cast<float>(Ys);
+    switch (posicion) {
+        case 1: x = vertical ? X - 3.3f * W : X + W, y = vertical ? Y - W : Y - 3 * W; break;
+        case 2: x = vertical ? X - 1.5f * W : X + W, y = Y - W; break;
+        case 3: x = vertical ? X + 0.3f * W : X + W, y = Y + W; break;
+        default: break;
+    }
+}
+
+namespace {
+
+struct Pluma {
+    gdi::Superficie& caja;
+    void linea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ancho) {
+        const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, caja.ForeColor);
+        const gdi::HGDIOBJ previa = caja.SelectObject(p);
+        caja.MoveToEx(x1, y1);
+        caja.LineTo(x2, y2);
+        caja.SelectObject(previa);
+        gdi::DeleteObject(p);
+    }
+    void circulo(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t ancho) {
+        const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, caja.ForeColor);
+        const gdi::HGDIOBJ previa = caja.SelectObject(p);
+        const gdi::HGDIOBJ brocha = caja.SelectObject(gdi::GetStockObject(gdi::NULL_BRUSH));
+        caja.Ellipse(x - r, y - r, x + r, y + r);
+        caja.SelectObject(brocha);
+        caja.SelectObject(previa);
+        gdi::DeleteObject(p);
+    }
+};
+
+}  // namespace
+
+void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa) {
+    auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    auto& Pun = D.Pun;
+    if (P.nPtos <= 0) return;
+    if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return;  // nothing to draw on
+    if (tipo == 0) Puntos_Visibles = 0;
+    const bool sin_puntos = Pun.DibujaPtos == 0;
+    if (sin_puntos && tipo != -3 && tipo != 3 && tipo != 9) return;
+    if (tipo != 0 && tipo != 1 && tipo != -1 && tipo != -3 && tipo != 2 && tipo != 7) return;
+    caja.DrawMode = gdi::vbCopyPen;
+    const std::int32_t fondo = caja.BackColor;
+    const std::int32_t tam = std::max(Pun.Tamaño, 1);
+    // The drawing's setting is read, never written back.
+    double H = 0;
+    if (Pun.posCód == 1) {
+        if (D.Zm.EE == 0) return;
+        H = N(Pun.posCta / 1000.0 / D.Zm.EE);
+    } else {
+        H = std::max(3 * tam, 15);
+    }
+    const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound(), P.Nmb.UBound(),
+                                     P.Codigo.UBound()});
+    if (P.CapaP.UBound() < P.nPtos || n < P.nPtos) {
+        Marca_Pon(Marca_Puntos);
+        return;
+    }
+    const bool vertical = Pun.colCód != 0;
+    gdi::LOGFONT lf;
+    lf.lfHeight = static_cast<std::int32_t>(H);
+    lf.lfEscapement = vertical ? 4501 : 0;
+    lf.lfFaceName = "Courier New";
+    const gdi::HFONT fuente = gdi::CreateFontIndirectA(lf);
+    const gdi::HGDIOBJ fuente_previa = caja.SelectObject(fuente);
+    const std::int32_t w = std::max(1, static_cast<std::int32_t>(caja.TextWidth("1")));
+    const double mx = caja.ScaleWidth(), my = caja.ScaleHeight();
+    Pluma pl{caja};
+    std::int32_t color = 0;
+
+    auto dibuja = [&](std::int32_t i, bool oculto) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string& codigo = P.Codigo[k];
+        if (codigo == "/") return;
+        const std::int32_t Xs = Pantalla_X(P.X[k]);
+        const std::int32_t Ys = Pantalla_Y(P.Y[k]);
+        const double m = 10.0 * w;
+        if (!Pdf_Salida.ON && (Xs < -m - 50 || Xs > mx + 100 + m || Ys < -m - 50 || Ys > my + 100 + m)) return;
+        const std::int32_t c = P.CapaP[k];
+        if (oculto) {
+            color = fondo;
+        } else {
+            switch (Pun.EstiloColor) {
+                case 1: color = D.Cp.Capas[static_cast<std::size_t>(c)].Color; break;
+                case 3: color = Pun.ColorFijo; break;
+                case 2:
+                case 4: color = P.z[k] == 0 ? 0xFFFFFF : Color_Cota(P.z[k]); break;
+                default: break;
+            }
+            if (Pun.EstiloColor == 3 && tipo != 2 && codigo.size() >= 2 && codigo[0] == 'C') {
+                const double v = std::atof(codigo.c_str() + 1);
+                if (v > 0 && v < 2147483648.0) color = static_cast<std::int32_t>(v);
+            }
+        }
+        if (tipo == 2) color = fondo;
+        else if (!oculto) color = Color_Contraste(fondo, color);
+        caja.ForeColor = color;
+        const std::string& nombre = P.Nmb[k];
+        const std::int32_t h = static_cast<std::int32_t>(H);
+        if (!nombre.empty() && nombre[0] == '+') {
+            pl.linea(Xs - h, Ys, Xs + h, Ys, tam);
+            pl.linea(Xs, Ys - h, Xs, Ys + h, tam);
+        } else if (nombre.find('@') != std::string::npos) {
+            const std::int32_t a = N(H / 2);
+            pl.linea(Xs - a, Ys, Xs + a, Ys, 1);
+            pl.linea(Xs, Ys - a, Xs, Ys + a, 1);
+        }
+        const std::int32_t r = N(H * 0.1 / 2);
+        if (Pun.posCód == 1) {
+            if (0.3 * H > 1) {
+                pl.linea(N(Xs - 0.3 * H), N(Ys + 0.3 * H), N(Xs + 0.3 * H), N(Ys - 0.3 * H), 1);
+                pl.linea(N(Xs + 0.3 * H), N(Ys + 0.3 * H), N(Xs - 0.3 * H), N(Ys - 0.3 * H), 1);
+                pl.circulo(Xs, Ys, r, 1);
+            } else {
+                pl.circulo(Xs, Ys, 1, 1);
+            }
+        } else {
+            pl.circulo(Xs, Ys, r, tam);
+        }
+        // Labels in the order name, number, code, elevation, each moved past
+        // those drawn before it at the same position.
+        const auto& R = Rotulos_Puntos;
+        if (Pun.posNom == 0 || h == 0 || codigo == "\\" || Pun.DibujaPtos != 1) return;
+        if (Pun.RotNum != 1 && Pun.RotNom != 1 && Pun.RotCta != 1 && Pun.RotCód != 1 && R.RotX != 1 && R.RotY != 1)
+            return;
+        const float fw = static_cast<float>(w);
+        auto largo = [&](const std::string& t) { return (static_cast<float>(t.size()) + 0.5f) * fw; };
+        auto rotula = [&](const std::string& texto, std::int32_t pos, std::int32_t col, float dx, float dy) {
+            float x = 0, y = 0;
+            Rotulo_Posicion(pos, w, x, y, Xs, Ys, vertical);
+            x += dx;
+            y += dy;
+            const std::int32_t cc = tipo == 2 ? fondo : Color_Contraste(fondo, col);
+            caja.SetTextColor(cc);
+            caja.SetBkMode(gdi::TRANSPARENT);
+            caja.TextOutA(N(x), N(y), texto);
+        };
+        const std::string nom = recorta(nombre), cod = recorta(codigo);
+        const bool con_nombre = Pun.RotNom == 1 && !nom.empty();
+        if (con_nombre) rotula(nom, R.PosAtrNom, R.ColorAtrNom, 0, 0);
+        std::string num;
+        const bool con_numero = Pun.RotNum == 1 || R.RotX == 1 || R.RotY == 1;
+        if (con_numero) {
+            if (Pun.RotNum == 1) num = std::to_string(i);
+            // More than 3 decimals of X or Y are shown as 2.
+            const std::int32_t dx = R.DecX > 3 ? 2 : R.DecX, dy = R.DecY > 3 ? 2 : R.DecY;
+            if (R.RotX == 1) num += (num.empty() ? "" : ", ") + S_FM0(P.X[k], dx);
+            if (R.RotY == 1) num += (num.empty() ? "" : ", ") + S_FM0(P.Y[k], dy);
+            const float d = (R.PosAtrNum == R.PosAtrNom && Pun.RotNom == 1) ? largo(nom) : 0.f;
+            rotula(num, R.PosAtrNum, R.ColorAtrNum, d, 0);
+        }
+        const bool con_codigo = Pun.RotCód == 1 && !cod.empty();
+        if (con_codigo) {
+            float dx = 0, dy = 0;
+            if (R.PosAtrCod == R.PosAtrNom && Pun.RotNom == 1) {
+                if (vertical) dy = -largo(nom);
+                else dx = largo(nom);
+            }
+            if (R.PosAtrNum == R.PosAtrCod && con_numero) dx += largo(num);
+            rotula(cod, R.PosAtrCod, R.ColorAtrCod, dx, dy);
+        }
+        if (Pun.RotCta == 1) {
+            float dx = 0;
+            if (R.PosAtrCota == R.PosAtrNom && Pun.RotNom == 1) dx += largo(nom);
+            if (R.PosAtrNum == R.PosAtrCota && con_numero) dx += largo(num);
+            if (R.PosAtrCod == R.PosAtrCota && Pun.RotCód == 1) dx += largo(cod);
+            rotula(recorta(S_FM0(P.z[k], R.DecZ)), R.PosAtrCota, R.ColorAtrCota, dx, 0);
+        }
+    };
+
+    auto visible_o_capa1 = [&](std::int32_t i) -> std::int32_t {
+        const std::int32_t c = P.CapaP[static_cast<std::size_t>(i)];
+        if (c < 1 || c > D.Cp.nocap || c > D.Cp.Capas.UBound()) return -1;
+        return c;
+    };
+    if (tipo == 0) {
+        const bool filtra = capa > 0;
+        const bool filtra_oculta = filtra && !capa_visible(capa);
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            const std::int32_t c = visible_o_capa1(i);
+            if (c < 0) {
+                Marca_Pon(Marca_Puntos);  // drawn again once repaired
+                continue;
+            }
+            const bool vis = capa_visible(c);
+            if (vis) ++Puntos_Visibles;
+            if (filtra && c != capa) continue;
+            if (!vis && !filtra) continue;
+            dibuja(i, filtra_oculta);
+        }
+        caja.Refresh();
+    } else if (tipo == 7) {
+        if (visible_o_capa1(P.nPtos) >= 0) dibuja(P.nPtos, false);
+        else Marca_Pon(Marca_Puntos);
+    } else if (Punto_Actual >= 1 && Punto_Actual <= P.nPtos) {
+        const std::int32_t c = visible_o_capa1(Punto_Actual);
+        if (c < 0) Marca_Pon(Marca_Puntos);
+        else if (capa_visible(c)) dibuja(Punto_Actual, false);
+    }
+    caja.SelectObject(fuente_previa);
+    gdi::DeleteObject(fuente);
+    caja.DrawWidth = 1;
+}
+
+void Dibuja_Origen(gdi::Superficie& caja) {
+    if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return;
+    const std::int32_t color = caja.BackColor == 0xFFFFFF ? 0x808080 : 0xFFFFFF;
+    const std::int32_t X0 = Pantalla_X(0), Y0 = Pantalla_Y(0);
+    caja.Line(X0, Y0, X0, Y0 - 50, color);
+    caja.Line(X0, Y0, X0 + 50, Y0, color);
+    caja.Circle(X0, Y0, 3, color);
+    caja.ForeColor = color;
+    caja.CurrentX = X0, caja.CurrentY = Y0 - 62;
+    caja.Print("Y");
+    caja.CurrentX = X0 + 52, caja.CurrentY = Y0 - 10;
+    caja.Print("X");
+}
+
+void Marca_Circulo(gdi::Superficie& caja, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b,
+                   std::int32_t& color, std::int32_t ancho) {
+    if (color == caja.BackColor) color = 0x808080;
+    const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, color);
+    const gdi::HGDIOBJ previa = caja.SelectObject(p);
+    caja.Ellipse(l, t, r, b);
+    caja.SelectObject(previa);
+    gdi::DeleteObject(p);
+}
+
+void Marca_Punto(double X, double Y, std::int32_t& color, std::int32_t ancho) {
+    auto* caja = servicio_vista().draw;
+    if (!caja || caja->ScaleWidth() <= 0 || caja->ScaleHeight() <= 0) return;
+    if (color == caja->BackColor) color = 0x808080;
+    const std::int32_t x = Pantalla_X(X), y = Pantalla_Y(Y);
+    caja->PSet(x, y);
+    // A wide pen round a one-pixel box is a dot of about the pen's width;
+    // drawn as a filled circle of that width, which the painter keeps.
+    const std::int32_t l = N(x - 0.5), t = N(y - 0.5), d = std::max(ancho, 1), m = d / 2;
+    const gdi::HBRUSH b = gdi::CreateSolidBrush(color);
+    const gdi::HGDIOBJ bp = caja->SelectObject(b);
+    Marca_Circulo(*caja, l - m, t - m, l + 1 + d - 1 - m, t + 1 + d - 1 - m, color, 1);
+    caja->SelectObject(bp);
+    gdi::DeleteObject(b);
+}
+
+void Instala_Vista_Planta() {
+    auto& sv = servicio_vista();
+    sv.Dibuja_Puntos_1 = [](gdi::Superficie* caja, std::int16_t modo) {
+        if (!caja) caja = servicio_vista().draw;
+        if (caja) Dibuja_Puntos_1(*caja, modo, 0);
+    };
+    sv.Zoom_Extensiones = [] { Zoom_Extensiones(); };
+    servicios_render().MaximosyMinimos = [] { MaximosyMinimos(); };
+}
+
+}  // namespace vlm::render
