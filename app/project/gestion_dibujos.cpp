@@ -12,6 +12,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/util/ayudas.h"
 #include "app/core/util/textos_valor.h"
 #include "app/project/deshacer.h"
@@ -684,21 +685,14 @@ void Ejemplo_Lee(const std::string& f) {
     Deshacer(0);
 }
 
-std::function<std::string(std::int16_t)>& vlm::Enlaces_Muestra() {
-    static std::function<std::string(std::int16_t)> f;
-    return f;
-}
-std::function<void()>& vlm::Buscador_Ordenes() {
-    static std::function<void()> f;
-    return f;
-}
 
 void Ejemplos(const std::string& linea) {
     vlm::Atrapa("Ejemplos - Error nº ", [&] {
         if (!linea.empty() && linea != "w2") return;
-        const std::string p = vlm::Enlaces_Muestra() ? vlm::Enlaces_Muestra()(-1) : std::string();
+        auto& v = vlm::servicio_ventana();
+        const std::string p = v.Enlaces_Muestra ? v.Enlaces_Muestra(-1) : std::string();
         if (p == "F12") {
-            if (vlm::Buscador_Ordenes()) vlm::Buscador_Ordenes()();
+            if (v.Buscador_Ordenes) v.Buscador_Ordenes();
             return;
         }
         std::error_code ec;

@@ -106,13 +106,6 @@ void Ejemplos(const std::string& linea_ordenes);
 // Command 4213: the news document of the program folder, result not looked at.
 void Novedades_Abre();
 
-namespace vlm {
-// The links and resources window (c_Enlaces.Show with the online flag): the
-// path chosen, "F12", or empty. Unset: empty.
-std::function<std::string(std::int16_t en_linea)>& Enlaces_Muestra();
-// The command finder (Buscador_Ordenes). Unset: nothing.
-std::function<void()>& Buscador_Ordenes();
-}  // namespace vlm
 
 // Checks of every redraw.
 extern std::int32_t Bloques_Numero;

@@ -1,4 +1,5 @@
 #include "app/core/servicios/vista.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/terreno.h"
 #include "app/render/etiquetas.h"
 
@@ -215,8 +216,8 @@ void Etiquetas_Lee_Ajustes() {
 
 void Rotular_curva_Propiedades(std::int16_t& modo) {
     try {
-        auto& sr = vlm::render::servicios_render();
-        if (sr.Orden_Actual && sr.Orden_Actual() == "Etiquetado") return;
+        auto& so = vlm::servicio_ordenes();
+        if (so.Orden_Actual && so.Orden_Actual() == "Etiquetado") return;
         if (!hay_mdt()) {
             vlm::platform::dialogos().MsgBox("No hay MDT creado", msg::Critical, "Etiquetar curvado:");
             return;
@@ -270,7 +271,7 @@ void Rotula_curvado_Orden() {
     std::int16_t modo = 0;
     Rotular_curva_Propiedades(modo);
     if (modo != 0) return;
-    if (auto& f = vlm::render::servicios_render().Etiquetado_Inicia) f();
+    if (auto& f = vlm::servicio_ordenes().Etiquetado_Inicia) f();
 }
 
 void Rotula_curvado_Alineacion(double X1, double Y1, double X2, double Y2) {

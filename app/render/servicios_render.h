@@ -19,11 +19,6 @@ struct Servicios_Render {
     std::function<void()> MaximosyMinimos;
     // Draws every text of the current drawing.
     std::function<void()> Dibuja_Textos;
-    // Name of the running interactive command ("" when none).
-    std::function<std::string()> Orden_Actual;
-    // Starts the interactive two-point command "Etiquetado" (entity check
-    // "MDT", prompt "Cv"); its second point calls Rotula_curvado_Alineacion.
-    std::function<void()> Etiquetado_Inicia;
     // Painters of the block buffer (Dibujo_Bloque), moved by the insertion
     // offset: its triangles; its polylines in the colour (sheet: the panel
     // rectangles are filled with the background); one of its texts.

@@ -24,6 +24,11 @@ struct Servicio_Ordenes {
     std::function<void(bool)> Inicia_Fichero_Vacio;
     // Opens the ASCII import window on a point file (modo, path), point import.
     std::function<void(int, const std::string&)> Leer_Ascii;
+    // Name of the running interactive command ("" when none), command engine.
+    std::function<std::string()> Orden_Actual;
+    // Starts the interactive two-point command "Etiquetado" (entity check
+    // "MDT", prompt "Cv"); its second point calls Rotula_curvado_Alineacion.
+    std::function<void()> Etiquetado_Inicia;
 };
 
 Servicio_Ordenes& servicio_ordenes();

@@ -96,6 +96,10 @@ struct Servicio_Ventana {
     std::function<void()> Reloj_Autoguardado_Para;            // stops the autosave clock, start-up
     // The forms library's notice windows (compatibility, news), main window.
     std::function<void()> Compativilidad, Novedades;
+    // The links and resources window (c_Enlaces.Show with the online flag): the
+    // path chosen, "F12", or empty; main window. Unset: empty.
+    std::function<std::string(std::int16_t en_linea)> Enlaces_Muestra;
+    std::function<void()> Buscador_Ordenes;  // the command finder, main window
     // Cursor position in twips of the screen, main window; unset: the desktop's cursor.
     std::function<void(double& x, double& y)> cursor_twips;
 };

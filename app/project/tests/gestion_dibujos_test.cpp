@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/core/servicios/ventana.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/estado.h"
@@ -614,11 +615,11 @@ TEST(Ejemplos, VentanaDeEnlaces) {
     Mundo m;
     int ventanas = 0, buscador = 0;
     std::string elegido = "F12";
-    Enlaces_Muestra() = [&](std::int16_t) {
+    vlm::servicio_ventana().Enlaces_Muestra = [&](std::int16_t) {
         ++ventanas;
         return elegido;
     };
-    Buscador_Ordenes() = [&] { ++buscador; };
+    vlm::servicio_ventana().Buscador_Ordenes = [&] { ++buscador; };
     Ejemplos("/obra/plano.vel");
     EXPECT_EQ(ventanas, 0);
     Ejemplos("w2");
@@ -632,7 +633,7 @@ TEST(Ejemplos, VentanaDeEnlaces) {
     elegido = "/no/existe.vel";
     Ejemplos("");
     EXPECT_EQ(Dibujos.D[1].Nombre, "Acotaciones");
-    Enlaces_Muestra() = {};
-    Buscador_Ordenes() = {};
+    vlm::servicio_ventana().Enlaces_Muestra = {};
+    vlm::servicio_ventana().Buscador_Ordenes = {};
     EXPECT_TRUE(m.errores.empty());
 }

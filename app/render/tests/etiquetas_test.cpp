@@ -1,6 +1,7 @@
 // Contour labels: the dialog and its refusals, labels along a line, the
 // automatic labels on synthetic contours, and their removal.
 #include "app/core/servicios/vista.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/terreno.h"
 #include "app/render/etiquetas.h"
 
@@ -98,7 +99,7 @@ TEST_F(Etiquetas, DialogRefusalsAndStoredSettings) {
     Rotular_curva_Propiedades(modo);
     EXPECT_EQ(modo, -1);
     // Not while the labelling command runs.
-    vlm::render::servicios_render().Orden_Actual = [] { return std::string("Etiquetado"); };
+    vlm::servicio_ordenes().Orden_Actual = [] { return std::string("Etiquetado"); };
     modo = 5;
     Rotular_curva_Propiedades(modo);
     EXPECT_EQ(modo, 5);
@@ -213,7 +214,7 @@ TEST_F(Etiquetas, AlongALineAndRemoval) {
 
 TEST_F(Etiquetas, TheLineCommandStartsOnlyWhenTheDialogIsAccepted) {
     int iniciadas = 0;
-    vlm::render::servicios_render().Etiquetado_Inicia = [&] { ++iniciadas; };
+    vlm::servicio_ordenes().Etiquetado_Inicia = [&] { ++iniciadas; };
     guion.propiedades.push_back({Cierre::Cancelar, {}, {}, {}});
     Rotula_curvado_Orden();
     EXPECT_EQ(iniciadas, 0);

@@ -10,33 +10,14 @@
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/shell/shell_grabador.h"
 #include "vlm_test/support.h"
+#include "app/services/tests/dialogos_fixture.h"
 
 using namespace vlm;
 using R = Servicio_Guionado::Respuesta_Prop;
 
 namespace {
 
-// Keeps a copy of each list's rows as they were shown.
-struct Guion_Con_Filas : Servicio_Guionado {
-    std::vector<Filas_Prop> mostradas;
-    Cierre Propiedades(const Peticion_Prop& p) override {
-        prepara_filas_al_cargar(*p.filas, p.nfilas);
-        mostradas.push_back(*p.filas);
-        return Servicio_Guionado::Propiedades(p);
-    }
-};
-
-struct Dialogos : ::testing::Test {
-    test::FreshProfile perfil;
-    Guion_Con_Filas dlg;
-    Servicio_Guionado::Instala inst{dlg};
-    Dialogos() {
-        Servicios_Reinicia();
-        Estado_Reinicia();
-    }
-    ~Dialogos() override { Servicios_Reinicia(); }
-    const T_FilaProp& fila(int n) { return dlg.mostradas.back()[static_cast<std::size_t>(n)]; }
-};
+using Dialogos = test_servicios::Dialogos_Base;
 
 TEST_F(Dialogos, CuadriculaDeVistaFilasACampos) {
     auto& c = Dibujo_Actual.Cua;

@@ -11,34 +11,19 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "vlm_test/support.h"
+#include "app/services/tests/dialogos_fixture.h"
 
 using namespace vlm;
 using R = Servicio_Guionado::Respuesta_Prop;
 
 namespace {
 
-struct Guion_Con_Filas : Servicio_Guionado {
-    std::vector<Filas_Prop> mostradas;
-    Cierre Propiedades(const Peticion_Prop& p) override {
-        prepara_filas_al_cargar(*p.filas, p.nfilas);
-        mostradas.push_back(*p.filas);
-        return Servicio_Guionado::Propiedades(p);
-    }
-};
-
-struct TextosPuntos : ::testing::Test {
-    test::FreshProfile perfil;
-    Guion_Con_Filas dlg;
-    Servicio_Guionado::Instala inst{dlg};
+struct TextosPuntos : test_servicios::Dialogos_Base {
     TextosPuntos() {
-        Servicios_Reinicia();
-        Estado_Reinicia();
         for (auto& n : Nombres_Fuentes) n.clear();
         Nombres_Fuentes[1] = "Arial";
         Nombres_Fuentes[2] = "Courier New";
     }
-    ~TextosPuntos() override { Servicios_Reinicia(); }
-    const T_FilaProp& fila(int n) { return dlg.mostradas.back()[static_cast<std::size_t>(n)]; }
     static std::string pref(const char* area, const char* clave) { return R_Lee_un_dato_en_Win("Velmora", area, clave, "?"); }
 };
 
