@@ -23,15 +23,16 @@ function(vlm_add_tests name)
   target_compile_definitions(${name} PRIVATE VLM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # Qt's platform plugins and font cache keep allocations alive past exit;
   # leak checking stays on for the modules that do not start Qt.
+  # One value per property: the discovery script splits a list value into
+  # separate property names, so a second variable would be lost.
+  set(_props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_QT)
-    set(_env "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
-  else()
-    set(_env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND _props ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=set:detect_leaks=0")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${_env}")
+    PROPERTIES ${_props})
 endfunction()
 
 # vlm_add_bench(<name> SOURCES <files...> LIBS <targets...>)
