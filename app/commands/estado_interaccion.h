@@ -43,7 +43,6 @@ struct Estado_Interaccion {
     bool Pick_Bloques = false;
     bool Dibujando = false;            // the full redraw runs
     bool Dibujo_Abortar = false;       // a running redraw, search or preview is asked to stop
-    bool Carga_Terminada = false;
     bool Capas_Pendiente = false;
     bool Crear_Puntos = false;
     bool Pol_Secuencial = false;

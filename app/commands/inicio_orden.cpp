@@ -45,6 +45,13 @@ void pista_muestra() {
     llama(f.Puntero_Ayuda);
 }
 
+// labInforma's caption emptied through the installed hint.
+void caption_vacia() {
+    vlm::ordenes::Pista p = vlm::ordenes::Pon_Pista({});
+    vlm::ordenes::Pon_Pista(p);
+    if (p.Caption) p.Caption("");
+}
+
 }  // namespace
 
 void Iniciar(const std::string& filtro, const std::string& nombre, const std::string& pick, std::int16_t& cancelado,
@@ -173,10 +180,26 @@ void mn_Raton1_Cancelar_Click() {
     sin_error([&] { llama(f.Dibuja); });
 }
 
+void Cad_pol_pegar_Inicia() {
+    std::int16_t cancelado = 0;
+    Iniciar("POL", "Cad_pol_pegar", "Pol", cancelado, 0, "", "");
+}
+
+void Limpiar_3D_Ejecuta() {
+    if (auto& f = fachada().Limpiar_3D) f(0, 0, 0);
+}
+
+void Pol_Quita_punto(double X, double Y) {
+    auto& f = fachada();
+    const std::int32_t n = f.Pto_Cercano ? f.Pto_Cercano(X, Y) : -1;
+    if (n >= 0 && f.Pol_Quita_Punto_y_Dibuja) f.Pol_Quita_Punto_y_Dibuja(n);
+}
+
 void Orden_Termina() {
     auto& st = interaccion();
     auto& f = fachada();
     st.Etiqueta_Caption.clear();
+    caption_vacia();
     llama(f.Pista_Oculta_Todo);
     Estado_Orden.Dos_Puntos_En_Curso = false;
     st.Orden_Actual.clear();
@@ -185,6 +208,7 @@ void Orden_Termina() {
 void Informa_Borra() {
     auto& st = interaccion();
     st.Etiqueta_Caption.clear();
+    caption_vacia();
     Estado_Orden.Dos_Puntos_En_Curso = false;
     st.Dos_Puntos.Rd = VFalse;
     st.Ventana_Pendiente = false;

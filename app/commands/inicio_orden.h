@@ -13,6 +13,10 @@ void Iniciar(const std::string& filtro, const std::string& nombre, const std::st
              std::int16_t usa_seleccion, std::string primera, const std::string& segunda);
 void Polilinea_Crear_Inicia();
 void mn_Raton1_Cancelar_Click();
+// Small entries beside the start.
+void Cad_pol_pegar_Inicia();                // a polyline pasted from the CAD program: pick it
+void Limpiar_3D_Ejecuta();                  // the 3D clean-up with its three flags 0
+void Pol_Quita_punto(double X, double Y);   // the vertex nearest to the position leaves its polylines
 
 // Step endings (the step tables call them).
 void Orden_Termina();    // light end: hint hidden, two-point input off, no command

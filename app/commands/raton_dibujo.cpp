@@ -13,6 +13,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/transformadas.h"
 #include "app/services/anula.h"
+#include "app/services/entrada.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -371,7 +372,10 @@ void draw_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
             return;
         }
         if (Button == 4) {
-            if (Estado_Orden.Desplaza.ON) llama(f.DRAW_DESPLAZA);
+            if (Estado_Orden.Desplaza.ON) {
+                llama(f.DRAW_DESPLAZA);
+                Estado_Orden.Desplaza.ON = VFalse;
+            }
             return;
         }
         if (Button != 1) return;
@@ -539,7 +543,7 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
             st.Raton_Ultimo_X += 1;
         }
         if (Button == 10) Button = 1;
-        if (st.Contador_Dibujos > 4 && st.Contador_Dibujos < 19 && st.Carga_Terminada) {
+        if (st.Contador_Dibujos > 4 && st.Contador_Dibujos < 19 && Carga_Terminada == -1) {
             if (f.Lateral_Actualiza) f.Lateral_Actualiza("");
             if (R_Lee_un_dato_en_Win("", "Opciones", "Mostrar sugerencias al iniciar", std::string_view("1")) != "1")
                 llama(f.Sugerencia);

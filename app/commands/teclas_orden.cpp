@@ -114,15 +114,15 @@ void esc() {
         llama(f.Ventana_Oculta);
         return;
     }
-    if (Estado_Proceso == "Pausado") {
+    // A paused process that is no longer working below this key is
+    // cancelled; one still running takes the key itself (pause, then its
+    // stop request at the next step).
+    if (Estado_Proceso == "Pausado" && !Bucle_En_Curso()) {
         Orden_Anula(0);
         redibuja();
         return;
     }
-    if (Estado_Proceso == "Activado") {
-        Proceso_Esc();
-        return;
-    }
+    if (!Estado_Proceso.empty() && Proceso_Esc()) return;
     const std::string& o = st.Orden_Actual;
     if (o == "Muevela_Poli") {
         paso_esc = 64;
@@ -291,7 +291,7 @@ bool Menu_Raton_Elige(const std::string& n) {
 
 }  // namespace vlm::ordenes
 
-void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
+void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift, const std::string& caracter) {
     using namespace vlm::ordenes;
     auto& st = interaccion();
     auto& f = fachada();
@@ -315,7 +315,7 @@ void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift) {
             return;
         }
         if (Shift == 0) {
-            Teclas_rápidas(KeyCode);
+            Teclas_rápidas(KeyCode, caracter);
             if (KeyCode == 0) return;
         }
         Tecla_Ctx c{KeyCode, Shift, paso_K()};

@@ -10,8 +10,9 @@
 #include <string>
 
 // On return a key code of 0 means the key was used; shift 15 means the key
-// only ended a zoom or hand tool.
-void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift);
+// only ended a zoom or hand tool. `caracter` is the character the key typed
+// (UTF-8, may be empty), for the quick keys.
+void Form_KeyDown(std::int16_t& KeyCode, std::int16_t& Shift, const std::string& caracter = {});
 
 namespace vlm::ordenes {
 

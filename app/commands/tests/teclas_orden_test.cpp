@@ -175,6 +175,36 @@ TEST_F(Teclas, EscEnSuOrden) {
     EXPECT_EQ(log, (std::vector<std::string>{"sin barra", "dibuja"}));
 }
 
+TEST_F(Teclas, EscReiniciaYTerminaLasOrdenesQueLoPiden) {
+    auto& st = interaccion();
+    // "BorraTriUno" starts again (its check speaks), then Esc ends it.
+    st.Orden_Ultima = "2650";
+    st.Orden_Actual = "BorraTriUno";
+    pulsa(27);
+    ASSERT_EQ(mundo.dlg.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(mundo.dlg.cajas.llamadas[0].prompt, "No hay MDT creado");
+    EXPECT_EQ(st.Orden_Actual, "");
+    // A block read from a file: its temporary drawing is dropped.
+    int quitados = 0, arboles = 0;
+    fachada().Dibujo_Ultimo_Quita = [&] { ++quitados; };
+    fachada().Arbol_de_Trabajo = [&] { ++arboles; };
+    Dibujos.N = 2;
+    st.Bloque_De_Fichero = true;
+    st.Orden_Actual = "InsertaBloque";
+    pulsa(27);
+    EXPECT_EQ(quitados, 1);
+    EXPECT_EQ(arboles, 1);
+    // A moved polyline goes back: the second point takes the first.
+    std::vector<int> movidas;
+    fachada().Pol_Mover_Haz = [&](int m) { movidas.push_back(m); };
+    st.Orden_Actual = "Muevela_Poli";
+    st.Dos_Puntos.X1 = 3;
+    st.Dos_Puntos.X2 = 9;
+    pulsa(27);
+    EXPECT_EQ(movidas, (std::vector<int>{0}));
+    EXPECT_EQ(st.Dos_Puntos.X2, 3);
+}
+
 TEST_F(Teclas, CandidatosConF5YF6) {
     auto& st = interaccion();
     st.Ptos_Cerca = {0, 11, 12, 13};
