@@ -26,6 +26,12 @@ void paso(F&& f) noexcept {
     }
 }
 
+void anula_motor(int caso, bool conserva) noexcept {
+    paso([&] {
+        if (auto& f = servicio_ordenes().Anula_Interaccion) f(caso, conserva);
+    });
+}
+
 }  // namespace
 
 Ventana_Orden* set_ventana_orden(Ventana_Orden* w) {
@@ -42,6 +48,7 @@ void Orden_Reinicia() {
 
 }  // namespace vlm
 
+using vlm::anula_motor;
 using vlm::paso;
 
 void Orden_Anula(std::int16_t conserva_seleccion) {
@@ -83,6 +90,7 @@ void Orden_Anula(std::int16_t conserva_seleccion) {
     if (e.Zoom_Modo == 1 || e.Zoom_Modo == 2) {
         paso([&] { w.Puntero_Area(e.Zoom_Cursor); });
         e.Zoom_Modo = 0;
+        anula_motor(1, conserva_seleccion != 0);
         return;
     }
 
@@ -102,6 +110,7 @@ void Orden_Anula(std::int16_t conserva_seleccion) {
         paso([&] { w.Pan_Termina(e.Desplaza.cur); });
         e.Desplaza.Zoom = VFalse;
         e.Desplaza.ON = VFalse;
+        anula_motor(2, conserva_seleccion != 0);
         return;
     }
     e.Desplaza.Zoom = VFalse;
@@ -157,6 +166,7 @@ void Orden_Anula(std::int16_t conserva_seleccion) {
     paso([] {
         if (auto& f = vlm::servicio_ordenes().Orden_Nombre_Vacia) f();
     });
+    anula_motor(3, conserva_seleccion != 0);
     if (!bucle) {
         Estado_Proceso.clear();
         En_Proceso = 0;

@@ -20,6 +20,7 @@
 #include "app/commands/caja_ordenes_qt.h"
 #include "app/commands/despacho.h"
 #include "app/commands/paneles_menu.h"
+#include "app/commands/teclas_orden.h"
 #include "app/commands/teclas_rapidas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/capas.h"
@@ -503,31 +504,19 @@ void F_vlm::resizeEvent(QResizeEvent* e) {
 // ---- Keys, timers, small commands -----------------------------------------
 
 void F_vlm::keyPressEvent(QKeyEvent* e) {
-    // Esc: a terrain build asks its own question; the busy state takes it
-    // while a process runs (pause, then stop); otherwise it cancels the
-    // command.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        if (Estado_Triangulacion > 0) Triangulacion_Abortar();
-        else if (!vlm::Proceso_Esc()) Orden_Anula(0);
-        e->accept();
-        return;
-    }
     const vlm::platform::Tecla t = vlm::platform::Tecla_de(*e);
     std::int16_t codigo = static_cast<std::int16_t>(t.codigo);
+    std::int16_t mayus = static_cast<std::int16_t>(t.mayus);
     // While a text box has the focus, an unmodified key belongs to the box.
-    if (t.mayus == 0 && qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+    if (t.mayus == 0 && codigo != vlm::platform::vk::Esc && qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
         QMainWindow::keyPressEvent(e);
         return;
     }
-    if (t.mayus == 0) Teclas_rápidas(codigo, t.texto);
-    if (codigo == 0) return;
-    if (codigo == vlm::platform::vk::F12 && t.mayus == 0) {
-        chkMover->toggle();
-        return;
-    }
-    const std::string n = Tecla_Nombre(codigo, static_cast<std::int16_t>(t.mayus));
-    if (n != "0") vlm::ordenes::Orden_Ejecuta(n);
-    else QMainWindow::keyPressEvent(e);
+    // The command engine's key handler: tools, quick keys, built-in keys,
+    // shortcuts and Esc.
+    Form_KeyDown(codigo, mayus, t.texto);
+    if (codigo != 0 && mayus != 15) QMainWindow::keyPressEvent(e);
+    else e->accept();
 }
 
 bool F_vlm::eventFilter(QObject* o, QEvent* e) {

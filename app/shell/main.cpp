@@ -4,6 +4,9 @@
 // clock) and runs until it closes cleanly.
 #include <QApplication>
 
+#include "app/commands/despachador.h"
+#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
@@ -56,6 +59,20 @@ int main(int argc, char** argv) {
     vlm::Instala_Proceso();             // busy state, abort question, command cancel
     vlm::geo::Instala_Ventanas_Qt();    // the geometry library's windows
     vlm::render::Instala_Primitivas();  // block insertions and slope arrows
+    // Command engine: every command number goes through its dispatcher.
+    vlm::ordenes::Instala_Motor_Ordenes();
+    {
+        auto& motor = vlm::ordenes::fachada();
+        motor.Tiempoo = [&w] {
+            w.Uso.Numero_Ordenes = vlm::ordenes::interaccion().Ordenes_Sesion;
+            w.Tiempoo();
+        };
+        motor.Estado_Triangulacion = [] { return Estado_Triangulacion; };
+        motor.Triangulacion_Abortar = [] { Triangulacion_Abortar(); };
+        motor.Etiqueta = [](int i, const std::string& t) {
+            if (auto& f = vlm::servicio_ventana().Etiqueta) f(i, t);
+        };
+    }
     // Terrain model: entity commands find triangles through its index.
     vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
         return MDT_tocado(X, Y, 0, desde);

@@ -29,6 +29,10 @@ struct Servicio_Ordenes {
     // Starts the interactive two-point command "Etiquetado" (entity check
     // "MDT", prompt "Cv"); its second point calls Rotula_curvado_Alineacion.
     std::function<void()> Etiquetado_Inicia;
+    // The engine's share of Orden_Anula: caso 1 a click zoom tool ended, 2 the
+    // hand tool ended, 3 the full reset (conserva: the selection stays),
+    // command engine.
+    std::function<void(int caso, bool conserva)> Anula_Interaccion;
 };
 
 Servicio_Ordenes& servicio_ordenes();
