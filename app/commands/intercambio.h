@@ -6,29 +6,8 @@
 // number into its reference code with it; the file is read once, at the first
 // lookup.
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace vlm::ordenes {
-
-class Diccionario_Intercambio {
-public:
-    // Applies the lines of the file, in order (already UTF-8).
-    void Aplica(const std::vector<std::string>& lineas);
-    // The partner of a code (trimmed, any letter case); nullptr when none.
-    const std::string* Busca(std::string_view codigo) const;
-    std::size_t size() const { return pares_.size(); }
-    void clear() { pares_.clear(); }
-
-private:
-    void pon(const std::string& clave, const std::string& valor);
-    std::unordered_map<std::string, std::string> pares_;  // upper-cased keys
-};
-
-// The key form of a code: trimmed of blanks and upper-cased (accented letters
-// too, as the system's upper-casing does).
-std::string Clave_Intercambio(std::string_view codigo);
 
 // The file: "INTERCAMBIO.TXT" in the program folder.
 std::string Fichero_Intercambio();

@@ -4,10 +4,11 @@
 #include <fstream>
 
 #include "app/commands/intercambio.h"
+#include "common/intercambio.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "vlm_test/support.h"
 
-using vlm::ordenes::Diccionario_Intercambio;
+using vlm::Diccionario_Intercambio;
 
 namespace {
 
