@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the help document of the program folder (resources/Ayuda/Velmora_2025.html).
+"""Writes the help document of the program folder (resources/Ayuda/Velmora_2025.html) and the
+command finder's list (resources/"Comandos Velmora 2025.txt": "<number>|<number>|<menu path>|<help>",
+Windows-1252, CR LF).
 
 One page: the groups of the menu in order, each command with its caption, shortcut, command
 number, reference code (resources/INTERCAMBIO.TXT) and help text (the Spanish language file,
@@ -73,6 +75,16 @@ for i, (titulo, ordenes) in enumerate(grupos, 1):
         partes.append(f"<dd>{e(ayudas.get(numero, texto))}</dd>")
     partes.append("</dl>")
 partes.append("</body></html>")
+lista = []
+for titulo, ordenes in grupos:
+    abre = ""
+    for c, numero, texto, _ in ordenes:
+        if c == "+":
+            abre = texto
+        ruta = f"{titulo} -> {abre} -> {texto}" if c == "-" else f"{titulo} -> {texto}"
+        lista.append(f"{numero}|{numero}|{ruta}|{ayudas.get(numero, texto)}")
+(rec / "Comandos Velmora 2025.txt").write_bytes(("\r\n".join(lista) + "\r\n").encode("cp1252"))
+print(f"resources/Comandos Velmora 2025.txt: {len(lista)} commands")
 (rec / "Ayuda").mkdir(exist_ok=True)
 (rec / "Ayuda" / "Velmora_2025.html").write_text("\n".join(partes) + "\n", encoding="utf-8")
 print(f"resources/Ayuda/Velmora_2025.html: {len(grupos)} groups")

@@ -187,6 +187,9 @@ double Etiqueta_Qt::Ancho_Interior() const {
 void Etiqueta_Qt::Pinta() {
     const Panel_Etiqueta& e = estado;
     auto& d = *d_;
+    // Other help of the window may have fixed the frame's size.
+    d.marco->setMinimumSize(0, 0);
+    d.marco->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     d.marco->setGeometry(d.px(e.left), d.px(e.daz), d.px(e.ancho), d.px(e.alto));
     d.titulo->setText(QString::fromStdString(e.titulo));
     d.titulo->adjustSize();
