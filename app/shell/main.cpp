@@ -4,11 +4,15 @@
 // clock) and runs until it closes cleanly.
 #include <QApplication>
 
+#include "app/commands/abridores.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/render/servicios_render.h"
 #include "app/services/entrada.h"
 #include "app/services/propiedades.h"
@@ -17,7 +21,10 @@
 #include "app/shell/f_vlm.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
+#include "libs/Vlm4_Printer/actualizacion.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Printer/f_error.h"
 #include "libs/Vlm4_Printer/splash.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -62,7 +69,23 @@ int main(int argc, char** argv) {
     };
     // Both methods ask their parameters in the triangulation dialog.
     vlm::servicio_terreno().Parametros_Triangulacion_Pide = Parametros_Triangulacion_Pide;
+    // The library windows the main window opens (F1 resources, F12 finder).
+    auto& herramientas = vlm::ordenes::ventanas_herramientas();
+    herramientas.Comando = [](std::int16_t& n) { C_Comandos_Rf().Comando(n); };
+    herramientas.Registro = [] { C_Comandos_Rf().Registro(); };
+    herramientas.Recursos = [](std::int16_t conectado) {
+        std::string r;
+        c_Enlaces().Show(r, conectado);
+        return r;
+    };
+    herramientas.Conectado = [] { return vlm::printer::Conectado(); };
+    herramientas.Abre_Obra = [](const std::string& ruta) {
+        if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
+        Carga_Velmora(ruta, true);
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    };
     auto& ventana = vlm::servicio_ventana();
+    ventana.Buscador_Ordenes = [] { Buscador_Ordenes(); };
     ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
     ventana.Autoguardado_Propiedades = [](int& minutos) {
         std::int32_t m = minutos;
