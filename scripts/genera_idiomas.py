@@ -5,8 +5,8 @@ One line per menu group and per command of scripts/menu_fuente.txt, in menu orde
     <code>|<group>|<id>|<caption>|<help text>
 Groups carry the ids 10000, 11000, ... (group g: 10000 + 1000 * (g - 1)). Captions are
 translated from scripts/idiomas_fuente.tsv (keyed by the Spanish caption); a caption it
-does not hold keeps the Spanish text. The help text is the caption until help texts are
-written. Files are Windows-1252 with CR LF, as the program reads them. Re-run after
+does not hold keeps the Spanish text. The help text comes from scripts/ayudas_fuente.tsv
+(keyed by id, Spanish); the other languages, and an id it lacks, keep the caption as help. Files are Windows-1252 with CR LF, as the program reads them. Re-run after
 editing either source.
 """
 import pathlib
@@ -52,14 +52,29 @@ def traducciones():
     return t
 
 
+def ayudas():
+    t = {}
+    for n, l in enumerate((raiz / "scripts" / "ayudas_fuente.tsv").read_text(encoding="utf-8").split("\n"), 1):
+        if not l or l.startswith("#"):
+            continue
+        c = l.split("\t")
+        if len(c) < 2 or "|" in l:
+            raise SystemExit(f"ayudas_fuente.tsv line {n}: id<TAB>help expected, without '|'")
+        t.setdefault(c[0], c[1:])
+    return t
+
+
 tabla = traducciones()
+textos_ayuda = ayudas()
 lista = list(entradas())
 for i, (codigo, nombre) in enumerate(idiomas):
     lineas = []
     for g, ident, es in lista:
         fila = tabla.get(es)
         texto = fila[i] if fila and fila[i] else es
-        lineas.append(f"{codigo}|{g}|{ident}|{texto}|{texto}")
+        fila_ayuda = textos_ayuda.get(ident, [])
+        ayuda = fila_ayuda[i] if i < len(fila_ayuda) and fila_ayuda[i] else texto
+        lineas.append(f"{codigo}|{g}|{ident}|{texto}|{ayuda}")
     datos = ("\r\n".join(lineas) + "\r\n").encode("cp1252")
     (raiz / "resources" / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)
     sin = sum(1 for _, _, es in lista if es not in tabla) if i else 0

@@ -8,11 +8,15 @@ PKGS=(
   qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxlsxwriter-dev
+  # the command guide as an OpenDocument text (XML and its zip package)
+  libpugixml-dev libzip-dev
   # Arial and Courier New metrics for the drawing texts and their PDF copy
   fonts-liberation2
   # reference tools used only by tests
   proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
   poppler-utils desktop-file-utils shared-mime-info
+  # read the command guide document back (odfpy, and LibreOffice headless)
+  python3-odf libreoffice-writer-nogui
   # draws the command icons (scripts/genera_iconos.py)
   python3-pil
 )

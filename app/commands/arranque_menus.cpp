@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/commands/carga_idioma.h"
 #include "app/commands/tabla_ordenes.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -23,10 +24,7 @@ bool Menus_Inicia(Menu01& barra, T_menu01& menu) {
     if (!std::filesystem::is_regular_file(f, ec)) return reinstala();
     if (!barra.Guarda_todo1(f)) return reinstala();
     barra.A_Ver_Menu1(menu);
-    for (std::int32_t g = 1; g <= menu.NuF && g <= Menu01::NTabs; ++g) {
-        std::string t = menu.Frm[static_cast<std::size_t>(g)].Nombre;
-        barra.Nombres1(g, t);
-    }
+    Menu_Principal(menu, &barra);
     barra.show();
     Pon_Imagen_Defecto(vlm::ico::Carpeta_Gif() + "/1000.gif");
     Menu_Etiquetas(menu, false);

@@ -6,6 +6,7 @@
 
 #include "app/commands/despacho.h"
 #include "app/commands/estado_interaccion.h"
+#include "app/commands/etiqueta_rica.h"
 #include "app/commands/motor_ventana.h"
 #include "app/commands/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
@@ -256,18 +257,6 @@ void Despacha_Orden(const std::string& codigo_dado) {
 void Instala_Motor_Ordenes_Dispatcher() { Pon_Despachador(Despacha_Orden); }
 
 }  // namespace vlm::ordenes
-
-std::string Etiqueta_Nombre(const std::string& codigo) {
-    const T_Etiqueta* e = nullptr;
-    try {
-        std::size_t usados = 0;
-        const long n = std::stol(codigo, &usados);
-        if (usados == codigo.size()) e = vlm::ordenes::Busca_Etiqueta(static_cast<std::int32_t>(n));
-    } catch (...) {
-    }
-    if (!e) return " <>";
-    return vlm::Trim(e->Grupo) + " - " + vlm::Trim(e->Texto);
-}
 
 void Orden_Registra(const std::string& codigo, const std::string& texto) {
     auto& st = vlm::ordenes::interaccion();

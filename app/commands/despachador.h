@@ -58,7 +58,5 @@ void Motor_Reinicia();
 
 }  // namespace vlm::ordenes
 
-// The command's display text: its name, " - " and its text; " <>" unknown.
-std::string Etiqueta_Nombre(const std::string& codigo);
 // The command log in the settings (area "Errores").
 void Orden_Registra(const std::string& codigo, const std::string& texto);

@@ -6,6 +6,7 @@
 #include "app/commands/despachador.h"
 #include "app/commands/despacho.h"
 #include "app/commands/estado_interaccion.h"
+#include "app/commands/etiqueta_rica.h"
 #include "app/commands/inicio_orden.h"
 #include "app/commands/pasos_raton.h"
 #include "app/commands/teclas_orden.h"

@@ -15,10 +15,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/commands/abridores.h"
 #include "app/commands/arranque_menus.h"
 #include "app/commands/caja_ordenes.h"
 #include "app/commands/caja_ordenes_qt.h"
+#include "app/commands/carga_idioma.h"
 #include "app/commands/despacho.h"
+#include "app/commands/etiqueta_rica.h"
+#include "app/commands/guia_ordenes.h"
+#include "app/commands/idiomas.h"
 #include "app/commands/paneles_menu.h"
 #include "app/commands/teclas_orden.h"
 #include "app/commands/teclas_rapidas.h"
@@ -64,6 +69,17 @@ void paso(const std::string& nombre, F&& f) {
         vlm::Informe_Central(nombre + " - Error nº 5: error desconocido", "F_vlm");
     }
 }
+// What the language choice shows in the window: the flag on the language
+// button, and the frames placed again after the retitled tabs.
+class Vista_Idioma_Ventana : public Vista_Idioma {
+public:
+    explicit Vista_Idioma_Ventana(F_vlm& w) : w_(w) {}
+    void Bandera(std::int32_t, const std::string& icono) override { w_.Icono_Idioma = icono; }
+    void Tras_Traducir() override { w_.Form_Resize(); }
+
+private:
+    F_vlm& w_;
+};
 QFrame* marco(QWidget* padre, const char* nombre) {
     auto* f = new QFrame(padre);
     f->setObjectName(nombre);
@@ -131,6 +147,9 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     labTex = new QLabel(Fratool);
     labTex->setWordWrap(true);
     Fratool->hide();
+    Etiqueta = std::make_unique<vlm::ordenes::Etiqueta_Qt>(Fratool, labTitulo, LabOrden, labTex);
+    Pon_Etiqueta_Panel(Etiqueta.get());
+    Vista_Lengua = std::make_unique<Vista_Idioma_Ventana>(*this);
     FraPDF = marco(fondo, "FraPDF");
     FraPDF->hide();
     Text1 = new QPlainTextEdit(fondo);
@@ -169,6 +188,7 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
 }
 
 F_vlm::~F_vlm() {
+    if (Etiqueta_Panel() == Etiqueta.get()) Pon_Etiqueta_Panel(nullptr);
     auto& v = vlm::servicio_ventana();
     // The hooks go with the window; the caption goes back to its recorder.
     if (instalado_) {
@@ -346,6 +366,7 @@ bool F_vlm::Load_6() {
     // Menu bar, menu table, tab titles and command table. A missing file
     // showed the reinstall message: the program ends before it is shown.
     if (!vlm::ordenes::Menus_Inicia(*Menu011, Menu)) return false;
+    Carga_Treducc(vlm::ordenes::Idioma_Guardado());  // the user's language
     Menu011->show();
     Paneles = std::make_unique<vlm::ordenes::PanelesMenu>(*Menu011, *fondo, Menu);
     Paneles->Tecla_Arriba = [this](int key, int shift) {
@@ -585,6 +606,10 @@ void F_vlm::Orden_Color_Fondo() {
         if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
     R_Grabar_un_dato_en_Win("Velmora", "Colores", "Pantalla", *nuevo);
 }
+
+void F_vlm::Carga_Treducc(const std::string& codigo) { ::Carga_Treducc(codigo, Menu, Menu011, Vista_Lengua.get()); }
+void F_vlm::Menú_nm_txt(bool Vacios) { ::Menú_nm_txt(Menu, Vacios); }
+void F_vlm::Menú_nm_Word() { ::Menú_nm_Word(Menu); }
 
 void F_vlm::Zoom_Extensiones_Form() {
     if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();

@@ -22,12 +22,14 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
+struct Vista_Idioma;
 
 namespace vlm {
 class Arbol_Trabajo_Qt;
 class Lista_Capas_Qt;
 namespace ordenes {
 class CajaOrdenes;
+class Etiqueta_Qt;
 class PanelesMenu;
 }  // namespace ordenes
 }  // namespace vlm
@@ -59,6 +61,12 @@ public:
     void Orden_Curvado();         // 2711
     void Orden_Color_Fondo();     // 9892
     void Zoom_Extensiones_Form();
+
+    // Languages and command guides over the window's menu table.
+    void Carga_Treducc(const std::string& codigo);  // 1851-1856, and at load
+    void Menú_nm_txt(bool Vacios);                   // 8032
+    void Menú_nm_Word();                             // 8031
+    std::string Icono_Idioma;                        // flag of the language button
 
     // Profile window and photo toolbar events; linear-work panel help.
     void BPf_PintaLong(double distancia, double altura, const std::string& texto, std::int32_t pol);
@@ -106,6 +114,8 @@ public:
     QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
     MWheel0* MWheel2 = nullptr;
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
+    std::unique_ptr<vlm::ordenes::Etiqueta_Qt> Etiqueta;  // the rich tooltip over Fratool
+    std::unique_ptr<Vista_Idioma> Vista_Lengua;
     QTimer timerAutoG, Timer4, timerInf, TimerXY;
 
 protected:

@@ -7,11 +7,17 @@
 #include "app/commands/despachador.h"
 #include "app/commands/estado_interaccion.h"
 #include "app/commands/motor_ventana.h"
+#include "app/commands/abridores.h"
+#include "app/commands/ayuda.h"
+#include "app/commands/ordenes_lenguas.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/render/servicios_render.h"
 #include "app/services/entrada.h"
 #include "app/services/propiedades.h"
@@ -20,7 +26,10 @@
 #include "app/shell/f_vlm.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
+#include "libs/Vlm4_Printer/actualizacion.h"
+#include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Printer/f_error.h"
 #include "libs/Vlm4_Printer/splash.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -72,6 +81,16 @@ int main(int argc, char** argv) {
         motor.Etiqueta = [](int i, const std::string& t) {
             if (auto& f = vlm::servicio_ventana().Etiqueta) f(i, t);
         };
+        motor.Recursos = [] { Recursos(); };
+        motor.Registro_Borra_Abre = [] { Registro_Borra_Abre(); };
+        motor.Sugerencia = [] { Sugerencia(); };
+    }
+    // Languages, help, calculator and guides: none of them changes the drawing.
+    for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
+        vlm::ordenes::Registra_Rama(
+            std::to_string(n),
+            [&w, n] { vlm::ordenes::Ejecuta_Orden_Lenguas(n, {&w.Menu, w.Menu011, w.Vista_Lengua.get()}); },
+            vlm::ordenes::Modifica::No);
     }
     // Terrain model: entity commands find triangles through its index.
     vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
@@ -79,7 +98,23 @@ int main(int argc, char** argv) {
     };
     // Both methods ask their parameters in the triangulation dialog.
     vlm::servicio_terreno().Parametros_Triangulacion_Pide = Parametros_Triangulacion_Pide;
+    // The library windows the main window opens (F1 resources, F12 finder).
+    auto& herramientas = vlm::ordenes::ventanas_herramientas();
+    herramientas.Comando = [](std::int16_t& n) { C_Comandos_Rf().Comando(n); };
+    herramientas.Registro = [] { C_Comandos_Rf().Registro(); };
+    herramientas.Recursos = [](std::int16_t conectado) {
+        std::string r;
+        c_Enlaces().Show(r, conectado);
+        return r;
+    };
+    herramientas.Conectado = [] { return vlm::printer::Conectado(); };
+    herramientas.Abre_Obra = [](const std::string& ruta) {
+        if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
+        Carga_Velmora(ruta, true);
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    };
     auto& ventana = vlm::servicio_ventana();
+    ventana.Buscador_Ordenes = [] { Buscador_Ordenes(); };
     ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
     ventana.Autoguardado_Propiedades = [](int& minutos) {
         std::int32_t m = minutos;

@@ -20,6 +20,7 @@
 #include "app/project/proyecto.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/support.h"
 
@@ -195,5 +196,18 @@ TEST_F(Ventana, AutoscrollUnRedibujoPorTickYSeParaAlDesmarcar) {
     w.chkMover->setChecked(false);
     EXPECT_FALSE(w.TimerXY.isActive());
     vlm::servicio_vista().Dibuja_Entidades = nullptr;
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(Ventana, ElIdiomaGuardadoSeCargaAlEmpezarYCambiaLasPestañas) {
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Idioma", std::string_view("FR"));
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    EXPECT_EQ(w.Menu011->pestaña(1).caption, "  Fichier  ");
+    EXPECT_EQ(w.Menu.Frm[1].Nombre, "Fichier");
+    EXPECT_NE(w.Icono_Idioma.find("1855"), std::string::npos) << w.Icono_Idioma;  // the French flag
+    w.Carga_Treducc("ES");
+    EXPECT_EQ(w.Menu011->pestaña(1).caption, "  Archivo  ");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Idioma", "?"), "ES");
     EXPECT_TRUE(w.close());
 }

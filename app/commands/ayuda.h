@@ -1,0 +1,24 @@
+#pragma once
+// The program's help: the help document of the program folder opened with
+// the desktop's viewer (command 8016), and the tip-of-the-day window over the
+// command table (command 8011, and once after start-up unless the user
+// turned it off).
+#include <string>
+
+#include "libs/Vlm4_formularios/sugerencias.h"
+
+namespace vlm::ordenes {
+// The help document: "Ayuda/Velmora_2025.html" of the program folder (HTML
+// written for this program, in place of a compiled help file).
+std::string Fichero_Ayuda();
+// The command table as the tips window takes it: entries 1..NEtiquetas
+// (number, a blank and the help text; group; caption; shortcut; picture).
+vlm::formularios::Tabla_Ordenes Tabla_Sugerencias();
+}  // namespace vlm::ordenes
+
+// Opens the help document at its first page. A viewer that cannot open it
+// is reported ("Ayuda - Error nº ...").
+void Excel_Ayuda();
+// Shows the tips window over the command table; failures reported as
+// "Sugerencia - Error nº ...".
+void Sugerencia();
