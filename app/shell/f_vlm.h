@@ -26,6 +26,9 @@ class QScrollBar;
 namespace vlm {
 class Arbol_Trabajo_Qt;
 class Lista_Capas_Qt;
+namespace barras {
+class Barras_Iconos;
+}  // namespace barras
 namespace ordenes {
 class CajaOrdenes;
 class PanelesMenu;
@@ -106,6 +109,7 @@ public:
     QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
     MWheel0* MWheel2 = nullptr;
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
+    std::unique_ptr<vlm::barras::Barras_Iconos> Barras;  // icon bars, their editor and the view of a menu group
     QTimer timerAutoG, Timer4, timerInf, TimerXY;
 
 protected:
@@ -121,6 +125,7 @@ private:
     void Load_4();
     void Load_5();
     bool Load_6();
+    void Load_6_Barras();
     void Load_9();
     void Load_10(const std::string& linea);
     void Husos_Carga();

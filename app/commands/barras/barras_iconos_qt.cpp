@@ -393,7 +393,7 @@ void Barras_Iconos::Presenta(bool h) {
         Editando_Barra_H = h;
         fra_Ico->setTitle(QString::fromUtf8(h ? "Personalizar la Barra de Iconos Horizontales de Usuario:"
                                               : "Personalizar la Barra de Iconos Verticales de Usuario:"));
-        if (fra_Ico->isVisible()) {
+        if (!fra_Ico->isHidden()) {
             // Asked again while it shows: the editor closes, and with it the
             // busy state it started.
             fra_Ico->hide();

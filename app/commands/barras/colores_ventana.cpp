@@ -135,7 +135,18 @@ void Cambia_colores(QWidget& ventana) {
 
 void Colores_Formulario(QWidget& f, bool Respeta_Textos) {
     const auto c = vlm::barras::Lee_Colores_Formulario();
+    // What keeps its colours keeps them as its own, not inherited from the
+    // window painted next.
+    std::vector<std::pair<QWidget*, QPalette>> propios;
+    for (QWidget* w : f.findChildren<QWidget*>()) {
+        const bool texto = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w);
+        if (w->objectName().left(5) == "IcoN1" || (texto && Respeta_Textos)) propios.emplace_back(w, w->palette());
+    }
     pon_fondo(f, c.fondo);
+    for (auto& [w, p] : propios) {
+        p.setResolveMask(~QPalette::ResolveMask(0));  // every colour its own
+        w->setPalette(p);
+    }
     for (QWidget* w : f.findChildren<QWidget*>()) {
         if (w->objectName().left(5) == "IcoN1") continue;
         // The inner parts of a control that is itself skipped stay too.
