@@ -401,6 +401,10 @@ void F_vlm::Load_6_Barras() {
     m.Menu = &Menu;
     Barras = std::make_unique<vlm::barras::Barras_Iconos>(m);
     Barras->Relayout = [this] { Form_Resize(); };
+    Barras->Guardado_Cambia = [this](std::int16_t grupo, std::int16_t vista) {
+        Pref.Grupo_Iconos = grupo;
+        Pref.Barra_Fija = vista;
+    };
     Paneles->Clic_Grupo = [this](int grupo, int) { return Barras->Menu011_Clic1(grupo, Paneles->Menu_Abierto); };
     auto& v = vlm::servicio_ventana();
     QPointer<F_vlm> yo(this);

@@ -297,6 +297,11 @@ void Barras_Iconos::Menu_Fija_Conmuta() {
         Fija_H1 = 1;
     }
     R_Grabar_un_dato_en_Win("Velmora", "Iconos", "Fija H1", Fija_H1);
+    guardado();
+}
+
+void Barras_Iconos::guardado() {
+    if (Guardado_Cambia) Guardado_Cambia(Grupo_Guardado, Fija_H1);
 }
 
 void Barras_Iconos::Barra_Iconos_Conmuta(std::int16_t barra) {
@@ -324,6 +329,7 @@ bool Barras_Iconos::Menu011_Clic1(int grupo, bool desplegado_abierto) {
         tomado = true;
     }
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", Grupo_Guardado);
+    guardado();
     return tomado;
 }
 

@@ -126,6 +126,8 @@ public:
     std::function<void()> Relayout;                     // the window laid out again
     std::function<void(std::int16_t)> Activa_Iconos;    // icons enabled for the drawing's state
     std::function<void(const QString&)> Muestra_Tooltip;  // the rich tooltip of a command
+    // The saved group and the view changed (the window keeps them in its preferences).
+    std::function<void(std::int16_t grupo, std::int16_t vista)> Guardado_Cambia;
     // The pop-up menu shown (tests replace it: the menu is then only set up).
     std::function<void(QMenu&)> Muestra_Menu;
 
@@ -146,6 +148,7 @@ private:
     void IcoH_dentro(int indice);
     void IcoV_dentro(int indice);
     void Oculta_Paneles();
+    void guardado();
 
     Marcos_Barras m_;
     QString ultimo_h_, ultimo_v_;
