@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <fstream>
 
 #include "app/commands/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
@@ -20,9 +21,11 @@
 #include "app/commands/barras/estilos_iconos.h"
 #include "app/commands/barras/ficheros_barras.h"
 #include "app/commands/tabla_ordenes.h"
+#include "app/core/model/estado.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -288,4 +291,57 @@ TEST_F(Ventana, ColoresDeLaVentanaYDeUnFormulario) {
     EXPECT_EQ(Lee_Colores_Formulario().fondo, Sistema_Cara_Boton);
     R_Grabar_un_dato_en_Win("Velmora", "Colores", "Fondo", std::string_view("gris"));
     EXPECT_EQ(Lee_Colores_Formulario().fondo, Sistema_Cara_Boton);
+}
+
+TEST_F(Ventana, LeerYGrabarUnaBarraDeUsuario) {
+    vlm::Servicio_Guionado s;
+    vlm::Servicio_Guionado::Instala inst_s(s);
+    vlm::test::TempDir carpeta;
+    const std::string bar = carpeta.str() + "/mia.BAR";
+    // "Grabar Barra": the current bar file without empty lines, the folder remembered.
+    s.ficheros.push_back(bar);
+    b->cmdBarra_Click(1);
+    ASSERT_EQ(s.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(s.ficheros_pedidos[0].titulo, "Save Horizontal Icon Bar:");
+    EXPECT_EQ(s.ficheros_pedidos[0].filtro, " Barra de Iconos (*.BAR)|*.Bar");
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(bar), vlm::Lee_Fichero_Entero(std::string(VLM_RECURSOS) + "/IconosH2.txt"));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "BAR", "Directorio y Nombre", "?"), carpeta.str());
+    // "Leer Barra": a bar of other lengths loads what passes and becomes the user's bar.
+    {
+        std::ofstream o(bar, std::ios::binary);
+        o << "2111\r\n21\r\n2112\r\n123456\r\n";
+    }
+    b->Fija_H1 = 1;
+    s.ficheros.push_back(bar);
+    b->cmdBarra_Click(0);
+    EXPECT_EQ(s.ficheros_pedidos.back().titulo, "Load Horizontal Icon Bar:");
+    EXPECT_EQ(lee(Fichero_H), "2111\r\n2112\r\n");
+    EXPECT_EQ(ordenes(*b->IcoH), (std::vector<std::string>{"2111", "2112"}));
+    // A cancelled dialog does nothing.
+    b->cmdBarra_Click(0);
+    EXPECT_EQ(lee(Fichero_H), "2111\r\n2112\r\n");
+}
+
+TEST_F(Ventana, LaVision3DCambiaLaBarraVerticalYBloqueaElCambioDeVista) {
+    std::string r;
+    b->Carga_IcoV(true);
+    const auto plano = ordenes(*b->IcoV);
+    b->Fija_H1 = 1;
+    Vista_3D.ON = true;
+    b->Vista_3D_Cambiada(true);
+    const auto tres_d = ordenes(*b->IcoV);
+    EXPECT_NE(tres_d, plano);
+    ASSERT_FALSE(tres_d.empty());
+    EXPECT_EQ(tres_d[0], "5107");
+    EXPECT_EQ(b->Fija_H1, 0);
+    EXPECT_EQ(std::string(menu.Frm[static_cast<std::size_t>(b->Grupos.Grupo_Iconos)].Nombre), "3D");
+    b->Menu_Fija_Conmuta();
+    EXPECT_EQ(b->Fija_H1, 0);
+    ASSERT_FALSE(d.llamadas.empty());
+    EXPECT_EQ(d.llamadas.back().prompt, "Menú bloqueado con la Visión 3D");
+    b->Barra_Iconos_Conmuta(0);
+    EXPECT_EQ(d.llamadas.back().prompt, "Barra bloqueda con la edición en 3D");
+    Vista_3D.ON = false;
+    b->Vista_3D_Cambiada(false);
+    EXPECT_EQ(ordenes(*b->IcoV), plano);
 }

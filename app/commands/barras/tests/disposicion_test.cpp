@@ -303,3 +303,22 @@ TEST(PrimerosCaracteres, CuentaCaracteresNoBytes) {
     EXPECT_EQ(Primeros_Caracteres("ab", 0), "");
     EXPECT_EQ(Primeros_Caracteres("ab", -5), "");
 }
+
+TEST_F(Barras, UnaDisposicionPedidaDuranteOtraSeRehusa) {
+    Botones_Prueba b;
+    Barra_Grupos g;
+    g.Iconos_Texto_Max.fill(20);
+    const T_menu01 m = menu_de({{}, {entrada("2101", 3, "a")}, {entrada("3101", 3, "b")}});
+    int llamadas = 0;
+    // The room is measured while the layout runs; a layout asked for then
+    // (as a click let through would) changes nothing.
+    g.Menu_iconos(2, 0, b, m, 1400, [&] {
+        ++llamadas;
+        g.Menu_iconos(3, 0, b, m, 1400, [] { return std::int64_t{100000}; });
+        return std::int64_t{100000};
+    });
+    EXPECT_EQ(llamadas, 1);
+    EXPECT_EQ(g.Grupo_Iconos, 2);
+    ASSERT_EQ(b.visibles().size(), 2u);
+    EXPECT_EQ(b.visibles()[0].info, "2101");
+}
