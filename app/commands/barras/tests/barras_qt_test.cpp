@@ -17,6 +17,7 @@
 
 #include "app/commands/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/colores_ventana.h"
 #include "app/commands/barras/estilos_iconos.h"
 #include "app/commands/barras/ficheros_barras.h"
@@ -344,4 +345,37 @@ TEST_F(Ventana, LaVision3DCambiaLaBarraVerticalYBloqueaElCambioDeVista) {
     Vista_3D.ON = false;
     b->Vista_3D_Cambiada(false);
     EXPECT_EQ(ordenes(*b->IcoV), plano);
+}
+
+TEST_F(Ventana, UnaListaQueNoSeLeeBienNoSeReescribe) {
+    // "Leer Barra" on a file whose entry does not read as a number: the
+    // filling stops with its report and the user's bar file stays as it was.
+    vlm::Guarda_Atomico(Fichero_Usuario(Fichero_H), {"1101\r\n"});
+    vlm::test::TempDir carpeta;
+    const std::string bar = carpeta.str() + "/mala.BAR";
+    {
+        std::ofstream o(bar, std::ios::binary);
+        o << "1201\r\n12a4\r\n1202\r\n";
+    }
+    std::string r = bar;
+    b->Carga_IcoH(true, r, true);
+    ASSERT_FALSE(d.llamadas.empty());
+    EXPECT_EQ(d.llamadas.back().prompt.rfind("Carga_IcoH N0- Error nº 13", 0), 0u) << d.llamadas.back().prompt;
+    EXPECT_EQ(lee(Fichero_H), "1101\r\n");
+}
+
+TEST_F(Ventana, EditorVerticalGrabaSuLista) {
+    b->Menu_Presenta_Icono_Verticales();
+    QTreeWidgetItem* n = nodo("S1101");
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->checkState(0), Qt::Unchecked);
+    n->setCheckState(0, Qt::Checked);
+    const std::string t = lee(Fichero_V);
+    EXPECT_EQ(t.rfind("1101\r\n", 0), 0u);  // menu order: group 1 comes first
+    auto o = ordenes(*b->IcoV);
+    EXPECT_EQ(o.front(), "1101");
+    EXPECT_EQ(Icono_En_Barra_V("S1101"), -1);
+    b->cmdCerrar_Click();
+    EXPECT_TRUE(V->isEnabled());
+    EXPECT_TRUE(d.llamadas.empty()) << d.llamadas[0].prompt;
 }
