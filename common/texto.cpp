@@ -391,3 +391,36 @@ std::int32_t CLng(std::string_view texto) { return CLng(CDbl(texto)); }
 namespace vlm {
 std::string Trim(std::string_view texto) { return recorta(texto); }
 }  // namespace vlm
+
+namespace vlm {
+std::vector<std::string> Items_Secuenciales(std::string_view t) {
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    auto fin_de_linea = [&](std::size_t k) { return k < n && (t[k] == '\n' || t[k] == '\r'); };
+    while (i < n) {
+        while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
+        if (i >= n) break;
+        std::string item;
+        if (t[i] == '"') {
+            std::size_t c = t.find('"', i + 1);
+            if (c == std::string_view::npos) c = n;
+            item.assign(t.substr(i + 1, c - i - 1));
+            i = c < n ? c + 1 : n;
+            while (i < n && t[i] != ',' && !fin_de_linea(i)) ++i;
+        } else {
+            std::size_t k = i;
+            while (k < n && t[k] != ',' && !fin_de_linea(k)) ++k;
+            item.assign(t.substr(i, k - i));
+            i = k;
+        }
+        if (i < n && t[i] == ',') ++i;
+        else if (i < n && t[i] == '\r') i += (i + 1 < n && t[i + 1] == '\n') ? 2 : 1;
+        else if (i < n && t[i] == '\n') ++i;
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+        if (item.empty() && i >= n) break;
+        r.push_back(std::move(item));
+    }
+    return r;
+}
+}  // namespace vlm

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "types/varray.h"
 
@@ -74,5 +75,12 @@ std::int32_t CLng(std::string_view texto);
 std::int16_t CInt(double v);
 std::int32_t CLng(double v);
 float CSng(double v);
+
+// The items of a text as the system's sequential input reads them: an item
+// ends at a comma or a line end (CR LF counts once), leading blanks and tabs
+// are skipped, a quoted item runs to the next quote (what follows it up to
+// the separator is dropped), trailing blanks are cut. Empty items are kept;
+// a line end at the very end of the text gives none.
+std::vector<std::string> Items_Secuenciales(std::string_view texto);
 
 }  // namespace vlm

@@ -31,6 +31,7 @@ PanelesMenu::PanelesMenu(Menu01& barra, QWidget& ventana, T_menu01& menu)
         if (fr_menu->isVisible() && m > 0) Menu011_MenuP(m, x);
     });
     connect(&barra, &Menu01::Clic1, this, [this](int m, int x) {
+        if (Clic_Grupo && Clic_Grupo(m, x)) return;
         Menu011_MenuP(m, x - 10);
         barra_.aMarcaIconos1(0);
     });

@@ -44,6 +44,9 @@ public:
     std::function<void(int key, int shift)> Tecla_Arriba;
     // Hides the main window's other floating panels (tooltip, information).
     std::function<void()> Oculta_Paneles;
+    // A click on a group tab offered first to the menu-group icon bar
+    // (group, X); true when it took the click and no drop-down opens.
+    std::function<bool(int, int)> Clic_Grupo;
 
     QFrame* fr_menu = nullptr;
     QFrame* fr_Sub = nullptr;

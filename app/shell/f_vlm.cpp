@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
@@ -17,9 +18,12 @@
 
 #include "app/commands/abridores.h"
 #include "app/commands/arranque_menus.h"
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/barras/colores_ventana.h"
 #include "app/commands/caja_ordenes.h"
 #include "app/commands/caja_ordenes_qt.h"
 #include "app/commands/carga_idioma.h"
+#include "app/commands/despachador.h"
 #include "app/commands/despacho.h"
 #include "app/commands/etiqueta_rica.h"
 #include "app/commands/guia_ordenes.h"
@@ -206,6 +210,9 @@ F_vlm::~F_vlm() {
     v.Informa = nullptr;
     v.Estado_Programa = nullptr;
     v.Tipo_Fichero_Obra = nullptr;
+    v.Orden_Barras_Iconos = nullptr;
+    v.Barras_Vista_3D = nullptr;
+    v.Barras_Idioma = nullptr;
 }
 
 double F_vlm::tpp() const {
@@ -396,7 +403,54 @@ bool F_vlm::Load_6() {
     };
     s.Comando_Enciende = [this](const std::string& p) { picSts->Comando_Enciende(p); };
     vlm::ordenes::Pon_Servicios_Caja(std::move(s));
+    paso("Load 6 ", [&] { Load_6_Barras(); });
     return true;
+}
+
+void F_vlm::Load_6_Barras() {
+    // The icon bars from their files, the fixed icons, the styles and the
+    // saved view of the horizontal bar; then the colours, once.
+    vlm::barras::Marcos_Barras m;
+    m.ventana = this;
+    m.fondo = fondo;
+    m.CooBarV1 = CooBarV1;
+    m.CooBarH1 = CooBarH1;
+    m.draw = draw;
+    m.fraLateral = fraLateral;
+    m.FraBot = FraBot;
+    m.Fratool = Fratool;
+    m.FraInf = FraInf;
+    m.Menu011 = Menu011;
+    m.Menu = &Menu;
+    Barras = std::make_unique<vlm::barras::Barras_Iconos>(m);
+    Barras->Relayout = [this] { Form_Resize(); };
+    Barras->Guardado_Cambia = [this](std::int16_t grupo, std::int16_t vista) {
+        Pref.Grupo_Iconos = grupo;
+        Pref.Barra_Fija = vista;
+    };
+    Paneles->Clic_Grupo = [this](int grupo, int) { return Barras->Menu011_Clic1(grupo, Paneles->Menu_Abierto); };
+    auto& v = vlm::servicio_ventana();
+    QPointer<F_vlm> yo(this);
+    v.Orden_Barras_Iconos = [yo](const std::string& n) { return yo && yo->Barras && yo->Barras->Orden(n); };
+    v.Barras_Vista_3D = [yo](bool on) {
+        if (yo && yo->Barras) yo->Barras->Vista_3D_Cambiada(on);
+    };
+    v.Barras_Idioma = [yo] {
+        if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
+    };
+    // The bars' own commands (pin, show, edit, styles) change no drawing.
+    for (int n = 1871; n <= 1886; ++n) {
+        vlm::ordenes::Registra_Rama(
+            std::to_string(n),
+            [n] {
+                if (auto& f = vlm::servicio_ventana().Orden_Barras_Iconos) f(std::to_string(n));
+            },
+            vlm::ordenes::Modifica::No);
+    }
+    Barras->Carga_Inicial();
+    Barras->Vista_Inicial();
+    Form_Resize();
+    Cambia_colores(*this);
 }
 
 void F_vlm::Husos_Carga() {
@@ -449,7 +503,7 @@ Medidas F_vlm::medidas() const {
     m.W = fondo->width() * t;
     m.H = fondo->height() * t;
     m.menu_alto = std::max(360.0, Menu011->sizeHint().height() * t);
-    m.barraH_alto = Pref.Alto_BarraH;
+    m.barraH_alto = CooBarH1->isVisibleTo(this) ? Pref.Alto_BarraH : 10;
     m.barraV_ancho = CooBarV1->isVisibleTo(this) ? Pref.Ancho_BarraV : 0;
     m.Lateral_Visible = Lateral_Visible;
     m.pixeles_por_twip = 1 / t;

@@ -27,6 +27,9 @@ struct Vista_Idioma;
 namespace vlm {
 class Arbol_Trabajo_Qt;
 class Lista_Capas_Qt;
+namespace barras {
+class Barras_Iconos;
+}  // namespace barras
 namespace ordenes {
 class CajaOrdenes;
 class Etiqueta_Qt;
@@ -116,6 +119,7 @@ public:
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
     std::unique_ptr<vlm::ordenes::Etiqueta_Qt> Etiqueta;  // the rich tooltip over Fratool
     std::unique_ptr<Vista_Idioma> Vista_Lengua;
+    std::unique_ptr<vlm::barras::Barras_Iconos> Barras;  // icon bars, their editor and the view of a menu group
     QTimer timerAutoG, Timer4, timerInf, TimerXY;
 
 protected:
@@ -131,6 +135,7 @@ private:
     void Load_4();
     void Load_5();
     bool Load_6();
+    void Load_6_Barras();
     void Load_9();
     void Load_10(const std::string& linea);
     void Husos_Carga();

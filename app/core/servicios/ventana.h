@@ -102,6 +102,10 @@ struct Servicio_Ventana {
     std::function<void()> Buscador_Ordenes;  // the command finder, main window
     // Cursor position in twips of the screen, main window; unset: the desktop's cursor.
     std::function<void(double& x, double& y)> cursor_twips;
+    // Runs a command of the icon bars (1871..1886); false for any other number, main window.
+    std::function<bool(const std::string&)> Orden_Barras_Iconos;
+    std::function<void(bool)> Barras_Vista_3D;  // the icon bars follow the 3D view switched on/off, main window
+    std::function<void()> Barras_Idioma;        // the icon bars refilled after a change of language, main window
 };
 
 Servicio_Ventana& servicio_ventana();

@@ -1,4 +1,5 @@
 #include "app/shell/f_vlm.h"
+#include "app/commands/despachador.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/ordenes_fichero.h"
@@ -209,5 +212,38 @@ TEST_F(Ventana, ElIdiomaGuardadoSeCargaAlEmpezarYCambiaLasPestañas) {
     w.Carga_Treducc("ES");
     EXPECT_EQ(w.Menu011->pestaña(1).caption, "  Archivo  ");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Idioma", "?"), "ES");
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(Ventana, LaCargaMuestraLasBarrasDeIconosYLosColores) {
+    vlm::ordenes::Instala_Motor_Ordenes();  // the bars' commands are branches of the dispatcher
+    struct Fin {
+        ~Fin() { vlm::ordenes::Motor_Reinicia(); }
+    } fin;
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    ASSERT_TRUE(w.Barras);
+    // A first start: no bar files of the user; the shipped lists fill both
+    // bars, and the horizontal bar shows the saved group (5 by default).
+    auto visibles = [](vlm::barras::Botones& b) {
+        int n = 0;
+        for (int i = 1; i <= b.Ultimo(); ++i) n += b.Visible(i) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(visibles(*w.Barras->IcoV), 0);
+    EXPECT_EQ(w.Barras->Fija_H1, 0);
+    EXPECT_EQ(w.Barras->Grupos.Grupo_Iconos, 5);
+    EXPECT_GT(visibles(*w.Barras->IcoH), 0);
+    EXPECT_EQ(w.CooBarH1->palette().color(QPalette::Window), QColor(0xBF, 0xBF, 0xBF));
+    // Command 1873 switches to the user bar; the choice is kept.
+    vlm::ordenes::Orden_Ejecuta("1873");
+    EXPECT_EQ(w.Barras->Fija_H1, 1);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Iconos", "Fija H1", "?"), "1");
+    // Command 1874 hides the horizontal bar and the drawing frame moves up.
+    const int arriba = w.fradraw->y();
+    vlm::ordenes::Orden_Ejecuta("1874");
+    EXPECT_FALSE(w.CooBarH1->isVisible());
+    EXPECT_LT(w.fradraw->y(), arriba);
+    for (const auto& l : d.llamadas) EXPECT_EQ(l.prompt.find("Error"), std::string::npos) << l.prompt;
     EXPECT_TRUE(w.close());
 }
