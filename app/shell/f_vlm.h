@@ -59,6 +59,7 @@ public:
     void Orden_Curvado();         // 2711
     void Orden_Color_Fondo();     // 9892
     void Zoom_Extensiones_Form();
+    void Version_Muestra();       // 8002
 
     // Profile window and photo toolbar events; linear-work panel help.
     void BPf_PintaLong(double distancia, double altura, const std::string& texto, std::int32_t pol);
@@ -85,6 +86,7 @@ public:
     T_menu01 Menu;
     int Ref_Scroll_X = 0, Ref_Scroll_Y = 0;
     bool Info_Lista = false;
+    double Ancho_Lateral = 4500;  // twips, set by the vertical splitter
     std::string Mascara_Reparar = "00000000";
 
     // Controls (names of the window's design).
@@ -126,6 +128,7 @@ private:
     void Husos_Carga();
     void Pon_Color_Fondo(std::int32_t c);
     void Instala_Servicios();
+    void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
     void Marca_Perfil(double x, double y, const std::string& texto);
     vlm::ventana::Medidas medidas() const;
     double tpp() const;  // twips per pixel
