@@ -203,14 +203,26 @@ void Vista_Caja::resizeEvent(QResizeEvent* e) {
         z.DrawX = width();
         z.DrawY = height() / (z.Def_Vert > 0 ? z.Def_Vert : 1);
     }
-    // One redraw for a burst of size changes, once the window is shown.
-    if (instalada_ && !redibujo_pendiente_ && isVisible()) {
-        redibujo_pendiente_ = true;
-        QTimer::singleShot(0, this, [this] {
-            redibujo_pendiente_ = false;
-            Dibuja_Vista();
-        });
-    }
+    redibuja_luego();
+}
+
+void Vista_Caja::showEvent(QShowEvent* e) {
+    Caja_Dibujo::showEvent(e);
+    redibuja_luego();
+}
+
+void Vista_Caja::redibuja_luego() {
+    // One redraw for a burst of size changes, once the area is shown.
+    if (!instalada_ || redibujo_pendiente_) return;
+    redibujo_pendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redibujo_pendiente_ = false;
+        if (!isVisible() || width() < 2 || height() < 2) return;
+        // A view never fitted, or fitted to an area without size, is fitted now.
+        const auto& z = Dibujo_Actual.Zm;
+        if (!(z.EE > 0)) Zoom_dibuja(2, true);
+        Dibuja_Vista();
+    });
 }
 
 Evento_Raton Vista_Caja::evento(QMouseEvent* e) const {

@@ -55,6 +55,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -63,6 +64,7 @@ protected:
 private:
     Evento_Raton evento(QMouseEvent* e) const;
     void coloca_cajas();
+    void redibuja_luego();
     std::unique_ptr<platform::Superficie_Imagen> draw2_;
     QPoint arrastre_{0, 0};
     bool arrastrando_ = false;
