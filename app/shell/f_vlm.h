@@ -26,6 +26,9 @@ class QScrollBar;
 namespace vlm {
 class Arbol_Trabajo_Qt;
 class Lista_Capas_Qt;
+namespace ventana {
+class Ayuda_Flotante;
+}
 namespace ordenes {
 class CajaOrdenes;
 class PanelesMenu;
@@ -87,6 +90,7 @@ public:
     int Ref_Scroll_X = 0, Ref_Scroll_Y = 0;
     bool Info_Lista = false;
     double Ancho_Lateral = 4500;  // twips, set by the vertical splitter
+    vlm::ventana::Ayuda_Flotante* Ayuda = nullptr;  // Timer2 / Timer3 of the hover panels
     std::string Mascara_Reparar = "00000000";
 
     // Controls (names of the window's design).

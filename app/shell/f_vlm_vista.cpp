@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "app/commands/paneles_menu.h"
+#include "app/shell/ayuda_flotante.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/f_vlm.h"
 #include "app/shell/panel_lateral.h"
@@ -52,6 +54,24 @@ private:
     QWidget& barra_;
 };
 
+// Mouse movement over the status bar closes the hover panels.
+class Barra_Estado : public QObject {
+public:
+    Barra_Estado(QWidget& barra, vlm::ventana::Ayuda_Flotante& a) : QObject(&barra), a_(a) {
+        barra.setMouseTracking(true);
+        barra.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) a_.stbPanel_MouseMove();
+        return false;
+    }
+
+private:
+    vlm::ventana::Ayuda_Flotante& a_;
+};
+
 }  // namespace
 
 void F_vlm::Instala_Vista() {
@@ -71,6 +91,25 @@ void F_vlm::Instala_Vista() {
     sep->panel.W = width() * tpp();
     sep->panel.SizeControls(x);
     Ancho_Lateral = sep->panel.fraLateral.width;
+    // The hover panels' timers.
+    Ayuda = new vlm::ventana::Ayuda_Flotante(this);
+    Ayuda->Fratool_Visible = [this](bool v) {
+        if (v) Fratool->raise();
+        Fratool->setVisible(v);
+    };
+    Ayuda->Fratool_Abierto = [this] { return Fratool->isVisible(); };
+    Ayuda->Timer4_Reinicia = [this] {
+        Timer4.stop();
+        Timer4.start();
+    };
+    Ayuda->FraInf_Oculta = [this] {
+        FraInf->hide();
+        timerInf.stop();
+    };
+    Ayuda->Menu_Sub_Crea = [this](const std::string& clave) {
+        if (Paneles) Paneles->Menu_Sub_Crea(clave);
+    };
+    new Barra_Estado(*stbPanel, *Ayuda);
 }
 
 void F_vlm::Version_Muestra() {

@@ -18,6 +18,7 @@
 #include "app/render/servicios_render.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
+#include "app/shell/ayuda_flotante.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/borrar_seleccion.h"
 #include "app/shell/panel_lateral.h"
@@ -483,6 +484,43 @@ TEST_F(Vista, LateralPanelLimitsAndFolding) {
     p.Lateral_Todo_Muestra();
     EXPECT_EQ(p.FraArbol.height, 2500);
     EXPECT_EQ(p.FraCapas.daz + p.FraCapas.height, 6500);
+}
+
+// ---- Hover panels -------------------------------------------------------------
+
+TEST_F(Vista, HoverHelpNeedsACommandCodeAndTheStatusBarClosesIt) {
+    vlm::ventana::Ayuda_Flotante a;
+    std::vector<int> codigos;
+    bool visible = false;
+    int timer4 = 0, fraInf = 0;
+    std::string sub;
+    a.Etiqueta_haz = [&](int c) { codigos.push_back(c); };
+    a.Fratool_Visible = [&](bool v) { visible = v; };
+    a.Fratool_Abierto = [&] { return visible; };
+    a.Timer4_Reinicia = [&] { ++timer4; };
+    a.FraInf_Oculta = [&] { ++fraInf; };
+    a.Menu_Sub_Crea = [&](const std::string& k) { sub = k; };
+    a.Icono_Encima("1710");
+    EXPECT_TRUE(a.Timer2.isActive());
+    a.Timer2_Timer();
+    EXPECT_EQ(codigos, std::vector<int>{1710});
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(timer4, 1);
+    EXPECT_FALSE(a.Timer2.isActive());
+    for (const char* k : {"171", "17100"}) {
+        a.Icono_Encima(k);
+        a.Timer2_Timer();
+        EXPECT_FALSE(a.Timer2.isActive()) << k;
+    }
+    EXPECT_EQ(codigos.size(), 1u);
+    a.stbPanel_MouseMove();
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(fraInf, 1);
+    a.Menu_Encima("Dibujo");
+    EXPECT_TRUE(a.Timer3.isActive());
+    a.Timer3_Timer();
+    EXPECT_EQ(sub, "Dibujo");
+    EXPECT_FALSE(a.Timer3.isActive());
 }
 
 // ---- The drawing area offscreen ------------------------------------------------
