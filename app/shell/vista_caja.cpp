@@ -13,6 +13,7 @@
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
 #include "app/shell/ayudas_puntero.h"
+#include "app/shell/marcas_vista.h"
 #include "app/shell/reja.h"
 #include "app/shell/vista_zoom.h"
 
@@ -64,6 +65,7 @@ void Dibuja_Entidades_Basico() {
     caja->DrawMode = gdi::vbCopyPen;
     caja->DrawWidth = 1;
     caja->Cls();
+    Curva_Resaltada = 0;
     if (D.Zm.EE == -1 || D.Zm.EE == 0) Vista_Ajusta_Extension();
     if (Reja_Activa) Reja_Dibuja(*caja);
     const bool vacio = (D.Pt.nPtos == 0 && D.TeX.NoTex == 0) || D.Zm.PasaMaxMin == 0;
@@ -85,6 +87,10 @@ void Dibuja_Entidades_Basico() {
             if (auto& f = render::servicios_render().Dibuja_Textos) f();
         if (T.DibujaCentroT == 1) pinta(v.Dibuja_Flechas_Pendiente, 0);
     }
+    const auto a = Dibujos.a;
+    if (a >= 0 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "BLOQUE")
+        Dibuja_InsertaBloq(*caja);
+    if (D.Pt.nPtos > 0 && D.Pt.Nmb.UBound() >= 0 && D.Pt.Nmb[0] == "Bloque") Dibuja_Insertar(*caja);
     render::Dibuja_Origen(*caja);
     caja->Refresh();
 }
@@ -111,6 +117,7 @@ Vista_Caja::~Vista_Caja() {
     v.Borra_Area = nullptr;
     v.Area_Dibujo_Tamaño = nullptr;
     v.Oculta_Marcador = nullptr;
+    v.Reja_Dibuja = nullptr;
 }
 
 void Vista_Caja::Instala() {
@@ -131,6 +138,9 @@ void Vista_Caja::Instala() {
     v.Oculta_Marcador = [this] {
         Superposiciones.shaPol.Visible = false;
         update();
+    };
+    v.Reja_Dibuja = [](gdi::Superficie& caja) {
+        if (Reja_Activa) ::Reja_Dibuja(caja);
     };
     // A renderer that installs the full redraw replaces this one.
     if (!v.Dibuja_Entidades) v.Dibuja_Entidades = [] { Dibuja_Entidades_Basico(); };

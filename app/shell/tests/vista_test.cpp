@@ -20,6 +20,9 @@
 #include "app/services/anula.h"
 #include "app/shell/ayuda_flotante.h"
 #include "app/shell/ayudas_puntero.h"
+#include "app/shell/controles_vista.h"
+#include "app/core/model/almacen.h"
+#include "app/shell/marcas_vista.h"
 #include "app/shell/borrar_seleccion.h"
 #include "app/shell/panel_lateral.h"
 #include "app/shell/reja.h"
@@ -484,6 +487,109 @@ TEST_F(Vista, LateralPanelLimitsAndFolding) {
     p.Lateral_Todo_Muestra();
     EXPECT_EQ(p.FraArbol.height, 2500);
     EXPECT_EQ(p.FraCapas.daz + p.FraCapas.height, 6500);
+}
+
+// ---- Display controls ----------------------------------------------------------
+
+TEST_F(Vista, LabelHeightPointSizeAndWidening) {
+    int puntos = 0, polis = 0;
+    vlm::servicio_vista().Dibuja_Puntos_1 = [&](vlm::platform::Superficie*, std::int16_t) { ++puntos; };
+    vlm::servicio_vista().Dibuja_Polilinea1 = [&](vlm::platform::Superficie*, std::int16_t) { ++polis; };
+    for (auto [t, mm] : {std::pair{"0,25", 250}, std::pair{"4.1", 4100}, std::pair{"0.2", 200}, std::pair{"100", 100000}}) {
+        cmbEscala_Click(t);
+        EXPECT_EQ(Dibujo_Actual.Pun.posCta, mm) << t;
+    }
+    EXPECT_EQ(redibujos, 4);
+    Dibujos.D[1].CLASE = "PLANTA";
+    cmbEscala_Change("0.5");
+    EXPECT_EQ(Dibujo_Actual.Pun.posCta, 500);
+    EXPECT_EQ(redibujos, 4);  // typing in a plan does not redraw
+    Dibujo_Actual.Pun.Tamaño = 4;
+    Dibujo_Actual.Pun.posNom = 0;
+    Slider1_MouseUp(6);
+    EXPECT_EQ(puntos, 1);
+    EXPECT_EQ(redibujos, 4);
+    Slider1_MouseUp(4);
+    EXPECT_EQ(redibujos, 5);
+    Slider1_MouseUp(4);
+    EXPECT_EQ(redibujos, 5);
+    SliderFoto_Change(3);
+    EXPECT_EQ(polis, 1);
+    SliderFoto_Change(3);  // the same value again: full redraw
+    EXPECT_EQ(redibujos, 6);
+    Pol_Ensanche = 0;
+}
+
+TEST_F(Vista, ExaggerationOfEveryCrossSection) {
+    Dibujos.D.ReDimPreserve(4);
+    Dibujos.N = 4;
+    const char* clases[] = {"", "PERFIL", "PLANTA", "PERFIL", "PERFIL"};
+    for (int i = 1; i <= 4; ++i) {
+        Dibujos.D[i] = Dibujos.D[1];
+        Dibujos.D[i].CLASE = clases[i];
+        Dibujos.D[i].Pr.Zm.Def_Vert = 1;
+        Dibujos.D[i].Pr.Zm.EE = 7;
+    }
+    Dibujos.a = 1;
+    Velmora_Lee1(false);
+    Slider2_Change(5);
+    for (int i : {1, 3, 4}) {
+        EXPECT_EQ(Dibujos.D[i].Pr.Zm.Def_Vert, 5) << i;
+        EXPECT_NE(Dibujos.D[i].Pr.Zm.EE, 7) << i;
+    }
+    EXPECT_EQ(Dibujos.D[2].Pr.Zm.Def_Vert, 1);
+    EXPECT_EQ(Dibujos.D[2].Pr.Zm.EE, 7);
+    EXPECT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 5);
+    EXPECT_FALSE(Estado_Vista.Redibujo_Suspendido);
+    // In a plan nothing changes.
+    Dibujos.a = 2;
+    Velmora_Lee1(false);
+    redibujos = 0;
+    Slider2_Change(3);
+    EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 1);
+    EXPECT_EQ(redibujos, 0);
+}
+
+TEST_F(Vista, ColourCentreOutsideTheModelOnlySaysSo) {
+    pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}});
+    Color_medio_MDT(1e6, 1e6);
+    ASSERT_EQ(d.llamadas.size(), 1u);
+    EXPECT_EQ(d.llamadas[0].prompt, "Has señalado fuera del MdT");
+    EXPECT_EQ(d.llamadas[0].title, "Cota media del color");
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
+    EXPECT_EQ(redibujos, 0);
+}
+
+// ---- Marks -------------------------------------------------------------------
+
+TEST_F(Vista, ContourHighlightTwiceLeavesTheImageAndBlockMarkIsRed) {
+    vlm::platform::Superficie_Imagen img(200, 150);
+    img.BackColor = 0;
+    img.Cls();
+    img.Line(0, 0, 199, 149, 0x00FF00);
+    const QImage antes = img.Imagen().copy();
+    vista(1, 0, 0, 150);
+    auto& Cv = Dibujo_Actual.Cv;
+    Cv.NoCurvas = 1;
+    Cv.Cv.ReDim(1);
+    Cv.Param.color_m = 0x0000FF;
+    auto& c = Cv.Cv[1];
+    c.nVer = 3;
+    c.Ver.ReDim(3);
+    c.Ver[0] = {10, 10, 0}, c.Ver[1] = {100, 80, 0}, c.Ver[2] = {180, 20, 0}, c.Ver[3] = {190, 140, 0};
+    c.Maest = VTrue;
+    Dibuja_1_Curva(img, 1);
+    EXPECT_NE(img.Imagen(), antes);
+    EXPECT_EQ(Curva_Resaltada, 1);
+    Dibuja_1_Curva(img, 1);
+    EXPECT_EQ(img.Imagen(), antes);
+    // The base point of a block drawing: a red mark, shifted by the offset.
+    img.Cls();
+    Dibujo_Actual.Pt.X[0] = 100, Dibujo_Actual.Pt.Y[0] = 75;
+    Dibuja_InsertaBloq(img);
+    EXPECT_EQ(img.GetPixel(vlm::Pantalla_X(100) + 15, vlm::Pantalla_Y(75)), 0x0000FF);
+    EXPECT_EQ(img.GetPixel(vlm::Pantalla_X(100) + 20, vlm::Pantalla_Y(75) + 20), 0x0000FF);
 }
 
 // ---- Hover panels -------------------------------------------------------------
