@@ -67,6 +67,10 @@ void Dibuja_Entidades_Basico() {
     caja->Cls();
     Curva_Resaltada = 0;
     if (D.Zm.EE == -1 || D.Zm.EE == 0) Vista_Ajusta_Extension();
+    if (!(D.Zm.EE > 0)) {
+        caja->Refresh();  // a view that cannot be fitted paints nothing
+        return;
+    }
     if (Reja_Activa) Reja_Dibuja(*caja);
     const bool vacio = (D.Pt.nPtos == 0 && D.TeX.NoTex == 0) || D.Zm.PasaMaxMin == 0;
     auto pinta = [&](const Servicio_Vista::Pintor& f, std::int16_t modo) {

@@ -216,7 +216,7 @@ void Zoom_por(float X, float Y, std::int32_t Modo) {
     try {
         auto& z = Dibujo_Actual.Zm;
         informacion_oculta();
-        if (z.EE == 0) return;
+        if (!(z.EE > 0)) return;  // a view never fitted has no point under the pointer
         const double wx = Pantalla_a_X(X);
         const double wy = Pantalla_a_Y(Y);
         double w = 0, h = 0;
