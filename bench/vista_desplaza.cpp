@@ -53,9 +53,11 @@ struct Entorno {
     }
 };
 
+// Kept to the end of the process: the widget must not outlive the
+// application object at exit.
 Entorno& entorno() {
-    static Entorno e;
-    return e;
+    static Entorno* e = new Entorno;
+    return *e;
 }
 
 void raton(QWidget& w, QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
@@ -71,7 +73,8 @@ void BM_Paso_Desplazamiento(benchmark::State& st) {
     for (auto _ : st) {
         ++k;
         raton(w, QEvent::MouseMove, {960 + k % 200, 540 + k % 100}, Qt::NoButton, Qt::MiddleButton);
-        w.repaint();
+        // The finished picture of the area, as the screen gets it.
+        benchmark::DoNotOptimize(w.grab());
     }
     raton(w, QEvent::MouseButtonRelease, {960, 540}, Qt::MiddleButton, Qt::NoButton);
 }
@@ -81,7 +84,7 @@ void BM_Redibujo_Completo(benchmark::State& st) {
     auto& e = entorno();
     for (auto _ : st) {
         Dibuja_Vista();
-        e.caja->repaint();
+        benchmark::DoNotOptimize(e.caja->grab());
     }
 }
 BENCHMARK(BM_Redibujo_Completo)->Unit(benchmark::kMillisecond)->Iterations(3);
