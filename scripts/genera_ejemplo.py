@@ -60,6 +60,19 @@ def empty_drawing(w, clase='', nombre='', cleared=True):
     w.text('0' + ' ' * 29 if cleared else '')
 
 
+def parametros_visibles():
+    """The view parameters of a drawing that shows its points (size 3, one
+    colour), polylines and texts; the view itself is left to be fitted
+    (scale 0)."""
+    p = bytearray(382)
+    zoom = 9 * 8 + 2 + 6 * 8 + 4 + 8             # u_Zoom1
+    struct.pack_into('<iiii', p, zoom, 1, 0, 3, 0)  # DibujaPtos, EstiloColor, Tamano, Forma
+    struct.pack_into('<i', p, zoom + 16, 0x00FFFF)  # ColorFijo
+    struct.pack_into('<i', p, zoom + 36, 1)         # posNum: the texts shown
+    struct.pack_into('<i', p, zoom + 18 * 4, 1)     # DibujaPol
+    return bytes(p)
+
+
 def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Puntos', 0x00FFFF),), eje=0, pk=0.0,
            ot=None):
     """One drawing. pts: (name, x, y, z, code, layer); tris: (v1, v2, v3)
@@ -98,7 +111,7 @@ def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Punto
         w.text(c[0]); w.i16(-1 if c[1] else 0); w.i32(c[2]); w.i16(c[3]); w.f32(c[4])
     w.array([('', True, 0, 0, 0.0)] + [(n, True, col, 0, 0.0) for n, col in capas], capa)
     contornos(w)
-    w.out.extend(bytes(382))
+    w.out.extend(parametros_visibles())
     w.text(ot if ot is not None else '0' + ' ' * 29)
 
 

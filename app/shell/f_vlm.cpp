@@ -1,4 +1,7 @@
 #include "app/shell/f_vlm.h"
+#include "app/shell/ayudas_puntero.h"
+#include "app/shell/reja.h"
+#include "app/shell/vista_caja.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -100,8 +103,9 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     CooBarH1 = marco(fondo, "CooBarH1");
     CooBarV1 = marco(fondo, "CooBarV1");
     fradraw = marco(fondo, "fradraw");
-    draw = new QWidget(fradraw);  // the view fills it
-    draw->setObjectName("draw");
+    auto* vista = new vlm::Vista_Caja(fradraw);  // the drawing area and its view
+    draw = vista;
+    Rueda = [vista](int shift, int delta, float x, float y) { vista->Rueda(shift, delta, x, y); };
     draw->setAutoFillBackground(true);
     draw->setMouseTracking(true);
     Draw2 = new QWidget(fradraw);
@@ -274,6 +278,7 @@ void F_vlm::Instala_Servicios() {
 bool F_vlm::Form_Load(const std::string& linea) {
     Carga_Terminada = false;
     Instala_Servicios();
+    paso("Load vista", [&] { Instala_Vista(); });
     Edicion_Texto = "2026";
     paso("Load 1", [&] { Load_1(); });
     paso("Load fuentes", [&] { Load_fuentes(); });
@@ -506,6 +511,7 @@ Medidas F_vlm::medidas() const {
     m.barraH_alto = CooBarH1->isVisibleTo(this) ? Pref.Alto_BarraH : 10;
     m.barraV_ancho = CooBarV1->isVisibleTo(this) ? Pref.Ancho_BarraV : 0;
     m.Lateral_Visible = Lateral_Visible;
+    m.lateral_ancho = Ancho_Lateral;
     m.pixeles_por_twip = 1 / t;
     m.labInforma_alto = labInforma->sizeHint().height();
     return m;
@@ -771,6 +777,7 @@ void F_vlm::Cerrar_Todo() {
         Pref.Tamaño_Punto = Dibujo_Actual.Pun.Tamaño;
         Pref.EstiloColor = Dibujo_Actual.Pun.EstiloColor;
         Pref.ColorFijo = Dibujo_Actual.Pun.ColorFijo;
+        Pref.Datos_Ocultos = Superposiciones.Entrada_Dinamica_Off;
         Graba_Preferencias(Pref, Lateral_Visible);
         MWheel2->DisableWheel1();
         timerAutoG.stop();

@@ -30,6 +30,9 @@ class Lista_Capas_Qt;
 namespace barras {
 class Barras_Iconos;
 }  // namespace barras
+namespace ventana {
+class Ayuda_Flotante;
+}
 namespace ordenes {
 class CajaOrdenes;
 class Etiqueta_Qt;
@@ -64,6 +67,7 @@ public:
     void Orden_Curvado();         // 2711
     void Orden_Color_Fondo();     // 9892
     void Zoom_Extensiones_Form();
+    void Version_Muestra();       // 8002
 
     // Languages and command guides over the window's menu table.
     void Carga_Treducc(const std::string& codigo);  // 1851-1856, and at load
@@ -96,6 +100,8 @@ public:
     T_menu01 Menu;
     int Ref_Scroll_X = 0, Ref_Scroll_Y = 0;
     bool Info_Lista = false;
+    double Ancho_Lateral = 4500;  // twips, set by the vertical splitter
+    vlm::ventana::Ayuda_Flotante* Ayuda = nullptr;  // Timer2 / Timer3 of the hover panels
     std::string Mascara_Reparar = "00000000";
 
     // Controls (names of the window's design).
@@ -141,6 +147,7 @@ private:
     void Husos_Carga();
     void Pon_Color_Fondo(std::int32_t c);
     void Instala_Servicios();
+    void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
     void Marca_Perfil(double x, double y, const std::string& texto);
     vlm::ventana::Medidas medidas() const;
     double tpp() const;  // twips per pixel

@@ -1,0 +1,28 @@
+#pragma once
+// The display controls of the main window and what their events change: the
+// label height list, the point size slider, the polyline widening slider,
+// the vertical exaggeration slider of profiles (all cross-sections at once)
+// and the pick of the colour map's centre height. Qt-free; the widgets hand
+// their values here.
+#include <cstdint>
+#include <string>
+
+// Extra width of the polylines in pixels, read by the polyline renderer.
+extern std::int16_t Pol_Ensanche;
+
+// Label height typed or chosen ("," or "." decimals): posCta in millimetres.
+// A click redraws; a typed change redraws unless the drawing is a plan.
+void cmbEscala_Click(const std::string& texto);
+void cmbEscala_Change(const std::string& texto);
+// Point size: a smaller size redraws all, a larger one only paints the
+// points again over the image (unless posNom is 1).
+void Slider1_MouseUp(std::int32_t v);
+// Polyline widening: wider paints the polylines again, otherwise redraws.
+void SliderFoto_Change(std::int32_t v);
+// Vertical exaggeration of the current longitudinal profile, or of every
+// cross-section ("PERFIL") of the project, each fitted and stored back; the
+// drawing current before is current again.
+void Slider2_Change(std::int32_t v);
+// The terrain height at the world point becomes the colour map's centre;
+// outside the terrain model a message says so and nothing changes.
+void Color_medio_MDT(double X, double Y);
