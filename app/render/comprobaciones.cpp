@@ -54,4 +54,20 @@ bool Triangulo_Vertices(std::int32_t t, std::int32_t& a, std::int32_t& b, std::i
     return true;
 }
 
+Triangulos_Validos::Triangulos_Validos() {
+    const auto& R = Dibujo_Actual.Tr;
+    nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
+    np = puntos_leibles();
+}
+
+bool Triangulos_Validos::Vertices(std::int32_t t, std::int32_t& a, std::int32_t& b, std::int32_t& c) const {
+    if (t >= 0 && t <= nt) {
+        const auto& R = Dibujo_Actual.Tr;
+        const auto k = static_cast<std::size_t>(t);
+        a = R.V1[k], b = R.V2[k], c = R.V3[k];
+        if (a >= 1 && a <= np && b >= 1 && b <= np && c >= 1 && c <= np) return true;
+    }
+    return Triangulo_Vertices(t, a, b, c);  // marks what is wrong
+}
+
 }  // namespace vlm::render

@@ -19,4 +19,11 @@ bool Triangulo_Comprueba(std::int32_t t);
 // Otherwise false, with the terrain model marked for the repair.
 bool Triangulo_Vertices(std::int32_t t, std::int32_t& a, std::int32_t& b, std::int32_t& c);
 
+// The same test for a loop over many triangles: the limits are taken once.
+struct Triangulos_Validos {
+    std::int32_t nt = -1, np = 0;
+    Triangulos_Validos();
+    bool Vertices(std::int32_t t, std::int32_t& a, std::int32_t& b, std::int32_t& c) const;
+};
+
 }  // namespace vlm::render

@@ -48,6 +48,8 @@ struct Bandas {
     // The piece being built: world coordinates, closing point repeated.
     double X[7] = {}, Y[7] = {}, Z[7] = {};
     std::int32_t t = 0;  // triangle being painted
+    Pixeles_Puntos pix;
+    Triangulos_Validos validos;
 
     ~Bandas() {
         if (brocha) gdi::DeleteObject(brocha);
@@ -299,7 +301,7 @@ struct Bandas {
         t = tt;
         paso = "17";
         std::int32_t a, b, c;
-        if (!Triangulo_Vertices(t, a, b, c)) return;
+        if (!validos.Vertices(t, a, b, c)) return;
         const auto& P = Dibujo_Actual.Pt;
         const std::int32_t v[3] = {a, b, c};
         double x[3], y[3], z[3];
@@ -307,7 +309,7 @@ struct Bandas {
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
             x[i] = P.X[q], y[i] = P.Y[q], z[i] = P.z[q];
-            sx[i] = px(x[i]), sy[i] = py(y[i]);
+            sx[i] = pix.x[q], sy[i] = pix.y[q];
         }
         paso = "13";
         if (!Pdf_Salida.ON) {
@@ -351,7 +353,9 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     b.maestra = D.Tri.EquidMaestras == 0 ? 5 : D.Tri.EquidMaestras;
     b.fina = D.Tri.EquidFinas == 0 ? 1 : D.Tri.EquidFinas;
     Caras.Vacia();
+    b.pix.Calcula();
     {
+        Lote_Superficie lote(caja);
         Ritmo_Dibujo ritmo(caja, "Dibujando Curvado...", D.Tr.NoTri, 100);
         if (modo == 0) {
             for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) {

@@ -33,6 +33,8 @@ struct Curvas {
     std::int32_t pluma_color[2] = {0, 0};
     int actual = -1;
     gdi::HGDIOBJ previa = 0;
+    Pixeles_Puntos pix;
+    Triangulos_Validos validos;
 
     ~Curvas() {
         if (actual >= 0) caja.SelectObject(previa);
@@ -68,12 +70,11 @@ struct Curvas {
     // Screen positions of the three vertices; false when the triangle lies
     // wholly beyond one side of the area widened by 50 pixels.
     bool posicion(std::int32_t a, std::int32_t b, std::int32_t c, double (&sx)[3], double (&sy)[3]) const {
-        const auto& P = Dibujo_Actual.Pt;
         const std::int32_t v[3] = {a, b, c};
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
-            sx[i] = vlm::Pantalla_X(P.X[q] + Estado_Planta.Arrastre_DX);
-            sy[i] = vlm::Pantalla_Y(P.Y[q] + Estado_Planta.Arrastre_DY);
+            sx[i] = pix.x[q];
+            sy[i] = pix.y[q];
         }
         if (Pdf_Salida.ON) return true;
         return !(std::all_of(sx, sx + 3, [](double q) { return q < -50; }) ||
@@ -132,6 +133,7 @@ void Dibuja_Curvado_Rapido(gdi::Superficie& caja, std::int32_t modo) {
     if (D.Tr.NoTri < 0) return;  // triangles run 0..NoTri: 0 is a model of one
     if (Vista_3D.ON && T.Contorno > 0) return;
     if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return;
+    Lote_Superficie lote(caja);
     Curvas c{caja, modo};
     c.Xmax = N(caja.ScaleWidth() + 50);
     c.Ymax = N(caja.ScaleHeight() + 50);
@@ -144,10 +146,13 @@ void Dibuja_Curvado_Rapido(gdi::Superficie& caja, std::int32_t modo) {
     if (T.Contorno == 0 && Paleta_Actual.N == 0) Paleta_Construye(true);
     c.tres_d_fondo = Vista_3D.ON && T.Contorno == 0;
     c.prepara_plumas();
+    c.pix.Calcula();
     auto triangulo = [&](std::int32_t t, Ritmo_Dibujo* ritmo) -> bool {
-        if (Triangulo_Comprueba(t)) return false;  // the list or loop ends
         std::int32_t a, b, v3;
-        if (!Triangulo_Vertices(t, a, b, v3)) return true;  // marked; the rest is drawn
+        if (!c.validos.Vertices(t, a, b, v3)) {
+            if (t < 0 || t > D.Tr.NoTri) return false;  // the list or loop ends
+            return true;  // marked; the rest is drawn
+        }
         double X[3], Y[3];
         if (!c.posicion(a, b, v3, X, Y)) return true;
         if (ritmo && ritmo->Paso(t)) return false;

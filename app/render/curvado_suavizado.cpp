@@ -38,6 +38,7 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
     paso = "8";
     if (T.ColorMaestras == 0) T.ColorMaestras = 0xC0BCC0;
     if (T.ColorFinas == 0) T.ColorFinas = 0xBCFF;
+    Lote_Superficie lote(caja);
     Ritmo_Dibujo ritmo(caja, "", 0, 1);
     std::int64_t vertices = 0;
     std::int32_t dibujadas = 0;

@@ -1,6 +1,10 @@
 #include "app/render/estado_planta.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/model/estado.h"
 
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
@@ -60,6 +64,19 @@ void Ritmo_Dibujo::Termina() {
     if (!con_barra_) return;
     etiqueta(0, "");
     if (auto& f = servicio_proceso().Progreso) f(0, pasos_, 0, false);
+}
+
+void Pixeles_Puntos::Calcula() {
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = std::max(0, std::min({P.nPtos, P.X.UBound(), P.Y.UBound()}));
+    x.resize(static_cast<std::size_t>(n) + 1);
+    y.resize(x.size());
+    const double dx = Estado_Planta.Arrastre_DX, dy = Estado_Planta.Arrastre_DY;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        x[k] = vlm::Pantalla_X(P.X[k] + dx);
+        y[k] = vlm::Pantalla_Y(P.Y[k] + dy);
+    }
 }
 
 platform::Superficie* Caja_o_Vista(platform::Superficie* caja) { return caja ? caja : servicio_vista().draw; }

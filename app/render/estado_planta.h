@@ -6,6 +6,7 @@
 // abort) over the process service.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "types/records.h"
@@ -67,6 +68,22 @@ private:
     std::int32_t pasos_;
     long long t0_;
     bool abortado_ = false, terminado_ = false, con_barra_;
+};
+
+// Pixel positions of the points 1..n of the current drawing with the move
+// offsets, taken once for a drawing that reads each point many times.
+struct Pixeles_Puntos {
+    std::vector<std::int32_t> x, y;
+    void Calcula();
+};
+
+// One painter for the primitives of a long drawing, while this lives.
+struct Lote_Superficie {
+    platform::Superficie& s;
+    explicit Lote_Superficie(platform::Superficie& sup) : s(sup) { s.Lote_Abre(); }
+    ~Lote_Superficie() { s.Lote_Cierra(); }
+    Lote_Superficie(const Lote_Superficie&) = delete;
+    Lote_Superficie& operator=(const Lote_Superficie&) = delete;
 };
 
 // The surface painted on: the one given, or the view when none.

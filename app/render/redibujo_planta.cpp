@@ -113,6 +113,7 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
 }  // namespace
 
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
+    Lote_Superficie lote(caja);
     vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
 }
 

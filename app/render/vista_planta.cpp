@@ -288,6 +288,18 @@ struct Pluma {
         if (copia_pdf && Pdf_Salida.ON) Api_Linea(x1, y1, x2, y2, caja.ForeColor, ancho);
     }
     void circulo(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t ancho) {
+        if (ancho > 1 && 2 * r <= ancho) {
+            // The pen covers the whole inside: the same dot, filled.
+            const std::int32_t R = r + ancho / 2;
+            const gdi::HBRUSH b = gdi::CreateSolidBrush(caja.ForeColor);
+            const gdi::HGDIOBJ bp = caja.SelectObject(b);
+            const gdi::HGDIOBJ pp = caja.SelectObject(gdi::GetStockObject(gdi::NULL_PEN));
+            caja.Ellipse(x - R, y - R, x + R, y + R);
+            caja.SelectObject(pp);
+            caja.SelectObject(bp);
+            gdi::DeleteObject(b);
+            return;
+        }
         const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, caja.ForeColor);
         const gdi::HGDIOBJ previa = caja.SelectObject(p);
         const gdi::HGDIOBJ brocha = caja.SelectObject(gdi::GetStockObject(gdi::NULL_BRUSH));
@@ -382,6 +394,7 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
     gdi::SIZE s1;
     caja.GetTextExtentPoint32A("1", &s1);
     const std::int32_t w = std::max<std::int32_t>(1, s1.cx);
+    Lote_Superficie lote(caja);
     Pluma pl{caja};
     std::int32_t color = 0;
     const bool con_bloques = D.Mostrar_Bloques == 1;

@@ -252,8 +252,9 @@ TEST_F(Redibujo, SelectedPointsBlockMarksAndThePdfCopy) {
     Dibuja_Puntos_1(area, 0, 0);
     int rojas = 0;
     for (auto& t : area.trazos)
-        if (t.orden == "elipse" && t.estilo.pluma.color == 0x0000FF) ++rojas;
-    EXPECT_EQ(rojas, 2);  // the mark's circle and the symbol, red
+        if (t.orden == "elipse" && (t.estilo.pluma.estilo == gdi::PS_NULL ? t.estilo.brocha.color : t.estilo.pluma.color) == 0x0000FF)
+            ++rojas;
+    EXPECT_EQ(rojas, 2);  // the mark's circle and the symbol (a dot of the pen's width), red
     // PDF copy: symbols also on the page, labels only there.
     gdi::Superficie_Grabadora papel{4000, 3000};
     hdcSalida = &papel;
