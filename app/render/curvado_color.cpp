@@ -42,9 +42,12 @@ struct Bandas {
     std::int32_t contorno = 0;
     std::int64_t cruces = 0;
     std::string paso = "12";
-    // The brush of the last colour, kept while the colour repeats.
+    // The brush of the last colour, selected while the colour repeats, and
+    // no pen: a piece is filled without outline.
     gdi::HBRUSH brocha = 0;
     std::int32_t color_brocha = -1;
+    gdi::HGDIOBJ brocha_previa = 0, pluma_previa = 0;
+    bool seleccion = false;
     // The piece being built: world coordinates, closing point repeated.
     double X[7] = {}, Y[7] = {}, Z[7] = {};
     std::int32_t t = 0;  // triangle being painted
@@ -52,6 +55,10 @@ struct Bandas {
     Triangulos_Validos validos;
 
     ~Bandas() {
+        if (seleccion) {
+            caja.SelectObject(pluma_previa);
+            caja.SelectObject(brocha_previa);
+        }
         if (brocha) gdi::DeleteObject(brocha);
     }
 
@@ -81,12 +88,9 @@ struct Bandas {
         return c;
     }
 
-    void region(const gdi::POINTAPI* p, std::int32_t n) {
-        const gdi::HRGN rg = gdi::CreatePolygonRgn(p, n, gdi::WINDING);
-        if (!rg) return;
-        caja.FillRgn(rg, brocha);
-        gdi::DeleteObject(rg);
-    }
+    // The pieces are convex: a filled polygon without outline fills them as
+    // a winding region does.
+    void region(const gdi::POINTAPI* p, std::int32_t n) { caja.Polygon(p, n); }
 
     // Fills piece X/Y/Z of n points (closing point included) with level L.
     void rellena(std::int32_t n, double L, bool de_referencia) {
@@ -95,8 +99,15 @@ struct Bandas {
         if (Estado_Planta.Ventana_Activa && (L < Estado_Planta.Ventana_MinZ || L > Estado_Planta.Ventana_MaxZ)) return;
         if (n < 4 || n > 6) return;
         if (c != color_brocha) {
-            if (brocha) gdi::DeleteObject(brocha);
+            const gdi::HBRUSH vieja = brocha;
             brocha = gdi::CreateSolidBrush(c);
+            const gdi::HGDIOBJ antes = caja.SelectObject(brocha);
+            if (!seleccion) {
+                brocha_previa = antes;
+                pluma_previa = caja.SelectObject(gdi::GetStockObject(gdi::NULL_PEN));
+                seleccion = true;
+            }
+            if (vieja) gdi::DeleteObject(vieja);
             color_brocha = c;
         }
         gdi::POINTAPI p[7];

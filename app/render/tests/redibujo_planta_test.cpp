@@ -157,7 +157,7 @@ TEST_F(Redibujo, InstalledAsTheViewsFullRedraw) {
     ASSERT_TRUE(sv.Dibujo_Curvado_Color1);
     ASSERT_TRUE(sv.Dibuja_Curvado_Rapido);
     sv.Dibuja_Entidades();
-    EXPECT_GT(area.Cuenta("region"), 0);  // the bands
+    EXPECT_GT(area.Cuenta("poligono"), 0);  // the bands
     EXPECT_GT(area.Cuenta("lineas"), 0);  // contours, origin
     EXPECT_GT(area.Cuenta("elipse"), 0);  // the points
 }

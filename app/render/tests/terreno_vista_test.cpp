@@ -123,7 +123,7 @@ TEST_F(Terreno, BandPiecesOfATwoTriangleModel) {
     EXPECT_EQ(Paleta_Actual.N, 16);
     // Triangle 0: bottom, quadrilateral, pentagon (two regions), quadrilateral,
     // daz triangle; triangle 1: one whole fill.
-    const auto r = de("region");
+    const auto r = de("poligono");
     ASSERT_EQ(r.size(), 7u);
     const std::size_t puntos[] = {4, 5, 5, 4, 5, 4, 4};
     for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i]->puntos.size(), puntos[i]) << i;
@@ -149,7 +149,7 @@ TEST_F(Terreno, BandEdgeCases) {
     modelo({{0, 0, 0.5}, {100, 0, 2.5}, {0, 100, 4.5}}, {{1, 2, 3}});
     Dibujo_Actual.Tri.Contorno = 2;
     Dibujo_Curvado_Color1(area, 0);
-    EXPECT_GT(area.Cuenta("region"), 0);
+    EXPECT_GT(area.Cuenta("poligono"), 0);
     area.Borra_Trazos();
     Dibujo_Actual.Tr.NoTri = -1;
     Dibujo_Curvado_Color1(area, 0);
@@ -164,24 +164,24 @@ TEST_F(Terreno, BandEdgeCases) {
     area.BackColor = 0x123456;
     area.Borra_Trazos();
     Dibujo_Curvado_Color1(area, 2);
-    ASSERT_EQ(area.Cuenta("region"), 1);
-    EXPECT_EQ(de("region")[0]->estilo.brocha.color, 0x123456);
-    EXPECT_DOUBLE_EQ(de("region")[0]->puntos[0].x, 200);
+    ASSERT_EQ(area.Cuenta("poligono"), 1);
+    EXPECT_EQ(de("poligono")[0]->estilo.brocha.color, 0x123456);
+    EXPECT_DOUBLE_EQ(de("poligono")[0]->puntos[0].x, 200);
 
     // A flat triangle at the drawing's reference elevation has its own colour.
     Dibujos.D[1].Cb.ZEje = 2.005;
     modelo({{0, 0, 2}, {100, 0, 2.01}, {0, 100, 2.0}, {200, 0, 10}, {200, 100, 20}, {150, 100, 30}}, {{1, 2, 3}});
     area.Borra_Trazos();
     Dibujo_Curvado_Color1(area, 0);
-    ASSERT_EQ(area.Cuenta("region"), 1);
-    EXPECT_EQ(de("region")[0]->estilo.brocha.color, gdi::RGB(64, 129, 0));
+    ASSERT_EQ(area.Cuenta("poligono"), 1);
+    EXPECT_EQ(de("poligono")[0]->estilo.brocha.color, gdi::RGB(64, 129, 0));
 
     // A bad vertex number is marked and skipped; the good triangle is drawn.
     Dibujos.D[1].Cb.ZEje = 0;
     modelo({{0, 0, 0.49}, {100, 0, 0.5}, {0, 100, 0.505}}, {{1, 2, 0}, {1, 2, 3}});  // one band
     area.Borra_Trazos();
     Dibujo_Curvado_Color1(area, 0);
-    EXPECT_EQ(area.Cuenta("region"), 1);
+    EXPECT_EQ(area.Cuenta("poligono"), 1);
     EXPECT_TRUE(vlm::Marca_Puesta(vlm::Marca_MDT));
     EXPECT_EQ(Dibujo_Actual.Tr.V3[0], 0);
 
