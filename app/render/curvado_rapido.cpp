@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -35,6 +36,20 @@ struct Curvas {
     gdi::HGDIOBJ previa = 0;
     Pixeles_Puntos pix;
     Triangulos_Validos validos;
+    // Heights lifted off the levels, once per point.
+    std::vector<double> z_nivel;
+
+    void eleva() {
+        const auto& P = Dibujo_Actual.Pt;
+        const std::int32_t n = std::max(0, std::min(validos.np, P.z.UBound()));
+        z_nivel.resize(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t i = 1; i <= n; ++i) {
+            double z = P.z[static_cast<std::size_t>(i)];
+            // No level passes exactly through a vertex.
+            if (z / e - std::floor(z / e) < 0.002) z += 0.001;
+            z_nivel[static_cast<std::size_t>(i)] = z;
+        }
+    }
 
     ~Curvas() {
         if (actual >= 0) caja.SelectObject(previa);
@@ -84,12 +99,8 @@ struct Curvas {
     }
 
     void cruza(std::int32_t a, std::int32_t b, std::int32_t c, double (&X)[3], double (&Y)[3]) {
-        const auto& P = Dibujo_Actual.Pt;
-        double Z[3] = {P.z[static_cast<std::size_t>(a)], P.z[static_cast<std::size_t>(b)],
-                       P.z[static_cast<std::size_t>(c)]};
-        // No level passes exactly through a vertex.
-        for (double& z : Z)
-            if (z / e - std::floor(z / e) < 0.002) z += 0.001;
+        double Z[3] = {z_nivel[static_cast<std::size_t>(a)], z_nivel[static_cast<std::size_t>(b)],
+                       z_nivel[static_cast<std::size_t>(c)]};
         auto cambia = [&](int i, int j) {
             if (Z[i] > Z[j]) std::swap(Z[i], Z[j]), std::swap(X[i], X[j]), std::swap(Y[i], Y[j]);
         };
@@ -147,6 +158,7 @@ void Dibuja_Curvado_Rapido(gdi::Superficie& caja, std::int32_t modo) {
     c.tres_d_fondo = Vista_3D.ON && T.Contorno == 0;
     c.prepara_plumas();
     c.pix.Calcula();
+    c.eleva();
     auto triangulo = [&](std::int32_t t, Ritmo_Dibujo* ritmo) -> bool {
         std::int32_t a, b, v3;
         if (!c.validos.Vertices(t, a, b, v3)) {
