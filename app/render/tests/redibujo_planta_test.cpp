@@ -3,6 +3,7 @@
 // example project drawn offscreen and probed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -266,6 +267,28 @@ TEST_F(Redibujo, SelectedPointsBlockMarksAndThePdfCopy) {
     EXPECT_EQ(papel.Cuenta("elipse"), 3);
     EXPECT_EQ(papel.Cuenta("texto"), 3);
     EXPECT_EQ(area.Cuenta("texto"), 0);
+}
+
+TEST_F(Redibujo, BlockInsertionPointsMarkedRed) {
+    vlm::test_modelo::pon_capas(Dibujo_Actual.Cp, 2);
+    Dibujo_Actual.Cp.Capas[1].activa = VTrue;
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+    auto& P = Dibujo_Actual.Pt;
+    vlm::test_modelo::pon_puntos(P, 3);
+    P.Codigo[1] = "**Arbol/1/0";
+    P.Codigo[3] = "**Casa";
+    P.CapaP[3] = 2;  // hidden layer: not marked
+    Dibujo_Actual.Pun.Tamaño = 0;
+    Dibuja_Puntos_Asterisco();
+    ASSERT_EQ(area.Cuenta("elipse"), 1);
+    ASSERT_EQ(area.Cuenta("lineas"), 2);
+    for (auto& t : area.trazos) {
+        const bool relleno = t.estilo.pluma.estilo == gdi::PS_NULL;  // a small circle is a filled dot
+        EXPECT_EQ(relleno ? t.estilo.brocha.color : t.estilo.pluma.color, 0x0000FF) << t.orden;
+        if (t.orden != "lineas") continue;
+        EXPECT_EQ(t.estilo.pluma.ancho, 2);
+        EXPECT_DOUBLE_EQ(std::abs(t.puntos[1].x - t.puntos[0].x + t.puntos[1].y - t.puntos[0].y), 6);
+    }
 }
 
 // "Plataforma 01.vel" of the examples, drawn whole into a picture and probed.

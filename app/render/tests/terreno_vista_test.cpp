@@ -17,6 +17,7 @@
 #include "app/render/curvado_rapido.h"
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
+#include "app/render/salida.h"
 #include "app/render/tests/comun.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -308,6 +309,29 @@ TEST_F(Terreno, FastContourCases) {
     area.Borra_Trazos();
     Dibuja_Curvado_Rapido(area, 0);
     EXPECT_EQ(area.trazos.size(), 0u);
+}
+
+TEST_F(Terreno, PdfOutputRepeatsBandsAndContoursUnculled) {
+    // The second triangle lies far beyond the area: on paper it is drawn too.
+    modelo({{0, 0, 0.5}, {100, 0, 2.5}, {0, 100, 4.5}, {5000, 0, 0.5}, {5100, 0, 2.5}, {5000, 100, 4.5}},
+           {{1, 2, 3}, {4, 5, 6}});
+    Dibujo_Actual.Tri.Contorno = 2;
+    gdi::Superficie_Grabadora papel{4000, 3000};
+    hdcSalida = &papel;
+    Pdf_Salida.ON = true;
+    Dibujo_Curvado_Color1(area, 0);
+    const int piezas = area.Cuenta("poligono");
+    Dibujo_Actual.Tri.Contorno = 0;
+    Dibuja_Curvado_Rapido(area, 0);
+    hdcSalida = nullptr;
+    Pdf_Salida.ON = false;
+    EXPECT_EQ(papel.Cuenta("region"), piezas);
+    EXPECT_EQ(papel.Cuenta("lineas"), area.Cuenta("lineas"));
+    // Off the page too: both triangles, so twice the pieces of one.
+    area.Borra_Trazos();
+    Dibujo_Actual.Tri.Contorno = 2;
+    Dibujo_Curvado_Color1(area, 0);
+    EXPECT_EQ(2 * area.Cuenta("poligono"), piezas);
 }
 
 }  // namespace
