@@ -273,7 +273,7 @@ void Rotulo_Posicion(std::int32_t posicion, std::int32_t w, float& x, float& y, 
 namespace {
 
 // Strokes of the points drawing in the surface's colour; while the PDF
-// output runs, the lines and circles that the Part copies go there too.
+// output runs, the marks and symbols go there too (not the block mark).
 struct Pluma {
     gdi::Superficie& caja;
     void linea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ancho,

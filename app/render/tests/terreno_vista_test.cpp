@@ -284,7 +284,7 @@ TEST_F(Terreno, FastContourCases) {
     auto s = segmentos({{0, 0, 10}, {100, 0, 10.5}, {0, 100, 11}});
     ASSERT_EQ(s.size(), 1u);
     EXPECT_NEAR(s[0]->puntos[1].y, 300 - 100 * (11 - 10.001) / (11.001 - 10.001), 1);
-    // More than 1000 levels in a part: nothing for that triangle.
+    // More than 1000 levels in one half: nothing for that triangle.
     T.EquidFinas = 0.001;
     EXPECT_EQ(segmentos({{0, 0, 0}, {100, 0, 1.5}, {0, 100, 2}}).size(), 0u);
     // With the bands shown every line is white; master lines still wider.
