@@ -31,6 +31,19 @@ struct Servicios_Render {
     // Colour of an elevation from the current palette (points coloured by
     // elevation); empty: white.
     std::function<std::int32_t(double z)> Color_por_Cota;
+    // Palette builders into Paleta_Actual (cut/fill; heights); empty: the
+    // plain palettes of colores_cota.h. Colour of a piece of triangle t
+    // shaded by its slope; empty: the colour as it is.
+    std::function<void()> Paleta_Tierras, Paleta_Colores_Crea;
+    std::function<std::int32_t(std::int32_t t, std::int32_t color, std::int32_t modo)> MDT_Tri_Color_Sombra;
+    // Linear works seen by the full redraw: the side panel brought up to
+    // date for the drawing's kind; whether drawing i is the stake-out plan of
+    // the current axis; the named drawing laid over the view; the axis
+    // stake-out. Empty: nothing (not a stake-out plan).
+    std::function<void()> FRA_Pdef;
+    std::function<bool(std::int32_t dibujo)> Clo_Es_Replanteo;
+    std::function<void(const std::string& nombre)> Dibuja_Dibujo_Superpuesto;
+    std::function<void()> Dibuja_Replanteo_Eje;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;

@@ -13,6 +13,11 @@
 #include "app/core/util/textos_valor.h"
 #include "app/core/util/topografia.h"
 #include "common/texto.h"
+#include "app/render/colores_cota.h"
+#include "app/render/estado_planta.h"
+#include "app/render/geometria_vista.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/salida.h"
 #include "app/render/servicios_render.h"
 
 namespace gdi = vlm::platform;
@@ -74,11 +79,12 @@ struct Extension {
 
 std::int32_t N(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-// Colour of an elevation from the palette renderer; white while none is
-// installed.
+// Colour of an elevation from the palette renderer; the class of the
+// drawing's height range while none is installed.
 std::int32_t Color_Cota(double z) {
     if (auto& f = servicios_render().Color_por_Cota) return f(z);
-    return 0xFFFFFF;
+    const auto& Z = Dibujo_Actual.Zm;
+    return Color_Cota_en_Rango(z, Z.MaxZ, Z.MinZ);
 }
 
 }  // namespace
@@ -266,17 +272,34 @@ void Rotulo_Posicion(std::int32_t posicion, std::int32_t w, float& x, float& y, 
 
 namespace {
 
+// Strokes of the points drawing in the surface's colour; while the PDF
+// output runs, the marks and symbols go there too (not the block mark).
 struct Pluma {
     gdi::Superficie& caja;
-    void linea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ancho) {
+    void linea(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ancho,
+               bool copia_pdf) {
         const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, caja.ForeColor);
         const gdi::HGDIOBJ previa = caja.SelectObject(p);
         caja.MoveToEx(x1, y1);
         caja.LineTo(x2, y2);
         caja.SelectObject(previa);
         gdi::DeleteObject(p);
+        caja.DrawWidth = ancho;
+        if (copia_pdf && Pdf_Salida.ON) Api_Linea(x1, y1, x2, y2, caja.ForeColor, ancho);
     }
     void circulo(std::int32_t x, std::int32_t y, std::int32_t r, std::int32_t ancho) {
+        if (ancho > 1 && 2 * r <= ancho) {
+            // The pen covers the whole inside: the same dot, filled.
+            const std::int32_t R = r + ancho / 2;
+            const gdi::HBRUSH b = gdi::CreateSolidBrush(caja.ForeColor);
+            const gdi::HGDIOBJ bp = caja.SelectObject(b);
+            const gdi::HGDIOBJ pp = caja.SelectObject(gdi::GetStockObject(gdi::NULL_PEN));
+            caja.Ellipse(x - R, y - R, x + R, y + R);
+            caja.SelectObject(pp);
+            caja.SelectObject(bp);
+            gdi::DeleteObject(b);
+            return;
+        }
         const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, caja.ForeColor);
         const gdi::HGDIOBJ previa = caja.SelectObject(p);
         const gdi::HGDIOBJ brocha = caja.SelectObject(gdi::GetStockObject(gdi::NULL_BRUSH));
@@ -285,7 +308,37 @@ struct Pluma {
         caja.SelectObject(previa);
         gdi::DeleteObject(p);
     }
+    void cuadro(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t color) {
+        const gdi::HBRUSH br = gdi::CreateSolidBrush(color);
+        const gdi::POINTAPI q[5] = {{l, t}, {r, t}, {r, b}, {l, b}, {l, t}};
+        const gdi::HRGN rg = gdi::CreatePolygonRgn(q, 5, gdi::WINDING);
+        if (rg) caja.FillRgn(rg, br);
+        if (rg) gdi::DeleteObject(rg);
+        gdi::DeleteObject(br);
+    }
 };
+
+// Elevation range of the points on visible layers with a height, into the
+// view record; a range of one height reaches down (or up) to 0.
+void rango_puntos() {
+    auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    auto& Z = D.Zm;
+    const std::int32_t n = std::min({P.nPtos, P.z.UBound(), P.CapaP.UBound()});
+    bool hay = false;
+    for (std::int32_t i = 1; i <= n && !Estado_Planta.Dibujo_Abortar; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::int32_t c = P.CapaP[k];
+        if (c < 1 || c > D.Cp.nocap || !capa_visible(c) || P.z[k] == 0) continue;
+        if (!hay) Z.MaxZ = Z.MinZ = P.z[k], hay = true;
+        Z.MaxZ = std::max(Z.MaxZ, P.z[k]);
+        Z.MinZ = std::min(Z.MinZ, P.z[k]);
+    }
+    if (Z.MaxZ == Z.MinZ) {
+        if (Z.MaxZ > 0) Z.MinZ = 0;
+        if (Z.MinZ < 0) Z.MaxZ = 0;
+    }
+}
 
 }  // namespace
 
@@ -293,15 +346,22 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
     auto& D = Dibujo_Actual;
     const auto& P = D.Pt;
     auto& Pun = D.Pun;
+    Estado_Planta.Ultimo_nPtos = P.nPtos;
     if (P.nPtos <= 0) return;
     if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return;  // nothing to draw on
     if (tipo == 0) Puntos_Visibles = 0;
     const bool sin_puntos = Pun.DibujaPtos == 0;
     if (sin_puntos && tipo != -3 && tipo != 3 && tipo != 9) return;
-    if (tipo != 0 && tipo != 1 && tipo != -1 && tipo != -3 && tipo != 2 && tipo != 7) return;
+    if (tipo != 0 && tipo != 1 && tipo != -1 && tipo != -3 && tipo != 2 && tipo != 3 && tipo != 4 && tipo != 7)
+        return;
     caja.DrawMode = gdi::vbCopyPen;
     const std::int32_t fondo = caja.BackColor;
     const std::int32_t tam = std::max(Pun.Tamaño, 1);
+    caja.DrawWidth = tam;
+    if ((Pun.EstiloColor == 2 || Pun.EstiloColor == 4) && tipo != 4) rango_puntos();
+    if (Pun.EstiloColor == 2) Paleta_Construye(true);
+    else if (Pun.EstiloColor == 4) Paleta_Construye(false);
+    if (Paleta_Actual.N == 0) Paleta_Actual.N = 1;
     // The drawing's setting is read, never written back.
     double H = 0;
     if (Pun.posCód == 1) {
@@ -317,23 +377,42 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         return;
     }
     const bool vertical = Pun.colCód != 0;
+    const double mx = caja.ScaleWidth(), my = caja.ScaleHeight();
     gdi::LOGFONT lf;
     lf.lfHeight = static_cast<std::int32_t>(H);
     lf.lfEscapement = vertical ? 4501 : 0;
     lf.lfFaceName = "Courier New";
     const gdi::HFONT fuente = gdi::CreateFontIndirectA(lf);
     const gdi::HGDIOBJ fuente_previa = caja.SelectObject(fuente);
-    const std::int32_t w = std::max(1, static_cast<std::int32_t>(caja.TextWidth("1")));
-    const double mx = caja.ScaleWidth(), my = caja.ScaleHeight();
+    // The PDF copy's font: the label height scaled to the page.
+    gdi::HFONT fuente_pdf = 0;
+    if (Pdf_Salida.ON) {
+        gdi::LOGFONT lp = lf;
+        lp.lfHeight = N(H * Pagina_Ancho() / mx);
+        fuente_pdf = gdi::CreateFontIndirectA(lp);
+    }
+    gdi::SIZE s1;
+    caja.GetTextExtentPoint32A("1", &s1);
+    const std::int32_t w = std::max<std::int32_t>(1, s1.cx);
+    Lote_Superficie lote(caja);
     Pluma pl{caja};
     std::int32_t color = 0;
+    const bool con_bloques = D.Mostrar_Bloques == 1;
+    const auto& E = Estado_Planta;
 
     auto dibuja = [&](std::int32_t i, bool oculto) {
         const auto k = static_cast<std::size_t>(i);
         const std::string& codigo = P.Codigo[k];
-        if (codigo == "/") return;
-        const std::int32_t Xs = Pantalla_X(P.X[k]);
-        const std::int32_t Ys = Pantalla_Y(P.Y[k]);
+        if (codigo == "/" && !Vista_3D.ON) return;
+        // Kind 4 wipes the symbol where it stands, without the move offsets.
+        const double dx = tipo == 4 ? 0 : E.Arrastre_DX, dy = tipo == 4 ? 0 : E.Arrastre_DY;
+        const std::int32_t Xs = Pantalla_X(P.X[k] + dx);
+        const std::int32_t Ys = Pantalla_Y(P.Y[k] + dy);
+        if (E.Ventana_Activa) {
+            const bool plano = Vista_3D.ON && i <= E.X_Planta.UBound() && i <= E.Y_Planta.UBound();
+            const double wx = plano ? E.X_Planta[k] : P.X[k], wy = plano ? E.Y_Planta[k] : P.Y[k];
+            if (wx < E.Ventana_MinX || wx > E.Ventana_MaxX || wy < E.Ventana_MinY || wy > E.Ventana_MaxY) return;
+        }
         const double m = 10.0 * w;
         if (!Pdf_Salida.ON && (Xs < -m - 50 || Xs > mx + 100 + m || Ys < -m - 50 || Ys > my + 100 + m)) return;
         const std::int32_t c = P.CapaP[k];
@@ -352,45 +431,72 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
                 if (v > 0 && v < 2147483648.0) color = static_cast<std::int32_t>(v);
             }
         }
-        if (tipo == 2) color = fondo;
+        if (tipo == 2 || tipo == 4) color = fondo;
         else if (!oculto) color = Color_Contraste(fondo, color);
         caja.ForeColor = color;
         const std::string& nombre = P.Nmb[k];
         const std::int32_t h = static_cast<std::int32_t>(H);
         if (!nombre.empty() && nombre[0] == '+') {
-            pl.linea(Xs - h, Ys, Xs + h, Ys, tam);
-            pl.linea(Xs, Ys - h, Xs, Ys + h, tam);
+            pl.linea(Xs - h, Ys, Xs + h, Ys, tam, true);
+            pl.linea(Xs, Ys - h, Xs, Ys + h, tam, true);
         } else if (nombre.find('@') != std::string::npos) {
             const std::int32_t a = N(H / 2);
-            pl.linea(Xs - a, Ys, Xs + a, Ys, 1);
-            pl.linea(Xs, Ys - a, Xs, Ys + a, 1);
+            pl.linea(Xs - a, Ys, Xs + a, Ys, 1, true);
+            pl.linea(Xs, Ys - a, Xs, Ys + a, 1, true);
+            caja.DrawWidth = tam;
+        }
+        if (con_bloques && codigo.find("**") != std::string::npos) {
+            // A block insertion point: red, and the red stays for the symbol.
+            caja.ForeColor = 0x0000FF;
+            const std::int32_t a = N(H / 2);
+            pl.linea(Xs - a, Ys, Xs + a, Ys, 1, false);
+            pl.linea(Xs, Ys - a, Xs, Ys + a, 1, false);
+            pl.circulo(Xs, Ys, N(H / 4), 1);
+            caja.DrawWidth = tam;
         }
         const std::int32_t r = N(H * 0.1 / 2);
         if (Pun.posCód == 1) {
             if (0.3 * H > 1) {
-                pl.linea(N(Xs - 0.3 * H), N(Ys + 0.3 * H), N(Xs + 0.3 * H), N(Ys - 0.3 * H), 1);
-                pl.linea(N(Xs + 0.3 * H), N(Ys + 0.3 * H), N(Xs - 0.3 * H), N(Ys - 0.3 * H), 1);
+                pl.linea(N(Xs - 0.3 * H), N(Ys + 0.3 * H), N(Xs + 0.3 * H), N(Ys - 0.3 * H), 1, true);
+                pl.linea(N(Xs + 0.3 * H), N(Ys + 0.3 * H), N(Xs - 0.3 * H), N(Ys - 0.3 * H), 1, true);
                 pl.circulo(Xs, Ys, r, 1);
+                if (Pdf_Salida.ON) Api_Elipse(Xs - r, Ys - r, Xs + r, Ys + r, caja.ForeColor, 1);
             } else {
                 pl.circulo(Xs, Ys, 1, 1);
+                if (Pdf_Salida.ON)
+                    Api_Elipse(N(Xs - 0.5), N(Ys - 0.5), N(Xs + 0.5), N(Ys + 0.5), caja.ForeColor, 1);
             }
+            caja.DrawWidth = tam;
         } else {
-            pl.circulo(Xs, Ys, r, tam);
+            const std::int32_t sq = std::max(N(tam / 2.0 + 1), 4);
+            if (tipo == 4) {
+                pl.cuadro(Xs - sq, Ys - sq, Xs + sq, Ys + sq, fondo);
+            } else {
+                pl.circulo(Xs, Ys, r, tam);
+                if (Pdf_Salida.ON) {
+                    const std::int32_t r2 = N(sq * Pagina_Ancho() / mx / 2);
+                    Api_Elipse(Xs - r2, Ys - r2, Xs + r2, Ys + r2, caja.ForeColor, 2 * r2);
+                }
+            }
         }
         // Labels in the order name, number, code, elevation, each moved past
         // those drawn before it at the same position.
         const auto& R = Rotulos_Puntos;
-        if (Pun.posNom == 0 || h == 0 || codigo == "\\" || Pun.DibujaPtos != 1) return;
+        if (Pun.posNom == 0 || h == 0 || codigo == "/" || codigo == "\\" || Pun.DibujaPtos != 1) return;
         if (Pun.RotNum != 1 && Pun.RotNom != 1 && Pun.RotCta != 1 && Pun.RotCód != 1 && R.RotX != 1 && R.RotY != 1)
             return;
         const float fw = static_cast<float>(w);
         auto largo = [&](const std::string& t) { return (static_cast<float>(t.size()) + 0.5f) * fw; };
-        auto rotula = [&](const std::string& texto, std::int32_t pos, std::int32_t col, float dx, float dy) {
+        auto rotula = [&](const std::string& texto, std::int32_t pos, std::int32_t col, float ddx, float ddy) {
             float x = 0, y = 0;
             Rotulo_Posicion(pos, w, x, y, Xs, Ys, vertical);
-            x += dx;
-            y += dy;
+            x += ddx;
+            y += ddy;
             const std::int32_t cc = tipo == 2 ? fondo : Color_Contraste(fondo, col);
+            if (Pdf_Salida.ON) {
+                Api_Texto(texto, N(x + 0.1), N(y + 0.1), cc, fuente_pdf);
+                return;
+            }
             caja.SetTextColor(cc);
             caja.SetBkMode(gdi::TRANSPARENT);
             caja.TextOutA(N(x), N(y), texto);
@@ -403,28 +509,28 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         if (con_numero) {
             if (Pun.RotNum == 1) num = std::to_string(i);
             // More than 3 decimals of X or Y are shown as 2.
-            const std::int32_t dx = R.DecX > 3 ? 2 : R.DecX, dy = R.DecY > 3 ? 2 : R.DecY;
-            if (R.RotX == 1) num += (num.empty() ? "" : ", ") + S_FM0(P.X[k], dx);
-            if (R.RotY == 1) num += (num.empty() ? "" : ", ") + S_FM0(P.Y[k], dy);
+            const std::int32_t ex = R.DecX > 3 ? 2 : R.DecX, ey = R.DecY > 3 ? 2 : R.DecY;
+            if (R.RotX == 1) num += (num.empty() ? "" : ", ") + S_FM0(P.X[k], ex);
+            if (R.RotY == 1) num += (num.empty() ? "" : ", ") + S_FM0(P.Y[k], ey);
             const float d = (R.PosAtrNum == R.PosAtrNom && Pun.RotNom == 1) ? largo(nom) : 0.f;
             rotula(num, R.PosAtrNum, R.ColorAtrNum, d, 0);
         }
         const bool con_codigo = Pun.RotCód == 1 && !cod.empty();
         if (con_codigo) {
-            float dx = 0, dy = 0;
+            float ddx = 0, ddy = 0;
             if (R.PosAtrCod == R.PosAtrNom && Pun.RotNom == 1) {
-                if (vertical) dy = -largo(nom);
-                else dx = largo(nom);
+                if (vertical) ddy = -largo(nom);
+                else ddx = largo(nom);
             }
-            if (R.PosAtrNum == R.PosAtrCod && con_numero) dx += largo(num);
-            rotula(cod, R.PosAtrCod, R.ColorAtrCod, dx, dy);
+            if (R.PosAtrNum == R.PosAtrCod && con_numero) ddx += largo(num);
+            rotula(cod, R.PosAtrCod, R.ColorAtrCod, ddx, ddy);
         }
         if (Pun.RotCta == 1) {
-            float dx = 0;
-            if (R.PosAtrCota == R.PosAtrNom && Pun.RotNom == 1) dx += largo(nom);
-            if (R.PosAtrNum == R.PosAtrCota && con_numero) dx += largo(num);
-            if (R.PosAtrCod == R.PosAtrCota && Pun.RotCód == 1) dx += largo(cod);
-            rotula(recorta(S_FM0(P.z[k], R.DecZ)), R.PosAtrCota, R.ColorAtrCota, dx, 0);
+            float ddx = 0;
+            if (R.PosAtrCota == R.PosAtrNom && Pun.RotNom == 1) ddx += largo(nom);
+            if (R.PosAtrNum == R.PosAtrCota && con_numero) ddx += largo(num);
+            if (R.PosAtrCod == R.PosAtrCota && Pun.RotCód == 1) ddx += largo(cod);
+            rotula(recorta(S_FM0(P.z[k], R.DecZ)), R.PosAtrCota, R.ColorAtrCota, ddx, 0);
         }
     };
 
@@ -434,9 +540,11 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         return c;
     };
     if (tipo == 0) {
+        Ritmo_Dibujo ritmo(caja, "Dibujando Puntos...", P.nPtos, 100);
         const bool filtra = capa > 0;
         const bool filtra_oculta = filtra && !capa_visible(capa);
         for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            if (ritmo.Paso(i)) break;
             const std::int32_t c = visible_o_capa1(i);
             if (c < 0) {
                 Marca_Pon(Marca_Puntos);  // drawn again once repaired
@@ -449,6 +557,22 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
             dibuja(i, filtra_oculta);
         }
         caja.Refresh();
+    } else if (tipo == 3 || tipo == 4) {
+        if (!Estado_Planta.Dibujo_Abortar) {
+            const auto& S = D.Sel_Pun;
+            const std::int32_t ns = std::min(S.n, S.L.UBound());
+            Ritmo_Dibujo ritmo(caja, "Dibujando Puntos...", ns, 100);
+            for (std::int32_t j = 1; j <= ns; ++j) {
+                const std::int32_t i = S.L[static_cast<std::size_t>(j)];
+                const std::int32_t c = (i >= 1 && i <= P.nPtos) ? P.CapaP[static_cast<std::size_t>(i)] : -1;
+                if (c < 0 || c > D.Cp.nocap) {
+                    Marca_Pon(Marca_Puntos);
+                    break;
+                }
+                if (capa_visible(c)) dibuja(i, false);
+                if (ritmo.Paso(j)) break;
+            }
+        }
     } else if (tipo == 7) {
         if (visible_o_capa1(P.nPtos) >= 0) dibuja(P.nPtos, false);
         else Marca_Pon(Marca_Puntos);
@@ -459,7 +583,28 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
     }
     caja.SelectObject(fuente_previa);
     gdi::DeleteObject(fuente);
+    if (fuente_pdf) gdi::DeleteObject(fuente_pdf);
     caja.DrawWidth = 1;
+}
+
+void Dibuja_Puntos_Asterisco() {
+    auto* caja = servicio_vista().draw;
+    if (!caja) return;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.Codigo.UBound(), P.CapaP.UBound()});
+    const std::int32_t ancho = std::max(Dibujo_Actual.Pun.Tamaño, 1);
+    caja->DrawWidth = ancho;
+    const std::int32_t d = 3 * ancho;
+    Pluma pl{*caja};
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (P.Codigo[k].find("**") == std::string::npos || !capa_visible(P.CapaP[k])) continue;
+        const std::int32_t Xs = Pantalla_X(P.X[k]), Ys = Pantalla_Y(P.Y[k]);
+        caja->ForeColor = 0x0000FF;
+        pl.linea(Xs - d, Ys, Xs + d, Ys, 2, false);
+        pl.linea(Xs, Ys - d, Xs, Ys + d, 2, false);
+        pl.circulo(Xs, Ys, d / 2, 2);
+    }
 }
 
 void Dibuja_Origen(gdi::Superficie& caja) {
@@ -510,6 +655,7 @@ void Instala_Vista_Planta() {
     };
     sv.Zoom_Extensiones = [] { Zoom_Extensiones(); };
     servicios_render().MaximosyMinimos = [] { MaximosyMinimos(); };
+    Instala_Redibujo_Planta();  // full redraw, colour bands, fast contours
 }
 
 }  // namespace vlm::render

@@ -24,9 +24,12 @@ void Zoom_Extensiones();
 
 // Points of the current drawing on `caja`. Kind 0 all points on visible
 // layers (layer > 0: only that layer, erased when hidden); 1, -1, -3 the
-// current point; 2 the current point erased; 7 the last point. Others draw
-// nothing here.
+// current point; 2 the current point erased; 3 the selected points; 4 the
+// selected points with their symbols wiped; 7 the last point. Others draw
+// nothing. Repeated on the PDF output while it runs.
 void Dibuja_Puntos_1(platform::Superficie& caja, std::int16_t tipo, std::int16_t capa = 0);
+// Block insertion points ("**" codes) marked red on the view.
+void Dibuja_Puntos_Asterisco();
 // Daz-left corner of a label at position 1 above, 2 centre, 3 below.
 void Rotulo_Posicion(std::int32_t posicion, std::int32_t w, float& x, float& y, std::int32_t Xs, std::int32_t Ys,
                      bool vertical);
@@ -56,8 +59,9 @@ void Marca_Circulo(platform::Superficie& caja, std::int32_t l, std::int32_t t, s
                    std::int32_t& color, std::int32_t ancho);
 
 // Installs the points drawing and the zoom to extents behind the plan-view
-// service (Dibuja_Puntos_1, Zoom_Extensiones) and the full extents behind
-// servicios_render().MaximosyMinimos.
+// service (Dibuja_Puntos_1, Zoom_Extensiones), the full extents behind
+// servicios_render().MaximosyMinimos, and the full redraw with the colour
+// bands and fast contours (Instala_Redibujo_Planta).
 void Instala_Vista_Planta();
 
 }  // namespace vlm::render

@@ -188,6 +188,10 @@ public:
     double TextHeight(const std::string& texto);
     void Cls();                                  // fills with BackColor, CurrentX/Y = 0
     virtual void Refresh() {}
+    // A long run of primitives between these may share one painter (what is
+    // drawn is the same; surfaces without one ignore them). Nested runs count.
+    virtual void Lote_Abre() {}
+    virtual void Lote_Cierra() {}
 
     // Device-context calls. SelectObject returns the object previously
     // selected of the same kind (0 = the box's own pen/brush/font, which

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -90,11 +91,15 @@ const QImage* Imagen_de(const Superficie& s) {
 // ---- Superficie_Pintor ---------------------------------------------------
 
 void Superficie_Pintor::con_pintor(const std::function<void(QPainter&)>& f) {
-    if (QPainter* fijo = pintor_abierto()) {
+    if (QPainter* fijo = pintor_abierto(); fijo && estado_libre_) {
+        f(*fijo);
+    } else if (fijo) {
+        preparado_ = false;
         fijo->save();
         f(*fijo);
         fijo->restore();
     } else if (QPaintDevice* d = dispositivo()) {
+        preparado_ = false;
         QPainter p(d);
         f(p);
         p.end();
@@ -104,15 +109,48 @@ void Superficie_Pintor::con_pintor(const std::function<void(QPainter&)>& f) {
     cambiada();
 }
 
+namespace {
+bool igual(const Estilo_Trazo& a, const Estilo_Trazo& b) {
+    return a.modo == b.modo && a.pluma.estilo == b.pluma.estilo && a.pluma.ancho == b.pluma.ancho &&
+           a.pluma.color == b.pluma.color && a.brocha.estilo == b.brocha.estilo &&
+           a.brocha.trama == b.brocha.trama && a.brocha.color == b.brocha.color;
+}
+
+// The points of a polygon as Qt's, without the closing point; whether they
+// are a triangle (always convex, Qt's quickest fill).
+struct Poligono_Qt {
+    QVarLengthArray<QPointF, 8> p;
+    explicit Poligono_Qt(const std::vector<PuntoD>& v) {
+        std::size_t n = v.size();
+        if (n > 3 && v[n - 1].x == v[0].x && v[n - 1].y == v[0].y) --n;
+        p.reserve(qsizetype(n));
+        for (std::size_t i = 0; i < n; ++i) p.append(QPointF(v[i].x, v[i].y));
+    }
+    bool triangulo() const { return p.size() == 3; }
+};
+}  // namespace
+
+void Superficie_Pintor::prepara(QPainter& p, const Estilo_Trazo& e) {
+    if (estado_libre_ && preparado_ && igual(e, ultimo_)) return;
+    Prepara(p, e, admite_xor());
+    ultimo_ = e;
+    preparado_ = estado_libre_;
+}
+
 void Superficie_Pintor::pinta_lineas(const std::vector<PuntoD>& v, bool cerrada, const Estilo_Trazo& e) {
     if (v.empty()) return;
     con_pintor([&](QPainter& p) {
-        Prepara(p, e, admite_xor());
-        QPolygonF poly;
+        prepara(p, e);
+        if (cerrada) {
+            const Poligono_Qt q(v);
+            if (q.triangulo()) p.drawConvexPolygon(q.p.data(), 3);
+            else p.drawPolygon(q.p.data(), int(q.p.size()));
+            return;
+        }
+        QVarLengthArray<QPointF, 8> poly;
         poly.reserve(qsizetype(v.size()));
-        for (auto& q : v) poly << QPointF(q.x, q.y);
-        if (cerrada) p.drawPolygon(poly);
-        else p.drawPolyline(poly);
+        for (auto& q : v) poly.append(QPointF(q.x, q.y));
+        p.drawPolyline(poly.data(), int(poly.size()));
     });
 }
 
@@ -123,17 +161,16 @@ void Superficie_Pintor::rellena_region(const Region& r, const Brocha& b, int16_t
         e.pluma = Pluma{PS_NULL, 1, b.color};
         e.brocha = b;
         e.modo = modo;
-        Prepara(p, e, admite_xor());
-        QPolygonF poly;
-        poly.reserve(qsizetype(r.puntos.size()));
-        for (auto& q : r.puntos) poly << QPointF(q.x, q.y);
-        p.drawPolygon(poly, r.modo == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+        prepara(p, e);
+        const Poligono_Qt q(r.puntos);
+        if (q.triangulo()) p.drawConvexPolygon(q.p.data(), 3);
+        else p.drawPolygon(q.p.data(), int(q.p.size()), r.modo == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     });
 }
 
 void Superficie_Pintor::pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) {
     con_pintor([&](QPainter& p) {
-        Prepara(p, e, admite_xor());
+        prepara(p, e);
         p.drawEllipse(QRectF(QPointF(l, t), QPointF(r, b)));
     });
 }
@@ -141,7 +178,7 @@ void Superficie_Pintor::pinta_elipse(double l, double t, double r, double b, con
 void Superficie_Pintor::pinta_arco(double l, double t, double r, double b, double a0, double a1,
                                    const Estilo_Trazo& e) {
     con_pintor([&](QPainter& p) {
-        Prepara(p, e, admite_xor());
+        prepara(p, e);
         double barrido = a1 - a0;
         if (barrido <= 0) barrido += 360;  // GDI: counter-clockwise, equal radials draw a whole ellipse
         // Qt's angles are counter-clockwise too, in sixteenths of a degree.
@@ -163,6 +200,8 @@ void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto
             p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), Color_Qt(e.fondo));
         p.setPen(Color_Qt(e.color));
         p.drawText(QPointF(0, m.ascent()), s);
+        p.resetTransform();
+        preparado_ = false;  // mode and pen are the text's now
     });
 }
 
@@ -182,10 +221,36 @@ Superficie_Imagen::Superficie_Imagen(int32_t ancho, int32_t alto)
     imagen_.fill(Color_Qt(BackColor));
 }
 
+Superficie_Imagen::~Superficie_Imagen() { suspende_lote(); }
+
+void Superficie_Imagen::Lote_Abre() { ++lote_; }
+
+void Superficie_Imagen::Lote_Cierra() {
+    if (lote_ > 0 && --lote_ == 0) suspende_lote();
+}
+
+QPainter* Superficie_Imagen::pintor_abierto() {
+    estado_libre_ = lote_ > 0;
+    if (lote_ == 0) return nullptr;
+    if (!pintor_) {
+        pintor_ = std::make_unique<QPainter>(&imagen_);
+        preparado_ = false;
+    }
+    return pintor_.get();
+}
+
+void Superficie_Imagen::suspende_lote() const {
+    if (pintor_) {
+        pintor_->end();
+        pintor_.reset();
+    }
+}
+
 void Superficie_Imagen::Redimensiona(int32_t ancho, int32_t alto) {
     ancho = std::max(ancho, 1);
     alto = std::max(alto, 1);
     if (ancho == imagen_.width() && alto == imagen_.height()) return;
+    suspende_lote();
     QImage nueva(ancho, alto, QImage::Format_RGB32);
     nueva.fill(Color_Qt(BackColor));
     {
@@ -198,12 +263,14 @@ void Superficie_Imagen::Redimensiona(int32_t ancho, int32_t alto) {
 
 int32_t Superficie_Imagen::GetPixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return -1;
+    suspende_lote();
     QRgb c = imagen_.pixel(x, y);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
 void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) {
     if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
+    suspende_lote();
     QRgb c = qRgb(Rojo_de(color), Verde_de(color), Azul_de(color));
     if (modo == vbXorPen) c = qRgb(0, 0, 0) | ((imagen_.pixel(x, y) ^ c) & 0xFFFFFFu);
     imagen_.setPixel(x, y, c);
@@ -211,12 +278,15 @@ void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t
 }
 
 void Superficie_Imagen::rellena_todo(int32_t color) {
+    suspende_lote();
     imagen_.fill(Color_Qt(color));
     cambiada();
 }
 
 void Superficie_Imagen::copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src,
                                      int32_t xs, int32_t ys, uint32_t rop) {
+    suspende_lote();
+    if (auto* si = dynamic_cast<const Superficie_Imagen*>(&src)) si->suspende_lote();
     QImage trozo;
     if (auto* si = dynamic_cast<const Superficie_Imagen*>(&src)) {
         trozo = si->imagen_.copy(xs, ys, w, h);  // a copy, so the same surface may be both ends
@@ -267,7 +337,10 @@ void Caja_Dibujo::changeEvent(QEvent* ev) {
     QWidget::changeEvent(ev);
 }
 
-void Caja_Dibujo::Sup::Refresh() { w_->repaint(); }
+void Caja_Dibujo::Sup::Refresh() {
+    suspende_lote();  // the widget paints from the picture
+    w_->repaint();
+}
 void Caja_Dibujo::Sup::set_Enabled(bool v) {
     Superficie::set_Enabled(v);
     w_->setEnabled(v);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "platform/gdi/gdi.h"
 
@@ -37,23 +38,46 @@ protected:
     virtual bool admite_xor() const { return true; }
     // Called after every primitive (the widget schedules a repaint).
     virtual void cambiada() {}
-    // Runs f on a painter of the device, its state restored afterwards.
+    // Runs f on a painter of the device, its state restored afterwards
+    // (left as f set it while estado_libre_: every primitive then sets its
+    // pen, brush and mode itself, and texts undo their own transform).
     void con_pintor(const std::function<void(QPainter&)>& f);
+    // Pen, brush and mode of e on p, skipped when the run's painter already
+    // holds them.
+    void prepara(QPainter& p, const Estilo_Trazo& e);
+    bool estado_libre_ = false;
+    bool preparado_ = false;  // ultimo_ is what the run's painter holds
+    Estilo_Trazo ultimo_;
 };
 
 class Superficie_Imagen : public Superficie_Pintor {
 public:
     Superficie_Imagen(int32_t ancho, int32_t alto);
+    ~Superficie_Imagen() override;
+    // Within a run the picture keeps one painter open; pixel access, block
+    // copies, resizing and Refresh close it first (it reopens at the next
+    // primitive).
+    void Lote_Abre() override;
+    void Lote_Cierra() override;
     int32_t Ancho() const override { return imagen_.width(); }
     int32_t Alto() const override { return imagen_.height(); }
     int32_t GetPixel(int32_t x, int32_t y) const override;
     // Keeps what fits of the old picture; new room is BackColor.
     void Redimensiona(int32_t ancho, int32_t alto);
-    const QImage& Imagen() const { return imagen_; }
-    QImage& Imagen() { return imagen_; }
+    const QImage& Imagen() const {
+        suspende_lote();
+        return imagen_;
+    }
+    QImage& Imagen() {
+        suspende_lote();
+        return imagen_;
+    }
 
 protected:
     QPaintDevice* dispositivo() override;
+    QPainter* pintor_abierto() override;
+    // Ends the run's painter, if open, before the picture is read or changed directly.
+    void suspende_lote() const;
     void pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) override;
     void rellena_todo(int32_t color) override;
     void copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src, int32_t xs, int32_t ys,
@@ -61,6 +85,8 @@ protected:
 
 private:
     QImage imagen_;
+    int lote_ = 0;
+    mutable std::unique_ptr<QPainter> pintor_;
 };
 
 // The picture box: a widget showing its own Superficie_Imagen, which follows

@@ -197,3 +197,49 @@ TEST(GdiPintor, PdfPagesAreVectorPagesReadByPoppler) {
     EXPECT_LT(img.pixelColor(400, 250).lightness(), 60);     // on the thick line
     EXPECT_EQ(img.pixelColor(420, 250), QColor(255, 255, 255));
 }
+
+namespace {
+// The same mixed drawing: strokes, fills of regions, rotated text, pixels
+// read and written between them, XOR.
+void dibujo_mixto(Superficie_Imagen& s) {
+    s.BackColor = RGB(10, 20, 30);
+    s.Cls();
+    const POINTAPI tri[4] = {{10, 10}, {80, 20}, {30, 70}, {10, 10}};
+    const POINTAPI cuad[5] = {{90, 10}, {150, 15}, {140, 60}, {95, 50}, {90, 10}};
+    const HBRUSH b1 = CreateSolidBrush(RGB(200, 0, 0)), b2 = CreateSolidBrush(RGB(0, 200, 0));
+    const HRGN r1 = CreatePolygonRgn(tri, 4, WINDING), r2 = CreatePolygonRgn(cuad, 5, ALTERNATE);
+    s.FillRgn(r1, b1);
+    s.DrawWidth = 3;
+    s.ForeColor = RGB(0, 0, 255);
+    s.Line(0, 90, 150, 95);
+    LOGFONT lf;
+    lf.lfHeight = 14;
+    lf.lfEscapement = 900;
+    lf.lfFaceName = "DejaVu Sans";
+    const HFONT f = CreateFontIndirectA(lf);
+    const HGDIOBJ previa = s.SelectObject(f);
+    s.TextOutA(60, 140, "Abc");
+    s.SelectObject(previa);
+    s.SetPixel(5, 5, RGB(255, 255, 255));
+    s.PSet(6, 5, s.GetPixel(20, 20));
+    s.FillRgn(r2, b2);
+    s.DrawMode = vbXorPen;
+    s.Caja(20, 100, 120, 130, RGB(255, 255, 0), true);
+    s.DrawMode = vbCopyPen;
+    s.Circle(120, 120, 10, RGB(255, 0, 255));
+    for (HGDIOBJ h : {b1, b2, r1, r2, f}) DeleteObject(h);
+}
+}  // namespace
+
+TEST(GdiPintor, OnePainterForARunDrawsTheSamePicture) {
+    Superficie_Imagen suelta(160, 160), lote(160, 160);
+    dibujo_mixto(suelta);
+    lote.Lote_Abre();
+    lote.Lote_Abre();  // nested runs
+    dibujo_mixto(lote);
+    lote.Lote_Cierra();
+    EXPECT_EQ(lote.GetPixel(6, 5), RGB(200, 0, 0));  // read inside the run
+    dibujo_mixto(lote);
+    lote.Lote_Cierra();
+    EXPECT_TRUE(suelta.Imagen() == lote.Imagen());
+}

@@ -1,0 +1,92 @@
+#pragma once
+// What every plan-view renderer reads beside the drawing: the pending move
+// offsets, the work window, the triangles to redraw, the abort request, the
+// face capture and shading switches, and the counts the last drawing left;
+// and the one pacing of long drawing loops (progress, refresh, message pump,
+// abort) over the process service.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "types/records.h"
+
+namespace vlm::render {
+
+struct t_Estado_Planta {
+    // Offsets added to every world coordinate while points are being moved.
+    double Arrastre_DX = 0, Arrastre_DY = 0;
+    // The work window: only what lies inside it is painted while it is on.
+    bool Ventana_Activa = false;
+    double Ventana_MinX = 0, Ventana_MinY = 0, Ventana_MaxX = 0, Ventana_MaxY = 0;
+    double Ventana_MinZ = 0, Ventana_MaxZ = 0;
+    // Triangles to redraw in the list modes: 1..Triangulos_Lista_N.
+    std::int32_t Triangulos_Lista_N = 0;
+    VArray<std::int32_t> Triangulos_Lista;
+    // The user's abort request (Esc); the loops also ask the process service.
+    bool Dibujo_Abortar = false;
+    bool Captura_Caras = false;  // the colour bands hand their pieces to the face store
+    bool Render_MDT = false;     // the colour bands are shaded by slope
+    // While the 3D view is on (Vista_3D.ON) the point arrays hold the
+    // projection; the plan coordinates are kept here.
+    VArray<double> X_Planta, Y_Planta;
+    // Counts of the last drawing: contour crossings and segments.
+    std::int32_t Curvas_Segmentos = 0;
+    // Stored contours: lines and vertices of the last drawing or count.
+    std::int32_t Curvado_N_Lineas = 0, Curvado_N_Vertices = 0;
+    // Full redraw: suspended while set; the counts it last saw (points,
+    // polylines, triangles, texts); the last point count of the points drawing.
+    bool Redibujo_Suspendido = false;
+    std::int32_t Cuentas_Vistas[4] = {0, 0, 0, 0};
+    std::int32_t Ultimo_nPtos = 0;
+    // The On/Off switch of the linear-works side panel.
+    bool Panel_Obra_On = false;
+};
+extern t_Estado_Planta Estado_Planta;
+void Estado_Planta_Reinicia();
+
+// The pacing of a long drawing loop: "texto" in LabXYZ(0) and the progress
+// bar for n items in `pasos` steps; at every step that comes more than
+// 100 ms after the last, the bar moves, the surface is refreshed and waiting
+// input let through. Termina puts label and bar back.
+class Ritmo_Dibujo {
+public:
+    Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n, std::int32_t pasos);
+    ~Ritmo_Dibujo();
+    Ritmo_Dibujo(const Ritmo_Dibujo&) = delete;
+    Ritmo_Dibujo& operator=(const Ritmo_Dibujo&) = delete;
+    // Item i done. True when the drawing is to stop (abort asked).
+    bool Paso(std::int64_t i);
+    // Abort asked, without pacing.
+    bool Abortado() const { return abortado_; }
+    void Termina();
+    std::int64_t Por_Paso() const { return por_paso_; }
+
+private:
+    platform::Superficie& caja_;
+    std::int64_t n_, por_paso_;
+    std::int32_t pasos_;
+    long long t0_;
+    bool abortado_ = false, terminado_ = false, con_barra_;
+};
+
+// Pixel positions of the points 1..n of the current drawing with the move
+// offsets, taken once for a drawing that reads each point many times.
+struct Pixeles_Puntos {
+    std::vector<std::int32_t> x, y;
+    void Calcula();
+};
+
+// One painter for the primitives of a long drawing, while this lives.
+struct Lote_Superficie {
+    platform::Superficie& s;
+    explicit Lote_Superficie(platform::Superficie& sup) : s(sup) { s.Lote_Abre(); }
+    ~Lote_Superficie() { s.Lote_Cierra(); }
+    Lote_Superficie(const Lote_Superficie&) = delete;
+    Lote_Superficie& operator=(const Lote_Superficie&) = delete;
+};
+
+// The surface painted on: the one given, or the view when none.
+platform::Superficie* Caja_o_Vista(platform::Superficie* caja);
+
+}  // namespace vlm::render

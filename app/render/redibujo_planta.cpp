@@ -1,0 +1,135 @@
+#include "app/render/redibujo_planta.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/core/model/bloques.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/ayudas.h"
+#include "app/core/util/error_informe.h"
+#include "common/errores.h"
+#include "app/render/curvado_color.h"
+#include "app/render/curvado_rapido.h"
+#include "app/render/curvado_suavizado.h"
+#include "app/render/estado_planta.h"
+#include "app/render/servicios_render.h"
+#include "app/render/vista_planta.h"
+
+namespace gdi = vlm::platform;
+
+namespace vlm::render {
+
+std::int32_t Color_control_por_capa(const gdi::Superficie& caja) {
+    return vlm::Atrapa(
+        "Color_control_por_capa - Error nº ", std::int32_t{0},
+        [&] {
+            const auto& C = Dibujo_Actual.Cp;
+            const std::int32_t n = std::min(C.nocap, C.Capas.UBound());
+            std::int32_t iguales = 0;
+            for (std::int32_t i = 1; i <= n; ++i)
+                if (C.Capas[static_cast<std::size_t>(i)].Color == caja.BackColor) ++iguales;
+            return iguales;
+        },
+        vlm::Informe_Central);
+}
+
+namespace {
+
+void pinta(const Servicio_Vista::Pintor& p, gdi::Superficie& caja, std::int16_t modo) {
+    if (p) p(&caja, modo);
+}
+
+std::string nombre_actual() {
+    const auto a = Dibujos.a;
+    if (a < 0 || a > Dibujos.D.UBound()) return {};
+    return Dibujos.D[static_cast<std::size_t>(a)].Nombre;
+}
+
+void redibuja(gdi::Superficie& caja, bool NoBorrar) {
+    auto& D = Dibujo_Actual;
+    auto& E = Estado_Planta;
+    auto& sv = servicio_vista();
+    auto& sr = servicios_render();
+    if (E.Redibujo_Suspendido) return;
+    if (D.Zm.Def_Vert == 0) D.Zm.Def_Vert = 1;
+    if (sr.FRA_Pdef) sr.FRA_Pdef();
+    Color_control_por_capa(caja);
+    if (!NoBorrar) caja.Cls();
+    caja.DrawMode = gdi::vbCopyPen;
+    caja.DrawWidth = 1;
+    E.Cuentas_Vistas[0] = D.Pt.nPtos, E.Cuentas_Vistas[1] = D.Cn.NoPoli;
+    E.Cuentas_Vistas[2] = D.Tr.NoTri, E.Cuentas_Vistas[3] = D.TeX.NoTex;
+    // A zero-size area draws nothing and reports nothing.
+    if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return;
+    if (D.Zm.EE == 0) {
+        // The fit of the zoom to extents, without the redraw it would start.
+        Zoom_Calcula(2, true);
+        Zoom_Calcula(2, true);
+        if (D.Zm.EE == 0) return;
+    }
+    caja.AutoRedraw = true;
+    // A new redraw: an abort asked during the last one is spent.
+    E.Dibujo_Abortar = false;
+    if ((D.Pt.nPtos < 1 && D.TeX.NoTex == 0) || !es_cierto(D.Zm.PasaMaxMin)) {
+        if (auto& f = servicio_proceso().Cursor_Ocupado) f(false);
+        Dibuja_Origen(caja);
+        return;
+    }
+    const auto& T = D.Tri;
+    if (D.Pun.DibujaPtos == 1) pinta(sv.Dibuja_Puntos_1, caja, 0);
+    if (T.DibujarCurvado == 1) {
+        if (T.Contorno > 0 && D.Tr.NoTri >= 0)
+            vlm::Atrapa("Dibuja_Curvado_Color - Error nº ", [&] { pinta(sv.Dibujo_Curvado_Color1, caja, 0); },
+                        vlm::Informe_Central);
+        if (T.EstiloCurvas == 1) pinta(sv.Dibuja_Curvado_Rapido, caja, 0);
+        else if (T.EstiloCurvas == 2) Dibuja_Curvado_Suavizado(caja);
+    }
+    if (D.Pols.DibujaPol == 1) pinta(sv.Dibuja_Polilinea1, caja, 0);
+    // Filled triangles and colour bands are never both drawn.
+    if (T.DibujarTrianulos == 1 && (T.Contorno == 0 || T.DibujarCurvado != 1)) pinta(sv.Dibuja_Triangulos, caja, 0);
+    if (T.DibujarTrianulos == 1 && T.ContornoCol == 1) pinta(sv.Dibuja_Triangulos_Lineas, caja, 0);
+    if (T.DibujaCentroT == 1) pinta(sv.Dibuja_Flechas_Pendiente, caja, 0);
+    if (D.Pun.posNum == 1 && sr.Dibuja_Textos) sr.Dibuja_Textos();
+    if (E.Panel_Obra_On && nombre_actual() != "Plataforma_Aislada") {
+        std::int32_t i = 0;
+        if (Poli_Tipo_Hay(-4001, i) && sr.Dibuja_Dibujo_Superpuesto) sr.Dibuja_Dibujo_Superpuesto("Plataforma_Aislada");
+    }
+    if (E.Panel_Obra_On && !Vista_Estado.Compensacion_En_Curso) {
+        const bool replanteo = sr.Clo_Es_Replanteo && sr.Clo_Es_Replanteo(Dibujos.a);
+        std::int32_t i = 0;
+        if (!replanteo && Poli_Eje_Hay(i) && sr.Dibuja_Replanteo_Eje) sr.Dibuja_Replanteo_Eje();
+    }
+    if (!Vista_3D.ON) Dibuja_Origen(caja);
+    caja.DrawStyle = gdi::PS_SOLID;
+    if (D.Mostrar_Bloques == 1) {
+        std::int32_t todos = 0;
+        Dibuja_Bloques(caja, todos);
+    }
+}
+
+}  // namespace
+
+void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
+    Lote_Superficie lote(caja);
+    vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
+}
+
+void Dibuja_Entidades(bool NoBorrar) {
+    if (auto* d = servicio_vista().draw) Dibuja_Entidades(*d, NoBorrar);
+}
+
+void Instala_Redibujo_Planta() {
+    auto& sv = servicio_vista();
+    sv.Dibuja_Entidades = [] { Dibuja_Entidades(false); };
+    sv.Dibujo_Curvado_Color1 = [](gdi::Superficie* caja, std::int16_t modo) {
+        if (auto* c = Caja_o_Vista(caja)) Dibujo_Curvado_Color1(*c, modo);
+    };
+    sv.Dibuja_Curvado_Rapido = [](gdi::Superficie* caja, std::int16_t modo) {
+        if (auto* c = Caja_o_Vista(caja)) Dibuja_Curvado_Rapido(*c, modo);
+    };
+}
+
+}  // namespace vlm::render

@@ -1,0 +1,261 @@
+// The plan view's full redraw of a LiDAR-sized drawing, 1 000 000 points on
+// a 1000 x 1000 grid a metre apart and their 1 996 002 triangles, into a
+// 1920 x 1080 picture with the points, the colour bands (height palette)
+// and the fast contours (1 m, masters every 5 m) on; at full extent and
+// zoomed in on a 190 m window. Each renderer is timed alone beside the floor:
+// plain QPainter drawing of the same geometry on the same picture (every
+// triangle filled in its band colour, every contour segment a line, every
+// point a dot of the pen's width), each primitive with its own brush or pen as the renderer
+// sets it.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/servicios/vista.h"
+#include "app/render/colores_cota.h"
+#include "app/render/curvado_color.h"
+#include "app/render/curvado_rapido.h"
+#include "app/render/estado_planta.h"
+#include "app/render/geometria_vista.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/servicios_render.h"
+#include "app/render/vista_planta.h"
+#include "platform/gdi/gdi_qt.h"
+
+namespace gdi = vlm::platform;
+using namespace vlm::render;
+
+namespace {
+
+constexpr int Lado = 1000;
+
+QColor qcolor(std::int32_t c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+
+double altura(double x, double y) { return 50 + 20 * std::sin(x / 80) * std::cos(y / 60) + 0.02 * x; }
+
+struct Mundo {
+    std::unique_ptr<gdi::Superficie_Imagen> img;
+    Mundo() {
+        vlm::Estado_Reinicia();
+        vlm::Entidades_Inicia();
+        Instala_Primitivas();
+        auto& D = Dibujo_Actual;
+        auto& P = D.Pt;
+        const int n = Lado * Lado;
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+        P.CapaP.ReDim(n);
+        for (int j = 0; j < Lado; ++j)
+            for (int i = 0; i < Lado; ++i) {
+                const auto k = static_cast<std::size_t>(j * Lado + i + 1);
+                P.X[k] = i, P.Y[k] = j, P.z[k] = altura(i, j), P.CapaP[k] = 1;
+            }
+        auto& C = D.Cp;
+        C.nocap = 1;
+        C.Capas.ReDim(1);
+        C.Capas[1].Nombre = "Puntos";
+        C.Capas[1].activa = VTrue;
+        C.Capas[1].Color = 0x00FFFF;
+        auto& T = D.Tr;
+        const int nt = 2 * (Lado - 1) * (Lado - 1);
+        T.NoTri = nt - 1;
+        T.V1.ReDim(nt - 1), T.V2.ReDim(nt - 1), T.V3.ReDim(nt - 1);
+        std::size_t t = 0;
+        for (int j = 0; j + 1 < Lado; ++j)
+            for (int i = 0; i + 1 < Lado; ++i) {
+                const std::int32_t a = j * Lado + i + 1;
+                T.V1[t] = a, T.V2[t] = a + 1, T.V3[t] = a + Lado + 1, ++t;
+                T.V1[t] = a, T.V2[t] = a + Lado + 1, T.V3[t] = a + Lado, ++t;
+            }
+        D.Pun.DibujaPtos = 1;
+        D.Pun.Tamaño = 2;
+        D.Tri.DibujarCurvado = 1, D.Tri.EstiloCurvas = 1, D.Tri.Contorno = 2;
+        D.Tri.EquidFinas = 1, D.Tri.EquidMaestras = 5;
+        D.Zm.PasaMaxMin = VTrue;
+        D.Zm.Def_Vert = 1;
+        img = std::make_unique<gdi::Superficie_Imagen>(1920, 1080);
+        img->BackColor = 0;
+        vlm::servicio_vista().draw = img.get();
+        Rango_Alturas_MDT(D.Zm.MaxZ, D.Zm.MinZ);
+        Paleta_Colores_Basica();
+    }
+    // Full extent, or a window of 190 m about the middle.
+    void vista(bool cerca) {
+        auto& z = Dibujo_Actual.Zm;
+        z.DrawX = 1920, z.DrawY = 1080;
+        z.EE = cerca ? 0.099 : 1000.0 / 1000;
+        z.Ox = cerca ? 405 : -460;
+        z.oY = cerca ? 447 : -40;
+    }
+};
+
+Mundo& mundo() {
+    static Mundo m;
+    return m;
+}
+
+void cuenta(benchmark::State& s) {
+    s.counters["puntos"] = Dibujo_Actual.Pt.nPtos;
+    s.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1;
+}
+
+void BM_Redibujo_Completo(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    for (auto _ : s) Dibuja_Entidades(*m.img, false);
+    cuenta(s);
+}
+
+void BM_Puntos(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    for (auto _ : s) Dibuja_Puntos_1(*m.img, 0, 0);
+    cuenta(s);
+}
+
+void BM_Bandas(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    for (auto _ : s) Dibujo_Curvado_Color1(*m.img, 0);
+    s.counters["cruces"] = Estado_Planta.Curvas_Segmentos;
+}
+
+void BM_Curvas_Rapidas(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    for (auto _ : s) Dibuja_Curvado_Rapido(*m.img, 0);
+    s.counters["segmentos"] = Estado_Planta.Curvas_Segmentos;
+}
+
+// Pixel corners of the triangles within the area widened by 50 px.
+struct Geometria {
+    std::vector<QPointF> tri;     // three per triangle
+    std::vector<QColor> color;    // one per triangle
+    std::vector<QLineF> seg;      // contour segments, each with its width
+    std::vector<int> ancho;
+    std::vector<QPointF> pts;
+};
+
+Geometria geometria() {
+    const auto& D = Dibujo_Actual;
+    Geometria g;
+    const auto& T = D.Tr;
+    const auto& P = D.Pt;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const auto k = static_cast<std::size_t>(t);
+        QPointF q[3];
+        double zs[3];
+        int i = 0;
+        for (auto v : {T.V1[k], T.V2[k], T.V3[k]}) {
+            const auto p = static_cast<std::size_t>(v);
+            q[i] = QPointF(vlm::Pantalla_X(P.X[p]), vlm::Pantalla_Y(P.Y[p]));
+            zs[i++] = P.z[p];
+        }
+        const bool fuera = (q[0].x() < -50 && q[1].x() < -50 && q[2].x() < -50) ||
+                           (q[0].x() > 1970 && q[1].x() > 1970 && q[2].x() > 1970) ||
+                           (q[0].y() < -50 && q[1].y() < -50 && q[2].y() < -50) ||
+                           (q[0].y() > 1130 && q[1].y() > 1130 && q[2].y() > 1130);
+        if (fuera) continue;
+        g.tri.insert(g.tri.end(), q, q + 3);
+        g.color.push_back(qcolor(Color_Cota_en_Rango((zs[0] + zs[1] + zs[2]) / 3, D.Zm.MaxZ, D.Zm.MinZ)));
+        const double lo = std::min({zs[0], zs[1], zs[2]}), hi = std::max({zs[0], zs[1], zs[2]});
+        for (double L = std::ceil(lo); L < hi; L += 1) {
+            // A segment across the triangle at that level, in pixels.
+            QPointF a, b;
+            int n = 0;
+            for (int e = 0; e < 3 && n < 2; ++e) {
+                const int f = (e + 1) % 3;
+                if ((zs[e] <= L) != (zs[f] <= L)) {
+                    const double u = (L - zs[e]) / (zs[f] - zs[e]);
+                    (n++ ? b : a) = q[e] + (q[f] - q[e]) * u;
+                }
+            }
+            if (n == 2) g.seg.emplace_back(a, b), g.ancho.push_back(std::fmod(L, 5) == 0 ? 2 : 1);
+        }
+    }
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const QPointF q(vlm::Pantalla_X(P.X[k]), vlm::Pantalla_Y(P.Y[k]));
+        if (q.x() < -80 || q.y() < -80 || q.x() > 2040 || q.y() > 1200) continue;
+        g.pts.push_back(q);
+    }
+    return g;
+}
+
+void BM_Suelo_Relleno(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    const Geometria g = geometria();
+    for (auto _ : s) {
+        QPainter p(&m.img->Imagen());
+        p.setPen(Qt::NoPen);
+        for (std::size_t t = 0; t < g.color.size(); ++t) {
+            p.setBrush(g.color[t]);
+            p.drawConvexPolygon(&g.tri[3 * t], 3);
+        }
+    }
+    s.counters["triangulos"] = static_cast<double>(g.color.size());
+}
+
+void BM_Suelo_Lineas(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    const Geometria g = geometria();
+    for (auto _ : s) {
+        QPainter p(&m.img->Imagen());
+        for (std::size_t i = 0; i < g.seg.size(); ++i) {
+            p.setPen(QPen(g.ancho[i] == 2 ? QColor(192, 188, 192) : QColor(255, 188, 0), g.ancho[i]));
+            p.drawLine(g.seg[i]);
+        }
+    }
+    s.counters["segmentos"] = static_cast<double>(g.seg.size());
+}
+
+void BM_Suelo_Puntos(benchmark::State& s) {
+    auto& m = mundo();
+    m.vista(s.range(0) != 0);
+    const Geometria g = geometria();
+    for (auto _ : s) {
+        QPainter p(&m.img->Imagen());
+        p.setPen(Qt::NoPen);
+        for (const auto& q : g.pts) {
+            p.setBrush(QColor(255, 255, 0));
+            p.drawEllipse(QRectF(q.x() - 2, q.y() - 2, 4, 4));
+        }
+    }
+    s.counters["puntos"] = static_cast<double>(g.pts.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_Redibujo_Completo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Puntos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Suelo_Puntos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Bandas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Suelo_Relleno)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Curvas_Rapidas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Suelo_Lineas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv) {
+    // The settings of this run go to a scratch folder, not the user's.
+    const auto d = std::filesystem::temp_directory_path() / "velmora_vista_bench";
+    std::filesystem::create_directories(d);
+    setenv("XDG_CONFIG_HOME", d.c_str(), 1);
+    setenv("XDG_DATA_HOME", d.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
