@@ -214,7 +214,7 @@ void Coloree_MDT() {
         p.Caption = "MDT en color rojo por cotas:";
         filas_de_cotas(p, MaxZ, MinZ, [&](double z) { return Color_por_Cota_Rango(z, MaxZ, MinZ); });
         p.Show();
-    }, vlm::Informe_Central);
+    }, vlm::informe_errores);
 }
 
 void Color_Rojo_MDT() {
@@ -225,7 +225,7 @@ void Color_Rojo_MDT() {
         p.Caption = "MDT en color rojo por cotas:";
         filas_de_cotas(p, MaxZ, MinZ, [](double z) { return Color_Rojo_por_Cota(z); });
         p.Show();
-    }, vlm::Informe_Central);
+    }, vlm::informe_errores);
 }
 
 void Color_por_pte_MDT() {
@@ -246,7 +246,7 @@ void Color_por_pte_MDT() {
         etiqueta = "3";
         p.Show();
     }, [&](const std::string& m, const std::string& lugar) {
-        vlm::Informe_Central("Color por pte MDT en " + etiqueta + " - Error nº " + m, lugar);
+        vlm::informe_errores("Color por pte MDT en " + etiqueta + " - Error nº " + m, lugar);
     });
 }
 

@@ -294,7 +294,7 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         caja.DrawWidth = 1;
         caja.DrawStyle = gdi::PS_SOLID;
         caja.DrawMode = gdi::vbCopyPen;
-    }, vlm::Informe_Central);
+    }, vlm::informe_errores);
 }
 
 void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {

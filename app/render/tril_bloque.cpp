@@ -151,7 +151,7 @@ void Dibuja_1_Tril(gdi::Superficie& caja, double X1, double Y1, double Z1, doubl
                 segmento(xa, ya, xb, yb, z);
             }
         }
-    }, vlm::Informe_Central);
+    }, vlm::informe_errores);
 }
 
 }  // namespace vlm::render

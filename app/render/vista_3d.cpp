@@ -293,7 +293,7 @@ void En3D_Saca_val() {
         En3D.Desfase = numero(Dato_Dibujo_Lee("3D_of"));
     }, [](const std::string& m, const std::string&) {
         En3D.Terreno_del_Dibujo = false;
-        vlm::Informe_Central(m, "Velmora_Lee1");
+        vlm::informe_errores(m, "Velmora_Lee1");
     });
 }
 
