@@ -190,8 +190,9 @@ void MDT_Tri_Capa_Calcula(std::int32_t& NumPolCerradas) {
     std::vector<char> usado(static_cast<std::size_t>(std::max(tope, 0)) + 1, 0);
     const auto& T = D.Tr;
     for (std::int32_t t = 0; t <= nt; ++t) {
-        if (Triangulo_Comprueba(t)) break;
-        if (Triangulo_Malo(t)) continue;
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if (malo) continue;
         const auto k = static_cast<std::size_t>(t);
         usado[static_cast<std::size_t>(T.V1[k])] = usado[static_cast<std::size_t>(T.V2[k])] =
             usado[static_cast<std::size_t>(T.V3[k])] = 1;

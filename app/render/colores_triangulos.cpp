@@ -57,13 +57,17 @@ std::int32_t sombra(std::int32_t color, double ax, double ay, double az, double 
 
 }  // namespace
 
-bool Triangulo_Comprueba(std::int32_t t) {
+bool Triangulo_Comprueba(std::int32_t t, bool* malo) {
     const auto& T = Dibujo_Actual.Tr;
     if (t < 0 || t > T.NoTri || t > T.V1.UBound() || t > T.V2.UBound() || t > T.V3.UBound()) {
         vlm::Marca_Pon(vlm::Marca_MDT);
+        if (malo) *malo = true;
         return true;
     }
-    if (Triangulo_Malo(t)) vlm::Marca_Pon(vlm::Marca_MDT);
+    std::int32_t v[3];
+    const bool m = !vertices(t, v);
+    if (m) vlm::Marca_Pon(vlm::Marca_MDT);
+    if (malo) *malo = m;
     return false;
 }
 

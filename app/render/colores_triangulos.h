@@ -11,9 +11,9 @@ namespace vlm::render {
 
 // True when t is not a triangle of the current model (below 0 or above
 // NoTri); marks the model for repair then, and also when a vertex of t is
-// not a point (below 1 or above nPtos). Triangulo_Malo tells the second
-// case apart: such a triangle is passed over by the painters.
-bool Triangulo_Comprueba(std::int32_t t);
+// not a point (below 1 or above nPtos). `malo` (or Triangulo_Malo) tells
+// the second case apart: such a triangle is passed over by the painters.
+bool Triangulo_Comprueba(std::int32_t t, bool* malo = nullptr);
 bool Triangulo_Malo(std::int32_t t);
 
 // (highest + lowest) / 2 of the three values.

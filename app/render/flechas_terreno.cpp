@@ -18,6 +18,7 @@ namespace gdi = vlm::platform;
 void Dibuja_Flechas_Pendiente(gdi::Superficie& caja, std::int16_t modo) {
     using namespace vlm::render;
     const double W = caja.ScaleWidth() + 50, H = caja.ScaleHeight() + 50;
+    gdi::Lote_Superficie lote(caja);
     Reloj reloj;
     if (Dibujo_Actual.Tri.Contorno == 0) Paleta_Colores_Crea();
     Etiqueta_Estado(0, "Dibujando Flechas de Pendiente...");
@@ -31,7 +32,8 @@ void Dibuja_Flechas_Pendiente(gdi::Superficie& caja, std::int16_t modo) {
     const std::int32_t desde = modo == 0 ? 0 : 1;
     for (std::int32_t j = desde; j <= n; ++j) {
         const std::int32_t t = modo == 0 ? j : S.Tri_Lista[static_cast<std::size_t>(j)];
-        if (Triangulo_Comprueba(t) || Triangulo_Malo(t)) continue;  // costs only its own arrow
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo) || malo) continue;  // costs only its own arrow
         const auto k = static_cast<std::size_t>(t);
         gdi::POINTAPI p[3];
         const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};

@@ -75,15 +75,9 @@ struct Marco {
                todos([&](const gdi::POINTAPI& p) { return p.y > H; });
     }
 
-    void rellena(const gdi::POINTAPI P[4], std::int32_t color) const {
-        const gdi::HBRUSH b = gdi::CreateSolidBrush(color);
-        const gdi::HRGN r = gdi::CreatePolygonRgn(P, 4, gdi::ALTERNATE);
-        if (r) {
-            caja.FillRgn(r, b);
-            gdi::DeleteObject(r);
-        }
-        gdi::DeleteObject(b);
-    }
+    // A solid region of the four points (alternate rule) filled on the
+    // surface; no handle outlives it.
+    void rellena(const gdi::POINTAPI P[4], std::int32_t color) const { caja.Rellena_Poligono(P, 4, gdi::ALTERNATE, color); }
 
     static void a_pdf(const gdi::POINTAPI P[4], std::int32_t color) {
         Api_Poligono_Relleno(Puntos_Salida(P, P + 4), 4, color, gdi::ALTERNATE);
@@ -156,12 +150,14 @@ void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
     if (capas.UBound() < 0) capas.ReDimPreserve(nt);
     const std::int32_t limite = S.Tri_Color_Export.UBound();
     Etiqueta_Estado(0, "Dibujando Triángulos...");
+    Progreso_Barra(nt, nt);  // the bar counts triangles
     std::int32_t color = 0;
     gdi::POINTAPI P[4];
     const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
     for (std::int32_t t = 0; t <= nt; ++t) {
-        if (Triangulo_Comprueba(t)) break;
-        if (reloj.ms() > 100) {
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if ((t & 63) == 0 && reloj.ms() > 100) {
             Progreso_Valor(t);
             Etiqueta_Estado(1, "");
             refresca_vista();
@@ -169,7 +165,7 @@ void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
             reloj.Reinicia();
         }
         if (Aborto_Pedido()) break;
-        if (Triangulo_Malo(t)) continue;
+        if (malo) continue;
         m.cuadrilatero(t, P);
         if (!S.Tri_Color_Guardar && m.fuera(P)) continue;
         if (rellena) {
@@ -197,12 +193,13 @@ void pasada_estilo_lista(const Marco& m, std::int32_t estilo, std::int16_t Modo)
     gdi::POINTAPI P[4];
     for (std::int32_t j = 1; j <= S.Tri_Lista_N && j <= S.Tri_Lista.UBound(); ++j) {
         const std::int32_t t = S.Tri_Lista[static_cast<std::size_t>(j)];
-        if (Triangulo_Comprueba(t)) break;
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
         if (t % 100 == 0 && reloj.ms() > 100) {
             m.caja.Refresh();
             reloj.Reinicia();
         }
-        if (Triangulo_Malo(t)) continue;
+        if (malo) continue;
         m.cuadrilatero(t, P);
         if (!S.Tri_Color_Guardar && m.fuera(P)) continue;
         if (rellena) {
@@ -225,8 +222,9 @@ void pasada_capas_todos(const Marco& m, std::int32_t& NumPolCerradas) {
     if (S.Tri_Color_Guardar) S.Tri_Color_Export.ReDim(nt);
     gdi::POINTAPI P[4];
     for (std::int32_t t = 0; t <= nt; ++t) {
-        if (Triangulo_Comprueba(t)) break;
-        if (Triangulo_Malo(t)) continue;
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if (malo) continue;
         const std::int32_t k = capa_de(t);
         std::int32_t base = k > 0 ? color_de_capa(k) : 0;
         const std::int32_t c = MDT_Tri_Color_Sombra(t, base, 2);
@@ -246,8 +244,9 @@ void pasada_capas_lista(const Marco& m, std::int32_t& NumPolCerradas, std::int16
     gdi::POINTAPI P[4];
     for (std::int32_t j = 1; j <= S.Tri_Lista_N && j <= S.Tri_Lista.UBound(); ++j) {
         const std::int32_t t = S.Tri_Lista[static_cast<std::size_t>(j)];
-        if (Triangulo_Comprueba(t)) break;
-        if (Triangulo_Malo(t)) continue;
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if (malo) continue;
         const std::int32_t k = capa_de(t);
         const std::int32_t c = k > 0 ? color_de_capa(k) : 0;
         if (c <= 0) continue;
@@ -270,6 +269,7 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         if (Mdt.DibujarTrianulos == 0 && !S.MDT_Color_Pol) return;
         caja.DrawMode = gdi::vbCopyPen;
         if (Dibujo_Actual.Tr.NoTri < 1) return;
+        gdi::Lote_Superficie lote(caja);  // one device run for the whole model
         if (!Vista_3D.ON) MaxMin_MDT();
         const std::int32_t estilo = Mdt.EstiloTriangulos;
         if (estilo == 3) Paleta_Tierras();
@@ -303,6 +303,7 @@ void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     if (Mdt.DibujarTrianulos == 0 || T.NoTri < 1) return;
     if (Modo != 0 && Modo != 2) Modo = 1;
     Marco m(caja);
+    gdi::Lote_Superficie lote(caja);
     caja.DrawWidth = 1;
     if (Mdt.ColorTriangulos == 0) Mdt.ColorTriangulos = Verde_Claro;
     caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
@@ -332,12 +333,13 @@ void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     std::vector<std::uint8_t> dibuja(tris.size(), 0);  // bit e: edge e of the triangle is stroked
     for (std::size_t i = 0; i < tris.size(); ++i) {
         const std::int32_t t = tris[i];
-        if (Triangulo_Comprueba(t)) {
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) {
             tris.resize(i);
             completa = Modo == 0;
             break;
         }
-        if (Triangulo_Malo(t)) continue;
+        if (malo) continue;
         gdi::POINTAPI P[4];
         m.cuadrilatero(t, P);
         if (m.fuera(P) || fuera_de_caja(t)) continue;

@@ -39,6 +39,7 @@ void Dibuja_Tril_Todos(gdi::Superficie& caja) {
     const std::int32_t n = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
     const std::int32_t tope = std::min({P.X.UBound(), P.Y.UBound(), P.z.UBound()});
     const double dX = Insercion.X, dY = Insercion.Y;
+    gdi::Lote_Superficie lote(caja);
     for (std::int32_t t = 0; t <= n; ++t) {
         const auto k = static_cast<std::size_t>(t);
         const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};

@@ -89,11 +89,11 @@ const QImage* Imagen_de(const Superficie& s) {
 
 // ---- Superficie_Pintor ---------------------------------------------------
 
-void Superficie_Pintor::con_pintor(const std::function<void(QPainter&)>& f) {
+void Superficie_Pintor::con_pintor(const std::function<void(QPainter&)>& f, bool guarda) {
     if (QPainter* fijo = pintor_abierto()) {
-        fijo->save();
+        if (guarda) fijo->save();
         f(*fijo);
-        fijo->restore();
+        if (guarda) fijo->restore();
     } else if (QPaintDevice* d = dispositivo()) {
         QPainter p(d);
         f(p);
@@ -113,22 +113,55 @@ void Superficie_Pintor::pinta_lineas(const std::vector<PuntoD>& v, bool cerrada,
         for (auto& q : v) poly << QPointF(q.x, q.y);
         if (cerrada) p.drawPolygon(poly);
         else p.drawPolyline(poly);
-    });
+    }, false);
 }
 
 void Superficie_Pintor::rellena_region(const Region& r, const Brocha& b, int16_t modo) {
     if (r.puntos.size() < 3 || b.estilo == BS_NULL) return;
-    con_pintor([&](QPainter& p) {
-        Estilo_Trazo e;
-        e.pluma = Pluma{PS_NULL, 1, b.color};
-        e.brocha = b;
-        e.modo = modo;
-        Prepara(p, e, admite_xor());
+    // Long loops fill one small region after another: no allocation here
+    // beyond what the polygon itself needs.
+    struct Datos {
+        const Region& r;
+        const Brocha& b;
+        int16_t modo;
+        Superficie_Pintor* s;
+    } d{r, b, modo, this};
+    con_pintor([&d](QPainter& p) {
+        p.setCompositionMode(d.s->admite_xor() ? Modo_Qt(d.modo) : QPainter::CompositionMode_SourceOver);
+        if (p.testRenderHint(QPainter::Antialiasing)) p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        if (d.b.estilo == BS_SOLID) {
+            if (d.s->color_brocha_ != d.b.color) {
+                d.s->brocha_ = QBrush(Color_Qt(d.b.color));
+                d.s->color_brocha_ = d.b.color;
+            }
+            p.setBrush(d.s->brocha_);
+        } else {
+            p.setBrush(QBrush(Color_Qt(d.b.color), Trama_Qt(d.b.trama)));
+        }
+        const auto& v = d.r.puntos;
+        // A triangle (closed or not) fills the same by either rule.
+        const bool triangulo = v.size() == 3 || (v.size() == 4 && v[3].x == v[0].x && v[3].y == v[0].y);
+        if (triangulo) {
+            QPoint q[3];
+            bool enteros = true;
+            for (int i = 0; i < 3; ++i) {
+                q[i] = QPoint(int(v[i].x), int(v[i].y));
+                enteros = enteros && q[i].x() == v[i].x && q[i].y() == v[i].y;
+            }
+            if (enteros) {
+                p.drawConvexPolygon(q, 3);
+                return;
+            }
+            const QPointF f[3] = {{v[0].x, v[0].y}, {v[1].x, v[1].y}, {v[2].x, v[2].y}};
+            p.drawConvexPolygon(f, 3);
+            return;
+        }
         QPolygonF poly;
-        poly.reserve(qsizetype(r.puntos.size()));
-        for (auto& q : r.puntos) poly << QPointF(q.x, q.y);
-        p.drawPolygon(poly, r.modo == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-    });
+        poly.reserve(qsizetype(v.size()));
+        for (auto& q : v) poly << QPointF(q.x, q.y);
+        p.drawPolygon(poly, d.r.modo == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    }, false);
 }
 
 void Superficie_Pintor::pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) {
@@ -182,10 +215,32 @@ Superficie_Imagen::Superficie_Imagen(int32_t ancho, int32_t alto)
     imagen_.fill(Color_Qt(BackColor));
 }
 
+Superficie_Imagen::~Superficie_Imagen() {
+    if (lote_) lote_->end();
+}
+
+void Superficie_Imagen::Lote_Abre() {
+    if (lotes_++ == 0) lote_ = std::make_unique<QPainter>(&imagen_);
+}
+
+void Superficie_Imagen::Lote_Cierra() {
+    if (lotes_ == 0 || --lotes_ > 0) return;
+    lote_->end();
+    lote_.reset();
+}
+
+Superficie_Imagen::Pausa::Pausa(Superficie_Imagen& s) : s_(s) {
+    if (s_.lote_) s_.lote_->end();
+}
+Superficie_Imagen::Pausa::~Pausa() {
+    if (s_.lote_) s_.lote_->begin(&s_.imagen_);
+}
+
 void Superficie_Imagen::Redimensiona(int32_t ancho, int32_t alto) {
     ancho = std::max(ancho, 1);
     alto = std::max(alto, 1);
     if (ancho == imagen_.width() && alto == imagen_.height()) return;
+    Pausa pausa(*this);
     QImage nueva(ancho, alto, QImage::Format_RGB32);
     nueva.fill(Color_Qt(BackColor));
     {
@@ -204,6 +259,7 @@ int32_t Superficie_Imagen::GetPixel(int32_t x, int32_t y) const {
 
 void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) {
     if (x < 0 || y < 0 || x >= imagen_.width() || y >= imagen_.height()) return;
+    Pausa pausa(*this);
     QRgb c = qRgb(Rojo_de(color), Verde_de(color), Azul_de(color));
     if (modo == vbXorPen) c = qRgb(0, 0, 0) | ((imagen_.pixel(x, y) ^ c) & 0xFFFFFFu);
     imagen_.setPixel(x, y, c);
@@ -211,6 +267,7 @@ void Superficie_Imagen::pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t
 }
 
 void Superficie_Imagen::rellena_todo(int32_t color) {
+    Pausa pausa(*this);
     imagen_.fill(Color_Qt(color));
     cambiada();
 }
@@ -228,6 +285,7 @@ void Superficie_Imagen::copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h,
                 trozo.setPixel(i, j, c < 0 ? qRgb(0, 0, 0) : qRgb(Rojo_de(c), Verde_de(c), Azul_de(c)));
             }
     }
+    Pausa pausa(*this);
     QPainter p(&imagen_);
     switch (rop) {
         case SRCINVERT: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;

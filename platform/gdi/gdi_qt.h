@@ -3,11 +3,13 @@
 // QPaint device (Superficie_Pintor); a QImage back buffer (AutoRedraw) that
 // every call paints into, and the widget Caja_Dibujo that shows it. The PDF
 // page surface is in gdi_pdf.h.
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "platform/gdi/gdi.h"
 
@@ -37,8 +39,13 @@ protected:
     virtual bool admite_xor() const { return true; }
     // Called after every primitive (the widget schedules a repaint).
     virtual void cambiada() {}
-    // Runs f on a painter of the device, its state restored afterwards.
-    void con_pintor(const std::function<void(QPainter&)>& f);
+    // Runs f on a painter of the device, its state restored afterwards
+    // (unless guarda is false: f then sets all the state it uses).
+    void con_pintor(const std::function<void(QPainter&)>& f, bool guarda = true);
+
+private:
+    QBrush brocha_;              // the last solid fill, kept for the next one
+    int32_t color_brocha_ = -1;
 };
 
 class Superficie_Imagen : public Superficie_Pintor {
@@ -47,20 +54,36 @@ public:
     int32_t Ancho() const override { return imagen_.width(); }
     int32_t Alto() const override { return imagen_.height(); }
     int32_t GetPixel(int32_t x, int32_t y) const override;
+    ~Superficie_Imagen() override;
     // Keeps what fits of the old picture; new room is BackColor.
     void Redimensiona(int32_t ancho, int32_t alto);
     const QImage& Imagen() const { return imagen_; }
     QImage& Imagen() { return imagen_; }
+    // During a run one painter stays open on the image.
+    void Lote_Abre() override;
+    void Lote_Cierra() override;
 
 protected:
     QPaintDevice* dispositivo() override;
+    QPainter* pintor_abierto() override { return lote_.get(); }
     void pinta_pixel(int32_t x, int32_t y, int32_t color, int16_t modo) override;
     void rellena_todo(int32_t color) override;
     void copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src, int32_t xs, int32_t ys,
                       uint32_t rop) override;
 
 private:
+    // Ends the run's painter while the image is changed directly.
+    class Pausa {
+    public:
+        explicit Pausa(Superficie_Imagen& s);
+        ~Pausa();
+
+    private:
+        Superficie_Imagen& s_;
+    };
     QImage imagen_;
+    std::unique_ptr<QPainter> lote_;
+    int lotes_ = 0;
 };
 
 // The picture box: a widget showing its own Superficie_Imagen, which follows
