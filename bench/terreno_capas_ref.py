@@ -5,6 +5,7 @@ Works with shapely 1.8 and 2. Prints the seconds (the points made into
 geometries included, the file reading not) and the number of test points
 that got a parcel."""
 import struct
+import warnings
 import sys
 import time
 
@@ -16,6 +17,7 @@ from shapely.strtree import STRtree
 
 
 def main(ruta):
+    warnings.filterwarnings("ignore")
     with open(ruta, "rb") as f:
         n_p, n_pol = struct.unpack("<qq", f.read(16))
         px = np.frombuffer(f.read(8 * n_p), dtype="<f8")

@@ -368,3 +368,23 @@ TEST_F(Parcelas, ClosedMeansTheSamePlaceNotTheSamePoint) {
     EXPECT_FALSE(vlm::render::Pol_Cerrada(1));
     EXPECT_FALSE(vlm::render::Pol_Cerrada(0));
 }
+
+TEST_F(Parcelas, ALayerWithoutColourPaintsRedOverAllAndNothingInTheList) {
+    rejilla();
+    Dibujo_Actual.Cp.Capas[2].Color = rgb(0, 255, 0);
+    Dibujo_Actual.Cp.Capas[3].Color = 0;
+    std::int32_t n = 0;
+    vlm::render::Dibuja_Triangulos(img, n, 0);
+    EXPECT_EQ(img.GetPixel(100, 200), rgb(255, 0, 0));  // shading reads 0 as pure red
+    EXPECT_EQ(img.GetPixel(30, 270), rgb(0, 255, 0));
+    // The list pass takes the layer colour unshaded: 0 paints nothing.
+    img.Cls();
+    auto& S = Triangulos_Vista;
+    S.Tri_Lista.ReDim(2);
+    S.Tri_Lista[1] = 2 * (5 * 10 + 5);  // inside B
+    S.Tri_Lista[2] = 0;                 // between
+    S.Tri_Lista_N = 2;
+    vlm::render::Dibuja_Triangulos(img, n, 1);
+    EXPECT_EQ(img.GetPixel(100, 200), img.BackColor);
+    EXPECT_EQ(img.GetPixel(13, 293), rgb(0, 255, 0));
+}
