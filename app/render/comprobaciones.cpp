@@ -28,16 +28,20 @@ std::int32_t puntos_leibles() {
 }
 }  // namespace
 
-bool Triangulo_Comprueba(std::int32_t t) {
+bool Triangulo_Comprueba(std::int32_t t, bool* malo) {
     const auto& R = Dibujo_Actual.Tr;
     if (t < 0 || t > R.NoTri || t > std::min({R.V1.UBound(), R.V2.UBound(), R.V3.UBound()})) {
         Marca_Pon(Marca_MDT);
+        if (malo) *malo = true;
         return true;
     }
     const auto k = static_cast<std::size_t>(t);
-    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos, leibles = puntos_leibles();
     const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
     if (std::any_of(v, v + 3, [n](std::int32_t p) { return p < 1 || p > n; })) Marca_Pon(Marca_MDT);
+    const bool m = std::any_of(v, v + 3, [leibles](std::int32_t p) { return p < 1 || p > leibles; });
+    if (m) Marca_Pon(Marca_MDT);
+    if (malo) *malo = m;
     return false;
 }
 

@@ -12,8 +12,9 @@ namespace vlm::render {
 bool Texto_Comprueba(std::int32_t i);
 // True (and marks the terrain model) when t is outside 0..NoTri or beyond
 // the vertex arrays; false otherwise, after marking it when a vertex number
-// lies outside 1..nPtos.
-bool Triangulo_Comprueba(std::int32_t t);
+// lies outside 1..nPtos. `malo` tells the second case apart (a vertex that
+// is not a readable point): such a triangle is passed over by the painters.
+bool Triangulo_Comprueba(std::int32_t t, bool* malo = nullptr);
 // The three vertex numbers of triangle t when it can be drawn: t within the
 // model and every vertex a real point (1..nPtos, within the point arrays).
 // Otherwise false, with the terrain model marked for the repair.

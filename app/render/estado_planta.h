@@ -78,13 +78,7 @@ struct Pixeles_Puntos {
 };
 
 // One painter for the primitives of a long drawing, while this lives.
-struct Lote_Superficie {
-    platform::Superficie& s;
-    explicit Lote_Superficie(platform::Superficie& sup) : s(sup) { s.Lote_Abre(); }
-    ~Lote_Superficie() { s.Lote_Cierra(); }
-    Lote_Superficie(const Lote_Superficie&) = delete;
-    Lote_Superficie& operator=(const Lote_Superficie&) = delete;
-};
+using platform::Lote_Superficie;
 
 // The surface painted on: the one given, or the view when none.
 platform::Superficie* Caja_o_Vista(platform::Superficie* caja);

@@ -154,27 +154,3 @@ void MDT_Flechas_Pendiente(std::int32_t t, double& hueco, std::int16_t modo) {
         sr.Dxf_Guarda_Solido(f.P[0][0] + dx, f.P[0][1] + dy, f.P[1][0] + dx, f.P[1][1] + dy, f.P[2][0] + dx,
                              f.P[2][1] + dy, color);
 }
-
-void Dibuja_Flechas_Pendiente(gdi::Superficie& caja, std::int16_t modo) {
-    const auto& T = Dibujo_Actual.Tr;
-    const auto& P = Dibujo_Actual.Pt;
-    const std::int32_t n = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
-    const std::int32_t tope = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
-    const std::int32_t W = caja.Ancho(), H = caja.Alto();
-    for (std::int32_t t = 0; t <= n; ++t) {
-        // In the visible part: one vertex inside the drawing area.
-        bool visible = false, malo = false;
-        for (std::int32_t i : {T.V1[static_cast<std::size_t>(t)], T.V2[static_cast<std::size_t>(t)],
-                               T.V3[static_cast<std::size_t>(t)]}) {
-            if (i < 0 || i > tope) {
-                malo = true;
-                continue;
-            }
-            const std::int32_t x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]),
-                               y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]);
-            if (x >= 0 && x < W && y >= 0 && y < H) visible = true;
-        }
-        double hueco = 0;
-        if (visible || malo) MDT_Flechas_Pendiente(t, hueco, modo);  // a bad one only marks the repair
-    }
-}

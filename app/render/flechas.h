@@ -23,5 +23,9 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco);
 
 // modo 2 paints in the drawing area's background colour (erases).
 void MDT_Flechas_Pendiente(std::int32_t t, double& hueco, std::int16_t modo);
-// The arrows of every triangle in the visible part of the view.
+// The driver: the arrows of every triangle (mode 0) or of the drag's list
+// (other modes; 2 erases) not lying wholly 50 pixels beyond the surface
+// (all of them during the PDF output), with progress and abort; a triangle
+// whose vertices are not points is skipped and marked for repair
+// (flechas_terreno.cpp).
 void Dibuja_Flechas_Pendiente(vlm::platform::Superficie& caja, std::int16_t modo);

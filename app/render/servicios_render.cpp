@@ -10,7 +10,12 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/bloques.h"
+#include "app/render/colores_triangulos.h"
 #include "app/render/flechas.h"
+#include "app/render/geometria_vista.h"
+#include "app/render/paleta.h"
+#include "app/render/terreno_vista.h"
+#include "app/render/tril_bloque.h"
 #include "app/render/salida.h"
 #include "app/render/vista_planta.h"
 
@@ -26,6 +31,24 @@ Servicios_Render por_defecto() {
     s.Dibuja_Tril_Todos = Tril_Bloque_Basico;
     s.Dibuja_Polilinea_Bloque = Polilinea_Bloque_Basica;
     s.Dibuja_Texto_Bloque = Texto_Bloque_Basico;
+    s.Dibuja_Tril_Todos = Dibuja_Tril_Todos;
+    s.Color_Triangulo_por_Cota = Color_Triangulo_por_Cota;
+    s.Color_por_Cota = Color_por_Cota;
+    s.Dibuja_Circulo_Centro = [](double Xc, double Yc, double X, double Y, std::int32_t color, std::int32_t ancho,
+                                 gdi::Superficie& caja, std::int16_t) {
+        const double R = std::hypot(X - Xc, Y - Yc);
+        if (R <= 10000) Circulo_Basico(Xc, Yc, R, color, ancho, caja);
+    };
+    s.Dibuja_Circulo_2P = [](double X1, double Y1, double X2, double Y2, std::int32_t color, std::int32_t ancho,
+                             gdi::Superficie& caja, std::int16_t) {
+        Circulo_Basico((X1 + X2) / 2, (Y1 + Y2) / 2, std::hypot(X2 - X1, Y2 - Y1) / 2, color, ancho, caja);
+    };
+    s.Dibuja_Circulo_3P = [](double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int32_t color,
+                             std::int32_t ancho, gdi::Superficie& caja, std::int16_t) {
+        double Xc = 0, Yc = 0, R = 0;
+        Circulo_3P_Centro(Xc, Yc, X1, Y1, X2, Y2, X3, Y3, R);
+        if (R < 100000) Circulo_Basico(Xc, Yc, R, color, ancho, caja);  // aligned points: no circle
+    };
     return s;
 }
 
@@ -144,6 +167,21 @@ void Texto_Bloque_Basico(gdi::Superficie& caja, const T_Texto& t) {
     gdi::DeleteObject(f);
 }
 
+void Circulo_Basico(double Xc, double Yc, double R, std::int32_t color, std::int32_t ancho, gdi::Superficie& caja) {
+    const double EE = Dibujo_Actual.Zm.EE;
+    if (EE <= 0 || !std::isfinite(R)) return;
+    const std::int32_t x = Pantalla_X(Xc + Insercion.X), y = Pantalla_Y(Yc + Insercion.Y);
+    const std::int32_t r = static_cast<std::int32_t>(std::min(32000.0, R / EE));
+    const gdi::HPEN pl = gdi::CreatePen(caja.DrawStyle, ancho, color);
+    const gdi::HGDIOBJ previa = caja.SelectObject(pl);
+    const gdi::HGDIOBJ brocha = caja.SelectObject(gdi::GetStockObject(gdi::NULL_BRUSH));
+    caja.Ellipse(x - r, y - r, x + r, y + r);
+    caja.SelectObject(brocha);
+    caja.SelectObject(previa);
+    gdi::DeleteObject(pl);
+    if (Pdf_Salida.ON) Api_Elipse(x - r, y - r, x + r, y + r, color, ancho);
+}
+
 void Instala_Primitivas() {
     auto& sm = servicio_vista();
     sm.Bloq_pinta = [](gdi::Superficie& caja, double X0, double Y0, double Z0, std::int32_t color, bool hoja) {
@@ -155,6 +193,7 @@ void Instala_Primitivas() {
         if (caja) Dibuja_Flechas_Pendiente(*caja, modo);
     };
     Instala_Vista_Planta();  // points, zoom to extents, full extents
+    Instala_Terreno_Vista();  // triangles, wireframe, 3D box options, drag preview
 }
 
 }  // namespace vlm::render

@@ -44,6 +44,19 @@ struct Servicios_Render {
     std::function<bool(std::int32_t dibujo)> Clo_Es_Replanteo;
     std::function<void(const std::string& nombre)> Dibuja_Dibujo_Superpuesto;
     std::function<void()> Dibuja_Replanteo_Eje;
+    // Circles through world points (the painter adds the display offset) in
+    // the colour and pen width on the surface: by centre and a point on it
+    // (none beyond a radius of 10000), by the ends of a diameter, through
+    // three points. The defaults stroke the circle with the surface's pen.
+    std::function<void(double Xc, double Yc, double X, double Y, std::int32_t color, std::int32_t ancho,
+                       platform::Superficie&, std::int16_t modo)>
+        Dibuja_Circulo_Centro;
+    std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color, std::int32_t ancho,
+                       platform::Superficie&, std::int16_t modo)>
+        Dibuja_Circulo_2P;
+    std::function<void(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int32_t color,
+                       std::int32_t ancho, platform::Superficie&, std::int16_t modo)>
+        Dibuja_Circulo_3P;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;
@@ -60,11 +73,13 @@ void MaximosyMinimos_Puntos();
 void Tril_Bloque_Basico(platform::Superficie& caja);
 void Polilinea_Bloque_Basica(platform::Superficie& caja, std::int32_t color, std::int16_t modo, bool hoja);
 void Texto_Bloque_Basico(platform::Superficie& caja, const T_Texto& t);
+void Circulo_Basico(double Xc, double Yc, double R, std::int32_t color, std::int32_t ancho, platform::Superficie& caja);
 
 // Sets the plan-view hooks that these painters provide: servicio_vista()
 // .Bloq_pinta (block insertions), .Dibuja_Flechas_Pendiente (slope
-// arrows), and through Instala_Vista_Planta the points, the zoom to extents
-// and the full extents. Calling again is harmless.
+// arrows), through Instala_Vista_Planta the points, the zoom to extents
+// and the full extents, and through Instala_Terreno_Vista the terrain
+// model's painters. Calling again is harmless.
 void Instala_Primitivas();
 
 }  // namespace vlm::render

@@ -67,6 +67,8 @@ void pinta_vista() {
     e.Esc_Pulsado = e.Dibujando;
     auto& f = vlm::servicio_vista().Dibuja_Entidades;
     if (!f) return;
+    // A view never set (-1) is fitted to the drawing before it is painted.
+    if (Dibujo_Actual.Zm.EE == -1) Vista_Ajusta_Extension();
     const bool anidada = e.Dibujando;
     e.Dibujando = true;
     const auto t0 = std::chrono::steady_clock::now();

@@ -316,6 +316,17 @@ bool Superficie::FillRgn(HRGN region, HBRUSH brocha) {
     return true;
 }
 
+bool Superficie::Rellena_Poligono(const POINTAPI* p, int32_t n, int32_t modo, int32_t color) {
+    if (!p || n < 3 || (modo != ALTERNATE && modo != WINDING)) return false;
+    // One region reused: no allocation once it has grown to the largest n.
+    static thread_local Region r;
+    r.modo = modo;
+    r.puntos.resize(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) r.puntos[static_cast<size_t>(i)] = {double(p[i].x), double(p[i].y)};
+    rellena_region(r, Brocha{BS_SOLID, 0, color}, DrawMode);
+    return true;
+}
+
 void Superficie::rellena_region(const Region& r, const Brocha& b, int16_t modo) {
     Estilo_Trazo e;
     e.pluma = Pluma{PS_NULL, 1, b.color};

@@ -215,6 +215,10 @@ public:
     // Fills the region with the brush, without outline; false for a handle
     // that is not a region or not a brush.
     bool FillRgn(HRGN region, HBRUSH brocha);
+    // The same fill as CreatePolygonRgn + CreateSolidBrush + FillRgn and
+    // their DeleteObject, without making the handles (drawing loops that
+    // fill millions of small polygons); false where no region would be made.
+    bool Rellena_Poligono(const POINTAPI* p, int32_t n, int32_t modo, int32_t color);
     int32_t SetPixel(int32_t x, int32_t y, int32_t color);
     virtual int32_t GetPixel(int32_t x, int32_t y) const = 0;  // -1 outside
 
@@ -255,6 +259,17 @@ private:
     int32_t color_fondo_ = 0xFFFFFF;
     int32_t modo_fondo_ = TRANSPARENT;
     POINTAPI pos_{};
+};
+
+class Lote_Superficie {
+public:
+    explicit Lote_Superficie(Superficie& s) : s_(s) { s_.Lote_Abre(); }
+    ~Lote_Superficie() { s_.Lote_Cierra(); }
+    Lote_Superficie(const Lote_Superficie&) = delete;
+    Lote_Superficie& operator=(const Lote_Superficie&) = delete;
+
+private:
+    Superficie& s_;
 };
 
 // Copies a block between surfaces (SRCCOPY, SRCINVERT, SRCAND, SRCPAINT).

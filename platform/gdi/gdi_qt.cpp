@@ -298,6 +298,7 @@ void Superficie_Imagen::copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h,
                 trozo.setPixel(i, j, c < 0 ? qRgb(0, 0, 0) : qRgb(Rojo_de(c), Verde_de(c), Azul_de(c)));
             }
     }
+    suspende_lote();
     QPainter p(&imagen_);
     switch (rop) {
         case SRCINVERT: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;

@@ -3,6 +3,7 @@
 // QPaint device (Superficie_Pintor); a QImage back buffer (AutoRedraw) that
 // every call paints into, and the widget Caja_Dibujo that shows it. The PDF
 // page surface is in gdi_pdf.h.
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QWidget>

@@ -23,6 +23,7 @@ struct Servicio_Proceso {
     // Lets pending window messages through (the program's DoEvents), at most
     // once in a while, never inside a paint, never re-entered; start-up.
     std::function<void()> Atiende_Mensajes;
+    std::function<bool()> Aborto_Pedido;  // the abort key was pressed during a long drawing, main window
 };
 
 Servicio_Proceso& servicio_proceso();

@@ -212,6 +212,7 @@ TEST_F(Bloques, ScaledBeforeTurnedAboutTheBasePoint) {
 
 TEST_F(Bloques, TrianglesMoveWithTheInsertionLikeItsPolylines) {
     bufer({});
+    vlm::render::servicios_render().Dibuja_Tril_Todos = vlm::render::Tril_Bloque_Basico;  // outlines only
     Insercion.X = 100;
     Insercion.Y = 50;
     Bloq_pinta(area, 0, 0, 0, 255, false);
@@ -243,6 +244,7 @@ TEST_F(Bloques, BlockTextsByTheirLayers) {
 
 TEST_F(Bloques, SuperposedDrawingWithPolylinesOff) {
     bufer({1});
+    vlm::render::servicios_render().Dibuja_Tril_Todos = vlm::render::Tril_Bloque_Basico;  // outlines only
     Dibujo_Superpuesto_Indice = 2;
     Dibujo_Actual.Pols.DibujaPol = 0;
     Bloq_pinta(area, 0, 0, 0, 255, false);

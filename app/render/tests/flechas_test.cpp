@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/core/model/limpieza.h"
+#include "app/core/servicios/proceso.h"
+#include "app/render/triangulos.h"
 #include "app/render/tests/comun.h"
 
 namespace gdi = vlm::platform;
@@ -99,4 +101,46 @@ TEST_F(Flechas, NothingForDegenerateLevelOrBadTriangles) {
     Dibuja_Flechas_Pendiente(area, 0);
     EXPECT_TRUE(area.trazos.empty());
     EXPECT_TRUE(vlm::Marca_Puesta(vlm::Marca_MDT));
+}
+
+TEST_F(Flechas, TheDriverCullsListsAndStopsOnAbort) {
+    // Two arrow-bearing triangles, one 100 units left of the area.
+    auto& P = Dibujo_Actual.Pt;
+    vlm::test_modelo::pon_puntos(P, 6);
+    const double v[6][3] = {{0, 0, 100}, {30, 0, 70}, {0, 30, 100}, {-130, 0, 100}, {-100, 0, 70}, {-130, 30, 100}};
+    for (int k = 0; k < 6; ++k) P.X[k + 1] = v[k][0], P.Y[k + 1] = v[k][1], P.z[k + 1] = v[k][2];
+    vlm::test_modelo::pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}, {4, 5, 6}});
+    Dibujo_Actual.Zm.EE = 0.5;
+    Dibujo_Actual.Zm.Ox = -10;
+    Dibujo_Actual.Tri.Contorno = 1;
+    Dibuja_Flechas_Pendiente(area, 0);
+    EXPECT_EQ(area.Cuenta("lineas"), 1);  // the one inside
+    // During the PDF output every triangle is painted.
+    gdi::Superficie_Grabadora papel(800, 600);
+    hdcSalida = &papel;
+    Pdf_Salida.ON = true;
+    area.Borra_Trazos();
+    Dibuja_Flechas_Pendiente(area, 0);
+    EXPECT_EQ(area.Cuenta("lineas"), 2);
+    Pdf_Salida.ON = false;
+    hdcSalida = nullptr;
+    // The list modes: an empty list paints nothing; mode 2 erases.
+    auto& S = vlm::render::Triangulos_Vista;
+    area.Borra_Trazos();
+    Dibuja_Flechas_Pendiente(area, 1);
+    EXPECT_TRUE(area.trazos.empty());
+    S.Tri_Lista.ReDim(1);
+    S.Tri_Lista[1] = 0;
+    S.Tri_Lista_N = 1;
+    Dibuja_Flechas_Pendiente(area, 2);
+    ASSERT_EQ(area.Cuenta("lineas"), 1);
+    EXPECT_EQ(area.trazos[0].estilo.pluma.color, area.BackColor);
+    // An abort stops at the first painted triangle on the stride.
+    vlm::servicio_proceso().Aborto_Pedido = [] { return true; };
+    Dibujo_Actual.Zm.Ox = -200;
+    area.Borra_Trazos();
+    Dibuja_Flechas_Pendiente(area, 0);
+    EXPECT_EQ(area.Cuenta("lineas"), 1);
+    vlm::servicio_proceso().Aborto_Pedido = nullptr;
+    vlm::render::Triangulos_Vista_Reinicia();
 }

@@ -243,3 +243,40 @@ TEST(GdiPintor, OnePainterForARunDrawsTheSamePicture) {
     lote.Lote_Cierra();
     EXPECT_TRUE(suelta.Imagen() == lote.Imagen());
 }
+
+TEST(GdiPintor, ARunKeepsOnePainterAndPaintsLikeSingleCalls) {
+    // The same strokes, fills and direct pixel work one by one and inside a
+    // run (where the image is also cleared and resized) give the same image.
+    auto dibuja = [](Superficie_Imagen& s, bool lote) {
+        std::unique_ptr<Lote_Superficie> l;
+        if (lote) l = std::make_unique<Lote_Superficie>(s);
+        s.Cls();
+        const int32_t vivos = Objetos_Gdi_Vivos();
+        const POINTAPI t[4] = {{2, 2}, {30, 4}, {10, 28}, {2, 2}};
+        EXPECT_TRUE(s.Rellena_Poligono(t, 4, ALTERNATE, RGB(200, 0, 0)));
+        EXPECT_FALSE(s.Rellena_Poligono(t, 2, ALTERNATE, RGB(200, 0, 0)));
+        EXPECT_EQ(Objetos_Gdi_Vivos(), vivos);  // no handle made
+        const POINTAPI c[5] = {{20, 20}, {38, 20}, {38, 38}, {20, 38}, {25, 30}};
+        s.Rellena_Poligono(c, 5, WINDING, RGB(0, 0, 200));
+        s.Line(0, 39, 39, 0, RGB(0, 150, 0));
+        s.PSet(35, 2, RGB(1, 2, 3));
+        s.Redimensiona(50, 50);
+        s.Line(40, 45, 49, 45, RGB(9, 9, 9));
+        s.DrawMode = vbXorPen;
+        s.Rellena_Poligono(t, 4, ALTERNATE, RGB(255, 255, 255));
+        s.DrawMode = vbCopyPen;
+        return s.Imagen().copy();
+    };
+    Superficie_Imagen a(40, 40), b(40, 40);
+    const QImage suelta = dibuja(a, false), enlote = dibuja(b, true);
+    EXPECT_EQ(suelta, enlote);
+    EXPECT_EQ(b.GetPixel(35, 2), RGB(1, 2, 3));
+    EXPECT_EQ(b.GetPixel(10, 10), RGB(55, 255, 255));  // red 200, then XOR white
+    // Nested runs: the painter stays until the outer one ends.
+    {
+        Lote_Superficie uno(b);
+        { Lote_Superficie dos(b); }
+        b.Line(0, 0, 10, 0, RGB(7, 7, 7));
+    }
+    EXPECT_EQ(b.GetPixel(5, 0), RGB(7, 7, 7));
+}

@@ -1,0 +1,37 @@
+#include "app/render/terreno_vista.h"
+#include "app/render/servicios_render.h"
+#include "app/render/colores_triangulos.h"
+#include "app/render/paleta.h"
+
+#include "app/core/servicios/vista.h"
+#include "app/render/triangulos.h"
+#include "app/render/vista_3d.h"
+#include "app/render/vista_previa.h"
+
+namespace gdi = vlm::platform;
+
+namespace vlm::render {
+
+void Instala_Terreno_Vista() {
+    // The full redraw's colour bands take the real palettes and shading.
+    auto& sr = servicios_render();
+    sr.Paleta_Tierras = [] { Paleta_Tierras(); };
+    sr.Paleta_Colores_Crea = [] { Paleta_Colores_Crea(); };
+    sr.MDT_Tri_Color_Sombra = [](std::int32_t t, std::int32_t color, std::int32_t factor) {
+        return MDT_Tri_Color_Sombra(t, color, factor);
+    };
+    auto& sv = servicio_vista();
+    sv.Dibuja_Triangulos = [](gdi::Superficie* caja, std::int16_t modo) {
+        if (!caja) caja = servicio_vista().draw;
+        std::int32_t n = 0;
+        if (caja) Dibuja_Triangulos(*caja, n, modo);
+    };
+    sv.Dibuja_Triangulos_Lineas = [](gdi::Superficie* caja, std::int16_t modo) {
+        if (!caja) caja = servicio_vista().draw;
+        if (caja) Dibuja_Triangulos_Lineas(*caja, modo);
+    };
+    sv.En3D_Saca_val = [] { En3D_Saca_val(); };
+    sv.Vista_Previa_Borra = [] { Vista_Previa_Borra(); };
+}
+
+}  // namespace vlm::render

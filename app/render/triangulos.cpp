@@ -1,0 +1,409 @@
+#include "app/render/triangulos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/vista3d.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/servicios/entidades.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/error_informe.h"
+#include "app/render/capas_triangulos.h"
+#include "app/render/colores_triangulos.h"
+#include "app/render/paleta.h"
+#include "app/render/progreso_vista.h"
+#include "app/render/salida.h"
+#include "common/errores.h"
+
+namespace gdi = vlm::platform;
+
+namespace vlm::render {
+
+t_Triangulos_Vista Triangulos_Vista;
+t_Caja_Recorte Caja_Recorte;
+
+void Triangulos_Vista_Reinicia() {
+    Triangulos_Vista = {};
+    Caja_Recorte = {};
+}
+
+namespace {
+
+constexpr std::int32_t Verde_Claro = 65280;  // QBColor(10)
+
+// What one call reads once at entry.
+struct Marco {
+    gdi::Superficie& caja;
+    double W = 0, H = 0;       // visibility limits: the surface's size + 50
+    double dX = 0, dY = 0;     // display offset
+    bool pdf = false;
+    std::int32_t borrado = 0;  // the erase colour of mode 2
+
+    explicit Marco(gdi::Superficie& c) : caja(c) {
+        W = c.ScaleWidth() + 50;
+        H = c.ScaleHeight() + 50;
+        dX = Insercion.X;
+        dY = Insercion.Y;
+        pdf = Pdf_Salida.ON;
+    }
+
+    // The screen quadrilateral of t (the first vertex repeated). The caller
+    // has checked that t's vertices are points.
+    void cuadrilatero(std::int32_t t, gdi::POINTAPI P[4]) const {
+        const auto& T = Dibujo_Actual.Tr;
+        const auto& Pt = Dibujo_Actual.Pt;
+        const auto k = static_cast<std::size_t>(t);
+        const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
+        for (int i = 0; i < 3; ++i) {
+            const auto j = static_cast<std::size_t>(v[i]);
+            P[i].x = vlm::Pantalla_X(Pt.X[j] + dX);
+            P[i].y = vlm::Pantalla_Y(Pt.Y[j] + dY);
+        }
+        P[3] = P[0];
+    }
+
+    // Wholly more than 50 pixels beyond one edge; nothing is outside the PDF.
+    bool fuera(const gdi::POINTAPI P[4]) const {
+        if (pdf) return false;
+        auto todos = [&](auto f) { return f(P[0]) && f(P[1]) && f(P[2]); };
+        return todos([](const gdi::POINTAPI& p) { return p.x < -50; }) ||
+               todos([&](const gdi::POINTAPI& p) { return p.x > W; }) ||
+               todos([](const gdi::POINTAPI& p) { return p.y < -50; }) ||
+               todos([&](const gdi::POINTAPI& p) { return p.y > H; });
+    }
+
+    // A solid region of the four points (alternate rule) filled on the
+    // surface; no handle outlives it.
+    void rellena(const gdi::POINTAPI P[4], std::int32_t color) const { caja.Rellena_Poligono(P, 4, gdi::ALTERNATE, color); }
+
+    static void a_pdf(const gdi::POINTAPI P[4], std::int32_t color) {
+        Api_Poligono_Relleno(Puntos_Salida(P, P + 4), 4, color, gdi::ALTERNATE);
+    }
+};
+
+// The clipping box: outside when all three vertices lie beyond one face
+// (plan coordinates: the true ones in the 3D view; heights as drawn).
+bool fuera_de_caja(std::int32_t t) {
+    const auto& C = Caja_Recorte;
+    if (!C.Activa) return false;
+    const auto& T = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const bool en3d = Vista_3D.ON;
+    const auto k = static_cast<std::size_t>(t);
+    const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
+    double x[3], y[3], z[3];
+    for (int i = 0; i < 3; ++i) {
+        const auto j = static_cast<std::size_t>(v[i]);
+        const bool plan = en3d && v[i] <= X_Planta.UBound() && v[i] <= Y_Planta.UBound();
+        x[i] = plan ? X_Planta[j] : P.X[j];
+        y[i] = plan ? Y_Planta[j] : P.Y[j];
+        z[i] = P.z[j];
+    }
+    auto bajo = [](const double a[3], double l) { return a[0] < l && a[1] < l && a[2] < l; };
+    auto sobre = [](const double a[3], double l) { return a[0] > l && a[1] > l && a[2] > l; };
+    return bajo(z, C.MinZ) || sobre(z, C.MaxZ) || bajo(x, C.MinX) || sobre(x, C.MaxX) || bajo(y, C.MinY) ||
+           sobre(y, C.MaxY);
+}
+
+void refresca_vista() {
+    if (gdi::Superficie* d = servicio_vista().draw) d->Refresh();
+}
+
+void MaxMin_MDT() {
+    auto& e = servicio_entidades();
+    if (e.MaxMin_MDT) e.MaxMin_MDT();
+    else vlm::MaxMin_MDT_Basico();
+}
+
+// The layer colour of triangle t (0 when it has none or the layer is gone).
+std::int32_t capa_de(std::int32_t t) {
+    const auto& C = Dibujo_Actual.Capa_Tri;
+    if (t < 0 || t > C.UBound()) return 0;
+    const std::int32_t k = C[static_cast<std::size_t>(t)];
+    return (k > 0 && k <= Dibujo_Actual.Cp.Capas.UBound()) ? k : 0;
+}
+std::int32_t color_de_capa(std::int32_t k) { return Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(k)].Color; }
+
+// The colour of the display style for t, shaded when asked; the 3D
+// exaggeration is at least 2 while it is computed.
+std::int32_t color_estilo(std::int32_t t, std::int32_t estilo) {
+    double& ex = En3D_Exagera();
+    const double antes = ex;
+    if (ex < 2) ex = 5;
+    std::int32_t c = Color_Triangulo_Estilo(t, estilo);
+    if (Triangulos_Vista.MDT_Sombreado) c = MDT_Tri_Color_Sombra(t, c, 0);
+    ex = antes;
+    return c;
+}
+
+void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
+    auto& S = Triangulos_Vista;
+    const auto& T = Dibujo_Actual.Tr;
+    const auto& Mdt = Dibujo_Actual.Tri;
+    const std::int32_t nt = T.NoTri;
+    if (S.Tri_Color_Guardar) S.Tri_Color_Capa.ReDim(nt);
+    Reloj reloj;
+    auto& capas = Dibujo_Actual.Capa_Tri;
+    if (capas.UBound() < 0) capas.ReDimPreserve(nt);
+    const std::int32_t limite = S.Tri_Color_Export.UBound();
+    Etiqueta_Estado(0, "Dibujando Triángulos...");
+    Progreso_Barra(nt, nt);  // the bar counts triangles
+    std::int32_t color = 0;
+    gdi::POINTAPI P[4];
+    const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
+    for (std::int32_t t = 0; t <= nt; ++t) {
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if ((t & 63) == 0 && reloj.ms() > 100) {
+            Progreso_Valor(t);
+            Etiqueta_Estado(1, "");
+            refresca_vista();
+            Atiende_Eventos();
+            reloj.Reinicia();
+        }
+        if (Aborto_Pedido()) break;
+        if (malo) continue;
+        m.cuadrilatero(t, P);
+        if (!S.Tri_Color_Guardar && m.fuera(P)) continue;
+        if (rellena) {
+            color = color_estilo(t, estilo);
+            m.rellena(P, color);
+            if (m.pdf) Marco::a_pdf(P, color);
+        }
+        if (Mdt.ContornoCol == 1) m.caja.Polyline(P, 4);
+        if (S.Tri_Color_Guardar && t <= limite) S.Tri_Color_Export[static_cast<std::size_t>(t)] = Vcadd(color);
+    }
+    m.caja.Refresh();
+    Etiqueta_Estado(0, "");
+    Progreso_Oculta();
+}
+
+void pasada_estilo_lista(const Marco& m, std::int32_t estilo, std::int16_t Modo) {
+    auto& S = Triangulos_Vista;
+    const auto& Mdt = Dibujo_Actual.Tri;
+    const std::int32_t nt = Dibujo_Actual.Tr.NoTri;
+    if (S.Tri_Color_Guardar) S.Tri_Color_Capa.ReDim(nt);
+    Reloj reloj;
+    auto& capas = Dibujo_Actual.Capa_Tri;
+    if (capas.UBound() < 0) capas.ReDimPreserve(nt);
+    const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
+    gdi::POINTAPI P[4];
+    for (std::int32_t j = 1; j <= S.Tri_Lista_N && j <= S.Tri_Lista.UBound(); ++j) {
+        const std::int32_t t = S.Tri_Lista[static_cast<std::size_t>(j)];
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if (t % 100 == 0 && reloj.ms() > 100) {
+            m.caja.Refresh();
+            reloj.Reinicia();
+        }
+        if (malo) continue;
+        m.cuadrilatero(t, P);
+        if (!S.Tri_Color_Guardar && m.fuera(P)) continue;
+        if (rellena) {
+            const std::int32_t color = Modo == 2 ? m.borrado : color_estilo(t, estilo);
+            m.rellena(P, color);
+            if (m.pdf) Marco::a_pdf(P, color);
+        }
+        if (Mdt.ContornoCol == 1) {
+            if (Modo == 2) m.caja.ForeColor = m.borrado;
+            m.caja.Polyline(P, 4);
+        }
+    }
+    m.caja.Refresh();
+}
+
+void pasada_capas_todos(const Marco& m, std::int32_t& NumPolCerradas) {
+    auto& S = Triangulos_Vista;
+    const std::int32_t nt = Dibujo_Actual.Tr.NoTri;
+    if (Dibujo_Actual.Capa_Tri.UBound() != nt) MDT_Tri_Capa_Calcula(NumPolCerradas);
+    if (S.Tri_Color_Guardar) S.Tri_Color_Export.ReDim(nt);
+    gdi::POINTAPI P[4];
+    for (std::int32_t t = 0; t <= nt; ++t) {
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if (malo) continue;
+        const std::int32_t k = capa_de(t);
+        std::int32_t base = k > 0 ? color_de_capa(k) : 0;
+        const std::int32_t c = MDT_Tri_Color_Sombra(t, base, 2);
+        if (S.Tri_Color_Guardar && t <= S.Tri_Color_Export.UBound())
+            S.Tri_Color_Export[static_cast<std::size_t>(t)] = k > 0 ? c : 0;
+        if (k <= 0) continue;
+        m.cuadrilatero(t, P);
+        if (m.pdf) Marco::a_pdf(P, c);
+        if (m.fuera(P) || fuera_de_caja(t)) continue;
+        m.rellena(P, c);
+    }
+}
+
+void pasada_capas_lista(const Marco& m, std::int32_t& NumPolCerradas, std::int16_t Modo) {
+    auto& S = Triangulos_Vista;
+    if (Dibujo_Actual.Capa_Tri.UBound() != Dibujo_Actual.Tr.NoTri) MDT_Tri_Capa_Calcula(NumPolCerradas);
+    gdi::POINTAPI P[4];
+    for (std::int32_t j = 1; j <= S.Tri_Lista_N && j <= S.Tri_Lista.UBound(); ++j) {
+        const std::int32_t t = S.Tri_Lista[static_cast<std::size_t>(j)];
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) break;
+        if (malo) continue;
+        const std::int32_t k = capa_de(t);
+        const std::int32_t c = k > 0 ? color_de_capa(k) : 0;
+        if (c <= 0) continue;
+        m.cuadrilatero(t, P);
+        if (m.fuera(P)) continue;
+        m.rellena(P, Modo == 2 ? m.borrado : c);
+        if (m.pdf) Marco::a_pdf(P, c);
+    }
+}
+
+}  // namespace
+
+void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std::int16_t Modo) {
+    vlm::Atrapa("Dibuja Triangulos  - Error nº ", [&] {
+        if (Modo != 0 && Modo != 2) Modo = 1;
+        auto& S = Triangulos_Vista;
+        auto& Mdt = Dibujo_Actual.Tri;
+        Marco m(caja);
+        if (Modo == 2) m.borrado = caja.BackColor;
+        if (Mdt.DibujarTrianulos == 0 && !S.MDT_Color_Pol) return;
+        caja.DrawMode = gdi::vbCopyPen;
+        if (Dibujo_Actual.Tr.NoTri < 1) return;
+        gdi::Lote_Superficie lote(caja);  // one device run for the whole model
+        if (!Vista_3D.ON) MaxMin_MDT();
+        const std::int32_t estilo = Mdt.EstiloTriangulos;
+        if (estilo == 3) Paleta_Tierras();
+        else if (estilo == 4) Paleta_Colores_Crea();
+        caja.DrawWidth = 1;
+        if (Mdt.ColorTriangulos == 0 && !S.MDT_Color_Pol) Mdt.ColorTriangulos = Verde_Claro;
+        caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
+        caja.DrawStyle = gdi::PS_SOLID;
+        caja.DrawMode = (estilo > 1 || S.MDT_Color_Pol) ? gdi::vbCopyPen : 14;  // 14: merge pen not
+        if (estilo > 1) {
+            if (Modo == 0) pasada_estilo_todos(m, estilo);
+            else pasada_estilo_lista(m, estilo, Modo);
+        }
+        if (S.MDT_Color_Pol) {
+            if (S.MDT_Color_Pol_Recalcula) {
+                MDT_Tri_Capa_Calcula(NumPolCerradas);
+                S.MDT_Color_Pol_Recalcula = false;
+            }
+            if (Modo == 0) pasada_capas_todos(m, NumPolCerradas);
+            else pasada_capas_lista(m, NumPolCerradas, Modo);
+        }
+        caja.DrawWidth = 1;
+        caja.DrawStyle = gdi::PS_SOLID;
+        caja.DrawMode = gdi::vbCopyPen;
+    }, vlm::informe_errores);
+}
+
+void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
+    auto& Mdt = Dibujo_Actual.Tri;
+    const auto& T = Dibujo_Actual.Tr;
+    if (Mdt.DibujarTrianulos == 0 || T.NoTri < 1) return;
+    if (Modo != 0 && Modo != 2) Modo = 1;
+    Marco m(caja);
+    gdi::Lote_Superficie lote(caja);
+    caja.DrawWidth = 1;
+    if (Mdt.ColorTriangulos == 0) Mdt.ColorTriangulos = Verde_Claro;
+    caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
+    caja.DrawStyle = gdi::PS_SOLID;
+    caja.DrawMode = gdi::vbCopyPen;
+
+    // The triangles to draw, in order; the list modes end at the first index
+    // that is not a triangle.
+    std::vector<std::int32_t> tris;
+    bool completa = true;
+    if (Modo == 0) {
+        tris.reserve(static_cast<std::size_t>(T.NoTri) + 1);
+        for (std::int32_t t = 0; t <= T.NoTri; ++t) tris.push_back(t);
+    } else {
+        const auto& S = Triangulos_Vista;
+        for (std::int32_t j = 1; j <= S.Tri_Lista_N && j <= S.Tri_Lista.UBound(); ++j)
+            tris.push_back(S.Tri_Lista[static_cast<std::size_t>(j)]);
+    }
+    // Each visible triangle's three edges as point pairs; an edge shared by
+    // two triangles keeps only its first triangle, so it is stroked once.
+    struct Arista {
+        std::uint64_t clave;
+        std::uint32_t orden;  // position in tris * 4 + edge (0..2)
+    };
+    std::vector<Arista> aristas;
+    aristas.reserve(tris.size() * 3);
+    std::vector<std::uint8_t> dibuja(tris.size(), 0);  // bit e: edge e of the triangle is stroked
+    for (std::size_t i = 0; i < tris.size(); ++i) {
+        const std::int32_t t = tris[i];
+        bool malo = false;
+        if (Triangulo_Comprueba(t, &malo)) {
+            tris.resize(i);
+            completa = Modo == 0;
+            break;
+        }
+        if (malo) continue;
+        gdi::POINTAPI P[4];
+        m.cuadrilatero(t, P);
+        if (m.fuera(P) || fuera_de_caja(t)) continue;
+        const auto k = static_cast<std::size_t>(t);
+        const std::uint32_t v[3] = {static_cast<std::uint32_t>(T.V1[k]), static_cast<std::uint32_t>(T.V2[k]),
+                                    static_cast<std::uint32_t>(T.V3[k])};
+        for (std::uint32_t e = 0; e < 3; ++e) {
+            const std::uint32_t a = v[e], b = v[(e + 1) % 3];
+            const std::uint64_t clave = (std::uint64_t{std::min(a, b)} << 32) | std::max(a, b);
+            aristas.push_back({clave, static_cast<std::uint32_t>(i * 4 + e)});
+        }
+    }
+    std::sort(aristas.begin(), aristas.end(),
+              [](const Arista& a, const Arista& b) { return a.clave != b.clave ? a.clave < b.clave : a.orden < b.orden; });
+    for (std::size_t i = 0; i < aristas.size(); ++i)
+        if (i == 0 || aristas[i].clave != aristas[i - 1].clave)
+            dibuja[aristas[i].orden / 4] |= static_cast<std::uint8_t>(1u << (aristas[i].orden % 4));
+    aristas.clear();
+    aristas.shrink_to_fit();
+
+    auto traza = [&](std::size_t i) {
+        if (!dibuja[i]) return;
+        gdi::POINTAPI P[4];
+        m.cuadrilatero(tris[i], P);
+        const std::uint8_t b = dibuja[i];
+        if (b == 7) {
+            caja.Polyline(P, 4);
+            if (m.pdf) Api_Polilinea(Puntos_Salida(P, P + 4), 4, caja.ForeColor, caja.DrawWidth);
+            return;
+        }
+        for (int e = 0; e < 3; ++e) {
+            if (!(b & (1u << e))) continue;
+            caja.Polyline(P + e, 2);
+            if (m.pdf) Api_Polilinea(Puntos_Salida(P + e, P + e + 2), 2, caja.ForeColor, caja.DrawWidth);
+        }
+    };
+    if (Modo == 0) {
+        Reloj reloj;
+        Etiqueta_Estado(0, "Dibujando Triángulos...");
+        const std::int32_t d = Progreso_Barra(T.NoTri, 500);
+        for (std::size_t i = 0; i < tris.size(); ++i) {
+            const std::int32_t t = tris[i];
+            if (t % d == 0) {
+                if (reloj.ms() > 100) {
+                    Progreso_Valor(t / d);
+                    Etiqueta_Estado(1, "");
+                    refresca_vista();
+                    Atiende_Eventos();
+                    reloj.Reinicia();
+                }
+                if (Aborto_Pedido()) break;
+            }
+            traza(i);
+        }
+        Etiqueta_Estado(0, "");
+        Progreso_Oculta();
+        caja.Refresh();
+    } else {
+        for (std::size_t i = 0; i < tris.size(); ++i) traza(i);
+        if (completa) caja.Refresh();
+    }
+    caja.DrawWidth = 1;
+    caja.DrawStyle = gdi::PS_SOLID;
+    caja.DrawMode = gdi::vbCopyPen;
+}
+
+}  // namespace vlm::render
