@@ -125,8 +125,15 @@ const Pluma* Pluma_de(HGDIOBJ h);
 const Brocha* Brocha_de(HGDIOBJ h);
 const LOGFONT* Fuente_de(HGDIOBJ h);
 const Region* Region_de(HGDIOBJ h);
-// Live handles that are not stock objects (leak checks in tests).
+// Live handles that are not stock objects nor shared fonts (leak checks in tests).
 int Objetos_Gdi_Vivos();
+// The one font cache of the texts: the font of a description is made once
+// and shared by every text drawn with it, so a redraw of many texts creates
+// no font per text. The cache owns the handle (DeleteObject leaves it alone)
+// until Fuentes_Compartidas_Borra; a full cache starts over.
+HFONT Fuente_Compartida(const LOGFONT& lf);
+void Fuentes_Compartidas_Borra();
+int Fuentes_Compartidas();
 
 // ---- The resolved drawing state handed to an implementation -------------
 struct Estilo_Trazo {
