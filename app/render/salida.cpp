@@ -201,9 +201,11 @@ double Texto_Ancho(const std::string& texto, double alto, const std::string& fue
     lf.lfFaceName = fuente;
     gdi::SIZE tam;
     // The texts' one font cache: measuring makes no font per text.
-    const gdi::HGDIOBJ previa = s->SelectObject(gdi::Fuente_Compartida(lf));
+    const gdi::HFONT f = gdi::Fuente_Compartida(lf);
+    const gdi::HGDIOBJ previa = s->SelectObject(f);
     s->GetTextExtentPoint32A(texto, &tam);
-    s->SelectObject(previa);
+    if (previa) s->SelectObject(previa);
+    else s->Deselecciona(f);
     return tam.cx * 0.01;
 }
 

@@ -63,6 +63,18 @@ std::int32_t clng(double v) {
     return static_cast<std::int32_t>(r);
 }
 
+// The font selected before a text's, back however the text ends.
+struct Repon {
+    gdi::Superficie* a;
+    gdi::HGDIOBJ previa;
+    gdi::HFONT fuente;
+    ~Repon() {
+        if (!a) return;
+        if (previa) a->SelectObject(previa);
+        else a->Deselecciona(fuente);
+    }
+};
+
 bool es_longitudinal() {
     const auto& D = Dibujos.D;
     const std::int32_t a = Dibujos.a;
@@ -165,13 +177,7 @@ bool Fuente_y_Salida(Pasos& s) {
     const gdi::HFONT fuente = gdi::Fuente_Compartida(lf);
     gdi::Superficie* a = area();
     const gdi::HGDIOBJ previa = a ? a->SelectObject(fuente) : 0;
-    struct Repon {
-        gdi::Superficie* a;
-        gdi::HGDIOBJ previa;
-        ~Repon() {
-            if (a) a->SelectObject(previa);
-        }
-    } repon{a, previa};
+    Repon repon{a, previa, fuente};
     const std::vector<std::string> lineas = parte_lineas(t.Text);
     if (lineas.size() <= 1) {
         escribe(t.Text, s.salida, s.color_texto, fuente);
@@ -230,13 +236,7 @@ void Texto_solo(std::int32_t indice, double X, double Y, double, double, std::in
         if (lf.lfHeight > 0) {
             const gdi::HFONT fuente = gdi::Fuente_Compartida(lf);
             const gdi::HGDIOBJ previa = a ? a->SelectObject(fuente) : 0;
-            struct Repon {
-                gdi::Superficie* a;
-                gdi::HGDIOBJ previa;
-                ~Repon() {
-                    if (a) a->SelectObject(previa);
-                }
-            } repon{a, previa};
+            Repon repon{a, previa, fuente};
             if (lineas.size() < 2) {
                 escribe(t.Text, O, color, fuente);
             } else {

@@ -262,6 +262,13 @@ HGDIOBJ Superficie::SelectObject(HGDIOBJ h) {
     return prev;
 }
 
+void Superficie::Deselecciona(HGDIOBJ h) {
+    if (h == 0) return;
+    if (pluma_ == h) pluma_ = 0;
+    if (brocha_ == h) brocha_ = 0;
+    if (fuente_ == h) fuente_ = 0;
+}
+
 int32_t Superficie::SetROP2(int32_t modo) {
     int32_t prev = DrawMode;
     DrawMode = static_cast<int16_t>(modo);

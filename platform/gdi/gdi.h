@@ -201,6 +201,9 @@ public:
     // follows ForeColor/DrawWidth/DrawStyle, FillColor/FillStyle and the
     // Font* properties).
     HGDIOBJ SelectObject(HGDIOBJ h);
+    // Where h is selected, the box's own pen, brush or font again: what
+    // selecting back a previous 0 means (SelectObject(0) selects nothing).
+    void Deselecciona(HGDIOBJ h);
     int32_t SetROP2(int32_t modo);           // returns the previous mode
     int32_t SetTextColor(int32_t color);     // -1 (default): ForeColor
     int32_t SetBkColor(int32_t color);

@@ -243,6 +243,10 @@ TEST_F(TextoUno, FontStep) {
     EXPECT_EQ(x.estilo_texto.fuente.lfFaceName, "Courier New");
     EXPECT_EQ(t1().estilo, "Courier New");
     EXPECT_EQ(x.estilo_texto.modo_fondo, gdi::TRANSPARENT);
+    // The area's own font is selected again afterwards (and after measuring).
+    EXPECT_EQ(area.estilo_texto_actual().fuente.lfFaceName, area.FontName);
+    Texto_Ancho("Hola", 1, "Arial");
+    EXPECT_EQ(area.estilo_texto_actual().fuente.lfFaceName, area.FontName);
     // Leading blanks of a face are not part of it.
     area.Borra_Trazos();
     t1().estilo = "  Arial";

@@ -136,6 +136,14 @@ TEST(Gdi, SharedFontsAreMadeOnceAndOwnedByTheCache) {
     EXPECT_EQ(Fuente_de(fb)->lfEscapement, 2701);
     // Callers that free what they select leave the cache's fonts alone, and
     // leak checks do not count them.
+    // Selected where the box's own font was: deselecting goes back to it.
+    Superficie_Grabadora s;
+    EXPECT_EQ(s.SelectObject(fb), 0u);
+    EXPECT_EQ(s.estilo_texto_actual().fuente.lfEscapement, 2701);
+    s.Deselecciona(fa);  // not the selected one: nothing changes
+    EXPECT_EQ(s.estilo_texto_actual().fuente.lfEscapement, 2701);
+    s.Deselecciona(fb);
+    EXPECT_EQ(s.estilo_texto_actual().fuente.lfFaceName, s.FontName);
     EXPECT_TRUE(DeleteObject(fa));
     EXPECT_NE(Fuente_de(fa), nullptr);
     EXPECT_EQ(Objetos_Gdi_Vivos(), antes);
