@@ -200,10 +200,12 @@ double Texto_Ancho(const std::string& texto, double alto, const std::string& fue
     lf.lfHeight = redondea(alto * 1.6 / 0.01);
     lf.lfFaceName = fuente;
     gdi::SIZE tam;
-    {
-        Seleccion f(*s, gdi::CreateFontIndirectA(lf));
-        s->GetTextExtentPoint32A(texto, &tam);
-    }
+    // The texts' one font cache: measuring makes no font per text.
+    const gdi::HFONT f = gdi::Fuente_Compartida(lf);
+    const gdi::HGDIOBJ previa = s->SelectObject(f);
+    s->GetTextExtentPoint32A(texto, &tam);
+    if (previa) s->SelectObject(previa);
+    else s->Deselecciona(f);
     return tam.cx * 0.01;
 }
 

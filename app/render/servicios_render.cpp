@@ -17,6 +17,7 @@
 #include "app/render/terreno_vista.h"
 #include "app/render/tril_bloque.h"
 #include "app/render/salida.h"
+#include "app/render/textos.h"
 #include "app/render/vista_planta.h"
 
 namespace gdi = vlm::platform;
@@ -28,6 +29,7 @@ namespace {
 Servicios_Render por_defecto() {
     Servicios_Render s;
     s.MaximosyMinimos = MaximosyMinimos_Puntos;
+    s.Dibuja_Textos = ::Dibuja_Textos;
     s.Dibuja_Tril_Todos = Tril_Bloque_Basico;
     s.Dibuja_Polilinea_Bloque = Polilinea_Bloque_Basica;
     s.Dibuja_Texto_Bloque = Texto_Bloque_Basico;
@@ -49,6 +51,9 @@ Servicios_Render por_defecto() {
         Circulo_3P_Centro(Xc, Yc, X1, Y1, X2, Y2, X3, Y3, R);
         if (R < 100000) Circulo_Basico(Xc, Yc, R, color, ancho, caja);  // aligned points: no circle
     };
+    s.Pinta_Triangulo_Relleno = Triangulo_Relleno_Basico;
+    s.Dibuja_Arco_3P = Arco_3P_Basico;
+    s.En3D_Proyecta = En3D_Proyecta_Basico;
     return s;
 }
 
@@ -182,6 +187,50 @@ void Circulo_Basico(double Xc, double Yc, double R, std::int32_t color, std::int
     if (Pdf_Salida.ON) Api_Elipse(x - r, y - r, x + r, y + r, color, ancho);
 }
 
+void Triangulo_Relleno_Basico(gdi::Superficie& caja, gdi::POINTAPI& a, gdi::POINTAPI& b, gdi::POINTAPI& c,
+                              std::int32_t color, std::int32_t modo, std::int16_t espejo) {
+    if (Dibujo_Actual.Zm.Def_Vert > 1) return;
+    if (a.x == b.x && a.y == b.y) return;
+    if (espejo == 1) {
+        // The base reflected through the apex.
+        a = {2 * c.x - a.x, 2 * c.y - a.y};
+        b = {2 * c.x - b.x, 2 * c.y - b.y};
+        std::swap(a, b);
+    }
+    const gdi::POINTAPI p[3] = {a, b, c};
+    const gdi::HRGN r = gdi::CreatePolygonRgn(p, 3, modo);
+    const gdi::HBRUSH br = gdi::CreateSolidBrush(color);
+    if (r) {
+        caja.FillRgn(r, br);
+        gdi::DeleteObject(r);
+    }
+    gdi::DeleteObject(br);
+}
+
+void Arco_3P_Basico(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int32_t color,
+                    std::int32_t, gdi::Superficie& caja, std::int16_t) {
+    if (std::hypot(X1 - X2, Y1 - Y2) < 0.003 || std::hypot(X3 - X2, Y3 - Y2) < 0.003) return;
+    double Xc = 0, Yc = 0, R = 0;
+    Circulo_3P_Centro(Xc, Yc, X1, Y1, X2, Y2, X3, Y3, R);
+    const double EE = Dibujo_Actual.Zm.EE;
+    if (EE == 0) return;
+    const std::int32_t r = static_cast<std::int32_t>(std::nearbyint(R / EE));
+    if (r < 2) return;
+    const double dx = Insercion.X, dy = Insercion.Y;
+    const std::int32_t x1 = Pantalla_X(X1 + dx), y1 = Pantalla_Y(Y1 + dy), xc = Pantalla_X(Xc + dx),
+                       yc = Pantalla_Y(Yc + dy), x3 = Pantalla_X(X3 + dx), y3 = Pantalla_Y(Y3 + dy);
+    if (std::hypot(double(x1 - x3), double(y1 - y3)) < 2) return;
+    caja.Arc(xc - r, yc - r, xc + r, yc + r, x1, y1, x3, y3);
+    if (Pdf_Salida.ON) Api_Arco(xc + r, yc + r, xc - r, yc - r, x1, y1, x3, y3, color, 1);
+}
+
+void En3D_Proyecta_Basico(double x, double y, double z, double a, double b, double c, double& X, double& Y) {
+    const double sA = std::sin(a), cA = std::cos(a), sB = std::sin(b), cB = std::cos(b), sC = std::sin(c),
+                 cC = std::cos(c);
+    X = (cC * cB + sC * sA * sB) * x + (cC * sA * sB - sC * cB) * y + cA * sB * z;
+    Y = sC * cA * x + cC * cA * y - sA * z;
+}
+
 void Instala_Primitivas() {
     auto& sm = servicio_vista();
     sm.Bloq_pinta = [](gdi::Superficie& caja, double X0, double Y0, double Z0, std::int32_t color, bool hoja) {
@@ -194,6 +243,7 @@ void Instala_Primitivas() {
     };
     Instala_Vista_Planta();  // points, zoom to extents, full extents
     Instala_Terreno_Vista();  // triangles, wireframe, 3D box options, drag preview
+    Instala_Textos();        // single texts, the selection turned, the text layer
 }
 
 }  // namespace vlm::render

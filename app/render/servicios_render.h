@@ -17,7 +17,7 @@ namespace vlm::render {
 struct Servicios_Render {
     // Extents of the current drawing into its view record (MaxX .. MinY).
     std::function<void()> MaximosyMinimos;
-    // Draws every text of the current drawing.
+    // Draws every text of the current drawing (the text layer).
     std::function<void()> Dibuja_Textos;
     // Painters of the block buffer (Dibujo_Bloque), moved by the insertion
     // offset: its triangles; its polylines in the colour (sheet: the panel
@@ -57,6 +57,28 @@ struct Servicios_Render {
     std::function<void(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int32_t color,
                        std::int32_t ancho, platform::Superficie&, std::int16_t modo)>
         Dibuja_Circulo_3P;
+    // Filled triangle of three pixel points (a, b the base, c the apex) on the
+    // surface, in the colour with the region fill mode; espejo 1 first turns
+    // it to open the other way (the new base written back into a and b).
+    // Nothing when the view's Def_Vert is above 1.
+    std::function<void(platform::Superficie&, platform::POINTAPI& a, platform::POINTAPI& b, platform::POINTAPI& c,
+                       std::int32_t color, std::int32_t modo, std::int16_t espejo)>
+        Pinta_Triangulo_Relleno;
+    // Arc of the circle through three world points from the first to the
+    // third, counter-clockwise on the screen, moved by the display offset, in
+    // the surface's pen; the colour is its PDF copy's.
+    std::function<void(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int32_t color,
+                       std::int32_t capa, platform::Superficie&, std::int16_t modo)>
+        Dibuja_Arco_3P;
+    // Decorations of the grid and graphic-scale texts between their two
+    // corners, in the colour; empty: none.
+    std::function<void(double& X1, double& Y1, double& X2, double& Y2, double& alto, std::int32_t& color,
+                       std::int32_t& capa)>
+        Dibuja_Marco_Cuadricula, Dibuja_Escala_Grafica;
+    // Plane coordinates of a point of the 3D view, given relative to its
+    // centre (z scaled), turned by the three angles (radians).
+    std::function<void(double x, double y, double z, double a, double b, double c, double& X, double& Y)>
+        En3D_Proyecta;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;
@@ -74,12 +96,18 @@ void Tril_Bloque_Basico(platform::Superficie& caja);
 void Polilinea_Bloque_Basica(platform::Superficie& caja, std::int32_t color, std::int16_t modo, bool hoja);
 void Texto_Bloque_Basico(platform::Superficie& caja, const T_Texto& t);
 void Circulo_Basico(double Xc, double Yc, double R, std::int32_t color, std::int32_t ancho, platform::Superficie& caja);
+void Triangulo_Relleno_Basico(platform::Superficie& caja, platform::POINTAPI& a, platform::POINTAPI& b,
+                              platform::POINTAPI& c, std::int32_t color, std::int32_t modo, std::int16_t espejo);
+void Arco_3P_Basico(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int32_t color,
+                    std::int32_t capa, platform::Superficie& caja, std::int16_t modo);
+void En3D_Proyecta_Basico(double x, double y, double z, double a, double b, double c, double& X, double& Y);
 
 // Sets the plan-view hooks that these painters provide: servicio_vista()
 // .Bloq_pinta (block insertions), .Dibuja_Flechas_Pendiente (slope
 // arrows), through Instala_Vista_Planta the points, the zoom to extents
-// and the full extents, and through Instala_Terreno_Vista the terrain
-// model's painters. Calling again is harmless.
+// and the full extents, through Instala_Terreno_Vista the terrain
+// model's painters, and through Instala_Textos the texts. Calling again is
+// harmless.
 void Instala_Primitivas();
 
 }  // namespace vlm::render

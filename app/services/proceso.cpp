@@ -141,6 +141,7 @@ void Instala_Proceso() {
     };
     s.Inicia = [](const std::string& caption, int bandera) { ::Inicia(caption, bandera != 0); };
     s.Finaliza = [] { ::Finaliza(); };
+    s.Aborto_Pedido = [] { return Termina_Pedido(); };
     s.Lectura = [](bool leyendo) {
         Menu_Desactiva(!leyendo);
         Inicia_Barra_Progreso(leyendo);

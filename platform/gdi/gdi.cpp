@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 namespace vlm::platform {
@@ -17,6 +19,9 @@ constexpr HGDIOBJ kPrimerCreado = 1000;
 
 struct Tabla {
     std::map<HGDIOBJ, Objeto> objetos;
+    // Shared fonts by their description (see Fuente_Compartida).
+    std::unordered_map<std::string, HFONT> compartidas;
+    std::unordered_set<HGDIOBJ> de_la_cache;
     HGDIOBJ siguiente = kPrimerCreado;
     Tabla() {
         objetos[WHITE_BRUSH + 1] = Brocha{BS_SOLID, 0, 0xFFFFFF};
@@ -69,7 +74,9 @@ HGDIOBJ GetStockObject(int32_t cual) {
 bool DeleteObject(HGDIOBJ h) {
     if (h == 0) return false;
     if (h < kPrimerCreado) return true;
-    return tabla().objetos.erase(h) > 0;
+    auto& t = tabla();
+    if (t.de_la_cache.count(h)) return true;  // the cache's own
+    return t.objetos.erase(h) > 0;
 }
 const Pluma* Pluma_de(HGDIOBJ h) { return busca<Pluma>(h); }
 const Brocha* Brocha_de(HGDIOBJ h) { return busca<Brocha>(h); }
@@ -79,8 +86,47 @@ int Objetos_Gdi_Vivos() {
     int n = 0;
     for (auto& [h, o] : tabla().objetos)
         if (h >= kPrimerCreado) ++n;
-    return n;
+    return n - static_cast<int>(tabla().de_la_cache.size());
 }
+
+namespace {
+// Every field of the description, the face last.
+std::string clave_fuente(const LOGFONT& f) {
+    std::string k;
+    k.reserve(48 + f.lfFaceName.size());
+    for (int32_t v : {f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight}) {
+        k.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    for (uint8_t v : {f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
+                      f.lfQuality, f.lfPitchAndFamily})
+        k.push_back(static_cast<char>(v));
+    k += f.lfFaceName;
+    return k;
+}
+constexpr size_t kFuentesMaximas = 4096;
+}  // namespace
+
+HFONT Fuente_Compartida(const LOGFONT& lf) {
+    auto& t = tabla();
+    std::string k = clave_fuente(lf);
+    auto it = t.compartidas.find(k);
+    if (it != t.compartidas.end()) return it->second;
+    // Zooming through many scales makes many sizes: start over rather than grow.
+    if (t.compartidas.size() >= kFuentesMaximas) Fuentes_Compartidas_Borra();
+    const HFONT h = t.alta(lf);
+    t.compartidas.emplace(std::move(k), h);
+    t.de_la_cache.insert(h);
+    return h;
+}
+
+void Fuentes_Compartidas_Borra() {
+    auto& t = tabla();
+    for (HGDIOBJ h : t.de_la_cache) t.objetos.erase(h);
+    t.de_la_cache.clear();
+    t.compartidas.clear();
+}
+
+int Fuentes_Compartidas() { return static_cast<int>(tabla().de_la_cache.size()); }
 
 // ---- Superficie ------------------------------------------------------------
 
@@ -214,6 +260,13 @@ HGDIOBJ Superficie::SelectObject(HGDIOBJ h) {
         fuente_ = h;
     }
     return prev;
+}
+
+void Superficie::Deselecciona(HGDIOBJ h) {
+    if (h == 0) return;
+    if (pluma_ == h) pluma_ = 0;
+    if (brocha_ == h) brocha_ = 0;
+    if (fuente_ == h) fuente_ = 0;
 }
 
 int32_t Superficie::SetROP2(int32_t modo) {

@@ -125,8 +125,15 @@ const Pluma* Pluma_de(HGDIOBJ h);
 const Brocha* Brocha_de(HGDIOBJ h);
 const LOGFONT* Fuente_de(HGDIOBJ h);
 const Region* Region_de(HGDIOBJ h);
-// Live handles that are not stock objects (leak checks in tests).
+// Live handles that are not stock objects nor shared fonts (leak checks in tests).
 int Objetos_Gdi_Vivos();
+// The one font cache of the texts: the font of a description is made once
+// and shared by every text drawn with it, so a redraw of many texts creates
+// no font per text. The cache owns the handle (DeleteObject leaves it alone)
+// until Fuentes_Compartidas_Borra; a full cache starts over.
+HFONT Fuente_Compartida(const LOGFONT& lf);
+void Fuentes_Compartidas_Borra();
+int Fuentes_Compartidas();
 
 // ---- The resolved drawing state handed to an implementation -------------
 struct Estilo_Trazo {
@@ -198,6 +205,9 @@ public:
     // follows ForeColor/DrawWidth/DrawStyle, FillColor/FillStyle and the
     // Font* properties).
     HGDIOBJ SelectObject(HGDIOBJ h);
+    // Where h is selected, the box's own pen, brush or font again: what
+    // selecting back a previous 0 means (SelectObject(0) selects nothing).
+    void Deselecciona(HGDIOBJ h);
     int32_t SetROP2(int32_t modo);           // returns the previous mode
     int32_t SetTextColor(int32_t color);     // -1 (default): ForeColor
     int32_t SetBkColor(int32_t color);

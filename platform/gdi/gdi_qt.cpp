@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace vlm::platform {
 
@@ -65,7 +68,9 @@ void Prepara(QPainter& p, const Estilo_Trazo& e, bool xor_posible = true) {
 
 }  // namespace
 
-QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo) {
+namespace {
+
+QFont fuente_nueva(const LOGFONT& f, QPaintDevice* dispositivo) {
     QFont q(QString::fromStdString(f.lfFaceName.empty() ? std::string("Arial") : f.lfFaceName));
     int h = f.lfHeight == 0 ? 13 : std::abs(f.lfHeight);
     q.setPixelSize(std::max(h, 1));
@@ -82,6 +87,37 @@ QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo) {
     }
     return q;
 }
+
+// The Qt font and metrics of a description on a device resolution, made
+// once: a redraw of many texts in few sizes measures each size once. The
+// escapement does not change the font; it is left out of the key.
+struct Fuente_Hecha {
+    QFont fuente;
+    QFontMetricsF medida;
+};
+
+const Fuente_Hecha& fuente_hecha(const LOGFONT& f, QPaintDevice* d) {
+    // Never destroyed: Qt fonts must not outlive the application object at exit.
+    static auto& hechas = *new std::unordered_map<std::string, std::unique_ptr<Fuente_Hecha>>;
+    std::string k;
+    k.reserve(24 + f.lfFaceName.size());
+    const int32_t campos[] = {f.lfHeight, f.lfWeight, f.lfItalic, f.lfUnderline, f.lfStrikeOut,
+                              d ? d->logicalDpiY() : 0};
+    k.append(reinterpret_cast<const char*>(campos), sizeof campos);
+    k += f.lfFaceName;
+    auto it = hechas.find(k);
+    if (it != hechas.end()) return *it->second;
+    if (hechas.size() >= 4096) hechas.clear();
+    QFont q = fuente_nueva(f, d);
+    QFontMetricsF m = d ? QFontMetricsF(q, d) : QFontMetricsF(q);
+    auto& r = hechas[std::move(k)];
+    r = std::make_unique<Fuente_Hecha>(Fuente_Hecha{q, m});
+    return *r;
+}
+
+}  // namespace
+
+QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo) { return fuente_hecha(f, dispositivo).fuente; }
 
 const QImage* Imagen_de(const Superficie& s) {
     auto* i = dynamic_cast<const Superficie_Imagen*>(&s);
@@ -189,9 +225,9 @@ void Superficie_Pintor::pinta_arco(double l, double t, double r, double b, doubl
 void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto, const Estilo_Texto& e) {
     con_pintor([&](QPainter& p) {
         p.setCompositionMode(admite_xor() ? Modo_Qt(e.modo) : QPainter::CompositionMode_SourceOver);
-        QFont f = Fuente_Qt(e.fuente, p.device());
-        p.setFont(f);
-        QFontMetricsF m(f, p.device());
+        const Fuente_Hecha& h = fuente_hecha(e.fuente, p.device());
+        p.setFont(h.fuente);
+        const QFontMetricsF& m = h.medida;
         QString s = QString::fromStdString(texto);
         p.translate(x, y);
         // Escapement counter-clockwise; Qt rotates clockwise with y down.
@@ -206,8 +242,7 @@ void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto
 }
 
 double Superficie_Pintor::mide_texto(const std::string& texto, const LOGFONT& f, double* alto) {
-    QPaintDevice* d = dispositivo();
-    QFontMetricsF m = d ? QFontMetricsF(Fuente_Qt(f, d), d) : QFontMetricsF(Fuente_Qt(f));
+    const QFontMetricsF& m = fuente_hecha(f, dispositivo()).medida;
     if (alto) *alto = m.height();
     return m.horizontalAdvance(QString::fromStdString(texto));
 }

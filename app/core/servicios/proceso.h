@@ -16,6 +16,9 @@ struct Servicio_Proceso {
     std::function<void(int, int, int, bool)> Progreso;  // progress bar: minimum, maximum, value, shown, main window
     // True when the user asked to stop the running process, main window.
     std::function<bool(const std::string&, long, long)> Pregunta_Abortar;
+    // True when the user asked from the keyboard to stop the running long
+    // operation (renderers poll it without asking), main window.
+    std::function<bool()> Aborto_Pedido;
     // True while busy in a way the autosave must wait for, main window.
     std::function<bool()> Pregunta_Ocupado;
     std::function<void(bool)> Cursor_Ocupado;  // hourglass on/off, main window
@@ -23,7 +26,6 @@ struct Servicio_Proceso {
     // Lets pending window messages through (the program's DoEvents), at most
     // once in a while, never inside a paint, never re-entered; start-up.
     std::function<void()> Atiende_Mensajes;
-    std::function<bool()> Aborto_Pedido;  // the abort key was pressed during a long drawing, main window
 };
 
 Servicio_Proceso& servicio_proceso();

@@ -114,3 +114,63 @@ TEST(Gdi, TextCellHeightIsTheFontHeight) {
     EXPECT_LE(abajo, 30);
     DeleteObject(f);
 }
+
+TEST(Gdi, SharedFontsAreMadeOnceAndOwnedByTheCache) {
+    Fuentes_Compartidas_Borra();
+    const int antes = Objetos_Gdi_Vivos();
+    LOGFONT a;
+    a.lfHeight = 16;
+    a.lfEscapement = 3601;
+    a.lfFaceName = "Arial";
+    LOGFONT b = a;
+    b.lfEscapement = 2701;
+    const HFONT fa = Fuente_Compartida(a);
+    EXPECT_EQ(Fuente_Compartida(a), fa);
+    const HFONT fb = Fuente_Compartida(b);
+    EXPECT_NE(fb, fa);
+    LOGFONT c = a;
+    c.lfFaceName = "Arial Black";  // the face is part of the description
+    EXPECT_NE(Fuente_Compartida(c), fa);
+    EXPECT_EQ(Fuentes_Compartidas(), 3);
+    ASSERT_NE(Fuente_de(fb), nullptr);
+    EXPECT_EQ(Fuente_de(fb)->lfEscapement, 2701);
+    // Callers that free what they select leave the cache's fonts alone, and
+    // leak checks do not count them.
+    // Selected where the box's own font was: deselecting goes back to it.
+    Superficie_Grabadora s;
+    EXPECT_EQ(s.SelectObject(fb), 0u);
+    EXPECT_EQ(s.estilo_texto_actual().fuente.lfEscapement, 2701);
+    s.Deselecciona(fa);  // not the selected one: nothing changes
+    EXPECT_EQ(s.estilo_texto_actual().fuente.lfEscapement, 2701);
+    s.Deselecciona(fb);
+    EXPECT_EQ(s.estilo_texto_actual().fuente.lfFaceName, s.FontName);
+    EXPECT_TRUE(DeleteObject(fa));
+    EXPECT_NE(Fuente_de(fa), nullptr);
+    EXPECT_EQ(Objetos_Gdi_Vivos(), antes);
+    Fuentes_Compartidas_Borra();
+    EXPECT_EQ(Fuente_de(fa), nullptr);
+    EXPECT_EQ(Fuentes_Compartidas(), 0);
+    EXPECT_EQ(Objetos_Gdi_Vivos(), antes);
+}
+
+TEST(Gdi, TextMeasuresAgreeAcrossTheFontCache) {
+    // The cached Qt font of a description measures as a fresh one would.
+    Superficie_Imagen s(200, 60);
+    LOGFONT lf;
+    lf.lfHeight = 30;
+    lf.lfFaceName = "DejaVu Sans";
+    s.SelectObject(Fuente_Compartida(lf));
+    SIZE uno, dos;
+    s.GetTextExtentPoint32A("Cota 12.50", &uno);
+    s.GetTextExtentPoint32A("Cota 12.50", &dos);
+    EXPECT_EQ(uno.cx, dos.cx);
+    EXPECT_GT(uno.cx, 60);
+    // A cell height of 30 pixels: ascent + descent within a pixel of it.
+    EXPECT_NEAR(uno.cy, 30, 2);
+    lf.lfHeight = 60;
+    s.SelectObject(Fuente_Compartida(lf));
+    SIZE doble;
+    s.GetTextExtentPoint32A("Cota 12.50", &doble);
+    EXPECT_NEAR(doble.cx, 2 * uno.cx, 4);
+    Fuentes_Compartidas_Borra();
+}
