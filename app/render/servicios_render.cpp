@@ -10,6 +10,8 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/bloques.h"
+#include "app/render/captura_dxf.h"
+#include "app/render/polilineas.h"
 #include "app/render/flechas.h"
 #include "app/render/salida.h"
 #include "app/render/vista_planta.h"
@@ -26,6 +28,8 @@ Servicios_Render por_defecto() {
     s.Dibuja_Tril_Todos = Tril_Bloque_Basico;
     s.Dibuja_Polilinea_Bloque = Polilinea_Bloque_Basica;
     s.Dibuja_Texto_Bloque = Texto_Bloque_Basico;
+    s.Dxf_Guarda_Linea = ::Dxf_Guarda_Linea;
+    s.Dxf_Guarda_Solido = ::Dxf_Guarda_Solido;
     return s;
 }
 
@@ -155,6 +159,7 @@ void Instala_Primitivas() {
         if (caja) Dibuja_Flechas_Pendiente(*caja, modo);
     };
     Instala_Vista_Planta();  // points, zoom to extents, full extents
+    Instala_Polilineas();    // the polylines, of the drawing and of blocks
 }
 
 }  // namespace vlm::render

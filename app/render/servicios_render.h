@@ -31,6 +31,17 @@ struct Servicios_Render {
     // Colour of an elevation from the current palette (points coloured by
     // elevation); empty: white.
     std::function<std::int32_t(double z)> Color_por_Cota;
+    // The grade-line, typical-section and linear-work parts of polyline p of
+    // code tipo (curves, labels, bands, slope marks, axis painting; modo 2
+    // erases), profile and road renderers; true when it drew the polyline.
+    std::function<bool(platform::Superficie&, std::int32_t p, std::int16_t tipo, std::int16_t modo)>
+        Polilinea_Especial;
+    // True when the user asked to stop a long drawing, process engine.
+    std::function<bool()> Aborto_Pedido;
+    // Writes text record `indice` of TeX with its daz-left corner at (X, Y)
+    // (drawing units, display offset added) in the colour, text renderer;
+    // empty: a plain one-line writer.
+    std::function<void(std::int32_t indice, double X, double Y, std::int32_t color)> Texto_solo;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;
