@@ -11,7 +11,7 @@ PKGS=(
   # Arial and Courier New metrics for the drawing texts and their PDF copy
   fonts-liberation2
   # reference tools used only by tests
-  proj-bin python3 python3-shapely python3-ezdxf python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
+  proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
   poppler-utils desktop-file-utils shared-mime-info
   # draws the command icons (scripts/genera_iconos.py)
   python3-pil
