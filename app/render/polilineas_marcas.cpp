@@ -11,6 +11,7 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
+#include "app/render/triangulo_relleno.h"
 #include "common/errores.h"
 
 namespace gdi = vlm::platform;
@@ -124,4 +125,30 @@ void Dibuja_Linea_Entre_Puntos(gdi::Superficie& caja, std::int32_t a, std::int32
 
 void Dibuja_Linea_Entre_Puntos(std::int32_t a, std::int32_t b, std::int32_t color) {
     if (auto* caja = vlm::servicio_vista().draw) Dibuja_Linea_Entre_Puntos(*caja, a, b, color);
+}
+
+void Pinta_Flecha_Sentido(gdi::Superficie& caja, std::int32_t a, std::int32_t b, double Cx, double Cy) {
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
+    if (a < 1 || a > n || b < 1 || b > n) return;
+    const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+    const double az = Acimut_2P(P.X[i], P.Y[i], P.X[j], P.Y[j]);
+    const double s = Dibujo_Actual.Zm.EE;
+    const auto punto = [&](double rumbo, double d) {
+        double x = 0, y = 0;
+        Polar_a_XY(Cx, Cy, rumbo, d * s, x, y);
+        return gdi::POINTAPI{Pantalla_X(x), Pantalla_Y(y)};
+    };
+    gdi::POINTAPI T = punto(az, 15), P1 = punto(az - 100, 5), P2 = punto(az + 100, 5);
+    const gdi::POINTAPI P3 = punto(az - 200, 25);
+    const double mx = (P1.x + P2.x) / 2.0, my = (P1.y + P2.y) / 2.0;
+    Pinta_Triangulo_Relleno(P1.x, P1.y, P2.x, P2.y, T.x, T.y, 255, gdi::ALTERNATE, caja, 0);
+    caja.DrawWidth = 4;
+    caja.Line(mx, my, P3.x, P3.y, 0xFFFFFF);
+    caja.DrawWidth = 2;
+    caja.Line(mx, my, P3.x, P3.y, 255);
+    caja.DrawWidth = 1;
+    caja.Line(P1.x, P1.y, T.x, T.y, 0xFFFFFF);
+    caja.Line(T.x, T.y, P2.x, P2.y, 0xFFFFFF);
+    caja.Line(P2.x, P2.y, P1.x, P1.y, 0xFFFFFF);
 }

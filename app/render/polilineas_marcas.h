@@ -31,6 +31,13 @@ std::int32_t Ubound_Seguro(const VArray<T>& a, bool vacio_es_cero) {
 void Dibuja_Pol_Vertices();
 void Dibuja_Pol_Vertices(vlm::platform::Superficie& caja);
 
+// The arrow of a picked segment's direction: at the world point (Cx, Cy),
+// pointing from point a towards point b of the current drawing, a red head
+// and a red shaft edged in white, of a fixed size in pixels; nothing stored.
+// The view, which keeps the last pick, serves servicio_vista()
+// .Pinta_Flecha_Sentido with it. Nothing when a or b is not 1..nPtos.
+void Pinta_Flecha_Sentido(vlm::platform::Superficie& caja, std::int32_t a, std::int32_t b, double Cx, double Cy);
+
 // A line on the view between points a and b of the current drawing in the
 // colour, with the view's current pen; nothing when either is not 1..nPtos.
 void Dibuja_Linea_Entre_Puntos(std::int32_t a, std::int32_t b, std::int32_t color);

@@ -145,3 +145,24 @@ TEST_F(Marcas, LineBetweenPointsAndSafeBound) {
     uno.Erase();
     EXPECT_EQ(Ubound_Seguro(uno, true), 0);
 }
+
+TEST_F(Marcas, DirectionArrowOfAPickedSegment) {
+    // Segment 1 -> 2 runs east; the arrow at (150, 100) points east.
+    Pinta_Flecha_Sentido(area, 1, 2, 150, 100);
+    ASSERT_EQ(area.Cuenta("region"), 1);
+    const auto& cabeza = area.trazos[0];
+    EXPECT_EQ(cabeza.estilo.brocha.color, 255);
+    EXPECT_EQ(cabeza.a0, gdi::ALTERNATE);
+    EXPECT_EQ(cabeza.puntos[2].x, 165);  // the tip 15 pixels along
+    const auto lineas = de("lineas");
+    ASSERT_EQ(lineas.size(), 5u);
+    EXPECT_EQ(lineas[0]->estilo.pluma.ancho, 4);
+    EXPECT_EQ(lineas[0]->estilo.pluma.color, 0xFFFFFF);
+    EXPECT_EQ(lineas[1]->estilo.pluma.color, 255);
+    EXPECT_EQ(lineas[0]->puntos[1].x, 125);  // the tail 25 pixels back
+    EXPECT_EQ(area.DrawWidth, 1);
+    area.Borra_Trazos();
+    Pinta_Flecha_Sentido(area, 0, 2, 150, 100);
+    Pinta_Flecha_Sentido(area, 1, 4, 150, 100);
+    EXPECT_TRUE(area.trazos.empty());
+}
