@@ -66,7 +66,9 @@ std::int32_t Pol_Saca_de(const u_Puntos& P, const udt_Conexion& pol, std::vector
     const std::int32_t n = std::clamp(pol.nVer, 0, std::max(pol.Ver.UBound(), 0));
     const std::int32_t nP = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
     puntos.resize(static_cast<std::size_t>(n));
-    const double dx = Insercion.X - z.Ox, dy = Insercion.Y - z.oY, EE = z.EE, kv = z.Def_Vert / z.EE;
+    // The arithmetic of Pantalla_X and Pantalla_Y, in their order, so that a
+    // vertex lands on the very pixel they give.
+    const double ix = Insercion.X, iy = Insercion.Y, Ox = z.Ox, oY = z.oY, EE = z.EE, dv = z.Def_Vert;
     const double* X = P.X.data();
     const double* Y = P.Y.data();
     const std::int32_t* V = pol.Ver.data();
@@ -76,8 +78,8 @@ std::int32_t Pol_Saca_de(const u_Puntos& P, const udt_Conexion& pol, std::vector
     for (std::int32_t j = 1; j <= n; ++j) {
         const std::int32_t v = V[j];
         if (v < 1 || v > nP) continue;
-        const double sx = std::floor((X[v] + dx) / EE);
-        const double sy = z.DrawY - std::floor((Y[v] + dy) * kv);
+        const double sx = std::floor(((X[v] + ix) - Ox) / EE);
+        const double sy = z.DrawY - std::floor(((Y[v] + iy) - oY) * dv / EE);
         if (!(std::fabs(sx) <= kTope && std::fabs(sy) <= kTope)) {
             alguno_fuera = true;
             break;
@@ -95,8 +97,8 @@ std::int32_t Pol_Saca_de(const u_Puntos& P, const udt_Conexion& pol, std::vector
             const std::int32_t v = V[j];
             if (v < 1 || v > nP) continue;
             const auto q = static_cast<std::size_t>(k++);
-            t.x[q] = std::floor((X[v] + dx) / EE);
-            t.y[q] = z.DrawY - std::floor((Y[v] + dy) * kv);
+            t.x[q] = std::floor(((X[v] + ix) - Ox) / EE);
+            t.y[q] = z.DrawY - std::floor(((Y[v] + iy) - oY) * dv / EE);
             t.fuera[q] = !(std::fabs(t.x[q]) <= kTope && std::fabs(t.y[q]) <= kTope);
         }
         for (std::int32_t j = 0; j < k; ++j) {

@@ -352,6 +352,29 @@ TEST_F(Polilineas, ExtractionPullsFarVerticesIn) {
     EXPECT_EQ(q.size(), 1u);
 }
 
+// Inside the safe range the points are those of the view's transforms.
+TEST_F(Polilineas, ExtractionMatchesTheViewTransforms) {
+    auto& P = Dibujo_Actual.Pt;
+    auto& z = Dibujo_Actual.Zm;
+    z.EE = 0.1, z.Ox = 0.05, z.oY = -0.7, z.Def_Vert = 3, z.DrawY = 300;
+    Insercion.X = 0.3, Insercion.Y = -0.1;
+    vlm::test_modelo::pon_puntos(P, 400);
+    std::vector<std::int32_t> ver;
+    for (int k = 1; k <= 400; ++k) {
+        P.X[k] = 0.1 * k + 0.03 * (k % 7);
+        P.Y[k] = 0.3 * (k % 11) - 0.1 * (k % 3);
+        ver.push_back(k);
+    }
+    una(polilinea(ver, 0));
+    std::vector<gdi::POINTAPI> q;
+    ASSERT_EQ(vlm::render::Pol_Saca(pol(), q, 1), 400);
+    for (int k = 1; k <= 400; ++k) {
+        EXPECT_EQ(q[k - 1].x, vlm::Pantalla_X(P.X[k] + 0.3)) << k;
+        EXPECT_EQ(q[k - 1].y, vlm::Pantalla_Y(P.Y[k] - 0.1)) << k;
+    }
+    Insercion = {};
+}
+
 // The PDF copy comes out at the same pixel places as the view.
 TEST_F(Polilineas, PdfCopyOfFillsAndStrokes) {
     QTemporaryDir dir;
