@@ -26,6 +26,8 @@ protected:
     }
     void TearDown() override {
         Insercion = {};
+        Dxf_Lineas = {};
+        Dxf_Solidos = {};
         Render::TearDown();
     }
 };

@@ -273,6 +273,8 @@ TEST_F(Figuras, ProjectionAndFilledFaces) {
 
 TEST_F(Figuras, DxfCaptureStopsWhenFull) {
     auto& sr = vlm::render::servicios_render();
+    Dxf_Lineas = {};
+    Dxf_Solidos = {};
     // Never sized: capture goes off at the first line.
     sr.Captura_Dxf = true;
     Dxf_Guarda_Linea(0, 0, 1, 1, 7);
@@ -298,4 +300,6 @@ TEST_F(Figuras, DxfCaptureStopsWhenFull) {
     EXPECT_EQ(Dxf_Solidos.X2[1], 1);
     EXPECT_FALSE(sr.Captura_Dxf);
     vlm::render::Dxf_Captura_Termina();
+    Dxf_Lineas = {};
+    Dxf_Solidos = {};
 }

@@ -352,6 +352,25 @@ TEST_F(Polilineas, ExtractionPullsFarVerticesIn) {
     EXPECT_EQ(q.size(), 1u);
 }
 
+// Fills off: a 3D solid shows only its outline on the view and is still
+// filled on the PDF page; a hatch is outlined on both.
+TEST_F(Polilineas, FillsOffKeepThePdfSolid) {
+    gdi::Superficie_Grabadora papel(400, 300);
+    hdcSalida = &papel;
+    Pdf_Salida.ON = true;
+    Sin_Rellenos = true;
+    una(polilinea(kCerrado, -71));
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(area.Cuenta("region"), 0);
+    EXPECT_EQ(papel.Cuenta("region"), 1);
+    papel.Borra_Trazos();
+    una(polilinea(kCerrado, -54));
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(papel.Cuenta("region"), 0);
+    EXPECT_EQ(papel.Cuenta("lineas"), 1);
+    EXPECT_EQ(pol().Ver[0], -54);
+}
+
 // Inside the safe range the points are those of the view's transforms.
 TEST_F(Polilineas, ExtractionMatchesTheViewTransforms) {
     auto& P = Dibujo_Actual.Pt;
