@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/core/entities/vista3d.h"
 #include "app/core/model/limpieza.h"
 #include "app/render/polilineas_marcas.h"
 #include "app/render/tests/comun.h"
@@ -369,6 +370,78 @@ TEST_F(Polilineas, FillsOffKeepThePdfSolid) {
     EXPECT_EQ(papel.Cuenta("region"), 0);
     EXPECT_EQ(papel.Cuenta("lineas"), 1);
     EXPECT_EQ(pol().Ver[0], -54);
+}
+
+// Grade lines, sections and linear works hand their own parts to the
+// profile and road painters; without them the axes are still stroked.
+TEST_F(Polilineas, SpecialPartsGoToTheirPainters) {
+    std::vector<std::pair<std::int32_t, std::int16_t>> llamadas;
+    bool propia = false;
+    vlm::render::servicios_render().Polilinea_Especial = [&](gdi::Superficie&, std::int32_t p, std::int16_t t,
+                                                             std::int16_t) {
+        llamadas.push_back({p, t});
+        return propia;
+    };
+    for (const std::int32_t codigo : {-400, -2, -401, -500, -3001, -3200}) {
+        una(polilinea({1, 2, 3, 4}, codigo));
+        llamadas.clear();
+        Dibuja_Polilinea1(area, 0, 0);
+        ASSERT_EQ(llamadas.size(), 1u) << codigo;
+        EXPECT_EQ(llamadas[0].second, codigo);
+    }
+    // A linear-work axis drawn by its painter is not stroked again.
+    propia = true;
+    una(polilinea({1, 2, 3}, -3200));
+    area.Borra_Trazos();
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(area.Cuenta("lineas"), 0);
+    vlm::render::servicios_render().Polilinea_Especial = nullptr;
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(area.Cuenta("lineas"), 1);
+}
+
+TEST_F(Polilineas, PhotoSliderWidensStrokes) {
+    una(polilinea({1, 2}, 0));
+    Dibujo_Actual.Cp.Capas[1].grosor = 2;
+    Foto_Visible = true;
+    SliderFoto = 3;
+    Dibuja_Polilinea1(area, 0, 0);
+    Foto_Visible = false;
+    SliderFoto = 0;
+    ASSERT_EQ(area.Cuenta("lineas"), 1);
+    EXPECT_EQ(area.trazos[0].estilo.pluma.ancho, 6);
+}
+
+// In the 3D view circles and arcs by points are chords between projected
+// points of the true coordinates.
+TEST_F(Polilineas, CirclesAndArcsInThe3DView) {
+    Vista_3D = {};
+    Vista_3D.ON = true;
+    Vista_3D.Exagera = 1;
+    X_Planta = Dibujo_Actual.Pt.X;
+    Y_Planta = Dibujo_Actual.Pt.Y;
+    Z_Planta = Dibujo_Actual.Pt.z;
+    for (const auto [codigo, ver, cuerdas, color] :
+         {std::tuple{2, std::vector<std::int32_t>{5, 1}, 20, kRojo}, std::tuple{4, std::vector<std::int32_t>{1, 3}, 20, kRojo},
+          std::tuple{5, std::vector<std::int32_t>{1, 2, 3}, 20, kRojo}, std::tuple{3, std::vector<std::int32_t>{1, 5, 2}, 4, kRojo}}) {
+        SCOPED_TRACE(codigo);
+        una(polilinea(ver, codigo));
+        pol().col = codigo == 5 ? kAzul : 0;  // circles through three points are red whatever their colour
+        area.Borra_Trazos();
+        Dibuja_Polilinea1(area, 0, 0);
+        EXPECT_EQ(area.Cuenta("lineas"), cuerdas);
+        EXPECT_EQ(area.Cuenta("arco"), 0);
+        ASSERT_FALSE(area.trazos.empty());
+        EXPECT_EQ(area.trazos[0].estilo.pluma.color, color);
+    }
+    // A circle of centre 5 through 1: every chord end 50 * sqrt 2 from (150, 150).
+    una(polilinea({5, 1}, 2));
+    area.Borra_Trazos();
+    Dibuja_Polilinea1(area, 0, 0);
+    for (const auto& t : area.trazos)
+        EXPECT_NEAR(std::hypot(t.puntos[0].x - 150, t.puntos[0].y - 150), 50 * std::sqrt(2.0), 1.5);
+    Vista_3D = {};
+    X_Planta.Erase(), Y_Planta.Erase(), Z_Planta.Erase();
 }
 
 // Inside the safe range the points are those of the view's transforms.
