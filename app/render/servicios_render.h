@@ -62,7 +62,8 @@ void Texto_Bloque_Basico(platform::Superficie& caja, const T_Texto& t);
 // Sets the plan-view hooks that these painters provide: servicio_vista()
 // .Bloq_pinta (block insertions), .Dibuja_Flechas_Pendiente (slope
 // arrows), and through Instala_Vista_Planta the points, the zoom to extents
-// and the full extents. Calling again is harmless.
+// and the full extents, and through Instala_Polilineas the polylines of the
+// drawing and of the block buffer. Calling again is harmless.
 void Instala_Primitivas();
 
 }  // namespace vlm::render
