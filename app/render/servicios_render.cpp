@@ -11,6 +11,8 @@
 #include "app/core/servicios/vista.h"
 #include "app/render/bloques.h"
 #include "app/render/colores_triangulos.h"
+#include "app/render/captura_dxf.h"
+#include "app/render/polilineas.h"
 #include "app/render/flechas.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/paleta.h"
@@ -54,6 +56,8 @@ Servicios_Render por_defecto() {
     s.Pinta_Triangulo_Relleno = Triangulo_Relleno_Basico;
     s.Dibuja_Arco_3P = Arco_3P_Basico;
     s.En3D_Proyecta = En3D_Proyecta_Basico;
+    s.Dxf_Guarda_Linea = ::Dxf_Guarda_Linea;
+    s.Dxf_Guarda_Solido = ::Dxf_Guarda_Solido;
     return s;
 }
 
@@ -244,6 +248,7 @@ void Instala_Primitivas() {
     Instala_Vista_Planta();  // points, zoom to extents, full extents
     Instala_Terreno_Vista();  // triangles, wireframe, 3D box options, drag preview
     Instala_Textos();        // single texts, the selection turned, the text layer
+    Instala_Polilineas();    // the polylines, of the drawing and of blocks
 }
 
 }  // namespace vlm::render

@@ -79,6 +79,15 @@ struct Servicios_Render {
     // centre (z scaled), turned by the three angles (radians).
     std::function<void(double x, double y, double z, double a, double b, double c, double& X, double& Y)>
         En3D_Proyecta;
+    // The grade-line, typical-section and linear-work parts of polyline p of
+    // code tipo (curves, labels, bands, slope marks, axis painting; modo 2
+    // erases), profile and road renderers; true when it drew the polyline.
+    std::function<bool(platform::Superficie&, std::int32_t p, std::int16_t tipo, std::int16_t modo)>
+        Polilinea_Especial;
+    // Writes text record `indice` of TeX with its daz-left corner at (X, Y)
+    // (drawing units, display offset added) in the colour, text renderer;
+    // empty: a plain one-line writer.
+    std::function<void(std::int32_t indice, double X, double Y, std::int32_t color)> Texto_solo;
     // DXF capture of what is painted: on while Captura_Dxf is set.
     bool Captura_Dxf = false;
     std::function<void(double X1, double Y1, double X2, double Y2, std::int32_t color)> Dxf_Guarda_Linea;
@@ -106,7 +115,8 @@ void En3D_Proyecta_Basico(double x, double y, double z, double a, double b, doub
 // .Bloq_pinta (block insertions), .Dibuja_Flechas_Pendiente (slope
 // arrows), through Instala_Vista_Planta the points, the zoom to extents
 // and the full extents, through Instala_Terreno_Vista the terrain
-// model's painters, and through Instala_Textos the texts. Calling again is
+// model's painters, through Instala_Textos the texts, and through Instala_Polilineas the
+// polylines of the drawing and of the block buffer. Calling again is
 // harmless.
 void Instala_Primitivas();
 

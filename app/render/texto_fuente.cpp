@@ -14,6 +14,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
+#include "app/render/escape_texto.h"
 #include "app/render/salida.h"
 #include "app/render/textos.h"
 #include "app/render/textos_caja.h"
@@ -24,15 +25,6 @@
 namespace gdi = vlm::platform;
 using vlm::render::textos::P;
 using vlm::render::textos::Pasos;
-
-std::int32_t Escapamiento_Texto(double angulo) {
-    const double v = std::nearbyint(3600 - 9 * angulo);
-    if (!(v >= -2147483648.0 && v <= 2147483647.0)) throw vlm::VbError(6, "Overflow");
-    const auto e = static_cast<std::int32_t>(v);
-    // A whole quarter turn is nudged by a tenth, as stored drawings were drawn.
-    if (e == 900 || e == 1800 || e == 2700 || e == 3600) return e + 1;
-    return e;
-}
 
 namespace {
 

@@ -10,6 +10,7 @@
 // Drawing writes back what the kinds derive (a leader's underline end, a
 // dimension's measured text, angle and text position, "*Cuadricula*",
 // "*Escala*", an empty face), as stored drawings expect.
+#include "app/render/escape_texto.h"
 #include <cstdint>
 #include <string>
 
@@ -33,10 +34,7 @@ void Dibuja_Textos_Seleccion(vlm::platform::Superficie& caja, double Angulo, boo
 // -8 PDF copy, ...). Mode -7 with a colour carried in Anch_R sets the
 // caller's mode to 1. The third argument is not read. Reports its own errors.
 void Dibuja_1_texto(std::int32_t& indice, std::int32_t& modo, std::int32_t bandera = 0);
-// Font escapement (tenths of a degree, counter-clockwise) of a text angle in
-// grads: 3600 - 9 x angle rounded half to even, 900/1800/2700/3600 made
-// 901/1801/2701/3601.
-std::int32_t Escapamiento_Texto(double angulo);
+// Font escapement of a text angle: Escapamiento_Texto (escape_texto.h).
 // Text record `indice` written with its cell's daz-left corner at (X, Y) in
 // the colour, after the overrides: a text not empty, a height above 0, an
 // angle not 0, a kind not 0 replace the record's. "Arial" when the record
