@@ -276,6 +276,9 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/inicio_orden.h"
 #include "app/commands/pasos_raton.h"
 #include "app/commands/raton_dibujo.h"
+#include "app/commands/tabla_capas.h"
+#include "app/commands/tabla_polilineas.h"
+#include "app/commands/tabla_puntos.h"
 #include "app/commands/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
@@ -297,6 +300,9 @@ void Instala_Motor_Ordenes() {
         if (auto& f = fachada().Informacion_Oculta) f();
     };
     Registra_Ramas_Teclas();
+    Instala_Ordenes_Puntos();
+    Instala_Ordenes_Capas();
+    Instala_Ordenes_Polilineas();
 }
 
 void Motor_Reinicia() {
