@@ -13,6 +13,7 @@
 #include "app/core/util/topografia.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
+#include "libs/Vlm4_formularios/imput_logica.h"
 #include "platform/gdi/gdi.h"
 
 namespace vlm::ordenes {
@@ -66,7 +67,10 @@ double cota_nueva(double X, double Y) {
         case 2: {
             std::string titulo = "Cota del punto a crear:";
             std::int16_t decimales = 3;
-            pc.z = Pide_Numero(pc.z, titulo, decimales);
+            // A cancelled question keeps the last elevation: the point is
+            // still made, never at the cancel mark's -0.0007.
+            const double r = Pide_Numero(pc.z, titulo, decimales);
+            if (r != vlm::formularios::IMPUT_CANCELADO) pc.z = r;
             return pc.z;
         }
         case 3: return cota_mdt(X, Y);

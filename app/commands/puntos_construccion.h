@@ -42,8 +42,9 @@ void Instala_Puntos_Construccion();
 // Makes one point at (X, Y) on the current layer (switched on if off; 0 or
 // beyond the layers becomes the last layer) with the elevation of
 // Pto_Cerno.Tipo_Z (0 zero, 1 the fixed z, 2 asked with the last answer as
-// default, 3 the terrain model's height, 0 outside it), draws it and adds it
-// to the construction's list. The flag has no effect.
+// default, a cancel keeping it, 3 the terrain model's height, 0 outside
+// it), draws it and adds it to the construction's list. The flag has no
+// effect.
 void Puntos_crear(double X, double Y, int flag);
 // Removes point n when it is the last point and the construction made it;
 // n outside the drawing asks for the points' repair.

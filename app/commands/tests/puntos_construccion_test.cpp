@@ -89,6 +89,19 @@ TEST_F(Construccion, ElevationAndLayerOfTheNewPoint) {
     pc.Tipo_Z = 0;
     Puntos_crear(1020, 2010, -1);
     EXPECT_DOUBLE_EQ(d.Pt.z[8], 0);
+    // Asked for each point, the last answer offered; a cancel still makes
+    // the point, at the last answer rather than at the cancel mark.
+    pc.Tipo_Z = 2;
+    mundo.dlg.imputs.push_back({"12.5", Cierre::Aceptar});
+    mundo.dlg.imputs.push_back({"", Cierre::Cancelar});
+    Puntos_crear(1, 1, -1);
+    Puntos_crear(2, 2, -1);
+    ASSERT_EQ(d.Pt.nPtos, 10);
+    EXPECT_DOUBLE_EQ(d.Pt.z[9], 12.5);
+    EXPECT_DOUBLE_EQ(d.Pt.z[10], 12.5);
+    ASSERT_EQ(mundo.dlg.imputs_pedidos.size(), 2u);
+    EXPECT_EQ(mundo.dlg.imputs_pedidos[1].second, "Cota del punto a crear:");
+    EXPECT_EQ(mundo.dlg.imputs_pedidos[1].first, "12.500");
 }
 
 TEST_F(Construccion, OnlyTheConstructionsOwnLastPointIsRemoved) {
