@@ -275,6 +275,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/caja_ordenes.h"
 #include "app/commands/inicio_orden.h"
 #include "app/commands/pasos_raton.h"
+#include "app/commands/puntos_construccion.h"
 #include "app/commands/raton_dibujo.h"
 #include "app/commands/tabla_capas.h"
 #include "app/commands/tabla_polilineas.h"
@@ -311,6 +312,7 @@ void Motor_Reinicia() {
     Pasos_Reinicia();
     Fachada_Reinicia();
     Interaccion_Reinicia();
+    Construccion_Reinicia();
     Menu_Scroll_Marca(false);
     marcos().clear();
     auto& so = servicio_ordenes();

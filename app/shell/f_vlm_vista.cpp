@@ -9,6 +9,7 @@
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/f_vlm.h"
 #include "app/shell/panel_lateral.h"
+#include "app/shell/raton_motor.h"
 #include "app/shell/reja.h"
 #include "app/shell/vista_caja.h"
 #include "app/shell/vista_zoom.h"
@@ -77,6 +78,7 @@ private:
 void F_vlm::Instala_Vista() {
     auto* vista = static_cast<vlm::Vista_Caja*>(draw);
     vista->Instala();
+    vlm::Raton_Motor_Conecta(*vista);  // the area's clicks to the command engine
     // The typed grid interval and the dynamic input switch of the settings.
     const double reja = S_Val(R_Lee_un_dato_en_Win("Velmora", "Datos", "Reja", 10.0));
     Intervalo_Reja = reja > 0 ? reja : 5;

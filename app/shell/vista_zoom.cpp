@@ -16,6 +16,8 @@
 #include "app/core/util/error_informe.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
+#include "app/shell/gomas.h"
+#include "app/shell/zoom_ventana.h"
 
 t_Estado_Vista Estado_Vista;
 
@@ -75,6 +77,8 @@ void pinta_vista() {
     try {
         ++e.Contador_Redibujos;
         f();
+        Zoom_Ventana_Redibujado();  // a zoom window's rubber rectangle went with the old picture
+        Gomas_Redibujado();
     } catch (...) {
         if (!anidada) e.Dibujando = false;
         throw;
@@ -326,6 +330,7 @@ void Zoom_Ventana_Inicia() {
     if (auto& a = vlm::servicio_ordenes().Orden_Anula) a(false);
     Estado_Orden.Zoom_Modo = 0;
     Estado_Orden.Zoom_Ventana = true;
+    Zoom_Ventana_Estado.Zoom_Esquina = false;  // a corner of an earlier, cancelled window does not count
     puntero(4);
 }
 

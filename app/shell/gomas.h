@@ -1,0 +1,39 @@
+#pragma once
+// The rubber bands of the two- and three-point input on the drawing area:
+// the figure the next click would make, from the points taken to the
+// pointer, and the rubber line with its length read-out. Figures are drawn
+// with the exclusive-or pen on the view's surface, so drawing one again
+// erases it and a pointer move costs two drawings of the figure, never a
+// redraw of the view.
+#include <cstdint>
+#include <string>
+
+struct t_Gomas {
+    double Goma_Ultimo_X = 0, Goma_Ultimo_Y = 0;  // position of the last Dos_puntos_Mueve
+    double Pto2_X = 0, Pto2_Y = 0;                // first click of a three-point figure
+    std::int32_t Lados_Poligono = 4;
+    bool Goma_Redibujada = false;  // a full redraw took the read-out's marks
+    bool Marca_Visible = false;    // the pointer cross is on the picture
+    double Goma_Anterior_X1 = 0, Goma_Anterior_Y1 = 0, Goma_Anterior_X2 = 0, Goma_Anterior_Y2 = 0;
+    bool Goma_Anterior = false;    // a segment's marks were drawn
+};
+extern t_Gomas Gomas;
+
+// The pointer moved to world (X, Y): the old figure of Tipo_Figura
+// (Estado_Orden.Rectangulo) erased, the new one drawn, the free pointer
+// marked with a small green cross. A repeated position draws nothing.
+void Dos_puntos_Mueve(double X, double Y);
+// The rubber line from P1 to P2 and, with the read-out on, the length in
+// TxtDist beside a dimension-style parallel. Borrar -1 paints the marks
+// with the background (the end of a point move wipes them).
+void Dos_puntos_Goma(double X1, double Y1, double X2, double Y2, int Borrar);
+// The dimension-style parallel of P1-P2 at 50 pixels on the side of its
+// azimuth, in the current pen; the length text (3 decimals) and the middle
+// of the parallel.
+void Dibuja_Paralela_2P(double X1, double Y1, double X2, double Y2, std::string& Texto, double& Xm, double& Ym);
+// The full redraw took every figure off the picture.
+void Gomas_Redibujado();
+
+namespace vlm {
+void Gomas_Reinicia();
+}
