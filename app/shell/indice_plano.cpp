@@ -1,6 +1,7 @@
 #include "app/shell/indice_plano.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vlm::cercania {
@@ -110,6 +111,39 @@ void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
     }
     todos(nd.izq, r, visita);
     todos(nd.der, r, visita);
+}
+
+std::int32_t Indice_Plano::Mas_Cercano(double x, double y, double radio) const {
+    if (nodos_.empty()) return -1;
+    double mejor = radio;
+    std::int32_t id = -1;
+    cercano(0, x, y, mejor, id);
+    return id;
+}
+
+void Indice_Plano::cercano(std::int32_t n, double x, double y, double& mejor, std::int32_t& id) const {
+    const Nodo& nd = nodos_[static_cast<std::size_t>(n)];
+    // The box's nearest point is never farther than any entry inside it, in
+    // floating point too (clamping, squaring and the root are monotonic).
+    const double bx = x - std::clamp(x, nd.x0, nd.x1), by = y - std::clamp(y, nd.y0, nd.y1);
+    const double caja = std::sqrt(bx * bx + by * by);
+    if (caja > mejor || (caja == mejor && (id < 0 || nd.min_id > id))) return;
+    if (nd.izq < 0) {
+        for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
+            const Entrada& e = e_[static_cast<std::size_t>(i)];
+            const double dx = e.x - x, dy = e.y - y;
+            const double d = std::sqrt(dx * dx + dy * dy);
+            if (d < mejor || (d == mejor && id >= 0 && e.id < id)) {
+                mejor = d;
+                id = e.id;
+            }
+        }
+        return;
+    }
+    const Nodo& a = nodos_[static_cast<std::size_t>(nd.izq)];
+    const bool izq_primero = x >= a.x0 && x <= a.x1 && y >= a.y0 && y <= a.y1;
+    cercano(izq_primero ? nd.izq : nd.der, x, y, mejor, id);
+    cercano(izq_primero ? nd.der : nd.izq, x, y, mejor, id);
 }
 
 }  // namespace vlm::cercania

@@ -33,6 +33,10 @@ public:
     // applies its own exact test).
     void Todos_En(const Rectangulo_Abierto& r, const std::function<void(std::int32_t, double, double)>& visita) const;
 
+    // The entry nearest (x, y) with distance sqrt(dx² + dy²) < radio, the
+    // lowest id on equal distances; -1 when none.
+    std::int32_t Mas_Cercano(double x, double y, double radio) const;
+
 private:
     struct Nodo {
         double x0, x1, y0, y1;    // bounding box of the entries below
@@ -43,6 +47,7 @@ private:
     std::int32_t construye(std::int32_t ini, std::int32_t fin);
     void primero(std::int32_t n, const Rectangulo_Abierto& r, const std::function<bool(std::int32_t)>& acepta,
                  std::int32_t& mejor) const;
+    void cercano(std::int32_t n, double x, double y, double& mejor, std::int32_t& id) const;
     void todos(std::int32_t n, const Rectangulo_Abierto& r,
                const std::function<void(std::int32_t, double, double)>& visita) const;
 

@@ -3,6 +3,7 @@
 // snap's own rules as the drawing area runs it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -251,6 +252,80 @@ TEST_F(Cercano, TheIndexIsBuiltOncePerDrawingChange) {
     Indices_Cercania_Invalida();
     busca(1, 10);
     EXPECT_EQ(ix.Construcciones(), n + 2);
+}
+
+}  // namespace
+
+// ---- The triangle pick ----
+
+#include "app/commands/estado_interaccion.h"
+#include "app/shell/tri_cercano.h"
+
+namespace {
+
+using vlm::test_modelo::pon_triangulos;
+
+struct Triangulos : Cercano {
+    void SetUp() override {
+        Cercano::SetUp();
+        vlm::cercania::indice_triangulos().Invalida();
+        vlm::ordenes::interaccion().Tri_Cercano = -1;
+    }
+};
+
+TEST_F(Triangulos, ProximityAgreesWithTheScanOnRandomModels) {
+    std::mt19937 rng(99);
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        const int n = 50 + static_cast<int>(rng() % 3000);
+        pon_puntos(Dibujo_Actual.Pt, n);
+        for (int i = 1; i <= n; ++i) pon(i, (rng() % 200) * 0.25, (rng() % 200) * 0.25);
+        std::vector<std::array<std::int32_t, 3>> ts;
+        for (int k = 0; k < 2 * n; ++k)
+            ts.push_back({1 + std::int32_t(rng() % n), 1 + std::int32_t(rng() % n), 1 + std::int32_t(rng() % n)});
+        ts[3][1] = n + 5;  // a slot naming a missing point offers nothing
+        pon_triangulos(Dibujo_Actual.Tr, ts);
+        vlm::cercania::Indice_Triangulos ix;
+        ix.Actualiza(Dibujo_Actual);
+        for (int k = 0; k < 200; ++k) {
+            const double X = (rng() % 220) * 0.25 - 2, Y = (rng() % 220) * 0.25 - 2;
+            const double T = (k % 3 == 0) ? 0.25 : 3;
+            ASSERT_EQ(vlm::cercania::Tri_Proximo(Dibujo_Actual, ix, X, Y, T),
+                      vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, X, Y, T))
+                << "ronda " << ronda << " consulta " << k;
+        }
+    }
+}
+
+TEST_F(Triangulos, OneTriangleIsPickedAndDeletedLeavingNone) {
+    pon_puntos(Dibujo_Actual.Pt, 3);
+    pon(1, 0, 0), pon(2, 40, 0), pon(3, 0, 40);
+    pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}});  // NoTri 0
+    vlm::cercania::Tri_Cercano(5, 5, -1, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 0);
+    vlm::cercania::Tri_Cercano(500, 500, -1, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, -1);
+    vlm::cercania::Tri_Cercano(10, 10, 0, -1, -1);  // pick point (10, 10)
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, -1);
+}
+
+TEST_F(Triangulos, ProximityIsStrictAtOneHundredPixelsAndKeepsTheLowerSlotOnTies) {
+    pon_puntos(Dibujo_Actual.Pt, 6);
+    // Pick points (10, 0) and (-10, 0): equal distance from the origin side.
+    pon(1, 10, 0), pon(2, 10, 0), pon(3, 10, 0);
+    pon(4, -10, 0), pon(5, -10, 0), pon(6, -10, 0);
+    pon_triangulos(Dibujo_Actual.Tr, {{4, 5, 6}, {1, 2, 3}, {4, 5, 6}});
+    Dibujo_Actual.Zm.EE = 0.1;  // 100 pixels = 10 units
+    vlm::cercania::Tri_Cercano(0, 0, 0, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, -1);  // exactly 100 px: outside
+    vlm::cercania::Tri_Cercano(0.001, 0, 0, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 1);
+    vlm::cercania::Tri_Cercano(-9, 0, 0, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 0);  // slots 0 and 2 tie: the lower
+    vlm::cercania::Tri_Cercano(-9, 0, 0, 0, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.V1[0], 1);  // the next slots moved down
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 1);
 }
 
 }  // namespace
