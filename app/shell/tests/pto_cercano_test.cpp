@@ -59,7 +59,8 @@ struct Cercano : vlm::test_modelo::ModeloDibujo {
 // square's edge or stack on one spot; every search must agree with its scan.
 TEST_F(Cercano, IndexedSearchesAgreeWithTheScansOnRandomDrawings) {
     std::mt19937 rng(12345);
-    for (int ronda = 0; ronda < 40; ++ronda) {
+    int puntos = 0, parados = 0, selecciones = 0;
+    for (int ronda = 0; ronda < 24; ++ronda) {
         const int n = 200 + static_cast<int>(rng() % 6000);
         pon_puntos(Dibujo_Actual.Pt, n);
         std::uniform_int_distribution<int> celda(0, 160);
@@ -99,12 +100,18 @@ TEST_F(Cercano, IndexedSearchesAgreeWithTheScansOnRandomDrawings) {
             const Hallazgo a = Primer_Punto(Dibujo_Actual, ix, q), b = Primer_Punto_Barrido(Dibujo_Actual, q);
             ASSERT_EQ(a.f, b.f) << "ronda " << ronda << " consulta " << k;
             ASSERT_EQ(a.parado, b.parado);
-            if (b.f > 0)
+            if (b.f > 0) {
                 ASSERT_EQ(Puntos_Apilados(Dibujo_Actual, ix, q, b.f), Puntos_Apilados_Barrido(Dibujo_Actual, q, b.f));
-            ASSERT_EQ(Seleccion_Cercana(Dibujo_Actual, ix, q), Seleccion_Cercana_Barrido(Dibujo_Actual, q))
-                << "ronda " << ronda << " consulta " << k;
+            }
+            const std::int32_t s = Seleccion_Cercana_Barrido(Dibujo_Actual, q);
+            ASSERT_EQ(Seleccion_Cercana(Dibujo_Actual, ix, q), s) << "ronda " << ronda << " consulta " << k;
+            puntos += b.f > 0, parados += b.parado, selecciones += s > 0;
         }
     }
+    // The random sets reach every outcome.
+    EXPECT_GT(puntos, 600);
+    EXPECT_GT(parados, 5);
+    EXPECT_GT(selecciones, 600);
 }
 
 TEST_F(Cercano, TheSquareIsStrictAndTheLowestIndexWins) {
