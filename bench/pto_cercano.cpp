@@ -70,12 +70,13 @@ const Indices_Cercania& indices() {
         datos();
         Indices_Cercania i;
         i.Actualiza(Dibujo_Actual);
+        i.Vertices_De(Dibujo_Actual);
         return i;
     }();
     return ix;
 }
 
-void BM_Indice_Construye(benchmark::State& st) {
+void BM_Indice_Puntos_Construye(benchmark::State& st) {
     datos();
     for (auto _ : st) {
         Indices_Cercania ix;
@@ -83,7 +84,19 @@ void BM_Indice_Construye(benchmark::State& st) {
         benchmark::DoNotOptimize(ix.Construcciones());
     }
 }
-BENCHMARK(BM_Indice_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Indice_Puntos_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Indice_Vertices_Construye(benchmark::State& st) {
+    datos();
+    for (auto _ : st) {
+        st.PauseTiming();  // the point tree is not part of this figure
+        Indices_Cercania ix;
+        ix.Actualiza(Dibujo_Actual);
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(ix.Vertices_De(Dibujo_Actual).arbol.Tamaño());
+    }
+}
+BENCHMARK(BM_Indice_Vertices_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Punto_Indice(benchmark::State& st) {
     const Datos& d = datos();

@@ -123,9 +123,16 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
         }
         puntos.Construye(std::move(x), std::move(y), std::move(id));
     }
-    Vc.clear();
-    Vj.clear();
-    Vp.clear();
+    vertices_hechos_ = false;
+    vertices_ = Vertices{};
+}
+
+const Indices_Cercania::Vertices& Indices_Cercania::Vertices_De(const t_Dibujo_Actual& d) const {
+    if (vertices_hechos_) return vertices_;
+    vertices_hechos_ = true;
+    auto& Vc = vertices_.Vc;
+    auto& Vj = vertices_.Vj;
+    auto& Vp = vertices_.Vp;
     std::vector<double> x, y;
     std::vector<std::int32_t> id;
     const std::int32_t np = std::min<std::int32_t>(d.Cn.NoPoli, d.Cn.Cn.UBound());
@@ -143,8 +150,8 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
             y.push_back(py(d, p));
         }
     }
-    Vertices_Total = Vc.size();
-    vertices.Construye(std::move(x), std::move(y), std::move(id));
+    vertices_.arbol.Construye(std::move(x), std::move(y), std::move(id));
+    return vertices_;
 }
 
 Indices_Cercania& indices_cercania() {
@@ -299,10 +306,11 @@ std::int32_t Seleccion_Cercana(const t_Dibujo_Actual& d, const Indices_Cercania&
     } else {
         // The vertices inside the square, by polyline, in list order.
         std::unordered_map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>> dentro;
-        ix.vertices.Todos_En(r, [&](std::int32_t e, double x, double y) {
+        const auto& v = ix.Vertices_De(d);
+        v.arbol.Todos_En(r, [&](std::int32_t e, double x, double y) {
             const auto k = static_cast<std::size_t>(e);
-            if (ix.Vp[k] == q.Pto_Moviendo || !r.contiene(x, y)) return;
-            dentro[ix.Vc[k]].push_back({ix.Vj[k], ix.Vp[k]});
+            if (v.Vp[k] == q.Pto_Moviendo || !r.contiene(x, y)) return;
+            dentro[v.Vc[k]].push_back({v.Vj[k], v.Vp[k]});
         });
         for (auto& [c, v] : dentro) std::sort(v.begin(), v.end());
         for (std::int32_t i = 1; i <= d.Sel_Pol.n && !dentro.empty(); ++i) {

@@ -41,11 +41,16 @@ public:
     std::int32_t Construcciones() const { return construcciones_; }
 
     Indice_Plano puntos;    // ids: point indices
-    Indice_Plano vertices;  // ids: entry numbers into Vc / Vj / Vp
-    std::vector<std::int32_t> Vc, Vj, Vp;  // polyline, position in its list, point
     std::vector<std::int32_t> Capas_Malas;  // points whose layer is outside the list, ascending
     std::int32_t nPtos = 0;                 // points indexed (1..nPtos)
-    std::size_t Vertices_Total = 0;
+    // The vertex tree (ids: entry numbers into Vc / Vj / Vp: polyline,
+    // position in its list, point), built at the first search of a large
+    // selection after a change: small selections never need it.
+    struct Vertices {
+        Indice_Plano arbol;
+        std::vector<std::int32_t> Vc, Vj, Vp;
+    };
+    const Vertices& Vertices_De(const t_Dibujo_Actual& d) const;
 
 private:
     struct Firma {
@@ -57,6 +62,8 @@ private:
     };
     static Firma firma_de(const t_Dibujo_Actual& d, std::uint64_t gen);
     Firma firma_;
+    mutable Vertices vertices_;
+    mutable bool vertices_hechos_ = false;
     std::uint64_t generacion_ = 0;
     std::int32_t construcciones_ = 0;
 };
