@@ -14,6 +14,7 @@
 #include "app/services/anula.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/marcas_vista.h"
+#include "app/shell/pto_cercano.h"
 #include "app/shell/reja.h"
 #include "app/shell/vista_zoom.h"
 
@@ -194,6 +195,14 @@ void Vista_Caja::paintEvent(QPaintEvent* e) {
         p.setPen(QPen(Qt::white, 1, s.shaPol.BorderStyle == 3 ? Qt::DotLine : Qt::SolidLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r);
+    }
+    // The snap marker over the found point.
+    if (const auto& m = vlm::cercania::Cercania.shpCercano; m.Visible) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const auto c = m.BorderColor;
+        p.setPen(QPen(QColor(gdi::Rojo_de(c), gdi::Verde_de(c), gdi::Azul_de(c)), m.BorderWidth));
+        p.setBrush(m.Hueco ? QBrush(Qt::NoBrush) : QBrush(Qt::red));
+        p.drawRect(QRectF(m.Left, m.Top, m.Width, m.Height));
     }
 }
 

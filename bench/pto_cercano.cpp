@@ -1,0 +1,166 @@
+// The point snap on a 5 M point survey (2 x 2 km, about 1.25 points per
+// square metre) at 0.5 m per pixel, and the selection search over 1 M
+// polyline vertices (1000 selected polylines of 1000 vertices): the indexed
+// searches beside the plain scans, on the same cursor positions (a fifth of
+// them off the survey, where the scan must visit every point). Times are per
+// query; the index build is timed once.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/core/model/estado.h"
+#include "app/shell/pto_cercano.h"
+
+namespace {
+
+using namespace vlm::cercania;
+
+constexpr int kPuntos = 5000000, kPolis = 1000, kVertices = 1000;
+constexpr double kX0 = 500000.0, kY0 = 4400000.0, kLado = 2000.0, kEE = 0.5;
+
+std::uint32_t siguiente(std::uint32_t& s) { return s = s * 1664525u + 1013904223u; }
+double azar(std::uint32_t& s) { return (siguiente(s) >> 8) / 16777216.0; }
+
+struct Datos {
+    std::vector<Consulta_Punto> consultas;
+};
+
+const Datos& datos() {
+    static Datos r = [] {
+        vlm::Estado_Reinicia();
+        auto& d = Dibujo_Actual;
+        auto& p = d.Pt;
+        p.nPtos = kPuntos;
+        p.X.ReDim(kPuntos); p.Y.ReDim(kPuntos); p.CapaP.ReDim(kPuntos);
+        p.Nmb.ReDim(kPuntos); p.Codigo.ReDim(kPuntos);
+        std::uint32_t s = 11;
+        for (int i = 1; i <= kPuntos; ++i) {
+            p.X[i] = kX0 + kLado * azar(s);
+            p.Y[i] = kY0 + kLado * azar(s);
+            p.CapaP[i] = 1;
+        }
+        d.Cp.nocap = 1;
+        d.Cp.Capas.ReDim(1);
+        d.Cp.Capas[0].activa = d.Cp.Capas[1].activa = VTrue;
+        d.Cn.NoPoli = kPolis;
+        d.Cn.Cn.ReDim(kPolis);
+        d.Sel_Pol.n = kPolis;
+        d.Sel_Pol.L.ReDim(kPolis);
+        for (int c = 1; c <= kPolis; ++c) {
+            auto& cn = d.Cn.Cn[c];
+            cn.nVer = kVertices;
+            cn.Ver.ReDim(kVertices);
+            for (int j = 1; j <= kVertices; ++j) cn.Ver[j] = (c - 1) * kVertices + j;
+            d.Sel_Pol.L[c] = c;
+        }
+        Datos out;
+        for (int k = 0; k < 4096; ++k) {
+            const double m = kLado * 0.25;  // a fifth of the square's area lies off the survey
+            out.consultas.push_back(Consulta_En(kX0 - m / 2 + (kLado + m) * azar(s),
+                                                kY0 - m / 2 + (kLado + m) * azar(s), kEE, 1));
+        }
+        return out;
+    }();
+    return r;
+}
+
+const Indices_Cercania& indices() {
+    static Indices_Cercania ix = [] {
+        datos();
+        Indices_Cercania i;
+        i.Actualiza(Dibujo_Actual);
+        i.Vertices_De(Dibujo_Actual);
+        return i;
+    }();
+    return ix;
+}
+
+void BM_Indice_Puntos_Construye(benchmark::State& st) {
+    datos();
+    for (auto _ : st) {
+        Indices_Cercania ix;
+        ix.Actualiza(Dibujo_Actual);
+        benchmark::DoNotOptimize(ix.Construcciones());
+    }
+}
+BENCHMARK(BM_Indice_Puntos_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Indice_Vertices_Construye(benchmark::State& st) {
+    datos();
+    for (auto _ : st) {
+        st.PauseTiming();  // the point tree is not part of this figure
+        Indices_Cercania ix;
+        ix.Actualiza(Dibujo_Actual);
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(ix.Vertices_De(Dibujo_Actual).arbol.Tamaño());
+    }
+}
+BENCHMARK(BM_Indice_Vertices_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Punto_Indice(benchmark::State& st) {
+    const Datos& d = datos();
+    const auto& ix = indices();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Primer_Punto(Dibujo_Actual, ix, d.consultas[k]).f;
+        k = (k + 1) % d.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Punto_Indice)->Unit(benchmark::kMicrosecond);
+
+void BM_Referencia_Punto_Barrido(benchmark::State& st) {
+    const Datos& d = datos();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Primer_Punto_Barrido(Dibujo_Actual, d.consultas[k]).f;
+        k = (k + 1) % d.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Referencia_Punto_Barrido)->Unit(benchmark::kMicrosecond);
+
+void BM_Apilados_Indice(benchmark::State& st) {
+    const Datos& d = datos();
+    const auto& ix = indices();
+    std::size_t k = 0, h = 0;
+    for (auto _ : st) {
+        const auto& q = d.consultas[k];
+        h += Puntos_Apilados(Dibujo_Actual, ix, q, 1 + static_cast<std::int32_t>(k * 1217 % kPuntos)).size();
+        k = (k + 1) % d.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Apilados_Indice)->Unit(benchmark::kMicrosecond);
+
+void BM_Vertice_Indice(benchmark::State& st) {
+    const Datos& d = datos();
+    const auto& ix = indices();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Seleccion_Cercana(Dibujo_Actual, ix, d.consultas[k]);
+        k = (k + 1) % d.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Vertice_Indice)->Unit(benchmark::kMicrosecond);
+
+void BM_Referencia_Vertice_Barrido(benchmark::State& st) {
+    const Datos& d = datos();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Seleccion_Cercana_Barrido(Dibujo_Actual, d.consultas[k]);
+        k = (k + 1) % d.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Referencia_Vertice_Barrido)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
