@@ -4,6 +4,7 @@
 
 #include "app/commands/despacho.h"
 #include "app/commands/tabla_ordenes.h"
+#include "app/commands/texto_tecla.h"
 #include "common/errores.h"
 #include "platform/teclas/teclas.h"
 
@@ -53,11 +54,12 @@ std::string Nombre_de_Tecla(int codigo, int mayus) {
 }  // namespace vlm::ordenes
 
 std::string Tecla_Nombre(std::int16_t codigo, std::int16_t mayus) {
-    std::string nombre = vlm::ordenes::Nombre_de_Tecla(codigo, mayus);
-    if (nombre.empty()) return "0";
+    // Compared as key texts, so a digit key never runs the F-key of its number.
+    const std::string texto = vlm::ordenes::Tecla_Texto(codigo, mayus);
+    if (texto.empty()) return "0";
     for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
         const T_Etiqueta& e = Etiquetas[static_cast<std::size_t>(i)];
-        if (!e.Tecla.empty() && mayusculas(e.Tecla) == nombre) return std::to_string(e.Numero);
+        if (!e.Tecla.empty() && vlm::ordenes::Atajo_Texto(e.Tecla) == texto) return std::to_string(e.Numero);
     }
     return "0";
 }

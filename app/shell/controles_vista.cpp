@@ -13,6 +13,7 @@
 #include "platform/dialogs/dialogos.h"
 
 std::int16_t Pol_Ensanche = 0;
+bool Perfiles_En_Curso = false;
 
 namespace {
 
@@ -67,6 +68,10 @@ void Slider2_Change(std::int32_t v) {
         Dibujo_Actual.Zm.Def_Vert = v;
     } else {
         const std::int32_t c = Dibujos.a;
+        struct En_Curso {
+            En_Curso() { Perfiles_En_Curso = true; }
+            ~En_Curso() { Perfiles_En_Curso = false; }
+        } en_curso;
         Velmora_Haz();
         const std::string titulo = "Modificando escala vertical perfiles";
         auto& p = vlm::servicio_proceso();
@@ -95,6 +100,18 @@ void Slider2_Change(std::int32_t v) {
     }
     Zoom_dibuja(2, false);
     Dibuja_Vista();
+}
+
+std::int32_t Combo1_Valor(const std::string& texto) {
+    const std::size_t x = texto.find('x');
+    const double v = S_Val(x == std::string::npos ? std::string_view(texto) : std::string_view(texto).substr(x + 1));
+    return vlm::CLng(std::clamp(v, -2.0e9, 2.0e9));
+}
+
+bool Combo1_Click(const std::string& texto) {
+    if (Perfiles_En_Curso) return false;
+    Slider2_Change(Combo1_Valor(texto));
+    return true;
 }
 
 void Color_medio_MDT(double X, double Y) {

@@ -23,6 +23,16 @@ void SliderFoto_Change(std::int32_t v);
 // cross-section ("PERFIL") of the project, each fitted and stored back; the
 // drawing current before is current again.
 void Slider2_Change(std::int32_t v);
+// Raised while Slider2_Change passes over every cross-section.
+extern bool Perfiles_En_Curso;
+// The slider value of a text of the vertical-exaggeration list ("EV: x5" is
+// 5): the number right after the first "x", or from the first character
+// when there is none; no number reads 0; the nearest whole number.
+std::int32_t Combo1_Valor(const std::string& texto);
+// A choice in the vertical-exaggeration list: the slider's change handler
+// applies its value, except while a pass over the profiles runs (that pass
+// writes the list's text itself). False when ignored.
+bool Combo1_Click(const std::string& texto);
 // The terrain height at the world point becomes the colour map's centre;
 // outside the terrain model a message says so and nothing changes.
 void Color_medio_MDT(double X, double Y);

@@ -1,8 +1,11 @@
 #include "app/shell/f_vlm.h"
 #include "app/shell/ayudas_puntero.h"
+#include "app/shell/controles_vista.h"
+#include "app/shell/estado_iconos.h"
 #include "app/shell/reja.h"
 #include "app/shell/vista_caja.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +15,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,12 +33,14 @@
 #include "app/commands/carga_idioma.h"
 #include "app/commands/despachador.h"
 #include "app/commands/despacho.h"
+#include "app/commands/espacio_entrada.h"
 #include "app/commands/etiqueta_rica.h"
 #include "app/commands/guia_ordenes.h"
 #include "app/commands/idiomas.h"
 #include "app/commands/paneles_menu.h"
 #include "app/commands/teclas_orden.h"
 #include "app/commands/teclas_rapidas.h"
+#include "app/commands/texto_tecla.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/clases.h"
@@ -129,6 +136,9 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     }
     picSts = new vlm::ordenes::CajaOrdenes(fondo);
     Combo1 = new QComboBox(FraBot);
+    connect(Combo1, &QComboBox::activated, this, [this](int) {
+        if (Combo1_Click(Combo1->currentText().toStdString()) && draw) draw->setFocus();
+    });
     cmbEscala = new QComboBox(coolStatus);
     cmbColor = new QComboBox(coolStatus);
     txtHuso1 = new QComboBox(coolStatus);
@@ -434,6 +444,14 @@ void F_vlm::Load_6_Barras() {
         Pref.Barra_Fija = vista;
     };
     Paneles->Clic_Grupo = [this](int grupo, int) { return Barras->Menu011_Clic1(grupo, Paneles->Menu_Abierto); };
+    Barras->Activa_Iconos = [this](std::int16_t grupo) {
+        vlm::barras::Estado_Iconos e = Estado_Iconos_Dibujo();
+        e.Lateral_Visible = Lateral_Visible;
+        e.Barra_Fija = Barras->Fija_H1;
+        e.Barra_H_Visible = CooBarH1->isVisibleTo(this);
+        e.Barra_V_Visible = CooBarV1->isVisibleTo(this);
+        Barras->Aplica_Looks(grupo, e);
+    };
     auto& v = vlm::servicio_ventana();
     QPointer<F_vlm> yo(this);
     v.Orden_Barras_Iconos = [yo](const std::string& n) { return yo && yo->Barras && yo->Barras->Orden(n); };
@@ -589,15 +607,45 @@ void F_vlm::keyPressEvent(QKeyEvent* e) {
     std::int16_t codigo = static_cast<std::int16_t>(t.codigo);
     std::int16_t mayus = static_cast<std::int16_t>(t.mayus);
     // While a text box has the focus, an unmodified key belongs to the box.
-    if (t.mayus == 0 && codigo != vlm::platform::vk::Esc && qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+    QWidget* foco = QApplication::focusWidget();
+    const bool caja = qobject_cast<QPlainTextEdit*>(foco) || qobject_cast<QLineEdit*>(foco) ||
+                      qobject_cast<QTextEdit*>(foco) || qobject_cast<QAbstractSpinBox*>(foco);
+    if (caja && vlm::ordenes::Tecla_Para_Caja(codigo, t.mayus)) {
         QMainWindow::keyPressEvent(e);
         return;
     }
     // The command engine's key handler: tools, quick keys, built-in keys,
     // shortcuts and Esc.
     Form_KeyDown(codigo, mayus, t.texto);
+    // Then the drawing area's own key: space steps between the command box
+    // and the dynamic input boxes.
+    if (foco == draw && draw && picSts && Tecla_Dibujo(e)) {
+        e->accept();
+        return;
+    }
     if (codigo != 0 && mayus != 15) QMainWindow::keyPressEvent(e);
     else e->accept();
+}
+
+bool F_vlm::Tecla_Dibujo(QKeyEvent* e) {
+    auto* vista = static_cast<vlm::Vista_Caja*>(draw);
+    QLineEdit* sts = picSts->txtSts;
+    const int ascii = e->text().size() == 1 ? e->text().at(0).unicode() : 0;
+    std::string texto = sts->text().toStdString();
+    const vlm::ordenes::Cajas_Espacio cajas{sts->isVisibleTo(this), vista->TxtDist->isVisibleTo(draw),
+                                            vista->txtAng->isVisibleTo(draw)};
+    const auto foco = vlm::ordenes::Espacio_Dibujo(ascii, Paso_Entrada, texto, cajas);
+    if (texto != sts->text().toStdString()) sts->setText(QString::fromStdString(texto));
+    switch (foco) {
+    case vlm::ordenes::Foco_Espacio::Orden:
+        sts->setFocus();
+        sts->setCursorPosition(static_cast<int>(sts->text().size()));
+        break;
+    case vlm::ordenes::Foco_Espacio::Distancia: vista->TxtDist->setFocus(); break;
+    case vlm::ordenes::Foco_Espacio::Angulo: vista->txtAng->setFocus(); break;
+    case vlm::ordenes::Foco_Espacio::Ninguno: break;
+    }
+    return ascii == 32;
 }
 
 bool F_vlm::eventFilter(QObject* o, QEvent* e) {

@@ -103,6 +103,7 @@ public:
     double Ancho_Lateral = 4500;  // twips, set by the vertical splitter
     vlm::ventana::Ayuda_Flotante* Ayuda = nullptr;  // Timer2 / Timer3 of the hover panels
     std::string Mascara_Reparar = "00000000";
+    std::int16_t Paso_Entrada = 0;  // the input box the space key reached last (espacio_entrada.h)
 
     // Controls (names of the window's design).
     QWidget* fondo = nullptr;
@@ -135,6 +136,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool Tecla_Dibujo(QKeyEvent* e);  // a key on the drawing area; true when it was used
     void Load_1();
     void Load_fuentes();
     void Load_3();

@@ -133,6 +133,8 @@ void BotonIcono::mouseReleaseEvent(QMouseEvent* e) {
     double t = vlm::sis::twips_por_pixel(this);
     evalua(boton_vb(e->button()), vlm::platform::Estado_Mayus(e->modifiers()), e->position().x() * t,
            e->position().y() * t);
+    // A press dragged off the button and let go elsewhere chooses nothing.
+    if (!rect().contains(e->position().toPoint())) return;
     emite_tocado(e->button(), info());
     emit Click();
 }

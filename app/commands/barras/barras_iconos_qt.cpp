@@ -11,6 +11,7 @@
 #include <QTreeWidgetItemIterator>
 #include <set>
 
+#include "app/commands/barras/clic_barra_menu.h"
 #include "app/commands/IcoN.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/estilos_iconos.h"
@@ -322,15 +323,39 @@ void Barras_Iconos::Barra_Iconos_Conmuta(std::int16_t barra) {
 
 bool Barras_Iconos::Menu011_Clic1(int grupo, bool desplegado_abierto) {
     bool tomado = false;
-    if (!desplegado_abierto && Fija_H1 != 1 && grupo != Grupos.Grupo_Iconos) {
+    switch (Menu011_Clic_Decide(desplegado_abierto, grupo, Grupos.Grupo_Iconos, Fija_H1)) {
+    case Clic_Pestaña::Desplegable: break;
+    case Clic_Pestaña::Desplegable_Fijando:
+        if (IcoN* b = ico2(Ico2, 63)) b->Fija(Look_Fijado);
+        break;
+    case Clic_Pestaña::Cambia_Grupo:
         if (m_.Menu011) m_.Menu011->aMarcaIconos1(grupo);
         Menu_iconos(static_cast<std::int16_t>(grupo), 0);
         Grupo_Guardado = static_cast<std::int16_t>(grupo);
+        if (IcoN* b = ico2(Ico2, 63)) b->Fija(Look_Menu);
+        if (Activa_Iconos) Activa_Iconos(static_cast<std::int16_t>(grupo));
         tomado = true;
+        break;
     }
+    // Written on every click, changed or not.
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", Grupo_Guardado);
     guardado();
     return tomado;
+}
+
+void Barras_Iconos::Aplica_Looks(int grupo, const Estado_Iconos& estado) {
+    vlm::Atrapa(
+        "Activa_Iconos - Error nº ",
+        [&] {
+            // Element 0 is the hidden template, not an icon of the bar.
+            std::vector<Icono_Bar> v;
+            for (int i = 1; i <= IcoH->Ultimo(); ++i) v.push_back({IcoH->Infomacion(i), IcoH->Tipo(i)});
+            const std::vector<std::int16_t> l = Looks_Iconos(grupo, v, estado);
+            for (std::size_t k = 0; k < l.size(); ++k)
+                if (l[k] >= 0)
+                    if (IcoN* b = IcoH->boton(static_cast<int>(k) + 1)) b->Fija(l[k]);
+        },
+        vlm::informe_errores);
 }
 
 void Barras_Iconos::Idioma_Cambiado() {

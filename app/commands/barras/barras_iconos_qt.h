@@ -20,6 +20,7 @@
 
 #include "app/commands/barras/barra_grupos.h"
 #include "app/commands/barras/botones_qt.h"
+#include "app/commands/barras/looks_iconos.h"
 #include "libs/Vlm4_menuO1/menu_tabla.h"
 
 class IcoN;
@@ -75,6 +76,9 @@ public:
     // The menu bar's click on a group tab; true when the bar took it (the
     // group's icons laid out), false when the drop-down is to open.
     bool Menu011_Clic1(int grupo, bool desplegado_abierto);
+    // The looks of the horizontal bar's icons for the state, by the rules of
+    // the group (looks_iconos.h); the main window's Activa_Iconos.
+    void Aplica_Looks(int grupo, const Estado_Iconos& estado);
     // After a change of language: the user bar refilled, or the saved group.
     void Idioma_Cambiado();
     // The 3D view switched on or off (the flag already changed).

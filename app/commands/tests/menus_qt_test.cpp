@@ -85,6 +85,26 @@ TEST_F(Menus, UnaPestañaAbreSusEntradasYUnaEntradaLlamaAlDespachador) {
     R_Grabar_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", std::string_view(""));
 }
 
+TEST_F(Menus, UnaEntradaSoloCorreSiSeSueltaDentro) {
+    paneles->Menu011_MenuP(1, 500);
+    ASSERT_TRUE(paneles->fr_menu->isVisible());
+    Ico1* e = paneles->IcoM[1];
+    // Pressed on the entry, let go below it (dragged onto another entry).
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(3, e->height() + 5));
+    EXPECT_TRUE(ejecutadas.empty());
+    EXPECT_TRUE(paneles->fr_menu->isVisible());
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(-4, 3));
+    EXPECT_TRUE(ejecutadas.empty());
+    // Let go inside: the dispatcher gets the entry's number, the menus close.
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(ejecutadas.size(), 1u);
+    EXPECT_EQ(ejecutadas[0], "1101");
+    EXPECT_FALSE(paneles->fr_menu->isVisible());
+}
+
 TEST_F(Menus, UnaTeclaEnLaBarraCierraLosMenus) {
     int tecla = 0;
     paneles->Tecla_Arriba = [&](int k, int) { tecla = k; };

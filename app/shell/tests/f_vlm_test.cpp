@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
+#include <QLineEdit>
+#include <QTest>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/caja_ordenes_qt.h"
 #include "app/commands/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -245,5 +248,44 @@ TEST_F(Ventana, LaCargaMuestraLasBarrasDeIconosYLosColores) {
     EXPECT_FALSE(w.CooBarH1->isVisible());
     EXPECT_LT(w.fradraw->y(), arriba);
     for (const auto& l : d.llamadas) EXPECT_EQ(l.prompt.find("Error"), std::string::npos) << l.prompt;
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(Ventana, EspacioEnElDibujoYTeclasEnUnaCaja) {
+    std::vector<std::string> ejecutadas;
+    auto previo = vlm::ordenes::Pon_Despachador([&](const std::string& n) { ejecutadas.push_back(n); });
+    struct Fin {
+        vlm::ordenes::Despachador p;
+        ~Fin() { vlm::ordenes::Pon_Despachador(p); }
+    } fin{previo};
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    w.activateWindow();
+    w.draw->setFocusPolicy(Qt::StrongFocus);
+    w.draw->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != w.draw) GTEST_SKIP() << "no keyboard focus on this platform";
+    QLineEdit* sts = w.picSts->txtSts;
+    // The command box hidden (no command running): space changes nothing.
+    sts->setText(" ");
+    QTest::keyClick(w.draw, Qt::Key_Space);
+    EXPECT_EQ(sts->text().toStdString(), " ");
+    w.picSts->show();  // as while a command runs
+    sts->clear();
+    QTest::keyClick(w.draw, Qt::Key_Space);
+    EXPECT_EQ(sts->text().toStdString(), "@");
+    EXPECT_EQ(QApplication::focusWidget(), sts);
+    // F4 runs its command from the drawing area, not from a text box.
+    w.draw->setFocus();
+    ejecutadas.clear();
+    QTest::keyClick(w.draw, Qt::Key_F4);
+    EXPECT_EQ(ejecutadas, std::vector<std::string>{"1813"});
+    auto* caja = new QLineEdit(w.fondo);
+    caja->show();
+    caja->setFocus();
+    QApplication::processEvents();
+    ejecutadas.clear();
+    QTest::keyClick(caja, Qt::Key_F4);
+    EXPECT_TRUE(ejecutadas.empty());
     EXPECT_TRUE(w.close());
 }

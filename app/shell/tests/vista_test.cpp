@@ -675,3 +675,18 @@ TEST_F(Vista, DrawingAreaPaintsTheDrawingAtTwoZooms) {
 }
 
 }  // namespace
+
+TEST(ExageracionVertical, TextoDeLaLista) {
+    struct {
+        const char* texto;
+        std::int32_t valor;
+    } casos[] = {
+        {"EV: x5", 5}, {"EV: x50", 50}, {"EV: x2.5", 2}, {"EV: x3,5", 4}, {"EV: x", 0},
+        {"12", 12},    {"EV: 7", 0},    {"abc", 0},      {"", 0},          {"EV: x1e30", 2000000000},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Combo1_Valor(c.texto), c.valor) << c.texto;
+    // While the pass over the profiles runs, a click is ignored.
+    Perfiles_En_Curso = true;
+    EXPECT_FALSE(Combo1_Click("EV: x5"));
+    Perfiles_En_Curso = false;
+}

@@ -379,3 +379,54 @@ TEST_F(Ventana, EditorVerticalGrabaSuLista) {
     EXPECT_TRUE(V->isEnabled());
     EXPECT_TRUE(d.llamadas.empty()) << d.llamadas[0].prompt;
 }
+
+TEST_F(Ventana, ClicEnPestañaCambiaLaBarraOAbreElDesplegable) {
+    std::vector<std::int16_t> activadas;
+    b->Activa_Iconos = [&](std::int16_t g) { activadas.push_back(g); };
+    b->Fija_H1 = 0;
+    b->Menu_iconos(5, 0);
+    b->Grupo_Guardado = 5;
+    // Another group: the bar switches, the tab is marked, the looks refreshed.
+    EXPECT_TRUE(b->Menu011_Clic1(3, false));
+    EXPECT_EQ(b->Grupos.Grupo_Iconos, 3);
+    EXPECT_EQ(b->Grupo_Guardado, 3);
+    EXPECT_EQ(activadas, std::vector<std::int16_t>{3});
+    EXPECT_EQ(b->Ico2[63]->fijado(), 13);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", "?"), "3");
+    // The same group again: the drop-down opens, the pin button latches.
+    EXPECT_FALSE(b->Menu011_Clic1(3, false));
+    EXPECT_EQ(b->Ico2[63]->fijado(), 1);
+    EXPECT_EQ(activadas.size(), 1u);
+    // A drop-down open: the pin button is left as it was.
+    b->Ico2[63]->Fija(0);
+    EXPECT_FALSE(b->Menu011_Clic1(4, true));
+    EXPECT_EQ(b->Ico2[63]->fijado(), 0);
+    EXPECT_EQ(b->Grupos.Grupo_Iconos, 3);
+    // Pinned: the stored group is rewritten with its old value.
+    b->Fija_H1 = 1;
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", std::string_view("x"));
+    EXPECT_FALSE(b->Menu011_Clic1(7, false));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", "?"), "3");
+}
+
+TEST_F(Ventana, LosIconosDeLaBarraTomanElAspectoDelEstado) {
+    b->Fija_H1 = 0;
+    b->Menu_iconos(3, 0);
+    std::vector<int> botones;
+    for (int k : visibles(*b->IcoH))
+        if (b->IcoH->Tipo(k) == 1) botones.push_back(k);
+    ASSERT_GE(botones.size(), 2u);
+    b->IcoH->Pon_Infomacion(botones[0], "9101");
+    b->IcoH->Pon_Infomacion(botones[1], "9111");
+    b->IcoH->boton(botones[1])->Fija(1);
+    Estado_Iconos e;
+    e.DibujaPtos = 1;
+    e.EstiloColor = 1;  // no points: the style icon is dimmed, on
+    b->Aplica_Looks(3, e);
+    EXPECT_EQ(b->IcoH->boton(botones[0])->fijado(), 1);
+    EXPECT_EQ(b->IcoH->boton(botones[1])->fijado(), 11);
+    // A group without rules makes them plain.
+    b->Aplica_Looks(7, e);
+    EXPECT_EQ(b->IcoH->boton(botones[0])->fijado(), 0);
+    EXPECT_EQ(b->IcoH->boton(botones[1])->fijado(), 0);
+}
