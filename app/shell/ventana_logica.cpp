@@ -42,33 +42,9 @@ Linea_Ordenes Interpreta_Linea(std::string linea) {
 
 Lista_Fuentes Lee_Fuentes(std::string_view t) {
     Lista_Fuentes r;
-    std::size_t i = 0;
-    const std::size_t n = t.size();
-    auto fin_de_linea = [&](std::size_t k) { return k < n && (t[k] == '\n' || t[k] == '\r'); };
-    while (i < n) {
-        while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
-        if (i >= n) break;
-        std::string entrada;
-        if (t[i] == '"') {
-            std::size_t c = t.find('"', i + 1);
-            if (c == std::string_view::npos) c = n;
-            entrada.assign(t.substr(i + 1, c - i - 1));
-            i = c < n ? c + 1 : n;
-            // What follows the closing quote up to the separator is dropped.
-            while (i < n && t[i] != ',' && !fin_de_linea(i)) ++i;
-        } else {
-            std::size_t k = i;
-            while (k < n && t[k] != ',' && !fin_de_linea(k)) ++k;
-            entrada.assign(t.substr(i, k - i));
-            i = k;
-        }
-        // The separator: a comma, or a line end (CR LF counts once).
-        if (i < n && t[i] == ',') ++i;
-        else if (i < n && t[i] == '\r') i += (i + 1 < n && t[i + 1] == '\n') ? 2 : 1;
-        else if (i < n && t[i] == '\n') ++i;
-        while (!entrada.empty() && entrada.back() == ' ') entrada.pop_back();
-        // A blank line at the very end of the file is no entry.
-        if (entrada.empty() && i >= n) break;
+    // The file's items as sequential input reads them: quoted or bare,
+    // separated by commas or line ends.
+    for (auto& entrada : vlm::Items_Secuenciales(t)) {
         if (r.cuenta == Maximo_Fuentes) {
             r.error = 9;
             break;
