@@ -25,15 +25,8 @@ Construccion_Puntos g_construccion;
 // through Puntos_Redimensiona, whose n = 0 also drops the polylines and the
 // terrain model: undoing the only point must not lose them.
 void puntos_a(std::int32_t n) {
-    auto& p = Dibujo_Actual.Pt;
-    p.Nmb.ReDimPreserve(n);
-    p.X.ReDimPreserve(n);
-    p.Y.ReDimPreserve(n);
-    p.z.ReDimPreserve(n);
-    p.Codigo.ReDimPreserve(n);
-    p.Inform.ReDimPreserve(n);
-    p.CapaP.ReDimPreserve(n);
-    p.nPtos = n;
+    Puntos_Arrays_Tamaño(n);
+    Dibujo_Actual.Pt.nPtos = n;
 }
 
 bool arrays_completos(std::int32_t n) {

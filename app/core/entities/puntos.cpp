@@ -109,18 +109,6 @@ std::int32_t vlm::entidades::capa_regla_ultima() {
 namespace {
 using vlm::entidades::capa_regla_ultima;
 
-// One more element in each point array (and the plan copies in the 3D view).
-void crece_puntos(std::int32_t n) {
-    auto& p = Dibujo_Actual.Pt;
-    p.Nmb.ReDimPreserve(n);
-    p.X.ReDimPreserve(n);
-    p.Y.ReDimPreserve(n);
-    p.z.ReDimPreserve(n);
-    p.Codigo.ReDimPreserve(n);
-    p.Inform.ReDimPreserve(n);
-    p.CapaP.ReDimPreserve(n);
-    vlm::Planta_Redimensiona(n);
-}
 
 void añade_pol(std::int32_t n, std::int32_t capa) {
     if (n < 0) vlm::entidades::fuera_de_rango();
@@ -144,7 +132,7 @@ void Punto_crea(const std::string& nombre, double X, double Y, double Z, const s
         auto& p = d.Pt;
         std::int32_t c = (capa >= 1 && capa <= d.Cp.nocap) ? capa : capa_regla_uno();
         const std::int32_t n = p.nPtos + 1;
-        crece_puntos(n);  // grown first: a failed growth leaves the count as it was
+        Puntos_Arrays_Tamaño(n);  // grown first: a failed growth leaves the count as it was
         p.nPtos = n;
         const auto s = static_cast<std::size_t>(n);
         p.CapaP[s] = vlm::entidades::a_16(c);
@@ -232,7 +220,7 @@ void Puntos_Redimensiona(std::int32_t n) {
     if (n < 0) vlm::entidades::fuera_de_rango();
     auto& d = Dibujo_Actual;
     auto& p = d.Pt;
-    crece_puntos(n);
+    Puntos_Arrays_Tamaño(n);
     const std::int32_t c = capa_regla_uno();
     for (std::int32_t i = p.nPtos + 1; i <= n; ++i) p.CapaP[static_cast<std::size_t>(i)] = vlm::entidades::a_16(c);
     p.nPtos = n;
@@ -298,9 +286,7 @@ void añade_hueco(std::int32_t capa) {
     if (d.Cp.nocap < 1) LISTA_DE_CAPAS();
     const std::int32_t n = p.nPtos + 1;
     // Grow first, count after: a failed growth leaves the count as it was.
-    p.Nmb.ReDimPreserve(n); p.X.ReDimPreserve(n); p.Y.ReDimPreserve(n); p.z.ReDimPreserve(n);
-    p.Codigo.ReDimPreserve(n); p.Inform.ReDimPreserve(n); p.CapaP.ReDimPreserve(n);
-    vlm::Planta_Redimensiona(n);
+    Puntos_Arrays_Tamaño(n);
     p.nPtos = n;
     std::int16_t c;
     if (capa > 0 && capa <= d.Cp.nocap) {
@@ -535,4 +521,16 @@ void Puntos_Elimina_por_Cotas() {
     } catch (...) {
         vlm::entidades::informa("Puntos_Elimina_por_Cotas - Error nº ", std::current_exception());
     }
+}
+
+void Puntos_Arrays_Tamaño(std::int32_t n) {
+    auto& p = Dibujo_Actual.Pt;
+    p.Nmb.ReDimPreserve(n);
+    p.X.ReDimPreserve(n);
+    p.Y.ReDimPreserve(n);
+    p.z.ReDimPreserve(n);
+    p.Codigo.ReDimPreserve(n);
+    p.Inform.ReDimPreserve(n);
+    p.CapaP.ReDimPreserve(n);
+    vlm::Planta_Redimensiona(n);
 }

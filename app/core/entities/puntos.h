@@ -18,6 +18,9 @@
 
 #include "types/varray.h"
 
+// The seven point arrays (and the plan copies while the 3D view is on) to n
+// elements, the contents below n kept; nPtos is the caller's to set.
+void Puntos_Arrays_Tamaño(std::int32_t n);
 // One point. `capa` in 1..nocap is used; otherwise the current layer (0
 // becomes 1). While the 3D view is on the true coordinates go to the plan
 // arrays and X, Y receive the projection (z stays 0). Errors are reported
