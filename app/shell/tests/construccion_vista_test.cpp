@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "app/commands/despacho.h"
+#include "app/commands/dos_puntos.h"
+#include "app/commands/pasos_raton.h"
+#include "app/commands/raton_dibujo.h"
 #include "app/commands/polilinea_construccion.h"
 #include "app/commands/puntos_construccion.h"
 #include "app/commands/teclas_orden.h"
@@ -202,6 +205,54 @@ TEST(Gomas_Tres_Puntos, EveryFigureDrawnTwiceLeavesThePicture) {
     EXPECT_EQ(texto, "150.0000");
     vlm::servicio_vista().draw = nullptr;
     vlm::Gomas_Reinicia();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vlm;
+using namespace vlm::ordenes;
+
+// The command preview of a two-point input runs at each new pixel of the
+// pointer and never twice at one; the segment rubber lines show one line
+// when both ends are the same point and the closing edge of a triangle.
+TEST_F(Construccion_Vista, PreviewsFollowThePointerAndTheSegmentLines) {
+    std::vector<double> previas;
+    Registra_Paso(Ruta::Previa_Orden, "Previa_Prueba", [&](Clic& c) { previas.push_back(c.X0); });
+    auto& st = interaccion();
+    st.Orden_Actual = "Previa_Prueba";
+    Estado_Orden.Dos_Puntos_En_Curso = true;
+    auto& p = st.Dos_Puntos;
+    p.ON = VTrue;
+    p.X1 = 1010, p.Y1 = 2010;
+    const int antes = redibujos;
+    QTest::mouseMove(caja.get(), QPoint(400, 300));
+    QTest::mouseMove(caja.get(), QPoint(420, 310));
+    ASSERT_EQ(previas.size(), 2u);
+    EXPECT_DOUBLE_EQ(previas[1], Pantalla_a_X(420.0f));
+    EXPECT_EQ(redibujos, antes);
+    // A refresh of the same pixel (Button -1 of the ortho switch) previews nothing new.
+    std::int16_t b = -1, s = 0;
+    float x = 0, y = 0;
+    draw_MouseMove(b, s, x, y);
+    EXPECT_EQ(previas.size(), 2u);
+    // Segment rubber lines from points 1 and 3 to the pointer.
+    std::int32_t p1 = 1, p3 = 3;
+    const auto& sp = Superposiciones;
+    Pinta_dos_rectas(p1, p1, 1050, 2050);
+    EXPECT_TRUE(sp.lineTri1.Visible);
+    EXPECT_FALSE(sp.lineTri0.Visible);
+    extremos().Goma_Doble = 1;
+    Pinta_dos_rectas(p1, p3, 1050, 2050);
+    EXPECT_TRUE(sp.lineTri0.Visible);
+    EXPECT_TRUE(sp.lineTri2.Visible);
+    EXPECT_EQ(sp.lineTri2.X1, vlm::Pantalla_X(1030));
+    EXPECT_EQ(sp.lineTri2.X2, vlm::Pantalla_X(1010));
+    EXPECT_EQ(sp.lineTri0.X2, vlm::Pantalla_X(1050));
+    // The cancel ends the triangle's two-point state.
+    Orden_Anula(0);
+    EXPECT_EQ(extremos().Goma_Doble, 0);
 }
 
 }  // namespace
