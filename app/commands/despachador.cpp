@@ -278,7 +278,10 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/puntos_construccion.h"
 #include "app/commands/raton_dibujo.h"
 #include "app/commands/tabla_capas.h"
+#include "app/commands/polilinea_construccion.h"
+#include "app/commands/previas.h"
 #include "app/commands/tabla_polilineas.h"
+#include "app/commands/dos_puntos.h"
 #include "app/commands/tabla_puntos.h"
 #include "app/commands/teclas_orden.h"
 #include "app/core/entities/puntos.h"
@@ -304,6 +307,8 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Puntos();
     Instala_Ordenes_Capas();
     Instala_Ordenes_Polilineas();
+    Instala_Construccion_Polilineas();
+    Instala_Previas();
 }
 
 void Motor_Reinicia() {
@@ -313,6 +318,8 @@ void Motor_Reinicia() {
     Fachada_Reinicia();
     Interaccion_Reinicia();
     Construccion_Reinicia();
+    Extremos_Reinicia();
+    Barra_Polilinea_Reinicia();
     Menu_Scroll_Marca(false);
     marcos().clear();
     auto& so = servicio_ordenes();

@@ -3,9 +3,11 @@
 #include <cctype>
 
 #include "app/commands/despacho.h"
+#include "app/commands/dos_puntos.h"
 #include "app/commands/estado_interaccion.h"
 #include "app/commands/indicaciones.h"
 #include "app/commands/motor_ventana.h"
+#include "app/commands/puntos_construccion.h"
 #include "app/commands/raton_dibujo.h"
 #include "app/commands/tabla_ordenes.h"
 #include "app/commands/teclas_orden.h"
@@ -248,6 +250,10 @@ void Anula_Interaccion(int caso, bool conserva) {
     d.Rd = VTrue;
     st.Pol_Señalada = 0;
     st.Pol_Pulsada = 0;
+    // The polyline being built ends with its list of made points.
+    Construccion_Reinicia();
+    extremos().Pol_Activa = 0;
+    extremos().Goma_Doble = 0;
     st.Indicacion_Pendiente.clear();
     st.Etiqueta_Caption.clear();
     st.Orden_Actual.clear();

@@ -115,6 +115,8 @@ struct Fachada_Motor {
     std::function<int(double, double)> Dos_puntos_inicia;
     std::function<void(double, double, int)> Puntos_crear;
     std::function<void(int)> Pol_Mover_Haz;
+    // Rubber lines of the join, extend and triangle steps from points p, q to the pointer.
+    std::function<void(std::int32_t&, std::int32_t&, double, double)> Pinta_dos_rectas;
     std::function<void(int, int, int)> Limpiar_3D;                 // coincident points merged
     std::function<void(std::int32_t)> Pol_Quita_Punto_y_Dibuja;   // a point leaves the polylines' vertices
     std::function<void()> Borra_Pol_y_Puntos_Inicia;

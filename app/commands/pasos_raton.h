@@ -26,7 +26,8 @@ enum class Ruta {
     Primer_Punto,  // first point of a two-point input ("Foto_Desplaza", "Pto_6_7")
     Dos_Puntos,    // second point of a two-point input
     Un_Clic,       // one click, no two-point input
-    Previa,        // pointer move: the preview by command name
+    Previa,        // pointer move: the preview by command name (after the rubber band)
+    Previa_Orden,  // pointer move inside the two-point input: the command preview
 };
 
 using Paso = std::function<void(Clic&)>;

@@ -9,6 +9,7 @@
 #include "app/commands/etiqueta_rica.h"
 #include "app/commands/inicio_orden.h"
 #include "app/commands/pasos_raton.h"
+#include "app/commands/previas.h"
 #include "app/commands/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -653,6 +654,11 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
                     WY = p.Y2 = st.Punto_Tecleado_Y;
                 }
                 if (f.Dos_puntos_Mueve) f.Dos_puntos_Mueve(WX, WY);
+                if (X != static_cast<float>(st.Previa_Ultimo_X) || Y != static_cast<float>(st.Previa_Ultimo_Y)) {
+                    c.X0 = c.Xp = WX;
+                    c.Y0 = c.Yp = WY;
+                    Previa_Orden(c);
+                }
             }
             if (st.Ver_Datos_Pol == 0 && f.Dos_puntos_Goma) f.Dos_puntos_Goma(p.X1, p.Y1, p.X2, p.Y2, 0);
         }
@@ -660,7 +666,7 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
             f.Informa_Coloca(X, Y);
         c.X0 = c.Xp = WX;
         c.Y0 = c.Yp = WY;
-        if (!st.Orden_Actual.empty()) Ejecuta_Paso(Ruta::Previa, st.Orden_Actual, c);
+        Previa_Nombre(c);
         st.Ultimo_Mundo_X = WX;
         st.Ultimo_Mundo_Y = WY;
     } catch (...) {

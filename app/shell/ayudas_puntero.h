@@ -30,6 +30,7 @@ struct Texto_Superpuesto {
 struct t_Superposiciones {
     Linea_Superpuesta LineH, LineV;  // the cross-hair (XOR, dash-dot-dot, width 2)
     Linea_Superpuesta lineTri1;      // the rubber line of the dynamic input (XOR, width 2)
+    Linea_Superpuesta lineTri0, lineTri2;  // the other rubber lines of the join and triangle steps
     Caja_Superpuesta shaPol;         // the window-pick rectangle (XOR, filled)
     Texto_Superpuesto TxtDist{"Dist"}, txtAng{"Ang"};
     std::int16_t Entrada_Dinamica_Off = 1;  // 1 off, 0 on ("Polilinea"/"Ver datos")

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "app/shell/ayudas_puntero.h"
+
 namespace vlm {
 
 Estado_Ventana_Qt::Estado_Ventana_Qt(QMainWindow* w) : w_(w) {
@@ -61,6 +63,9 @@ void Estado_Ventana_Qt::Punteros_Defecto() {
     Puntero(false, 0);
 }
 void Estado_Ventana_Qt::Foco() { w_->activateWindow(); }
+void Estado_Ventana_Qt::Marcas_Oculta() {
+    for (auto* l : {&Superposiciones.lineTri0, &Superposiciones.lineTri1, &Superposiciones.lineTri2}) l->Visible = false;
+}
 std::int32_t Estado_Ventana_Qt::Raton_X() { return QCursor::pos().x(); }
 std::int32_t Estado_Ventana_Qt::Raton_Y() { return QCursor::pos().y(); }
 

@@ -25,6 +25,7 @@ public:
     void Puntero_Pantalla_Defecto() override;
     void Punteros_Defecto() override;
     void Foco() override;
+    void Marcas_Oculta() override;  // the rubber lines of the overlays hidden
     std::int32_t Raton_X() override;
     std::int32_t Raton_Y() override;
 

@@ -31,9 +31,22 @@ void Dos_puntos_Goma(double X1, double Y1, double X2, double Y2, int Borrar);
 // azimuth, in the current pen; the length text (3 decimals) and the middle
 // of the parallel.
 void Dibuja_Paralela_2P(double X1, double Y1, double X2, double Y2, std::string& Texto, double& Xm, double& Ym);
+// The angle mark of P1-P2 against the east direction (dotted arc around P1
+// at the segment's length, small circles at its ends), in the current pen;
+// the angle (0 to 200 grads, 4 decimals) and its label point on the
+// bisector.
+void Angulo_Cota_Arco(double X1, double Y1, double X2, double Y2, std::string& Texto, double& Xl, double& Yl,
+                      std::int16_t& flag);
+// The rubber lines of the join, extend and triangle steps: lineTri1 from
+// point p to the pointer, lineTri0 from q, lineTri2 from q to p once the
+// triangle has two points. In join mode p and q become the nearer end of
+// Pol_Activa.
+void Pinta_dos_rectas(std::int32_t& p, std::int32_t& q, double X, double Y);
 // The full redraw took every figure off the picture.
 void Gomas_Redibujado();
 
 namespace vlm {
 void Gomas_Reinicia();
+// Fills the engine's Pinta_dos_rectas hook.
+void Gomas_Instala();
 }

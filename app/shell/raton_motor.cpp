@@ -6,6 +6,7 @@
 #include "app/core/model/estado.h"
 #include "app/services/anula.h"
 #include "app/shell/ayudas_puntero.h"
+#include "app/shell/f_polcrea.h"
 #include "app/shell/gomas.h"
 #include "app/shell/vista_caja.h"
 #include "app/shell/vista_zoom.h"
@@ -52,6 +53,8 @@ void Raton_Motor_Conecta(Vista_Caja& vista) {
             ::Dos_puntos_Goma(x1, y1, x2, y2, borrar);
         };
     ordenes::Instala_Puntos_Construccion();
+    Gomas_Instala();
+    if (!f.Barra_Polcrea) Barra_Polilinea_Instala(&vista);
 }
 
 }  // namespace vlm

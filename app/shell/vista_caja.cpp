@@ -188,6 +188,8 @@ void Vista_Caja::paintEvent(QPaintEvent* e) {
     linea_xor(p, s.LineH, Qt::DashDotDotLine, {});
     linea_xor(p, s.LineV, Qt::DashDotDotLine, {});
     linea_xor(p, s.lineTri1, Qt::SolidLine, {});
+    linea_xor(p, s.lineTri0, Qt::SolidLine, {});
+    linea_xor(p, s.lineTri2, Qt::SolidLine, {});
     if (s.shaPol.Visible) {
         const QRectF r(s.shaPol.Left, s.shaPol.Top, s.shaPol.Width, s.shaPol.Height);
         const auto c = s.shaPol.FillColor;
