@@ -278,8 +278,12 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/puntos_construccion.h"
 #include "app/commands/raton_dibujo.h"
 #include "app/commands/tabla_capas.h"
+#include "app/commands/tabla_ficheros.h"
+#include "app/commands/tabla_paneles.h"
 #include "app/commands/tabla_polilineas.h"
 #include "app/commands/tabla_puntos.h"
+#include "app/commands/tabla_textos.h"
+#include "app/commands/tabla_vista.h"
 #include "app/commands/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
@@ -304,6 +308,10 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Puntos();
     Instala_Ordenes_Capas();
     Instala_Ordenes_Polilineas();
+    Instala_Ordenes_Ficheros();
+    Instala_Ordenes_Vista();
+    Instala_Ordenes_Textos();
+    Instala_Ordenes_Paneles();
 }
 
 void Motor_Reinicia() {
