@@ -280,9 +280,13 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tabla_capas.h"
 #include "app/commands/polilinea_construccion.h"
 #include "app/commands/previas.h"
+#include "app/commands/tabla_ficheros.h"
+#include "app/commands/tabla_paneles.h"
 #include "app/commands/tabla_polilineas.h"
 #include "app/commands/dos_puntos.h"
 #include "app/commands/tabla_puntos.h"
+#include "app/commands/tabla_textos.h"
+#include "app/commands/tabla_vista.h"
 #include "app/commands/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
@@ -309,6 +313,10 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Polilineas();
     Instala_Construccion_Polilineas();
     Instala_Previas();
+    Instala_Ordenes_Ficheros();
+    Instala_Ordenes_Vista();
+    Instala_Ordenes_Textos();
+    Instala_Ordenes_Paneles();
 }
 
 void Motor_Reinicia() {

@@ -110,9 +110,19 @@ void PanelesMenu::Menu_crea(int a) {
         b->Prop(e.Tipo, QString::fromStdString(e.Info), QString::fromStdString(e.Texto), true,
                 QPixmap(QString::fromStdString(e.Imagen)), QString::fromStdString(e.key));
         b->move(px(30), px(e.Rur));
+        habilita(b, e.Tipo, e.Info);
         b->show();
     }
     fr_menu->resize(px(g.Ancho), px(g.alto < 0 ? 6000 : g.alto));
+}
+
+void PanelesMenu::habilita(Ico1* b, std::int16_t tipo, const std::string& numero) {
+    const bool activa = tipo != 3 || !Habilitada || Habilitada(numero);
+    b->setEnabled(activa);
+    if (!activa) {
+        b->caption_color = 0x808080;  // grey text, as a disabled entry
+        b->update();
+    }
 }
 
 void PanelesMenu::QuitaMenu() {
@@ -183,6 +193,7 @@ void PanelesMenu::Menu_Sub_Crea(const std::string& numero) {
                         b->Prop(s.Tipo, QString::fromStdString(s.Info), QString::fromStdString(s.Texto), true,
                                 QPixmap(), QString::fromStdString(s.key));
                         b->move(px(30), px(s.Rur));
+                        habilita(b, s.Tipo, s.Info);
                         b->show();
                     }
                     fr_Sub->resize(px(e.AnchoSb), px(e.AltoSb));

@@ -44,6 +44,9 @@ public:
     std::function<void(int key, int shift)> Tecla_Arriba;
     // Hides the main window's other floating panels (tooltip, information).
     std::function<void()> Oculta_Paneles;
+    // Whether the command of an entry runs (unset: every entry does); an
+    // entry whose command does not is shown greyed and takes no click.
+    std::function<bool(const std::string&)> Habilitada;
     // A click on a group tab offered first to the menu-group icon bar
     // (group, X); true when it took the click and no drop-down opens.
     std::function<bool(int, int)> Clic_Grupo;
@@ -58,6 +61,7 @@ public:
     int Ico_Señalado = 0;
 
 private:
+    void habilita(Ico1* b, std::int16_t tipo, const std::string& numero);
     Ico1* boton(std::vector<Ico1*>& v, QFrame* padre, std::size_t i);
     int px(double twips) const;
     double twips(int px) const;

@@ -8,6 +8,7 @@
 #include "app/commands/pregunta_numero.h"
 #include "app/core/entities/puntos.h"
 #include "app/services/anula.h"
+#include "app/terrain/clasico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_formularios/c_imput1.h"
 #include "platform/dialogs/dialogos.h"
@@ -73,6 +74,14 @@ void Instala_Ordenes_Puntos() {
         },
         Modifica::Si);
     Registra_Rama("2116", [] { Puntos_insertar_XY_y_Z_del_MDT(); }, Modifica::Si);
+    // Repeated points removed with the dialog's own settings.
+    Registra_Rama(
+        "2122",
+        [] {
+            bool en3d = false;
+            Limpiar_3D(en3d, false, false);
+        },
+        Modifica::Si);
     // Kept as codes of the menu that run the common steps only.
     Registra_Rama("2133", [] {}, Modifica::No);
     Registra_Rama("2153", [] {}, Modifica::No);

@@ -391,6 +391,7 @@ bool F_vlm::Load_6() {
     Carga_Treducc(vlm::ordenes::Idioma_Guardado());  // the user's language
     Menu011->show();
     Paneles = std::make_unique<vlm::ordenes::PanelesMenu>(*Menu011, *fondo, Menu);
+    Paneles->Habilitada = vlm::ordenes::Hay_Rama;  // a command not in the program yet shows greyed
     Paneles->Tecla_Arriba = [this](int key, int shift) {
         std::int16_t c = static_cast<std::int16_t>(key);
         if (shift == 0) Teclas_rápidas(c);
@@ -461,8 +462,9 @@ void F_vlm::Load_6_Barras() {
     v.Barras_Idioma = [yo] {
         if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
     };
-    // The bars' own commands (pin, show, edit, styles) change no drawing.
-    for (int n = 1871; n <= 1886; ++n) {
+    // The bars' own commands (pin, show, edit, styles, bar files) change no drawing.
+    for (int n : {1871, 1872, 1873, 1874, 1875, 1876, 1877, 1878, 1879, 1880, 1881, 1882, 1883, 1884, 1885, 1886,
+                  1893, 1894}) {
         vlm::ordenes::Registra_Rama(
             std::to_string(n),
             [n] {

@@ -391,6 +391,8 @@ bool Barras_Iconos::Orden(const std::string& n) {
     } else if (n == "1874") Barra_Iconos_Conmuta(1);
     else if (n == "1875") Barra_Iconos_Conmuta(0);
     else if (auto it = grupos.find(n); it != grupos.end()) Menu_iconos(it->second, 0);
+    else if (n == "1893") cmdBarra_Click(1);
+    else if (n == "1894") cmdBarra_Click(0);
     else return false;
     return true;
 }

@@ -196,3 +196,22 @@ TEST(IcoNQt, TiposYEventos) {
     EXPECT_DOUBLE_EQ(g.flecha_derecha.r.left(), 350);
     EXPECT_EQ(g.superficie, 8355711);
 }
+
+// An entry whose command the program does not run yet shows greyed and a
+// click on it runs nothing; the others stay as they were.
+TEST_F(Menus, EntradaSinOrdenSeMuestraDesactivada) {
+    paneles->Habilitada = [](const std::string& n) { return n != "1101"; };
+    QTest::mouseClick(barra->etiqueta(1), Qt::LeftButton);
+    ASSERT_TRUE(paneles->fr_menu->isVisible());
+    Ico1* nuevo = paneles->IcoM[1];
+    EXPECT_FALSE(nuevo->isEnabled());
+    EXPECT_EQ(nuevo->caption_color, 0x808080);
+    EXPECT_TRUE(paneles->IcoM[5]->isEnabled());  // a sub-menu opener is no command
+    QTest::mouseClick(nuevo, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(ejecutadas.empty());
+    // The sub-menu's entries follow the same rule.
+    paneles->Habilitada = [](const std::string& n) { return n != "1411"; };
+    QTest::mouseClick(paneles->IcoM[5], Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(paneles->fr_Sub->isVisible());
+    EXPECT_FALSE(paneles->IcoB[1]->isEnabled());
+}

@@ -46,6 +46,17 @@ struct Caso {
     std::vector<int> puntos_despues;
     int avisos = 0;
     const char* nueva = nullptr;  // the name typed in "Crear capa:"
+    std::int32_t actual = 1;      // the current layer
+    std::int32_t elegida = 0;     // the layer of the row selected in the layer list
+};
+
+// The layer list of the main window with one row selected.
+struct Lista_Capas : Vista_Capas {
+    std::int32_t elegida = 0;
+    void Limpia() override {}
+    void Añade(const Item_Capa&) override {}
+    void Capa_Principal(const std::string&, std::int32_t, std::int32_t) override {}
+    std::int32_t Fila_Elegida() const override { return elegida; }
 };
 
 TEST(TablaCapas, FilasPorElDespachador) {
@@ -60,11 +71,21 @@ TEST(TablaCapas, FilasPorElDespachador) {
          {1, 2, 1}, 1},
         {"sin iguales", "2451", {{"A", true}, {"B", true}}, {1, 2}, {"A", "B"}, {1, 2}, 1},
         {"capa nueva", "2411", {{"A", true}}, {1}, {"A", "Cota"}, {1}, 0, "Cota"},
+        {"capa actual con lo suyo", "2424", {{"A", true}, {"B", true}, {"C", true}}, {1, 2, 3, 2}, {"A", "C"},
+         {1, 2}, 0, nullptr, 2},
+        {"capa actual que no existe", "2424", {{"A", true}, {"B", true}}, {1, 2}, {"A", "B"}, {1, 2}, 0, nullptr, 5},
+        {"aislar la elegida", "2425", {{"A", true}, {"B", true}, {"C", true}}, {1, 2, 3, 2}, {"B"}, {1, 1}, 0,
+         nullptr, 1, 2},
+        {"aislar sin fila elegida", "2425", {{"A", true}, {"B", true}}, {1, 2}, {"A", "B"}, {1, 2}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         test::Motor_Mundo mundo;
         pon_capas(c.capas, c.puntos);
+        Dibujo_Actual.Capa_Actual = static_cast<std::int16_t>(c.actual);
+        Lista_Capas lista;
+        lista.elegida = c.elegida;
+        servicio_ventana().capas = &lista;
         if (c.nueva) {
             Servicio_Guionado::Respuesta_Prop r;
             r.textos[1] = c.nueva;
@@ -74,9 +95,12 @@ TEST(TablaCapas, FilasPorElDespachador) {
         EXPECT_EQ(nombres(), c.capas_despues);
         EXPECT_EQ(capas_de_puntos(), c.puntos_despues);
         EXPECT_EQ(static_cast<int>(mundo.dlg.cajas.llamadas.size()), c.avisos);
-        if (c.nueva) EXPECT_EQ(Dibujo_Actual.Capa_Actual, Dibujo_Actual.Cp.nocap);
+        if (c.nueva) {
+            EXPECT_EQ(Dibujo_Actual.Capa_Actual, Dibujo_Actual.Cp.nocap);
+        }
         EXPECT_TRUE(mundo.errores.empty());
         EXPECT_TRUE(mundo.informes.empty());
+        servicio_ventana().capas = nullptr;
     }
 }
 

@@ -109,3 +109,26 @@ TEST(TablaPuntos, LaErrataSeAvisaYSeVuelveAPreguntarConLoTecleado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Repeated points go with the dialog's settings; a cancelled dialog keeps them.
+TEST(TablaPuntos, PuntosRepetidos) {
+    for (const bool acepta : {true, false}) {
+        SCOPED_TRACE(acepta ? "aceptado" : "cancelado");
+        test::Motor_Mundo mundo;
+        test::Motor_Mundo::pon_puntos(4);
+        auto& p = Dibujo_Actual.Pt;
+        p.X[4] = p.X[2];
+        p.Y[4] = p.Y[2];
+        p.z[4] = p.z[2];
+        mundo.dlg.propiedades.push_back({acepta ? Cierre::Aceptar : Cierre::Cancelar, {}, {}, {}});
+        Orden_Ejecuta("2122");
+        EXPECT_EQ(mundo.dlg.prop_pedidas.size(), 1u);
+        EXPECT_EQ(p.nPtos, acepta ? 3 : 4);
+        EXPECT_TRUE(mundo.errores.empty());
+        EXPECT_TRUE(mundo.informes.empty());
+    }
+}
+
+}  // namespace

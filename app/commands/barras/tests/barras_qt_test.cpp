@@ -323,6 +323,27 @@ TEST_F(Ventana, LeerYGrabarUnaBarraDeUsuario) {
     EXPECT_EQ(lee(Fichero_H), "2111\r\n2112\r\n");
 }
 
+// The bar-file commands of the menu reach the same two buttons.
+TEST_F(Ventana, OrdenesDeFicherosDeBarra) {
+    vlm::Servicio_Guionado s;
+    vlm::Servicio_Guionado::Instala inst_s(s);
+    vlm::test::TempDir carpeta;
+    const std::string bar = carpeta.str() + "/otra.BAR";
+    s.ficheros.push_back(bar);
+    ASSERT_TRUE(b->Orden("1893"));
+    EXPECT_EQ(s.ficheros_pedidos.at(0).titulo, "Save Horizontal Icon Bar:");
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(bar), vlm::Lee_Fichero_Entero(std::string(VLM_RECURSOS) + "/IconosH2.txt"));
+    {
+        std::ofstream o(bar, std::ios::binary);
+        o << "2111\r\n";
+    }
+    b->Fija_H1 = 1;
+    s.ficheros.push_back(bar);
+    ASSERT_TRUE(b->Orden("1894"));
+    EXPECT_EQ(s.ficheros_pedidos.at(1).titulo, "Load Horizontal Icon Bar:");
+    EXPECT_EQ(ordenes(*b->IcoH), (std::vector<std::string>{"2111"}));
+}
+
 TEST_F(Ventana, LaVision3DCambiaLaBarraVerticalYBloqueaElCambioDeVista) {
     std::string r;
     b->Carga_IcoV(true);
