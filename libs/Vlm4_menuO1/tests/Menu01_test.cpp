@@ -11,12 +11,18 @@
 namespace {
 // Waits for the 5 ms timers, with a hard bound.
 void espera_timers() { QTest::qWait(40); }
+// Waits until the spy has n signals (a loaded machine can delay the timers well past 40 ms), then lets any
+// further timer run so extra signals would show.
+void espera_señales(const QSignalSpy& s, int n) {
+    QTest::qWaitFor([&] { return s.count() >= n; }, 5000);
+    espera_timers();
+}
 }  // namespace
 
 TEST(Menu01, CreacionYTitulos) {
     Menu01 m;
     QSignalSpy act(&m, &Menu01::MenuAct1), mov(&m, &Menu01::MouseMove1);
-    espera_timers();
+    espera_señales(act, 1);
     ASSERT_EQ(act.count(), 1);
     EXPECT_EQ(act[0][0].toInt(), 0);
     ASSERT_EQ(mov.count(), 1);
@@ -53,7 +59,7 @@ TEST(Menu01, PunteroClicYModoPulsado) {
         clic(&m, &Menu01::Clic1), dbl(&m, &Menu01::DbClic1);
 
     QTest::mouseMove(m.etiqueta(3), QPoint(3, 3));
-    espera_timers();
+    espera_señales(act, 1);
     ASSERT_EQ(act.count(), 1);
     EXPECT_EQ(act[0][0].toInt(), 3);
     EXPECT_EQ(mov.count(), 1);
@@ -68,7 +74,7 @@ TEST(Menu01, PunteroClicYModoPulsado) {
 
     EXPECT_FALSE(m.Pulsar1(true));
     QTest::mouseMove(m.etiqueta(5), QPoint(3, 3));
-    espera_timers();
+    espera_señales(menup, 1);
     ASSERT_EQ(menup.count(), 1);
     EXPECT_EQ(menup[0][0].toInt(), 5);
     EXPECT_EQ(menup[0][1].toInt(), std::lround(m.pestaña(5).left));
