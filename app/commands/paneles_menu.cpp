@@ -89,7 +89,18 @@ PanelesMenu::PanelesMenu(Menu01& barra, QWidget& ventana, T_menu01& menu)
     }
     connect(&barra, &Menu01::MenuP1, this, [this](int m, int x) { Menu011_MenuP(m, x); });
     connect(&barra, &Menu01::MouseMove1, this, [this](int m, int x) {
-        if (fr_menu->isVisible() && m > 0) Menu011_MenuP(m, x);
+        vlm::Atrapa(
+            "Menu011_MouseMove - Error nº ",
+            [&] {
+                // Gliding along the tabs moves an open drop-down; otherwise
+                // the bar has something to close when the pointer leaves.
+                if (fr_menu->isVisible()) {
+                    if (m > 0) Menu011_MenuP(m, x);
+                } else {
+                    Menu_Quitado = false;
+                }
+            },
+            vlm::informe_errores);
     });
     connect(&barra, &Menu01::Clic1, this, [this](int m, int x) { Menu011_Clic(m, x); });
     connect(&barra, &Menu01::DbClic1, this, [this](int m, int x) { Menu011_MenuP(m, x); });

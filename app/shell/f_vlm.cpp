@@ -211,8 +211,11 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Frame7->hide();
     // The pointer over the icon bar and the drawing area decides what the wheel does.
-    CooBarH1->setMouseTracking(true);
-    CooBarH1->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(CooBarH1), static_cast<QWidget*>(CooBarV1), fondo,
+                       static_cast<QWidget*>(fraLateral)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
     draw->installEventFilter(this);
     MWheel2 = new MWheel0(fondo);
     MWheel2->hide();
@@ -764,6 +767,15 @@ bool F_vlm::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     if (o == draw && e->type() == QEvent::MouseMove) Rueda_En_Barras = false;
+    if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
+    if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
+        // Elsewhere in the window: whatever the menu bar left open closes.
+        if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
+        if (o != fondo) {
+            FraInf->hide();
+            timerInf.stop();
+        }
+    }
     if (o == CooBarH1 && e->type() == QEvent::MouseMove) {
         // Over the icon bar: the hover panels and the menus go.
         Fratool->hide();

@@ -270,6 +270,15 @@ TEST_F(Menus, UnClicDirectoAbreElDesplegableDiezTwipsALaIzquierda) {
     const double t = 1440.0 / ventana.logicalDpiX();
     EXPECT_NEAR(paneles->fr_menu->x() * t - barra->x() * t, 990, 15);
     EXPECT_EQ(paneles->Menu_Actual, "2");
+    // Gliding along the tabs with a drop-down open moves it to the tab.
+    emit barra->MouseMove1(1, 300);
+    EXPECT_EQ(paneles->Menu_Actual, "1");
+    // Nothing open: the bar only notes that it has something to close.
+    paneles->QuitaMenu();
+    EXPECT_TRUE(paneles->Menu_Quitado);
+    emit barra->MouseMove1(2, 600);
+    EXPECT_FALSE(paneles->fr_menu->isVisible());
+    EXPECT_FALSE(paneles->Menu_Quitado);
 }
 
 TEST(CajaOrdenesQt, TeclasDeLaCaja) {
