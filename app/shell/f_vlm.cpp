@@ -525,6 +525,13 @@ void F_vlm::Load_6_Barras() {
     Barras->Ico2_Tocado = [this](int i, const QString& n) { Ico2_Tocado(i, n); };
     Barras->Ico2_Dentro = [this](int i) { Ico2_dentro(i); };
     Barras->Ico2_Fuera = [this](int i) { Ico2_Fuera(i); };
+    // The right button shows the help panel with whatever it holds.
+    Barras->Ico2_MouseDown = [this](int, int boton) {
+        if (boton != 2) return;
+        Fratool->move(px(3550), px(3550));
+        Fratool->raise();
+        Fratool->show();
+    };
     Barras->Guardado_Cambia = [this](std::int16_t grupo, std::int16_t vista) {
         Pref.Grupo_Iconos = grupo;
         Pref.Barra_Fija = vista;

@@ -159,6 +159,9 @@ Barras_Iconos::Barras_Iconos(const Marcos_Barras& m) : QObject(m.ventana), m_(m)
         connect(b, &IcoN::Fuera, this, [this, i] {
             if (Ico2_Fuera) Ico2_Fuera(i);
         });
+        connect(b, &IcoN::MouseDown, this, [this, i](int boton, int, float, float) {
+            if (Ico2_MouseDown) Ico2_MouseDown(i, boton);
+        });
     }
     Ico2[60]->move(0, 0);
     Ico2[52]->move(px(300), 0);

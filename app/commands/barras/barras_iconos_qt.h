@@ -146,6 +146,7 @@ public:
     // a click runs the number.
     std::function<void(int, const QString&)> Ico2_Tocado;
     std::function<void(int)> Ico2_Dentro, Ico2_Fuera;
+    std::function<void(int indice, int boton)> Ico2_MouseDown;  // boton 1 left, 2 right
 
     // The room of the menu-group bar in twips: draw plus fraLateral.
     std::int64_t Sitio() const;

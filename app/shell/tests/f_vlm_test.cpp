@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/commands/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/caja_ordenes_qt.h"
 #include "app/commands/paneles_menu.h"
@@ -318,6 +319,13 @@ TEST_F(Ventana, ElLogoLosIconosFijosYLaVersionCad) {
     w.Ico2_Tocado(52, "9999");
     w.Ico2_Tocado(60, "9999");
     EXPECT_EQ(ejecutadas, (std::vector<std::string>{"7120", "1850"}));
+    // The right button on a fixed icon shows the help panel, and runs nothing.
+    w.Ico2_dentro(60);  // the pointer came onto the icon first
+    w.Fratool->hide();
+    QTest::mousePress(w.Barras->Ico2[60], Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(w.Barras->Ico2[60], Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(w.Fratool->isVisible());
+    EXPECT_EQ(ejecutadas.size(), 2u);
     // The wheel over the bars steps the bar's group instead of zooming.
     w.Rueda_En_Barras = true;
     w.Rueda_Grupos(-120);
