@@ -1,7 +1,9 @@
 #include "app/shell/f_vlm.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/controles_vista.h"
+#include "app/shell/ayuda_flotante.h"
 #include "app/shell/estado_iconos.h"
+#include "app/shell/iconos_ventana.h"
 #include "app/shell/reja.h"
 #include "app/shell/vista_caja.h"
 
@@ -18,12 +20,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/commands/IcoN.h"
 #include "app/commands/abridores.h"
 #include "app/commands/arranque_menus.h"
 #include "app/commands/barras/barras_iconos_qt.h"
@@ -46,6 +50,8 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/core/servicios/cad.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/terreno.h"
@@ -53,11 +59,14 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
+#include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
 #include "app/services/anula.h"
 #include "app/services/proceso.h"
+#include "app/render/paleta.h"
 #include "app/terrain/mdt.h"
+#include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_MWheel1/MWheel0.h"
@@ -119,8 +128,12 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     Draw2->setObjectName("Draw2");
     Draw2->hide();
     fraLateral = marco(fondo, "fraLateral");
-    TreeView1 = new vlm::Arbol_Trabajo_Qt(fraLateral);
-    ListView1 = new vlm::Lista_Capas_Qt(fraLateral);
+    // The drawings tree and the layers list with their own events.
+    FraArbol = new vlm::Panel_Arbol_Qt(fraLateral);
+    FraArbol->setObjectName("FraArbol");
+    FraArbol->Pon_Acciones(vlm::Acciones_Arbol_Proyecto());
+    TreeView1 = FraArbol->TreeView1;
+    ListView1 = new vlm::Panel_Capas_Qt(fraLateral);
     imgSepara = marco(fondo, "imgSepara");
     imgSepara->setCursor(Qt::SplitHCursor);
     FraBot = marco(fondo, "FraBot");
@@ -141,6 +154,18 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     });
     cmbEscala = new QComboBox(coolStatus);
     cmbColor = new QComboBox(coolStatus);
+    connect(cmbColor, &QComboBox::activated, this, [this](int) { cmbColor_Click(); });
+    // The CAD release: chosen from its list only, never typed into.
+    cmbCAD = new QComboBox(coolStatus);
+    cmbCAD->setObjectName("cmbCAD");
+    {
+        const char* versiones[] = {"AutoCad 2013-14(x64)", "AutoCad 2010-12(x64)", "AutoCad 2010-12", "AutoCad 2004-6",
+                                   "AutoCad 2007-9",       "AutoCad 2000-2",       "AutoCad 14"};
+        int dato = 6;
+        for (const char* v : versiones) cmbCAD->addItem(QString::fromUtf8(v), dato--);
+    }
+    cmbCAD->installEventFilter(this);
+    connect(cmbCAD, &QComboBox::activated, this, [this](int) { cmbCAD_Click(); });
     txtHuso1 = new QComboBox(coolStatus);
     chkMover = new QCheckBox(draw);
     chkMover->setObjectName("chkMover");
@@ -175,13 +200,31 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     fraaPDF = marco(fondo, "fraaPDF");
     fraaPDF->hide();
     Menu011 = new Menu01(fondo);
+    Image3 = new QLabel(QString::fromUtf8("Velmora"), fondo);
+    Image3->setObjectName("Image3");
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setStyleSheet("font-weight: bold; color: #204080;");
+    Image3->installEventFilter(this);
+    Frame7 = marco(fradraw, "Frame7");
+    Command1 = new QPushButton("X", Frame7);
+    Command1->setObjectName("Command1");
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Frame7->hide();
+    // The pointer over the icon bar and the drawing area decides what the wheel does.
+    for (QWidget* w : {static_cast<QWidget*>(CooBarH1), static_cast<QWidget*>(CooBarV1), fondo,
+                       static_cast<QWidget*>(fraLateral)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    draw->installEventFilter(this);
     MWheel2 = new MWheel0(fondo);
     MWheel2->hide();
 
     Timer4.setInterval(10000);
+    Timer4.setSingleShot(true);
     connect(&Timer4, &QTimer::timeout, this, [this] {
-        Timer4.stop();
-        Fratool->hide();
+        if (Ayuda) Ayuda->Timer4_Timer();
+        else Fratool->hide();
     });
     timerInf.setInterval(400);
     connect(&timerInf, &QTimer::timeout, this, [this] {
@@ -214,7 +257,7 @@ F_vlm::~F_vlm() {
         vlm::ordenes::Pon_Servicios_Caja({});
     }
     if (v.capas == ListView1) v.capas = nullptr;
-    if (v.arbol == TreeView1) v.arbol = nullptr;
+    if (v.arbol == FraArbol) v.arbol = nullptr;
     v.Etiqueta = nullptr;
     v.Reloj_Autoguardado_Para = nullptr;
     v.Texto1_Pon = nullptr;
@@ -241,7 +284,7 @@ void F_vlm::pon(QWidget* w, const Rect& r) const {
 void F_vlm::Instala_Servicios() {
     auto& v = vlm::servicio_ventana();
     v.capas = ListView1;
-    v.arbol = TreeView1;
+    v.arbol = FraArbol;
     // The caption goes on being recorded: the work-file commands read the
     // project's path back from it.
     caption_previo_ = v.Caption_Pon;
@@ -305,7 +348,8 @@ bool F_vlm::Form_Load(const std::string& linea) {
     MWheel2->setHWndCapture1(this);
     MWheel2->EnableWheel1();
     connect(MWheel2, &MWheel0::WheelScroll1, this, [this](int shift, int delta, float x, float y) {
-        if (Rueda) Rueda(shift, delta, x, y);
+        if (Rueda_En_Barras) Rueda_Grupos(delta);
+        else if (Rueda) Rueda(shift, delta, x, y);
     });
     paso("Load 5", [&] { Load_5(); });
     bool sigue = true;
@@ -404,7 +448,38 @@ bool F_vlm::Load_6() {
         Fratool->hide();
         FraInf->hide();
         timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Fuera();
     };
+    // The drop-down's hover: help and sub-menu on the window's timers.
+    Paneles->Ayuda_Arma = [this](const std::string& n, double left, double daz) {
+        Fratool->move(px(left), px(daz));
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Encima(n);
+    };
+    Paneles->Ayuda_Quita = [this] {
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Fuera();
+    };
+    Paneles->Submenu_Arma = [this](const std::string& n) {
+        if (Ayuda) Ayuda->Menu_Encima(n);
+    };
+    Paneles->Submenu_Para = [this] {
+        if (!Ayuda) return;
+        Ayuda->Ciclo.Para_Submenu();
+        Ayuda->Timer3.stop();
+    };
+    Paneles->Guarda_Pon = [this] {
+        if (Ayuda) Ayuda->Pon_Guarda();
+    };
+    Paneles->Guarda_Quita = [this] {
+        if (Ayuda) Ayuda->Ciclo.Quita_Guarda();
+    };
+    Paneles->Guarda_Activa = [this] { return Ayuda && Ayuda->Guarda(); };
+    Paneles->Estado_Menu = [this](const std::string& t) {
+        if (LabXYZ.size() > 2) LabXYZ[2]->setText(QString::fromStdString(t));
+    };
+    connect(Menu011, &Menu01::MouseMove1, this, [this](int, int) { Rueda_En_Barras = true; });
     // The command box on the drawing area.
     picSts->Instala();
     vlm::ordenes::Servicios_Caja s;
@@ -440,6 +515,24 @@ void F_vlm::Load_6_Barras() {
     m.Menu = &Menu;
     Barras = std::make_unique<vlm::barras::Barras_Iconos>(m);
     Barras->Relayout = [this] { Form_Resize(); };
+    Barras->Ayuda_Arma = [this](const QString& n) {
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Encima(n.toStdString());
+    };
+    Barras->Ayuda_Quita = [this] {
+        if (Ayuda) Ayuda->Icono_Fuera();
+    };
+    Barras->Ico2_Tocado = [this](int i, const QString& n) { Ico2_Tocado(i, n); };
+    Barras->Ico2_Dentro = [this](int i) { Ico2_dentro(i); };
+    Barras->Ico2_Fuera = [this](int i) { Ico2_Fuera(i); };
+    // The right button shows the help panel with whatever it holds.
+    Barras->Ico2_MouseDown = [this](int, int boton) {
+        if (boton != 2) return;
+        Fratool->move(px(3550), px(3550));
+        Fratool->raise();
+        Fratool->show();
+    };
     Barras->Guardado_Cambia = [this](std::int16_t grupo, std::int16_t vista) {
         Pref.Grupo_Iconos = grupo;
         Pref.Barra_Fija = vista;
@@ -457,7 +550,11 @@ void F_vlm::Load_6_Barras() {
     QPointer<F_vlm> yo(this);
     v.Orden_Barras_Iconos = [yo](const std::string& n) { return yo && yo->Barras && yo->Barras->Orden(n); };
     v.Barras_Vista_3D = [yo](bool on) {
-        if (yo && yo->Barras) yo->Barras->Vista_3D_Cambiada(on);
+        if (!yo || !yo->Barras) return;
+        yo->Barras->Vista_3D_Cambiada(on);
+        // Entering the 3D view shows the 3D group as a click on its tab would;
+        // a bar already on it opens no drop-down.
+        if (on && yo->Paneles && yo->Barras->Grupos.Grupo_Iconos != 15) yo->Paneles->Menu011_Clic(15, 9880);
     };
     v.Barras_Idioma = [yo] {
         if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
@@ -469,6 +566,22 @@ void F_vlm::Load_6_Barras() {
             std::to_string(n),
             [n] {
                 if (auto& f = vlm::servicio_ventana().Orden_Barras_Iconos) f(std::to_string(n));
+            },
+            vlm::ordenes::Modifica::No);
+    }
+    // The language (1850) and CAD release (7120) commands open their
+    // sub-menu under the fixed icon that carries them.
+    for (const auto& [orden, icono] : {std::pair{std::string("1850"), 60}, std::pair{std::string("7120"), 52}}) {
+        vlm::ordenes::Registra_Rama(
+            orden,
+            [yo, n = orden, i = icono] {
+                if (!yo || !yo->Barras || !yo->Paneles) return;
+                QPoint p(0, 0);
+                if (auto it = yo->Barras->Ico2.find(i); it != yo->Barras->Ico2.end())
+                    p = it->second->mapTo(yo->fondo, QPoint(0, it->second->height()));
+                const double t = yo->tpp();
+                auto a16 = [](double v) { return static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L)); };
+                yo->Paneles->Sub_menu(static_cast<std::int16_t>(S_Val(n)), a16(p.x() * t), a16(std::max(1.0, p.y() * t)));
             },
             vlm::ordenes::Modifica::No);
     }
@@ -492,6 +605,8 @@ void F_vlm::Load_9() {
         cmbColor->clear();
         for (const auto& e : Lista_Colores()) cmbColor->addItem(QString::fromStdString(e));
         cmbColor->setCurrentText("x32");
+        const int k = cmbCAD->findText(QString::fromStdString(Pref.Version_CAD));
+        if (k >= 0) cmbCAD->setCurrentIndex(k);
     });
     Estado_Proyecto.Contador_Redibujos = 10;
     Carga_Terminada = true;
@@ -558,10 +673,13 @@ void F_vlm::Form_Resize() {
     pon(stbPanel, d.stbPanel);
     pon(coolStatus, d.coolStatus);
     pon(picSts, d.picSts);
+    Image3->setGeometry(0, Menu011->y(), std::max(0, Menu011->x()), Menu011->height());
+    cmbCAD->setGeometry(std::max(0, coolStatus->width() - px(2400)), 0, px(2400), coolStatus->height());
+    cmbCAD->raise();
     imgSepara->raise();
     const int w = fraLateral->width(), h = fraLateral->height();
     const int alto_arbol = std::max(0, px(Pref.Alto_Arbol));
-    TreeView1->setGeometry(0, 0, w, std::min(h, alto_arbol));
+    FraArbol->setGeometry(0, 0, w, std::min(h, alto_arbol));
     ListView1->setGeometry(0, alto_arbol, w, std::max(0, h - alto_arbol));
     for (std::size_t i = 0; i < LabXYZ.size(); ++i)
         LabXYZ[i]->setGeometry(static_cast<int>(i) * coolStatus->width() / 4, 0, coolStatus->width() / 4,
@@ -651,6 +769,36 @@ bool F_vlm::Tecla_Dibujo(QKeyEvent* e) {
 }
 
 bool F_vlm::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbCAD && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+        return true;  // the release list is never typed into
+    if (o == Image3 && e->type() == QEvent::MouseButtonRelease) {
+        Image3_Click();
+        return true;
+    }
+    if (o == draw && e->type() == QEvent::MouseMove) Rueda_En_Barras = false;
+    if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
+    if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
+        // Elsewhere in the window: whatever the menu bar left open closes.
+        if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
+        if (o != fondo) {
+            FraInf->hide();
+            timerInf.stop();
+        }
+    }
+    if (o == CooBarH1 && e->type() == QEvent::MouseMove) {
+        // Over the icon bar: the hover panels and the menus go.
+        Fratool->hide();
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Fuera();
+        if (Paneles) {
+            Paneles->Menu_Actual = "0";
+            Paneles->fr_Sub->hide();
+            Paneles->fr_menu->hide();
+        }
+        Menu011->Pulsar1(false);
+        Rueda_En_Barras = true;
+    }
     if (o == chkMover && e->type() == QEvent::MouseMove) {
         const QPoint p = QCursor::pos();
         Ref_Scroll_X = p.x();
@@ -787,6 +935,121 @@ void F_vlm::IcoN1_dentro(int indice) {
 }
 
 void F_vlm::IcoN1_Fuera() { Fratool->hide(); }
+
+// ---- Fixed icons, logo, status bar and outside objects ---------------------
+
+void F_vlm::Ico2_dentro(int Index) {
+    vlm::Atrapa(
+        "Ico2_dentro - Error nº ",
+        [&] {
+            if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
+            if (!Barras) return;
+            auto it = Barras->Ico2.find(Index);
+            if (it == Barras->Ico2.end()) return;
+            IcoN* b = it->second;
+            if (b->Infomacion == Barras->Icono_Ultimo) return;
+            Fratool->hide();
+            FraInf->hide();
+            timerInf.stop();
+            // The panel's place by the icon's group (twips of the client area).
+            const double t = tpp();
+            auto en = [&](QWidget* w) { return w ? w->mapTo(fondo, QPoint(0, 0)) : QPoint(); };
+            Marcos_Ico2 m;
+            m.Fratool_left = Fratool->x() * t;
+            m.Fratool_daz = Fratool->y() * t;
+            m.Fratool_W = Fratool->width() * t;
+            m.Fratool_H = Fratool->height() * t;
+            m.boton_left = b->x() * t;
+            m.boton_daz = b->y() * t;
+            m.fraLateral_left = fraLateral->x() * t;
+            m.fraLateral_daz = fraLateral->y() * t;
+            m.FraArbol_daz = FraArbol->y() * t;
+            m.FraBot_left = en(FraBot).x() * t;
+            m.CooBarH1_daz = CooBarH1->y() * t;
+            m.CooBarH1_alto = CooBarH1->height() * t;
+            m.coolStatus_daz = coolStatus->y() * t;
+            const Lugar l = Ico2_Lugar_Ayuda(Index, m);
+            Fratool->move(px(l.left), px(l.daz));
+            if (Ayuda) Ayuda->Icono_Encima(b->Infomacion.toStdString());
+            Barras->Icono_Ultimo = b->Infomacion;
+        },
+        vlm::informe_errores);
+}
+
+void F_vlm::Ico2_Fuera(int) {
+    timerInf.stop();
+    if (Ayuda) Ayuda->Icono_Fuera();
+    Fratool->hide();
+    FraInf->hide();
+}
+
+void F_vlm::Ico2_Tocado(int Index, const QString& menu) {
+    vlm::Atrapa(
+        "Ico2_Tocado - Error nº ",
+        [&] {
+            Fratool->hide();
+            FraInf->hide();
+            timerInf.stop();
+            if (Ayuda) Ayuda->Icono_Fuera();
+            std::string tooltip;
+            if (Barras)
+                if (auto it = Barras->Ico2.find(Index); it != Barras->Ico2.end()) {
+                    it->second->señalaNo();
+                    tooltip = it->second->toolTip().toStdString();
+                }
+            const Ruta_Ico2 r = Ico2_Ruta(Index, tooltip, menu.toStdString());
+            switch (r.accion) {
+            case Accion_Ico2::Propiedades_Rapidas: Propiedades_rápidas(); break;
+            case Accion_Ico2::Fija_Conmuta:
+                if (Barras) Barras->Menu_Fija_Conmuta();
+                break;
+            // The side panel's own command comes with the panel's entity
+            // rows; meanwhile their numbers go to the dispatcher.
+            case Accion_Ico2::Lateral_Orden:
+            case Accion_Ico2::Orden:
+                if (!r.orden.empty()) vlm::ordenes::Orden_Ejecuta(r.orden);
+                break;
+            }
+        },
+        vlm::informe_errores);
+}
+
+void F_vlm::Image3_Click() {
+    if (Paneles) Paneles->Menu011_Clic(1, 30);
+}
+
+void F_vlm::Rueda_Grupos(int delta) {
+    if (!Barras || !Paneles) return;
+    if (Barras->Fija_H1 == 1) Barras->Menu_Fija_Conmuta();
+    Paneles->Menu011_Clic(Grupo_Rueda(Barras->Grupos.Grupo_Iconos, delta), 0);
+}
+
+void F_vlm::cmbCAD_Click() {
+    const std::string v = cmbCAD->currentText().toStdString();
+    Pref.Version_CAD = v;
+    R_Grabar_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", std::string_view(v));
+    if (auto& f = vlm::servicio_cad().Version_Pon) f(v);
+    // Said plainly while no CAD program can be reached.
+    const QString aviso = vlm::Cad_Disponible() ? QString() : QString::fromUtf8(vlm::Cad_Sin_Enlace);
+    cmbCAD->setToolTip(aviso);
+    if (!aviso.isEmpty() && LabXYZ.size() > 3) LabXYZ[3]->setText(aviso);
+}
+
+void F_vlm::cmbColor_Click() {
+    vlm::render::Paleta_Densidad(cmbColor->currentText().toStdString());
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    if (draw) draw->setFocus();
+}
+
+void F_vlm::Command1_Click() { Frame7->hide(); }
+
+void F_vlm::BPf_Cierra() {
+    if (auto& a = vlm::servicio_ordenes().Orden_Anula) a(false);
+}
+
+void F_vlm::Curvado_Rapido_Pinta() {
+    if (auto& p = vlm::servicio_vista().Dibuja_Curvado_Rapido) p(nullptr, 0);
+}
 
 // ---- Closing --------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 class Menu01;
 class MWheel0;
 class QCheckBox;
+class QPushButton;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -26,6 +27,7 @@ struct Vista_Idioma;
 
 namespace vlm {
 class Arbol_Trabajo_Qt;
+class Panel_Arbol_Qt;
 class Lista_Capas_Qt;
 namespace barras {
 class Barras_Iconos;
@@ -82,6 +84,22 @@ public:
     void IcoN1_dentro(int indice);
     void IcoN1_Fuera();
 
+    // Fixed icons (Ico2): hover help placed by the icon's group, a click
+    // routed by its index.
+    void Ico2_dentro(int Index);
+    void Ico2_Fuera(int Index);
+    void Ico2_Tocado(int Index, const QString& menu);
+    // The logo: a click of the menu bar on tab 1 at x = 30.
+    void Image3_Click();
+    // Status bar and outside objects.
+    void cmbCAD_Click();                        // the CAD release chosen
+    void cmbColor_Click();                      // the colour count of the ramps
+    void Command1_Click();                      // the progress box closed
+    void BPf_Cierra();                          // the profile toolbar closed
+    void Curvado_Rapido_Pinta();                // fast contours onto the drawing box
+    // The wheel over the bars: the bar unpinned, the next or previous group.
+    void Rueda_Grupos(int delta);
+
     // The auto-scroll tick (TimerXY); `ahora_ms` injected by tests.
     void TimerXY_Timer(std::int64_t ahora_ms);
 
@@ -103,7 +121,8 @@ public:
     double Ancho_Lateral = 4500;  // twips, set by the vertical splitter
     vlm::ventana::Ayuda_Flotante* Ayuda = nullptr;  // Timer2 / Timer3 of the hover panels
     std::string Mascara_Reparar = "00000000";
-    std::int16_t Paso_Entrada = 0;  // the input box the space key reached last (espacio_entrada.h)
+    std::int16_t Paso_Entrada = 0;
+    bool Rueda_En_Barras = false;  // the pointer is over the menu bar or the icon bar: the wheel steps groups  // the input box the space key reached last (espacio_entrada.h)
 
     // Controls (names of the window's design).
     QWidget* fondo = nullptr;
@@ -114,6 +133,7 @@ public:
     QWidget *draw = nullptr, *Draw2 = nullptr;
     QScrollBar *VScroll1 = nullptr, *HScroll1 = nullptr, *VscrZoom = nullptr;
     vlm::ordenes::CajaOrdenes* picSts = nullptr;
+    vlm::Panel_Arbol_Qt* FraArbol = nullptr;  // the drawings tree with its labels and buttons
     vlm::Arbol_Trabajo_Qt* TreeView1 = nullptr;
     vlm::Lista_Capas_Qt* ListView1 = nullptr;
     QCheckBox* chkMover = nullptr;
@@ -121,6 +141,10 @@ public:
            *LabOrden = nullptr, *labTex = nullptr;
     std::vector<QLabel*> LabXYZ;
     QPlainTextEdit* Text1 = nullptr;
+    QLabel* Image3 = nullptr;  // the logo left of the menu bar
+    QComboBox* cmbCAD = nullptr;
+    QFrame* Frame7 = nullptr;  // the progress box
+    QPushButton* Command1 = nullptr;  // its close button "X"
     QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
     MWheel0* MWheel2 = nullptr;
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "app/commands/etiqueta_rica.h"
 #include "app/commands/paneles_menu.h"
 #include "app/shell/ayuda_flotante.h"
 #include "app/shell/ayudas_puntero.h"
@@ -100,6 +101,7 @@ void F_vlm::Instala_Vista() {
         Fratool->setVisible(v);
     };
     Ayuda->Fratool_Abierto = [this] { return Fratool->isVisible(); };
+    Ayuda->Etiqueta_haz = [](int codigo) { ::Etiqueta_haz(static_cast<std::int16_t>(codigo)); };
     Ayuda->Timer4_Reinicia = [this] {
         Timer4.stop();
         Timer4.start();

@@ -118,6 +118,40 @@ void Panel_Lateral::Arbol_Despliega() {
     SizeControlsV(y);
 }
 
+void Panel_Lateral::Lateral_Parte_Pliega(std::int16_t k, bool puntos, std::int16_t Vista_Lateral) {
+    switch (k) {
+    case 0:
+        FraCapas.height = 360;
+        Separador2_Visible = false;
+        break;
+    case 1: {
+        FraCapas.height = 3000;
+        Separador2_Visible = true;
+        float y = static_cast<float>(FraCapas.height + FraEnti.daz - 160 - 200);
+        SizeControls2(y);
+        break;
+    }
+    case 2:
+        FraEnti.height = 360;
+        Frame6.height = 0;
+        break;
+    case 3:
+        Fra1_1_Visible = puntos;
+        Fra1[2].daz = puntos ? 2030 : 1220;
+        FraEnti.height = 4790;
+        Frame6.height = Fra1[2].height + Fra1[2].daz - 410;
+        break;
+    default: return;
+    }
+    if (Vista_Lateral != 7) FraEnti.daz = FraCapas.daz + FraCapas.height + 160;
+}
+
+void Panel_Lateral::Lateral_Parte_Conmuta(std::int16_t k, bool puntos, std::int16_t Vista_Lateral) {
+    if (k == 0) Separador_Conmuta(FraArbol.height > 580 ? 1 : 0);
+    else if (k == 1) Lateral_Parte_Pliega(FraCapas.height > 360 ? 0 : 1, puntos, Vista_Lateral);
+    else if (k == 2) Lateral_Parte_Pliega(FraEnti.height > 360 ? 2 : 3, puntos, Vista_Lateral);
+}
+
 void Panel_Lateral::Lateral_Todo_Muestra() {
     Separadores_Visibles = true;
     float alto = static_cast<float>(lee("Arbol", "Alto", 1500));

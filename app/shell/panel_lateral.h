@@ -25,6 +25,8 @@ struct Panel_Lateral {
     Rect imgSepara2{240, 4740, 1530, 60}, picSepara2{1860, 4680, 1500, 60};
     Rect imgSepara{16080, 4320, 75, 3345}, picSepara{16170, 1800, 72, 3360};
     bool FraArbol_Visible = true, FraCapas_Visible = true, FraEnti_Visible = true;
+    bool Fra1_1_Visible = true;          // the terrain-model row of the entity part
+    bool Separador2_Visible = true;      // imgSepara2 and picSepara2
     bool Separadores_Visibles = true;  // picSeparaV, imgSeparaV, picSepara2, imgSepara2
     bool picSepara_Visible = false, picSeparaV_Arrastra = false, picSepara2_Arrastra = false;
     // Dragging flags of the three bars, from mouse-down to mouse-up.
@@ -47,6 +49,13 @@ struct Panel_Lateral {
     void Lateral_Capas_Muestra();
     void Lateral_Arbol_Muestra();
     void Lateral_Entidades_Muestra();
+    // Folds (0) or unfolds (1) the layers part, folds (2) or unfolds (3) the
+    // entity part. `puntos`: the point switch is on and the drawing has
+    // points (the terrain-model row shows then). Vista_Lateral 7 keeps the
+    // entity part where it is.
+    void Lateral_Parte_Pliega(std::int16_t k, bool puntos, std::int16_t Vista_Lateral);
+    // 0 tree, 1 layers, 2 entities: folds the part when open, opens it when folded.
+    void Lateral_Parte_Conmuta(std::int16_t k, bool puntos, std::int16_t Vista_Lateral);
 
     // The bars: 0 imgSeparaV (tree / layers), 1 imgSepara2 (layers /
     // entities), 2 imgSepara (drawing area / panel). X, Y: the mouse in the

@@ -16,6 +16,7 @@ Ico1::Ico1(QWidget* parent) : BotonIcono(parent) {
     relleno_tipo2_ = colores_.Señalado;
     borde_color = colores_.Bordes;
     superficie = fondo_actual_;
+    caption_fondo = fondo_actual_;  // a caption drawn before any highlight sits on the face colour
     caption = texto_ = "Texto";
     key_texto = "Key";
     Image1 = {QRectF(135, 135, 240, 240), true};

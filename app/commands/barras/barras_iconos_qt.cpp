@@ -137,6 +137,10 @@ Barras_Iconos::Barras_Iconos(const Marcos_Barras& m) : QObject(m.ventana), m_(m)
     connect(Ico_Tipo0, &QAction::triggered, this, [this] { Ico_Tipo_Pon(Icono_Actual, 0); });
     connect(Ico_Tipo1, &QAction::triggered, this, [this] { Ico_Tipo_Pon(Icono_Actual, 2); });
     connect(Ico_Tipo2, &QAction::triggered, this, [this] { Ico_Tipo_Pon(Icono_Actual, 1); });
+    connect(Ico_Cancelar, &QAction::triggered, this, [this] {
+        Orden_Icono_Actual.clear();
+        if (Icono_Actual >= 1 && Icono_Actual <= IcoH->Ultimo()) IcoH->boton(Icono_Actual)->señalaNo();
+    });
 
     // The fixed icons: the language and the last command in FraBot, the view
     // switch of the horizontal bar in the corner left of it.
@@ -145,8 +149,18 @@ Barras_Iconos::Barras_Iconos(const Marcos_Barras& m) : QObject(m.ventana), m_(m)
         b->setObjectName(QString("Ico2%1").arg(i));
         b->Index1 = static_cast<std::int16_t>(i);
         Ico2[i] = b;
-        connect(b, &IcoN::Tocado, this, [](const QString& o) {
-            if (!o.isEmpty()) vlm::ordenes::Orden_Ejecuta(o.toStdString());
+        connect(b, &IcoN::Tocado, this, [this, i](const QString& o) {
+            if (Ico2_Tocado) Ico2_Tocado(i, o);
+            else if (!o.isEmpty()) vlm::ordenes::Orden_Ejecuta(o.toStdString());
+        });
+        connect(b, &IcoN::dentro, this, [this, i] {
+            if (Ico2_Dentro) Ico2_Dentro(i);
+        });
+        connect(b, &IcoN::Fuera, this, [this, i] {
+            if (Ico2_Fuera) Ico2_Fuera(i);
+        });
+        connect(b, &IcoN::MouseDown, this, [this, i](int boton, int, float, float) {
+            if (Ico2_MouseDown) Ico2_MouseDown(i, boton);
         });
     }
     Ico2[60]->move(0, 0);
@@ -285,7 +299,7 @@ void Barras_Iconos::Menu_Fija_Conmuta() {
         if (IcoN* b = ico2(Ico2, 63)) b->Fija(0);
     } else {
         if (Vista_3D.ON) {
-            d.MsgBox("Menú bloqueado con la Visión 3D", vlm::platform::msg::Information, "Visión 3D");
+            d.MsgBox("Menú bloqueado con la Visión 3D", vlm::platform::msg::Exclamation, "Visión 3D");
             return;
         }
         std::string vacia;
@@ -659,6 +673,7 @@ void Barras_Iconos::Oculta_Paneles() {
     if (m_.Fratool) m_.Fratool->hide();
     if (m_.FraInf) m_.FraInf->hide();
     Timer2.stop();
+    if (Ayuda_Quita) Ayuda_Quita();
 }
 
 void Barras_Iconos::IcoV_Tocado(int indice, const QString& orden) {
@@ -680,28 +695,30 @@ void Barras_Iconos::IcoH_Tocado(int indice, const QString& orden) {
 
 void Barras_Iconos::IcoH_dentro(int indice) {
     IcoN* b = IcoH->boton(indice);
-    if (b->Infomacion == ultimo_h_) return;
+    if (b->Infomacion == Icono_Ultimo) return;
     Oculta_Paneles();
     if (m_.Fratool) {
         const int x = std::min(m_.CooBarH1->x() + b->x() + vlm::sis::pixeles(m_.ventana, 740),
                                m_.fondo->width() - m_.Fratool->width() - vlm::sis::pixeles(m_.ventana, 200));
         m_.Fratool->move(std::max(0, x), m_.CooBarH1->y() + m_.CooBarH1->height() + vlm::sis::pixeles(m_.ventana, 100));
     }
-    Timer2.start();
-    ultimo_h_ = b->Infomacion;
+    Icono_Ultimo = b->Infomacion;
     Tooltip_Pendiente = b->Infomacion;
+    if (Ayuda_Arma) Ayuda_Arma(b->Infomacion);
+    else Timer2.start();
 }
 
 void Barras_Iconos::IcoV_dentro(int indice) {
     IcoN* b = IcoV->boton(indice);
-    if (b->Infomacion == ultimo_v_) return;
+    if (b->Infomacion == IconoV_Ultimo) return;
     Oculta_Paneles();
     if (m_.Fratool)
         m_.Fratool->move(m_.CooBarV1->x() + m_.CooBarV1->width() + vlm::sis::pixeles(m_.ventana, 10),
                          m_.CooBarV1->y() + b->y());
-    Timer2.start();
-    ultimo_v_ = b->Infomacion;
+    IconoV_Ultimo = b->Infomacion;
     Tooltip_Pendiente = b->Infomacion;
+    if (Ayuda_Arma) Ayuda_Arma(b->Infomacion);
+    else Timer2.start();
 }
 
 void Barras_Iconos::IcoH_TocadoB2(int indice, const QString& orden) {

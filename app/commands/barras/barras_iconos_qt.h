@@ -114,6 +114,9 @@ public:
     int Icono_Actual = 0;              // the button right-clicked last
     QString Orden_Icono_Actual;
     QString Tooltip_Pendiente;
+    // The number of the last fixed or horizontal-bar icon entered, and of the
+    // last vertical-bar icon: entering it again arms no help. Never cleared.
+    QString Icono_Ultimo, IconoV_Ultimo;
 
     QGroupBox* fra_Ico = nullptr;
     QFrame* Shpcool = nullptr;
@@ -134,6 +137,16 @@ public:
     std::function<void(std::int16_t grupo, std::int16_t vista)> Guardado_Cambia;
     // The pop-up menu shown (tests replace it: the menu is then only set up).
     std::function<void(QMenu&)> Muestra_Menu;
+    // The window's hover help: armed for a command number once the help
+    // panel is placed, and stopped with the panels hidden. Unset, the bars
+    // keep their own one-second timer and Muestra_Tooltip.
+    std::function<void(const QString&)> Ayuda_Arma;
+    std::function<void()> Ayuda_Quita;
+    // The fixed icons' events (index in Ico2, the number it reports); unset,
+    // a click runs the number.
+    std::function<void(int, const QString&)> Ico2_Tocado;
+    std::function<void(int)> Ico2_Dentro, Ico2_Fuera;
+    std::function<void(int indice, int boton)> Ico2_MouseDown;  // boton 1 left, 2 right
 
     // The room of the menu-group bar in twips: draw plus fraLateral.
     std::int64_t Sitio() const;
@@ -155,7 +168,6 @@ private:
     void guardado();
 
     Marcos_Barras m_;
-    QString ultimo_h_, ultimo_v_;
     std::map<std::string, QPixmap> iconos_;  // the editor's pictures, kept across openings
 };
 

@@ -117,6 +117,170 @@ TEST_F(Menus, UnaTeclaEnLaBarraCierraLosMenus) {
     EXPECT_EQ(paneles->Menu_Actual, "0");
 }
 
+namespace {
+// A group of n plain entries numbered base+1.., each 360 twips below the last.
+T_Form01 grupo_de(int n, int base, std::int32_t alto = 4000) {
+    T_Form01 f;
+    f.Nombre = "Largo";
+    f.Nub = n;
+    f.AnchoB = 2000;
+    f.Ancho = 2100;
+    f.alto = alto;
+    f.Bt.resize(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        T_Boton01& b = f.Bt[static_cast<std::size_t>(i)];
+        b.Info = std::to_string(base + i);
+        b.Texto = "e" + std::to_string(i);
+        b.Tipo = 3;
+        b.Rur = 30 + 360 * (i - 1);
+    }
+    return f;
+}
+void sub_entradas(T_Boton01& b, int n, int base, std::int32_t ancho, std::int32_t alto) {
+    b.Tipo = 4;
+    b.NumSub = n;
+    b.AnchoSb = ancho;
+    b.AltoSb = alto;
+    b.SubMn.resize(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k) {
+        T_SubMenu01& s = b.SubMn[static_cast<std::size_t>(k)];
+        s.Info = std::to_string(base + k);
+        s.Tipo = 3;
+        s.Rur = 30 + 390 * (k - 1);
+    }
+}
+}  // namespace
+
+TEST(PlanSubmenu, UnaEntradaSuUnionY7110) {
+    T_menu01 m;
+    m.NuF = 2;
+    m.Frm.resize(3);
+    m.Frm[1] = grupo_de(3, 7110 - 1);  // 7110, 7111, 7112
+    m.Frm[2] = grupo_de(2, 7110);      // 7111 again, 7112: the first match is group 1's
+    sub_entradas(m.Frm[1].Bt[1], 2, 8000, 1500, 900);
+    sub_entradas(m.Frm[1].Bt[2], 3, 8100, 1800, 1200);
+    sub_entradas(m.Frm[2].Bt[1], 1, 8200, 1000, 400);
+
+    Plan_Submenu p = Plan_Sub_Menu(m, "7111");
+    ASSERT_TRUE(p.hallado);
+    ASSERT_EQ(p.botones.size(), 3u);
+    EXPECT_EQ(p.botones[0].s->Info, "8101");
+    EXPECT_EQ(p.botones[2].indice, 3u);
+    EXPECT_EQ(p.botones[2].ancho, 1800);
+    EXPECT_EQ(p.oculta_desde, 4u);
+    EXPECT_EQ(p.oculta_hasta, 21u);
+    EXPECT_EQ(p.ancho, 1860);
+    EXPECT_EQ(p.alto, 1200);
+
+    // 7110 joins the group's first two lists: the second shifted under the
+    // first by its last top + 360, every button as wide as the first's.
+    p = Plan_Sub_Menu(m, "7110");
+    ASSERT_EQ(p.botones.size(), 5u);
+    EXPECT_EQ(p.botones[1].rur, 420);
+    EXPECT_EQ(p.botones[2].indice, 3u);
+    EXPECT_EQ(p.botones[2].s->Info, "8101");
+    EXPECT_EQ(p.botones[2].rur, 30 + 420 + 360);
+    EXPECT_EQ(p.botones[4].ancho, 1500);
+    EXPECT_EQ(p.ancho, 1860);
+    EXPECT_EQ(p.alto, 2100);
+    EXPECT_GT(p.oculta_desde, p.oculta_hasta);  // nothing hidden first
+
+    // A plain entry shows an empty sub-menu 60 twips wider than its width.
+    p = Plan_Sub_Menu(m, "7112");
+    EXPECT_TRUE(p.botones.empty());
+    EXPECT_EQ(p.oculta_desde, 1u);
+    EXPECT_EQ(p.ancho, 60);
+    EXPECT_FALSE(Plan_Sub_Menu(m, "711").hallado);
+
+    // More than 26 sub-entries, a 7110 group of one entry, 16-bit widths: errors.
+    sub_entradas(m.Frm[1].Bt[3], 27, 9000, 1000, 400);
+    EXPECT_THROW(Plan_Sub_Menu(m, "7112"), std::exception);
+    sub_entradas(m.Frm[1].Bt[3], 24, 9000, 32760, 400);
+    EXPECT_THROW(Plan_Sub_Menu(m, "7112"), std::exception);
+    m.Frm[1].Nub = 1;
+    EXPECT_THROW(Plan_Sub_Menu(m, "7110"), std::exception);
+}
+
+TEST_F(Menus, UnDesplegableMuestraVeintiochoEntradasYSuSombra) {
+    menu.Frm.push_back(grupo_de(30, 5000, -1));
+    menu.NuF = static_cast<std::int32_t>(menu.Frm.size()) - 1;
+    paneles->Menu011_MenuP(menu.NuF, 300);
+    ASSERT_TRUE(paneles->fr_menu->isVisible());
+    EXPECT_EQ(paneles->IcoM.size(), 29u);
+    EXPECT_TRUE(paneles->IcoM[28]->isVisible());
+    EXPECT_EQ(paneles->IcoM[28]->Infomacion, "5028");
+    // A negative height gives 6000 twips.
+    EXPECT_NEAR(paneles->fr_menu->height() * 1440.0 / ventana.logicalDpiY(), 6000, 15);
+    EXPECT_TRUE(paneles->Line3[0]->isVisible());
+    // The shadow: along the bottom and the right edge, 10 twips inside.
+    EXPECT_EQ(paneles->Line3[0]->width(), paneles->fr_menu->width());
+    EXPECT_NEAR(paneles->Line3[0]->y(), paneles->fr_menu->height() - 2, 2);
+    EXPECT_NEAR(paneles->Line3[1]->x(), paneles->fr_menu->width() - 2, 2);
+    EXPECT_LT(paneles->Line3[1]->height(), paneles->fr_menu->height());
+    // Back to a short group: the buttons past its entries are hidden.
+    paneles->Menu011_MenuP(2, 300);
+    EXPECT_FALSE(paneles->IcoM[28]->isVisible());
+}
+
+TEST_F(Menus, PosarseEnUnaEntradaArmaLaAyudaOElSubmenu) {
+    std::vector<std::string> ayudas, submenus, estado;
+    int quita = 0;
+    bool guarda = false;
+    paneles->Ayuda_Arma = [&](const std::string& n, double, double) { ayudas.push_back(n); };
+    paneles->Ayuda_Quita = [&] { ++quita; };
+    paneles->Submenu_Arma = [&](const std::string& n) { submenus.push_back(n); };
+    paneles->Guarda_Pon = [&] { guarda = true; };
+    paneles->Guarda_Quita = [&] { guarda = false; };
+    paneles->Guarda_Activa = [&] { return guarda; };
+    paneles->Estado_Menu = [&](const std::string& t) { estado.push_back(t); };
+    paneles->Menu011_MenuP(1, 500);
+    paneles->IcoM_Dentro(1);
+    EXPECT_EQ(ayudas, std::vector<std::string>{"1101"});
+    EXPECT_EQ(estado, std::vector<std::string>{"Menú nº=1101"});
+    paneles->IcoM_Dentro(1);  // the same entry again: nothing more
+    EXPECT_EQ(ayudas.size(), 1u);
+    // The sub-menu opener arms the sub-menu and no help.
+    paneles->IcoM_Dentro(5);
+    EXPECT_EQ(submenus, std::vector<std::string>{"1200"});
+    EXPECT_EQ(ayudas.size(), 1u);
+    EXPECT_EQ(paneles->Orden_Sub, "1200");
+    paneles->Menu_Sub_Crea(paneles->Orden_Sub);
+    EXPECT_TRUE(guarda);
+    ASSERT_TRUE(paneles->fr_Sub->isVisible());
+    // Overlapping the drop-down's right edge.
+    EXPECT_LT(paneles->fr_Sub->x(), paneles->fr_menu->x() + paneles->fr_menu->width());
+    // While the guard holds, crossing other entries changes nothing.
+    paneles->IcoM_Dentro(1);
+    EXPECT_EQ(paneles->Orden_Sub, "1200");
+    EXPECT_TRUE(paneles->fr_Sub->isVisible());
+    guarda = false;
+    // A sub-menu entry arms its own help.
+    paneles->IcoB_Dentro(1);
+    EXPECT_EQ(ayudas.back(), "1411");
+    EXPECT_EQ(estado.back(), "Menú nº=1411");
+    paneles->IcoM_Dentro(1);
+    EXPECT_FALSE(paneles->fr_Sub->isVisible());
+    EXPECT_EQ(ayudas.back(), "1101");
+    EXPECT_GT(quita, 0);
+}
+
+TEST_F(Menus, UnClicDirectoAbreElDesplegableDiezTwipsALaIzquierda) {
+    paneles->Menu011_Clic(2, 1000);
+    ASSERT_TRUE(paneles->fr_menu->isVisible());
+    const double t = 1440.0 / ventana.logicalDpiX();
+    EXPECT_NEAR(paneles->fr_menu->x() * t - barra->x() * t, 990, 15);
+    EXPECT_EQ(paneles->Menu_Actual, "2");
+    // Gliding along the tabs with a drop-down open moves it to the tab.
+    emit barra->MouseMove1(1, 300);
+    EXPECT_EQ(paneles->Menu_Actual, "1");
+    // Nothing open: the bar only notes that it has something to close.
+    paneles->QuitaMenu();
+    EXPECT_TRUE(paneles->Menu_Quitado);
+    emit barra->MouseMove1(2, 600);
+    EXPECT_FALSE(paneles->fr_menu->isVisible());
+    EXPECT_FALSE(paneles->Menu_Quitado);
+}
+
 TEST(CajaOrdenesQt, TeclasDeLaCaja) {
     Interaccion_Reinicia();
     Caja_Reinicia();

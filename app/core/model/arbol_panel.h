@@ -27,6 +27,16 @@ struct Menu_Arbol_Estado {
 };
 Menu_Arbol_Estado Menu_Arbol(std::int32_t marcados, bool modo_borrar, const std::string& t);
 
+// The buttons under the tree (cmDbj): 0 "<", 1 ">", 2 ">>", 3 "<<". `claves`
+// are the tree's node keys in order (node 1 first), `actual` the key of the
+// current drawing's node ("X" and its index). The result is the 1-based node
+// the button goes to (0 for an empty tree): "<" wraps from below node 2 to
+// the last, ">" from past the last to node 1, both passing over folder
+// nodes (a key whose text after the first character has no numeric value);
+// ">>" the last node, "<<" node 2.
+bool Nodo_Carpeta(const std::string& clave);
+int Paso_Arbol(const std::vector<std::string>& claves, const std::string& actual, int boton);
+
 // What the panel's events and menu items run.
 struct Acciones_Arbol {
     std::function<void(const std::string& clave)> Nodo_Click;

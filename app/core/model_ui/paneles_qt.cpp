@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include "app/core/entities/capas.h"
@@ -72,6 +73,15 @@ Panel_Arbol_Qt::Panel_Arbol_Qt(QWidget* padre) : QFrame(padre) {
     fila->addWidget(labArbol);
     fila->addWidget(labClase, 1);
     fila->addWidget(labD);
+    // In the order they stand: "<<", "<", ">", ">>".
+    const char* textos[4] = {"<", ">", ">>", "<<"};
+    for (int i : {3, 0, 1, 2}) {
+        cmDbj[i] = new QPushButton(QString::fromUtf8(textos[i]), this);
+        cmDbj[i]->setObjectName(QString("cmDbj%1").arg(i));
+        cmDbj[i]->setFixedWidth(cmDbj[i]->fontMetrics().horizontalAdvance("<<") + 14);
+        connect(cmDbj[i], &QPushButton::clicked, this, [this, i] { cmDbj_Click(i); });
+        fila->addWidget(cmDbj[i]);
+    }
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->addLayout(fila);
@@ -134,6 +144,30 @@ void Panel_Arbol_Qt::Muestra(const Arbol_Vista& a) {
     labArbol->setText(QString::fromStdString(a.labArbol));
     labClase->setText(QString::fromStdString(a.labClase));
     labD->setText(QString::fromStdString(a.labD));
+}
+
+void Panel_Arbol_Qt::cmDbj_Click(int Index) {
+    std::vector<std::string> claves;
+    std::vector<QTreeWidgetItem*> nodos;
+    for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+        claves.push_back(TreeView1->Clave(*it));
+        nodos.push_back(*it);
+    }
+    const int i = Paso_Arbol(claves, "X" + std::to_string(Dibujos.a), Index);
+    if (i < 1 || i > static_cast<int>(nodos.size())) return;
+    QTreeWidgetItem* n = nodos[static_cast<std::size_t>(i - 1)];
+    n->setExpanded(true);
+    TreeView1->setCurrentItem(n);
+    // The project's node click makes the drawing current and writes the labels.
+    Atrapa("", [&] {
+        if (acciones_.Nodo_Click) acciones_.Nodo_Click(claves[static_cast<std::size_t>(i - 1)]);
+    }, informa);
+    etiquetas();
+    if (QTreeWidgetItem* a = TreeView1->Nodo("X" + std::to_string(Dibujos.a))) {
+        a->setExpanded(true);
+        TreeView1->setCurrentItem(a);
+    }
+    cmDbj[Index]->setFocus();
 }
 
 void Panel_Arbol_Qt::etiquetas() {

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,10 +31,14 @@ public:
     // Keys of the ticked drawing nodes.
     std::vector<std::string> Marcados() const;
     QAction* Item(const std::string& nombre) const;
+    // The buttons under the tree: 0 "<", 1 ">", 2 ">>", 3 "<<" step to a
+    // drawing node and make its drawing current.
+    void cmDbj_Click(int Index);
 
     Arbol_Trabajo_Qt* TreeView1;
     QLabel *labArbol, *labClase, *labD;
     QCheckBox* chkArbol;
+    QPushButton* cmDbj[4] = {nullptr, nullptr, nullptr, nullptr};
     QMenu* mn_Arbol;
 
 protected:

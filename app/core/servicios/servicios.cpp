@@ -1,4 +1,5 @@
 #include "app/core/servicios/servicios.h"
+#include "app/core/servicios/cad.h"
 
 namespace vlm {
 namespace {
@@ -42,6 +43,12 @@ Servicio_Entidades& servicio_entidades() {
     return s;
 }
 
+Servicio_Cad& servicio_cad() {
+    static Servicio_Cad s;
+    return s;
+}
+bool Cad_Disponible() { return servicio_cad().Disponible && servicio_cad().Disponible(); }
+
 const std::string& Caption_Actual() { return g_caption; }
 
 void Servicios_Reinicia() {
@@ -51,6 +58,7 @@ void Servicios_Reinicia() {
     servicio_ordenes() = {};
     servicio_terreno() = {};
     servicio_entidades() = {};
+    servicio_cad() = {};
     g_caption.clear();
     g_texto1.clear();
 }

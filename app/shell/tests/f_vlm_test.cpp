@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QFrame>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <chrono>
 #include <condition_variable>
@@ -17,8 +20,10 @@
 #include <mutex>
 #include <thread>
 
+#include "app/commands/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/caja_ordenes_qt.h"
+#include "app/commands/paneles_menu.h"
 #include "app/commands/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -287,5 +292,79 @@ TEST_F(Ventana, EspacioEnElDibujoYTeclasEnUnaCaja) {
     ejecutadas.clear();
     QTest::keyClick(caja, Qt::Key_F4);
     EXPECT_TRUE(ejecutadas.empty());
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(Ventana, ElLogoLosIconosFijosYLaVersionCad) {
+    std::vector<std::string> ejecutadas;
+    auto previo = vlm::ordenes::Pon_Despachador([&](const std::string& n) { ejecutadas.push_back(n); });
+    struct Fin {
+        vlm::ordenes::Despachador p;
+        ~Fin() { vlm::ordenes::Pon_Despachador(p); }
+    } fin{previo};
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    ASSERT_TRUE(w.Paneles && w.Barras);
+    // The logo: tab 1 clicked; the bar follows group 5, so group 1's icons
+    // go on the bar and the choice is stored.
+    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    EXPECT_EQ(w.Barras->Grupos.Grupo_Iconos, 1);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", "?"), "1");
+    // A second click on the logo opens group 1's drop-down.
+    QTest::mouseClick(w.Image3, Qt::LeftButton);
+    EXPECT_TRUE(w.Paneles->fr_menu->isVisible());
+    EXPECT_EQ(w.Paneles->Menu_Actual, "1");
+    w.Paneles->QuitaMenu();
+    // Fixed icons 52 and 60 run their own numbers.
+    w.Ico2_Tocado(52, "9999");
+    w.Ico2_Tocado(60, "9999");
+    EXPECT_EQ(ejecutadas, (std::vector<std::string>{"7120", "1850"}));
+    // The right button on a fixed icon shows the help panel, and runs nothing.
+    w.Ico2_dentro(60);  // the pointer came onto the icon first
+    w.Fratool->hide();
+    QTest::mousePress(w.Barras->Ico2[60], Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(w.Barras->Ico2[60], Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(w.Fratool->isVisible());
+    EXPECT_EQ(ejecutadas.size(), 2u);
+    // The wheel over the bars steps the bar's group instead of zooming.
+    w.Rueda_En_Barras = true;
+    w.Rueda_Grupos(-120);
+    EXPECT_EQ(w.Barras->Grupos.Grupo_Iconos, 2);
+    // The CAD release is chosen from its list, never typed into; with no
+    // link the window says so.
+    const QString antes = w.cmbCAD->currentText();
+    w.cmbCAD->setFocus();
+    QTest::keyClick(w.cmbCAD, Qt::Key_Down);
+    EXPECT_EQ(w.cmbCAD->currentText(), antes);
+    w.cmbCAD->setCurrentIndex(0);
+    w.cmbCAD_Click();
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", "?"), "AutoCad 2013-14(x64)");
+    EXPECT_FALSE(w.cmbCAD->toolTip().isEmpty());
+    w.Frame7->show();
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    EXPECT_FALSE(w.Frame7->isVisible());
+    EXPECT_TRUE(w.close());
+}
+
+// The example project with a drop-down open: the drop-down is painted over
+// the window's picture. VLM_CAPTURA names a PNG file for the picture.
+TEST_F(Ventana, ElEjemploConUnDesplegableAbierto) {
+    F_vlm w;
+    const std::string ejemplo = std::string(VLM_RECURSOS) + "/Ejemplos/Parcela.vel";
+    ASSERT_TRUE(w.Form_Load("\"" + ejemplo + "\""));
+    w.resize(1280, 800);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Paneles);
+    w.Paneles->Menu011_Clic(1, 30);  // as the logo: group 1's icons on the bar
+    w.Paneles->Menu011_Clic(1, 30);  // and then its drop-down
+    QApplication::processEvents();
+    ASSERT_TRUE(w.Paneles->fr_menu->isVisible());
+    const QImage foto = w.grab().toImage();
+    const QImage menu = w.Paneles->fr_menu->grab().toImage();
+    const QPoint en = w.Paneles->fr_menu->mapTo(&w, QPoint(menu.width() / 2, 4));
+    EXPECT_EQ(foto.pixel(en), menu.pixel(menu.width() / 2, 4));
+    if (const char* f = std::getenv("VLM_CAPTURA")) {
+        EXPECT_TRUE(foto.save(QString::fromLocal8Bit(f)));
+    }
     EXPECT_TRUE(w.close());
 }

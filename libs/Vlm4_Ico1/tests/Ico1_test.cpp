@@ -42,6 +42,9 @@ TEST(Ico1, FilasDelMenu) {
     EXPECT_DOUBLE_EQ(s.labkey.r.left() + s.labkey.r.width(), 3000 - 470);  // ends 470 before the edge
     EXPECT_FALSE(s.Image1.visible);
     EXPECT_DOUBLE_EQ(s.control.height(), 390);
+    // Never highlighted yet, its caption sits on the button's face, not on black.
+    EXPECT_EQ(s.caption_fondo, s.superficie);
+    EXPECT_NE(s.caption_fondo, s.caption_color);
 
     Ico1 r;
     r.AnchoB = 2000;

@@ -255,3 +255,55 @@ TEST_F(PanelesQt, DobleClicHaceActualLaCapa) {
     EXPECT_EQ(princ.text().toStdString(), "L4");
     EXPECT_EQ(f4->data(0, Qt::UserRole + 2).toInt(), 34);
 }
+
+// The tree's keys in order: folders ("P" + name) and drawings ("X" + index).
+TEST(PasoArbol, LasFlechasDanLaVueltaYSaltanCarpetas) {
+    const std::vector<std::string> k = {"RAIZ", "X1", "CAR", "X2", "X3", "OTRA"};
+    struct Caso {
+        const char* actual;
+        int boton, esperado;
+    } casos[] = {
+        {"X3", 1, 2},  // ">" past the last wraps to node 1, a folder, and on to X1
+        {"X1", 0, 5},  // "<" below node 2 goes to the last node, a folder, and back to X3
+        {"X1", 1, 4},  // ">" passes the folder CAR
+        {"X2", 0, 2},  // "<" passes CAR back to X1
+        {"X2", 2, 6},  // ">>" the last node whatever it is
+        {"X3", 3, 2},  // "<<" node 2
+    };
+    for (const auto& c : casos) {
+        int r = Paso_Arbol(k, c.actual, c.boton);
+        EXPECT_EQ(r, c.esperado) << c.actual << " " << c.boton;
+    }
+    EXPECT_EQ(Paso_Arbol({}, "X1", 1), 0);
+    // Only folders: one round, and the step ends without looping.
+    EXPECT_GE(Paso_Arbol({"A", "B"}, "X1", 1), 1);
+    EXPECT_TRUE(Nodo_Carpeta("PLAN"));
+    EXPECT_FALSE(Nodo_Carpeta("X12"));
+}
+
+TEST_F(PanelesQt, LosBotonesDelArbolRecorrenLosDibujosYDanLaVuelta) {
+    Panel_Arbol_Qt panel;
+    panel.Pon_Acciones(Acciones_Arbol_Proyecto());
+    servicio_ventana().arbol = &panel;
+    panel.resize(300, 400);
+    panel.show();
+    tres_dibujos();
+    Arbol_de_Trabajo();
+    std::vector<int> visitados;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);
+        visitados.push_back(Dibujos.a);
+    }
+    // ">" from A: B, L, then round to the first drawing again.
+    EXPECT_EQ(visitados, (std::vector<int>{2, 3, 1, 2}));
+    visitados.clear();
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(panel.cmDbj[0], Qt::LeftButton);
+        visitados.push_back(Dibujos.a);
+    }
+    EXPECT_EQ(visitados, (std::vector<int>{1, 3, 2}));
+    QTest::mouseClick(panel.cmDbj[2], Qt::LeftButton);
+    const std::string ultimo = panel.TreeView1->Clave(panel.TreeView1->currentItem());
+    EXPECT_EQ(ultimo, "X" + std::to_string(Dibujos.a));
+    EXPECT_TRUE(errores.empty()) << errores.front();
+}
