@@ -41,6 +41,10 @@ Servicio_Entidades& servicio_entidades() {
     static Servicio_Entidades s;
     return s;
 }
+Servicio_Informes& servicio_informes() {
+    static Servicio_Informes s;
+    return s;
+}
 
 const std::string& Caption_Actual() { return g_caption; }
 
@@ -51,6 +55,7 @@ void Servicios_Reinicia() {
     servicio_ordenes() = {};
     servicio_terreno() = {};
     servicio_entidades() = {};
+    servicio_informes() = {};
     g_caption.clear();
     g_texto1.clear();
 }
