@@ -220,8 +220,8 @@ std::int32_t Pagina_Alto() {
     return hdcSalida ? hdcSalida->Alto() : 0;
 }
 
-Salida_Pdf::Salida_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp)
-    : pdf_(std::make_unique<vlm::platform::Superficie_Pdf>(ruta, ancho_mm, alto_mm, ppp)) {
+Salida_Pdf::Salida_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp, const std::string& titulo)
+    : pdf_(std::make_unique<vlm::platform::Superficie_Pdf>(ruta, ancho_mm, alto_mm, ppp, titulo)) {
     if (!pdf_->Valida()) return;
     hdcSalida = pdf_.get();
     Pdf_Salida.ON = true;
@@ -234,6 +234,9 @@ Salida_Pdf::~Salida_Pdf() { Termina(); }
 bool Salida_Pdf::Valida() const { return pdf_->Valida(); }
 bool Salida_Pdf::Nueva_Pagina() { return !terminada_ && pdf_->Nueva_Pagina(); }
 vlm::platform::Superficie& Salida_Pdf::Superficie() { return *pdf_; }
+void Salida_Pdf::Gira_Pagina(double grados, double cx, double cy) {
+    if (!terminada_) pdf_->Gira_Pagina(grados, cx, cy);
+}
 
 bool Salida_Pdf::Termina() {
     if (terminada_) return pdf_->Valida();

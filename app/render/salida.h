@@ -80,13 +80,17 @@ namespace vlm::render {
 // destructor) closes the file and puts the output state back.
 class Salida_Pdf {
 public:
-    Salida_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp = 600);
+    Salida_Pdf(const std::string& ruta, double ancho_mm, double alto_mm, int ppp = 600,
+               const std::string& titulo = {});
     ~Salida_Pdf();
     Salida_Pdf(const Salida_Pdf&) = delete;
     Salida_Pdf& operator=(const Salida_Pdf&) = delete;
     // False when the file could not be opened.
     bool Valida() const;
     bool Nueva_Pagina();
+    // The page turned counter-clockwise by `grados` about the device point
+    // (cx, cy) for what is drawn next (0: upright again).
+    void Gira_Pagina(double grados, double cx, double cy);
     // True when the file was written whole.
     bool Termina();
     vlm::platform::Superficie& Superficie();

@@ -28,6 +28,7 @@
 #include "app/shell/estado_qt.h"
 #include "app/shell/f_vlm.h"
 #include "app/shell/ordenes_ventana.h"
+#include "app/shell/ordenes_pdf.h"
 #include "app/shell/pto_cercano.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
@@ -94,18 +95,8 @@ int main(int argc, char** argv) {
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
     // The window's and the view's commands.
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
-                                  [&w] {
-                                      // Below the language icon of the bottom frame, in the menu
-                                      // panels' twips.
-                                      if (!w.Paneles || !w.Barras || !w.Barras->Ico2.count(60)) return;
-                                      QWidget* ico = w.Barras->Ico2[60];
-                                      QWidget* base = w.Paneles->fr_Sub->parentWidget();
-                                      const QPoint p = base->mapFromGlobal(ico->mapToGlobal(QPoint(0, 0)));
-                                      const double t = vlm::sis::twips_por_pixel(base);
-                                      w.Paneles->Sub_menu(1850, static_cast<std::int16_t>(std::lround(p.x() * t)),
-                                                          static_cast<std::int16_t>(std::lround(p.y() * t + 360)));
-                                  },
                                   [&w] { w.Orden_Color_Fondo(); }});
+    vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

@@ -47,7 +47,6 @@ void Instala_Ordenes_Ventana(Ordenes_Ventana v) {
         Modifica::No);
     Registra_Rama("1815", [] { Desplaza_Modo_Inicia(); }, Modifica::No);
     Registra_Rama("1821", [f = v.Lateral] { llama(f); }, Modifica::No);
-    Registra_Rama("1850", [f = v.Sub_Menu] { llama(f); }, Modifica::No);
     Registra_Rama("1891", [] { Entrada_Dinamica_Conmuta(true); }, Modifica::No);
     Registra_Rama("6001", [] {}, Modifica::No);
     Registra_Rama("6002", [] {}, Modifica::No);

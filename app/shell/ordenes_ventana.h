@@ -11,7 +11,6 @@ namespace vlm {
 struct Ordenes_Ventana {
     std::function<bool()> Salir;          // 1701: the window closed with its questions; true when it closed
     std::function<void()> Lateral;        // 1821: the side panel shown or hidden
-    std::function<void()> Sub_Menu;       // 1850: its sub-menu panel below the language icon
     std::function<void()> Color_Fondo;    // 9892: the background colour chosen
 };
 

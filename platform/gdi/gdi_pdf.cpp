@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTransform>
 
 namespace vlm::platform {
 
@@ -40,6 +41,18 @@ int32_t Superficie_Pdf::Ancho() const { return d_->escritor->width(); }
 int32_t Superficie_Pdf::Alto() const { return d_->escritor->height(); }
 
 bool Superficie_Pdf::Nueva_Pagina() { return d_->valida && d_->pintor->isActive() && d_->escritor->newPage(); }
+
+void Superficie_Pdf::Gira_Pagina(double grados, double cx, double cy) {
+    if (!d_->pintor->isActive()) return;
+    QTransform t;
+    if (grados != 0) {
+        // Qt turns clockwise with y down: a turn seen counter-clockwise is negative.
+        t.translate(cx, cy);
+        t.rotate(-grados);
+        t.translate(-cx, -cy);
+    }
+    d_->pintor->setWorldTransform(t);
+}
 
 bool Superficie_Pdf::Termina() {
     if (!d_->pintor || !d_->pintor->isActive()) return d_->valida;

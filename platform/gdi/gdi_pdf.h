@@ -29,6 +29,10 @@ public:
     // A PDF cannot be read back.
     int32_t GetPixel(int32_t, int32_t) const override { return -1; }
     bool Nueva_Pagina();
+    // Turns all that is drawn next on the page by `grados` counter-clockwise
+    // as seen, about the device point (cx, cy); 0 puts the page upright.
+    // The page's content turns, never the coordinates it is drawn from.
+    void Gira_Pagina(double grados, double cx, double cy);
     // Ends the document; true when it was written whole.
     bool Termina();
 

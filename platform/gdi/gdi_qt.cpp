@@ -229,6 +229,8 @@ void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto
         p.setFont(h.fuente);
         const QFontMetricsF& m = h.medida;
         QString s = QString::fromStdString(texto);
+        // A turned page (PDF) keeps its turn under the text's own.
+        const QTransform previa = p.worldTransform();
         p.translate(x, y);
         // Escapement counter-clockwise; Qt rotates clockwise with y down.
         p.rotate(-e.fuente.lfEscapement / 10.0);
@@ -236,7 +238,7 @@ void Superficie_Pintor::pinta_texto(double x, double y, const std::string& texto
             p.fillRect(QRectF(0, 0, m.horizontalAdvance(s), m.ascent() + m.descent()), Color_Qt(e.fondo));
         p.setPen(Color_Qt(e.color));
         p.drawText(QPointF(0, m.ascent()), s);
-        p.resetTransform();
+        p.setWorldTransform(previa);
         preparado_ = false;  // mode and pen are the text's now
     });
 }

@@ -118,7 +118,6 @@ void Bloque_Codigo_Lee_Basico(std::string& codigo, std::string& nombre, double& 
         if (!(escala > 0)) escala = 1;
         if (b2 != std::string::npos) rotacion = S_Val(resto.substr(b2 + 1));
     }
-    if (Pdf_Salida.ON && Vista_Estado.Marco_Modo == "C" && !nombre.empty() && nombre[0] == '*') rotacion = 0;
 }
 
 std::int32_t Dibujo_Datos_Busca_Basico(const std::string& nombre) {

@@ -42,6 +42,10 @@ Servicio_Entidades& servicio_entidades() {
     static Servicio_Entidades s;
     return s;
 }
+Servicio_Informes& servicio_informes() {
+    static Servicio_Informes s;
+    return s;
+}
 
 Servicio_Cad& servicio_cad() {
     static Servicio_Cad s;
@@ -59,6 +63,7 @@ void Servicios_Reinicia() {
     servicio_terreno() = {};
     servicio_entidades() = {};
     servicio_cad() = {};
+    servicio_informes() = {};
     g_caption.clear();
     g_texto1.clear();
 }

@@ -54,7 +54,9 @@ TEST(CodigoBloque, SuffixesWrittenByTheDialogs) {
     EXPECT_EQ(Bloque_Sufijo(0.333, 0), "/0.33");
 }
 
-TEST_F(Bloques, SheetBlocksLoseTheirRotationOnlyInSheetPrinting) {
+// Sheet printing turns the page, not the drawing: the sheet format keeps the
+// rotation it was inserted with, so the turned page stands it upright.
+TEST_F(Bloques, SheetBlocksKeepTheirRotationInSheetPrinting) {
     std::string codigo = "***A4/2/50", nombre;
     double giro = 0, escala = 0;
     Bloque_Codigo_Lee(codigo, nombre, giro, escala);
@@ -62,7 +64,7 @@ TEST_F(Bloques, SheetBlocksLoseTheirRotationOnlyInSheetPrinting) {
     Pdf_Salida.ON = true;
     Vista_Estado.Marco_Modo = "C";
     Bloque_Codigo_Lee(codigo, nombre, giro, escala);
-    EXPECT_EQ(giro, 0);
+    EXPECT_EQ(giro, 50);
     codigo = "**Casa//50";
     Bloque_Codigo_Lee(codigo, nombre, giro, escala);
     EXPECT_EQ(giro, 50);

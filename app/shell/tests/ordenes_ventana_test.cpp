@@ -35,7 +35,6 @@ struct Mundo_Ventana {
                                      return cierra;
                                  },
                                  [this] { ventana.push_back("lateral"); },
-                                 [this] { ventana.push_back("submenú"); },
                                  [this] { ventana.push_back("fondo"); }});
         servicio_vista().Zoom_Extensiones = [] { vlm::render::Zoom_Extensiones(); };
         test::Motor_Mundo::pon_puntos(3);
@@ -150,8 +149,8 @@ TEST(TablaVentana, ZoomDeTodosLosDibujos) {
 
 TEST(TablaVentana, OrdenesDeLaVentana) {
     Mundo_Ventana m;
-    for (const char* c : {"1821", "1850", "9892", "6001", "6002"}) Orden_Ejecuta(c);
-    EXPECT_EQ(m.ventana, (std::vector<std::string>{"lateral", "submenú", "fondo"}));
+    for (const char* c : {"1821", "9892", "6001", "6002"}) Orden_Ejecuta(c);
+    EXPECT_EQ(m.ventana, (std::vector<std::string>{"lateral", "fondo"}));
     // Leaving: the window's closing runs; accepted or refused, the busy
     // mark comes off.
     for (const bool cierra : {false, true}) {
