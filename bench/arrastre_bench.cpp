@@ -3,8 +3,8 @@
 // segments and the point drawn at the new place) on a survey of 1 M points
 // (a 1000 x 1000 grid), 2 M triangles shown filled and as contours, and
 // 100 k polylines of 10 vertices, into a 1920 x 1080 picture. Beside it, in
-// the same run: the full redraw of the same view (what each move would cost
-// without the drag's lists) and the bare copy of the picture (the floor of
+// the same run: the painters of a full redraw over the same view (what each
+// move would cost without the drag's lists) and the bare copy of the picture (the floor of
 // any move). Goal: a move under 16 ms.
 #include <benchmark/benchmark.h>
 
@@ -136,10 +136,17 @@ void BM_Arrastre_Paso_1M(benchmark::State& st) {
     st.counters["segmentos"] = static_cast<double>(Arrastre.Arrastre_SegA.size());
 }
 
+// The same painters over the whole drawing: triangles, fast contours,
+// polylines and points, as a full redraw paints them.
 void BM_Referencia_Redibujo_Completo(benchmark::State& st) {
     mundo();
-    auto& f = vlm::servicio_vista().Dibuja_Entidades;
-    for (auto _ : st) f();
+    auto& v = vlm::servicio_vista();
+    for (auto _ : st) {
+        v.Dibuja_Triangulos(nullptr, 0);
+        v.Dibuja_Curvado_Rapido(nullptr, 0);
+        v.Dibuja_Polilinea1(nullptr, 0);
+        v.Dibuja_Puntos_1(nullptr, 0);
+    }
 }
 
 void BM_Referencia_Copia_Imagen(benchmark::State& st) {

@@ -339,6 +339,14 @@ TEST_F(Herramientas, ABlockPlacedAtScaleTwoAndRotationHundred) {
     EXPECT_NEAR(l[0].y, py(2010), 1);
     EXPECT_NEAR(l[1].x, px(1050), 1);
     EXPECT_NEAR(l[1].y, py(2030), 1);
+    // Dragged, the block goes along with its point: the stroke now runs
+    // from (1020, 2020) to (1030, 2040), in the colour of its layer.
+    Mover_1P(2);
+    EXPECT_EQ(Arrastre.Arrastre_Bloque, 1);
+    Arrastre_Mueve(1020, 2040);
+    EXPECT_TRUE(hay(1025, 2030, 0x808080));
+    clic(1020, 2040);
+    EXPECT_DOUBLE_EQ(P.X[2], 1020);
     // The insertion mark of a block being inserted goes to point slot 0.
     interaccion().Orden_Actual = "BloqueInsert";
     clic(1030, 2040);
