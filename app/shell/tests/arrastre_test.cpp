@@ -26,10 +26,12 @@
 #include "app/render/polilineas.h"
 #include "app/render/servicios_render.h"
 #include "app/render/triangulos.h"
+#include "app/render/vista_planta.h"
 #include "app/shell/arrastre_puntos.h"
 #include "app/shell/atributos_puntos.h"
 #include "app/shell/medidas_dibujo.h"
 #include "app/shell/ordenes_arrastre.h"
+#include "common/registro.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {
@@ -91,6 +93,7 @@ struct Herramientas : ::testing::Test {
         v.draw = nullptr;
         v.imagen = nullptr;
         vlm::Arrastre_Reinicia();
+        render::Rotulos_Puntos = {};
     }
 
     // Points at the given world positions, layer 1.
@@ -424,6 +427,16 @@ TEST_F(Herramientas, VertexPointsGoToTheirPolylinesLayers) {
     Orden_Ejecuta("2232");
     EXPECT_EQ(ll.back().prompt, "Se han cambiado  2 puntos de capa");
     EXPECT_EQ(d.Pt.CapaP[2], 2);
+}
+
+TEST_F(Herramientas, ThePointLabelSettingsAreReadAgainAfterTheirDialog) {
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Color atributo nombre", std::string_view("255"));
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Pos atributo cota", std::string_view("2"));
+    Orden_Ejecuta("2144");  // the dialog accepted as it opens
+    EXPECT_FALSE(mundo.dlg.prop_pedidas.empty());
+    EXPECT_EQ(render::Rotulos_Puntos.ColorAtrNom, 255);
+    EXPECT_EQ(render::Rotulos_Puntos.PosAtrCota, 2);
+    EXPECT_EQ(render::Rotulos_Puntos.ColorAtrCod, 0x00FF00);
 }
 
 TEST_F(Herramientas, AVertexListRetypedAsPointNumbers) {
