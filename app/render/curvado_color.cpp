@@ -56,8 +56,8 @@ struct Bandas {
 
     ~Bandas() {
         if (seleccion) {
-            caja.SelectObject(pluma_previa);
-            caja.SelectObject(brocha_previa);
+            caja.Repon(pluma_previa, gdi::GetStockObject(gdi::NULL_PEN));
+            caja.Repon(brocha_previa, brocha);
         }
         if (brocha) gdi::DeleteObject(brocha);
     }

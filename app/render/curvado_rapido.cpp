@@ -34,21 +34,40 @@ struct Curvas {
     std::int32_t pluma_color[2] = {0, 0};
     int actual = -1;
     gdi::HGDIOBJ previa = 0;
-    Pixeles_Puntos pix;
+    // Kept from call to call: a drag's list mode, at every pointer move,
+    // fills only its triangles' vertices instead of sizing them afresh.
+    Pixeles_Puntos& pix = pixeles_compartidos();
     Triangulos_Validos validos;
     // Heights lifted off the levels, once per point.
-    std::vector<double> z_nivel;
+    std::vector<double>& z_nivel = niveles_compartidos();
 
+    static Pixeles_Puntos& pixeles_compartidos() {
+        static Pixeles_Puntos p;
+        return p;
+    }
+    static std::vector<double>& niveles_compartidos() {
+        static std::vector<double> z;
+        return z;
+    }
+    double nivel(std::int32_t i) const {
+        double z = Dibujo_Actual.Pt.z[static_cast<std::size_t>(i)];
+        // No level passes exactly through a vertex.
+        if (z / e - std::floor(z / e) < 0.002) z += 0.001;
+        return z;
+    }
     void eleva() {
         const auto& P = Dibujo_Actual.Pt;
         const std::int32_t n = std::max(0, std::min(validos.np, P.z.UBound()));
         z_nivel.resize(static_cast<std::size_t>(n) + 1);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            double z = P.z[static_cast<std::size_t>(i)];
-            // No level passes exactly through a vertex.
-            if (z / e - std::floor(z / e) < 0.002) z += 0.001;
-            z_nivel[static_cast<std::size_t>(i)] = z;
-        }
+        for (std::int32_t i = 1; i <= n; ++i) z_nivel[static_cast<std::size_t>(i)] = nivel(i);
+    }
+    // Only the vertices of the listed triangles.
+    void eleva_lista(const std::vector<std::int32_t>& puntos) {
+        const auto& P = Dibujo_Actual.Pt;
+        const std::int32_t n = std::max(0, std::min(validos.np, P.z.UBound()));
+        z_nivel.resize(static_cast<std::size_t>(n) + 1);
+        for (const std::int32_t i : puntos)
+            if (i >= 1 && i <= n) z_nivel[static_cast<std::size_t>(i)] = nivel(i);
     }
 
     ~Curvas() {
@@ -157,8 +176,21 @@ void Dibuja_Curvado_Rapido(gdi::Superficie& caja, std::int32_t modo) {
     if (T.Contorno == 0 && Paleta_Actual.N == 0) Paleta_Construye(true);
     c.tres_d_fondo = Vista_3D.ON && T.Contorno == 0;
     c.prepara_plumas();
-    c.pix.Calcula();
-    c.eleva();
+    if (modo != 0) {
+        const auto& E = Estado_Planta;
+        std::vector<std::int32_t> vertices;
+        const std::int32_t n = std::min(E.Triangulos_Lista_N, E.Triangulos_Lista.UBound());
+        for (std::int32_t j = 1; j <= n; ++j) {
+            std::int32_t a, b, v3;
+            if (c.validos.Vertices(E.Triangulos_Lista[static_cast<std::size_t>(j)], a, b, v3))
+                vertices.insert(vertices.end(), {a, b, v3});
+        }
+        c.pix.Calcula(vertices);
+        c.eleva_lista(vertices);
+    } else {
+        c.pix.Calcula();
+        c.eleva();
+    }
     auto triangulo = [&](std::int32_t t, Ritmo_Dibujo* ritmo) -> bool {
         std::int32_t a, b, v3;
         if (!c.validos.Vertices(t, a, b, v3)) {

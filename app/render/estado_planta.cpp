@@ -79,6 +79,20 @@ void Pixeles_Puntos::Calcula() {
     }
 }
 
+void Pixeles_Puntos::Calcula(const std::vector<std::int32_t>& puntos) {
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = std::max(0, std::min({P.nPtos, P.X.UBound(), P.Y.UBound()}));
+    x.resize(static_cast<std::size_t>(n) + 1);
+    y.resize(x.size());
+    const double dx = Estado_Planta.Arrastre_DX, dy = Estado_Planta.Arrastre_DY;
+    for (const std::int32_t i : puntos) {
+        if (i < 1 || i > n) continue;
+        const auto k = static_cast<std::size_t>(i);
+        x[k] = vlm::Pantalla_X(P.X[k] + dx);
+        y[k] = vlm::Pantalla_Y(P.Y[k] + dy);
+    }
+}
+
 platform::Superficie* Caja_o_Vista(platform::Superficie* caja) { return caja ? caja : servicio_vista().draw; }
 
 }  // namespace vlm::render

@@ -75,6 +75,9 @@ private:
 struct Pixeles_Puntos {
     std::vector<std::int32_t> x, y;
     void Calcula();
+    // Sized for every point, only the points listed computed (a drag's few
+    // triangles need not the whole survey turned into pixels).
+    void Calcula(const std::vector<std::int32_t>& puntos);
 };
 
 // One painter for the primitives of a long drawing, while this lives.

@@ -183,10 +183,11 @@ void Circulo_Basico(double Xc, double Yc, double R, std::int32_t color, std::int
     const std::int32_t r = static_cast<std::int32_t>(std::min(32000.0, R / EE));
     const gdi::HPEN pl = gdi::CreatePen(caja.DrawStyle, ancho, color);
     const gdi::HGDIOBJ previa = caja.SelectObject(pl);
-    const gdi::HGDIOBJ brocha = caja.SelectObject(gdi::GetStockObject(gdi::NULL_BRUSH));
+    const gdi::HGDIOBJ nula = gdi::GetStockObject(gdi::NULL_BRUSH);
+    const gdi::HGDIOBJ brocha = caja.SelectObject(nula);
     caja.Ellipse(x - r, y - r, x + r, y + r);
-    caja.SelectObject(brocha);
-    caja.SelectObject(previa);
+    caja.Repon(brocha, nula);
+    caja.Repon(previa, pl);
     gdi::DeleteObject(pl);
     if (Pdf_Salida.ON) Api_Elipse(x - r, y - r, x + r, y + r, color, ancho);
 }

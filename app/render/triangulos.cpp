@@ -270,7 +270,9 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         caja.DrawMode = gdi::vbCopyPen;
         if (Dibujo_Actual.Tr.NoTri < 1) return;
         gdi::Lote_Superficie lote(caja);  // one device run for the whole model
-        if (!Vista_3D.ON) MaxMin_MDT();
+        // The list modes draw a drag's few triangles: the extremes of the last
+        // full drawing hold (a drag moves points in plan only).
+        if (!Vista_3D.ON && Modo == 0) MaxMin_MDT();
         const std::int32_t estilo = Mdt.EstiloTriangulos;
         if (estilo == 3) Paleta_Tierras();
         else if (estilo == 4) Paleta_Colores_Crea();

@@ -293,19 +293,22 @@ struct Pluma {
             const std::int32_t R = r + ancho / 2;
             const gdi::HBRUSH b = gdi::CreateSolidBrush(caja.ForeColor);
             const gdi::HGDIOBJ bp = caja.SelectObject(b);
-            const gdi::HGDIOBJ pp = caja.SelectObject(gdi::GetStockObject(gdi::NULL_PEN));
+            const gdi::HGDIOBJ nula = gdi::GetStockObject(gdi::NULL_PEN);
+            const gdi::HGDIOBJ pp = caja.SelectObject(nula);
             caja.Ellipse(x - R, y - R, x + R, y + R);
-            caja.SelectObject(pp);
-            caja.SelectObject(bp);
+            // A previous 0 is the box's own pen: selecting 0 would leave no pen.
+            caja.Repon(pp, nula);
+            caja.Repon(bp, b);
             gdi::DeleteObject(b);
             return;
         }
         const gdi::HPEN p = gdi::CreatePen(gdi::PS_SOLID, ancho, caja.ForeColor);
         const gdi::HGDIOBJ previa = caja.SelectObject(p);
-        const gdi::HGDIOBJ brocha = caja.SelectObject(gdi::GetStockObject(gdi::NULL_BRUSH));
+        const gdi::HGDIOBJ nula = gdi::GetStockObject(gdi::NULL_BRUSH);
+        const gdi::HGDIOBJ brocha = caja.SelectObject(nula);
         caja.Ellipse(x - r, y - r, x + r, y + r);
-        caja.SelectObject(brocha);
-        caja.SelectObject(previa);
+        caja.Repon(brocha, nula);
+        caja.Repon(previa, p);
         gdi::DeleteObject(p);
     }
     void cuadro(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, std::int32_t color) {

@@ -29,6 +29,7 @@
 #include "app/shell/f_vlm.h"
 #include "app/shell/ordenes_ventana.h"
 #include "app/shell/ordenes_pdf.h"
+#include "app/shell/ordenes_arrastre.h"
 #include "app/shell/pto_cercano.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
                                   [&w] { w.Orden_Color_Fondo(); }});
     vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
+    vlm::Instala_Ordenes_Arrastre();       // point drag, polyline move, blocks, elevations, measures
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

@@ -208,6 +208,11 @@ public:
     // Where h is selected, the box's own pen, brush or font again: what
     // selecting back a previous 0 means (SelectObject(0) selects nothing).
     void Deselecciona(HGDIOBJ h);
+    // Puts back `previa`, what SelectObject returned when `puesta` was selected.
+    void Repon(HGDIOBJ previa, HGDIOBJ puesta) {
+        if (previa) SelectObject(previa);
+        else Deselecciona(puesta);
+    }
     int32_t SetROP2(int32_t modo);           // returns the previous mode
     int32_t SetTextColor(int32_t color);     // -1 (default): ForeColor
     int32_t SetBkColor(int32_t color);

@@ -86,15 +86,17 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
         if (Dibujos.N > 1) {
             etiqueta = "3";
             // Working copy: the block drawer may reload buffers, never this drawing.
-            std::vector<double> X(static_cast<std::size_t>(n) + 1), Y(X.size());
-            std::vector<std::string> C(X.size());
-            std::vector<char> on(X.size(), 0);
-            for (std::int32_t i = 1; i <= n; ++i) {
-                if (punto != 0 && i != punto) continue;
-                X[static_cast<std::size_t>(i)] = P.X[static_cast<std::size_t>(i)];
-                Y[static_cast<std::size_t>(i)] = P.Y[static_cast<std::size_t>(i)];
-                C[static_cast<std::size_t>(i)] = P.Codigo[static_cast<std::size_t>(i)];
-                on[static_cast<std::size_t>(i)] = capa_activa(P.CapaP[static_cast<std::size_t>(i)]);
+            // One point (a drag's, at every pointer move) copies that point only.
+            const auto k = [punto](std::int32_t p) { return static_cast<std::size_t>(punto != 0 ? 0 : p); };
+            const std::size_t tam = punto != 0 ? 1 : static_cast<std::size_t>(n) + 1;
+            std::vector<double> X(tam), Y(tam);
+            std::vector<std::string> C(tam);
+            std::vector<char> on(tam, 0);
+            for (std::int32_t i = (punto != 0 ? punto : 1); i <= (punto != 0 ? punto : n); ++i) {
+                X[k(i)] = P.X[static_cast<std::size_t>(i)];
+                Y[k(i)] = P.Y[static_cast<std::size_t>(i)];
+                C[k(i)] = P.Codigo[static_cast<std::size_t>(i)];
+                on[k(i)] = capa_activa(P.CapaP[static_cast<std::size_t>(i)]);
             }
             std::int32_t tratadas = 0;
             std::int32_t diferido = 0;
@@ -104,8 +106,8 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
                     if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
             };
             auto visita = [&](std::int32_t p) {
-                if (!on[static_cast<std::size_t>(p)]) return;
-                std::string c = C[static_cast<std::size_t>(p)];
+                if ((punto != 0 && p != punto) || !on[k(p)]) return;
+                std::string c = C[k(p)];
                 const std::int32_t capa = Dibujo_Actual.Pt.CapaP[static_cast<std::size_t>(p)];
                 if (empieza(c, "##")) {
                     etiqueta = "5";
@@ -134,8 +136,8 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
                 Bloque_Carga(registro(d), false);
                 double bx, by, bz;
                 base_de_bloque(bx, by, bz);
-                Insercion.X = X[static_cast<std::size_t>(p)] - bx;
-                Insercion.Y = Y[static_cast<std::size_t>(p)] - by;
+                Insercion.X = X[k(p)] - bx;
+                Insercion.Y = Y[k(p)] - by;
                 etiqueta = "7";
                 SacaSBlq();
                 etiqueta = "7a";

@@ -1,0 +1,230 @@
+#include "libs/Vlm4_Util/f_triangulos.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "common/texto.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace {
+
+const QColor kDado(255, 192, 192), kCalcular(0, 0, 255), kResuelto(192, 255, 255);
+
+// The diagram: base c, left side a, right side b; given in red, computed in blue.
+class Diagrama : public QWidget {
+public:
+    explicit Diagrama(const int& caso, QWidget* p) : QWidget(p), caso_(caso) { setMinimumSize(180, 140); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        const QPointF B(20, height() - 30.0), A(width() - 20.0, height() - 30.0), C(width() * 0.4, 15);
+        auto color = [&](int e) { return vlm::util::Dato_Conocido(caso_, e) ? QColor(255, 0, 0) : QColor(0, 0, 255); };
+        auto lado = [&](QPointF u, QPointF v, int e, const char* t) {
+            p.setPen(QPen(color(e), 2));
+            p.drawLine(u, v);
+            p.drawText((u + v) / 2 + QPointF(e == 2 ? 0 : (e == 0 ? -14 : 6), e == 2 ? 14 : 0), t);
+        };
+        lado(B, C, 0, "a");
+        lado(A, C, 1, "b");
+        lado(B, A, 2, "c");
+        auto angulo = [&](QPointF v, int e, const char* t, QPointF d) {
+            p.setPen(QPen(color(e), 2));
+            p.drawEllipse(v, 4, 4);
+            p.drawText(v + d, t);
+        };
+        angulo(A, 3, "A", {-14, -6});
+        angulo(B, 4, "B", {6, -6});
+        angulo(C, 5, "C", {6, 4});
+        p.setPen(QPen(QColor(255, 0, 0), 2));
+        p.drawLine(10, height() - 12, 30, height() - 12);
+        p.drawText(34, height() - 8, "conocido");
+        p.setPen(QPen(QColor(0, 0, 255), 2));
+        p.drawLine(100, height() - 12, 120, height() - 12);
+        p.drawText(124, height() - 8, "a calcular");
+    }
+
+private:
+    const int& caso_;
+};
+
+void fondo(QLineEdit* e, const QColor& c) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, c);
+    e->setPalette(p);
+}
+void texto(QLineEdit* e, const QColor& c) {
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, c);
+    e->setPalette(p);
+}
+
+}  // namespace
+
+f_Triangulos::f_Triangulos(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromUtf8("Resolución de Triángulos"));
+    auto* raiz = new QHBoxLayout(this);
+    auto* izq = new QVBoxLayout;
+    auto* Frame1 = new QGroupBox(QString::fromUtf8("Elige-el-tipo-de-datos"), this);
+    auto* l1 = new QVBoxLayout(Frame1);
+    for (int i = 0; i < 5; ++i) {
+        Option1[i] = new QRadioButton(QString::fromUtf8(vlm::util::Casos_Triangulo[i]), Frame1);
+        l1->addWidget(Option1[i]);
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { elige(i); });
+    }
+    Option1[0]->setChecked(true);
+    izq->addWidget(Frame1);
+    auto* Frame4 = new QGroupBox("DATOS", this);
+    auto* l4 = new QHBoxLayout(Frame4);
+    auto* Frame2 = new QGroupBox("Lados", Frame4);
+    fraAngulos = new QGroupBox(QString::fromUtf8("Ángulos"), Frame4);
+    const char* rotulos[6] = {"a =", "b =", "c =", "A =", "B =", "C ="};
+    const char* iniciales[6] = {"3", "4", "5", "0", "0", "0"};
+    auto* g2 = new QGridLayout(Frame2);
+    auto* g3 = new QGridLayout(fraAngulos);
+    for (int i = 0; i < 6; ++i) {
+        auto* g = i < 3 ? g2 : g3;
+        auto* marco = i < 3 ? static_cast<QWidget*>(Frame2) : fraAngulos;
+        g->addWidget(new QLabel(rotulos[i], marco), i % 3, 0);
+        Text1[i] = new QLineEdit(iniciales[i], marco);
+        Text1[i]->setObjectName(QString("Text1_%1").arg(i));
+        Text1[i]->installEventFilter(this);
+        connect(Text1[i], &QLineEdit::editingFinished, this, [this] {
+            valores();
+            Formatea();
+        });
+        g->addWidget(Text1[i], i % 3, 1);
+    }
+    auto combo = [](QWidget* marco, const char* t) {
+        auto* c = new QComboBox(marco);
+        c->setEditable(true);
+        for (int i = 0; i <= 12; ++i) c->addItem(QString::number(i));
+        c->setCurrentText(t);
+        return c;
+    };
+    CB_lados = combo(Frame2, "3");
+    CB_angulos = combo(fraAngulos, "4");
+    g2->addWidget(new QLabel(QString::fromUtf8("Nº de decimales"), Frame2), 3, 0);
+    g2->addWidget(CB_lados, 3, 1);
+    g3->addWidget(new QLabel(QString::fromUtf8("Nº de decimales"), fraAngulos), 3, 0);
+    g3->addWidget(CB_angulos, 3, 1);
+    l4->addWidget(Frame2);
+    l4->addWidget(fraAngulos);
+    izq->addWidget(Frame4);
+    raiz->addLayout(izq);
+    auto* der = new QVBoxLayout;
+    Picture1 = new Diagrama(caso_, this);
+    der->addWidget(Picture1);
+    auto* bt_calcular = new QPushButton("Calcular", this);
+    bt_calcular->setObjectName("bt_calcular");
+    auto* BT_cancelar = new QPushButton("Cancelar", this);
+    BT_cancelar->setObjectName("BT_cancelar");
+    der->addWidget(bt_calcular);
+    der->addWidget(BT_cancelar);
+    raiz->addLayout(der);
+    connect(bt_calcular, &QPushButton::clicked, this, [this] { calcula(); });
+    connect(BT_cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CB_lados, &QComboBox::currentTextChanged, this, [this] { decimales(CB_lados, dec_lados_); });
+    connect(CB_angulos, &QComboBox::currentTextChanged, this, [this] { decimales(CB_angulos, dec_angulos_); });
+    // Opening: case 0, the fields read, coloured, written and solved.
+    valores();
+    desactiva();
+    Formatea();
+    calcula();
+}
+
+void f_Triangulos::valores() {
+    double* v[6] = {&t_.a, &t_.b, &t_.c, &t_.A, &t_.B, &t_.C};
+    for (int i = 0; i < 6; ++i) *v[i] = S_Val(Text1[i]->text().toStdString());
+}
+
+void f_Triangulos::Formatea() {
+    const double v[6] = {t_.a, t_.b, t_.c, t_.A, t_.B, t_.C};
+    for (int i = 0; i < 6; ++i)
+        Text1[i]->setText(QString::fromStdString(S_FM0(v[i], i < 3 ? dec_lados_ : dec_angulos_)));
+}
+
+void f_Triangulos::desactiva() {
+    for (int i = 0; i < 6; ++i) {
+        if (vlm::util::Dato_Conocido(caso_, i)) {
+            fondo(Text1[i], kDado);
+            texto(Text1[i], Qt::black);
+        } else if (i == 1 || i == 2) {
+            texto(Text1[i], kCalcular);
+        } else {
+            fondo(Text1[i], kCalcular);
+        }
+    }
+    if (Picture1) Picture1->update();
+}
+
+void f_Triangulos::Ilumina() {
+    for (int i = 0; i < 6; ++i)
+        if (vlm::util::Dato_Conocido(caso_, i)) fondo(Text1[i], kResuelto);
+}
+
+void f_Triangulos::elige(int caso) {
+    caso_ = caso;
+    desactiva();
+    calcula();
+}
+
+void f_Triangulos::calcula() {
+    valores();
+    std::string error;
+    switch (vlm::util::Resuelve_Triangulo(caso_, t_, error)) {
+        case vlm::util::Resolucion::Sin_Solucion:
+            vlm::platform::dialogos().MsgBox(vlm::util::Sin_Solucion_Texto, vlm::platform::msg::Critical, "Velmora");
+            return;
+        case vlm::util::Resolucion::Error:
+            desactiva();
+            vlm::platform::dialogos().MsgBox("hay algún tipo de error (" + error, 0, "Velmora");
+            return;
+        case vlm::util::Resolucion::Hecha: break;
+    }
+    fraAngulos->setTitle(QString::fromStdString("Angulos:" + S_FM0(t_.A + t_.B + t_.C, dec_angulos_)));
+    Ilumina();
+    Formatea();
+}
+
+void f_Triangulos::decimales(QComboBox* caja, int& dec) {
+    const double v = S_Val(caja->currentText().toStdString());
+    if (v < 0 || v > 12) {
+        const QSignalBlocker b(caja);
+        caja->setCurrentText(QString::number(dec));
+        return;
+    }
+    dec = static_cast<int>(std::lround(v));
+    Formatea();
+}
+
+bool f_Triangulos::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* campo = qobject_cast<QLineEdit*>(o);
+    if (!campo) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const QString t = k->text();
+    if (k->key() == Qt::Key_Backspace || t.isEmpty()) return QDialog::eventFilter(o, e);
+    if (t == "." && campo->text().contains('.')) {
+        vlm::platform::dialogos().MsgBox("!solo un punto decimal!", 0, "Velmora");
+        return true;
+    }
+    if (t == "-") {
+        vlm::platform::dialogos().MsgBox("!no se admiten valores negativos!", 0, "Velmora");
+        return true;
+    }
+    if (!QString("01234567890.").contains(t)) return true;
+    return QDialog::eventFilter(o, e);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The window "Resolución de Triángulos": the case chosen among five
+// combinations of given elements, the six fields (a, b, c, A, B, C), the
+// decimals of sides and angles, a diagram marking given (red) and computed
+// (blue) elements, "Calcular" and "Cancelar". It opens solved (3-4-5).
+#include <QDialog>
+
+#include <array>
+
+#include "libs/Vlm4_Util/resol_triangulo.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+class f_Triangulos : public QDialog {
+    Q_OBJECT
+public:
+    explicit f_Triangulos(QWidget* parent = nullptr);
+
+    std::array<QRadioButton*, 5> Option1{};
+    std::array<QLineEdit*, 6> Text1{};  // a, b, c, A, B, C
+    QComboBox* CB_lados = nullptr;
+    QComboBox* CB_angulos = nullptr;
+    QGroupBox* fraAngulos = nullptr;
+    QWidget* Picture1 = nullptr;
+
+    int Caso() const { return caso_; }
+    const vlm::util::Triangulo& Valores() const { return t_; }
+    void calcula();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void valores();
+    void Formatea();
+    void desactiva();
+    void Ilumina();
+    void elige(int caso);
+    void decimales(QComboBox* caja, int& dec);
+    int caso_ = 0;
+    int dec_lados_ = 3, dec_angulos_ = 4;
+    vlm::util::Triangulo t_;
+};

@@ -1,0 +1,111 @@
+#include "libs/Vlm4_Util/resol_triangulo.h"
+
+#include <cmath>
+
+#include "common/errores.h"
+
+namespace vlm::util {
+namespace {
+
+const double kPi = 4 * std::atan(1.0);
+
+struct Sin_Solucion {};
+
+double raiz(double x) {
+    if (x < 0) throw VbError(5, "Invalid procedure call or argument");
+    return std::sqrt(x);
+}
+double divide(double x, double y) {
+    if (y == 0) throw VbError(11, "Division by zero");
+    return x / y;
+}
+double seno(double g) { return std::sin(g * kPi / 200); }
+double coseno(double g) { return std::cos(g * kPi / 200); }
+
+// The window's arc functions: above 1 has no solution; below -1 the square
+// root fails (an arcsine of exactly -1 divides by zero, as it always did).
+double asin_g(double s) {
+    if (s > 1) throw Sin_Solucion{};
+    if (s == 1) return 100;
+    return std::atan(divide(s, raiz(1 - s * s))) * 200 / kPi;
+}
+double acos_g(double c) {
+    if (c > 1) throw Sin_Solucion{};
+    if (c == 0) return 100;
+    return std::atan(divide(raiz(1 - c * c), c)) * 200 / kPi;
+}
+
+void suma_angulos(Triangulo& t) {
+    auto cerca = [](double s, double tol) { return s - tol < 200 && s + tol > 200; };
+    if (cerca(t.A + t.B + t.C, 0.0001)) return;
+    if (t.A < 0) t.A += 200;
+    if (t.B < 0) t.B += 200;
+    if (t.C < 0) t.C += 200;
+    if (t.A + t.B + t.C == 200) return;
+    if (cerca((200 - t.B) + t.C + t.A, 0.001)) t.B = 200 - t.B;
+    else if (cerca((200 - t.C) + t.B + t.A, 0.001)) t.C = 200 - t.C;
+    else if (cerca((200 - t.A) + t.B + t.C, 0.001)) t.A = 200 - t.A;
+}
+
+}  // namespace
+
+bool Dato_Conocido(int caso, int e) {
+    static const bool dados[5][6] = {{true, true, true, false, false, false},
+                                     {false, true, true, true, false, false},
+                                     {false, true, true, false, true, false},
+                                     {false, false, true, true, true, false},
+                                     {true, false, false, true, true, false}};
+    return caso >= 0 && caso < 5 && e >= 0 && e < 6 && dados[caso][e];
+}
+
+Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) {
+    Triangulo t = entrada;
+    try {
+        switch (caso) {
+            case 0: {
+                const double cA = divide(t.b * t.b + t.c * t.c - t.a * t.a, 2 * t.b * t.c);
+                const double cB = divide(t.a * t.a + t.c * t.c - t.b * t.b, 2 * t.a * t.c);
+                const double cC = divide(t.a * t.a + t.b * t.b - t.c * t.c, 2 * t.a * t.b);
+                t.A = acos_g(cA);
+                t.B = acos_g(cB);
+                t.C = acos_g(cC);
+                break;
+            }
+            case 1: {
+                t.a = raiz(t.b * t.b + t.c * t.c - 2 * t.b * t.c * coseno(t.A));
+                const double sB = divide(t.b, t.a) * seno(t.A), sC = divide(t.c, t.a) * seno(t.A);
+                t.B = asin_g(sB);
+                t.C = asin_g(sC);
+                break;
+            }
+            case 2: {
+                const double sC = divide(t.c, t.b) * seno(t.B);
+                t.C = asin_g(sC);
+                t.a = t.b * raiz(1 - sC * sC) + t.c * coseno(t.B);
+                t.A = asin_g(divide(t.a, t.b) * seno(t.B));
+                break;
+            }
+            case 3:
+                t.C = 200 - t.A - t.B;
+                t.a = divide(t.c * seno(t.A), seno(t.C));
+                t.b = divide(t.c * seno(t.B), seno(t.C));
+                break;
+            case 4:
+                t.C = 200 - t.A - t.B;
+                t.c = divide(t.a * seno(t.C), seno(t.A));
+                t.b = divide(t.a * seno(t.B), seno(t.A));
+                break;
+            default: return Resolucion::Error;
+        }
+        suma_angulos(t);
+    } catch (const Sin_Solucion&) {
+        return Resolucion::Sin_Solucion;
+    } catch (const VbError& e) {
+        error = std::to_string(e.numero()) + " ) " + e.descripcion();
+        return Resolucion::Error;
+    }
+    entrada = t;
+    return Resolucion::Hecha;
+}
+
+}  // namespace vlm::util
