@@ -11,6 +11,7 @@
 #include "app/commands/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/servicios.h"
 #include "app/core/util/error_informe.h"
@@ -148,10 +149,12 @@ bool Sin_Deshacer(const std::string& c) {
 
 void Vista_3D_Asegura() {
     if (Hay_Puntos("Visión 3D") == 0) {
-        Vista_3D.ON = false;
+        // Left through its own leaving, so the plan view record comes back.
+        if (Vista_3D.Activa && servicio_vista().Dibuja_3D_desactiva) servicio_vista().Dibuja_3D_desactiva();
+        Vista_3D.Activa = false;
         Salida_Inmediata();
     }
-    if (!Vista_3D.ON && fachada().Vision3D_Conmuta) fachada().Vision3D_Conmuta(-1);
+    if (!Vista_3D.Activa && fachada().Vision3D_Conmuta) fachada().Vision3D_Conmuta(-1);
 }
 
 bool Orden_En_Curso() { return !marcos().empty() || Estado_Orden.Despachando; }
@@ -287,6 +290,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tabla_puntos.h"
 #include "app/commands/tabla_textos.h"
 #include "app/commands/tabla_vista.h"
+#include "app/commands/tabla_vista3d.h"
 #include "app/commands/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
@@ -317,6 +321,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Vista();
     Instala_Ordenes_Textos();
     Instala_Ordenes_Paneles();
+    Instala_Ordenes_Vista3D();
 }
 
 void Motor_Reinicia() {

@@ -170,7 +170,7 @@ void mn_Raton1_Cancelar_Click() {
         if (!st.Orden_Actual.empty()) Orden_Anula(0);
     });
     sin_error([&] {
-        if (Vista_3D.ON) {
+        if (Vista_3D.Activa) {
             Estado_Orden.Orbita = false;
             llama(f.Indicador_3D_Coloca);
         }

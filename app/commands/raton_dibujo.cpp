@@ -280,7 +280,7 @@ void draw_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
         llama(f.Informacion_Oculta);
         const std::string o = st.Orden_Actual;
         // Orbit release.
-        if (Button == 1 && Vista_3D.ON && Estado_Orden.Orbita && st.Orbita_Arrastre && Shift == 0 &&
+        if (Button == 1 && Vista_3D.Activa && Estado_Orden.Orbita && st.Orbita_Arrastre && Shift == 0 &&
             !Estado_Orden.Zoom_Ventana) {
             st.Orbita_Arrastre = false;
             if (st.Tiempo_Dibujo >= 0.5 || st.Redibujo_3D_Pendiente) {
@@ -294,7 +294,7 @@ void draw_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
         }
         // Grip move of a marked selected point.
         if ((o.empty() || o == "MoverPunto") && Button == 1 && (st.Vertice_Sel_Cercano > 0 || st.Pto_Sel_Cercano > 0) &&
-            !dos_puntos() && !Vista_3D.ON && f.Cercano_Seleccionado && f.Cercano_Seleccionado()) {
+            !dos_puntos() && !Vista_3D.Activa && f.Cercano_Seleccionado && f.Cercano_Seleccionado()) {
             llama(f.Pto_cercano_Mover);
             return;
         }
@@ -415,7 +415,7 @@ void draw_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
                 st.Dos_Puntos.Y2 = c.Y0;
                 st.Entrada_Tecleada = false;
             }
-            if (Vista_3D.ON && pto_cerca().Num < 0) {
+            if (Vista_3D.Activa && pto_cerca().Num < 0) {
                 vlm::platform::dialogos().MsgBox(
                     "Debes capturar puntos exitentes,\nEn esta versión no puedes crear puntos em 3D.",
                     vlm::platform::msg::Information, "Crear Polilínea");
@@ -450,7 +450,7 @@ void draw_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
     try {
         if (st.Dibujando || Orden_En_Curso()) return;
         llama(f.Informacion_Oculta);
-        if (Button == 1 && Vista_3D.ON && Estado_Orden.Orbita && Shift == 0 && !Estado_Orden.Zoom_Ventana) {
+        if (Button == 1 && Vista_3D.Activa && Estado_Orden.Orbita && Shift == 0 && !Estado_Orden.Zoom_Ventana) {
             st.Orbita_Arrastre = true;
             if (f.Orbita_Inicia) f.Orbita_Inicia(X, Y);
             llama(f.Indicador_3D_Coloca);
@@ -508,7 +508,7 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
     auto& f = fachada();
     auto& d = Dibujo_Actual;
     try {
-        if (Vista_3D.ON && f.Menu_Bloquear) f.Menu_Bloquear(false);
+        if (Vista_3D.Activa && f.Menu_Bloquear) f.Menu_Bloquear(false);
         if (st.Dibujando || En_Proceso != 0 || Orden_En_Curso()) return;
         if (Marcas_Limpieza.empty()) Marcas_Limpieza = "00000000";
         try {
@@ -519,9 +519,9 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
         if (!st.Snap_Punto) llama(f.Informacion_Oculta);
         st.Info_Visible = false;
         st.Redibujo_3D_Pendiente = false;
-        if (Button == 0 && Vista_3D.ON && f.Lupa_Visible) f.Lupa_Visible(false);
+        if (Button == 0 && Vista_3D.Activa && f.Lupa_Visible) f.Lupa_Visible(false);
         // Orbit drag.
-        if (Button == 1 && Vista_3D.ON && Estado_Orden.Orbita && st.Orbita_Arrastre && Shift == 0 &&
+        if (Button == 1 && Vista_3D.Activa && Estado_Orden.Orbita && st.Orbita_Arrastre && Shift == 0 &&
             !Estado_Orden.Zoom_Ventana) {
             if (X != st.Orbita_Ultimo_X || Y != st.Orbita_Ultimo_Y) {
                 st.Redibujo_3D_Pendiente = true;

@@ -208,7 +208,7 @@ const std::map<std::int32_t, Accion>& tabla() {
         m[109] = m[10900] = zoom(0);
         m[112] = [](Tecla_Ctx&) { llama(fachada().Recursos); };
         m[113] = [](Tecla_Ctx&) {
-            if (Vista_3D.ON) Orden_Ejecuta("8867");
+            if (Vista_3D.Activa) Orden_Ejecuta("8867");
             else if (fachada().Zoom_Extensiones) fachada().Zoom_Extensiones();
             else llama(servicio_vista().Zoom_Extensiones);
         };

@@ -369,7 +369,7 @@ void M_Dibujo_Salta(const std::string& codigo, std::int32_t indice) {
 }
 
 void Dibujo_Salta_Clave(const std::string& texto) {
-    if (Vista_3D.ON && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
+    if (Vista_3D.Activa && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
     if (texto == "I" || texto == "-" || texto == "+" || texto == "F") M_Dibujo(texto, 0);
     if (!texto.empty() && texto[0] == 'X') {
         const std::int32_t n = vlm::Indice_de_Clave(texto);
@@ -382,7 +382,7 @@ void TreeView1_NodeClick(const std::string& clave) {
     auto& P = vlm::Panel_Arbol();
     try {
         P.Barrido = false;
-        if (Vista_3D.ON && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
+        if (Vista_3D.Activa && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
         paso = "2";
         P.Clave_Tocada = clave;
         paso = "3";

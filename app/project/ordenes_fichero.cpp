@@ -228,7 +228,6 @@ bool Guarda_Velmora(bool usar_ruta) {
     std::string paso;
     {
         try {
-            if (Vista_3D.ON && vlm::servicio_vista().Dibuja_3D_desactiva) vlm::servicio_vista().Dibuja_3D_desactiva();
             const std::string del_titulo = vlm::Ruta_del_Titulo();
             std::string candidata = vlm::En_Carpeta_Programa(del_titulo) ? std::string() : del_titulo;
             const bool de_titulo = !candidata.empty();

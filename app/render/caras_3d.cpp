@@ -78,7 +78,7 @@ void En3D_Dibuja_Poligono(gdi::Superficie& caja, double x1, double y1, double z1
     for (int k = 0; k < 4; ++k) {
         const double dx = e[k][0] - v.Xc, dy = e[k][1] - v.Yc, dz = (e[k][2] - v.Zc) * v.Exagera;
         double X = 0, Y = 0;
-        vlm::En3D_Proyecta(dx, dy, dz, v.Ra, v.Rb, v.Rc, X, Y);
+        vlm::En3D_Proyecta(dx, dy, dz, v.Ra, v.Rb, v.Rc + v.Desfase_Z, X, Y);
         pr[k][0] = X, pr[k][1] = Y, pr[k][2] = dz;
         p[k] = {vlm::Pantalla_X(X), vlm::Pantalla_Y(Y)};
     }

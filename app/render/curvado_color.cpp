@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/util/error_informe.h"
@@ -160,9 +161,9 @@ struct Bandas {
             const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
             for (int i = 0; i < 3; ++i) {
                 const auto q = static_cast<std::size_t>(v[i]);
-                const bool plano = Vista_3D.ON && v[i] <= E.X_Planta.UBound() && v[i] <= E.Y_Planta.UBound();
-                wx[i] = plano ? E.X_Planta[q] : x[i];
-                wy[i] = plano ? E.Y_Planta[q] : y[i];
+                const bool plano = Vista_3D.ON && v[i] <= X_Planta.UBound() && v[i] <= Y_Planta.UBound();
+                wx[i] = plano ? X_Planta[q] : x[i];
+                wy[i] = plano ? Y_Planta[q] : y[i];
             }
             if (std::all_of(wx, wx + 3, [&](double a) { return a < E.Ventana_MinX; }) ||
                 std::all_of(wx, wx + 3, [&](double a) { return a > E.Ventana_MaxX; }) ||

@@ -27,9 +27,6 @@ struct t_Estado_Planta {
     bool Dibujo_Abortar = false;
     bool Captura_Caras = false;  // the colour bands hand their pieces to the face store
     bool Render_MDT = false;     // the colour bands are shaded by slope
-    // While the 3D view is on (Vista_3D.ON) the point arrays hold the
-    // projection; the plan coordinates are kept here.
-    VArray<double> X_Planta, Y_Planta;
     // Counts of the last drawing: contour crossings and segments.
     std::int32_t Curvas_Segmentos = 0;
     // Stored contours: lines and vertices of the last drawing or count.

@@ -334,7 +334,6 @@ void arcos_3d(Pasada& s, const udt_Conexion& pol, std::int16_t t, std::int32_t c
         y[k] = Y_Planta[static_cast<std::size_t>(v)];
         if (k == 0) z1 = Z_Planta[static_cast<std::size_t>(v)];
     }
-    const auto& v3 = Vista_3D;
     std::vector<gdi::PuntoD> q;
     double Xc = 0, Yc = 0, R = 0;
     if (t == 3) {
@@ -363,7 +362,7 @@ void arcos_3d(Pasada& s, const udt_Conexion& pol, std::int16_t t, std::int32_t c
     double ax = 0, ay = 0;
     for (std::size_t k = 0; k < q.size(); ++k) {
         double X = 0, Y = 0;
-        vlm::En3D_Proyecta(q[k].x - v3.Xc, q[k].y - v3.Yc, (z1 - v3.Zc) * v3.Exagera, v3.Ra, v3.Rb, v3.Rc, X, Y);
+        vlm::En3D_Proyecta_Vista(q[k].x, q[k].y, z1, X, Y);
         const double bx = Pantalla_X(X), by = Pantalla_Y(Y);
         if (k > 0) s.caja.Line(ax, ay, bx, by, s.borra ? s.fondo : c);
         ax = bx, ay = by;

@@ -1,6 +1,7 @@
 #include "app/render/redibujo_planta.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "app/core/model/bloques.h"
@@ -16,6 +17,9 @@
 #include "app/render/curvado_suavizado.h"
 #include "app/render/estado_planta.h"
 #include "app/render/servicios_render.h"
+#include "app/render/escalas_vista.h"
+#include "app/render/vista_3d_control.h"
+#include "app/render/vista_3d.h"
 #include "app/render/vista_planta.h"
 
 namespace gdi = vlm::platform;
@@ -73,9 +77,11 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
     caja.AutoRedraw = true;
     // A new redraw: an abort asked during the last one is spent.
     E.Dibujo_Abortar = false;
+    Escalas_Antes_Redibujo();
     if ((D.Pt.nPtos < 1 && D.TeX.NoTex == 0) || !es_cierto(D.Zm.PasaMaxMin)) {
         if (auto& f = servicio_proceso().Cursor_Ocupado) f(false);
         Dibuja_Origen(caja);
+        Escalas_Tras_Redibujo();
         return;
     }
     const auto& T = D.Tri;
@@ -84,7 +90,9 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
         if (T.Contorno > 0 && D.Tr.NoTri >= 0)
             vlm::Atrapa("Dibuja_Curvado_Color - Error nº ", [&] { pinta(sv.Dibujo_Curvado_Color1, caja, 0); },
                         vlm::Informe_Central);
-        if (T.EstiloCurvas == 1) pinta(sv.Dibuja_Curvado_Rapido, caja, 0);
+        // The stored contour lines are plan lines: in 3D the fast ones,
+        // drawn from the projected triangles, stand in for them.
+        if (T.EstiloCurvas == 1 || (Vista_3D.ON && T.EstiloCurvas == 2)) pinta(sv.Dibuja_Curvado_Rapido, caja, 0);
         else if (T.EstiloCurvas == 2) Dibuja_Curvado_Suavizado(caja);
     }
     if (D.Pols.DibujaPol == 1) pinta(sv.Dibuja_Polilinea1, caja, 0);
@@ -92,7 +100,8 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
     if (T.DibujarTrianulos == 1 && (T.Contorno == 0 || T.DibujarCurvado != 1)) pinta(sv.Dibuja_Triangulos, caja, 0);
     if (T.DibujarTrianulos == 1 && T.ContornoCol == 1) pinta(sv.Dibuja_Triangulos_Lineas, caja, 0);
     if (T.DibujaCentroT == 1) pinta(sv.Dibuja_Flechas_Pendiente, caja, 0);
-    if (D.Pun.posNum == 1 && sr.Dibuja_Textos) sr.Dibuja_Textos();
+    // Texts are not drawn in 3D; their switch stays as the user set it.
+    if (D.Pun.posNum == 1 && !Vista_3D.ON && sr.Dibuja_Textos) sr.Dibuja_Textos();
     if (E.Panel_Obra_On && nombre_actual() != "Plataforma_Aislada") {
         std::int32_t i = 0;
         if (Poli_Tipo_Hay(-4001, i) && sr.Dibuja_Dibujo_Superpuesto) sr.Dibuja_Dibujo_Superpuesto("Plataforma_Aislada");
@@ -108,13 +117,21 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
         std::int32_t todos = 0;
         Dibuja_Bloques(caja, todos);
     }
+    En3D_Tras_Redibujo();
+    Escalas_Tras_Redibujo();
 }
 
 }  // namespace
 
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
-    Lote_Superficie lote(caja);
-    vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        // The 3D view lends its projection to the points for the paint only.
+        Proyeccion_Prestada en_3d;
+        Lote_Superficie lote(caja);
+        vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
+    }
+    En3D.Duracion_Redibujo = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void Dibuja_Entidades(bool NoBorrar) {

@@ -1,5 +1,7 @@
 #include "app/render/servicios_render.h"
 
+#include "app/render/vista_3d_control.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -250,6 +252,7 @@ void Instala_Primitivas() {
     Instala_Terreno_Vista();  // triangles, wireframe, 3D box options, drag preview
     Instala_Textos();        // single texts, the selection turned, the text layer
     Instala_Polilineas();    // the polylines, of the drawing and of blocks
+    Instala_Vista_3D();      // leaving the 3D view before a drawing is switched
 }
 
 }  // namespace vlm::render

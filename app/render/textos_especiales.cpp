@@ -62,7 +62,7 @@ void Coloca_3D(Pasos& s) {
     if (Vista_3D.ON) {
         auto& proyecta = servicios_render().En3D_Proyecta;
         const auto& v = Vista_3D;
-        if (proyecta) proyecta(t.X1 - v.Xc, t.Y1 - v.Yc, (t.X3 - v.Zc) * v.Exagera, v.Ra, v.Rb, v.Rc, s.salida.x,
+        if (proyecta) proyecta(t.X1 - v.Xc, t.Y1 - v.Yc, (t.X3 - v.Zc) * v.Exagera, v.Ra, v.Rb, v.Rc + v.Desfase_Z, s.salida.x,
                                s.salida.y);
     }
 }

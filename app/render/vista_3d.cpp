@@ -48,8 +48,7 @@ bool capa_visible(std::int32_t capa) {
 }
 
 void proyecta(double X, double Y, double Z, double& x, double& y) {
-    const auto& v = Vista_3D;
-    vlm::En3D_Proyecta(X - v.Xc, Y - v.Yc, (Z - v.Zc) * v.Exagera, v.Ra, v.Rb, v.Rc, x, y);
+    vlm::En3D_Proyecta_Vista(X, Y, Z, x, y);
 }
 
 // A Boolean text as the system converts it; anything else does not convert.
@@ -290,7 +289,7 @@ void En3D_Saca_val() {
         Vista_3D.Ra = numero(Dato_Dibujo_Lee("3D_Rx"));
         Vista_3D.Rb = numero(Dato_Dibujo_Lee("3D_Ry"));
         Vista_3D.Rc = numero(Dato_Dibujo_Lee("3D_Rz"));
-        En3D.Desfase = numero(Dato_Dibujo_Lee("3D_of"));
+        Vista_3D.Desfase_Z = numero(Dato_Dibujo_Lee("3D_of"));
     }, [](const std::string& m, const std::string&) {
         En3D.Terreno_del_Dibujo = false;
         vlm::informe_errores(m, "Velmora_Lee1");

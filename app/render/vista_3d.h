@@ -5,8 +5,9 @@
 // view, the box made into entities on two layers, and the 3D options a
 // drawing keeps in its property string.
 //
-// The view's own state (on, centre, angles, exaggeration) is Vista_3D
-// (estado.h) with the true coordinates in X_Planta, Y_Planta, Z_Planta.
+// The view's own state (shown, centre, turns, exaggeration, the kept plan
+// view) is Vista_3D (estado.h); entering, turning and leaving are in
+// vista_3d_control.h.
 #include <cstdint>
 
 namespace vlm::render {
@@ -18,12 +19,19 @@ struct t_Caja_3D {
 // The options of the 3D view; flags -1 on, 0 off.
 struct t_En3D {
     t_Caja_3D Caja;
-    double Desfase = 0;                   // added to the Z rotation ("3D_of")
-    std::int16_t Aristas = 0;             // box edges shown ("3D_cj")
+    std::int16_t Aristas = -1;            // box edges shown ("3D_cj")
     std::int16_t Caras = 0;               // box faces shown ("3D_cS")
-    std::int16_t Ejes = 0;                // axes shown ("3D_Ej")
+    std::int16_t Ejes = -1;               // axes shown ("3D_Ej")
     std::int16_t Cotas_Cero_2D = 0;       // heights of exactly 0 left out of the box ("3D_2D")
     bool Terreno_del_Dibujo = false;      // the load took the terrain display settings from the drawing
+    // The orbit gesture: mode on; a drag started by a mouse-down; the pointer
+    // and the turns at its start; the mouse moved during it.
+    bool Orbita_Activa = false, Arrastre_Activo = false, Arrastre_Movido = false;
+    double Ancla_Arrastre[2] = {0.6, 0.7};
+    double Rot_Inicio_Arrastre[3] = {0, 0, 0};
+    bool Proyeccion_Pendiente = false;    // nothing was shown at the last projection
+    std::int16_t Boton_3D = 0;            // 1 while the view was entered by its command
+    double Duracion_Redibujo = 0;         // seconds of the last full redraw
 };
 extern t_En3D En3D;
 

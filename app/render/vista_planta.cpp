@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
@@ -19,6 +20,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/render/vista_3d_control.h"
 
 namespace gdi = vlm::platform;
 
@@ -255,6 +257,7 @@ void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
 }
 
 void Zoom_Extensiones() {
+    Proyeccion_Prestada en_3d;  // the 3D view fits its projection
     Zoom_Calcula(2, true);
     Zoom_Calcula(2, false);
 }
@@ -412,8 +415,8 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         const std::int32_t Xs = Pantalla_X(P.X[k] + dx);
         const std::int32_t Ys = Pantalla_Y(P.Y[k] + dy);
         if (E.Ventana_Activa) {
-            const bool plano = Vista_3D.ON && i <= E.X_Planta.UBound() && i <= E.Y_Planta.UBound();
-            const double wx = plano ? E.X_Planta[k] : P.X[k], wy = plano ? E.Y_Planta[k] : P.Y[k];
+            const bool plano = Vista_3D.ON && i <= X_Planta.UBound() && i <= Y_Planta.UBound();
+            const double wx = plano ? X_Planta[k] : P.X[k], wy = plano ? Y_Planta[k] : P.Y[k];
             if (wx < E.Ventana_MinX || wx > E.Ventana_MaxX || wy < E.Ventana_MinY || wy > E.Ventana_MaxY) return;
         }
         const double m = 10.0 * w;

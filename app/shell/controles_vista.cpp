@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/commands/despachador.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
@@ -127,4 +128,49 @@ void Color_medio_MDT(double X, double Y) {
     Dibujo_Actual.Tri.DibujarCurvado = 1;
     Dibujo_Actual.Tri.Contorno = 1;
     Dibuja_Vista();
+}
+
+namespace {
+Controles_Puntos controles;
+}
+
+Controles_Puntos& controles_puntos() { return controles; }
+
+std::string Escala_Lista_Paso(const std::string& texto, const std::string& paso) {
+    static const double lista[] = {0.1, 0.2, 0.4, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 10, 20, 25, 30, 40, 50, 100};
+    constexpr int n = static_cast<int>(sizeof lista / sizeof lista[0]);
+    const double v = S_Val(texto);
+    for (int i = 0; i < n; ++i) {
+        if (v != lista[i]) continue;
+        int j = i;
+        if (paso == "+" && i + 1 < n) j = i + 1;
+        else if (paso == "-" && i > 0) j = i - 1;
+        return vlm::texto_de(lista[j]);
+    }
+    return texto;
+}
+
+void Puntos_Tamaño_Paso(const std::string& paso) {
+    auto& P = Dibujo_Actual.Pun;
+    if (P.DibujaPtos == 0) return;
+    if (P.posCód == 1) {
+        const std::string antes =
+            controles.Escala_Texto ? controles.Escala_Texto() : vlm::texto_de(P.posCta / 1000.0);
+        const std::string despues = Escala_Lista_Paso(antes, paso);
+        if (controles.Escala_Pon) controles.Escala_Pon(despues);
+        else altura_rotulos(despues);
+    } else {
+        std::int32_t minimo = 1, maximo = 100;
+        if (controles.Slider_Limites) controles.Slider_Limites(minimo, maximo);
+        std::int32_t t = P.Tamaño + (paso == "+" ? 1 : paso == "-" ? -1 : 0);
+        t = std::clamp(t, minimo, std::max(minimo, maximo));
+        P.Tamaño = t;
+        if (controles.Slider_Pon) controles.Slider_Pon(t);
+    }
+    Dibuja_Vista();
+}
+
+void Instala_Ordenes_Tamaño_Puntos() {
+    vlm::ordenes::Registra_Rama("9123", [] { Puntos_Tamaño_Paso("+"); }, vlm::ordenes::Modifica::No);
+    vlm::ordenes::Registra_Rama("9124", [] { Puntos_Tamaño_Paso("-"); }, vlm::ordenes::Modifica::No);
 }

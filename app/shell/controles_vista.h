@@ -5,6 +5,7 @@
 // and the pick of the colour map's centre height. Qt-free; the widgets hand
 // their values here.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // Extra width of the polylines in pixels, read by the polyline renderer.
@@ -36,3 +37,24 @@ bool Combo1_Click(const std::string& texto);
 // The terrain height at the world point becomes the colour map's centre;
 // outside the terrain model a message says so and nothing changes.
 void Color_medio_MDT(double X, double Y);
+
+// The side panel's point controls as the point size step sees them; empty
+// hooks: the label height is read from posCta and the size from Tamaño,
+// the slider's range is 1 to 100.
+struct Controles_Puntos {
+    std::function<std::string()> Escala_Texto;             // cmbEscala's text
+    std::function<void(const std::string&)> Escala_Pon;    // cmbEscala's text set (its change handler runs)
+    std::function<void(std::int32_t&, std::int32_t&)> Slider_Limites;  // Slider1's Min and Max
+    std::function<void(std::int32_t)> Slider_Pon;          // Slider1's Value set
+};
+Controles_Puntos& controles_puntos();
+// The label height list's neighbour of a typed height: "+" the next larger,
+// "-" the next smaller entry, written in the shortest form; an end of the
+// list or a height not in the list stays as it is (the text returned).
+std::string Escala_Lista_Paso(const std::string& texto, const std::string& paso);
+// Commands 9123 ("+") and 9124 ("-"): one step of the label height (real
+// size display, posCód 1) or of the point size in pixels, then the redraw.
+// Nothing while points are not drawn.
+void Puntos_Tamaño_Paso(const std::string& paso);
+// Registers 9123 and 9124 with the dispatcher.
+void Instala_Ordenes_Tamaño_Puntos();

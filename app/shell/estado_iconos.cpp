@@ -28,7 +28,7 @@ vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     e.EstiloCurvas = d.Tri.EstiloCurvas;
     e.EstiloTriangulos = d.Tri.EstiloTriangulos;
     e.NoTri = d.Tr.NoTri;
-    e.Vista_3D = Vista_3D.ON;
+    e.Vista_3D = Vista_3D.Activa;
     e.Exageracion_3D = Vista_3D.Exagera;
     return e;
 }

@@ -21,7 +21,9 @@
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/render/escalas_vista.h"
 #include "app/render/servicios_render.h"
+#include "app/shell/controles_vista.h"
 #include "app/services/entrada.h"
 #include "app/services/propiedades.h"
 #include "app/services/proceso.h"
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
                                   [&w] { w.Orden_Color_Fondo(); }});
     vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
     vlm::Instala_Ordenes_Arrastre();       // point drag, polyline move, blocks, elevations, measures
+    Instala_Ordenes_Tamaño_Puntos();       // the point size step, 9123 and 9124
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(
@@ -155,6 +158,7 @@ int main(int argc, char** argv) {
     };
     entrada.carga = [&] {
         cargada = w.Form_Load(linea);
+        if (cargada) vlm::render::Escalas_Carga();  // the scale bar and colour scale from their settings
         if (cargada) Carga_Terminada = -1;
     };
     const std::string version = vlm::Version_Texto(VLM_VERSION_MAJOR, VLM_VERSION_MINOR, VLM_VERSION_PATCH);

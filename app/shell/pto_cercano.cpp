@@ -14,6 +14,7 @@
 #include "app/core/model/borra.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/deshacer.h"
+#include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "app/shell/vista_zoom.h"
 #include "common/errores.h"
@@ -350,7 +351,7 @@ namespace {
 
 bool zona_caliente_aplica() {
     const std::string& o = vlm::ordenes::interaccion().Orden_Actual;
-    const bool en_3d = Vista_3D.ON || Estado_Vista.Vista_3D;
+    const bool en_3d = Vista_3D.Activa || Estado_Vista.Vista_3D;
     return (o == "MoverPunto" || o == "seleccion_mover_Pto" || o.empty()) && !en_3d;
 }
 
@@ -567,7 +568,14 @@ void Pto_cercano_Elimina(double X, double Y) {
 void Instala_Pto_Cercano() {
     vlm::ordenes::fachada().Pto_Cercano = [](double X, double Y) {
         std::string lista;
-        return Pto_Cercano(X, Y, lista, 0);
+        if (!Vista_3D.Activa) return Pto_Cercano(X, Y, lista, 0);
+        // The 3D view is picked on its projection; the indexes of the
+        // projected points are dropped with it.
+        vlm::render::Proyeccion_Prestada en_3d;
+        Indices_Cercania_Invalida();
+        const std::int32_t i = Pto_Cercano(X, Y, lista, 0);
+        Indices_Cercania_Invalida();
+        return i;
     };
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // The press starts a drag pan that the view itself carries out.
 bool arranca_pan(const Evento_Raton& r) {
-    if (Vista_3D.ON && Estado_Orden.Orbita && r.boton == 1 && r.shift == 0) return false;
+    if (Vista_3D.Activa && Estado_Orden.Orbita && r.boton == 1 && r.shift == 0) return false;
     return Estado_Orden.Desplaza.Zoom != 0 || r.boton == 4 || (r.boton == 1 && (r.shift & 2));
 }
 

@@ -14,6 +14,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
+#include "app/render/vista_3d_control.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
 #include "app/shell/gomas.h"
@@ -271,7 +272,11 @@ void Dibujar(std::int32_t n) {
     const double dx = s * z.EE, dy = s * z.EE / dv;
     // In the 3D view the steps 2, 3, 4 and 8 turn the model (the 3D view's
     // own steps); here they leave the plan view alone.
-    const bool giro = Estado_Vista.Vista_3D && (n == 2 || n == 3 || n == 4 || n == 8);
+    const bool giro = (Estado_Vista.Vista_3D || Vista_3D.Activa) && (n == 2 || n == 3 || n == 4 || n == 8);
+    if (giro && Vista_3D.Activa) {
+        vlm::render::Dibuja3D(n == 2 ? "X+" : n == 3 ? "Z+" : n == 4 ? "Z-" : "X-");
+        return;
+    }
     switch (giro ? 0 : n) {
         case 1: z.Ox -= dx, z.oY -= dy; break;
         case 2: z.oY -= dy; break;
@@ -369,7 +374,7 @@ std::int32_t VScroll1_Change(std::int32_t valor) {
     if (valor == 5000) return 5000;
     const std::int32_t previo = e.Relevo_VScroll1;
     e.Relevo_VScroll1 = valor;
-    if (!e.Raton_En_Barra || e.Vista_3D) {
+    if (!e.Raton_En_Barra || e.Vista_3D || Vista_3D.Activa) {
         Zoom_por(e.Raton_X, e.Raton_Y, valor >= 5001 ? 2 : 1);
         std::int32_t v = valor;
         if (v > 5002 || v <= 4997) v = 5000;

@@ -298,7 +298,7 @@ void Barras_Iconos::Menu_Fija_Conmuta() {
         Fija_H1 = 0;
         if (IcoN* b = ico2(Ico2, 63)) b->Fija(0);
     } else {
-        if (Vista_3D.ON) {
+        if (Vista_3D.Activa) {
             d.MsgBox("Menú bloqueado con la Visión 3D", vlm::platform::msg::Exclamation, "Visión 3D");
             return;
         }
@@ -321,7 +321,7 @@ void Barras_Iconos::guardado() {
 
 void Barras_Iconos::Barra_Iconos_Conmuta(std::int16_t barra) {
     if (barra == 0) {
-        if (Vista_3D.ON) {
+        if (Vista_3D.Activa) {
             vlm::platform::dialogos().MsgBox("Barra bloqueda con la edición en 3D", vlm::platform::msg::Information,
                                              "Barra de Iconos Vertical:");
             return;
@@ -401,7 +401,7 @@ bool Barras_Iconos::Orden(const std::string& n) {
     if (n == "1871") Personaliza_Barra_H();
     else if (n == "1872") Personaliza_Barra_V();
     else if (n == "1873") {
-        if (!Vista_3D.ON) Menu_Fija_Conmuta();
+        if (!Vista_3D.Activa) Menu_Fija_Conmuta();
     } else if (n == "1874") Barra_Iconos_Conmuta(1);
     else if (n == "1875") Barra_Iconos_Conmuta(0);
     else if (auto it = grupos.find(n); it != grupos.end()) Menu_iconos(it->second, 0);

@@ -121,7 +121,7 @@ bool Iconos_Sel_Lee(std::string& ruta) {
     bool ok = false;
     vlm::Atrapa("Iconos_Sel_Lee - Error nº ", [&] {
         std::string f;
-        if (Vista_3D.ON) f = Fichero_Lectura(Fichero_V3D);
+        if (Vista_3D.Activa) f = Fichero_Lectura(Fichero_V3D);
         else {
             if (ruta.empty()) ruta = Fichero_Lectura(Fichero_V);
             f = ruta;

@@ -137,7 +137,7 @@ TEST_F(Raton, RutaDeDosPuntos) {
     EXPECT_DOUBLE_EQ(st.Dos_Puntos.X1, Pantalla_a_X(400));
     EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
     // In the 3D view only existing points are taken.
-    Vista_3D.ON = true;
+    Vista_3D.Activa = true;
     Estado_Orden.Pto_Cerno.Num = -1;
     st.Orden_Actual = "Pto_6_7";
     st.Dos_Puntos.ON = VFalse;
@@ -145,7 +145,7 @@ TEST_F(Raton, RutaDeDosPuntos) {
     ASSERT_EQ(mundo.dlg.cajas.llamadas.size(), 1u);
     EXPECT_EQ(mundo.dlg.cajas.llamadas[0].title, "Crear Polilínea");
     EXPECT_EQ(st.Dos_Puntos.ON, VFalse);
-    Vista_3D.ON = false;
+    Vista_3D.Activa = false;
 }
 
 TEST_F(Raton, TablasDePasos) {

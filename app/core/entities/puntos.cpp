@@ -139,11 +139,10 @@ void Punto_crea(const std::string& nombre, double X, double Y, double Z, const s
         p.Nmb[s] = nombre;
         p.Codigo[s] = codigo;
         if (Vista_3D.ON) {
-            const auto& v = Vista_3D;
             en(X_Planta, n) = X;
             en(Y_Planta, n) = Y;
             en(Z_Planta, n) = Z;
-            vlm::En3D_Proyecta(X - v.Xc, Y - v.Yc, (Z - v.Zc) * v.Exagera, v.Ra, v.Rb, v.Rc, p.X[s], p.Y[s]);
+            vlm::En3D_Proyecta_Vista(X, Y, Z, p.X[s], p.Y[s]);
         } else {
             p.X[s] = X;
             p.Y[s] = Y;
@@ -307,11 +306,10 @@ void llena(std::int32_t i, const std::string& nombre, double X, double Y, double
     p.Nmb[s] = nombre;
     p.Codigo[s] = codigo;
     if (Vista_3D.ON) {
-        const auto& v = Vista_3D;
         X_Planta[s] = X;
         Y_Planta[s] = Y;
         Z_Planta[s] = Z;
-        vlm::En3D_Proyecta(X - v.Xc, Y - v.Yc, (Z - v.Zc) * v.Exagera, v.Ra, v.Rb, v.Rc, p.X[s], p.Y[s]);
+        vlm::En3D_Proyecta_Vista(X, Y, Z, p.X[s], p.Y[s]);
         p.z[s] = 0;
     } else {
         p.X[s] = X;

@@ -66,7 +66,7 @@ void escribe_partes(u_Velmora1& r, u_Velmora1& v) {
     r.Cp.nocap = d.Cp.nocap;
     r.Cp.Caprincipal = d.Capa_Actual;
     vlm::copia::asigna2(r.Cp.Capas, v.Cp.Capas, d.Cp.Capas);
-    r.Pr.Zm = d.Zm;
+    r.Pr.Zm = vlm::Zoom_de_Planta();
     r.Pr.Pun = d.Pun;
     r.Pr.Pols = d.Pols;
     r.Pr.Tri = d.Tri;
@@ -171,7 +171,7 @@ bool vlm::Haz_y_Lee(std::int32_t n) {
         std::swap(r.Cv, d.Cv);
         r.Cp.nocap = d.Cp.nocap;
         r.Cp.Caprincipal = d.Capa_Actual;
-        r.Pr.Zm = d.Zm;
+        r.Pr.Zm = vlm::Zoom_de_Planta();
         r.Pr.Pun = d.Pun;
         r.Pr.Pols = d.Pols;
         r.Pr.Tri = d.Tri;
@@ -253,7 +253,7 @@ bool Velmora_Lee1(bool keep) {
         d.Capa_Actual = capa_actual_de(r.Cp.Caprincipal, r.Cp.nocap);
         vlm::copia::asigna(d.Cp.Capas, r.Cp.Capas);
         paso = "2";
-        d.Zm = r.Pr.Zm;
+        vlm::Zoom_de_Planta() = r.Pr.Zm;
         d.Pun = r.Pr.Pun;
         d.Pols = r.Pr.Pols;
         d.Tri = r.Pr.Tri;

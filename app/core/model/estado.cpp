@@ -46,4 +46,6 @@ void Estado_Reinicia() {
     Dibujos.D[1].Nombre = "Dibujo_1";
 }
 
+u_Zoom1& Zoom_de_Planta() { return Vista_3D.Activa ? Vista_3D.Zoom_Planta : Dibujo_Actual.Zm; }
+
 }  // namespace vlm

@@ -79,12 +79,18 @@ struct t_Transitorio {
     std::int32_t Superpuestos_n = 0;          // entities of a drawing laid over the view
 };
 
-// The 3D view (on while the point arrays hold projected coordinates).
+// The 3D view. The drawing keeps its plan coordinates and its plan view
+// record while the view is shown (Activa); the projection lives in the view's
+// own buffer and is lent to the point arrays only while the view is painted
+// or picked (ON), the plan then waiting in X_Planta, Y_Planta, Z_Planta.
 struct t_Vista_3D {
-    bool ON = false;
+    bool ON = false;      // the point arrays hold the projection right now
+    bool Activa = false;  // the 3D view is shown
+    u_Zoom1 Zoom_Planta;  // the plan view record while the view is shown (Zm holds the 3D one)
     double Xc = 0, Yc = 0, Zc = 0;  // reference point
     double Exagera = 1;             // vertical scale of the 3D view
-    double Ra = 0, Rb = 0, Rc = 0;  // the three view angles (radians)
+    double Ra = -1.2, Rb = 0, Rc = 0;  // the turns about X, Y and Z (radians)
+    double Desfase_Z = 1.0;            // added to the Z turn in every projection
 };
 
 // PDF output of the view onto a printer page.
@@ -124,6 +130,10 @@ namespace vlm {
 // a store of records 0..1 with a = N = 1, marks "00000000", flags off, and
 // every service back to its default (Servicios_Reinicia).
 void Estado_Reinicia();
+
+// The plan view record of the current drawing: Zm, or the one kept while the
+// 3D view is shown. Every store of the drawing writes this one.
+u_Zoom1& Zoom_de_Planta();
 
 
 }  // namespace vlm

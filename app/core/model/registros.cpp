@@ -16,6 +16,12 @@ void En3D_Proyecta(double dX, double dY, double dZ, double a, double b, double c
     y = sc * ca * dX + cc * ca * dY - sa * dZ;
 }
 
+void En3D_Proyecta_Vista(double x, double y, double z, double& X, double& Y) {
+    const auto& v = Vista_3D;
+    const double e = v.Exagera == 0 ? 1 : v.Exagera;
+    En3D_Proyecta(x - v.Xc, y - v.Yc, (z - v.Zc) * e, v.Ra, v.Rb, v.Rc + v.Desfase_Z, X, Y);
+}
+
 }  // namespace vlm
 
 namespace {
@@ -44,7 +50,7 @@ u_Velmora1 Mete() {
         r.Pr.Pols = d.Pols;
         r.Pr.Pref = d.Pref;
         r.Pr.Pun = d.Pun;
-        r.Pr.Zm = d.Zm;
+        r.Pr.Zm = vlm::Zoom_de_Planta();
         r.Pr.Tri = d.Tri;
         r.TeX = d.TeX;
         r.Cv = d.Cv;
@@ -79,7 +85,7 @@ void Lee_de_Registro(const u_Velmora1& r, bool keep_view) {
         d.Pols = r.Pr.Pols;
         d.Pref = r.Pr.Pref;
         d.Pun = r.Pr.Pun;
-        if (!keep_view) d.Zm = r.Pr.Zm;
+        if (!keep_view) vlm::Zoom_de_Planta() = r.Pr.Zm;
         d.Tri = r.Pr.Tri;
     });
     if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
@@ -91,13 +97,11 @@ void Bloque_Carga(const u_Velmora1& r, bool con_triangulos) {
     auto& b = Dibujo_Bloque;
     paso([&] { vlm::copia::puntos(b.Pt, r.Pt); });
     if (Vista_3D.ON) {
-        const auto& v = Vista_3D;
         const std::int32_t n = std::min<std::int32_t>(b.Pt.nPtos, std::min({b.Pt.X.UBound(), b.Pt.Y.UBound(), b.Pt.z.UBound()}));
         for (std::int32_t i = 1; i <= n; ++i) {
             paso([&] {
                 double x = 0, y = 0;
-                vlm::En3D_Proyecta(b.Pt.X[i] - v.Xc, b.Pt.Y[i] - v.Yc, (b.Pt.z[i] - v.Zc) * v.Exagera, v.Ra, v.Rb,
-                                   v.Rc, x, y);
+                vlm::En3D_Proyecta_Vista(b.Pt.X[i], b.Pt.Y[i], b.Pt.z[i], x, y);
                 b.Pt.X[i] = x;
                 b.Pt.Y[i] = y;
             });

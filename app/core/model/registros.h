@@ -29,4 +29,7 @@ void Puntos_Añade_Lista(std::int32_t n, const VArray<std::string>& nombres, con
 namespace vlm {
 // The plane coordinates of a point turned by the three view angles.
 void En3D_Proyecta(double dX, double dY, double dZ, double a, double b, double c, double& x, double& y);
+// A true point (x, y, z) projected as the 3D view shows it: about the view's
+// centre, heights exaggerated, turned by Ra, Rb and Rc + Desfase_Z.
+void En3D_Proyecta_Vista(double x, double y, double z, double& X, double& Y);
 }  // namespace vlm

@@ -205,7 +205,7 @@ void Sel_copia(bool anunciar) {
             t.NoTri = l - 1;
             t.TriCol = d.Tr.TriCol;
         }
-        b.Pr.Zm = d.Zm;
+        b.Pr.Zm = vlm::Zoom_de_Planta();
         Dibujo_Seleccion = std::move(b);
 
         etiqueta = "22";

@@ -278,14 +278,14 @@ bool Panel_Arbol_Qt::eventFilter(QObject* o, QEvent* e) {
             TreeView1->setFocus();
         } else if (e->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            if (Vista_3D.ON) return true;
+            if (Vista_3D.Activa) return true;
             Atrapa("TreeView1_MouseUp - Error nº ", [&] {
                 mn_Arbol->hide();
                 Prepara_Menu();
                 mn_Arbol->popup(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
             }, informa);
             return true;
-        } else if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) && Vista_3D.ON) {
+        } else if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) && Vista_3D.Activa) {
             return true;
         }
     }

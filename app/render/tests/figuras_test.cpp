@@ -256,6 +256,7 @@ TEST_F(Figuras, ProjectionAndFilledFaces) {
     EXPECT_LT(gdi::Rojo_de(oscuro), 100);
     // A face about the 3D centre, filled and outlined; the pen left plain.
     Vista_3D = {};
+    Vista_3D.Ra = 0, Vista_3D.Desfase_Z = 0;  // no turn
     Vista_3D.Xc = 100, Vista_3D.Yc = 100, Vista_3D.Exagera = 1;
     area.DrawWidth = 4;
     area.DrawMode = gdi::vbXorPen;

@@ -417,6 +417,7 @@ TEST_F(Polilineas, PhotoSliderWidensStrokes) {
 // points of the true coordinates.
 TEST_F(Polilineas, CirclesAndArcsInThe3DView) {
     Vista_3D = {};
+    Vista_3D.Ra = 0, Vista_3D.Desfase_Z = 0;  // no turn
     Vista_3D.ON = true;
     Vista_3D.Exagera = 1;
     X_Planta = Dibujo_Actual.Pt.X;

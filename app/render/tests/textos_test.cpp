@@ -731,6 +731,7 @@ TEST_F(TextoClases, MarkOfThe3DView) {
     cerca(dxf_lineas[1].x1, 10);
     // In the 3D view the text goes where the projection puts it.
     Vista_3D.ON = true;
+    Vista_3D.Ra = 0, Vista_3D.Desfase_Z = 0;  // the Z turn alone
     Vista_3D.Xc = 10;
     Vista_3D.Yc = 20;
     Vista_3D.Rc = 3.14159265358979323846 / 2;

@@ -166,7 +166,7 @@ TEST_F(Vista3D, OptionsRestoredFromTheDrawing) {
     EXPECT_EQ(Vista_3D.Ra, 0.25);
     EXPECT_EQ(Vista_3D.Rb, -1.5);
     EXPECT_EQ(Vista_3D.Rc, 3);
-    EXPECT_EQ(En3D.Desfase, 0.1);
+    EXPECT_EQ(Vista_3D.Desfase_Z, 0.1);
     EXPECT_TRUE(informes.empty());
     // A value that does not convert stops there and is reported.
     Dato_Dibujo_Pon("3D_Ry", "abc");

@@ -520,6 +520,46 @@ TEST_F(Vista, LabelHeightPointSizeAndWidening) {
     Pol_Ensanche = 0;
 }
 
+TEST_F(Vista, PointSizeStep) {
+    // The label height list, both ways and at its ends; a typed height stays.
+    std::string t = "20";
+    for (const char* e : {"25", "30", "40", "50", "100", "100"}) EXPECT_EQ(t = Escala_Lista_Paso(t, "+"), e);
+    for (const char* e : {"50", "40", "30", "25", "20", "10", "5", "4", "3", "2.5", "2", "1.5", "1", "0.5", "0.4",
+                          "0.2", "0.1", "0.1"})
+        EXPECT_EQ(t = Escala_Lista_Paso(t, "-"), e);
+    EXPECT_EQ(Escala_Lista_Paso("1.0", "-"), "0.5");
+    EXPECT_EQ(Escala_Lista_Paso("4.0", "+"), "5");
+    EXPECT_EQ(Escala_Lista_Paso("0.3", "+"), "0.3");
+    EXPECT_EQ(Escala_Lista_Paso("0.3", "-"), "0.3");
+    // Through the command: the label height in real-size display.
+    auto& P = Dibujo_Actual.Pun;
+    P.DibujaPtos = 1;
+    P.posCód = 1;
+    P.posCta = 2000;
+    Puntos_Tamaño_Paso("+");
+    EXPECT_EQ(P.posCta, 2500);
+    EXPECT_EQ(redibujos, 1);
+    // Pixel display, limited by the slider's range.
+    P.posCód = 0;
+    P.Tamaño = 9;
+    std::int32_t valor = 0;
+    controles_puntos().Slider_Limites = [](std::int32_t& mn, std::int32_t& mx) { mn = 2, mx = 10; };
+    controles_puntos().Slider_Pon = [&](std::int32_t v) { valor = v; };
+    Puntos_Tamaño_Paso("+");
+    Puntos_Tamaño_Paso("+");
+    EXPECT_EQ(P.Tamaño, 10);
+    EXPECT_EQ(valor, 10);
+    Puntos_Tamaño_Paso("-");
+    EXPECT_EQ(P.Tamaño, 9);
+    EXPECT_EQ(redibujos, 4);
+    // Points hidden: nothing moves, nothing is redrawn.
+    P.DibujaPtos = 0;
+    Puntos_Tamaño_Paso("+");
+    EXPECT_EQ(P.Tamaño, 9);
+    EXPECT_EQ(redibujos, 4);
+    controles_puntos() = {};
+}
+
 TEST_F(Vista, ExaggerationOfEveryCrossSection) {
     Dibujos.D.ReDimPreserve(4);
     Dibujos.N = 4;

@@ -349,7 +349,7 @@ TEST_F(Ventana, LaVision3DCambiaLaBarraVerticalYBloqueaElCambioDeVista) {
     b->Carga_IcoV(true);
     const auto plano = ordenes(*b->IcoV);
     b->Fija_H1 = 1;
-    Vista_3D.ON = true;
+    Vista_3D.Activa = true;
     b->Vista_3D_Cambiada(true);
     const auto tres_d = ordenes(*b->IcoV);
     EXPECT_NE(tres_d, plano);
@@ -363,7 +363,7 @@ TEST_F(Ventana, LaVision3DCambiaLaBarraVerticalYBloqueaElCambioDeVista) {
     EXPECT_EQ(d.llamadas.back().prompt, "Menú bloqueado con la Visión 3D");
     b->Barra_Iconos_Conmuta(0);
     EXPECT_EQ(d.llamadas.back().prompt, "Barra bloqueda con la edición en 3D");
-    Vista_3D.ON = false;
+    Vista_3D.Activa = false;
     b->Vista_3D_Cambiada(false);
     EXPECT_EQ(ordenes(*b->IcoV), plano);
 }

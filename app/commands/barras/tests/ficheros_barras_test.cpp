@@ -27,10 +27,10 @@ struct Ficheros : ::testing::Test {
         inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
         vlm::set_carpeta_programa(programa.str());
         Iconos_Sel_Reinicia();
-        Vista_3D.ON = false;
+        Vista_3D.Activa = false;
     }
     void TearDown() override {
-        Vista_3D.ON = false;
+        Vista_3D.Activa = false;
         vlm::set_carpeta_programa("");
     }
     static void escribe(const std::string& ruta, const std::string& t) { std::ofstream(ruta, std::ios::binary) << t; }
@@ -107,7 +107,7 @@ TEST_F(Ficheros, LectoresUsanElDelUsuarioOElDelProgramaYEl3D) {
     EXPECT_EQ(sel(), (std::vector<std::string>{"4310"}));
     // In the 3D view the 3D list is read whatever the path, while writing
     // still goes to the plan list.
-    Vista_3D.ON = true;
+    Vista_3D.Activa = true;
     r = "/no/existe";
     Iconos_Sel_Lee(r);
     EXPECT_EQ(sel(), (std::vector<std::string>{"2101"}));

@@ -53,6 +53,7 @@ TEST_F(PuntosTest, CreaUnoEnVistaTresD) {
     Vista_3D.Ra = 0.3;
     Vista_3D.Rb = 0.2;
     Vista_3D.Rc = 0.1;
+    Vista_3D.Desfase_Z = 0;
     Vista_3D.Exagera = 2;
     X_Planta.ReDim(2); Y_Planta.ReDim(2); Z_Planta.ReDim(2);
     Ptos_crea_uno_NXYZC("A", 10, 20, 30, "", 1);

@@ -48,6 +48,7 @@ TEST_F(EntidadApendices, SinCapasSeCreaLaPrimera) {
 TEST_F(EntidadApendices, PuntoCreaEnVista3D) {
     capas(1);
     Vista_3D.ON = true;
+    Vista_3D.Ra = 0, Vista_3D.Desfase_Z = 0;  // no turn
     Vista_3D.Xc = 10;
     Vista_3D.Yc = 20;
     Vista_3D.Exagera = 2;

@@ -372,6 +372,7 @@ TEST_F(ModeloDibujo, BloqueCarga) {
     // 3D view on: a quarter turn about the vertical takes (1, 10) to (10, -1)
     // around the reference point; z is kept.
     Vista_3D.ON = true;
+    Vista_3D.Ra = 0, Vista_3D.Desfase_Z = 0;  // the Z turn alone
     Vista_3D.Rc = -1.5707963267948966;
     Bloque_Carga(r, true);
     EXPECT_NEAR(Dibujo_Bloque.Pt.X[1], 10, 1e-9);

@@ -1,0 +1,54 @@
+#pragma once
+// The two overlays painted over the drawing area after the drawing: the
+// graphic scale bar (five bands of a 1-2-5 length, bottom left) and the
+// colour scale (the legend of the colours by height of a coloured terrain
+// model on a plan, daz left). Each has a toolbar button and a setting of
+// the area "Inicio"; on a PDF page the same painters use wider margins and
+// darker texts. Positions are pixels of the drawing area turned into drawing
+// coordinates, so the screen and the page share the code.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vlm::render {
+
+// Both off until the main window's load reads their settings (Escalas_Carga).
+struct t_Escalas_Vista {
+    bool Escala_Grafica_Visible = false;  // setting "Inicio" / "Escal_grafica"
+    bool Escala_Color_Visible = false;    // setting "Inicio" / "Escal_Color"
+};
+extern t_Escalas_Vista Escalas_Vista;
+
+// What the overlays ask of the main window; an empty hook skips its step.
+struct Interfaz_Escalas {
+    std::function<void(const std::string& codigo, bool)> Boton_Engancha;  // toolbar button latched, window
+    // The colour-map buttons: 1 shown, 0 hidden; -1 the whole colour frame hidden, window.
+    std::function<void(int)> Botones_Color;
+    std::function<void()> Marco_Color_Muestra;  // the side panel's colour frame shown, window
+};
+Interfaz_Escalas& interfaz_escalas();
+
+// The scale bar's label for i segments of s metres ("300m", "4Km") and its
+// estimated width in pixels.
+std::string Escala_Grafica_Rotulo(std::int32_t i, double s, double& ancho);
+// The legend's label positions: for N colours, the class indices where a
+// height is written (first 0, last N).
+std::vector<double> Escala_Color_Rotulos(std::int32_t N);
+
+void Escala_Grafica_Conmuta();
+void Escala_Grafica_Dibuja();
+void Escala_Color_Conmuta();
+void Escala_Color_Pon();
+void Escala_Pon_iconos();
+void Escala_Color();
+
+// The steps of the full redraw: before painting, and at its end.
+void Escalas_Antes_Redibujo();
+void Escalas_Tras_Redibujo();
+// The main window's load: both settings read (default on), the bar drawn and
+// stored, the colour scale on.
+void Escalas_Carga();
+void Escalas_Reinicia();
+
+}  // namespace vlm::render

@@ -1,0 +1,118 @@
+#pragma once
+// Entering, turning and leaving the 3D view. The drawing never leaves its
+// plan coordinates nor its plan view record: the projection of the points
+// lives in a buffer of the view and is lent to the point arrays only while
+// the view is painted or picked (Proyeccion_Prestada), so saving, the
+// autosave, switching drawings, exports and undo see plan data whatever the
+// view shows. Texts and stored contour lines are hidden by the redraw in 3D,
+// never switched off or deleted.
+//
+// The options, box and turns are En3D and Vista_3D (vista_3d.h, estado.h);
+// what the main window shows of the view goes through interfaz_3d().
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "types/varray.h"
+
+namespace vlm::render {
+
+// The projected X and Y of the points 1..nPtos (element 0 unused).
+extern VArray<double> X_Proyeccion, Y_Proyeccion;
+
+// While one lives and the 3D view is shown, the point arrays X and Y hold the
+// fresh projection and the plan waits in X_Planta, Y_Planta, Z_Planta
+// (Vista_3D.ON); on its end the plan is back in X and Y. Nested ones do
+// nothing; without the view shown it does nothing.
+class Proyeccion_Prestada {
+public:
+    Proyeccion_Prestada();
+    ~Proyeccion_Prestada();
+    Proyeccion_Prestada(const Proyeccion_Prestada&) = delete;
+    Proyeccion_Prestada& operator=(const Proyeccion_Prestada&) = delete;
+
+private:
+    bool presta_ = false;
+};
+
+// Pixel positions of the axes (origin and the three second ends) and of the
+// centre marker.
+struct t_Ejes_3D {
+    bool Visible = false;
+    double O[2] = {0, 0}, X[2] = {0, 0}, Y[2] = {0, 0}, Z[2] = {0, 0}, Centro[2] = {0, 0};
+};
+// The orbit ring (left, top, side 80) and the centres of its four handles
+// (daz, bottom, left, right).
+struct t_Anillo_3D {
+    bool Visible = false;
+    double Left = 0, Top = 0, Lado = 80;
+    double Asas[4][2] = {};
+};
+
+// What the 3D view asks of the main window; an empty hook skips its step.
+struct Interfaz_3D {
+    std::function<void(const std::string& codigo, bool)> Boton_Engancha;  // toolbar button of a code latched, window
+    std::function<void()> Iconos_Refresca;      // the icons' looks follow the 3D options, window
+    std::function<void(bool)> Menu_Grupos;      // the menu bar's group tabs enabled, window
+    std::function<void()> Menu_Grupo_3D;        // the menu bar's 3D group opened, its submenu closed, window
+    std::function<void(int)> Puntero;           // pointer of the drawing area: 0 default, 15 four-way, 11 busy, view
+    std::function<void(bool)> Cruz_Visible;     // the cross-hair lines shown, view
+    std::function<void(const t_Ejes_3D&)> Ejes;       // axes, their labels and the centre marker, view
+    std::function<void(const t_Anillo_3D&)> Anillo;   // the orbit ring and its handles, view
+    std::function<void(bool)> Lupa_Visible;     // the centre marker alone, view
+    std::function<void()> Orden_Anula;          // the running command cancelled, selection kept, command engine
+    std::function<void(bool)> Orbita_Modo;      // the mouse's orbit mode follows Orbita_Activa, command engine
+};
+Interfaz_3D& interfaz_3d();
+
+// The projection into X and Y while they are lent (outside a paint the next
+// lend projects); only marks it pending when none of points, triangles,
+// contours and polylines is shown.
+void En3d_Pon();
+// The 3D options into the drawing's property string ("3D_Si" ... "3D_of").
+void En3D_Guarda_Opciones();
+
+// The 3D view command: force != 0 always enters; 0 leaves when Boton_3D is 1.
+void Vision_3D_Conmuta(std::int16_t fuerza);
+// Entry work; rapido != 0 re-enters without touching the interface.
+void Dibuja_3D_activa(std::int16_t rapido);
+// Leaving work; rapido -1 skips the interface and the redraw. The plan view
+// record always comes back.
+void Dibuja_3D_desactiva(std::int16_t rapido);
+// One rotation step ("X+", "Z--", ...; others change nothing), then redraw.
+void Dibuja3D(const std::string& paso);
+// -1: orbit off; 0: toggle.
+void En3D_Orbita_Conmuta(std::int16_t modo);
+// Mouse-down of an orbit drag at (x, y) pixels; one drag step; mouse-up.
+void Orbita_3D_Inicia(float x, float y);
+void Orbita_3D_Arrastra(float x, float y);
+void Orbita_3D_Suelta();
+void En3D_Exageracion_Pon(std::int32_t E);
+void En3D_Vista_1();
+void En3D_Vista_2();
+void En3D_Vista_3();
+void En3D_Vista_Inicial();
+void En3D_Aristas_Conmuta();
+void En3D_Caras_Conmuta();
+void En3D_Ejes_Conmuta();
+void En3D_2D_Conmuta();
+void Ver_Ejes(std::int16_t mostrar);
+// Places (and returns) the axes and the centre marker.
+t_Ejes_3D Ejes_3D();
+// Places (and returns) the orbit ring.
+t_Anillo_3D Indicador_3D_Coloca();
+// Reproject and redraw with box and axes.
+void En3D_Redibuja();
+// Recentred on what is shown (zoom to extents, centre, projection, redraw).
+void En3D_Recentra();
+
+// The redraw's 3D step after painting on `caja`.
+void En3D_Tras_Redibujo();
+
+// Installs the 3D hooks of the view service (Dibuja_3D_desactiva).
+void Instala_Vista_3D();
+// Back to the start values (tests).
+void Vista_3D_Reinicia();
+
+}  // namespace vlm::render
