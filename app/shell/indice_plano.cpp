@@ -18,44 +18,61 @@ void Indice_Plano::Vacia() {
 void Indice_Plano::Construye(std::vector<double> x, std::vector<double> y, std::vector<std::int32_t> id) {
     Vacia();
     const std::size_t n = std::min({x.size(), y.size(), id.size()});
-    e_.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) e_.push_back({x[i], y[i], id[i]});
+    e_.resize(n);
+    double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+    for (std::size_t i = 0; i < n; ++i) {
+        e_[i] = {x[i], y[i], id[i]};
+        x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]), y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
+    }
     if (e_.empty()) return;
     nodos_.reserve(2 * (n / Hoja + 1));
-    construye(0, static_cast<std::int32_t>(n));
+    construye(0, static_cast<std::int32_t>(n), x0, x1, y0, y1);
 }
 
-std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin) {
+std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin, double x0, double x1, double y0,
+                                     double y1) {
+    const auto yo = static_cast<std::int32_t>(nodos_.size());
+    nodos_.push_back(Nodo{});
     Nodo nd{};
-    nd.x0 = nd.y0 = std::numeric_limits<double>::infinity();
-    nd.x1 = nd.y1 = -std::numeric_limits<double>::infinity();
-    nd.min_id = std::numeric_limits<std::int32_t>::max();
-    for (std::int32_t i = ini; i < fin; ++i) {
-        const Entrada& e = e_[static_cast<std::size_t>(i)];
-        nd.x0 = std::min(nd.x0, e.x);
-        nd.x1 = std::max(nd.x1, e.x);
-        nd.y0 = std::min(nd.y0, e.y);
-        nd.y1 = std::max(nd.y1, e.y);
-        nd.min_id = std::min(nd.min_id, e.id);
-    }
     nd.ini = ini;
     nd.fin = fin;
-    const auto yo = static_cast<std::int32_t>(nodos_.size());
-    nodos_.push_back(nd);
-    if (fin - ini > Hoja) {
-        // Split across the wider side of the box, not by depth alone: survey
-        // strips are long and thin.
-        const bool por_x = (nd.x1 - nd.x0) >= (nd.y1 - nd.y0);
-        const std::int32_t mitad = ini + (fin - ini) / 2;
-        auto b = e_.begin();
-        std::nth_element(b + ini, b + mitad, b + fin, [por_x](const Entrada& a, const Entrada& c) {
-            return por_x ? a.x < c.x : a.y < c.y;
-        });
-        const std::int32_t izq = construye(ini, mitad);
-        const std::int32_t der = construye(mitad, fin);
-        nodos_[static_cast<std::size_t>(yo)].izq = izq;
-        nodos_[static_cast<std::size_t>(yo)].der = der;
+    if (fin - ini <= Hoja) {
+        nd.x0 = nd.y0 = std::numeric_limits<double>::infinity();
+        nd.x1 = nd.y1 = -std::numeric_limits<double>::infinity();
+        nd.min_id = std::numeric_limits<std::int32_t>::max();
+        for (std::int32_t i = ini; i < fin; ++i) {
+            const Entrada& e = e_[static_cast<std::size_t>(i)];
+            nd.x0 = std::min(nd.x0, e.x);
+            nd.x1 = std::max(nd.x1, e.x);
+            nd.y0 = std::min(nd.y0, e.y);
+            nd.y1 = std::max(nd.y1, e.y);
+            nd.min_id = std::min(nd.min_id, e.id);
+        }
+        nodos_[static_cast<std::size_t>(yo)] = nd;
+        return yo;
     }
+    // Split across the wider side, not by depth alone: survey strips are
+    // long and thin.
+    const bool por_x = (x1 - x0) >= (y1 - y0);
+    const std::int32_t mitad = ini + (fin - ini) / 2;
+    auto b = e_.begin();
+    std::nth_element(b + ini, b + mitad, b + fin, [por_x](const Entrada& a, const Entrada& c) {
+        return por_x ? a.x < c.x : a.y < c.y;
+    });
+    const double mx = e_[static_cast<std::size_t>(mitad)].x, my = e_[static_cast<std::size_t>(mitad)].y;
+    if (por_x) {
+        nd.izq = construye(ini, mitad, x0, mx, y0, y1);
+        nd.der = construye(mitad, fin, mx, x1, y0, y1);
+    } else {
+        nd.izq = construye(ini, mitad, x0, x1, y0, my);
+        nd.der = construye(mitad, fin, x0, x1, my, y1);
+    }
+    const Nodo& a = nodos_[static_cast<std::size_t>(nd.izq)];
+    const Nodo& c = nodos_[static_cast<std::size_t>(nd.der)];
+    nd.x0 = std::min(a.x0, c.x0), nd.x1 = std::max(a.x1, c.x1);
+    nd.y0 = std::min(a.y0, c.y0), nd.y1 = std::max(a.y1, c.y1);
+    nd.min_id = std::min(a.min_id, c.min_id);
+    nodos_[static_cast<std::size_t>(yo)] = nd;
     return yo;
 }
 

@@ -24,6 +24,7 @@
 #include "app/services/proceso.h"
 #include "app/shell/estado_qt.h"
 #include "app/shell/f_vlm.h"
+#include "app/shell/ordenes_cercania.h"
 #include "app/shell/pto_cercano.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         motor.Sugerencia = [] { Sugerencia(); };
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
+    vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

@@ -42,6 +42,11 @@ Servicio_Entidades& servicio_entidades() {
     return s;
 }
 
+Servicio_Cad& servicio_cad() {
+    static Servicio_Cad s;
+    return s;
+}
+
 const std::string& Caption_Actual() { return g_caption; }
 
 void Servicios_Reinicia() {
@@ -51,6 +56,7 @@ void Servicios_Reinicia() {
     servicio_ordenes() = {};
     servicio_terreno() = {};
     servicio_entidades() = {};
+    servicio_cad() = {};
     g_caption.clear();
     g_texto1.clear();
 }

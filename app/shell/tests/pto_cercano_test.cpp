@@ -168,7 +168,7 @@ TEST_F(Cercano, GuardsEndTheSearchEarly) {
     Dibujo_Actual.Pun.DibujaPtos = 1;
     Estado_Orden.Zoom_Ventana = true;
     EXPECT_EQ(busca(10, 10), -1);
-    Cercania.Cercano_Modo = true;
+    vlm::ordenes::interaccion().Cercano_Menu = true;
     EXPECT_EQ(busca(10, 10), 2);
     Estado_Orden.Zoom_Ventana = false;
     pon_puntos(Dibujo_Actual.Pt, 1);
@@ -256,8 +256,13 @@ TEST_F(Cercano, TheIndexIsBuiltOncePerDrawingChange) {
     busca(5000, 1000);
     EXPECT_EQ(ix.Construcciones(), n + 1);
     EXPECT_EQ(busca(5000, 1000), 100);
-    Indices_Cercania_Invalida();
+    Indices_Cercania_Invalida();      // a redraw with nothing changed: checked, not rebuilt
     busca(1, 10);
+    EXPECT_EQ(ix.Construcciones(), n + 1);
+    Dibujo_Actual.Pt.X[50] = 7000;    // a point no sample looks at, moved in place
+    EXPECT_NE(busca(7000, 500), 50);  // unannounced: the index still holds the old place
+    Indices_Cercania_Invalida();
+    EXPECT_EQ(busca(7000, 500), 50);
     EXPECT_EQ(ix.Construcciones(), n + 2);
 }
 
