@@ -8,6 +8,7 @@
 #include "app/shell/pto_cercano.h"
 #include "app/shell/reja.h"
 #include "app/shell/vista_zoom.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm::cercania {
 
@@ -50,6 +51,10 @@ void refresca() {
 
 // The grid interval the forcing aid uses, after any change of either.
 void paso_forzar() { st().Paso_Forzar = Intervalo_Forzado(); }
+
+// The toggles of the point snap stand still while the break-line mode runs
+// (its name is "CreaPolirotura").
+bool rotura() { return Estado_Orden.Rotura_Crea == "CreaPolirotura"; }
 
 void oculta_marca() {
     std::string l;
@@ -95,9 +100,13 @@ void Cruz_Actualiza() {
     refresca();
 }
 
-void Cercano_Pulsa() { Cercano_Activa(st().Cercano_Menu ? 0 : -1); }
+void Cercano_Pulsa() {
+    if (rotura()) return;
+    Cercano_Activa(st().Cercano_Menu ? 0 : -1);
+}
 
 void Cercano_Activa(std::int16_t on) {
+    if (rotura()) return;
     auto& m = Cercania.shpCercano;
     if (on == -1) {
         modo(true);
@@ -125,6 +134,7 @@ void Cercano_Quita() {
 }
 
 void Cercana_Conmuta() {
+    if (rotura()) return;
     if (habilitado("Cercana")) {
         habilita("Cercana", false);
         Cercano_Activa(-1);
@@ -178,10 +188,18 @@ void Reja_Conmuta() {
 
 void Reja_Pide_Intervalo() {
     if (Intervalo_Reja <= 0) Intervalo_Reja = 5;
-    if (Ayudas.Pide_Numero)
+    if (Ayudas.Pide_Numero) {
         Ayudas.Pide_Numero("Intervalo de la Reja:", Intervalo_Reja, [](bool cancelada, double v) {
             if (!cancelada) Reja_Intervalo_Toma(v);
         });
+        return;
+    }
+    // Without the command strip, the input box (an empty answer cancels; a
+    // text that is no number changes nothing).
+    const std::string t = vlm::platform::dialogos().InputBox("Intervalo de la Reja:", "Reja",
+                                                             vlm::ordenes::Numero_Sistema(Intervalo_Reja));
+    double v = 0;
+    if (!t.empty() && vlm::ordenes::Lee_Numero_Tecleado(t, v)) Reja_Intervalo_Toma(v);
 }
 
 void Reja_Intervalo_Toma(double v) {

@@ -15,22 +15,76 @@ void Indice_Plano::Vacia() {
     nodos_.clear();
 }
 
+namespace {
+
+// The bits of v spread to the even positions of a 64-bit word.
+std::uint64_t esparce(std::uint32_t v) {
+    std::uint64_t x = v;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | (x << 2)) & 0x3333333333333333ull;
+    x = (x | (x << 1)) & 0x5555555555555555ull;
+    return x;
+}
+
+// A grid of 2^21 steps a side: finer than any pick needs, and the 42-bit
+// codes sort in three passes of 14 bits whose counters stay in cache.
+constexpr double Pasos = 2097151.0;
+std::uint32_t cuantiza(double v, double v0, double escala) {
+    const double q = (v - v0) * escala;
+    if (!(q > 0)) return 0;  // NaN too
+    return q >= Pasos ? 0x1FFFFFu : static_cast<std::uint32_t>(q);
+}
+
+}  // namespace
+
 void Indice_Plano::Construye(std::vector<double> x, std::vector<double> y, std::vector<std::int32_t> id) {
     Vacia();
     const std::size_t n = std::min({x.size(), y.size(), id.size()});
-    e_.resize(n);
+    if (n == 0) return;
     double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
-    for (std::size_t i = 0; i < n; ++i) {
-        e_[i] = {x[i], y[i], id[i]};
+    for (std::size_t i = 0; i < n; ++i)
         x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]), y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
+    // Entries in Z order (a radix sort of their interleaved grid positions):
+    // any halving of the order is a compact piece of the plane, so the tree
+    // is built in linear passes instead of a median split per level.
+    const double ex = x1 > x0 ? Pasos / (x1 - x0) : 0, ey = y1 > y0 ? Pasos / (y1 - y0) : 0;
+    std::vector<std::uint64_t> clave(n), clave2(n);
+    std::vector<std::uint32_t> orden(n), orden2(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        clave[i] = esparce(cuantiza(x[i], x0, ex)) | (esparce(cuantiza(y[i], y0, ey)) << 1);
+        orden[i] = static_cast<std::uint32_t>(i);
     }
-    if (e_.empty()) return;
+    std::vector<std::uint32_t> cuenta(1u << 14);
+    for (int pasada = 0; pasada < 3; ++pasada) {
+        const int d = 14 * pasada;
+        std::fill(cuenta.begin(), cuenta.end(), 0u);
+        for (std::size_t i = 0; i < n; ++i) ++cuenta[(clave[i] >> d) & 0x3FFF];
+        std::uint32_t suma = 0;
+        for (auto& c : cuenta) {
+            const std::uint32_t t = c;
+            c = suma;
+            suma += t;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t k = cuenta[(clave[i] >> d) & 0x3FFF]++;
+            clave2[k] = clave[i];
+            orden2[k] = orden[i];
+        }
+        clave.swap(clave2);
+        orden.swap(orden2);
+    }
+    e_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t j = orden[i];
+        e_[i] = {x[j], y[j], id[j]};
+    }
     nodos_.reserve(2 * (n / Hoja + 1));
-    construye(0, static_cast<std::int32_t>(n), x0, x1, y0, y1);
+    construye(0, static_cast<std::int32_t>(n));
 }
 
-std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin, double x0, double x1, double y0,
-                                     double y1) {
+std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin) {
     const auto yo = static_cast<std::int32_t>(nodos_.size());
     nodos_.push_back(Nodo{});
     Nodo nd{};
@@ -51,22 +105,9 @@ std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin, double 
         nodos_[static_cast<std::size_t>(yo)] = nd;
         return yo;
     }
-    // Split across the wider side, not by depth alone: survey strips are
-    // long and thin.
-    const bool por_x = (x1 - x0) >= (y1 - y0);
     const std::int32_t mitad = ini + (fin - ini) / 2;
-    auto b = e_.begin();
-    std::nth_element(b + ini, b + mitad, b + fin, [por_x](const Entrada& a, const Entrada& c) {
-        return por_x ? a.x < c.x : a.y < c.y;
-    });
-    const double mx = e_[static_cast<std::size_t>(mitad)].x, my = e_[static_cast<std::size_t>(mitad)].y;
-    if (por_x) {
-        nd.izq = construye(ini, mitad, x0, mx, y0, y1);
-        nd.der = construye(mitad, fin, mx, x1, y0, y1);
-    } else {
-        nd.izq = construye(ini, mitad, x0, x1, y0, my);
-        nd.der = construye(mitad, fin, x0, x1, my, y1);
-    }
+    nd.izq = construye(ini, mitad);
+    nd.der = construye(mitad, fin);
     const Nodo& a = nodos_[static_cast<std::size_t>(nd.izq)];
     const Nodo& c = nodos_[static_cast<std::size_t>(nd.der)];
     nd.x0 = std::min(a.x0, c.x0), nd.x1 = std::max(a.x1, c.x1);

@@ -3,6 +3,7 @@
 // on the command line, the recovery offer after a bad end, the autosave
 // clock) and runs until it closes cleanly.
 #include <QApplication>
+#include <QStatusBar>
 
 #include "app/commands/despachador.h"
 #include "app/commands/estado_interaccion.h"
@@ -25,6 +26,7 @@
 #include "app/shell/estado_qt.h"
 #include "app/shell/f_vlm.h"
 #include "app/shell/ordenes_cercania.h"
+#include "app/shell/paneles_ayudas_qt.h"
 #include "app/shell/pto_cercano.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
+    vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

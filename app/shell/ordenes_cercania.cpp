@@ -7,6 +7,8 @@
 #include "app/commands/motor_ventana.h"
 #include "app/commands/pasos_raton.h"
 #include "app/commands/raton_dibujo.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
 #include "app/shell/ayudas_dibujo.h"
@@ -15,6 +17,7 @@
 #include "app/shell/pol_cercana.h"
 #include "app/shell/pto_cercano.h"
 #include "app/shell/version_cad.h"
+#include "common/registro.h"
 
 namespace vlm::cercania {
 
@@ -109,6 +112,11 @@ void redibujo() {
     auto& v = servicio_vista();
     auto previo = v.Dibuja_Entidades;
     v.Dibuja_Entidades = [previo] {
+        // The repairs the searches flagged run here when no command holds
+        // entity numbers; otherwise the command's cancel runs them.
+        if (Marcas_Limpieza.find('1') != std::string::npos && vlm::ordenes::interaccion().Orden_Actual.empty() &&
+            !vlm::ordenes::Orden_En_Curso())
+            vlm::Limpia_Marcadas();
         Indices_Cercania_Invalida();
         if (previo) previo();
         vlm::ordenes::interaccion().Pol_Resaltada = 0;
@@ -125,6 +133,8 @@ void Instala_Cercania() {
     ganchos();
     redibujo();
     Cad_Inicia();
+    Marca_Pol.Acotar_Lado = R_Lee_un_dato_en_Win("Velmora", "Status", "Acotar Lado", true) != "False";
+    Ayudas.Ico2_Fija[1] = Cercania.Cercano_Activo;  // the start-up turned the snap switch on
 }
 
 }  // namespace vlm::cercania

@@ -81,7 +81,22 @@ bool en_arco(const t_Dibujo_Actual& d, const udt_Conexion& cn, double X, double 
 // The exact tests of one piece. Cercana: circles on the rim, arcs on the arc
 // (k back as the Part's segment end), segments within T. Juntas: circles
 // inside or near, segments within T.
+// A piece still readable in the drawing (an index is never trusted blindly).
+bool legible(const t_Dibujo_Actual& d, const Pieza& p) {
+    if (p.c < 1 || p.c > polilineas_legibles(d)) return false;
+    const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(p.c)];
+    const std::int32_t n = Puntos_Legibles(d);
+    if (p.k == 0) {
+        const std::int32_t hasta = tipo_de(cn) == 2 || tipo_de(cn) == 4 ? 2 : 3;
+        for (std::int32_t j = 1; j <= hasta; ++j)
+            if (!punto_ok(d, ver(cn, j), n)) return false;
+        return true;
+    }
+    return p.k <= nver(cn) && punto_ok(d, ver(cn, p.k - 1), n) && punto_ok(d, ver(cn, p.k), n);
+}
+
 bool toca_cercana(const t_Dibujo_Actual& d, const Pieza& p, const Consulta_Pol& q, std::int32_t& k) {
+    if (!legible(d, p)) return false;
     const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(p.c)];
     const std::int32_t n = Puntos_Legibles(d);
     if (p.k == 0) {
@@ -112,6 +127,7 @@ bool toca_cercana(const t_Dibujo_Actual& d, const Pieza& p, const Consulta_Pol& 
 }
 
 bool toca_juntas(const t_Dibujo_Actual& d, const Pieza& p, const Consulta_Pol& q) {
+    if (!legible(d, p)) return false;
     const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(p.c)];
     if (p.k == 0) {
         double cx = 0, cy = 0, r = 0;
@@ -160,7 +176,9 @@ std::uint64_t Huella_Polilineas(const t_Dibujo_Actual& d) {
 // ---- The index ----
 
 void Indice_Polilineas::Actualiza(const t_Dibujo_Actual& d) {
-    if (construcciones_ > 0 && !comprobar_) return;
+    const Firma f{d.Pt.nPtos, d.Cn.NoPoli, d.Cp.nocap, d.Pt.X.data(), d.Pt.Y.data(), d.Cn.Cn.data()};
+    if (construcciones_ > 0 && !comprobar_ && f == firma_) return;
+    firma_ = f;
     const std::uint64_t h = Huella_Polilineas(d);
     comprobar_ = false;
     if (construcciones_ > 0 && h == huella_) return;
@@ -247,7 +265,7 @@ Pol_Hallada Polilinea_Primera(const t_Dibujo_Actual& d, const Indice_Polilineas&
         std::int32_t k = 0;
         const std::int32_t e = ix.arbol.Primero(q.X, q.Y, mg, desde, [&](std::int32_t id) {
             const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
-            if (p.uso == Uso::Solo_Juntas) return false;
+            if (p.uso == Uso::Solo_Juntas || !legible(d, p)) return false;
             if (!capa_encendida(d, d.Cn.Cn[static_cast<std::size_t>(p.c)].Capa)) return false;
             if (q.En_3D && es_curva(p.tipo)) return false;
             std::int32_t kk = 0;
@@ -321,7 +339,7 @@ Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, 
     ix.arbol.Todos(q.X, q.Y, margen(q), [&](std::int32_t id) {
         const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
         if (p.uso == Uso::Solo_Cercana || visto[static_cast<std::size_t>(p.c)]) return;
-        if (ix.Fin_Juntas > 0 && p.c >= ix.Fin_Juntas) return;
+        if ((ix.Fin_Juntas > 0 && p.c >= ix.Fin_Juntas) || !legible(d, p)) return;
         if (!capa_encendida(d, d.Cn.Cn[static_cast<std::size_t>(p.c)].Capa)) return;
         if (q.En_3D && es_curva(p.tipo)) return;
         if (!toca_juntas(d, p, q)) return;
@@ -394,7 +412,7 @@ void Polilinea_juntas(double& X, double& Y, std::int32_t& N) {
         auto& ix = indice_polilineas();
         ix.Actualiza(d);
         const Juntas j = Polilineas_Juntas(d, ix, consulta(X, Y));
-        if (ix.Fin_Juntas > 0) {
+        if (ix.Fin_Juntas > 0 && ix.Fin_Juntas <= d.Cn.Cn.UBound()) {
             // The short polyline that ends the gathering is repaired later,
             // never under a running command.
             const auto& cn = d.Cn.Cn[static_cast<std::size_t>(ix.Fin_Juntas)];

@@ -60,6 +60,14 @@ public:
     std::int64_t Total_Vertices = 0;    // Pol_Total_Vertices
 
 private:
+    // Counts and storage of the arrays: a change of any is checked at once,
+    // without waiting for the redraw's Invalida.
+    struct Firma {
+        std::int32_t nPtos = -1, NoPoli = -1, nocap = -1;
+        const void *x = nullptr, *y = nullptr, *cn = nullptr;
+        bool operator==(const Firma&) const = default;
+    };
+    Firma firma_;
     std::uint64_t huella_ = 0;
     bool comprobar_ = true;
     std::int32_t construcciones_ = 0;

@@ -118,6 +118,13 @@ TEST_F(Ayudas_Prueba, PointSnapAndPolylinePanel) {
     Cursor_Cruz_Pon();
     EXPECT_TRUE(st.Modo_Texto);
     EXPECT_EQ(Ayudas.Puntero, Puntero_Pick::Cruz);
+    // The break-line mode holds the point-snap toggles still.
+    Estado_Orden.Rotura_Crea = "CreaPolirotura";
+    const bool antes = on("Cercana");
+    stbPanel_PanelClick("Cercana");
+    Cercano_Pulsa();
+    EXPECT_EQ(on("Cercana"), antes);
+    Estado_Orden.Rotura_Crea.clear();
 }
 
 TEST_F(Ayudas_Prueba, DrawingAidCommandsRunThroughTheDispatcher) {
@@ -337,6 +344,25 @@ TEST_F(Ayudas_Prueba, CapturePicksAndClosingAPolyline) {
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[4], 1);
     Polilinea_Cierra(i);  // already closed
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].nVer, 4);
+}
+
+// The repairs the hover searches flagged run at the redraw only while no
+// command holds entity numbers.
+TEST_F(Ayudas_Prueba, TheRedrawRepairsFlaggedDamageOnlyWithoutACommand) {
+    pon_puntos(Dibujo_Actual.Pt, 3);
+    auto corta = polilinea({1, 2});
+    corta.nVer = 1;
+    pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2}), corta, polilinea({2, 3})});
+    Marcas_Limpieza = "01000000";
+    interaccion().Orden_Actual = "Perfi_Poli";
+    vlm::servicio_vista().Dibuja_Entidades();
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 3);
+    EXPECT_EQ(Marcas_Limpieza[1], '1');
+    interaccion().Orden_Actual.clear();
+    vlm::servicio_vista().Dibuja_Entidades();
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+    EXPECT_EQ(Marcas_Limpieza[1], '0');
+    EXPECT_EQ(interaccion().Pol_Resaltada, 0);
 }
 
 }  // namespace

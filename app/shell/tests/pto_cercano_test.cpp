@@ -340,4 +340,22 @@ TEST_F(Triangulos, ProximityIsStrictAtOneHundredPixelsAndKeepsTheLowerSlotOnTies
     EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 1);
 }
 
+// A slot naming one point twice would make the terrain's hit search repair
+// (renumber) the model under the pick: it is flagged instead, and nothing is
+// picked until the repair runs.
+TEST_F(Triangulos, ADamagedModelIsFlaggedNotRepairedByThePick) {
+    pon_puntos(Dibujo_Actual.Pt, 4);
+    pon(1, 0, 0), pon(2, 40, 0), pon(3, 0, 40), pon(4, 40, 40);
+    pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}, {2, 4, 3}, {2, 2, 4}});
+    Marcas_Limpieza = "00000000";
+    vlm::cercania::Tri_Cercano(5, 5, -1, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 2);
+    EXPECT_EQ(Marcas_Limpieza[3], '1');
+    Dibujo_Actual.Tr.V1[2] = 1;  // mended: picked again
+    vlm::cercania::indice_triangulos().Invalida();
+    vlm::cercania::Tri_Cercano(5, 5, -1, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 0);
+}
+
 }  // namespace
