@@ -75,6 +75,8 @@ struct Fachada_Motor {
     std::function<std::int32_t(double, double)> Pto_Cercano;  // nearest point within tolerance, 0 none
     std::function<std::int32_t(double, double)> Texto_cercano;
     std::function<void(std::int32_t, int, int)> Polilinea_Señala;  // polyline marked (XOR)
+    // The polyline within 3 pixels of (X, Y): N (0 none), K its segment's first vertex; marks it.
+    std::function<void(double&, double&, std::int32_t&, std::int32_t&)> Polilinea_cercana;
     std::function<void(double, double, double, double)> Ventana_Dibuja;  // window rectangle shaPol
     std::function<void()> Ventana_Oculta;      // shaPol hidden
     std::function<bool()> Marca_Pol_Visible;   // shpPol shown

@@ -44,6 +44,8 @@ struct Servicios_Render {
     std::function<bool(std::int32_t dibujo)> Clo_Es_Replanteo;
     std::function<void(const std::string& nombre)> Dibuja_Dibujo_Superpuesto;
     std::function<void()> Dibuja_Replanteo_Eje;
+    // The axis of linear works polyline n drawn with thick strokes over the view (its highlight).
+    std::function<void(std::int32_t n)> Clo_Pinta_Resaltado;
     // Circles through world points (the painter adds the display offset) in
     // the colour and pen width on the surface: by centre and a point on it
     // (none beyond a radius of 10000), by the ends of a diameter, through

@@ -6,6 +6,9 @@
 #include <QStatusBar>
 
 #include "app/shell/ayudas_puntero.h"
+#include "app/shell/ayudas_dibujo.h"
+#include "app/shell/marca_polilinea.h"
+#include "app/shell/pto_cercano.h"
 
 namespace vlm {
 
@@ -58,6 +61,14 @@ void Estado_Ventana_Qt::Controles_Activos(bool activos) {
 }
 
 void Estado_Ventana_Qt::Puntero_Pantalla_Defecto() { Puntero(true, 0); }
+void Estado_Ventana_Qt::Cercano_Oculta() {
+    cercania::Cercania.shpCercano.Visible = false;
+    cercania::Cercania.shpCercano.Hueco = true;
+    Etiqueta(3, "");
+}
+void Estado_Ventana_Qt::Pol_Marca_Oculta() { cercania::Ayudas.shpPol_Visible = false; }
+void Estado_Ventana_Qt::Marcas_Oculta() { cercania::Cota_Lado_Oculta(); }
+
 void Estado_Ventana_Qt::Punteros_Defecto() {
     Puntero(true, 0);
     Puntero(false, 0);

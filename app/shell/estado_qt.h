@@ -25,7 +25,10 @@ public:
     void Puntero_Pantalla_Defecto() override;
     void Punteros_Defecto() override;
     void Foco() override;
-    void Marcas_Oculta() override;  // the rubber lines of the overlays hidden
+    // The snap marker, the polyline-pick marker and the side dimension.
+    void Cercano_Oculta() override;
+    void Pol_Marca_Oculta() override;
+    void Marcas_Oculta() override;
     std::int32_t Raton_X() override;
     std::int32_t Raton_Y() override;
 

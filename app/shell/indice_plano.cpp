@@ -15,47 +15,105 @@ void Indice_Plano::Vacia() {
     nodos_.clear();
 }
 
+namespace {
+
+// The bits of v spread to the even positions of a 64-bit word.
+std::uint64_t esparce(std::uint32_t v) {
+    std::uint64_t x = v;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | (x << 2)) & 0x3333333333333333ull;
+    x = (x | (x << 1)) & 0x5555555555555555ull;
+    return x;
+}
+
+// A grid of 2^21 steps a side: finer than any pick needs, and the 42-bit
+// codes sort in three passes of 14 bits whose counters stay in cache.
+constexpr double Pasos = 2097151.0;
+std::uint32_t cuantiza(double v, double v0, double escala) {
+    const double q = (v - v0) * escala;
+    if (!(q > 0)) return 0;  // NaN too
+    return q >= Pasos ? 0x1FFFFFu : static_cast<std::uint32_t>(q);
+}
+
+}  // namespace
+
 void Indice_Plano::Construye(std::vector<double> x, std::vector<double> y, std::vector<std::int32_t> id) {
     Vacia();
     const std::size_t n = std::min({x.size(), y.size(), id.size()});
-    e_.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) e_.push_back({x[i], y[i], id[i]});
-    if (e_.empty()) return;
+    if (n == 0) return;
+    double x0 = std::numeric_limits<double>::infinity(), x1 = -x0, y0 = x0, y1 = -x0;
+    for (std::size_t i = 0; i < n; ++i)
+        x0 = std::min(x0, x[i]), x1 = std::max(x1, x[i]), y0 = std::min(y0, y[i]), y1 = std::max(y1, y[i]);
+    // Entries in Z order (a radix sort of their interleaved grid positions):
+    // any halving of the order is a compact piece of the plane, so the tree
+    // is built in linear passes instead of a median split per level.
+    const double ex = x1 > x0 ? Pasos / (x1 - x0) : 0, ey = y1 > y0 ? Pasos / (y1 - y0) : 0;
+    std::vector<std::uint64_t> clave(n), clave2(n);
+    std::vector<std::uint32_t> orden(n), orden2(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        clave[i] = esparce(cuantiza(x[i], x0, ex)) | (esparce(cuantiza(y[i], y0, ey)) << 1);
+        orden[i] = static_cast<std::uint32_t>(i);
+    }
+    std::vector<std::uint32_t> cuenta(1u << 14);
+    for (int pasada = 0; pasada < 3; ++pasada) {
+        const int d = 14 * pasada;
+        std::fill(cuenta.begin(), cuenta.end(), 0u);
+        for (std::size_t i = 0; i < n; ++i) ++cuenta[(clave[i] >> d) & 0x3FFF];
+        std::uint32_t suma = 0;
+        for (auto& c : cuenta) {
+            const std::uint32_t t = c;
+            c = suma;
+            suma += t;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t k = cuenta[(clave[i] >> d) & 0x3FFF]++;
+            clave2[k] = clave[i];
+            orden2[k] = orden[i];
+        }
+        clave.swap(clave2);
+        orden.swap(orden2);
+    }
+    e_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t j = orden[i];
+        e_[i] = {x[j], y[j], id[j]};
+    }
     nodos_.reserve(2 * (n / Hoja + 1));
     construye(0, static_cast<std::int32_t>(n));
 }
 
 std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin) {
+    const auto yo = static_cast<std::int32_t>(nodos_.size());
+    nodos_.push_back(Nodo{});
     Nodo nd{};
-    nd.x0 = nd.y0 = std::numeric_limits<double>::infinity();
-    nd.x1 = nd.y1 = -std::numeric_limits<double>::infinity();
-    nd.min_id = std::numeric_limits<std::int32_t>::max();
-    for (std::int32_t i = ini; i < fin; ++i) {
-        const Entrada& e = e_[static_cast<std::size_t>(i)];
-        nd.x0 = std::min(nd.x0, e.x);
-        nd.x1 = std::max(nd.x1, e.x);
-        nd.y0 = std::min(nd.y0, e.y);
-        nd.y1 = std::max(nd.y1, e.y);
-        nd.min_id = std::min(nd.min_id, e.id);
-    }
     nd.ini = ini;
     nd.fin = fin;
-    const auto yo = static_cast<std::int32_t>(nodos_.size());
-    nodos_.push_back(nd);
-    if (fin - ini > Hoja) {
-        // Split across the wider side of the box, not by depth alone: survey
-        // strips are long and thin.
-        const bool por_x = (nd.x1 - nd.x0) >= (nd.y1 - nd.y0);
-        const std::int32_t mitad = ini + (fin - ini) / 2;
-        auto b = e_.begin();
-        std::nth_element(b + ini, b + mitad, b + fin, [por_x](const Entrada& a, const Entrada& c) {
-            return por_x ? a.x < c.x : a.y < c.y;
-        });
-        const std::int32_t izq = construye(ini, mitad);
-        const std::int32_t der = construye(mitad, fin);
-        nodos_[static_cast<std::size_t>(yo)].izq = izq;
-        nodos_[static_cast<std::size_t>(yo)].der = der;
+    if (fin - ini <= Hoja) {
+        nd.x0 = nd.y0 = std::numeric_limits<double>::infinity();
+        nd.x1 = nd.y1 = -std::numeric_limits<double>::infinity();
+        nd.min_id = std::numeric_limits<std::int32_t>::max();
+        for (std::int32_t i = ini; i < fin; ++i) {
+            const Entrada& e = e_[static_cast<std::size_t>(i)];
+            nd.x0 = std::min(nd.x0, e.x);
+            nd.x1 = std::max(nd.x1, e.x);
+            nd.y0 = std::min(nd.y0, e.y);
+            nd.y1 = std::max(nd.y1, e.y);
+            nd.min_id = std::min(nd.min_id, e.id);
+        }
+        nodos_[static_cast<std::size_t>(yo)] = nd;
+        return yo;
     }
+    const std::int32_t mitad = ini + (fin - ini) / 2;
+    nd.izq = construye(ini, mitad);
+    nd.der = construye(mitad, fin);
+    const Nodo& a = nodos_[static_cast<std::size_t>(nd.izq)];
+    const Nodo& c = nodos_[static_cast<std::size_t>(nd.der)];
+    nd.x0 = std::min(a.x0, c.x0), nd.x1 = std::max(a.x1, c.x1);
+    nd.y0 = std::min(a.y0, c.y0), nd.y1 = std::max(a.y1, c.y1);
+    nd.min_id = std::min(a.min_id, c.min_id);
+    nodos_[static_cast<std::size_t>(yo)] = nd;
     return yo;
 }
 

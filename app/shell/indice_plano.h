@@ -44,6 +44,8 @@ private:
         std::int32_t ini, fin;    // entries [ini, fin) of the permuted arrays
         std::int32_t izq = -1, der = -1;
     };
+    // The entries ini..fin, already in Z order: halved by position, the
+    // node's box and lowest number come up from its children.
     std::int32_t construye(std::int32_t ini, std::int32_t fin);
     void primero(std::int32_t n, const Rectangulo_Abierto& r, const std::function<bool(std::int32_t)>& acepta,
                  std::int32_t& mejor) const;

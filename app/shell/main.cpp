@@ -3,6 +3,7 @@
 // on the command line, the recovery offer after a bad end, the autosave
 // clock) and runs until it closes cleanly.
 #include <QApplication>
+#include <QStatusBar>
 
 #include "app/commands/despachador.h"
 #include "app/commands/estado_interaccion.h"
@@ -32,6 +33,8 @@
 #include "app/shell/ordenes_ventana.h"
 #include "app/shell/ordenes_pdf.h"
 #include "app/shell/ordenes_arrastre.h"
+#include "app/shell/ordenes_cercania.h"
+#include "app/shell/paneles_ayudas_qt.h"
 #include "app/shell/pto_cercano.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
     vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
     vlm::Instala_Ordenes_Arrastre();       // point drag, polyline move, blocks, elevations, measures
     Instala_Ordenes_Tamaño_Puntos();       // the point size step, 9123 and 9124
+    vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
+    vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

@@ -16,6 +16,8 @@
 #include "app/project/deshacer.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
+#include "app/shell/pol_cercana.h"
+#include "app/shell/tri_cercano.h"
 #include "app/shell/vista_zoom.h"
 #include "common/errores.h"
 
@@ -83,7 +85,7 @@ std::int32_t Puntos_Legibles(const t_Dibujo_Actual& d) {
 
 // ---- Indexes ----
 
-Indices_Cercania::Firma Indices_Cercania::firma_de(const t_Dibujo_Actual& d, std::uint64_t gen) {
+Indices_Cercania::Firma Indices_Cercania::firma_de(const t_Dibujo_Actual& d) {
     Firma f;
     f.nPtos = d.Pt.nPtos;
     f.NoPoli = d.Cn.NoPoli;
@@ -92,7 +94,6 @@ Indices_Cercania::Firma Indices_Cercania::firma_de(const t_Dibujo_Actual& d, std
     f.y = d.Pt.Y.data();
     f.capa = d.Pt.CapaP.data();
     f.cn = d.Cn.Cn.data();
-    f.generacion = gen;
     // A few coordinates spread over the arrays catch most edits in place
     // that nobody announced; Invalida is the sure way.
     const std::int32_t n = Puntos_Legibles(d);
@@ -104,9 +105,16 @@ Indices_Cercania::Firma Indices_Cercania::firma_de(const t_Dibujo_Actual& d, std
 }
 
 void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
-    const Firma f = firma_de(d, generacion_);
-    if (construcciones_ > 0 && f == firma_) return;
+    const Firma f = firma_de(d);
+    if (construcciones_ > 0 && f == firma_ && !comprobar_) return;
+    // The vertex tree follows the polylines too: it is built again lazily.
+    vertices_hechos_ = false;
+    vertices_ = Vertices{};
+    comprobar_ = false;
+    const std::uint64_t h = Huella_Puntos(d);
     firma_ = f;
+    if (construcciones_ > 0 && h == huella_) return;
+    huella_ = h;
     ++construcciones_;
     nPtos = Puntos_Legibles(d);
     {
@@ -124,8 +132,6 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
         }
         puntos.Construye(std::move(x), std::move(y), std::move(id));
     }
-    vertices_hechos_ = false;
-    vertices_ = Vertices{};
 }
 
 const Indices_Cercania::Vertices& Indices_Cercania::Vertices_De(const t_Dibujo_Actual& d) const {
@@ -159,7 +165,11 @@ Indices_Cercania& indices_cercania() {
     static Indices_Cercania ix;
     return ix;
 }
-void Indices_Cercania_Invalida() { indices_cercania().Invalida(); }
+void Indices_Cercania_Invalida() {
+    indices_cercania().Invalida();
+    indice_triangulos().Invalida();
+    indice_polilineas().Invalida();
+}
 
 // ---- The scan over all points ----
 
@@ -481,7 +491,7 @@ std::int32_t Pto_Cercano(double X, double Y, std::string& Lista, std::int16_t Ma
         std::int32_t f = -1;
         c.nPtos_Repetidos = 0;
         if (Estado_Vista.Esc_Pulsado) return parado();
-        if (eo.Zoom_Ventana && !c.Cercano_Modo) {
+        if (eo.Zoom_Ventana && !vlm::ordenes::interaccion().Cercano_Menu) {
             eo.Pto_Cerno.NuA = -1;
             return parado();
         }

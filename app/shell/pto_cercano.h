@@ -33,11 +33,12 @@ struct Hallazgo {
 
 // The indexes of one drawing. Actualiza rebuilds them when the drawing is
 // not the one they were built from (point or polyline counts, storage, the
-// layer count, or an Invalida since); a search never changes the drawing.
+// layer count, a few sampled coordinates, or, after an Invalida, the
+// fingerprint of every point); a search never changes the drawing.
 class Indices_Cercania {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
-    void Invalida() { ++generacion_; }
+    void Invalida() { comprobar_ = true; }
     std::int32_t Construcciones() const { return construcciones_; }
 
     Indice_Plano puntos;    // ids: point indices
@@ -56,20 +57,23 @@ private:
     struct Firma {
         std::int32_t nPtos = -1, NoPoli = -1, nocap = -1;
         const void *x = nullptr, *y = nullptr, *capa = nullptr, *cn = nullptr;
-        std::uint64_t generacion = 0;
         double muestra = 0;
         bool operator==(const Firma&) const = default;
     };
-    static Firma firma_de(const t_Dibujo_Actual& d, std::uint64_t gen);
+    static Firma firma_de(const t_Dibujo_Actual& d);
     Firma firma_;
     mutable Vertices vertices_;
     mutable bool vertices_hechos_ = false;
-    std::uint64_t generacion_ = 0;
+    bool comprobar_ = true;
+    std::uint64_t huella_ = 0;
     std::int32_t construcciones_ = 0;
 };
 // The indexes of the current drawing, shared by the snap's callers.
 Indices_Cercania& indices_cercania();
-// To be called by whatever changes the current drawing in place.
+// Every index of the snap (points, vertices, triangles, polylines) checks the
+// drawing at its next search and is rebuilt only if the drawing changed.
+// The full redraw calls it (Instala_Cercania) and so should whatever edits
+// the drawing in place: an edit costs one check, never one per mouse move.
 void Indices_Cercania_Invalida();
 
 // Number of points that can be read: nPtos bounded by the arrays.
@@ -102,9 +106,10 @@ struct t_Marca_Cercano {
     double Left = 0, Top = 0, Width = 12, Height = 12;
 };
 
+// The point-snap cursor mode `Cercano_Modo` is the command engine's
+// Cercano_Menu (the context menu's check shows it).
 struct t_Cercania {
     bool Cercano_Activo = true;   // the snap switch
-    bool Cercano_Modo = false;    // point-snap cursor mode (keeps the snap in zoom-window mode)
     bool Bloque_Modo = false;     // block insertion points only
     std::int32_t Pto_Mover = 0, Pto_Mover_Sel = 0;  // hot point of a move command
     std::vector<std::int32_t> Ptos_Repetidos{0};    // from element 1; old elements kept beyond the count

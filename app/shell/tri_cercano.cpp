@@ -8,6 +8,7 @@
 #include "app/commands/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/borra.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
 #include "app/shell/vista_zoom.h"
@@ -86,7 +87,13 @@ void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
     ++construcciones_;
     std::vector<double> xs, ys;
     std::vector<std::int32_t> id;
+    const auto& t = d.Tr;
+    Dañado = t.V1.UBound() < t.NoTri || t.V2.UBound() < t.NoTri || t.V3.UBound() < t.NoTri;
     for (std::int32_t i = 0; i <= d.Tr.NoTri; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (k < t.V1.size() && k < t.V2.size() && k < t.V3.size() &&
+            (t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k]))
+            Dañado = true;
         std::int32_t v[3];
         if (!esquinas(d, i, v)) continue;
         double x, y;
@@ -129,10 +136,17 @@ void Tri_Cercano(double X, double Y, std::int16_t PorContencion, std::int16_t Ma
     if (d.Tr.NoTri < 0) return;
     std::int32_t f = -1;
     if (PorContencion != 0) {
-        if (d.Tr.NoTri >= 1)
+        auto& ix = indice_triangulos();
+        ix.Actualiza(d);
+        if (ix.Dañado) {
+            // Flagged for the repair at the next cancel or redraw; no pick
+            // on a damaged model meanwhile.
+            vlm::Marca_Pon(vlm::Marca_MDT);
+        } else if (d.Tr.NoTri >= 1) {
             f = MDT_tocado(X, Y, 0, 0);
-        else if (contiene(d, 0, X, Y))
+        } else if (contiene(d, 0, X, Y)) {
             f = 0;
+        }
     } else if (Estado_Orden.Parar_Busqueda != 1) {
         auto& ix = indice_triangulos();
         ix.Actualiza(d);

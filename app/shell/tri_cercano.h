@@ -19,6 +19,10 @@ public:
     void Actualiza(const t_Dibujo_Actual& d);
     void Invalida() { ++generacion_; }
     Indice_Plano picks;  // ids: triangle slots 0..NoTri
+    // The model holds a slot naming one point twice, or arrays shorter than
+    // NoTri: the terrain's own hit search would repair (renumber) it, which a
+    // pick under a running command must not do.
+    bool Dañado = false;
     std::int32_t Construcciones() const { return construcciones_; }
 
 private:

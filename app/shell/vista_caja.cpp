@@ -13,6 +13,7 @@
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
 #include "app/shell/ayudas_puntero.h"
+#include "app/shell/marca_polilinea.h"
 #include "app/shell/marcas_vista.h"
 #include "app/shell/pto_cercano.h"
 #include "app/shell/reja.h"
@@ -205,6 +206,25 @@ void Vista_Caja::paintEvent(QPaintEvent* e) {
         p.setPen(QPen(QColor(gdi::Rojo_de(c), gdi::Verde_de(c), gdi::Azul_de(c)), m.BorderWidth));
         p.setBrush(m.Hueco ? QBrush(Qt::NoBrush) : QBrush(Qt::red));
         p.drawRect(QRectF(m.Left, m.Top, m.Width, m.Height));
+    }
+    // The side dimension of the marked polyline: dotted white lines, two
+    // inverting ticks and the length, white on black.
+    const auto& mp = vlm::cercania::Marca_Pol;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    for (const auto& l : mp.LinC)
+        if (l.Visible) p.drawLine(QLineF(l.X1, l.Y1, l.X2, l.Y2));
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (const auto& c : mp.ShpC)
+        if (c.Visible) p.drawEllipse(QRectF(c.Left, c.Top, c.Width, c.Height));
+    if (mp.labTxt.Visible) {
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        const QString t = QString::fromStdString(mp.labTxt.Caption);
+        const QRectF r(mp.labTxt.Left, mp.labTxt.Top, p.fontMetrics().horizontalAdvance(t) + 4,
+                       p.fontMetrics().height());
+        p.fillRect(r, Qt::black);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, t);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The link with a CAD program (its automation object model): the release the
-// user chose in the status bar and whether a CAD program can be reached.
-// This system has no such link yet; the headless default says so plainly,
-// and a provider that can reach a CAD program replaces the hooks.
+// user chose in the status bar, whether a CAD program can be reached, and the
+// bridge of one release and bitness. This system has no such link yet; the
+// headless defaults say so plainly, and a link provider replaces the hooks.
 #include <functional>
 #include <string>
 
@@ -11,6 +11,10 @@ namespace vlm {
 struct Servicio_Cad {
     std::function<bool()> Disponible;                             // a CAD program can be reached; link provider
     std::function<void(const std::string& version)> Version_Pon;  // the release chosen by the user; link provider
+    // Creates the bridge for the release text ("AutoCad 2017(x64)" ...),
+    // starts or attaches to that CAD and reports to the user; false when no
+    // link was made. CAD link.
+    std::function<bool(const std::string& version)> Cad_Ponn;
 };
 Servicio_Cad& servicio_cad();
 

@@ -2,8 +2,9 @@
 // Every service that a lower layer asks of a higher one, one header per
 // provider: the plan view (vista.h), the main window (ventana.h), long
 // processes (proceso.h), the command engine (ordenes.h), the terrain model
-// (terreno.h), the entity appenders (entidades.h) and the listings of the
-// linear works (informes.h). Libraries never use them.
+// (terreno.h), the entity appenders (entidades.h), the listings of the
+// linear works (informes.h) and the CAD link (cad.h). Libraries never use them.
+#include "app/core/servicios/cad.h"
 #include "app/core/servicios/entidades.h"
 #include "app/core/servicios/informes.h"
 #include "app/core/servicios/ordenes.h"

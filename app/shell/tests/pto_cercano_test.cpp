@@ -168,7 +168,7 @@ TEST_F(Cercano, GuardsEndTheSearchEarly) {
     Dibujo_Actual.Pun.DibujaPtos = 1;
     Estado_Orden.Zoom_Ventana = true;
     EXPECT_EQ(busca(10, 10), -1);
-    Cercania.Cercano_Modo = true;
+    vlm::ordenes::interaccion().Cercano_Menu = true;
     EXPECT_EQ(busca(10, 10), 2);
     Estado_Orden.Zoom_Ventana = false;
     pon_puntos(Dibujo_Actual.Pt, 1);
@@ -256,8 +256,13 @@ TEST_F(Cercano, TheIndexIsBuiltOncePerDrawingChange) {
     busca(5000, 1000);
     EXPECT_EQ(ix.Construcciones(), n + 1);
     EXPECT_EQ(busca(5000, 1000), 100);
-    Indices_Cercania_Invalida();
+    Indices_Cercania_Invalida();      // a redraw with nothing changed: checked, not rebuilt
     busca(1, 10);
+    EXPECT_EQ(ix.Construcciones(), n + 1);
+    Dibujo_Actual.Pt.X[50] = 7000;    // a point no sample looks at, moved in place
+    EXPECT_NE(busca(7000, 500), 50);  // unannounced: the index still holds the old place
+    Indices_Cercania_Invalida();
+    EXPECT_EQ(busca(7000, 500), 50);
     EXPECT_EQ(ix.Construcciones(), n + 2);
 }
 
@@ -333,6 +338,24 @@ TEST_F(Triangulos, ProximityIsStrictAtOneHundredPixelsAndKeepsTheLowerSlotOnTies
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
     EXPECT_EQ(Dibujo_Actual.Tr.V1[0], 1);  // the next slots moved down
     EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 1);
+}
+
+// A slot naming one point twice would make the terrain's hit search repair
+// (renumber) the model under the pick: it is flagged instead, and nothing is
+// picked until the repair runs.
+TEST_F(Triangulos, ADamagedModelIsFlaggedNotRepairedByThePick) {
+    pon_puntos(Dibujo_Actual.Pt, 4);
+    pon(1, 0, 0), pon(2, 40, 0), pon(3, 0, 40), pon(4, 40, 40);
+    pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}, {2, 4, 3}, {2, 2, 4}});
+    Marcas_Limpieza = "00000000";
+    vlm::cercania::Tri_Cercano(5, 5, -1, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, -1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 2);
+    EXPECT_EQ(Marcas_Limpieza[3], '1');
+    Dibujo_Actual.Tr.V1[2] = 1;  // mended: picked again
+    vlm::cercania::indice_triangulos().Invalida();
+    vlm::cercania::Tri_Cercano(5, 5, -1, 0, 0);
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 0);
 }
 
 }  // namespace

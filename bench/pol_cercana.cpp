@@ -1,0 +1,200 @@
+// The picks under the cursor on a 5 M point survey (2 x 2 km) whose first
+// 1 M points are the vertices of 1000 polylines of 1000 vertices (walks of
+// about 2 m a step, as contours and break lines run), at 0.5 m per pixel:
+// the first point inside the snap square and the first polyline within
+// 3 pixels, through the indexes and by the plain scans, on the same cursor
+// positions (half of them near a polyline, half anywhere). Times are per
+// query; the index builds are timed once.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "app/core/model/estado.h"
+#include "app/shell/pol_cercana.h"
+#include "app/shell/pto_cercano.h"
+
+namespace {
+
+using namespace vlm::cercania;
+
+constexpr int kPuntos = 5000000, kPolis = 1000, kVertices = 1000;
+constexpr double kX0 = 500000.0, kY0 = 4400000.0, kLado = 2000.0, kEE = 0.5;
+
+std::uint32_t siguiente(std::uint32_t& s) { return s = s * 1664525u + 1013904223u; }
+double azar(std::uint32_t& s) { return (siguiente(s) >> 8) / 16777216.0; }
+
+struct Datos {
+    std::vector<Consulta_Punto> puntos;
+    std::vector<Consulta_Pol> polis;
+};
+
+const Datos& datos() {
+    static Datos r = [] {
+        vlm::Estado_Reinicia();
+        auto& d = Dibujo_Actual;
+        auto& p = d.Pt;
+        p.nPtos = kPuntos;
+        p.X.ReDim(kPuntos); p.Y.ReDim(kPuntos); p.CapaP.ReDim(kPuntos);
+        p.Nmb.ReDim(kPuntos); p.Codigo.ReDim(kPuntos);
+        std::uint32_t s = 7;
+        for (int i = 1; i <= kPuntos; ++i) {
+            p.X[i] = kX0 + kLado * azar(s);
+            p.Y[i] = kY0 + kLado * azar(s);
+            p.CapaP[i] = 1;
+        }
+        d.Cp.nocap = 1;
+        d.Cp.Capas.ReDim(1);
+        d.Cp.Capas[0].activa = d.Cp.Capas[1].activa = VTrue;
+        d.Pols.DibujaPol = 1;
+        d.Cn.NoPoli = kPolis;
+        d.Cn.Cn.ReDim(kPolis);
+        for (int c = 1; c <= kPolis; ++c) {
+            auto& cn = d.Cn.Cn[c];
+            cn.nVer = kVertices;
+            cn.Capa = 1;
+            cn.Ver.ReDim(kVertices);
+            double x = kX0 + kLado * azar(s), y = kY0 + kLado * azar(s), rumbo = 6.283 * azar(s);
+            for (int j = 1; j <= kVertices; ++j) {
+                const int i = (c - 1) * kVertices + j;
+                rumbo += 0.6 * (azar(s) - 0.5);
+                x += 2 * std::cos(rumbo), y += 2 * std::sin(rumbo);
+                p.X[i] = x, p.Y[i] = y;
+                cn.Ver[j] = i;
+            }
+        }
+        Datos out;
+        for (int k = 0; k < 4096; ++k) {
+            double X = kX0 + kLado * azar(s), Y = kY0 + kLado * azar(s);
+            if (k % 2 == 0) {  // beside a vertex of some polyline
+                const int i = 1 + static_cast<int>(siguiente(s) % (kPolis * kVertices));
+                X = p.X[i] + 2 * (azar(s) - 0.5), Y = p.Y[i] + 2 * (azar(s) - 0.5);
+            }
+            out.puntos.push_back(Consulta_En(X, Y, kEE, 1));
+            Consulta_Pol q;
+            q.X = X, q.Y = Y, q.T = 3 * kEE;
+            out.polis.push_back(q);
+        }
+        return out;
+    }();
+    return r;
+}
+
+const Indices_Cercania& indice_puntos() {
+    static Indices_Cercania ix = [] {
+        datos();
+        Indices_Cercania i;
+        i.Actualiza(Dibujo_Actual);
+        return i;
+    }();
+    return ix;
+}
+const Indice_Polilineas& indice_polis() {
+    static Indice_Polilineas ix = [] {
+        datos();
+        Indice_Polilineas i;
+        i.Actualiza(Dibujo_Actual);
+        return i;
+    }();
+    return ix;
+}
+
+void BM_Indice_Puntos_Construye(benchmark::State& st) {
+    datos();
+    for (auto _ : st) {
+        Indices_Cercania ix;
+        ix.Actualiza(Dibujo_Actual);
+        benchmark::DoNotOptimize(ix.Construcciones());
+    }
+}
+BENCHMARK(BM_Indice_Puntos_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Indice_Polilineas_Construye(benchmark::State& st) {
+    datos();
+    for (auto _ : st) {
+        Indice_Polilineas ix;
+        ix.Actualiza(Dibujo_Actual);
+        benchmark::DoNotOptimize(ix.piezas.size());
+    }
+}
+BENCHMARK(BM_Indice_Polilineas_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The check the redraw asks for when nothing changed (the fingerprint).
+void BM_Indices_Comprueba(benchmark::State& st) {
+    datos();
+    for (auto _ : st) benchmark::DoNotOptimize(Huella_Polilineas(Dibujo_Actual));
+}
+BENCHMARK(BM_Indices_Comprueba)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Punto_Indice(benchmark::State& st) {
+    const Datos& d = datos();
+    const auto& ix = indice_puntos();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Primer_Punto(Dibujo_Actual, ix, d.puntos[k]).f;
+        k = (k + 1) % d.puntos.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Punto_Indice)->Unit(benchmark::kMicrosecond);
+
+void BM_Referencia_Punto_Barrido(benchmark::State& st) {
+    const Datos& d = datos();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Primer_Punto_Barrido(Dibujo_Actual, d.puntos[k]).f;
+        k = (k + 1) % d.puntos.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Referencia_Punto_Barrido)->Unit(benchmark::kMicrosecond);
+
+void BM_Polilinea_Indice(benchmark::State& st) {
+    const Datos& d = datos();
+    const auto& ix = indice_polis();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Polilinea_Primera(Dibujo_Actual, ix, d.polis[k]).N;
+        k = (k + 1) % d.polis.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Polilinea_Indice)->Unit(benchmark::kMicrosecond);
+
+void BM_Referencia_Polilinea_Barrido(benchmark::State& st) {
+    const Datos& d = datos();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Polilinea_Primera_Barrido(Dibujo_Actual, d.polis[k]).N;
+        k = (k + 1) % d.polis.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Referencia_Polilinea_Barrido)->Unit(benchmark::kMicrosecond);
+
+// The whole hover routine of the drawing area (state, marks, no surface).
+void BM_Polilinea_cercana(benchmark::State& st) {
+    const Datos& d = datos();
+    Dibujo_Actual.Zm.EE = kEE;
+    indice_polilineas().Actualiza(Dibujo_Actual);
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        double X = d.polis[k].X, Y = d.polis[k].Y;
+        std::int32_t N = 0, K = 0;
+        Polilinea_cercana(X, Y, N, K);
+        h += N;
+        k = (k + 1) % d.polis.size();
+    }
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Polilinea_cercana)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
