@@ -277,6 +277,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/pasos_raton.h"
 #include "app/commands/puntos_construccion.h"
 #include "app/commands/raton_dibujo.h"
+#include "app/commands/fotos.h"
 #include "app/commands/tabla_capas.h"
 #include "app/commands/tabla_polilineas.h"
 #include "app/commands/tabla_puntos.h"
@@ -304,6 +305,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Puntos();
     Instala_Ordenes_Capas();
     Instala_Ordenes_Polilineas();
+    Instala_Ordenes_Fotos();  // last: it wraps the cancel's engine share
 }
 
 void Motor_Reinicia() {

@@ -1,4 +1,5 @@
 #include "app/render/servicios_render.h"
+#include "app/render/foto_raster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,6 +250,7 @@ void Instala_Primitivas() {
     Instala_Terreno_Vista();  // triangles, wireframe, 3D box options, drag preview
     Instala_Textos();        // single texts, the selection turned, the text layer
     Instala_Polilineas();    // the polylines, of the drawing and of blocks
+    Instala_Foto();          // the raster photo under the entities
 }
 
 }  // namespace vlm::render
