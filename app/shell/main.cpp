@@ -23,6 +23,7 @@
 #include "app/services/propiedades.h"
 #include "app/services/proceso.h"
 #include "app/shell/estado_qt.h"
+#include "app/shell/f_foto1.h"
 #include "app/shell/f_vlm.h"
 #include "app/shell/pto_cercano.h"
 #include "app/terrain/clasico.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
         motor.Sugerencia = [] { Sugerencia(); };
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
+    vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(
