@@ -62,9 +62,11 @@ void previa_termina() {
 
 void previa_restaura() {
     if (!g_previa) return;
-    pon_colocacion(*g_previa, T_Foto);
+    // A drawing cleared or changed meanwhile holds another photo, or none.
+    const bool misma = g_previa->Ruta_Cargada == T_Foto.Ruta_Cargada;
+    if (misma) pon_colocacion(*g_previa, T_Foto);
     g_previa.reset();
-    redibuja();
+    if (misma) redibuja();
 }
 
 // Tokens are key, value, key, value... separated by blanks.
