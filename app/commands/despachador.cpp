@@ -280,6 +280,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/pasos_raton.h"
 #include "app/commands/puntos_construccion.h"
 #include "app/commands/raton_dibujo.h"
+#include "app/commands/fotos.h"
 #include "app/commands/tabla_capas.h"
 #include "app/commands/polilinea_construccion.h"
 #include "app/commands/previas.h"
@@ -322,6 +323,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Textos();
     Instala_Ordenes_Paneles();
     Instala_Ordenes_Vista3D();
+    Instala_Ordenes_Fotos();  // last: it wraps the cancel's engine share
 }
 
 void Motor_Reinicia() {

@@ -12,10 +12,6 @@ namespace vlm::ordenes {
 
 namespace {
 bool deja_ocupada = false;
-
-void pol_mover(Clic&) {
-    if (auto& f = fachada().Pol_Mover_Haz) f(0);
-}
 }  // namespace
 
 void Previa_Deja_Ocupada() { deja_ocupada = true; }
@@ -63,19 +59,11 @@ void Instala_Previas() {
     };
     Registra_Paso(Ruta::Previa_Orden, "seleccion_mover", mover);
     Registra_Paso(Ruta::Previa_Orden, "seleccion_copiar", [](Clic& c) { Desplaza_Vista_Arrastre(c.X0, c.Y0); });
-    Registra_Paso(Ruta::Previa_Orden, "seleccion_mover_Pto", [](Clic& c) { Mueve_Punto_Cursor(c.X0, c.Y0); });
     Registra_Paso(Ruta::Previa_Orden, "Crear_texto_d", [](Clic&) { Rotular_Previo_Texto(); });
     for (const char* n : {"Crear_Acotar", "Crear_AcotarC", "Crear_Acotar_Continua"})
         Registra_Paso(Ruta::Previa_Orden, n, [](Clic&) { Rotular_Previo_Cota(); });
-    Registra_Paso(Ruta::Previa_Orden, "Muevela_Poli", pol_mover);
-    // After the rubber band the polyline move also shows its read-out.
-    Registra_Paso(Ruta::Previa, "Muevela_Poli", [](Clic& c) {
-        const auto& p = interaccion().Dos_Puntos;
-        if (p.ON != VTrue) return;
-        pol_mover(c);
-        auto& f = fachada();
-        if (interaccion().Ver_Datos_Pol == 0 && f.Dos_puntos_Goma) f.Dos_puntos_Goma(p.X1, p.Y1, p.X2, p.Y2, 0);
-    });
+    // The point drag and the polyline move preview through their own steps
+    // (the drag's mouse-move rows), so each move runs once.
 }
 
 }  // namespace vlm::ordenes

@@ -6,6 +6,7 @@
 
 #include "app/core/model/bloques.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/foto_mundo.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
@@ -16,6 +17,7 @@
 #include "app/render/curvado_rapido.h"
 #include "app/render/curvado_suavizado.h"
 #include "app/render/estado_planta.h"
+#include "app/render/polilineas.h"
 #include "app/render/servicios_render.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/vista_3d_control.h"
@@ -75,6 +77,10 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
         if (D.Zm.EE == 0) return;
     }
     caja.AutoRedraw = true;
+    // The photo lies under everything, also in a drawing with no entities;
+    // the polylines over it take the photo's widening.
+    Foto_Visible = T_Foto.Visible && !Vista_3D.ON;
+    if (Foto_Visible) pinta(sv.Foto_Pinta, caja, 0);
     // A new redraw: an abort asked during the last one is spent.
     E.Dibujo_Abortar = false;
     Escalas_Antes_Redibujo();

@@ -1,4 +1,5 @@
 #include "app/render/servicios_render.h"
+#include "app/render/foto_raster.h"
 
 #include "app/render/vista_3d_control.h"
 
@@ -253,6 +254,7 @@ void Instala_Primitivas() {
     Instala_Textos();        // single texts, the selection turned, the text layer
     Instala_Polilineas();    // the polylines, of the drawing and of blocks
     Instala_Vista_3D();      // leaving the 3D view before a drawing is switched
+    Instala_Foto();          // the raster photo under the entities
 }
 
 }  // namespace vlm::render

@@ -7,6 +7,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/foto_geometria.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/entidades.h"
@@ -186,6 +187,17 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         if (b[1] != 0) z.MinX = std::min(z.MinX, b[1]);
         if (b[2] != 0) z.MaxY = std::max(z.MaxY, b[2]);
         if (b[3] != 0) z.MinY = std::min(z.MinY, b[3]);
+    }
+    // A shown photo takes its (turned) edges; alone, it is the extents.
+    double fx0, fx1, fy0, fy1;
+    if (!solo_puntos_polis && T_Foto.Visible && !(T_Foto.X1 == 0 && T_Foto.Y1 == 0 && T_Foto.X2 == 0 && T_Foto.Y2 == 0) &&
+        vlm::foto::Extension(T_Foto, fx0, fx1, fy0, fy1)) {
+        if (!e.hay) {
+            z.MinX = fx0, z.MaxX = fx1, z.MinY = fy0, z.MaxY = fy1;
+        } else {
+            e.ensancha(fx0, fy0);
+            e.ensancha(fx1, fy1);
+        }
     }
     if (!solo_puntos_polis && Vista_Estado.Ver_Textos != 0 && e.hay) {
         for (std::int32_t i = 1; i <= nT; ++i) {

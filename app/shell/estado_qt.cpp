@@ -67,7 +67,6 @@ void Estado_Ventana_Qt::Cercano_Oculta() {
     Etiqueta(3, "");
 }
 void Estado_Ventana_Qt::Pol_Marca_Oculta() { cercania::Ayudas.shpPol_Visible = false; }
-void Estado_Ventana_Qt::Marcas_Oculta() { cercania::Cota_Lado_Oculta(); }
 
 void Estado_Ventana_Qt::Punteros_Defecto() {
     Puntero(true, 0);
@@ -76,6 +75,7 @@ void Estado_Ventana_Qt::Punteros_Defecto() {
 void Estado_Ventana_Qt::Foco() { w_->activateWindow(); }
 void Estado_Ventana_Qt::Marcas_Oculta() {
     for (auto* l : {&Superposiciones.lineTri0, &Superposiciones.lineTri1, &Superposiciones.lineTri2}) l->Visible = false;
+    cercania::Cota_Lado_Oculta();  // the side dimension of the marked polyline
 }
 std::int32_t Estado_Ventana_Qt::Raton_X() { return QCursor::pos().x(); }
 std::int32_t Estado_Ventana_Qt::Raton_Y() { return QCursor::pos().y(); }

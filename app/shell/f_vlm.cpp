@@ -1,4 +1,5 @@
 #include "app/shell/f_vlm.h"
+#include "app/commands/fotos.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/controles_vista.h"
 #include "app/shell/ayuda_flotante.h"
@@ -909,9 +910,7 @@ void F_vlm::BPf_PintaPerf(double x, double y, const std::string& texto) {
     if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
 }
 
-void F_vlm::BFot_Tool(const std::string&) {
-    // Foto_Edita belongs to the view; it takes the key once built.
-}
+void F_vlm::BFot_Tool(const std::string& clave) { Foto_Edita(clave); }
 
 void F_vlm::IcoN1_dentro(int indice) {
     if (!FraPDF->isVisible()) return;

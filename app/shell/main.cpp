@@ -29,6 +29,7 @@
 #include "app/services/propiedades.h"
 #include "app/services/proceso.h"
 #include "app/shell/estado_qt.h"
+#include "app/shell/f_foto1.h"
 #include "app/shell/f_vlm.h"
 #include "app/shell/ordenes_ventana.h"
 #include "app/shell/ordenes_pdf.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     Instala_Ordenes_Tamaño_Puntos();       // the point size step, 9123 and 9124
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
+    vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

@@ -385,7 +385,7 @@ Juntas Polilineas_Juntas_Barrido(const t_Dibujo_Actual& d, const Consulta_Pol& q
 
 namespace {
 
-bool en_3d() { return Vista_3D.ON || Estado_Vista.Vista_3D; }
+bool en_3d() { return Vista_3D.Activa || Estado_Vista.Vista_3D; }
 
 void registra(const std::string& texto, std::exception_ptr e) {
     Registro_Busqueda(mensaje_de_error(texto, error_de(e)));

@@ -210,13 +210,13 @@ void compone(Pagina_Contexto& c, std::string& paso) {
     Fuente_Crea_Courier();
     vlm::render::Dibuja_Entidades(c.caja, false);
     Impresion_Pdf.Dibujando_PDF = false;
-    if (!Vista_3D.ON) {
+    if (!Vista_3D.Activa) {
         std::int32_t todos = 0;
         Dibuja_Bloques(c.caja, todos);
     }
     doc->Gira_Pagina(0, 0, 0);
     if (Impresion_Pdf.Pagina == 0) Impresion_Pdf.Pagina = 1;
-    const bool textos = Vista_3D.ON || (c.secuencia == 0 && c.general);
+    const bool textos = Vista_3D.Activa || (c.secuencia == 0 && c.general);
     if (!textos) {
         copia_logo(true, 20, 20);
     } else {
@@ -227,7 +227,7 @@ void compone(Pagina_Contexto& c, std::string& paso) {
         Fuente_Crea_Arial();
         paso = "22";
         const gdi::HFONT f = Fuentes_Salida.empty() ? 0 : Fuentes_Salida[0];
-        const std::string titulo = (Vista_3D.ON ? "Visión en 3D - " : "Plano de situación - ") + nombre_actual();
+        const std::string titulo = (Vista_3D.Activa ? "Visión en 3D - " : "Plano de situación - ") + nombre_actual();
         Api_Texto(titulo, 3500, 50, Blanco_Papel, f);
         paso = "23";
         Api_Texto(fecha_larga(), 6300, 50, Blanco_Papel, f);

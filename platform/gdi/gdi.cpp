@@ -497,4 +497,15 @@ void Superficie_Grabadora::copia_bloque(int32_t x, int32_t y, int32_t w, int32_t
     trazos.push_back(std::move(z));
 }
 
+void Superficie::Pinta_Imagen(const Imagen_Rgb&, const double (&)[6]) {}
+
+void Superficie_Grabadora::Pinta_Imagen(const Imagen_Rgb& im, const double (&m)[6]) {
+    Trazo z;
+    z.orden = "imagen";
+    const double w = im.ancho, h = im.alto;
+    z.puntos = {{m[2], m[5]}, {m[0] * w + m[2], m[3] * w + m[5]}, {m[1] * h + m[2], m[4] * h + m[5]}};
+    z.color = static_cast<int32_t>(im.ancho * 65536 + im.alto);
+    trazos.push_back(std::move(z));
+}
+
 }  // namespace vlm::platform

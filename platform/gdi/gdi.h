@@ -96,6 +96,13 @@ struct Region {
     std::vector<PuntoD> puntos;
     int32_t modo = ALTERNATE;   // ALTERNATE (even-odd) or WINDING (non-zero)
 };
+// A block of pixels in memory (0xAARRGGBB, rows from the daz), such as a
+// part of a raster photo read at a lower resolution.
+struct Imagen_Rgb {
+    int32_t ancho = 0, alto = 0;
+    std::vector<uint32_t> px;
+};
+
 struct SIZE {
     int32_t cx = 0, cy = 0;
 };
@@ -194,6 +201,10 @@ public:
     double TextWidth(const std::string& texto);  // with the box's font, pixels
     double TextHeight(const std::string& texto);
     void Cls();                                  // fills with BackColor, CurrentX/Y = 0
+    // Paints the image opaque with its pixel corner (u, v) at (m[0]·u + m[1]·v
+    // + m[2], m[3]·u + m[4]·v + m[5]) (StretchBlt and PlgBlt in one call),
+    // smoothly resampled; only what falls on the surface costs time.
+    virtual void Pinta_Imagen(const Imagen_Rgb& im, const double (&m)[6]);
     virtual void Refresh() {}
     // A long run of primitives between these may share one painter (what is
     // drawn is the same; surfaces without one ignore them). Nested runs count.
@@ -333,6 +344,11 @@ protected:
     double mide_texto(const std::string& texto, const LOGFONT& f, double* alto) override;
     void copia_bloque(int32_t x, int32_t y, int32_t w, int32_t h, const Superficie& src, int32_t xs, int32_t ys,
                       uint32_t rop) override;
+
+public:
+    // "imagen": puntos = where pixel corners (0, 0), (w, 0) and (0, h) land;
+    // color = the image's size as w · 65536 + h.
+    void Pinta_Imagen(const Imagen_Rgb& im, const double (&m)[6]) override;
 
 private:
     int32_t ancho_, alto_;

@@ -145,6 +145,21 @@ void Superficie_Pintor::con_pintor(const std::function<void(QPainter&)>& f) {
     cambiada();
 }
 
+void Superficie_Pintor::Pinta_Imagen(const Imagen_Rgb& im, const double (&m)[6]) {
+    if (im.ancho <= 0 || im.alto <= 0 || im.px.size() < static_cast<std::size_t>(im.ancho) * im.alto) return;
+    // The pixels are lent to Qt for the call, not copied.
+    const QImage q(reinterpret_cast<const uchar*>(im.px.data()), im.ancho, im.alto, im.ancho * 4,
+                   QImage::Format_RGB32);
+    con_pintor([&](QPainter& p) {
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setTransform(QTransform(m[0], m[3], m[1], m[4], m[2], m[5]), true);
+        p.drawImage(QPointF(0, 0), q);
+        p.restore();
+    });
+}
+
 namespace {
 bool igual(const Estilo_Trazo& a, const Estilo_Trazo& b) {
     return a.modo == b.modo && a.pluma.estilo == b.pluma.estilo && a.pluma.ancho == b.pluma.ancho &&

@@ -22,6 +22,9 @@ namespace vlm::platform {
 // device of a subclass, either with a painter opened per call or with one
 // the subclass keeps open (a PDF page).
 class Superficie_Pintor : public Superficie {
+public:
+    void Pinta_Imagen(const Imagen_Rgb& im, const double (&m)[6]) override;
+
 protected:
     void pinta_lineas(const std::vector<PuntoD>& p, bool cerrada, const Estilo_Trazo& e) override;
     void pinta_elipse(double l, double t, double r, double b, const Estilo_Trazo& e) override;

@@ -117,14 +117,14 @@ TEST_F(Raton, OcupadoNoAtiende) {
 TEST_F(Raton, RutaDeDosPuntos) {
     auto& st = interaccion();
     std::vector<std::string> pasos;
-    Registra_Paso(Ruta::Primer_Punto, "Pto_6_7", [&](Clic&) { pasos.push_back("primero"); });
-    Registra_Paso(Ruta::Dos_Puntos, "Pto_6_7", [&](Clic& c) {
+    Registra_Paso(Ruta::Primer_Punto, "Prueba_Dos_Puntos", [&](Clic&) { pasos.push_back("primero"); });
+    Registra_Paso(Ruta::Dos_Puntos, "Prueba_Dos_Puntos", [&](Clic& c) {
         pasos.push_back("segundo");
         EXPECT_DOUBLE_EQ(c.X0, interaccion().Dos_Puntos.X2);
         st.Orden_Actual = "Pto_8";
     });
     Estado_Orden.Dos_Puntos_En_Curso = true;
-    st.Orden_Actual = "Pto_6_7";
+    st.Orden_Actual = "Prueba_Dos_Puntos";
     clic(1, 100, 100);
     EXPECT_EQ(st.Dos_Puntos.ON, VTrue);
     clic(1, 200, 100);
@@ -139,7 +139,7 @@ TEST_F(Raton, RutaDeDosPuntos) {
     // In the 3D view only existing points are taken.
     Vista_3D.Activa = true;
     Estado_Orden.Pto_Cerno.Num = -1;
-    st.Orden_Actual = "Pto_6_7";
+    st.Orden_Actual = "Prueba_Dos_Puntos";
     st.Dos_Puntos.ON = VFalse;
     clic(1, 100, 100);
     ASSERT_EQ(mundo.dlg.cajas.llamadas.size(), 1u);

@@ -22,6 +22,7 @@
 #include "app/render/servicios_render.h"
 #include "app/render/vista_3d.h"
 #include "app/render/vista_3d_control.h"
+#include "vlm_test/support.h"
 #include "motor_comun.h"
 #include "common/registro.h"
 #include "platform/gdi/gdi.h"
@@ -57,7 +58,8 @@ class Vista3D_Ordenes : public ::testing::Test {
 protected:
     test::Motor_Mundo m;
     platform::Superficie_Grabadora area{800, 600};
-    std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "vlm_vista3d_test";
+    test::TempDir tmp;  // one per test: the cases run in parallel processes
+    const std::filesystem::path carpeta = tmp.path();
 
     void SetUp() override {
         r::Servicios_Render_Reinicia();
@@ -92,7 +94,6 @@ protected:
         d.Tri.EstiloCurvas = 2;
         d.Tri.ColorFinas = 0xBCFF;
         d.Tri.ColorMaestras = 0xC0BCC0;
-        std::filesystem::create_directories(carpeta);
     }
     void TearDown() override {
         servicio_vista().draw = nullptr;
@@ -100,7 +101,6 @@ protected:
         r::En3D = {};
         r::Escalas_Reinicia();
         r::Servicios_Render_Reinicia();
-            std::filesystem::remove_all(carpeta);
     }
     std::string guarda(const std::string& nombre) {
         EXPECT_TRUE(Velmora_Haz());

@@ -1,4 +1,5 @@
 #include "app/core/model/borra.h"
+#include "app/core/model/foto_mundo.h"
 
 #include "common/errores.h"
 
@@ -88,7 +89,7 @@ void borra_todo(bool conserva) {
         Dibujo_Bloque.Cp.Capas.Erase();
         if (!conserva) d.Cp.Capas.ReDim(0);  // element 0: empty name, inactive, colour 0
         d.Foto = false;
-        for (double& v : Transitorio.Foto_Posicion) v = 0;
+        T_Foto = t_Foto{};
         llama(vlm::servicio_vista().Oculta_Foto);
         d.TeX.NoTex = 0;
         if (!conserva) d.TeX.TeX.ReDim(0);

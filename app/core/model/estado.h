@@ -74,7 +74,6 @@ struct t_Transitorio {
     std::int32_t Triangulos_Pintados = 0;     // its triangle counter
     double Vista_Interaccion[2] = {0, 0};     // two interaction values of the drawing view
     std::int32_t Estado_Orden = 0;            // command-state value
-    double Foto_Posicion[5] = {0, 0, 0, 0, 0};  // pixel width, rotation, pixel height, left X, daz Y
     double Extension_Bloques[4] = {0, 0, 0, 0}; // max X, min X, max Y, min Y of block insertions
     std::int32_t Superpuestos_n = 0;          // entities of a drawing laid over the view
 };

@@ -1,6 +1,8 @@
 #include "app/core/model/foto_mundo.h"
 
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "app/core/model/estado.h"
@@ -11,9 +13,14 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
 
+t_Foto T_Foto;
+
 namespace {
+
+constexpr double kPi = 3.14159265358979323846;
 
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
@@ -37,7 +44,107 @@ std::string busca(const std::string& ruta) {
     return une(carpeta_obra(), S_Extrae_Nombre_de_Ruta(ruta));
 }
 
+std::string minusculas(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool mismo_fichero(const std::string& a, const std::string& b) {
+    std::error_code e;
+    return !a.empty() && !b.empty() && (a == b || std::filesystem::equivalent(a, b, e));
+}
+
+std::string numero(double v) {
+    if (v == 0) return "0";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
 }  // namespace
+
+namespace vlm::foto {
+
+std::optional<Geotransformacion> Mundo_Lee_Texto(const std::string& bytes) {
+    std::vector<std::string> lineas;
+    std::string cur;
+    for (char ch : bytes) {
+        if (ch == '\r' || ch == '\n') {
+            if (!cur.empty()) lineas.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty()) lineas.push_back(cur);
+    // Blank lines (a CR LF pair, trailing spaces) carry no term.
+    std::vector<std::string> v;
+    for (auto& l : lineas)
+        if (l.find_first_not_of(" \t") != std::string::npos) v.push_back(l);
+    if (v.size() < 6) return std::nullopt;
+    Geotransformacion g{};
+    for (int i = 0; i < 6; ++i) g[static_cast<std::size_t>(i)] = S_Val(v[static_cast<std::size_t>(i)]);
+    return g;
+}
+
+std::string Mundo_Texto(const Geotransformacion& g) {
+    std::string t;
+    for (double v : g) t += numero(v) + "\r\n";
+    return t;
+}
+
+// The image's column axis points along the turn α (counter-clockwise,
+// radians) of +X; its row axis along α − 90°.
+Geotransformacion A_Geotransformacion(const t_Foto& f) {
+    const double a = -f.Rotacion * kPi / 200.0;
+    const double sx = f.EscalaX, sy = std::fabs(f.EscalaY);
+    const double A = sx * std::cos(a), D = sx * std::sin(a);
+    const double B = sy * std::sin(a), E = -sy * std::cos(a);
+    return {A, D, B, E, f.X1 + 0.5 * A + 0.5 * B, f.Y1 + 0.5 * D + 0.5 * E};
+}
+
+void De_Geotransformacion(const Geotransformacion& g, t_Foto& f) {
+    const double A = g[0], D = g[1], B = g[2], E = g[3];
+    const double sx = std::hypot(A, D);
+    if (sx == 0) {
+        f.EscalaX = 0;
+        return;
+    }
+    const double a = std::atan2(D, A);
+    // The row axis's share across the column axis is the pixel height (the
+    // share along it is a shear, which the placement cannot hold).
+    const double sy = (B * D - A * E) / sx;
+    f.EscalaX = sx;
+    f.EscalaY = std::fabs(sy);
+    double r = -a * 200.0 / kPi;
+    if (std::fabs(r) < 1e-12) r = 0;
+    f.Rotacion = r;
+    f.X1 = g[4] - 0.5 * A - 0.5 * B;
+    f.Y1 = g[5] - 0.5 * D - 0.5 * E;
+    f.Girada = f.Rotacion != 0;
+    Bordes(f);
+}
+
+void Bordes(t_Foto& f) {
+    f.X2 = f.X1 + f.Ancho * f.EscalaX;
+    f.Y2 = f.Y1 - f.Alto * f.EscalaY;
+}
+
+std::array<std::string, 4> Nombres_Mundo(const std::string& ruta_foto) {
+    const std::string nombre = S_Extrae_Nombre_de_Ruta(ruta_foto);
+    const auto punto = nombre.rfind('.');
+    const std::size_t corte = punto == std::string::npos ? ruta_foto.size()
+                                                         : ruta_foto.size() - (nombre.size() - punto - 1);
+    const std::string base = ruta_foto.substr(0, corte) + (punto == std::string::npos ? "." : "");
+    const std::string tipo = minusculas(ruta_foto.substr(corte));
+    if (tipo == "jpg") return {base + "jgw", base + "tfw", base + "wld", {}};
+    if (tipo == "bmp") return {base + "bpw", base + "tfw", base + "wld", {}};
+    std::string propio = tipo.size() >= 2 ? std::string{tipo.front(), tipo.back(), 'w'} : tipo + "w";
+    return {base + propio, base + tipo + "w", base + "tfw", base + "wld"};
+}
+
+}  // namespace vlm::foto
 
 std::string Fichero_elige(std::string& titulo, std::string& filtro, std::string& tipo) {
     std::string elegido;
@@ -58,75 +165,52 @@ std::string Fichero_elige(std::string& titulo, std::string& filtro, std::string&
     return elegido;
 }
 
-void Foto_Graba(const std::string& ruta_foto, bool& marca) {
+bool Foto_Graba(const std::string& ruta_foto, bool& marca) {
+    bool hecho = false;
     vlm::Atrapa("Foto_Graba : Error nº ", [&] {
         if (ruta_foto.empty()) return;
-        std::string ruta = busca(ruta_foto);
+        auto& F = T_Foto;
+        const std::string foto = busca(ruta_foto);
+        // A path read from a work file never decides where a file is made:
+        // only the photo that exists and was loaded gets a world file.
+        if (!Existe_Fichero(foto) || !mismo_fichero(foto, F.Ruta_Cargada)) return;
         if (marca) {
             auto& c = Dibujo_Actual.Cp.Capas;
             if (c.empty()) c.ReDim(0);
             c[0].activa = VTrue;
         }
-        if (ruta.size() >= 3) ruta.replace(ruta.size() - 3, 3, "jgw");
-        const double* f = Transitorio.Foto_Posicion;
-        // Plain decimal text with "." whatever the locale, so GDAL and other
-        // programs read it too.
-        std::string t;
-        auto linea = [&](double v) { t += vlm::texto_de(v) + "\r\n"; };
-        linea(f[0]);
-        linea(f[1]);
-        linea(f[1]);
-        linea(-std::fabs(f[2]));
-        linea(f[3]);
-        linea(f[4]);
-        vlm::Guarda_Atomico(ruta, {t});
+        std::string ruta = F.Mundo_Ruta;
+        if (ruta.empty() || S_Extrae_Ruta_de_Nombre(ruta) != S_Extrae_Ruta_de_Nombre(foto))
+            ruta = vlm::foto::Nombres_Mundo(foto)[0];
+        const std::string texto = vlm::foto::Mundo_Texto(vlm::foto::A_Geotransformacion(F));
+        if (Existe_Fichero(ruta) && !F.Mundo_Ajeno) {
+            const std::string hay = vlm::Lee_Fichero_Entero(ruta);
+            if (hay != F.Mundo_Texto && hay != texto) {
+                namespace m = vlm::platform::msg;
+                const int r = vlm::platform::dialogos().MsgBox(
+                    "El fichero de georreferencia de la foto:\r\n" + ruta +
+                        "\r\nno lo ha escrito este programa.\r\n\r\n¿Quieres reemplazarlo con la nueva posición?",
+                    m::YesNo + m::Question + m::DefaultButton2, "Foto georreferenciada");
+                if (r != vlm::platform::resp::Yes) return;
+                F.Mundo_Ajeno = true;
+            }
+        }
+        vlm::Guarda_Atomico(ruta, {texto});
+        F.Mundo_Ruta = ruta;
+        F.Mundo_Texto = texto;
+        hecho = true;
     }, informa);
+    return hecho;
 }
 
 void Foto_Lee(const std::string& ruta_dada) {
     vlm::Atrapa("Foto Lee - Error nº ", [&] {
         std::string ruta = busca(ruta_dada);
         std::string bytes = vlm::Lee_Fichero_Entero(ruta);
-        // Lines end at CR, with or without LF.
-        std::vector<std::string> lineas;
-        std::string cur;
-        bool hay = false;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            char ch = bytes[i];
-            if (ch == '\r') {
-                lineas.push_back(cur);
-                cur.clear();
-                hay = false;
-                if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            } else {
-                cur += ch;
-                hay = true;
-            }
-        }
-        if (hay) lineas.push_back(cur);
-        std::vector<std::string> v;
-        if (lineas.size() >= 6) {
-            v = lineas;
-        } else if (!lineas.empty()) {
-            // Lines ended by LF alone arrive as one line.
-            std::string ultima = lineas.back();
-            std::string p;
-            for (char ch : ultima) {
-                if (ch == '\n') {
-                    v.push_back(p);
-                    p.clear();
-                } else {
-                    p += ch;
-                }
-            }
-            if (!p.empty()) v.push_back(p);
-        }
-        if (v.size() < 6) return;
-        double* f = Transitorio.Foto_Posicion;
-        f[0] = S_Val(v[0]);
-        f[1] = S_Val(v[1]);
-        f[2] = std::fabs(S_Val(v[3]));
-        f[3] = S_Val(v[4]);
-        f[4] = S_Val(v[5]);
+        auto g = vlm::foto::Mundo_Lee_Texto(bytes);
+        if (!g) return;
+        vlm::foto::De_Geotransformacion(*g, T_Foto);
+        T_Foto.Mundo_Ruta = ruta;
+        T_Foto.Mundo_Texto = bytes;
     }, informa);
 }

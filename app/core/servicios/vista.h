@@ -38,6 +38,8 @@ struct Servicio_Vista {
     std::function<void()> Zoom_Extensiones;           // zoom to the drawing's extents, view
     std::function<void(float&, float&)> Area_Dibujo_Tamaño;  // ScaleWidth, ScaleHeight of the area, view
     std::function<void()> Oculta_Foto, Oculta_Marcador, Oculta_Seleccion;  // overlays hidden, view
+    Pintor Foto_Pinta;                                // the raster photo under the entities, photo painter
+    std::function<void(bool)> Foto_Controles;         // photo toggle latched and its panel row shown, view
     std::function<void(double)> EV_Slider;            // vertical-exaggeration slider, view
     std::function<void(const std::string&)> EV_Texto; // exaggeration box text, view
     std::function<void(bool)> EV_Visible;             // exaggeration box shown, view

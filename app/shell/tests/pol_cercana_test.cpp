@@ -163,10 +163,10 @@ TEST_F(PolCercana, ToleranceAndOrderCases) {
         EXPECT_EQ(K, c.K) << c.X << ", " << c.Y;
         EXPECT_FALSE(Estado_Orden.Buscando_Cercano);
     }
-    Vista_3D.ON = true;  // circles and arcs are not picked in 3D
+    Vista_3D.Activa = true;  // circles and arcs are not picked while the 3D view is shown
     EXPECT_EQ(busca(50, 10.5).first, 0);
     EXPECT_EQ(busca(102.93, 7.07).first, 0);
-    Vista_3D.ON = false;
+    Vista_3D.Activa = false;
 }
 
 TEST_F(PolCercana, SegmentResultsMarksAndTheSpotWithoutPolylines) {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,6 +23,7 @@
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "platform/dialogs/dialogos_guion.h"
 
 using namespace vlm::test_modelo;
 using vlm::test_modelo::pon_puntos;
@@ -52,59 +54,184 @@ void escribe(const std::string& ruta, const std::string& t) {
 
 using Foto_Modelo = Modelo;
 
+// The photo as loaded: only beside it is a world file written.
+static void carga(const std::string& foto, int w, int h) {
+    T_Foto.Ruta_Cargada = foto;
+    T_Foto.Ancho = w;
+    T_Foto.Alto = h;
+}
+
 TEST_F(Foto_Modelo, WorldFileLayoutAndReadBack) {
     vlm::test::TempDir d;
     const std::string foto = d.str() + "/x.jpg";
     escribe(foto, "");
-    double* f = Transitorio.Foto_Posicion;
-    f[0] = 0.5; f[1] = 0; f[2] = 0.5; f[3] = 1000; f[4] = 2000;
+    carga(foto, 400, 300);
+    auto& f = T_Foto;
+    f.EscalaX = 0.5; f.EscalaY = 0.5; f.X1 = 1000; f.Y1 = 2000;
     bool marca = true;
-    Foto_Graba(foto, marca);
-    EXPECT_EQ(vlm::Lee_Fichero_Entero(d.str() + "/x.jgw"), "0.5\r\n0\r\n0\r\n-0.5\r\n1000\r\n2000\r\n");
+    EXPECT_TRUE(Foto_Graba(foto, marca));
+    // Standard terms, the origin at the centre of the first pixel.
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(d.str() + "/x.jgw"), "0.5\r\n0\r\n0\r\n-0.5\r\n1000.25\r\n1999.75\r\n");
     EXPECT_TRUE(es_cierto(Dibujo_Actual.Cp.Capas[0].activa));
-    for (int i = 0; i < 5; ++i) f[i] = 0;
+    f = t_Foto{};
+    carga(foto, 400, 300);
     Foto_Lee(d.str() + "/x.jgw");
-    EXPECT_EQ((std::vector<double>(f, f + 5)), (std::vector<double>{0.5, 0, 0.5, 1000, 2000}));
+    EXPECT_EQ((std::vector<double>{f.EscalaX, f.EscalaY, f.Rotacion, f.X1, f.Y1, f.X2, f.Y2}),
+              (std::vector<double>{0.5, 0.5, 0, 1000, 2000, 1200, 1850}));
 }
 
 TEST_F(Foto_Modelo, ReaderAcceptsLfLinesPositiveHeightAndIgnoresShortFiles) {
     vlm::test::TempDir d;
-    double* f = Transitorio.Foto_Posicion;
+    auto& f = T_Foto;
     escribe(d.str() + "/a.jgw", "0,25\n0\n0\n0.25\n10\n20\n");
     Foto_Lee(d.str() + "/a.jgw");
-    EXPECT_EQ((std::vector<double>(f, f + 5)), (std::vector<double>{0.25, 0, 0.25, 10, 20}));
+    EXPECT_EQ((std::vector<double>{f.EscalaX, f.EscalaY, f.Rotacion, f.X1, f.Y1}),
+              (std::vector<double>{0.25, 0.25, 0, 9.875, 19.875}));
     escribe(d.str() + "/b.jgw", "1\r\n0\r\n0\r\n-1\r\n5\r\n");
     Foto_Lee(d.str() + "/b.jgw");
-    EXPECT_DOUBLE_EQ(f[0], 0.25);
+    EXPECT_DOUBLE_EQ(f.EscalaX, 0.25);
     EXPECT_TRUE(informes.empty());
     Foto_Lee(d.str() + "/no_existe.jgw");
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].rfind("Foto Lee - Error nº ", 0), 0u);
 }
 
-TEST_F(Foto_Modelo, MovedPhotoWritesIntoTheWorkFileFolder) {
-    vlm::test::TempDir obra;
+TEST_F(Foto_Modelo, WorldFilesAreWrittenOnlyBesideTheLoadedPhoto) {
+    vlm::test::TempDir obra, otra;
     vlm::servicio_ventana().Carpeta_Fichero_Actual = [&] { return obra.str(); };
+    T_Foto.EscalaX = T_Foto.EscalaY = 1;
     bool marca = false;
-    Foto_Graba("/no/existe/ortofoto.jpg", marca);
+    // A path from a work file that names no photo here makes no file anywhere.
+    EXPECT_FALSE(Foto_Graba("/no/existe/ortofoto.jpg", marca));
+    EXPECT_FALSE(Existe_Fichero(obra.str() + "/ortofoto.jgw"));
+    // A photo that exists but was never loaded gets none either.
+    escribe(otra.str() + "/b.jpg", "x");
+    EXPECT_FALSE(Foto_Graba(otra.str() + "/b.jpg", marca));
+    EXPECT_FALSE(Existe_Fichero(otra.str() + "/b.jgw"));
+    // The photo moved into the work file's folder and loaded from there.
+    escribe(obra.str() + "/ortofoto.jpg", "x");
+    carga(obra.str() + "/ortofoto.jpg", 10, 10);
+    EXPECT_TRUE(Foto_Graba("/no/existe/ortofoto.jpg", marca));
     EXPECT_TRUE(Existe_Fichero(obra.str() + "/ortofoto.jgw"));
 }
 
-TEST_F(Foto_Modelo, GdalReadsTheWorldFileOfAnUnturnedPhoto) {
+TEST_F(Foto_Modelo, ForeignWorldFileIsReplacedOnlyAfterAsking) {
+    vlm::test::TempDir d;
+    const std::string foto = d.str() + "/x.jpg";
+    escribe(foto, "x");
+    const std::string ajeno = "0.5000000000\n0.0000000000\n0.0000000000\n-0.5000000000\n100.2500000000\n199.7500000000\n";
+    escribe(d.str() + "/x.jgw", ajeno);
+    carga(foto, 10, 10);
+    T_Foto.Mundo_Ruta = d.str() + "/x.jgw";
+    T_Foto.EscalaX = T_Foto.EscalaY = 0.5;
+    T_Foto.X1 = 101;
+    T_Foto.Y1 = 200;
+    vlm::platform::DialogosGuionados cajas;
+    vlm::platform::DialogosGuionados::Instala pon(cajas);
+    cajas.respuestas = {vlm::platform::resp::No, vlm::platform::resp::Yes};
+    bool marca = false;
+    EXPECT_FALSE(Foto_Graba(foto, marca));
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(d.str() + "/x.jgw"), ajeno);
+    ASSERT_EQ(cajas.llamadas.size(), 1u);
+    EXPECT_TRUE(Foto_Graba(foto, marca));
+    EXPECT_NE(vlm::Lee_Fichero_Entero(d.str() + "/x.jgw"), ajeno);
+    // Once agreed, later changes go without a question.
+    T_Foto.X1 = 102;
+    EXPECT_TRUE(Foto_Graba(foto, marca));
+    EXPECT_EQ(cajas.llamadas.size(), 2u);
+}
+
+// GDAL reads what we write, turned or not, with the same geotransform.
+TEST_F(Foto_Modelo, GdalReadsTheWorldFilesWeWrite) {
     if (!hay("gdalinfo")) GTEST_SKIP() << "gdalinfo missing";
     vlm::test::TempDir d;
     const std::string foto = d.str() + "/x.jpg";
     QImage im(10, 8, QImage::Format_RGB32);
     im.fill(Qt::gray);
     ASSERT_TRUE(im.save(QString::fromStdString(foto), "JPG"));
-    double* f = Transitorio.Foto_Posicion;
-    f[0] = 0.5; f[1] = 0; f[2] = 0.25; f[3] = 1000; f[4] = 2000;
-    bool marca = false;
-    Foto_Graba(foto, marca);
-    std::string s = ejecuta("gdalinfo " + foto);
-    EXPECT_NE(s.find("Pixel Size = (0.500000000000000,-0.250000000000000)"), std::string::npos) << s;
-    // GDAL takes lines 5 and 6 as the centre of the first pixel.
-    EXPECT_NE(s.find("Origin = (999.750000000000000,2000.125000000000000)"), std::string::npos) << s;
+    struct Caso { double sx, sy, rot; };
+    for (const Caso c : {Caso{0.5, 0.25, 0}, Caso{0.5, 0.5, 50}, Caso{2, 1, -130}}) {
+        T_Foto = t_Foto{};
+        std::filesystem::remove(d.str() + "/x.jgw");  // ours, but this fresh state does not know it
+        carga(foto, 10, 8);
+        T_Foto.EscalaX = c.sx; T_Foto.EscalaY = c.sy; T_Foto.Rotacion = c.rot;
+        T_Foto.X1 = 1000; T_Foto.Y1 = 2000;
+        bool marca = false;
+        ASSERT_TRUE(Foto_Graba(foto, marca));
+        const auto g = vlm::foto::A_Geotransformacion(T_Foto);
+        std::string s = ejecuta("gdalinfo -json " + foto);
+        // "geoTransform": [C, A, B, F, D, E]
+        const auto p = s.find("\"geoTransform\"");
+        ASSERT_NE(p, std::string::npos) << s;
+        std::vector<double> v;
+        const char* q = s.c_str() + s.find('[', p) + 1;
+        for (int i = 0; i < 6; ++i) {
+            double x = 0;
+            while (*q == ' ' || *q == '\n') ++q;
+            q = std::from_chars(q, s.c_str() + s.size(), x).ptr;  // "." whatever the locale
+            v.push_back(x);
+            while (*q == ',' || *q == ' ' || *q == '\n') ++q;
+        }
+        // GDAL's geotransform starts at the first pixel's corner: our (X1, Y1).
+        const std::vector<double> esperado{T_Foto.X1, g[0], g[2], T_Foto.Y1, g[1], g[3]};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(v[i], esperado[i], 1e-9) << "rot " << c.rot << " term " << i;
+        // The file holds the centre of the first pixel, half a pixel in.
+        if (c.rot == 0) {
+            EXPECT_NEAR(g[4], 1000 + c.sx / 2, 1e-12);
+            EXPECT_NEAR(g[5], 2000 - c.sy / 2, 1e-12);
+        }
+    }
+}
+
+// A photo and world file made by GDAL are placed where GDAL says.
+TEST_F(Foto_Modelo, GdalMadePhotoIsPlacedWhereGdalSays) {
+    if (!hay("gdal_translate")) GTEST_SKIP() << "gdal_translate missing";
+    vlm::test::TempDir d;
+    QImage im(40, 30, QImage::Format_RGB32);
+    im.fill(Qt::darkGreen);
+    ASSERT_TRUE(im.save(QString::fromStdString(d.str() + "/src.png"), "PNG"));
+    // A north-up photo and a turned one (GDAL writes ".wld" beside a JPEG).
+    int e = 0;
+    ejecuta("gdal_translate -q -of JPEG -co WORLDFILE=YES -a_ullr 500000 4100000 500040 4099970 " + d.str() +
+                "/src.png " + d.str() + "/a.jpg", &e);
+    ASSERT_EQ(e, 0);
+    T_Foto = t_Foto{};
+    carga(d.str() + "/a.jpg", 40, 30);
+    const auto nombres = vlm::foto::Nombres_Mundo(d.str() + "/a.jpg");
+    ASSERT_TRUE(Existe_Fichero(nombres[2])) << nombres[2];
+    Foto_Lee(nombres[2]);
+    EXPECT_NEAR(T_Foto.X1, 500000, 1e-9);
+    EXPECT_NEAR(T_Foto.Y1, 4100000, 1e-9);
+    EXPECT_NEAR(T_Foto.X2, 500040, 1e-9);
+    EXPECT_NEAR(T_Foto.Y2, 4099970, 1e-9);
+    EXPECT_DOUBLE_EQ(T_Foto.Rotacion, 0);
+    // Turned 50 grads clockwise: the GDAL geotransform of that turn.
+    const double a = -50 * 3.14159265358979323846 / 200, s = 0.5;
+    const double A = s * std::cos(a), D = s * std::sin(a), B = s * std::sin(a), E = -s * std::cos(a);
+    std::string gt;
+    for (double x : {1000.0, A, B, 2000.0, D, E}) {
+        char b[64];
+        gt += std::string(gt.empty() ? "" : ", ") + std::string(b, std::to_chars(b, b + sizeof b, x).ptr);
+    }
+    // GDAL 3.6 takes a turned geotransform from a VRT, not from the command line.
+    ejecuta("gdal_translate -q -of VRT " + d.str() + "/src.png " + d.str() + "/src.vrt", &e);
+    ASSERT_EQ(e, 0);
+    std::string vrt = vlm::Lee_Fichero_Entero(d.str() + "/src.vrt");
+    const auto cierre = vrt.find('>');
+    ASSERT_NE(cierre, std::string::npos);
+    vrt.insert(cierre + 1, "<GeoTransform>" + gt + "</GeoTransform>");
+    escribe(d.str() + "/src.vrt", vrt);
+    ejecuta("gdal_translate -q -of JPEG -co WORLDFILE=YES " + d.str() + "/src.vrt " + d.str() + "/b.jpg", &e);
+    ASSERT_EQ(e, 0) << gt;
+    T_Foto = t_Foto{};
+    carga(d.str() + "/b.jpg", 40, 30);
+    Foto_Lee(d.str() + "/b.wld");
+    EXPECT_NEAR(T_Foto.Rotacion, 50, 1e-7);
+    // GDAL writes ten decimals.
+    EXPECT_NEAR(T_Foto.EscalaX, 0.5, 1e-9);
+    EXPECT_NEAR(T_Foto.EscalaY, 0.5, 1e-9);
+    EXPECT_NEAR(T_Foto.X1, 1000, 1e-9);
+    EXPECT_NEAR(T_Foto.Y1, 2000, 1e-9);
 }
 
 TEST_F(Foto_Modelo, ChooserRemembersTheFolderOfItsKind) {
