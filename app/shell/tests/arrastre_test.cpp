@@ -31,6 +31,7 @@
 #include "app/shell/atributos_puntos.h"
 #include "app/shell/medidas_dibujo.h"
 #include "app/shell/ordenes_arrastre.h"
+#include "app/shell/pol_cercana.h"
 #include "common/registro.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -693,6 +694,30 @@ TEST_F(Herramientas, TheAngularDimensionCommandTakesTwoSegmentsThenItsArc) {
     Orden_Ejecuta("2514");
     EXPECT_EQ(mundo.dlg.prop_pedidas.size(), 3u);
     EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang");
+}
+
+TEST_F(Herramientas, TheAngularDimensionWithTheDrawingAreasOwnPolylinePick) {
+    puntos({{1040, 2040}, {1040, 2030}, {1080, 2040}, {1080, 2020}, {1060, 2020}});
+    polilineas({{1, 2}, {3, 4, 5}});
+    cercania::Pol_Cercana_Reinicia();
+    fachada().Polilinea_cercana = [](double& X, double& Y, std::int32_t& N, std::int32_t& K) {
+        cercania::Polilinea_cercana(X, Y, N, K);
+    };
+    Rotulo.Altura = 2;
+    Orden_Ejecuta("2514");
+    auto& st = interaccion();
+    clic(1040, 2035);
+    clic(1070, 2020);
+    EXPECT_EQ(st.Dos_Puntos.T1, 1);
+    EXPECT_EQ(st.Dos_Puntos.P1, 1);
+    EXPECT_EQ(st.Dos_Puntos.T2, 2);
+    EXPECT_EQ(st.Dos_Puntos.p2, 2) << "the segment's first vertex";
+    clic(1050, 2030);
+    auto& T = Dibujo_Actual.TeX;
+    ASSERT_EQ(T.NoTex, 1);
+    EXPECT_EQ(T.TeX[1].Text, "100.000");
+    EXPECT_DOUBLE_EQ(T.TeX[1].Alto, 2);
+    cercania::Pol_Cercana_Reinicia();
 }
 
 TEST_F(Herramientas, TheConstructionTableRepeatsNumberOneOnlyForAClosedPolyline) {
