@@ -11,6 +11,7 @@
 #include "app/commands/pasos_raton.h"
 #include "app/core/entities/acotar.h"
 #include "app/core/entities/rotular.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/services/anula.h"
 #include "app/shell/arrastre_puntos.h"
@@ -33,6 +34,16 @@ std::int32_t Pol_Inicial = 0;  // the polyline of the construction table's first
 
 void redibuja() {
     if (auto& f = fachada().Dibuja) f();
+}
+
+// The polyline under the pointer and the position of the first vertex of its
+// segment hit; N 0 when there is none.
+void polilinea_en(const Clic& c, std::int32_t& N, std::int32_t& K) {
+    N = 0, K = 0;
+    auto& f = fachada().Polilinea_cercana;
+    if (!f) return;
+    double X = c.Xp, Y = c.Yp;
+    f(X, Y, N, K);
 }
 
 bool inicia(const char* filtro, const char* nombre, const char* pick, std::int16_t seleccion, const char* primera,
@@ -73,6 +84,21 @@ void ramas() {
     }
     Registra_Rama("3054", [] { Resolucion_triangulo(); }, Modifica::No);
     Registra_Rama("2528", [] { inicia("POL", "Textos_Pol", "POL", 0, "P1", ""); }, Modifica::Si);
+    // The angular dimension: its height is asked only while none is set, and
+    // a cancelled dialog (height 0) starts nothing.
+    Registra_Rama(
+        "2514",
+        [] {
+            if (Rotulo.Altura == 0) Rotular_Datos_Cota("A");
+            if (Rotulo.Altura <= 0) return;
+            if (!inicia("POL", "Crear_Acotar_Ang", "Pol", 0, "1R", "2R")) return;
+            auto& tx = Dibujo_Actual.TeX;
+            if (tx.TeX.UBound() < 0) tx.TeX.ReDim(0);
+            tx.TeX[0].Tipo = "8";
+            Vista_Guarda_Imagen();
+            interaccion().Ver_Datos_Pol = 1;
+        },
+        Modifica::Si);
 }
 
 void pasos() {
@@ -98,6 +124,29 @@ void pasos() {
         const std::string tipo = k;
         Registra_Paso(Ruta::Un_Clic, "acota_" + tipo, [tipo](Clic& c) { Rotular_Coordenadas(c.Xp, c.Yp, tipo); });
     }
+    // The two segments of the angular dimension; a click on empty space keeps
+    // the step and what the earlier click took.
+    Registra_Paso(Ruta::Un_Clic, "Crear_Acotar_Ang", [](Clic& c) {
+        std::int32_t N = 0, K = 0;
+        polilinea_en(c, N, K);
+        if (N < 1) return;
+        auto& st = interaccion();
+        st.Dos_Puntos.T1 = N;
+        st.Dos_Puntos.P1 = K;
+        st.Orden_Actual = "Crear_Acotar_Ang1";
+        st.Etiqueta_Caption = st.Indicacion_Pendiente;
+    });
+    Registra_Paso(Ruta::Un_Clic, "Crear_Acotar_Ang1", [](Clic& c) {
+        std::int32_t N = 0, K = 0;
+        polilinea_en(c, N, K);
+        Vista_Guarda_Imagen();
+        if (N < 1) return;
+        auto& st = interaccion();
+        st.Dos_Puntos.T2 = N;
+        st.Dos_Puntos.p2 = K;
+        if (auto& f = fachada().Cercano_Pon) f();
+        st.Orden_Actual = "Crear_Acotar_AngP";
+    });
     Registra_Paso(Ruta::Un_Clic, "Crear_Acotar_AngP", [](Clic& c) {
         Acotar_Angulo_Pol(c.Xp, c.Yp, -1);
         Orden_Anula(0);

@@ -31,6 +31,7 @@
 #include "app/shell/atributos_puntos.h"
 #include "app/shell/medidas_dibujo.h"
 #include "app/shell/ordenes_arrastre.h"
+#include "app/shell/pol_cercana.h"
 #include "common/registro.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -604,6 +605,119 @@ TEST_F(Herramientas, TheAngularDimensionReadsTheClockwiseAngle) {
     Acotar_Angulo_Pol(1050, 2030, -1);
     EXPECT_EQ(T.NoTex, 1);
     EXPECT_EQ(interaccion().Orden_Actual, "");
+}
+
+TEST_F(Herramientas, TheAngularDimensionCommandTakesTwoSegmentsThenItsArc) {
+    // Segment 1-2 of polyline 1 points north from I (1040, 2020); the second
+    // segment 4-5 of polyline 2 lies on the line east of I.
+    puntos({{1040, 2040}, {1040, 2030}, {1080, 2040}, {1080, 2020}, {1060, 2020}});
+    polilineas({{1, 2}, {3, 4, 5}});
+    // Scripted picks: what each click finds, and where it was asked.
+    struct Pick {
+        std::int32_t N, K;
+    };
+    std::vector<Pick> picks = {{0, 0}, {1, 1}, {0, 0}, {2, 2}};
+    std::vector<std::pair<double, double>> preguntas;
+    fachada().Polilinea_cercana = [&](double& X, double& Y, std::int32_t& N, std::int32_t& K) {
+        preguntas.emplace_back(X, Y);
+        const Pick p = picks.at(preguntas.size() - 1);
+        N = p.N, K = p.K;
+    };
+    bool puntero = false;
+    fachada().Cercano_Pon = [&] { puntero = true; };
+    auto& st = interaccion();
+    auto& T = Dibujo_Actual.TeX;
+    Rotulo.Altura = 0;
+    mundo.dlg.propiedades.push_back({Cierre::Aceptar, {{1, "1,5"}}, {}, {}});
+    st.Ver_Datos_Pol = 0;
+    Orden_Ejecuta("2514");
+    ASSERT_EQ(mundo.dlg.prop_pedidas.size(), 1u);
+    EXPECT_EQ(mundo.dlg.prop_pedidas[0].titulo, "Acotación Angular:");
+    EXPECT_DOUBLE_EQ(Rotulo.Altura, 1.5);
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang");
+    EXPECT_EQ(T.TeX[0].Tipo, "8");
+    EXPECT_EQ(st.Ver_Datos_Pol, 1);
+    EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso) << "no two-point input";
+
+    clic(1030, 2070);  // nothing there: the step waits
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang");
+    clic(1040, 2035);
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang1");
+    EXPECT_EQ(st.Dos_Puntos.T1, 1);
+    EXPECT_EQ(st.Dos_Puntos.P1, 1);
+    clic(1030, 2070);  // nothing there: the first segment is kept
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang1");
+    EXPECT_EQ(st.Dos_Puntos.T1, 1);
+    EXPECT_FALSE(puntero);
+    clic(1070, 2020);
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_AngP");
+    EXPECT_EQ(st.Dos_Puntos.T2, 2);
+    EXPECT_EQ(st.Dos_Puntos.p2, 2);
+    EXPECT_TRUE(puntero) << "the arc's click snaps to points";
+    ASSERT_EQ(preguntas.size(), 4u);
+    EXPECT_NEAR(preguntas[1].first, 1040, 1e-9);  // asked at the pointer
+    EXPECT_NEAR(preguntas[1].second, 2035, 1e-9);
+
+    mueve(1050, 2030);  // the preview in slot 0
+    EXPECT_EQ(T.NoTex, 0);
+    EXPECT_EQ(T.TeX[0].Text, "100.000");
+    clic(1050, 2030);
+    ASSERT_EQ(T.NoTex, 1);
+    const T_Texto& t = T.TeX[1];
+    const double R = std::hypot(10, 10);
+    EXPECT_EQ(t.Text, "100.000");
+    EXPECT_EQ(t.Tipo, "8");
+    EXPECT_DOUBLE_EQ(t.Alto, 1.5);
+    EXPECT_NEAR(t.Angl, 200, 1e-6);
+    EXPECT_NEAR(t.X1, 1040, 1e-6);
+    EXPECT_NEAR(t.Y1, 2020 + R, 1e-6);
+    EXPECT_NEAR(t.X2, 1040 + R, 1e-6);
+    EXPECT_NEAR(t.Y2, 2020, 1e-6);
+    EXPECT_NEAR(t.X3, 1050, 1e-6);
+    EXPECT_NEAR(t.Y3, 2030, 1e-6);
+    EXPECT_EQ(st.Orden_Actual, "") << "the command ends";
+    EXPECT_EQ(preguntas.size(), 4u);
+
+    // The height now set: the next start asks nothing.
+    Orden_Ejecuta("2514");
+    EXPECT_EQ(mundo.dlg.prop_pedidas.size(), 1u);
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang");
+    // A cancelled dialog starts nothing, and the next start asks again.
+    Orden_Anula(0);
+    Rotulo.Altura = 0;
+    mundo.dlg.propiedades.push_back({Cierre::Cancelar, {}, {}, {}});
+    Orden_Ejecuta("2514");
+    EXPECT_EQ(mundo.dlg.prop_pedidas.size(), 2u);
+    EXPECT_DOUBLE_EQ(Rotulo.Altura, 0);
+    EXPECT_EQ(st.Orden_Actual, "");
+    mundo.dlg.propiedades.push_back({Cierre::Aceptar, {{1, "2"}}, {}, {}});
+    Orden_Ejecuta("2514");
+    EXPECT_EQ(mundo.dlg.prop_pedidas.size(), 3u);
+    EXPECT_EQ(st.Orden_Actual, "Crear_Acotar_Ang");
+}
+
+TEST_F(Herramientas, TheAngularDimensionWithTheDrawingAreasOwnPolylinePick) {
+    puntos({{1040, 2040}, {1040, 2030}, {1080, 2040}, {1080, 2020}, {1060, 2020}});
+    polilineas({{1, 2}, {3, 4, 5}});
+    cercania::Pol_Cercana_Reinicia();
+    fachada().Polilinea_cercana = [](double& X, double& Y, std::int32_t& N, std::int32_t& K) {
+        cercania::Polilinea_cercana(X, Y, N, K);
+    };
+    Rotulo.Altura = 2;
+    Orden_Ejecuta("2514");
+    auto& st = interaccion();
+    clic(1040, 2035);
+    clic(1070, 2020);
+    EXPECT_EQ(st.Dos_Puntos.T1, 1);
+    EXPECT_EQ(st.Dos_Puntos.P1, 1);
+    EXPECT_EQ(st.Dos_Puntos.T2, 2);
+    EXPECT_EQ(st.Dos_Puntos.p2, 2) << "the segment's first vertex";
+    clic(1050, 2030);
+    auto& T = Dibujo_Actual.TeX;
+    ASSERT_EQ(T.NoTex, 1);
+    EXPECT_EQ(T.TeX[1].Text, "100.000");
+    EXPECT_DOUBLE_EQ(T.TeX[1].Alto, 2);
+    cercania::Pol_Cercana_Reinicia();
 }
 
 TEST_F(Herramientas, TheConstructionTableRepeatsNumberOneOnlyForAClosedPolyline) {
