@@ -2,6 +2,7 @@
 #include "app/commands/fotos.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/controles_vista.h"
+#include "app/shell/enfoque.h"
 #include "app/shell/ayuda_flotante.h"
 #include "app/shell/estado_iconos.h"
 #include "app/shell/iconos_ventana.h"
@@ -70,6 +71,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Captura/c_captura1.h"
 #include "libs/Vlm4_MWheel1/MWheel0.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -250,6 +252,7 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
 }
 
 F_vlm::~F_vlm() {
+    Capt_Libera();
     if (Etiqueta_Panel() == Etiqueta.get()) Pon_Etiqueta_Panel(nullptr);
     auto& v = vlm::servicio_ventana();
     // The hooks go with the window; the caption goes back to its recorder.
@@ -357,6 +360,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     paso("Load 6 ", [&] { sigue = Load_6(); });
     if (!sigue) return false;
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
+    paso("Load 8a en 10", [&] { Capt_Crea(); });
     paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
     paso("Load 9 en 1", [&] { Load_9(); });
     Carga_Terminada = true;
@@ -1050,6 +1054,36 @@ void F_vlm::Curvado_Rapido_Pinta() {
     if (auto& p = vlm::servicio_vista().Dibuja_Curvado_Rapido) p(nullptr, 0);
 }
 
+// ---- The capture property list ---------------------------------------------
+
+void F_vlm::Capt_Crea() {
+    Capt_Libera();
+    Capt = std::make_unique<c_captura1>();
+    c_captura1* c = Capt.get();
+    c->PtoCaptura1 = [this](std::int16_t i, std::int32_t n) { Capt_PtoCaptura1(i, n); };
+    // The picks answer into this list: the picked entity, its row count and
+    // the row whose button asked.
+    auto& e = vlm::cercania::Enfoque;
+    e.Captura_PuntoCercano = [c](std::int32_t p, std::int16_t d) { c->PuntoCercano(p, d); };
+    e.Captura_Count = [c] { return c->Count(); };
+    e.Captura_Fila = [c] { return c->Fila; };
+}
+
+void F_vlm::Capt_Libera() {
+    if (!Capt) return;
+    // The pick hooks point into the list: they go first.
+    auto& e = vlm::cercania::Enfoque;
+    e.Captura_PuntoCercano = nullptr;
+    e.Captura_Count = nullptr;
+    e.Captura_Fila = nullptr;
+    Capt.reset();
+}
+
+void F_vlm::Capt_PtoCaptura1(std::int16_t Index, std::int32_t) {
+    if (Index < 0) vlm::cercania::Pol_Cercana_Prop_Inicia();
+    else vlm::cercania::Pto_Cercano_Prop_Inicia();
+}
+
 // ---- Closing --------------------------------------------------------------
 
 void F_vlm::Tiempoo() {
@@ -1092,6 +1126,7 @@ void F_vlm::Cerrar_Todo() {
         Pref.Datos_Ocultos = Superposiciones.Entrada_Dinamica_Off;
         Graba_Preferencias(Pref, Lateral_Visible);
         MWheel2->DisableWheel1();
+        Capt_Libera();
         timerAutoG.stop();
         cerrado_ = true;
         vlm::Autoguardado_Cierre();

@@ -23,6 +23,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
+class c_captura1;
 struct Vista_Idioma;
 
 namespace vlm {
@@ -97,6 +98,13 @@ public:
     void Command1_Click();                      // the progress box closed
     void BPf_Cierra();                          // the profile toolbar closed
     void Curvado_Rapido_Pinta();                // fast contours onto the drawing box
+    // The capture property list the load keeps (Load_8a): a capture button
+    // starts the polyline pick (negative index) or the point pick, and the
+    // pick answers back into the list. Released at closing.
+    std::unique_ptr<c_captura1> Capt;
+    void Capt_Crea();
+    void Capt_Libera();
+    void Capt_PtoCaptura1(std::int16_t Index, std::int32_t Punto);
     // The wheel over the bars: the bar unpinned, the next or previous group.
     void Rueda_Grupos(int delta);
 

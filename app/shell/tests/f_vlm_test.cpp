@@ -21,6 +21,9 @@
 #include <thread>
 
 #include "app/commands/IcoN.h"
+#include "app/commands/estado_interaccion.h"
+#include "app/shell/enfoque.h"
+#include "libs/Vlm4_Captura/c_captura1.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/caja_ordenes_qt.h"
 #include "app/commands/paneles_menu.h"
@@ -367,4 +370,39 @@ TEST_F(Ventana, ElEjemploConUnDesplegableAbierto) {
         EXPECT_TRUE(foto.save(QString::fromLocal8Bit(f)));
     }
     EXPECT_TRUE(w.close());
+}
+
+// A capture button of the window's capture list starts the pick its row asks
+// for, and the pick answers into that list's row; closing unhooks the list.
+TEST_F(Ventana, LaListaDeCapturaPideYRecibeLaSeleccion) {
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    ASSERT_TRUE(w.Capt);
+    c_captura1& c = *w.Capt;
+    c.Clear();
+    c.Add(p9_PolCapt, "Encajar Pol nº");
+    c.Add(p9_PtoCapt, "Punto origen ");
+    auto& orden = vlm::ordenes::interaccion().Orden_Actual;
+    struct Caso {
+        std::int32_t boton;
+        const char* orden;
+    };
+    for (const Caso& k : {Caso{0, "Pol cercana Prop"}, Caso{1, "Pto cercano Prop"}}) {
+        SCOPED_TRACE(k.orden);
+        orden.clear();
+        c.Pulsa_Captura(k.boton);
+        EXPECT_EQ(orden, k.orden);
+    }
+    // The point pick on an empty place: the clicked coordinates fill the row
+    // whose button asked, sized by the list's rows.
+    vlm::cercania::Pto_Cercano_Prop_Toma(5000, 6000);
+    EXPECT_EQ(vlm::cercania::Capturas.Filas, 2);
+    EXPECT_EQ(vlm::cercania::Capturas.Fila, 1);
+    ASSERT_GE(vlm::cercania::Capturas.Cap.UBound(), 1);
+    EXPECT_DOUBLE_EQ(vlm::cercania::Capturas.Cap[1].Ver[1].X, 5000);
+    EXPECT_DOUBLE_EQ(vlm::cercania::Capturas.Cap[1].Ver[1].Y, 6000);
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.Capt);
+    EXPECT_FALSE(vlm::cercania::Enfoque.Captura_Count);
+    EXPECT_FALSE(vlm::cercania::Enfoque.Captura_PuntoCercano);
 }
