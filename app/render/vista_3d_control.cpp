@@ -287,6 +287,7 @@ void Orbita_3D_Arrastra(float x, float y) {
     const float dy = static_cast<float>(En3D.Ancla_Arrastre[1]) - y;
     if (std::fabs(dx) < 3 && std::fabs(dy) < 3) return;
     En3D.Arrastre_Movido = true;
+    llama(interfaz.Lupa_Visible, true);  // the orbit centre marker follows the drag
     llama(interfaz.Puntero, 15);
     Vista_3D.Ra = En3D.Rot_Inicio_Arrastre[0] - dy * simple(0.01f);
     Vista_3D.Rc = En3D.Rot_Inicio_Arrastre[2] - dx * simple(0.01f);

@@ -1,6 +1,7 @@
 #include "app/shell/estado_iconos.h"
 
 #include "app/core/model/estado.h"
+#include "app/render/vista_3d.h"
 
 vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     vlm::barras::Estado_Iconos e;
@@ -30,5 +31,9 @@ vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     e.NoTri = d.Tr.NoTri;
     e.Vista_3D = Vista_3D.Activa;
     e.Exageracion_3D = Vista_3D.Exagera;
+    // The 3D switches 8862..8866: orbit, box edges, box faces, zero heights, axes.
+    const auto& o = vlm::render::En3D;
+    const bool opciones[5] = {o.Orbita_Activa, o.Aristas != 0, o.Caras != 0, o.Cotas_Cero_2D != 0, o.Ejes != 0};
+    for (int k = 0; k < 5; ++k) e.Opciones_3D[k] = opciones[k];
     return e;
 }

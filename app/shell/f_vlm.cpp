@@ -7,6 +7,7 @@
 #include "app/shell/estado_iconos.h"
 #include "app/shell/iconos_ventana.h"
 #include "app/shell/reja.h"
+#include "app/shell/vista_3d_ventana.h"
 #include "app/shell/vista_caja.h"
 
 #include <QAbstractSpinBox>
@@ -560,7 +561,21 @@ void F_vlm::Load_6_Barras() {
         // Entering the 3D view shows the 3D group as a click on its tab would;
         // a bar already on it opens no drop-down.
         if (on && yo->Paneles && yo->Barras->Grupos.Grupo_Iconos != 15) yo->Paneles->Menu011_Clic(15, 9880);
+        if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
     };
+    // The 3D options' icons: the looks of the 3D group when the bar shows it.
+    vlm::render::interfaz_3d().Iconos_Refresca = [yo] {
+        if (yo && yo->Barras && yo->Barras->Activa_Iconos && yo->Barras->Grupos.Grupo_Iconos == 15)
+            yo->Barras->Activa_Iconos(15);
+    };
+    // The 3D view and scale commands latch their buttons on the bars.
+    vlm::Instala_Botones_3D([yo](const std::string& codigo, bool si) {
+        if (!yo || !yo->Barras) return;
+        for (auto* barra : {yo->Barras->IcoH.get(), yo->Barras->IcoV.get()})
+            if (barra) vlm::Botones_Engancha(*barra, codigo, si);
+        for (auto& [i, b] : yo->Barras->Ico2)
+            if (b && b->NumeroI.toStdString() == codigo) b->Fija(si ? 1 : 0);
+    });
     v.Barras_Idioma = [yo] {
         if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
     };

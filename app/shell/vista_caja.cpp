@@ -17,6 +17,7 @@
 #include "app/shell/marcas_vista.h"
 #include "app/shell/pto_cercano.h"
 #include "app/shell/reja.h"
+#include "app/shell/vista_3d_ventana.h"
 #include "app/shell/vista_zoom.h"
 
 namespace vlm {
@@ -163,6 +164,7 @@ void Vista_Caja::Instala() {
     s.Tecla_Abajo = [this](std::int16_t codigo, std::int16_t shift) {
         if (Tecla_Abajo) Tecla_Abajo(codigo, shift);
     };
+    Instala_Indicadores_3D(this);
     instalada_ = true;
 }
 
@@ -184,6 +186,7 @@ void Vista_Caja::paintEvent(QPaintEvent* e) {
         p.fillRect(rect(), palette().color(QPalette::Window));
         p.drawImage(arrastre_, img);
     }
+    Pinta_Indicadores_3D(p);
     const auto& s = Superposiciones;
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     linea_xor(p, s.LineH, Qt::DashDotDotLine, {});
