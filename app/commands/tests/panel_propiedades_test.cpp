@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -115,4 +116,23 @@ TEST_F(Panel, LasSuperficiesDeArrastreMandanElRaton) {
     // The selector strip is no drag surface.
     QTest::mousePress(p->FraEnt, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(log, (std::vector<std::string>{"F12", "G12", "F20"}));
+}
+
+namespace {
+// A host that counts the keys reaching it.
+struct Anfitrion : QWidget {
+    int teclas = 0;
+    void keyPressEvent(QKeyEvent*) override { ++teclas; }
+};
+}  // namespace
+
+TEST(PanelTeclas, LasTeclasDelPanelNoLleganALaVentana) {
+    vlm::test::FreshProfile perfil;
+    Anfitrion w;
+    auto* p = new uP(&w);
+    p->Tamaño_Tw(uP::Ancho_Selector, 4700);
+    w.show();
+    QTest::keyClick(p->ComEnt, Qt::Key_F5);
+    QTest::keyClick(p->ComEnt, Qt::Key_5);
+    EXPECT_EQ(w.teclas, 0);
 }
