@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/commands/IcoN.h"
+#include "common/registro.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -135,4 +136,18 @@ TEST(PanelTeclas, LasTeclasDelPanelNoLleganALaVentana) {
     QTest::keyClick(p->ComEnt, Qt::Key_F5);
     QTest::keyClick(p->ComEnt, Qt::Key_5);
     EXPECT_EQ(w.teclas, 0);
+}
+
+TEST(PanelColores, FondoYTextoDeLosAjustesYCeroElDelSistema) {
+    vlm::test::FreshProfile perfil;
+    auto rgb = [](std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Texto", 255);
+    {
+        uP p;
+        EXPECT_EQ(p.palette().color(QPalette::Window), rgb(12566463));
+        EXPECT_EQ(p.Label4->palette().color(QPalette::WindowText), rgb(255));
+    }
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Fondo", 0);
+    uP p;
+    EXPECT_EQ(p.palette().color(QPalette::Window), rgb(vlm::ico::color_cara_boton()));
 }
