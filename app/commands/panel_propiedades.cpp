@@ -164,6 +164,9 @@ void uP::coloca() {
         Frame4[k]->setGeometry(px(30), px(Daz_Selector + Alto_Selector - 200), w - px(60), px(Alto_Pagina[k]));
     Frame7->setGeometry(Frame4[0]->width() - px(120), 0, px(120), Frame4[0]->height());
     IcoN1[2]->move(px(60), Frame4[0]->height() - icono - px(60));
+    // The pages start 200 twips inside the selector strip: the strip stays
+    // in front so its combo shows whole.
+    FraEnt->raise();
 }
 
 bool uP::Contraido() const { return Check1->isChecked(); }
