@@ -44,6 +44,7 @@
 #include "app/commands/etiqueta_rica.h"
 #include "app/commands/guia_ordenes.h"
 #include "app/commands/idiomas.h"
+#include "app/commands/panel_propiedades.h"
 #include "app/commands/paneles_menu.h"
 #include "app/commands/teclas_orden.h"
 #include "app/commands/teclas_rapidas.h"
@@ -223,6 +224,7 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     draw->installEventFilter(this);
     MWheel2 = new MWheel0(fondo);
     MWheel2->hide();
+    uP1_Crea();
 
     Timer4.setInterval(10000);
     Timer4.setSingleShot(true);
@@ -369,6 +371,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     // The user's display defaults of the new project are not a change to save.
     vlm::Proyecto_Marca_Guardado();
     paso("Load 10", [&] { Load_10(linea); });
+    paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
     paso("Iniciando Velmora en 1", [&] {
         // The project's data record is no change of the user's either.
         const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
@@ -634,10 +637,7 @@ void F_vlm::Load_9() {
     Uso.Inicia(ahora());
     // The properties panel's place (daz from "Situa X", left from "Situa Y")
     // held inside the drawing frame.
-    double daz = Pref.Situa_X, left = Pref.Situa_Y;
-    Sujeta_Panel(daz, left, 2000, 3000, fradraw->height() * tpp(), fradraw->width() * tpp());
-    Pref.Situa_X = daz;
-    Pref.Situa_Y = left;
+    uP1_Coloca();
 }
 
 void F_vlm::Load_10(const std::string& linea) {

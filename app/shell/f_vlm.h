@@ -24,6 +24,7 @@ class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
 class c_captura1;
+class uP;
 struct Vista_Idioma;
 
 namespace vlm {
@@ -107,6 +108,20 @@ public:
     void Capt_PtoCaptura1(std::int16_t Index, std::int32_t Punto);
     // The wheel over the bars: the bar unpinned, the next or previous group.
     void Rueda_Grupos(int delta);
+
+    // The properties panel over the drawing frame and the window's answers
+    // to its events (f_vlm_propiedades.cpp).
+    uP* uP1 = nullptr;
+    void uP1_Crea();
+    void uP1_Coloca();  // at the stored place, held inside fradraw
+    void uP1_Puntito(std::int32_t P);
+    void uP1_Polilin(std::int32_t P);
+    void uP1_Redibuja();
+    void uP1_Captura();
+    void uP1_Etiqueta(std::int16_t info, const std::string& Titulo, const std::string& Texto, const std::string& Ayuda);
+    void uP1_Mueve(int Button, int Shift, float X, float Y);
+    void uP1_Fija(int Button, int Shift, float X, float Y);
+    void uP1_Graba(int Button, int Shift, float X, float Y);
 
     // The auto-scroll tick (TimerXY); `ahora_ms` injected by tests.
     void TimerXY_Timer(std::int64_t ahora_ms);

@@ -1,0 +1,108 @@
+#pragma once
+// uP: the properties panel that floats over the main window's drawing frame.
+// A header strip (title, collapse/expand, close), a selector strip (page
+// combo, capture icon) and four pages (points, polylines, texts, all). The
+// panel calls nothing of the window: it reports by its signals, and the
+// window answers them. Sizes are the design's twips; the widget converts at
+// the screen's DPI but keeps its size in twips, so a 1 x 1 twip panel (the
+// hidden state) stays exactly that.
+//
+// The pages' fields are filled from the selection lists; until those exist
+// the pages are empty frames of their design heights, and the counts the
+// panel shows come from the `Seleccion` hook (none selected when unset).
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class IcoN;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+
+// Counts of the selected points, polylines and texts.
+struct Cuentas_Seleccion {
+    std::int32_t puntos = 0, polilineas = 0, textos = 0;
+};
+
+class uP : public QWidget {
+    Q_OBJECT
+public:
+    explicit uP(QWidget* parent = nullptr);
+
+    // Design sizes, twips.
+    static constexpr double Ancho_Selector = 2850;  // FraEnt's width, the control's width
+    static constexpr double Alto_Selector = 480;    // FraEnt's height, the collapsed height
+    static constexpr double Daz_Selector = 420;
+    static constexpr double Alto_Cabecera = 405;    // Frame6
+    static constexpr double Alto_Carga = 5890;      // CargaBarra's height
+    static constexpr std::array<double, 4> Alto_Pagina{4020, 5025, 1380, 1380};  // Frame4(0..3)
+
+    // The selection's counts (the selection lists set it).
+    std::function<Cuentas_Seleccion()> Seleccion;
+
+    // Public operations.
+    void CargaBarra(const QString& ignorado);
+    void descargaBarra();  // pages disabled, 1 x 1 twip
+    void Mostrar();
+    void Limpia();
+    void REcorrer1(bool Texbox);
+
+    // The collapsed flag (Check1); setting it collapses or expands.
+    bool Contraido() const;
+    void Contrae(bool si);
+    double Alto_Abierto = 0;
+    bool Puntos_Elegido = false;  // Option1(0)
+    int Pagina_Visible() const;   // 0, 1, 3; -1 none
+
+    // Place and size in twips; the place in the parent's coordinates.
+    double Left_Tw() const;
+    double Top_Tw() const;
+    double Width_Tw() const { return ancho_; }
+    double Height_Tw() const { return alto_; }
+    void Mueve_Tw(double left, double top);
+    void Tamaño_Tw(double ancho, double alto);
+
+    // Controls (names of the design).
+    QFrame* Frame6 = nullptr;   // header strip
+    QLabel* Label4 = nullptr;   // title
+    QFrame* FraEnt = nullptr;   // selector strip
+    QComboBox* ComEnt = nullptr;
+    std::array<IcoN*, 4> IcoN1{};   // 0 collapse, 1 capture, 2 "@" help, 3 close
+    std::array<QFrame*, 4> Frame4{};  // pages: points, polylines, texts, all
+    QFrame* Frame7 = nullptr;   // drag grip of the points page
+    QCheckBox* Check1 = nullptr;  // the collapsed flag, hidden
+
+signals:
+    void Puntito(std::int32_t P);
+    void Polilin(std::int32_t P);
+    void Redibuja();
+    void Captura();
+    void Etiqueta(std::int16_t info, const QString& Titulo, const QString& Texto, const QString& Ayuda);
+    void Mueve(int Button, int Shift, float X, float y);
+    void Fija(int Button, int Shift, float X, float y);
+    void Graba(int Button, int Shift, float X, float y);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    // Keys typed in the panel stay in it: they never reach the window's
+    // shortcut keys.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void muestra_pagina(int k);
+    void selector(const QString& texto);
+    void contraido_cambia(bool si);
+    void coloca();
+    bool raton(QEvent* e);
+    double tpp() const;
+    int px(double twips) const;
+
+    double ancho_ = 0, alto_ = 0;
+    std::array<bool, 4> dentro_{};
+};
