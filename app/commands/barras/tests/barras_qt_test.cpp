@@ -15,6 +15,7 @@
 #include <QTreeWidgetItemIterator>
 #include <fstream>
 
+#include "common/errores.h"
 #include "app/commands/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/barras/barras_usuario.h"
@@ -49,6 +50,8 @@ struct Ventana : ::testing::Test {
 
     void SetUp() override {
         inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
+        // Reports must reach the scripted boxes whichever reporter the link pulled in.
+        vlm::set_informe_errores({});
         vlm::set_carpeta_programa(VLM_RECURSOS);
         vlm::ordenes::Etiquetas_Reinicia();
         Estilos_Reinicia();

@@ -93,6 +93,8 @@ struct Barras : ::testing::Test {
     std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
     void SetUp() override {
         inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
+        // Reports must reach the scripted boxes whichever reporter the link pulled in.
+        vlm::set_informe_errores({});
         Estilos_Reinicia();
         tabla({1000, 1101, 1102, 1103, 1104, 1105, 2000, 2101});
     }

@@ -1,3 +1,4 @@
+#include "common/errores.h"
 #include "app/commands/barras/ficheros_barras.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ struct Ficheros : ::testing::Test {
     std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
     void SetUp() override {
         inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
+        // Reports must reach the scripted boxes whichever reporter the link pulled in.
+        vlm::set_informe_errores({});
         vlm::set_carpeta_programa(programa.str());
         Iconos_Sel_Reinicia();
         Vista_3D.Activa = false;
