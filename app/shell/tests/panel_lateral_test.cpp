@@ -129,6 +129,12 @@ TEST_F(PanelLateralVentana, LasPestanasEligenLaVistaYMarcanSuBoton) {
     w->IcoM1_Tocado(0);
     EXPECT_GT(p().FraEnti->y(), p().FraCapas->y() + p().FraCapas->height());
 
+    // A click on a tab takes the same road.
+    QTest::mouseClick(p().IcoM1[2], Qt::LeftButton);
+    EXPECT_EQ(w->Vista_Lateral, 2);
+    EXPECT_FALSE(visto(p().FraCapas));
+    w->IcoM1_Tocado(0);
+
     // The filler tab hides the whole panel and shows it again.
     ASSERT_TRUE(w->Lateral_Visible);
     w->IcoM1_Tocado(3);
