@@ -2,7 +2,9 @@
 // parts applied to the widgets, the photo row and the layers list entries.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QSlider>
@@ -213,6 +215,29 @@ TEST_F(PanelLateralVentana, LosPlieguesSeAplicanALosMarcos) {
     EXPECT_TRUE(visto(p().imgSepara2));  // the layers' splitter is not the tree's
     w->IcoM1_Tocado(4);
     EXPECT_TRUE(visto(w->FraArbol));
+}
+
+TEST_F(PanelLateralVentana, LaBarraBajoLasCapasLasDimensiona) {
+    // Room for the entity part under the layers.
+    w->resize(1200, 1000);
+    w->Form_Resize();
+    auto& g = p().geo;
+    QFrame* barra = p().imgSepara2;
+    ASSERT_TRUE(visto(barra));
+    const double alto = g.FraCapas.height;
+    auto envia = [&](QEvent::Type t, int y) {
+        QMouseEvent e(t, QPointF(2, y), barra->mapToGlobal(QPointF(2, y)), Qt::LeftButton,
+                      t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(barra, &e);
+    };
+    envia(QEvent::MouseButtonPress, 1);
+    EXPECT_TRUE(visto(p().picSepara2));  // the drag line
+    envia(QEvent::MouseMove, -20);
+    envia(QEvent::MouseButtonRelease, -20);
+    EXPECT_FALSE(visto(p().picSepara2));
+    EXPECT_NEAR(g.FraCapas.height, alto - 20 * p_tpp(), 1);
+    EXPECT_EQ(p().FraCapas->height(), px(g.FraCapas.height));
+    EXPECT_EQ(p().FraEnti->y(), px(g.FraCapas.daz + g.FraCapas.height + 160));
 }
 
 TEST_F(PanelLateralVentana, LaFilaDeLaFotoSigueASuInterruptor) {
