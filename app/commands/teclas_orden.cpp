@@ -11,6 +11,7 @@
 #include "app/commands/motor_ventana.h"
 #include "app/commands/raton_dibujo.h"
 #include "app/commands/teclas_rapidas.h"
+#include "app/core/entities/polilineas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/anula.h"
@@ -268,6 +269,7 @@ bool Menu_Raton_Elige(const std::string& n) {
     else if (n == "mn_Sel_elimina_pol") elimina(0, 1, 0, 0);
     else if (n == "mn_Sel_elimina_tex") elimina(0, 0, 1, 0);
     else if (n == "mn_Sel_elimina_tri") elimina(0, 0, 0, 1);
+    else if (n == "mn_Capa_todo") ::Sel_a_Capa_Actual();
     else if (n == "mn_Raton1_Pol") {
         if (f.Pol_Propiedades_y_Dibuja) f.Pol_Propiedades_y_Dibuja(st.Pol_Cercana);
         redibuja();

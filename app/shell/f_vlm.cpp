@@ -139,6 +139,7 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     FraArbol->Pon_Acciones(vlm::Acciones_Arbol_Proyecto());
     TreeView1 = FraArbol->TreeView1;
     ListView1 = new vlm::Panel_Capas_Qt(fraLateral);
+    Lateral_Crea();
     imgSepara = marco(fondo, "imgSepara");
     imgSepara->setCursor(Qt::SplitHCursor);
     FraBot = marco(fondo, "FraBot");
@@ -362,6 +363,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     bool sigue = true;
     paso("Load 6 ", [&] { sigue = Load_6(); });
     if (!sigue) return false;
+    paso("Load lateral", [&] { Lateral_Instala(); });
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
     paso("Load 8a en 10", [&] { Capt_Crea(); });
     paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
@@ -697,10 +699,7 @@ void F_vlm::Form_Resize() {
     cmbCAD->setGeometry(std::max(0, coolStatus->width() - px(2400)), 0, px(2400), coolStatus->height());
     cmbCAD->raise();
     imgSepara->raise();
-    const int w = fraLateral->width(), h = fraLateral->height();
-    const int alto_arbol = std::max(0, px(Pref.Alto_Arbol));
-    FraArbol->setGeometry(0, 0, w, std::min(h, alto_arbol));
-    ListView1->setGeometry(0, alto_arbol, w, std::max(0, h - alto_arbol));
+    Lateral_Coloca();
     for (std::size_t i = 0; i < LabXYZ.size(); ++i)
         LabXYZ[i]->setGeometry(static_cast<int>(i) * coolStatus->width() / 4, 0, coolStatus->width() / 4,
                                coolStatus->height());
@@ -732,6 +731,8 @@ void F_vlm::Lateral_Muestra_Oculta() {
     Form_Resize();
     if (!Lateral_Visible) {
         if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    } else {
+        Lateral_Actualiza("");
     }
 }
 
@@ -1024,6 +1025,9 @@ void F_vlm::Ico2_Tocado(int Index, const QString& menu) {
             // The side panel's own command comes with the panel's entity
             // rows; meanwhile their numbers go to the dispatcher.
             case Accion_Ico2::Lateral_Orden:
+                if (!r.orden.empty()) vlm::ordenes::Orden_Ejecuta(r.orden);
+                Lateral_Actualiza("");
+                break;
             case Accion_Ico2::Orden:
                 if (!r.orden.empty()) vlm::ordenes::Orden_Ejecuta(r.orden);
                 break;

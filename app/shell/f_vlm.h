@@ -36,6 +36,7 @@ class Barras_Iconos;
 }  // namespace barras
 namespace ventana {
 class Ayuda_Flotante;
+class Panel_Entidades_Qt;
 }
 namespace ordenes {
 class CajaOrdenes;
@@ -176,6 +177,23 @@ public:
     std::unique_ptr<vlm::barras::Barras_Iconos> Barras;  // icon bars, their editor and the view of a menu group
     QTimer timerAutoG, Timer4, timerInf, TimerXY;
 
+    // The side panel around the tree and the layers list (f_vlm_lateral.cpp):
+    // view tabs and section headers, folds, the photo row, the main-layer
+    // label and swatch. Owned by fraLateral.
+    vlm::ventana::Panel_Entidades_Qt* Lateral = nullptr;
+    std::int16_t Vista_Lateral = 0;  // 0 all parts, 1 layers, 2 tree, 7 entities
+    std::vector<std::int32_t> Lat_Valores_Ant;  // what the panel shows
+    void IcoM1_Tocado(int Index);
+    void IcoM1_Dentro(int Index);
+    void IcoM1_Fuera(int Index);
+    void Lateral_Parte_Conmuta(std::int16_t k);
+    void Lateral_Parte_Pliega(std::int16_t k);
+    void Lateral_Actualiza(const std::string& texto);
+    void Foto_Controles(bool visible);
+    void labCapaPrinc_Click();
+    void linPrinc_Click();
+    void Lateral_Coloca();  // the panel's parts placed after a resize
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -197,6 +215,8 @@ private:
     void Pon_Color_Fondo(std::int32_t c);
     void Instala_Servicios();
     void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
+    void Lateral_Crea();     // f_vlm_lateral.cpp
+    void Lateral_Instala();
     void Marca_Perfil(double x, double y, const std::string& texto);
     vlm::ventana::Medidas medidas() const;
     double tpp() const;  // twips per pixel

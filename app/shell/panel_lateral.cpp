@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/model/estado.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -106,13 +107,13 @@ void Panel_Lateral::Separador_Conmuta(std::int16_t k) {
 void Panel_Lateral::Arbol_Pliega() {
     Alto_Arbol_Recordado = static_cast<float>(FraArbol.height);
     FraArbol.height = 360;
-    Separadores_Visibles = false;
+    SeparadorV_Visible = false;
     float y = 580;
     SizeControlsV(y);
 }
 
 void Panel_Lateral::Arbol_Despliega() {
-    Separadores_Visibles = true;
+    SeparadorV_Visible = true;
     if (Alto_Arbol_Recordado < 2000) Alto_Arbol_Recordado = 2000;
     float y = Alto_Arbol_Recordado + 60;
     SizeControlsV(y);
@@ -153,7 +154,7 @@ void Panel_Lateral::Lateral_Parte_Conmuta(std::int16_t k, bool puntos, std::int1
 }
 
 void Panel_Lateral::Lateral_Todo_Muestra() {
-    Separadores_Visibles = true;
+    SeparadorV_Visible = Separador2_Visible = true;
     float alto = static_cast<float>(lee("Arbol", "Alto", 1500));
     float alto2 = static_cast<float>(lee("Arbol", "Alto 2", 4700));
     if (alto2 > 6500) alto2 = 6500;
@@ -171,7 +172,7 @@ void Panel_Lateral::Lateral_Capas_Muestra() {
     ListView1.height = FraCapas.height - ListView1.daz;
     FraCapas_Visible = true;
     FraEnti_Visible = FraArbol_Visible = false;
-    Separadores_Visibles = false;
+    SeparadorV_Visible = Separador2_Visible = false;
 }
 
 void Panel_Lateral::Lateral_Arbol_Muestra() {
@@ -180,14 +181,14 @@ void Panel_Lateral::Lateral_Arbol_Muestra() {
     TreeView1.height = FraArbol.height - TreeView1.daz - 30;
     FraCapas_Visible = FraEnti_Visible = false;
     FraArbol_Visible = true;
-    Separadores_Visibles = false;
+    SeparadorV_Visible = Separador2_Visible = false;
 }
 
 void Panel_Lateral::Lateral_Entidades_Muestra() {
     FraEnti.daz = 600;
     FraEnti_Visible = true;
     FraCapas_Visible = FraArbol_Visible = false;
-    Separadores_Visibles = false;
+    SeparadorV_Visible = Separador2_Visible = false;
 }
 
 void Panel_Lateral::Separa_Abajo(int barra) {
@@ -246,6 +247,22 @@ void Panel_Lateral::Separa_Arriba(int barra) {
         R_Grabar_un_dato_en_Win("Velmora", "Lateral", "Ancho", picSepara.left);
         picSepara_Visible = Arrastra_H = false;
     }
+}
+
+}  // namespace vlm::ventana
+
+namespace vlm::ventana {
+
+std::vector<std::int32_t> Lat_Valores_Toma() {
+    const auto& d = Dibujo_Actual;
+    const auto& P = d.Pun;
+    const auto& T = d.Tri;
+    return {d.Pt.nPtos,       d.Cn.NoPoli,         d.Tr.NoTri,        d.Cv.NoCurvas,   d.TeX.NoTex,
+            d.Cua.DibujarCuadricula, P.Tamaño,     P.posCta,          P.DibujaPtos,    P.EstiloColor,
+            P.posCód,         P.posNom,            P.RotNum,          P.RotNom,        P.RotCta,
+            P.RotCód,         P.colCód,            d.Pols.DibujaPol,  T.DibujarTrianulos, T.ContornoCol,
+            T.EstiloTriangulos, T.DibujarCurvado,  T.EstiloCurvas,    P.posNum,        d.Mostrar_Bloques,
+            T.Contorno,       d.Triangulos_Color ? 1 : 0, T.DibujaCentroT};
 }
 
 }  // namespace vlm::ventana

@@ -7,6 +7,7 @@
 // step on its own: a step that fails is skipped.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/shell/ventana_logica.h"
 
@@ -26,8 +27,10 @@ struct Panel_Lateral {
     Rect imgSepara{16080, 4320, 75, 3345}, picSepara{16170, 1800, 72, 3360};
     bool FraArbol_Visible = true, FraCapas_Visible = true, FraEnti_Visible = true;
     bool Fra1_1_Visible = true;          // the terrain-model row of the entity part
-    bool Separador2_Visible = true;      // imgSepara2 and picSepara2
-    bool Separadores_Visibles = true;  // picSeparaV, imgSeparaV, picSepara2, imgSepara2
+    // The two horizontal splitters with their drag lines: under the tree
+    // (imgSeparaV, picSeparaV) and under the layers (imgSepara2, picSepara2).
+    // The show variants set both; a fold of the tree or the layers its own.
+    bool SeparadorV_Visible = true, Separador2_Visible = true;
     bool picSepara_Visible = false, picSeparaV_Arrastra = false, picSepara2_Arrastra = false;
     // Dragging flags of the three bars, from mouse-down to mouse-up.
     bool Arrastra_V = false, Arrastra_2 = false, Arrastra_H = false;
@@ -64,5 +67,10 @@ struct Panel_Lateral {
     void Separa_Mueve(int barra, double X, double Y);
     void Separa_Arriba(int barra);
 };
+
+// What the side panel shows of the current drawing: its entity counts and
+// display switches, in a fixed order. The panel's refresh does its costly
+// part only when this differs from the values it last showed.
+std::vector<std::int32_t> Lat_Valores_Toma();
 
 }  // namespace vlm::ventana

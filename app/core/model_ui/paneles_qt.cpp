@@ -301,7 +301,13 @@ Panel_Capas_Qt::Panel_Capas_Qt(QWidget* padre) : Lista_Capas_Qt(padre) {
     mnAislar = Mn_Capas->addAction("");
     Mn_Capas->addSeparator();
     mnDesactivadas = Mn_Capas->addAction(QString::fromUtf8("Eliminar capas desactivadas"));
-    connect(mnPrincipal, &QAction::triggered, this, [] { Capas_Lista_Actualiza(); });
+    mnPrincipal->setObjectName("Capa_pon_principal");
+    // A choice from the menu is no keyboard move: it takes the main layer
+    // even after the arrows moved the row.
+    connect(mnPrincipal, &QAction::triggered, this, [] {
+        Panel_Capas.Capas_Ignora_Clic = false;
+        Capas_Lista_Actualiza();
+    });
     connect(mnEliminar, &QAction::triggered, this, [this] {
         const std::int32_t i = Fila_Elegida();
         if (i < 1) return;
@@ -390,14 +396,16 @@ void Panel_Capas_Qt::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void Panel_Capas_Qt::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        Panel_Capas.Capas_Ignora_Clic = false;
-        const std::int32_t i = Fila_Elegida();
-        if (i >= 1) Capa_Cambia_activa(static_cast<std::int16_t>(i));
-    } else {
-        Panel_Capas.Capas_Ignora_Clic = true;
-        Lista_Capas_Qt::keyPressEvent(e);
-    }
+    Atrapa("ListView1_KeyDown - Error nº ", [&] {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            Panel_Capas.Capas_Ignora_Clic = false;
+            const std::int32_t i = Fila_Elegida();
+            if (i >= 1) Capa_Cambia_activa(static_cast<std::int16_t>(i));
+        } else {
+            Panel_Capas.Capas_Ignora_Clic = true;
+            Lista_Capas_Qt::keyPressEvent(e);
+        }
+    }, informa);
     setFocus();
 }
 
