@@ -19,6 +19,7 @@
 #include "app/render/vista_3d.h"
 #include "app/services/anula.h"
 #include "app/render/vista_3d_control.h"
+#include "app/shell/enfoque.h"
 #include "app/shell/marca_polilinea.h"
 #include "app/shell/pol_cercana.h"
 #include "app/shell/pto_cercano.h"
@@ -352,6 +353,39 @@ TEST_F(Cercania3D, OutlinesFollowTheViewAndDeletionsKeepThePlan) {
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
     EXPECT_EQ(Dibujo_Actual.Tr.V3[0], 3);
     sin_cambios("deleted");
+}
+
+}  // namespace
+
+namespace {
+
+// Events answered while the projection is lent (a redraw pumps them): the
+// point finder and the capture list are given plan values, and a point
+// edited then lands in the plan.
+TEST_F(Cercania3D, ToolWindowsAndCapturesSeeThePlanWhileTheProjectionIsLent) {
+    entra();
+    {
+        vlm::render::Proyeccion_Prestada lend;
+        ASSERT_TRUE(Vista_3D.ON);
+        ASSERT_NE(Dibujo_Actual.Pt.X[2], 100);  // the arrays hold the projection
+        Punto_Enfocado e = Punto_Lee(2);
+        EXPECT_EQ(e.X, 100);
+        EXPECT_EQ(e.Y, 0);
+        EXPECT_EQ(e.Z, 50);
+        Captura_Pol_Llena(1, 1, 1, 1);
+        EXPECT_EQ(Capturas.Cap[1].Ver[2].X, 100);
+        EXPECT_EQ(Capturas.Cap[1].Ver[3].Y, 100);
+        EXPECT_EQ(Capturas.Cap[1].Ver[4].Z, 80);
+        Captura_Punto_Llena(1, 0, 4, 1, -1, -1);
+        EXPECT_EQ(Capturas.Cap[0].Ver[1].Y, 100);
+        e.X = 105;
+        std::int32_t p = 2, n = 0;
+        EXPECT_TRUE(EnfocaPto_EnfocaPunto(p, e, n));
+    }
+    EXPECT_FALSE(Vista_3D.ON);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[2], 105);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[2], 0);
+    EXPECT_EQ(Dibujo_Actual.Pt.z[2], 50);
 }
 
 }  // namespace
