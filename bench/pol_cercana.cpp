@@ -4,7 +4,9 @@
 // the first point inside the snap square and the first polyline within
 // 3 pixels, through the indexes and by the plain scans, on the same cursor
 // positions (half of them near a polyline, half anywhere). Times are per
-// query; the index builds are timed once.
+// query; the index builds are timed once. The 3D hover is timed with the
+// view shown on the same survey (heights up to 200 m): the projection lent
+// for the pick, then the plain scan on it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "app/core/model/estado.h"
+#include "app/core/model/registros.h"
+#include "app/render/vista_3d_control.h"
 #include "app/shell/pol_cercana.h"
 #include "app/shell/pto_cercano.h"
 
@@ -36,12 +40,13 @@ const Datos& datos() {
         auto& d = Dibujo_Actual;
         auto& p = d.Pt;
         p.nPtos = kPuntos;
-        p.X.ReDim(kPuntos); p.Y.ReDim(kPuntos); p.CapaP.ReDim(kPuntos);
+        p.X.ReDim(kPuntos); p.Y.ReDim(kPuntos); p.z.ReDim(kPuntos); p.CapaP.ReDim(kPuntos);
         p.Nmb.ReDim(kPuntos); p.Codigo.ReDim(kPuntos);
         std::uint32_t s = 7;
         for (int i = 1; i <= kPuntos; ++i) {
             p.X[i] = kX0 + kLado * azar(s);
             p.Y[i] = kY0 + kLado * azar(s);
+            p.z[i] = 200 * azar(s);
             p.CapaP[i] = 1;
         }
         d.Cp.nocap = 1;
@@ -194,6 +199,55 @@ void BM_Polilinea_cercana(benchmark::State& st) {
     benchmark::DoNotOptimize(h);
 }
 BENCHMARK(BM_Polilinea_cercana)->Unit(benchmark::kMicrosecond);
+
+// The 3D view over the centre of the survey, turned; positions beside the
+// drawn vertices of the polylines (half) or anywhere on the scene.
+void vista_3d() {
+    Vista_3D = t_Vista_3D{};
+    Vista_3D.Activa = true;
+    Vista_3D.Xc = kX0 + kLado / 2, Vista_3D.Yc = kY0 + kLado / 2, Vista_3D.Zc = 100;
+    Vista_3D.Ra = -0.9, Vista_3D.Rb = 0.2, Vista_3D.Rc = 0.4;
+}
+
+void BM_Polilinea_cercana_3D(benchmark::State& st) {
+    datos();
+    auto& p = Dibujo_Actual.Pt;
+    Dibujo_Actual.Zm.EE = kEE;
+    vista_3d();
+    std::vector<std::pair<double, double>> q;
+    std::uint32_t s = 11;
+    for (int k = 0; k < 64; ++k) {
+        const int i = 1 + static_cast<int>(siguiente(s) % (k % 2 == 0 ? kPolis * kVertices : kPuntos));
+        double X = 0, Y = 0;
+        vlm::En3D_Proyecta_Vista(p.X[i], p.Y[i], p.z[i], X, Y);
+        q.push_back({X + (azar(s) - 0.5), Y + (azar(s) - 0.5)});
+    }
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        double X = q[k].first, Y = q[k].second;
+        std::int32_t N = 0, K = 0;
+        Polilinea_cercana(X, Y, N, K);
+        h += N;
+        k = (k + 1) % q.size();
+    }
+    benchmark::DoNotOptimize(h);
+    Vista_3D = t_Vista_3D{};
+}
+BENCHMARK(BM_Polilinea_cercana_3D)->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// The lend alone (every point projected and given back): the floor of any
+// pick in the 3D view.
+void BM_Referencia_Proyeccion_Prestada(benchmark::State& st) {
+    datos();
+    vista_3d();
+    for (auto _ : st) {
+        vlm::render::Proyeccion_Prestada lend;
+        benchmark::DoNotOptimize(Dibujo_Actual.Pt.X.data());
+    }
+    Vista_3D = t_Vista_3D{};
+}
+BENCHMARK(BM_Referencia_Proyeccion_Prestada)->Unit(benchmark::kMillisecond)->Iterations(16);
 
 }  // namespace
 

@@ -6,8 +6,10 @@
 #include "app/commands/motor_ventana.h"
 #include "app/commands/puntos_construccion.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
+#include "app/core/model/registros.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/polilineas_marcas.h"
@@ -34,6 +36,21 @@ bool punto_valido(std::int32_t i) {
     const auto& p = Dibujo_Actual.Pt;
     return i >= 1 && i <= p.nPtos && i <= p.X.UBound() && i <= p.Y.UBound() && i <= p.z.UBound() &&
            i <= p.Nmb.UBound() && i <= p.Codigo.UBound() && i <= p.CapaP.UBound();
+}
+// The true coordinates of a valid point. Events are answered during a redraw,
+// while the 3D view may be lending its projection to the point arrays: the
+// tool windows and the capture list are then given the plan values.
+bool en_planta(std::int32_t i) {
+    return Vista_3D.ON && i <= X_Planta.UBound() && i <= Y_Planta.UBound() && i <= Z_Planta.UBound();
+}
+struct XYZ {
+    double X, Y, Z;
+};
+XYZ coordenadas(std::int32_t i) {
+    const auto k = static_cast<std::size_t>(i);
+    const auto& p = Dibujo_Actual.Pt;
+    if (en_planta(i)) return {X_Planta[k], Y_Planta[k], Z_Planta[k]};
+    return {p.X[k], p.Y[k], p.z[k]};
 }
 bool polilinea_valida(std::int32_t i) { return i >= 1 && i <= Dibujo_Actual.Cn.NoPoli && i <= Dibujo_Actual.Cn.Cn.UBound(); }
 
@@ -81,9 +98,19 @@ void escribe_punto(std::int32_t i, const Punto_Enfocado& p) {
     const auto k = static_cast<std::size_t>(i);
     d.Nmb[k] = p.Nmb;
     d.Codigo[k] = p.Codigo;
-    d.X[k] = p.X;
-    d.Y[k] = p.Y;
-    d.z[k] = p.Z;
+    if (en_planta(i)) {
+        // An edit while the projection is lent goes to the plan; the point
+        // shows its new projection until the lend ends.
+        X_Planta[k] = p.X;
+        Y_Planta[k] = p.Y;
+        Z_Planta[k] = p.Z;
+        vlm::En3D_Proyecta_Vista(p.X, p.Y, p.Z, d.X[k], d.Y[k]);
+        d.z[k] = p.Z;
+    } else {
+        d.X[k] = p.X;
+        d.Y[k] = p.Y;
+        d.z[k] = p.Z;
+    }
     d.CapaP[k] = p.Capa;
     Indices_Cercania_Invalida();
 }
@@ -95,7 +122,8 @@ Punto_Enfocado Punto_Lee(std::int32_t i) {
     if (!punto_valido(i)) return p;
     const auto& d = Dibujo_Actual.Pt;
     const auto k = static_cast<std::size_t>(i);
-    p.Nmb = d.Nmb[k], p.Codigo = d.Codigo[k], p.X = d.X[k], p.Y = d.Y[k], p.Z = d.z[k], p.Capa = d.CapaP[k];
+    const XYZ c = coordenadas(i);
+    p.Nmb = d.Nmb[k], p.Codigo = d.Codigo[k], p.X = c.X, p.Y = c.Y, p.Z = c.Z, p.Capa = d.CapaP[k];
     return p;
 }
 
@@ -276,8 +304,8 @@ void Captura_Punto_Llena(std::int32_t filas, std::int32_t fila, std::int32_t pun
     c->Ver.ReDim(1);
     auto& v = c->Ver[1];
     if (punto >= 1 && punto_valido(punto)) {
-        const auto k = static_cast<std::size_t>(punto);
-        v.X = Dibujo_Actual.Pt.X[k], v.Y = Dibujo_Actual.Pt.Y[k], v.Z = Dibujo_Actual.Pt.z[k];
+        const XYZ q = coordenadas(punto);
+        v.X = q.X, v.Y = q.Y, v.Z = q.Z;
     } else {
         v.X = x, v.Y = y, v.Z = 0;
     }
@@ -297,9 +325,10 @@ void Captura_Pol_Llena(std::int32_t filas, std::int32_t fila, std::int32_t polil
         const std::int32_t p = cn.Ver[static_cast<std::size_t>(k)];
         if (!punto_valido(p)) continue;
         const auto q = static_cast<std::size_t>(p);
-        c->Ver[static_cast<std::size_t>(k)].X = Dibujo_Actual.Pt.X[q];
-        c->Ver[static_cast<std::size_t>(k)].Y = Dibujo_Actual.Pt.Y[q];
-        c->Ver[static_cast<std::size_t>(k)].Z = Dibujo_Actual.Pt.z[q];
+        const XYZ v = coordenadas(p);
+        c->Ver[static_cast<std::size_t>(k)].X = v.X;
+        c->Ver[static_cast<std::size_t>(k)].Y = v.Y;
+        c->Ver[static_cast<std::size_t>(k)].Z = v.Z;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/util/topografia.h"
 #include "app/render/geometria_vista.h"
+#include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "app/shell/marca_polilinea.h"
 #include "app/shell/pto_cercano.h"
@@ -348,6 +349,7 @@ Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, 
     });
     std::sort(j.pols.begin(), j.pols.end());
     j.fin_temprano = ix.Fin_Juntas > 0;
+    j.fin = std::max(ix.Fin_Juntas, 0);
     return j;
 }
 
@@ -359,6 +361,7 @@ Juntas Polilineas_Juntas_Barrido(const t_Dibujo_Actual& d, const Consulta_Pol& q
         const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(i)];
         if (cn.Capa > d.Cp.nocap || cn.Capa < 0 || cn.nVer < 2 || nver(cn) < 2) {
             j.fin_temprano = true;
+            j.fin = i;
             return j;
         }
         const std::int32_t t = tipo_de(cn);
@@ -391,6 +394,14 @@ void registra(const std::string& texto, std::exception_ptr e) {
     Registro_Busqueda(mensaje_de_error(texto, error_de(e)));
 }
 
+// Pol_Total_Vertices, read without the index.
+std::int64_t vertices_totales(const t_Dibujo_Actual& d) {
+    std::int64_t t = 0;
+    const std::int32_t np = polilineas_legibles(d);
+    for (std::int32_t c = 1; c <= np; ++c) t += std::max(0, d.Cn.Cn[static_cast<std::size_t>(c)].nVer);
+    return t;
+}
+
 Consulta_Pol consulta(double X, double Y) {
     Consulta_Pol q;
     q.X = X, q.Y = Y;
@@ -409,13 +420,21 @@ void Polilinea_juntas(double& X, double& Y, std::int32_t& N) {
         if (d.Pols.DibujaPol == 0) return;
         st.Pols_Cerca.assign(static_cast<std::size_t>(std::max(0, d.Cn.NoPoli)) + 1, 0);
         if (Estado_Orden.Parar_Busqueda == 1) return;
-        auto& ix = indice_polilineas();
-        ix.Actualiza(d);
-        const Juntas j = Polilineas_Juntas(d, ix, consulta(X, Y));
-        if (ix.Fin_Juntas > 0 && ix.Fin_Juntas <= d.Cn.Cn.UBound()) {
+        // The 3D view is searched as it is shown, on the lent projection;
+        // the box tree holds plan coordinates, so the plain scan answers.
+        vlm::render::Proyeccion_Prestada en_3d;
+        Juntas j;
+        if (Vista_3D.ON) {
+            j = Polilineas_Juntas_Barrido(d, consulta(X, Y));
+        } else {
+            auto& ix = indice_polilineas();
+            ix.Actualiza(d);
+            j = Polilineas_Juntas(d, ix, consulta(X, Y));
+        }
+        if (j.fin > 0 && j.fin <= d.Cn.Cn.UBound()) {
             // The short polyline that ends the gathering is repaired later,
             // never under a running command.
-            const auto& cn = d.Cn.Cn[static_cast<std::size_t>(ix.Fin_Juntas)];
+            const auto& cn = d.Cn.Cn[static_cast<std::size_t>(j.fin)];
             if (cn.nVer < 2) vlm::Marca_Pon(vlm::Marca_Polis);
         }
         const auto cuenta = static_cast<std::int32_t>(j.pols.size());
@@ -452,10 +471,18 @@ void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K) {
         }
         paso = "2";
         eo.Buscando_Cercano = true;
+        // The 3D view is searched as it is shown: the projection is lent to
+        // the point arrays until this returns or fails. The box tree holds
+        // plan coordinates, so the plain scan answers there: the lend
+        // projects every point anyway, so the scan keeps the pick's order of
+        // cost, while a tree on the projection would be rebuilt at every turn.
+        vlm::render::Proyeccion_Prestada en_3d;
+        const bool proyectado = Vista_3D.ON;
         auto& ix = indice_polilineas();
-        ix.Actualiza(d);
+        if (!proyectado) ix.Actualiza(d);
         st.Pols_Cerca_N = 0;
-        if (ix.Total_Vertices < 2000 && d.Cn.NoPoli < 500) {
+        const std::int64_t total = proyectado ? vertices_totales(d) : ix.Total_Vertices;
+        if (total < 2000 && d.Cn.NoPoli < 500) {
             std::int32_t nj = 0;
             Polilinea_juntas(X, Y, nj);
             st.Pols_Cerca_N = nj;
@@ -468,7 +495,7 @@ void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K) {
         q.Juntas_N = st.Pols_Cerca_N;
         q.Juntas_Pos = st.Pols_Cerca_i;
         paso = "4";
-        const Pol_Hallada h = Polilinea_Primera(d, ix, q);
+        const Pol_Hallada h = proyectado ? Polilinea_Primera_Barrido(d, q) : Polilinea_Primera(d, ix, q);
         if (h.Dañada) vlm::Marca_Pon(vlm::Marca_Polis);
         auto& e = Pol_Cercana_Estado;
         if (h.N > 0) {
@@ -493,8 +520,12 @@ void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K) {
         st.Pol_Resaltada = 0;
         N = 0;
         st.Pols_Cerca_i = 1;
-        e.Pto_Sin_Polilinea[0] = X;
-        e.Pto_Sin_Polilinea[1] = Y;
+        // A position on the projection names no plan place: the commands
+        // that read this spot keep the last plan one.
+        if (!proyectado) {
+            e.Pto_Sin_Polilinea[0] = X;
+            e.Pto_Sin_Polilinea[1] = Y;
+        }
     } catch (...) {
         registra("Polilinea_cercana en " + paso + " - Error nº ", std::current_exception());
     }

@@ -4,7 +4,9 @@
 // polyline order, with the segment hit, found through a box tree of the
 // polylines' segments, circles and arcs that is built once per drawing
 // change. Each search has a plain scan beside it that gives the same answer
-// (tests and benchmarks compare the two). Hover searches never repair the
+// (tests and benchmarks compare the two). In the 3D view the window's
+// searches run on the projection lent to the point arrays, by the plain
+// scans: the tree holds plan coordinates. Hover searches never repair the
 // drawing: damage is flagged in the repair marks for the next redraw or
 // cancel. Qt-free.
 //
@@ -89,6 +91,7 @@ Pol_Hallada Polilinea_Primera_Barrido(const t_Dibujo_Actual& d, const Consulta_P
 struct Juntas {
     std::vector<std::int32_t> pols;
     bool fin_temprano = false;
+    std::int32_t fin = 0;  // the polyline that ended it early, 0 none
 };
 Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, const Consulta_Pol& q);
 Juntas Polilineas_Juntas_Barrido(const t_Dibujo_Actual& d, const Consulta_Pol& q);
@@ -103,11 +106,16 @@ struct t_Pol_Cercana {
 extern t_Pol_Cercana Pol_Cercana_Estado;
 void Pol_Cercana_Reinicia();
 
+// Both take (X, Y) in the coordinates shown: the projection's while the 3D
+// view is shown, which they lend to the point arrays for the search and
+// give back on every ending.
 // Gathers the polylines at (X, Y) into the cycling list; N the count when 2
 // or more, else 0.
 void Polilinea_juntas(double& X, double& Y, std::int32_t& N);
 // The polyline under (X, Y): N the polyline (0 none), K the position of the
-// segment's first vertex; marks it and unmarks the previous one.
+// segment's first vertex; marks it and unmarks the previous one. The spot
+// without polylines is kept only outside the 3D view: a projected position
+// names no plan place.
 void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K);
 
 }  // namespace vlm::cercania

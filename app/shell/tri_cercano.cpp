@@ -10,9 +10,11 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "app/shell/vista_zoom.h"
 #include "app/terrain/mdt.h"
+#include "libs/Vlm4_Geo/predicados.h"
 
 namespace vlm::cercania {
 
@@ -66,6 +68,18 @@ bool contiene(const t_Dibujo_Actual& d, std::int32_t i, double X, double Y) {
     return (s[0] >= 0 && s[1] >= 0 && s[2] >= 0) || (s[0] <= 0 && s[1] <= 0 && s[2] <= 0);
 }
 
+// Closed containment by exact orientations, as the terrain's hit search
+// decides it.
+bool contiene_exacto(const t_Dibujo_Actual& d, const std::int32_t (&v)[3], double X, double Y) {
+    const auto x = [&](int k) { return d.Pt.X[static_cast<std::size_t>(v[k])]; };
+    const auto y = [&](int k) { return d.Pt.Y[static_cast<std::size_t>(v[k])]; };
+    using vlm::geo::pred::orient2d;
+    const int o1 = orient2d(x(0), y(0), x(1), y(1), X, Y), o2 = orient2d(x(1), y(1), x(2), y(2), X, Y),
+              o3 = orient2d(x(2), y(2), x(0), y(0), X, Y);
+    const bool neg = o1 < 0 || o2 < 0 || o3 < 0, pos = o1 > 0 || o2 > 0 || o3 > 0;
+    return !(neg && pos);
+}
+
 void contorno(std::int32_t p) {
     platform::Superficie* s = servicio_vista().draw;
     std::int32_t v[3];
@@ -87,13 +101,8 @@ void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
     ++construcciones_;
     std::vector<double> xs, ys;
     std::vector<std::int32_t> id;
-    const auto& t = d.Tr;
-    Dañado = t.V1.UBound() < t.NoTri || t.V2.UBound() < t.NoTri || t.V3.UBound() < t.NoTri;
+    Dañado = Triangulos_Dañados(d);
     for (std::int32_t i = 0; i <= d.Tr.NoTri; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (k < t.V1.size() && k < t.V2.size() && k < t.V3.size() &&
-            (t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k]))
-            Dañado = true;
         std::int32_t v[3];
         if (!esquinas(d, i, v)) continue;
         double x, y;
@@ -101,6 +110,24 @@ void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
         xs.push_back(x), ys.push_back(y), id.push_back(i);
     }
     picks.Construye(std::move(xs), std::move(ys), std::move(id));
+}
+
+bool Triangulos_Dañados(const t_Dibujo_Actual& d) {
+    const auto& t = d.Tr;
+    if (t.V1.UBound() < t.NoTri || t.V2.UBound() < t.NoTri || t.V3.UBound() < t.NoTri) return true;
+    for (std::int32_t i = 0; i <= t.NoTri; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k]) return true;
+    }
+    return false;
+}
+
+std::int32_t Tri_Contiene_Barrido(const t_Dibujo_Actual& d, double X, double Y) {
+    for (std::int32_t i = 0; i <= d.Tr.NoTri; ++i) {
+        std::int32_t v[3];
+        if (esquinas(d, i, v) && contiene_exacto(d, v, X, Y)) return i;
+    }
+    return -1;
 }
 
 Indice_Triangulos& indice_triangulos() {
@@ -135,26 +162,39 @@ void Tri_Cercano(double X, double Y, std::int16_t PorContencion, std::int16_t Ma
     auto& st = vlm::ordenes::interaccion();
     if (d.Tr.NoTri < 0) return;
     std::int32_t f = -1;
-    if (PorContencion != 0) {
-        auto& ix = indice_triangulos();
-        ix.Actualiza(d);
-        if (ix.Dañado) {
-            // Flagged for the repair at the next cancel or redraw; no pick
-            // on a damaged model meanwhile.
-            vlm::Marca_Pon(vlm::Marca_MDT);
-        } else if (d.Tr.NoTri >= 1) {
-            f = MDT_tocado(X, Y, 0, 0);
-        } else if (contiene(d, 0, X, Y)) {
-            f = 0;
-        }
-    } else if (Estado_Orden.Parar_Busqueda != 1) {
-        auto& ix = indice_triangulos();
-        ix.Actualiza(d);
-        f = Tri_Proximo(d, ix, X, Y, 100 * d.Zm.EE);
-    }
     const bool dos_puntos = Estado_Orden.Dos_Puntos_En_Curso;
-    const std::int32_t p = st.Tri_Cercano;
-    if (Marca == -1 && p >= 0 && p <= d.Tr.NoTri && p != f && !dos_puntos) contorno(p);
+    {
+        // The 3D view is searched as it is shown, on the lent projection,
+        // given back at the end of this block whatever happens. The pick
+        // points' tree and the terrain's grid hold plan coordinates, so the
+        // plain scans answer there (the lend projects every point anyway).
+        vlm::render::Proyeccion_Prestada en_3d;
+        const bool proyectado = Vista_3D.ON;
+        auto& ix = indice_triangulos();
+        if (PorContencion != 0) {
+            if (!proyectado) ix.Actualiza(d);
+            if (proyectado ? Triangulos_Dañados(d) : ix.Dañado) {
+                // Flagged for the repair at the next cancel or redraw; no
+                // pick on a damaged model meanwhile.
+                vlm::Marca_Pon(vlm::Marca_MDT);
+            } else if (proyectado) {
+                f = Tri_Contiene_Barrido(d, X, Y);
+            } else if (d.Tr.NoTri >= 1) {
+                f = MDT_tocado(X, Y, 0, 0);
+            } else if (contiene(d, 0, X, Y)) {
+                f = 0;
+            }
+        } else if (Estado_Orden.Parar_Busqueda != 1) {
+            if (proyectado) {
+                f = Tri_Proximo_Barrido(d, X, Y, 100 * d.Zm.EE);
+            } else {
+                ix.Actualiza(d);
+                f = Tri_Proximo(d, ix, X, Y, 100 * d.Zm.EE);
+            }
+        }
+        const std::int32_t p = st.Tri_Cercano;
+        if (Marca == -1 && p >= 0 && p <= d.Tr.NoTri && p != f && !dos_puntos) contorno(p);
+    }
     st.Tri_Cercano = dos_puntos ? -1 : f;
     if (Elimina != -1 || f < 0) return;
     auto& t = d.Tr;

@@ -110,6 +110,7 @@ TEST_F(PolCercana, IndexedSearchesAgreeWithTheScansOnRandomDrawings) {
             c.En_3D = ronda % 5 == 4;
             const Juntas ji = Polilineas_Juntas(Dibujo_Actual, ix, c), jb = Polilineas_Juntas_Barrido(Dibujo_Actual, c);
             ASSERT_EQ(ji.fin_temprano, jb.fin_temprano);
+            ASSERT_EQ(ji.fin, jb.fin);
             if (ji.pols != jb.pols) {
                 for (auto p : jb.pols) {
                     const auto& cn = Dibujo_Actual.Cn.Cn[p];
