@@ -64,9 +64,10 @@ void proyecta_en(const VArray<double>& x, const VArray<double>& y, const VArray<
     n = std::min({n, x.UBound(), y.UBound(), z.UBound()});
     if (X.UBound() < n) X.ReDimPreserve(n);
     if (Y.UBound() < n) Y.ReDimPreserve(n);
+    const vlm::Proyeccion_Vista m = vlm::En3D_Proyeccion_Vista();
     for (std::int32_t i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        vlm::En3D_Proyecta_Vista(x[k], y[k], z[k], X[k], Y[k]);
+        m.Proyecta(x[k], y[k], z[k], X[k], Y[k]);
     }
 }
 

@@ -161,12 +161,23 @@ const Indices_Cercania::Vertices& Indices_Cercania::Vertices_De(const t_Dibujo_A
     return vertices_;
 }
 
-Indices_Cercania& indices_cercania() {
+namespace {
+// The 3D view's picks search the projection: a tree of their own, so the
+// plan's tree and the projection's are not rebuilt in turn at every pick.
+Indices_Cercania& indices_planta() {
     static Indices_Cercania ix;
     return ix;
 }
+Indices_Cercania& indices_proyeccion() {
+    static Indices_Cercania ix;
+    return ix;
+}
+}  // namespace
+
+Indices_Cercania& indices_cercania() { return Vista_3D.ON ? indices_proyeccion() : indices_planta(); }
 void Indices_Cercania_Invalida() {
-    indices_cercania().Invalida();
+    indices_planta().Invalida();
+    indices_proyeccion().Invalida();
     indice_triangulos().Invalida();
     indice_polilineas().Invalida();
 }
@@ -579,13 +590,9 @@ void Instala_Pto_Cercano() {
     vlm::ordenes::fachada().Pto_Cercano = [](double X, double Y) {
         std::string lista;
         if (!Vista_3D.Activa) return Pto_Cercano(X, Y, lista, 0);
-        // The 3D view is picked on its projection; the indexes of the
-        // projected points are dropped with it.
+        // The 3D view is picked on its projection, with the projection's tree.
         vlm::render::Proyeccion_Prestada en_3d;
-        Indices_Cercania_Invalida();
-        const std::int32_t i = Pto_Cercano(X, Y, lista, 0);
-        Indices_Cercania_Invalida();
-        return i;
+        return Pto_Cercano(X, Y, lista, 0);
     };
 }
 

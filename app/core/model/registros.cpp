@@ -9,17 +9,39 @@
 
 namespace vlm {
 
-void En3D_Proyecta(double dX, double dY, double dZ, double a, double b, double c, double& x, double& y) {
+namespace {
+Proyeccion_Vista matriz(double a, double b, double c) {
     const double sa = std::sin(a), ca = std::cos(a), sb = std::sin(b), cb = std::cos(b);
     const double sc = std::sin(c), cc = std::cos(c);
-    x = (cc * cb + sc * sa * sb) * dX + (-cb * sc + sb * cc * sa) * dY + sb * ca * dZ;
-    y = sc * ca * dX + cc * ca * dY - sa * dZ;
+    Proyeccion_Vista m;
+    m.m11 = cc * cb + sc * sa * sb;
+    m.m12 = -cb * sc + sb * cc * sa;
+    m.m13 = sb * ca;
+    m.m21 = sc * ca;
+    m.m22 = cc * ca;
+    m.m23 = -sa;
+    return m;
+}
+}  // namespace
+
+void En3D_Proyecta(double dX, double dY, double dZ, double a, double b, double c, double& x, double& y) {
+    Proyeccion_Vista m = matriz(a, b, c);
+    m.e = 1;
+    m.Proyecta(dX, dY, dZ, x, y);
+}
+
+Proyeccion_Vista En3D_Proyeccion_Vista() {
+    const auto& v = Vista_3D;
+    Proyeccion_Vista m = matriz(v.Ra, v.Rb, v.Rc + v.Desfase_Z);
+    m.xc = v.Xc;
+    m.yc = v.Yc;
+    m.zc = v.Zc;
+    m.e = v.Exagera == 0 ? 1 : v.Exagera;
+    return m;
 }
 
 void En3D_Proyecta_Vista(double x, double y, double z, double& X, double& Y) {
-    const auto& v = Vista_3D;
-    const double e = v.Exagera == 0 ? 1 : v.Exagera;
-    En3D_Proyecta(x - v.Xc, y - v.Yc, (z - v.Zc) * e, v.Ra, v.Rb, v.Rc + v.Desfase_Z, X, Y);
+    En3D_Proyeccion_Vista().Proyecta(x, y, z, X, Y);
 }
 
 }  // namespace vlm

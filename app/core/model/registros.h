@@ -32,4 +32,16 @@ void En3D_Proyecta(double dX, double dY, double dZ, double a, double b, double c
 // A true point (x, y, z) projected as the 3D view shows it: about the view's
 // centre, heights exaggerated, turned by Ra, Rb and Rc + Desfase_Z.
 void En3D_Proyecta_Vista(double x, double y, double z, double& X, double& Y);
+// The view's projection with its sines and cosines worked out once, for
+// projecting many points under one view; the same arithmetic as above.
+struct Proyeccion_Vista {
+    double xc = 0, yc = 0, zc = 0, e = 1;
+    double m11 = 1, m12 = 0, m13 = 0, m21 = 0, m22 = 1, m23 = 0;
+    void Proyecta(double x, double y, double z, double& X, double& Y) const {
+        const double dX = x - xc, dY = y - yc, dZ = (z - zc) * e;
+        X = m11 * dX + m12 * dY + m13 * dZ;
+        Y = m21 * dX + m22 * dY + m23 * dZ;
+    }
+};
+Proyeccion_Vista En3D_Proyeccion_Vista();
 }  // namespace vlm

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/commands/estado_interaccion.h"
+#include "app/commands/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
@@ -389,3 +390,42 @@ TEST_F(Cercania3D, ToolWindowsAndCapturesSeeThePlanWhileTheProjectionIsLent) {
 }
 
 }  // namespace
+
+// The point snap in the view finds the point drawn under the cursor on the
+// projection's own tree: picks under one view build it once, a turn builds it
+// again, and the plan's tree is never rebuilt for the view's picks.
+TEST_F(Cercania3D, PointSnapKeepsOneTreePerViewAndLeavesThePlanTree) {
+    Instala_Pto_Cercano();
+    auto& pto = vlm::ordenes::fachada().Pto_Cercano;
+    ASSERT_TRUE(pto);
+    EXPECT_EQ(pto(50, 50), 5);  // builds the plan tree
+    const auto planta_hechas = indices_cercania().Construcciones();
+    entra();
+    const auto [x5, y5] = proyeccion(5);
+    const auto [x7, y7] = proyeccion(7);
+    EXPECT_EQ(pto(x5, y5), 5);
+    sin_cambios("first pick");
+    std::int32_t proyeccion_hechas = 0;
+    {
+        vlm::render::Proyeccion_Prestada p;
+        proyeccion_hechas = indices_cercania().Construcciones();
+    }
+    EXPECT_EQ(pto(x7, y7), 7);
+    EXPECT_EQ(pto(x5, y5), 5);
+    {
+        vlm::render::Proyeccion_Prestada p;
+        EXPECT_EQ(indices_cercania().Construcciones(), proyeccion_hechas) << "same view, same tree";
+    }
+    Vista_3D.Rc += 0.5;
+    const auto [u5, v5] = proyeccion(5);
+    EXPECT_EQ(pto(u5, v5), 5);
+    {
+        vlm::render::Proyeccion_Prestada p;
+        EXPECT_EQ(indices_cercania().Construcciones(), proyeccion_hechas + 1) << "a turn builds it again";
+    }
+    sin_cambios("turned");
+    vlm::render::Dibuja_3D_desactiva(-1);
+    Dibujo_Actual.Zm.EE = 0.25;
+    EXPECT_EQ(pto(50, 50), 5);
+    EXPECT_EQ(indices_cercania().Construcciones(), planta_hechas) << "the plan tree stayed";
+}
