@@ -569,7 +569,7 @@ void F_vlm::Load_6_Barras() {
             yo->Barras->Activa_Iconos(15);
     };
     // The 3D view and scale commands latch their buttons on the bars.
-    vlm::Instala_Botones_3D([yo](const std::string& codigo, bool si) {
+    vlm::Instala_Botones_Engancha([yo](const std::string& codigo, bool si) {
         if (!yo || !yo->Barras) return;
         for (auto* barra : {yo->Barras->IcoH.get(), yo->Barras->IcoV.get()})
             if (barra) vlm::Botones_Engancha(*barra, codigo, si);

@@ -7,6 +7,7 @@
 
 #include "app/commands/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
+#include "app/render/escalas_vista.h"
 
 namespace vlm {
 
@@ -39,7 +40,8 @@ void Instala_Indicadores_3D(QWidget* area) {
     };
 }
 
-void Instala_Botones_3D(std::function<void(const std::string&, bool)> engancha) {
+void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> engancha) {
+    render::interfaz_escalas().Boton_Engancha = engancha;
     render::interfaz_3d().Boton_Engancha = std::move(engancha);
 }
 

@@ -3,7 +3,7 @@
 // handles, the three axes with their captions and the orbit centre marker,
 // kept as a model in pixels (placed by the view's hooks) that the drawing
 // area paints over its image, as the pointer aids are; and the latch of a
-// toolbar button by its command.
+// toolbar button by its command (the 3D view's and the scale overlays').
 #include <functional>
 #include <string>
 
@@ -28,9 +28,9 @@ extern t_Indicadores_3D Indicadores_3D;
 // Fills the view hooks of the axes, the ring and the centre marker, and the
 // marker's showing on an orbit drag; `area` is repainted on each change.
 void Instala_Indicadores_3D(QWidget* area);
-// Fills the button latch hook: `engancha(codigo, si)` latches or releases
-// the buttons of the command.
-void Instala_Botones_3D(std::function<void(const std::string&, bool)> engancha);
+// Fills the button latch hooks of the 3D view and of the scale overlays:
+// `engancha(codigo, si)` latches or releases the buttons of the command.
+void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> engancha);
 // Latches (si) or releases the buttons of `barra` that run command `codigo`.
 void Botones_Engancha(barras::Botones_IcoN& barra, const std::string& codigo, bool si);
 // The 3D switch buttons of `barra` follow the view: on, the "8803" ones
