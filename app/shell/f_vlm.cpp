@@ -564,7 +564,7 @@ void F_vlm::Load_6_Barras() {
         if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
     };
     // The 3D options' icons: the looks of the 3D group when the bar shows it.
-    vlm::render::interfaz_3d().Iconos_Refresca = [yo] {
+    vlm::servicio_vista().Ventana_3D.Iconos_Refresca = [yo] {
         if (yo && yo->Barras && yo->Barras->Activa_Iconos && yo->Barras->Grupos.Grupo_Iconos == 15)
             yo->Barras->Activa_Iconos(15);
     };

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/render/vista_3d_control.h"
+#include "app/core/servicios/vista.h"
 
 class QPainter;
 class QWidget;
@@ -19,8 +19,8 @@ class Botones_IcoN;
 namespace vlm {
 
 struct t_Indicadores_3D {
-    render::t_Ejes_3D Ejes;      // LinX, LinY, LinZ and their captions (Visible), SapeLupa's place
-    render::t_Anillo_3D Anillo;  // Shape3 and the handles Shape4
+    t_Ejes_3D Ejes;         // LinX, LinY, LinZ and their captions (Visible), SapeLupa's place
+    t_Anillo_3D Anillo;     // Shape3 and the handles Shape4
     bool Lupa_Visible = false;   // SapeLupa, the orbit centre marker
 };
 extern t_Indicadores_3D Indicadores_3D;
