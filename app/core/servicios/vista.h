@@ -78,6 +78,10 @@ struct Servicio_Vista {
     std::function<void(std::int32_t)> Secc_Tipo_eje;  // typical section of an axis drawn, linear-works renderer
     std::function<void()> Pinta_Flecha_Sentido;       // direction arrow of the last picked segment, view
     std::function<void()> Dibuja_Entidades;           // full redraw, view
+    // Steps of every full redraw of the view, whoever draws it: before, the
+    // snap's indexes may be stale and its flagged repairs run; after, the marks
+    // it painted over are gone. Snapping.
+    std::function<void()> Redibujo_Antes, Redibujo_Tras;
     std::function<void(platform::Superficie&)> Reja_Dibuja;  // reference grid while "Reja" is on (redraw step 30), view
     std::function<void()> Borra_Area;                 // clears the drawing box, view
     std::function<void()> Borra_Imagen_Vista;         // clears the view's picture, view
