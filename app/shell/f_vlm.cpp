@@ -7,6 +7,7 @@
 #include "app/shell/estado_iconos.h"
 #include "app/shell/iconos_ventana.h"
 #include "app/shell/reja.h"
+#include "app/shell/version_cad.h"
 #include "app/shell/vista_3d_ventana.h"
 #include "app/shell/vista_caja.h"
 
@@ -1045,7 +1046,9 @@ void F_vlm::Rueda_Grupos(int delta) {
 void F_vlm::cmbCAD_Click() {
     const std::string v = cmbCAD->currentText().toStdString();
     Pref.Version_CAD = v;
-    R_Grabar_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", std::string_view(v));
+    // The release's button and its setting follow the list, as after a release command.
+    vlm::cercania::Version_Cad.cmbCAD = v;
+    vlm::cercania::Cad_actualiza();
     if (auto& f = vlm::servicio_cad().Version_Pon) f(v);
     // Said plainly while no CAD program can be reached.
     const QString aviso = vlm::Cad_Disponible() ? QString() : QString::fromUtf8(vlm::Cad_Sin_Enlace);

@@ -225,7 +225,8 @@ TEST_F(Ayudas_Prueba, WithoutACadLinkTheUserIsToldPlainly) {
     EXPECT_EQ(Version_Cad.cmbCAD, "AutoCad 2010-12(x64)");
     const auto m = mensajes();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0], std::string("Conectar con AutoCad 2010-12(x64):|") + Cad_Sin_Enlace + "AutoCad 2010-12(x64).");
+    EXPECT_EQ(m[0], std::string("Conectar con AutoCad 2010-12(x64):|") + vlm::Cad_Sin_Enlace +
+                        " No se puede conectar con AutoCad 2010-12(x64).");
     // A text without bitness is stored unchanged; its button reads 7111.
     Version_Cad.cmbCAD = "AutoCad 2010-12";
     Cad_actualiza();

@@ -25,6 +25,7 @@
 #include "app/shell/enfoque.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/servicios_render.h"
+#include "app/shell/version_cad.h"
 #include "app/shell/vista_3d_ventana.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "app/commands/barras/barras_iconos_qt.h"
@@ -346,6 +347,7 @@ TEST_F(Ventana, ElLogoLosIconosFijosYLaVersionCad) {
     w.cmbCAD_Click();
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", "?"), "AutoCad 2013-14(x64)");
     EXPECT_FALSE(w.cmbCAD->toolTip().isEmpty());
+    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, "AutoCad 2013-14(x64)");  // the CAD button follows it
     w.Frame7->show();
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_FALSE(w.Frame7->isVisible());
