@@ -18,16 +18,15 @@
 #include "app/render/vista_3d_control.h"
 #include "app/shell/pol_cercana.h"
 #include "app/shell/pto_cercano.h"
+#include "bench/levantamiento_azar.h"
 
 namespace {
 
 using namespace vlm::cercania;
+using namespace vlm::bench;
 
 constexpr int kPuntos = 5000000, kPolis = 1000, kVertices = 1000;
-constexpr double kX0 = 500000.0, kY0 = 4400000.0, kLado = 2000.0, kEE = 0.5;
-
-std::uint32_t siguiente(std::uint32_t& s) { return s = s * 1664525u + 1013904223u; }
-double azar(std::uint32_t& s) { return (siguiente(s) >> 8) / 16777216.0; }
+constexpr double kEE = 0.5;
 
 struct Datos {
     std::vector<Consulta_Punto> puntos;
@@ -36,22 +35,10 @@ struct Datos {
 
 const Datos& datos() {
     static Datos r = [] {
-        vlm::Estado_Reinicia();
+        std::uint32_t s = 7;
+        Levantamiento_Azar(kPuntos, s);
         auto& d = Dibujo_Actual;
         auto& p = d.Pt;
-        p.nPtos = kPuntos;
-        p.X.ReDim(kPuntos); p.Y.ReDim(kPuntos); p.z.ReDim(kPuntos); p.CapaP.ReDim(kPuntos);
-        p.Nmb.ReDim(kPuntos); p.Codigo.ReDim(kPuntos);
-        std::uint32_t s = 7;
-        for (int i = 1; i <= kPuntos; ++i) {
-            p.X[i] = kX0 + kLado * azar(s);
-            p.Y[i] = kY0 + kLado * azar(s);
-            p.z[i] = 200 * azar(s);
-            p.CapaP[i] = 1;
-        }
-        d.Cp.nocap = 1;
-        d.Cp.Capas.ReDim(1);
-        d.Cp.Capas[0].activa = d.Cp.Capas[1].activa = VTrue;
         d.Pols.DibujaPol = 1;
         d.Cn.NoPoli = kPolis;
         d.Cn.Cn.ReDim(kPolis);

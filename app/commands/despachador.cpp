@@ -323,7 +323,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Textos();
     Instala_Ordenes_Paneles();
     Instala_Ordenes_Vista3D();
-    Instala_Ordenes_Fotos();  // last: it wraps the cancel's engine share
+    Instala_Ordenes_Fotos();
 }
 
 void Motor_Reinicia() {
@@ -341,6 +341,7 @@ void Motor_Reinicia() {
     so.Orden_Actual = nullptr;
     so.Orden_Nombre_Vacia = nullptr;
     so.Anula_Interaccion = nullptr;
+    so.Anula_Pasos.erase("fotos");
     auto& c = servicios_caja();
     c.draw_MouseMove = nullptr;
     c.draw_MouseUp = nullptr;

@@ -389,12 +389,7 @@ void Instala_Ordenes_Fotos() {
     });
 
     // A cancel puts back the placement the running photo command started from.
-    auto& so = servicio_ordenes();
-    auto previo = so.Anula_Interaccion;
-    so.Anula_Interaccion = [previo](int caso, bool conserva) {
-        previa_restaura();
-        if (previo) previo(caso, conserva);
-    };
+    servicio_ordenes().Anula_Pasos["fotos"] = [](int, bool) { previa_restaura(); };
 }
 
 }  // namespace vlm::ordenes

@@ -21,7 +21,7 @@ void zoom_extensiones() {
 
 // The engine's side of the view's interface, looked up at each call.
 void une_interfaz() {
-    auto& i = r::interfaz_3d();
+    auto& i = servicio_vista().Ventana_3D;
     if (!i.Puntero) i.Puntero = [](int p) {
         if (auto& f = fachada().Puntero_Area) f(p);
     };
@@ -87,7 +87,7 @@ void Instala_Ordenes_Vista3D() {
     tras_paso("8869", [] {
         Estado_Orden.Orbita = !Estado_Orden.Orbita;
         r::En3D.Orbita_Activa = Estado_Orden.Orbita;
-        if (auto& p = r::interfaz_3d().Puntero) p(Estado_Orden.Orbita ? 15 : 0);
+        if (auto& p = servicio_vista().Ventana_3D.Puntero) p(Estado_Orden.Orbita ? 15 : 0);
         r::Indicador_3D_Coloca();
     });
     // The presets are stored first; the view then opens showing them.

@@ -22,7 +22,7 @@ t_Escalas_Vista Escalas_Vista;
 
 namespace {
 
-Interfaz_Escalas interfaz;
+Interfaz_Escalas& ventana() { return servicio_vista().Escalas; }
 
 constexpr std::int32_t Azul_Oscuro = 0x800000, Azul = 0xFF0000, Blanco = 0xFFFFFF, Gris = 0x808080;
 constexpr std::int32_t Gris_Pagina = 0x808081;  // (129, 128, 128): the bar's labels on a page
@@ -88,8 +88,6 @@ void guarda(const char* clave, bool v) {
 
 }  // namespace
 
-Interfaz_Escalas& interfaz_escalas() { return interfaz; }
-
 std::string Escala_Grafica_Rotulo(std::int32_t i, double s, double& ancho) {
     if (s > 1000) {
         const std::string n = vlm::texto_de(i * s / 1000);
@@ -114,12 +112,12 @@ void Escala_Grafica_Conmuta() {
     auto& e = Escalas_Vista;
     if (e.Escala_Grafica_Visible) {
         e.Escala_Grafica_Visible = false;
-        paso([] { llama(interfaz.Boton_Engancha, std::string("6005"), false); });
+        paso([] { llama(ventana().Boton_Engancha, std::string("6005"), false); });
         paso([] { llama(servicio_vista().Dibuja_Entidades); });
     } else {
         e.Escala_Grafica_Visible = true;
         paso([] { Escala_Grafica_Dibuja(); });
-        paso([] { llama(interfaz.Boton_Engancha, std::string("6005"), true); });
+        paso([] { llama(ventana().Boton_Engancha, std::string("6005"), true); });
     }
     guarda("Escal_grafica", e.Escala_Grafica_Visible);
 }
@@ -143,19 +141,19 @@ void Escala_Grafica_Dibuja() {
             rotulo(t, x0 + p - w, yb + 14, pagina ? Gris_Pagina : Blanco);
         });
     }
-    paso([] { llama(interfaz.Boton_Engancha, std::string("6005"), true); });
+    paso([] { llama(ventana().Boton_Engancha, std::string("6005"), true); });
 }
 
 void Escala_Color_Conmuta() {
     auto& e = Escalas_Vista;
     if (e.Escala_Color_Visible) {
         e.Escala_Color_Visible = false;
-        paso([] { llama(interfaz.Boton_Engancha, std::string("6006"), false); });
+        paso([] { llama(ventana().Boton_Engancha, std::string("6006"), false); });
         paso([] { llama(servicio_vista().Dibuja_Entidades); });
     } else {
         e.Escala_Color_Visible = true;
         paso([] { Escala_Color(); });
-        paso([] { llama(interfaz.Boton_Engancha, std::string("6006"), true); });
+        paso([] { llama(ventana().Boton_Engancha, std::string("6006"), true); });
     }
     guarda("Escal_Color", e.Escala_Color_Visible);
 }
@@ -164,7 +162,7 @@ void Escala_Color_Pon() {
     vlm::Atrapa("Escala_Color_Pon - Error nº ", [] {
         if (!leyenda_aplica()) return;
         const auto& Z = Dibujo_Actual.Zm;
-        if (clase_actual() != "PLANTA" || Z.MinZ == Z.MaxZ) llama(interfaz.Boton_Engancha, std::string("6006"), true);
+        if (clase_actual() != "PLANTA" || Z.MinZ == Z.MaxZ) llama(ventana().Boton_Engancha, std::string("6006"), true);
         else guarda("Escal_Color", Escalas_Vista.Escala_Color_Visible);
     }, vlm::Informe_Central);
 }
@@ -172,15 +170,15 @@ void Escala_Color_Pon() {
 void Escala_Pon_iconos() {
     vlm::Atrapa("Escala_Pon_iconos - Error nº ", [] {
         const auto& Z = Dibujo_Actual.Zm;
-        if (clase_actual() == "PLANTA" && Z.MinZ != Z.MaxZ) llama(interfaz.Botones_Color, Dibujo_Actual.Tr.NoTri < 0 ? 0 : 1);
-        else llama(interfaz.Botones_Color, -1);
+        if (clase_actual() == "PLANTA" && Z.MinZ != Z.MaxZ) llama(ventana().Botones_Color, Dibujo_Actual.Tr.NoTri < 0 ? 0 : 1);
+        else llama(ventana().Botones_Color, -1);
     }, vlm::Informe_Central);
 }
 
 void Escala_Color() {
     vlm::Atrapa("Escala_Color - Error nº ", [] {
         if (clase_actual() != "PLANTA" || !leyenda_aplica()) return;
-        if (Escalas_Vista.Escala_Color_Visible) llama(interfaz.Marco_Color_Muestra);
+        if (Escalas_Vista.Escala_Color_Visible) llama(ventana().Marco_Color_Muestra);
         if (Paleta_Actual.N == 0) {
             if (auto& f = servicios_render().Paleta_Colores_Crea) f();
             else Paleta_Colores_Crea();
@@ -239,7 +237,7 @@ void Escalas_Carga() {
 
 void Escalas_Reinicia() {
     Escalas_Vista = t_Escalas_Vista{};
-    interfaz = Interfaz_Escalas{};
+    servicio_vista().Escalas = {};
 }
 
 }  // namespace vlm::render

@@ -20,14 +20,7 @@ struct t_Escalas_Vista {
 };
 extern t_Escalas_Vista Escalas_Vista;
 
-// What the overlays ask of the main window; an empty hook skips its step.
-struct Interfaz_Escalas {
-    std::function<void(const std::string& codigo, bool)> Boton_Engancha;  // toolbar button latched, window
-    // The colour-map buttons: 1 shown, 0 hidden; -1 the whole colour frame hidden, window.
-    std::function<void(int)> Botones_Color;
-    std::function<void()> Marco_Color_Muestra;  // the side panel's colour frame shown, window
-};
-Interfaz_Escalas& interfaz_escalas();
+// What the overlays ask of the main window is servicio_vista().Escalas.
 
 // The scale bar's label for i segments of s metres ("300m", "4Km") and its
 // estimated width in pixels.

@@ -141,7 +141,10 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
 }
 
 void Dibuja_Entidades(bool NoBorrar) {
-    if (auto* d = servicio_vista().draw) Dibuja_Entidades(*d, NoBorrar);
+    auto& sv = servicio_vista();
+    if (sv.Redibujo_Antes) sv.Redibujo_Antes();
+    if (auto* d = sv.draw) Dibuja_Entidades(*d, NoBorrar);
+    if (sv.Redibujo_Tras) sv.Redibujo_Tras();
 }
 
 void Instala_Redibujo_Planta() {

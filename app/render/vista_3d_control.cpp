@@ -26,7 +26,7 @@ VArray<double> X_Proyeccion, Y_Proyeccion;
 
 namespace {
 
-Interfaz_3D interfaz;
+Interfaz_3D& ventana() { return servicio_vista().Ventana_3D; }
 
 template <class F, class... A>
 void llama(F& f, A&&... a) {
@@ -46,7 +46,7 @@ void redibuja() { llama(servicio_vista().Dibuja_Entidades); }
 
 void orbita(bool on) {
     En3D.Orbita_Activa = on;
-    llama(interfaz.Orbita_Modo, on);
+    llama(ventana().Orbita_Modo, on);
 }
 
 void zoom_extensiones() {
@@ -72,8 +72,6 @@ void proyecta_en(const VArray<double>& x, const VArray<double>& y, const VArray<
 }
 
 }  // namespace
-
-Interfaz_3D& interfaz_3d() { return interfaz; }
 
 Proyeccion_Prestada::Proyeccion_Prestada() {
     if (!Vista_3D.Activa || Vista_3D.ON) return;
@@ -144,21 +142,21 @@ void Vision_3D_Conmuta(std::int16_t fuerza) {
             return;
         }
         En3D.Boton_3D = 1;
-        llama(interfaz.Boton_Engancha, std::string("6011"), true);
-        llama(interfaz.Menu_Grupo_3D);
+        llama(ventana().Boton_Engancha, std::string("6011"), true);
+        llama(ventana().Menu_Grupo_3D);
         orbita(true);
-        llama(interfaz.Puntero, 15);
+        llama(ventana().Puntero, 15);
         Dibuja_3D_activa(0);
         // A refused entry leaves no half-entered state behind: the next 3D
         // command enters again instead of "leaving" a view never shown.
         if (!Vista_3D.Activa) {
             En3D.Boton_3D = 0;
-            llama(interfaz.Boton_Engancha, std::string("6011"), false);
+            llama(ventana().Boton_Engancha, std::string("6011"), false);
         }
         return;
     }
     En3D.Boton_3D = 0;
-    llama(interfaz.Boton_Engancha, std::string("6011"), false);
+    llama(ventana().Boton_Engancha, std::string("6011"), false);
     Dibuja_3D_desactiva(0);
 }
 
@@ -172,22 +170,22 @@ void Dibuja_3D_activa(std::int16_t rapido) {
     const bool en_rango = Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound();
     std::string& clase = en_rango ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE : sin_clase;
     if (rapido == 0) {
-        llama(interfaz.Orden_Anula);
+        llama(ventana().Orden_Anula);
         // The cancel ends the engine's modes; the orbit cursor comes back on.
         orbita(true);
-        llama(interfaz.Puntero, 15);
+        llama(ventana().Puntero, 15);
         if (clase.empty()) clase = "PLANTA";
         if (clase != "PLANTA") {
             Ver_Ejes(0);
             En3D_Orbita_Conmuta(-1);
-            llama(interfaz.Iconos_Refresca);
+            llama(ventana().Iconos_Refresca);
             if (Vista_3D.Activa) Dibuja_3D_desactiva(-1);
             vlm::platform::dialogos().MsgBox("Debe ser un dibujo de planta y es un " + clase,
                                              msg::OK | msg::Exclamation, " Visión en 3D");
             return;
         }
     }
-    llama(interfaz.Puntero, 11);
+    llama(ventana().Puntero, 11);
     En3D.Boton_3D = 1;
     // The plan view record is kept before anything of the 3D view is
     // computed: the centre and box work on the view record's extents.
@@ -196,19 +194,19 @@ void Dibuja_3D_activa(std::int16_t rapido) {
         Vista_3D.Activa = true;
     }
     if (rapido == 0) {
-        llama(interfaz.Menu_Grupos, false);
+        llama(ventana().Menu_Grupos, false);
         Ver_Ejes(-1);
     }
     En3D_Centro_Calcula();
     En3d_Pon();
     if (rapido != 0) {
         redibuja();
-        llama(interfaz.Puntero, 0);
+        llama(ventana().Puntero, 0);
         return;
     }
     zoom_extensiones();
-    llama(interfaz.Puntero, 0);
-    llama(interfaz.Menu_Grupos, false);
+    llama(ventana().Puntero, 0);
+    llama(ventana().Menu_Grupos, false);
     llama(servicio_ventana().Barras_Vista_3D, true);
 }
 
@@ -222,13 +220,13 @@ void Dibuja_3D_desactiva(std::int16_t rapido) {
     Y_Proyeccion = VArray<double>();
     const bool estaba = Vista_3D.Activa;
     Vista_3D.Activa = false;
-    if (rapido == 0) llama(interfaz.Menu_Grupos, true);
+    if (rapido == 0) llama(ventana().Menu_Grupos, true);
     Ver_Ejes(0);
     orbita(false);
     Indicador_3D_Coloca();
     if (estaba) En3D_Guarda_Opciones();
     if (rapido == -1) return;
-    llama(interfaz.Puntero, 0);
+    llama(ventana().Puntero, 0);
     llama(servicio_ventana().Barras_Vista_3D, false);
     redibuja();
 }
@@ -257,16 +255,16 @@ void En3D_Orbita_Conmuta(std::int16_t modo) {
     if (!apaga) {
         orbita(true);
         En3D.Arrastre_Activo = true;
-        llama(interfaz.Puntero, 15);
-        llama(interfaz.Cruz_Visible, false);
+        llama(ventana().Puntero, 15);
+        llama(ventana().Cruz_Visible, false);
     } else {
         Vista_3D.Ra = En3D.Rot_Inicio_Arrastre[0];
         Vista_3D.Rb = En3D.Rot_Inicio_Arrastre[1];
         Vista_3D.Rc = En3D.Rot_Inicio_Arrastre[2];
         orbita(false);
         En3D.Arrastre_Activo = false;
-        llama(interfaz.Puntero, 0);
-        llama(interfaz.Cruz_Visible, true);
+        llama(ventana().Puntero, 0);
+        llama(ventana().Cruz_Visible, true);
     }
     Indicador_3D_Coloca();
 }
@@ -288,8 +286,8 @@ void Orbita_3D_Arrastra(float x, float y) {
     const float dy = static_cast<float>(En3D.Ancla_Arrastre[1]) - y;
     if (std::fabs(dx) < 3 && std::fabs(dy) < 3) return;
     En3D.Arrastre_Movido = true;
-    llama(interfaz.Lupa_Visible, true);  // the orbit centre marker follows the drag
-    llama(interfaz.Puntero, 15);
+    llama(ventana().Lupa_Visible, true);  // the orbit centre marker follows the drag
+    llama(ventana().Puntero, 15);
     Vista_3D.Ra = En3D.Rot_Inicio_Arrastre[0] - dy * simple(0.01f);
     Vista_3D.Rc = En3D.Rot_Inicio_Arrastre[2] - dx * simple(0.01f);
     if (En3D.Duracion_Redibujo > 0.5) {
@@ -312,7 +310,7 @@ void Orbita_3D_Suelta() {
         Dibuja3D("");
     } else {
         Dibuja3D("");
-        llama(interfaz.Lupa_Visible, false);
+        llama(ventana().Lupa_Visible, false);
     }
 }
 
@@ -349,7 +347,7 @@ void En3D_Aristas_Conmuta() {
         } catch (...) {
         }
     }
-    llama(interfaz.Iconos_Refresca);
+    llama(ventana().Iconos_Refresca);
     redibuja();
 }
 
@@ -367,7 +365,7 @@ void En3D_Caras_Conmuta() {
 void En3D_Ejes_Conmuta() {
     En3D.Ejes = En3D.Ejes == 0 ? -1 : 0;
     Ver_Ejes(En3D.Ejes);
-    llama(interfaz.Iconos_Refresca);
+    llama(ventana().Iconos_Refresca);
 }
 
 void En3D_2D_Conmuta() {
@@ -381,8 +379,8 @@ void Ver_Ejes(std::int16_t mostrar) {
     En3D.Ejes = mostrar;
     t_Ejes_3D e = Ejes_3D();
     e.Visible = mostrar != 0;
-    llama(interfaz.Ejes, e);
-    llama(interfaz.Iconos_Refresca);
+    llama(ventana().Ejes, e);
+    llama(ventana().Iconos_Refresca);
 }
 
 t_Ejes_3D Ejes_3D() {
@@ -411,7 +409,7 @@ t_Ejes_3D Ejes_3D() {
         e.Centro[1] -= 8;
     } catch (...) {
     }
-    llama(interfaz.Ejes, e);
+    llama(ventana().Ejes, e);
     return e;
 }
 
@@ -429,9 +427,9 @@ t_Anillo_3D Indicador_3D_Coloca() {
         const double asas[4][2] = {{cx, a.Top}, {cx, a.Top + 80}, {a.Left, cy}, {a.Left + 80, cy}};
         for (int i = 0; i < 4; ++i) a.Asas[i][0] = asas[i][0], a.Asas[i][1] = asas[i][1];
     } else {
-        llama(interfaz.Lupa_Visible, false);
+        llama(ventana().Lupa_Visible, false);
     }
-    llama(interfaz.Anillo, a);
+    llama(ventana().Anillo, a);
     return a;
 }
 
@@ -471,7 +469,7 @@ void Instala_Vista_3D() {
 void Vista_3D_Reinicia() {
     X_Proyeccion = VArray<double>();
     Y_Proyeccion = VArray<double>();
-    interfaz = Interfaz_3D{};
+    servicio_vista().Ventana_3D = {};
 }
 
 }  // namespace vlm::render

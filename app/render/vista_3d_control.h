@@ -8,11 +8,12 @@
 // never switched off or deleted.
 //
 // The options, box and turns are En3D and Vista_3D (vista_3d.h, estado.h);
-// what the main window shows of the view goes through interfaz_3d().
+// what the main window shows of the view goes through servicio_vista().Ventana_3D.
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "app/core/servicios/vista.h"
 #include "platform/gdi/gdi.h"
 #include "types/varray.h"
 
@@ -36,35 +37,10 @@ private:
     bool presta_ = false;
 };
 
-// Pixel positions of the axes (origin and the three second ends) and of the
-// centre marker.
-struct t_Ejes_3D {
-    bool Visible = false;
-    double O[2] = {0, 0}, X[2] = {0, 0}, Y[2] = {0, 0}, Z[2] = {0, 0}, Centro[2] = {0, 0};
-};
-// The orbit ring (left, top, side 80) and the centres of its four handles
-// (daz, bottom, left, right).
-struct t_Anillo_3D {
-    bool Visible = false;
-    double Left = 0, Top = 0, Lado = 80;
-    double Asas[4][2] = {};
-};
-
-// What the 3D view asks of the main window; an empty hook skips its step.
-struct Interfaz_3D {
-    std::function<void(const std::string& codigo, bool)> Boton_Engancha;  // toolbar button of a code latched, window
-    std::function<void()> Iconos_Refresca;      // the icons' looks follow the 3D options, window
-    std::function<void(bool)> Menu_Grupos;      // the menu bar's group tabs enabled, window
-    std::function<void()> Menu_Grupo_3D;        // the menu bar's 3D group opened, its submenu closed, window
-    std::function<void(int)> Puntero;           // pointer of the drawing area: 0 default, 15 four-way, 11 busy, view
-    std::function<void(bool)> Cruz_Visible;     // the cross-hair lines shown, view
-    std::function<void(const t_Ejes_3D&)> Ejes;       // axes, their labels and the centre marker, view
-    std::function<void(const t_Anillo_3D&)> Anillo;   // the orbit ring and its handles, view
-    std::function<void(bool)> Lupa_Visible;     // the centre marker alone, view
-    std::function<void()> Orden_Anula;          // the running command cancelled, selection kept, command engine
-    std::function<void(bool)> Orbita_Modo;      // the mouse's orbit mode follows Orbita_Activa, command engine
-};
-Interfaz_3D& interfaz_3d();
+// The axes, ring and window hooks of the view are the view service's
+// (t_Ejes_3D, t_Anillo_3D, servicio_vista().Ventana_3D).
+using vlm::t_Anillo_3D;
+using vlm::t_Ejes_3D;
 
 // The projection into X and Y while they are lent (outside a paint the next
 // lend projects); only marks it pending when none of points, triangles,

@@ -30,6 +30,10 @@ void anula_motor(int caso, bool conserva) noexcept {
     paso([&] {
         if (auto& f = servicio_ordenes().Anula_Interaccion) f(caso, conserva);
     });
+    for (auto& [nombre, f] : servicio_ordenes().Anula_Pasos)
+        paso([&] {
+            if (f) f(caso, conserva);
+        });
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ void pinta(const vlm::Servicio_Vista::Pintor& f) {
     if (f) f(nullptr, 0);
 }
 
+vlm::Controles_Puntos& controles() { return vlm::servicio_vista().Puntos_Controles; }
+
 }  // namespace
 
 void cmbEscala_Click(const std::string& texto) {
@@ -130,11 +132,6 @@ void Color_medio_MDT(double X, double Y) {
     Dibuja_Vista();
 }
 
-namespace {
-Controles_Puntos controles;
-}
-
-Controles_Puntos& controles_puntos() { return controles; }
 
 std::string Escala_Lista_Paso(const std::string& texto, const std::string& paso) {
     static const double lista[] = {0.1, 0.2, 0.4, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 10, 20, 25, 30, 40, 50, 100};
@@ -155,17 +152,17 @@ void Puntos_Tamaño_Paso(const std::string& paso) {
     if (P.DibujaPtos == 0) return;
     if (P.posCód == 1) {
         const std::string antes =
-            controles.Escala_Texto ? controles.Escala_Texto() : vlm::texto_de(P.posCta / 1000.0);
+            controles().Escala_Texto ? controles().Escala_Texto() : vlm::texto_de(P.posCta / 1000.0);
         const std::string despues = Escala_Lista_Paso(antes, paso);
-        if (controles.Escala_Pon) controles.Escala_Pon(despues);
+        if (controles().Escala_Pon) controles().Escala_Pon(despues);
         else altura_rotulos(despues);
     } else {
         std::int32_t minimo = 1, maximo = 100;
-        if (controles.Slider_Limites) controles.Slider_Limites(minimo, maximo);
+        if (controles().Slider_Limites) controles().Slider_Limites(minimo, maximo);
         std::int32_t t = P.Tamaño + (paso == "+" ? 1 : paso == "-" ? -1 : 0);
         t = std::clamp(t, minimo, std::max(minimo, maximo));
         P.Tamaño = t;
-        if (controles.Slider_Pon) controles.Slider_Pon(t);
+        if (controles().Slider_Pon) controles().Slider_Pon(t);
     }
     Dibuja_Vista();
 }

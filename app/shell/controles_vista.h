@@ -38,16 +38,7 @@ bool Combo1_Click(const std::string& texto);
 // outside the terrain model a message says so and nothing changes.
 void Color_medio_MDT(double X, double Y);
 
-// The side panel's point controls as the point size step sees them; empty
-// hooks: the label height is read from posCta and the size from Tamaño,
-// the slider's range is 1 to 100.
-struct Controles_Puntos {
-    std::function<std::string()> Escala_Texto;             // cmbEscala's text
-    std::function<void(const std::string&)> Escala_Pon;    // cmbEscala's text set (its change handler runs)
-    std::function<void(std::int32_t&, std::int32_t&)> Slider_Limites;  // Slider1's Min and Max
-    std::function<void(std::int32_t)> Slider_Pon;          // Slider1's Value set
-};
-Controles_Puntos& controles_puntos();
+// The side panel's point controls are servicio_vista().Puntos_Controles.
 // The label height list's neighbour of a typed height: "+" the next larger,
 // "-" the next smaller entry, written in the shortest form; an end of the
 // list or a height not in the list stays as it is (the text returned).

@@ -7,6 +7,7 @@
 #include "app/shell/estado_iconos.h"
 #include "app/shell/iconos_ventana.h"
 #include "app/shell/reja.h"
+#include "app/shell/version_cad.h"
 #include "app/shell/vista_3d_ventana.h"
 #include "app/shell/vista_caja.h"
 
@@ -569,12 +570,12 @@ void F_vlm::Load_6_Barras() {
         if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
     };
     // The 3D options' icons: the looks of the 3D group when the bar shows it.
-    vlm::render::interfaz_3d().Iconos_Refresca = [yo] {
+    vlm::servicio_vista().Ventana_3D.Iconos_Refresca = [yo] {
         if (yo && yo->Barras && yo->Barras->Activa_Iconos && yo->Barras->Grupos.Grupo_Iconos == 15)
             yo->Barras->Activa_Iconos(15);
     };
     // The 3D view and scale commands latch their buttons on the bars.
-    vlm::Instala_Botones_3D([yo](const std::string& codigo, bool si) {
+    vlm::Instala_Botones_Engancha([yo](const std::string& codigo, bool si) {
         if (!yo || !yo->Barras) return;
         for (auto* barra : {yo->Barras->IcoH.get(), yo->Barras->IcoV.get()})
             if (barra) vlm::Botones_Engancha(*barra, codigo, si);
@@ -1049,7 +1050,9 @@ void F_vlm::Rueda_Grupos(int delta) {
 void F_vlm::cmbCAD_Click() {
     const std::string v = cmbCAD->currentText().toStdString();
     Pref.Version_CAD = v;
-    R_Grabar_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", std::string_view(v));
+    // The release's button and its setting follow the list, as after a release command.
+    vlm::cercania::Version_Cad.cmbCAD = v;
+    vlm::cercania::Cad_actualiza();
     if (auto& f = vlm::servicio_cad().Version_Pon) f(v);
     // Said plainly while no CAD program can be reached.
     const QString aviso = vlm::Cad_Disponible() ? QString() : QString::fromUtf8(vlm::Cad_Sin_Enlace);

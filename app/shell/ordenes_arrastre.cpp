@@ -191,10 +191,7 @@ void Instala_Ordenes_Arrastre() {
     f.Pto_cercano_Mover = [] { Pto_cercano_Mover(0, 0); };
     f.Pol_Mover_Haz = [](int fin) { Pol_Mover_Haz(static_cast<std::int16_t>(fin)); };
     // The cancel also ends a drag: its marks go and the snap learns the moves.
-    auto& so = servicio_ordenes();
-    auto previa = so.Anula_Interaccion;
-    so.Anula_Interaccion = [previa](int caso, bool conserva) {
-        if (previa) previa(caso, conserva);
+    servicio_ordenes().Anula_Pasos["arrastre"] = [](int, bool) {
         Arrastre_Anula();
         Pol_Inicial = 0;
     };

@@ -3,7 +3,7 @@
 // placement, point elevations and layers, the vertex list, the distance
 // report, coordinate labels, the angular dimension and the construction
 // table: their dispatcher branches, their rows in the step tables and the
-// engine hooks they fill. Installed after the command engine.
+// engine hooks they fill.
 namespace vlm {
 void Instala_Ordenes_Arrastre();
 }

@@ -110,15 +110,15 @@ void ganchos() {
 // paints over: no polyline is marked after it and the side dimension hides.
 void redibujo() {
     auto& v = servicio_vista();
-    auto previo = v.Dibuja_Entidades;
-    v.Dibuja_Entidades = [previo] {
+    v.Redibujo_Antes = [] {
         // The repairs the searches flagged run here when no command holds
         // entity numbers; otherwise the command's cancel runs them.
         if (Marcas_Limpieza.find('1') != std::string::npos && vlm::ordenes::interaccion().Orden_Actual.empty() &&
             !vlm::ordenes::Orden_En_Curso())
             vlm::Limpia_Marcadas();
         Indices_Cercania_Invalida();
-        if (previo) previo();
+    };
+    v.Redibujo_Tras = [] {
         vlm::ordenes::interaccion().Pol_Resaltada = 0;
         Cota_Lado_Oculta();
     };

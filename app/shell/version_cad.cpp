@@ -53,7 +53,7 @@ void conecta(const std::string& texto) {
         f(texto);
         return;
     }
-    vlm::platform::dialogos().MsgBox(std::string(Cad_Sin_Enlace) + texto + ".", vlm::platform::msg::Information,
+    vlm::platform::dialogos().MsgBox(vlm::Cad_Sin_Enlace_Con(texto), vlm::platform::msg::Information,
                                      "Conectar con " + texto + ":");
 }
 

@@ -41,7 +41,4 @@ void Cad_actualiza();
 // Start-up: the stored release (default "AutoCad 2010-12") into the list.
 void Cad_Inicia();
 
-inline constexpr const char* Cad_Sin_Enlace =
-    "No hay ningún enlace con CAD disponible en este sistema: no se puede conectar con ";
-
 }  // namespace vlm::cercania

@@ -24,12 +24,12 @@ void repinta() {
 
 void Instala_Indicadores_3D(QWidget* area) {
     area_3d = area;
-    auto& i = render::interfaz_3d();
-    i.Ejes = [](const render::t_Ejes_3D& e) {
+    auto& i = servicio_vista().Ventana_3D;
+    i.Ejes = [](const t_Ejes_3D& e) {
         Indicadores_3D.Ejes = e;
         repinta();
     };
-    i.Anillo = [](const render::t_Anillo_3D& a) {
+    i.Anillo = [](const t_Anillo_3D& a) {
         Indicadores_3D.Anillo = a;
         repinta();
     };
@@ -39,8 +39,9 @@ void Instala_Indicadores_3D(QWidget* area) {
     };
 }
 
-void Instala_Botones_3D(std::function<void(const std::string&, bool)> engancha) {
-    render::interfaz_3d().Boton_Engancha = std::move(engancha);
+void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> engancha) {
+    servicio_vista().Escalas.Boton_Engancha = engancha;
+    servicio_vista().Ventana_3D.Boton_Engancha = std::move(engancha);
 }
 
 void Botones_Engancha(barras::Botones_IcoN& barra, const std::string& codigo, bool si) {

@@ -3,11 +3,11 @@
 // handles, the three axes with their captions and the orbit centre marker,
 // kept as a model in pixels (placed by the view's hooks) that the drawing
 // area paints over its image, as the pointer aids are; and the latch of a
-// toolbar button by its command.
+// toolbar button by its command (the 3D view's and the scale overlays').
 #include <functional>
 #include <string>
 
-#include "app/render/vista_3d_control.h"
+#include "app/core/servicios/vista.h"
 
 class QPainter;
 class QWidget;
@@ -19,8 +19,8 @@ class Botones_IcoN;
 namespace vlm {
 
 struct t_Indicadores_3D {
-    render::t_Ejes_3D Ejes;      // LinX, LinY, LinZ and their captions (Visible), SapeLupa's place
-    render::t_Anillo_3D Anillo;  // Shape3 and the handles Shape4
+    t_Ejes_3D Ejes;         // LinX, LinY, LinZ and their captions (Visible), SapeLupa's place
+    t_Anillo_3D Anillo;     // Shape3 and the handles Shape4
     bool Lupa_Visible = false;   // SapeLupa, the orbit centre marker
 };
 extern t_Indicadores_3D Indicadores_3D;
@@ -28,9 +28,9 @@ extern t_Indicadores_3D Indicadores_3D;
 // Fills the view hooks of the axes, the ring and the centre marker, and the
 // marker's showing on an orbit drag; `area` is repainted on each change.
 void Instala_Indicadores_3D(QWidget* area);
-// Fills the button latch hook: `engancha(codigo, si)` latches or releases
-// the buttons of the command.
-void Instala_Botones_3D(std::function<void(const std::string&, bool)> engancha);
+// Fills the button latch hooks of the 3D view and of the scale overlays:
+// `engancha(codigo, si)` latches or releases the buttons of the command.
+void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> engancha);
 // Latches (si) or releases the buttons of `barra` that run command `codigo`.
 void Botones_Engancha(barras::Botones_IcoN& barra, const std::string& codigo, bool si);
 // The 3D switch buttons of `barra` follow the view: on, the "8803" ones

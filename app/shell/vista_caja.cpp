@@ -150,7 +150,12 @@ void Vista_Caja::Instala() {
         if (Reja_Activa) ::Reja_Dibuja(caja);
     };
     // A renderer that installs the full redraw replaces this one.
-    if (!v.Dibuja_Entidades) v.Dibuja_Entidades = [] { Dibuja_Entidades_Basico(); };
+    if (!v.Dibuja_Entidades) v.Dibuja_Entidades = [] {
+        auto& sv = servicio_vista();
+        if (sv.Redibujo_Antes) sv.Redibujo_Antes();
+        Dibuja_Entidades_Basico();
+        if (sv.Redibujo_Tras) sv.Redibujo_Tras();
+    };
     auto& s = servicios_vista_dibujo();
     s.Puntero_Pon = [this](std::int32_t c) {
         switch (c) {

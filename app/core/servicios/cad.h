@@ -20,6 +20,10 @@ Servicio_Cad& servicio_cad();
 
 // What the window tells while no link exists.
 inline constexpr const char* Cad_Sin_Enlace = "No hay enlace con un programa CAD en este equipo.";
+// The same when a release was asked to connect.
+inline std::string Cad_Sin_Enlace_Con(const std::string& version) {
+    return std::string(Cad_Sin_Enlace) + " No se puede conectar con " + version + ".";
+}
 // True when the installed link can reach a CAD program (false by default).
 bool Cad_Disponible();
 

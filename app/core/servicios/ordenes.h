@@ -4,6 +4,7 @@
 // skips its step.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace vlm {
@@ -33,6 +34,10 @@ struct Servicio_Ordenes {
     // hand tool ended, 3 the full reset (conserva: the selection stays),
     // command engine.
     std::function<void(int caso, bool conserva)> Anula_Interaccion;
+    // Further steps of the cancel after the engine's share, each subsystem's
+    // own under its name (the photo placement put back, a drag ended), in no
+    // particular order.
+    std::map<std::string, std::function<void(int caso, bool conserva)>> Anula_Pasos;
 };
 
 Servicio_Ordenes& servicio_ordenes();

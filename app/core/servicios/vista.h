@@ -10,6 +10,53 @@
 
 namespace vlm {
 
+// Pixel positions of the 3D axes (origin and the three second ends) and of
+// the centre marker.
+struct t_Ejes_3D {
+    bool Visible = false;
+    double O[2] = {0, 0}, X[2] = {0, 0}, Y[2] = {0, 0}, Z[2] = {0, 0}, Centro[2] = {0, 0};
+};
+// The 3D orbit ring (left, top, side 80) and the centres of its four handles
+// (daz, bottom, left, right).
+struct t_Anillo_3D {
+    bool Visible = false;
+    double Left = 0, Top = 0, Lado = 80;
+    double Asas[4][2] = {};
+};
+
+// What the 3D view asks of the main window.
+struct Interfaz_3D {
+    std::function<void(const std::string& codigo, bool)> Boton_Engancha;  // toolbar button of a code latched, window
+    std::function<void()> Iconos_Refresca;      // the icons' looks follow the 3D options, window
+    std::function<void(bool)> Menu_Grupos;      // the menu bar's group tabs enabled, window
+    std::function<void()> Menu_Grupo_3D;        // the menu bar's 3D group opened, its submenu closed, window
+    std::function<void(int)> Puntero;           // pointer of the drawing area: 0 default, 15 four-way, 11 busy, view
+    std::function<void(bool)> Cruz_Visible;     // the cross-hair lines shown, view
+    std::function<void(const t_Ejes_3D&)> Ejes;       // axes, their labels and the centre marker, view
+    std::function<void(const t_Anillo_3D&)> Anillo;   // the orbit ring and its handles, view
+    std::function<void(bool)> Lupa_Visible;     // the centre marker alone, view
+    std::function<void()> Orden_Anula;          // the running command cancelled, selection kept, command engine
+    std::function<void(bool)> Orbita_Modo;      // the mouse's orbit mode follows Orbita_Activa, command engine
+};
+
+// What the scale bar and colour scale overlays ask of the main window.
+struct Interfaz_Escalas {
+    std::function<void(const std::string& codigo, bool)> Boton_Engancha;  // toolbar button latched, window
+    // The colour-map buttons: 1 shown, 0 hidden; -1 the whole colour frame hidden, window.
+    std::function<void(int)> Botones_Color;
+    std::function<void()> Marco_Color_Muestra;  // the side panel's colour frame shown, window
+};
+
+// The side panel's point controls as the point size step sees them; empty
+// hooks: the label height is read from posCta and the size from Tamaño,
+// the slider's range is 1 to 100.
+struct Controles_Puntos {
+    std::function<std::string()> Escala_Texto;             // cmbEscala's text
+    std::function<void(const std::string&)> Escala_Pon;    // cmbEscala's text set (its change handler runs)
+    std::function<void(std::int32_t&, std::int32_t&)> Slider_Limites;  // Slider1's Min and Max
+    std::function<void(std::int32_t)> Slider_Pon;          // Slider1's Value set
+};
+
 struct Servicio_Vista {
     platform::Superficie* draw = nullptr;    // the drawing area (view)
     platform::Superficie* imagen = nullptr;  // the saved copy of the view (Draw2), view
@@ -31,6 +78,10 @@ struct Servicio_Vista {
     std::function<void(std::int32_t)> Secc_Tipo_eje;  // typical section of an axis drawn, linear-works renderer
     std::function<void()> Pinta_Flecha_Sentido;       // direction arrow of the last picked segment, view
     std::function<void()> Dibuja_Entidades;           // full redraw, view
+    // Steps of every full redraw of the view, whoever draws it: before, the
+    // snap's indexes may be stale and its flagged repairs run; after, the marks
+    // it painted over are gone. Snapping.
+    std::function<void()> Redibujo_Antes, Redibujo_Tras;
     std::function<void(platform::Superficie&)> Reja_Dibuja;  // reference grid while "Reja" is on (redraw step 30), view
     std::function<void()> Borra_Area;                 // clears the drawing box, view
     std::function<void()> Borra_Imagen_Vista;         // clears the view's picture, view
@@ -48,6 +99,9 @@ struct Servicio_Vista {
     std::function<void()> Dibuja_3D_desactiva;        // 3D view off, 3D view
     std::function<void()> Oculta_Perfil;              // profile window hidden, view
     std::function<void()> Vista_Previa_Borra;         // dotted preview outline emptied, view
+    Interfaz_3D Ventana_3D;            // the window's side of the 3D view
+    Interfaz_Escalas Escalas;          // the window's side of the scale overlays
+    Controles_Puntos Puntos_Controles; // the point controls of the side panel
 };
 
 Servicio_Vista& servicio_vista();

@@ -10,10 +10,15 @@
 #include "app/commands/tests/motor_comun.h"
 #include "app/core/model/tests/comun.h"
 #include "app/core/servicios/cad.h"
+#include "app/core/servicios/servicios.h"
+#include "app/render/redibujo_planta.h"
+#include "app/services/anula.h"
+#include "app/shell/arrastre_puntos.h"
 #include "app/shell/ayudas_dibujo.h"
 #include "app/shell/ayudas_puntero.h"
 #include "app/shell/enfoque.h"
 #include "app/shell/marca_polilinea.h"
+#include "app/shell/ordenes_arrastre.h"
 #include "app/shell/ordenes_cercania.h"
 #include "app/shell/pol_cercana.h"
 #include "app/shell/pto_cercano.h"
@@ -38,6 +43,7 @@ struct Ayudas_Prueba : ::testing::Test {
         vlm::Reja_Reinicia();
         vlm::Superposiciones_Reinicia();
         Cursor_Activado = false;
+        vlm::render::Instala_Redibujo_Planta();  // the full redraw (no drawing area: its steps only)
         Instala_Cercania();
         Ayudas_Reinicia();
     }
@@ -219,7 +225,8 @@ TEST_F(Ayudas_Prueba, WithoutACadLinkTheUserIsToldPlainly) {
     EXPECT_EQ(Version_Cad.cmbCAD, "AutoCad 2010-12(x64)");
     const auto m = mensajes();
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0], std::string("Conectar con AutoCad 2010-12(x64):|") + Cad_Sin_Enlace + "AutoCad 2010-12(x64).");
+    EXPECT_EQ(m[0], std::string("Conectar con AutoCad 2010-12(x64):|") + vlm::Cad_Sin_Enlace +
+                        " No se puede conectar con AutoCad 2010-12(x64).");
     // A text without bitness is stored unchanged; its button reads 7111.
     Version_Cad.cmbCAD = "AutoCad 2010-12";
     Cad_actualiza();
@@ -366,3 +373,40 @@ TEST_F(Ayudas_Prueba, TheRedrawRepairsFlaggedDamageOnlyWithoutACommand) {
 }
 
 }  // namespace
+
+// The snap's steps of the redraw and the drag's step of the cancel hold
+// whichever order their providers and the redraw or the engine came in.
+TEST_F(Ayudas_Prueba, RedrawAndCancelStepsHoldInEitherInstallOrder) {
+    for (const bool cercania_antes : {true, false}) {
+        SCOPED_TRACE(cercania_antes);
+        vlm::Servicios_Reinicia();
+        if (cercania_antes) Instala_Cercania(), vlm::render::Instala_Redibujo_Planta();
+        else vlm::render::Instala_Redibujo_Planta(), Instala_Cercania();
+        // 100 points; the 50th is outside the few coordinates the cheap check samples.
+        pon_puntos(Dibujo_Actual.Pt, 100);
+        for (int i = 1; i <= 100; ++i) Dibujo_Actual.Pt.X[i] = i, Dibujo_Actual.Pt.Y[i] = 0;
+        auto& ix = indices_cercania();
+        Indices_Cercania_Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        const auto antes = ix.Construcciones();
+        Dibujo_Actual.Pt.Y[50] = 500;  // moved in place, unannounced
+        ix.Actualiza(Dibujo_Actual);
+        EXPECT_EQ(ix.Construcciones(), antes);
+        interaccion().Pol_Resaltada = 4;
+        vlm::servicio_vista().Dibuja_Entidades();
+        ix.Actualiza(Dibujo_Actual);
+        EXPECT_EQ(ix.Construcciones(), antes + 1);  // the redraw had the move checked
+        EXPECT_EQ(interaccion().Pol_Resaltada, 0);
+    }
+    for (const bool arrastre_antes : {true, false}) {
+        SCOPED_TRACE(arrastre_antes);
+        vlm::ordenes::Motor_Reinicia();
+        if (arrastre_antes) vlm::Instala_Ordenes_Arrastre(), vlm::ordenes::Instala_Motor_Ordenes();
+        else vlm::ordenes::Instala_Motor_Ordenes(), vlm::Instala_Ordenes_Arrastre();
+        Arrastre.Arrastre_Punto = 7;
+        interaccion().Orden_Actual = "Mover_Pto";
+        Orden_Anula(0);
+        EXPECT_EQ(Arrastre.Arrastre_Punto, 0);  // the drag's step ran
+        EXPECT_TRUE(interaccion().Orden_Actual.empty());  // and the engine's share
+    }
+}

@@ -23,6 +23,10 @@
 #include "app/commands/IcoN.h"
 #include "app/commands/estado_interaccion.h"
 #include "app/shell/enfoque.h"
+#include "app/render/escalas_vista.h"
+#include "app/render/servicios_render.h"
+#include "app/shell/version_cad.h"
+#include "app/shell/vista_3d_ventana.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/caja_ordenes_qt.h"
@@ -343,6 +347,7 @@ TEST_F(Ventana, ElLogoLosIconosFijosYLaVersionCad) {
     w.cmbCAD_Click();
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", "?"), "AutoCad 2013-14(x64)");
     EXPECT_FALSE(w.cmbCAD->toolTip().isEmpty());
+    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, "AutoCad 2013-14(x64)");  // the CAD button follows it
     w.Frame7->show();
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_FALSE(w.Frame7->isVisible());
@@ -405,4 +410,65 @@ TEST_F(Ventana, LaListaDeCapturaPideYRecibeLaSeleccion) {
     EXPECT_FALSE(w.Capt);
     EXPECT_FALSE(vlm::cercania::Enfoque.Captura_Count);
     EXPECT_FALSE(vlm::cercania::Enfoque.Captura_PuntoCercano);
+}
+
+// The scale bar and colour scale commands latch and release their buttons on
+// both bars; the load restores the bar's stored state; off a plan the colour
+// scale's button stays latched through the redraw.
+TEST_F(Ventana, LasEscalasEnganchanSusBotones) {
+    vlm::ordenes::Instala_Motor_Ordenes();
+    struct Fin {
+        ~Fin() { vlm::ordenes::Motor_Reinicia(); }
+    } fin;
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    vlm::render::Instala_Primitivas();  // the full redraw, as at start-up
+    ASSERT_TRUE(w.Barras && w.Barras->IcoH && w.Barras->IcoV);
+    auto& H = *w.Barras->IcoH;
+    auto& V = *w.Barras->IcoV;
+    ASSERT_GE(H.Ultimo(), 1);
+    ASSERT_GE(V.Ultimo(), 1);
+    H.Pon_NumeroI(1, "6005");
+    V.Pon_NumeroI(1, "6006");
+    auto fijado = [](vlm::barras::Botones_IcoN& b) { return b.boton(1)->fijado(); };
+    const auto& e = vlm::render::Escalas_Vista;
+
+    for (const char* guardado : {"False", "True"}) {
+        SCOPED_TRACE(guardado);
+        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Escal_grafica", std::string(guardado));
+        vlm::render::Escalas_Carga();
+        const bool on = std::string(guardado) == "True";
+        EXPECT_EQ(e.Escala_Grafica_Visible, on);
+        EXPECT_EQ(fijado(H), on ? 1 : 0);
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Inicio", "Escal_grafica", "?"), guardado);
+    }
+    ASSERT_TRUE(e.Escala_Color_Visible);  // the load switches the colour scale on
+    struct Caso {
+        const char* orden;
+        const bool& visible;
+        vlm::barras::Botones_IcoN& barra;
+    };
+    for (const Caso& k : {Caso{"6005", e.Escala_Grafica_Visible, H}, Caso{"6006", e.Escala_Color_Visible, V}}) {
+        SCOPED_TRACE(k.orden);
+        for (int vez = 0; vez < 2; ++vez) {  // off, then on again
+            const bool antes = k.visible;
+            vlm::ordenes::Orden_Ejecuta(k.orden);
+            EXPECT_EQ(k.visible, !antes);
+            EXPECT_EQ(fijado(k.barra), antes ? 0 : 1);
+        }
+    }
+
+    // A coloured terrain model on a drawing that is not a plan.
+    ASSERT_GE(Dibujos.a, 1);
+    ASSERT_LE(Dibujos.a, Dibujos.D.UBound());
+    Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE = "PERFIL";
+    Dibujo_Actual.Tri.DibujarCurvado = 1;
+    Dibujo_Actual.Tri.Contorno = 2;
+    Dibujo_Actual.Tr.NoTri = 0;
+    vlm::Botones_Engancha(V, "6006", false);
+    ASSERT_TRUE(vlm::servicio_vista().Dibuja_Entidades);
+    vlm::servicio_vista().Dibuja_Entidades();
+    EXPECT_EQ(fijado(V), 1);
+    for (const auto& l : d.llamadas) EXPECT_EQ(l.prompt.find("Error"), std::string::npos) << l.prompt;
+    EXPECT_TRUE(w.close());
 }

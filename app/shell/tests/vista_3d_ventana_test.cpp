@@ -140,7 +140,7 @@ TEST_F(Indicadores, TheCommandLatchesItsButtonsAndLeavingReleasesThem) {
     barra.Pon_NumeroI(1, "6011");
     barra.Pon_NumeroI(2, "8803");
     barra.Pon_NumeroI(3, "6011");
-    vlm::Instala_Botones_3D(
+    vlm::Instala_Botones_Engancha(
         [&barra](const std::string& codigo, bool si) { vlm::Botones_Engancha(barra, codigo, si); });
     r::Vision_3D_Conmuta(1);
     ASSERT_TRUE(Vista_3D.Activa);

@@ -543,8 +543,8 @@ TEST_F(Vista, PointSizeStep) {
     P.posCód = 0;
     P.Tamaño = 9;
     std::int32_t valor = 0;
-    controles_puntos().Slider_Limites = [](std::int32_t& mn, std::int32_t& mx) { mn = 2, mx = 10; };
-    controles_puntos().Slider_Pon = [&](std::int32_t v) { valor = v; };
+    vlm::servicio_vista().Puntos_Controles.Slider_Limites = [](std::int32_t& mn, std::int32_t& mx) { mn = 2, mx = 10; };
+    vlm::servicio_vista().Puntos_Controles.Slider_Pon = [&](std::int32_t v) { valor = v; };
     Puntos_Tamaño_Paso("+");
     Puntos_Tamaño_Paso("+");
     EXPECT_EQ(P.Tamaño, 10);
@@ -557,7 +557,7 @@ TEST_F(Vista, PointSizeStep) {
     Puntos_Tamaño_Paso("+");
     EXPECT_EQ(P.Tamaño, 9);
     EXPECT_EQ(redibujos, 4);
-    controles_puntos() = {};
+    vlm::servicio_vista().Puntos_Controles = {};
 }
 
 TEST_F(Vista, ExaggerationOfEveryCrossSection) {
