@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/commands/motor_ventana.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/registros.h"
 #include "app/render/vista_3d_control.h"
@@ -222,6 +223,35 @@ void BM_Polilinea_cercana_3D(benchmark::State& st) {
     Vista_3D = t_Vista_3D{};
 }
 BENCHMARK(BM_Polilinea_cercana_3D)->Unit(benchmark::kMillisecond)->Iterations(16);
+
+// The point snap of the 3D view under one view: the lend, then the
+// projection's own point tree (built by the first pick only).
+void BM_Pto_Cercano_3D(benchmark::State& st) {
+    datos();
+    auto& p = Dibujo_Actual.Pt;
+    Dibujo_Actual.Zm.EE = kEE;
+    vista_3d();
+    Instala_Pto_Cercano();
+    auto& pto = vlm::ordenes::fachada().Pto_Cercano;
+    std::vector<std::pair<double, double>> q;
+    std::uint32_t s = 13;
+    for (int k = 0; k < 64; ++k) {
+        const int i = 1 + static_cast<int>(siguiente(s) % kPuntos);
+        double X = 0, Y = 0;
+        vlm::En3D_Proyecta_Vista(p.X[i], p.Y[i], p.z[i], X, Y);
+        q.push_back({X, Y});
+    }
+    pto(q[0].first, q[0].second);
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += pto(q[k].first, q[k].second);
+        k = (k + 1) % q.size();
+    }
+    benchmark::DoNotOptimize(h);
+    Vista_3D = t_Vista_3D{};
+}
+BENCHMARK(BM_Pto_Cercano_3D)->Unit(benchmark::kMillisecond)->Iterations(16);
 
 // The lend alone (every point projected and given back): the floor of any
 // pick in the 3D view.
