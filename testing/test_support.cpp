@@ -1,6 +1,8 @@
 #include "vlm_test/support.h"
 
+#include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <locale>
 #include <stdexcept>
@@ -8,6 +10,24 @@
 namespace fs = std::filesystem;
 
 namespace vlm::test {
+
+Vigilante::Vigilante(const char* quien, int segundos)
+    : hilo_([this, quien, segundos] {
+          std::unique_lock l(m_);
+          if (!cv_.wait_for(l, std::chrono::seconds(segundos), [this] { return fin_; })) {
+              std::fprintf(stderr, "%s: a window waited more than %d s for an answer\n", quien, segundos);
+              std::abort();
+          }
+      }) {}
+
+Vigilante::~Vigilante() {
+    {
+        std::lock_guard l(m_);
+        fin_ = true;
+    }
+    cv_.notify_all();
+    hilo_.join();
+}
 
 TempDir::TempDir() {
     std::string tmpl = (fs::temp_directory_path() / "vlmtest-XXXXXX").string();

@@ -30,6 +30,7 @@ namespace {
 // A loaded window over a view of 800 x 600 pixels at 1 unit per pixel from
 // (0, 0), with its redraws counted.
 struct Panel_Ventana : ::testing::Test {
+    vlm::test::Vigilante vigilante{"properties panel test"};
     vlm::test::FreshProfile perfil;
     vlm::platform::DialogosGuionados d;
     std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;

@@ -43,36 +43,9 @@
 #include "vlm_test/support.h"
 
 namespace {
-// A hard bound: a window test that waits on an unanswered dialog ends the
-// run with a message instead of hanging.
-class Vigilante {
-public:
-    Vigilante() : hilo_([this] {
-        std::unique_lock l(m_);
-        if (!cv_.wait_for(l, std::chrono::seconds(60), [this] { return fin_; })) {
-            std::fprintf(stderr, "F_vlm test: a window waited more than 60 s for an answer\n");
-            std::abort();
-        }
-    }) {}
-    ~Vigilante() {
-        {
-            std::lock_guard l(m_);
-            fin_ = true;
-        }
-        cv_.notify_all();
-        hilo_.join();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool fin_ = false;
-    std::thread hilo_;
-};
-
 // Every answer the window asks for is scripted: nothing here waits for a user.
 struct Ventana : ::testing::Test {
-    Vigilante vigilante;
+    vlm::test::Vigilante vigilante{"F_vlm test"};
     vlm::test::FreshProfile perfil;
     vlm::platform::DialogosGuionados d;
     std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;

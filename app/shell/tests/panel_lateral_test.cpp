@@ -44,34 +44,8 @@
 
 namespace {
 
-// A hard bound: a window waiting on an unanswered dialog ends the run.
-class Vigilante {
-public:
-    Vigilante() : hilo_([this] {
-        std::unique_lock l(m_);
-        if (!cv_.wait_for(l, std::chrono::seconds(60), [this] { return fin_; })) {
-            std::fprintf(stderr, "side panel test: a window waited more than 60 s\n");
-            std::abort();
-        }
-    }) {}
-    ~Vigilante() {
-        {
-            std::lock_guard l(m_);
-            fin_ = true;
-        }
-        cv_.notify_all();
-        hilo_.join();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    bool fin_ = false;
-    std::thread hilo_;
-};
-
 struct PanelLateralVentana : ::testing::Test {
-    Vigilante vigilante;
+    vlm::test::Vigilante vigilante{"side panel test"};
     vlm::test::FreshProfile perfil;
     vlm::platform::DialogosGuionados d;
     std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;

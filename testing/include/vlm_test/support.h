@@ -1,7 +1,10 @@
 #pragma once
 // Shared test support: temporary folders and a fresh per-user profile.
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace vlm::test {
 
@@ -32,6 +35,23 @@ private:
     TempDir dir_;
     std::string old_config_, old_data_;
     bool had_config_ = false, had_data_ = false;
+};
+
+// A hard bound for a test that drives windows: when the object is still
+// alive after `segundos` (a window waits on an unanswered dialog), the run
+// ends with a message naming `quien` instead of hanging.
+class Vigilante {
+public:
+    explicit Vigilante(const char* quien, int segundos = 60);
+    ~Vigilante();
+    Vigilante(const Vigilante&) = delete;
+    Vigilante& operator=(const Vigilante&) = delete;
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fin_ = false;
+    std::thread hilo_;
 };
 
 // Called by the test mains: profile folders and the decimal-comma locale.
