@@ -132,7 +132,9 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
     const auto t0 = std::chrono::steady_clock::now();
     {
-        // The 3D view lends its projection to the points for the paint only.
+        // The 3D view lends its projection to the points for the paint only,
+        // projected afresh for it.
+        Proyeccion_Caduca();
         Proyeccion_Prestada en_3d;
         Lote_Superficie lote(caja);
         vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);

@@ -1,6 +1,7 @@
 #include "app/render/vista_3d_control.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -27,6 +28,34 @@ VArray<double> X_Proyeccion, Y_Proyeccion;
 namespace {
 
 Interfaz_3D& ventana() { return servicio_vista().Ventana_3D; }
+
+// What the projection kept in X_Proyeccion was made from: the view, the
+// plan arrays and a few of their values spread over them.
+struct Clave_Proyeccion {
+    double Ra = 0, Rb = 0, Rc = 0, Desfase_Z = 0, Exagera = 0, Xc = 0, Yc = 0, Zc = 0;
+    std::int32_t n = -1;
+    const void *x = nullptr, *y = nullptr, *z = nullptr;
+    std::array<double, 48> muestra{};
+    bool operator==(const Clave_Proyeccion&) const = default;
+};
+Clave_Proyeccion clave;
+bool caduca = true;
+
+Clave_Proyeccion clave_de(const u_Puntos& P, std::int32_t n) {
+    const auto& v = Vista_3D;
+    Clave_Proyeccion k;
+    k.Ra = v.Ra, k.Rb = v.Rb, k.Rc = v.Rc, k.Desfase_Z = v.Desfase_Z, k.Exagera = v.Exagera;
+    k.Xc = v.Xc, k.Yc = v.Yc, k.Zc = v.Zc;
+    k.n = n;
+    k.x = P.X.data(), k.y = P.Y.data(), k.z = P.z.data();
+    for (std::int32_t j = 0; j < 16 && n > 0; ++j) {
+        const auto i = static_cast<std::size_t>(1 + (static_cast<std::int64_t>(n - 1) * j) / 15);
+        k.muestra[static_cast<std::size_t>(3 * j)] = P.X[i];
+        k.muestra[static_cast<std::size_t>(3 * j + 1)] = P.Y[i];
+        k.muestra[static_cast<std::size_t>(3 * j + 2)] = P.z[i];
+    }
+    return k;
+}
 
 template <class F, class... A>
 void llama(F& f, A&&... a) {
@@ -77,11 +106,18 @@ Proyeccion_Prestada::Proyeccion_Prestada() {
     if (!Vista_3D.Activa || Vista_3D.ON) return;
     auto& P = Dibujo_Actual.Pt;
     const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()});
-    // Always the projection of the plan as it is now: a command, an undo or a
-    // load since the last paint may have changed any point.
-    X_Proyeccion.ReDim(std::max(P.X.UBound(), 0));
-    Y_Proyeccion.ReDim(std::max(P.Y.UBound(), 0));
-    proyecta_en(P.X, P.Y, P.z, X_Proyeccion, Y_Proyeccion, n);
+    // The picks between two paints reuse the projection the last one drew
+    // while the view and the plan arrays are those it projected; a paint
+    // always projects the plan as it is now.
+    const Clave_Proyeccion k = clave_de(P, n);
+    if (caduca || !(k == clave) || X_Proyeccion.UBound() != std::max(P.X.UBound(), 0) ||
+        Y_Proyeccion.UBound() != std::max(P.Y.UBound(), 0)) {
+        X_Proyeccion.ReDim(std::max(P.X.UBound(), 0));
+        Y_Proyeccion.ReDim(std::max(P.Y.UBound(), 0));
+        proyecta_en(P.X, P.Y, P.z, X_Proyeccion, Y_Proyeccion, n);
+        clave = k;
+        caduca = false;
+    }
     En3D.Proyeccion_Pendiente = false;
     X_Planta = std::move(P.X);
     Y_Planta = std::move(P.Y);
@@ -97,6 +133,8 @@ Proyeccion_Prestada::Proyeccion_Prestada() {
 Proyeccion_Prestada::~Proyeccion_Prestada() {
     if (!presta_) return;
     auto& P = Dibujo_Actual.Pt;
+    // Whatever ran during the lend may have added or moved points.
+    if (P.nPtos != clave.n) caduca = true;
     // Points appended while lent keep their plan values in X_Planta.
     X_Proyeccion = std::move(P.X);
     Y_Proyeccion = std::move(P.Y);
@@ -109,7 +147,10 @@ Proyeccion_Prestada::~Proyeccion_Prestada() {
     Vista_3D.ON = false;
 }
 
+void Proyeccion_Caduca() { caduca = true; }
+
 void En3d_Pon() {
+    caduca = true;
     if (Vista_3D.Exagera == 0) Vista_3D.Exagera = 1;
     if (!algo_visible()) {
         En3D.Proyeccion_Pendiente = true;
@@ -161,6 +202,7 @@ void Vision_3D_Conmuta(std::int16_t fuerza) {
 }
 
 void Dibuja_3D_activa(std::int16_t rapido) {
+    caduca = true;
     auto& D = Dibujo_Actual;
     if (D.Pt.nPtos <= 2) {
         if (Vista_3D.Activa) Dibuja_3D_desactiva(-1);
@@ -211,6 +253,7 @@ void Dibuja_3D_activa(std::int16_t rapido) {
 }
 
 void Dibuja_3D_desactiva(std::int16_t rapido) {
+    caduca = true;
     En3D.Boton_3D = 0;
     if (Vista_3D.Activa) {
         Dibujo_Actual.Zm = Vista_3D.Zoom_Planta;
@@ -467,6 +510,7 @@ void Instala_Vista_3D() {
 }
 
 void Vista_3D_Reinicia() {
+    caduca = true;
     X_Proyeccion = VArray<double>();
     Y_Proyeccion = VArray<double>();
     servicio_vista().Ventana_3D = {};

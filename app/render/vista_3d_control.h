@@ -23,7 +23,8 @@ namespace vlm::render {
 extern VArray<double> X_Proyeccion, Y_Proyeccion;
 
 // While one lives and the 3D view is shown, the point arrays X and Y hold the
-// fresh projection and the plan waits in X_Planta, Y_Planta, Z_Planta
+// projection (the last paint's one, when neither the view nor the plan
+// arrays changed since) and the plan waits in X_Planta, Y_Planta, Z_Planta
 // (Vista_3D.ON); on its end the plan is back in X and Y. Nested ones do
 // nothing; without the view shown it does nothing.
 class Proyeccion_Prestada {
@@ -36,6 +37,10 @@ public:
 private:
     bool presta_ = false;
 };
+
+// The next lend projects afresh (the full redraw calls it, and so should an
+// edit of points in place that no redraw follows).
+void Proyeccion_Caduca();
 
 // The axes, ring and window hooks of the view are the view service's
 // (t_Ejes_3D, t_Anillo_3D, servicio_vista().Ventana_3D).

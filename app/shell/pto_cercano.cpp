@@ -176,6 +176,7 @@ Indices_Cercania& indices_proyeccion() {
 
 Indices_Cercania& indices_cercania() { return Vista_3D.ON ? indices_proyeccion() : indices_planta(); }
 void Indices_Cercania_Invalida() {
+    vlm::render::Proyeccion_Caduca();
     indices_planta().Invalida();
     indices_proyeccion().Invalida();
     indice_triangulos().Invalida();

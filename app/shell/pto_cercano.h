@@ -71,7 +71,8 @@ private:
 // The indexes of the current drawing, shared by the snap's callers.
 Indices_Cercania& indices_cercania();
 // Every index of the snap (points, vertices, triangles, polylines) checks the
-// drawing at its next search and is rebuilt only if the drawing changed.
+// drawing at its next search and is rebuilt only if the drawing changed; the
+// 3D view's next pick projects afresh.
 // The full redraw calls it (Instala_Cercania) and so should whatever edits
 // the drawing in place: an edit costs one check, never one per mouse move.
 void Indices_Cercania_Invalida();

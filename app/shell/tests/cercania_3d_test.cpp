@@ -429,3 +429,21 @@ TEST_F(Cercania3D, PointSnapKeepsOneTreePerViewAndLeavesThePlanTree) {
     EXPECT_EQ(pto(50, 50), 5);
     EXPECT_EQ(indices_cercania().Construcciones(), planta_hechas) << "the plan tree stayed";
 }
+
+// Picks between paints reuse the last projection; a point moved in place is
+// found at its new drawn place once the edit is announced, as edits do.
+TEST_F(Cercania3D, APointMovedInPlaceIsPickedWhereItIsNowDrawn) {
+    Instala_Pto_Cercano();
+    auto& pto = vlm::ordenes::fachada().Pto_Cercano;
+    entra();
+    const auto [x6, y6] = proyeccion(6);
+    EXPECT_EQ(pto(x6, y6), 6);
+    Dibujo_Actual.Pt.z[6] += 40;
+    antes = planta();
+    Indices_Cercania_Invalida();
+    const auto [u6, v6] = proyeccion(6);
+    ASSERT_GT(std::hypot(u6 - x6, v6 - y6), 5.0);
+    EXPECT_EQ(pto(u6, v6), 6);
+    EXPECT_NE(pto(x6, y6), 6);
+    sin_cambios("moved");
+}
