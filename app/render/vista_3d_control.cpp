@@ -34,7 +34,8 @@ Interfaz_3D& ventana() { return servicio_vista().Ventana_3D; }
 struct Clave_Proyeccion {
     double Ra = 0, Rb = 0, Rc = 0, Desfase_Z = 0, Exagera = 0, Xc = 0, Yc = 0, Zc = 0;
     std::int32_t n = -1;
-    const void *x = nullptr, *y = nullptr, *z = nullptr;
+    // Not z's: the lend gives the heights back in a copy each time.
+    const void *x = nullptr, *y = nullptr;
     std::array<double, 48> muestra{};
     bool operator==(const Clave_Proyeccion&) const = default;
 };
@@ -47,7 +48,7 @@ Clave_Proyeccion clave_de(const u_Puntos& P, std::int32_t n) {
     k.Ra = v.Ra, k.Rb = v.Rb, k.Rc = v.Rc, k.Desfase_Z = v.Desfase_Z, k.Exagera = v.Exagera;
     k.Xc = v.Xc, k.Yc = v.Yc, k.Zc = v.Zc;
     k.n = n;
-    k.x = P.X.data(), k.y = P.Y.data(), k.z = P.z.data();
+    k.x = P.X.data(), k.y = P.Y.data();
     for (std::int32_t j = 0; j < 16 && n > 0; ++j) {
         const auto i = static_cast<std::size_t>(1 + (static_cast<std::int64_t>(n - 1) * j) / 15);
         k.muestra[static_cast<std::size_t>(3 * j)] = P.X[i];
@@ -140,10 +141,11 @@ Proyeccion_Prestada::~Proyeccion_Prestada() {
     Y_Proyeccion = std::move(P.Y);
     P.X = std::move(X_Planta);
     P.Y = std::move(Y_Planta);
-    if (Z_Planta.UBound() >= P.z.UBound()) P.z = std::move(Z_Planta);
+    // The heights written while lent are in Z_Planta; the plan's former
+    // buffer stays there for the next lend's copy (no new allocation).
+    if (Z_Planta.UBound() >= P.z.UBound()) std::swap(P.z, Z_Planta);
     X_Planta = VArray<double>();
     Y_Planta = VArray<double>();
-    Z_Planta = VArray<double>();
     Vista_3D.ON = false;
 }
 
@@ -254,6 +256,12 @@ void Dibuja_3D_activa(std::int16_t rapido) {
 
 void Dibuja_3D_desactiva(std::int16_t rapido) {
     caduca = true;
+    if (!Vista_3D.ON) {
+        // The projection's buffers are not needed in the plan.
+        X_Proyeccion = VArray<double>();
+        Y_Proyeccion = VArray<double>();
+        Z_Planta = VArray<double>();
+    }
     En3D.Boton_3D = 0;
     if (Vista_3D.Activa) {
         Dibujo_Actual.Zm = Vista_3D.Zoom_Planta;
