@@ -23,26 +23,20 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "app/shell/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
 namespace {
 
 // A loaded window over a view of 800 x 600 pixels at 1 unit per pixel from
 // (0, 0), with its redraws counted.
-struct Panel_Ventana : ::testing::Test {
-    vlm::test::Vigilante vigilante{"properties panel test"};
-    vlm::test::FreshProfile perfil;
-    vlm::platform::DialogosGuionados d;
-    std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
+struct Panel_Ventana : Ventana_Guionada {
+    Panel_Ventana() : Ventana_Guionada("properties panel test") {}
     std::unique_ptr<F_vlm> w;
     int redibujos = 0;
 
     void SetUp() override {
-        inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
-        d.respuestas.push_back(vlm::platform::resp::No);
-        vlm::set_carpeta_programa(VLM_RECURSOS);
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
+        Ventana_Guionada::SetUp();
         w = std::make_unique<F_vlm>();
         ASSERT_TRUE(w->Form_Load(""));
         auto& v = vlm::servicio_vista();
@@ -60,8 +54,7 @@ struct Panel_Ventana : ::testing::Test {
         Vista_3D.Activa = false;
         if (w) w->close();
         w.reset();
-        vlm::set_carpeta_programa("");
-        inst.reset();
+        Ventana_Guionada::TearDown();
     }
     static void puntos(const std::vector<std::pair<double, double>>& xy) {
         const auto n = static_cast<std::int32_t>(xy.size());

@@ -40,28 +40,14 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "app/shell/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
 namespace {
 // Every answer the window asks for is scripted: nothing here waits for a user.
-struct Ventana : ::testing::Test {
-    vlm::test::Vigilante vigilante{"F_vlm test"};
-    vlm::test::FreshProfile perfil;
-    vlm::platform::DialogosGuionados d;
-    std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
-    void SetUp() override {
-        inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
-        // An unexpected save question answers No, so no file dialog waits;
-        // the tests check whether it was asked.
-        d.respuestas.push_back(vlm::platform::resp::No);
-        vlm::set_carpeta_programa(VLM_RECURSOS);
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
-    }
-    void TearDown() override {
-        vlm::set_carpeta_programa("");
-        inst.reset();
-    }
+// The tests check whether the save question was asked.
+struct Ventana : Ventana_Guionada {
+    Ventana() : Ventana_Guionada("F_vlm test") {}
     static std::string Cerrado_Bien() { return R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "?"); }
     bool preguntado() const {
         for (const auto& l : d.llamadas)

@@ -40,22 +40,16 @@
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "app/shell/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
 namespace {
 
-struct PanelLateralVentana : ::testing::Test {
-    vlm::test::Vigilante vigilante{"side panel test"};
-    vlm::test::FreshProfile perfil;
-    vlm::platform::DialogosGuionados d;
-    std::unique_ptr<vlm::platform::DialogosGuionados::Instala> inst;
+struct PanelLateralVentana : Ventana_Guionada {
+    PanelLateralVentana() : Ventana_Guionada("side panel test", 8) {}
     std::unique_ptr<F_vlm> w;
     void SetUp() override {
-        inst = std::make_unique<vlm::platform::DialogosGuionados::Instala>(d);
-        for (int i = 0; i < 8; ++i) d.respuestas.push_back(vlm::platform::resp::No);
-        vlm::set_carpeta_programa(VLM_RECURSOS);
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
+        Ventana_Guionada::SetUp();
         w = std::make_unique<F_vlm>();
         ASSERT_TRUE(w->Form_Load(""));
         ASSERT_NE(w->Lateral, nullptr);
@@ -63,8 +57,7 @@ struct PanelLateralVentana : ::testing::Test {
     void TearDown() override {
         w->Cierre_Confirmado = true;
         w.reset();
-        vlm::set_carpeta_programa("");
-        inst.reset();
+        Ventana_Guionada::TearDown();
     }
     vlm::ventana::Panel_Entidades_Qt& p() { return *w->Lateral; }
     int px(double twips) const { return static_cast<int>(std::lround(twips / p_tpp())); }
