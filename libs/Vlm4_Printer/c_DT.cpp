@@ -534,7 +534,7 @@ void c_DT::Rotura() {
         if (mal[k]) no_respetadas_.push_back(k);
 }
 
-// A forced piece as long as the maximum side or longer is no side of a kept
+// A forced stretch as long as the maximum side or longer is no side of a kept
 // triangle: the side filter took it out, and its segment is not respected.
 void c_DT::roturas_largas(double D) {
     if (!(D > 0) || tramos_.empty()) return;

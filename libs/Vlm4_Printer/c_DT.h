@@ -76,7 +76,7 @@ public:
     void Inicia_Fin();
 
     // Break segments (1..m, as loaded) that are not sides of the result:
-    // crossed by a later one, with a piece as long as the maximum side (the
+    // crossed by a later one, with a stretch as long as the maximum side (the
     // side filter takes it out) or with an end that is no point. An end that
     // repeats an earlier point's position exactly is taken as that point.
     const std::vector<std::int32_t>& Roturas_No_Respetadas() const { return no_respetadas_; }
@@ -126,7 +126,7 @@ private:
     std::vector<std::int32_t> Va_, Vb_, Vc_;  // the result, 0..count
     std::int32_t cuenta_ = 0, cuenta_final_ = 0;
     std::vector<std::int32_t> no_respetadas_;
-    // The pieces each forced segment became (segment number, ends).
+    // The stretches each forced segment became (segment number, ends).
     struct Tramo {
         std::int32_t k, a, b;
     };
