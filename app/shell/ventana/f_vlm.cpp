@@ -380,6 +380,8 @@ bool F_vlm::Form_Load(const std::string& linea) {
         const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
         Busca_Datos1("");
         if (sin_cambios) vlm::Proyecto_Marca_Guardado();
+        // The height colours have their classes from the start.
+        vlm::render::Paleta_Colores_Crea();
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
     });
     show();
@@ -566,13 +568,15 @@ void F_vlm::Load_6_Barras() {
         yo->Barras->Vista_3D_Cambiada(on);
         // Entering the 3D view shows the 3D group as a click on its tab would;
         // a bar already on it opens no drop-down.
-        if (on && yo->Paneles && yo->Barras->Grupos.Grupo_Iconos != 15) yo->Paneles->Menu011_Clic(15, 9880);
+        const std::int16_t g = yo->Barras->Grupo_3D();
+        if (on && yo->Paneles && g > 0 && yo->Barras->Grupos.Grupo_Iconos != g) yo->Paneles->Menu011_Clic(g, 9880);
         if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
     };
     // The 3D options' icons: the looks of the 3D group when the bar shows it.
     vlm::servicio_vista().Ventana_3D.Iconos_Refresca = [yo] {
-        if (yo && yo->Barras && yo->Barras->Activa_Iconos && yo->Barras->Grupos.Grupo_Iconos == 15)
-            yo->Barras->Activa_Iconos(15);
+        if (!yo || !yo->Barras || !yo->Barras->Activa_Iconos) return;
+        const std::int16_t g = yo->Barras->Grupo_3D();
+        if (g > 0 && yo->Barras->Grupos.Grupo_Iconos == g) yo->Barras->Activa_Iconos(g);
     };
     // The 3D view and scale commands latch their buttons on the bars.
     vlm::Instala_Botones_Engancha([yo](const std::string& codigo, bool si) {

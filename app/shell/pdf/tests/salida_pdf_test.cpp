@@ -19,6 +19,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/servicios.h"
 #include "app/core/util/error_informe.h"
+#include "app/render/escalas_vista.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
 #include "app/shell/pdf/hojas_pdf.h"
@@ -278,6 +279,40 @@ TEST_F(Salida_Pdf_Test, ScreenGivesOneA4LandscapePageWithItsTextsAndLeavesTheMod
     EXPECT_TRUE(errores.empty()) << errores[0];
     // The file dialog proposed the drawing's name.
     ASSERT_EQ(guion.ficheros_pedidos.size(), 1u);
+}
+
+// The scale bar on the page: its labels are written at the page's scale
+// (readable, in the page's lower left part), and painting them leaves the
+// drawing as it was (no label is kept in the drawing's texts).
+TEST_F(Salida_Pdf_Test, TheScaleBarLabelsAreReadableAndNeverKept) {
+    abre("Parcela.vel");
+    vlm::render::Escalas_Vista.Escala_Grafica_Visible = true;
+    struct Fin {
+        ~Fin() { vlm::render::Escalas_Reinicia(); }
+    } fin;
+    const Modelo antes = Modelo::de_ahora();
+    const std::string pdf = pide("escala.pdf");
+    Pdf_Pantalla();
+    ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
+    EXPECT_TRUE(Igual(antes));
+    // Word boxes of the page, in points.
+    const std::string cajas = corre("pdftotext -bbox " + citado(pdf) + " -");
+    const std::regex pagina(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(cajas, m, pagina)) << cajas.substr(0, 300);
+    const double ancho = std::stod(m[1]), alto = std::stod(m[2]);
+    const std::regex palabra(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">([0-9.,]+K?m)</word>)re");
+    int rotulos = 0;
+    for (auto i = std::sregex_iterator(cajas.begin(), cajas.end(), palabra); i != std::sregex_iterator(); ++i) {
+        const auto& w = *i;
+        ++rotulos;
+        const double x = std::stod(w[1]), y0 = std::stod(w[2]), y1 = std::stod(w[3]);
+        EXPECT_GT(y1 - y0, 5) << w[4];        // points: as tall as on the screen, not a speck
+        EXPECT_GT(y0, alto / 2) << w[4];      // the foot of the page
+        EXPECT_LT(x, ancho / 2) << w[4];      // its left half
+    }
+    EXPECT_EQ(rotulos, 5) << cajas;
 }
 
 TEST_F(Salida_Pdf_Test, WholeViewHasTheLogoOnlyAndACancelledFileWritesNothing) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -23,7 +24,10 @@
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/cercania/enfoque.h"
+#include "app/render/colores_cota.h"
 #include "app/render/escalas_vista.h"
+#include "app/render/geometria_vista.h"
+#include "app/render/paleta.h"
 #include "app/render/servicios_render.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_3d_ventana.h"
@@ -33,9 +37,12 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/registros.h"
+#include "app/core/util/error_informe.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
@@ -429,5 +436,70 @@ TEST_F(Ventana, LasEscalasEnganchanSusBotones) {
     vlm::servicio_vista().Dibuja_Entidades();
     EXPECT_EQ(fijado(V), 1);
     for (const auto& l : d.llamadas) EXPECT_EQ(l.prompt.find("Error"), std::string::npos) << l.prompt;
+    EXPECT_TRUE(w.close());
+}
+
+// Entering the 3D view opens the menu's own 3D group (the menu has fewer
+// than 15) and fits what the view draws: the drawing's texts keep their plan
+// coordinates and do not shrink the projected survey to a dot. A stored
+// group the menu does not have starts on the default group without a report.
+TEST_F(Ventana, LaVision3DAbreElGrupo3DDelMenuYEncuadraLoQueDibuja) {
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", 15);
+    vlm::ordenes::Instala_Motor_Ordenes();
+    std::vector<std::string> errores;
+    vlm::set_informe_errores([&](const std::string& m, const std::string&) { errores.push_back(m); });
+    struct Fin {
+        ~Fin() {
+            vlm::ordenes::Motor_Reinicia();
+            vlm::Instala_Error_Informe();
+        }
+    } fin;
+    F_vlm w;
+    const std::string ejemplo = std::string(VLM_RECURSOS) + "/Ejemplos/Plataforma 01.vel";
+    ASSERT_TRUE(w.Form_Load("\"" + ejemplo + "\""));
+    vlm::render::Instala_Primitivas();
+    ASSERT_TRUE(w.Barras && w.Menu011);
+    EXPECT_TRUE(errores.empty()) << errores.front();
+    EXPECT_EQ(w.Barras->Grupos.Grupo_Iconos, 5);
+    ASSERT_GT(Dibujo_Actual.TeX.NoTex, 0);  // the example carries texts
+    const std::int16_t grupo_3d = w.Barras->Grupo_3D();
+    ASSERT_GT(grupo_3d, 0);
+    ASSERT_LT(grupo_3d, 15);
+
+    vlm::ordenes::Orden_Ejecuta("8801");
+    ASSERT_TRUE(Vista_3D.Activa);
+    EXPECT_TRUE(errores.empty()) << errores.front();
+    EXPECT_EQ(w.Barras->Grupos.Grupo_Iconos, grupo_3d);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", "?"), std::to_string(grupo_3d));
+
+    // The projected points span the drawing area, not a few pixels of it.
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& z = Dibujo_Actual.Zm;
+    ASSERT_GT(z.EE, 0);
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        double x, y;
+        vlm::En3D_Proyecta_Vista(P.X[i], P.Y[i], P.z[i], x, y);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    const double ancho = (x1 - x0) / z.EE, alto = (y1 - y0) / z.EE;
+    EXPECT_GT(std::max(ancho / z.DrawX, alto / z.DrawY), 0.5) << ancho << " x " << alto << " px";
+    vlm::ordenes::Orden_Ejecuta("8801");
+    EXPECT_FALSE(Vista_3D.Activa);
+    EXPECT_TRUE(w.close());
+}
+
+// The load builds the height palette, so colours by height (the red ramp of
+// the bands among them) have their classes before any palette command.
+TEST_F(Ventana, LaCargaConstruyeLaPaletaDeAlturas) {
+    vlm::render::Paleta_Actual = {};
+    F_vlm w;
+    ASSERT_TRUE(w.Form_Load(""));
+    const auto cargada = vlm::render::Paleta_Actual;
+    EXPECT_GT(cargada.N, 1);
+    vlm::render::Paleta_Colores_Crea();
+    EXPECT_EQ(vlm::render::Paleta_Actual.N, cargada.N);
+    EXPECT_EQ(vlm::render::Paleta_Actual.Colores, cargada.Colores);
+    EXPECT_NE(vlm::render::Color_Cota_en_Rango(100, 100, 0), vlm::render::Color_Cota_en_Rango(0, 100, 0));
     EXPECT_TRUE(w.close());
 }
