@@ -16,7 +16,7 @@ PKGS=(
   fonts-liberation2
   # reference tools used only by tests
   proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
-  poppler-utils qpdf desktop-file-utils shared-mime-info
+  poppler-utils qpdf desktop-file-utils shared-mime-info strace
   # read the command guide document back (odfpy, and LibreOffice headless)
   python3-odf libreoffice-writer-nogui
   # draws the command icons (scripts/genera_iconos.py): our pictograms and the
