@@ -537,10 +537,14 @@ def p_solidos():
             + grupo([p_prisma()], "translate(10 8) scale(0.6)"))
 
 
-def p_cad():
+def p_cad(sigla=True):
     return (poligono([(2, 4), (30, 4), (30, 24), (2, 24)], "#ffffff", NEGRO, 1.4)
             + linea([(6, 20), (14, 8), (26, 18)], AZUL, 1.6) + circulo(20, 11, 3.5, "none", ROJO, 1.2)
-            + texto("CAD", 16, 31.5, 8, NEGRO))
+            + (texto("CAD", 16, 31.5, 8, NEGRO) if sigla else ""))
+
+
+def p_cad_version():
+    return p_cad(False)
 
 
 def p_bloque():
@@ -842,9 +846,9 @@ ICONOS = {
     "1512": [p_dibujo_longitudinal, "mas"], "1513": [p_dibujo_perfil, "mas"], "1531": [p_dibujos, "tabla"],
     # CAD
     "7201": [p_cad, "exporta"], "7202": [p_pasta], "7301": [p_cad, p_polilinea, "importa"],
-    "7302": [p_cad, "importa", "#D"], "7303": [p_documentos, "importa"], "7304": [p_cad, "seleccion", "importa"],
-    "7305": [p_bloque, "importa"], "7120": [p_cad, "engranaje"], "7145": [p_cad, "#A20"], "7147": [p_cad, "#A21"],
-    "7148": [p_cad, "#A25"], "7146": [p_cad, "#Z21"], "7149": [p_cad, "#Z25"],
+    "7302": [p_cad_version, "importa", "#DIB"], "7303": [p_documentos, "importa"], "7304": [p_cad, "seleccion", "importa"],
+    "7305": [p_bloque, "importa"], "7120": [p_cad, "engranaje"], "7145": [p_cad_version, "#A20"], "7147": [p_cad_version, "#A21"],
+    "7148": [p_cad_version, "#A25"], "7146": [p_cad_version, "#Z21"], "7149": [p_cad_version, "#Z25"],
     # 3D
     "5107": [p_prisma, "mas"], "5131": [p_muro, "mas"], "5121": [p_edificios, "mas"], "5135": [p_solidos, "cruz"],
     "5138": [p_prisma, "cruz"],
