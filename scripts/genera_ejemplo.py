@@ -321,7 +321,8 @@ def carretera():
         for d in (-30, -20, -12, -3.5, 0, 3.5, 12, 20, 30):
             x = cxp - d * math.sin(a)
             y = cyp + d * math.cos(a)
-            z = 652.0 + 0.012 * s + 2.5 * math.sin(s / 70.0) + 0.08 * d + 0.9 * math.cos(d / 9.0 + s / 50.0)
+            # A hillside falling across the road, with a gentle swell along it.
+            z = 652.0 + 0.012 * s + 2.5 * math.sin(s / 70.0) + 0.12 * d + 0.002 * d * d
             cod = 'EJE' if d == 0 else ('BORDE' if abs(d) == 3.5 else 'TN')
             pts.append((str(len(pts) + 1), round(x, 3), round(y, 3), round(z, 3), cod, 1))
             fila.append(len(pts))
