@@ -858,6 +858,15 @@ ICONOS = {
 }
 
 
+# Pictures of the resources window that no menu command has: its tabs
+# (videos, tutorials, infographics, guides, manuals, results) and its
+# "Aceptar" button.
+VENTANA_RECURSOS = {
+    "6021": B("media-playback-start"), "8023": B("documentation"), "1399": B("office-chart-pie"),
+    "1415": B("bookmarks"), "8002": [p_pdf], "8003": B("view-list-details"), "1030": B("dialog-ok"),
+}
+
+
 # ---- Rendering ------------------------------------------------------------------
 
 def breeze(nombre):
@@ -924,6 +933,8 @@ def main():
         por_grupo[grupo_][firma] = numero
         im.save(GIF / f"{numero}.gif")
         hechos += 1
+    for numero, spec in VENTANA_RECURSOS.items():
+        dibuja(svg_de(spec)).save(GIF / f"{numero}.gif")
     # Fallbacks: a blank page.
     blanco = dibuja(svg_de([lambda: p_hoja("#ffffff", GRIS)]))
     blanco.save(GIF / "1000.gif")
