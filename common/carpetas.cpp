@@ -30,4 +30,26 @@ std::string Carpeta_Cache_Usuario() {
     return carpeta.string();
 }
 
+std::string Copia_Ejemplo_Usuario(const std::string& ejemplo) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path origen = fs::path(ejemplo);
+    if (!fs::is_regular_file(origen, ec)) return {};
+    const fs::path carpeta = fs::path(Carpeta_Datos_Usuario()) / "Ejemplos";
+    const fs::path copia = carpeta / origen.filename();
+    if (fs::is_regular_file(copia, ec)) return copia.string();
+    fs::create_directories(carpeta, ec);
+    // Copied beside its place and renamed: never a half-written example.
+    const fs::path parcial = fs::path(copia).concat(".parcial");
+    fs::copy_file(origen, parcial, fs::copy_options::overwrite_existing, ec);
+    // The shipped file may be read-only; the user's copy is theirs to save.
+    if (!ec) fs::permissions(parcial, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    if (!ec) fs::rename(parcial, copia, ec);
+    if (ec) {
+        fs::remove(parcial, ec);
+        return {};
+    }
+    return copia.string();
+}
+
 }  // namespace vlm

@@ -11,4 +11,9 @@ std::string Carpeta_Datos_Usuario();
 // $XDG_CACHE_HOME/Velmora (default ~/.cache/Velmora), created when missing:
 // downloaded copies that can be fetched again.
 std::string Carpeta_Cache_Usuario();
+// The user's own copy of a shipped example work file: its name in the
+// "Ejemplos" folder of the per-user data folder. It is copied from `ejemplo`
+// the first time and kept after, so a save never writes over the shipped
+// file and the user's changes stay. Empty when the copy cannot be made.
+std::string Copia_Ejemplo_Usuario(const std::string& ejemplo);
 }  // namespace vlm

@@ -10,8 +10,12 @@ count, lower bound 0)."""
 import math
 import os
 import struct
+import sys
 
-DEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'Ejemplos')
+RECURSOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources')
+# The program folder to write (resources/, or the one named on the command
+# line); the examples go to its Ejemplos folder.
+DEST = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RECURSOS, 'Ejemplos')
 
 
 class Escritor:
@@ -34,9 +38,73 @@ def cabecera(w, eje=0, pk=0.0):
     w.i32(eje); w.text(''); w.f64(pk); [w.f64(0.0) for _ in range(4)]; w.text(''); [w.f64(0.0) for _ in range(6)]
 
 
-def contornos(w, finas=5.0, maestras=1.0):
-    w.i32(0); w.i32(0); w.i32(0); w.f64(finas); w.f64(maestras)
-    w.i16(0); w.i16(0); w.i16(0); w.f64(0); w.f64(0); w.i16(0); w.i16(0)
+def contornos(w, maestras=5.0, finas=1.0, lineas=None):
+    """The contour record: its settings and, when given, its lines (one
+    list of (x, y, z) each, index contours every `maestras`)."""
+    lineas = lineas or []
+    w.i32(len(lineas)); w.i32(0x5A8CB4 if lineas else 0); w.i32(0x1E50A0 if lineas else 0)
+    w.f64(maestras); w.f64(finas)
+    w.i16(0); w.i16(0); w.i16(0)
+    zs = [v[2] for l in lineas for v in l]
+    w.f64(max(zs) if zs else 0); w.f64(min(zs) if zs else 0); w.i16(-1 if lineas else 0)
+    if not lineas:
+        w.i16(0)
+        return
+    def linea(l):
+        if l is None:
+            w.i32(0); w.i16(0); w.i32(0); w.i16(0); return
+        w.i32(len(l) - 1); w.array(l, lambda v: [w.f64(v[0]), w.f64(v[1]), w.f64(v[2])])
+        maestra = abs(l[0][2] / maestras - round(l[0][2] / maestras)) < 1e-9
+        w.i32(0x1E50A0 if maestra else 0x5A8CB4); w.i16(-1 if maestra else 0)
+    w.array([None] + lineas, linea)
+
+
+def curvas_de_nivel(pts, tris, finas=1.0):
+    """The contour lines of the terrain model every `finas` metres, each
+    chained across the triangles into one line (closed lines end where they
+    start). pts: the drawing's points (1-based numbers in tris)."""
+    zs = [p[3] for p in pts]
+    lineas = []
+    k = math.ceil(min(zs) / finas)
+    while k * finas <= max(zs):
+        nivel = k * finas
+        k += 1
+        # Each crossing is named by its edge, so the neighbour triangle's
+        # segment meets it exactly.
+        vecinos = {}
+        for t in tris:
+            cortes = []
+            for a, b in ((t[0], t[1]), (t[1], t[2]), (t[2], t[0])):
+                za, zb = pts[a - 1][3], pts[b - 1][3]
+                if (za >= nivel) != (zb >= nivel):
+                    cortes.append((min(a, b), max(a, b)))
+            if len(cortes) == 2:
+                vecinos.setdefault(cortes[0], []).append(cortes[1])
+                vecinos.setdefault(cortes[1], []).append(cortes[0])
+        def punto(arista):
+            pa, pb = pts[arista[0] - 1], pts[arista[1] - 1]
+            f = (nivel - pa[3]) / (pb[3] - pa[3])
+            return (round(pa[1] + f * (pb[1] - pa[1]), 3), round(pa[2] + f * (pb[2] - pa[2]), 3), nivel)
+        usadas = set()
+        # Open lines first (from an end on the model's border), then loops.
+        inicios = sorted(a for a, v in vecinos.items() if len(v) == 1) + sorted(vecinos)
+        for inicio in inicios:
+            if inicio in usadas:
+                continue
+            cadena, actual, previa = [inicio], inicio, None
+            usadas.add(inicio)
+            while True:
+                siguiente = [v for v in vecinos[actual] if v != previa and (v not in usadas or v == inicio)]
+                if not siguiente:
+                    break
+                previa, actual = actual, siguiente[0]
+                cadena.append(actual)
+                if actual == inicio:
+                    break
+                usadas.add(actual)
+            if len(cadena) >= 2:
+                lineas.append([punto(a) for a in cadena])
+    return lineas
 
 
 def empty_drawing(w, clase='', nombre='', cleared=True):
@@ -60,16 +128,23 @@ def empty_drawing(w, clase='', nombre='', cleared=True):
     w.text('0' + ' ' * 29 if cleared else '')
 
 
-def parametros_visibles():
+def parametros_visibles(curvas=False):
     """The view parameters of a drawing that shows its points (size 3, one
     colour), polylines and texts; the view itself is left to be fitted
-    (scale 0)."""
+    (scale 0). curvas: the terrain model shows its contour lines, every
+    metre with an index contour every five, drawn from the model."""
     p = bytearray(382)
     zoom = 9 * 8 + 2 + 6 * 8 + 4 + 8             # u_Zoom1
     struct.pack_into('<iiii', p, zoom, 1, 0, 3, 0)  # DibujaPtos, EstiloColor, Tamano, Forma
     struct.pack_into('<i', p, zoom + 16, 0x00FFFF)  # ColorFijo
     struct.pack_into('<i', p, zoom + 36, 1)         # posNum: the texts shown
     struct.pack_into('<i', p, zoom + 18 * 4, 1)     # DibujaPol
+    if curvas:
+        mdt = zoom + 18 * 4 + 4                     # T_Mdt
+        # DibujarTrianulos, DibujarCurvado, EquidFinas, EquidMaestras,
+        # ColorTriangulos, ColorFinas, ColorMaestras, TipoLineasTri,
+        # EstiloTriangulos, DibujaCentroT, Contorno, ContornoCol, EstiloCurvas
+        struct.pack_into('<iiddiiiihiiii', p, mdt, 0, 1, 1.0, 5.0, 0x808080, 0x5A8CB4, 0x1E50A0, 0, 0, 0, 0, 0, 1)
     return bytes(p)
 
 
@@ -91,9 +166,12 @@ def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Punto
     w.array(['' for _ in todos], w.text)
     w.array([p[5] for p in todos], w.i16)
     if tris:
-        t = [(0, 0, 0)] + list(tris)
-        w.i32(len(t) - 1)
-        for k in range(3): w.array([x[k] for x in t], w.i32)
+        # The terrain model counts its triangles from 0, as the program's
+        # own triangulation stores them: element 0 is the first triangle and
+        # NoTri the last index. A blank triangle 0 would name point 0, which
+        # every redraw flags as a damaged model.
+        w.i32(len(tris) - 1)
+        for k in range(3): w.array([x[k] for x in tris], w.i32)
         w.i32(65280)
     else:
         w.i32(-1); [w.array([0], w.i32) for _ in range(3)]; w.i32(65280)
@@ -110,8 +188,8 @@ def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Punto
     def capa(c):
         w.text(c[0]); w.i16(-1 if c[1] else 0); w.i32(c[2]); w.i16(c[3]); w.f32(c[4])
     w.array([('', True, 0, 0, 0.0)] + [(n, True, col, 0, 0.0) for n, col in capas], capa)
-    contornos(w)
-    w.out.extend(parametros_visibles())
+    contornos(w, lineas=curvas_de_nivel(todos[1:], tris) if tris else None)
+    w.out.extend(parametros_visibles(curvas=bool(tris)))
     w.text(ot if ot is not None else '0' + ' ' * 29)
 
 
@@ -127,6 +205,7 @@ def proyecto(nombre, dibujos):
     for d in dibujos: d(w)
     empty_drawing(w, 'DATOS1', 'Datos')
     ruta = os.path.join(DEST, nombre)
+    os.makedirs(os.path.dirname(ruta), exist_ok=True)
     with open(ruta, 'wb') as f:
         f.write(w.out)
     print(ruta, len(w.out), 'bytes')
@@ -173,25 +252,102 @@ def perfil_longitudinal(puntos_eje, nombre, clase='LONGITUDINAL', eje=0, pk=0.0)
 
 def plano(nombre, nx, ny, paso, x0, y0, polis_extra=(), textos_extra=(), capas_extra=(), pts_extra=(), titulo=None):
     pts = malla(nx, ny, paso, x0, y0) + list(pts_extra)
-    polis = [(-1, borde(nx, ny), 0, 2)] + list(polis_extra)
+    polis = [(-200, borde(nx, ny), 0, 2)] + list(polis_extra)
     textos = [(titulo or nombre, 2, x0, y0 + paso * ny, 3.0)] + list(textos_extra)
-    capas = (('Puntos', 0x00FFFF), ('Linderos', 0x0000FF)) + tuple(capas_extra)
+    capas = (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF)) + tuple(capas_extra)
     return pts, (lambda w: dibujo(w, 'PLANTA', nombre, pts, triangulos(nx, ny), polis, textos, capas))
 
 
+def dentro(x, y, poligono):
+    """Whether (x, y) lies inside the closed ring (even-odd rule)."""
+    d = False
+    for (x1, y1), (x2, y2) in zip(poligono, poligono[1:] + poligono[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            d = not d
+    return d
+
+
+def superficie(poligono):
+    # From the first vertex: map coordinates would drown the sum's digits.
+    x0, y0 = poligono[0]
+    p = [(x - x0, y - y0) for x, y in poligono]
+    return abs(sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(p, p[1:] + p[:1]))) / 2
+
+
 def parcela():
-    # Kept exactly as the first example was written: one plan without a
-    # terrain model and the data record.
-    n = 12
-    pts = []
-    for j in range(n):
-        for i in range(n):
-            r = math.hypot(i - 5.5, j - 5.5)
-            z = 640.0 + 12.0 * math.exp(-r * r / 18.0) + 0.3 * i
-            pts.append((str(len(pts) + 1), X0 + 10 * i, Y0 + 10 * j, round(z, 3), 'TN', 1))
+    # A rural parcel as a surveyor hands it over: its six boundary marks
+    # (code MOJON, named M-1 to M-6), the ground points taken inside it, the
+    # closed boundary through the marks, and its name and surface.
+    mojones = [(X0 + 12.40, Y0 + 8.15), (X0 + 118.62, Y0 + 2.30), (X0 + 131.05, Y0 + 71.48),
+               (X0 + 96.77, Y0 + 118.93), (X0 + 31.20, Y0 + 109.64), (X0 + 4.85, Y0 + 56.02)]
+    def cota(x, y):
+        r = math.hypot(x - X0 - 65, y - Y0 - 60) / 10
+        return round(640.0 + 12.0 * math.exp(-r * r / 18.0) + 0.03 * (x - X0), 3)
+    pts = [('M-%d' % (k + 1), x, y, cota(x, y), 'MOJON', 2) for k, (x, y) in enumerate(mojones)]
+    for j in range(1, 12):
+        for i in range(1, 14):
+            x, y = X0 + 10.0 * i, Y0 + 10.0 * j
+            if dentro(x, y, mojones):
+                pts.append((str(len(pts) - 5), x, y, cota(x, y), 'TN', 1))
+    lindero = list(range(1, 7)) + [1]
+    sup = superficie(mojones)
+    cx = sum(x for x, _ in mojones) / 6
+    cy = sum(y for _, y in mojones) / 6
+    textos = [('Parcela 27 - Polígono 4', 2, cx - 30.0, cy + 8.0, 4.0),
+              ('Superficie: %s m²' % ('%.2f' % sup).replace('.', ','), 2, cx - 30.0, cy - 2.0, 2.5)]
     proyecto('Parcela.vel', [lambda w: dibujo(
-        w, 'PLANTA', 'Parcela', pts, None, [(-1, borde(n, n), 0, 2)], [('Parcela de ejemplo', 2, X0, Y0 + 120, 3.0)],
+        w, 'PLANTA', 'Parcela', pts, None, [(0, lindero, 0, 2)], textos,
         (('Puntos', 0x00FFFF), ('Linderos', 0x0000FF)))])
+
+
+def carretera():
+    # A road strip: the ground surveyed along a 400 m corridor, its terrain
+    # model with contours, the centre line of the road (linear work 1) with
+    # its chainage marks every 20 m, the two edges of the 7 m carriageway,
+    # and the ground's longitudinal profile along the centre line.
+    x0, y0 = X0, Y0 + 8000
+    def centro(s):
+        # A straight, then a gentle left-hand curve of radius 600 m.
+        if s <= 200:
+            return x0 + s, y0, 0.0
+        a = (s - 200) / 600.0
+        return x0 + 200 + 600 * math.sin(a), y0 + 600 * (1 - math.cos(a)), a
+    pts = []
+    filas = []
+    for k in range(21):                      # cross-sections every 20 m
+        s = 20.0 * k
+        cxp, cyp, a = centro(s)
+        fila = []
+        for d in (-30, -20, -12, -3.5, 0, 3.5, 12, 20, 30):
+            x = cxp - d * math.sin(a)
+            y = cyp + d * math.cos(a)
+            # A hillside falling across the road, with a gentle swell along it.
+            z = 652.0 + 0.012 * s + 2.5 * math.sin(s / 70.0) + 0.12 * d + 0.002 * d * d
+            cod = 'EJE' if d == 0 else ('BORDE' if abs(d) == 3.5 else 'TN')
+            pts.append((str(len(pts) + 1), round(x, 3), round(y, 3), round(z, 3), cod, 1))
+            fila.append(len(pts))
+        filas.append(fila)
+    tris = []
+    for k in range(20):
+        for i in range(8):
+            a, b = filas[k][i], filas[k][i + 1]
+            c, d = filas[k + 1][i], filas[k + 1][i + 1]
+            tris.append((a, c, d))
+            tris.append((a, d, b))
+    eje = [f[4] for f in filas]
+    izq = [f[3] for f in filas]
+    der = [f[5] for f in filas]
+    perimetro = [f[0] for f in filas] + filas[-1][1:] + [f[-1] for f in reversed(filas[:-1])] + \
+        list(reversed(filas[0][:-1]))
+    polis = [(-200, perimetro, 0, 2), (-3001, eje, 0, 3), (0, izq, 0, 4), (0, der, 0, 4)]
+    textos = [('Camino de La Vega - Tramo 1', 2, x0, y0 + 45.0, 4.0)]
+    for k in range(0, 21, 5):
+        p = pts[filas[k][4] - 1]
+        textos.append(('PK 0+%03d' % (20 * k), 3, p[1] + 1.0, p[2] + 4.0, 1.5))
+    capas = (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Eje', 0xFF0000), ('Bordes', 0xFFFFFF))
+    plan = lambda w: dibujo(w, 'PLANTA', 'Carretera', pts, tris, polis, textos, capas)
+    proyecto(os.path.join('Carretera', 'Carretera 00 - Terreno.vel'),
+             [plan, perfil_longitudinal([pts[v - 1] for v in eje], 'Longitudinal_1')])
 
 
 def zanjas(k):
@@ -202,9 +358,9 @@ def zanjas(k):
     plan_pts = pts
     def plan_con_eje(w):
         dibujo(w, 'PLANTA', 'Zanjas_0%d' % k, plan_pts, triangulos(nx, ny),
-               [(-1, borde(nx, ny), 0, 2), (-3001, eje, 0, 3)],
+               [(-200, borde(nx, ny), 0, 2), (-3001, eje, 0, 3)],
                [('Zanja %d' % k, 2, X0, Y0 + 1000 * k + 5.0 * ny, 3.0), ('Eje de zanja', 3, X0 + 2.5 * nx, Y0 + 1000 * k, 1.5)],
-               (('Puntos', 0x00FFFF), ('Linderos', 0x0000FF), ('Zanja', 0xFF0000)))
+               (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Zanja', 0xFF0000)))
     dibujos = [plan_con_eje, perfil_longitudinal([plan_pts[v - 1] for v in eje], 'Longitudinal_1')]
     if k == 3:
         for s in range(3):
@@ -217,8 +373,8 @@ def lidar():
     nx, ny = 185, 200                       # 37000 points, no terrain model yet
     pts = malla(nx, ny, 1.0, X0, Y0 + 5000, alto=25.0, codigo='LIDAR')
     proyecto('LIDAR_37000.vel', [lambda w: dibujo(
-        w, 'PLANTA', 'LIDAR_37000', pts, None, [(-1, borde(nx, ny), 0, 2)],
-        [('Nube LIDAR de 37000 puntos', 2, X0, Y0 + 5000 + ny, 5.0)], (('Puntos', 0x00FFFF), ('Linderos', 0x0000FF)))])
+        w, 'PLANTA', 'LIDAR_37000', pts, None, [(0, borde(nx, ny), 0, 2)],
+        [('Nube LIDAR de 37000 puntos', 2, X0, Y0 + 5000 + ny, 5.0)], (('Puntos', 0x00FFFF), ('Limite', 0x0000FF)))])
 
 
 def urbanizacion():
@@ -226,7 +382,7 @@ def urbanizacion():
     parcelas = []
     for b in range(3):
         a = 2 * nx + 2 + 4 * b + 1
-        parcelas.append((-1, [a, a + 3, a + 3 + 4 * nx, a + 4 * nx, a], 0, 3))
+        parcelas.append((0, [a, a + 3, a + 3 + 4 * nx, a + 4 * nx, a], 0, 3))
     _, plan = plano('Urbanización', nx, ny, 10.0, X0, Y0 + 2000, parcelas,
                     [('Parcela %d' % (b + 1), 3, X0 + 10.0 * (3 + 4 * b), Y0 + 2000 + 40.0, 2.0) for b in range(3)],
                     (('Parcelas', 0x00FF00),), titulo='Urbanización El Álamo')
@@ -263,9 +419,9 @@ def plataforma(nombre, fichero, cota):
     a = 3 * nx + 4
     recinto = [a, a + 4, a + 4 + 4 * nx, a + 4 * nx, a]
     def plan_con_plataforma(w):
-        dibujo(w, 'PLANTA', nombre, pts, triangulos(nx, ny), [(-1, borde(nx, ny), 0, 2), (-1, recinto, 0, 3)],
+        dibujo(w, 'PLANTA', nombre, pts, triangulos(nx, ny), [(-200, borde(nx, ny), 0, 2), (0, recinto, 0, 3)],
                [(nombre, 2, X0, Y0 + 6000 + 5.0 * ny, 3.0), ('Plataforma a %.2f' % cota, 3, X0 + 20.0, Y0 + 6030.0, 1.5)],
-               (('Puntos', 0x00FFFF), ('Linderos', 0x0000FF), ('Plataforma', 0xFF00FF)))
+               (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Plataforma', 0xFF00FF)))
     proyecto(fichero, [plan_con_plataforma,
                        perfil_longitudinal([pts[(ny // 2) * nx + i] for i in range(nx)], 'Longitudinal_1')])
 
@@ -279,9 +435,40 @@ def topo():
     print(ruta, os.path.getsize(ruta), 'bytes')
 
 
+# The resources window's list ("recursos.txt" of the program folder): the
+# examples that ship, tab 0, kind "vel", the path from the program folder.
+EJEMPLOS = [
+    ('Parcela con sus lindes y su superficie', 'Parcela.vel'),
+    ('Camino: eje, bordes, modelo del terreno y perfil', 'Carretera\\Carretera 00 - Terreno.vel'),
+    ('Zanja sobre un levantamiento', 'Zanjas_01.vel'),
+    ('Zanja más larga', 'Zanjas_02.vel'),
+    ('Zanja con sus perfiles transversales', 'Zanjas_03.vel'),
+    ('Urbanización: parcelas y plano', 'Urbanización.vel'),
+    ('Uso de bloques', 'Bloques.vel'),
+    ('Acotaciones', 'Acotaciones.vel'),
+    ('Plataforma sobre el terreno', 'Plataforma 01.vel'),
+    ('Plataforma sin compensar', 'Plataforma 02 - Sin compensar.vel'),
+    ('Cálculo de explanadas: plataforma compensada', 'Plataforma 03 - Compensada.vel'),
+    ('Nube de 37000 puntos LIDAR', 'LIDAR_37000.vel'),
+]
+
+
+def recursos():
+    lineas = ['# Recursos de Velmora: pestaña|tipo|fecha|título|destino',
+              '# Los ejemplos se abren como copia en la carpeta del usuario.']
+    for titulo, fichero in EJEMPLOS:
+        assert os.path.isfile(os.path.join(DEST, fichero.replace('\\', os.sep))), fichero
+        lineas.append('0|vel|01/06/2025|%s|Ejemplos\\%s' % (titulo, fichero))
+    ruta = os.path.join(os.path.dirname(DEST), 'recursos.txt')
+    with open(ruta, 'wb') as f:
+        f.write(('\r\n'.join(lineas) + '\r\n').encode('cp1252'))
+    print(ruta, os.path.getsize(ruta), 'bytes')
+
+
 if __name__ == '__main__':
     os.makedirs(DEST, exist_ok=True)
     parcela()
+    carretera()
     for k in (1, 2, 3): zanjas(k)
     lidar()
     urbanizacion()
@@ -291,3 +478,4 @@ if __name__ == '__main__':
     plataforma('Plataforma 01', 'Plataforma 01.vel', 645.0)
     plataforma('Plataforma 02', 'Plataforma 02 - Sin compensar.vel', 648.0)
     plataforma('Plataforma 03', 'Plataforma 03 - Compensada.vel', 646.5)
+    recursos()

@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=OFF
 cmake --build build/release -j "$(nproc)" --target Velmora
-# With no work file named, the example project opens.
-if [ "$#" -eq 0 ]; then set -- resources/Ejemplos/Parcela.vel; fi
+# With no work file named, the example project opens: the user's own copy,
+# as the installed program's examples open, never the repository's file.
+if [ "$#" -eq 0 ]; then set -- "$(bash scripts/ejemplo_usuario.sh resources/Ejemplos/Parcela.vel)"; fi
 exec build/release/app/shell/Velmora "$@"

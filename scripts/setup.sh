@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what Velmora needs to build, run and test on Debian 12.
-# Safe to run again: it installs only what is missing.
+# Safe to run again: it installs only what is missing, and when nothing is
+# missing it neither needs root nor the network. Every name below is a real
+# package (dpkg never reports a virtual one as installed).
 set -euo pipefail
 
 PKGS=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libqt6svg6-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales libxlsxwriter-dev
   # the command guide as an OpenDocument text (XML and its zip package)
@@ -14,11 +16,12 @@ PKGS=(
   fonts-liberation2
   # reference tools used only by tests
   proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
-  poppler-utils qpdf desktop-file-utils shared-mime-info
+  poppler-utils qpdf desktop-file-utils shared-mime-info strace
   # read the command guide document back (odfpy, and LibreOffice headless)
   python3-odf libreoffice-writer-nogui
-  # draws the command icons (scripts/genera_iconos.py)
-  python3-pil
+  # draws the command icons (scripts/genera_iconos.py): our pictograms and the
+  # desktop's standard action pictures, both rendered from SVG
+  python3-pil librsvg2-bin breeze-icon-theme
 )
 
 SUDO=""

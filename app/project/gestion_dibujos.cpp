@@ -18,6 +18,7 @@
 #include "app/project/deshacer.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "common/carpetas.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/c_prop1.h"
@@ -674,10 +675,18 @@ void Ejemplo_Lee(const std::string& f) {
         MsgBox("El fichero " + p + " no existe.", msg::Critical, "Leer fichero ejemplo:");
         return;
     }
+    // The user works on a copy of their own: the shipped example stays as
+    // it ships (and the program folder of an installed program is read-only).
+    const std::string copia = vlm::Copia_Ejemplo_Usuario(p);
+    if (copia.empty()) {
+        MsgBox("No se pudo copiar el fichero " + p + " a " + vlm::Carpeta_Datos_Usuario() + "/Ejemplos.",
+               msg::Critical, "Leer fichero ejemplo:");
+        return;
+    }
     const std::string ext = f.size() >= 3 ? mayus(f.substr(f.size() - 3)) : std::string();
     try {
-        if (ext == "VEL") Carga_Velmora(p, false);
-        else if (ext == "PUN" && vlm::servicio_ordenes().Leer_Ascii) vlm::servicio_ordenes().Leer_Ascii(0, p);
+        if (ext == "VEL") Carga_Velmora(copia, false);
+        else if (ext == "PUN" && vlm::servicio_ordenes().Leer_Ascii) vlm::servicio_ordenes().Leer_Ascii(0, copia);
     } catch (...) {
     }
     Deshacer(-1);

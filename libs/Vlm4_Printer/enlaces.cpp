@@ -391,7 +391,16 @@ void f_Novedades::Abre_Fila(int, QTreeWidgetItem* fila) {
         if (tipo == "vel") {
             const Destino d = Destino_Local(objetivo, vlm::Carpeta_Programa());
             if (d.permitido) {
-                Ejemplo = d.abrir;
+                // The caller opens the user's own copy: a save never writes
+                // over the shipped example.
+                const std::string copia = vlm::Copia_Ejemplo_Usuario(d.abrir);
+                if (copia.empty()) {
+                    vlm::platform::dialogos().MsgBox("No se pudo copiar el fichero " + d.abrir + " a " +
+                                                         vlm::Carpeta_Datos_Usuario() + "/Ejemplos.",
+                                                     msg::Critical, "Velmora");
+                    return;
+                }
+                Ejemplo = copia;
                 close();
             } else {
                 Abre_Destino(d, objetivo);  // says why

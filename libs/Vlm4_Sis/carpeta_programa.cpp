@@ -22,7 +22,10 @@ std::string Carpeta_Programa() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path c : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
+        // An installed program (cmake --install) keeps its folder in the
+        // prefix's share/velmora, beside bin/.
+        for (fs::path c : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources",
+                           exe.parent_path().parent_path() / "share" / "velmora"})
             if (fs::is_regular_file(c / "TIPOFDAY.txt", ec)) return c.string();
     }
 #ifdef VLM_RECURSOS_FUENTE

@@ -2,7 +2,8 @@
 // The program folder the system ships ("TIPOFDAY.txt", "jpg", "Novedades",
 // the help file): $VELMORA_PROGRAMA when set, else the folder set by
 // set_carpeta_programa, else "resources" beside the executable (or one level
-// up), else the source tree's resources folder of a development build.
+// up), else "../share/velmora" of an installed program, else the source
+// tree's resources folder of a development build.
 #include <string>
 
 namespace vlm {

@@ -12,8 +12,11 @@
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "common/carpetas.h"
 #include "common/errores.h"
+#include "common/fichero_atomico.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "types/fichero_vel.h"
 #include "types/persist.h"
 #include "vlm_test/support.h"
 
@@ -537,9 +540,29 @@ TEST(Ejemplos, CadaEjemploAbreConSuModelo) {
         EXPECT_GE(Dibujo_Actual.TeX.NoTex, 1);
         if (f != "LIDAR_37000.vel") EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
         else EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 37000);
+        // Every triangle of the model, from index 0 on, names points of the
+        // drawing: the redraw finds no damaged model to repair.
+        const auto& T = Dibujo_Actual.Tr;
+        for (std::int32_t t = 0; t <= T.NoTri; ++t)
+            for (const auto* v : {&T.V1, &T.V2, &T.V3}) {
+                const std::int32_t p = (*v)[static_cast<std::size_t>(t)];
+                ASSERT_TRUE(p >= 1 && p <= Dibujo_Actual.Pt.nPtos) << "triangle " << t << ": point " << p;
+            }
         EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, "DATOS1");
         // Only the opened state is in the undo history.
         EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 2);
+        // Opened as the user's own copy: a save goes there, and the shipped
+        // example stays as it ships.
+        const fs::path copia = fs::path(Carpeta_Datos_Usuario()) / "Ejemplos" / fs::path(f);
+        const fs::path enviado = fs::path(m.prog.str()) / "Ejemplos" / fs::path(f);
+        EXPECT_EQ(Ruta_del_Titulo(), copia.string());
+        Dibujos.D[1].Nombre = "Mi_copia";
+        ASSERT_TRUE(Guarda_Velmora(true));
+        EXPECT_EQ(Lee_Fichero_Entero(enviado.string()), Lee_Fichero_Entero((fs::path(ruta_ejemplos()) / f).string()));
+        EXPECT_EQ(Decodifica_Fichero_Vel(Lee_Fichero_Entero(copia.string())).almacen.D[1].Nombre, "Mi_copia");
+        // Opened again, it is the user's copy with their change.
+        Ejemplo_Abre(k);
+        EXPECT_EQ(Dibujos.D[1].Nombre, "Mi_copia");
     }
     // The profile drawings of the trench examples.
     Mundo m;

@@ -481,7 +481,7 @@ TEST(Ejemplo, ElProyectoDeEjemploAbre) {
     Carga_Velmora(ruta, false);
     EXPECT_TRUE(m.errores.empty());
     EXPECT_EQ(Dibujos.D[1].Nombre, "Parcela");
-    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 144);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 124);  // six boundary marks and the ground points inside
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
     ASSERT_EQ(Dibujo_Actual.Cp.Capas.UBound(), 2);
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[2].Nombre, "Linderos");

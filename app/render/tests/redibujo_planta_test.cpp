@@ -357,6 +357,51 @@ TEST_F(Redibujo, ExampleProjectRendersOffscreen) {
     EXPECT_TRUE(visto) << "layer colour " << color_capa;
 }
 
+// Every example project that ships, each plan drawn as it opens: the terrain
+// model and every polyline, text and point are sound (no damage mark, so no
+// repair clears the stored contours), the models carry their contour lines
+// in the file and show contours, and no boundary is an arc polyline.
+TEST_F(Redibujo, EveryShippedExampleDrawsWithoutDamage) {
+    const fs::path ejemplos =
+        (fs::path(VLM_TEST_DATA) / ".." / ".." / ".." / ".." / "resources" / "Ejemplos").lexically_normal();
+    Instala_Primitivas();
+    int planos = 0, con_modelo = 0;
+    for (const auto& e : fs::recursive_directory_iterator(ejemplos)) {
+        if (e.path().extension() != ".vel") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const u_Velmora2 almacen = vlm::Decodifica_Fichero_Vel(ss.str()).almacen;
+        for (std::int32_t i = 1; i <= almacen.N; ++i) {
+            if (almacen.D[static_cast<std::size_t>(i)].CLASE != "PLANTA") continue;
+            Dibujos = almacen;
+            Dibujos.a = i;
+            ASSERT_TRUE(Velmora_Lee1(false));
+            auto& D = Dibujo_Actual;
+            gdi::Superficie_Imagen img{400, 300};
+            vlm::servicio_vista().draw = &img;
+            Marcas_Limpieza = "00000000";
+            D.Zm.EE = 0;
+            Dibuja_Entidades(img, false);
+            EXPECT_EQ(Marcas_Limpieza, "00000000") << almacen.D[static_cast<std::size_t>(i)].Nombre;
+            ++planos;
+            for (std::int32_t k = 1; k <= D.Cn.NoPoli; ++k)
+                EXPECT_NE(D.Cn.Cn[static_cast<std::size_t>(k)].Ver[0], -1) << almacen.D[static_cast<std::size_t>(i)].Nombre << " polyline " << k;
+            if (D.Tr.NoTri < 0) continue;
+            ++con_modelo;
+            EXPECT_GT(almacen.D[static_cast<std::size_t>(i)].Cv.NoCurvas, 0) << almacen.D[static_cast<std::size_t>(i)].Nombre;
+            EXPECT_EQ(D.Tri.DibujarCurvado, 1) << almacen.D[static_cast<std::size_t>(i)].Nombre;
+            // The whole model shown (triangles, edges, bands, contours): still sound.
+            D.Tri.DibujarTrianulos = 1, D.Tri.ContornoCol = 1, D.Tri.Contorno = 2, D.Tri.EstiloCurvas = 1;
+            Dibuja_Entidades(img, false);
+            EXPECT_EQ(Marcas_Limpieza, "00000000") << almacen.D[static_cast<std::size_t>(i)].Nombre;
+        }
+    }
+    EXPECT_GE(planos, 11);
+    EXPECT_GE(con_modelo, 9);
+}
+
 }  // namespace
 
 // The pacer of a long drawing polls the user's abort request and never asks

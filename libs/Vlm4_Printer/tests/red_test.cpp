@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "common/carpetas.h"
@@ -331,8 +332,21 @@ TEST_F(Red, VentanaDeRecursos) {
     w.Abre_Fila(6, fila(6, 0));
     ASSERT_EQ(shell.abiertos.size(), 2u) << guion.cajas.llamadas.back().prompt;
     EXPECT_EQ(shell.abiertos[0], "https://v.test/a");
+    // An example is handed back as the user's own copy, never the shipped
+    // file a save would write over.
+    fs::permissions(prog.path() / "Ejemplos" / "Parcela.vel", fs::perms::owner_read, fs::perm_options::replace);
     w.Abre_Fila(0, fila(0, 0));
-    EXPECT_EQ(w.Ejemplo, (fs::weakly_canonical(prog.path()) / "Ejemplos" / "Parcela.vel").string());
+    const fs::path copia = fs::path(vlm::Carpeta_Datos_Usuario()) / "Ejemplos" / "Parcela.vel";
+    EXPECT_EQ(w.Ejemplo, copia.string());
+    EXPECT_EQ(lee(copia), "Velmora ");
+    std::ofstream(copia, std::ios::trunc) << "Velmora cambiado";  // the user's copy is writable
+    EXPECT_EQ(lee(copia), "Velmora cambiado");
+    EXPECT_EQ(lee(prog.path() / "Ejemplos" / "Parcela.vel"), "Velmora ");
+    // Chosen again: the user's copy with their change.
+    w.Ejemplo.clear();
+    w.Abre_Fila(0, fila(0, 0));
+    EXPECT_EQ(w.Ejemplo, copia.string());
+    EXPECT_EQ(lee(copia), "Velmora cambiado");
 }
 
 TEST_F(Red, RecursosTeclasYAjustes) {
@@ -385,4 +399,44 @@ TEST_F(Red, CacheQueNoSePuedeEscribir) {
     // The shipped list is read instead.
     ASSERT_EQ(w.Listas[0]->topLevelItemCount(), 1);
     EXPECT_EQ(w.Listas[0]->topLevelItem(0)->text(3).toStdString(), "Parcela local");
+}
+
+// The resources window on the program folder as it ships: its list is there,
+// it names every example work file that ships, and each of its rows opens
+// one (as the user's copy).
+TEST(Recursos_Enviados, ListaLosEjemplosQueSeEnvianYSoloEsos) {
+    vlm::test::FreshProfile perfil;
+    vlm::Servicio_Guionado guion;
+    vlm::Servicio_Guionado::Instala instala{guion};
+    vlm::platform::ShellGrabador shell;
+    vlm::platform::ShellGrabador::Instala instala_shell{shell};
+    const fs::path programa = VLM_RECURSOS;
+    vlm::set_carpeta_programa(programa.string());
+    Conectado() = 0;
+    std::set<std::string> enviados;
+    for (const auto& e : fs::recursive_directory_iterator(programa / "Ejemplos"))
+        if (e.is_regular_file() && e.path().extension() == ".vel") enviados.insert(e.path().filename().string());
+    ASSERT_FALSE(enviados.empty());
+    f_Novedades w;
+    w.Carga();
+    EXPECT_TRUE(guion.cajas.llamadas.empty()) << guion.cajas.llamadas.at(0).prompt;
+    std::set<std::string> listados;
+    int filas = 0;
+    for (QTreeWidget* l : w.Listas) filas += l->topLevelItemCount();
+    EXPECT_EQ(filas, w.Listas[0]->topLevelItemCount());  // examples only: nothing else ships
+    for (int i = 0; i < w.Listas[0]->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* fila = w.Listas[0]->topLevelItem(i);
+        SCOPED_TRACE(fila->text(3).toStdString());
+        EXPECT_EQ(fila->text(2).toStdString(), "vel");
+        w.Ejemplo.clear();
+        w.Abre_Fila(0, fila);
+        ASSERT_FALSE(w.Ejemplo.empty()) << (guion.cajas.llamadas.empty() ? "" : guion.cajas.llamadas.back().prompt);
+        EXPECT_TRUE(fs::is_regular_file(w.Ejemplo));
+        EXPECT_EQ(lee(w.Ejemplo).rfind("Velmora ", 0), 0u);
+        listados.insert(fs::path(w.Ejemplo).filename().string());
+    }
+    EXPECT_EQ(listados, enviados);
+    EXPECT_TRUE(shell.abiertos.empty());
+    EXPECT_TRUE(guion.cajas.llamadas.empty());
+    vlm::set_carpeta_programa("");
 }

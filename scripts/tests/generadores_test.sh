@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The generated parts of the program folder are what their scripts write:
+# each script, run twice into an empty folder, writes the same bytes both
+# times, and those are the committed ones.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")/../.." && pwd)"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+estado=0
+compara() {  # <script> <what it writes, relative to the program folder>...
+  local script="$1"; shift
+  mkdir -p "$tmp/1" "$tmp/2"
+  /usr/bin/python3 "$raiz/scripts/$script" "$tmp/1" > /dev/null
+  /usr/bin/python3 "$raiz/scripts/$script" "$tmp/2" > /dev/null
+  for parte in "$@"; do
+    if ! diff -r "$tmp/1/$parte" "$tmp/2/$parte" > /dev/null; then
+      echo "$script: two runs differ in $parte"; estado=1
+    fi
+    if ! diff -r "$tmp/1/$parte" "$raiz/resources/$parte"; then
+      echo "$script: resources/$parte is not what the script writes (run it again)"; estado=1
+    fi
+  done
+  rm -rf "$tmp/1" "$tmp/2"
+}
+compara genera_ejemplo.py Ejemplos recursos.txt
+compara genera_iconos.py Gif
+exit $estado

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The installed program. `cmake --install` of the build tree into an empty
+# prefix gives bin/velmora, its program folder share/velmora, its icon, the
+# desktop entry and the MIME type. The entry is valid and its Exec and Icon
+# resolve in the prefix; the ".vel" type is known; and the installed program,
+# started as the entry starts it on an example of its installed folder,
+# opens that work file reading its menus and pictures from the installed
+# folder, never from the source tree.
+set -euo pipefail
+build="$1"
+fuente="$(cd "$(dirname "$0")/../.." && pwd)"
+tmp="$(mktemp -d)"
+pid=""
+limpia() { [ -n "$pid" ] && kill -9 "$pid" 2> /dev/null || true; rm -rf "$tmp"; }
+trap limpia EXIT
+fallo() { echo "FALLO: $*"; exit 1; }
+pre="$tmp/usr"
+
+cmake --install "$build" --prefix "$pre" > "$tmp/instalacion.txt" || { cat "$tmp/instalacion.txt"; fallo "cmake --install"; }
+
+# The desktop entry, by the desktop's own tools.
+entrada="$pre/share/applications/velmora.desktop"
+[ -f "$entrada" ] || fallo "no desktop entry"
+desktop-file-validate "$entrada" || fallo "desktop-file-validate"
+exec_linea="$(sed -n 's/^Exec=//p' "$entrada")"
+orden="$(printf '%s\n' "$exec_linea" | sed -E 's/^"([^"]*)".*/\1/; t; s/ .*//')"
+ruta="$(PATH="$pre/bin:/usr/bin:/bin" command -v "$orden" || true)"
+[ "$ruta" = "$pre/bin/velmora" ] || fallo "Exec runs '$orden', found at '$ruta'"
+[ -x "$ruta" ] || fallo "$ruta is not executable"
+icono="$(sed -n 's/^Icon=//p' "$entrada")"
+compgen -G "$pre/share/icons/hicolor/*/apps/$icono.*" > /dev/null || fallo "icon '$icono' not installed"
+update-mime-database "$pre/share/mime" 2> /dev/null
+grep -q "application/x-velmora:\*\.vel" "$pre/share/mime/globs2" || fallo "the .vel type is not registered"
+
+# The program folder, whole.
+carpeta="$pre/share/velmora"
+for f in TIPOFDAY.txt "Menu 2025.txt" recursos.txt Gif/1101.gif Gif/breeze-icon-theme.copyright \
+         Ejemplos/Parcela.vel "Ayuda 2025 Español.txt"; do
+  [ -f "$carpeta/$f" ] || fallo "$f missing from the installed program folder"
+done
+[ ! -e "$carpeta/velmora.desktop" ] || fallo "the desktop entry went into the program folder"
+
+# Started as the desktop starts it, on an installed example.
+ejemplo="$carpeta/Ejemplos/Parcela.vel"
+mkdir -p "$tmp/casa" "$tmp/config" "$tmp/datos" "$tmp/cache"
+linea="${exec_linea//%f/\"$ejemplo\"}"
+linea="${linea//\"velmora\"/\"$ruta\"}"
+(
+  cd "$tmp/casa"
+  export HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/datos" XDG_CACHE_HOME="$tmp/cache"
+  export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  unset VELMORA_PROGRAMA
+  eval "exec strace -f -qq -e trace=openat -o \"$tmp/abiertos\" $linea"
+) > "$tmp/salida" 2>&1 &
+pid=$!
+# Opened when the file is in the recent files.
+for _ in $(seq 1 240); do
+  if grep -rqF "$ejemplo" "$tmp/config" 2> /dev/null; then break; fi
+  kill -0 "$pid" 2> /dev/null || break
+  sleep 0.5
+done
+abierto=0
+grep -rqF "$ejemplo" "$tmp/config" 2> /dev/null && abierto=1
+for hijo in $(pgrep -P "$pid" || true); do kill -9 "$hijo" 2> /dev/null || true; done
+kill -9 "$pid" 2> /dev/null || true
+wait "$pid" 2> /dev/null || true
+pid=""
+[ "$abierto" = 1 ] || { cat "$tmp/salida"; fallo "the installed program did not open $ejemplo"; }
+grep -qF "\"$ejemplo\"" "$tmp/abiertos" || fallo "the work file was not read"
+grep -qF "\"$carpeta/Menu 2025.txt\"" "$tmp/abiertos" || fallo "the menus were not read from $carpeta"
+grep -q "\"$carpeta/Gif/" "$tmp/abiertos" || fallo "the pictures were not read from $carpeta"
+if grep -F "\"$fuente/resources/" "$tmp/abiertos" | grep -v ENOENT | head -3 | grep -q .; then
+  grep -F "\"$fuente/resources/" "$tmp/abiertos" | head -5
+  fallo "the installed program read the source tree's program folder"
+fi
+echo ok
