@@ -11,6 +11,20 @@ int hilos_de_calculo(int pedidos) {
     return std::clamp(n, 1, kHilosMax);
 }
 
+void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f) {
+    partes = std::max(partes, 1);
+    const auto p = static_cast<std::size_t>(partes);
+    if (partes == 1) {
+        f(0, n, 0);
+        return;
+    }
+    Hilos_de_Trabajo h(partes, [&](int i) {
+        const auto k = static_cast<std::size_t>(i);
+        f(n * k / p, n * (k + 1) / p, i);
+    });
+    h.termina();
+}
+
 Hilos_de_Trabajo::Hilos_de_Trabajo(int n, std::function<void(int)> f) {
     vivos_ = n;
     hilos_.reserve(static_cast<std::size_t>(n));

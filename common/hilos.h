@@ -19,6 +19,11 @@ inline constexpr int kHilosMax = 8;
 // machine's cores, at most kHilosMax; never fewer than 1.
 int hilos_de_calculo(int pedidos = 0);
 
+// f(desde, hasta, tramo) over `partes` consecutive ranges of [0, n), each on
+// a thread of its own (on this thread when partes is 1), joined before it
+// returns. For short steps that report no progress.
+void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f);
+
 // n workers running f(0) .. f(n-1), joined at the latest when destroyed.
 class Hilos_de_Trabajo {
 public:

@@ -230,17 +230,6 @@ private:
     std::vector<double> lx_, ly_;  // the line under construction, as a deque in a vector
 };
 
-// f(0) .. f(n-1) on n threads (in this thread when n is 1).
-template <class F>
-void en_hilos(int n, F&& f) {
-    if (n <= 1) {
-        f(std::size_t{0});
-        return;
-    }
-    vlm::Hilos_de_Trabajo h(n, [&](int i) { f(static_cast<std::size_t>(i)); });
-    h.termina();
-}
-
 }  // namespace
 
 void c_Curvado1::Param_Dibujo(double oX1, double oY1, double EE1, double altoY, vlm::platform::Superficie* Draww,
@@ -447,7 +436,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
             if (hilos == 1 && t % paso_barra == 0) progreso_->set_Value((static_cast<double>(t) / nT) * L / b);
         }
     };
-    en_hilos(hilos, niveles);
+    vlm::en_tramos(nR, hilos, [&](std::size_t r, std::size_t, int) { niveles(r); });
     for (std::size_t k = 0; k < nL; ++k)
         for (std::size_t r = 0; r < nR; ++r) cuenta[k + 1] += cuenta_r[r][k];
     for (std::size_t k = 1; k <= nL; ++k) cuenta[k] += cuenta[k - 1];
@@ -462,7 +451,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
                 p += cuenta_r[r][k];
             }
         }
-        en_hilos(hilos, [&](std::size_t r) {
+        vlm::en_tramos(nR, hilos, [&](std::size_t r, std::size_t, int) {
             auto& pr = pos[r];
             const auto [t0, t1] = tramo(r);
             for (std::size_t t = t0; t < t1; ++t)
