@@ -79,37 +79,53 @@ std::int64_t escala_01mm(double metros) { return std::llrint(metros * 10000.0); 
 
 namespace {
 // LSD radix sort of records by the bits [desde, hasta) of their key; the
-// records move with their keys, so every pass reads memory in order.
+// records move with their keys, so every pass reads memory in order. With
+// several parts each pass counts and moves consecutive ranges on threads,
+// the ranges in order within every digit: the same stable order.
 template <class R, class Clave>
-void radix(std::vector<R>& a, int desde, int hasta, Clave clave) {
+void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
     constexpr int kDig = 11;
     constexpr std::size_t kCubos = std::size_t{1} << kDig;
-    std::vector<R> b(a.size());
-    std::vector<std::size_t> cuenta(kCubos);
+    const std::size_t n = a.size(), P = std::size_t(std::max(partes, 1));
+    std::vector<R> b(n);
+    std::vector<std::size_t> cuenta(kCubos * P);
     for (int sh = desde; sh < hasta; sh += kDig) {
-        std::fill(cuenta.begin(), cuenta.end(), 0);
-        for (const R& r : a) ++cuenta[(clave(r) >> sh) & (kCubos - 1)];
-        if (std::any_of(cuenta.begin(), cuenta.end(), [&](std::size_t c) { return c == a.size(); })) continue;
+        vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* c = cuenta.data() + kCubos * std::size_t(p);
+            std::fill(c, c + kCubos, 0);
+            for (std::size_t i = i0; i < i1; ++i) ++c[(clave(a[i]) >> sh) & (kCubos - 1)];
+        });
+        bool uno = false;
         std::size_t s = 0;
-        for (auto& c : cuenta) {
-            const std::size_t t = c;
-            c = s;
-            s += t;
+        for (std::size_t d = 0; d < kCubos && !uno; ++d) {
+            std::size_t t = 0;
+            for (std::size_t p = 0; p < P; ++p) t += cuenta[kCubos * p + d];
+            uno = t == n;
         }
-        for (const R& r : a) b[cuenta[(clave(r) >> sh) & (kCubos - 1)]++] = r;
+        if (uno) continue;  // one digit holds every record: nothing moves
+        for (std::size_t d = 0; d < kCubos; ++d)
+            for (std::size_t p = 0; p < P; ++p) {
+                const std::size_t t = cuenta[kCubos * p + d];
+                cuenta[kCubos * p + d] = s;
+                s += t;
+            }
+        vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* c = cuenta.data() + kCubos * std::size_t(p);
+            for (std::size_t i = i0; i < i1; ++i) b[c[(clave(a[i]) >> sh) & (kCubos - 1)]++] = a[i];
+        });
         a.swap(b);
     }
 }
 }  // namespace
 
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits) {
+std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits, int partes) {
     const std::size_t n = claves.size();
     std::vector<std::int32_t> o(n);
     if (bits <= 32) {
         // Key and position in one word.
         std::vector<std::uint64_t> a(n);
         for (std::size_t i = 0; i < n; ++i) a[i] = (claves[i] << 32) | std::uint32_t(i);
-        radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; });
+        radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
         return o;
     }
@@ -119,7 +135,7 @@ std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, 
     };
     std::vector<R> a(n);
     for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
-    radix(a, 0, bits, [](const R& r) { return r.k; });
+    radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
     for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
     return o;
 }
@@ -719,6 +735,10 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
 Reparto& reparto() {
     static Reparto r;
     return r;
+}
+
+int partes_de(std::size_t n) {
+    return n >= std::size_t(std::max(reparto().minimo, 0)) ? vlm::hilos_de_calculo(reparto().hilos) : 1;
 }
 
 bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,

@@ -44,6 +44,8 @@ struct Reparto {
     int franjas_ultima = 0;         // strips of the last triangulation (1: serial)
 };
 Reparto& reparto();
+// Threads for a step over n items of a build: 1 below Reparto::minimo.
+int partes_de(std::size_t n);
 
 // Called every `paso` insertions with the number inserted so far; returning
 // true stops the triangulation (the result is then empty).
@@ -63,8 +65,8 @@ bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std
                const Avance& avance = {}, std::vector<std::int32_t>* repetido = nullptr);
 
 // Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
-// low bits of the keys are significant.
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits = 64);
+// low bits of the keys are significant; `partes` threads share each pass.
+std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits = 64, int partes = 1);
 // The key of a double that orders as the double does.
 std::uint64_t clave_double(double v);
 

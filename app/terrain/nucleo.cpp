@@ -48,9 +48,6 @@ void carga_vertices(const std::vector<double>& xs, const std::vector<double>& ys
     }
 }
 
-// Ranges for the per-triangle steps: one per core on large models.
-int partes(std::int32_t T) { return T >= reparto().minimo ? vlm::hilos_de_calculo(reparto().hilos) : 1; }
-
 inline double lado(const VArray<double>& X, const VArray<double>& Y, std::int32_t a, std::int32_t b) {
     const double dx = X[a] - X[b], dy = Y[a] - Y[b];
     return std::sqrt(dx * dx + dy * dy);
@@ -60,7 +57,7 @@ inline double lado(const VArray<double>& X, const VArray<double>& Y, std::int32_
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden) {
     std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) k[i] = clave_double(v[i]);
-    const auto o = orden_radix(k);
+    const auto o = orden_radix(k, 64, partes_de(k.size()));
     orden.ReDim(n);
     for (std::int32_t i = 0; i < n; ++i) orden[i + 1] = o[i] + 1;
 }
@@ -107,7 +104,7 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
         };
         const std::int32_t T = std::int32_t(tri.size() / 3);
         g_tri.ReDim(T);
-        vlm::en_tramos(std::size_t(T), partes(T), [&](std::size_t desde, std::size_t hasta, int) {
+        vlm::en_tramos(std::size_t(T), partes_de(std::size_t(T)), [&](std::size_t desde, std::size_t hasta, int) {
             for (std::size_t t = desde; t < hasta; ++t) {
                 const std::int32_t a = tri[3 * t] + 1, b = tri[3 * t + 1] + 1, c = tri[3 * t + 2] + 1;
                 const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
@@ -161,7 +158,7 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         if (T < 1) return;
         // Side test: slot 0 (empty) always passes as three zeros. Ranges of
         // triangles count what they keep, then write it in order.
-        const int np = partes(T);
+        const int np = partes_de(std::size_t(T));
         std::vector<std::int32_t> guardados(std::size_t(np) + 1, 0);
         std::vector<char> vale(std::size_t(T) + 1, 0);
         vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {

@@ -37,6 +37,15 @@ TEST(Radix, OrdenEstableDeDobles) {
     auto o = orden_radix(k);
     std::vector<std::int32_t> esperado = {5, 1, 2, 3, 0, 4, 6};
     EXPECT_EQ(o, esperado);
+    EXPECT_EQ(orden_radix(k, 64, 3), esperado);
+    // Shared among threads, every pass keeps the same stable order.
+    std::mt19937_64 g(3);
+    std::vector<std::uint64_t> muchos(50000);
+    for (auto& c : muchos) c = g() % 700 * 0x0123456789ull;
+    const auto uno = orden_radix(muchos);
+    for (int partes : {2, 5, 8}) EXPECT_EQ(orden_radix(muchos, 64, partes), uno) << partes;
+    for (auto& c : muchos) c &= 0xFFFFFFFF;
+    EXPECT_EQ(orden_radix(muchos, 32, 4), orden_radix(muchos, 32));
 }
 
 struct Caso {
