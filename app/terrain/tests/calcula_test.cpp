@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 #include "app/core/model/estado.h"
 #include "app/terrain/delaunay.h"
@@ -240,22 +241,34 @@ TEST_F(Construccion, EnHilosElMismoModeloQueEnSerie) {
     }
 }
 
+// Serial and on worker threads: the question is asked on this thread while
+// the core runs.
 TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
-    pon_nube(uniforme(20000, 43, 500, 0, 0));
-    modelo_previo();
-    bool preguntado = false;
-    vlm::servicio_proceso().Atiende_Mensajes = [&] {
-        if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
-            preguntado = true;
-            guion.respuestas = {resp::Yes};
-            Triangulacion_Abortar();
-        }
-    };
-    Calcula_MDT(true, false);
-    EXPECT_TRUE(preguntado);
-    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
-    EXPECT_EQ(Estado_Triangulacion, 0);
-    for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+    for (int hilos : {1, 4}) {
+        SCOPED_TRACE(hilos);
+        dibujo_vacio();
+        instala_servicios();
+        guion.llamadas.clear();
+        pon_nube(uniforme(20000, 43, 500, 0, 0));
+        modelo_previo();
+        reparto() = {hilos, 0, 0};
+        bool preguntado = false;
+        const auto hilo = std::this_thread::get_id();
+        vlm::servicio_proceso().Atiende_Mensajes = [&] {
+            EXPECT_EQ(std::this_thread::get_id(), hilo);
+            if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
+                preguntado = true;
+                guion.respuestas = {resp::Yes};
+                Triangulacion_Abortar();
+            }
+        };
+        Calcula_MDT(true, false);
+        EXPECT_TRUE(preguntado);
+        EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+        EXPECT_EQ(Estado_Triangulacion, 0);
+        for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+        vlm::servicio_proceso().Atiende_Mensajes = {};
+    }
 }
 
 TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
