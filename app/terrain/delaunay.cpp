@@ -720,13 +720,15 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         return triangula_serie(x, y, n, tri, avance, repetido);
     }
     reparto().franjas_ultima = k;
-    tri.clear();
-    tri.reserve(total * 3);
-    for (auto& f : fr) {
-        tri.insert(tri.end(), f.finales.begin(), f.finales.end());
-        std::vector<std::int32_t>().swap(f.finales);
-    }
-    tri.insert(tri.end(), costura_tri.begin(), costura_tri.end());
+    // Each strip copies its final triangles to their place, then the seam's.
+    tri.assign(total * 3, 0);
+    std::vector<std::size_t> desde(fr.size() + 1, 0);
+    for (std::size_t i = 0; i < fr.size(); ++i) desde[i + 1] = desde[i] + fr[i].finales.size();
+    vlm::en_tramos(fr.size(), k, [&](std::size_t i, std::size_t, int) {
+        std::copy(fr[i].finales.begin(), fr[i].finales.end(), tri.begin() + std::ptrdiff_t(desde[i]));
+        std::vector<std::int32_t>().swap(fr[i].finales);
+    });
+    std::copy(costura_tri.begin(), costura_tri.end(), tri.begin() + std::ptrdiff_t(desde.back()));
     return true;
 }
 

@@ -344,28 +344,38 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     if (!canvas || !progreso_)
         throw vlm::VbError(91, "Variable de tipo Object o de bloque With no establecida", vlm::trilat::kLibreria);
 
-    // 7. Working heights (tie-break) and corners.
+    // 7. Working heights (tie-break) and corners, over ranges on threads on
+    // large models whose arrays are long enough (a short one fails in the
+    // single pass, at the same element).
     const std::size_t nP = static_cast<std::size_t>(nPun);
-    std::vector<double> wx(nP), wy(nP), wz(nP);
-    for (std::size_t i = 1; i <= nP; ++i) {
-        const double z = Z.vec().at(i);
-        const double q = z / fina;
-        wz[i - 1] = (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
-        wx[i - 1] = X.vec().at(i);
-        wy[i - 1] = Y.vec().at(i);
-    }
     const std::size_t nT = static_cast<std::size_t>(nTri) + 1;
+    const bool cabe = X.vec().size() > nP && Y.vec().size() > nP && Z.vec().size() > nP && Vt1.vec().size() >= nT &&
+                      Vt2.vec().size() >= nT && Vt3.vec().size() >= nT;
+    const int hilos =
+        (Hilos == 1 || static_cast<std::int64_t>(nT) < Minimo_Hilos || !cabe) ? 1 : vlm::hilos_de_calculo(Hilos);
+    std::vector<double> wx(nP), wy(nP), wz(nP);
+    vlm::en_tramos(nP, hilos, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            const double z = Z.vec().at(i);
+            const double q = z / fina;
+            wz[i - 1] = (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
+            wx[i - 1] = X.vec().at(i);
+            wy[i - 1] = Y.vec().at(i);
+        }
+    });
     std::vector<std::int32_t> c1(nT), c2(nT), c3(nT);
     auto esquina = [&](const VArray<std::int32_t>& v, std::size_t t) {
         const std::int32_t p = v.vec().at(t);
         if (p < 1 || p > nPun) throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
         return p - 1;
     };
-    for (std::size_t t = 0; t < nT; ++t) {
-        c1[t] = esquina(Vt1, t);
-        c2[t] = esquina(Vt2, t);
-        c3[t] = esquina(Vt3, t);
-    }
+    vlm::en_tramos(nT, hilos, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t) {
+            c1[t] = esquina(Vt1, t);
+            c2[t] = esquina(Vt2, t);
+            c3[t] = esquina(Vt3, t);
+        }
+    });
 
     // 8. Preparation and the level buckets.
     progreso_->set_Visible(true);
@@ -397,7 +407,6 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     // edges (any two edges share a corner, so the union is one range). An
     // edge start->end is cut at h exactly when h lies between its heights,
     // ends included: the division of the test is monotone.
-    const int hilos = (Hilos == 1 || static_cast<std::int64_t>(nT) < Minimo_Hilos) ? 1 : vlm::hilos_de_calculo(Hilos);
     std::vector<std::int32_t> klo(nT), khi(nT);
     std::vector<std::int64_t> cuenta(nL + 1, 0);
     const double b = std::nearbyint(static_cast<double>(L) / 30 + 1);
