@@ -1,4 +1,4 @@
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 
 #include <QStringList>
 #include <cmath>

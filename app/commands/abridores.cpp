@@ -1,8 +1,8 @@
-#include "app/commands/abridores.h"
+#include "app/commands/menus/abridores.h"
 
 #include <filesystem>
 
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despacho.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
 

@@ -1,9 +1,9 @@
-#include "app/commands/arranque_menus.h"
+#include "app/commands/menus/arranque_menus.h"
 
 #include <filesystem>
 
-#include "app/commands/carga_idioma.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/carga_idioma.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"

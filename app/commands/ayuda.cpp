@@ -1,6 +1,6 @@
-#include "app/commands/ayuda.h"
+#include "app/commands/menus/ayuda.h"
 
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_formularios/c_pon1.h"

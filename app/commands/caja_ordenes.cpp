@@ -1,10 +1,10 @@
-#include "app/commands/caja_ordenes.h"
+#include "app/commands/motor/caja_ordenes.h"
 
 #include <cctype>
 #include <cmath>
 #include <utility>
 
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"

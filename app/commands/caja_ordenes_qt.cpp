@@ -1,13 +1,13 @@
-#include "app/commands/caja_ordenes_qt.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/pregunta_numero.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/pregunta_numero.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/teclas/teclas.h"
 

@@ -1,7 +1,7 @@
-#include "app/commands/carga_idioma.h"
+#include "app/commands/menus/carga_idioma.h"
 
-#include "app/commands/idiomas.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/idiomas.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"

@@ -1,14 +1,14 @@
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/etiqueta_rica.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -275,24 +275,24 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 
 // ---- Installation ----------------------------------------------------------
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/pasos_raton.h"
-#include "app/commands/puntos_construccion.h"
-#include "app/commands/raton_dibujo.h"
-#include "app/commands/fotos.h"
-#include "app/commands/tabla_capas.h"
-#include "app/commands/polilinea_construccion.h"
-#include "app/commands/previas.h"
-#include "app/commands/tabla_ficheros.h"
-#include "app/commands/tabla_paneles.h"
-#include "app/commands/tabla_polilineas.h"
-#include "app/commands/dos_puntos.h"
-#include "app/commands/tabla_puntos.h"
-#include "app/commands/tabla_textos.h"
-#include "app/commands/tabla_vista.h"
-#include "app/commands/tabla_vista3d.h"
-#include "app/commands/teclas_orden.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/construccion/puntos_construccion.h"
+#include "app/commands/motor/raton_dibujo.h"
+#include "app/commands/tablas/fotos.h"
+#include "app/commands/tablas/tabla_capas.h"
+#include "app/commands/construccion/polilinea_construccion.h"
+#include "app/commands/construccion/previas.h"
+#include "app/commands/tablas/tabla_ficheros.h"
+#include "app/commands/tablas/tabla_paneles.h"
+#include "app/commands/tablas/tabla_polilineas.h"
+#include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/tablas/tabla_puntos.h"
+#include "app/commands/tablas/tabla_textos.h"
+#include "app/commands/tablas/tabla_vista.h"
+#include "app/commands/tablas/tabla_vista3d.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
 namespace vlm::ordenes {

@@ -1,4 +1,4 @@
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despacho.h"
 
 #include <utility>
 

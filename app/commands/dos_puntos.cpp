@@ -1,11 +1,11 @@
-#include "app/commands/dos_puntos.h"
+#include "app/commands/construccion/dos_puntos.h"
 
 #include <cmath>
 #include <string>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/puntos_construccion.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/construccion/puntos_construccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"

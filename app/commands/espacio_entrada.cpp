@@ -1,4 +1,4 @@
-#include "app/commands/espacio_entrada.h"
+#include "app/commands/motor/espacio_entrada.h"
 
 #include "common/texto.h"
 

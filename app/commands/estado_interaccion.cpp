@@ -1,4 +1,4 @@
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/estado_interaccion.h"
 
 namespace vlm::ordenes {
 

@@ -1,4 +1,4 @@
-#include "app/commands/etiqueta_rica.h"
+#include "app/commands/menus/etiqueta_rica.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/commands/intercambio.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/intercambio.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"

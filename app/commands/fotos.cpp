@@ -1,13 +1,13 @@
-#include "app/commands/fotos.h"
+#include "app/commands/tablas/fotos.h"
 
 #include <cmath>
 #include <optional>
 
-#include "app/commands/despachador.h"
-#include "app/commands/despacho.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/pasos_raton.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/foto_geometria.h"
 #include "app/core/model/foto_mundo.h"

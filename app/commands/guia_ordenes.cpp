@@ -1,10 +1,10 @@
-#include "app/commands/guia_ordenes.h"
+#include "app/commands/menus/guia_ordenes.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <filesystem>
 
-#include "app/commands/intercambio.h"
+#include "app/commands/menus/intercambio.h"
 #include "app/core/servicios/proceso.h"
 #include "common/carpetas.h"
 #include "common/errores.h"

@@ -1,4 +1,4 @@
-#include "app/commands/idiomas.h"
+#include "app/commands/menus/idiomas.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"

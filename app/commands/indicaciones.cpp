@@ -1,10 +1,10 @@
-#include "app/commands/indicaciones.h"
+#include "app/commands/motor/indicaciones.h"
 
 #include <utility>
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/texto.h"
 

@@ -1,4 +1,4 @@
-#include "app/commands/intercambio.h"
+#include "app/commands/menus/intercambio.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/motor_ventana.h"
 
 #include "app/core/servicios/servicios.h"
 #include "app/core/util/error_informe.h"

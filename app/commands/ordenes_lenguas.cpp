@@ -1,10 +1,10 @@
-#include "app/commands/ordenes_lenguas.h"
+#include "app/commands/menus/ordenes_lenguas.h"
 
-#include "app/commands/abridores.h"
-#include "app/commands/ayuda.h"
-#include "app/commands/carga_idioma.h"
-#include "app/commands/guia_ordenes.h"
-#include "app/commands/pregunta_numero.h"
+#include "app/commands/menus/abridores.h"
+#include "app/commands/menus/ayuda.h"
+#include "app/commands/menus/carga_idioma.h"
+#include "app/commands/menus/guia_ordenes.h"
+#include "app/commands/motor/pregunta_numero.h"
 
 namespace vlm::ordenes {
 

@@ -1,4 +1,4 @@
-#include "app/commands/panel_propiedades.h"
+#include "app/commands/paneles/panel_propiedades.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/core/util/error_informe.h"
 #include "common/colores_interfaz.h"
 #include "common/errores.h"

@@ -1,4 +1,4 @@
-#include "app/commands/paneles_menu.h"
+#include "app/commands/menus/paneles_menu.h"
 
 #include <QColor>
 #include <QFrame>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despacho.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"

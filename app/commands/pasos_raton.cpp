@@ -1,4 +1,4 @@
-#include "app/commands/pasos_raton.h"
+#include "app/commands/motor/pasos_raton.h"
 
 #include <map>
 #include <utility>

@@ -1,14 +1,14 @@
-#include "app/commands/polilinea_construccion.h"
+#include "app/commands/construccion/polilinea_construccion.h"
 
 #include <cctype>
 #include <cmath>
 
-#include "app/commands/dos_puntos.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/pasos_raton.h"
-#include "app/commands/puntos_construccion.h"
+#include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/construccion/puntos_construccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"

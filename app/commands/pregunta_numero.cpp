@@ -1,4 +1,4 @@
-#include "app/commands/pregunta_numero.h"
+#include "app/commands/motor/pregunta_numero.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "app/commands/caja_ordenes_qt.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"

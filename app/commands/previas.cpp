@@ -1,8 +1,8 @@
-#include "app/commands/previas.h"
+#include "app/commands/construccion/previas.h"
 
-#include "app/commands/dos_puntos.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/model/arrastre.h"

@@ -5,7 +5,7 @@
 // that never runs two at a time, and the previews after the rubber band
 // (Ruta::Previa), whose default draws the rubber lines of the join, extend
 // and triangle steps.
-#include "app/commands/pasos_raton.h"
+#include "app/commands/motor/pasos_raton.h"
 
 namespace vlm::ordenes {
 

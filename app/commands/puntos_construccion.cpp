@@ -1,9 +1,9 @@
-#include "app/commands/puntos_construccion.h"
+#include "app/commands/construccion/puntos_construccion.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"

@@ -1,16 +1,16 @@
-#include "app/commands/raton_dibujo.h"
+#include "app/commands/motor/raton_dibujo.h"
 
 #include <cmath>
 #include <functional>
 
-#include "app/commands/despachador.h"
-#include "app/commands/despacho.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/etiqueta_rica.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/pasos_raton.h"
-#include "app/commands/previas.h"
-#include "app/commands/teclas_orden.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/construccion/previas.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/transformadas.h"

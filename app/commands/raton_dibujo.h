@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/motor_ventana.h"
 
 void draw_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
 void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);

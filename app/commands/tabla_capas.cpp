@@ -1,6 +1,6 @@
-#include "app/commands/tabla_capas.h"
+#include "app/commands/tablas/tabla_capas.h"
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/capas_panel.h"
 #include "app/core/model/capas.h"

@@ -1,9 +1,9 @@
-#include "app/commands/tabla_ficheros.h"
+#include "app/commands/tablas/tabla_ficheros.h"
 
 #include <cstdint>
 #include <string>
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/util/servicios_ui.h"
 #include "app/project/autoguardado.h"
 #include "app/project/deshacer.h"

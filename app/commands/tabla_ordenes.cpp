@@ -1,4 +1,4 @@
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "app/commands/tabla_paneles.h"
+#include "app/commands/tablas/tabla_paneles.h"
 
 #include <string>
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/paleta.h"
 #include "app/render/polilineas.h"

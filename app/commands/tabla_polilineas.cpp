@@ -1,10 +1,10 @@
-#include "app/commands/tabla_polilineas.h"
+#include "app/commands/tablas/tabla_polilineas.h"
 
 #include <cstdint>
 
-#include "app/commands/despachador.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/tabla_puntos.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/tablas/tabla_puntos.h"
 #include "app/services/anula.h"
 
 namespace vlm::ordenes {

@@ -1,11 +1,11 @@
-#include "app/commands/tabla_puntos.h"
+#include "app/commands/tablas/tabla_puntos.h"
 
 #include <cstdint>
 
-#include "app/commands/despachador.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/pregunta_numero.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pregunta_numero.h"
 #include "app/core/entities/puntos.h"
 #include "app/services/anula.h"
 #include "app/terrain/clasico.h"

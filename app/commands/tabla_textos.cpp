@@ -1,6 +1,6 @@
-#include "app/commands/tabla_textos.h"
+#include "app/commands/tablas/tabla_textos.h"
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/entities/textos.h"
 #include "app/services/propiedades_textos.h"
 

@@ -1,6 +1,6 @@
-#include "app/commands/tabla_vista.h"
+#include "app/commands/tablas/tabla_vista.h"
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/entities/extremos.h"
 #include "app/project/deshacer.h"
 #include "app/render/estadisticas.h"

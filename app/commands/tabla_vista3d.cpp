@@ -1,7 +1,7 @@
-#include "app/commands/tabla_vista3d.h"
+#include "app/commands/tablas/tabla_vista3d.h"
 
-#include "app/commands/despachador.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/model/estado.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/vista_3d.h"

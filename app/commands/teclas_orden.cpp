@@ -1,16 +1,16 @@
-#include "app/commands/teclas_orden.h"
+#include "app/commands/motor/teclas_orden.h"
 
 #include <cmath>
 #include <functional>
 #include <map>
 
-#include "app/commands/despachador.h"
-#include "app/commands/despacho.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/raton_dibujo.h"
-#include "app/commands/teclas_rapidas.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/raton_dibujo.h"
+#include "app/commands/menus/teclas_rapidas.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"

@@ -1,10 +1,10 @@
-#include "app/commands/teclas_rapidas.h"
+#include "app/commands/menus/teclas_rapidas.h"
 
 #include <QString>
 
-#include "app/commands/despacho.h"
-#include "app/commands/tabla_ordenes.h"
-#include "app/commands/texto_tecla.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/menus/texto_tecla.h"
 #include "common/errores.h"
 #include "platform/teclas/teclas.h"
 

@@ -1,4 +1,4 @@
-#include "app/commands/texto_tecla.h"
+#include "app/commands/menus/texto_tecla.h"
 
 #include <QString>
 #include <string>

@@ -1,11 +1,11 @@
-#include "app/shell/arrastre_puntos.h"
+#include "app/shell/edicion/arrastre_puntos.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_set>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/rotular.h"
@@ -20,7 +20,7 @@
 #include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
-#include "app/shell/pto_cercano.h"
+#include "app/shell/cercania/pto_cercano.h"
 #include "common/errores.h"
 
 t_Arrastre Arrastre;

@@ -1,16 +1,16 @@
-#include "app/shell/atributos_puntos.h"
+#include "app/shell/edicion/atributos_puntos.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/motor_ventana.h"
-#include "app/commands/pregunta_numero.h"
-#include "app/commands/tabla_puntos.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/pregunta_numero.h"
+#include "app/commands/tablas/tabla_puntos.h"
 #include "app/core/model/estado.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
 #include "app/services/propiedades_textos.h"
-#include "app/shell/pto_cercano.h"
+#include "app/shell/cercania/pto_cercano.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"

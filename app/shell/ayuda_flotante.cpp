@@ -1,4 +1,4 @@
-#include "app/shell/ayuda_flotante.h"
+#include "app/shell/ventana/ayuda_flotante.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,13 +1,13 @@
-#include "app/shell/ayudas_dibujo.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/pregunta_numero.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/pregunta_numero.h"
 #include "app/services/anula.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/reja.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/reja.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::cercania {

@@ -1,4 +1,4 @@
-#include "app/shell/ayudas_puntero.h"
+#include "app/shell/vista/ayudas_puntero.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/services/anula.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 
 t_Superposiciones Superposiciones;
 T_Ventana Ventana_Pick;

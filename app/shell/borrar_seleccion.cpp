@@ -1,4 +1,4 @@
-#include "app/shell/borrar_seleccion.h"
+#include "app/shell/edicion/borrar_seleccion.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "app/core/model/estado.h"
 #include "app/project/deshacer.h"
 #include "app/services/anula.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace msg = vlm::platform::msg;

@@ -1,14 +1,14 @@
-#include "app/shell/controles_vista.h"
+#include "app/shell/ventana/controles_vista.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"

@@ -1,10 +1,10 @@
-#include "app/shell/enfoque.h"
+#include "app/shell/cercania/enfoque.h"
 
 #include <exception>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/puntos_construccion.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/construccion/puntos_construccion.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
@@ -14,10 +14,10 @@
 #include "app/core/util/error_informe.h"
 #include "app/render/polilineas_marcas.h"
 #include "app/services/anula.h"
-#include "app/shell/ayudas_dibujo.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 
 namespace vlm::cercania {

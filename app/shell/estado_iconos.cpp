@@ -1,4 +1,4 @@
-#include "app/shell/estado_iconos.h"
+#include "app/shell/ventana/estado_iconos.h"
 
 #include "app/core/model/estado.h"
 #include "app/render/vista_3d.h"

@@ -1,14 +1,14 @@
-#include "app/shell/estado_qt.h"
+#include "app/shell/ventana/estado_qt.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/ayudas_dibujo.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/pto_cercano.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/cercania/pto_cercano.h"
 
 namespace vlm {
 

@@ -1,4 +1,4 @@
-#include "app/shell/f_foto1.h"
+#include "app/shell/ventana/f_foto1.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/colores_ventana.h"
-#include "app/commands/despachador.h"
-#include "app/commands/fotos.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/tablas/fotos.h"
 #include "app/core/model/foto_mundo.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"

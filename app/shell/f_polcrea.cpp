@@ -1,10 +1,10 @@
-#include "app/shell/f_polcrea.h"
+#include "app/shell/edicion/f_polcrea.h"
 
 #include <QAction>
 #include <QVBoxLayout>
 
-#include "app/commands/motor_ventana.h"
-#include "app/commands/polilinea_construccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/construccion/polilinea_construccion.h"
 
 namespace vlm {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/ventana_logica.h"
+#include "app/shell/ventana/ventana_logica.h"
 #include "libs/Vlm4_menuO1/menu_tabla.h"
 
 class Menu01;

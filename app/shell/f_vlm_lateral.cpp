@@ -7,11 +7,11 @@
 #include <QPointer>
 #include <cmath>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
-#include "app/commands/despacho.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/paneles_menu.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/paneles_menu.h"
 #include "app/core/entities/capas_panel.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/foto_mundo.h"
@@ -19,9 +19,9 @@
 #include "app/core/model_ui/paneles_qt.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
-#include "app/shell/ayuda_flotante.h"
-#include "app/shell/f_vlm.h"
-#include "app/shell/panel_entidades_qt.h"
+#include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 

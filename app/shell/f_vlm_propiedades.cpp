@@ -7,17 +7,17 @@
 #include <cmath>
 #include <string>
 
-#include "app/commands/etiqueta_rica.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/panel_propiedades.h"
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/paneles/panel_propiedades.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/ayudas.h"
 #include "app/render/vista_3d_control.h"
-#include "app/shell/f_vlm.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/registro.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "app/shell/gomas.h"
+#include "app/shell/vista/gomas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/dos_puntos.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -15,7 +15,7 @@
 #include "app/render/geometria_vista.h"
 #include "app/render/rectangulos_previa.h"
 #include "app/services/anula.h"
-#include "app/shell/ayudas_puntero.h"
+#include "app/shell/vista/ayudas_puntero.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "platform/gdi/gdi.h"

@@ -1,4 +1,4 @@
-#include "app/shell/hojas_pdf.h"
+#include "app/shell/pdf/hojas_pdf.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,8 +13,8 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/cajetin.h"
-#include "app/shell/salida_pdf.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/pdf/salida_pdf.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"

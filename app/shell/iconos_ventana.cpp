@@ -1,4 +1,4 @@
-#include "app/shell/iconos_ventana.h"
+#include "app/shell/ventana/iconos_ventana.h"
 
 #include <algorithm>
 #include <initializer_list>

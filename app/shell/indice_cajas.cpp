@@ -1,4 +1,4 @@
-#include "app/shell/indice_cajas.h"
+#include "app/core/indices/indice_cajas.h"
 
 #include <algorithm>
 #include <limits>

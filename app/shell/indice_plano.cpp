@@ -1,4 +1,4 @@
-#include "app/shell/indice_plano.h"
+#include "app/core/indices/indice_plano.h"
 
 #include <algorithm>
 #include <cmath>

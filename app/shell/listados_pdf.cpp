@@ -1,4 +1,4 @@
-#include "app/shell/listados_pdf.h"
+#include "app/shell/pdf/listados_pdf.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/proceso.h"
-#include "app/shell/salida_pdf.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/pdf/salida_pdf.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/filas_prop.h"

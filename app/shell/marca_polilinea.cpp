@@ -1,11 +1,11 @@
-#include "app/shell/marca_polilinea.h"
+#include "app/shell/cercania/marca_polilinea.h"
 
 #include <cmath>
 #include <exception>
 #include <vector>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
@@ -15,9 +15,9 @@
 #include "app/core/util/topografia.h"
 #include "app/render/servicios_render.h"
 #include "app/services/anula.h"
-#include "app/shell/pol_cercana.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 #include "common/texto.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/marcas_vista.h"
+#include "app/shell/vista/marcas_vista.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 
 namespace gdi = vlm::platform;
 

@@ -1,10 +1,10 @@
-#include "app/shell/medidas_dibujo.h"
+#include "app/shell/edicion/medidas_dibujo.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/paralelas.h"
 #include "app/core/entities/puntos.h"

@@ -1,23 +1,23 @@
-#include "app/shell/ordenes_arrastre.h"
+#include "app/shell/edicion/ordenes_arrastre.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "app/commands/despachador.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/pasos_raton.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/acotar.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/services/anula.h"
-#include "app/shell/arrastre_puntos.h"
-#include "app/shell/atributos_puntos.h"
-#include "app/shell/gomas.h"
-#include "app/shell/medidas_dibujo.h"
+#include "app/shell/edicion/arrastre_puntos.h"
+#include "app/shell/edicion/atributos_puntos.h"
+#include "app/shell/vista/gomas.h"
+#include "app/shell/edicion/medidas_dibujo.h"
 
 namespace vlm {
 namespace {

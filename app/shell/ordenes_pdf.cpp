@@ -1,9 +1,9 @@
-#include "app/shell/ordenes_pdf.h"
+#include "app/shell/pdf/ordenes_pdf.h"
 
-#include "app/commands/despachador.h"
-#include "app/shell/hojas_pdf.h"
-#include "app/shell/listados_pdf.h"
-#include "app/shell/salida_pdf.h"
+#include "app/commands/motor/despachador.h"
+#include "app/shell/pdf/hojas_pdf.h"
+#include "app/shell/pdf/listados_pdf.h"
+#include "app/shell/pdf/salida_pdf.h"
 
 namespace vlm::pdf {
 

@@ -1,15 +1,15 @@
-#include "app/shell/ordenes_ventana.h"
+#include "app/shell/ventana/ordenes_ventana.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/servicios/vista.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/borrar_seleccion.h"
-#include "app/shell/vista_zoom.h"
-#include "app/shell/zoom_dibujos.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/edicion/borrar_seleccion.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "app/shell/vista/zoom_dibujos.h"
 
 namespace vlm {
 

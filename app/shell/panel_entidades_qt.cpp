@@ -1,4 +1,4 @@
-#include "app/shell/panel_entidades_qt.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/IcoN.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/polilineas.h"
-#include "app/shell/controles_vista.h"
+#include "app/shell/ventana/controles_vista.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 
 namespace vlm::ventana {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <map>
 
-#include "app/shell/panel_lateral.h"
+#include "app/shell/ventana/panel_lateral.h"
 
 class Ico1;
 class IcoN;

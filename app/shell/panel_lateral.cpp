@@ -1,4 +1,4 @@
-#include "app/shell/panel_lateral.h"
+#include "app/shell/ventana/panel_lateral.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/shell/ventana_logica.h"
+#include "app/shell/ventana/ventana_logica.h"
 
 namespace vlm::ventana {
 

@@ -1,4 +1,4 @@
-#include "app/shell/paneles_ayudas_qt.h"
+#include "app/shell/ventana/paneles_ayudas_qt.h"
 
 #include <QEvent>
 #include <memory>
@@ -8,7 +8,7 @@
 #include <QStatusBar>
 #include <vector>
 
-#include "app/shell/ayudas_dibujo.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
 
 namespace vlm::cercania {
 

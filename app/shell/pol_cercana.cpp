@@ -1,4 +1,4 @@
-#include "app/shell/pol_cercana.h"
+#include "app/shell/cercania/pol_cercana.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,15 +6,15 @@
 #include <exception>
 #include <string>
 
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/util/topografia.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 
 namespace vlm::cercania {

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/core/model/estado.h"
-#include "app/shell/indice_cajas.h"
+#include "app/core/indices/indice_cajas.h"
 
 namespace vlm::cercania {
 

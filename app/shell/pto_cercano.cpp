@@ -1,4 +1,4 @@
-#include "app/shell/pto_cercano.h"
+#include "app/shell/cercania/pto_cercano.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/borra.h"
@@ -16,9 +16,9 @@
 #include "app/project/deshacer.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
-#include "app/shell/pol_cercana.h"
-#include "app/shell/tri_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/tri_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 
 namespace vlm::cercania {

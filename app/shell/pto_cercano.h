@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/core/model/estado.h"
-#include "app/shell/indice_plano.h"
+#include "app/core/indices/indice_plano.h"
 
 namespace vlm::cercania {
 

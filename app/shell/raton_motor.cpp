@@ -1,16 +1,16 @@
-#include "app/shell/raton_motor.h"
+#include "app/shell/vista/raton_motor.h"
 
-#include "app/commands/motor_ventana.h"
-#include "app/commands/puntos_construccion.h"
-#include "app/commands/raton_dibujo.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/construccion/puntos_construccion.h"
+#include "app/commands/motor/raton_dibujo.h"
 #include "app/core/model/estado.h"
 #include "app/services/anula.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/f_polcrea.h"
-#include "app/shell/gomas.h"
-#include "app/shell/vista_caja.h"
-#include "app/shell/vista_zoom.h"
-#include "app/shell/zoom_ventana.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/edicion/f_polcrea.h"
+#include "app/shell/vista/gomas.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "app/shell/vista/zoom_ventana.h"
 
 namespace vlm {
 

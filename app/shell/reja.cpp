@@ -1,4 +1,4 @@
-#include "app/shell/reja.h"
+#include "app/shell/vista/reja.h"
 
 #include <cmath>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app/shell/salida_pdf.h"
+#include "app/shell/pdf/salida_pdf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 #include "app/render/vista_planta.h"
 #include "app/services/cajetin.h"
 #include "app/services/proceso.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_dialog.h"

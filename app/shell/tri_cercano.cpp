@@ -1,18 +1,18 @@
-#include "app/shell/tri_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Geo/predicados.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "app/core/model/estado.h"
-#include "app/shell/indice_plano.h"
+#include "app/core/indices/indice_plano.h"
 
 namespace vlm::cercania {
 

@@ -1,4 +1,4 @@
-#include "app/shell/ventana_logica.h"
+#include "app/shell/ventana/ventana_logica.h"
 
 #include <algorithm>
 #include <cctype>

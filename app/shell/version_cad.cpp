@@ -1,9 +1,9 @@
-#include "app/shell/version_cad.h"
+#include "app/shell/ventana/version_cad.h"
 
 #include <exception>
 #include <map>
 
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/util/ayudas.h"
 #include "common/errores.h"

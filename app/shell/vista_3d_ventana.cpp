@@ -1,11 +1,11 @@
-#include "app/shell/vista_3d_ventana.h"
+#include "app/shell/vista/vista_3d_ventana.h"
 
 #include <QFont>
 #include <QPainter>
 #include <QPointer>
 #include <QWidget>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
 
 namespace vlm {

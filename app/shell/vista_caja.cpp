@@ -1,4 +1,4 @@
-#include "app/shell/vista_caja.h"
+#include "app/shell/vista/vista_caja.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,13 +12,13 @@
 #include "app/render/servicios_render.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/marcas_vista.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/reja.h"
-#include "app/shell/vista_3d_ventana.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/vista/marcas_vista.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/reja.h"
+#include "app/shell/vista/vista_3d_ventana.h"
+#include "app/shell/vista/vista_zoom.h"
 
 namespace vlm {
 

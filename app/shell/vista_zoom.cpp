@@ -1,11 +1,11 @@
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
@@ -17,8 +17,8 @@
 #include "app/render/vista_3d_control.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
-#include "app/shell/gomas.h"
-#include "app/shell/zoom_ventana.h"
+#include "app/shell/vista/gomas.h"
+#include "app/shell/vista/zoom_ventana.h"
 
 t_Estado_Vista Estado_Vista;
 

@@ -1,4 +1,4 @@
-#include "app/shell/zoom_dibujos.h"
+#include "app/shell/vista/zoom_dibujos.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace {

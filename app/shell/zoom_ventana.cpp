@@ -1,17 +1,17 @@
-#include "app/shell/zoom_ventana.h"
+#include "app/shell/vista/zoom_ventana.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi.h"
 
 t_Zoom_Ventana Zoom_Ventana_Estado;

@@ -12,12 +12,12 @@
 #include <set>
 
 #include "app/commands/barras/clic_barra_menu.h"
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/estilos_iconos.h"
 #include "app/commands/barras/ficheros_barras.h"
-#include "app/commands/despacho.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"

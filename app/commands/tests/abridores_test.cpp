@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands/abridores.h"
-#include "app/commands/ayuda.h"
-#include "app/commands/despacho.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/abridores.h"
+#include "app/commands/menus/ayuda.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/commands/IcoN.h"
-#include "app/commands/arranque_menus.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/arranque_menus.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "platform/dialogs/dialogos_guion.h"
 
 using namespace vlm::ordenes;

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "app/commands/arranque_menus.h"
-#include "app/commands/carga_idioma.h"
-#include "app/commands/idiomas.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/arranque_menus.h"
+#include "app/commands/menus/carga_idioma.h"
+#include "app/commands/menus/idiomas.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despachador.h"
-#include "app/commands/despacho.h"
-#include "app/commands/raton_dibujo.h"
-#include "app/commands/pasos_raton.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/raton_dibujo.h"
+#include "app/commands/motor/pasos_raton.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

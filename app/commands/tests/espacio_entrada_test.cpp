@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/commands/espacio_entrada.h"
+#include "app/commands/motor/espacio_entrada.h"
 
 using namespace vlm::ordenes;
 

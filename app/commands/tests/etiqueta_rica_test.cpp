@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands/etiqueta_rica.h"
-#include "app/commands/intercambio.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/menus/intercambio.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "vlm_test/support.h"

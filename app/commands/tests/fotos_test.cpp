@@ -7,16 +7,16 @@
 
 #include <cmath>
 
-#include "app/commands/despacho.h"
-#include "app/commands/fotos.h"
-#include "app/commands/pasos_raton.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/tablas/fotos.h"
+#include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/foto_geometria.h"
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/propiedades.h"
 #include "app/render/foto_raster.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

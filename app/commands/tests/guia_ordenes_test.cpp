@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands/guia_ordenes.h"
-#include "app/commands/intercambio.h"
+#include "app/commands/menus/guia_ordenes.h"
+#include "app/commands/menus/intercambio.h"
 #include "common/carpetas.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands/idiomas.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/idiomas.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"

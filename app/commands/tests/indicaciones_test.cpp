@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/indicaciones.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/indicaciones.h"
+#include "app/commands/menus/tabla_ordenes.h"
 
 namespace {
 struct Indicaciones : ::testing::Test {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/pasos_raton.h"
-#include "app/commands/raton_dibujo.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/motor/raton_dibujo.h"
 #include "libs/Vlm4_menuO1/menu_tabla.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

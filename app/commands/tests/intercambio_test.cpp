@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands/intercambio.h"
+#include "app/commands/menus/intercambio.h"
 #include "common/intercambio.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "vlm_test/support.h"

@@ -5,12 +5,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/commands/IcoN.h"
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/caja_ordenes_qt.h"
-#include "app/commands/despacho.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/paneles_menu.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/menus/paneles_menu.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_menuO1/Menu01.h"

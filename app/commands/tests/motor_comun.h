@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despachador.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"

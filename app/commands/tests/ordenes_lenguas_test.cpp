@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/commands/abridores.h"
-#include "app/commands/ayuda.h"
-#include "app/commands/guia_ordenes.h"
-#include "app/commands/intercambio.h"
-#include "app/commands/ordenes_lenguas.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/abridores.h"
+#include "app/commands/menus/ayuda.h"
+#include "app/commands/menus/guia_ordenes.h"
+#include "app/commands/menus/intercambio.h"
+#include "app/commands/menus/ordenes_lenguas.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"

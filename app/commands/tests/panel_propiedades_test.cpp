@@ -1,6 +1,6 @@
 // The properties panel control on its own: hidden at start, shown by the
 // selection's counts, its selector, collapsing, closing and its drag events.
-#include "app/commands/panel_propiedades.h"
+#include "app/commands/paneles/panel_propiedades.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "common/registro.h"
 #include "vlm_test/support.h"
 

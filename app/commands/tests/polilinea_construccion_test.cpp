@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/dos_puntos.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/inicio_orden.h"
-#include "app/commands/pasos_raton.h"
-#include "app/commands/polilinea_construccion.h"
-#include "app/commands/previas.h"
-#include "app/commands/puntos_construccion.h"
+#include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/construccion/polilinea_construccion.h"
+#include "app/commands/construccion/previas.h"
+#include "app/commands/construccion/puntos_construccion.h"
 #include "app/core/util/topografia.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

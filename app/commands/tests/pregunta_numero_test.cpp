@@ -8,9 +8,9 @@
 #include <clocale>
 #include <optional>
 
-#include "app/commands/caja_ordenes.h"
-#include "app/commands/caja_ordenes_qt.h"
-#include "app/commands/pregunta_numero.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/motor/pregunta_numero.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"

@@ -2,13 +2,13 @@
 // own points, never a loaded one, and never by a mark in the saved text.
 #include <gtest/gtest.h>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/puntos_construccion.h"
-#include "app/commands/raton_dibujo.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/construccion/puntos_construccion.h"
+#include "app/commands/motor/raton_dibujo.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/terreno.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

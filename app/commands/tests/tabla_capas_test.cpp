@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "motor_comun.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despacho.h"
 #include "app/core/model/almacen.h"
 #include "app/core/servicios/ventana.h"
 #include "app/project/autoguardado.h"
@@ -14,7 +14,7 @@
 #include "app/project/ordenes_fichero.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 #include "platform/printer/impresora.h"
 
 using namespace vlm;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 
 namespace {

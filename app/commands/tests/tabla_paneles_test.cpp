@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despacho.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/polilineas.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 #include "platform/gdi/gdi.h"
 
 using namespace vlm;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "app/commands/tabla_puntos.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/tablas/tabla_puntos.h"
 #include "app/services/anula.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despacho.h"
 #include "app/core/entities/textos.h"
 #include "app/services/propiedades_textos.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

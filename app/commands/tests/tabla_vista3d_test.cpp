@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/tabla_vista3d.h"
+#include "app/commands/tablas/tabla_vista3d.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/registros.h"
@@ -23,7 +23,7 @@
 #include "app/render/vista_3d.h"
 #include "app/render/vista_3d_control.h"
 #include "vlm_test/support.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 #include "common/registro.h"
 #include "platform/gdi/gdi.h"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "app/commands/teclas_orden.h"
-#include "app/commands/raton_dibujo.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/commands/motor/raton_dibujo.h"
 #include "common/registro.h"
-#include "motor_comun.h"
+#include "app/commands/motor/tests/motor_comun.h"
 
 using namespace vlm;
 using namespace vlm::ordenes;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "app/commands/tabla_ordenes.h"
-#include "app/commands/teclas_rapidas.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/menus/teclas_rapidas.h"
 #include "platform/teclas/teclas.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/commands/texto_tecla.h"
+#include "app/commands/menus/texto_tecla.h"
 
 using namespace vlm::ordenes;
 

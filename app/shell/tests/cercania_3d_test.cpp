@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/commands/estado_interaccion.h"
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
@@ -20,12 +20,12 @@
 #include "app/render/vista_3d.h"
 #include "app/services/anula.h"
 #include "app/render/vista_3d_control.h"
-#include "app/shell/enfoque.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/pol_cercana.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/tri_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QSignalSpy>
 
-#include "app/commands/IcoN.h"
-#include "app/commands/despacho.h"
-#include "app/commands/tests/motor_comun.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/tests/motor_comun.h"
 #include "app/core/model/foto_mundo.h"
-#include "app/shell/f_foto1.h"
+#include "app/shell/ventana/f_foto1.h"
 
 namespace fb = vlm::foto_barra;
 

@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/IcoN.h"
-#include "app/commands/etiqueta_rica.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/panel_propiedades.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/paneles/panel_propiedades.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
-#include "app/shell/f_vlm.h"
-#include "app/shell/marca_polilinea.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/cercania/marca_polilinea.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"
-#include "app/shell/tests/ventana_guionada.h"
+#include "app/shell/ventana/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "app/shell/f_vlm.h"
-#include "app/commands/despachador.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/commands/motor/despachador.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +20,18 @@
 #include <mutex>
 #include <thread>
 
-#include "app/commands/IcoN.h"
-#include "app/commands/estado_interaccion.h"
-#include "app/shell/enfoque.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/cercania/enfoque.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/servicios_render.h"
-#include "app/shell/version_cad.h"
-#include "app/shell/vista_3d_ventana.h"
+#include "app/shell/ventana/version_cad.h"
+#include "app/shell/vista/vista_3d_ventana.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "app/commands/barras/barras_iconos_qt.h"
-#include "app/commands/caja_ordenes_qt.h"
-#include "app/commands/paneles_menu.h"
-#include "app/commands/despacho.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/ordenes_fichero.h"
@@ -40,7 +40,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
-#include "app/shell/tests/ventana_guionada.h"
+#include "app/shell/ventana/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // on an injected clock, and the folds of the side panel.
 #include <gtest/gtest.h>
 
-#include "app/shell/ayuda_flotante.h"
-#include "app/shell/iconos_ventana.h"
-#include "app/shell/panel_lateral.h"
+#include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/ventana/iconos_ventana.h"
+#include "app/shell/ventana/panel_lateral.h"
 #include "vlm_test/support.h"
 
 using namespace vlm::ventana;

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/despacho.h"
-#include "app/commands/tests/motor_comun.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/tests/motor_comun.h"
 #include "app/core/model/almacen.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/proyecto.h"
 #include "app/render/vista_planta.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/ordenes_ventana.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/ventana/ordenes_ventana.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi.h"
 
 namespace {

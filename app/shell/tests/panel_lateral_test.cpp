@@ -17,11 +17,11 @@
 #include <mutex>
 #include <thread>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
-#include "app/commands/despacho.h"
-#include "app/commands/motor_ventana.h"
-#include "app/commands/teclas_orden.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/capas_panel.h"
 #include "app/core/entities/puntos.h"
@@ -33,14 +33,14 @@
 #include "app/project/proyecto.h"
 #include "app/render/foto_raster.h"
 #include "app/render/polilineas.h"
-#include "app/shell/controles_vista.h"
-#include "app/shell/f_vlm.h"
-#include "app/shell/panel_entidades_qt.h"
+#include "app/shell/ventana/controles_vista.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/colores_interfaz.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"
-#include "app/shell/tests/ventana_guionada.h"
+#include "app/shell/ventana/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
 namespace {

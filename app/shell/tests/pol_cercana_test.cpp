@@ -6,16 +6,16 @@
 #include <random>
 #include <string>
 
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/tests/comun.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
-#include "app/shell/marca_polilinea.h"
-#include "app/shell/pol_cercana.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {

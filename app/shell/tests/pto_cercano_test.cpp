@@ -7,12 +7,12 @@
 #include <random>
 #include <string>
 
-#include "app/commands/estado_interaccion.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/tests/comun.h"
 #include "app/services/anula.h"
-#include "app/shell/pto_cercano.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/vista/vista_zoom.h"
 
 namespace {
 
@@ -270,8 +270,8 @@ TEST_F(Cercano, TheIndexIsBuiltOncePerDrawingChange) {
 
 // ---- The triangle pick ----
 
-#include "app/commands/estado_interaccion.h"
-#include "app/shell/tri_cercano.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/cercania/tri_cercano.h"
 
 namespace {
 

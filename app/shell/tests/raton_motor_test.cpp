@@ -12,18 +12,18 @@
 #include <memory>
 #include <vector>
 
-#include "app/commands/pasos_raton.h"
-#include "app/commands/puntos_construccion.h"
-#include "app/commands/tests/motor_comun.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/construccion/puntos_construccion.h"
+#include "app/commands/motor/tests/motor_comun.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
-#include "app/shell/ayudas_puntero.h"
-#include "app/shell/gomas.h"
-#include "app/shell/raton_motor.h"
-#include "app/shell/vista_caja.h"
-#include "app/shell/vista_zoom.h"
-#include "app/shell/zoom_ventana.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/vista/gomas.h"
+#include "app/shell/vista/raton_motor.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "app/shell/vista/zoom_ventana.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/commands/despachador.h"
+#include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
@@ -21,11 +21,11 @@
 #include "app/core/util/error_informe.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
-#include "app/shell/hojas_pdf.h"
-#include "app/shell/listados_pdf.h"
-#include "app/shell/ordenes_pdf.h"
-#include "app/shell/salida_pdf.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/pdf/hojas_pdf.h"
+#include "app/shell/pdf/listados_pdf.h"
+#include "app/shell/pdf/ordenes_pdf.h"
+#include "app/shell/pdf/salida_pdf.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "types/fichero_vel.h"

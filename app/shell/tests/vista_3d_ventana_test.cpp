@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/tests/comun.h"
@@ -14,8 +14,8 @@
 #include "app/render/servicios_render.h"
 #include "app/render/vista_3d.h"
 #include "app/render/vista_3d_control.h"
-#include "app/shell/vista_3d_ventana.h"
-#include "app/shell/vista_caja.h"
+#include "app/shell/vista/vista_3d_ventana.h"
+#include "app/shell/vista/vista_caja.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/support.h"
 
