@@ -6,7 +6,11 @@
 // point location; the whole fast build (Calcula_MDT) of a 2000 x 2000 survey
 // grid with repeats and 200 break polylines beside CGAL's constrained
 // triangulation of the same points and segments, and the repeats filter on
-// that grid and on it turned. Times are the best of the repetitions; peak
+// that grid and on it turned; the whole build of a LiDAR-like survey
+// (VLM_LIDAR_PUNTOS points, 10 M unless told) threaded and serial beside
+// CGAL's constrained triangulation, its steps alone, its contours at 200
+// levels, and the core alone threaded and serial up to 8 M points. Times are
+// the best of the repetitions; peak
 // memory is the largest heap in use during one run, less what was in use
 // before it.
 #include <benchmark/benchmark.h>
@@ -23,6 +27,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/servicios/terreno.h"
+#include "bench/lienzo_nulo.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/roturas.h"
@@ -30,6 +35,8 @@
 #include "app/terrain/tests/conjuntos.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "libs/Vlm4_Geo/predicados.h"
+#include "libs/Vlm4_Trilat/c_curvado1.h"
+#include "platform/progress/progreso.h"
 #include "platform/dialogs/dialogos_guion.h"
 
 // ---- Heap accounting -----------------------------------------------------
@@ -369,6 +376,269 @@ void BM_Cgal_Locate(benchmark::State& st) {
     });
 }
 
+// ---- A LiDAR-like survey: the whole build threaded, serial and CGAL -------
+//
+// Ground returns at 4 per m2 over a square (VLM_LIDAR_PUNTOS points, 10 M
+// unless told), heights of rolling ground, 1 % repeats (half exact copies,
+// half within 0.5 mm) and 100 break polylines of 20 vertices, each in a band
+// of its own so none crosses another.
+struct Levantamiento {
+    std::vector<double> x, y, z;
+    std::vector<std::int32_t> original;             // the point each one copies (itself when none)
+    std::vector<std::vector<std::int32_t>> lineas;  // 0-based
+};
+std::size_t puntos_lidar() {
+    const char* e = std::getenv("VLM_LIDAR_PUNTOS");
+    return e ? std::size_t(std::atoll(e)) : std::size_t(10000000);
+}
+double suelo(double x, double y) {
+    return 300 + 0.02 * x + 0.01 * y + 8 * std::sin(x / 97.0) * std::cos(y / 131.0) + 1.5 * std::sin((x + y) / 23.0);
+}
+const Levantamiento& levantamiento() {
+    static Levantamiento r;
+    if (!r.x.empty()) return r;
+    const std::size_t n = puntos_lidar(), base = n - n / 100 - 2000;
+    const double lado = std::sqrt(double(n) / 4);
+    r.x.reserve(n), r.y.reserve(n), r.z.reserve(n), r.original.reserve(n);
+    std::mt19937_64 g(23);
+    std::uniform_real_distribution<double> u(0, lado), m(-0.0005, 0.0005);
+    const auto pon = [&](double x, double y, std::int32_t o) {
+        r.x.push_back(x);
+        r.y.push_back(y);
+        r.z.push_back(suelo(x - 500000, y - 4500000));
+        r.original.push_back(o < 0 ? std::int32_t(r.x.size() - 1) : o);
+    };
+    for (std::size_t i = 0; i < base; ++i) pon(500000 + u(g), 4500000 + u(g), -1);
+    for (int b = 0; b < 100; ++b) {
+        std::vector<std::int32_t> v;
+        const double y0 = 4500000 + lado * (b + 0.5) / 100;
+        for (int k = 0; k < 20; ++k) {
+            const double x = 500000 + lado * (k + 0.5) / 20, y = y0 + (lado / 400) * std::sin(k * 1.3 + b);
+            pon(x, y, -1);
+            v.push_back(std::int32_t(r.x.size() - 1));
+        }
+        r.lineas.push_back(v);
+    }
+    for (std::size_t k = 0; r.x.size() < n; ++k) {
+        const std::int32_t i = std::int32_t(g() % base);
+        if (k % 2) pon(r.x[i] + m(g), r.y[i] + m(g), -1);
+        else {
+            r.x.push_back(r.x[i]);
+            r.y.push_back(r.y[i]);
+            r.z.push_back(r.z[i]);
+            r.original.push_back(i);
+        }
+    }
+    return r;
+}
+
+long long g_dibujo_bytes = 0;  // heap of the loaded drawing
+void carga_levantamiento() {
+    static bool cargado = false;
+    if (cargado && Dibujo_Actual.Pt.nPtos == std::int32_t(levantamiento().x.size())) return;
+    const auto& r = levantamiento();
+    dibujo_vacio();
+    const long long antes = g_uso.load();
+    auto& P = Dibujo_Actual.Pt;
+    const std::size_t n = r.x.size() + 1;
+    P.Nmb.reserve(n), P.X.reserve(n), P.Y.reserve(n), P.z.reserve(n), P.Codigo.reserve(n), P.Inform.reserve(n),
+        P.CapaP.reserve(n);
+    for (std::size_t i = 0; i < r.x.size(); ++i) pon_punto(r.x[i], r.y[i], r.z[i]);
+    for (const auto& l : r.lineas) {
+        std::vector<std::int32_t> v;
+        for (std::int32_t p : l) v.push_back(p + 1);
+        pon_polilinea(v);
+    }
+    g_dibujo_bytes = g_uso.load() - antes;
+    cargado = true;
+}
+void parametros_sin_dialogo() {
+    vlm::servicio_terreno().Parametros_Triangulacion_Pide = [](double& D, double& E, double, double, bool, bool& C,
+                                                               std::int32_t&, double, std::int32_t, std::int32_t& Z0,
+                                                               const std::string&) {
+        D = 1e9;
+        E = 0;
+        C = false;
+        Z0 = 0;
+    };
+}
+std::string con_hilos(const char* q, int hilos) { return std::string(q) + (hilos == 1 ? " serie" : " hilos"); }
+
+std::int32_t g_tri_lidar = 0;
+void BM_Lidar_Calcula_MDT(benchmark::State& st) {
+    const int hilos = int(st.range(0));
+    carga_levantamiento();
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    parametros_sin_dialogo();
+    mide(st, con_hilos("lidar Calcula_MDT", hilos), [&] {
+        reparto() = {hilos, 300000, 0};
+        Calcula_MDT(false, false);
+        benchmark::DoNotOptimize(Dibujo_Actual.Tr.NoTri);
+    });
+    g_tri_lidar = Dibujo_Actual.Tr.NoTri + 1;
+    st.counters["triangulos"] = g_tri_lidar;
+    st.counters["franjas"] = reparto().franjas_ultima;
+    st.counters["no_forzadas"] = Ultimo_Resumen_Roturas().no_forzadas;
+    reparto() = {};
+}
+
+// Where the time of the build goes: its steps alone on the same drawing.
+template <class F>
+double mide_paso(const std::string& nombre, F&& f) {
+    const long long base = g_uso.load();
+    g_pico = base;
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    auto& m = g_medidas[nombre];
+    m.s = std::min(m.s, s);
+    m.mb = std::max(m.mb, double(g_pico.load() - base) / 1048576.0);
+    return s;
+}
+void BM_Lidar_Pasos(benchmark::State& st) {
+    const int hilos = int(st.range(0));
+    carga_levantamiento();
+    reparto() = {hilos, 300000, 0};
+    for (auto _ : st) {
+        double total = 0;
+        VArray<VBool> u;
+        total += mide_paso(con_hilos("lidar repetidos", hilos), [&] {
+            std::int32_t n = 0;
+            Puntos_sin_Repetir_Activados(u, 0.001, n);
+        });
+        total += mide_paso(con_hilos("lidar Triangulate_1", hilos), [&] { Triangulate_1(u, 0, 1e9, -1); });
+        {
+            const auto& P = Dibujo_Actual.Pt;
+            std::vector<std::int32_t> x, y;
+            for (std::int32_t i = 1; i <= P.nPtos; ++i)
+                if (u[i] != VFalse) {
+                    x.push_back(std::int32_t(escala_01mm(P.X[i] - 500000)));
+                    y.push_back(std::int32_t(escala_01mm(P.Y[i] - 4500000)));
+                }
+            mide_paso(con_hilos("lidar nucleo", hilos), [&] {
+                std::vector<std::int32_t> t;
+                triangula(x.data(), y.data(), std::int32_t(x.size()), t);
+            });
+        }
+        total += mide_paso(con_hilos("lidar compacta", hilos), [&] { MDT_Compacta_Triangulos(); });
+        total += mide_paso(con_hilos("lidar roturas", hilos), [&] {
+            Forzador f;
+            for (const auto& l : levantamiento().lineas)
+                for (std::size_t k = 1; k < l.size(); ++k) f.fuerza(l[k - 1] + 1, l[k] + 1);
+            f.escribe();
+        });
+        total += mide_paso(con_hilos("lidar ordena", hilos), [&] { MDT_Ordena_X(Dibujo_Actual.Pt.z, true); });
+        st.SetIterationTime(total);
+    }
+    reparto() = {};
+}
+
+void BM_Lidar_Cgal_CDT(benchmark::State& st) {
+    const auto& r = levantamiento();
+    mide(st, "lidar cgal cdt", [&] {
+        std::vector<std::pair<K::Point_2, std::int32_t>> p;
+        p.reserve(r.x.size());
+        for (std::size_t i = 0; i < r.x.size(); ++i)
+            p.push_back({K::Point_2(r.x[i] - 500000, r.y[i] - 4500000), std::int32_t(i)});
+        CDT cdt;
+        cdt.insert(p.begin(), p.end());
+        std::vector<CDT::Vertex_handle> h(r.x.size());
+        for (auto v : cdt.finite_vertex_handles()) h[v->info()] = v;
+        for (const auto& l : r.lineas)
+            for (std::size_t k = 1; k < l.size(); ++k) cdt.insert_constraint(h[l[k - 1]], h[l[k]]);
+        benchmark::DoNotOptimize(cdt.number_of_faces());
+    });
+}
+
+// The contours of the build's model at 200 levels.
+void BM_Lidar_Curvado(benchmark::State& st) {
+    const int hilos = int(st.range(0));
+    const auto& D = Dibujo_Actual;
+    if (D.Tr.NoTri < 1) {
+        st.SkipWithError("no model");
+        return;
+    }
+    double zmin = 1e300, zmax = -1e300;
+    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) zmin = std::min(zmin, D.Pt.z[i]), zmax = std::max(zmax, D.Pt.z[i]);
+    vlm::bench::Lienzo_Nulo lienzo;
+    vlm::platform::BarraProgresoMemoria barra;
+    std::int32_t lineas = 0;
+    mide(st, con_hilos("lidar curvado", hilos), [&] {
+        c_Curvado1 c;
+        c.Param_Dibujo(500000, 4500000, 1, 1000, &lienzo, &barra);
+        c.Cota_Maxima = zmax;
+        c.Cota_Minima = zmin;
+        c.E_finas = (zmax - zmin) / 200;
+        c.E_Maestras = 5 * c.E_finas;
+        c.Hilos = hilos;
+        bool cancela = false;
+        c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
+        lineas = c.Get_Curvas().NoCurvas;
+    });
+    st.counters["lineas"] = lineas;
+    st.counters["triangulos"] = D.Tr.NoTri + 1;
+}
+
+// The core alone on uniform points, serial and threaded.
+void BM_Nucleo_Hilos(benchmark::State& st) {
+    const std::size_t n = std::size_t(st.range(0));
+    const int hilos = int(st.range(1));
+    const auto& d = datos(n, false);
+    reparto() = {hilos, 300000, 0};
+    mide(st, clave(hilos == 1 ? "nucleo serie" : "nucleo hilos", n, false), [&] {
+        std::vector<std::int32_t> t;
+        triangula(d.x.data(), d.y.data(), std::int32_t(n), t);
+        benchmark::DoNotOptimize(t.data());
+    });
+    reparto() = {};
+}
+
+void tamaños_hilos(benchmark::internal::Benchmark* b) {
+    for (long n : {1000000L, 4000000L, 8000000L})
+        if (std::size_t(n) <= std::max<std::size_t>(puntos_lidar(), 1000000))
+            for (long h : {1L, 8L}) b->Args({n, h});
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void cgal_8M(benchmark::internal::Benchmark* b) {
+    if (puntos_lidar() >= 8000000) b->Args({8000000, 0});
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void resumen_lidar() {
+    auto m = [](const std::string& k) { return g_medidas.count(k) ? g_medidas[k] : Medida{}; };
+    const auto hi = m("lidar Calcula_MDT hilos"), se = m("lidar Calcula_MDT serie"), cg = m("lidar cgal cdt");
+    if (hi.s >= 1e300) return;
+    const double n = double(levantamiento().x.size());
+    std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats\n", n, g_tri_lidar);
+    std::printf("%-30s %10s %10s %10s %8s %8s\n", "", "threads s", "serial s", "CGAL s", "thr/CGAL", "ser/CGAL");
+    std::printf("%-30s %10.3f %10.3f %10.3f %8.2f %8.2f   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", hi.s, se.s,
+                cg.s, hi.s / cg.s, se.s / cg.s);
+    for (const char* paso : {"repetidos", "Triangulate_1", "nucleo", "compacta", "roturas", "ordena", "curvado"}) {
+        const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 8)),
+                   b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));
+        if (a.s < 1e300 || b.s < 1e300)
+            std::printf("  %-28s %10.3f %10.3f   (%s)\n", paso, a.s, b.s,
+                        std::string(paso) == "curvado" ? "200 levels, goal <= 1.5 s" : "step alone");
+    }
+    std::printf("memory: drawing %.1f MB (%.0f B/point); Calcula_MDT peak above it %.1f MB threaded, %.1f MB serial "
+                "(%.0f / %.0f B/point); model %.0f B/triangle stored; CGAL CDT peak %.1f MB (%.0f B/point); "
+                "contours peak %.1f MB (%.0f B/triangle)\n",
+                g_dibujo_bytes / 1048576.0, g_dibujo_bytes / n, hi.mb, se.mb, hi.mb * 1048576 / n,
+                se.mb * 1048576 / n, 12.0, cg.mb, cg.mb * 1048576 / n, m("lidar curvado hilos").mb,
+                m("lidar curvado hilos").mb * 1048576 / std::max(1, g_tri_lidar));
+    std::printf("%-26s %10s %10s %10s %8s %8s\n", "core alone (uniform)", "threads s", "serial s", "CGAL s",
+                "thr/CGAL", "ser/CGAL");
+    for (long k : {1000000L, 4000000L, 8000000L}) {
+        const auto a = m(clave("nucleo hilos", k, false)), b = m(clave("nucleo serie", k, false)),
+                   c = m(clave("cgal", k, false));
+        if (a.s >= 1e300) continue;
+        std::printf("%-26ld %10.3f %10.3f %10.3f %8.2f %8.2f   %.2f / %.2f us/point; goal serial <= 0.6x, threads <= 0.3 us\n",
+                    k, a.s, b.s, c.s, a.s / c.s, b.s / c.s, a.s * 1e6 / k, b.s * 1e6 / k);
+    }
+}
+
 void tamaños(benchmark::internal::Benchmark* b) {
     for (long n : {100000L, 1000000L, 4000000L})
         for (long l : {0L, 1L}) b->Args({n, l});
@@ -387,6 +657,13 @@ BENCHMARK(BM_Repetidos_Rejilla)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark
 BENCHMARK(BM_Cgal_CDT_Rejilla)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Tocado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos);
+BENCHMARK(BM_Cgal)->Apply(cgal_8M);
+BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Curvado)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Pasos)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Cgal_CDT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -418,6 +695,7 @@ int main(int argc, char** argv) {
     if (rg.s < 1e300)
         std::printf("%-26s %10.3f %10.3f %8.2f   (grid / turned 0.3 deg)   ~ 1\n", "repeats filter 4M", rr.s, rg.s,
                     rr.s / rg.s);
+    resumen_lidar();
     const auto t = m("tocado 100k"), tc = m("cgal locate 100k"), ti = m("tocado indice");
     if (t.s < 1e300)
         std::printf("%-26s %10.3f %10.3f %8.2f   (index built once: %.3f s)   < 0.1 s\n", "MDT_tocado 100k / 2M tri",

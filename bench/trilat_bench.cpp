@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/lienzo_nulo.h"
 #include "libs/Vlm4_Trilat/c_curvado1.h"
 #include "libs/Vlm4_Trilat/tests/modelos.h"
 #include "platform/gdi/gdi.h"
@@ -22,24 +23,7 @@ namespace {
 namespace ps = vlm::platform;
 using vlm::trilat::prueba::Modelo;
 
-// A canvas that draws nothing: the benchmark measures the computation.
-class Lienzo_Nulo : public ps::Superficie {
-public:
-    int32_t Ancho() const override { return 1000; }
-    int32_t Alto() const override { return 1000; }
-    int32_t GetPixel(int32_t, int32_t) const override { return -1; }
-
-protected:
-    void pinta_lineas(const std::vector<ps::PuntoD>&, bool, const ps::Estilo_Trazo&) override {}
-    void pinta_elipse(double, double, double, double, const ps::Estilo_Trazo&) override {}
-    void pinta_arco(double, double, double, double, double, double, const ps::Estilo_Trazo&) override {}
-    void pinta_texto(double, double, const std::string&, const ps::Estilo_Texto&) override {}
-    void pinta_pixel(int32_t, int32_t, int32_t, int16_t) override {}
-    void rellena_todo(int32_t) override {}
-    double mide_texto(const std::string&, const ps::LOGFONT&, double*) override { return 0; }
-    void copia_bloque(int32_t, int32_t, int32_t, int32_t, const ps::Superficie&, int32_t, int32_t,
-                      uint32_t) override {}
-};
+using vlm::bench::Lienzo_Nulo;
 
 const Modelo& modelo() {
     // 1001 × 1001 points, 2 M triangles, heights over 200 m.

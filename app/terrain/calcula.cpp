@@ -13,6 +13,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/roturas.h"
+#include "common/hilos.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
@@ -225,19 +226,23 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
     const VArray<double>& v = dibujo ? P.X : z;
     const auto valor = [&](std::int32_t i) { return (i >= 0 && i < std::int32_t(v.size())) ? v[i] : 0.0; };
     const std::int32_t n = Tr.NoTri + 1;
+    // Keys, sort and moves over ranges of triangles on threads on large
+    // models: the same stable order.
+    const int partes = partes_de(std::size_t(n));
     std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        k[i] = clave_double((valor(Tr.V1[i]) + valor(Tr.V2[i]) + valor(Tr.V3[i])) / 3);
-    const auto o = orden_radix(k);
-    std::vector<std::int32_t> a(static_cast<std::size_t>(n)), b(a), c(a);
-    for (std::int32_t i = 0; i < n; ++i) {
-        a[i] = Tr.V1[o[i]];
-        b[i] = Tr.V2[o[i]];
-        c[i] = Tr.V3[o[i]];
+    vlm::en_tramos(k.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i)
+            k[i] = clave_double((valor(Tr.V1[i]) + valor(Tr.V2[i]) + valor(Tr.V3[i])) / 3);
+    });
+    const auto o = orden_radix(k, 64, partes);
+    std::vector<std::uint64_t>().swap(k);
+    for (VArray<std::int32_t>* V : {&Tr.V1, &Tr.V2, &Tr.V3}) {
+        std::vector<std::int32_t> a(static_cast<std::size_t>(n));
+        vlm::en_tramos(a.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t i = i0; i < i1; ++i) a[i] = (*V)[o[i]];
+        });
+        std::copy(a.begin(), a.end(), V->begin());
     }
-    std::copy(a.begin(), a.end(), Tr.V1.begin());
-    std::copy(b.begin(), b.end(), Tr.V2.begin());
-    std::copy(c.begin(), c.end(), Tr.V3.begin());
     MDT_Modificado();
     finaliza();
 }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <memory>
 #include <stdexcept>
+#include <unordered_set>
+
+#include "common/hilos.h"
 
 namespace vlm::terreno {
 
@@ -40,6 +45,29 @@ int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t b
     return det > 0 ? 1 : (det < 0 ? -1 : 0);
 }
 
+int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                          std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+    const int s = en_circulo(ax, ay, bx, by, cx, cy, dx, dy);
+    if (s != 0) return s;
+    // Four distinct points on one circle: no three of them are collinear, so
+    // the term of the greatest point alone decides. Raising d's lift takes it
+    // out of the circle; raising a corner's lift is d taking its place.
+    const auto mayor = [](std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy) {
+        return px != qx ? px > qx : py > qy;
+    };
+    int q = 3;  // 0 a, 1 b, 2 c, 3 d
+    std::int64_t mx = dx, my = dy;
+    if (mayor(ax, ay, mx, my)) q = 0, mx = ax, my = ay;
+    if (mayor(bx, by, mx, my)) q = 1, mx = bx, my = by;
+    if (mayor(cx, cy, mx, my)) q = 2, mx = cx, my = cy;
+    switch (q) {
+        case 0: return orienta(dx, dy, bx, by, cx, cy);
+        case 1: return orienta(ax, ay, dx, dy, cx, cy);
+        case 2: return orienta(ax, ay, bx, by, dx, dy);
+        default: return -1;
+    }
+}
+
 std::uint64_t clave_double(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, sizeof u);
@@ -51,37 +79,53 @@ std::int64_t escala_01mm(double metros) { return std::llrint(metros * 10000.0); 
 
 namespace {
 // LSD radix sort of records by the bits [desde, hasta) of their key; the
-// records move with their keys, so every pass reads memory in order.
+// records move with their keys, so every pass reads memory in order. With
+// several parts each pass counts and moves consecutive ranges on threads,
+// the ranges in order within every digit: the same stable order.
 template <class R, class Clave>
-void radix(std::vector<R>& a, int desde, int hasta, Clave clave) {
+void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
     constexpr int kDig = 11;
     constexpr std::size_t kCubos = std::size_t{1} << kDig;
-    std::vector<R> b(a.size());
-    std::vector<std::size_t> cuenta(kCubos);
+    const std::size_t n = a.size(), P = std::size_t(std::max(partes, 1));
+    std::vector<R> b(n);
+    std::vector<std::size_t> cuenta(kCubos * P);
     for (int sh = desde; sh < hasta; sh += kDig) {
-        std::fill(cuenta.begin(), cuenta.end(), 0);
-        for (const R& r : a) ++cuenta[(clave(r) >> sh) & (kCubos - 1)];
-        if (std::any_of(cuenta.begin(), cuenta.end(), [&](std::size_t c) { return c == a.size(); })) continue;
+        vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* c = cuenta.data() + kCubos * std::size_t(p);
+            std::fill(c, c + kCubos, 0);
+            for (std::size_t i = i0; i < i1; ++i) ++c[(clave(a[i]) >> sh) & (kCubos - 1)];
+        });
+        bool uno = false;
         std::size_t s = 0;
-        for (auto& c : cuenta) {
-            const std::size_t t = c;
-            c = s;
-            s += t;
+        for (std::size_t d = 0; d < kCubos && !uno; ++d) {
+            std::size_t t = 0;
+            for (std::size_t p = 0; p < P; ++p) t += cuenta[kCubos * p + d];
+            uno = t == n;
         }
-        for (const R& r : a) b[cuenta[(clave(r) >> sh) & (kCubos - 1)]++] = r;
+        if (uno) continue;  // one digit holds every record: nothing moves
+        for (std::size_t d = 0; d < kCubos; ++d)
+            for (std::size_t p = 0; p < P; ++p) {
+                const std::size_t t = cuenta[kCubos * p + d];
+                cuenta[kCubos * p + d] = s;
+                s += t;
+            }
+        vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* c = cuenta.data() + kCubos * std::size_t(p);
+            for (std::size_t i = i0; i < i1; ++i) b[c[(clave(a[i]) >> sh) & (kCubos - 1)]++] = a[i];
+        });
         a.swap(b);
     }
 }
 }  // namespace
 
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits) {
+std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits, int partes) {
     const std::size_t n = claves.size();
     std::vector<std::int32_t> o(n);
     if (bits <= 32) {
         // Key and position in one word.
         std::vector<std::uint64_t> a(n);
         for (std::size_t i = 0; i < n; ++i) a[i] = (claves[i] << 32) | std::uint32_t(i);
-        radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; });
+        radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
         return o;
     }
@@ -91,7 +135,7 @@ std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, 
     };
     std::vector<R> a(n);
     for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
-    radix(a, 0, bits, [](const R& r) { return r.k; });
+    radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
     for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
     return o;
 }
@@ -263,7 +307,7 @@ private:
             u = a;
             v = b;
         } else {
-            return en_circulo(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
+            return en_circulo_perturbado(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
         }
         // Outside the hull edge u -> v (to its left), or on its open span.
         const int o = orient(u, v, p);
@@ -307,10 +351,24 @@ private:
 
 }  // namespace
 
-bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
-               const Avance& avance, std::vector<std::int32_t>* repetido) {
-    tri.clear();
-    if (repetido) repetido->assign(std::size_t(std::max(n, 0)), -1);
+
+namespace {
+
+// A triangulation of some points as the core left it: the points copied in
+// Hilbert order (orden[k] = the caller's index of copy k) and the mesh over
+// the copies; no mesh when the points give no triangle.
+struct Nucleo {
+    std::vector<std::int32_t> orden, xs, ys;
+    std::unique_ptr<Malla> m;
+};
+
+// Builds the triangulation of points 0..n-1 (extent already checked).
+// `cada` is called every `paso` insertions with the count so far and stops
+// the build by returning true (the result is then false).
+template <class Cada>
+bool construye(const std::int32_t* x, const std::int32_t* y, std::int32_t n, Nucleo& r, std::int32_t paso,
+               Cada&& cada, std::vector<std::int32_t>* repetido) {
+    r = Nucleo{};
     if (n < 3) return true;
     std::int64_t x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
     for (std::int32_t i = 1; i < n; ++i) {
@@ -319,25 +377,26 @@ bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std
         y0 = std::min<std::int64_t>(y0, y[i]);
         y1 = std::max<std::int64_t>(y1, y[i]);
     }
-    if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) throw std::range_error("Overflow");
-
     // Hilbert order on a 2^16 grid over the points' box.
     const std::int64_t ext = std::max<std::int64_t>(std::max(x1 - x0, y1 - y0), 1);
     int sh = 0;
     while ((ext >> sh) >= (1 << 16)) ++sh;
-    std::vector<std::uint64_t> claves(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        claves[i] = hilbert(std::uint32_t((x[i] - x0) >> sh), std::uint32_t((y[i] - y0) >> sh));
-    std::vector<std::int32_t> orden = orden_radix(claves, 32);
-    std::vector<std::uint64_t>().swap(claves);
-
+    {
+        std::vector<std::uint64_t> claves(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i)
+            claves[i] = hilbert(std::uint32_t((x[i] - x0) >> sh), std::uint32_t((y[i] - y0) >> sh));
+        r.orden = orden_radix(claves, 32);
+    }
     // Work on a copy in Hilbert order: neighbours in the plane are then
     // neighbours in memory.
-    std::vector<std::int32_t> xs(static_cast<std::size_t>(n)), ys(static_cast<std::size_t>(n));
+    r.xs.resize(static_cast<std::size_t>(n));
+    r.ys.resize(static_cast<std::size_t>(n));
     for (std::int32_t k = 0; k < n; ++k) {
-        xs[k] = x[orden[k]];
-        ys[k] = y[orden[k]];
+        r.xs[k] = x[r.orden[k]];
+        r.ys[k] = y[r.orden[k]];
     }
+    const auto& xs = r.xs;
+    const auto& ys = r.ys;
     // First triangle: the first point, the first other point, and the first
     // point off their line.
     const std::int32_t a = 0;
@@ -349,28 +408,355 @@ bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std
         if (orienta(xs[a], ys[a], xs[b], ys[b], xs[k], ys[k]) != 0) c = k;
     if (c < 0) return true;  // all on one line: no triangle
 
-    Malla m(xs.data(), ys.data(), n);
+    r.m = std::make_unique<Malla>(xs.data(), ys.data(), n);
+    Malla& m = *r.m;
     m.primero(a, b, c);
     std::int32_t hechos = 3;
     for (std::int32_t k = 1; k < n; ++k) {
         if (k == b || k == c) continue;
-        const std::int32_t r = m.inserta(k);
-        if (r >= 0 && repetido) (*repetido)[orden[k]] = orden[r];
+        const std::int32_t rep = m.inserta(k);
+        if (rep >= 0 && repetido) (*repetido)[r.orden[k]] = r.orden[rep];
         ++hechos;
-        if (avance.paso > 0 && hechos % avance.paso == 0 && avance.informa && avance.informa(hechos)) {
-            tri.clear();
+        if (paso > 0 && hechos % paso == 0 && cada(hechos)) {
+            r.m.reset();
             return false;
         }
     }
+    return true;
+}
+
+void extension_admitida(const std::int32_t* x, const std::int32_t* y, std::int32_t n) {
+    if (n < 1) return;
+    std::int64_t x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
+    for (std::int32_t i = 1; i < n; ++i) {
+        x0 = std::min<std::int64_t>(x0, x[i]);
+        x1 = std::max<std::int64_t>(x1, x[i]);
+        y0 = std::min<std::int64_t>(y0, y[i]);
+        y1 = std::max<std::int64_t>(y1, y[i]);
+    }
+    if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) throw std::range_error("Overflow");
+}
+
+bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
+                     const Avance& avance, std::vector<std::int32_t>* repetido) {
+    Nucleo r;
+    const auto cada = [&](std::int32_t hechos) { return avance.informa && avance.informa(hechos); };
+    if (!construye(x, y, n, r, avance.paso, cada, repetido)) {
+        tri.clear();
+        return false;
+    }
+    if (!r.m) return true;
+    const Malla& m = *r.m;
     const std::int32_t nt = m.ntri();
     tri.reserve(std::size_t(nt) * 3);
     for (std::int32_t t = 0; t < nt; ++t) {
         if (m.fantasma(t)) continue;
-        tri.push_back(orden[m.V[3 * t]]);
-        tri.push_back(orden[m.V[3 * t + 1]]);
-        tri.push_back(orden[m.V[3 * t + 2]]);
+        tri.push_back(r.orden[m.V[3 * t]]);
+        tri.push_back(r.orden[m.V[3 * t + 1]]);
+        tri.push_back(r.orden[m.V[3 * t + 2]]);
     }
     return true;
+}
+
+// ---- The core on worker threads -------------------------------------------
+//
+// The points are split by X into vertical strips, one per worker, and each
+// strip is triangulated alone. A triangle of a strip whose circumscribed disk
+// lies inside the strip's own band of X holds no point of any other strip in
+// its circle, so it is a triangle of the whole set ("final"). The points of
+// the other triangles (and the strip's hull) are triangulated together once
+// more; of that seam triangulation the triangles outside the final ones are
+// kept, found by a walk from the final triangles' open edges. With the tie
+// rule of en_circulo_perturbado the Delaunay triangulation is unique, so the
+// result is the serial core's, triangle for triangle.
+
+struct Franja {
+    std::int64_t desde = 0, hasta = 0;  // X band [desde, hasta) of the strip's points
+    bool abierta_izq = false, abierta_der = false;
+    std::vector<std::int32_t> ind;      // the caller's indices of its points, ascending
+    std::vector<std::int32_t> finales;  // final triangles, the caller's indices, counter-clockwise
+    std::vector<std::uint64_t> bordes;  // directed edges u -> v of final triangles facing others
+    std::vector<std::int32_t> costura;  // the caller's indices of the points left for the seam
+};
+
+inline std::uint64_t arista(std::int32_t u, std::int32_t v) {
+    return (std::uint64_t(std::uint32_t(u)) << 32) | std::uint32_t(v);
+}
+
+// True when the circumscribed disk of (a, b, c) lies strictly inside the
+// band (lo - 1, hi) of X, with a margin far above the rounding of doubles.
+bool disco_en_banda(const std::int32_t* xs, const std::int32_t* ys, std::int32_t a, std::int32_t b, std::int32_t c,
+                    const Franja& f) {
+    const std::int64_t bx = std::int64_t(xs[b]) - xs[a], by = std::int64_t(ys[b]) - ys[a];
+    const std::int64_t cx = std::int64_t(xs[c]) - xs[a], cy = std::int64_t(ys[c]) - ys[a];
+    const std::int64_t d = 2 * (bx * cy - by * cx);
+    if (d == 0) return false;
+    const __int128 lb = __int128(bx) * bx + __int128(by) * by, lc = __int128(cx) * cx + __int128(cy) * cy;
+    const double ux = double(cy * lb - by * lc) / double(d);
+    const double uy = double(bx * lc - cx * lb) / double(d);
+    const double r = std::hypot(ux, uy);
+    if (!std::isfinite(r)) return false;
+    const double X = double(xs[a]) + ux;
+    const double margen = 1e-9 * (std::fabs(ux) + std::fabs(uy) + r + std::fabs(double(xs[a]))) + 2;
+    if (!f.abierta_izq && !(X - r > double(f.desde) - 1 + margen)) return false;
+    if (!f.abierta_der && !(X + r < double(f.hasta) - margen)) return false;
+    return true;
+}
+
+// Triangulates one strip and sorts its triangles into final ones and the
+// points left for the seam. `hechos` counts insertions; `parar` stops it.
+void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, std::atomic<std::int64_t>& hechos,
+                      const std::atomic<bool>& parar, std::vector<std::int32_t>* repetido) {
+    // `repetido` is the whole set's list: each strip writes its own points.
+    const std::int32_t n = std::int32_t(f.ind.size());
+    std::vector<std::int32_t> lx(f.ind.size()), ly(f.ind.size());
+    for (std::int32_t k = 0; k < n; ++k) {
+        lx[k] = x[f.ind[k]];
+        ly[k] = y[f.ind[k]];
+    }
+    std::vector<std::int32_t> rep_local(f.ind.size(), -1);
+    constexpr std::int32_t kPaso = 4096;
+    std::int32_t contados = 0;
+    const auto cada = [&](std::int32_t h) {
+        hechos.fetch_add(h - contados, std::memory_order_relaxed);
+        contados = h;
+        return parar.load(std::memory_order_relaxed);
+    };
+    Nucleo r;
+    if (!construye(lx.data(), ly.data(), n, r, kPaso, cada, &rep_local)) return;
+    hechos.fetch_add(n - contados, std::memory_order_relaxed);
+    std::vector<std::int32_t>().swap(lx);
+    std::vector<std::int32_t>().swap(ly);
+    for (std::int32_t k = 0; k < n; ++k)
+        if (rep_local[k] >= 0) (*repetido)[f.ind[k]] = f.ind[rep_local[k]];
+    // The caller's index of each copy.
+    const auto global = [&](std::int32_t v) { return f.ind[r.orden[v]]; };
+    if (!r.m) {
+        // No triangle (collinear or fewer than three points): its points,
+        // copies left out, all go to the seam. The core marks no copy when
+        // it makes no triangle.
+        std::vector<std::pair<std::uint64_t, std::int32_t>> v;
+        for (std::int32_t g : f.ind) v.push_back({arista(x[g], y[g]), g});
+        std::sort(v.begin(), v.end());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i == 0 || v[i].first != v[i - 1].first) f.costura.push_back(v[i].second);
+            else (*repetido)[v[i].second] = f.costura.back();
+        }
+        return;
+    }
+    const Malla& m = *r.m;
+    const std::int32_t nt = m.ntri();
+    std::vector<char> final_(std::size_t(nt), 0), a_costura(std::size_t(n), 0);
+    for (std::int32_t t = 0; t < nt; ++t) {
+        if (!m.fantasma(t) &&
+            disco_en_banda(r.xs.data(), r.ys.data(), m.V[3 * t], m.V[3 * t + 1], m.V[3 * t + 2], f)) {
+            final_[t] = 1;
+        } else {
+            for (int k = 0; k < 3; ++k)
+                if (m.V[3 * t + k] < n) a_costura[m.V[3 * t + k]] = 1;
+        }
+    }
+    for (std::int32_t t = 0; t < nt; ++t) {
+        if (!final_[t]) continue;
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t e = 3 * t + k;
+            f.finales.push_back(global(m.V[e]));
+            if (!final_[m.H[e] / 3]) f.bordes.push_back(arista(global(m.V[e]), global(m.V[sig(e)])));
+        }
+    }
+    for (std::int32_t v = 0; v < n; ++v)
+        if (a_costura[v]) f.costura.push_back(global(v));
+}
+
+// X values splitting the points into `k` strips of about the same count.
+std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int k) {
+    std::int64_t x0 = x[0], x1 = x[0];
+    for (std::int32_t i = 1; i < n; ++i) {
+        x0 = std::min<std::int64_t>(x0, x[i]);
+        x1 = std::max<std::int64_t>(x1, x[i]);
+    }
+    constexpr int kCubos = 1 << 16;
+    int sh = 0;
+    while (((x1 - x0) >> sh) >= kCubos) ++sh;
+    std::vector<std::int64_t> cuenta(kCubos + 1, 0);
+    for (std::int32_t i = 0; i < n; ++i) ++cuenta[std::size_t((x[i] - x0) >> sh)];
+    std::vector<std::int64_t> cortes;
+    std::int64_t acumulado = 0;
+    int siguiente = 1;
+    for (int c = 0; c <= kCubos && siguiente < k; ++c) {
+        acumulado += cuenta[std::size_t(c)];
+        if (acumulado >= std::int64_t(n) * siguiente / k && acumulado < n) {
+            cortes.push_back(x0 + (std::int64_t(c + 1) << sh));
+            while (siguiente < k && acumulado >= std::int64_t(n) * siguiente / k) ++siguiente;
+        }
+    }
+    return cortes;
+}
+
+bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos,
+                        std::vector<std::int32_t>& tri, const Avance& avance, std::vector<std::int32_t>* repetido) {
+    const auto cortes = cortes_en_x(x, n, hilos);
+    if (cortes.empty()) return triangula_serie(x, y, n, tri, avance, repetido);
+    const int k = int(cortes.size()) + 1;
+    std::vector<Franja> fr(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i) {
+        fr[i].abierta_izq = i == 0;
+        fr[i].abierta_der = i == k - 1;
+        fr[i].desde = i == 0 ? INT64_MIN : cortes[i - 1];
+        fr[i].hasta = i == k - 1 ? INT64_MAX : cortes[i];
+    }
+    std::atomic<std::int64_t> hechos{0};
+    std::atomic<bool> parar{false};
+    std::int64_t informados = 0;
+    bool abortado = false;
+    // The interface thread answers progress and abort while workers run.
+    const auto atiende = [&](std::int64_t cuantos) {
+        if (abortado || avance.paso <= 0 || !avance.informa) return;
+        for (std::int64_t s = (informados / avance.paso + 1) * avance.paso; s <= cuantos; s += avance.paso) {
+            informados = s;
+            if (avance.informa(std::int32_t(s))) {
+                abortado = true;
+                parar = true;
+                return;
+            }
+        }
+    };
+    {
+        vlm::Hilos_de_Trabajo h(k, [&](int i) {
+            Franja& f = fr[std::size_t(i)];
+            for (std::int32_t p = 0; p < n; ++p)
+                if (x[p] >= f.desde && x[p] < f.hasta) f.ind.push_back(p);
+            triangula_franja(x, y, f, hechos, parar, repetido);
+        });
+        while (!h.espera(15)) atiende(hechos.load(std::memory_order_relaxed));
+        h.termina();
+    }
+    if (!abortado) atiende(hechos.load());
+    if (abortado) {
+        tri.clear();
+        if (repetido) repetido->assign(std::size_t(n), -1);
+        return false;
+    }
+
+    // The seam.
+    std::vector<std::int32_t> cg;
+    std::size_t nfin = 0, distintos = 0;
+    std::unordered_set<std::uint64_t> bordes;
+    for (auto& f : fr) {
+        cg.insert(cg.end(), f.costura.begin(), f.costura.end());
+        nfin += f.finales.size();
+        for (auto e : f.bordes) bordes.insert(e);
+        std::vector<std::uint64_t>().swap(f.bordes);
+        std::vector<std::int32_t>().swap(f.costura);
+        std::vector<std::int32_t>().swap(f.ind);
+    }
+    for (std::int32_t p = 0; p < n; ++p)
+        if ((*repetido)[p] < 0) ++distintos;
+    const std::int32_t nc = std::int32_t(cg.size());
+    std::vector<std::int32_t> cx(cg.size()), cy(cg.size());
+    for (std::int32_t i = 0; i < nc; ++i) {
+        cx[i] = x[cg[i]];
+        cy[i] = y[cg[i]];
+    }
+    Nucleo s;
+    const auto cada = [&](std::int32_t) {
+        atiende(n);
+        return abortado;
+    };
+    if (!construye(cx.data(), cy.data(), nc, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
+        tri.clear();
+        if (repetido) repetido->assign(std::size_t(n), -1);
+        return false;
+    }
+    std::vector<std::int32_t> costura_tri;
+    std::int32_t casco = 0;
+    if (s.m) {
+        const Malla& m = *s.m;
+        const std::int32_t nt = m.ntri();
+        const auto g = [&](std::int32_t v) { return cg[s.orden[v]]; };
+        std::vector<char> visto(std::size_t(nt), 0);
+        std::vector<std::int32_t> pila;
+        for (std::int32_t t = 0; t < nt; ++t) {
+            if (m.fantasma(t)) {
+                visto[t] = 1;
+                ++casco;
+            }
+        }
+        // Seeds: the triangles beyond an open edge of the final ones.
+        for (std::int32_t e = 0; e < 3 * nt; ++e) {
+            const std::int32_t t = e / 3;
+            if (visto[t]) continue;
+            if (bordes.count(arista(g(m.V[sig(e)]), g(m.V[e])))) {
+                visto[t] = 1;
+                pila.push_back(t);
+            }
+        }
+        while (!pila.empty()) {
+            const std::int32_t t = pila.back();
+            pila.pop_back();
+            for (int q = 0; q < 3; ++q) {
+                const std::int32_t e = 3 * t + q;
+                costura_tri.push_back(g(m.V[e]));
+                const std::int32_t u = m.H[e] / 3;
+                if (visto[u] || bordes.count(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
+                visto[u] = 1;
+                pila.push_back(u);
+            }
+        }
+        if (nfin == 0) {
+            // No final triangle: the seam holds the whole set.
+            costura_tri.clear();
+            for (std::int32_t t = 0; t < nt; ++t)
+                if (!m.fantasma(t))
+                    for (int q = 0; q < 3; ++q) costura_tri.push_back(g(m.V[3 * t + q]));
+        }
+    }
+    // A triangulation of m distinct points with h on the hull has 2m - 2 - h
+    // triangles: anything else means the seam went wrong, and the serial
+    // core answers instead.
+    const std::size_t total = nfin / 3 + costura_tri.size() / 3;
+    if (!s.m || std::int64_t(total) != 2 * std::int64_t(distintos) - 2 - casco) {
+        repetido->assign(std::size_t(n), -1);
+        return triangula_serie(x, y, n, tri, avance, repetido);
+    }
+    reparto().franjas_ultima = k;
+    // Each strip copies its final triangles to their place, then the seam's.
+    tri.assign(total * 3, 0);
+    std::vector<std::size_t> desde(fr.size() + 1, 0);
+    for (std::size_t i = 0; i < fr.size(); ++i) desde[i + 1] = desde[i] + fr[i].finales.size();
+    vlm::en_tramos(fr.size(), k, [&](std::size_t i, std::size_t, int) {
+        std::copy(fr[i].finales.begin(), fr[i].finales.end(), tri.begin() + std::ptrdiff_t(desde[i]));
+        std::vector<std::int32_t>().swap(fr[i].finales);
+    });
+    std::copy(costura_tri.begin(), costura_tri.end(), tri.begin() + std::ptrdiff_t(desde.back()));
+    return true;
+}
+
+}  // namespace
+
+Reparto& reparto() {
+    static Reparto r;
+    return r;
+}
+
+int partes_de(std::size_t n) {
+    return n >= std::size_t(std::max(reparto().minimo, 0)) ? vlm::hilos_de_calculo(reparto().hilos) : 1;
+}
+
+bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
+               const Avance& avance, std::vector<std::int32_t>* repetido) {
+    tri.clear();
+    if (repetido) repetido->assign(std::size_t(std::max(n, 0)), -1);
+    if (n < 3) return true;
+    extension_admitida(x, y, n);
+    const int hilos = vlm::hilos_de_calculo(reparto().hilos);
+    reparto().franjas_ultima = 1;
+    if (hilos > 1 && n >= reparto().minimo) {
+        if (repetido) return triangula_paralelo(x, y, n, hilos, tri, avance, repetido);
+        std::vector<std::int32_t> rep(std::size_t(n), -1);
+        return triangula_paralelo(x, y, n, hilos, tri, avance, &rep);
+    }
+    return triangula_serie(x, y, n, tri, avance, repetido);
 }
 
 }  // namespace vlm::terreno

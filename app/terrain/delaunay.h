@@ -4,11 +4,15 @@
 // in X and in Y: orientation then fits in 64-bit integers and the in-circle
 // test in 128-bit ones, so collinear, cocircular and repeated points give a
 // valid triangulation (no overlapping or zero-area triangle, every edge in at
-// most two triangles). Cocircular ties fall either way.
+// most two triangles). Cocircular ties follow one symbolic rule (see
+// en_circulo_perturbado), so the triangulation of a set is unique: it does
+// not depend on the order of the points nor on how the work is shared.
 //
 // Points are inserted in Hilbert order with a walk from the last triangle
 // made, and the convex hull is closed with a vertex at infinity, so the
-// result is the Delaunay triangulation of the whole point set.
+// result is the Delaunay triangulation of the whole point set. Large sets are
+// triangulated in vertical strips on worker threads and joined along the
+// seams (see Reparto), with the same triangles.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,6 +31,22 @@ int orienta(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, 
 int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
                std::int64_t cy, std::int64_t dx, std::int64_t dy);
 
+// en_circulo with the tie rule of the core: on a tie, each point's lift is
+// taken as raised by an infinitesimal that grows with its order by (x, y), so
+// the greatest of the four points decides. Never 0 for distinct points.
+int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                          std::int64_t cy, std::int64_t dx, std::int64_t dy);
+
+// How the core shares its work among threads (process-wide).
+struct Reparto {
+    int hilos = 0;                  // 0: as vlm::hilos_de_calculo gives; 1: always serial
+    std::int32_t minimo = 300000;   // fewer points: serial (threads would cost more than they give)
+    int franjas_ultima = 0;         // strips of the last triangulation (1: serial)
+};
+Reparto& reparto();
+// Threads for a step over n items of a build: 1 below Reparto::minimo.
+int partes_de(std::size_t n);
+
 // Called every `paso` insertions with the number inserted so far; returning
 // true stops the triangulation (the result is then empty).
 struct Avance {
@@ -37,14 +57,16 @@ struct Avance {
 // Triangulates points 0..n-1. Triangles go to `tri` as index triples,
 // counter-clockwise. A point equal to an earlier one gets no triangle
 // (repetido[i] = the index it repeats, else -1, when `repetido` is given).
-// Returns false when stopped through `avance`. Throws std::range_error when
+// On worker threads `avance` is still called on the calling thread, with
+// the insertions of all strips together. Returns false when stopped through
+// `avance`. Throws std::range_error when
 // the extent exceeds kExtensionMax.
 bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
                const Avance& avance = {}, std::vector<std::int32_t>* repetido = nullptr);
 
 // Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
-// low bits of the keys are significant.
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits = 64);
+// low bits of the keys are significant; `partes` threads share each pass.
+std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits = 64, int partes = 1);
 // The key of a double that orders as the double does.
 std::uint64_t clave_double(double v);
 

@@ -7,6 +7,7 @@
 #include "app/core/model/borra.h"
 #include "app/core/util/servicios_ui.h"
 #include "app/terrain/clasico.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/registro.h"
@@ -30,6 +31,7 @@ void Reinicia_MDT() {
     Eliminar_Interiores = VFalse;
     for (auto& e : g_etiquetas) e.clear();
     g_resumen = {};
+    reparto() = {};
     MDT_Modificado();
 }
 

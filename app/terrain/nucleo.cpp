@@ -9,6 +9,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/hilos.h"
 #include "platform/progress/progreso.h"
 
 namespace vlm::terreno {
@@ -56,7 +57,7 @@ inline double lado(const VArray<double>& X, const VArray<double>& Y, std::int32_
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden) {
     std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) k[i] = clave_double(v[i]);
-    const auto o = orden_radix(k);
+    const auto o = orden_radix(k, 64, partes_de(k.size()));
     orden.ReDim(n);
     for (std::int32_t i = 0; i < n; ++i) orden[i + 1] = o[i] + 1;
 }
@@ -103,14 +104,16 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
         };
         const std::int32_t T = std::int32_t(tri.size() / 3);
         g_tri.ReDim(T);
-        for (std::int32_t t = 0; t < T; ++t) {
-            const std::int32_t a = tri[3 * t] + 1, b = tri[3 * t + 1] + 1, c = tri[3 * t + 2] + 1;
-            const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
-            // (a, b, c) is counter-clockwise: (c, b, a) is clockwise.
-            if (despues(va, vb) && despues(va, vc)) g_tri[t + 1] = {c, b, a};  // rotations of (c, b, a)
-            else if (despues(vb, vc)) g_tri[t + 1] = {a, c, b};
-            else g_tri[t + 1] = {b, a, c};
-        }
+        vlm::en_tramos(std::size_t(T), partes_de(std::size_t(T)), [&](std::size_t desde, std::size_t hasta, int) {
+            for (std::size_t t = desde; t < hasta; ++t) {
+                const std::int32_t a = tri[3 * t] + 1, b = tri[3 * t + 1] + 1, c = tri[3 * t + 2] + 1;
+                const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
+                // (a, b, c) is counter-clockwise: (c, b, a) is clockwise.
+                if (despues(va, vb) && despues(va, vc)) g_tri[t + 1] = {c, b, a};  // rotations of (c, b, a)
+                else if (despues(vb, vc)) g_tri[t + 1] = {a, c, b};
+                else g_tri[t + 1] = {b, a, c};
+            }
+        });
         ntri = T;
         finaliza();
     } catch (...) {
@@ -153,19 +156,33 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         Tr.V3.ReDim(T);
         MDT_Modificado();
         if (T < 1) return;
-        // Side test: slot 0 (empty) always passes as three zeros.
-        std::int32_t w = 0;
-        for (std::int32_t k = 1; k <= T; ++k) {
-            const std::int32_t a = g_vert[g_tri[k].p1].indice, b = g_vert[g_tri[k].p2].indice,
-                               c = g_vert[g_tri[k].p3].indice;
-            if (lado(P.X, P.Y, a, b) > Lado_Maximo || lado(P.X, P.Y, b, c) > Lado_Maximo ||
-                lado(P.X, P.Y, c, a) > Lado_Maximo)
-                continue;
-            ++w;
-            Tr.V1[w] = a;
-            Tr.V2[w] = b;
-            Tr.V3[w] = c;
-        }
+        // Side test: slot 0 (empty) always passes as three zeros. Ranges of
+        // triangles count what they keep, then write it in order.
+        const int np = partes_de(std::size_t(T));
+        std::vector<std::int32_t> guardados(std::size_t(np) + 1, 0);
+        std::vector<char> vale(std::size_t(T) + 1, 0);
+        vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
+            std::int32_t n = 0;
+            for (std::size_t k = desde + 1; k <= hasta; ++k) {
+                const std::int32_t a = g_vert[g_tri[k].p1].indice, b = g_vert[g_tri[k].p2].indice,
+                                   c = g_vert[g_tri[k].p3].indice;
+                vale[k] = !(lado(P.X, P.Y, a, b) > Lado_Maximo || lado(P.X, P.Y, b, c) > Lado_Maximo ||
+                            lado(P.X, P.Y, c, a) > Lado_Maximo);
+                n += vale[k];
+            }
+            guardados[std::size_t(parte) + 1] = n;
+        });
+        for (int q = 0; q < np; ++q) guardados[std::size_t(q) + 1] += guardados[std::size_t(q)];
+        vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
+            std::int32_t w = guardados[std::size_t(parte)];
+            for (std::size_t k = desde + 1; k <= hasta; ++k) {
+                if (!vale[k]) continue;
+                ++w;
+                Tr.V1[w] = g_vert[g_tri[k].p1].indice;
+                Tr.V2[w] = g_vert[g_tri[k].p2].indice;
+                Tr.V3[w] = g_vert[g_tri[k].p3].indice;
+            }
+        });
     } catch (...) {
         informa(vlm::mensaje_de_error("Triangulate_1*  - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");

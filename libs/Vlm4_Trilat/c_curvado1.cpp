@@ -1,12 +1,17 @@
 #include "libs/Vlm4_Trilat/c_curvado1.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "libs/Vlm4_Trilat/m_dibuja.h"
@@ -97,6 +102,133 @@ inline bool corta(double zs, double ze, double h, double xs, double ys, double x
     y = ys + s * (ye - ys);
     return true;
 }
+
+// The model as the tracing reads it: working heights, corners, and the
+// triangles of each level (bucket k is cubo[cuenta[k] .. cuenta[k+1])).
+struct Malla_Curvado {
+    const std::vector<double>& wx;
+    const std::vector<double>& wy;
+    const std::vector<double>& wz;
+    const std::vector<std::int32_t>& c1;
+    const std::vector<std::int32_t>& c2;
+    const std::vector<std::int32_t>& c3;
+    const std::vector<std::int32_t>& cubo;
+    const std::vector<std::int64_t>& cuenta;
+};
+
+// The lines of one level, one after another: line i is the points
+// [fin[i-1], fin[i]) (fin[-1] = 0).
+struct Trazo {
+    std::vector<double> x, y;
+    std::vector<std::size_t> fin;
+};
+
+// Cuts one level's triangles and joins the cuts into lines. Each worker has
+// its own (the buffers are reused from level to level).
+class Trazador {
+public:
+    void traza(const Malla_Curvado& m, std::size_t k, double hk, Trazo& out) {
+        out.x.clear();
+        out.y.clear();
+        out.fin.clear();
+        // Segments of the level, in bucket order.
+        segs_.clear();
+        for (std::int64_t i = m.cuenta[k]; i < m.cuenta[k + 1]; ++i) {
+            const std::size_t t = static_cast<std::size_t>(m.cubo[static_cast<std::size_t>(i)]);
+            const std::int32_t A = m.c1[t], B = m.c2[t], C = m.c3[t];
+            const auto& wx = m.wx;
+            const auto& wy = m.wy;
+            const auto& wz = m.wz;
+            double px[3], py[3];
+            int n = 0;
+            if (corta(wz[A], wz[B], hk, wx[A], wy[A], wx[B], wy[B], px[n], py[n])) ++n;
+            if (corta(wz[C], wz[B], hk, wx[C], wy[C], wx[B], wy[B], px[n], py[n])) ++n;
+            if (corta(wz[A], wz[C], hk, wx[A], wy[A], wx[C], wy[C], px[n], py[n])) ++n;
+            if (n < 2) continue;
+            if (n == 2) {
+                segs_.push_back({px[0], py[0], px[1], py[1]});
+                continue;
+            }
+            // Three cuts: the level runs through a corner.
+            int i0 = -1, i1 = -1;
+            if (px[0] == px[1] && py[0] == py[1]) i0 = 0, i1 = 2;
+            if (px[1] == px[2] && py[1] == py[2]) i0 = 0, i1 = 2;
+            if (px[0] == px[2] && py[0] == py[2]) i0 = 1, i1 = 2;
+            if (i0 < 0) {
+                // No two cuts coincide exactly: keep the two farthest apart,
+                // which span the triangle.
+                double best = -1;
+                for (int a = 0; a < 3; ++a)
+                    for (int c = a + 1; c < 3; ++c) {
+                        const double d = std::hypot(px[a] - px[c], py[a] - py[c]);
+                        if (d > best) best = d, i0 = a, i1 = c;
+                    }
+            }
+            segs_.push_back({px[i0], py[i0], px[i1], py[i1]});
+        }
+        if (segs_.empty()) return;
+        // Lines of the level: the same joins as restarting a scan from the
+        // first remaining segment after each match, found through the index:
+        // the lowest-numbered unused segment that meets either end of the line.
+        const auto& segs = segs_;
+        auto& usado = usado_;
+        auto& lx = lx_;
+        auto& ly = ly_;
+        indice_.construye(segs);
+        usado.assign(segs.size(), 0);
+        std::size_t primero = 0;
+        const std::size_t ns = segs.size();
+        lx.resize(2 * ns + 2);
+        ly.resize(2 * ns + 2);
+        while (true) {
+            while (primero < ns && usado[primero]) ++primero;
+            if (primero >= ns) break;
+            usado[primero] = 1;
+            // The line occupies [ini, fin] of the buffer, centred so it can
+            // grow both ways.
+            std::size_t ini = ns + 1, fin = ns + 2;
+            lx[ini] = segs[primero].x1, ly[ini] = segs[primero].y1;
+            lx[fin] = segs[primero].x2, ly[fin] = segs[primero].y2;
+            while (true) {
+                const double fx = lx[ini], fy = ly[ini], ux = lx[fin], uy = ly[fin];
+                std::size_t j = ns;
+                auto mira = [&](std::int32_t s) {
+                    if (!usado[static_cast<std::size_t>(s)] && static_cast<std::size_t>(s) < j) {
+                        const Segmento& g = segs[static_cast<std::size_t>(s)];
+                        if (mismo(fx, fy, g.x1, g.y1) || mismo(fx, fy, g.x2, g.y2) || mismo(ux, uy, g.x1, g.y1) ||
+                            mismo(ux, uy, g.x2, g.y2))
+                            j = static_cast<std::size_t>(s);
+                    }
+                };
+                indice_.visita(fx, fy, mira);
+                indice_.visita(ux, uy, mira);
+                if (j == ns) break;
+                const Segmento& g = segs[j];
+                usado[j] = 1;
+                if (mismo(fx, fy, g.x1, g.y1)) {
+                    --ini, lx[ini] = g.x2, ly[ini] = g.y2;
+                } else if (mismo(fx, fy, g.x2, g.y2)) {
+                    --ini, lx[ini] = g.x1, ly[ini] = g.y1;
+                } else if (mismo(ux, uy, g.x1, g.y1)) {
+                    ++fin, lx[fin] = g.x2, ly[fin] = g.y2;
+                } else {
+                    ++fin, lx[fin] = g.x1, ly[fin] = g.y1;
+                }
+            }
+            out.x.insert(out.x.end(), lx.begin() + static_cast<std::ptrdiff_t>(ini),
+                         lx.begin() + static_cast<std::ptrdiff_t>(fin + 1));
+            out.y.insert(out.y.end(), ly.begin() + static_cast<std::ptrdiff_t>(ini),
+                         ly.begin() + static_cast<std::ptrdiff_t>(fin + 1));
+            out.fin.push_back(out.x.size());
+        }
+    }
+
+private:
+    std::vector<Segmento> segs_;
+    std::vector<char> usado_;
+    Indice_Extremos indice_;
+    std::vector<double> lx_, ly_;  // the line under construction, as a deque in a vector
+};
 
 }  // namespace
 
@@ -212,28 +344,38 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     if (!canvas || !progreso_)
         throw vlm::VbError(91, "Variable de tipo Object o de bloque With no establecida", vlm::trilat::kLibreria);
 
-    // 7. Working heights (tie-break) and corners.
+    // 7. Working heights (tie-break) and corners, over ranges on threads on
+    // large models whose arrays are long enough (a short one fails in the
+    // single pass, at the same element).
     const std::size_t nP = static_cast<std::size_t>(nPun);
-    std::vector<double> wx(nP), wy(nP), wz(nP);
-    for (std::size_t i = 1; i <= nP; ++i) {
-        const double z = Z.vec().at(i);
-        const double q = z / fina;
-        wz[i - 1] = (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
-        wx[i - 1] = X.vec().at(i);
-        wy[i - 1] = Y.vec().at(i);
-    }
     const std::size_t nT = static_cast<std::size_t>(nTri) + 1;
+    const bool cabe = X.vec().size() > nP && Y.vec().size() > nP && Z.vec().size() > nP && Vt1.vec().size() >= nT &&
+                      Vt2.vec().size() >= nT && Vt3.vec().size() >= nT;
+    const int hilos =
+        (Hilos == 1 || static_cast<std::int64_t>(nT) < Minimo_Hilos || !cabe) ? 1 : vlm::hilos_de_calculo(Hilos);
+    std::vector<double> wx(nP), wy(nP), wz(nP);
+    vlm::en_tramos(nP, hilos, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            const double z = Z.vec().at(i);
+            const double q = z / fina;
+            wz[i - 1] = (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
+            wx[i - 1] = X.vec().at(i);
+            wy[i - 1] = Y.vec().at(i);
+        }
+    });
     std::vector<std::int32_t> c1(nT), c2(nT), c3(nT);
     auto esquina = [&](const VArray<std::int32_t>& v, std::size_t t) {
         const std::int32_t p = v.vec().at(t);
         if (p < 1 || p > nPun) throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
         return p - 1;
     };
-    for (std::size_t t = 0; t < nT; ++t) {
-        c1[t] = esquina(Vt1, t);
-        c2[t] = esquina(Vt2, t);
-        c3[t] = esquina(Vt3, t);
-    }
+    vlm::en_tramos(nT, hilos, [&](std::size_t t0, std::size_t t1, int) {
+        for (std::size_t t = t0; t < t1; ++t) {
+            c1[t] = esquina(Vt1, t);
+            c2[t] = esquina(Vt2, t);
+            c3[t] = esquina(Vt3, t);
+        }
+    });
 
     // 8. Preparation and the level buckets.
     progreso_->set_Visible(true);
@@ -269,145 +411,150 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     std::vector<std::int64_t> cuenta(nL + 1, 0);
     const double b = std::nearbyint(static_cast<double>(L) / 30 + 1);
     const std::size_t paso_barra = std::max<std::size_t>(1, nT / 30);
-    for (std::size_t t = 0; t < nT; ++t) {
-        const double za = wz[c1[t]], zb = wz[c2[t]], zc = wz[c3[t]];
-        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-        auto arista = [&](double zs, double ze) {
-            if (std::fabs(ze - zs) > kDzMin) {
-                lo = std::min(lo, std::min(zs, ze));
-                hi = std::max(hi, std::max(zs, ze));
+    // Triangles in `hilos` consecutive ranges: each range counts its own
+    // levels, and the buckets take the ranges in order, so every bucket
+    // holds its triangles in ascending order as a single pass gives.
+    const std::size_t nR = static_cast<std::size_t>(hilos);
+    std::vector<std::vector<std::int64_t>> cuenta_r(nR, std::vector<std::int64_t>(nL, 0));
+    const auto tramo = [&](std::size_t r) {
+        return std::pair{nT * r / nR, nT * (r + 1) / nR};
+    };
+    const auto niveles = [&](std::size_t r) {
+        auto& cr = cuenta_r[r];
+        const auto [t0, t1] = tramo(r);
+        for (std::size_t t = t0; t < t1; ++t) {
+            const double za = wz[c1[t]], zb = wz[c2[t]], zc = wz[c3[t]];
+            double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+            auto arista = [&](double zs, double ze) {
+                if (std::fabs(ze - zs) > kDzMin) {
+                    lo = std::min(lo, std::min(zs, ze));
+                    hi = std::max(hi, std::max(zs, ze));
+                }
+            };
+            arista(za, zb);
+            arista(zc, zb);
+            arista(za, zc);
+            std::int32_t a = 0, e = -1;
+            if (lo <= hi) {
+                a = static_cast<std::int32_t>(desde(lo));
+                e = static_cast<std::int32_t>(hasta(hi));
             }
-        };
-        arista(za, zb);
-        arista(zc, zb);
-        arista(za, zc);
-        std::int32_t a = 0, e = -1;
-        if (lo <= hi) {
-            a = static_cast<std::int32_t>(desde(lo));
-            e = static_cast<std::int32_t>(hasta(hi));
+            klo[t] = a;
+            khi[t] = e;
+            for (std::int32_t k = a; k <= e; ++k) ++cr[static_cast<std::size_t>(k)];
+            if (hilos == 1 && t % paso_barra == 0) progreso_->set_Value((static_cast<double>(t) / nT) * L / b);
         }
-        klo[t] = a;
-        khi[t] = e;
-        for (std::int32_t k = a; k <= e; ++k) ++cuenta[static_cast<std::size_t>(k) + 1];
-        if (t % paso_barra == 0) progreso_->set_Value((static_cast<double>(t) / nT) * L / b);
-    }
+    };
+    vlm::en_tramos(nR, hilos, [&](std::size_t r, std::size_t, int) { niveles(r); });
+    for (std::size_t k = 0; k < nL; ++k)
+        for (std::size_t r = 0; r < nR; ++r) cuenta[k + 1] += cuenta_r[r][k];
     for (std::size_t k = 1; k <= nL; ++k) cuenta[k] += cuenta[k - 1];
     std::vector<std::int32_t> cubo(static_cast<std::size_t>(cuenta[nL]));
     {
-        std::vector<std::int64_t> pos(cuenta.begin(), cuenta.end() - 1);
-        for (std::size_t t = 0; t < nT; ++t)
-            for (std::int32_t k = klo[t]; k <= khi[t]; ++k) cubo[static_cast<std::size_t>(pos[k]++)] = static_cast<std::int32_t>(t);
+        // Where each range starts writing in each bucket.
+        std::vector<std::vector<std::int64_t>> pos(nR, std::vector<std::int64_t>(nL, 0));
+        for (std::size_t k = 0; k < nL; ++k) {
+            std::int64_t p = cuenta[k];
+            for (std::size_t r = 0; r < nR; ++r) {
+                pos[r][k] = p;
+                p += cuenta_r[r][k];
+            }
+        }
+        vlm::en_tramos(nR, hilos, [&](std::size_t r, std::size_t, int) {
+            auto& pr = pos[r];
+            const auto [t0, t1] = tramo(r);
+            for (std::size_t t = t0; t < t1; ++t)
+                for (std::int32_t k = klo[t]; k <= khi[t]; ++k)
+                    cubo[static_cast<std::size_t>(pr[static_cast<std::size_t>(k)]++)] = static_cast<std::int32_t>(t);
+        });
     }
     std::vector<std::int32_t>().swap(klo);
     std::vector<std::int32_t>().swap(khi);
 
-    // 9. Tracing.
+    // 9. Tracing: level by level, each level's lines drawn and stored in
+    // level order. With threads the levels are traced ahead on workers and
+    // this thread still draws, stores, shows progress and asks for the abort
+    // at the same levels as a single pass.
     progreso_->set_Value(0);
     vlm::trilat::Atiende_Eventos();
     std::int32_t paso = L / 200 + 1;
     if (paso < 1) paso = 1;
-    std::vector<Segmento> segs;
-    std::vector<char> usado;
-    Indice_Extremos indice;
-    std::vector<double> lx, ly;  // the line under construction, as a deque in a vector
+    const Malla_Curvado malla{wx, wy, wz, c1, c2, c3, cubo, cuenta};
     bool abortado = false;
-    for (std::size_t k = 0; k < nL; ++k) {
+    const auto emite = [&](std::size_t k, const Trazo& tr) {
         const double hk = h[k];
-        if (k % static_cast<std::size_t>(paso) == 0) {
-            progreso_->set_Value(std::floor(static_cast<double>(k) / paso));
-            vlm::trilat::Atiende_Eventos();
-            if (vlm::trilat::Aborto_Pedido()) {
-                Cancela = true;
-                abortado = true;
-                break;
-            }
-        }
-        // Segments of the level, in bucket order.
-        segs.clear();
-        for (std::int64_t i = cuenta[k]; i < cuenta[k + 1]; ++i) {
-            const std::size_t t = static_cast<std::size_t>(cubo[static_cast<std::size_t>(i)]);
-            const std::int32_t A = c1[t], B = c2[t], C = c3[t];
-            double px[3], py[3];
-            int n = 0;
-            if (corta(wz[A], wz[B], hk, wx[A], wy[A], wx[B], wy[B], px[n], py[n])) ++n;
-            if (corta(wz[C], wz[B], hk, wx[C], wy[C], wx[B], wy[B], px[n], py[n])) ++n;
-            if (corta(wz[A], wz[C], hk, wx[A], wy[A], wx[C], wy[C], px[n], py[n])) ++n;
-            if (n < 2) continue;
-            if (n == 2) {
-                segs.push_back({px[0], py[0], px[1], py[1]});
-                continue;
-            }
-            // Three cuts: the level runs through a corner.
-            int i0 = -1, i1 = -1;
-            if (px[0] == px[1] && py[0] == py[1]) i0 = 0, i1 = 2;
-            if (px[1] == px[2] && py[1] == py[2]) i0 = 0, i1 = 2;
-            if (px[0] == px[2] && py[0] == py[2]) i0 = 1, i1 = 2;
-            if (i0 < 0) {
-                // No two cuts coincide exactly: keep the two farthest apart,
-                // which span the triangle.
-                double best = -1;
-                for (int a = 0; a < 3; ++a)
-                    for (int c = a + 1; c < 3; ++c) {
-                        const double d = std::hypot(px[a] - px[c], py[a] - py[c]);
-                        if (d > best) best = d, i0 = a, i1 = c;
-                    }
-            }
-            segs.push_back({px[i0], py[i0], px[i1], py[i1]});
-        }
-        if (segs.empty()) continue;
-        // Lines of the level: the same joins as restarting a scan from the
-        // first remaining segment after each match, found through the index:
-        // the lowest-numbered unused segment that meets either end of the line.
-        indice.construye(segs);
-        usado.assign(segs.size(), 0);
         const bool es_maestra = [&] {
             const double c = std::floor((hk + 0.001) / maestra), q = hk / maestra;
             return q + 0.001 > c - 0.001 && q - 0.001 < c + 0.001;
         }();
         const std::int32_t color = es_maestra ? Color_M : Color_F;
-        std::size_t primero = 0;
-        const std::size_t ns = segs.size();
-        lx.resize(2 * ns + 2);
-        ly.resize(2 * ns + 2);
-        while (true) {
-            while (primero < ns && usado[primero]) ++primero;
-            if (primero >= ns) break;
-            usado[primero] = 1;
-            // The line occupies [ini, fin] of the buffer, centred so it can
-            // grow both ways.
-            std::size_t ini = ns + 1, fin = ns + 2;
-            lx[ini] = segs[primero].x1, ly[ini] = segs[primero].y1;
-            lx[fin] = segs[primero].x2, ly[fin] = segs[primero].y2;
-            while (true) {
-                const double fx = lx[ini], fy = ly[ini], ux = lx[fin], uy = ly[fin];
-                std::size_t j = ns;
-                auto mira = [&](std::int32_t s) {
-                    if (!usado[static_cast<std::size_t>(s)] && static_cast<std::size_t>(s) < j) {
-                        const Segmento& g = segs[static_cast<std::size_t>(s)];
-                        if (mismo(fx, fy, g.x1, g.y1) || mismo(fx, fy, g.x2, g.y2) || mismo(ux, uy, g.x1, g.y1) ||
-                            mismo(ux, uy, g.x2, g.y2))
-                            j = static_cast<std::size_t>(s);
-                    }
-                };
-                indice.visita(fx, fy, mira);
-                indice.visita(ux, uy, mira);
-                if (j == ns) break;
-                const Segmento& g = segs[j];
-                usado[j] = 1;
-                if (mismo(fx, fy, g.x1, g.y1)) {
-                    --ini, lx[ini] = g.x2, ly[ini] = g.y2;
-                } else if (mismo(fx, fy, g.x2, g.y2)) {
-                    --ini, lx[ini] = g.x1, ly[ini] = g.y1;
-                } else if (mismo(ux, uy, g.x1, g.y1)) {
-                    ++fin, lx[fin] = g.x2, ly[fin] = g.y2;
-                } else {
-                    ++fin, lx[fin] = g.x1, ly[fin] = g.y1;
-                }
-            }
+        std::size_t ini = 0;
+        for (std::size_t fin : tr.fin) {
             canvas->DrawWidth = es_maestra ? 2 : 1;
-            Curva_Poligono_Control(lx.data() + ini, ly.data() + ini, static_cast<std::int32_t>(fin - ini),
+            Curva_Poligono_Control(tr.x.data() + ini, tr.y.data() + ini, static_cast<std::int32_t>(fin - ini - 1),
                                    Segmentos, color, hk, es_maestra);
+            ini = fin;
         }
+    };
+    const auto pide_aborto = [&](std::size_t k) {
+        if (k % static_cast<std::size_t>(paso) != 0) return false;
+        progreso_->set_Value(std::floor(static_cast<double>(k) / paso));
+        vlm::trilat::Atiende_Eventos();
+        if (!vlm::trilat::Aborto_Pedido()) return false;
+        Cancela = true;
+        abortado = true;
+        return true;
+    };
+    if (hilos == 1) {
+        Trazador trazador;
+        Trazo tr;
+        for (std::size_t k = 0; k < nL; ++k) {
+            if (pide_aborto(k)) break;
+            trazador.traza(malla, k, h[k], tr);
+            emite(k, tr);
+        }
+    } else {
+        std::vector<Trazo> trazos(nL);
+        std::vector<char> listo(nL, 0);
+        std::mutex m;
+        std::condition_variable cv;
+        std::atomic<std::size_t> siguiente{0};
+        std::atomic<bool> parar{false};
+        vlm::Hilos_de_Trabajo obreros(hilos, [&](int) {
+            Trazador trazador;
+            for (std::size_t k; !parar.load() && (k = siguiente.fetch_add(1)) < nL;) {
+                trazador.traza(malla, k, h[k], trazos[k]);
+                std::lock_guard<std::mutex> l(m);
+                listo[k] = 1;
+                cv.notify_all();
+            }
+        });
+        try {
+            for (std::size_t k = 0; k < nL; ++k) {
+                if (pide_aborto(k)) break;
+                for (;;) {
+                    std::unique_lock<std::mutex> l(m);
+                    if (cv.wait_for(l, std::chrono::milliseconds(15), [&] { return listo[k] != 0; })) break;
+                    l.unlock();
+                    if (obreros.espera(0)) break;  // a worker failed: termina() says why
+                    vlm::trilat::Atiende_Eventos();
+                }
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    if (!listo[k]) break;
+                }
+                emite(k, trazos[k]);
+                std::vector<double>().swap(trazos[k].x);
+                std::vector<double>().swap(trazos[k].y);
+                std::vector<std::size_t>().swap(trazos[k].fin);
+            }
+        } catch (...) {
+            parar = true;
+            obreros.termina();
+            throw;
+        }
+        parar = true;
+        obreros.termina();
     }
 
     // 10. End.

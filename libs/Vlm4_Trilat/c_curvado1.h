@@ -7,7 +7,8 @@
 // Cost: each triangle is bucketed only into the levels it spans, and the cuts
 // of a level are joined through a hash of their ends (the same joins, in the
 // same order, as a scan with the 0.001 tolerance), so a computation costs
-// O(triangles + output).
+// O(triangles + output). On large models the levels are traced on worker
+// threads while the calling thread draws and stores them in level order.
 #include <cstdint>
 #include <string>
 
@@ -76,6 +77,11 @@ public:
     std::int32_t Color_F = 0, Color_M = 0;
     bool Aceptado = false;
     bool Cancelado_Dialogo = false;
+    // Worker threads of the computation (0: as vlm::hilos_de_calculo gives,
+    // 1: none) and the fewest triangles worth them. The lines are the same,
+    // in the same order, either way.
+    int Hilos = 0;
+    std::int64_t Minimo_Hilos = 200000;
 
 private:
     struct Linea;

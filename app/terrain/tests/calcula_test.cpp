@@ -1,7 +1,11 @@
 // The fast build end to end, and the choice of method.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <thread>
+
 #include "app/core/model/estado.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "common/registro.h"
@@ -174,22 +178,97 @@ TEST_F(Construccion, RoturaSobreLaCopiaQuitadaDeUnRepetido) {
     EXPECT_NE(guion.llamadas[0].prompt.find("Líneas de rotura no usadas en el MDT: 1"), std::string::npos);
 }
 
-TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
-    pon_nube(uniforme(20000, 43, 500, 0, 0));
-    modelo_previo();
-    bool preguntado = false;
-    vlm::servicio_proceso().Atiende_Mensajes = [&] {
-        if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
-            preguntado = true;
-            guion.respuestas = {resp::Yes};
-            Triangulacion_Abortar();
+// The whole fast build with the core on worker threads gives the serial
+// build's model, slot for slot: repeats filtered, break polylines forced
+// (some on copies of points), a perimeter cut.
+TEST_F(Construccion, EnHilosElMismoModeloQueEnSerie) {
+    const auto construye = [&](int hilos) {
+        dibujo_vacio();
+        instala_servicios();
+        std::mt19937_64 g(17);
+        std::uniform_real_distribution<double> u(0, 400);
+        const Nube nube = lidar(30000, 13);
+        pon_nube(nube);
+        for (int k = 0; k < 300; ++k) {  // 1 % repeats: copies and near copies
+            const std::int32_t i = std::int32_t(1 + g() % 30000);
+            pon_punto(Dibujo_Actual.Pt.X[i] + (k % 2 ? 0.0004 : 0), Dibujo_Actual.Pt.Y[i], Dibujo_Actual.Pt.z[i]);
         }
+        // The same break polylines every time: the generator is reseeded.
+        for (int l = 0; l < 20; ++l) {
+            std::vector<std::int32_t> v;
+            const double y = 4500000 + 250 + 25 * l;
+            for (int k = 0; k < 6; ++k) v.push_back(pon_punto(500000 + 150 + 100 * k + u(g) / 40, y + u(g) / 40, 200));
+            pon_polilinea(v);
+        }
+        const auto p1 = pon_punto(500100, 4500150), p2 = pon_punto(501100, 4500150), p3 = pon_punto(501100, 4501000),
+                   p4 = pon_punto(500100, 4501000);
+        pon_polilinea({p1, p2, p3, p4, p1}, -200);
+        reparto() = {hilos, 0, 0};
+        equi = 0.001;
+        Calcula_MDT(false, false);
+        const int franjas = reparto().franjas_ultima;
+        reparto() = {};
+        const auto& Tr = Dibujo_Actual.Tr;
+        std::vector<std::int32_t> m;
+        for (std::int32_t k = 0; k <= Tr.NoTri; ++k) m.insert(m.end(), {Tr.V1[k], Tr.V2[k], Tr.V3[k]});
+        return std::pair{m, franjas};
     };
-    Calcula_MDT(true, false);
-    EXPECT_TRUE(preguntado);
-    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
-    EXPECT_EQ(Estado_Triangulacion, 0);
-    for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+    const auto [serie, f1] = construye(1);
+    ASSERT_GT(serie.size(), 3u * 40000);
+    EXPECT_EQ(f1, 1);
+    const auto roturas = Ultimo_Resumen_Roturas();
+    for (int hilos : {3, 8}) {
+        const auto [paralelo, f] = construye(hilos);
+        EXPECT_GT(f, 1);
+        EXPECT_EQ(canonicos(paralelo), canonicos(serie)) << hilos;
+        // Slot for slot the same corners, and the same first corner (the
+        // cuts test a point weighted towards it). The order of the other two
+        // may differ where a break segment swapped a diagonal: the swap names
+        // the lower of the two slots first, and the core's slot order is its
+        // own (the serial one follows the insertion history).
+        ASSERT_EQ(paralelo.size(), serie.size());
+        std::size_t distintos = 0;
+        for (std::size_t i = 0; i < paralelo.size(); i += 3) {
+            const bool igual = paralelo[i] == serie[i] &&
+                               std::minmax(paralelo[i + 1], paralelo[i + 2]) == std::minmax(serie[i + 1], serie[i + 2]);
+            if (!igual && ++distintos < 3)
+                ADD_FAILURE() << i / 3 << ": " << paralelo[i] << " " << paralelo[i + 1] << " " << paralelo[i + 2]
+                              << " / " << serie[i] << " " << serie[i + 1] << " " << serie[i + 2];
+        }
+        EXPECT_EQ(distintos, 0u) << hilos;
+        EXPECT_EQ(Ultimo_Resumen_Roturas().no_forzadas, roturas.no_forzadas);
+        EXPECT_EQ(Ultimo_Resumen_Roturas().descartadas_cruce, roturas.descartadas_cruce);
+    }
+}
+
+// Serial and on worker threads: the question is asked on this thread while
+// the core runs.
+TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
+    for (int hilos : {1, 4}) {
+        SCOPED_TRACE(hilos);
+        dibujo_vacio();
+        instala_servicios();
+        guion.llamadas.clear();
+        pon_nube(uniforme(20000, 43, 500, 0, 0));
+        modelo_previo();
+        reparto() = {hilos, 0, 0};
+        bool preguntado = false;
+        const auto hilo = std::this_thread::get_id();
+        vlm::servicio_proceso().Atiende_Mensajes = [&] {
+            EXPECT_EQ(std::this_thread::get_id(), hilo);
+            if (!preguntado && Estado_Triangulacion == 1 && Etiqueta_Actual(0) == "Calculando MDT...") {
+                preguntado = true;
+                guion.respuestas = {resp::Yes};
+                Triangulacion_Abortar();
+            }
+        };
+        Calcula_MDT(true, false);
+        EXPECT_TRUE(preguntado);
+        EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+        EXPECT_EQ(Estado_Triangulacion, 0);
+        for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+        vlm::servicio_proceso().Atiende_Mensajes = {};
+    }
 }
 
 TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <thread>
+
 #include "app/terrain/tests/cgal_ref.h"
 #include "app/terrain/tests/conjuntos.h"
 
@@ -34,6 +37,15 @@ TEST(Radix, OrdenEstableDeDobles) {
     auto o = orden_radix(k);
     std::vector<std::int32_t> esperado = {5, 1, 2, 3, 0, 4, 6};
     EXPECT_EQ(o, esperado);
+    EXPECT_EQ(orden_radix(k, 64, 3), esperado);
+    // Shared among threads, every pass keeps the same stable order.
+    std::mt19937_64 g(3);
+    std::vector<std::uint64_t> muchos(50000);
+    for (auto& c : muchos) c = g() % 700 * 0x0123456789ull;
+    const auto uno = orden_radix(muchos);
+    for (int partes : {2, 5, 8}) EXPECT_EQ(orden_radix(muchos, 64, partes), uno) << partes;
+    for (auto& c : muchos) c &= 0xFFFFFFFF;
+    EXPECT_EQ(orden_radix(muchos, 32, 4), orden_radix(muchos, 32));
 }
 
 struct Caso {
@@ -116,6 +128,109 @@ TEST(Delaunay, IgualQueCgal) {
             EXPECT_EQ(canonicos(tri), canonicos(delaunay_cgal(xi, yi))) << semilla << " " << agrupado;
         }
     }
+}
+
+
+// The tie rule makes the triangulation of a set unique; CGAL's Delaunay
+// triangulation settles ties by a symbolic perturbation of the same kind, so
+// a grid full of cocircular points gives the same triangles.
+TEST(Delaunay, EmpatesComoCgal) {
+    for (auto nube : {rejilla(60, 45), rejilla(3, 3), rejilla(2, 7)}) {
+        std::vector<std::int32_t> xi, yi, tri;
+        escala(nube, xi, yi);
+        ASSERT_TRUE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri));
+        EXPECT_EQ(canonicos(tri), canonicos(delaunay_cgal(xi, yi))) << xi.size();
+    }
+    // The rule on its own: the square's diagonal runs from its second corner
+    // to its fourth in (x, y) order whichever triangle is asked.
+    EXPECT_EQ(en_circulo_perturbado(0, 0, 10, 0, 10, 10, 0, 10), 1);
+    EXPECT_EQ(en_circulo_perturbado(0, 0, 10, 10, 0, 10, 10, 0), 1);
+    EXPECT_EQ(en_circulo_perturbado(0, 10, 0, 0, 10, 0, 10, 10), -1);
+    EXPECT_EQ(en_circulo_perturbado(0, 0, 10, 0, 10, 10, 5, 5), 1);
+}
+
+// A grid whose columns fall on the strips' cuts, and one turned so every
+// strip's edge is ragged.
+Nube rejilla_girada(int nx, int ny, double grados) {
+    Nube c = rejilla(nx, ny);
+    const double a = grados * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+        const double x = c.x[i] - 500000, y = c.y[i] - 4500000;
+        c.x[i] = 500000 + ca * x - sa * y;
+        c.y[i] = 4500000 + sa * x + ca * y;
+    }
+    return c;
+}
+
+class Reparto_Fijo {
+public:
+    explicit Reparto_Fijo(int hilos) { reparto() = {hilos, 0, 0}; }
+    ~Reparto_Fijo() { reparto() = {}; }
+};
+
+// On worker threads the core gives the serial core's triangles and repeats,
+// ties, copies and collinear runs included.
+TEST(Delaunay, EnHilosIgualQueEnSerie) {
+    std::vector<Caso> casos = {
+        {"uniforme", uniforme(40000, 21)},
+        {"rejilla UTM", rejilla(210, 160)},
+        {"rejilla girada", rejilla_girada(150, 150, 0.3)},
+        {"rejilla con temblor 1e-7", rejilla(150, 120, 1e-7, 5)},
+        {"duplicados 1%", con_duplicados(30000, 6)},
+        {"lidar", lidar(40000, 3)},
+        {"pocos puntos", uniforme(12, 4)},
+        {"columna", rejilla(2, 400)},
+    };
+    for (auto& c : casos) {
+        std::vector<std::int32_t> xi, yi, serie, rep_serie;
+        escala(c.nube, xi, yi);
+        const std::int32_t n = std::int32_t(xi.size());
+        {
+            Reparto_Fijo r(1);
+            ASSERT_TRUE(triangula(xi.data(), yi.data(), n, serie, {}, &rep_serie));
+        }
+        const auto esperado = canonicos(serie);
+        for (int hilos : {2, 3, 8}) {
+            SCOPED_TRACE(std::string(c.nombre) + " hilos " + std::to_string(hilos));
+            Reparto_Fijo r(hilos);
+            std::vector<std::int32_t> tri, rep;
+            ASSERT_TRUE(triangula(xi.data(), yi.data(), n, tri, {}, &rep));
+            if (n > 100) {
+                EXPECT_GT(reparto().franjas_ultima, 1);
+            }
+            EXPECT_EQ(tri.size(), serie.size());
+            EXPECT_EQ(canonicos(tri), esperado);
+            EXPECT_EQ(rep, rep_serie);
+            auto v = valida(xi, yi, tri);
+            EXPECT_TRUE(v.ok()) << v.fallo;
+        }
+    }
+}
+
+// Progress reaches the caller's thread with the insertions of every strip,
+// and an abort stops the workers and leaves no triangle.
+TEST(Delaunay, EnHilosAvanzaYSeDetiene) {
+    Reparto_Fijo r(4);
+    std::vector<std::int32_t> xi, yi, tri;
+    escala(uniforme(60000, 8), xi, yi);
+    const auto llamador = std::this_thread::get_id();
+    std::vector<std::int32_t> vistos;
+    Avance a;
+    a.paso = 5000;
+    a.informa = [&](std::int32_t h) {
+        EXPECT_EQ(std::this_thread::get_id(), llamador);
+        vistos.push_back(h);
+        return false;
+    };
+    ASSERT_TRUE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri, a));
+    ASSERT_FALSE(vistos.empty());
+    for (std::size_t i = 0; i < vistos.size(); ++i) EXPECT_EQ(vistos[i], std::int32_t(5000 * (i + 1)));
+    EXPECT_EQ(vistos.back(), 60000);
+    int llamadas = 0;
+    a.informa = [&](std::int32_t) { return ++llamadas == 2; };
+    EXPECT_FALSE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri, a));
+    EXPECT_TRUE(tri.empty());
+    EXPECT_EQ(llamadas, 2);
 }
 
 }  // namespace

@@ -221,6 +221,44 @@ TEST_F(CurvadoTest, AbortKeepsTheLinesTracedSoFar) {
     EXPECT_LT(r.NoCurvas, 300);
 }
 
+// On worker threads the lines are the single pass's, in the same order,
+// straight and smoothed; an abort asked at the same level keeps the same
+// lines. The model has flat patches and corners on the levels.
+TEST_F(CurvadoTest, ThreadedLinesEqualTheSinglePass) {
+    Modelo m = prueba::Malla(181, 143, 1.3, 500000, 4000000, 0.3, 5, [](double x, double y) {
+        const double z = prueba::Colinas(x / 4, y / 4) * 3;
+        return std::fabs(z - 40) < 3 ? 40.0 : std::round(z * 8) / 8;
+    });
+    const auto curvas = [&](int hilos, bool suave, double aborta_en) {
+        c_Curvado1 c;
+        prepara(c, m.zmax, m.zmin, (m.zmax - m.zmin) / 250, 1);
+        c.Hilos = hilos;
+        c.Minimo_Hilos = 0;
+        c.Suavizar = suave;
+        c.Segmentos = 4;
+        Pon_Atiende_Eventos([&] {
+            if (barra_.Value() >= aborta_en) Pon_Aborto("Si");
+        });
+        bool cancela = false;
+        calcula(c, m, cancela);
+        Pon_Aborto("No");
+        Pon_Atiende_Eventos({});
+        EXPECT_EQ(cancela, aborta_en < 1e9);
+        return c.Get_Curvas();
+    };
+    for (bool suave : {false, true})
+        for (double aborta_en : {1e300, 60.0}) {
+            const udt_Curvas serie = curvas(1, suave, aborta_en);
+            ASSERT_GT(serie.NoCurvas, 200);
+            for (int hilos : {2, 3, 8}) {
+                SCOPED_TRACE(std::to_string(hilos) + (suave ? " suave" : " recta") + " " + std::to_string(aborta_en));
+                const udt_Curvas r = curvas(hilos, suave, aborta_en);
+                ASSERT_EQ(r.NoCurvas, serie.NoCurvas);
+                for (std::int32_t i = 1; i <= r.NoCurvas; ++i) ASSERT_TRUE(r.Cv[i] == serie.Cv[i]) << i;
+            }
+        }
+}
+
 TEST_F(CurvadoTest, JoinToleranceIsStrictPerAxis) {
     // Two separate triangles whose cut ends lie 0.0009 apart in X join into
     // one line; 0.0011 apart they stay two.

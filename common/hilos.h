@@ -1,0 +1,48 @@
+#pragma once
+// Worker threads for computations on large data (terrain model, contours).
+// The interface thread starts them, keeps answering progress and abort while
+// it waits, and takes their results; workers never touch the interface.
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace vlm {
+
+// The most worker threads a computation uses: the machine is shared with the
+// interface and often with other programs.
+inline constexpr int kHilosMax = 8;
+
+// Threads a computation may use: `pedidos` when above 0, otherwise the
+// machine's cores, at most kHilosMax; never fewer than 1.
+int hilos_de_calculo(int pedidos = 0);
+
+// f(desde, hasta, tramo) over `partes` consecutive ranges of [0, n), each on
+// a thread of its own (on this thread when partes is 1), joined before it
+// returns. For short steps that report no progress.
+void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f);
+
+// n workers running f(0) .. f(n-1), joined at the latest when destroyed.
+class Hilos_de_Trabajo {
+public:
+    Hilos_de_Trabajo(int n, std::function<void(int)> f);
+    ~Hilos_de_Trabajo();
+    Hilos_de_Trabajo(const Hilos_de_Trabajo&) = delete;
+    Hilos_de_Trabajo& operator=(const Hilos_de_Trabajo&) = delete;
+
+    // Waits at most `ms` milliseconds; true once every worker has ended.
+    bool espera(int ms);
+    // Joins every worker and rethrows the first exception one of them threw.
+    void termina();
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int vivos_ = 0;
+    std::exception_ptr error_;
+    std::vector<std::thread> hilos_;
+};
+
+}  // namespace vlm
