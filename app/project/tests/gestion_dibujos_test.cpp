@@ -539,7 +539,8 @@ TEST(Ejemplos, CadaEjemploAbreConSuModelo) {
         else EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 37000);
         EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, "DATOS1");
         // Only the opened state is in the undo history.
-        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 2);
+        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 1);
+        EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 1);
     }
     // The profile drawings of the trench examples.
     Mundo m;
