@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "app/commands/IcoN.h"
@@ -25,6 +27,7 @@
 #include "app/shell/enfoque.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "app/services/anula.h"
+#include "app/services/proceso.h"
 #include "app/shell/reja.h"
 #include "app/shell/ordenes_arrastre.h"
 #include "app/shell/ayudas_dibujo.h"
@@ -38,6 +41,7 @@
 #include "app/commands/paneles_menu.h"
 #include "app/commands/despacho.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
@@ -45,6 +49,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "platform/errorwin/ventana_error.h"
 #include "app/shell/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
@@ -133,6 +138,30 @@ TEST_F(Ventana, LasPreferenciasSobrevivenAlCierre) {
     EXPECT_EQ(Intervalo_Reja, 7.5);
     EXPECT_EQ(w.cmbCAD->currentText().toStdString(), cad_elegida);
     EXPECT_FALSE(::Cursor_Activado);  // applied at the load
+    EXPECT_TRUE(w.close());
+}
+
+// A failing start-up step is reported with the failure's own number and
+// text, and the load goes on.
+TEST_F(Ventana, UnPasoDeLaCargaQueFallaDiceSuError) {
+    struct Ventana_Error_Vista : vlm::platform::VentanaError {
+        std::vector<std::string> vistos;
+        bool muestra(const vlm::platform::DatosVentanaError& e) override {
+            vistos.push_back(e.donde);
+            return false;
+        }
+    } vista;
+    auto* previa = vlm::platform::set_ventana_error(&vista);
+    vlm::Instala_Proceso();  // as the program's start-up: the cancel among the busy-state services
+    // The installed cancel, made to fail the way a subscript fault does.
+    vlm::servicio_ordenes().Orden_Anula = [](bool) { throw std::out_of_range("vector"); };
+    F_vlm w;
+    EXPECT_TRUE(w.Form_Load(""));
+    vlm::platform::set_ventana_error(previa);
+    vlm::servicio_ordenes().Orden_Anula = nullptr;
+    const std::string esperado = "Iniciando Velmora en 1 - Error nº 9: Subscript out of range";
+    EXPECT_NE(std::find(vista.vistos.begin(), vista.vistos.end(), esperado), vista.vistos.end());
+    for (const auto& v : vista.vistos) EXPECT_EQ(v.find("Error nº 5"), std::string::npos) << v;
     EXPECT_TRUE(w.close());
 }
 
