@@ -22,7 +22,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/servicios_render.h"
-#include "app/shell/arrastre_puntos.h"
+#include "app/shell/edicion/arrastre_puntos.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {

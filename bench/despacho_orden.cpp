@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "app/commands/despachador.h"
-#include "app/commands/despacho.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"

@@ -13,12 +13,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/commands/motor_ventana.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/registros.h"
 #include "app/render/vista_3d_control.h"
-#include "app/shell/pol_cercana.h"
-#include "app/shell/pto_cercano.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
 #include "bench/levantamiento_azar.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/core/model/estado.h"
-#include "app/shell/pto_cercano.h"
+#include "app/shell/cercania/pto_cercano.h"
 #include "bench/levantamiento_azar.h"
 
 namespace {

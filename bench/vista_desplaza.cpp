@@ -16,8 +16,8 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/render/servicios_render.h"
-#include "app/shell/vista_caja.h"
-#include "app/shell/vista_zoom.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "bench/dibujo_grande.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "app/render/arcos.h"
+#include "app/render/salida.h"
 
 #include <cmath>
 #include <string>
@@ -132,4 +133,6 @@ void Pol_Pinta_Arcos_R(std::int32_t p, gdi::Superficie& caja) {
     px.reserve(camino.puntos.size());
     for (const auto& q : camino.puntos) px.push_back({vlm::Pantalla_X(q.x), vlm::Pantalla_Y(q.y)});
     caja.Polyline(px.data(), static_cast<std::int32_t>(px.size()));
+    // The page shows the filleted outline the screen shows.
+    if (Pdf_Salida.ON) Api_Polilinea(px, static_cast<std::int32_t>(px.size()), caja.ForeColor, caja.DrawWidth);
 }

@@ -368,8 +368,9 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     b.pix.Calcula();
     {
         Lote_Superficie lote(caja);
-        Ritmo_Dibujo ritmo(caja, "Dibujando Curvado...", D.Tr.NoTri, 100);
         if (modo == 0) {
+            // A drag's few triangles (the list modes) show no status or bar.
+            Ritmo_Dibujo ritmo(caja, "Dibujando Curvado...", D.Tr.NoTri, 100);
             for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) {
                 b.triangulo(t, &ritmo);
                 paso = b.paso;

@@ -11,6 +11,7 @@
 #include "common/errores.h"
 #include "app/render/colores_cota.h"
 #include "app/render/curvado_color.h"
+#include "app/render/paleta.h"
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/salida.h"
@@ -53,7 +54,7 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
         paso = "8b";
         const std::int32_t nv = std::min(L.nVer, L.Ver.UBound());
         if (T.Contorno > 0) caja.ForeColor = 0xFFFFFF;
-        else if (T.Contorno == 0) caja.ForeColor = L.Ver.UBound() >= 0 ? Color_Cota_en_Rango(L.Ver[0].z, zmax, zmin) : 0xFFFFFF;
+        else if (T.Contorno == 0) caja.ForeColor = L.Ver.UBound() >= 0 ? Color_por_Cota_Rango(L.Ver[0].z, zmax, zmin) : 0xFFFFFF;
         else caja.ForeColor = maestra ? T.ColorMaestras : T.ColorFinas;
         if (nv > 1) {
             paso = "14";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
@@ -67,14 +68,19 @@ void rectangulo(double x1, double y1, double x2, double y2, std::int32_t relleno
     Rectangulo_Pinta(Pantalla_a_X(static_cast<float>(x1)), Pantalla_a_Y(static_cast<float>(y1)),
                      Pantalla_a_X(static_cast<float>(x2)), Pantalla_a_Y(static_cast<float>(y2)), relleno, borde);
 }
+// On a page the area's pixels are taken to the page's units, as the
+// rectangles are through the view transform.
+double pagina_x(double x) { return Pantalla_X(Pantalla_a_X(static_cast<float>(x))); }
+double pagina_y(double y) { return Pantalla_Y(Pantalla_a_Y(static_cast<float>(y))); }
 void linea(double x1, double y1, double x2, double y2, std::int32_t color) {
     if (auto* d = servicio_vista().draw) d->Line(x1, y1, x2, y2, color);
-    if (Pdf_Salida.ON) Api_Linea(N(x1), N(y1), N(x2), N(y2), color, 1);
+    if (Pdf_Salida.ON) Api_Linea(N(pagina_x(x1)), N(pagina_y(y1)), N(pagina_x(x2)), N(pagina_y(y2)), color, 1);
 }
 void rotulo(const std::string& texto, double x, double y, std::int32_t color) {
     std::string fuente = "Arial";
+    // 10 pixels of the area, on the page as much of it as on the screen.
     Texto_Pinta_XY(texto, Pantalla_a_X(static_cast<float>(x)), Pantalla_a_Y(static_cast<float>(y)),
-                   Pixeles_a_Metros(10), 0, fuente, 16, color);
+                   Pixeles_a_Metros_DPI(10), 0, fuente, 16, color);
 }
 
 bool leyenda_aplica() {

@@ -9,6 +9,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/progreso_vista.h"
 
 namespace vlm::render {
 
@@ -50,9 +51,9 @@ bool Ritmo_Dibujo::Paso(std::int64_t i) {
         caja_.Refresh();
         if (auto& f = servicio_proceso().Atiende_Mensajes) f();
         t0_ = ahora_ms();
-        // The process service answers the Esc of a long drawing.
-        if (auto& f = servicio_proceso().Pregunta_Abortar; f && !Estado_Planta.Dibujo_Abortar)
-            Estado_Planta.Dibujo_Abortar = f("", static_cast<long>(i), static_cast<long>(n_));
+        // A drawing only polls the user's abort request: a question box in
+        // the middle of a paint would run the program's events under it.
+        if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
     }
     abortado_ = Estado_Planta.Dibujo_Abortar;
     return abortado_;

@@ -3,6 +3,7 @@
 #include "app/core/servicios/terreno.h"
 #include "app/render/etiquetas.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <vector>
@@ -83,33 +84,66 @@ double longitud(const T_Curvado0& c) {
     return L;
 }
 
+// The length of every segment of one contour, measured once: the contour's
+// length and the walk to its labels read them, so the labelling makes one
+// pass over the vertices. The buffer is kept from contour to contour.
+class Largos {
+public:
+    // Segment k (1..n) of c; returns the contour's length.
+    double mide(const T_Curvado0& c) {
+        const std::int32_t n = vertices(c);
+        l_.resize(static_cast<std::size_t>(std::max(n, 0)) + 1);
+        l_[0] = 0;
+        double L = 0;
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const double d = dist(vert(c, k - 1), vert(c, k));
+            l_[static_cast<std::size_t>(k)] = d;
+            L += d;
+        }
+        return L;
+    }
+    double operator[](std::int32_t k) const { return l_[static_cast<std::size_t>(k)]; }
+
+private:
+    std::vector<double> l_;
+};
+
 // A walk along one contour that keeps the length done so far, so that the
-// labels at E, 2E, 3E ... are found in one pass over its vertices.
+// labels at E, 2E, 3E ... are found in one walk over its measured segments.
 class Recorrido {
 public:
-    Recorrido(const T_Curvado0& c, double L) : c_(c), n_(vertices(c)), L_(L) {}
+    Recorrido(const T_Curvado0& c, const Largos& l, double L) : c_(c), l_(l), n_(vertices(c)), L_(L) {}
 
     // Start point F at the distance d along the contour and its segment;
     // false when no label of width w fits from there on.
     bool busca(double d, double w, P2& F, std::int32_t& seg) {
+        // The walk in locals, written back once: the loop runs over every
+        // vertex of the contour.
+        std::int32_t k = k_;
+        double acum = acum_, largo = largo_;
+        bool hay = false;
         while (true) {
-            if (k_ >= 1) {
-                if (acum_ + 2 * w > L_) return false;
-                if (acum_ >= d) {
-                    F = hacia(vert(c_, k_ - 1), vert(c_, k_), d - (acum_ - largo_));
-                    seg = k_;
-                    return true;
+            if (k >= 1) {
+                if (acum + 2 * w > L_) break;
+                if (acum >= d) {
+                    F = hacia(vert(c_, k - 1), vert(c_, k), d - (acum - largo));
+                    seg = k;
+                    hay = true;
+                    break;
                 }
             }
-            if (k_ >= n_) return false;
-            ++k_;
-            largo_ = dist(vert(c_, k_ - 1), vert(c_, k_));
-            acum_ += largo_;
+            if (k >= n_) break;
+            ++k;
+            largo = l_[k];
+            acum += largo;
         }
+        k_ = k, acum_ = acum, largo_ = largo;
+        return hay;
     }
 
 private:
     const T_Curvado0& c_;
+    const Largos& l_;
     std::int32_t n_;
     double L_;
     std::int32_t k_ = 0;
@@ -121,14 +155,16 @@ private:
 bool extremo_adelante(const T_Curvado0& c, P2 F, std::int32_t k, double w, P2& G) {
     const std::int32_t n = vertices(c);
     P2 A = F;
+    double fa = 0;  // dist(F, A), carried from the step before
     for (std::int32_t j = k; j <= n; ++j) {
         const P2 V = vert(c, j);
-        const double fa = dist(F, A), fv = dist(F, V);
+        const double fv = dist(F, V);
         if (fv > w) {
             G = hacia(A, V, (w - fa) * dist(A, V) / (fv - fa));
             return true;
         }
         A = V;
+        fa = fv;
     }
     return false;
 }
@@ -364,7 +400,9 @@ void Rotula_curvado_Posicion(std::int32_t i, double d, double, double w, double&
     encontrado = 0;
     const T_Curvado0* c = curva(i);
     if (!c) return;
-    Recorrido r(*c, longitud(*c));
+    Largos largos;
+    const double L = largos.mide(*c);
+    Recorrido r(*c, largos, L);
     posicion(*c, r, d, w, X, Y, az, encontrado);
 }
 
@@ -383,6 +421,7 @@ void Rotula_curvado() {
         const double h = Etiq_Altura, E = Etiq_Equidistancia;
         const auto& Cv = Dibujo_Actual.Cv;
         double az_previo = 0;
+        Largos largos;
         for (std::int32_t i = 1; i <= Cv.NoCurvas; ++i) {
             const T_Curvado0* pc = curva(i);
             if (!pc || !se_etiqueta(*pc)) continue;
@@ -391,7 +430,7 @@ void Rotula_curvado() {
             if (n < 1) continue;
             const std::string s = vlm::render::Etiqueta_Cota(c.Ver[1].z, Etiq_Decimales, true);
             const double w = Texto_Ancho(s, h, "Arial");
-            const double L = longitud(c);
+            const double L = largos.mide(c);
             const P2 P0 = vert(c, 0), PN = vert(c, n);
             P2 horizontal = P0;
             auto etiqueta_extremo = [&](P2 P, double az) {
@@ -424,7 +463,7 @@ void Rotula_curvado() {
                 continue;
             }
             if (L < E) continue;
-            Recorrido r(c, L);
+            Recorrido r(c, largos, L);
             for (std::int64_t q = 1; q * E <= L; ++q) {
                 const double d = static_cast<double>(q) * E;
                 double X = 0, Y = 0;

@@ -10,6 +10,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/util/textos_valor.h"
 #include "app/core/util/topografia.h"
 #include "app/render/triangulo_relleno.h"
 #include "common/errores.h"
@@ -66,7 +67,8 @@ void marcas(gdi::Superficie& caja) {
             vlm::Marca_Pon(vlm::Marca_Polis);
             continue;
         }
-        const std::int32_t color = capa.Color;
+        // Seen on the background: a layer of the background's colour is marked in white.
+        const std::int32_t color = ::Color_Contraste(caja.BackColor, capa.Color);
         std::int32_t w = static_cast<std::int32_t>(std::nearbyint(capa.grosor));
         if (tipo == -200 && w < 3) w = 3;
         if (w < 1) w = 1;

@@ -88,6 +88,15 @@ void Texto_Pinta_XY(const std::string& texto, double X, double Y, double alto, d
     auto& tx = Dibujo_Actual.TeX;
     if (tx.NoTex == 0 || tx.TeX.UBound() < 0) tx.TeX.ReDimPreserve(std::max(tx.TeX.UBound(), 0));
     if (fuente.empty()) fuente = "Courier New";
+    // Slot 0 only carries the text to the painter: an overlay (scale bar,
+    // legend) never writes the drawing, so it is put back after the paint.
+    struct Repone {
+        u_Texto& tx;
+        T_Texto antes;
+        ~Repone() {
+            if (tx.TeX.UBound() >= 0) tx.TeX[0] = std::move(antes);
+        }
+    } repone{tx, tx.TeX[0]};
     T_Texto& t = tx.TeX[0];
     t.Text = texto;
     t.X1 = X;

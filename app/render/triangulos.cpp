@@ -268,7 +268,8 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         if (Modo == 2) m.borrado = caja.BackColor;
         if (Mdt.DibujarTrianulos == 0 && !S.MDT_Color_Pol) return;
         caja.DrawMode = gdi::vbCopyPen;
-        if (Dibujo_Actual.Tr.NoTri < 1) return;
+        // Triangles run from 0: a model of one triangle has NoTri 0.
+        if (Dibujo_Actual.Tr.NoTri < 0) return;
         gdi::Lote_Superficie lote(caja);  // one device run for the whole model
         // The list modes draw a drag's few triangles: the extremes of the last
         // full drawing hold (a drag moves points in plan only).
@@ -302,7 +303,7 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
 void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     auto& Mdt = Dibujo_Actual.Tri;
     const auto& T = Dibujo_Actual.Tr;
-    if (Mdt.DibujarTrianulos == 0 || T.NoTri < 1) return;
+    if (Mdt.DibujarTrianulos == 0 || T.NoTri < 0) return;
     if (Modo != 0 && Modo != 2) Modo = 1;
     Marco m(caja);
     gdi::Lote_Superficie lote(caja);

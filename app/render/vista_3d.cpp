@@ -147,6 +147,32 @@ void En3D_Centro_Calcula() {
     Zm.MaxZ = C.MaxZ;
 }
 
+void En3D_Caja_Extensiones() {
+    En3D_Centro_Calcula();
+    const auto& C = En3D.Caja;
+    auto& z = Dibujo_Actual.Zm;
+    const vlm::Proyeccion_Vista m = vlm::En3D_Proyeccion_Vista();
+    bool primera = true;
+    for (const double x : {C.MinX, C.MaxX})
+        for (const double y : {C.MinY, C.MaxY})
+            for (const double h : {C.MinZ, C.MaxZ}) {
+                double px, py;
+                m.Proyecta(x, y, h, px, py);
+                if (primera) {
+                    z.MinX = z.MaxX = px, z.MinY = z.MaxY = py;
+                    primera = false;
+                    continue;
+                }
+                z.MinX = std::min(z.MinX, px), z.MaxX = std::max(z.MaxX, px);
+                z.MinY = std::min(z.MinY, py), z.MaxY = std::max(z.MaxY, py);
+            }
+    z.LonX = 1.1 * (z.MaxX - z.MinX);
+    z.LonY = 1.1 * (z.MaxY - z.MinY);
+    z.LonZ = z.MaxZ - z.MinZ;
+    z.Ox = z.MinX - 0.05 * (z.MaxX - z.MinX);
+    z.oY = z.MinY - 0.05 * (z.MaxY - z.MinY);
+}
+
 void En3D_Dibuja_Linea(double X1, double Y1, double Z1, double X2, double Y2, double Z2, std::int32_t color,
                        std::int32_t ancho, std::int32_t estilo, double& x1, double& y1, double& x2, double& y2) {
     proyecta(X1, Y1, Z1, x1, y1);

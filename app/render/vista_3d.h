@@ -40,6 +40,9 @@ extern t_En3D En3D;
 void En3D_Extension_MDT();
 // Box and centre from what is shown.
 void En3D_Centro_Calcula();
+// The view record's extents, lengths and origin from the eight corners of
+// the box as the view projects them.
+void En3D_Caja_Extensiones();
 // The twelve box edges when mostrar is -1 (and the clipping box's prism
 // while it and the 3D view are on).
 void En3D_Caja_Aristas(std::int16_t mostrar);

@@ -21,6 +21,8 @@
 #include "app/render/redibujo_planta.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/render/triangulos.h"
+#include "app/render/vista_3d.h"
 #include "app/render/vista_3d_control.h"
 
 namespace gdi = vlm::platform;
@@ -95,6 +97,12 @@ std::int32_t Color_Cota(double z) {
 void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     auto& D = Dibujo_Actual;
     auto& z = D.Zm;
+    // The 3D view shows the projected box of what it draws: texts, the
+    // photo and the plan coordinates have no place in it.
+    if (Vista_3D.Activa) {
+        En3D_Caja_Extensiones();
+        return;
+    }
     const auto& P = D.Pt;
     const std::string clase = clase_actual();
     const bool seccion = clase == "SECCION";
@@ -115,7 +123,9 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     Extension e{z};
     const std::int32_t nocap = D.Cp.nocap;
     const bool hay_otros = D.Cn.NoPoli > 0 || D.TeX.NoTex > 0;
-    if (Vista_Estado.Ver_Puntos != 0 || !hay_otros) {
+    // The drawing's own display switches: what the redraw shows is what counts.
+    const bool ver_textos = D.Pun.posNum == 1;
+    if (D.Pun.DibujaPtos == 1 || !hay_otros) {
         const std::int32_t nc = std::min(nP, P.CapaP.UBound());
         if (nc < nP) Marca_Pon(Marca_Puntos);
         for (std::int32_t i = 1; i <= nc; ++i) {
@@ -129,7 +139,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         }
     }
     const auto& C = D.Cn;
-    if (Vista_Estado.Ver_Polis != 0 && C.NoPoli > 0) {
+    if (D.Pols.DibujaPol == 1 && C.NoPoli > 0) {
         const std::int32_t np = std::min(C.NoPoli, C.Cn.UBound());
         for (std::int32_t i = 1; i <= np; ++i) {
             const auto& pol = C.Cn[static_cast<std::size_t>(i)];
@@ -148,7 +158,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     const std::int32_t nT = std::min(T.NoTex, T.TeX.UBound());
     if (nT != T.NoTex) Marca_Pon(Marca_Textos);
     if (!solo_puntos_polis) {
-        if (Vista_Estado.Ver_Textos != 0) {
+        if (ver_textos) {
             for (std::int32_t i = 1; i <= nT; ++i) {
                 const auto& t = T.TeX[static_cast<std::size_t>(i)];
                 if (t.CAP < 1 || t.CAP > nocap) {
@@ -165,7 +175,9 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         // Only indices of real points count: point 0 is no point and would
         // pull the extents to (0, 0).
         const auto& R = D.Tr;
-        const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
+        const bool modelo_visible = D.Tri.DibujarTrianulos == 1 || D.Tri.DibujarCurvado == 1;
+        const std::int32_t nt =
+            R.NoTri > 0 && modelo_visible ? std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) : -1;
         for (std::int32_t t = 0; t <= nt; ++t) {
             const auto k = static_cast<std::size_t>(t);
             const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
@@ -199,7 +211,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
             e.ensancha(fx1, fy1);
         }
     }
-    if (!solo_puntos_polis && Vista_Estado.Ver_Textos != 0 && e.hay) {
+    if (!solo_puntos_polis && ver_textos && e.hay) {
         for (std::int32_t i = 1; i <= nT; ++i) {
             const auto& t = T.TeX[static_cast<std::size_t>(i)];
             if (t.Text.empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;
@@ -212,6 +224,18 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
         }
     }
     if (Sin_Ventana) return;
+    // A clipping box without width or height clips nothing; one that is on
+    // is what the view fits.
+    auto& B = Caja_Recorte;
+    if (B.MaxX != 0 && B.MaxY != 0 && (B.MaxX == B.MinX || B.MaxY == B.MinY)) B.Activa = false;
+    if (B.Activa) {
+        z.LonX = (B.MaxX - B.MinX) * 1.1;
+        z.LonY = (B.MaxY - B.MinY) * 1.1;
+        z.LonZ = B.MaxZ - B.MinZ;
+        z.Ox = B.MinX - (B.MaxX - B.MinX) * 0.1 / 2;
+        z.oY = B.MinY - (B.MaxY - B.MinY) * 0.1 / 2;
+        return;
+    }
     if (seccion) {
         z.MaxY += 2;
         z.MinY -= 1;

@@ -43,10 +43,12 @@ struct Segmento {
 
 // Hands the points that `carga` accepts (the segment ends always asked with
 // marca true) and the segments to the service; the triangles come back as
-// point indices. False with fewer than 3 points.
+// point indices. False with fewer than 3 points, before anything starts;
+// with enough, the busy state `ocupado` (when given) starts before the
+// service runs.
 template <class Carga>
 bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado, const std::string& pol,
-                     bool silencioso, Triangulacion_Clasica& r) {
+                     bool silencioso, Triangulacion_Clasica& r, const char* ocupado = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     std::vector<char> marca(std::size_t(P.nPtos) + 1, 0);
     for (const auto& s : segs) {
@@ -58,6 +60,7 @@ bool por_el_servicio(const std::vector<Segmento>& segs, Carga carga, double lado
         if (carga(k, marca[k] != 0)) cargados.push_back(k);
     const auto m = std::int32_t(cargados.size());
     if (m < 3) return false;
+    if (ocupado) inicia(ocupado);
     // One sort by the exact X; the coordinates are copied once into place.
     std::vector<double> xs(std::size_t(m), 0.0);
     for (std::int32_t i = 0; i < m; ++i) xs[i] = P.X[cargados[i]];
@@ -145,7 +148,8 @@ std::vector<Segmento> segmentos_de(const udt_Conexion& c, std::int32_t pol, std:
 }
 
 // The triangulation of MDT, not yet written into the model.
-bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r) {
+bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usables, Triangulacion_Clasica& r,
+                   const char* ocupado = nullptr) {
     const auto& P = Dibujo_Actual.Pt;
     const auto carga = [&](std::int32_t k, bool marcado) {
         if (!marcado && !punto_activo(k)) return false;
@@ -154,7 +158,7 @@ bool triangula_mdt(std::int32_t PtosZ0, double Lado, const VArray<VBool>* usable
         if (k < std::int32_t(P.Codigo.size()) && P.Codigo[k] == "BIM") return false;
         return true;
     };
-    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r);
+    return por_el_servicio(segmentos_activos(), carga, Lado, "", false, r, ocupado);
 }
 
 void pon_modelo(const Triangulacion_Clasica& r) {
@@ -194,8 +198,7 @@ namespace msg = vlm::platform::msg;
 void MDT(std::int32_t PtosZ0, double Lado, std::int16_t& Resultado) {
     try {
         Triangulacion_Clasica r;
-        inicia("Calculando MDT");
-        if (!triangula_mdt(PtosZ0, Lado, nullptr, r)) {
+        if (!triangula_mdt(PtosZ0, Lado, nullptr, r, "Calculando MDT")) {
             Resultado = -1;
             return;
         }
@@ -216,8 +219,8 @@ void MDT_Pol(std::int32_t n, bool Anadir, std::int32_t a, std::int32_t b) {
         const auto segs = segmentos_de(D.Cn.Cn[n], n, a, b);
         Triangulacion_Clasica r;
         const auto carga = [](std::int32_t, bool marcado) { return marcado; };
-        inicia("MDT de Pol");
-        if (!por_el_servicio(segs, carga, 100000, (a < 1 || b < 1) ? "Pol" : "Rotura", false, r)) return;
+        if (!por_el_servicio(segs, carga, 100000, (a < 1 || b < 1) ? "Pol" : "Rotura", false, r, "MDT de Pol"))
+            return;
         if (r.n > 0) {
             auto& Tr = D.Tr;
             std::int32_t base = 0, hueco = 0;

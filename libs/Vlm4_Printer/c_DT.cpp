@@ -73,6 +73,7 @@ void c_DT::Triangula(vlm::Forma_Progreso* M, const double& Distancia0) {
         if (!abortado_ && cuenta_ > 0) {
             quita_esquinas();
             Elimina_Lados_Largos(maximo_lado_);
+            roturas_largas(maximo_lado_);
         }
     } catch (...) {
         // Nothing half-made is handed out: the caller keeps its model.
@@ -502,10 +503,8 @@ void c_DT::Rotura() {
     if (m_ < 1) return;
     std::int32_t intervalo = m_ + 1;
     if (!nopreset_) intervalo = Progreso_Inicia_intervalo(m_);
-    struct Tramo {
-        std::int32_t k, a, b;
-    };
-    std::vector<Tramo> tramos;
+    auto& tramos = tramos_;
+    tramos.clear();
     std::vector<char> mal(std::size_t(m_) + 1, 0);
     for (std::int32_t k = 1; k <= m_; ++k) {
         if (!nopreset_ && paso_progreso(k, intervalo, "Insertando ruptura " + num(k) + " de" + num(m_), true))
@@ -533,6 +532,28 @@ void c_DT::Rotura() {
         if (!existe_lado(t.a, t.b)) mal[t.k] = 1;
     for (std::int32_t k = 1; k <= m_; ++k)
         if (mal[k]) no_respetadas_.push_back(k);
+}
+
+// A forced stretch as long as the maximum side or longer is no side of a kept
+// triangle: the side filter took it out, and its segment is not respected.
+void c_DT::roturas_largas(double D) {
+    if (!(D > 0) || tramos_.empty()) return;
+    std::vector<char> mal(std::size_t(m_) + 1, 0);
+    for (std::int32_t k : no_respetadas_) mal[std::size_t(k)] = 1;
+    bool nuevas = false;
+    for (const auto& t : tramos_) {
+        if (mal[std::size_t(t.k)]) continue;
+        const double dx = X_[t.a] - X_[t.b], dy = Y_[t.a] - Y_[t.b];
+        if (std::sqrt(dx * dx + dy * dy) < D) continue;
+        mal[std::size_t(t.k)] = 1;
+        nuevas = true;
+    }
+    tramos_.clear();
+    tramos_.shrink_to_fit();
+    if (!nuevas) return;
+    no_respetadas_.clear();
+    for (std::int32_t k = 1; k <= m_; ++k)
+        if (mal[std::size_t(k)]) no_respetadas_.push_back(k);
 }
 
 // ---- The result ------------------------------------------------------------

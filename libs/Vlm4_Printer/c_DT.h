@@ -76,7 +76,8 @@ public:
     void Inicia_Fin();
 
     // Break segments (1..m, as loaded) that are not sides of the result:
-    // crossed by a later one or with an end that is no point. An end that
+    // crossed by a later one, with a stretch as long as the maximum side (the
+    // side filter takes it out) or with an end that is no point. An end that
     // repeats an earlier point's position exactly is taken as that point.
     const std::vector<std::int32_t>& Roturas_No_Respetadas() const { return no_respetadas_; }
     bool Abortado() const { return abortado_; }
@@ -125,9 +126,15 @@ private:
     std::vector<std::int32_t> Va_, Vb_, Vc_;  // the result, 0..count
     std::int32_t cuenta_ = 0, cuenta_final_ = 0;
     std::vector<std::int32_t> no_respetadas_;
+    // The stretches each forced segment became (segment number, ends).
+    struct Tramo {
+        std::int32_t k, a, b;
+    };
+    std::vector<Tramo> tramos_;
     vlm::Forma_Progreso* M_ = nullptr;
     std::int32_t max_barra_ = 0;
 
+    void roturas_largas(double D);
     int orienta(std::int32_t a, std::int32_t b, std::int32_t c) const;
     int en_circulo(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) const;
     bool vivo(std::int32_t t) const { return t_[std::size_t(t)].v[0] >= 0; }

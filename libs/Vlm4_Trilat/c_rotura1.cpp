@@ -311,18 +311,11 @@ bool c_Rotura1::rellena_por_lados(std::int32_t P1, std::int32_t P2, std::int32_t
         if (izq.empty() || izq.back() != c.izq) izq.push_back(c.izq);
         if (der.empty() || der.back() != c.der) der.push_back(c.der);
     }
-    // Local origin keeps the circle test's products small.
+    // The shared exact predicates, on the points as they are: d strictly
+    // inside the circle through a, b and c.
     auto dentro = [&](std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
-        double x[4], y[4];
-        const std::int32_t p[4] = {a, b, c, d};
-        for (int i = 0; i < 4; ++i) x[i] = X_[p[i]] - ax, y[i] = Y_[p[i]] - ay;
-        if (pred::orient2d(x[0], y[0], x[1], y[1], x[2], y[2]) < 0) std::swap(x[0], x[1]), std::swap(y[0], y[1]);
-        const double adx = x[0] - x[3], ady = y[0] - y[3], bdx = x[1] - x[3], bdy = y[1] - y[3], cdx = x[2] - x[3],
-                     cdy = y[2] - y[3];
-        const double det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) -
-                           (bdx * bdx + bdy * bdy) * (adx * cdy - cdx * ady) +
-                           (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
-        return det > 0;
+        if (pred::orient2d(X_[a], Y_[a], X_[b], Y_[b], X_[c], Y_[c]) < 0) std::swap(a, b);
+        return pred::incircle(X_[a], Y_[a], X_[b], Y_[b], X_[c], Y_[c], X_[d], Y_[d]) > 0;
     };
     std::vector<std::array<std::int32_t, 3>> nuevos;
     std::function<void(const std::int32_t*, std::size_t, std::int32_t, std::int32_t)> llena =
@@ -349,9 +342,11 @@ bool c_Rotura1::rellena_por_lados(std::int32_t P1, std::int32_t P2, std::int32_t
 bool c_Rotura1::fuerza(std::int32_t P1, std::int32_t P2) {
     std::vector<Tri> Tq(1);
     std::vector<std::size_t> donde(1);
+    paso_ = 3;
     for (std::size_t t = 1; t < tab_.size(); ++t) {
         Tri& e = tab_[t];
         if (e.Anulado) continue;
+        paso_ = 4;
         Tri q = e;
         q.Cruza12 = q.Cruza13 = q.Cruza23 = false;
         bool fuera = false;
@@ -375,16 +370,20 @@ bool c_Rotura1::fuerza(std::int32_t P1, std::int32_t P2) {
             Tq.push_back(q);
             donde.push_back(t);
         }
+        paso_ = 5;
     }
     const std::int32_t nT = static_cast<std::int32_t>(Tq.size()) - 1;
     if (nT == 0) return true;
     std::int32_t nVrt = 0, nLados = 0;
     std::vector<std::int32_t> Vert;
     std::vector<Lado> Lados;
+    paso_ = 6;
     Ruptura_Contorno(nT, Tq, nVrt, Vert);
     if (nVrt < 3 || Vert[nVrt] != Vert[0]) return false;
+    paso_ = 7;
     Ruptura_Diagonales(P1, P2, nVrt, Vert, nLados, Lados);
     std::vector<Tri> nuevo = Tq;
+    paso_ = 8;
     Ruptura_Forma_Triangulos(nLados, Lados, nT, nuevo);
     // A sound fill: as many triangles as were taken out (no point lies inside
     // the cavity), covering the same area, the segment a side of one of them.
@@ -424,20 +423,36 @@ bool c_Rotura1::fuerza(std::int32_t P1, std::int32_t P2) {
 }
 
 void c_Rotura1::Ruptura_Cambia_Triangulos() {
-    pluma(tricolor_, 1);
-    for (const auto& [a, b] : seg_) {
-        bool bien = false;
-        try {
-            bien = fuerza(a, b);
-        } catch (...) {
-            const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
-            vlm::trilat::ErrBox("*Ruptura_Cambia_Triangulos 3 Error nº " + std::to_string(e.numero) + ":" +
-                                    e.descripcion,
-                                "16", vlm::trilat::kLibreria, true);
-        }
-        if (!bien) no_forzada(a, b, "la cavidad que deja no se puede rellenar con ella como lado");
+    // The log names the step that failed; the user is told that it failed,
+    // not that the cavity could not be filled.
+    auto falla = [&](std::int32_t a, std::int32_t b, bool avisa) {
+        const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+        vlm::trilat::ErrBox("*Ruptura_Cambia_Triangulos " + std::to_string(paso_) + " Error nº " +
+                                std::to_string(e.numero) + ":" + e.descripcion,
+                            "16", vlm::trilat::kLibreria, true);
+        if (avisa)
+            no_forzada(a, b, "falló al forzarla (Error nº " + std::to_string(e.numero) + ": " + e.descripcion + ")");
+    };
+    try {
+        paso_ = 2;
+        pluma(tricolor_, 1);
+    } catch (...) {
+        falla(0, 0, false);
     }
-    pluma(tricolor_, -1);
+    for (const auto& [a, b] : seg_) {
+        try {
+            paso_ = 22;
+            if (!fuerza(a, b)) no_forzada(a, b, "la cavidad que deja no se puede rellenar con ella como lado");
+        } catch (...) {
+            falla(a, b, true);
+        }
+    }
+    try {
+        paso_ = 9;
+        pluma(tricolor_, -1);
+    } catch (...) {
+        falla(0, 0, false);
+    }
 }
 
 void c_Rotura1::escribe(std::int32_t& nTri, VArray<std::int32_t>& V1, VArray<std::int32_t>& V2,
@@ -484,16 +499,22 @@ void c_Rotura1::Calcula_Triang_con_Rotura1(std::int32_t nPt, const VArray<double
                                            VArray<std::int32_t>& V2, VArray<std::int32_t>& V3, std::int32_t Pto1,
                                            std::int32_t Pto2, std::int32_t&) {
     motivo_.clear();
+    int paso = 0;
     try {
         if (nTri < 1 || nPt < 3) return;
         if (!tablas(nPt, X1, Y1, nTri, V1, V2, V3, Pto1, Pto2, true)) return;
+        paso = 2;
         seg_.assign(1, {Pto1, Pto2});
+        paso = 3;
         Ruptura_Cambia_Triangulos();
+        paso = 4;
         escribe(nTri, V1, V2, V3);
+        paso = 6;
         redibujo(true);
     } catch (...) {
         const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
-        vlm::trilat::ErrBox("* Calcula_Triang_con_Rotura1 3 Error nº " + std::to_string(e.numero) + ":" + e.descripcion,
+        vlm::trilat::ErrBox("* Calcula_Triang_con_Rotura1 " + std::to_string(paso) + " Error nº " +
+                                std::to_string(e.numero) + ":" + e.descripcion,
                             "16", vlm::trilat::kLibreria, true);
     }
 }

@@ -99,4 +99,5 @@ private:
     std::vector<std::pair<std::int32_t, std::int32_t>> seg_;
     std::int32_t tricolor_ = 0;
     std::string motivo_;
+    std::int32_t paso_ = 0;  // the forcing step running, for the error log
 };

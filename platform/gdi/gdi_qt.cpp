@@ -15,6 +15,17 @@
 
 namespace vlm::platform {
 
+Qt::PenStyle Estilo_Qt(int32_t e) {
+    switch (e) {
+        case PS_DASH: return Qt::DashLine;
+        case PS_DOT: return Qt::DotLine;
+        case PS_DASHDOT: return Qt::DashDotLine;
+        case PS_DASHDOTDOT: return Qt::DashDotDotLine;
+        case PS_NULL: return Qt::NoPen;
+        default: return Qt::SolidLine;
+    }
+}
+
 QColor Color_Qt(int32_t c) { return QColor(Rojo_de(c), Verde_de(c), Azul_de(c)); }
 
 namespace {
@@ -25,17 +36,6 @@ QPainter::CompositionMode Modo_Qt(int16_t modo) {
         case vbNotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
         case vbInvert: return QPainter::RasterOp_NotDestination;
         default: return QPainter::CompositionMode_SourceOver;
-    }
-}
-
-Qt::PenStyle Estilo_Qt(int32_t e) {
-    switch (e) {
-        case PS_DASH: return Qt::DashLine;
-        case PS_DOT: return Qt::DotLine;
-        case PS_DASHDOT: return Qt::DashDotLine;
-        case PS_DASHDOTDOT: return Qt::DashDotDotLine;
-        case PS_NULL: return Qt::NoPen;
-        default: return Qt::SolidLine;
     }
 }
 

@@ -128,6 +128,8 @@ bool Pintando();
 
 // QColor of a GDI colour long.
 QColor Color_Qt(int32_t c);
+// A GDI pen style (PS_SOLID .. PS_NULL) as Qt draws it.
+Qt::PenStyle Estilo_Qt(int32_t estilo);
 // The Qt font of a LOGFONT: a positive height is the cell (ascent + descent)
 // on the given device (nullptr: the screen).
 QFont Fuente_Qt(const LOGFONT& f, QPaintDevice* dispositivo = nullptr);

@@ -9,15 +9,16 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <set>
 
 #include "app/commands/barras/clic_barra_menu.h"
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/estilos_iconos.h"
 #include "app/commands/barras/ficheros_barras.h"
-#include "app/commands/despacho.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
@@ -230,7 +231,8 @@ void Barras_Iconos::Vista_Inicial() {
     Iconos_Lee();
     Fija_H1 = static_cast<std::int16_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Iconos", "Fija H1", 0)) == 1 ? 1 : 0);
     const double g = S_Val(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", 5));
-    Grupo_Guardado = g >= 1 && g <= 17 ? static_cast<std::int16_t>(g) : std::int16_t{5};
+    // A group the menu does not have (saved under a longer menu) falls back to the default.
+    Grupo_Guardado = Grupo_Existe(static_cast<std::int32_t>(g)) ? static_cast<std::int16_t>(g) : std::int16_t{5};
     // The switch shows the saved view.
     Fija_H1 = Fija_H1 == 1 ? 0 : 1;
     Menu_Fija_Conmuta();
@@ -292,7 +294,7 @@ void Barras_Iconos::Menu_iconos(std::int16_t grupo, std::int16_t pase) {
 void Barras_Iconos::Menu_Fija_Conmuta() {
     auto& d = vlm::platform::dialogos();
     if (Fija_H1 == 1) {
-        if (Grupo_Guardado < 1 || Grupo_Guardado > 17) Grupo_Guardado = 5;
+        if (!Grupo_Existe(Grupo_Guardado)) Grupo_Guardado = 5;
         if (m_.Menu011) m_.Menu011->aMarcaIconos1(Grupo_Guardado);
         Menu_iconos(Grupo_Guardado, 0);
         Fija_H1 = 0;
@@ -384,14 +386,24 @@ void Barras_Iconos::Idioma_Cambiado() {
 
 void Barras_Iconos::Vista_3D_Cambiada(bool activa) {
     Carga_IcoV(true);
-    if (activa && Fija_H1 == 1) {
-        // The 3D group: 15, or the group titled "3D" of a shorter menu.
-        Grupo_Guardado = 15;
-        if (m_.Menu && m_.Menu->NuF < 15)
-            for (std::int32_t g = 1; g <= m_.Menu->NuF && g < static_cast<std::int32_t>(m_.Menu->Frm.size()); ++g)
-                if (vlm::Trim(m_.Menu->Frm[static_cast<std::size_t>(g)].Nombre) == "3D") Grupo_Guardado = static_cast<std::int16_t>(g);
+    if (activa && Fija_H1 == 1 && Grupo_3D() > 0) {
+        Grupo_Guardado = Grupo_3D();
         Menu_Fija_Conmuta();
     }
+}
+
+std::int16_t Barras_Iconos::Grupo_3D() const {
+    if (!m_.Menu) return 0;
+    const std::int32_t n = std::min<std::int32_t>(m_.Menu->NuF, static_cast<std::int32_t>(m_.Menu->Frm.size()) - 1);
+    if (n >= 15) return 15;
+    for (std::int32_t g = 1; g <= n; ++g)
+        if (vlm::Trim(m_.Menu->Frm[static_cast<std::size_t>(g)].Nombre) == "3D") return static_cast<std::int16_t>(g);
+    return 0;
+}
+
+bool Barras_Iconos::Grupo_Existe(std::int32_t g) const {
+    if (!m_.Menu) return g >= 1 && g <= 17;
+    return g >= 1 && g <= m_.Menu->NuF && g < static_cast<std::int32_t>(m_.Menu->Frm.size());
 }
 
 bool Barras_Iconos::Orden(const std::string& n) {

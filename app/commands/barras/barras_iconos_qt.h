@@ -83,6 +83,11 @@ public:
     void Idioma_Cambiado();
     // The 3D view switched on or off (the flag already changed).
     void Vista_3D_Cambiada(bool activa);
+    // The menu group of the 3D view: 15, or the group titled "3D" of a
+    // shorter menu; 0 when the menu has none.
+    std::int16_t Grupo_3D() const;
+    // The loaded menu has group g.
+    bool Grupo_Existe(std::int32_t g) const;
 
     // ---- The editor ------------------------------------------------------
     void Personaliza_Barra_V();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/commands/barras/estilos_iconos.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/texto.h"
 

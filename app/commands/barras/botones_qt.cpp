@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/Ico1.h"

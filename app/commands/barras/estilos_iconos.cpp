@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/commands/barras/ficheros_barras.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"

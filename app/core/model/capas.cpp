@@ -238,8 +238,8 @@ void CAPAS_ACTUALIZA(bool& bandera) {
             it.indice = i;
             it.nombre = l.Nombre;
             it.icono = actual ? (on ? 36 : 33) : (on ? 35 : 30);
-            it.sub[0] = "\u00DB\u00DB\u00DB";  // three full blocks (219 of the ANSI page)
             it.color = l.Color;
+            it.tiplin = l.tiplin;
             if (k.Puntos > 0) it.sub[1] = n_txt(k.Puntos);
             if (k.Polis > 0) it.sub[2] = n_txt(k.Polis);
             if (k.Textos > 0) it.sub[3] = n_txt(k.Textos);
@@ -250,8 +250,8 @@ void CAPAS_ACTUALIZA(bool& bandera) {
             it.marcada = on;
             if (vista) vista->Añade(it);
             if (i == Vista_Estado.Capa_Aplicada &&
-                ((k.Puntos > 0 && Vista_Estado.Ver_Puntos == 1) || (k.Polis > 0 && Vista_Estado.Ver_Polis == 1) ||
-                 (k.Textos > 0 && Vista_Estado.Ver_Textos == 1)))
+                ((k.Puntos > 0 && d.Pun.DibujaPtos == 1) || (k.Polis > 0 && d.Pols.DibujaPol == 1) ||
+                 (k.Textos > 0 && d.Pun.posNum == 1)))
                 bandera = true;
         }
         if (d.Capa_Actual > c.nocap || d.Capa_Actual == 0) d.Capa_Actual = static_cast<std::int16_t>(c.nocap);

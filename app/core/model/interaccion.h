@@ -43,7 +43,6 @@ struct t_Vista_Estado {
     std::int32_t Marco_Punto = 0;
     std::string Marco_Modo;            // "C": sheet mode
     std::int32_t Capa_Aplicada = 0;    // layer last applied from the list
-    std::int32_t Ver_Puntos = 1, Ver_Polis = 1, Ver_Textos = 1;  // side-panel switches
     std::int32_t Color_Texto_Interfaz = 8388608;
     bool Perfil_Contraido = false;      // profile drawings contracted (annotation band)
     bool Compensacion_En_Curso = false; // earthworks balance running: fits without redrawing

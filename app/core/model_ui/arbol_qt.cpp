@@ -123,6 +123,18 @@ Lista_Capas_Qt::Lista_Capas_Qt(QWidget* padre) : QTreeWidget(padre) {
 
 void Lista_Capas_Qt::Limpia() { clear(); }
 
+QPixmap Muestra_Linea(std::int32_t color, std::int32_t tiplin) {
+    QPixmap p(36, 12);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    QPen pluma(platform::Color_Qt(color), 2);
+    pluma.setStyle(platform::Estilo_Qt(tiplin));
+    pluma.setCapStyle(Qt::FlatCap);
+    g.setPen(pluma);
+    g.drawLine(1, 6, 35, 6);
+    return p;
+}
+
 void Lista_Capas_Qt::Añade(const Item_Capa& c) {
     const Imagenes img = imagenes_ ? imagenes_ : Imagenes(Imagen_por_Defecto);
     auto* it = new QTreeWidgetItem(this);
@@ -131,6 +143,7 @@ void Lista_Capas_Qt::Añade(const Item_Capa& c) {
     it->setIcon(0, img(c.icono));
     for (int k = 0; k < 4; ++k) it->setText(k + 1, QString::fromStdString(c.sub[k]));
     it->setForeground(1, QBrush(platform::Color_Qt(c.color)));
+    it->setIcon(1, QIcon(Muestra_Linea(c.color, c.tiplin)));
     for (int k = 0; k < 5; ++k) it->setToolTip(k, QString::fromStdString(c.tooltip));
     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
     it->setCheckState(0, c.marcada ? Qt::Checked : Qt::Unchecked);

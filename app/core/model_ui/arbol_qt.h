@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
@@ -45,6 +46,9 @@ private:
     Imagenes imagenes_;
     QTreeWidgetItem* anterior_ = nullptr;
 };
+
+// The swatch of a layer row: a short line in the layer's colour and line style.
+QPixmap Muestra_Linea(std::int32_t color, std::int32_t tiplin);
 
 class Lista_Capas_Qt : public QTreeWidget, public Vista_Capas {
     Q_OBJECT

@@ -16,7 +16,8 @@ struct Item_Capa {
     std::string nombre;
     std::int32_t icono = 0;
     std::int32_t color = 0;        // swatch colour
-    std::string sub[4];            // swatch text, points, polylines, texts
+    std::int32_t tiplin = 0;       // swatch line style (the pen styles 0 solid .. 4 dash-dot-dot)
+    std::string sub[4];            // swatch column (empty: the list draws the line), points, polylines, texts
     std::string tooltip;
     bool marcada = false;
 };

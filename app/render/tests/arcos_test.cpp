@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/model/limpieza.h"
+#include "app/render/salida.h"
 #include "app/render/tests/comun.h"
 
 namespace gdi = vlm::platform;
@@ -89,6 +90,33 @@ TEST_F(Arcos, ClosedSquareIsOneOutlineWithFourArcs) {
     Pol_Pinta_Arcos_R(1, area);
     EXPECT_EQ(area.Cuenta("lineas"), 1);
     EXPECT_EQ(area.Cuenta("elipse"), 8);
+}
+
+// While the PDF output runs the page gets the same filleted outline, in the
+// polyline's colour and width, point for point.
+TEST_F(Arcos, ThePdfPageShowsTheFilletedOutline) {
+    pon({{0, 0, ""}, {100, 0, ""}, {100, 100, ""}, {0, 100, ""}, {0, 0, ""}});
+    gdi::Superficie_Grabadora papel(400, 300);
+    hdcSalida = &papel;
+    Pdf_Salida.ON = true;
+    area.ForeColor = 0x0000FF;
+    area.DrawWidth = 2;
+    Pol_Pinta_Arcos_R(1, area);
+    Pdf_Salida.ON = false;
+    hdcSalida = nullptr;
+    ASSERT_EQ(area.Cuenta("lineas"), 1);
+    ASSERT_EQ(papel.Cuenta("lineas"), 1);
+    const gdi::Trazo* pantalla = nullptr;
+    for (const auto& t : area.trazos)
+        if (t.orden == "lineas") pantalla = &t;
+    const gdi::Trazo& pagina = papel.trazos.back();
+    ASSERT_EQ(pagina.puntos.size(), pantalla->puntos.size());
+    for (std::size_t k = 0; k < pagina.puntos.size(); ++k) {
+        EXPECT_EQ(pagina.puntos[k].x, pantalla->puntos[k].x);
+        EXPECT_EQ(pagina.puntos[k].y, pantalla->puntos[k].y);
+    }
+    EXPECT_EQ(pagina.estilo.pluma.color, 0x0000FF);
+    EXPECT_EQ(pagina.estilo.pluma.ancho, 2);
 }
 
 TEST_F(Arcos, AVertexWithoutItsPointIsSkippedAndMarked) {

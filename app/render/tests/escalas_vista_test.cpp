@@ -1,11 +1,13 @@
 // The graphic scale bar and the colour scale over the drawing area.
 #include "app/render/escalas_vista.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/core/model/estado.h"
 #include "app/render/geometria_vista.h"
+#include "app/render/salida.h"
 #include "app/render/tests/comun.h"
 
 namespace r = vlm::render;
@@ -63,6 +65,46 @@ TEST_F(Escalas, BarLabelsByTheQuarterWidth) {
     for (const auto& t : area.trazos)
         if (t.orden == "lineas" && t.puntos.size() == 2 && t.puntos[0].x == t.puntos[1].x) ticks.push_back(t.puntos[0].x);
     EXPECT_EQ(ticks, (std::vector<double>{510, 410, 310, 210, 110, 10}));
+}
+
+// On a PDF page (seven times the area's width here) the ticks stand at the
+// ends of the bar's bands as the page shows them, and the labels are as tall
+// on the page as on the screen: nothing is left in the area's pixels.
+TEST_F(Escalas, OnAPageTheBarKeepsItsShape) {
+    vlm::platform::Superficie_Grabadora papel(7000, 4200);
+    hdcSalida = &papel;
+    Pdf_Salida.ON = true;
+    Pdf_Salida.W = 7000, Pdf_Salida.H = 4200;
+    auto& z = Dibujo_Actual.Zm;
+    z.EE = 1.0 / 7, z.DrawY = 4200;  // the screen's metre a pixel, on the page
+    std::vector<double> altos;
+    vlm::servicio_vista().Dibuja_1_texto = [&](std::int32_t, std::int32_t, std::int32_t) {
+        altos.push_back(Dibujo_Actual.TeX.TeX[0].Alto);
+    };
+    r::Escala_Grafica_Dibuja();
+    Pdf_Salida = {};
+    hdcSalida = nullptr;
+    std::vector<double> ticks, bordes;
+    double arriba = 1e9, abajo = -1e9;
+    for (const auto& t : papel.trazos) {
+        if (t.orden != "lineas") continue;
+        if (t.puntos.size() == 2 && t.puntos[0].x == t.puntos[1].x) {
+            ticks.push_back(t.puntos[0].x);
+            arriba = std::min(arriba, std::min(t.puntos[0].y, t.puntos[1].y));
+            abajo = std::max(abajo, std::max(t.puntos[0].y, t.puntos[1].y));
+        } else if (t.puntos.size() == 5) {
+            bordes.push_back(std::max(t.puntos[0].x, t.puntos[1].x));
+        }
+    }
+    ASSERT_EQ(ticks.size(), 6u);
+    ASSERT_EQ(bordes.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(ticks[i], bordes[i], 1) << i;
+    EXPECT_NEAR(ticks.back(), 50 * 7, 1);  // the page's margin of 50 area pixels
+    // Ticks 8 above and 28 below the bar's base, 550 area pixels down.
+    EXPECT_NEAR(arriba, (550 - 8) * 7, 1);
+    EXPECT_NEAR(abajo, (550 + 28) * 7, 1);
+    ASSERT_EQ(altos.size(), 5u);
+    for (double a : altos) EXPECT_NEAR(a / z.EE, 10 * 7, 1e-6);
 }
 
 TEST_F(Escalas, LabelWidthEstimate) {

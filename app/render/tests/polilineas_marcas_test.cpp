@@ -2,6 +2,7 @@
 // and the safe upper bound.
 #include "app/render/polilineas_marcas.h"
 
+#include <array>
 #include <cmath>
 
 #include "app/core/model/limpieza.h"
@@ -102,6 +103,26 @@ TEST_F(Marcas, StartCircleArrowheadAndBar) {
         EXPECT_NEAR(lineas[3]->puntos[0].y, 100, 1e-6);
         EXPECT_EQ(lineas[3]->estilo.pluma.ancho, 2);
         EXPECT_EQ(area.DrawWidth, 1);
+    }
+}
+
+// A layer of the background's colour is marked in the contrast colour, the
+// marks of any other layer in its own.
+TEST_F(Marcas, MarksStandOutOnTheBackground) {
+    vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {polilinea({1, 2, 3}, 0, 1)});
+    Ver_Sentido = -1;
+    for (const auto [fondo, capa, marca] : {std::array{0, 0, 0xFFFFFF}, std::array{0xFFFFFF, 0xFFFFFF, 0},
+                                            std::array{0, 0xFF, 0xFF}}) {
+        SCOPED_TRACE(fondo);
+        area.BackColor = fondo;
+        Dibujo_Actual.Cp.Capas[1].Color = capa;
+        area.Borra_Trazos();
+        Dibuja_Pol_Vertices(area);
+        const auto trazos = de("lineas");
+        ASSERT_EQ(trazos.size(), 4u);
+        for (const auto* t : trazos) EXPECT_EQ(t->estilo.pluma.color, marca);
+        ASSERT_EQ(de("elipse").size(), 1u);
+        EXPECT_EQ(de("elipse")[0]->estilo.pluma.color, marca);
     }
 }
 

@@ -3,15 +3,18 @@
 // example project drawn offscreen and probed.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/limpieza.h"
+#include "app/core/servicios/proceso.h"
 #include "app/render/curvado_suavizado.h"
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
@@ -201,6 +204,16 @@ TEST_F(Redibujo, StoredContoursDrawWholeLines) {
     area.Borra_Trazos();
     Dibuja_Curvado_Suavizado(area);
     EXPECT_EQ(area.trazos[0].estilo.pluma.color, 0xC0BCC0);
+    // By height (Contorno 0) within the model's range 101..103: a line below
+    // the range takes the lowest class, not the class as far above it.
+    T.Contorno = 0;
+    C.Cv[1] = linea(2, 99, false);
+    C.Cv[3] = linea(2, 101, false);
+    area.Borra_Trazos();
+    Dibuja_Curvado_Suavizado(area);
+    ASSERT_EQ(area.trazos.size(), 2u);
+    EXPECT_EQ(area.trazos[0].estilo.pluma.color, area.trazos[1].estilo.pluma.color);
+    EXPECT_EQ(area.trazos[1].estilo.pluma.color, vlm::render::Paleta_Color(0));
     // Without a terrain model nothing is drawn and the counts stay.
     Dibujo_Actual.Tr.NoTri = -1;
     Estado_Planta.Curvado_N_Vertices = 77;
@@ -211,7 +224,7 @@ TEST_F(Redibujo, StoredContoursDrawWholeLines) {
     // The count alone.
     T.DibujarCurvado = 1;
     Curvado_Numero_Vertices();
-    EXPECT_EQ(Estado_Planta.Curvado_N_Vertices, 7);
+    EXPECT_EQ(Estado_Planta.Curvado_N_Vertices, 5);
 }
 
 TEST_F(Redibujo, SelectedPointsBlockMarksAndThePdfCopy) {
@@ -345,3 +358,29 @@ TEST_F(Redibujo, ExampleProjectRendersOffscreen) {
 }
 
 }  // namespace
+
+// The pacer of a long drawing polls the user's abort request and never asks
+// the abort question: a question box would run the program's events in the
+// middle of a paint.
+TEST_F(Redibujo, ThePacerOnlyPollsTheAbortRequest) {
+    int preguntas = 0;
+    bool pedido = false;
+    auto& p = vlm::servicio_proceso();
+    p.Pregunta_Abortar = [&](const std::string&, long, long) { return ++preguntas > 0; };
+    p.Aborto_Pedido = [&] { return pedido; };
+    vlm::render::Estado_Planta.Dibujo_Abortar = false;
+    {
+        vlm::render::Ritmo_Dibujo r(area, "Dibujando...", 10, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        EXPECT_FALSE(r.Paso(1));
+        pedido = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        EXPECT_TRUE(r.Paso(2));
+        EXPECT_TRUE(r.Paso(3));  // stays stopped
+    }
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_TRUE(vlm::render::Estado_Planta.Dibujo_Abortar);
+    vlm::render::Estado_Planta.Dibujo_Abortar = false;
+    p.Pregunta_Abortar = nullptr;
+    p.Aborto_Pedido = nullptr;
+}

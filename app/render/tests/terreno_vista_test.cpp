@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/core/model/limpieza.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/ventana.h"
 #include "app/render/caras_color.h"
 #include "app/render/colores_cota.h"
 #include "app/render/comprobaciones.h"
@@ -143,6 +145,34 @@ TEST_F(Terreno, BandPiecesOfATwoTriangleModel) {
     EXPECT_EQ(Caras[6].Color, Color_Cota_en_Rango(5, 16.5, 0.5));
     EXPECT_EQ(Caras[7].Color, Paleta_Actual.Colores[16]);
     EXPECT_EQ(r[6]->estilo.brocha.color, Paleta_Actual.Colores[16]);
+}
+
+// The list modes of a drag draw a few triangles at every step: no status
+// text and no progress bar; the whole model shows both.
+TEST_F(Terreno, ADragStepShowsNoStatusNorBar) {
+    std::vector<std::string> etiquetas;
+    int barras = 0;
+    vlm::servicio_ventana().Etiqueta = [&](int, const std::string& t) {
+        if (!t.empty()) etiquetas.push_back(t);
+    };
+    vlm::servicio_proceso().Progreso = [&](int, int, int, bool visible) { barras += visible ? 1 : 0; };
+    modelo({{0, 0, 0.5}, {100, 0, 2.5}, {0, 100, 4.5}, {200, 0, 1}, {200, 100, 2}, {150, 100, 3}}, {{1, 2, 3}, {4, 5, 6}});
+    Dibujo_Actual.Tri.Contorno = 2;
+    Estado_Planta.Triangulos_Lista_N = 1;
+    Estado_Planta.Triangulos_Lista.ReDim(1);
+    Estado_Planta.Triangulos_Lista[1] = 1;
+    for (std::int16_t modo : {1, 2}) {
+        Dibujo_Curvado_Color1(area, modo);
+        EXPECT_TRUE(etiquetas.empty()) << modo << ": " << etiquetas.front();
+        EXPECT_EQ(barras, 0) << modo;
+    }
+    EXPECT_GT(area.Cuenta("poligono"), 0);
+    Dibujo_Curvado_Color1(area, 0);
+    ASSERT_FALSE(etiquetas.empty());
+    EXPECT_EQ(etiquetas.front(), "Dibujando Curvado...");
+    EXPECT_GT(barras, 0);
+    vlm::servicio_ventana().Etiqueta = nullptr;
+    vlm::servicio_proceso().Progreso = nullptr;
 }
 
 TEST_F(Terreno, BandEdgeCases) {

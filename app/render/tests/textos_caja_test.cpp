@@ -41,19 +41,32 @@ TEST_F(Textos, RectangleOnTheOutputOnlyDuringAPrintRun) {
     EXPECT_EQ(papel.trazos[1].puntos[1].y, 290);  // pixel rows grow down
 }
 
-TEST_F(Textos, TextAtAWorldPointUsesSlotZero) {
+// The painter gets the text in slot 0; the drawing keeps its own slot 0, so
+// an overlay's label is never saved with the work.
+TEST_F(Textos, TextAtAWorldPointUsesSlotZeroAndGivesItBack) {
     std::int32_t pintados = -1;
-    vlm::servicio_vista().Dibuja_1_texto = [&](std::int32_t i, std::int32_t, std::int32_t) { pintados = i; };
+    T_Texto visto;
+    vlm::servicio_vista().Dibuja_1_texto = [&](std::int32_t i, std::int32_t, std::int32_t) {
+        pintados = i;
+        visto = Dibujo_Actual.TeX.TeX[0];
+    };
     std::string fuente;
     Texto_Pinta_XY("Eje 1", 5, 6, 0.5, 50, fuente, 3, 255);
     EXPECT_EQ(fuente, "Courier New");
     EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 0);
     EXPECT_EQ(pintados, 0);
-    const T_Texto& t = Dibujo_Actual.TeX.TeX[0];
-    EXPECT_EQ(t.Text, "Eje 1");
-    EXPECT_EQ(t.Tipo, "3");
-    EXPECT_EQ(t.Angl, 50);
-    EXPECT_EQ(t.Color, 255);
+    EXPECT_EQ(visto.Text, "Eje 1");
+    EXPECT_EQ(visto.Tipo, "3");
+    EXPECT_EQ(visto.Angl, 50);
+    EXPECT_EQ(visto.Color, 255);
+    EXPECT_EQ(Dibujo_Actual.TeX.TeX[0], T_Texto{});
+    // A drawing with texts keeps what its slot 0 held.
+    vlm::test_modelo::pon_textos(Dibujo_Actual.TeX, {"uno"});
+    Dibujo_Actual.TeX.TeX[0].Text = "propio";
+    const auto antes = Dibujo_Actual.TeX;
+    Texto_Pinta_XY("10m", 1, 2, 3, 0, fuente, 16, 0);
+    EXPECT_EQ(visto.Text, "10m");
+    EXPECT_EQ(Dibujo_Actual.TeX, antes);
 }
 
 TEST(EscalaHoja, TheSeriesAndItsContinuation) {

@@ -212,6 +212,21 @@ TEST_F(Triangulos, WireframeDrawsEveryEdgeOnce) {
     EXPECT_EQ(area.trazos[0].puntos.size(), 4u);
 }
 
+// Triangles run from 0: a model of one triangle (NoTri 0) is filled and
+// outlined like any other.
+TEST_F(Triangulos, AOneTriangleModelIsFilledAndOutlined) {
+    cuatro();
+    vlm::test_modelo::pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 5}});
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+    Dibujo_Actual.Tri.EstiloTriangulos = 2;
+    dibuja(img);
+    EXPECT_EQ(img.GetPixel(100, 267), rgb(0, 255, 0));  // its centroid
+    EXPECT_NE(img.GetPixel(167, 200), rgb(0, 255, 0));  // where no triangle is
+    vlm::render::Dibuja_Triangulos_Lineas(area, 0);
+    ASSERT_EQ(area.trazos.size(), 1u);
+    EXPECT_EQ(area.trazos[0].puntos.size(), 4u);
+}
+
 TEST_F(Triangulos, WireframeOffScreenGoesToThePdf) {
     cuatro();
     for (int k = 1; k <= 5; ++k) Dibujo_Actual.Pt.X[k] += 3000;

@@ -4,8 +4,11 @@
 
 #include <cmath>
 
+#include "app/core/model/foto_mundo.h"
 #include "app/core/model/limpieza.h"
 #include "app/render/tests/comun.h"
+#include "app/render/triangulos.h"
+#include "app/render/vista_3d.h"
 #include "app/render/vista_planta.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -23,6 +26,13 @@ protected:
     void capas(int n) {
         pon_capas(Dibujo_Actual.Cp, n);
         for (int i = 0; i <= n; ++i) Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(i)].activa = VTrue;
+        muestra(1, 1, 1, 1);
+    }
+    // The drawing's display switches: points, polylines, texts, triangles.
+    static void muestra(int puntos, int polis, int textos, int triangulos) {
+        auto& D = Dibujo_Actual;
+        D.Pun.DibujaPtos = puntos, D.Pols.DibujaPol = polis, D.Pun.posNum = textos;
+        D.Tri.DibujarTrianulos = triangulos, D.Tri.DibujarCurvado = 0;
     }
 };
 
@@ -117,6 +127,102 @@ TEST_F(Vista, OnePointTextsAndTriangles) {
     MaximosyMinimos();
     EXPECT_DOUBLE_EQ(z.MinX, 501);
     EXPECT_DOUBLE_EQ(z.MinY, 510);
+}
+
+// What the display switches hide does not count: points (while the drawing
+// has polylines or texts), polylines, texts, and the terrain model unless
+// its triangles or contours are shown.
+TEST_F(Vista, HiddenKindsDoNotWidenTheExtents) {
+    capas(1);
+    pon_puntos(Dibujo_Actual.Pt, 4);  // (k, 10k), k = 1..4
+    auto& P = Dibujo_Actual.Pt;
+    P.X[4] = 900, P.Y[4] = 900;       // only in the polyline and the triangle
+    P.CapaP[4] = 2;
+    pon_capas(Dibujo_Actual.Cp, 2);
+    Dibujo_Actual.Cp.Capas[1].activa = VTrue;
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;  // point 4 alone is on a layer that is off
+    vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({1, 4})});
+    Dibujo_Actual.Cn.Cn[1].Capa = 1;
+    pon_textos(Dibujo_Actual.TeX, {"T"});
+    auto& t = Dibujo_Actual.TeX.TeX[1];
+    t.X1 = -500, t.Y1 = -500, t.Alto = 1, t.Angl = 0, t.CAP = 1;
+    pon_triangulos(Dibujo_Actual.Tr, {{1, 2, 3}, {2, 3, 4}});
+    const struct {
+        int puntos, polis, textos, triangulos;
+        double MinX, MaxX;
+    } casos[] = {
+        {1, 0, 0, 0, 1, 3},       // the points on layers that are on
+        {0, 1, 0, 0, 1, 900},     // the polyline's vertices only
+        {0, 0, 1, 0, -500, -499.3},  // the text's box
+        {0, 0, 0, 1, 1, 900},     // the model's vertices
+        {1, 0, 1, 0, -500, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.puntos << c.polis << c.textos << c.triangulos);
+        muestra(c.puntos, c.polis, c.textos, c.triangulos);
+        auto& z = Dibujo_Actual.Zm;
+        z.MinX = z.MaxX = 12345;  // whatever the last call left
+        MaximosyMinimos();
+        EXPECT_NEAR(z.MinX, c.MinX, 1e-9);
+        EXPECT_NEAR(z.MaxX, c.MaxX, 1e-9);
+    }
+    // The model counts while only its contours are shown.
+    muestra(0, 0, 0, 0);
+    Dibujo_Actual.Tri.DibujarCurvado = 1;
+    MaximosyMinimos();
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.MaxX, 900);
+}
+
+// A clipping box that is on is what the view fits; one without width is
+// switched off and the entities' extents fit again.
+TEST_F(Vista, TheClippingBoxGivesTheWindow) {
+    capas(1);
+    pon_puntos(Dibujo_Actual.Pt, 3);
+    auto& B = vlm::render::Caja_Recorte;
+    B = {true, 100, 200, 50, 90, 0, 10};
+    MaximosyMinimos();
+    auto& z = Dibujo_Actual.Zm;
+    EXPECT_NEAR(z.LonX, 110, 1e-9);
+    EXPECT_NEAR(z.LonY, 44, 1e-9);
+    EXPECT_NEAR(z.LonZ, 10, 1e-9);
+    EXPECT_NEAR(z.Ox, 95, 1e-9);
+    EXPECT_NEAR(z.oY, 48, 1e-9);
+    B = {true, 100, 100, 50, 90, 0, 10};
+    MaximosyMinimos();
+    EXPECT_FALSE(B.Activa);
+    EXPECT_NEAR(z.LonX, (3 - 1) * 1.1, 1e-9);
+    B = {};
+}
+
+// In the 3D view the extents are the projected box of what it draws: texts
+// and the photo keep their plan coordinates and have no place in it.
+TEST_F(Vista, The3DViewFitsTheProjectedBoxNotTheTexts) {
+    capas(1);
+    pon_puntos(Dibujo_Actual.Pt, 3);
+    auto& P = Dibujo_Actual.Pt;
+    for (int k = 1; k <= 3; ++k) P.X[k] += 500000, P.Y[k] += 4000000;
+    pon_textos(Dibujo_Actual.TeX, {"lejos"});
+    auto& t = Dibujo_Actual.TeX.TeX[1];
+    t.X1 = 0, t.Y1 = 0, t.Alto = 2, t.CAP = 1;
+    T_Foto.Visible = true;
+    T_Foto.X1 = -100, T_Foto.Y1 = 100, T_Foto.X2 = 100, T_Foto.Y2 = -100;
+    Vista_3D.Activa = true;
+    Vista_3D.Ra = Vista_3D.Rb = Vista_3D.Rc = Vista_3D.Desfase_Z = 0;  // the plan itself, about the centre
+    Vista_3D.Exagera = 1;
+    MaximosyMinimos();
+    auto& z = Dibujo_Actual.Zm;
+    // Points (500001..500003, 4000010..4000030) about the box's centre.
+    EXPECT_NEAR(z.MinX, -1, 1e-6);
+    EXPECT_NEAR(z.MaxX, 1, 1e-6);
+    EXPECT_NEAR(z.MinY, -10, 1e-6);
+    EXPECT_NEAR(z.MaxY, 10, 1e-6);
+    EXPECT_NEAR(z.LonX, 2.2, 1e-6);
+    EXPECT_NEAR(z.Ox, -1.1, 1e-6);
+    EXPECT_NEAR(z.MinZ, 101, 1e-9);
+    EXPECT_NEAR(z.MaxZ, 103, 1e-9);
+    EXPECT_TRUE(T_Foto.Visible);  // the photo is not judged in 3D
+    Vista_3D = {};
+    T_Foto = {};
 }
 
 TEST_F(Vista, OutOfRangeLayerIsMarkedNotRewritten) {

@@ -8,6 +8,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
 #include "app/core/servicios/terreno.h"
+#include "app/services/proceso.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/cgal_ref.h"
@@ -123,6 +124,9 @@ TEST_F(Clasico, RoturasSonLadosDelModelo) {
     std::vector<std::pair<int, int>> segs;
     const auto& P = Dibujo_Actual.Pt;
     std::vector<std::vector<std::int32_t>> polis;
+    // The segments at least as long as the maximum side: the side filter
+    // takes them out, and they are told (polyline, vertex).
+    std::set<std::pair<std::int32_t, std::int32_t>> largas;
     for (int k = 0; k < 8; ++k) {
         // A straight-ish chain: points nearest a horizontal line, in X.
         const double y = 4500000 + 100 + 110 * k;
@@ -133,8 +137,12 @@ TEST_F(Clasico, RoturasSonLadosDelModelo) {
         std::vector<std::int32_t> v;
         for (auto [x, i] : cerca) v.push_back(i);
         if (v.size() < 2) continue;
-        pon_polilinea(v);
-        for (std::size_t j = 1; j < v.size(); ++j) segs.push_back({v[j - 1], v[j]});
+        const std::int32_t pol = pon_polilinea(v);
+        for (std::size_t j = 1; j < v.size(); ++j) {
+            segs.push_back({v[j - 1], v[j]});
+            if (std::hypot(P.X[v[j - 1]] - P.X[v[j]], P.Y[v[j - 1]] - P.Y[v[j]]) >= 200)
+                largas.insert({pol, std::int32_t(j + 1)});
+        }
     }
     ASSERT_GT(segs.size(), 30u);
     // One polyline that is never a break line.
@@ -146,7 +154,9 @@ TEST_F(Clasico, RoturasSonLadosDelModelo) {
     for (auto [a, b] : segs)
         if (std::hypot(P.X[a] - P.X[b], P.Y[a] - P.Y[b]) < lado / 3)
             EXPECT_TRUE(es_lado(c, a, b)) << a << "-" << b;
-    EXPECT_TRUE(Ultimas_Roturas_No_Respetadas().empty());
+    std::set<std::pair<std::int32_t, std::int32_t>> dichas;
+    for (const auto& r : Ultimas_Roturas_No_Respetadas()) dichas.insert({r.polilinea, r.vertice});
+    EXPECT_EQ(dichas, largas);
     EXPECT_EQ(c, cdt_del_dibujo(lado, segs));
 }
 
@@ -265,6 +275,30 @@ TEST_F(Clasico, EligeMetodoPasaPorElClasico) {
     for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {5.0, 4.0}}) pon_punto(x, y);
     MDT_Elige_Metodo(false, false);
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 3);
+}
+
+// Too few points: nothing starts, so the program is never left busy.
+TEST_F(Clasico, PocosPuntosNoDejanElProgramaOcupado) {
+    vlm::Instala_Proceso();
+    struct Fin {
+        ~Fin() { vlm::Proceso_Reinicia(); }
+    } fin;
+    pon_punto(0, 0);
+    pon_punto(10, 0);
+    pon_punto(5, 5);
+    pon_polilinea({1, 2});
+    std::int16_t r = 0;
+    MDT(0, 1000, r);  // the polyline's two ends and the point: three
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(En_Proceso, 0);
+    Dibujo_Actual.Pt.CapaP[3] = 2;  // on the layer that is off
+    MDT(0, 1000, r);
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(En_Proceso, 0);
+    EXPECT_EQ(Estado_Proceso, "");
+    MDT_Pol(1, false, 0, 0);  // two vertices
+    EXPECT_EQ(En_Proceso, 0);
+    EXPECT_EQ(Estado_Proceso, "");
 }
 
 TEST_F(Clasico, MDTPolAnadeTrasElModelo) {

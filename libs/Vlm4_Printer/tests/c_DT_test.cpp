@@ -14,6 +14,8 @@
 #include <set>
 
 #include "common/registro.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/support.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Printer/c_DT.h"
 
@@ -467,7 +469,13 @@ TEST(c_DT, SilencioSinEtiquetasNiAbortar) {
     R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No"));
 }
 
+// Coordinates beyond the filter's integer range: the polygon filter reports
+// its overflow in the system's words, once, logs it, and hands out the
+// unfiltered model.
 TEST(c_DT, FiltroConDesbordeInformaYNoCambia) {
+    vlm::test::FreshProfile perfil;
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
     Datos d = de_puntos({{0, 0}, {0, 10}, {5, 5}, {3e6, 0}, {3e6, 10}});
     d.L1.ReDim(3);
     d.L2.ReDim(3);
@@ -477,10 +485,34 @@ TEST(c_DT, FiltroConDesbordeInformaYNoCambia) {
     d.L2[2] = 5;
     d.L1[3] = 5;
     d.L2[3] = 1;
-    std::vector<std::string> vistos;
     const Resultado sin = corre(d, 1e9);
+    ASSERT_TRUE(guion.llamadas.empty());
     const Resultado con = corre(d, 1e9, "Pol");
     EXPECT_EQ(normaliza(sin), normaliza(con));
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_EQ(guion.llamadas[0].prompt.rfind("Triang_Elim_Ext_pol  - Error nº", 0), 0u) << guion.llamadas[0].prompt;
+    EXPECT_EQ(guion.llamadas[0].title, "Vlm4_Printer");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Numero", "0"), "1");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Lugar 1", ""), guion.llamadas[0].prompt);
+}
+
+// A break segment at least as long as the maximum side is forced, then the
+// side filter takes it out with its triangles: it is told with the others.
+TEST(c_DT, RoturaMasLargaQueElLadoMaximoSeDice) {
+    Datos d = de_puntos({{0, 0}, {100, 0}, {50, 10}, {50, -10}, {0, 20}, {0, 40}, {10, 30}});
+    d.L1.ReDim(2);
+    d.L2.ReDim(2);
+    d.L1[1] = 1, d.L2[1] = 2;  // 100 m, beyond the 60 m side
+    d.L1[2] = 5, d.L2[2] = 6;  // 20 m
+    const Resultado r = corre(d, 60);
+    ASSERT_GT(r.Notr, 0);
+    EXPECT_FALSE(es_lado(normaliza(r), 1, 2));
+    EXPECT_TRUE(es_lado(normaliza(r), 5, 6));
+    EXPECT_EQ(r.no_respetadas, std::vector<std::int32_t>{1});
+    // Within the side both are kept and none is told.
+    const Resultado todo = corre(d, 1000);
+    EXPECT_TRUE(todo.no_respetadas.empty());
+    EXPECT_TRUE(es_lado(normaliza(todo), 1, 2));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "libs/Vlm4_Trilat/tests/modelos.h"
 #include "platform/dialogs/dialogos_guion.h"
 #include "platform/gdi/gdi.h"
+#include "platform/settings/settings.h"
 
 namespace {
 using vlm::trilat::prueba::Modelo;
@@ -154,6 +155,31 @@ TEST_F(RoturaTest, TheOtherDiagonalOfAQuadrilateralGivesTwoTriangles) {
     EXPECT_TRUE(es_lado(m, 2, 4));
     EXPECT_FALSE(es_lado(m, 1, 3));
     valida(m, 100, {1, 2, 3, 4});
+}
+
+// A failure while forcing is logged with the step that failed, and the user
+// is told that forcing failed, not that the cavity could not be filled; the
+// model stays as it was.
+TEST_F(RoturaTest, AFailureIsLoggedAtItsStepAndToldAsAFailure) {
+    for (const char* a : {"Errores", "ErroresD", "ErroresF", "ErroresMenu", "ErroresPtos"})
+        ps::settings_delete_section("Velmora", std::string("Velmora ") + a);
+    Modelo m = Cuadrado();
+    m.V3[0] = 9;  // a corner that is no point: examining that triangle fails
+    const Modelo antes = m;
+    c_Rotura1 r;
+    r.Param_Dibujo1(0, 0, 0.1, 600, &lienzo_, 255);
+    std::int32_t no_usado = 0;
+    r.Calcula_Triang_con_Rotura1(m.nPun, m.X, m.Y, m.Z, m.nTri, m.V1, m.V2, m.V3, 2, 4, no_usado);
+    EXPECT_FALSE(r.Forzada());
+    EXPECT_EQ(m.V1, antes.V1);
+    EXPECT_EQ(m.V3, antes.V3);
+    const std::string log = ps::settings_get("Velmora", "Velmora Errores", "1").value_or("");
+    EXPECT_EQ(log.rfind("*# *Ruptura_Cambia_Triangulos 4 Error nº ", 0), 0u) << log;
+    ASSERT_EQ(cajas_.llamadas.size(), 1u);
+    const std::string& t = cajas_.llamadas[0].prompt;
+    EXPECT_NE(t.find("2 - 4"), std::string::npos) << t;
+    EXPECT_NE(t.find("falló al forzarla"), std::string::npos) << t;
+    EXPECT_EQ(t.find("cavidad"), std::string::npos) << t;
 }
 
 TEST_F(RoturaTest, AnEndWithinAMillimetreSnapsToTheCorner) {

@@ -16,13 +16,13 @@
 #include <fstream>
 
 #include "common/errores.h"
-#include "app/commands/IcoN.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/colores_ventana.h"
 #include "app/commands/barras/estilos_iconos.h"
 #include "app/commands/barras/ficheros_barras.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model/estado.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"

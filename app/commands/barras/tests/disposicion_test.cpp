@@ -7,7 +7,7 @@
 #include "app/commands/barras/barra_grupos.h"
 #include "app/commands/barras/barras_usuario.h"
 #include "app/commands/barras/estilos_iconos.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos_guion.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "app/commands/barras/ficheros_barras.h"
-#include "app/commands/tabla_ordenes.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos_guion.h"

@@ -119,7 +119,13 @@ TEST_F(Capas_Modelo, ListRefreshFillsItemsCountsAndTooltip) {
     Dibujo_Actual.Cp.Capas[2].activa = VFalse;
     Dibujo_Actual.Capa_Actual = 2;
     Vista_Estado.Capa_Aplicada = 1;
+    Dibujo_Actual.Cp.Capas[1].tiplin = 2;
     bool b = false;
+    // The applied layer's points, polylines and texts are all hidden.
+    Dibujo_Actual.Pun.DibujaPtos = 0, Dibujo_Actual.Pols.DibujaPol = 0, Dibujo_Actual.Pun.posNum = 0;
+    CAPAS_ACTUALIZA(b);
+    EXPECT_FALSE(b);
+    Dibujo_Actual.Pols.DibujaPol = 1;
     CAPAS_ACTUALIZA(b);
     EXPECT_TRUE(b);
     ASSERT_EQ(v.items.size(), 2u);
@@ -128,7 +134,9 @@ TEST_F(Capas_Modelo, ListRefreshFillsItemsCountsAndTooltip) {
     EXPECT_EQ(v.items[1].icono, 33);
     EXPECT_EQ(v.items[1].tooltip, "Capa vacía");
     EXPECT_EQ(v.items[1].sub[1], "");
-    EXPECT_EQ(v.items[0].sub[0], "\u00DB\u00DB\u00DB");
+    // The swatch is a line in the layer's style, never a glyph of a font the system may lack.
+    EXPECT_EQ(v.items[0].sub[0], "");
+    EXPECT_EQ(v.items[0].tiplin, 2);
     EXPECT_EQ(Cuentas_Capas[1].Polis, 3);
     EXPECT_EQ(v.principal, "B");
     EXPECT_EQ(v.color_texto, 255);

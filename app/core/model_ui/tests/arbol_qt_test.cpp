@@ -73,6 +73,24 @@ TEST_F(ArbolQt, LayerListFillsItsWidgetAndLabel) {
     EXPECT_EQ(lista.topLevelItem(0)->checkState(0), Qt::Checked);
     EXPECT_EQ(lista.topLevelItem(0)->toolTip(0), QString::fromUtf8("Capa vacía"));
     EXPECT_EQ(lab.text(), "Puntos");
+    // The style column shows the layer's line, not the letters of a glyph.
+    Dibujo_Actual.Cp.Capas[1].tiplin = 2;  // dotted
+    CAPAS_ACTUALIZA(b);
+    const QTreeWidgetItem* fila = lista.topLevelItem(0);
+    EXPECT_TRUE(fila->text(1).isEmpty()) << fila->text(1).toStdString();
+    const QImage muestra = fila->icon(1).pixmap(36, 12).toImage();
+    ASSERT_FALSE(muestra.isNull());
+    int tinta = 0, huecos = 0;
+    QColor color_tinta;
+    for (int x = 1; x < 35; ++x) {
+        bool hay = false;
+        for (int y = 4; y <= 7; ++y)
+            if (muestra.pixelColor(x, y).alpha() > 0) hay = true, color_tinta = muestra.pixelColor(x, y);
+        (hay ? tinta : huecos) += 1;
+    }
+    EXPECT_GT(tinta, 0);
+    EXPECT_GT(huecos, 0);  // dots, not a solid bar
+    EXPECT_EQ(color_tinta.rgb() & 0xFFFFFF, QColor(255, 255, 0).rgb() & 0xFFFFFF);
     vlm::servicio_ventana().capas = nullptr;
 }
 

@@ -1,0 +1,52 @@
+#include "app/commands/menus/ayuda.h"
+
+#include "app/commands/menus/tabla_ordenes.h"
+#include "common/errores.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_formularios/c_pon1.h"
+#include "platform/shell/shell.h"
+
+namespace vlm::ordenes {
+
+std::string Fichero_Ayuda() { return vlm::Carpeta_Programa() + "/Ayuda/Velmora_2025.html"; }
+
+vlm::formularios::Tabla_Ordenes Tabla_Sugerencias() {
+    vlm::formularios::Tabla_Ordenes t;
+    const std::int32_t n = std::min<std::int32_t>(NEtiquetas, static_cast<std::int32_t>(Etiquetas.size()) - 1);
+    t.nIco = static_cast<std::int16_t>(std::clamp<std::int32_t>(n, 0, 32767));
+    for (VArray<std::string>* a : {&t.TInf, &t.Titu, &t.TTex, &t.TKey, &t.TImg}) a->ReDim(t.nIco);
+    for (std::int32_t i = 1; i <= t.nIco; ++i) {
+        const T_Etiqueta& e = Etiquetas[static_cast<std::size_t>(i)];
+        const auto k = static_cast<std::size_t>(i);
+        t.TInf[k] = std::to_string(e.Numero) + " " + e.Ayuda;
+        t.Titu[k] = e.Grupo;
+        t.TTex[k] = e.Texto;
+        t.TKey[k] = e.Tecla;
+        t.TImg[k] = e.Imagen;
+    }
+    t.DD = vlm::Carpeta_Programa();
+    return t;
+}
+
+}  // namespace vlm::ordenes
+
+void Excel_Ayuda() {
+    vlm::Atrapa(
+        "Ayuda - Error nº ",
+        [] {
+            const std::string f = vlm::ordenes::Fichero_Ayuda();
+            if (!vlm::platform::shell().abrir(f)) throw vlm::VbError(53, "No se puede abrir " + f);
+        },
+        vlm::informe_errores);
+}
+
+void Sugerencia() {
+    vlm::Atrapa(
+        "Sugerencia - Error nº ",
+        [] {
+            const vlm::formularios::Tabla_Ordenes t = vlm::ordenes::Tabla_Sugerencias();
+            c_pon1 p;
+            p.Sugerencia(t.nIco, t.TInf, t.Titu, t.TTex, t.TKey, t.TImg, t.DD);
+        },
+        vlm::informe_errores);
+}

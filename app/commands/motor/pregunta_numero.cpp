@@ -1,0 +1,102 @@
+#include "app/commands/motor/pregunta_numero.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStringList>
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Sis/ventanas_sis.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::ordenes {
+
+namespace {
+Al_Responder pendiente;
+
+char separador_sistema() {
+    const char* p = std::localeconv()->decimal_point;
+    return p && *p ? *p : '.';
+}
+}  // namespace
+
+std::string Numero_Sistema(double v) {
+    std::string t = vlm::texto_de(v);
+    const char s = separador_sistema();
+    for (char& c : t)
+        if (c == '.') c = s;
+    return t;
+}
+
+bool Lee_Numero_Tecleado(const std::string& texto, double& v) {
+    std::string t = texto;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    t.erase(0, a);
+    const char s = separador_sistema();
+    for (char& c : t)
+        if (c == s) c = '.';
+    if (t[0] == '+') t.erase(0, 1);
+    if (t.empty()) return false;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
+}
+
+bool Numero_Pendiente() { return static_cast<bool>(pendiente); }
+
+bool Responde_Numero(const std::string& texto) {
+    if (!pendiente) return false;
+    double v = 0;
+    if (!Lee_Numero_Tecleado(texto, v)) {
+        vlm::platform::dialogos().MsgBox(Aviso_No_Numero, vlm::platform::msg::Exclamation, "Velmora");
+        return false;
+    }
+    Al_Responder f = std::move(pendiente);
+    pendiente = nullptr;
+    f(Respuesta_Numero{false, v});
+    return true;
+}
+
+void Cancela_Numero() {
+    if (!pendiente) return;
+    Al_Responder f = std::move(pendiente);
+    pendiente = nullptr;
+    f(Respuesta_Numero{});
+}
+
+}  // namespace vlm::ordenes
+
+void A_Imput_Numero_R1(vlm::ordenes::CajaOrdenes& picSts, const QWidget& coolStatus, double Numero,
+                       const std::string& Pregunta, const std::string& /*imformación*/,
+                       vlm::ordenes::Al_Responder al_responder) {
+    vlm::Atrapa(
+        "A_Imput_Numero_R1 - Error nº ",
+        [&] {
+            vlm::ordenes::Cancela_Numero();
+            auto px = [&](double tw) { return vlm::sis::pixeles(&picSts, tw); };
+            picSts.setGeometry(0, coolStatus.y() - picSts.height(), coolStatus.width(), picSts.height());
+            picSts.show();
+            picSts.LabSts->setText(QString::fromStdString(Pregunta));
+            picSts.LabSts->adjustSize();
+            picSts.txtSts->move(picSts.LabSts->x() + picSts.LabSts->width() + px(50), picSts.txtSts->y());
+            picSts.txtSts->setText(QString::fromStdString(vlm::ordenes::Numero_Sistema(Numero)));
+            picSts.LabSts->resize(picSts.LabSts->width(), px(300));
+            vlm::ordenes::pendiente = std::move(al_responder);
+        },
+        vlm::informe_errores);
+}
+
+void Calculadora() {
+    const std::string programa = R_Lee_un_dato_en_Win("Velmora", "Opciones", "Calculadora", "gnome-calculator");
+    // Started by name with no shell: the setting is a program, never a command line.
+    if (programa.empty() || !QProcess::startDetached(QString::fromStdString(programa), QStringList()))
+        throw vlm::VbError(53, "File not found: " + programa);
+}

@@ -1,0 +1,47 @@
+#include "app/commands/tablas/tabla_ficheros.h"
+
+#include <cstdint>
+#include <string>
+
+#include "app/commands/motor/despachador.h"
+#include "app/core/util/servicios_ui.h"
+#include "app/project/autoguardado.h"
+#include "app/project/deshacer.h"
+#include "app/project/gestion_dibujos.h"
+#include "app/project/ordenes_fichero.h"
+
+namespace vlm::ordenes {
+
+void Instala_Ordenes_Ficheros() {
+    // The undo keys take no undo level of their own (the dispatcher knows).
+    Registra_Rama("1001", [] { Deshacer(0); }, Modifica::No);
+    Registra_Rama("1002", [] { Deshacer(1); }, Modifica::No);
+    Registra_Rama("1003", [] { Deshacer(2); }, Modifica::No);
+    Registra_Rama(
+        "1101",
+        [] {
+            bool cancelado = false;
+            Nuevo_fichero(cancelado);
+        },
+        Modifica::No);
+    Registra_Rama("1102", [] { Leer_Bak(); }, Modifica::No);
+    Registra_Rama("1201", [] { Leer_Velmora(); }, Modifica::Si);
+    // Saving, exporting and the dialogs change nothing an undo level keeps.
+    Registra_Rama("1202", [] { Guarda_Velmora(true); }, Modifica::No);
+    Registra_Rama("1203", [] { Guarda_Velmora(false); }, Modifica::No);
+    Registra_Rama("1204", [] { Autoguardado_Intervalo(); }, Modifica::No);
+    Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
+    Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
+    Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);
+    Registra_Rama("1513", [] { Añade_PERFIL_Velmora(); }, Modifica::Si);
+    Registra_Rama("1514", [] { Añade_SECCION_Velmora(); }, Modifica::Si);
+    Registra_Rama("1515", [] { Añade_PLANOS_Velmora(); }, Modifica::Si);
+    Registra_Rama("1516", [] { Añade_BLOQUES_Velmora(); }, Modifica::Si);
+    Registra_Rama("1517", [] { Añade_OTROS_Velmora(); }, Modifica::Si);
+    Registra_Rama("1616", [] { Show_Printer0(); }, Modifica::No);
+    Registra_Rama("1617", [] { Configura_Pagina_Dibujo(); }, Modifica::No);
+    for (std::int16_t n = 1; n <= 3; ++n)
+        Registra_Rama(std::to_string(1701 + n), [n] { Leer_ultimo_fichero(n); }, Modifica::Si);
+}
+
+}  // namespace vlm::ordenes

@@ -1,0 +1,140 @@
+#include "app/shell/cercania/ordenes_cercania.h"
+
+#include <string>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/motor/raton_dibujo.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/servicios/vista.h"
+#include "app/services/anula.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/marca_polilinea.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/ventana/version_cad.h"
+#include "common/registro.h"
+
+namespace vlm::cercania {
+
+namespace {
+
+using vlm::ordenes::Clic;
+using vlm::ordenes::Modifica;
+using vlm::ordenes::Registra_Rama;
+using vlm::ordenes::Ruta;
+
+// The dispatcher runs the mouse-move handler once after ortho and forcing
+// switch, so the cursor follows the new mode.
+void refresco_raton() { vlm::ordenes::Raton_Mueve(-1, 0, 0, 0); }
+
+// The polyline under a click (the click point), 0 none.
+std::int32_t polilinea_en(const Clic& c) {
+    double X = c.X0, Y = c.Y0;
+    std::int32_t N = 0, K = 0;
+    Polilinea_cercana(X, Y, N, K);
+    vlm::ordenes::interaccion().Pol_Cercana = N;
+    return N;
+}
+
+void ramas() {
+    Registra_Rama("1862", [] { Cercana_Conmuta(); }, Modifica::No);
+    Registra_Rama("1863", [] { Orto_Conmuta(); refresco_raton(); }, Modifica::No);
+    Registra_Rama("1864", [] { Reja_Conmuta(); }, Modifica::No);
+    Registra_Rama("1865", [] { Reja_Pide_Intervalo(); }, Modifica::No);
+    Registra_Rama("1866", [] { Cercano_Conmuta(); }, Modifica::No);
+    Registra_Rama("1868", [] { Cercano_Pulsa(); }, Modifica::No);
+    Registra_Rama("1869", [] { Forzar_Conmuta(); refresco_raton(); }, Modifica::No);
+    Registra_Rama("2143", [] { Punto_Enfoca(); }, Modifica::No);
+    const auto cad = [](const std::string& codigo) {
+        std::string n = codigo;
+        Cad_Pon(n);
+    };
+    vlm::ordenes::Registra_Rango("7111", "7134", cad, Modifica::No);
+    vlm::ordenes::Registra_Rango("7141", "7149", cad, Modifica::No);
+}
+
+void pasos() {
+    using vlm::ordenes::Registra_Paso;
+    Registra_Paso(Ruta::Un_Clic, "Polilineas_Enfoca", [](Clic& c) {
+        if (const std::int32_t p = polilinea_en(c); p > 0) {
+            Enfocar_Polilinea(p, 0);
+            Orden_Anula(0);
+        }
+    });
+    Registra_Paso(Ruta::Un_Clic, "Polilineas_Modifica", [](Clic& c) {
+        if (const std::int32_t p = polilinea_en(c); p > 0) {
+            Enfocar_Polilinea(p, 1);
+            Orden_Anula(0);
+        }
+    });
+    Registra_Paso(Ruta::Un_Clic, "BorraPolilinea_Y_puntos", [](Clic& c) {
+        std::int32_t p = polilinea_en(c);
+        if (p > 0) Borra_Pol_y_Puntos(p);
+    });
+    Registra_Paso(Ruta::Un_Clic, "Pto cercano Prop", [](Clic& c) { Pto_Cercano_Prop_Toma(c.X0, c.Y0); });
+    Registra_Paso(Ruta::Un_Clic, "Pol cercana Prop", [](Clic& c) {
+        if (polilinea_en(c) > 0) Pol_Cercana_Prop_Toma();  // a click on nothing keeps the mode
+    });
+}
+
+void ganchos() {
+    auto& f = vlm::ordenes::fachada();
+    f.Polilinea_Señala = [](std::int32_t n, int modo, int sin_acotar) {
+        Polilinea_Señala(n, static_cast<std::int16_t>(modo), static_cast<std::int16_t>(sin_acotar));
+    };
+    f.Polilinea_cercana = [](double& X, double& Y, std::int32_t& N, std::int32_t& K) { Polilinea_cercana(X, Y, N, K); };
+    f.Cursor_Pol_Pon = [] { Cursor_Pol_Pon(); };
+    f.Cercano_Pon = [] { Cursor_Flecha_Pon(); };
+    f.Cursor_Cruz_Pon = [] { Cursor_Cruz_Pon(); };
+    f.Cercano_Activa = [](bool on) { Cercano_Activa(on ? -1 : 0); };
+    f.Marca_Pol_Visible = [] { return Ayudas.shpPol_Visible; };
+    f.Borra_Pol_y_Puntos_Inicia = [] { Borra_Pol_y_Puntos_Inicia(); };
+    // Until the information panels take the hover, the polyline under the
+    // pointer is marked in the polyline pick and while the panel "Cercana"
+    // asks for polylines.
+    if (!f.Propiedades_Rapidas)
+        f.Propiedades_Rapidas = [](double X, double Y, std::int32_t punto) {
+            const Panel_Estado* p = Panel("Cercana");
+            if (!Ayudas.shpPol_Visible && (punto > 0 || !p || !p->Enabled)) return;
+            std::int32_t K = 0;
+            Polilinea_cercana(X, Y, vlm::ordenes::interaccion().Pol_Cercana, K);
+        };
+}
+
+// The full redraw checks the indexes first and wipes the marks, which it
+// paints over: no polyline is marked after it and the side dimension hides.
+void redibujo() {
+    auto& v = servicio_vista();
+    v.Redibujo_Antes = [] {
+        // The repairs the searches flagged run here when no command holds
+        // entity numbers; otherwise the command's cancel runs them.
+        if (Marcas_Limpieza.find('1') != std::string::npos && vlm::ordenes::interaccion().Orden_Actual.empty() &&
+            !vlm::ordenes::Orden_En_Curso())
+            vlm::Limpia_Marcadas();
+        Indices_Cercania_Invalida();
+    };
+    v.Redibujo_Tras = [] {
+        vlm::ordenes::interaccion().Pol_Resaltada = 0;
+        Cota_Lado_Oculta();
+    };
+}
+
+}  // namespace
+
+void Instala_Cercania() {
+    Ayudas_Reinicia();
+    ramas();
+    pasos();
+    ganchos();
+    redibujo();
+    Cad_Inicia();
+    Marca_Pol.Acotar_Lado = R_Lee_un_dato_en_Win("Velmora", "Status", "Acotar Lado", true) != "False";
+    Ayudas.Ico2_Fija[1] = Cercania.Cercano_Activo;  // the start-up turned the snap switch on
+}
+
+}  // namespace vlm::cercania

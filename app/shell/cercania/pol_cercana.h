@@ -1,0 +1,121 @@
+#pragma once
+// The polyline pick of the drawing area: the polylines passing within 3
+// pixels of a position (gathered for the F5 cycling) and the first of them in
+// polyline order, with the segment hit, found through a box tree of the
+// polylines' segments, circles and arcs that is built once per drawing
+// change. Each search has a plain scan beside it that gives the same answer
+// (tests and benchmarks compare the two). In the 3D view the window's
+// searches run on the projection lent to the point arrays, by the plain
+// scans: the tree holds plan coordinates. Hover searches never repair the
+// drawing: damage is flagged in the repair marks for the next redraw or
+// cancel. Qt-free.
+//
+// The shared state keeps the command engine's names (estado_interaccion.h):
+// the marked polyline `Pol_Marcada` is Pol_Resaltada, the mouse handlers'
+// `Pol_Actual` is Pol_Cercana, `Pol_Ultima` is Pol_Encontrada, the gathered
+// list `Pol_Juntas` / `NPol_Juntas` / `Pol_Juntas_Pos` is Pols_Cerca /
+// Pols_Cerca_N / Pols_Cerca_i; `Buscando` / `Cancela_Busqueda` are
+// Estado_Orden's Buscando_Cercano / Parar_Busqueda.
+#include <cstdint>
+#include <vector>
+
+#include "app/core/model/estado.h"
+#include "app/core/indices/indice_cajas.h"
+
+namespace vlm::cercania {
+
+// What a polyline search asks besides the drawing.
+struct Consulta_Pol {
+    double X = 0, Y = 0;
+    double T = 0;               // tolerance, drawing units (3 pixels)
+    bool En_3D = false;         // circles and arcs are not picked in the 3D view
+    std::int32_t Juntas_N = 0;  // polylines gathered at the spot (cycling only above 1)
+    std::int32_t Juntas_Pos = 1;
+};
+
+struct Pol_Hallada {
+    std::int32_t N = 0;  // polyline, 0 none
+    std::int32_t k = 0;  // position in Ver of the segment's second vertex
+    bool Dañada = false; // a damaged polyline was passed over: the repair mark is due
+};
+
+// The pieces of the current drawing's polylines. A piece is one straight
+// segment (k its second vertex) or one circle or arc (k 0); pieces are
+// numbered in polyline order, then segment order.
+class Indice_Polilineas {
+public:
+    void Actualiza(const t_Dibujo_Actual& d);
+    void Invalida() { comprobar_ = true; }
+    std::int32_t Construcciones() const { return construcciones_; }
+
+    enum class Uso : std::uint8_t { Ambas, Solo_Cercana, Solo_Juntas };
+    struct Pieza {
+        std::int32_t c = 0, k = 0;
+        Uso uso = Uso::Ambas;
+        std::int16_t tipo = 0;   // the polyline's type code
+    };
+    Indice_Cajas arbol;
+    std::vector<Pieza> piezas;
+    std::vector<std::int32_t> primera;  // first piece of polyline c (c = 1..NoPoli + 1)
+    std::int32_t Dañada_Desde = -1;     // lowest piece number at which the scan meets damage, -1 none
+    std::int32_t Fin_Juntas = -1;       // first polyline that ends the gathering, -1 none
+    std::int64_t Total_Vertices = 0;    // Pol_Total_Vertices
+
+private:
+    // Counts and storage of the arrays: a change of any is checked at once,
+    // without waiting for the redraw's Invalida.
+    struct Firma {
+        std::int32_t nPtos = -1, NoPoli = -1, nocap = -1;
+        const void *x = nullptr, *y = nullptr, *cn = nullptr;
+        bool operator==(const Firma&) const = default;
+    };
+    Firma firma_;
+    std::uint64_t huella_ = 0;
+    bool comprobar_ = true;
+    std::int32_t construcciones_ = 0;
+};
+Indice_Polilineas& indice_polilineas();
+
+// Fingerprints of the drawing's points (X, Y, layer) and polylines (type,
+// layer, vertices), every element: edits in place change them.
+std::uint64_t Huella_Puntos(const t_Dibujo_Actual& d);
+std::uint64_t Huella_Polilineas(const t_Dibujo_Actual& d);
+
+// The nearest-polyline rule: the first polyline in order within T, circles
+// (types 2, 4, 5) near their circumference, three-point arcs (type 3) near
+// the arc; with Juntas_N above 1 the Juntas_Pos-th straight hit.
+Pol_Hallada Polilinea_Primera(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, const Consulta_Pol& q);
+Pol_Hallada Polilinea_Primera_Barrido(const t_Dibujo_Actual& d, const Consulta_Pol& q);
+// The gathering: every polyline within T in order (circles anywhere inside
+// or near, arcs by their two chords); empty on an early end.
+struct Juntas {
+    std::vector<std::int32_t> pols;
+    bool fin_temprano = false;
+    std::int32_t fin = 0;  // the polyline that ended it early, 0 none
+};
+Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, const Consulta_Pol& q);
+Juntas Polilineas_Juntas_Barrido(const t_Dibujo_Actual& d, const Consulta_Pol& q);
+
+// ---- As the main window runs them ----
+
+struct t_Pol_Cercana {
+    std::int32_t Seg_Vert1 = 0, Seg_Vert2 = 0;  // positions in Ver of the segment hit
+    std::int32_t Seg_Pto1 = 0, Seg_Pto2 = 0;    // its two points
+    double Pto_Sin_Polilinea[2] = {0, 0};       // position of the last search that found nothing
+};
+extern t_Pol_Cercana Pol_Cercana_Estado;
+void Pol_Cercana_Reinicia();
+
+// Both take (X, Y) in the coordinates shown: the projection's while the 3D
+// view is shown, which they lend to the point arrays for the search and
+// give back on every ending.
+// Gathers the polylines at (X, Y) into the cycling list; N the count when 2
+// or more, else 0.
+void Polilinea_juntas(double& X, double& Y, std::int32_t& N);
+// The polyline under (X, Y): N the polyline (0 none), K the position of the
+// segment's first vertex; marks it and unmarks the previous one. The spot
+// without polylines is kept only outside the 3D view: a projected position
+// names no plan place.
+void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K);
+
+}  // namespace vlm::cercania

@@ -1,0 +1,139 @@
+#pragma once
+// The point snap of the drawing area: the point of the current drawing under
+// the cursor (first in index order inside the tolerance square), the vertex
+// or point of the selection that takes precedence over it, the points
+// stacked on the found one, the marker shpCercano and the read-out. The
+// searches go through k-d trees of the points and of the polyline vertices,
+// built once per drawing change; each has a plain scan beside it that gives
+// the same answer (tests and benchmarks compare the two). Qt-free.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/core/model/estado.h"
+#include "app/core/indices/indice_plano.h"
+
+namespace vlm::cercania {
+
+// What a search asks besides the drawing.
+struct Consulta_Punto {
+    double X = 0, Y = 0;     // cursor, world
+    double tol = 0, tolY = 0;  // half sides of the square, world
+    std::int32_t Pto_Moviendo = 0;  // never found
+    bool Bloque_Modo = false;       // only points coded "**"
+    Rectangulo_Abierto cuadro() const { return {X - tol, X + tol, Y - tolY, Y + tolY}; }
+};
+// tol = 15 x EE x 1.5 / 4 (5.625 pixels); tolY = tol / Def_Vert (0 read as 1).
+Consulta_Punto Consulta_En(double X, double Y, double EE, double Def_Vert);
+
+struct Hallazgo {
+    std::int32_t f = -1;   // point found, -1 none
+    bool parado = false;   // a point on a layer beyond the list came first: the search gives up
+};
+
+// The indexes of one drawing. Actualiza rebuilds them when the drawing is
+// not the one they were built from (point or polyline counts, storage, the
+// layer count, a few sampled coordinates, or, after an Invalida, the
+// fingerprint of every point); a search never changes the drawing.
+class Indices_Cercania {
+public:
+    void Actualiza(const t_Dibujo_Actual& d);
+    void Invalida() { comprobar_ = true; }
+    std::int32_t Construcciones() const { return construcciones_; }
+
+    Indice_Plano puntos;    // ids: point indices
+    std::vector<std::int32_t> Capas_Malas;  // points whose layer is outside the list, ascending
+    std::int32_t nPtos = 0;                 // points indexed (1..nPtos)
+    // The vertex tree (ids: entry numbers into Vc / Vj / Vp: polyline,
+    // position in its list, point), built at the first search of a large
+    // selection after a change: small selections never need it.
+    struct Vertices {
+        Indice_Plano arbol;
+        std::vector<std::int32_t> Vc, Vj, Vp;
+    };
+    const Vertices& Vertices_De(const t_Dibujo_Actual& d) const;
+
+private:
+    struct Firma {
+        std::int32_t nPtos = -1, NoPoli = -1, nocap = -1;
+        const void *x = nullptr, *y = nullptr, *capa = nullptr, *cn = nullptr;
+        double muestra = 0;
+        bool operator==(const Firma&) const = default;
+    };
+    static Firma firma_de(const t_Dibujo_Actual& d);
+    Firma firma_;
+    mutable Vertices vertices_;
+    mutable bool vertices_hechos_ = false;
+    bool comprobar_ = true;
+    std::uint64_t huella_ = 0;
+    std::int32_t construcciones_ = 0;
+};
+// The indexes of the current drawing, shared by the snap's callers.
+Indices_Cercania& indices_cercania();
+// Every index of the snap (points, vertices, triangles, polylines) checks the
+// drawing at its next search and is rebuilt only if the drawing changed; the
+// 3D view's next pick projects afresh.
+// The full redraw calls it (Instala_Cercania) and so should whatever edits
+// the drawing in place: an edit costs one check, never one per mouse move.
+void Indices_Cercania_Invalida();
+
+// Number of points that can be read: nPtos bounded by the arrays.
+std::int32_t Puntos_Legibles(const t_Dibujo_Actual& d);
+
+// The scan over all points: the first point in index order inside the open
+// square, skipping the moving point and layers that are off.
+Hallazgo Primer_Punto(const t_Dibujo_Actual& d, const Indices_Cercania& ix, const Consulta_Punto& q);
+Hallazgo Primer_Punto_Barrido(const t_Dibujo_Actual& d, const Consulta_Punto& q);
+// Points stacked on f (|dx| < tol, |dy| < tolY about f, f included), index order.
+std::vector<std::int32_t> Puntos_Apilados(const t_Dibujo_Actual& d, const Indices_Cercania& ix,
+                                          const Consulta_Punto& q, std::int32_t f);
+std::vector<std::int32_t> Puntos_Apilados_Barrido(const t_Dibujo_Actual& d, const Consulta_Punto& q, std::int32_t f);
+// The selection search: per selected polyline, in selection order, its first
+// vertex inside the square nearer than the best so far; then, if none, the
+// first selected point inside the square. -1 none; 0 an inconsistent
+// selection (a polyline beyond NoPoli, a point list shorter than its count).
+std::int32_t Seleccion_Cercana(const t_Dibujo_Actual& d, const Indices_Cercania& ix, const Consulta_Punto& q);
+std::int32_t Seleccion_Cercana_Barrido(const t_Dibujo_Actual& d, const Consulta_Punto& q);
+
+// ---- The snap as the main window runs it ----
+
+// The marker over the drawing area, pixels. Designer state: hidden, 12 x 12,
+// green border of 3, opaque red fill.
+struct t_Marca_Cercano {
+    bool Visible = false;
+    std::int32_t BorderColor = 0xFF00;
+    std::int32_t BorderWidth = 3;
+    bool Hueco = false;  // back and fill style transparent
+    double Left = 0, Top = 0, Width = 12, Height = 12;
+};
+
+// The point-snap cursor mode `Cercano_Modo` is the command engine's
+// Cercano_Menu (the context menu's check shows it).
+struct t_Cercania {
+    bool Cercano_Activo = true;   // the snap switch
+    bool Bloque_Modo = false;     // block insertion points only
+    std::int32_t Pto_Mover = 0, Pto_Mover_Sel = 0;  // hot point of a move command
+    std::vector<std::int32_t> Ptos_Repetidos{0};    // from element 1; old elements kept beyond the count
+    std::int32_t nPtos_Repetidos = 0;
+    t_Marca_Cercano shpCercano;
+    std::string LabXYZ_2;         // the read-out (also sent to the window's label 2)
+};
+extern t_Cercania Cercania;
+void Cercania_Reinicia();
+
+// The search of the drawing area (result: point, -1 none or stopped, 0 snap off).
+std::int32_t Pto_Cercano(double X, double Y, std::string& Lista, std::int16_t Marca);
+std::int32_t Pto_Cercano_Pol(double X, double Y, std::string& Lista, std::int16_t Marca);
+// Deletes the point under (X, Y), with an undo snapshot; nothing when none.
+void Pto_cercano_Elimina(double X, double Y);
+// Fills the command engine's Pto_Cercano hook.
+void Instala_Pto_Cercano();
+
+}  // namespace vlm::cercania
+
+namespace vlm::cercania {
+// Where hover-search failures go: one line each, a repeat of the last line
+// is dropped (a mouse move must not flood it). Default: standard error.
+void Registro_Busqueda(const std::string& linea);
+extern std::string Ultimo_Registro;
+}  // namespace vlm::cercania

@@ -1,0 +1,58 @@
+#pragma once
+// The triangle pick of the drawing area: by containment (the terrain
+// model's own hit search) or by proximity of the triangles' pick points
+// (halfway between the first corner and the midpoint of the opposite side),
+// within 100 pixels, through a k-d tree of the pick points built once per
+// model change; the plain scan beside it gives the same answers. In the 3D
+// view the pick runs on the projection lent to the point arrays, by plain
+// scans (the indexes hold plan coordinates). The found triangle is the
+// engine's Tri_Cercano (-1 none). Qt-free.
+#include <cstdint>
+
+#include "app/core/model/estado.h"
+#include "app/core/indices/indice_plano.h"
+
+namespace vlm::cercania {
+
+// Pick-point index of the current terrain model; rebuilt when the model is
+// not the one it was built from.
+class Indice_Triangulos {
+public:
+    void Actualiza(const t_Dibujo_Actual& d);
+    void Invalida() { ++generacion_; }
+    Indice_Plano picks;  // ids: triangle slots 0..NoTri
+    // The model holds a slot naming one point twice, or arrays shorter than
+    // NoTri: the terrain's own hit search would repair (renumber) it, which a
+    // pick under a running command must not do.
+    bool Dañado = false;
+    std::int32_t Construcciones() const { return construcciones_; }
+
+private:
+    std::int32_t NoTri_ = -2;
+    const void *v1_ = nullptr, *x_ = nullptr;
+    double muestra_ = 0;
+    std::uint64_t generacion_ = 0, gen_hecha_ = ~0ull;
+    std::int32_t construcciones_ = 0;
+};
+Indice_Triangulos& indice_triangulos();
+
+// The proximity search: the triangle whose pick point is nearest (X, Y),
+// strictly within T drawing units; the lower slot on equal distances; -1 none.
+std::int32_t Tri_Proximo(const t_Dibujo_Actual& d, const Indice_Triangulos& ix, double X, double Y, double T);
+std::int32_t Tri_Proximo_Barrido(const t_Dibujo_Actual& d, double X, double Y, double T);
+
+// The containment scan: the lowest slot whose triangle holds (X, Y), its
+// sides included (exact predicates), as the terrain's hit search answers on
+// a sound model; -1 none.
+std::int32_t Tri_Contiene_Barrido(const t_Dibujo_Actual& d, double X, double Y);
+// A slot naming one point twice, or arrays shorter than NoTri (see Dañado).
+bool Triangulos_Dañados(const t_Dibujo_Actual& d);
+
+// The method of the drawing area: PorContencion, Marca and Elimina as the
+// callers pass them (-1 true). A model of one triangle (NoTri 0) is picked
+// too; after a deletion the found triangle is -1, never a valid slot. (X, Y)
+// are in the coordinates shown (the projection's in the 3D view); the
+// deletion is made after the projection is given back.
+void Tri_Cercano(double X, double Y, std::int16_t PorContencion, std::int16_t Marca, std::int16_t Elimina);
+
+}  // namespace vlm::cercania

@@ -1,0 +1,89 @@
+#include "app/shell/edicion/f_polcrea.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/construccion/polilinea_construccion.h"
+
+namespace vlm {
+
+namespace {
+QPointer<f_polcrea> g_barra;
+QPointer<QWidget> g_area;
+
+struct Boton_Def {
+    const char* clave;
+    const char* texto;
+    bool fijo;  // stays pressed when clicked
+};
+const Boton_Def kBotones[] = {
+    {"Deshacer", "Deshacer", false},          {"CierraPol", "Cerrar", false},
+    {"VerAngDist", "Ver datos", false},       {"AbsXY", "XY absolutas", false},
+    {"RelXY", "XY relativas", false},         {"AngDist", "Acimut y distancia", false},
+    {"secuencia", "Secuencial", false},       {"AnulaPuntos", "Código /", true},
+    {"terminar", "Terminar", false},          {"Eliminar", "Eliminar", false},
+    {"terminaPol", "Cancelar", false},
+};
+}  // namespace
+
+f_polcrea::f_polcrea(QWidget* dueño) : QWidget(dueño, Qt::Tool) {
+    setObjectName("f_polcrea");
+    setWindowTitle(QString::fromUtf8("Crear Polilínea:"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    ToolbarPol = new QToolBar(this);
+    ToolbarPol->setObjectName("ToolbarPol");
+    for (const auto& b : kBotones) {
+        QAction* a = ToolbarPol->addAction(QString::fromUtf8(b.texto));
+        a->setObjectName(b.clave);
+        a->setCheckable(b.fijo);
+        const QString clave = b.clave;
+        connect(a, &QAction::triggered, this, [this, clave] { tecla(clave); });
+    }
+    l->addWidget(ToolbarPol);
+    Linea = new QLineEdit(this);
+    Linea->setObjectName("Linea");
+    connect(Linea, &QLineEdit::returnPressed, this, [this] {
+        // The line is kept after a refusal, so the user can mend it.
+        if (ordenes::Polcrea_Linea(Linea->text().toStdString())) Linea->clear();
+    });
+    l->addWidget(Linea);
+}
+
+QToolButton* f_polcrea::Boton(const std::string& clave) const {
+    for (QAction* a : ToolbarPol->actions())
+        if (a->objectName().toStdString() == clave) return qobject_cast<QToolButton*>(ToolbarPol->widgetForAction(a));
+    return nullptr;
+}
+
+void f_polcrea::tecla(const QString& clave) { BPol_Tool(clave.toStdString()); }
+
+void f_polcrea::CargaBarra(QWidget* dueño) {
+    if (dueño && parentWidget() != dueño) setParent(dueño, Qt::Tool);
+    // The latched button shows the construction's state.
+    for (QAction* a : ToolbarPol->actions())
+        if (a->objectName() == "AnulaPuntos") a->setChecked(ordenes::barra_polilinea().Anula_Puntos);
+    show();
+}
+
+void f_polcrea::descargaBarra() { hide(); }
+
+void Barra_Polilinea_Instala(QWidget* area) {
+    g_area = area;
+    auto& f = ordenes::fachada();
+    f.Barra_Polcrea = [](bool muestra) {
+        if (muestra) {
+            QWidget* dueño = g_area ? g_area->window() : nullptr;
+            if (!g_barra) g_barra = new f_polcrea(dueño);
+            g_barra->CargaBarra(dueño);
+        } else if (g_barra) {
+            g_barra->descargaBarra();
+        }
+    };
+    f.Barra_Polcrea_Visible = [] { return g_barra && g_barra->isVisible(); };
+}
+
+f_polcrea* Barra_Polilinea_Actual() { return g_barra; }
+
+}  // namespace vlm

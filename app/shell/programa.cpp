@@ -1,0 +1,130 @@
+#include "app/shell/programa.h"
+
+#include <QStatusBar>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/abridores.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/ayuda.h"
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/ordenes_lenguas.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/util/error_informe.h"
+#include "app/project/autoguardado.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/render/escalas_vista.h"
+#include "app/render/servicios_render.h"
+#include "app/shell/ventana/controles_vista.h"
+#include "app/services/entrada.h"
+#include "app/services/propiedades.h"
+#include "app/services/proceso.h"
+#include "app/shell/ventana/estado_qt.h"
+#include "app/shell/ventana/f_foto1.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/ordenes_ventana.h"
+#include "app/shell/pdf/ordenes_pdf.h"
+#include "app/shell/edicion/ordenes_arrastre.h"
+#include "app/shell/cercania/ordenes_cercania.h"
+#include "app/shell/ventana/paneles_ayudas_qt.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/terrain/clasico.h"
+#include "app/terrain/mdt.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
+#include "libs/Vlm4_Geo/ui/ventanas_qt.h"
+#include "libs/Vlm4_Printer/actualizacion.h"
+#include "libs/Vlm4_Printer/enlaces.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_Sis/ventanas_sis.h"
+
+namespace vlm {
+
+Programa_Instalado::Programa_Instalado() = default;
+Programa_Instalado::Programa_Instalado(Programa_Instalado&&) noexcept = default;
+Programa_Instalado& Programa_Instalado::operator=(Programa_Instalado&&) noexcept = default;
+Programa_Instalado::~Programa_Instalado() = default;
+
+Programa_Instalado Instala_Programa(F_vlm& w) {
+    Programa_Instalado p;
+    p.estado = std::make_unique<Estado_Ventana_Qt>(&w);
+    // Each provider installs its services once; the main window installs its
+    // own in its load, the view and the command engine come later.
+    vlm::Entidades_Inicia();            // entity appenders
+    vlm::Instala_Bombeo_Qt();           // long processes: message pumping
+    vlm::Instala_Proceso();             // busy state, abort question, command cancel
+    vlm::geo::Instala_Ventanas_Qt();    // the geometry library's windows
+    vlm::render::Instala_Primitivas();  // block insertions and slope arrows
+    // Command engine: every command number goes through its dispatcher.
+    vlm::ordenes::Instala_Motor_Ordenes();
+    {
+        auto& motor = vlm::ordenes::fachada();
+        motor.Tiempoo = [&w] {
+            w.Uso.Numero_Ordenes = vlm::ordenes::interaccion().Ordenes_Sesion;
+            w.Tiempoo();
+        };
+        motor.Estado_Triangulacion = [] { return Estado_Triangulacion; };
+        motor.Triangulacion_Abortar = [] { Triangulacion_Abortar(); };
+        motor.Etiqueta = [](int i, const std::string& t) {
+            if (auto& f = vlm::servicio_ventana().Etiqueta) f(i, t);
+        };
+        motor.Recursos = [] { Recursos(); };
+        motor.Registro_Borra_Abre = [] { Registro_Borra_Abre(); };
+        motor.Sugerencia = [] { Sugerencia(); };
+    }
+    vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
+    // The window's and the view's commands.
+    vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
+                                  [&w] { w.Orden_Color_Fondo(); }});
+    vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
+    vlm::Instala_Ordenes_Arrastre();       // point drag, polyline move, blocks, elevations, measures
+    Instala_Ordenes_Tamaño_Puntos();       // the point size step, 9123 and 9124
+    vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
+    vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
+    vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
+    // Languages, help, calculator and guides: none of them changes the drawing.
+    for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
+        vlm::ordenes::Registra_Rama(
+            std::to_string(n),
+            [&w, n] { vlm::ordenes::Ejecuta_Orden_Lenguas(n, {&w.Menu, w.Menu011, w.Vista_Lengua.get()}); },
+            vlm::ordenes::Modifica::No);
+    }
+    // Terrain model: entity commands find triangles through its index.
+    vlm::servicio_terreno().MDT_tocado = [](double X, double Y, std::int32_t desde) {
+        return MDT_tocado(X, Y, 0, desde);
+    };
+    // Both methods ask their parameters in the triangulation dialog.
+    vlm::servicio_terreno().Parametros_Triangulacion_Pide = Parametros_Triangulacion_Pide;
+    // The library windows the main window opens (F1 resources, F12 finder).
+    auto& herramientas = vlm::ordenes::ventanas_herramientas();
+    herramientas.Comando = [](std::int16_t& n) { C_Comandos_Rf().Comando(n); };
+    herramientas.Registro = [] { C_Comandos_Rf().Registro(); };
+    herramientas.Recursos = [](std::int16_t conectado) {
+        std::string r;
+        c_Enlaces().Show(r, conectado);
+        return r;
+    };
+    herramientas.Conectado = [] { return vlm::printer::Conectado(); };
+    herramientas.Abre_Obra = [](const std::string& ruta) {
+        if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
+        Carga_Velmora(ruta, true);
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    };
+    auto& ventana = vlm::servicio_ventana();
+    ventana.Buscador_Ordenes = [] { Buscador_Ordenes(); };
+    ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
+    ventana.Autoguardado_Propiedades = [](int& minutos) {
+        std::int32_t m = minutos;
+        Autoguardado_Propiedades(m);
+        minutos = m;
+    };
+
+    return p;
+}
+
+}  // namespace vlm

@@ -1,0 +1,1190 @@
+#include "app/shell/ventana/f_vlm.h"
+#include "app/commands/tablas/fotos.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/ventana/controles_vista.h"
+#include "app/shell/cercania/enfoque.h"
+#include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/ventana/estado_iconos.h"
+#include "app/shell/ventana/iconos_ventana.h"
+#include "app/shell/vista/reja.h"
+#include "app/shell/ventana/version_cad.h"
+#include "app/shell/vista/vista_3d_ventana.h"
+#include "app/shell/vista/vista_caja.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/abridores.h"
+#include "app/commands/menus/arranque_menus.h"
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/barras/colores_ventana.h"
+#include "app/commands/motor/caja_ordenes.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/menus/carga_idioma.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/espacio_entrada.h"
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/menus/guia_ordenes.h"
+#include "app/commands/menus/idiomas.h"
+#include "app/commands/paneles/panel_propiedades.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/commands/menus/teclas_rapidas.h"
+#include "app/commands/menus/texto_tecla.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/capas.h"
+#include "app/core/model/clases.h"
+#include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/core/servicios/cad.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/terreno.h"
+#include "app/core/servicios/ventana.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/error_informe.h"
+#include "app/project/autoguardado.h"
+#include "app/project/gestion_dibujos.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "app/services/anula.h"
+#include "app/services/proceso.h"
+#include "app/render/paleta.h"
+#include "app/terrain/mdt.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Captura/c_captura1.h"
+#include "libs/Vlm4_MWheel1/MWheel0.h"
+#include "libs/Vlm4_Sis/c_color.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
+#include "platform/teclas/teclas.h"
+#include "platform/window/ventana_qt.h"
+#include "types/cp1252.h"
+
+using namespace vlm::ventana;
+
+namespace {
+// A step's own trap: the step's message, " - Error nº ", a number and the
+// description go to the central report; the load goes on.
+template <class F>
+void paso(const std::string& nombre, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        // The failure's own number and description (9 for a subscript, 7 for
+        // memory...), as every trap of the system reports it.
+        try {
+            const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+            vlm::Informe_Central(vlm::mensaje_de_error(nombre + " - Error nº ", e), "F_vlm");
+        } catch (...) {
+        }
+    }
+}
+// What the language choice shows in the window: the flag on the language
+// button, and the frames placed again after the retitled tabs.
+class Vista_Idioma_Ventana : public Vista_Idioma {
+public:
+    explicit Vista_Idioma_Ventana(F_vlm& w) : w_(w) {}
+    void Bandera(std::int32_t, const std::string& icono) override { w_.Icono_Idioma = icono; }
+    void Tras_Traducir() override { w_.Form_Resize(); }
+
+private:
+    F_vlm& w_;
+};
+QFrame* marco(QWidget* padre, const char* nombre) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(nombre);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+}  // namespace
+
+F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
+    reloj_.start();
+    setObjectName("F_vlm");
+    fondo = new QWidget(this);
+    setCentralWidget(fondo);
+    CooBarH1 = marco(fondo, "CooBarH1");
+    CooBarV1 = marco(fondo, "CooBarV1");
+    fradraw = marco(fondo, "fradraw");
+    auto* vista = new vlm::Vista_Caja(fradraw);  // the drawing area and its view
+    draw = vista;
+    Rueda = [vista](int shift, int delta, float x, float y) { vista->Rueda(shift, delta, x, y); };
+    draw->setAutoFillBackground(true);
+    draw->setMouseTracking(true);
+    Draw2 = new QWidget(fradraw);
+    Draw2->setObjectName("Draw2");
+    Draw2->hide();
+    fraLateral = marco(fondo, "fraLateral");
+    // The drawings tree and the layers list with their own events.
+    FraArbol = new vlm::Panel_Arbol_Qt(fraLateral);
+    FraArbol->setObjectName("FraArbol");
+    FraArbol->Pon_Acciones(vlm::Acciones_Arbol_Proyecto());
+    TreeView1 = FraArbol->TreeView1;
+    ListView1 = new vlm::Panel_Capas_Qt(fraLateral);
+    Lateral_Crea();
+    imgSepara = marco(fondo, "imgSepara");
+    imgSepara->setCursor(Qt::SplitHCursor);
+    FraBot = marco(fondo, "FraBot");
+    VScroll1 = new QScrollBar(Qt::Vertical, fondo);
+    HScroll1 = new QScrollBar(Qt::Horizontal, fondo);
+    VscrZoom = new QScrollBar(Qt::Vertical, fondo);
+    stbPanel = marco(fondo, "stbPanel");
+    coolStatus = marco(fondo, "coolStatus");
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(coolStatus);
+        l->setObjectName(QString("LabXYZ%1").arg(i));
+        LabXYZ.push_back(l);
+    }
+    picSts = new vlm::ordenes::CajaOrdenes(fondo);
+    Combo1 = new QComboBox(FraBot);
+    connect(Combo1, &QComboBox::activated, this, [this](int) {
+        if (Combo1_Click(Combo1->currentText().toStdString()) && draw) draw->setFocus();
+    });
+    cmbEscala = new QComboBox(coolStatus);
+    cmbColor = new QComboBox(coolStatus);
+    connect(cmbColor, &QComboBox::activated, this, [this](int) { cmbColor_Click(); });
+    // The CAD release: chosen from its list only, never typed into.
+    cmbCAD = new QComboBox(coolStatus);
+    cmbCAD->setObjectName("cmbCAD");
+    {
+        const char* versiones[] = {"AutoCad 2013-14(x64)", "AutoCad 2010-12(x64)", "AutoCad 2010-12", "AutoCad 2004-6",
+                                   "AutoCad 2007-9",       "AutoCad 2000-2",       "AutoCad 14"};
+        int dato = 6;
+        for (const char* v : versiones) cmbCAD->addItem(QString::fromUtf8(v), dato--);
+    }
+    cmbCAD->installEventFilter(this);
+    connect(cmbCAD, &QComboBox::activated, this, [this](int) { cmbCAD_Click(); });
+    txtHuso1 = new QComboBox(coolStatus);
+    chkMover = new QCheckBox(draw);
+    chkMover->setObjectName("chkMover");
+    chkMover->setToolTip(QString::fromUtf8("activa o desactiva el movimiento Scrool del dibujo <F12>"));
+    chkMover->setCursor(Qt::SizeAllCursor);
+    chkMover->installEventFilter(this);
+    labInforma = new QLabel(draw);
+    labInforma->hide();
+    ImgPerf = new QLabel(draw);
+    ImgPerf->setText(QString::fromUtf8("▼"));
+    ImgPerf->adjustSize();
+    ImgPerf->hide();
+    labPerf = new QLabel("Cota", draw);
+    labPerf->setStyleSheet("font-weight: bold; background: #ffffe0;");
+    labPerf->hide();
+    FraInf = marco(draw, "FraInf");
+    FraInf->hide();
+    Fratool = marco(fondo, "Fratool");
+    labTitulo = new QLabel(Fratool);
+    LabOrden = new QLabel(Fratool);
+    LabOrden->setStyleSheet("font-weight: bold;");
+    labTex = new QLabel(Fratool);
+    labTex->setWordWrap(true);
+    Fratool->hide();
+    Etiqueta = std::make_unique<vlm::ordenes::Etiqueta_Qt>(Fratool, labTitulo, LabOrden, labTex);
+    Pon_Etiqueta_Panel(Etiqueta.get());
+    Vista_Lengua = std::make_unique<Vista_Idioma_Ventana>(*this);
+    FraPDF = marco(fondo, "FraPDF");
+    FraPDF->hide();
+    Text1 = new QPlainTextEdit(fondo);
+    Text1->hide();
+    fraaPDF = marco(fondo, "fraaPDF");
+    fraaPDF->hide();
+    Menu011 = new Menu01(fondo);
+    Image3 = new QLabel(QString::fromUtf8("Velmora"), fondo);
+    Image3->setObjectName("Image3");
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setStyleSheet("font-weight: bold; color: #204080;");
+    Image3->installEventFilter(this);
+    Frame7 = marco(fradraw, "Frame7");
+    Command1 = new QPushButton("X", Frame7);
+    Command1->setObjectName("Command1");
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Frame7->hide();
+    // The pointer over the icon bar and the drawing area decides what the wheel does.
+    for (QWidget* w : {static_cast<QWidget*>(CooBarH1), static_cast<QWidget*>(CooBarV1), fondo,
+                       static_cast<QWidget*>(fraLateral)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    draw->installEventFilter(this);
+    MWheel2 = new MWheel0(fondo);
+    MWheel2->hide();
+    uP1_Crea();
+
+    Timer4.setInterval(10000);
+    Timer4.setSingleShot(true);
+    connect(&Timer4, &QTimer::timeout, this, [this] {
+        if (Ayuda) Ayuda->Timer4_Timer();
+        else Fratool->hide();
+    });
+    timerInf.setInterval(400);
+    connect(&timerInf, &QTimer::timeout, this, [this] {
+        if (Info_Lista && !FraInf->isVisible()) FraInf->show();
+    });
+    TimerXY.setInterval(Periodo_Autoscroll_ms);
+    connect(&TimerXY, &QTimer::timeout, this, [this] { TimerXY_Timer(ahora()); });
+    connect(chkMover, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            ultimo_scroll_ = ahora();
+            TimerXY.start();
+        } else TimerXY.stop();
+    });
+    timerAutoG.setInterval(60000);
+    connect(&timerAutoG, &QTimer::timeout, this, [] {
+        timerAutoG_Timer();
+        if (Estado_Proyecto.Autoguardado_Pendiente) Guardadolo();
+    });
+    // The window is kept at least 5000 x 3000 twips.
+    setMinimumSize(px(5000), px(3000));
+    resize(1024, 700);
+}
+
+F_vlm::~F_vlm() {
+    Capt_Libera();
+    if (Etiqueta_Panel() == Etiqueta.get()) Pon_Etiqueta_Panel(nullptr);
+    auto& v = vlm::servicio_ventana();
+    // The hooks go with the window; the caption goes back to its recorder.
+    if (instalado_) {
+        v.Caption_Pon = caption_previo_;
+        vlm::ordenes::Pon_Servicios_Caja({});
+    }
+    if (v.capas == ListView1) v.capas = nullptr;
+    if (v.arbol == FraArbol) v.arbol = nullptr;
+    v.Etiqueta = nullptr;
+    v.Reloj_Autoguardado_Para = nullptr;
+    v.Texto1_Pon = nullptr;
+    v.Texto1_Lee = nullptr;
+    v.Texto1_Oculta = nullptr;
+    v.Panel_Documento_Muestra = nullptr;
+    v.Informa = nullptr;
+    v.Estado_Programa = nullptr;
+    v.Tipo_Fichero_Obra = nullptr;
+    v.Orden_Barras_Iconos = nullptr;
+    v.Barras_Vista_3D = nullptr;
+    v.Barras_Idioma = nullptr;
+}
+
+double F_vlm::tpp() const {
+    const int dpi = logicalDpiX();
+    return dpi > 0 ? 1440.0 / dpi : 15.0;
+}
+int F_vlm::px(double twips) const { return static_cast<int>(std::lround(twips / tpp())); }
+void F_vlm::pon(QWidget* w, const Rect& r) const {
+    w->setGeometry(px(r.left), px(r.daz), std::max(0, px(r.width)), std::max(0, px(r.height)));
+}
+
+void F_vlm::Instala_Servicios() {
+    auto& v = vlm::servicio_ventana();
+    v.capas = ListView1;
+    v.arbol = FraArbol;
+    // The caption goes on being recorded: the work-file commands read the
+    // project's path back from it.
+    caption_previo_ = v.Caption_Pon;
+    instalado_ = true;
+    auto anota = v.Caption_Pon;
+    v.Caption_Pon = [anota, this](const std::string& t) {
+        if (anota) anota(t);
+        setWindowTitle(QString::fromStdString(t));
+    };
+    v.Etiqueta = [this](int i, const std::string& t) {
+        if (i >= 0 && i < static_cast<int>(LabXYZ.size())) LabXYZ[static_cast<std::size_t>(i)]->setText(QString::fromStdString(t));
+    };
+    v.Texto1_Pon = [this](const std::string& t) { Text1->setPlainText(QString::fromStdString(t)); };
+    v.Texto1_Lee = [this] { return Text1->toPlainText().toStdString(); };
+    v.Texto1_Oculta = [this] { Text1->hide(); };
+    v.Panel_Documento_Muestra = [this] {
+        fraaPDF->show();
+        fraaPDF->raise();
+    };
+    // The selection caption, hidden with an empty text.
+    v.Informa = [this](const std::string& t) {
+        labInforma->setText(QString::fromStdString(t));
+        labInforma->adjustSize();
+        labInforma->setVisible(!t.empty());
+    };
+    v.Reloj_Autoguardado_Para = [this] { timerAutoG.stop(); };
+    v.Tipo_Fichero_Obra = [] { return std::string("VEL"); };
+    // What the error report tells of the store and the window.
+    v.Estado_Programa = [this] {
+        vlm::EstadoPrograma e;
+        e.almacen_dimensionado = Dibujos.D.UBound() >= 0;
+        e.N = Dibujos.N;
+        e.ubound_D = Dibujos.D.UBound();
+        e.a = Dibujos.a;
+        if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
+            e.nombre_actual = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+        e.titulo_ventana = windowTitle().toStdString();
+        return e;
+    };
+}
+
+// ---- Load -----------------------------------------------------------------
+
+bool F_vlm::Form_Load(const std::string& linea) {
+    Carga_Terminada = false;
+    Instala_Servicios();
+    paso("Load vista", [&] { Instala_Vista(); });
+    Edicion_Texto = "2026";
+    paso("Load 1", [&] { Load_1(); });
+    paso("Load fuentes", [&] { Load_fuentes(); });
+    paso("Iniciando Velmora en 1", [&] { Nuevo_FF(); });
+    paso("Load 3", [&] { Load_3(); });
+    paso("Load 4 en  0", [&] { Load_4(); });
+    paso("Iniciando Velmora en 1", [&] {
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+    });
+    if (auto& anula = vlm::servicio_ordenes().Orden_Anula) paso("Iniciando Velmora en 1", [&] { anula(false); });
+    // The wheel over the window is reported by the control and handed to
+    // the view's zoom (Rueda).
+    MWheel2->setHWndCapture1(this);
+    MWheel2->EnableWheel1();
+    connect(MWheel2, &MWheel0::WheelScroll1, this, [this](int shift, int delta, float x, float y) {
+        if (Rueda_En_Barras) Rueda_Grupos(delta);
+        else if (Rueda) Rueda(shift, delta, x, y);
+    });
+    paso("Load 5", [&] { Load_5(); });
+    bool sigue = true;
+    paso("Load 6 ", [&] { sigue = Load_6(); });
+    if (!sigue) return false;
+    paso("Load lateral", [&] { Lateral_Instala(); });
+    if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
+    paso("Load 8a en 10", [&] { Capt_Crea(); });
+    paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
+    paso("Load 9 en 1", [&] { Load_9(); });
+    Carga_Terminada = true;
+    if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(false);
+    // The user's display defaults of the new project are not a change to save.
+    vlm::Proyecto_Marca_Guardado();
+    paso("Load 10", [&] { Load_10(linea); });
+    paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
+    bool sin_cambios = false;
+    paso("Iniciando Velmora en 1", [&] {
+        // The project's data record is no change of the user's either.
+        sin_cambios = !vlm::Proyecto_Con_Cambios();
+        Busca_Datos1("");
+        if (sin_cambios) vlm::Proyecto_Marca_Guardado();
+        // The height colours have their classes from the start.
+        vlm::render::Paleta_Colores_Crea();
+        if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+    });
+    show();
+    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
+    if (mal_cerrado) paso("Iniciando Velmora en 1", [] { Aviso_compativilidad(); });
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("-1"));
+    // The links window (Ejemplos) belongs to the forms library's start-up
+    // windows; the clipboard is left as the user had it.
+    Form_Resize();
+    // Shown and sized: what the load left unchanged is still unchanged.
+    if (sin_cambios) vlm::Proyecto_Marca_Guardado();
+    return true;
+}
+
+void F_vlm::Load_1() {
+    // Menu01 at left 765, daz 0; the bars under and beside it.
+    Menu011->move(px(765), 0);
+    CooBarV1->move(0, CooBarV1->y());
+}
+
+void F_vlm::Load_fuentes() {
+    const std::string ruta = vlm::Carpeta_Programa() + "/fuentes_.txt";
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) throw std::runtime_error("No se encuentra el archivo " + ruta);
+    R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "fichero", std::string_view(ruta));
+    std::stringstream ss;
+    ss << f.rdbuf();
+    Nombres_Fuentes = Lee_Fuentes(vlm::cp1252_a_utf8(ss.str()));
+    if (Nombres_Fuentes.error == 9) throw std::runtime_error("Subíndice fuera del intervalo");
+}
+
+void F_vlm::Load_3() {
+    auto& Zm = Dibujo_Actual.Zm;
+    Zm.DrawX = draw->width();
+    Zm.DrawY = draw->height();
+}
+
+void F_vlm::Load_4() {
+    Pref = Lee_Preferencias();
+    ::Cursor_Activado = Pref.Cursor_Activado;  // the cross-hair as the user left it
+    if (Pref.restaura_posicion) {
+        vlm::platform::VentanaQt v(*this);
+        R_Lee_tamaño_y_pos_Obj_en_Win1(v, "Velmora", "Inicio1");
+    }
+    if (y() < 0) move(x(), px(100));
+    if (x() < 0) move(px(100), y());
+    Estado_Proyecto.Minutos_Autoguardado = Pref.Minutos_Autoguardado;
+    timerAutoG.start();
+    Pon_Color_Fondo(Pref.Color_Pantalla);
+    Dibujo_Actual.Tri.ColorTriangulos = Pref.ColorTriangulos;
+    Dibujo_Actual.Tri.ColorFinas = Pref.ColorFinas;
+    Dibujo_Actual.Tri.ColorMaestras = Pref.ColorMaestras;
+    Dibujo_Actual.Pun.ColorFijo = Pref.ColorFijo;
+    Dibujo_Actual.Pun.EstiloColor = Pref.EstiloColor;
+    Lateral_Visible = !Pref.Lateral_Estado;
+    CooBarV1->setVisible(Pref.BarraV_Visible);
+}
+
+void F_vlm::Load_5() {
+    imgSepara->raise();
+}
+
+bool F_vlm::Load_6() {
+    Lateral_Muestra_Oculta();
+    // Menu bar, menu table, tab titles and command table. A missing file
+    // showed the reinstall message: the program ends before it is shown.
+    if (!vlm::ordenes::Menus_Inicia(*Menu011, Menu)) return false;
+    Carga_Treducc(vlm::ordenes::Idioma_Guardado());  // the user's language
+    Menu011->show();
+    Paneles = std::make_unique<vlm::ordenes::PanelesMenu>(*Menu011, *fondo, Menu);
+    Paneles->Habilitada = vlm::ordenes::Hay_Rama;  // a command not in the program yet shows greyed
+    Paneles->Tecla_Arriba = [this](int key, int shift) {
+        std::int16_t c = static_cast<std::int16_t>(key);
+        if (shift == 0) Teclas_rápidas(c);
+        if (c != 0) {
+            const std::string n = Tecla_Nombre(c, static_cast<std::int16_t>(shift));
+            if (n != "0") vlm::ordenes::Orden_Ejecuta(n);
+        }
+    };
+    Paneles->Oculta_Paneles = [this] {
+        Fratool->hide();
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Fuera();
+    };
+    // The drop-down's hover: help and sub-menu on the window's timers.
+    Paneles->Ayuda_Arma = [this](const std::string& n, double left, double daz) {
+        Fratool->move(px(left), px(daz));
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Encima(n);
+    };
+    Paneles->Ayuda_Quita = [this] {
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Fuera();
+    };
+    Paneles->Submenu_Arma = [this](const std::string& n) {
+        if (Ayuda) Ayuda->Menu_Encima(n);
+    };
+    Paneles->Submenu_Para = [this] {
+        if (!Ayuda) return;
+        Ayuda->Ciclo.Para_Submenu();
+        Ayuda->Timer3.stop();
+    };
+    Paneles->Guarda_Pon = [this] {
+        if (Ayuda) Ayuda->Pon_Guarda();
+    };
+    Paneles->Guarda_Quita = [this] {
+        if (Ayuda) Ayuda->Ciclo.Quita_Guarda();
+    };
+    Paneles->Guarda_Activa = [this] { return Ayuda && Ayuda->Guarda(); };
+    Paneles->Estado_Menu = [this](const std::string& t) {
+        if (LabXYZ.size() > 2) LabXYZ[2]->setText(QString::fromStdString(t));
+    };
+    connect(Menu011, &Menu01::MouseMove1, this, [this](int, int) { Rueda_En_Barras = true; });
+    // The command box on the drawing area.
+    picSts->Instala();
+    vlm::ordenes::Servicios_Caja s;
+    s.Pantalla_X = [](double x) { return vlm::Pantalla_X(x); };
+    s.Pantalla_Y = [](double y) { return vlm::Pantalla_Y(y); };
+    s.Orden_Anula = [](std::int16_t b) {
+        if (auto& a = vlm::servicio_ordenes().Orden_Anula) a(b != 0);
+    };
+    s.Informacion_Oculta = [this] {
+        FraInf->hide();
+        timerInf.stop();
+    };
+    s.Comando_Enciende = [this](const std::string& p) { picSts->Comando_Enciende(p); };
+    vlm::ordenes::Pon_Servicios_Caja(std::move(s));
+    paso("Load 6 ", [&] { Load_6_Barras(); });
+    return true;
+}
+
+void F_vlm::Load_6_Barras() {
+    // The icon bars from their files, the fixed icons, the styles and the
+    // saved view of the horizontal bar; then the colours, once.
+    vlm::barras::Marcos_Barras m;
+    m.ventana = this;
+    m.fondo = fondo;
+    m.CooBarV1 = CooBarV1;
+    m.CooBarH1 = CooBarH1;
+    m.draw = draw;
+    m.fraLateral = fraLateral;
+    m.FraBot = FraBot;
+    m.Fratool = Fratool;
+    m.FraInf = FraInf;
+    m.Menu011 = Menu011;
+    m.Menu = &Menu;
+    Barras = std::make_unique<vlm::barras::Barras_Iconos>(m);
+    Barras->Relayout = [this] { Form_Resize(); };
+    Barras->Ayuda_Arma = [this](const QString& n) {
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Encima(n.toStdString());
+    };
+    Barras->Ayuda_Quita = [this] {
+        if (Ayuda) Ayuda->Icono_Fuera();
+    };
+    Barras->Ico2_Tocado = [this](int i, const QString& n) { Ico2_Tocado(i, n); };
+    Barras->Ico2_Dentro = [this](int i) { Ico2_dentro(i); };
+    Barras->Ico2_Fuera = [this](int i) { Ico2_Fuera(i); };
+    // The right button shows the help panel with whatever it holds.
+    Barras->Ico2_MouseDown = [this](int, int boton) {
+        if (boton != 2) return;
+        Fratool->move(px(3550), px(3550));
+        Fratool->raise();
+        Fratool->show();
+    };
+    Barras->Guardado_Cambia = [this](std::int16_t grupo, std::int16_t vista) {
+        Pref.Grupo_Iconos = grupo;
+        Pref.Barra_Fija = vista;
+    };
+    Paneles->Clic_Grupo = [this](int grupo, int) { return Barras->Menu011_Clic1(grupo, Paneles->Menu_Abierto); };
+    Barras->Activa_Iconos = [this](std::int16_t grupo) {
+        vlm::barras::Estado_Iconos e = Estado_Iconos_Dibujo();
+        e.Lateral_Visible = Lateral_Visible;
+        e.Barra_Fija = Barras->Fija_H1;
+        e.Barra_H_Visible = CooBarH1->isVisibleTo(this);
+        e.Barra_V_Visible = CooBarV1->isVisibleTo(this);
+        Barras->Aplica_Looks(grupo, e);
+    };
+    auto& v = vlm::servicio_ventana();
+    QPointer<F_vlm> yo(this);
+    v.Orden_Barras_Iconos = [yo](const std::string& n) { return yo && yo->Barras && yo->Barras->Orden(n); };
+    v.Barras_Vista_3D = [yo](bool on) {
+        if (!yo || !yo->Barras) return;
+        yo->Barras->Vista_3D_Cambiada(on);
+        // Entering the 3D view shows the 3D group as a click on its tab would;
+        // a bar already on it opens no drop-down.
+        const std::int16_t g = yo->Barras->Grupo_3D();
+        if (on && yo->Paneles && g > 0 && yo->Barras->Grupos.Grupo_Iconos != g) yo->Paneles->Menu011_Clic(g, 9880);
+        if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
+    };
+    // The 3D options' icons: the looks of the 3D group when the bar shows it.
+    vlm::servicio_vista().Ventana_3D.Iconos_Refresca = [yo] {
+        if (!yo || !yo->Barras || !yo->Barras->Activa_Iconos) return;
+        const std::int16_t g = yo->Barras->Grupo_3D();
+        if (g > 0 && yo->Barras->Grupos.Grupo_Iconos == g) yo->Barras->Activa_Iconos(g);
+    };
+    // The 3D view and scale commands latch their buttons on the bars.
+    vlm::Instala_Botones_Engancha([yo](const std::string& codigo, bool si) {
+        if (!yo || !yo->Barras) return;
+        for (auto* barra : {yo->Barras->IcoH.get(), yo->Barras->IcoV.get()})
+            if (barra) vlm::Botones_Engancha(*barra, codigo, si);
+        for (auto& [i, b] : yo->Barras->Ico2)
+            if (b && b->NumeroI.toStdString() == codigo) b->Fija(si ? 1 : 0);
+    });
+    v.Barras_Idioma = [yo] {
+        if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
+    };
+    // The bars' own commands (pin, show, edit, styles, bar files) change no drawing.
+    for (int n : {1871, 1872, 1873, 1874, 1875, 1876, 1877, 1878, 1879, 1880, 1881, 1882, 1883, 1884, 1885, 1886,
+                  1893, 1894}) {
+        vlm::ordenes::Registra_Rama(
+            std::to_string(n),
+            [n] {
+                if (auto& f = vlm::servicio_ventana().Orden_Barras_Iconos) f(std::to_string(n));
+            },
+            vlm::ordenes::Modifica::No);
+    }
+    // The language (1850) and CAD release (7120) commands open their
+    // sub-menu under the fixed icon that carries them.
+    for (const auto& [orden, icono] : {std::pair{std::string("1850"), 60}, std::pair{std::string("7120"), 52}}) {
+        vlm::ordenes::Registra_Rama(
+            orden,
+            [yo, n = orden, i = icono] {
+                if (!yo || !yo->Barras || !yo->Paneles) return;
+                QPoint p(0, 0);
+                if (auto it = yo->Barras->Ico2.find(i); it != yo->Barras->Ico2.end())
+                    p = it->second->mapTo(yo->fondo, QPoint(0, it->second->height()));
+                const double t = yo->tpp();
+                auto a16 = [](double v) { return static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L)); };
+                yo->Paneles->Sub_menu(static_cast<std::int16_t>(S_Val(n)), a16(p.x() * t), a16(std::max(1.0, p.y() * t)));
+            },
+            vlm::ordenes::Modifica::No);
+    }
+    Barras->Carga_Inicial();
+    Barras->Vista_Inicial();
+    Form_Resize();
+    Cambia_colores(*this);
+}
+
+void F_vlm::Husos_Carga() {
+    txtHuso1->clear();
+    for (const auto& h : Husos()) txtHuso1->addItem(QString::fromStdString(h));
+    txtHuso1->setCurrentText("Huso 30 N");
+}
+
+void F_vlm::Load_9() {
+    paso("Load 9 en 2", [&] {
+        cmbEscala->clear();
+        for (const auto& e : Lista_Escalas()) cmbEscala->addItem(QString::fromStdString(e));
+        cmbEscala->setCurrentText("0.2");
+        cmbColor->clear();
+        for (const auto& e : Lista_Colores()) cmbColor->addItem(QString::fromStdString(e));
+        cmbColor->setCurrentText("x32");
+        const int k = cmbCAD->findText(QString::fromStdString(Pref.Version_CAD));
+        if (k >= 0) cmbCAD->setCurrentIndex(k);
+    });
+    Estado_Proyecto.Contador_Redibujos = 10;
+    Carga_Terminada = true;
+    Form_Resize();
+    Uso.Inicia(ahora());
+    // The properties panel's place (daz from "Situa X", left from "Situa Y")
+    // held inside the drawing frame.
+    uP1_Coloca();
+}
+
+void F_vlm::Load_10(const std::string& linea) {
+    const Linea_Ordenes l = Interpreta_Linea(linea);
+    if (!l.ruta.empty()) {
+        if (auto& a = vlm::servicio_proceso().Atiende_Mensajes) a();
+        Carga_Velmora(l.ruta, true);
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+    } else if (l.leer_bak) {
+        Leer_Bak();
+    }
+    Combo1->clear();
+    for (const auto& e : Lista_EV()) Combo1->addItem(QString::fromStdString(e));
+    Mascara_Reparar = "00000000";
+}
+
+// ---- Layout ---------------------------------------------------------------
+
+Medidas F_vlm::medidas() const {
+    Medidas m;
+    const double t = tpp();
+    m.W = fondo->width() * t;
+    m.H = fondo->height() * t;
+    m.menu_alto = std::max(360.0, Menu011->sizeHint().height() * t);
+    m.barraH_alto = CooBarH1->isVisibleTo(this) ? Pref.Alto_BarraH : 10;
+    m.barraV_ancho = CooBarV1->isVisibleTo(this) ? Pref.Ancho_BarraV : 0;
+    m.Lateral_Visible = Lateral_Visible;
+    m.lateral_ancho = Ancho_Lateral;
+    m.pixeles_por_twip = 1 / t;
+    m.labInforma_alto = labInforma->sizeHint().height();
+    return m;
+}
+
+void F_vlm::Form_Resize() {
+    if (isMinimized()) {
+        Minimizada = true;
+        return;
+    }
+    const Distribucion d = Distribuye(medidas());
+    pon(Menu011, d.Menu011);
+    pon(CooBarH1, d.CooBarH1);
+    pon(CooBarV1, d.CooBarV1);
+    pon(fradraw, d.fradraw);
+    pon(draw, d.draw);
+    pon(Draw2, d.draw);
+    pon(fraLateral, d.fraLateral);
+    pon(imgSepara, d.imgSepara);
+    pon(VScroll1, d.VScroll1);
+    pon(HScroll1, d.HScroll1);
+    pon(VscrZoom, d.VscrZoom);
+    pon(FraBot, d.FraBot);
+    pon(stbPanel, d.stbPanel);
+    pon(coolStatus, d.coolStatus);
+    pon(picSts, d.picSts);
+    Image3->setGeometry(0, Menu011->y(), std::max(0, Menu011->x()), Menu011->height());
+    cmbCAD->setGeometry(std::max(0, coolStatus->width() - px(2400)), 0, px(2400), coolStatus->height());
+    cmbCAD->raise();
+    imgSepara->raise();
+    Lateral_Coloca();
+    for (std::size_t i = 0; i < LabXYZ.size(); ++i)
+        LabXYZ[i]->setGeometry(static_cast<int>(i) * coolStatus->width() / 4, 0, coolStatus->width() / 4,
+                               coolStatus->height());
+    labInforma->move(0, static_cast<int>(d.labInforma.daz));
+    chkMover->move(std::max(0, draw->width() - chkMover->sizeHint().width() - 4), 4);
+    // Documents ("OT", "OTROS") show the text box over the drawing frame.
+    const std::string& clase = Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound()
+                                   ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE
+                                   : std::string();
+    if (clase == "OT" || clase == "OTROS") {
+        Text1->setGeometry(fradraw->geometry());
+        Text1->raise();
+        Text1->show();
+    } else {
+        Text1->hide();
+        fraaPDF->hide();
+    }
+    Dibujo_Actual.Zm.DrawX = draw->width();
+    Dibujo_Actual.Zm.DrawY = draw->height();
+    Minimizada = false;
+}
+
+void F_vlm::Ajustando_formulario() { Form_Resize(); }
+
+void F_vlm::Lateral_Muestra_Oculta() {
+    Lateral_Visible = !Lateral_Visible;
+    fraLateral->setVisible(Lateral_Visible);
+    imgSepara->setVisible(Lateral_Visible);
+    Form_Resize();
+    if (!Lateral_Visible) {
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    } else {
+        Lateral_Actualiza("");
+    }
+}
+
+void F_vlm::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    paso("Ajustando formulario en 1", [&] { Form_Resize(); });
+}
+
+// ---- Keys, timers, small commands -----------------------------------------
+
+void F_vlm::keyPressEvent(QKeyEvent* e) {
+    const vlm::platform::Tecla t = vlm::platform::Tecla_de(*e);
+    std::int16_t codigo = static_cast<std::int16_t>(t.codigo);
+    std::int16_t mayus = static_cast<std::int16_t>(t.mayus);
+    // While a text box has the focus, an unmodified key belongs to the box.
+    QWidget* foco = QApplication::focusWidget();
+    const bool caja = qobject_cast<QPlainTextEdit*>(foco) || qobject_cast<QLineEdit*>(foco) ||
+                      qobject_cast<QTextEdit*>(foco) || qobject_cast<QAbstractSpinBox*>(foco);
+    if (caja && vlm::ordenes::Tecla_Para_Caja(codigo, t.mayus)) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    // The command engine's key handler: tools, quick keys, built-in keys,
+    // shortcuts and Esc.
+    Form_KeyDown(codigo, mayus, t.texto);
+    // Then the drawing area's own key: space steps between the command box
+    // and the dynamic input boxes.
+    if (foco == draw && draw && picSts && Tecla_Dibujo(e)) {
+        e->accept();
+        return;
+    }
+    if (codigo != 0 && mayus != 15) QMainWindow::keyPressEvent(e);
+    else e->accept();
+}
+
+bool F_vlm::Tecla_Dibujo(QKeyEvent* e) {
+    auto* vista = static_cast<vlm::Vista_Caja*>(draw);
+    QLineEdit* sts = picSts->txtSts;
+    const int ascii = e->text().size() == 1 ? e->text().at(0).unicode() : 0;
+    std::string texto = sts->text().toStdString();
+    const vlm::ordenes::Cajas_Espacio cajas{sts->isVisibleTo(this), vista->TxtDist->isVisibleTo(draw),
+                                            vista->txtAng->isVisibleTo(draw)};
+    const auto foco = vlm::ordenes::Espacio_Dibujo(ascii, Paso_Entrada, texto, cajas);
+    if (texto != sts->text().toStdString()) sts->setText(QString::fromStdString(texto));
+    switch (foco) {
+    case vlm::ordenes::Foco_Espacio::Orden:
+        sts->setFocus();
+        sts->setCursorPosition(static_cast<int>(sts->text().size()));
+        break;
+    case vlm::ordenes::Foco_Espacio::Distancia: vista->TxtDist->setFocus(); break;
+    case vlm::ordenes::Foco_Espacio::Angulo: vista->txtAng->setFocus(); break;
+    case vlm::ordenes::Foco_Espacio::Ninguno: break;
+    }
+    return ascii == 32;
+}
+
+bool F_vlm::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbCAD && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+        return true;  // the release list is never typed into
+    if (o == Image3 && e->type() == QEvent::MouseButtonRelease) {
+        Image3_Click();
+        return true;
+    }
+    if (o == draw && e->type() == QEvent::MouseMove) Rueda_En_Barras = false;
+    if (o == draw && e->type() == QEvent::FocusOut) FraInf->hide();
+    if ((o == fondo || o == CooBarV1 || o == fraLateral) && e->type() == QEvent::MouseMove) {
+        // Elsewhere in the window: whatever the menu bar left open closes.
+        if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
+        if (o != fondo) {
+            FraInf->hide();
+            timerInf.stop();
+        }
+    }
+    if (o == CooBarH1 && e->type() == QEvent::MouseMove) {
+        // Over the icon bar: the hover panels and the menus go.
+        Fratool->hide();
+        FraInf->hide();
+        timerInf.stop();
+        if (Ayuda) Ayuda->Icono_Fuera();
+        if (Paneles) {
+            Paneles->Menu_Actual = "0";
+            Paneles->fr_Sub->hide();
+            Paneles->fr_menu->hide();
+        }
+        Menu011->Pulsar1(false);
+        Rueda_En_Barras = true;
+    }
+    if (o == chkMover && e->type() == QEvent::MouseMove) {
+        const QPoint p = QCursor::pos();
+        Ref_Scroll_X = p.x();
+        Ref_Scroll_Y = p.y();
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void F_vlm::TimerXY_Timer(std::int64_t ahora_ms) {
+    if (!chkMover->isChecked()) {
+        TimerXY.stop();
+        return;
+    }
+    const QPoint p = QCursor::pos();
+    const std::int64_t transcurrido = ahora_ms - ultimo_scroll_;
+    ultimo_scroll_ = ahora_ms;
+    auto& Zm = Dibujo_Actual.Zm;
+    // One redraw per tick at most: ticks that come late move further
+    // instead of queueing redraws.
+    if (Paso_Autoscroll(p.x() - Ref_Scroll_X, p.y() - Ref_Scroll_Y, Zm.EE, transcurrido, Zm.Ox, Zm.oY))
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+}
+
+void F_vlm::Orden_Salir() { close(); }
+
+void F_vlm::Orden_Capas_Vacias() {
+    bool a = false, b = false;
+    Capas_eliminar_vacias(a, b);
+}
+
+void F_vlm::Orden_Curvado() {
+    if (auto& c = vlm::servicio_terreno().Calcula_curvado) c(true);
+}
+
+void F_vlm::Pon_Color_Fondo(std::int32_t c) {
+    Pref.Color_Pantalla = c;
+    for (QWidget* w : {static_cast<QWidget*>(draw), static_cast<QWidget*>(fradraw)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        w->setPalette(pal);
+        w->setAutoFillBackground(true);
+    }
+}
+
+void F_vlm::Orden_Color_Fondo() {
+    // Every step guarded: a failing one is skipped.
+    const std::int32_t antes = Pref.Color_Pantalla;
+    std::optional<std::int32_t> nuevo;
+    try {
+        c_Color picker;
+        picker.titulo = "Color de fondo del dibujo:";
+        picker.NumColorPreSeleccVb = std::to_string(antes);
+        picker.PorCapa = false;
+        picker.NumColorPorCapaPreSeleccVb = 0;
+        picker.Expandircolores = false;
+        picker.ColorShow();
+        nuevo = Color_Fondo(picker.NumColorElegiVB, picker.NumColorAutocad);
+    } catch (...) {
+    }
+    if (!nuevo) return;
+    Pon_Color_Fondo(*nuevo);
+    if (*nuevo != antes)
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    R_Grabar_un_dato_en_Win("Velmora", "Colores", "Pantalla", *nuevo);
+}
+
+void F_vlm::Carga_Treducc(const std::string& codigo) { ::Carga_Treducc(codigo, Menu, Menu011, Vista_Lengua.get()); }
+void F_vlm::Menú_nm_txt(bool Vacios) { ::Menú_nm_txt(Menu, Vacios); }
+void F_vlm::Menú_nm_Word() { ::Menú_nm_Word(Menu); }
+
+void F_vlm::Zoom_Extensiones_Form() {
+    if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+}
+
+// ---- Profile marker, photo tool, linear-work panel ------------------------
+
+void F_vlm::Marca_Perfil(double x, double y, const std::string& texto) {
+    const int sx = vlm::Pantalla_X(x), sy = vlm::Pantalla_Y(y);
+    ImgPerf->move(sx - ImgPerf->width() / 2, sy - ImgPerf->height());
+    labPerf->setText(QString::fromStdString(texto));
+    labPerf->adjustSize();
+    labPerf->move(sx - labPerf->width() / 2, sy - labPerf->height() - ImgPerf->height());
+    ImgPerf->show();
+    labPerf->show();
+    FraInf->hide();
+}
+
+void F_vlm::BPf_PintaLong(double distancia, double, const std::string& texto, std::int32_t pol) {
+    paso("Bpf_PintaLong", [&] {
+        const auto& Cn = Dibujo_Actual.Cn;
+        if (pol < 1 || pol > Cn.NoPoli || pol > Cn.Cn.UBound()) return;
+        const auto& c = Cn.Cn[static_cast<std::size_t>(pol)];
+        const auto& Pt = Dibujo_Actual.Pt;
+        std::vector<Punto2> v;
+        for (std::int32_t k = 1; k <= c.nVer && k <= c.Ver.UBound(); ++k) {
+            const std::int32_t i = c.Ver[static_cast<std::size_t>(k)];
+            if (i < 1 || i > Pt.nPtos || i > Pt.X.UBound() || i > Pt.Y.UBound()) continue;
+            v.push_back({Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)]});
+        }
+        const Punto2 p = Punto_a_Distancia(v, distancia);
+        Marca_Perfil(p.x, p.y, texto);
+    });
+}
+
+void F_vlm::BPf_PintaPerf(double x, double y, const std::string& texto) {
+    Marca_Perfil(x, y, texto);
+    // The profile's line in plan is drawn by the view over its picture.
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+}
+
+void F_vlm::BFot_Tool(const std::string& clave) { Foto_Edita(clave); }
+
+void F_vlm::IcoN1_dentro(int indice) {
+    if (!FraPDF->isVisible()) return;
+    const std::string clase = Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound()
+                                  ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE
+                                  : std::string();
+    const bool rojo = FraPDF->palette().color(QPalette::Window) == QColor(255, 0, 0);
+    const auto a = Ayuda_Obra_Lineal(clase, indice, rojo, Estado_Proyecto.Obra_Actual);
+    if (!a) {
+        Fratool->hide();
+        return;
+    }
+    labTitulo->setText(QString::fromStdString(a->titulo));
+    LabOrden->setText(QString::fromStdString(a->orden));
+    labTex->setText(QString::fromStdString(a->texto));
+    Fratool->setFixedHeight(px(1885));
+    Fratool->move(std::max(0, FraPDF->x() - Fratool->width() + CooBarV1->width() + px(150)),
+                  FraPDF->height() + FraPDF->y() + CooBarH1->y() + CooBarH1->height() + px(50));
+    Fratool->raise();
+    Fratool->show();
+}
+
+void F_vlm::IcoN1_Fuera() { Fratool->hide(); }
+
+// ---- Fixed icons, logo, status bar and outside objects ---------------------
+
+void F_vlm::Ico2_dentro(int Index) {
+    vlm::Atrapa(
+        "Ico2_dentro - Error nº ",
+        [&] {
+            if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
+            if (!Barras) return;
+            auto it = Barras->Ico2.find(Index);
+            if (it == Barras->Ico2.end()) return;
+            IcoN* b = it->second;
+            if (b->Infomacion == Barras->Icono_Ultimo) return;
+            Fratool->hide();
+            FraInf->hide();
+            timerInf.stop();
+            // The panel's place by the icon's group (twips of the client area).
+            const double t = tpp();
+            auto en = [&](QWidget* w) { return w ? w->mapTo(fondo, QPoint(0, 0)) : QPoint(); };
+            Marcos_Ico2 m;
+            m.Fratool_left = Fratool->x() * t;
+            m.Fratool_daz = Fratool->y() * t;
+            m.Fratool_W = Fratool->width() * t;
+            m.Fratool_H = Fratool->height() * t;
+            m.boton_left = b->x() * t;
+            m.boton_daz = b->y() * t;
+            m.fraLateral_left = fraLateral->x() * t;
+            m.fraLateral_daz = fraLateral->y() * t;
+            m.FraArbol_daz = FraArbol->y() * t;
+            m.FraBot_left = en(FraBot).x() * t;
+            m.CooBarH1_daz = CooBarH1->y() * t;
+            m.CooBarH1_alto = CooBarH1->height() * t;
+            m.coolStatus_daz = coolStatus->y() * t;
+            const Lugar l = Ico2_Lugar_Ayuda(Index, m);
+            Fratool->move(px(l.left), px(l.daz));
+            if (Ayuda) Ayuda->Icono_Encima(b->Infomacion.toStdString());
+            Barras->Icono_Ultimo = b->Infomacion;
+        },
+        vlm::informe_errores);
+}
+
+void F_vlm::Ico2_Fuera(int) {
+    timerInf.stop();
+    if (Ayuda) Ayuda->Icono_Fuera();
+    Fratool->hide();
+    FraInf->hide();
+}
+
+void F_vlm::Ico2_Tocado(int Index, const QString& menu) {
+    vlm::Atrapa(
+        "Ico2_Tocado - Error nº ",
+        [&] {
+            Fratool->hide();
+            FraInf->hide();
+            timerInf.stop();
+            if (Ayuda) Ayuda->Icono_Fuera();
+            std::string tooltip;
+            if (Barras)
+                if (auto it = Barras->Ico2.find(Index); it != Barras->Ico2.end()) {
+                    it->second->señalaNo();
+                    tooltip = it->second->toolTip().toStdString();
+                }
+            const Ruta_Ico2 r = Ico2_Ruta(Index, tooltip, menu.toStdString());
+            switch (r.accion) {
+            case Accion_Ico2::Propiedades_Rapidas: Propiedades_rápidas(); break;
+            case Accion_Ico2::Fija_Conmuta:
+                if (Barras) Barras->Menu_Fija_Conmuta();
+                break;
+            // The side panel's own command comes with the panel's entity
+            // rows; meanwhile their numbers go to the dispatcher.
+            case Accion_Ico2::Lateral_Orden:
+                if (!r.orden.empty()) vlm::ordenes::Orden_Ejecuta(r.orden);
+                Lateral_Actualiza("");
+                break;
+            case Accion_Ico2::Orden:
+                if (!r.orden.empty()) vlm::ordenes::Orden_Ejecuta(r.orden);
+                break;
+            }
+        },
+        vlm::informe_errores);
+}
+
+void F_vlm::Image3_Click() {
+    if (Paneles) Paneles->Menu011_Clic(1, 30);
+}
+
+void F_vlm::Rueda_Grupos(int delta) {
+    if (!Barras || !Paneles) return;
+    if (Barras->Fija_H1 == 1) Barras->Menu_Fija_Conmuta();
+    Paneles->Menu011_Clic(Grupo_Rueda(Barras->Grupos.Grupo_Iconos, delta), 0);
+}
+
+void F_vlm::cmbCAD_Click() {
+    const std::string v = cmbCAD->currentText().toStdString();
+    Pref.Version_CAD = v;
+    // The release's button and its setting follow the list, as after a release command.
+    vlm::cercania::Version_Cad.cmbCAD = v;
+    vlm::cercania::Cad_actualiza();
+    if (auto& f = vlm::servicio_cad().Version_Pon) f(v);
+    // Said plainly while no CAD program can be reached.
+    const QString aviso = vlm::Cad_Disponible() ? QString() : QString::fromUtf8(vlm::Cad_Sin_Enlace);
+    cmbCAD->setToolTip(aviso);
+    if (!aviso.isEmpty() && LabXYZ.size() > 3) LabXYZ[3]->setText(aviso);
+}
+
+void F_vlm::cmbColor_Click() {
+    vlm::render::Paleta_Densidad(cmbColor->currentText().toStdString());
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    if (draw) draw->setFocus();
+}
+
+void F_vlm::Command1_Click() { Frame7->hide(); }
+
+void F_vlm::BPf_Cierra() {
+    if (auto& a = vlm::servicio_ordenes().Orden_Anula) a(false);
+}
+
+void F_vlm::Curvado_Rapido_Pinta() {
+    if (auto& p = vlm::servicio_vista().Dibuja_Curvado_Rapido) p(nullptr, 0);
+}
+
+// ---- The capture property list ---------------------------------------------
+
+void F_vlm::Capt_Crea() {
+    Capt_Libera();
+    Capt = std::make_unique<c_captura1>();
+    c_captura1* c = Capt.get();
+    c->PtoCaptura1 = [this](std::int16_t i, std::int32_t n) { Capt_PtoCaptura1(i, n); };
+    // The picks answer into this list: the picked entity, its row count and
+    // the row whose button asked.
+    auto& e = vlm::cercania::Enfoque;
+    e.Captura_PuntoCercano = [c](std::int32_t p, std::int16_t d) { c->PuntoCercano(p, d); };
+    e.Captura_Count = [c] { return c->Count(); };
+    e.Captura_Fila = [c] { return c->Fila; };
+}
+
+void F_vlm::Capt_Libera() {
+    if (!Capt) return;
+    // The pick hooks point into the list: they go first.
+    auto& e = vlm::cercania::Enfoque;
+    e.Captura_PuntoCercano = nullptr;
+    e.Captura_Count = nullptr;
+    e.Captura_Fila = nullptr;
+    Capt.reset();
+}
+
+void F_vlm::Capt_PtoCaptura1(std::int16_t Index, std::int32_t) {
+    if (Index < 0) vlm::cercania::Pol_Cercana_Prop_Inicia();
+    else vlm::cercania::Pto_Cercano_Prop_Inicia();
+}
+
+// ---- Closing --------------------------------------------------------------
+
+void F_vlm::Tiempoo() {
+    paso("Tiempoo 1", [&] { Uso.Tiempoo(ahora(), Dibujo_Actual.Pt.nPtos); });
+}
+
+void F_vlm::Form_QueryUnload(bool& Cancel, int UnloadMode) {
+    paso("Form_QueryUnload ", [&] {
+        if (UnloadMode > 3) return;
+        // The whole project's changed state decides, not the current
+        // drawing's points and texts: work in polylines, triangles or other
+        // drawings is asked about too.
+        if (!vlm::Proyecto_Con_Cambios()) {
+            if (UnloadMode <= 1) {
+                Tiempoo();
+                Orden_Registra("2000", "Fin");  // the close is the run's last command
+            }
+        } else {
+            const char* titulo = UnloadMode <= 1 ? "Cerrar Velmora:" : "Velmora cerrar:";
+            // False: Cancel, or a save that failed or was cancelled. The
+            // window then stays and the autosave copy is kept.
+            if (!vlm::Pregunta_Guardar(titulo)) {
+                Cancel = true;
+                return;
+            }
+            Cierre_Confirmado = true;
+        }
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("0"));
+        Cerrar_Todo();
+        Cierra_Formularios();
+    });
+}
+
+void F_vlm::Cerrar_Todo() {
+    paso("Cerrar_Todo en ", [&] {
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("0"));
+        TimerXY.stop();
+        vlm::platform::VentanaQt v(*this);
+        R_Graba_tamaño_y_pos_Obj_en_Win(v, "Velmora", "Inicio1");
+        Pref.Tamaño_Punto = Dibujo_Actual.Pun.Tamaño;
+        Pref.EstiloColor = Dibujo_Actual.Pun.EstiloColor;
+        Pref.ColorFijo = Dibujo_Actual.Pun.ColorFijo;
+        Pref.Datos_Ocultos = Superposiciones.Entrada_Dinamica_Off;
+        Graba_Preferencias(Pref, Lateral_Visible);
+        MWheel2->DisableWheel1();
+        Capt_Libera();
+        timerAutoG.stop();
+        cerrado_ = true;
+        vlm::Autoguardado_Cierre();
+    });
+}
+
+void F_vlm::Cierra_Formularios() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible()) continue;
+        w->hide();
+        w->close();
+    }
+}
+
+void F_vlm::closeEvent(QCloseEvent* e) {
+    if (cerrado_) {
+        e->accept();
+        return;
+    }
+    bool Cancel = false;
+    Form_QueryUnload(Cancel, 0);
+    if (Cancel) e->ignore();
+    else e->accept();
+}

@@ -1,0 +1,232 @@
+#pragma once
+// F_vlm: the main window. It loads in the fixed order of its steps (each step
+// traps its own errors, reports them and lets the load go on), lays out its
+// frames by twip arithmetic (ventana_logica.h), runs its timers and closes
+// only after asking to save a changed project. It installs the main-window
+// service (caption, status labels, tree and layers, document text).
+#include <QMainWindow>
+#include <QTimer>
+#include <QElapsedTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/shell/ventana/ventana_logica.h"
+#include "libs/Vlm4_menuO1/menu_tabla.h"
+
+class Menu01;
+class MWheel0;
+class QCheckBox;
+class QPushButton;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QScrollBar;
+class c_captura1;
+class uP;
+struct Vista_Idioma;
+
+namespace vlm {
+class Arbol_Trabajo_Qt;
+class Panel_Arbol_Qt;
+class Lista_Capas_Qt;
+namespace barras {
+class Barras_Iconos;
+}  // namespace barras
+namespace ventana {
+class Ayuda_Flotante;
+class Panel_Entidades_Qt;
+}
+namespace ordenes {
+class CajaOrdenes;
+class Etiqueta_Qt;
+class PanelesMenu;
+}  // namespace ordenes
+}  // namespace vlm
+
+class F_vlm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit F_vlm(QWidget* parent = nullptr);
+    ~F_vlm() override;
+
+    // Runs the load; false when the program must end at once (a program file
+    // is missing: the reinstall message was shown). `linea` is the command
+    // line (arguments joined by blanks).
+    bool Form_Load(const std::string& linea);
+
+    // Closing. UnloadMode 0 the user, 1 the program, 2 the session ends.
+    void Form_QueryUnload(bool& Cancel, int UnloadMode);
+    void Cerrar_Todo();
+    void Cierra_Formularios();
+    void Tiempoo();
+
+    void Form_Resize();
+    void Ajustando_formulario();
+    void Lateral_Muestra_Oculta();
+
+    // Small commands of the dispatcher.
+    void Orden_Salir();           // 1701
+    void Orden_Capas_Vacias();    // 2421
+    void Orden_Curvado();         // 2711
+    void Orden_Color_Fondo();     // 9892
+    void Zoom_Extensiones_Form();
+    void Version_Muestra();       // 8002
+
+    // Languages and command guides over the window's menu table.
+    void Carga_Treducc(const std::string& codigo);  // 1851-1856, and at load
+    void Menú_nm_txt(bool Vacios);                   // 8032
+    void Menú_nm_Word();                             // 8031
+    std::string Icono_Idioma;                        // flag of the language button
+
+    // Profile window and photo toolbar events; linear-work panel help.
+    void BPf_PintaLong(double distancia, double altura, const std::string& texto, std::int32_t pol);
+    void BPf_PintaPerf(double x, double y, const std::string& texto);
+    void BFot_Tool(const std::string& clave);
+    void IcoN1_dentro(int indice);
+    void IcoN1_Fuera();
+
+    // Fixed icons (Ico2): hover help placed by the icon's group, a click
+    // routed by its index.
+    void Ico2_dentro(int Index);
+    void Ico2_Fuera(int Index);
+    void Ico2_Tocado(int Index, const QString& menu);
+    // The logo: a click of the menu bar on tab 1 at x = 30.
+    void Image3_Click();
+    // Status bar and outside objects.
+    void cmbCAD_Click();                        // the CAD release chosen
+    void cmbColor_Click();                      // the colour count of the ramps
+    void Command1_Click();                      // the progress box closed
+    void BPf_Cierra();                          // the profile toolbar closed
+    void Curvado_Rapido_Pinta();                // fast contours onto the drawing box
+    // The capture property list the load keeps (Load_8a): a capture button
+    // starts the polyline pick (negative index) or the point pick, and the
+    // pick answers back into the list. Released at closing.
+    std::unique_ptr<c_captura1> Capt;
+    void Capt_Crea();
+    void Capt_Libera();
+    void Capt_PtoCaptura1(std::int16_t Index, std::int32_t Punto);
+    // The wheel over the bars: the bar unpinned, the next or previous group.
+    void Rueda_Grupos(int delta);
+
+    // The properties panel over the drawing frame and the window's answers
+    // to its events (f_vlm_propiedades.cpp).
+    uP* uP1 = nullptr;
+    void uP1_Crea();
+    void uP1_Coloca();  // at the stored place, held inside fradraw
+    void uP1_Puntito(std::int32_t P);
+    void uP1_Polilin(std::int32_t P);
+    void uP1_Redibuja();
+    void uP1_Captura();
+    void uP1_Etiqueta(std::int16_t info, const std::string& Titulo, const std::string& Texto, const std::string& Ayuda);
+    void uP1_Mueve(int Button, int Shift, float X, float Y);
+    void uP1_Fija(int Button, int Shift, float X, float Y);
+    void uP1_Graba(int Button, int Shift, float X, float Y);
+
+    // The auto-scroll tick (TimerXY); `ahora_ms` injected by tests.
+    void TimerXY_Timer(std::int64_t ahora_ms);
+
+    // The wheel turns the capture control reports (shift bits, 120 per
+    // notch, screen pixels); the view sets it.
+    std::function<void(int, int, float, float)> Rueda;
+
+    // State.
+    bool Carga_Terminada = false;
+    bool Cierre_Confirmado = false;
+    bool Lateral_Visible = false;
+    bool Minimizada = false;
+    vlm::ventana::Preferencias Pref;
+    vlm::ventana::Estadistica_Uso Uso;
+    vlm::ventana::Lista_Fuentes Nombres_Fuentes;
+    T_menu01 Menu;
+    int Ref_Scroll_X = 0, Ref_Scroll_Y = 0;
+    bool Info_Lista = false;
+    double Ancho_Lateral = 4500;  // twips, set by the vertical splitter
+    vlm::ventana::Ayuda_Flotante* Ayuda = nullptr;  // Timer2 / Timer3 of the hover panels
+    std::string Mascara_Reparar = "00000000";
+    std::int16_t Paso_Entrada = 0;
+    bool Rueda_En_Barras = false;  // the pointer is over the menu bar or the icon bar: the wheel steps groups  // the input box the space key reached last (espacio_entrada.h)
+
+    // Controls (names of the window's design).
+    QWidget* fondo = nullptr;
+    Menu01* Menu011 = nullptr;
+    QFrame *CooBarH1 = nullptr, *CooBarV1 = nullptr, *fradraw = nullptr, *fraLateral = nullptr,
+           *FraBot = nullptr, *stbPanel = nullptr, *coolStatus = nullptr, *imgSepara = nullptr,
+           *Fratool = nullptr, *FraInf = nullptr, *FraPDF = nullptr, *fraaPDF = nullptr;
+    QWidget *draw = nullptr, *Draw2 = nullptr;
+    QScrollBar *VScroll1 = nullptr, *HScroll1 = nullptr, *VscrZoom = nullptr;
+    vlm::ordenes::CajaOrdenes* picSts = nullptr;
+    vlm::Panel_Arbol_Qt* FraArbol = nullptr;  // the drawings tree with its labels and buttons
+    vlm::Arbol_Trabajo_Qt* TreeView1 = nullptr;
+    vlm::Lista_Capas_Qt* ListView1 = nullptr;
+    QCheckBox* chkMover = nullptr;
+    QLabel *labInforma = nullptr, *ImgPerf = nullptr, *labPerf = nullptr, *labTitulo = nullptr,
+           *LabOrden = nullptr, *labTex = nullptr;
+    std::vector<QLabel*> LabXYZ;
+    QPlainTextEdit* Text1 = nullptr;
+    QLabel* Image3 = nullptr;  // the logo left of the menu bar
+    QComboBox* cmbCAD = nullptr;
+    QFrame* Frame7 = nullptr;  // the progress box
+    QPushButton* Command1 = nullptr;  // its close button "X"
+    QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
+    MWheel0* MWheel2 = nullptr;
+    std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
+    std::unique_ptr<vlm::ordenes::Etiqueta_Qt> Etiqueta;  // the rich tooltip over Fratool
+    std::unique_ptr<Vista_Idioma> Vista_Lengua;
+    std::unique_ptr<vlm::barras::Barras_Iconos> Barras;  // icon bars, their editor and the view of a menu group
+    QTimer timerAutoG, Timer4, timerInf, TimerXY;
+
+    // The side panel around the tree and the layers list (f_vlm_lateral.cpp):
+    // view tabs and section headers, folds, the photo row, the main-layer
+    // label and swatch. Owned by fraLateral.
+    vlm::ventana::Panel_Entidades_Qt* Lateral = nullptr;
+    std::int16_t Vista_Lateral = 0;  // 0 all parts, 1 layers, 2 tree, 7 entities
+    std::vector<std::int32_t> Lat_Valores_Ant;  // what the panel shows
+    void IcoM1_Tocado(int Index);
+    void IcoM1_Dentro(int Index);
+    void IcoM1_Fuera(int Index);
+    void Lateral_Parte_Conmuta(std::int16_t k);
+    void Lateral_Parte_Pliega(std::int16_t k);
+    void Lateral_Actualiza(const std::string& texto);
+    void Foto_Controles(bool visible);
+    void labCapaPrinc_Click();
+    void linPrinc_Click();
+    void Lateral_Coloca();  // the panel's parts placed after a resize
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool Tecla_Dibujo(QKeyEvent* e);  // a key on the drawing area; true when it was used
+    void Load_1();
+    void Load_fuentes();
+    void Load_3();
+    void Load_4();
+    void Load_5();
+    bool Load_6();
+    void Load_6_Barras();
+    void Load_9();
+    void Load_10(const std::string& linea);
+    void Husos_Carga();
+    void Pon_Color_Fondo(std::int32_t c);
+    void Instala_Servicios();
+    void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
+    void Lateral_Crea();     // f_vlm_lateral.cpp
+    void Lateral_Instala();
+    void Marca_Perfil(double x, double y, const std::string& texto);
+    vlm::ventana::Medidas medidas() const;
+    double tpp() const;  // twips per pixel
+    int px(double twips) const;
+    void pon(QWidget* w, const vlm::ventana::Rect& r) const;
+    std::int64_t ahora() const { return reloj_.elapsed(); }
+
+    QElapsedTimer reloj_;  // 64-bit milliseconds since the window was made
+    std::int64_t ultimo_scroll_ = 0;
+    bool cerrado_ = false;
+    bool instalado_ = false;
+    std::function<void(const std::string&)> caption_previo_;
+};

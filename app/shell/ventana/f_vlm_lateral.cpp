@@ -1,0 +1,208 @@
+// The main window's side panel: the view tabs and section headers, the folds
+// of the three parts, the photo row and its refresh, and the main-layer
+// label and swatch of the layers list.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <cmath>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/core/entities/capas_panel.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/foto_mundo.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/core/servicios/vista.h"
+#include "app/project/proyecto.h"
+#include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "common/errores.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
+
+namespace {
+
+bool es_vista(int i) { return i == 0 || i == 1 || i == 2 || i == 7; }
+
+// The point switch is on and the drawing has points: the terrain-model row
+// of the entity part shows when it unfolds.
+bool puntos_vistos() { return Dibujo_Actual.Pun.DibujaPtos != 0 && Dibujo_Actual.Pt.nPtos > 0; }
+
+bool capa0_activa() {
+    const auto& c = Dibujo_Actual.Cp.Capas;
+    return c.UBound() >= 0 && c[0].activa != VFalse;
+}
+
+void redibuja() {
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+}
+
+}  // namespace
+
+void F_vlm::Lateral_Crea() {
+    Lateral = new vlm::ventana::Panel_Entidades_Qt(*fraLateral, *FraArbol, *ListView1);
+    Lateral->tpp = tpp();
+    auto* l = Lateral;
+    connect(l, &vlm::ventana::Panel_Entidades_Qt::IcoM1_Tocado, this, [this](int i) { IcoM1_Tocado(i); });
+    connect(l, &vlm::ventana::Panel_Entidades_Qt::IcoM1_Dentro, this, [this](int i) { IcoM1_Dentro(i); });
+    connect(l, &vlm::ventana::Panel_Entidades_Qt::IcoM1_Fuera, this, [this](int i) { IcoM1_Fuera(i); });
+    connect(l, &vlm::ventana::Panel_Entidades_Qt::labCapaPrinc_Click, this, [this] { labCapaPrinc_Click(); });
+    connect(l, &vlm::ventana::Panel_Entidades_Qt::linPrinc_Click, this, [this] { linPrinc_Click(); });
+    // The photo row's icons are fixed icons of the window.
+    for (auto& [i, b] : l->Ico2) {
+        const int k = i;
+        connect(b, &IcoN::Tocado, this, [this, k](const QString& o) { Ico2_Tocado(k, o); });
+        connect(b, &IcoN::dentro, this, [this, k] { Ico2_dentro(k); });
+        connect(b, &IcoN::Fuera, this, [this, k] { Ico2_Fuera(k); });
+    }
+    // The layers list paints its main layer into the panel's label and swatch.
+    ListView1->labCapaPrinc = l->labCapaPrinc;
+    ListView1->linPrinc = l->linPrinc;
+}
+
+void F_vlm::Lateral_Instala() {
+    if (!Lateral) return;
+    // The colours' set-up of the tabs left them without their pictures.
+    Lateral->Imagenes_Pon();
+    if (Barras)
+        for (auto& [i, b] : Lateral->Ico2) Barras->Ico2[i] = b;
+    QPointer<F_vlm> yo(this);
+    vlm::servicio_vista().Foto_Controles = [yo](bool v) {
+        if (yo) yo->Foto_Controles(v);
+    };
+    vlm::ordenes::fachada().Lateral_Actualiza = [yo](const std::string& t) {
+        if (yo) yo->Lateral_Actualiza(t);
+    };
+    Lateral->hooks_instalados = true;
+    Vista_Lateral = 0;
+    Lateral->geo.Lateral_Todo_Muestra();
+    Lateral_Coloca();
+}
+
+void F_vlm::Lateral_Coloca() {
+    if (!Lateral) return;
+    const double t = tpp();
+    auto& g = Lateral->geo;
+    Lateral->tpp = t;
+    g.W = width() * t;
+    g.H = height() * t;
+    g.Alto_draw = fraLateral->height() * t;
+    const auto ancho = static_cast<std::int16_t>(std::lround(fraLateral->width() * t - 150));
+    if (ancho != static_cast<std::int16_t>(std::lround(g.FraEnti.width))) {
+        g.Lateral_Ancho_Pon(ancho);
+        // A folded entity part keeps its edge line folded.
+        if (g.FraEnti.height <= 360) g.Frame6.height = 0;
+    }
+    // The single-part views fill the panel's height again.
+    if (Vista_Lateral == 1) g.Lateral_Capas_Muestra();
+    else if (Vista_Lateral == 2) g.Lateral_Arbol_Muestra();
+    Lateral->Aplica();
+}
+
+void F_vlm::IcoM1_Tocado(int Index) {
+    if (!Lateral) return;
+    auto& g = Lateral->geo;
+    auto& b = Lateral->IcoM1;
+    g.Alto_draw = fraLateral->height() * tpp();
+    if (es_vista(Index))
+        for (int i : {0, 1, 2, 7}) b[static_cast<std::size_t>(i)]->Fija(2);
+    switch (Index) {
+        case 0: g.Lateral_Todo_Muestra(); break;
+        case 1: g.Lateral_Capas_Muestra(); break;
+        case 2: g.Lateral_Arbol_Muestra(); break;
+        case 7: g.Lateral_Entidades_Muestra(); break;
+        case 3: Lateral_Muestra_Oculta(); break;
+        case 4:
+        case 5:
+        case 6: Lateral_Parte_Conmuta(static_cast<std::int16_t>(Index - 4)); break;
+        default: return;
+    }
+    if (es_vista(Index)) {
+        Vista_Lateral = static_cast<std::int16_t>(Index);
+        b[static_cast<std::size_t>(Index)]->Fija(1);
+    }
+    Lateral->Aplica();
+    b[static_cast<std::size_t>(Index)]->raise();
+    if (draw) draw->setFocus();
+}
+
+void F_vlm::IcoM1_Dentro(int Index) {
+    if (!Lateral || Index < 0 || Index > 7) return;
+    if (Paneles && !Paneles->Menu_Quitado) Paneles->QuitaMenu();
+    FraInf->hide();
+    timerInf.stop();
+    const QString info = Lateral->IcoM1[static_cast<std::size_t>(Index)]->Infomacion;
+    if (Ayuda) Ayuda->Icono_Encima(info.toStdString());
+    if (Barras) Barras->Icono_Ultimo = info;
+}
+
+void F_vlm::IcoM1_Fuera(int Index) {
+    if (!Lateral || Index < 0 || Index > 7) return;
+    Lateral->IcoM1[static_cast<std::size_t>(Index)]->A_Repon();
+    if (es_vista(Index) && es_vista(Vista_Lateral)) Lateral->IcoM1[static_cast<std::size_t>(Vista_Lateral)]->Fija(1);
+}
+
+void F_vlm::Lateral_Parte_Conmuta(std::int16_t k) {
+    if (!Lateral) return;
+    Lateral->geo.Lateral_Parte_Conmuta(k, puntos_vistos(), Vista_Lateral);
+    Lateral->Aplica();
+}
+
+void F_vlm::Lateral_Parte_Pliega(std::int16_t k) {
+    if (!Lateral) return;
+    Lateral->geo.Lateral_Parte_Pliega(k, puntos_vistos(), Vista_Lateral);
+    Lateral->Aplica();
+}
+
+void F_vlm::Foto_Controles(bool visible) {
+    if (!Lateral) return;
+    Lateral->Foto_Controles(visible);
+    Lateral->labN0->setText(visible ? " 1" : " 0");
+}
+
+void F_vlm::Lateral_Actualiza(const std::string&) {
+    if (!Lateral) return;
+    vlm::Atrapa(
+        "Lateral_Actualiza  - Error nº ",
+        [&] {
+            auto& d = Dibujo_Actual;
+            if (d.Capa_Actual == 0 || d.Capa_Actual > d.Cp.nocap) d.Capa_Actual = static_cast<std::int16_t>(d.Cp.nocap);
+            if (!Lateral->geo.FraEnti_Visible) return;
+            const std::vector<std::int32_t> v = vlm::ventana::Lat_Valores_Toma();
+            // The photo icon follows layer 0, which carries the photo.
+            auto fila_foto = [&] {
+                IcoN* b = Lateral->Ico2[80];
+                if (capa0_activa()) {
+                    b->Fija(1);
+                    Lateral->labN0->setText(T_Foto.Visible ? " 1" : " 0");
+                } else {
+                    b->Fija(0);
+                }
+            };
+            fila_foto();
+            if (v == Lat_Valores_Ant || !Lateral_Visible || Estado_Proyecto.Contador_Redibujos == 1) return;
+            // The label height of the drawing.
+            if (d.Pun.posCta > 0) cmbEscala->setCurrentText(QString::number(d.Pun.posCta / 1000.0));
+            Lateral->Fra1[8]->setVisible(T_Foto.Visible);
+            Lat_Valores_Ant = v;
+            if (Barras && Barras->Activa_Iconos) Barras->Activa_Iconos(Barras->Grupo_Mostrado);
+        },
+        vlm::informe_errores);
+}
+
+void F_vlm::labCapaPrinc_Click() {
+    auto& d = Dibujo_Actual;
+    const std::int16_t c = d.Capa_Actual;
+    if (c >= 1 && c <= d.Cp.nocap && c <= d.Cp.Capas.UBound()) {
+        d.Cp.Capas[static_cast<std::size_t>(c)].activa = VTrue;
+        CAPAS_ACTUALIZA_Estado(c);
+    }
+    redibuja();
+}
+
+void F_vlm::linPrinc_Click() { vlm::ordenes::Orden_Ejecuta("1822"); }

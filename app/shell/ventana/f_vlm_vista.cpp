@@ -1,0 +1,132 @@
+// The main window's drawing view: the area's services, the grid and dynamic
+// input preferences, the vertical splitter of the lateral panel and the
+// version window.
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_lateral.h"
+#include "app/shell/vista/raton_motor.h"
+#include "app/shell/vista/reja.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Printer/splash.h"
+
+namespace {
+
+// The vertical bar between the drawing area and the panel: the drag line
+// follows the mouse, the drop sets the panel's width (4500..9000 twips) and
+// stores the drop position.
+class Separador_Vertical : public QObject {
+public:
+    Separador_Vertical(F_vlm& w, QWidget& barra) : QObject(&w), w_(w), barra_(barra) { barra.installEventFilter(this); }
+    vlm::ventana::Panel_Lateral panel;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != &barra_) return false;
+        const double t = w_.logicalDpiX() > 0 ? 1440.0 / w_.logicalDpiX() : 15.0;
+        panel.W = w_.width() * t;
+        panel.H = w_.height() * t;
+        panel.imgSepara.left = barra_.x() * t;
+        switch (e->type()) {
+            case QEvent::MouseButtonPress: panel.Separa_Abajo(2); return true;
+            case QEvent::MouseMove: {
+                const auto* m = static_cast<QMouseEvent*>(e);
+                panel.Separa_Mueve(2, m->position().x() * t, m->position().y() * t);
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+                panel.Separa_Arriba(2);
+                w_.Ancho_Lateral = panel.fraLateral.width;
+                w_.Form_Resize();
+                return true;
+            default: return false;
+        }
+    }
+
+private:
+    F_vlm& w_;
+    QWidget& barra_;
+};
+
+// Mouse movement over the status bar closes the hover panels.
+class Barra_Estado : public QObject {
+public:
+    Barra_Estado(QWidget& barra, vlm::ventana::Ayuda_Flotante& a) : QObject(&barra), a_(a) {
+        barra.setMouseTracking(true);
+        barra.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove) a_.stbPanel_MouseMove();
+        return false;
+    }
+
+private:
+    vlm::ventana::Ayuda_Flotante& a_;
+};
+
+}  // namespace
+
+void F_vlm::Instala_Vista() {
+    auto* vista = static_cast<vlm::Vista_Caja*>(draw);
+    vista->Instala();
+    vlm::Raton_Motor_Conecta(*vista);  // the area's clicks to the command engine
+    // The typed grid interval and the dynamic input switch of the settings.
+    const double reja = S_Val(R_Lee_un_dato_en_Win("Velmora", "Datos", "Reja", 10.0));
+    Intervalo_Reja = reja > 0 ? reja : 5;
+    Superposiciones.Entrada_Dinamica_Off =
+        static_cast<std::int16_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", 1)));
+    if (Superposiciones.Entrada_Dinamica_Off != 0) Superposiciones.Entrada_Dinamica_Off = 1;
+    Superposiciones.Ico66_Fija = Superposiciones.Entrada_Dinamica_Off == 0;
+    auto* sep = new Separador_Vertical(*this, *imgSepara);
+    // The panel opens at its least width; the window's width less 4000 asks
+    // for a wider one than the limits allow on small screens.
+    float x = static_cast<float>(width() * tpp() - 4000);
+    sep->panel.W = width() * tpp();
+    sep->panel.SizeControls(x);
+    Ancho_Lateral = sep->panel.fraLateral.width;
+    // The hover panels' timers.
+    Ayuda = new vlm::ventana::Ayuda_Flotante(this);
+    Ayuda->Fratool_Visible = [this](bool v) {
+        if (v) Fratool->raise();
+        Fratool->setVisible(v);
+    };
+    Ayuda->Fratool_Abierto = [this] { return Fratool->isVisible(); };
+    Ayuda->Etiqueta_haz = [](int codigo) { ::Etiqueta_haz(static_cast<std::int16_t>(codigo)); };
+    Ayuda->Timer4_Reinicia = [this] {
+        Timer4.stop();
+        Timer4.start();
+    };
+    Ayuda->FraInf_Oculta = [this] {
+        FraInf->hide();
+        timerInf.stop();
+    };
+    Ayuda->Menu_Sub_Crea = [this](const std::string& clave) {
+        if (Paneles) Paneles->Menu_Sub_Crea(clave);
+    };
+    new Barra_Estado(*stbPanel, *Ayuda);
+}
+
+void F_vlm::Version_Muestra() {
+    std::string version;
+    try {
+        version = std::to_string(VLM_VERSION_MAJOR) + "." + std::to_string(VLM_VERSION_MINOR) + "." +
+                  std::to_string(VLM_VERSION_PATCH);
+    } catch (...) {
+    }
+    try {
+        c_Splash s;
+        s.A_Splash_Show(version);
+        s.A_Spla_Unload();
+    } catch (...) {
+    }
+}

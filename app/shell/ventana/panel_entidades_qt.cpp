@@ -1,0 +1,237 @@
+#include "app/shell/ventana/panel_entidades_qt.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSlider>
+#include <algorithm>
+#include <cmath>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/servicios/vista.h"
+#include "app/render/polilineas.h"
+#include "app/shell/ventana/controles_vista.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
+
+namespace vlm::ventana {
+
+namespace {
+
+QFrame* marco(QWidget* padre, const char* nombre) {
+    auto* f = new QFrame(padre);
+    f->setObjectName(nombre);
+    return f;
+}
+
+// The tab strip above the three parts (twips in fraLateral): left, then the
+// button's width, caption, information code and picture of the image list.
+struct Boton_Vista {
+    double left;
+    std::int16_t ancho;
+    const char* info;
+    const char* texto;
+    int imagen;
+};
+constexpr double Daz_Pestañas = 120;
+const Boton_Vista Botones[8] = {
+    {0, 1000, "10051", "Todo", 24},           {1000, 1000, "10051", "Capas", 25},
+    {2000, 1000, "10051", "Dibujos", 26},     {4100, 10000, "10051", "", 18},
+    {0, 15000, "10052", "Árbol de dibujos", 26}, {0, 15000, "10052", "Capas", 25},
+    {0, 15000, "10052", "Entidades", 27},     {3000, 1100, "10051", "Entidades", 27},
+};
+
+// The photo row inside the rows block Fra1(2), and its options frame.
+constexpr double Daz_Fila_Foto = 1440;
+constexpr double Alto_Cabecera = 360;
+// The folded tree keeps this height (the fold moves its splitter there).
+constexpr double Alto_Arbol_Plegado = 580;
+
+}  // namespace
+
+Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget& lista)
+    : QObject(&lateral), fraLateral(lateral), FraArbol(arbol), ListView1(lista) {
+    // The terrain-model row between the header and the rows block, and the
+    // photo options inside the rows block.
+    geo.Fra1[1].daz = 400;
+    geo.Fra1[1].height = 1600;
+    geo.Fra1[8] = {900, Daz_Fila_Foto - 40, 3100, 420};
+
+    FraCapas = marco(&fraLateral, "FraCapas");
+    FraEnti = marco(&fraLateral, "FraEnti");
+    Frame6 = marco(&fraLateral, "Frame6");
+    Frame6->setFrameShape(QFrame::VLine);
+    imgSeparaV = marco(&fraLateral, "imgSeparaV");
+    picSeparaV = marco(&fraLateral, "picSeparaV");
+    imgSepara2 = marco(&fraLateral, "imgSepara2");
+    picSepara2 = marco(&fraLateral, "picSepara2");
+    for (QFrame* b : {imgSeparaV, imgSepara2}) {
+        b->setCursor(Qt::SplitVCursor);
+        b->installEventFilter(this);
+    }
+    for (QFrame* s : {picSeparaV, picSepara2}) {
+        s->setFrameShape(QFrame::HLine);
+        s->hide();
+    }
+    ListView1.setParent(FraCapas);
+    ListView1.show();
+    fraCapP = marco(FraCapas, "fraCapP");
+    labCapaPrinc = new QLabel(QString::fromUtf8("Capas Principal"), fraCapP);
+    labCapaPrinc->setObjectName("labCapaPrinc");
+    linPrinc = marco(fraCapP, "linPrinc");
+    linPrinc->setFrameShape(QFrame::Box);
+    linPrinc->setAutoFillBackground(true);
+    for (QWidget* w : {static_cast<QWidget*>(labCapaPrinc), static_cast<QWidget*>(linPrinc)}) {
+        w->setCursor(Qt::PointingHandCursor);
+        w->installEventFilter(this);
+    }
+    labCapaPrinc->setGeometry(0, 0, px(1300), px(390));
+    linPrinc->setGeometry(px(1380), px(60), px(420), px(270));
+
+    Fra1[1] = marco(FraEnti, "Fra11");
+    Fra1[2] = marco(FraEnti, "Fra12");
+    Fra1[8] = marco(Fra1[2], "Fra18");
+    Fra1[8]->hide();  // shown only while the photo is
+    auto icono = [&](int i, QWidget* padre, const char* numero) {
+        auto* b = new IcoN(padre);
+        b->setObjectName(QString("Ico2%1").arg(i));
+        b->Index1 = static_cast<std::int16_t>(i);
+        b->setToolTip(QString::fromUtf8(numero));
+        b->Prop(1, QString::fromUtf8(numero), "", false,
+                QPixmap(QString::fromStdString(Icono_Fichero(numero, false))));
+        b->Fija(0);
+        Ico2[i] = b;
+        return b;
+    };
+    icono(80, Fra1[2], "6022")->move(px(60), px(Daz_Fila_Foto));
+    labN0 = new QLabel(Fra1[2]);
+    labN0->setObjectName("labN0");
+    labN0->setGeometry(px(450), px(Daz_Fila_Foto + 40), px(400), px(300));
+    icono(81, Fra1[8], "6021")->move(0, px(30));
+    icono(82, Fra1[8], "6023")->move(px(390), px(30));
+    SliderFoto = new QSlider(Qt::Horizontal, Fra1[8]);
+    SliderFoto->setObjectName("SliderFoto");
+    SliderFoto->setToolTip(QString::fromUtf8("Grosor aumentado de las polilíneas"));
+    SliderFoto->setRange(0, 10);
+    SliderFoto->setGeometry(px(800), px(60), px(2250), px(300));
+    // The value widens the polylines over the photo (the renderer reads it)
+    // and the widening handler redraws.
+    connect(SliderFoto, &QSlider::valueChanged, this, [](int v) {
+        ::SliderFoto = v;
+        SliderFoto_Change(v);
+    });
+
+    for (int i = 0; i < 8; ++i) {
+        QWidget* padre = i == 5 ? static_cast<QWidget*>(FraCapas) : i == 6 ? static_cast<QWidget*>(FraEnti) : &fraLateral;
+        auto* b = new Ico1(padre);
+        b->setObjectName(QString("IcoM1%1").arg(i));
+        b->Index1 = static_cast<std::int16_t>(i);
+        const Boton_Vista& d = Botones[i];
+        b->AnchoB = d.ancho;
+        b->Prop(0, QString::fromUtf8(d.info), QString::fromUtf8(d.texto), true, QPixmap(), {});
+        IcoM1[static_cast<std::size_t>(i)] = b;
+        connect(b, &Ico1::Tocado, this, [this, i](const QString&) { emit IcoM1_Tocado(i); });
+        connect(b, &Ico1::Dentro, this, [this, i] { emit IcoM1_Dentro(i); });
+        connect(b, &Ico1::Fuera, this, [this, i] { emit IcoM1_Fuera(i); });
+    }
+    Imagenes_Pon();
+    IcoM1[0]->Fija(2);
+}
+
+void Panel_Entidades_Qt::Imagenes_Pon() {
+    for (int i = 0; i < 8; ++i)
+        IcoM1[static_cast<std::size_t>(i)]->ImagHaz(Imagen_por_Defecto(Botones[i].imagen).pixmap(16, 16));
+}
+
+Panel_Entidades_Qt::~Panel_Entidades_Qt() {
+    if (!hooks_instalados) return;
+    servicio_vista().Foto_Controles = nullptr;
+    ordenes::fachada().Lateral_Actualiza = nullptr;
+}
+
+int Panel_Entidades_Qt::px(double twips) const { return static_cast<int>(std::lround(twips / (tpp > 0 ? tpp : 15))); }
+
+void Panel_Entidades_Qt::pon(QWidget* w, const Rect& r) const {
+    w->setGeometry(px(r.left), px(r.daz), std::max(0, px(r.width)), std::max(0, px(r.height)));
+}
+
+void Panel_Entidades_Qt::Aplica() {
+    const Panel_Lateral& g = geo;
+    for (int i : {0, 1, 2, 3, 7}) {
+        const Boton_Vista& d = Botones[i];
+        IcoM1[static_cast<std::size_t>(i)]->move(px(d.left), px(Daz_Pestañas));
+        IcoM1[static_cast<std::size_t>(i)]->raise();
+    }
+    // The tree's header and the tree under it; folded, the header alone.
+    Ico1* cab = IcoM1[4];
+    cab->move(px(g.FraArbol.left), px(g.FraArbol.daz));
+    cab->setVisible(g.FraArbol_Visible);
+    Rect cuerpo = g.FraArbol;
+    cuerpo.daz += Alto_Cabecera;
+    cuerpo.height -= Alto_Cabecera;
+    pon(&FraArbol, cuerpo);
+    FraArbol.setVisible(g.FraArbol_Visible && g.FraArbol.height > Alto_Arbol_Plegado);
+
+    pon(FraCapas, g.FraCapas);
+    FraCapas->setVisible(g.FraCapas_Visible);
+    IcoM1[5]->move(0, 0);
+    pon(fraCapP, g.fraCapP);
+    pon(&ListView1, g.ListView1);
+    IcoM1[5]->raise();
+
+    pon(FraEnti, g.FraEnti);
+    FraEnti->setVisible(g.FraEnti_Visible);
+    IcoM1[6]->move(0, 0);
+    pon(Fra1[1], g.Fra1[1]);
+    Fra1[1]->setVisible(g.Fra1_1_Visible);
+    pon(Fra1[2], g.Fra1[2]);
+    pon(Fra1[8], g.Fra1[8]);
+    IcoM1[6]->raise();
+    pon(Frame6, g.Frame6);
+    Frame6->setVisible(g.FraEnti_Visible && g.Frame6.height > 0);
+
+    pon(imgSeparaV, g.imgSeparaV);
+    imgSeparaV->setVisible(g.SeparadorV_Visible);
+    pon(picSeparaV, g.picSeparaV);
+    picSeparaV->setVisible(g.picSeparaV_Arrastra);
+    pon(imgSepara2, g.imgSepara2);
+    imgSepara2->setVisible(g.Separador2_Visible);
+    pon(picSepara2, g.picSepara2);
+    picSepara2->setVisible(g.picSepara2_Arrastra);
+    for (QFrame* s : {picSeparaV, picSepara2}) s->raise();
+}
+
+void Panel_Entidades_Qt::Foto_Controles(bool visible) {
+    if (IcoN* b = Ico2[80]) b->Fija(visible ? 1 : 0);
+    Fra1[8]->setVisible(visible);
+}
+
+bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
+    if ((o == labCapaPrinc || o == linPrinc) && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (o == labCapaPrinc) emit labCapaPrinc_Click();
+        else emit linPrinc_Click();
+        return true;
+    }
+    // The two horizontal bars: the drag line follows the mouse, the drop
+    // sizes the parts.
+    const int barra = o == imgSeparaV ? 0 : o == imgSepara2 ? 1 : -1;
+    if (barra < 0) return QObject::eventFilter(o, e);
+    switch (e->type()) {
+        case QEvent::MouseButtonPress: geo.Separa_Abajo(barra); break;
+        case QEvent::MouseMove: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            geo.Separa_Mueve(barra, m->position().x() * tpp, m->position().y() * tpp);
+            break;
+        }
+        case QEvent::MouseButtonRelease: geo.Separa_Arriba(barra); break;
+        default: return QObject::eventFilter(o, e);
+    }
+    Aplica();
+    return true;
+}
+
+}  // namespace vlm::ventana

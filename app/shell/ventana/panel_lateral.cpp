@@ -1,0 +1,268 @@
+#include "app/shell/ventana/panel_lateral.h"
+
+#include <cmath>
+
+#include "app/core/model/estado.h"
+#include "common/registro.h"
+#include "common/texto.h"
+
+namespace vlm::ventana {
+
+namespace {
+// A layout step on its own: a failing one is skipped without a message.
+template <class F>
+void paso(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+double lee(const char* area, const char* clave, double defecto) {
+    return S_Val(R_Lee_un_dato_en_Win("Velmora", area, clave, defecto));
+}
+}  // namespace
+
+Panel_Lateral::Panel_Lateral() {
+    Fra1[2] = {-15, 2025, 4170, 2610};
+    for (auto& f : Fra1)
+        if (f.width == 0) f.width = 1500;
+}
+
+void Panel_Lateral::SizeControlsV(float& y) {
+    if (y > 400) {
+        paso([&] {
+            FraArbol.height = y;
+            TreeView1.height = FraArbol.height - TreeView1.daz + 50;
+            imgSeparaV.daz = FraArbol.daz + FraArbol.height;
+            picSeparaV.daz = imgSeparaV.daz;
+            R_Grabar_un_dato_en_Win("Velmora", "Arbol", "Alto", static_cast<double>(y));
+        });
+    }
+    paso([&] {
+        FraCapas.daz = y + 760.0;  // 600 + 60 + 100
+        FraEnti.daz = FraCapas.daz + FraCapas.height + 160;
+        imgSepara2.daz = FraCapas.daz + FraCapas.height;
+        picSepara2.daz = imgSepara2.daz;
+    });
+}
+
+void Panel_Lateral::SizeControls2(float& y) {
+    paso([&] {
+        if (FraCapas.daz + 1500 > y) y = static_cast<float>(FraCapas.daz + 1500);
+    });
+    paso([&] {
+        FraCapas.height = y - FraCapas.daz;
+        ListView1.height = FraCapas.height - ListView1.daz + 50;
+    });
+    paso([&] {
+        imgSepara2.daz = FraCapas.daz + FraCapas.height;
+        picSepara2.daz = imgSepara2.daz;
+    });
+    paso([&] { R_Grabar_un_dato_en_Win("Velmora", "Arbol", "Alto 2", static_cast<double>(y)); });
+    paso([&] { FraEnti.daz = FraCapas.daz + FraCapas.height + 160; });
+}
+
+void Panel_Lateral::SizeControls(float& x) {
+    paso([&] {
+        if (W - 9000 > x) x = static_cast<float>(W - 9000);
+    });
+    paso([&] {
+        if (x > W - 4500) x = static_cast<float>(W - 4500);
+    });
+    paso([&] {
+        imgSepara.left = x;
+        fraLateral.width = W - x;
+    });
+    paso([&] { Lateral_Ancho_Pon(static_cast<std::int16_t>(std::lround(fraLateral.width - 150))); });
+}
+
+void Panel_Lateral::Lateral_Ancho_Pon(std::int16_t w) {
+    paso([&] {
+        FraArbol.width = TreeView1.width = FraCapas.width = ListView1.width = Fra1[2].width = w;
+    });
+    paso([&] {
+        for (int i = 0; i <= 6; ++i) Line1_X2[static_cast<std::size_t>(i)] = w;
+    });
+    paso([&] { FraEnti.width = w; });
+    paso([&] { fraCapP.left = w - fraCapP.width; });
+    paso([&] {
+        Frame6.left = w;
+        Frame6.daz = FraEnti.daz + 410;
+        Frame6.height = Fra1[2].daz + Fra1[2].height - 410;
+    });
+    paso([&] {
+        for (int i : {0, 1, 3, 5, 6, 7}) {
+            auto& f = Fra1[static_cast<std::size_t>(i)];
+            f.left = w - f.width + 100;
+        }
+    });
+    paso([&] { imgSeparaV.width = picSeparaV.width = imgSepara2.width = picSepara2.width = w; });
+}
+
+void Panel_Lateral::Separador_Conmuta(std::int16_t k) {
+    if (k == 1) Arbol_Pliega();
+    else Arbol_Despliega();
+}
+
+void Panel_Lateral::Arbol_Pliega() {
+    Alto_Arbol_Recordado = static_cast<float>(FraArbol.height);
+    FraArbol.height = 360;
+    SeparadorV_Visible = false;
+    float y = 580;
+    SizeControlsV(y);
+}
+
+void Panel_Lateral::Arbol_Despliega() {
+    SeparadorV_Visible = true;
+    if (Alto_Arbol_Recordado < 2000) Alto_Arbol_Recordado = 2000;
+    float y = Alto_Arbol_Recordado + 60;
+    SizeControlsV(y);
+}
+
+void Panel_Lateral::Lateral_Parte_Pliega(std::int16_t k, bool puntos, std::int16_t Vista_Lateral) {
+    switch (k) {
+    case 0:
+        FraCapas.height = 360;
+        Separador2_Visible = false;
+        break;
+    case 1: {
+        FraCapas.height = 3000;
+        Separador2_Visible = true;
+        float y = static_cast<float>(FraCapas.height + FraEnti.daz - 160 - 200);
+        SizeControls2(y);
+        break;
+    }
+    case 2:
+        FraEnti.height = 360;
+        Frame6.height = 0;
+        break;
+    case 3:
+        Fra1_1_Visible = puntos;
+        Fra1[2].daz = puntos ? 2030 : 1220;
+        FraEnti.height = 4790;
+        Frame6.height = Fra1[2].height + Fra1[2].daz - 410;
+        break;
+    default: return;
+    }
+    if (Vista_Lateral != 7) FraEnti.daz = FraCapas.daz + FraCapas.height + 160;
+}
+
+void Panel_Lateral::Lateral_Parte_Conmuta(std::int16_t k, bool puntos, std::int16_t Vista_Lateral) {
+    if (k == 0) Separador_Conmuta(FraArbol.height > 580 ? 1 : 0);
+    else if (k == 1) Lateral_Parte_Pliega(FraCapas.height > 360 ? 0 : 1, puntos, Vista_Lateral);
+    else if (k == 2) Lateral_Parte_Pliega(FraEnti.height > 360 ? 2 : 3, puntos, Vista_Lateral);
+}
+
+void Panel_Lateral::Lateral_Todo_Muestra() {
+    SeparadorV_Visible = Separador2_Visible = true;
+    float alto = static_cast<float>(lee("Arbol", "Alto", 1500));
+    float alto2 = static_cast<float>(lee("Arbol", "Alto 2", 4700));
+    if (alto2 > 6500) alto2 = 6500;
+    if (alto > 2500) alto = 2500;
+    ListView1.height = 1600;
+    FraCapas.height = 3000;
+    SizeControlsV(alto);
+    SizeControls2(alto2);
+    FraCapas_Visible = FraEnti_Visible = FraArbol_Visible = true;
+}
+
+void Panel_Lateral::Lateral_Capas_Muestra() {
+    FraCapas.daz = 600;
+    FraCapas.height = Alto_draw - FraCapas.daz - 30;
+    ListView1.height = FraCapas.height - ListView1.daz;
+    FraCapas_Visible = true;
+    FraEnti_Visible = FraArbol_Visible = false;
+    SeparadorV_Visible = Separador2_Visible = false;
+}
+
+void Panel_Lateral::Lateral_Arbol_Muestra() {
+    FraArbol.daz = 600;
+    FraArbol.height = Alto_draw - 600;
+    TreeView1.height = FraArbol.height - TreeView1.daz - 30;
+    FraCapas_Visible = FraEnti_Visible = false;
+    FraArbol_Visible = true;
+    SeparadorV_Visible = Separador2_Visible = false;
+}
+
+void Panel_Lateral::Lateral_Entidades_Muestra() {
+    FraEnti.daz = 600;
+    FraEnti_Visible = true;
+    FraCapas_Visible = FraArbol_Visible = false;
+    SeparadorV_Visible = Separador2_Visible = false;
+}
+
+void Panel_Lateral::Separa_Abajo(int barra) {
+    if (barra == 0) {
+        picSeparaV.left = imgSeparaV.left, picSeparaV.daz = imgSeparaV.daz;
+        picSeparaV.width = imgSeparaV.width, picSeparaV.height = imgSeparaV.height;
+        picSeparaV_Arrastra = Arrastra_V = true;
+    } else if (barra == 1) {
+        picSepara2.left = imgSepara2.left, picSepara2.daz = imgSepara2.daz;
+        picSepara2.width = imgSepara2.width, picSepara2.height = imgSepara2.height;
+        picSepara2_Arrastra = Arrastra_2 = true;
+    } else {
+        picSepara.left = imgSepara.left, picSepara.daz = imgSepara.daz;
+        picSepara.width = static_cast<double>(static_cast<long>(std::lround(imgSepara.width)) / 2);
+        picSepara.height = imgSepara.height - 20;
+        picSepara_Visible = Arrastra_H = true;
+    }
+}
+
+void Panel_Lateral::Separa_Mueve(int barra, double X, double Y) {
+    auto horizontal = [&](const Rect& bar, Rect& linea) {
+        const double c = bar.daz + Y;
+        if (c < 500) return;
+        linea.daz = c > H - 500 ? H - 500 : c;
+    };
+    if (barra == 0 && Arrastra_V) horizontal(imgSeparaV, picSeparaV);
+    else if (barra == 1 && Arrastra_2) horizontal(imgSepara2, picSepara2);
+    else if (barra == 2 && Arrastra_H) {
+        const double c = imgSepara.left + X;
+        picSepara.left = c < 500 ? 500 : c > W - 500 ? W - 500 : c;
+    }
+}
+
+void Panel_Lateral::Separa_Arriba(int barra) {
+    if (barra == 0 && Arrastra_V) {
+        const double sitio = FraEnti.height > 430 ? 5300 : 430;
+        if (FraCapas.height + picSeparaV.daz + sitio > Alto_draw) {
+            picSeparaV.daz = Alto_draw - sitio - FraCapas.height;
+            imgSeparaV.daz = picSeparaV.daz;
+        }
+        float y = static_cast<float>(picSeparaV.daz);
+        SizeControlsV(y);
+        picSeparaV_Arrastra = Arrastra_V = false;
+    } else if (barra == 1 && Arrastra_2) {
+        if (FraEnti.height + picSepara2.daz > Alto_draw) {
+            picSepara2.daz = Alto_draw - FraEnti.height;
+            imgSepara2.daz = picSepara2.daz;
+        }
+        float y = static_cast<float>(picSepara2.daz);
+        SizeControls2(y);
+        picSepara2_Arrastra = Arrastra_2 = false;
+    } else if (barra == 2 && Arrastra_H) {
+        float x = static_cast<float>(picSepara.left);
+        SizeControls(x);
+        // The drop position itself, before the limits.
+        R_Grabar_un_dato_en_Win("Velmora", "Lateral", "Ancho", picSepara.left);
+        picSepara_Visible = Arrastra_H = false;
+    }
+}
+
+}  // namespace vlm::ventana
+
+namespace vlm::ventana {
+
+std::vector<std::int32_t> Lat_Valores_Toma() {
+    const auto& d = Dibujo_Actual;
+    const auto& P = d.Pun;
+    const auto& T = d.Tri;
+    return {d.Pt.nPtos,       d.Cn.NoPoli,         d.Tr.NoTri,        d.Cv.NoCurvas,   d.TeX.NoTex,
+            d.Cua.DibujarCuadricula, P.Tamaño,     P.posCta,          P.DibujaPtos,    P.EstiloColor,
+            P.posCód,         P.posNom,            P.RotNum,          P.RotNom,        P.RotCta,
+            P.RotCód,         P.colCód,            d.Pols.DibujaPol,  T.DibujarTrianulos, T.ContornoCol,
+            T.EstiloTriangulos, T.DibujarCurvado,  T.EstiloCurvas,    P.posNum,        d.Mostrar_Bloques,
+            T.Contorno,       d.Triangulos_Color ? 1 : 0, T.DibujaCentroT};
+}
+
+}  // namespace vlm::ventana

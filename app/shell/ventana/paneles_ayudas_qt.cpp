@@ -1,0 +1,68 @@
+#include "app/shell/ventana/paneles_ayudas_qt.h"
+
+#include <QEvent>
+#include <memory>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStatusBar>
+#include <vector>
+
+#include "app/shell/cercania/ayudas_dibujo.h"
+
+namespace vlm::cercania {
+
+namespace {
+
+class Panel_Qt : public QLabel {
+public:
+    Panel_Qt(const std::string& clave, QWidget* padre) : QLabel(padre), clave_(clave) {
+        setFrameShape(QFrame::Panel);
+        setFrameShadow(QFrame::Sunken);
+        setMargin(2);
+    }
+    void Refresca() {
+        if (const Panel_Estado* p = vlm::cercania::Panel(clave_)) {
+            setText(QString::fromStdString(p->Text));
+            setToolTip(QString::fromStdString(p->ToolTipText));
+            setEnabled(p->Enabled);
+        }
+    }
+
+protected:
+    // A disabled panel still takes its click: the click is what turns it on.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) {
+            stbPanel_PanelClick(clave_);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonDblClick) {
+            stbPanel_PanelDblClick(clave_);
+            return true;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    std::string clave_;
+};
+
+}  // namespace
+
+void Paneles_Ayudas_Instala(QStatusBar& barra) {
+    auto paneles = std::make_shared<std::vector<QPointer<Panel_Qt>>>();
+    for (const char* k : {"Cercano", "Cercana", "orto", "Reja", "Forzar"}) {
+        auto* p = new Panel_Qt(k, &barra);
+        barra.addPermanentWidget(p);
+        paneles->push_back(p);
+    }
+    auto previo = std::move(Ayudas.Refresca);
+    Ayudas.Refresca = [paneles, previo] {
+        for (auto& p : *paneles)
+            if (p) p->Refresca();
+        if (previo) previo();
+    };
+    Ayudas.Refresca();
+}
+
+}  // namespace vlm::cercania

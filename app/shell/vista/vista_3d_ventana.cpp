@@ -1,0 +1,112 @@
+#include "app/shell/vista/vista_3d_ventana.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/barras/botones_qt.h"
+
+namespace vlm {
+
+t_Indicadores_3D Indicadores_3D;
+
+namespace {
+
+QPointer<QWidget> area_3d;
+
+void repinta() {
+    if (area_3d) area_3d->update();
+}
+
+}  // namespace
+
+void Instala_Indicadores_3D(QWidget* area) {
+    area_3d = area;
+    auto& i = servicio_vista().Ventana_3D;
+    i.Ejes = [](const t_Ejes_3D& e) {
+        Indicadores_3D.Ejes = e;
+        repinta();
+    };
+    i.Anillo = [](const t_Anillo_3D& a) {
+        Indicadores_3D.Anillo = a;
+        repinta();
+    };
+    i.Lupa_Visible = [](bool v) {
+        Indicadores_3D.Lupa_Visible = v;
+        repinta();
+    };
+}
+
+void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> engancha) {
+    servicio_vista().Escalas.Boton_Engancha = engancha;
+    servicio_vista().Ventana_3D.Boton_Engancha = std::move(engancha);
+}
+
+void Botones_Engancha(barras::Botones_IcoN& barra, const std::string& codigo, bool si) {
+    // Element 0 is the hidden template of the bar.
+    for (int i = 1; i <= barra.Ultimo(); ++i)
+        if (IcoN* b = barra.boton(i); b && b->NumeroI.toStdString() == codigo) b->Fija(si ? 1 : 0);
+}
+
+void Botones_3D_Rotula(barras::Botones_IcoN& barra, bool activa) {
+    const std::string de = activa ? "8803" : "8861", a = activa ? "8861" : "8803";
+    for (int i = 1; i <= barra.Ultimo(); ++i) {
+        IcoN* b = barra.boton(i);
+        if (!b || b->NumeroI.toStdString() != de) continue;
+        barra.Prop(i, 15, b->Infomacion.toStdString(), activa ? "Cerrar 3D" : "Abrir 3D", false, "");
+        barra.Pon_NumeroI(i, a);
+    }
+}
+
+void Pinta_Indicadores_3D(QPainter& p) {
+    const auto& s = Indicadores_3D;
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const QColor verde(0, 255, 0), azul(0, 0, 255), rojo(255, 0, 0);
+    if (s.Ejes.Visible) {
+        const auto& e = s.Ejes;
+        const QPointF o(e.O[0], e.O[1]);
+        p.setPen(QPen(verde, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(o, QPointF(e.X[0], e.X[1]));
+        p.drawLine(o, QPointF(e.Y[0], e.Y[1]));
+        p.setPen(QPen(azul, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(o, QPointF(e.Z[0], e.Z[1]));
+        // The captions stand with their top-left corner on the axis's end.
+        QFont f("MS Sans Serif");
+        f.setPointSizeF(13.5);
+        f.setBold(true);
+        p.setFont(f);
+        const int alto = p.fontMetrics().height();
+        const struct {
+            const double* fin;
+            QColor color;
+            const char* texto;
+        } rotulos[] = {{e.X, rojo, "X"}, {e.Y, verde, "Y"}, {e.Z, azul, "Z"}};
+        for (const auto& r : rotulos) {
+            p.setPen(r.color);
+            p.drawText(QRectF(r.fin[0], r.fin[1], alto * 2, alto), Qt::AlignLeft | Qt::AlignTop, r.texto);
+        }
+    }
+    if (s.Anillo.Visible) {
+        const auto& a = s.Anillo;
+        p.setPen(QPen(verde, 1));
+        p.drawEllipse(QRectF(a.Left, a.Top, a.Lado, a.Lado));
+        for (const auto& asa : a.Asas) p.drawEllipse(QRectF(asa[0] - 5, asa[1] - 5, 10, 10));
+    }
+    if (s.Lupa_Visible) {
+        // The merge pen: the marker adds its green to what lies under it.
+        p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        p.setPen(QPen(QColor(0, 128, 0), 2));
+        p.setBrush(verde);
+        p.drawEllipse(QRectF(s.Ejes.Centro[0], s.Ejes.Centro[1], 17, 16));
+    }
+    p.restore();
+}
+
+void Indicadores_3D_Reinicia() { Indicadores_3D = t_Indicadores_3D{}; }
+
+}  // namespace vlm
