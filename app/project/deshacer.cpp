@@ -1,12 +1,20 @@
 #include "app/project/deshacer.h"
 
 #include <string>
+#include <utility>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/project/proyecto.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
+
+// Level p holds the drawing as it was when last recorded or restored. A
+// record is taken before a command, so the current drawing differs from
+// level p by what the commands since then did: undo first keeps the current
+// drawing above p for redo, then puts level p back; an undo with nothing
+// done since steps one level down. The view is no work: comparisons leave it
+// out and a restore keeps the current one.
 
 namespace {
 
@@ -16,13 +24,58 @@ bool demasiado_grande() {
            d.Tr.NoTri > vlm::kDeshacer_Max_Triangulos;
 }
 
-// Puts a level back as the current drawing.
-void restaura(std::int32_t nivel) {
+u_Velmora1& nivel(std::int32_t n) { return Estado_Proyecto.Niveles_Deshacer[static_cast<std::size_t>(n)]; }
+
+// Dibujo_Recibido (the current drawing just stored) holds the same work as
+// level n.
+bool igual_a_nivel(std::int32_t n) {
+    return n >= 1 && vlm::Mismo_Trabajo(Dibujo_Recibido, nivel(n));
+}
+
+// One level up, dropping the oldest when all twenty are used. False when the
+// user stopped the shift (nothing may be stored then).
+bool sube() {
     auto& e = Estado_Proyecto;
-    Dibujo_Recibido = e.Niveles_Deshacer[static_cast<std::size_t>(nivel)];
+    if (e.Nivel_Deshacer < 20) {
+        ++e.Nivel_Deshacer;
+        return true;
+    }
+    if (vlm::servicio_ventana().Etiqueta_Deshacer) vlm::servicio_ventana().Etiqueta_Deshacer(true);
+    bool parado = false;
+    for (int i = 2; i <= 20; ++i) {
+        if (vlm::servicio_proceso().Pregunta_Abortar && vlm::servicio_proceso().Pregunta_Abortar("Reboca graba", i, 20)) {
+            parado = true;
+            break;
+        }
+        nivel(i - 1) = std::move(nivel(i));
+    }
+    e.Nivel_Deshacer = 20;
+    if (e.Nivel_Maximo > 20) e.Nivel_Maximo = 20;
+    if (vlm::servicio_ventana().Etiqueta_Deshacer) vlm::servicio_ventana().Etiqueta_Deshacer(false);
+    return !parado;
+}
+
+// Keeps the current drawing (in Dibujo_Recibido) as the level above p, the
+// one redo brings back; what lay above it is abandoned.
+bool guarda_encima() {
+    auto& e = Estado_Proyecto;
+    if (!sube()) return false;
+    nivel(e.Nivel_Deshacer) = Dibujo_Recibido;
+    e.Nivel_Maximo = e.Nivel_Deshacer;
+    --e.Nivel_Deshacer;
+    return true;
+}
+
+// Puts a level back as the current drawing, under the current view.
+void restaura(std::int32_t n) {
+    const u_Zoom1 vista = Dibujo_Recibido.Pr.Zm;
+    Dibujo_Recibido = nivel(n);
+    Dibujo_Recibido.Pr.Zm = vista;
     if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
         Dibujos.D[static_cast<std::size_t>(Dibujos.a)] = Dibujo_Recibido;
     if (Velmora_Lee1(false)) {
+        // What the load repaired is the state the next comparison meets.
+        if (Velmora_Haz_rapido()) nivel(n) = Dibujo_Recibido;
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }
 }
@@ -48,56 +101,47 @@ void Deshacer(std::int32_t Tipo) {
         std::string marca;
         switch (Tipo) {
         case 0: {
-            const auto& d = Dibujo_Actual;
-            if (d.Pt.nPtos <= 0 && d.TeX.NoTex <= 0) return;  // nothing recorded, icons unchanged
-            if (Velmora_Haz_rapido()) {
-                ++e.Nivel_Deshacer;
-                bool parado = false;
-                if (e.Nivel_Deshacer >= 20) {
-                    if (vlm::servicio_ventana().Etiqueta_Deshacer) vlm::servicio_ventana().Etiqueta_Deshacer(true);
-                    for (int i = 2; i <= 20; ++i) {
-                        if (vlm::servicio_proceso().Pregunta_Abortar && vlm::servicio_proceso().Pregunta_Abortar("Reboca graba", i, 20)) {
-                            parado = true;
-                            break;
-                        }
-                        e.Niveles_Deshacer[static_cast<std::size_t>(i - 1)] =
-                            std::move(e.Niveles_Deshacer[static_cast<std::size_t>(i)]);
-                    }
-                    e.Nivel_Deshacer = 20;
+            // An empty drawing is recorded too: the first point of a new
+            // project is undone like any other.
+            if (Velmora_Haz_rapido() && !igual_a_nivel(e.Nivel_Deshacer)) {
+                if (sube()) {
+                    nivel(e.Nivel_Deshacer) = Dibujo_Recibido;
+                    // A new edit abandons what lay above the current level:
+                    // redo must never bring back a state the user left behind.
+                    e.Nivel_Maximo = e.Nivel_Deshacer;
                 }
-                if (!parado) e.Niveles_Deshacer[static_cast<std::size_t>(e.Nivel_Deshacer)] = Dibujo_Recibido;
-                if (vlm::servicio_ventana().Etiqueta_Deshacer) vlm::servicio_ventana().Etiqueta_Deshacer(false);
-                // A new edit abandons what lay above the current level: redo
-                // must never bring back a state the user left behind.
-                e.Nivel_Maximo = e.Nivel_Deshacer;
             }
             marca = "REC";
             break;
         }
         case 1:
             marca = "revoca";
-            --e.Nivel_Deshacer;
-            if (e.Nivel_Deshacer < 1) {
-                e.Nivel_Deshacer = 1;
+            if (e.Nivel_Deshacer < 1 || !Velmora_Haz_rapido()) {
                 marca = " xxxx";
+            } else if (!igual_a_nivel(e.Nivel_Deshacer)) {
+                // Changes since level p: keep them for redo, put p back.
+                if (guarda_encima()) {
+                    restaura(e.Nivel_Deshacer);
+                    marca.clear();
+                } else {
+                    marca = " xxxx";
+                }
+            } else if (e.Nivel_Deshacer == 1) {
+                marca = " xxxx";  // the oldest level is what the drawing shows
             } else {
+                --e.Nivel_Deshacer;
                 restaura(e.Nivel_Deshacer);
                 marca.clear();
             }
             break;
         case 2:
             marca = "invoca";
-            // After a clear no level holds a drawing yet: restoring "level 1"
-            // would put an empty drawing in place of the user's.
-            if (e.Nivel_Maximo < e.Nivel_Deshacer + 1 || e.Nivel_Deshacer == 0) {
-                if (e.Nivel_Deshacer != 0) e.Nivel_Deshacer = e.Nivel_Maximo;
+            // Work done since the last level has abandoned what lay above it.
+            if (e.Nivel_Deshacer < 1 || e.Nivel_Maximo < e.Nivel_Deshacer + 1 || !Velmora_Haz_rapido() ||
+                !igual_a_nivel(e.Nivel_Deshacer)) {
                 marca = "inxxx";
             } else {
                 ++e.Nivel_Deshacer;
-                if (e.Nivel_Deshacer > 20) {
-                    e.Nivel_Deshacer = 20;
-                    vlm::platform::dialogos().MsgBox("Revoca 20", 16, "superado");
-                }
                 restaura(e.Nivel_Deshacer);
                 marca.clear();
             }
@@ -112,6 +156,7 @@ void Deshacer(std::int32_t Tipo) {
             return;
         }
         if (vlm::servicio_ventana().Iconos_Deshacer)
-            vlm::servicio_ventana().Iconos_Deshacer(marca != " xxxx" && e.Nivel_Deshacer > 0, marca != "inxxx" && e.Nivel_Maximo > 0);
+            vlm::servicio_ventana().Iconos_Deshacer(marca != " xxxx" && e.Nivel_Deshacer > 0,
+                                                    marca != "inxxx" && e.Nivel_Maximo > e.Nivel_Deshacer);
     }, vlm::informe_errores);
 }

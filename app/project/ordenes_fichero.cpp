@@ -111,28 +111,19 @@ std::optional<std::size_t> huella_guardada;
 
 std::size_t huella_actual() {
     Haz_Dibujo_Actual();
-    // The drawing area's size belongs to the window, not to the work: a
-    // resized window is no change to save. Left out in place (the store may
-    // be large), put back after.
-    struct Tamaño {
-        double x, y;
-        std::int32_t hdc;
-    };
-    std::vector<Tamaño> guardados;
+    // The view (where the drawing is looked at, its scale, the drawing
+    // area's size) is no work: a zoom, a pan or a resized window is no change
+    // to save. Left out in place (the store may be large), put back after.
+    std::vector<u_Zoom1> vistas;
+    vistas.reserve(static_cast<std::size_t>(Dibujos.D.UBound() + 1));
     for (std::int32_t i = 0; i <= Dibujos.D.UBound(); ++i) {
         auto& Zm = Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm;
-        guardados.push_back({Zm.DrawX, Zm.DrawY, Zm.hdcdraw});
-        Zm.DrawX = Zm.DrawY = 0;
-        Zm.hdcdraw = 0;
+        vistas.push_back(Zm);
+        Zm = vlm::Vista_Neutra(Zm);
     }
     auto repon = [&] {
-        for (std::int32_t i = 0; i <= Dibujos.D.UBound() && static_cast<std::size_t>(i) < guardados.size(); ++i) {
-            auto& Zm = Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm;
-            const Tamaño& t = guardados[static_cast<std::size_t>(i)];
-            Zm.DrawX = t.x;
-            Zm.DrawY = t.y;
-            Zm.hdcdraw = t.hdc;
-        }
+        for (std::int32_t i = 0; i <= Dibujos.D.UBound() && static_cast<std::size_t>(i) < vistas.size(); ++i)
+            Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm = vistas[static_cast<std::size_t>(i)];
     };
     try {
         const std::size_t h = std::hash<std::string>()(vlm::Codifica(Dibujos));

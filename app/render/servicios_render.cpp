@@ -11,6 +11,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/bloques.h"
 #include "app/render/colores_triangulos.h"
@@ -255,6 +256,7 @@ void Instala_Primitivas() {
     Instala_Polilineas();    // the polylines, of the drawing and of blocks
     Instala_Vista_3D();      // leaving the 3D view before a drawing is switched
     Instala_Foto();          // the raster photo under the entities
+    servicio_ordenes().Dxf_Captura_Termina = [] { Dxf_Captura_Termina(); };  // a cancel ends the capture
 }
 
 }  // namespace vlm::render

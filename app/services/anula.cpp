@@ -1,11 +1,13 @@
 #include "app/services/anula.h"
 
 #include "app/core/model/borra.h"
+#include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
+#include "common/registro.h"
 
 t_Estado_Orden Estado_Orden;
 bool Cursor_Activado = true;
@@ -61,14 +63,23 @@ void Orden_Anula(std::int16_t conserva_seleccion) {
     // Phase 1, always.
     paso([&] {
         e.Redibujo_Bloqueado = false;
-        e.Dxf_Captura = false;
         e.Solido_Hecho = false;
         e.Rayo_Vertice = false;
         e.Bloque_En_Cursor = false;
         e.Buscando_Cercano = false;
         e.Punto_Tecleado = false;
     });
-    paso([&] { std::vector<std::string>().swap(e.Textos_Bloque); });
+    // The DXF capture switch belongs to the painters, which end it through
+    // their own step of the cancel; the block insertion buffer's texts go
+    // here.
+    paso([] {
+        if (auto& f = vlm::servicio_ordenes().Dxf_Captura_Termina) f();
+    });
+    paso([] {
+        auto& t = Dibujo_Bloque.TeX;
+        t.NoTex = 0;
+        t.TeX.Erase();
+    });
     paso([&] { w.Puntero_Pantalla_Defecto(); });
     paso([&] {
         e.Curva_Vertical_n = 0;
@@ -180,6 +191,9 @@ void Orden_Anula(std::int16_t conserva_seleccion) {
 
 void Cursor(bool visible) {
     vlm::Atrapa("Cursor - Error nº ", [&] {
+        // The one writer of the preference, when it changes.
+        if (Cursor_Activado != visible)
+            R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Cursor activado ", visible);
         Cursor_Activado = visible;
         vlm::ventana().Cruz(visible);
     }, vlm::informe_errores);

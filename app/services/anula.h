@@ -14,13 +14,11 @@
 struct t_Estado_Orden {
     // Phase 1.
     bool Redibujo_Bloqueado = false;   // batch operations over every drawing
-    bool Dxf_Captura = false;          // drawn primitives captured for DXF
     bool Solido_Hecho = false;
     bool Rayo_Vertice = false;         // ray mark of a picked vertex, repeated by the redraw
     bool Bloque_En_Cursor = false;     // block-insertion preview
     bool Buscando_Cercano = false;     // a nearest-point search runs
     bool Punto_Tecleado = false;       // a typed point is pending
-    std::vector<std::string> Textos_Bloque;  // block insertion buffer
     std::vector<double> Curva_Vertical[3];   // vertical-curve working table
     double Curva_Vertical_n = 0;
     double Parar_Busqueda = 0;         // 1 stops a running nearest-entity search

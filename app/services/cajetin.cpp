@@ -74,6 +74,13 @@ Valores_Cajetin Cajetin_Carga_Todos() {
 
 void Cajetin_Guarda(const Valores_Cajetin& v, std::initializer_list<int> cuales) {
     Busca_Datos1("");
+    // Once marked, every value is read from the project: a project that had
+    // none of its own first takes all of them as they were shown until now,
+    // so the values this dialog does not show are not lost.
+    if (!con_marca()) {
+        const Valores_Cajetin antes = Cajetin_Carga_Todos();
+        for (int n = 1; n <= 17; ++n) texto_datos(n).Text = antes[n].empty() ? std::string("-") : antes[n];
+    }
     texto_datos(0).CAP = kMarca;
     for (int n : cuales) {
         const std::string t = v[n].empty() ? std::string("-") : v[n];

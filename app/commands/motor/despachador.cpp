@@ -235,12 +235,15 @@ void Despacha_Orden(const std::string& codigo_dado) {
         std::function<void()> haz;
         bool modifica = false;
         const bool hay = busca(codigo, haz, modifica);
-        if (hay && modifica && !Sin_Deshacer(codigo)) Deshacer(0);
         Paso_Orden(paso = "312a");
         Limpia_Polis();
         Limpia_MDT();
         Limpia_Puntos();
         Limpia_Capas();
+        // The level is the drawing the command starts from, repaired: an undo
+        // puts back exactly that, and the next command's repairs find nothing
+        // to change in it.
+        if (hay && modifica && !Sin_Deshacer(codigo)) Deshacer(0);
         Paso_Orden(paso = "312b M= " + codigo);
         if (hay && haz) haz();
         if (codigo == "1201") Deshacer(0);
@@ -271,6 +274,11 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
                             std::string_view("P=" + std::to_string(d.Pt.nPtos) + " L=" + std::to_string(d.Cn.NoPoli) +
                                              " X=" + std::to_string(d.Tr.NoTri) + " T=" + std::to_string(d.TeX.NoTex) +
                                              " D=" + std::to_string(st.Contador_Dibujos)));
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "CierraTiempo", std::string_view(""));
+    // The version as major.minor.revision and two blanks ("1.2.600  ").
+    std::string version = vlm::Version_Programa();
+    if (version.rfind(" v", 0) == 0) version.erase(0, 2);
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "CierraOrdenes", std::string_view(version + "  "));
 }
 
 // ---- Installation ----------------------------------------------------------

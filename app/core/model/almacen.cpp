@@ -6,6 +6,7 @@
 
 #include "app/core/model/borra.h"
 #include "app/core/model/copia.h"
+#include "app/core/model/foto_mundo.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model/propiedades.h"
 #include "common/errores.h"
@@ -147,6 +148,21 @@ void Haz_Dibujo_Actual() {
     vlm::Atrapa("", [] { Velmora_Haz(); }, [](const std::string&, const std::string&) {});
 }
 
+u_Zoom1 vlm::Vista_Neutra(const u_Zoom1& z) {
+    u_Zoom1 n;
+    n.Def_Vert = z.Def_Vert;
+    return n;
+}
+
+bool vlm::Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b) {
+    if (Vista_Neutra(a.Pr.Zm) != Vista_Neutra(b.Pr.Zm)) return false;
+    // Compared part by part, so no copy of the arrays is made.
+    return a.CLASE == b.CLASE && a.Nombre == b.Nombre && a.Cb == b.Cb && a.Pt == b.Pt && a.Tr == b.Tr &&
+           a.Cn == b.Cn && a.TeX == b.TeX && a.Cp == b.Cp && a.Cv == b.Cv && a.Pr.Pun == b.Pr.Pun &&
+           a.Pr.Pols == b.Pr.Pols && a.Pr.Tri == b.Pr.Tri && a.Pr.Cua == b.Pr.Cua && a.Pr.Pref == b.Pr.Pref &&
+           a.OT == b.OT;
+}
+
 bool vlm::Haz_y_Lee(std::int32_t n) {
     auto& S = Dibujos;
     if (n < 0 || n > S.D.UBound()) return false;
@@ -178,7 +194,10 @@ bool vlm::Haz_y_Lee(std::int32_t n) {
         r.Pr.Cua = d.Cua;
         r.Pr.Pref = d.Pref;
         escribe_OT(r);
-        copia::registro(Dibujo_Recibido, r);
+        // No copy of the stored record is left in the exchange record: nobody
+        // reads it after a switch, and at survey sizes it is a whole
+        // drawing's copy. Emptied, so it holds no stale drawing either.
+        Dibujo_Recibido = u_Velmora1{};
         Estilo_Triangulos_Separa();
         return true;
     }, informa);
@@ -262,6 +281,10 @@ bool Velmora_Lee1(bool keep) {
         vlm::copia::textos(d.TeX, r.TeX);
         if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
         paso = "3";
+        // Contour lines the drawing still holds (kept by keep) are computed
+        // again below; otherwise the stored lines come back as they were saved.
+        const bool curvas_retenidas = d.Cv.NoCurvas > 0;
+        if (!curvas_retenidas) vlm::copia::curvas(d.Cv, r.Cv);
         const u_Param& pa = r.Cv.Param;
         d.Cv.Param = pa;
         d.Tri.EquidFinas = pa.finas;
@@ -272,14 +295,16 @@ bool Velmora_Lee1(bool keep) {
         if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
         paso = "4";
         if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
-        if (d.Cv.NoCurvas > 0 && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(true);
+        if (curvas_retenidas && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(true);
         if (es_cierto(pa.Hecho) && d.Tr.NoTri > 0) {
             d.Tri.ColorFinas = pa.color_F;
             d.Tri.ColorMaestras = pa.color_m;
             d.Tri.EquidFinas = pa.finas;
             d.Tri.EquidMaestras = pa.Maestras;
             Banderas.Cargando = true;
-            d.Tri.EstiloCurvas = 1;
+            // Stored contour lines are shown in the style they were saved in;
+            // without them the quick contours of the model stand in.
+            if (d.Cv.NoCurvas <= 0) d.Tri.EstiloCurvas = 1;
         }
         paso = "5";
         if (vlm::servicio_entidades().LISTA_DE_CAPAS) vlm::servicio_entidades().LISTA_DE_CAPAS();
@@ -290,6 +315,7 @@ bool Velmora_Lee1(bool keep) {
         }
         if (Dato_Dibujo_Lee("Foto").size() > 7) {
             d.Foto = true;
+            T_Foto.Visible = true;  // the next redraw loads the photo and its world file
             if (d.Cp.Capas.size() > 0) d.Cp.Capas[0].grosor = 1;
         }
         Transitorio.Superpuestos_n = 0;
@@ -373,6 +399,7 @@ bool Velmora_Lee() {
         d.Ventana_Sel = false;
         if (Dato_Dibujo_Lee("Foto").size() > 7) {
             d.Foto = true;
+            T_Foto.Visible = true;  // the next redraw loads the photo and its world file
             if (d.Cp.Capas.size() > 0) d.Cp.Capas[0].grosor = 1;
         }
         return true;

@@ -83,7 +83,9 @@ void Arbol_de_Trabajo() {
         std::int32_t datos = 0;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
             u_Velmora1& r = reg(i);
-            if (r.Nombre.empty()) r.Nombre = "Dibujo_1";
+            // The project's data record is no drawing: it keeps its name, so a
+            // second open and save of a file changes nothing.
+            if (r.Nombre.empty() && r.CLASE != vlm::Clase_Datos1) r.Nombre = "Dibujo_1";
             r.CLASE = clase_completa(r.CLASE);
             const std::string& c = r.CLASE;
             if (c == "PLANTA" || c.empty()) ++nPla;

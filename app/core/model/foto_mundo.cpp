@@ -211,6 +211,8 @@ void Foto_Lee(const std::string& ruta_dada) {
         if (!g) return;
         vlm::foto::De_Geotransformacion(*g, T_Foto);
         T_Foto.Mundo_Ruta = ruta;
-        T_Foto.Mundo_Texto = bytes;
+        // Only bytes this program would write count as ours: a world file
+        // made by another program is still asked about before it is replaced.
+        T_Foto.Mundo_Texto = vlm::foto::Mundo_Texto(*g) == bytes ? bytes : std::string();
     }, informa);
 }

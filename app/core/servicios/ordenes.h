@@ -38,6 +38,7 @@ struct Servicio_Ordenes {
     // own under its name (the photo placement put back, a drag ended), in no
     // particular order.
     std::map<std::string, std::function<void(int caso, bool conserva)>> Anula_Pasos;
+    std::function<void()> Dxf_Captura_Termina;  // switches off the DXF capture of what is painted, painters
 };
 
 Servicio_Ordenes& servicio_ordenes();

@@ -550,7 +550,8 @@ TEST(Ejemplos, CadaEjemploAbreConSuModelo) {
             }
         EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, "DATOS1");
         // Only the opened state is in the undo history.
-        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 2);
+        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 1);
+        EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 1);
         // Opened as the user's own copy: a save goes there, and the shipped
         // example stays as it ships.
         const fs::path copia = fs::path(Carpeta_Datos_Usuario()) / "Ejemplos" / fs::path(f);

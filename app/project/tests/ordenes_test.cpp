@@ -144,12 +144,18 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_EQ(Caption_Actual(), "Velmora 2026: " + m.ruta("obra.vel"));
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].CLASE, "DATOS1");
     EXPECT_TRUE(Dibujos.D[0] == u_Velmora1{});
-    EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 2);
-    EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 2);
+    // Cleared, and one level of the opened drawing (the second record finds
+    // the same drawing and adds none).
+    EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 1);
+    EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 1);
     EXPECT_FALSE(Proyecto_Con_Cambios());
-    // A resized drawing area is no change to save; a moved point is.
+    // A resized drawing area, a zoom or a pan is no change to save; a moved
+    // point is.
     Dibujo_Actual.Zm.DrawX += 300;
     Dibujo_Actual.Zm.DrawY += 200;
+    Dibujo_Actual.Zm.Ox += 50;
+    Dibujo_Actual.Zm.EE *= 2;
+    Dibujo_Actual.Zm.MaxX += 1;
     EXPECT_FALSE(Proyecto_Con_Cambios());
     EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pr.Zm.DrawX, 0);  // put back after the check
     Dibujo_Actual.Pt.X[1] = 5;
@@ -336,35 +342,51 @@ TEST(Exportar, UnDibujoEnSuPropioFichero) {
 TEST(Deshacer, NivelesLimitesYRehacer) {
     Mundo m;
     auto& e = Estado_Proyecto;
+    // A level is taken before each change, as the dispatcher does.
     pon_puntos(1);
-    Deshacer(0);  // level 1: one point
+    Deshacer(0);
     pon_puntos(2);
-    Deshacer(0);  // level 2: two points
+    Deshacer(0);
     pon_puntos(3);
-    Deshacer(0);  // level 3: three points
-    EXPECT_EQ(e.Nivel_Deshacer, 3);
-    Deshacer(1);
+    EXPECT_EQ(e.Nivel_Deshacer, 2);
+    Deshacer(1);  // back to before the last change; three points kept for redo
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
     Deshacer(1);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
-    Deshacer(1);  // at level 1: nothing restored
+    Deshacer(1);  // at the oldest level: nothing restored
     EXPECT_EQ(e.Nivel_Deshacer, 1);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
     Deshacer(2);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 2);
+    Deshacer(2);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    Deshacer(2);  // nothing above
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
     // A new edit after undo: redo never brings back the abandoned state.
-    pon_puntos(9);
+    Deshacer(1);
     Deshacer(0);
+    pon_puntos(9);
     Deshacer(2);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 9);
-    // Twenty-five records keep twenty levels.
+    // Recording twice with no change between keeps one level.
+    const std::int32_t n = e.Nivel_Deshacer;
+    Deshacer(0);
+    Deshacer(0);
+    EXPECT_EQ(e.Nivel_Deshacer, n + 1);
+    // Twenty-five records keep twenty levels, the oldest dropped.
     for (int i = 1; i <= 25; ++i) {
         pon_puntos(i);
         Deshacer(0);
     }
     EXPECT_EQ(e.Nivel_Deshacer, 20);
     EXPECT_EQ(e.Niveles_Deshacer[20].Pt.nPtos, 25);
-    EXPECT_EQ(e.Niveles_Deshacer[1].Pt.nPtos, 7);  // the oldest levels were dropped
+    EXPECT_EQ(e.Niveles_Deshacer[1].Pt.nPtos, 6);
+    // A restore keeps the view the user is looking at.
+    pon_puntos(26);
+    Dibujo_Actual.Zm.Ox = 777;
+    Deshacer(1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 25);
+    EXPECT_EQ(Dibujo_Actual.Zm.Ox, 777);
     // After a clear, redo does not put an empty drawing in place of this one.
     Deshacer(-1);
     Deshacer(2);
@@ -491,4 +513,179 @@ TEST(Ejemplo, ElProyectoDeEjemploAbre) {
     ASSERT_GE(c.almacen.D.UBound(), 0);
     EXPECT_TRUE(c.almacen.D[0] == u_Velmora1{});
     EXPECT_EQ(Codifica(c.almacen.D[0]), Codifica(u_Velmora1{}));
+}
+
+namespace {
+
+// A drawing with something in every stored part: points, triangles,
+// polylines (open, closed, an arc code), texts, layers, contour lines, the
+// display parts, the view, the header and the block digit.
+void dibujo_en_todas_sus_partes() {
+    auto& d = Dibujo_Actual;
+    pon_puntos(6);
+    d.Pt.Codigo[2] = "ARB";
+    d.Pt.Inform[3] = "nota";
+    auto& t = d.Tr;
+    t.NoTri = 2;
+    for (auto* a : {&t.V1, &t.V2, &t.V3}) a->ReDim(2);
+    t.V1[1] = 1, t.V2[1] = 2, t.V3[1] = 3, t.V1[2] = 2, t.V2[2] = 3, t.V3[2] = 4;
+    t.TriCol = 77;
+    auto pol = [](std::vector<std::int32_t> v, std::int32_t tipo, std::int32_t capa) {
+        udt_Conexion c;
+        c.nVer = static_cast<std::int32_t>(v.size());
+        c.Ver.ReDim(c.nVer);
+        c.Ver[0] = tipo;
+        for (std::size_t i = 0; i < v.size(); ++i) c.Ver[i + 1] = v[i];
+        c.col = 5;
+        c.Capa = capa;
+        return c;
+    };
+    d.Cn.NoPoli = 3;
+    d.Cn.Cn.ReDim(3);
+    d.Cn.Cn[1] = pol({1, 2, 3}, 0, 1);
+    d.Cn.Cn[2] = pol({4, 5, 6, 4}, -200, 2);
+    d.Cn.Cn[3] = pol({1, 6}, 3, 1);
+    d.TeX.NoTex = 2;
+    d.TeX.TeX.ReDim(2);
+    for (int i = 1; i <= 2; ++i) {
+        auto& x = d.TeX.TeX[i];
+        x.Text = "texto " + std::to_string(i);
+        x.CAP = 1;
+        x.X1 = 100 + i, x.Y1 = 200 + i, x.Angl = 50, x.Alto = 2, x.ancho = 1.5, x.estilo = "Arial", x.Tipo = "3";
+    }
+    d.Cp.nocap = 2;
+    d.Cp.Capas.ReDim(2);
+    d.Cp.Capas[0].Nombre = "3D_Si No";
+    d.Cp.Capas[1] = udt_capa{"Puntos", VTrue, 0x00FFFF, 0, 0.0f};
+    d.Cp.Capas[2] = udt_capa{"Borde", VTrue, 255, 2, 0.5f};
+    d.Capa_Actual = 2;
+    d.Cv.NoCurvas = 2;
+    d.Cv.Cv.ReDim(2);
+    for (int i = 1; i <= 2; ++i) {
+        auto& c = d.Cv.Cv[i];
+        c.nVer = 3;
+        c.Ver.ReDim(3);
+        for (int j = 1; j <= 3; ++j) c.Ver[j] = T_vert0{100.0 + j, 200.0 + i, 10.0 * i};
+        c.col = 3 + i;
+        c.Maest = i == 2 ? VTrue : VFalse;
+    }
+    d.Cv.Param = u_Param{48383, 12631232, 5, 1, 2, 1, 1, 20, 10, VTrue};
+    d.Tri.EquidFinas = 1, d.Tri.EquidMaestras = 5, d.Tri.ColorFinas = 48383, d.Tri.ColorMaestras = 12631232;
+    d.Tri.DibujarCurvado = 1, d.Tri.EstiloCurvas = 2, d.Tri.ColorTriangulos = 65280;
+    d.Pun.DibujaPtos = 1, d.Pun.Tamaño = 7, d.Pun.RotNom = 1, d.Pun.DecimalesZ = 3;
+    d.Pols.DibujaPol = 1;
+    d.Cua.IntervH = 50, d.Cua.DibujarCuadricula = 1;
+    d.Pref.X = 12, d.Pref.ON = 1;
+    d.Zm.Ox = 1000, d.Zm.oY = 2000, d.Zm.EE = 0.5, d.Zm.Def_Vert = 3, d.Zm.Zoom = 1;
+    d.Mostrar_Bloques = 1;
+}
+
+// The stored record, part by part, so a failure names the part.
+void compara_partes(const u_Velmora1& a, const u_Velmora1& b, const std::string& cuando) {
+    SCOPED_TRACE(cuando);
+    EXPECT_EQ(a.CLASE, b.CLASE);
+    EXPECT_EQ(a.Nombre, b.Nombre);
+    EXPECT_EQ(a.Cb, b.Cb);
+    EXPECT_EQ(a.Pt, b.Pt);
+    EXPECT_EQ(a.Tr, b.Tr);
+    EXPECT_EQ(a.Cn, b.Cn);
+    EXPECT_EQ(a.TeX, b.TeX);
+    EXPECT_EQ(a.Cp, b.Cp);
+    EXPECT_EQ(a.Cv, b.Cv);
+    EXPECT_EQ(a.Pr.Zm, b.Pr.Zm);
+    EXPECT_EQ(a.Pr.Pun, b.Pr.Pun);
+    EXPECT_EQ(a.Pr.Pols, b.Pr.Pols);
+    EXPECT_EQ(a.Pr.Tri, b.Pr.Tri);
+    EXPECT_EQ(a.Pr.Cua, b.Pr.Cua);
+    EXPECT_EQ(a.Pr.Pref, b.Pr.Pref);
+    EXPECT_EQ(a.OT, b.OT);
+}
+
+}  // namespace
+
+// What is saved comes back: after a save and an open every stored part of
+// the drawing is what was saved, the contour lines shown without being
+// computed again; a second open and save writes the same bytes.
+TEST(Guardar, CadaParteDelDibujoVuelveAlAbrir) {
+    Mundo m;
+    dibujo_en_todas_sus_partes();
+    m.dlg.ficheros.push_back(m.ruta("todo.vel"));
+    ASSERT_TRUE(Guarda_Velmora(false));
+    const std::string primero = Lee_Fichero_Entero(m.ruta("todo.vel"));
+    const u_Velmora2 guardado = Decodifica_Fichero_Vel(primero).almacen;
+    ASSERT_GE(guardado.N, 1);
+    EXPECT_EQ(guardado.D[1].Cv.NoCurvas, 2);
+
+    Carga_Velmora(m.ruta("todo.vel"), false);
+    ASSERT_TRUE(m.errores.empty()) << m.errores[0];
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Cv, guardado.D[1].Cv);  // shown at once
+    EXPECT_EQ(d.Tri.EstiloCurvas, 2);
+    EXPECT_EQ(d.Capa_Actual, 2);
+    EXPECT_EQ(d.Mostrar_Bloques, 1);
+    Haz_Dibujo_Actual();
+    compara_partes(Dibujos.D[1], guardado.D[1], "opened");
+
+    ASSERT_TRUE(Guarda_Velmora(true));
+    const std::string segundo = Lee_Fichero_Entero(m.ruta("todo.vel"));
+    Carga_Velmora(m.ruta("todo.vel"), false);
+    ASSERT_TRUE(Guarda_Velmora(true));
+    const std::string tercero = Lee_Fichero_Entero(m.ruta("todo.vel"));
+    EXPECT_EQ(tercero, segundo);
+    const u_Velmora2 otra_vez = Decodifica_Fichero_Vel(tercero).almacen;
+    ASSERT_EQ(otra_vez.N, guardado.N + (guardado.D[guardado.N].CLASE == "DATOS1" ? 0 : 1));
+    compara_partes(otra_vez.D[1], guardado.D[1], "saved again");
+    EXPECT_TRUE(m.errores.empty());
+}
+
+// Open and save keep every polyline's vertices; only a vertex repeated right
+// after itself goes (the polyline repair of the load), and a second open and
+// save changes nothing more.
+TEST(Guardar, AbrirYGuardarConservaLosVertices) {
+    struct Forma {
+        std::int32_t tipo;
+        std::vector<std::int32_t> ver, queda;
+    } formas[] = {
+        {0, {1, 2, 3}, {1, 2, 3}},
+        {0, {1, 2, 3, 1}, {1, 2, 3, 1}},  // closed: the closing vertex stays
+        {0, {1, 2, 1}, {1, 2, 1}},
+        {-200, {1, 2, 3, 4, 5, 1}, {1, 2, 3, 4, 5, 1}},
+        {3, {4, 5}, {4, 5}},
+        {-1, {6, 5, 4, 3, 2}, {6, 5, 4, 3, 2}},
+        {0, {1, 2, 1, 2}, {1, 2, 1, 2}},
+        {0, {1, 2, 2, 3}, {1, 2, 3}},  // repeated in a row
+        {0, {1, 1, 2}, {1, 2}},
+        {0, {2, 3, 3}, {2, 3}},
+    };
+    for (const Forma& f : formas) {
+        std::string t;
+        for (auto v : f.ver) t += std::to_string(v) + " ";
+        SCOPED_TRACE(t);
+        Mundo m;
+        pon_puntos(6);
+        auto& c = Dibujo_Actual.Cn;
+        c.NoPoli = 1;
+        c.Cn.ReDim(1);
+        c.Cn[1].nVer = static_cast<std::int32_t>(f.ver.size());
+        c.Cn[1].Ver.ReDim(c.Cn[1].nVer);
+        c.Cn[1].Ver[0] = f.tipo;
+        for (std::size_t i = 0; i < f.ver.size(); ++i) c.Cn[1].Ver[i + 1] = f.ver[i];
+        m.dlg.ficheros.push_back(m.ruta("p.vel"));
+        ASSERT_TRUE(Guarda_Velmora(false));
+        std::string antes;
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            Carga_Velmora(m.ruta("p.vel"), false);
+            ASSERT_TRUE(Guarda_Velmora(true));
+            const std::string bytes = Lee_Fichero_Entero(m.ruta("p.vel"));
+            if (vuelta == 1) EXPECT_EQ(bytes, antes) << "second open and save";
+            antes = bytes;
+        }
+        const auto s = Decodifica_Fichero_Vel(antes).almacen;
+        ASSERT_EQ(s.D[1].Cn.NoPoli, 1);
+        const auto& r = s.D[1].Cn.Cn[1];
+        std::vector<std::int32_t> quedan;
+        for (std::int32_t j = 1; j <= r.nVer; ++j) quedan.push_back(r.Ver[j]);
+        EXPECT_EQ(quedan, f.queda);
+        EXPECT_EQ(r.Ver[0], f.tipo);
+    }
 }

@@ -153,6 +153,12 @@ TEST_F(Cajetin, PdfGuardaSoloLosOchoValoresQueMuestra) {
     EXPECT_EQ(texto(d, 63), "P7");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Cajetin", "Texto3", "?"), "v3") << "designation kept";
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Cajetin", "Texto8", "?"), "v8") << "scale kept";
+    // The project now has its own values: the nine the dialog did not show
+    // are those shown before, not empty.
+    const auto v = Cajetin_Carga_Todos();
+    for (int n : {3, 4, 5, 8, 9, 14, 15, 16, 17}) EXPECT_EQ(v[n], "v" + std::to_string(n)) << n;
+    EXPECT_EQ(v[1], "T");
+    EXPECT_EQ(v[6], "Ing");
 }
 
 TEST_F(Cajetin, UnFalloDelDialogoEsUnaCancelacion) {

@@ -8,6 +8,7 @@
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/vista/reja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::cercania {
@@ -205,6 +206,7 @@ void Reja_Pide_Intervalo() {
 void Reja_Intervalo_Toma(double v) {
     if (!(v > 0)) return;
     Intervalo_Reja = v;
+    R_Grabar_un_dato_en_Win("Velmora", "Datos", "Reja", v);  // kept for the next start
     if (Panel_Estado* p = Panel("Reja")) {
         p->Text = "Reja " + vlm::ordenes::Numero_Sistema(v) + "m";
         p->Enabled = true;

@@ -92,10 +92,14 @@ template <class F>
 void paso(const std::string& nombre, F&& f) {
     try {
         f();
-    } catch (const std::exception& e) {
-        vlm::Informe_Central(nombre + " - Error nº 5: " + e.what(), "F_vlm");
     } catch (...) {
-        vlm::Informe_Central(nombre + " - Error nº 5: error desconocido", "F_vlm");
+        // The failure's own number and description (9 for a subscript, 7 for
+        // memory...), as every trap of the system reports it.
+        try {
+            const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+            vlm::Informe_Central(vlm::mensaje_de_error(nombre + " - Error nº ", e), "F_vlm");
+        } catch (...) {
+        }
     }
 }
 // What the language choice shows in the window: the flag on the language
@@ -375,9 +379,10 @@ bool F_vlm::Form_Load(const std::string& linea) {
     vlm::Proyecto_Marca_Guardado();
     paso("Load 10", [&] { Load_10(linea); });
     paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
+    bool sin_cambios = false;
     paso("Iniciando Velmora en 1", [&] {
         // The project's data record is no change of the user's either.
-        const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
+        sin_cambios = !vlm::Proyecto_Con_Cambios();
         Busca_Datos1("");
         if (sin_cambios) vlm::Proyecto_Marca_Guardado();
         // The height colours have their classes from the start.
@@ -391,6 +396,8 @@ bool F_vlm::Form_Load(const std::string& linea) {
     // The links window (Ejemplos) belongs to the forms library's start-up
     // windows; the clipboard is left as the user had it.
     Form_Resize();
+    // Shown and sized: what the load left unchanged is still unchanged.
+    if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     return true;
 }
 
@@ -419,6 +426,7 @@ void F_vlm::Load_3() {
 
 void F_vlm::Load_4() {
     Pref = Lee_Preferencias();
+    ::Cursor_Activado = Pref.Cursor_Activado;  // the cross-hair as the user left it
     if (Pref.restaura_posicion) {
         vlm::platform::VentanaQt v(*this);
         R_Lee_tamaño_y_pos_Obj_en_Win1(v, "Velmora", "Inicio1");
@@ -1123,7 +1131,10 @@ void F_vlm::Form_QueryUnload(bool& Cancel, int UnloadMode) {
         // drawing's points and texts: work in polylines, triangles or other
         // drawings is asked about too.
         if (!vlm::Proyecto_Con_Cambios()) {
-            if (UnloadMode <= 1) Tiempoo();
+            if (UnloadMode <= 1) {
+                Tiempoo();
+                Orden_Registra("2000", "Fin");  // the close is the run's last command
+            }
         } else {
             const char* titulo = UnloadMode <= 1 ? "Cerrar Velmora:" : "Velmora cerrar:";
             // False: Cancel, or a save that failed or was cancelled. The

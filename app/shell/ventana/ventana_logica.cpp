@@ -166,16 +166,8 @@ void Graba_Preferencias(const Preferencias& p, bool Lateral_Visible) {
     R_Grabar_un_dato_en_Win("Velmora", "Barra Iconos", "Horizontal1", p.Alto_BarraH);
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "tamaño punto", p.Tamaño_Punto);
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Tipo color puntos", p.EstiloColor);
-    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Altura textos D", p.Altura_Texto_D);
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Color fijo de puntos", p.ColorFijo);
-    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Cursor activado ", p.Cursor_Activado);
-    R_Grabar_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", std::string_view(p.Version_CAD));
-    R_Grabar_un_dato_en_Win("Velmora", "Status", "Acotar Lado", p.Acotar_Lado);
-    R_Grabar_un_dato_en_Win("Velmora", "Datos", "Decimales X", p.Decimales_X);
-    R_Grabar_un_dato_en_Win("Velmora", "Datos", "Decimales Y", p.Decimales_Y);
-    R_Grabar_un_dato_en_Win("Velmora", "Datos", "Decimales Z", p.Decimales_Z);
     R_Grabar_un_dato_en_Win("Velmora", "Polilinea", "Ver datos", p.Datos_Ocultos);
-    R_Grabar_un_dato_en_Win("Velmora", "Datos", "Reja", p.Paso_Reja);
     R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Fija iconos", p.Grupo_Iconos);
 }
 

@@ -74,7 +74,11 @@ struct Preferencias {
 // own: one bad text never skips the keys after it. Writes "Termina" = "0" and
 // the CAD release text back, as the load does.
 Preferencias Lee_Preferencias();
-// What closing writes back (placement excluded).
+// What closing writes back (placement excluded): the settings the window
+// itself holds. The text height, the decimals, the grid interval, the
+// cross-hair, "Acotar Lado" and the CAD release are written by their own
+// commands when the user changes them, so a close never puts back the values
+// read at the load.
 void Graba_Preferencias(const Preferencias& p, bool Lateral_Visible);
 
 // The properties panel's place held inside the drawing frame (twips).

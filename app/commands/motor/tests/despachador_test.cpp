@@ -7,6 +7,7 @@
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/util/error_informe.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
 #include "app/commands/motor/tests/motor_comun.h"
@@ -54,7 +55,10 @@ TEST_F(Despachador, NivelDeDeshacerSoloParaOrdenesQueCambianElDibujo) {
     for (const Caso& c : casos) {
         Ramas_Reinicia();
         int corridas = 0;
-        if (c.registrada) Registra_Rama(c.codigo, [&] { ++corridas; }, c.modifica);
+        // Each run changes the drawing, so every level taken holds a state of its own.
+        if (c.registrada)
+            Registra_Rama(c.codigo, [&] { ++corridas; test::Motor_Mundo::pon_puntos(Dibujo_Actual.Pt.nPtos + 1); },
+                          c.modifica);
         const std::int32_t antes = niveles();
         Orden_Ejecuta(c.codigo);
         EXPECT_EQ(niveles() - antes, c.niveles) << c.codigo;
@@ -76,6 +80,12 @@ TEST_F(Despachador, RegistroPanelYPrimeraOrden) {
     EXPECT_EQ(interaccion().Ordenes_Sesion, 3);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ord-3", std::string_view("")), "4444");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Tiempo", "Puntos", std::string_view("")), "3");
+    // All six keys of the command log, the version last ("1.2.600  ").
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "CierraPuntos", std::string_view("?")).rfind("P=3 L=0", 0), 0u);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "CierraTiempo", std::string_view("?")), "");
+    const std::string version = R_Lee_un_dato_en_Win("Velmora", "Errores", "CierraOrdenes", std::string_view("?"));
+    EXPECT_EQ(version, Version_Programa().substr(2) + "  ");
+    EXPECT_NE(version.find('.'), std::string::npos);
     EXPECT_EQ(log, (std::vector<std::string>{"tiempo", "panel Menú nº= 1999", "tiempo", "panel Menú nº= 1000",
                                              "tiempo", "panel Menú nº= 4444"}));
 }
@@ -118,7 +128,7 @@ TEST_F(Despachador, LlamadaAnidadaNoAutoguardaNiLiberaAMitad) {
     EXPECT_EQ(hitos, (std::vector<std::string>{"rama interior", "rama exterior", "autoguardado ocupado"}));
     EXPECT_FALSE(Orden_En_Curso());
     EXPECT_EQ(interaccion().Orden_Ultima, "3001");  // the nested call overwrites it
-    EXPECT_EQ(niveles(), 2);
+    EXPECT_EQ(niveles(), 1);  // the nested call's level finds the drawing unchanged: no second one
 }
 
 TEST_F(Despachador, AutoguardadoEsperaSiNoPudoGuardar) {
@@ -217,6 +227,82 @@ TEST_F(Despachador, Vista3DAsegura) {
     EXPECT_EQ(siguio, 1);  // left at once: "No hay Puntos"
     EXPECT_FALSE(Orden_En_Curso());
     EXPECT_FALSE(Vista_3D.ON);
+}
+
+// Commands that change the drawing, then the undo and redo keys (the icons'
+// 1831 and 1832, Ctrl+Z and Ctrl+Y): after each step the drawing is what
+// the user expects, one undo taking back exactly the last change.
+TEST_F(Despachador, DeshacerYRehacerUnaOrdenCadaVez) {
+    auto& p = Dibujo_Actual.Pt;
+    auto xs = [&] {
+        std::vector<double> v;
+        for (int i = 1; i <= p.nPtos; ++i) v.push_back(p.X[i]);
+        return v;
+    };
+    auto crea = [&](double x) {
+        const int n = p.nPtos + 1;
+        p.nPtos = n;
+        for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(n);
+        for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(n);
+        p.CapaP.ReDimPreserve(n);
+        p.X[n] = x;
+        p.Y[n] = 0;
+        p.CapaP[n] = 1;
+    };
+    double siguiente = 0;
+    Registra_Rama("7001", [&] { crea(siguiente); }, Modifica::Si);      // create a point
+    Registra_Rama("7002", [&] { p.X[1] += 5; }, Modifica::Si);          // move point 1
+    Registra_Rama("7003", [&] { --p.nPtos; }, Modifica::Si);            // delete the last point
+    Registra_Rama("7004", [] {}, Modifica::No);                         // a zoom: changes nothing
+    const double a = 1010, b = 1020, c = 1030;  // the three points of the fixture
+    struct Paso {
+        const char* orden;
+        double x;  // the new point's X, for 7001
+        std::vector<double> esperado;
+    } pasos[] = {
+        {"7001", 1, {a, b, c, 1}},           // point A
+        {"7001", 2, {a, b, c, 1, 2}},        // point B
+        {"1831", 0, {a, b, c, 1}},           // undo takes B only
+        {"1832", 0, {a, b, c, 1, 2}},        // redo brings B back
+        {"1831", 0, {a, b, c, 1}},
+        {"1831", 0, {a, b, c}},              // then A
+        {"1832", 0, {a, b, c, 1}},
+        {"7004", 0, {a, b, c, 1}},           // a command that changes nothing
+        {"7002", 0, {a + 5, b, c, 1}},       // move
+        {"1831", 0, {a, b, c, 1}},           // the zoom takes no undo of its own
+        {"1832", 0, {a + 5, b, c, 1}},
+        {"7003", 0, {a + 5, b, c}},          // delete
+        {"1002", 0, {a + 5, b, c, 1}},
+        {"1002", 0, {a, b, c, 1}},
+        {"7001", 3, {a, b, c, 1, 3}},        // a new command after undo
+        {"1003", 0, {a, b, c, 1, 3}},        // nothing above it to redo
+        {"1831", 0, {a, b, c, 1}},
+        {"1831", 0, {a, b, c}},
+        {"1831", 0, {a, b, c}},              // nothing older: the drawing stays
+        {"1832", 0, {a, b, c, 1}},
+        {"1832", 0, {a, b, c, 1, 3}},
+        {"1832", 0, {a, b, c, 1, 3}},
+    };
+    int n = 0;
+    for (const Paso& s : pasos) {
+        siguiente = s.x;
+        Orden_Ejecuta(s.orden);
+        EXPECT_EQ(xs(), s.esperado) << "step " << n << ": " << s.orden;
+        ++n;
+    }
+    EXPECT_TRUE(mundo.informes.empty());
+}
+
+TEST_F(Despachador, VeinteNivelesGuardanLasDiecinueveUltimasOrdenes) {
+    auto& p = Dibujo_Actual.Pt;
+    Registra_Rama("7001", [&] { test::Motor_Mundo::pon_puntos(p.nPtos + 1); }, Modifica::Si);
+    for (int i = 0; i < 25; ++i) Orden_Ejecuta("7001");
+    ASSERT_EQ(p.nPtos, 28);
+    for (int i = 0; i < 30; ++i) Orden_Ejecuta("1831");
+    EXPECT_EQ(p.nPtos, 28 - 19);  // the oldest levels were dropped
+    EXPECT_LE(Estado_Proyecto.Nivel_Deshacer, 20);
+    for (int i = 0; i < 30; ++i) Orden_Ejecuta("1832");
+    EXPECT_EQ(p.nPtos, 28);
 }
 
 }  // namespace

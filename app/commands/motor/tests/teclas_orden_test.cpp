@@ -69,6 +69,8 @@ TEST_F(Teclas, LasTeclasQueCambianDatosPasanPorElDespachador) {
     };
     for (const Caso& c : casos) {
         log.clear();
+        // Work done since the last level, so the command's level is one of its own.
+        test::Motor_Mundo::pon_puntos(Dibujo_Actual.Pt.nPtos + 1);
         const std::int32_t niveles = Estado_Proyecto.Nivel_Deshacer;
         EXPECT_EQ(pulsa(c.codigo, c.mayus), 0);
         EXPECT_EQ(interaccion().Orden_Ultima, c.orden);

@@ -139,6 +139,23 @@ TEST_F(Foto_Modelo, ForeignWorldFileIsReplacedOnlyAfterAsking) {
     T_Foto.X1 = 102;
     EXPECT_TRUE(Foto_Graba(foto, marca));
     EXPECT_EQ(cajas.llamadas.size(), 2u);
+    // Read as a drawing's load reads it, a foreign file is still not ours:
+    // the first change asks again; one we wrote is replaced quietly.
+    escribe(d.str() + "/x.jgw", ajeno);
+    T_Foto.Mundo_Ajeno = false;
+    Foto_Lee(d.str() + "/x.jgw");
+    T_Foto.X1 = 103;
+    cajas.respuestas = {vlm::platform::resp::No};
+    EXPECT_FALSE(Foto_Graba(foto, marca));
+    EXPECT_EQ(cajas.llamadas.size(), 3u);
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(d.str() + "/x.jgw"), ajeno);
+    T_Foto.Mundo_Ajeno = true;
+    ASSERT_TRUE(Foto_Graba(foto, marca));
+    T_Foto.Mundo_Ajeno = false;
+    Foto_Lee(d.str() + "/x.jgw");
+    T_Foto.X1 = 104;
+    EXPECT_TRUE(Foto_Graba(foto, marca));
+    EXPECT_EQ(cajas.llamadas.size(), 3u);
 }
 
 // GDAL reads what we write, turned or not, with the same geotransform.

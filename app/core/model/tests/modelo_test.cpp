@@ -6,6 +6,7 @@
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
+#include "app/core/model/foto_mundo.h"
 #include "app/core/model/propiedades.h"
 #include "app/core/model/registros.h"
 #include "app/core/model/sumar.h"
@@ -122,8 +123,10 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     EXPECT_EQ(d.TeX, antes.TeX);
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(d.Cp.Capas[i], antes.Cp.Capas[i]);
     EXPECT_EQ(d.Cp.Capas[0].Nombre, antes.Cp.Capas[0].Nombre);
-    // A photo name longer than 7 characters turns the photo on.
+    // A photo name longer than 7 characters turns the photo on: shown, and
+    // loaded by the next redraw.
     EXPECT_TRUE(d.Foto);
+    EXPECT_TRUE(T_Foto.Visible);
     EXPECT_EQ(d.Cp.Capas[0].grosor, 1);
     EXPECT_EQ(d.Capa_Actual, 2);
     EXPECT_EQ(d.Zm, antes.Zm);
@@ -132,11 +135,17 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     EXPECT_EQ(d.Pref, antes.Pref);
     EXPECT_EQ(d.Cv.Param, antes.Cv.Param);
     EXPECT_EQ(d.Mostrar_Bloques, 1);
-    // Contour lines are not loaded; with a model and Hecho the view draws
-    // quick contours from the triangles.
+    // The stored contour lines come back, in the style they were saved in.
+    EXPECT_EQ(d.Cv, antes.Cv);
+    EXPECT_EQ(d.Tri.EstiloCurvas, antes.Tri.EstiloCurvas);
+    EXPECT_TRUE(Banderas.Cargando);
+    // Without stored lines, a done model shows its quick contours.
+    Dibujos.D[1].Cv.NoCurvas = 0;
+    Dibujos.D[1].Cv.Cv.ReDim(0);
+    Borra_Todo();
+    ASSERT_TRUE(Velmora_Lee1(false));
     EXPECT_EQ(d.Cv.NoCurvas, 0);
     EXPECT_EQ(d.Tri.EstiloCurvas, 1);
-    EXPECT_TRUE(Banderas.Cargando);
     EXPECT_TRUE(informes.empty());
 }
 
@@ -580,7 +589,6 @@ TEST_F(ModeloDibujo, CambiarDeDibujoIgualQueGuardarYCargar) {
     Dibujos.a = 2;
     ASSERT_TRUE(Velmora_Lee1(false));
     const u_Velmora2 esperado = Dibujos;
-    const u_Velmora1 recibido = Dibujo_Recibido;
     const t_Dibujo_Actual cargado = Dibujo_Actual;
 
     Dibujo_Actual = actual;
@@ -589,7 +597,8 @@ TEST_F(ModeloDibujo, CambiarDeDibujoIgualQueGuardarYCargar) {
     ASSERT_TRUE(vlm::Haz_y_Lee(2));
     EXPECT_EQ(Dibujos, esperado);
     EXPECT_EQ(Dibujos.D[1].Pt.X[2], 42);
-    EXPECT_EQ(Dibujo_Recibido, recibido);
+    // The switch leaves no copy of the stored drawing behind.
+    EXPECT_EQ(Dibujo_Recibido, u_Velmora1{});
     EXPECT_EQ(Dibujo_Actual.Pt, cargado.Pt);
     EXPECT_EQ(Dibujo_Actual.Cp.Capas, cargado.Cp.Capas);
     EXPECT_EQ(Dibujo_Actual.Tr, cargado.Tr);

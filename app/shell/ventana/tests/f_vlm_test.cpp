@@ -19,12 +19,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/cercania/enfoque.h"
 #include "app/render/colores_cota.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "app/services/anula.h"
+#include "app/services/proceso.h"
+#include "app/shell/vista/reja.h"
+#include "app/shell/edicion/ordenes_arrastre.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/paleta.h"
@@ -37,6 +44,7 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/model/registros.h"
 #include "app/core/util/error_informe.h"
 #include "app/core/servicios/vista.h"
@@ -47,6 +55,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "platform/dialogs/dialogos_guion.h"
+#include "platform/errorwin/ventana_error.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
 #include "vlm_test/support.h"
 
@@ -89,29 +98,96 @@ TEST_F(Ventana, ConAjustesVaciosSeMuestraYMarcaLaEjecucion) {
     EXPECT_EQ(Cerrado_Bien(), "0");
 }
 
+// What the user changes in a session, each through the program's own path,
+// is there at the next start: the window is closed and a new one loads.
 TEST_F(Ventana, LasPreferenciasSobrevivenAlCierre) {
+    vlm::Servicio_Guionado sg;  // the property lists; its boxes answer No first
+    sg.cajas.respuestas.push_back(vlm::platform::resp::No);
+    vlm::Servicio_Guionado::Instala con_listas(sg);
+    std::string cad_elegida;
     {
         F_vlm w;
         ASSERT_TRUE(w.Form_Load(""));
+        vlm::ordenes::Instala_Motor_Ordenes();  // as the program's start-up installs it
+        vlm::Instala_Ordenes_Arrastre();
         const int ancho = w.fradraw->width();
         w.Lateral_Muestra_Oculta();  // hide the side panel: the drawing frame takes its width
         EXPECT_FALSE(w.fraLateral->isVisible());
         EXPECT_NEAR(w.fradraw->width() - ancho, w.fraLateral->width(), 1);
-        w.Pref.Paso_Reja = 7.5;
-        w.Pref.Decimales_Z = 4;
-        w.Pref.Grupo_Iconos = 3;
+        // Text height 3.5 m, decimals 4, grid 7.5 m, another CAD release,
+        // no cross-hair.
+        sg.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "3,5"}}, {}, {}});
+        vlm::ordenes::Orden_Ejecuta("2385");
+        sg.propiedades.push_back({vlm::Cierre::Aceptar, {}, {{21, 5}, {22, 5}, {23, 5}}, {}});
+        vlm::ordenes::Orden_Ejecuta("2144");
+        vlm::cercania::Reja_Intervalo_Toma(7.5);
+        ASSERT_GT(w.cmbCAD->count(), 1);
+        const int otra = w.cmbCAD->currentIndex() == 0 ? 1 : 0;
+        w.cmbCAD->setCurrentIndex(otra);
+        emit w.cmbCAD->activated(otra);  // as the user's pick in the list
+        cad_elegida = w.cmbCAD->currentText().toStdString();
+        Cursor(false);
         ASSERT_TRUE(w.close());
     }
+    // A new run: the values in memory are the start-up ones again.
     vlm::Estado_Reinicia();
     vlm::Proyecto_Reinicia();
+    ::Cursor_Activado = true;
+    Intervalo_Reja = 0;
     F_vlm w;
     ASSERT_TRUE(w.Form_Load(""));
     EXPECT_FALSE(w.Lateral_Visible);
     EXPECT_FALSE(w.fraLateral->isVisible());
-    EXPECT_EQ(w.Pref.Paso_Reja, 7.5);
-    EXPECT_EQ(w.Pref.Decimales_Z, 4);
-    EXPECT_EQ(w.Pref.Grupo_Iconos, 3);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Preferencias", "Altura textos D", "?"), "3500");
+    for (const char* k : {"Decimales X", "Decimales Y", "Decimales Z"})
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Datos", k, "?"), "4") << k;
+    EXPECT_EQ(Intervalo_Reja, 7.5);
+    EXPECT_EQ(w.cmbCAD->currentText().toStdString(), cad_elegida);
+    EXPECT_FALSE(::Cursor_Activado);  // applied at the load
     EXPECT_TRUE(w.close());
+}
+
+// A failing start-up step is reported with the failure's own number and
+// text, and the load goes on.
+TEST_F(Ventana, UnPasoDeLaCargaQueFallaDiceSuError) {
+    struct Ventana_Error_Vista : vlm::platform::VentanaError {
+        std::vector<std::string> vistos;
+        bool muestra(const vlm::platform::DatosVentanaError& e) override {
+            vistos.push_back(e.donde);
+            return false;
+        }
+    } vista;
+    auto* previa = vlm::platform::set_ventana_error(&vista);
+    vlm::Instala_Proceso();  // as the program's start-up: the cancel among the busy-state services
+    // The installed cancel, made to fail the way a subscript fault does.
+    vlm::servicio_ordenes().Orden_Anula = [](bool) { throw std::out_of_range("vector"); };
+    F_vlm w;
+    EXPECT_TRUE(w.Form_Load(""));
+    vlm::platform::set_ventana_error(previa);
+    vlm::servicio_ordenes().Orden_Anula = nullptr;
+    const std::string esperado = "Iniciando Velmora en 1 - Error nº 9: Subscript out of range";
+    EXPECT_NE(std::find(vista.vistos.begin(), vista.vistos.end(), esperado), vista.vistos.end());
+    for (const auto& v : vista.vistos) EXPECT_EQ(v.find("Error nº 5"), std::string::npos) << v;
+    EXPECT_TRUE(w.close());
+}
+
+// A work file opened and looked at from every side is closed without the
+// save question, and the close is logged as the last command.
+TEST_F(Ventana, AbrirMirarYCerrarNoPreguntaYRegistraElFin) {
+    F_vlm w;
+    const std::string ejemplo = std::string(VLM_RECURSOS) + "/Ejemplos/Parcela.vel";
+    ASSERT_TRUE(w.Form_Load("\"" + ejemplo + "\""));
+    EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+    w.resize(w.width() + 240, w.height() + 130);
+    QApplication::processEvents();
+    if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+    Dibujo_Actual.Zm.Ox += 25;  // a pan
+    EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(preguntado());
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Cierra", "?"), "Fin");
+    const std::string n = R_Lee_un_dato_en_Win("Velmora", "Errores", "Ordenes", "?");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ord-" + n, "?"), "2000");
 }
 
 TEST_F(Ventana, CerrarConTrabajoPreguntaYCancelarMantieneLaVentana) {
