@@ -35,7 +35,10 @@
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/terrain/clasico.h"
+#include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
+#include "app/project/gestion_dibujos.h"
+#include "libs/Vlm4_Trilat/ui/ventanas_trilat.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "libs/Vlm4_Printer/actualizacion.h"
@@ -87,11 +90,23 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
+    vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them
+    vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
+    // The example projects of the help group, and the about window.
+    for (int n = 8111; n <= 8122; ++n)
+        if (!vlm::Ejemplo_Fichero(n).empty())
+            vlm::ordenes::Registra_Rama(std::to_string(n), [n] { Ejemplo_Abre(n); }, vlm::ordenes::Modifica::No);
+    vlm::ordenes::Registra_Rama("8002", [&w] { w.Version_Muestra(); }, vlm::ordenes::Modifica::No);
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(
             std::to_string(n),
-            [&w, n] { vlm::ordenes::Ejecuta_Orden_Lenguas(n, {&w.Menu, w.Menu011, w.Vista_Lengua.get()}); },
+            [&w, n] {
+                vlm::ordenes::Ejecuta_Orden_Lenguas(n, {&w.Menu, w.Menu011, w.Vista_Lengua.get()});
+                // The icon bars take the captions of the language just loaded.
+                if (n >= 1851 && n <= 1856)
+                    if (auto& b = vlm::servicio_ventana().Barras_Idioma) b();
+            },
             vlm::ordenes::Modifica::No);
     }
     // Terrain model: entity commands find triangles through its index.

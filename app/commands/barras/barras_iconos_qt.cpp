@@ -385,13 +385,17 @@ void Barras_Iconos::Idioma_Cambiado() {
 void Barras_Iconos::Vista_3D_Cambiada(bool activa) {
     Carga_IcoV(true);
     if (activa && Fija_H1 == 1) {
-        // The 3D group: 15, or the group titled "3D" of a shorter menu.
-        Grupo_Guardado = 15;
-        if (m_.Menu && m_.Menu->NuF < 15)
-            for (std::int32_t g = 1; g <= m_.Menu->NuF && g < static_cast<std::int32_t>(m_.Menu->Frm.size()); ++g)
-                if (vlm::Trim(m_.Menu->Frm[static_cast<std::size_t>(g)].Nombre) == "3D") Grupo_Guardado = static_cast<std::int16_t>(g);
+        Grupo_Guardado = Grupo_3D();
         Menu_Fija_Conmuta();
     }
+}
+
+std::int16_t Barras_Iconos::Grupo_3D() const {
+    std::int16_t grupo = 15;
+    if (m_.Menu && m_.Menu->NuF < 15)
+        for (std::int32_t g = 1; g <= m_.Menu->NuF && g < static_cast<std::int32_t>(m_.Menu->Frm.size()); ++g)
+            if (vlm::Trim(m_.Menu->Frm[static_cast<std::size_t>(g)].Nombre) == "3D") grupo = static_cast<std::int16_t>(g);
+    return grupo;
 }
 
 bool Barras_Iconos::Orden(const std::string& n) {

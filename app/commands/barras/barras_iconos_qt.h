@@ -83,6 +83,8 @@ public:
     void Idioma_Cambiado();
     // The 3D view switched on or off (the flag already changed).
     void Vista_3D_Cambiada(bool activa);
+    // The 3D group: 15, or the group titled "3D" of a shorter menu.
+    std::int16_t Grupo_3D() const;
 
     // ---- The editor ------------------------------------------------------
     void Personaliza_Barra_V();

@@ -272,7 +272,8 @@ bool Velmora_Lee1(bool keep) {
         if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
         paso = "4";
         if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
-        if (d.Cv.NoCurvas > 0 && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(true);
+        // The store keeps only the parameters: the lines are computed again, silently.
+        if (d.Cv.NoCurvas > 0 && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(false);
         if (es_cierto(pa.Hecho) && d.Tr.NoTri > 0) {
             d.Tri.ColorFinas = pa.color_F;
             d.Tri.ColorMaestras = pa.color_m;

@@ -376,11 +376,12 @@ bool F_vlm::Form_Load(const std::string& linea) {
     paso("Load 10", [&] { Load_10(linea); });
     paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
     paso("Iniciando Velmora en 1", [&] {
-        // The project's data record is no change of the user's either.
+        // The project's data record and the first view of it are no change
+        // of the user's either.
         const bool sin_cambios = !vlm::Proyecto_Con_Cambios();
         Busca_Datos1("");
-        if (sin_cambios) vlm::Proyecto_Marca_Guardado();
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+        if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     });
     show();
     const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
@@ -453,7 +454,7 @@ bool F_vlm::Load_6() {
         if (shift == 0) Teclas_rápidas(c);
         if (c != 0) {
             const std::string n = Tecla_Nombre(c, static_cast<std::int16_t>(shift));
-            if (n != "0") vlm::ordenes::Orden_Ejecuta(n);
+            if (n != "0" && vlm::ordenes::Hay_Rama(n)) vlm::ordenes::Orden_Ejecuta(n);
         }
     };
     Paneles->Oculta_Paneles = [this] {
@@ -566,13 +567,14 @@ void F_vlm::Load_6_Barras() {
         yo->Barras->Vista_3D_Cambiada(on);
         // Entering the 3D view shows the 3D group as a click on its tab would;
         // a bar already on it opens no drop-down.
-        if (on && yo->Paneles && yo->Barras->Grupos.Grupo_Iconos != 15) yo->Paneles->Menu011_Clic(15, 9880);
+        const std::int16_t grupo = yo->Barras->Grupo_3D();
+        if (on && yo->Paneles && yo->Barras->Grupos.Grupo_Iconos != grupo) yo->Paneles->Menu011_Clic(grupo, 9880);
         if (yo->Barras->IcoH) vlm::Botones_3D_Rotula(*yo->Barras->IcoH, on);
     };
     // The 3D options' icons: the looks of the 3D group when the bar shows it.
     vlm::servicio_vista().Ventana_3D.Iconos_Refresca = [yo] {
-        if (yo && yo->Barras && yo->Barras->Activa_Iconos && yo->Barras->Grupos.Grupo_Iconos == 15)
-            yo->Barras->Activa_Iconos(15);
+        if (yo && yo->Barras && yo->Barras->Activa_Iconos && yo->Barras->Grupos.Grupo_Iconos == yo->Barras->Grupo_3D())
+            yo->Barras->Activa_Iconos(yo->Barras->Grupo_3D());
     };
     // The 3D view and scale commands latch their buttons on the bars.
     vlm::Instala_Botones_Engancha([yo](const std::string& codigo, bool si) {

@@ -1,0 +1,112 @@
+// The paths a user takes through the installed program, each from its
+// command number through the dispatcher to the drawing or the file.
+#include <QImage>
+
+#include <filesystem>
+#include <set>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/reja.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+int pixeles_distintos(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Programa, ElEjemploAbiertoSeDibujaYSeCierraSinPreguntar) {
+    EXPECT_GT(Dibujo_Actual.Pt.nPtos, 0);
+    EXPECT_NE(w->windowTitle().toStdString().find("Parcela.vel"), std::string::npos);
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    // The program's redraw painted the points over the background.
+    QImage fondo(img.size(), img.format());
+    fondo.fill(img.pixel(0, 0));
+    EXPECT_GT(pixeles_distintos(img, fondo), 50);
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(mensaje_visto("¿Quieres guardar los cambios?"));
+    w.reset();
+}
+
+TEST_F(Programa, ElMDTYSusCurvasSeCalculanDesdeElMenu) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2611"));
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2711"));
+    // The triangulation's parameter window is accepted as it comes.
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    const QImage sin_curvas = imagen();
+    orden("2711");
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 2);
+    // The parameter window was asked and the lines are on the view.
+    bool curvado = false;
+    for (const auto& p : guion.prop_pedidas) curvado = curvado || p.titulo == "Curvado:";
+    EXPECT_TRUE(curvado);
+    EXPECT_GT(pixeles_distintos(sin_curvas, imagen()), 0);
+}
+
+TEST_F(Programa, LaRejaLaDibujaElRedibujoDelPrograma) {
+    const QImage sin_reja = imagen();
+    Intervalo_Reja_Dibujado = 0;
+    orden("1864");
+    ASSERT_TRUE(Reja_Activa);
+    EXPECT_GT(Intervalo_Reja_Dibujado, 0);
+    EXPECT_GT(pixeles_distintos(sin_reja, imagen()), 100);
+    orden("1864");
+    EXPECT_FALSE(Reja_Activa);
+    EXPECT_EQ(pixeles_distintos(sin_reja, imagen()), 0);
+}
+
+TEST_F(Programa, SeEntraYSeSaleDeLaVista3D) {
+    orden("8801");
+    EXPECT_TRUE(Vista_3D.Activa);
+    EXPECT_FALSE(mensaje_visto("Error"));
+    orden("8801");
+    EXPECT_FALSE(Vista_3D.Activa);
+}
+
+TEST_F(Programa, LaVistaSeImprimeEnPdf) {
+    const std::string pdf = (carpeta.path() / "vista.pdf").string();
+    guion.ficheros.push_back(pdf);
+    orden("1611");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(Programa, AlCambiarDeIdiomaLasBarrasDeIconosLoSiguen) {
+    auto textos = [this] {
+        std::multiset<std::string> t;
+        for (auto* i : w->findChildren<IcoN*>())
+            if (i->isVisibleTo(w.get()) && !i->Infomacion.isEmpty()) t.insert(i->Infomacion.toStdString());
+        return t;
+    };
+    const auto español = textos();
+    ASSERT_FALSE(español.empty());
+    orden("1854");  // English
+    EXPECT_NE(textos(), español);
+    orden("1851");
+    EXPECT_EQ(textos(), español);
+}
+
+TEST_F(Programa, LasVentanasQueFaltanLoDicen) {
+    for (const char* n : {"1892", "9890", "2143"}) {
+        guion.cajas.llamadas.clear();
+        orden(n);
+        EXPECT_FALSE(guion.cajas.llamadas.empty()) << n << " did nothing, silently";
+    }
+}
