@@ -28,6 +28,8 @@
 #include "app/shell/ventana/estado_qt.h"
 #include "app/shell/ventana/f_foto1.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/vista/fachada_vista.h"
+#include "app/shell/vista/vista_caja.h"
 #include "app/shell/ventana/ordenes_ventana.h"
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
@@ -81,6 +83,10 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         motor.Sugerencia = [] { Sugerencia(); };
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
+    // The view's side of the engine: context menu, window pick, pan hand, keypad zoom.
+    vlm::Instala_Fachada_Vista(*static_cast<vlm::Vista_Caja*>(w.draw));
+    // Home and End: the first and the last drawing of the project.
+    vlm::ordenes::fachada().M_Dibujo_Salta = [](const std::string& c, std::int32_t i) { M_Dibujo_Salta(c, i); };
     // The window's and the view's commands.
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
                                   [&w] { w.Orden_Color_Fondo(); }});

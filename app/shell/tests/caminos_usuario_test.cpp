@@ -1,6 +1,10 @@
 // The paths a user takes through the installed program, each from its
 // command number through the dispatcher to the drawing or the file.
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <set>
@@ -9,7 +13,10 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/reja.h"
+#include "app/shell/vista/vista_caja.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -109,4 +116,63 @@ TEST_F(Programa, LasVentanasQueFaltanLoDicen) {
         orden(n);
         EXPECT_FALSE(guion.cajas.llamadas.empty()) << n << " did nothing, silently";
     }
+}
+
+TEST_F(Programa, ElBotonDerechoMuestraElMenuDelArea) {
+    QStringList entradas;
+    QWidget* area = w->draw;
+    const QPoint centro = area->rect().center();
+    // The menu is a popup, not a modal window: read and closed from a timer.
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (auto* a : m->actions())
+                if (!a->isSeparator()) entradas << a->text();
+            m->close();
+        }
+    });
+    t.start();
+    QTest::mousePress(area, Qt::RightButton, {}, centro);
+    QTest::mouseRelease(area, Qt::RightButton, {}, centro);
+    t.stop();
+    EXPECT_TRUE(entradas.contains("Seleccionar todo")) << entradas.join(" | ").toStdString();
+    EXPECT_TRUE(entradas.contains("Zoom Desplaza")) << entradas.join(" | ").toStdString();
+}
+
+TEST_F(Programa, ElRectanguloDeVentanaSigueAlPunteroYSeQuitaConElSegundoClic) {
+    auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+    const QPoint a = area->rect().center(), b = a + QPoint(60, 40), c = a - QPoint(60, 40);
+    auto raton = [&](QEvent::Type t, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    };
+    raton(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    raton(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+    const auto& s = Superposiciones.shaPol;
+    ASSERT_TRUE(s.Visible);
+    EXPECT_NEAR(s.Width, 60, 1);
+    EXPECT_NEAR(s.Height, 40, 1);
+    EXPECT_EQ(s.BorderStyle, 1);  // drawn rightwards: solid on dark blue
+    EXPECT_EQ(s.FillColor, vlm::platform::RGB(0, 0, 64));
+    raton(QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(s.BorderStyle, 3);  // leftwards: dotted on dark green
+    EXPECT_EQ(s.FillColor, vlm::platform::RGB(0, 64, 0));
+    raton(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(s.Visible);
+}
+
+TEST_F(Programa, ElTecladoNumericoAcercaYAlejaLaVista) {
+    const double EE = Dibujo_Actual.Zm.EE;
+    ASSERT_GT(EE, 0);
+    std::int16_t k = 107, s = 0;  // keypad +
+    Form_KeyDown(k, s);
+    const double acercada = Dibujo_Actual.Zm.EE;
+    k = 109, s = 0;  // keypad -
+    Form_KeyDown(k, s);
+    EXPECT_NE(acercada, EE);
+    EXPECT_NEAR(Dibujo_Actual.Zm.EE, EE, EE * 1e-9);
 }
