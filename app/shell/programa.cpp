@@ -1,9 +1,11 @@
 #include "app/shell/programa.h"
 
+#include <QLabel>
 #include <QStatusBar>
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/abridores.h"
 #include "app/commands/menus/IcoN.h"
@@ -36,6 +38,7 @@
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/edicion/arrastre_puntos.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
@@ -85,6 +88,35 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
     // The view's side of the engine: context menu, window pick, pan hand, keypad zoom.
     vlm::Instala_Fachada_Vista(*static_cast<vlm::Vista_Caja*>(w.draw));
+    {
+        auto& motor = vlm::ordenes::fachada();
+        // The grip move: a selected point marked by the snap (border 255)
+        // moves from where it is.
+        motor.Cercano_Seleccionado = [] { return vlm::cercania::Cercania.shpCercano.BorderColor == 255; };
+        motor.Pto_cercano_Mover = [] { Pto_cercano_Mover(0, 0); };
+        // The step hint beside the pointer.
+        QLabel* pista = w.labInforma;
+        motor.Pista_Visible = [pista](bool v) { pista->setVisible(v && !pista->text().isEmpty()); };
+        motor.Pista_Oculta_Todo = [pista] {
+            pista->clear();
+            pista->hide();
+        };
+        vlm::ordenes::Pista indicacion;
+        indicacion.Caption = [pista](const std::string& t) {
+            pista->setText(QString::fromStdString(t));
+            pista->adjustSize();
+        };
+        indicacion.Fuera_de_Vista = [pista] { pista->move(pista->x(), -pista->height() - 10); };
+        vlm::ordenes::Pon_Pista(std::move(indicacion));
+        motor.Informa_Coloca = [&w, pista](float X, float Y) {
+            const double ancho = pista->text().size() * 4.5;
+            double L = X;
+            if (X + ancho > w.draw->width()) L = w.draw->width() - ancho - 10;
+            pista->move(static_cast<int>(L + 35), static_cast<int>(Y - 40));
+            pista->adjustSize();
+            pista->setVisible(!pista->text().isEmpty());
+        };
+    }
     // Home and End: the first and the last drawing of the project.
     vlm::ordenes::fachada().M_Dibujo_Salta = [](const std::string& c, std::int32_t i) { M_Dibujo_Salta(c, i); };
     // The window's and the view's commands.

@@ -1,6 +1,7 @@
 // The paths a user takes through the installed program, each from its
 // command number through the dispatcher to the drawing or the file.
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/reja.h"
@@ -175,4 +177,19 @@ TEST_F(Programa, ElTecladoNumericoAcercaYAlejaLaVista) {
     Form_KeyDown(k, s);
     EXPECT_NE(acercada, EE);
     EXPECT_NEAR(Dibujo_Actual.Zm.EE, EE, EE * 1e-9);
+}
+
+TEST_F(Programa, UnaOrdenInteractivaMuestraSuPistaJuntoAlPuntero) {
+    auto* area = w->draw;
+    orden("2226");  // delete a polyline and its points: asks for the polyline
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraPolilinea_Y_puntos");
+    const QPoint p = area->rect().center();
+    QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+    pinta();
+    EXPECT_TRUE(w->labInforma->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->labInforma->text().isEmpty());
+    EXPECT_NEAR(w->labInforma->y(), p.y() - 40, 1);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
 }
