@@ -147,8 +147,11 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
     // A count beyond the array is read as the array (the repair sets it).
     const std::int32_t nT = std::min(T.NoTex, T.TeX.UBound());
     if (nT != T.NoTex) Marca_Pon(Marca_Textos);
+    // Texts keep their plan places and are not drawn in 3D: the projected
+    // view's extents leave them out.
+    const bool textos = Vista_Estado.Ver_Textos != 0 && !Vista_3D.ON;
     if (!solo_puntos_polis) {
-        if (Vista_Estado.Ver_Textos != 0) {
+        if (textos) {
             for (std::int32_t i = 1; i <= nT; ++i) {
                 const auto& t = T.TeX[static_cast<std::size_t>(i)];
                 if (t.CAP < 1 || t.CAP > nocap) {
@@ -199,7 +202,7 @@ void MaximosyMinimos(bool, bool solo_puntos_polis, bool Sin_Ventana) {
             e.ensancha(fx1, fy1);
         }
     }
-    if (!solo_puntos_polis && Vista_Estado.Ver_Textos != 0 && e.hay) {
+    if (!solo_puntos_polis && textos && e.hay) {
         for (std::int32_t i = 1; i <= nT; ++i) {
             const auto& t = T.TeX[static_cast<std::size_t>(i)];
             if (t.Text.empty() || t.CAP < 1 || t.CAP > nocap || !capa_visible(t.CAP)) continue;

@@ -82,11 +82,24 @@ TEST_F(Programa, LaRejaLaDibujaElRedibujoDelPrograma) {
 }
 
 TEST_F(Programa, SeEntraYSeSaleDeLaVista3D) {
+    auto dibujado = [] {
+        const QImage img = imagen();
+        QImage fondo(img.size(), img.format());
+        fondo.fill(img.pixel(img.width() / 2, 2));
+        return pixeles_distintos(img, fondo);
+    };
+    const int en_planta = dibujado();
     orden("8801");
     EXPECT_TRUE(Vista_3D.Activa);
     EXPECT_FALSE(mensaje_visto("Error"));
+    // The drawing is in the projected view, not fitted away from it: its
+    // plan texts take no part in the 3D extents.
+    const auto& z = Dibujo_Actual.Zm;
+    EXPECT_LT(z.LonX, 1000);
+    EXPECT_GT(dibujado(), en_planta / 4);
     orden("8801");
     EXPECT_FALSE(Vista_3D.Activa);
+    EXPECT_NEAR(dibujado(), en_planta, en_planta / 10);
 }
 
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {
