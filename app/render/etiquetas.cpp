@@ -259,7 +259,7 @@ void Rotular_curva_Propiedades(std::int16_t& modo) {
             return;
         }
         if (Dibujo_Actual.Cv.NoCurvas <= 0)
-            if (auto& f = vlm::servicio_terreno().Calcula_curvado) f(true);
+            if (auto& f = vlm::servicio_terreno().Calcula_curvado) f(false);  // silently, with the held intervals
         const bool automatico = modo == -1;
         vlm::render::Etiquetas_Lee_Ajustes();
         c_Prop1 p;
@@ -413,7 +413,7 @@ void Rotula_curvado() {
             return;
         }
         if (Dibujo_Actual.Cv.NoCurvas <= 0)
-            if (auto& f = vlm::servicio_terreno().Calcula_curvado) f(true);
+            if (auto& f = vlm::servicio_terreno().Calcula_curvado) f(false);  // silently, with the held intervals
         std::int16_t modo = -1;
         Rotular_curva_Propiedades(modo);
         if (modo == -1) return;

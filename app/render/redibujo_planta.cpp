@@ -81,6 +81,8 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
     // the polylines over it take the photo's widening.
     Foto_Visible = T_Foto.Visible && !Vista_3D.ON;
     if (Foto_Visible) pinta(sv.Foto_Pinta, caja, 0);
+    // The reference grid lies over the photo and under every entity.
+    if (sv.Reja_Dibuja) sv.Reja_Dibuja(caja);
     // A new redraw: an abort asked during the last one is spent.
     E.Dibujo_Abortar = false;
     Escalas_Antes_Redibujo();

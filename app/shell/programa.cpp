@@ -1,9 +1,11 @@
 #include "app/shell/programa.h"
 
+#include <QLabel>
 #include <QStatusBar>
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/abridores.h"
 #include "app/commands/menus/IcoN.h"
@@ -28,14 +30,20 @@
 #include "app/shell/ventana/estado_qt.h"
 #include "app/shell/ventana/f_foto1.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/vista/fachada_vista.h"
+#include "app/shell/vista/vista_caja.h"
 #include "app/shell/ventana/ordenes_ventana.h"
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/edicion/arrastre_puntos.h"
 #include "app/terrain/clasico.h"
+#include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
+#include "app/project/gestion_dibujos.h"
+#include "libs/Vlm4_Trilat/ui/ventanas_trilat.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "libs/Vlm4_Printer/actualizacion.h"
@@ -78,6 +86,39 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         motor.Sugerencia = [] { Sugerencia(); };
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
+    // The view's side of the engine: context menu, window pick, pan hand, keypad zoom.
+    vlm::Instala_Fachada_Vista(*static_cast<vlm::Vista_Caja*>(w.draw));
+    {
+        auto& motor = vlm::ordenes::fachada();
+        // The grip move: a selected point marked by the snap (border 255)
+        // moves from where it is.
+        motor.Cercano_Seleccionado = [] { return vlm::cercania::Cercania.shpCercano.BorderColor == 255; };
+        motor.Pto_cercano_Mover = [] { Pto_cercano_Mover(0, 0); };
+        // The step hint beside the pointer.
+        QLabel* pista = w.labInforma;
+        motor.Pista_Visible = [pista](bool v) { pista->setVisible(v && !pista->text().isEmpty()); };
+        motor.Pista_Oculta_Todo = [pista] {
+            pista->clear();
+            pista->hide();
+        };
+        vlm::ordenes::Pista indicacion;
+        indicacion.Caption = [pista](const std::string& t) {
+            pista->setText(QString::fromStdString(t));
+            pista->adjustSize();
+        };
+        indicacion.Fuera_de_Vista = [pista] { pista->move(pista->x(), -pista->height() - 10); };
+        vlm::ordenes::Pon_Pista(std::move(indicacion));
+        motor.Informa_Coloca = [&w, pista](float X, float Y) {
+            const double ancho = pista->text().size() * 4.5;
+            double L = X;
+            if (X + ancho > w.draw->width()) L = w.draw->width() - ancho - 10;
+            pista->move(static_cast<int>(L + 35), static_cast<int>(Y - 40));
+            pista->adjustSize();
+            pista->setVisible(!pista->text().isEmpty());
+        };
+    }
+    // Home and End: the first and the last drawing of the project.
+    vlm::ordenes::fachada().M_Dibujo_Salta = [](const std::string& c, std::int32_t i) { M_Dibujo_Salta(c, i); };
     // The window's and the view's commands.
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
                                   [&w] { w.Orden_Color_Fondo(); }});
@@ -87,11 +128,23 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
+    vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them
+    vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
+    // The example projects of the help group, and the about window.
+    for (int n = 8111; n <= 8122; ++n)
+        if (!vlm::Ejemplo_Fichero(n).empty())
+            vlm::ordenes::Registra_Rama(std::to_string(n), [n] { Ejemplo_Abre(n); }, vlm::ordenes::Modifica::No);
+    vlm::ordenes::Registra_Rama("8002", [&w] { w.Version_Muestra(); }, vlm::ordenes::Modifica::No);
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(
             std::to_string(n),
-            [&w, n] { vlm::ordenes::Ejecuta_Orden_Lenguas(n, {&w.Menu, w.Menu011, w.Vista_Lengua.get()}); },
+            [&w, n] {
+                vlm::ordenes::Ejecuta_Orden_Lenguas(n, {&w.Menu, w.Menu011, w.Vista_Lengua.get()});
+                // The icon bars take the captions of the language just loaded.
+                if (n >= 1851 && n <= 1856)
+                    if (auto& b = vlm::servicio_ventana().Barras_Idioma) b();
+            },
             vlm::ordenes::Modifica::No);
     }
     // Terrain model: entity commands find triangles through its index.

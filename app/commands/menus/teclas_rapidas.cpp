@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/commands/motor/despachador.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/menus/texto_tecla.h"
@@ -23,8 +24,12 @@ void Teclas_rápidas(std::int16_t& codigo, const std::string& caracter) {
             for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
                 const T_Etiqueta& e = Etiquetas[static_cast<std::size_t>(i)];
                 if (e.Tecla == c) {
+                    // A command the program does not hold yet is greyed in
+                    // the menus: its key does nothing and logs nothing.
+                    const std::string n = std::to_string(e.Numero);
+                    if (!vlm::ordenes::Hay_Rama(n)) return;
                     codigo = 0;
-                    vlm::ordenes::Orden_Ejecuta(std::to_string(e.Numero));
+                    vlm::ordenes::Orden_Ejecuta(n);
                     return;
                 }
             }

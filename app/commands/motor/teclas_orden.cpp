@@ -158,7 +158,13 @@ void esc() {
 const std::map<std::int32_t, Accion>& tabla() {
     static const std::map<std::int32_t, Accion> t = [] {
         std::map<std::int32_t, Accion> m;
-        auto ejecuta = [](const char* c) { return [c](Tecla_Ctx&) { Orden_Ejecuta(c); }; };
+        // A key whose command the program does not hold yet does nothing:
+        // no log line, no undo level.
+        auto ejecuta = [](const char* c) {
+            return [c](Tecla_Ctx&) {
+                if (Hay_Rama(c)) Orden_Ejecuta(c);
+            };
+        };
         m[27] = [](Tecla_Ctx&) { esc(); };
         m[32] = [](Tecla_Ctx&) {
             auto& f = fachada();
@@ -238,19 +244,8 @@ const std::map<std::int32_t, Accion>& tabla() {
 std::int32_t Numero_Tecla(std::int32_t codigo, std::int32_t mayus) { return mayus == 2 ? codigo * 100 : codigo; }
 
 void Registra_Ramas_Teclas() {
-    Registra_Rama(
-        Orden_Peralte_AD,
-        [] {
-            if (fachada().Clo_Peralte_Haz) fachada().Clo_Peralte_Haz(-1, -1, 6, 6, 0, 0);
-        },
-        Modifica::Si);
-    Registra_Rama(
-        Orden_Peralte_Z,
-        [] {
-            if (fachada().Clo_Peralte_Haz) fachada().Clo_Peralte_Haz(0, 0, 6, 6, 0, 0);
-        },
-        Modifica::Si);
-    if (!Hay_Rama(Orden_E57)) Registra_Rama(Orden_E57, [] { llama(fachada().E57); }, Modifica::Si);
+    // The superelevation keys (A, D, Z: 5141, 5142) and the E57 cloud (Q:
+    // 1428) run the branches their subsystems register; none is held yet.
 }
 
 bool Menu_Raton_Elige(const std::string& n) {

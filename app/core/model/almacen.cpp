@@ -295,7 +295,8 @@ bool Velmora_Lee1(bool keep) {
         if (d.Tri.ColorFinas == 0) d.Tri.ColorFinas = 48383;
         paso = "4";
         if (!r.OT.empty()) d.Mostrar_Bloques = digito(r.OT);
-        if (curvas_retenidas && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(true);
+        // Lines the drawing still held are computed again, silently, with the stored parameters.
+        if (curvas_retenidas && vlm::servicio_terreno().Calcula_curvado) vlm::servicio_terreno().Calcula_curvado(false);
         if (es_cierto(pa.Hecho) && d.Tr.NoTri > 0) {
             d.Tri.ColorFinas = pa.color_F;
             d.Tri.ColorMaestras = pa.color_m;

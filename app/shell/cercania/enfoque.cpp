@@ -1,5 +1,7 @@
 #include "app/shell/cercania/enfoque.h"
 
+#include "platform/dialogs/dialogos.h"
+
 #include <exception>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -150,6 +152,11 @@ void Enfocar_Polilinea(std::int32_t i, std::int16_t modo) {
 void Punto_Enfoca() {
     try {
         if (Hay_Puntos("Enfocar puntos:") == 0) return;
+        // The finder's window comes with its library: until then the user is told.
+        if (!Enfoque.Crea_Pto) {
+            vlm::platform::dialogos().MsgBox("Disponible próximamente", vlm::platform::msg::OK, "Velmora");
+            return;
+        }
         if (auto& f = vlm::ordenes::fachada().Pista_Visible) f(false);
         Dibuja_Vista();
         if (Enfoque.Crea_Pto) Enfoque.EnfocaPto = Enfoque.Crea_Pto();

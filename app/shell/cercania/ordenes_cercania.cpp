@@ -50,6 +50,8 @@ void ramas() {
     Registra_Rama("1868", [] { Cercano_Pulsa(); }, Modifica::No);
     Registra_Rama("1869", [] { Forzar_Conmuta(); refresco_raton(); }, Modifica::No);
     Registra_Rama("2143", [] { Punto_Enfoca(); }, Modifica::No);
+    // The polyline picked goes with its points (step "BorraPolilinea_Y_puntos").
+    Registra_Rama("2226", [] { Borra_Pol_y_Puntos_Inicia(); }, Modifica::Si);
     const auto cad = [](const std::string& codigo) {
         std::string n = codigo;
         Cad_Pon(n);

@@ -384,10 +384,10 @@ bool F_vlm::Form_Load(const std::string& linea) {
         // The project's data record is no change of the user's either.
         sin_cambios = !vlm::Proyecto_Con_Cambios();
         Busca_Datos1("");
-        if (sin_cambios) vlm::Proyecto_Marca_Guardado();
         // The height colours have their classes from the start.
         vlm::render::Paleta_Colores_Crea();
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
+        if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     });
     show();
     const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
@@ -463,7 +463,7 @@ bool F_vlm::Load_6() {
         if (shift == 0) Teclas_rápidas(c);
         if (c != 0) {
             const std::string n = Tecla_Nombre(c, static_cast<std::int16_t>(shift));
-            if (n != "0") vlm::ordenes::Orden_Ejecuta(n);
+            if (n != "0" && vlm::ordenes::Hay_Rama(n)) vlm::ordenes::Orden_Ejecuta(n);
         }
     };
     Paneles->Oculta_Paneles = [this] {

@@ -60,48 +60,6 @@ void linea_xor(QPainter& p, const Linea_Superpuesta& l, Qt::PenStyle estilo, con
 
 }  // namespace
 
-void Dibuja_Entidades_Basico() {
-    auto& v = servicio_vista();
-    auto* caja = v.draw;
-    if (!caja) return;
-    const auto& D = Dibujo_Actual;
-    caja->DrawMode = gdi::vbCopyPen;
-    caja->DrawWidth = 1;
-    caja->Cls();
-    Curva_Resaltada = 0;
-    if (D.Zm.EE == -1 || D.Zm.EE == 0) Vista_Ajusta_Extension();
-    if (!(D.Zm.EE > 0)) {
-        caja->Refresh();  // a view that cannot be fitted paints nothing
-        return;
-    }
-    if (Reja_Activa) Reja_Dibuja(*caja);
-    const bool vacio = (D.Pt.nPtos == 0 && D.TeX.NoTex == 0) || D.Zm.PasaMaxMin == 0;
-    auto pinta = [&](const Servicio_Vista::Pintor& f, std::int16_t modo) {
-        if (f && !Estado_Vista.Esc_Pulsado) f(nullptr, modo);
-    };
-    if (!vacio) {
-        const auto& T = D.Tri;
-        const bool mdt = D.Tr.NoTri >= 0 && D.Tr.V1.UBound() >= 0;
-        if (T.DibujarCurvado == 1) {
-            if (T.Contorno > 0 && mdt) pinta(v.Dibujo_Curvado_Color1, 0);
-            if (T.EstiloCurvas == 1 || T.EstiloCurvas == 2) pinta(v.Dibuja_Curvado_Rapido, 0);
-        }
-        if (T.DibujarTrianulos == 1 && T.Contorno == 0) pinta(v.Dibuja_Triangulos, 0);
-        if (T.DibujarTrianulos == 1 && T.ContornoCol == 1) pinta(v.Dibuja_Triangulos_Lineas, 0);
-        if (D.Pols.DibujaPol == 1) pinta(v.Dibuja_Polilinea1, 0);
-        if (D.Pun.DibujaPtos == 1) pinta(v.Dibuja_Puntos_1, 0);
-        if (D.Pun.posNum == 1 && !Estado_Vista.Esc_Pulsado)
-            if (auto& f = render::servicios_render().Dibuja_Textos) f();
-        if (T.DibujaCentroT == 1) pinta(v.Dibuja_Flechas_Pendiente, 0);
-    }
-    const auto a = Dibujos.a;
-    if (a >= 0 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "BLOQUE")
-        Dibuja_InsertaBloq(*caja);
-    if (D.Pt.nPtos > 0 && D.Pt.Nmb.UBound() >= 0 && D.Pt.Nmb[0] == "Bloque") Dibuja_Insertar(*caja);
-    render::Dibuja_Origen(*caja);
-    caja->Refresh();
-}
-
 Vista_Caja::Vista_Caja(QWidget* padre) : Caja_Dibujo(padre), draw2_(std::make_unique<gdi::Superficie_Imagen>(1, 1)) {
     setObjectName("draw");
     setMouseTracking(true);
@@ -148,13 +106,6 @@ void Vista_Caja::Instala() {
     };
     v.Reja_Dibuja = [](gdi::Superficie& caja) {
         if (Reja_Activa) ::Reja_Dibuja(caja);
-    };
-    // A renderer that installs the full redraw replaces this one.
-    if (!v.Dibuja_Entidades) v.Dibuja_Entidades = [] {
-        auto& sv = servicio_vista();
-        if (sv.Redibujo_Antes) sv.Redibujo_Antes();
-        Dibuja_Entidades_Basico();
-        if (sv.Redibujo_Tras) sv.Redibujo_Tras();
     };
     auto& s = servicios_vista_dibujo();
     s.Puntero_Pon = [this](std::int32_t c) {

@@ -72,9 +72,5 @@ private:
     bool redibujo_pendiente_ = false;
 };
 
-// A plain full redraw of the current drawing on the view: cleared, the
-// grid, the filled triangles or their edges, the contours, the polylines,
-// the points and texts through the renderers' hooks, then the origin mark.
-void Dibuja_Entidades_Basico();
 
 }  // namespace vlm

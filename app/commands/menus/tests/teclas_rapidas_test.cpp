@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/commands/motor/despachador.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/menus/teclas_rapidas.h"
@@ -24,9 +25,12 @@ struct TeclasRapidas : ::testing::Test {
                                           "=1014 f1;F1"},
                                          m, f));
         Menu_Etiquetas(m, false);
+        // Every entry but 1014 is a command the program holds.
+        for (int n = 1001; n <= 1013; ++n) vlm::ordenes::Registra_Rama(std::to_string(n), [] {}, vlm::ordenes::Modifica::No);
     }
     void TearDown() override {
         vlm::ordenes::Pon_Despachador(previo);
+        vlm::ordenes::Ramas_Reinicia();
         vlm::ordenes::Etiquetas_Reinicia();
     }
     std::string rapida(int codigo, const std::string& c = {}) {

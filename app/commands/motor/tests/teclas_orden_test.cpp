@@ -67,6 +67,21 @@ TEST_F(Teclas, LasTeclasQueCambianDatosPasanPorElDespachador) {
         {90, 0, "5142", "peralte 0 0 6 6 0 0"},
         {81, 0, "1428", "e57"},
     };
+    // Their subsystems are not in the program: the keys do nothing, log
+    // nothing and take no undo level.
+    for (const Caso& c : casos) {
+        log.clear();
+        interaccion().Orden_Ultima = "x";
+        const std::int32_t niveles = Estado_Proyecto.Nivel_Deshacer;
+        pulsa(c.codigo, c.mayus);
+        EXPECT_EQ(interaccion().Orden_Ultima, "x") << c.orden;
+        EXPECT_TRUE(log.empty()) << c.orden;
+        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, niveles) << c.orden;
+    }
+    // Once a subsystem registers its branch the key runs it with an undo level.
+    Registra_Rama("5141", [] { fachada().Clo_Peralte_Haz(-1, -1, 6, 6, 0, 0); }, Modifica::Si);
+    Registra_Rama("5142", [] { fachada().Clo_Peralte_Haz(0, 0, 6, 6, 0, 0); }, Modifica::Si);
+    Registra_Rama("1428", [] { fachada().E57(); }, Modifica::Si);
     for (const Caso& c : casos) {
         log.clear();
         // Work done since the last level, so the command's level is one of its own.

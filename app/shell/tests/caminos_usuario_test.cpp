@@ -1,0 +1,208 @@
+// The paths a user takes through the installed program, each from its
+// command number through the dispatcher to the drawing or the file.
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <set>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/vista/reja.h"
+#include "app/shell/vista/vista_caja.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+int pixeles_distintos(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Programa, ElEjemploAbiertoSeDibujaYSeCierraSinPreguntar) {
+    EXPECT_GT(Dibujo_Actual.Pt.nPtos, 0);
+    EXPECT_NE(w->windowTitle().toStdString().find("Parcela.vel"), std::string::npos);
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    // The program's redraw painted the points over the background.
+    QImage fondo(img.size(), img.format());
+    fondo.fill(img.pixel(0, 0));
+    EXPECT_GT(pixeles_distintos(img, fondo), 50);
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(mensaje_visto("¿Quieres guardar los cambios?"));
+    w.reset();
+}
+
+TEST_F(Programa, ElMDTYSusCurvasSeCalculanDesdeElMenu) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2611"));
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2711"));
+    // The triangulation's parameter window is accepted as it comes.
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    const QImage sin_curvas = imagen();
+    orden("2711");
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 2);
+    // The parameter window was asked and the lines are on the view.
+    bool curvado = false;
+    for (const auto& p : guion.prop_pedidas) curvado = curvado || p.titulo == "Curvado:";
+    EXPECT_TRUE(curvado);
+    EXPECT_GT(pixeles_distintos(sin_curvas, imagen()), 0);
+}
+
+TEST_F(Programa, LaRejaLaDibujaElRedibujoDelPrograma) {
+    const QImage sin_reja = imagen();
+    Intervalo_Reja_Dibujado = 0;
+    orden("1864");
+    ASSERT_TRUE(Reja_Activa);
+    EXPECT_GT(Intervalo_Reja_Dibujado, 0);
+    EXPECT_GT(pixeles_distintos(sin_reja, imagen()), 100);
+    orden("1864");
+    EXPECT_FALSE(Reja_Activa);
+    EXPECT_EQ(pixeles_distintos(sin_reja, imagen()), 0);
+}
+
+TEST_F(Programa, SeEntraYSeSaleDeLaVista3D) {
+    auto dibujado = [] {
+        const QImage img = imagen();
+        QImage fondo(img.size(), img.format());
+        fondo.fill(img.pixel(img.width() / 2, 2));
+        return pixeles_distintos(img, fondo);
+    };
+    const int en_planta = dibujado();
+    orden("8801");
+    EXPECT_TRUE(Vista_3D.Activa);
+    EXPECT_FALSE(mensaje_visto("Error"));
+    // The drawing is in the projected view, not fitted away from it: its
+    // plan texts take no part in the 3D extents.
+    const auto& z = Dibujo_Actual.Zm;
+    EXPECT_LT(z.LonX, 1000);
+    EXPECT_GT(dibujado(), en_planta / 4);
+    orden("8801");
+    EXPECT_FALSE(Vista_3D.Activa);
+    EXPECT_NEAR(dibujado(), en_planta, en_planta / 10);
+}
+
+TEST_F(Programa, LaVistaSeImprimeEnPdf) {
+    const std::string pdf = (carpeta.path() / "vista.pdf").string();
+    guion.ficheros.push_back(pdf);
+    orden("1611");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+TEST_F(Programa, AlCambiarDeIdiomaLasBarrasDeIconosLoSiguen) {
+    auto textos = [this] {
+        std::multiset<std::string> t;
+        for (auto* i : w->findChildren<IcoN*>())
+            if (i->isVisibleTo(w.get()) && !i->Infomacion.isEmpty()) t.insert(i->Infomacion.toStdString());
+        return t;
+    };
+    const auto español = textos();
+    ASSERT_FALSE(español.empty());
+    orden("1854");  // English
+    EXPECT_NE(textos(), español);
+    orden("1851");
+    EXPECT_EQ(textos(), español);
+}
+
+TEST_F(Programa, LasVentanasQueFaltanLoDicen) {
+    for (const char* n : {"1892", "9890", "2143"}) {
+        guion.cajas.llamadas.clear();
+        orden(n);
+        EXPECT_FALSE(guion.cajas.llamadas.empty()) << n << " did nothing, silently";
+    }
+}
+
+TEST_F(Programa, ElBotonDerechoMuestraElMenuDelArea) {
+    QStringList entradas;
+    QWidget* area = w->draw;
+    const QPoint centro = area->rect().center();
+    // The menu is a popup, not a modal window: read and closed from a timer.
+    QTimer t;
+    t.setInterval(20);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (auto* a : m->actions())
+                if (!a->isSeparator()) entradas << a->text();
+            m->close();
+        }
+    });
+    t.start();
+    QTest::mousePress(area, Qt::RightButton, {}, centro);
+    QTest::mouseRelease(area, Qt::RightButton, {}, centro);
+    t.stop();
+    EXPECT_TRUE(entradas.contains("Seleccionar todo")) << entradas.join(" | ").toStdString();
+    EXPECT_TRUE(entradas.contains("Zoom Desplaza")) << entradas.join(" | ").toStdString();
+}
+
+TEST_F(Programa, ElRectanguloDeVentanaSigueAlPunteroYSeQuitaConElSegundoClic) {
+    auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+    const QPoint a = area->rect().center(), b = a + QPoint(60, 40), c = a - QPoint(60, 40);
+    auto raton = [&](QEvent::Type t, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    };
+    raton(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton);
+    raton(QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+    const auto& s = Superposiciones.shaPol;
+    ASSERT_TRUE(s.Visible);
+    EXPECT_NEAR(s.Width, 60, 1);
+    EXPECT_NEAR(s.Height, 40, 1);
+    EXPECT_EQ(s.BorderStyle, 1);  // drawn rightwards: solid on dark blue
+    EXPECT_EQ(s.FillColor, vlm::platform::RGB(0, 0, 64));
+    raton(QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(s.BorderStyle, 3);  // leftwards: dotted on dark green
+    EXPECT_EQ(s.FillColor, vlm::platform::RGB(0, 64, 0));
+    raton(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+    raton(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+    EXPECT_FALSE(s.Visible);
+}
+
+TEST_F(Programa, ElTecladoNumericoAcercaYAlejaLaVista) {
+    const double EE = Dibujo_Actual.Zm.EE;
+    ASSERT_GT(EE, 0);
+    std::int16_t k = 107, s = 0;  // keypad +
+    Form_KeyDown(k, s);
+    const double acercada = Dibujo_Actual.Zm.EE;
+    k = 109, s = 0;  // keypad -
+    Form_KeyDown(k, s);
+    EXPECT_NE(acercada, EE);
+    EXPECT_NEAR(Dibujo_Actual.Zm.EE, EE, EE * 1e-9);
+}
+
+TEST_F(Programa, UnaOrdenInteractivaMuestraSuPistaJuntoAlPuntero) {
+    auto* area = w->draw;
+    orden("2226");  // delete a polyline and its points: asks for the polyline
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraPolilinea_Y_puntos");
+    const QPoint p = area->rect().center();
+    QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+    pinta();
+    EXPECT_TRUE(w->labInforma->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->labInforma->text().isEmpty());
+    EXPECT_NEAR(w->labInforma->y(), p.y() - 40, 1);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+}

@@ -1,0 +1,61 @@
+// What the menus, the icon bars and the keys offer in the installed program:
+// an entry is enabled exactly when its command runs a routine, and the key of
+// a command the program does not hold does nothing and logs nothing.
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/menus/teclas_rapidas.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/commands/motor/teclas_orden.h"
+
+#include <cctype>
+
+namespace {
+
+using Menus = Programa_Fixture;
+using namespace vlm::ordenes;
+
+}  // namespace
+
+TEST_F(Menus, CadaOrdenOfrecidaCorreOSeMuestraGris) {
+    ASSERT_TRUE(w->Paneles);
+    ASSERT_TRUE(w->Paneles->Habilitada);
+    ASSERT_GT(NEtiquetas, 100);
+    for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
+        const std::string n = std::to_string(Etiquetas[static_cast<std::size_t>(i)].Numero);
+        const bool hay = vlm::ordenes::Hay_Rama(n);
+        EXPECT_EQ(w->Paneles->Habilitada(n), hay) << n;
+    }
+    // The commands the built subsystems hold are offered live.
+    for (const char* n : {"2611", "2711", "2226", "8111", "8122", "8002", "1864", "1611", "6028", "8801"})
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+}
+
+TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {
+    auto& st = vlm::ordenes::interaccion();
+    int probadas = 0;
+    for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
+        const T_Etiqueta& e = Etiquetas[static_cast<std::size_t>(i)];
+        if (e.Tecla.size() != 1 || vlm::ordenes::Hay_Rama(std::to_string(e.Numero))) continue;
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(e.Tecla[0])));
+        if (c < 'A' || c > 'Z') continue;
+        std::int16_t codigo = c;
+        const auto sesion = st.Ordenes_Sesion;
+        st.Orden_Ultima = "x";
+        Teclas_rápidas(codigo, e.Tecla);
+        EXPECT_EQ(st.Ordenes_Sesion, sesion) << e.Numero;
+        EXPECT_EQ(st.Orden_Ultima, "x") << e.Numero;
+        ++probadas;
+    }
+    // The superelevation and E57 keys of the engine wait for their subsystems too.
+    for (int tecla : {65, 68, 90, 81}) {
+        const auto sesion = st.Ordenes_Sesion;
+        const auto niveles = Estado_Proyecto.Nivel_Deshacer;
+        std::int16_t k = static_cast<std::int16_t>(tecla), s = 0;
+        Form_KeyDown(k, s);
+        EXPECT_EQ(st.Ordenes_Sesion, sesion) << tecla;
+        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, niveles) << tecla;
+    }
+    RecordProperty("teclas_grises", probadas);
+}

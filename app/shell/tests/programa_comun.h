@@ -1,0 +1,79 @@
+#pragma once
+// The program as the user gets it: the real main window with its view,
+// renderers, command engine and services installed by Instala_Programa,
+// offscreen, loaded on a copy of an example project in a temporary folder,
+// with every dialog scripted. Paths are driven by command number through the
+// dispatcher the menus call.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/commands/motor/despacho.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
+#include "app/project/proyecto.h"
+#include "app/shell/programa.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "platform/gdi/gdi_qt.h"
+#include "vlm_test/support.h"
+
+struct Programa_Fixture : ::testing::Test {
+    explicit Programa_Fixture(const char* ejemplo = "Parcela.vel") : ejemplo_(ejemplo) {}
+    vlm::test::Vigilante vigilante{"programa"};
+    vlm::test::FreshProfile perfil;
+    vlm::test::TempDir carpeta;
+    vlm::Servicio_Guionado guion;
+    std::unique_ptr<vlm::Servicio_Guionado::Instala> inst;
+    std::unique_ptr<F_vlm> w;
+    vlm::Programa_Instalado instalado;
+    std::string obra;
+
+    void SetUp() override {
+        inst = std::make_unique<vlm::Servicio_Guionado::Instala>(guion);
+        // An unexpected save question answers No and never waits for a file dialog.
+        guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+        vlm::set_carpeta_programa(VLM_RECURSOS);
+        vlm::Estado_Reinicia();
+        vlm::Proyecto_Reinicia();
+        obra = (carpeta.path() / ejemplo_).string();
+        std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / ejemplo_, obra);
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load("\"" + obra + "\""));
+        pinta();
+    }
+    void TearDown() override {
+        if (w) w->close();
+        w.reset();
+        instalado = {};
+        vlm::set_carpeta_programa("");
+        inst.reset();
+    }
+    // Lets the window lay out and paint what is pending.
+    static void pinta() {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    static void orden(const char* n) {
+        vlm::ordenes::Orden_Ejecuta(n);
+        pinta();
+    }
+    // The view's picture as the redraw left it.
+    static QImage imagen() {
+        auto* d = vlm::servicio_vista().draw;
+        auto* img = dynamic_cast<vlm::platform::Superficie_Imagen*>(d);
+        return img ? img->Imagen().copy() : QImage();
+    }
+    bool mensaje_visto(const std::string& texto) const {
+        for (const auto& l : guion.cajas.llamadas)
+            if (l.prompt.find(texto) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    std::string ejemplo_;
+};

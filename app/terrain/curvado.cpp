@@ -1,0 +1,81 @@
+#include "app/terrain/curvado.h"
+
+#include <chrono>
+
+#include "app/core/entities/precondiciones.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/terreno.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/error_informe.h"
+#include "app/terrain/interno.h"
+#include "libs/Vlm4_Trilat/c_curvado1.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/progress/progreso.h"
+
+void Calcula_curvado(bool Show) {
+    auto& D = Dibujo_Actual;
+    if (!Show && D.Tr.NoTri <= 0) return;
+    if (Hay_MDT("Curvado:") == 0 || D.Tr.NoTri < 1) return;
+    namespace t = vlm::terreno;
+    try {
+        Estado_Triangulacion = 3;
+        c_Curvado1 c;
+        auto& T = D.Tri;
+        T.DibujarCurvado = 1;
+        T.EstiloCurvas = 2;
+        vlm::MaxMin_MDT_Basico();
+        bool mostrar = Show;
+        c.Parametros_Curvado1(D.Zm.MaxZ, D.Zm.MinZ, mostrar, T.EquidFinas, T.EquidMaestras, T.ColorFinas,
+                              T.ColorMaestras);
+        if (!(T.EquidFinas > 0) || !(T.EquidMaestras > 0)) {
+            vlm::platform::dialogos().MsgBox("La equidistancia debe ser mayor de 0.000", vlm::platform::msg::Critical,
+                                             "Curvado");
+            Estado_Triangulacion = 0;
+            return;
+        }
+        Borra_Curvado();
+        if (auto& f = vlm::servicio_proceso().Inicia) f("Calculando curvado...", 0);
+        t::etiqueta(2, "");
+        t::atiende_mensajes();
+        const auto t0 = std::chrono::steady_clock::now();
+        c.Param_Dibujo(D.Zm.Ox, D.Zm.oY, D.Zm.EE, D.Zm.DrawY, vlm::servicio_vista().draw,
+                       vlm::platform::barra_progreso());
+        bool cancela = false;
+        c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
+        const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (!cancela) {
+            Borra_Curvado();
+            D.Cv = c.Get_Curvas();
+        }
+        Estado_Triangulacion = 0;
+        if (D.Cv.NoCurvas > 0) {
+            if (Show) T.DibujarCurvado = 1;
+            T.EstiloCurvas = 2;
+            T.ColorFinas = D.Cv.Param.color_F;
+            T.ColorMaestras = D.Cv.Param.color_m;
+            T.EquidFinas = D.Cv.Param.finas;
+            T.EquidMaestras = D.Cv.Param.Maestras;
+        }
+        T.DibujarCurvado = 1;
+        T.EstiloCurvas = 2;
+        // The smoothed contours are one of the full redraw's painters.
+        t::dibuja_entidades();
+        t::finaliza();
+        t::etiqueta(0, "Curvado= " + S_FM0(segundos, 2) + " s");
+    } catch (...) {
+        Estado_Triangulacion = 0;
+        const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+        vlm::Informe_Central("Calcula curvado en - Error nº " + std::to_string(e.numero) + ": " + e.descripcion,
+                             "Calcula_curvado");
+        if (auto& f = vlm::servicio_proceso().Finaliza) f();
+    }
+}
+
+namespace vlm::terreno {
+
+void Instala_Curvado() { servicio_terreno().Calcula_curvado = [](bool show) { Calcula_curvado(show); }; }
+
+}  // namespace vlm::terreno
