@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     // The counts the menu bar and its panels index by hold their arrays.
     VLM_FUZZ_CUMPLE(tabla.NuF >= 0 && tabla.Frm.size() == static_cast<std::size_t>(tabla.NuF) + 1);
-    for (const T_Form01& f : tabla.Frm) {
+    for (std::size_t i = 1; i < tabla.Frm.size(); ++i) {
+        const T_Form01& f = tabla.Frm[i];
         VLM_FUZZ_CUMPLE(f.Nub >= 0 && f.Bt.size() >= static_cast<std::size_t>(f.Nub) + 1);
         for (const T_Boton01& b : f.Bt)
             if (b.Tipo == 4) VLM_FUZZ_CUMPLE(b.NumSub >= 0 && b.SubMn.size() >= static_cast<std::size_t>(b.NumSub) + 1);

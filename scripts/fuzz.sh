@@ -27,7 +27,7 @@ RUNS=${FUZZ_RUNS:-4000}
 JOBS=${FUZZ_JOBS:-4}
 B=$RAIZ/build/fuzz
 
-TODOS=(fichero_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
+TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
        comandos sugerencias enlaces recursos actualizacion)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
@@ -44,7 +44,7 @@ semillas() {
   local t=$1 d=$2
   mkdir -p "$d"
   case $t in
-    fichero_vel|formatos)
+    fichero_vel|carga_vel|formatos)
       # The 1.5 MB survey is left out: every mutation of it would cost a second.
       find resources/Ejemplos "resources/Formatos DIM" -name '*.vel' -size -200k -exec cp {} "$d" \; ;;
     seleccion)
@@ -67,7 +67,7 @@ semillas() {
 
 max_len() {
   case $1 in
-    fichero_vel|formatos|seleccion|foto) echo 16384 ;;
+    fichero_vel|carga_vel|formatos|seleccion|foto) echo 16384 ;;
     idioma|comandos|menu|sugerencias|estilos) echo 65536 ;;
     *) echo 8192 ;;
   esac
@@ -83,8 +83,16 @@ corre() {
   [ -f "fuzz/diccionarios/$t.dict" ] && op+=(-dict="$RAIZ/fuzz/diccionarios/$t.dict")
   if [ -n "$TIEMPO" ]; then op+=(-max_total_time="$TIEMPO"); else op+=(-runs="$RUNS"); fi
   local log=$B/fuzz/logs/$t.log
-  # Each target in a folder of its own: readers that open a path get a file there.
-  if (cd "$f" && TMPDIR="$f" "$B/fuzz/fuzz_$t" "${op[@]}" "$c" "$r" "$s") >"$log" 2>&1; then
+  # Each target in a folder of its own, in memory where the machine has it:
+  # readers that open a path get a file there, and the settings store's
+  # flush to disk costs nothing.
+  local tmp=$B/fuzz/tmp/$t
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp=/dev/shm/vlm_fuzz_$$_$t; fi
+  rm -rf "$tmp" && mkdir -p "$tmp"
+  local bien=0
+  (cd "$f" && TMPDIR="$tmp" "$B/fuzz/fuzz_$t" "${op[@]}" "$c" "$r" "$s") >"$log" 2>&1 || bien=$?
+  rm -rf "$tmp"
+  if [ "$bien" -eq 0 ]; then
     local ej cov ft
     ej=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
