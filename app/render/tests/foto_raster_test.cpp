@@ -189,6 +189,7 @@ TEST_F(Foto_Vista, WorldFileWithoutAFinitePlacementIsRecalculated) {
     // Large terms that are still a placement: the pixel height is 51, not
     // an overflow, and the file written back reads back the same.
     vlm::Guarda_Atomico(jgw, {"0\r\n1e308\r\n51\r\n4\r\n5\r\n0\r\n"});
+    Dibujo_Actual.Cp.Capas[0].grosor = 1;  // the reload of a drawing whose photo is pending
     Foto_Ráster_Inserta();
     EXPECT_TRUE(cajas.llamadas.empty());
     EXPECT_DOUBLE_EQ(T_Foto.EscalaX, 1e308);
@@ -200,6 +201,7 @@ TEST_F(Foto_Vista, WorldFileWithoutAFinitePlacementIsRecalculated) {
     // data, told and replaced by the placement fitted to the drawing.
     vlm::Guarda_Atomico(jgw, {"1.7e308\r\n0\r\n1.7e308\r\n-1\r\n-1.7e308\r\n0\r\n"});
     T_Foto = t_Foto{};
+    Dibujo_Actual.Cp.Capas[0].grosor = 1;
     Foto_Ráster_Inserta();
     ASSERT_EQ(cajas.llamadas.size(), 1u);
     EXPECT_EQ(cajas.llamadas[0].prompt, "Recalculo posision");
