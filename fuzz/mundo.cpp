@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     f.Ancho = 640;
     f.Alto = 480;
     vlm::foto::De_Geotransformacion(*g, f);
+    // Unusable data: the photo gets the provisional placement instead.
+    if (f.EscalaX == 0) return 0;
     vlm::foto::Bordes(f);
     const auto escrita = vlm::foto::A_Geotransformacion(f);
     const auto leida = vlm::foto::Mundo_Lee_Texto(vlm::foto::Mundo_Texto(escrita));

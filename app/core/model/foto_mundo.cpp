@@ -133,6 +133,14 @@ void De_Geotransformacion(const Geotransformacion& g, t_Foto& f) {
     f.X1 = x1;
     f.Y1 = y1;
     f.Girada = f.Rotacion != 0;
+    // The world file this placement writes back must hold numbers too (a
+    // flipped or sheared file comes back as another matrix, whose terms can
+    // leave the range of a double where the file's did not).
+    for (double v : A_Geotransformacion(f))
+        if (!std::isfinite(v)) {
+            f.EscalaX = 0;
+            return;
+        }
     Bordes(f);
 }
 

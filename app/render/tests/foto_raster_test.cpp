@@ -208,4 +208,12 @@ TEST_F(Foto_Vista, WorldFileWithoutAFinitePlacementIsRecalculated) {
     EXPECT_DOUBLE_EQ(T_Foto.EscalaX, 200.0 / 400);
     EXPECT_DOUBLE_EQ(T_Foto.X1, 1000);
     EXPECT_TRUE(T_Foto.Visible);
+    // A flipped file within range whose placement, written back, would not be.
+    vlm::Guarda_Atomico(jgw, {"1\r\n0\r\n0\r\n1.7e308\r\n0\r\n-7e307\r\n"});
+    T_Foto = t_Foto{};
+    Dibujo_Actual.Cp.Capas[0].grosor = 1;
+    Foto_Ráster_Inserta();
+    ASSERT_EQ(cajas.llamadas.size(), 2u);
+    EXPECT_EQ(cajas.llamadas[1].prompt, "Recalculo posision");
+    for (double v : vlm::foto::A_Geotransformacion(T_Foto)) EXPECT_TRUE(std::isfinite(v));
 }
