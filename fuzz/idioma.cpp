@@ -1,6 +1,6 @@
 // The language files ("Ayuda 2025 *.txt"), as the language choice reads
 // them: the whole file, then the shipped menu table translated from it.
-#include "app/commands/idiomas.h"
+#include "app/commands/menus/idiomas.h"
 #include "fuzz/comun.h"
 
 namespace {

@@ -54,8 +54,8 @@ semillas() {
         if [ "$(stat -c %s "$v")" -lt 200000 ]; then tail -c +34 "$v" > "$d/$(basename "$v" .vel).vpp"; fi
       done ;;
     foto) cp resources/Avisos/*.png resources/Novedades/image001.jpg resources/jpg/2115.bmp "$d" ;;
-    menu) cp "resources/Menu 2025.txt" app/commands/tests/data/menu.txt libs/Vlm4_menuO1/tests/data/ejemplo.txt "$d" ;;
-    idioma) cp resources/Ayuda\ 2025\ *.txt app/commands/tests/data/idioma.txt "$d" ;;
+    menu) cp "resources/Menu 2025.txt" app/commands/menus/tests/data/menu.txt libs/Vlm4_menuO1/tests/data/ejemplo.txt "$d" ;;
+    idioma) cp resources/Ayuda\ 2025\ *.txt app/commands/menus/tests/data/idioma.txt "$d" ;;
     barras) cp resources/IconosV3.txt resources/IconosV_3D.txt resources/IconosH2.txt "$d" ;;
     estilos) cp "resources/Iconos 2025.txt" "$d" ;;
     intercambio) cp resources/INTERCAMBIO.TXT "$d" ;;
