@@ -61,6 +61,7 @@ semillas() {
     intercambio) cp resources/INTERCAMBIO.TXT "$d" ;;
     comandos) cp "resources/Comandos Velmora 2025.txt" "$d" ;;
     sugerencias) cp resources/TIPOFDAY.txt "$d" ;;
+    recursos) cp resources/recursos.txt "$d" ;;
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
 }
