@@ -22,6 +22,9 @@ PKGS=(
   # draws the command icons (scripts/genera_iconos.py): our pictograms and the
   # desktop's standard action pictures, both rendered from SVG
   python3-pil librsvg2-bin breeze-icon-theme
+  # the fuzz targets of the readers (scripts/fuzz.sh): clang with its
+  # libFuzzer and sanitizer runtimes
+  clang libclang-rt-dev ccache
 )
 
 SUDO=""

@@ -1,5 +1,7 @@
 #include "types/fichero_vel.h"
 
+#include <algorithm>
+
 #include "types/cp1252.h"
 #include "types/persist.h"
 
@@ -41,6 +43,14 @@ Contenido_Vel Decodifica_Fichero_Vel(std::string_view bytes) {
         c.version = Version_Vel::V700;
     }
     return c;
+}
+
+u_Velmora1* Dibujo_Plantilla(Contenido_Vel& c) {
+    if (c.version != Version_Vel::V600) return nullptr;
+    auto& S = c.almacen;
+    for (std::int32_t i = std::min(S.N, S.D.UBound()); i >= 1; --i)
+        if (S.D[static_cast<std::size_t>(i)].CLASE != "DATOS1") return &S.D[static_cast<std::size_t>(i)];
+    return nullptr;
 }
 
 }  // namespace vlm

@@ -38,4 +38,9 @@ Rechazo_Vel Examina_Cabecera_Vel(std::string_view bytes, std::string* cabecera =
 // that ends early or cannot be genuine; the caller's data is never touched.
 Contenido_Vel Decodifica_Fichero_Vel(std::string_view bytes);
 
+// The drawing a sheet template (a work file of "Formatos DIM") brings: the
+// last record of its store, within the count, that is not the data record
+// "DATOS1"; nullptr when there is none (or the file is not a store).
+u_Velmora1* Dibujo_Plantilla(Contenido_Vel& c);
+
 }  // namespace vlm

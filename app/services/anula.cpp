@@ -32,9 +32,11 @@ void anula_motor(int caso, bool conserva) noexcept {
     paso([&] {
         if (auto& f = servicio_ordenes().Anula_Interaccion) f(caso, conserva);
     });
-    for (auto& [nombre, f] : servicio_ordenes().Anula_Pasos)
+    // A named element, not a structured binding: clang before 16 cannot
+    // capture a binding in a lambda (the fuzz build uses clang 14).
+    for (auto& par : servicio_ordenes().Anula_Pasos)
         paso([&] {
-            if (f) f(caso, conserva);
+            if (auto& f = par.second) f(caso, conserva);
         });
 }
 

@@ -417,7 +417,9 @@ void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista) {
                 r.V2 = c[i - 1].v[1];
                 r.V3 = c[i - 1].v[2];
                 r.Triangulo = c[i - 1].slot;
-                const auto lado = [&](std::int32_t u, std::int32_t v) {
+                // The ends passed by value: clang before 16 cannot capture a
+                // structured binding (the fuzz build uses clang 14).
+                const auto lado = [&P, a = a, b = b](std::int32_t u, std::int32_t v) {
                     return Relacion_Segmentos(P.X[u], P.Y[u], P.X[v], P.Y[v], P.X[a], P.Y[a], P.X[b], P.Y[b]);
                 };
                 const std::int32_t r12 = lado(r.V1, r.V2);

@@ -21,19 +21,6 @@
 
 namespace {
 
-std::vector<std::string> lineas_de(const std::string& bytes) {
-    std::vector<std::string> r;
-    std::size_t a = 0;
-    while (a < bytes.size()) {
-        std::size_t z = bytes.find('\n', a);
-        if (z == std::string::npos) z = bytes.size();
-        std::string_view l(bytes.data() + a, z - a);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        r.push_back(vlm::cp1252_a_utf8(l));
-        a = z + 1;
-    }
-    return r;
-}
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -134,7 +121,7 @@ bool fmComandos::Carga() {
         return false;
     }
     BuscarYMostrar("1");
-    lista_ = vlm::buscador::Lee_Lista(lineas_de(vlm::Lee_Fichero_Entero(f)),
+    lista_ = vlm::buscador::Lee_Lista(vlm::buscador::Lineas_Lista(vlm::Lee_Fichero_Entero(f)),
                                       [this](const std::string& c) { return BuscarYMostrar(c); });
     cargando_ = true;
     txtBuscar->setText(QStringLiteral("ARC01"));  // shown, not searched

@@ -5,6 +5,7 @@
 
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "types/cp1252.h"
 
 namespace vlm::buscador {
 
@@ -20,6 +21,20 @@ bool es_numero(const std::string& s, double& v) {
     }
 }
 }  // namespace
+
+std::vector<std::string> Lineas_Lista(const std::string& bytes) {
+    std::vector<std::string> r;
+    std::size_t a = 0;
+    while (a < bytes.size()) {
+        std::size_t z = bytes.find('\n', a);
+        if (z == std::string::npos) z = bytes.size();
+        std::string_view l(bytes.data() + a, z - a);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        r.push_back(vlm::cp1252_a_utf8(l));
+        a = z + 1;
+    }
+    return r;
+}
 
 Lista_Comandos Lee_Lista(const std::vector<std::string>& lineas,
                          const std::function<std::string(const std::string&)>& referencia) {

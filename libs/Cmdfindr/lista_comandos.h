@@ -22,6 +22,9 @@ struct Lista_Comandos {
     std::map<std::string, std::string> ayudas;
 };
 
+// The lines of the file's bytes (Windows-1252, CR LF or LF) in UTF-8.
+std::vector<std::string> Lineas_Lista(const std::string& bytes);
+
 // Lines already in UTF-8; `referencia` gives the reference of a command number.
 Lista_Comandos Lee_Lista(const std::vector<std::string>& lineas,
                          const std::function<std::string(const std::string&)>& referencia);

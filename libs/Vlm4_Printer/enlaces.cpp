@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QTreeWidget>
 #include <cmath>
 #include <filesystem>
@@ -36,16 +35,6 @@ constexpr int kEsperaDescarga = 5000;  // ms; the windows wait for their list
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A text from the network or a file: UTF-8 when it is valid UTF-8, else
-// the system code page the lists were written in.
-std::string texto_legible(const std::string& bytes) {
-    const QByteArray b = QByteArray::fromStdString(bytes);
-    auto dec = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString leido = dec.decode(b);  // decode() is lazy: converting runs it
-    (void)leido;
-    if (!dec.hasError()) return bytes;
-    return vlm::cp1252_a_utf8(bytes);
-}
 
 std::string ajuste_recursos(const char* clave, const std::string& defecto) {
     try {
@@ -108,7 +97,7 @@ void f_Enlaces::Carga() {
             const std::string base = Servidor_Actualizaciones();
             if (!base.empty())
                 if (auto r = vlm::platform::http().get_texto(base + "ejemplos.php", kEsperaDescarga); r && !r->empty())
-                    Enlaces_Descargados() = texto_legible(*r);
+                    Enlaces_Descargados() = Texto_Legible(*r);
         }
     } catch (...) {
     }
@@ -272,7 +261,7 @@ std::string f_Novedades::Api_Txt() {
         ErrBox("Api_Txt - Error nº -1: No se pudo descargar la lista de recursos", "", "Velmora", 0);
         return {};
     }
-    return texto_legible(*r);
+    return Texto_Legible(*r);
 }
 
 void f_Novedades::GuardarVariableEnFichero(const std::string& texto, std::string& ruta) {
@@ -301,7 +290,7 @@ void f_Novedades::CargarDesdeFichero() {
         return;
     }
     try {
-        const Lista_Recursos l = Lee_Recursos(texto_legible(vlm::Lee_Fichero_Entero(fichero)));
+        const Lista_Recursos l = Lee_Recursos(Texto_Legible(vlm::Lee_Fichero_Entero(fichero)));
         const Twips t(this);
         for (int i = 0; i < 8; ++i) {
             Listas[i]->clear();

@@ -1,10 +1,13 @@
 #include "libs/Vlm4_Printer/listas_enlaces.h"
 
+#include <QByteArray>
+#include <QStringDecoder>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "common/texto.h"
+#include "types/cp1252.h"
 
 namespace vlm::printer {
 namespace {
@@ -137,6 +140,15 @@ Lista_Recursos Lee_Recursos(const std::string& texto) {
         if (linea[0] == '8') l.informacion += (linea.size() > 2 ? linea.substr(2) : std::string()) + "\r\n";
     }
     return l;
+}
+
+std::string Texto_Legible(const std::string& bytes) {
+    const QByteArray b = QByteArray::fromStdString(bytes);
+    auto dec = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString leido = dec.decode(b);  // decode() is lazy: converting runs it
+    (void)leido;
+    if (!dec.hasError()) return bytes;
+    return vlm::cp1252_a_utf8(bytes);
 }
 
 std::string Texto_Con_CRLF(const std::string& texto) {

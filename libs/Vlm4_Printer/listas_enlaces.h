@@ -43,6 +43,10 @@ struct Lista_Recursos {
 // Lines are split at CRLF, LF or CR.
 Lista_Recursos Lee_Recursos(const std::string& texto);
 
+// A text from the network or a file: as it is when it is valid UTF-8, else
+// read in the system code page the lists were written in.
+std::string Texto_Legible(const std::string& bytes);
+
 // The text as the cache keeps it: every line ended by CRLF, whichever of
 // CRLF, LF or CR the text used.
 std::string Texto_Con_CRLF(const std::string& texto);

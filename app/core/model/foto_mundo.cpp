@@ -113,16 +113,34 @@ void De_Geotransformacion(const Geotransformacion& g, t_Foto& f) {
     }
     const double a = std::atan2(D, A);
     // The row axis's share across the column axis is the pixel height (the
-    // share along it is a shear, which the placement cannot hold).
-    const double sy = (B * D - A * E) / sx;
+    // share along it is a shear, which the placement cannot hold). Taken
+    // against the unit column axis, so that large terms cannot overflow.
+    const double sy = B * (D / sx) - E * (A / sx);
+    // Terms that give no finite placement (an "inf" or a sum past the range
+    // of a double) are unusable data, as a zero pixel size is: the caller
+    // falls back to the provisional placement.
+    const double x1 = g[4] - 0.5 * A - 0.5 * B, y1 = g[5] - 0.5 * D - 0.5 * E;
+    if (!std::isfinite(sx) || !std::isfinite(sy) || !std::isfinite(a) || !std::isfinite(x1) || !std::isfinite(y1) ||
+        !std::isfinite(g[4]) || !std::isfinite(g[5])) {
+        f.EscalaX = 0;
+        return;
+    }
     f.EscalaX = sx;
     f.EscalaY = std::fabs(sy);
     double r = -a * 200.0 / kPi;
     if (std::fabs(r) < 1e-12) r = 0;
     f.Rotacion = r;
-    f.X1 = g[4] - 0.5 * A - 0.5 * B;
-    f.Y1 = g[5] - 0.5 * D - 0.5 * E;
+    f.X1 = x1;
+    f.Y1 = y1;
     f.Girada = f.Rotacion != 0;
+    // The world file this placement writes back must hold numbers too (a
+    // flipped or sheared file comes back as another matrix, whose terms can
+    // leave the range of a double where the file's did not).
+    for (double v : A_Geotransformacion(f))
+        if (!std::isfinite(v)) {
+            f.EscalaX = 0;
+            return;
+        }
     Bordes(f);
 }
 

@@ -49,7 +49,9 @@ std::optional<Geotransformacion> Mundo_Lee_Texto(const std::string& bytes);
 // The six lines, "." decimals, shortest exact form, CR LF.
 std::string Mundo_Texto(const Geotransformacion& g);
 // Internal placement <-> standard terms. A sheared file keeps its nearest
-// rotation and the two pixel sizes (QR split of the 2×2 matrix).
+// rotation and the two pixel sizes (QR split of the 2×2 matrix). Terms that
+// give no finite placement, or a placement whose own world file would not
+// be finite, leave EscalaX 0, the mark of unusable data.
 Geotransformacion A_Geotransformacion(const t_Foto& f);
 void De_Geotransformacion(const Geotransformacion& g, t_Foto& f);
 // X2, Y2 from the pixel size of the loaded photo.

@@ -177,3 +177,43 @@ TEST_F(Foto_Vista, MissingPhotoIsMarkedAndHidden) {
     ASSERT_EQ(cajas.llamadas.size(), 1u);
     EXPECT_EQ(cajas.llamadas[0].prompt.rfind("No se ha encontrado la foto <no_esta.jpg>", 0), 0u);
 }
+
+TEST_F(Foto_Vista, WorldFileWithoutAFinitePlacementIsRecalculated) {
+    vlm::test_modelo::pon_puntos(Dibujo_Actual.Pt, 2);
+    Dibujo_Actual.Pt.X[1] = 1000, Dibujo_Actual.Pt.Y[1] = 2000;
+    Dibujo_Actual.Pt.X[2] = 1200, Dibujo_Actual.Pt.Y[2] = 2100;
+    vlm::render::Instala_Primitivas();
+    gdi::DialogosGuionados cajas;
+    gdi::DialogosGuionados::Instala pon(cajas);
+    const std::string jgw = dir.str() + "/orto.jgw";
+    // Large terms that are still a placement: the pixel height is 51, not
+    // an overflow, and the file written back reads back the same.
+    vlm::Guarda_Atomico(jgw, {"0\r\n1e308\r\n51\r\n4\r\n5\r\n0\r\n"});
+    Dibujo_Actual.Cp.Capas[0].grosor = 1;  // the reload of a drawing whose photo is pending
+    Foto_Ráster_Inserta();
+    EXPECT_TRUE(cajas.llamadas.empty());
+    EXPECT_DOUBLE_EQ(T_Foto.EscalaX, 1e308);
+    EXPECT_DOUBLE_EQ(T_Foto.EscalaY, 51);
+    const auto g = vlm::foto::A_Geotransformacion(T_Foto);
+    for (double v : g) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(*vlm::foto::Mundo_Lee_Texto(vlm::foto::Mundo_Texto(g)), g);
+    // A first pixel whose corner lies past the range of a double: unusable
+    // data, told and replaced by the placement fitted to the drawing.
+    vlm::Guarda_Atomico(jgw, {"1.7e308\r\n0\r\n1.7e308\r\n-1\r\n-1.7e308\r\n0\r\n"});
+    T_Foto = t_Foto{};
+    Dibujo_Actual.Cp.Capas[0].grosor = 1;
+    Foto_Ráster_Inserta();
+    ASSERT_EQ(cajas.llamadas.size(), 1u);
+    EXPECT_EQ(cajas.llamadas[0].prompt, "Recalculo posision");
+    EXPECT_DOUBLE_EQ(T_Foto.EscalaX, 200.0 / 400);
+    EXPECT_DOUBLE_EQ(T_Foto.X1, 1000);
+    EXPECT_TRUE(T_Foto.Visible);
+    // A flipped file within range whose placement, written back, would not be.
+    vlm::Guarda_Atomico(jgw, {"1\r\n0\r\n0\r\n1.7e308\r\n0\r\n-7e307\r\n"});
+    T_Foto = t_Foto{};
+    Dibujo_Actual.Cp.Capas[0].grosor = 1;
+    Foto_Ráster_Inserta();
+    ASSERT_EQ(cajas.llamadas.size(), 2u);
+    EXPECT_EQ(cajas.llamadas[1].prompt, "Recalculo posision");
+    for (double v : vlm::foto::A_Geotransformacion(T_Foto)) EXPECT_TRUE(std::isfinite(v));
+}

@@ -50,9 +50,7 @@ u_Velmora1 lee_plantilla(const std::string& ruta) {
     std::ostringstream b;
     b << f.rdbuf();
     vlm::Contenido_Vel c = vlm::Decodifica_Fichero_Vel(b.str());
-    auto& S = c.almacen;
-    for (std::int32_t i = std::min(S.N, S.D.UBound()); i >= 1 && c.version == vlm::Version_Vel::V600; --i)
-        if (S.D[static_cast<std::size_t>(i)].CLASE != "DATOS1") return std::move(S.D[static_cast<std::size_t>(i)]);
+    if (u_Velmora1* d = vlm::Dibujo_Plantilla(c)) return std::move(*d);
     throw vlm::VbError(321, "Invalid file format");
 }
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the readers of outside input (clang, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, in build/fuzz) and runs
+# each over its corpus: the project's own files of that kind (resources/,
+# the tests' data, fuzz/semillas/), the inputs that once failed
+# (fuzz/regresion/) and what earlier runs on this machine found
+# (build/fuzz/corpus/, never committed).
+#
+#   scripts/fuzz.sh                    every target for FUZZ_RUNS executions (CI; 4000)
+#   scripts/fuzz.sh --tiempo 600       every target for 600 seconds (a long run)
+#   scripts/fuzz.sh [...] menu foto    only the targets named
+#
+# FUZZ_JOBS targets run at once (4). A crash, a hang (5 s), a leak, memory
+# beyond 2 GB or a broken round trip fails the run; the input that did it is
+# left in build/fuzz/fallos/<target>/ and its log is printed. Keep it in
+# fuzz/regresion/<target>/ once the reader is mended.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RAIZ=$PWD
+
+TIEMPO=""
+if [ "${1:-}" = "--tiempo" ]; then
+  TIEMPO=${2:?--tiempo needs seconds per target}
+  shift 2
+fi
+RUNS=${FUZZ_RUNS:-4000}
+JOBS=${FUZZ_JOBS:-4}
+B=$RAIZ/build/fuzz
+
+TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
+       comandos sugerencias enlaces recursos actualizacion)
+if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
+
+command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+LANZADOR=()
+if command -v ccache >/dev/null; then LANZADOR=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+      -DCMAKE_CXX_COMPILER=clang++ "${LANZADOR[@]}" \
+      -DVLM_FUZZ=ON -DVLM_BUILD_TESTS=OFF -DVLM_BUILD_BENCH=OFF >/dev/null
+cmake --build "$B" -j "$(nproc)" --target "${OBJETIVOS[@]/#/fuzz_}"
+
+# The project's own files of each target's kind, copied into one folder.
+semillas() {
+  local t=$1 d=$2
+  mkdir -p "$d"
+  case $t in
+    fichero_vel|carga_vel|formatos)
+      # The 1.5 MB survey is left out: every mutation of it would cost a second.
+      find resources/Ejemplos "resources/Formatos DIM" -name '*.vel' -size -200k -exec cp {} "$d" \; ;;
+    seleccion)
+      # One drawing record: the work files' first record, after the header and the store's counts.
+      local v
+      for v in resources/Ejemplos/*.vel; do
+        if [ "$(stat -c %s "$v")" -lt 200000 ]; then tail -c +34 "$v" > "$d/$(basename "$v" .vel).vpp"; fi
+      done ;;
+    foto) cp resources/Avisos/*.png resources/Novedades/image001.jpg resources/jpg/2115.bmp "$d" ;;
+    menu) cp "resources/Menu 2025.txt" app/commands/menus/tests/data/menu.txt libs/Vlm4_menuO1/tests/data/ejemplo.txt "$d" ;;
+    idioma) cp resources/Ayuda\ 2025\ *.txt app/commands/menus/tests/data/idioma.txt "$d" ;;
+    barras) cp resources/IconosV3.txt resources/IconosV_3D.txt resources/IconosH2.txt "$d" ;;
+    estilos) cp "resources/Iconos 2025.txt" "$d" ;;
+    intercambio) cp resources/INTERCAMBIO.TXT "$d" ;;
+    comandos) cp "resources/Comandos Velmora 2025.txt" "$d" ;;
+    sugerencias) cp resources/TIPOFDAY.txt "$d" ;;
+    recursos) cp resources/recursos.txt "$d" ;;
+  esac
+  if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
+}
+
+max_len() {
+  case $1 in
+    fichero_vel|carga_vel|formatos|seleccion|foto) echo 16384 ;;
+    idioma|comandos|menu|sugerencias|estilos) echo 65536 ;;
+    *) echo 8192 ;;
+  esac
+}
+
+corre() {
+  local t=$1
+  local s=$B/fuzz/semillas/$t c=$B/fuzz/corpus/$t f=$B/fuzz/fallos/$t r=$RAIZ/fuzz/regresion/$t
+  rm -rf "$s"
+  semillas "$t" "$s"
+  mkdir -p "$c" "$f" "$r" "$B/fuzz/logs"
+  local op=(-rss_limit_mb=2048 -timeout=5 -max_len="$(max_len "$t")" -artifact_prefix="$f/" -print_final_stats=1)
+  [ -f "fuzz/diccionarios/$t.dict" ] && op+=(-dict="$RAIZ/fuzz/diccionarios/$t.dict")
+  if [ -n "$TIEMPO" ]; then op+=(-max_total_time="$TIEMPO"); else op+=(-runs="$RUNS"); fi
+  local log=$B/fuzz/logs/$t.log
+  # Each target in a folder of its own, in memory where the machine has it:
+  # readers that open a path get a file there, and the settings store's
+  # flush to disk costs nothing.
+  local tmp=$B/fuzz/tmp/$t
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp=/dev/shm/vlm_fuzz_$$_$t; fi
+  rm -rf "$tmp" && mkdir -p "$tmp"
+  local bien=0
+  (cd "$f" && TMPDIR="$tmp" "$B/fuzz/fuzz_$t" "${op[@]}" "$c" "$r" "$s") >"$log" 2>&1 || bien=$?
+  rm -rf "$tmp"
+  if [ "$bien" -eq 0 ]; then
+    local ej cov ft
+    ej=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+    ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+    printf 'fuzz: %-14s ok  %10s executions  cov %5s  ft %6s\n' "$t" "$ej" "${cov:-?}" "${ft:-?}"
+  else
+    printf 'fuzz: %-14s FAILED (log %s)\n' "$t" "$log"
+    grep -E 'ERROR|SUMMARY|no se cumple|Test unit written' "$log" | head -20
+    return 1
+  fi
+}
+export -f corre semillas max_len
+export B RAIZ RUNS TIEMPO
+
+fallos=0
+printf '%s\n' "${OBJETIVOS[@]}" | xargs -P "$JOBS" -I{} bash -c 'corre "$@"' _ {} || fallos=1
+if [ "$fallos" -ne 0 ]; then
+  echo "fuzz: a reader failed on an input; see above" >&2
+  exit 1
+fi
+echo "fuzz: ${#OBJETIVOS[@]} targets ran clean"
