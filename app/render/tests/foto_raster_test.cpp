@@ -203,8 +203,11 @@ TEST_F(Foto_Vista, WorldFileWithoutAFinitePlacementIsRecalculated) {
     T_Foto = t_Foto{};
     Dibujo_Actual.Cp.Capas[0].grosor = 1;
     Foto_Ráster_Inserta();
-    ASSERT_EQ(cajas.llamadas.size(), 1u);
+    // The bad file is another program's: replacing it with the fitted
+    // placement is asked first (the script answers no, the file stays).
+    ASSERT_EQ(cajas.llamadas.size(), 2u);
     EXPECT_EQ(cajas.llamadas[0].prompt, "Recalculo posision");
+    EXPECT_NE(cajas.llamadas[1].prompt.find("no lo ha escrito este programa"), std::string::npos);
     EXPECT_DOUBLE_EQ(T_Foto.EscalaX, 200.0 / 400);
     EXPECT_DOUBLE_EQ(T_Foto.X1, 1000);
     EXPECT_TRUE(T_Foto.Visible);
@@ -213,7 +216,7 @@ TEST_F(Foto_Vista, WorldFileWithoutAFinitePlacementIsRecalculated) {
     T_Foto = t_Foto{};
     Dibujo_Actual.Cp.Capas[0].grosor = 1;
     Foto_Ráster_Inserta();
-    ASSERT_EQ(cajas.llamadas.size(), 2u);
-    EXPECT_EQ(cajas.llamadas[1].prompt, "Recalculo posision");
+    ASSERT_EQ(cajas.llamadas.size(), 4u);
+    EXPECT_EQ(cajas.llamadas[2].prompt, "Recalculo posision");
     for (double v : vlm::foto::A_Geotransformacion(T_Foto)) EXPECT_TRUE(std::isfinite(v));
 }
