@@ -211,15 +211,13 @@ const std::map<std::int32_t, Accion>& tabla() {
         m[112] = [](Tecla_Ctx&) { llama(fachada().Recursos); };
         m[113] = [](Tecla_Ctx&) {
             if (Vista_3D.Activa) Orden_Ejecuta("8867");
-            else if (fachada().Zoom_Extensiones) fachada().Zoom_Extensiones();
             else llama(servicio_vista().Zoom_Extensiones);
         };
         m[116] = [](Tecla_Ctx&) { siguiente(); };
         m[117] = [](Tecla_Ctx&) { anterior(); };
         m[118] = [](Tecla_Ctx&) { elige_pol(); };
         m[123] = [](Tecla_Ctx&) {
-            if (fachada().Buscador_Ordenes) fachada().Buscador_Ordenes();
-            else llama(servicio_ventana().Buscador_Ordenes);
+            llama(servicio_ventana().Buscador_Ordenes);
         };
         // The modifier keys themselves: left as they were.
         m[1600] = m[1700] = m[1800] = [](Tecla_Ctx& c) { c.codigo = c.codigo; };
