@@ -8,14 +8,17 @@
 #include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/abridores.h"
+#include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/menus/ayuda.h"
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/ordenes_lenguas.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/servicios/ganchos.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/model/arbol.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/util/error_informe.h"
@@ -39,6 +42,10 @@
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/edicion/arrastre_puntos.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/enfoque.h"
+#include "app/shell/ventana/version_cad.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
@@ -46,6 +53,7 @@
 #include "libs/Vlm4_Trilat/ui/ventanas_trilat.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
+#include "libs/Vlm4_formularios/c_pon1.h"
 #include "libs/Vlm4_Printer/actualizacion.h"
 #include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -78,12 +86,18 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         };
         motor.Estado_Triangulacion = [] { return Estado_Triangulacion; };
         motor.Triangulacion_Abortar = [] { Triangulacion_Abortar(); };
-        motor.Etiqueta = [](int i, const std::string& t) {
-            if (auto& f = vlm::servicio_ventana().Etiqueta) f(i, t);
-        };
         motor.Recursos = [] { Recursos(); };
         motor.Registro_Borra_Abre = [] { Registro_Borra_Abre(); };
         motor.Sugerencia = [] { Sugerencia(); };
+        motor.Arbol_de_Trabajo = [] { Arbol_de_Trabajo(); };  // the project tree rebuilt
+        // The engine's errors go to the central report with its window.
+        motor.Informe_Error = [](const std::string& m, const std::string& fuente, const std::string& alt) {
+            Error_Informe(m, fuente, alt, false, false, false);
+        };
+        // The busy state's pointers and the snap marker are the status strip's.
+        auto* estado = p.estado.get();
+        motor.Puntero_Pantalla_Defecto = [estado] { estado->Puntero_Pantalla_Defecto(); };
+        motor.Cercano_Oculta = [estado] { estado->Cercano_Oculta(); };
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
     // The view's side of the engine: context menu, window pick, pan hand, keypad zoom.
@@ -117,8 +131,6 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
             pista->setVisible(!pista->text().isEmpty());
         };
     }
-    // Home and End: the first and the last drawing of the project.
-    vlm::ordenes::fachada().M_Dibujo_Salta = [](const std::string& c, std::int32_t i) { M_Dibujo_Salta(c, i); };
     // The window's and the view's commands.
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
                                   [&w] { w.Orden_Color_Fondo(); }});
@@ -171,6 +183,9 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     auto& ventana = vlm::servicio_ventana();
     ventana.Buscador_Ordenes = [] { Buscador_Ordenes(); };
     ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
+    // The forms library's notices (after an unclean end, and the news).
+    ventana.Compativilidad = [] { c_pon1().Compativilidad(); };
+    ventana.Novedades = [] { c_pon1().Novedades(); };
     ventana.Autoguardado_Propiedades = [](int& minutos) {
         std::int32_t m = minutos;
         Autoguardado_Propiedades(m);
@@ -178,6 +193,114 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     };
 
     return p;
+}
+
+Lista_Tablas Ganchos_Programa() {
+    Lista_Tablas v = Ganchos_Servicios();
+    {
+        const auto& s = vlm::render::servicios_render();
+        v.push_back({"Servicios_Render", {
+            VLM_GANCHO(s, MaximosyMinimos),
+            VLM_GANCHO(s, Dibuja_Textos),
+            VLM_GANCHO(s, Dibuja_Tril_Todos),
+            VLM_GANCHO(s, Dibuja_Polilinea_Bloque),
+            VLM_GANCHO(s, Dibuja_Texto_Bloque),
+            VLM_GANCHO(s, Color_Triangulo_por_Cota),
+            VLM_GANCHO(s, Color_por_Cota),
+            VLM_GANCHO(s, Paleta_Tierras),
+            VLM_GANCHO(s, Paleta_Colores_Crea),
+            VLM_GANCHO(s, MDT_Tri_Color_Sombra),
+            VLM_GANCHO(s, FRA_Pdef),
+            VLM_GANCHO(s, Clo_Es_Replanteo),
+            VLM_GANCHO(s, Dibuja_Dibujo_Superpuesto),
+            VLM_GANCHO(s, Dibuja_Replanteo_Eje),
+            VLM_GANCHO(s, Clo_Pinta_Resaltado),
+            VLM_GANCHO(s, Dibuja_Circulo_Centro),
+            VLM_GANCHO(s, Dibuja_Circulo_2P),
+            VLM_GANCHO(s, Dibuja_Circulo_3P),
+            VLM_GANCHO(s, Pinta_Triangulo_Relleno),
+            VLM_GANCHO(s, Dibuja_Arco_3P),
+            VLM_GANCHO(s, Dibuja_Marco_Cuadricula),
+            VLM_GANCHO(s, Dibuja_Escala_Grafica),
+            VLM_GANCHO(s, En3D_Proyecta),
+            VLM_GANCHO(s, Polilinea_Especial),
+            VLM_GANCHO(s, Texto_solo),
+            VLM_GANCHO(s, Dxf_Guarda_Linea),
+            VLM_GANCHO(s, Dxf_Guarda_Solido),
+        }});
+    }
+    {
+        const auto& s = vlm::servicios_vista_dibujo();
+        v.push_back({"Servicios_Vista_Dibujo", {
+            VLM_GANCHO(s, Tecla_Abajo),
+            VLM_GANCHO(s, Menu_Pagina_Abre),
+            VLM_GANCHO(s, Puntero_Pon),
+            VLM_GANCHO(s, Informacion_Oculta),
+            VLM_GANCHO(s, Dos_Puntos_Redibuja),
+        }});
+    }
+    {
+        const auto& s = vlm::cercania::Ayudas;
+        v.push_back({"t_Ayudas_Dibujo", {
+            VLM_GANCHO(s, Refresca),
+            VLM_GANCHO(s, Pide_Numero),
+        }});
+    }
+    {
+        const auto& s = vlm::cercania::Enfoque;
+        v.push_back({"t_Enfoque", {
+            VLM_GANCHO(s, Crea_Pol),
+            VLM_GANCHO(s, Crea_Pto),
+            VLM_GANCHO(s, Captura_PuntoCercano),
+            VLM_GANCHO(s, Captura_Count),
+            VLM_GANCHO(s, Captura_Fila),
+        }});
+    }
+    {
+        const auto& s = vlm::cercania::Version_Cad;
+        v.push_back({"t_Version_Cad", {
+            VLM_GANCHO(s, Bits),
+            VLM_GANCHO(s, Boton_Refresca),
+            VLM_GANCHO(s, Ventana_Al_Frente),
+        }});
+    }
+    {
+        // The hint's table is kept by the engine; read through its exchange.
+        const auto s = vlm::ordenes::Pon_Pista({});
+        vlm::ordenes::Pon_Pista(s);
+        v.push_back({"Pista", {
+            VLM_GANCHO(s, Caption),
+            VLM_GANCHO(s, Imagen_Carga),
+            VLM_GANCHO(s, Imagen_Quita),
+            VLM_GANCHO(s, Fuera_de_Vista),
+        }});
+    }
+    {
+        const auto& s = vlm::ordenes::servicios_caja();
+        v.push_back({"Servicios_Caja", {
+            VLM_GANCHO(s, Pantalla_X),
+            VLM_GANCHO(s, Pantalla_Y),
+            VLM_GANCHO(s, draw_MouseMove),
+            VLM_GANCHO(s, draw_MouseUp),
+            VLM_GANCHO(s, Orden_Anula),
+            VLM_GANCHO(s, Informacion_Oculta),
+            VLM_GANCHO(s, Comando_Enciende),
+        }});
+    }
+    {
+        const auto& s = vlm::ordenes::ventanas_herramientas();
+        v.push_back({"Ventanas_Herramientas", {
+            VLM_GANCHO(s, Comando),
+            VLM_GANCHO(s, Registro),
+            VLM_GANCHO(s, Recursos),
+            VLM_GANCHO(s, Abre_Obra),
+            VLM_GANCHO(s, A_Configuracion),
+            VLM_GANCHO(s, A_Propiedades_rapidas),
+            VLM_GANCHO(s, Conectado),
+        }});
+    }
+
+    return v;
 }
 
 }  // namespace vlm

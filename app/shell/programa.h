@@ -5,6 +5,8 @@
 // sees is what the user gets.
 #include <memory>
 
+#include "app/core/servicios/ganchos.h"
+
 class F_vlm;
 
 namespace vlm {
@@ -23,5 +25,10 @@ struct Programa_Instalado {
 // Installs the services of the program around the main window w (created,
 // not loaded yet). The window's load installs what needs its widgets.
 Programa_Instalado Instala_Programa(F_vlm& w);
+
+// Every table of hooks of the program (the services and the engine's tables
+// kept in the shell, the commands and the renderers), each hook by name with
+// whether it is filled now.
+Lista_Tablas Ganchos_Programa();
 
 }  // namespace vlm

@@ -69,8 +69,7 @@ bool punto_valido(std::int32_t n) {
 }
 
 void redibuja() {
-    if (auto& f = fachada().Dibuja) f();
-    else if (auto& v = servicio_vista().Dibuja_Entidades) v();
+    if (auto& f = fachada().Dibuja_Entidades) f();
 }
 
 void mensaje(const std::string& texto, int icono, const std::string& titulo) {

@@ -130,8 +130,7 @@ void Puntos_crear(double X, double Y, int) {
         auto& v = vlm::servicio_vista();
         if (v.draw) v.draw->PSet(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
         if (n == 1) {
-            if (auto& f = vlm::ordenes::fachada().Dibuja) f();
-            else if (v.Dibuja_Entidades) v.Dibuja_Entidades();
+            if (v.Dibuja_Entidades) v.Dibuja_Entidades();
         }
         if (v.Dibuja_Puntos_1) v.Dibuja_Puntos_1(nullptr, 7);
     } catch (...) {

@@ -26,6 +26,13 @@
 namespace vlm::ordenes {
 namespace {
 
+// The engine's errors go to the window's report when it gives one, else
+// straight to the central report.
+void informe_error(const std::string& m, const std::string& fuente, const std::string& alt) {
+    if (auto& f = fachada().Informe_Error) f(m, fuente, alt);
+    else Error_Informe(m, fuente, alt, false, false, false);
+}
+
 struct Rama {
     std::function<void()> haz;
     bool modifica = false;
@@ -104,7 +111,7 @@ void Errores_Librerias() noexcept {
             R_Grabar_un_dato_en_Win("Velmora", "Errores", "Numero", 0);
         } catch (...) {
         }
-        if (auto& f = fachada().Informe_Error) f(lugares, "# " + errores, "True");
+        informe_error(lugares, "# " + errores, "True");
     } catch (...) {
     }
 }
@@ -173,8 +180,7 @@ void Despacha_Orden(const std::string& codigo_dado) {
         try {
             const ErrorInfo i = error_de(e);
             const std::string etiqueta = marcos().empty() ? paso : marcos().back();
-            if (f.Informe_Error)
-                f.Informe_Error("Ejecutar en " + codigo + " en " + etiqueta + " - Error nº " +
+            informe_error("Ejecutar en " + codigo + " en " + etiqueta + " - Error nº " +
                                     std::to_string(i.numero) + ": " + i.descripcion,
                                 i.fuente, "");
         } catch (...) {
@@ -340,7 +346,6 @@ void Motor_Reinicia() {
     Pon_Despachador({});
     Ramas_Reinicia();
     Pasos_Reinicia();
-    Fachada_Reinicia();
     Interaccion_Reinicia();
     Construccion_Reinicia();
     Extremos_Reinicia();

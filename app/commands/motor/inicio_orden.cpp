@@ -15,6 +15,7 @@
 #include "app/core/model/estado.h"
 #include "app/project/deshacer.h"
 #include "app/services/anula.h"
+#include "app/core/entities/polilineas.h"
 #include "common/errores.h"
 #include "common/texto.h"
 
@@ -179,7 +180,7 @@ void mn_Raton1_Cancelar_Click() {
     sin_error([&] { Form_KeyDown(tecla, mayus); });
     if (mayus == 15) return;
     sin_error([] { Orden_Anula(0); });
-    sin_error([&] { llama(f.Dibuja); });
+    sin_error([&] { llama(f.Dibuja_Entidades); });
 }
 
 void Cad_pol_pegar_Inicia() {
@@ -194,7 +195,7 @@ void Limpiar_3D_Ejecuta() {
 void Pol_Quita_punto(double X, double Y) {
     auto& f = fachada();
     const std::int32_t n = f.Pto_Cercano ? f.Pto_Cercano(X, Y) : -1;
-    if (n >= 0 && f.Pol_Quita_Punto_y_Dibuja) f.Pol_Quita_Punto_y_Dibuja(n);
+    if (n >= 0) Pol_Quita_Punto_y_Dibuja(n);
 }
 
 void Orden_Termina() {

@@ -17,6 +17,7 @@
 #include "app/services/anula.h"
 #include "app/services/entrada.h"
 #include "app/services/proceso.h"
+#include "app/core/model/seleccion.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -227,7 +228,7 @@ Menu_Modelo Menu_Raton_Construye() {
     const bool copia = alguna || R > 0;
     entrada("mn_copia_sel").enabled = copia;
     entrada("mn_copia_y_Pega_sel").enabled = copia;
-    const bool pega = st.Sel_Copiada || (f.Sel_en_Disco_Hay && f.Sel_en_Disco_Hay());
+    const bool pega = st.Sel_Copiada || Sel_en_Disco_Hay();
     entrada("mn_pegar_sel").enabled = pega;
     entrada("mn_pegar_sel_nueco").enabled = pega;
     auto& mv = entrada("mn_sel_Mover");
@@ -305,7 +306,7 @@ void draw_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y)
                 f.Dos_puntos_Goma(st.Dos_Puntos.X1, st.Dos_Puntos.Y1, d.Pt.X[st.Pto_Mover],
                                   d.Pt.Y[st.Pto_Mover] + 0.001, -1);
             Orden_Anula(-1);
-            llama(f.Dibuja);
+            llama(f.Dibuja_Entidades);
             llama(f.Sel_Marcas);
             if (st.Orden_Ultima == "3024" || st.Orden_Ultima == "9256") {
                 Orden_Ejecuta(st.Orden_Ultima);
@@ -482,7 +483,7 @@ void draw_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
             if (f.Pista_Visible) f.Pista_Visible(false);
             if (P > 0) {
                 if (st.Orden_Actual.empty() && f.Sel_Pol_Añade) f.Sel_Pol_Añade(P);
-                if (st.Orden_Actual.empty()) llama(f.Dibuja);
+                if (st.Orden_Actual.empty()) llama(f.Dibuja_Entidades);
                 return;
             }
         }

@@ -16,6 +16,7 @@
 #include "app/core/servicios/servicios.h"
 #include "app/services/anula.h"
 #include "app/services/proceso.h"
+#include "app/project/gestion_dibujos.h"
 #include "common/errores.h"
 #include "common/registro.h"
 
@@ -25,7 +26,7 @@ namespace {
 void llama(const std::function<void()>& f) {
     if (f) f();
 }
-void redibuja() { llama(fachada().Dibuja); }
+void redibuja() { llama(fachada().Dibuja_Entidades); }
 
 std::int32_t paso_K() {
     float w = 0, h = 0;
@@ -174,10 +175,10 @@ const std::map<std::int32_t, Accion>& tabla() {
         m[33] = [](Tecla_Ctx& c) { mueve_y(-2.0 * c.K * Dibujo_Actual.Zm.EE); };
         m[34] = [](Tecla_Ctx& c) { mueve_y(2.0 * c.K * Dibujo_Actual.Zm.EE); };
         m[35] = [](Tecla_Ctx&) {
-            if (fachada().M_Dibujo_Salta) fachada().M_Dibujo_Salta("F", 0);
+            M_Dibujo_Salta("F", 0);
         };
         m[36] = [](Tecla_Ctx&) {
-            if (fachada().M_Dibujo_Salta) fachada().M_Dibujo_Salta("I", 0);
+            M_Dibujo_Salta("I", 0);
         };
         m[46] = ejecuta("1000");
         m[65] = m[68] = ejecuta(Orden_Peralte_AD);
@@ -216,15 +217,13 @@ const std::map<std::int32_t, Accion>& tabla() {
         m[112] = [](Tecla_Ctx&) { llama(fachada().Recursos); };
         m[113] = [](Tecla_Ctx&) {
             if (Vista_3D.Activa) Orden_Ejecuta("8867");
-            else if (fachada().Zoom_Extensiones) fachada().Zoom_Extensiones();
             else llama(servicio_vista().Zoom_Extensiones);
         };
         m[116] = [](Tecla_Ctx&) { siguiente(); };
         m[117] = [](Tecla_Ctx&) { anterior(); };
         m[118] = [](Tecla_Ctx&) { elige_pol(); };
         m[123] = [](Tecla_Ctx&) {
-            if (fachada().Buscador_Ordenes) fachada().Buscador_Ordenes();
-            else llama(servicio_ventana().Buscador_Ordenes);
+            llama(servicio_ventana().Buscador_Ordenes);
         };
         // The modifier keys themselves: left as they were.
         m[1600] = m[1700] = m[1800] = [](Tecla_Ctx& c) { c.codigo = c.codigo; };
@@ -266,7 +265,7 @@ bool Menu_Raton_Elige(const std::string& n) {
     else if (n == "mn_Sel_elimina_tri") elimina(0, 0, 0, 1);
     else if (n == "mn_Capa_todo") ::Sel_a_Capa_Actual();
     else if (n == "mn_Raton1_Pol") {
-        if (f.Pol_Propiedades_y_Dibuja) f.Pol_Propiedades_y_Dibuja(st.Pol_Cercana);
+        Pol_Propiedades_y_Dibuja(st.Pol_Cercana);
         redibuja();
     } else if (n == "mn_sel_Mover") Orden_Ejecuta("3012");
     else if (n == "mn_Raton1_Cercano") {

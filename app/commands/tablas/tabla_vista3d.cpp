@@ -15,8 +15,7 @@ namespace vlm::ordenes {
 namespace {
 
 void zoom_extensiones() {
-    if (auto& z = fachada().Zoom_Extensiones) z();
-    else if (auto& v = servicio_vista().Zoom_Extensiones) v();
+    if (auto& z = servicio_vista().Zoom_Extensiones) z();
 }
 
 // The engine's side of the view's interface, looked up at each call.

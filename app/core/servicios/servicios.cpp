@@ -18,24 +18,26 @@ Servicio_Ventana ventana_por_defecto() {
 
 }  // namespace
 
-Servicio_Vista& servicio_vista() {
-    static Servicio_Vista s;
-    return s;
+Fachada_Motor& fachada_motor() {
+    static Fachada_Motor f = [] {
+        Fachada_Motor m;
+        static_cast<Servicio_Ventana&>(m) = ventana_por_defecto();
+        return m;
+    }();
+    return f;
 }
-Servicio_Ventana& servicio_ventana() {
-    static Servicio_Ventana s = ventana_por_defecto();
-    return s;
-}
+Servicio_Vista& servicio_vista() { return fachada_motor(); }
+Servicio_Ventana& servicio_ventana() { return fachada_motor(); }
+Servicio_Terreno& servicio_terreno() { return fachada_motor(); }
+Servicio_Seleccion& servicio_seleccion() { return fachada_motor(); }
+Servicio_Edicion& servicio_edicion() { return fachada_motor(); }
+Servicio_Obra_Lineal& servicio_obra_lineal() { return fachada_motor(); }
 Servicio_Proceso& servicio_proceso() {
     static Servicio_Proceso s;
     return s;
 }
 Servicio_Ordenes& servicio_ordenes() {
     static Servicio_Ordenes s;
-    return s;
-}
-Servicio_Terreno& servicio_terreno() {
-    static Servicio_Terreno s;
     return s;
 }
 Servicio_Entidades& servicio_entidades() {
@@ -56,11 +58,10 @@ bool Cad_Disponible() { return servicio_cad().Disponible && servicio_cad().Dispo
 const std::string& Caption_Actual() { return g_caption; }
 
 void Servicios_Reinicia() {
-    servicio_vista() = {};
+    fachada_motor() = {};
     servicio_ventana() = ventana_por_defecto();
     servicio_proceso() = {};
     servicio_ordenes() = {};
-    servicio_terreno() = {};
     servicio_entidades() = {};
     servicio_cad() = {};
     servicio_informes() = {};

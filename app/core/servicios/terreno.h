@@ -27,6 +27,8 @@ struct Servicio_Terreno {
     // Triangle marks of the model inside the polylines of a layer cleared /
     // rebuilt, terrain-model editing.
     std::function<void(std::int32_t capa)> Tri_desac_por_pol, Tri_mira_por_pol;
+    std::function<std::int32_t()> Estado_Triangulacion;  // above 0 while a triangulation runs
+    std::function<void()> Triangulacion_Abortar;         // asks whether to abort it
 };
 
 Servicio_Terreno& servicio_terreno();

@@ -9,6 +9,18 @@
 
 namespace vlm {
 
+// One entry of the drawing area's context menu as the engine builds it
+// before every show; the window only draws it.
+struct Entrada_Menu {
+    std::string nombre;   // the entry's design name ("mn_repetir_orden")
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    bool separador = false;
+};
+using Menu_Modelo = std::vector<Entrada_Menu>;
+
 // The layer list of the main window (ListView1, labCapaPrinc, linPrinc,
 // Ico2(37)) as the refresh fills it.
 struct Item_Capa {
@@ -107,6 +119,39 @@ struct Servicio_Ventana {
     std::function<bool(const std::string&)> Orden_Barras_Iconos;
     std::function<void(bool)> Barras_Vista_3D;  // the icon bars follow the 3D view switched on/off, main window
     std::function<void()> Barras_Idioma;        // the icon bars refilled after a change of language, main window
+    // ---- What the command engine asks of the main window ----
+    // The central error report (message, source, alternative source); unset,
+    // the engine hands its errors to Error_Informe itself.
+    std::function<void(const std::string&, const std::string&, const std::string&)> Informe_Error;
+    std::function<void(const std::string&)> Panel_Dato;  // status panel "Dato"
+    std::function<void()> Tiempoo;                        // usage statistics written
+    std::function<void()> Puntero_Pantalla_Defecto;       // screen pointer back to the default
+    std::function<bool()> Caja_Visible;                   // the command box txtSts is shown
+    std::function<void()> Caja_Foco;                      // focus to txtSts
+    std::function<void()> Foco_Area;                      // focus to the drawing area
+    std::function<void()> Recursos;                       // help and resources window (F1)
+    std::function<void()> Registro_Borra_Abre;            // settings deletion dialog (Ctrl+F12)
+    std::function<bool()> Auto_Scroll;                    // chkMover ticked
+    std::function<void(bool)> Auto_Scroll_Pon;            // chkMover set
+    std::function<void()> Auto_Scroll_Arranca;            // TimerXY on, pointer's screen position kept
+    std::function<void(const std::string&)> Lateral_Actualiza;  // side panel refresh
+    std::function<void()> Sugerencia;                     // tip-of-the-day window
+    std::function<void()> Capas_Actualiza;                // CAPAS_ACTUALIZA: the layer list refreshed
+    std::function<void(bool)> Menu_Bloquear;              // menu bar control's Bloquear1
+    // The hint beside the pointer.
+    std::function<void(bool)> Pista_Visible;   // labInforma, picImagen, Shape1 shown or hidden
+    std::function<void()> Pista_Oculta_Todo;   // labInforma emptied and hidden, picImagen hidden
+    std::function<void()> Paneles_Oculta;      // Fratool and FraInf hidden, timerInf stopped
+    std::function<void()> Informacion_Oculta;  // FraInf hidden, timerInf stopped
+    std::function<void(float, float)> Informa_Coloca;  // the tip moved beside the pointer
+    std::function<void(bool)> Barra_Polcrea;   // polyline construction toolbar loaded and shown / closed
+    std::function<bool()> Barra_Polcrea_Visible;
+    std::function<void()> Barra_Perfil_Oculta;
+    std::function<void()> Arbol_de_Trabajo;
+    std::function<void(int)> Capa_Actual_Pon_Si_Cero;  // context menu: layer 0 current becomes 1
+    // The context menu shown; the chosen entry's name ("" none).
+    std::function<std::string(const Menu_Modelo&)> Menu_Muestra;
+    std::function<std::string()> Caja_Angulo, Caja_Distancia;  // txtAng, TxtDist texts
 };
 
 Servicio_Ventana& servicio_ventana();

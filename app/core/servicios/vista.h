@@ -102,6 +102,51 @@ struct Servicio_Vista {
     Interfaz_3D Ventana_3D;            // the window's side of the 3D view
     Interfaz_Escalas Escalas;          // the window's side of the scale overlays
     Controles_Puntos Puntos_Controles; // the point controls of the side panel
+    // ---- What the command engine asks of the drawing view ----
+    // Pointers and pick modes of the drawing area.
+    std::function<void()> Puntero_Ayuda;       // arrow with question mark
+    std::function<void()> Cursor_Pol_Pon;      // polyline pick mode
+    std::function<void()> Cercano_Pon;         // point pick mode
+    std::function<void()> Cursor_Cruz_Pon;     // text pick mode
+    std::function<void(bool)> Cercano_Activa;  // nearest-point snap on or off (status panel, menu check)
+    std::function<void(std::int32_t)> Puntero_Area;  // the drawing area's pointer (saved value)
+    std::function<void(std::int32_t cur)> Puntero_Mano_Repon;  // pointer kept when the hand tool started
+    std::function<void()> Puntero_Agarre;       // the grabbing hand of a pan drag
+    std::function<std::int32_t()> Puntero_Actual;  // pointer shape of the drawing area
+    std::function<void(bool)> Cruz_Oculta;      // cross-hair hidden (true) or free
+    std::function<void(float, float)> Cursor_Ver;  // cross-hair centred on a pixel
+    // Zoom, pan, picking and marks.
+    std::function<void(int)> Zoom_dibuja;      // 1 zoom in, 0 zoom out (factor 1.5)
+    std::function<void(float, float, std::int32_t)> Zoom_por;  // click zoom at a pixel
+    std::function<void(float, float)> Zoom_Ventana_Clic;       // zoom window tool: a click
+    std::function<void(float, float)> Zoom_Ventana_Goma;       // its rubber rectangle
+    std::function<bool()> Zoom_Esquina;        // its first corner was given
+    std::function<void()> DRAW_DESPLAZA;       // the pan ends: the view shifts by the drag
+    std::function<void()> Pan_Arranca;         // the box keeps its offset to the pointer (drag start)
+    std::function<void()> Pan_Mueve;           // the box follows the pointer
+    std::function<std::int32_t(double, double)> Pto_Cercano;  // nearest point within tolerance, 0 none
+    std::function<std::int32_t(double, double)> Texto_cercano;
+    std::function<void(std::int32_t, int, int)> Polilinea_Señala;  // polyline marked (XOR)
+    // The polyline within 3 pixels of (X, Y): N (0 none), K its segment's first vertex; marks it.
+    std::function<void(double&, double&, std::int32_t&, std::int32_t&)> Polilinea_cercana;
+    std::function<void(double, double, double, double)> Ventana_Dibuja;  // window rectangle shaPol
+    std::function<void()> Ventana_Oculta;      // shaPol hidden
+    std::function<bool()> Marca_Pol_Visible;   // shpPol shown
+    std::function<bool()> Cercano_Seleccionado;  // shpCercano marks a selected point (border 255)
+    std::function<void()> Cercano_Oculta;      // shpCercano hidden
+    std::function<void(double, double, std::int32_t)> Propiedades_Rapidas;  // hover properties, LabXYZ(0)
+    std::function<void(double, double, double, double, int)> Dos_puntos_Goma;  // rubber line
+    std::function<void(double, double)> Dos_puntos_Mueve;  // rubber band of the figure
+    // Rubber lines of the join, extend and triangle steps from points p, q to the pointer.
+    std::function<void(std::int32_t&, std::int32_t&, double, double)> Pinta_dos_rectas;
+    // The 3D view.
+    std::function<void(int)> Vision3D_Conmuta;
+    std::function<void()> En3d_Pon;
+    std::function<void()> Dibuja3D;
+    std::function<void(bool)> Lupa_Visible;     // SapeLupa
+    std::function<void()> Indicador_3D_Coloca;
+    std::function<void(float, float)> Orbita_Inicia;  // drag start: pointer and view angles kept
+    std::function<void(float, float)> Orbita_Mueve;
 };
 
 Servicio_Vista& servicio_vista();

@@ -34,7 +34,7 @@ using vlm::ordenes::interaccion;
 constexpr std::int32_t kVertices_Enteras = 14000;
 
 void redibuja() {
-    if (auto& f = fachada().Dibuja) f();
+    if (auto& f = fachada().Dibuja_Entidades) f();
 }
 
 bool punto_valido(std::int32_t n) {

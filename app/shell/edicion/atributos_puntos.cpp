@@ -24,7 +24,7 @@ using vlm::ordenes::fachada;
 constexpr double kCancelado = -0.0007;
 
 void redibuja() {
-    if (auto& f = fachada().Dibuja) f();
+    if (auto& f = fachada().Dibuja_Entidades) f();
 }
 
 bool punto_valido(std::int32_t n) {

@@ -30,7 +30,7 @@ using vlm::ordenes::interaccion;
 constexpr const char* kFin = "\r\n";
 
 void redibuja() {
-    if (auto& f = fachada().Dibuja) f();
+    if (auto& f = fachada().Dibuja_Entidades) f();
 }
 
 bool punto_valido(std::int32_t n) {

@@ -33,7 +33,7 @@ using ordenes::Ruta;
 std::int32_t Pol_Inicial = 0;  // the polyline of the construction table's first click
 
 void redibuja() {
-    if (auto& f = fachada().Dibuja) f();
+    if (auto& f = fachada().Dibuja_Entidades) f();
 }
 
 // The polyline under the pointer and the position of the first vertex of its

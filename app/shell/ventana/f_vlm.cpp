@@ -504,7 +504,9 @@ bool F_vlm::Load_6() {
     connect(Menu011, &Menu01::MouseMove1, this, [this](int, int) { Rueda_En_Barras = true; });
     // The command box on the drawing area.
     picSts->Instala();
-    vlm::ordenes::Servicios_Caja s;
+    // The engine's own hooks of the box (a typed point goes through its
+    // mouse steps) stay; the window adds its side.
+    vlm::ordenes::Servicios_Caja s = vlm::ordenes::servicios_caja();
     s.Pantalla_X = [](double x) { return vlm::Pantalla_X(x); };
     s.Pantalla_Y = [](double y) { return vlm::Pantalla_Y(y); };
     s.Orden_Anula = [](std::int16_t b) {

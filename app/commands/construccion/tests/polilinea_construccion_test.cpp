@@ -36,7 +36,7 @@ struct Polilinea_Construye : ::testing::Test {
         d.Cp.Capas[1].activa = VTrue;
         d.Cp.Capas[2].activa = VTrue;
         d.Capa_Actual = 1;
-        fachada().Dibuja = [this] { ++redibujos; };
+        fachada().Dibuja_Entidades = [this] { ++redibujos; };
         Polilinea_Crear_Inicia();
     }
     static std::vector<std::int32_t> vertices(std::int32_t pol = 1) {

@@ -26,7 +26,7 @@ struct Construccion : ::testing::Test {
         d.Cp.Capas[1].activa = VTrue;
         d.Cp.Capas[2].activa = VFalse;
         d.Capa_Actual = 1;
-        fachada().Dibuja = [this] { ++redibujos; };
+        fachada().Dibuja_Entidades = [this] { ++redibujos; };
         servicio_vista().Dibuja_Puntos_1 = [this](platform::Superficie*, std::int16_t modo) {
             if (modo == 7) ++puntos_pintados;
         };

@@ -32,7 +32,7 @@ struct Inicio : ::testing::Test {
         fa.Cursor_Cruz_Pon = [this] { log.push_back("modo texto"); };
         fa.Seleccion_Inicia = [this] { log.push_back("seleccion libre"); };
         fa.Pista_Visible = [this](bool v) { log.push_back(v ? "pista" : "sin pista"); };
-        fa.Dibuja = [this] { log.push_back("dibuja"); };
+        fa.Dibuja_Entidades = [this] { log.push_back("dibuja"); };
         servicio_ordenes().Orden_Anula = [this](bool k) {
             log.push_back(k ? "anula -1" : "anula 0");
             ::Orden_Anula(k ? -1 : 0);

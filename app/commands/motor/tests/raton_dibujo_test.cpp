@@ -32,7 +32,7 @@ struct Raton : ::testing::Test {
         auto& f = fachada();
         f.Sel_Ventana = [this](const std::string&) { log.push_back("sel ventana"); };
         f.Sel_Pol_Añade = [this](std::int32_t p) { log.push_back("sel pol " + std::to_string(p)); };
-        f.Dibuja = [this] { log.push_back("dibuja"); };
+        f.Dibuja_Entidades = [this] { log.push_back("dibuja"); };
     }
     Clic clic(int boton, float x, float y, int mayus = 0) {
         clics.clear();

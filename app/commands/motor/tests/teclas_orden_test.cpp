@@ -22,7 +22,7 @@ struct Teclas : ::testing::Test {
         test::Motor_Mundo::pon_puntos(3);
         Instala_Motor_Ordenes();
         auto& f = fachada();
-        f.Dibuja = [this] { log.push_back("dibuja"); };
+        f.Dibuja_Entidades = [this] { log.push_back("dibuja"); };
         f.Clo_Peralte_Haz = [this](std::int32_t a, std::int16_t b, double c, double d, std::int32_t e,
                                    std::int32_t g) {
             log.push_back("peralte " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(int(c)) +

@@ -15,6 +15,7 @@
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/servicios.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
@@ -50,7 +51,7 @@ struct Panel_Ventana : Ventana_Guionada {
         v.Dibuja_Entidades = nullptr;
         v.Area_Dibujo_Tamaño = nullptr;
         vlm::servicio_ventana().cursor_twips = nullptr;
-        vlm::ordenes::Fachada_Reinicia();
+        vlm::Servicios_Reinicia();
         Vista_3D.Activa = false;
         if (w) w->close();
         w.reset();

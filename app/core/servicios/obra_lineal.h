@@ -1,0 +1,18 @@
+#pragma once
+// The linear works' interactive steps (superelevation, singular points), as
+// the command engine asks for them. Installed by the linear works; an empty
+// hook skips its step.
+#include <cstdint>
+#include <functional>
+
+namespace vlm {
+
+struct Servicio_Obra_Lineal {
+    std::function<void(std::int32_t, std::int16_t, double, double, std::int32_t, std::int32_t)> Clo_Peralte_Haz;
+    std::function<void()> Clo_Peraltes_Pinta;
+    std::function<void(std::int32_t, std::int32_t)> Clo_Ver_Ptos_Singul;
+};
+
+Servicio_Obra_Lineal& servicio_obra_lineal();
+
+}  // namespace vlm
