@@ -15,7 +15,7 @@ static_assert(sizeof(Servicio_Vista) == 2 * P + 73 * F + sizeof(Interfaz_3D) + s
                                             sizeof(Controles_Puntos));
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 57 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
-static_assert(sizeof(Servicio_Ordenes) == 13 * F + sizeof(std::map<std::string, Fn>));
+static_assert(sizeof(Servicio_Ordenes) == 14 * F + sizeof(std::map<std::string, Fn>));
 static_assert(sizeof(Servicio_Terreno) == 9 * F);
 static_assert(sizeof(Servicio_Entidades) == 4 * P + 10 * F);
 static_assert(sizeof(Servicio_Informes) == 9 * F);
@@ -233,6 +233,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Etiquetado_Inicia),
             VLM_GANCHO(s, Anula_Interaccion),
             VLM_GANCHO(s, Anula_Pasos),
+            VLM_GANCHO(s, Dxf_Captura_Termina),
         }});
     }
     {
