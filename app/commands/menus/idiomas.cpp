@@ -12,6 +12,7 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/dialogs/textos_estandar.h"
 #include "types/cp1252.h"
 
 namespace vlm::idiomas {
@@ -174,6 +175,7 @@ void Idioma_Pon(const std::string& codigo, T_menu01& menu, Vista_Idioma* vista) 
             vista->Bandera(e->Numero, Icono_Fichero(std::to_string(e->Numero), true));
     }
     R_Grabar_un_dato_en_Win("Velmora", "Configuaracion", "Idioma", std::string_view(codigo));
+    vlm::platform::Textos_Estandar_Pon(codigo);  // Qt's own buttons and dialogs
     Traduce_Menu(menu, idioma ? idioma->fichero : std::string());
     if (vista) vista->Tras_Traducir();
 }

@@ -1,0 +1,99 @@
+// The main window as the user gets it: F_vlm with every service installed by
+// the program's composition root, loaded offscreen as main() does.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/commands/motor/despacho.h"
+#include "app/project/proyecto.h"
+#include "app/shell/programa.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/tests/ventana_guionada.h"
+#include "common/registro.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace {
+
+struct Programa : Ventana_Guionada {
+    Programa() : Ventana_Guionada("programa de la ventana") {}
+    std::unique_ptr<F_vlm> w;
+    vlm::Programa_Instalado instalado;
+
+    void Arranca(const std::string& linea = "") {
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load(linea));
+    }
+    void TearDown() override {
+        if (w) w->close();
+        w.reset();
+        instalado = {};
+        Ventana_Guionada::TearDown();
+    }
+};
+
+// The texts of the buttons of a real message box of the program, left to
+// right; the box is answered with its escape button.
+std::vector<std::string> Botones_Pregunta(int estilo) {
+    std::vector<std::string> textos;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons()) textos.push_back(b->text().toStdString());
+        box->reject();
+    });
+    auto* guion = vlm::platform::set_dialogos(nullptr);
+    vlm::platform::dialogos().MsgBox("¿Quieres guardar los cambios?", estilo, "Velmora");
+    vlm::platform::set_dialogos(guion);
+    std::sort(textos.begin(), textos.end());
+    return textos;
+}
+
+}  // namespace
+
+TEST_F(Programa, UnProyectoNuevoNoTieneRutaNiEscribeNadaFueraDelPerfil) {
+    Arranca();
+    // A new project has no path until the user saves it: its bare name,
+    // never the (read-only) program folder.
+    EXPECT_EQ(w->windowTitle().toStdString(), "Velmora 2026 : Dibujo_1");
+    EXPECT_EQ(vlm::Ruta_del_Titulo(), "Dibujo_1");
+    EXPECT_TRUE(vlm::En_Carpeta_Programa(vlm::Ruta_del_Titulo()));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", "?"), "?");
+    // The start registers no file type with the desktop: the association is
+    // the installed desktop entry's, not the running program's.
+    namespace fs = std::filesystem;
+    for (const fs::path p : {perfil.root() / "data" / "applications", perfil.root() / "data" / "mime",
+                             perfil.root() / "config" / "mimeapps.list"})
+        EXPECT_FALSE(fs::exists(p)) << p;
+}
+
+TEST_F(Programa, LosBotonesDeQtHablanLaLenguaElegida) {
+    Arranca();
+    using vlm::platform::msg::YesNoCancel;
+    auto ordenados = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(Botones_Pregunta(YesNoCancel), ordenados({"&Sí", "&No", "Cancelar"}));
+    struct Caso {
+        const char* orden;
+        std::vector<std::string> botones;
+    };
+    for (const Caso& c : std::vector<Caso>{{"1853", {"&Sì", "&No", "Annulla"}},
+                                            {"1855", {"&Oui", "&Non", "Annuler"}},
+                                            {"1854", {"&Yes", "&No", "Cancel"}},
+                                            {"1856", {"&Ja", "&Nein", "Abbrechen"}},
+                                            {"1851", {"&Sí", "&No", "Cancelar"}}}) {
+        SCOPED_TRACE(c.orden);
+        vlm::ordenes::Orden_Ejecuta(c.orden);
+        EXPECT_EQ(Botones_Pregunta(YesNoCancel), ordenados(c.botones));
+    }
+    EXPECT_EQ(Botones_Pregunta(vlm::platform::msg::OK), std::vector<std::string>{"Aceptar"});
+}
