@@ -367,6 +367,12 @@ void PanelesMenu::Menu_Sub_Crea(const std::string& numero) {
                 b->show();
             }
             fr_Sub->resize(px(p.ancho), px(p.alto));
+            // Opened near an edge, the panel moves in so that every button shows.
+            if (QWidget* v = fr_Sub->parentWidget()) {
+                const int x = std::clamp(fr_Sub->x(), 0, std::max(0, v->width() - fr_Sub->width()));
+                const int y = std::clamp(fr_Sub->y(), 0, std::max(0, v->height() - fr_Sub->height()));
+                fr_Sub->move(x, y);
+            }
             sombra(fr_Sub, Line3[2], Line3[3], true);
             fr_Sub->raise();
             fr_Sub->show();

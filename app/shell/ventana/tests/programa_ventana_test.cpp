@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -11,7 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despacho.h"
+#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
 #include "app/project/proyecto.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
@@ -96,4 +101,37 @@ TEST_F(Programa, LosBotonesDeQtHablanLaLenguaElegida) {
         EXPECT_EQ(Botones_Pregunta(YesNoCancel), ordenados(c.botones));
     }
     EXPECT_EQ(Botones_Pregunta(vlm::platform::msg::OK), std::vector<std::string>{"Aceptar"});
+}
+
+TEST_F(Programa, LosIconosDeLaEsquinaSeVenYSusSubmenusCabenEnLaVentana) {
+    Arranca();
+    w->resize(1100, 700);
+    QApplication::processEvents();
+    w->Form_Resize();
+    for (const int i : {52, 60}) {
+        SCOPED_TRACE(i);
+        auto it = w->Barras->Ico2.find(i);
+        ASSERT_NE(it, w->Barras->Ico2.end());
+        QWidget* icono = it->second;
+        ASSERT_TRUE(icono->isVisible());
+        // What the user sees at the icon's centre is the icon, not the menu bar.
+        const QPoint centro = icono->mapTo(w->fondo, icono->rect().center());
+        QWidget* visto = w->fondo->childAt(centro);
+        EXPECT_TRUE(visto == icono || icono->isAncestorOf(visto)) << (visto ? visto->objectName().toStdString() : "");
+        EXPECT_FALSE(w->Menu011->geometry().contains(centro));
+    }
+    const double t = w->logicalDpiX() > 0 ? 1440.0 / w->logicalDpiX() : 15.0;  // twips per pixel
+    for (const auto& [orden, icono, izquierda] : {std::tuple{"1850", 60, 0}, std::tuple{"7120", 52, 2000}}) {
+        SCOPED_TRACE(orden);
+        vlm::ordenes::Orden_Ejecuta(orden);
+        QFrame* sub = w->Paneles->fr_Sub;
+        ASSERT_TRUE(sub->isVisible());
+        const QRect r = sub->geometry();
+        EXPECT_TRUE(w->fondo->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        // Below the icon, and for the release 2000 twips left of it where
+        // the window leaves room.
+        const QPoint p = w->Barras->Ico2.at(icono)->mapTo(w->fondo, QPoint(0, 0));
+        EXPECT_NEAR(r.y(), p.y() + 360 / t, 2);
+        EXPECT_LE(r.x(), p.x() - izquierda / t + 1);
+    }
 }
