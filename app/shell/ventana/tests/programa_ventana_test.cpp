@@ -16,6 +16,7 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 #include "app/project/proyecto.h"
 #include "app/shell/programa.h"
@@ -134,4 +135,28 @@ TEST_F(Programa, LosIconosDeLaEsquinaSeVenYSusSubmenusCabenEnLaVentana) {
         EXPECT_NEAR(r.y(), p.y() + 360 / t, 2);
         EXPECT_LE(r.x(), p.x() - izquierda / t + 1);
     }
+}
+
+TEST_F(Programa, CadaDesplegableMuestraTodasSusEntradasDentroDeLaVentana) {
+    Arranca();
+    w->resize(1000, 560);
+    QApplication::processEvents();
+    w->Form_Resize();
+    bool ver = false;
+    for (int g = 1; g <= w->Menu.NuF; ++g) {
+        const auto& grupo = w->Menu.Frm[static_cast<std::size_t>(g)];
+        SCOPED_TRACE(grupo.Nombre);
+        w->Paneles->Menu011_MenuP(g, 300);
+        const QFrame* f = w->Paneles->fr_menu;
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_TRUE(w->fondo->rect().contains(f->geometry()));
+        for (std::int32_t i = 1; i <= grupo.Nub; ++i) {
+            const auto* b = w->Paneles->IcoM.at(static_cast<std::size_t>(i));
+            ASSERT_TRUE(b->isVisible()) << grupo.Bt[static_cast<std::size_t>(i)].Info;
+            EXPECT_TRUE(f->rect().contains(b->geometry())) << grupo.Bt[static_cast<std::size_t>(i)].Info;
+            ver = ver || grupo.Bt[static_cast<std::size_t>(i)].Info == "1861";
+        }
+        w->Paneles->QuitaMenu();
+    }
+    EXPECT_TRUE(ver);  // "teclas rápidas...", past the 28th line of Ver
 }
