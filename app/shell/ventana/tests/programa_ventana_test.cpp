@@ -7,7 +7,9 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -18,7 +20,18 @@
 #include "app/commands/menus/IcoN.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
+#include "app/core/entities/capas.h"
+#include "app/commands/construccion/puntos_construccion.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/borra.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/project/fichero_vel.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "vlm_test/support.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
@@ -159,4 +172,53 @@ TEST_F(Programa, CadaDesplegableMuestraTodasSusEntradasDentroDeLaVentana) {
         w->Paneles->QuitaMenu();
     }
     EXPECT_TRUE(ver);  // "teclas rápidas...", past the 28th line of Ver
+}
+
+namespace {
+// Layer names and point counts as the layers list shows them.
+std::vector<std::pair<std::string, std::string>> Lista_Capas(const QTreeWidget& l) {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int i = 0; i < l.topLevelItemCount(); ++i)
+        v.emplace_back(l.topLevelItem(i)->text(0).trimmed().toStdString(),
+                       l.topLevelItem(i)->text(2).trimmed().toStdString());
+    return v;
+}
+}  // namespace
+
+TEST_F(Programa, LaListaDeCapasSigueAlFicheroAbiertoYALasEdiciones) {
+    Arranca();
+    // A work file of three layers, two points on the second.
+    vlm::test::TempDir dir;
+    const std::string ruta = (dir.path() / "tres capas.vel").string();
+    {
+        auto& d = Dibujo_Actual;
+        for (const char* n : {"Eje", "Bordes", "Taludes"}) Capas_crea(n, true, 255, 0, true, 0, false, false);
+        Puntos_crear(10, 10, 0);
+        Puntos_crear(20, 10, 0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.CapaP[static_cast<std::size_t>(i)] = 3;
+        Velmora_Haz();
+        vlm::Escribe_Fichero_Vel(ruta, Dibujos);
+    }
+    Borra_Todo();
+    M_inicia_fichero();
+    Borra_Todo();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    const auto antes = Lista_Capas(*w->ListView1);
+    Carga_Velmora(ruta, false);
+    QApplication::processEvents();
+    auto capas = Lista_Capas(*w->ListView1);
+    ASSERT_EQ(static_cast<std::int32_t>(capas.size()), Dibujo_Actual.Cp.nocap);
+    EXPECT_NE(capas, antes);
+    EXPECT_EQ(capas[2], (std::pair<std::string, std::string>{"Bordes", "2"}));
+    // A point made by a click shows in the counts at the mouse's next move.
+    Dibujo_Actual.Capa_Actual = 3;
+    vlm::ordenes::Orden_Ejecuta("2111");
+    const QPoint c = w->draw->rect().center();
+    QTest::mouseClick(w->draw, Qt::LeftButton, {}, c);
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    QTest::mouseMove(w->draw, c + QPoint(5, 5));
+    QApplication::processEvents();
+    capas = Lista_Capas(*w->ListView1);
+    ASSERT_GE(capas.size(), 3u);
+    EXPECT_EQ(capas[2].second, "3");
 }
