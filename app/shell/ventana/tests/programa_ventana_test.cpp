@@ -16,7 +16,13 @@
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/motor/despachador.h"
 #include "app/commands/motor/despacho.h"
+#include "app/core/servicios/servicios.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/edicion/f_polcrea.h"
+#include <QAction>
 #include "app/commands/menus/IcoN.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
@@ -54,6 +60,9 @@ struct Programa : Ventana_Guionada {
         if (w) w->close();
         w.reset();
         instalado = {};
+        // The next test installs the program afresh, as a new start would.
+        vlm::ordenes::Motor_Reinicia();
+        vlm::Servicios_Reinicia();
         Ventana_Guionada::TearDown();
     }
 };
@@ -221,4 +230,40 @@ TEST_F(Programa, LaListaDeCapasSigueAlFicheroAbiertoYALasEdiciones) {
     capas = Lista_Capas(*w->ListView1);
     ASSERT_GE(capas.size(), 3u);
     EXPECT_EQ(capas[2].second, "3");
+}
+
+TEST_F(Programa, LaBarraDePolilineaAbreSobreElDibujoYTerminarAcabaLaOrden) {
+    Arranca();
+    w->resize(1100, 700);
+    QApplication::processEvents();
+    w->Form_Resize();
+    vlm::ordenes::Orden_Ejecuta("2211");
+    vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
+    ASSERT_TRUE(barra && barra->isVisible());
+    EXPECT_TRUE(w->picSts->isVisible());  // the command's prompt
+    const QRect menu(w->Menu011->mapToGlobal(QPoint(0, 0)), w->Menu011->size());
+    const QRect area(w->draw->mapToGlobal(QPoint(0, 0)), w->draw->size());
+    EXPECT_FALSE(barra->frameGeometry().intersects(menu));
+    EXPECT_TRUE(area.contains(barra->frameGeometry().topLeft()));
+    // Two clicks build a polyline; "Terminar" keeps it and ends the command.
+    QTest::mouseClick(w->draw, Qt::LeftButton, {}, w->draw->rect().center());
+    QTest::mouseClick(w->draw, Qt::LeftButton, {}, w->draw->rect().center() + QPoint(40, 10));
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    for (QAction* a : barra->ToolbarPol->actions())
+        if (a->objectName() == "terminar") a->trigger();
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(w->picSts->isVisible());  // no prompt of an ended command
+    EXPECT_FALSE(vlm::ordenes::interaccion().Crear_Puntos);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    // The bar opens again where it was.
+    const QPoint donde = area.topLeft() + QPoint(40, 30);
+    barra->move(donde);
+    vlm::ordenes::Orden_Ejecuta("2211");
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_EQ(barra->pos(), donde) << barra->pos().x() << "," << barra->pos().y();
+    EXPECT_TRUE(w->picSts->isVisible());
+    // Esc ends it too, and takes its prompt away.
+    QTest::keyClick(w->draw, Qt::Key_Escape);
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(w->picSts->isVisible());
 }
