@@ -1,5 +1,6 @@
 #include "app/commands/menus/idiomas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -117,12 +118,25 @@ void Aplica_Idioma(const std::vector<Linea_Idioma>& tabla, T_menu01& menu) {
         if (ayuda.rfind(Marca_Sin_Traducir, 0) == 0) ayuda.erase(0, 3);
         ayuda.insert(0, Marca_Sin_Traducir);
     };
+    // Characters of a caption (UTF-8 in memory, one byte each in the files).
+    auto caracteres = [](const std::string& t) {
+        return static_cast<std::int32_t>(
+            std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
     for (std::int32_t g = 1; g <= menu.NuF && static_cast<std::size_t>(g) < menu.Frm.size(); ++g) {
         T_Form01& f = menu.Frm[static_cast<std::size_t>(g)];
         if (auto it = por_id.find(std::to_string(g * 1000)); it != por_id.end()) f.Nombre = it->second->Texto;
         for (std::int32_t j = 1; j <= f.Nub && static_cast<std::size_t>(j) < f.Bt.size(); ++j) {
             T_Boton01& b = f.Bt[static_cast<std::size_t>(j)];
             if (b.Tipo != 7) traduce(b.Info, b.Texto, b.Ayuda);
+            // A longer translation widens its drop-down by the menu file's
+            // own measure (three characters more, 120 twips each), so no
+            // caption is cut.
+            const std::int32_t ancho = (caracteres(b.Texto) + 3) * 120;
+            if (b.Tipo != 7 && ancho > f.AnchoB) {
+                f.AnchoB = ancho;
+                f.Ancho = ancho + 100;
+            }
             if (b.Tipo != 4) continue;
             for (std::int32_t m = 1; m <= b.NumSub && static_cast<std::size_t>(m) < b.SubMn.size(); ++m) {
                 T_SubMenu01& s = b.SubMn[static_cast<std::size_t>(m)];
