@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -256,7 +257,10 @@ TEST_F(Programa, LaBarraDePolilineaAbreSobreElDibujoYTerminarAcabaLaOrden) {
     EXPECT_FALSE(vlm::ordenes::interaccion().Crear_Puntos);
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
     // The bar opens again where it was.
-    const QPoint donde = area.topLeft() + QPoint(40, 30);
+    // (the main window may have settled meanwhile: the place is taken from
+    // the drawing area as it is now)
+    QApplication::processEvents();
+    const QPoint donde = w->draw->mapToGlobal(QPoint(0, 0)) + QPoint(40, 30);
     barra->move(donde);
     vlm::ordenes::Orden_Ejecuta("2211");
     EXPECT_TRUE(barra->isVisible());
@@ -266,4 +270,22 @@ TEST_F(Programa, LaBarraDePolilineaAbreSobreElDibujoYTerminarAcabaLaOrden) {
     QTest::keyClick(w->draw, Qt::Key_Escape);
     EXPECT_FALSE(barra->isVisible());
     EXPECT_FALSE(w->picSts->isVisible());
+}
+
+TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) {
+    Arranca();
+    for (const char* orden : {"1851", "1855", "1856"}) {
+        SCOPED_TRACE(orden);
+        vlm::ordenes::Orden_Ejecuta(orden);
+        QApplication::processEvents();
+        int derecha = -1;
+        for (int i = 1; i <= Menu01::NTabs; ++i) {
+            QLabel* l = w->Menu011->etiqueta(i);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->isVisibleTo(w->Menu011), i <= w->Menu.NuF) << i << " " << l->text().toStdString();
+            if (!l->isVisibleTo(w->Menu011)) continue;
+            EXPECT_GE(l->x(), derecha) << l->text().toStdString();  // after the tab before it
+            derecha = l->x() + l->width();
+        }
+    }
 }
