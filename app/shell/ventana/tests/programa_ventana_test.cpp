@@ -289,3 +289,15 @@ TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) 
         }
     }
 }
+
+TEST_F(Programa, UnaCalculadoraQueFaltaSeDiceSinInformeDeError) {
+    Arranca();
+    R_Grabar_un_dato_en_Win("Velmora", "Opciones", "Calculadora", std::string_view("/no/hay/calculadora"));
+    d.llamadas.clear();
+    d.respuestas.push_front(vlm::platform::resp::OK);  // the message's answer; the close keeps its No
+    vlm::ordenes::Orden_Ejecuta("8001");
+    ASSERT_EQ(d.llamadas.size(), 1u);
+    EXPECT_EQ(d.llamadas[0].prompt,
+              "No se puede abrir la calculadora \"/no/hay/calculadora\": no está instalada en el sistema.");
+    EXPECT_EQ(d.llamadas[0].prompt.find("Error nº"), std::string::npos);
+}
