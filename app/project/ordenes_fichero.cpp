@@ -347,7 +347,8 @@ void Leer_Velmora() {
         carpeta_dialogos(R_Lee_un_dato_en_Win("Velmora", "VEL", "Directorio y Nombre", vlm::Carpeta_del_Programa()));
         std::string defecto = vlm::Ruta_del_Titulo();
         if (defecto.size() < 4 || defecto[defecto.size() - 4] != '.') defecto += ".vel";
-        if ((!defecto.empty() && (defecto.back() == '\\' || defecto.back() == '/')) || !Existe_Fichero(defecto))
+        if ((!defecto.empty() && (defecto.back() == '\\' || defecto.back() == '/')) ||
+            S_Extrae_Ruta_de_Nombre(defecto).empty() || !Existe_Fichero(defecto))
             defecto.clear();
         c_Dialog dlg;
         dlg.Aplicac = "Velmora";

@@ -40,6 +40,7 @@ std::string Carpeta_del_Programa() {
 }
 
 bool En_Carpeta_Programa(const std::string& ruta) {
+    if (S_Extrae_Ruta_de_Nombre(ruta).empty()) return true;  // a new project's bare name
     return sin_separador_final(S_Extrae_Ruta_de_Nombre(ruta)) == sin_separador_final(Carpeta_del_Programa());
 }
 

@@ -50,10 +50,11 @@ std::string Ruta_del_Titulo();
 // Title "Velmora " + edition + sep + path (sep " : " after a save, ": " else).
 void Pon_Titulo(const std::string& sep, const std::string& ruta);
 
-// The program folder (where a new project "Dibujo_1" lives until saved).
+// The program folder.
 std::string Carpeta_del_Programa();
 
-// True when `ruta` lies in the program folder (a project with no saved file).
+// True when `ruta` names no saved file of the user: a bare name (a new
+// project has no path until it is saved) or a file of the program folder.
 bool En_Carpeta_Programa(const std::string& ruta);
 
 // The autosave copy of this running instance, in the per-user data folder.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/core/model/bloques.h"
+#include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/interaccion.h"
@@ -149,6 +150,7 @@ void Dibuja_Entidades(bool NoBorrar) {
     if (sv.Redibujo_Antes) sv.Redibujo_Antes();
     if (auto* d = sv.draw) Dibuja_Entidades(*d, NoBorrar);
     if (sv.Redibujo_Tras) sv.Redibujo_Tras();
+    Capas_Lista_Al_Dia();  // an opened file or an edit shows in the layer list
 }
 
 void Instala_Redibujo_Planta() {

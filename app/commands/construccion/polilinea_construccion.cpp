@@ -312,6 +312,12 @@ void BPol_Tool(const std::string& Key) {
     else if (Key == "AngDist") Polilin_añade_pto_relativo(2);
     else if (Key == "AnulaPuntos") g_barra.Anula_Puntos = !g_barra.Anula_Puntos;  // the button latches
     else if (Key == "terminar") {
+        // The polyline stays as built and the command ends as Esc ends it:
+        // the toolbar and its prompt go, the snap goes off.
+        auto& f = fachada();
+        if (f.Barra_Polcrea) f.Barra_Polcrea(false);
+        if (f.Cercano_Activa) f.Cercano_Activa(false);
+        st.Snap_Punto = false;
         Orden_Anula(0);
         redibuja();
     } else if (Key == "secuencia") Polilinea_Secuencial_Inicia();

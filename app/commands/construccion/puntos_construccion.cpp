@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/commands/motor/motor_ventana.h"
+#include "app/commands/tablas/tabla_puntos.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
@@ -13,7 +14,6 @@
 #include "app/core/util/topografia.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
-#include "libs/Vlm4_formularios/imput_logica.h"
 #include "platform/gdi/gdi.h"
 
 namespace vlm::ordenes {
@@ -58,12 +58,10 @@ double cota_nueva(double X, double Y) {
     switch (pc.Tipo_Z) {
         case 1: return pc.z;
         case 2: {
-            std::string titulo = "Cota del punto a crear:";
-            std::int16_t decimales = 3;
-            // A cancelled question keeps the last elevation: the point is
-            // still made, never at the cancel mark's -0.0007.
-            const double r = Pide_Numero(pc.z, titulo, decimales);
-            if (r != vlm::formularios::IMPUT_CANCELADO) pc.z = r;
+            // A typo is refused and asked again; a cancelled question keeps
+            // the last elevation: the point is still made.
+            double z = pc.z;
+            if (Pide_Cota("Cota del punto a crear:", z)) pc.z = z;
             return pc.z;
         }
         case 3: return cota_mdt(X, Y);

@@ -1,5 +1,7 @@
 #include "app/commands/menus/carga_idioma.h"
 
+#include <QLabel>
+
 #include "app/commands/menus/idiomas.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
@@ -29,6 +31,10 @@ void Menu_Principal(const T_menu01& menu, Menu01* barra) {
             std::string t = menu.Frm[static_cast<std::size_t>(i)].Nombre;
             barra->Nombres1(i, t);
         }
+        // The tabs no group names stay hidden: placed where they were, they
+        // would cover the renamed ones.
+        for (int k = 1; k <= Menu01::NTabs; ++k)
+            if (QLabel* l = barra->etiqueta(k)) l->setVisible(k < i);
     } catch (...) {
         vlm::informe_errores(vlm::mensaje_de_error("Menu_Principal en " + std::to_string(i) + " - Error nº ",
                                                    vlm::error_de(std::current_exception())),

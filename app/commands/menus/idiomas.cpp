@@ -1,5 +1,6 @@
 #include "app/commands/menus/idiomas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/dialogs/textos_estandar.h"
 #include "types/cp1252.h"
 
 namespace vlm::idiomas {
@@ -116,12 +118,25 @@ void Aplica_Idioma(const std::vector<Linea_Idioma>& tabla, T_menu01& menu) {
         if (ayuda.rfind(Marca_Sin_Traducir, 0) == 0) ayuda.erase(0, 3);
         ayuda.insert(0, Marca_Sin_Traducir);
     };
+    // Characters of a caption (UTF-8 in memory, one byte each in the files).
+    auto caracteres = [](const std::string& t) {
+        return static_cast<std::int32_t>(
+            std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    };
     for (std::int32_t g = 1; g <= menu.NuF && static_cast<std::size_t>(g) < menu.Frm.size(); ++g) {
         T_Form01& f = menu.Frm[static_cast<std::size_t>(g)];
         if (auto it = por_id.find(std::to_string(g * 1000)); it != por_id.end()) f.Nombre = it->second->Texto;
         for (std::int32_t j = 1; j <= f.Nub && static_cast<std::size_t>(j) < f.Bt.size(); ++j) {
             T_Boton01& b = f.Bt[static_cast<std::size_t>(j)];
             if (b.Tipo != 7) traduce(b.Info, b.Texto, b.Ayuda);
+            // A longer translation widens its drop-down by the menu file's
+            // own measure (three characters more, 120 twips each), so no
+            // caption is cut.
+            const std::int32_t ancho = (caracteres(b.Texto) + 3) * 120;
+            if (b.Tipo != 7 && ancho > f.AnchoB) {
+                f.AnchoB = ancho;
+                f.Ancho = ancho + 100;
+            }
             if (b.Tipo != 4) continue;
             for (std::int32_t m = 1; m <= b.NumSub && static_cast<std::size_t>(m) < b.SubMn.size(); ++m) {
                 T_SubMenu01& s = b.SubMn[static_cast<std::size_t>(m)];
@@ -174,6 +189,7 @@ void Idioma_Pon(const std::string& codigo, T_menu01& menu, Vista_Idioma* vista) 
             vista->Bandera(e->Numero, Icono_Fichero(std::to_string(e->Numero), true));
     }
     R_Grabar_un_dato_en_Win("Velmora", "Configuaracion", "Idioma", std::string_view(codigo));
+    vlm::platform::Textos_Estandar_Pon(codigo);  // Qt's own buttons and dialogs
     Traduce_Menu(menu, idioma ? idioma->fichero : std::string());
     if (vista) vista->Tras_Traducir();
 }

@@ -116,8 +116,9 @@ int PanelesMenu::px(double t) const { return vlm::sis::pixeles(&ventana_, t); }
 double PanelesMenu::twips(int p) const { return p * vlm::sis::twips_por_pixel(&ventana_); }
 
 Ico1* PanelesMenu::boton(std::vector<Ico1*>& v, QFrame* padre, std::size_t i) {
-    // The panels hold a fixed number of buttons: an entry beyond them fails.
-    if (i > (&v == &IcoM ? Botones_Desplegable : Botones_Submenu)) throw std::out_of_range("Subíndice fuera del intervalo");
+    // The sub-menu holds a fixed number of buttons: an entry beyond them
+    // fails. The drop-down grows with its group, so every entry shows.
+    if (&v != &IcoM && i > Botones_Submenu) throw std::out_of_range("Subíndice fuera del intervalo");
     while (v.size() <= i) {
         auto* b = new Ico1(padre);
         b->hide();
@@ -189,6 +190,7 @@ void PanelesMenu::Menu011_MenuP(int menu, int X) {
             Menu_Actual = std::to_string(menu);
             double left = twips(barra_.x()) + X, top = twips(barra_.y()) + twips(barra_.height()) - 30;
             fr_menu->move(px(left), px(top));
+            Desplegable_Coloca(menu);
             sombra(fr_menu, Line3[0], Line3[1], false);
             fr_menu->raise();
             fr_menu->show();
@@ -202,8 +204,7 @@ void PanelesMenu::Menu_crea(int a) {
     if (Ico_Señalado > 0 && static_cast<std::size_t>(Ico_Señalado) < IcoM.size()) IcoM[Ico_Señalado]->señalaNo();
     const T_Form01& g = menu_.Frm.at(static_cast<std::size_t>(a));
     for (std::size_t i = static_cast<std::size_t>(g.Nub) + 1; i < IcoM.size(); ++i) IcoM[i]->hide();
-    // Every step on its own: an entry beyond the 28 buttons is skipped.
-    for (std::int32_t i = 1; i <= g.Nub && static_cast<std::size_t>(i) <= Botones_Desplegable; ++i) {
+    for (std::int32_t i = 1; i <= g.Nub; ++i) {
         if (static_cast<std::size_t>(i) >= g.Bt.size()) break;
         const T_Boton01& e = g.Bt[static_cast<std::size_t>(i)];
         Ico1* b = boton(IcoM, fr_menu, static_cast<std::size_t>(i));
@@ -215,6 +216,35 @@ void PanelesMenu::Menu_crea(int a) {
         b->show();
     }
     fr_menu->resize(px(g.Ancho), px(g.alto < 0 ? 6000 : g.alto));
+}
+
+void PanelesMenu::Desplegable_Coloca(int a) {
+    const T_Form01& g = menu_.Frm.at(static_cast<std::size_t>(a));
+    QWidget* v = fr_menu->parentWidget();
+    const int ancho = px(g.Ancho);
+    const int alto = px(g.alto < 0 ? 6000 : g.alto);
+    const int cabe = v ? std::max(px(600), v->height() - fr_menu->y()) : alto;
+    const bool parte = alto > cabe;
+    // Taller than the window below the bar: the entries go on in further
+    // columns, each starting at the first entry's top.
+    const int primera = g.Bt.size() > 1 ? px(g.Bt[1].Rur) : 0;
+    int columna = 0, desplaza = 0, alto_usado = 0;
+    for (std::int32_t i = 1;
+         i <= g.Nub && static_cast<std::size_t>(i) < IcoM.size() && static_cast<std::size_t>(i) < g.Bt.size(); ++i) {
+        Ico1* b = IcoM[static_cast<std::size_t>(i)];
+        int y = px(g.Bt[static_cast<std::size_t>(i)].Rur) - desplaza;
+        if (parte && y + b->height() > cabe - px(60) && y > primera) {
+            ++columna;
+            desplaza += y - primera;
+            y = primera;
+        }
+        b->move(px(30) + columna * ancho, y);
+        alto_usado = std::max(alto_usado, y + b->height() + px(100));
+    }
+    fr_menu->resize(ancho * (columna + 1), parte ? std::min(alto_usado, cabe) : alto);
+    // Near the right edge the drop-down moves left so that it shows whole.
+    if (v && fr_menu->x() + fr_menu->width() > v->width())
+        fr_menu->move(std::max(0, v->width() - fr_menu->width()), fr_menu->y());
 }
 
 void PanelesMenu::habilita(Ico1* b, std::int16_t tipo, const std::string& numero) {
@@ -367,6 +397,12 @@ void PanelesMenu::Menu_Sub_Crea(const std::string& numero) {
                 b->show();
             }
             fr_Sub->resize(px(p.ancho), px(p.alto));
+            // Opened near an edge, the panel moves in so that every button shows.
+            if (QWidget* v = fr_Sub->parentWidget()) {
+                const int x = std::clamp(fr_Sub->x(), 0, std::max(0, v->width() - fr_Sub->width()));
+                const int y = std::clamp(fr_Sub->y(), 0, std::max(0, v->height() - fr_Sub->height()));
+                fr_Sub->move(x, y);
+            }
             sombra(fr_Sub, Line3[2], Line3[3], true);
             fr_Sub->raise();
             fr_Sub->show();

@@ -20,9 +20,8 @@ class QWidget;
 
 namespace vlm::ordenes {
 
-// The drop-down holds 28 entry buttons and the sub-menu 26; the sub-menu
-// hides only up to its 21st before it fills.
-inline constexpr std::size_t Botones_Desplegable = 28;
+// The sub-menu holds 26 buttons and hides only up to its 21st before it
+// fills; the drop-down has a button for every entry of its group.
 inline constexpr std::size_t Botones_Submenu = 26;
 inline constexpr std::size_t Ocultos_Submenu = 21;
 
@@ -58,6 +57,9 @@ public:
     // drop-down 10 twips to the left.
     void Menu011_Clic(int key, int X);
     void Menu_crea(int a);
+    // Lays the open drop-down of group a out to fit the window: one column
+    // when it fits below the bar, further columns when it is taller.
+    void Desplegable_Coloca(int a);
     void QuitaMenu();
     void IcoM_Tocado(int Index, const QString& menu);
     void IcoB_Tocado(const QString& menu);

@@ -8,6 +8,7 @@
 #include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/pregunta_numero.h"
+#include "app/core/servicios/ordenes.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/teclas/teclas.h"
 
@@ -15,6 +16,7 @@ namespace vlm::ordenes {
 
 namespace {
 CajaOrdenes* instalada = nullptr;
+constexpr const char* kPaso_Anula = "caja de órdenes";
 }
 
 CajaOrdenes::CajaOrdenes(QWidget* parent) : QFrame(parent) {
@@ -40,6 +42,7 @@ CajaOrdenes::~CajaOrdenes() {
     if (instalada == this) {
         instalada = nullptr;
         servicios_caja().Comando_Enciende = nullptr;
+        servicio_ordenes().Anula_Pasos.erase(kPaso_Anula);
     }
 }
 
@@ -48,6 +51,14 @@ int CajaOrdenes::px(double twips) const { return vlm::sis::pixeles(this, twips);
 void CajaOrdenes::Instala() {
     instalada = this;
     servicios_caja().Comando_Enciende = [this](const std::string& p) { Comando_Enciende(p); };
+    // A command that ends takes its prompt away (a zoom or pan mode ending
+    // under a running command leaves it).
+    servicio_ordenes().Anula_Pasos[kPaso_Anula] = [this](int caso, bool) {
+        if (caso != 1 && caso != 2 && instalada == this) {
+            txtSts->clear();
+            hide();
+        }
+    };
 }
 
 void CajaOrdenes::Comando_Enciende(const std::string& prompt) {

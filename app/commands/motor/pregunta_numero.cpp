@@ -97,6 +97,10 @@ void A_Imput_Numero_R1(vlm::ordenes::CajaOrdenes& picSts, const QWidget& coolSta
 void Calculadora() {
     const std::string programa = R_Lee_un_dato_en_Win("Velmora", "Opciones", "Calculadora", "gnome-calculator");
     // Started by name with no shell: the setting is a program, never a command line.
+    // A calculator the system lacks is the user's to install or to name in
+    // the settings, no fault of the program: said plainly.
     if (programa.empty() || !QProcess::startDetached(QString::fromStdString(programa), QStringList()))
-        throw vlm::VbError(53, "File not found: " + programa);
+        vlm::platform::dialogos().MsgBox("No se puede abrir la calculadora \"" + programa +
+                                             "\": no está instalada en el sistema.",
+                                         vlm::platform::msg::Exclamation, "Calculadora");
 }

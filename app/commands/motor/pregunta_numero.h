@@ -47,5 +47,5 @@ void A_Imput_Numero_R1(vlm::ordenes::CajaOrdenes& picSts, const QWidget& coolSta
 
 // Starts the desktop's calculator (setting "Opciones"/"Calculadora", by
 // default "gnome-calculator"), not watched. A calculator that cannot start
-// throws (failure 53) to the dispatcher's trap.
+// is said plainly in a message.
 void Calculadora();

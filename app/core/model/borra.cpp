@@ -125,7 +125,7 @@ void Dibujos_Inicia() {
     Dibujos.N = 1;
     Dibujos.D[1].CLASE = "PLANTA";
     Dibujos.D[1].Nombre = "Dibujo_1";
-    std::string carpeta = vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : std::string();
-    if (vlm::servicio_ventana().Caption_Pon) vlm::servicio_ventana().Caption_Pon("Velmora " + Edicion_Texto + " : " + carpeta + "\\" + "Dibujo_1");
+    // A new project has no path until the user saves it: its name alone.
+    if (vlm::servicio_ventana().Caption_Pon) vlm::servicio_ventana().Caption_Pon("Velmora " + Edicion_Texto + " : " + "Dibujo_1");
     Banderas.Ocupado = false;
 }

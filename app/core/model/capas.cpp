@@ -12,6 +12,19 @@
 bool Capas_Lista_Pendiente = false;
 
 namespace {
+// What the layer list showed at its last rebuild.
+struct Huella_Capas {
+    std::int32_t a = 0, nocap = -1, nPtos = -1, NoPoli = -1, NoTex = -1;
+    bool operator==(const Huella_Capas&) const = default;
+};
+Huella_Capas g_huella_capas;
+Huella_Capas huella_capas() {
+    const auto& d = Dibujo_Actual;
+    return {Dibujos.a, d.Cp.nocap, d.Pt.nPtos, d.Cn.NoPoli, d.TeX.NoTex};
+}
+}  // namespace
+
+namespace {
 
 using vlm::platform::dialogos;
 namespace msg = vlm::platform::msg;
@@ -261,6 +274,16 @@ void CAPAS_ACTUALIZA(bool& bandera) {
         if (vista)
             vista->Capa_Principal(l.Nombre, es_cierto(l.activa) ? Vista_Estado.Color_Texto_Interfaz : 255, l.Color);
         Capas_Lista_Pendiente = false;
+        g_huella_capas = huella_capas();
         if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
     }, informa);
+}
+
+void Capas_Lista_Al_Dia() {
+    if (!vlm::servicio_ventana().capas) return;
+    if (!Capas_Lista_Pendiente && g_huella_capas == huella_capas()) return;
+    // Taken first: a rebuild that fails is reported once, not at every redraw.
+    g_huella_capas = huella_capas();
+    bool bandera = false;
+    CAPAS_ACTUALIZA(bandera);
 }

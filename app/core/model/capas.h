@@ -15,3 +15,8 @@ void Capas_eliminar_vacias(bool& interactivo, bool& sin_redibujo);
 // output is true when the layer last applied from the list holds entities
 // that are shown.
 void CAPAS_ACTUALIZA(bool& bandera);
+// Rebuilds the layer list when it is flagged, or when the drawing it shows
+// is another or has changed its number of layers, points, polylines or
+// texts since the last rebuild (an opened file, an edit). The redraws and
+// the mouse on the drawing area call it.
+void Capas_Lista_Al_Dia();

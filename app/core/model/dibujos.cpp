@@ -82,7 +82,6 @@ void M_inicia_fichero() {
     vlm::Atrapa("M_inicia_fichero en  - Error nº ", [] {
         Banderas.Ocupado = true;
         Dibujos_Inicia();
-        Ficheros_Registra(carpeta_programa() + "\\" + "Dibujo_1");
         Arbol_de_Trabajo();
         Banderas.Ocupado = false;
     }, informa);

@@ -5,6 +5,8 @@
 
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/construccion/polilinea_construccion.h"
+#include "common/registro.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm {
 
@@ -64,10 +66,35 @@ void f_polcrea::CargaBarra(QWidget* dueño) {
     // The latched button shows the construction's state.
     for (QAction* a : ToolbarPol->actions())
         if (a->objectName() == "AnulaPuntos") a->setChecked(ordenes::barra_polilinea().Anula_Puntos);
+    // Where it was when last closed; never over the menu and icon bars:
+    // a place above or beside the drawing area moves into its top-left
+    // corner.
+    if (!colocada_) {
+        try {
+            platform::VentanaQt v(*this);
+            R_Lee_Pos_Form(v, "Barras", "Policrea");
+        } catch (...) {
+        }
+        colocada_ = true;
+    }
+    if (g_area) {
+        const QRect area(g_area->mapToGlobal(QPoint(0, 0)), g_area->size());
+        if (!area.contains(pos())) move(area.topLeft() + QPoint(8, 8));  // pos and move: the frame's corner
+    }
     show();
+    raise();
 }
 
-void f_polcrea::descargaBarra() { hide(); }
+void f_polcrea::descargaBarra() {
+    if (isVisible()) {
+        try {
+            platform::VentanaQt v(*this);
+            R_Graba_Pos_Form(v, "Barras", "Policrea");
+        } catch (...) {
+        }
+    }
+    hide();
+}
 
 void Barra_Polilinea_Instala(QWidget* area) {
     g_area = area;

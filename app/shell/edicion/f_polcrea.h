@@ -25,6 +25,7 @@ public:
 
 private:
     void tecla(const QString& clave);
+    bool colocada_ = false;  // the stored place was read
 };
 
 // The toolbar the construction start shows and the cancel closes (the

@@ -13,6 +13,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <tuple>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -610,18 +611,20 @@ void F_vlm::Load_6_Barras() {
             vlm::ordenes::Modifica::No);
     }
     // The language (1850) and CAD release (7120) commands open their
-    // sub-menu under the fixed icon that carries them.
-    for (const auto& [orden, icono] : {std::pair{std::string("1850"), 60}, std::pair{std::string("7120"), 52}}) {
+    // sub-menu 360 twips under the top of the fixed icon that carries them,
+    // the release's 2000 twips left of it.
+    for (const auto& [orden, icono, izquierda] :
+         {std::tuple{std::string("1850"), 60, 0.0}, std::tuple{std::string("7120"), 52, -2000.0}}) {
         vlm::ordenes::Registra_Rama(
             orden,
-            [yo, n = orden, i = icono] {
+            [yo, n = orden, i = icono, dx = izquierda] {
                 if (!yo || !yo->Barras || !yo->Paneles) return;
                 QPoint p(0, 0);
                 if (auto it = yo->Barras->Ico2.find(i); it != yo->Barras->Ico2.end())
-                    p = it->second->mapTo(yo->fondo, QPoint(0, it->second->height()));
+                    p = it->second->mapTo(yo->fondo, QPoint(0, 0));
                 const double t = yo->tpp();
                 auto a16 = [](double v) { return static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L)); };
-                yo->Paneles->Sub_menu(static_cast<std::int16_t>(S_Val(n)), a16(p.x() * t), a16(std::max(1.0, p.y() * t)));
+                yo->Paneles->Sub_menu(static_cast<std::int16_t>(S_Val(n)), a16(p.x() * t + dx), a16(p.y() * t + 360));
             },
             vlm::ordenes::Modifica::No);
     }
@@ -707,6 +710,7 @@ void F_vlm::Form_Resize() {
     pon(HScroll1, d.HScroll1);
     pon(VscrZoom, d.VscrZoom);
     pon(FraBot, d.FraBot);
+    FraBot->raise();  // its icons stay over the menu bar's row
     pon(stbPanel, d.stbPanel);
     pon(coolStatus, d.coolStatus);
     pon(picSts, d.picSts);

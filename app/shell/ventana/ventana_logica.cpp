@@ -186,7 +186,8 @@ Distribucion Distribuye(const Medidas& m) {
     Distribucion d;
     const double W = m.W, H = m.H;
     constexpr double Frame4 = 765;  // the daz-left frame beside the menu bar
-    d.Menu011 = {Frame4, 0, std::max(0.0, W - Frame4), m.menu_alto};
+    // The menu bar ends where the icon strip at the top right begins.
+    d.Menu011 = {Frame4, 0, std::max(0.0, W - m.frabot_ancho + 50 - Frame4), m.menu_alto};
     d.CooBarH1 = {Frame4, m.menu_alto, std::max(0.0, W - Frame4), m.barraH_alto};
     const double V = m.barraV_ancho;
     const double arriba = d.CooBarH1.daz + d.CooBarH1.height;

@@ -3,6 +3,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/construccion/puntos_construccion.h"
 #include "app/commands/motor/raton_dibujo.h"
+#include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/ayudas_puntero.h"
@@ -25,12 +26,16 @@ bool arranca_pan(const Evento_Raton& r) {
 }  // namespace
 
 void Raton_Motor_Conecta(Vista_Caja& vista) {
+    // The layer list catches up with the drawing at the mouse's first move
+    // after an edit.
     vista.Raton_Abajo = [](const Evento_Raton& r) {
+        Capas_Lista_Al_Dia();
         if (arranca_pan(r)) return false;
         ordenes::Raton_Abajo(r.boton, r.shift, r.x, r.y);
         return true;
     };
     vista.Raton_Mueve = [](const Evento_Raton& r) {
+        Capas_Lista_Al_Dia();
         ordenes::Raton_Mueve(r.boton, r.shift, r.x, r.y);
         return true;
     };

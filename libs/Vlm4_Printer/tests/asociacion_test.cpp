@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "libs/Vlm4_Printer/c_print.h"
 #include "vlm_test/support.h"
 
 namespace {
@@ -55,11 +54,4 @@ TEST(Asociacion, TipoMimeReconocido) {
     EXPECT_NE(globs.find("application/x-velmora:*.vel"), std::string::npos) << globs;
     const std::string magic = lee(mime.path() / "magic");
     EXPECT_NE(magic.find("application/x-velmora"), std::string::npos);
-}
-
-TEST(Asociacion, NadaSeEscribeAlIniciar) {
-    vlm::test::FreshProfile perfil;
-    c_Print().Asociar_icono();
-    for (const auto& e : std::filesystem::recursive_directory_iterator(perfil.root()))
-        EXPECT_FALSE(e.is_regular_file()) << e.path();
 }

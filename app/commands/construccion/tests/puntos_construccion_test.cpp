@@ -102,6 +102,24 @@ TEST_F(Construccion, ElevationAndLayerOfTheNewPoint) {
     ASSERT_EQ(mundo.dlg.imputs_pedidos.size(), 2u);
     EXPECT_EQ(mundo.dlg.imputs_pedidos[1].second, "Cota del punto a crear:");
     EXPECT_EQ(mundo.dlg.imputs_pedidos[1].first, "12.500");
+    // A typo is refused with the message and asked again with what was
+    // typed; it never becomes a height.
+    for (const char* errata : {"abc", "12,x", "1,2,3"}) {
+        SCOPED_TRACE(errata);
+        mundo.dlg.imputs.clear();
+        mundo.dlg.imputs_pedidos.clear();
+        mundo.dlg.cajas.llamadas.clear();
+        mundo.dlg.imputs.push_back({errata, Cierre::Aceptar});
+        mundo.dlg.imputs.push_back({"4,25", Cierre::Aceptar});
+        const std::int32_t n = d.Pt.nPtos + 1;
+        Puntos_crear(3, 3, -1);
+        ASSERT_EQ(d.Pt.nPtos, n);
+        EXPECT_DOUBLE_EQ(d.Pt.z[static_cast<std::size_t>(n)], 4.25);
+        ASSERT_EQ(mundo.dlg.imputs_pedidos.size(), 2u);
+        EXPECT_EQ(mundo.dlg.imputs_pedidos[1].first, errata);
+        ASSERT_EQ(mundo.dlg.cajas.llamadas.size(), 1u);
+        EXPECT_EQ(mundo.dlg.cajas.llamadas[0].prompt, "Escribe un número.");
+    }
 }
 
 TEST_F(Construccion, OnlyTheConstructionsOwnLastPointIsRemoved) {

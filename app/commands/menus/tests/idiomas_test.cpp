@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <filesystem>
 #include <fstream>
 
@@ -173,6 +175,10 @@ TEST_F(Lenguas, CadaFicheroDelProgramaTraduceTodoElMenu) {
         for (std::int32_t g = 1; g <= m.NuF; ++g)
             for (std::int32_t j = 1; j <= m.Frm[g].Nub; ++j) {
                 const auto& b = m.Frm[g].Bt[j];
+                // Every caption fits its drop-down by the menu file's measure.
+                const auto letras = QString::fromStdString(b.Texto).size();
+                if (b.Tipo != 7) EXPECT_LE((letras + 3) * 120, m.Frm[g].AnchoB) << b.Info << " " << b.Texto;
+                EXPECT_EQ(m.Frm[g].Ancho, m.Frm[g].AnchoB + 100);
                 EXPECT_EQ(b.Ayuda.rfind("** ", 0), std::string::npos) << b.Info;
                 EXPECT_FALSE(b.Texto.empty() && b.Tipo != 7) << b.Info;
                 for (std::int32_t s = 1; s <= b.NumSub; ++s)

@@ -201,14 +201,14 @@ TEST(PlanSubmenu, UnaEntradaSuUnionY7110) {
     EXPECT_THROW(Plan_Sub_Menu(m, "7110"), std::exception);
 }
 
-TEST_F(Menus, UnDesplegableMuestraVeintiochoEntradasYSuSombra) {
+TEST_F(Menus, UnDesplegableMuestraTodasSusEntradasYSuSombra) {
     menu.Frm.push_back(grupo_de(30, 5000, -1));
     menu.NuF = static_cast<std::int32_t>(menu.Frm.size()) - 1;
     paneles->Menu011_MenuP(menu.NuF, 300);
     ASSERT_TRUE(paneles->fr_menu->isVisible());
-    EXPECT_EQ(paneles->IcoM.size(), 29u);
-    EXPECT_TRUE(paneles->IcoM[28]->isVisible());
-    EXPECT_EQ(paneles->IcoM[28]->Infomacion, "5028");
+    EXPECT_EQ(paneles->IcoM.size(), 31u);
+    EXPECT_TRUE(paneles->IcoM[30]->isVisible());
+    EXPECT_EQ(paneles->IcoM[30]->Infomacion, "5030");
     // A negative height gives 6000 twips.
     EXPECT_NEAR(paneles->fr_menu->height() * 1440.0 / ventana.logicalDpiY(), 6000, 15);
     EXPECT_TRUE(paneles->Line3[0]->isVisible());
@@ -220,6 +220,32 @@ TEST_F(Menus, UnDesplegableMuestraVeintiochoEntradasYSuSombra) {
     // Back to a short group: the buttons past its entries are hidden.
     paneles->Menu011_MenuP(2, 300);
     EXPECT_FALSE(paneles->IcoM[28]->isVisible());
+}
+
+TEST_F(Menus, UnDesplegableMasAltoQueLaVentanaSigueEnColumnas) {
+    // 40 entries of 360 twips: 14400 twips, far taller than the 600-pixel window.
+    menu.Frm.push_back(grupo_de(40, 6000, 30 + 360 * 40 + 100));
+    menu.NuF = static_cast<std::int32_t>(menu.Frm.size()) - 1;
+    paneles->Menu011_MenuP(menu.NuF, 300);
+    const QFrame* f = paneles->fr_menu;
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_LE(f->y() + f->height(), ventana.height());
+    EXPECT_LE(f->x() + f->width(), ventana.width());
+    EXPECT_GT(f->width(), paneles->IcoM[1]->width() * 3 / 2);  // more than one column
+    for (int i = 1; i <= 40; ++i) {
+        SCOPED_TRACE(i);
+        const Ico1* b = paneles->IcoM[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(b->isVisible());
+        EXPECT_TRUE(f->rect().contains(b->geometry())) << b->x() << "," << b->y();
+        if (i > 1) {
+            const Ico1* a = paneles->IcoM[static_cast<std::size_t>(i - 1)];
+            // In order: below the entry before, or at the top of the next column.
+            EXPECT_TRUE(b->y() > a->y() || b->x() > a->x());
+        }
+    }
+    // A short group in the same window is one column again.
+    paneles->Menu011_MenuP(2, 300);
+    EXPECT_EQ(paneles->IcoM[1]->x(), paneles->IcoM[2]->x());
 }
 
 TEST_F(Menus, PosarseEnUnaEntradaArmaLaAyudaOElSubmenu) {

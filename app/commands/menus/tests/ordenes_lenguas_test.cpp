@@ -46,9 +46,11 @@ TEST(OrdenesLenguas, CadaNumeroLlegaASuRutinaYLosDemasNo) {
     EXPECT_TRUE(Ejecuta_Orden_Lenguas(9890, c));
     EXPECT_TRUE(Ejecuta_Orden_Lenguas(1892, c));
     EXPECT_EQ(d.llamadas.back().prompt, Aviso_Sin_Ventana);
-    // The calculator's failure to start reaches the dispatcher's trap.
+    // A calculator the system lacks is said plainly, not reported as a fault.
     R_Grabar_un_dato_en_Win("Velmora", "Opciones", "Calculadora", std::string_view("/no/hay/calculadora"));
-    EXPECT_THROW(Ejecuta_Orden_Lenguas(8001, c), vlm::VbError);
+    EXPECT_TRUE(Ejecuta_Orden_Lenguas(8001, c));
+    EXPECT_EQ(d.llamadas.back().prompt,
+              "No se puede abrir la calculadora \"/no/hay/calculadora\": no está instalada en el sistema.");
     for (int n : {0, 1701, 1850, 1857, 8002})
         EXPECT_FALSE(Ejecuta_Orden_Lenguas(n, c)) << n;
     EXPECT_FALSE(Ejecuta_Orden_Lenguas(8031, Contexto_Lenguas{}));

@@ -110,15 +110,19 @@ TEST(PreguntaNumero, ElNumeroTecleadoLlegaALaOrdenYEscLaCancela) {
     Pon_Servicios_Caja(previos);
 }
 
-TEST(PreguntaNumero, LaCalculadoraArrancaPorNombreOFallaConSuNumero) {
+TEST(PreguntaNumero, LaCalculadoraArrancaPorNombreOSeDiceQueFalta) {
     vlm::test::FreshProfile perfil;
+    vlm::platform::DialogosGuionados d;
+    vlm::platform::DialogosGuionados::Instala inst(d);
     R_Grabar_un_dato_en_Win("Velmora", "Opciones", "Calculadora", std::string_view("/bin/true"));
     EXPECT_NO_THROW(Calculadora());
+    EXPECT_TRUE(d.llamadas.empty());
+    // Started by name, never through a shell; a missing one is said plainly
+    // and is no failure of the program.
     R_Grabar_un_dato_en_Win("Velmora", "Opciones", "Calculadora", std::string_view("/no/existe/calc; rm -rf x"));
-    try {
-        Calculadora();
-        ADD_FAILURE() << "no failure";
-    } catch (const vlm::VbError& e) {
-        EXPECT_EQ(e.numero(), 53);
-    }
+    EXPECT_NO_THROW(Calculadora());
+    ASSERT_EQ(d.llamadas.size(), 1u);
+    EXPECT_EQ(d.llamadas[0].prompt,
+              "No se puede abrir la calculadora \"/no/existe/calc; rm -rf x\": no está instalada en el sistema.");
+    EXPECT_EQ(d.llamadas[0].title, "Calculadora");
 }

@@ -1,6 +1,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/tests/fixture_modelo.h"
+#include "common/registro.h"
 
 #include <filesystem>
 #include <fstream>
@@ -54,8 +55,9 @@ TEST_F(Dibujos_Modelo, NewProjectIsOnePlan) {
     EXPECT_EQ(Dibujos.a, 1);
     EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
     EXPECT_EQ(Dibujos.D[1].Nombre, "Dibujo_1");
-    const std::string& c = vlm::Caption_Actual();
-    EXPECT_EQ(c.substr(c.size() - 9), "\\Dibujo_1");
+    EXPECT_EQ(vlm::Caption_Actual(), "Velmora 2026 : Dibujo_1");
+    // A project never saved is no recent work file.
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", "?"), "?");
     EXPECT_FALSE(Banderas.Ocupado);
 }
 

@@ -97,7 +97,8 @@ TEST_F(ModeloDibujo, DibujosIniciaDejaUnPlanoNuevo) {
     EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
     EXPECT_EQ(Dibujos.D[1].Nombre, "Dibujo_1");
     EXPECT_EQ(Dibujos.D[0], u_Velmora1{});
-    EXPECT_EQ(vlm::Caption_Actual(), "Velmora 2026 : /opt/velmora\\Dibujo_1");
+    // No path until the user saves it: not the (read-only) program folder.
+    EXPECT_EQ(vlm::Caption_Actual(), "Velmora 2026 : Dibujo_1");
     EXPECT_FALSE(Banderas.Ocupado);
 }
 

@@ -1,0 +1,303 @@
+// The main window as the user gets it: F_vlm with every service installed by
+// the program's composition root, loaded offscreen as main() does.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/core/servicios/servicios.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/edicion/f_polcrea.h"
+#include <QAction>
+#include "app/commands/menus/IcoN.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
+#include "app/core/entities/capas.h"
+#include "app/commands/construccion/puntos_construccion.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/borra.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/project/fichero_vel.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
+#include "vlm_test/support.h"
+#include "app/shell/programa.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/tests/ventana_guionada.h"
+#include "common/registro.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace {
+
+struct Programa : Ventana_Guionada {
+    Programa() : Ventana_Guionada("programa de la ventana") {}
+    std::unique_ptr<F_vlm> w;
+    vlm::Programa_Instalado instalado;
+
+    void Arranca(const std::string& linea = "") {
+        w = std::make_unique<F_vlm>();
+        instalado = vlm::Instala_Programa(*w);
+        ASSERT_TRUE(w->Form_Load(linea));
+    }
+    void TearDown() override {
+        if (w) w->close();
+        w.reset();
+        instalado = {};
+        // The next test installs the program afresh, as a new start would.
+        vlm::ordenes::Motor_Reinicia();
+        vlm::Servicios_Reinicia();
+        Ventana_Guionada::TearDown();
+    }
+};
+
+// The texts of the buttons of a real message box of the program, left to
+// right; the box is answered with its escape button.
+std::vector<std::string> Botones_Pregunta(int estilo) {
+    std::vector<std::string> textos;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons()) textos.push_back(b->text().toStdString());
+        box->reject();
+    });
+    auto* guion = vlm::platform::set_dialogos(nullptr);
+    vlm::platform::dialogos().MsgBox("¿Quieres guardar los cambios?", estilo, "Velmora");
+    vlm::platform::set_dialogos(guion);
+    std::sort(textos.begin(), textos.end());
+    return textos;
+}
+
+}  // namespace
+
+TEST_F(Programa, UnProyectoNuevoNoTieneRutaNiEscribeNadaFueraDelPerfil) {
+    Arranca();
+    // A new project has no path until the user saves it: its bare name,
+    // never the (read-only) program folder.
+    EXPECT_EQ(w->windowTitle().toStdString(), "Velmora 2026 : Dibujo_1");
+    EXPECT_EQ(vlm::Ruta_del_Titulo(), "Dibujo_1");
+    EXPECT_TRUE(vlm::En_Carpeta_Programa(vlm::Ruta_del_Titulo()));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad 1", "?"), "?");
+    // The start registers no file type with the desktop: the association is
+    // the installed desktop entry's, not the running program's.
+    namespace fs = std::filesystem;
+    for (const fs::path p : {perfil.root() / "data" / "applications", perfil.root() / "data" / "mime",
+                             perfil.root() / "config" / "mimeapps.list"})
+        EXPECT_FALSE(fs::exists(p)) << p;
+}
+
+TEST_F(Programa, LosBotonesDeQtHablanLaLenguaElegida) {
+    Arranca();
+    using vlm::platform::msg::YesNoCancel;
+    auto ordenados = [](std::vector<std::string> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(Botones_Pregunta(YesNoCancel), ordenados({"&Sí", "&No", "Cancelar"}));
+    struct Caso {
+        const char* orden;
+        std::vector<std::string> botones;
+    };
+    for (const Caso& c : std::vector<Caso>{{"1853", {"&Sì", "&No", "Annulla"}},
+                                            {"1855", {"&Oui", "&Non", "Annuler"}},
+                                            {"1854", {"&Yes", "&No", "Cancel"}},
+                                            {"1856", {"&Ja", "&Nein", "Abbrechen"}},
+                                            {"1851", {"&Sí", "&No", "Cancelar"}}}) {
+        SCOPED_TRACE(c.orden);
+        vlm::ordenes::Orden_Ejecuta(c.orden);
+        EXPECT_EQ(Botones_Pregunta(YesNoCancel), ordenados(c.botones));
+    }
+    EXPECT_EQ(Botones_Pregunta(vlm::platform::msg::OK), std::vector<std::string>{"Aceptar"});
+}
+
+TEST_F(Programa, LosIconosDeLaEsquinaSeVenYSusSubmenusCabenEnLaVentana) {
+    Arranca();
+    w->resize(1100, 700);
+    QApplication::processEvents();
+    w->Form_Resize();
+    for (const int i : {52, 60}) {
+        SCOPED_TRACE(i);
+        auto it = w->Barras->Ico2.find(i);
+        ASSERT_NE(it, w->Barras->Ico2.end());
+        QWidget* icono = it->second;
+        ASSERT_TRUE(icono->isVisible());
+        // What the user sees at the icon's centre is the icon, not the menu bar.
+        const QPoint centro = icono->mapTo(w->fondo, icono->rect().center());
+        QWidget* visto = w->fondo->childAt(centro);
+        EXPECT_TRUE(visto == icono || icono->isAncestorOf(visto)) << (visto ? visto->objectName().toStdString() : "");
+        EXPECT_FALSE(w->Menu011->geometry().contains(centro));
+    }
+    const double t = w->logicalDpiX() > 0 ? 1440.0 / w->logicalDpiX() : 15.0;  // twips per pixel
+    for (const auto& [orden, icono, izquierda] : {std::tuple{"1850", 60, 0}, std::tuple{"7120", 52, 2000}}) {
+        SCOPED_TRACE(orden);
+        vlm::ordenes::Orden_Ejecuta(orden);
+        QFrame* sub = w->Paneles->fr_Sub;
+        ASSERT_TRUE(sub->isVisible());
+        const QRect r = sub->geometry();
+        EXPECT_TRUE(w->fondo->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        // Below the icon, and for the release 2000 twips left of it where
+        // the window leaves room.
+        const QPoint p = w->Barras->Ico2.at(icono)->mapTo(w->fondo, QPoint(0, 0));
+        EXPECT_NEAR(r.y(), p.y() + 360 / t, 2);
+        EXPECT_LE(r.x(), p.x() - izquierda / t + 1);
+    }
+}
+
+TEST_F(Programa, CadaDesplegableMuestraTodasSusEntradasDentroDeLaVentana) {
+    Arranca();
+    w->resize(1000, 560);
+    QApplication::processEvents();
+    w->Form_Resize();
+    bool ver = false;
+    for (int g = 1; g <= w->Menu.NuF; ++g) {
+        const auto& grupo = w->Menu.Frm[static_cast<std::size_t>(g)];
+        SCOPED_TRACE(grupo.Nombre);
+        w->Paneles->Menu011_MenuP(g, 300);
+        const QFrame* f = w->Paneles->fr_menu;
+        ASSERT_TRUE(f->isVisible());
+        EXPECT_TRUE(w->fondo->rect().contains(f->geometry()));
+        for (std::int32_t i = 1; i <= grupo.Nub; ++i) {
+            const auto* b = w->Paneles->IcoM.at(static_cast<std::size_t>(i));
+            ASSERT_TRUE(b->isVisible()) << grupo.Bt[static_cast<std::size_t>(i)].Info;
+            EXPECT_TRUE(f->rect().contains(b->geometry())) << grupo.Bt[static_cast<std::size_t>(i)].Info;
+            ver = ver || grupo.Bt[static_cast<std::size_t>(i)].Info == "1861";
+        }
+        w->Paneles->QuitaMenu();
+    }
+    EXPECT_TRUE(ver);  // "teclas rápidas...", past the 28th line of Ver
+}
+
+namespace {
+// Layer names and point counts as the layers list shows them.
+std::vector<std::pair<std::string, std::string>> Lista_Capas(const QTreeWidget& l) {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int i = 0; i < l.topLevelItemCount(); ++i)
+        v.emplace_back(l.topLevelItem(i)->text(0).trimmed().toStdString(),
+                       l.topLevelItem(i)->text(2).trimmed().toStdString());
+    return v;
+}
+}  // namespace
+
+TEST_F(Programa, LaListaDeCapasSigueAlFicheroAbiertoYALasEdiciones) {
+    Arranca();
+    // A work file of three layers, two points on the second.
+    vlm::test::TempDir dir;
+    const std::string ruta = (dir.path() / "tres capas.vel").string();
+    {
+        auto& d = Dibujo_Actual;
+        for (const char* n : {"Eje", "Bordes", "Taludes"}) Capas_crea(n, true, 255, 0, true, 0, false, false);
+        Puntos_crear(10, 10, 0);
+        Puntos_crear(20, 10, 0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.CapaP[static_cast<std::size_t>(i)] = 3;
+        Velmora_Haz();
+        vlm::Escribe_Fichero_Vel(ruta, Dibujos);
+    }
+    Borra_Todo();
+    M_inicia_fichero();
+    Borra_Todo();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    const auto antes = Lista_Capas(*w->ListView1);
+    Carga_Velmora(ruta, false);
+    QApplication::processEvents();
+    auto capas = Lista_Capas(*w->ListView1);
+    ASSERT_EQ(static_cast<std::int32_t>(capas.size()), Dibujo_Actual.Cp.nocap);
+    EXPECT_NE(capas, antes);
+    EXPECT_EQ(capas[2], (std::pair<std::string, std::string>{"Bordes", "2"}));
+    // A point made by a click shows in the counts at the mouse's next move.
+    Dibujo_Actual.Capa_Actual = 3;
+    vlm::ordenes::Orden_Ejecuta("2111");
+    const QPoint c = w->draw->rect().center();
+    QTest::mouseClick(w->draw, Qt::LeftButton, {}, c);
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    QTest::mouseMove(w->draw, c + QPoint(5, 5));
+    QApplication::processEvents();
+    capas = Lista_Capas(*w->ListView1);
+    ASSERT_GE(capas.size(), 3u);
+    EXPECT_EQ(capas[2].second, "3");
+}
+
+TEST_F(Programa, LaBarraDePolilineaAbreSobreElDibujoYTerminarAcabaLaOrden) {
+    Arranca();
+    w->resize(1100, 700);
+    QApplication::processEvents();
+    w->Form_Resize();
+    vlm::ordenes::Orden_Ejecuta("2211");
+    vlm::f_polcrea* barra = vlm::Barra_Polilinea_Actual();
+    ASSERT_TRUE(barra && barra->isVisible());
+    EXPECT_TRUE(w->picSts->isVisible());  // the command's prompt
+    const QRect menu(w->Menu011->mapToGlobal(QPoint(0, 0)), w->Menu011->size());
+    const QRect area(w->draw->mapToGlobal(QPoint(0, 0)), w->draw->size());
+    EXPECT_FALSE(barra->frameGeometry().intersects(menu));
+    EXPECT_TRUE(area.contains(barra->frameGeometry().topLeft()));
+    // Two clicks build a polyline; "Terminar" keeps it and ends the command.
+    QTest::mouseClick(w->draw, Qt::LeftButton, {}, w->draw->rect().center());
+    QTest::mouseClick(w->draw, Qt::LeftButton, {}, w->draw->rect().center() + QPoint(40, 10));
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    for (QAction* a : barra->ToolbarPol->actions())
+        if (a->objectName() == "terminar") a->trigger();
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(w->picSts->isVisible());  // no prompt of an ended command
+    EXPECT_FALSE(vlm::ordenes::interaccion().Crear_Puntos);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    // The bar opens again where it was.
+    // (the main window may have settled meanwhile: the place is taken from
+    // the drawing area as it is now)
+    QApplication::processEvents();
+    const QPoint donde = w->draw->mapToGlobal(QPoint(0, 0)) + QPoint(40, 30);
+    barra->move(donde);
+    vlm::ordenes::Orden_Ejecuta("2211");
+    EXPECT_TRUE(barra->isVisible());
+    EXPECT_EQ(barra->pos(), donde) << barra->pos().x() << "," << barra->pos().y();
+    EXPECT_TRUE(w->picSts->isVisible());
+    // Esc ends it too, and takes its prompt away.
+    QTest::keyClick(w->draw, Qt::Key_Escape);
+    EXPECT_FALSE(barra->isVisible());
+    EXPECT_FALSE(w->picSts->isVisible());
+}
+
+TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) {
+    Arranca();
+    for (const char* orden : {"1851", "1855", "1856"}) {
+        SCOPED_TRACE(orden);
+        vlm::ordenes::Orden_Ejecuta(orden);
+        QApplication::processEvents();
+        int derecha = -1;
+        for (int i = 1; i <= Menu01::NTabs; ++i) {
+            QLabel* l = w->Menu011->etiqueta(i);
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->isVisibleTo(w->Menu011), i <= w->Menu.NuF) << i << " " << l->text().toStdString();
+            if (!l->isVisibleTo(w->Menu011)) continue;
+            EXPECT_GE(l->x(), derecha) << l->text().toStdString();  // after the tab before it
+            derecha = l->x() + l->width();
+        }
+    }
+}
+
+TEST_F(Programa, UnaCalculadoraQueFaltaSeDiceSinInformeDeError) {
+    Arranca();
+    R_Grabar_un_dato_en_Win("Velmora", "Opciones", "Calculadora", std::string_view("/no/hay/calculadora"));
+    d.llamadas.clear();
+    d.respuestas.push_front(vlm::platform::resp::OK);  // the message's answer; the close keeps its No
+    vlm::ordenes::Orden_Ejecuta("8001");
+    ASSERT_EQ(d.llamadas.size(), 1u);
+    EXPECT_EQ(d.llamadas[0].prompt,
+              "No se puede abrir la calculadora \"/no/hay/calculadora\": no está instalada en el sistema.");
+    EXPECT_EQ(d.llamadas[0].prompt.find("Error nº"), std::string::npos);
+}

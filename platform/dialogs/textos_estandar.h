@@ -1,0 +1,20 @@
+#pragma once
+// The captions of Qt's own dialogs and buttons (message-box buttons, file
+// and input dialogs) in the interface's language. The system carries no Qt
+// translation files, so the program holds the few texts those dialogs show.
+#include <string>
+
+class QString;
+
+namespace vlm::platform {
+
+// Shows Qt's standard texts in the language of `codigo` ("ES", "IN", "IT",
+// "PT", "FR", "AL"); an unknown code leaves Qt's English. Open dialogs and
+// buttons created afterwards take the new texts.
+void Textos_Estandar_Pon(const std::string& codigo);
+
+// The text Qt's `contexto` shows for `original` in the current language;
+// the empty text when it keeps Qt's own.
+QString Texto_Estandar(const char* contexto, const char* original);
+
+}  // namespace vlm::platform
