@@ -7,22 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "app/core/servicios/area_dibujo.h"
 
 namespace vlm::ordenes {
 
-// The library windows behind the openers, installed at start-up by the
-// libraries that hold them. An unset one tells the user the window is not
-// in this build and changes nothing.
-struct Ventanas_Herramientas {
-    std::function<void(std::int16_t& numero)> Comando;  // command finder: the number picked, 0 for none
-    std::function<void()> Registro;                     // settings reset window
-    // Resources window: "F12", the path of an example picked, or "".
-    std::function<std::string(std::int16_t conectado)> Recursos;
-    std::function<void(const std::string& ruta)> Abre_Obra;  // opens a work file and redraws
-    std::function<void()> A_Configuracion;                   // interface configuration window
-    std::function<void()> A_Propiedades_rapidas;             // quick-properties window
-    std::function<std::int16_t()> Conectado;                 // the program-wide connection flag
-};
 Ventanas_Herramientas& ventanas_herramientas();
 
 // What the resources window's answer asks for.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "app/core/servicios/area_dibujo.h"
 
 namespace vlm::ordenes {
 
@@ -34,14 +35,6 @@ inline constexpr const char* Titulo_Relativa = "Crear Polilínea";
 inline constexpr const char* Aviso_Mal_Escrita =
     "Entrada no válida: escribe X,Y  o  @dX,dY  o  distancia<acimut, con \".\" como separador decimal.";
 
-// What the command box needs of the drawing area and the engine.
-struct Servicios_Caja {
-    std::function<std::int32_t(double)> Pantalla_X, Pantalla_Y;  // world to drawing-area pixels
-    std::function<void(int boton, int mayus, float x, float y)> draw_MouseMove, draw_MouseUp;
-    std::function<void(std::int16_t)> Orden_Anula;   // cancel the running command
-    std::function<void()> Informacion_Oculta;         // hide FraInf and stop its timer
-    std::function<void(const std::string& prompt)> Comando_Enciende;  // the strip shows a prompt
-};
 Servicios_Caja Pon_Servicios_Caja(Servicios_Caja s);
 Servicios_Caja& servicios_caja();
 

@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "app/core/servicios/area_dibujo.h"
 
 namespace vlm::ordenes {
 
-// What the hint shows, provided by the drawing area.
-struct Pista {
-    std::function<void(const std::string&)> Caption;       // labInforma's caption
-    std::function<bool(const std::string&)> Imagen_Carga;  // icon file into picImagen; false: not loaded
-    std::function<void()> Imagen_Quita;                     // picImagen without picture
-    std::function<void()> Fuera_de_Vista;                   // hint above the drawing area until placed
-};
 // Installs the hint (empty members do nothing) and returns the previous one.
 Pista Pon_Pista(Pista p);
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include "app/core/servicios/area_dibujo.h"
 
 // Smallest scale of the view, drawing units per pixel, and the zoom range.
 inline constexpr double EE_Minimo = 6.633960579e-05;
@@ -95,15 +96,5 @@ std::optional<Tecla_Relevo> HScroll1_Change(std::int32_t valor);
 namespace vlm {
 // The state above back to start.
 void Estado_Vista_Reinicia();
-// What the view asks of the window around it: the key handler the pan
-// relays call (the command engine's), the menu page turned by the wheel over
-// the daz bar, the pointer of the area. Empty hooks skip.
-struct Servicios_Vista_Dibujo {
-    std::function<void(std::int16_t codigo, std::int16_t shift)> Tecla_Abajo;
-    std::function<void(std::int16_t pagina)> Menu_Pagina_Abre;
-    std::function<void(std::int32_t cursor)> Puntero_Pon;  // 0 default, 1 hand, 2 zoom+, 3 zoom-, 4 window
-    std::function<void()> Informacion_Oculta;               // FraInf hidden, timerInf stopped
-    std::function<void()> Dos_Puntos_Redibuja;              // two-point feedback on the new view
-};
 Servicios_Vista_Dibujo& servicios_vista_dibujo();
 }  // namespace vlm
