@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QBoxLayout>
 #include <QScreen>
 #include <QStyle>
 
@@ -32,43 +34,71 @@ f_Error::f_Error(QWidget* dueño) : QDialog(dueño) {
     QFont negrita = arial;
     negrita.setBold(true);
 
+    // The texts come from the caller at any length: laid out one under the
+    // other in a scrolling area so none covers another and a long report is
+    // read whole, while the window keeps its designed size.
+    auto* marco = new QVBoxLayout(this);
+    marco->setContentsMargins(t.px(120), t.px(120), t.px(120), t.px(120));
+    marco->setSpacing(t.px(120));
+
+    auto* cabeza = new QHBoxLayout;
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(t.px(120), t.px(120), t.px(675), t.px(690));
+    Image1->setFixedSize(t.px(675), t.px(690));
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(t.px(675), t.px(690)));
     Image1->setScaledContents(true);
+    cabeza->addWidget(Image1, 0, Qt::AlignTop);
 
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
     Label1->setFont(negrita);
     Label1->setWordWrap(true);
-    Label1->setGeometry(t.px(960), t.px(240), t.px(4800), t.px(480));
+    cabeza->addWidget(Label1, 1);
+    marco->addLayout(cabeza);
 
-    auto texto = [&](const char* nombre, int x, int y, int w, int h) {
-        auto* l = new QLabel(this);
+    Textos = new QScrollArea(this);
+    Textos->setObjectName("Textos");
+    Textos->setWidgetResizable(true);
+    Textos->setFrameShape(QFrame::NoFrame);
+    Textos->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* hoja = new QWidget;
+    hoja->setObjectName("hoja");
+    auto* columna = new QVBoxLayout(hoja);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(t.px(120));
+    auto texto = [&](const char* nombre) {
+        auto* l = new QLabel(hoja);
         l->setObjectName(nombre);
         l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setGeometry(t.px(x), t.px(y), t.px(w), t.px(h));
+        columna->addWidget(l);
         return l;
     };
-    Label2 = texto("Label2", 120, 960, 5640, 1815);
-    Label5 = texto("Label5", 120, 2160, 5520, 645);
+    Label2 = texto("Label2");
+    Label5 = texto("Label5");
     Label5->setStyleSheet("color: red");
     Label5->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label3 = texto("Label3", 120, 2880, 5640, 240);
+    Label3 = texto("Label3");
     Label3->setFont(negrita);
-    Label4 = texto("Label4", 120, 3180, 5670, 1470);
+    Label4 = texto("Label4");
+    columna->addStretch(1);
+    Textos->setWidget(hoja);
+    marco->addWidget(Textos, 1);
 
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
     cmdCancel = new QPushButton(QStringLiteral("Enviar Informe"), this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(t.px(2900), t.px(4740), t.px(1590), t.px(465));
+    cmdCancel->setMinimumSize(t.px(1590), t.px(465));
     cmdCancel->setAutoDefault(false);
+    botones->addWidget(cmdCancel);
     cmdAceptar = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdAceptar->setObjectName("cmdAceptar");
-    cmdAceptar->setGeometry(t.px(4545), t.px(4740), t.px(1200), t.px(465));
+    cmdAceptar->setMinimumSize(t.px(1200), t.px(465));
     cmdAceptar->setDefault(true);
+    botones->addWidget(cmdAceptar);
+    marco->addLayout(botones);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         Resultado = true;
         hide();

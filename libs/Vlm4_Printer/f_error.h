@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 class f_Error : public QDialog {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     QLabel* Label5 = nullptr;
     QPushButton* cmdCancel = nullptr;   // "Enviar Informe"
     QPushButton* cmdAceptar = nullptr;  // "Cancelar"
+    QScrollArea* Textos = nullptr;      // Label2, Label5, Label3, Label4, scrolled
 
 protected:
     void closeEvent(QCloseEvent* e) override;

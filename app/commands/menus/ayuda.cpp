@@ -6,9 +6,46 @@
 #include "libs/Vlm4_formularios/c_pon1.h"
 #include "platform/shell/shell.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <filesystem>
+
 namespace vlm::ordenes {
 
 std::string Fichero_Ayuda() { return vlm::Carpeta_Programa() + "/Ayuda/Velmora_2025.html"; }
+
+bool Ayuda_En_Ventana(const std::string& fichero) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    std::error_code ec;
+    if (!app || !std::filesystem::is_regular_file(fichero, ec)) return false;
+    // One help window: asked again, the one open comes to the front.
+    QDialog* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == QLatin1String("Ayuda_Velmora")) w = qobject_cast<QDialog*>(t);
+    if (!w) {
+        w = new QDialog(QApplication::activeWindow());
+        w->setObjectName("Ayuda_Velmora");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QStringLiteral("Ayuda de Velmora 2026"));
+        auto* marco = new QVBoxLayout(w);
+        marco->setContentsMargins(0, 0, 0, 0);
+        auto* b = new QTextBrowser(w);
+        b->setObjectName("Documento");
+        b->setOpenExternalLinks(true);
+        marco->addWidget(b);
+        w->resize(800, 600);
+    }
+    auto* b = w->findChild<QTextBrowser*>("Documento");
+    b->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(fichero)).absoluteFilePath()));
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
 
 vlm::formularios::Tabla_Ordenes Tabla_Sugerencias() {
     vlm::formularios::Tabla_Ordenes t;
@@ -35,7 +72,8 @@ void Excel_Ayuda() {
         "Ayuda - Error nº ",
         [] {
             const std::string f = vlm::ordenes::Fichero_Ayuda();
-            if (!vlm::platform::shell().abrir(f)) throw vlm::VbError(53, "No se puede abrir " + f);
+            // No desktop viewer: the program shows the document itself.
+            if (!vlm::platform::shell().abrir(f) && !vlm::ordenes::Ayuda_En_Ventana(f)) throw vlm::VbError(53, "No se puede abrir " + f);
         },
         vlm::informe_errores);
 }

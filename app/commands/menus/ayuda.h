@@ -11,13 +11,17 @@ namespace vlm::ordenes {
 // The help document: "Ayuda/Velmora_2025.html" of the program folder (HTML
 // written for this program, in place of a compiled help file).
 std::string Fichero_Ayuda();
+// Shows `fichero` in the program's own help window ("Ayuda_Velmora", a text
+// browser), reusing the one open; false without a window system or file.
+bool Ayuda_En_Ventana(const std::string& fichero);
 // The command table as the tips window takes it: entries 1..NEtiquetas
 // (number, a blank and the help text; group; caption; shortcut; picture).
 vlm::formularios::Tabla_Ordenes Tabla_Sugerencias();
 }  // namespace vlm::ordenes
 
-// Opens the help document at its first page. A viewer that cannot open it
-// is reported ("Ayuda - Error nº ...").
+// Opens the help document at its first page with the desktop's viewer, else
+// in the program's help window; a document neither can show is reported
+// ("Ayuda - Error nº ...").
 void Excel_Ayuda();
 // Shows the tips window over the command table; failures reported as
 // "Sugerencia - Error nº ...".

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <fstream>
 
 #include "libs/Vlm4_Printer/f_error.h"
@@ -197,4 +199,58 @@ TEST(VentanaErrorLib, TextosEleccionYPosicion) {
 
     // Offscreen nobody could answer: the report's window says "Cancelar".
     EXPECT_FALSE(vlm::printer::ventana_error_velmora().muestra({"L", "D", "", "", "", ""}));
+}
+
+// The caller's texts come at any length: a short and a very long report both
+// leave every text clear of the others and of the buttons, and the long one
+// can be scrolled to its end.
+TEST(VentanaErrorLib, TextosQueNoSeTapanAUnaLongitudCualquiera) {
+    vlm::test::FreshProfile perfil;
+    std::string largo;
+    for (int i = 0; i < 400; ++i) largo += "Error nº " + std::to_string(i) + " en la rutina Calcula_Perfil_Longitudinal. ";
+    struct Caso {
+        std::string disculpa, donde, ventajas;
+    } casos[] = {{"Disculpa", "Error nº 9", "Ventajas"},
+                 {largo, largo, largo}};
+    for (const auto& c : casos) {
+        f_Error w;
+        bool visto = false;
+        vlm::test::responde_modal([&](QWidget* m) {
+            auto* e = qobject_cast<f_Error*>(m);
+            ASSERT_NE(e, nullptr);
+            QApplication::processEvents();
+            const QWidget* hoja = e->Textos->widget();
+            const QLabel* textos[] = {e->Label2, e->Label5, e->Label3, e->Label4};
+            for (int i = 0; i < 4; ++i) {
+                const QLabel* l = textos[i];
+                // Tall enough for its whole wrapped text at its width.
+                EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->objectName().toStdString();
+                EXPECT_LE(l->geometry().bottom(), hoja->height());
+                for (int j = i + 1; j < 4; ++j)
+                    EXPECT_FALSE(l->geometry().intersects(textos[j]->geometry()))
+                        << l->objectName().toStdString() << " / " << textos[j]->objectName().toStdString();
+            }
+            // The scrolled texts, the heading and the buttons share no pixel.
+            const QRect area = e->Textos->geometry();
+            for (const QWidget* o : {static_cast<const QWidget*>(e->Label1), static_cast<const QWidget*>(e->Image1),
+                                     static_cast<const QWidget*>(e->cmdCancel),
+                                     static_cast<const QWidget*>(e->cmdAceptar)})
+                EXPECT_FALSE(area.intersects(o->geometry())) << o->objectName().toStdString();
+            EXPECT_TRUE(e->rect().contains(e->cmdAceptar->geometry()));
+            EXPECT_TRUE(e->rect().contains(area));
+            // The end of the report is reachable: scrolled to the bottom, Label4's
+            // last line is inside the visible part.
+            auto* barra = e->Textos->verticalScrollBar();
+            barra->setValue(barra->maximum());
+            QApplication::processEvents();
+            const QRect visible(QPoint(0, barra->value()), e->Textos->viewport()->size());
+            EXPECT_GE(visible.bottom() + 1, e->Label4->geometry().bottom());
+            if (c.donde.size() > 1000) EXPECT_GT(barra->maximum(), 0);
+            visto = true;
+            tecla(e, Qt::Key_Escape);
+        });
+        w.A_Error("Perfil", c.donde, "", c.disculpa, c.ventajas, "8011");
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(texto(w.Label5), "Perfil - 8011\r\n" + c.donde);
+    }
 }

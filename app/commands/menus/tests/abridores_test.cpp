@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
 
@@ -122,10 +124,33 @@ TEST_F(Abridores, AyudaYSugerencias) {
     Excel_Ayuda();
     ASSERT_EQ(shell.abiertos, std::vector<std::string>{Fichero_Ayuda()});
     EXPECT_TRUE(fs::is_regular_file(Fichero_Ayuda())) << "the program folder ships its help";
+    // No desktop viewer: the document opens in the program's help window,
+    // with no error report; asked again, the same window shows it.
     shell.respuesta = false;
+    for (int vez = 0; vez < 2; ++vez) {
+        Excel_Ayuda();
+        EXPECT_TRUE(informes.empty());
+        int ventanas = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->objectName() == "Ayuda_Velmora" && t->isVisible()) {
+                ++ventanas;
+                auto* b = t->findChild<QTextBrowser*>("Documento");
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(fs::path(b->source().toLocalFile().toStdString()), fs::absolute(Fichero_Ayuda()));
+                EXPECT_FALSE(b->toPlainText().isEmpty());
+            }
+        EXPECT_EQ(ventanas, 1);
+    }
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == "Ayuda_Velmora") t->close();
+    QApplication::processEvents();
+    // A document that is not there either is still reported.
+    vlm::test::TempDir vacia;
+    vlm::set_carpeta_programa(vacia.str());
     Excel_Ayuda();
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].rfind("Ayuda - Error nº 53: ", 0), 0u);
+    vlm::set_carpeta_programa(VLM_RECURSOS);
     // The tips window gets entries 1..n of the command table, never slot 0.
     Etiquetas.assign(3, T_Etiqueta{});
     Etiquetas[0].Texto = "cero";
