@@ -9,6 +9,7 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/pregunta_numero.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/ventana/controles_vista.h"
