@@ -15,6 +15,8 @@
 #include "app/shell/ventana/controles_vista.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/project/proyecto.h"
+#include "common/texto.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 
 namespace vlm::ventana {
@@ -32,6 +34,8 @@ void Instala_Ganchos_Ventana(F_vlm& w) {
     };
 
     auto& v = vlm::servicio_ventana();
+    // The work file's path is the caption's, set on every open and save.
+    v.Carpeta_Fichero_Actual = [] { return S_Extrae_Ruta_de_Nombre(Ruta_del_Titulo()); };
     v.cursor_twips = [yo](double& x, double& y) {
         const QPoint p = QCursor::pos();
         const int dpi = yo ? yo->logicalDpiX() : 0;
