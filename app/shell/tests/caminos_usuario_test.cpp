@@ -15,6 +15,8 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/motor/pregunta_numero.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/reja.h"
@@ -205,4 +207,26 @@ TEST_F(Programa, UnaOrdenInteractivaMuestraSuPistaJuntoAlPuntero) {
     EXPECT_NEAR(w->labInforma->y(), p.y() - 40, 1);
     std::int16_t esc = 27, s = 0;
     Form_KeyDown(esc, s);
+}
+
+TEST_F(Programa, ElIntervaloDeLaRejaSePideEnLaCajaDeOrdenes) {
+    auto* caja = w->picSts;
+    auto pide = [&] {
+        orden("1865");  // the grid's interval
+        ASSERT_TRUE(vlm::ordenes::Numero_Pendiente());
+        EXPECT_TRUE(caja->isVisible());
+        EXPECT_NE(caja->LabSts->text().toStdString().find("Intervalo de la Reja"), std::string::npos);
+    };
+    const double antes = Intervalo_Reja;
+    // Esc cancels: the interval stays.
+    pide();
+    QTest::keyClick(caja->txtSts, Qt::Key_Escape);
+    EXPECT_FALSE(vlm::ordenes::Numero_Pendiente());
+    EXPECT_EQ(Intervalo_Reja, antes);
+    // A number typed and Enter: the grid takes it.
+    pide();
+    caja->txtSts->setText("2.5");
+    QTest::keyClick(caja->txtSts, Qt::Key_Return);
+    EXPECT_FALSE(vlm::ordenes::Numero_Pendiente());
+    EXPECT_DOUBLE_EQ(Intervalo_Reja, 2.5);
 }

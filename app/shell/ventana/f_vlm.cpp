@@ -1,4 +1,5 @@
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/ganchos_ventana.h"
 #include "app/commands/tablas/fotos.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/controles_vista.h"
@@ -370,6 +371,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     paso("Load 6 ", [&] { sigue = Load_6(); });
     if (!sigue) return false;
     paso("Load lateral", [&] { Lateral_Instala(); });
+    vlm::ventana::Instala_Ganchos_Ventana(*this);  // the widgets' side of the engine's and the view's hooks
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
     paso("Load 8a en 10", [&] { Capt_Crea(); });
     paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
