@@ -215,6 +215,7 @@ private:
     void Pon_Color_Fondo(std::int32_t c);
     void Instala_Servicios();
     void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
+    void Instala_Controles_Vista();  // the engine's and the view's hooks on the window's controls
     void Lateral_Crea();     // f_vlm_lateral.cpp
     void Lateral_Instala();
     void Marca_Perfil(double x, double y, const std::string& texto);
