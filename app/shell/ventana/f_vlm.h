@@ -163,6 +163,7 @@ public:
     QCheckBox* chkMover = nullptr;
     QLabel *labInforma = nullptr, *ImgPerf = nullptr, *labPerf = nullptr, *labTitulo = nullptr,
            *LabOrden = nullptr, *labTex = nullptr;
+    QLabel* picImagen = nullptr;  // the running command's icon beside the step hint
     std::vector<QLabel*> LabXYZ;
     QPlainTextEdit* Text1 = nullptr;
     QLabel* Image3 = nullptr;  // the logo left of the menu bar
