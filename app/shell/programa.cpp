@@ -1,6 +1,7 @@
 #include "app/shell/programa.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QStatusBar>
 
 #include "app/commands/motor/despachador.h"
@@ -110,23 +111,42 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         motor.Pto_cercano_Mover = [] { Pto_cercano_Mover(0, 0); };
         // The step hint beside the pointer.
         QLabel* pista = w.labInforma;
+        QLabel* icono = w.picImagen;
         motor.Pista_Visible = [pista](bool v) { pista->setVisible(v && !pista->text().isEmpty()); };
-        motor.Pista_Oculta_Todo = [pista] {
+        motor.Pista_Oculta_Todo = [pista, icono] {
             pista->clear();
             pista->hide();
+            icono->hide();
         };
         vlm::ordenes::Pista indicacion;
         indicacion.Caption = [pista](const std::string& t) {
             pista->setText(QString::fromStdString(t));
             pista->adjustSize();
         };
-        indicacion.Fuera_de_Vista = [pista] { pista->move(pista->x(), -pista->height() - 10); };
+        // The command's icon beside the hint; false when its file gives no picture.
+        indicacion.Imagen_Carga = [icono](const std::string& fichero) {
+            const QPixmap p(QString::fromStdString(fichero));
+            icono->setPixmap(p);
+            icono->adjustSize();
+            return !p.isNull();
+        };
+        indicacion.Imagen_Quita = [icono] {
+            icono->clear();
+            icono->hide();
+        };
+        indicacion.Fuera_de_Vista = [pista, icono] {
+            pista->move(pista->x(), -pista->height() - 10);
+            icono->move(icono->x(), -icono->height() - 10);
+        };
         vlm::ordenes::Pon_Pista(std::move(indicacion));
-        motor.Informa_Coloca = [&w, pista](float X, float Y) {
+        motor.Informa_Coloca = [&w, pista, icono](float X, float Y) {
             const double ancho = pista->text().size() * 4.5;
             double L = X;
             if (X + ancho > w.draw->width()) L = w.draw->width() - ancho - 10;
-            pista->move(static_cast<int>(L + 35), static_cast<int>(Y - 40));
+            const bool con_icono = !icono->pixmap().isNull() && !vlm::ordenes::interaccion().Seleccion_Libre;
+            icono->move(static_cast<int>(L + 29), static_cast<int>(Y - 45));
+            icono->setVisible(con_icono && !pista->text().isEmpty());
+            pista->move(static_cast<int>(L + (con_icono ? icono->width() : 0) + 35), static_cast<int>(Y - 40));
             pista->adjustSize();
             pista->setVisible(!pista->text().isEmpty());
         };

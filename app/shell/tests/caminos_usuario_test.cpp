@@ -17,6 +17,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/pregunta_numero.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/reja.h"
@@ -229,4 +230,38 @@ TEST_F(Programa, ElIntervaloDeLaRejaSePideEnLaCajaDeOrdenes) {
     QTest::keyClick(caja->txtSts, Qt::Key_Return);
     EXPECT_FALSE(vlm::ordenes::Numero_Pendiente());
     EXPECT_DOUBLE_EQ(Intervalo_Reja, 2.5);
+}
+
+TEST_F(Programa, ArrastrarConElBotonCentralDesplazaLaVista) {
+    auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+    const QPoint a = area->rect().center(), b = a + QPoint(50, 30);
+    auto raton = [&](QEvent::Type t, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    };
+    const double Ox = Dibujo_Actual.Zm.Ox, oY = Dibujo_Actual.Zm.oY;
+    raton(QEvent::MouseButtonPress, a, Qt::MiddleButton, Qt::MiddleButton);
+    raton(QEvent::MouseMove, b, Qt::NoButton, Qt::MiddleButton);
+    // The picture follows the pointer while the button is down.
+    EXPECT_EQ(area->Desplazamiento(), QPoint(50, 30));
+    EXPECT_EQ(Dibujo_Actual.Zm.Ox, Ox);
+    raton(QEvent::MouseButtonRelease, b, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(area->Desplazamiento(), QPoint(0, 0));
+    EXPECT_FALSE(area->Pan_En_Curso());
+    EXPECT_TRUE(Dibujo_Actual.Zm.Ox != Ox || Dibujo_Actual.Zm.oY != oY);
+}
+
+TEST_F(Programa, ElPunteroDelAreaSeGuardaYSeRepone) {
+    auto& f = vlm::ordenes::fachada();
+    auto* area = w->draw;
+    // The codes the engine keeps: 1 the hand, 2 zoom, 0 the default cross.
+    for (const std::int32_t c : {1, 2, 0}) {
+        f.Puntero_Area(c);
+        EXPECT_EQ(f.Puntero_Actual(), c);
+    }
+    f.Puntero_Ayuda();
+    EXPECT_EQ(area->cursor().shape(), Qt::WhatsThisCursor);
+    f.Puntero_Mano_Repon(1);
+    EXPECT_EQ(area->cursor().shape(), Qt::OpenHandCursor);
 }

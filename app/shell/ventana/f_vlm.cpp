@@ -187,6 +187,9 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     chkMover->installEventFilter(this);
     labInforma = new QLabel(draw);
     labInforma->hide();
+    picImagen = new QLabel(draw);
+    picImagen->setObjectName("picImagen");
+    picImagen->hide();
     ImgPerf = new QLabel(draw);
     ImgPerf->setText(QString::fromUtf8("▼"));
     ImgPerf->adjustSize();

@@ -163,6 +163,7 @@ public:
     QCheckBox* chkMover = nullptr;
     QLabel *labInforma = nullptr, *ImgPerf = nullptr, *labPerf = nullptr, *labTitulo = nullptr,
            *LabOrden = nullptr, *labTex = nullptr;
+    QLabel* picImagen = nullptr;  // the running command's icon beside the step hint
     std::vector<QLabel*> LabXYZ;
     QPlainTextEdit* Text1 = nullptr;
     QLabel* Image3 = nullptr;  // the logo left of the menu bar
@@ -215,6 +216,7 @@ private:
     void Pon_Color_Fondo(std::int32_t c);
     void Instala_Servicios();
     void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
+    void Instala_Controles_Vista();  // the engine's and the view's hooks on the window's controls
     void Lateral_Crea();     // f_vlm_lateral.cpp
     void Lateral_Instala();
     void Marca_Perfil(double x, double y, const std::string& texto);

@@ -1,10 +1,17 @@
 // The main window's drawing view: the area's services, the grid and dynamic
 // input preferences, the vertical splitter of the lateral panel and the
 // version window.
+#include <QComboBox>
+#include <QCheckBox>
+#include <QCursor>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/vista/ayudas_puntero.h"
@@ -80,6 +87,7 @@ void F_vlm::Instala_Vista() {
     auto* vista = static_cast<vlm::Vista_Caja*>(draw);
     vista->Instala();
     vlm::Raton_Motor_Conecta(*vista);  // the area's clicks to the command engine
+    Instala_Controles_Vista();
     // The typed grid interval and the dynamic input switch of the settings.
     const double reja = S_Val(R_Lee_un_dato_en_Win("Velmora", "Datos", "Reja", 10.0));
     Intervalo_Reja = reja > 0 ? reja : 5;
@@ -114,6 +122,38 @@ void F_vlm::Instala_Vista() {
         if (Paneles) Paneles->Menu_Sub_Crea(clave);
     };
     new Barra_Estado(*stbPanel, *Ayuda);
+}
+
+void F_vlm::Instala_Controles_Vista() {
+    auto* vista = static_cast<vlm::Vista_Caja*>(draw);
+    auto& f = vlm::ordenes::fachada();
+    // The dynamic input boxes over the area: what the user typed there.
+    f.Caja_Angulo = [vista] { return vista->txtAng->text().toStdString(); };
+    f.Caja_Distancia = [vista] { return vista->TxtDist->text().toStdString(); };
+    // The auto-scroll switch (F12 and the corner box), and its start at the
+    // pointer's screen position.
+    f.Auto_Scroll = [this] { return chkMover->isChecked(); };
+    f.Auto_Scroll_Pon = [this](bool on) { chkMover->setChecked(on); };
+    f.Auto_Scroll_Arranca = [this] {
+        const QPoint p = QCursor::pos();
+        Ref_Scroll_X = p.x();
+        Ref_Scroll_Y = p.y();
+        if (chkMover->isChecked() && !TimerXY.isActive()) TimerXY.start();
+    };
+    // The context menu draws on the current layer: layer 0 is none.
+    f.Capa_Actual_Pon_Si_Cero = [](int capa) {
+        if (Dibujo_Actual.Capa_Actual == 0) Dibujo_Actual.Capa_Actual = static_cast<std::int16_t>(capa);
+    };
+    // The vertical exaggeration list of profiles: a value not in the list is
+    // shown as its text with no entry chosen.
+    auto& v = vlm::servicio_vista();
+    v.EV_Texto = [this](const std::string& t) {
+        const QString q = QString::fromStdString(t);
+        const int i = Combo1->findText(q);
+        if (i < 0) Combo1->setPlaceholderText(q);
+        Combo1->setCurrentIndex(i);
+    };
+    v.EV_Visible = [this](bool on) { Combo1->setVisible(on); };
 }
 
 void F_vlm::Version_Muestra() {

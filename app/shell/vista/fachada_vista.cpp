@@ -10,6 +10,13 @@
 #include <map>
 
 #include "app/commands/motor/motor_ventana.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
+#include "app/render/polilineas.h"
+#include "app/render/vista_3d.h"
+#include "app/render/vista_3d_control.h"
+#include "app/services/anula.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/core/entities/puntos.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/vista_caja.h"
@@ -66,6 +73,66 @@ void Instala_Fachada_Vista(Vista_Caja& vista) {
         if (v) v->setCursor(Qt::ClosedHandCursor);
     };
     f.Zoom_dibuja = [](int modo) { Zoom_dibuja(static_cast<std::int16_t>(modo), false); };
+
+    // The area's pointers by the codes the engine keeps (Zoom_Cursor,
+    // Desplaza.cur): 0 default, 1 hand, 2 zoom+, 3 zoom-, 4 window.
+    const auto pon = [](std::int32_t c) {
+        if (auto& p = servicios_vista_dibujo().Puntero_Pon) p(c);
+    };
+    f.Puntero_Area = pon;
+    f.Puntero_Mano_Repon = pon;
+    f.Puntero_Actual = [v]() -> std::int32_t {
+        if (!v) return 0;
+        switch (v->cursor().shape()) {
+            case Qt::OpenHandCursor: return 1;
+            case Qt::PointingHandCursor: return 2;
+            default: return 0;
+        }
+    };
+    f.Puntero_Ayuda = [v] {
+        if (v) v->setCursor(Qt::WhatsThisCursor);
+    };
+    // Hidden while a pick runs; freed, the lines follow the forced mode and
+    // the cross-hair switch again.
+    f.Cruz_Oculta = [v](bool oculta) {
+        if (!oculta) {
+            cercania::Cruz_Actualiza();
+            return;
+        }
+        Superposiciones.LineH.Visible = false;
+        Superposiciones.LineV.Visible = false;
+        if (v) v->update();
+    };
+    // The engine's pan drag: the image follows the pointer until the end.
+    f.Pan_Arranca = [v] {
+        if (v) v->Pan_Arranca(QCursor::pos());
+    };
+    f.Pan_Mueve = [v] {
+        if (v) v->Pan_Mueve(QCursor::pos());
+    };
+    f.DRAW_DESPLAZA = [v] {
+        if (v) v->Pan_Termina(QCursor::pos());
+    };
+    f.Lupa_Visible = [](bool visible) {
+        if (auto& l = servicio_vista().Ventana_3D.Lupa_Visible) l(visible);
+    };
+
+    auto& s = servicio_vista();
+    // The photo goes with its drawing: not painted, its toggle and row off.
+    s.Oculta_Foto = [] {
+        Foto_Visible = false;
+        if (auto& c = servicio_vista().Foto_Controles) c(false);
+    };
+    s.En3D_2D = [](bool activa) {
+        if ((render::En3D.Cotas_Cero_2D != 0) != activa) render::En3D_2D_Conmuta();
+    };
+    // A long read-out under the pointer gives up once the pointer has left
+    // the place it was asked for.
+    servicio_proceso().Movimiento_Pendiente = [v] {
+        if (!v) return false;
+        const QPoint p = v->mapFromGlobal(QCursor::pos());
+        return std::fabs(p.x() - Estado_Vista.Raton_X) >= 1 || std::fabs(p.y() - Estado_Vista.Raton_Y) >= 1;
+    };
 }
 
 }  // namespace vlm

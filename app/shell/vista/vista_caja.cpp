@@ -247,13 +247,34 @@ void Vista_Caja::mousePressEvent(QMouseEvent* e) {
     auto& d = Estado_Orden.Desplaza;
     const bool mano = d.Zoom != 0;
     if (mano || r.boton == 4 || (r.boton == 1 && (r.shift & 2))) {
-        d.X1 = r.pantalla.x();
-        d.Y1 = r.pantalla.y();
-        d.ON = VTrue;
-        arrastrando_ = true;
-        arrastre_ = {0, 0};
+        Pan_Arranca(r.pantalla);
         if (mano) setCursor(Qt::ClosedHandCursor);
     }
+}
+
+void Vista_Caja::Pan_Arranca(QPoint pantalla) {
+    auto& d = Estado_Orden.Desplaza;
+    d.X1 = pantalla.x();
+    d.Y1 = pantalla.y();
+    d.ON = VTrue;
+    arrastrando_ = true;
+    arrastre_ = {0, 0};
+}
+
+void Vista_Caja::Pan_Mueve(QPoint pantalla) {
+    if (!arrastrando_) return;
+    // The image follows the pointer; nothing is redrawn until the release.
+    const auto& d = Estado_Orden.Desplaza;
+    arrastre_ = pantalla - QPoint(d.X1, d.Y1);
+    update();
+}
+
+void Vista_Caja::Pan_Termina(QPoint pantalla) {
+    if (!arrastrando_) return;
+    arrastrando_ = false;
+    arrastre_ = {0, 0};
+    DRAW_DESPLAZA(pantalla.x(), pantalla.y());
+    update();
 }
 
 void Vista_Caja::mouseMoveEvent(QMouseEvent* e) {
@@ -261,10 +282,7 @@ void Vista_Caja::mouseMoveEvent(QMouseEvent* e) {
     Estado_Vista.Raton_X = r.x, Estado_Vista.Raton_Y = r.y;
     Estado_Vista.Raton_En_Barra = false;
     if (arrastrando_) {
-        // The image follows the pointer; nothing is redrawn until the release.
-        const auto& d = Estado_Orden.Desplaza;
-        arrastre_ = r.pantalla - QPoint(d.X1, d.Y1);
-        update();
+        Pan_Mueve(r.pantalla);
         return;
     }
     if (Raton_Mueve && Raton_Mueve(r)) {
@@ -277,10 +295,7 @@ void Vista_Caja::mouseMoveEvent(QMouseEvent* e) {
 void Vista_Caja::mouseReleaseEvent(QMouseEvent* e) {
     const Evento_Raton r = evento(e);
     if (arrastrando_) {
-        arrastrando_ = false;
-        arrastre_ = {0, 0};
-        DRAW_DESPLAZA(r.pantalla.x(), r.pantalla.y());
-        update();
+        Pan_Termina(r.pantalla);
         return;
     }
     if (Raton_Arriba && Raton_Arriba(r)) {

@@ -51,6 +51,12 @@ public:
     QLineEdit* txtAng = nullptr;
     // The image's offset while a drag pan moves it (pixels).
     QPoint Desplazamiento() const { return arrastre_; }
+    // A drag pan at a screen position: it starts there, the image follows the
+    // pointer, and the end shifts the view by the drag and redraws.
+    void Pan_Arranca(QPoint pantalla);
+    void Pan_Mueve(QPoint pantalla);
+    void Pan_Termina(QPoint pantalla);
+    bool Pan_En_Curso() const { return arrastrando_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
