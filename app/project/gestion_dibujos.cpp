@@ -12,6 +12,8 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/edicion.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/util/ayudas.h"
 #include "app/core/util/textos_valor.h"
@@ -795,3 +797,15 @@ vlm::Acciones_Arbol vlm::Acciones_Arbol_Proyecto() {
     };
     return a;
 }
+
+namespace vlm {
+void Instala_Gestion_Dibujos() {
+    servicio_ordenes().Inicia_Fichero_Vacio = [](bool conservar_capas) { ::Inicia_Fichero_Vacio(conservar_capas); };
+    servicio_ventana().Elige_Dibujo = [](std::int16_t& elegido, bool& añadir_mdt) { ::Elige_Dibujo(elegido, añadir_mdt); };
+    servicio_ventana().Capas_Actualiza = [] {
+        bool bandera = false;
+        CAPAS_ACTUALIZA(bandera);
+    };
+    servicio_edicion().Dibujo_Ultimo_Quita = [] { ::Dibujo_Ultimo_Quita(); };
+}
+}  // namespace vlm

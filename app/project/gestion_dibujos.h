@@ -114,3 +114,9 @@ void Comprueba_Ali();
 void Numero_Bloques();
 // Also returns the text of LabPol.
 std::string Pol_Numero_Vertices();
+
+namespace vlm {
+// The drawing store's services: the new project's empty drawing, the drawing
+// chooser, the layer list refresh and the drop of an appended block drawing.
+void Instala_Gestion_Dibujos();
+}  // namespace vlm

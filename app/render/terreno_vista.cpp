@@ -3,6 +3,8 @@
 #include "app/render/colores_triangulos.h"
 #include "app/render/paleta.h"
 
+#include "app/core/model/interaccion.h"
+#include "app/core/servicios/entidades.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
@@ -20,6 +22,8 @@ void Instala_Terreno_Vista() {
     sr.MDT_Tri_Color_Sombra = [](std::int32_t t, std::int32_t color, std::int32_t factor) {
         return MDT_Tri_Color_Sombra(t, color, factor);
     };
+    // The model's height range, from its triangles' vertices.
+    servicio_entidades().MaxMin_MDT = [] { vlm::MaxMin_MDT_Basico(); };
     auto& sv = servicio_vista();
     sv.Dibuja_Triangulos = [](gdi::Superficie* caja, std::int16_t modo) {
         if (!caja) caja = servicio_vista().draw;

@@ -303,6 +303,10 @@ void Instala_Textos() {
     // The view drag: the selection as it stands.
     sv.Dibuja_Textos_Seleccion = [](gdi::Superficie& caja) { ::Dibuja_Textos_Seleccion(caja, 0, false); };
     servicios_render().Dibuja_Textos = ::Dibuja_Textos;
+    // Labels built in the scratch record (grid and scale figures): no overrides.
+    servicios_render().Texto_solo = [](std::int32_t indice, double X, double Y, std::int32_t color) {
+        ::Texto_solo(indice, X, Y, 0, 0, color, "", 0, 0, 0);
+    };
 }
 
 }  // namespace vlm::render

@@ -99,6 +99,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         auto* estado = p.estado.get();
         motor.Puntero_Pantalla_Defecto = [estado] { estado->Puntero_Pantalla_Defecto(); };
         motor.Cercano_Oculta = [estado] { estado->Cercano_Oculta(); };
+        vlm::servicio_proceso().Cursor_Ocupado = [estado](bool ocupado) { estado->Puntero(true, ocupado ? 11 : 0); };
     }
     vlm::cercania::Instala_Pto_Cercano();  // the point snap through the drawing's indexes
     // The view's side of the engine: context menu, window pick, pan hand, keypad zoom.
@@ -161,6 +162,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them
+    vlm::Instala_Gestion_Dibujos();        // new project's empty drawing, drawing chooser, layer list
+    vlm::terreno::Instala_Terreno_Clasico();  // the classic build and the repeated-point clean-up
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
@@ -201,6 +204,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
     };
     auto& ventana = vlm::servicio_ventana();
+    ventana.Enlaces_Muestra = herramientas.Recursos;  // the examples list opens the same resources window
     ventana.Buscador_Ordenes = [] { Buscador_Ordenes(); };
     ventana.Carpeta_Programa = [] { return vlm::Carpeta_Programa(); };
     // The forms library's notices (after an unclean end, and the news).

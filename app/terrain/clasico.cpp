@@ -7,6 +7,7 @@
 
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/edicion.h"
 #include "app/core/servicios/terreno.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/model/limpieza.h"
@@ -475,3 +476,16 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         Estado_Triangulacion = 0;
     }
 }
+
+namespace vlm::terreno {
+void Instala_Terreno_Clasico() {
+    servicio_terreno().Calcula_MDT2 = [](bool mostrar, bool redibujar) {
+        double factor = 0;
+        ::Calcula_MDT2(mostrar, redibujar, factor, false);
+    };
+    servicio_edicion().Limpiar_3D = [](int en3d, int sin_dialogo, int fija) {
+        bool en3D = en3d != 0;
+        ::Limpiar_3D(en3D, sin_dialogo != 0, fija != 0);
+    };
+}
+}  // namespace vlm::terreno

@@ -53,3 +53,9 @@ struct Triangulacion_Clasica {
 };
 
 }  // namespace vlm::terreno
+
+namespace vlm::terreno {
+// The engine's classic build (Factor 0, the zero-height count measured) and
+// its repeated-point clean-up (flags nonzero as true).
+void Instala_Terreno_Clasico();
+}  // namespace vlm::terreno

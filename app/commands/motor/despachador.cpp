@@ -318,6 +318,8 @@ void Instala_Motor_Ordenes() {
     so.Orden_Actual = [] { return interaccion().Orden_Actual; };
     so.Orden_Nombre_Vacia = [] { interaccion().Orden_Actual.clear(); };
     so.Anula_Interaccion = Anula_Interaccion;
+    // Layer counts gone stale: the view's next mouse step refreshes the panel.
+    servicio_ventana().Capas_Recuento = [] { interaccion().Capas_Pendiente = true; };
     auto& c = servicios_caja();
     if (!c.Pantalla_X) c.Pantalla_X = [](double x) { return vlm::Pantalla_X(x); };
     if (!c.Pantalla_Y) c.Pantalla_Y = [](double y) { return vlm::Pantalla_Y(y); };

@@ -228,6 +228,18 @@ void Elige_Dibujo(std::int16_t& elegido, bool& añadir_mdt) {
     else añadir_mdt = false;
 }
 
+void Dibujo_Ultimo_Quita() {
+    if (Dibujos.N <= 1) return;
+    // The current drawing lives in Dibujo_Actual; only its index may need to
+    // follow when it was the dropped one.
+    Dibujos.N -= 1;
+    dimensiona(Dibujos.N);
+    if (Dibujos.a > Dibujos.N) {
+        Dibujos.a = Dibujos.N;
+        Lee_Dibujo_N(Dibujos.a);
+    }
+}
+
 void Propiedades_Pol_a_copiar(std::int32_t n, std::string& eleccion) {
     vlm::Atrapa("Propiedades_Pol_a_copiar  - Error nº ", [&] {
         auto& cn = Dibujo_Actual.Cn;

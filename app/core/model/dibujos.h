@@ -22,6 +22,9 @@ void M_Dibujo_Pon(std::int32_t n, bool callado);
 // Makes drawing n current without storing the current one.
 bool Lee_Dibujo_N(std::int32_t n);
 void Elige_Dibujo(std::int16_t& elegido, bool& añadir_mdt);
+// Drops the store's last drawing (a block read from a file for an insertion
+// given up); the current drawing stays current. Nothing with one drawing.
+void Dibujo_Ultimo_Quita();
 void Propiedades_Pol_a_copiar(std::int32_t n, std::string& eleccion);
 // Deletes the drawing named by a tree key ("X" + index, or an index alone)
 // or the drawings of a folder key ("PTL", "LON", "SEC", "PER" [+ axis],

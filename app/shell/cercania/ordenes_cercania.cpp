@@ -10,6 +10,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/polilineas_marcas.h"
 #include "app/services/anula.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/enfoque.h"
@@ -91,6 +92,12 @@ void ganchos() {
     };
     f.Polilinea_cercana = [](double& X, double& Y, std::int32_t& N, std::int32_t& K) { Polilinea_cercana(X, Y, N, K); };
     f.Cursor_Pol_Pon = [] { Cursor_Pol_Pon(); };
+    // The direction of the last picked segment, at the spot it was picked.
+    f.Pinta_Flecha_Sentido = [] {
+        const auto& e = Pol_Cercana_Estado;
+        if (auto* caja = vlm::servicio_vista().draw)
+            ::Pinta_Flecha_Sentido(*caja, e.Seg_Pto1, e.Seg_Pto2, e.Seg_Clic[0], e.Seg_Clic[1]);
+    };
     f.Cercano_Pon = [] { Cursor_Flecha_Pon(); };
     f.Cursor_Cruz_Pon = [] { Cursor_Cruz_Pon(); };
     f.Cercano_Activa = [](bool on) { Cercano_Activa(on ? -1 : 0); };

@@ -505,6 +505,8 @@ void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K) {
             e.Seg_Vert2 = h.k;
             e.Seg_Pto1 = ver(cn, h.k - 1);
             e.Seg_Pto2 = ver(cn, h.k);
+            e.Seg_Clic[0] = X;
+            e.Seg_Clic[1] = Y;
             if (st.Pol_Resaltada != h.N) {
                 Polilinea_Señala(st.Pol_Resaltada, 0, 0);
                 Polilinea_Señala(h.N, 0, 0);

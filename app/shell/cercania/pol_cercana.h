@@ -101,6 +101,7 @@ Juntas Polilineas_Juntas_Barrido(const t_Dibujo_Actual& d, const Consulta_Pol& q
 struct t_Pol_Cercana {
     std::int32_t Seg_Vert1 = 0, Seg_Vert2 = 0;  // positions in Ver of the segment hit
     std::int32_t Seg_Pto1 = 0, Seg_Pto2 = 0;    // its two points
+    double Seg_Clic[2] = {0, 0};                // where the search that hit it was made
     double Pto_Sin_Polilinea[2] = {0, 0};       // position of the last search that found nothing
 };
 extern t_Pol_Cercana Pol_Cercana_Estado;

@@ -265,3 +265,24 @@ TEST_F(Programa, ElPunteroDelAreaSeGuardaYSeRepone) {
     f.Puntero_Mano_Repon(1);
     EXPECT_EQ(area->cursor().shape(), Qt::OpenHandCursor);
 }
+
+TEST_F(Programa, UnProyectoNuevoEmpiezaConUnDibujoVacioDeUnaCapa) {
+    ASSERT_GT(Dibujo_Actual.Pt.nPtos, 0);
+    // The save question the fixture answers No: the example is given up.
+    orden("1101");
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Pt.nPtos, 0);
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+    EXPECT_LT(d.Tr.NoTri, 1);  // no terrain model
+    EXPECT_EQ(d.TeX.NoTex, 0);
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "Puntos");
+    EXPECT_TRUE(d.Cp.Capas[1].activa);
+    EXPECT_EQ(d.Cp.Capas[1].Color, 0x00FFFF);
+    EXPECT_EQ(d.Capa_Actual, 1);
+    // One plan drawing in the store, and the window names it.
+    ASSERT_EQ(Dibujos.N, 1);
+    EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Dibujo_1");
+    EXPECT_NE(w->windowTitle().toStdString().find("Dibujo_1"), std::string::npos);
+}
