@@ -47,6 +47,9 @@ def main():
     for i, n in ((1, 4), (8, 3), (9, 3), (10, 2)):
         if i <= len(g):
             h += [str(i * 1000)] + g[i - 1][1][:n]
+    # The 3D view's switch ("Abrir 3D" / "Cerrar 3D") ends the bar, in its own group.
+    if tres_d:
+        h += [str(tres_d * 1000), "8803"]
     escribe("IconosH2.txt", h[1:])
     # Styles: the first command of each group from the fourth shows its caption.
     t = [(int(c[1][0]), 2) for c in g[3:] if c[1]]

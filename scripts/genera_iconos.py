@@ -866,6 +866,10 @@ VENTANA_RECURSOS = {
     "1415": B("bookmarks"), "8002": [p_pdf], "8003": B("view-list-details"), "1030": B("dialog-ok"),
 }
 
+# Pictures of the bar commands that no menu entry has: the 3D view's switch
+# (open, close) and the photo toolbar.
+BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo")}
+
 
 # ---- Rendering ------------------------------------------------------------------
 
@@ -933,7 +937,7 @@ def main():
         por_grupo[grupo_][firma] = numero
         im.save(GIF / f"{numero}.gif")
         hechos += 1
-    for numero, spec in VENTANA_RECURSOS.items():
+    for numero, spec in list(VENTANA_RECURSOS.items()) + list(BARRAS.items()):
         dibuja(svg_de(spec)).save(GIF / f"{numero}.gif")
     # Fallbacks: a blank page.
     blanco = dibuja(svg_de([lambda: p_hoja("#ffffff", GRIS)]))

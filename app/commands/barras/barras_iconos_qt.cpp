@@ -143,9 +143,9 @@ Barras_Iconos::Barras_Iconos(const Marcos_Barras& m) : QObject(m.ventana), m_(m)
         if (Icono_Actual >= 1 && Icono_Actual <= IcoH->Ultimo()) IcoH->boton(Icono_Actual)->señalaNo();
     });
 
-    // The fixed icons: the language and the last command in FraBot, the view
-    // switch of the horizontal bar in the corner left of it.
-    for (int i : {60, 52, 63}) {
+    // The fixed icons: the language, the last command and the 3D view switch in
+    // FraBot, the view switch of the horizontal bar in the corner left of it.
+    for (int i : {60, 52, 63, 85}) {
         auto* b = new IcoN(i == 63 ? m_.fondo : static_cast<QWidget*>(m_.FraBot));
         b->setObjectName(QString("Ico2%1").arg(i));
         b->Index1 = static_cast<std::int16_t>(i);
@@ -168,6 +168,8 @@ Barras_Iconos::Barras_Iconos(const Marcos_Barras& m) : QObject(m.ventana), m_(m)
     Ico2[52]->move(px(300), 0);
     Ico2[63]->Prop(1, "1873", "", false, QPixmap(QString::fromStdString(Icono_Fichero("1873", true))));
     Ico2[63]->Fija(0);
+    Ico2[85]->move(px(600), 0);
+    Boton_3D_Rotula(false);
 
     Timer2.setInterval(1000);
     connect(&Timer2, &QTimer::timeout, this, [this] {
@@ -384,7 +386,16 @@ void Barras_Iconos::Idioma_Cambiado() {
     }
 }
 
+void Barras_Iconos::Boton_3D_Rotula(bool activa) {
+    IcoN* b = ico2(Ico2, 85);
+    if (!b) return;
+    const QString n = activa ? "8861" : "8803";
+    b->Prop(activa ? 16 : 14, n, QString::fromUtf8(activa ? "Cerrar 3D" : "Abrir 3D"), false,
+            QPixmap(QString::fromStdString(Icono_Fichero(n.toStdString(), true))));
+}
+
 void Barras_Iconos::Vista_3D_Cambiada(bool activa) {
+    Boton_3D_Rotula(activa);
     Carga_IcoV(true);
     if (activa && Fija_H1 == 1 && Grupo_3D() > 0) {
         Grupo_Guardado = Grupo_3D();

@@ -81,6 +81,8 @@ public:
     void Aplica_Looks(int grupo, const Estado_Iconos& estado);
     // After a change of language: the user bar refilled, or the saved group.
     void Idioma_Cambiado();
+    // The toolbar's 3D switch (Ico2 85) follows the view: "Abrir 3D" 8803 off, "Cerrar 3D" 8861 on.
+    void Boton_3D_Rotula(bool activa);
     // The 3D view switched on or off (the flag already changed).
     void Vista_3D_Cambiada(bool activa);
     // The menu group of the 3D view: 15, or the group titled "3D" of a

@@ -34,6 +34,7 @@ public:
     void señalaSi() { señala_si(); }
     void señalaNo() { señala_no(); }
     QPixmap Imagen() const { return imagen; }
+    QString Texto() const { return texto_; }
     void ImagHaz(const QPixmap& img) { imagen = img; update(); }
     void Enabled(std::int16_t Enable);
     void UserControl_MouseOut(int Button, int Shift, float X, float Y) { evalua(Button, Shift, X, Y); }

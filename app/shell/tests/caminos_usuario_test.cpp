@@ -105,6 +105,31 @@ TEST_F(Programa, SeEntraYSeSaleDeLaVista3D) {
     EXPECT_NEAR(dibujado(), en_planta, en_planta / 10);
 }
 
+// The toolbar's 3D switch opens the view as "Abrir 3D" and, in it, reads
+// "Cerrar 3D" and leaves it.
+TEST_F(Programa, ElBoton3DDeLaBarraAbreYCierraLaVista) {
+    auto* t = w->findChild<IcoN*>("Ico285");
+    ASSERT_NE(t, nullptr);
+    auto clic = [t] {
+        const QPoint c = t->rect().center();
+        QTest::mousePress(t, Qt::LeftButton, {}, c);
+        QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+        pinta();
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_EQ(t->Texto().toStdString(), "Abrir 3D");
+        EXPECT_EQ(t->Infomacion.toStdString(), "8803");
+        clic();
+        ASSERT_TRUE(Vista_3D.Activa);
+        EXPECT_EQ(t->Texto().toStdString(), "Cerrar 3D");
+        EXPECT_EQ(t->Infomacion.toStdString(), "8861");
+        EXPECT_EQ(t->Tipo, 16);
+        clic();
+        EXPECT_FALSE(Vista_3D.Activa);
+    }
+    EXPECT_FALSE(mensaje_visto("Error"));
+}
+
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {
     const std::string pdf = (carpeta.path() / "vista.pdf").string();
     guion.ficheros.push_back(pdf);

@@ -600,7 +600,7 @@ void F_vlm::Load_6_Barras() {
         for (auto* barra : {yo->Barras->IcoH.get(), yo->Barras->IcoV.get()})
             if (barra) vlm::Botones_Engancha(*barra, codigo, si);
         for (auto& [i, b] : yo->Barras->Ico2)
-            if (b && b->NumeroI.toStdString() == codigo) b->Fija(si ? 1 : 0);
+            if (b && b->Infomacion.toStdString() == codigo) b->Fija(si ? 1 : 0);
     });
     v.Barras_Idioma = [yo] {
         if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
@@ -634,6 +634,7 @@ void F_vlm::Load_6_Barras() {
             vlm::ordenes::Modifica::No);
     }
     Barras->Carga_Inicial();
+    if (Barras->IcoH) vlm::Botones_3D_Rotula(*Barras->IcoH, false);
     Barras->Vista_Inicial();
     Form_Resize();
     Cambia_colores(*this);

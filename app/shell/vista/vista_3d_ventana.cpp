@@ -7,6 +7,7 @@
 
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/barras/botones_qt.h"
+#include "app/commands/menus/tabla_ordenes.h"
 
 namespace vlm {
 
@@ -47,16 +48,15 @@ void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> enga
 void Botones_Engancha(barras::Botones_IcoN& barra, const std::string& codigo, bool si) {
     // Element 0 is the hidden template of the bar.
     for (int i = 1; i <= barra.Ultimo(); ++i)
-        if (IcoN* b = barra.boton(i); b && b->NumeroI.toStdString() == codigo) b->Fija(si ? 1 : 0);
+        if (IcoN* b = barra.boton(i); b && b->Infomacion.toStdString() == codigo) b->Fija(si ? 1 : 0);
 }
 
 void Botones_3D_Rotula(barras::Botones_IcoN& barra, bool activa) {
-    const std::string de = activa ? "8803" : "8861", a = activa ? "8861" : "8803";
+    const std::string a = activa ? "8861" : "8803";
     for (int i = 1; i <= barra.Ultimo(); ++i) {
         IcoN* b = barra.boton(i);
-        if (!b || b->NumeroI.toStdString() != de) continue;
-        barra.Prop(i, 15, b->Infomacion.toStdString(), activa ? "Cerrar 3D" : "Abrir 3D", false, "");
-        barra.Pon_NumeroI(i, a);
+        if (!b || (b->Infomacion != "8803" && b->Infomacion != "8861")) continue;
+        barra.Prop(i, 15, a, activa ? "Cerrar 3D" : "Abrir 3D", false, Icono_Fichero(a, true));
     }
 }
 

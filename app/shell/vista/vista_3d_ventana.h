@@ -31,10 +31,11 @@ void Instala_Indicadores_3D(QWidget* area);
 // Fills the button latch hooks of the 3D view and of the scale overlays:
 // `engancha(codigo, si)` latches or releases the buttons of the command.
 void Instala_Botones_Engancha(std::function<void(const std::string&, bool)> engancha);
-// Latches (si) or releases the buttons of `barra` that run command `codigo`.
+// Latches (si) or releases the buttons of `barra` that run command `codigo`
+// (their `Infomacion`; `NumeroI` is the place in the menu table).
 void Botones_Engancha(barras::Botones_IcoN& barra, const std::string& codigo, bool si);
-// The 3D switch buttons of `barra` follow the view: on, the "8803" ones
-// become kind 15 "Cerrar 3D" running "8861"; off, back to "Abrir 3D" "8803".
+// The 3D switch buttons of `barra` (those of 8803 or 8861) follow the view:
+// on, kind 15 "Cerrar 3D" running "8861"; off, kind 15 "Abrir 3D" "8803".
 void Botones_3D_Rotula(barras::Botones_IcoN& barra, bool activa);
 // Paints the shown indicators (the drawing area's paint, over the image).
 void Pinta_Indicadores_3D(QPainter& p);

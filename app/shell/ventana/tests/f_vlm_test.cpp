@@ -470,8 +470,8 @@ TEST_F(Ventana, LasEscalasEnganchanSusBotones) {
     auto& V = *w.Barras->IcoV;
     ASSERT_GE(H.Ultimo(), 1);
     ASSERT_GE(V.Ultimo(), 1);
-    H.Pon_NumeroI(1, "6005");
-    V.Pon_NumeroI(1, "6006");
+    H.Prop(1, 0, "6005", "", false, "");
+    V.Prop(1, 0, "6006", "", false, "");
     auto fijado = [](vlm::barras::Botones_IcoN& b) { return b.boton(1)->fijado(); };
     const auto& e = vlm::render::Escalas_Vista;
 

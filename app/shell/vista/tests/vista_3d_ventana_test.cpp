@@ -137,9 +137,9 @@ TEST_F(Indicadores, TheCommandLatchesItsButtonsAndLeavingReleasesThem) {
     QWidget marco;
     vlm::barras::Botones_IcoN barra(marco, "IcoH", 0, 0);
     barra.Crea(3);
-    barra.Pon_NumeroI(1, "6011");
-    barra.Pon_NumeroI(2, "8803");
-    barra.Pon_NumeroI(3, "6011");
+    barra.Prop(1, 0, "6011", "", false, "");
+    barra.Prop(2, 15, "8803", "Abrir 3D", false, "");
+    barra.Prop(3, 0, "6011", "", false, "");
     vlm::Instala_Botones_Engancha(
         [&barra](const std::string& codigo, bool si) { vlm::Botones_Engancha(barra, codigo, si); });
     r::Vision_3D_Conmuta(1);
@@ -165,16 +165,18 @@ TEST_F(Indicadores, TheSwitchButtonsCaptionFollowsTheView) {
     QWidget marco;
     vlm::barras::Botones_IcoN barra(marco, "IcoH", 0, 0);
     barra.Crea(2);
-    barra.Pon_NumeroI(1, "8803");
-    barra.Pon_NumeroI(2, "6011");
+    barra.Prop(1, 0, "8803", "", false, "");
+    barra.Prop(2, 0, "6011", "", false, "");
     vlm::Botones_3D_Rotula(barra, true);
-    EXPECT_EQ(barra.NumeroI(1), "8861");
+    EXPECT_EQ(barra.boton(1)->Infomacion.toStdString(), "8861");
+    EXPECT_EQ(barra.boton(1)->Texto().toStdString(), "Cerrar 3D");
     EXPECT_EQ(barra.Tipo(1), 15);
-    EXPECT_EQ(barra.NumeroI(2), "6011");
+    EXPECT_EQ(barra.boton(2)->Infomacion.toStdString(), "6011");
     vlm::Botones_3D_Rotula(barra, true);  // already on: unchanged
-    EXPECT_EQ(barra.NumeroI(1), "8861");
+    EXPECT_EQ(barra.boton(1)->Infomacion.toStdString(), "8861");
     vlm::Botones_3D_Rotula(barra, false);
-    EXPECT_EQ(barra.NumeroI(1), "8803");
+    EXPECT_EQ(barra.boton(1)->Infomacion.toStdString(), "8803");
+    EXPECT_EQ(barra.boton(1)->Texto().toStdString(), "Abrir 3D");
 }
 
 }  // namespace
