@@ -135,11 +135,37 @@ std::size_t huella_actual() {
     }
 }
 
+// A file the user picked that cannot be read or decoded: the file is the
+// cause, not the program, and the open project stays as it was.
+void Avisa_Fichero_Dañado(const std::string& ruta, const std::string& causa, const std::string& titulo) {
+    MsgBox("Fichero no valido  >> " + ruta + "\r\n\r\nEl fichero " + causa +
+               ": está dañado, incompleto o no es un fichero de Velmora. El proyecto abierto no ha cambiado.",
+           kCritico, titulo);
+}
+
+// The body of a work file decoded, or nullopt after telling the user that
+// the file is damaged.
+std::optional<vlm::Contenido_Vel> decodifica_o_avisa(const std::string& ruta, const std::string& bytes,
+                                                     const std::string& titulo) {
+    try {
+        return vlm::Decodifica_Fichero_Vel(bytes);
+    } catch (const std::exception&) {
+        Avisa_Fichero_Dañado(ruta, "no se puede descifrar", titulo);
+        return std::nullopt;
+    }
+}
+
 // Reads a work file into memory; nullopt when it is empty or not a work
 // file, after telling the user with the given title.
 std::optional<std::string> lee_y_examina(const std::string& ruta, const std::string& titulo_no_valido) {
     vlm::Limpia_Temporales(ruta);  // what killed saves of this file left beside it
-    std::string bytes = vlm::Lee_Fichero_Entero(ruta);
+    std::string bytes;
+    try {
+        bytes = vlm::Lee_Fichero_Entero(ruta);
+    } catch (const std::exception&) {
+        Avisa_Fichero_Dañado(ruta, "no se puede leer", titulo_no_valido);
+        return std::nullopt;
+    }
     std::string cabecera;
     switch (vlm::Examina_Cabecera_Vel(bytes, &cabecera)) {
     case vlm::Rechazo_Vel::Vacio:
@@ -283,7 +309,9 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         progreso(0, 100, 30);
         eventos();
         // Decoded apart: the open project is replaced only by a whole body.
-        vlm::Contenido_Vel c = vlm::Decodifica_Fichero_Vel(*bytes);
+        auto descifrado = decodifica_o_avisa(ruta, *bytes, "Cargar Velmora:");
+        if (!descifrado) return;
+        vlm::Contenido_Vel c = std::move(*descifrado);
         bytes.reset();
         progreso(0, 100, 80);
         Ficheros_Registra(ruta);
@@ -430,7 +458,9 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
         progreso(0, 10, 3);
         if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, "Abriendo dibujo Velmora ...");
         // The other file is decoded before anything of this project changes.
-        vlm::Contenido_Vel c = vlm::Decodifica_Fichero_Vel(*bytes);
+        auto descifrado = decodifica_o_avisa(Fichero1, *bytes, "Velmora 1.2.120");
+        if (!descifrado) return;
+        vlm::Contenido_Vel c = std::move(*descifrado);
         bytes.reset();
         if (c.version == vlm::Version_Vel::V700) {
             MsgBox("No es un fichero de Velmora valido", kCritico, "Error:" + std::string(vlm::kCabecera_Vel_700));

@@ -199,12 +199,17 @@ TEST(Abrir, FicheroDañadoNoTocaElProyecto) {
     Guarda_Atomico(m.ruta("otro.txt"), {"hola, mundo"});
     Guarda_Atomico(m.ruta("vacio.vel"), {""});
     Guarda_Atomico(m.ruta("futuro.vel"), {"Velmora 1.2.700"});
+    // A damaged body is the file's fault: told as such, no software error.
     Carga_Velmora(m.ruta("cortado.vel"), false);
-    ASSERT_EQ(m.errores.size(), 1u);
-    EXPECT_EQ(m.errores[0].rfind("Carga Velmora en  - Error nº ", 0), 0u) << m.errores[0];
+    EXPECT_TRUE(m.errores.empty());
+    ASSERT_GE(m.dlg.cajas.llamadas.size(), 1u);
+    const std::string dañado = m.dlg.cajas.llamadas.back().prompt;
+    EXPECT_EQ(dañado.rfind("Fichero no valido  >> " + m.ruta("cortado.vel"), 0), 0u) << dañado;
+    EXPECT_NE(dañado.find("está dañado"), std::string::npos) << dañado;
+    EXPECT_NE(dañado.find("El proyecto abierto no ha cambiado"), std::string::npos) << dañado;
     Carga_Velmora(m.ruta("futuro.vel"), false);
-    ASSERT_EQ(m.errores.size(), 2u);
-    EXPECT_EQ(m.errores[1], "Carga Velmora en  - Error nº 0: ");
+    ASSERT_EQ(m.errores.size(), 1u);
+    EXPECT_EQ(m.errores[0], "Carga Velmora en  - Error nº 0: ");
     Carga_Velmora(m.ruta("otro.txt"), false);
     Carga_Velmora(m.ruta("vacio.vel"), false);
     ASSERT_GE(m.dlg.cajas.llamadas.size(), 2u);
