@@ -303,7 +303,10 @@ TEST(Añadir, TodoSinDatos1YFicheroAntiguo) {
     const std::string bytes = Bytes_Fichero_Vel(almacen({"PLANTA"}));
     Guarda_Atomico(m.ruta("roto.vel"), {std::string_view(bytes).substr(0, 40)});
     Añade_Velmora_Todo(m.ruta("roto.vel"), false);
-    EXPECT_EQ(m.errores.size(), 1u);
+    // The file's fault, told as such: no software error.
+    EXPECT_TRUE(m.errores.empty());
+    ASSERT_FALSE(m.dlg.cajas.llamadas.empty());
+    EXPECT_NE(m.dlg.cajas.llamadas.back().prompt.find("está dañado"), std::string::npos);
     EXPECT_TRUE(Dibujos == antes);
 }
 
