@@ -1,14 +1,16 @@
 # Helpers shared by every module's CMakeLists.txt.
 
-# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO])
+# vlm_add_tests(<name> SOURCES <files...> LIBS <targets...> [QT] [MAIN_PROPIO] [RECURSOS])
 # One GoogleTest executable per module; QT gives it a QApplication (offscreen);
 # MAIN_PROPIO: the sources bring their own main (with QT: offscreen still).
+# RECURSOS: VLM_RECURSOS names the program folder of the repository and
+# VLM_DATOS the module's tests/data.
 # Each test process runs with its own temporary settings and data folders.
 function(vlm_add_tests name)
   if(NOT VLM_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "QT;MAIN_PROPIO" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;MAIN_PROPIO;RECURSOS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   if(T_MAIN_PROPIO)
     target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing_support)
@@ -21,6 +23,10 @@ function(vlm_add_tests name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} vlm_testing)
   endif()
   target_compile_definitions(${name} PRIVATE VLM_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  if(T_RECURSOS)
+    target_compile_definitions(${name} PRIVATE VLM_RECURSOS="${CMAKE_SOURCE_DIR}/resources"
+      VLM_DATOS="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  endif()
   # Qt's platform plugins and font cache keep allocations alive past exit;
   # leak checking stays on for the modules that do not start Qt.
   # One value per property: the discovery script splits a list value into

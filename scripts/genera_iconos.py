@@ -884,13 +884,13 @@ def breeze(nombre):
     raise SystemExit("breeze-icon-theme has no picture %r (install breeze-icon-theme)" % nombre)
 
 
-def svg_de(spec):
+def svg_de(dibujo):
     piezas, etiq = [], None
-    if isinstance(spec, tuple) and spec[0] == "B":
-        piezas.append(breeze(spec[1]))
-        resto = spec[2:]
+    if isinstance(dibujo, tuple) and dibujo[0] == "B":
+        piezas.append(breeze(dibujo[1]))
+        resto = dibujo[2:]
     else:
-        resto = spec
+        resto = dibujo
     for r in resto:
         if callable(r):
             piezas.append(r())
@@ -937,8 +937,8 @@ def main():
         por_grupo[grupo_][firma] = numero
         im.save(GIF / f"{numero}.gif")
         hechos += 1
-    for numero, spec in list(VENTANA_RECURSOS.items()) + list(BARRAS.items()):
-        dibuja(svg_de(spec)).save(GIF / f"{numero}.gif")
+    for numero, dibujo in list(VENTANA_RECURSOS.items()) + list(BARRAS.items()):
+        dibuja(svg_de(dibujo)).save(GIF / f"{numero}.gif")
     # Fallbacks: a blank page.
     blanco = dibuja(svg_de([lambda: p_hoja("#ffffff", GRIS)]))
     blanco.save(GIF / "1000.gif")
