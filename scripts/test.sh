@@ -9,6 +9,6 @@ JOBS=$(nproc)
 LAUNCHER=()
 if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" "${LAUNCHER[@]}"
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" "${LAUNCHER[@]}"
 cmake --build build/test -j "$JOBS"
 ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 900
