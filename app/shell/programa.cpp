@@ -47,6 +47,7 @@
 #include "app/shell/cercania/enfoque.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
@@ -164,6 +165,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them
     vlm::Instala_Gestion_Dibujos();        // new project's empty drawing, drawing chooser, layer list
     vlm::terreno::Instala_Terreno_Clasico();  // the classic build and the repeated-point clean-up
+    vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
