@@ -241,3 +241,26 @@ TEST(Insercion, VerticeFueraDelModeloConservaSuCotaYUnFalloNoTocaElRegistro) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Insercion, TramosQueYaSonAristasYPolilineaCerrada) {
+    c_Perfil1 p;
+    Carga_TIN(p, 40, 100, plano);
+    // A closed polyline around one triangle: every segment already an edge,
+    // the closing vertex already a model vertex.
+    const std::int32_t a = p.V1[5], b = p.V2[5], c = p.V3[5];
+    Añade_Polilinea(p, {a, b, c, a});
+    u_Velmora1 r = p.Sacar();
+    const std::int32_t triangulos = p.NoTri, puntos = p.nPtos;
+    c_Perfil1 s;
+    std::int32_t pol = 1;
+    bool proyectar = false;
+    s.MDT_inserta_pol(pol, r, proyectar, nullptr);
+    EXPECT_EQ(r.Tr.NoTri, triangulos);
+    EXPECT_EQ(r.Pt.nPtos, puntos);
+    EXPECT_EQ(r.Cn.Cn[1].nVer, 4);
+    EXPECT_EQ(r.Cn.Cn[1].Ver[4], a);
+}
+
+}  // namespace
