@@ -3,6 +3,7 @@
 // scan of every triangle's sides as the reference in the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -92,10 +93,10 @@ void BM_Perfil_Rapido_Barrido(benchmark::State& st) {
 }
 BENCHMARK(BM_Perfil_Rapido_Barrido)->Unit(benchmark::kMillisecond);
 
-void BM_Perfil_Polilinea_1000(benchmark::State& st) {
-    c_Perfil1& p = Modelo();
-    // A 1000-segment road-like line wandering across the model, on its own points.
-    c_Perfil1& m = p;
+// A 1000-segment road-like line wandering across the model, on points of
+// its own: polyline 1 of the model.
+c_Perfil1& Modelo_con_Polilinea() {
+    c_Perfil1& m = Modelo();
     if (m.NoPoli == 0) {
         std::mt19937 g(2);
         std::uniform_real_distribution<double> giro(-0.3, 0.3);
@@ -114,6 +115,11 @@ void BM_Perfil_Polilinea_1000(benchmark::State& st) {
         m.Cn.ReDim(1);
         m.Cn[1] = c;
     }
+    return m;
+}
+
+void BM_Perfil_Polilinea_1000(benchmark::State& st) {
+    c_Perfil1& m = Modelo_con_Polilinea();
     std::string lista;
     std::int32_t n = 0;
     VArray<double> d, h;
@@ -126,6 +132,28 @@ void BM_Perfil_Polilinea_1000(benchmark::State& st) {
     st.counters["muestras"] = n;
 }
 BENCHMARK(BM_Perfil_Polilinea_1000)->Unit(benchmark::kMillisecond);
+
+// The same 1000-segment line inserted as a break line, each time into a
+// fresh copy of the model (the copy is outside the timing).
+void BM_Inserta_Polilinea_1000(benchmark::State& st) {
+    c_Perfil1& m = Modelo_con_Polilinea();
+    const u_Velmora1 r0 = m.Sacar();
+    std::int32_t vertices = 0, triangulos = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        u_Velmora1 r = r0;
+        c_Perfil1 s;
+        std::int32_t pol = 1;
+        bool proyectar = true;
+        st.ResumeTiming();
+        s.MDT_inserta_pol(pol, r, proyectar, nullptr);
+        vertices = r.Cn.Cn[1].nVer;
+        triangulos = r.Tr.NoTri;
+    }
+    st.counters["vertices"] = vertices;
+    st.counters["triangulos"] = triangulos;
+}
+BENCHMARK(BM_Inserta_Polilinea_1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -218,7 +218,10 @@ private:
     vlm::perf::Rejilla_Cajas indice_aristas_;
     std::int32_t indice_tri_n_ = -2;  // NoTri the triangle index was built for
     std::int32_t indice_aristas_n_ = -1;
-    // Points by millimetre cell, for the find-or-create of the model cuts.
-    std::unordered_map<std::int64_t, std::vector<std::int32_t>> celdas_puntos_;
+    // Points by millimetre cell, for the find-or-create of the model cuts:
+    // the points there were when the insertion began, sorted by cell, and
+    // the points it created since.
+    std::vector<std::pair<std::int64_t, std::int32_t>> celdas_puntos_;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> celdas_nuevas_;
     std::int32_t celdas_puntos_n_ = -1;  // points indexed so far, -1: none
 };

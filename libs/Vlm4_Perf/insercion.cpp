@@ -41,26 +41,34 @@ double area2(const c_Perfil1& p, std::int32_t a, std::int32_t b, std::int32_t c)
 void c_Perfil1::celdas_puntos_al_dia() {
     if (celdas_puntos_n_ < 0) {
         celdas_puntos_.clear();
-        celdas_puntos_n_ = 0;
+        celdas_nuevas_.clear();
+        celdas_puntos_.reserve(static_cast<std::size_t>(std::max(nPtos, 0)));
+        for (std::int32_t i = 1; i <= nPtos; ++i) celdas_puntos_.push_back({clave_celda(celda(en(X, i)), celda(en(Y, i))), i});
+        std::sort(celdas_puntos_.begin(), celdas_puntos_.end());
+        celdas_puntos_n_ = nPtos;
     }
     for (std::int32_t i = celdas_puntos_n_ + 1; i <= nPtos; ++i)
-        celdas_puntos_[clave_celda(celda(en(X, i)), celda(en(Y, i)))].push_back(i);
+        celdas_nuevas_[clave_celda(celda(en(X, i)), celda(en(Y, i)))].push_back(i);
     celdas_puntos_n_ = nPtos;
 }
 
 std::int32_t c_Perfil1::punto_busca_o_crea_todos(double X1, double Y1, double Z1) {
     celdas_puntos_al_dia();
     std::int32_t mejor = 0;
+    auto mira = [&](std::int32_t k) {
+        if ((mejor == 0 || k < mejor) && std::abs(X[static_cast<std::size_t>(k)] - X1) < 0.0001 &&
+            std::abs(Y[static_cast<std::size_t>(k)] - Y1) < 0.0001 && std::abs(z[static_cast<std::size_t>(k)] - Z1) < 0.0001)
+            mejor = k;
+    };
     const std::int64_t cx = celda(X1), cy = celda(Y1);
     for (std::int64_t j = cy - 1; j <= cy + 1; ++j)
         for (std::int64_t i = cx - 1; i <= cx + 1; ++i) {
-            auto it = celdas_puntos_.find(clave_celda(i, j));
-            if (it == celdas_puntos_.end()) continue;
-            for (std::int32_t k : it->second)
-                if ((mejor == 0 || k < mejor) && std::abs(X[static_cast<std::size_t>(k)] - X1) < 0.0001 &&
-                    std::abs(Y[static_cast<std::size_t>(k)] - Y1) < 0.0001 &&
-                    std::abs(z[static_cast<std::size_t>(k)] - Z1) < 0.0001)
-                    mejor = k;
+            const std::int64_t clave = clave_celda(i, j);
+            auto it = std::lower_bound(celdas_puntos_.begin(), celdas_puntos_.end(), std::make_pair(clave, std::int32_t{0}));
+            for (; it != celdas_puntos_.end() && it->first == clave; ++it) mira(it->second);
+            auto n = celdas_nuevas_.find(clave);
+            if (n != celdas_nuevas_.end())
+                for (std::int32_t k : n->second) mira(k);
         }
     if (mejor > 0) return mejor;
     Punto_crea("", X1, Y1, Z1, "Mdt", 0);
