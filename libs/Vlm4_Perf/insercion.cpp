@@ -29,7 +29,10 @@ namespace {
 std::int64_t clave_celda(std::int64_t cx, std::int64_t cy) {
     return (cx & 0xFFFFFFFFLL) | (static_cast<std::int64_t>(static_cast<std::uint64_t>(cy) << 32));
 }
-std::int64_t celda(double v) { return static_cast<std::int64_t>(std::floor(v * 1000.0)); }
+std::int64_t celda(double v) {
+    const double c = std::floor(v * 1000.0);
+    return std::isfinite(c) && std::abs(c) < 9e15 ? static_cast<std::int64_t>(c) : 0;
+}
 
 double area2(const c_Perfil1& p, std::int32_t a, std::int32_t b, std::int32_t c) {
     const auto i = [](std::int32_t k) { return static_cast<std::size_t>(k); };

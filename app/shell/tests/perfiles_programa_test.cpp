@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
@@ -19,6 +20,8 @@ using Programa = Programa_Fixture;
 
 TEST_F(Programa, UnaPolilineaSeñaladaEntraEnElMDTComoLineaDeRotura) {
     ASSERT_TRUE(vlm::ordenes::Hay_Rama("2654"));
+    ASSERT_TRUE(w->Paneles && w->Paneles->Habilitada);
+    EXPECT_TRUE(w->Paneles->Habilitada("2654"));  // "insertar línea de rotura" is not greyed
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
     auto& d = Dibujo_Actual;
     ASSERT_GT(d.Tr.NoTri, 0);
