@@ -72,6 +72,23 @@ TEST(Servicio, EntregaYListaDeAristas) {
     EXPECT_EQ(p.Sacar(), antes);
 }
 
+TEST(Servicio, LaEntregaDelModeloConservaOTomaLosTriangulos) {
+    c_Perfil1 p;
+    Carga_TIN(p, 10, 50, [](double x, double) { return x; });
+    const auto v1 = p.V1;
+    vlm::platform::BarraProgresoMemoria barra;
+    // No triangle count: the count is taken, the arrays stay.
+    p.Meter_TRI(p.nPtos, p.X, p.Y, p.z, 0, {}, {}, {}, nullptr, &barra);
+    EXPECT_EQ(p.NoTri, 0);
+    EXPECT_EQ(p.V1, v1);
+    EXPECT_EQ(p.Progreso, &barra);
+    // The edge list is built with the bar given, and the bar ends full.
+    p.NoTri = v1.UBound();
+    p.Mete_Datos3(nullptr, false, &barra);
+    EXPECT_GT(p.Rt, 0);
+    EXPECT_EQ(barra.Value(), barra.max());
+}
+
 TEST(Servicio, MeterYSacarDevuelvenElDibujo) {
     u_Velmora1 r;
     r.CLASE = "PLANTA";
