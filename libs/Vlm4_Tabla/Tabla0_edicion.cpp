@@ -238,6 +238,8 @@ void Tabla0::lista_tecla(QKeyEvent* k, bool& consumida) {
 void Tabla0::clic_tablero(std::int32_t r, std::int32_t c) {
     if (c > Cols() - 1) return;
     Tablero->setSelectionBehavior(c == 0 ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    // Points mode: a click on the name takes the point's row through column 7.
+    if (puntos_ && c == 1 && r >= 1) Selecciona(r, 1, r, std::min(7, Cols() - 1));
     if (r == clic_fila_ && c == clic_col_ && c >= 1 && c < kColumnas &&
         formatos_[c].Formato == static_cast<std::int16_t>(T_formato::ListaU) && !listas_[c].Col.empty()) {
         pon_texto(r, c, Siguiente_Valor_Lista(c, celdas_.texto(r, c)));
