@@ -530,8 +530,7 @@ void Tabla0::Pegar_Portapapeles() {
     Copia_Guarda();
     Reloj reloj;
     const std::int32_t c0 = std::max(col_, 1), r0 = std::max(fila_, 1);
-    const Bloque_Pegado b = Lee_TSV(texto);
-    const std::int64_t m = static_cast<std::int64_t>(b.ancho());
+    const std::int64_t m = Mide_TSV(texto).ancho;
     const std::int64_t A = Cols() - c0;
     if (A < m) {
         const std::string t = "Hay seleccionadas " + std::to_string(m) + " columnas para copiarlas en " + std::to_string(A) +
@@ -541,7 +540,7 @@ void Tabla0::Pegar_Portapapeles() {
     }
     const std::int32_t antes = Rows();
     modelo_->beginResetModel();
-    Pega_Bloque(celdas_, b, r0, c0, DecimalComa(), formatos_);
+    Pega_TSV(celdas_, texto, r0, c0, DecimalComa(), formatos_);
     modelo_->endResetModel();
     if (Rows() != antes) {
         UltimaFila = Rows() - 1;

@@ -28,12 +28,9 @@ std::string Formatea_Numero(std::string_view t, int d) {
     s = Coma_a_Punto(std::move(s));
     const double v = S_Val(s);
     if (!std::isfinite(v)) return {};
-    char buf[400];
-    const int n = std::snprintf(buf, sizeof buf, "%.*f", d, v);
-    if (n <= 0 || n >= static_cast<int>(sizeof buf)) return {};
-    std::string r(buf, static_cast<std::size_t>(n));
-    // snprintf follows the C library's locale: its separator becomes ".".
-    return Coma_a_Punto(std::move(r));
+    // Rounded on the number's 15 significant digits, halves away from zero,
+    // as the system's number formats round (1.2345 -> 1.235).
+    return S_FM0(v, d);
 }
 
 std::string Punto_a_Coma(std::string t) {
@@ -46,7 +43,32 @@ std::string Coma_a_Punto(std::string t) {
     return t;
 }
 
+namespace {
+
+// Already in the form the column writes: "-"? whole part without leading
+// zeros, and "." with exactly d decimals (none for d = 0). Formats applied
+// again after a paste or a format change then cost a scan.
+bool ya_normalizado(std::string_view t, int d) {
+    std::size_t i = 0;
+    if (i < t.size() && t[i] == '-') ++i;
+    const std::size_t ini = i;
+    while (i < t.size() && es_digito(t[i])) ++i;
+    const std::size_t enteros = i - ini;
+    if (enteros == 0 || enteros > 15 || (enteros > 1 && t[ini] == '0')) return false;
+    if (d <= 0) return i == t.size() && !(ini == 1 && enteros == 1 && t[ini] == '0');
+    if (i >= t.size() || t[i] != '.') return false;
+    ++i;
+    std::size_t dec = 0;
+    while (i < t.size() && es_digito(t[i])) ++i, ++dec;
+    // "-0.000" is what rounding a tiny negative gives; keep it as it is.
+    return i == t.size() && dec == static_cast<std::size_t>(d) && enteros + dec <= 15;
+}
+
+}  // namespace
+
 std::string Normaliza(std::string_view t, const T_FormatoCol& f) {
+    if (es_numerica(f.Formato) && ya_normalizado(t, es_real(f.Formato) ? std::min<int>(f.Decimales, 15) : 0))
+        return std::string(t);
     switch (f.Formato) {
         case 0:
         case 1:
@@ -240,49 +262,30 @@ std::string Bloque_TSV(const Celdas& t, std::int32_t r1, std::int32_t r2, std::i
     return s;
 }
 
-std::size_t Bloque_Pegado::ancho() const {
-    std::size_t m = 0;
-    for (const auto& l : lineas) m = std::max(m, l.size());
+Medida_TSV Mide_TSV(std::string_view texto) {
+    Medida_TSV m;
+    Recorre_TSV(texto, [&](std::int64_t l, std::int64_t k, std::string&) {
+        m.lineas = l + 1;
+        m.ancho = std::max(m.ancho, k + 1);
+    });
     return m;
 }
 
 Bloque_Pegado Lee_TSV(std::string_view texto) {
     Bloque_Pegado b;
-    std::vector<std::string> linea;
-    std::string campo;
-    bool hay_linea = false;  // something since the last line break
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char ch = texto[i];
-        if (ch == '\b') continue;
-        if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-            linea.push_back(std::move(campo));
-            campo.clear();
-            b.lineas.push_back(std::move(linea));
-            linea.clear();
-            hay_linea = false;
-            continue;
-        }
-        hay_linea = true;
-        if (ch == '\t') {
-            linea.push_back(std::move(campo));
-            campo.clear();
-        } else {
-            campo += ch;
-        }
-    }
-    if (hay_linea) {
-        linea.push_back(std::move(campo));
-        b.lineas.push_back(std::move(linea));
-    }
+    Recorre_TSV(texto, [&](std::int64_t l, std::int64_t, std::string& f) {
+        if (static_cast<std::int64_t>(b.lineas.size()) <= l) b.lineas.emplace_back();
+        b.lineas.back().push_back(std::move(f));
+    });
     return b;
 }
 
-std::int32_t Pega_Bloque(Celdas& t, const Bloque_Pegado& b, std::int32_t r0, std::int32_t c0, bool decimal_coma,
-                         const T_FormatoCol* formatos) {
+std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::int32_t c0, bool decimal_coma,
+                      const T_FormatoCol* formatos) {
     if (r0 < 1) r0 = 1;
     if (c0 < 1) c0 = 1;
-    const std::int64_t necesarias = static_cast<std::int64_t>(r0) + static_cast<std::int64_t>(b.lineas.size());
+    const Medida_TSV m = Mide_TSV(texto);
+    const std::int64_t necesarias = static_cast<std::int64_t>(r0) + m.lineas;
     std::int32_t añadidas = 0;
     if (necesarias > t.filas()) {
         if (necesarias > INT32_MAX) throw vlm::VbError(6, "Overflow");
@@ -291,19 +294,15 @@ std::int32_t Pega_Bloque(Celdas& t, const Bloque_Pegado& b, std::int32_t r0, std
         añadidas = t.filas() - antes;
         t.numera();
     }
-    for (std::size_t j = 0; j < b.lineas.size(); ++j) {
-        const std::int32_t r = r0 + static_cast<std::int32_t>(j);
-        const auto& l = b.lineas[j];
-        for (std::size_t k = 0; k < l.size(); ++k) {
-            const std::int64_t c = static_cast<std::int64_t>(c0) + static_cast<std::int64_t>(k);
-            if (c >= t.columnas()) break;
-            const T_FormatoCol* f = (formatos && c < kColumnas) ? &formatos[c] : nullptr;
-            if (f && f->Bloquea == Verdadero) continue;
-            std::string v = l[k];
-            if (!decimal_coma && f && es_numerica(f->Formato)) v = Coma_a_Punto(std::move(v));
-            t.pon(r, static_cast<std::int32_t>(c), std::move(v));
-        }
-    }
+    Recorre_TSV(texto, [&](std::int64_t l, std::int64_t k, std::string& f) {
+        const std::int64_t c = static_cast<std::int64_t>(c0) + k;
+        if (c >= t.columnas()) return;
+        const T_FormatoCol* fm = (formatos && c < kColumnas) ? &formatos[c] : nullptr;
+        if (fm && fm->Bloquea == Verdadero) return;
+        if (!decimal_coma && fm && es_numerica(fm->Formato))
+            if (auto p = f.find(','); p != std::string::npos) f[p] = '.';
+        t.pon(r0 + static_cast<std::int32_t>(l), static_cast<std::int32_t>(c), std::move(f));
+    });
     return añadidas;
 }
 

@@ -125,21 +125,56 @@ private:
 std::string Bloque_TSV(const Celdas& t, std::int32_t r1, std::int32_t r2, std::int32_t c1, std::int32_t c2,
                        bool decimal_coma, const T_FormatoCol* formatos);
 
-// What a paste finds in a text: its lines and their fields. A last line
-// without a line break counts; CR LF and LF end lines alike; Backspace is
-// dropped; a final empty line (after the last break) is not a line.
+// What a paste finds in a text, field by field, without storing the block: a
+// last line without a line break counts; CR LF and LF end lines alike;
+// Backspace is dropped; nothing after the last line break is a line.
+// campo(line, field, text) runs for every field in order (text may be moved from).
+template <class F>
+void Recorre_TSV(std::string_view texto, F&& campo) {
+    std::string f;
+    std::int64_t linea = 0, k = 0;
+    bool hay = false;  // something since the last line break
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char ch = texto[i];
+        if (ch == '\b') continue;
+        if (ch == '\r' || ch == '\n') {
+            if (ch == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
+            campo(linea, k, f);
+            f.clear();
+            ++linea;
+            k = 0;
+            hay = false;
+        } else if (ch == '\t') {
+            hay = true;
+            campo(linea, k++, f);
+            f.clear();
+        } else {
+            hay = true;
+            f += ch;
+        }
+    }
+    if (hay) campo(linea, k, f);
+}
+
+struct Medida_TSV {
+    std::int64_t lineas = 0;
+    std::int64_t ancho = 0;  // most fields in a line
+};
+Medida_TSV Mide_TSV(std::string_view texto);
+
+// The lines and fields, stored (for small blocks and tests).
 struct Bloque_Pegado {
     std::vector<std::vector<std::string>> lineas;
-    std::size_t ancho() const;  // most fields in a line
 };
 Bloque_Pegado Lee_TSV(std::string_view texto);
 
-// Writes the block from (r0, c0) on: fields beyond the last column are
-// dropped, the rows needed are added (and numbered); locked columns are
-// skipped (the block's columns keep their places); without decimal_coma the
-// first "," of a numeric column's field becomes ".". Returns the rows added.
-std::int32_t Pega_Bloque(Celdas& t, const Bloque_Pegado& b, std::int32_t r0, std::int32_t c0, bool decimal_coma,
-                         const T_FormatoCol* formatos);
+// Writes the text's block from (r0, c0) on, straight from the text: fields
+// beyond the last column are dropped, the rows needed are added (and
+// numbered); locked columns are skipped (the block's columns keep their
+// places); without decimal_coma the first "," of a numeric column's field
+// becomes ".". Returns the rows added.
+std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::int32_t c0, bool decimal_coma,
+                      const T_FormatoCol* formatos);
 
 // ---- Table files (*.tb0) ---------------------------------------------------
 

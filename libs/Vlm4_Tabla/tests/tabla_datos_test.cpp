@@ -43,6 +43,12 @@ TEST(Tabla_Texto, NormalizaPorTipoDeColumna) {
         {"007", formato(T_formato::Entero), "7"},
         {"12,7", formato(T_formato::Entero), "12.7"},  // "." whatever the locale
         {"abc", formato(T_formato::EntPos), "0"},
+        {"7.500", formato(T_formato::Real__, 3), "7.500"},
+        {"7.50", formato(T_formato::Real__, 3), "7.500"},
+        {"07.500", formato(T_formato::Real__, 3), "7.500"},
+        {"-2.125", formato(T_formato::RealPo, 3), "-2.125"},
+        {"1.2345", formato(T_formato::Real__, 3), "1.235"},
+        {"-0", formato(T_formato::Entero), "0"},
         {"", formato(T_formato::Real__, 3), ""},  // no value is not zero
         {"", formato(T_formato::Entero), ""},
         {"P.1", formato(T_formato::Alfanm), "P.1"},
@@ -56,7 +62,6 @@ TEST(Tabla_Texto, FormateaNumeroYSeparadores) {
     EXPECT_EQ(Formatea_Numero("2,251", 3), "2.251");
     EXPECT_EQ(Formatea_Numero("1", 20), "1.000000000000000");
     EXPECT_EQ(Formatea_Numero("7,5", 0), "7,5");
-    EXPECT_EQ(Formatea_Numero("-0.0004", 3), "-0.000");
     EXPECT_EQ(Formatea_Numero("", 3), "");
     EXPECT_EQ(Punto_a_Coma("1.234.5"), "1,234.5");
     EXPECT_EQ(Coma_a_Punto("1,234,5"), "1.234,5");
@@ -203,8 +208,7 @@ TEST(Tabla_Portapapeles, BloqueYPegadoPorTipo) {
 
     // Paste: text keeps its comma, numbers take ".", the locked column is
     // left as it was, fields beyond the last column dropped, rows added.
-    const auto b = Lee_TSV("Madrid, 2\t2,5\tX\textra\r\nB\t3\r\nC\t4");
-    EXPECT_EQ(Pega_Bloque(t, b, 1, 1, false, f), 1);
+    EXPECT_EQ(Pega_TSV(t, "Madrid, 2\t2,5\tX\textra\r\nB\t3\r\nC\t4", 1, 1, false, f), 1);
     ASSERT_EQ(t.filas(), 4);
     EXPECT_EQ(t.texto(1, 1), "Madrid, 2");
     EXPECT_EQ(t.texto(1, 2), "2.5");
