@@ -313,8 +313,9 @@ void Tabla0::crea_menus() {
             &QAction::triggered, this, [this] { Añadir_Filas(); });
     connect(entrada(mn_raton, "mn_eliminar_vacias", "Eliminar Filas vacias"), &QAction::triggered, this,
             [this] { Eliminar_Filas_Vacias(); });
-    connect(entrada(mn_raton, "mn_borrar_seleccion", "Borrar seleccion", QKeySequence(Qt::Key_Delete)),
-            &QAction::triggered, this, [this] { Borrar_Seleccion(); });
+    // Delete is the grid's own key (off with the mouse menu): shown, not bound.
+    connect(entrada(mn_raton, "mn_borrar_seleccion", "Borrar seleccion\tDel"), &QAction::triggered, this,
+            [this] { Borrar_Seleccion(); });
     separador(mn_raton, "mn_dd");
     connect(entrada(mn_raton, "Mnu_Tabla_Leer", "Abrir ...", QKeySequence("Ctrl+A")), &QAction::triggered, this,
             [this] { Tabla_Leer_Menu(); });

@@ -409,6 +409,7 @@ TEST_F(Tabla0Test, PegadoPreguntaPorLasColumnasYCrece) {
 
 TEST_F(Tabla0Test, OperacionesDeFilas) {
     puntos(6);
+    t->show();
     for (int r = 1; r <= 5; ++r) t->TextMatrix(r, 1, std::string(1, static_cast<char>('a' + r - 1)));
     t->Selecciona(2, 1, 4, 1);
     t->Entrada("mn_eliminar_filas")->trigger();
@@ -429,6 +430,15 @@ TEST_F(Tabla0Test, OperacionesDeFilas) {
     t->Entrada("mn_borrar_seleccion")->trigger();
     EXPECT_EQ(columna(1), (std::vector<std::string>{"", "", ""}));
     EXPECT_EQ(t->Celdas().texto(1, 6), "9");  // a locked column keeps its cells
+    // The Delete key clears like the entry, unless the mouse menu is off.
+    t->TextMatrix(1, 1, "x");
+    t->Selecciona(1, 1);
+    QTest::keyClick(t->Tablero, Qt::Key_Delete);
+    EXPECT_EQ(t->Celdas().texto(1, 1), "");
+    t->TextMatrix(1, 1, "x");
+    t->A_Edicion_mn_Ratón_Off();
+    QTest::keyClick(t->Tablero, Qt::Key_Delete);
+    EXPECT_EQ(t->Celdas().texto(1, 1), "x");
     t->Selecciona(1, 1, 3, 1);
     t->Entrada("mn_eliminar_filas")->trigger();
     EXPECT_EQ(t->Rows(), 1);
