@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <malloc.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +198,31 @@ double tiempo_csv(std::int32_t n) {
     return t;
 }
 
+// Bytes the heap has handed out and not been given back.
+long en_uso() { return static_cast<long>(mallinfo2().uordblks); }
+
+// What a grid of a million rows holds beside the text of its cells.
+void memoria() {
+    const std::int32_t n = 1000000;
+    const std::string ruta = (std::filesystem::temp_directory_path() / "tabla_bench_mem.tb0").string();
+    std::size_t texto = 0;
+    {
+        auto t = llena(n);
+        portapapeles.t.clear();
+        portapapeles.t.shrink_to_fit();
+        t->Tablero_Grabar(ruta);
+        for (std::int32_t r = 0; r < t->Rows(); ++r)
+            for (std::int32_t c = 0; c < t->Cols(); ++c) texto += t->Celdas().texto(r, c).size();
+    }
+    auto t = rejilla(1);
+    const long antes = en_uso();
+    t->Tablero_Leer(ruta);
+    const long despues = en_uso();
+    std::filesystem::remove(ruta);
+    std::printf("grid of %d rows x 8 columns read from its table file: %.1f MB of heap for %.1f MB of cell text\n", n,
+                (despues - antes) / 1048576.0, texto / 1048576.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,6 +232,7 @@ int main(int argc, char** argv) {
     vlm::platform::set_dialogos(&cajas);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    memoria();
     for (std::int32_t n : {10000, 100000, 1000000}) {
         const double t = tiempo_csv(n);
         if (t >= 0) std::printf("python csv reading the same %d rows: %.3f s\n", n, t);

@@ -53,7 +53,7 @@ QColor qcolor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 1
 std::int32_t pantalla(const QColor& q) { return q.red() + 256 * q.green() + 65536 * q.blue(); }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool verdad(std::int16_t v) { return v == Verdadero; }
 
@@ -537,17 +537,17 @@ void Tabla0::Columna_Aplica(int c) {
     if (c >= celdas_.columnas()) return;
     if (es_numerica(f.Formato)) {
         for (std::int32_t r = 1; r < filas; ++r) {
-            std::string& t = celdas_.texto(r, c);
-            if (!t.empty()) t = Normaliza(t, f);
+            const std::string_view t = celdas_.texto(r, c);
+            if (t.empty()) continue;
+            std::string n = Normaliza(t, f);
+            if (n != t) celdas_.pon(r, c, n);
         }
     } else if (f.Formato == static_cast<std::int16_t>(T_formato::ListaU)) {
         // A list column whose list was never given has nothing to fill in.
         if (listas_[c].Col.empty()) return;
         const std::string& primero = listas_[c].Col.front();
-        for (std::int32_t r = 1; r < filas; ++r) {
-            std::string& t = celdas_.texto(r, c);
-            if (t.empty()) t = primero;
-        }
+        for (std::int32_t r = 1; r < filas; ++r)
+            if (celdas_.texto(r, c).empty()) celdas_.pon(r, c, primero);
     }
 }
 
@@ -650,7 +650,7 @@ void Tabla0::Clear() {
     Rows(1);
 }
 
-void Tabla0::pon_texto(std::int32_t r, std::int32_t c, const std::string& t) {
+void Tabla0::pon_texto(std::int32_t r, std::int32_t c, std::string_view t) {
     if (!celdas_.dentro(r, c)) return;
     celdas_.pon(r, c, t);
     modelo_->celda_cambiada(r, c);
@@ -667,8 +667,8 @@ void Tabla0::TextMatrix(std::int32_t fila, std::int32_t colm, const std::string&
 
 std::string Tabla0::TextMatrix(std::int32_t fila, std::int32_t colm) const {
     if (!celdas_.dentro(fila, colm)) return {};
-    const std::string& t = celdas_.texto(fila, colm);
-    if (fila >= 1 && colm < kColumnas && es_numerica(formatos_[colm].Formato)) return Punto_a_Coma(t);
+    std::string t(celdas_.texto(fila, colm));
+    if (fila >= 1 && colm < kColumnas && es_numerica(formatos_[colm].Formato)) return Punto_a_Coma(std::move(t));
     return t;
 }
 

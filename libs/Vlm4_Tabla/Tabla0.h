@@ -217,7 +217,7 @@ private:
     void cambio_de_seleccion();
     void refresca_vista();
     void refresca_columna(int c);
-    void pon_texto(std::int32_t r, std::int32_t c, const std::string& t);
+    void pon_texto(std::int32_t r, std::int32_t c, std::string_view t);
     void sincroniza_vista_seleccion();
     void lee_seleccion_de_vista();
     void Avanza_Celda();
@@ -235,7 +235,7 @@ private:
     void rueda(int zDelta);
     void Muestra_Menu_Raton(bool desde_raton);
     QAction* elige(QMenu* m);
-    std::string Siguiente_Valor_Lista(int c, const std::string& t) const;
+    std::string Siguiente_Valor_Lista(int c, std::string_view t) const;
     void refusa_columna(int c, bool pitido);
     void ver_boton(const std::string& clave, bool v);
     void arma_cambio(const std::vector<std::string>& textos);

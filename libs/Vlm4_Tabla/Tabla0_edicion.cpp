@@ -46,7 +46,7 @@ int caja(const std::string& texto, int estilo, const std::string& titulo = "Tabl
     return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 bool verdad(std::int16_t v) { return v == Verdadero; }
 
 // The character code of a key press (0 for keys without text).
@@ -262,7 +262,7 @@ void Tabla0::doble_clic_tablero(std::int32_t r, std::int32_t c) {
 
 void Tabla0::refusa_columna(int c, bool pitido) {
     if (pitido) QApplication::beep();
-    labMensaje->setText(qs("La columna < " + celdas_.texto(0, c) + " > no se puede editar"));
+    labMensaje->setText(qs("La columna < " + std::string(celdas_.texto(0, c)) + " > no se puede editar"));
     labMensaje->adjustSize();
     labMensaje->show();
 }
@@ -384,7 +384,7 @@ void Tabla0::Edita_Celda() {
             return;
         }
         default:
-            abre_casilla(celdas_.texto(r, c), false);
+            abre_casilla(std::string(celdas_.texto(r, c)), false);
     }
 }
 
@@ -417,9 +417,9 @@ void Tabla0::Graba_Lista() {
     emit CambiaCasilla();
 }
 
-std::string Tabla0::Siguiente_Valor_Lista(int c, const std::string& t) const {
+std::string Tabla0::Siguiente_Valor_Lista(int c, std::string_view t) const {
     const auto& l = listas_[c].Col;
-    if (l.empty()) return t;
+    if (l.empty()) return std::string(t);
     const std::size_t n = l.size() - 1;
     std::size_t k = 0;
     for (std::size_t i = 0; i < l.size(); ++i)
@@ -678,7 +678,7 @@ int Tabla0::elegido_cambio(QAction* a) const { return a ? a->data().toInt() : 0;
 void Tabla0::Tabla_Menú_Copia() {
     try {
         const std::int32_t daz = std::min(fila_, fila_sel_), fondo = std::max(fila_, fila_sel_), c = col_, fin = fila_sel_;
-        const std::string s = celdas_.texto(daz, c);
+        const std::string s(celdas_.texto(daz, c));
         arma_cambio({s});
         if (elegido_cambio(elige(mn_cambio)) != 2) return;
         for (std::int32_t r = daz; r <= fondo; ++r) celdas_.pon(r, c, s);
@@ -693,7 +693,7 @@ void Tabla0::Tabla_Menú_Alfanumérico() {
     try {
         const std::int32_t daz = std::min(fila_, fila_sel_), fondo = std::max(fila_, fila_sel_), c = col_, fin = fila_sel_;
         if (verdad(formatos_[c].Bloquea)) return;
-        const std::string s = celdas_.texto(daz, c);
+        const std::string s(celdas_.texto(daz, c));
         arma_cambio({s, "Incrementar en 1  <" + s + ">"});
         const int k = elegido_cambio(elige(mn_cambio));
         if (k != 2 && k != 3) return;

@@ -66,7 +66,7 @@ void Escribe_Hoja(const std::string& ruta, const Celdas& t, const T_FormatoCol* 
         const std::int64_t fila_hoja = static_cast<std::int64_t>(primera_hoja) - 1 + (r - desde);
         if (fila_hoja >= static_cast<std::int64_t>(LXW_ROW_MAX)) break;
         for (std::int32_t c = 1; c < t.columnas(); ++c) {
-            const std::string& s = t.texto(r, c);
+            const std::string s(t.texto(r, c));
             if (s.empty()) continue;
             double v = 0;
             const bool num = r >= 1 && c < kColumnas && formatos && es_numerica(formatos[c].Formato) && numero(s, v);

@@ -122,22 +122,56 @@ std::string Numero_Fila(std::int64_t i) { return " " + std::to_string(i); }
 
 // ---- Celdas ---------------------------------------------------------------
 
+void Celdas::pon_largo(std::string& s, std::size_t n) {
+    do {
+        unsigned char b = n & 0x7F;
+        n >>= 7;
+        if (n) b |= 0x80;
+        s += static_cast<char>(b);
+    } while (n);
+}
+
+std::pair<std::size_t, std::size_t> Celdas::tramo(const std::string& s, std::int32_t c) const {
+    std::size_t p = 0;
+    for (std::int32_t k = 0; k < c; ++k) p += lee_largo(s, p);
+    const std::size_t ini = p;
+    p += lee_largo(s, p);
+    return {ini, p};
+}
+
+std::string_view Celdas::texto(std::int32_t r, std::int32_t c) const {
+    const std::string& s = filas_[static_cast<std::size_t>(r)];
+    std::size_t p = 0;
+    for (std::int32_t k = 0; k < c; ++k) p += lee_largo(s, p);
+    const std::size_t n = lee_largo(s, p);
+    return std::string_view(s).substr(p, n);
+}
+
+void Celdas::pon(std::int32_t r, std::int32_t c, std::string_view t) {
+    std::string& s = filas_[static_cast<std::size_t>(r)];
+    const auto [ini, fin] = tramo(s, c);
+    std::string nuevo;
+    pon_largo(nuevo, t.size());
+    nuevo += t;
+    s.replace(ini, fin - ini, nuevo);
+}
+
 void Celdas::redimensiona(std::int32_t filas, std::int32_t columnas) {
     filas = std::max<std::int32_t>(filas, 0);
     columnas = std::max<std::int32_t>(columnas, 0);
-    if (columnas == cols_) {
-        v_.resize(static_cast<std::size_t>(filas) * static_cast<std::size_t>(columnas));
-    } else {
-        std::vector<std::string> n(static_cast<std::size_t>(filas) * static_cast<std::size_t>(columnas));
-        const std::int32_t fr = std::min(filas, filas_), fc = std::min(columnas, cols_);
-        for (std::int32_t r = 0; r < fr; ++r)
-            for (std::int32_t c = 0; c < fc; ++c)
-                n[static_cast<std::size_t>(r) * columnas + c] = std::move(v_[indice(r, c)]);
-        v_ = std::move(n);
+    const std::int32_t viejas_filas = this->filas(), viejas_cols = cols_;
+    if (columnas != cols_) {
+        for (std::string& s : filas_) {
+            if (columnas < cols_) {
+                s.resize(tramo(s, columnas).first);
+            } else {
+                s.append(static_cast<std::size_t>(columnas - cols_), '\0');
+            }
+            s.shrink_to_fit();
+        }
+        cols_ = columnas;
     }
-    const std::int32_t viejas_filas = filas_, viejas_cols = cols_;
-    filas_ = filas;
-    cols_ = columnas;
+    filas_.resize(static_cast<std::size_t>(filas), std::string(static_cast<std::size_t>(cols_), '\0'));
     if ((filas < viejas_filas || columnas < viejas_cols) && !estilos_.empty()) {
         for (auto it = estilos_.begin(); it != estilos_.end();) {
             if (it->first / 64 >= filas || it->first % 64 >= columnas) it = estilos_.erase(it);
@@ -167,10 +201,8 @@ void Celdas::pon_fondo(std::int32_t r, std::int32_t c, std::int32_t color) {
 
 void Celdas::inserta_filas(std::int32_t en, std::int32_t n) {
     if (n <= 0) return;
-    en = std::clamp<std::int32_t>(en, 0, filas_);
-    const auto pos = v_.begin() + static_cast<std::ptrdiff_t>(en) * cols_;
-    v_.insert(pos, static_cast<std::size_t>(n) * static_cast<std::size_t>(cols_), std::string());
-    filas_ += n;
+    en = std::clamp<std::int32_t>(en, 0, filas());
+    filas_.insert(filas_.begin() + en, static_cast<std::size_t>(n), std::string(static_cast<std::size_t>(cols_), '\0'));
     if (!estilos_.empty()) {
         std::unordered_map<std::int64_t, Estilo_Celda> m;
         for (auto& [k, e] : estilos_) {
@@ -183,17 +215,16 @@ void Celdas::inserta_filas(std::int32_t en, std::int32_t n) {
 
 std::int32_t Celdas::elimina_filas_si(const std::function<bool(std::int32_t)>& quita) {
     // One compacting pass: each kept row moves once, whatever is removed.
-    std::vector<std::int32_t> nuevo(static_cast<std::size_t>(filas_), -1);
+    const std::int32_t total = filas();
+    std::vector<std::int32_t> nuevo(static_cast<std::size_t>(total), -1);
     std::int32_t w = 0;
-    for (std::int32_t r = 0; r < filas_; ++r) {
+    for (std::int32_t r = 0; r < total; ++r) {
         if (r >= 1 && quita(r)) continue;
-        if (w != r)
-            for (std::int32_t c = 0; c < cols_; ++c) v_[indice(w, c)] = std::move(v_[indice(r, c)]);
+        if (w != r) filas_[static_cast<std::size_t>(w)] = std::move(filas_[static_cast<std::size_t>(r)]);
         nuevo[static_cast<std::size_t>(r)] = w++;
     }
-    const std::int32_t quitadas = filas_ - w;
-    v_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(cols_));
-    filas_ = w;
+    const std::int32_t quitadas = total - w;
+    filas_.resize(static_cast<std::size_t>(w));
     if (quitadas && !estilos_.empty()) {
         std::unordered_map<std::int64_t, Estilo_Celda> m;
         for (auto& [k, e] : estilos_) {
@@ -208,23 +239,30 @@ std::int32_t Celdas::elimina_filas_si(const std::function<bool(std::int32_t)>& q
 
 void Celdas::elimina_filas(std::int32_t desde, std::int32_t hasta) {
     desde = std::max<std::int32_t>(desde, 1);
-    hasta = std::min<std::int32_t>(hasta, filas_ - 1);
+    hasta = std::min<std::int32_t>(hasta, filas() - 1);
     if (hasta < desde) return;
     elimina_filas_si([&](std::int32_t r) { return r >= desde && r <= hasta; });
 }
 
 void Celdas::numera() {
     if (cols_ == 0) return;
-    for (std::int32_t r = 1; r < filas_; ++r) v_[indice(r, 0)] = Numero_Fila(r);
+    for (std::int32_t r = 1; r < filas(); ++r) {
+        const std::string n = Numero_Fila(r);
+        if (texto(r, 0) != n) pon(r, 0, n);
+    }
 }
 
 bool Celdas::fila_vacia(std::int32_t r) const {
-    for (std::int32_t c = 1; c < cols_; ++c) {
-        const std::string& s = v_[indice(r, c)];
+    bool vacia = true;
+    recorre_fila(r, [&](std::int32_t c, std::string_view s) {
+        if (c == 0 || !vacia) return;
         for (char ch : s)
-            if (ch != ' ') return false;
-    }
-    return true;
+            if (ch != ' ') {
+                vacia = false;
+                return;
+            }
+    });
+    return vacia;
 }
 
 // ---- Tab-separated blocks -------------------------------------------------
@@ -245,7 +283,7 @@ std::string Bloque_TSV(const Celdas& t, std::int32_t r1, std::int32_t r2, std::i
     s.reserve(total + static_cast<std::size_t>(r2 - r1 + 1));
     for (std::int32_t r = r1; r <= r2; ++r) {
         for (std::int32_t c = c1; c <= c2; ++c) {
-            const std::string& x = t.texto(r, c);
+            const std::string_view x = t.texto(r, c);
             const bool numerica = r >= 1 && c >= 1 && c < kColumnas && formatos && es_numerica(formatos[c].Formato);
             const std::size_t p = (decimal_coma && numerica) ? x.find('.') : std::string::npos;
             if (p == std::string::npos) {
@@ -294,7 +332,12 @@ std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::i
         añadidas = t.filas() - antes;
         t.numera();
     }
+    std::int64_t ultima = -1;
     Recorre_TSV(texto, [&](std::int64_t l, std::int64_t k, std::string& f) {
+        if (l != ultima) {
+            if (ultima >= 0) t.compacta_fila(r0 + static_cast<std::int32_t>(ultima));
+            ultima = l;
+        }
         const std::int64_t c = static_cast<std::int64_t>(c0) + k;
         if (c >= t.columnas()) return;
         const T_FormatoCol* fm = (formatos && c < kColumnas) ? &formatos[c] : nullptr;
@@ -303,6 +346,7 @@ std::int32_t Pega_TSV(Celdas& t, std::string_view texto, std::int32_t r0, std::i
             if (auto p = f.find(','); p != std::string::npos) f[p] = '.';
         t.pon(r0 + static_cast<std::int32_t>(l), static_cast<std::int32_t>(c), std::move(f));
     });
+    if (ultima >= 0) t.compacta_fila(r0 + static_cast<std::int32_t>(ultima));
     return añadidas;
 }
 
@@ -397,6 +441,7 @@ void Lee_Bytes_Tabla(std::string_view bytes, Celdas& t, T_Tabla& cabecera) {
                 l.texto_en(s);
                 n.pon(r, c, s);
             }
+            n.compacta_fila(r);
         }
         for (int i = 0; i < 25; ++i) (void)lee_formato(l);
         h.Formato25 = lee_formato(l);

@@ -78,20 +78,37 @@ struct Estilo_Celda {
     bool operator==(const Estilo_Celda&) const = default;
 };
 
+// The cells, one text per row: each cell its length (7 bits a byte, the
+// high bit set while more follow) and its bytes, so a row of short texts
+// costs its texts and a few bytes, and inserting or removing rows moves only
+// the rows' handles.
 class Celdas {
 public:
     Celdas(std::int32_t filas = 2, std::int32_t columnas = 2) { redimensiona(filas, columnas); }
 
-    std::int32_t filas() const { return filas_; }
+    std::int32_t filas() const { return static_cast<std::int32_t>(filas_.size()); }
     std::int32_t columnas() const { return cols_; }
     // Keeps what fits; new cells are empty.
     void redimensiona(std::int32_t filas, std::int32_t columnas);
     void pon_filas(std::int32_t filas) { redimensiona(filas, cols_); }
-    bool dentro(std::int64_t r, std::int64_t c) const { return r >= 0 && r < filas_ && c >= 0 && c < cols_; }
+    bool dentro(std::int64_t r, std::int64_t c) const { return r >= 0 && r < filas() && c >= 0 && c < cols_; }
 
-    const std::string& texto(std::int32_t r, std::int32_t c) const { return v_[indice(r, c)]; }
-    std::string& texto(std::int32_t r, std::int32_t c) { return v_[indice(r, c)]; }
-    void pon(std::int32_t r, std::int32_t c, std::string t) { v_[indice(r, c)] = std::move(t); }
+    // The view lasts until the row changes.
+    std::string_view texto(std::int32_t r, std::int32_t c) const;
+    void pon(std::int32_t r, std::int32_t c, std::string_view t);
+    // Gives back what a row's edits left spare (after writing a whole row).
+    void compacta_fila(std::int32_t r) { filas_[static_cast<std::size_t>(r)].shrink_to_fit(); }
+    // Every cell of a row, in order.
+    template <class F>
+    void recorre_fila(std::int32_t r, F&& f) const {
+        const std::string& s = filas_[static_cast<std::size_t>(r)];
+        std::size_t p = 0;
+        for (std::int32_t c = 0; c < cols_; ++c) {
+            const std::size_t n = lee_largo(s, p);
+            f(c, std::string_view(s).substr(p, n));
+            p += n;
+        }
+    }
 
     Estilo_Celda estilo(std::int32_t r, std::int32_t c) const;
     void pon_texto_color(std::int32_t r, std::int32_t c, std::int32_t color);
@@ -108,12 +125,22 @@ public:
     bool fila_vacia(std::int32_t r) const;
 
 private:
-    std::size_t indice(std::int32_t r, std::int32_t c) const {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
+    static std::size_t lee_largo(const std::string& s, std::size_t& p) {
+        std::size_t n = 0;
+        int desplaza = 0;
+        for (;;) {
+            const auto b = static_cast<unsigned char>(s[p++]);
+            n |= static_cast<std::size_t>(b & 0x7F) << desplaza;
+            if (!(b & 0x80)) return n;
+            desplaza += 7;
+        }
     }
+    static void pon_largo(std::string& s, std::size_t n);
+    // Start of cell c's length in row s, and the end of its bytes.
+    std::pair<std::size_t, std::size_t> tramo(const std::string& s, std::int32_t c) const;
     static std::int64_t clave(std::int64_t r, std::int64_t c) { return r * 64 + c; }
-    std::vector<std::string> v_;
-    std::int32_t filas_ = 0, cols_ = 0;
+    std::vector<std::string> filas_;
+    std::int32_t cols_ = 0;
     std::unordered_map<std::int64_t, Estilo_Celda> estilos_;
 };
 

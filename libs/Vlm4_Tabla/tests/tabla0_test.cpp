@@ -83,7 +83,7 @@ protected:
     }
     std::vector<std::string> columna(int c) {
         std::vector<std::string> v;
-        for (int r = 1; r < t->Rows(); ++r) v.push_back(t->Celdas().texto(r, c));
+        for (int r = 1; r < t->Rows(); ++r) v.emplace_back(t->Celdas().texto(r, c));
         return v;
     }
 

@@ -226,7 +226,7 @@ TEST(Tabla_Filas, InsertaEliminaYVacias) {
     };
     auto col = [](const Celdas& t) {
         std::vector<std::string> v;
-        for (std::int32_t r = 1; r < t.filas(); ++r) v.push_back(t.texto(r, 0) + "|" + t.texto(r, 1));
+        for (std::int32_t r = 1; r < t.filas(); ++r) v.push_back(std::string(t.texto(r, 0)) + "|" + std::string(t.texto(r, 1)));
         return v;
     };
     Celdas t = tabla({"a", "b", "c", "d", "e"});
