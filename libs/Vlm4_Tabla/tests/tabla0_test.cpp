@@ -543,6 +543,26 @@ TEST_F(Tabla0Test, ColumnasAritmeticaYMatrices) {
     EXPECT_EQ(s.size(), 4u);
 }
 
+TEST_F(Tabla0Test, FilasPasadasLas32767) {
+    puntos(40001);
+    t->Selecciona(40000, 2);
+    EXPECT_EQ(t->A_fila_Activa(), 40000);
+    t->TextMatrix(40000, 2, "1,25");
+    EXPECT_EQ(t->TextMatrix(40000, 2), "1,250");
+    std::string bloque;
+    for (int i = 0; i < 40000; ++i) bloque += "P" + std::to_string(i) + "\t1\n";
+    pp.t = bloque;
+    t->Pegar_al_Final();
+    EXPECT_EQ(t->Rows(), 80001);
+    EXPECT_EQ(t->Celdas().texto(80000, 0), " 80000");
+    EXPECT_EQ(t->Celdas().texto(80000, 1), "P39999");
+    EXPECT_EQ(t->Celdas().texto(80000, 2), "1.000");
+    t->Selecciona(2, 1, 79999, 1);
+    t->Eliminar_Filas();
+    EXPECT_EQ(t->Rows(), 3);
+    EXPECT_EQ(t->Celdas().texto(2, 1), "P39999");
+}
+
 TEST_F(Tabla0Test, RuedaYDazRow) {
     puntos(40);
     t->resize(400, 200);
