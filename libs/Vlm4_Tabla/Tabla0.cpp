@@ -570,6 +570,7 @@ void Tabla0::Tablero_establece_Formato() {
     }
     labNumeroFilas->setVisible(linea);
     labNumeroFilas->setText(qs(Nombres_Lee(2) + ": Nº de filas = " + std::to_string(celdas_.filas() - 1)));
+    labNumeroFilas->adjustSize();
     f0.Decimales = 0;
     for (int c = 0; c < Cols(); ++c) {
         Columna_Aplica(c);
@@ -621,6 +622,7 @@ void Tabla0::Rows(std::int32_t n) {
     UltimaFila = n - 1;
     filas_mostradas_ = n - 1;
     labNumeroFilas->setText(qs("Nº de " + Nombres_Lee(2) + " = " + std::to_string(n - 1)));
+    labNumeroFilas->adjustSize();
     if (fila_ > n - 1 || fila_sel_ > n - 1) Selecciona(std::min(fila_, n - 1), col_, std::min(fila_sel_, n - 1), col_sel_);
 }
 
@@ -647,7 +649,13 @@ void Tabla0::Pon_Celdas(vlm::tabla::Celdas c) {
 }
 
 void Tabla0::Clear() {
-    Rows(1);
+    // Only the heading row stays; the row-count line and UltimaFila wait for
+    // the next Rows or table file.
+    if (celdas_.filas() <= 1) return;
+    modelo_->beginRemoveRows({}, 0, celdas_.filas() - 2);
+    celdas_.pon_filas(1);
+    modelo_->endRemoveRows();
+    Selecciona(0, col_);
 }
 
 void Tabla0::pon_texto(std::int32_t r, std::int32_t c, std::string_view t) {
@@ -802,6 +810,7 @@ void Tabla0::Actualiza_Cuenta_Filas() {
     if (n != filas_mostradas_) {
         filas_mostradas_ = n;
         labNumeroFilas->setText(qs("Nº de " + Nombres_Lee(2) + " = " + std::to_string(n)));
+        labNumeroFilas->adjustSize();
     }
 }
 
