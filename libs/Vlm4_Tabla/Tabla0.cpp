@@ -649,8 +649,8 @@ void Tabla0::Pon_Celdas(vlm::tabla::Celdas c) {
 }
 
 void Tabla0::Clear() {
-    // Only the heading row stays; the row-count line and UltimaFila wait for
-    // the next Rows or table file.
+    // Only the heading row stays; UltimaFila waits for the next Rows or table
+    // file.
     if (celdas_.filas() <= 1) return;
     modelo_->beginRemoveRows({}, 0, celdas_.filas() - 2);
     celdas_.pon_filas(1);

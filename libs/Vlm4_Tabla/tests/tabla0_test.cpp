@@ -444,10 +444,9 @@ TEST_F(Tabla0Test, OperacionesDeFilas) {
     EXPECT_EQ(t->Rows(), 1);
     t->Entrada("mn_insertar_filas")->trigger();
     EXPECT_EQ(t->Rows(), 2);
-    const QString linea = t->labNumeroFilas->text();
     t->Clear();
     EXPECT_EQ(t->Rows(), 1);
-    EXPECT_EQ(t->labNumeroFilas->text(), linea);  // until the next Rows
+    EXPECT_EQ(t->Row(), 0);
 }
 
 TEST_F(Tabla0Test, FicherosDeTablaPorElMenu) {
