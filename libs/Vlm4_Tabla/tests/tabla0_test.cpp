@@ -9,6 +9,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTableWidget>
+#include <QScreen>
+#include <QGuiApplication>
+#include <filesystem>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -337,6 +340,10 @@ TEST_F(Tabla0Test, Colores) {
     t->A_Edicion_pon_Color();
     t->Color_Matrix_en_Cad_dado_N_cad(1, 5, 3);
     EXPECT_EQ(t->Color_Matrix(1, 5), 0x00FF00);
+    t->Color_Matrix_en_Cad(2, 5, 1);  // painted red, not with the raw number 1
+    EXPECT_EQ(t->Color_Matrix(2, 5), 0x0000FF);
+    EXPECT_EQ(t->Celdas().texto(2, 5), "rojo");
+    t->TextMatrix(2, 5, "");
     t->Color_Matrix_de_Cad(2, 5, -1);
     ASSERT_EQ(cajas.llamadas.size(), 1u);
     EXPECT_EQ(cajas.llamadas[0].prompt, "color negativo");
@@ -462,6 +469,17 @@ TEST_F(Tabla0Test, FicherosDeTablaPorElMenu) {
     EXPECT_EQ(servicio.ficheros_pedidos[0].filtro, "Tabla (*.tb0)|*.tb0|Todos (*.*)|*.*");
     const std::string bytes = vlm::Lee_Fichero_Entero(ruta);
     EXPECT_EQ(bytes.substr(0, 10), std::string("\x08\x00Puntos L", 10));
+    // A shorter table over a longer file leaves no old tail behind.
+    t->Rows(2);
+    t->Tablero_Grabar(ruta);
+    EXPECT_LT(vlm::Lee_Fichero_Entero(ruta).size(), bytes.size());
+    t->Tablero_Grabar(ruta);
+    EXPECT_EQ(std::filesystem::file_size(ruta), vlm::Lee_Fichero_Entero(ruta).size());
+    t->Rows(3);
+    t->TextMatrix(2, 2, "12.5");
+    t->TextMatrix(2, 4, "EJE");
+    t->Tablero_Grabar(ruta);
+    ASSERT_EQ(vlm::Lee_Fichero_Entero(ruta), bytes);
 
     Tabla0 otra;
     otra.Cols(3);
@@ -566,6 +584,70 @@ TEST_F(Tabla0Test, FilasPasadasLas32767) {
     EXPECT_EQ(t->Celdas().texto(2, 1), "P39999");
 }
 
+TEST_F(Tabla0Test, PropiedadesQueRechazanValores) {
+    t->A_ExtensionFche("*.pts");
+    EXPECT_EQ(t->A_ExtensionFche(), "*.pts");
+    for (const char* mal : {"*.pt", "*.ptss", "a.pts"}) t->A_ExtensionFche(mal);
+    EXPECT_EQ(t->A_ExtensionFche(), "*.pts");
+    t->A_GrabaRevoca("si");
+    EXPECT_EQ(t->A_GrabaRevoca(), "SI");
+    t->A_GrabaRevoca("NO");
+    EXPECT_EQ(t->A_GrabaRevoca(), "NO");
+    t->MergeCells(2);
+    t->MergeCells(4);
+    EXPECT_EQ(t->MergeCells(), 2);
+    t->Width(0);
+    EXPECT_NEAR(t->Width(), 1000, 20);
+    t->Height(3000);
+    EXPECT_NEAR(t->Height(), 3000, 20);
+    t->Cols(40);  // the format table holds 26
+    EXPECT_EQ(t->Cols(), 26);
+}
+
+TEST_F(Tabla0Test, RatonMenuYRechazos) {
+    puntos(4);
+    t->resize(700, 300);
+    t->show();
+    std::vector<std::string> vistos;
+    QMenu* abierto = nullptr;
+    t->Elige_Menu = [&](QMenu* m) {
+        abierto = m;
+        for (const char* n : {"mn_Pegar", "mn_pegar_cXp", "mn_pegar_al_final"})
+            vistos.push_back(std::string(n) + (t->Entrada(n)->isEnabled() ? "+" : "-"));
+        return static_cast<QAction*>(nullptr);
+    };
+    const QRect celda = t->Tablero->visualRect(t->Tablero->model()->index(1, 1));
+    QTest::mouseClick(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
+    EXPECT_EQ(abierto, t->mn_raton);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"mn_Pegar-", "mn_pegar_cXp-", "mn_pegar_al_final-"}));
+    EXPECT_EQ(t->Entrada("Mnu_Tabla_Leer")->text().toStdString(), "Abrir Tabla de Puntos L...");
+    pp.t = "x";
+    vistos.clear();
+    QTest::mouseClick(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"mn_Pegar+", "mn_pegar_cXp+", "mn_pegar_al_final+"}));
+    // With the mouse menu off a right click opens nothing; "Opciones" still does.
+    t->A_Edicion_mn_Ratón_Off();
+    abierto = nullptr;
+    QTest::mouseClick(t->Tablero->viewport(), Qt::RightButton, {}, celda.center());
+    EXPECT_EQ(abierto, nullptr);
+    t->Boton("Propiedades")->trigger();
+    EXPECT_EQ(abierto, t->mn_raton);
+
+    // A double click on a locked column says why and opens nothing.
+    const QRect fija = t->Tablero->visualRect(t->Tablero->model()->index(0, 5));
+    // The click through the view, the double click as the view reports it.
+    QTest::mouseClick(t->Tablero->viewport(), Qt::LeftButton, {}, fija.center());
+    emit t->Tablero->doubleClicked(t->Tablero->indexAt(fija.center()));
+    EXPECT_FALSE(t->Casilla->isVisible());
+    EXPECT_TRUE(t->labMensaje->isVisible());
+    EXPECT_EQ(t->labMensaje->text().toStdString(), "La columna < Fijo > no se puede editar");
+    const QRect x = t->Tablero->visualRect(t->Tablero->model()->index(0, 1));
+    QTest::mouseClick(t->Tablero->viewport(), Qt::LeftButton, {}, x.center());
+    emit t->Tablero->doubleClicked(t->Tablero->indexAt(x.center()));
+    EXPECT_TRUE(t->Casilla->isVisible());
+    EXPECT_FALSE(t->labMensaje->isVisible());
+}
+
 TEST_F(Tabla0Test, RuedaYDazRow) {
     puntos(40);
     t->resize(400, 200);
@@ -645,6 +727,21 @@ TEST_F(Tabla0Test, VentanaDeColumnasNoOcultaLaUltimaVisible) {
     EXPECT_TRUE(Editor_Aceptado);
     EXPECT_EQ(Formatos_Edicion[1].Longitud, 499);
     EXPECT_EQ(Formatos_Edicion[1].Decimales, 0);
+}
+
+TEST_F(Tabla0Test, VentanaDeColumnasDentroDeLaPantalla) {
+    vlm::test::FreshProfile perfil;
+    for (const auto& [k, v] : {std::pair{"MainLeft", "900000"}, {"MainDaz", "900000"}, {"MainWidth", "5000"}, {"MainHeight", "100"}})
+        vlm::platform::settings_save("Tabla", "Puntos LPos", k, v);
+    f_Editor w;
+    w.A_Aplicacion("");
+    w.A_Caption("Puntos L");
+    w.NumeroColumnas(0);
+    w.Iniciar();
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(pantalla.contains(w.geometry().topLeft()));
+    EXPECT_GE(w.geometry().height(), std::min(pantalla.height(), 2500 * w.logicalDpiY() / 1440));
+    EXPECT_EQ(w.A_Aplicacion(), "Tabla");
 }
 
 TEST_F(Tabla0Test, ConfiguracionDesdeElMenuAplicaYReabre) {
