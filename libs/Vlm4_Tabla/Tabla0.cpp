@@ -25,6 +25,7 @@
 #include "libs/Vlm4_Tabla/f_editor.h"
 #include "libs/Vlm4_Tabla/hoja_tabla.h"
 #include "libs/Vlm4_Tabla/modelo_tablero.h"
+#include "libs/Vlm4_Tabla/tabla_comun.h"
 #include "libs/Vlm4_Tabla/tablon.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/f_archivo.h"
@@ -39,21 +40,10 @@ namespace msg = vlm::platform::msg;
 
 namespace {
 
-// The hourglass while an operation runs, on every path out.
-struct Reloj {
-    Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Reloj() { QApplication::restoreOverrideCursor(); }
-};
-
-int caja(const std::string& texto, int estilo, const std::string& titulo = "Tabla0") {
-    return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
-}
-
 QColor qcolor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 std::int32_t pantalla(const QColor& q) { return q.red() + 256 * q.green() + 65536 * q.blue(); }
 
 std::string utf8(const QString& s) { return s.toStdString(); }
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool verdad(std::int16_t v) { return v == Verdadero; }
 

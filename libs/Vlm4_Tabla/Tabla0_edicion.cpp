@@ -25,6 +25,7 @@
 #include "libs/Vlm4_Tabla/f_editor.h"
 #include "libs/Vlm4_Tabla/hoja_tabla.h"
 #include "libs/Vlm4_Tabla/modelo_tablero.h"
+#include "libs/Vlm4_Tabla/tabla_comun.h"
 #include "libs/Vlm4_Tabla/tablon.h"
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
@@ -37,16 +38,6 @@ namespace resp = vlm::platform::resp;
 
 namespace {
 
-struct Reloj {
-    Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Reloj() { QApplication::restoreOverrideCursor(); }
-};
-
-int caja(const std::string& texto, int estilo, const std::string& titulo = "Tabla0") {
-    return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
-}
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 bool verdad(std::int16_t v) { return v == Verdadero; }
 
 // The character code of a key press (0 for keys without text).
