@@ -530,9 +530,20 @@ void Tabla0::Pegar_Portapapeles() {
         if (caja(t, msg::Critical | msg::YesNo, "No coinciden el nº de columnas:") != resp::Yes) return;
     }
     const std::int32_t antes = Rows();
-    modelo_->beginResetModel();
-    Pega_TSV(celdas_, texto, r0, c0, DecimalComa(), formatos_);
-    modelo_->endResetModel();
+    {
+        // The view hears of the new rows on every path, a refused block too.
+        struct Reinicio {
+            Modelo_Tablero* m;
+            ~Reinicio() { m->endResetModel(); }
+        } reinicio{modelo_.get()};
+        modelo_->beginResetModel();
+        try {
+            Pega_TSV(celdas_, texto, r0, c0, DecimalComa(), formatos_);
+        } catch (...) {
+            caja("No se puede pegar: demasiadas filas", msg::Critical);
+            return;
+        }
+    }
     if (Rows() != antes) {
         UltimaFila = Rows() - 1;
         Numera_Filas();
