@@ -249,6 +249,24 @@ TEST_F(Tabla0Test, TecladoEnLaCasilla) {
     EXPECT_EQ(salidas, 1);
 }
 
+TEST_F(Tabla0Test, LaCasillaSeGrabaAlPerderElFoco) {
+    puntos(3);
+    t->show();
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    int cambios = 0;
+    QObject::connect(t.get(), &Tabla0::CambiaCasilla, [&] { ++cambios; });
+    t->Selecciona(2, 1);
+    QTest::keyClick(t->Tablero, Qt::Key_A);
+    ASSERT_TRUE(t->Casilla->hasFocus());
+    QTest::keyClicks(t->Casilla, "bc");
+    t->Tablero->setFocus();  // a click elsewhere
+    EXPECT_FALSE(t->Casilla->isVisible());
+    EXPECT_EQ(t->Celdas().texto(2, 1), "abc");
+    EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(t->Row(), 2);  // no advance
+}
+
 TEST_F(Tabla0Test, ListasAlternanYAvisan) {
     puntos(4);
     t->show();
