@@ -122,8 +122,8 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
         std::int32_t i = 0;
         if (!replanteo && Poli_Eje_Hay(i) && sr.Dibuja_Replanteo_Eje) sr.Dibuja_Replanteo_Eje();
     }
-    // The selection's marks lie over the entities.
-    if (auto& f = servicio_seleccion().Seleccion_Dibuja; f && !E.Dibujo_Abortar) f(&caja);
+    // The selection's marks lie over the entities of the view (not of a page printed).
+    if (auto& f = servicio_seleccion().Seleccion_Dibuja; f && !E.Dibujo_Abortar && &caja == sv.draw) f(&caja);
     if (!Vista_3D.ON) Dibuja_Origen(caja);
     caja.DrawStyle = gdi::PS_SOLID;
     if (D.Mostrar_Bloques == 1) {

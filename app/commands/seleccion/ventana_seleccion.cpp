@@ -153,7 +153,8 @@ void Ventana_Selecciona(double X1, double Y1, double X2, double Y2) {
         const std::int16_t* C = P.CapaP.UBound() >= np ? &P.CapaP[0] : nullptr;
         for (std::int32_t i = 1; i <= np; ++i) {
             const double x = X[i], y = Y[i];
-            if (x < r.XL || x > r.XR || y < r.YB || y > r.YT || mp[z(i)]) continue;
+            // Written so that a coordinate that is no number is never inside.
+            if (!(x >= r.XL && x <= r.XR && y >= r.YB && y <= r.YT) || mp[z(i)]) continue;
             const std::int32_t c = C ? C[i] : 0;
             if (c < 0 || c > ubc || !es_cierto(capas[z(c)].activa)) continue;
             mp[z(i)] = 1;
