@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +78,17 @@ TEST_F(Seleccion_Programa, AWindowDraggedRightwardsSelectsWhatLiesInsideAndThePa
     EXPECT_EQ(static_cast<int>(s.size()), d.Sel_Pun.n);  // no repeats
     EXPECT_EQ(w->uP1->ComEnt->itemText(0).toStdString(), "Puntos (" + std::to_string(d.Sel_Pun.n) + ")");
     EXPECT_GT(w->uP1->Width_Tw(), 1);
+    // "@1" in the panel's "Vértice Z" raises every selected point by 1 m, and
+    // undo (1831, Ctrl+Z) puts them back.
+    const int p = d.Sel_Pun.L[1];
+    const double z0 = d.Pt.z[p];
+    guion.imputs.push_back({"@1"});
+    QTest::mouseDClick(w->uP1->Text1[14], Qt::LeftButton);
+    pinta();
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], z0 + 1);
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Vértice Z");
+    orden("1831");
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], z0);
     // Esc through the engine empties it and the panel says so.
     vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
     pinta();
