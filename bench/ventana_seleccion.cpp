@@ -61,3 +61,4 @@ void BM_Mascara_Referencia(benchmark::State& st) {
 
 BENCHMARK(BM_Ventana_Seleccion)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mascara_Referencia)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
