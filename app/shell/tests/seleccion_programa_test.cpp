@@ -197,11 +197,40 @@ TEST_F(Seleccion_Programa, CopyingPolylines5And9RenumbersThemAndThePasteAddsThem
     EXPECT_EQ(d.Pt.nPtos, puntos + static_cast<int>(vertices.size()));
     EXPECT_GT(d.Cn.Cn[polis + 1].Ver[1], puntos);
     EXPECT_EQ(d.Sel_Pun.n, static_cast<int>(vertices.size()));
+    // Another run of the program has no copy of its own: the clipboard that
+    // names this copy makes it paste the file.
+    Sel_Copiada = false;
+    Dibujo_Seleccion = {};
+    const int polis2 = d.Cn.NoPoli;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    EXPECT_EQ(d.Cn.NoPoli, polis2 + 2);
+    // Another program's text on the clipboard: nothing to paste any more.
+    vlm::platform::portapapeles().pon_texto("Velmora 2026 y algo más");
+    Sel_Copiada = false;
+    Dibujo_Seleccion = {};
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    EXPECT_EQ(d.Cn.NoPoli, polis2 + 2);
     // Nothing selected: the copy says so and keeps the file.
     Sel_Anula();
     guion.cajas.respuestas.push_front(vlm::platform::resp::OK);
     vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
     EXPECT_TRUE(mensaje_visto("No hay ninguna entidad seleccionada"));
+}
+
+TEST_F(Seleccion_Programa, CopyAndPasteIntoANewDrawingOfItsKind) {
+    auto& d = Dibujo_Actual;
+    d.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    const int n = d.Sel_Pun.n;
+    ASSERT_GT(n, 0);
+    const int dibujos = Dibujos.N;
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_y_Pega_sel");
+    pinta();
+    EXPECT_EQ(Dibujos.N, dibujos + 1);
+    EXPECT_EQ(Dibujos.a, Dibujos.N);  // the new drawing is the current one
+    EXPECT_EQ(d.Pt.nPtos, n);
+    EXPECT_EQ(d.Cn.NoPoli, 1);
 }
 
 }  // namespace

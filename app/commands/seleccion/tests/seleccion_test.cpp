@@ -174,6 +174,42 @@ TEST_F(Seleccion, WindowAndCrossingRules) {
     EXPECT_TRUE(informes.empty());
 }
 
+TEST_F(Seleccion, TextsByTheirKindAndTrianglesByTheirCorners) {
+    auto& d = Dibujo_Actual;
+    textos(3);
+    auto& T = d.TeX.TeX;
+    // A label of kind 7 far to the right whose test segment is the vertical
+    // at X3 = 2.5; a contour label; an empty text, all by points 2..3.
+    T[1].Tipo = "7", T[1].X1 = 100, T[1].Y1 = 15, T[1].X2 = 100, T[1].Y2 = 25, T[1].X3 = 2.5;
+    T[2].JustV = 1, T[2].X1 = 2.5, T[2].Y1 = 20, T[2].X2 = 2.6, T[2].Y2 = 20, T[2].Tipo = "5";
+    T[3].Text.clear(), T[3].X1 = 2.5, T[3].Y1 = 20;
+    for (int k = 1; k <= 3; ++k) T[static_cast<std::size_t>(k)].CAP = 1;
+    d.Tri.DibujarCurvado = 0;
+    triangulos({{0, 0, 0}, {1, 2, 3}, {3, 4, 5}});
+    struct Caso {
+        const char* nombre;
+        double X1, Y1, X2, Y2;
+        std::vector<int> tex, tri;
+    } casos[] = {
+        {"ventana", 2, 10, 3, 30, {}, {}},
+        // Points 2 and 3 lie on its edges: no triangle corner is inside.
+        {"cruce", 3, 30, 2, 10, {1}, {}},
+        {"cruce sobre el 4", 4.5, 45, 3.5, 35, {}, {2}},
+        {"ventana amplia", 0.5, 5, 3.5, 35, {}, {1}},
+    };
+    for (const Caso& c : casos) {
+        sel(d.Sel_Tex, {});
+        sel(d.Sel_Tri, {});
+        Sel_Ventana(c.X1, c.Y1, c.X2, c.Y2);
+        EXPECT_EQ(lista(d.Sel_Tex), c.tex) << c.nombre;
+        EXPECT_EQ(lista(d.Sel_Tri), c.tri) << c.nombre;
+    }
+    // With contours shown the label is taken too.
+    d.Tri.DibujarCurvado = 1;
+    Sel_Ventana(3, 30, 2, 10);
+    EXPECT_EQ(lista(d.Sel_Tex), (std::vector<int>{1, 2}));
+}
+
 TEST_F(Seleccion, TheWindowWritesNothingIntoTheDrawing) {
     auto& d = Dibujo_Actual;
     d.Cn.Cn[1].Capa = 0;  // tested as the last layer, left on 0
