@@ -185,6 +185,8 @@ void mn_copia_sel_Click() {
         return;
     }
     Sel_copia(true);
+    // The area's menu offers the paste while this run holds a copy.
+    vlm::ordenes::interaccion().Sel_Copiada = Sel_Copiada;
 }
 
 void mn_copia_y_Pega_sel_Click() {
@@ -193,6 +195,7 @@ void mn_copia_y_Pega_sel_Click() {
         return;
     }
     Sel_copia(true);
+    vlm::ordenes::interaccion().Sel_Copiada = Sel_Copiada;
     std::string nombre;
     Sel_Pegar_dibujo_Nuevo(nombre);
 }

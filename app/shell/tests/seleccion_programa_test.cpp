@@ -15,6 +15,7 @@
 #include <set>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/core/entities/puntos.h"
@@ -205,10 +206,19 @@ TEST_F(Seleccion_Programa, CopyingPolylines5And9RenumbersThemAndThePasteAddsThem
     vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
     pinta();
     EXPECT_EQ(d.Cn.NoPoli, polis2 + 2);
-    // Another program's text on the clipboard: nothing to paste any more.
+    // Another program's text on the clipboard: this run still offers its
+    // own copy; a run without one has nothing to paste any more.
     vlm::platform::portapapeles().pon_texto("Velmora 2026 y algo más");
+    auto activa = [](const char* n) {
+        for (const auto& e : vlm::ordenes::Menu_Raton_Construye())
+            if (e.nombre == n) return e.enabled;
+        return false;
+    };
+    EXPECT_TRUE(activa("mn_pegar_sel"));
     Sel_Copiada = false;
+    vlm::ordenes::interaccion().Sel_Copiada = false;
     Dibujo_Seleccion = {};
+    EXPECT_FALSE(activa("mn_pegar_sel"));
     vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
     EXPECT_EQ(d.Cn.NoPoli, polis2 + 2);
     // Nothing selected: the copy says so and keeps the file.
