@@ -15,6 +15,7 @@
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/ordenes_lenguas.h"
 #include "app/commands/menus/paneles_menu.h"
+#include "app/commands/seleccion/ordenes_seleccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/servicios/ganchos.h"
 #include "app/core/servicios/proceso.h"
@@ -167,6 +168,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::terreno::Instala_Terreno_Clasico();  // the classic build and the repeated-point clean-up
     vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
+    vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())
