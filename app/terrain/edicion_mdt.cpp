@@ -270,39 +270,6 @@ void Tri_Cambia_por_Alineación(double X1, double Y1, double X2, double Y2) {
     }
 }
 
-void Sel_añade_Ptos_en_Tri_Señalada() {
-    auto& D = Dibujo_Actual;
-    if (D.Tr.NoTri == 0) return;
-    try {
-        auto m = t::marcas_de_sel();
-        for (std::int32_t k = 1; k <= D.Sel_Tri.n && k <= D.Sel_Tri.L.UBound(); ++k) {
-            const std::int32_t s = D.Sel_Tri.L[k];
-            if (s < 0 || s > D.Tr.NoTri) continue;
-            for (const std::int32_t v : {D.Tr.V1[s], D.Tr.V2[s], D.Tr.V3[s]})
-                if (v >= 1 && v <= D.Pt.nPtos) m[std::size_t(v)] = 1;
-        }
-        t::sel_de_marcas(m);
-    } catch (...) {
-        t::informa(vlm::mensaje_de_error("Sel_añade_Ptos_en_Tri_Señalada 0 - Error nº ",
-                                         vlm::error_de(std::current_exception())),
-                   "Velmora");
-    }
-}
-
-void Sel_añade_Ptos_en_Pol_Señalada() {
-    auto& D = Dibujo_Actual;
-    if (D.Cn.NoPoli == 0) return;
-    try {
-        auto m = t::marcas_de_sel();
-        t::marca_vertices_pol(m);
-        t::sel_de_marcas(m);
-    } catch (...) {
-        t::informa(vlm::mensaje_de_error("Sel_añade_Ptos_en_Pol_Señalada 0 - Error nº ",
-                                         vlm::error_de(std::current_exception())),
-                   "Velmora");
-    }
-}
-
 void Sel_añade_Vertices_Pol() {
     auto& D = Dibujo_Actual;
     if (D.Sel_Pol.n > D.Cn.NoPoli) {

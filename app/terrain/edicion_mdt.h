@@ -22,10 +22,9 @@ void Tri_elimina_por_alineación(double X1, double Y1, double X2, double Y2);
 // The triangle selection becomes the triangles whose sides the line crosses
 // (unchanged when none).
 void Tri_Cambia_por_Alineación(double X1, double Y1, double X2, double Y2);
-// The point selection widened by the corners of the selected triangles, by
-// the vertices of the selected polylines (in ascending order, once each).
-void Sel_añade_Ptos_en_Tri_Señalada();
-void Sel_añade_Ptos_en_Pol_Señalada();
+// The point selection widened by the vertices of the selected polylines, in
+// ascending order, once each (a polyline selection longer than the drawing's
+// polylines is dropped instead).
 void Sel_añade_Vertices_Pol();
 // Adds the points inside (dentro) or outside the rectangle / the rotated
 // window, marking them on the drawing area.
