@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
@@ -63,6 +64,24 @@ std::int32_t polilinea_en(const Clic& c) {
     std::int32_t N = 0, K = 0;
     if (auto& f = fachada().Polilinea_cercana) f(X, Y, N, K);
     return N;
+}
+
+// The model vertex within a few pixels of the click: the model is often
+// drawn without its points, which the point snap then does not see.
+std::int32_t vertice_cercano(double X, double Y) {
+    const auto& D = Dibujo_Actual;
+    const std::int32_t px = Pantalla_X(X), py = Pantalla_Y(Y);
+    std::vector<char> visto(std::size_t(std::max(D.Pt.nPtos, 0)) + 1, 0);
+    std::int64_t mejor = 6 * 6;
+    std::int32_t r = 0;
+    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t)
+        for (const std::int32_t v : {D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]}) {
+            if (v < 1 || v > D.Pt.nPtos || visto[std::size_t(v)]) continue;
+            visto[std::size_t(v)] = 1;
+            const std::int64_t dx = Pantalla_X(D.Pt.X[v]) - px, dy = Pantalla_Y(D.Pt.Y[v]) - py;
+            if (dx * dx + dy * dy < mejor) mejor = dx * dx + dy * dy, r = v;
+        }
+    return r;
 }
 
 void tras_borrar_triangulos() {
@@ -167,7 +186,8 @@ void ramas() {
 void pasos() {
     Registra_Paso(Ruta::Un_Clic, "Tri_Remove_by_view", [](Clic& c) {
         const auto& f = fachada().Pto_Cercano;
-        const std::int32_t p = f ? f(c.X0, c.Y0) : 0;
+        std::int32_t p = f ? f(c.X0, c.Y0) : 0;
+        if (p <= 0) p = vertice_cercano(c.X0, c.Y0);
         if (p <= 0) return;
         Tri_elimina_por_vertice(p);
         tras_borrar_triangulos();
