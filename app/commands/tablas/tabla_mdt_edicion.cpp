@@ -10,6 +10,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/acotar.h"
+#include "app/core/entities/capas.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
@@ -177,6 +178,9 @@ void ramas() {
     Registra_Rama("5302", [] { inicia("MDT", "Volumen_Poli", "Pol"); }, Modifica::No);
     Registra_Rama("5305", [] { inicia("POL", "Area 3D", "Pol"); }, Modifica::Si);
     Registra_Rama("5306", [] { Superficie_3D_del_MDT(MDT_Tri_Rellena); }, Modifica::No);
+    Registra_Rama("2124", [] { inicia("POL", "Elimina_ptos_ext_Pol", "Pol"); }, Modifica::Si);
+    Registra_Rama("2125", [] { inicia("POL", "Elimina_ptos_int_Pol", "Pol"); }, Modifica::Si);
+    Registra_Rama("2422", [] { inicia("POL", "Pol_Elimina_por_Capa", "Pol", "P1"); }, Modifica::Si);
     Registra_Rama("7307", [] {
         g_punto_cota = 0;
         inicia("", "Cota_Texto_Pto", "Pun", "Punto 2D");
@@ -216,6 +220,23 @@ void pasos() {
             std::string titulo = "Volumen Polilínea:";
             Muestra_Mensaje(informe, titulo);
         }
+        Orden_Anula(0);
+    });
+    for (const bool dentro : {true, false})
+        Registra_Paso(Ruta::Un_Clic, dentro ? "Elimina_ptos_int_Pol" : "Elimina_ptos_ext_Pol", [dentro](Clic& c) {
+            const std::int32_t p = polilinea_en(c);
+            if (p <= 0) return;
+            Puntos_Elimina_Interior_Pol(p, dentro);
+            Orden_Anula(0);
+        });
+    // The picked polyline's layer goes with everything on it.
+    Registra_Paso(Ruta::Un_Clic, "Pol_Elimina_por_Capa", [](Clic& c) {
+        const std::int32_t p = polilinea_en(c);
+        if (p > 0) {
+            Sel_Anula();
+            Capa_Elimina(Dibujo_Actual.Cn.Cn[p].Capa);
+        }
+        redibuja();
         Orden_Anula(0);
     });
     Registra_Paso(Ruta::Un_Clic, "Area 3D", [](Clic& c) {

@@ -10,6 +10,8 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/capas.h"
+#include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -174,6 +176,47 @@ TEST_F(Terreno, ElFiltroDePuntosPideLaDistanciaYConfirma) {
     EXPECT_EQ(guion.imputs_pedidos.back().second, "Filtrar y eliminar puntos activos por distancia");
     EXPECT_TRUE(visto("Se eliminarán "));
     EXPECT_LT(D.Pt.nPtos, n);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Terreno, PuntosDentroDeUnaPolilineaYCapaDeUnaPolilineaSeBorranSeñalandola) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    double x0 = P.X[1], x1 = x0, y0 = P.Y[1], y1 = y0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i)
+        x0 = std::min(x0, P.X[i]), x1 = std::max(x1, P.X[i]), y0 = std::min(y0, P.Y[i]), y1 = std::max(y1, P.Y[i]);
+    const double ax = x0 + (x1 - x0) / 4, bx = x1 - (x1 - x0) / 4, ay = y0 + (y1 - y0) / 4, by = y1 - (y1 - y0) / 4;
+    std::int32_t dentro = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) dentro += P.X[i] > ax && P.X[i] < bx && P.Y[i] > ay && P.Y[i] < by;
+    ASSERT_GT(dentro, 0);
+    Capas_crea("Recinto", true, 255, 0, true, 0, false, false);
+    const std::int32_t capa = D.Cp.nocap;
+    Punto_crea("", ax, ay, 0, "", capa), Punto_crea("", bx, ay, 0, "", capa);
+    Punto_crea("", bx, by, 0, "", capa), Punto_crea("", ax, by, 0, "", capa);
+    const std::int32_t n = P.nPtos;
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    l[1] = n - 3, l[2] = n - 2, l[3] = n - 1, l[4] = n, l[5] = n - 3;
+    Pol_crea_Indices(5, l);
+    D.Cn.Cn[D.Cn.NoPoli].Capa = capa;
+    D.Pols.DibujaPol = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    orden("2125");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Elimina_ptos_int_Pol");
+    clic((ax + bx) / 2, ay);
+    EXPECT_EQ(P.nPtos, n - dentro);
+    // The polyline's own vertices stay; its layer then goes with it.
+    ASSERT_GE(D.Cn.NoPoli, 1);
+    const std::int32_t polilineas = D.Cn.NoPoli, capas = D.Cp.nocap;
+    orden("2422");
+    clic((ax + bx) / 2, ay);
+    EXPECT_EQ(D.Cn.NoPoli, polilineas - 1);
+    EXPECT_EQ(D.Cp.nocap, capas - 1);
+    EXPECT_EQ(Capa_Indice("Recinto"), 0);
 }
 
 }  // namespace
