@@ -85,6 +85,22 @@ std::int32_t vertice_cercano(double X, double Y) {
     return r;
 }
 
+// The text whose first reference point lies within a few pixels of the
+// click, on a layer that is on (the nearest wins).
+std::int32_t texto_cercano(double X, double Y) {
+    const auto& D = Dibujo_Actual;
+    const std::int32_t px = Pantalla_X(X), py = Pantalla_Y(Y);
+    std::int64_t mejor = 15 * 15;
+    std::int32_t r = 0;
+    for (std::int32_t t = 1; t <= D.TeX.NoTex; ++t) {
+        const auto& x = D.TeX.TeX[t];
+        if (x.CAP < 0 || x.CAP > D.Cp.nocap || D.Cp.Capas[x.CAP].activa == VFalse) continue;
+        const std::int64_t dx = Pantalla_X(x.X1) - px, dy = Pantalla_Y(x.Y1) - py;
+        if (dx * dx + dy * dy < mejor) mejor = dx * dx + dy * dy, r = t;
+    }
+    return r;
+}
+
 void tras_borrar_triangulos() {
     Borra_Curvado();
     Dibujo_Actual.Tri.EstiloCurvas = 1;
@@ -258,7 +274,8 @@ void pasos() {
     });
     Registra_Paso(Ruta::Un_Clic, "Cota_Texto_Tex", [](Clic& c) {
         const auto& f = fachada().Texto_cercano;
-        const std::int32_t t = f ? f(c.X0, c.Y0) : 0;
+        std::int32_t t = f ? f(c.X0, c.Y0) : 0;
+        if (t <= 0) t = texto_cercano(c.X0, c.Y0);
         if (t <= 0 || g_punto_cota <= 0) return;
         const std::int32_t p = g_punto_cota;
         g_punto_cota = 0;

@@ -220,3 +220,78 @@ TEST_F(Terreno, PuntosDentroDeUnaPolilineaYCapaDeUnaPolilineaSeBorranSeñalandol
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Terreno, ElPerimetroDeLosTriangulosSeleccionadosYElColorPorPolilineas) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    D.Sel_Tri.n = 1;
+    D.Sel_Tri.L.ReDim(1);
+    D.Sel_Tri.L[1] = t;
+    const std::int32_t n = D.Cn.NoPoli;
+    orden("2616");
+    ASSERT_EQ(D.Cn.NoPoli, n + 1);
+    EXPECT_EQ(D.Cn.Cn[n + 1].nVer, 4);
+    EXPECT_EQ(D.Cp.Capas[D.Cn.Cn[n + 1].Capa].Nombre, "Perimetro_1");
+    EXPECT_TRUE(visto("Polilínea de perímetro creada en la capa Perimetro_1"));
+    // The new closed polyline colours the triangle inside it.
+    orden("2615");
+    bool informe = false;
+    for (const auto& l : guion.cajas.llamadas) informe = informe || l.title == "MDT por color de Poliílinea";
+    EXPECT_TRUE(informe);
+    EXPECT_TRUE(visto("Coloreados "));
+}
+
+TEST_F(Terreno, ElFiltroAUnaCapaYElArea3DDeUnaPolilinea) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t n = D.Pt.nPtos, capas = D.Cp.nocap;
+    guion.imputs.push_back({"1000", vlm::Cierre::Aceptar});
+    guion.cajas.respuestas.push_back(resp::Yes);
+    orden("2172");
+    EXPECT_EQ(D.Pt.nPtos, n);
+    ASSERT_EQ(D.Cp.nocap, capas + 1);
+    EXPECT_EQ(D.Cp.Capas[D.Cp.nocap].Nombre, "Puntos filtrados 1000.000m");
+    EXPECT_EQ(D.Cp.Capas[D.Cp.nocap].activa, VFalse);
+    // The 3D area of a closed polyline over the model, written as a label.
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    const std::int32_t a = D.Tr.V1[t], b = D.Tr.V2[t], c = D.Tr.V3[t];
+    VArray<std::int32_t> l;
+    l.ReDim(4);
+    l[1] = a, l[2] = b, l[3] = c, l[4] = a;
+    Pol_crea_Indices(4, l);
+    D.Pols.DibujaPol = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    const std::int32_t textos = D.TeX.NoTex;
+    orden("5305");
+    clic((D.Pt.X[a] + D.Pt.X[b]) / 2, (D.Pt.Y[a] + D.Pt.Y[b]) / 2);
+    ASSERT_GT(D.TeX.NoTex, textos);
+    bool tres_d = false;
+    for (std::int32_t k = textos + 1; k <= D.TeX.NoTex; ++k) tres_d = tres_d || D.TeX.TeX[k].Text.rfind("Supef 3D= ", 0) == 0;
+    EXPECT_TRUE(tres_d);
+}
+
+TEST_F(Terreno, LaCotaDeUnPuntoSeTomaDeSuTexto) {
+    auto& D = Dibujo_Actual;
+    D.Pun.DibujaPtos = 1;
+    const std::int32_t p = D.Tr.V1[triangulo_interior()];
+    T_Texto r;
+    r.Text = "123,45";
+    r.CAP = static_cast<std::int16_t>(D.Pt.CapaP[p]);
+    r.X1 = D.Pt.X[p] + 0.3, r.Y1 = D.Pt.Y[p] + 0.2, r.X2 = r.X1 + 1, r.Y2 = r.Y1, r.X3 = r.X1, r.Y3 = r.Y1 + 0.5;
+    if (D.TeX.TeX.empty()) D.TeX.TeX.ReDim(0);
+    D.TeX.TeX.ReDimPreserve(D.TeX.NoTex);
+    D.TeX.TeX.push_back(r);
+    D.TeX.NoTex += 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    orden("7307");
+    clic(D.Pt.X[p], D.Pt.Y[p]);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cota_Texto_Tex");
+    clic(r.X1 + 0.2, r.Y1 + 0.1);
+    EXPECT_DOUBLE_EQ(D.Pt.z[p], 123.45);
+    EXPECT_TRUE(visto("Se ha sacado la cota de "));
+}
+
+}  // namespace
