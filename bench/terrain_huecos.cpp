@@ -19,8 +19,8 @@ namespace {
 
 using namespace vlm::terreno::prueba;
 
-// n x n points 1 m apart on survey coordinates, 2 (n-1)^2 triangles, with a
-// hole of two triangles every 97 squares.
+// n x n points 1 m apart on survey coordinates, 2 (n-1)^2 triangles, with 25
+// holes of two triangles spread over the model.
 void modelo(int n) {
     dibujo_vacio();
     auto& P = Dibujo_Actual.Pt;
@@ -29,10 +29,10 @@ void modelo(int n) {
         for (int i = 0; i < n; ++i) pon_punto(431000.0 + i, 4581000.0 + j, 100 + std::sin(i * 0.01) * std::cos(j * 0.013) * 5);
     std::vector<std::array<std::int32_t, 3>> t;
     t.reserve(std::size_t(2) * (n - 1) * (n - 1));
-    std::int64_t k = 0;
+    const int paso = (n - 1) / 6;
     for (int j = 0; j + 1 < n; ++j)
-        for (int i = 0; i + 1 < n; ++i, ++k) {
-            if (i > 0 && j > 0 && i + 2 < n && j + 2 < n && k % 97 == 0) continue;
+        for (int i = 0; i + 1 < n; ++i) {
+            if (i % paso == paso / 2 && j % paso == paso / 2 && i / paso < 5 && j / paso < 5) continue;
             const int a = 1 + i + n * j, b = a + 1, c = a + n, d = c + 1;
             t.push_back({a, b, d});
             t.push_back({a, d, c});

@@ -315,11 +315,39 @@ void MDT_perimetros_internos_vacios() {
                 exterior = i;
             }
         }
+        // The test points of the model's triangles, indexed once: a triangle
+        // added inside a hole lies in no other ring.
+        std::vector<double> tx, ty;
+        std::vector<std::int32_t> tid;
+        for (std::int32_t s = 0; s <= D.Tr.NoTri; ++s) {
+            if (!t::triangulo_valido(D.Tr.V1[s], D.Tr.V2[s], D.Tr.V3[s], D.Pt.nPtos)) continue;
+            double x, y;
+            t::punto_prueba(s, x, y);
+            tx.push_back(x), ty.push_back(y), tid.push_back(s);
+        }
+        vlm::cercania::Indice_Plano pruebas;
+        pruebas.Construye(std::move(tx), std::move(ty), std::move(tid));
+        const auto con_triangulos = [&](const std::vector<std::int32_t>& anillo) {
+            std::vector<double> xs, ys;
+            for (std::size_t k = 0; k + 1 < anillo.size(); ++k) xs.push_back(D.Pt.X[anillo[k]]), ys.push_back(D.Pt.Y[anillo[k]]);
+            const vlm::Poligono_Rejilla pol(xs.data(), ys.data(), xs.size());
+            if (!pol.valido()) return false;
+            vlm::cercania::Rectangulo_Abierto r;
+            r.x0 = *std::min_element(xs.begin(), xs.end()) - 0.01;
+            r.x1 = *std::max_element(xs.begin(), xs.end()) + 0.01;
+            r.y0 = *std::min_element(ys.begin(), ys.end()) - 0.01;
+            r.y1 = *std::max_element(ys.begin(), ys.end()) + 0.01;
+            return pruebas.Primero_En(r, [&](std::int32_t s) {
+                       double x, y;
+                       t::punto_prueba(s, x, y);
+                       return pol.Contiene(x, y);
+                   }) >= 0;
+        };
         std::int32_t huecos = 0;
         for (std::size_t i = 0; i < anillos.size(); ++i) {
             if (i == exterior) continue;
             t::etiqueta(0, "Calculando huecos vacíos " + std::to_string(huecos));
-            if (t::Triangulo_en_Anillo(anillos[i])) continue;
+            if (con_triangulos(anillos[i])) continue;
             t::crea_polilinea(anillos[i]);
             const std::int32_t n = D.Cn.NoPoli;
             try {
