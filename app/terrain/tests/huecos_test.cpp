@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <locale>
+#include <memory>
+#include <sstream>
 #include <set>
 
 #include "app/core/model/estado.h"
@@ -157,6 +162,54 @@ TEST_F(Huecos, UnHuecoAlrededorDeUnaIslaSeDejaYElRestoSigue) {
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0);
     // Only the lone square hole is filled (two triangles).
     EXPECT_EQ(modelo().size(), antes + 2);
+}
+
+// The rings of the border edges against shapely's union of the triangles:
+// the exterior and every interior, by area.
+TEST_F(Huecos, LosAnillosDelBordeSonLosDeLaUnionDeLosTriangulos) {
+    auto t = rejilla(9);
+    std::vector<Triple> k;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::int32_t m = *std::min_element(t[i].begin(), t[i].end()) - 1;
+        const int x = m % 9, y = m / 9;
+        const bool hueco = (x == 2 && y == 2) || (x == 3 && y == 3) || (x == 5 && y >= 4 && y <= 6 && i % 2 == 0) ||
+                           (x == 1 && y == 6);
+        if (!hueco) k.push_back(t[i]);
+    }
+    pon_triangulos(k);
+    std::vector<std::int32_t> todos;
+    for (std::int32_t i = 0; i <= Dibujo_Actual.Tr.NoTri; ++i) todos.push_back(i);
+    const auto aristas = Aristas_de(todos);
+    std::vector<Arista> borde;
+    for (const std::int32_t i : Aristas_sin_pareja(aristas, Dibujo_Actual.Pt.nPtos)) borde.push_back(aristas[std::size_t(i)]);
+    std::vector<double> areas;
+    for (const auto& a : Anillos_de(borde, Dibujo_Actual.Pt.nPtos)) {
+        EXPECT_EQ(a.front(), a.back());
+        areas.push_back(std::fabs(Area_Anillo(a)));
+    }
+    std::sort(areas.begin(), areas.end());
+    std::string py = "/usr/bin/python3 -c \"from shapely.geometry import Polygon; from shapely.ops import unary_union; T=[";
+    const auto& P = Dibujo_Actual.Pt;
+    for (const auto& x : k) {
+        py += "Polygon([";
+        for (const std::int32_t v : x) py += "(" + std::to_string(int(P.X[v])) + "," + std::to_string(int(P.Y[v])) + "),";
+        py += "]),";
+    }
+    py += "]; u=unary_union(T); a=sorted([Polygon(u.exterior).area]+[Polygon(r).area for r in u.interiors]); "
+          "print(' '.join('%.6f' % v for v in a))\"";
+    std::string salida;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
+        ASSERT_TRUE(p);
+        char buf[512];
+        while (fgets(buf, sizeof buf, p.get())) salida += buf;
+    }
+    std::istringstream r(salida);
+    r.imbue(std::locale::classic());
+    std::vector<double> ref;
+    for (double v; r >> v;) ref.push_back(v);
+    ASSERT_EQ(ref.size(), areas.size()) << salida;
+    for (std::size_t i = 0; i < ref.size(); ++i) EXPECT_NEAR(areas[i], ref[i], 1e-9) << i;
 }
 
 TEST_F(Huecos, ElPerimetroDeLosTriangulosSeleccionados) {
