@@ -36,9 +36,13 @@ void linea(std::int32_t p, std::int32_t q, std::int32_t color) {
     Linea_Pinta_2P(P.X[p], P.Y[p], P.X[q], P.Y[q], color);
 }
 
+// The slots that are triangles (placeholders and removal marks left out).
 std::vector<std::int32_t> todos_los_triangulos() {
-    std::vector<std::int32_t> t(std::size_t(std::max(0, Dibujo_Actual.Tr.NoTri + 1)));
-    for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::int32_t(i);
+    const auto& D = Dibujo_Actual;
+    std::vector<std::int32_t> t;
+    t.reserve(std::size_t(std::max(0, D.Tr.NoTri + 1)));
+    for (std::int32_t i = 0; i <= D.Tr.NoTri; ++i)
+        if (triangulo_valido(D.Tr.V1[i], D.Tr.V2[i], D.Tr.V3[i], D.Pt.nPtos)) t.push_back(i);
     return t;
 }
 
@@ -532,7 +536,8 @@ void Perimetro_MDT_Sel(std::int16_t silencio) {
         std::vector<std::int32_t> sel;
         for (std::int32_t i = 1; i <= nsel; ++i) {
             const std::int32_t s = D.Sel_Tri.L[i];
-            if (s >= 0 && s <= D.Tr.NoTri) sel.push_back(s);
+            if (s >= 0 && s <= D.Tr.NoTri && t::triangulo_valido(D.Tr.V1[s], D.Tr.V2[s], D.Tr.V3[s], D.Pt.nPtos))
+                sel.push_back(s);
         }
         const auto aristas = t::Aristas_de(sel);
         std::vector<char> par;

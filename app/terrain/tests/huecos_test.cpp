@@ -100,12 +100,31 @@ TEST_F(Huecos, UnTrianguloQueFaltaSeEncuentraSinTocarLasDescripciones) {
     EXPECT_EQ(P.Inform[2], "");
 }
 
+TEST_F(Huecos, UnHuecoTriangularConUnVerticeDentroNoSeCierra) {
+    // The gap A-B-C holds an island triangle D-E-F: its corner D lies inside.
+    const std::int32_t A = pon_punto(0, 0), B = pon_punto(20, 0), C = pon_punto(10, 20);
+    const std::int32_t X = pon_punto(10, -10), Y = pon_punto(25, 15), Z = pon_punto(-5, 15);
+    const std::int32_t D = pon_punto(9, 5), E = pon_punto(11, 5), F = pon_punto(10, 7);
+    pon_triangulos({{A, B, X}, {B, C, Y}, {C, A, Z}, {D, E, F}});
+    MDT_busca_tri_vacio(-1);
+    EXPECT_EQ(modelo().size(), 4u);
+    EXPECT_TRUE(visto("No hemos encontrado triángulos vacios con los criterios dados"));
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0);
+}
+
 TEST_F(Huecos, UnModeloSinHuecosNoCambia) {
     auto t = rejilla(3);
     pon_triangulos(t);
     MDT_busca_tri_vacio(-1);
     EXPECT_EQ(modelo().size(), 8u);
     EXPECT_TRUE(visto("No hemos encontrado triángulos vacios con los criterios dados"));
+    // Placeholder slots and removal marks are no triangles: nothing to fill.
+    t.push_back({0, 0, 0});
+    t.push_back({-1, -1, -1});
+    pon_triangulos(t);
+    MDT_perimetros_internos_vacios();
+    MDT_busca_tri_vacio(0);
+    EXPECT_EQ(modelo().size(), 8u);
     Dibujo_Actual.Tr.NoTri = 0;
     guion.cajas.llamadas.clear();
     MDT_busca_tri_vacio(-1);
