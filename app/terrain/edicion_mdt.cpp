@@ -12,6 +12,7 @@
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
+#include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/proceso.h"
@@ -19,6 +20,7 @@
 #include "app/terrain/interno.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
+#include "libs/Vlm4_Trilat/c_rotura1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi.h"
 
@@ -387,6 +389,28 @@ void Tri_mira_por_pol(std::int32_t L) {
         t::dibuja_entidades();
     } catch (...) {
         t::informa(vlm::mensaje_de_error("Tri_mira_por_pol  - Error nº ", vlm::error_de(std::current_exception())),
+                   "Velmora");
+    }
+}
+
+void Calcula_MDT_rotura(std::int32_t Pto1, std::int32_t Pto2) {
+    auto& D = Dibujo_Actual;
+    try {
+        Borra_Curvado();
+        if (D.Tri.DibujarCurvado == 1) D.Tri.EstiloCurvas = 1;
+        t::inicia("");
+        t::etiqueta(3, "");
+        // The menus come back and the bar hides whatever the forcing does.
+        struct Fin {
+            ~Fin() { t::finaliza(); }
+        } fin;
+        c_Rotura1 r;
+        r.Param_Dibujo1(D.Zm.Ox, D.Zm.oY, D.Zm.EE, D.Zm.DrawY, vlm::servicio_vista().draw, D.Tri.ColorTriangulos);
+        r.Calcula_Triang_con_Rotura(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, Pto1,
+                                    Pto2);
+        t::MDT_Modificado();
+    } catch (...) {
+        t::informa(vlm::mensaje_de_error("Calcula MDT rotura - Error nº ", vlm::error_de(std::current_exception())),
                    "Velmora");
     }
 }

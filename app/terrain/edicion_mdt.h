@@ -36,6 +36,10 @@ void Selecciona_Puntos_VentanaG(const double (&Xv)[4], const double (&Yv)[4], bo
 void Tri_desac_por_pol(std::int32_t capa);
 void Tri_mira_por_pol(std::int32_t capa);
 
+// Forces the segment between two model points into the model as a break
+// line; the contours are dropped (drawn straight from the triangles).
+void Calcula_MDT_rotura(std::int32_t Pto1, std::int32_t Pto2);
+
 // ---- Points and model -------------------------------------------------------
 
 // Cuts the sides at least the asked length long at their middle, in passes.

@@ -173,6 +173,7 @@ void inicia(const char* filtro, const char* nombre, const char* pick, const char
 }
 
 std::int32_t g_punto_cota = 0;
+std::int32_t g_pol_rotura = 0;  // the polyline the break line grows along
 
 void ramas() {
     Registra_Rama("2614", [] { MDT_busca_tri_vacio(-1); }, Modifica::Si);
@@ -194,6 +195,15 @@ void ramas() {
     Registra_Rama("5302", [] { inicia("MDT", "Volumen_Poli", "Pol"); }, Modifica::No);
     Registra_Rama("5305", [] { inicia("POL", "Area 3D", "Pol"); }, Modifica::Si);
     Registra_Rama("5306", [] { Superficie_3D_del_MDT(MDT_Tri_Rellena); }, Modifica::No);
+    Registra_Rama("2655", [] {
+        if (Dibujo_Actual.Tr.NoTri <= 1) {
+            Hay_MDT("Crear polilínea de rotura:");
+            return;
+        }
+        g_pol_rotura = 0;
+        inicia("MDT", "CreaPolirotura", "Pun", "", true);
+        if (interaccion().Orden_Actual == "CreaPolirotura") Estado_Orden.Rotura_Crea = "CreaPolirotura";
+    }, Modifica::Si);
     Registra_Rama("2124", [] { inicia("POL", "Elimina_ptos_ext_Pol", "Pol"); }, Modifica::Si);
     Registra_Rama("2125", [] { inicia("POL", "Elimina_ptos_int_Pol", "Pol"); }, Modifica::Si);
     Registra_Rama("2422", [] { inicia("POL", "Pol_Elimina_por_Capa", "Pol", "P1"); }, Modifica::Si);
@@ -217,6 +227,26 @@ void pasos() {
         Orden_Anula(0);
         Tri_elimina_por_alineación(d.X1, d.Y1, d.X2, d.Y2);
         tras_borrar_triangulos();
+    });
+    // Each side drawn between two model points is forced into the model and
+    // the polyline grows by it; the second point starts the next side.
+    Registra_Paso(Ruta::Dos_Puntos, "CreaPolirotura", [](Clic&) {
+        auto& d = interaccion().Dos_Puntos;
+        const std::int32_t a = vertice_cercano(d.X1, d.Y1), b = vertice_cercano(d.X2, d.Y2);
+        d.X1 = d.X2, d.Y1 = d.Y2;
+        d.ON = VTrue;
+        if (a <= 0 || b <= 0 || a == b) return;
+        auto& C = Dibujo_Actual.Cn;
+        if (g_pol_rotura < 1 || g_pol_rotura > C.NoPoli || C.Cn[g_pol_rotura].Ver[C.Cn[g_pol_rotura].nVer] != a) {
+            Pol_crea_2_Puntos(a, b, 0);
+            g_pol_rotura = C.NoPoli;
+        } else {
+            auto& p = C.Cn[g_pol_rotura];
+            p.Ver.ReDimPreserve(p.nVer + 1);
+            p.Ver[std::size_t(++p.nVer)] = b;
+        }
+        if (Dibujo_Actual.Tr.NoTri > 1) Calcula_MDT_rotura(a, b);
+        redibuja();
     });
     Registra_Paso(Ruta::Dos_Puntos, "Selecciona_MDT_alineac", [](Clic&) {
         const auto d = interaccion().Dos_Puntos;

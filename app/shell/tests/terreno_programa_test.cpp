@@ -295,3 +295,47 @@ TEST_F(Terreno, LaCotaDeUnPuntoSeTomaDeSuTexto) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Terreno, UnaPolilineaDeRoturaSeFuerzaEnElMDTLadoALado) {
+    auto& D = Dibujo_Actual;
+    const auto& T = D.Tr;
+    const auto arista = [&](std::int32_t p, std::int32_t q) {
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+            if (v.count(p) && v.count(q)) return true;
+        }
+        return false;
+    };
+    // a and the far corner o of the neighbour across the side opposite a.
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    const std::int32_t a = T.V1[t], b = T.V2[t], c = T.V3[t];
+    std::int32_t o = 0;
+    for (std::int32_t i = 0; i <= T.NoTri && !o; ++i) {
+        const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+        if (i == t || !v.count(b) || !v.count(c)) continue;
+        for (const std::int32_t x : v)
+            if (x != b && x != c) o = x;
+    }
+    ASSERT_GT(o, 0);
+    ASSERT_FALSE(arista(a, o));
+    const std::int32_t polilineas = D.Cn.NoPoli;
+    orden("2655");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CreaPolirotura");
+    clic(D.Pt.X[a], D.Pt.Y[a]);
+    clic(D.Pt.X[o], D.Pt.Y[o]);
+    EXPECT_TRUE(arista(a, o));
+    ASSERT_EQ(D.Cn.NoPoli, polilineas + 1);
+    EXPECT_EQ(D.Cn.Cn[D.Cn.NoPoli].nVer, 2);
+    // The next click goes on from o.
+    clic(D.Pt.X[b], D.Pt.Y[b]);
+    EXPECT_EQ(D.Cn.NoPoli, polilineas + 1);
+    EXPECT_EQ(D.Cn.Cn[D.Cn.NoPoli].nVer, 3);
+    EXPECT_TRUE(arista(o, b));
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+}
+
+}  // namespace
