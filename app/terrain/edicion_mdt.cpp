@@ -156,25 +156,54 @@ std::int32_t Cotas_de_Textos(double dx, double dy, double tol) {
         const std::int32_t c = D.TeX.TeX[t].CAP;
         return c >= 0 && c <= D.Cp.nocap && D.Cp.Capas[c].activa != VFalse;
     };
+    // Every text of a layer that is on is read once (its "\o\l" prefix goes
+    // for good); those holding a number are filed in a grid of cells twice
+    // the tolerance wide at the place their point would be, so each point
+    // looks at the nine cells around it instead of every text.
+    const std::int32_t nt = D.TeX.NoTex;
+    std::vector<double> cota(std::size_t(nt) + 1, 0);
+    const double h = std::max(2 * tol, 1e-6);
+    const auto celda = [h](double x, double y) {
+        return std::pair<std::int64_t, std::int64_t>{std::int64_t(std::floor(x / h)), std::int64_t(std::floor(y / h))};
+    };
+    struct Hash {
+        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& k) const {
+            return std::hash<std::int64_t>()(k.first * 0x9E3779B97F4A7C15LL ^ k.second);
+        }
+    };
+    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::vector<std::int32_t>, Hash> rejilla;
+    for (std::int32_t t = 1; t <= nt; ++t) {
+        if (!texto_on(t)) continue;
+        auto& r = D.TeX.TeX[t];
+        if (!Cota_de_Texto(r.Text, cota[std::size_t(t)])) continue;
+        rejilla[celda(r.X1 - dx, r.Y1 - dy)].push_back(t);
+    }
     std::int32_t cuenta = 0;
     for (std::int32_t b = 1; b <= D.Pt.nPtos; ++b) {
         if (!capa_de_punto_on(b)) continue;
         if (avanza(b, s)) atiende_mensajes();
-        for (std::int32_t t = 1; t <= D.TeX.NoTex; ++t) {
-            if (!texto_on(t)) continue;
-            auto& r = D.TeX.TeX[t];
-            std::string copia = r.Text;
-            double cota = 0;
-            const bool numero = Cota_de_Texto(copia, cota);
-            if (copia != r.Text) r.Text = copia;  // the "\o\l" prefix goes for good
-            const double x = D.Pt.X[b], y = D.Pt.Y[b];
-            const bool cerca = r.X1 - dx - tol < x && x < r.X1 - dx + tol && r.Y1 - dy - tol < y && y < r.Y1 - dy + tol;
-            if (!cerca || !numero) continue;
-            D.Pt.z[b] = cota;
-            ++cuenta;
-            r.CAP = static_cast<std::int16_t>(L);
-            break;
-        }
+        const double x = D.Pt.X[b], y = D.Pt.Y[b];
+        const auto [cx, cy] = celda(x, y);
+        // The first text in text order within the tolerance box and not yet used.
+        std::int32_t elegido = 0;
+        for (std::int64_t i = cx - 1; i <= cx + 1; ++i)
+            for (std::int64_t j = cy - 1; j <= cy + 1; ++j) {
+                const auto it = rejilla.find({i, j});
+                if (it == rejilla.end()) continue;
+                for (const std::int32_t t : it->second) {
+                    if (elegido && t > elegido) break;
+                    const auto& r = D.TeX.TeX[t];
+                    if (!texto_on(t)) continue;
+                    if (r.X1 - dx - tol < x && x < r.X1 - dx + tol && r.Y1 - dy - tol < y && y < r.Y1 - dy + tol) {
+                        elegido = t;
+                        break;
+                    }
+                }
+            }
+        if (!elegido) continue;
+        D.Pt.z[b] = cota[std::size_t(elegido)];
+        ++cuenta;
+        D.TeX.TeX[elegido].CAP = static_cast<std::int16_t>(L);
     }
     return cuenta;
 }

@@ -152,6 +152,7 @@ TEST_F(Edicion, CotaDeUnTexto) {
 TEST_F(Edicion, LasCotasSeTomanDeLosTextosDesplazados) {
     auto& D = Dibujo_Actual;
     const std::int32_t a = pon_punto(0, 0, 7), b = pon_punto(50, 0, 7), c = pon_punto(90, 0, 7);
+    const std::int32_t otro = pon_punto(0.01, 0, 7);  // also near the first text: the first point took it
     const auto texto = [&](const char* t, double x, double y) {
         T_Texto r;
         r.Text = t;
@@ -169,6 +170,7 @@ TEST_F(Edicion, LasCotasSeTomanDeLosTextosDesplazados) {
     EXPECT_DOUBLE_EQ(D.Pt.z[a], 101.25);
     EXPECT_DOUBLE_EQ(D.Pt.z[b], 7);
     EXPECT_DOUBLE_EQ(D.Pt.z[c], 99.5);
+    EXPECT_DOUBLE_EQ(D.Pt.z[otro], 7);
     const std::int32_t L = D.Cp.nocap;
     EXPECT_EQ(D.Cp.Capas[L].Nombre, "Textos_a_Cotas");
     EXPECT_EQ(D.Cp.Capas[L].activa, VFalse);
