@@ -1,5 +1,7 @@
 #include "app/commands/tablas/tabla_mdt.h"
 
+#include "app/commands/tablas/tabla_mdt_edicion.h"
+
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/motor_ventana.h"
@@ -19,6 +21,7 @@ void Instala_Ordenes_MDT() {
         }
     }, Modifica::Si);
     Registra_Rama("2711", [] { Calcula_curvado(true); }, Modifica::Si);
+    Instala_Ordenes_MDT_Edicion();
 }
 
 }  // namespace vlm::ordenes

@@ -1,0 +1,341 @@
+// The terrain model's editing and measures as the user reaches them in the
+// installed program: each from its command number (the menu entry's number)
+// through the dispatcher, with the mouse on the real view where the command
+// asks for a pick, to the model, the drawing or the report.
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <set>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/capas.h"
+#include "app/core/entities/punto_en_poligono.h"
+#include "app/core/entities/puntos.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/terrain/medidas.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+namespace resp = vlm::platform::resp;
+
+struct Terreno : Programa_Fixture {
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        guion.cajas.respuestas.clear();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        ASSERT_GT(Dibujo_Actual.Tr.NoTri, 10);
+        guion.cajas.llamadas.clear();
+    }
+    void TearDown() override {
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(resp::No);  // the save question at the close
+        Programa_Fixture::TearDown();
+    }
+    // A left click on the view at a world position.
+    void clic(double X, double Y) {
+        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        for (const auto t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButton b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButtons s = t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent e(t, p, area->mapToGlobal(p), b, s, Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+            pinta();
+        }
+    }
+    // A triangle whose three neighbours are all in the model.
+    std::int32_t triangulo_interior() const {
+        const auto& T = Dibujo_Actual.Tr;
+        std::map<std::pair<int, int>, int> n;
+        const auto k = [](int a, int b) { return std::pair<int, int>{std::min(a, b), std::max(a, b)}; };
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) ++n[k(T.V1[i], T.V2[i])], ++n[k(T.V2[i], T.V3[i])], ++n[k(T.V3[i], T.V1[i])];
+        for (std::int32_t i = T.NoTri / 2; i <= T.NoTri; ++i)
+            if (n[k(T.V1[i], T.V2[i])] == 2 && n[k(T.V2[i], T.V3[i])] == 2 && n[k(T.V3[i], T.V1[i])] == 2) return i;
+        return -1;
+    }
+    bool visto(const std::string& t) const { return mensaje_visto(t); }
+    bool mensaje_ventana(const std::string& titulo) const {
+        for (const auto& m : guion.mensajes)
+            if (m.titulo == titulo) return true;
+        return false;
+    }
+};
+
+TEST_F(Terreno, LosTriangulosVaciosSeEncuentranYSeAnaden) {
+    auto& T = Dibujo_Actual.Tr;
+    const std::int32_t i = triangulo_interior();
+    ASSERT_GE(i, 0);
+    const std::int32_t n = T.NoTri;
+    // The model loses one inner triangle.
+    for (std::int32_t k = i; k < T.NoTri; ++k) T.V1[k] = T.V1[k + 1], T.V2[k] = T.V2[k + 1], T.V3[k] = T.V3[k + 1];
+    T.NoTri -= 1;
+    orden("2614");
+    EXPECT_EQ(T.NoTri, n);
+    EXPECT_TRUE(visto("Se han encontrado 1 triángulos vacios en el MDT"));
+}
+
+TEST_F(Terreno, SubdividirAnadePuntosEnSuCapa) {
+    const std::int32_t puntos = Dibujo_Actual.Pt.nPtos, tri = Dibujo_Actual.Tr.NoTri;
+    guion.imputs.push_back({"5", vlm::Cierre::Aceptar});
+    orden("2617");
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Insertar MDT - Distancia máxima de los lados :");
+    EXPECT_GT(Dibujo_Actual.Pt.nPtos, puntos);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, tri);
+    const auto& P = Dibujo_Actual.Pt;
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[P.CapaP[P.nPtos]].Nombre, "MDT_Inserta");
+}
+
+TEST_F(Terreno, SeBorranElMDTYLasCurvasTrasPreguntar) {
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    // No keeps the contours; Yes deletes them.
+    guion.cajas.respuestas.push_back(resp::No);
+    orden("2721");
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    guion.cajas.respuestas.push_back(resp::Yes);
+    orden("2721");
+    EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
+    guion.cajas.respuestas.push_back(resp::Yes);
+    orden("2621");
+    EXPECT_TRUE(visto(" triángulos existentes?"));
+    EXPECT_LT(Dibujo_Actual.Tr.NoTri, 1);
+}
+
+TEST_F(Terreno, LaSuperficie3DDelMDTSeInforma) {
+    orden("5306");
+    ASSERT_TRUE(mensaje_ventana("Superficie 3D del MDT:"));
+    EXPECT_NE(guion.mensajes.back().mensaje.find("Superficie en 3D ="), std::string::npos);
+}
+
+TEST_F(Terreno, ElVolumenDeUnaPolilineaSeñaladaEnLaVista) {
+    // A closed polyline over the middle of the model.
+    auto& D = Dibujo_Actual;
+    const auto& T = D.Tr;
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    const std::int32_t a = T.V1[t], b = T.V2[t], c = T.V3[t];
+    VArray<std::int32_t> l;
+    l.ReDim(4);
+    l[1] = a, l[2] = b, l[3] = c, l[4] = a;
+    Pol_crea_Indices(4, l);
+    const std::int32_t pol = D.Cn.NoPoli;
+    D.Pols.DibujaPol = 1;
+    pinta();
+    orden("5302");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Volumen_Poli");
+    guion.imputs.push_back({"0", vlm::Cierre::Aceptar});
+    const auto& P = D.Pt;
+    clic((P.X[a] + P.X[b]) / 2, (P.Y[a] + P.Y[b]) / 2);
+    ASSERT_TRUE(mensaje_ventana("Volumen Polilínea:")) << pol;
+    const std::string& r = guion.mensajes.back().mensaje;
+    EXPECT_EQ(r.rfind("Polilínea nº", 0), 0u);
+    EXPECT_NE(r.find("VOLUMEN EN DESMONTE        ="), std::string::npos);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+}
+
+TEST_F(Terreno, LosTriangulosSeBorranPorVerticeYPorLinea) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    const std::int32_t v = D.Tr.V1[t];
+    std::int32_t usan = 0;
+    for (std::int32_t i = 0; i <= D.Tr.NoTri; ++i) usan += D.Tr.V1[i] == v || D.Tr.V2[i] == v || D.Tr.V3[i] == v;
+    const std::int32_t n = D.Tr.NoTri;
+    orden("2624");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Tri_Remove_by_view");
+    clic(D.Pt.X[v], D.Pt.Y[v]);
+    EXPECT_EQ(D.Tr.NoTri, n - usan);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    // A line across the model's extent removes the triangles it crosses.
+    const std::int32_t m = D.Tr.NoTri;
+    orden("2627");
+    const std::int32_t u = triangulo_interior();
+    ASSERT_GE(u, 0);
+    const auto& P = D.Pt;
+    const double cx = (P.X[D.Tr.V1[u]] + P.X[D.Tr.V2[u]] + P.X[D.Tr.V3[u]]) / 3;
+    const double cy = (P.Y[D.Tr.V1[u]] + P.Y[D.Tr.V2[u]] + P.Y[D.Tr.V3[u]]) / 3;
+    clic(cx - 3, cy - 0.7);
+    clic(cx + 3, cy + 0.9);
+    EXPECT_LT(D.Tr.NoTri, m);
+}
+
+TEST_F(Terreno, ElFiltroDePuntosPideLaDistanciaYConfirma) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t n = D.Pt.nPtos;
+    guion.imputs.push_back({"1000", vlm::Cierre::Aceptar});
+    guion.cajas.respuestas.push_back(resp::Yes);
+    orden("2129");
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Filtrar y eliminar puntos activos por distancia");
+    EXPECT_TRUE(visto("Se eliminarán "));
+    EXPECT_LT(D.Pt.nPtos, n);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Terreno, PuntosDentroDeUnaPolilineaYCapaDeUnaPolilineaSeBorranSeñalandola) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    double x0 = P.X[1], x1 = x0, y0 = P.Y[1], y1 = y0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i)
+        x0 = std::min(x0, P.X[i]), x1 = std::max(x1, P.X[i]), y0 = std::min(y0, P.Y[i]), y1 = std::max(y1, P.Y[i]);
+    const double ax = x0 + (x1 - x0) / 4, bx = x1 - (x1 - x0) / 4, ay = y0 + (y1 - y0) / 4, by = y1 - (y1 - y0) / 4;
+    std::int32_t dentro = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) dentro += P.X[i] > ax && P.X[i] < bx && P.Y[i] > ay && P.Y[i] < by;
+    ASSERT_GT(dentro, 0);
+    Capas_crea("Recinto", true, 255, 0, true, 0, false, false);
+    const std::int32_t capa = D.Cp.nocap;
+    Punto_crea("", ax, ay, 0, "", capa), Punto_crea("", bx, ay, 0, "", capa);
+    Punto_crea("", bx, by, 0, "", capa), Punto_crea("", ax, by, 0, "", capa);
+    const std::int32_t n = P.nPtos;
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    l[1] = n - 3, l[2] = n - 2, l[3] = n - 1, l[4] = n, l[5] = n - 3;
+    Pol_crea_Indices(5, l);
+    D.Cn.Cn[D.Cn.NoPoli].Capa = capa;
+    D.Pols.DibujaPol = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    orden("2125");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Elimina_ptos_int_Pol");
+    clic((ax + bx) / 2, ay);
+    EXPECT_EQ(P.nPtos, n - dentro);
+    // The polyline's own vertices stay; its layer then goes with it.
+    ASSERT_GE(D.Cn.NoPoli, 1);
+    const std::int32_t polilineas = D.Cn.NoPoli, capas = D.Cp.nocap;
+    orden("2422");
+    clic((ax + bx) / 2, ay);
+    EXPECT_EQ(D.Cn.NoPoli, polilineas - 1);
+    EXPECT_EQ(D.Cp.nocap, capas - 1);
+    EXPECT_EQ(Capa_Indice("Recinto"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Terreno, ElPerimetroDeLosTriangulosSeleccionadosYElColorPorPolilineas) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    D.Sel_Tri.n = 1;
+    D.Sel_Tri.L.ReDim(1);
+    D.Sel_Tri.L[1] = t;
+    const std::int32_t n = D.Cn.NoPoli;
+    orden("2616");
+    ASSERT_EQ(D.Cn.NoPoli, n + 1);
+    EXPECT_EQ(D.Cn.Cn[n + 1].nVer, 4);
+    EXPECT_EQ(D.Cp.Capas[D.Cn.Cn[n + 1].Capa].Nombre, "Perimetro_1");
+    EXPECT_TRUE(visto("Polilínea de perímetro creada en la capa Perimetro_1"));
+    // The new closed polyline colours the triangle inside it.
+    orden("2615");
+    bool informe = false;
+    for (const auto& l : guion.cajas.llamadas) informe = informe || l.title == "MDT por color de Poliílinea";
+    EXPECT_TRUE(informe);
+    EXPECT_TRUE(visto("Coloreados "));
+}
+
+TEST_F(Terreno, ElFiltroAUnaCapaYElArea3DDeUnaPolilinea) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t n = D.Pt.nPtos, capas = D.Cp.nocap;
+    guion.imputs.push_back({"1000", vlm::Cierre::Aceptar});
+    guion.cajas.respuestas.push_back(resp::Yes);
+    orden("2172");
+    EXPECT_EQ(D.Pt.nPtos, n);
+    ASSERT_EQ(D.Cp.nocap, capas + 1);
+    EXPECT_EQ(D.Cp.Capas[D.Cp.nocap].Nombre, "Puntos filtrados 1000.000m");
+    EXPECT_EQ(D.Cp.Capas[D.Cp.nocap].activa, VFalse);
+    // The 3D area of a closed polyline over the model, written as a label.
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    const std::int32_t a = D.Tr.V1[t], b = D.Tr.V2[t], c = D.Tr.V3[t];
+    VArray<std::int32_t> l;
+    l.ReDim(4);
+    l[1] = a, l[2] = b, l[3] = c, l[4] = a;
+    Pol_crea_Indices(4, l);
+    D.Pols.DibujaPol = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    const std::int32_t textos = D.TeX.NoTex;
+    orden("5305");
+    clic((D.Pt.X[a] + D.Pt.X[b]) / 2, (D.Pt.Y[a] + D.Pt.Y[b]) / 2);
+    ASSERT_GT(D.TeX.NoTex, textos);
+    bool tres_d = false;
+    for (std::int32_t k = textos + 1; k <= D.TeX.NoTex; ++k) tres_d = tres_d || D.TeX.TeX[k].Text.rfind("Supef 3D= ", 0) == 0;
+    EXPECT_TRUE(tres_d);
+}
+
+TEST_F(Terreno, LaCotaDeUnPuntoSeTomaDeSuTexto) {
+    auto& D = Dibujo_Actual;
+    D.Pun.DibujaPtos = 1;
+    const std::int32_t p = D.Tr.V1[triangulo_interior()];
+    T_Texto r;
+    r.Text = "123,45";
+    r.CAP = static_cast<std::int16_t>(D.Pt.CapaP[p]);
+    r.X1 = D.Pt.X[p] + 0.3, r.Y1 = D.Pt.Y[p] + 0.2, r.X2 = r.X1 + 1, r.Y2 = r.Y1, r.X3 = r.X1, r.Y3 = r.Y1 + 0.5;
+    if (D.TeX.TeX.empty()) D.TeX.TeX.ReDim(0);
+    D.TeX.TeX.ReDimPreserve(D.TeX.NoTex);
+    D.TeX.TeX.push_back(r);
+    D.TeX.NoTex += 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    orden("7307");
+    clic(D.Pt.X[p], D.Pt.Y[p]);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cota_Texto_Tex");
+    clic(r.X1 + 0.2, r.Y1 + 0.1);
+    EXPECT_DOUBLE_EQ(D.Pt.z[p], 123.45);
+    EXPECT_TRUE(visto("Se ha sacado la cota de "));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Terreno, UnaPolilineaDeRoturaSeFuerzaEnElMDTLadoALado) {
+    auto& D = Dibujo_Actual;
+    const auto& T = D.Tr;
+    const auto arista = [&](std::int32_t p, std::int32_t q) {
+        for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+            const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+            if (v.count(p) && v.count(q)) return true;
+        }
+        return false;
+    };
+    // a and the far corner o of the neighbour across the side opposite a.
+    const std::int32_t t = triangulo_interior();
+    ASSERT_GE(t, 0);
+    const std::int32_t a = T.V1[t], b = T.V2[t], c = T.V3[t];
+    std::int32_t o = 0;
+    for (std::int32_t i = 0; i <= T.NoTri && !o; ++i) {
+        const std::set<std::int32_t> v{T.V1[i], T.V2[i], T.V3[i]};
+        if (i == t || !v.count(b) || !v.count(c)) continue;
+        for (const std::int32_t x : v)
+            if (x != b && x != c) o = x;
+    }
+    ASSERT_GT(o, 0);
+    ASSERT_FALSE(arista(a, o));
+    const std::int32_t polilineas = D.Cn.NoPoli;
+    orden("2655");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CreaPolirotura");
+    clic(D.Pt.X[a], D.Pt.Y[a]);
+    clic(D.Pt.X[o], D.Pt.Y[o]);
+    EXPECT_TRUE(arista(a, o));
+    ASSERT_EQ(D.Cn.NoPoli, polilineas + 1);
+    EXPECT_EQ(D.Cn.Cn[D.Cn.NoPoli].nVer, 2);
+    // The next click goes on from o.
+    clic(D.Pt.X[b], D.Pt.Y[b]);
+    EXPECT_EQ(D.Cn.NoPoli, polilineas + 1);
+    EXPECT_EQ(D.Cn.Cn[D.Cn.NoPoli].nVer, 3);
+    EXPECT_TRUE(arista(o, b));
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+}
+
+}  // namespace
