@@ -1,0 +1,183 @@
+#include "app/commands/polilineas/ordenes_polilineas.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
+#include "app/core/entities/polilineas.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/arrastre.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/entidades.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/vista.h"
+#include "app/services/anula.h"
+
+namespace {
+
+using namespace vlm::ordenes;
+
+void redibuja_polilineas() {
+    if (auto& f = vlm::servicio_vista().Dibuja_Polilinea1) f(nullptr, 0);
+}
+void redibuja() {
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+}
+
+void capa_uno() {
+    if (Dibujo_Actual.Capa_Actual == 0) Dibujo_Actual.Capa_Actual = 1;
+}
+
+// The first point on a layer that is on strictly within 0.0005 of (X, Y),
+// only while the snap is on; 0 otherwise.
+std::int32_t Punto_en_XY(double X, double Y) {
+    if (!interaccion().Snap_Punto) return 0;
+    const auto& p = Dibujo_Actual.Pt;
+    const auto& cp = Dibujo_Actual.Cp;
+    for (std::int32_t i = 1; i <= p.nPtos && i <= p.X.UBound(); ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        const std::int32_t c = p.CapaP[s];
+        if (c < 0 || c > cp.Capas.UBound() || cp.Capas[static_cast<std::size_t>(c)].activa == VFalse) continue;
+        if (std::abs(p.X[s] - X) < 0.0005 && std::abs(p.Y[s] - Y) < 0.0005) return i;
+    }
+    return 0;
+}
+
+// The two-point shapes: no entity check, pick "pun", prompts "1" and "2".
+void inicia_forma(const std::string& nombre, const std::string& goma) {
+    std::int16_t cancelado = 0;
+    Iniciar("", nombre, "pun", cancelado, 0, "1", "2");
+    if (cancelado == -1) return;
+    Estado_Orden.Dos_Puntos_En_Curso = true;
+    Estado_Orden.Rectangulo = goma;
+}
+
+std::int32_t lados_poligono = 5;
+
+void ramas() {
+    Registra_Rama("2215", [] { Pol_Crea_Numero_y_Dibuja(); }, Modifica::Si);
+    Registra_Rama(
+        "2244",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("POL", "Polilinea_Edita", "POL", cancelado, 0, "P1", "");
+        },
+        Modifica::Si);
+    Registra_Rama("2233", [] { Pol_Color_Capa_y_Dibuja(); }, Modifica::Si);
+    Registra_Rama("2234", [] { Pol_Color_y_Dibuja(0); }, Modifica::Si);
+    Registra_Rama(
+        "2225",
+        [] {
+            Polilineas_Eliminar_Todas();
+            redibuja();
+        },
+        Modifica::Si);
+    Registra_Rama(
+        "2316",
+        [] {
+            std::string t = "Nº de lados del Poligono";
+            const double r = Pide_Numero_1(5, t);
+            const double n = std::floor(r);
+            if (!(n >= 3) || n > 100000) return;
+            lados_poligono = static_cast<std::int32_t>(n);
+            inicia_forma("Poligono", "Polign");
+        },
+        Modifica::Si);
+    Registra_Rama("2216", [] { inicia_forma("Rectangulo", "Rectan"); }, Modifica::Si);
+    Registra_Rama("2315", [] { inicia_forma("Linea 2P", ""); }, Modifica::Si);
+}
+
+void pasos() {
+    Registra_Paso(Ruta::Un_Clic, "Polilinea_Edita", [](Clic& c) {
+        double X = c.X0, Y = c.Y0;
+        std::int32_t n = 0, k = 0;
+        if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
+        if (n <= 0) return;
+        Pol_Vertices_Edita(n);
+        Orden_Anula(0);
+        redibuja();
+    });
+    Registra_Paso(Ruta::Dos_Puntos, "Poligono", [](Clic&) {
+        crea_Pol_Poligono(lados_poligono);
+        Orden_Anula(0);
+    });
+    Registra_Paso(Ruta::Dos_Puntos, "Rectangulo", [](Clic&) {
+        crea_Pol_rectangulo();
+        Orden_Anula(0);
+    });
+    Registra_Paso(Ruta::Dos_Puntos, "Linea 2P", [](Clic&) {
+        Crea_Pol_2P();
+        // The command stays for the next line.
+        auto& st = interaccion();
+        st.Dos_Puntos.ON = VFalse;
+        st.Etiqueta_Caption = st.Indicacion_Pendiente = "Señala el primer punto...";
+    });
+}
+
+void ganchos() {
+    auto& o = vlm::servicio_ordenes();
+    o.Quita_pto_de_Pol = [](std::int32_t p) { Quita_pto_de_Pol(p); };
+    o.Polilinea_crea_por_numero = [](std::int16_t capa) { Polilínea_crea_por_número(capa); };
+    o.Polilinea_colores_Por_Capa = [] { Polilínea_colores_Por_Capa(); };
+    o.Poli_color_Individual = [](std::int16_t avisa) { Poli_color_Individual(avisa); };
+    // Layers merged keeping the polylines' colours: each polyline by layer
+    // takes its layer's colour first, silently.
+    vlm::servicio_entidades().Pol_Color_y_Dibuja = [](bool) { Pol_Color_y_Dibuja(0); };
+}
+
+}  // namespace
+
+void crea_Pol_Poligono(std::int32_t lados) {
+    vlm::entidades::atrapa("crea_Pol_Poligono - Error nº ", [&] {
+        capa_uno();
+        const auto& d = interaccion().Dos_Puntos;
+        std::int16_t capa = Dibujo_Actual.Capa_Actual;
+        Crea_Poligono(d.X1, d.Y1, d.X2, d.Y2, capa, lados);
+        redibuja_polilineas();
+    });
+}
+
+void crea_Pol_rectangulo() {
+    vlm::entidades::atrapa("crea_Pol_rectangulo - Error nº ", [&] {
+        capa_uno();
+        const auto& d = interaccion().Dos_Puntos;
+        std::int16_t capa = Dibujo_Actual.Capa_Actual;
+        Crea_Rectangulo(d.X1, d.Y1, d.X2, d.Y2, capa);
+        if (Dibujo_Actual.Pt.nPtos >= 100000) redibuja_polilineas();
+        else redibuja();
+    });
+}
+
+void Crea_Pol_2P() {
+    vlm::entidades::atrapa("Crea_Pol_2P - Error nº ", [&] {
+        capa_uno();
+        auto& dib = Dibujo_Actual;
+        const auto& d = interaccion().Dos_Puntos;
+        VArray<std::int32_t> lista;
+        lista.ReDim(2);
+        const double xs[2] = {d.X1, d.X2}, ys[2] = {d.Y1, d.Y2};
+        for (int i = 0; i < 2; ++i) {
+            std::int32_t p = Punto_en_XY(xs[i], ys[i]);
+            if (p == 0) {
+                Punto_crea("", xs[i], ys[i], 0, "", dib.Capa_Actual);
+                p = dib.Pt.nPtos;
+            }
+            lista[static_cast<std::size_t>(i + 1)] = p;
+        }
+        Pol_crea_Indices(2, lista);
+        dib.Pols.DibujaPol = 1;
+        redibuja_polilineas();
+    });
+}
+
+void vlm::ordenes::Instala_Ordenes_Edicion_Polilineas() {
+    ramas();
+    pasos();
+    ganchos();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The polyline editing commands: their dispatcher branches (typed polylines
+// 2215, the vertex-list editor 2244, colours 2233 and 2234, deleting every
+// polyline 2225, the polygon 2316, the rectangle 2216 and the two-point line
+// 2315), the click steps they run, and the polyline hooks of the command
+// service that the lower layers' wrappers call.
+#include <cstdint>
+
+namespace vlm::ordenes {
+
+// Called once at start-up by the composition root, after the engine.
+void Instala_Ordenes_Edicion_Polilineas();
+
+}  // namespace vlm::ordenes
+
+// The workers the step machine calls once both points of a shape are in
+// (first point X1, Y1 and second X2, Y2 of the two-point input).
+void crea_Pol_Poligono(std::int32_t lados);
+void crea_Pol_rectangulo();
+void Crea_Pol_2P();

@@ -1,0 +1,156 @@
+// The polyline editing commands in the installed program: each from its
+// command number (what its menu entry, icon or key runs) through the
+// dispatcher and, for the interactive ones, clicks on the drawing area, to
+// the drawing.
+#include <QMouseEvent>
+
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/transformadas.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+
+namespace {
+
+struct Polilineas_Programa : Programa_Fixture {
+    // A left click at world (X, Y) on the drawing area.
+    void clic(double X, double Y) {
+        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+            pinta();
+        }
+    }
+    // World position of a pixel offset from the view's centre.
+    void mundo(int dx, int dy, double& X, double& Y) const {
+        const QPoint c = w->draw->rect().center();
+        X = Pantalla_a_X(static_cast<float>(c.x() + dx));
+        Y = Pantalla_a_Y(static_cast<float>(c.y() + dy));
+    }
+    static std::vector<int> vertices(int pol) {
+        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+        std::vector<int> r;
+        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
+        return r;
+    }
+    void sin_iman() { vlm::ordenes::interaccion().Snap_Punto = false; }
+};
+
+TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Polilineas_Programa, PolilineaPorNumerosYSuEditorDeVertices) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 4);
+    const auto antes = d.Cn.NoPoli;
+    guion.imputs.push_back({"1 - 4 1", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, antes + 1);
+    const int p = d.Cn.NoPoli;
+    EXPECT_EQ(vertices(p), (std::vector<int>{1, 2, 3, 4, 1}));
+
+    // The editor: pick that polyline on the drawing, edit its list.
+    orden("2244");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Polilinea_Edita");
+    // Only this polyline stays, so the click finds it.
+    std::swap(d.Cn.Cn[1], d.Cn.Cn[static_cast<std::size_t>(p)]);
+    d.Cn.NoPoli = 1;
+    d.Cn.Cn.ReDimPreserve(1);
+    const double X = (d.Pt.X[1] + d.Pt.X[2]) / 2, Y = (d.Pt.Y[1] + d.Pt.Y[2]) / 2;
+    guion.imputs.push_back({"1 - 3", vlm::Cierre::Aceptar});
+    clic(X, Y);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "1 - 4 1 ");
+}
+
+TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {
+    auto& d = Dibujo_Actual;
+    guion.imputs.push_back({"1 2 3", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_GT(d.Cn.NoPoli, 0);
+    orden("2234");  // individual colours, silently
+    const auto& c = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+    EXPECT_EQ(c.col, d.Cp.Capas[static_cast<std::size_t>(c.Capa)].Color);
+    orden("2233");
+    EXPECT_TRUE(mensaje_visto("polilíneas a color Por Capa"));
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].col, 0);
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    orden("2225");
+    EXPECT_GT(d.Cn.NoPoli, 0);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    orden("2225");
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+}
+
+TEST_F(Polilineas_Programa, RectanguloYPoligonoConDosClics) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    mundo(-40, -30, X1, Y1);
+    mundo(50, 35, X2, Y2);
+    orden("2216");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Rectangulo");
+    sin_iman();
+    const auto n0 = d.Cn.NoPoli;
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, n0 + 1);
+    auto v = vertices(d.Cn.NoPoli);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v.front(), v.back());
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(v[0])], X1, 2 * d.Zm.EE);
+    EXPECT_NEAR(d.Pt.Y[static_cast<std::size_t>(v[1])], Y2, 2 * d.Zm.EE);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    guion.imputs.push_back({"6", vlm::Cierre::Aceptar});
+    orden("2316");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poligono");
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, n0 + 2);
+    v = vertices(d.Cn.NoPoli);
+    EXPECT_EQ(v.size(), 7u);
+    // Fewer than 3 sides ends the command before it starts.
+    guion.imputs.push_back({"2.9", vlm::Cierre::Aceptar});
+    orden("2316");
+    EXPECT_NE(vlm::ordenes::interaccion().Orden_Actual, "Poligono");
+}
+
+TEST_F(Polilineas_Programa, LineasDeDosPuntosHastaCancelar) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+    mundo(-60, 0, X1, Y1);
+    mundo(0, 20, X2, Y2);
+    mundo(60, -20, X3, Y3);
+    orden("2315");
+    sin_iman();
+    const auto n0 = d.Cn.NoPoli;
+    clic(X1, Y1);
+    clic(X2, Y2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Linea 2P");
+    clic(X2, Y2);
+    clic(X3, Y3);
+    ASSERT_EQ(d.Cn.NoPoli, n0 + 2);
+    EXPECT_EQ(vertices(n0 + 1).size(), 2u);
+    EXPECT_EQ(vertices(n0 + 2).size(), 2u);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+}
+
+}  // namespace
