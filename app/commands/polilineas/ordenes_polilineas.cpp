@@ -10,6 +10,7 @@
 #include "app/core/entities/comun.h"
 #include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas.h"
+#include "app/core/entities/polilineas_propiedades.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
@@ -69,6 +70,13 @@ void ramas() {
             Iniciar("POL", "Polilinea_Edita", "POL", cancelado, 0, "P1", "");
         },
         Modifica::Si);
+    Registra_Rama(
+        "2281",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("POL", "Poli_Propiedades", "Pol", cancelado, 0, "P1", "");
+        },
+        Modifica::Si);
     Registra_Rama("2233", [] { Pol_Color_Capa_y_Dibuja(); }, Modifica::Si);
     Registra_Rama("2234", [] { Pol_Color_y_Dibuja(0); }, Modifica::Si);
     Registra_Rama(
@@ -103,6 +111,13 @@ void pasos() {
         Orden_Anula(0);
         redibuja();
     });
+    // Stays for further picks until cancelled.
+    Registra_Paso(Ruta::Un_Clic, "Poli_Propiedades", [](Clic& c) {
+        double X = c.X0, Y = c.Y0;
+        std::int32_t n = 0, k = 0;
+        if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
+        if (n > 0) Pol_Propiedades_y_Dibuja(n);
+    });
     Registra_Paso(Ruta::Dos_Puntos, "Poligono", [](Clic&) {
         crea_Pol_Poligono(lados_poligono);
         Orden_Anula(0);
@@ -122,6 +137,7 @@ void pasos() {
 
 void ganchos() {
     auto& o = vlm::servicio_ordenes();
+    o.Propiedades_Polilineas1 = [](std::int32_t p) { Propiedades_Polilíneas1(p); };
     o.Quita_pto_de_Pol = [](std::int32_t p) { Quita_pto_de_Pol(p); };
     o.Polilinea_crea_por_numero = [](std::int16_t capa) { Polilínea_crea_por_número(capa); };
     o.Polilinea_colores_Por_Capa = [] { Polilínea_colores_Por_Capa(); };

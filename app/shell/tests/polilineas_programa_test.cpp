@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -75,6 +75,22 @@ TEST_F(Polilineas_Programa, PolilineaPorNumerosYSuEditorDeVertices) {
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
     ASSERT_FALSE(guion.imputs_pedidos.empty());
     EXPECT_EQ(guion.imputs_pedidos.back().first, "1 - 4 1 ");
+}
+
+TEST_F(Polilineas_Programa, PropiedadesDeLaPolilineaSenalada) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    guion.imputs.push_back({"1 - 4 1", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    orden("2281");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poli_Propiedades");
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos = {{2, 7}};  // "Isla del MDT"
+    guion.propiedades.push_back(r);
+    clic((d.Pt.X[1] + d.Pt.X[2]) / 2, (d.Pt.Y[1] + d.Pt.Y[2]) / 2);
+    EXPECT_EQ(d.Cn.Cn[1].Ver[0], -100);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poli_Propiedades");  // stays for the next pick
 }
 
 TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {
