@@ -13,6 +13,7 @@
 #include "app/core/entities/polilineas_propiedades.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/recortar.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/entidades.h"
@@ -77,6 +78,13 @@ void ramas() {
             Iniciar("POL", "Poli_Propiedades", "Pol", cancelado, 0, "P1", "");
         },
         Modifica::Si);
+    Registra_Rama(
+        "5401",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("POL", "Eliminar_int_Pol", "Pol", cancelado, 0, "P1", "");
+        },
+        Modifica::Si);
     Registra_Rama("2233", [] { Pol_Color_Capa_y_Dibuja(); }, Modifica::Si);
     Registra_Rama("2234", [] { Pol_Color_y_Dibuja(0); }, Modifica::Si);
     Registra_Rama(
@@ -117,6 +125,12 @@ void pasos() {
         std::int32_t n = 0, k = 0;
         if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
         if (n > 0) Pol_Propiedades_y_Dibuja(n);
+    });
+    Registra_Paso(Ruta::Un_Clic, "Eliminar_int_Pol", [](Clic& c) {
+        double X = c.X0, Y = c.Y0;
+        std::int32_t n = 0, k = 0;
+        if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
+        if (n > 0) Poli_Recorta(n);
     });
     Registra_Paso(Ruta::Dos_Puntos, "Poligono", [](Clic&) {
         crea_Pol_Poligono(lados_poligono);

@@ -2,7 +2,8 @@
 // The polyline editing commands: their dispatcher branches (typed polylines
 // 2215, the vertex-list editor 2244, colours 2233 and 2234, deleting every
 // polyline 2225, the polygon 2316, the rectangle 2216 and the two-point line
-// 2315, the properties dialog 2281), the click steps they run, and the polyline hooks of the command
+// 2315, the properties dialog 2281, emptying the inside of a closed one
+// 5401), the click steps they run, and the polyline hooks of the command
 // service that the lower layers' wrappers call.
 #include <cstdint>
 

@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -91,6 +91,35 @@ TEST_F(Polilineas_Programa, PropiedadesDeLaPolilineaSenalada) {
     clic((d.Pt.X[1] + d.Pt.X[2]) / 2, (d.Pt.Y[1] + d.Pt.Y[2]) / 2);
     EXPECT_EQ(d.Cn.Cn[1].Ver[0], -100);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poli_Propiedades");  // stays for the next pick
+}
+
+TEST_F(Polilineas_Programa, VaciarElInteriorDeUnaPolilineaCerrada) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xa = 0, Ya = 0, Xb = 0, Yb = 0;
+    mundo(-50, -50, X1, Y1);
+    mundo(50, 50, X2, Y2);
+    mundo(-100, 0, Xa, Ya);
+    mundo(100, 0, Xb, Yb);
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    orden("2216");
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    orden("2315");
+    sin_iman();
+    clic(Xa, Ya);
+    clic(Xb, Yb);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    orden("5401");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+    const auto& r = d.Cn.Cn[1];
+    clic(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], (d.Pt.Y[static_cast<std::size_t>(r.Ver[1])] + d.Pt.Y[static_cast<std::size_t>(r.Ver[2])]) / 2);
+    EXPECT_EQ(d.Cn.NoPoli, 3);  // the line is cut into its two outside stretches
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 7);  // the rectangle passes through both crossings
 }
 
 TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {

@@ -1,0 +1,454 @@
+#include "app/core/entities/recortar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "app/core/entities/borrar.h"
+#include "app/core/entities/comun.h"
+#include "app/core/entities/polilineas.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/entities/punto_en_poligono.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/topografia.h"
+#include "libs/Vlm4_Geo/predicados.h"
+#include "platform/dialogs/dialogos.h"
+
+using vlm::entidades::en;
+namespace pred = vlm::geo::pred;
+
+// ---- Edges filed in a grid -------------------------------------------------------
+
+vlm::Aristas_Rejilla::Aristas_Rejilla(const std::vector<double>& X, const std::vector<double>& Y,
+                                     const std::vector<double>& Z)
+    : x_(X), y_(Y), z_(Z) {
+    if (z_.size() < x_.size()) z_.resize(x_.size(), 0);
+    const std::size_t n = Lados();
+    if (n == 0) return;
+    double x1 = x_[0], y1 = y_[0];
+    x0_ = x_[0], y0_ = y_[0];
+    for (std::size_t i = 0; i < x_.size(); ++i) {
+        x0_ = std::min(x0_, x_[i]), x1 = std::max(x1, x_[i]);
+        y0_ = std::min(y0_, y_[i]), y1 = std::max(y1, y_[i]);
+    }
+    const double w = std::max(x1 - x0_, 1e-9), h = std::max(y1 - y0_, 1e-9);
+    // About one edge per cell, a few thousand cells per side at most.
+    const double lado = std::sqrt(w * h / static_cast<double>(n));
+    celda_ = std::max({lado, w / 4096, h / 4096, 1e-6});
+    nx_ = static_cast<std::int32_t>(std::min(4096.0, std::floor(w / celda_) + 1));
+    ny_ = static_cast<std::int32_t>(std::min(4096.0, std::floor(h / celda_) + 1));
+    std::vector<std::uint32_t> cuenta(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_) + 1, 0);
+    auto celdas = [&](std::size_t i, auto&& f) {
+        const auto cx = [&](double v) {
+            return std::clamp(static_cast<std::int32_t>(std::floor((v - x0_) / celda_)), 0, nx_ - 1);
+        };
+        const auto cy = [&](double v) {
+            return std::clamp(static_cast<std::int32_t>(std::floor((v - y0_) / celda_)), 0, ny_ - 1);
+        };
+        const std::int32_t a = cx(std::min(x_[i], x_[i + 1])), b = cx(std::max(x_[i], x_[i + 1]));
+        const std::int32_t c = cy(std::min(y_[i], y_[i + 1])), d = cy(std::max(y_[i], y_[i + 1]));
+        for (std::int32_t j = c; j <= d; ++j)
+            for (std::int32_t k = a; k <= b; ++k) f(static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k);
+    };
+    for (std::size_t i = 0; i < n; ++i) celdas(i, [&](std::size_t c) { ++cuenta[c + 1]; });
+    for (std::size_t c = 1; c < cuenta.size(); ++c) cuenta[c] += cuenta[c - 1];
+    inicio_ = cuenta;
+    lados_.resize(cuenta.back());
+    for (std::size_t i = 0; i < n; ++i) celdas(i, [&](std::size_t c) { lados_[cuenta[c]++] = static_cast<std::uint32_t>(i); });
+    marca_.assign(n, 0);
+}
+
+std::vector<vlm::Cruce_Pol> vlm::Aristas_Rejilla::Cortes(double X1, double Y1, double X2, double Y2,
+                                                       double fusion) const {
+    std::vector<Cruce_Pol> r;
+    if (Lados() == 0) return r;
+    if (++sello_ == 0) {
+        std::fill(marca_.begin(), marca_.end(), 0);
+        sello_ = 1;
+    }
+    const double dx = X2 - X1, dy = Y2 - Y1, l2 = dx * dx + dy * dy;
+    auto prueba = [&](std::uint32_t i) {
+        if (marca_[i] == sello_) return;
+        marca_[i] = sello_;
+        const double cx = x_[i], cy = y_[i], ex = x_[i + 1], ey = y_[i + 1];
+        if (pred::cruce_segmentos(X1, Y1, X2, Y2, cx, cy, ex, ey) == pred::Cruce::Ninguno) return;
+        auto cerca = [](double ax, double ay, double bx, double by) {
+            return std::fabs(ax - bx) < 0.01 && std::fabs(ay - by) < 0.01;
+        };
+        Cruce_Pol c;
+        c.lado = static_cast<std::int32_t>(i) + 1;
+        if (cerca(X1, Y1, cx, cy) || cerca(X1, Y1, ex, ey)) {
+            c.X = X1, c.Y = Y1, c.t = 0;
+        } else if (cerca(X2, Y2, cx, cy) || cerca(X2, Y2, ex, ey)) {
+            c.X = X2, c.Y = Y2, c.t = 1;
+        } else {
+            // Parametric point relative to A: no slopes, no absolute cap.
+            const double fx = ex - cx, fy = ey - cy;
+            const double den = dx * fy - dy * fx;
+            if (den == 0) {
+                // Collinear overlap: the edge end nearer to A.
+                const double t1 = l2 > 0 ? ((cx - X1) * dx + (cy - Y1) * dy) / l2 : 0;
+                const double t2 = l2 > 0 ? ((ex - X1) * dx + (ey - Y1) * dy) / l2 : 0;
+                c.t = std::clamp(std::min(t1, t2), 0.0, 1.0);
+            } else {
+                c.t = std::clamp(((cx - X1) * fy - (cy - Y1) * fx) / den, 0.0, 1.0);
+            }
+            c.X = X1 + c.t * dx, c.Y = Y1 + c.t * dy;
+        }
+        c.Z = Cota_Interpola_Segmento(cx, cy, z_[i], ex, ey, z_[i + 1], c.X, c.Y);
+        r.push_back(c);
+    };
+    const auto cx = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - x0_) / celda_)), 0, nx_ - 1);
+    };
+    const auto cy = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - y0_) / celda_)), 0, ny_ - 1);
+    };
+    const double m = 0.02;  // the end snap reaches a little beyond the box
+    const std::int32_t a = cx(std::min(X1, X2) - m), b = cx(std::max(X1, X2) + m);
+    const std::int32_t c0 = cy(std::min(Y1, Y2) - m), d = cy(std::max(Y1, Y2) + m);
+    // Walk only the cells the segment passes near (a thin band around it).
+    const double band = celda_ * 0.7072 + m;
+    for (std::int32_t j = c0; j <= d; ++j)
+        for (std::int32_t k = a; k <= b; ++k) {
+            if (l2 > 0) {
+                const double px = x0_ + (k + 0.5) * celda_, py = y0_ + (j + 0.5) * celda_;
+                const double dist = std::fabs((px - X1) * dy - (py - Y1) * dx) / std::sqrt(l2);
+                if (dist > band) continue;
+            }
+            const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
+            for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) prueba(lados_[q]);
+        }
+    std::stable_sort(r.begin(), r.end(), [](const Cruce_Pol& p, const Cruce_Pol& q) { return p.t < q.t; });
+    std::vector<Cruce_Pol> s;
+    for (const auto& c : r) {
+        if (!s.empty() && std::fabs(c.X - s.back().X) < fusion && std::fabs(c.Y - s.back().Y) < fusion) continue;
+        s.push_back(c);
+    }
+    return s;
+}
+
+namespace {
+
+bool capa_encendida(std::int32_t capa) {
+    const auto& cp = Dibujo_Actual.Cp;
+    return capa >= 0 && capa <= cp.Capas.UBound() && cp.Capas[static_cast<std::size_t>(capa)].activa != VFalse;
+}
+
+// The drawing's points filed by 1 cm cells: the lowest-index point on a
+// layer that is on strictly within 0.005 of a position, as Busca_Punto_XY.
+class Puntos_Rejilla {
+public:
+    Puntos_Rejilla() {
+        const auto& p = Dibujo_Actual.Pt;
+        mapa_.reserve(static_cast<std::size_t>(p.nPtos) * 2 + 16);
+        for (std::int32_t i = 1; i <= p.nPtos; ++i) Añade(i);
+    }
+    void Añade(std::int32_t i) {
+        const auto& p = Dibujo_Actual.Pt;
+        mapa_[clave(en(p.X, i), en(p.Y, i))].push_back(i);
+    }
+    std::int32_t Busca(double X, double Y) const {
+        const auto& p = Dibujo_Actual.Pt;
+        std::int32_t mejor = 0;
+        const std::int64_t kx = celda(X), ky = celda(Y);
+        for (std::int64_t a = kx - 1; a <= kx + 1; ++a)
+            for (std::int64_t b = ky - 1; b <= ky + 1; ++b) {
+                const auto it = mapa_.find(par(a, b));
+                if (it == mapa_.end()) continue;
+                for (std::int32_t i : it->second) {
+                    if (mejor != 0 && i >= mejor) continue;
+                    const auto s = static_cast<std::size_t>(i);
+                    if (std::fabs(p.X[s] - X) < 0.005 && std::fabs(p.Y[s] - Y) < 0.005 && capa_encendida(p.CapaP[s]))
+                        mejor = i;
+                }
+            }
+        return mejor;
+    }
+
+private:
+    static std::int64_t celda(double v) {
+        const double c = std::floor(v * 100);
+        return std::isfinite(c) ? static_cast<std::int64_t>(std::clamp(c, -4e18, 4e18)) : 0;
+    }
+    static std::uint64_t par(std::int64_t a, std::int64_t b) {
+        return static_cast<std::uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(b);
+    }
+    static std::uint64_t clave(double x, double y) { return par(celda(x), celda(y)); }
+    std::unordered_map<std::uint64_t, std::vector<std::int32_t>> mapa_;
+};
+
+// Busy state on for the run, off on every road out.
+struct Ocupado {
+    explicit Ocupado(const std::string& t) {
+        if (auto& f = vlm::servicio_proceso().Inicia) f(t, 0);
+    }
+    ~Ocupado() {
+        if (auto& f = vlm::servicio_proceso().Finaliza) f();
+    }
+};
+
+bool pide_aborto(const std::string& titulo, long i, long n) {
+    auto& f = vlm::servicio_proceso().Pregunta_Abortar;
+    return f && f(titulo, i, n);
+}
+
+struct Pieza {
+    std::vector<std::int32_t> v;
+    std::int32_t col = 0, capa = 0;
+};
+
+// Fewer than 2 distinct vertices is no polyline (a crossing through a
+// vertex would otherwise leave that vertex twice as a piece).
+bool pieza_valida(const std::vector<std::int32_t>& v) {
+    for (std::size_t i = 1; i < v.size(); ++i)
+        if (v[i] != v[0]) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Pto_Dentro_de_Pol(double X, double Y, std::int32_t pol) {
+    std::int32_t p = pol, n = 0;
+    VArray<double> x, y;
+    Pol_Coordenadas_Saca(p, n, x, y);
+    if (n < 3) return false;
+    const vlm::Poligono_Rejilla g(x.data() + 1, y.data() + 1, static_cast<std::size_t>(n - 1));
+    return g.valido() && g.Contiene(X, Y);
+}
+
+void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* recortadora) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t p = pol;
+    if (Pol_Cerrada_Comprueba(p) == 0) {
+        vlm::platform::dialogos().MsgBox("La polilinea nº " + std::to_string(p) + " no está cerrada ",
+                                         vlm::platform::msg::Critical, "Eliminar interior polilínea:");
+        return;
+    }
+    // The way back on an abort or a failure.
+    const u_Puntos pt0 = d.Pt;
+    const u_Conexiones cn0 = d.Cn;
+    auto restaura = [&] {
+        d.Pt = pt0;
+        d.Cn = cn0;
+    };
+    const char* etapa = "1";
+    try {
+        Ocupado ocupado("Recortando interior Polilínea...");
+        const std::int32_t N0 = d.Pt.nPtos, P0 = d.Cn.NoPoli;
+        // The clipping polyline from its vertex list, zero-length edges left out.
+        const udt_Conexion& rc = en(d.Cn.Cn, p);
+        std::vector<double> cx, cy, cz;
+        std::vector<std::int32_t> cver;  // Ver index of each outline vertex
+        std::vector<char> es_vertice(static_cast<std::size_t>(N0) + 1, 0);
+        for (std::int32_t k = 1; k <= rc.nVer; ++k) {
+            const std::int32_t q = en(rc.Ver, k);
+            if (q >= 1 && q <= N0) es_vertice[static_cast<std::size_t>(q)] = 1;
+            const double x = en(d.Pt.X, q), y = en(d.Pt.Y, q);
+            if (!cx.empty() && x == cx.back() && y == cy.back()) continue;
+            cx.push_back(x), cy.push_back(y), cz.push_back(en(d.Pt.z, q)), cver.push_back(k);
+        }
+        etapa = "3";
+        std::vector<char> borrar(static_cast<std::size_t>(N0) + 1, 0);
+        const std::size_t esquinas = cx.size() >= 2 && cx.front() == cx.back() && cy.front() == cy.back()
+                                         ? cx.size() - 1 : cx.size();
+        const vlm::Poligono_Rejilla region(cx.data(), cy.data(), esquinas);
+        if (region.valido()) {
+            double x0 = cx[0], x1 = cx[0], y0 = cy[0], y1 = cy[0];
+            for (std::size_t i = 0; i < cx.size(); ++i)
+                x0 = std::min(x0, cx[i]), x1 = std::max(x1, cx[i]), y0 = std::min(y0, cy[i]), y1 = std::max(y1, cy[i]);
+            for (std::int32_t g = 1; g <= N0; ++g) {
+                const auto s = static_cast<std::size_t>(g);
+                if (es_vertice[s] || !capa_encendida(d.Pt.CapaP[s])) continue;
+                const double x = d.Pt.X[s], y = d.Pt.Y[s];
+                if (x < x0 - 0.01 || x > x1 + 0.01 || y < y0 - 0.01 || y > y1 + 0.01) continue;
+                if (region.Contiene(x, y)) borrar[s] = 1;
+            }
+        }
+        etapa = "8";
+        const vlm::Aristas_Rejilla aristas(cx, cy, cz);
+        Puntos_Rejilla puntos;
+        std::vector<char> cruce(static_cast<std::size_t>(N0) + 1, 0);
+        auto es_cruce = [&](std::int32_t q) { return q >= 0 && static_cast<std::size_t>(q) < cruce.size() && cruce[static_cast<std::size_t>(q)]; };
+        auto marca_cruce = [&](std::int32_t q) {
+            if (static_cast<std::size_t>(q) >= cruce.size()) cruce.resize(static_cast<std::size_t>(q) + 1, 0);
+            cruce[static_cast<std::size_t>(q)] = 1;
+            if (q <= N0) borrar[static_cast<std::size_t>(q)] = 0;  // a crossing stays
+        };
+        // New crossing points by the clipping polyline's edge they lie on.
+        std::vector<std::pair<vlm::Cruce_Pol, std::int32_t>> en_borde;
+        std::vector<Pieza> pendientes;
+        const std::int32_t paso = std::max<std::int32_t>(1, P0 / 100);
+        for (std::int32_t i = 1; i <= P0; ++i) {
+            if (i % paso == 0) {
+                if (auto& f = vlm::servicio_proceso().Progreso) f(0, 100, std::min(100, i / paso), true);
+                if (pide_aborto("Pol_recorta_y_Elimina_Interior_de_Polilinea_3", i, P0)) {
+                    restaura();
+                    return;
+                }
+            }
+            if (i == p) continue;
+            udt_Conexion& r = en(d.Cn.Cn, i);
+            if (!capa_encendida(r.Capa) || r.nVer < 2) continue;
+            // The working list: vertices with the crossings between them.
+            std::vector<std::int32_t> lista{en(r.Ver, 1)};
+            const std::int32_t Nq = d.Pt.nPtos;
+            for (std::int32_t k = 2; k <= r.nVer; ++k) {
+                const std::int32_t A = en(r.Ver, k - 1), B = en(r.Ver, k);
+                const double XA = en(d.Pt.X, A), YA = en(d.Pt.Y, A), XB = en(d.Pt.X, B), YB = en(d.Pt.Y, B);
+                for (const auto& c : aristas.Cortes(XA, YA, XB, YB, tres_d ? 0.005 : 0.001)) {
+                    if (d.Pt.nPtos > Nq) {
+                        const auto u = static_cast<std::size_t>(d.Pt.nPtos);
+                        if (std::fabs(c.X - d.Pt.X[u]) < 0.005 && std::fabs(c.Y - d.Pt.Y[u]) < 0.005) continue;
+                    }
+                    std::int32_t q = 0;
+                    auto junto = [&](std::int32_t v) {
+                        return std::fabs(c.X - en(d.Pt.X, v)) < 0.005 && std::fabs(c.Y - en(d.Pt.Y, v)) < 0.005;
+                    };
+                    if (tres_d && junto(B)) q = B;
+                    else if (tres_d && junto(A)) q = A;
+                    else q = puntos.Busca(c.X, c.Y);
+                    if (q == 0) {
+                        const double z = tres_d ? c.Z
+                                                : Cota_Interpola_Segmento(XA, YA, en(d.Pt.z, A), XB, YB, en(d.Pt.z, B), c.X, c.Y);
+                        Punto_Añade(d.Pt.nPtos, "", c.X, c.Y, z, "Rec", "Recortado", r.Capa);
+                        q = d.Pt.nPtos;
+                        puntos.Añade(q);
+                        en_borde.push_back({c, q});
+                    }
+                    marca_cruce(q);
+                    lista.push_back(q);
+                }
+                lista.push_back(B);
+            }
+            // The stretches outside.
+            const std::int32_t v0 = lista.front();
+            bool dentro = region.valido() && region.Contiene(en(d.Pt.X, v0), en(d.Pt.Y, v0));
+            std::vector<Pieza> piezas;
+            Pieza actual{{}, r.col, r.Capa};
+            for (std::int32_t v : lista) {
+                if (es_cruce(v)) {
+                    actual.v.push_back(v);
+                    if (dentro) {
+                        dentro = false;
+                    } else {
+                        piezas.push_back(std::move(actual));
+                        actual = Pieza{{}, r.col, r.Capa};
+                        dentro = true;
+                    }
+                } else if (!dentro) {
+                    actual.v.push_back(v);
+                }
+            }
+            if (!actual.v.empty()) piezas.push_back(std::move(actual));
+            bool primera = true;
+            for (auto& pz : piezas) {
+                if (!pieza_valida(pz.v)) continue;
+                if (primera) {
+                    r.nVer = static_cast<std::int32_t>(pz.v.size());
+                    const std::int32_t t = en(r.Ver, 0);
+                    r.Ver.ReDim(r.nVer);
+                    r.Ver[0] = t;
+                    for (std::size_t j = 0; j < pz.v.size(); ++j) r.Ver[j + 1] = pz.v[j];
+                    primera = false;
+                } else {
+                    pendientes.push_back(std::move(pz));  // type 0, the cut polyline's colour and layer
+                }
+            }
+        }
+        etapa = "9";
+        // The new crossings go into the clipping polyline, along each edge in order.
+        if (!en_borde.empty()) {
+            udt_Conexion& c = en(d.Cn.Cn, p);
+            std::stable_sort(en_borde.begin(), en_borde.end(), [&](const auto& a, const auto& b) {
+                if (a.first.lado != b.first.lado) return a.first.lado < b.first.lado;
+                const std::size_t l = static_cast<std::size_t>(a.first.lado - 1);
+                const double da = std::hypot(a.first.X - cx[l], a.first.Y - cy[l]);
+                const double db = std::hypot(b.first.X - cx[l], b.first.Y - cy[l]);
+                return da < db;
+            });
+            std::vector<std::int32_t> nueva;
+            std::size_t e = 0;
+            std::int32_t k_ant = 0;
+            for (std::size_t l = 0; l < cver.size(); ++l) {
+                // Ver entries up to this outline vertex, then the crossings on the edge leaving it.
+                for (std::int32_t k = k_ant + 1; k <= cver[l]; ++k) nueva.push_back(en(c.Ver, k));
+                k_ant = cver[l];
+                while (e < en_borde.size() && en_borde[e].first.lado == static_cast<std::int32_t>(l) + 1) {
+                    const std::int32_t q = en_borde[e].second;
+                    if (!tres_d) {
+                        const std::size_t a = l, b = l + 1;
+                        en(d.Pt.z, q) = Cota_Interpola_Segmento(cx[a], cy[a], cz[a], cx[b], cy[b], cz[b], en(d.Pt.X, q), en(d.Pt.Y, q));
+                    }
+                    nueva.push_back(q);
+                    ++e;
+                }
+            }
+            for (std::int32_t k = k_ant + 1; k <= c.nVer; ++k) nueva.push_back(en(c.Ver, k));
+            const std::int32_t t = en(c.Ver, 0);
+            c.nVer = static_cast<std::int32_t>(nueva.size());
+            c.Ver.ReDim(c.nVer);
+            c.Ver[0] = t;
+            for (std::size_t j = 0; j < nueva.size(); ++j) c.Ver[j + 1] = nueva[j];
+        }
+        etapa = "10";
+        for (const auto& pz : pendientes) {
+            const std::int32_t k = d.Cn.NoPoli + 1;
+            d.Cn.Cn.ReDimPreserve(k);
+            udt_Conexion& r = d.Cn.Cn[static_cast<std::size_t>(k)];
+            r = udt_Conexion{};
+            r.nVer = static_cast<std::int32_t>(pz.v.size());
+            r.Ver.ReDim(r.nVer);
+            for (std::size_t j = 0; j < pz.v.size(); ++j) r.Ver[j + 1] = pz.v[j];
+            r.col = pz.col;
+            r.Capa = pz.capa;
+            d.Cn.NoPoli = k;
+        }
+        etapa = "11";
+        // Where the clipping polyline will stand once the polylines left
+        // without 2 vertices by the deletion are gone.
+        std::int32_t nuevo_p = p;
+        for (std::int32_t i = 1; i < p; ++i) {
+            const udt_Conexion& r = en(d.Cn.Cn, i);
+            std::int32_t quedan = 0;
+            for (std::int32_t k = 1; k <= r.nVer && quedan < 2; ++k) {
+                const std::int32_t q = en(r.Ver, k);
+                if (!(q >= 1 && q <= N0 && borrar[static_cast<std::size_t>(q)])) ++quedan;
+            }
+            if (quedan < 2) --nuevo_p;
+        }
+        auto& sel = d.Sel_Pun;
+        sel.n = 0;
+        sel.L.ReDim(0);
+        for (std::int32_t g = 1; g <= N0; ++g)
+            if (borrar[static_cast<std::size_t>(g)]) sel.L.push_back(g), ++sel.n;
+        if (sel.n > 0) {
+            etapa = "13";
+            std::int32_t a = 1, b = 0, t = 0, tri = 0;
+            bool redibuja = false;
+            // Only the points go; other selections would name moved entities.
+            d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
+            Sel_elimina(a, b, t, tri, redibuja);
+            d.Sel_Pun.n = 0;
+            d.Sel_Pun.L.ReDim(0);
+        }
+        pol = d.Cn.NoPoli;
+        if (recortadora) *recortadora = nuevo_p;
+    } catch (...) {
+        restaura();
+        vlm::entidades::informa(std::string("Recortar y eliminar Polilineas interior a Pol en ") + etapa + " - Error nº ",
+                                std::current_exception());
+    }
+}
+
+void Poli_Recorta(std::int32_t p) {
+    vlm::entidades::atrapa("Poli Recorta - Error nº ", [&] {
+        std::int32_t q = p;
+        Recorta_Elimina_Interior_Pol(q, false);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    });
+}
