@@ -8,6 +8,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/filtrar.h"
 #include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/polilineas_propiedades.h"
@@ -61,6 +62,23 @@ void inicia_forma(const std::string& nombre, const std::string& goma) {
 }
 
 std::int32_t lados_poligono = 5;
+std::int32_t pol_corte = 0;  // the cutting polyline of the trim, between its steps
+
+// The polyline selection becomes that one polyline (no redraw).
+void Marca_Pol(std::int32_t p) {
+    auto& s = Dibujo_Actual.Sel_Pol;
+    s.n = 1;
+    s.L.ReDim(1);
+    s.L[1] = p;
+}
+
+std::int32_t polilinea_en(const Clic& c, std::int32_t& k) {
+    double X = c.X0, Y = c.Y0;
+    std::int32_t n = 0;
+    k = 0;
+    if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
+    return n;
+}
 
 void ramas() {
     Registra_Rama("2215", [] { Pol_Crea_Numero_y_Dibuja(); }, Modifica::Si);
@@ -83,6 +101,27 @@ void ramas() {
         [] {
             std::int16_t cancelado = 0;
             Iniciar("POL", "Eliminar_int_Pol", "Pol", cancelado, 0, "P1", "");
+        },
+        Modifica::Si);
+    Registra_Rama(
+        "3164",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("POL", "Pol_Recortar", "Pol", cancelado, 0, "PA", "PB");
+        },
+        Modifica::Si);
+    Registra_Rama(
+        "2171",
+        [] {
+            Filtrar_Polis(false);
+            redibuja();
+        },
+        Modifica::Si);
+    Registra_Rama(
+        "7308",
+        [] {
+            Filtrar_Polis(true);
+            redibuja();
         },
         Modifica::Si);
     Registra_Rama("2233", [] { Pol_Color_Capa_y_Dibuja(); }, Modifica::Si);
@@ -131,6 +170,24 @@ void pasos() {
         std::int32_t n = 0, k = 0;
         if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
         if (n > 0) Poli_Recorta(n);
+    });
+    Registra_Paso(Ruta::Un_Clic, "Pol_Recortar", [](Clic& c) {
+        std::int32_t k = 0;
+        const std::int32_t n = polilinea_en(c, k);
+        if (n <= 0) return;
+        pol_corte = n;
+        Marca_Pol(n);
+        auto& st = interaccion();
+        st.Etiqueta_Caption = st.Indicacion_Pendiente = "Señala la polilínea a recortar...";
+        st.Orden_Actual = "Pol_Recortar1";
+    });
+    Registra_Paso(Ruta::Un_Clic, "Pol_Recortar1", [](Clic& c) {
+        std::int32_t k = 0;
+        const std::int32_t n = polilinea_en(c, k);
+        if (n <= 0 || pol_corte <= 0) return;
+        Recortar(pol_corte, n, c.X0, c.Y0, k);
+        Marca_Pol(pol_corte);
+        redibuja();
     });
     Registra_Paso(Ruta::Dos_Puntos, "Poligono", [](Clic&) {
         crea_Pol_Poligono(lados_poligono);

@@ -11,6 +11,7 @@
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/punto_en_poligono.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
@@ -450,5 +451,143 @@ void Poli_Recorta(std::int32_t p) {
         std::int32_t q = p;
         Recorta_Elimina_Interior_Pol(q, false);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    });
+}
+
+// ---- Trimming at a cutting polyline -------------------------------------------------
+
+bool Punto_en_Otra_Polilinea(std::int32_t pol, std::int32_t q) {
+    const auto& c = Dibujo_Actual.Cn;
+    for (std::int32_t i = 1; i <= c.NoPoli; ++i) {
+        if (i == pol) continue;
+        const udt_Conexion& r = en(c.Cn, i);
+        for (std::int32_t k = 1; k <= r.nVer; ++k)
+            if (en(r.Ver, k) == q) return true;
+    }
+    return false;
+}
+
+namespace {
+struct Corte {
+    std::int32_t pos = 0;  // the vertex that stays next to the cut; 0 none
+    double X = 0, Y = 0, Z = 0;
+};
+}  // namespace
+
+void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s) {
+    vlm::entidades::atrapa("Recortar - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        if (B == P) return;
+        const udt_Conexion& rb = en(d.Cn.Cn, B);
+        std::vector<double> bx, by, bz;
+        for (std::int32_t i = 1; i <= rb.nVer; ++i) {
+            const std::int32_t q = en(rb.Ver, i);
+            bx.push_back(en(d.Pt.X, q)), by.push_back(en(d.Pt.Y, q)), bz.push_back(en(d.Pt.z, q));
+        }
+        const vlm::Aristas_Rejilla aristas(bx, by, bz);
+        udt_Conexion& rp = en(d.Cn.Cn, P);
+        const std::int32_t n = rp.nVer;
+        if (s < 1 || s + 1 > n) return;
+        const std::int32_t e = s + 1;
+        auto px = [&](std::int32_t k) { return en(d.Pt.X, en(rp.Ver, k)); };
+        auto py = [&](std::int32_t k) { return en(d.Pt.Y, en(rp.Ver, k)); };
+        auto pz = [&](std::int32_t k) { return en(d.Pt.z, en(rp.Ver, k)); };
+        // Crossings of P's segment u-v; the height along it.
+        auto cortes = [&](double x1, double y1, double x2, double y2) { return aristas.Cortes(x1, y1, x2, y2, 0.001); };
+        auto corte_en = [&](std::int32_t u, std::int32_t v, const vlm::Cruce_Pol& c, std::int32_t pos) {
+            return Corte{pos, c.X, c.Y, Cota_Interpola_Segmento(px(u), py(u), pz(u), px(v), py(v), pz(v), c.X, c.Y)};
+        };
+        // On the picked segment, between the pick and its end: the crossing nearest to the pick.
+        auto en_tramo = [&](std::int32_t fin, std::int32_t pos) {
+            Corte mejor;
+            double dmin = 0;
+            for (const auto& c : cortes(X, Y, px(fin), py(fin))) {
+                const double dd = std::hypot(c.X - X, c.Y - Y);
+                if (dd > 0 && (dmin == 0 || dd < dmin)) dmin = dd, mejor = corte_en(s, e, c, pos);
+            }
+            return mejor;
+        };
+        Corte a = en_tramo(s, s);
+        if (a.pos == 0 && s > 2) {
+            // The earlier segments, from the picked one back: the crossing nearest to the pick.
+            for (std::int32_t k = s; k >= 2 && a.pos == 0; --k) {
+                const auto c = cortes(px(k - 1), py(k - 1), px(k), py(k));
+                if (!c.empty()) a = corte_en(k - 1, k, c.back(), k - 1);
+            }
+        }
+        Corte b = en_tramo(e, e);
+        if (b.pos == 0 && e < n - 1) {
+            for (std::int32_t k = e; k <= n - 1 && b.pos == 0; ++k) {
+                const auto c = cortes(px(k), py(k), px(k + 1), py(k + 1));
+                if (!c.empty()) b = corte_en(k, k + 1, c.front(), k + 1);
+            }
+        }
+        if (a.pos == 0 && b.pos == 0) return;
+        const std::int32_t capa = rp.Capa;
+        std::int32_t pa = 0, pb = 0;
+        if (a.pos) {
+            Punto_crea("", a.X, a.Y, a.Z, "", capa);
+            pa = d.Pt.nPtos;
+        }
+        if (b.pos) {
+            Punto_crea("", b.X, b.Y, b.Z, "", capa);
+            pb = d.Pt.nPtos;
+        }
+        std::vector<std::int32_t> viejo(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t k = 0; k <= n; ++k) viejo[static_cast<std::size_t>(k)] = en(rp.Ver, k);
+        std::vector<std::int32_t> caidos;
+        auto pon = [&](udt_Conexion& r, const std::vector<std::int32_t>& v) {
+            const std::int32_t t = r.nVer >= 0 && r.Ver.UBound() >= 0 ? r.Ver[0] : 0;
+            r.nVer = static_cast<std::int32_t>(v.size());
+            r.Ver.ReDim(r.nVer);
+            r.Ver[0] = t;
+            for (std::size_t j = 0; j < v.size(); ++j) r.Ver[j + 1] = v[j];
+        };
+        if (a.pos && b.pos) {
+            std::vector<std::int32_t> nv{pb};
+            for (std::int32_t k = b.pos; k <= n; ++k) nv.push_back(viejo[static_cast<std::size_t>(k)]);
+            std::vector<std::int32_t> pv(viejo.begin() + 1, viejo.begin() + 1 + a.pos);
+            pv.push_back(pa);
+            if (a.pos + 1 <= n) caidos.push_back(viejo[static_cast<std::size_t>(a.pos + 1)]);
+            pon(en(d.Cn.Cn, P), pv);
+            crea_Pol(static_cast<std::int32_t>(nv.size()));
+            udt_Conexion& rn = en(d.Cn.Cn, d.Cn.NoPoli);
+            pon(rn, nv);
+            rn.Ver[0] = 0;
+            rn.col = 0;
+            rn.Capa = capa;
+        } else if (a.pos) {
+            std::vector<std::int32_t> pv(viejo.begin() + 1, viejo.begin() + 1 + a.pos);
+            pv.push_back(pa);
+            for (std::int32_t k = a.pos + 1; k <= n; ++k) caidos.push_back(viejo[static_cast<std::size_t>(k)]);
+            pon(rp, pv);
+        } else {
+            std::vector<std::int32_t> pv{pb};
+            for (std::int32_t k = b.pos; k <= n; ++k) pv.push_back(viejo[static_cast<std::size_t>(k)]);
+            for (std::int32_t k = 1; k < b.pos; ++k) caidos.push_back(viejo[static_cast<std::size_t>(k)]);
+            pon(rp, pv);
+        }
+        // Points nothing uses any more.
+        const udt_Conexion& queda = en(d.Cn.Cn, P);
+        auto usa = [&](std::int32_t q) {
+            for (std::int32_t k = 1; k <= queda.nVer; ++k)
+                if (en(queda.Ver, k) == q) return true;
+            return false;
+        };
+        auto& sel = d.Sel_Pun;
+        sel.n = 0;
+        sel.L.ReDim(0);
+        std::sort(caidos.begin(), caidos.end());
+        caidos.erase(std::unique(caidos.begin(), caidos.end()), caidos.end());
+        for (std::int32_t q : caidos)
+            if (!usa(q) && !Punto_en_Otra_Polilinea(P, q)) sel.L.push_back(q), ++sel.n;
+        if (sel.n > 0) {
+            std::int32_t uno = 1, cero = 0, t = 0, tri = 0;
+            bool redibuja = false;
+            d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
+            Sel_elimina(uno, cero, t, tri, redibuja);
+            d.Sel_Pun.n = 0;
+            d.Sel_Pun.L.ReDim(0);
+        }
     });
 }

@@ -59,3 +59,15 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
 bool Pto_Dentro_de_Pol(double X, double Y, std::int32_t pol);
 // Command 5401's worker: clips by p and redraws.
 void Poli_Recorta(std::int32_t p);
+
+// ---- Trimming at a cutting polyline -------------------------------------------------
+
+// True when point q is a vertex of a polyline other than pol.
+bool Punto_en_Otra_Polilinea(std::int32_t pol, std::int32_t q);
+// Trims polyline P at cutting polyline B around the pick (X, Y) on P's
+// segment from vertex s to s + 1: the part between the crossings nearest to
+// the pick on either side goes (or from the one crossing to P's end), each
+// crossing becomes a new point, and crossings on both sides split P in two.
+// Points of dropped vertices that nothing else uses are deleted. B never
+// changes.
+void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s);

@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -120,6 +120,48 @@ TEST_F(Polilineas_Programa, VaciarElInteriorDeUnaPolilineaCerrada) {
     clic(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], (d.Pt.Y[static_cast<std::size_t>(r.Ver[1])] + d.Pt.Y[static_cast<std::size_t>(r.Ver[2])]) / 2);
     EXPECT_EQ(d.Cn.NoPoli, 3);  // the line is cut into its two outside stretches
     EXPECT_EQ(d.Cn.Cn[1].nVer, 7);  // the rectangle passes through both crossings
+}
+
+TEST_F(Polilineas_Programa, RecortarEnUnaPolilineaDeCorte) {
+    auto& d = Dibujo_Actual;
+    double Xa = 0, Ya = 0, Xb = 0, Yb = 0, Xc = 0, Yc = 0, Xd = 0, Yd = 0;
+    mundo(-100, 0, Xa, Ya);
+    mundo(100, 0, Xb, Yb);
+    mundo(0, -60, Xc, Yc);
+    mundo(0, 60, Xd, Yd);
+    d.Cn = {};
+    orden("2315");
+    sin_iman();
+    clic(Xa, Ya);
+    clic(Xb, Yb);
+    clic(Xc, Yc);
+    clic(Xd, Yd);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    orden("3164");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar");
+    clic(Xc, (Yc + Yd) / 2 + (Yd - Yc) / 4);  // the cutting polyline
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");
+    clic(Xa + (Xb - Xa) / 4, Ya);  // the left half of the line goes
+    const auto& r = d.Cn.Cn[1];
+    ASSERT_EQ(r.nVer, 2);
+    const auto& corte = d.Cn.Cn[2];
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], d.Pt.X[static_cast<std::size_t>(corte.Ver[1])], 1e-6);
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[2])], Xb, 2 * d.Zm.EE);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");  // stays for the next pick
+}
+
+TEST_F(Polilineas_Programa, FiltrarVertices) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    guion.imputs.push_back({"1 2 3 4", vlm::Cierre::Aceptar});
+    orden("2215");
+    for (int i = 1; i <= 4; ++i) d.Pt.X[static_cast<std::size_t>(i)] = d.Pt.X[1] + i, d.Pt.Y[static_cast<std::size_t>(i)] = d.Pt.Y[1];
+    const auto n = d.Pt.nPtos;
+    orden("2171");
+    EXPECT_EQ(d.Pt.nPtos, n - 1);
+    EXPECT_TRUE(mensaje_visto("Se han eliminado 1 puntos."));
 }
 
 TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {

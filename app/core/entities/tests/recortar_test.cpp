@@ -200,4 +200,56 @@ TEST_F(Recorte, ComoShapelyEnPolilineasAlAzar) {
     }
 }
 
+// ---- Trimming -------------------------------------------------------------------
+
+TEST_F(Recorte, RecortarEntreDosCortesOUnoSolo) {
+    puntos(0, 1);
+    const int P = linea({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    const int B = linea({{5, -5}, {5, 5}, {25, 5}, {25, -5}});
+    Recortar(B, P, 7, 0, 1);  // both sides crossed: split
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 3);
+    const auto& d = Dibujo_Actual;
+    auto xs = [&](int pol) {
+        std::vector<double> r;
+        for (int k = 1; k <= d.Cn.Cn[pol].nVer; ++k) r.push_back(d.Pt.X[d.Cn.Cn[pol].Ver[k]]);
+        return r;
+    };
+    EXPECT_EQ(xs(P), (std::vector<double>{0, 5}));
+    EXPECT_EQ(xs(3), (std::vector<double>{25, 30}));
+    EXPECT_EQ(d.Cn.Cn[3].Ver[0], 0);
+    EXPECT_EQ(d.Cn.Cn[3].Capa, d.Cn.Cn[P].Capa);
+    // The point at 10 went; the one at 20 stays (only the first dropped vertex is looked at).
+    EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), 10.0), 0);
+    EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), 20.0), 1);
+    // The cutting polyline is untouched and picking it does nothing.
+    EXPECT_EQ(d.Cn.Cn[B].nVer, 4);
+    Recortar(B, B, 5, 0, 1);
+    EXPECT_EQ(d.Cn.Cn[B].nVer, 4);
+}
+
+TEST_F(Recorte, RecortarUnLado) {
+    puntos(0, 1);
+    const int P = linea({{0, 0}, {10, 0}, {20, 0}});
+    const int B = linea({{5, -5}, {5, 5}});
+    Recortar(B, P, 2, 0, 1);  // the crossing lies between the pick and the end
+    const auto& d = Dibujo_Actual;
+    const auto& r = d.Cn.Cn[P];
+    ASSERT_EQ(r.nVer, 3);
+    EXPECT_EQ(d.Pt.X[r.Ver[1]], 5);
+    EXPECT_EQ(d.Pt.X[r.Ver[3]], 20);
+    EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), 0.0), 0);  // the first vertex's point went
+}
+
+TEST_F(Recorte, UnPuntoCompartidoNoSeBorra) {
+    puntos(0, 1);
+    const int P = linea({{0, 0}, {10, 0}});
+    const int B = linea({{5, -5}, {5, 5}});
+    const int otra = linea({{0, 0}, {0, 10}});
+    Dibujo_Actual.Cn.Cn[otra].Ver[1] = Dibujo_Actual.Cn.Cn[P].Ver[1];  // shares (0, 0)
+    const int antes = Dibujo_Actual.Pt.nPtos;
+    Recortar(B, P, 2, 0, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes + 1);  // the crossing made, nothing deleted
+    EXPECT_TRUE(Punto_en_Otra_Polilinea(P, Dibujo_Actual.Cn.Cn[otra].Ver[1]));
+}
+
 }  // namespace
