@@ -124,6 +124,13 @@ void ramas() {
             redibuja();
         },
         Modifica::Si);
+    Registra_Rama(
+        "3441",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("", "Contorno", "", cancelado, 0, "1P", "");
+        },
+        Modifica::Si);
     Registra_Rama("2233", [] { Pol_Color_Capa_y_Dibuja(); }, Modifica::Si);
     Registra_Rama("2234", [] { Pol_Color_y_Dibuja(0); }, Modifica::Si);
     Registra_Rama(
@@ -187,6 +194,11 @@ void pasos() {
         if (n <= 0 || pol_corte <= 0) return;
         Recortar(pol_corte, n, c.X0, c.Y0, k);
         Marca_Pol(pol_corte);
+        redibuja();
+    });
+    // Each click makes a further region; the command stays.
+    Registra_Paso(Ruta::Un_Clic, "Contorno", [](Clic& c) {
+        Contorno(c.X0, c.Y0);
         redibuja();
     });
     Registra_Paso(Ruta::Dos_Puntos, "Poligono", [](Clic&) {

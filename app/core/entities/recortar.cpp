@@ -591,3 +591,229 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
         }
     });
 }
+
+// ---- Regions from lines --------------------------------------------------------------
+
+namespace {
+
+struct Segmento {
+    std::int32_t a = 0, b = 0;
+};
+
+// The visible polylines' segments, each point pair once.
+std::vector<Segmento> rectas_saca() {
+    const auto& d = Dibujo_Actual;
+    std::vector<Segmento> r;
+    std::unordered_map<std::uint64_t, char> vistos;
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+        const udt_Conexion& c = en(d.Cn.Cn, i);
+        if (!capa_encendida(c.Capa)) continue;
+        for (std::int32_t j = 2; j <= c.nVer; ++j) {
+            const std::int32_t a = en(c.Ver, j - 1), b = en(c.Ver, j);
+            if (a == b || a < 1 || b < 1 || a > d.Pt.nPtos || b > d.Pt.nPtos) continue;
+            const std::uint64_t k = (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
+            if (!vistos.emplace(k, 1).second) continue;
+            r.push_back({a, b});
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::int32_t Contorno(double X, double Y) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t inicio = d.Pt.nPtos;
+    const std::int32_t polis = d.Cn.NoPoli;
+    std::int32_t hecho = 0;
+    try {
+        const std::vector<Segmento> s0 = rectas_saca();
+        auto PX = [&](std::int32_t p) { return d.Pt.X[static_cast<std::size_t>(p)]; };
+        auto PY = [&](std::int32_t p) { return d.Pt.Y[static_cast<std::size_t>(p)]; };
+        // Every segment's cut points (parameter, point), found through a grid
+        // of all segments: a full sweep, so no crossing is missed.
+        std::vector<std::vector<std::pair<double, std::int32_t>>> cortes(s0.size());
+        Puntos_Rejilla puntos;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (std::size_t i = 0; i < s0.size(); ++i) {
+            for (std::int32_t p : {s0[i].a, s0[i].b}) {
+                if (i == 0 && p == s0[0].a) x0 = x1 = PX(p), y0 = y1 = PY(p);
+                x0 = std::min(x0, PX(p)), x1 = std::max(x1, PX(p)), y0 = std::min(y0, PY(p)), y1 = std::max(y1, PY(p));
+            }
+        }
+        const std::size_t n = s0.size();
+        if (n > 0) {
+            const double w = std::max(x1 - x0, 1e-9), h = std::max(y1 - y0, 1e-9);
+            const double celda = std::max({std::sqrt(w * h / static_cast<double>(n)), w / 2048, h / 2048, 1e-6});
+            const std::int32_t nx = static_cast<std::int32_t>(std::min(2048.0, std::floor(w / celda) + 1));
+            const std::int32_t ny = static_cast<std::int32_t>(std::min(2048.0, std::floor(h / celda) + 1));
+            std::unordered_map<std::int64_t, std::vector<std::uint32_t>> rejilla;
+            auto cx = [&](double v) { return std::clamp(static_cast<std::int32_t>(std::floor((v - x0) / celda)), 0, nx - 1); };
+            auto cy = [&](double v) { return std::clamp(static_cast<std::int32_t>(std::floor((v - y0) / celda)), 0, ny - 1); };
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto [a, b] = s0[i];
+                for (std::int32_t j = cy(std::min(PY(a), PY(b))); j <= cy(std::max(PY(a), PY(b))); ++j)
+                    for (std::int32_t k = cx(std::min(PX(a), PX(b))); k <= cx(std::max(PX(a), PX(b))); ++k)
+                        rejilla[static_cast<std::int64_t>(j) * nx + k].push_back(static_cast<std::uint32_t>(i));
+            }
+            std::unordered_map<std::uint64_t, char> probados;
+            for (const auto& [celda_id, lista] : rejilla) {
+                for (std::size_t u = 0; u < lista.size(); ++u)
+                    for (std::size_t v = u + 1; v < lista.size(); ++v) {
+                        const std::uint32_t i = std::min(lista[u], lista[v]), j = std::max(lista[u], lista[v]);
+                        if (!probados.emplace((static_cast<std::uint64_t>(i) << 32) | j, 1).second) continue;
+                        const auto [a, b] = s0[i];
+                        const auto [c, e] = s0[j];
+                        const auto k = pred::cruce_segmentos(PX(a), PY(a), PX(b), PY(b), PX(c), PY(c), PX(e), PY(e));
+                        if (k == pred::Cruce::Ninguno || k == pred::Cruce::Solape) continue;
+                        if (k == pred::Cruce::Toca) {
+                            // An end lying inside the other segment splits it there.
+                            auto toca = [&](std::uint32_t seg, std::int32_t p) {
+                                const auto [sa, sb] = s0[seg];
+                                if (p == sa || p == sb) return;
+                                if (!pred::en_segmento(PX(sa), PY(sa), PX(sb), PY(sb), PX(p), PY(p))) return;
+                                const double dx = PX(sb) - PX(sa), dy = PY(sb) - PY(sa);
+                                const double t = ((PX(p) - PX(sa)) * dx + (PY(p) - PY(sa)) * dy) / (dx * dx + dy * dy);
+                                cortes[seg].push_back({t, p});
+                            };
+                            toca(i, c), toca(i, e), toca(j, a), toca(j, b);
+                            continue;
+                        }
+                        const double dx = PX(b) - PX(a), dy = PY(b) - PY(a), fx = PX(e) - PX(c), fy = PY(e) - PY(c);
+                        const double den = dx * fy - dy * fx;
+                        if (den == 0) continue;
+                        const double t = ((PX(c) - PX(a)) * fy - (PY(c) - PY(a)) * fx) / den;
+                        const double u2 = ((PX(c) - PX(a)) * dy - (PY(c) - PY(a)) * dx) / den;
+                        const double qx = PX(a) + t * dx, qy = PY(a) + t * dy;
+                        std::int32_t q = puntos.Busca(qx, qy);
+                        if (q == 0) {
+                            Punto_crea("", qx, qy, 0, "", 0);
+                            q = d.Pt.nPtos;
+                            puntos.Añade(q);
+                        }
+                        cortes[i].push_back({t, q});
+                        cortes[j].push_back({u2, q});
+                    }
+            }
+        }
+        // The arrangement's edges after the splits, each once.
+        std::unordered_map<std::int32_t, std::vector<std::int32_t>> vecinos;
+        std::unordered_map<std::uint64_t, char> aristas;
+        auto une = [&](std::int32_t a, std::int32_t b) {
+            if (a == b) return;
+            const std::uint64_t k = (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
+            if (!aristas.emplace(k, 1).second) return;
+            vecinos[a].push_back(b);
+            vecinos[b].push_back(a);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            auto& c = cortes[i];
+            std::sort(c.begin(), c.end());
+            std::int32_t ant = s0[i].a;
+            for (const auto& [t, q] : c) une(ant, q), ant = q;
+            une(ant, s0[i].b);
+        }
+        // Dangling ends bound no face.
+        std::vector<std::int32_t> cola;
+        for (auto& [p, v] : vecinos)
+            if (v.size() == 1) cola.push_back(p);
+        while (!cola.empty()) {
+            const std::int32_t p = cola.back();
+            cola.pop_back();
+            auto& v = vecinos[p];
+            if (v.size() != 1) continue;
+            const std::int32_t q = v[0];
+            v.clear();
+            auto& w = vecinos[q];
+            w.erase(std::find(w.begin(), w.end(), p));
+            if (w.size() == 1) cola.push_back(q);
+        }
+        // Neighbours in counter-clockwise order of direction.
+        for (auto& [p, v] : vecinos)
+            std::sort(v.begin(), v.end(), [&, p = p](std::int32_t a, std::int32_t b) {
+                return std::atan2(PY(a) - PY(p), PX(a) - PX(p)) < std::atan2(PY(b) - PY(p), PX(b) - PX(p));
+            });
+        // The edges the eastward ray from the click meets, nearest first.
+        std::vector<std::pair<double, std::pair<std::int32_t, std::int32_t>>> golpes;
+        for (const auto& [p, v] : vecinos)
+            for (std::int32_t q : v) {
+                if (q < p) continue;
+                const double ay = PY(p) - Y, by = PY(q) - Y;
+                if ((ay > 0) == (by > 0) || ay == by) continue;
+                const double x = PX(p) + (Y - PY(p)) * (PX(q) - PX(p)) / (PY(q) - PY(p));
+                if (x >= X) golpes.push_back({x - X, {p, q}});
+            }
+        std::sort(golpes.begin(), golpes.end());
+        std::vector<std::int32_t> anillo;
+        for (const auto& g : golpes) {
+            auto [u, v] = g.second;
+            if (pred::orient2d(PX(u), PY(u), PX(v), PY(v), X, Y) < 0) std::swap(u, v);  // the click on the left
+            std::vector<std::int32_t> cara{u};
+            std::int32_t a = u, b = v;
+            const std::size_t tope = aristas.size() * 2 + 4;
+            bool cerrada = false;
+            for (std::size_t paso = 0; paso < tope; ++paso) {
+                cara.push_back(b);
+                const auto& w = vecinos[b];
+                const auto it = std::find(w.begin(), w.end(), a);
+                // The next edge clockwise from the way back keeps the face on the left.
+                const std::size_t k = static_cast<std::size_t>(it - w.begin());
+                const std::int32_t c = w[(k + w.size() - 1) % w.size()];
+                a = b, b = c;
+                if (a == u && b == v) {
+                    cerrada = true;
+                    break;
+                }
+            }
+            if (!cerrada) continue;
+            double area = 0;
+            for (std::size_t i = 0; i + 1 < cara.size(); ++i)
+                area += (PX(cara[i]) - X) * (PY(cara[i + 1]) - Y) - (PX(cara[i + 1]) - X) * (PY(cara[i]) - Y);
+            if (area <= 0) continue;  // the outside of a figure the click is not in
+            std::vector<double> fx, fy;
+            for (std::size_t i = 0; i + 1 < cara.size(); ++i) fx.push_back(PX(cara[i])), fy.push_back(PY(cara[i]));
+            if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
+            anillo = std::move(cara);
+            break;
+        }
+        if (anillo.size() < 4) {  // closed: at least a triangle and its first point again
+            // The search's points go again.
+            d.Pt.nPtos = inicio;
+            Puntos_Arrays_Tamaño(inicio);
+            vlm::platform::dialogos().MsgBox("No encuentro una región cerrada desde el punto indicado",
+                                             vlm::platform::msg::Information, "Crear Región:");
+            return 0;
+        }
+        std::vector<char> usado(static_cast<std::size_t>(d.Pt.nPtos) + 1, 0);
+        for (std::int32_t q : anillo) usado[static_cast<std::size_t>(q)] = 1;
+        crea_Pol(static_cast<std::int32_t>(anillo.size()));
+        udt_Conexion& r = en(d.Cn.Cn, d.Cn.NoPoli);
+        for (std::size_t i = 0; i < anillo.size(); ++i) r.Ver[i + 1] = anillo[i];
+        r.Ver[0] = -54;
+        hecho = d.Cn.NoPoli;
+        for (std::int32_t q = inicio + 1; q <= d.Pt.nPtos; ++q)
+            if (usado[static_cast<std::size_t>(q)]) d.Pt.Codigo[static_cast<std::size_t>(q)] = "X";
+        auto& sel = d.Sel_Pun;
+        sel.n = 0;
+        sel.L.ReDim(0);
+        for (std::int32_t q = inicio + 1; q <= d.Pt.nPtos; ++q)
+            if (!usado[static_cast<std::size_t>(q)]) sel.L.push_back(q), ++sel.n;
+        if (sel.n > 0) {
+            std::int32_t uno = 1, cero = 0, t = 0, tri = 0;
+            bool redibuja = false;
+            d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
+            Sel_elimina(uno, cero, t, tri, redibuja);
+            sel.n = 0;
+            sel.L.ReDim(0);
+        }
+    } catch (...) {
+        // The region and the search's points go together.
+        d.Cn.NoPoli = polis;
+        d.Cn.Cn.ReDimPreserve(polis);
+        d.Pt.nPtos = inicio;
+        Puntos_Arrays_Tamaño(inicio);
+        vlm::entidades::informa("Contorno Error nº ", std::current_exception());
+        return 0;
+    }
+    return hecho;
+}

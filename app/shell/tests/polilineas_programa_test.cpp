@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -150,6 +150,28 @@ TEST_F(Polilineas_Programa, RecortarEnUnaPolilineaDeCorte) {
     EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], d.Pt.X[static_cast<std::size_t>(corte.Ver[1])], 1e-6);
     EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[2])], Xb, 2 * d.Zm.EE);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");  // stays for the next pick
+}
+
+TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xc = 0, Yc = 0;
+    mundo(-50, -50, X1, Y1);
+    mundo(50, 50, X2, Y2);
+    mundo(-10, 5, Xc, Yc);
+    d.Cn = {};
+    orden("2216");
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    orden("3441");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
+    sin_iman();
+    clic(Xc, Yc);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(d.Cn.Cn[2].Ver[0], -54);
+    EXPECT_EQ(d.Cn.Cn[2].nVer, 5);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
 }
 
 TEST_F(Polilineas_Programa, FiltrarVertices) {

@@ -252,4 +252,66 @@ TEST_F(Recorte, UnPuntoCompartidoNoSeBorra) {
     EXPECT_TRUE(Punto_en_Otra_Polilinea(P, Dibujo_Actual.Cn.Cn[otra].Ver[1]));
 }
 
+// ---- Regions ----------------------------------------------------------------------
+
+// The random lines of data/region_shapely.py; the areas are those of the
+// outlines of shapely's polygonize faces that hold each click.
+TEST_F(Recorte, RegionComoPolygonizeDeShapely) {
+    puntos(0, 2);
+    std::uint64_t estado = 777;
+    auto azar = [&] {
+        estado = (estado * 1103515245 + 12345) % 2147483648ull;
+        return static_cast<double>(estado) / 2147483648.0;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const double a = azar() * 100, b = azar() * 100, c = azar() * 100, e = azar() * 100;
+        linea({{a, b}, {c, e}});
+    }
+    linea({{40, 40}, {60, 60}}, 2);  // on a layer that is off: no part
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+    const struct {
+        double x, y, area;
+    } casos[] = {{50, 50, 70.018672}, {30, 60, 66.630039}, {70, 20, 81.068685}, {10, 90, 0}, {-10, -10, 0}};
+    for (const auto& k : casos) {
+        const int n0 = Dibujo_Actual.Pt.nPtos;
+        const int r = Contorno(k.x, k.y);
+        const auto& d = Dibujo_Actual;
+        if (k.area == 0) {
+            EXPECT_EQ(r, 0) << k.x;
+            EXPECT_EQ(d.Pt.nPtos, n0);
+            EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No encuentro una región cerrada desde el punto indicado");
+            continue;
+        }
+        ASSERT_GT(r, 0) << k.x;
+        const auto& c = d.Cn.Cn[r];
+        EXPECT_EQ(c.Ver[0], -54);
+        EXPECT_EQ(c.Ver[1], c.Ver[c.nVer]);
+        double a = 0;
+        for (int i = 1; i < c.nVer; ++i)
+            a += d.Pt.X[c.Ver[i]] * d.Pt.Y[c.Ver[i + 1]] - d.Pt.X[c.Ver[i + 1]] * d.Pt.Y[c.Ver[i]];
+        EXPECT_NEAR(std::fabs(a) / 2, k.area, 1e-6) << k.x;
+        // Every point made for the search and kept is a region vertex.
+        std::set<int> v(c.Ver.begin() + 1, c.Ver.end());
+        for (int q = n0 + 1; q <= d.Pt.nPtos; ++q) {
+            EXPECT_TRUE(v.count(q)) << q;
+            EXPECT_EQ(d.Pt.Codigo[q], "X");
+        }
+    }
+    EXPECT_TRUE(informes.empty());
+}
+
+TEST_F(Recorte, RegionDeUnaFiguraCerradaUsaSusPuntos) {
+    puntos(0, 1);
+    const int clip = cuadrado();
+    const int esquina = Dibujo_Actual.Cn.Cn[clip].Ver[1];
+    Dibujo_Actual.Pt.Codigo[esquina] = "MURO";
+    linea({{5, 10}, {5, 15}});  // a dangling line touching the top: no part of the face
+    const int n0 = Dibujo_Actual.Pt.nPtos;
+    const int r = Contorno(3, 3);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[r].nVer, 6);  // the touching line's end splits the top side
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[esquina], "MURO");  // survey codes stay
+}
+
 }  // namespace
