@@ -7,6 +7,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/alargar.h"
 #include "app/core/entities/comun.h"
 #include "app/core/entities/filtrar.h"
 #include "app/core/entities/formas.h"
@@ -80,7 +81,49 @@ std::int32_t polilinea_en(const Clic& c, std::int32_t& k) {
     return n;
 }
 
+// The picked segment's point nearer to the click, and the other one.
+bool segmento_en(const Clic& c, std::int32_t& pol, std::int32_t& cerca, std::int32_t& lejos) {
+    std::int32_t k = 0;
+    pol = polilinea_en(c, k);
+    if (pol <= 0) return false;
+    const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    if (k < 1 || k + 1 > r.nVer) return false;
+    const std::int32_t a = r.Ver[static_cast<std::size_t>(k)], b = r.Ver[static_cast<std::size_t>(k + 1)];
+    const auto& p = Dibujo_Actual.Pt;
+    const double da = std::hypot(p.X[static_cast<std::size_t>(a)] - c.X0, p.Y[static_cast<std::size_t>(a)] - c.Y0);
+    const double db = std::hypot(p.X[static_cast<std::size_t>(b)] - c.X0, p.Y[static_cast<std::size_t>(b)] - c.Y0);
+    cerca = da <= db ? a : b;
+    lejos = da <= db ? b : a;
+    return true;
+}
+
+// The ray pair is the picked segment's points in the polyline's vertex order.
+void rayo_de(std::int32_t pol, const Clic& c) {
+    std::int32_t k = 0;
+    polilinea_en(c, k);
+    const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    Rayo_Estado.Pto1 = r.Ver[static_cast<std::size_t>(k)];
+    Rayo_Estado.Pto2 = r.Ver[static_cast<std::size_t>(k + 1)];
+    Rayo_Estado.Activo = true;
+    if (auto* caja = vlm::servicio_vista().draw) Dibuja_Rayo(*caja, 0, 0);
+}
+
+void inicia_segmentos(const char* nombre, const char* a, const char* b) {
+    std::int16_t cancelado = 0;
+    Iniciar("POL", nombre, "Pol", cancelado, 0, a, b);
+}
+
+void siguiente(const char* paso, const char* indicacion) {
+    auto& st = interaccion();
+    st.Etiqueta_Caption = st.Indicacion_Pendiente = indicacion;
+    st.Orden_Actual = paso;
+}
+
 void ramas() {
+    Registra_Rama("3163", [] { inicia_segmentos("Pol_alargar", "PA", "PB"); }, Modifica::Si);
+    Registra_Rama("3165", [] { inicia_segmentos("Rayo_alargar", "PA", "PB"); }, Modifica::Si);
+    Registra_Rama("3167", [] { inicia_segmentos("Prolongar_1_Segem", "1SE", ""); }, Modifica::Si);
+    Registra_Rama("3166", [] { inicia_segmentos("Intercc_2_Segem", "1SE", "2SE"); }, Modifica::Si);
     Registra_Rama("2215", [] { Pol_Crea_Numero_y_Dibuja(); }, Modifica::Si);
     Registra_Rama(
         "2244",
@@ -196,6 +239,63 @@ void pasos() {
         Marca_Pol(pol_corte);
         redibuja();
     });
+    Registra_Paso(Ruta::Un_Clic, "Pol_alargar", [](Clic& c) {
+        std::int32_t k = 0;
+        const std::int32_t n = polilinea_en(c, k);
+        if (n <= 0) return;
+        pol_corte = n;
+        Marca_Pol(n);
+        siguiente("Pol_alargar1", "Señala la polilínea a alargar...");
+    });
+    Registra_Paso(Ruta::Un_Clic, "Pol_alargar1", [](Clic& c) {
+        std::int32_t p = 0, cerca = 0, lejos = 0;
+        if (!segmento_en(c, p, cerca, lejos) || pol_corte <= 0) return;
+        Alargar(pol_corte, p, cerca, lejos);
+        Marca_Pol(p);
+        redibuja();
+    });
+    Registra_Paso(Ruta::Un_Clic, "Rayo_alargar", [](Clic& c) {
+        std::int32_t p = 0, cerca = 0, lejos = 0;
+        if (!segmento_en(c, p, cerca, lejos)) return;
+        rayo_de(p, c);
+        siguiente("Rayo_alargar1", "Señala la polilínea a alargar...");
+    });
+    Registra_Paso(Ruta::Un_Clic, "Rayo_alargar1", [](Clic& c) {
+        std::int32_t p = 0, cerca = 0, lejos = 0;
+        if (!segmento_en(c, p, cerca, lejos)) return;
+        Rayo(0, 0, cerca, lejos);
+        redibuja();
+    });
+    Registra_Paso(Ruta::Un_Clic, "Prolongar_1_Segem", [](Clic& c) {
+        std::int32_t p = 0, cerca = 0, lejos = 0;
+        if (!segmento_en(c, p, cerca, lejos)) {
+            Orden_Anula(0);
+            return;
+        }
+        rayo_de(p, c);
+        auto& st = interaccion();
+        st.Etiqueta_Caption.clear();
+        st.Orden_Actual.clear();
+        Prolongar_Segmento(0, 0, cerca, lejos);
+        if (Dibujo_Actual.Pun.DibujaPtos == 1)
+            if (auto& f = vlm::servicio_vista().Dibuja_Puntos_1) f(nullptr, 0);
+        Orden_Anula(0);
+    });
+    Registra_Paso(Ruta::Un_Clic, "Intercc_2_Segem", [](Clic& c) {
+        std::int32_t p = 0, cerca = 0, lejos = 0;
+        if (!segmento_en(c, p, cerca, lejos)) return;
+        rayo_de(p, c);
+        siguiente("Intercc_2_Segem1", "Señala otro segmento de polilínea...");
+    });
+    Registra_Paso(Ruta::Un_Clic, "Intercc_2_Segem1", [](Clic& c) {
+        std::int32_t p = 0, cerca = 0, lejos = 0;
+        if (segmento_en(c, p, cerca, lejos)) {
+            if (auto* caja = vlm::servicio_vista().draw) Dibuja_Rayo(*caja, cerca, lejos);
+            Intersec_CreaP(0, 0, cerca, lejos);
+            if (auto& f = vlm::servicio_vista().Dibuja_Puntos_1) f(nullptr, 0);
+        }
+        Orden_Anula(0);
+    });
     // Each click makes a further region; the command stays.
     Registra_Paso(Ruta::Un_Clic, "Contorno", [](Clic& c) {
         Contorno(c.X0, c.Y0);
@@ -228,6 +328,8 @@ void ganchos() {
     // Layers merged keeping the polylines' colours: each polyline by layer
     // takes its layer's colour first, silently.
     vlm::servicio_entidades().Pol_Color_y_Dibuja = [](bool) { Pol_Color_y_Dibuja(0); };
+    // The cancel hides the ray of the segment commands.
+    o.Anula_Pasos["Rayo"] = [](int, bool) { Rayo_Estado.Activo = false; };
 }
 
 }  // namespace

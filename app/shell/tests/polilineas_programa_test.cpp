@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441", "3163", "3165", "3166", "3167"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -172,6 +172,44 @@ TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
     EXPECT_EQ(d.Cn.Cn[2].Ver[0], -54);
     EXPECT_EQ(d.Cn.Cn[2].nVer, 5);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
+}
+
+TEST_F(Polilineas_Programa, AlargarHastaUnBordeEIntersecarSegmentos) {
+    auto& d = Dibujo_Actual;
+    double Xa = 0, Ya = 0, Xb = 0, Yb = 0, Xc = 0, Yc = 0, Xd = 0, Yd = 0;
+    mundo(-100, 0, Xa, Ya);
+    mundo(-20, 0, Xb, Yb);
+    mundo(60, -60, Xc, Yc);
+    mundo(60, 60, Xd, Yd);
+    d.Cn = {};
+    orden("2315");
+    sin_iman();
+    clic(Xa, Ya);
+    clic(Xb, Yb);
+    clic(Xc, Yc);
+    clic(Xd, Yd);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    const auto fin = static_cast<std::size_t>(d.Cn.Cn[1].Ver[2]);
+    const double Xborde = d.Pt.X[static_cast<std::size_t>(d.Cn.Cn[2].Ver[1])];
+
+    orden("3166");  // the new point where the two lines meet
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Intercc_2_Segem");
+    const auto n = d.Pt.nPtos;
+    clic((Xa + Xb) / 2, Ya);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Intercc_2_Segem1");
+    clic(Xc, (Yc + Yd) / 2 + (Yd - Yc) / 4);
+    ASSERT_EQ(d.Pt.nPtos, n + 1);
+    EXPECT_EQ(d.Pt.Codigo[static_cast<std::size_t>(d.Pt.nPtos)], "Inters");
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(d.Pt.nPtos)], Xborde, 1e-6);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    orden("3163");  // the first line's end onto the second
+    clic(Xc, (Yc + Yd) / 2 + (Yd - Yc) / 4);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_alargar1");
+    clic(Xb - (Xb - Xa) / 8, Ya);
+    EXPECT_NEAR(d.Pt.X[fin], Xborde, 1e-6);
 }
 
 TEST_F(Polilineas_Programa, FiltrarVertices) {
