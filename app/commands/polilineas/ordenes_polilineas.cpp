@@ -21,7 +21,9 @@
 #include "app/core/servicios/entidades.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/util/topografia.h"
 #include "app/services/anula.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace {
 
@@ -119,7 +121,15 @@ void siguiente(const char* paso, const char* indicacion) {
     st.Orden_Actual = paso;
 }
 
+// The three-point circle or arc: the first click kept while the two-point
+// input starts again from the second.
+double circulo_X1 = 0, circulo_Y1 = 0;
+
 void ramas() {
+    Registra_Rama("2311", [] { inicia_forma("Circulo CR", "CircCR"); }, Modifica::Si);
+    Registra_Rama("2312", [] { inicia_forma("Circulo 2P", "Circ2P"); }, Modifica::Si);
+    Registra_Rama("2313", [] { inicia_forma("Circulo 3P", ""); }, Modifica::Si);
+    Registra_Rama("2314", [] { inicia_forma("Arco 3P", ""); }, Modifica::Si);
     Registra_Rama("3163", [] { inicia_segmentos("Pol_alargar", "PA", "PB"); }, Modifica::Si);
     Registra_Rama("3165", [] { inicia_segmentos("Rayo_alargar", "PA", "PB"); }, Modifica::Si);
     Registra_Rama("3167", [] { inicia_segmentos("Prolongar_1_Segem", "1SE", ""); }, Modifica::Si);
@@ -301,6 +311,33 @@ void pasos() {
         Contorno(c.X0, c.Y0);
         redibuja();
     });
+    Registra_Paso(Ruta::Dos_Puntos, "Circulo CR", [](Clic&) {
+        Crea_Pol_circulo_CR(2);
+        Orden_Anula(0);
+    });
+    Registra_Paso(Ruta::Dos_Puntos, "Circulo 2P", [](Clic&) {
+        Crea_Pol_circulo_CR(4);
+        Orden_Anula(0);
+    });
+    for (const auto& [uno, dos] : {std::pair<const char*, const char*>{"Circulo 3P", "Circulo 3Ps"}, {"Arco 3P", "Arco 3Ps"}}) {
+        const std::string siguiente_paso = dos;
+        Registra_Paso(Ruta::Dos_Puntos, uno, [siguiente_paso](Clic&) {
+            auto& st = interaccion();
+            circulo_X1 = st.Dos_Puntos.X1;
+            circulo_Y1 = st.Dos_Puntos.Y1;
+            st.Dos_Puntos.X1 = st.Dos_Puntos.aX = st.Dos_Puntos.X2;
+            st.Dos_Puntos.Y1 = st.Dos_Puntos.aY = st.Dos_Puntos.Y2;
+            st.Dos_Puntos.P1 = st.Dos_Puntos.p2;
+            st.Dos_Puntos.ON = VTrue;
+            st.Orden_Actual = siguiente_paso;
+            st.Etiqueta_Caption = st.Indicacion_Pendiente = "Indica el tercer punto...";
+        });
+        const std::int16_t tipo = std::string(uno) == "Arco 3P" ? 3 : 5;
+        Registra_Paso(Ruta::Dos_Puntos, dos, [tipo](Clic&) {
+            crea_Pol_circulo_3P(tipo);
+            Orden_Anula(0);
+        });
+    }
     Registra_Paso(Ruta::Dos_Puntos, "Poligono", [](Clic&) {
         crea_Pol_Poligono(lados_poligono);
         Orden_Anula(0);
@@ -373,6 +410,51 @@ void Crea_Pol_2P() {
         }
         Pol_crea_Indices(2, lista);
         dib.Pols.DibujaPol = 1;
+        redibuja_polilineas();
+    });
+}
+
+void crea_Pol_circulo_3P(std::int16_t tipo) {
+    vlm::entidades::atrapa("crea_Pol_circulo_3P - Error nº ", [&] {
+        const auto& d = interaccion().Dos_Puntos;
+        double x[3] = {circulo_X1, d.X1, d.X2}, y[3] = {circulo_Y1, d.Y1, d.Y2};
+        if (Acimut_2P(x[2], y[2], x[0], y[0]) < Acimut_2P(x[2], y[2], x[1], y[1])) {
+            std::swap(x[0], x[2]);
+            std::swap(y[0], y[2]);
+        }
+        capa_uno();
+        std::int16_t capa = Dibujo_Actual.Capa_Actual;
+        const std::int32_t antes = Dibujo_Actual.Cn.NoPoli;
+        Crea_Circulo_3P(x[0], y[0], x[1], y[1], x[2], y[2], capa, tipo);
+        redibuja_polilineas();
+        if (Dibujo_Actual.Cn.NoPoli > antes) Pol_Arco_Circulo_3P(x[0], y[0], x[1], y[1], x[2], y[2], tipo);
+    });
+}
+
+void Crea_Pol_circulo_CR(std::int16_t tipo) {
+    vlm::entidades::atrapa("crea_Pol_circulo_CR - Error nº ", [&] {
+        capa_uno();
+        auto& dib = Dibujo_Actual;
+        const auto& d = interaccion().Dos_Puntos;
+        const double X1 = d.X1, Y1 = d.Y1, X2 = d.X2, Y2 = d.Y2;
+        std::int16_t capa = dib.Capa_Actual;
+        const std::int32_t antes = dib.Cn.NoPoli;
+        Crea_circulo_CR(X1, Y1, X2, Y2, capa, tipo);
+        if (dib.Cn.NoPoli > antes &&
+            vlm::platform::dialogos().MsgBox("Quieres convertir el círculo en una Polilínea", vlm::platform::msg::YesNo,
+                                             "Círculo:") == vlm::platform::resp::Yes) {
+            if (tipo == 2) {
+                // Centre and a point: the diameter runs from the point through
+                // the centre to the opposite point.
+                const double Xo = 2 * X1 - X2, Yo = 2 * Y1 - Y2;
+                udt_Conexion& r = dib.Cn.Cn[static_cast<std::size_t>(dib.Cn.NoPoli)];
+                r.Ver[1] = r.Ver[2];
+                r.Ver[2] = vlm::Punto_Busca_o_Crea(Xo, Yo, capa);
+                Pol_Circulo_Arco_2P(X2, Y2, Xo, Yo);
+            } else {
+                Pol_Circulo_Arco_2P(X1, Y1, X2, Y2);
+            }
+        }
         redibuja_polilineas();
     });
 }

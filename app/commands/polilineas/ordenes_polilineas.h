@@ -4,7 +4,8 @@
 // polyline 2225, the polygon 2316, the rectangle 2216 and the two-point line
 // 2315, the properties dialog 2281, emptying the inside of a closed one
 // 5401, trimming 3164, the vertex filters 2171 and 7308, regions 3441, the
-// segment commands 3163, 3165, 3166 and 3167), the click steps they run, and the polyline hooks of the command
+// segment commands 3163, 3165, 3166 and 3167, circles and arcs 2311 to
+// 2314), the click steps they run, and the polyline hooks of the command
 // service that the lower layers' wrappers call.
 #include <cstdint>
 
@@ -20,3 +21,9 @@ void Instala_Ordenes_Edicion_Polilineas();
 void crea_Pol_Poligono(std::int32_t lados);
 void crea_Pol_rectangulo();
 void Crea_Pol_2P();
+// Circles and arcs by clicked points: the three-point arc (tipo 3) or circle
+// (5) from the kept first click and the two-point input, converted into a
+// polyline; the circle by centre and point (2) or by a diameter (4), converted
+// when the user answers yes.
+void crea_Pol_circulo_3P(std::int16_t tipo);
+void Crea_Pol_circulo_CR(std::int16_t tipo);

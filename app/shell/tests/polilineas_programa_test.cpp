@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441", "3163", "3165", "3166", "3167"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441", "3163", "3165", "3166", "3167", "2311", "2312", "2313", "2314"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -210,6 +210,41 @@ TEST_F(Polilineas_Programa, AlargarHastaUnBordeEIntersecarSegmentos) {
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_alargar1");
     clic(Xb - (Xb - Xa) / 8, Ya);
     EXPECT_NEAR(d.Pt.X[fin], Xborde, 1e-6);
+}
+
+TEST_F(Polilineas_Programa, CirculosYArcosPorPuntos) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+    mundo(-60, 0, X1, Y1);
+    mundo(0, -60, X2, Y2);
+    mundo(60, 0, X3, Y3);
+    d.Cn = {};
+    orden("2313");  // circle through three points: 43 vertices, closed
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Circulo 3Ps");
+    clic(X3, Y3);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 43);
+    EXPECT_EQ(d.Cn.Cn[1].Ver[1], d.Cn.Cn[1].Ver[43]);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    orden("2311");  // centre and radius, converted on yes
+    sin_iman();
+    clic(X2, Y1);
+    clic(X3, Y3);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    const auto& c = d.Cn.Cn[2];
+    EXPECT_EQ(c.Ver[0], 0);
+    EXPECT_GT(c.nVer, 10);
+    EXPECT_EQ(c.Ver[1], c.Ver[static_cast<std::size_t>(c.nVer)]);
+    const double r = std::hypot(X3 - X2, Y3 - Y1);
+    for (int k = 1; k <= c.nVer; ++k)
+        EXPECT_NEAR(std::hypot(d.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - X2,
+                               d.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - Y1), r, 4 * d.Zm.EE);
 }
 
 TEST_F(Polilineas_Programa, FiltrarVertices) {
