@@ -728,6 +728,54 @@ std::int32_t Contorno(double X, double Y) {
             w.erase(std::find(w.begin(), w.end(), p));
             if (w.size() == 1) cola.push_back(q);
         }
+        // Bridges (an edge with one face on both sides, such as a line
+        // joining a figure to another inside it) bound no face either.
+        {
+            std::unordered_map<std::int32_t, std::int32_t> id;
+            std::vector<std::int32_t> nodo;
+            for (const auto& [p, v] : vecinos)
+                if (!v.empty()) id.emplace(p, static_cast<std::int32_t>(nodo.size())), nodo.push_back(p);
+            const std::size_t m = nodo.size();
+            std::vector<std::int32_t> orden(m, -1), bajo(m, 0), padre(m, -1);
+            std::vector<std::size_t> siguiente(m, 0);
+            std::vector<std::pair<std::int32_t, std::int32_t>> puentes;
+            std::int32_t reloj = 0;
+            for (std::size_t r = 0; r < m; ++r) {
+                if (orden[r] >= 0) continue;
+                std::vector<std::int32_t> pila{static_cast<std::int32_t>(r)};
+                orden[r] = bajo[r] = reloj++;
+                while (!pila.empty()) {
+                    const std::int32_t u = pila.back();
+                    const auto& vu = vecinos[nodo[static_cast<std::size_t>(u)]];
+                    auto& k = siguiente[static_cast<std::size_t>(u)];
+                    if (k < vu.size()) {
+                        const std::int32_t w = id[vu[k++]];
+                        if (w == padre[static_cast<std::size_t>(u)]) continue;
+                        if (orden[static_cast<std::size_t>(w)] < 0) {
+                            padre[static_cast<std::size_t>(w)] = u;
+                            orden[static_cast<std::size_t>(w)] = bajo[static_cast<std::size_t>(w)] = reloj++;
+                            pila.push_back(w);
+                        } else {
+                            bajo[static_cast<std::size_t>(u)] = std::min(bajo[static_cast<std::size_t>(u)], orden[static_cast<std::size_t>(w)]);
+                        }
+                        continue;
+                    }
+                    pila.pop_back();
+                    const std::int32_t pu = padre[static_cast<std::size_t>(u)];
+                    if (pu >= 0) {
+                        bajo[static_cast<std::size_t>(pu)] = std::min(bajo[static_cast<std::size_t>(pu)], bajo[static_cast<std::size_t>(u)]);
+                        if (bajo[static_cast<std::size_t>(u)] > orden[static_cast<std::size_t>(pu)])
+                            puentes.push_back({nodo[static_cast<std::size_t>(pu)], nodo[static_cast<std::size_t>(u)]});
+                    }
+                }
+            }
+            for (const auto& [a, b] : puentes) {
+                auto& va = vecinos[a];
+                va.erase(std::find(va.begin(), va.end(), b));
+                auto& vb = vecinos[b];
+                vb.erase(std::find(vb.begin(), vb.end(), a));
+            }
+        }
         // Neighbours in counter-clockwise order of direction.
         for (auto& [p, v] : vecinos)
             std::sort(v.begin(), v.end(), [&, p = p](std::int32_t a, std::int32_t b) {
@@ -766,15 +814,43 @@ std::int32_t Contorno(double X, double Y) {
                 }
             }
             if (!cerrada) continue;
-            double area = 0;
-            for (std::size_t i = 0; i + 1 < cara.size(); ++i)
-                area += (PX(cara[i]) - X) * (PY(cara[i + 1]) - Y) - (PX(cara[i + 1]) - X) * (PY(cara[i]) - Y);
-            if (area <= 0) continue;  // the outside of a figure the click is not in
-            std::vector<double> fx, fy;
-            for (std::size_t i = 0; i + 1 < cara.size(); ++i) fx.push_back(PX(cara[i])), fy.push_back(PY(cara[i]));
-            if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
-            anillo = std::move(cara);
-            break;
+            // A walk through a vertex twice holds loops pinched there (figures
+            // inside touching the outline at one point): each is a ring of its
+            // own, and the face's outline is the one around the click.
+            std::vector<std::vector<std::int32_t>> anillos;
+            {
+                std::vector<std::int32_t> pila;
+                std::unordered_map<std::int32_t, std::size_t> en_pila;
+                for (std::size_t i = 0; i + 1 < cara.size(); ++i) {
+                    const std::int32_t q = cara[i];
+                    const auto it = en_pila.find(q);
+                    if (it == en_pila.end()) {
+                        en_pila.emplace(q, pila.size());
+                        pila.push_back(q);
+                        continue;
+                    }
+                    std::vector<std::int32_t> lazo(pila.begin() + static_cast<std::ptrdiff_t>(it->second), pila.end());
+                    lazo.push_back(q);
+                    for (std::size_t k = it->second + 1; k < pila.size(); ++k) en_pila.erase(pila[k]);
+                    pila.resize(it->second + 1);
+                    anillos.push_back(std::move(lazo));
+                }
+                pila.push_back(pila.front());
+                anillos.push_back(std::move(pila));
+            }
+            for (auto& a : anillos) {
+                if (a.size() < 4) continue;
+                double area = 0;
+                for (std::size_t i = 0; i + 1 < a.size(); ++i)
+                    area += (PX(a[i]) - X) * (PY(a[i + 1]) - Y) - (PX(a[i + 1]) - X) * (PY(a[i]) - Y);
+                if (area <= 0) continue;  // a hole, or the outside of a figure the click is not in
+                std::vector<double> fx, fy;
+                for (std::size_t i = 0; i + 1 < a.size(); ++i) fx.push_back(PX(a[i])), fy.push_back(PY(a[i]));
+                if (pred::punto_en_poligono(fx.data(), fy.data(), fx.size(), X, Y) != pred::Posicion::Dentro) continue;
+                anillo = std::move(a);
+                break;
+            }
+            if (!anillo.empty()) break;
         }
         if (anillo.size() < 4) {  // closed: at least a triangle and its first point again
             // The search's points go again.

@@ -76,9 +76,9 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
 
 // Makes the closed region polyline (type -54, current layer) of the face of
 // the visible polylines' lines that holds (X, Y): the lines are split where
-// they cross or touch, dangling ends are left out, and the face is walked
-// edge by edge (the bounded face of the arrangement, as a polygonizer gives
-// it; its holes are not part of the outline). Crossing points made for the
+// they cross or touch, dangling ends and bridges are left out, and the face
+// is walked edge by edge (the bounded face of the arrangement, as a
+// polygonizer gives it; its holes are not part of the outline). Crossing points made for the
 // search stay only when the region uses them (they get the code "X");
 // existing points keep their codes. Returns the new polyline, 0 when no
 // closed region holds the point ("No encuentro una región cerrada desde el

@@ -314,4 +314,38 @@ TEST_F(Recorte, RegionDeUnaFiguraCerradaUsaSusPuntos) {
     EXPECT_EQ(Dibujo_Actual.Pt.Codigo[esquina], "MURO");  // survey codes stay
 }
 
+TEST_F(Recorte, RegionSinElPuenteAUnaFiguraInterior) {
+    puntos(0, 1);
+    cuadrado();
+    auto& c = Dibujo_Actual.Cn;
+    const int a = punto(4, 4), b = punto(6, 4), e = punto(6, 6), f = punto(4, 6);
+    c.NoPoli++;
+    c.Cn.ReDimPreserve(c.NoPoli);
+    c.Cn[c.NoPoli].nVer = 5;
+    c.Cn[c.NoPoli].Ver.ReDim(5);
+    c.Cn[c.NoPoli].Ver[1] = a, c.Cn[c.NoPoli].Ver[2] = b, c.Cn[c.NoPoli].Ver[3] = e, c.Cn[c.NoPoli].Ver[4] = f;
+    c.Cn[c.NoPoli].Ver[5] = a;
+    c.Cn[c.NoPoli].Capa = 1;
+    linea({{0, 5}, {4, 5}});  // the bridge from the outline to the inner square
+    const int r = Contorno(2, 2);
+    ASSERT_GT(r, 0);
+    // The outline of polygonize's face: the outer square split where the bridge meets it.
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[r].nVer, 6);
+    const int dentro = Contorno(5, 5);
+    ASSERT_GT(dentro, 0);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[dentro].nVer, 6);  // the inner square, split where the bridge meets it
+}
+
+TEST_F(Recorte, RegionSinUnaFiguraQueTocaElContornoEnUnPunto) {
+    puntos(0, 1);
+    cuadrado();
+    linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});  // a triangle pinched to the left side at (0, 5)
+    const int r = Contorno(6, 5);
+    ASSERT_GT(r, 0);
+    const auto& d = Dibujo_Actual;
+    const auto& c = d.Cn.Cn[r];
+    EXPECT_EQ(c.nVer, 6);  // the square's corners and (0, 5), not the triangle
+    for (int k = 1; k <= c.nVer; ++k) EXPECT_NE(d.Pt.X[c.Ver[k]], 3);
+}
+
 }  // namespace
