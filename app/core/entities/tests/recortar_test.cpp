@@ -339,7 +339,9 @@ TEST_F(Recorte, RegionSinElPuenteAUnaFiguraInterior) {
 TEST_F(Recorte, RegionSinUnaFiguraQueTocaElContornoEnUnPunto) {
     puntos(0, 1);
     cuadrado();
-    linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});  // a triangle pinched to the left side at (0, 5)
+    const int t = linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});  // a triangle pinched to the left side at (0, 5)
+    auto& tr = Dibujo_Actual.Cn.Cn[t];
+    tr.Ver[4] = tr.Ver[1];
     const int r = Contorno(6, 5);
     ASSERT_GT(r, 0);
     const auto& d = Dibujo_Actual;
