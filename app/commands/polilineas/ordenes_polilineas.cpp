@@ -130,6 +130,13 @@ void ramas() {
     Registra_Rama("2312", [] { inicia_forma("Circulo 2P", "Circ2P"); }, Modifica::Si);
     Registra_Rama("2313", [] { inicia_forma("Circulo 3P", ""); }, Modifica::Si);
     Registra_Rama("2314", [] { inicia_forma("Arco 3P", ""); }, Modifica::Si);
+    Registra_Rama(
+        "2223",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("PUN", "Pol_Elimina_vert", "Pun", cancelado, 0, "V1", "");
+        },
+        Modifica::Si);
     Registra_Rama("3163", [] { inicia_segmentos("Pol_alargar", "PA", "PB"); }, Modifica::Si);
     Registra_Rama("3165", [] { inicia_segmentos("Rayo_alargar", "PA", "PB"); }, Modifica::Si);
     Registra_Rama("3167", [] { inicia_segmentos("Prolongar_1_Segem", "1SE", ""); }, Modifica::Si);
@@ -249,6 +256,8 @@ void pasos() {
         Marca_Pol(pol_corte);
         redibuja();
     });
+    // The vertex nearest to the click leaves its polylines; the command stays.
+    Registra_Paso(Ruta::Un_Clic, "Pol_Elimina_vert", [](Clic& c) { Pol_Quita_punto(c.Xp, c.Yp); });
     Registra_Paso(Ruta::Un_Clic, "Pol_alargar", [](Clic& c) {
         std::int32_t k = 0;
         const std::int32_t n = polilinea_en(c, k);

@@ -1,12 +1,12 @@
 #pragma once
 // The polyline editing commands: their dispatcher branches (typed polylines
 // 2215, the vertex-list editor 2244, colours 2233 and 2234, deleting every
-// polyline 2225, the polygon 2316, the rectangle 2216 and the two-point line
-// 2315, the properties dialog 2281, emptying the inside of a closed one
-// 5401, trimming 3164, the vertex filters 2171 and 7308, regions 3441, the
-// segment commands 3163, 3165, 3166 and 3167, circles and arcs 2311 to
-// 2314), the click steps they run, and the polyline hooks of the command
-// service that the lower layers' wrappers call.
+// polyline 2225, removing a vertex 2223, the polygon 2316, the rectangle
+// 2216, the two-point line 2315, circles and arcs 2311 to 2314, the
+// properties dialog 2281, emptying the inside of a closed one 5401, trimming
+// 3164, the segment commands 3163, 3165, 3166 and 3167, the vertex filters
+// 2171 and 7308, regions 3441), the click steps they run, and the polyline
+// hooks of the command service that the lower layers' wrappers call.
 #include <cstdint>
 
 namespace vlm::ordenes {

@@ -45,7 +45,7 @@ struct Polilineas_Programa : Programa_Fixture {
 };
 
 TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441", "3163", "3165", "3166", "3167", "2311", "2312", "2313", "2314"}) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441", "3163", "3165", "3166", "3167", "2311", "2312", "2313", "2314", "2223"}) {
         EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
         EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
     }
@@ -257,6 +257,20 @@ TEST_F(Polilineas_Programa, FiltrarVertices) {
     orden("2171");
     EXPECT_EQ(d.Pt.nPtos, n - 1);
     EXPECT_TRUE(mensaje_visto("Se han eliminado 1 puntos."));
+}
+
+TEST_F(Polilineas_Programa, QuitarUnVerticeDeSusPolilineas) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    guion.imputs.push_back({"1 2 3", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto n = d.Pt.nPtos;
+    orden("2223");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Elimina_vert");
+    clic(d.Pt.X[2], d.Pt.Y[2]);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 3}));
+    EXPECT_EQ(d.Pt.nPtos, n);  // the point itself stays
 }
 
 TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {
