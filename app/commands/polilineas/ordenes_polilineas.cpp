@@ -22,6 +22,7 @@
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
+#include "app/render/rectangulos_previa.h"
 #include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -466,6 +467,13 @@ void Crea_Pol_circulo_CR(std::int16_t tipo) {
         }
         redibuja_polilineas();
     });
+}
+
+void Crea_RectanguloGirado() {
+    const auto& e = Rectangulo_Previa.Esquina;
+    const double X[4] = {e[1].X, e[2].X, e[3].X, e[4].X}, Y[4] = {e[1].Y, e[2].Y, e[3].Y, e[4].Y};
+    Crea_Rectangulo_Esquinas(X, Y);
+    redibuja_polilineas();
 }
 
 void vlm::ordenes::Instala_Ordenes_Edicion_Polilineas() {

@@ -26,4 +26,7 @@ void Crea_Pol_2P();
 // polyline; the circle by centre and point (2) or by a diameter (4), converted
 // when the user answers yes.
 void crea_Pol_circulo_3P(std::int16_t tipo);
+// The rectangle the three-point rectangle preview has just drawn (its four
+// corners), on the current layer, then the polylines redrawn.
+void Crea_RectanguloGirado();
 void Crea_Pol_circulo_CR(std::int16_t tipo);

@@ -10,7 +10,9 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
+#include "app/commands/polilineas/ordenes_polilineas.h"
 #include "app/core/model/transformadas.h"
+#include "app/render/rectangulos_previa.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 
@@ -271,6 +273,19 @@ TEST_F(Polilineas_Programa, QuitarUnVerticeDeSusPolilineas) {
     clic(d.Pt.X[2], d.Pt.Y[2]);
     EXPECT_EQ(vertices(1), (std::vector<int>{1, 3}));
     EXPECT_EQ(d.Pt.nPtos, n);  // the point itself stays
+}
+
+TEST_F(Polilineas_Programa, ElRectanguloGiradoDeLaPrevia) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    auto& e = Rectangulo_Previa.Esquina;
+    e[1] = {100, 100}, e[2] = {110, 110}, e[3] = {105, 115}, e[4] = {95, 105};
+    Crea_RectanguloGirado();
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto v = vertices(1);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v.front(), v.back());
+    EXPECT_EQ(d.Pt.X[static_cast<std::size_t>(v[2])], 105);
 }
 
 TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {
