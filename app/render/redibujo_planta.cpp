@@ -11,6 +11,7 @@
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/proceso.h"
+#include "app/core/servicios/seleccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/ayudas.h"
 #include "app/core/util/error_informe.h"
@@ -62,6 +63,7 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
     auto& sv = servicio_vista();
     auto& sr = servicios_render();
     if (E.Redibujo_Suspendido) return;
+    if (auto& f = servicio_seleccion().MOSTRAR_PROPIEDADES) f();
     if (D.Zm.Def_Vert == 0) D.Zm.Def_Vert = 1;
     if (sr.FRA_Pdef) sr.FRA_Pdef();
     Color_control_por_capa(caja);
@@ -121,6 +123,8 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
         std::int32_t i = 0;
         if (!replanteo && Poli_Eje_Hay(i) && sr.Dibuja_Replanteo_Eje) sr.Dibuja_Replanteo_Eje();
     }
+    // The selection's marks lie over the entities of the view (not of a page printed).
+    if (auto& f = servicio_seleccion().Seleccion_Dibuja; f && !E.Dibujo_Abortar && &caja == sv.draw) f(&caja);
     if (!Vista_3D.ON) Dibuja_Origen(caja);
     caja.DrawStyle = gdi::PS_SOLID;
     if (D.Mostrar_Bloques == 1) {

@@ -16,6 +16,7 @@
 #include "app/commands/menus/ordenes_lenguas.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/polilineas/ordenes_polilineas.h"
+#include "app/commands/seleccion/ordenes_seleccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/servicios/ganchos.h"
 #include "app/core/servicios/proceso.h"
@@ -48,6 +49,7 @@
 #include "app/shell/cercania/enfoque.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
@@ -166,7 +168,9 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them
     vlm::Instala_Gestion_Dibujos();        // new project's empty drawing, drawing chooser, layer list
     vlm::terreno::Instala_Terreno_Clasico();  // the classic build and the repeated-point clean-up
+    vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
+    vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

@@ -281,6 +281,7 @@ bool Menu_Raton_Elige(const std::string& n) {
             if (f.Auto_Scroll_Pon) f.Auto_Scroll_Pon(true);
             Menu_Scroll_Marca(true);
         }
+    } else if (f.Sel_Menu_Elige && f.Sel_Menu_Elige(n)) {
     } else return false;
     return true;
 }

@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <cmath>
 
 #include "app/commands/menus/IcoN.h"
+#include "app/core/model/estado.h"
 #include "app/core/util/error_informe.h"
 #include "common/colores_interfaz.h"
 #include "common/errores.h"
@@ -72,6 +75,7 @@ uP::uP(QWidget* parent) : QWidget(parent) {
         Frame4[k]->hide();
     }
     Frame7 = marco(Frame4[0], "Frame7");
+    crea_campos();
     Check1 = new QCheckBox(this);
     Check1->setObjectName("Check1");
     Check1->hide();
@@ -225,12 +229,18 @@ void uP::muestra_pagina(int k) {
     Alto_Abierto = alto;
     // Collapsed, only the header shows (also after the close icon).
     Tamaño_Tw(Ancho_Selector, Contraido() ? Alto_Selector : alto);
-    // The pages' content comes with the selection lists.
     switch (k) {
-        case 0: ComEnt->setCurrentText(QString("Puntos (%1)").arg(c.puntos)); break;
-        case 1: ComEnt->setCurrentText(QString::fromUtf8("Polilíneas (%1)").arg(c.polilineas)); break;
+        case 0:
+            ComEnt->setCurrentText(QString("Puntos (%1)").arg(c.puntos));
+            Rellena_Pun(0);
+            break;
+        case 1:
+            ComEnt->setCurrentText(QString::fromUtf8("Polilíneas (%1)").arg(c.polilineas));
+            Rellena_Pol();
+            break;
         case 3:
             ComEnt->setCurrentText(QString("Todo (%1)").arg(static_cast<std::int64_t>(c.polilineas) + c.puntos));
+            Rellena_Todo(0);
             break;
         default: break;
     }
@@ -249,6 +259,30 @@ void uP::Limpia() {
         [&] {
             if (Seleccion && Seleccion().puntos > 0) return;
             Puntos_Elegido = false;
+            const QString dos = "  ";
+            campo(1, dos);
+            {
+                const QSignalBlocker b(ComboP1);
+                ComboP1->clear();
+                const auto& C = Dibujo_Actual.Cp;
+                for (std::int32_t i = 1; i <= std::min(C.nocap, C.Capas.UBound()); ++i)
+                    ComboP1->addItem(QString::fromStdString(C.Capas[static_cast<std::size_t>(i)].Nombre));
+                ComboP1->setCurrentText(dos);
+            }
+            {
+                const QSignalBlocker b(HScroll1[2]);
+                HScroll1[2]->setRange(0, 0);
+                HScroll1[2]->setValue(0);
+            }
+            for (int i : {17, 16, 15, 14, 4}) campo(i, dos);
+            fondo_panel(ComboP);
+            ComboP->setText(dos);
+            {
+                const QSignalBlocker b(Combo1[0]);
+                Combo1[0]->setCurrentText(dos);
+            }
+            campo(5, dos);
+            campo(6, dos);
             ComEnt->clear();
             ComEnt->addItem(QString::fromUtf8("No hay selección"));
             ComEnt->setCurrentText(QString::fromUtf8("No hay selección"));
@@ -321,6 +355,9 @@ bool uP::raton(QEvent* e) {
 }
 
 bool uP::eventFilter(QObject* o, QEvent* e) {
+    if (campo_evento(o, e)) return true;
+    for (QLineEdit* t : Text1)
+        if (t && t == o) return QWidget::eventFilter(o, e);
     const auto tipo = e->type();
     if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseMove && tipo != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(o, e);

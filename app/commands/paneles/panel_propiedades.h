@@ -7,9 +7,10 @@
 // the screen's DPI but keeps its size in twips, so a 1 x 1 twip panel (the
 // hidden state) stays exactly that.
 //
-// The pages' fields are filled from the selection lists; until those exist
-// the pages are empty frames of their design heights, and the counts the
-// panel shows come from the `Seleccion` hook (none selected when unset).
+// The pages' fields are filled from the selection lists of the current
+// drawing; the counts the selector shows come from the `Seleccion` hook
+// (none selected when unset). Edits go straight into the current drawing,
+// each after one undo level, and ask for the redraw by Redibuja or Polilin.
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -21,6 +22,8 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QScrollBar;
 
 // Counts of the selected points, polylines and texts.
 struct Cuentas_Seleccion {
@@ -50,6 +53,24 @@ public:
     void Limpia();
     void REcorrer1(bool Texbox);
 
+    // The pages' fills (the panel passes PP 0: the first selected point).
+    void Rellena_Pun(std::int32_t PP);
+    void Pun_Llena(std::int32_t P1);
+    void Rellena_Pol();
+    void Mira_Pol();
+    void Capa_Pol(std::int32_t Poli);  // Puntito with the polyline's first vertex point
+    void Rellena_Todo(std::int32_t PP);
+    // Applies the text of field Text1(indice); an "@" before a value makes
+    // it an increment (names and codes get it appended). "*VARIOS*" and a
+    // text the user did not give (a shown value) are never applied.
+    void Haz(int indice);
+    // Asks the field's new value (the typed character, or the field's text
+    // for a double-click) and applies the answer.
+    void Pide_Valor(int indice, const QString& caracter);
+    std::int32_t Pol_Actual = 0, Pol_Orden = 0;
+    bool Rellenando = false;
+    static constexpr const char* Varios = "*VARIOS*";
+
     // The collapsed flag (Check1); setting it collapses or expands.
     bool Contraido() const;
     void Contrae(bool si);
@@ -74,6 +95,18 @@ public:
     std::array<QFrame*, 4> Frame4{};  // pages: points, polylines, texts, all
     QFrame* Frame7 = nullptr;   // drag grip of the points page
     QCheckBox* Check1 = nullptr;  // the collapsed flag, hidden
+    // Text1(i): points page 1 "Número", 17 "Nombre", 16/15/14 "Vértice X/Y/Z",
+    // 4 "Código"; polylines page 0 "Polilínea", 5 "Vértice", 6 "Punto", 7
+    // "Nombre", 8/9/10 "Vértice X/Y/Z", 11 "Código", 12 "Área", 13 "Longitud".
+    std::array<QLineEdit*, 18> Text1{};
+    std::array<QLabel*, 18> Label1{};  // the caption of Text1(i) (the design's Label1(10 i))
+    std::array<QScrollBar*, 3> HScroll1{};  // 0 polylines, 1 vertices, 2 points
+    QComboBox* ComboP1 = nullptr;  // points page layer
+    QLineEdit* ComboP = nullptr;   // its colour
+    std::array<QComboBox*, 1> Combo1{};  // polylines page layer
+    QLineEdit* Combo1_Color = nullptr;   // its colour (the design's Combo1(1))
+    QComboBox* CombT = nullptr;    // all page layer
+    QLineEdit* CombTc = nullptr;   // its colour
 
 signals:
     void Puntito(std::int32_t P);
@@ -95,7 +128,21 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void crea_campos();
     void muestra_pagina(int k);
+    void Muestra_Vertice(std::int32_t p);
+    void paso_puntos(int v);
+    void paso_polilineas(int v);
+    void paso_vertices(int v);
+    void capa_puntos(const QString& t);
+    void capa_polilineas(const QString& t);
+    void capa_todo(const QString& t);
+    void campo(int i, const QString& t);
+    void color_de_capa(QLineEdit* e, std::int32_t capa);
+    void fondo_panel(QLineEdit* e);
+    bool editable(int i) const;
+    bool campo_evento(QObject* o, QEvent* e);  // gestures on the text fields
+    std::array<bool, 18> editado_{};  // the field holds a text the user gave
     void selector(const QString& texto);
     void contraido_cambia(bool si);
     void coloca();

@@ -1,5 +1,10 @@
 #include "app/core/model/seleccion.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
 #include <vector>
 
 #include "app/core/model/almacen.h"
@@ -14,12 +19,16 @@
 
 u_Velmora1 Dibujo_Seleccion;
 bool Sel_Copiada = false;
+std::string Sel_Id_Copia;
 
 namespace {
 
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// Opens the copy's id in the clipboard report and behind the record in the file.
+const std::string Marca_Id = "Copia nº ";
 
 template <class T>
 T& en(VArray<T>& a, std::int32_t i) {
@@ -55,6 +64,68 @@ struct Cursor_Ocupado {
 
 namespace vlm {
 std::string Ruta_Sel_vpp() { return Carpeta_Datos_Usuario() + "/Sel.vpp"; }
+
+std::string Sel_Id_Nuevo() {
+    std::random_device r;
+    const std::uint64_t v = (static_cast<std::uint64_t>(r()) << 32) ^ r() ^
+                            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    char b[17];
+    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(v));
+    return b;
+}
+
+std::string Sel_Id_de_Fichero(const std::string& ruta) {
+    // Only the tail: the record before it may be hundreds of megabytes.
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return {};
+    f.seekg(0, std::ios::end);
+    const std::streamoff n = f.tellg();
+    const std::streamoff cola = std::min<std::streamoff>(n, 64);
+    std::string t(static_cast<std::size_t>(cola), '\0');
+    f.seekg(n - cola);
+    f.read(t.data(), cola);
+    const auto k = t.rfind(Marca_Id);
+    if (k == std::string::npos) return {};
+    const std::string id = t.substr(k + Marca_Id.size());
+    return id.size() == 16 && id.find_first_not_of("0123456789abcdef") == std::string::npos ? id : std::string();
+}
+
+void Sel_Registro_Exige(const u_Velmora1& r) {
+    // Every count against its arrays and every reference against its count:
+    // the paste appends these entities to the drawing as they stand.
+    auto falla = [] { throw ErrorFormato("el fichero de selección está dañado", 0); };
+    auto cabe = [&](std::int32_t n, std::int32_t ub) {
+        if (n < 0 || n > ub) falla();
+    };
+    const auto& P = r.Pt;
+    const std::int32_t np = P.nPtos, nc = r.Cp.nocap;
+    if (np < 0 || nc < 0) falla();
+    if (np > 0)
+        for (std::int32_t u : {P.Nmb.UBound(), P.X.UBound(), P.Y.UBound(), P.z.UBound(), P.Codigo.UBound(),
+                               P.Inform.UBound(), P.CapaP.UBound()})
+            cabe(np, u);
+    if (nc > 0) cabe(nc, r.Cp.Capas.UBound());
+    for (std::int32_t i = 1; i <= np; ++i) cabe(P.CapaP[z(i)], nc);
+    const auto& C = r.Cn;
+    if (C.NoPoli > 0) cabe(C.NoPoli, C.Cn.UBound());
+    for (std::int32_t i = 1; i <= C.NoPoli; ++i) {
+        const auto& c = C.Cn[z(i)];
+        cabe(c.nVer, c.Ver.UBound());
+        cabe(c.Capa, nc);
+        for (std::int32_t v = 1; v <= c.nVer; ++v)
+            if (c.Ver[z(v)] < 1 || c.Ver[z(v)] > np) falla();
+    }
+    const auto& T = r.TeX;
+    if (T.NoTex > 0) cabe(T.NoTex, T.TeX.UBound());
+    for (std::int32_t i = 1; i <= T.NoTex; ++i) cabe(T.TeX[z(i)].CAP, nc);
+    const auto& R = r.Tr;
+    if (R.NoTri >= 0) {
+        for (std::int32_t u : {R.V1.UBound(), R.V2.UBound(), R.V3.UBound()}) cabe(R.NoTri, u);
+        for (std::int32_t i = 0; i <= R.NoTri; ++i)
+            for (std::int32_t p : {R.V1[z(i)], R.V2[z(i)], R.V3[z(i)]})
+                if (p < 1 || p > np) falla();
+    }
+}
 }  // namespace vlm
 
 void Sel_copia(bool anunciar) {
@@ -217,11 +288,15 @@ void Sel_copia(bool anunciar) {
         if (l > 0) informe += "Triángulos - " + S_FM0(l, 0, 10) + L;
         if (j > 0) informe += "Capas      - " + S_FM0(j, 0, 10) + L;
         if (anunciar) {
+            // The file first, whole; the clipboard announces only a copy
+            // that is really on disk, under this copy's own id.
+            etiqueta = "13";
+            Sel_Id_Copia = vlm::Sel_Id_Nuevo();
+            if (!Sel_en_Disco_Copia()) return;
             auto& pp = vlm::platform::portapapeles();
             pp.borra();
-            pp.pon_texto("Velmora " + Edicion_Texto + L + "Entidades copiadas:" + L + informe);
-            etiqueta = "13";
-            Sel_en_Disco_Copia();
+            pp.pon_texto("Velmora " + Edicion_Texto + L + "Entidades copiadas:" + L + informe + Marca_Id + Sel_Id_Copia +
+                         L);
         }
     } catch (...) {
         informa(vlm::mensaje_de_error("Sel_copia " + etiqueta + " - Error nº ", vlm::error_de(std::current_exception())),
@@ -229,20 +304,28 @@ void Sel_copia(bool anunciar) {
     }
 }
 
-void Sel_en_Disco_Copia() {
-    vlm::Atrapa("Sel_en_Disco_Copia - Error nº ", [] {
+bool Sel_en_Disco_Copia() {
+    return vlm::Atrapa("Sel_en_Disco_Copia - Error nº ", false, [] {
         Cursor_Ocupado c;
+        if (Sel_Id_Copia.empty()) Sel_Id_Copia = vlm::Sel_Id_Nuevo();
         // Written whole and renamed over the old file, so another copy of
-        // the program never reads a half-written selection.
-        vlm::Guarda_Atomico(vlm::Ruta_Sel_vpp(), {vlm::Codifica(Dibujo_Seleccion)});
+        // the program never reads a half-written selection. The copy's id
+        // follows the record, where readers of the record ignore it.
+        vlm::Guarda_Atomico(vlm::Ruta_Sel_vpp(), {vlm::Codifica(Dibujo_Seleccion), Marca_Id, Sel_Id_Copia});
         Sel_Copiada = true;
+        return true;
     }, informa);
 }
 
 bool Sel_en_Disco_Hay() {
     try {
-        std::string t = vlm::platform::portapapeles().texto();
-        return t.find("Velmora " + Edicion_Texto) != std::string::npos && Existe_Fichero(vlm::Ruta_Sel_vpp());
+        const std::string t = vlm::platform::portapapeles().texto();
+        if (t.find("Velmora " + Edicion_Texto) == std::string::npos) return false;
+        const auto k = t.find(Marca_Id);
+        if (k == std::string::npos) return false;
+        const auto fin = t.find_first_of("\r\n", k);
+        const std::string id = t.substr(k + Marca_Id.size(), fin == std::string::npos ? std::string::npos : fin - k - Marca_Id.size());
+        return !id.empty() && vlm::Sel_Id_de_Fichero(vlm::Ruta_Sel_vpp()) == id;
     } catch (...) {
         return false;
     }
@@ -254,7 +337,9 @@ void Sel_en_Disco_Pega() {
         try {
             std::string bytes = vlm::Lee_Fichero_Entero(vlm::Ruta_Sel_vpp());
             // One record from the first byte; anything behind it is ignored.
-            Dibujo_Seleccion = vlm::Decodifica<u_Velmora1>(bytes);
+            u_Velmora1 r = vlm::Decodifica<u_Velmora1>(bytes);
+            vlm::Sel_Registro_Exige(r);
+            Dibujo_Seleccion = std::move(r);
         } catch (...) {
             Dibujo_Seleccion = u_Velmora1{};
             throw;

@@ -20,7 +20,7 @@ static_assert(sizeof(Servicio_Terreno) == 9 * F);
 static_assert(sizeof(Servicio_Entidades) == 4 * P + 10 * F);
 static_assert(sizeof(Servicio_Informes) == 9 * F);
 static_assert(sizeof(Servicio_Cad) == 3 * F);
-static_assert(sizeof(Servicio_Seleccion) == 9 * F);
+static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 8 * F);
 static_assert(sizeof(Servicio_Obra_Lineal) == 3 * F);
 
@@ -299,6 +299,9 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Sel_elimina),
             VLM_GANCHO(s, Punto_Informa),
             VLM_GANCHO(s, Informa_Poli),
+            VLM_GANCHO(s, Seleccion_Dibuja),
+            VLM_GANCHO(s, MOSTRAR_PROPIEDADES),
+            VLM_GANCHO(s, Sel_Menu_Elige),
         }});
     }
     {

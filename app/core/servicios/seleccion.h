@@ -6,6 +6,9 @@
 #include <string>
 
 namespace vlm {
+namespace platform {
+class Superficie;
+}
 
 struct Servicio_Seleccion {
     std::function<void()> Seleccion_Inicia;     // free selection
@@ -17,6 +20,9 @@ struct Servicio_Seleccion {
     std::function<void(int, int, int, int, int)> Sel_elimina;
     std::function<void(std::int32_t, std::int32_t)> Punto_Informa;  // point quick information, count
     std::function<void(std::int32_t)> Informa_Poli;
+    std::function<void(platform::Superficie*)> Seleccion_Dibuja;  // the marks after a full redraw (view's when null)
+    std::function<void()> MOSTRAR_PROPIEDADES;  // the properties panel follows the selection
+    std::function<bool(const std::string&)> Sel_Menu_Elige;  // copy and paste items of the area's menu, by name
 };
 
 Servicio_Seleccion& servicio_seleccion();

@@ -1,4 +1,8 @@
 #include "app/core/model/seleccion.h"
+
+#include <filesystem>
+#include <functional>
+
 #include "app/core/model/borra.h"
 #include "app/core/model/sumar.h"
 #include "app/core/model/tests/fixture_modelo.h"
@@ -92,27 +96,53 @@ TEST_F(Sel_Modelo, ClipboardReportAndFileThenPasteFromFile) {
     selecciona(Dibujo_Actual.Sel_Pol, {2});
     selecciona(Dibujo_Actual.Sel_Tex, {1});
     Sel_copia(true);
+    // The report, then the copy's id, which the file carries behind its record.
+    ASSERT_EQ(Sel_Id_Copia.size(), 16u);
     EXPECT_EQ(pp.t, "Velmora 2026\r\nEntidades copiadas:\r\n\r\nPuntos     -          2\r\nPolilíneas -          1\r\n"
-                    "Textos     -          1\r\nCapas      -          3\r\n");
+                    "Textos     -          1\r\nCapas      -          3\r\nCopia nº " + Sel_Id_Copia + "\r\n");
     const std::string ruta = vlm::Ruta_Sel_vpp();
     EXPECT_EQ(ruta, perfil.root().string() + "/data/Velmora/Sel.vpp");
-    EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta), vlm::Codifica(Dibujo_Seleccion));
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta), vlm::Codifica(Dibujo_Seleccion) + "Copia nº " + Sel_Id_Copia);
     EXPECT_TRUE(Sel_en_Disco_Hay());
     const u_Velmora1 copia = Dibujo_Seleccion;
     Dibujo_Seleccion = {};
     Sel_en_Disco_Pega();
     EXPECT_EQ(Dibujo_Seleccion, copia);
-    // Marker anywhere in the text; another edition does not count.
+    // Only the clipboard of this very copy revives the file: the marker
+    // words alone, another edition or another copy's id do not.
+    const std::string nuestro = pp.t;
     pp.t = "algo antes Velmora 2026";
-    EXPECT_TRUE(Sel_en_Disco_Hay());
-    pp.t = "Velmora 2025";
     EXPECT_FALSE(Sel_en_Disco_Hay());
+    pp.t = "Velmora 2025\r\nCopia nº " + Sel_Id_Copia;
+    EXPECT_FALSE(Sel_en_Disco_Hay());
+    pp.t = nuestro;
+    vlm::Guarda_Atomico(ruta, {vlm::Codifica(Dibujo_Seleccion), "Copia nº 0123456789abcdef"});
+    EXPECT_FALSE(Sel_en_Disco_Hay());
+}
+
+TEST_F(Sel_Modelo, AFailedWriteLeavesTheClipboardAndTheOldFile) {
+    dibujo();
+    selecciona(Dibujo_Actual.Sel_Pun, {1});
+    Sel_copia(true);
+    const std::string antes = vlm::Lee_Fichero_Entero(vlm::Ruta_Sel_vpp());
+    pp.t = "otra cosa";
+    // The data folder's file replaced by a folder: the rename fails.
+    std::filesystem::remove(vlm::Ruta_Sel_vpp());
+    std::filesystem::create_directories(vlm::Ruta_Sel_vpp() + "/x");
+    selecciona(Dibujo_Actual.Sel_Pun, {2});
+    Sel_copia(true);
+    EXPECT_EQ(pp.t, "otra cosa");
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].rfind("Sel_en_Disco_Copia - Error nº ", 0), 0u) << informes[0];
+    EXPECT_FALSE(Sel_en_Disco_Hay());
+    std::filesystem::remove_all(vlm::Ruta_Sel_vpp());
+    (void)antes;
 }
 
 TEST_F(Sel_Modelo, EmptySelectionStillAnnouncesAndNoFileMeansNoPaste) {
     dibujo();
     Sel_copia(true);
-    EXPECT_EQ(pp.t, "Velmora 2026\r\nEntidades copiadas:\r\n\r\nPuntos     -          0\r\n");
+    EXPECT_EQ(pp.t.rfind("Velmora 2026\r\nEntidades copiadas:\r\n\r\nPuntos     -          0\r\nCopia nº ", 0), 0u);
     EXPECT_EQ(Dibujo_Seleccion.Pt.nPtos, 0);
     EXPECT_EQ(Dibujo_Seleccion.Cp.nocap, 0);
     std::filesystem::remove(vlm::Ruta_Sel_vpp());
@@ -123,12 +153,45 @@ TEST_F(Sel_Modelo, DamagedFileIsReportedAndPastesNothing) {
     dibujo();
     selecciona(Dibujo_Actual.Sel_Pun, {1});
     Sel_copia(true);
-    std::string b = vlm::Lee_Fichero_Entero(vlm::Ruta_Sel_vpp());
+    std::string b = vlm::Codifica(Dibujo_Seleccion);
     vlm::Guarda_Atomico(vlm::Ruta_Sel_vpp(), {b.substr(0, b.size() - 9)});
     Sel_en_Disco_Pega();
     ASSERT_EQ(informes.size(), 1u);
     EXPECT_EQ(informes[0].rfind("Sel_en_Disco_Pega - Error nº ", 0), 0u);
     EXPECT_EQ(Dibujo_Seleccion.Pt.nPtos, 0);
+}
+
+TEST_F(Sel_Modelo, AFileWhoseReferencesLeaveTheRecordIsRefused) {
+    dibujo();
+    selecciona(Dibujo_Actual.Sel_Pol, {2});
+    Sel_copia(false);
+    struct Caso {
+        const char* nombre;
+        std::function<void(u_Velmora1&)> daña;
+    };
+    const Caso casos[] = {
+        {"vertex", [](u_Velmora1& r) { r.Cn.Cn[1].Ver[2] = 99; }},
+        {"vertex count", [](u_Velmora1& r) { r.Cn.Cn[1].nVer = 9; }},
+        {"polyline layer", [](u_Velmora1& r) { r.Cn.Cn[1].Capa = 9; }},
+        {"point layer", [](u_Velmora1& r) { r.Pt.CapaP[1] = -3; }},
+        {"point count", [](u_Velmora1& r) { r.Pt.nPtos = 50; }},
+    };
+    const u_Velmora1 bueno = Dibujo_Seleccion;
+    for (const Caso& c : casos) {
+        u_Velmora1 r = bueno;
+        c.daña(r);
+        vlm::Guarda_Atomico(vlm::Ruta_Sel_vpp(), {vlm::Codifica(r)});
+        informes.clear();
+        Sel_en_Disco_Pega();
+        ASSERT_EQ(informes.size(), 1u) << c.nombre;
+        EXPECT_EQ(informes[0].rfind("Sel_en_Disco_Pega - Error nº ", 0), 0u) << c.nombre;
+        EXPECT_EQ(Dibujo_Seleccion.Cn.NoPoli, 0) << c.nombre;
+    }
+    vlm::Guarda_Atomico(vlm::Ruta_Sel_vpp(), {vlm::Codifica(bueno)});
+    informes.clear();
+    Sel_en_Disco_Pega();
+    EXPECT_TRUE(informes.empty());
+    EXPECT_EQ(Dibujo_Seleccion, bueno);
 }
 
 TEST_F(Sel_Modelo, BadReferenceEndsTheCopyBeforeTheBuffer) {

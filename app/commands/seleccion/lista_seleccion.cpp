@@ -1,0 +1,307 @@
+#include "app/commands/seleccion/lista_seleccion.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/vista.h"
+#include "app/render/estado_planta.h"
+#include "app/render/textos.h"
+#include "app/render/vista_3d_control.h"
+#include "app/services/proceso.h"
+#include "common/errores.h"
+
+namespace gdi = vlm::platform;
+
+namespace vlm::seleccion {
+
+Panel_Seleccion& panel() {
+    static Panel_Seleccion p;
+    return p;
+}
+
+namespace {
+t_Mostrado mostrado;
+std::uint64_t generacion = 0;
+}  // namespace
+
+t_Mostrado& Cuentas_Mostradas() { return mostrado; }
+std::uint64_t Generacion_Seleccion() { return generacion; }
+void Seleccion_Cambia() { ++generacion; }
+void Seleccion_Reinicia() {
+    mostrado = {};
+    generacion = 0;
+}
+
+void Lista_de_Marcas(t_Lista_Sel& s, const std::vector<char>& marcas) {
+    std::int32_t n = 0;
+    for (std::size_t i = 1; i < marcas.size(); ++i) n += marcas[i] ? 1 : 0;
+    s.L.ReDim(n);
+    std::int32_t k = 0;
+    for (std::size_t i = 1; i < marcas.size(); ++i)
+        if (marcas[i]) s.L[static_cast<std::size_t>(++k)] = static_cast<std::int32_t>(i);
+    s.n = n;
+    Seleccion_Cambia();
+}
+
+bool Marca_Lista(const t_Lista_Sel& s, std::vector<char>& marcas) {
+    const std::int32_t n = std::min(s.n, s.L.UBound());
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const std::int32_t i = s.L[static_cast<std::size_t>(k)];
+        if (i < 0 || static_cast<std::size_t>(i) >= marcas.size()) return false;
+        marcas[static_cast<std::size_t>(i)] = 1;
+    }
+    return true;
+}
+
+namespace {
+
+void informa(const std::string& m) { vlm::informe_errores(m, "F_vlm"); }
+
+std::string mensaje(const std::string& prefijo) {
+    return vlm::mensaje_de_error(prefijo, vlm::error_de(std::current_exception()));
+}
+
+gdi::Superficie* superficie(gdi::Superficie* caja) { return caja ? caja : servicio_vista().draw; }
+
+// The drawers' pacing: at every hundredth entry, once more than the
+// interval has passed, the marks so far are shown, pending events run and a
+// stop request of the redraw ends the drawer.
+class Ritmo {
+public:
+    Ritmo(gdi::Superficie& c, std::int64_t intervalo) : c_(c), intervalo_(intervalo), t0_(T_Tiempo()) {}
+    // True when the drawer is to stop.
+    bool Paso(std::int32_t k) {
+        if (k % 100 != 0) return false;
+        if (T_Tiempo_Desde(t0_) <= intervalo_) return false;
+        c_.Refresh();
+        if (auto& f = servicio_proceso().Atiende_Mensajes) f();
+        t0_ = T_Tiempo();
+        return vlm::render::Estado_Planta.Dibujo_Abortar;
+    }
+
+private:
+    gdi::Superficie& c_;
+    std::int64_t intervalo_;
+    std::int32_t t0_;
+};
+
+}  // namespace
+}  // namespace vlm::seleccion
+
+using namespace vlm::seleccion;
+
+std::int32_t Lado_Marca_Punto(std::int32_t tamaño) {
+    // Halves to even, as the original's rounding.
+    const double h = std::nearbyint(tamaño / 2.0 + 2.0);
+    const auto r = static_cast<std::int32_t>(h);
+    return r < 4 ? 5 : r;
+}
+
+void Sel_Pol_Añade() {
+    auto& d = Dibujo_Actual;
+    if (!vlm::ordenes::interaccion().Orden_Actual.empty()) return;
+    const std::int32_t p = d.Pol_Cursor;
+    auto& s = d.Sel_Pol;
+    for (std::int32_t k = 1; k <= std::min(s.n, s.L.UBound()); ++k)
+        if (s.L[static_cast<std::size_t>(k)] == p) return;
+    if (p > d.Cn.NoPoli || p < 1) return;
+    s.L.ReDimPreserve(s.n + 1);
+    s.L[static_cast<std::size_t>(++s.n)] = p;
+    Seleccion_Cambia();
+    Sel_Pol_señala();
+    Saca_S_pun_de_S_pol();
+    MOSTRAR_PROPIEDADES();
+}
+
+void Saca_S_pun_de_S_pol() {
+    std::string paso = "1";
+    try {
+        auto& d = Dibujo_Actual;
+        if (d.Sel_Pol.n <= 0) return;
+        const std::int32_t np = std::max(0, d.Pt.nPtos);
+        std::vector<char> marcas(static_cast<std::size_t>(np) + 1, 0);
+        paso = "2";
+        auto& S = d.Sel_Pun;
+        if (S.n > 0) {
+            paso = "21";
+            const std::int32_t ub = std::max(0, S.L.UBound());
+            if (ub < S.n) S.n = ub;
+            paso = "22";
+            for (std::int32_t k = 1; k <= S.n; ++k) {
+                const std::int32_t i = S.L[static_cast<std::size_t>(k)];
+                if (i < 0 || i > np) throw vlm::VbError(9, "Subscript out of range");
+                marcas[static_cast<std::size_t>(i)] = 1;
+            }
+        }
+        paso = "3";
+        const auto& P = d.Sel_Pol;
+        for (std::int32_t k = 1; k <= std::min(P.n, P.L.UBound()); ++k) {
+            const std::int32_t i = P.L[static_cast<std::size_t>(k)];
+            if (i < 1 || i > d.Cn.NoPoli || i > d.Cn.Cn.UBound()) {
+                d.Pol_Cursor = 0;
+                return;
+            }
+            const auto& c = d.Cn.Cn[static_cast<std::size_t>(i)];
+            const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+            for (std::int32_t v = 1; v <= nv; ++v) {
+                const std::int32_t q = c.Ver[static_cast<std::size_t>(v)];
+                if (q >= 0 && q <= np) marcas[static_cast<std::size_t>(q)] = 1;
+            }
+        }
+        paso = "4";
+        Lista_de_Marcas(S, marcas);
+    } catch (...) {
+        informa(mensaje("Saca_S_pun_de_S_pol en " + paso + " - Error nº "));
+    }
+}
+
+void Sel_Pol_señala(vlm::platform::Superficie* caja) {
+    try {
+        auto& d = Dibujo_Actual;
+        auto& s = d.Sel_Pol;
+        if (s.n == 0) return;
+        auto* c = superficie(caja);
+        auto& marca = vlm::servicio_vista().Polilinea_Señala;
+        if (c && marca) {
+            Ritmo ritmo(*c, 100);
+            for (std::int32_t k = 1; k <= s.n && k <= s.L.UBound(); ++k) {
+                marca(s.L[static_cast<std::size_t>(k)], 3, 0);
+                if (ritmo.Paso(k)) break;
+                if (s.n == 0) return;
+            }
+        }
+        MOSTRAR_PROPIEDADES();
+    } catch (...) {
+        informa(mensaje("Sel_Pol_señala  - Error nº "));
+    }
+}
+
+void Sel_punt_señala(vlm::platform::Superficie* caja) {
+    std::int32_t i = 0;
+    const auto& d = Dibujo_Actual;
+    try {
+        const auto& s = d.Sel_Pun;
+        if (s.n == 0) return;
+        auto* c = superficie(caja);
+        if (!c) return;
+        // The view's coordinates: the projection while the 3D view is shown.
+        const vlm::render::Proyeccion_Prestada prestada;
+        const auto& P = d.Pt;
+        const std::int32_t h = Lado_Marca_Punto(d.Pun.Tamaño);
+        const auto mode = c->DrawMode;
+        c->DrawMode = gdi::vbCopyPen;
+        Ritmo ritmo(*c, 50);
+        for (std::int32_t k = 1; k <= s.n && k <= s.L.UBound(); ++k) {
+            i = s.L[static_cast<std::size_t>(k)];
+            if (i > P.nPtos || i > P.X.UBound() || i > P.Y.UBound()) break;
+            if (i < 0) throw vlm::VbError(9, "Subscript out of range");
+            const std::int32_t x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]);
+            const std::int32_t y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]);
+            c->Caja(x - h, y - h, x + h, y + h, gdi::RGB(0, 188, 255), true);
+            c->Caja(x - h, y - h, x + h, y + h, gdi::RGB(255, 255, 255), false);
+            if (ritmo.Paso(k)) break;
+        }
+        c->DrawMode = mode;
+    } catch (...) {
+        informa(mensaje("Sel_punt_señala " + std::to_string(i) + "/" + std::to_string(d.Pt.nPtos) + " - Error nº "));
+    }
+}
+
+void Sel_Tex_señala(vlm::platform::Superficie* caja) {
+    std::string paso = "1";
+    try {
+        const auto& d = Dibujo_Actual;
+        const auto& s = d.Sel_Tex;
+        if (s.n == 0 || d.TeX.NoTex == 0 || s.L.UBound() < s.n) return;
+        auto* c = superficie(caja);
+        if (!c) return;
+        Ritmo ritmo(*c, 100);
+        for (std::int32_t k = 1; k <= s.n && k <= s.L.UBound(); ++k) {
+            paso = "2";
+            std::int32_t t = s.L[static_cast<std::size_t>(k)];
+            if (t < 1 || t > d.TeX.NoTex || t > d.TeX.TeX.UBound()) continue;
+            paso = "2a";
+            const T_Texto tx = d.TeX.TeX[static_cast<std::size_t>(t)];
+            paso = "3";
+            std::int32_t modo = 1;
+            Dibuja_1_texto(t, modo);
+            for (const auto& [X, Y] : {std::pair{tx.X1, tx.Y1}, std::pair{tx.X2, tx.Y2}}) {
+                const std::int32_t x = vlm::Pantalla_X(X), y = vlm::Pantalla_Y(Y);
+                c->Caja(x - 5, y - 5, x + 5, y + 5, gdi::RGB(128, 128, 128), false);
+                c->Caja(x - 4, y - 4, x + 4, y + 4, gdi::RGB(0, 0, 255), true);
+            }
+            paso = "4";
+            if (ritmo.Paso(k)) break;
+        }
+    } catch (...) {
+        informa(mensaje("Sel_Tex_señala en " + paso + " - Error nº "));
+    }
+}
+
+void Sel_Tri_senala(vlm::platform::Superficie* caja) {
+    std::string paso = "1";
+    try {
+        const auto& d = Dibujo_Actual;
+        const auto& s = d.Sel_Tri;
+        auto* c = superficie(caja);
+        if (!c || s.n == 0) return;
+        const vlm::render::Proyeccion_Prestada prestada;
+        const auto& T = d.Tr;
+        const auto& P = d.Pt;
+        Ritmo ritmo(*c, 100);
+        for (std::int32_t k = 1; k <= s.n; ++k) {
+            paso = "2";
+            if (s.L.UBound() < s.n) break;
+            const std::int32_t t = s.L[static_cast<std::size_t>(k)];
+            if (t > T.NoTri) break;
+            paso = "2a";
+            if (t < 0 || t > T.V1.UBound() || t > T.V2.UBound() || t > T.V3.UBound())
+                throw vlm::VbError(9, "Subscript out of range");
+            const std::int32_t v[3] = {T.V1[static_cast<std::size_t>(t)], T.V2[static_cast<std::size_t>(t)],
+                                       T.V3[static_cast<std::size_t>(t)]};
+            // Corners outside the points are the original's bounds fault: reported.
+            for (std::int32_t q : v)
+                if (q < 0 || q > P.nPtos || q > P.X.UBound() || q > P.Y.UBound())
+                    throw vlm::VbError(9, "Subscript out of range");
+            for (int j = 0; j < 3; ++j) {
+                const auto a = static_cast<std::size_t>(v[j]), b = static_cast<std::size_t>(v[(j + 1) % 3]);
+                c->Line(vlm::Pantalla_X(P.X[a]), vlm::Pantalla_Y(P.Y[a]), vlm::Pantalla_X(P.X[b]),
+                        vlm::Pantalla_Y(P.Y[b]), gdi::RGB(0, 0, 255));
+            }
+            paso = "3";
+            if (ritmo.Paso(k)) break;
+        }
+    } catch (...) {
+        informa(mensaje("Sel_Tri_senala en " + paso + " - Error nº "));
+    }
+}
+
+void Seleccion_Dibuja(vlm::platform::Superficie* caja) {
+    const auto& d = Dibujo_Actual;
+    const auto parar = [] { return vlm::render::Estado_Planta.Dibujo_Abortar; };
+    if (d.Sel_Pol.n > 0) Sel_Pol_señala(caja);
+    if (parar()) return;
+    if (d.Sel_Pun.n > 0) Sel_punt_señala(caja);
+    if (parar()) return;
+    if (d.Sel_Tex.n > 0) Sel_Tex_señala(caja);
+    if (parar()) return;
+    if (d.Sel_Tri.n > 0) Sel_Tri_senala(caja);
+}
+
+void MOSTRAR_PROPIEDADES() {
+    const auto& d = Dibujo_Actual;
+    auto& m = Cuentas_Mostradas();
+    const std::int32_t n = d.Sel_Pun.n, l = d.Sel_Pol.n, t = d.Sel_Tex.n;
+    if (n != m.Puntos || l != m.Polilineas || t != m.Textos || m.Generacion != Generacion_Seleccion()) {
+        if (auto& f = panel().Mostrar) f();
+        m.Puntos = n;
+        m.Polilineas = l;
+        m.Textos = t;
+        m.Generacion = Generacion_Seleccion();
+    }
+    if (n == 0 && l == 0 && t == 0)
+        if (auto& f = panel().Limpia) f();
+}

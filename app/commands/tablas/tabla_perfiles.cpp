@@ -1,0 +1,35 @@
+#include "app/commands/tablas/tabla_perfiles.h"
+
+#include <cstdint>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/despacho.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/motor_ventana.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/profiles/servicio_perfil.h"
+
+namespace vlm::ordenes {
+
+void Instala_Ordenes_Perfiles() {
+    // Needs points, polylines and a terrain model; asks for the polyline.
+    Registra_Rama("2654", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("PPM", "Mdt_ins_Pol_rotura", "Pol", cancelado, 0, "P1", "");
+    }, Modifica::Si);
+    // The picked polyline becomes a break line of the model, draped on it;
+    // the command stays for the next polyline.
+    Registra_Paso(Ruta::Un_Clic, "Mdt_ins_Pol_rotura", [](Clic&) {
+        const std::int32_t p = interaccion().Pol_Señalada;
+        if (p <= 0) return;
+        VBool proyectar = VTrue;
+        ::MDT_inserta_pol(p, proyectar);
+        if (auto& f = fachada().Dibuja_Entidades) f();
+        // Loading the changed drawing ended the command: it starts again,
+        // ready for the next polyline.
+        Orden_Ejecuta("2654");
+    });
+}
+
+}  // namespace vlm::ordenes

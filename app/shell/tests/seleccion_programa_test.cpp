@@ -1,0 +1,246 @@
+// The selection in the installed program: a window dragged over the
+// example, select all from the area's menu, the rotated window 9057, the
+// properties panel following it, and copy and paste through the selection
+// file, whose bytes an independent reader checks.
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/raton_dibujo.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/commands/paneles/panel_propiedades.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/seleccion.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/transformadas.h"
+#include "app/services/proceso.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+#include "platform/clipboard/portapapeles.h"
+
+namespace {
+
+struct Seleccion_Programa : Programa_Fixture {
+    explicit Seleccion_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
+    void raton(QEvent::Type t, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QWidget* area = w->draw;
+        QMouseEvent e(t, p, area->mapToGlobal(p), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    void clic(QPoint p) {
+        raton(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+        raton(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+    // The displayed points on layers that are on inside the pixel rectangle
+    // a-b, edges included, counted straight from the drawing.
+    static std::set<int> puntos_en(QPoint a, QPoint b) {
+        const double x1 = Pantalla_a_X(a.x()), x2 = Pantalla_a_X(b.x());
+        const double y1 = Pantalla_a_Y(a.y()), y2 = Pantalla_a_Y(b.y());
+        const auto& d = Dibujo_Actual;
+        std::set<int> r;
+        for (int i = 1; i <= d.Pt.nPtos; ++i) {
+            const double x = d.Pt.X[i], y = d.Pt.Y[i];
+            if (x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2) &&
+                es_cierto(d.Cp.Capas[d.Pt.CapaP[i]].activa))
+                r.insert(i);
+        }
+        return r;
+    }
+    static std::set<int> lista(const t_Lista_Sel& s) {
+        std::set<int> r;
+        for (int k = 1; k <= s.n; ++k) r.insert(s.L[k]);
+        return r;
+    }
+};
+
+TEST_F(Seleccion_Programa, AWindowDraggedRightwardsSelectsWhatLiesInsideAndThePanelShowsIt) {
+    ASSERT_GT(Dibujo_Actual.Pt.nPtos, 10);
+    const QRect r = w->draw->rect();
+    const QPoint a = r.center() - QPoint(r.width() / 4, r.height() / 4), b = r.center() + QPoint(r.width() / 4, r.height() / 4);
+    const auto esperados = puntos_en(a, b);
+    ASSERT_FALSE(esperados.empty());
+    clic(a);
+    clic(b);
+    const auto& d = Dibujo_Actual;
+    // Every point inside, and the vertex points of the polylines taken.
+    std::set<int> s = lista(d.Sel_Pun);
+    for (int i : esperados) EXPECT_TRUE(s.count(i)) << i;
+    EXPECT_EQ(static_cast<int>(s.size()), d.Sel_Pun.n);  // no repeats
+    EXPECT_EQ(w->uP1->ComEnt->itemText(0).toStdString(), "Puntos (" + std::to_string(d.Sel_Pun.n) + ")");
+    EXPECT_GT(w->uP1->Width_Tw(), 1);
+    // "@1" in the panel's "Vértice Z" raises every selected point by 1 m, and
+    // undo (1831, Ctrl+Z) puts them back.
+    const int p = d.Sel_Pun.L[1];
+    const double z0 = d.Pt.z[p];
+    guion.imputs.push_back({"@1"});
+    QTest::mouseDClick(w->uP1->Text1[14], Qt::LeftButton);
+    pinta();
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], z0 + 1);
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Vértice Z");
+    orden("1831");
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], z0);
+    // Esc through the engine empties it and the panel says so.
+    vlm::ordenes::Menu_Raton_Elige("mn_Raton1_Cancelar");
+    pinta();
+    EXPECT_EQ(d.Sel_Pun.n, 0);
+    EXPECT_EQ(w->uP1->ComEnt->currentText().toStdString(), "No hay selección");
+}
+
+TEST_F(Seleccion_Programa, SelectAllFromTheAreaMenuThenTheRotatedWindowAddsNothingTwice) {
+    vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3");
+    pinta();
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Sel_Pol.n, d.Cn.NoPoli);
+    EXPECT_GT(d.Sel_Pun.n, 0);
+    Sel_Anula();
+    // 9057: three clicks, base line across the middle, width upwards.
+    orden("9057");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "VenEnt 3P");
+    const QRect r = w->draw->rect();
+    const QPoint p1 = r.center() + QPoint(-r.width() / 3, r.height() / 4);
+    const QPoint p2 = r.center() + QPoint(r.width() / 3, r.height() / 4);
+    const QPoint p3 = r.center() + QPoint(0, -r.height() / 4);
+    clic(p1);
+    clic(p2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "VenEnt 3PS");
+    clic(p3);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    // The window is axis-parallel here: its points are those of the rectangle.
+    const auto esperados = puntos_en(QPoint(p1.x(), p3.y()), p2);
+    const auto s = lista(d.Sel_Pun);
+    ASSERT_FALSE(esperados.empty());
+    for (int i : esperados) EXPECT_TRUE(s.count(i)) << i;
+    EXPECT_EQ(En_Proceso, 0);  // the busy state ended
+}
+
+// An independent reader of the selection file, from its record layout.
+const char* const Lector = R"PY(
+import struct, sys
+b = open(sys.argv[1], 'rb').read()
+o = 0
+def u(f):
+    global o
+    v = struct.unpack_from('<' + f, b, o); o += struct.calcsize('<' + f); return v[0]
+def txt():
+    global o
+    n = u('h'); s = b[o:o + n]; o += n; return s.decode('cp1252')
+def arr(el):
+    d = u('h')
+    if d == 0: return []
+    n = u('i'); lb = u('i')
+    return [el() for _ in range(n)]
+txt(); txt()
+u('i'); txt(); [u('d') for _ in range(5)]; txt(); [u('d') for _ in range(6)]
+np_ = u('i'); arr(txt); X = arr(lambda: u('d')); arr(lambda: u('d')); arr(lambda: u('d')); arr(txt); arr(txt); arr(lambda: u('h'))
+u('i'); arr(lambda: u('i')); arr(lambda: u('i')); arr(lambda: u('i')); u('i')
+npol = u('i')
+def con():
+    nv = u('i'); ver = arr(lambda: u('i')); col = u('i'); capa = u('i'); return (nv, ver, col, capa)
+pols = arr(con)
+ok = all(1 <= v <= np_ for (nv, ver, c, k) in pols[1:npol + 1] for v in ver[1:nv + 1])
+print(np_, npol, 'ok' if ok else 'mal', len(X) >= np_ + 1)
+)PY";
+
+TEST_F(Seleccion_Programa, CopyingPolylines5And9RenumbersThemAndThePasteAddsThem) {
+    auto& d = Dibujo_Actual;
+    // Polylines up to nine over the example's points, each of its own colour.
+    ASSERT_GE(d.Pt.nPtos, 12);
+    while (d.Cn.NoPoli < 9) {
+        const int n = ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(n);
+        auto& c = d.Cn.Cn[n];
+        c.nVer = 3;
+        c.Ver.ReDim(3);
+        c.Ver[0] = 0;
+        for (int v = 1; v <= 3; ++v) c.Ver[v] = n + v;
+        c.col = 1000 + n;
+        c.Capa = 1;
+    }
+    const int a = 5, b = 9;
+    d.Pol_Cursor = a;
+    vlm::servicio_seleccion().Sel_Pol_Añade(a);
+    vlm::servicio_seleccion().Sel_Pol_Añade(b);
+    pinta();
+    ASSERT_EQ(d.Sel_Pol.n, 2);
+    std::set<int> vertices;
+    for (int p : {a, b})
+        for (int v = 1; v <= d.Cn.Cn[p].nVer; ++v) vertices.insert(d.Cn.Cn[p].Ver[v]);
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
+    const auto& c = Dibujo_Seleccion;
+    ASSERT_EQ(c.Cn.NoPoli, 2);
+    EXPECT_EQ(c.Cn.Cn[1].col, d.Cn.Cn[a].col);
+    EXPECT_EQ(c.Cn.Cn[2].nVer, d.Cn.Cn[b].nVer);
+    EXPECT_EQ(c.Pt.nPtos, static_cast<int>(vertices.size()));
+    // The clipboard names this copy; the file's record reads back elsewhere.
+    const std::string portapapeles = vlm::platform::portapapeles().texto();
+    EXPECT_NE(portapapeles.find("Copia nº " + Sel_Id_Copia), std::string::npos) << portapapeles;
+    QProcess py;
+    py.start("python3", {"-c", Lector, QString::fromStdString(vlm::Ruta_Sel_vpp())});
+    ASSERT_TRUE(py.waitForFinished(30000));
+    EXPECT_EQ(py.readAllStandardOutput().trimmed().toStdString(),
+              std::to_string(vertices.size()) + " 2 ok True");
+    // The paste appends them, renumbered after the drawing's own.
+    const int polis = d.Cn.NoPoli, puntos = d.Pt.nPtos;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    EXPECT_EQ(d.Cn.NoPoli, polis + 2);
+    EXPECT_EQ(d.Pt.nPtos, puntos + static_cast<int>(vertices.size()));
+    EXPECT_GT(d.Cn.Cn[polis + 1].Ver[1], puntos);
+    EXPECT_EQ(d.Sel_Pun.n, static_cast<int>(vertices.size()));
+    // Another run of the program has no copy of its own: the clipboard that
+    // names this copy makes it paste the file.
+    Sel_Copiada = false;
+    Dibujo_Seleccion = {};
+    const int polis2 = d.Cn.NoPoli;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    EXPECT_EQ(d.Cn.NoPoli, polis2 + 2);
+    // Another program's text on the clipboard: this run still offers its
+    // own copy; a run without one has nothing to paste any more.
+    vlm::platform::portapapeles().pon_texto("Velmora 2026 y algo más");
+    auto activa = [](const char* n) {
+        for (const auto& e : vlm::ordenes::Menu_Raton_Construye())
+            if (e.nombre == n) return e.enabled;
+        return false;
+    };
+    EXPECT_TRUE(activa("mn_pegar_sel"));
+    Sel_Copiada = false;
+    vlm::ordenes::interaccion().Sel_Copiada = false;
+    Dibujo_Seleccion = {};
+    EXPECT_FALSE(activa("mn_pegar_sel"));
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    EXPECT_EQ(d.Cn.NoPoli, polis2 + 2);
+    // Nothing selected: the copy says so and keeps the file.
+    Sel_Anula();
+    guion.cajas.respuestas.push_front(vlm::platform::resp::OK);
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
+    EXPECT_TRUE(mensaje_visto("No hay ninguna entidad seleccionada"));
+}
+
+TEST_F(Seleccion_Programa, CopyAndPasteIntoANewDrawingOfItsKind) {
+    auto& d = Dibujo_Actual;
+    d.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    const int n = d.Sel_Pun.n;
+    ASSERT_GT(n, 0);
+    const int dibujos = Dibujos.N;
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_y_Pega_sel");
+    pinta();
+    EXPECT_EQ(Dibujos.N, dibujos + 1);
+    EXPECT_EQ(Dibujos.a, Dibujos.N);  // the new drawing is the current one
+    EXPECT_EQ(d.Pt.nPtos, n);
+    EXPECT_EQ(d.Cn.NoPoli, 1);
+}
+
+}  // namespace

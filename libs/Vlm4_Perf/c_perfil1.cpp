@@ -1,0 +1,418 @@
+// The profile service's state, hand-over, progress, number texts, point
+// creation, quick drawing of a profile, and the spatial indexes over the held
+// model.
+#include "libs/Vlm4_Perf/c_perfil1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+#include <limits>
+
+#include "libs/Vlm4_Geo/entorno.h"
+#include "libs/Vlm4_Perf/interno.h"
+#include "platform/gdi/gdi.h"
+#include "platform/progress/progreso.h"
+
+using vlm::perf::detail::en;
+
+// ---- Hand-over ---------------------------------------------------------------
+
+void c_Perfil1::Mete_Datos3(Lienzo* draw1, bool SinMDT, Barra* progreso) {
+    Progreso = progreso;
+    Draw = draw1;
+    if (!SinMDT) Rectas_Mdt();
+}
+
+void c_Perfil1::Mete_Datos1(Lienzo* draw1, bool SinMDT) {
+    if (!SinMDT) Rectas_Mdt();
+    Draw = draw1;
+}
+
+void c_Perfil1::Mete_Datos2(Lienzo* draw1) {
+    if (Rt == 0) Rectas_Mdt();
+    Draw = draw1;
+}
+
+void c_Perfil1::Mete_Datos(std::int32_t, VArray<double>&, VArray<double>&, VArray<double>&, VArray<std::string>&,
+                           VArray<std::string>&, VArray<std::string>&, VArray<std::int16_t>&, std::int32_t,
+                           VArray<udt_Conexion>&, std::int32_t, VArray<udt_capa>&, std::int32_t,
+                           VArray<std::int32_t>&, VArray<std::int32_t>&, VArray<std::int32_t>&, std::int32_t&, double,
+                           double, double, Lienzo*, double, double, bool) {
+    vlm::geo::MsgBox("obsoleto", vlm::geo::estilo::OK, "Vlm4_Perf");
+}
+
+void c_Perfil1::Meter(const u_Velmora1& Tpa) {
+    try {
+        nPtos = Tpa.Pt.nPtos;
+        Nmb = Tpa.Pt.Nmb;
+        X = Tpa.Pt.X;
+        Y = Tpa.Pt.Y;
+        z = Tpa.Pt.z;
+        Codigo = Tpa.Pt.Codigo;
+        Inform = Tpa.Pt.Inform;
+        CapaP = Tpa.Pt.CapaP;
+        NoTri = Tpa.Tr.NoTri;
+        V1 = Tpa.Tr.V1;
+        V2 = Tpa.Tr.V2;
+        V3 = Tpa.Tr.V3;
+        TriCol = Tpa.Tr.TriCol;
+        NoPoli = Tpa.Cn.NoPoli;
+        Cn = Tpa.Cn.Cn;
+        NoTex = Tpa.TeX.NoTex;
+        TeX = Tpa.TeX.TeX;
+        nocap = Tpa.Cp.nocap;
+        Capas = Tpa.Cp.Capas;
+        Caprincipal = static_cast<std::int16_t>(Tpa.Cp.Caprincipal);
+        Curvas = Tpa.Cv;
+        Parametros = Tpa.Pr;
+    } catch (...) {
+        vlm::perf::detail::informa("*Mete - Error nº ");
+    }
+    Modelo_Cambiado();
+}
+
+void c_Perfil1::Meter_Pol(std::int32_t noPol, const VArray<udt_Conexion>& cX, std::int32_t NoTri1,
+                          const VArray<std::int32_t>& V1a, const VArray<std::int32_t>& V2a,
+                          const VArray<std::int32_t>& V3a) {
+    NoPoli = noPol;
+    Cn = cX;
+    NoTri = NoTri1;
+    V1 = V1a;
+    V2 = V2a;
+    V3 = V3a;
+    Modelo_Cambiado();
+}
+
+void c_Perfil1::Meter_Terreno(std::int32_t nPtos1, const VArray<double>& X1, const VArray<double>& Y1,
+                              const VArray<double>& Z1, std::int32_t Rt1, const VArray<std::int32_t>& R1a,
+                              const VArray<std::int32_t>& R2a, Lienzo* draw1, Barra* progreso) {
+    nPtos = nPtos1;
+    X = X1;
+    Y = Y1;
+    z = Z1;
+    Rt = Rt1;
+    R1 = R1a;
+    R2 = R2a;
+    Draw = draw1;
+    Progreso = progreso;
+    Codigo.ReDim(std::max(nPtos, 0));
+    Modelo_Cambiado();
+}
+
+void c_Perfil1::Meter_TRI(std::int32_t nPtos1, const VArray<double>& X1, const VArray<double>& Y1,
+                          const VArray<double>& Z1, std::int32_t nTri, const VArray<std::int32_t>& V1a,
+                          const VArray<std::int32_t>& V2a, const VArray<std::int32_t>& V3a, Lienzo* draw1,
+                          Barra* progreso, void* me0) {
+    nPtos = nPtos1;
+    X = X1;
+    Y = Y1;
+    z = Z1;
+    NoTri = nTri;
+    if (nTri > 0) {
+        V1 = V1a;
+        V2 = V2a;
+        V3 = V3a;
+    }
+    Draw = draw1;
+    Progreso = progreso;
+    Me0 = me0;
+    Modelo_Cambiado();
+}
+
+u_Velmora1 c_Perfil1::Sacar() {
+    u_Velmora1 r;
+    try {
+        r.Pt.nPtos = nPtos;
+        r.Pt.Nmb = Nmb;
+        r.Pt.X = X;
+        r.Pt.Y = Y;
+        r.Pt.z = z;
+        r.Pt.Codigo = Codigo;
+        r.Pt.Inform = Inform;
+        r.Pt.CapaP = CapaP;
+        r.Tr.NoTri = NoTri;
+        r.Tr.V1 = V1;
+        r.Tr.V2 = V2;
+        r.Tr.V3 = V3;
+        r.Tr.TriCol = TriCol;
+        r.Cn.NoPoli = NoPoli;
+        r.Cn.Cn = Cn;
+        r.TeX.NoTex = NoTex;
+        r.TeX.TeX = TeX;
+        r.Cp.nocap = nocap;
+        r.Cp.Capas = Capas;
+        r.Cp.Caprincipal = Caprincipal;
+        r.Cv = Curvas;
+        r.Pr = Parametros;
+    } catch (...) {
+        vlm::perf::detail::informa("*Sacar - Error nº ");
+    }
+    return r;
+}
+
+// ---- Progress ----------------------------------------------------------------
+
+std::int32_t c_Perfil1::Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int16_t* Divisones) {
+    try {
+        std::int16_t d = Divisones ? *Divisones : 0;
+        if (d <= 0) d = 1;
+        if (Divisones) *Divisones = d;
+        const double vm = ValorMaximo;
+        // Halves go to the even neighbour, as the rounding the steps name.
+        auto redondea = [](double v) { return static_cast<std::int64_t>(std::nearbyint(v)); };
+        std::int64_t a = redondea(vm / d);
+        if (a <= 0) a = 1;
+        if (vm / 5 < static_cast<double>(a)) a = redondea(vm / 5 + 1);
+        if (vm / 5 < static_cast<double>(a)) a = redondea(vm / 10 + 1);
+        if (a <= 0) a = ValorMaximo;
+        if (a <= 0) a = 1;  // a count of 0 or less still steps by one
+        if (Progreso) {
+            Progreso->set_Visible(true);
+            Progreso->set_min(0);
+            Progreso->set_max(std::trunc(vm / static_cast<double>(a)) + 1);
+        }
+        vlm::perf::Atiende_Eventos();
+        return static_cast<std::int32_t>(a);
+    } catch (...) {
+        vlm::perf::detail::informa("*Progreso_Inicia_intervalo - Error nº ");
+        return 0;
+    }
+}
+
+bool c_Perfil1::tick(std::int32_t i, std::int32_t intervalo, bool tope) {
+    if (intervalo <= 0 || i % intervalo != 0) return false;
+    const double v = static_cast<double>(i / intervalo);
+    if (Progreso && (!tope || v <= Progreso->max())) Progreso->set_Value(v);
+    vlm::perf::Atiende_Eventos();
+    return true;
+}
+
+void c_Perfil1::barra_oculta() {
+    if (Progreso) Progreso->set_Visible(false);
+}
+
+// ---- Texts and points ----------------------------------------------------------
+
+std::string c_Perfil1::Num_Texto_Perfil(double valor, std::int16_t decimales, std::int16_t ancho) {
+    char buf[400];
+    const int dec = decimales > 0 ? decimales : 0;
+    if (!std::isfinite(valor)) valor = 0;
+    // to_chars: "." whatever the locale.
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, dec);
+    std::string s(buf, r.ptr);
+    if (s == "-0" || (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)) s.erase(0, 1);
+    const auto entero = static_cast<std::int32_t>(s.find('.') == std::string::npos ? s.size() : s.find('.'));
+    if (ancho > 0 && entero < ancho) s.insert(0, static_cast<std::size_t>(ancho - entero), ' ');
+    return s;
+}
+
+void c_Perfil1::Punto_crea(const std::string& nombre, double X1, double Y1, double Z1, const std::string& codigo,
+                           std::int16_t capa) {
+    try {
+        const std::int32_t n = nPtos + 1;
+        auto crece = [n](auto& a) { a.ReDimPreserve(std::max(n, a.UBound())); };
+        crece(Nmb);
+        crece(X);
+        crece(Y);
+        crece(z);
+        crece(Codigo);
+        crece(Inform);
+        crece(CapaP);
+        nPtos = n;
+        const auto i = static_cast<std::size_t>(n);
+        Nmb[i] = nombre;
+        X[i] = X1;
+        Y[i] = Y1;
+        z[i] = Z1;
+        Codigo[i] = codigo;
+        Inform[i].clear();
+        if (capa != 0 && capa <= nocap) {
+            CapaP[i] = capa;
+        } else {
+            if (Caprincipal == 0) Caprincipal = 1;
+            CapaP[i] = Caprincipal;
+        }
+    } catch (...) {
+        vlm::perf::detail::informa("* Punto_crea - Error nº ");
+    }
+}
+
+void c_Perfil1::Punto_busca_o_crea(const std::string& nombre, double X1, double Y1, double Z1,
+                                   const std::string& codigo, std::int16_t capa, std::int32_t& indice) {
+    for (std::int32_t i = 1; i <= nPtos; ++i) {
+        const auto c = en(CapaP, i);
+        if (c < 0 || c > Capas.UBound() || !es_cierto(Capas[static_cast<std::size_t>(c)].activa)) continue;
+        if (std::abs(en(X, i) - X1) < 0.0001 && std::abs(en(Y, i) - Y1) < 0.0001 && std::abs(en(z, i) - Z1) < 0.0001) {
+            indice = i;
+            return;
+        }
+    }
+    Punto_crea(nombre, X1, Y1, Z1, codigo, capa);
+    indice = nPtos;
+}
+
+// ---- Drawing of a quick profile ------------------------------------------------
+// The sheets half of the library draws the profile in full; here the profile
+// is fitted to the canvas and drawn as its line, its sample points and the
+// record's extra segments.
+
+void c_Perfil1::cuadro_perfil(Lienzo* l) {
+    if (l) l->BackColor = 64;
+}
+
+namespace {
+
+struct Ventana_Perfil {
+    double miX = std::numeric_limits<double>::infinity(), maX = -std::numeric_limits<double>::infinity();
+    double miY = miX, maY = maX;
+    void mete(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        miX = std::min(miX, x);
+        maX = std::max(maX, x);
+        miY = std::min(miY, y);
+        maY = std::max(maY, y);
+    }
+    bool valida() const { return miX <= maX; }
+};
+
+void dibuja(vlm::platform::Superficie& l, std::int32_t n, const VArray<double>& d, const VArray<double>& h,
+            const T_Perfiles* P, Ventana_Perfil& v) {
+    for (std::int32_t i = 1; i <= n && i <= d.UBound() && i <= h.UBound(); ++i)
+        v.mete(d[static_cast<std::size_t>(i)], h[static_cast<std::size_t>(i)]);
+    if (P)
+        for (std::int32_t j = 1; j <= P->Lin; ++j) {
+            if (j > P->X1.UBound() || j > P->Y1.UBound() || j > P->X2.UBound() || j > P->Y2.UBound()) break;
+            v.mete(P->X1[static_cast<std::size_t>(j)], P->Y1[static_cast<std::size_t>(j)]);
+            v.mete(P->X2[static_cast<std::size_t>(j)], P->Y2[static_cast<std::size_t>(j)]);
+        }
+    l.BackColor = 64;
+    l.Cls();
+    if (!v.valida()) return;
+    const double W = std::max(1.0, l.ScaleWidth()), H = std::max(1.0, l.ScaleHeight());
+    const double m = 10;
+    const double sx = (W - 2 * m) / std::max(v.maX - v.miX, 1e-9);
+    const double sy = (H - 2 * m) / std::max(v.maY - v.miY, 1e-9);
+    auto px = [&](double x) { return m + (x - v.miX) * sx; };
+    auto py = [&](double y) { return H - m - (y - v.miY) * sy; };
+    l.DrawWidth = 2;
+    const std::int32_t linea = vlm::platform::RGB(255, 255, 0), punto = vlm::platform::RGB(255, 255, 255);
+    for (std::int32_t i = 2; i <= n && i <= d.UBound() && i <= h.UBound(); ++i)
+        l.Line(px(d[static_cast<std::size_t>(i - 1)]), py(h[static_cast<std::size_t>(i - 1)]),
+               px(d[static_cast<std::size_t>(i)]), py(h[static_cast<std::size_t>(i)]), linea);
+    for (std::int32_t i = 1; i <= n && i <= d.UBound() && i <= h.UBound(); ++i)
+        l.PSet(px(d[static_cast<std::size_t>(i)]), py(h[static_cast<std::size_t>(i)]), punto);
+    if (P)
+        for (std::int32_t j = 1; j <= P->Lin && j <= P->Y2.UBound(); ++j) {
+            const std::int32_t c = j <= P->Col.UBound() ? P->Col[static_cast<std::size_t>(j)] : punto;
+            l.Line(px(P->X1[static_cast<std::size_t>(j)]), py(P->Y1[static_cast<std::size_t>(j)]),
+                   px(P->X2[static_cast<std::size_t>(j)]), py(P->Y2[static_cast<std::size_t>(j)]), c);
+        }
+    l.Refresh();
+}
+
+}  // namespace
+
+void c_Perfil1::Dibuja_Perfil_rapido0(std::int32_t n, const VArray<double>& d, const VArray<double>& h,
+                                      Lienzo* lienzo, T_Perfiles& P) {
+    try {
+        if (!lienzo) return;
+        if (n <= 1 && P.Lin == 0) {
+            lienzo->Cls();
+            return;
+        }
+        Ventana_Perfil v;
+        dibuja(*lienzo, n, d, h, &P, v);
+        if (v.valida()) {
+            P.maX = v.maX;
+            P.miX = v.miX;
+            P.maY = v.maY;
+            P.miY = v.miY;
+        }
+    } catch (...) {
+        vlm::perf::detail::informa("Dibuja_Perfil_rapido0  - Error nº ");
+    }
+}
+
+void c_Perfil1::Dibuja_Perfil_rapido(std::int32_t n, const VArray<double>& d, const VArray<double>& h,
+                                     Lienzo* lienzo) {
+    try {
+        if (!lienzo) return;
+        if (n < 2) {
+            lienzo->Cls();
+            return;
+        }
+        Ventana_Perfil v;
+        dibuja(*lienzo, n, d, h, nullptr, v);
+    } catch (...) {
+        vlm::perf::detail::informa("Dibuja_Perfil_rapido - Error nº ");
+    }
+}
+
+// ---- Spatial indexes ------------------------------------------------------------
+
+void c_Perfil1::Modelo_Cambiado() {
+    indice_tri_.Vacia();
+    indice_aristas_.Vacia();
+    indice_tri_n_ = -2;
+    indice_aristas_n_ = -1;
+}
+
+namespace {
+constexpr double kInfinito = std::numeric_limits<double>::infinity();
+// Grown boxes cover the vertex match (0.001) and the side test (0.005).
+constexpr double kMargen = 0.01;
+}  // namespace
+
+static vlm::perf::Caja caja_de(const c_Perfil1& p, std::initializer_list<std::int32_t> v) {
+    vlm::perf::Caja c{kInfinito, kInfinito, -kInfinito, -kInfinito};
+    for (std::int32_t i : v) {
+        // A vertex outside the point arrays fails in the member that reads
+        // it; the index lists such an item everywhere so that failure stays.
+        if (i < 0 || i > p.X.UBound() || i > p.Y.UBound()) return {-kInfinito, -kInfinito, kInfinito, kInfinito};
+        const double x = p.X[static_cast<std::size_t>(i)], y = p.Y[static_cast<std::size_t>(i)];
+        c.x0 = std::min(c.x0, x);
+        c.y0 = std::min(c.y0, y);
+        c.x1 = std::max(c.x1, x);
+        c.y1 = std::max(c.y1, y);
+    }
+    return c;
+}
+
+vlm::perf::Rejilla_Cajas& c_Perfil1::triangulos_indice() {
+    if (!indice_tri_.Construida() || indice_tri_n_ != NoTri) {
+        std::vector<vlm::perf::Caja> cajas(static_cast<std::size_t>(std::max(NoTri + 1, 0)));
+        for (std::int32_t t = 0; t <= NoTri; ++t) {
+            const bool ok = t <= V1.UBound() && t <= V2.UBound() && t <= V3.UBound();
+            cajas[static_cast<std::size_t>(t)] =
+                ok ? caja_de(*this, {V1[static_cast<std::size_t>(t)], V2[static_cast<std::size_t>(t)],
+                                     V3[static_cast<std::size_t>(t)]})
+                   : vlm::perf::Caja{-kInfinito, -kInfinito, kInfinito, kInfinito};
+        }
+        indice_tri_.Construye(cajas, kMargen);
+        indice_tri_n_ = NoTri;
+    }
+    return indice_tri_;
+}
+
+void c_Perfil1::añade_triangulo_indice(std::int32_t t) {
+    if (!indice_tri_.Construida()) return;
+    indice_tri_.Añade(t, caja_de(*this, {V1[static_cast<std::size_t>(t)], V2[static_cast<std::size_t>(t)],
+                                         V3[static_cast<std::size_t>(t)]}));
+    indice_tri_n_ = NoTri;
+}
+
+vlm::perf::Rejilla_Cajas& c_Perfil1::aristas_indice() {
+    if (!indice_aristas_.Construida() || indice_aristas_n_ != Rt) {
+        // Item k-1 is edge k.
+        std::vector<vlm::perf::Caja> cajas(static_cast<std::size_t>(std::max(Rt, 0)));
+        for (std::int32_t k = 1; k <= Rt; ++k) {
+            const bool ok = k <= R1.UBound() && k <= R2.UBound();
+            cajas[static_cast<std::size_t>(k - 1)] =
+                ok ? caja_de(*this, {R1[static_cast<std::size_t>(k)], R2[static_cast<std::size_t>(k)]})
+                   : vlm::perf::Caja{-kInfinito, -kInfinito, kInfinito, kInfinito};
+        }
+        indice_aristas_.Construye(cajas, kMargen);
+        indice_aristas_n_ = Rt;
+    }
+    return indice_aristas_;
+}

@@ -1,0 +1,227 @@
+#pragma once
+// The profile service c_Perfil1: it holds its own copy of one drawing
+// (points, terrain-model triangles, polylines, layers and the rest of a
+// drawing record) and an edge list of the model, and computes over them
+// heights at points, longitudinal profiles of polylines, quick and
+// approximate profiles between two points, cross-sections at an axis point,
+// cuts of lines with the ground and slope lines, profiles by nearby points,
+// and the insertion of polylines and points into the model.
+//
+// Conventions: arrays run from 1 to their count with element 0 present
+// (triangles from slot 0 to NoTri, -1 meaning no model). Outputs come back
+// in the by-reference arguments. Members that trap their failures report
+// them through the library's error report (a message beginning with "*" and
+// naming the member) and return with their outputs as far as computed.
+// A height query outside every triangle answers kSinTerreno.
+//
+// The canvas arguments are the caller's picture areas (nullptr: nothing is
+// drawn); the progress bar is the caller's (nullptr: no progress shown).
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "libs/Vlm4_Perf/rejilla_cajas.h"
+#include "libs/Vlm4_Perf/t_perfiles.h"
+#include "types/records.h"
+
+namespace vlm::platform {
+class Superficie;
+class BarraProgreso;
+}  // namespace vlm::platform
+
+class c_Perfil1 {
+public:
+    using Lienzo = vlm::platform::Superficie;
+    using Barra = vlm::platform::BarraProgreso;
+
+    // The height that stands for "no terrain at this point".
+    static constexpr double kSinTerreno = -0.0007;
+
+    // ---- Held drawing ----------------------------------------------------
+    std::int32_t nPtos = 0;
+    VArray<std::string> Nmb, Codigo, Inform;
+    VArray<double> X, Y, z;
+    VArray<std::int16_t> CapaP;
+    std::int32_t NoTri = -1;
+    VArray<std::int32_t> V1, V2, V3;
+    std::int32_t TriCol = 0;
+    std::int32_t Rt = 0;  // edges 1..Rt of the model: R1(k)-R2(k)
+    VArray<std::int32_t> R1, R2;
+    std::int32_t NoPoli = 0;
+    VArray<udt_Conexion> Cn;
+    std::int32_t NoTex = 0;
+    VArray<T_Texto> TeX;
+    std::int32_t nocap = 0;
+    VArray<udt_capa> Capas;
+    std::int16_t Caprincipal = 0;
+    udt_Curvas Curvas;
+    u_Parametros Parametros;
+    Lienzo* Draw = nullptr;     // kept only: members draw on the canvas they are given
+    Barra* Progreso = nullptr;  // the bar every long computation updates
+    void* Me0 = nullptr;        // the calling form, kept only
+
+    // ---- Hand-over -------------------------------------------------------
+    // Bar, then canvas, then (unless SinMDT) the edge list rebuilt.
+    void Mete_Datos3(Lienzo* draw1, bool SinMDT = false, Barra* progreso = nullptr);
+    // Edge list rebuilt (unless SinMDT), then the canvas; the bar is not touched.
+    void Mete_Datos1(Lienzo* draw1, bool SinMDT = false);
+    // Edge list rebuilt only when empty, then the canvas.
+    void Mete_Datos2(Lienzo* draw1);
+    // The obsolete hand-over: shows "obsoleto" and changes nothing.
+    void Mete_Datos(std::int32_t NuPun, VArray<double>& X1, VArray<double>& Y1, VArray<double>& Z1,
+                    VArray<std::string>& Cd, VArray<std::string>& Nmb1, VArray<std::string>& infor,
+                    VArray<std::int16_t>& capa, std::int32_t NuPolis, VArray<udt_Conexion>& Poli,
+                    std::int32_t nuCapas, VArray<udt_capa>& Capas1, std::int32_t Nutria, VArray<std::int32_t>& B1,
+                    VArray<std::int32_t>& B2, VArray<std::int32_t>& B3, std::int32_t& colTrilat, double ox1,
+                    double oy1, double ee1, Lienzo* draw1, double DrawX1, double DrawY1, bool SinMDT = false);
+    // Copies every drawing member from the record (not the edge list, not the references).
+    void Meter(const u_Velmora1& Tpa);
+    void Meter_Pol(std::int32_t noPol, const VArray<udt_Conexion>& cX, std::int32_t NoTri1,
+                   const VArray<std::int32_t>& V1a, const VArray<std::int32_t>& V2a, const VArray<std::int32_t>& V3a);
+    void Meter_Terreno(std::int32_t nPtos1, const VArray<double>& X1, const VArray<double>& Y1,
+                       const VArray<double>& Z1, std::int32_t Rt1, const VArray<std::int32_t>& R1a,
+                       const VArray<std::int32_t>& R2a, Lienzo* draw1, Barra* progreso);
+    // The triangle arrays are copied only when nTri is above 0.
+    void Meter_TRI(std::int32_t nPtos1, const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
+                   std::int32_t nTri, const VArray<std::int32_t>& V1a, const VArray<std::int32_t>& V2a,
+                   const VArray<std::int32_t>& V3a, Lienzo* draw1, Barra* progreso, void* me0 = nullptr);
+    // The held state as a drawing record (kind, name, header and free text empty).
+    u_Velmora1 Sacar();
+
+    // ---- Progress --------------------------------------------------------
+    // Step interval for ValorMaximo items in Divisones steps (an omitted or
+    // non-positive Divisones counts as 1 and is written back); shows the bar.
+    std::int32_t Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int16_t* Divisones = nullptr);
+    std::int32_t Progreso_Inicia_intervalo(std::int32_t ValorMaximo, std::int16_t Divisones) {
+        return Progreso_Inicia_intervalo(ValorMaximo, &Divisones);
+    }
+
+    // ---- Heights on the model --------------------------------------------
+    double Cota_en_Punto_MDT(double X, double Y, bool& Vertice, bool Modo);
+    void Triangulo_de_Punto(double X, double Y, double& Zv, std::int32_t& Indice);
+    double Triangulo_Cota_1p_interior(double Vx1, double Vy1, double Vz1, double Vx2, double Vy2, double Vz2,
+                                      double Vx3, double Vy3, double Vz3, double Px, double Py);
+    double Cota_en_Segmento(double Xa, double Ya, double Za, double Xb, double Yb, double Zb, double Px, double Py);
+    bool Intersec_XY_2lineas(double X1, double Y1, double X2, double Y2, double x3, double y3, double X4, double Y4,
+                             double& Xi, double& Yi);
+    // Rebuilds the edge list from the held triangles, with progress.
+    void Rectas_Mdt();
+    void Ordena_terreno_e_Inf_y_quita_repetidos(std::int32_t& Ptos, VArray<double>& DistO, VArray<double>& Z,
+                                                VArray<std::string>& Cd);
+    void Ordena_terreno_y_quita_repetidos(std::int32_t& Ptos, VArray<double>& DistO, VArray<double>& Z,
+                                          bool Repetidos = false);
+    void Cambia(double& Val1, double& val2);
+    void CambiaS(std::string& Val1, std::string& val2);
+
+    // ---- Polyline profiles -----------------------------------------------
+    void Perfil_POL2(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+                     VArray<double>& dx1, VArray<double>& Cz1, VArray<std::string>& Cd1, T_Perfiles& P);
+    void Perfil_POL1(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+                     VArray<double>& dx1, VArray<double>& Cz1, T_Perfiles& P);
+    void Perfil_POL_SIN_MDT(std::int32_t Poli, Lienzo* OLDperf, std::string& Coordenadas, std::int32_t& PuO,
+                            VArray<double>& dx, VArray<double>& Cz, VArray<std::string>& Cd, T_Perfiles& PP);
+    // Zmin receives the greatest height and Zmax the least, as the platform's panel reads them.
+    void Perfil_Pol_cotas(std::int32_t& Poli, double& Zmin, double& Zmax, double& Zmed);
+
+    // ---- Quick, approximate and axis profiles -----------------------------
+    void Perfil_rapido(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                       std::string& Coordenadas);
+    void Perfil_rapido1_Sin_R(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                              std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                              T_Perfiles& Pf, bool Sal);
+    void Perfil_rapido0(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                        std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                        T_Perfiles& Pf, bool Sal);
+    void Perfil_rapido1(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                        std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz, bool Sal);
+    void Perfil_Aproximado(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                           std::string& Coordenadas);
+    void Perfil_Aproximado1(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                            std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                            bool Pol_2D);
+    void Perfil_Eje(T_Perfiles& P, Lienzo* Dperf, bool NoDibujar);
+    void Perfil_Eje0(T_Perfiles& P, Lienzo* Dperf, bool NoDibujar);
+
+    // ---- Insertion into the model ----------------------------------------
+    void MDT_inserta_pol(std::int32_t& Poli, u_Velmora1& TpE, bool& Proyectar, Barra* progreso);
+    void MDT_pto_inserta(std::int32_t& P1);
+
+    // ---- Line cuts and slopes --------------------------------------------
+    void Perfil_2P(double& Xe, double& Ye, double& xf, double& yf, std::int32_t& Ct, VArray<double>& dx,
+                   VArray<double>& Cz);
+    void Corte_recta_terreno(double& Xe, double& Ye, double& xf, double& yf, std::int32_t& Ct, VArray<double>& dx,
+                             VArray<double>& Cz, bool& Corte, double& xc, double& yc, double& Df);
+    void Talud(double Xe, double Ye, double Ze, double& xf, double& yf, double& Zf, double& TDesmon,
+               double& TTerrapl, bool& Terr);
+    void Cortes_recta_terreno1(double& Xe, double& Ye, double& Ze, double& xf, double& yf, double& Zf,
+                               std::int32_t& Cortes, VArray<double>& xc, VArray<double>& yc, Lienzo* Dperf);
+    void Cortes_recta_terreno(double& Xe, double& Ye, double& Ze, double& xf, double& yf, double& Zf,
+                              std::int32_t& Cortes, VArray<double>& xc, VArray<double>& yc);
+    void Perpen_1P_a_1R(double& Px, double& Py, double& RX1, double& RY1, double& RZ1, double& RX2, double& RY2,
+                        double& RZ2, double& XX, double& YY, double& ZZ, std::int32_t& Fuera);
+
+    // ---- Profiles by points ----------------------------------------------
+    void Perfil_Por_Puntos(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                           std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                           double& Distancia, std::int32_t& npT, VArray<double>& X1, VArray<double>& Y1,
+                           VArray<double>& Z1);
+    void Perfil_Por_Puntos1(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                            std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                            double& Distancia, std::int32_t& npT, VArray<double>& X1, VArray<double>& Y1,
+                            VArray<double>& Z1, std::int32_t& npV, VArray<VBool>& Actv);
+    void Perfil_Por_Puntos2(double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                            std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                            double& Distancia, double& Ancho, std::int32_t& npT, VArray<double>& X1,
+                            VArray<double>& Y1, VArray<double>& Z1, VArray<VBool>& ActC, std::int32_t& npV,
+                            VArray<std::int16_t>& Actv, std::int32_t& npA, VArray<double>& Dist);
+
+    // ---- Shared with the sheets half --------------------------------------
+    // The value with `decimales` decimals and "." as separator, blanks in front
+    // so its whole part is `ancho` characters long.
+    static std::string Num_Texto_Perfil(double valor, std::int16_t decimales, std::int16_t ancho);
+    // Appends one point (layer rule: the given one when valid, else the current layer).
+    void Punto_crea(const std::string& nombre, double X1, double Y1, double Z1, const std::string& codigo,
+                    std::int16_t capa);
+    // The first point on a layer that is on within 0.0001 in X, Y and Z, else a new one.
+    void Punto_busca_o_crea(const std::string& nombre, double X1, double Y1, double Z1, const std::string& codigo,
+                            std::int16_t capa, std::int32_t& indice);
+    void Dibuja_Perfil_rapido0(std::int32_t n, const VArray<double>& d, const VArray<double>& h, Lienzo* lienzo,
+                               T_Perfiles& P);
+    void Dibuja_Perfil_rapido(std::int32_t n, const VArray<double>& d, const VArray<double>& h, Lienzo* lienzo);
+
+    // The spatial indexes follow the held model; code that rewrites the
+    // triangles or the edge list from outside calls this.
+    void Modelo_Cambiado();
+
+private:
+    // A tick of a long loop: when i is a multiple of the interval, the bar's
+    // value (unless above its maximum when `tope`) and pending events.
+    bool tick(std::int32_t i, std::int32_t intervalo, bool tope);
+    void barra_oculta();
+    void cuadro_perfil(Lienzo* l);
+    void quick_profile(int modo, double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
+                       std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
+                       T_Perfiles* Pf, bool Sal);
+    void perfil_eje(bool cero, T_Perfiles& P, Lienzo* Dperf, bool NoDibujar);
+    void cortes_recta(double Xe, double Ye, double Ze, double xf, double yf, double Zf, std::int32_t& Cortes,
+                      VArray<double>& xc, VArray<double>& yc);
+    void corta_segmento(std::int32_t A, std::int32_t B, bool Proyectar, std::vector<std::int32_t>& creados);
+    std::int32_t punto_busca_o_crea_todos(double X1, double Y1, double Z1);
+    void celdas_puntos_al_dia();
+    void añade_triangulo_indice(std::int32_t t);
+    void parte_en_lado(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t P);
+    vlm::perf::Rejilla_Cajas& triangulos_indice();
+    vlm::perf::Rejilla_Cajas& aristas_indice();
+
+    vlm::perf::Rejilla_Cajas indice_tri_;
+    vlm::perf::Rejilla_Cajas indice_aristas_;
+    std::int32_t indice_tri_n_ = -2;  // NoTri the triangle index was built for
+    std::int32_t indice_aristas_n_ = -1;
+    // Points by millimetre cell, for the find-or-create of the model cuts:
+    // the points there were when the insertion began, sorted by cell, and
+    // the points it created since.
+    std::vector<std::pair<std::int64_t, std::int32_t>> celdas_puntos_;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>> celdas_nuevas_;
+    std::int32_t celdas_puntos_n_ = -1;  // points indexed so far, -1: none
+};
