@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/core/entities/alargar.h"
 #include "app/core/model/bloques.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
@@ -130,6 +131,7 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
         std::int32_t todos = 0;
         Dibuja_Bloques(caja, todos);
     }
+    Dibuja_Rayo_Activo(caja);  // the ray of the segment commands, while they run
     En3D_Tras_Redibujo();
     Escalas_Tras_Redibujo();
 }

@@ -1,0 +1,300 @@
+#include "app/core/entities/formas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/core/entities/comun.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/topografia.h"
+#include "platform/dialogs/dialogos.h"
+
+using vlm::entidades::en;
+
+t_Ventana_Fija Ventana_Fija;
+
+namespace {
+
+bool capa_encendida(std::int32_t capa) {
+    const auto& cp = Dibujo_Actual.Cp;
+    return capa >= 0 && capa <= cp.Capas.UBound() && cp.Capas[static_cast<std::size_t>(capa)].activa != VFalse;
+}
+
+void interruptores() {
+    auto& d = Dibujo_Actual;
+    if (d.Pt.nPtos == 0) d.Pun.DibujaPtos = 1;
+    if (d.Cn.NoPoli == 0) d.Pols.DibujaPol = 1;
+}
+
+void añade_registro(const std::vector<std::int32_t>& v, std::int32_t tipo, std::int32_t capa) {
+    auto& c = Dibujo_Actual.Cn;
+    const std::int32_t k = c.NoPoli + 1;
+    c.Cn.ReDimPreserve(k);
+    udt_Conexion& r = c.Cn[static_cast<std::size_t>(k)];
+    r = udt_Conexion{};
+    r.nVer = static_cast<std::int32_t>(v.size());
+    r.Ver.ReDim(r.nVer);
+    r.Ver[0] = tipo;
+    for (std::size_t i = 0; i < v.size(); ++i) r.Ver[i + 1] = v[i];
+    r.Capa = capa;
+    c.NoPoli = k;
+}
+
+void cerrada(std::vector<std::int32_t>& v) {
+    if (!v.empty()) v.push_back(v.front());
+}
+
+// Azimuth offset of a position from a0 around the centre, in [0, 400).
+double desfase(double Xc, double Yc, double X, double Y, double a0) {
+    double a = Acimut_2P(Xc, Yc, X, Y) - a0;
+    while (a < 0) a += 400;
+    while (a >= 400) a -= 400;
+    return a;
+}
+
+struct Vertice_Curva {
+    double a;          // offset along the sweep
+    int orden;         // a defining point before a new point at the same offset
+    std::int32_t p;
+};
+
+// S, then the new points and the defining points in their order along the
+// sweep (each placed by its own azimuth, wherever it falls), then the close.
+std::vector<std::int32_t> lista_curva(std::int32_t S, std::vector<Vertice_Curva> v, std::int32_t cierre) {
+    std::stable_sort(v.begin(), v.end(), [](const Vertice_Curva& x, const Vertice_Curva& y) {
+        return x.a < y.a || (x.a == y.a && x.orden < y.orden);
+    });
+    std::vector<std::int32_t> r;
+    r.reserve(v.size() + 2);
+    r.push_back(S);
+    for (const auto& x : v) r.push_back(x.p);
+    r.push_back(cierre);
+    return r;
+}
+
+}  // namespace
+
+std::int32_t Busca_Punto_XY(double X, double Y) {
+    const auto& p = Dibujo_Actual.Pt;
+    const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.CapaP.UBound()});
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        if (std::abs(p.X[s] - X) < 0.005 && std::abs(p.Y[s] - Y) < 0.005 && capa_encendida(p.CapaP[s])) return i;
+    }
+    return 0;
+}
+
+std::int32_t vlm::Punto_Busca_o_Crea(double X, double Y, std::int16_t& capa) {
+    const std::int32_t e = Busca_Punto_XY(X, Y);
+    if (e > 0) return e;
+    if (capa == 0) capa = 1;
+    const std::int32_t antes = Dibujo_Actual.Pt.nPtos;
+    Punto_crea("", X, Y, 0, "", capa);
+    if (Dibujo_Actual.Pt.nPtos != antes + 1) throw vlm::VbError(7, "Out of memory");
+    return Dibujo_Actual.Pt.nPtos;
+}
+
+// ---- Shapes ----------------------------------------------------------------
+
+void Crea_Poligono(double Xc, double Yc, double Xv, double Yv, std::int16_t& capa, std::int32_t lados) {
+    vlm::entidades::atrapa("Crea_Poligono - Error nº ", [&] {
+        if (Xv == Xc && Yv == Yc) return;
+        if (lados < 1) return;
+        interruptores();
+        const double d = 400.0 / lados;
+        double a0 = 0, r = 0;
+        Distancia_Acimut_2P(Xc, Yc, Xv, Yv, a0, r);
+        std::vector<std::int32_t> v;
+        for (std::int32_t i = 0; i < lados && i * d <= 400 - d / 2; ++i) {
+            double x = 0, y = 0;
+            if (i == 0) x = Xv, y = Yv;
+            else Polar_a_XY(Xc, Yc, a0 + i * d, r, x, y);
+            v.push_back(vlm::Punto_Busca_o_Crea(x, y, capa));
+        }
+        cerrada(v);
+        añade_registro(v, 0, capa);
+    });
+}
+
+void Crea_Rectangulo(double X1, double Y1, double X2, double Y2, std::int16_t& capa) {
+    vlm::entidades::atrapa("Crea_Rectangulo - Error nº ", [&] {
+        if (X1 == X2 && Y1 == Y2) return;
+        interruptores();
+        std::vector<std::int32_t> v;
+        v.push_back(vlm::Punto_Busca_o_Crea(X1, Y1, capa));
+        v.push_back(vlm::Punto_Busca_o_Crea(X1, Y2, capa));
+        v.push_back(vlm::Punto_Busca_o_Crea(X2, Y2, capa));
+        v.push_back(vlm::Punto_Busca_o_Crea(X2, Y1, capa));
+        cerrada(v);
+        añade_registro(v, 0, capa);
+        Dibujo_Actual.Pols.DibujaPol = 1;
+    });
+}
+
+void Crea_Rectangulo_Esquinas(const double X[4], const double Y[4]) {
+    vlm::entidades::atrapa("Crea_RectanguloGirado - Error nº ", [&] {
+        if (X[0] == X[1] && Y[0] == Y[1]) return;
+        interruptores();
+        std::int16_t capa = Dibujo_Actual.Capa_Actual;
+        std::vector<std::int32_t> v;
+        for (int i = 0; i < 4; ++i) v.push_back(vlm::Punto_Busca_o_Crea(X[i], Y[i], capa));
+        Dibujo_Actual.Capa_Actual = capa;
+        cerrada(v);
+        añade_registro(v, 0, capa);
+    });
+}
+
+void Crea_RectanguloV(double X1, double Y1, double X2, double Y2, std::int16_t& resultado) {
+    vlm::entidades::atrapa("Crea_RectanguloV - Error nº ", [&] {
+        const auto& p = Dibujo_Actual.Pt;
+        if ((X1 == X2 && Y1 == Y2) || p.nPtos == 0) return;
+        auto& v = Ventana_Fija;
+        v.Xmin = std::min(X1, X2);
+        v.Xmax = std::max(X1, X2);
+        v.Ymin = std::min(Y1, Y2);
+        v.Ymax = std::max(Y1, Y2);
+        v.Zmax = v.Zmin = 0;
+        v.On = 0;
+        bool alguno = false;
+        for (std::int32_t i = 1; i <= p.nPtos; ++i) {
+            if (!capa_encendida(en(p.CapaP, i))) continue;
+            const double x = en(p.X, i), y = en(p.Y, i), z = en(p.z, i);
+            if (!(x > v.Xmin && x < v.Xmax && y > v.Ymin && y < v.Ymax)) continue;
+            if (!alguno) v.Zmax = v.Zmin = z;
+            v.Zmax = std::max(v.Zmax, z);
+            v.Zmin = std::min(v.Zmin, z);
+            alguno = true;
+        }
+        // Points all at one height (every plan drawing) make a window too.
+        if (alguno) {
+            v.On = -1;
+            resultado = -1;
+        }
+    });
+}
+
+// ---- Circle and arc records ----------------------------------------------------
+
+void Crea_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t& capa,
+                     std::int16_t tipo) {
+    vlm::entidades::atrapa("Crea_Circulo_3P - Error nº ", [&] {
+        if ((X1 == X2 && Y1 == Y2) || (X2 == X3 && Y2 == Y3)) return;
+        interruptores();
+        std::vector<std::int32_t> v;
+        v.push_back(vlm::Punto_Busca_o_Crea(X1, Y1, capa));
+        v.push_back(vlm::Punto_Busca_o_Crea(X2, Y2, capa));
+        v.push_back(vlm::Punto_Busca_o_Crea(X3, Y3, capa));
+        añade_registro(v, tipo, capa);
+    });
+}
+
+void Crea_circulo_CR(double X1, double Y1, double X2, double Y2, std::int16_t& capa, std::int16_t tipo) {
+    vlm::entidades::atrapa(" Crea_circulo_CR - Error nº ", [&] {
+        if (X1 == X2 && Y1 == Y2) return;
+        interruptores();
+        std::vector<std::int32_t> v;
+        v.push_back(vlm::Punto_Busca_o_Crea(X1, Y1, capa));
+        v.push_back(vlm::Punto_Busca_o_Crea(X2, Y2, capa));
+        añade_registro(v, tipo, capa);
+    });
+}
+
+void Crea_Circulo_3P_Numero(std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int16_t capa) {
+    vlm::entidades::atrapa("Crea_Circulo_3P_Numero - Error nº ", [&] { añade_registro({p1, p2, p3}, 3, capa); });
+}
+
+bool vlm::Circulo_Por_3_Puntos(double X1, double Y1, double X2, double Y2, double X3, double Y3, double& Xc,
+                               double& Yc, double& R) {
+    // Relative to the first point, so large coordinates keep their digits.
+    const double ax = X2 - X1, ay = Y2 - Y1, bx = X3 - X1, by = Y3 - Y1;
+    const double det = 2 * (ax * by - ay * bx);
+    const double la = ax * ax + ay * ay, lb = bx * bx + by * by;
+    if (la == 0 || lb == 0 || std::abs(det) <= 1e-12 * 2 * std::sqrt(la * lb)) return false;
+    const double ux = (by * la - ay * lb) / det, uy = (ax * lb - bx * la) / det;
+    Xc = X1 + ux;
+    Yc = Y1 + uy;
+    R = std::hypot(ux, uy);
+    return std::isfinite(R);
+}
+
+// ---- Records to vertex polylines ---------------------------------------------------
+
+bool Pol_Arco_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t tipo) {
+    bool hecho = false;
+    vlm::entidades::atrapa("Pol_Arco_Circulo_3P - Error nº ", [&] {
+        double Xc = 0, Yc = 0, R = 0;
+        if (!vlm::Circulo_Por_3_Puntos(X1, Y1, X2, Y2, X3, Y3, Xc, Yc, R)) {
+            vlm::platform::dialogos().MsgBox("Los tres puntos están alineados: no definen un arco ni un círculo",
+                                             vlm::platform::msg::Exclamation, "Círculo por 3 puntos:");
+            return;
+        }
+        auto& d = Dibujo_Actual;
+        udt_Conexion& reg = en(d.Cn.Cn, d.Cn.NoPoli);
+        const std::int32_t p1 = en(reg.Ver, 1), M = en(reg.Ver, 2), p3 = en(reg.Ver, 3);
+        auto off = [&](std::int32_t p, double a0) { return desfase(Xc, Yc, en(d.Pt.X, p), en(d.Pt.Y, p), a0); };
+        // Clockwise from S the arc meets M before E.
+        const double b0 = Acimut_2P(Xc, Yc, en(d.Pt.X, p1), en(d.Pt.Y, p1));
+        const bool directo = off(M, b0) <= off(p3, b0);
+        const std::int32_t S = directo ? p1 : p3, E = directo ? p3 : p1;
+        const double a0 = Acimut_2P(Xc, Yc, en(d.Pt.X, S), en(d.Pt.Y, S));
+        const double barrido = off(E, a0);
+        const bool circulo = tipo == 5;
+        if (d.Capa_Actual == 0) d.Capa_Actual = 1;
+        std::vector<Vertice_Curva> v;
+        const int tope = circulo ? 39 : static_cast<int>(std::floor(barrido / 10 + 1e-9));
+        for (int j = 1; j <= tope; ++j) {
+            double x = 0, y = 0;
+            Polar_a_XY(Xc, Yc, a0 + 10.0 * j, R, x, y);
+            const std::int32_t antes = d.Pt.nPtos;
+            Punto_crea("", x, y, 0, "/", d.Capa_Actual);
+            if (d.Pt.nPtos != antes + 1) throw vlm::VbError(7, "Out of memory");
+            v.push_back({10.0 * j, 1, d.Pt.nPtos});
+        }
+        v.push_back({off(M, a0), 0, M});
+        if (circulo) v.push_back({off(E, a0), 0, E});
+        const std::vector<std::int32_t> l = lista_curva(S, std::move(v), circulo ? S : E);
+        udt_Conexion& r = en(d.Cn.Cn, d.Cn.NoPoli);
+        r.nVer = static_cast<std::int32_t>(l.size());
+        r.Ver.ReDim(r.nVer);
+        for (std::size_t i = 0; i < l.size(); ++i) r.Ver[i + 1] = l[i];
+        hecho = true;
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
+    });
+    return hecho;
+}
+
+void Pol_Circulo_Arco_2P(double X1, double Y1, double X2, double Y2) {
+    vlm::entidades::atrapa("Pol_Circulo_Arco_2P - Error nº ", [&] {
+        const double Xc = (X1 + X2) / 2, Yc = (Y1 + Y2) / 2, R = std::hypot(X2 - X1, Y2 - Y1) / 2;
+        if (!(R > 0)) return;
+        auto& d = Dibujo_Actual;
+        udt_Conexion& reg = en(d.Cn.Cn, d.Cn.NoPoli);
+        const std::int32_t S = en(reg.Ver, 1), M = en(reg.Ver, 2);
+        const double a0 = Acimut_2P(Xc, Yc, en(d.Pt.X, S), en(d.Pt.Y, S));
+        const double c = R * kDosPi;
+        const double largo = std::floor(c / 40);
+        // Below 40 m around a whole metre would be no step at all.
+        const double s = largo >= 1 ? largo * 400 / c : 10;
+        if (d.Capa_Actual == 0) d.Capa_Actual = 1;
+        std::vector<Vertice_Curva> v;
+        for (int j = 1; j * s <= 400 * (1 + 1e-12); ++j) {
+            double x = 0, y = 0;
+            Polar_a_XY(Xc, Yc, a0 + j * s, R, x, y);
+            const std::int32_t antes = d.Pt.nPtos;
+            Punto_crea("", x, y, 0, "", d.Capa_Actual);
+            if (d.Pt.nPtos != antes + 1) throw vlm::VbError(7, "Out of memory");
+            v.push_back({j * s, 1, d.Pt.nPtos});
+        }
+        v.push_back({desfase(Xc, Yc, en(d.Pt.X, M), en(d.Pt.Y, M), a0), 0, M});
+        const std::vector<std::int32_t> l = lista_curva(S, std::move(v), S);
+        udt_Conexion& r = en(d.Cn.Cn, d.Cn.NoPoli);
+        r.nVer = static_cast<std::int32_t>(l.size());
+        r.Ver.ReDim(r.nVer);
+        for (std::size_t i = 0; i < l.size(); ++i) r.Ver[i + 1] = l[i];
+    });
+}

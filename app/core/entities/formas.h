@@ -1,0 +1,62 @@
+#pragma once
+// Shapes made of points and a closed polyline (regular polygons,
+// rectangles), circle and arc records and their conversion into polylines of
+// many vertices, the fixed zoom window, and the search for a point already
+// at a position that these constructors reuse instead of making a second
+// one there. Angles are grads, azimuths clockwise from north. Nothing here
+// redraws unless it says so.
+#include <cstdint>
+
+// The lowest-index point on a layer that is on whose X and Y both lie
+// strictly within 0.005 of (X, Y); 0 when none.
+std::int32_t Busca_Punto_XY(double X, double Y);
+namespace vlm {
+// That point, or a new one at (X, Y) with Z 0 and empty texts on layer capa
+// (0 becoming 1, also for the caller). Returns its index.
+std::int32_t Punto_Busca_o_Crea(double X, double Y, std::int16_t& capa);
+}  // namespace vlm
+
+// A closed regular polygon of `lados` sides, centre (Xc, Yc), first vertex
+// (Xv, Yv), the others clockwise. Errors: "Crea_Poligono - Error nº ".
+void Crea_Poligono(double Xc, double Yc, double Xv, double Yv, std::int16_t& capa, std::int32_t lados);
+// The axis-parallel rectangle (X1, Y1), (X1, Y2), (X2, Y2), (X2, Y1), closed;
+// switches the polyline display on.
+void Crea_Rectangulo(double X1, double Y1, double X2, double Y2, std::int16_t& capa);
+// The rectangle through four corners in order around it, on the current
+// layer (Crea_RectanguloGirado's body; the caller redraws).
+void Crea_Rectangulo_Esquinas(const double X[4], const double Y[4]);
+
+// The fixed zoom window: while On the views draw only the points inside.
+struct t_Ventana_Fija {
+    double Xmin = 0, Ymin = 0, Xmax = 0, Ymax = 0, Zmax = 0, Zmin = 0;
+    std::int16_t On = 0;  // -1 on
+};
+extern t_Ventana_Fija Ventana_Fija;
+// Sets the window from two corners and the heights of the points on layers
+// that are on strictly inside it; switched on (and resultado -1) when at
+// least one such point exists. Two equal corners or no points: untouched.
+void Crea_RectanguloV(double X1, double Y1, double X2, double Y2, std::int16_t& resultado);
+
+// Circle and arc records: only their defining points, type 2 (centre and a
+// point), 4 (diameter ends), 3 (arc through three), 5 (circle through three).
+void Crea_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t& capa,
+                     std::int16_t tipo);
+void Crea_circulo_CR(double X1, double Y1, double X2, double Y2, std::int16_t& capa, std::int16_t tipo);
+void Crea_Circulo_3P_Numero(std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int16_t capa);
+
+namespace vlm {
+// Centre and radius of the circle through three positions; false when they
+// are aligned (or two coincide), which gives no circle.
+bool Circulo_Por_3_Puntos(double X1, double Y1, double X2, double Y2, double X3, double Y3, double& Xc,
+                          double& Yc, double& R);
+}  // namespace vlm
+
+// The newest polyline, a record through three points, becomes the arc
+// (tipo other than 5) or the whole circle (tipo 5) with a point coded "/"
+// every 10 grads; aligned positions are refused with a message and change
+// nothing. Returns whether it was converted.
+bool Pol_Arco_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t tipo);
+// The newest polyline, a circle by the ends of a diameter, becomes a closed
+// polyline with a point every whole metre of arc near a fortieth of the
+// circumference (every 10 grads below 40 m around).
+void Pol_Circulo_Arco_2P(double X1, double Y1, double X2, double Y2);

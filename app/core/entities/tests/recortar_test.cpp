@@ -1,0 +1,353 @@
+#include "app/core/entities/recortar.h"
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "app/core/entities/tests/fixture_dibujo.h"
+#include "app/core/servicios/proceso.h"
+
+using vlm::test_dibujo::Dibujo;
+
+namespace {
+
+class Recorte : public Dibujo {
+protected:
+    static int punto(double x, double y, double z = 0, const char* codigo = "", int capa = 1) {
+        auto& p = Dibujo_Actual.Pt;
+        const int n = ++p.nPtos;
+        p.Nmb.ReDimPreserve(n); p.X.ReDimPreserve(n); p.Y.ReDimPreserve(n); p.z.ReDimPreserve(n);
+        p.Codigo.ReDimPreserve(n); p.Inform.ReDimPreserve(n); p.CapaP.ReDimPreserve(n);
+        p.X[n] = x, p.Y[n] = y, p.z[n] = z, p.Codigo[n] = codigo, p.CapaP[n] = static_cast<std::int16_t>(capa);
+        p.Inform[n] = "Inf" + std::to_string(n);
+        return n;
+    }
+    static int linea(std::initializer_list<std::pair<double, double>> v, int capa = 1) {
+        auto& c = Dibujo_Actual.Cn;
+        c.NoPoli++;
+        c.Cn.ReDimPreserve(c.NoPoli);
+        auto& r = c.Cn[c.NoPoli];
+        r.nVer = static_cast<int>(v.size());
+        r.Ver.ReDim(r.nVer);
+        int k = 0;
+        for (auto [x, y] : v) r.Ver[++k] = punto(x, y, 0, "", capa);
+        r.Capa = capa;
+        return c.NoPoli;
+    }
+    // The square (x0, 0) - (x0 + 10, 10), closed, at height z.
+    static int cuadrado(double x0 = 0, double z = 0) {
+        auto& c = Dibujo_Actual.Cn;
+        const int a = punto(x0, 0, z), b = punto(x0 + 10, 0, z), e = punto(x0 + 10, 10, z), f = punto(x0, 10, z);
+        c.NoPoli++;
+        c.Cn.ReDimPreserve(c.NoPoli);
+        auto& r = c.Cn[c.NoPoli];
+        r.nVer = 5;
+        r.Ver.ReDim(5);
+        r.Ver[1] = a, r.Ver[2] = b, r.Ver[3] = e, r.Ver[4] = f, r.Ver[5] = a;
+        r.Capa = 1;
+        return c.NoPoli;
+    }
+    static double longitud(int pol) {
+        const auto& d = Dibujo_Actual;
+        const auto& r = d.Cn.Cn[pol];
+        double l = 0;
+        for (int k = 2; k <= r.nVer; ++k)
+            l += std::hypot(d.Pt.X[r.Ver[k]] - d.Pt.X[r.Ver[k - 1]], d.Pt.Y[r.Ver[k]] - d.Pt.Y[r.Ver[k - 1]]);
+        return l;
+    }
+    // The polyline whose first vertex lies at (x, y); 0 when none.
+    static int empieza_en(double x, double y) {
+        const auto& d = Dibujo_Actual;
+        for (int i = 1; i <= d.Cn.NoPoli; ++i) {
+            const int v = d.Cn.Cn[i].Ver[1];
+            if (std::fabs(d.Pt.X[v] - x) < 1e-9 && std::fabs(d.Pt.Y[v] - y) < 1e-9) return i;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Recorte, CasosDeUnCuadrado) {
+    for (double x0 : {0.0, 32500000.0}) {  // zone-prefixed eastings too
+        vlm::Estado_Reinicia();
+        puntos(0, 2);
+        Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+        const int borde = punto(x0 + 10, 5.002, 7, "BORDE");  // a survey point on the outline
+        const int dentro_apagado = punto(x0 + 5, 9, 0, "", 2);
+        const int clip = cuadrado(x0);
+        linea({{x0 - 5, 5}, {x0 + 15, 5}});           // crosses twice
+        linea({{x0 + 2, 2}, {x0 + 3, 3}});            // wholly inside
+        linea({{x0 + 20, 0}, {x0 + 30, 0}});          // wholly outside
+        linea({{x0 - 5, -5}, {x0 + 5, 5}});           // through the outline's corner
+        linea({{x0 - 5, 7}, {x0 + 15, 7}}, 2);        // layer off
+        std::int32_t p = clip, nuevo = 0;
+        Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+        ASSERT_TRUE(informes.empty()) << informes.front();
+        auto& d = Dibujo_Actual;
+        EXPECT_EQ(p, d.Cn.NoPoli);
+        // Kept: the two outside stretches of the crossing line, the outside
+        // line, the corner line's outside part, the line on the layer off.
+        const int a = empieza_en(x0 - 5, 5), b = empieza_en(x0 + 10, 5.002);
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0) << "the second piece starts at the reused survey point";
+        EXPECT_NEAR(longitud(a), 5, 1e-9);
+        EXPECT_NEAR(longitud(b), 5, 0.01);
+        EXPECT_GT(empieza_en(x0 + 20, 0), 0);
+        EXPECT_GT(empieza_en(x0 - 5, 7), 0);
+        const int esquina = empieza_en(x0 - 5, -5);
+        ASSERT_GT(esquina, 0);
+        EXPECT_NEAR(longitud(esquina), std::hypot(5, 5), 1e-9);
+        EXPECT_EQ(d.Cn.NoPoli, 6);  // clip + 5 pieces; the inside line is gone
+        EXPECT_EQ(empieza_en(x0 + 2, 2), 0);
+        // The survey point keeps its code and description; the point on the layer off stays.
+        bool visto = false;
+        for (int i = 1; i <= d.Pt.nPtos; ++i) {
+            if (d.Pt.Codigo[i] == "BORDE") {
+                visto = true;
+                EXPECT_EQ(d.Pt.Inform[i], "Inf" + std::to_string(borde));
+            }
+            EXPECT_NE(d.Pt.Codigo[i], "borrar-i");
+        }
+        EXPECT_TRUE(visto);
+        (void)dentro_apagado;
+        EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), x0 + 5), 1);  // (x0+5, 9) on the layer off
+        // The clipping polyline passes through the new crossing (-5,5)-(0,5) at (x0, 5).
+        const auto& c = d.Cn.Cn[nuevo];
+        ASSERT_EQ(c.Ver[1], c.Ver[c.nVer]);
+        bool pasa = false;
+        for (int k = 1; k <= c.nVer; ++k)
+            if (d.Pt.X[c.Ver[k]] == x0 && std::fabs(d.Pt.Y[c.Ver[k]] - 5) < 1e-9) {
+                pasa = true;
+                EXPECT_EQ(d.Pt.Codigo[c.Ver[k]], "Rec");
+                EXPECT_EQ(d.Pt.Inform[c.Ver[k]], "Recortado");
+            }
+        EXPECT_TRUE(pasa);
+        EXPECT_EQ(c.nVer, 6);  // the reused survey point is not inserted
+    }
+}
+
+TEST_F(Recorte, NoCerradaYVariante3D) {
+    puntos(0, 1);
+    const int abierta = linea({{0, 0}, {10, 0}, {10, 10}});
+    std::int32_t p = abierta;
+    Recorta_Elimina_Interior_Pol(p, false);
+    EXPECT_EQ(guion.cajas.llamadas.back().prompt, "La polilinea nº 1 no está cerrada ");
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+
+    vlm::Estado_Reinicia();
+    puntos(0, 1);
+    const int clip = cuadrado(0, 100);
+    linea({{-5, 5}, {15, 5}});
+    p = clip;
+    Recorta_Elimina_Interior_Pol(p, true);
+    const auto& d = Dibujo_Actual;
+    const int a = empieza_en(-5, 5);
+    ASSERT_GT(a, 0);
+    const auto& r = d.Cn.Cn[a];
+    EXPECT_EQ(d.Pt.z[r.Ver[r.nVer]], 100);  // the crossing's height on the clipping polyline
+}
+
+TEST_F(Recorte, UnAbortoDejaElDibujoComoEstaba) {
+    puntos(0, 1);
+    const int clip = cuadrado();
+    for (int i = 0; i < 300; ++i) linea({{-5, 0.01 * i + 1}, {15, 0.01 * i + 1}});
+    const auto pt = Dibujo_Actual.Pt;
+    const auto cn = Dibujo_Actual.Cn;
+    int preguntas = 0, finales = 0;
+    vlm::servicio_proceso().Pregunta_Abortar = [&](const std::string&, long, long) { return ++preguntas == 3; };
+    vlm::servicio_proceso().Finaliza = [&] { ++finales; };
+    std::int32_t p = clip;
+    Recorta_Elimina_Interior_Pol(p, false);
+    EXPECT_EQ(preguntas, 3);
+    EXPECT_EQ(finales, 1);  // the busy state ends on the abort too
+    EXPECT_TRUE(Dibujo_Actual.Pt == pt);
+    EXPECT_TRUE(Dibujo_Actual.Cn == cn);
+}
+
+// The random polylines of data/recorte_shapely.py, whose shapely difference
+// leaves 49484.877241 m in 676 stretches (also 32 500 000 m east).
+TEST_F(Recorte, ComoShapelyEnPolilineasAlAzar) {
+    for (double off : {0.0, 32500000.0}) {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        std::uint64_t estado = 12345;
+        auto azar = [&] {
+            estado = (estado * 1103515245 + 12345) % 2147483648ull;
+            return static_cast<double>(estado) / 2147483648.0;
+        };
+        const std::pair<double, double> contorno[] = {{0, 0},    {40, -10}, {100, 0}, {110, 50},
+                                                      {100, 100}, {50, 80},  {0, 100}, {-10, 50}};
+        auto& c = Dibujo_Actual.Cn;
+        c.NoPoli = 1;
+        c.Cn.ReDim(1);
+        c.Cn[1].nVer = 9;
+        c.Cn[1].Ver.ReDim(9);
+        for (int k = 0; k < 8; ++k) c.Cn[1].Ver[k + 1] = punto(contorno[k].first + off, contorno[k].second);
+        c.Cn[1].Ver[9] = c.Cn[1].Ver[1];
+        c.Cn[1].Capa = 1;
+        for (int i = 0; i < 300; ++i) {
+            double x[4], y[4];
+            for (int k = 0; k < 4; ++k) x[k] = off + azar() * 200 - 50, y[k] = azar() * 200 - 50;
+            linea({{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}});
+        }
+        std::int32_t p = 1, nuevo = 0;
+        Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+        ASSERT_TRUE(informes.empty());
+        EXPECT_EQ(nuevo, 1);
+        double total = 0;
+        for (int i = 2; i <= Dibujo_Actual.Cn.NoPoli; ++i) total += longitud(i);
+        EXPECT_NEAR(total, 49484.877241, 0.01) << off;  // crossings within 1 cm of an end snap to it
+        EXPECT_EQ(Dibujo_Actual.Cn.NoPoli - 1, 676) << off;
+    }
+}
+
+// ---- Trimming -------------------------------------------------------------------
+
+TEST_F(Recorte, RecortarEntreDosCortesOUnoSolo) {
+    puntos(0, 1);
+    const int P = linea({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    const int B = linea({{5, -5}, {5, 5}, {25, 5}, {25, -5}});
+    Recortar(B, P, 7, 0, 1);  // both sides crossed: split
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 3);
+    const auto& d = Dibujo_Actual;
+    auto xs = [&](int pol) {
+        std::vector<double> r;
+        for (int k = 1; k <= d.Cn.Cn[pol].nVer; ++k) r.push_back(d.Pt.X[d.Cn.Cn[pol].Ver[k]]);
+        return r;
+    };
+    EXPECT_EQ(xs(P), (std::vector<double>{0, 5}));
+    EXPECT_EQ(xs(3), (std::vector<double>{25, 30}));
+    EXPECT_EQ(d.Cn.Cn[3].Ver[0], 0);
+    EXPECT_EQ(d.Cn.Cn[3].Capa, d.Cn.Cn[P].Capa);
+    // The point at 10 went; the one at 20 stays (only the first dropped vertex is looked at).
+    EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), 10.0), 0);
+    EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), 20.0), 1);
+    // The cutting polyline is untouched and picking it does nothing.
+    EXPECT_EQ(d.Cn.Cn[B].nVer, 4);
+    Recortar(B, B, 5, 0, 1);
+    EXPECT_EQ(d.Cn.Cn[B].nVer, 4);
+}
+
+TEST_F(Recorte, RecortarUnLado) {
+    puntos(0, 1);
+    const int P = linea({{0, 0}, {10, 0}, {20, 0}});
+    const int B = linea({{5, -5}, {5, 5}});
+    Recortar(B, P, 2, 0, 1);  // the crossing lies between the pick and the end
+    const auto& d = Dibujo_Actual;
+    const auto& r = d.Cn.Cn[P];
+    ASSERT_EQ(r.nVer, 3);
+    EXPECT_EQ(d.Pt.X[r.Ver[1]], 5);
+    EXPECT_EQ(d.Pt.X[r.Ver[3]], 20);
+    EXPECT_EQ(std::count(d.Pt.X.begin() + 1, d.Pt.X.end(), 0.0), 0);  // the first vertex's point went
+}
+
+TEST_F(Recorte, UnPuntoCompartidoNoSeBorra) {
+    puntos(0, 1);
+    const int P = linea({{0, 0}, {10, 0}});
+    const int B = linea({{5, -5}, {5, 5}});
+    const int otra = linea({{0, 0}, {0, 10}});
+    Dibujo_Actual.Cn.Cn[otra].Ver[1] = Dibujo_Actual.Cn.Cn[P].Ver[1];  // shares (0, 0)
+    const int antes = Dibujo_Actual.Pt.nPtos;
+    Recortar(B, P, 2, 0, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes + 1);  // the crossing made, nothing deleted
+    EXPECT_TRUE(Punto_en_Otra_Polilinea(P, Dibujo_Actual.Cn.Cn[otra].Ver[1]));
+}
+
+// ---- Regions ----------------------------------------------------------------------
+
+// The random lines of data/region_shapely.py; the areas are those of the
+// outlines of shapely's polygonize faces that hold each click.
+TEST_F(Recorte, RegionComoPolygonizeDeShapely) {
+    puntos(0, 2);
+    std::uint64_t estado = 777;
+    auto azar = [&] {
+        estado = (estado * 1103515245 + 12345) % 2147483648ull;
+        return static_cast<double>(estado) / 2147483648.0;
+    };
+    for (int i = 0; i < 40; ++i) {
+        const double a = azar() * 100, b = azar() * 100, c = azar() * 100, e = azar() * 100;
+        linea({{a, b}, {c, e}});
+    }
+    linea({{40, 40}, {60, 60}}, 2);  // on a layer that is off: no part
+    Dibujo_Actual.Cp.Capas[2].activa = VFalse;
+    const struct {
+        double x, y, area;
+    } casos[] = {{50, 50, 70.018672}, {30, 60, 66.630039}, {70, 20, 81.068685}, {10, 90, 0}, {-10, -10, 0}};
+    for (const auto& k : casos) {
+        const int n0 = Dibujo_Actual.Pt.nPtos;
+        const int r = Contorno(k.x, k.y);
+        const auto& d = Dibujo_Actual;
+        if (k.area == 0) {
+            EXPECT_EQ(r, 0) << k.x;
+            EXPECT_EQ(d.Pt.nPtos, n0);
+            EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No encuentro una región cerrada desde el punto indicado");
+            continue;
+        }
+        ASSERT_GT(r, 0) << k.x;
+        const auto& c = d.Cn.Cn[r];
+        EXPECT_EQ(c.Ver[0], -54);
+        EXPECT_EQ(c.Ver[1], c.Ver[c.nVer]);
+        double a = 0;
+        for (int i = 1; i < c.nVer; ++i)
+            a += d.Pt.X[c.Ver[i]] * d.Pt.Y[c.Ver[i + 1]] - d.Pt.X[c.Ver[i + 1]] * d.Pt.Y[c.Ver[i]];
+        EXPECT_NEAR(std::fabs(a) / 2, k.area, 1e-6) << k.x;
+        // Every point made for the search and kept is a region vertex.
+        std::set<int> v(c.Ver.begin() + 1, c.Ver.end());
+        for (int q = n0 + 1; q <= d.Pt.nPtos; ++q) {
+            EXPECT_TRUE(v.count(q)) << q;
+            EXPECT_EQ(d.Pt.Codigo[q], "X");
+        }
+    }
+    EXPECT_TRUE(informes.empty());
+}
+
+TEST_F(Recorte, RegionDeUnaFiguraCerradaUsaSusPuntos) {
+    puntos(0, 1);
+    const int clip = cuadrado();
+    const int esquina = Dibujo_Actual.Cn.Cn[clip].Ver[1];
+    Dibujo_Actual.Pt.Codigo[esquina] = "MURO";
+    linea({{5, 10}, {5, 15}});  // a dangling line touching the top: no part of the face
+    const int n0 = Dibujo_Actual.Pt.nPtos;
+    const int r = Contorno(3, 3);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[r].nVer, 6);  // the touching line's end splits the top side
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n0);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[esquina], "MURO");  // survey codes stay
+}
+
+TEST_F(Recorte, RegionSinElPuenteAUnaFiguraInterior) {
+    puntos(0, 1);
+    cuadrado();
+    auto& c = Dibujo_Actual.Cn;
+    const int a = punto(4, 4), b = punto(6, 4), e = punto(6, 6), f = punto(4, 6);
+    c.NoPoli++;
+    c.Cn.ReDimPreserve(c.NoPoli);
+    c.Cn[c.NoPoli].nVer = 5;
+    c.Cn[c.NoPoli].Ver.ReDim(5);
+    c.Cn[c.NoPoli].Ver[1] = a, c.Cn[c.NoPoli].Ver[2] = b, c.Cn[c.NoPoli].Ver[3] = e, c.Cn[c.NoPoli].Ver[4] = f;
+    c.Cn[c.NoPoli].Ver[5] = a;
+    c.Cn[c.NoPoli].Capa = 1;
+    linea({{0, 5}, {4, 5}});  // the bridge from the outline to the inner square
+    const int r = Contorno(2, 2);
+    ASSERT_GT(r, 0);
+    // The outline of polygonize's face: the outer square split where the bridge meets it.
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[r].nVer, 6);
+    const int dentro = Contorno(5, 5);
+    ASSERT_GT(dentro, 0);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[dentro].nVer, 6);  // the inner square, split where the bridge meets it
+}
+
+TEST_F(Recorte, RegionSinUnaFiguraQueTocaElContornoEnUnPunto) {
+    puntos(0, 1);
+    cuadrado();
+    const int t = linea({{0, 5}, {3, 4}, {3, 6}, {0, 5}});  // a triangle pinched to the left side at (0, 5)
+    auto& tr = Dibujo_Actual.Cn.Cn[t];
+    tr.Ver[4] = tr.Ver[1];
+    const int r = Contorno(6, 5);
+    ASSERT_GT(r, 0);
+    const auto& d = Dibujo_Actual;
+    const auto& c = d.Cn.Cn[r];
+    EXPECT_EQ(c.nVer, 6);  // the square's corners and (0, 5), not the triangle
+    for (int k = 1; k <= c.nVer; ++k) EXPECT_NE(d.Pt.X[c.Ver[k]], 3);
+}
+
+}  // namespace

@@ -1,0 +1,367 @@
+// The polyline editing commands in the installed program: each from its
+// command number (what its menu entry, icon or key runs) through the
+// dispatcher and, for the interactive ones, clicks on the drawing area, to
+// the drawing.
+#include <QMouseEvent>
+
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/puntos.h"
+#include "app/commands/polilineas/ordenes_polilineas.h"
+#include "app/core/model/transformadas.h"
+#include "app/render/rectangulos_previa.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+
+namespace {
+
+struct Polilineas_Programa : Programa_Fixture {
+    // A left click at world (X, Y) on the drawing area.
+    void clic(double X, double Y) {
+        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+            pinta();
+        }
+    }
+    // World position of a pixel offset from the view's centre.
+    void mundo(int dx, int dy, double& X, double& Y) const {
+        const QPoint c = w->draw->rect().center();
+        X = Pantalla_a_X(static_cast<float>(c.x() + dx));
+        Y = Pantalla_a_Y(static_cast<float>(c.y() + dy));
+    }
+    static std::vector<int> vertices(int pol) {
+        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+        std::vector<int> r;
+        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
+        return r;
+    }
+    void sin_iman() { vlm::ordenes::interaccion().Snap_Punto = false; }
+};
+
+TEST_F(Polilineas_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2215", "2244", "2225", "2233", "2234", "2316", "2216", "2315", "2281", "5401", "3164", "2171", "7308", "3441", "3163", "3165", "3166", "3167", "2311", "2312", "2313", "2314", "2223"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Polilineas_Programa, PolilineaPorNumerosYSuEditorDeVertices) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 4);
+    const auto antes = d.Cn.NoPoli;
+    guion.imputs.push_back({"1 - 4 1", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, antes + 1);
+    const int p = d.Cn.NoPoli;
+    EXPECT_EQ(vertices(p), (std::vector<int>{1, 2, 3, 4, 1}));
+
+    // The editor: pick that polyline on the drawing, edit its list.
+    orden("2244");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Polilinea_Edita");
+    // Only this polyline stays, so the click finds it.
+    std::swap(d.Cn.Cn[1], d.Cn.Cn[static_cast<std::size_t>(p)]);
+    d.Cn.NoPoli = 1;
+    d.Cn.Cn.ReDimPreserve(1);
+    const double X = (d.Pt.X[1] + d.Pt.X[2]) / 2, Y = (d.Pt.Y[1] + d.Pt.Y[2]) / 2;
+    guion.imputs.push_back({"1 - 3", vlm::Cierre::Aceptar});
+    clic(X, Y);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "1 - 4 1 ");
+}
+
+TEST_F(Polilineas_Programa, PropiedadesDeLaPolilineaSenalada) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    guion.imputs.push_back({"1 - 4 1", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    orden("2281");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poli_Propiedades");
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos = {{2, 7}};  // "Isla del MDT"
+    guion.propiedades.push_back(r);
+    clic((d.Pt.X[1] + d.Pt.X[2]) / 2, (d.Pt.Y[1] + d.Pt.Y[2]) / 2);
+    EXPECT_EQ(d.Cn.Cn[1].Ver[0], -100);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poli_Propiedades");  // stays for the next pick
+}
+
+TEST_F(Polilineas_Programa, VaciarElInteriorDeUnaPolilineaCerrada) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xa = 0, Ya = 0, Xb = 0, Yb = 0;
+    mundo(-50, -50, X1, Y1);
+    mundo(50, 50, X2, Y2);
+    mundo(-100, 0, Xa, Ya);
+    mundo(100, 0, Xb, Yb);
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    orden("2216");
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    orden("2315");
+    sin_iman();
+    clic(Xa, Ya);
+    clic(Xb, Yb);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    orden("5401");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+    const auto& r = d.Cn.Cn[1];
+    clic(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], (d.Pt.Y[static_cast<std::size_t>(r.Ver[1])] + d.Pt.Y[static_cast<std::size_t>(r.Ver[2])]) / 2);
+    EXPECT_EQ(d.Cn.NoPoli, 3);  // the line is cut into its two outside stretches
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 7);  // the rectangle passes through both crossings
+}
+
+TEST_F(Polilineas_Programa, RecortarEnUnaPolilineaDeCorte) {
+    auto& d = Dibujo_Actual;
+    double Xa = 0, Ya = 0, Xb = 0, Yb = 0, Xc = 0, Yc = 0, Xd = 0, Yd = 0;
+    mundo(-100, 0, Xa, Ya);
+    mundo(100, 0, Xb, Yb);
+    mundo(0, -60, Xc, Yc);
+    mundo(0, 60, Xd, Yd);
+    d.Cn = {};
+    orden("2315");
+    sin_iman();
+    clic(Xa, Ya);
+    clic(Xb, Yb);
+    clic(Xc, Yc);
+    clic(Xd, Yd);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    orden("3164");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar");
+    clic(Xc, (Yc + Yd) / 2 + (Yd - Yc) / 4);  // the cutting polyline
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");
+    clic(Xa + (Xb - Xa) / 4, Ya);  // the left half of the line goes
+    const auto& r = d.Cn.Cn[1];
+    ASSERT_EQ(r.nVer, 2);
+    const auto& corte = d.Cn.Cn[2];
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], d.Pt.X[static_cast<std::size_t>(corte.Ver[1])], 1e-6);
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(r.Ver[2])], Xb, 2 * d.Zm.EE);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Recortar1");  // stays for the next pick
+}
+
+TEST_F(Polilineas_Programa, RegionDesdeLineasConUnClic) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Xc = 0, Yc = 0;
+    mundo(-50, -50, X1, Y1);
+    mundo(50, 50, X2, Y2);
+    mundo(-10, 5, Xc, Yc);
+    d.Cn = {};
+    orden("2216");
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    orden("3441");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
+    sin_iman();
+    clic(Xc, Yc);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(d.Cn.Cn[2].Ver[0], -54);
+    EXPECT_EQ(d.Cn.Cn[2].nVer, 5);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Contorno");
+}
+
+TEST_F(Polilineas_Programa, AlargarHastaUnBordeEIntersecarSegmentos) {
+    auto& d = Dibujo_Actual;
+    double Xa = 0, Ya = 0, Xb = 0, Yb = 0, Xc = 0, Yc = 0, Xd = 0, Yd = 0;
+    mundo(-100, 0, Xa, Ya);
+    mundo(-20, 0, Xb, Yb);
+    mundo(60, -60, Xc, Yc);
+    mundo(60, 60, Xd, Yd);
+    d.Cn = {};
+    orden("2315");
+    sin_iman();
+    clic(Xa, Ya);
+    clic(Xb, Yb);
+    clic(Xc, Yc);
+    clic(Xd, Yd);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    const auto fin = static_cast<std::size_t>(d.Cn.Cn[1].Ver[2]);
+    const double Xborde = d.Pt.X[static_cast<std::size_t>(d.Cn.Cn[2].Ver[1])];
+
+    orden("3166");  // the new point where the two lines meet
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Intercc_2_Segem");
+    const auto n = d.Pt.nPtos;
+    clic((Xa + Xb) / 2, Ya);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Intercc_2_Segem1");
+    clic(Xc, (Yc + Yd) / 2 + (Yd - Yc) / 4);
+    ASSERT_EQ(d.Pt.nPtos, n + 1);
+    EXPECT_EQ(d.Pt.Codigo[static_cast<std::size_t>(d.Pt.nPtos)], "Inters");
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(d.Pt.nPtos)], Xborde, 1e-6);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    orden("3163");  // the first line's end onto the second
+    clic(Xc, (Yc + Yd) / 2 + (Yd - Yc) / 4);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_alargar1");
+    clic(Xb - (Xb - Xa) / 8, Ya);
+    EXPECT_NEAR(d.Pt.X[fin], Xborde, 1e-6);
+}
+
+TEST_F(Polilineas_Programa, CirculosYArcosPorPuntos) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+    mundo(-60, 0, X1, Y1);
+    mundo(0, -60, X2, Y2);
+    mundo(60, 0, X3, Y3);
+    d.Cn = {};
+    orden("2313");  // circle through three points: 43 vertices, closed
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Circulo 3Ps");
+    clic(X3, Y3);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 43);
+    EXPECT_EQ(d.Cn.Cn[1].Ver[1], d.Cn.Cn[1].Ver[43]);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    orden("2311");  // centre and radius, converted on yes
+    sin_iman();
+    clic(X2, Y1);
+    clic(X3, Y3);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    const auto& c = d.Cn.Cn[2];
+    EXPECT_EQ(c.Ver[0], 0);
+    EXPECT_GT(c.nVer, 10);
+    EXPECT_EQ(c.Ver[1], c.Ver[static_cast<std::size_t>(c.nVer)]);
+    const double r = std::hypot(X3 - X2, Y3 - Y1);
+    for (int k = 1; k <= c.nVer; ++k)
+        EXPECT_NEAR(std::hypot(d.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - X2,
+                               d.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - Y1), r, 4 * d.Zm.EE);
+}
+
+TEST_F(Polilineas_Programa, FiltrarVertices) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    guion.imputs.push_back({"1 2 3 4", vlm::Cierre::Aceptar});
+    orden("2215");
+    for (int i = 1; i <= 4; ++i) d.Pt.X[static_cast<std::size_t>(i)] = d.Pt.X[1] + i, d.Pt.Y[static_cast<std::size_t>(i)] = d.Pt.Y[1];
+    const auto n = d.Pt.nPtos;
+    orden("2171");
+    EXPECT_EQ(d.Pt.nPtos, n - 1);
+    EXPECT_TRUE(mensaje_visto("Se han eliminado 1 puntos."));
+}
+
+TEST_F(Polilineas_Programa, QuitarUnVerticeDeSusPolilineas) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    guion.imputs.push_back({"1 2 3", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto n = d.Pt.nPtos;
+    orden("2223");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pol_Elimina_vert");
+    clic(d.Pt.X[2], d.Pt.Y[2]);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 3}));
+    EXPECT_EQ(d.Pt.nPtos, n);  // the point itself stays
+}
+
+TEST_F(Polilineas_Programa, ElRectanguloGiradoDeLaPrevia) {
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    auto& e = Rectangulo_Previa.Esquina;
+    e[1] = {100, 100}, e[2] = {110, 110}, e[3] = {105, 115}, e[4] = {95, 105};
+    Crea_RectanguloGirado();
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto v = vertices(1);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v.front(), v.back());
+    EXPECT_EQ(d.Pt.X[static_cast<std::size_t>(v[2])], 105);
+}
+
+TEST_F(Polilineas_Programa, ColoresYBorrarTodas) {
+    auto& d = Dibujo_Actual;
+    guion.imputs.push_back({"1 2 3", vlm::Cierre::Aceptar});
+    orden("2215");
+    ASSERT_GT(d.Cn.NoPoli, 0);
+    orden("2234");  // individual colours, silently
+    const auto& c = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+    EXPECT_EQ(c.col, d.Cp.Capas[static_cast<std::size_t>(c.Capa)].Color);
+    orden("2233");
+    EXPECT_TRUE(mensaje_visto("polilíneas a color Por Capa"));
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].col, 0);
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    orden("2225");
+    EXPECT_GT(d.Cn.NoPoli, 0);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    orden("2225");
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+}
+
+TEST_F(Polilineas_Programa, RectanguloYPoligonoConDosClics) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    mundo(-40, -30, X1, Y1);
+    mundo(50, 35, X2, Y2);
+    orden("2216");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Rectangulo");
+    sin_iman();
+    const auto n0 = d.Cn.NoPoli;
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, n0 + 1);
+    auto v = vertices(d.Cn.NoPoli);
+    ASSERT_EQ(v.size(), 5u);
+    EXPECT_EQ(v.front(), v.back());
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(v[0])], X1, 2 * d.Zm.EE);
+    EXPECT_NEAR(d.Pt.Y[static_cast<std::size_t>(v[1])], Y2, 2 * d.Zm.EE);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    guion.imputs.push_back({"6", vlm::Cierre::Aceptar});
+    orden("2316");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Poligono");
+    sin_iman();
+    clic(X1, Y1);
+    clic(X2, Y2);
+    ASSERT_EQ(d.Cn.NoPoli, n0 + 2);
+    v = vertices(d.Cn.NoPoli);
+    EXPECT_EQ(v.size(), 7u);
+    // Fewer than 3 sides ends the command before it starts.
+    guion.imputs.push_back({"2.9", vlm::Cierre::Aceptar});
+    orden("2316");
+    EXPECT_NE(vlm::ordenes::interaccion().Orden_Actual, "Poligono");
+}
+
+TEST_F(Polilineas_Programa, LineasDeDosPuntosHastaCancelar) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+    mundo(-60, 0, X1, Y1);
+    mundo(0, 20, X2, Y2);
+    mundo(60, -20, X3, Y3);
+    orden("2315");
+    sin_iman();
+    const auto n0 = d.Cn.NoPoli;
+    clic(X1, Y1);
+    clic(X2, Y2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Linea 2P");
+    clic(X2, Y2);
+    clic(X3, Y3);
+    ASSERT_EQ(d.Cn.NoPoli, n0 + 2);
+    EXPECT_EQ(vertices(n0 + 1).size(), 2u);
+    EXPECT_EQ(vertices(n0 + 2).size(), 2u);
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+}
+
+}  // namespace
