@@ -11,6 +11,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/util/topografia.h"
 #include "app/render/vista_3d_control.h"
+#include "app/terrain/edicion_mdt.h"
 #include "common/errores.h"
 
 namespace vlm::seleccion {
@@ -142,26 +143,8 @@ void Ventana_Selecciona(double X1, double Y1, double X2, double Y2) {
         if (!cruce && vertices) Lista_de_Marcas(d.Sel_Pun, mp);
     }
 
-    // Points: displayed, on a layer that is on, edges included.
-    if (d.Pun.DibujaPtos != 0 && np > 0) {
-        auto mp = marcas_de(d.Sel_Pun, np);
-        bool nuevo = false;
-        const auto& capas = d.Cp.Capas;
-        const std::int32_t ubc = capas.UBound();
-        const double* X = &P.X[0];
-        const double* Y = &P.Y[0];
-        const std::int16_t* C = P.CapaP.UBound() >= np ? &P.CapaP[0] : nullptr;
-        for (std::int32_t i = 1; i <= np; ++i) {
-            const double x = X[i], y = Y[i];
-            // Written so that a coordinate that is no number is never inside.
-            if (!(x >= r.XL && x <= r.XR && y >= r.YB && y <= r.YT) || mp[z(i)]) continue;
-            const std::int32_t c = C ? C[i] : 0;
-            if (c < 0 || c > ubc || !es_cierto(capas[z(c)].activa)) continue;
-            mp[z(i)] = 1;
-            nuevo = true;
-        }
-        if (nuevo) Lista_de_Marcas(d.Sel_Pun, mp);
-    }
+    // Points: displayed, on a layer that is on, edges included; the terrain's window test marks them.
+    if (np > 0) Selecciona_Puntos_Ventana(r.XL, r.YB, r.XR, r.YT, true);
 
     // Texts.
     if (d.Pun.posNum == 1 && d.TeX.NoTex > 0) {
@@ -308,15 +291,10 @@ void Ventana_Girada_Selecciona() {
         if (tomada) Lista_de_Marcas(d.Sel_Pol, m);
     }
     Paso_Ventana = 20;
-    if (d.Pun.DibujaPtos != 0 && np > 0) {
-        auto m = marcas_de(d.Sel_Pun, np);
-        for (std::int32_t i = 1; i <= np; ++i) {
-            if (m[z(i)]) continue;
-            const std::int32_t c = i <= P.CapaP.UBound() ? P.CapaP[z(i)] : 0;
-            if (c < 0 || c > d.Cp.Capas.UBound() || !es_cierto(d.Cp.Capas[z(c)].activa)) continue;
-            if (g.contiene(P.X[z(i)], P.Y[z(i)])) m[z(i)] = 1;
-        }
-        Lista_de_Marcas(d.Sel_Pun, m);
+    if (np > 0) {
+        const double Xv[4] = {v.X[1], v.X[2], v.X[3], v.X[4]};
+        const double Yv[4] = {v.Y[1], v.Y[2], v.Y[3], v.Y[4]};
+        Selecciona_Puntos_VentanaG(Xv, Yv, true, false);
     }
     Paso_Ventana = 30;
     if (d.Pun.posNum == 1 && d.TeX.NoTex > 0) {
