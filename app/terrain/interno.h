@@ -58,6 +58,9 @@ void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                   std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
                   const VArray<VBool>& usables, std::int32_t PtosZ0, const std::vector<std::int32_t>* copia_de);
 
+// A whole number as the messages write it with a blank for its sign (" 5", "-5").
+inline std::string str_signo(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
 // The central error report, as the trapping routines use it.
 inline void informa(const std::string& mensaje, const std::string& lugar) { vlm::informe_errores(mensaje, lugar); }
 
