@@ -9,6 +9,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/estado.h"
+#include "app/project/resultados_dibujos.h"
 #include "app/services/anula.h"
 #include "app/terrain/acopio.h"
 #include "app/terrain/bordes.h"
@@ -129,6 +130,13 @@ void Instala_Ordenes_MDT_Calculos() {
         Polilinea_Acopio1(interaccion().Pol_Señalada, r);
         Orden_Anula(0);
         redibuja();
+    });
+
+    // A picked polyline copied into another drawing; the command stays.
+    Registra_Rama("3022", [] { inicia("POL", "Copia_Polilinea", "Pol", "P1", ""); }, Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "Copia_Polilinea", [](Clic&) {
+        const std::int32_t p = interaccion().Pol_Señalada;
+        if (p > 0) Polilinea_a_Copiar(p);
     });
 
     Registra_Rama("2158", [] {

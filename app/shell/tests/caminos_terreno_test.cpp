@@ -15,6 +15,7 @@
 #include "app/render/vista_3d_control.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/project/resultados_dibujos.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
@@ -275,4 +276,31 @@ TEST_F(Programa, ElModeloSombreadoEn3DSeGiraYSeGuardaConSusCoordenadas) {
     Carga_Velmora(obra, true);
     EXPECT_EQ(Dibujo_Actual.Pt.X, X);
     EXPECT_EQ(Dibujo_Actual.Pt.Y, Y);
+}
+
+TEST_F(Programa, UnaPolilineaSeCopiaEnOtroDibujoElegido) {
+    const std::int32_t destino = Dibujos.a;  // the example's plan drawing
+    monton();
+    const std::int32_t origen = Dibujos.a;
+    ASSERT_NE(origen, destino);
+    const std::int32_t n_destino = Dibujos.D[destino].Cn.NoPoli, p_destino = Dibujos.D[destino].Pt.nPtos;
+    // The destination list offers every drawing; the example's is the first.
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos[4] = 1;
+    guion.propiedades.push_back(r);
+    orden("3022");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Copia_Polilinea");
+    clic(*w, 5, 0);
+    ASSERT_EQ(Dibujos.a, destino);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, n_destino + 1);
+    // Four new corners; the closed outline closes on its first new point.
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, p_destino + 4);
+    const auto& c = Dibujo_Actual.Cn.Cn[Dibujo_Actual.Cn.NoPoli];
+    ASSERT_EQ(c.nVer, 5);
+    EXPECT_EQ(c.Ver[5], c.Ver[1]);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[c.Ver[2]], 10);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[c.Ver[3]], 10);
+    EXPECT_EQ(Dibujos.D[origen].Cn.NoPoli, 1);  // the source keeps its polyline
+    EXPECT_EQ(Indice_Destino("PLANTA-> Dibujo     1234"), 1234);
+    EXPECT_EQ(Indice_Destino(""), 0);
 }
