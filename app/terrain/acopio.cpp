@@ -339,12 +339,19 @@ void Volumen_Acopio(std::int32_t pol, std::string& resultado) {
         M_Dibujo_Pon(Dibujos.N, false);
         // The base keeps its long sides: the classic build's maximum side is
         // raised for it and the user's value put back afterwards.
-        const std::string previo = R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view(""));
-        R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("1000"));
-        zoom_extensiones();
-        MDT_Elige_Metodo(false, true);
-        R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima",
-                                std::string_view(previo.empty() ? "100" : previo));
+        struct Lado_Maximo {
+            std::string previo = R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view(""));
+            Lado_Maximo() { R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("1000")); }
+            ~Lado_Maximo() {
+                R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima",
+                                        std::string_view(previo.empty() ? "100" : previo));
+            }
+        };
+        {
+            const Lado_Maximo lado;  // put back on every way out
+            zoom_extensiones();
+            MDT_Elige_Metodo(false, true);
+        }
         Acopio_Terrenos(a);
         M_Añade_planta("Volumen Acopio Pol " + n, false);
         Acopio_Cubica(a, resultado);

@@ -10,6 +10,7 @@
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
 #include "app/render/vista_3d_control.h"
@@ -303,4 +304,39 @@ TEST_F(Programa, UnaPolilineaSeCopiaEnOtroDibujoElegido) {
     EXPECT_EQ(Dibujos.D[origen].Cn.NoPoli, 1);  // the source keeps its polyline
     EXPECT_EQ(Indice_Destino("PLANTA-> Dibujo     1234"), 1234);
     EXPECT_EQ(Indice_Destino(""), 0);
+}
+
+TEST_F(Programa, UnaPolilineaTomaLasCotasDelModeloYElModeloSeOrdenaPorYYPorAltura) {
+    monton();
+    // A polyline across the heap, its new points at height 0.
+    Ptos_crea_uno_NXYZC("", 2, 5, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 8, 5, 0, "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(2);
+    l[1] = 6, l[2] = 7;
+    Pol_crea_Indices(2, l);
+    zoom();
+    orden("2656");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Proyectar Pol en MDT");
+    clic(*w, 5, 5.0001);
+    const auto& P = Dibujo_Actual.Pt;
+    EXPECT_NEAR(P.z[6], 50 + 3.0 * 2 / 5, 1e-9);
+    EXPECT_NEAR(P.z[7], 50 + 3.0 * 2 / 5, 1e-9);
+    const auto& T = Dibujo_Actual.Tr;
+    auto suma = [&](const VArray<double>& v, std::int32_t t) { return v[T.V1[t]] + v[T.V2[t]] + v[T.V3[t]]; };
+    for (const auto& [n, eje] : {std::pair{"2658", &P.Y}, {"2659", &P.z}}) {
+        orden(n);
+        for (std::int32_t t = 1; t <= T.NoTri; ++t) EXPECT_LE(suma(*eje, t - 1), suma(*eje, t)) << n;
+    }
+}
+
+TEST_F(Programa, BorrarUnObjeto3DDesdeSuOrdenAbreLaVista3D) {
+    monton();
+    orden("5137");
+    EXPECT_TRUE(Vista_3D.Activa);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Elimina_Un_Solido");
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    orden("8801");
+    EXPECT_FALSE(Vista_3D.Activa);
 }
