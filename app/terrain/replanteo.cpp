@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "app/core/entities/capas.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/ordenes.h"
@@ -20,6 +23,37 @@ bool es_base(const std::string& n) { return (!n.empty() && n[0] == '+') || n.fin
 
 std::string derecha(const std::string& t, std::size_t w) { return t.size() >= w ? t : std::string(w - t.size(), ' ') + t; }
 std::string izquierda(const std::string& t, std::size_t w) { return t.size() >= w ? t : t + std::string(w - t.size(), ' '); }
+
+// A drawing without bases takes those of the project's main plan drawing
+// (layer field of text 121 of the data record), on the layer "Bases Replanteo".
+void bases_de_la_planta_principal() {
+    auto& D = Dibujo_Actual;
+    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i)
+        if (es_base(D.Pt.Nmb[std::size_t(i)])) return;
+    Busca_Datos1("");
+    if (Indice_Datos1 < 1 || Indice_Datos1 > Dibujos.N) return;
+    const auto& datos = Dibujos.D[std::size_t(Indice_Datos1)];
+    if (datos.TeX.TeX.UBound() < 121) return;
+    const std::int32_t principal = datos.TeX.TeX[121].CAP;
+    if (principal < 1 || principal > Dibujos.N || principal == Dibujos.a) return;
+    Capas_crea("Bases Replanteo", true, 255, 0, false, 0, true, false);
+    std::int32_t capa = 0;
+    for (std::int32_t c = 1; c <= D.Cp.nocap; ++c)
+        if (D.Cp.Capas[std::size_t(c)].Nombre == "Bases Replanteo") capa = c;
+    // A copy: appending points may move the store's arrays.
+    const u_Puntos P = Dibujos.D[std::size_t(principal)].Pt;
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        const auto k = std::size_t(i);
+        if (!es_base(P.Nmb[k])) continue;
+        Punto_crea(P.Nmb[k], P.X[k], P.Y[k], P.z[k], P.Codigo[k], capa);
+        ++n;
+    }
+    if (n > 0)
+        dialogos().MsgBox("Se han copiado en el dibujo actual " + std::to_string(n) +
+                              " Bases de Replanteo de la planta principal ",
+                          msg::Information, "Bases de Replanteo");
+}
 
 }  // namespace
 
@@ -93,6 +127,7 @@ void Replantea(std::string& Texto) {
             dialogos().MsgBox("No hay puntos seleccionados", msg::Critical, "Replantear:");
             return;
         }
+        bases_de_la_planta_principal();
         std::int32_t base = 0, ori = 0;
         Replantea_Bases_Elige(base, ori, std::int32_t(lista.size()));
         if (base == 0) return;

@@ -12,6 +12,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/shell/tests/programa_comun.h"
@@ -339,4 +340,21 @@ TEST_F(Programa, BorrarUnObjeto3DDesdeSuOrdenAbreLaVista3D) {
     Form_KeyDown(esc, s);
     orden("8801");
     EXPECT_FALSE(Vista_3D.Activa);
+}
+
+TEST_F(Programa, SinBasesElReplanteoTomaLasDeLaPlantaPrincipal) {
+    const std::int32_t principal = Dibujos.a;
+    Dibujo_Actual.Pt.Nmb[1] = "+E1";
+    Dibujo_Actual.Pt.Nmb[2] = "E2@";
+    monton();  // stores the example's drawing, with its two bases
+    Busca_Datos1("");
+    Dibujos.D[Indice_Datos1].TeX.TeX[121].CAP = static_cast<std::int16_t>(principal);
+    auto& D = Dibujo_Actual;
+    D.Sel_Pun.L.ReDim(1);
+    D.Sel_Pun.n = 1;
+    D.Sel_Pun.L[1] = 5;
+    orden("2158");
+    EXPECT_TRUE(mensaje_visto("Se han copiado en el dibujo actual 2 Bases de Replanteo de la planta principal "));
+    ASSERT_EQ(Dibujos.D[Dibujos.N].Nombre, "Replanteo 1");
+    EXPECT_NE(Dibujos.D[Dibujos.N].OT.find("Punto Base  =  +E1"), std::string::npos);
 }
