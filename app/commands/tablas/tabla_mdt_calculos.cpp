@@ -10,6 +10,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/estado.h"
 #include "app/project/resultados_dibujos.h"
+#include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "app/terrain/acopio.h"
 #include "app/terrain/bordes.h"
@@ -121,6 +122,7 @@ void Instala_Ordenes_MDT_Calculos() {
         std::int32_t a = 0, b = 0;
         segmento_cercano(p, c.Xp, c.Yp, a, b);
         Solidos_Eliminar_Sel(p, a, b);
+        vlm::render::En3D_Orbita_Conmuta(-1);
         redibuja();
     });
 

@@ -358,3 +358,28 @@ TEST_F(Programa, SinBasesElReplanteoTomaLasDeLaPlantaPrincipal) {
     ASSERT_EQ(Dibujos.D[Dibujos.N].Nombre, "Replanteo 1");
     EXPECT_NE(Dibujos.D[Dibujos.N].OT.find("Punto Base  =  +E1"), std::string::npos);
 }
+
+TEST_F(Programa, UnAcopioDeContornoTriangularTieneBaseDeUnTriangulo) {
+    monton();
+    // The outline (0,0)-(10,0)-(10,10): its base is one triangle, a model.
+    VArray<std::int32_t> l;
+    l.ReDim(4);
+    l[1] = 1, l[2] = 2, l[3] = 3, l[4] = 1;
+    Pol_crea_Indices(4, l);
+    zoom();
+    const std::int32_t n0 = Dibujos.N;
+    orden("5303");
+    clic(*w, 5, 5);  // on the diagonal side
+    ASSERT_EQ(Dibujos.N, n0 + 2);
+    const auto& base = Dibujos.D[n0 + 1];
+    EXPECT_EQ(base.Pt.nPtos, 3);
+    EXPECT_EQ(base.Tr.NoTri, 0);
+    // Two heap triangles of 25 m2, 1 m thick on the mean over a base at 50 m.
+    bool visto = false;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i)
+        if (Dibujo_Actual.TeX.TeX[i].Text.rfind("Terraplen =", 0) == 0) {
+            visto = true;
+            EXPECT_NEAR(std::stod(Dibujo_Actual.TeX.TeX[i].Text.substr(11)), 50.0, 50.0 * 1e-6);
+        }
+    EXPECT_TRUE(visto);
+}
