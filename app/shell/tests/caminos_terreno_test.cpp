@@ -14,6 +14,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
+#include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/project/ordenes_fichero.h"
@@ -254,7 +255,9 @@ TEST_F(Programa, ElReplanteoDeLosPuntosSeleccionadosEsUnDocumento) {
 TEST_F(Programa, ElModeloSombreadoEn3DSeGiraYSeGuardaConSusCoordenadas) {
     triangula(*w);
     ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    vlm::render::Triangulos_Vista.MDT_Sombreado = false;
     orden("9055");  // the rendered (shaded) model
+    EXPECT_TRUE(vlm::render::Triangulos_Vista.MDT_Sombreado);
     const auto X = Dibujo_Actual.Pt.X, Y = Dibujo_Actual.Pt.Y, Z = Dibujo_Actual.Pt.z;
     const QImage plano = imagen();
     orden("8801");
