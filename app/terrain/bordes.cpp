@@ -168,6 +168,7 @@ void MDT_Rectas_Optimizadas(std::int32_t& Count, VArray<std::int32_t>& R1, VArra
                     atiende_mensajes();
                 }
                 const std::int32_t v[3] = {T.V1[i], T.V2[i], T.V3[i]};
+                if (!triangulo_valido(v[0], v[1], v[2], P.nPtos)) continue;  // an emptied slot has no sides
                 for (int j = 0; j < 3; ++j) {
                     const std::int32_t p = v[j], q = v[(j + 1) % 3];
                     // Smaller X first; on equal X the smaller Y, so the two
@@ -240,7 +241,10 @@ void Perimetro_MDT(bool Silencioso) {
                     return;
                 }
             }
-            tris.push_back(t);
+            // Emptied or broken slots are no part of the outline.
+            if (triangulo_valido(D.Tr.V1[std::size_t(t)], D.Tr.V2[std::size_t(t)], D.Tr.V3[std::size_t(t)],
+                                 D.Pt.nPtos))
+                tris.push_back(t);
         }
         const auto anillos = Anillos_de_Borde(tris);
         // The outer ring encloses the others: the largest area.

@@ -132,6 +132,9 @@ bool punto_on(std::int32_t p) { return capa_on(Dibujo_Actual.Pt.CapaP[std::size_
 // deletes them (renumbering what refers to points) with its redraw.
 void borra_puntos(const std::vector<char>& marca) {
     auto& D = Dibujo_Actual;
+    // Only these points: a selection left from before (triangles, polylines
+    // whose numbers the compaction moved) must not go with them.
+    Sel_Anula();
     auto& S = D.Sel_Pun;
     S.L.ReDim(D.Pt.nPtos);
     S.n = 0;

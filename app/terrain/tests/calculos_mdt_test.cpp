@@ -162,6 +162,17 @@ TEST_F(CalculosMDT, LaListaDeAristasCuentaCadaLadoUnaVezEnOrdenDeTexto) {
     malla(1);
     MDT_Rectas_Optimizadas(n, r1, r2);
     EXPECT_EQ(n, 5);  // two triangles sharing one side
+    // An emptied slot left by a deletion has no sides and no outline.
+    auto& M = Dibujo_Actual.Tr;
+    M.NoTri = 2;
+    for (VArray<std::int32_t>* V : {&M.V1, &M.V2, &M.V3}) V->ReDimPreserve(2);
+    M.V1[2] = M.V2[2] = M.V3[2] = 0;
+    MDT_Modificado();
+    MDT_Rectas_Optimizadas(n, r1, r2);
+    EXPECT_EQ(n, 5);
+    Perimetro_MDT(true);
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].nVer, 5);
 }
 
 TEST_F(CalculosMDT, InsertarUnPuntoDejaUnaMallaValida) {
