@@ -1,4 +1,5 @@
 #include "app/render/redibujo_planta.h"
+#include "app/render/vista_3d_orden.h"
 
 #include <algorithm>
 #include <chrono>
@@ -145,6 +146,7 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
         // projected afresh for it.
         Proyeccion_Caduca();
         Proyeccion_Prestada en_3d;
+        En3D_Ordena_Si_Toca();  // near faces over far ones
         Lote_Superficie lote(caja);
         vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
     }

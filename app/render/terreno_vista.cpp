@@ -30,6 +30,7 @@ void Instala_Terreno_Vista() {
         std::int32_t n = 0;
         if (caja) Dibuja_Triangulos(*caja, n, modo);
     };
+    sv.MDT_Sombreado_Pon = [](bool on) { Triangulos_Vista.MDT_Sombreado = on; };
     sv.Dibuja_Triangulos_Lineas = [](gdi::Superficie* caja, std::int16_t modo) {
         if (!caja) caja = servicio_vista().draw;
         if (caja) Dibuja_Triangulos_Lineas(*caja, modo);

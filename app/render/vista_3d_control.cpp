@@ -1,4 +1,5 @@
 #include "app/render/vista_3d_control.h"
+#include "app/render/vista_3d_orden.h"
 
 #include <algorithm>
 #include <array>
@@ -153,6 +154,7 @@ void Proyeccion_Caduca() { caduca = true; }
 
 void En3d_Pon() {
     caduca = true;
+    En3D_Ordenar = true;  // the next paint sorts by the new depths
     if (Vista_3D.Exagera == 0) Vista_3D.Exagera = 1;
     if (!algo_visible()) {
         En3D.Proyeccion_Pendiente = true;

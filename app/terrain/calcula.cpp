@@ -260,6 +260,7 @@ void MDT_Render_Activa(bool estilo, bool con_polilineas) {
     D.Pun.DibujaPtos = 0;
     D.Cua.DibujarCuadricula = 0;
     if (!con_polilineas) D.Pols.DibujaPol = 0;
+    if (auto& f = vlm::servicio_vista().MDT_Sombreado_Pon) f(true);
 }
 
 void Triang_Elim_Ext_pol(std::int32_t n, bool forzar, bool sin_redibujar) {

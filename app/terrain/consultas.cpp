@@ -13,6 +13,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/util/topografia.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
@@ -264,12 +265,12 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
     try {
         auto& Tr = Dibujo_Actual.Tr;
         auto& P = Dibujo_Actual.Pt;
-        if (Tr.NoTri < 1) return -1;
-        if (Tr.V1.UBound() < Tr.NoTri || Tr.V1.UBound() < 1 || Tr.V2.UBound() < Tr.NoTri ||
-            Tr.V3.UBound() < Tr.NoTri) {
+        // A model of one triangle (slot 0) is searched too.
+        if (!MDT_Existe()) return -1;
+        if (Tr.V1.UBound() < Tr.NoTri || Tr.V2.UBound() < Tr.NoTri || Tr.V3.UBound() < Tr.NoTri) {
             Limpia_MDT();
             MDT_Modificado();
-            if (Tr.NoTri < 1) return -1;
+            if (!MDT_Existe()) return -1;
         }
         if (auto& f = vlm::servicio_proceso().Movimiento_Pendiente; f && f()) return -1;
         if (!P.X.empty() && !P.Y.empty()) {
@@ -281,7 +282,7 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
                 // A slot naming one point twice: repair, as the scan always did.
                 Limpia_MDT();
                 MDT_Modificado();
-                if (Tr.NoTri < 1) return -1;
+                if (!MDT_Existe()) return -1;
             }
             construye_indice();
             g_ind.huella = huella_modelo();

@@ -58,6 +58,18 @@ void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                   std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
                   const VArray<VBool>& usables, std::int32_t PtosZ0, const std::vector<std::int32_t>* copia_de);
 
+// A whole number as the messages write it with a blank for its sign (" 5", "-5").
+inline std::string str_signo(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+
+// A number with N decimals followed by blanks, so that its whole part and the
+// blanks take W characters (the stockpile and stake-out columns).
+inline std::string num_columna(double v, int N, int W) {
+    std::string t = S_FM0(v, N);
+    const std::size_t punto = std::min(t.find('.'), t.size());
+    if (punto < std::size_t(W)) t.append(std::size_t(W) - punto, ' ');
+    return t;
+}
+
 // The central error report, as the trapping routines use it.
 inline void informa(const std::string& mensaje, const std::string& lugar) { vlm::informe_errores(mensaje, lugar); }
 

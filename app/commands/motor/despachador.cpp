@@ -308,6 +308,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_vista3d.h"
 #include "app/commands/tablas/tabla_mdt.h"
 #include "app/commands/tablas/tabla_perfiles.h"
+#include "app/commands/tablas/tabla_mdt_calculos.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
@@ -344,6 +345,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Fotos();
     Instala_Ordenes_MDT();
     Instala_Ordenes_Perfiles();
+    Instala_Ordenes_MDT_Calculos();
 }
 
 void Motor_Reinicia() {

@@ -27,7 +27,13 @@ std::int16_t Hay_Polilineas(const std::string& t) {
     return comprueba(Dibujo_Actual.Cn.NoPoli != 0, "No hay polilineas", t);
 }
 std::int16_t Hay_Textos(const std::string& t) { return comprueba(Dibujo_Actual.TeX.NoTex != 0, "No hay textos", t); }
-std::int16_t Hay_MDT(const std::string& t) { return comprueba(Dibujo_Actual.Tr.NoTri > 0, "No hay MDT creado", t); }
+bool MDT_Existe() {
+    const auto& T = Dibujo_Actual.Tr;
+    if (T.NoTri > 0) return true;
+    return T.NoTri == 0 && T.V1.UBound() >= 0 && T.V2.UBound() >= 0 && T.V3.UBound() >= 0 && T.V1[0] > 0 &&
+           T.V2[0] > 0 && T.V3[0] > 0;
+}
+std::int16_t Hay_MDT(const std::string& t) { return comprueba(MDT_Existe(), "No hay MDT creado", t); }
 std::int16_t Hay_MDT_o_Pol_Tipo(const std::string& t) {
     std::int32_t i = 0;
     return comprueba(Poli_Tipo_Hay(-71, i) || Dibujo_Actual.Tr.NoTri > 0, "No hay MDT creado", t);

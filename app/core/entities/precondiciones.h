@@ -20,6 +20,11 @@ std::int16_t Hay_Entidades(const std::string& titulo);
 // designated number outside the store counts as none.
 std::int16_t Hay_Planta_con_MDT(const std::string& titulo);
 
+// The current drawing has a terrain model: triangles in slots 0..NoTri, so a
+// model of one triangle (NoTri 0) counts; the emptied slot (0, 0, 0) that an
+// empty drawing holds does not.
+bool MDT_Existe();
+
 namespace vlm {
 // The check of a command's entity filter ("PUN", "POL", "TEX", "MDT", "BIM",
 // "CURV", "PPM", "SEL"); an empty or unknown filter answers -1.

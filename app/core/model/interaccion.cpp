@@ -1,4 +1,5 @@
 #include "app/core/model/interaccion.h"
+#include "app/core/model/limpieza.h"
 
 #include <algorithm>
 
@@ -83,23 +84,50 @@ void MaxMin_MDT_Basico() {
     auto& t = Dibujo_Actual.Tr;
     auto& p = Dibujo_Actual.Pt;
     auto& zm = Dibujo_Actual.Zm;
-    if (t.NoTri < 1 || p.nPtos < 2) return;
-    bool hay = false;
+    zm.MaxZ = zm.MinZ = 0;
+    // Triangles run from slot 0: one triangle is a model.
+    if (t.NoTri < 0 || p.nPtos < 2) return;
+    // The empty drawing's lone emptied slot is no model and nothing to repair.
+    if (t.NoTri == 0 && t.V1.UBound() >= 0 && t.V2.UBound() >= 0 && t.V3.UBound() >= 0 && t.V1[0] <= 0 &&
+        t.V2[0] <= 0 && t.V3[0] <= 0)
+        return;
+    const std::int32_t n = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
+    // The range is seeded from the first valid triangle, never from a slot
+    // whose corner is the scratch point 0.
+    bool hay = false, invalidos = false;
     double mx = 0, mn = 0;
-    auto mira = [&](std::int32_t v) {
-        if (v < 1 || v > p.nPtos || static_cast<std::size_t>(v) >= p.z.size()) return;
-        double z = p.z[static_cast<std::size_t>(v)];
-        if (!hay) { mx = mn = z; hay = true; }
-        mx = std::max(mx, z);
-        mn = std::min(mn, z);
-    };
-    for (std::int32_t i = 0; i <= t.NoTri && static_cast<std::size_t>(i) < t.V1.size(); ++i) {
-        mira(t.V1[static_cast<std::size_t>(i)]);
-        mira(t.V2[static_cast<std::size_t>(i)]);
-        mira(t.V3[static_cast<std::size_t>(i)]);
+    for (std::int32_t i = 0; i <= n; ++i) {
+        const std::int32_t v[3] = {t.V1[std::size_t(i)], t.V2[std::size_t(i)], t.V3[std::size_t(i)]};
+        bool vale = true;
+        for (const std::int32_t k : v)
+            vale = vale && k >= 1 && k <= p.nPtos && static_cast<std::size_t>(k) < p.z.size();
+        if (!vale) {
+            invalidos = true;
+            continue;
+        }
+        for (const std::int32_t k : v) {
+            const double z = p.z[static_cast<std::size_t>(k)];
+            if (!hay) mx = mn = z, hay = true;
+            mx = std::max(mx, z);
+            mn = std::min(mn, z);
+        }
     }
     zm.MaxZ = mx;
     zm.MinZ = mn;
+    if (!invalidos) return;
+    // The repair is asked for; the emptied slots (all corners 0 or less) go
+    // now, the other bad triangles are left to it.
+    Marca_Pon(vlm::Marca_MDT);
+    std::int32_t w = -1;
+    for (std::int32_t i = 0; i <= n; ++i) {
+        const auto k = std::size_t(i);
+        if (t.V1[k] <= 0 && t.V2[k] <= 0 && t.V3[k] <= 0) continue;
+        ++w;
+        t.V1[std::size_t(w)] = t.V1[k];
+        t.V2[std::size_t(w)] = t.V2[k];
+        t.V3[std::size_t(w)] = t.V3[k];
+    }
+    if (w < n) t.NoTri = w;
 }
 
 void Bloque_Codigo_Lee_Basico(std::string& codigo, std::string& nombre, double& rotacion, double& escala) {

@@ -69,6 +69,7 @@ struct Servicio_Vista {
     Pintor Dibuja_Curvado_Rapido;      // fast contours, contour renderer
     Pintor Dibuja_Triangulos_Lineas;   // triangle wireframe, terrain renderer
     Pintor Dibuja_Triangulos;          // filled triangles, terrain renderer
+    std::function<void(bool)> MDT_Sombreado_Pon;  // triangles filled shaded by their slope on/off, terrain renderer
     Pintor Dibuja_Flechas_Pendiente;   // slope arrows, terrain renderer
     // Text record `indice` of TeX (0 = preview slot), text renderer.
     std::function<void(std::int32_t indice, std::int32_t modo, std::int32_t bandera)> Dibuja_1_texto;

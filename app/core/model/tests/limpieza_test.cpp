@@ -1,6 +1,7 @@
 // Repair marks and the repairs of the current drawing.
 #include <gtest/gtest.h>
 
+#include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model/tests/comun.h"
 
@@ -79,6 +80,32 @@ TEST_F(ModeloDibujo, LimpiaMDTQuitaTriangulosMalos) {
     EXPECT_EQ(d.Tr.NoTri, -1);
     EXPECT_EQ(d.Tr.V1.size(), 2u);
     EXPECT_EQ(Marcas_Limpieza, "00010000");
+}
+
+TEST_F(ModeloDibujo, ElRangoDeCotasDelMDTSaleDeLosTriangulosValidos) {
+    auto& d = Dibujo_Actual;
+    pon_puntos(d.Pt, 6);  // z = 100 + k
+    d.Pt.z[0] = 999;      // the scratch slot never enters the range
+    struct Caso {
+        std::vector<std::array<std::int32_t, 3>> t;
+        double max, min;
+        std::int32_t notri;
+        const char* marcas;
+    } casos[] = {
+        {{{2, 3, 4}}, 104, 102, 0, "00000000"},                        // one triangle is a model
+        {{{0, 0, 0}, {2, 3, 4}, {1, 5, 6}}, 106, 101, 1, "00010000"},  // the emptied slot goes
+        {{{2, 3, 7}, {3, 4, 5}}, 105, 103, 1, "00010000"},             // a bad corner stays for the repair
+    };
+    for (const auto& c : casos) {
+        Marcas_Limpieza = "00000000";
+        pon_triangulos(d.Tr, c.t);
+        vlm::MaxMin_MDT_Basico();
+        EXPECT_EQ(d.Zm.MaxZ, c.max);
+        EXPECT_EQ(d.Zm.MinZ, c.min);
+        EXPECT_EQ(d.Tr.NoTri, c.notri);
+        EXPECT_EQ(Marcas_Limpieza, c.marcas);
+    }
+    EXPECT_EQ(d.Tr.V1[0], 2);  // the survivors keep their order from slot 0
 }
 
 TEST_F(ModeloDibujo, LimpiaSelQuitaLasEntradasQueNoNombranNada) {

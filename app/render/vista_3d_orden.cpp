@@ -1,0 +1,125 @@
+#include "app/render/vista_3d_orden.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/vista3d.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
+#include "common/errores.h"
+
+namespace vlm::render {
+
+bool En3D_Ordenar = false;
+
+namespace {
+
+// Ascending order of the keys; equal keys keep their positions' order.
+std::vector<std::uint32_t> orden_de(const std::vector<double>& k) {
+    std::vector<std::uint32_t> o(k.size());
+    std::iota(o.begin(), o.end(), 0u);
+    std::stable_sort(o.begin(), o.end(), [&](std::uint32_t i, std::uint32_t j) { return k[i] < k[j]; });
+    return o;
+}
+
+}  // namespace
+
+void En3d_Sort() {
+    try {
+        auto& D = Dibujo_Actual;
+        auto& T = D.Tr;
+        const auto& P = D.Pt;
+        if (!Vista_3D.Activa || T.NoTri < 1) return;
+        const double rx = Pantalla_X(0), ry = Pantalla_Y(-100);
+        const std::size_t n = std::size_t(T.NoTri) + 1;
+        std::vector<double> k(n);
+        const auto& Z = P.z;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto a = std::size_t(T.V1[i]), b = std::size_t(T.V2[i]), c = std::size_t(T.V3[i]);
+            if (a >= P.X.size() || b >= P.X.size() || c >= P.X.size() || a >= Z.size() || b >= Z.size() ||
+                c >= Z.size()) {
+                k[i] = -HUGE_VAL;
+                continue;
+            }
+            const double sx = Pantalla_X((P.X[a] + P.X[b] + P.X[c]) / 3);
+            const double sy = Pantalla_Y((P.Y[a] + P.Y[b] + P.Y[c]) / 3);
+            const double m = (Z[a] + Z[b] + Z[c]) / 3;
+            k[i] = m * 100000 - std::hypot(sx - rx, sy - ry) / 100;
+        }
+        const auto o = orden_de(k);
+        for (VArray<std::int32_t>* V : {&T.V1, &T.V2, &T.V3}) {
+            VArray<std::int32_t> nuevo;
+            nuevo.ReDim(T.NoTri);
+            for (std::size_t i = 0; i < n; ++i) nuevo[i] = (*V)[o[i]];
+            *V = std::move(nuevo);
+        }
+        // What names triangles by slot follows them.
+        std::vector<std::int32_t> nuevo_de(n);
+        for (std::size_t i = 0; i < n; ++i) nuevo_de[o[i]] = std::int32_t(i);
+        for (std::int32_t j = 1; j <= D.Sel_Tri.n && j <= D.Sel_Tri.L.UBound(); ++j) {
+            auto& s = D.Sel_Tri.L[std::size_t(j)];
+            if (s >= 0 && std::size_t(s) < n) s = nuevo_de[std::size_t(s)];
+        }
+        if (D.Capa_Tri.size() >= n + 1) {
+            // 1-based per triangle slot + 1.
+            VArray<std::int32_t> c = D.Capa_Tri;
+            for (std::size_t i = 0; i < n; ++i) c[i + 1] = D.Capa_Tri[o[i] + 1];
+            D.Capa_Tri = std::move(c);
+        }
+    } catch (...) {
+        informe_errores(mensaje_de_error("En3d_Sort - Error nº ", error_de(std::current_exception())), "Velmora");
+    }
+}
+
+void En3d_Sort_Solido() {
+    try {
+        auto& D = Dibujo_Actual;
+        auto& C = D.Cn;
+        std::vector<std::int32_t> lista;
+        for (std::int32_t i = 1; i <= C.NoPoli; ++i) {
+            const auto& c = C.Cn[std::size_t(i)];
+            if (c.Ver.UBound() < 0 || c.Ver[0] != -71) continue;
+            if (c.Capa < 0 || c.Capa > D.Cp.Capas.UBound() || D.Cp.Capas[std::size_t(c.Capa)].activa == VFalse) continue;
+            lista.push_back(i);
+        }
+        if (lista.size() < 2) return;
+        const bool plan = Vista_3D.ON;
+        const auto& X = plan ? X_Planta : D.Pt.X;
+        const auto& Y = plan ? Y_Planta : D.Pt.Y;
+        const auto& Z = plan ? Z_Planta : D.Pt.z;
+        double cx = 0, cy = 0;
+        if (auto* d = servicio_vista().draw) cx = d->ScaleWidth() / 2, cy = d->ScaleHeight() / 2;
+        std::vector<double> k(lista.size());
+        for (std::size_t j = 0; j < lista.size(); ++j) {
+            const auto& c = C.Cn[std::size_t(lista[j])];
+            double sx = 0, sy = 0, sz = 0;
+            std::int32_t m = 0;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                const auto p = std::size_t(c.Ver[std::size_t(v)]);
+                if (p >= X.size() || p >= Y.size() || p >= Z.size()) continue;
+                sx += X[p], sy += Y[p], sz += Z[p], ++m;
+            }
+            if (m > 0) sx /= m, sy /= m, sz /= m;
+            k[j] = std::hypot(sx - cx, sy - cy) * (sz - D.Zm.MinZ + 1);
+        }
+        const auto o = orden_de(k);
+        std::vector<udt_Conexion> copia;
+        for (const std::uint32_t j : o) copia.push_back(C.Cn[std::size_t(lista[j])]);
+        for (std::size_t j = 0; j < lista.size(); ++j) C.Cn[std::size_t(lista[j])] = std::move(copia[j]);
+    } catch (...) {
+        informe_errores(mensaje_de_error("En3d_Sort_Solido - Error nº ", error_de(std::current_exception())),
+                        "Velmora");
+    }
+}
+
+void En3D_Ordena_Si_Toca() {
+    if (!Vista_3D.ON || !En3D_Ordenar) return;
+    En3D_Ordenar = false;
+    En3d_Sort();
+    En3d_Sort_Solido();
+}
+
+}  // namespace vlm::render

@@ -1,0 +1,20 @@
+#pragma once
+// The painting order of the 3D view: the terrain triangles by depth (near
+// ones painted over far ones) and the solids (-71 polylines) among
+// themselves. Keys are doubles; the order of equal keys is kept.
+namespace vlm::render {
+
+// Set by every new projection; the next paint in 3D sorts and clears it.
+extern bool En3D_Ordenar;
+
+// While the projection is lent: triangles by mean height * 100000 minus the
+// screen distance / 100 from the screen point of (0, -100), ascending. The
+// triangle selection and the per-triangle layers follow their triangles.
+void En3d_Sort();
+// Solids on layers that are on, by the plan distance from the view's middle
+// pixel times (mean height - MinZ + 1); others keep their places.
+void En3d_Sort_Solido();
+// The paint's step: both sorts when the view is shown and a projection is new.
+void En3D_Ordena_Si_Toca();
+
+}  // namespace vlm::render

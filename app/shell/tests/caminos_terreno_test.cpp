@@ -1,0 +1,388 @@
+// The terrain computations as the user reaches them: each from its command
+// number, through the engine and its picks on the view, to the drawing.
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/clases.h"
+#include "app/core/model/dibujos.h"
+#include "app/render/triangulos.h"
+#include "app/render/vista_3d_control.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/project/resultados_dibujos.h"
+#include "app/terrain/edicion_triangulos.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+// A click of the left button on the view at a world position.
+void clic(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    // The pointer is where the click is, as for a user's click.
+    QCursor::setPos(area->mapToGlobal(p));
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        Programa_Fixture::pinta();
+    }
+}
+
+void zoom() {
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+// A new plan drawing holding a square heap: corners at 50 m, apex 3 m above
+// them, four triangles, and the square's closed outline as polyline 1.
+void monton() {
+    M_Añade_planta("Montón", false);
+    const double c[5][3] = {{0, 0, 50}, {10, 0, 50}, {10, 10, 50}, {0, 10, 50}, {5, 5, 53}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    for (int i = 1; i <= 4; ++i) l[i] = i;
+    l[5] = 1;
+    Pol_crea_Indices(5, l);
+    MDT_crear_triangulo(1, 2, 5, true);
+    MDT_crear_triangulo(2, 3, 5, true);
+    MDT_crear_triangulo(3, 4, 5, true);
+    MDT_crear_triangulo(4, 1, 5, true);
+    Dibujo_Actual.Tri.DibujarTrianulos = 1;
+    Dibujo_Actual.Pols.DibujaPol = 1;
+    zoom();
+}
+
+void triangula(F_vlm&) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { Programa_Fixture::orden("2611"); });
+}
+
+}  // namespace
+
+TEST_F(Programa, ElAcopioDeUnMontonMideSuVolumenSobreSuBase) {
+    monton();
+    R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("37"));
+    const std::int32_t origen = Dibujos.a, n0 = Dibujos.N;
+    orden("5303");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Acopio");
+    clic(*w, 5, 0);  // on the outline
+    ASSERT_EQ(Dibujos.N, n0 + 2) << "the base and the volume drawings";
+    EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, "Terr. Original Pol 1");
+    EXPECT_EQ(Dibujos.D[n0 + 2].Nombre, "Volumen Acopio Pol 1");
+    EXPECT_EQ(Dibujos.a, origen);  // the stockpile's drawing is current again
+    // The volume drawing: thickness points and the four triangles; a pyramid
+    // of base 100 m2 and height 3 m holds 100 m3.
+    const auto& v = Dibujos.D[n0 + 2];
+    EXPECT_EQ(v.Tr.NoTri, 3);
+    bool texto = false;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i) {
+        const std::string& t = Dibujo_Actual.TeX.TeX[i].Text;
+        if (t.rfind("Terraplen =", 0) == 0) {
+            texto = true;
+            EXPECT_EQ(t, "Terraplen =100.000        m3  100.00        m2");
+            EXPECT_NEAR(std::stod(t.substr(11)), 100.0, 100.0 * 1e-6);
+        }
+    }
+    EXPECT_TRUE(texto);
+    // The user's maximum side is back.
+    EXPECT_EQ(R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("")), "37");
+}
+
+TEST_F(Programa, UnAcopioSinTriangulosDentroNoCreaDibujos) {
+    monton();
+    // A closed outline away from the model.
+    for (const auto& p : {std::pair{20.0, 0.0}, {30.0, 0.0}, {30.0, 10.0}}) Ptos_crea_uno_NXYZC("", p.first, p.second, 0, "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(4);
+    l[1] = 6, l[2] = 7, l[3] = 8, l[4] = 6;
+    Pol_crea_Indices(4, l);
+    zoom();
+    const std::int32_t n0 = Dibujos.N;
+    orden("5303");
+    clic(*w, 25, 0);
+    EXPECT_EQ(Dibujos.N, n0);
+    EXPECT_TRUE(mensaje_visto("No hay triángulos del MDT dentro de la polilínea nº 2"));
+}
+
+TEST_F(Programa, ElPerimetroDelMDTSeCreaDesdeElMenu) {
+    triangula(*w);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    const std::int32_t antes = Dibujo_Actual.Cn.NoPoli;
+    orden("2613");
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, antes + 1);
+    const auto& c = Dibujo_Actual.Cn.Cn[Dibujo_Actual.Cn.NoPoli];
+    EXPECT_EQ(c.Ver[0], -200);
+    EXPECT_EQ(c.Ver[1], c.Ver[c.nVer]);
+    EXPECT_TRUE(mensaje_visto("Polilínea de perímetro creada en la capa MDT_Perimetro"));
+}
+
+TEST_F(Programa, LosTriangulosFueraOdentroDeUnaPolilineaSeBorranAlSeñalarla) {
+    for (const char* n : {"2625", "2626"}) {
+        monton();
+        // A second square over the left half.
+        for (const auto& p : {std::pair{-1.0, -1.0}, {5.0, -1.0}, {5.0, 11.0}, {-1.0, 11.0}})
+            Ptos_crea_uno_NXYZC("", p.first, p.second, 0, "", 0);
+        VArray<std::int32_t> l;
+        l.ReDim(5);
+        for (int i = 1; i <= 4; ++i) l[i] = 5 + i;
+        l[5] = 6;
+        Pol_crea_Indices(5, l);
+        zoom();
+        orden(n);
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Tri_Eli_Ext_Pol");
+        clic(*w, 5, 11);
+        // The inner points of the bottom and left triangles lie inside the
+        // square: outside deletion keeps those two, inside deletion the others.
+        const auto& T = Dibujo_Actual.Tr;
+        ASSERT_EQ(T.NoTri, 1) << n;
+        std::set<std::int32_t> quedan;
+        for (std::int32_t t = 0; t <= T.NoTri; ++t) quedan.insert(T.V1[t]);
+        EXPECT_EQ(quedan, (std::string(n) == "2625" ? std::set<std::int32_t>{1, 4} : std::set<std::int32_t>{2, 3}))
+            << n;
+    }
+}
+
+TEST_F(Programa, LaLineaDeMaximaPendienteUneDosVerticesDelModelo) {
+    monton();
+    orden("2754");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "MaximaPte");
+    const std::int32_t pol = Dibujo_Actual.Cn.NoPoli, ptos = Dibujo_Actual.Pt.nPtos;
+    clic(*w, 0, 0);
+    clic(*w, 5, 5);
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, pol + 1);
+    const auto& c = Dibujo_Actual.Cn.Cn[pol + 1];
+    ASSERT_EQ(c.nVer, 6);
+    EXPECT_EQ(c.Ver[1], 1);
+    EXPECT_EQ(c.Ver[6], 5);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, ptos + 4);
+    for (int i = 2; i <= 5; ++i) {
+        const auto p = c.Ver[i];
+        EXPECT_EQ(Dibujo_Actual.Pt.Codigo[p], "I");
+        EXPECT_NEAR(Dibujo_Actual.Pt.z[p], 50 + 3.0 * (i - 1) / 5, 1e-9);
+    }
+}
+
+TEST_F(Programa, LosObjetos3DSeBorranTodosOUnoSeñalado) {
+    monton();
+    auto& D = Dibujo_Actual;
+    // Two solids sharing one "BIM" point, and an unrelated short polyline.
+    for (const auto& p : {std::pair{20.0, 0.0}, {24.0, 0.0}, {24.0, 4.0}, {28.0, 0.0}, {28.0, 4.0}})
+        Ptos_crea_uno_NXYZC("", p.first, p.second, 1, "BIM", 0);
+    auto cara = [](std::vector<std::int32_t> v) {
+        VArray<std::int32_t> l;
+        l.ReDim(std::int32_t(v.size()));
+        for (std::size_t i = 0; i < v.size(); ++i) l[i + 1] = v[i];
+        Pol_crea_Indices(std::int32_t(v.size()), l);
+        Dibujo_Actual.Cn.Cn[Dibujo_Actual.Cn.NoPoli].Ver[0] = -71;
+    };
+    cara({6, 7, 8, 6});
+    cara({7, 9, 10, 7});
+    zoom();
+    const std::int32_t sin_solidos = D.Cn.NoPoli - 2;
+    orden("5138");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Elimina_Un_Solido");
+    clic(*w, 22, 0);  // a face of the first solid
+    EXPECT_EQ(D.Cn.NoPoli, sin_solidos);
+    EXPECT_EQ(D.Pt.nPtos, 5);  // both solids went, through their shared point
+    cara({3, 4, 5, 3});       // a face without "BIM" points is not an object
+    cara({1, 2, 5, 1});
+    Ptos_crea_uno_NXYZC("", 30, 0, 1, "BIM", 0);
+    guion.cajas.respuestas = {vlm::platform::resp::OK};
+    orden("5135");
+    EXPECT_TRUE(mensaje_visto("Se eliminaran  1 puntos y polilíneas de Objetos 3D"));
+    EXPECT_EQ(D.Pt.nPtos, 5);
+    EXPECT_EQ(D.Cn.NoPoli, sin_solidos + 2);  // the faces without "BIM" points stay
+}
+
+TEST_F(Programa, ElModeloSeOrdenaYSeInsertanPuntosDesdeElMenu) {
+    monton();
+    orden("2657");
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    for (std::int32_t t = 1; t <= T.NoTri; ++t)
+        EXPECT_LE(P.X[T.V1[t - 1]] + P.X[T.V2[t - 1]] + P.X[T.V3[t - 1]], P.X[T.V1[t]] + P.X[T.V2[t]] + P.X[T.V3[t]]);
+    orden("2653");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Mdt_Inserta_Punto");
+    clic(*w, 5, 2);
+    EXPECT_EQ(T.NoTri, 5);
+    EXPECT_EQ(P.Codigo[P.nPtos], "I");
+    EXPECT_NEAR(P.z[P.nPtos], 50 + 3.0 * 2 / 5, 0.05);  // the plane's height where the click fell
+}
+
+TEST_F(Programa, ElReplanteoDeLosPuntosSeleccionadosEsUnDocumento) {
+    monton();
+    auto& D = Dibujo_Actual;
+    D.Pt.Nmb[1] = "+B1";
+    D.Pt.Nmb[2] = "+B2";
+    D.Sel_Pun.L.ReDim(2);
+    D.Sel_Pun.n = 2;
+    D.Sel_Pun.L[1] = 3;
+    D.Sel_Pun.L[2] = 5;
+    std::string nombre = D.Pt.Nmb[5];
+    const std::int32_t n0 = Dibujos.N;
+    orden("2158");
+    ASSERT_EQ(Dibujos.N, n0 + 1);
+    const auto& r = Dibujos.D[Dibujos.N];
+    EXPECT_EQ(r.CLASE, "OTROS");
+    EXPECT_EQ(r.Nombre, "Replanteo 1");
+    // From +B1 at (0, 0) oriented on +B2 due east (100 grads).
+    EXPECT_NE(r.OT.find("   Orientacion =  +B2    Nº 2\t Ángulo = 100.00000\t   D.reducida = 10.000"), std::string::npos)
+        << r.OT;
+    // The apex, north-east of the base: 50 grads at 7.071 m; each number
+    // followed by blanks up to its column's width.
+    nombre.resize(std::max<std::size_t>(nombre.size(), 10), ' ');
+    const std::string linea = "     5\t" + nombre + "5.000" + std::string(9, ' ') + "5.000" + std::string(9, ' ') +
+                              "53.000" + std::string(5, ' ') + "50.000" + std::string(5, ' ') + "7.071" +
+                              std::string(6, ' ') + "      ";
+    EXPECT_NE(r.OT.find(linea), std::string::npos) << r.OT;
+}
+
+TEST_F(Programa, ElModeloSombreadoEn3DSeGiraYSeGuardaConSusCoordenadas) {
+    triangula(*w);
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    vlm::render::Triangulos_Vista.MDT_Sombreado = false;
+    orden("9055");  // the rendered (shaded) model
+    EXPECT_TRUE(vlm::render::Triangulos_Vista.MDT_Sombreado);
+    const auto X = Dibujo_Actual.Pt.X, Y = Dibujo_Actual.Pt.Y, Z = Dibujo_Actual.Pt.z;
+    const QImage plano = imagen();
+    orden("8801");
+    ASSERT_TRUE(Vista_3D.Activa);
+    vlm::render::Dibuja3D("Z++");
+    vlm::render::Dibuja3D("X+");
+    pinta();
+    EXPECT_NE(imagen(), plano);
+    // Painted far to near: the mean heights never fall by more than the
+    // screen term can make up (0.01 m).
+    const auto& T = Dibujo_Actual.Tr;
+    auto media = [&](std::int32_t t) { return (Z[T.V1[t]] + Z[T.V2[t]] + Z[T.V3[t]]) / 3; };
+    for (std::int32_t t = 1; t <= T.NoTri; ++t) EXPECT_GT(media(t) - media(t - 1), -0.01) << t;
+    orden("8801");
+    ASSERT_FALSE(Vista_3D.Activa);
+    ASSERT_TRUE(Guarda_Velmora(true));
+    EXPECT_EQ(Dibujo_Actual.Pt.X, X);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y, Y);
+    EXPECT_EQ(Dibujo_Actual.Pt.z, Z);
+    // The file read back holds the same plan.
+    Carga_Velmora(obra, true);
+    EXPECT_EQ(Dibujo_Actual.Pt.X, X);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y, Y);
+}
+
+TEST_F(Programa, UnaPolilineaSeCopiaEnOtroDibujoElegido) {
+    const std::int32_t destino = Dibujos.a;  // the example's plan drawing
+    monton();
+    const std::int32_t origen = Dibujos.a;
+    ASSERT_NE(origen, destino);
+    const std::int32_t n_destino = Dibujos.D[destino].Cn.NoPoli, p_destino = Dibujos.D[destino].Pt.nPtos;
+    // The destination list offers every drawing; the example's is the first.
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos[4] = 1;
+    guion.propiedades.push_back(r);
+    orden("3022");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Copia_Polilinea");
+    clic(*w, 5, 0);
+    ASSERT_EQ(Dibujos.a, destino);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, n_destino + 1);
+    // Four new corners; the closed outline closes on its first new point.
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, p_destino + 4);
+    const auto& c = Dibujo_Actual.Cn.Cn[Dibujo_Actual.Cn.NoPoli];
+    ASSERT_EQ(c.nVer, 5);
+    EXPECT_EQ(c.Ver[5], c.Ver[1]);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[c.Ver[2]], 10);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[c.Ver[3]], 10);
+    EXPECT_EQ(Dibujos.D[origen].Cn.NoPoli, 1);  // the source keeps its polyline
+    EXPECT_EQ(Indice_Destino("PLANTA-> Dibujo     1234"), 1234);
+    EXPECT_EQ(Indice_Destino(""), 0);
+}
+
+TEST_F(Programa, UnaPolilineaTomaLasCotasDelModeloYElModeloSeOrdenaPorYYPorAltura) {
+    monton();
+    // A polyline across the heap, its new points at height 0.
+    Ptos_crea_uno_NXYZC("", 2, 5, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 8, 5, 0, "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(2);
+    l[1] = 6, l[2] = 7;
+    Pol_crea_Indices(2, l);
+    zoom();
+    orden("2656");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Proyectar Pol en MDT");
+    clic(*w, 5, 5.0001);
+    const auto& P = Dibujo_Actual.Pt;
+    EXPECT_NEAR(P.z[6], 50 + 3.0 * 2 / 5, 1e-9);
+    EXPECT_NEAR(P.z[7], 50 + 3.0 * 2 / 5, 1e-9);
+    const auto& T = Dibujo_Actual.Tr;
+    auto suma = [&](const VArray<double>& v, std::int32_t t) { return v[T.V1[t]] + v[T.V2[t]] + v[T.V3[t]]; };
+    for (const auto& [n, eje] : {std::pair{"2658", &P.Y}, {"2659", &P.z}}) {
+        orden(n);
+        for (std::int32_t t = 1; t <= T.NoTri; ++t) EXPECT_LE(suma(*eje, t - 1), suma(*eje, t)) << n;
+    }
+}
+
+TEST_F(Programa, BorrarUnObjeto3DDesdeSuOrdenAbreLaVista3D) {
+    monton();
+    orden("5137");
+    EXPECT_TRUE(Vista_3D.Activa);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Elimina_Un_Solido");
+    std::int16_t esc = 27, s = 0;
+    Form_KeyDown(esc, s);
+    orden("8801");
+    EXPECT_FALSE(Vista_3D.Activa);
+}
+
+TEST_F(Programa, SinBasesElReplanteoTomaLasDeLaPlantaPrincipal) {
+    const std::int32_t principal = Dibujos.a;
+    Dibujo_Actual.Pt.Nmb[1] = "+E1";
+    Dibujo_Actual.Pt.Nmb[2] = "E2@";
+    monton();  // stores the example's drawing, with its two bases
+    Busca_Datos1("");
+    Dibujos.D[Indice_Datos1].TeX.TeX[121].CAP = static_cast<std::int16_t>(principal);
+    auto& D = Dibujo_Actual;
+    D.Sel_Pun.L.ReDim(1);
+    D.Sel_Pun.n = 1;
+    D.Sel_Pun.L[1] = 5;
+    orden("2158");
+    EXPECT_TRUE(mensaje_visto("Se han copiado en el dibujo actual 2 Bases de Replanteo de la planta principal "));
+    ASSERT_EQ(Dibujos.D[Dibujos.N].Nombre, "Replanteo 1");
+    EXPECT_NE(Dibujos.D[Dibujos.N].OT.find("Punto Base  =  +E1"), std::string::npos);
+}
+
+TEST_F(Programa, UnAcopioDeContornoTriangularTieneBaseDeUnTriangulo) {
+    monton();
+    // The outline (0,0)-(10,0)-(10,10): its base is one triangle, a model.
+    VArray<std::int32_t> l;
+    l.ReDim(4);
+    l[1] = 1, l[2] = 2, l[3] = 3, l[4] = 1;
+    Pol_crea_Indices(4, l);
+    zoom();
+    const std::int32_t n0 = Dibujos.N;
+    orden("5303");
+    clic(*w, 5, 5);  // on the diagonal side
+    ASSERT_EQ(Dibujos.N, n0 + 2);
+    const auto& base = Dibujos.D[n0 + 1];
+    EXPECT_EQ(base.Pt.nPtos, 3);
+    EXPECT_EQ(base.Tr.NoTri, 0);
+    // Two heap triangles of 25 m2, 1 m thick on the mean over a base at 50 m.
+    bool visto = false;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i)
+        if (Dibujo_Actual.TeX.TeX[i].Text.rfind("Terraplen =", 0) == 0) {
+            visto = true;
+            EXPECT_NEAR(std::stod(Dibujo_Actual.TeX.TeX[i].Text.substr(11)), 50.0, 50.0 * 1e-6);
+        }
+    EXPECT_TRUE(visto);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Stockpiles: the volume of a heap lying on the ground inside a closed
+// polyline, with the model of the current drawing as the heap's top and the
+// surface triangulated through the polyline's own vertices as its base.
+#include <cstdint>
+#include <string>
+
+#include "types/varray.h"
+
+// The stockpile mesh the steps hand one another (entries from 1).
+struct t_Acopio {
+    std::int32_t n = 0;                 // points used by the selected triangles, by increasing number
+    VArray<double> X, Y, Z, Zb;         // their coordinates and the base height under each
+    std::int32_t ntri = 0;              // selected triangles
+    VArray<std::int32_t> T, V1, V2, V3; // their slots and their corners as stockpile points
+};
+
+// Checks polyline pol and selects (Sel_Tri) the triangles whose inner point
+// lies inside it; true when refused (no polyline, no model, not closed),
+// with the message shown.
+bool Acopio_selecciona_Tri(std::int32_t pol);
+// The selected triangles and their points into the mesh, points renumbered.
+void Acopio_Terr(t_Acopio& a);
+// Base height under every stockpile point from the current model (0.0001
+// where it has none).
+void Acopio_Terrenos(t_Acopio& a);
+// Appends the base drawing "name": the polyline's vertices as points and the
+// polyline as perimeter (-200); the current drawing is not changed.
+void Acopio_Terreno_Base(std::int32_t pol, const std::string& nombre);
+// With the empty volume drawing current: thickness points on "Terraplen"
+// (above the base) and "Desmonte", the stockpile triangles, and the two-line
+// result of fill and cut volumes and areas.
+void Acopio_Cubica(const t_Acopio& a, std::string& resultado);
+// Labels the result on a new layer "Volumen Pol" + pol: beside the polyline
+// (corner of its box) or at the lower left corner of the drawing's extents.
+void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea);
+// The stockpile of polyline pol: base drawing "Terr. Original Pol n" and
+// volume drawing "Volumen Acopio Pol n" (current on return), result written.
+// An empty selection is refused before any drawing is made. The user's
+// maximum triangle side is restored after the base is triangulated.
+void Volumen_Acopio(std::int32_t pol, std::string& resultado);
+// The stockpile command's step on a picked polyline: the volume, its labels
+// in both drawings, and the source drawing current again. resultado "-1"
+// when the polyline is refused.
+void Polilinea_Acopio1(std::int32_t pol, std::string& resultado);
