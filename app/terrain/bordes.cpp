@@ -116,16 +116,6 @@ std::vector<std::vector<std::int32_t>> Anillos_de_Borde(const std::vector<std::i
     return anillos;
 }
 
-double Area_Anillo(const std::vector<std::int32_t>& anillo) {
-    const auto& P = Dibujo_Actual.Pt;
-    double s = 0;
-    for (std::size_t i = 0; i + 1 < anillo.size(); ++i) {
-        const auto a = std::size_t(anillo[i]), b = std::size_t(anillo[i + 1]);
-        s += (P.X[a] - P.X[b]) * (P.Y[b] + P.Y[a]) / 2;
-    }
-    return s;
-}
-
 }  // namespace vlm::terreno
 
 using namespace vlm::terreno;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/terrain/huecos.h"  // Area_Anillo
 #include "types/varray.h"
 
 namespace vlm::terreno {
@@ -16,8 +17,6 @@ namespace vlm::terreno {
 // edge in triangle order and follows, at every point, the first unused edge
 // in that order.
 std::vector<std::vector<std::int32_t>> Anillos_de_Borde(const std::vector<std::int32_t>& triangulos);
-// Plan area (signed, shoelace) of a closed ring of point indices.
-double Area_Anillo(const std::vector<std::int32_t>& anillo);
 
 }  // namespace vlm::terreno
 

@@ -18,6 +18,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/interno.h"
+#include "app/terrain/localiza.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi.h"
 
@@ -272,19 +273,6 @@ std::int16_t Tri_en_Pol(std::int32_t n) {
                    "Velmora");
         t::finaliza();
         return 0;
-    }
-}
-
-void MDT_Ordena() {
-    try {
-        if (Dibujo_Actual.Tr.NoTri >= 1) {
-            t::etiqueta(0, "Ordenando MDT ");
-            MDT_Ordena_X(Dibujo_Actual.Pt.z, true);
-        }
-        t::finaliza();
-    } catch (...) {
-        t::informa(vlm::mensaje_de_error("MDT_Ordena - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
-        t::finaliza();
     }
 }
 

@@ -21,8 +21,6 @@ void MDT_busca_tri_vacio(std::int16_t mensajes);
 // The outline of the selected triangles as a closed polyline on a new layer
 // "Perimetro_1"; 0 shows the messages.
 void Perimetro_MDT_Sel(std::int16_t silencio);
-// Re-sorts the model's triangles in drawing order.
-void MDT_Ordena();
 
 namespace vlm::terreno {
 
