@@ -39,6 +39,7 @@
 #include "app/shell/ventana/ordenes_ventana.h"
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
+#include "app/shell/topografia/ordenes_topografia.h"
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
@@ -165,6 +166,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::Instala_Gestion_Dibujos();        // new project's empty drawing, drawing chooser, layer list
     vlm::terreno::Instala_Terreno_Clasico();  // the classic build and the repeated-point clean-up
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
+    vlm::topografia::Instala_Ordenes_Topografia();  // field book, traverse, coordinates, texts, tool windows
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())
