@@ -1,0 +1,163 @@
+#pragma once
+// The data grid's content without its window: the column formats, the cells
+// (one contiguous row-major block of texts, so a million rows cost the texts
+// and nothing per cell beyond them), the per-cell colours kept sparsely, and
+// the whole-table operations the control runs on them (normalising a column,
+// inserting, deleting and clearing rows, the tab-separated copy and paste, the
+// table file). Nothing here knows Qt, so readers, tests and benchmarks run
+// headless.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vlm::tabla {
+
+// The format table holds the columns 0 (row numbers) to 25.
+inline constexpr int kColumnas = 26;
+
+enum class T_formato : std::int16_t { Entero = 0, EntPos = 1, Real__ = 2, RealPo = 3, Alfanm = 4, ListaU = 5, Color_ = 6, Imagen = 7 };
+enum class T_Alineacion : std::int16_t { Izqda = 0, Centr = 1, Drcha = 2 };
+enum class T_Accion : std::int16_t { Nada__ = 0, Repite = 1, Increm = 2, Decrem = 3 };
+enum class T_colores : std::int32_t { Negro = 0, Rojo = 1, Amarll = 2, Verde = 3, Ciano = 4, Azul = 5, Magent = 6, Blanco = 7 };
+
+inline constexpr std::int16_t Verdadero = -1;
+inline constexpr std::int16_t Falso = 0;
+
+// One column's format; flags are 16-bit truth values (-1 / 0).
+struct T_FormatoCol {
+    std::string Nombre;
+    std::int16_t Invisible = 0;
+    std::int16_t Bloquea = 0;
+    std::int16_t Longitud = 0;
+    std::int16_t Formato = 0;
+    std::int16_t Decimales = 0;
+    std::int16_t Alineacion = 0;
+    std::int16_t Accion = 0;
+    bool operator==(const T_FormatoCol&) const = default;
+};
+
+struct T_Col {
+    std::vector<std::string> Col;
+};
+
+// Kinds 0 to 3 hold numbers.
+inline bool es_numerica(std::int16_t formato) { return formato >= 0 && formato <= 3; }
+inline bool es_real(std::int16_t formato) { return formato == 2 || formato == 3; }
+
+// ---- Text functions -------------------------------------------------------
+
+// Number text with d decimals and "." (d <= 0: t unchanged; more than 15:
+// 15). The text is read as S_Val reads it. An empty text stays empty: a
+// numeric cell without a value is not zero.
+std::string Formatea_Numero(std::string_view t, int d);
+// The first "." -> "," and the first "," -> "."; the rest stays.
+std::string Punto_a_Coma(std::string t);
+std::string Coma_a_Punto(std::string t);
+// A cell text normalised by its column's kind (what a column's format does to
+// a cell that holds text): whole kinds the number with "." (007 -> 7), real
+// kinds with the column's decimals; empty stays empty; other kinds unchanged.
+std::string Normaliza(std::string_view t, const T_FormatoCol& f);
+// One added to the run of digits at the end (trimmed; "P09" -> "P10", "ABC"
+// -> "ABC1", "" -> "1"). The run is added to as a decimal string, so no
+// length overflows.
+std::string Incrementa_Texto(std::string_view t);
+// The alphanumeric fill-down: the text's trailing digits plus i ("P7", 3 ->
+// "P10"); without trailing digits the prefix and i + 1.
+std::string Incremento_Fila(std::string_view s, std::int64_t i);
+// " 12": a row number as the row-number column shows it.
+std::string Numero_Fila(std::int64_t i);
+
+// ---- Cells ---------------------------------------------------------------
+
+struct Estilo_Celda {
+    std::int32_t texto = -1;  // screen colour, -1 the grid's own
+    std::int32_t fondo = -1;
+    bool operator==(const Estilo_Celda&) const = default;
+};
+
+class Celdas {
+public:
+    Celdas(std::int32_t filas = 2, std::int32_t columnas = 2) { redimensiona(filas, columnas); }
+
+    std::int32_t filas() const { return filas_; }
+    std::int32_t columnas() const { return cols_; }
+    // Keeps what fits; new cells are empty.
+    void redimensiona(std::int32_t filas, std::int32_t columnas);
+    void pon_filas(std::int32_t filas) { redimensiona(filas, cols_); }
+    bool dentro(std::int64_t r, std::int64_t c) const { return r >= 0 && r < filas_ && c >= 0 && c < cols_; }
+
+    const std::string& texto(std::int32_t r, std::int32_t c) const { return v_[indice(r, c)]; }
+    std::string& texto(std::int32_t r, std::int32_t c) { return v_[indice(r, c)]; }
+    void pon(std::int32_t r, std::int32_t c, std::string t) { v_[indice(r, c)] = std::move(t); }
+
+    Estilo_Celda estilo(std::int32_t r, std::int32_t c) const;
+    void pon_texto_color(std::int32_t r, std::int32_t c, std::int32_t color);
+    void pon_fondo(std::int32_t r, std::int32_t c, std::int32_t color);
+
+    // n empty rows at `en` (1 .. filas()); the rows from there move down.
+    void inserta_filas(std::int32_t en, std::int32_t n);
+    // Removes every row r >= 1 for which quita(r) holds, in one pass.
+    std::int32_t elimina_filas_si(const std::function<bool(std::int32_t)>& quita);
+    void elimina_filas(std::int32_t desde, std::int32_t hasta);  // inclusive, >= 1
+    // Column 0 of every data row := its row number.
+    void numera();
+    // Every cell of columns 1.. is blank (trimmed).
+    bool fila_vacia(std::int32_t r) const;
+
+private:
+    std::size_t indice(std::int32_t r, std::int32_t c) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
+    }
+    static std::int64_t clave(std::int64_t r, std::int64_t c) { return r * 64 + c; }
+    std::vector<std::string> v_;
+    std::int32_t filas_ = 0, cols_ = 0;
+    std::unordered_map<std::int64_t, Estilo_Celda> estilos_;
+};
+
+// ---- Tab-separated blocks -----------------------------------------------
+
+// The block of rows r1..r2 and columns c1..c2: Tab between cells, CR LF after
+// every line. With decimal_coma, the first "." of each numeric column's cell
+// becomes ","; `formatos` (26 entries) tells which columns are numeric.
+std::string Bloque_TSV(const Celdas& t, std::int32_t r1, std::int32_t r2, std::int32_t c1, std::int32_t c2,
+                       bool decimal_coma, const T_FormatoCol* formatos);
+
+// What a paste finds in a text: its lines and their fields. A last line
+// without a line break counts; CR LF and LF end lines alike; Backspace is
+// dropped; a final empty line (after the last break) is not a line.
+struct Bloque_Pegado {
+    std::vector<std::vector<std::string>> lineas;
+    std::size_t ancho() const;  // most fields in a line
+};
+Bloque_Pegado Lee_TSV(std::string_view texto);
+
+// Writes the block from (r0, c0) on: fields beyond the last column are
+// dropped, the rows needed are added (and numbered); locked columns are
+// skipped (the block's columns keep their places); without decimal_coma the
+// first "," of a numeric column's field becomes ".". Returns the rows added.
+std::int32_t Pega_Bloque(Celdas& t, const Bloque_Pegado& b, std::int32_t r0, std::int32_t c0, bool decimal_coma,
+                         const T_FormatoCol* formatos);
+
+// ---- Table files (*.tb0) ---------------------------------------------------
+
+struct T_Tabla {
+    std::string Titulo;
+    std::int32_t UltimaCol = 0;
+    std::int32_t UltimaFila = 0;
+    T_FormatoCol Formato25;  // only the format of column 25 travels
+};
+
+// The file's bytes: the grid's cells (rows 0.., columns 0..), titled
+// `titulo`, with format entry 25. Texts are Windows-1252 (the cells are UTF-8).
+std::string Bytes_Tabla(const Celdas& t, const std::string& titulo, const T_FormatoCol& formato25);
+// Reads a table file's bytes into `t` (resized) and `cabecera`; every count
+// and length is checked against the bytes, so a damaged or crafted file is
+// refused before anything larger than the file is allocated. Throws
+// vlm::VbError (number 321, "Formato de fichero no válido") and leaves `t`
+// untouched on a refusal.
+void Lee_Bytes_Tabla(std::string_view bytes, Celdas& t, T_Tabla& cabecera);
+
+}  // namespace vlm::tabla
