@@ -10,6 +10,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "common/errores.h"
+#include "libs/Vlm4_Rad/c_rad1.h"
 #include "libs/Vlm4_cmd/c_cmd1.h"
 
 namespace vlm::topografia {
@@ -50,6 +51,19 @@ void Minimos_cuadrados() {
     redibuja(true);
 }
 
+// Command 2154: the radiation field book on the drawing's points; the
+// points it computes are appended to them.
+void Radiacion() {
+    auto& pt = Dibujo_Actual.Pt;
+    const std::int32_t antes = pt.nPtos;
+    std::int16_t capa = Dibujo_Actual.Capa_Actual;
+    if (capa < 1 && Dibujo_Actual.Cp.nocap >= 1) capa = 1;
+    C_Rad1().radiacion(pt.nPtos, pt.Nmb, pt.X, pt.Y, pt.z, pt.Codigo, pt.Inform, pt.CapaP, capa);
+    if (pt.nPtos == antes) return;
+    if (antes == 0 && pt.nPtos > 0) Dibujo_Actual.Pun.DibujaPtos = 1;
+    redibuja(false);
+}
+
 // Command 1861: the command table with its keys; nothing comes back.
 void Comandos_T() {
     const auto n = static_cast<std::int16_t>(std::min<std::int32_t>(NEtiquetas, 32767));
@@ -78,6 +92,7 @@ void Instala_Ordenes_Topografia() {
     auto& h = vlm::ordenes::ventanas_herramientas();
     h.A_Configuracion = [] { c_cmd1().A_Configuracion(); };
     h.A_Propiedades_rapidas = [] { c_cmd1().A_Propiedades_rapidas(); };
+    Registra_Rama("2154", Radiacion, Modifica::Si);
     Registra_Rama("2155", Minimos_cuadrados, Modifica::Si);
     Registra_Rama("1861", Comandos_T, Modifica::No);
 }

@@ -6,6 +6,10 @@
 
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
+#include <QComboBox>
+#include <cmath>
+
+#include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "libs/Vlm4_cmd/f_color.h"
@@ -77,6 +81,41 @@ TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
         },
         [] { orden("1861"); });
     EXPECT_GT(filas, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Topografia, LibretaDeRadiacionAñadeSusPuntosAlDibujo) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 2);
+    const std::int32_t antes = d.Pt.nPtos;
+    const std::string e = d.Pt.Nmb[1], r = d.Pt.Nmb[2];
+    const double Xe = d.Pt.X[1], Ye = d.Pt.Y[1];
+    vlm::test::responde<vlm::rad::FR_OBS1>(
+        [&](vlm::rad::FR_OBS1& f) {
+            // Book type 1 (horizontal distances) in grads, no confirmation asked
+            // for the type the settings give.
+            guion.cajas.respuestas.assign(4, vlm::platform::resp::Yes);
+            f.cmbTipo->setCurrentIndex(1);
+            Tabla0* t = f.Radiac;
+            t->Rows(3);
+            const std::string filas[2][8] = {{e, r, "10", "0", "100", "0", "0", ""},
+                                             {e, "Nuevo", "25", "0", "100", "1.5", "1.5", "radiado"}};
+            for (int i = 0; i < 2; ++i)
+                for (int c = 0; c < 8; ++c) t->TextMatrix(i + 1, c + 1, filas[i][c]);
+            f.CmdAceptar->click();
+        },
+        [] { orden("2154"); });
+    ASSERT_EQ(d.Pt.nPtos, antes + 2);  // the reference point R again, and "Nuevo"
+    EXPECT_EQ(d.Pt.Nmb[antes + 2], "Nuevo");
+    EXPECT_EQ(d.Pt.Codigo[antes + 2], "radiado");
+    // Along the bearing from E to R, 25 m from E.
+    const double az = std::atan2(d.Pt.X[2] - Xe, d.Pt.Y[2] - Ye);
+    EXPECT_NEAR(d.Pt.X[antes + 2], Xe + 25 * std::sin(az), 1e-3);
+    EXPECT_NEAR(d.Pt.Y[antes + 2], Ye + 25 * std::cos(az), 1e-3);
+    EXPECT_EQ(static_cast<std::int32_t>(d.Pt.Nmb.size()), d.Pt.nPtos + 1);
 }
 
 }  // namespace
