@@ -115,7 +115,7 @@ bool Actualiza_Editor_Geo(const std::vector<Fila_Geo>& filas, Puntos_Editor& p) 
     }
     bool alguna = false;
     for (const Fila_Geo& f : filas) {
-        if (vacia(f.nombre) && S_Val(f.latitud) == 0 && S_Val(f.longitud) == 0) continue;
+        if (S_Val(f.latitud) == 0 && S_Val(f.longitud) == 0) continue;
         if (!alguna && noCapas <= 0) {
             noCapas = 1;
             Capas.ReDim(1);

@@ -48,7 +48,7 @@ bool Actualiza_Editor_Utm(const std::vector<Fila_Utm>& filas, Puntos_Editor& p);
 // The geographic window's read-back: its rows are new points, appended to
 // the caller's points (which stay as they were, Nivel 1..n), each on the
 // layer of its "Capa" cell ("Puntos" when blank) with the Z typed. Rows
-// without a name and with latitude and longitude 0 are left out.
+// whose latitude and longitude are both 0 (or empty) are left out.
 bool Actualiza_Editor_Geo(const std::vector<Fila_Geo>& filas, Puntos_Editor& p);
 
 }  // namespace vlm::textos

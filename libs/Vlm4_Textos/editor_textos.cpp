@@ -27,8 +27,9 @@ T entero(const std::string& celda) {
 }  // namespace
 
 Fila_Texto Fila_de_Texto(std::int32_t i, const T_Texto& t, const VArray<udt_capa>& cap) {
-    Fila_Texto f(kColumnas_Textos);
+    Fila_Texto f(kCol_Origen + 1);
     f[0] = std::to_string(i);
+    f[kCol_Origen] = std::to_string(i);
     f[1] = t.Text;
     f[2] = S_FM(t.Alto, 2);
     // The column shows and accepts four decimals of a grad.
@@ -59,14 +60,14 @@ void Textos_de_Filas(const std::vector<Fila_Texto>& filas, std::int32_t& Notx, V
     nuevos.reserve(filas.size());
     for (const Fila_Texto& f0 : filas) {
         Fila_Texto f = f0;
-        f.resize(kColumnas_Textos);
+        f.resize(kCol_Origen + 1);
         if (f[1].empty() || f[1] == " ") continue;
         if (nuevos.size() >= 32767) throw VbError(6, "Overflow");
         // The record the row came from, and the cells it showed at opening.
-        const auto origen = static_cast<std::int32_t>(S_Val(f[0]));
+        const auto origen = static_cast<std::int32_t>(S_Val(f[kCol_Origen]));
         const bool hay_origen = origen >= 1 && origen <= Notx && origen <= tx.UBound();
         T_Texto t;
-        Fila_Texto antes(kColumnas_Textos);
+        Fila_Texto antes(kCol_Origen + 1);
         if (hay_origen) {
             t = tx[origen];
             antes = Fila_de_Texto(origen, t, cap);

@@ -2,8 +2,9 @@
 // The tables of the text editor and the title-block editor, worked on the
 // texts of their cells so that they run without a window.
 //
-// Text editor: one row of 15 cells per text, column 0 holding the text's
-// index in the array passed in (0 for a row added in the table). Rebuilding
+// Text editor: one row of 15 cells per text and a hidden 16th holding the
+// text's index in the array passed in (empty for a row added in the table;
+// column 0 is the grid's own row number, renumbered on every insertion). Rebuilding
 // keeps, for every cell the user did not change, the record's own value, and
 // carries the fields without a column (ancho, JustH, Anch_R, long_T) by that
 // index: an accept without edits gives back the very same texts. The new
@@ -18,7 +19,8 @@
 namespace vlm::textos {
 
 inline constexpr int kColumnas_Textos = 15;
-using Fila_Texto = std::vector<std::string>;  // cells 0..14
+inline constexpr int kCol_Origen = 15;
+using Fila_Texto = std::vector<std::string>;  // cells 0..15
 
 // The cells of text i as the table shows them.
 Fila_Texto Fila_de_Texto(std::int32_t i, const T_Texto& t, const VArray<udt_capa>& cap);
