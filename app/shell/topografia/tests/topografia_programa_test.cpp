@@ -11,6 +11,8 @@
 
 #include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Textos/f_textos.h"
+#include "libs/Vlm4_Textos/f_utm.h"
 #include "libs/Vlm4_cmd/f_cmd.h"
 #include "libs/Vlm4_cmd/f_color.h"
 #include "libs/Vlm4_cmd/f_minimos.h"
@@ -116,6 +118,89 @@ TEST_F(Topografia, LibretaDeRadiacionAñadeSusPuntosAlDibujo) {
     EXPECT_NEAR(d.Pt.X[antes + 2], Xe + 25 * std::sin(az), 1e-3);
     EXPECT_NEAR(d.Pt.Y[antes + 2], Ye + 25 * std::cos(az), 1e-3);
     EXPECT_EQ(static_cast<std::int32_t>(d.Pt.Nmb.size()), d.Pt.nPtos + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan coordinates of every polyline's vertices, in order.
+std::vector<std::vector<std::pair<double, double>>> vertices(std::int32_t quitado) {
+    const auto& d = Dibujo_Actual;
+    std::vector<std::vector<std::pair<double, double>>> r;
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+        std::vector<std::pair<double, double>> v;
+        for (std::int32_t j = 1; j <= d.Cn.Cn[i].nVer; ++j) {
+            const std::int32_t p = d.Cn.Cn[i].Ver[j];
+            if (p != quitado) v.emplace_back(d.Pt.X[p], d.Pt.Y[p]);
+        }
+        if (v.size() >= 2) r.push_back(v);
+    }
+    return r;
+}
+
+TEST_F(Topografia, UtmAGeograficasBorraUnaFilaYLasPolilineasLaSiguen) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    const std::int32_t antes = d.Pt.nPtos;
+    const auto esperadas = vertices(1);
+    const std::string segundo = d.Pt.Nmb[2];
+    vlm::test::responde<vlm::textos::f_Utm>(
+        [](vlm::textos::f_Utm& f) {
+            f.tblAutocro->Selecciona(1, 2);
+            f.tblAutocro->Eliminar_Filas();
+            f.Aceptar->click();
+        },
+        [] { orden("2156"); });
+    ASSERT_EQ(d.Pt.nPtos, antes - 1);
+    EXPECT_EQ(d.Pt.Nmb[1], segundo);
+    EXPECT_EQ(vertices(0), esperadas);
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i)
+        for (std::int32_t j = 1; j <= d.Cn.Cn[i].nVer; ++j) {
+            EXPECT_GE(d.Cn.Cn[i].Ver[j], 1);
+            EXPECT_LE(d.Cn.Cn[i].Ver[j], d.Pt.nPtos);
+        }
+}
+
+TEST_F(Topografia, GeograficasAUtmAñadeLosPuntosTecleados) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t antes = d.Pt.nPtos, polis = d.Cn.NoPoli;
+    vlm::test::responde<vlm::textos::f_Geograf>(
+        [](vlm::textos::f_Geograf& f) {
+            f.tblAutocro->TextMatrix(1, 1, "GPS1");
+            f.tblAutocro->TextMatrix(1, 2, "40.4168");
+            f.tblAutocro->TextMatrix(1, 3, "-3.7038");
+            f.Aceptar->click();
+        },
+        [] { orden("2157"); });
+    ASSERT_EQ(d.Pt.nPtos, antes + 1);
+    EXPECT_EQ(d.Cn.NoPoli, polis);
+    EXPECT_EQ(d.Pt.Nmb[antes + 1], "GPS1");
+    EXPECT_NEAR(d.Pt.X[antes + 1], 440290.458, 1e-3);
+    EXPECT_EQ(static_cast<std::int32_t>(d.Pt.Inform.size()), d.Pt.nPtos + 1);
+}
+
+TEST_F(Topografia, EditorDeTextosAceptadoSinCambiosNoCambiaNada) {
+    auto& t = Dibujo_Actual.TeX;
+    if (t.NoTex == 0) {
+        t.TeX.ReDim(1);
+        t.NoTex = 1;
+        t.TeX[1].Text = "rótulo";
+        t.TeX[1].Alto = 1.234;
+        t.TeX[1].ancho = 5;
+    }
+    const auto antes = t;
+    vlm::test::responde<vlm::textos::f_Textos>([](vlm::textos::f_Textos& f) { f.Aceptar->click(); },
+                                               [] { orden("2341"); });
+    EXPECT_EQ(t.NoTex, antes.NoTex);
+    for (std::int32_t i = 1; i <= t.NoTex; ++i) EXPECT_TRUE(t.TeX[i] == antes.TeX[i]) << i;
+    vlm::test::responde<vlm::textos::f_Textos>(
+        [](vlm::textos::f_Textos& f) {
+            f.tblPol->TextMatrix(1, 1, "cambiado");
+            f.Aceptar->click();
+        },
+        [] { orden("2341"); });
+    EXPECT_EQ(t.TeX[1].Text, "cambiado");
 }
 
 }  // namespace
