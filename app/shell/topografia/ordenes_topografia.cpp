@@ -11,6 +11,7 @@
 #include "app/core/servicios/vista.h"
 #include "common/errores.h"
 #include "app/core/model/limpieza.h"
+#include "app/services/cajetin.h"
 #include "libs/Vlm4_Rad/c_rad1.h"
 #include "libs/Vlm4_Textos/c_textos1.h"
 #include "platform/dialogs/dialogos.h"
@@ -178,6 +179,24 @@ void Instala_Ordenes_Topografia() {
     auto& h = vlm::ordenes::ventanas_herramientas();
     h.A_Configuracion = [] { c_cmd1().A_Configuracion(); };
     h.A_Propiedades_rapidas = [] { c_cmd1().A_Propiedades_rapidas(); };
+    // The title-block attributes of an inserted sheet format: the pairs
+    // editor; an accepted table that changed something is stored.
+    vlm::set_editor_atributos([](int n, vlm::Valores_Cajetin& etiquetas, vlm::Valores_Cajetin& valores) {
+        std::int32_t cuenta = n;
+        VArray<std::string> tex, ter;
+        tex.ReDim(n);
+        ter.ReDim(n);
+        for (int i = 1; i <= n && i < static_cast<int>(etiquetas.size()); ++i) {
+            tex[i] = etiquetas[static_cast<std::size_t>(i)];
+            ter[i] = valores[static_cast<std::size_t>(i)];
+        }
+        const VArray<std::string> antes = ter;
+        c_Textos1().Editor_DIM(cuenta, tex, ter);
+        if (cuenta == n && ter == antes) return false;
+        for (int i = 1; i < static_cast<int>(valores.size()); ++i)
+            valores[static_cast<std::size_t>(i)] = i <= cuenta && i <= ter.UBound() ? ter[i] : std::string();
+        return true;
+    });
     Registra_Rama("2154", Radiacion, Modifica::Si);
     Registra_Rama("2155", Minimos_cuadrados, Modifica::Si);
     Registra_Rama("1861", Comandos_T, Modifica::No);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/services/cajetin.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
 #include <QComboBox>
@@ -201,6 +202,27 @@ TEST_F(Topografia, EditorDeTextosAceptadoSinCambiosNoCambiaNada) {
         },
         [] { orden("2341"); });
     EXPECT_EQ(t.TeX[1].Text, "cambiado");
+}
+
+}  // namespace
+
+namespace {
+
+// The attribute table of an inserted sheet format goes through the pairs
+// editor the composition root installs; what is accepted is stored.
+TEST_F(Topografia, AtributosDelCajetinEnElEditorDePares) {
+    auto& t = Dibujo_Actual.TeX;
+    t.TeX.ReDim(40);
+    t.NoTex = 40;
+    for (int i = 1; i <= 40; ++i) t.TeX[i].Text = "etiqueta " + std::to_string(i);
+    vlm::test::responde<vlm::textos::f_DIM>(
+        [](vlm::textos::f_DIM& f) {
+            EXPECT_EQ(f.tblPol->Rows(), 18);
+            f.tblPol->TextMatrix(1, 2, "Parcela 7");
+            f.Aceptar->click();
+        },
+        [] { Propiedades_Cajetin1(); });
+    EXPECT_EQ(vlm::Cajetin_Carga_Todos()[1], "Parcela 7");
 }
 
 }  // namespace
