@@ -24,6 +24,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/window/ventana_qt.h"
 
 namespace vlm::rad {
 
@@ -211,6 +212,21 @@ void FR_OBS1::Lee_Opciones() {
             return defecto;
         }
     };
+    {
+        platform::VentanaQt v(*this);
+        const std::pair<const char*, int> lugar[4] = {
+            {"MainLeft", 1000}, {"MainDaz", 1000}, {"MainWidth", 10600}, {"MainHeight", 5600}};
+        for (int i = 0; i < 4; ++i) {
+            try {
+                const double t = S_Val(lee(lugar[i].first, std::to_string(lugar[i].second)));
+                if (i == 0) v.SetLeft(t);
+                else if (i == 1) v.SetTop(t);
+                else if (i == 2) v.SetWidth(std::max(t, 9700.0));
+                else v.SetHeight(std::max(t, 5000.0));
+            } catch (...) {
+            }
+        }
+    }
     try {
         const int tipo = entero(lee("TipoRadiac", "3"), 3);
         if (tipo >= 0 && tipo <= 5) tipo_libreta_ = tipo;
@@ -237,6 +253,13 @@ void FR_OBS1::Lee_Opciones() {
 }
 
 void FR_OBS1::Graba_Opciones() {
+    if (!isMinimized()) {
+        platform::VentanaQt v(*this);
+        R_Grabar_un_dato_en_Win("Velmora", kSeccion, "MainLeft", v.Left());
+        R_Grabar_un_dato_en_Win("Velmora", kSeccion, "MainDaz", v.Top());
+        R_Grabar_un_dato_en_Win("Velmora", kSeccion, "MainWidth", v.Width());
+        R_Grabar_un_dato_en_Win("Velmora", kSeccion, "MainHeight", v.Height());
+    }
     if (cancelado_ != 0) return;
     R_Grabar_un_dato_en_Win("Velmora", kSeccion, "TipoRadiac", cmbTipo->currentIndex());
     R_Grabar_un_dato_en_Win("Velmora", kSeccion, "Tipo Angulos", cmbGrados->currentIndex());
