@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
 #include <QPushButton>
 
 #include "common/fichero_atomico.h"
@@ -154,6 +156,44 @@ TEST_F(Ventana_Rad, FicherosDeLibretaYCambioDeTipoRehusado) {
     g.cmbTipo->setCurrentIndex(0);
     EXPECT_EQ(g.cmbTipo->currentIndex(), 2);
     EXPECT_EQ(g.Tipo_Libreta(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ventana_Rad, OstrakLlenaLaLibretaYLaPasaACentesimalesReducida) {
+    guion.cajas.respuestas.assign(8, vlm::platform::resp::Yes);
+    vlm::test::TempDir d;
+    const std::string ruta = (d.path() / "campo.obs").string();
+    std::string obs(36 * 3, '\0');
+    const std::int16_t cab = 3, e = 1, v = 2;
+    const double dist = 50, hz = 100, vz = 100;
+    const float ha = 1.5f, hm = 1.7f;
+    std::memcpy(obs.data(), &cab, 2);
+    std::memcpy(obs.data() + 36, &e, 2);
+    std::memcpy(obs.data() + 38, &v, 2);
+    std::memcpy(obs.data() + 40, &dist, 8);
+    std::memcpy(obs.data() + 48, &hz, 8);
+    std::memcpy(obs.data() + 56, &vz, 8);
+    std::memcpy(obs.data() + 64, &ha, 4);
+    std::memcpy(obs.data() + 68, &hm, 4);
+    vlm::Guarda_Atomico(ruta, {obs});
+    FR_OBS1 f;
+    f.cmbTipo->setCurrentIndex(4);
+    guion.ficheros.push_back(ruta);
+    f.Leer_ostrak->trigger();
+    EXPECT_EQ(f.Tipo_Libreta(), 1);
+    EXPECT_EQ(f.Tipo_Angulos(), 0);
+    EXPECT_EQ(f.cmbTipo->currentIndex(), 1);
+    ASSERT_EQ(f.Radiac->Rows(), 2);  // the zero record 3 gives no row
+    EXPECT_EQ(f.Radiac->TextMatrix(1, 1), "1");
+    EXPECT_NEAR(S_Val(f.Radiac->TextMatrix(1, 3)), 50, 1e-9);
+    EXPECT_NEAR(S_Val(f.Radiac->TextMatrix(1, 6)), 1.7, 1e-6);  // target height
+    EXPECT_NEAR(S_Val(f.Radiac->TextMatrix(1, 7)), 1.5, 1e-6);  // instrument height
+    // Station "1" is nowhere: red, at (0, 0, 0); the target 50 m east.
+    EXPECT_EQ(f.Estados()[1], 1);
+    EXPECT_NEAR(S_Val(f.Radiac->TextMatrix(1, 9)), 50, 1e-3);
 }
 
 }  // namespace
