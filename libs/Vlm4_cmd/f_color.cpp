@@ -1,5 +1,6 @@
 #include "libs/Vlm4_cmd/f_color.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -107,6 +108,10 @@ F_color::F_color(QWidget* parent) : QDialog(parent) {
     });
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
+    for (QObject* o : std::initializer_list<QObject*>{fr_menu_, fr_fondo_, pic_pantalla_, Label1_[0], Label1_[1],
+                                                      Label1_[2], iconos_[0], iconos_[1], iconos_[2]})
+        o->installEventFilter(this);
+    for (QFrame* s : Frame1) s->installEventFilter(this);
     colores_ = Lee_Colores();
     Aplica_Colores();
     platform::VentanaQt v(*this);
@@ -140,6 +145,33 @@ void F_color::Elige(int hueco) {
     c.ColorShow();
     colores_[static_cast<std::size_t>(hueco)] = c.NumColorElegiVB;
     Aplica_Colores();
+}
+
+int F_color::Hueco_De(QObject* o, bool doble) const {
+    if (o == fr_menu_) return Menu;
+    for (QLabel* l : Label1_)
+        if (o == l) return Texto;
+    if (o == fr_fondo_) return Fondo;
+    if (o == iconos_[2]) return Bordes;
+    if (o == iconos_[1]) return doble ? Fijado : -1;
+    if (o == iconos_[0]) return doble ? Señalado : -1;
+    if (o == pic_pantalla_) return Pantalla;
+    for (std::size_t i = 0; i < Frame1.size(); ++i)
+        if (o == Frame1[i]) return static_cast<int>(i);
+    return -1;
+}
+
+bool F_color::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+        const bool doble = e->type() == QEvent::MouseButtonDblClick;
+        const int h = Hueco_De(o, doble);
+        if (h >= 0) {
+            if (doble) Elige(h);
+            else Botones[static_cast<std::size_t>(h)]->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void F_color::Restaurar() {

@@ -36,8 +36,13 @@ public:
     // cancelled choice keeps it.
     void Elige(int hueco);
 
+    // The sample answers the mouse: a click on an element gives the focus to
+    // its slot's button, a double click runs it.
+    int Hueco_De(QObject* elemento, bool doble) const;
+
 protected:
     void done(int r) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Aplica_Colores();

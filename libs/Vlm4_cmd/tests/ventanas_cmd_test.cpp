@@ -3,6 +3,9 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QApplication>
+#include <QFrame>
+#include <QMouseEvent>
 
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
@@ -46,6 +49,12 @@ TEST_F(Ventanas_Cmd, ColoresRestauradosSeGuardanSoloAlAceptar) {
 
 TEST_F(Ventanas_Cmd, UnColorCanceladoNoCambiaSuHueco) {
     F_color f;
+    // A double click on a swatch runs its button: the picker opens, cancelled.
+    QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(f.Frame1[Fijado], &doble);
+    ASSERT_EQ(guion.colores_pedidos.size(), 1u);
+    EXPECT_EQ(f.Actuales()[Fijado], kColores_Defecto[Fijado]);
     guion.colores.push_back({});  // cancelled
     f.Elige(Pantalla);
     EXPECT_EQ(f.Actuales()[Pantalla], 0);
