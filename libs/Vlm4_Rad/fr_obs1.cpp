@@ -193,8 +193,14 @@ FR_OBS1::~FR_OBS1() {
 }
 
 void FR_OBS1::reject() {
-    cancelado_ = -1;
+    if (!por_cierre_) cancelado_ = -1;
     QDialog::reject();
+}
+
+void FR_OBS1::closeEvent(QCloseEvent* e) {
+    por_cierre_ = true;
+    QDialog::closeEvent(e);
+    por_cierre_ = false;
 }
 
 void FR_OBS1::Llena_Listas() {

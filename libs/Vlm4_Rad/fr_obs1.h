@@ -72,7 +72,10 @@ public:
     const VArray<std::int32_t>& Estados() const { return estado_; }
 
 protected:
+    // "Cancelar" and Esc cancel (the book's choices are not stored); the
+    // close box also returns nothing, but the choices are stored.
     void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void cambia_angulos(int nuevo);
@@ -88,6 +91,7 @@ private:
     bool cargando_ = false;
     std::int16_t cancelado_ = 0;
     bool aceptado_ = false;
+    bool por_cierre_ = false;
 };
 
 // The help window "ayuda radiación".

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "common/fichero_atomico.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Rad/c_rad1.h"
 #include "libs/Vlm4_Rad/fr_obs1.h"
@@ -116,10 +117,24 @@ TEST_F(Ventana_Rad, SinReferenciasYCancelar) {
     EXPECT_EQ(nom[5], "E2");
     const VArray<std::string> antes = nom;
     const std::int32_t cuenta = n;
-    vlm::test::responde<FR_OBS1>([](FR_OBS1& f) { f.BT_cancelar->click(); },
-                                 [&] { c.radiacion(n, nom, X, Y, Z, cod, inf, capa, principal); });
+    vlm::test::responde<FR_OBS1>(
+        [](FR_OBS1& f) {
+            f.cmbTipo->setCurrentIndex(5);
+            f.BT_cancelar->click();
+        },
+        [&] { c.radiacion(n, nom, X, Y, Z, cod, inf, capa, principal); });
     EXPECT_EQ(n, cuenta);
     EXPECT_EQ(nom[4], antes[4]);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Radiación", "TipoRadiac", ""), "2");  // as accepted last
+    // The close box: nothing comes back either, but the choices are stored.
+    vlm::test::responde<FR_OBS1>(
+        [](FR_OBS1& f) {
+            f.cmbTipo->setCurrentIndex(5);
+            f.close();
+        },
+        [&] { c.radiacion(n, nom, X, Y, Z, cod, inf, capa, principal); });
+    EXPECT_EQ(n, cuenta);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Radiación", "TipoRadiac", ""), "5");
 }
 
 TEST_F(Ventana_Rad, FicherosDeLibretaYCambioDeTipoRehusado) {

@@ -144,6 +144,16 @@ TEST_F(Topografia, UtmAGeograficasBorraUnaFilaYLasPolilineasLaSiguen) {
     auto& d = Dibujo_Actual;
     ASSERT_GE(d.Pt.nPtos, 3);
     const std::int32_t antes = d.Pt.nPtos;
+    // A terrain model over the points, so that its triangles have to follow.
+    if (d.Tr.NoTri < 1) {
+        d.Tr.V1.ReDim(1);
+        d.Tr.V2.ReDim(1);
+        d.Tr.V3.ReDim(1);
+        d.Tr.V1[0] = 1, d.Tr.V2[0] = 2, d.Tr.V3[0] = 3;  // uses the point deleted: goes
+        d.Tr.V1[1] = 2, d.Tr.V2[1] = 3, d.Tr.V3[1] = antes;
+        d.Tr.NoTri = 1;
+    }
+    const double x_tri = d.Pt.X[d.Tr.V3[d.Tr.NoTri]];
     const auto esperadas = vertices(1);
     const std::string segundo = d.Pt.Nmb[2];
     vlm::test::responde<vlm::textos::f_Utm>(
@@ -155,11 +165,18 @@ TEST_F(Topografia, UtmAGeograficasBorraUnaFilaYLasPolilineasLaSiguen) {
         [] { orden("2156"); });
     ASSERT_EQ(d.Pt.nPtos, antes - 1);
     EXPECT_EQ(d.Pt.Nmb[1], segundo);
+    ASSERT_GE(d.Tr.NoTri, 0);
+    EXPECT_DOUBLE_EQ(d.Pt.X[d.Tr.V3[d.Tr.NoTri]], x_tri);
     EXPECT_EQ(vertices(0), esperadas);
     for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i)
         for (std::int32_t j = 1; j <= d.Cn.Cn[i].nVer; ++j) {
             EXPECT_GE(d.Cn.Cn[i].Ver[j], 1);
             EXPECT_LE(d.Cn.Cn[i].Ver[j], d.Pt.nPtos);
+        }
+    for (std::int32_t i = 0; i <= d.Tr.NoTri; ++i)
+        for (const std::int32_t v : {d.Tr.V1[i], d.Tr.V2[i], d.Tr.V3[i]}) {
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, d.Pt.nPtos);
         }
 }
 
