@@ -14,6 +14,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Rad/c_rad1.h"
+#include "libs/Vlm4_Rad/f_ostrak_p.h"
 #include "libs/Vlm4_Rad/fr_obs1.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -209,6 +210,44 @@ TEST_F(Ventana_Rad, OstrakLlenaLaLibretaYLaPasaACentesimalesReducida) {
     // Station "1" is nowhere: red, at (0, 0, 0); the target 50 m east.
     EXPECT_EQ(f.Estados()[1], 1);
     EXPECT_NEAR(S_Val(f.Radiac->TextMatrix(1, 9)), 50, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ventana_Rad, PuntosOstrakSustituyenLosDelLlamanteAlAceptar) {
+    vlm::test::TempDir d;
+    const std::string ruta = (d.path() / "campo.pts").string();
+    std::string pts(64 * 3, '\0');
+    const std::int16_t cab = 3, num = 12;
+    const double x = 100.5, y = 200.25, z = 3;
+    std::memcpy(pts.data(), &cab, 2);
+    std::memcpy(pts.data() + 64, &num, 2);
+    std::memcpy(pts.data() + 66, &x, 8);
+    std::memcpy(pts.data() + 74, &y, 8);
+    std::memcpy(pts.data() + 82, &z, 8);
+    std::memcpy(pts.data() + 64 + 34, "Hito                ", 20);
+    vlm::Guarda_Atomico(ruta, {pts});
+    c_Ostrk1 o;
+    guion.ficheros.push_back(ruta);
+    EXPECT_EQ(o.Elige_Fichero_Puntos(), ruta);
+    guion.ficheros.push_back((d.path() / "no_esta.pts").string());
+    EXPECT_EQ(o.Elige_Fichero_Puntos(), "");
+    vlm::test::responde<F_ostrak_P>([](F_ostrak_P& f) { f.bt_salir->click(); },
+                                    [&] { o.Ostrak_Leer_Fichero_pun("Velmora", n, nom, X, Y, Z, cod, inf, ruta); });
+    EXPECT_EQ(n, 3);
+    vlm::test::responde<F_ostrak_P>(
+        [](F_ostrak_P& f) {
+            EXPECT_EQ(f.puntos->Rows(), 2);
+            f.bt_importar->click();
+        },
+        [&] { o.Ostrak_Leer_Fichero_pun("Velmora", n, nom, X, Y, Z, cod, inf, ruta); });
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(nom[1], "12");
+    EXPECT_EQ(cod[1], "Hito");
+    EXPECT_DOUBLE_EQ(X[1], 100.5);
+    EXPECT_DOUBLE_EQ(Y[1], 200.25);
 }
 
 }  // namespace
