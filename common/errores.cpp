@@ -1,5 +1,7 @@
 #include "common/errores.h"
 
+#include "platform/dialogs/dialogos.h"
+
 #include <mutex>
 #include <new>
 
@@ -67,6 +69,10 @@ void informe_errores(const std::string& mensaje, const std::string& lugar) {
 }
 
 void informe_modulo(const std::string& mensaje, const std::string& lugar) { ErrBox_Fuente(mensaje, lugar); }
+
+void informe_caja(const std::string& mensaje, const std::string& lugar) {
+    platform::dialogos().MsgBox(mensaje, platform::msg::Critical, lugar);
+}
 
 namespace detail {
 void informa_seguro(const Informe& informa, std::string_view prefijo, std::exception_ptr e) noexcept {

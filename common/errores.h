@@ -54,6 +54,10 @@ void informe_errores(const std::string& mensaje, const std::string& lugar);
 // The reporter of the shared helper module: ErrBox_Fuente.
 void informe_modulo(const std::string& mensaje, const std::string& lugar);
 
+// The reporter of the libraries' own windows: one message box with the
+// critical icon and the source as title; nothing is logged.
+void informe_caja(const std::string& mensaje, const std::string& lugar);
+
 namespace detail {
 void informa_seguro(const Informe& informa, std::string_view prefijo, std::exception_ptr e) noexcept;
 }

@@ -15,7 +15,7 @@ PKGS=(
   # Arial and Courier New metrics for the drawing texts and their PDF copy
   fonts-liberation2
   # reference tools used only by tests
-  proj-bin python3 python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
+  proj-bin python3 python3-numpy python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
   poppler-utils qpdf desktop-file-utils shared-mime-info strace
   # read the command guide document back (odfpy, and LibreOffice headless)
   python3-odf libreoffice-writer-nogui

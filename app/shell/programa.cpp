@@ -41,6 +41,7 @@
 #include "app/shell/ventana/ordenes_ventana.h"
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
+#include "app/shell/topografia/ordenes_topografia.h"
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
@@ -171,6 +172,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
+    vlm::topografia::Instala_Ordenes_Topografia();  // field book, traverse, coordinates, texts, tool windows
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

@@ -154,7 +154,7 @@ TEST_F(Programa, AlCambiarDeIdiomaLasBarrasDeIconosLoSiguen) {
 }
 
 TEST_F(Programa, LasVentanasQueFaltanLoDicen) {
-    for (const char* n : {"1892", "9890", "2143"}) {
+    for (const char* n : {"2143"}) {
         guion.cajas.llamadas.clear();
         orden(n);
         EXPECT_FALSE(guion.cajas.llamadas.empty()) << n << " did nothing, silently";

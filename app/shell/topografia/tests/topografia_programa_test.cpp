@@ -1,0 +1,245 @@
+// The survey and tool windows reached from the program's commands, through
+// the composition root on a copy of an example project.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/services/cajetin.h"
+#include "app/shell/tests/programa_comun.h"
+#include "common/registro.h"
+#include <QComboBox>
+#include <cmath>
+
+#include "libs/Vlm4_Rad/fr_obs1.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Textos/f_textos.h"
+#include "libs/Vlm4_Textos/f_utm.h"
+#include "libs/Vlm4_cmd/f_cmd.h"
+#include "libs/Vlm4_cmd/f_color.h"
+#include "libs/Vlm4_cmd/f_minimos.h"
+#include "libs/Vlm4_cmd/f_propiedades.h"
+#include "libs/Vlm4_cmd/herramientas.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+struct Topografia : Programa_Fixture {};
+
+TEST_F(Topografia, ConfiguracionDeColoresDesdeSuOrden) {
+    vlm::test::responde<vlm::cmd::F_color>(
+        [](vlm::cmd::F_color& f) {
+            f.Restaurar();
+            f.Aceptar->click();
+        },
+        [] { orden("9890"); });
+    EXPECT_EQ(vlm::cmd::Lee_Colores(), vlm::cmd::kColores_Restaurar);
+    EXPECT_TRUE(mensaje_visto("Necesitas cerrar y reiniciar el programa"));
+}
+
+TEST_F(Topografia, PropiedadesRapidasDesdeSuOrden) {
+    vlm::test::responde<vlm::cmd::f_Propiedades>(
+        [](vlm::cmd::f_Propiedades& f) {
+            f.Check1[12]->click();
+            f.Aceptar->click();
+        },
+        [] { orden("1892"); });
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Propiedades rápidas", "12", ""), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Topografia, PoligonalAjustadaEntraEnElDibujo) {
+    const auto& d = Dibujo_Actual;
+    const std::int32_t puntos = d.Pt.nPtos, polis = d.Cn.NoPoli, capas = d.Cp.nocap;
+    vlm::test::responde<vlm::cmd::f_Minimos>(
+        [](vlm::cmd::f_Minimos& f) {
+            f.cmdEjem[0]->click();
+            f.txtX->setText("1000");
+            f.txtY->setText("2000");
+            f.botRadiacion->click();
+            f.CmdAceptar->click();
+        },
+        [] { orden("2155"); });
+    ASSERT_EQ(d.Cn.NoPoli, polis + 1);
+    EXPECT_EQ(d.Pt.nPtos, puntos + 6);  // the closing station is the first point again
+    EXPECT_EQ(d.Cp.nocap, capas + 1);
+    EXPECT_EQ(d.Cp.Capas[d.Cp.nocap].Nombre, "Poligonal");
+    const auto& p = d.Cn.Cn[d.Cn.NoPoli];
+    ASSERT_EQ(p.nVer, 7);
+    EXPECT_EQ(p.Ver[7], p.Ver[1]);
+    EXPECT_EQ(d.Pt.Nmb[p.Ver[2]], "B");
+    EXPECT_NEAR(d.Pt.X[p.Ver[4]], 1000 + 1415.361, 5e-4);  // station 3 is vertex 4
+    EXPECT_NEAR(d.Pt.Y[p.Ver[5]], 2000 - 185.747, 5e-4);
+    EXPECT_EQ(d.Pt.CapaP[p.Ver[2]], d.Cp.nocap);
+}
+
+TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {
+    std::int32_t filas = 0;
+    vlm::test::responde<vlm::cmd::f_cmd>(
+        [&](vlm::cmd::f_cmd& f) {
+            filas = f.tblCapas->Rows() - 1;
+            f.Aceptar->click();
+        },
+        [] { orden("1861"); });
+    EXPECT_GT(filas, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Topografia, LibretaDeRadiacionAñadeSusPuntosAlDibujo) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 2);
+    const std::int32_t antes = d.Pt.nPtos;
+    const std::string e = d.Pt.Nmb[1], r = d.Pt.Nmb[2];
+    const double Xe = d.Pt.X[1], Ye = d.Pt.Y[1];
+    vlm::test::responde<vlm::rad::FR_OBS1>(
+        [&](vlm::rad::FR_OBS1& f) {
+            // Book type 1 (horizontal distances) in grads, no confirmation asked
+            // for the type the settings give.
+            guion.cajas.respuestas.assign(4, vlm::platform::resp::Yes);
+            f.cmbTipo->setCurrentIndex(1);
+            Tabla0* t = f.Radiac;
+            t->Rows(3);
+            const std::string filas[2][8] = {{e, r, "10", "0", "100", "0", "0", ""},
+                                             {e, "Nuevo", "25", "0", "100", "1.5", "1.5", "radiado"}};
+            for (int i = 0; i < 2; ++i)
+                for (int c = 0; c < 8; ++c) t->TextMatrix(i + 1, c + 1, filas[i][c]);
+            f.CmdAceptar->click();
+        },
+        [] { orden("2154"); });
+    ASSERT_EQ(d.Pt.nPtos, antes + 2);  // the reference point R again, and "Nuevo"
+    EXPECT_EQ(d.Pt.Nmb[antes + 2], "Nuevo");
+    EXPECT_EQ(d.Pt.Codigo[antes + 2], "radiado");
+    // Along the bearing from E to R, 25 m from E.
+    const double az = std::atan2(d.Pt.X[2] - Xe, d.Pt.Y[2] - Ye);
+    EXPECT_NEAR(d.Pt.X[antes + 2], Xe + 25 * std::sin(az), 1e-3);
+    EXPECT_NEAR(d.Pt.Y[antes + 2], Ye + 25 * std::cos(az), 1e-3);
+    EXPECT_EQ(static_cast<std::int32_t>(d.Pt.Nmb.size()), d.Pt.nPtos + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The plan coordinates of every polyline's vertices, in order.
+std::vector<std::vector<std::pair<double, double>>> vertices(std::int32_t quitado) {
+    const auto& d = Dibujo_Actual;
+    std::vector<std::vector<std::pair<double, double>>> r;
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+        std::vector<std::pair<double, double>> v;
+        for (std::int32_t j = 1; j <= d.Cn.Cn[i].nVer; ++j) {
+            const std::int32_t p = d.Cn.Cn[i].Ver[j];
+            if (p != quitado) v.emplace_back(d.Pt.X[p], d.Pt.Y[p]);
+        }
+        if (v.size() >= 2) r.push_back(v);
+    }
+    return r;
+}
+
+TEST_F(Topografia, UtmAGeograficasBorraUnaFilaYLasPolilineasLaSiguen) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    const std::int32_t antes = d.Pt.nPtos;
+    // A terrain model over the points, so that its triangles have to follow.
+    if (d.Tr.NoTri < 1) {
+        d.Tr.V1.ReDim(1);
+        d.Tr.V2.ReDim(1);
+        d.Tr.V3.ReDim(1);
+        d.Tr.V1[0] = 1, d.Tr.V2[0] = 2, d.Tr.V3[0] = 3;  // uses the point deleted: goes
+        d.Tr.V1[1] = 2, d.Tr.V2[1] = 3, d.Tr.V3[1] = antes;
+        d.Tr.NoTri = 1;
+    }
+    const double x_tri = d.Pt.X[d.Tr.V3[d.Tr.NoTri]];
+    const auto esperadas = vertices(1);
+    const std::string segundo = d.Pt.Nmb[2];
+    vlm::test::responde<vlm::textos::f_Utm>(
+        [](vlm::textos::f_Utm& f) {
+            f.tblAutocro->Selecciona(1, 2);
+            f.tblAutocro->Eliminar_Filas();
+            f.Aceptar->click();
+        },
+        [] { orden("2156"); });
+    ASSERT_EQ(d.Pt.nPtos, antes - 1);
+    EXPECT_EQ(d.Pt.Nmb[1], segundo);
+    ASSERT_GE(d.Tr.NoTri, 0);
+    EXPECT_DOUBLE_EQ(d.Pt.X[d.Tr.V3[d.Tr.NoTri]], x_tri);
+    EXPECT_EQ(vertices(0), esperadas);
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i)
+        for (std::int32_t j = 1; j <= d.Cn.Cn[i].nVer; ++j) {
+            EXPECT_GE(d.Cn.Cn[i].Ver[j], 1);
+            EXPECT_LE(d.Cn.Cn[i].Ver[j], d.Pt.nPtos);
+        }
+    for (std::int32_t i = 0; i <= d.Tr.NoTri; ++i)
+        for (const std::int32_t v : {d.Tr.V1[i], d.Tr.V2[i], d.Tr.V3[i]}) {
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, d.Pt.nPtos);
+        }
+}
+
+TEST_F(Topografia, GeograficasAUtmAñadeLosPuntosTecleados) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t antes = d.Pt.nPtos, polis = d.Cn.NoPoli;
+    vlm::test::responde<vlm::textos::f_Geograf>(
+        [](vlm::textos::f_Geograf& f) {
+            f.tblAutocro->TextMatrix(1, 1, "GPS1");
+            f.tblAutocro->TextMatrix(1, 2, "40.4168");
+            f.tblAutocro->TextMatrix(1, 3, "-3.7038");
+            f.Aceptar->click();
+        },
+        [] { orden("2157"); });
+    ASSERT_EQ(d.Pt.nPtos, antes + 1);
+    EXPECT_EQ(d.Cn.NoPoli, polis);
+    EXPECT_EQ(d.Pt.Nmb[antes + 1], "GPS1");
+    EXPECT_NEAR(d.Pt.X[antes + 1], 440290.458, 1e-3);
+    EXPECT_EQ(static_cast<std::int32_t>(d.Pt.Inform.size()), d.Pt.nPtos + 1);
+}
+
+TEST_F(Topografia, EditorDeTextosAceptadoSinCambiosNoCambiaNada) {
+    auto& t = Dibujo_Actual.TeX;
+    if (t.NoTex == 0) {
+        t.TeX.ReDim(1);
+        t.NoTex = 1;
+        t.TeX[1].Text = "rótulo";
+        t.TeX[1].Alto = 1.234;
+        t.TeX[1].ancho = 5;
+    }
+    const auto antes = t;
+    vlm::test::responde<vlm::textos::f_Textos>([](vlm::textos::f_Textos& f) { f.Aceptar->click(); },
+                                               [] { orden("2341"); });
+    EXPECT_EQ(t.NoTex, antes.NoTex);
+    for (std::int32_t i = 1; i <= t.NoTex; ++i) EXPECT_TRUE(t.TeX[i] == antes.TeX[i]) << i;
+    vlm::test::responde<vlm::textos::f_Textos>(
+        [](vlm::textos::f_Textos& f) {
+            f.tblPol->TextMatrix(1, 1, "cambiado");
+            f.Aceptar->click();
+        },
+        [] { orden("2341"); });
+    EXPECT_EQ(t.TeX[1].Text, "cambiado");
+}
+
+}  // namespace
+
+namespace {
+
+// The attribute table of an inserted sheet format goes through the pairs
+// editor the composition root installs; what is accepted is stored.
+TEST_F(Topografia, AtributosDelCajetinEnElEditorDePares) {
+    auto& t = Dibujo_Actual.TeX;
+    t.TeX.ReDim(40);
+    t.NoTex = 40;
+    for (int i = 1; i <= 40; ++i) t.TeX[i].Text = "etiqueta " + std::to_string(i);
+    vlm::test::responde<vlm::textos::f_DIM>(
+        [](vlm::textos::f_DIM& f) {
+            EXPECT_EQ(f.tblPol->Rows(), 18);
+            f.tblPol->TextMatrix(1, 2, "Parcela 7");
+            f.Aceptar->click();
+        },
+        [] { Propiedades_Cajetin1(); });
+    EXPECT_EQ(vlm::Cajetin_Carga_Todos()[1], "Parcela 7");
+}
+
+}  // namespace
