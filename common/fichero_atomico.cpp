@@ -105,6 +105,13 @@ void Limpia_Temporales(const std::string& ruta) noexcept {
 }
 
 void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas) {
+    Guarda_Atomico_Con(ruta, [&](const std::function<void(std::string_view)>& escribe) {
+        for (std::string_view pieza : piezas) escribe(pieza);
+    });
+}
+
+void Guarda_Atomico_Con(const std::string& ruta,
+                        const std::function<void(const std::function<void(std::string_view)>&)>& produce) {
     // A work file that is a symbolic link is written into the file the link
     // names: the link stays a link.
     const fs::path destino = sigue_enlaces(ruta);
@@ -125,8 +132,21 @@ void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_v
         ::unlink(plantilla.c_str());
         throw ErrorFichero(que + " " + ruta + ": " + razon(err));
     };
-    for (std::string_view pieza : piezas)
-        if (!escribe_todo(fd, pieza)) falla("No se pudo escribir");
+    bool escrito = true;
+    try {
+        produce([&](std::string_view pieza) {
+            if (!escribe_todo(fd, pieza)) {
+                escrito = false;
+                falla("No se pudo escribir");
+            }
+        });
+    } catch (...) {
+        if (escrito) {  // the producer's own failure: falla() has not tidied
+            ::close(fd);
+            ::unlink(plantilla.c_str());
+        }
+        throw;
+    }
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for the user's umask.
     struct stat st{};

@@ -7,6 +7,7 @@
 // removed by the next save or open of the same file. A target that is a
 // symbolic link is written into the file it points at (the link survives),
 // keeping that file's permissions.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ public:
 // ErrorFichero with a message naming the file and the system's reason; the old
 // file (if any) is then untouched and no temporary file is left behind.
 void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas);
+
+// The same for content produced as it is written: `produce` is called once
+// with a function that writes each piece it is given, in order. Whatever
+// `produce` throws is thrown on, with the old file untouched and no
+// temporary left.
+void Guarda_Atomico_Con(const std::string& ruta,
+                        const std::function<void(const std::function<void(std::string_view)>&)>& produce);
 
 // Removes the temporaries earlier saves of `ruta` left beside it (those of
 // processes of this machine that no longer run). Never fails.

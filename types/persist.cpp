@@ -87,20 +87,49 @@ Escritor::Escritor(std::string& destino, std::size_t previsto) : out_(&destino) 
     fin_ = destino.data() + destino.size();
 }
 
-bool Escritor::crece(std::size_t n) {
+Escritor::Escritor(std::string& bufer, const Vertedero& vierte, std::size_t tamaño)
+    : out_(&bufer), vierte_(&vierte) {
+    if (bufer.size() < tamaño) bufer.resize(tamaño);
+    p_ = bufer.data();
+    fin_ = bufer.data() + bufer.size();
+}
+
+void Escritor::vierte_bufer() {
+    const std::size_t n = static_cast<std::size_t>(p_ - out_->data());
+    if (n) (*vierte_)(std::string_view(out_->data(), n));
+    vertidos_ += n;
+    p_ = out_->data();
+}
+
+void Escritor::lento(const void* src, std::size_t n) {
     if (!out_) {
         contados_ += n;
-        return false;
+        return;
     }
-    const std::size_t usado = posicion();
-    out_->resize(std::max(out_->size() * 2, usado + n + 256));
-    p_ = out_->data() + usado;
-    fin_ = out_->data() + out_->size();
-    return true;
+    if (vierte_) {
+        vierte_bufer();
+        // A big array goes from the record to the file without a copy.
+        if (n >= out_->size() / 2) {
+            (*vierte_)(std::string_view(static_cast<const char*>(src), n));
+            vertidos_ += n;
+            return;
+        }
+    } else {
+        const std::size_t usado = posicion();
+        out_->resize(std::max(out_->size() * 2, usado + n + 256));
+        p_ = out_->data() + usado;
+        fin_ = out_->data() + out_->size();
+    }
+    if (n) std::memcpy(p_, src, n);
+    p_ += n;
 }
 
 void Escritor::termina() {
     if (!out_) return;
+    if (vierte_) {
+        vierte_bufer();
+        return;
+    }
     const std::size_t usado = posicion();
     out_->resize(usado);
     p_ = out_->data() + usado;

@@ -195,6 +195,35 @@ TEST(ByteForm, IdaYVueltaExacta) {
     EXPECT_TRUE(Decodifica<u_Velmora>(Codifica(viejo)) == viejo);
 }
 
+// Streamed through a buffer of any size, the bytes are the ones encoded at
+// once; pieces bigger than the buffer pass whole.
+TEST(ByteForm, VertidoEnTrozosIgualAlCodificado) {
+    const u_Velmora2 s = almacen_rico();
+    const std::string b = Codifica(s);
+    for (std::size_t tamaño : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{1} << 20}) {
+        std::string vertido, bufer;
+        std::size_t trozos = 0;
+        const Vertedero vierte = [&](std::string_view t) {
+            vertido += t;
+            ++trozos;
+        };
+        Escritor w(bufer, vierte, tamaño);
+        Escribe(w, s);
+        EXPECT_EQ(w.posicion(), b.size()) << tamaño;
+        w.termina();
+        EXPECT_EQ(vertido, b) << tamaño;
+        if (tamaño >= b.size()) EXPECT_EQ(trozos, 1u);
+    }
+    // Nothing is poured unless the writer is finished.
+    std::string vertido, bufer;
+    {
+        const Vertedero vierte = [&](std::string_view t) { vertido += t; };
+        Escritor w(bufer, vierte);
+        Escribe(w, s);
+    }
+    EXPECT_TRUE(vertido.empty());
+}
+
 TEST(ByteForm, LeerSobreDatosNoDejaRastro) {
     u_Velmora1 d = dibujo_rico();
     const std::string vacio = Codifica(u_Velmora1{});
