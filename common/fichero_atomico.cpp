@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,6 +201,72 @@ std::string Lee_Fichero_Entero(const std::string& ruta) {
     ::close(fd);
     datos.resize(usado);
     return datos;
+}
+
+Fichero_Leido::Fichero_Leido(const std::string& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY);
+    if (fd < 0) throw ErrorFichero("No se puede abrir " + ruta + ": " + razon(errno));
+    struct stat st{};
+    constexpr std::size_t kGrande = std::size_t{2} << 20;  // below this, an ordinary read
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= kGrande) {
+        // One spare page tells a file that grew meanwhile: it is then read
+        // the ordinary way.
+        const std::size_t pedido = static_cast<std::size_t>(st.st_size) + 4096;
+        tamaño_ = (pedido + kGrande - 1) / kGrande * kGrande;
+        void* m = ::mmap(nullptr, tamaño_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m != MAP_FAILED) {
+            mapa_ = static_cast<char*>(m);
+#ifdef MADV_HUGEPAGE
+            ::madvise(mapa_, tamaño_, MADV_HUGEPAGE);
+#endif
+            for (;;) {
+                const ssize_t n = ::read(fd, mapa_ + usado_, tamaño_ - usado_);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    const int err = errno;
+                    ::close(fd);
+                    ::munmap(mapa_, tamaño_);
+                    mapa_ = nullptr;
+                    throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err));
+                }
+                if (n == 0) break;
+                usado_ += static_cast<std::size_t>(n);
+                if (usado_ == tamaño_) break;
+            }
+            ::close(fd);
+            if (usado_ < tamaño_) return;
+            ::munmap(mapa_, tamaño_);
+            mapa_ = nullptr;
+            usado_ = 0;
+            resto_ = Lee_Fichero_Entero(ruta);
+            return;
+        }
+    }
+    ::close(fd);
+    resto_ = Lee_Fichero_Entero(ruta);
+}
+
+Fichero_Leido::~Fichero_Leido() {
+    if (mapa_) ::munmap(mapa_, tamaño_);
+}
+
+Fichero_Leido::Fichero_Leido(Fichero_Leido&& o) noexcept
+    : mapa_(o.mapa_), tamaño_(o.tamaño_), usado_(o.usado_), resto_(std::move(o.resto_)) {
+    o.mapa_ = nullptr;
+    o.tamaño_ = o.usado_ = 0;
+}
+
+Fichero_Leido& Fichero_Leido::operator=(Fichero_Leido&& o) noexcept {
+    if (this != &o) {
+        if (mapa_) ::munmap(mapa_, tamaño_);
+        mapa_ = o.mapa_;
+        tamaño_ = o.tamaño_;
+        usado_ = o.usado_;
+        resto_ = std::move(o.resto_);
+        o.mapa_ = nullptr;
+        o.tamaño_ = o.usado_ = 0;
+    }
+    return *this;
 }
 
 }  // namespace vlm

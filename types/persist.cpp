@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <thread>
 #include <type_traits>
 
 #include "types/cp1252.h"
@@ -76,6 +78,50 @@ void lee_arr(Lector& r, VArray<T>& a) {
         a.ReDim(n - 1);
         for (auto& e : a) Lee(r, e);
     }
+}
+
+// Passes over an array as lee_arr would read it, failing where it would.
+template <class T>
+void salta_arr(Lector& r) {
+    std::int32_t n = 0;
+    if (!r.descriptor(n, min_bytes<T>())) return;
+    if constexpr (std::is_arithmetic_v<T>) {
+        r.salta(static_cast<std::size_t>(n) * sizeof(T));
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        for (std::int32_t i = 0; i < n; ++i) r.salta_texto();
+    }
+}
+
+// From this many points a drawing's arrays are decoded each on a thread of
+// its own: most of the time of opening a survey goes into filling them.
+constexpr std::int32_t kPuntos_En_Paralelo = 100'000;
+
+// Runs the tasks at once (the first on this thread), joined before it
+// returns; rethrows the first task's failure in their order.
+template <std::size_t N>
+void a_la_vez(const std::function<void()> (&tareas)[N]) {
+    std::exception_ptr fallo[N];
+    std::thread hilos[N];
+    auto corre = [&](std::size_t i) {
+        try {
+            tareas[i]();
+        } catch (...) {
+            fallo[i] = std::current_exception();
+        }
+    };
+    for (std::size_t i = 1; i < N; ++i) {
+        try {
+            hilos[i] = std::thread(corre, i);
+        } catch (...) {
+            corre(i);  // no thread to be had: this one does it
+        }
+    }
+    corre(0);
+    for (std::size_t i = 1; i < N; ++i)
+        if (hilos[i].joinable()) hilos[i].join();
+    for (auto& f : fallo)
+        if (f) std::rethrow_exception(f);
 }
 
 }  // namespace
@@ -402,6 +448,32 @@ void Lee(Lector& r, u_Cabecera& x) {
 void Lee(Lector& r, u_Puntos& x) {
     x = {};
     x.nPtos = r.i32();
+    if (x.nPtos >= kPuntos_En_Paralelo) {
+        // A first pass finds where each array starts and every fault the
+        // reading in order would find, at the same byte; the arrays are then
+        // filled at once from their starts.
+        Lector ini[7] = {r, r, r, r, r, r, r};
+        salta_arr<std::string>(r);
+        ini[1] = r;
+        salta_arr<double>(r);
+        ini[2] = r;
+        salta_arr<double>(r);
+        ini[3] = r;
+        salta_arr<double>(r);
+        ini[4] = r;
+        salta_arr<std::string>(r);
+        ini[5] = r;
+        salta_arr<std::string>(r);
+        ini[6] = r;
+        salta_arr<std::int16_t>(r);
+        const std::function<void()> tareas[7] = {
+            [&] { lee_arr(ini[0], x.Nmb); },    [&] { lee_arr(ini[1], x.X); },
+            [&] { lee_arr(ini[2], x.Y); },      [&] { lee_arr(ini[3], x.z); },
+            [&] { lee_arr(ini[4], x.Codigo); }, [&] { lee_arr(ini[5], x.Inform); },
+            [&] { lee_arr(ini[6], x.CapaP); }};
+        a_la_vez(tareas);
+        return;
+    }
     lee_arr(r, x.Nmb);
     lee_arr(r, x.X);
     lee_arr(r, x.Y);
@@ -414,9 +486,21 @@ void Lee(Lector& r, u_Puntos& x) {
 void Lee(Lector& r, u_Triangulos& x) {
     x = {};
     x.NoTri = r.i32();
-    lee_arr(r, x.V1);
-    lee_arr(r, x.V2);
-    lee_arr(r, x.V3);
+    if (x.NoTri >= kPuntos_En_Paralelo) {
+        Lector ini[3] = {r, r, r};
+        salta_arr<std::int32_t>(r);
+        ini[1] = r;
+        salta_arr<std::int32_t>(r);
+        ini[2] = r;
+        salta_arr<std::int32_t>(r);
+        const std::function<void()> tareas[3] = {
+            [&] { lee_arr(ini[0], x.V1); }, [&] { lee_arr(ini[1], x.V2); }, [&] { lee_arr(ini[2], x.V3); }};
+        a_la_vez(tareas);
+    } else {
+        lee_arr(r, x.V1);
+        lee_arr(r, x.V2);
+        lee_arr(r, x.V3);
+    }
     x.TriCol = r.i32();
 }
 

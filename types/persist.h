@@ -138,6 +138,16 @@ public:
         if (n) std::memcpy(dst, p_, n);
         p_ += n;
     }
+    // Passes over n bytes, or over one text, checking they are there.
+    void salta(std::size_t n) {
+        if (quedan() < n) necesita(n);
+        p_ += n;
+    }
+    void salta_texto() {
+        std::uint16_t n;
+        raw(&n, 2);
+        salta(n);
+    }
     std::size_t posicion() const { return static_cast<std::size_t>(p_ - ini_); }
     std::size_t quedan() const { return static_cast<std::size_t>(fin_ - p_); }
     bool al_final() const { return p_ == fin_; }
