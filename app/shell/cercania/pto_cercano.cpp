@@ -592,7 +592,7 @@ void Instala_Pto_Cercano() {
         std::string lista;
         if (!Vista_3D.Activa) return Pto_Cercano(X, Y, lista, 0);
         // The 3D view is picked on its projection, with the projection's tree.
-        vlm::render::Proyeccion_Prestada en_3d;
+        vlm::render::Proyeccion_Prestada en_3d(vlm::render::Prestamo::Posiciones);
         return Pto_Cercano(X, Y, lista, 0);
     };
 }
