@@ -13,6 +13,41 @@ constexpr std::int32_t Hoja = 16;  // entries per leaf: a short linear pass beat
 void Indice_Plano::Vacia() {
     e_.clear();
     nodos_.clear();
+    extra_.clear();
+    estado_.clear();
+    quitadas_ = 0;
+}
+
+void Indice_Plano::Pon(std::int32_t id, double x, double y) {
+    Quita(id);
+    extra_.push_back({x, y, id});
+}
+
+void Indice_Plano::Quita(std::int32_t id) {
+    if (id < 0) return;
+    if (estado_.empty() && !e_.empty()) {
+        std::int32_t mayor = 0;
+        for (const Entrada& e : e_) mayor = std::max(mayor, e.id);
+        estado_.assign(static_cast<std::size_t>(mayor) + 1, 0);
+        for (const Entrada& e : e_)
+            if (e.id >= 0) estado_[static_cast<std::size_t>(e.id)] = 1;
+    }
+    const auto k = static_cast<std::size_t>(id);
+    if (k < estado_.size() && estado_[k] == 1) {
+        estado_[k] = 3;
+        ++quitadas_;
+    }
+    for (std::size_t i = 0; i < extra_.size(); ++i)
+        if (extra_[i].id == id) {
+            extra_.erase(extra_.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+}
+
+void Indice_Plano::Cada_Entrada(const std::function<void(std::int32_t, double, double)>& visita) const {
+    for (const Entrada& e : e_)
+        if (!fuera(e.id)) visita(e.id, e.x, e.y);
+    for (const Entrada& e : extra_) visita(e.id, e.x, e.y);
 }
 
 namespace {
@@ -119,9 +154,10 @@ std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin) {
 
 std::int32_t Indice_Plano::Primero_En(const Rectangulo_Abierto& r,
                                       const std::function<bool(std::int32_t)>& acepta) const {
-    if (nodos_.empty()) return -1;
     std::int32_t mejor = std::numeric_limits<std::int32_t>::max();
-    primero(0, r, acepta, mejor);
+    if (!nodos_.empty()) primero(0, r, acepta, mejor);
+    for (const Entrada& e : extra_)
+        if (e.id < mejor && r.contiene(e.x, e.y) && acepta(e.id)) mejor = e.id;
     return mejor == std::numeric_limits<std::int32_t>::max() ? -1 : mejor;
 }
 
@@ -135,7 +171,7 @@ void Indice_Plano::primero(std::int32_t n, const Rectangulo_Abierto& r,
     if (nd.izq < 0) {
         for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
             const Entrada& e = e_[static_cast<std::size_t>(i)];
-            if (e.id < mejor && r.contiene(e.x, e.y) && acepta(e.id)) mejor = e.id;
+            if (e.id < mejor && r.contiene(e.x, e.y) && !fuera(e.id) && acepta(e.id)) mejor = e.id;
         }
         return;
     }
@@ -154,6 +190,8 @@ void Indice_Plano::primero(std::int32_t n, const Rectangulo_Abierto& r,
 void Indice_Plano::Todos_En(const Rectangulo_Abierto& r,
                             const std::function<void(std::int32_t, double, double)>& visita) const {
     if (!nodos_.empty()) todos(0, r, visita);
+    for (const Entrada& e : extra_)
+        if (e.x >= r.x0 && e.x <= r.x1 && e.y >= r.y0 && e.y <= r.y1) visita(e.id, e.x, e.y);
 }
 
 void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
@@ -163,7 +201,7 @@ void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
     if (nd.izq < 0) {
         for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
             const Entrada& e = e_[static_cast<std::size_t>(i)];
-            if (e.x >= r.x0 && e.x <= r.x1 && e.y >= r.y0 && e.y <= r.y1) visita(e.id, e.x, e.y);
+            if (e.x >= r.x0 && e.x <= r.x1 && e.y >= r.y0 && e.y <= r.y1 && !fuera(e.id)) visita(e.id, e.x, e.y);
         }
         return;
     }
@@ -172,10 +210,17 @@ void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
 }
 
 std::int32_t Indice_Plano::Mas_Cercano(double x, double y, double radio) const {
-    if (nodos_.empty()) return -1;
     double mejor = radio;
     std::int32_t id = -1;
-    cercano(0, x, y, mejor, id);
+    if (!nodos_.empty()) cercano(0, x, y, mejor, id);
+    for (const Entrada& e : extra_) {
+        const double dx = e.x - x, dy = e.y - y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d < mejor || (d == mejor && id >= 0 && e.id < id)) {
+            mejor = d;
+            id = e.id;
+        }
+    }
     return id;
 }
 
@@ -189,6 +234,7 @@ void Indice_Plano::cercano(std::int32_t n, double x, double y, double& mejor, st
     if (nd.izq < 0) {
         for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
             const Entrada& e = e_[static_cast<std::size_t>(i)];
+            if (fuera(e.id)) continue;
             const double dx = e.x - x, dy = e.y - y;
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d < mejor || (d == mejor && id >= 0 && e.id < id)) {

@@ -26,7 +26,19 @@ public:
     // (ascending ids are "earlier"). Empty vectors give an empty index.
     void Construye(std::vector<double> x, std::vector<double> y, std::vector<std::int32_t> id);
     void Vacia();
-    std::size_t Tamaño() const { return e_.size(); }
+    // Entries that answer (the built ones and the edits since).
+    std::size_t Tamaño() const { return e_.size() - quitadas_ + extra_.size(); }
+
+    // Edits after the build, without building again: entry `id` answers at
+    // (x, y) from now on (a new id is added), or no longer answers. Every
+    // query then answers as a tree built on the edited entries would. The
+    // edits are kept in a short list that each query also scans: past a
+    // few thousand, building again is the cheaper way.
+    void Pon(std::int32_t id, double x, double y);
+    void Quita(std::int32_t id);
+    std::size_t Editadas() const { return extra_.size() + quitadas_; }
+    // visita(id, x, y) for every entry that answers, in no fixed order.
+    void Cada_Entrada(const std::function<void(std::int32_t, double, double)>& visita) const;
 
     // Lowest id inside r for which acepta(id) holds; -1 when none.
     // acepta is asked only for entries inside r, in no fixed order.
@@ -60,8 +72,15 @@ private:
         double x, y;
         std::int32_t id;
     };
+    // The state of an id after edits: its tree entry no longer answers.
+    bool fuera(std::int32_t id) const {
+        return id >= 0 && static_cast<std::size_t>(id) < estado_.size() && (estado_[static_cast<std::size_t>(id)] & 2);
+    }
     std::vector<Entrada> e_;
     std::vector<Nodo> nodos_;
+    std::vector<Entrada> extra_;        // entries placed or added after the build
+    std::vector<std::uint8_t> estado_;  // by id: 1 in the tree, 2 its tree entry set aside (filled at the first edit)
+    std::size_t quitadas_ = 0;          // tree entries set aside
 };
 
 }  // namespace vlm::cercania

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 #include <unordered_set>
@@ -115,6 +116,10 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
     firma_ = f;
     if (construcciones_ > 0 && h == huella_) return;
     huella_ = h;
+    if (construcciones_ > 0 && sigue_ediciones(d)) {
+        ++actualizaciones_;
+        return;
+    }
     ++construcciones_;
     nPtos = Puntos_Legibles(d);
     {
@@ -132,6 +137,40 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
         }
         puntos.Construye(std::move(x), std::move(y), std::move(id));
     }
+}
+
+bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d) {
+    const std::int32_t n = Puntos_Legibles(d);
+    // Each query also scans the edits: a few thousand cost microseconds,
+    // far less than building the tree of a survey again; when a good part
+    // of the drawing moved (a turn of the 3D view) building is the cheaper.
+    const std::size_t limite =
+        std::min<std::size_t>(4096, std::max<std::size_t>(1, static_cast<std::size_t>(n) / 4));
+    if (puntos.Editadas() > limite) return false;
+    const auto mismo = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::int32_t> cambiadas;
+    bool demasiadas = false;
+    puntos.Cada_Entrada([&](std::int32_t i, double x, double y) {
+        if (demasiadas) return;
+        if (i > n || !mismo(x, px(d, i)) || !mismo(y, py(d, i))) {
+            cambiadas.push_back(i);
+            demasiadas = cambiadas.size() + puntos.Editadas() > limite;
+        }
+    });
+    for (std::int32_t i = nPtos + 1; i <= n && !demasiadas; ++i) {
+        cambiadas.push_back(i);
+        demasiadas = cambiadas.size() + puntos.Editadas() > limite;
+    }
+    if (demasiadas) return false;
+    for (std::int32_t i : cambiadas) {
+        if (i > n) puntos.Quita(i);
+        else puntos.Pon(i, px(d, i), py(d, i));
+    }
+    nPtos = n;
+    Capas_Malas.clear();
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (capa_mala(d, i)) Capas_Malas.push_back(i);
+    return true;
 }
 
 const Indices_Cercania::Vertices& Indices_Cercania::Vertices_De(const t_Dibujo_Actual& d) const {
