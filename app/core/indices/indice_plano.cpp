@@ -14,40 +14,62 @@ void Indice_Plano::Vacia() {
     e_.clear();
     nodos_.clear();
     extra_.clear();
-    estado_.clear();
+    pos_.clear();
     quitadas_ = 0;
 }
 
+void Indice_Plano::mapa_ids() {
+    if (!pos_.empty()) return;
+    std::int32_t mayor = 0;
+    for (const Entrada& e : e_) mayor = std::max(mayor, e.id);
+    pos_.assign(static_cast<std::size_t>(mayor) + 1, -1);
+    for (std::size_t i = 0; i < e_.size(); ++i)
+        if (e_[i].id >= 0) pos_[static_cast<std::size_t>(e_[i].id)] = static_cast<std::int32_t>(i);
+}
+
 void Indice_Plano::Pon(std::int32_t id, double x, double y) {
-    Quita(id);
+    if (id < 0) return;
+    mapa_ids();
+    const auto k = static_cast<std::size_t>(id);
+    if (k >= pos_.size()) pos_.resize(k + 1, -1);
+    std::int32_t& p = pos_[k];
+    if (p <= -2) {
+        extra_[static_cast<std::size_t>(-2 - p)] = {x, y, id};
+        return;
+    }
+    if (p >= 0) ++quitadas_;
     extra_.push_back({x, y, id});
+    p = -2 - static_cast<std::int32_t>(extra_.size() - 1);
 }
 
 void Indice_Plano::Quita(std::int32_t id) {
     if (id < 0) return;
-    if (estado_.empty() && !e_.empty()) {
-        std::int32_t mayor = 0;
-        for (const Entrada& e : e_) mayor = std::max(mayor, e.id);
-        estado_.assign(static_cast<std::size_t>(mayor) + 1, 0);
-        for (const Entrada& e : e_)
-            if (e.id >= 0) estado_[static_cast<std::size_t>(e.id)] = 1;
-    }
+    mapa_ids();
     const auto k = static_cast<std::size_t>(id);
-    if (k < estado_.size() && estado_[k] == 1) {
-        estado_[k] = 3;
+    if (k >= pos_.size()) return;
+    std::int32_t& p = pos_[k];
+    if (p >= 0) {
         ++quitadas_;
+    } else if (p <= -2) {
+        // The last edited entry takes its slot.
+        const auto j = static_cast<std::size_t>(-2 - p);
+        extra_[j] = extra_.back();
+        extra_.pop_back();
+        if (j < extra_.size()) pos_[static_cast<std::size_t>(extra_[j].id)] = -2 - static_cast<std::int32_t>(j);
     }
-    for (std::size_t i = 0; i < extra_.size(); ++i)
-        if (extra_[i].id == id) {
-            extra_.erase(extra_.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
+    p = -1;
 }
 
-void Indice_Plano::Cada_Entrada(const std::function<void(std::int32_t, double, double)>& visita) const {
-    for (const Entrada& e : e_)
-        if (!fuera(e.id)) visita(e.id, e.x, e.y);
-    for (const Entrada& e : extra_) visita(e.id, e.x, e.y);
+bool Indice_Plano::Posicion(std::int32_t id, double& x, double& y) {
+    if (id < 0) return false;
+    mapa_ids();
+    if (static_cast<std::size_t>(id) >= pos_.size()) return false;
+    const std::int32_t p = pos_[static_cast<std::size_t>(id)];
+    if (p == -1) return false;
+    const Entrada& e = p >= 0 ? e_[static_cast<std::size_t>(p)] : extra_[static_cast<std::size_t>(-2 - p)];
+    x = e.x;
+    y = e.y;
+    return true;
 }
 
 namespace {

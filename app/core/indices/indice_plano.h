@@ -37,8 +37,9 @@ public:
     void Pon(std::int32_t id, double x, double y);
     void Quita(std::int32_t id);
     std::size_t Editadas() const { return extra_.size() + quitadas_; }
-    // visita(id, x, y) for every entry that answers, in no fixed order.
-    void Cada_Entrada(const std::function<void(std::int32_t, double, double)>& visita) const;
+    // Where entry `id` answers; false when it does not. The first call after
+    // a build makes the map of ids (4 bytes per entry).
+    bool Posicion(std::int32_t id, double& x, double& y);
 
     // Lowest id inside r for which acepta(id) holds; -1 when none.
     // acepta is asked only for entries inside r, in no fixed order.
@@ -72,15 +73,20 @@ private:
         double x, y;
         std::int32_t id;
     };
-    // The state of an id after edits: its tree entry no longer answers.
+    // A tree entry set aside by an edit (ids are unique: an id whose place
+    // is not a tree entry no longer answers from the tree).
     bool fuera(std::int32_t id) const {
-        return id >= 0 && static_cast<std::size_t>(id) < estado_.size() && (estado_[static_cast<std::size_t>(id)] & 2);
+        return !pos_.empty() && id >= 0 && static_cast<std::size_t>(id) < pos_.size() &&
+               pos_[static_cast<std::size_t>(id)] < 0;
     }
+    void mapa_ids();
     std::vector<Entrada> e_;
     std::vector<Nodo> nodos_;
-    std::vector<Entrada> extra_;        // entries placed or added after the build
-    std::vector<std::uint8_t> estado_;  // by id: 1 in the tree, 2 its tree entry set aside (filled at the first edit)
-    std::size_t quitadas_ = 0;          // tree entries set aside
+    std::vector<Entrada> extra_;      // entries placed or added after the build
+    // By id, filled at the first edit: the tree entry (>= 0), the edited
+    // entry k of extra_ (-2 - k), or none (-1).
+    std::vector<std::int32_t> pos_;
+    std::size_t quitadas_ = 0;        // tree entries set aside
 };
 
 }  // namespace vlm::cercania

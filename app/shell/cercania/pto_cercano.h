@@ -67,6 +67,7 @@ private:
     // false (nothing touched) when too many changed for that to pay.
     bool sigue_ediciones(const t_Dibujo_Actual& d);
     std::int32_t actualizaciones_ = 0;
+    std::vector<std::uint64_t> bloques_;  // fingerprints of the indexed positions per block of points
     Firma firma_;
     mutable Vertices vertices_;
     mutable bool vertices_hechos_ = false;
