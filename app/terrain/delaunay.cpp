@@ -182,9 +182,8 @@ std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, 
     });
     vlm::en_tramos(nc, P, [&](std::size_t d0, std::size_t d1, int) {
         for (std::size_t d = d0; d < d1; ++d) {
-            // In position order already: a stable sort by key keeps it.
-            std::stable_sort(a.begin() + std::ptrdiff_t(cubo[d]), a.begin() + std::ptrdiff_t(cubo[d + 1]),
-                             [](const R& x, const R& y) { return x.k < y.k; });
+            std::sort(a.begin() + std::ptrdiff_t(cubo[d]), a.begin() + std::ptrdiff_t(cubo[d + 1]),
+                      [](const R& x, const R& y) { return x.k < y.k || (x.k == y.k && x.i < y.i); });
             for (std::size_t i = cubo[d]; i < cubo[d + 1]; ++i) o[i] = a[i].i;
         }
     });
