@@ -43,7 +43,7 @@ void BM_Guardar(benchmark::State& st) {
 void BM_Abrir(benchmark::State& st) {
     vlm::Escribe_Fichero_Vel(ruta("bench_obra.vel"), proyecto());
     for (auto _ : st) {
-        auto c = vlm::Decodifica_Fichero_Vel(vlm::Lee_Fichero_Entero(ruta("bench_obra.vel")));
+        auto c = vlm::Decodifica_Fichero_Vel(vlm::Fichero_Leido(ruta("bench_obra.vel")).bytes());
         benchmark::DoNotOptimize(c.almacen.N);
         st.PauseTiming();
         c = {};

@@ -85,6 +85,28 @@ void BM_Indice_Vertices_Construye(benchmark::State& st) {
 }
 BENCHMARK(BM_Indice_Vertices_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first pick after an edit that moved one point: the check that finds
+// the edit and the tree following it in place, beside the full build above.
+void BM_Punto_Tras_Mover_Uno(benchmark::State& st) {
+    const Datos& d = datos();
+    Indices_Cercania ix;
+    ix.Actualiza(Dibujo_Actual);
+    auto& X = Dibujo_Actual.Pt.X;
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        const auto i = static_cast<std::size_t>(1 + (k * 7919) % kPuntos);
+        X[i] += 0.25;
+        ix.Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        h += Primer_Punto(Dibujo_Actual, ix, d.consultas[k % d.consultas.size()]).f;
+        ++k;
+    }
+    benchmark::DoNotOptimize(h);
+    st.counters["construcciones"] = ix.Construcciones();
+}
+BENCHMARK(BM_Punto_Tras_Mover_Uno)->Unit(benchmark::kMillisecond)->Iterations(8);
+
 void BM_Punto_Indice(benchmark::State& st) {
     const Datos& d = datos();
     const auto& ix = indices();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,13 @@ void Limpia_Temporales(const std::string& ruta) noexcept {
 }
 
 void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas) {
+    Guarda_Atomico_Con(ruta, [&](const std::function<void(std::string_view)>& escribe) {
+        for (std::string_view pieza : piezas) escribe(pieza);
+    });
+}
+
+void Guarda_Atomico_Con(const std::string& ruta,
+                        const std::function<void(const std::function<void(std::string_view)>&)>& produce) {
     // A work file that is a symbolic link is written into the file the link
     // names: the link stays a link.
     const fs::path destino = sigue_enlaces(ruta);
@@ -125,8 +133,21 @@ void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_v
         ::unlink(plantilla.c_str());
         throw ErrorFichero(que + " " + ruta + ": " + razon(err));
     };
-    for (std::string_view pieza : piezas)
-        if (!escribe_todo(fd, pieza)) falla("No se pudo escribir");
+    bool escrito = true;
+    try {
+        produce([&](std::string_view pieza) {
+            if (!escribe_todo(fd, pieza)) {
+                escrito = false;
+                falla("No se pudo escribir");
+            }
+        });
+    } catch (...) {
+        if (escrito) {  // the producer's own failure: falla() has not tidied
+            ::close(fd);
+            ::unlink(plantilla.c_str());
+        }
+        throw;
+    }
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for the user's umask.
     struct stat st{};
@@ -180,6 +201,72 @@ std::string Lee_Fichero_Entero(const std::string& ruta) {
     ::close(fd);
     datos.resize(usado);
     return datos;
+}
+
+Fichero_Leido::Fichero_Leido(const std::string& ruta) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY);
+    if (fd < 0) throw ErrorFichero("No se puede abrir " + ruta + ": " + razon(errno));
+    struct stat st{};
+    constexpr std::size_t kGrande = std::size_t{2} << 20;  // below this, an ordinary read
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= kGrande) {
+        // One spare page tells a file that grew meanwhile: it is then read
+        // the ordinary way.
+        const std::size_t pedido = static_cast<std::size_t>(st.st_size) + 4096;
+        tamaño_ = (pedido + kGrande - 1) / kGrande * kGrande;
+        void* m = ::mmap(nullptr, tamaño_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m != MAP_FAILED) {
+            mapa_ = static_cast<char*>(m);
+#ifdef MADV_HUGEPAGE
+            ::madvise(mapa_, tamaño_, MADV_HUGEPAGE);
+#endif
+            for (;;) {
+                const ssize_t n = ::read(fd, mapa_ + usado_, tamaño_ - usado_);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    const int err = errno;
+                    ::close(fd);
+                    ::munmap(mapa_, tamaño_);
+                    mapa_ = nullptr;
+                    throw ErrorFichero("No se pudo leer " + ruta + ": " + razon(err));
+                }
+                if (n == 0) break;
+                usado_ += static_cast<std::size_t>(n);
+                if (usado_ == tamaño_) break;
+            }
+            ::close(fd);
+            if (usado_ < tamaño_) return;
+            ::munmap(mapa_, tamaño_);
+            mapa_ = nullptr;
+            usado_ = 0;
+            resto_ = Lee_Fichero_Entero(ruta);
+            return;
+        }
+    }
+    ::close(fd);
+    resto_ = Lee_Fichero_Entero(ruta);
+}
+
+Fichero_Leido::~Fichero_Leido() {
+    if (mapa_) ::munmap(mapa_, tamaño_);
+}
+
+Fichero_Leido::Fichero_Leido(Fichero_Leido&& o) noexcept
+    : mapa_(o.mapa_), tamaño_(o.tamaño_), usado_(o.usado_), resto_(std::move(o.resto_)) {
+    o.mapa_ = nullptr;
+    o.tamaño_ = o.usado_ = 0;
+}
+
+Fichero_Leido& Fichero_Leido::operator=(Fichero_Leido&& o) noexcept {
+    if (this != &o) {
+        if (mapa_) ::munmap(mapa_, tamaño_);
+        mapa_ = o.mapa_;
+        tamaño_ = o.tamaño_;
+        usado_ = o.usado_;
+        resto_ = std::move(o.resto_);
+        o.mapa_ = nullptr;
+        o.tamaño_ = o.usado_ = 0;
+    }
+    return *this;
 }
 
 }  // namespace vlm

@@ -7,6 +7,7 @@
 // removed by the next save or open of the same file. A target that is a
 // symbolic link is written into the file it points at (the link survives),
 // keeping that file's permissions.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,11 +24,40 @@ public:
 // file (if any) is then untouched and no temporary file is left behind.
 void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_view> piezas);
 
+// The same for content produced as it is written: `produce` is called once
+// with a function that writes each piece it is given, in order. Whatever
+// `produce` throws is thrown on, with the old file untouched and no
+// temporary left.
+void Guarda_Atomico_Con(const std::string& ruta,
+                        const std::function<void(const std::function<void(std::string_view)>&)>& produce);
+
 // Removes the temporaries earlier saves of `ruta` left beside it (those of
 // processes of this machine that no longer run). Never fails.
 void Limpia_Temporales(const std::string& ruta) noexcept;
 
 // Reads a whole file. Throws ErrorFichero when it cannot be read.
 std::string Lee_Fichero_Entero(const std::string& ruta);
+
+// A whole file read into memory for decoding at once (a work file of a
+// survey): the memory is neither zero-filled first nor faulted in page by
+// page where the system gives large pages. The bytes are a private copy,
+// whatever happens to the file afterwards. Throws ErrorFichero.
+class Fichero_Leido {
+public:
+    explicit Fichero_Leido(const std::string& ruta);
+    ~Fichero_Leido();
+    Fichero_Leido(Fichero_Leido&& o) noexcept;
+    Fichero_Leido& operator=(Fichero_Leido&& o) noexcept;
+    Fichero_Leido(const Fichero_Leido&) = delete;
+    Fichero_Leido& operator=(const Fichero_Leido&) = delete;
+
+    std::string_view bytes() const { return mapa_ ? std::string_view(mapa_, usado_) : std::string_view(resto_); }
+
+private:
+    char* mapa_ = nullptr;   // anonymous memory holding the bytes, or null
+    std::size_t tamaño_ = 0; // of the mapping
+    std::size_t usado_ = 0;
+    std::string resto_;      // the bytes when there is no mapping
+};
 
 }  // namespace vlm

@@ -16,6 +16,13 @@ std::string Bytes_Fichero_Vel(const u_Velmora2& almacen) {
     return out;
 }
 
+void Vierte_Fichero_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte) {
+    vierte(kCabecera_Vel_600);
+    Escritor w(bufer, vierte);
+    Escribe(w, almacen);
+    w.termina();
+}
+
 Rechazo_Vel Examina_Cabecera_Vel(std::string_view bytes, std::string* cabecera) {
     if (bytes.empty()) return Rechazo_Vel::Vacio;
     const std::string_view c = bytes.substr(0, 15);

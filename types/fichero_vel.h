@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "types/persist.h"
 #include "types/records.h"
 
 namespace vlm {
@@ -26,6 +27,11 @@ struct Contenido_Vel {
 
 // The bytes of a work file for a store.
 std::string Bytes_Fichero_Vel(const u_Velmora2& almacen);
+
+// The same bytes poured into `vierte` in pieces, gathered in `bufer` (its
+// storage is kept for the next call). Throws ErrorFormato midway for a text
+// too long for the file: what was poured until then is not a whole file.
+void Vierte_Fichero_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte);
 
 // Why a file is not a work file, told the way the open command tells it.
 enum class Rechazo_Vel { Ninguno, Vacio, Cabecera };

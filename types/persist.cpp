@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <thread>
 #include <type_traits>
 
 #include "types/cp1252.h"
@@ -78,6 +80,50 @@ void lee_arr(Lector& r, VArray<T>& a) {
     }
 }
 
+// Passes over an array as lee_arr would read it, failing where it would.
+template <class T>
+void salta_arr(Lector& r) {
+    std::int32_t n = 0;
+    if (!r.descriptor(n, min_bytes<T>())) return;
+    if constexpr (std::is_arithmetic_v<T>) {
+        r.salta(static_cast<std::size_t>(n) * sizeof(T));
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        for (std::int32_t i = 0; i < n; ++i) r.salta_texto();
+    }
+}
+
+// From this many points a drawing's arrays are decoded each on a thread of
+// its own: most of the time of opening a survey goes into filling them.
+constexpr std::int32_t kPuntos_En_Paralelo = 100'000;
+
+// Runs the tasks at once (the first on this thread), joined before it
+// returns; rethrows the first task's failure in their order.
+template <std::size_t N>
+void a_la_vez(const std::function<void()> (&tareas)[N]) {
+    std::exception_ptr fallo[N];
+    std::thread hilos[N];
+    auto corre = [&](std::size_t i) {
+        try {
+            tareas[i]();
+        } catch (...) {
+            fallo[i] = std::current_exception();
+        }
+    };
+    for (std::size_t i = 1; i < N; ++i) {
+        try {
+            hilos[i] = std::thread(corre, i);
+        } catch (...) {
+            corre(i);  // no thread to be had: this one does it
+        }
+    }
+    corre(0);
+    for (std::size_t i = 1; i < N; ++i)
+        if (hilos[i].joinable()) hilos[i].join();
+    for (auto& f : fallo)
+        if (f) std::rethrow_exception(f);
+}
+
 }  // namespace
 
 Escritor::Escritor(std::string& destino, std::size_t previsto) : out_(&destino) {
@@ -87,20 +133,49 @@ Escritor::Escritor(std::string& destino, std::size_t previsto) : out_(&destino) 
     fin_ = destino.data() + destino.size();
 }
 
-bool Escritor::crece(std::size_t n) {
+Escritor::Escritor(std::string& bufer, const Vertedero& vierte, std::size_t tamaño)
+    : out_(&bufer), vierte_(&vierte) {
+    if (bufer.size() < tamaño) bufer.resize(tamaño);
+    p_ = bufer.data();
+    fin_ = bufer.data() + bufer.size();
+}
+
+void Escritor::vierte_bufer() {
+    const std::size_t n = static_cast<std::size_t>(p_ - out_->data());
+    if (n) (*vierte_)(std::string_view(out_->data(), n));
+    vertidos_ += n;
+    p_ = out_->data();
+}
+
+void Escritor::lento(const void* src, std::size_t n) {
     if (!out_) {
         contados_ += n;
-        return false;
+        return;
     }
-    const std::size_t usado = posicion();
-    out_->resize(std::max(out_->size() * 2, usado + n + 256));
-    p_ = out_->data() + usado;
-    fin_ = out_->data() + out_->size();
-    return true;
+    if (vierte_) {
+        vierte_bufer();
+        // A big array goes from the record to the file without a copy.
+        if (n >= out_->size() / 2) {
+            (*vierte_)(std::string_view(static_cast<const char*>(src), n));
+            vertidos_ += n;
+            return;
+        }
+    } else {
+        const std::size_t usado = posicion();
+        out_->resize(std::max(out_->size() * 2, usado + n + 256));
+        p_ = out_->data() + usado;
+        fin_ = out_->data() + out_->size();
+    }
+    if (n) std::memcpy(p_, src, n);
+    p_ += n;
 }
 
 void Escritor::termina() {
     if (!out_) return;
+    if (vierte_) {
+        vierte_bufer();
+        return;
+    }
     const std::size_t usado = posicion();
     out_->resize(usado);
     p_ = out_->data() + usado;
@@ -373,6 +448,32 @@ void Lee(Lector& r, u_Cabecera& x) {
 void Lee(Lector& r, u_Puntos& x) {
     x = {};
     x.nPtos = r.i32();
+    if (x.nPtos >= kPuntos_En_Paralelo) {
+        // A first pass finds where each array starts and every fault the
+        // reading in order would find, at the same byte; the arrays are then
+        // filled at once from their starts.
+        Lector ini[7] = {r, r, r, r, r, r, r};
+        salta_arr<std::string>(r);
+        ini[1] = r;
+        salta_arr<double>(r);
+        ini[2] = r;
+        salta_arr<double>(r);
+        ini[3] = r;
+        salta_arr<double>(r);
+        ini[4] = r;
+        salta_arr<std::string>(r);
+        ini[5] = r;
+        salta_arr<std::string>(r);
+        ini[6] = r;
+        salta_arr<std::int16_t>(r);
+        const std::function<void()> tareas[7] = {
+            [&] { lee_arr(ini[0], x.Nmb); },    [&] { lee_arr(ini[1], x.X); },
+            [&] { lee_arr(ini[2], x.Y); },      [&] { lee_arr(ini[3], x.z); },
+            [&] { lee_arr(ini[4], x.Codigo); }, [&] { lee_arr(ini[5], x.Inform); },
+            [&] { lee_arr(ini[6], x.CapaP); }};
+        a_la_vez(tareas);
+        return;
+    }
     lee_arr(r, x.Nmb);
     lee_arr(r, x.X);
     lee_arr(r, x.Y);
@@ -385,9 +486,21 @@ void Lee(Lector& r, u_Puntos& x) {
 void Lee(Lector& r, u_Triangulos& x) {
     x = {};
     x.NoTri = r.i32();
-    lee_arr(r, x.V1);
-    lee_arr(r, x.V2);
-    lee_arr(r, x.V3);
+    if (x.NoTri >= kPuntos_En_Paralelo) {
+        Lector ini[3] = {r, r, r};
+        salta_arr<std::int32_t>(r);
+        ini[1] = r;
+        salta_arr<std::int32_t>(r);
+        ini[2] = r;
+        salta_arr<std::int32_t>(r);
+        const std::function<void()> tareas[3] = {
+            [&] { lee_arr(ini[0], x.V1); }, [&] { lee_arr(ini[1], x.V2); }, [&] { lee_arr(ini[2], x.V3); }};
+        a_la_vez(tareas);
+    } else {
+        lee_arr(r, x.V1);
+        lee_arr(r, x.V2);
+        lee_arr(r, x.V3);
+    }
     x.TriCol = r.i32();
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,15 +31,25 @@ public:
     std::size_t posicion;
 };
 
+// Where a streaming writer pours its bytes, piece by piece, in order.
+using Vertedero = std::function<void(std::string_view)>;
+
 // Appends the byte form to a string. A counting writer (no string) adds up
 // an upper bound of the bytes, so a whole record can be sized first and
 // written with one allocation. Bytes are copied through a cursor into the string's storage;
 // the string gets its final length when the writer is finished or destroyed.
+// A streaming writer gathers the bytes in a buffer whose storage it reuses
+// and pours it into its Vertedero each time it fills; pieces larger than the
+// buffer go straight from the record. It pours the rest only at termina(),
+// never when destroyed, so a failed encoding leaves nothing half poured.
 class Escritor {
 public:
     explicit Escritor(std::string& destino, std::size_t previsto = 0);
+    Escritor(std::string& bufer, const Vertedero& vierte, std::size_t tamaño = std::size_t{1} << 20);
     Escritor() = default;
-    ~Escritor() { termina(); }
+    ~Escritor() {
+        if (!vierte_) termina();
+    }
     Escritor(const Escritor&) = delete;
     Escritor& operator=(const Escritor&) = delete;
 
@@ -67,13 +78,19 @@ public:
         texto_general(utf8);
     }
     void raw(const void* src, std::size_t n) {
-        if (static_cast<std::size_t>(fin_ - p_) < n && !crece(n)) return;
+        if (static_cast<std::size_t>(fin_ - p_) < n) {
+            lento(src, n);
+            return;
+        }
         if (n) std::memcpy(p_, src, n);
         p_ += n;
     }
-    // Bytes written (or counted) so far.
-    std::size_t posicion() const { return out_ ? static_cast<std::size_t>(p_ - out_->data()) : contados_; }
-    // Gives the string its final length; the writer can go on afterwards.
+    // Bytes written (or counted, or poured) so far.
+    std::size_t posicion() const {
+        return out_ ? vertidos_ + static_cast<std::size_t>(p_ - out_->data()) : contados_;
+    }
+    // Gives the string its final length (a streaming writer pours what it
+    // holds); the writer can go on afterwards.
     void termina();
 
 private:
@@ -83,8 +100,11 @@ private:
         return o < 0x80;
     }
     void texto_general(std::string_view utf8);
-    bool crece(std::size_t n);  // false for a counting writer (n was counted)
+    void lento(const void* src, std::size_t n);  // raw() when the room left is short
+    void vierte_bufer();
     std::string* out_ = nullptr;
+    const Vertedero* vierte_ = nullptr;
+    std::size_t vertidos_ = 0;
     char* p_ = nullptr;
     char* fin_ = nullptr;
     std::size_t contados_ = 0;
@@ -117,6 +137,16 @@ public:
         if (quedan() < n) necesita(n);
         if (n) std::memcpy(dst, p_, n);
         p_ += n;
+    }
+    // Passes over n bytes, or over one text, checking they are there.
+    void salta(std::size_t n) {
+        if (quedan() < n) necesita(n);
+        p_ += n;
+    }
+    void salta_texto() {
+        std::uint16_t n;
+        raw(&n, 2);
+        salta(n);
     }
     std::size_t posicion() const { return static_cast<std::size_t>(p_ - ini_); }
     std::size_t quedan() const { return static_cast<std::size_t>(fin_ - p_); }

@@ -138,8 +138,8 @@ void Autoguardado_Graba() {
         });
         // The path goes into drawing 1 of the copy only: the live store keeps
         // its own text, and a document drawing keeps its document.
-        std::string bytes;
-        bool codificado = false;
+        // Streamed into the copy's temporary file like a save.
+        bool escrito = false;
         intenta([&] {
             u_Velmora1& d1 = Dibujos.D[1];
             std::string ot = ruta;
@@ -153,16 +153,9 @@ void Autoguardado_Graba() {
                     if (poner) std::swap(d.OT, ot);
                 }
             } repon{d1, ot, poner};
-            bytes = vlm::Bytes_Fichero_Vel(Dibujos);
-            codificado = true;
+            vlm::Escribe_Fichero_Vel(vlm::Ruta_Autoguardado(), Dibujos);
+            escrito = true;
         });
-        bool escrito = false;
-        if (codificado) {
-            intenta([&] {
-                vlm::Guarda_Atomico(vlm::Ruta_Autoguardado(), {bytes});
-                escrito = true;
-            });
-        }
         // A copy that cannot be written is told once, not at every interval.
         if (!escrito && !e.Aviso_Autoguardado_Dado) {
             e.Aviso_Autoguardado_Dado = true;

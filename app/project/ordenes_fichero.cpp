@@ -145,7 +145,7 @@ void Avisa_Fichero_Dañado(const std::string& ruta, const std::string& causa, co
 
 // The body of a work file decoded, or nullopt after telling the user that
 // the file is damaged.
-std::optional<vlm::Contenido_Vel> decodifica_o_avisa(const std::string& ruta, const std::string& bytes,
+std::optional<vlm::Contenido_Vel> decodifica_o_avisa(const std::string& ruta, std::string_view bytes,
                                                      const std::string& titulo) {
     try {
         return vlm::Decodifica_Fichero_Vel(bytes);
@@ -157,17 +157,17 @@ std::optional<vlm::Contenido_Vel> decodifica_o_avisa(const std::string& ruta, co
 
 // Reads a work file into memory; nullopt when it is empty or not a work
 // file, after telling the user with the given title.
-std::optional<std::string> lee_y_examina(const std::string& ruta, const std::string& titulo_no_valido) {
+std::optional<vlm::Fichero_Leido> lee_y_examina(const std::string& ruta, const std::string& titulo_no_valido) {
     vlm::Limpia_Temporales(ruta);  // what killed saves of this file left beside it
-    std::string bytes;
+    std::optional<vlm::Fichero_Leido> bytes;
     try {
-        bytes = vlm::Lee_Fichero_Entero(ruta);
+        bytes.emplace(ruta);
     } catch (const std::exception&) {
         Avisa_Fichero_Dañado(ruta, "no se puede leer", titulo_no_valido);
         return std::nullopt;
     }
     std::string cabecera;
-    switch (vlm::Examina_Cabecera_Vel(bytes, &cabecera)) {
+    switch (vlm::Examina_Cabecera_Vel(bytes->bytes(), &cabecera)) {
     case vlm::Rechazo_Vel::Vacio:
         MsgBox("Fichero vacío ", kInformacion, "Velmora ");
         return std::nullopt;
@@ -309,7 +309,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         progreso(0, 100, 30);
         eventos();
         // Decoded apart: the open project is replaced only by a whole body.
-        auto descifrado = decodifica_o_avisa(ruta, *bytes, "Cargar Velmora:");
+        auto descifrado = decodifica_o_avisa(ruta, bytes->bytes(), "Cargar Velmora:");
         if (!descifrado) return;
         vlm::Contenido_Vel c = std::move(*descifrado);
         bytes.reset();
@@ -458,7 +458,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
         progreso(0, 10, 3);
         if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, "Abriendo dibujo Velmora ...");
         // The other file is decoded before anything of this project changes.
-        auto descifrado = decodifica_o_avisa(Fichero1, *bytes, "Velmora 1.2.120");
+        auto descifrado = decodifica_o_avisa(Fichero1, bytes->bytes(), "Velmora 1.2.120");
         if (!descifrado) return;
         vlm::Contenido_Vel c = std::move(*descifrado);
         bytes.reset();

@@ -42,6 +42,10 @@ struct Clave_Proyeccion {
 };
 Clave_Proyeccion clave;
 bool caduca = true;
+// During a lend: whether Z_Planta holds the heights; and the buffer of the
+// heights' copy while a lend of positions leaves Z_Planta empty.
+bool alturas_prestadas = false;
+VArray<double> z_apartado;
 
 Clave_Proyeccion clave_de(const u_Puntos& P, std::int32_t n) {
     const auto& v = Vista_3D;
@@ -104,9 +108,18 @@ void proyecta_en(const VArray<double>& x, const VArray<double>& y, const VArray<
 
 }  // namespace
 
-Proyeccion_Prestada::Proyeccion_Prestada() {
-    if (!Vista_3D.Activa || Vista_3D.ON) return;
+Proyeccion_Prestada::Proyeccion_Prestada(Prestamo que) {
+    if (!Vista_3D.Activa) return;
     auto& P = Dibujo_Actual.Pt;
+    if (Vista_3D.ON) {
+        // Nested in a lend of positions, a full one brings the heights.
+        if (que == Prestamo::Completo && !alturas_prestadas) {
+            std::swap(Z_Planta, z_apartado);
+            Z_Planta = P.z;
+            alturas_prestadas = true;
+        }
+        return;
+    }
     const std::int32_t n = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()});
     // The picks between two paints reuse the projection the last one drew
     // while the view and the plan arrays are those it projected; a paint
@@ -123,7 +136,14 @@ Proyeccion_Prestada::Proyeccion_Prestada() {
     En3D.Proyeccion_Pendiente = false;
     X_Planta = std::move(P.X);
     Y_Planta = std::move(P.Y);
-    Z_Planta = P.z;
+    alturas_prestadas = que == Prestamo::Completo;
+    if (alturas_prestadas) {
+        Z_Planta = P.z;
+    } else {
+        // The copy's buffer waits aside for the next full lend.
+        std::swap(Z_Planta, z_apartado);
+        Z_Planta = VArray<double>();
+    }
     P.X = std::move(X_Proyeccion);
     P.Y = std::move(Y_Proyeccion);
     X_Proyeccion = VArray<double>();
@@ -144,7 +164,14 @@ Proyeccion_Prestada::~Proyeccion_Prestada() {
     P.Y = std::move(Y_Planta);
     // The heights written while lent are in Z_Planta; the plan's former
     // buffer stays there for the next lend's copy (no new allocation).
-    if (Z_Planta.UBound() >= P.z.UBound()) std::swap(P.z, Z_Planta);
+    // A lend of positions alone left them in z.
+    if (alturas_prestadas) {
+        if (Z_Planta.UBound() >= P.z.UBound()) std::swap(P.z, Z_Planta);
+    } else {
+        std::swap(Z_Planta, z_apartado);
+    }
+    z_apartado = VArray<double>();
+    alturas_prestadas = false;
     X_Planta = VArray<double>();
     Y_Planta = VArray<double>();
     Vista_3D.ON = false;

@@ -27,9 +27,14 @@ extern VArray<double> X_Proyeccion, Y_Proyeccion;
 // arrays changed since) and the plan waits in X_Planta, Y_Planta, Z_Planta
 // (Vista_3D.ON); on its end the plan is back in X and Y. Nested ones do
 // nothing; without the view shown it does nothing.
+// What a lend needs besides the projection: a pick reads only positions,
+// so its lend leaves the heights in z alone (Z_Planta then empty) instead of
+// copying all of them; a full lend nested in it copies them then.
+enum class Prestamo { Completo, Posiciones };
+
 class Proyeccion_Prestada {
 public:
-    Proyeccion_Prestada();
+    explicit Proyeccion_Prestada(Prestamo que = Prestamo::Completo);
     ~Proyeccion_Prestada();
     Proyeccion_Prestada(const Proyeccion_Prestada&) = delete;
     Proyeccion_Prestada& operator=(const Proyeccion_Prestada&) = delete;

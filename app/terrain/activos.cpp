@@ -6,8 +6,10 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/hilos.h"
 #include "platform/progress/progreso.h"
 
 namespace vlm::terreno {
@@ -164,11 +166,13 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     const std::int32_t n = std::max(orden.UBound(), 0);
     std::vector<double> x(static_cast<std::size_t>(n) + 1), y(static_cast<std::size_t>(n) + 1);
     std::vector<char> quitado(static_cast<std::size_t>(n) + 1);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        x[i] = P.X[orden[i]];
-        y[i] = P.Y[orden[i]];
-        quitado[i] = !punto_activo(orden[i]);
-    }
+    vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            x[i] = P.X[orden[i]];
+            y[i] = P.Y[orden[i]];
+            quitado[i] = !punto_activo(orden[i]);
+        }
+    });
     inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
     const std::int32_t N = progreso(n, 100);
     std::vector<std::int32_t> quien;
@@ -223,14 +227,39 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         etiqueta(1, "");
         std::vector<double> xs;
         std::vector<std::int32_t> idx;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-            if (avanza(i, N)) {
-                etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(P.nPtos));
-                atiende_mensajes();
-            }
-            if (punto_activo(i)) {
-                xs.push_back(P.X[i]);
-                idx.push_back(i);
+        const int partes = partes_de(std::size_t(std::max(P.nPtos, 0)));
+        if (partes > 1) {
+            // A survey: the active points gathered on threads, each range
+            // counted first so the lists keep the points' order.
+            const auto n = std::size_t(P.nPtos);
+            std::vector<std::size_t> desde(std::size_t(partes) + 1, 0);
+            vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+                std::size_t c = 0;
+                for (std::size_t i = i0 + 1; i <= i1; ++i) c += punto_activo(std::int32_t(i)) ? 1 : 0;
+                desde[std::size_t(p) + 1] = c;
+            });
+            for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+            xs.resize(desde.back());
+            idx.resize(desde.back());
+            vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+                std::size_t k = desde[std::size_t(p)];
+                for (std::size_t i = i0 + 1; i <= i1; ++i)
+                    if (punto_activo(std::int32_t(i))) {
+                        xs[k] = P.X[i];
+                        idx[k++] = std::int32_t(i);
+                    }
+            });
+            atiende_mensajes();
+        } else {
+            for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+                if (avanza(i, N)) {
+                    etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(P.nPtos));
+                    atiende_mensajes();
+                }
+                if (punto_activo(i)) {
+                    xs.push_back(P.X[i]);
+                    idx.push_back(i);
+                }
             }
         }
         const std::int32_t m = std::int32_t(xs.size());
@@ -242,7 +271,9 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         VArray<std::int32_t> o;
         Ordena_X_estable(m, xs, o);
         orden.ReDim(m);
-        for (std::int32_t k = 1; k <= m; ++k) orden[k] = idx[o[k] - 1];
+        vlm::en_tramos(std::size_t(m), partes, [&](std::size_t k0, std::size_t k1, int) {
+            for (std::size_t k = k0 + 1; k <= k1; ++k) orden[k] = idx[std::size_t(o[k]) - 1];
+        });
     } catch (...) {
         informa(vlm::mensaje_de_error("Ordena_Index_en_X - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");

@@ -133,10 +133,60 @@ std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, 
         std::uint64_t k;
         std::int32_t i;
     };
+    constexpr std::size_t kGrande = std::size_t{1} << 18;
+    if (n < kGrande) {
+        std::vector<R> a(n);
+        for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
+        radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
+        for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
+        return o;
+    }
+    // Many wide keys: one pass spreads the records, in order, over buckets
+    // of the keys' top bits above the smallest one (a bucket fits the
+    // caches), then each bucket is sorted by key and position, on threads.
+    // The order is the same: by key, equal keys by position.
+    const int P = std::max(partes, 1);
+    std::vector<std::uint64_t> minimos(std::size_t(P), ~std::uint64_t{0}), maximos(std::size_t(P), 0);
+    vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
+        std::uint64_t a = ~std::uint64_t{0}, b = 0;
+        for (std::size_t i = i0; i < i1; ++i) a = std::min(a, claves[i]), b = std::max(b, claves[i]);
+        minimos[std::size_t(p)] = a, maximos[std::size_t(p)] = b;
+    });
+    const std::uint64_t k0 = *std::min_element(minimos.begin(), minimos.end());
+    const std::uint64_t rango = *std::max_element(maximos.begin(), maximos.end()) - k0;
+    int sig = 0;
+    while (sig < 64 && (rango >> sig) != 0) ++sig;
+    constexpr int kDig = 12;
+    const int sh = std::max(sig - kDig, 0);
+    const std::size_t nc = (std::size_t(rango >> sh)) + 1;
+    std::vector<std::size_t> pos(nc * std::size_t(P), 0);
+    vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t* c = pos.data() + nc * std::size_t(p);
+        for (std::size_t i = i0; i < i1; ++i) ++c[(claves[i] - k0) >> sh];
+    });
+    std::vector<std::size_t> cubo(nc + 1, 0);
+    std::size_t s = 0;
+    for (std::size_t d = 0; d < nc; ++d) {
+        cubo[d] = s;
+        for (std::size_t p = 0; p < std::size_t(P); ++p) {
+            const std::size_t t = pos[nc * p + d];
+            pos[nc * p + d] = s;
+            s += t;
+        }
+    }
+    cubo[nc] = s;
     std::vector<R> a(n);
-    for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
-    radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
-    for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
+    vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t* c = pos.data() + nc * std::size_t(p);
+        for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = {claves[i], std::int32_t(i)};
+    });
+    vlm::en_tramos(nc, P, [&](std::size_t d0, std::size_t d1, int) {
+        for (std::size_t d = d0; d < d1; ++d) {
+            std::sort(a.begin() + std::ptrdiff_t(cubo[d]), a.begin() + std::ptrdiff_t(cubo[d + 1]),
+                      [](const R& x, const R& y) { return x.k < y.k || (x.k == y.k && x.i < y.i); });
+            for (std::size_t i = cubo[d]; i < cubo[d + 1]; ++i) o[i] = a[i].i;
+        }
+    });
     return o;
 }
 

@@ -56,10 +56,16 @@ inline double lado(const VArray<double>& X, const VArray<double>& Y, std::int32_
 
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden) {
     std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
-    for (std::int32_t i = 0; i < n; ++i) k[i] = clave_double(v[i]);
-    const auto o = orden_radix(k, 64, partes_de(k.size()));
+    const int partes = partes_de(k.size());
+    vlm::en_tramos(k.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) k[i] = clave_double(v[i]);
+    });
+    const auto o = orden_radix(k, 64, partes);
+    std::vector<std::uint64_t>().swap(k);
     orden.ReDim(n);
-    for (std::int32_t i = 0; i < n; ++i) orden[i + 1] = o[i] + 1;
+    vlm::en_tramos(o.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) orden[i + 1] = o[i] + 1;
+    });
 }
 
 }  // namespace vlm::terreno

@@ -13,6 +13,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/hilos.h"
 #include "libs/Vlm4_Geo/predicados.h"
 
 namespace pred = vlm::geo::pred;
@@ -112,26 +113,77 @@ Forzador::Forzador() {
     const auto& Tr = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     np_ = P.nPtos;
+    const std::int32_t n = std::max(Tr.NoTri + 1, 0);
     xs_.resize(std::size_t(np_) + 1);
     ys_.resize(std::size_t(np_) + 1);
-    for (std::int32_t i = 1; i <= np_; ++i) {
-        xs_[i] = escala_01mm(P.X[i]);
-        ys_[i] = escala_01mm(P.Y[i]);
-    }
-    const std::int32_t n = std::max(Tr.NoTri + 1, 0);
     t_.resize(std::size_t(n));
-    std::vector<std::int32_t> cuenta(std::size_t(np_) + 2, 0);
-    for (std::int32_t i = 0; i < n; ++i) {
-        t_[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i], true};
-        if (valido(i))
-            for (std::int32_t v : t_[i].v) ++cuenta[v + 1];
+    const int partes = partes_de(std::size_t(std::max(n, np_)));
+    vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = std::max<std::size_t>(i0, 1); i < i1; ++i) {
+            xs_[i] = escala_01mm(P.X[i]);
+            ys_[i] = escala_01mm(P.Y[i]);
+        }
+    });
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) t_[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i], true};
+    });
+    // The triangles around each point, in increasing triangle order, by a
+    // two-level counting sort whose every pass stays within the caches:
+    // corners first go to buckets of 65,536 consecutive points (each thread
+    // a range of triangles, in order), then each bucket is sorted by point.
+    constexpr int kBits = 16;
+    const std::size_t nb = (std::size_t(np_) >> kBits) + 1, nt = std::size_t(partes);
+    std::vector<std::size_t> pos(nt * nb, 0);  // per (range, bucket): count, then write position
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t* c = pos.data() + std::size_t(p) * nb;
+        for (std::size_t i = i0; i < i1; ++i)
+            if (valido(std::int32_t(i)))
+                for (std::int32_t w : t_[i].v) ++c[std::size_t(w) >> kBits];
+    });
+    std::vector<std::size_t> cubo(nb + 1, 0);
+    std::size_t total = 0;
+    for (std::size_t b = 0; b < nb; ++b) {
+        cubo[b] = total;
+        for (std::size_t p = 0; p < nt; ++p) {
+            const std::size_t c = pos[p * nb + b];
+            pos[p * nb + b] = total;
+            total += c;
+        }
     }
-    for (std::size_t k = 1; k < cuenta.size(); ++k) cuenta[k] += cuenta[k - 1];
-    ini_ = cuenta;
-    inc_.resize(std::size_t(cuenta.back()));
-    for (std::int32_t i = 0; i < n; ++i)
-        if (valido(i))
-            for (std::int32_t v : t_[i].v) inc_[cuenta[v]++] = i;
+    cubo[nb] = total;
+    inc_.resize(total);
+    std::vector<std::uint16_t> baja(total);  // each corner's point within its bucket
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t* c = pos.data() + std::size_t(p) * nb;
+        for (std::size_t i = i0; i < i1; ++i)
+            if (valido(std::int32_t(i)))
+                for (std::int32_t w : t_[i].v) {
+                    const std::size_t k = c[std::size_t(w) >> kBits]++;
+                    inc_[k] = std::int32_t(i);
+                    baja[k] = std::uint16_t(w & ((1 << kBits) - 1));
+                }
+    });
+    ini_.assign(std::size_t(np_) + 2, 0);
+    ini_[std::size_t(np_) + 1] = std::int32_t(total);
+    vlm::en_tramos(nb, partes, [&](std::size_t b0, std::size_t b1, int) {
+        std::vector<std::int32_t> cuenta(std::size_t(1) << kBits), orden;
+        for (std::size_t b = b0; b < b1; ++b) {
+            const std::size_t r0 = cubo[b], r1 = cubo[b + 1];
+            std::fill(cuenta.begin(), cuenta.end(), 0);
+            for (std::size_t k = r0; k < r1; ++k) ++cuenta[baja[k]];
+            const std::size_t v0 = b << kBits, v1 = std::min(v0 + (std::size_t(1) << kBits), std::size_t(np_) + 1);
+            std::int32_t suma = std::int32_t(r0);
+            for (std::size_t v = v0; v < v1; ++v) {
+                ini_[v] = suma;
+                const std::int32_t c = cuenta[v - v0];
+                cuenta[v - v0] = suma - std::int32_t(r0);
+                suma += c;
+            }
+            orden.resize(r1 - r0);
+            for (std::size_t k = r0; k < r1; ++k) orden[std::size_t(cuenta[baja[k]]++)] = inc_[k];
+            std::copy(orden.begin(), orden.end(), inc_.begin() + std::ptrdiff_t(r0));
+        }
+    });
 }
 
 bool Forzador::valido(std::int32_t t) const {
@@ -139,11 +191,13 @@ bool Forzador::valido(std::int32_t t) const {
     return t_[t].vivo && triangulo_valido(v[0], v[1], v[2], np_);
 }
 
-const std::vector<std::int32_t>& Forzador::incidentes(std::int32_t v) {
-    auto it = extra_.find(v);
-    if (it != extra_.end()) return it->second;
-    tmp_.assign(inc_.begin() + ini_[v], inc_.begin() + ini_[v + 1]);
-    return tmp_;
+std::span<const std::int32_t> Forzador::incidentes(std::int32_t v) {
+    // A view, not a copy: no caller edits the model while it goes over one.
+    if (!extra_.empty()) {
+        auto it = extra_.find(v);
+        if (it != extra_.end()) return it->second;
+    }
+    return {inc_.data() + ini_[v], inc_.data() + ini_[v + 1]};
 }
 
 std::vector<std::int32_t>& Forzador::incidentes_editables(std::int32_t v) {

@@ -12,6 +12,7 @@
 // outer edge) is not forced and the triangles stay as they were.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -42,11 +43,10 @@ private:
     std::vector<Tri> t_;
     std::vector<std::int32_t> ini_, inc_;  // triangles around each point (as built)
     std::unordered_map<std::int32_t, std::vector<std::int32_t>> extra_;  // ... as edited
-    std::vector<std::int32_t> tmp_;
     std::vector<Cruzado> cruzados_;
 
     bool valido(std::int32_t t) const;
-    const std::vector<std::int32_t>& incidentes(std::int32_t v);
+    std::span<const std::int32_t> incidentes(std::int32_t v);
     std::vector<std::int32_t>& incidentes_editables(std::int32_t v);
     void quita_incidente(std::int32_t v, std::int32_t t);
     void pon_incidente(std::int32_t v, std::int32_t t);

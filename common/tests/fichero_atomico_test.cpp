@@ -150,3 +150,21 @@ TEST(GuardaAtomico, EnlaceSimbolicoSigueSiendoEnlace) {
     fs::create_symlink("a.vel", d.path() / "b.vel");
     EXPECT_THROW(Guarda_Atomico((d.path() / "a.vel").string(), {"x"}), ErrorFichero);
 }
+
+// A big file read for decoding holds the very bytes of an ordinary read;
+// small ones, and ones that cannot be read, behave as an ordinary read.
+TEST(GuardaAtomico, FicheroLeidoIgualQueLeidoEntero) {
+    test::TempDir d;
+    std::string grande(5u << 20, '\0');
+    for (std::size_t i = 0; i < grande.size(); ++i) grande[i] = static_cast<char>(i * 131 % 251);
+    for (const std::string& contenido : {grande, std::string("Velmora 1.2.600"), std::string()}) {
+        const std::string ruta = (d.path() / "obra.vel").string();
+        Guarda_Atomico(ruta, {contenido});
+        Fichero_Leido f(ruta);
+        EXPECT_EQ(f.bytes().size(), contenido.size());
+        EXPECT_TRUE(f.bytes() == contenido);
+        Fichero_Leido movido = std::move(f);
+        EXPECT_TRUE(movido.bytes() == contenido);
+    }
+    EXPECT_THROW(Fichero_Leido((d.path() / "falta.vel").string()), ErrorFichero);
+}

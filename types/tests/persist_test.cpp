@@ -195,6 +195,87 @@ TEST(ByteForm, IdaYVueltaExacta) {
     EXPECT_TRUE(Decodifica<u_Velmora>(Codifica(viejo)) == viejo);
 }
 
+// Streamed through a buffer of any size, the bytes are the ones encoded at
+// once; pieces bigger than the buffer pass whole.
+TEST(ByteForm, VertidoEnTrozosIgualAlCodificado) {
+    const u_Velmora2 s = almacen_rico();
+    const std::string b = Codifica(s);
+    for (std::size_t tamaño : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{1} << 20}) {
+        std::string vertido, bufer;
+        std::size_t trozos = 0;
+        const Vertedero vierte = [&](std::string_view t) {
+            vertido += t;
+            ++trozos;
+        };
+        Escritor w(bufer, vierte, tamaño);
+        Escribe(w, s);
+        EXPECT_EQ(w.posicion(), b.size()) << tamaño;
+        w.termina();
+        EXPECT_EQ(vertido, b) << tamaño;
+        if (tamaño >= b.size()) EXPECT_EQ(trozos, 1u);
+    }
+    // Nothing is poured unless the writer is finished.
+    std::string vertido, bufer;
+    {
+        const Vertedero vierte = [&](std::string_view t) { vertido += t; };
+        Escritor w(bufer, vierte);
+        Escribe(w, s);
+    }
+    EXPECT_TRUE(vertido.empty());
+}
+
+// A survey-sized drawing's arrays are read at once; the count of points
+// alone decides that, so the same arrays under a small count are read in
+// order: both readings give the same drawing and fail at the same byte with
+// the same message, wherever the bytes are cut or damaged.
+TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
+    u_Velmora1 d = dibujo_rico();
+    const std::int32_t n = 150'000;
+    auto& p = d.Pt;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+    p.CapaP.ReDim(n);
+    d.Tr.V1.ReDim(n); d.Tr.V2.ReDim(n); d.Tr.V3.ReDim(n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        p.Nmb[i] = std::to_string(i);
+        p.X[i] = i * 0.25; p.Y[i] = -i; p.z[i] = i % 13;
+        p.Codigo[i] = i % 5 ? "TN" : "Año " + std::to_string(i);
+        p.CapaP[i] = static_cast<std::int16_t>(i % 3);
+        d.Tr.V1[i] = i; d.Tr.V2[i] = n - i; d.Tr.V3[i] = i / 2;
+    }
+    p.nPtos = n;
+    d.Tr.NoTri = n;
+    const std::string a_la_vez = Codifica(d);
+    EXPECT_TRUE(Decodifica<u_Velmora1>(a_la_vez) == d);
+    p.nPtos = 7;
+    d.Tr.NoTri = 7;
+    std::string en_orden = Codifica(d);
+    ASSERT_EQ(en_orden.size(), a_la_vez.size());
+    auto falla = [](std::string_view b) -> std::string {
+        try {
+            Decodifica<u_Velmora1>(b);
+        } catch (const ErrorFormato& e) {
+            return std::to_string(e.posicion) + " " + e.what();
+        }
+        return "sin fallo";
+    };
+    std::string paralelo = a_la_vez;
+    const std::size_t nmb = en_orden.find(std::string("\x01\x00", 2) + std::string("\xf1\x49\x02\x00", 4));
+    ASSERT_NE(nmb, std::string::npos);  // the first descriptor of 150,001 elements
+    for (std::size_t corte : {nmb + 3, nmb + 40, a_la_vez.size() / 3, a_la_vez.size() / 2, a_la_vez.size() * 3 / 4,
+                              a_la_vez.size() - 300})
+        EXPECT_EQ(falla(std::string_view(paralelo).substr(0, corte)), falla(std::string_view(en_orden).substr(0, corte)))
+            << corte;
+    // A text's length damaged in the names, and a descriptor in the codes.
+    for (std::size_t donde : {nmb + 10 + 2 * 700, a_la_vez.size() / 2}) {
+        std::string x = paralelo, y = en_orden;
+        x[donde] = y[donde] = '\x7f';
+        x[donde + 1] = y[donde + 1] = '\x7f';
+        const std::string fx = falla(x);
+        EXPECT_EQ(fx, falla(y)) << donde;
+    }
+}
+
 TEST(ByteForm, LeerSobreDatosNoDejaRastro) {
     u_Velmora1 d = dibujo_rico();
     const std::string vacio = Codifica(u_Velmora1{});

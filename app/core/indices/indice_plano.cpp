@@ -13,6 +13,63 @@ constexpr std::int32_t Hoja = 16;  // entries per leaf: a short linear pass beat
 void Indice_Plano::Vacia() {
     e_.clear();
     nodos_.clear();
+    extra_.clear();
+    pos_.clear();
+    quitadas_ = 0;
+}
+
+void Indice_Plano::mapa_ids() {
+    if (!pos_.empty()) return;
+    std::int32_t mayor = 0;
+    for (const Entrada& e : e_) mayor = std::max(mayor, e.id);
+    pos_.assign(static_cast<std::size_t>(mayor) + 1, -1);
+    for (std::size_t i = 0; i < e_.size(); ++i)
+        if (e_[i].id >= 0) pos_[static_cast<std::size_t>(e_[i].id)] = static_cast<std::int32_t>(i);
+}
+
+void Indice_Plano::Pon(std::int32_t id, double x, double y) {
+    if (id < 0) return;
+    mapa_ids();
+    const auto k = static_cast<std::size_t>(id);
+    if (k >= pos_.size()) pos_.resize(k + 1, -1);
+    std::int32_t& p = pos_[k];
+    if (p <= -2) {
+        extra_[static_cast<std::size_t>(-2 - p)] = {x, y, id};
+        return;
+    }
+    if (p >= 0) ++quitadas_;
+    extra_.push_back({x, y, id});
+    p = -2 - static_cast<std::int32_t>(extra_.size() - 1);
+}
+
+void Indice_Plano::Quita(std::int32_t id) {
+    if (id < 0) return;
+    mapa_ids();
+    const auto k = static_cast<std::size_t>(id);
+    if (k >= pos_.size()) return;
+    std::int32_t& p = pos_[k];
+    if (p >= 0) {
+        ++quitadas_;
+    } else if (p <= -2) {
+        // The last edited entry takes its slot.
+        const auto j = static_cast<std::size_t>(-2 - p);
+        extra_[j] = extra_.back();
+        extra_.pop_back();
+        if (j < extra_.size()) pos_[static_cast<std::size_t>(extra_[j].id)] = -2 - static_cast<std::int32_t>(j);
+    }
+    p = -1;
+}
+
+bool Indice_Plano::Posicion(std::int32_t id, double& x, double& y) {
+    if (id < 0) return false;
+    mapa_ids();
+    if (static_cast<std::size_t>(id) >= pos_.size()) return false;
+    const std::int32_t p = pos_[static_cast<std::size_t>(id)];
+    if (p == -1) return false;
+    const Entrada& e = p >= 0 ? e_[static_cast<std::size_t>(p)] : extra_[static_cast<std::size_t>(-2 - p)];
+    x = e.x;
+    y = e.y;
+    return true;
 }
 
 namespace {
@@ -119,9 +176,10 @@ std::int32_t Indice_Plano::construye(std::int32_t ini, std::int32_t fin) {
 
 std::int32_t Indice_Plano::Primero_En(const Rectangulo_Abierto& r,
                                       const std::function<bool(std::int32_t)>& acepta) const {
-    if (nodos_.empty()) return -1;
     std::int32_t mejor = std::numeric_limits<std::int32_t>::max();
-    primero(0, r, acepta, mejor);
+    if (!nodos_.empty()) primero(0, r, acepta, mejor);
+    for (const Entrada& e : extra_)
+        if (e.id < mejor && r.contiene(e.x, e.y) && acepta(e.id)) mejor = e.id;
     return mejor == std::numeric_limits<std::int32_t>::max() ? -1 : mejor;
 }
 
@@ -135,7 +193,7 @@ void Indice_Plano::primero(std::int32_t n, const Rectangulo_Abierto& r,
     if (nd.izq < 0) {
         for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
             const Entrada& e = e_[static_cast<std::size_t>(i)];
-            if (e.id < mejor && r.contiene(e.x, e.y) && acepta(e.id)) mejor = e.id;
+            if (e.id < mejor && r.contiene(e.x, e.y) && !fuera(e.id) && acepta(e.id)) mejor = e.id;
         }
         return;
     }
@@ -154,6 +212,8 @@ void Indice_Plano::primero(std::int32_t n, const Rectangulo_Abierto& r,
 void Indice_Plano::Todos_En(const Rectangulo_Abierto& r,
                             const std::function<void(std::int32_t, double, double)>& visita) const {
     if (!nodos_.empty()) todos(0, r, visita);
+    for (const Entrada& e : extra_)
+        if (e.x >= r.x0 && e.x <= r.x1 && e.y >= r.y0 && e.y <= r.y1) visita(e.id, e.x, e.y);
 }
 
 void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
@@ -163,7 +223,7 @@ void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
     if (nd.izq < 0) {
         for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
             const Entrada& e = e_[static_cast<std::size_t>(i)];
-            if (e.x >= r.x0 && e.x <= r.x1 && e.y >= r.y0 && e.y <= r.y1) visita(e.id, e.x, e.y);
+            if (e.x >= r.x0 && e.x <= r.x1 && e.y >= r.y0 && e.y <= r.y1 && !fuera(e.id)) visita(e.id, e.x, e.y);
         }
         return;
     }
@@ -172,10 +232,17 @@ void Indice_Plano::todos(std::int32_t n, const Rectangulo_Abierto& r,
 }
 
 std::int32_t Indice_Plano::Mas_Cercano(double x, double y, double radio) const {
-    if (nodos_.empty()) return -1;
     double mejor = radio;
     std::int32_t id = -1;
-    cercano(0, x, y, mejor, id);
+    if (!nodos_.empty()) cercano(0, x, y, mejor, id);
+    for (const Entrada& e : extra_) {
+        const double dx = e.x - x, dy = e.y - y;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        if (d < mejor || (d == mejor && id >= 0 && e.id < id)) {
+            mejor = d;
+            id = e.id;
+        }
+    }
     return id;
 }
 
@@ -189,6 +256,7 @@ void Indice_Plano::cercano(std::int32_t n, double x, double y, double& mejor, st
     if (nd.izq < 0) {
         for (std::int32_t i = nd.ini; i < nd.fin; ++i) {
             const Entrada& e = e_[static_cast<std::size_t>(i)];
+            if (fuera(e.id)) continue;
             const double dx = e.x - x, dy = e.y - y;
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d < mejor || (d == mejor && id >= 0 && e.id < id)) {

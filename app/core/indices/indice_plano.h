@@ -26,7 +26,20 @@ public:
     // (ascending ids are "earlier"). Empty vectors give an empty index.
     void Construye(std::vector<double> x, std::vector<double> y, std::vector<std::int32_t> id);
     void Vacia();
-    std::size_t Tamaño() const { return e_.size(); }
+    // Entries that answer (the built ones and the edits since).
+    std::size_t Tamaño() const { return e_.size() - quitadas_ + extra_.size(); }
+
+    // Edits after the build, without building again: entry `id` answers at
+    // (x, y) from now on (a new id is added), or no longer answers. Every
+    // query then answers as a tree built on the edited entries would. The
+    // edits are kept in a short list that each query also scans: past a
+    // few thousand, building again is the cheaper way.
+    void Pon(std::int32_t id, double x, double y);
+    void Quita(std::int32_t id);
+    std::size_t Editadas() const { return extra_.size() + quitadas_; }
+    // Where entry `id` answers; false when it does not. The first call after
+    // a build makes the map of ids (4 bytes per entry).
+    bool Posicion(std::int32_t id, double& x, double& y);
 
     // Lowest id inside r for which acepta(id) holds; -1 when none.
     // acepta is asked only for entries inside r, in no fixed order.
@@ -60,8 +73,20 @@ private:
         double x, y;
         std::int32_t id;
     };
+    // A tree entry set aside by an edit (ids are unique: an id whose place
+    // is not a tree entry no longer answers from the tree).
+    bool fuera(std::int32_t id) const {
+        return !pos_.empty() && id >= 0 && static_cast<std::size_t>(id) < pos_.size() &&
+               pos_[static_cast<std::size_t>(id)] < 0;
+    }
+    void mapa_ids();
     std::vector<Entrada> e_;
     std::vector<Nodo> nodos_;
+    std::vector<Entrada> extra_;      // entries placed or added after the build
+    // By id, filled at the first edit: the tree entry (>= 0), the edited
+    // entry k of extra_ (-2 - k), or none (-1).
+    std::vector<std::int32_t> pos_;
+    std::size_t quitadas_ = 0;        // tree entries set aside
 };
 
 }  // namespace vlm::cercania

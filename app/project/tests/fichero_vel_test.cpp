@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/project/fichero_vel.h"
 #include "common/fichero_atomico.h"
@@ -153,4 +154,32 @@ TEST(FicheroVel, UnTextoQueNoCabeNoTocaElFichero) {
     s.D[1].OT = std::string(70000, 'x');
     EXPECT_THROW(Escribe_Fichero_Vel(ruta, s), ErrorFormato);
     EXPECT_EQ(Lee_Fichero_Entero(ruta), antes);
+    // The same fault after megabytes already streamed to the temporary.
+    s.D[1].Pt.Nmb.ReDim(300'000);
+    s.D[1].Pt.X.ReDim(300'000);
+    EXPECT_THROW(Escribe_Fichero_Vel(ruta, s), ErrorFormato);
+    EXPECT_EQ(Lee_Fichero_Entero(ruta), antes);
+    for (const auto& e : std::filesystem::directory_iterator(d.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+}
+
+// A project of many megabytes streams to the very bytes of its encoding.
+TEST(FicheroVel, UnProyectoGrandeSaleIgualQueCodificado) {
+    test::TempDir d;
+    u_Velmora2 s = proyecto();
+    auto& p = s.D[1].Pt;
+    p.nPtos = 400'000;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(p.nPtos);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(p.nPtos);
+    p.CapaP.ReDim(p.nPtos);
+    for (std::int32_t i = 1; i <= p.nPtos; ++i) {
+        p.Nmb[i] = std::to_string(i);
+        p.X[i] = i * 0.5;
+        p.Codigo[i] = i % 7 ? "TN" : "Árbol de ribera número " + std::to_string(i);
+    }
+    const std::string ruta = (d.path() / "grande.vel").string();
+    Escribe_Fichero_Vel(ruta, s);
+    const std::string escrito = Lee_Fichero_Entero(ruta);
+    EXPECT_TRUE(escrito == Bytes_Fichero_Vel(s));
+    EXPECT_TRUE(Decodifica_Fichero_Vel(escrito).almacen == s);
 }

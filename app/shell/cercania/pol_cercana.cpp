@@ -422,7 +422,7 @@ void Polilinea_juntas(double& X, double& Y, std::int32_t& N) {
         if (Estado_Orden.Parar_Busqueda == 1) return;
         // The 3D view is searched as it is shown, on the lent projection;
         // the box tree holds plan coordinates, so the plain scan answers.
-        vlm::render::Proyeccion_Prestada en_3d;
+        vlm::render::Proyeccion_Prestada en_3d(vlm::render::Prestamo::Posiciones);
         Juntas j;
         if (Vista_3D.ON) {
             j = Polilineas_Juntas_Barrido(d, consulta(X, Y));
@@ -476,7 +476,7 @@ void Polilinea_cercana(double& X, double& Y, std::int32_t& N, std::int32_t& K) {
         // plan coordinates, so the plain scan answers there: the lend
         // projects every point anyway, so the scan keeps the pick's order of
         // cost, while a tree on the projection would be rebuilt at every turn.
-        vlm::render::Proyeccion_Prestada en_3d;
+        vlm::render::Proyeccion_Prestada en_3d(vlm::render::Prestamo::Posiciones);
         const bool proyectado = Vista_3D.ON;
         auto& ix = indice_polilineas();
         if (!proyectado) ix.Actualiza(d);

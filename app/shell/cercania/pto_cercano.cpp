@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 #include <unordered_set>
@@ -104,6 +105,36 @@ Indices_Cercania::Firma Indices_Cercania::firma_de(const t_Dibujo_Actual& d) {
     return f;
 }
 
+namespace {
+
+// Points per block of the positions' fingerprints: an edit costs a check of
+// its blocks' points only.
+constexpr std::int32_t Bloque_Huella = 4096;
+
+std::uint64_t huella_bloque(const t_Dibujo_Actual& d, std::int32_t desde, std::int32_t hasta) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(hasta - desde);
+    for (std::int32_t i = desde; i <= hasta; ++i) {
+        std::uint64_t x, y;
+        const double a = px(d, i), b = py(d, i);
+        std::memcpy(&x, &a, 8);
+        std::memcpy(&y, &b, 8);
+        h = (h ^ x) * 0x100000001B3ull;
+        h = (h ^ (y + 0x632BE59BD9B4E019ull)) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+std::vector<std::uint64_t> huellas_bloques(const t_Dibujo_Actual& d, std::int32_t n) {
+    std::vector<std::uint64_t> r;
+    r.reserve(static_cast<std::size_t>(n / Bloque_Huella + 1));
+    for (std::int32_t desde = 1; desde <= n; desde += Bloque_Huella)
+        r.push_back(huella_bloque(d, desde, std::min(n, desde + Bloque_Huella - 1)));
+    return r;
+}
+
+}  // namespace
+
 void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
     const Firma f = firma_de(d);
     if (construcciones_ > 0 && f == firma_ && !comprobar_) return;
@@ -115,6 +146,10 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
     firma_ = f;
     if (construcciones_ > 0 && h == huella_) return;
     huella_ = h;
+    if (construcciones_ > 0 && sigue_ediciones(d)) {
+        ++actualizaciones_;
+        return;
+    }
     ++construcciones_;
     nPtos = Puntos_Legibles(d);
     {
@@ -132,6 +167,46 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
         }
         puntos.Construye(std::move(x), std::move(y), std::move(id));
     }
+    bloques_ = huellas_bloques(d, nPtos);
+}
+
+bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d) {
+    const std::int32_t n = Puntos_Legibles(d);
+    // Each query also scans the edits: a few thousand cost microseconds,
+    // far less than building the tree of a survey again; when a good part
+    // of the drawing moved (a turn of the 3D view) building is the cheaper.
+    const std::size_t limite =
+        std::min<std::size_t>(4096, std::max<std::size_t>(1, static_cast<std::size_t>(n) / 4));
+    if (puntos.Editadas() > limite) return false;
+    std::vector<std::uint64_t> nuevas = huellas_bloques(d, n);
+    std::vector<std::pair<std::int32_t, bool>> cambiadas;  // point, still there
+    const std::size_t bloques = std::max(nuevas.size(), bloques_.size());
+    for (std::size_t b = 0; b < bloques; ++b) {
+        if (b < nuevas.size() && b < bloques_.size() && nuevas[b] == bloques_[b]) continue;
+        const std::int32_t desde = 1 + static_cast<std::int32_t>(b) * Bloque_Huella;
+        const std::int32_t hasta = desde + Bloque_Huella - 1;
+        for (std::int32_t i = desde; i <= hasta && (i <= n || i <= nPtos); ++i) {
+            double x = 0, y = 0;
+            const bool esta = puntos.Posicion(i, x, y);
+            if (i > n) {
+                if (esta) cambiadas.push_back({i, false});
+            } else if (!esta || std::memcmp(&x, &d.Pt.X[static_cast<std::size_t>(i)], 8) != 0 ||
+                       std::memcmp(&y, &d.Pt.Y[static_cast<std::size_t>(i)], 8) != 0) {
+                cambiadas.push_back({i, true});
+            }
+            if (cambiadas.size() + puntos.Editadas() > limite) return false;
+        }
+    }
+    for (const auto& [i, esta] : cambiadas) {
+        if (esta) puntos.Pon(i, px(d, i), py(d, i));
+        else puntos.Quita(i);
+    }
+    bloques_ = std::move(nuevas);
+    nPtos = n;
+    Capas_Malas.clear();
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (capa_mala(d, i)) Capas_Malas.push_back(i);
+    return true;
 }
 
 const Indices_Cercania::Vertices& Indices_Cercania::Vertices_De(const t_Dibujo_Actual& d) const {
@@ -592,7 +667,7 @@ void Instala_Pto_Cercano() {
         std::string lista;
         if (!Vista_3D.Activa) return Pto_Cercano(X, Y, lista, 0);
         // The 3D view is picked on its projection, with the projection's tree.
-        vlm::render::Proyeccion_Prestada en_3d;
+        vlm::render::Proyeccion_Prestada en_3d(vlm::render::Prestamo::Posiciones);
         return Pto_Cercano(X, Y, lista, 0);
     };
 }

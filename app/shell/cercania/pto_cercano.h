@@ -40,6 +40,8 @@ public:
     void Actualiza(const t_Dibujo_Actual& d);
     void Invalida() { comprobar_ = true; }
     std::int32_t Construcciones() const { return construcciones_; }
+    // Times the point tree followed a few edited points in place instead.
+    std::int32_t Actualizaciones() const { return actualizaciones_; }
 
     Indice_Plano puntos;    // ids: point indices
     std::vector<std::int32_t> Capas_Malas;  // points whose layer is outside the list, ascending
@@ -61,6 +63,11 @@ private:
         bool operator==(const Firma&) const = default;
     };
     static Firma firma_de(const t_Dibujo_Actual& d);
+    // Brings the point tree to the drawing by its edited points alone;
+    // false (nothing touched) when too many changed for that to pay.
+    bool sigue_ediciones(const t_Dibujo_Actual& d);
+    std::int32_t actualizaciones_ = 0;
+    std::vector<std::uint64_t> bloques_;  // fingerprints of the indexed positions per block of points
     Firma firma_;
     mutable Vertices vertices_;
     mutable bool vertices_hechos_ = false;

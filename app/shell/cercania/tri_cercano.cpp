@@ -168,7 +168,7 @@ void Tri_Cercano(double X, double Y, std::int16_t PorContencion, std::int16_t Ma
         // given back at the end of this block whatever happens. The pick
         // points' tree and the terrain's grid hold plan coordinates, so the
         // plain scans answer there (the lend projects every point anyway).
-        vlm::render::Proyeccion_Prestada en_3d;
+        vlm::render::Proyeccion_Prestada en_3d(vlm::render::Prestamo::Posiciones);
         const bool proyectado = Vista_3D.ON;
         auto& ix = indice_triangulos();
         if (PorContencion != 0) {

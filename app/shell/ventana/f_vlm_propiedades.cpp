@@ -39,7 +39,7 @@ private:
 // view shows (the projection while the 3D view is shown); false for no point
 // (slot 0 is no point).
 bool punto_visto(std::int32_t p, double& X, double& Y) {
-    const vlm::render::Proyeccion_Prestada prestada;
+    const vlm::render::Proyeccion_Prestada prestada(vlm::render::Prestamo::Posiciones);
     const auto& pt = Dibujo_Actual.Pt;
     if (p < 1 || p > pt.nPtos || p > pt.X.UBound() || p > pt.Y.UBound()) return false;
     X = pt.X[static_cast<std::size_t>(p)];

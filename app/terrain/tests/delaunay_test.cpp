@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 #include "app/terrain/tests/cgal_ref.h"
@@ -46,6 +47,30 @@ TEST(Radix, OrdenEstableDeDobles) {
     for (int partes : {2, 5, 8}) EXPECT_EQ(orden_radix(muchos, 64, partes), uno) << partes;
     for (auto& c : muchos) c &= 0xFFFFFFFF;
     EXPECT_EQ(orden_radix(muchos, 32, 4), orden_radix(muchos, 32));
+}
+
+// Survey-sized lists of wide keys (spread over buckets of their top bits,
+// then sorted within each) give the stable order: by key, equal keys by
+// position; whatever the keys' spread, serially and on threads.
+TEST(Radix, OrdenEstableDeMuchasClavesAnchas) {
+    std::mt19937_64 g(8);
+    std::uniform_real_distribution<double> x(500000, 501581);
+    const std::size_t n = 400000;
+    for (int caso = 0; caso < 4; ++caso) {
+        std::vector<std::uint64_t> k(n);
+        for (auto& c : k) {
+            switch (caso) {
+            case 0: c = clave_double(x(g)); break;              // coordinates of a survey
+            case 1: c = g(); break;                             // every bit
+            case 2: c = g() % 700 * 0x0123456789ull; break;     // few values, many ties
+            default: c = (g() % 16 == 0) ? g() : 12345; break;  // nearly all in one bucket
+            }
+        }
+        std::vector<std::int32_t> esperado(n);
+        std::iota(esperado.begin(), esperado.end(), 0);
+        std::stable_sort(esperado.begin(), esperado.end(), [&](std::int32_t a, std::int32_t b) { return k[a] < k[b]; });
+        for (int partes : {1, 6}) EXPECT_EQ(orden_radix(k, 64, partes), esperado) << caso << " " << partes;
+    }
 }
 
 struct Caso {

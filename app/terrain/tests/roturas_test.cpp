@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/core/model/estado.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/roturas.h"
 #include "app/terrain/tests/cgal_ref.h"
@@ -396,6 +397,39 @@ TEST_F(Roturas, IgualQueLaTriangulacionRestringidaDeCgal) {
     for (auto fh : cdt.finite_face_handles())
         for (int k = 0; k < 3; ++k) ref.push_back(fh->vertex(k)->info());
     EXPECT_EQ(canonicos(t), canonicos(ref));
+}
+
+// The triangles around each point gathered on threads (more points than one
+// bucket of the sort holds) force the same model as gathered serially.
+TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
+    Nube c = uniforme(70000, 17, 2000);
+    pon_nube(c);
+    Triangulate_1(todos_usables(), 0, 1e6, -1);
+    MDT_Compacta_Triangulos();
+    const u_Triangulos modelo = Dibujo_Actual.Tr;
+    std::mt19937 g(9);
+    std::vector<std::pair<std::int32_t, std::int32_t>> segs;
+    for (int k = 0; k < 40; ++k) {
+        const std::int32_t p = std::int32_t(g() % c.x.size()) + 1, q = std::int32_t(g() % c.x.size()) + 1;
+        if (p != q) segs.push_back({p, q});
+    }
+    const auto fuerza = [&](int hilos) {
+        Dibujo_Actual.Tr = modelo;
+        reparto() = {hilos, 1, 0};
+        std::vector<int> r;
+        {
+            Forzador f;
+            for (auto [p, q] : segs) r.push_back(int(f.fuerza(p, q)));
+            f.escribe();
+        }
+        reparto() = {};
+        return std::make_pair(r, Dibujo_Actual.Tr);
+    };
+    const auto serie = fuerza(1);
+    const auto hilos = fuerza(4);
+    EXPECT_EQ(hilos.first, serie.first);
+    EXPECT_TRUE(hilos.second == serie.second);
+    EXPECT_FALSE(serie.second == modelo) << "the segments changed the model";
 }
 
 }  // namespace

@@ -388,14 +388,14 @@ TEST_F(Ayudas_Prueba, RedrawAndCancelStepsHoldInEitherInstallOrder) {
         auto& ix = indices_cercania();
         Indices_Cercania_Invalida();
         ix.Actualiza(Dibujo_Actual);
-        const auto antes = ix.Construcciones();
+        const auto antes = ix.Construcciones() + ix.Actualizaciones();
         Dibujo_Actual.Pt.Y[50] = 500;  // moved in place, unannounced
         ix.Actualiza(Dibujo_Actual);
-        EXPECT_EQ(ix.Construcciones(), antes);
+        EXPECT_EQ(ix.Construcciones() + ix.Actualizaciones(), antes);
         interaccion().Pol_Resaltada = 4;
         vlm::servicio_vista().Dibuja_Entidades();
         ix.Actualiza(Dibujo_Actual);
-        EXPECT_EQ(ix.Construcciones(), antes + 1);  // the redraw had the move checked
+        EXPECT_EQ(ix.Construcciones() + ix.Actualizaciones(), antes + 1);  // the redraw had the move checked
         EXPECT_EQ(interaccion().Pol_Resaltada, 0);
     }
     for (const bool arrastre_antes : {true, false}) {

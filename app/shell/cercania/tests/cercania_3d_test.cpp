@@ -430,6 +430,35 @@ TEST_F(Cercania3D, PointSnapKeepsOneTreePerViewAndLeavesThePlanTree) {
     EXPECT_EQ(indices_cercania().Construcciones(), planta_hechas) << "the plan tree stayed";
 }
 
+// A pick in the view reads the heights where they are: the heights array is
+// neither copied nor replaced by one, and a full lend nested in the pick's
+// (what a paint needs) still finds the plan's heights beside the projection.
+TEST_F(Cercania3D, APickLeavesTheHeightsWhereTheyAre) {
+    Instala_Pto_Cercano();
+    auto& pto = vlm::ordenes::fachada().Pto_Cercano;
+    entra();
+    const double* z = Dibujo_Actual.Pt.z.data();
+    const auto [x5, y5] = proyeccion(5);
+    EXPECT_EQ(pto(x5, y5), 5);
+    EXPECT_EQ(Dibujo_Actual.Pt.z.data(), z) << "the pick copied the heights";
+    {
+        vlm::render::Proyeccion_Prestada p(vlm::render::Prestamo::Posiciones);
+        ASSERT_TRUE(Vista_3D.ON);
+        EXPECT_EQ(Z_Planta.UBound(), -1);
+        EXPECT_EQ(Dibujo_Actual.Pt.z.data(), z);
+        {
+            vlm::render::Proyeccion_Prestada completo;
+            ASSERT_EQ(Z_Planta.UBound(), Dibujo_Actual.Pt.z.UBound());
+            EXPECT_EQ(Z_Planta[5], Dibujo_Actual.Pt.z[5]);
+            Z_Planta[5] += 3;  // an edit of a height while lent
+        }
+    }
+    EXPECT_FALSE(Vista_3D.ON);
+    EXPECT_EQ(Dibujo_Actual.Pt.z[5], antes.z[5] + 3);
+    Dibujo_Actual.Pt.z[5] -= 3;
+    sin_cambios("picked");
+}
+
 // Picks between paints reuse the last projection; a point moved in place is
 // found at its new drawn place once the edit is announced, as edits do.
 TEST_F(Cercania3D, APointMovedInPlaceIsPickedWhereItIsNowDrawn) {

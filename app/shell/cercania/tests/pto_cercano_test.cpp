@@ -245,25 +245,74 @@ TEST_F(Cercano, TheSelectionComesFirst) {
     EXPECT_EQ(busca(100, 100), -1);
 }
 
-TEST_F(Cercano, TheIndexIsBuiltOncePerDrawingChange) {
+TEST_F(Cercano, TheIndexFollowsEachDrawingChangeOnce) {
     pon_puntos(Dibujo_Actual.Pt, 100);
     auto& ix = indices_cercania();
     busca(1, 10);
     const auto n = ix.Construcciones();
+    const auto a = ix.Actualizaciones();
     for (int k = 0; k < 50; ++k) busca(k, 10.0 * k);
     EXPECT_EQ(ix.Construcciones(), n);
     Dibujo_Actual.Pt.X[100] = 5000;  // a sampled point moved in place
     busca(5000, 1000);
-    EXPECT_EQ(ix.Construcciones(), n + 1);
+    EXPECT_EQ(ix.Construcciones(), n) << "one point moved: followed, not built again";
+    EXPECT_EQ(ix.Actualizaciones(), a + 1);
     EXPECT_EQ(busca(5000, 1000), 100);
     Indices_Cercania_Invalida();      // a redraw with nothing changed: checked, not rebuilt
     busca(1, 10);
-    EXPECT_EQ(ix.Construcciones(), n + 1);
+    EXPECT_EQ(ix.Actualizaciones(), a + 1);
     Dibujo_Actual.Pt.X[50] = 7000;    // a point no sample looks at, moved in place
     EXPECT_NE(busca(7000, 500), 50);  // unannounced: the index still holds the old place
     Indices_Cercania_Invalida();
     EXPECT_EQ(busca(7000, 500), 50);
-    EXPECT_EQ(ix.Construcciones(), n + 2);
+    EXPECT_EQ(ix.Actualizaciones(), a + 2);
+    for (int i = 1; i <= 100; ++i) Dibujo_Actual.Pt.Y[i] += 1;  // everything moved
+    Indices_Cercania_Invalida();
+    busca(1, 10);
+    EXPECT_EQ(ix.Construcciones(), n + 1);
+}
+
+// Points moved, added and taken off the end, a few at a time as edits do,
+// with the tree following them in place: every pick answers as the plain scan.
+TEST_F(Cercano, AFollowedIndexAnswersAsTheScan) {
+    pon_puntos(Dibujo_Actual.Pt, 2000);
+    auto& P = Dibujo_Actual.Pt;
+    auto& ix = indices_cercania();
+    std::uint32_t s = 7;
+    auto azar = [&s](std::uint32_t m) {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) % m;
+    };
+    ix.Actualiza(Dibujo_Actual);
+    const auto n = ix.Construcciones();
+    for (int ronda = 0; ronda < 30; ++ronda) {
+        for (int k = 0; k < 5; ++k) {
+            const auto i = static_cast<std::size_t>(1 + azar(static_cast<std::uint32_t>(P.nPtos)));
+            P.X[i] = P.X[1 + azar(static_cast<std::uint32_t>(P.nPtos))];  // often onto another point
+            P.Y[i] = static_cast<double>(azar(1000));
+        }
+        if (ronda % 3 == 0) {
+            const std::int32_t m = P.nPtos + 3;
+            for (auto* a : {&P.X, &P.Y, &P.z}) a->ReDimPreserve(m);
+            P.Nmb.ReDimPreserve(m), P.Codigo.ReDimPreserve(m), P.Inform.ReDimPreserve(m), P.CapaP.ReDimPreserve(m);
+            for (std::int32_t i = P.nPtos + 1; i <= m; ++i) P.X[i] = azar(1000), P.Y[i] = azar(1000), P.CapaP[i] = 1;
+            P.nPtos = m;
+        } else if (ronda % 3 == 1) {
+            P.nPtos -= 2;
+        }
+        Indices_Cercania_Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        for (int k = 0; k < 40; ++k) {
+            const Consulta_Punto q = Consulta_En(azar(1000), azar(1000), 4, 1);
+            const Hallazgo h = Primer_Punto(Dibujo_Actual, ix, q);
+            const Hallazgo b = Primer_Punto_Barrido(Dibujo_Actual, q);
+            ASSERT_EQ(h.f, b.f) << ronda << " " << k;
+            ASSERT_EQ(h.parado, b.parado);
+            if (b.f > 0)
+                EXPECT_EQ(Puntos_Apilados(Dibujo_Actual, ix, q, b.f), Puntos_Apilados_Barrido(Dibujo_Actual, q, b.f));
+        }
+    }
+    EXPECT_EQ(ix.Construcciones(), n) << "followed in place all along";
 }
 
 }  // namespace
