@@ -20,6 +20,7 @@
 #include "app/core/servicios/ganchos.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
+#include "app/commands/editores/editores.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
@@ -169,6 +170,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
+    vlm::ordenes::Instala_Ordenes_Editores();  // point, layer and drawings tables (2141, 2142, 2145, 2441, 1531)
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())
