@@ -47,6 +47,7 @@
 #include "app/shell/edicion/arrastre_puntos.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/ventana_pol_edit.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/profiles/servicio_perfil.h"
@@ -171,6 +172,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
     vlm::ordenes::Instala_Ordenes_Editores();  // point, layer and drawings tables (2141, 2142, 2145, 2441, 1531)
+    vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

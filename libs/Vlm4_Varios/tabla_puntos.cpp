@@ -13,13 +13,8 @@ namespace vlm::varios {
 
 namespace {
 
-std::string coordenada(double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.3f", v);
-    std::string s(b);
-    if (s == "-0.000") s = "0.000";
-    return s;
-}
+// Three decimals with ".", whatever the locale.
+std::string coordenada(double v) { return S_FM0(v, 3); }
 
 // S_Val rounded to a whole number, halves to even; what does not fit a
 // 32-bit number is no point number.
@@ -202,9 +197,7 @@ std::string Nombre_Punto_Nuevo(const vlm::tabla::Celdas& t, int columna_nombre) 
         const double v = S_Val(t.texto(r, columna_nombre));
         if (v > mejor) mejor = std::nearbyint(v);
     }
-    char b[64];
-    std::snprintf(b, sizeof b, "%.0f", mejor + 1);
-    return b;
+    return S_FM0(mejor + 1, 0);
 }
 
 }  // namespace vlm::varios
