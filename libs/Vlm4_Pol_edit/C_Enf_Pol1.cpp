@@ -335,7 +335,15 @@ void F_Pol_Edt::CambiaCasilla() {
         cargando_ = false;
     }
     actual_ = r <= n_ ? ver_[static_cast<std::size_t>(r)] : 0;
-    Fila_Guarda(r);
+    if (Fila_Guarda(r)) {
+        // Other rows on the same point (the closing vertex of a closed
+        // polyline) show the edit too, so applying the table keeps it.
+        const std::int32_t p = punto_de_fila(r);
+        cargando_ = true;
+        for (std::int32_t o = 1; o < tblPol->Rows(); ++o)
+            if (o != r && punto_de_fila(o) == p) Fila_Rellena(o, p);
+        cargando_ = false;
+    }
     VArray<std::int32_t> validos = Vertices_Validos();
     raise_RetornaOpcion(actual_, validos);
     raise_RetornaPunto(actual_);

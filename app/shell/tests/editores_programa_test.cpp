@@ -1,12 +1,18 @@
 // The table editors from their commands in the installed program: the point
 // table, the selected points, the layer table and the drawings list, each
 // opened by its command number, edited in its window and seen in the drawing.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/limpieza.h"
+#include "app/core/model/transformadas.h"
+#include "app/shell/vista/vista_caja.h"
+#include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
@@ -182,4 +188,51 @@ TEST_F(Editores_Programa, ElEditorDeDibujosRenombraDesdeLaOrden1531) {
     for (int i = 1; i <= Dibujos.N; ++i) hallado = hallado || Dibujos.D[i].Nombre == "Planta renombrada";
     EXPECT_TRUE(hallado);
     EXPECT_EQ(Dibujos.a, actual);
+}
+
+TEST_F(Editores_Programa, ElEditorDeVerticesCambiaElPuntoDeUnaPolilineaPinchada) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2241"));
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    // The middle of the first polyline's first segment, in pixels of the view.
+    const udt_Conexion& c = d.Cn.Cn[1];
+    ASSERT_GE(c.nVer, 2);
+    const int a = c.Ver[1], b = c.Ver[2];
+    const double x0 = Pantalla_a_X(0), y0 = Pantalla_a_Y(0);
+    const double dx = Pantalla_a_X(100) - x0, dy = Pantalla_a_Y(100) - y0;
+    const QPoint medio(static_cast<int>(((d.Pt.X[a] + d.Pt.X[b]) / 2 - x0) / dx * 100),
+                       static_cast<int>(((d.Pt.Y[a] + d.Pt.Y[b]) / 2 - y0) / dy * 100));
+    ASSERT_TRUE(w->draw->rect().contains(medio));
+    const double z0 = d.Pt.z[a];
+    orden("2241");
+    auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, medio, w->draw->mapToGlobal(medio), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+    };
+    std::string perimetro;
+    vlm::test::responde<vlm::pol_edit::F_Pol_Edt>([&](vlm::pol_edit::F_Pol_Edt& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), "Editor de polilíneas:");
+        perimetro = f.Label4->text().toStdString();
+        EXPECT_EQ(f.tblPol->TextMatrix(1, 1), std::to_string(a));
+        // The first vertex's height: the drawing's point takes it at once.
+        f.tblPol->Selecciona(1, 5);
+        f.tblPol->TextMatrix(1, 5, "321,25");
+        f.CambiaCasilla();
+        EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.z[a], 321.25);
+        // A point number past the drawing's points is no vertex.
+        f.tblPol->Selecciona(2, 1);
+        f.tblPol->TextMatrix(2, 1, "999999");
+        f.CambiaCasilla();
+        f.cmdRedibuja->click();
+    }, [&] {
+        raton(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        raton(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    });
+    EXPECT_EQ(perimetro.rfind("Perimetro=  ", 0), 0u);
+    EXPECT_DOUBLE_EQ(d.Pt.z[a], 321.25);
+    for (int v = 1; v <= d.Cn.Cn[1].nVer; ++v) EXPECT_LE(d.Cn.Cn[1].Ver[v], d.Pt.nPtos);
+    orden("1831");
+    EXPECT_EQ(d.Pt.z[a], z0);
 }
