@@ -2,11 +2,16 @@
 // window's main path offscreen, answered from inside its modal showing.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
+#include "libs/Vlm4_Varios/c_EditorPun1.h"
 #include "libs/Vlm4_Varios/c_dibujos1.h"
 #include "libs/Vlm4_Varios/tabla_puntos.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -264,4 +269,62 @@ TEST(EditorDibujos, NombreVacioQuitaLaFilaYSinCambiosDevuelveLoMismo) {
     EXPECT_EQ(orden[1], 2);
     EXPECT_EQ(orden[2], 7);
     EXPECT_EQ(car[2], "Sección Tipo ");
+}
+
+TEST(EditorPunto, PasosBusquedaYAceptarEnElPuntoMostrado) {
+    std::int32_t punto = 3, nocap = 2;
+    VArray<double> X, Y, Z;
+    VArray<std::string> nom, cod, capas;
+    VArray<std::int16_t> cap;
+    X.assign({0, 1, 2, 3, 4, 5});
+    Y = X;
+    Z.assign({0, 10, 20, 30, 40, 50});
+    nom.assign({"", "A", "B", "C", "B", "B"});
+    cod.assign({"", "", "", "", "", ""});
+    cap.assign({0, 1, 1, 0, 2, 2});
+    capas.assign({"", "Puntos", "Eje"});
+    const VArray<double> Z0 = Z;
+    std::vector<std::int32_t> dibujados;
+    c_EditorPun1 c;
+    c.DibujaPunto = [&](std::int32_t& p) { dibujados.push_back(p); };
+    bool redibuja = true;
+    vlm::test::responde<f_Edit_Punt>([&](f_Edit_Punt& f) {
+        EXPECT_EQ(f.fraPuntos->title().toStdString(), "5 puntos");
+        EXPECT_EQ(f.txtZ->text().toStdString(), "30.000");
+        EXPECT_TRUE(dibujados.empty());
+        f.txtZ->setText("99");
+        f.Paso(1);  // to 4: what was typed for 3 is dropped
+        f.Paso(0);
+        EXPECT_EQ(f.txtZ->text().toStdString(), "30.000");
+        f.txtN->setText("5");
+        f.Paso(1);
+        EXPECT_EQ(f.txtN->text().toStdString(), "1");
+        f.txtN->setText("0");
+        EXPECT_EQ(f.txtN->text().toStdString(), "1");
+        f.cmdBusca->click();
+        f.txtBucaNom->setText("B");
+        EXPECT_EQ(f.Actual(), 2);
+        EXPECT_EQ(f.labExix->text().toStdString(), "Hay 3 repetidos.");
+        f.txtBucaNom->setText("Z");
+        EXPECT_EQ(f.labExix->text().toStdString(), "El nombre no existe");
+        f.txtN->setText("3");
+        f.txtZ->setText("12,5");
+        f.cmbCapa->setEditText("No existe");
+        f.Aceptar();
+    }, [&] { c.A_Editor_Punto(punto, 5, X, Y, Z, nom, cod, cap, nocap, capas, redibuja); });
+    EXPECT_TRUE(redibuja);
+    EXPECT_FALSE(c.Abortar);
+    EXPECT_EQ(punto, 3);
+    EXPECT_DOUBLE_EQ(Z[3], 12.5);
+    EXPECT_EQ(Z[4], Z0[4]);
+    EXPECT_EQ(cap[3], 1);  // an unknown layer keeps the point's, 0 becoming 1
+    EXPECT_EQ(dibujados.back(), 3);
+    // Cancelling leaves everything and says so.
+    vlm::test::responde<f_Edit_Punt>([](f_Edit_Punt& f) {
+        f.txtZ->setText("1");
+        f.cmdCancelar->click();
+    }, [&] { c.A_Editor_Punto(punto, 5, X, Y, Z, nom, cod, cap, nocap, capas, redibuja); });
+    EXPECT_TRUE(c.Abortar);
+    EXPECT_FALSE(redibuja);
+    EXPECT_DOUBLE_EQ(Z[3], 12.5);
 }
