@@ -18,7 +18,9 @@
 #include "app/services/proceso.h"
 #include "app/terrain/edicion_mdt.h"
 #include "common/errores.h"
+#include "app/core/entities/precondiciones.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
+#include "libs/Vlm4_Varios/c_Dedevurizir1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Varios/c_dibujos1.h"
 #include "platform/dialogs/dialogos.h"
@@ -309,7 +311,69 @@ void Editor_de_capas() {
     });
 }
 
+void Dedevurizir() {
+    atrapa("Dedevurizir", [] {
+        auto& d = Dibujo_Actual;
+        if (Hay_Puntos("Dedevurizir:") == 0) return;
+        vlm::varios::c_Dedevurizir1 ed;
+        ed.A_Ver_Codigos = true;
+        std::int32_t npol = 0, ncod = 0, ncap = 0;
+        std::vector<vlm::varios::T_ConexAutocro> polis;
+        VArray<std::string> capas;
+        VArray<std::int32_t> colo;
+        VArray<std::int16_t> tipos;
+        VArray<std::int16_t> capa_p = d.Pt.CapaP;
+        bool cancela = false;
+        VArray<std::string> codigos = d.Pt.Codigo;
+        codigos.ReDimPreserve(d.Pt.nPtos);
+        ed.A_Dedevurizir5(npol, capa_p, polis, ncod, codigos, ncap, capas, colo, tipos, cancela);
+        if (ncod == 0 || cancela) return;
+        // Each sketch layer is the drawing's layer of that name, or a new one at the end.
+        auto& Cp = d.Cp;
+        std::vector<std::int32_t> destino(static_cast<std::size_t>(ncap) + 1, 0);
+        for (std::int32_t k = 1; k <= ncap; ++k) {
+            const std::string& nombre = capas[static_cast<std::size_t>(k)];
+            std::int32_t j = 1;
+            while (j <= Cp.nocap && Cp.Capas[static_cast<std::size_t>(j)].Nombre != nombre) ++j;
+            if (j > Cp.nocap) {
+                Cp.nocap = j;
+                Cp.Capas.ReDimPreserve(j);
+                Cp.Capas[static_cast<std::size_t>(j)] = udt_capa{};
+                Cp.Capas[static_cast<std::size_t>(j)].Nombre = nombre;
+            }
+            udt_capa& l = Cp.Capas[static_cast<std::size_t>(j)];
+            l.activa = VTrue;
+            l.Color = colo[static_cast<std::size_t>(k)];
+            l.tiplin = tipos[static_cast<std::size_t>(k)];
+            destino[static_cast<std::size_t>(k)] = j;
+        }
+        auto capa_de = [&](std::int32_t k) {
+            return k >= 1 && k <= ncap ? destino[static_cast<std::size_t>(k)] : destino[1];
+        };
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+            d.Pt.CapaP[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(capa_de(capa_p[static_cast<std::size_t>(i)]));
+        auto& Cn = d.Cn;
+        Cn.NoPoli = npol;
+        Cn.Cn.ReDim(npol);
+        for (std::int32_t j = 1; j <= npol; ++j) {
+            auto& s = polis[static_cast<std::size_t>(j - 1)];
+            udt_Conexion& c = Cn.Cn[static_cast<std::size_t>(j)];
+            c.nVer = s.nVer;
+            c.Ver = std::move(s.ver);
+            c.col = 0;
+            c.Capa = capa_de(s.Capa);
+            for (std::int32_t v = 1; v <= c.nVer; ++v)
+                d.Pt.CapaP[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])] = static_cast<std::int16_t>(c.Capa);
+        }
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+        if (Cn.NoPoli > 0) d.Pols.DibujaPol = 1;
+        redibuja();
+    });
+}
+
 void Instala_Ordenes_Editores() {
+    Registra_Rama("2271", [] { Dedevurizir(); }, Modifica::Si);
     Registra_Rama("2141", [] { Editor_puntos(); }, Modifica::Si);
     Registra_Rama("2142", [] { Editor_puntos_Excel(); }, Modifica::Si);
     Registra_Rama("2145", [] { Editor_puntos_Sel(); }, Modifica::Si);

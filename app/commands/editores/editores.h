@@ -13,7 +13,12 @@ void Editor_puntos_Sel();
 // 2441: the layer table.
 void Editor_de_capas();
 
-// Registers 1531, 2141, 2142, 2145 and 2441, and gives the drawings store its
+// 2271: the automatic sketch of the points' field codes. The sketch's
+// layers are appended (or reuse a layer of the same name), so texts and
+// every other entity keep valid layers.
+void Dedevurizir();
+
+// Registers 1531, 2141, 2142, 2145, 2271 and 2441, and gives the drawings store its
 // editor window and the selection menu its point editor.
 void Instala_Ordenes_Editores();
 

@@ -16,6 +16,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
+#include "libs/Vlm4_Varios/c_Dedevurizir1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Varios/c_dibujos1.h"
 #include "vlm_test/modal.h"
@@ -235,4 +236,34 @@ TEST_F(Editores_Programa, ElEditorDeVerticesCambiaElPuntoDeUnaPolilineaPinchada)
     for (int v = 1; v <= d.Cn.Cn[1].nVer; ++v) EXPECT_LE(d.Cn.Cn[1].Ver[v], d.Pt.nPtos);
     orden("1831");
     EXPECT_EQ(d.Pt.z[a], z0);
+}
+
+TEST_F(Editores_Programa, ElCroquisAutomaticoUneLosCodigosYAñadeSusCapas) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2271"));
+    ASSERT_GE(d.Pt.nPtos, 7);
+    // A road edge "B" and a fence "V" closed as a triangle; the rest without code.
+    const std::vector<std::string> codigos{"B", "V", "B", "V", "B F", "V C", "B"};
+    for (int i = 1; i <= d.Pt.nPtos; ++i) d.Pt.Codigo[i] = i <= 7 ? codigos[i - 1] : "";
+    const int nocap = d.Cp.nocap;
+    std::vector<std::string> nombres;
+    for (int i = 1; i <= nocap; ++i) nombres.push_back(d.Cp.Capas[i].Nombre);
+    vlm::test::responde<vlm::varios::f_Autocroq>([](vlm::varios::f_Autocroq& f) {
+        EXPECT_EQ(f.tabla->TextMatrix(1, 1), "B");
+        EXPECT_EQ(f.tabla->TextMatrix(1, 3), "Lineal");
+        f.cmdAceptar->click();
+    }, [] { orden("2271"); });
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    auto lista = [&](int j) { return std::vector<int>(d.Cn.Cn[j].Ver.begin() + 1, d.Cn.Cn[j].Ver.end()); };
+    EXPECT_EQ(lista(1), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(lista(2), (std::vector<int>{2, 4, 6, 2}));
+    // The drawing's layers stay where they were; the sketch's come after them.
+    ASSERT_GT(d.Cp.nocap, nocap);
+    for (int i = 1; i <= nocap; ++i) EXPECT_EQ(d.Cp.Capas[i].Nombre, nombres[i - 1]);
+    EXPECT_EQ(d.Cp.Capas[d.Cn.Cn[1].Capa].Nombre, "B");
+    EXPECT_EQ(d.Pt.CapaP[2], d.Cn.Cn[2].Capa);
+    for (int t = 1; t <= d.TeX.NoTex; ++t) EXPECT_LE(d.TeX.TeX[t].CAP, d.Cp.nocap);
+    EXPECT_EQ(d.Pols.DibujaPol, 1);
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, nocap);
 }

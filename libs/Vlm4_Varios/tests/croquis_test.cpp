@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "libs/Vlm4_Varios/croquis.h"
+#include "libs/Vlm4_Varios/tabla_codigos.h"
 
 using namespace vlm::varios;
 
@@ -85,4 +86,35 @@ TEST(Croquis, CapasDeLosCodigosYDeLosPuntos) {
     EXPECT_EQ(capa[5], 3);
     EXPECT_EQ(Tipo_Linea_de_Patron("_._._._._._._._._."), 3);
     EXPECT_EQ(Tipo_Linea_de_Patron("2"), 2);
+}
+
+TEST(TablaCodigos, IncorporadaFicheroYMezcla) {
+    const auto t = Tabla_Codigos_Incorporada();
+    ASSERT_EQ(t.size(), 24u);
+    const std::string b = Bytes_Tabla_Codigos(t);
+    EXPECT_EQ(b.substr(0, 31), "ARBOL, 1,Puntual,ARBOLES, 3,0\r\n");
+    // Read back, the spare number loses its blank and nothing else changes.
+    const auto leida = Lee_Tabla_Codigos(b);
+    ASSERT_EQ(leida.size(), t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        auto x = t[i];
+        x.numero = x.numero.substr(1);
+        EXPECT_TRUE(leida[i] == x) << i;
+    }
+    EXPECT_EQ(t[20].codigo, "R");
+    EXPECT_EQ(t[20].color, 0);
+    // The first run writes the built-in table; a merge updates one code and appends another.
+    EXPECT_EQ(Carga_Tabla_Codigos().size(), 24u);
+    Graba_Tabla_Codigos({{"CT", "", "Puntual", "CURVAS", 5, "2"}, {"NUEVO", "", "Lineal", "NUEVO", 7, "0"}});
+    const auto m = Carga_Tabla_Codigos();
+    ASSERT_EQ(m.size(), 25u);
+    EXPECT_EQ(m[8].codigo, "CT");
+    EXPECT_EQ(m[8].capa, "CURVAS");
+    EXPECT_EQ(m[8].linea, "2");
+    EXPECT_EQ(m[24].codigo, "NUEVO");
+    // A short line takes its missing fields from the next one.
+    const auto corta = Lee_Tabla_Codigos("A, 1,Lineal\r\nCAPA, 4,1\r\n");
+    ASSERT_EQ(corta.size(), 1u);
+    EXPECT_EQ(corta[0].capa, "CAPA");
+    EXPECT_EQ(corta[0].color, 4);
 }
