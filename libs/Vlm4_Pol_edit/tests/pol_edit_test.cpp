@@ -9,6 +9,7 @@
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/modal.h"
 
 using namespace vlm::pol_edit;
@@ -112,4 +113,47 @@ TEST(PoliEdit, LosCambiosLleganAlAnfitrionYUnNumeroFueraDeRangoNo) {
     EXPECT_EQ(ultima[0], 1);
     EXPECT_EQ(sucesos.front(), "newPol 1");
     EXPECT_EQ(sucesos.back(), "Cancelar");
+}
+
+TEST(PoliEdit, TextoDeVerticesConIntervalos) {
+    auto pol = [](std::vector<std::int32_t> v) {
+        udt_Conexion c;
+        c.nVer = static_cast<std::int32_t>(v.size());
+        v.insert(v.begin(), 7);
+        c.Ver.assign(std::move(v));
+        return c;
+    };
+    const std::pair<std::vector<std::int32_t>, std::string> reducidos[] = {
+        {{1, 2, 3, 4, 5, 8, 7, 6}, "1 - 5 8 - 6 "}, {{1, 2, 3, 4, 1}, "1 - 4 1 "}, {{4, 5}, "4 5 "},
+        {{4, 5, 6}, "4 - 6 "}, {{5, 5, 6}, "5 6 "}, {{3, 4, 5, 5, 6, 7}, "3 - 5 - 7 "}, {{3, 2, 1, 2, 3}, "3 - 1 - 3 "},
+    };
+    for (const auto& [v, t] : reducidos) EXPECT_EQ(Poli_Reduce(pol(v)), t);
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    const std::pair<std::string, std::vector<std::int32_t>> leidos[] = {
+        {"1 - 4 1", {1, 2, 3, 4, 1}}, {"10 - 7", {10, 9, 8, 7}}, {"1,2  3", {1, 2, 3}}, {"5 - 5 6", {5, 6}},
+        {"1 0 2", {1, 2}}, {"1.6 3", {2, 3}}, {"2.5 3.5", {2, 4}}, {"1-5", {}}, {"7", {}}, {"0 - 3", {1, 2, 3}},
+    };
+    for (const auto& [t, v] : leidos) {
+        udt_Conexion c = pol({9, 9, 9});
+        EXPECT_TRUE(Poli_Saca_Vertices(t, 100, c)) << t;
+        EXPECT_EQ(c.nVer, static_cast<std::int32_t>(v.size())) << t;
+        EXPECT_EQ(std::vector<std::int32_t>(c.Ver.begin() + 1, c.Ver.end()), v) << t;
+        EXPECT_EQ(c.Ver[0], 0);
+    }
+    EXPECT_TRUE(guion.llamadas.empty());
+    // Refusals keep the polyline and say why; a range past the points is never expanded.
+    for (const char* t : {"- 5", "1 -5", "1 - 2000000000", "1 101"}) {
+        udt_Conexion c = pol({9, 8});
+        EXPECT_FALSE(Poli_Saca_Vertices(t, 100, c)) << t;
+        EXPECT_EQ(c.nVer, 2);
+        EXPECT_EQ(c.Ver[1], 9);
+    }
+    ASSERT_EQ(guion.llamadas.size(), 4u);
+    EXPECT_EQ(guion.llamadas[0].prompt, "El primer punto no puede ser el comando <->");
+    EXPECT_EQ(guion.llamadas[1].prompt, "Los números tienen que ser positivos mayores de cero: (-5)");
+    EXPECT_NE(guion.llamadas[2].prompt.find("(2000000000)"), std::string::npos);
+    udt_Conexion c = pol({9, 8});
+    EXPECT_FALSE(Poli_Saca_Vertices("   ", 100, c));
+    EXPECT_EQ(c.nVer, 2);
 }
