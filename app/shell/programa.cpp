@@ -171,7 +171,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
-    vlm::ordenes::Instala_Ordenes_Editores();  // point, layer and drawings tables (2141, 2142, 2145, 2441, 1531)
+    vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)

@@ -15,6 +15,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Pol_edit/f_Pol.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/window/ventana_qt.h"
@@ -428,6 +429,28 @@ void C_Enf_Pol1::PasaDatos(std::int16_t Tipo, QWidget* frm1, std::int32_t, const
         ErrBox_Fuente(error_texto("Enfoca Pollilinea - Error nº "), kTitulo);
     }
     editar_.reset();
+}
+
+void C_Enf_Pol1::PasaDatos_Pol(std::int32_t& Notx, VArray<udt_Conexion>& cx, std::int32_t& ncap,
+                               VArray<udt_capa>& cap, std::int32_t nPuntos) {
+    try {
+        f_Pol f;
+        f.puntos_ = nPuntos;
+        f.BaseDatos(Notx, cx, ncap, cap);
+        if (f.A_Haz) {
+            // Read into copies: a failure part-way leaves the drawing's arrays whole.
+            std::int32_t n = Notx, nc = ncap;
+            VArray<udt_Conexion> c = cx;
+            VArray<udt_capa> k = cap;
+            f.A_Actualiza_Valores1(n, c, nc, k);
+            Notx = n;
+            cx = std::move(c);
+            ncap = nc;
+            cap = std::move(k);
+        }
+    } catch (...) {
+        ErrBox_Fuente(error_texto(" PasaDatos_Pol - Error nº "), kTitulo);
+    }
 }
 
 }  // namespace vlm::pol_edit

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "types/records.h"
 #include "types/varray.h"
 
 class QComboBox;
@@ -128,6 +129,10 @@ public:
     void PasaDatos(std::int16_t Tipo, QWidget* frm1, std::int32_t PtoEnfo, const Puntos_Pol& puntos,
                    std::int32_t PolN, const VArray<std::int32_t>& VertP, std::int16_t capP, std::int32_t Nopoli,
                    std::int32_t Polcol);
+    // The analytic editor of all polylines: the four arguments are rebuilt
+    // on "Aceptar" and untouched otherwise. nPuntos bounds the vertex texts.
+    void PasaDatos_Pol(std::int32_t& Notx, VArray<udt_Conexion>& cx, std::int32_t& ncap, VArray<udt_capa>& cap,
+                       std::int32_t nPuntos);
     F_Pol_Edt* EditarPol() const { return editar_.get(); }
 
 private:

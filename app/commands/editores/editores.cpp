@@ -19,6 +19,8 @@
 #include "app/terrain/edicion_mdt.h"
 #include "common/errores.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/core/model/limpieza.h"
+#include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
 #include "libs/Vlm4_Varios/c_Dedevurizir1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
@@ -372,7 +374,20 @@ void Dedevurizir() {
     });
 }
 
+void Polis_Editar() {
+    atrapa("Polis_Editar", [] {
+        auto& d = Dibujo_Actual;
+        Limpia_Polis();
+        vlm::pol_edit::C_Enf_Pol1 ed;
+        ed.PasaDatos_Pol(d.Cn.NoPoli, d.Cn.Cn, d.Cp.nocap, d.Cp.Capas, d.Pt.nPtos);
+        bool b = true;
+        CAPAS_ACTUALIZA(b);
+        redibuja();
+    });
+}
+
 void Instala_Ordenes_Editores() {
+    Registra_Rama("2243", [] { Polis_Editar(); }, Modifica::Si);
     Registra_Rama("2271", [] { Dedevurizir(); }, Modifica::Si);
     Registra_Rama("2141", [] { Editor_puntos(); }, Modifica::Si);
     Registra_Rama("2142", [] { Editor_puntos_Excel(); }, Modifica::Si);

@@ -18,7 +18,10 @@ void Editor_de_capas();
 // every other entity keep valid layers.
 void Dedevurizir();
 
-// Registers 1531, 2141, 2142, 2145, 2271 and 2441, and gives the drawings store its
+// 2243: every polyline in the analytic editor's table.
+void Polis_Editar();
+
+// Registers 1531, 2141, 2142, 2145, 2243, 2271 and 2441, and gives the drawings store its
 // editor window and the selection menu its point editor.
 void Instala_Ordenes_Editores();
 

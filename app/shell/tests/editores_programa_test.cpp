@@ -13,6 +13,7 @@
 #include "app/core/model/transformadas.h"
 #include "app/shell/vista/vista_caja.h"
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
+#include "libs/Vlm4_Pol_edit/f_Pol.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
@@ -266,4 +267,39 @@ TEST_F(Editores_Programa, ElCroquisAutomaticoUneLosCodigosYAñadeSusCapas) {
     EXPECT_EQ(d.Pols.DibujaPol, 1);
     orden("1831");
     EXPECT_EQ(d.Cp.nocap, nocap);
+}
+
+TEST_F(Editores_Programa, ElEditorAnaliticoConservaLoNoEditadoYCreaUnaPolilinea) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2243"));
+    repara();
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    ASSERT_GE(d.Pt.nPtos, 3);
+    // Types the table does not list and explicit colours survive an accept without edits.
+    d.Cn.Cn[1].Ver[0] = -3050;
+    d.Cn.Cn[1].col = 255;
+    const u_Conexiones antes = d.Cn;
+    const u_Capas capas = d.Cp;
+    vlm::test::responde<vlm::pol_edit::f_Pol>([](vlm::pol_edit::f_Pol& f) {
+        EXPECT_EQ(f.tblPol->TextMatrix(1, 1), "Tuberia");
+        f.cmdRedibuja->click();
+    }, [] { orden("2243"); });
+    EXPECT_EQ(d.Cn, antes);
+    EXPECT_EQ(d.Cp, capas);
+    // A new row "1 - 3" on a new layer, and a range past the points refused.
+    const int n = d.Cn.NoPoli;
+    vlm::test::responde<vlm::pol_edit::f_Pol>([&](vlm::pol_edit::f_Pol& f) {
+        f.cmdAceptar->click();
+        f.tblPol->TextMatrix(n + 1, 4, "1 - 3");
+        f.tblPol->TextMatrix(n + 1, 2, "Nueva");
+        f.cmdAceptar->click();
+        f.tblPol->TextMatrix(n + 2, 4, "1 - 2000000000");
+        f.cmdRedibuja->click();
+    }, [] { orden("2243"); });
+    ASSERT_EQ(d.Cn.NoPoli, n + 1);
+    EXPECT_EQ(std::vector<int>(d.Cn.Cn[n + 1].Ver.begin(), d.Cn.Cn[n + 1].Ver.end()), (std::vector<int>{1, 1, 2, 3}));
+    EXPECT_EQ(d.Cp.Capas[d.Cn.Cn[n + 1].Capa].Nombre, "Nueva");
+    EXPECT_TRUE(mensaje_visto("(2000000000)"));
+    orden("1831");
+    EXPECT_EQ(d.Cn.NoPoli, n);
 }
