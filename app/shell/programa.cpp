@@ -21,6 +21,7 @@
 #include "app/core/servicios/ganchos.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
+#include "app/commands/editores/editores.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/estado.h"
 #include "app/core/model_ui/arbol_qt.h"
@@ -48,6 +49,7 @@
 #include "app/shell/edicion/arrastre_puntos.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/ventana_pol_edit.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/profiles/servicio_perfil.h"
@@ -173,6 +175,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
     vlm::topografia::Instala_Ordenes_Topografia();  // field book, traverse, coordinates, texts, tool windows
+    vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
+    vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

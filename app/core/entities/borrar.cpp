@@ -346,6 +346,12 @@ void Sel_elimina(std::int32_t& Puntos, std::int32_t& Polilineas, std::int32_t& T
     }
 }
 
+void Renumera_Referencias_Puntos(const std::vector<std::int32_t>& nuevo) {
+    const char* paso = "";
+    renumera_polilineas(nuevo, paso);
+    renumera_triangulos(nuevo, {}, paso);
+}
+
 namespace {
 void elimina_una(std::int32_t pol, std::int32_t puntos, std::int32_t triangulos) {
     try {

@@ -1,0 +1,305 @@
+// The table editors from their commands in the installed program: the point
+// table, the selected points, the layer table and the drawings list, each
+// opened by its command number, edited in its window and seen in the drawing.
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/commands/motor/despachador.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/limpieza.h"
+#include "app/core/model/transformadas.h"
+#include "app/shell/vista/vista_caja.h"
+#include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
+#include "libs/Vlm4_Pol_edit/f_Pol.h"
+#include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/c_Capas1.h"
+#include "libs/Vlm4_Varios/c_Dedevurizir1.h"
+#include "libs/Vlm4_Varios/c_Puntos1.h"
+#include "libs/Vlm4_Varios/c_dibujos1.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using Editores_Programa = Programa_Fixture;
+using vlm::varios::F_Capas;
+using vlm::varios::f_Dibujos;
+using vlm::varios::f_Puntos;
+
+int pixeles_distintos(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+void repara() {
+    Limpia_Polis();
+    Limpia_MDT();
+    Limpia_Puntos();
+    Limpia_Capas();
+}
+
+// A polyline that uses point p, or 0.
+int polilinea_con(int p) {
+    const auto& c = Dibujo_Actual.Cn;
+    for (int j = 1; j <= c.NoPoli; ++j)
+        for (int v = 1; v <= c.Cn[j].nVer; ++v)
+            if (c.Cn[j].Ver[v] == p) return j;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(Editores_Programa, LaTablaDePuntosMueveUnPuntoYDeshacerLoDevuelve) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2141"));
+    ASSERT_GT(d.Pt.nPtos, 3);
+    // The repairs the dispatcher runs before every command (a layer weight 0
+    // becomes 1) are done first, so the comparisons see only the editor.
+    repara();
+    const u_Puntos antes = d.Pt;
+    const u_Capas capas = d.Cp;
+    const u_Conexiones pols = d.Cn;
+    const QImage img0 = imagen();
+    // Cancelling after an edit leaves everything as it was.
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+        f.tabla->TextMatrix(1, 3, "0");
+        f.cmdCancelar->click();
+    }, [] { orden("2141"); });
+    EXPECT_EQ(d.Pt, antes);
+    // Accepting without an edit leaves the points, layers and polylines as they were.
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) { f.cmdAceptar->click(); }, [] { orden("2141"); });
+    EXPECT_EQ(d.Pt, antes);
+    EXPECT_EQ(d.Cp, capas);
+    EXPECT_EQ(d.Cn, pols);
+    // Point 1 moved far to the side and its height changed: the view shows it.
+    const int n = d.Pt.nPtos;
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        EXPECT_EQ(f.tabla->Rows(), n + 1);
+        EXPECT_EQ(f.windowTitle().toStdString(), "Editor de Puntos:");
+        f.tabla->TextMatrix(1, 3, std::to_string(antes.X[1] + 40));
+        f.tabla->TextMatrix(1, 5, "123,5");
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    EXPECT_NEAR(d.Pt.X[1], antes.X[1] + 40, 0.001);
+    EXPECT_DOUBLE_EQ(d.Pt.z[1], 123.5);
+    EXPECT_EQ(d.Pt.nPtos, n);
+    EXPECT_GT(pixeles_distintos(img0, imagen()), 0);
+    orden("1831");
+    EXPECT_EQ(d.Pt.X[1], antes.X[1]);
+    EXPECT_EQ(d.Pt.z[1], antes.z[1]);
+}
+
+TEST_F(Editores_Programa, UnaFilaBorradaSaleDeSusPolilineasYUnaCapaTecleadaSeAñade) {
+    auto& d = Dibujo_Actual;
+    // A vertex of some polyline, not its only point.
+    int p = 0, j = 0;
+    for (int i = 1; i <= d.Pt.nPtos && !j; ++i)
+        if ((j = polilinea_con(i))) p = i;
+    ASSERT_GT(p, 0);
+    const int n = d.Pt.nPtos, nver = d.Cn.Cn[j].nVer, nocap = d.Cp.nocap;
+    const std::string nombre_siguiente = p < n ? d.Pt.Nmb[p + 1] : "";
+    vlm::test::responde<f_Puntos>([&](f_Puntos& f) {
+        f.tabla->TextMatrix(n, 7, "Muro nuevo");
+        f.tabla->Selecciona(p, 2, p, 7);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, n - 1);
+    if (p < n) EXPECT_EQ(d.Pt.Nmb[p], nombre_siguiente);
+    // No polyline refers past the points any more, and the one that used p lost it.
+    for (int k = 1; k <= d.Cn.NoPoli; ++k)
+        for (int v = 1; v <= d.Cn.Cn[k].nVer; ++v) EXPECT_LE(d.Cn.Cn[k].Ver[v], d.Pt.nPtos);
+    if (nver > 2 && j <= d.Cn.NoPoli) EXPECT_LE(d.Cn.Cn[j].nVer, nver);
+    // The typed layer is appended, on and yellow, and the last point is on it.
+    ASSERT_EQ(d.Cp.nocap, nocap + 1);
+    EXPECT_EQ(d.Cp.Capas[nocap + 1].Nombre, "Muro_nuevo");
+    EXPECT_EQ(d.Cp.Capas[nocap + 1].Color, 65535);
+    EXPECT_EQ(d.Pt.CapaP[d.Pt.nPtos], nocap + 1);
+}
+
+TEST_F(Editores_Programa, ElEditorDePuntosSeleccionadosEscribeEnSuPunto) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2145"));
+    // Nothing selected: the message, no table.
+    Sel_Anula();
+    orden("2145");
+    EXPECT_TRUE(mensaje_visto("No hay puntos selecionados"));
+    d.Sel_Pun.n = 2;
+    d.Sel_Pun.L.ReDim(2);
+    d.Sel_Pun.L[1] = 2;
+    d.Sel_Pun.L[2] = 3;
+    const double z3 = d.Pt.z[3];
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), "Editor de Puntos Seleccionados:");
+        EXPECT_EQ(f.tabla->TextMatrix(1, 1), "2");
+        f.tabla->TextMatrix(1, 5, "777");
+        f.cmdAceptar->click();
+    }, [] { orden("2145"); });
+    EXPECT_DOUBLE_EQ(d.Pt.z[2], 777);
+    EXPECT_EQ(d.Pt.z[3], z3);
+    EXPECT_EQ(d.Sel_Pun.n, 0);
+}
+
+TEST_F(Editores_Programa, LaTablaDeCapasApagaYRenombraYSinCambiosNoTocaNada) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2441"));
+    ASSERT_GE(d.Cp.nocap, 1);
+    repara();
+    const u_Capas antes = d.Cp;
+    const QImage img0 = imagen();
+    vlm::test::responde<F_Capas>([](F_Capas& f) { f.cmdAceptar->click(); }, [] { orden("2441"); });
+    EXPECT_EQ(d.Cp.nocap, antes.nocap);
+    for (int i = 1; i <= antes.nocap; ++i) EXPECT_EQ(d.Cp.Capas[i], antes.Capas[i]) << i;
+    // Every layer off and the first renamed: the points leave the view.
+    vlm::test::responde<F_Capas>([&](F_Capas& f) {
+        for (int i = 1; i <= antes.nocap; ++i) f.tabla->TextMatrix(i, 2, "No");
+        f.tabla->TextMatrix(1, 1, "Señales");
+        f.cmdCrear->click();
+        f.cmdAceptar->click();
+    }, [] { orden("2441"); });
+    ASSERT_EQ(d.Cp.nocap, antes.nocap + 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "Señales");
+    EXPECT_FALSE(d.Cp.Capas[1].activa);
+    EXPECT_EQ(d.Cp.Capas[antes.nocap + 1].Nombre, "Capa" + std::to_string(antes.nocap + 1));
+    EXPECT_EQ(d.Capa_Actual, antes.nocap + 1);
+    EXPECT_GT(pixeles_distintos(img0, imagen()), 0);
+    orden("1831");
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, antes.Capas[1].Nombre);
+    EXPECT_EQ(d.Cp.nocap, antes.nocap);
+}
+
+TEST_F(Editores_Programa, ElEditorDeDibujosRenombraDesdeLaOrden1531) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1531"));
+    ASSERT_GE(Dibujos.N, 1);
+    const int actual = Dibujos.a;
+    std::string nombre;
+    vlm::test::responde<f_Dibujos>([&](f_Dibujos& f) {
+        ASSERT_GE(f.tabla->Rows(), 2);
+        nombre = f.tabla->TextMatrix(1, 3);
+        f.tabla->TextMatrix(1, 3, "Planta renombrada");
+        f.cmdAceptar->click();
+    }, [] { orden("1531"); });
+    bool hallado = false;
+    for (int i = 1; i <= Dibujos.N; ++i) hallado = hallado || Dibujos.D[i].Nombre == "Planta renombrada";
+    EXPECT_TRUE(hallado);
+    EXPECT_EQ(Dibujos.a, actual);
+}
+
+TEST_F(Editores_Programa, ElEditorDeVerticesCambiaElPuntoDeUnaPolilineaPinchada) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2241"));
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    // The middle of the first polyline's first segment, in pixels of the view.
+    const udt_Conexion& c = d.Cn.Cn[1];
+    ASSERT_GE(c.nVer, 2);
+    const int a = c.Ver[1], b = c.Ver[2];
+    const double x0 = Pantalla_a_X(0), y0 = Pantalla_a_Y(0);
+    const double dx = Pantalla_a_X(100) - x0, dy = Pantalla_a_Y(100) - y0;
+    const QPoint medio(static_cast<int>(((d.Pt.X[a] + d.Pt.X[b]) / 2 - x0) / dx * 100),
+                       static_cast<int>(((d.Pt.Y[a] + d.Pt.Y[b]) / 2 - y0) / dy * 100));
+    ASSERT_TRUE(w->draw->rect().contains(medio));
+    const double z0 = d.Pt.z[a];
+    orden("2241");
+    auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, medio, w->draw->mapToGlobal(medio), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+    };
+    std::string perimetro;
+    vlm::test::responde<vlm::pol_edit::F_Pol_Edt>([&](vlm::pol_edit::F_Pol_Edt& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), "Editor de polilíneas:");
+        perimetro = f.Label4->text().toStdString();
+        EXPECT_EQ(f.tblPol->TextMatrix(1, 1), std::to_string(a));
+        // The first vertex's height: the drawing's point takes it at once.
+        f.tblPol->Selecciona(1, 5);
+        f.tblPol->TextMatrix(1, 5, "321,25");
+        f.CambiaCasilla();
+        EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.z[a], 321.25);
+        // A point number past the drawing's points is no vertex.
+        f.tblPol->Selecciona(2, 1);
+        f.tblPol->TextMatrix(2, 1, "999999");
+        f.CambiaCasilla();
+        f.cmdRedibuja->click();
+    }, [&] {
+        raton(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        raton(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    });
+    EXPECT_EQ(perimetro.rfind("Perimetro=  ", 0), 0u);
+    EXPECT_DOUBLE_EQ(d.Pt.z[a], 321.25);
+    for (int v = 1; v <= d.Cn.Cn[1].nVer; ++v) EXPECT_LE(d.Cn.Cn[1].Ver[v], d.Pt.nPtos);
+    orden("1831");
+    EXPECT_EQ(d.Pt.z[a], z0);
+}
+
+TEST_F(Editores_Programa, ElCroquisAutomaticoUneLosCodigosYAñadeSusCapas) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2271"));
+    ASSERT_GE(d.Pt.nPtos, 7);
+    // A road edge "B" and a fence "V" closed as a triangle; the rest without code.
+    const std::vector<std::string> codigos{"B", "V", "B", "V", "B F", "V C", "B"};
+    for (int i = 1; i <= d.Pt.nPtos; ++i) d.Pt.Codigo[i] = i <= 7 ? codigos[i - 1] : "";
+    const int nocap = d.Cp.nocap;
+    std::vector<std::string> nombres;
+    for (int i = 1; i <= nocap; ++i) nombres.push_back(d.Cp.Capas[i].Nombre);
+    vlm::test::responde<vlm::varios::f_Autocroq>([](vlm::varios::f_Autocroq& f) {
+        EXPECT_EQ(f.tabla->TextMatrix(1, 1), "B");
+        EXPECT_EQ(f.tabla->TextMatrix(1, 3), "Lineal");
+        f.cmdAceptar->click();
+    }, [] { orden("2271"); });
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    auto lista = [&](int j) { return std::vector<int>(d.Cn.Cn[j].Ver.begin() + 1, d.Cn.Cn[j].Ver.end()); };
+    EXPECT_EQ(lista(1), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(lista(2), (std::vector<int>{2, 4, 6, 2}));
+    // The drawing's layers stay where they were; the sketch's come after them.
+    ASSERT_GT(d.Cp.nocap, nocap);
+    for (int i = 1; i <= nocap; ++i) EXPECT_EQ(d.Cp.Capas[i].Nombre, nombres[i - 1]);
+    EXPECT_EQ(d.Cp.Capas[d.Cn.Cn[1].Capa].Nombre, "B");
+    EXPECT_EQ(d.Pt.CapaP[2], d.Cn.Cn[2].Capa);
+    for (int t = 1; t <= d.TeX.NoTex; ++t) EXPECT_LE(d.TeX.TeX[t].CAP, d.Cp.nocap);
+    EXPECT_EQ(d.Pols.DibujaPol, 1);
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, nocap);
+}
+
+TEST_F(Editores_Programa, ElEditorAnaliticoConservaLoNoEditadoYCreaUnaPolilinea) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2243"));
+    repara();
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    ASSERT_GE(d.Pt.nPtos, 3);
+    // Types the table does not list and explicit colours survive an accept without edits.
+    d.Cn.Cn[1].Ver[0] = -3050;
+    d.Cn.Cn[1].col = 255;
+    const u_Conexiones antes = d.Cn;
+    const u_Capas capas = d.Cp;
+    vlm::test::responde<vlm::pol_edit::f_Pol>([](vlm::pol_edit::f_Pol& f) {
+        EXPECT_EQ(f.tblPol->TextMatrix(1, 1), "Tuberia");
+        f.cmdRedibuja->click();
+    }, [] { orden("2243"); });
+    EXPECT_EQ(d.Cn, antes);
+    EXPECT_EQ(d.Cp, capas);
+    // A new row "1 - 3" on a new layer, and a range past the points refused.
+    const int n = d.Cn.NoPoli;
+    vlm::test::responde<vlm::pol_edit::f_Pol>([&](vlm::pol_edit::f_Pol& f) {
+        f.cmdAceptar->click();
+        f.tblPol->TextMatrix(n + 1, 4, "1 - 3");
+        f.tblPol->TextMatrix(n + 1, 2, "Nueva");
+        f.cmdAceptar->click();
+        f.tblPol->TextMatrix(n + 2, 4, "1 - 2000000000");
+        f.cmdRedibuja->click();
+    }, [] { orden("2243"); });
+    ASSERT_EQ(d.Cn.NoPoli, n + 1);
+    EXPECT_EQ(std::vector<int>(d.Cn.Cn[n + 1].Ver.begin(), d.Cn.Cn[n + 1].Ver.end()), (std::vector<int>{1, 1, 2, 3}));
+    EXPECT_EQ(d.Cp.Capas[d.Cn.Cn[n + 1].Capa].Nombre, "Nueva");
+    EXPECT_TRUE(mensaje_visto("(2000000000)"));
+    orden("1831");
+    EXPECT_EQ(d.Cn.NoPoli, n);
+}

@@ -1,0 +1,159 @@
+// The polyline vertex editor: perimeter and area, and the events a host
+// hears while the window is open (recorded by a host double).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
+#include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/modal.h"
+
+using namespace vlm::pol_edit;
+
+namespace {
+
+// Points 1..4 at the corners of a 10 m square, and point 5 elsewhere.
+Puntos_Pol cuadrado() {
+    Puntos_Pol p;
+    p.Nuput = 5;
+    p.X.assign({0, 0, 10, 10, 0, 50});
+    p.Y.assign({0, 0, 0, 10, 10, 50});
+    p.Z.assign({0, 1, 2, 3, 4, 5});
+    p.Nombre.assign({"", "1", "2", "3", "4", "5"});
+    p.Código.assign({"", "B", "B", "B", "B", "V"});
+    p.CapaPuntos.assign({0, 1, 1, 1, 1, 1});
+    p.noCapas = 1;
+    p.Capas.assign({"", "Bordes"});
+    return p;
+}
+
+VArray<std::int32_t> lista(std::initializer_list<std::int32_t> l) {
+    VArray<std::int32_t> v;
+    v.assign(std::vector<std::int32_t>(l));
+    return v;
+}
+
+}  // namespace
+
+TEST(PoliEdit, PerimetroYSuperficie) {
+    const Puntos_Pol p = cuadrado();
+    EXPECT_EQ(Perimetro_Superficie(lista({1, 1, 2, 3, 4, 1}), 5, p.X, p.Y),
+              "Perimetro=  40.000 m,   , Superf.= 100.00 m2");
+    EXPECT_EQ(Perimetro_Superficie(lista({1, 1, 2}), 2, p.X, p.Y), "Perimetro=  10.000 m, ");
+    EXPECT_EQ(Numero_de_Celda(" 12ab"), 12);
+    EXPECT_EQ(Numero_de_Celda("x1"), 0);
+}
+
+TEST(PoliEdit, LosCambiosLleganAlAnfitrionYUnNumeroFueraDeRangoNo) {
+    Puntos_Pol p = cuadrado();
+    const Puntos_Pol antes = p;
+    VArray<std::int32_t> ver = lista({1, 1, 2, 3, 4, 1});
+    std::vector<std::string> sucesos;
+    VArray<std::int32_t> ultima;
+    double z_recibida = 0;
+    bool liberado = false;
+    auto c = std::make_shared<C_Enf_Pol1>();
+    std::weak_ptr<C_Enf_Pol1> vigila = c;
+    c->eventos.EnfocaPol = [&](std::int32_t& nombre, std::int32_t&, Puntos_Pol& pts, std::int32_t&,
+                               VArray<std::int32_t>& v, std::int16_t&, std::int32_t&, std::int32_t&) {
+        sucesos.push_back("EnfocaPol " + std::to_string(nombre));
+        if (nombre == 3) z_recibida = pts.Z[3];
+        ultima = v;
+    };
+    c->eventos.EnfocaPuntito = [&](std::int32_t& n, std::int32_t&) { sucesos.push_back("Puntito " + std::to_string(n)); };
+    c->eventos.newPolCambiala = [&](std::int32_t& pol, VArray<std::int32_t>& v, std::int16_t& capa, std::int32_t&,
+                                    std::int32_t&) {
+        sucesos.push_back("newPol " + std::to_string(pol));
+        v = pol == 1 ? lista({1, 1, 2, 3, 4, 1}) : lista({1, 5, 1});
+        capa = 1;
+    };
+    // The host lets go of the object from inside the cancel, as the program does.
+    c->eventos.CancelarEnfoca = [&] {
+        sucesos.push_back("Cancelar");
+        liberado = true;
+        c.reset();
+    };
+    auto* propio = c.get();
+    auto mantiene = c;
+    vlm::test::responde<F_Pol_Edt>([&](F_Pol_Edt& f) {
+        EXPECT_EQ(f.labPol->text().toStdString(), " /5");
+        EXPECT_EQ(f.Label4->text().toStdString(), "Perimetro=  40.000 m,   , Superf.= 100.00 m2");
+        // A height typed with a comma reaches the host with the point.
+        f.tblPol->Selecciona(3, 5);
+        f.tblPol->TextMatrix(3, 5, "7,5");
+        f.CambiaCasilla();
+        // Another point named in the point cell: the row shows it and the list follows.
+        f.tblPol->Selecciona(2, 1);
+        f.tblPol->TextMatrix(2, 1, "5");
+        f.CambiaCasilla();
+        EXPECT_EQ(f.tblPol->TextMatrix(2, 2), "5");
+        // A number past the points is no vertex, never an index.
+        f.tblPol->Selecciona(4, 1);
+        f.tblPol->TextMatrix(4, 1, "99999");
+        f.CambiaCasilla();
+        f.cmdAv[0]->click();
+        // The row of 99999 left the list: "<" from vertex 1 goes to the last of 4.
+        EXPECT_EQ(f.txtVert->text().toStdString(), "4");
+        f.cmdAvP[1]->click();
+        EXPECT_EQ(f.txPolis->text().toStdString(), "1");  // one polyline: wraps to itself
+        f.cmdCancelar->click();
+    }, [&] { propio->PasaDatos(1, nullptr, 0, p, 1, ver, 1, 1, 16777215); });
+    mantiene.reset();
+    EXPECT_TRUE(liberado);
+    EXPECT_TRUE(vigila.expired());
+    EXPECT_DOUBLE_EQ(z_recibida, 7.5);
+    // The arguments are unchanged: edits travel only through the events.
+    EXPECT_EQ(p.Z, antes.Z);
+    ASSERT_FALSE(ultima.empty());
+    for (std::size_t k = 1; k < ultima.size(); ++k) EXPECT_LE(ultima[k], 5);
+    EXPECT_EQ(ultima[0], 1);
+    EXPECT_EQ(sucesos.front(), "newPol 1");
+    EXPECT_EQ(sucesos.back(), "Cancelar");
+}
+
+TEST(PoliEdit, TextoDeVerticesConIntervalos) {
+    auto pol = [](std::vector<std::int32_t> v) {
+        udt_Conexion c;
+        c.nVer = static_cast<std::int32_t>(v.size());
+        v.insert(v.begin(), 7);
+        c.Ver.assign(std::move(v));
+        return c;
+    };
+    const std::pair<std::vector<std::int32_t>, std::string> reducidos[] = {
+        {{1, 2, 3, 4, 5, 8, 7, 6}, "1 - 5 8 - 6 "}, {{1, 2, 3, 4, 1}, "1 - 4 1 "}, {{4, 5}, "4 5 "},
+        {{4, 5, 6}, "4 - 6 "}, {{5, 5, 6}, "5 6 "}, {{3, 4, 5, 5, 6, 7}, "3 - 5 - 7 "}, {{3, 2, 1, 2, 3}, "3 - 1 - 3 "},
+    };
+    for (const auto& [v, t] : reducidos) EXPECT_EQ(Poli_Reduce(pol(v)), t);
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    const std::pair<std::string, std::vector<std::int32_t>> leidos[] = {
+        {"1 - 4 1", {1, 2, 3, 4, 1}}, {"10 - 7", {10, 9, 8, 7}}, {"1,2  3", {1, 2, 3}}, {"5 - 5 6", {5, 6}},
+        {"1 0 2", {1, 2}}, {"1.6 3", {2, 3}}, {"2.5 3.5", {2, 4}}, {"1-5", {}}, {"7", {}}, {"0 - 3", {1, 2, 3}},
+    };
+    for (const auto& [t, v] : leidos) {
+        udt_Conexion c = pol({9, 9, 9});
+        EXPECT_TRUE(Poli_Saca_Vertices(t, 100, c)) << t;
+        EXPECT_EQ(c.nVer, static_cast<std::int32_t>(v.size())) << t;
+        EXPECT_EQ(std::vector<std::int32_t>(c.Ver.begin() + 1, c.Ver.end()), v) << t;
+        EXPECT_EQ(c.Ver[0], 0);
+    }
+    EXPECT_TRUE(guion.llamadas.empty());
+    // Refusals keep the polyline and say why; a range past the points is never expanded.
+    for (const char* t : {"- 5", "1 -5", "1 - 2000000000", "1 101"}) {
+        udt_Conexion c = pol({9, 8});
+        EXPECT_FALSE(Poli_Saca_Vertices(t, 100, c)) << t;
+        EXPECT_EQ(c.nVer, 2);
+        EXPECT_EQ(c.Ver[1], 9);
+    }
+    ASSERT_EQ(guion.llamadas.size(), 4u);
+    EXPECT_EQ(guion.llamadas[0].prompt, "El primer punto no puede ser el comando <->");
+    EXPECT_EQ(guion.llamadas[1].prompt, "Los números tienen que ser positivos mayores de cero: (-5)");
+    EXPECT_NE(guion.llamadas[2].prompt.find("(2000000000)"), std::string::npos);
+    udt_Conexion c = pol({9, 8});
+    EXPECT_FALSE(Poli_Saca_Vertices("   ", 100, c));
+    EXPECT_EQ(c.nVer, 2);
+}

@@ -1,0 +1,330 @@
+// The entity editors: the point table's read-back rules headless, and each
+// window's main path offscreen, answered from inside its modal showing.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/c_Capas1.h"
+#include "libs/Vlm4_Varios/c_Puntos1.h"
+#include "libs/Vlm4_Varios/c_EditorPun1.h"
+#include "libs/Vlm4_Varios/c_dibujos1.h"
+#include "libs/Vlm4_Varios/tabla_puntos.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/modal.h"
+
+using namespace vlm::varios;
+
+namespace {
+
+struct Puntos {
+    std::int32_t n = 0;
+    VArray<double> X, Y, Z;
+    VArray<std::string> Nom, Cod;
+    VArray<std::int32_t> Niv;
+    VArray<std::int16_t> Cap;
+    std::int32_t nocap = 0;
+    VArray<std::string> Capas;
+    Puntos_Ref ref() { return {n, X, Y, Z, Nom, Cod, Niv, Cap, nocap, Capas}; }
+    void añade(double x, double y, double z, const std::string& nombre, const std::string& codigo, std::int16_t capa) {
+        if (X.empty()) {
+            for (auto* a : {&X, &Y, &Z}) a->push_back(0);
+            Nom.push_back({});
+            Cod.push_back({});
+            Niv.push_back(0);
+            Cap.push_back(0);
+        }
+        ++n;
+        X.push_back(x);
+        Y.push_back(y);
+        Z.push_back(z);
+        Nom.push_back(nombre);
+        Cod.push_back(codigo);
+        Niv.push_back(n);
+        Cap.push_back(capa);
+    }
+    bool operator==(const Puntos&) const = default;
+};
+
+// Layers whose names a cleaning would touch: blanks, accents, ñ, punctuation.
+Puntos muestra() {
+    Puntos p;
+    p.nocap = 4;
+    p.Capas.assign({"", "Puntos", "Mis puntos", "Señal", "Cañería-Ñ"});
+    p.añade(100.5, 200.25, 10, "1", "B", 1);
+    p.añade(0, 0, 0, "2", "", 2);
+    p.añade(0, 0, 0, "3", "", 3);
+    p.añade(-5.125, 7, 1.0006, "P4", "V 3", 4);
+    return p;
+}
+
+}  // namespace
+
+TEST(TablaPuntos, AceptarSinCambiosDevuelveLoMismoEnAmbasDisposiciones) {
+    for (Disposicion d : {Disposicion::Puntos, Disposicion::Excel}) {
+        Puntos p = muestra();
+        const Puntos antes = p;
+        auto r = p.ref();
+        const vlm::tabla::Celdas c = Celdas_de_Puntos(r, d, false);
+        const Resultado_Lectura res = Lee_Celdas_Puntos(c, d, false, p.n, r);
+        EXPECT_FALSE(res.nombres_cambiados);
+        EXPECT_EQ(p.Capas, antes.Capas);
+        EXPECT_EQ(p.nocap, antes.nocap);
+        if (d == Disposicion::Puntos) {
+            EXPECT_EQ(p.n, 4);
+            EXPECT_EQ(p.Cap, antes.Cap);
+            EXPECT_EQ(p.Nom, antes.Nom);
+            EXPECT_EQ(p.Niv, antes.Niv);
+        } else {
+            // The Excel-type table keeps only the first zero point.
+            ASSERT_EQ(p.n, 3);
+            EXPECT_EQ(p.Nom[3], "P4");
+            EXPECT_EQ(p.Cap[3], 4);
+        }
+        EXPECT_DOUBLE_EQ(p.X[1], 100.5);
+        EXPECT_DOUBLE_EQ(p.Z[p.n], 1.001);  // three decimals in the cells
+    }
+}
+
+TEST(TablaPuntos, FilasAñadidasNombresDeCapaYNumeros) {
+    Puntos p;
+    p.nocap = 1;
+    p.Capas.assign({"", "Puntos"});
+    p.añade(1, 2, 3, "10", "", 1);
+    auto r = p.ref();
+    vlm::tabla::Celdas c = Celdas_de_Puntos(r, Disposicion::Puntos, false);
+    c.pon_filas(6);
+    // Row 2: a typed layer with a blank and an accent becomes a cleaned new layer.
+    for (auto [col, t] : std::vector<std::pair<int, std::string>>{{1, "7x"}, {2, "A3"}, {3, "5"}, {4, "6"}, {5, "7"}, {7, "Mis puntos"}})
+        c.pon(2, col, t);
+    // Rows 3 and 4: zero points added, only the first kept; row 5: no coordinates at all, dropped.
+    for (int f : {3, 4}) c.pon(f, 3, "0"), c.pon(f, 4, "0"), c.pon(f, 5, "0"), c.pon(f, 7, "Puntos");
+    c.pon(5, 7, "puntos");
+    EXPECT_EQ(Nombre_Punto_Nuevo(c, 2), "11");
+    const Resultado_Lectura res = Lee_Celdas_Puntos(c, Disposicion::Puntos, false, 1, r);
+    EXPECT_TRUE(res.nombres_cambiados);
+    ASSERT_EQ(p.n, 3);
+    EXPECT_EQ(p.Niv[2], 7);  // the leading number of "7x"
+    EXPECT_EQ(p.Niv[3], 0);
+    // "puntos" (dropped row) is still a new layer: case matters.
+    EXPECT_EQ(p.nocap, 3);
+    EXPECT_EQ(p.Capas[2], "Mis_puntos");
+    EXPECT_EQ(p.Capas[3], "puntos");
+    EXPECT_EQ(p.Cap[2], 2);
+    // ñ is a valid character of a layer name.
+    bool cambiado = false;
+    EXPECT_EQ(Nombre_Capa_Valido("Señal Ñ", cambiado), "Señal_Ñ");
+    EXPECT_TRUE(cambiado);
+    EXPECT_EQ(Nombre_Capa_Valido("", cambiado), "Puntos_");
+}
+
+TEST(TablaPuntos, SinFilasYSinCapas) {
+    Puntos p = muestra();
+    auto r = p.ref();
+    vlm::tabla::Celdas vacia(1, 8);
+    Lee_Celdas_Puntos(vacia, Disposicion::Puntos, false, p.n, r);
+    EXPECT_EQ(p.n, 0);
+    EXPECT_EQ(p.nocap, 4);
+    Puntos q;
+    q.Capas.assign({""});
+    auto rq = q.ref();
+    vlm::tabla::Celdas una(2, 8);
+    una.pon(1, 3, "1");
+    una.pon(1, 7, "Puntos");
+    Lee_Celdas_Puntos(una, Disposicion::Puntos, false, 0, rq);
+    EXPECT_EQ(q.nocap, 1);
+    EXPECT_EQ(q.Capas[1], "Puntos");
+    EXPECT_EQ(q.Cap[1], 1);
+}
+
+TEST(EditorPuntos, CancelarNoCambiaNadaYAceptarLeeLaTabla) {
+    Puntos p = muestra();
+    const Puntos antes = p;
+    c_Puntos1 c;
+    vlm::test::responde<f_Puntos>(
+        [](f_Puntos& f) {
+            f.tabla->TextMatrix(1, 5, "99");
+            f.cmdCancelar->click();
+        },
+        [&] { c.A_Editor_Puntos(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas, nullptr); });
+    EXPECT_FALSE(c.Abortar);
+    EXPECT_EQ(p, antes);
+    vlm::test::responde<f_Puntos>(
+        [](f_Puntos& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Editor de Puntos:");
+            EXPECT_EQ(f.tabla->Rows(), 5);
+            f.tabla->TextMatrix(1, 5, "99");
+            f.cmdCrear->click();
+            EXPECT_EQ(f.tabla->TextMatrix(5, 2), "4");
+            f.tabla->TextMatrix(5, 3, "1");
+            f.cmdAceptar->click();
+        },
+        [&] { c.A_Editor_Puntos(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas, nullptr); });
+    EXPECT_TRUE(c.Abortar);
+    ASSERT_EQ(p.n, 5);
+    EXPECT_DOUBLE_EQ(p.Z[1], 99);
+    EXPECT_EQ(p.Nom[5], "4");
+    EXPECT_EQ(p.Cap[5], 4);  // the layer of the row above
+    EXPECT_EQ(p.Capas, antes.Capas);
+}
+
+TEST(EditorPuntos, AvisoDelEditorTipoExcel) {
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    guion.respuestas.push_back(vlm::platform::resp::No);
+    c_Puntos1 c;
+    std::int32_t pol = 0, curv = 2, tri = 5;
+    bool vale = true;
+    c.Valores_actuales(pol, curv, tri, vale);
+    EXPECT_FALSE(vale);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_NE(guion.llamadas[0].prompt.find("Se perderan ,MDT,curvado "), std::string::npos);
+    tri = -1;
+    curv = 0;
+    c.Valores_actuales(pol, curv, tri, vale);
+    EXPECT_TRUE(vale);
+    EXPECT_EQ(guion.llamadas.size(), 1u);
+}
+
+TEST(EditorCapas, AceptarSinCambiosConservaColorYGrosorYCrearCapaAñade) {
+    std::int32_t n = 3, principal = 2;
+    VArray<std::string> nom, est;
+    VArray<std::int32_t> col, gro, tip, pun, pol, ver, tex;
+    nom.assign({"", "Puntos", "Muro ñ", "Eje"});
+    est.assign({"", "Si", "No", "Si"});
+    col.assign({0, 0, 255, 65280});
+    gro.assign({0, 0, 3, 11});
+    tip.assign({0, 7, 2, -1});
+    pun.assign({0, 5, 0, 0});
+    pol = pun;
+    ver = pun;
+    tex = pun;
+    c_Capas1 c;
+    auto llama = [&] { c.A_Editor_Capas3(n, nom, est, col, gro, tip, principal, pun, pol, ver, tex); };
+    vlm::test::responde<F_Capas>([](F_Capas& f) {
+        EXPECT_EQ(f.tabla->TextMatrix(1, 4), "1");
+        EXPECT_EQ(f.tabla->TextMatrix(2, 6), "-");
+        f.cmdAceptar->click();
+    }, llama);
+    EXPECT_TRUE(c.A_vale);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(col[1], 0);
+    EXPECT_EQ(gro[1], 0);
+    EXPECT_EQ(tip[1], 7);
+    EXPECT_EQ(nom[2], "Muro ñ");
+    vlm::test::responde<F_Capas>([](F_Capas& f) {
+        f.cmdCrear->click();
+        f.cmdCrear->click();
+        f.tabla->TextMatrix(2, 5, "..................");
+        f.tabla->TextMatrix(3, 4, "4");
+        f.cmdAceptar->click();
+    }, llama);
+    ASSERT_EQ(n, 5);
+    EXPECT_EQ(nom[4], "Capa4");
+    EXPECT_EQ(nom[5], "Capa5");
+    EXPECT_EQ(est[5], "Si");
+    EXPECT_EQ(col[5], 65535);
+    EXPECT_EQ(gro[3], 4);
+    EXPECT_EQ(tip[2], 2);
+    EXPECT_EQ(principal, 2);
+    // A cancelled call keeps A_vale and the arrays.
+    vlm::test::responde<F_Capas>([](F_Capas& f) { f.cmdCancelar->click(); }, llama);
+    EXPECT_TRUE(c.A_vale);
+    EXPECT_EQ(n, 5);
+}
+
+TEST(EditorDibujos, NombreVacioQuitaLaFilaYSinCambiosDevuelveLoMismo) {
+    std::int32_t n = 3;
+    VArray<std::string> nom, car;
+    VArray<std::int32_t> ptos, poli, tri, tex, foto, orden;
+    nom.assign({"", "Planta 1", " Perfil ", "Sección"});
+    car.assign({"", "PLANTA", "PERFIL", "SECCION"});
+    ptos.assign({0, 10, 0, 0});
+    poli = ptos;
+    tri = ptos;
+    tex = ptos;
+    foto = ptos;
+    orden.assign({0, 2, 5, 7});
+    c_dibujos1 c;
+    auto llama = [&] { c.A_Dibujos(n, nom, car, ptos, poli, tri, tex, foto, orden); };
+    vlm::test::responde<f_Dibujos>([](f_Dibujos& f) {
+        EXPECT_EQ(f.tabla->TextMatrix(2, 4), "");
+        f.cmdAceptar->click();
+    }, llama);
+    EXPECT_TRUE(c.A_vale);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(nom[2], " Perfil ");
+    EXPECT_EQ(car[1], "PLANTA");
+    EXPECT_EQ(orden[3], 7);
+    vlm::test::responde<f_Dibujos>([](f_Dibujos& f) {
+        f.tabla->TextMatrix(2, 3, "   ");
+        f.tabla->TextMatrix(3, 2, "Sección Tipo ");
+        f.cmdAceptar->click();
+    }, llama);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(orden[1], 2);
+    EXPECT_EQ(orden[2], 7);
+    EXPECT_EQ(car[2], "Sección Tipo ");
+}
+
+TEST(EditorPunto, PasosBusquedaYAceptarEnElPuntoMostrado) {
+    std::int32_t punto = 3, nocap = 2;
+    VArray<double> X, Y, Z;
+    VArray<std::string> nom, cod, capas;
+    VArray<std::int16_t> cap;
+    X.assign({0, 1, 2, 3, 4, 5});
+    Y = X;
+    Z.assign({0, 10, 20, 30, 40, 50});
+    nom.assign({"", "A", "B", "C", "B", "B"});
+    cod.assign({"", "", "", "", "", ""});
+    cap.assign({0, 1, 1, 0, 2, 2});
+    capas.assign({"", "Puntos", "Eje"});
+    const VArray<double> Z0 = Z;
+    std::vector<std::int32_t> dibujados;
+    c_EditorPun1 c;
+    c.DibujaPunto = [&](std::int32_t& p) { dibujados.push_back(p); };
+    bool redibuja = true;
+    vlm::test::responde<f_Edit_Punt>([&](f_Edit_Punt& f) {
+        EXPECT_EQ(f.fraPuntos->title().toStdString(), "5 puntos");
+        EXPECT_EQ(f.txtZ->text().toStdString(), "30.000");
+        EXPECT_TRUE(dibujados.empty());
+        f.txtZ->setText("99");
+        f.Paso(1);  // to 4: what was typed for 3 is dropped
+        f.Paso(0);
+        EXPECT_EQ(f.txtZ->text().toStdString(), "30.000");
+        f.txtN->setText("5");
+        f.Paso(1);
+        EXPECT_EQ(f.txtN->text().toStdString(), "1");
+        f.txtN->setText("0");
+        EXPECT_EQ(f.txtN->text().toStdString(), "1");
+        f.cmdBusca->click();
+        f.txtBucaNom->setText("B");
+        EXPECT_EQ(f.Actual(), 2);
+        EXPECT_EQ(f.labExix->text().toStdString(), "Hay 3 repetidos.");
+        f.txtBucaNom->setText("Z");
+        EXPECT_EQ(f.labExix->text().toStdString(), "El nombre no existe");
+        f.txtN->setText("3");
+        f.txtZ->setText("12,5");
+        f.cmbCapa->setEditText("No existe");
+        f.Aceptar();
+    }, [&] { c.A_Editor_Punto(punto, 5, X, Y, Z, nom, cod, cap, nocap, capas, redibuja); });
+    EXPECT_TRUE(redibuja);
+    EXPECT_FALSE(c.Abortar);
+    EXPECT_EQ(punto, 3);
+    EXPECT_DOUBLE_EQ(Z[3], 12.5);
+    EXPECT_EQ(Z[4], Z0[4]);
+    EXPECT_EQ(cap[3], 1);  // an unknown layer keeps the point's, 0 becoming 1
+    EXPECT_EQ(dibujados.back(), 3);
+    // Cancelling leaves everything and says so.
+    vlm::test::responde<f_Edit_Punt>([](f_Edit_Punt& f) {
+        f.txtZ->setText("1");
+        f.cmdCancelar->click();
+    }, [&] { c.A_Editor_Punto(punto, 5, X, Y, Z, nom, cod, cap, nocap, capas, redibuja); });
+    EXPECT_TRUE(c.Abortar);
+    EXPECT_FALSE(redibuja);
+    EXPECT_DOUBLE_EQ(Z[3], 12.5);
+}
