@@ -1,0 +1,187 @@
+// The import window and the reader class as a user drives them: a file
+// chosen through the scripted dialog, rows deleted, a layout saved and read
+// back, a refused layout, the paste, and the copy into the caller's arrays.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/fichero_atomico.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
+#include "libs/Vlm4_Ascii/c_Ascii1.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "platform/clipboard/portapapeles.h"
+#include "vlm_test/modal.h"
+#include "vlm_test/support.h"
+
+using namespace vlm::ascii;
+
+namespace {
+
+struct Portapapeles_Prueba : vlm::platform::Portapapeles {
+    std::string t;
+    void borra() override { t.clear(); }
+    void pon_texto(const std::string& x) override { t = x; }
+    std::string texto() override { return t; }
+};
+
+struct Frm_Ascii_Test : ::testing::Test {
+    vlm::test::TempDir dir;
+    vlm::Servicio_Guionado guion;
+    vlm::Servicio_Guionado::Instala inst{guion};
+    Portapapeles_Prueba pp;
+    vlm::platform::Portapapeles* previo = vlm::platform::set_portapapeles(&pp);
+    ~Frm_Ascii_Test() override { vlm::platform::set_portapapeles(previo); }
+    void SetUp() override { Reinicia_Estado_Ascii(); }
+
+    std::string fichero(const std::string& nombre, int lineas) {
+        const std::string r = (dir.path() / nombre).string();
+        std::ofstream f(r, std::ios::binary);
+        f.imbue(std::locale::classic());  // the test process may run under a grouping locale
+        for (int i = 1; i <= lineas; ++i) f << "P" << i << " " << 1000 + i << " " << 2000 + i << " " << i * 0.5 << " C" << i << "\r\n";
+        return r;
+    }
+    bool visto(const std::string& t) const {
+        for (const auto& l : guion.cajas.llamadas)
+            if (l.prompt.find(t) != std::string::npos) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(Frm_Ascii_Test, DoceLineasFilasBorradasYFormatoGuardado) {
+    const std::string ruta = fichero("doce.txt", 12);
+    Frm_ascii w;
+    w.A_Nombre_Aplicacion("Prueba");
+    guion.ficheros.push_back(ruta);
+    std::string elegido;
+    w.A_Seleccionar_Ascii_a_Leer(elegido);
+    EXPECT_EQ(elegido, ruta);
+    ASSERT_EQ(w.Filas_Vista(), 12);
+    EXPECT_EQ(w.tabla->TextMatrix(12, 0), " 12");
+    EXPECT_EQ(w.Lb_filas->text().toStdString(), "nº de puntos = 12");
+
+    w.tabla->Selecciona(3, 1, 5, 1);
+    w.mn_eliminar_Click();
+    ASSERT_EQ(w.Filas_Vista(), 9);
+    EXPECT_EQ(w.tabla->TextMatrix(9, 0), " 9");
+    EXPECT_EQ(w.Linea_Vista(2).substr(0, 3), "P6 ");
+    EXPECT_EQ(w.Lb_filas->text().toStdString(), "nº de puntos = 9");
+
+    w.Op_separa[1]->click();
+    w.Combo1->setEditText("nxyzc");
+    EXPECT_EQ(w.Combo1->currentText().toStdString(), "NXYZC");
+    w.coll[2] = Marcador_de_Caracter(10);
+
+    const std::string f1 = (dir.path() / "a.for").string(), f2 = (dir.path() / "b.for").string();
+    guion.ficheros.push_back(f1);
+    w.cb_grabar_formatos_Click();
+    Frm_ascii v;
+    v.A_Nombre_Aplicacion("Otra");
+    v.leer_formato(f1);
+    EXPECT_EQ(v.Combo1->currentText().toStdString(), "NXYZC");
+    EXPECT_EQ(v.Separacion, 1);
+    EXPECT_EQ(v.coll, w.coll);
+    guion.ficheros.push_back(f2);
+    v.cb_grabar_formatos_Click();
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(f1), vlm::Lee_Fichero_Entero(f2));
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(f1).substr(0, 12), "NXYZC\r\n 1 \r\n");
+
+    // Importing reads the nine rows left.
+    w.bt_importar_Click();
+    EXPECT_EQ(N_Ptos_Ascii, 9);
+    EXPECT_EQ(Ptos_Ascii[3].Nombre, "P6");
+    EXPECT_EQ(Ptos_Ascii[3].Codigo, "C6");
+}
+
+TEST_F(Frm_Ascii_Test, FormatoRechazadoYComaDecimalConComasDejanLaVentanaAbierta) {
+    Frm_ascii w;
+    w.A_Nombre_Aplicacion("Prueba");
+    w.A_Seleccionar_Ascii_a_Leer_dado(fichero("p.txt", 3));
+    w.show();
+    w.Combo1->setEditText("NXC");
+    w.bt_importar_Click();
+    EXPECT_TRUE(visto("El formato NXC no es válido"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(N_Ptos_Ascii, 0);
+    w.Combo1->setEditText("NXYZ");
+    w.Op_separa[0]->click();
+    w.ChkdecComa->setChecked(true);
+    w.bt_importar_Click();
+    EXPECT_TRUE(visto("separador decimal no puede ser una coma"));
+    EXPECT_TRUE(w.isVisible());
+    w.ChkdecComa->setChecked(false);
+    w.Op_separa[1]->click();
+    w.bt_importar_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(N_Ptos_Ascii, 3);
+}
+
+TEST_F(Frm_Ascii_Test, PegarNoPisaUnaFilaCargada) {
+    Frm_ascii w;
+    w.A_Nombre_Aplicacion("Prueba");
+    w.A_Seleccionar_Ascii_a_Leer_dado(fichero("p.txt", 20));
+    pp.t = "Q1 1 2 3\r\n\r\nQ2 4 5 6";
+    w.mn_pegar_Click();
+    ASSERT_EQ(w.Filas_Vista(), 22);
+    EXPECT_EQ(w.Linea_Vista(19).substr(0, 4), "P20 ");
+    EXPECT_EQ(w.Linea_Vista(20), "Q1 1 2 3");
+    EXPECT_EQ(w.Linea_Vista(21), "Q2 4 5 6");
+    w.mn_pegar_y_borrar_Click();
+    ASSERT_EQ(w.Filas_Vista(), 2);
+    EXPECT_EQ(w.Linea_Vista(0), "Q1 1 2 3");
+    pp.t.clear();
+    w.mn_pegar_Click();
+    EXPECT_TRUE(visto("No hay texto en el portapapeles"));
+}
+
+TEST_F(Frm_Ascii_Test, LaClaseCopiaOAñadeLosPuntos) {
+    const std::string f30 = fichero("treinta.txt", 30);
+    std::int32_t n = 120;
+    VArray<std::string> Nombre, Codigo, Inform;
+    VArray<double> x, y, z;
+    VArray<std::int16_t> capa;
+    for (auto* a : {&Nombre, &Codigo, &Inform}) a->ReDim(120);
+    for (auto* a : {&x, &y, &z}) a->ReDim(120);
+    capa.ReDim(120);
+    Nombre[120] = "viejo";
+    c_Ascii1 c;
+    bool añadir = true, pasa = false;
+    std::string ruta = f30;
+    vlm::test::responde<Frm_ascii>([](Frm_ascii& w) { w.Op_separa[1]->click(); w.Combo1->setEditText("NXYZC"); w.bt_importar_Click(); },
+                                   [&] { c.LeerFicheroAscii_1("Prueba", n, Nombre, x, y, z, Codigo, Inform, capa, añadir, pasa, ruta); });
+    EXPECT_EQ(n, 30);
+    EXPECT_FALSE(añadir);
+    EXPECT_FALSE(pasa);
+    EXPECT_EQ(Nombre[30], "P30");
+    EXPECT_DOUBLE_EQ(x[30], 1030);
+    EXPECT_TRUE(c.Nombre_ruta.empty());
+    EXPECT_EQ(N_Ptos_Ascii, 0);
+
+    // The polygon read appends what lies inside, on layer 1.
+    c.Seleciona_pol(4, {0, 1000, 1010.5, 1010.5, 1000}, {0, 2000, 2000, 2010.5, 2010.5});
+    ruta.clear();
+    guion.ficheros.push_back(f30);
+    vlm::test::responde<Frm_ascii>([](Frm_ascii& w) { w.bt_importar_Click(); },
+                                   [&] { c.LeerFicheroAscii_POL("Prueba", n, Nombre, x, y, z, Codigo, Inform, capa, añadir, pasa, ruta); });
+    EXPECT_EQ(n, 40);
+    EXPECT_TRUE(añadir);
+    EXPECT_EQ(Nombre[30], "P30");
+    EXPECT_EQ(Nombre[31], "P1");
+    EXPECT_EQ(capa[40], 1);
+    EXPECT_EQ(c.Nombre_ruta, f30);
+
+    // A cancelled second read reports nothing to import and changes nothing.
+    pasa = false;
+    vlm::test::responde<Frm_ascii>([](Frm_ascii& w) { w.bt_salir_Click(); },
+                                   [&] { c.LeerFicheroAscii_1("Prueba", n, Nombre, x, y, z, Codigo, Inform, capa, añadir, pasa, ruta); });
+    EXPECT_TRUE(pasa);
+    EXPECT_EQ(n, 40);
+}
