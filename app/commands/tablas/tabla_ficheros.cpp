@@ -8,6 +8,7 @@
 #include "app/project/autoguardado.h"
 #include "app/project/deshacer.h"
 #include "app/project/gestion_dibujos.h"
+#include "app/project/lectura_puntos.h"
 #include "app/project/ordenes_fichero.h"
 
 namespace vlm::ordenes {
@@ -30,6 +31,7 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1202", [] { Guarda_Velmora(true); }, Modifica::No);
     Registra_Rama("1203", [] { Guarda_Velmora(false); }, Modifica::No);
     Registra_Rama("1204", [] { Autoguardado_Intervalo(); }, Modifica::No);
+    Registra_Rama("1312", [] { std::string ruta; Leer_Ascii(0, ruta); }, Modifica::Si);
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
     Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);
