@@ -221,6 +221,23 @@ Linea Lector_Lineas::Lee(std::string_view linea, T_Punto_Ascii& p) {
             const char sep = d_.separador == Separador::Comas ? ',' : d_.separador == Separador::PuntoComa ? ';' : '\t';
             std::size_t i = 0;
             for (int k = 0; k < n_ && i <= t.size(); ++k) {
+                if (i < t.size() && t[i] == '"') {
+                    // A quoted field (as spreadsheets and CSV writers put a
+                    // text holding the separator): "" stands for one quote.
+                    std::string& q = comillas_[k];
+                    q.clear();
+                    std::size_t j = i + 1;
+                    for (; j < t.size(); ++j) {
+                        if (t[j] != '"') q += t[j];
+                        else if (j + 1 < t.size() && t[j + 1] == '"') q += t[++j];
+                        else break;
+                    }
+                    std::size_t e = t.find(sep, j);
+                    if (e == std::string_view::npos) e = t.size();
+                    campos[k] = q;
+                    i = e + 1;
+                    continue;
+                }
                 std::size_t e = t.find(sep, i);
                 if (e == std::string_view::npos) e = t.size();
                 campos[k] = t.substr(i, e - i);

@@ -33,6 +33,7 @@ private:
     int inicio_[kMax_Elementos] = {}, ancho_[kMax_Elementos] = {};  // fixed columns, characters
     bool codigo_al_final_ = false;
     std::string tmp_, campo_;
+    std::string comillas_[kMax_Elementos];
 };
 
 struct Linea_Mal {

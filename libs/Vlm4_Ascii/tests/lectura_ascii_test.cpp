@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -153,4 +154,55 @@ TEST(Lectura_Ascii, CancelarDejaLoLeido) {
     const auto r2 = Lee_Fichero_Puntos("/no/existe.txt", disposicion(Separador::Espacios, "XYZ"));
     EXPECT_TRUE(r2.error);
     EXPECT_EQ(N_Ptos_Ascii, 0);
+}
+
+namespace {
+int ejecuta(const std::string& orden) { return std::system(orden.c_str()); }
+}  // namespace
+
+TEST(Lectura_Ascii, FicherosDeHerramientasIndependientes) {
+    Reinicia_Estado_Ascii();
+    vlm::test::TempDir dir;
+    const std::string csv = (dir.path() / "p.csv").string();
+    // Python's csv module quotes the names that hold a comma or a quote.
+    if (ejecuta("/usr/bin/python3 -c \"import csv,sys\nw=csv.writer(open(sys.argv[1],'w',newline=''))\n"
+                "w.writerow(['Nombre','X','Y','Z','Codigo'])\n"
+                "[w.writerow([f'P,{i}' if i%2 else f'Q \\\"{i}\\\"', 1000+i*0.125, 2000-i*0.5, i/8, 'MURO, ALTO']) for i in range(1,51)]\" " +
+                csv) != 0)
+        GTEST_SKIP() << "python3 is not available";
+    Disposicion d = disposicion(Separador::Comas, "NXYZC");
+    d.lineas_cabecera = 1;
+    const auto r = Lee_Fichero_Puntos(csv, d);
+    EXPECT_EQ(r.mal, 0);
+    ASSERT_EQ(N_Ptos_Ascii, 50);
+    for (int i = 1; i <= 50; ++i) {
+        const auto& p = Ptos_Ascii[static_cast<std::size_t>(i)];
+        EXPECT_EQ(p.Nombre, i % 2 ? "P," + std::to_string(i) : "Q \"" + std::to_string(i) + "\"");
+        EXPECT_DOUBLE_EQ(p.X, 1000 + i * 0.125);
+        EXPECT_DOUBLE_EQ(p.Y, 2000 - i * 0.5);
+        EXPECT_DOUBLE_EQ(p.Z, i / 8.0);
+        EXPECT_EQ(p.Codigo, "MURO, ALTO");
+    }
+
+    // gdal_translate -of XYZ writes one "X Y Z" line per cell centre.
+    const std::string asc = (dir.path() / "g.asc").string(), xyz = (dir.path() / "g.xyz").string();
+    {
+        std::ofstream f(asc);
+        f << "ncols 4\nnrows 3\nxllcorner 440000\nyllcorner 4470000\ncellsize 2.5\n";
+        for (int fila = 0; fila < 3; ++fila) {
+            for (int c = 0; c < 4; ++c) f << 600 + fila * 10 + c * 0.25 << " ";
+            f << "\n";
+        }
+    }
+    if (ejecuta("gdal_translate -q -of XYZ " + asc + " " + xyz) != 0) GTEST_SKIP() << "gdal_translate is not available";
+    const auto g = Lee_Fichero_Puntos(xyz, disposicion(Separador::Espacios, "XYZ"));
+    EXPECT_EQ(g.mal, 0);
+    ASSERT_EQ(N_Ptos_Ascii, 12);
+    for (int fila = 0; fila < 3; ++fila)
+        for (int c = 0; c < 4; ++c) {
+            const auto& p = Ptos_Ascii[static_cast<std::size_t>(fila * 4 + c + 1)];
+            EXPECT_DOUBLE_EQ(p.X, 440000 + (c + 0.5) * 2.5);
+            EXPECT_DOUBLE_EQ(p.Y, 4470000 + (3 - fila - 0.5) * 2.5);
+            EXPECT_NEAR(p.Z, 600 + fila * 10 + c * 0.25, 1e-4);
+        }
 }
