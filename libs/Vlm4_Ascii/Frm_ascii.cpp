@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,10 +19,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include "libs/Vlm4_Ascii/archivo_ascii.h"
 #include "libs/Vlm4_Ascii/formatos_for.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -112,7 +116,18 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     tabla->Tablero->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabla->Tablero->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabla->Tablero, &QWidget::customContextMenuRequested, this, [this] { Menu_Raton(); });
-    raiz->addWidget(tabla, 1);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(tabla, 3);
+    auto* dibujo = new QVBoxLayout;
+    Draw = new QLabel(this);
+    Draw->setFixedSize(360, 360);
+    Draw->setStyleSheet(QStringLiteral("background: black"));
+    cmdVer = new QPushButton(QStringLiteral("Ver todo"), this);
+    dibujo->addWidget(Draw);
+    dibujo->addWidget(cmdVer);
+    dibujo->addStretch(1);
+    centro->addLayout(dibujo);
+    raiz->addLayout(centro, 1);
 
     auto* abajo = new QHBoxLayout;
     Lb_filas = new QLabel(QStringLiteral("Nº de puntos = 1000"), this);
@@ -135,6 +150,7 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     connect(Combo2, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         Lineas_Cabecera = static_cast<std::int16_t>(t.toInt());
     });
+    connect(cmdVer, &QPushButton::clicked, this, &Frm_ascii::VER_POR_ESPACIOS);
     connect(cmbAyuda, &QPushButton::clicked, this, &Frm_ascii::cmbAyuda_Click);
     connect(bt_importar, &QPushButton::clicked, this, &Frm_ascii::bt_importar_Click);
     connect(bt_salir, &QPushButton::clicked, this, &Frm_ascii::bt_salir_Click);
@@ -514,4 +530,102 @@ void Frm_ascii::leer_formato(const std::string& ruta) {
     Op_separa_Click(ff.separador);
     Combo1->setEditText(q(ff.formato));
     for (std::size_t k = 0; k < 7; ++k) coll[k] = ff.columnas[k];
+}
+
+void Frm_ascii::VER_POR_ESPACIOS() {
+    if (Separacion != static_cast<int>(Separador::Espacios)) {
+        caja("Esta orden solo está disponible en la lectura por ESPACIOS", msg::Exclamation, "Ver fotografía");
+        return;
+    }
+    try {
+        Disposicion d = Disposicion_Actual();
+        Lector_Lineas lector(d);
+        lector.Filtra(false);  // every point is shown; the polygon is drawn over them
+        N_Ptos_Vista = 0;
+        X_Vista.clear(), Y_Vista.clear(), Color_Vista.clear();
+        T_Punto_Ascii p;
+        Cancelado = false;
+        std::int64_t i = 0;
+        auto una = [&](std::string_view l) {
+            if (++i <= Lineas_Cabecera) return true;
+            if ((i & 4095) == 0 && !Avanza(i)) return false;
+            if (lector.Lee(l, p) != Linea::Punto) return true;
+            std::int32_t color = static_cast<std::int32_t>(std::nearbyint(S_Val(p.Codigo)));
+            if (lector.Con_Color() && p.Codigo.size() > 1)
+                color = static_cast<std::int32_t>(std::nearbyint(S_Val(std::string_view(p.Codigo).substr(1))));
+            X_Vista.push_back(p.X);
+            Y_Vista.push_back(p.Y);
+            Color_Vista.push_back(color);
+            return true;
+        };
+        leyendo_ = true;
+        if (Lineas_Fichero > kLineas_Vista) {
+            Recorre_Lineas_Fichero(Fichero_Ascii, una);
+        } else {
+            const vlm::tabla::Celdas& c = tabla->Celdas();
+            for (std::int32_t r = 1; r < c.filas(); ++r)
+                if (!una(c.texto(r, 1))) break;
+        }
+        leyendo_ = false;
+        if (Cancelado) {
+            Filas_a_Leer = 0;
+            return;
+        }
+        N_Ptos_Vista = static_cast<std::int32_t>(X_Vista.size());
+        Dibuja_Vista();
+    } catch (...) {
+        leyendo_ = false;
+        N_Ptos_Vista = 0;
+        caja(texto_error("VER_POR_ESPACIOS Error nº "), msg::Critical, "Vlm4_Ascii");
+    }
+}
+
+void Frm_ascii::Dibuja_Vista() {
+    const std::int32_t n = N_Ptos_Vista;
+    if (n < 2) return;
+    Xmax_Vista = Xmin_Vista = X_Vista[0];
+    Ymax_Vista = Ymin_Vista = Y_Vista[0];
+    for (std::int32_t k = 1; k < n; ++k) {
+        Xmax_Vista = std::max(Xmax_Vista, X_Vista[k]), Xmin_Vista = std::min(Xmin_Vista, X_Vista[k]);
+        Ymax_Vista = std::max(Ymax_Vista, Y_Vista[k]), Ymin_Vista = std::min(Ymin_Vista, Y_Vista[k]);
+    }
+    Vista_Dibujada = true;
+    const int W = Draw->width(), H = Draw->height();
+    // A zero extent (all points on one line) is drawn over one metre.
+    const double ex = Xmax_Vista > Xmin_Vista ? Xmax_Vista - Xmin_Vista : 1.0;
+    const double ey = Ymax_Vista > Ymin_Vista ? Ymax_Vista - Ymin_Vista : 1.0;
+    auto px = [&](double x) { return static_cast<int>((x - Xmin_Vista) / ex * (W - 1)); };
+    auto py = [&](double y) { return static_cast<int>((Ymax_Vista - y) / ey * (H - 1)); };
+    Imagen_Vista = QImage(W, H, QImage::Format_RGB32);
+    Imagen_Vista.fill(Qt::black);
+    const int tam = n <= 50000 ? 2 : 1;
+    // Dots written straight into the picture: millions of them stay quick.
+    for (std::int32_t k = 0; k < n; ++k) {
+        const std::int32_t c = Color_Vista[k];
+        const QRgb rgb = c >= 1 ? qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) : qRgb(255, 255, 255);
+        const int x0 = px(X_Vista[k]), y0 = py(Y_Vista[k]);
+        for (int dy = 0; dy < tam; ++dy)
+            for (int dx = 0; dx < tam; ++dx) {
+                const int x = x0 + dx, y = y0 + dy;
+                if (x >= 0 && y >= 0 && x < W && y < H) reinterpret_cast<QRgb*>(Imagen_Vista.scanLine(y))[x] = rgb;
+            }
+    }
+    bool dentro = false;
+    if (Filtro.Filtro_Pol) {
+        QPainter g(&Imagen_Vista);
+        g.setPen(QPen(Qt::white, 5));
+        const auto m = static_cast<std::size_t>(Filtro.N_Pol);
+        for (std::size_t k = 2; k <= m && k < Filtro.X_Pol.size(); ++k) {
+            g.drawLine(px(Filtro.X_Pol[k]), py(Filtro.Y_Pol[k]), px(Filtro.X_Pol[k - 1]), py(Filtro.Y_Pol[k - 1]));
+            for (std::size_t v : {k, k - 1})
+                dentro = dentro || (Filtro.X_Pol[v] >= Xmin_Vista && Filtro.X_Pol[v] <= Xmax_Vista &&
+                                    Filtro.Y_Pol[v] >= Ymin_Vista && Filtro.Y_Pol[v] <= Ymax_Vista);
+        }
+    }
+    Draw->setPixmap(QPixmap::fromImage(Imagen_Vista));
+    if (Filtro.Filtro_Pol && !dentro && Filtro.X_Pol.size() > 1)
+        caja("Atención la pololínea está fuera de la fotografía\r\nDistancia en X =" +
+                 S_FM(Filtro.X_Pol[1] - Xmin_Vista, 2, 10) + " metros\r\nDistancia en Y =" +
+                 S_FM(Filtro.Y_Pol[1] - Ymin_Vista, 2, 10) + " metros",
+             msg::Critical, "Filtrado ASCii por Polilínea:");
 }

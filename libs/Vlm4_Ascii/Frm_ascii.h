@@ -3,6 +3,7 @@
 // (rows may be deleted or pasted), the layout of its lines, saved layouts,
 // and "Importar", which reads the points into the library's store.
 #include <QDialog>
+#include <QImage>
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,10 @@ public:
     void cb_grabar_formatos_Click();
     void bt_leer_formatos_Click();
     void leer_formato(const std::string& ruta);
+    // "Ver todo": the points of the file (blank-separated layouts only) as
+    // dots in the drawing area, the selection polygon over them.
+    void VER_POR_ESPACIOS();
+    void Dibuja_Vista();
 
     // The layout as the window's controls hold it now.
     vlm::ascii::Disposicion Disposicion_Actual() const;
@@ -67,6 +72,13 @@ public:
     QPushButton *cb_grabar_formatos = nullptr, *bt_leer_formatos = nullptr;
     QLabel *Lb_filas = nullptr, *labF = nullptr, *Label1 = nullptr, *labPun = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QLabel* Draw = nullptr;  // the drawing area
+    QPushButton* cmdVer = nullptr;
+    QImage Imagen_Vista;     // what the drawing area shows
+    std::int32_t N_Ptos_Vista = 0;
+    std::vector<double> X_Vista, Y_Vista;  // from 0
+    std::vector<std::int32_t> Color_Vista;
+    double Xmax_Vista = 0, Xmin_Vista = 0, Ymax_Vista = 0, Ymin_Vista = 0;
     std::array<std::int32_t, 7> coll = vlm::ascii::kColumnas_Defecto;  // marker left edges, twips
 
     std::string Formato_Aceptado = "NXYZC";

@@ -247,7 +247,10 @@ Linea Lector_Lineas::Lee(std::string_view linea, T_Punto_Ascii& p) {
     }
 
     double H = 0;
-    std::int64_t R = 0, G = 0, B = 0;
+    std::int64_t& R = R_;
+    std::int64_t& G = G_;
+    std::int64_t& B = B_;
+    R = G = B = 0;
     for (int k = 0; k < n_; ++k) {
         const std::string_view f = campos[k];
         switch (codigos_[k]) {
@@ -280,7 +283,7 @@ Linea Lector_Lineas::Lee(std::string_view linea, T_Punto_Ascii& p) {
             default: break;
         }
     }
-    if (Filtro.Filtro_Pol && !Punto_en_Poligono(p.X, p.Y)) return Linea::Fuera;
+    if (filtra_ && Filtro.Filtro_Pol && !Punto_en_Poligono(p.X, p.Y)) return Linea::Fuera;
     p.Z -= H;
     if (R > 0 && G > 0 && B > 0 && p.Codigo.empty()) p.Codigo = "C" + Codigo_Color(R, G, B);
     return Linea::Punto;
@@ -317,6 +320,10 @@ std::string Mensaje_Lineas_Mal(const Informe_Lectura& r) {
     for (const auto& l : r.primeras) m += "\nlínea " + std::to_string(l.numero) + ": " + l.texto;
     if (r.mal > static_cast<std::int64_t>(r.primeras.size())) m += "\n...";
     return m;
+}
+
+bool Recorre_Lineas_Fichero(const std::string& ruta, const std::function<bool(std::string_view)>& f) {
+    return recorre_fichero(ruta, f);
 }
 
 std::int64_t Cuenta_Lineas(const std::string& ruta) {

@@ -25,6 +25,10 @@ public:
     // Fuera: the point lies outside the selection polygon (filter on).
     Linea Lee(std::string_view linea, T_Punto_Ascii& p);
     const Disposicion& disposicion() const { return d_; }
+    // Off: every point is read whatever the selection polygon (the preview).
+    void Filtra(bool f) { filtra_ = f; }
+    // The colour components of the last line read (0 when the layout has none).
+    bool Con_Color() const { return R_ > 0 && G_ > 0 && B_ > 0; }
 
 private:
     Disposicion d_;
@@ -32,6 +36,8 @@ private:
     int codigos_[kMax_Elementos] = {};
     int inicio_[kMax_Elementos] = {}, ancho_[kMax_Elementos] = {};  // fixed columns, characters
     bool codigo_al_final_ = false;
+    bool filtra_ = true;
+    std::int64_t R_ = 0, G_ = 0, B_ = 0;
     std::string tmp_, campo_;
     std::string comillas_[kMax_Elementos];
 };
@@ -71,6 +77,9 @@ Informe_Lectura Lee_Texto_Puntos(std::string_view texto, const Disposicion& d, c
 // The message that reports the left-out lines; empty when there are none.
 std::string Mensaje_Lineas_Mal(const Informe_Lectura& r);
 
+// Calls f(line) for each line of the file (CR, LF or CR LF end a line)
+// until f returns false; false when the file cannot be opened.
+bool Recorre_Lineas_Fichero(const std::string& ruta, const std::function<bool(std::string_view)>& f);
 // Counts the lines of a file as the reader sees them; -1 when it cannot be opened.
 std::int64_t Cuenta_Lineas(const std::string& ruta);
 // The first `max` lines of a file (for the preview), and the total count.

@@ -185,3 +185,31 @@ TEST_F(Frm_Ascii_Test, LaClaseCopiaOAñadeLosPuntos) {
     EXPECT_TRUE(pasa);
     EXPECT_EQ(n, 40);
 }
+
+TEST_F(Frm_Ascii_Test, VerTodoDibujaLosPuntosConSuColor) {
+    Frm_ascii w;
+    w.A_Nombre_Aplicacion("Prueba");
+    const std::string r = (dir.path() / "c.txt").string();
+    {
+        std::ofstream f(r, std::ios::binary);
+        f << "X Y R G B\n10 20 255 0 0\n30   40 255 128 1\n  20 30 1 1 1\n";
+    }
+    w.A_Seleccionar_Ascii_a_Leer_dado(r);
+    w.Op_separa[0]->click();
+    w.VER_POR_ESPACIOS();
+    EXPECT_TRUE(visto("Esta orden solo está disponible en la lectura por ESPACIOS"));
+    w.Op_separa[1]->click();
+    w.Combo1->setEditText("XYRGB");
+    w.Combo2->setCurrentText("1");
+    w.VER_POR_ESPACIOS();
+    ASSERT_EQ(w.N_Ptos_Vista, 3);
+    EXPECT_TRUE(w.Vista_Dibujada);
+    EXPECT_DOUBLE_EQ(w.Xmin_Vista, 10);
+    EXPECT_DOUBLE_EQ(w.Ymax_Vista, 40);
+    EXPECT_EQ(w.Color_Vista[0], 0);  // one component 0: white
+    EXPECT_EQ(w.Color_Vista[1], 255 + 256 * 128 + 65536 * 1);
+    const QImage& img = w.Imagen_Vista;
+    EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255));  // (10, 20): lower left
+    EXPECT_EQ(img.pixel(img.width() - 1, 0), qRgb(255, 128, 1));     // (30, 40): upper right
+    EXPECT_EQ(N_Ptos_Ascii, 0);  // the preview never touches the store
+}
