@@ -19,8 +19,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 
+#include "common/carpetas.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
@@ -125,6 +127,8 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     cmdVer = new QPushButton(QStringLiteral("Ver todo"), this);
     dibujo->addWidget(Draw);
     dibujo->addWidget(cmdVer);
+    cmdJPG = new QPushButton(QStringLiteral("Crear BMP"), this);
+    dibujo->addWidget(cmdJPG);
     dibujo->addStretch(1);
     centro->addLayout(dibujo);
     raiz->addLayout(centro, 1);
@@ -151,6 +155,7 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
         Lineas_Cabecera = static_cast<std::int16_t>(t.toInt());
     });
     connect(cmdVer, &QPushButton::clicked, this, &Frm_ascii::VER_POR_ESPACIOS);
+    connect(cmdJPG, &QPushButton::clicked, this, &Frm_ascii::cmdJPG_Click);
     connect(cmbAyuda, &QPushButton::clicked, this, &Frm_ascii::cmbAyuda_Click);
     connect(bt_importar, &QPushButton::clicked, this, &Frm_ascii::bt_importar_Click);
     connect(bt_salir, &QPushButton::clicked, this, &Frm_ascii::bt_salir_Click);
@@ -628,4 +633,51 @@ void Frm_ascii::Dibuja_Vista() {
                  S_FM(Filtro.X_Pol[1] - Xmin_Vista, 2, 10) + " metros\r\nDistancia en Y =" +
                  S_FM(Filtro.Y_Pol[1] - Ymin_Vista, 2, 10) + " metros",
              msg::Critical, "Filtrado ASCii por Polilínea:");
+}
+
+void Frm_ascii::cmdJPG_Click() {
+    QCoreApplication::processEvents();
+    VER_POR_ESPACIOS();
+    if (N_Ptos_Vista < 2 || !Vista_Dibujada) return;
+    F_Archivo f;
+    f.A_Aplicacion = Aplicacion;
+    f.A_Titulo = "Crear BMP:";
+    f.A_Filtro_archivos = "Bitmap (*.bmp)|*.bmp";
+    f.A_nombre_por_defecto = vlm::Carpeta_Datos_Usuario() + "/imagen.bmp";
+    const std::string bmp = f.A_grabar();
+    if (bmp.empty()) return;
+    try {
+        // Square pixels, the longer side at most 2000 of them; the world
+        // file states that pixel size and the centre of the first pixel.
+        const double ex = std::max(Xmax_Vista - Xmin_Vista, 1e-3), ey = std::max(Ymax_Vista - Ymin_Vista, 1e-3);
+        const double paso = std::max(ex, ey) / 2000.0;
+        const int W = std::max(1, static_cast<int>(std::ceil(ex / paso))), H = std::max(1, static_cast<int>(std::ceil(ey / paso)));
+        QImage foto(W, H, QImage::Format_RGB32);
+        foto.fill(Qt::black);
+        const int tam = N_Ptos_Vista <= 50000 ? 3 : 2;
+        for (std::int32_t k = 0; k < N_Ptos_Vista; ++k) {
+            const std::int32_t c = Color_Vista[static_cast<std::size_t>(k)];
+            const QRgb rgb = c >= 1 ? qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) : qRgb(255, 255, 255);
+            const int x0 = static_cast<int>((X_Vista[static_cast<std::size_t>(k)] - Xmin_Vista) / paso);
+            const int y0 = static_cast<int>((Ymax_Vista - Y_Vista[static_cast<std::size_t>(k)]) / paso);
+            for (int dy = -tam / 2; dy <= tam / 2; ++dy)
+                for (int dx = -tam / 2; dx <= tam / 2; ++dx) {
+                    const int x = x0 + dx, y = y0 + dy;
+                    if (x >= 0 && y >= 0 && x < W && y < H) reinterpret_cast<QRgb*>(foto.scanLine(y))[x] = rgb;
+                }
+        }
+        // The bitmap goes to a temporary beside it, renamed when whole.
+        const std::string tmp = bmp + ".tmp";
+        if (!foto.save(QString::fromStdString(tmp), "BMP")) throw vlm::VbError(75, "No se puede escribir " + bmp);
+        std::filesystem::rename(tmp, bmp);
+        std::string bpw = bmp;
+        const auto punto = bpw.find_last_of('.');
+        const auto barra = bpw.find_last_of("/\\");
+        if (punto != std::string::npos && (barra == std::string::npos || punto > barra)) bpw.resize(punto);
+        bpw += ".bpw";
+        vlm::Guarda_Atomico(bpw, {S_FM0(paso, 10) + "\r\n0.0\r\n0.0\r\n" + S_FM0(-paso, 10) + "\r\n" +
+                                      S_FM0(Xmin_Vista + paso / 2, 10) + "\r\n" + S_FM0(Ymax_Vista - paso / 2, 10) + "\r\n"});
+    } catch (...) {
+        caja(texto_error("cmdJPG Error nº "), msg::Critical, "Vlm4_Ascii");
+    }
 }

@@ -52,6 +52,9 @@ public:
     // dots in the drawing area, the selection polygon over them.
     void VER_POR_ESPACIOS();
     void Dibuja_Vista();
+    // "Crear BMP": the preview as a bitmap with its world file (".bpw"),
+    // under a name the user chooses (the per-user data folder offered).
+    void cmdJPG_Click();
 
     // The layout as the window's controls hold it now.
     vlm::ascii::Disposicion Disposicion_Actual() const;
@@ -73,7 +76,7 @@ public:
     QLabel *Lb_filas = nullptr, *labF = nullptr, *Label1 = nullptr, *labPun = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Draw = nullptr;  // the drawing area
-    QPushButton* cmdVer = nullptr;
+    QPushButton *cmdVer = nullptr, *cmdJPG = nullptr;
     QImage Imagen_Vista;     // what the drawing area shows
     std::int32_t N_Ptos_Vista = 0;
     std::vector<double> X_Vista, Y_Vista;  // from 0

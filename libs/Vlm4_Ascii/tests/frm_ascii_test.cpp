@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "common/fichero_atomico.h"
@@ -212,4 +213,31 @@ TEST_F(Frm_Ascii_Test, VerTodoDibujaLosPuntosConSuColor) {
     EXPECT_EQ(img.pixel(0, img.height() - 1), qRgb(255, 255, 255));  // (10, 20): lower left
     EXPECT_EQ(img.pixel(img.width() - 1, 0), qRgb(255, 128, 1));     // (30, 40): upper right
     EXPECT_EQ(N_Ptos_Ascii, 0);  // the preview never touches the store
+}
+
+TEST_F(Frm_Ascii_Test, LaFotoYSuFicheroDeMundoLosLeeGdal) {
+    Frm_ascii w;
+    w.A_Nombre_Aplicacion("Prueba");
+    const std::string r = (dir.path() / "f.txt").string();
+    {
+        std::ofstream f(r, std::ios::binary);
+        f << "440000 4470000 1\n441000 4470500 2\n440500 4470250 3\n";
+    }
+    w.A_Seleccionar_Ascii_a_Leer_dado(r);
+    w.Op_separa[1]->click();
+    w.Combo1->setEditText("XYZ");
+    const std::string bmp = (dir.path() / "foto.bmp").string();
+    guion.ficheros.push_back(bmp);
+    w.cmdJPG_Click();
+    ASSERT_FALSE(guion.ficheros_pedidos.empty());
+    EXPECT_NE(guion.ficheros_pedidos.back().nombre.find("/Velmora/imagen.bmp"), std::string::npos);
+    ASSERT_TRUE(std::filesystem::exists(bmp));
+    EXPECT_EQ(QImage(QString::fromStdString(bmp)).size(), QSize(2000, 1000));
+    EXPECT_EQ(vlm::Lee_Fichero_Entero((dir.path() / "foto.bpw").string()),
+              "0.5000000000\r\n0.0\r\n0.0\r\n-0.5000000000\r\n440000.2500000000\r\n4470499.7500000000\r\n");
+    const std::string salida = (dir.path() / "gdal.txt").string();
+    if (std::system(("gdalinfo " + bmp + " > " + salida + " 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no gdalinfo";
+    const std::string g = vlm::Lee_Fichero_Entero(salida);
+    EXPECT_NE(g.find("Origin = (440000.000000000000000,4470500.000000000000000)"), std::string::npos) << g;
+    EXPECT_NE(g.find("Pixel Size = (0.500000000000000,-0.500000000000000)"), std::string::npos) << g;
 }
