@@ -9,7 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetricsF>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
@@ -106,6 +108,17 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     arriba->addWidget(Frame5);
     raiz->addLayout(arriba);
 
+    lb_cols = new QLabel(this);
+    lb_cols->setFont(QFont(QStringLiteral("Courier New"), 8));
+    lb_cols->setToolTip(QStringLiteral("situa las columnas"));
+    lb_cols->installEventFilter(this);
+    lb_col = new QLabel(QStringLiteral("Col.="), this);
+    lb_col->setVisible(false);
+    auto* regla = new QHBoxLayout;
+    regla->addWidget(lb_cols, 1);
+    regla->addWidget(lb_col);
+    raiz->addLayout(regla);
+
     tabla = new Tabla0(this);
     tabla->Cols(2);
     tabla->FormatoColumnas(0, false, true, Tabla0::T_formato::Alfanm, 0, Tabla0::T_Alineacion::Drcha, Tabla0::T_Accion::Nada__, 6, "");
@@ -151,9 +164,7 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     raiz->addLayout(abajo);
 
     connect(Combo1, &QComboBox::editTextChanged, this, &Frm_ascii::Combo1_Change);
-    connect(Combo2, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        Lineas_Cabecera = static_cast<std::int16_t>(t.toInt());
-    });
+    connect(Combo2, &QComboBox::currentTextChanged, this, &Frm_ascii::Combo2_Click);
     connect(cmdVer, &QPushButton::clicked, this, &Frm_ascii::VER_POR_ESPACIOS);
     connect(cmdJPG, &QPushButton::clicked, this, &Frm_ascii::cmdJPG_Click);
     connect(cmbAyuda, &QPushButton::clicked, this, &Frm_ascii::cmbAyuda_Click);
@@ -210,6 +221,7 @@ void Frm_ascii::Combo1_Change(const QString& t) {
     if (q(e.texto) != Combo1->currentText()) Combo1->setEditText(q(e.texto));
     Formato_Aceptado = e.aceptado;
     N_Elementos = static_cast<std::int16_t>(e.texto.size());
+    Muestra_Columnas();
     Vista_Dibujada = false;
     editando_ = false;
 }
@@ -218,6 +230,80 @@ void Frm_ascii::Op_separa_Click(int k) {
     if (k < 0 || k > 4) return;
     Separacion = static_cast<std::int16_t>(k);
     if (!Op_separa[static_cast<std::size_t>(k)]->isChecked()) Op_separa[static_cast<std::size_t>(k)]->setChecked(true);
+    Muestra_Columnas();
+}
+
+void Frm_ascii::Muestra_Columnas() {
+    // The ruler, with one "|" under each marker of the format's letters.
+    const bool columnas = Separacion == static_cast<int>(Separador::Columnas);
+    lb_cols->setVisible(columnas);
+    if (!columnas) {
+        lb_col->setVisible(false);
+        return;
+    }
+    std::string marcas(88, ' ');
+    for (int k = 0; k < std::min<int>(N_Elementos, 7); ++k) {
+        const std::int32_t c = Caracter_de_Marcador(coll[static_cast<std::size_t>(k)]);
+        if (c >= 1 && c <= 88) marcas[static_cast<std::size_t>(c - 1)] = '|';
+    }
+    lb_cols->setText(q(std::string(Texto_Regla_Unidades()) + "\n" + Texto_Regla_Decenas() + "\n" + marcas));
+}
+
+void Frm_ascii::lb_cols_MouseDown(std::int32_t x) {
+    Pos_Regla = Regla_Ajusta(x);
+    Marcador_Elegido = Marcador_Cercano(coll, N_Elementos, Pos_Regla, Marcador_Elegido);
+    coll[static_cast<std::size_t>(Marcador_Elegido)] = Pos_Regla;
+    Muestra_Columnas();
+}
+
+void Frm_ascii::lb_cols_MouseMove(bool izquierdo, std::int32_t x) {
+    Pos_Regla = Regla_Ajusta(x);
+    if (!izquierdo) {
+        lb_col->setVisible(false);
+        return;
+    }
+    coll[static_cast<std::size_t>(Marcador_Elegido)] = Pos_Regla;
+    lb_col->setText(q("col.= " + std::to_string(Pos_Regla / kAncho_Caracter - 6)));
+    lb_col->setVisible(true);
+    Muestra_Columnas();
+}
+
+void Frm_ascii::lb_cols_MouseUp() { ordenacoll(); }
+
+void Frm_ascii::coll_Suelta(int k, std::int32_t left) {
+    if (k < 0 || k > 6) return;
+    const std::int32_t ancho = static_cast<std::int32_t>(width() * 15);
+    coll[static_cast<std::size_t>(k)] = std::clamp(left, 500, std::max(500, ancho - 500));
+    ordenacoll();
+}
+
+void Frm_ascii::ordenacoll() {
+    Ordena_Marcadores(coll);
+    Muestra_Columnas();
+}
+
+bool Frm_ascii::eventFilter(QObject* o, QEvent* e) {
+    if (o == lb_cols && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                         e->type() == QEvent::MouseButtonRelease)) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        // Twips from the ruler's left edge, through the width of one ruler character.
+        const double ancho = std::max(1.0, QFontMetricsF(lb_cols->font()).horizontalAdvance(QLatin1Char('0')));
+        const auto x = static_cast<std::int32_t>(m->position().x() / ancho * kAncho_Caracter);
+        if (e->type() == QEvent::MouseButtonPress) lb_cols_MouseDown(x);
+        else if (e->type() == QEvent::MouseMove) lb_cols_MouseMove(m->buttons() == Qt::LeftButton, x);
+        else lb_cols_MouseUp();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Frm_ascii::Combo2_Click() {
+    Lineas_Cabecera = static_cast<std::int16_t>(std::clamp(Combo2->currentText().toInt(), 0, 100));
+    Cuenta_Label();
+    // The header rows are marked red in the preview.
+    const std::int32_t filas = Filas_Vista();
+    for (std::int32_t r = 0; r < std::min<std::int32_t>(filas, 101); ++r)
+        tabla->Color_Fila(r + 1, 1, 1, r < Lineas_Cabecera ? Tabla0::T_colores::Rojo : Tabla0::T_colores::Blanco);
 }
 
 void Frm_ascii::cmbAyuda_Click() { caja(Ayuda_Formato_Texto(), 0, kTitulo_Ayuda_Formato); }

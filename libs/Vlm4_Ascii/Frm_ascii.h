@@ -55,6 +55,13 @@ public:
     // "Crear BMP": the preview as a bitmap with its world file (".bpw"),
     // under a name the user chooses (the per-user data folder offered).
     void cmdJPG_Click();
+    // The column ruler (x in twips from its left edge) and the markers.
+    void lb_cols_MouseDown(std::int32_t x);
+    void lb_cols_MouseMove(bool izquierdo, std::int32_t x);
+    void lb_cols_MouseUp();
+    void coll_Suelta(int k, std::int32_t left);  // marker k dropped at left
+    void ordenacoll();
+    void Combo2_Click();
 
     // The layout as the window's controls hold it now.
     vlm::ascii::Disposicion Disposicion_Actual() const;
@@ -75,6 +82,9 @@ public:
     QPushButton *cb_grabar_formatos = nullptr, *bt_leer_formatos = nullptr;
     QLabel *Lb_filas = nullptr, *labF = nullptr, *Label1 = nullptr, *labPun = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QLabel *lb_cols = nullptr, *lb_col = nullptr;  // ruler and its readout
+    std::int32_t Pos_Regla = 0;
+    int Marcador_Elegido = 0;
     QLabel* Draw = nullptr;  // the drawing area
     QPushButton *cmdVer = nullptr, *cmdJPG = nullptr;
     QImage Imagen_Vista;     // what the drawing area shows
@@ -100,6 +110,8 @@ private:
     void Lee_Configuracion();
     void Graba_Configuracion();
     void Cuenta_Label();
+    void Muestra_Columnas();
+    bool eventFilter(QObject* o, QEvent* e) override;
     void Menu_Raton();
     bool Avanza(std::int64_t i);
     void Pon_Filas(const std::vector<std::string>& lineas, bool añade);

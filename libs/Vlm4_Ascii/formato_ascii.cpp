@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 namespace vlm::ascii {
 
@@ -117,6 +118,30 @@ std::int32_t Caracter_de_Marcador(std::int32_t left_twips) {
     return static_cast<std::int32_t>(std::floor((left_twips - 60) / 105.0)) - 6;
 }
 std::int32_t Marcador_de_Caracter(std::int32_t c) { return c * 105 + 705; }
+
+std::int32_t Regla_Ajusta(std::int32_t x) {
+    if (x > 8550) x = 8550;
+    const std::int32_t c = x > kAncho_Caracter ? x / kAncho_Caracter + 1 : 1;
+    return c * kAncho_Caracter + 685 + 20;
+}
+
+int Marcador_Cercano(const std::array<std::int32_t, 7>& coll, int n, std::int32_t pos, int actual) {
+    std::int64_t mejor = 20000;
+    for (int k = 0; k < std::min(n, 7); ++k) {
+        const std::int64_t d = std::llabs(static_cast<std::int64_t>(coll[static_cast<std::size_t>(k)]) - pos);
+        if (d < mejor) mejor = d, actual = k;
+    }
+    return actual;
+}
+
+void Ordena_Marcadores(std::array<std::int32_t, 7>& coll) { std::sort(coll.begin(), coll.end()); }
+
+const char* Texto_Regla_Unidades() {
+    return "1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678";
+}
+const char* Texto_Regla_Decenas() {
+    return "0        1         2         3         4         5         6         7         8       ";
+}
 
 std::string Codigo_Color(std::int64_t R, std::int64_t G, std::int64_t B) {
     auto escala = [](std::int64_t v) {

@@ -66,6 +66,20 @@ std::string Rellena_Formato(std::string_view t, int n);
 std::int32_t Caracter_de_Marcador(std::int32_t left_twips);
 std::int32_t Marcador_de_Caracter(std::int32_t caracter);  // snapped left edge, twips
 
+// The column ruler: one character is 105 twips; the marker closing
+// character c stands at c x 105 + 705 twips.
+inline constexpr std::int32_t kAncho_Caracter = 105;
+// The snapped position of a press at x twips from the ruler's left edge.
+std::int32_t Regla_Ajusta(std::int32_t x);
+// The marker among the first n whose left edge is nearest to pos (the lower
+// index among equals); `actual` when there is none.
+int Marcador_Cercano(const std::array<std::int32_t, 7>& coll, int n, std::int32_t pos, int actual);
+// The markers in left-to-right order (all seven, shown or hidden).
+void Ordena_Marcadores(std::array<std::int32_t, 7>& coll);
+// The two rows of the ruler's text.
+const char* Texto_Regla_Unidades();
+const char* Texto_Regla_Decenas();
+
 // Screen colour number of R, G, B as decimal digits: components above 255
 // divided by 255 (halves to even), then limited to 255.
 std::string Codigo_Color(std::int64_t R, std::int64_t G, std::int64_t B);

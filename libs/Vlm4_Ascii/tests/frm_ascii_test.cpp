@@ -79,7 +79,9 @@ TEST_F(Frm_Ascii_Test, DoceLineasFilasBorradasYFormatoGuardado) {
     w.Op_separa[1]->click();
     w.Combo1->setEditText("nxyzc");
     EXPECT_EQ(w.Combo1->currentText().toStdString(), "NXYZC");
-    w.coll[2] = Marcador_de_Caracter(10);
+    w.lb_cols_MouseDown(1000);  // the ruler snaps the nearest marker to character 10
+    w.lb_cols_MouseUp();
+    EXPECT_EQ(w.coll[0], Marcador_de_Caracter(10));
 
     const std::string f1 = (dir.path() / "a.for").string(), f2 = (dir.path() / "b.for").string();
     guion.ficheros.push_back(f1);
@@ -240,4 +242,35 @@ TEST_F(Frm_Ascii_Test, LaFotoYSuFicheroDeMundoLosLeeGdal) {
     const std::string g = vlm::Lee_Fichero_Entero(salida);
     EXPECT_NE(g.find("Origin = (440000.000000000000000,4470500.000000000000000)"), std::string::npos) << g;
     EXPECT_NE(g.find("Pixel Size = (0.500000000000000,-0.500000000000000)"), std::string::npos) << g;
+}
+
+TEST_F(Frm_Ascii_Test, ReglaYMarcadoresDeColumnas) {
+    EXPECT_EQ(Regla_Ajusta(1000), 1755);
+    EXPECT_EQ(Regla_Ajusta(50), 810);
+    EXPECT_EQ(Regla_Ajusta(9000), 9315);
+    Frm_ascii w;
+    w.A_Nombre_Aplicacion("Regla");
+    w.A_Seleccionar_Ascii_a_Leer_dado(fichero("r.txt", 12));
+    w.Op_separa[2]->click();
+    w.Combo1->setEditText("NXYZ");
+    w.coll = kColumnas_Defecto;
+    // A press near marker 5 moves the nearest of the format's four.
+    w.lb_cols_MouseDown(8000);
+    EXPECT_EQ(w.Marcador_Elegido, 3);
+    w.coll = kColumnas_Defecto;
+    w.lb_cols_MouseDown(1000);
+    EXPECT_EQ(w.Pos_Regla, 1755);
+    EXPECT_EQ(w.Marcador_Elegido, 0);
+    w.lb_cols_MouseMove(true, 1000);
+    EXPECT_EQ(w.lb_col->text().toStdString(), "col.= 10");
+    w.lb_cols_MouseUp();
+    EXPECT_EQ(w.coll[0], 1755);
+    // Marker 3 dropped between 7010 and 8270 trades places with hidden marker 6.
+    w.coll = kColumnas_Defecto;
+    w.coll_Suelta(3, 7500);
+    EXPECT_EQ(w.coll, (std::array<std::int32_t, 7>{1860, 3120, 4490, 5520, 7010, 7500, 8270}));
+    w.Combo2->setCurrentText("3");
+    EXPECT_EQ(w.Lb_filas->text().toStdString(), "nº de puntos = 9");
+    w.Combo2->setCurrentText("0");
+    EXPECT_EQ(w.Lb_filas->text().toStdString(), "nº de puntos = 12");
 }
