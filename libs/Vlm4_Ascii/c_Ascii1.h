@@ -30,6 +30,16 @@ public:
                               std::string& RutayNombre);
     bool F_Existe_fichero1(const std::string& Nombre);
 
+    // LIDAR: choose a file (empty when none), hand the window its name,
+    // and read the kept points in place of the caller's, every point on
+    // layer Capa and Inform its class index + 1.
+    void A_Leer_Lidarr(std::string& RutayNombre);
+    void A_Cabecera(const std::string& Nombre_Fichero);
+    void Leer_Fichero_Lidar(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
+                            VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,
+                            VArray<std::string>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
+                            std::int32_t Capa);
+
 private:
     void lee(bool poligono, const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
              VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "common/fichero_atomico.h"
+#include "libs/Vlm4_Ascii/Frm_LAz.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
 #include "libs/Vlm4_Ascii/c_Ascii1.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
@@ -273,4 +274,44 @@ TEST_F(Frm_Ascii_Test, ReglaYMarcadoresDeColumnas) {
     EXPECT_EQ(w.Lb_filas->text().toStdString(), "nº de puntos = 9");
     w.Combo2->setCurrentText("0");
     EXPECT_EQ(w.Lb_filas->text().toStdString(), "nº de puntos = 12");
+}
+
+TEST_F(Frm_Ascii_Test, LidarPorClasesConCapaYClaseMasUno) {
+    // A tile with the offset 440000 4470000 and absolute coordinates.
+    const std::string laz = (dir.path() / "tile.laz").string(), pun = (dir.path() / "tile.PUN").string();
+    {
+        std::ofstream f(pun, std::ios::binary);
+        auto h = [&](const std::string& v) {
+            std::string l = "# cabecera";
+            l.resize(29, ' ');
+            f << l << v << "\n";
+        };
+        for (int i = 1; i <= 19; ++i)
+            h(i == 14 ? "4" : i == 17 ? "440000 4470000 0" : i == 18 ? "440100 4470300 600" : i == 19 ? "440450 4470500 700" : "x");
+        f << "440150 4470350 601 10 2 0 0 0\n440160 4470360 602 10 2 0 0 0\n440170 4470370 603 10 6 0 0 0\n"
+          << "440180 4470380 604 10 5 0 0 0\n";
+    }
+    std::ofstream(laz, std::ios::binary) << "LASF";
+    c_Ascii1 c;
+    guion.ficheros.push_back(laz);
+    std::string elegido;
+    c.A_Leer_Lidarr(elegido);
+    EXPECT_EQ(elegido, laz);
+    c.A_Cabecera(elegido);
+    std::int32_t n = 0;
+    VArray<std::string> Nombre, Codigo, Inform;
+    VArray<double> x, y, z;
+    VArray<std::int16_t> capa;
+    bool añadir = true, pasa = false;
+    vlm::test::responde<Frm_LAz>([](Frm_LAz& w) {
+        EXPECT_EQ(w.Cuenta_Clase[2], 2);
+        EXPECT_FALSE(w.Check1[5]->isChecked());
+        w.bt_importar_Click();
+    }, [&] { c.Leer_Fichero_Lidar("Prueba", n, Nombre, x, y, z, Codigo, Inform, capa, añadir, pasa, 4); });
+    ASSERT_EQ(n, 3);
+    EXPECT_FALSE(pasa);
+    EXPECT_EQ(Inform[1], "3");
+    EXPECT_EQ(Inform[3], "7");
+    EXPECT_EQ(capa[2], 4);
+    EXPECT_DOUBLE_EQ(x[3], 440170);
 }
