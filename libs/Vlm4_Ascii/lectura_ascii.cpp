@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "types/cp1252.h"
+
 namespace vlm::ascii {
 
 namespace {
@@ -22,6 +24,26 @@ std::string_view recorta_numero(std::string_view s) {
     while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
     while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
     return s.substr(a, b - a);
+}
+
+// Names and codes: files written as UTF-8 are kept, any other text is read
+// in the Windows code page the survey programs write.
+bool utf8_valido(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + static_cast<std::size_t>(n) >= t.size() + (n == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]) >> 6) != 2) return false;
+        i += static_cast<std::size_t>(n) + 1;
+    }
+    return true;
+}
+void pon_texto(std::string& out, std::string_view f) {
+    bool ascii = true;
+    for (char c : f) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii || utf8_valido(f)) out.assign(f);
+    else out = cp1252_a_utf8(f);
 }
 
 bool lee_doble(std::string_view f, double& v) {
@@ -254,10 +276,10 @@ Linea Lector_Lineas::Lee(std::string_view linea, T_Punto_Ascii& p) {
     for (int k = 0; k < n_; ++k) {
         const std::string_view f = campos[k];
         switch (codigos_[k]) {
-            case Nombre: p.Nombre.assign(f); break;
+            case Nombre: pon_texto(p.Nombre, f); break;
             case Codigo:
-                if (codigo_unido && k == n_ - 1) p.Codigo = campo_;
-                else p.Codigo.assign(f);
+                if (codigo_unido && k == n_ - 1) pon_texto(p.Codigo, campo_);
+                else pon_texto(p.Codigo, f);
                 break;
             case CoordX:
                 if (!Numero_Campo(f, p.X)) return Linea::Mal;

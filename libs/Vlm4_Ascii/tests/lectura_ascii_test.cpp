@@ -61,6 +61,8 @@ TEST(Lectura_Ascii, UnaLineaPorCadaCaso) {
         {"ignorados repetidos", Separador::Comas, "NIIXY", false, false, "P,a,b,5,6", Linea::Punto, "P", 5, 6, 0, ""},
         {"línea en blanco", Separador::Comas, "XYZ", false, false, "    ", Linea::Vacia, "", 0, 0, 0, ""},
         {"infinito no es un número", Separador::Comas, "XYZ", false, false, "inf,1,2", Linea::Mal, "", 0, 0, 0, ""},
+        {"nombre en la página de códigos de Windows", Separador::Comas, "NXY", false, false, "Esquina\xF1o,1,2", Linea::Punto, "Esquinaño", 1, 2, 0, ""},
+        {"nombre en UTF-8", Separador::Comas, "NXY", false, false, "Esquinaño,1,2", Linea::Punto, "Esquinaño", 1, 2, 0, ""},
         {"exponente y signo", Separador::Comas, "XYZ", false, false, "+1e3,-2.5E-1,0", Linea::Punto, "", 1000, -0.25, 0, ""},
     };
     for (const auto& c : casos) {
