@@ -139,6 +139,10 @@ Frm_ascii::Frm_ascii(QWidget* parent) : QDialog(parent) {
     Draw->setStyleSheet(QStringLiteral("background: black"));
     cmdVer = new QPushButton(QStringLiteral("Ver todo"), this);
     dibujo->addWidget(Draw);
+    labcoor = new QLabel(this);
+    dibujo->addWidget(labcoor);
+    Draw->setMouseTracking(true);
+    Draw->installEventFilter(this);
     dibujo->addWidget(cmdVer);
     cmdJPG = new QPushButton(QStringLiteral("Crear BMP"), this);
     dibujo->addWidget(cmdJPG);
@@ -294,8 +298,45 @@ bool Frm_ascii::eventFilter(QObject* o, QEvent* e) {
         else lb_cols_MouseUp();
         return true;
     }
+    if (o == Draw && Vista_Dibujada && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                                        e->type() == QEvent::MouseButtonRelease)) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const double ex = Xmax_Vista > Xmin_Vista ? Xmax_Vista - Xmin_Vista : 1.0;
+        const double ey = Ymax_Vista > Ymin_Vista ? Ymax_Vista - Ymin_Vista : 1.0;
+        const double x = Xmin_Vista + m->position().x() / std::max(1, Draw->width() - 1) * ex;
+        const double y = Ymax_Vista - m->position().y() / std::max(1, Draw->height() - 1) * ey;
+        if (e->type() == QEvent::MouseButtonPress) Draw_MouseDown(m->button() == Qt::LeftButton, x, y);
+        else if (e->type() == QEvent::MouseMove) Draw_MouseMove(m->buttons() == Qt::LeftButton, x, y);
+        else Draw_MouseUp();
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
+
+void Frm_ascii::Draw_MouseDown(bool izquierdo, double x, double y) {
+    if (!izquierdo || Filtro.Filtro_Pol) return;
+    arrastre_ = true;
+    x_inicio_ = x, y_inicio_ = y;
+    Shape1 = {true, x, y, 0, 0};
+}
+
+void Frm_ascii::Draw_MouseMove(bool izquierdo, double x, double y) {
+    labcoor->setText(q(S_FM0(x, 3) + " , " + S_FM0(y, 3)));
+    if (!izquierdo || Filtro.Filtro_Pol || !arrastre_) return;
+    Shape1 = {true, std::min(x, x_inicio_), std::max(y, y_inicio_), std::fabs(x - x_inicio_), std::fabs(y - y_inicio_)};
+    if (Imagen_Vista.isNull()) return;
+    QImage img = Imagen_Vista.copy();
+    QPainter g(&img);
+    g.setPen(QPen(Qt::yellow, 1));
+    const double ex = Xmax_Vista > Xmin_Vista ? Xmax_Vista - Xmin_Vista : 1.0;
+    const double ey = Ymax_Vista > Ymin_Vista ? Ymax_Vista - Ymin_Vista : 1.0;
+    const double sx = (img.width() - 1) / ex, sy = (img.height() - 1) / ey;
+    g.drawRect(QRectF((Shape1.left - Xmin_Vista) * sx, (Ymax_Vista - Shape1.daz) * sy, Shape1.width * sx, Shape1.height * sy));
+    g.end();
+    Draw->setPixmap(QPixmap::fromImage(img));
+}
+
+void Frm_ascii::Draw_MouseUp() { arrastre_ = false; }
 
 void Frm_ascii::Combo2_Click() {
     Lineas_Cabecera = static_cast<std::int16_t>(std::clamp(Combo2->currentText().toInt(), 0, 100));

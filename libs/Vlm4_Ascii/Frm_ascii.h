@@ -62,6 +62,17 @@ public:
     void coll_Suelta(int k, std::int32_t left);  // marker k dropped at left
     void ordenacoll();
     void Combo2_Click();
+    // The drawing area, x and y in the drawing's coordinates: the pointer's
+    // coordinates shown, a rectangle dragged with the left button (not
+    // while the polygon filter is on).
+    void Draw_MouseDown(bool izquierdo, double x, double y);
+    void Draw_MouseMove(bool izquierdo, double x, double y);
+    void Draw_MouseUp();
+    struct Rectangulo {
+        bool visible = false;
+        double left = 0, daz = 0, width = 0, height = 0;  // daz: the upper edge (Y grows upwards)
+    } Shape1;
+    QLabel* labcoor = nullptr;
 
     // The layout as the window's controls hold it now.
     vlm::ascii::Disposicion Disposicion_Actual() const;
@@ -120,6 +131,7 @@ private:
     std::string Fichero_Ascii;
     std::string reservado_texto_;
     std::int16_t reservado_numero_ = 0;
-    bool leyendo_ = false, cerrado_ = false, editando_ = false;
+    bool leyendo_ = false, cerrado_ = false, editando_ = false, arrastre_ = false;
+    double x_inicio_ = 0, y_inicio_ = 0;
     vlm::ascii::Informe_Lectura informe_;
 };

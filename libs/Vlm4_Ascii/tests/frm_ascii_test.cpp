@@ -315,3 +315,22 @@ TEST_F(Frm_Ascii_Test, LidarPorClasesConCapaYClaseMasUno) {
     EXPECT_EQ(capa[2], 4);
     EXPECT_DOUBLE_EQ(x[3], 440170);
 }
+
+TEST_F(Frm_Ascii_Test, RectanguloYCoordenadasSobreElDibujo) {
+    Frm_ascii w;
+    w.Draw_MouseDown(true, 100.0, 200.0);
+    w.Draw_MouseMove(true, 50.5, 250.0);
+    EXPECT_EQ(w.labcoor->text().toStdString(), "50.500 , 250.000");
+    EXPECT_DOUBLE_EQ(w.Shape1.left, 50.5);
+    EXPECT_DOUBLE_EQ(w.Shape1.daz, 250.0);
+    EXPECT_DOUBLE_EQ(w.Shape1.width, 49.5);
+    EXPECT_DOUBLE_EQ(w.Shape1.height, 50.0);
+    w.Draw_MouseMove(true, 120.0, 180.0);
+    EXPECT_DOUBLE_EQ(w.Shape1.left, 100.0);
+    EXPECT_DOUBLE_EQ(w.Shape1.daz, 200.0);
+    EXPECT_DOUBLE_EQ(w.Shape1.width, 20.0);
+    EXPECT_DOUBLE_EQ(w.Shape1.height, 20.0);
+    w.Draw_MouseUp();
+    w.Draw_MouseMove(true, 0, 0);  // the button is up: only the coordinates change
+    EXPECT_DOUBLE_EQ(w.Shape1.width, 20.0);
+}
