@@ -4,6 +4,7 @@
 // none), the classes to keep and the window, and "Importar", which keeps the
 // points of the ticked classes inside the window in the point store.
 #include <QDialog>
+#include <QImage>
 
 #include <array>
 #include <string>
@@ -14,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 
 class Frm_LAz : public QDialog {
     Q_OBJECT
@@ -27,6 +29,16 @@ public:
     void bt_importar_Click();
     void bt_salir_Click();
     void done(int r) override;
+    // The drawing, x and y in its frame (relative to the offset): a
+    // rectangle dragged with the left button becomes the import window.
+    void Draw_MouseDown(bool izquierdo, double x, double y);
+    void Draw_MouseMove(bool izquierdo, double x, double y);
+    void Draw_MouseUp();
+    bool Ventana_Hecha = false;
+    std::string Color_por;  // "RGB" (or empty), "Ints", "Clas"
+    QImage Imagen;          // the drawing
+    QLabel *Draw = nullptr, *labcoor = nullptr, *lbPuntos = nullptr;
+    std::array<QRadioButton*, 3> Option1{};
 
     std::string Fichero_Lidar;
     vlm::ascii::Cabecera_Lidar_Texto Cabecera;
@@ -46,6 +58,9 @@ public:
 private:
     void Total();
     bool Avanza(std::int64_t i);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void pinta_rectangulo();
     std::string Aplicacion;
-    bool leyendo_ = false, clases_iniciadas_ = false;
+    bool leyendo_ = false, clases_iniciadas_ = false, arrastre_ = false;
+    double x_inicio_ = 0, y_inicio_ = 0;
 };

@@ -306,6 +306,13 @@ TEST_F(Frm_Ascii_Test, LidarPorClasesConCapaYClaseMasUno) {
     vlm::test::responde<Frm_LAz>([](Frm_LAz& w) {
         EXPECT_EQ(w.Cuenta_Clase[2], 2);
         EXPECT_FALSE(w.Check1[5]->isChecked());
+        // The window is dragged in the drawing's frame, relative to the offset:
+        // X 140..175 takes the three points of classes 2 and 6.
+        w.Draw_MouseDown(true, 140, 340);
+        w.Draw_MouseMove(true, 175, 390);
+        w.Draw_MouseUp();
+        EXPECT_TRUE(w.Ventana_Hecha);
+        EXPECT_EQ(w.labcoor->text().toStdString(), "X= 175.000 , Y= 390.000");
         w.bt_importar_Click();
     }, [&] { c.Leer_Fichero_Lidar("Prueba", n, Nombre, x, y, z, Codigo, Inform, capa, añadir, pasa, 4); });
     ASSERT_EQ(n, 3);
