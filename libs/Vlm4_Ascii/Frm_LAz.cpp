@@ -16,8 +16,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
+#include "common/errores.h"
+#include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/almacen_ascii.h"
 #include "libs/Vlm4_Ascii/archivo_ascii.h"
@@ -90,6 +93,9 @@ Frm_LAz::Frm_LAz(QWidget* parent) : QDialog(parent) {
     bt_importar = new QPushButton(QStringLiteral("Importar"), this);
     bt_salir = new QPushButton(QStringLiteral("Cancelar"), this);
     botones->addWidget(cmdDibuja);
+    cmdJPG = new QPushButton(QStringLiteral("Crear Foto Raster"), this);
+    botones->addWidget(cmdJPG);
+    connect(cmdJPG, &QPushButton::clicked, this, &Frm_LAz::cmdJPG_Click);
     botones->addStretch(1);
     botones->addWidget(bt_importar);
     botones->addWidget(bt_salir);
@@ -297,3 +303,27 @@ void Frm_LAz::done(int r) {
 }
 
 void Frm_LAz::A_LeerFicheroAscii(std::int32_t& n) const { n = N_Ptos_Ascii; }
+
+void Frm_LAz::cmdJPG_Click() {
+    QCoreApplication::processEvents();
+    try {
+        if (Cabecera_Lidar.size() < 4 || Imagen.isNull()) throw vlm::VbError(5, "No hay dibujo del fichero Lidar");
+        const std::string base = Cabecera_Lidar.substr(0, Cabecera_Lidar.size() - 4);
+        const auto& c = Cabecera;
+        const int W = std::max(1, static_cast<int>(std::lround(std::fabs(c.Max_X - c.Min_X))));
+        const int H = std::max(1, static_cast<int>(std::lround(std::fabs(c.Max_Y - c.Min_Y))));
+        const QImage foto = Imagen.scaled(W, H, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const std::string bmp = base + ".bmp", tmp = bmp + ".tmp";
+        if (!foto.save(QString::fromStdString(tmp), "BMP")) throw vlm::VbError(75, "No se puede escribir " + bmp);
+        std::filesystem::rename(tmp, bmp);
+        // One ground unit a pixel; lines 5 and 6 the centre of the first pixel.
+        vlm::Guarda_Atomico(base + ".bpw", {"1.0000000000\r\n0.0\r\n0.0\r\n-1.0000000000\r\n" + S_FM0(c.Min_X + 0.5, 10) +
+                                                "\r\n" + S_FM0(c.Max_Y - 0.5, 10) + "\r\n"});
+        vlm::platform::dialogos().MsgBox("Fotografía georeferenciada en formato BMP creada", msg::Information,
+                                         "Crear foto Raster:");
+    } catch (...) {
+        const auto e = vlm::error_de(std::current_exception());
+        vlm::platform::dialogos().MsgBox("cmdJPG Error nº " + con_blanco(e.numero) + ":" + e.descripcion, msg::Critical,
+                                         "Vlm4_Ascii");
+    }
+}

@@ -34,6 +34,9 @@ public:
     void Draw_MouseDown(bool izquierdo, double x, double y);
     void Draw_MouseMove(bool izquierdo, double x, double y);
     void Draw_MouseUp();
+    // "Crear Foto Raster": the drawing as a bitmap of one pixel per ground
+    // unit beside the LIDAR file, with its world file.
+    void cmdJPG_Click();
     bool Ventana_Hecha = false;
     std::string Color_por;  // "RGB" (or empty), "Ints", "Clas"
     QImage Imagen;          // the drawing
@@ -53,7 +56,7 @@ public:
     std::array<QLabel*, 9> Label2{};
     QLabel *Lb_filas = nullptr, *labTotal = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    QPushButton *cmdDibuja = nullptr, *bt_importar = nullptr, *bt_salir = nullptr;
+    QPushButton *cmdJPG = nullptr, *cmdDibuja = nullptr, *bt_importar = nullptr, *bt_salir = nullptr;
 
 private:
     void Total();

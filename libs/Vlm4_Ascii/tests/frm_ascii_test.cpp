@@ -313,10 +313,16 @@ TEST_F(Frm_Ascii_Test, LidarPorClasesConCapaYClaseMasUno) {
         w.Draw_MouseUp();
         EXPECT_TRUE(w.Ventana_Hecha);
         EXPECT_EQ(w.labcoor->text().toStdString(), "X= 175.000 , Y= 390.000");
+        w.cmdJPG_Click();
         w.bt_importar_Click();
     }, [&] { c.Leer_Fichero_Lidar("Prueba", n, Nombre, x, y, z, Codigo, Inform, capa, añadir, pasa, 4); });
     ASSERT_EQ(n, 3);
     EXPECT_FALSE(pasa);
+    // The photo: one pixel a metre of the 350 x 200 tile, beside the LIDAR file.
+    EXPECT_EQ(QImage(QString::fromStdString((dir.path() / "tile.bmp").string())).size(), QSize(350, 200));
+    EXPECT_EQ(vlm::Lee_Fichero_Entero((dir.path() / "tile.bpw").string()),
+              "1.0000000000\r\n0.0\r\n0.0\r\n-1.0000000000\r\n440100.5000000000\r\n4470499.5000000000\r\n");
+    EXPECT_TRUE(visto("Fotografía georeferenciada en formato BMP creada"));
     EXPECT_EQ(Inform[1], "3");
     EXPECT_EQ(Inform[3], "7");
     EXPECT_EQ(capa[2], 4);
