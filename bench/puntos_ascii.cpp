@@ -69,3 +69,25 @@ BENCHMARK(BM_PuntoComa)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Tabuladores)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Cuenta_Lineas)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();
+
+namespace {
+// The parsing alone, without the store: what the store's growth costs.
+void BM_Espacios_Sin_Almacen(benchmark::State& st) {
+    const std::string ruta = fichero(' ');
+    Disposicion d;
+    d.formato = "XYZ";
+    d.separador = Separador::Espacios;
+    for (auto _ : st) {
+        Lector_Lineas l(d);
+        T_Punto_Ascii p;
+        double s = 0;
+        Recorre_Lineas_Fichero(ruta, [&](std::string_view t) {
+            if (l.Lee(t, p) == Linea::Punto) s += p.X;
+            return true;
+        });
+        benchmark::DoNotOptimize(s);
+    }
+    st.SetItemsProcessed(st.iterations() * lineas());
+}
+}  // namespace
+BENCHMARK(BM_Espacios_Sin_Almacen)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "types/cp1252.h"
@@ -311,8 +312,28 @@ Linea Lector_Lineas::Lee(std::string_view linea, T_Punto_Ascii& p) {
     return Linea::Punto;
 }
 
+namespace {
+// Points a whole file will give, from its size and the lines of its first
+// 64 KiB: reserved at once, the store of a large survey is never copied as
+// it grows. Only without the polygon filter, when nearly every line is kept.
+std::size_t Puntos_Estimados(const std::string& ruta) {
+    std::error_code ec;
+    const auto tam = std::filesystem::file_size(ruta, ec);
+    if (ec || tam < (1u << 20)) return 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> fp(std::fopen(ruta.c_str(), "rb"), &std::fclose);
+    if (!fp) return 0;
+    std::vector<char> b(1 << 16);
+    const std::size_t n = std::fread(b.data(), 1, b.size(), fp.get());
+    const auto lineas = static_cast<std::size_t>(std::count(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n), '\n'));
+    if (lineas == 0) return 0;
+    return static_cast<std::size_t>(static_cast<double>(tam) / (static_cast<double>(n) / static_cast<double>(lineas)) * 1.02) + 16;
+}
+}  // namespace
+
 Informe_Lectura Lee_Fichero_Puntos(const std::string& ruta, const Disposicion& d, const Avance& a) {
     Recorrido r(d, a);
+    if (!Filtro.Filtro_Pol)
+        if (const std::size_t e = Puntos_Estimados(ruta)) Ptos_Ascii.reserve(e + 1);
     if (!recorre_fichero(ruta, [&](std::string_view l) { return r(l); })) {
         Vacia_Almacen();
         r.r_.error = true;
