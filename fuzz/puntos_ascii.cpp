@@ -1,6 +1,6 @@
 // ASCII point files, as the import reads them: the first byte picks the
 // separator, the number options, the header lines and a layout, the rest is
-// the file, walked both from disk (the streamed reader) and from memory;
+// the file (and a LIDAR text tile), walked both from disk (the streamed reader) and from memory;
 // both walks must agree, and every stored point must be finite. The same
 // bytes are also read as a point-format file, whose save must read back
 // the same.
@@ -9,6 +9,7 @@
 #include "fuzz/comun.h"
 #include "libs/Vlm4_Ascii/formatos_for.h"
 #include "libs/Vlm4_Ascii/lectura_ascii.h"
+#include "libs/Vlm4_Ascii/lidar_texto.h"
 
 using namespace vlm::ascii;
 
@@ -33,6 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     const auto r2 = Lee_Fichero_Puntos(vlm::fuzz::escribe("puntos.txt", texto), d);
     VLM_FUZZ_CUMPLE(!r2.error && N_Ptos_Ascii == n1 && r1.mal == r2.mal && r1.lineas == r2.lineas);
+    Vacia_Almacen();
+
+    // The same bytes as a LIDAR text tile: header, class counts, import.
+    const std::string pun = vlm::fuzz::escribe("tile.PUN", texto);
+    Cabecera_Lidar_Texto c;
+    VLM_FUZZ_CUMPLE(Lee_Cabecera_Lidar(pun, c) && c.N_Lidar >= 0);
+    std::array<std::int64_t, kClases_Lidar> cuenta{};
+    Cuenta_Clases_Lidar(pun, cuenta);
+    std::int64_t total = 0;
+    for (auto k : cuenta) total += k;
+    std::array<bool, kClases_Lidar> todas;
+    todas.fill(true);
+    Importa_Lidar(pun, c, todas, {-1e300, 1e300, -1e300, 1e300});
+    VLM_FUZZ_CUMPLE(N_Ptos_Ascii <= total);
     Vacia_Almacen();
 
     try {
