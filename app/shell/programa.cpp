@@ -57,6 +57,7 @@
 #include "app/terrain/curvado.h"
 #include "app/terrain/mdt.h"
 #include "app/project/gestion_dibujos.h"
+#include "app/project/lectura_puntos.h"
 #include "libs/Vlm4_Trilat/ui/ventanas_trilat.h"
 #include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
@@ -170,6 +171,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them
     vlm::Instala_Gestion_Dibujos();        // new project's empty drawing, drawing chooser, layer list
+    vlm::Instala_Lectura_Puntos();         // point files read into the drawing
     vlm::terreno::Instala_Terreno_Clasico();  // the classic build and the repeated-point clean-up
     vlm::perfiles::Instala_Perfiles();        // the main window's profile service, kept until it closes
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows

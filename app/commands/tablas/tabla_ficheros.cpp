@@ -4,10 +4,16 @@
 #include <string>
 
 #include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
 #include "app/project/autoguardado.h"
 #include "app/project/deshacer.h"
 #include "app/project/gestion_dibujos.h"
+#include "app/project/lectura_puntos.h"
 #include "app/project/ordenes_fichero.h"
 
 namespace vlm::ordenes {
@@ -30,6 +36,19 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1202", [] { Guarda_Velmora(true); }, Modifica::No);
     Registra_Rama("1203", [] { Guarda_Velmora(false); }, Modifica::No);
     Registra_Rama("1204", [] { Autoguardado_Intervalo(); }, Modifica::No);
+    Registra_Rama("1312", [] { std::string ruta; Leer_Ascii(0, ruta); }, Modifica::Si);
+    // A point file read inside a picked polyline: the pick ends the command.
+    Registra_Rama("1316", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("POL", "ASCII_Pol", "POL", cancelado, 0, "P1", "");
+    }, Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "ASCII_Pol", [](Clic&) {
+        std::int32_t pol = interaccion().Pol_Señalada;
+        if (pol <= 0) return;
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
+        Leer_Ascii_Pol(pol);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    });
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
     Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);

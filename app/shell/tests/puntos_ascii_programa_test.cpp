@@ -1,0 +1,144 @@
+// Point files read into the drawing from the File menu's "puntos ASCII...":
+// the file chosen through the dialog, laid out and imported in the import
+// window, the points in a new plan drawing named after the file, the former
+// drawing untouched, and undo afterwards.
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <fstream>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
+#include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Ascii/Frm_ascii.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+std::string escribe(const std::filesystem::path& ruta, const std::string& texto) {
+    std::ofstream f(ruta, std::ios::binary);
+    f << texto;
+    return ruta.string();
+}
+
+void importa(Frm_ascii& w) {
+    w.Op_separa[1]->click();
+    w.Combo1->setEditText("NXYZC");
+    w.bt_importar_Click();
+}
+
+}  // namespace
+
+TEST_F(Programa, PuntosAsciiEnUnDibujoNuevoYDeshacer) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1312"));
+    const std::int32_t N0 = Dibujos.N, c = Dibujos.a, antes = Dibujo_Actual.Pt.nPtos;
+    ASSERT_GT(antes, 0);
+    std::string t;
+    for (int i = 1; i <= 12; ++i)
+        t += "P" + std::to_string(i) + " " + std::to_string(500000 + i) + ".25 " + std::to_string(4200000 + 2 * i) +
+             " 10" + std::to_string(i) + ".5 ARBOL GRANDE\r\n";
+    guion.ficheros.push_back(escribe(carpeta.path() / "campo.txt", t));
+    vlm::test::responde<Frm_ascii>(importa, [] { orden("1312"); });
+
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    EXPECT_EQ(Dibujos.a, N0 + 1);
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 12);
+    EXPECT_EQ(P.Nmb[12], "P12");
+    EXPECT_DOUBLE_EQ(P.X[12], 500012.25);
+    EXPECT_DOUBLE_EQ(P.Y[12], 4200024);
+    EXPECT_DOUBLE_EQ(P.z[12], 1012.5);
+    EXPECT_EQ(P.Codigo[3], "ARBOL GRANDE");
+    EXPECT_EQ(P.CapaP[7], 1);
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, 1);
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].Nombre, "Puntos");
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N0 + 1)].Nombre, "campo.txt");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N0 + 1)].CLASE, "PLANTA");
+    // The drawing that was current keeps what it had.
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes);
+
+    // The undo levels belonged to the former drawing: undo leaves the new
+    // one whole, and the former one too.
+    orden("1002");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 12);
+    EXPECT_EQ(Dibujo_Actual.Pt.Nmb[1], "P1");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes);
+}
+
+TEST_F(Programa, PuntosAsciiLineasMalInformadasYCancelarNoCambiaNada) {
+    const std::int32_t N0 = Dibujos.N, antes = Dibujo_Actual.Pt.nPtos;
+    const std::string f = escribe(carpeta.path() / "mal.txt", "A 1 2 3\r\nB 1,5 dos 3\r\nC 4 5 6\r\n");
+    guion.ficheros.push_back(f);
+    vlm::test::responde<Frm_ascii>([](Frm_ascii& w) { w.bt_salir_Click(); }, [] { orden("1312"); });
+    EXPECT_EQ(Dibujos.N, N0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes);
+
+    guion.ficheros.push_back(f);
+    vlm::test::responde<Frm_ascii>(importa, [] { orden("1312"); });
+    EXPECT_TRUE(mensaje_visto("1 línea no se ha leído"));
+    EXPECT_TRUE(mensaje_visto("línea 2: B 1,5 dos 3"));
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 2);
+    EXPECT_EQ(Dibujo_Actual.Pt.Nmb[2], "C");
+}
+
+TEST_F(Programa, PuntosAsciiDentroDeUnaPolilineaSeñalada) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1316"));
+    auto& d = Dibujo_Actual;
+    auto& P = d.Pt;
+    const std::int32_t antes = P.nPtos, N0 = Dibujos.N;
+    // A square polyline of four new points around (x0, y0), 10 m a side.
+    const double x0 = P.X[1] + 1000, y0 = P.Y[1] + 1000;
+    const double esquinas[4][2] = {{x0, y0}, {x0 + 10, y0}, {x0 + 10, y0 + 10}, {x0, y0 + 10}};
+    for (auto* a : {&P.X, &P.Y, &P.z}) a->ReDimPreserve(antes + 4);
+    for (auto* a : {&P.Nmb, &P.Codigo, &P.Inform}) a->ReDimPreserve(antes + 4);
+    P.CapaP.ReDimPreserve(antes + 4);
+    for (int i = 0; i < 4; ++i) {
+        P.X[antes + 1 + i] = esquinas[i][0];
+        P.Y[antes + 1 + i] = esquinas[i][1];
+        P.CapaP[antes + 1 + i] = 1;
+    }
+    P.nPtos = antes + 4;
+    const std::int32_t pol = ++d.Cn.NoPoli;
+    d.Cn.Cn.ReDimPreserve(pol);
+    d.Cn.Cn[pol].nVer = 5;
+    d.Cn.Cn[pol].Ver.assign({0, antes + 1, antes + 2, antes + 3, antes + 4, antes + 1});
+    d.Cn.Cn[pol].Capa = 1;
+    d.Pols.DibujaPol = 1;
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    std::string t;
+    for (int i = 0; i < 6; ++i)  // three inside, three outside
+        t += "D" + std::to_string(i) + " " + std::to_string(x0 + (i < 3 ? 2 + i : 20 + i)) + " " + std::to_string(y0 + 5) + " 7\n";
+    guion.ficheros.push_back(escribe(carpeta.path() / "dentro.txt", t));
+
+    orden("1316");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "ASCII_Pol");
+    const QPoint p(vlm::Pantalla_X(x0 + 5), vlm::Pantalla_Y(y0));
+    auto* area = w->draw;
+    auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    };
+    raton(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(vlm::ordenes::interaccion().Pol_Resaltada, pol);
+    raton(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    vlm::test::responde<Frm_ascii>(importa, [&] { raton(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton); });
+
+    EXPECT_EQ(Dibujos.N, N0);  // appended to the same drawing
+    ASSERT_EQ(P.nPtos, antes + 4 + 3);
+    EXPECT_EQ(P.Nmb[antes + 5], "D0");
+    EXPECT_EQ(P.Nmb[antes + 7], "D2");
+    const auto capa = static_cast<std::size_t>(P.CapaP[antes + 7]);
+    EXPECT_EQ(d.Cp.Capas[capa].Nombre, "Puntos_ASCII");
+    EXPECT_EQ(d.Capa_Actual, static_cast<std::int16_t>(capa));
+    EXPECT_EQ(d.Cn.NoPoli, pol);
+}
