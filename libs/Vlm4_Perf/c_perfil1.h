@@ -57,6 +57,7 @@ public:
     std::int16_t Caprincipal = 0;
     udt_Curvas Curvas;
     u_Parametros Parametros;
+    u_Velmora2 ListaDibujos;    // drawings appended by Lista_Dibujos_añade; its `a` stays 0
     Lienzo* Draw = nullptr;     // kept only: members draw on the canvas they are given
     Barra* Progreso = nullptr;  // the bar every long computation updates
     void* Me0 = nullptr;        // the calling form, kept only
@@ -86,8 +87,60 @@ public:
     void Meter_TRI(std::int32_t nPtos1, const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                    std::int32_t nTri, const VArray<std::int32_t>& V1a, const VArray<std::int32_t>& V2a,
                    const VArray<std::int32_t>& V3a, Lienzo* draw1, Barra* progreso, void* me0 = nullptr);
-    // The held state as a drawing record (kind, name, header and free text empty).
+    // The held state as a drawing record: the entities, the current layer, and
+    // the kind, name, header and free text of the record last loaded by Meter,
+    // so a load and a return change nothing of the drawing.
     u_Velmora1 Sacar();
+
+    // ---- Canvas transforms of the held view (Pr.Zm) ------------------------
+    // Clamped to ±32000, so a far-off point lands at the canvas edge; a zero
+    // or non-finite scale gives 0.
+    std::int32_t XDrw(double X) const;
+    std::int32_t YDrw(double Y) const;
+
+    // ---- Builders of the working drawing ------------------------------------
+    // Adds a layer and makes it current.
+    void Capas_crea_como_principal(const std::string& Nombre, bool activa, std::int32_t color, std::int32_t tipoli);
+    // VerResul = VertOrg reversed (element 0 left 0) when DEJA is 1, else an exact copy.
+    static void Invierte_Matriz(std::int32_t nVt, const VArray<std::int32_t>& VertOrg, VArray<std::int32_t>& VerResul,
+                                std::int32_t DEJA = 0);
+    // Two construction points ("/") on the current layer and the line joining them.
+    void Crea_Puntos_Trasversal(double X1, double Y1, double X2, double Y2);
+    // A text on the current layer (which may be 0).
+    void Crea_Texto_Perfil(const std::string& Texto, double X1, double Y1, double Angulo, double Alto);
+    // A polyline of nVer zero vertices (type 0) on the current layer.
+    void crea_Pol(std::int32_t nVer);
+    void Lista_Dibujos_añade(const u_Velmora1& d);
+
+    // ---- Area and lengths of a held polyline --------------------------------
+    // Area (0 unless the polyline closes on its first vertex in X and Y), plan
+    // and 3D length; with Tabla, the vertex listing in Listado.
+    void Polili_Superfic_y_long1(std::int32_t Poli, double& Superficie, double& Longitud, double& Longitud3D,
+                                 bool Tabla, std::string& Listado);
+
+    // ---- Sheets: each comes back as a new drawing owned by the caller ------
+    // Longitudinal sheet ("LONG"): terrain line and the extra segments (type 71)
+    // on copies of the caller's layers.
+    u_Velmora1 M_Longitudinal(const T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capas);
+    // Cross-section sheet ("PERF"): ground (-300), datum, axis, three texts and
+    // the grid. Pef.S.Ze is replaced by the ground at the axis when below the datum.
+    u_Velmora1 M_perfil_añade(T_Perfiles& Pef, const std::string& Nombre);
+    // The datum (base line height) of a cross-section sheet. Heights below 0
+    // floor, so the datum never stands above the lowest ground point.
+    static double Datum_Perfil(const T_Perfiles& Pef);
+    // Appends the labelled grid of a cross-section sheet on layer 2.
+    static void Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h);
+
+    // ---- Preview frame --------------------------------------------------------
+    // User coordinates of the preview canvas: (left, top) to (right, bottom).
+    struct Marco_Perfil {
+        double izq = 0, arriba = 0, dcha = 0, abajo = 0;
+    };
+    // The frame fitted to a chainage span S..E and heights Hmin..Hmax.
+    static Marco_Perfil Marco_Vista(double S, double E, double Hmin, double Hmax);
+    // The frame of the last drawn preview (a caller reading pointer
+    // positions on the canvas turns them into chainage and height with it).
+    Marco_Perfil Marco;
 
     // ---- Progress --------------------------------------------------------
     // Step interval for ValorMaximo items in Divisones steps (an omitted or
@@ -179,7 +232,10 @@ public:
     // ---- Shared with the sheets half --------------------------------------
     // The value with `decimales` decimals and "." as separator, blanks in front
     // so its whole part is `ancho` characters long.
+    // Rounds halves away from zero, at most 15 decimals; a text value is read
+    // with either separator.
     static std::string Num_Texto_Perfil(double valor, std::int16_t decimales, std::int16_t ancho);
+    static std::string Num_Texto_Perfil(const std::string& texto, std::int16_t decimales, std::int16_t ancho);
     // Appends one point (layer rule: the given one when valid, else the current layer).
     void Punto_crea(const std::string& nombre, double X1, double Y1, double Z1, const std::string& codigo,
                     std::int16_t capa);
@@ -213,6 +269,10 @@ private:
     void parte_en_lado(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t P);
     vlm::perf::Rejilla_Cajas& triangulos_indice();
     vlm::perf::Rejilla_Cajas& aristas_indice();
+
+    // What Meter loads and Sacar gives back beside the entities.
+    std::string clase_, nombre_, ot_;
+    u_Cabecera cabecera_;
 
     vlm::perf::Rejilla_Cajas indice_tri_;
     vlm::perf::Rejilla_Cajas indice_aristas_;

@@ -1,0 +1,308 @@
+// Profile sheets: a computed profile turned into a new drawing record owned by
+// the caller. Each sheet is built in a local record sized from its own counts
+// (grid lines included) and handed back only when whole; a failure reports and
+// gives the empty drawing, so a batch goes on with the next station.
+#include <algorithm>
+#include <cmath>
+
+#include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Perf/interno.h"
+
+using vlm::perf::detail::en;
+
+namespace {
+
+constexpr std::int32_t kVerde = 65280;
+constexpr std::int32_t kCian = 16776960;
+constexpr std::int32_t kBlanco = 16777215;
+// Past this many grid lines a sheet is refused (a grid step far too small
+// for the section) instead of filling memory.
+constexpr double kMaxLineasRejilla = 100000;
+
+[[noreturn]] void desborde() { throw vlm::VbError(6, "Overflow", "Vlm4_Perf"); }
+
+std::int16_t a_int16(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768 && r <= 32767)) desborde();
+    return static_cast<std::int16_t>(r);
+}
+
+void dimensiona_puntos(u_Puntos& p, std::int32_t n) {
+    p.Nmb.ReDim(n);
+    p.X.ReDim(n);
+    p.Y.ReDim(n);
+    p.z.ReDim(n);
+    p.Codigo.ReDim(n);
+    p.Inform.ReDim(n);
+    p.CapaP.ReDim(n);
+}
+
+void pon_punto(u_Puntos& p, std::int32_t i, double x, double y, std::int16_t capa, const char* codigo = "") {
+    en(p.X, i) = x;
+    en(p.Y, i) = y;
+    en(p.CapaP, i) = capa;
+    en(p.Codigo, i) = codigo;
+}
+
+udt_Conexion linea(std::int32_t capa, std::int32_t tipo, std::int32_t a, std::int32_t b) {
+    udt_Conexion c;
+    c.nVer = 2;
+    c.Ver.ReDim(2);
+    c.Ver[0] = tipo;
+    c.Ver[1] = a;
+    c.Ver[2] = b;
+    c.Capa = capa;
+    return c;
+}
+
+udt_Conexion terreno(std::int32_t P, std::int32_t tipo) {
+    udt_Conexion c;
+    c.nVer = P;
+    c.Ver.ReDim(P);
+    c.Ver[0] = tipo;
+    for (std::int32_t i = 1; i <= P; ++i) c.Ver[static_cast<std::size_t>(i)] = i;
+    c.Capa = 1;
+    return c;
+}
+
+udt_capa capa(const std::string& nombre, std::int32_t color, std::int16_t tiplin) {
+    udt_capa c;
+    c.Nombre = nombre;
+    c.activa = VTrue;
+    c.Color = color;
+    c.tiplin = tiplin;
+    return c;
+}
+
+T_Texto texto(const std::string& t, double x, double y, double alto, std::int16_t cap, double angulo = 0) {
+    T_Texto r;
+    r.Text = t;
+    r.X1 = x;
+    r.Y1 = y;
+    r.Alto = alto;
+    r.CAP = cap;
+    r.Angl = angulo;
+    return r;
+}
+
+void parametros_hoja(u_Parametros& pr, double intervH, double intervV) {
+    pr.Pols.DibujaPol = 1;
+    pr.Pun.DibujaPtos = 1;
+    pr.Pun.posNum = 1;
+    pr.Cua.IntervH = intervH;
+    pr.Cua.IntervV = intervV;
+    pr.Cua.DibujarCuadricula = 0;
+    pr.Cua.DibujarTextos = 1;
+    pr.Cua.ColorLineas = kCian;
+    pr.Cua.ColorTextos = kCian;
+    pr.Cua.TipoMarca = 1;
+    pr.Cua.ControlAutomat = 0;
+}
+
+bool entero(double v) { return v == std::floor(v); }
+
+void informa_hoja(const char* prefijo) {
+    try {
+        const vlm::ErrorInfo e = vlm::error_de(std::current_exception());
+        vlm::perf::Error_Registra_Perfil(vlm::mensaje_de_error(prefijo, e), "", e.fuente + " Haz VEL", true);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+// ---- Longitudinal sheet --------------------------------------------------------
+
+u_Velmora1 c_Perfil1::M_Longitudinal(const T_Perfiles& Pef, const std::string& Nombre,
+                                     const VArray<udt_capa>& CapasLlamada) {
+    try {
+        const std::int32_t P = Pef.Ptos, L = Pef.Lin;
+        if (P <= 0) return {};
+        u_Velmora1 d;
+        d.Nombre = Nombre;
+        d.CLASE = "LONG";
+        const std::int32_t n = P + 2 * L;
+        d.Pt.nPtos = n;
+        dimensiona_puntos(d.Pt, n);
+        for (std::int32_t i = 1; i <= P; ++i) pon_punto(d.Pt, i, en(Pef.Pk, i), en(Pef.Ct, i), 1);
+        for (std::int32_t i = 1; i <= L; ++i) {
+            const std::int16_t c = a_int16(static_cast<double>(en(Pef.Cap, i)) + 1);
+            pon_punto(d.Pt, P + i, en(Pef.X1, i), en(Pef.Y1, i), c);
+            pon_punto(d.Pt, P + L + i, en(Pef.X2, i), en(Pef.Y2, i), c);
+        }
+        d.Cn.NoPoli = L + 1;
+        d.Cn.Cn.ReDim(L + 1);
+        d.Cn.Cn[1] = terreno(P, 0);
+        for (std::int32_t i = 1; i <= L; ++i)
+            d.Cn.Cn[static_cast<std::size_t>(1 + i)] = linea(en(Pef.Cap, i) + 1, 71, P + i, P + L + i);
+        const std::int32_t U = CapasLlamada.UBound();
+        if (U < 0) vlm::perf::detail::fuera_de_intervalo();
+        d.Cp.nocap = L > 0 ? U + 1 : 1;
+        d.Cp.Caprincipal = 1;
+        d.Cp.Capas.ReDim(U + 1);
+        d.Cp.Capas[1] = capa("terreno", kVerde, 0);
+        if (L > 0)
+            for (std::int32_t k = 1; k <= U; ++k) {
+                const udt_capa& o = CapasLlamada[static_cast<std::size_t>(k)];
+                udt_capa& c = d.Cp.Capas[static_cast<std::size_t>(k + 1)];
+                c.Nombre = o.Nombre;
+                c.activa = o.activa;
+                c.Color = o.Color;
+                c.tiplin = o.tiplin;
+            }
+        parametros_hoja(d.Pr, 10 * Pef.CuaH, 10 * Pef.CuaV);
+        return d;
+    } catch (...) {
+        informa_hoja("*M_LONGITUDAL_añade - Error nº ");
+        return {};
+    }
+}
+
+// ---- Cross-section sheet -----------------------------------------------------------
+
+double c_Perfil1::Datum_Perfil(const T_Perfiles& Pef) {
+    const double h = Pef.eHrot;
+    if (Pef.CuaV == 0 || Pef.CuaH == 0) return std::floor(Pef.YMin);
+    return std::floor((std::floor(Pef.YMin) - (std::floor(h) + Pef.CuaV)) / Pef.CuaV) * Pef.CuaV;
+}
+
+u_Velmora1 c_Perfil1::M_perfil_añade(T_Perfiles& Pef, const std::string& Nombre) {
+    try {
+        const std::int32_t P = Pef.Ptos;
+        if (P <= 0) return {};
+        const double h = Pef.eHrot;
+        const double datum = Datum_Perfil(Pef);
+        if (!std::isfinite(datum)) desborde();
+        u_Velmora1 d;
+        d.Nombre = Nombre;
+        d.CLASE = "PERF";
+        const std::int32_t n = P + 4;
+        d.Pt.nPtos = n;
+        dimensiona_puntos(d.Pt, n);
+        double mejor = 500000, z_eje = 0;
+        for (std::int32_t i = 1; i <= P; ++i) {
+            const double pk = en(Pef.Pk, i), ct = en(Pef.Ct, i);
+            pon_punto(d.Pt, i, pk, ct, 1);
+            if (std::abs(pk) < mejor) {
+                mejor = std::abs(pk);
+                z_eje = ct;
+            }
+        }
+        pon_punto(d.Pt, n - 3, -Pef.Izq, datum, 2, "/");
+        pon_punto(d.Pt, n - 2, Pef.Dch, datum, 2, "/");
+        pon_punto(d.Pt, n - 1, 0, datum, 3, "/");
+        pon_punto(d.Pt, n, 0, Pef.YMax + 2 * h, 3, "/");
+        pon_punto(d.Pt, 0, 0, datum, 0);
+
+        d.Cn.NoPoli = 3;
+        d.Cn.Cn.ReDim(3);
+        d.Cn.Cn[1] = terreno(P, -300);
+        d.Cn.Cn[2] = linea(2, 0, n - 3, n - 2);
+        d.Cn.Cn[3] = linea(3, 0, n - 1, n);
+
+        d.Cp.nocap = 3;
+        d.Cp.Caprincipal = 1;
+        d.Cp.Capas.ReDim(3);
+        d.Cp.Capas[1] = capa("Terreno", kVerde, 0);
+        d.Cp.Capas[2] = capa("Cuadricula", Pef.CuaCol, 1);
+        d.Cp.Capas[3] = capa("Eje", kBlanco, 3);
+
+        parametros_hoja(d.Pr, Pef.CuaH, Pef.CuaV);
+
+        d.Cb.XIzq = Pef.S.X1;
+        d.Cb.YIzq = Pef.S.Y1;
+        d.Cb.XDch = Pef.S.X2;
+        d.Cb.YDrh = Pef.S.Y2;
+        d.Cb.Xeje = Pef.S.Xe;
+        d.Cb.Yeje = Pef.S.Ye;
+        d.Cb.ZEje = Pef.S.Ze;
+
+        d.TeX.NoTex = 3;
+        d.TeX.TeX.ReDim(3);
+        d.TeX.TeX[1] = texto(Nombre, -2 * h, datum - 1.5 * h, h, 3);
+        if (Pef.S.Ze < datum) Pef.S.Ze = z_eje;
+        T_Texto t2 = texto(Num_Texto_Perfil(Pef.S.Ze, 3, 0), 2 * h, Pef.S.Ze + 2 * h, h / 1.5, 3);
+        t2.Tipo = "1";
+        t2.X3 = 0;
+        t2.Y3 = Pef.S.Ze;
+        d.TeX.TeX[2] = t2;
+        d.TeX.TeX[3] = texto(Num_Texto_Perfil(datum, entero(datum) ? 0 : 2, 0), Pef.Dch + h / 2, datum - h / 2,
+                             h / 1.5, 2);
+
+        Cuadricula_Perfil(d, Pef, datum, h);
+        return d;
+    } catch (...) {
+        informa_hoja("*M_perfil_añade - Error nº ");
+        return {};
+    }
+}
+
+// ---- Sheet grid ------------------------------------------------------------------------
+
+void c_Perfil1::Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h) {
+    const double CuaH = Pef.CuaH, CuaV = Pef.CuaV, Izq = Pef.Izq, Dch = Pef.Dch;
+    if (CuaV == 0 || CuaH == 0) return;
+    const std::int16_t dV = entero(CuaV) ? 0 : 2;
+    const std::int16_t dH = entero(CuaH) ? 0 : 2;
+
+    // The lines first, so the arrays grow once to their final counts.
+    struct Linea {
+        double x1, y1, x2, y2;
+        std::string rotulo;
+        double tx, ty, angulo;
+    };
+    const double nHd = std::trunc((Pef.YMax - datum) / CuaV) + 2;
+    const double nLd = CuaH > Izq ? 0 : std::max(1.0, std::trunc(Izq / CuaH));
+    const double nRd = CuaH > Dch ? 0 : std::max(1.0, std::trunc(Dch / CuaH) + 1);
+    if (!std::isfinite(nHd) || !std::isfinite(nLd) || !std::isfinite(nRd) ||
+        std::max(nHd, 1.0) + nLd + nRd + 3 > kMaxLineasRejilla)
+        desborde();
+    const auto nH = static_cast<std::int32_t>(std::max(nHd, 1.0));
+    const auto nL = static_cast<std::int32_t>(nLd), nR = static_cast<std::int32_t>(nRd);
+
+    std::vector<Linea> lineas;
+    lineas.reserve(static_cast<std::size_t>(nH + nL + nR + 3));
+    for (std::int32_t i = 1; i <= nH; ++i) {
+        const double y = i * CuaV + datum;
+        lineas.push_back({-Izq, y, Dch, y, Num_Texto_Perfil(y, dV, 0), Dch + h / 2, y - h / 2, 0});
+    }
+    const double yU = nH * CuaV + datum;
+    auto vertical = [&](double x, std::string rotulo) {
+        lineas.push_back({x, datum, x, yU, std::move(rotulo), x, yU + h / 2, -100});
+    };
+    vertical(-Izq, Num_Texto_Perfil(-Izq, dH, 0));
+    for (std::int32_t i = 1; i <= nL; ++i) {
+        const double x = -i * CuaH;
+        if (x < -Izq) break;
+        vertical(x, Num_Texto_Perfil(x, dH, 0));
+    }
+    vertical(0, "0.00");
+    for (std::int32_t i = 1; i <= nR; ++i) {
+        const double x = i * CuaH;
+        if (x > Dch) break;
+        vertical(x, Num_Texto_Perfil(x, dH, 0));
+    }
+    vertical(Dch, Num_Texto_Perfil(Dch, dH, 0));
+
+    const auto m = static_cast<std::int32_t>(lineas.size());
+    std::int32_t p = d.Pt.nPtos, t = d.TeX.NoTex, k = d.Cn.NoPoli;
+    auto corta = [](auto& a, std::int32_t n) { a.ReDimPreserve(n); };
+    corta(d.Pt.Nmb, p + 2 * m);
+    corta(d.Pt.X, p + 2 * m);
+    corta(d.Pt.Y, p + 2 * m);
+    corta(d.Pt.z, p + 2 * m);
+    corta(d.Pt.Codigo, p + 2 * m);
+    corta(d.Pt.Inform, p + 2 * m);
+    corta(d.Pt.CapaP, p + 2 * m);
+    corta(d.TeX.TeX, t + m);
+    corta(d.Cn.Cn, k + m);
+    for (const Linea& l : lineas) {
+        pon_punto(d.Pt, ++p, l.x1, l.y1, 2, "/");
+        pon_punto(d.Pt, ++p, l.x2, l.y2, 2, "/");
+        d.Cn.Cn[static_cast<std::size_t>(++k)] = linea(2, 0, p - 1, p);
+        d.TeX.TeX[static_cast<std::size_t>(++t)] = texto(l.rotulo, l.tx, l.ty, h / 1.5, 2, l.angulo);
+    }
+    d.Pt.nPtos = p;
+    d.TeX.NoTex = t;
+    d.Cn.NoPoli = k;
+}
