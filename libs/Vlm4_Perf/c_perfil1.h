@@ -113,10 +113,14 @@ public:
     void Lista_Dibujos_añade(const u_Velmora1& d);
 
     // ---- Area and lengths of a held polyline --------------------------------
-    // Area (0 unless the polyline closes on its first vertex in X and Y), plan
-    // and 3D length; with Tabla, the vertex listing in Listado.
-    void Polili_Superfic_y_long1(std::int32_t Poli, double& Superficie, double& Longitud, double& Longitud3D,
-                                 bool Tabla, std::string& Listado);
+    // Plan area (0 unless the last vertex is the first one, in X and in Y),
+    // plan and 3D length; with TextoCabez, the vertex table replaces Texto.
+    void Polili_Superfic_y_long1(std::int32_t Poli, double& Superf, double& PerimeH, double& PerimeG,
+                                 std::string& Texto, bool TextoCabez = false);
+    void Polili_Superfic_y_long1(std::int32_t Poli, double& Superf, double& PerimeH, double& PerimeG) {
+        std::string t;
+        Polili_Superfic_y_long1(Poli, Superf, PerimeH, PerimeG, t, false);
+    }
 
     // ---- Sheets: each comes back as a new drawing owned by the caller ------
     // Longitudinal sheet ("LONG"): terrain line and the extra segments (type 71)

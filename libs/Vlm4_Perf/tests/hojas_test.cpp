@@ -2,6 +2,9 @@
 // transforms, the error log, the quick previews and the profile sheets.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "common/registro.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/entorno.h"
@@ -370,3 +373,84 @@ TEST(Hojas, UnaRejillaGrandeCabeYUnaAbsurdaSeRechaza) {
 }
 
 }  // namespace
+
+// ---- Area and lengths of a polyline ------------------------------------------------
+
+namespace {
+
+c_Perfil1 con_polilinea(std::initializer_list<std::array<double, 3>> v, const char* nombre = "") {
+    c_Perfil1 p;
+    p.Capas_crea_como_principal("P", true, 0, 0);
+    udt_Conexion c;
+    c.nVer = static_cast<std::int32_t>(v.size());
+    c.Ver.ReDim(c.nVer);
+    std::int32_t i = 0;
+    for (const auto& q : v) {
+        p.Punto_crea(nombre, q[0], q[1], q[2], "", 0);
+        c.Ver[static_cast<std::size_t>(++i)] = p.nPtos;
+    }
+    p.NoPoli = 1;
+    p.Cn.ReDim(1);
+    p.Cn[1] = c;
+    return p;
+}
+
+}  // namespace
+
+TEST(Informe, SuperficieYLongitudes) {
+    struct Caso {
+        std::vector<std::array<double, 3>> v;
+        double area, plana, real;
+    } casos[] = {
+        {{{0, 0, 5}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}, {0, 0, 5}}, 100, 40, 40},
+        {{{0, 0, 0}, {10, 0, 0}, {10, 10, 3}, {0, 10, 0}, {0, 0, 0}}, 100, 40, 20 + 2 * std::sqrt(109.0)},
+        // Open lines: no area, even when the ends share one coordinate.
+        {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 0, 30, 30},
+        {{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {5, 12, 0}}, 0, 20 + std::sqrt(29.0), 20 + std::sqrt(29.0)},
+        {{{3, 4, 0}}, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        c_Perfil1 p;
+        p.Capas_crea_como_principal("P", true, 0, 0);
+        udt_Conexion pol;
+        pol.nVer = static_cast<std::int32_t>(c.v.size());
+        pol.Ver.ReDim(pol.nVer);
+        for (std::size_t i = 0; i < c.v.size(); ++i) {
+            p.Punto_crea("", c.v[i][0], c.v[i][1], c.v[i][2], "", 0);
+            pol.Ver[i + 1] = p.nPtos;
+        }
+        p.NoPoli = 1;
+        p.Cn.ReDim(1);
+        p.Cn[1] = pol;
+        double s = 9, h = 9, g = 9;
+        p.Polili_Superfic_y_long1(1, s, h, g);
+        EXPECT_DOUBLE_EQ(s, c.area) << c.v.size();
+        EXPECT_DOUBLE_EQ(h, c.plana) << c.v.size();
+        EXPECT_DOUBLE_EQ(g, c.real) << c.v.size();
+    }
+}
+
+TEST(Informe, TablaDeVertices) {
+    c_Perfil1 p = con_polilinea({{0, 0, 1}, {0, 10, 2}}, "abc");
+    p.Nmb[2] = "doce letras!";
+    std::string t = "previo";
+    double s = 0, h = 0, g = 0;
+    p.Polili_Superfic_y_long1(1, s, h, g, t, true);
+    const std::string esperado =
+        "   Nº \t       X      \t       Y      \t       Z      \t    Nombre   \t  D.Parcial \t   D.Origen  \t   Azimut \r\n"
+        " _____\t _____________\t _____________\t _____________\t  ___________\t ___________\t ____________\t __________\r\n"
+        "     1\t         0.000\t         0.000\t         1.000         \tabc\t       0.000\t        0.000\r\n"
+        "     2\t         0.000\t        10.000\t         2.000  \tdoce letras!\t      10.000\t       10.000\t     0.0000\r\n";
+    EXPECT_EQ(t, esperado);
+    // No vertices: the report, all results 0.
+    vlm::test::FreshProfile perfil_usuario;
+    vlm::platform::DialogosGuionados dialogos;
+    vlm::platform::DialogosGuionados::Instala instala(dialogos);
+    p.Cn[1].nVer = 0;
+    p.Cn[1].Ver.ReDim(0);
+    s = h = g = 5;
+    p.Polili_Superfic_y_long1(1, s, h, g);
+    EXPECT_EQ(s + h + g, 0);
+    ASSERT_EQ(dialogos.llamadas.size(), 1u);
+    EXPECT_EQ(dialogos.llamadas[0].prompt.rfind("*Polilínea superficie y perímetro - Error nº 9", 0), 0u);
+}
