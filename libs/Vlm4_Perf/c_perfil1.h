@@ -135,6 +135,28 @@ public:
     // Appends the labelled grid of a cross-section sheet on layer 2.
     static void Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h);
 
+    // ---- Clipping ---------------------------------------------------------------
+    // Cuts line 1 (Ct1, dx1, Ze1) to the stretch between its first and last
+    // crossing with the reference line (Ct, dx, Ze), both ends of line 1
+    // lengthened by 1000 first; the crossings go to P2.Cortes, the cut line to
+    // the arrays and to P2. One crossing is recorded and leaves the line as it was.
+    void Recorta_dos_polis(std::int32_t& Ct, VArray<double>& dx, VArray<double>& Ze, std::int32_t& Ct1,
+                           VArray<double>& dx1, VArray<double>& Ze1, std::int32_t& Cortes, T_Perfiles& P2);
+    // Cuts the slope line (lengthened 1000 at its outer end) at its first
+    // crossing with the terrain; without a crossing the line comes back as given.
+    void Recorta_Talud(std::int32_t& Ct, VArray<double>& dx, VArray<double>& Ze, std::int32_t& Ct1,
+                       VArray<double>& dx1, VArray<double>& Ze1, std::int32_t& Cortes, T_Perfiles& P2);
+
+    // ---- Segment and two-profile previews ---------------------------------------
+    // Coloured segments in profile coordinates (Cap is accepted and not used).
+    void Revit_Dibuja(std::int32_t L, const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& X2,
+                      const VArray<double>& Y2, const VArray<std::int32_t>& Col, const VArray<std::int32_t>& Cap,
+                      Lienzo* Dperf);
+    // P1 whole (green) and P2 clipped against it (red) when it crosses twice.
+    void Dibuja_Dos_Perfiles_Inters(T_Perfiles& P2, T_Perfiles& P1, Lienzo* Dperf);
+    // P1 and the slope line P2 cut at the terrain when it reaches it.
+    void Dibuja_Perfiles_y_Talud(std::int32_t& Cortes, T_Perfiles& P2, T_Perfiles& P1, Lienzo* Dperf);
+
     // ---- Preview frame --------------------------------------------------------
     // User coordinates of the preview canvas: (left, top) to (right, bottom).
     struct Marco_Perfil {
@@ -260,6 +282,7 @@ private:
     bool tick(std::int32_t i, std::int32_t intervalo, bool tope);
     void barra_oculta();
     void cuadro_perfil(Lienzo* l);
+    void dos_perfiles(bool talud, std::int32_t& Cortes, T_Perfiles& P2, const T_Perfiles& P1, Lienzo* Dperf);
     void quick_profile(int modo, double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
                        std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
                        T_Perfiles* Pf, bool Sal);
