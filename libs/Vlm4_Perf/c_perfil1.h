@@ -135,6 +135,17 @@ public:
     // Appends the labelled grid of a cross-section sheet on layer 2.
     static void Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h);
 
+    // ---- Cross-section dialogs (settings "Velmora Transv. Terreno") --------------
+    // Part of the interface; does nothing.
+    void Prop_Transver(T_Perfiles& P1);
+    // Asks the parameters of cross-sections along polyline Poli over one
+    // terrain model (two for _2MDT); eParcial comes back 0 when the user
+    // abandons, or on a failure. Accepted values are checked and re-asked.
+    void Prop_Transver_2(T_Perfiles& P1, std::int32_t& Poli, double& hRotPl);
+    void Prop_Transver_2MDT(T_Perfiles& P1, std::int32_t& Poli, double& hRotPl);
+    void Prop_Transver_1(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
+                         double& Longitud);
+
     // ---- Clipping ---------------------------------------------------------------
     // Cuts line 1 (Ct1, dx1, Ze1) to the stretch between its first and last
     // crossing with the reference line (Ct, dx, Ze), both ends of line 1
@@ -282,6 +293,10 @@ private:
     bool tick(std::int32_t i, std::int32_t intervalo, bool tope);
     void barra_oculta();
     void cuadro_perfil(Lienzo* l);
+    void Prop_Transver_1_2MDT(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
+                              double& Longitud);
+    void transversales(bool dos, T_Perfiles& P1, double& HrotPlanta, std::int32_t Polilinea, std::int32_t Vertices,
+                       double Longitud);
     void dos_perfiles(bool talud, std::int32_t& Cortes, T_Perfiles& P2, const T_Perfiles& P1, Lienzo* Dperf);
     void quick_profile(int modo, double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
                        std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,

@@ -1,0 +1,167 @@
+// The cross-section dialogs: what they propose, how each way of closing ends,
+// the settings they keep, and the answers they refuse.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "common/registro.h"
+#include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "vlm_test/support.h"
+
+namespace {
+
+using Respuesta = vlm::Servicio_Guionado::Respuesta_Prop;
+
+// Keeps a copy of the rows as shown: the list's own rows go with it.
+struct Servicio_Copia : vlm::Servicio_Guionado {
+    std::vector<std::vector<T_FilaProp>> mostradas;
+    vlm::Cierre Propiedades(const vlm::Peticion_Prop& p) override {
+        std::vector<T_FilaProp> f;
+        for (std::int32_t i = 0; i <= p.nfilas; ++i) f.push_back((*p.filas)[static_cast<std::size_t>(i)]);
+        mostradas.push_back(std::move(f));
+        return Servicio_Guionado::Propiedades(p);
+    }
+};
+
+// A service holding polyline 12: 5 vertices, 123.456 m long.
+struct Dialogo : ::testing::Test {
+    vlm::test::FreshProfile perfil_usuario;
+    Servicio_Copia g;
+    vlm::Servicio_Guionado::Instala instala{g};
+    c_Perfil1 p;
+    std::int32_t poli = 12;
+    void SetUp() override {
+        p.Capas_crea_como_principal("Eje", true, 0, 0);
+        const double x[] = {0, 20, 50, 100, 123.456};
+        udt_Conexion c;
+        c.nVer = 5;
+        c.Ver.ReDim(5);
+        for (int i = 0; i < 5; ++i) {
+            p.Punto_crea("", x[i], 0, 0, "", 0);
+            c.Ver[static_cast<std::size_t>(i + 1)] = p.nPtos;
+        }
+        p.NoPoli = 12;
+        p.Cn.ReDim(12);
+        p.Cn[12] = c;
+    }
+    std::string clave(const char* k) { return R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", k, "sin"); }
+    std::vector<std::string> textos(std::size_t pedida = 0) {
+        std::vector<std::string> t;
+        const auto& f = g.mostradas.at(pedida);
+        for (std::size_t i = 1; i < f.size(); ++i) t.push_back(f[i].Text);
+        return t;
+    }
+};
+
+TEST_F(Dialogo, UnMdtProponeAceptaYGuarda) {
+    T_Perfiles P;
+    double hp = 0;
+    Respuesta r;
+    r.textos = {{3, "25"}, {4, "30,5"}, {9, "Si"}, {2, "tocado"}};
+    g.propiedades.push_back(r);
+    p.Prop_Transver_2(P, poli, hp);
+    ASSERT_EQ(g.prop_pedidas.size(), 1u);
+    EXPECT_EQ(g.prop_pedidas[0].titulo, "Perfiles transversales a un MDT:");
+    EXPECT_EQ(g.mostradas[0][1].Label, "Eje Polilínea nº12");
+    EXPECT_EQ(P.eParcial, 25);
+    EXPECT_EQ(P.Izq, 30.5);
+    EXPECT_EQ(P.Dch, 50);
+    EXPECT_EQ(P.eINVERT, 1);
+    EXPECT_EQ(P.CuaCol, 16711680);
+    EXPECT_EQ(hp, 0.5);
+    EXPECT_EQ(clave("Distancia parcial"), "25");
+    EXPECT_EQ(clave("Ancho Izquda"), "30.5");  // "." whatever the locale
+    EXPECT_EQ(clave("Invetir sentido Poli"), "1");
+    EXPECT_EQ(clave("Color Terreno Inicial"), "65280");
+    EXPECT_EQ(clave("Dibujar PC y Eje"), "0");
+    EXPECT_EQ(clave("Dibuja Cuadricula"), "sin");  // never written
+    EXPECT_EQ(clave("Color Terreno Final"), "sin");
+}
+
+TEST_F(Dialogo, LoPropuestoYComoSeCierra) {
+    T_Perfiles P;
+    double hp = 0;
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Distancia parcial", std::string_view("0"));
+    p.Prop_Transver_2(P, poli, hp);  // accepted untouched
+    const auto t = textos();
+    EXPECT_EQ(t[1], "       123.46 m  (5v)");
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 2, t.begin() + 11),
+              (std::vector<std::string>{"10.00", "50.00", "50.00", "0.00", "0.50", "0.50", "No", "10.00", "5.00"}));
+    struct Caso {
+        vlm::Cierre cierre;
+        double eParcial;
+        double Izq;
+        const char* guardado;
+    } casos[] = {{vlm::Cierre::Cancelar, 0, 50, "10"}, {vlm::Cierre::Ventana, 0, 50, "10"}};  // the list gives no answers on either
+    for (auto c : casos) {
+        Respuesta r;
+        r.cierre = c.cierre;
+        r.textos = {{3, "44"}, {4, "7"}};
+        g.propiedades.push_back(r);
+        T_Perfiles Q;
+        p.Prop_Transver_2(Q, poli, hp);
+        EXPECT_EQ(Q.eParcial, c.eParcial);
+        EXPECT_EQ(Q.Izq, c.Izq);
+        EXPECT_EQ(clave("Distancia parcial"), c.guardado);
+    }
+}
+
+TEST_F(Dialogo, ValoresQueNoSirvenSeVuelvenAPedir) {
+    const char* malos[] = {"0", "-5", "0,0001"};
+    for (const char* m : malos) {
+        g.prop_pedidas.clear();
+        g.cajas.llamadas.clear();
+        Respuesta r;
+        r.textos = {{3, m}};
+        g.propiedades.push_back(r);
+        Respuesta bien;
+        bien.textos = {{3, "20"}};
+        g.propiedades.push_back(bien);
+        T_Perfiles P;
+        double hp = 0;
+        p.Prop_Transver_2(P, poli, hp);
+        EXPECT_EQ(g.prop_pedidas.size(), 2u) << m;
+        ASSERT_EQ(g.cajas.llamadas.size(), 1u) << m;
+        EXPECT_EQ(P.eParcial, 20);
+    }
+    // A grid step that would draw tens of thousands of lines, and a negative width.
+    for (auto [fila, texto, arreglo] : {std::tuple{10, "0.001", "1"}, std::tuple{4, "-1", "3"}}) {
+        g.prop_pedidas.clear();
+        Respuesta r;
+        r.textos = {{fila, texto}};
+        g.propiedades.push_back(r);
+        Respuesta bien;
+        bien.textos = {{fila, arreglo}};
+        g.propiedades.push_back(bien);
+        T_Perfiles P;
+        double hp = 0;
+        p.Prop_Transver_2(P, poli, hp);
+        EXPECT_EQ(g.prop_pedidas.size(), 2u) << texto;
+    }
+}
+
+TEST_F(Dialogo, DosMdtLeeCualquierSeparadorYNoSeBloquea) {
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Ancho Decha", std::string_view("12,5"));
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Color Desmonte", std::string_view(""));
+    T_Perfiles P;
+    double hp = 0;
+    p.Prop_Transver_2MDT(P, poli, hp);
+    ASSERT_EQ(g.prop_pedidas.size(), 1u);
+    EXPECT_EQ(g.prop_pedidas[0].titulo, "Perfiles transversales a dos MDT:");
+    EXPECT_EQ(P.Dch, 12.5);
+    EXPECT_EQ(P.CuaCol, 12632256);
+    EXPECT_EQ(clave("Color Desmonte"), "255");
+    EXPECT_EQ(clave("Color Terreno Final"), "65535");
+    // A polyline that is not there: the report, no dialog, the record as passed.
+    std::int32_t otra = 40;
+    T_Perfiles Q;
+    Q.eParcial = 3;
+    p.Prop_Transver_2(Q, otra, hp);
+    EXPECT_EQ(g.prop_pedidas.size(), 1u);
+    EXPECT_EQ(Q.eParcial, 3);
+    ASSERT_FALSE(g.cajas.llamadas.empty());
+    EXPECT_EQ(g.cajas.llamadas.back().prompt.rfind("*Prop_Transver_2 - Error nº 9", 0), 0u);
+}
+
+}  // namespace
