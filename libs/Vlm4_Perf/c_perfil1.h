@@ -126,6 +126,9 @@ public:
     // Longitudinal sheet ("LONG"): terrain line and the extra segments (type 71)
     // on copies of the caller's layers.
     u_Velmora1 M_Longitudinal(const T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capas);
+    // Longitudinal sheet ("LONG") of two profiles: Pef1 on "terreno_1" first,
+    // then Pef on "terreno_2"; the grid intervals are Pef's.
+    u_Velmora1 M_Longitudinales_añade(const T_Perfiles& Pef, const T_Perfiles& Pef1, const std::string& Nombre);
     // Cross-section sheet ("PERF"): ground (-300), datum, axis, three texts and
     // the grid. Pef.S.Ze is replaced by the ground at the axis when below the datum.
     u_Velmora1 M_perfil_añade(T_Perfiles& Pef, const std::string& Nombre);

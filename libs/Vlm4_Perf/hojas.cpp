@@ -158,6 +158,41 @@ u_Velmora1 c_Perfil1::M_Longitudinal(const T_Perfiles& Pef, const std::string& N
     }
 }
 
+u_Velmora1 c_Perfil1::M_Longitudinales_añade(const T_Perfiles& Pef, const T_Perfiles& Pef1,
+                                             const std::string& Nombre) {
+    try {
+        const std::int32_t Q = Pef1.Ptos, R = Pef.Ptos;
+        if (Q < 2 && R < 2) return {};
+        u_Velmora1 d;
+        d.CLASE = "LONG";
+        d.Nombre = Nombre;
+        d.Cp.nocap = 4;
+        d.Cp.Caprincipal = 1;
+        d.Cp.Capas.ReDim(4);
+        d.Cp.Capas[1] = capa("terreno_1", kVerde, 0);
+        d.Cp.Capas[2] = capa("terreno_2", 255, 0);
+        d.Cp.Capas[3] = capa("PC", kBlanco, 0);
+        d.Cp.Capas[4] = capa("Eje", kBlanco, 1);
+        const std::int32_t n = std::max(Q, 0) + std::max(R, 0);
+        d.Pt.nPtos = n;
+        dimensiona_puntos(d.Pt, n);
+        for (std::int32_t i = 1; i <= Q; ++i) pon_punto(d.Pt, i, en(Pef1.Pk, i), en(Pef1.Ct, i), 1);
+        for (std::int32_t i = 1; i <= R; ++i) pon_punto(d.Pt, Q + i, en(Pef.Pk, i), en(Pef.Ct, i), 2);
+        d.Cn.NoPoli = 2;
+        d.Cn.Cn.ReDim(4);
+        d.Cn.Cn[1] = terreno(std::max(Q, 0), 0);
+        udt_Conexion c2 = terreno(std::max(R, 0), 0);
+        for (std::int32_t i = 1; i <= R; ++i) c2.Ver[static_cast<std::size_t>(i)] = Q + i;
+        c2.Capa = 2;
+        d.Cn.Cn[2] = c2;
+        parametros_hoja(d.Pr, Pef.CuaH, Pef.CuaV);
+        return d;
+    } catch (...) {
+        informa_hoja("*M_LONGITUDINALES_añade - Error nº ");
+        return {};
+    }
+}
+
 // ---- Cross-section sheet -----------------------------------------------------------
 
 double c_Perfil1::Datum_Perfil(const T_Perfiles& Pef) {

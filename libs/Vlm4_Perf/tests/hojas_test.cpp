@@ -454,3 +454,27 @@ TEST(Informe, TablaDeVertices) {
     ASSERT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_EQ(dialogos.llamadas[0].prompt.rfind("*Polilínea superficie y perímetro - Error nº 9", 0), 0u);
 }
+
+TEST(Hojas, LongitudinalDeDosPerfiles) {
+    T_Perfiles a = perfil({{0, 10}, {5, 11}, {9, 12}, {12, 11}}), b = perfil({{0, 20}, {4, 21}, {8, 22}});
+    a.CuaH = 7;
+    b.CuaH = 99;
+    c_Perfil1 p;
+    const u_Velmora1 d = p.M_Longitudinales_añade(a, b, "Dos");
+    EXPECT_EQ(d.CLASE, "LONG");
+    ASSERT_EQ(d.Pt.nPtos, 7);
+    EXPECT_EQ(d.Pt.Y[1], 20);  // the second argument's line first
+    EXPECT_EQ(d.Pt.CapaP[4], 2);
+    EXPECT_EQ(d.Cn.Cn[1].Ver, arr({0, 1, 2, 3}));
+    EXPECT_EQ(d.Cn.Cn[2].Ver, arr({0, 4, 5, 6, 7}));
+    EXPECT_EQ(d.Cn.Cn[2].Capa, 2);
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "terreno_2");
+    EXPECT_EQ(d.Cp.Capas[4], (udt_capa{"Eje", VTrue, 16777215, 1, 0}));
+    EXPECT_EQ(d.Pr.Cua.IntervH, 7);
+    b.Ptos = 0;
+    const u_Velmora1 s = p.M_Longitudinales_añade(a, b, "Uno");
+    EXPECT_EQ(s.Cn.Cn[1].nVer, 0);
+    EXPECT_EQ(s.Cn.Cn[2].Ver, arr({0, 1, 2, 3, 4}));
+    a.Ptos = 1;
+    EXPECT_EQ(p.M_Longitudinales_añade(a, b, "Nada"), u_Velmora1{});
+}
