@@ -132,9 +132,18 @@ public:
     // Cross-section sheet ("PERF"): ground (-300), datum, axis, three texts and
     // the grid. Pef.S.Ze is replaced by the ground at the axis when below the datum.
     u_Velmora1 M_perfil_añade(T_Perfiles& Pef, const std::string& Nombre);
+    // The cross-section sheet with the traces of BIM solids: L segments (-72,
+    // layer "BIM", coloured as their layer Cap(i) of Capa1); YMin and YMax of
+    // Pef widen to the segments. Col is not read.
+    u_Velmora1 M_perfil_Revit_añade(T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capa1,
+                                    std::int32_t L, const VArray<double>& X1, const VArray<double>& Y1,
+                                    const VArray<double>& X2, const VArray<double>& Y2,
+                                    const VArray<std::int32_t>& Col, std::int32_t Ncp,
+                                    const VArray<std::int32_t>& Cap);
     // The datum (base line height) of a cross-section sheet. Heights below 0
-    // floor, so the datum never stands above the lowest ground point.
-    static double Datum_Perfil(const T_Perfiles& Pef);
+    // floor, so the datum never stands above the lowest ground point; the BIM
+    // sheet without a grid leaves room for its label below the ground.
+    static double Datum_Perfil(const T_Perfiles& Pef, bool bim = false);
     // Appends the labelled grid of a cross-section sheet on layer 2.
     static void Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h);
 
@@ -296,6 +305,14 @@ private:
     bool tick(std::int32_t i, std::int32_t intervalo, bool tope);
     void barra_oculta();
     void cuadro_perfil(Lienzo* l);
+    struct Segmentos_BIM {
+        const VArray<udt_capa>* Capa1;
+        std::int32_t L;
+        const VArray<double>*X1, *Y1, *X2, *Y2;
+        std::int32_t Ncp;
+        const VArray<std::int32_t>* Cap;
+    };
+    u_Velmora1 hoja_transversal(T_Perfiles& Pef, const std::string& Nombre, const Segmentos_BIM* bim);
     void Prop_Transver_1_2MDT(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
                               double& Longitud);
     void transversales(bool dos, T_Perfiles& P1, double& HrotPlanta, std::int32_t Polilinea, std::int32_t Vertices,

@@ -4,6 +4,7 @@
 // gives the empty drawing, so a batch goes on with the next station.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/interno.h"
@@ -195,81 +196,124 @@ u_Velmora1 c_Perfil1::M_Longitudinales_añade(const T_Perfiles& Pef, const T_Per
 
 // ---- Cross-section sheet -----------------------------------------------------------
 
-double c_Perfil1::Datum_Perfil(const T_Perfiles& Pef) {
+double c_Perfil1::Datum_Perfil(const T_Perfiles& Pef, bool bim) {
     const double h = Pef.eHrot;
-    if (Pef.CuaV == 0 || Pef.CuaH == 0) return std::floor(Pef.YMin);
+    if (Pef.CuaV == 0 || Pef.CuaH == 0) return std::floor(Pef.YMin) - (bim ? std::floor(h) + 1 : 0);
     return std::floor((std::floor(Pef.YMin) - (std::floor(h) + Pef.CuaV)) / Pef.CuaV) * Pef.CuaV;
 }
 
 u_Velmora1 c_Perfil1::M_perfil_añade(T_Perfiles& Pef, const std::string& Nombre) {
     try {
-        const std::int32_t P = Pef.Ptos;
-        if (P <= 0) return {};
-        const double h = Pef.eHrot;
-        const double datum = Datum_Perfil(Pef);
-        if (!std::isfinite(datum)) desborde();
-        u_Velmora1 d;
-        d.Nombre = Nombre;
-        d.CLASE = "PERF";
-        const std::int32_t n = P + 4;
-        d.Pt.nPtos = n;
-        dimensiona_puntos(d.Pt, n);
-        double mejor = 500000, z_eje = 0;
-        for (std::int32_t i = 1; i <= P; ++i) {
-            const double pk = en(Pef.Pk, i), ct = en(Pef.Ct, i);
-            pon_punto(d.Pt, i, pk, ct, 1);
-            if (std::abs(pk) < mejor) {
-                mejor = std::abs(pk);
-                z_eje = ct;
-            }
-        }
-        pon_punto(d.Pt, n - 3, -Pef.Izq, datum, 2, "/");
-        pon_punto(d.Pt, n - 2, Pef.Dch, datum, 2, "/");
-        pon_punto(d.Pt, n - 1, 0, datum, 3, "/");
-        pon_punto(d.Pt, n, 0, Pef.YMax + 2 * h, 3, "/");
-        pon_punto(d.Pt, 0, 0, datum, 0);
-
-        d.Cn.NoPoli = 3;
-        d.Cn.Cn.ReDim(3);
-        d.Cn.Cn[1] = terreno(P, -300);
-        d.Cn.Cn[2] = linea(2, 0, n - 3, n - 2);
-        d.Cn.Cn[3] = linea(3, 0, n - 1, n);
-
-        d.Cp.nocap = 3;
-        d.Cp.Caprincipal = 1;
-        d.Cp.Capas.ReDim(3);
-        d.Cp.Capas[1] = capa("Terreno", kVerde, 0);
-        d.Cp.Capas[2] = capa("Cuadricula", Pef.CuaCol, 1);
-        d.Cp.Capas[3] = capa("Eje", kBlanco, 3);
-
-        parametros_hoja(d.Pr, Pef.CuaH, Pef.CuaV);
-
-        d.Cb.XIzq = Pef.S.X1;
-        d.Cb.YIzq = Pef.S.Y1;
-        d.Cb.XDch = Pef.S.X2;
-        d.Cb.YDrh = Pef.S.Y2;
-        d.Cb.Xeje = Pef.S.Xe;
-        d.Cb.Yeje = Pef.S.Ye;
-        d.Cb.ZEje = Pef.S.Ze;
-
-        d.TeX.NoTex = 3;
-        d.TeX.TeX.ReDim(3);
-        d.TeX.TeX[1] = texto(Nombre, -2 * h, datum - 1.5 * h, h, 3);
-        if (Pef.S.Ze < datum) Pef.S.Ze = z_eje;
-        T_Texto t2 = texto(Num_Texto_Perfil(Pef.S.Ze, 3, 0), 2 * h, Pef.S.Ze + 2 * h, h / 1.5, 3);
-        t2.Tipo = "1";
-        t2.X3 = 0;
-        t2.Y3 = Pef.S.Ze;
-        d.TeX.TeX[2] = t2;
-        d.TeX.TeX[3] = texto(Num_Texto_Perfil(datum, entero(datum) ? 0 : 2, 0), Pef.Dch + h / 2, datum - h / 2,
-                             h / 1.5, 2);
-
-        Cuadricula_Perfil(d, Pef, datum, h);
-        return d;
+        if (Pef.Ptos <= 0) return {};
+        return hoja_transversal(Pef, Nombre, nullptr);
     } catch (...) {
         informa_hoja("*M_perfil_añade - Error nº ");
         return {};
     }
+}
+
+u_Velmora1 c_Perfil1::M_perfil_Revit_añade(T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capa1,
+                                           std::int32_t L, const VArray<double>& X1a, const VArray<double>& Y1a,
+                                           const VArray<double>& X2a, const VArray<double>& Y2a,
+                                           const VArray<std::int32_t>&, std::int32_t Ncp,
+                                           const VArray<std::int32_t>& Cap) {
+    try {
+        if (L == 0 && Pef.Ptos == 0) return {};
+        if (L > 0) {
+            double alto = -std::numeric_limits<double>::infinity(), bajo = std::numeric_limits<double>::infinity();
+            for (const VArray<double>* a : {&Y1a, &Y2a}) {
+                if (a->UBound() < 1) vlm::perf::detail::fuera_de_intervalo();
+                for (std::int32_t i = 1; i <= a->UBound(); ++i) {
+                    alto = std::max(alto, (*a)[static_cast<std::size_t>(i)]);
+                    bajo = std::min(bajo, (*a)[static_cast<std::size_t>(i)]);
+                }
+            }
+            if (Pef.YMin > bajo) Pef.YMin = bajo;
+            if (Pef.YMax < alto) Pef.YMax = alto;
+        }
+        const Segmentos_BIM bim{&Capa1, L, &X1a, &Y1a, &X2a, &Y2a, Ncp, &Cap};
+        return hoja_transversal(Pef, Nombre, &bim);
+    } catch (...) {
+        informa_hoja("*M_perfil_Revit_añade - Error nº ");
+        return {};
+    }
+}
+
+u_Velmora1 c_Perfil1::hoja_transversal(T_Perfiles& Pef, const std::string& Nombre, const Segmentos_BIM* bim) {
+    const std::int32_t P = std::max(Pef.Ptos, 0);
+    const std::int32_t L = bim ? std::max(bim->L, 0) : 0;
+    const double h = Pef.eHrot;
+    const double datum = Datum_Perfil(Pef, bim != nullptr);
+    if (!std::isfinite(datum)) desborde();
+    u_Velmora1 d;
+    d.Nombre = Nombre;
+    d.CLASE = "PERF";
+    const std::int32_t n = P + 4;
+    d.Pt.nPtos = n + 2 * L;
+    dimensiona_puntos(d.Pt, n + 2 * L);
+    double mejor = 500000, z_eje = 0;
+    for (std::int32_t i = 1; i <= P; ++i) {
+        const double pk = en(Pef.Pk, i), ct = en(Pef.Ct, i);
+        pon_punto(d.Pt, i, pk, ct, 1);
+        if (std::abs(pk) < mejor) {
+            mejor = std::abs(pk);
+            z_eje = ct;
+        }
+    }
+    pon_punto(d.Pt, n - 3, -Pef.Izq, datum, 2, "/");
+    pon_punto(d.Pt, n - 2, Pef.Dch, datum, 2, "/");
+    pon_punto(d.Pt, n - 1, 0, datum, 3, "/");
+    pon_punto(d.Pt, n, 0, Pef.YMax + 2 * h, 3, "/");
+    for (std::int32_t i = 1; i <= L; ++i) {
+        const std::int16_t c = a_int16(static_cast<double>(en(*bim->Cap, i)) + 3);
+        pon_punto(d.Pt, n + i, en(*bim->X1, i), en(*bim->Y1, i), c);
+        pon_punto(d.Pt, n + L + i, en(*bim->X2, i), en(*bim->Y2, i), c);
+    }
+    pon_punto(d.Pt, 0, 0, datum, 0);
+
+    d.Cn.NoPoli = 3 + L;
+    d.Cn.Cn.ReDim(3 + L);
+    d.Cn.Cn[1] = terreno(P, -300);
+    d.Cn.Cn[2] = linea(2, 0, n - 3, n - 2);
+    d.Cn.Cn[3] = linea(3, 0, n - 1, n);
+    for (std::int32_t i = 1; i <= L; ++i) {
+        udt_Conexion c = linea(4, -72, n + i, n + L + i);
+        c.col = en(*bim->Capa1, en(*bim->Cap, i)).Color;
+        d.Cn.Cn[static_cast<std::size_t>(3 + i)] = c;
+    }
+
+    d.Cp.nocap = bim ? 4 : 3;
+    d.Cp.Caprincipal = 1;
+    d.Cp.Capas.ReDim(bim ? std::max(bim->Ncp + 3, 4) : 3);
+    d.Cp.Capas[1] = capa("Terreno", kVerde, 0);
+    d.Cp.Capas[2] = capa("Cuadricula", Pef.CuaCol, 1);
+    d.Cp.Capas[3] = capa("Eje", kBlanco, 3);
+    if (bim) d.Cp.Capas[4] = capa("BIM", 255, 0);
+
+    parametros_hoja(d.Pr, Pef.CuaH, Pef.CuaV);
+
+    d.Cb.XIzq = Pef.S.X1;
+    d.Cb.YIzq = Pef.S.Y1;
+    d.Cb.XDch = Pef.S.X2;
+    d.Cb.YDrh = Pef.S.Y2;
+    d.Cb.Xeje = Pef.S.Xe;
+    d.Cb.Yeje = Pef.S.Ye;
+    d.Cb.ZEje = Pef.S.Ze;
+
+    d.TeX.NoTex = 3;
+    d.TeX.TeX.ReDim(3);
+    d.TeX.TeX[1] = texto(Nombre, -2 * h, datum - 1.5 * h, h, 3);
+    if (Pef.S.Ze < datum) Pef.S.Ze = z_eje;
+    T_Texto t2 = texto(Num_Texto_Perfil(Pef.S.Ze, 3, 0), 2 * h, Pef.S.Ze + 2 * h, h / 1.5, 3);
+    t2.Tipo = "1";
+    t2.X3 = 0;
+    t2.Y3 = Pef.S.Ze;
+    d.TeX.TeX[2] = t2;
+    d.TeX.TeX[3] =
+        texto(Num_Texto_Perfil(datum, entero(datum) ? 0 : 2, 0), Pef.Dch + h / 2, datum - h / 2, h / 1.5, 2);
+
+    Cuadricula_Perfil(d, Pef, datum, h);
+    return d;
 }
 
 // ---- Sheet grid ------------------------------------------------------------------------

@@ -478,3 +478,52 @@ TEST(Hojas, LongitudinalDeDosPerfiles) {
     a.Ptos = 1;
     EXPECT_EQ(p.M_Longitudinales_añade(a, b, "Nada"), u_Velmora1{});
 }
+
+TEST(Hojas, PerfilConTrazasBim) {
+    T_Perfiles P = seccion();
+    P.YMin = 101.7;
+    P.YMax = 103;
+    P.eHrot = 2.5;
+    P.CuaV = 0;  // no grid: datum 101 - 3
+    VArray<udt_capa> capas;
+    capas.ReDim(2);
+    capas[1].Color = 4444;
+    capas[2].Color = 5555;
+    VArray<double> X1, Y1, X2, Y2;
+    X1.assign({0, -3, 2});
+    Y1.assign({0, 104, 102});
+    X2.assign({0, 3, 4});
+    Y2.assign({0, 101, 100.5});
+    VArray<std::int32_t> col, cap = arr({0, 1, 2});
+    c_Perfil1 p;
+    const u_Velmora1 d = p.M_perfil_Revit_añade(P, "PK 20", capas, 2, X1, Y1, X2, Y2, col, 2, cap);
+    EXPECT_EQ(P.YMin, 100.5);  // widened to the segments
+    EXPECT_EQ(P.YMax, 104);
+    EXPECT_EQ(d.Pt.Y[0], 100 - 3);
+    ASSERT_EQ(d.Pt.nPtos, 8 + 4);
+    EXPECT_EQ(d.Pt.CapaP[9], 4);
+    EXPECT_EQ(d.Pt.CapaP[12], 5);
+    ASSERT_EQ(d.Cn.NoPoli, 5);
+    EXPECT_EQ(d.Cn.Cn[4].Ver, arr({-72, 9, 11}));
+    EXPECT_EQ(d.Cn.Cn[4].col, 4444);
+    EXPECT_EQ(d.Cn.Cn[5].col, 5555);
+    EXPECT_EQ(d.Cn.Cn[5].Capa, 4);
+    EXPECT_EQ(d.Cp.nocap, 4);
+    EXPECT_EQ(d.Cp.Capas.UBound(), 5);
+    EXPECT_EQ(d.Cp.Capas[4], (udt_capa{"BIM", VTrue, 255, 0, 0}));
+    EXPECT_EQ(d.Pt.Y[8], 104 + 5);  // the axis reaches the widened top
+
+    // Without a ground profile the segments still make a sheet.
+    T_Perfiles V = seccion();
+    V.Ptos = 0;
+    const u_Velmora1 s = p.M_perfil_Revit_añade(V, "PK 30", capas, 2, X1, Y1, X2, Y2, col, 2, cap);
+    EXPECT_EQ(s.Cn.Cn[1].Ver, arr({-300}));
+    // A segment on a layer the caller does not have: the report and an empty sheet.
+    vlm::test::FreshProfile perfil_usuario;
+    vlm::platform::DialogosGuionados dialogos;
+    vlm::platform::DialogosGuionados::Instala instala(dialogos);
+    cap = arr({0, 1, 7});
+    EXPECT_EQ(p.M_perfil_Revit_añade(V, "PK 40", capas, 2, X1, Y1, X2, Y2, col, 2, cap), u_Velmora1{});
+    ASSERT_EQ(dialogos.llamadas.size(), 1u);
+    EXPECT_EQ(dialogos.llamadas[0].prompt.rfind("*M_perfil_Revit_añade - Error nº 9", 0), 0u);
+}
