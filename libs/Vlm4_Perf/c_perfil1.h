@@ -158,6 +158,10 @@ public:
     void Prop_Transver_1(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
                          double& Longitud);
 
+    // Loads the sheet settings of a linear work's cross-sections into P1 and,
+    // with Presenta, asks them; Salir becomes true when the user abandons.
+    void Prop_Transver_Rápidos(T_Perfiles& P1, bool& Salir, bool Presenta);
+
     // ---- Clipping ---------------------------------------------------------------
     // Cuts line 1 (Ct1, dx1, Ze1) to the stretch between its first and last
     // crossing with the reference line (Ct, dx, Ze), both ends of line 1

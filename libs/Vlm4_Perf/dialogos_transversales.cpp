@@ -216,3 +216,59 @@ void c_Perfil1::transversales(bool dos, T_Perfiles& P1, double& HrotPlanta, std:
         vlm::perf::detail::informa("*Propiedades Perfiles transversales - Error nº ");
     }
 }
+
+// ---- The sheet settings of the cross-sections of a linear work ------------------
+
+void c_Perfil1::Prop_Transver_Rápidos(T_Perfiles& P1, bool& Salir, bool Presenta) {
+    try {
+        P1.eHrot = lee("Altura rotulac", 0.5);
+        if (P1.eHrot == 0) P1.eHrot = 0.5;
+        P1.CuaH = lee("Cuadricula interv horiz", 10);
+        P1.CuaV = lee("Cuadricula interv vertical", 5);
+        std::int32_t terreno = lee_entero("Color Terreno Inicial0", 65280);
+        P1.CuaCol = lee_entero("Cuadricula color1", 16711680);
+        if (P1.CuaCol == 0) P1.CuaCol = 16711680;
+        if (!Presenta) return;
+        for (;;) {
+            c_Prop1 Prop;
+            Prop.Caption = "Perfiles Transversales:";
+            Prop.Add(p5_Encabez, "Rotulación");
+            Prop.Add(p7_ValorDc, "Altura ", P1.eHrot);
+            Prop.Add(p5_Encabez, "Cuadrícula");
+            Prop.Add(p7_ValorDc, "Interv. Horizontal", P1.CuaH);
+            Prop.Add(p7_ValorDc, "Interv. Vertical", P1.CuaV);
+            Prop.Add(p5_Encabez, "Colores");
+            Prop.Add(p1_Colores, "Terreno", std::string(), 0, terreno);
+            Prop.Add(p1_Colores, "Cuadrícula", std::string(), 0, P1.CuaCol);
+            Prop.Show();
+            if (Prop.Cambios) {
+                P1.eHrot = real(Prop.PropertyGet(2));
+                P1.CuaH = real(Prop.PropertyGet(4));
+                P1.CuaV = real(Prop.PropertyGet(5));
+                terreno = entero(Prop.PropertyGet(7));
+                P1.CuaCol = entero(Prop.PropertyGet(8));
+            }
+            if (Prop.A_Anular) {
+                Salir = true;
+                return;
+            }
+            std::string defecto;
+            if (!(P1.eHrot > 0) || !std::isfinite(P1.eHrot))
+                defecto = "La altura de rotulación debe ser mayor que 0.";
+            else if (!(P1.CuaH == 0 || P1.CuaH >= 0.01) || !(P1.CuaV == 0 || P1.CuaV >= 0.01) ||
+                     !std::isfinite(P1.CuaH + P1.CuaV))
+                defecto = "Los intervalos de la cuadrícula deben ser 0 (sin cuadrícula) o de al menos 0.01.";
+            if (defecto.empty()) break;
+            vlm::platform::dialogos().MsgBox(defecto, vlm::platform::msg::Exclamation, Prop.Caption);
+        }
+        graba("Altura rotulac", P1.eHrot);
+        graba("Cuadricula interv horiz", P1.CuaH);
+        graba("Cuadricula interv vertical", P1.CuaV);
+        graba("Cuadricula color1", P1.CuaCol);
+        graba("Color Terreno Inicial0", terreno);
+    } catch (...) {
+        // A failure inside the dialog reads as a cancel.
+        if (Presenta) Salir = true;
+        vlm::perf::detail::informa("Prop_Transver_Rápidos - Error nº ");
+    }
+}

@@ -165,3 +165,43 @@ TEST_F(Dialogo, DosMdtLeeCualquierSeparadorYNoSeBloquea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dialogo, TransversalesRapidos) {
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Altura rotulac", std::string_view("0"));
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Cuadricula color1", std::string_view("0"));
+    T_Perfiles P;
+    bool salir = false;
+    p.Prop_Transver_Rápidos(P, salir, false);
+    EXPECT_TRUE(g.prop_pedidas.empty());
+    EXPECT_EQ(P.eHrot, 0.5);
+    EXPECT_EQ(P.CuaH, 10);
+    EXPECT_EQ(P.CuaCol, 16711680);
+    EXPECT_FALSE(salir);
+
+    Respuesta r;
+    r.textos = {{2, "0,75"}, {5, "2"}};
+    r.colores = {{7, 255}};
+    g.propiedades.push_back(r);
+    p.Prop_Transver_Rápidos(P, salir, true);
+    EXPECT_EQ(textos(0)[1], "0.50");
+    EXPECT_EQ(P.eHrot, 0.75);
+    EXPECT_EQ(P.CuaV, 2);
+    EXPECT_FALSE(salir);
+    EXPECT_EQ(clave("Color Terreno Inicial0"), "255");
+    EXPECT_EQ(clave("Altura rotulac"), "0.75");
+
+    // A grid step of a micron is asked again; a cancel then ends the run.
+    Respuesta malo;
+    malo.textos = {{4, "0,000001"}};
+    g.propiedades.push_back(malo);
+    Respuesta cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    g.propiedades.push_back(cancela);
+    p.Prop_Transver_Rápidos(P, salir, true);
+    EXPECT_TRUE(salir);
+    EXPECT_EQ(clave("Cuadricula interv horiz"), "10");
+}
+
+}  // namespace
