@@ -184,6 +184,10 @@ public:
     // P1 and the slope line P2 cut at the terrain when it reaches it.
     void Dibuja_Perfiles_y_Talud(std::int32_t& Cortes, T_Perfiles& P2, T_Perfiles& P1, Lienzo* Dperf);
 
+    // P2 (initial terrain) and P1 (final terrain) in the colours of the
+    // settings; a record of fewer than two points gets Ptos 0.
+    void Dibuja_Dos_Perfiles(T_Perfiles& P1, T_Perfiles& P2, Lienzo* Dperf);
+
     // ---- Preview frame --------------------------------------------------------
     // User coordinates of the preview canvas: (left, top) to (right, bottom).
     struct Marco_Perfil {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/registro.h"
+#include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Geometria1.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/interno.h"
@@ -343,5 +345,73 @@ void c_Perfil1::Dibuja_Perfiles_y_Talud(std::int32_t& Cortes, T_Perfiles& P2, T_
         dos_perfiles(true, Cortes, P2, P1, Dperf);
     } catch (...) {
         vlm::perf::detail::informa("*Dibuja_Perfiles_y_Talud - Error nº ");
+    }
+}
+
+// ---- Two profiles in the colours of the settings ------------------------------------
+
+namespace {
+
+// A colour of the settings area "Transv. Terreno"; a text that is no number
+// gives the default.
+std::int32_t color_de(const char* clave, std::int32_t por_defecto) {
+    const std::string t = vlm::Trim(R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", clave, por_defecto));
+    if (t.find_first_of("0123456789") == std::string::npos) return por_defecto;
+    const double v = std::nearbyint(S_Val(t));
+    return v >= 0 && v <= 16777215 ? static_cast<std::int32_t>(v) : por_defecto;
+}
+
+}  // namespace
+
+void c_Perfil1::Dibuja_Dos_Perfiles(T_Perfiles& P1, T_Perfiles& P2, Lienzo* Dperf) {
+    try {
+        const bool d1 = P1.Ptos >= 2, d2 = P2.Ptos >= 2;
+        if (!d1) P1.Ptos = 0;
+        if (!d2) P2.Ptos = 0;
+        if (!Dperf) return;
+        if (!d1 && !d2) {
+            Dperf->Cls();
+            return;
+        }
+        double ma1 = 0, mi1 = 0, ma2 = 0, mi2 = 0;
+        if (d1) max_min(P1.Ct, ma1, mi1);
+        if (d2) max_min(P2.Ct, ma2, mi2);
+        if (!d1) ma1 = ma2, mi1 = mi2;
+        if (!d2) ma2 = ma1, mi2 = mi1;
+        double Zmax = std::max(ma1, ma2);
+        const double Zmin = std::min(mi1, mi2);
+        const std::int32_t N1 = P1.Ptos, N2 = P2.Ptos;
+        double Xi = 0, Xf = 0;
+        if (d1 && d2) {
+            Xi = std::min(en(P1.Pk, 1), en(P2.Pk, 1));
+            Xf = std::max(en(P1.Pk, N1), en(P2.Pk, N2));
+        } else if (d1) {
+            Xi = en(P1.Pk, 1);
+            Xf = en(P1.Pk, N1);
+        } else {
+            Xi = en(P2.Pk, 1);
+            Xf = en(P2.Pk, N2);
+        }
+        const double Dx = (Xf - Xi) / 10, Dz = (Zmax - Zmin) / 20;
+        if (Dx == 0 || Dz == 0) return;
+        if (Zmin > Zmax - 0.001 && Zmin < Zmax + 0.001) Zmax = Zmin + 1;
+        Marco = {Xi - 0.2 * Dx, Zmax + Dz, Xf + 1.08 * Dx, Zmin - 2.5 * Dz};
+        const Escala e{Marco, Dperf->ScaleWidth(), Dperf->ScaleHeight()};
+        vlm::platform::Lote_Superficie lote(*Dperf);
+        Dperf->Cls();
+        Dperf->DrawWidth = 1;
+        const std::int32_t inicial = color_de("Color Terreno Inicial", 65280);
+        const std::int32_t final_ = color_de("Color Terreno Final", 255);
+        if (d2) linea(*Dperf, e, N2, P2.Pk, P2.Ct, inicial);
+        if (d1) linea(*Dperf, e, N1, P1.Pk, P1.Ct, final_);
+        Dperf->DrawWidth = 2;
+        Dperf->ForeColor = kCian;
+        if (d1)
+            for (std::int32_t i = 1; i <= N1; ++i) Dperf->PSet(e.x(en(P1.Pk, i)), e.y(en(P1.Ct, i)));
+        if (d2)
+            for (std::int32_t i = 1; i <= N2; ++i) Dperf->PSet(e.x(en(P2.Pk, i)), e.y(en(P2.Ct, i)));
+        Dperf->Refresh();
+    } catch (...) {
+        vlm::perf::detail::informa("*Dibuja_Dos_Perfiles - Error nº ");
     }
 }

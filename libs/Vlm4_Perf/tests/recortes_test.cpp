@@ -14,8 +14,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/registro.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "platform/gdi/gdi.h"
+#include "vlm_test/support.h"
 
 namespace {
 
@@ -265,6 +267,41 @@ TEST(Recortes, VistasDeSegmentosYDePerfiles) {
     EXPECT_DOUBLE_EQ(P2.YMin, 100);
     EXPECT_EQ(lienzo.Cuenta("lineas"), 2);
     EXPECT_EQ(lienzo.Cuenta("elipse"), 3 + P2.Ptos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Recortes, DosPerfilesEnLosColoresGuardados) {
+    vlm::test::FreshProfile perfil_usuario;
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Color Terreno Final", std::string_view("1234"));
+    vlm::platform::Superficie_Grabadora lienzo(600, 400);
+    c_Perfil1 p;
+    T_Perfiles P1, P2;
+    const Linea a = linea({{0, 100}, {50, 120}}), b = linea({{10, 110}, {40, 105}, {80, 101}});
+    P1.Ptos = a.n;
+    P1.Pk = a.d;
+    P1.Ct = a.h;
+    P2.Ptos = b.n;
+    P2.Pk = b.d;
+    P2.Ct = b.h;
+    p.Dibuja_Dos_Perfiles(P1, P2, &lienzo);
+    EXPECT_DOUBLE_EQ(p.Marco.izq, -1.6);
+    EXPECT_DOUBLE_EQ(p.Marco.dcha, 88.64);
+    EXPECT_DOUBLE_EQ(p.Marco.arriba, 121);
+    EXPECT_DOUBLE_EQ(p.Marco.abajo, 97.5);
+    ASSERT_EQ(lienzo.Cuenta("lineas"), 2);
+    EXPECT_EQ(lienzo.trazos[1].estilo.pluma.color, 65280);  // P2, the initial terrain, first
+    EXPECT_EQ(lienzo.trazos[2].estilo.pluma.color, 1234);
+    EXPECT_EQ(lienzo.Cuenta("elipse"), 5);
+    // One point in P1: only P2 is drawn and P1 comes back empty.
+    P1.Ptos = 1;
+    lienzo.Borra_Trazos();
+    p.Dibuja_Dos_Perfiles(P1, P2, &lienzo);
+    EXPECT_EQ(P1.Ptos, 0);
+    EXPECT_EQ(lienzo.Cuenta("lineas"), 1);
+    EXPECT_DOUBLE_EQ(p.Marco.izq, 10 - 0.2 * 7);
 }
 
 }  // namespace
