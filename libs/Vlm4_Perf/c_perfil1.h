@@ -162,6 +162,10 @@ public:
     // with Presenta, asks them; Salir becomes true when the user abandons.
     void Prop_Transver_Rápidos(T_Perfiles& P1, bool& Salir, bool Presenta);
 
+    // The balance of a platform's cut and fill: cIntentos comes back -1 on a
+    // cancel (or a failure), 0 when balancing is off, else the attempts.
+    void Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos, double& cTolerancia);
+
     // ---- Clipping ---------------------------------------------------------------
     // Cuts line 1 (Ct1, dx1, Ze1) to the stretch between its first and last
     // crossing with the reference line (Ct, dx, Ze), both ends of line 1

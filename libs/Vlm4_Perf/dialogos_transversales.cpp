@@ -9,6 +9,7 @@
 
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Perf/ajustes.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/interno.h"
 #include "libs/Vlm4_prop/c_prop1.h"
@@ -18,27 +19,17 @@ using vlm::perf::detail::en;
 
 namespace {
 
-constexpr const char* kApp = "Velmora";
 constexpr const char* kArea = "Transv. Terreno";
 // Bounds that keep a run and its sheets finite.
 constexpr double kMaxPerfiles = 100000;     // sections along the axis
 constexpr double kMaxLineasRejilla = 5000;  // vertical grid lines of one sheet
 
-// The stored number, or the default when the key is missing or holds no number.
-double lee(const char* clave, double por_defecto) {
-    const std::string t = vlm::Trim(R_Lee_un_dato_en_Win(kApp, kArea, clave, por_defecto));
-    if (t.empty() || t.find_first_of("0123456789") == std::string::npos) return por_defecto;
-    const double v = S_Val(t);
-    return std::isfinite(v) ? v : por_defecto;
-}
-
+double lee(const char* clave, double por_defecto) { return vlm::perf::ajustes::lee(kArea, clave, por_defecto); }
 std::int32_t lee_entero(const char* clave, std::int32_t por_defecto) {
-    const double v = std::nearbyint(lee(clave, por_defecto));
-    return v >= -2147483648.0 && v <= 2147483647.0 ? static_cast<std::int32_t>(v) : por_defecto;
+    return vlm::perf::ajustes::lee_entero(kArea, clave, por_defecto);
 }
-
-void graba(const char* clave, double v) { R_Grabar_un_dato_en_Win(kApp, kArea, clave, v); }
-void graba(const char* clave, std::int32_t v) { R_Grabar_un_dato_en_Win(kApp, kArea, clave, v); }
+void graba(const char* clave, double v) { vlm::perf::ajustes::graba(kArea, clave, v); }
+void graba(const char* clave, std::int32_t v) { vlm::perf::ajustes::graba(kArea, clave, v); }
 
 double real(const Variante& v) { return vlm::numero_de_variante(v); }
 std::int32_t entero(const Variante& v) { return static_cast<std::int32_t>(std::nearbyint(vlm::numero_de_variante(v))); }

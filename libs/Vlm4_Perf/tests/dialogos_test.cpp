@@ -205,3 +205,54 @@ TEST_F(Dialogo, TransversalesRapidos) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dialogo, CompensacionDeLaPlataforma) {
+    double esponj = 7, tol = 7;
+    std::int32_t intentos = 7;
+    p.Prop_Esplanada_Compensa(esponj, intentos, tol);  // accepted untouched
+    const auto t = textos(0);
+    EXPECT_EQ(std::vector<std::string>(t.begin() + 1, t.begin() + 7),
+              (std::vector<std::string>{"No", "10", "10", "2.00", "0", "2.00"}));
+    EXPECT_EQ(intentos, 0);
+    EXPECT_EQ(esponj, 0);
+    EXPECT_EQ(tol, 10);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Intentos", ""), "10");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Color Plataforma1", ""), "65535");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Volumen", "Compensar", ""), "False");
+
+    Respuesta si;
+    si.textos = {{2, "Si"}, {4, "25"}, {6, "12,5"}};
+    g.propiedades.push_back(si);
+    p.Prop_Esplanada_Compensa(esponj, intentos, tol);
+    EXPECT_EQ(intentos, 25);
+    EXPECT_EQ(esponj, 12.5);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Esponj", ""), "12.5");
+
+    // A stored value of another locale or no number at all reads as its value or default.
+    R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Tolerancia", std::string_view("7,5"));
+    R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "ColDesmonte", std::string_view("rojo"));
+    Respuesta cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    g.propiedades.push_back(cancela);
+    p.Prop_Esplanada_Compensa(esponj, intentos, tol);
+    EXPECT_EQ(intentos, -1);
+    EXPECT_EQ(tol, 7.5);
+    EXPECT_EQ(g.mostradas.back()[14].Color, 255);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "ColDesmonte", ""), "rojo");  // nothing written
+
+    // Balancing with no attempts is asked again.
+    Respuesta cero;
+    cero.textos = {{4, "0"}};
+    g.propiedades.push_back(cero);
+    Respuesta bien;
+    bien.textos = {{4, "3"}};
+    g.propiedades.push_back(bien);
+    const auto antes = g.mostradas.size();
+    p.Prop_Esplanada_Compensa(esponj, intentos, tol);
+    EXPECT_EQ(g.mostradas.size(), antes + 2);
+    EXPECT_EQ(intentos, 3);
+}
+
+}  // namespace
