@@ -166,6 +166,19 @@ public:
     // cancel (or a failure), 0 when balancing is off, else the attempts.
     void Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos, double& cTolerancia);
 
+    // The platform bounded by polyline Poli: the terrain heights under it
+    // beside its own, and its parameters. Intervalo comes back 0 for an outline
+    // without area, a cancel or a failure, -1 when terrain and outline are one
+    // flat height. The first two are part of the interface and do nothing.
+    void Prop_Esplanada(double& Intervalo, std::int32_t& Poli, double& TalH, double& TalV);
+    void Prop_Esplanada1(double& Intervalo, std::int32_t& Poli, double& TalH, double& TalV, std::string& CapaPlataf,
+                         std::string& CapaContac, std::int32_t& ColPlataf, std::int32_t& ColContac, std::string& Orig,
+                         std::string& iMod, std::string& cMod);
+    void Prop_Esplanada2(double& Intervalo, std::int32_t& Poli, double& TalH, double& TalV, std::string& CapaPlataf,
+                         std::string& CapaContac, std::int32_t& ColPlataf, std::int32_t& ColContac,
+                         std::int32_t& ColDesmonte, std::int32_t& ColTerraplen, std::string& Orig, std::string& iMod,
+                         std::string& cMod);
+
     // ---- Clipping ---------------------------------------------------------------
     // Cuts line 1 (Ct1, dx1, Ze1) to the stretch between its first and last
     // crossing with the reference line (Ct, dx, Ze), both ends of line 1
@@ -317,6 +330,11 @@ private:
     bool tick(std::int32_t i, std::int32_t intervalo, bool tope);
     void barra_oculta();
     void cuadro_perfil(Lienzo* l);
+    void Perfil_Pol_cotas_M(std::int32_t Poli, double& Pmin, double& Pmax, double& Pmed);
+    void esplanada_saca(double& Intervalo, std::int32_t Poli, double& TalH, double& TalV, std::string& CapaPlataf,
+                        std::string& CapaContac, std::int32_t& ColPlataf, std::int32_t& ColContac, std::string& iMod,
+                        double Tmax, double Tmin, double Tmed, double Pmin, double Pmax, double Pmed,
+                        std::int32_t& ColDesmonte, std::int32_t& ColTerraplen);
     struct Segmentos_BIM {
         const VArray<udt_capa>* Capa1;
         std::int32_t L;

@@ -6,6 +6,7 @@
 
 #include "common/registro.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Perf/tests/tin_prueba.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "vlm_test/support.h"
 
@@ -253,6 +254,88 @@ TEST_F(Dialogo, CompensacionDeLaPlataforma) {
     p.Prop_Esplanada_Compensa(esponj, intentos, tol);
     EXPECT_EQ(g.mostradas.size(), antes + 2);
     EXPECT_EQ(intentos, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A flat model at 100 m with a square outline 20 m inside it at `cota`.
+struct Plataforma : ::testing::Test {
+    vlm::test::FreshProfile perfil_usuario;
+    Servicio_Copia g;
+    vlm::Servicio_Guionado::Instala instala{g};
+    c_Perfil1 p;
+    std::int32_t poli = 1;
+    void Carga(double cota, bool cerrada = true) {
+        vlm::perf::prueba::Carga_TIN(p, 30, 100, [](double, double) { return 100.0; });
+        p.Mete_Datos1(nullptr, false);
+        udt_Conexion c;
+        const double v[][2] = {{20, 20}, {80, 20}, {80, 80}, {20, 80}, {20, 20}};
+        const int n = cerrada ? 5 : 4;
+        c.nVer = n;
+        c.Ver.ReDim(n);
+        for (int i = 0; i < n; ++i) {
+            p.Punto_crea("", v[i][0], v[i][1], cota, "", 0);
+            c.Ver[static_cast<std::size_t>(i + 1)] = p.nPtos;
+        }
+        p.NoPoli = 1;
+        p.Cn.ReDim(1);
+        p.Cn[1] = c;
+    }
+    double intervalo = 5, th = 0, tv = 0;
+    std::string capa1, capa2, orig, imod, cmod;
+    std::int32_t c1 = 0, c2 = 0, cd = 0, ct = 0;
+    void Pide() { p.Prop_Esplanada2(intervalo, poli, th, tv, capa1, capa2, c1, c2, cd, ct, orig, imod, cmod); }
+};
+
+TEST_F(Plataforma, AlturasAlTerrenoYLoQueDevuelve) {
+    Carga(95);
+    Pide();
+    ASSERT_EQ(g.mostradas.size(), 1u);
+    const auto& f = g.mostradas[0];
+    EXPECT_EQ(f[1].Text, "Pol nº1");
+    EXPECT_EQ(f[2].Label, "  Cota máxima: 100.00");
+    EXPECT_EQ(f[2].Text, "( 95.00 )         -5.00");
+    EXPECT_EQ(intervalo, 10);
+    EXPECT_EQ(th, 1);
+    EXPECT_EQ(capa1, "Plataforma");
+    EXPECT_EQ(c2, 65280);
+    EXPECT_EQ(imod, "Si");
+    EXPECT_EQ(cmod, "95.000");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Color Plataforma1", ""), "65535");
+}
+
+TEST_F(Plataforma, LlanaSinAreaOCancelada) {
+    Carga(100);
+    Pide();
+    EXPECT_EQ(intervalo, -1);  // terrain and outline at one height
+    Respuesta cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    g.propiedades.push_back(cancela);
+    intervalo = 5;
+    Pide();
+    EXPECT_EQ(intervalo, 0);
+    // An interval of zero is asked again.
+    Respuesta cero;
+    cero.textos = {{6, "0"}};
+    g.propiedades.push_back(cero);
+    Respuesta bien;
+    bien.textos = {{6, "2,5"}};
+    g.propiedades.push_back(bien);
+    const auto antes = g.mostradas.size();
+    Pide();
+    EXPECT_EQ(g.mostradas.size(), antes + 2);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", ""), "2.5");
+}
+
+TEST_F(Plataforma, UnContornoAbiertoNoEsPlataforma) {
+    Carga(95, false);  // ends share X = 20 but not Y
+    intervalo = 5;
+    Pide();
+    EXPECT_EQ(intervalo, 0);
+    EXPECT_TRUE(g.mostradas.empty());
+    EXPECT_TRUE(cmod.empty());
 }
 
 }  // namespace
