@@ -126,6 +126,13 @@ public:
     // Longitudinal sheet ("LONG"): terrain line and the extra segments (type 71)
     // on copies of the caller's layers.
     u_Velmora1 M_Longitudinal(const T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capas);
+    // Cross-section sheet of two terrains ("PERFIL"): terrain 1 (Pef) and
+    // terrain 2 (Pef1) on layers of their own, with matching end vertices
+    // inserted into both records first when both are drawn.
+    u_Velmora1 M_perfiles_añade(T_Perfiles& Pef, T_Perfiles& Pef1, const std::string& Nombre);
+    // Each terrain gets a vertex 3 mm inside the other's end where it reaches
+    // more than 2 cm beyond it.
+    static void Vertices_Extremos(T_Perfiles& Pef, T_Perfiles& Pef1);
     // Longitudinal sheet ("LONG") of two profiles: Pef1 on "terreno_1" first,
     // then Pef on "terreno_2"; the grid intervals are Pef's.
     u_Velmora1 M_Longitudinales_añade(const T_Perfiles& Pef, const T_Perfiles& Pef1, const std::string& Nombre);
@@ -342,6 +349,13 @@ private:
         std::int32_t Ncp;
         const VArray<std::int32_t>* Cap;
     };
+    struct Rejilla {
+        double xL, xR;        // ends of the horizontal lines and edge lines
+        double tope;          // the height the horizontal lines pass
+        std::int16_t capa;    // layer of the lines and labels
+        bool dos_decimales;   // labels always with 2 decimals
+    };
+    static void cuadricula(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h, const Rejilla& r);
     u_Velmora1 hoja_transversal(T_Perfiles& Pef, const std::string& Nombre, const Segmentos_BIM* bim);
     void Prop_Transver_1_2MDT(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
                               double& Longitud);

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Geo/cgeo_Geometria1.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/interno.h"
 
@@ -316,13 +319,170 @@ u_Velmora1 c_Perfil1::hoja_transversal(T_Perfiles& Pef, const std::string& Nombr
     return d;
 }
 
+// ---- Two-terrain cross-section sheet ----------------------------------------------------
+
+namespace {
+
+// A terrain colour of the settings; a text that is no number gives the default.
+std::int32_t color_terreno(const char* clave, std::int32_t por_defecto) {
+    const std::string t = vlm::Trim(R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", clave, por_defecto));
+    if (t.find_first_of("0123456789") == std::string::npos) return por_defecto;
+    const double v = std::nearbyint(S_Val(t));
+    return v >= 0 && v <= 16777215 ? static_cast<std::int32_t>(v) : por_defecto;
+}
+
+// Terrain T gets a vertex where it crosses the vertical at xv (zO its middle).
+void vertice_en(T_Perfiles& T, double xv, double zO, cgeo_Geometria1& geo) {
+    std::vector<double> d, c;
+    d.reserve(static_cast<std::size_t>(T.Ptos) + 1);
+    c.reserve(static_cast<std::size_t>(T.Ptos) + 1);
+    d.push_back(en(T.Pk, 1));
+    c.push_back(en(T.Ct, 1));
+    bool hecho = false;
+    for (std::int32_t i = 2; i <= T.Ptos; ++i) {
+        const double a = en(T.Pk, i - 1), b = en(T.Pk, i);
+        if (!hecho && a <= xv && xv <= b) {
+            double X = 0, Y = 0;
+            bool par = false;
+            geo.GR_Intersec_2_Rectas(a, en(T.Ct, i - 1), b, en(T.Ct, i), xv, zO + 50000, xv, zO - 50000, X, Y, par);
+            d.push_back(X);
+            c.push_back(Y);
+            hecho = true;
+        }
+        d.push_back(b);
+        c.push_back(en(T.Ct, i));
+    }
+    if (!hecho) return;
+    const auto k = static_cast<std::int32_t>(d.size());
+    T.Pk.ReDim(k);
+    T.Ct.ReDim(k);
+    for (std::int32_t i = 1; i <= k; ++i) {
+        T.Pk[static_cast<std::size_t>(i)] = d[static_cast<std::size_t>(i - 1)];
+        T.Ct[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(i - 1)];
+    }
+    T.Ptos = k;
+}
+
+}  // namespace
+
+void c_Perfil1::Vertices_Extremos(T_Perfiles& Pef, T_Perfiles& Pef1) {
+    if (Pef.Ptos < 2 || Pef1.Ptos < 2) return;
+    cgeo_Geometria1 geo;
+    if (en(Pef1.Pk, 1) < en(Pef.Pk, 1) - 0.02) vertice_en(Pef1, en(Pef.Pk, 1) + 0.003, en(Pef.Ct, 1), geo);
+    if (en(Pef1.Pk, Pef1.Ptos) > en(Pef.Pk, Pef.Ptos) + 0.02)
+        vertice_en(Pef1, en(Pef.Pk, Pef.Ptos) - 0.003, en(Pef.Ct, Pef.Ptos), geo);
+    if (en(Pef.Pk, 1) < en(Pef1.Pk, 1) - 0.02) vertice_en(Pef, en(Pef1.Pk, 1) + 0.003, en(Pef1.Ct, 1), geo);
+    if (en(Pef.Pk, Pef.Ptos) > en(Pef1.Pk, Pef1.Ptos) + 0.02)
+        vertice_en(Pef, en(Pef1.Pk, Pef1.Ptos) - 0.003, en(Pef1.Ct, Pef1.Ptos), geo);
+}
+
+u_Velmora1 c_Perfil1::M_perfiles_añade(T_Perfiles& Pef, T_Perfiles& Pef1, const std::string& Nombre) {
+    try {
+        if (Pef.Ptos < 2 && Pef1.Ptos < 2) return {};
+        const std::int32_t col1 = color_terreno("Color Terreno Inicial", 65280);
+        const std::int32_t col2 = color_terreno("Color Terreno Final", 65535);
+        // A terrain of two points counts for the height range too, so two
+        // short terrains at 250 m never put the datum near 0.
+        double zMin = 0, zMax = 0;
+        if (Pef.Ptos == 0) zMin = Pef1.YMin, zMax = Pef1.YMax;
+        if (Pef1.Ptos == 0) zMin = Pef.YMin, zMax = Pef.YMax;
+        if (Pef.Ptos >= 2) zMin = Pef.YMin;
+        if (Pef1.Ptos >= 2 && (Pef.Ptos < 2 || Pef1.YMin < zMin)) zMin = Pef1.YMin;
+        if (Pef.Ptos >= 2) zMax = Pef.YMax;
+        if (Pef1.Ptos >= 2 && (Pef.Ptos < 2 || Pef1.YMax > zMax)) zMax = Pef1.YMax;
+        T_Perfiles rango = Pef;
+        rango.YMin = zMin;
+        const double h = Pef.eHrot;
+        const double datum = Datum_Perfil(rango);
+        if (!std::isfinite(datum)) desborde();
+        const double zE = 2 * h + zMax;
+        const double xL = std::min(-Pef.Izq, 0.0), xR = std::max(Pef.Dch, 0.0);
+        const bool t1 = Pef.Ptos >= 2, t2 = Pef1.Ptos >= 2;
+        if (t1 && t2) Vertices_Extremos(Pef, Pef1);
+        const std::int32_t N1 = t1 ? Pef.Ptos : 0, N2 = t2 ? Pef1.Ptos : 0;
+
+        u_Velmora1 d;
+        d.Nombre = Nombre;
+        d.CLASE = "PERFIL";
+        const bool solo1 = t1 && !t2;
+        d.Cp.nocap = 5;
+        d.Cp.Caprincipal = 1;
+        d.Cp.Capas.ReDim(5);
+        d.Cp.Capas[1] = capa(solo1 ? "Terreno_1" : "terreno_1", col1, 0);
+        d.Cp.Capas[2] = capa(solo1 ? "Terreno_2" : "terreno_2", Pef.Error ? 255 : col2, 0);
+        d.Cp.Capas[3] = capa("PC", Pef.CuaCol, 0);
+        d.Cp.Capas[4] = capa("Eje", kBlanco, 1);
+        d.Cp.Capas[5] = capa("Cuadricula", Pef.CuaCol, 1);
+
+        const std::int32_t n = N1 + N2 + 4;
+        d.Pt.nPtos = n;
+        dimensiona_puntos(d.Pt, n);
+        for (std::int32_t i = 1; i <= N1; ++i) pon_punto(d.Pt, i, en(Pef.Pk, i), en(Pef.Ct, i), 1);
+        for (std::int32_t i = 1; i <= N2; ++i) pon_punto(d.Pt, N1 + i, en(Pef1.Pk, i), en(Pef1.Ct, i), 2);
+        pon_punto(d.Pt, n - 3, xL, datum, 3);
+        pon_punto(d.Pt, n - 2, xR, datum, 3);
+        pon_punto(d.Pt, n - 1, 0, datum, 4);
+        pon_punto(d.Pt, n, 0, zE, 4);
+        pon_punto(d.Pt, 0, 0, datum, 0);
+
+        d.Cn.NoPoli = 4;
+        d.Cn.Cn.ReDim(4);
+        d.Cn.Cn[1] = terreno(N1, 0);
+        udt_Conexion c2 = terreno(N2, 0);
+        for (std::int32_t i = 1; i <= N2; ++i) c2.Ver[static_cast<std::size_t>(i)] = N1 + i;
+        c2.Capa = 2;
+        d.Cn.Cn[2] = c2;
+        d.Cn.Cn[3] = linea(3, 0, n - 3, n - 2);
+        d.Cn.Cn[4] = linea(4, 0, n - 1, n);
+
+        parametros_hoja(d.Pr, Pef.CuaH, Pef.CuaV);
+        d.Pr.Pun.DibujaPtos = 0;
+        d.Pr.Pun.posNum = 0;
+
+        d.Cb.XIzq = Pef.S.X1;
+        d.Cb.YIzq = Pef.S.Y1;
+        d.Cb.XDch = Pef.S.X2;
+        d.Cb.YDrh = Pef.S.Y2;
+        d.Cb.Xeje = Pef.S.Xe;
+        d.Cb.Yeje = Pef.S.Ye;
+        d.Cb.ZEje = Pef.S.Ze;
+
+        d.TeX.NoTex = 3;
+        d.TeX.TeX.ReDim(3);
+        d.TeX.TeX[1] = texto(Nombre, -2 * h, datum - 1.5 * h, h, 4);
+        d.TeX.TeX[2] = texto("PC=" + Num_Texto_Perfil(datum, 2, 0), -Pef.Izq, datum + h / 10, h / 1.5, 3);
+        if (Pef.Ptos > 0) {
+            double xa = 0, za = Pef.S.Ze;
+            const double p1 = en(Pef.Pk, 1), pn = en(Pef.Pk, Pef.Ptos);
+            if (!(p1 <= 0 && pn >= 0)) {
+                xa = p1 > 0 ? p1 : pn;
+                za = p1 > 0 ? en(Pef.Ct, 1) : en(Pef.Ct, Pef.Ptos);
+            }
+            T_Texto t3 = texto(Num_Texto_Perfil(za, 3, 0), 2 * h + xa, 2 * h + za, h / 1.5, 4);
+            t3.Tipo = "1";
+            t3.X3 = xa;
+            t3.Y3 = za;
+            d.TeX.TeX[3] = t3;
+        }
+        cuadricula(d, Pef, datum, h, Rejilla{xL, xR, zE, 5, true});
+        return d;
+    } catch (...) {
+        informa_hoja("*M_perfiles_añade - Error nº ");
+        return {};
+    }
+}
+
 // ---- Sheet grid ------------------------------------------------------------------------
 
 void c_Perfil1::Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h) {
-    const double CuaH = Pef.CuaH, CuaV = Pef.CuaV, Izq = Pef.Izq, Dch = Pef.Dch;
+    cuadricula(d, Pef, datum, h, Rejilla{-Pef.Izq, Pef.Dch, Pef.YMax, 2, false});
+}
+
+void c_Perfil1::cuadricula(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h, const Rejilla& r) {
+    const double CuaH = Pef.CuaH, CuaV = Pef.CuaV, xL = r.xL, xR = r.xR, Dch = Pef.Dch;
     if (CuaV == 0 || CuaH == 0) return;
-    const std::int16_t dV = entero(CuaV) ? 0 : 2;
-    const std::int16_t dH = entero(CuaH) ? 0 : 2;
+    const std::int16_t dV = r.dos_decimales || !entero(CuaV) ? 2 : 0;
+    const std::int16_t dH = r.dos_decimales || !entero(CuaH) ? 2 : 0;
 
     // The lines first, so the arrays grow once to their final counts.
     struct Linea {
@@ -330,9 +490,9 @@ void c_Perfil1::Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double d
         std::string rotulo;
         double tx, ty, angulo;
     };
-    const double nHd = std::trunc((Pef.YMax - datum) / CuaV) + 2;
-    const double nLd = CuaH > Izq ? 0 : std::max(1.0, std::trunc(Izq / CuaH));
-    const double nRd = CuaH > Dch ? 0 : std::max(1.0, std::trunc(Dch / CuaH) + 1);
+    const double nHd = std::trunc((r.tope - datum) / CuaV) + 2;
+    const double nLd = CuaH > -xL ? 0 : std::max(1.0, std::trunc(-xL / CuaH));
+    const double nRd = CuaH > xR ? 0 : std::max(1.0, std::trunc(xR / CuaH) + 1);
     if (!std::isfinite(nHd) || !std::isfinite(nLd) || !std::isfinite(nRd) ||
         std::max(nHd, 1.0) + nLd + nRd + 3 > kMaxLineasRejilla)
         desborde();
@@ -343,16 +503,16 @@ void c_Perfil1::Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double d
     lineas.reserve(static_cast<std::size_t>(nH + nL + nR + 3));
     for (std::int32_t i = 1; i <= nH; ++i) {
         const double y = i * CuaV + datum;
-        lineas.push_back({-Izq, y, Dch, y, Num_Texto_Perfil(y, dV, 0), Dch + h / 2, y - h / 2, 0});
+        lineas.push_back({xL, y, xR, y, Num_Texto_Perfil(y, dV, 0), xR + h / 2, y - h / 2, 0});
     }
     const double yU = nH * CuaV + datum;
     auto vertical = [&](double x, std::string rotulo) {
         lineas.push_back({x, datum, x, yU, std::move(rotulo), x, yU + h / 2, -100});
     };
-    vertical(-Izq, Num_Texto_Perfil(-Izq, dH, 0));
+    vertical(xL, Num_Texto_Perfil(xL, dH, 0));
     for (std::int32_t i = 1; i <= nL; ++i) {
         const double x = -i * CuaH;
-        if (x < -Izq) break;
+        if (x < xL) break;
         vertical(x, Num_Texto_Perfil(x, dH, 0));
     }
     vertical(0, "0.00");
@@ -361,7 +521,8 @@ void c_Perfil1::Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double d
         if (x > Dch) break;
         vertical(x, Num_Texto_Perfil(x, dH, 0));
     }
-    vertical(Dch, Num_Texto_Perfil(Dch, dH, 0));
+    vertical(xR, Num_Texto_Perfil(xR, dH, 0));
+    const std::int16_t capa_r = r.capa;
 
     const auto m = static_cast<std::int32_t>(lineas.size());
     std::int32_t p = d.Pt.nPtos, t = d.TeX.NoTex, k = d.Cn.NoPoli;
@@ -376,10 +537,10 @@ void c_Perfil1::Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double d
     corta(d.TeX.TeX, t + m);
     corta(d.Cn.Cn, k + m);
     for (const Linea& l : lineas) {
-        pon_punto(d.Pt, ++p, l.x1, l.y1, 2, "/");
-        pon_punto(d.Pt, ++p, l.x2, l.y2, 2, "/");
-        d.Cn.Cn[static_cast<std::size_t>(++k)] = linea(2, 0, p - 1, p);
-        d.TeX.TeX[static_cast<std::size_t>(++t)] = texto(l.rotulo, l.tx, l.ty, h / 1.5, 2, l.angulo);
+        pon_punto(d.Pt, ++p, l.x1, l.y1, capa_r, "/");
+        pon_punto(d.Pt, ++p, l.x2, l.y2, capa_r, "/");
+        d.Cn.Cn[static_cast<std::size_t>(++k)] = linea(capa_r, 0, p - 1, p);
+        d.TeX.TeX[static_cast<std::size_t>(++t)] = texto(l.rotulo, l.tx, l.ty, h / 1.5, capa_r, l.angulo);
     }
     d.Pt.nPtos = p;
     d.TeX.NoTex = t;

@@ -527,3 +527,86 @@ TEST(Hojas, PerfilConTrazasBim) {
     ASSERT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_EQ(dialogos.llamadas[0].prompt.rfind("*M_perfil_Revit_añade - Error nº 9", 0), 0u);
 }
+
+TEST(Hojas, VerticesDeLosExtremosDeDosTerrenos) {
+    T_Perfiles t1 = perfil({{-20, 100}, {0, 101}, {20, 100}});
+    T_Perfiles t2 = perfil({{-30, 90}, {-20, 92}, {-10, 94}, {0, 96}, {10, 94}, {20, 92}, {30, 90}});
+    c_Perfil1::Vertices_Extremos(t1, t2);
+    ASSERT_EQ(t2.Ptos, 9);
+    EXPECT_NEAR(t2.Pk[3], -19.997, 1e-9);
+    EXPECT_NEAR(t2.Ct[3], 92 + 0.003 * 0.2, 1e-9);
+    EXPECT_NEAR(t2.Pk[7], 19.997, 1e-9);
+    EXPECT_EQ(t1.Ptos, 3);
+    // 0.02 m or less beyond the end: nothing.
+    T_Perfiles a = perfil({{-20, 1}, {20, 1}}), b = perfil({{-20.015, 1}, {20, 1}});
+    c_Perfil1::Vertices_Extremos(a, b);
+    EXPECT_EQ(b.Ptos, 2);
+}
+
+TEST(Hojas, PerfilDeDosTerrenos) {
+    vlm::test::FreshProfile perfil_usuario;
+    T_Perfiles t1 = perfil({{-10, 100}, {-5, 101}, {0, 102}, {5, 101}, {10, 100}});
+    T_Perfiles t2 = perfil({{-10, 98}, {-6, 98.5}, {-3, 99}, {0, 99.5}, {3, 99}, {6, 98.5}, {10, 98}});
+    t1.YMin = 100;
+    t1.YMax = 102;
+    t2.YMin = 98;
+    t2.YMax = 99.5;
+    t1.eHrot = 0.5;
+    t1.Izq = t1.Dch = 10;
+    t1.CuaH = 5;
+    t1.CuaV = 1;
+    t1.S.Ze = 102;
+    t1.Error = true;
+    c_Perfil1 p;
+    const u_Velmora1 d = p.M_perfiles_añade(t1, t2, "PK 5");
+    EXPECT_EQ(d.CLASE, "PERFIL");
+    EXPECT_EQ(d.Pt.CapaP[6], 2);
+    EXPECT_EQ(d.Cn.Cn[2].Ver[1], 6);
+    EXPECT_EQ(d.Cn.Cn[2].nVer, 7);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "terreno_1");
+    EXPECT_EQ(d.Cp.Capas[2].Color, 255);  // the clipping failed
+    EXPECT_EQ(d.Pt.Y[0], 97);             // 98 - (0 + 1), on the grid of 1
+    EXPECT_EQ(d.TeX.TeX[2].Text, "PC=" + c_Perfil1::Num_Texto_Perfil(d.Pt.Y[0], 2, 0));
+    // The grid on layer 5, labels with 2 decimals.
+    ASSERT_GT(d.TeX.NoTex, 3);
+    EXPECT_EQ(d.TeX.TeX[4].CAP, 5);
+    EXPECT_EQ(d.TeX.TeX[4].Text.find('.') != std::string::npos, true);
+
+    // The grid example: datum 95, zE 109.3, four horizontal and seven vertical lines.
+    T_Perfiles g1 = perfil({{-12, 101.7}, {0, 105}, {10, 108.3}}), g2 = perfil({{-12, 102}, {10, 103}});
+    g1.YMin = 101.7;
+    g1.YMax = 108.3;
+    g2.YMin = 102;
+    g2.YMax = 103;
+    g1.eHrot = 0.5;
+    g1.Izq = 12;
+    g1.Dch = 10;
+    g1.CuaH = g1.CuaV = 5;
+    const u_Velmora1 r = p.M_perfiles_añade(g1, g2, "PK 8");
+    EXPECT_EQ(r.Pt.Y[0], 95);
+    std::vector<std::string> rotulos;
+    for (std::int32_t i = 4; i <= r.TeX.NoTex; ++i) rotulos.push_back(r.TeX.TeX[static_cast<std::size_t>(i)].Text);
+    EXPECT_EQ(rotulos, (std::vector<std::string>{"100.00", "105.00", "110.00", "115.00", "-12.00", "-5.00", "-10.00",
+                                                 "0.00", "5.00", "10.00", "10.00"}));
+    int en_rejilla = 0;
+    for (std::int32_t i = 1; i <= r.Pt.nPtos; ++i) en_rejilla += r.Pt.CapaP[static_cast<std::size_t>(i)] == 5;
+    EXPECT_EQ(en_rejilla, 22);
+
+    // Two terrains of two points each at 250 m: the datum follows them, not 0.
+    T_Perfiles a = perfil({{-5, 250}, {5, 251}}), b = perfil({{-5, 249}, {5, 250}});
+    a.YMin = 250;
+    a.YMax = 251;
+    b.YMin = 249;
+    b.YMax = 250;
+    a.eHrot = 0.5;
+    a.Izq = a.Dch = 5;
+    a.CuaH = 5;
+    a.CuaV = 1;
+    const u_Velmora1 s = p.M_perfiles_añade(a, b, "PK 6");
+    EXPECT_GT(s.Pt.Y[0], 240);
+    EXPECT_GT(s.Cn.NoPoli, 4);
+    // Terrain 1 alone keeps the capitalised names.
+    T_Perfiles vacio;
+    vacio.Ptos = 1;
+    EXPECT_EQ(p.M_perfiles_añade(a, vacio, "PK 7").Cp.Capas[1].Nombre, "Terreno_1");
+}
