@@ -8,6 +8,7 @@
 #include <charconv>
 #include <limits>
 
+#include "common/texto.h"
 #include "libs/Vlm4_Geo/entorno.h"
 #include "libs/Vlm4_Perf/interno.h"
 #include "platform/gdi/gdi.h"
@@ -65,6 +66,10 @@ void c_Perfil1::Meter(const u_Velmora1& Tpa) {
         Caprincipal = static_cast<std::int16_t>(Tpa.Cp.Caprincipal);
         Curvas = Tpa.Cv;
         Parametros = Tpa.Pr;
+        clase_ = Tpa.CLASE;
+        nombre_ = Tpa.Nombre;
+        cabecera_ = Tpa.Cb;
+        ot_ = Tpa.OT;
     } catch (...) {
         vlm::perf::detail::informa("*Mete - Error nº ");
     }
@@ -144,8 +149,13 @@ u_Velmora1 c_Perfil1::Sacar() {
         r.Cp.Caprincipal = Caprincipal;
         r.Cv = Curvas;
         r.Pr = Parametros;
+        r.CLASE = clase_;
+        r.Nombre = nombre_;
+        r.Cb = cabecera_;
+        r.OT = ot_;
     } catch (...) {
         vlm::perf::detail::informa("*Sacar - Error nº ");
+        return u_Velmora1{};
     }
     return r;
 }
@@ -193,17 +203,63 @@ void c_Perfil1::barra_oculta() {
 
 // ---- Texts and points ----------------------------------------------------------
 
-std::string c_Perfil1::Num_Texto_Perfil(double valor, std::int16_t decimales, std::int16_t ancho) {
+namespace {
+
+// The value's shortest decimal text rounded to `dec` decimals, halves away
+// from zero: the rounding of the decimal value the user sees (2.5 gives 3,
+// 1.005 gives 1.01), not of its binary neighbour.
+std::string redondeo_decimal(double valor, int dec) {
     char buf[400];
-    const int dec = decimales > 0 ? decimales : 0;
-    if (!std::isfinite(valor)) valor = 0;
-    // to_chars: "." whatever the locale.
-    const auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::fixed, dec);
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(valor), std::chars_format::fixed);
     std::string s(buf, r.ptr);
-    if (s == "-0" || (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)) s.erase(0, 1);
-    const auto entero = static_cast<std::int32_t>(s.find('.') == std::string::npos ? s.size() : s.find('.'));
-    if (ancho > 0 && entero < ancho) s.insert(0, static_cast<std::size_t>(ancho - entero), ' ');
-    return s;
+    const bool negativo = std::signbit(valor);
+    std::size_t punto = s.find('.');
+    if (punto == std::string::npos) {
+        punto = s.size();
+        s += '.';
+    }
+    std::string frac = s.substr(punto + 1);
+    std::string ent = s.substr(0, punto);
+    const bool sube = frac.size() > static_cast<std::size_t>(dec) && frac[static_cast<std::size_t>(dec)] >= '5';
+    frac.resize(static_cast<std::size_t>(dec), '0');
+    std::string d = ent + frac;
+    if (sube) {
+        std::size_t i = d.size();
+        while (i > 0) {
+            --i;
+            if (d[i] == '9') {
+                d[i] = '0';
+            } else {
+                ++d[i];
+                break;
+            }
+            if (i == 0) d.insert(d.begin(), '1');
+        }
+    }
+    const std::size_t nent = d.size() - static_cast<std::size_t>(dec);
+    std::string t = d.substr(0, nent);
+    if (dec > 0) t += "." + d.substr(nent);
+    if (negativo && t.find_first_not_of("0.") != std::string::npos) t.insert(0, "-");
+    return t;
+}
+
+}  // namespace
+
+std::string c_Perfil1::Num_Texto_Perfil(double valor, std::int16_t decimales, std::int16_t ancho) {
+    try {
+        const int dec = std::clamp<int>(decimales, 0, 15);
+        if (!std::isfinite(valor)) return {};
+        std::string s = redondeo_decimal(valor, dec);
+        const auto entero = static_cast<std::int32_t>(s.size()) - (dec > 0 ? dec + 1 : 0);
+        if (ancho > 0 && entero < ancho) s.insert(0, static_cast<std::size_t>(ancho - entero), ' ');
+        return s;
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string c_Perfil1::Num_Texto_Perfil(const std::string& texto, std::int16_t decimales, std::int16_t ancho) {
+    return Num_Texto_Perfil(S_Val(texto), decimales, ancho);
 }
 
 void c_Perfil1::Punto_crea(const std::string& nombre, double X1, double Y1, double Z1, const std::string& codigo,
@@ -249,103 +305,6 @@ void c_Perfil1::Punto_busca_o_crea(const std::string& nombre, double X1, double 
     }
     Punto_crea(nombre, X1, Y1, Z1, codigo, capa);
     indice = nPtos;
-}
-
-// ---- Drawing of a quick profile ------------------------------------------------
-// The sheets half of the library draws the profile in full; here the profile
-// is fitted to the canvas and drawn as its line, its sample points and the
-// record's extra segments.
-
-void c_Perfil1::cuadro_perfil(Lienzo* l) {
-    if (l) l->BackColor = 64;
-}
-
-namespace {
-
-struct Ventana_Perfil {
-    double miX = std::numeric_limits<double>::infinity(), maX = -std::numeric_limits<double>::infinity();
-    double miY = miX, maY = maX;
-    void mete(double x, double y) {
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
-        miX = std::min(miX, x);
-        maX = std::max(maX, x);
-        miY = std::min(miY, y);
-        maY = std::max(maY, y);
-    }
-    bool valida() const { return miX <= maX; }
-};
-
-void dibuja(vlm::platform::Superficie& l, std::int32_t n, const VArray<double>& d, const VArray<double>& h,
-            const T_Perfiles* P, Ventana_Perfil& v) {
-    for (std::int32_t i = 1; i <= n && i <= d.UBound() && i <= h.UBound(); ++i)
-        v.mete(d[static_cast<std::size_t>(i)], h[static_cast<std::size_t>(i)]);
-    if (P)
-        for (std::int32_t j = 1; j <= P->Lin; ++j) {
-            if (j > P->X1.UBound() || j > P->Y1.UBound() || j > P->X2.UBound() || j > P->Y2.UBound()) break;
-            v.mete(P->X1[static_cast<std::size_t>(j)], P->Y1[static_cast<std::size_t>(j)]);
-            v.mete(P->X2[static_cast<std::size_t>(j)], P->Y2[static_cast<std::size_t>(j)]);
-        }
-    l.BackColor = 64;
-    l.Cls();
-    if (!v.valida()) return;
-    const double W = std::max(1.0, l.ScaleWidth()), H = std::max(1.0, l.ScaleHeight());
-    const double m = 10;
-    const double sx = (W - 2 * m) / std::max(v.maX - v.miX, 1e-9);
-    const double sy = (H - 2 * m) / std::max(v.maY - v.miY, 1e-9);
-    auto px = [&](double x) { return m + (x - v.miX) * sx; };
-    auto py = [&](double y) { return H - m - (y - v.miY) * sy; };
-    l.DrawWidth = 2;
-    const std::int32_t linea = vlm::platform::RGB(255, 255, 0), punto = vlm::platform::RGB(255, 255, 255);
-    for (std::int32_t i = 2; i <= n && i <= d.UBound() && i <= h.UBound(); ++i)
-        l.Line(px(d[static_cast<std::size_t>(i - 1)]), py(h[static_cast<std::size_t>(i - 1)]),
-               px(d[static_cast<std::size_t>(i)]), py(h[static_cast<std::size_t>(i)]), linea);
-    for (std::int32_t i = 1; i <= n && i <= d.UBound() && i <= h.UBound(); ++i)
-        l.PSet(px(d[static_cast<std::size_t>(i)]), py(h[static_cast<std::size_t>(i)]), punto);
-    if (P)
-        for (std::int32_t j = 1; j <= P->Lin && j <= P->Y2.UBound(); ++j) {
-            const std::int32_t c = j <= P->Col.UBound() ? P->Col[static_cast<std::size_t>(j)] : punto;
-            l.Line(px(P->X1[static_cast<std::size_t>(j)]), py(P->Y1[static_cast<std::size_t>(j)]),
-                   px(P->X2[static_cast<std::size_t>(j)]), py(P->Y2[static_cast<std::size_t>(j)]), c);
-        }
-    l.Refresh();
-}
-
-}  // namespace
-
-void c_Perfil1::Dibuja_Perfil_rapido0(std::int32_t n, const VArray<double>& d, const VArray<double>& h,
-                                      Lienzo* lienzo, T_Perfiles& P) {
-    try {
-        if (!lienzo) return;
-        if (n <= 1 && P.Lin == 0) {
-            lienzo->Cls();
-            return;
-        }
-        Ventana_Perfil v;
-        dibuja(*lienzo, n, d, h, &P, v);
-        if (v.valida()) {
-            P.maX = v.maX;
-            P.miX = v.miX;
-            P.maY = v.maY;
-            P.miY = v.miY;
-        }
-    } catch (...) {
-        vlm::perf::detail::informa("Dibuja_Perfil_rapido0  - Error nº ");
-    }
-}
-
-void c_Perfil1::Dibuja_Perfil_rapido(std::int32_t n, const VArray<double>& d, const VArray<double>& h,
-                                     Lienzo* lienzo) {
-    try {
-        if (!lienzo) return;
-        if (n < 2) {
-            lienzo->Cls();
-            return;
-        }
-        Ventana_Perfil v;
-        dibuja(*lienzo, n, d, h, nullptr, v);
-    } catch (...) {
-        vlm::perf::detail::informa("Dibuja_Perfil_rapido - Error nº ");
-    }
 }
 
 // ---- Spatial indexes ------------------------------------------------------------

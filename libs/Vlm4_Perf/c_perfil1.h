@@ -57,6 +57,7 @@ public:
     std::int16_t Caprincipal = 0;
     udt_Curvas Curvas;
     u_Parametros Parametros;
+    u_Velmora2 ListaDibujos;    // drawings appended by Lista_Dibujos_añade; its `a` stays 0
     Lienzo* Draw = nullptr;     // kept only: members draw on the canvas they are given
     Barra* Progreso = nullptr;  // the bar every long computation updates
     void* Me0 = nullptr;        // the calling form, kept only
@@ -86,8 +87,141 @@ public:
     void Meter_TRI(std::int32_t nPtos1, const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                    std::int32_t nTri, const VArray<std::int32_t>& V1a, const VArray<std::int32_t>& V2a,
                    const VArray<std::int32_t>& V3a, Lienzo* draw1, Barra* progreso, void* me0 = nullptr);
-    // The held state as a drawing record (kind, name, header and free text empty).
+    // The held state as a drawing record: the entities, the current layer, and
+    // the kind, name, header and free text of the record last loaded by Meter,
+    // so a load and a return change nothing of the drawing.
     u_Velmora1 Sacar();
+
+    // ---- Canvas transforms of the held view (Pr.Zm) ------------------------
+    // Clamped to ±32000, so a far-off point lands at the canvas edge; a zero
+    // or non-finite scale gives 0.
+    std::int32_t XDrw(double X) const;
+    std::int32_t YDrw(double Y) const;
+
+    // ---- Builders of the working drawing ------------------------------------
+    // Adds a layer and makes it current.
+    void Capas_crea_como_principal(const std::string& Nombre, bool activa, std::int32_t color, std::int32_t tipoli);
+    // VerResul = VertOrg reversed (element 0 left 0) when DEJA is 1, else an exact copy.
+    static void Invierte_Matriz(std::int32_t nVt, const VArray<std::int32_t>& VertOrg, VArray<std::int32_t>& VerResul,
+                                std::int32_t DEJA = 0);
+    // Two construction points ("/") on the current layer and the line joining them.
+    void Crea_Puntos_Trasversal(double X1, double Y1, double X2, double Y2);
+    // A text on the current layer (which may be 0).
+    void Crea_Texto_Perfil(const std::string& Texto, double X1, double Y1, double Angulo, double Alto);
+    // A polyline of nVer zero vertices (type 0) on the current layer.
+    void crea_Pol(std::int32_t nVer);
+    void Lista_Dibujos_añade(const u_Velmora1& d);
+
+    // ---- Area and lengths of a held polyline --------------------------------
+    // Plan area (0 unless the last vertex is the first one, in X and in Y),
+    // plan and 3D length; with TextoCabez, the vertex table replaces Texto.
+    void Polili_Superfic_y_long1(std::int32_t Poli, double& Superf, double& PerimeH, double& PerimeG,
+                                 std::string& Texto, bool TextoCabez = false);
+    void Polili_Superfic_y_long1(std::int32_t Poli, double& Superf, double& PerimeH, double& PerimeG) {
+        std::string t;
+        Polili_Superfic_y_long1(Poli, Superf, PerimeH, PerimeG, t, false);
+    }
+
+    // ---- Sheets: each comes back as a new drawing owned by the caller ------
+    // Longitudinal sheet ("LONG"): terrain line and the extra segments (type 71)
+    // on copies of the caller's layers.
+    u_Velmora1 M_Longitudinal(const T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capas);
+    // Cross-section sheet of two terrains ("PERFIL"): terrain 1 (Pef) and
+    // terrain 2 (Pef1) on layers of their own, with matching end vertices
+    // inserted into both records first when both are drawn.
+    u_Velmora1 M_perfiles_añade(T_Perfiles& Pef, T_Perfiles& Pef1, const std::string& Nombre);
+    // Each terrain gets a vertex 3 mm inside the other's end where it reaches
+    // more than 2 cm beyond it.
+    static void Vertices_Extremos(T_Perfiles& Pef, T_Perfiles& Pef1);
+    // Longitudinal sheet ("LONG") of two profiles: Pef1 on "terreno_1" first,
+    // then Pef on "terreno_2"; the grid intervals are Pef's.
+    u_Velmora1 M_Longitudinales_añade(const T_Perfiles& Pef, const T_Perfiles& Pef1, const std::string& Nombre);
+    // Cross-section sheet ("PERF"): ground (-300), datum, axis, three texts and
+    // the grid. Pef.S.Ze is replaced by the ground at the axis when below the datum.
+    u_Velmora1 M_perfil_añade(T_Perfiles& Pef, const std::string& Nombre);
+    // The cross-section sheet with the traces of BIM solids: L segments (-72,
+    // layer "BIM", coloured as their layer Cap(i) of Capa1); YMin and YMax of
+    // Pef widen to the segments. Col is not read.
+    u_Velmora1 M_perfil_Revit_añade(T_Perfiles& Pef, const std::string& Nombre, const VArray<udt_capa>& Capa1,
+                                    std::int32_t L, const VArray<double>& X1, const VArray<double>& Y1,
+                                    const VArray<double>& X2, const VArray<double>& Y2,
+                                    const VArray<std::int32_t>& Col, std::int32_t Ncp,
+                                    const VArray<std::int32_t>& Cap);
+    // The datum (base line height) of a cross-section sheet. Heights below 0
+    // floor, so the datum never stands above the lowest ground point; the BIM
+    // sheet without a grid leaves room for its label below the ground.
+    static double Datum_Perfil(const T_Perfiles& Pef, bool bim = false);
+    // Appends the labelled grid of a cross-section sheet on layer 2.
+    static void Cuadricula_Perfil(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h);
+
+    // ---- Cross-section dialogs (settings "Velmora Transv. Terreno") --------------
+    // Part of the interface; does nothing.
+    void Prop_Transver(T_Perfiles& P1);
+    // Asks the parameters of cross-sections along polyline Poli over one
+    // terrain model (two for _2MDT); eParcial comes back 0 when the user
+    // abandons, or on a failure. Accepted values are checked and re-asked.
+    void Prop_Transver_2(T_Perfiles& P1, std::int32_t& Poli, double& hRotPl);
+    void Prop_Transver_2MDT(T_Perfiles& P1, std::int32_t& Poli, double& hRotPl);
+    void Prop_Transver_1(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
+                         double& Longitud);
+
+    // Loads the sheet settings of a linear work's cross-sections into P1 and,
+    // with Presenta, asks them; Salir becomes true when the user abandons.
+    void Prop_Transver_Rápidos(T_Perfiles& P1, bool& Salir, bool Presenta);
+
+    // The balance of a platform's cut and fill: cIntentos comes back -1 on a
+    // cancel (or a failure), 0 when balancing is off, else the attempts.
+    void Prop_Esplanada_Compensa(double& cEsponj, std::int32_t& cIntentos, double& cTolerancia);
+
+    // The platform bounded by polyline Poli: the terrain heights under it
+    // beside its own, and its parameters. Intervalo comes back 0 for an outline
+    // without area, a cancel or a failure, -1 when terrain and outline are one
+    // flat height. The first two are part of the interface and do nothing.
+    void Prop_Esplanada(double& Intervalo, std::int32_t& Poli, double& TalH, double& TalV);
+    void Prop_Esplanada1(double& Intervalo, std::int32_t& Poli, double& TalH, double& TalV, std::string& CapaPlataf,
+                         std::string& CapaContac, std::int32_t& ColPlataf, std::int32_t& ColContac, std::string& Orig,
+                         std::string& iMod, std::string& cMod);
+    void Prop_Esplanada2(double& Intervalo, std::int32_t& Poli, double& TalH, double& TalV, std::string& CapaPlataf,
+                         std::string& CapaContac, std::int32_t& ColPlataf, std::int32_t& ColContac,
+                         std::int32_t& ColDesmonte, std::int32_t& ColTerraplen, std::string& Orig, std::string& iMod,
+                         std::string& cMod);
+
+    // ---- Clipping ---------------------------------------------------------------
+    // Cuts line 1 (Ct1, dx1, Ze1) to the stretch between its first and last
+    // crossing with the reference line (Ct, dx, Ze), both ends of line 1
+    // lengthened by 1000 first; the crossings go to P2.Cortes, the cut line to
+    // the arrays and to P2. One crossing is recorded and leaves the line as it was.
+    void Recorta_dos_polis(std::int32_t& Ct, VArray<double>& dx, VArray<double>& Ze, std::int32_t& Ct1,
+                           VArray<double>& dx1, VArray<double>& Ze1, std::int32_t& Cortes, T_Perfiles& P2);
+    // Cuts the slope line (lengthened 1000 at its outer end) at its first
+    // crossing with the terrain; without a crossing the line comes back as given.
+    void Recorta_Talud(std::int32_t& Ct, VArray<double>& dx, VArray<double>& Ze, std::int32_t& Ct1,
+                       VArray<double>& dx1, VArray<double>& Ze1, std::int32_t& Cortes, T_Perfiles& P2);
+
+    // ---- Segment and two-profile previews ---------------------------------------
+    // Coloured segments in profile coordinates (Cap is accepted and not used).
+    void Revit_Dibuja(std::int32_t L, const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& X2,
+                      const VArray<double>& Y2, const VArray<std::int32_t>& Col, const VArray<std::int32_t>& Cap,
+                      Lienzo* Dperf);
+    // P1 whole (green) and P2 clipped against it (red) when it crosses twice.
+    void Dibuja_Dos_Perfiles_Inters(T_Perfiles& P2, T_Perfiles& P1, Lienzo* Dperf);
+    // P1 and the slope line P2 cut at the terrain when it reaches it.
+    void Dibuja_Perfiles_y_Talud(std::int32_t& Cortes, T_Perfiles& P2, T_Perfiles& P1, Lienzo* Dperf);
+
+    // P2 (initial terrain) and P1 (final terrain) in the colours of the
+    // settings; a record of fewer than two points gets Ptos 0.
+    void Dibuja_Dos_Perfiles(T_Perfiles& P1, T_Perfiles& P2, Lienzo* Dperf);
+
+    // ---- Preview frame --------------------------------------------------------
+    // User coordinates of the preview canvas: (left, top) to (right, bottom).
+    struct Marco_Perfil {
+        double izq = 0, arriba = 0, dcha = 0, abajo = 0;
+    };
+    // The frame fitted to a chainage span S..E and heights Hmin..Hmax.
+    static Marco_Perfil Marco_Vista(double S, double E, double Hmin, double Hmax);
+    // The frame of the last drawn preview (a caller reading pointer
+    // positions on the canvas turns them into chainage and height with it).
+    Marco_Perfil Marco;
 
     // ---- Progress --------------------------------------------------------
     // Step interval for ValorMaximo items in Divisones steps (an omitted or
@@ -179,7 +313,10 @@ public:
     // ---- Shared with the sheets half --------------------------------------
     // The value with `decimales` decimals and "." as separator, blanks in front
     // so its whole part is `ancho` characters long.
+    // Rounds halves away from zero, at most 15 decimals; a text value is read
+    // with either separator.
     static std::string Num_Texto_Perfil(double valor, std::int16_t decimales, std::int16_t ancho);
+    static std::string Num_Texto_Perfil(const std::string& texto, std::int16_t decimales, std::int16_t ancho);
     // Appends one point (layer rule: the given one when valid, else the current layer).
     void Punto_crea(const std::string& nombre, double X1, double Y1, double Z1, const std::string& codigo,
                     std::int16_t capa);
@@ -200,6 +337,31 @@ private:
     bool tick(std::int32_t i, std::int32_t intervalo, bool tope);
     void barra_oculta();
     void cuadro_perfil(Lienzo* l);
+    void Perfil_Pol_cotas_M(std::int32_t Poli, double& Pmin, double& Pmax, double& Pmed);
+    void esplanada_saca(double& Intervalo, std::int32_t Poli, double& TalH, double& TalV, std::string& CapaPlataf,
+                        std::string& CapaContac, std::int32_t& ColPlataf, std::int32_t& ColContac, std::string& iMod,
+                        double Tmax, double Tmin, double Tmed, double Pmin, double Pmax, double Pmed,
+                        std::int32_t& ColDesmonte, std::int32_t& ColTerraplen);
+    struct Segmentos_BIM {
+        const VArray<udt_capa>* Capa1;
+        std::int32_t L;
+        const VArray<double>*X1, *Y1, *X2, *Y2;
+        std::int32_t Ncp;
+        const VArray<std::int32_t>* Cap;
+    };
+    struct Rejilla {
+        double xL, xR;        // ends of the horizontal lines and edge lines
+        double tope;          // the height the horizontal lines pass
+        std::int16_t capa;    // layer of the lines and labels
+        bool dos_decimales;   // labels always with 2 decimals
+    };
+    static void cuadricula(u_Velmora1& d, const T_Perfiles& Pef, double datum, double h, const Rejilla& r);
+    u_Velmora1 hoja_transversal(T_Perfiles& Pef, const std::string& Nombre, const Segmentos_BIM* bim);
+    void Prop_Transver_1_2MDT(T_Perfiles& P1, double& HrotPlanta, std::int32_t& Polilinea, std::int32_t& Vertices,
+                              double& Longitud);
+    void transversales(bool dos, T_Perfiles& P1, double& HrotPlanta, std::int32_t Polilinea, std::int32_t Vertices,
+                       double Longitud);
+    void dos_perfiles(bool talud, std::int32_t& Cortes, T_Perfiles& P2, const T_Perfiles& P1, Lienzo* Dperf);
     void quick_profile(int modo, double& Dp_X1, double& Dp_Y1, double& Dp_X2, double& Dp_Y2, Lienzo* Dperf,
                        std::string& Coordenadas, std::int32_t& Ct, VArray<double>& dx, VArray<double>& Cz,
                        T_Perfiles* Pf, bool Sal);
@@ -213,6 +375,10 @@ private:
     void parte_en_lado(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t P);
     vlm::perf::Rejilla_Cajas& triangulos_indice();
     vlm::perf::Rejilla_Cajas& aristas_indice();
+
+    // What Meter loads and Sacar gives back beside the entities.
+    std::string clase_, nombre_, ot_;
+    u_Cabecera cabecera_;
 
     vlm::perf::Rejilla_Cajas indice_tri_;
     vlm::perf::Rejilla_Cajas indice_aristas_;

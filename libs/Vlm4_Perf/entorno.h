@@ -18,10 +18,25 @@ bool Aborto_Pedido();
 // Writes the abort request (failures ignored).
 void Pon_Aborto(const char* valor);
 
+// Entries of the settings' error log ("Velmora Errores": "Numero", "Lugar n",
+// "Error n"), kept as a ring so the user's settings stay bounded.
+inline constexpr long long kEntradasRegistro = 100;
+
 // The library's error report: a warning box with the message, titled with
 // the source, and the entry in the settings' error log. `segundo` and `flag`
 // are not used. Never throws.
 void Error_Registra_Perfil(const std::string& mensaje, const std::string& segundo,
                            const std::string& titulo, bool flag) noexcept;
+
+// While one lives, the reports are logged at once but their boxes are held
+// back and shown together, once, when the outermost batch ends (a run of a
+// thousand cross-sections shows one box, not a thousand).
+class Lote_Errores_Perfil {
+public:
+    Lote_Errores_Perfil();
+    ~Lote_Errores_Perfil();
+    Lote_Errores_Perfil(const Lote_Errores_Perfil&) = delete;
+    Lote_Errores_Perfil& operator=(const Lote_Errores_Perfil&) = delete;
+};
 
 }  // namespace vlm::perf

@@ -103,12 +103,7 @@ TEST(Servicio, MeterYSacarDevuelvenElDibujo) {
     r.Cp.Capas.assign({udt_capa{}, udt_capa{"Uno", VTrue, 255, 0, 1}});
     c_Perfil1 p;
     p.Meter(r);
-    u_Velmora1 s = p.Sacar();
-    EXPECT_TRUE(s.CLASE.empty());
-    EXPECT_TRUE(s.Nombre.empty());
-    s.CLASE = r.CLASE;
-    s.Nombre = r.Nombre;
-    EXPECT_EQ(s, r);
+    EXPECT_EQ(p.Sacar(), r);
 }
 
 TEST(Servicio, TextosDeNumeros) {

@@ -27,6 +27,7 @@
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/pdf/salida_pdf.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_Perf/c_perfil1.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "types/fichero_vel.h"
@@ -483,6 +484,60 @@ TEST_F(Hojas_Pdf_Test, FiveCrossSectionsOnA3GiveFivePagesAtOneScaleAndTheProject
     EXPECT_TRUE(errores.empty()) << errores[0];
     ASSERT_FALSE(guion.prop_pedidas.empty());
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Imprimir Dibujos en PDF:");
+}
+
+// Sheets of the profile library, stored as the cross-section command stores
+// them, through the section-sheet output: their labels are on the page and
+// the page is not blank.
+TEST_F(Hojas_Pdf_Test, SheetsOfTheProfileLibraryPrintWithTheirLabels) {
+    abre("Parcela.vel");
+    Haz_Dibujo_Actual();
+    c_Perfil1 servicio;
+    const std::int32_t N0 = Dibujos.N;
+    Dibujos.D.ReDimPreserve(N0 + 2);
+    for (int k = 1; k <= 2; ++k) {
+        T_Perfiles P;
+        P.Ptos = 5;
+        P.Pk.ReDim(5);
+        P.Ct.ReDim(5);
+        const double pk[] = {0, -12, -6, 0, 6, 10}, ct[] = {0, 100, 101.5, 102, 101, 100.2};
+        for (int i = 1; i <= 5; ++i) {
+            P.Pk[static_cast<std::size_t>(i)] = pk[i];
+            P.Ct[static_cast<std::size_t>(i)] = ct[i] + k;
+        }
+        P.YMin = 100 + k;
+        P.YMax = 102 + k;
+        P.eHrot = 0.5;
+        P.Izq = 12;
+        P.Dch = 10;
+        P.CuaH = 5;
+        P.CuaV = 1;
+        P.CuaCol = 16711680;
+        u_Velmora1 d = servicio.M_perfil_añade(P, "PK " + std::to_string(10 * k));
+        ASSERT_EQ(d.CLASE, "PERF");
+        d.CLASE = "PERFIL";
+        d.Cb.CLASE = 1;
+        d.Cb.Pk = 10 * k;
+        // The extents the storing command gives the sheet.
+        d.Pr.Zm.MaxX = 12, d.Pr.Zm.MinX = -14, d.Pr.Zm.MaxY = 106, d.Pr.Zm.MinY = 98;
+        Dibujos.D[static_cast<std::size_t>(N0 + k)] = std::move(d);
+    }
+    Dibujos.N = N0 + 2;
+    Eje_Actual = 1;
+    const std::string pdf = pide("hojas_perfil.pdf");
+    Pdf_Carpeta("PERFIL");
+    ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
+    EXPECT_EQ(paginas(pdf), 2);
+    const std::string t = texto(pdf, 1);
+    for (const char* rotulo : {"PK 10", "0.00", "-12", "-5", "103.000", "104"}) EXPECT_NE(t.find(rotulo), std::string::npos) << rotulo << "\n" << t;
+    // The page rendered small in grey: not every pixel white.
+    const std::string gris = corre("pdftoppm -r 20 -gray -f 1 -l 1 " + citado(pdf));
+    ASSERT_GT(gris.size(), 100u);
+    const std::size_t cabecera = gris.find("255\n") + 4;
+    std::size_t oscuros = 0;
+    for (std::size_t i = cabecera; i < gris.size(); ++i) oscuros += static_cast<unsigned char>(gris[i]) < 200;
+    EXPECT_GT(oscuros, 50u);
+    EXPECT_TRUE(errores.empty()) << errores[0];
 }
 
 // One scale for the series from the widest stored section; each section
