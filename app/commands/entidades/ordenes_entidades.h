@@ -1,0 +1,11 @@
+#pragma once
+// The entity editing commands of the main window that have no table of their
+// own subject: the point commands (codes 2132, names 2135, station marks
+// 2136, increments 2117 and 2118, deletion by elevations 2128, survey bases
+// 2119) with the click steps they run.
+namespace vlm::ordenes {
+
+// Called once at start-up by the composition root, after the engine.
+void Instala_Ordenes_Entidades();
+
+}  // namespace vlm::ordenes

@@ -1,0 +1,250 @@
+// The layer and point commands in the installed program: each from its
+// command number (what its menu entry, icon or key runs) through the
+// dispatcher and, for the interactive ones, a click on the drawing area, to
+// the drawing.
+#include <QMouseEvent>
+
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/transformadas.h"
+#include "app/services/anula.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+#include "common/registro.h"
+
+namespace {
+
+struct Entidades_Programa : Programa_Fixture {
+    void clic(double X, double Y) {
+        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+            pinta();
+        }
+    }
+    // A click on point n of the drawing.
+    void clic_punto(int n) {
+        const auto& p = Dibujo_Actual.Pt;
+        clic(p.X[static_cast<std::size_t>(n)], p.Y[static_cast<std::size_t>(n)]);
+    }
+    // Three layers b, A, c with points 1..n on layers 1, 2, 3, 1, 2, ...
+    static void tres_capas() {
+        auto& cp = Dibujo_Actual.Cp;
+        cp.nocap = 3;
+        cp.Capas.ReDimPreserve(3);
+        const char* nombres[] = {"b", "A", "c"};
+        for (int i = 1; i <= 3; ++i) {
+            auto& c = cp.Capas[static_cast<std::size_t>(i)];
+            c.Nombre = nombres[i - 1];
+            c.activa = VTrue;
+            c.Color = 100 + i;
+        }
+        auto& p = Dibujo_Actual.Pt;
+        for (int i = 1; i <= p.nPtos; ++i) p.CapaP[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i - 1) % 3 + 1);
+        for (int i = 1; i <= Dibujo_Actual.Cn.NoPoli; ++i) Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(i)].Capa = 3;
+        for (int i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i) Dibujo_Actual.TeX.TeX[static_cast<std::size_t>(i)].CAP = 1;
+        Dibujo_Actual.Capa_Actual = 1;
+    }
+};
+
+TEST_F(Entidades_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2452", "2461", "2462", "1822", "2132", "2135", "2136", "2117", "2118", "2128", "2119"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Entidades_Programa, OrdenarCapasRenumeraLasEntidades) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    tres_capas();
+    orden("2452");
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "b");
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "c");
+    EXPECT_EQ(d.Cp.Capas[1].Color, 102);  // the record travels with its name
+    EXPECT_EQ(d.Pt.CapaP[1], 2);          // was on b
+    EXPECT_EQ(d.Pt.CapaP[2], 1);          // was on A
+    EXPECT_EQ(d.Pt.CapaP[3], 3);
+    for (int i = 1; i <= d.Cn.NoPoli; ++i) EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(i)].Capa, 3);
+    for (int i = 1; i <= d.TeX.NoTex; ++i) EXPECT_EQ(d.TeX.TeX[static_cast<std::size_t>(i)].CAP, 2);
+    EXPECT_EQ(d.Capa_Actual, 1);  // the number stays: it now names A
+
+    // A layer number no layer holds is left alone, and names keep their ñ.
+    d.Pt.CapaP[3] = 9;
+    d.Cp.Capas[3].Nombre = "Señales";
+    orden("2452");
+    EXPECT_GE(d.Pt.CapaP[3], 1);
+    EXPECT_LE(d.Pt.CapaP[3], 3);
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
+
+    // One layer only: the message, nothing changes.
+    d.Cp.nocap = 1;
+    orden("2452");
+    EXPECT_TRUE(mensaje_visto("Solo existe una capa"));
+}
+
+TEST_F(Entidades_Programa, InvertirCapasDosVecesLasDejaComoEstaban) {
+    auto& cp = Dibujo_Actual.Cp;
+    tres_capas();
+    cp.Capas[2].activa = VFalse;
+    orden("2462");
+    EXPECT_EQ(cp.Capas[1].activa, VFalse);  // the current layer too
+    EXPECT_EQ(cp.Capas[2].activa, VTrue);
+    EXPECT_EQ(cp.Capas[3].activa, VFalse);
+    orden("2462");
+    EXPECT_EQ(cp.Capas[1].activa, VTrue);
+    EXPECT_EQ(cp.Capas[2].activa, VFalse);
+    EXPECT_EQ(cp.Capas[3].activa, VTrue);
+}
+
+TEST_F(Entidades_Programa, GrosorYColorDeLaCapaActual) {
+    auto& cp = Dibujo_Actual.Cp;
+    tres_capas();
+    struct Caso {
+        const char* respuesta;
+        vlm::Cierre cierre;
+        float grosor;
+    };
+    for (const Caso& c : {Caso{"25", vlm::Cierre::Aceptar, 20}, Caso{"-3", vlm::Cierre::Aceptar, 0},
+                          Caso{"7,4", vlm::Cierre::Aceptar, 7}, Caso{"", vlm::Cierre::Cancelar, 7}}) {
+        guion.imputs.push_back({c.respuesta, c.cierre});
+        orden("1822");
+        EXPECT_EQ(cp.Capas[1].grosor, c.grosor) << c.respuesta;
+    }
+    // A width of 0 is offered as 1.
+    EXPECT_EQ(guion.imputs_pedidos.at(1).first, "20");
+    EXPECT_EQ(guion.imputs_pedidos.at(2).first, "1");
+
+    // No colour chosen: nothing changes; a colour chosen goes to the layer.
+    guion.colores.push_back({false, false, std::nullopt});
+    orden("2461");
+    EXPECT_EQ(cp.Capas[1].Color, 101);
+    guion.colores.push_back({true, false, std::string("1")});  // CAD colour 1, red
+    orden("2461");
+    EXPECT_EQ(cp.Capas[1].Color, 255);
+}
+
+TEST_F(Entidades_Programa, MarcaDeEstacionNombreYCodigoDeUnPuntoSeñalado) {
+    auto& p = Dibujo_Actual.Pt;
+    ASSERT_GE(p.nPtos, 2);
+    p.Nmb[1] = "12";
+    orden("2136");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Permuta_Estacion");
+    clic_punto(1);
+    EXPECT_EQ(p.Nmb[1], "+12");
+    clic_punto(1);  // the command stays for the next click
+    EXPECT_EQ(p.Nmb[1], "12");
+    vlm::ordenes::Orden_Ejecuta("27");
+
+    orden("2135");
+    guion.imputs.push_back({"E7", vlm::Cierre::Aceptar});
+    clic_punto(2);
+    EXPECT_EQ(p.Nmb[2], "E7");
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Nombre del punto nº 2 :");
+
+    // The code of every selected point, the first non-empty code preset.
+    Orden_Anula(0);
+    auto& s = Dibujo_Actual.Sel_Pun;
+    s.n = 2;
+    s.L.ReDim(2);
+    s.L[1] = 1;
+    s.L[2] = 2;
+    p.Codigo[1] = "";
+    p.Codigo[2] = "BORDE";
+    orden("2132");
+    guion.imputs.push_back({"-0.0007", vlm::Cierre::Aceptar});
+    clic_punto(1);
+    EXPECT_EQ(p.Codigo[2], "BORDE");
+    guion.imputs.push_back({"MURO", vlm::Cierre::Aceptar});
+    clic_punto(1);
+    EXPECT_EQ(p.Codigo[1], "MURO");
+    EXPECT_EQ(p.Codigo[2], "MURO");
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "BORDE");
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Código de los  2 puntos seleccionados");
+    EXPECT_EQ(Dibujo_Actual.Sel_Pun.n, 0);
+}
+
+TEST_F(Entidades_Programa, IncrementosMuevenOCreanUnPunto) {
+    auto& p = Dibujo_Actual.Pt;
+    ASSERT_GE(p.nPtos, 2);
+    const int n0 = p.nPtos;
+    const double X = p.X[1], Y = p.Y[1], Z = p.z[1];
+    const auto capa = p.CapaP[1];
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{3, "1"}, {4, "2"}, {5, "-0,5"}}, {}, {}});
+    orden("2118");
+    clic_punto(1);
+    ASSERT_EQ(p.nPtos, n0 + 1);
+    EXPECT_DOUBLE_EQ(p.X[static_cast<std::size_t>(n0 + 1)], X + 1);
+    EXPECT_DOUBLE_EQ(p.Y[static_cast<std::size_t>(n0 + 1)], Y + 2);
+    EXPECT_DOUBLE_EQ(p.z[static_cast<std::size_t>(n0 + 1)], Z - 0.5);
+    EXPECT_EQ(p.CapaP[static_cast<std::size_t>(n0 + 1)], capa);
+    EXPECT_EQ(p.Nmb[static_cast<std::size_t>(n0 + 1)], "");
+    EXPECT_DOUBLE_EQ(p.X[1], X);
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Crear un punto incrementado XYZ:");
+    vlm::ordenes::Orden_Ejecuta("27");
+
+    // Cancelled: nothing moves.
+    orden("2117");
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {{3, "5"}}, {}, {}});
+    clic_punto(2);
+    const double X2 = p.X[2];
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{3, "1"}, {4, "2"}, {5, "-0,5"}}, {}, {}});
+    const double Y2 = p.Y[2], Z2 = p.z[2];
+    clic_punto(2);
+    EXPECT_DOUBLE_EQ(p.X[2], X2 + 1);
+    EXPECT_DOUBLE_EQ(p.Y[2], Y2 + 2);
+    EXPECT_DOUBLE_EQ(p.z[2], Z2 - 0.5);
+    EXPECT_EQ(p.nPtos, n0 + 1);
+}
+
+TEST_F(Entidades_Programa, EliminarPorCotasPreguntaAntes) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    const int n0 = d.Pt.nPtos;
+    for (int i = 1; i <= n0; ++i) d.Pt.z[static_cast<std::size_t>(i)] = i <= 2 ? 500.0 : 10.0;
+    // The interval 400..600, answered No: the points stay, selected.
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{6, "600"}, {7, "400"}}, {}, {}});
+    orden("2128");
+    EXPECT_TRUE(mensaje_visto("Se elimiran 2 puntos"));
+    EXPECT_EQ(d.Pt.nPtos, n0);
+    EXPECT_EQ(d.Sel_Pun.n, 2);
+    // Cancelled dialog, Yes: the selected points go.
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("2128");
+    EXPECT_EQ(d.Pt.nPtos, n0 - 2);
+    for (int i = 1; i <= d.Pt.nPtos; ++i) EXPECT_EQ(d.Pt.z[static_cast<std::size_t>(i)], 10.0);
+}
+
+TEST_F(Entidades_Programa, BasesUnaTrasOtraEnSuCapa) {
+    auto& d = Dibujo_Actual;
+    const int n0 = d.Pt.nPtos, capas0 = d.Cp.nocap;
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "+"}, {2, "100"}, {3, "200"}, {4, "5"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "B2"}, {2, "110"}, {3, "210"}, {4, "6"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("2119");
+    ASSERT_EQ(d.Pt.nPtos, n0 + 2);
+    EXPECT_EQ(d.Cp.nocap, capas0 + 1);
+    const auto a = static_cast<std::size_t>(n0 + 1), b = static_cast<std::size_t>(n0 + 2);
+    EXPECT_EQ(d.Pt.Nmb[a], "+" + std::to_string(n0 + 1));
+    EXPECT_EQ(d.Pt.Nmb[b], "+B2");
+    EXPECT_EQ(d.Pt.Codigo[a], "Base");
+    EXPECT_EQ(d.Pt.CapaP[a], d.Cp.nocap);
+    EXPECT_EQ(d.Pt.CapaP[b], d.Cp.nocap);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)].Nombre, "BASES");
+    EXPECT_DOUBLE_EQ(d.Pt.X[b], 110);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Capa", ""), "BASES");
+}
+
+}  // namespace
