@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <string>
 
+#include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/entidades/puntos_ordenes.h"
+#include "app/commands/entidades/vertices_ordenes.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
+#include "app/services/anula.h"
 
 namespace vlm::ordenes {
 
@@ -19,6 +25,62 @@ void inicia_punto(const char* nombre, std::int16_t usa_seleccion) {
     Iniciar("PUN", nombre, "PUN", cancelado, usa_seleccion, "1C", "");
 }
 
+// The polyline and segment under a click: false when none.
+bool polilinea_en(const Clic& c, std::int32_t& pol, std::int32_t& k) {
+    double X = c.X0, Y = c.Y0;
+    pol = k = 0;
+    if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, pol, k);
+    if (pol < 1 || pol > Dibujo_Actual.Cn.NoPoli) return false;
+    const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    return k >= 1 && k < r.nVer;
+}
+
+// Whether a pick counts as near the polyline's start: by the picked segment's
+// place, or on a two-vertex polyline by the nearer end.
+bool cerca_del_inicio(std::int32_t pol, std::int32_t k, double X, double Y) {
+    const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    if (r.nVer == 2) {
+        const auto& p = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(r.Ver[1]), b = static_cast<std::size_t>(r.Ver[2]);
+        const double da = (p.X[a] - X) * (p.X[a] - X) + (p.Y[a] - Y) * (p.Y[a] - Y);
+        const double db = (p.X[b] - X) * (p.X[b] - X) + (p.Y[b] - Y) * (p.Y[b] - Y);
+        return da < db;
+    }
+    return vlm::Extremo_Inicio(r.nVer, k + 1);
+}
+
+// The first pick of a join or an end insertion: the polyline and its end.
+bool primera_polilinea(const Clic& c) {
+    std::int32_t pol = 0, k = 0;
+    if (!polilinea_en(c, pol, k)) return false;
+    auto& e = extremos();
+    e.Pol_Activa = pol;
+    e.Pol_Extremo[0] = cerca_del_inicio(pol, k, c.X0, c.Y0) ? -1 : 0;
+    e.Seg_Pto1 = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[static_cast<std::size_t>(k)];
+    e.Seg_Pto2 = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[static_cast<std::size_t>(k + 1)];
+    return true;
+}
+
+void termina() {
+    extremos().Pol_Activa = 0;
+    Orden_Anula(0);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+}
+
+std::int32_t punto_cercano(const Clic& c) {
+    auto& f = vlm::servicio_vista().Pto_Cercano;
+    const std::int32_t n = f ? f(c.X0, c.Y0) : 0;
+    return n >= 1 && n <= Dibujo_Actual.Pt.nPtos ? n : 0;
+}
+
+void inicia_polilinea(const char* nombre, const char* indicacion, bool union_goma) {
+    std::int16_t cancelado = 0;
+    Iniciar("POL", nombre, "Pol", cancelado, 0, indicacion, "");
+    if (cancelado == -1) return;
+    extremos().Pol_Activa = 0;
+    if (union_goma) Estado_Orden.Modo_Union = "Unir";
+}
+
 }  // namespace
 
 void Instala_Ordenes_Entidades() {
@@ -29,6 +91,10 @@ void Instala_Ordenes_Entidades() {
     Registra_Rama("2118", [] { inicia_punto("Pto_Incrementar_Nuevo", 0); }, Modifica::Si);
     Registra_Rama("2128", [] { Eliminar_por_cotas(); }, Modifica::Si);
     Registra_Rama("2119", [] { Bases_crear(); }, Modifica::Si);
+    Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
+    Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
+    Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
+    Registra_Rama("2222", [] { inicia_polilinea("BorraSegmentoPolilinea", "S1", false); }, Modifica::Si);
 
     Registra_Paso(Ruta::Un_Clic, "CambiarCodigo", [](Clic& c) { Punto_Codigo_Cambia(c.X0, c.Y0); });
     Registra_Paso(Ruta::Un_Clic, "CambiarNombre", [](Clic& c) { Punto_Nombre_Cambia(c.X0, c.Y0); });
@@ -40,6 +106,48 @@ void Instala_Ordenes_Entidades() {
     Registra_Paso(Ruta::Un_Clic, "Pto_Incrementar_Nuevo", [](Clic& c) {
         std::int16_t nuevo = -1;
         Incrementar_puntos_nuevos(c.X0, c.Y0, nuevo);
+    });
+
+    // Join: the first pick takes a polyline and its end, the second the
+    // polyline to join (the same one again closes it).
+    Registra_Paso(Ruta::Un_Clic, "Pol_añade_pol", [](Clic& c) {
+        auto& e = extremos();
+        if (e.Pol_Activa == 0) {
+            primera_polilinea(c);
+            return;
+        }
+        std::int32_t q = 0, k = 0;
+        if (!polilinea_en(c, q, k)) return;
+        if (q == e.Pol_Activa) Polilínea_Abrir_Cerrar(q, -1);
+        else Añade_Pol_a_Pol(e.Pol_Activa, e.Pol_Extremo[0] == -1, q, cerca_del_inicio(q, k, c.X0, c.Y0));
+        termina();
+    });
+    Registra_Paso(Ruta::Un_Clic, "Pol_inserta_pto_por_extremo", [](Clic& c) {
+        auto& e = extremos();
+        if (e.Pol_Activa == 0) {
+            primera_polilinea(c);
+            return;
+        }
+        const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(e.Pol_Activa)];
+        // On a two-vertex polyline the end follows the pointer to the last click.
+        bool inicio = e.Pol_Extremo[0] == -1;
+        if (r.nVer == 2) inicio = cerca_del_inicio(e.Pol_Activa, 1, c.X0, c.Y0);
+        inserta_punto_en_Polilinea_Extremo(e.Pol_Activa, inicio, punto_cercano(c), c.X0, c.Y0);
+        termina();
+    });
+    Registra_Paso(Ruta::Un_Clic, "Pol_inserta_pto_en_linea", [](Clic& c) {
+        auto& e = extremos();
+        if (e.Pol_Activa == 0) {
+            primera_polilinea(c);
+            return;
+        }
+        inserta_punto_en_Polilinea(c.X0, c.Y0, e.Pol_Activa, e.Seg_Pto1, e.Seg_Pto2, punto_cercano(c));
+        termina();
+    });
+    // Stays for further clicks until cancelled.
+    Registra_Paso(Ruta::Un_Clic, "BorraSegmentoPolilinea", [](Clic& c) {
+        std::int32_t p = 0, k = 0;
+        if (polilinea_en(c, p, k)) Polilinea_borrar_segmento(p, k);
     });
 }
 

@@ -2,7 +2,9 @@
 // The entity editing commands of the main window that have no table of their
 // own subject: the point commands (codes 2132, names 2135, station marks
 // 2136, increments 2117 and 2118, deletion by elevations 2128, survey bases
-// 2119) with the click steps they run.
+// 2119), the polyline vertex commands (joining 2237, a vertex at an end
+// 2236, a vertex in a segment 2235, deleting a segment 2222), with the click
+// steps they run.
 namespace vlm::ordenes {
 
 // Called once at start-up by the composition root, after the engine.

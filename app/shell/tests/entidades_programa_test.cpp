@@ -12,6 +12,7 @@
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "common/registro.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(Entidades_Programa, MarcaDeEstacionNombreYCodigoDeUnPuntoSeñalado) {
     EXPECT_EQ(p.Nmb[1], "+12");
     clic_punto(1);  // the command stays for the next click
     EXPECT_EQ(p.Nmb[1], "12");
-    vlm::ordenes::Orden_Ejecuta("27");
+    Orden_Anula(0);
 
     orden("2135");
     guion.imputs.push_back({"E7", vlm::Cierre::Aceptar});
@@ -190,7 +191,7 @@ TEST_F(Entidades_Programa, IncrementosMuevenOCreanUnPunto) {
     EXPECT_DOUBLE_EQ(p.X[1], X);
     ASSERT_FALSE(guion.prop_pedidas.empty());
     EXPECT_EQ(guion.prop_pedidas.back().titulo, "Crear un punto incrementado XYZ:");
-    vlm::ordenes::Orden_Ejecuta("27");
+    Orden_Anula(0);
 
     // Cancelled: nothing moves.
     orden("2117");
@@ -245,6 +246,147 @@ TEST_F(Entidades_Programa, BasesUnaTrasOtraEnSuCapa) {
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)].Nombre, "BASES");
     EXPECT_DOUBLE_EQ(d.Pt.X[b], 110);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Capa", ""), "BASES");
+}
+
+}  // namespace
+
+namespace {
+
+struct Vertices_Programa : Entidades_Programa {
+    // A drawing of points 1..9 on a line 10 m apart (plus one far point), and
+    // the polylines given by their vertex lists, on layer 1.
+    void polilineas(std::initializer_list<std::vector<int>> listas) {
+        auto& d = Dibujo_Actual;
+        d.Cn.NoPoli = 0;
+        d.Cn.Cn.ReDim(0);
+        d.Tr.NoTri = 0;
+        for (const auto& l : listas) {
+            ++d.Cn.NoPoli;
+            d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+            auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+            r.Capa = 1;
+            r.col = 7;
+            r.nVer = static_cast<int>(l.size());
+            r.Ver.ReDim(r.nVer);
+            for (int i = 1; i <= r.nVer; ++i) r.Ver[static_cast<std::size_t>(i)] = l[static_cast<std::size_t>(i - 1)];
+        }
+        d.Pols.DibujaPol = 1;
+        d.Cp.Capas[1].activa = VTrue;
+        // The redraw hands the pickers the new drawing.
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    static std::vector<int> vertices(int pol) {
+        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+        std::vector<int> r;
+        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
+        return r;
+    }
+    // The middle of the segment between points a and b, shifted towards b.
+    void clic_segmento(int a, int b, double t = 0.5) {
+        const auto& p = Dibujo_Actual.Pt;
+        const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+        clic(p.X[i] + t * (p.X[j] - p.X[i]), p.Y[i] + t * (p.Y[j] - p.Y[i]));
+    }
+    void SetUp() override {
+        Entidades_Programa::SetUp();
+        if (HasFatalFailure()) return;
+        auto& p = Dibujo_Actual.Pt;
+        ASSERT_GE(p.nPtos, 9);
+        // Points 1..9 in an L: a line along X then up in Y, so that no
+        // segment of one polyline passes near a point of another.
+        for (int i = 1; i <= 9; ++i) {
+            const auto s = static_cast<std::size_t>(i);
+            p.X[s] = i <= 5 ? 1000.0 + 10 * i : 1050.0;
+            p.Y[s] = i <= 5 ? 2000.0 : 2000.0 + 10 * (i - 5);
+        }
+        for (int i = 10; i <= p.nPtos; ++i) {
+            p.X[static_cast<std::size_t>(i)] = 900;
+            p.Y[static_cast<std::size_t>(i)] = 1900;
+        }
+        Zoom_Ventana(990, 1980, 1070, 2060);
+        pinta();
+        vlm::ordenes::interaccion().Snap_Punto = false;
+    }
+};
+
+TEST_F(Vertices_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2237", "2236", "2235", "2222"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Vertices_Programa, BorrarElSegmentoCentralParteLaPolilinea) {
+    polilineas({{1, 2, 3, 4, 5}});
+    orden("2222");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraSegmentoPolilinea");
+    clic_segmento(2, 3);
+    auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2}));
+    EXPECT_EQ(vertices(2), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(d.Cn.Cn[2].Capa, 1);
+    EXPECT_EQ(d.Cn.Cn[2].col, 7);
+    // Still active: an end segment drops its end vertex, a 2-vertex one goes.
+    clic_segmento(4, 5);
+    EXPECT_EQ(vertices(2), (std::vector<int>{3, 4}));
+    clic_segmento(1, 2);
+    EXPECT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_EQ(vertices(1), (std::vector<int>{3, 4}));
+}
+
+TEST_F(Vertices_Programa, UnirDosPolilineasSegunLosExtremosSeñalados) {
+    struct Caso {
+        double t1, t2;  // where along its segment each polyline is picked
+        std::vector<int> unida;
+    };
+    // First 1-2-3-4-5, picked by its last segment (its end is the joint) or
+    // by its first (reversed: its start is the joint); second 5-6-7-8-9
+    // picked near its start, appended forwards.
+    for (const Caso& c : {Caso{0.5, 0.5, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, Caso{-1, 0.5, {5, 4, 3, 2, 1, 5, 6, 7, 8, 9}}}) {
+        polilineas({{1, 2, 3, 4, 5}, {5, 6, 7, 8, 9}});
+        orden("2237");
+        if (c.t1 < 0) clic_segmento(1, 2);
+        else clic_segmento(4, 5);
+        clic_segmento(5, 6, c.t2);
+        auto& d = Dibujo_Actual;
+        ASSERT_EQ(d.Cn.NoPoli, 1);
+        EXPECT_EQ(vertices(1), c.unida);
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    }
+    // Picked ends that share a point keep it once, in whichever direction.
+    polilineas({{1, 2, 3, 4, 5}, {9, 8, 7, 6, 5}});
+    orden("2237");
+    clic_segmento(4, 5);
+    clic_segmento(6, 5);
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(Vertices_Programa, InsertarVerticesEnUnSegmentoYEnUnExtremo) {
+    auto& d = Dibujo_Actual;
+    polilineas({{1, 2, 3}});
+    const int n0 = d.Pt.nPtos;
+    // A click far from any point in a segment: a new "Pol_i" point there.
+    orden("2235");
+    clic_segmento(1, 2);
+    clic(1015, 2005);
+    ASSERT_EQ(d.Pt.nPtos, n0 + 1);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, n0 + 1, 2, 3}));
+    EXPECT_EQ(d.Pt.Codigo[static_cast<std::size_t>(n0 + 1)], "Pol_i");
+    EXPECT_EQ(d.Pt.z[static_cast<std::size_t>(n0 + 1)], 0.0);
+    EXPECT_EQ(d.Pt.CapaP[static_cast<std::size_t>(n0 + 1)], 1);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    // At an end: picked by the last segment, the point goes last; with the
+    // snap on a click on point 6 uses it.
+    orden("2236");
+    clic_segmento(2, 3);
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    clic_punto(6);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, n0 + 1, 2, 3, 6}));
+    EXPECT_EQ(d.Pt.nPtos, n0 + 1);
 }
 
 }  // namespace
