@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/entidades/polilineas_tipo.h"
 #include "app/commands/entidades/puntos_ordenes.h"
 #include "app/commands/entidades/vertices_ordenes.h"
 #include "app/commands/motor/despachador.h"
@@ -61,6 +63,20 @@ bool primera_polilinea(const Clic& c) {
     return true;
 }
 
+// The polyline under a click, whatever its segment (a circle has none): 0 none.
+std::int32_t polilinea_bajo(const Clic& c) {
+    double X = c.X0, Y = c.Y0;
+    std::int32_t pol = 0, k = 0;
+    if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, pol, k);
+    return pol >= 1 && pol <= Dibujo_Actual.Cn.NoPoli ? pol : 0;
+}
+
+// A polyline command that stays for the next pick: filter, pick kind, "P1".
+void inicia_pick(const char* filtro, const char* nombre, const char* pick) {
+    std::int16_t cancelado = 0;
+    Iniciar(filtro, nombre, pick, cancelado, 0, "P1", "");
+}
+
 void termina() {
     extremos().Pol_Activa = 0;
     Orden_Anula(0);
@@ -91,6 +107,23 @@ void Instala_Ordenes_Entidades() {
     Registra_Rama("2118", [] { inicia_punto("Pto_Incrementar_Nuevo", 0); }, Modifica::Si);
     Registra_Rama("2128", [] { Eliminar_por_cotas(); }, Modifica::Si);
     Registra_Rama("2119", [] { Bases_crear(); }, Modifica::Si);
+    Registra_Rama("3161", [] { inicia_pick("POL", "Intersecc_Poli", "POL"); }, Modifica::Si);
+    Registra_Rama("2255", [] { inicia_pick("POL", "Poli_arco", "Pol"); }, Modifica::Si);
+    Registra_Rama("2254", [] { inicia_pick("POL", "Poli_circulo", "Pol"); }, Modifica::Si);
+    Registra_Rama("2256", [] { inicia_pick("POL", "Poli_Adp_Circul", "Pol"); }, Modifica::Si);
+    // The hatch commands keep their pattern for every further pick.
+    for (auto [orden, tipo] : {std::pair{"3074", -50}, std::pair{"3075", -51}, std::pair{"3072", -52},
+                               std::pair{"3073", -53}, std::pair{"3076", -54}, std::pair{"3077", -55}}) {
+        const std::int32_t t = tipo;
+        Registra_Rama(
+            orden,
+            [t] {
+                Sombreado_Tipo = t;
+                inicia_pick("P", "Poli_Sombrear", "Pol");
+            },
+            Modifica::Si);
+    }
+    Registra_Rama("3071", [] { inicia_pick("PoL", "Poli_Rellenar", "Pol"); }, Modifica::Si);
     Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
     Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
     Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
@@ -107,6 +140,18 @@ void Instala_Ordenes_Entidades() {
         std::int16_t nuevo = -1;
         Incrementar_puntos_nuevos(c.X0, c.Y0, nuevo);
     });
+
+    const auto por_polilinea = [](const char* paso, void (*obra)(std::int32_t)) {
+        Registra_Paso(Ruta::Un_Clic, paso, [obra](Clic& c) {
+            if (const std::int32_t p = polilinea_bajo(c)) obra(p);
+        });
+    };
+    por_polilinea("Intersecc_Poli", Intersecciones_a_Pol);
+    por_polilinea("Poli_arco", Pol_Arco);
+    por_polilinea("Poli_circulo", Pol_Circulo);
+    por_polilinea("Poli_Adp_Circul", Ajustar_Circular);
+    por_polilinea("Poli_Sombrear", Poli_Sombrear_Alterna);
+    por_polilinea("Poli_Rellenar", Poli_Rellenar_Alterna);
 
     // Join: the first pick takes a polyline and its end, the second the
     // polyline to join (the same one again closes it).

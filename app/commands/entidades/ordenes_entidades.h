@@ -3,8 +3,10 @@
 // own subject: the point commands (codes 2132, names 2135, station marks
 // 2136, increments 2117 and 2118, deletion by elevations 2128, survey bases
 // 2119), the polyline vertex commands (joining 2237, a vertex at an end
-// 2236, a vertex in a segment 2235, deleting a segment 2222), with the click
-// steps they run.
+// 2236, a vertex in a segment 2235, deleting a segment 2222), the kind and
+// crossing commands on a picked polyline (crossing points 3161, arc 2255,
+// circle 2254, circular fit 2256, hatches 3072 to 3077, fill 3071), with the
+// click steps they run.
 namespace vlm::ordenes {
 
 // Called once at start-up by the composition root, after the engine.

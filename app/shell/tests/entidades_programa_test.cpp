@@ -390,3 +390,94 @@ TEST_F(Vertices_Programa, InsertarVerticesEnUnSegmentoYEnUnExtremo) {
 }
 
 }  // namespace
+
+namespace {
+
+using Tipos_Programa = Vertices_Programa;
+
+TEST_F(Tipos_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"3161", "2255", "2254", "2256", "3074", "3075", "3072", "3073", "3076", "3077", "3071"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Tipos_Programa, ArcoCirculoSombreadoYRelleno) {
+    auto& d = Dibujo_Actual;
+    polilineas({{1, 2, 3, 4}, {6, 7}, {7, 8, 9}});
+    const auto tipo = [&](int p) { return d.Cn.Cn[static_cast<std::size_t>(p)].Ver[0]; };
+    orden("2255");
+    clic_segmento(1, 2);
+    EXPECT_TRUE(mensaje_visto("Debe tener tres vertices"));
+    EXPECT_EQ(tipo(1), 0);
+    clic_segmento(7, 8);  // the command stays
+    EXPECT_EQ(tipo(3), 3);
+    orden("2254");
+    clic_segmento(6, 7);
+    EXPECT_EQ(tipo(2), 2);
+
+    // The same hatch twice takes it off; another pattern replaces it; the
+    // removal clears it.
+    d.Cn.Cn[3].Ver[0] = 0;
+    orden("3074");
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), -50);
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), 0);
+    clic_segmento(1, 2);
+    orden("3075");
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), -51);
+    orden("3077");
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), 0);
+    // Kinds above 99 keep theirs.
+    d.Cn.Cn[3].Ver[0] = 101;
+    orden("3071");
+    clic_segmento(7, 8);
+    EXPECT_EQ(tipo(3), 101);
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), -60);
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), 0);
+    orden("2256");
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), -1);
+    clic_segmento(1, 2);
+    EXPECT_EQ(tipo(1), 0);
+}
+
+TEST_F(Tipos_Programa, PuntosEnLosCrucesConOtrasPolilineas) {
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    // A line 1-2 across the L's two arms: points 3 (1030,1990)-4 (1030,2010)
+    // crosses 1-2 at (1030, 2000); one on an off layer crosses nothing.
+    const auto pon = [&](int i, double X, double Y, double Z) {
+        p.X[static_cast<std::size_t>(i)] = X;
+        p.Y[static_cast<std::size_t>(i)] = Y;
+        p.z[static_cast<std::size_t>(i)] = Z;
+    };
+    pon(1, 1010, 2000, 10);
+    pon(2, 1050, 2000, 20);
+    pon(3, 1030, 1990, 0);
+    pon(4, 1030, 2010, 0);
+    pon(5, 1040, 1990, 0);
+    pon(6, 1040, 2010, 0);
+    polilineas({{1, 2}, {3, 4}, {5, 6}});
+    tres_capas();
+    polilineas({{1, 2}, {3, 4}, {5, 6}});
+    d.Cn.Cn[3].Capa = 2;
+    d.Cp.Capas[2].activa = VFalse;
+    const int n0 = p.nPtos;
+    orden("3161");
+    clic_segmento(1, 2, 0.2);
+    ASSERT_EQ(p.nPtos, n0 + 1);
+    const auto k = static_cast<std::size_t>(n0 + 1);
+    EXPECT_NEAR(p.X[k], 1030, 1e-9);
+    EXPECT_NEAR(p.Y[k], 2000, 1e-9);
+    EXPECT_NEAR(p.z[k], 15, 1e-9);
+    EXPECT_EQ(p.Codigo[k], "X");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Intersecc_Poli");
+}
+
+}  // namespace
