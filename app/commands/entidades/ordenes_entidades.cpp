@@ -7,6 +7,7 @@
 #include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/entidades/polilineas_tipo.h"
 #include "app/commands/entidades/puntos_ordenes.h"
+#include "app/commands/entidades/rotulos_ordenes.h"
 #include "app/commands/entidades/vertices_ordenes.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/inicio_orden.h"
@@ -124,6 +125,20 @@ void Instala_Ordenes_Entidades() {
             Modifica::Si);
     }
     Registra_Rama("3071", [] { inicia_pick("PoL", "Poli_Rellenar", "Pol"); }, Modifica::Si);
+    // Area and perimeter labels: one pick, then the command ends.
+    for (auto [orden, paso] : {std::pair{"2525", "Acotar_poli_Sup"}, std::pair{"2526", "Acotar_poli_Per"},
+                               std::pair{"2527", "Acotar_poli_S_P"}}) {
+        const char* nombre = paso;
+        Registra_Rama(
+            orden,
+            [nombre] {
+                std::int16_t cancelado = 0;
+                Iniciar("POL", nombre, "POL", cancelado, -1, "P1", "");
+            },
+            Modifica::Si);
+    }
+    Registra_Rama("5301", [] { inicia_pick("POL", "Area", "POL"); }, Modifica::Si);
+    Registra_Rama("2538", [] { Acotar_Poli_Todas(0, 0, 0); }, Modifica::Si);
     Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
     Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
     Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
@@ -152,6 +167,21 @@ void Instala_Ordenes_Entidades() {
     por_polilinea("Poli_Adp_Circul", Ajustar_Circular);
     por_polilinea("Poli_Sombrear", Poli_Sombrear_Alterna);
     por_polilinea("Poli_Rellenar", Poli_Rellenar_Alterna);
+
+    for (auto [paso, tipo] : {std::pair{"Acotar_poli_Sup", "S"}, std::pair{"Acotar_poli_Per", "P"},
+                              std::pair{"Acotar_poli_S_P", "SP"}}) {
+        const std::string t = tipo;
+        Registra_Paso(Ruta::Un_Clic, paso, [t](Clic& c) {
+            const std::int32_t p = polilinea_bajo(c);
+            if (p <= 0 && Dibujo_Actual.Sel_Pol.n <= 0) return;
+            Acotar_Poli_Una(p, t);
+            Orden_Anula(0);
+        });
+    }
+    // Stays for further picks.
+    Registra_Paso(Ruta::Un_Clic, "Area", [](Clic& c) {
+        if (const std::int32_t p = polilinea_bajo(c)) Acotar_Poli_Una(p, "3D");
+    });
 
     // Join: the first pick takes a polyline and its end, the second the
     // polyline to join (the same one again closes it).

@@ -5,8 +5,9 @@
 // 2119), the polyline vertex commands (joining 2237, a vertex at an end
 // 2236, a vertex in a segment 2235, deleting a segment 2222), the kind and
 // crossing commands on a picked polyline (crossing points 3161, arc 2255,
-// circle 2254, circular fit 2256, hatches 3072 to 3077, fill 3071), with the
-// click steps they run.
+// circle 2254, circular fit 2256, hatches 3072 to 3077, fill 3071), the
+// area and perimeter labels (2525, 2526, 2527, 5301, 2538), with the click
+// steps they run.
 namespace vlm::ordenes {
 
 // Called once at start-up by the composition root, after the engine.

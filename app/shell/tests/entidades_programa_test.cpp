@@ -7,6 +7,7 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/entidades/rotulos_ordenes.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
 #include "app/services/anula.h"
@@ -478,6 +479,68 @@ TEST_F(Tipos_Programa, PuntosEnLosCrucesConOtrasPolilineas) {
     EXPECT_NEAR(p.z[k], 15, 1e-9);
     EXPECT_EQ(p.Codigo[k], "X");
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Intersecc_Poli");
+}
+
+}  // namespace
+
+namespace {
+
+using Rotulos_Programa = Vertices_Programa;
+
+TEST_F(Rotulos_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2525", "2526", "2527", "5301", "2538", "1867"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Rotulos_Programa, SuperficieDeUnaPolilineaYDeTodasLasCerradas) {
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    // A closed square of side 25 (points 1-4) and an open line (5-6).
+    const auto pon = [&](int i, double X, double Y) {
+        p.X[static_cast<std::size_t>(i)] = X;
+        p.Y[static_cast<std::size_t>(i)] = Y;
+    };
+    pon(1, 1010, 2000);
+    pon(2, 1035, 2000);
+    pon(3, 1035, 2025);
+    pon(4, 1010, 2025);
+    pon(5, 1045, 2000);
+    pon(6, 1045, 2040);
+    polilineas({{1, 2, 3, 4, 1}, {5, 6}});
+    d.TeX.NoTex = 0;
+    d.TeX.TeX.ReDim(0);
+    EXPECT_DOUBLE_EQ(vlm::Altura_Propuesta_Rotulo(1), 1.25);  // the shortest side / 20
+    orden("2525");
+    clic_segmento(1, 2);
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_GE(d.TeX.NoTex, 1);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    // Every closed polyline of the layers that are on: only the square, S1.
+    const int t0 = d.TeX.NoTex;
+    orden("2538");
+    ASSERT_GT(d.TeX.NoTex, t0);
+    bool s1 = false;
+    for (int i = t0 + 1; i <= d.TeX.NoTex; ++i)
+        if (d.TeX.TeX[static_cast<std::size_t>(i)].Text.rfind("S1", 0) == 0) s1 = true;
+    EXPECT_TRUE(s1);
+    EXPECT_EQ(d.Sel_Pol.n, 0);
+
+    // No closed polyline on a layer that is on: the message, nothing written.
+    d.Cp.Capas[1].activa = VFalse;
+    const int t1 = d.TeX.NoTex;
+    orden("2538");
+    EXPECT_TRUE(mensaje_visto("No hay polilíneas cerradas en las capas activas"));
+    EXPECT_EQ(d.TeX.NoTex, t1);
+}
+
+TEST_F(Rotulos_Programa, LaCotaDeLadosSeConmutaYSeGuarda) {
+    orden("1867");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Status", "Acotar Lado", ""), "False");
+    orden("1867");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Status", "Acotar Lado", ""), "True");
 }
 
 }  // namespace
