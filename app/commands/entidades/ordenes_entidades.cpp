@@ -2,14 +2,17 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/entidades/polilineas_tipo.h"
 #include "app/commands/entidades/puntos_ordenes.h"
 #include "app/commands/entidades/rotulos_ordenes.h"
+#include "app/commands/entidades/textos_ordenes.h"
 #include "app/commands/entidades/vertices_ordenes.h"
 #include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/polilineas_registros.h"
@@ -78,6 +81,20 @@ void inicia_pick(const char* filtro, const char* nombre, const char* pick) {
     Iniciar(filtro, nombre, pick, cancelado, 0, "P1", "");
 }
 
+// The text under a click: 0 none.
+std::int32_t texto_bajo(const Clic& c) {
+    auto& f = vlm::servicio_vista().Texto_cercano;
+    const std::int32_t t = f ? f(c.X0, c.Y0) : 0;
+    return t >= 1 && t <= Dibujo_Actual.TeX.NoTex ? t : 0;
+}
+
+void inicia_texto(const char* nombre) {
+    std::int16_t cancelado = 0;
+    Iniciar("TEX", nombre, "TEX", cancelado, 0, "T1", "");
+}
+
+double referencia_alineado = 0;  // X1 or Y1 of the first text of an alignment
+
 void termina() {
     extremos().Pol_Activa = 0;
     Orden_Anula(0);
@@ -101,6 +118,7 @@ void inicia_polilinea(const char* nombre, const char* indicacion, bool union_gom
 }  // namespace
 
 void Instala_Ordenes_Entidades() {
+    vlm::servicio_vista().Texto_cercano = [](double x, double y) { return Texto_cercano(x, y); };
     Registra_Rama("2132", [] { inicia_punto("CambiarCodigo", -1); }, Modifica::Si);
     Registra_Rama("2135", [] { inicia_punto("CambiarNombre", 0); }, Modifica::Si);
     Registra_Rama("2136", [] { inicia_punto("Permuta_Estacion", 0); }, Modifica::Si);
@@ -139,6 +157,19 @@ void Instala_Ordenes_Entidades() {
     }
     Registra_Rama("5301", [] { inicia_pick("POL", "Area", "POL"); }, Modifica::Si);
     Registra_Rama("2538", [] { Acotar_Poli_Todas(0, 0, 0); }, Modifica::Si);
+    for (auto [a, b, paso] : {std::tuple{"2361", "2561", "texto_elimina"},
+                              std::tuple{"2363", "2563", "texto_elimina_porcapa"},
+                              std::tuple{"2381", "2581", "texto_escala_porcapa"}}) {
+        const char* nombre = paso;
+        Registra_Rama(a, [nombre] { inicia_texto(nombre); }, Modifica::Si);
+        Registra_Rama(b, [nombre] { inicia_texto(nombre); }, Modifica::Si);
+    }
+    Registra_Rama("2362", [] { Textos_eliminar(); }, Modifica::Si);
+    Registra_Rama("2562", [] { Textos_eliminar(); }, Modifica::Si);
+    Registra_Rama("2574", [] { inicia_texto("texto_simetria_X"); }, Modifica::Si);
+    Registra_Rama("2575", [] { inicia_texto("texto_simetria_Y"); }, Modifica::Si);
+    Registra_Rama("2576", [] { inicia_texto("texto_alinear_X"); }, Modifica::Si);
+    Registra_Rama("2577", [] { inicia_texto("texto_alinear_Y"); }, Modifica::Si);
     Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
     Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
     Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
@@ -182,6 +213,36 @@ void Instala_Ordenes_Entidades() {
     Registra_Paso(Ruta::Un_Clic, "Area", [](Clic& c) {
         if (const std::int32_t p = polilinea_bajo(c)) Acotar_Poli_Una(p, "3D");
     });
+
+    const auto por_texto = [](const char* paso, void (*obra)(std::int32_t)) {
+        Registra_Paso(Ruta::Un_Clic, paso, [obra](Clic& c) {
+            if (const std::int32_t t = texto_bajo(c)) obra(t);
+        });
+    };
+    por_texto("texto_elimina", Texto_elimina_seleccionado);
+    por_texto("texto_elimina_porcapa", Texto_elimina_por_capa);
+    por_texto("texto_escala_porcapa", Texto_escala_por_capa);
+    por_texto("texto_simetria_X", Texto_simetria_X);
+    por_texto("texto_simetria_Y", Texto_simetria_Y);
+    // Alignment: the first text gives the reference, every later one takes it.
+    for (auto [paso, siguiente, en_x] : {std::tuple{"texto_alinear_X", "texto_alinealo_X", true},
+                                         std::tuple{"texto_alinear_Y", "texto_alinealo_Y", false}}) {
+        const std::string sig = siguiente;
+        const bool x = en_x;
+        Registra_Paso(Ruta::Un_Clic, paso, [sig, x](Clic& c) {
+            const std::int32_t t = texto_bajo(c);
+            if (t == 0) return;
+            const auto& r = Dibujo_Actual.TeX.TeX[static_cast<std::size_t>(t)];
+            referencia_alineado = x ? r.X1 : r.Y1;
+            interaccion().Orden_Actual = sig;
+        });
+        Registra_Paso(Ruta::Un_Clic, siguiente, [x](Clic& c) {
+            const std::int32_t t = texto_bajo(c);
+            if (t == 0) return;
+            if (x) Texto_alinea_X(t, referencia_alineado);
+            else Texto_alinea_Y(t, referencia_alineado);
+        });
+    }
 
     // Join: the first pick takes a polyline and its end, the second the
     // polyline to join (the same one again closes it).

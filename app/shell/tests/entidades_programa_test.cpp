@@ -544,3 +544,103 @@ TEST_F(Rotulos_Programa, LaCotaDeLadosSeConmutaYSeGuarda) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Textos_Programa : Vertices_Programa {
+    // Texts AB, CD, EF, GH on layers 1, 1, 2, 1, along X from (1000 + 20 i, 2050).
+    void textos() {
+        auto& d = Dibujo_Actual;
+        tres_capas();
+        d.TeX.NoTex = 4;
+        d.TeX.TeX.ReDim(4);
+        const std::int16_t capas[] = {1, 1, 2, 1};
+        const char* letras[] = {"AB", "CD", "EF", "GH"};
+        for (int i = 1; i <= 4; ++i) {
+            auto& t = d.TeX.TeX[static_cast<std::size_t>(i)];
+            t.Text = letras[i - 1];
+            t.CAP = capas[i - 1];
+            t.X1 = 1000 + 20 * i;
+            t.Y1 = 2050;
+            t.X2 = t.X1 + 2.8;
+            t.Y2 = 2050;
+            t.X3 = 1000;
+            t.Y3 = 2000;
+            t.Alto = 2;
+        }
+        polilineas({});
+    }
+    void clic_texto(int i) {
+        const auto& t = Dibujo_Actual.TeX.TeX[static_cast<std::size_t>(i)];
+        clic(t.X1 + 1, t.Y1);
+    }
+};
+
+TEST_F(Textos_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2361", "2561", "2362", "2562", "2363", "2563", "2381", "2581", "2574", "2575", "2576",
+                          "2577"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+TEST_F(Textos_Programa, ElTextoBajoElRatonNoCambiaNada) {
+    textos();
+    auto& d = Dibujo_Actual;
+    d.TeX.TeX[2].CAP = 9;  // a layer number above the layers
+    d.TeX.TeX[2].X2 = 0;
+    const auto antes = d.TeX.TeX;
+    const auto& t = d.TeX.TeX[2];
+    EXPECT_EQ(vlm::servicio_vista().Texto_cercano(t.X1 + 1, t.Y1), 2);
+    EXPECT_EQ(vlm::servicio_vista().Texto_cercano(t.X1 + 1, t.Y1 + 30), -1);
+    EXPECT_TRUE(d.TeX.TeX == antes);
+    // Overlapping texts: the higher index wins.
+    d.TeX.TeX[3].X1 = d.TeX.TeX[1].X1;
+    d.TeX.TeX[3].CAP = 1;
+    EXPECT_EQ(vlm::servicio_vista().Texto_cercano(d.TeX.TeX[1].X1 + 1, 2050), 3);
+}
+
+TEST_F(Textos_Programa, BorrarUnTextoYLosDeUnaCapa) {
+    textos();
+    auto& d = Dibujo_Actual;
+    orden("2361");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "texto_elimina");
+    clic_texto(2);
+    ASSERT_EQ(d.TeX.NoTex, 3);
+    EXPECT_EQ(d.TeX.TeX[2].Text, "EF");
+    // The texts of layer 1 go.
+    textos();
+    orden("2563");
+    clic_texto(1);
+    ASSERT_EQ(d.TeX.NoTex, 1);
+    EXPECT_EQ(d.TeX.TeX[1].Text, "EF");
+    orden("2562");
+    EXPECT_EQ(d.TeX.NoTex, 0);
+}
+
+TEST_F(Textos_Programa, EscalarAlinearYReflejar) {
+    textos();
+    auto& d = Dibujo_Actual;
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{2, "3"}}, {}, {}});
+    orden("2381");
+    clic_texto(1);
+    EXPECT_DOUBLE_EQ(d.TeX.TeX[1].Alto, 6);
+    EXPECT_DOUBLE_EQ(d.TeX.TeX[2].Alto, 6);
+    EXPECT_DOUBLE_EQ(d.TeX.TeX[3].Alto, 2);  // another layer
+
+    textos();
+    orden("2576");
+    clic_texto(1);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "texto_alinealo_X");
+    clic_texto(3);
+    EXPECT_DOUBLE_EQ(d.TeX.TeX[3].X1, d.TeX.TeX[1].X1);
+
+    // Mirroring about X3 = 1000 reflects both ends.
+    textos();
+    orden("2574");
+    clic_texto(2);
+    EXPECT_DOUBLE_EQ(d.TeX.TeX[2].X1, 2000 - 1040);
+    EXPECT_DOUBLE_EQ(d.TeX.TeX[2].X2, 2000 - 1042.8);
+}
+
+}  // namespace
