@@ -93,7 +93,8 @@ void inicia_texto(const char* nombre) {
     Iniciar("TEX", nombre, "TEX", cancelado, 0, "T1", "");
 }
 
-double referencia_alineado = 0;  // X1 or Y1 of the first text of an alignment
+double referencia_alineado = 0;
+std::int32_t texto_arrastrado = 0;  // the text a drag holds  // X1 or Y1 of the first text of an alignment
 
 void termina() {
     extremos().Pol_Activa = 0;
@@ -166,6 +167,12 @@ void Instala_Ordenes_Entidades() {
     }
     Registra_Rama("2362", [] { Textos_eliminar(); }, Modifica::Si);
     Registra_Rama("2562", [] { Textos_eliminar(); }, Modifica::Si);
+    for (auto [a, b, paso] : {std::tuple{"2371", "2571", "texto_mover"}, std::tuple{"2372", "2572", "texto_girar"},
+                              std::tuple{"2373", "2573", "texto_modificar"}}) {
+        const char* nombre = paso;
+        Registra_Rama(a, [nombre] { inicia_texto(nombre); }, Modifica::Si);
+        Registra_Rama(b, [nombre] { inicia_texto(nombre); }, Modifica::Si);
+    }
     Registra_Rama("2574", [] { inicia_texto("texto_simetria_X"); }, Modifica::Si);
     Registra_Rama("2575", [] { inicia_texto("texto_simetria_Y"); }, Modifica::Si);
     Registra_Rama("2576", [] { inicia_texto("texto_alinear_X"); }, Modifica::Si);
@@ -241,6 +248,32 @@ void Instala_Ordenes_Entidades() {
             if (t == 0) return;
             if (x) Texto_alinea_X(t, referencia_alineado);
             else Texto_alinea_Y(t, referencia_alineado);
+        });
+    }
+
+    // Dragging: a click takes a text, the mouse moves change it, the next
+    // click leaves it and waits for another text.
+    for (auto [paso, arrastre, obra] :
+         {std::tuple{"texto_mover", "texto_muevelo", &Texto_mover_seleccionado},
+          std::tuple{"texto_girar", "texto_giralo", &Texto_girar_seleccionado},
+          std::tuple{"texto_modificar", "texto_modificalo", &Texto_modificar_seleccionado}}) {
+        const std::string eleccion = paso, en_arrastre = arrastre;
+        Registra_Paso(Ruta::Un_Clic, paso, [en_arrastre](Clic& c) {
+            const std::int32_t t = texto_bajo(c);
+            if (t == 0) return;
+            texto_arrastrado = t;
+            Texto_arrastre_inicia(t, c.X0, c.Y0);
+            auto& st = interaccion();
+            st.Orden_Actual = en_arrastre;
+            st.Modo_Texto = false;
+        });
+        Registra_Paso(Ruta::Previa, arrastre, [obra](Clic& c) { obra(texto_arrastrado, c.X0, c.Y0); });
+        Registra_Paso(Ruta::Un_Clic, arrastre, [eleccion](Clic&) {
+            texto_arrastrado = 0;
+            auto& st = interaccion();
+            st.Orden_Actual = eleccion;
+            st.Modo_Texto = true;
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         });
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/core/entities/comun.h"
+#include "app/core/entities/rotular.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
@@ -185,5 +186,65 @@ void Texto_simetria_Y(std::int32_t t) {
     const double Y1 = r.Y1, Y2 = r.Y2;
     r.Y1 = 2 * r.Y3 - Y1;
     r.Y2 = 2 * r.Y3 - Y2;
+    pinta(t, 1);
+}
+
+namespace {
+// What the drag keeps from its start: the text's two points and the click.
+double arr_X1 = 0, arr_Y1 = 0, arr_X2 = 0, arr_Y2 = 0, arr_X = 0, arr_Y = 0;
+
+bool es_cota(const T_Texto& r) { return S_Val(r.Tipo) >= 5; }
+}  // namespace
+
+void Texto_arrastre_inicia(std::int32_t t, double x0, double y0) {
+    if (!es_texto(t)) return;
+    const auto& r = Dibujo_Actual.TeX.TeX[ix(t)];
+    arr_X1 = r.X1, arr_Y1 = r.Y1, arr_X2 = r.X2, arr_Y2 = r.Y2;
+    arr_X = x0, arr_Y = y0;
+    pinta(t, 3);
+    Vista_Guarda_Imagen();
+}
+
+void Texto_mover_seleccionado(std::int32_t t, double x, double y) {
+    if (!es_texto(t)) return;
+    Vista_Repon_Imagen();
+    auto& r = Dibujo_Actual.TeX.TeX[ix(t)];
+    if (es_cota(r)) {
+        r.X3 = x, r.Y3 = y;
+    } else {
+        const double dx = x - arr_X, dy = y - arr_Y;
+        r.X1 = arr_X1 + dx, r.Y1 = arr_Y1 + dy;
+        r.X2 = arr_X2 + dx, r.Y2 = arr_Y2 + dy;
+    }
+    pinta(t, 1);
+}
+
+void Texto_girar_seleccionado(std::int32_t t, double x, double y) {
+    if (!es_texto(t)) return;
+    Vista_Repon_Imagen();
+    auto& r = Dibujo_Actual.TeX.TeX[ix(t)];
+    const double L = Distancia_2P(r.X1, r.Y1, r.X2, r.Y2);
+    double az = 0, D = 0;
+    Distancia_Acimut_2P(r.X1, r.Y1, x, y, az, D);
+    Polar_a_XY(r.X1, r.Y1, az, L, r.X2, r.Y2);
+    r.Angl = az - 100;
+    pinta(t, 1);
+}
+
+void Texto_modificar_seleccionado(std::int32_t t, double x, double y) {
+    if (!es_texto(t)) return;
+    Vista_Repon_Imagen();
+    auto& r = Dibujo_Actual.TeX.TeX[ix(t)];
+    double az = 0, d = 0;
+    Distancia_Acimut_2P(r.X1, r.Y1, x, y, az, d);
+    if (es_cota(r)) {
+        r.Text = S_FM0(Distancia_2P(r.X1, r.Y1, r.X2, r.Y2), 2);
+        r.X3 = x, r.Y3 = y;
+    } else {
+        const std::int32_t n = caracteres(r.Text);
+        if (n > 0) r.Alto = 1.7 * d / n;
+        r.X2 = x, r.Y2 = y;
+        r.Angl = az - 100;
+    }
     pinta(t, 1);
 }

@@ -22,3 +22,12 @@ void Texto_alinea_Y(std::int32_t t, double referencia);
 // Both ends of text t reflected about X3 (Y3).
 void Texto_simetria_X(std::int32_t t);
 void Texto_simetria_Y(std::int32_t t);
+
+// Dragging a text: the click that takes text t (the view kept as the
+// background), then on each mouse move the text moved by the pointer's shift
+// from (x0, y0) (a dimension's line follows the pointer), turned towards the
+// pointer, or stretched to it (an empty text keeps its height).
+void Texto_arrastre_inicia(std::int32_t t, double x0, double y0);
+void Texto_mover_seleccionado(std::int32_t t, double x, double y);
+void Texto_girar_seleccionado(std::int32_t t, double x, double y);
+void Texto_modificar_seleccionado(std::int32_t t, double x, double y);

@@ -3,6 +3,7 @@
 // dispatcher and, for the interactive ones, a click on the drawing area, to
 // the drawing.
 #include <QMouseEvent>
+#include <cmath>
 
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despachador.h"
@@ -641,6 +642,65 @@ TEST_F(Textos_Programa, EscalarAlinearYReflejar) {
     clic_texto(2);
     EXPECT_DOUBLE_EQ(d.TeX.TeX[2].X1, 2000 - 1040);
     EXPECT_DOUBLE_EQ(d.TeX.TeX[2].X2, 2000 - 1042.8);
+}
+
+}  // namespace
+
+namespace {
+
+struct Arrastre_Textos : Textos_Programa {
+    void mueve(double X, double Y) {
+        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+};
+
+TEST_F(Arrastre_Textos, MoverGirarYEstirarConElRaton) {
+    for (const char* n : {"2371", "2571", "2372", "2572", "2373", "2573"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+    textos();
+    auto& d = Dibujo_Actual;
+    const double tol = 2 * d.Zm.EE;
+    auto& t = d.TeX.TeX[2];
+    const double X1 = t.X1, Y1 = t.Y1;
+    orden("2371");
+    clic_texto(2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "texto_muevelo");
+    mueve(X1 + 6, Y1 + 5);
+    EXPECT_NEAR(t.X1, X1 + 5, tol);
+    EXPECT_NEAR(t.Y1, Y1 + 5, tol);
+    EXPECT_NEAR(t.X2 - t.X1, 2.8, 1e-9);
+    clic(X1 + 6, Y1 + 5);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "texto_mover");
+    Orden_Anula(0);
+
+    // A one-character text stretched to 10 units from its first point: 17 high.
+    textos();
+    auto& u = d.TeX.TeX[1];
+    u.Text = "A";
+    orden("2373");
+    clic(u.X1 + 1, u.Y1);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "texto_modificalo");
+    mueve(u.X1 + 10, u.Y1);
+    EXPECT_NEAR(u.Alto, 17, 1.7 * tol);
+    EXPECT_NEAR(u.Angl, 0, 1);
+    clic(u.X1 + 10, u.Y1);
+    Orden_Anula(0);
+
+    // Turned towards a pointer due north of the first point: azimuth 0.
+    textos();
+    auto& v = d.TeX.TeX[3];
+    orden("2372");
+    clic_texto(3);
+    mueve(v.X1, v.Y1 + 8);
+    EXPECT_NEAR(std::remainder(v.Angl + 100, 400.0), 0, 1);  // azimuth 0, less 100 grads
+    EXPECT_NEAR(v.X2, v.X1, 0.1);
+    EXPECT_NEAR(v.Y2 - v.Y1, 2.8, 0.1);
 }
 
 }  // namespace
