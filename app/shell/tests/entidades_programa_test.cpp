@@ -704,3 +704,22 @@ TEST_F(Arrastre_Textos, MoverGirarYEstirarConElRaton) {
 }
 
 }  // namespace
+
+namespace {
+
+using Registro_Ordenes = Entidades_Programa;
+
+// The settings keep the last 100 commands of the run, and none of an earlier one.
+TEST_F(Registro_Ordenes, GuardaLasUltimasCienOrdenes) {
+    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Ord-5000", std::string_view("9999"));
+    for (int i = 0; i < 130; ++i) vlm::ordenes::Orden_Ejecuta("1867");
+    const auto n = vlm::ordenes::interaccion().Ordenes_Sesion;
+    ASSERT_GT(n, 100);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ordenes", ""), std::to_string(n));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ord-" + std::to_string(n), ""), "1867");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ord-" + std::to_string(n - 99), ""), "1867");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ord-" + std::to_string(n - 100), "no"), "no");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Ord-5000", "no"), "no");
+}
+
+}  // namespace
