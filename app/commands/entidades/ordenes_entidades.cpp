@@ -158,7 +158,7 @@ void Instala_Ordenes_Entidades() {
     }
     Registra_Rama("5301", [] { inicia_pick("POL", "Area", "POL"); }, Modifica::Si);
     Registra_Rama("2538", [] { Acotar_Poli_Todas(0, 0, 0); }, Modifica::Si);
-    for (auto [a, b, paso] : {std::tuple{"2361", "2561", "texto_elimina"},
+    for (auto [a, b, paso] : {std::tuple{"2342", "2542", "texto_modifica"}, std::tuple{"2361", "2561", "texto_elimina"},
                               std::tuple{"2363", "2563", "texto_elimina_porcapa"},
                               std::tuple{"2381", "2581", "texto_escala_porcapa"}}) {
         const char* nombre = paso;
@@ -226,6 +226,7 @@ void Instala_Ordenes_Entidades() {
             if (const std::int32_t t = texto_bajo(c)) obra(t);
         });
     };
+    por_texto("texto_modifica", Texto_modificar_datos);
     por_texto("texto_elimina", Texto_elimina_seleccionado);
     por_texto("texto_elimina_porcapa", Texto_elimina_por_capa);
     por_texto("texto_escala_porcapa", Texto_escala_por_capa);

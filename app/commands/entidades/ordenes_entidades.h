@@ -7,7 +7,7 @@
 // crossing commands on a picked polyline (crossing points 3161, arc 2255,
 // circle 2254, circular fit 2256, hatches 3072 to 3077, fill 3071), the
 // area and perimeter labels (2525, 2526, 2527, 5301, 2538), the text
-// commands (deleting 2361, 2362, 2363, scaling 2381, moving 2371, turning
+// commands (the dialog 2342, deleting 2361, 2362, 2363, scaling 2381, moving 2371, turning
 // 2372, stretching 2373 and their second-group codes, mirroring 2574, 2575, aligning 2576, 2577), with the click steps
 // they run, and the text pick under the mouse.
 namespace vlm::ordenes {

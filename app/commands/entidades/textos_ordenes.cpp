@@ -96,6 +96,42 @@ std::int32_t Texto_cercano(double x, double y) {
     return r;
 }
 
+void Texto_modificar_datos(std::int32_t t) {
+    vlm::entidades::atrapa("Rotular Datos - Error nº ", [&] {
+        if (!es_texto(t)) return;
+        if (Rotulo.Altura == 0) Rotulo.Altura = 2;
+        auto& r = Dibujo_Actual.TeX.TeX[ix(t)];
+        c_Prop1 dlg;
+        dlg.Caption = "Modificar textos:";
+        dlg.Add(p0_Texto__, "Texto:", r.Text);
+        dlg.Add(p7_ValorDc, "Altura", r.Alto);
+        dlg.Add(p7_ValorDc, "Orientación", r.Angl);
+        const std::int32_t fe = dlg.Add(p3_ListaPs, "Estilo");
+        std::int32_t elegida = 0;
+        for (std::int32_t i = 1; i <= 116; ++i) {
+            const std::string nom = i <= Fuentes_Nombres.UBound() ? Fuentes_Nombres[ix(i)] : std::string();
+            dlg.AddItem(fe, std::to_string(i) + " " + nom);
+            if (elegida == 0 && !nom.empty() && nom == r.estilo) elegida = i;
+        }
+        dlg.DefaultItem(fe, elegida);
+        const std::int32_t ff = dlg.Add(p3_ListaPs, "Fondo trasparente");
+        dlg.AddItem(ff, "Si");
+        dlg.AddItem(ff, "No");
+        dlg.DefaultItem(ff, r.Color != 0 ? 2 : 1);
+        dlg.Show();
+        if (dlg.A_Anular || !dlg.Cambios) return;
+        const std::int32_t antes = r.Color;
+        r.Text = vlm::texto_de_variante(dlg.PropertyGet(1));
+        r.Alto = S_Val(vlm::texto_de_variante(dlg.PropertyGet(2)));
+        r.Angl = S_Val(vlm::texto_de_variante(dlg.PropertyGet(3)));
+        const auto fuente = static_cast<std::int32_t>(vlm::numero_de_variante(dlg.PropertyGet(fe)));
+        if (fuente >= 1 && fuente <= Fuentes_Nombres.UBound()) r.estilo = Fuentes_Nombres[ix(fuente)];
+        r.Color = static_cast<std::int32_t>(vlm::numero_de_variante(dlg.PropertyGet(ff))) == 1 ? 0 : 1;
+        if (antes != 0 && r.Color == 0) redibuja();
+        else pinta(t, 1);
+    });
+}
+
 void Texto_elimina_seleccionado(std::int32_t t) {
     vlm::entidades::atrapa("Texto_elimina_seleccionado - Error nº ", [&] {
         if (!es_texto(t)) return;

@@ -9,6 +9,8 @@
 // hit in index order wins. Hovering changes no record: a layer number above
 // the layers and an ordinary text's second point are only read as repaired.
 std::int32_t Texto_cercano(double x, double y);
+// "Modificar textos:": text, height, angle, font and background of text t.
+void Texto_modificar_datos(std::int32_t t);
 void Texto_elimina_seleccionado(std::int32_t t);
 // Every text on t's layer goes, and with them the texts already empty.
 void Texto_elimina_por_capa(std::int32_t t);

@@ -723,3 +723,30 @@ TEST_F(Registro_Ordenes, GuardaLasUltimasCienOrdenes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Textos_Programa, ElDialogoModificaUnTexto) {
+    EXPECT_TRUE(vlm::ordenes::Hay_Rama("2342"));
+    EXPECT_TRUE(w->Paneles->Habilitada("2542"));
+    textos();
+    auto& t = Dibujo_Actual.TeX.TeX[2];
+    t.Color = 1;
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "MURO"}, {2, "3,5"}, {3, "50"}}, {{5, 1}}, {}});
+    orden("2342");
+    clic_texto(2);
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Modificar textos:");
+    EXPECT_EQ(t.Text, "MURO");
+    EXPECT_DOUBLE_EQ(t.Alto, 3.5);
+    EXPECT_DOUBLE_EQ(t.Angl, 50);
+    EXPECT_EQ(t.Color, 0);  // "Fondo trasparente" Si
+    // Cancelled: nothing changes.
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {{1, "OTRO"}}, {}, {}});
+    const auto pedidas = guion.prop_pedidas.size();
+    clic_texto(3);
+    EXPECT_EQ(guion.prop_pedidas.size(), pedidas + 1);
+    EXPECT_EQ(Dibujo_Actual.TeX.TeX[3].Text, "EF");
+}
+
+}  // namespace
