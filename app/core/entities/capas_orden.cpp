@@ -11,6 +11,7 @@
 #include "app/core/model/arrastre.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/terreno.h"
 #include "app/core/servicios/vista.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_color.h"
@@ -161,4 +162,49 @@ void GrosorLinea() {
     } else {
         redibuja();
     }
+}
+
+namespace {
+
+// The layer the menu's entity names: 0 none.
+std::int32_t capa_del_menu(std::int32_t& pol, std::int32_t tri) {
+    const auto& d = Dibujo_Actual;
+    if (pol >= 1 && pol <= d.Cn.NoPoli && pol <= d.Cn.Cn.UBound()) {
+        const std::int32_t c = d.Cn.Cn[static_cast<std::size_t>(pol)].Capa;
+        pol = 0;
+        return c;
+    }
+    if (tri >= 0 && tri <= d.Capa_Tri.UBound()) {
+        const std::int32_t c = d.Capa_Tri[static_cast<std::size_t>(tri)];
+        if (c >= 1) return c;
+    }
+    return 0;
+}
+
+bool es_capa(std::int32_t c) { return c >= 1 && c <= Dibujo_Actual.Cp.nocap && c <= Dibujo_Actual.Cp.Capas.UBound(); }
+
+}  // namespace
+
+void Capa_Menu_Desactiva(std::int32_t& pol, std::int32_t tri) {
+    const std::int32_t c = capa_del_menu(pol, tri);
+    if (!es_capa(c)) return;
+    Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(c)].activa = VFalse;
+    if (auto& f = vlm::servicio_terreno().Tri_desac_por_pol) f(c);
+    redibuja();
+    lista_capas();
+}
+
+void Capa_Menu_Activa(std::int32_t& pol, std::int32_t tri) {
+    const std::int32_t c = capa_del_menu(pol, tri);
+    if (!es_capa(c)) return;
+    Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(c)].activa = VTrue;
+    Dibujo_Actual.Capa_Actual = static_cast<std::int16_t>(c);
+    lista_capas();
+}
+
+void Capa_Menu_Pol_a_Actual(std::int32_t pol) {
+    auto& d = Dibujo_Actual;
+    if (pol < 1 || pol > d.Cn.NoPoli || pol > d.Cn.Cn.UBound()) return;
+    d.Cn.Cn[static_cast<std::size_t>(pol)].Capa = d.Capa_Actual;
+    redibuja();
 }

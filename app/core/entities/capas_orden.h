@@ -19,6 +19,15 @@ void Capa_color();
 // Command 1822: the current layer's line width, typed, 0 to 20.
 void GrosorLinea();
 
+// The layer items of the drawing area's menu, on the polyline (pol above 0)
+// or else the terrain triangle (tri 0 or above, by its layer mark) under the
+// cursor when the menu opened: that layer switched off (the triangles marked
+// with it lose their mark), switched on and made current, or the polyline
+// moved to the current layer. pol is cleared when a polyline chose the layer.
+void Capa_Menu_Desactiva(std::int32_t& pol, std::int32_t tri);
+void Capa_Menu_Activa(std::int32_t& pol, std::int32_t tri);
+void Capa_Menu_Pol_a_Actual(std::int32_t pol);
+
 namespace vlm {
 // The old-to-new map of a sort by name of layers 1..n (element 0 maps to 0):
 // nuevo[old] = place of the old layer after sorting. Sorting is stable.

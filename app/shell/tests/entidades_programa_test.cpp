@@ -8,6 +8,7 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/commands/entidades/rotulos_ordenes.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
@@ -747,6 +748,31 @@ TEST_F(Textos_Programa, ElDialogoModificaUnTexto) {
     clic_texto(3);
     EXPECT_EQ(guion.prop_pedidas.size(), pedidas + 1);
     EXPECT_EQ(Dibujo_Actual.TeX.TeX[3].Text, "EF");
+}
+
+}  // namespace
+
+namespace {
+
+// The layer items of the drawing area's menu on the polyline under the cursor.
+TEST_F(Vertices_Programa, MenuDelAreaDesactivaActivaYPasaDeCapa) {
+    tres_capas();
+    polilineas({{1, 2, 3}});
+    auto& d = Dibujo_Actual;
+    auto& st = vlm::ordenes::interaccion();
+    d.Cn.Cn[1].Capa = 2;
+    st.Pol_Cercana = 1;
+    EXPECT_TRUE(vlm::ordenes::Menu_Raton_Elige("mn_Capa_act"));
+    EXPECT_EQ(d.Capa_Actual, 2);
+    EXPECT_EQ(st.Pol_Cercana, 0);
+    st.Pol_Cercana = 1;
+    vlm::ordenes::Menu_Raton_Elige("mn_Capa_desact");
+    EXPECT_EQ(d.Cp.Capas[2].activa, VFalse);
+    EXPECT_EQ(st.Pol_Cercana, 0);
+    d.Capa_Actual = 3;
+    st.Pol_Cercana = 1;
+    vlm::ordenes::Menu_Raton_Elige("mn_Capa_pol_ac");
+    EXPECT_EQ(d.Cn.Cn[1].Capa, 3);
 }
 
 }  // namespace
