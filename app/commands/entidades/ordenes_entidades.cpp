@@ -15,10 +15,13 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/comun.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm::ordenes {
 
@@ -177,6 +180,27 @@ void Instala_Ordenes_Entidades() {
     Registra_Rama("2575", [] { inicia_texto("texto_simetria_Y"); }, Modifica::Si);
     Registra_Rama("2576", [] { inicia_texto("texto_alinear_X"); }, Modifica::Si);
     Registra_Rama("2577", [] { inicia_texto("texto_alinear_Y"); }, Modifica::Si);
+    // The fixed zoom window: a switch while it is on, else a window to draw.
+    Registra_Rama(
+        "1816",
+        [] {
+            if (Ventana_Fija.On != 0) {
+                Ventana_Fija.On = 0;
+                if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+                return;
+            }
+            if (Vista_3D.ON) {
+                vlm::platform::dialogos().MsgBox("No disponible en 3D", vlm::platform::msg::Exclamation,
+                                                 "Zoom Ventana Fija:");
+                return;
+            }
+            std::int16_t cancelado = 0;
+            Iniciar("", "RectanguloV", "pun", cancelado, 0, "1", "2");
+            if (cancelado == -1) return;
+            Estado_Orden.Dos_Puntos_En_Curso = true;
+            Estado_Orden.Rectangulo = "RectanV";
+        },
+        Modifica::Si);
     Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
     Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
     Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
@@ -277,6 +301,17 @@ void Instala_Ordenes_Entidades() {
             if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         });
     }
+
+    Registra_Paso(Ruta::Dos_Puntos, "RectanguloV", [](Clic&) {
+        vlm::entidades::atrapa("crea_Pol_rectangulo - Error nº ", [] {
+            const auto& p = interaccion().Dos_Puntos;
+            std::int16_t r = 0;
+            Crea_RectanguloV(p.X1, p.Y1, p.X2, p.Y2, r);
+            if (r == -1 && Ventana_Fija.On != 0)
+                if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        });
+        Orden_Anula(0);
+    });
 
     // Join: the first pick takes a polyline and its end, the second the
     // polyline to join (the same one again closes it).

@@ -10,6 +10,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/entidades/rotulos_ordenes.h"
+#include "app/core/entities/formas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
 #include "app/services/anula.h"
@@ -773,6 +774,23 @@ TEST_F(Vertices_Programa, MenuDelAreaDesactivaActivaYPasaDeCapa) {
     st.Pol_Cercana = 1;
     vlm::ordenes::Menu_Raton_Elige("mn_Capa_pol_ac");
     EXPECT_EQ(d.Cn.Cn[1].Capa, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Vertices_Programa, VentanaFijaSeDibujaYSeQuita) {
+    polilineas({});
+    orden("1816");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "RectanguloV");
+    clic(1005, 1995);
+    clic(1032, 2005);
+    EXPECT_EQ(Ventana_Fija.On, -1);
+    EXPECT_NEAR(Ventana_Fija.Xmin, 1005, 2 * Dibujo_Actual.Zm.EE);  // the click at whole pixels
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    orden("1816");
+    EXPECT_EQ(Ventana_Fija.On, 0);
 }
 
 }  // namespace
