@@ -17,6 +17,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_Captura/c_captura1.h"
 #include "common/registro.h"
 
 namespace {
@@ -791,6 +792,73 @@ TEST_F(Vertices_Programa, VentanaFijaSeDibujaYSeQuita) {
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
     orden("1816");
     EXPECT_EQ(Ventana_Fija.On, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Captures a point for row `fila` of the open capture list by clicking it.
+struct Encajar_Programa : Vertices_Programa {
+    void captura(int fila, int punto) {
+        w->Capt->Pulsa_Captura(fila);
+        clic_punto(punto);
+    }
+};
+
+TEST_F(Encajar_Programa, RotacionDeCienGradosConservaLasDistancias) {
+    EXPECT_TRUE(vlm::ordenes::Hay_Rama("3059"));
+    EXPECT_TRUE(vlm::ordenes::Hay_Rama("3053"));
+    auto& p = Dibujo_Actual.Pt;
+    polilineas({});
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    // Base 1 (1010, 2000) -> 2 (1020, 2000); target 6 (1050, 2010) -> 7 (1050, 2020):
+    // east turns to north (-100 grads) and 1 lands on 6.
+    const double d19 = std::hypot(p.X[9] - p.X[1], p.Y[9] - p.Y[1]);
+    orden("3059");
+    ASSERT_TRUE(w->Capt);
+    captura(0, 1);
+    captura(1, 2);
+    captura(2, 6);
+    // The list cannot complete while a row is missing.
+    w->Capt->Acepta();
+    EXPECT_DOUBLE_EQ(p.X[1], 1010);
+    orden("3059");
+    captura(0, 1);
+    captura(1, 2);
+    captura(2, 6);
+    captura(3, 7);
+    w->Capt->Acepta();
+    EXPECT_NEAR(p.X[1], 1050, 1e-6);
+    EXPECT_NEAR(p.Y[1], 2010, 1e-6);
+    EXPECT_NEAR(p.X[2], 1050, 1e-6);  // 10 m east of 1 is now 10 m north of it
+    EXPECT_NEAR(p.Y[2], 2020, 1e-6);
+    EXPECT_NEAR(std::hypot(p.X[9] - p.X[1], p.Y[9] - p.Y[1]), d19, 1e-6);
+    EXPECT_EQ(w->Capt->Caption, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Encajar_Programa, UnaPolilineaCerradaSeMueveUnaVezPorPunto) {
+    auto& p = Dibujo_Actual.Pt;
+    polilineas({{1, 2, 3, 1}});
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    // Base 1 -> 2, target 2 -> 3: a shift of 10 m east, no turn.
+    orden("3053");
+    ASSERT_TRUE(w->Capt);
+    w->Capt->Pulsa_Captura(0);
+    clic_segmento(1, 2);
+    captura(1, 1);
+    captura(2, 2);
+    captura(3, 2);
+    captura(4, 3);
+    w->Capt->Acepta();
+    EXPECT_NEAR(p.X[1], 1020, 1e-6);
+    EXPECT_NEAR(p.X[2], 1030, 1e-6);
+    EXPECT_NEAR(p.X[3], 1040, 1e-6);
+    EXPECT_NEAR(p.X[4], 1040, 1e-6);  // not on the polyline: stays
 }
 
 }  // namespace
