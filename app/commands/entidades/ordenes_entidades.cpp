@@ -19,6 +19,8 @@
 #include "app/core/entities/formas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/rejilla_asc.h"
+#include "app/services/proceso.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
@@ -98,6 +100,22 @@ void inicia_texto(const char* nombre) {
 
 double referencia_alineado = 0;
 std::int32_t texto_arrastrado = 0;  // the text a drag holds  // X1 or Y1 of the first text of an alignment
+
+// An ESRI ASCII grid as points, whole (pol 0) or limited by polyline pol,
+// shown as a contoured surface without its triangles.
+void Malla_ASC_Importa(std::int32_t pol) {
+    Inicia_Barra_Progreso(true);
+    Lee_WMS1(pol);
+    auto& d = Dibujo_Actual;
+    d.Tri.EstiloTriangulos = 2;
+    d.Tri.DibujarTrianulos = 1;
+    d.Tri.DibujarCurvado = 1;
+    d.Tri.EstiloCurvas = 1;
+    d.Pun.EstiloColor = 4;
+    d.Pun.Tamaño = 1;
+    Inicia_Barra_Progreso(false);
+    d.Tri.DibujarTrianulos = 0;
+}
 
 void termina() {
     extremos().Pol_Activa = 0;
@@ -201,6 +219,15 @@ void Instala_Ordenes_Entidades() {
             Estado_Orden.Rectangulo = "RectanV";
         },
         Modifica::Si);
+    Registra_Rama(
+        "1314",
+        [] {
+            Malla_ASC_Importa(0);
+            for (int i = 0; i < 2; ++i)
+                if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        },
+        Modifica::Si);
+    Registra_Rama("1315", [] { inicia_pick("POL", "GWS_Pol", "POL"); }, Modifica::Si);
     Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
     Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
     Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
@@ -311,6 +338,14 @@ void Instala_Ordenes_Entidades() {
                 if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
         });
         Orden_Anula(0);
+    });
+
+    Registra_Paso(Ruta::Un_Clic, "GWS_Pol", [](Clic& c) {
+        const std::int32_t p = polilinea_bajo(c);
+        if (p <= 0) return;
+        Orden_Anula(0);
+        Malla_ASC_Importa(p);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
 
     // Join: the first pick takes a polyline and its end, the second the

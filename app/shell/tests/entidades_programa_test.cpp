@@ -4,6 +4,7 @@
 // the drawing.
 #include <QMouseEvent>
 #include <cmath>
+#include <fstream>
 
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despachador.h"
@@ -859,6 +860,29 @@ TEST_F(Encajar_Programa, UnaPolilineaCerradaSeMueveUnaVezPorPunto) {
     EXPECT_NEAR(p.X[2], 1030, 1e-6);
     EXPECT_NEAR(p.X[3], 1040, 1e-6);
     EXPECT_NEAR(p.X[4], 1040, 1e-6);  // not on the polyline: stays
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Vertices_Programa, MallaAscEnteraYDentroDeUnaPolilinea) {
+    EXPECT_TRUE(vlm::ordenes::Hay_Rama("1314"));
+    EXPECT_TRUE(vlm::ordenes::Hay_Rama("1315"));
+    const auto ruta = (carpeta.path() / "malla.asc").string();
+    {
+        std::ofstream f(ruta);
+        f << "ncols 4\nnrows 3\nxllcorner 1000\nyllcorner 2000\ncellsize 10\nNODATA_value -9999\n"
+             "1 2 3 4\n5 6 -9999 8\n9 10 11 12\n";
+    }
+    guion.ficheros.push_back(ruta);
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {}, {{8, 1}}, {}});  // every node
+    orden("1314");
+    auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Pt.nPtos, 11);  // the no-data node is left out
+    EXPECT_EQ(d.Tri.DibujarTrianulos, 0);
+    EXPECT_EQ(d.Tri.DibujarCurvado, 1);
+    EXPECT_EQ(d.Pun.EstiloColor, 4);
 }
 
 }  // namespace
