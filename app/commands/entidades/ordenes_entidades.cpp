@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/commands/construccion/dos_puntos.h"
+#include "app/commands/entidades/curvas_ordenes.h"
 #include "app/commands/entidades/polilineas_tipo.h"
 #include "app/commands/entidades/puntos_ordenes.h"
 #include "app/commands/entidades/rotulos_ordenes.h"
@@ -115,6 +116,17 @@ void Malla_ASC_Importa(std::int32_t pol) {
     d.Pun.Tamaño = 1;
     Inicia_Barra_Progreso(false);
     d.Tri.DibujarTrianulos = 0;
+}
+
+// A contour pick that stays until cancelled; without contours it says so.
+void inicia_curva(const char* nombre) {
+    if (Dibujo_Actual.Cv.NoCurvas < 1) {
+        vlm::platform::dialogos().MsgBox("No hay curvado suavizado creado", vlm::platform::msg::Critical,
+                                         "Curva cercana");
+        return;
+    }
+    std::int16_t cancelado = 0;
+    Iniciar("CURV", nombre, "Pol", cancelado, 0, "C1", "");
 }
 
 void termina() {
@@ -228,6 +240,8 @@ void Instala_Ordenes_Entidades() {
         },
         Modifica::Si);
     Registra_Rama("1315", [] { inicia_pick("POL", "GWS_Pol", "POL"); }, Modifica::Si);
+    Registra_Rama("2742", [] { inicia_curva("Convertircurva en Pol"); }, Modifica::Si);
+    Registra_Rama("2741", [] { inicia_curva("Curva_Datos"); }, Modifica::No);
     Registra_Rama("2237", [] { inicia_polilinea("Pol_añade_pol", "", true); }, Modifica::Si);
     Registra_Rama("2236", [] { inicia_polilinea("Pol_inserta_pto_por_extremo", "", true); }, Modifica::Si);
     Registra_Rama("2235", [] { inicia_polilinea("Pol_inserta_pto_en_linea", "", false); }, Modifica::Si);
@@ -347,6 +361,9 @@ void Instala_Ordenes_Entidades() {
         Malla_ASC_Importa(p);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
+
+    Registra_Paso(Ruta::Un_Clic, "Convertircurva en Pol", [](Clic& c) { Curva_a_pol(c.X0, c.Y0); });
+    Registra_Paso(Ruta::Un_Clic, "Curva_Datos", [](Clic& c) { Curva_Datos(c.X0, c.Y0); });
 
     // Join: the first pick takes a polyline and its end, the second the
     // polyline to join (the same one again closes it).

@@ -10,7 +10,8 @@
 // commands (the dialog 2342, deleting 2361, 2362, 2363, scaling 2381, moving 2371, turning
 // 2372, stretching 2373 and their second-group codes, mirroring 2574, 2575, aligning 2576, 2577), with the click steps
 // they run, the fixed zoom window 1816, the ESRI ASCII grid import (1314
-// whole, 1315 limited by a polyline), and the text pick under the mouse.
+// whole, 1315 limited by a polyline), contour lines to polylines 2742 and
+// their report 2741, and the text pick under the mouse.
 namespace vlm::ordenes {
 
 // Called once at start-up by the composition root, after the engine.

@@ -10,6 +10,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "app/commands/entidades/curvas_ordenes.h"
 #include "app/commands/entidades/rotulos_ordenes.h"
 #include "app/core/entities/formas.h"
 #include "app/core/entities/puntos.h"
@@ -883,6 +884,60 @@ TEST_F(Vertices_Programa, MallaAscEnteraYDentroDeUnaPolilinea) {
     EXPECT_EQ(d.Tri.DibujarTrianulos, 0);
     EXPECT_EQ(d.Tri.DibujarCurvado, 1);
     EXPECT_EQ(d.Pun.EstiloColor, 4);
+}
+
+}  // namespace
+
+namespace {
+
+struct Curvas_Programa : Vertices_Programa {
+    // One contour at elevation 105 of 12 vertices along y = 2010, x 1005..1060.
+    void curva() {
+        auto& cv = Dibujo_Actual.Cv;
+        cv.NoCurvas = 1;
+        cv.Cv.ReDim(1);
+        auto& c = cv.Cv[1];
+        c.nVer = 11;
+        c.Ver.ReDim(11);
+        for (int k = 0; k <= 11; ++k) c.Ver[static_cast<std::size_t>(k)] = {1005.0 + 5 * k, 2010.0, 105.0};
+        c.Maest = VTrue;
+        Dibujo_Actual.Tri.DibujarCurvado = 1;
+    }
+};
+
+TEST_F(Curvas_Programa, UnaCurvaPasaAPolilineaYDaSusDatos) {
+    polilineas({});
+    curva();
+    auto& d = Dibujo_Actual;
+    const int n0 = d.Pt.nPtos, p0 = d.Cn.NoPoli;
+    orden("2742");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Convertircurva en Pol");
+    clic(1032, 2030);  // 20 m away: nothing touched
+    EXPECT_TRUE(mensaje_visto("No has tocado ninguna curva"));
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    clic(1032, 2010);
+    EXPECT_EQ(d.Pt.nPtos, n0);
+    clic(1032, 2010);
+    ASSERT_EQ(d.Pt.nPtos, n0 + 12);
+    ASSERT_EQ(d.Cn.NoPoli, p0 + 1);
+    const auto& r = d.Cn.Cn[static_cast<std::size_t>(p0 + 1)];
+    EXPECT_EQ(r.nVer, 12);
+    EXPECT_EQ(r.Ver[1], n0 + 1);
+    EXPECT_EQ(r.Ver[12], n0 + 12);
+    EXPECT_EQ(d.Pt.Codigo[static_cast<std::size_t>(n0 + 12)], "Curva");
+    EXPECT_DOUBLE_EQ(d.Pt.z[static_cast<std::size_t>(n0 + 12)], 105);
+    EXPECT_EQ(d.Cv.NoCurvas, 1);  // the contour stays
+}
+
+// S_FM0's width pads the whole part of the number.
+TEST(Curva_Informe, TextoDelInforme) {
+    const std::string r = vlm::Curva_Informe(3, 11, 55, true, 105, 0, "T");
+    EXPECT_EQ(r,
+              "              Curva nº:\t     3\r\n\r\n"
+              "        Nº de vertices:\t    11\r\n\r\n"
+              "   Longitud horizontal:\t        55.000 m.\r\n"
+              "          Cota Maestra:\t       105.000\r\n\r\n"
+              "            Superficie:\t       no tiene\r\n\r\n\r\nT");
 }
 
 }  // namespace
