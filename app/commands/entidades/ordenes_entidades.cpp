@@ -160,6 +160,7 @@ void Instala_Ordenes_Entidades() {
     Registra_Rama("2118", [] { inicia_punto("Pto_Incrementar_Nuevo", 0); }, Modifica::Si);
     Registra_Rama("2128", [] { Eliminar_por_cotas(); }, Modifica::Si);
     Registra_Rama("2119", [] { Bases_crear(); }, Modifica::Si);
+    Registra_Rama("2123", [] { Quita_Puntos_Z0_Orden(); }, Modifica::Si);
     Registra_Rama("3161", [] { inicia_pick("POL", "Intersecc_Poli", "POL"); }, Modifica::Si);
     Registra_Rama("2255", [] { inicia_pick("POL", "Poli_arco", "Pol"); }, Modifica::Si);
     Registra_Rama("2254", [] { inicia_pick("POL", "Poli_circulo", "Pol"); }, Modifica::Si);

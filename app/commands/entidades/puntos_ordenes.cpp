@@ -5,12 +5,14 @@
 #include "app/core/entities/comun.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/arrastre.h"
+#include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/seleccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/project/deshacer.h"
 #include "app/services/anula.h"
+#include "app/services/proceso.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/c_prop1.h"
@@ -145,6 +147,34 @@ void Eliminar_por_cotas() {
     bool re = false;
     Sel_elimina(pu, po, te, tr, re);
     redibuja();
+}
+
+void Quita_Puntos_Z0_Orden() {
+    vlm::entidades::atrapa(" crea Pol - Error nº ", [] {
+        auto& d = Dibujo_Actual;
+        Inicia_Barra_Progreso(true);
+        struct Fin {
+            ~Fin() { Inicia_Barra_Progreso(false); }
+        } fin;
+        // The points go through the selection's deletion: one renumbering pass.
+        auto& s = d.Sel_Pun;
+        s.n = 0;
+        s.L.ReDim(0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            const std::int32_t c = d.Pt.CapaP[ix(i)];
+            if (c < 0 || c > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(c)].activa)) continue;
+            if (d.Pt.z[ix(i)] != 0) continue;
+            s.L.push_back(i);
+            ++s.n;
+        }
+        if (s.n == 0) return;
+        d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
+        std::int32_t pu = 1, po = 0, te = 0, tr = 0;
+        bool re = false;
+        Sel_elimina(pu, po, te, tr, re);
+        Borra_Curvado();
+        redibuja();
+    });
 }
 
 void Bases_crear() {

@@ -15,6 +15,9 @@ void Pto_Permuta_Estacion(double& x, double& y);
 void Incrementar_puntos_nuevos(double& x, double& y, std::int16_t& nuevo);
 // Command 2128.
 void Eliminar_por_cotas();
+// Command 2123: the points at elevation 0 on layers that are on deleted
+// (references renumbered); the contour lines go when any point went.
+void Quita_Puntos_Z0_Orden();
 // Command 2119: the "Añadir Bases" list again after each base until cancelled.
 void Bases_crear();
 

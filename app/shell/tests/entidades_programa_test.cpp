@@ -941,3 +941,23 @@ TEST(Curva_Informe, TextoDelInforme) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Entidades_Programa, LosPuntosDeCotaCeroSeEliminan) {
+    EXPECT_TRUE(w->Paneles->Habilitada("2123"));
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    const int n0 = d.Pt.nPtos;
+    ASSERT_GE(n0, 6);
+    for (int i = 1; i <= n0; ++i) d.Pt.z[static_cast<std::size_t>(i)] = 10;
+    d.Pt.z[1] = 0;  // layer 1
+    d.Pt.z[2] = 0;  // layer 2, off
+    d.Pt.z[4] = 0;  // layer 1
+    d.Cp.Capas[2].activa = VFalse;
+    orden("2123");
+    EXPECT_EQ(d.Pt.nPtos, n0 - 2);
+    EXPECT_DOUBLE_EQ(d.Pt.z[1], 0);  // the old point 2 moved down
+}
+
+}  // namespace
