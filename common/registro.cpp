@@ -46,6 +46,20 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
     }
 }
 
+void R_Borra_datos_en_Win(std::string_view prefijo, std::string_view area, std::string_view comienzo,
+                          bool solo_esa) {
+    try {
+        const std::string sec = seccion(prefijo, area);
+        if (solo_esa) {
+            vlm::platform::settings_delete_key(APP, sec, comienzo);
+            return;
+        }
+        for (const auto& [clave, valor] : vlm::platform::settings_all(APP, sec))
+            if (clave.rfind(comienzo, 0) == 0) vlm::platform::settings_delete_key(APP, sec, clave);
+    } catch (...) {
+    }
+}
+
 std::string R_Lee_un_dato_en_Win(std::string_view prefijo, std::string_view area, std::string_view clave,
                                  std::string_view por_defecto) {
     try {

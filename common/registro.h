@@ -9,6 +9,10 @@
 #include "common/texto.h"
 #include "common/ventana.h"
 
+// Removes the keys of that section whose names begin with `comienzo` (one
+// key when it is a whole name and `solo_esa`). Failures are ignored.
+void R_Borra_datos_en_Win(std::string_view prefijo, std::string_view area, std::string_view comienzo,
+                          bool solo_esa = false);
 // Writes the value's text form under section prefijo + " " + area. Numbers
 // are written with "." (vlm::texto_de); truth values as "True"/"False".
 // Failures are ignored.

@@ -16,6 +16,8 @@
 #include "app/commands/menus/ordenes_lenguas.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/polilineas/ordenes_polilineas.h"
+#include "app/commands/entidades/ordenes_entidades.h"
+#include "app/shell/ventana/encajar.h"
 #include "app/commands/seleccion/ordenes_seleccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/servicios/ganchos.h"
@@ -167,6 +169,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     Instala_Ordenes_Tamaño_Puntos();       // the point size step, 9123 and 9124
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
     vlm::ordenes::Instala_Ordenes_Edicion_Polilineas();  // typed polylines, vertex lists, shapes, colours
+    vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
+    vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them

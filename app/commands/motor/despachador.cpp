@@ -273,6 +273,11 @@ void Instala_Motor_Ordenes_Dispatcher() { Pon_Despachador(Despacha_Orden); }
 void Orden_Registra(const std::string& codigo, const std::string& texto) {
     auto& st = vlm::ordenes::interaccion();
     const auto& d = Dibujo_Actual;
+    // The log holds the last 100 commands of this run: the first one clears
+    // what earlier runs left, each later one drops the key 100 places back.
+    const auto n = st.Ordenes_Sesion;
+    if (n <= 1) R_Borra_datos_en_Win("Velmora", "Errores", "Ord-");
+    else if (n > 100) R_Borra_datos_en_Win("Velmora", "Errores", "Ord-" + std::to_string(n - 100), true);
     R_Grabar_un_dato_en_Win("Velmora", "Errores", "Ordenes", st.Ordenes_Sesion);
     R_Grabar_un_dato_en_Win("Velmora", "Errores", "Ord-" + std::to_string(st.Ordenes_Sesion), std::string_view(codigo));
     R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cierra", std::string_view(texto));

@@ -11,6 +11,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/menus/teclas_rapidas.h"
+#include "app/core/entities/capas_orden.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
@@ -264,6 +265,9 @@ bool Menu_Raton_Elige(const std::string& n) {
     else if (n == "mn_Sel_elimina_tex") elimina(0, 0, 1, 0);
     else if (n == "mn_Sel_elimina_tri") elimina(0, 0, 0, 1);
     else if (n == "mn_Capa_todo") ::Sel_a_Capa_Actual();
+    else if (n == "mn_Capa_desact") ::Capa_Menu_Desactiva(st.Pol_Cercana, st.Tri_Cercano);
+    else if (n == "mn_Capa_act") ::Capa_Menu_Activa(st.Pol_Cercana, st.Tri_Cercano);
+    else if (n == "mn_Capa_pol_ac") ::Capa_Menu_Pol_a_Actual(st.Pol_Cercana);
     else if (n == "mn_Raton1_Pol") {
         Pol_Propiedades_y_Dibuja(st.Pol_Cercana);
         redibuja();

@@ -2,6 +2,7 @@
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/capas.h"
+#include "app/core/entities/capas_orden.h"
 #include "app/core/entities/capas_panel.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
@@ -59,6 +60,11 @@ void Instala_Ordenes_Capas() {
             Capas_Agrupar_iguales(callado);
         },
         Modifica::Si);
+    Registra_Rama("2452", [] { Capas_ordenar(); }, Modifica::Si);
+    Registra_Rama("2461", [] { Capa_color(); }, Modifica::Si);
+    Registra_Rama("2462", [] { Capas_Invertir(); }, Modifica::Si);
+    // Also what a click on the current layer's line sample sends.
+    Registra_Rama("1822", [] { GrosorLinea(); }, Modifica::Si);
 }
 
 }  // namespace vlm::ordenes

@@ -33,12 +33,12 @@ char32_t siguiente(const std::string& s, std::size_t& i) {
 
 bool permitido(char32_t c) {
     return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U'_' ||
-           c == U'\u00A4' || c == U'\u00A5';
+           c == U'\u00F1' || c == U'\u00D1';
 }
 
 void pon(std::string& r, char32_t c) {
     if (c < 0x80) r += static_cast<char>(c);
-    else {  // only U+00A4 / U+00A5 are kept besides ASCII
+    else {  // only ñ and Ñ are kept besides ASCII
         r += static_cast<char>(0xC0 | (c >> 6));
         r += static_cast<char>(0x80 | (c & 0x3F));
     }

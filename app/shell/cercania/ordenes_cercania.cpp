@@ -47,6 +47,11 @@ void ramas() {
     Registra_Rama("1863", [] { Orto_Conmuta(); refresco_raton(); }, Modifica::No);
     Registra_Rama("1864", [] { Reja_Conmuta(); }, Modifica::No);
     Registra_Rama("1865", [] { Reja_Pide_Intervalo(); }, Modifica::No);
+    // The lengths of the sides on the marked polyline, switched and kept.
+    Registra_Rama("1867", [] {
+        Marca_Pol.Acotar_Lado = !Marca_Pol.Acotar_Lado;
+        R_Grabar_un_dato_en_Win("Velmora", "Status", "Acotar Lado", Marca_Pol.Acotar_Lado);
+    }, Modifica::No);
     Registra_Rama("1866", [] { Cercano_Conmuta(); }, Modifica::No);
     Registra_Rama("1868", [] { Cercano_Pulsa(); }, Modifica::No);
     Registra_Rama("1869", [] { Forzar_Conmuta(); refresco_raton(); }, Modifica::No);

@@ -239,8 +239,10 @@ using EntidadNombres = Entidad;
 TEST_F(EntidadNombres, NombreValido) {
     EXPECT_EQ(nombreValido("Curvas nivel", 5), "Curvas_nivel");
     EXPECT_EQ(nombreValido("", 5), "Capa_5");
-    EXPECT_EQ(nombreValido("Año-2", 5), "A_o_2");
-    EXPECT_EQ(nombreValido("a¤¥b", 5), "a¤¥b");
+    // Spanish names keep their ñ; other signs become "_".
+    EXPECT_EQ(nombreValido("Año-2", 5), "Año_2");
+    EXPECT_EQ(nombreValido("SEÑAL", 5), "SEÑAL");
+    EXPECT_EQ(nombreValido("a¤¥b", 5), "a__b");
     std::string n = "12 casas";
     Comprueba_Nombres(n, 0);
     EXPECT_EQ(n, "12_CASAS");

@@ -1,0 +1,216 @@
+#include "app/commands/entidades/puntos_ordenes.h"
+
+#include "app/core/entities/borrar.h"
+#include "app/core/entities/capas.h"
+#include "app/core/entities/comun.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/arrastre.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/seleccion.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/textos_valor.h"
+#include "app/project/deshacer.h"
+#include "app/services/anula.h"
+#include "app/services/proceso.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_prop/c_prop1.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace {
+
+void redibuja() {
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+}
+
+// The nearest displayed point within the snap distance, 0 when none.
+std::int32_t punto_en(double x, double y) {
+    auto& f = vlm::servicio_vista().Pto_Cercano;
+    const std::int32_t n = f ? f(x, y) : 0;
+    return n >= 1 && n <= Dibujo_Actual.Pt.nPtos ? n : 0;
+}
+
+std::size_t ix(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+namespace vlm {
+
+std::string Nombre_Estacion_Permutado(const std::string& nombre, std::int32_t n) {
+    if (nombre.empty()) return "+" + std::to_string(n);
+    if (nombre.find('@') == std::string::npos) return nombre[0] == '+' ? nombre.substr(1) : "+" + nombre;
+    std::string r;
+    for (char c : nombre)
+        if (c != '@' && c != '+') r += c;
+    return r;
+}
+
+}  // namespace vlm
+
+void Punto_Codigo_Cambia(double& x, double& y) {
+    auto& d = Dibujo_Actual;
+    auto& s = d.Sel_Pun;
+    if (s.n > 0) {
+        std::string texto;
+        for (std::int32_t i = 1; i <= s.n; ++i) {
+            const std::int32_t p = s.L[ix(i)];
+            if (p >= 1 && p <= d.Pt.nPtos && !d.Pt.Codigo[ix(p)].empty()) {
+                texto = d.Pt.Codigo[ix(p)];
+                break;
+            }
+        }
+        std::string titulo = "Código de los " + Miles_con_Puntos(static_cast<long long>(s.n)) + " puntos seleccionados";
+        const std::string r = Pide_Texto(texto, titulo);
+        if (r.empty() || r == "-0.0007") return;
+        for (std::int32_t i = 1; i <= s.n; ++i) {
+            const std::int32_t p = s.L[ix(i)];
+            if (p >= 1 && p <= d.Pt.nPtos) d.Pt.Codigo[ix(p)] = r;
+        }
+        Orden_Anula(0);
+        redibuja();
+        return;
+    }
+    const std::int32_t n = punto_en(x, y);
+    if (n == 0) return;
+    std::string texto = d.Pt.Codigo[ix(n)];
+    std::string titulo = "Codigo del punto nº " + std::to_string(n) + " :";
+    const std::string r = Pide_Texto(texto, titulo);
+    if (r.empty()) return;
+    d.Pt.Codigo[ix(n)] = r;
+    redibuja();
+}
+
+void Punto_Nombre_Cambia(double& x, double& y) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t n = punto_en(x, y);
+    if (n == 0) return;
+    std::string texto = d.Pt.Nmb[ix(n)];
+    std::string titulo = "Nombre del punto nº " + std::to_string(n) + " :";
+    const std::string r = Pide_Texto(texto, titulo);
+    if (r.empty()) return;
+    d.Pt.Nmb[ix(n)] = r;
+    redibuja();
+}
+
+void Pto_Permuta_Estacion(double& x, double& y) {
+    vlm::entidades::atrapa("Pto_Permuta_Estacion - Error nº ", [&] {
+        const std::int32_t n = punto_en(x, y);
+        if (n == 0) return;
+        auto& nom = Dibujo_Actual.Pt.Nmb[ix(n)];
+        nom = vlm::Nombre_Estacion_Permutado(nom, n);
+        redibuja();
+    });
+}
+
+void Incrementar_puntos_nuevos(double& x, double& y, std::int16_t& nuevo) {
+    vlm::entidades::atrapa("Incrementar_puntos_nuevos - Error nº ", [&] {
+        auto& p = Dibujo_Actual.Pt;
+        const std::int32_t n = punto_en(x, y);
+        if (n < 1) return;
+        c_Prop1 dlg;
+        dlg.Caption = nuevo == -1 ? "Crear un punto incrementado XYZ:" : "Incrementar XYZ de un punto:";
+        dlg.Add(p6_EnteroP, "Punto", n);
+        dlg.Add(p5_Encabez, "Incrementos:", std::string());
+        dlg.Add(p7_ValorDc, "en X", 0.0);
+        dlg.Add(p7_ValorDc, "en Y", 0.0);
+        dlg.Add(p7_ValorDc, "en Z", 0.0);
+        dlg.Show();
+        if (dlg.A_Anular) return;
+        if (dlg.Cambios) {
+            const double dx = vlm::numero_de_variante(dlg.PropertyGet(3));
+            const double dy = vlm::numero_de_variante(dlg.PropertyGet(4));
+            const double dz = vlm::numero_de_variante(dlg.PropertyGet(5));
+            if (nuevo == -1) {
+                Punto_crea("", p.X[ix(n)] + dx, p.Y[ix(n)] + dy, p.z[ix(n)] + dz, "", p.CapaP[ix(n)]);
+            } else {
+                p.X[ix(n)] += dx;
+                p.Y[ix(n)] += dy;
+                p.z[ix(n)] += dz;
+            }
+        }
+        redibuja();
+    });
+}
+
+void Eliminar_por_cotas() {
+    auto& d = Dibujo_Actual;
+    Puntos_Elimina_por_Cotas();
+    if (auto& f = vlm::servicio_seleccion().Sel_Marcas) f();
+    if (d.Sel_Pun.n <= 0) return;
+    const std::string q = "Se elimiran " + std::to_string(d.Sel_Pun.n) + " puntos\n¿Quieres seguir?";
+    const int r = vlm::platform::dialogos().MsgBox(
+        q, vlm::platform::msg::YesNo | vlm::platform::msg::Information, "Eliminar por cotas:");
+    if (r != vlm::platform::resp::Yes) return;
+    Deshacer(0);
+    std::int32_t pu = 1, po = 1, te = 1, tr = 1;
+    bool re = false;
+    Sel_elimina(pu, po, te, tr, re);
+    redibuja();
+}
+
+void Quita_Puntos_Z0_Orden() {
+    vlm::entidades::atrapa(" crea Pol - Error nº ", [] {
+        auto& d = Dibujo_Actual;
+        Inicia_Barra_Progreso(true);
+        struct Fin {
+            ~Fin() { Inicia_Barra_Progreso(false); }
+        } fin;
+        // The points go through the selection's deletion: one renumbering pass.
+        auto& s = d.Sel_Pun;
+        s.n = 0;
+        s.L.ReDim(0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            const std::int32_t c = d.Pt.CapaP[ix(i)];
+            if (c < 0 || c > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(c)].activa)) continue;
+            if (d.Pt.z[ix(i)] != 0) continue;
+            s.L.push_back(i);
+            ++s.n;
+        }
+        if (s.n == 0) return;
+        d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
+        std::int32_t pu = 1, po = 0, te = 0, tr = 0;
+        bool re = false;
+        Sel_elimina(pu, po, te, tr, re);
+        Borra_Curvado();
+        redibuja();
+    });
+}
+
+void Bases_crear() {
+    for (;;) {
+        auto& d = Dibujo_Actual;
+        const std::string siguiente = "+" + std::to_string(d.Pt.nPtos + 1);
+        c_Prop1 dlg;
+        dlg.Caption = "Añadir Bases";
+        dlg.Add(p0_Texto__, "Nombre ", siguiente);
+        dlg.Add(p7_ValorDc, "X", std::string());
+        dlg.Add(p7_ValorDc, "Y", std::string());
+        dlg.Add(p7_ValorDc, "Z", std::string());
+        dlg.Add(p0_Texto__, "Código", R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Codigo", "Base"));
+        dlg.Add(p0_Texto__, "Capa", R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Capa", "BASES"));
+        const std::int32_t color0 =
+            static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Color", 255)));
+        dlg.Add(p1_Colores, "Color", std::string(), 0, color0);
+        dlg.Show();
+        if (dlg.A_Anular || !dlg.Cambios) break;
+        std::string nombre = vlm::texto_de_variante(dlg.PropertyGet(1));
+        if (nombre == "+") nombre = siguiente;
+        else if (nombre.find('+') == std::string::npos) nombre = "+" + nombre;
+        const double X = vlm::numero_de_variante(dlg.PropertyGet(2));
+        const double Y = vlm::numero_de_variante(dlg.PropertyGet(3));
+        const double Z = vlm::numero_de_variante(dlg.PropertyGet(4));
+        const std::string codigo = vlm::texto_de_variante(dlg.PropertyGet(5));
+        std::string capa = vlm::texto_de_variante(dlg.PropertyGet(6));
+        if (capa.empty()) capa = "BASES";
+        std::int32_t color = static_cast<std::int32_t>(vlm::numero_de_variante(dlg.PropertyGet(7)));
+        if (color == 0) color = color0;
+        R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Codigo", std::string_view(codigo));
+        R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Capa", std::string_view(capa));
+        R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Color", std::string_view(std::to_string(color)));
+        Capas_crea(capa, true, color, 0, true, 0, true, false);
+        Punto_crea(nombre, X, Y, Z, codigo, d.Capa_Actual);
+        redibuja();
+    }
+    Orden_Anula(0);
+}
