@@ -1,0 +1,130 @@
+// The information tip in the installed program: the pointer resting on a
+// point of the example shows its tip after the wait, a move to an empty spot
+// hides it, and F5 then F7 over two polylines hands the one shown to the
+// command waiting for a polyline, at the pointer's place.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/shell/cercania/informacion.h"
+#include "app/shell/cercania/informacion_qt.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/tests/programa_comun.h"
+#include "common/texto.h"
+
+namespace {
+
+struct Informacion_Programa : Programa_Fixture {
+    void mueve(QPoint p) {
+        QWidget* area = w->draw;
+        QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    static void redibuja() {
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+    }
+    // A shown point well inside the area, away from the others.
+    QPoint punto_suelto(std::int32_t& p) const {
+        const auto& d = Dibujo_Actual;
+        const QRect r = w->draw->rect().adjusted(40, 40, -260, -120);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            const QPoint q(vlm::Pantalla_X(d.Pt.X[i]), vlm::Pantalla_Y(d.Pt.Y[i]));
+            if (!r.contains(q)) continue;
+            bool solo = true;
+            for (std::int32_t j = 1; j <= d.Pt.nPtos && solo; ++j)
+                solo = j == i || std::hypot(d.Pt.X[j] - d.Pt.X[i], d.Pt.Y[j] - d.Pt.Y[i]) > 20 * d.Zm.EE;
+            if (solo) {
+                p = i;
+                return q;
+            }
+        }
+        p = 0;
+        return {};
+    }
+};
+
+TEST_F(Informacion_Programa, ThePointerRestingOnAPointShowsItsTipAndAnEmptySpotHidesIt) {
+    std::int32_t p = 0;
+    const QPoint q = punto_suelto(p);
+    ASSERT_GT(p, 0);
+    auto& st = vlm::ordenes::interaccion();
+    st.Snap_Punto = true;
+    mueve(q + QPoint(1, 0));
+    QFrame* fra = vlm::informacion::Marco_Informacion();
+    ASSERT_NE(fra, nullptr);
+    const auto& t = vlm::informacion::tip();
+    ASSERT_TRUE(t.Prop_Encontrada);
+    EXPECT_EQ(t.LabI[0].Text.rfind("Punto", 0), 0u) << t.LabI[0].Text;
+    EXPECT_EQ(t.LabI[1].Text.rfind("Nº " + std::to_string(p), 0), 0u) << t.LabI[1].Text;
+    EXPECT_FALSE(fra->isVisible()) << "shown only after the pointer rests";
+    QTest::qWait(500);
+    EXPECT_TRUE(fra->isVisible());
+    EXPECT_EQ(fra->findChild<QLabel*>("LabI0")->text().toStdString(), t.LabI[0].Text);
+    // Beside the pointer, inside the area.
+    EXPECT_GT(fra->x(), q.x());
+    EXPECT_LE(fra->geometry().right(), w->draw->width());
+    // The status bar reads the point's coordinates.
+    EXPECT_NE(t.Coordenadas.find(S_FM0(Dibujo_Actual.Pt.X[p], 3)), std::string::npos);
+    // Far from everything: hidden.
+    mueve(QPoint(2, 2));
+    EXPECT_FALSE(fra->isVisible());
+}
+
+TEST_F(Informacion_Programa, F5ThenF7HandTheTipsPolylineToTheWaitingCommandAtThePointer) {
+    auto& d = Dibujo_Actual;
+    // A polyline laid over the first one with two or more vertices, on the same points.
+    std::int32_t base = 0;
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli && !base; ++i)
+        if (d.Cn.Cn[i].nVer >= 2 && d.Cn.Cn[i].Ver[0] == 0) base = i;
+    ASSERT_GT(base, 0);
+    const std::int32_t a = d.Cn.Cn[base].Ver[1], b = d.Cn.Cn[base].Ver[2];
+    udt_Conexion copia;
+    copia.nVer = 2;
+    copia.Ver.ReDim(2);
+    copia.Ver[1] = a, copia.Ver[2] = b;
+    copia.Capa = d.Cn.Cn[base].Capa;
+    d.Cn.NoPoli += 1;
+    d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+    d.Cn.Cn[d.Cn.NoPoli] = copia;
+    const std::int32_t nueva = d.Cn.NoPoli;
+    // The midpoint of the shared segment, in view.
+    const double mx = (d.Pt.X[a] + d.Pt.X[b]) / 2, my = (d.Pt.Y[a] + d.Pt.Y[b]) / 2;
+    d.Zm.Ox = mx - d.Zm.EE * w->draw->width() / 2.0;
+    d.Zm.oY = my - d.Zm.EE * w->draw->height() / 2.0;
+    redibuja();
+    const QPoint medio(vlm::Pantalla_X(mx), vlm::Pantalla_Y(my));
+    ASSERT_TRUE(w->draw->rect().contains(medio));
+
+    orden("2226");  // delete a polyline and its points: waits for a polyline
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraPolilinea_Y_puntos");
+    auto& st = vlm::ordenes::interaccion();
+    st.Snap_Punto = false;
+    mueve(medio);
+    mueve(medio + QPoint(0, 1));
+    ASSERT_GE(st.Pols_Cerca_N, 2) << "two polylines under the pointer";
+    const auto& t = vlm::informacion::tip();
+    EXPECT_EQ(t.LabI[4].Text, "Hay 1 Pol debajo <F5> Permuta <F7> Acepta");
+    // F7 before any F5 does nothing.
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    pinta();
+    EXPECT_EQ(d.Cn.NoPoli, nueva);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    pinta();
+    const std::int32_t elegida = st.Pol_Permuta;
+    ASSERT_GT(elegida, 0);
+    EXPECT_EQ(t.LabI[1].Text.rfind("Nº " + std::to_string(elegida), 0), 0u) << t.LabI[1].Text;
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    pinta();
+    // The command took a polyline at the pointer, not at the view's corner.
+    EXPECT_LT(d.Cn.NoPoli, nueva);
+}
+
+}  // namespace
