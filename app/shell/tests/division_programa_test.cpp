@@ -1,13 +1,17 @@
 // Segment division in the installed program: the commands of the "dividir
 // segmento" menu wait for a click on a segment and insert their vertices;
-// the hand-computed cases of a 10 m segment rising from 100 to 110.
+// the hand-computed cases of a 10 m segment rising from 100 to 110; the same
+// segment's polyline picked for the CAD program.
 #include <QApplication>
 #include <QMouseEvent>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/util/topografia.h"
 #include "app/shell/cercania/tri_cercano.h"
+#include "app/shell/edicion/cad_polilinea.h"
 #include "app/shell/edicion/division_segmento.h"
+#include "common/fichero_atomico.h"
+#include "common/texto.h"
 #include "app/shell/tests/programa_comun.h"
 
 namespace {
@@ -139,6 +143,33 @@ TEST_F(Division_Programa, HeightsFromTheModelOrFlaggedOutsideIt) {
                                               P.X[p], P.Y[p]),
                     1e-9);
     }
+}
+
+// The polyline picked for the CAD program: no link exists, the user is told
+// so, and the polyline goes to a DXF file the CAD program opens.
+TEST_F(Division_Programa, APolylineForTheCadProgramSaysThereIsNoLinkAndWritesADxf) {
+    const auto& d = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "para_cad.dxf").string();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    guion.ficheros.push_back(ruta);
+    const std::int32_t puntos = d.Pt.nPtos, polis = d.Cn.NoPoli;
+    orden("7202");
+    clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
+    EXPECT_TRUE(mensaje_visto("No hay enlace con un programa CAD"));
+    const std::string t = vlm::Lee_Fichero_Entero(ruta);
+    EXPECT_NE(t.find("POLYLINE\r\n8\r\n"), std::string::npos);
+    EXPECT_NE(t.find("10\r\n" + S_FM0(d.Pt.X[A], 6) + "\r\n20\r\n" + S_FM0(d.Pt.Y[A], 6) + "\r\n30\r\n100.000000"),
+              std::string::npos);
+    EXPECT_NE(t.find("30\r\n110.000000"), std::string::npos);
+    EXPECT_EQ(t.substr(t.size() - 8), "0\r\nEOF\r\n");
+    EXPECT_EQ(d.Pt.nPtos, puntos);
+    EXPECT_EQ(d.Cn.NoPoli, polis);
+    // Declined: no file.
+    std::filesystem::remove(ruta);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
+    EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
 }  // namespace
