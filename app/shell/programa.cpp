@@ -42,6 +42,7 @@
 #include "app/shell/edicion/ordenes_arrastre.h"
 #include "app/shell/cercania/informacion_qt.h"
 #include "app/shell/edicion/cad_polilinea.h"
+#include "app/shell/ventana/lateral_ordenes.h"
 #include "app/shell/edicion/division_segmento.h"
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/paneles_ayudas_qt.h"
@@ -167,6 +168,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
     vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program (no link: a DXF file)
+    vlm::ventana::Instala_Lateral_Ordenes();        // 9100-9900: the entity panel's display switches
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them

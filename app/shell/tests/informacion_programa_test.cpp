@@ -127,4 +127,17 @@ TEST_F(Informacion_Programa, F5ThenF7HandTheTipsPolylineToTheWaitingCommandAtThe
     EXPECT_LT(d.Cn.NoPoli, nueva);
 }
 
+// The entity panel's point switch through the dispatcher, as its icon and
+// the menu give it: the switch flips, the view is drawn again.
+TEST_F(Informacion_Programa, ThePanelsPointSwitchFlipsAndRedraws) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t antes = d.Pun.DibujaPtos;
+    const QImage vista = imagen();
+    orden("9101");
+    EXPECT_NE(d.Pun.DibujaPtos, antes);
+    EXPECT_NE(imagen(), vista);
+    orden("9101");
+    EXPECT_EQ(d.Pun.DibujaPtos, antes);
+}
+
 }  // namespace
