@@ -1,6 +1,7 @@
 #include "app/shell/cercania/informacion.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -116,13 +117,38 @@ Tip::Tip() {
     LabI[7].Rur = 1605;
 }
 Tip& tip() { return g_tip; }
-void Tip_Reinicia() { g_tip = Tip(); }
+void Tip_Reinicia() {
+    g_tip = Tip();
+    Lineas_Relee();
+}
 void Medida_Pon(Medida m) {
     if (m) g_medida = std::move(m);
 }
 
+namespace {
+// The switches are read from the settings at most every two seconds: the
+// informers run on every pointer move, and a settings read is a file read.
+struct Lineas_Cache {
+    std::array<bool, 27> activa{};
+    bool leida = false;
+    std::chrono::steady_clock::time_point cuando{};
+};
+Lineas_Cache g_lineas;
+}  // namespace
+
+void Lineas_Relee() { g_lineas.leida = false; }
+
 bool Linea_Activa(int clave) {
-    return S_Val(R_Lee_un_dato_en_Win("Velmora", "Propiedades rápidas", std::to_string(clave), "1")) >= 1;
+    if (clave < 0 || clave >= static_cast<int>(g_lineas.activa.size())) return true;
+    const auto ahora = std::chrono::steady_clock::now();
+    if (!g_lineas.leida || ahora - g_lineas.cuando > std::chrono::seconds(2)) {
+        for (int k = 0; k < static_cast<int>(g_lineas.activa.size()); ++k)
+            g_lineas.activa[static_cast<std::size_t>(k)] =
+                S_Val(R_Lee_un_dato_en_Win("Velmora", "Propiedades rápidas", std::to_string(k), "1")) >= 1;
+        g_lineas.leida = true;
+        g_lineas.cuando = ahora;
+    }
+    return g_lineas.activa[static_cast<std::size_t>(clave)];
 }
 
 void Punto_Informa(std::int32_t p, std::int32_t nDebajo) {
@@ -483,10 +509,12 @@ void Propiedades_Rapidas(double X, double Y, std::int32_t PtoCercano, double SW,
         auto& ix = vlm::cercania::indice_triangulos();
         ix.Actualiza(d);
         // Contour lines: only those within a minor interval of the height here.
+        // A damaged model is never searched: the terrain's search would repair it.
         if (!t.Prop_Encontrada && d.Tr.NoTri >= 0 && d.Tri.EstiloCurvas >= 1 && d.Tri.DibujarCurvado == 1 && !en_3d &&
-            d.Cv.NoCurvas > 0) {
+            d.Cv.NoCurvas > 0 && !ix.Dañado) {
             const std::int32_t tri = Triangulo_Tocado(X, Y, 0);
-            if (tri >= 0 && tri <= d.Tr.NoTri && !ix.Dañado) {
+            if (tri >= 0 && tri <= d.Tr.NoTri && tri <= d.Tr.V1.UBound() && tri <= d.Tr.V2.UBound() &&
+                tri <= d.Tr.V3.UBound()) {
                 const std::int32_t a = d.Tr.V1[z(tri)], b = d.Tr.V2[z(tri)], c = d.Tr.V3[z(tri)];
                 if (punto_valido(d, a) && punto_valido(d, b) && punto_valido(d, c))
                     Z = Cota_en_Triangulo(d.Pt.X[z(a)], d.Pt.Y[z(a)], d.Pt.z[z(a)], d.Pt.X[z(b)], d.Pt.Y[z(b)],

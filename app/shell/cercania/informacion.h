@@ -50,8 +50,11 @@ void Tip_Reinicia();
 using Medida = std::function<double(int i, const std::string& texto)>;
 void Medida_Pon(Medida m);
 
-// Line switch of the settings area "Propiedades rápidas" (default on).
+// Line switch of the settings area "Propiedades rápidas" (keys "0" to "26",
+// default on), read again at most every two seconds; Lineas_Relee makes the
+// next call read them (the switch window calls it after writing them).
 bool Linea_Activa(int clave);
+void Lineas_Relee();
 
 // The informers: each writes the tip's lines and sizes its frame.
 void Punto_Informa(std::int32_t p, std::int32_t nDebajo);

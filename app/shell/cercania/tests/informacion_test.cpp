@@ -51,6 +51,7 @@ struct Informacion : vlm::test_modelo::ModeloDibujo {
     static bool vista(int i) { return tip().LabI[static_cast<std::size_t>(i)].Visible; }
     static void apaga(std::initializer_list<int> claves) {
         for (int k : claves) R_Grabar_un_dato_en_Win("Velmora", "Propiedades rápidas", std::to_string(k), std::string_view("0"));
+        Lineas_Relee();
     }
 };
 
