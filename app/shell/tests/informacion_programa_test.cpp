@@ -15,7 +15,9 @@
 #include "app/shell/cercania/informacion_qt.h"
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/commands/menus/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/texto.h"
 
 namespace {
@@ -138,6 +140,31 @@ TEST_F(Informacion_Programa, ThePanelsPointSwitchFlipsAndRedraws) {
     EXPECT_NE(imagen(), vista);
     orden("9101");
     EXPECT_EQ(d.Pun.DibujaPtos, antes);
+}
+
+// The polylines row of the entity panel: its count and vertex total, and
+// its icon, clicked, switching the polylines off and on again.
+TEST_F(Informacion_Programa, ThePolylinesRowCountsAndItsIconSwitchesThem) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Cn.NoPoli, 0);
+    auto* panel = w->Lateral;
+    ASSERT_NE(panel, nullptr);
+    long long vertices = 0;
+    for (int i = 1; i <= d.Cn.NoPoli; ++i) vertices += d.Cn.Cn[i].nVer;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    EXPECT_EQ(panel->LabPol->text().toStdString(), std::to_string(vertices) + "v");  // under 1000 here
+    EXPECT_EQ(panel->labN[3]->text().toStdString(), std::to_string(d.Cn.NoPoli));
+    IcoN* icono = panel->Ico2.at(1);
+    const std::int32_t antes = d.Pols.DibujaPol;
+    EXPECT_EQ(icono->fijado(), antes == 1 ? 1 : 0);
+    QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
+    pinta();
+    EXPECT_NE(d.Pols.DibujaPol, antes);
+    EXPECT_EQ(icono->fijado(), d.Pols.DibujaPol == 1 ? 1 : 0);
+    QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
+    pinta();
+    EXPECT_EQ(d.Pols.DibujaPol, antes);
 }
 
 }  // namespace
