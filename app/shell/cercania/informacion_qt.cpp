@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygon>
 #include <QPointer>
 #include <QTimer>
 #include <array>
@@ -11,12 +13,48 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/shell/cercania/informacion.h"
 #include "app/shell/vista/vista_zoom.h"
 
 namespace vlm::informacion {
 namespace {
+
+// The outlines of the triangle under the pointer (light green) and of the
+// one below it (red), over the drawing, never in the way of the mouse.
+class Contornos : public QWidget {
+public:
+    explicit Contornos(QWidget* padre) : QWidget(padre) {
+        setObjectName("lineTri");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+    std::int32_t arriba = -1, debajo = -1;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        dibuja(p, arriba, QColor(128, 255, 128));
+        dibuja(p, debajo, QColor(255, 0, 0));
+    }
+
+private:
+    static void dibuja(QPainter& p, std::int32_t t, const QColor& c) {
+        const auto& d = Dibujo_Actual;
+        if (t < 0 || t > d.Tr.NoTri || t > d.Tr.V1.UBound() || t > d.Tr.V2.UBound() || t > d.Tr.V3.UBound()) return;
+        QPolygon q;
+        for (std::int32_t v : {d.Tr.V1[static_cast<std::size_t>(t)], d.Tr.V2[static_cast<std::size_t>(t)],
+                               d.Tr.V3[static_cast<std::size_t>(t)]}) {
+            if (v < 1 || v > d.Pt.nPtos || v > d.Pt.X.UBound() || v > d.Pt.Y.UBound()) return;
+            q << QPoint(vlm::Pantalla_X(d.Pt.X[static_cast<std::size_t>(v)]),
+                        vlm::Pantalla_Y(d.Pt.Y[static_cast<std::size_t>(v)]));
+        }
+        p.setPen(QPen(c, 3));
+        p.drawPolygon(q);
+    }
+};
 
 // Twips of the frame's layout to pixels.
 int px(double twips) { return static_cast<int>(twips / 15.0); }
@@ -28,6 +66,7 @@ struct Marco {
     QFrame* aha = nullptr;
     QFrame* lin = nullptr;
     QPointer<QTimer> reloj;
+    QPointer<Contornos> lineas;
 };
 Marco g;
 
@@ -55,6 +94,25 @@ void muestra_registro() {
                        static_cast<int>(t.Height));
 }
 
+// The outlines follow the pass: only with the triangles drawn as lines.
+void contornos() {
+    if (!g.lineas) return;
+    const auto& d = Dibujo_Actual;
+    const Tip& t = tip();
+    const bool lineas = d.Tri.ContornoCol == 1 && d.Tri.DibujarTrianulos == 1;
+    g.lineas->arriba = lineas ? t.Tri_Tocado : -1;
+    g.lineas->debajo = lineas ? t.Tri_Debajo : -1;
+    if (g.lineas->arriba < 0 && g.lineas->debajo < 0) {
+        g.lineas->hide();
+        return;
+    }
+    if (g.draw) g.lineas->setGeometry(g.draw->rect());
+    g.lineas->show();
+    g.lineas->raise();
+    if (g.fra) g.fra->raise();
+    g.lineas->update();
+}
+
 void oculta() {
     tip().Visible = false;
     if (g.fra) g.fra->hide();
@@ -65,12 +123,14 @@ void oculta() {
 
 QFrame* Marco_Informacion() { return g.fra; }
 QTimer* Reloj_Informacion() { return g.reloj; }
+QWidget* Contornos_Triangulos() { return g.lineas; }
 
 void Instala_Informacion(QWidget* draw) {
     if (!draw) return;
     Tip_Reinicia();
     g = Marco{};
     g.draw = draw;
+    g.lineas = new Contornos(draw);
     g.fra = new QFrame(draw);
     g.fra->setObjectName("FraInf");
     g.fra->setAutoFillBackground(true);
@@ -112,6 +172,7 @@ void Instala_Informacion(QWidget* draw) {
     f.Propiedades_Rapidas = [](double X, double Y, std::int32_t punto) {
         if (!g.draw) return;
         Propiedades_Rapidas(X, Y, punto, g.draw->width(), g.draw->height());
+        contornos();
         const Tip& t = tip();
         if (!vlm::ordenes::interaccion().Dos_Puntos.ON) {
             if (t.Prop_Encontrada) {

@@ -13,5 +13,7 @@ void Instala_Informacion(QWidget* draw);
 // The frame and its timer, for the window's tests.
 QFrame* Marco_Informacion();
 QTimer* Reloj_Informacion();
+// The outlines of the triangles under the pointer.
+QWidget* Contornos_Triangulos();
 
 }  // namespace vlm::informacion

@@ -3,6 +3,7 @@
 // hides it, and F5 then F7 over two polylines hands the one shown to the
 // command waiting for a polyline, at the pointer's place.
 #include <QApplication>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,8 +24,12 @@
 namespace {
 
 struct Informacion_Programa : Programa_Fixture {
+    explicit Informacion_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
     void mueve(QPoint p) {
         QWidget* area = w->draw;
+        // The pointer is where the move says: the model's search gives up
+        // when the pointer has left the place asked for.
+        QCursor::setPos(area->mapToGlobal(p));
         QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(area, &e);
         pinta();
@@ -140,6 +145,45 @@ TEST_F(Informacion_Programa, ThePanelsPointSwitchFlipsAndRedraws) {
     EXPECT_NE(imagen(), vista);
     orden("9101");
     EXPECT_EQ(d.Pun.DibujaPtos, antes);
+}
+
+// The pointer inside a triangle of the model drawn as lines: its tip and its
+// outline over the drawing.
+struct Informacion_Mdt : Informacion_Programa {
+    Informacion_Mdt() : Informacion_Programa("Plataforma 01.vel") {}
+};
+
+TEST_F(Informacion_Mdt, ATriangleUnderThePointerIsInformedAndOutlined) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    d.Pols.DibujaPol = 0;
+    d.Pun.posNum = 0;
+    d.Tri.DibujarTrianulos = 1;
+    d.Tri.ContornoCol = 1;
+    d.Tri.DibujarCurvado = 0;
+    // One triangle about 200 pixels wide in the middle of the view.
+    const std::int32_t t = d.Tr.NoTri / 2;
+    const int a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
+    const double x = (d.Pt.X[a] + d.Pt.X[b] + d.Pt.X[c]) / 3, y = (d.Pt.Y[a] + d.Pt.Y[b] + d.Pt.Y[c]) / 3;
+    const double ancho = std::max({std::fabs(d.Pt.X[a] - d.Pt.X[b]), std::fabs(d.Pt.X[b] - d.Pt.X[c]),
+                                   std::fabs(d.Pt.Y[a] - d.Pt.Y[b]), std::fabs(d.Pt.Y[b] - d.Pt.Y[c])});
+    d.Zm.EE = ancho / 200;
+    d.Zm.Ox = x - d.Zm.EE * w->draw->width() / 2.0;
+    d.Zm.oY = y - d.Zm.EE * w->draw->height() / 2.0;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    mueve(QPoint(vlm::Pantalla_X(x), vlm::Pantalla_Y(y)));
+    const auto& tp = vlm::informacion::tip();
+    ASSERT_TRUE(tp.Prop_Encontrada);
+    EXPECT_EQ(tp.LabI[0].Text, "Triángulo 3D");
+    EXPECT_GE(tp.Tri_Tocado, 0);
+    EXPECT_TRUE(vlm::informacion::Contornos_Triangulos()->isVisible());
+    // Drawn as a surface: no outline.
+    d.Tri.ContornoCol = 0;
+    mueve(QPoint(vlm::Pantalla_X(x) + 1, vlm::Pantalla_Y(y)));
+    EXPECT_EQ(tp.LabI[0].Text, "MDT");
+    EXPECT_FALSE(vlm::informacion::Contornos_Triangulos()->isVisible());
 }
 
 // The polylines row of the entity panel: its count and vertex total, and
