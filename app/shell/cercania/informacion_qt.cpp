@@ -16,6 +16,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/shell/cercania/informacion.h"
+#include "app/shell/vista/marcas_vista.h"
 #include "app/shell/vista/vista_zoom.h"
 
 namespace vlm::informacion {
@@ -171,7 +172,17 @@ void Instala_Informacion(QWidget* draw) {
     auto& f = vlm::ordenes::fachada();
     f.Propiedades_Rapidas = [](double X, double Y, std::int32_t punto) {
         if (!g.draw) return;
+        // The contour highlighted by the last pass goes (its exclusive-or
+        // drawn again), unless a redraw already wiped it.
+        auto* caja = vlm::servicio_vista().draw;
+        const std::int32_t antes = tip().Curva_Señalada;
+        if (antes > 0 && caja && Curva_Resaltada == antes) {
+            Dibuja_1_Curva(*caja, antes);
+            Curva_Resaltada = 0;
+        }
+        if (antes > 0) tip().Curva_Señalada = antes;  // the pass reads it to skip the other kinds
         Propiedades_Rapidas(X, Y, punto, g.draw->width(), g.draw->height());
+        if (const std::int32_t n = tip().Curva_Señalada; n > 0 && caja) Dibuja_1_Curva(*caja, n);
         contornos();
         const Tip& t = tip();
         if (!vlm::ordenes::interaccion().Dos_Puntos.ON) {

@@ -18,6 +18,7 @@
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/marcas_vista.h"
 #include "app/shell/ventana/panel_entidades_qt.h"
 #include "common/texto.h"
 
@@ -184,6 +185,39 @@ TEST_F(Informacion_Mdt, ATriangleUnderThePointerIsInformedAndOutlined) {
     mueve(QPoint(vlm::Pantalla_X(x) + 1, vlm::Pantalla_Y(y)));
     EXPECT_EQ(tp.LabI[0].Text, "MDT");
     EXPECT_FALSE(vlm::informacion::Contornos_Triangulos()->isVisible());
+}
+
+// The pointer on a contour line: its tip and its highlight, which the next
+// move takes away.
+TEST_F(Informacion_Mdt, AContourUnderThePointerIsInformedAndHighlightedOnce) {
+    auto& d = Dibujo_Actual;
+    d.Pols.DibujaPol = 0;
+    d.Pun.posNum = 0;
+    d.Tri.DibujarCurvado = 1;
+    if (d.Tri.EstiloCurvas < 1) d.Tri.EstiloCurvas = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    if (d.Cv.NoCurvas < 1) GTEST_SKIP() << "no contour lines";
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    const QRect r = w->draw->rect().adjusted(30, 30, -30, -30);
+    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+        const auto& c = d.Cv.Cv[n];
+        if (c.nVer < 3) continue;
+        const double x = (c.Ver[1].X + c.Ver[2].X) / 2, y = (c.Ver[1].Y + c.Ver[2].Y) / 2;
+        const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+        if (!r.contains(p)) continue;
+        mueve(p);
+        const auto& tp = vlm::informacion::tip();
+        if (tp.Curva_Señalada < 1) continue;
+        EXPECT_EQ(tp.LabI[0].Text.rfind("Curva ", 0), 0u) << tp.LabI[0].Text;
+        EXPECT_EQ(Curva_Resaltada, tp.Curva_Señalada);
+        const QImage con = imagen();
+        mueve(QPoint(2, 2));  // away: the highlight goes
+        EXPECT_EQ(Curva_Resaltada, 0);
+        EXPECT_NE(imagen(), con);
+        return;
+    }
+    GTEST_SKIP() << "no contour segment in view under the pointer";
 }
 
 // The polylines row of the entity panel: its count and vertex total, and
