@@ -1,7 +1,6 @@
 #include "app/shell/cercania/informacion.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <exception>
 
@@ -126,12 +125,11 @@ void Medida_Pon(Medida m) {
 }
 
 namespace {
-// The switches are read from the settings at most every two seconds: the
-// informers run on every pointer move, and a settings read is a file read.
+// The switches are read from the settings once, and again after Lineas_Relee:
+// the informers run on every pointer move, and a settings read is a file read.
 struct Lineas_Cache {
     std::array<bool, 27> activa{};
     bool leida = false;
-    std::chrono::steady_clock::time_point cuando{};
 };
 Lineas_Cache g_lineas;
 }  // namespace
@@ -140,13 +138,11 @@ void Lineas_Relee() { g_lineas.leida = false; }
 
 bool Linea_Activa(int clave) {
     if (clave < 0 || clave >= static_cast<int>(g_lineas.activa.size())) return true;
-    const auto ahora = std::chrono::steady_clock::now();
-    if (!g_lineas.leida || ahora - g_lineas.cuando > std::chrono::seconds(2)) {
+    if (!g_lineas.leida) {
         for (int k = 0; k < static_cast<int>(g_lineas.activa.size()); ++k)
             g_lineas.activa[static_cast<std::size_t>(k)] =
                 S_Val(R_Lee_un_dato_en_Win("Velmora", "Propiedades rápidas", std::to_string(k), "1")) >= 1;
         g_lineas.leida = true;
-        g_lineas.cuando = ahora;
     }
     return g_lineas.activa[static_cast<std::size_t>(clave)];
 }

@@ -51,8 +51,8 @@ using Medida = std::function<double(int i, const std::string& texto)>;
 void Medida_Pon(Medida m);
 
 // Line switch of the settings area "Propiedades rápidas" (keys "0" to "26",
-// default on), read again at most every two seconds; Lineas_Relee makes the
-// next call read them (the switch window calls it after writing them).
+// default on), read once; Lineas_Relee makes the next call read them again
+// (the switch window calls it after writing them).
 bool Linea_Activa(int clave);
 void Lineas_Relee();
 

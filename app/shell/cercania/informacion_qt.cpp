@@ -129,6 +129,7 @@ QWidget* Contornos_Triangulos() { return g.lineas; }
 void Instala_Informacion(QWidget* draw) {
     if (!draw) return;
     Tip_Reinicia();
+    Linea_Activa(0);  // the switches read now, not on the first pointer move
     g = Marco{};
     g.draw = draw;
     g.lineas = new Contornos(draw);
