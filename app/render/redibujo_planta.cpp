@@ -13,6 +13,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/seleccion.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/ayudas.h"
 #include "app/core/util/error_informe.h"
@@ -159,6 +160,8 @@ void Dibuja_Entidades(bool NoBorrar) {
     if (auto* d = sv.draw) Dibuja_Entidades(*d, NoBorrar);
     if (sv.Redibujo_Tras) sv.Redibujo_Tras();
     Capas_Lista_Al_Dia();  // an opened file or an edit shows in the layer list
+    // The entity panel shows the counts and switches just drawn.
+    if (auto& f = vlm::servicio_ventana().Lateral_Actualiza) f("");
 }
 
 void Instala_Redibujo_Planta() {

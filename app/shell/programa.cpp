@@ -45,6 +45,10 @@
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
 #include "app/shell/topografia/ordenes_topografia.h"
+#include "app/shell/cercania/informacion_qt.h"
+#include "app/shell/edicion/cad_polilinea.h"
+#include "app/shell/ventana/lateral_ordenes.h"
+#include "app/shell/edicion/division_segmento.h"
 #include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/paneles_ayudas_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
@@ -171,6 +175,10 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Edicion_Polilineas();  // typed polylines, vertex lists, shapes, colours
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
+    vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
+    vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
+    vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program (no link: a DXF file)
+    vlm::ventana::Instala_Lateral_Ordenes();        // 9100-9900: the entity panel's display switches
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar
     vlm::terreno::Instala_Curvado();       // contours computed when a drawing or a command needs them

@@ -52,6 +52,8 @@ struct Estado_Interaccion {
     bool Seleccion_Libre = false;
     std::int32_t Pol_Señalada = 0, Pol_Pulsada = 0, Pol_Resaltada = 0, Pol_Cercana = 0,
                  Pol_Encontrada = 0, Pol_Elegida = 0;
+    std::int32_t Pol_Permuta = 0;      // the polyline F5 chose, which F7 accepts (0: none since the hover)
+    float Puntero_X = 0, Puntero_Y = 0;  // the pointer's last pixel on the drawing area
     std::vector<std::int32_t> Pols_Cerca, Ptos_Cerca;  // from element 1
     std::int32_t Pols_Cerca_N = 0, Pols_Cerca_i = 0, Ptos_Cerca_N = 0, Ptos_Cerca_i = 0;
     std::int32_t Tri_Cercano = -1, Tex_Cercano = 0;

@@ -565,6 +565,8 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
         }
         st.Raton_Ultimo_X = X;
         st.Raton_Ultimo_Y = Y;
+        st.Puntero_X = X;
+        st.Puntero_Y = Y;
         double WX = Pantalla_a_X(X), WY = Pantalla_a_Y(Y);
         float PX = X, PY = Y;
         st.Etiqueta_Caption = vlm::Trim(st.Etiqueta_Caption);

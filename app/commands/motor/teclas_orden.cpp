@@ -76,7 +76,7 @@ void siguiente() {
             }
             st.Pol_Resaltada = p;
         }
-        st.Pol_Elegida = st.Pol_Resaltada;
+        st.Pol_Elegida = st.Pol_Permuta = st.Pol_Resaltada;
         if (f.Informa_Poli) f.Informa_Poli(st.Pol_Elegida);
     }
 }
@@ -89,11 +89,13 @@ void anterior() {
 }
 void elige_pol() {
     auto& st = interaccion();
-    if (st.Pol_Elegida <= 0) return;
-    st.Pol_Pulsada = st.Pol_Elegida;
+    if (st.Pol_Permuta <= 0) return;
+    st.Pol_Elegida = st.Pol_Pulsada = st.Pol_Permuta;
     if (fachada().Sel_Pol_Añade) fachada().Sel_Pol_Añade(st.Pol_Elegida);
     st.Pol_Señalada = st.Pol_Elegida;
-    Clic_Programa(0, 0);
+    // The click is the pointer's: a step that finds its segment by the click
+    // must not look at the view's corner.
+    Clic_Programa(st.Puntero_X, st.Puntero_Y);
 }
 
 int paso_esc = 0;

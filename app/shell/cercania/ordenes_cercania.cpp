@@ -108,16 +108,6 @@ void ganchos() {
     f.Cercano_Activa = [](bool on) { Cercano_Activa(on ? -1 : 0); };
     f.Marca_Pol_Visible = [] { return Ayudas.shpPol_Visible; };
     f.Borra_Pol_y_Puntos_Inicia = [] { Borra_Pol_y_Puntos_Inicia(); };
-    // Until the information panels take the hover, the polyline under the
-    // pointer is marked in the polyline pick and while the panel "Cercana"
-    // asks for polylines.
-    if (!f.Propiedades_Rapidas)
-        f.Propiedades_Rapidas = [](double X, double Y, std::int32_t punto) {
-            const Panel_Estado* p = Panel("Cercana");
-            if (!Ayudas.shpPol_Visible && (punto > 0 || !p || !p->Enabled)) return;
-            std::int32_t K = 0;
-            Polilinea_cercana(X, Y, vlm::ordenes::interaccion().Pol_Cercana, K);
-        };
 }
 
 // The full redraw checks the indexes first and wipes the marks, which it

@@ -1,6 +1,7 @@
 #include "app/shell/edicion/f_polcrea.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "app/commands/motor/motor_ventana.h"
@@ -43,14 +44,64 @@ f_polcrea::f_polcrea(QWidget* dueño) : QWidget(dueño, Qt::Tool) {
         const QString clave = b.clave;
         connect(a, &QAction::triggered, this, [this, clave] { tecla(clave); });
     }
+    // The typing aids: the last order again, a relative or a polar mark.
+    auto ayuda = [this](const char* clave, const char* texto, auto haz) {
+        QAction* a = ToolbarPol->addAction(QString::fromUtf8(texto));
+        a->setObjectName(clave);
+        connect(a, &QAction::triggered, this, [this, haz] {
+            haz();
+            Linea->setFocus();
+        });
+    };
+    ayuda("RepiteOrden", "Repite Orden", [this] { repite(); });
+    ayuda("InsertaArroba", "Inserta @", [this] { Linea->setText("@"); });
+    ayuda("InsertaAngulo", "inserta <", [this] { Linea->setText(Linea->text() + "<"); });
     l->addWidget(ToolbarPol);
+    ListOr = new QListWidget(this);
+    ListOr->setObjectName("ListOr");
+    for (const char* e : Polcrea_Ejemplos) ListOr->addItem(QString::fromUtf8(e));
+    ListOr->setMaximumHeight(90);
+    l->addWidget(ListOr);
     Linea = new QLineEdit(this);
     Linea->setObjectName("Linea");
+    Linea->installEventFilter(this);
+    LabelR = new QLabel(this);
+    LabelR->setObjectName("LabelR");
+    LabelR->setStyleSheet("background-color: rgb(0,255,255);");
+    // The read-out follows every keystroke; an empty or unreadable box keeps the last one.
+    connect(Linea, &QLineEdit::textChanged, this, [this](const QString& t) {
+        const std::string r = Polcrea_Lectura(t.toStdString());
+        if (!r.empty()) LabelR->setText(QString::fromStdString(r));
+    });
     connect(Linea, &QLineEdit::returnPressed, this, [this] {
+        const std::string t = Linea->text().toStdString();
+        if (t.empty()) return;
         // The line is kept after a refusal, so the user can mend it.
-        if (ordenes::Polcrea_Linea(Linea->text().toStdString())) Linea->clear();
+        if (!ordenes::Polcrea_Linea(t)) return;
+        Historial.Añade(t);
+        ListOr->addItem(QString::fromStdString(Historial_Polcrea::Prefijo + t));
+        Linea->clear();
     });
     l->addWidget(Linea);
+    l->addWidget(LabelR);
+}
+
+void f_polcrea::repite() { Linea->setText(QString::fromStdString(Historial.Ultima())); }
+
+// The order box takes only what an order is written with; V brings back the last order.
+bool f_polcrea::eventFilter(QObject* o, QEvent* e) {
+    if (o == Linea && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_V) {
+            repite();
+            return true;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127 &&
+            !Polcrea_Caracter_Valido(static_cast<char>(t[0].unicode())))
+            return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 QToolButton* f_polcrea::Boton(const std::string& clave) const {

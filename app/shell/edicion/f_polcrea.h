@@ -3,12 +3,16 @@
 // buttons raise the construction's keys (BPol_Tool) and its command line
 // turns a typed coordinate ("x,y", "@dx,dy", "d<az", "@d<a") into a vertex
 // (BPol_CreaPunto). The work lives in app/commands/polilinea_construccion.h.
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 #include <string>
+
+#include "app/shell/edicion/orden_polcrea.h"
 
 namespace vlm {
 
@@ -21,10 +25,17 @@ public:
     void descargaBarra();
     QToolBar* ToolbarPol = nullptr;
     QLineEdit* Linea = nullptr;
+    QLabel* LabelR = nullptr;    // the meaning of the order being typed
+    QListWidget* ListOr = nullptr;  // the examples and the orders given
+    Historial_Polcrea Historial;
     QToolButton* Boton(const std::string& clave) const;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void tecla(const QString& clave);
+    void repite();
     bool colocada_ = false;  // the stored place was read
 };
 

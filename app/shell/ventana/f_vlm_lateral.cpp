@@ -78,6 +78,9 @@ void F_vlm::Lateral_Instala() {
     vlm::ordenes::fachada().Lateral_Actualiza = [yo](const std::string& t) {
         if (yo) yo->Lateral_Actualiza(t);
     };
+    vlm::servicio_ventana().LabPol_Pon = [yo](const std::string& t) {
+        if (yo && yo->Lateral && yo->Lateral->LabPol) yo->Lateral->LabPol->setText(QString::fromStdString(t));
+    };
     Lateral->hooks_instalados = true;
     Vista_Lateral = 0;
     Lateral->geo.Lateral_Todo_Muestra();
@@ -185,6 +188,9 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
                 }
             };
             fila_foto();
+            // The rows follow the drawing even while the panel is hidden, so it
+            // shows the truth when it opens.
+            if (v != Lat_Valores_Ant) Lateral->Filas_Actualiza();
             if (v == Lat_Valores_Ant || !Lateral_Visible || Estado_Proyecto.Contador_Redibujos == 1) return;
             // The label height of the drawing.
             if (d.Pun.posCta > 0) cmbEscala->setCurrentText(QString::number(d.Pun.posCta / 1000.0));

@@ -12,7 +12,11 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/util/textos_valor.h"
+#include "app/project/gestion_dibujos.h"
+#include "common/texto.h"
 #include "app/render/polilineas.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
@@ -46,6 +50,7 @@ const Boton_Vista Botones[8] = {
 
 // The photo row inside the rows block Fra1(2), and its options frame.
 constexpr double Daz_Fila_Foto = 1440;
+constexpr double Daz_Fila_Puntos = 60;
 constexpr double Alto_Cabecera = 360;
 // The folded tree keeps this height (the fold moves its splitter there).
 constexpr double Alto_Arbol_Plegado = 580;
@@ -106,6 +111,34 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         Ico2[i] = b;
         return b;
     };
+    // One row a kind: its display switch and its count; the points row sits
+    // above the rows block, the others in it, the grid on the photo row.
+    auto contador = [&](int i, QWidget* padre, double daz) {
+        auto* l = new QLabel(padre);
+        l->setObjectName(QString("labN%1").arg(i));
+        l->setGeometry(px(450), px(daz + 40), px(1400), px(300));
+        labN[static_cast<std::size_t>(i)] = l;
+        return l;
+    };
+    icono(0, FraEnti, "9101")->move(px(60), px(Daz_Fila_Puntos));
+    contador(2, FraEnti, Daz_Fila_Puntos);
+    struct Fila {
+        int icono;
+        const char* numero;
+        int contador;
+        double daz;
+    };
+    for (const Fila& f : {Fila{1, "9201", 3, 0}, Fila{4, "9501", 6, 360}, Fila{2, "9301", 4, 720},
+                          Fila{3, "9401", 5, 1080}, Fila{5, "9551", 7, 1800}}) {
+        icono(f.icono, Fra1[2], f.numero)->move(px(60), px(f.daz));
+        contador(f.contador, Fra1[2], f.daz);
+    }
+    LabPol = new QLabel(Fra1[2]);
+    LabPol->setObjectName("LabPol");
+    LabPol->setToolTip(QString::fromUtf8("Vértices de Polilíneas"));
+    LabPol->setText("v0");
+    LabPol->setGeometry(px(1900), px(40), px(1400), px(300));
+    icono(6, Fra1[2], "9601")->move(px(3300), px(Daz_Fila_Foto));
     icono(80, Fra1[2], "6022")->move(px(60), px(Daz_Fila_Foto));
     labN0 = new QLabel(Fra1[2]);
     labN0->setObjectName("labN0");
@@ -150,6 +183,7 @@ Panel_Entidades_Qt::~Panel_Entidades_Qt() {
     if (!hooks_instalados) return;
     servicio_vista().Foto_Controles = nullptr;
     ordenes::fachada().Lateral_Actualiza = nullptr;
+    servicio_ventana().LabPol_Pon = nullptr;
 }
 
 int Panel_Entidades_Qt::px(double twips) const { return static_cast<int>(std::lround(twips / (tpp > 0 ? tpp : 15))); }
@@ -232,6 +266,40 @@ bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
     }
     Aplica();
     return true;
+}
+
+}  // namespace vlm::ventana
+
+namespace vlm::ventana {
+
+void Panel_Entidades_Qt::Filas_Actualiza() {
+    const auto& d = Dibujo_Actual;
+    auto cuenta = [&](int i, long long n) {
+        if (QLabel* l = labN[static_cast<std::size_t>(i)])
+            l->setText(QString::fromStdString(vlm::Trim(Miles_con_Puntos(n))));
+    };
+    long long vertices_curvas = 0;
+    for (std::int32_t i = 1; i <= std::min(d.Cv.NoCurvas, d.Cv.Cv.UBound()); ++i)
+        vertices_curvas += d.Cv.Cv[static_cast<std::size_t>(i)].nVer;
+    const long long bloques = Bloques_Numero;  // counted by the redraw's checks
+    // The vertex total, which also reaches the label through its hook.
+    if (LabPol) LabPol->setText(QString::fromStdString(Pol_Numero_Vertices()));
+    cuenta(2, d.Pt.nPtos);
+    cuenta(3, d.Cn.NoPoli);
+    cuenta(4, std::max(0, d.Tr.NoTri));
+    cuenta(5, vertices_curvas);
+    cuenta(6, d.TeX.NoTex);
+    cuenta(7, bloques);
+    auto fija = [&](int i, bool pulsado) {
+        if (auto it = Ico2.find(i); it != Ico2.end()) it->second->Fija(pulsado ? 1 : 0);
+    };
+    fija(0, d.Pun.DibujaPtos != 0 && d.Pt.nPtos != 0);
+    fija(1, d.Pols.DibujaPol == 1 && d.Cn.NoPoli > 0);
+    fija(2, d.Tri.DibujarTrianulos == 1 && d.Tr.NoTri >= 0);
+    fija(3, d.Tri.DibujarCurvado == 1 && d.Tr.NoTri >= 0);
+    fija(4, d.Pun.posNum == 1 && d.TeX.NoTex > 0);
+    fija(5, d.Mostrar_Bloques == 1 && bloques > 0);
+    fija(6, d.Cua.DibujarCuadricula == 1);
 }
 
 }  // namespace vlm::ventana

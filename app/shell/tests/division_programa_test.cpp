@@ -1,0 +1,175 @@
+// Segment division in the installed program: the commands of the "dividir
+// segmento" menu wait for a click on a segment and insert their vertices;
+// the hand-computed cases of a 10 m segment rising from 100 to 110; the same
+// segment's polyline picked for the CAD program.
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/util/topografia.h"
+#include "app/shell/cercania/tri_cercano.h"
+#include "app/shell/edicion/cad_polilinea.h"
+#include "app/shell/edicion/division_segmento.h"
+#include "common/fichero_atomico.h"
+#include "common/texto.h"
+#include "app/shell/tests/programa_comun.h"
+
+namespace {
+
+struct Division_Programa : Programa_Fixture {
+    std::int32_t pol = 0, A = 0, B = 0;
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        auto& d = Dibujo_Actual;
+        // A 10 m segment in the middle of the view, 200 pixels long.
+        d.Zm.EE = 0.05;
+        const double x0 = d.Zm.Ox + d.Zm.EE * 100, y0 = d.Zm.oY + d.Zm.EE * w->draw->height() / 2.0;
+        Punto_crea("A", x0, y0, 100, "", 1);
+        A = d.Pt.nPtos;
+        Punto_crea("B", x0 + 10, y0, 110, "", 1);
+        B = d.Pt.nPtos;
+        d.Cn.NoPoli += 1;
+        d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+        auto& c = d.Cn.Cn[d.Cn.NoPoli];
+        c.nVer = 2;
+        c.Ver.ReDim(2);
+        c.Ver[1] = A, c.Ver[2] = B;
+        c.Capa = 1;
+        pol = d.Cn.NoPoli;
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+    }
+    void clic_en(double X, double Y) {
+        QWidget* area = w->draw;
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        for (auto t : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const auto b = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(t, p, area->mapToGlobal(p), b, t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+            pinta();
+        }
+    }
+    // The vertex points after A, their distances from A and heights.
+    std::vector<std::array<double, 2>> tras_A() const {
+        const auto& d = Dibujo_Actual;
+        const auto& c = d.Cn.Cn[pol];
+        std::vector<std::array<double, 2>> r;
+        for (int k = 2; k < c.nVer; ++k) {
+            const int p = c.Ver[k];
+            r.push_back({d.Pt.X[p] - d.Pt.X[A], d.Pt.z[p]});
+        }
+        return r;
+    }
+    std::string codigo(int k) const { return Dibujo_Actual.Pt.Codigo[Dibujo_Actual.Cn.Cn[pol].Ver[k]]; }
+};
+
+TEST_F(Division_Programa, ASpacingThatDividesTheSegmentExactlyNeverDuplicatesB) {
+    const auto& d = Dibujo_Actual;
+    guion.imputs.push_back({"2.5"});
+    orden("2263");  // by spacing, heights along the segment
+    clic_en(d.Pt.X[A] + 4, d.Pt.Y[A]);
+    ASSERT_EQ(d.Cn.Cn[pol].nVer, 5);
+    const auto v = tras_A();
+    const double esperado[][2] = {{2.5, 102.5}, {5, 105}, {7.5, 107.5}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(v[i][0], esperado[i][0], 1e-9) << i;
+        EXPECT_NEAR(v[i][1], esperado[i][1], 1e-9) << i;
+    }
+    EXPECT_EQ(d.Cn.Cn[pol].Ver[5], B);
+    EXPECT_EQ(codigo(2), "Z_Pol");
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    // The question, offering the spacing remembered from earlier in the run.
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Distancias a insertar (L=10.000m :");
+}
+
+TEST_F(Division_Programa, PartsTakeTheWholePartAndRememberTheRoundedAnswer) {
+    const auto& d = Dibujo_Actual;
+    vlm::edicion::division_recuerdo() = {};
+    guion.imputs.push_back({"2.9"});
+    orden("2261");  // equal parts, heights along the segment
+    clic_en(d.Pt.X[A] + 3, d.Pt.Y[A]);
+    ASSERT_EQ(d.Cn.Cn[pol].nVer, 3);
+    EXPECT_NEAR(tras_A()[0][0], 5, 1e-9);
+    EXPECT_NEAR(tras_A()[0][1], 105, 1e-9);
+    EXPECT_EQ(vlm::edicion::division_recuerdo().Partes, 3);
+}
+
+TEST_F(Division_Programa, NoSpacingOrAHugeCountChangesNothing) {
+    const auto& d = Dibujo_Actual;
+    const std::int32_t puntos = d.Pt.nPtos;
+    for (const char* r : {"0", "-0.0007", "-3", "10", "0.00001"}) {
+        guion.imputs.push_back({r});
+        EXPECT_EQ(vlm::edicion::Divide_segmento_de_Poli(pol, 1, 2, 0, 0), 0) << r;
+        EXPECT_EQ(d.Cn.Cn[pol].nVer, 2) << r;
+        EXPECT_EQ(d.Pt.nPtos, puntos) << r;
+    }
+    // A segment of no length.
+    Dibujo_Actual.Pt.X[B] = d.Pt.X[A];
+    Dibujo_Actual.Pt.Y[B] = d.Pt.Y[A];
+    EXPECT_EQ(vlm::edicion::Divide_segmento_de_Poli(pol, 1, 0, 0, 0), 0);
+    EXPECT_EQ(d.Pt.nPtos, puntos);
+}
+
+TEST_F(Division_Programa, APickBeyondBGoesOnTheProlongationWithTheSameHeightStep) {
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(vlm::edicion::Divide_segmento_de_Poli(pol, 1, 4, d.Pt.X[A] + 12, d.Pt.Y[A] + 5), 1);
+    // At 13 m from A (the pick's distance), between A and B in the order.
+    ASSERT_EQ(d.Cn.Cn[pol].nVer, 3);
+    EXPECT_NEAR(tras_A()[0][0], 13, 1e-9);
+    EXPECT_NEAR(tras_A()[0][1], 113, 1e-9);
+    EXPECT_EQ(d.Cn.Cn[pol].Ver[3], B);
+}
+
+TEST_F(Division_Programa, HeightsFromTheModelOrFlaggedOutsideIt) {
+    const auto& d = Dibujo_Actual;
+    guion.imputs.push_back({"4"});
+    orden("2262");  // equal parts, heights from the terrain model
+    clic_en(d.Pt.X[A] + 3, d.Pt.Y[A]);
+    ASSERT_EQ(d.Cn.Cn[pol].nVer, 5);
+    for (int k = 2; k <= 4; ++k) {
+        const int p = d.Cn.Cn[pol].Ver[k];
+        const std::int32_t t = vlm::cercania::Tri_Contiene_Barrido(d, d.Pt.X[p], d.Pt.Y[p]);
+        if (t < 0) {
+            EXPECT_EQ(codigo(k), "Z_Fuera") << k;
+            EXPECT_NEAR(d.Pt.z[p], 100 + 2.5 * (k - 1), 1e-9) << k;
+            EXPECT_TRUE(mensaje_visto("fuera del modelo"));
+            continue;
+        }
+        const auto& P = d.Pt;
+        const int a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
+        EXPECT_EQ(codigo(k), "Z_Mdt") << k;
+        EXPECT_NEAR(P.z[p], Cota_en_Triangulo(P.X[a], P.Y[a], P.z[a], P.X[b], P.Y[b], P.z[b], P.X[c], P.Y[c], P.z[c],
+                                              P.X[p], P.Y[p]),
+                    1e-9);
+    }
+}
+
+// The polyline picked for the CAD program: no link exists, the user is told
+// so, and the polyline goes to a DXF file the CAD program opens.
+TEST_F(Division_Programa, APolylineForTheCadProgramSaysThereIsNoLinkAndWritesADxf) {
+    const auto& d = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "para_cad.dxf").string();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    guion.ficheros.push_back(ruta);
+    const std::int32_t puntos = d.Pt.nPtos, polis = d.Cn.NoPoli;
+    orden("7202");
+    clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
+    EXPECT_TRUE(mensaje_visto("No hay enlace con un programa CAD"));
+    const std::string t = vlm::Lee_Fichero_Entero(ruta);
+    EXPECT_NE(t.find("POLYLINE\r\n8\r\n"), std::string::npos);
+    EXPECT_NE(t.find("10\r\n" + S_FM0(d.Pt.X[A], 6) + "\r\n20\r\n" + S_FM0(d.Pt.Y[A], 6) + "\r\n30\r\n100.000000"),
+              std::string::npos);
+    EXPECT_NE(t.find("30\r\n110.000000"), std::string::npos);
+    EXPECT_EQ(t.substr(t.size() - 8), "0\r\nEOF\r\n");
+    EXPECT_EQ(d.Pt.nPtos, puntos);
+    EXPECT_EQ(d.Cn.NoPoli, polis);
+    // Declined: no file.
+    std::filesystem::remove(ruta);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+}  // namespace

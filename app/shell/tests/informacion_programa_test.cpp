@@ -1,0 +1,248 @@
+// The information tip in the installed program: the pointer resting on a
+// point of the example shows its tip after the wait, a move to an empty spot
+// hides it, and F5 then F7 over two polylines hands the one shown to the
+// command waiting for a polyline, at the pointer's place.
+#include <QApplication>
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/shell/cercania/informacion.h"
+#include "app/shell/cercania/informacion_qt.h"
+#include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/marcas_vista.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
+#include "common/texto.h"
+
+namespace {
+
+struct Informacion_Programa : Programa_Fixture {
+    explicit Informacion_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
+    void mueve(QPoint p) {
+        QWidget* area = w->draw;
+        // The pointer is where the move says: the model's search gives up
+        // when the pointer has left the place asked for.
+        QCursor::setPos(area->mapToGlobal(p));
+        QMouseEvent e(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    }
+    static void redibuja() {
+        vlm::servicio_vista().Dibuja_Entidades();
+        pinta();
+    }
+    // A shown point well inside the area, away from the others.
+    QPoint punto_suelto(std::int32_t& p) const {
+        const auto& d = Dibujo_Actual;
+        const QRect r = w->draw->rect().adjusted(40, 40, -260, -120);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            const QPoint q(vlm::Pantalla_X(d.Pt.X[i]), vlm::Pantalla_Y(d.Pt.Y[i]));
+            if (!r.contains(q)) continue;
+            bool solo = true;
+            for (std::int32_t j = 1; j <= d.Pt.nPtos && solo; ++j)
+                solo = j == i || std::hypot(d.Pt.X[j] - d.Pt.X[i], d.Pt.Y[j] - d.Pt.Y[i]) > 20 * d.Zm.EE;
+            if (solo) {
+                p = i;
+                return q;
+            }
+        }
+        p = 0;
+        return {};
+    }
+};
+
+TEST_F(Informacion_Programa, ThePointerRestingOnAPointShowsItsTipAndAnEmptySpotHidesIt) {
+    std::int32_t p = 0;
+    const QPoint q = punto_suelto(p);
+    ASSERT_GT(p, 0);
+    auto& st = vlm::ordenes::interaccion();
+    st.Snap_Punto = true;
+    mueve(q + QPoint(1, 0));
+    QFrame* fra = vlm::informacion::Marco_Informacion();
+    ASSERT_NE(fra, nullptr);
+    const auto& t = vlm::informacion::tip();
+    ASSERT_TRUE(t.Prop_Encontrada);
+    EXPECT_EQ(t.LabI[0].Text.rfind("Punto", 0), 0u) << t.LabI[0].Text;
+    EXPECT_EQ(t.LabI[1].Text.rfind("Nº " + std::to_string(p), 0), 0u) << t.LabI[1].Text;
+    EXPECT_FALSE(fra->isVisible()) << "shown only after the pointer rests";
+    QTest::qWait(500);
+    EXPECT_TRUE(fra->isVisible());
+    EXPECT_EQ(fra->findChild<QLabel*>("LabI0")->text().toStdString(), t.LabI[0].Text);
+    // Beside the pointer, inside the area.
+    EXPECT_GT(fra->x(), q.x());
+    EXPECT_LE(fra->geometry().right(), w->draw->width());
+    // The status bar reads the point's coordinates.
+    EXPECT_NE(t.Coordenadas.find(S_FM0(Dibujo_Actual.Pt.X[p], 3)), std::string::npos);
+    // Far from everything: hidden.
+    mueve(QPoint(2, 2));
+    EXPECT_FALSE(fra->isVisible());
+}
+
+TEST_F(Informacion_Programa, F5ThenF7HandTheTipsPolylineToTheWaitingCommandAtThePointer) {
+    auto& d = Dibujo_Actual;
+    // A polyline laid over the first one with two or more vertices, on the same points.
+    std::int32_t base = 0;
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli && !base; ++i)
+        if (d.Cn.Cn[i].nVer >= 2 && d.Cn.Cn[i].Ver[0] == 0) base = i;
+    ASSERT_GT(base, 0);
+    const std::int32_t a = d.Cn.Cn[base].Ver[1], b = d.Cn.Cn[base].Ver[2];
+    udt_Conexion copia;
+    copia.nVer = 2;
+    copia.Ver.ReDim(2);
+    copia.Ver[1] = a, copia.Ver[2] = b;
+    copia.Capa = d.Cn.Cn[base].Capa;
+    d.Cn.NoPoli += 1;
+    d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+    d.Cn.Cn[d.Cn.NoPoli] = copia;
+    const std::int32_t nueva = d.Cn.NoPoli;
+    // The midpoint of the shared segment, in view.
+    const double mx = (d.Pt.X[a] + d.Pt.X[b]) / 2, my = (d.Pt.Y[a] + d.Pt.Y[b]) / 2;
+    d.Zm.Ox = mx - d.Zm.EE * w->draw->width() / 2.0;
+    d.Zm.oY = my - d.Zm.EE * w->draw->height() / 2.0;
+    redibuja();
+    const QPoint medio(vlm::Pantalla_X(mx), vlm::Pantalla_Y(my));
+    ASSERT_TRUE(w->draw->rect().contains(medio));
+
+    orden("2226");  // delete a polyline and its points: waits for a polyline
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraPolilinea_Y_puntos");
+    auto& st = vlm::ordenes::interaccion();
+    st.Snap_Punto = false;
+    mueve(medio);
+    mueve(medio + QPoint(0, 1));
+    ASSERT_GE(st.Pols_Cerca_N, 2) << "two polylines under the pointer";
+    const auto& t = vlm::informacion::tip();
+    EXPECT_EQ(t.LabI[4].Text, "Hay 1 Pol debajo <F5> Permuta <F7> Acepta");
+    // F7 before any F5 does nothing.
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    pinta();
+    EXPECT_EQ(d.Cn.NoPoli, nueva);
+    QTest::keyClick(w.get(), Qt::Key_F5);
+    pinta();
+    const std::int32_t elegida = st.Pol_Permuta;
+    ASSERT_GT(elegida, 0);
+    EXPECT_EQ(t.LabI[1].Text.rfind("Nº " + std::to_string(elegida), 0), 0u) << t.LabI[1].Text;
+    QTest::keyClick(w.get(), Qt::Key_F7);
+    pinta();
+    // The command took a polyline at the pointer, not at the view's corner.
+    EXPECT_LT(d.Cn.NoPoli, nueva);
+}
+
+// The entity panel's point switch through the dispatcher, as its icon and
+// the menu give it: the switch flips, the view is drawn again.
+TEST_F(Informacion_Programa, ThePanelsPointSwitchFlipsAndRedraws) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t antes = d.Pun.DibujaPtos;
+    const QImage vista = imagen();
+    orden("9101");
+    EXPECT_NE(d.Pun.DibujaPtos, antes);
+    EXPECT_NE(imagen(), vista);
+    orden("9101");
+    EXPECT_EQ(d.Pun.DibujaPtos, antes);
+}
+
+// The pointer inside a triangle of the model drawn as lines: its tip and its
+// outline over the drawing.
+struct Informacion_Mdt : Informacion_Programa {
+    Informacion_Mdt() : Informacion_Programa("Plataforma 01.vel") {}
+};
+
+TEST_F(Informacion_Mdt, ATriangleUnderThePointerIsInformedAndOutlined) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    d.Pols.DibujaPol = 0;
+    d.Pun.posNum = 0;
+    d.Tri.DibujarTrianulos = 1;
+    d.Tri.ContornoCol = 1;
+    d.Tri.DibujarCurvado = 0;
+    // One triangle about 200 pixels wide in the middle of the view.
+    const std::int32_t t = d.Tr.NoTri / 2;
+    const int a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
+    const double x = (d.Pt.X[a] + d.Pt.X[b] + d.Pt.X[c]) / 3, y = (d.Pt.Y[a] + d.Pt.Y[b] + d.Pt.Y[c]) / 3;
+    const double ancho = std::max({std::fabs(d.Pt.X[a] - d.Pt.X[b]), std::fabs(d.Pt.X[b] - d.Pt.X[c]),
+                                   std::fabs(d.Pt.Y[a] - d.Pt.Y[b]), std::fabs(d.Pt.Y[b] - d.Pt.Y[c])});
+    d.Zm.EE = ancho / 200;
+    d.Zm.Ox = x - d.Zm.EE * w->draw->width() / 2.0;
+    d.Zm.oY = y - d.Zm.EE * w->draw->height() / 2.0;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    mueve(QPoint(vlm::Pantalla_X(x), vlm::Pantalla_Y(y)));
+    const auto& tp = vlm::informacion::tip();
+    ASSERT_TRUE(tp.Prop_Encontrada);
+    EXPECT_EQ(tp.LabI[0].Text, "Triángulo 3D");
+    EXPECT_GE(tp.Tri_Tocado, 0);
+    EXPECT_TRUE(vlm::informacion::Contornos_Triangulos()->isVisible());
+    // Drawn as a surface: no outline.
+    d.Tri.ContornoCol = 0;
+    mueve(QPoint(vlm::Pantalla_X(x) + 1, vlm::Pantalla_Y(y)));
+    EXPECT_EQ(tp.LabI[0].Text, "MDT");
+    EXPECT_FALSE(vlm::informacion::Contornos_Triangulos()->isVisible());
+}
+
+// The pointer on a contour line: its tip and its highlight, which the next
+// move takes away.
+TEST_F(Informacion_Mdt, AContourUnderThePointerIsInformedAndHighlightedOnce) {
+    auto& d = Dibujo_Actual;
+    d.Pols.DibujaPol = 0;
+    d.Pun.posNum = 0;
+    d.Tri.DibujarCurvado = 1;
+    if (d.Tri.EstiloCurvas < 1) d.Tri.EstiloCurvas = 1;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    if (d.Cv.NoCurvas < 1) GTEST_SKIP() << "no contour lines";
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    const QRect r = w->draw->rect().adjusted(30, 30, -30, -30);
+    for (std::int32_t n = 1; n <= d.Cv.NoCurvas; ++n) {
+        const auto& c = d.Cv.Cv[n];
+        if (c.nVer < 3) continue;
+        const double x = (c.Ver[1].X + c.Ver[2].X) / 2, y = (c.Ver[1].Y + c.Ver[2].Y) / 2;
+        const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+        if (!r.contains(p)) continue;
+        mueve(p);
+        const auto& tp = vlm::informacion::tip();
+        if (tp.Curva_Señalada < 1) continue;
+        EXPECT_EQ(tp.LabI[0].Text.rfind("Curva ", 0), 0u) << tp.LabI[0].Text;
+        EXPECT_EQ(Curva_Resaltada, tp.Curva_Señalada);
+        const QImage con = imagen();
+        mueve(QPoint(2, 2));  // away: the highlight goes
+        EXPECT_EQ(Curva_Resaltada, 0);
+        EXPECT_NE(imagen(), con);
+        return;
+    }
+    GTEST_SKIP() << "no contour segment in view under the pointer";
+}
+
+// The polylines row of the entity panel: its count and vertex total, and
+// its icon, clicked, switching the polylines off and on again.
+TEST_F(Informacion_Programa, ThePolylinesRowCountsAndItsIconSwitchesThem) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Cn.NoPoli, 0);
+    auto* panel = w->Lateral;
+    ASSERT_NE(panel, nullptr);
+    long long vertices = 0;
+    for (int i = 1; i <= d.Cn.NoPoli; ++i) vertices += d.Cn.Cn[i].nVer;
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    EXPECT_EQ(panel->LabPol->text().toStdString(), std::to_string(vertices) + "v");  // under 1000 here
+    EXPECT_EQ(panel->labN[3]->text().toStdString(), std::to_string(d.Cn.NoPoli));
+    IcoN* icono = panel->Ico2.at(1);
+    const std::int32_t antes = d.Pols.DibujaPol;
+    EXPECT_EQ(icono->fijado(), antes == 1 ? 1 : 0);
+    QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
+    pinta();
+    EXPECT_NE(d.Pols.DibujaPol, antes);
+    EXPECT_EQ(icono->fijado(), d.Pols.DibujaPol == 1 ? 1 : 0);
+    QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
+    pinta();
+    EXPECT_EQ(d.Pols.DibujaPol, antes);
+}
+
+}  // namespace
