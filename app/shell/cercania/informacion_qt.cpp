@@ -211,11 +211,6 @@ void Instala_Informacion(QWidget* draw) {
             if (auto* ayuda = g.draw->window()->findChild<QWidget*>("Fratool")) ayuda->hide();
     };
     vlm::servicios_vista_dibujo().Informacion_Oculta = [] { oculta(); };
-    f.Texto_cercano = [](double X, double Y) {
-        auto& st = vlm::ordenes::interaccion();
-        st.Tex_Cercano = Texto_Cercano(Dibujo_Actual, X, Y, 6 * Dibujo_Actual.Zm.EE);
-        return st.Tex_Cercano;
-    };
 }
 
 }  // namespace vlm::informacion
