@@ -325,6 +325,7 @@ void Instala_Ordenes_Entidades() {
           std::tuple{"texto_girar", "texto_giralo", &Texto_girar_seleccionado},
           std::tuple{"texto_modificar", "texto_modificalo", &Texto_modificar_seleccionado}}) {
         const std::string eleccion = paso, en_arrastre = arrastre;
+        const auto accion = obra;  // a structured binding cannot be captured by every compiler we build with
         Registra_Paso(Ruta::Un_Clic, paso, [en_arrastre](Clic& c) {
             const std::int32_t t = texto_bajo(c);
             if (t == 0) return;
@@ -334,7 +335,7 @@ void Instala_Ordenes_Entidades() {
             st.Orden_Actual = en_arrastre;
             st.Modo_Texto = false;
         });
-        Registra_Paso(Ruta::Previa, arrastre, [obra](Clic& c) { obra(texto_arrastrado, c.X0, c.Y0); });
+        Registra_Paso(Ruta::Previa, arrastre, [accion](Clic& c) { accion(texto_arrastrado, c.X0, c.Y0); });
         Registra_Paso(Ruta::Un_Clic, arrastre, [eleccion](Clic&) {
             texto_arrastrado = 0;
             auto& st = interaccion();
