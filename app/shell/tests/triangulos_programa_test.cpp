@@ -64,12 +64,28 @@ TEST_F(Programa, TresClicsEnTresPuntosCreanUnTrianguloYLaOrdenSigue) {
     // Ready for the next triangle, from its first point.
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CrearTrian");
     EXPECT_EQ(vlm::ordenes::interaccion().Dos_Puntos.Nv, 0);
+    // One point three times: refused, and the command starts again.
+    for (int i = 0; i < 3; ++i) clic(*w, 10, 10);
+    EXPECT_TRUE(mensaje_visto("No puede haber puntos repetidos"));
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CrearTrian");
+    EXPECT_EQ(vlm::ordenes::interaccion().Dos_Puntos.Nv, 0);
 }
 
 TEST_F(Programa, UnClicDentroDeUnTrianguloLoBorraYLaOrdenSigue) {
     cuadrado();
     orden("2622");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraTriUno");
+    // The pointer over the left triangle marks it without deleting it.
+    {
+        const QPoint p(vlm::Pantalla_X(2), vlm::Pantalla_Y(8));
+        QCursor::setPos(w->draw->mapToGlobal(p));
+        QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+    }
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
     clic(*w, 8, 2);
     ASSERT_EQ(Dibujo_Actual.Tr.NoTri, 0);
     EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{1, 3, 4}));

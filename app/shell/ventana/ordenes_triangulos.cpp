@@ -9,6 +9,7 @@
 #include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
 #include "app/shell/cercania/tri_cercano.h"
@@ -76,6 +77,10 @@ void Instala_Ordenes_Triangulos() {
         if (p > 0) Tri_Tres_Puntos(p);
     });
     Registra_Paso(Ruta::Un_Clic, "BorraTriUno", [](Clic& c) { cercania::Tri_Cercano(c.Xp, c.Yp, -1, -1, -1); });
+    // The triangle to be deleted follows the pointer itself, not its snap.
+    Registra_Paso(Ruta::Previa, "BorraTriUno", [](Clic& c) {
+        cercania::Tri_Cercano(Pantalla_a_X(c.X), Pantalla_a_Y(c.Y), -1, -1, 0);
+    });
     Registra_Paso(Ruta::Un_Clic, "Tri_Permutar", [](Clic& c) { Tri_Permuta_Arista(c.Xp, c.Yp); });
     Registra_Paso(Ruta::Un_Clic, "Cota_media", [](Clic& c) { Color_medio_MDT(c.X0, c.Y0); });
 }
