@@ -2,8 +2,8 @@
 // The interactive commands that edit the terrain model one triangle at a
 // time from the view: a triangle over three picked points (2612), the
 // triangle under the click deleted, marked first as the pointer passes
-// over it (2622), an edge's diagonal swapped
-// (2652), and the contour colour's mean elevation taken at a click (2722).
+// over it (2622), an edge's diagonal swapped (2652), and the contour
+// colour's mean elevation taken at a click (2722).
 #include <cstdint>
 
 namespace vlm::ventana {
