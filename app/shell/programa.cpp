@@ -42,6 +42,7 @@
 #include "app/shell/vista/fachada_vista.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/ventana/ordenes_ventana.h"
+#include "app/shell/ventana/ordenes_triangulos.h"
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
 #include "app/shell/topografia/ordenes_topografia.h"
@@ -191,6 +192,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::topografia::Instala_Ordenes_Topografia();  // field book, traverse, coordinates, texts, tool windows
     vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
+    vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

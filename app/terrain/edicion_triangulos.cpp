@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/core/entities/precondiciones.h"
 #include "app/core/entities/puntos.h"
@@ -156,4 +157,37 @@ void MDT_pto_inserta(std::int32_t& Pn, double X, double Y) {
         informa(vlm::mensaje_de_error("MDT_pto_inserta - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");
     }
+}
+
+void Tri_Permuta_Arista(double& X, double& Y) {
+    auto& D = Dibujo_Actual;
+    auto& T = D.Tr;
+    if (T.NoTri < 1) return;
+    const double tol = 3 * D.Zm.EE;
+    struct Lado {
+        std::int32_t t, E1, E2, O;
+    };
+    std::vector<Lado> lados;
+    const auto& P = D.Pt;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const auto k = std::size_t(t);
+        const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
+        if (v[0] == v[1] || v[1] == v[2] || v[0] == v[2]) continue;
+        for (int i = 0; i < 3; ++i) {
+            const std::int32_t a = v[i], b = v[(i + 1) % 3];
+            if (Punto_Cerca_Segmento(X, Y, P.X[std::size_t(a)], P.Y[std::size_t(a)], P.X[std::size_t(b)],
+                                     P.Y[std::size_t(b)], tol))
+                lados.push_back({t, a, b, v[(i + 2) % 3]});
+        }
+    }
+    if (lados.size() != 2) return;
+    const Lado &l1 = lados[0], &l2 = lados[1];
+    if (!(l1.E1 == l2.E1 || l1.E2 == l2.E2 || l1.E1 == l2.E2 || l1.E2 == l2.E1)) return;
+    const auto x = [&](std::int32_t p) { return P.X[std::size_t(p)]; };
+    const auto y = [&](std::int32_t p) { return P.Y[std::size_t(p)]; };
+    if (!Segmentos_se_Cortan(x(l1.E1), y(l1.E1), x(l1.E2), y(l1.E2), x(l1.O), y(l1.O), x(l2.O), y(l2.O))) return;
+    pon(l1.t, l1.E1, l1.O, l2.O);
+    pon(l2.t, l1.E2, l1.O, l2.O);
+    MDT_Modificado();
+    dibuja_entidades();
 }

@@ -14,3 +14,7 @@ void MDT_Pol_Proyecta(std::int32_t P);
 // both triangles of the edge split in two; on a vertex of the model nothing
 // changes. New triangles keep the orientation of the one they split.
 void MDT_pto_inserta(std::int32_t& P, double X, double Y);
+// Swaps the diagonal of the two triangles on either side of the model edge
+// within three screen units of (X, Y), when their quadrilateral is convex;
+// a click near a vertex or on a border edge changes nothing.
+void Tri_Permuta_Arista(double& X, double& Y);

@@ -1,0 +1,119 @@
+// The model edited one triangle at a time from the view: each command from
+// its number, through the engine and the clicks on the view, to the model.
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+
+#include <array>
+#include <tuple>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/dibujos.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/terrain/edicion_triangulos.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+void clic(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QCursor::setPos(area->mapToGlobal(p));
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        Programa_Fixture::pinta();
+    }
+}
+
+// A new plan drawing: a 10 m square on a plane rising 0.2 in X and 0.8 in
+// Y from 50 m, split by its diagonal 1-3 into two triangles.
+void cuadrado() {
+    M_Añade_planta("Cuadrado", false);
+    const double c[4][3] = {{0, 0, 50}, {10, 0, 52}, {10, 10, 60}, {0, 10, 58}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    MDT_crear_triangulo(1, 2, 3, true);
+    MDT_crear_triangulo(1, 3, 4, true);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+std::array<std::int32_t, 3> triangulo(std::int32_t t) {
+    const auto& T = Dibujo_Actual.Tr;
+    const auto k = std::size_t(t);
+    return {T.V1[k], T.V2[k], T.V3[k]};
+}
+
+}  // namespace
+
+TEST_F(Programa, TresClicsEnTresPuntosCreanUnTrianguloYLaOrdenSigue) {
+    cuadrado();
+    orden("2612");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CrearTrian");
+    clic(*w, 0, 0);
+    clic(*w, 3, 6);  // away from any point: ignored
+    clic(*w, 10, 0);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    clic(*w, 0, 10);
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri, 2);
+    EXPECT_EQ(triangulo(2), (std::array<std::int32_t, 3>{1, 2, 4}));
+    // Ready for the next triangle, from its first point.
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CrearTrian");
+    EXPECT_EQ(vlm::ordenes::interaccion().Dos_Puntos.Nv, 0);
+    // One point three times: refused, and the command starts again.
+    for (int i = 0; i < 3; ++i) clic(*w, 10, 10);
+    EXPECT_TRUE(mensaje_visto("No puede haber puntos repetidos"));
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 2);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "CrearTrian");
+    EXPECT_EQ(vlm::ordenes::interaccion().Dos_Puntos.Nv, 0);
+}
+
+TEST_F(Programa, UnClicDentroDeUnTrianguloLoBorraYLaOrdenSigue) {
+    cuadrado();
+    orden("2622");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraTriUno");
+    // The pointer over the left triangle marks it without deleting it.
+    {
+        const QPoint p(vlm::Pantalla_X(2), vlm::Pantalla_Y(8));
+        QCursor::setPos(w->draw->mapToGlobal(p));
+        QMouseEvent e(QEvent::MouseMove, p, w->draw->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+    }
+    EXPECT_EQ(vlm::ordenes::interaccion().Tri_Cercano, 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+    clic(*w, 8, 2);
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+    EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{1, 3, 4}));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "BorraTriUno");
+}
+
+TEST_F(Programa, UnClicEnLaDiagonalLaPermutaYOtroLaDevuelve) {
+    cuadrado();
+    orden("2652");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Tri_Permutar");
+    clic(*w, 5, 5);
+    EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{3, 2, 4}));
+    EXPECT_EQ(triangulo(1), (std::array<std::int32_t, 3>{1, 2, 4}));
+    clic(*w, 5, 5);  // on the new diagonal 2-4
+    EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{2, 3, 1}));
+    EXPECT_EQ(triangulo(1), (std::array<std::int32_t, 3>{4, 3, 1}));
+    clic(*w, 5, 0);  // a border side: nothing
+    EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{2, 3, 1}));
+    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
+}
+
+TEST_F(Programa, LaCotaMediaDelColorSeTomaDelModeloEnElClic) {
+    cuadrado();
+    orden("2722");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cota_media");
+    clic(*w, 5, 5);
+    // The click lands on a whole pixel: within two pixels' rise of the plane.
+    EXPECT_NEAR(Dibujos.D[std::size_t(Dibujos.a)].Cb.ZEje, 55.0, 2 * Dibujo_Actual.Zm.EE);
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cota_media");
+}
