@@ -1,6 +1,7 @@
 #include "common/carpetas.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 namespace vlm {
@@ -50,6 +51,22 @@ std::string Copia_Ejemplo_Usuario(const std::string& ejemplo) {
         return {};
     }
     return copia.string();
+}
+
+std::string Ruta_Hoja_Usuario(const std::string& prefijo) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(Carpeta_Datos_Usuario()) / "Hojas";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    std::time_t t = std::time(nullptr);
+    char fecha[32];
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    std::strftime(fecha, sizeof fecha, "%Y%m%d_%H%M%S", &tm);
+    for (int n = 1;; ++n) {
+        fs::path p = dir / (prefijo + "_" + std::string(fecha) + "_" + std::to_string(n) + ".xlsx");
+        if (!fs::exists(p, ec)) return p.string();
+    }
 }
 
 }  // namespace vlm

@@ -16,4 +16,7 @@ std::string Carpeta_Cache_Usuario();
 // the first time and kept after, so a save never writes over the shipped
 // file and the user's changes stay. Empty when the copy cannot be made.
 std::string Copia_Ejemplo_Usuario(const std::string& ejemplo);
+// A new spreadsheet name in the "Hojas" folder of the per-user data folder,
+// <prefijo>_<date>_<n>.xlsx, not yet taken; the folder is made.
+std::string Ruta_Hoja_Usuario(const std::string& prefijo);
 }  // namespace vlm

@@ -148,20 +148,6 @@ std::string hoja_xlsx(std::string_view texto) {
     return vlm::Lee_Fichero_Entero(tmp);
 }
 
-std::string ruta_hoja_nueva() {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(vlm::Carpeta_Datos_Usuario()) / "Hojas";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    std::time_t t = std::time(nullptr);
-    char fecha[32];
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    std::strftime(fecha, sizeof fecha, "%Y%m%d_%H%M%S", &tm);
-    for (int n = 1;; ++n) {
-        fs::path p = dir / ("Mensaje_" + std::string(fecha) + "_" + std::to_string(n) + ".xlsx");
-        if (!fs::exists(p, ec)) return p.string();
-    }
-}
+std::string ruta_hoja_nueva() { return vlm::Ruta_Hoja_Usuario("Mensaje"); }
 
 }  // namespace vlm::poli

@@ -87,20 +87,6 @@ void Escribe_Hoja(const std::string& ruta, const Celdas& t, const T_FormatoCol* 
     }
 }
 
-std::string Ruta_Hoja_Nueva() {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(vlm::Carpeta_Datos_Usuario()) / "Hojas";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    std::time_t t = std::time(nullptr);
-    char fecha[32];
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    std::strftime(fecha, sizeof fecha, "%Y%m%d_%H%M%S", &tm);
-    for (int n = 1;; ++n) {
-        fs::path p = dir / ("Tabla_" + std::string(fecha) + "_" + std::to_string(n) + ".xlsx");
-        if (!fs::exists(p, ec)) return p.string();
-    }
-}
+std::string Ruta_Hoja_Nueva() { return vlm::Ruta_Hoja_Usuario("Tabla"); }
 
 }  // namespace vlm::tabla
