@@ -1,0 +1,261 @@
+// The layer list of the installed program with its context menu "Capas" and
+// its mouse handling, and the triangles picked along a segment: each from the
+// list's own rows and menu entries or the command number, through the
+// dispatcher, to the drawing.
+#include <QApplication>
+#include <algorithm>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/capas.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/terrain/edicion_triangulos.h"
+
+namespace {
+
+struct Capas_Programa : Programa_Fixture {
+    vlm::Panel_Capas_Qt* lista() const { return dynamic_cast<vlm::Panel_Capas_Qt*>(w->ListView1); }
+
+    // Three layers b, A, c; points on layers 1, 2, 3, 1, 2, ...; every
+    // polyline on c, every text on b; the current layer 1. The list shown.
+    void tres_capas() {
+        auto& cp = Dibujo_Actual.Cp;
+        cp.nocap = 3;
+        cp.Capas.ReDimPreserve(3);
+        const char* nombres[] = {"b", "A", "c"};
+        for (int i = 1; i <= 3; ++i) {
+            auto& c = cp.Capas[static_cast<std::size_t>(i)];
+            c.Nombre = nombres[i - 1];
+            c.activa = VTrue;
+            c.Color = 100 + i;
+        }
+        auto& p = Dibujo_Actual.Pt;
+        for (int i = 1; i <= p.nPtos; ++i)
+            p.CapaP[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i - 1) % 3 + 1);
+        for (int i = 1; i <= Dibujo_Actual.Cn.NoPoli; ++i) Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(i)].Capa = 3;
+        for (int i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i) Dibujo_Actual.TeX.TeX[static_cast<std::size_t>(i)].CAP = 1;
+        Dibujo_Actual.Capa_Actual = 1;
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+        w->show();
+        lista()->show();
+        lista()->resize(std::max(lista()->width(), 200), std::max(lista()->height(), 200));
+        pinta();
+    }
+    QPoint centro(int fila) const {
+        auto* l = lista();
+        return l->visualItemRect(l->topLevelItem(fila - 1)).center();
+    }
+    // A mouse click on row `fila` of the list with `boton`.
+    void pulsa(int fila, Qt::MouseButton boton) {
+        QTest::mouseClick(lista()->viewport(), boton, {}, centro(fila));
+        pinta();
+    }
+    // The right button on a row: the row is chosen and the menu opens.
+    void menu_en(int fila) {
+        pulsa(fila, Qt::RightButton);
+        lista()->Mn_Capas->hide();
+    }
+    int puntos_en(int capa) const {
+        int n = 0;
+        for (int i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i)
+            if (Dibujo_Actual.Pt.CapaP[static_cast<std::size_t>(i)] == capa) ++n;
+        return n;
+    }
+};
+
+TEST_F(Capas_Programa, ElMenuCapasTieneSusEntradasEnOrden) {
+    auto* l = lista();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Mn_Capas->title().toStdString(), "Capas");
+    std::vector<std::string> vistos;
+    for (QAction* a : l->Mn_Capas->actions())
+        vistos.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
+    const std::vector<std::string> esperados = {
+        "Capa_pon_principal", "Cap_crea", "Cap_renombrar", "Cap_editor", "-", "Cap_eliminar", "-",
+        "Cap_Elimiar_vacias", "Cap_Elimiar_Desactivadas", "Cap_Elimiar_todas_Aislando", "-", "Cap_invertir",
+        "Cap_Ordenar", "Cap_Agrupar_Iguales", "-", "Cap_Camcelar"};
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(l->mnAgrupar->text().toStdString(), "Agrupar capas  iguales");
+    EXPECT_EQ(l->mnVacias->text().toStdString(), "Eliminar capas vacias");
+    // The program gave the list what the menu runs above it.
+    EXPECT_TRUE(l->Envia_Orden && l->Deshacer_Nivel && l->Renombrar_Capa && l->Editor_Capas);
+}
+
+TEST_F(Capas_Programa, ElBotonDerechoEligeLaFilaYAislarlaDejaSoloEsaCapaHastaDeshacer) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    tres_capas();
+    const int n0 = d.Pt.nPtos, en_a = puntos_en(2);
+    ASSERT_GT(en_a, 0);
+    // The right button on row 2 chooses it, names it in the menu and
+    // switches nothing.
+    menu_en(2);
+    EXPECT_EQ(lista()->Fila_Elegida(), 2);
+    EXPECT_TRUE(es_cierto(d.Cp.Capas[2].activa));
+    EXPECT_EQ(lista()->mnAislar->text().toStdString(), "Eliminar todas las capas menos <A>");
+    EXPECT_EQ(lista()->mnEliminar->text().toStdString(), "Eliminar la capa <A>");
+    EXPECT_EQ(lista()->mnRenombrar->text().toStdString(), "Renombrar la capa <A>");
+    EXPECT_EQ(lista()->mnPrincipal->text().toStdString(), "Poner como Principal la capa <A>");
+    // "Eliminar todas las capas menos <A>" runs 2425 through the dispatcher.
+    lista()->mnAislar->trigger();
+    pinta();
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
+    EXPECT_EQ(lista()->topLevelItemCount(), 1);
+    EXPECT_LT(d.Pt.nPtos, n0);
+    EXPECT_GE(d.Pt.nPtos, en_a);
+    // The dispatcher recorded the undo level: undo brings the three back.
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Pt.nPtos, n0);
+}
+
+TEST_F(Capas_Programa, LaOrden2425ActuaSobreLaFilaElegidaConElRaton) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    // No row chosen after the rebuild: nothing goes.
+    orden("2425");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    // A left click chooses row 3 (and switches it off, as the list does);
+    // 2425 from its number keeps layer c only.
+    pulsa(3, Qt::LeftButton);
+    EXPECT_EQ(lista()->Fila_Elegida(), 3);
+    EXPECT_FALSE(es_cierto(d.Cp.Capas[3].activa));
+    orden("2425");
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "c");
+    for (int i = 1; i <= d.Pt.nPtos; ++i) EXPECT_EQ(d.Pt.CapaP[static_cast<std::size_t>(i)], 1);
+}
+
+TEST_F(Capas_Programa, LosClicsIzquierdosConmutanSalvoTrasUnDobleClic) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    pulsa(2, Qt::LeftButton);
+    EXPECT_FALSE(es_cierto(d.Cp.Capas[2].activa));
+    pulsa(2, Qt::LeftButton);
+    EXPECT_TRUE(es_cierto(d.Cp.Capas[2].activa));
+    // A double click makes row 2 current; the release that follows it is
+    // swallowed, the next click switches again.
+    QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, {}, centro(2));
+    pinta();
+    EXPECT_EQ(d.Capa_Actual, 2);
+    const bool tras_doble = es_cierto(d.Cp.Capas[2].activa);
+    QTest::mouseRelease(lista()->viewport(), Qt::LeftButton, {}, centro(2));
+    pinta();
+    EXPECT_EQ(es_cierto(d.Cp.Capas[2].activa), tras_doble);
+}
+
+TEST_F(Capas_Programa, LasEntradasDelMenuRenombranOrdenanInviertenYEliminan) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    auto* l = lista();
+    // Rename row 3: the answer is taken as typed; an empty answer keeps it.
+    menu_en(3);
+    guion.imputs.push_back({"Señales", vlm::Cierre::Aceptar});
+    l->mnRenombrar->trigger();
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
+    EXPECT_EQ(l->topLevelItem(2)->text(0).toStdString(), "Señales");
+    menu_en(3);
+    guion.imputs.push_back({"", vlm::Cierre::Cancelar});
+    l->mnRenombrar->trigger();
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
+    // "Ordenar capas" runs 2452: A, b, Señales, and the points follow.
+    const int en_b = puntos_en(1), en_a = puntos_en(2);
+    l->mnOrdenar->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "b");
+    EXPECT_EQ(puntos_en(1), en_a);
+    EXPECT_EQ(puntos_en(2), en_b);
+    // "Invertir estado capas " twice gives every flag back.
+    l->mnInvertir->trigger();
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(i)].activa)) << i;
+    l->mnInvertir->trigger();
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(i)].activa)) << i;
+    // "Eliminar la capa <b>" deletes row 2 with its points, and undo brings it back.
+    const int n0 = d.Pt.nPtos;
+    menu_en(2);
+    l->mnEliminar->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 2);
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "Señales");
+    EXPECT_LT(d.Pt.nPtos, n0);
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Pt.nPtos, n0);
+    // "Crear capa" runs 2411: its dialog accepted with a name adds the layer.
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Muro"}}, {}, {}});
+    l->mnCrear->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 4);
+    EXPECT_EQ(l->topLevelItemCount(), 4);
+}
+
+// A 10 m square split by its diagonal 1-3 into two triangles, in a new drawing.
+void cuadrado() {
+    M_Añade_planta("Cuadrado", false);
+    const double c[4][3] = {{0, 0, 50}, {10, 0, 52}, {10, 10, 60}, {0, 10, 58}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    MDT_crear_triangulo(1, 2, 3, true);
+    MDT_crear_triangulo(1, 3, 4, true);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+void clic(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QCursor::setPos(area->mapToGlobal(p));
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        Programa_Fixture::pinta();
+    }
+}
+
+TEST_F(Capas_Programa, TriangulosAlLargoDeUnSegmentoYSuPerimetro) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2628"));
+    cuadrado();
+    auto& d = Dibujo_Actual;
+    // A segment beside the square crosses nothing: no selection, the message.
+    orden("2628");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Selecciona_MDT_alineac");
+    clic(*w, 12, 2);
+    clic(*w, 12, 8);
+    EXPECT_TRUE(mensaje_visto("No hay triangulos seleccionados"));
+    EXPECT_EQ(d.Sel_Tri.n, 0);
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+    // A segment across both triangles: both selected, their outline drawn as
+    // one polyline through the four corners, and polylines displayed.
+    orden("2628");
+    clic(*w, 2, 5);
+    clic(*w, 8, 5);
+    EXPECT_EQ(d.Sel_Tri.n, 2);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto& p = d.Cn.Cn[1];
+    std::vector<int> v;
+    for (int k = 1; k <= p.nVer; ++k) v.push_back(p.Ver[static_cast<std::size_t>(k)]);
+    for (int q = 1; q <= 4; ++q) EXPECT_NE(std::find(v.begin(), v.end(), q), v.end()) << q;
+    EXPECT_EQ(d.Pols.DibujaPol, 1);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    // Without a model the command does not start.
+    Borra_MDT();
+    orden("2628");
+    EXPECT_NE(vlm::ordenes::interaccion().Orden_Actual, "Selecciona_MDT_alineac");
+}
+
+}  // namespace
