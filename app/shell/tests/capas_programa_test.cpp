@@ -19,6 +19,9 @@
 #include "app/core/model/capas.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model_ui/paneles_qt.h"
+#include "app/commands/entidades/propiedades_ordenes.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "common/registro.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
 
@@ -256,6 +259,146 @@ TEST_F(Capas_Programa, TriangulosAlLargoDeUnSegmentoYSuPerimetro) {
     Borra_MDT();
     orden("2628");
     EXPECT_NE(vlm::ordenes::interaccion().Orden_Actual, "Selecciona_MDT_alineac");
+}
+
+// The base dialog through 2119: the name's "+", the code offered as "Base"
+// whatever is remembered, empty coordinates as 0, the answers remembered.
+TEST_F(Capas_Programa, ElDialogoDeBasesDaSuNombreYSuCodigo) {
+    auto& d = Dibujo_Actual;
+    const int n0 = d.Pt.nPtos;
+    R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Codigo", std::string_view("Vértice"));
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Q7"}, {2, "1,5"}, {3, "2"}, {4, "3"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "A+B"}, {5, "Hito"}, {6, "Vértices"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, ""}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "+"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("2119");
+    ASSERT_EQ(d.Pt.nPtos, n0 + 4);
+    ASSERT_EQ(guion.prop_pedidas.size(), 5u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Añadir Bases");
+    struct Caso {
+        const char* nombre;
+        const char* codigo;
+        double x;
+    } casos[] = {{"+Q7", "Base", 1.5}, {"A+B", "Hito", 0}, {"+", "Base", 0}, {nullptr, "Base", 0}};
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(n0 + 1 + k);
+        const std::string nombre = casos[k].nombre ? casos[k].nombre : "+" + std::to_string(n0 + 4);
+        EXPECT_EQ(d.Pt.Nmb[i], nombre) << k;
+        EXPECT_EQ(d.Pt.Codigo[i], casos[k].codigo) << k;
+        EXPECT_DOUBLE_EQ(d.Pt.X[i], casos[k].x) << k;
+    }
+    EXPECT_DOUBLE_EQ(d.Pt.z[static_cast<std::size_t>(n0 + 1)], 3);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Pt.CapaP[static_cast<std::size_t>(n0 + 2)])].Nombre, "Vértices");
+    // The last accepted answers are remembered; the cancel kept them.
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Codigo", ""), "Base");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Capa", ""), "Vértices");
+}
+
+// The heights-from-texts dialog through 7307: the measured offsets and a
+// tenth of the first text's height offered, the accepted tolerance
+// remembered; a cancel gives no heights.
+TEST_F(Capas_Programa, ElDialogoDeCotasDeTextosOfreceElDesfaseMedido) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    auto texto = [&](const char* t, double x, double y, double alto) {
+        T_Texto r;
+        r.Text = t;
+        r.Alto = alto;
+        r.X1 = x, r.Y1 = y, r.X2 = x + 1, r.Y2 = y, r.X3 = x, r.Y3 = y + alto;
+        if (D.TeX.TeX.empty()) D.TeX.TeX.ReDim(0);
+        D.TeX.TeX.ReDimPreserve(D.TeX.NoTex);
+        D.TeX.TeX.push_back(r);
+        D.TeX.NoTex += 1;
+    };
+    // Point 2 (10, 0) carries its height 71,5 at (+0.4, +0.3); point 4, 83,25
+    // (0, 10) at (+0.45, +0.3), 5 cm off the example.
+    texto("71,5", 10.4, 0.3, 2);
+    texto("83,25", 0.45, 10.3, 2);
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    // Cancelled: no height changes.
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("7307");
+    clic(*w, 10, 0);
+    clic(*w, 10.6, 0.4);
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Cotas de Textos");
+    EXPECT_DOUBLE_EQ(D.Pt.z[2], 52);
+    // Accepted untouched: the offsets of the example and a tolerance of 0.2
+    // (a tenth of the first text's 2 m), which takes both texts.
+    orden("7307");
+    clic(*w, 10, 0);
+    clic(*w, 10.6, 0.4);
+    EXPECT_DOUBLE_EQ(D.Pt.z[2], 71.5);
+    EXPECT_DOUBLE_EQ(D.Pt.z[4], 83.25);
+    EXPECT_NEAR(S_Val(R_Lee_un_dato_en_Win("Velmora", "Cotas", "T", "")), 0.2, 1e-9);
+}
+
+// The platform's dialog (its command is not built yet: it is called here as
+// the command will call it).
+TEST_F(Capas_Programa, ElDialogoDePlataformaLeeTaludesYRecuerdaSusValores) {
+    auto& d = Dibujo_Actual;
+    const int n = d.Cp.nocap;
+    ASSERT_GE(n, 1);
+    d.Cp.Capas[1].Color = 12345;
+    // Two layers of one name: the polylines of both are counted.
+    d.Cp.Capas[static_cast<std::size_t>(n)].Nombre = d.Cp.Capas[1].Nombre;
+    for (int j = 1; j <= d.Cn.NoPoli; ++j) d.Cn.Cn[static_cast<std::size_t>(j)].Capa = 1;
+    if (d.Cn.NoPoli >= 2) d.Cn.Cn[2].Capa = static_cast<std::int16_t>(n);
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    struct Salida {
+        double equi = -1, talh = 0, talv = 0, tmax = 105, tmin = 100, tmed = 102, pmax = 106, pmin = 99, pmed = 103;
+        std::string capa_p, capa_c, mod, s11;
+        std::int32_t col_p = 0, col_c = 0, s9 = 0, col_d = 0, col_t = 0, npol = 0;
+        bool redondo = true;
+        std::int32_t pol = 1;
+        void llama() {
+            Prop_Esplanada_saca(equi, pol, talh, talv, capa_p, capa_c, col_p, col_c, s9, mod, s11, tmax, tmin, tmed,
+                                pmax, pmin, pmed, col_d, col_t, redondo, npol);
+        }
+    };
+    // Accepted untouched: the defaults, the layer's colour for the platform.
+    Salida a;
+    a.llama();
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Plataforma:");
+    EXPECT_DOUBLE_EQ(a.equi, 10);
+    EXPECT_DOUBLE_EQ(a.talh, 2);    // "2/1"
+    EXPECT_DOUBLE_EQ(a.talv, 0.5);  // "1/2"
+    EXPECT_EQ(a.col_p, 12345);
+    EXPECT_EQ(a.col_t, 0xFF0000);
+    EXPECT_EQ(a.col_d, 0xFF);
+    EXPECT_EQ(a.col_c, 0xFF00);
+    EXPECT_EQ(a.capa_p, "Plataforma");
+    EXPECT_EQ(a.capa_c, "Contacto");
+    EXPECT_EQ(a.mod, "Si");
+    EXPECT_FALSE(a.redondo);
+    EXPECT_EQ(a.npol, d.Cn.NoPoli);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz 2", ""), "2/1");
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", "")), 2);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "ColPlataforma", ""), "12345");
+    // A new equidistance with a slope that is no "H/V": the slope's message,
+    // the dialog again from what is remembered, and a cancel there gives 0
+    // and leaves the settings alone.
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{6, "4"}, {7, "2-1"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    Salida b;
+    b.llama();
+    EXPECT_TRUE(mensaje_visto("Tu Talud 2-1"));
+    EXPECT_EQ(guion.prop_pedidas.size(), 3u);
+    EXPECT_DOUBLE_EQ(b.equi, 0);
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", "")), 10);
+    // A slope of 0 is refused the same way; then typed values are taken.
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{8, "0/2"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{6, "2,5"}, {8, "3/2"}}, {}, {{11, 777}}});
+    Salida c;
+    c.llama();
+    EXPECT_DOUBLE_EQ(c.equi, 2.5);
+    EXPECT_DOUBLE_EQ(c.talv, 1.5);
+    EXPECT_EQ(c.col_t, 777);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical 2", ""), "3/2");
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", "")), 2.5);
 }
 
 }  // namespace
