@@ -110,6 +110,17 @@ void adopta_puntos(Copia_Puntos& c, std::int32_t viejos) {
     P.Inform = std::move(inform);
 }
 
+void sin_referencias_a_puntos() {
+    auto& d = Dibujo_Actual;
+    d.Cn.NoPoli = 0;
+    d.Cn.Cn.ReDim(0);
+    d.Sel_Pol.n = 0;
+    d.Pol_Cursor = 0;
+    d.Sel_Tri.n = 0;
+    Borra_MDT();
+    Borra_Curvado();
+}
+
 void termina(std::int32_t viejos) {
     Inicia_Barra_Progreso(false);
     if (viejos == 0 && Dibujo_Actual.Pt.nPtos > 0) {
@@ -164,6 +175,9 @@ void editor_de_puntos(bool excel) {
         Inicia_Barra_Progreso(false);
         return;
     }
+    // The spreadsheet-like table keeps no point numbers, so nothing can
+    // follow its rows: what referred to the points goes, as its warning said.
+    if (excel) sin_referencias_a_puntos();
     adopta_puntos(c, viejos);
     añade_capas(c);
     termina(viejos);

@@ -24,6 +24,9 @@
 #include "common/registro.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/c_Puntos1.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
@@ -399,6 +402,114 @@ TEST_F(Capas_Programa, ElDialogoDePlataformaLeeTaludesYRecuerdaSusValores) {
     EXPECT_EQ(c.col_t, 777);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical 2", ""), "3/2");
     EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", "")), 2.5);
+}
+
+// Ten points 1..10 on a line, named P1..P10; triangles (1,2,3), (2,3,4),
+// (4,5,6), (8,9,10), (5,6,7); polylines 2-3-4, 9-10 and 5-6-7-8.
+void diez_puntos() {
+    M_Añade_planta("Diez", false);
+    for (int i = 1; i <= 10; ++i)
+        Ptos_crea_uno_NXYZC("P" + std::to_string(i), 10.0 * i, (i % 2) * 7.0, 100 + i, "", 0);
+    for (auto [a, b, c] : {std::tuple{1, 2, 3}, {2, 3, 4}, {4, 5, 6}, {8, 9, 10}, {5, 6, 7}})
+        MDT_crear_triangulo(a, b, c, true);
+    for (const std::vector<int>& v : {std::vector<int>{2, 3, 4}, {9, 10}, {5, 6, 7, 8}}) {
+        Poli_crea(static_cast<std::int32_t>(v.size()), 0);
+        auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+        for (std::size_t k = 0; k < v.size(); ++k) p.Ver[k + 1] = v[k];
+    }
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+std::vector<int> vertices(int j) {
+    const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(j)];
+    std::vector<int> v;
+    for (int k = 1; k <= p.nVer; ++k) v.push_back(p.Ver[static_cast<std::size_t>(k)]);
+    return v;
+}
+std::vector<std::vector<int>> triangulos() {
+    const auto& t = Dibujo_Actual.Tr;
+    std::vector<std::vector<int>> r;
+    for (int k = 0; k <= t.NoTri; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        std::vector<int> v{t.V1[s], t.V2[s], t.V3[s]};
+        std::sort(v.begin(), v.end());
+        r.push_back(v);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Rows 3 and 10 deleted in the point table (2141): the triangles that used
+// them go, the polylines lose them, the points above move down.
+TEST_F(Capas_Programa, BorrarLasFilas3Y10RenumeraTriangulosYPolilineas) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 10);
+    ASSERT_EQ(d.Tr.NoTri + 1, 5);
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Selecciona(10, 2, 10, 7);
+        f.tabla->Eliminar_Filas();
+        f.tabla->Selecciona(3, 2, 3, 7);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, 8);
+    for (int i = 3; i <= 8; ++i) EXPECT_EQ(d.Pt.Nmb[static_cast<std::size_t>(i)], "P" + std::to_string(i + 1));
+    // (4,5,6) and (5,6,7) are left, as (3,4,5) and (4,5,6).
+    EXPECT_EQ(triangulos(), (std::vector<std::vector<int>>{{3, 4, 5}, {4, 5, 6}}));
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(vertices(1), (std::vector<int>{2, 3}));  // 2-3-4: 3 gone, old 4 is 3
+    EXPECT_EQ(vertices(2), (std::vector<int>{4, 5, 6, 7}));  // 9-10 went; 5-6-7-8 moved down
+}
+
+// A row deleted and one added in the same pass keep the count; the
+// references follow the rows all the same.
+TEST_F(Capas_Programa, BorrarYAñadirEnUnaPasadaTambienRenumera) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Selecciona(3, 2, 3, 7);
+        f.tabla->Eliminar_Filas();
+        const std::int32_t r = f.tabla->Rows();
+        f.tabla->Rows(r + 1);
+        f.tabla->TextMatrix(r, 2, "Nuevo");
+        f.tabla->TextMatrix(r, 3, "500");
+        f.tabla->TextMatrix(r, 4, "500");
+        f.tabla->TextMatrix(r, 5, "1");
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, 10);
+    EXPECT_EQ(d.Pt.Nmb[10], "Nuevo");
+    EXPECT_EQ(d.Pt.Nmb[3], "P4");
+    EXPECT_EQ(vertices(1), (std::vector<int>{2, 3}));
+    EXPECT_EQ(vertices(2), (std::vector<int>{8, 9}));
+    EXPECT_EQ(triangulos(), (std::vector<std::vector<int>>{{3, 4, 5}, {4, 5, 6}, {7, 8, 9}}));
+}
+
+// The spreadsheet-like table (2142) keeps no point numbers: after its
+// warning answered Yes and an accepted table, the polylines, the model and
+// the contours are gone instead of pointing at other points; a No opens
+// nothing and keeps them.
+TEST_F(Capas_Programa, LaTablaTipoExcelNoDejaReferenciasViejas) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    orden("2142");
+    EXPECT_TRUE(mensaje_visto("polilineas,MDT"));
+    EXPECT_EQ(d.Cn.NoPoli, 3);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Selecciona(3, 1, 3, 6);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2142"); });
+    EXPECT_EQ(d.Pt.nPtos, 9);
+    EXPECT_EQ(d.Pt.Nmb[3], "P4");
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+    EXPECT_LE(d.Tr.NoTri, 0);
+    EXPECT_EQ(d.Cv.NoCurvas, 0);
 }
 
 }  // namespace
