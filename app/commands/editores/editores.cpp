@@ -8,6 +8,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/nombres.h"
+#include "app/core/entities/puntos_tabla.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
@@ -84,13 +85,8 @@ void añade_capas(const Copia_Puntos& c) {
 // points no row carries.
 void adopta_puntos(Copia_Puntos& c, std::int32_t viejos) {
     auto& P = Dibujo_Actual.Pt;
-    std::vector<std::int32_t> nuevo(static_cast<std::size_t>(viejos) + 1, 0);
-    bool identidad = c.n == viejos;
-    for (std::int32_t k = 1; k <= c.n; ++k) {
-        const std::int32_t v = c.Nivel[static_cast<std::size_t>(k)];
-        if (v != k) identidad = false;
-        if (v >= 1 && v <= viejos && nuevo[static_cast<std::size_t>(v)] == 0) nuevo[static_cast<std::size_t>(v)] = k;
-    }
+    bool identidad = false;
+    const std::vector<std::int32_t> nuevo = Puntos_Mapa_Tabla(c.Nivel, c.n, viejos, identidad);
     if (!identidad) Renumera_Referencias_Puntos(nuevo);
     P.nPtos = c.n;
     P.X = std::move(c.X);
