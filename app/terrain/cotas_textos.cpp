@@ -14,7 +14,8 @@ void Cotas_a_Textos(double& DesfaseX, double& DesfaseY, double& Tolerancia, std:
         const std::string t = vlm::Trim(R_Lee_un_dato_en_Win("Velmora", "Cotas", "T", 0.05));
         Tolerancia = t.find_first_of("0123456789") == std::string::npos ? 0.05 : S_Val(t);
         const auto& T = Dibujo_Actual.TeX;
-        if (T.NoTex >= 1 && T.TeX.UBound() >= 1) Tolerancia = T.TeX[1].Alto / 10;
+        // A text of no height would offer a tolerance no text can meet.
+        if (T.NoTex >= 1 && T.TeX.UBound() >= 1 && T.TeX[1].Alto > 0) Tolerancia = T.TeX[1].Alto / 10;
         c_Prop1 Prop;
         Prop.Caption = "Cotas de Textos";
         Prop.Add(p0_Texto__, "Desfase en X", S_FM(DesfaseX, 3));

@@ -6,6 +6,6 @@
 
 // DesfaseX/DesfaseY in: the measured offsets; out: the accepted ones.
 // The tolerance offered is a tenth of the drawing's first text's height
-// (the remembered "T" of "Cotas" without texts); the accepted one is
-// remembered. Cancelado becomes -1 on a cancel, the offsets unchanged.
+// (the remembered "T" of "Cotas" when that text has no height); the
+// accepted one is remembered. Cancelado becomes -1 on a cancel, the offsets unchanged.
 void Cotas_a_Textos(double& DesfaseX, double& DesfaseY, double& Tolerancia, std::int16_t& Cancelado);

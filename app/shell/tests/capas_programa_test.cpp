@@ -25,6 +25,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/c_Capas1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "vlm_test/modal.h"
 
@@ -207,6 +208,48 @@ TEST_F(Capas_Programa, LasEntradasDelMenuRenombranOrdenanInviertenYEliminan) {
     pinta();
     EXPECT_EQ(d.Cp.nocap, 4);
     EXPECT_EQ(l->topLevelItemCount(), 4);
+}
+
+// The entries that make a layer current, open the layer editor and delete
+// layers wholesale, each on the list of the running program.
+TEST_F(Capas_Programa, LasEntradasDeCapaPrincipalEditorYBorradosEnBloque) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    auto* l = lista();
+    // "Poner como Principal la capa <c>".
+    menu_en(3);
+    l->mnPrincipal->trigger();
+    pinta();
+    EXPECT_EQ(d.Capa_Actual, 3);
+    // "Editor general " opens the layer table (2441's editor) on the three layers.
+    int filas = 0;
+    vlm::test::responde<vlm::varios::F_Capas>([&](vlm::varios::F_Capas& f) {
+        filas = f.tabla->Rows() - 1;
+        f.cmdCancelar->click();
+    }, [&] { l->mnEditor->trigger(); });
+    EXPECT_EQ(filas, 3);
+    // A fourth, empty layer goes with "Eliminar capas vacias" (2421).
+    d.Cp.nocap = 4;
+    d.Cp.Capas.ReDimPreserve(4);
+    d.Cp.Capas[4].Nombre = "Vacía";
+    d.Cp.Capas[4].activa = VTrue;
+    l->mnVacias->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(l->topLevelItemCount(), 3);
+    // Layer A switched off goes with "Eliminar capas desactivadas", after
+    // an undo level: undo brings it back.
+    const int n0 = d.Pt.nPtos;
+    pulsa(2, Qt::LeftButton);
+    ASSERT_FALSE(es_cierto(d.Cp.Capas[2].activa));
+    l->mnDesactivadas->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 2);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "b");
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "c");
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Pt.nPtos, n0);
 }
 
 // A 10 m square split by its diagonal 1-3 into two triangles, in a new drawing.
