@@ -555,4 +555,66 @@ TEST_F(Capas_Programa, LaTablaTipoExcelNoDejaReferenciasViejas) {
     EXPECT_EQ(d.Cv.NoCurvas, 0);
 }
 
+// The selected-points table (2145) on points 2, 5 and 7: the row of 5
+// deleted and the Z of 7 changed; point 5 goes, the points above it move
+// down and the old 7 (now 6) has the new Z. A selected polyline alone
+// brings its vertices into the table.
+TEST_F(Capas_Programa, LaTablaDeSeleccionadosBorraUnoYEscribeOtro) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    d.Sel_Pun.n = 3;
+    d.Sel_Pun.L.ReDim(3);
+    d.Sel_Pun.L[1] = 2, d.Sel_Pun.L[2] = 5, d.Sel_Pun.L[3] = 7;
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        ASSERT_EQ(f.tabla->Rows(), 4);
+        EXPECT_EQ(f.tabla->TextMatrix(2, 1), "5");
+        f.tabla->TextMatrix(3, 5, "555");
+        f.tabla->Selecciona(2, 2, 2, 7);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2145"); });
+    ASSERT_EQ(d.Pt.nPtos, 9);
+    EXPECT_EQ(d.Pt.Nmb[5], "P6");
+    EXPECT_EQ(d.Pt.Nmb[6], "P7");
+    EXPECT_DOUBLE_EQ(d.Pt.z[6], 555);
+    EXPECT_DOUBLE_EQ(d.Pt.z[2], 102);
+    EXPECT_EQ(vertices(3), (std::vector<int>{5, 6, 7}));  // 5-6-7-8 lost 5
+    EXPECT_EQ(d.Sel_Pun.n, 0);
+    // Only polyline 9-10 (now 8-9) selected: its two vertices are the rows.
+    d.Sel_Pol.n = 1;
+    d.Sel_Pol.L.ReDim(1);
+    d.Sel_Pol.L[1] = 2;
+    ASSERT_EQ(vertices(2), (std::vector<int>{8, 9}));
+    std::vector<std::string> numeros;
+    vlm::test::responde<vlm::varios::f_Puntos>([&](vlm::varios::f_Puntos& f) {
+        for (int r = 1; r < f.tabla->Rows(); ++r) numeros.push_back(std::string(f.tabla->TextMatrix(r, 1)));
+        f.cmdCancelar->click();
+    }, [] { orden("2145"); });
+    EXPECT_EQ(numeros, (std::vector<std::string>{"8", "9"}));
+}
+
+// The point table on an empty drawing with three rows typed: three points,
+// the point display switched on.
+TEST_F(Capas_Programa, LaTablaDePuntosLlenaUnDibujoVacio) {
+    M_Añade_planta("Vacío", false);
+    auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 0);
+    d.Pun.DibujaPtos = 0;
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Rows(4);
+        for (int r = 1; r <= 3; ++r) {
+            f.tabla->TextMatrix(r, 2, "E" + std::to_string(r));
+            f.tabla->TextMatrix(r, 3, std::to_string(1000 + 10 * r));
+            f.tabla->TextMatrix(r, 4, std::to_string(2000 + 5 * r));
+            f.tabla->TextMatrix(r, 5, "7");
+        }
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, 3);
+    EXPECT_EQ(d.Pt.Nmb[3], "E3");
+    EXPECT_DOUBLE_EQ(d.Pt.X[2], 1020);
+    EXPECT_EQ(d.Pun.DibujaPtos, 1);
+    EXPECT_EQ(d.Pt.Inform.UBound(), 3);
+}
+
 }  // namespace
