@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/errores.h"
@@ -217,6 +218,9 @@ void F_Enf_Pol::Poli_Carga() {
     cmbCapaPol->setCurrentIndex(capP_ >= 1 && capP_ <= cmbCapaPol->count() ? capP_ - 1 : -1);
     cargando_ = false;
     if (eventos.newPolCambiala) eventos.newPolCambiala(PolN_, ver_, capP_, Nopoli_, Polcol_);
+    // The host answers with the polyline's list: its count bounds the steps.
+    n_ = std::max<std::int32_t>(ver_.UBound(), 0);
+    labPol->setText(QString(" /%1").arg(n_));
     if (eventos.EnfocaPuntito) {
         std::int32_t nombre = actual_, pol = PolN_;
         try {
