@@ -277,3 +277,44 @@ TEST(PoliEnfoca, PasosCorreccionesYCapturaDelPuntoMostrado) {
     EXPECT_EQ(p.X, antes.X);
     EXPECT_EQ(p.CapaPuntos, antes.CapaPuntos);
 }
+
+// Short vertex lists and vertices naming no point of the drawing: the window
+// opens, steps stay inside the list, and nothing is stored or handed over
+// for a point that does not exist.
+TEST(PoliEnfoca, ListasCortasYVerticesSinPunto) {
+    struct Caso {
+        VArray<std::int32_t> ver;
+        const char* numero;  // the point box after loading
+    };
+    const Caso casos[] = {
+        {lista({0}), ""},
+        {lista({0, 3}), "3"},
+        {lista({0, 99, 2}), ""},
+        {lista({0, -4, 2}), ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.ver.size());
+        const Puntos_Pol p = cuadrado();
+        std::vector<std::int32_t> capturados;
+        C_Enf_Pol1 c;
+        c.eventos.EnfocaPol = [&](std::int32_t& nombre, std::int32_t&, Puntos_Pol&, std::int32_t&,
+                                  VArray<std::int32_t>&, std::int16_t&, std::int32_t&, std::int32_t&) {
+            capturados.push_back(nombre);
+        };
+        vlm::test::responde<F_Enf_Pol>([&](F_Enf_Pol& f) {
+            EXPECT_EQ(f.txtN->text().toStdString(), k.numero);
+            f.txtX->setText("5");
+            f.cmdAv[1]->click();
+            f.cmdAv[0]->click();
+            f.txtVert->setText("7");
+            f.cmdZm[0]->click();
+            f.cmdAceptar->click();
+            f.cmdCancelar->click();
+        }, [&] { c.PasaDatos(0, nullptr, 0, p, 1, k.ver, 1, 1, 0); });
+        ASSERT_EQ(capturados.size(), 1u);
+        const std::int32_t n = std::max<std::int32_t>(k.ver.UBound(), 0);
+        // The vertex shown at the end is the list's last (the 7 typed corrected).
+        const std::int32_t ultimo = n >= 1 ? k.ver[static_cast<std::size_t>(n)] : 0;
+        EXPECT_EQ(capturados[0], ultimo >= 1 && ultimo <= p.Nuput ? ultimo : 0);
+    }
+}
