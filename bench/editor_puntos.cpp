@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +108,29 @@ void BM_Aceptar_Sin_Cambios(benchmark::State& st) {
     st.SetItemsProcessed(st.iterations() * st.range(0));
 }
 
+// The whole command as the user meets it: the editor opened, shown, its
+// "Aceptar" pressed as soon as it is up, and the table read back. Beyond
+// the two steps above, its wall time holds the close's saving of the grid's
+// column layout: some 210 settings writes, each synced to disk on its own.
+void BM_Abrir_Mostrar_Aceptar(benchmark::State& st) {
+    Levantamiento& l = levantamiento(static_cast<std::int32_t>(st.range(0)));
+    for (auto _ : st) {
+        QTimer pulsa;
+        pulsa.setInterval(0);
+        QObject::connect(&pulsa, &QTimer::timeout, [&pulsa] {
+            if (auto* f = qobject_cast<f_Puntos*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+                pulsa.stop();
+                f->cmdAceptar->click();
+            }
+        });
+        pulsa.start();
+        c_Puntos1 c;
+        c.A_Editor_Puntos(l.n, l.X, l.Y, l.Z, l.Nom, l.Cod, l.Niv, l.Cap, l.nocap, l.Capas, nullptr);
+        if (!c.Abortar) st.SkipWithError("not accepted");
+    }
+    st.SetItemsProcessed(st.iterations() * st.range(0));
+}
+
 // Reference: the same six cells per point written with snprintf and read
 // back with strtod, into a second set of arrays.
 void BM_Referencia_Texto(benchmark::State& st) {
@@ -173,6 +198,7 @@ void BM_Croquis(benchmark::State& st) {
 #define TAMAÑOS ->Args({100000, 0})->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_Abrir) TAMAÑOS;
 BENCHMARK(BM_Aceptar_Sin_Cambios) TAMAÑOS;
+BENCHMARK(BM_Abrir_Mostrar_Aceptar)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Referencia_Texto)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Croquis)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
