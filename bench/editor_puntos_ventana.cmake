@@ -2,7 +2,7 @@
 # filled in both layouts) and accepting it unedited (the table read back), and
 # the automatic sketch of 10^6 coded points; beside a plain text round trip
 # of the same cells (snprintf out, strtod back).
-vlm_add_bench(editor_puntos SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor_puntos.cpp LIBS Vlm4_Varios)
-if(TARGET editor_puntos)
-  target_link_libraries(editor_puntos PRIVATE Qt6::Widgets)
+vlm_add_bench(editor_puntos_ventana SOURCES ${CMAKE_CURRENT_LIST_DIR}/editor_puntos_ventana.cpp LIBS Vlm4_Varios)
+if(TARGET editor_puntos_ventana)
+  target_link_libraries(editor_puntos_ventana PRIVATE Qt6::Widgets)
 endif()
