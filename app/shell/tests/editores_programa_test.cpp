@@ -2,6 +2,7 @@
 // table, the selected points, the layer table and the drawings list, each
 // opened by its command number, edited in its window and seen in the drawing.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -274,6 +275,14 @@ TEST_F(Editores_Programa, LaVentanaDeEnfoqueCapturaSoloElPuntoMostrado) {
         durante = Dibujo_Actual.Pt.X[a];
         f.cmdAceptar->click();
         EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[a], 123456.25);
+        // A polyline step reloads from the drawing through the host (the
+        // example's one polyline: it wraps to itself).
+        f.cmdAvP[1]->click();
+        const udt_Conexion& c1 = Dibujo_Actual.Cn.Cn[Dibujo_Actual.Cn.NoPoli >= 2 ? 2 : 1];
+        EXPECT_EQ(f.fraPoli->title().toStdString(),
+                  "Polilínea " + std::to_string(Dibujo_Actual.Cn.NoPoli >= 2 ? 2 : 1));
+        EXPECT_EQ(f.labPol->text().toStdString(), " /" + std::to_string(c1.nVer));
+        EXPECT_EQ(f.txtN->text().toStdString(), std::to_string(c1.Ver[1]));
         f.cmdCancelar->click();
     }, [&] {
         raton(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
