@@ -74,13 +74,15 @@ bool recorre_fichero(const std::string& ruta, F&& f) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fp(std::fopen(ruta.c_str(), "rb"), &std::fclose);
     if (!fp) return false;
     constexpr std::size_t kBloque = 1 << 20;
-    std::vector<char> buf(kBloque);
+    // Not zero-filled: fread fills what is read, and a small file should not
+    // pay for clearing a whole block.
+    const auto buf = std::make_unique_for_overwrite<char[]>(kBloque);
     std::string resto;
     bool cr_pendiente = false;  // the last block ended in CR: a LF first in the next belongs to it
     for (;;) {
-        const std::size_t n = std::fread(buf.data(), 1, kBloque, fp.get());
+        const std::size_t n = std::fread(buf.get(), 1, kBloque, fp.get());
         if (n == 0) break;
-        const char* p = buf.data();
+        const char* p = buf.get();
         const char* fin = p + n;
         if (cr_pendiente && *p == '\n') ++p;
         cr_pendiente = false;
