@@ -1,0 +1,267 @@
+// The click steps of the commands on a picked polyline, segment or point in
+// the installed program: started from their command number (what the menu
+// entry, icon or key runs), then real clicks on the drawing area, to the
+// drawing.
+#include <QMouseEvent>
+#include <vector>
+
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/transformadas.h"
+#include "app/services/anula.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+
+namespace {
+
+struct Pasos_Programa : Programa_Fixture {
+    void clic(double X, double Y) {
+        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+            pinta();
+        }
+    }
+    // A click at fraction t along the segment from point a to point b.
+    void clic_segmento(int a, int b, double t = 0.5) {
+        const auto& p = Dibujo_Actual.Pt;
+        const auto i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+        clic(p.X[i] + t * (p.X[j] - p.X[i]), p.Y[i] + t * (p.Y[j] - p.Y[i]));
+    }
+    static void pon(int i, double X, double Y, double Z = 0) {
+        auto& p = Dibujo_Actual.Pt;
+        const auto s = static_cast<std::size_t>(i);
+        p.X[s] = X;
+        p.Y[s] = Y;
+        p.z[s] = Z;
+    }
+    // The polylines given by their vertex lists, on layer 1, drawn.
+    void polilineas(std::initializer_list<std::vector<int>> listas) {
+        auto& d = Dibujo_Actual;
+        d.Cn.NoPoli = 0;
+        d.Cn.Cn.ReDim(0);
+        for (const auto& l : listas) {
+            ++d.Cn.NoPoli;
+            d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+            auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+            r.Capa = 1;
+            r.col = 7;
+            r.nVer = static_cast<int>(l.size());
+            r.Ver.ReDim(r.nVer);
+            for (int i = 1; i <= r.nVer; ++i) r.Ver[static_cast<std::size_t>(i)] = l[static_cast<std::size_t>(i - 1)];
+        }
+        d.Pols.DibujaPol = 1;
+        d.Cp.Capas[1].activa = VTrue;
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    static std::vector<int> vertices(int pol) {
+        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+        std::vector<int> r;
+        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
+        return r;
+    }
+    static const std::string& paso() { return vlm::ordenes::interaccion().Orden_Actual; }
+    // A command by its number; where the number's table row is not
+    // installed, the start that row makes (Iniciar after the dispatcher
+    // took the number).
+    static void inicia(const char* numero, const char* filtro, const char* nombre, const char* pick,
+                       const char* indicacion) {
+        if (vlm::ordenes::Hay_Rama(numero)) {
+            orden(numero);
+            return;
+        }
+        vlm::ordenes::interaccion().Orden_Ultima = numero;
+        std::int16_t cancelado = 0;
+        Iniciar(filtro, nombre, pick, cancelado, 0, indicacion, "");
+        pinta();
+    }
+    static void inicia_interseccion() { inicia("3162", "POL", "Pol_inters_pol", "Pol", ""); }
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        auto& d = Dibujo_Actual;
+        ASSERT_GE(d.Pt.nPtos, 9);
+        // Every point far away from the working area but those a test places.
+        for (int i = 1; i <= d.Pt.nPtos; ++i) pon(i, 900, 1900, 0);
+        d.Tr.NoTri = -1;
+        d.TeX.NoTex = 0;
+        Zoom_Ventana(990, 1980, 1070, 2060);
+        pinta();
+        vlm::ordenes::interaccion().Snap_Punto = false;
+    }
+};
+
+TEST_F(Pasos_Programa, LasEntradasDelMenuEstanVivas) {
+    for (const char* n : {"2121", "2221", "2231", "5406", "9059", "1419", "4209"}) {
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
+        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+    }
+}
+
+// Line A is 1-2-3 along Y = 2000 (x 1010, 1020, 1030), line B is 4-5 along
+// X = 1050 (y 2010 .. 2040). The first click takes A near a vertex, the
+// second B near an end: the ends clicked meet at (1050, 2000).
+TEST_F(Pasos_Programa, DosRectasLlevanSusExtremosAlCruce) {
+    struct Caso {
+        int a1, a2;      // segment of A clicked, the click nearer to a2
+        double zB;       // height of B's points
+        int movido_A;    // A's point that moves
+        bool fundidos;   // the two moved points became one
+    };
+    const Caso casos[] = {
+        // A's last segment: its last vertex moves; equal heights merge.
+        {2, 3, 0.0, 3, true},
+        // A's first segment picks A by its start (first half, ties to the
+        // start): its first vertex moves; different heights keep two points.
+        {2, 1, 5.0, 1, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.movido_A);
+        pon(1, 1010, 2000), pon(2, 1020, 2000), pon(3, 1030, 2000);
+        pon(4, 1050, 2010, k.zB), pon(5, 1050, 2040, k.zB);
+        polilineas({{1, 2, 3}, {4, 5}});
+        const int antes = Dibujo_Actual.Pt.nPtos;
+        inicia_interseccion();
+        ASSERT_EQ(paso(), "Pol_inters_pol");
+        clic_segmento(k.a1, k.a2, 0.7);
+        EXPECT_EQ(paso(), "Pol_inters_pol");
+        clic_segmento(4, 5, 0.2);  // B by its start, point 4
+        EXPECT_EQ(paso(), "");
+        const auto& p = Dibujo_Actual.Pt;
+        const auto a = static_cast<std::size_t>(k.movido_A);
+        EXPECT_DOUBLE_EQ(p.X[a], 1050);
+        EXPECT_DOUBLE_EQ(p.Y[a], 2000);
+        if (k.fundidos) {
+            // Point 4 went; B now starts at A's moved point, 5 became 4.
+            EXPECT_EQ(p.nPtos, antes - 1);
+            EXPECT_EQ(vertices(2), (std::vector<int>{k.movido_A, 4}));
+            EXPECT_DOUBLE_EQ(p.Y[4], 2040);
+        } else {
+            EXPECT_EQ(p.nPtos, antes);
+            EXPECT_EQ(vertices(2), (std::vector<int>{4, 5}));
+            EXPECT_DOUBLE_EQ(p.X[4], 1050);
+            EXPECT_DOUBLE_EQ(p.Y[4], 2000);
+            EXPECT_DOUBLE_EQ(p.z[4], 5.0);
+        }
+        EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3}));
+    }
+}
+
+TEST_F(Pasos_Programa, DosRectasParalelasNoMuevenNadaYEsperan) {
+    pon(1, 1010, 2000), pon(2, 1030, 2000);
+    pon(3, 1010, 2020), pon(4, 1030, 2020);
+    polilineas({{1, 2}, {3, 4}});
+    inicia_interseccion();
+    clic_segmento(1, 2, 0.8);
+    clic_segmento(3, 4, 0.2);
+    EXPECT_TRUE(mensaje_visto("Son paralelas"));
+    EXPECT_EQ(paso(), "Pol_inters_pol");
+    const auto& p = Dibujo_Actual.Pt;
+    EXPECT_DOUBLE_EQ(p.X[2], 1030);
+    EXPECT_DOUBLE_EQ(p.X[3], 1010);
+    // A click on nothing changes nothing either; Esc ends it.
+    clic(1060, 2050);
+    EXPECT_EQ(paso(), "Pol_inters_pol");
+    Orden_Anula(0);
+    EXPECT_EQ(paso(), "");
+}
+
+TEST_F(Pasos_Programa, LaSegundaPolilineaIgualALaPrimeraLaCierra) {
+    pon(1, 1010, 2000), pon(2, 1030, 2000), pon(3, 1030, 2030);
+    polilineas({{1, 2, 3}});
+    inicia_interseccion();
+    clic_segmento(1, 2);
+    clic_segmento(2, 3);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3, 1}));
+    EXPECT_EQ(paso(), "");
+}
+
+TEST_F(Pasos_Programa, PerimetroDelMdtSoloConUnaPolilineaCerrada) {
+    pon(1, 1010, 2000), pon(2, 1030, 2000), pon(3, 1030, 2030);
+    pon(4, 1040, 2010), pon(5, 1060, 2010), pon(6, 1060, 2030);
+    polilineas({{1, 2, 3}, {4, 5, 6, 4}});
+    inicia("2629", "POL", "Pol_Perimetro", "Pol", "P1");
+    clic_segmento(1, 2);
+    EXPECT_TRUE(mensaje_visto("La polilínea seleccionada, nº 1, no está cerrada"));
+    EXPECT_EQ(paso(), "Pol_Perimetro");
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], 0);
+    clic_segmento(4, 5);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[2].Ver[0], -200);
+    EXPECT_EQ(paso(), "");
+}
+
+TEST_F(Pasos_Programa, BorrarUnaPolilineaDejaSusPuntosYSigue) {
+    pon(1, 1010, 2000), pon(2, 1030, 2000);
+    pon(3, 1010, 2020), pon(4, 1030, 2020);
+    polilineas({{1, 2}, {3, 4}});
+    const int puntos = Dibujo_Actual.Pt.nPtos;
+    orden("2221");
+    EXPECT_EQ(paso(), "BorraPolilineaSolo");
+    clic(1060, 2050);  // nothing there
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 2);
+    clic_segmento(1, 2);
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    EXPECT_EQ(vertices(1), (std::vector<int>{3, 4}));
+    clic_segmento(3, 4);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+    EXPECT_EQ(paso(), "BorraPolilineaSolo");
+}
+
+TEST_F(Pasos_Programa, UnaCotaParaTodosLosVerticesDeLaPolilinea) {
+    pon(1, 1010, 2000, 10), pon(2, 1030, 2000, 20), pon(3, 1030, 2030, 30);
+    polilineas({{1, 2, 3}});
+    orden("2231");
+    guion.imputs.push_back({"12.5", vlm::Cierre::Aceptar});
+    clic_segmento(2, 3);
+    ASSERT_FALSE(guion.imputs_pedidos.empty());
+    // The mean of the vertices is offered.
+    EXPECT_EQ(guion.imputs_pedidos.back().first, "20.00");
+    for (int i : {1, 2, 3}) EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.z[static_cast<std::size_t>(i)], 12.5) << i;
+    EXPECT_EQ(paso(), "Poli_Iguala_cotas");
+}
+
+TEST_F(Pasos_Programa, SeleccionDeLosPuntosInterioresTerminaConservandola) {
+    pon(1, 1010, 2000), pon(2, 1040, 2000), pon(3, 1040, 2030), pon(4, 1010, 2030);
+    pon(5, 1020, 2010), pon(6, 1030, 2020);  // inside
+    pon(7, 1060, 2010);                      // outside
+    polilineas({{1, 2, 3, 4, 1}});
+    orden("9059");
+    EXPECT_EQ(paso(), "Selecciona_int_Pol");
+    clic_segmento(1, 2);
+    EXPECT_EQ(paso(), "");
+    const auto& s = Dibujo_Actual.Sel_Pun;
+    std::vector<int> sel;
+    for (int k = 1; k <= s.n; ++k) sel.push_back(s.L[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(sel, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // Clicked on nothing it still ends, keeping what was selected.
+    orden("9059");
+    clic(1065, 2055);
+    EXPECT_EQ(paso(), "");
+    EXPECT_EQ(Dibujo_Actual.Sel_Pun.n, 6);
+}
+
+TEST_F(Pasos_Programa, BorrarPuntosSeñalandolos) {
+    pon(1, 1010, 2000), pon(2, 1030, 2000);
+    polilineas({});
+    const int antes = Dibujo_Actual.Pt.nPtos;
+    orden("2121");
+    EXPECT_EQ(paso(), "Puto_Elimina");
+    clic(1030, 2000);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes - 1);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[1], 1010);
+    clic(1050, 2040);  // no point near
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes - 1);
+    EXPECT_EQ(paso(), "Puto_Elimina");
+}
+
+}  // namespace
