@@ -265,3 +265,26 @@ TEST_F(Pasos_Programa, BorrarPuntosSeñalandolos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The end-vertex command takes the existing point near its second click
+// even when the snap was off: its first click turns the snap on.
+TEST_F(Pasos_Programa, ElVerticeEnElExtremoTomaElPuntoCercanoAunqueElImanEstuvieraApagado) {
+    pon(1, 1010, 2000), pon(2, 1030, 2000), pon(3, 1040, 2010);
+    polilineas({{1, 2}});
+    const int antes = Dibujo_Actual.Pt.nPtos;
+    orden("2236");
+    ASSERT_EQ(paso(), "Pol_inserta_pto_por_extremo");
+    ASSERT_FALSE(vlm::ordenes::interaccion().Snap_Punto);
+    clic_segmento(1, 2, 0.8);  // by its end, point 2
+    EXPECT_TRUE(vlm::ordenes::interaccion().Snap_Punto);
+    // A pixel or two off point 3.
+    const double ee = Dibujo_Actual.Zm.EE;
+    clic(1040 + 2 * ee, 2010 - ee);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes);
+    EXPECT_EQ(paso(), "");
+}
+
+}  // namespace
