@@ -291,9 +291,11 @@ void Instala_Ordenes_Entidades() {
         });
     }
     // Stays for further picks.
-    Registra_Paso(Ruta::Un_Clic, "Area", [](Clic& c) {
-        if (const std::int32_t p = polilinea_bajo(c)) Acotar_Poli_Una(p, "3D");
-    });
+    // Both names label the surface over the terrain model, and stay.
+    for (const char* paso : {"Area", "Area 3D"})
+        Registra_Paso(Ruta::Un_Clic, paso, [](Clic& c) {
+            if (const std::int32_t p = polilinea_bajo(c)) Acotar_Poli_Una(p, "3D");
+        });
 
     const auto por_texto = [](const char* paso, void (*obra)(std::int32_t)) {
         Registra_Paso(Ruta::Un_Clic, paso, [obra](Clic& c) {
