@@ -288,3 +288,26 @@ TEST_F(Pasos_Programa, ElVerticeEnElExtremoTomaElPuntoCercanoAunqueElImanEstuvie
 }
 
 }  // namespace
+
+namespace {
+
+// The profile polyline first, then a click beside it: the foot of the
+// perpendicular goes into the segment it falls on; the step stays.
+TEST_F(Pasos_Programa, PuntoDePerfilEnLaPolilineaSeñaladaAntes) {
+    pon(1, 1010, 2000), pon(2, 1050, 2000);
+    polilineas({{1, 2}});
+    const int antes = Dibujo_Actual.Pt.nPtos;
+    orden("4209");
+    EXPECT_EQ(paso(), "Inserta_Pto_Perfil");
+    clic_segmento(1, 2, 0.3);
+    EXPECT_EQ(paso(), "Inserta_Pto_Perfil_1");
+    clic(1030, 2012);
+    const auto& p = Dibujo_Actual.Pt;
+    ASSERT_EQ(p.nPtos, antes + 1);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, antes + 1, 2}));
+    EXPECT_NEAR(p.X[static_cast<std::size_t>(antes + 1)], 1030, 0.5);
+    EXPECT_NEAR(p.Y[static_cast<std::size_t>(antes + 1)], 2000, 1e-6);
+    EXPECT_EQ(paso(), "Inserta_Pto_Perfil_1");
+}
+
+}  // namespace
