@@ -311,3 +311,40 @@ TEST_F(Pasos_Programa, PuntoDePerfilEnLaPolilineaSeñaladaAntes) {
 }
 
 }  // namespace
+
+namespace {
+
+// 5125: a drawing without alignments says so and ends at the first click,
+// whatever was picked; with one, a click on another polyline says it is no
+// alignment, a click on the alignment makes it an ordinary polyline.
+TEST_F(Pasos_Programa, EliminarAlineacionSoloSobreUnaAlineacion) {
+    pon(1, 1010, 2000), pon(2, 1050, 2000);
+    pon(3, 1010, 2020), pon(4, 1050, 2020);
+    polilineas({{1, 2}, {3, 4}});
+    auto& c = Dibujo_Actual.Cn;
+    orden("5125");
+    EXPECT_EQ(paso(), "Eje_Elimina");
+    clic_segmento(1, 2);
+    EXPECT_TRUE(mensaje_visto("No hay Alineaciones en el dibujo"));
+    EXPECT_EQ(paso(), "");
+
+    struct Caso {
+        int tipo;
+        bool alineacion;
+    };
+    for (const Caso k : {Caso{-3200, true}, Caso{-3001, true}, Caso{-3098, true}, Caso{-3000, false},
+                         Caso{-3099, false}}) {
+        SCOPED_TRACE(k.tipo);
+        guion.cajas.llamadas.clear();
+        c.Cn[1].Ver[0] = -3200;  // some alignment is in the drawing
+        c.Cn[2].Ver[0] = k.tipo;
+        orden("5125");
+        clic_segmento(3, 4);
+        EXPECT_EQ(c.Cn[2].Ver[0], k.alineacion ? 0 : k.tipo);
+        EXPECT_EQ(mensaje_visto("No es una alineación"), !k.alineacion);
+        EXPECT_EQ(paso(), "Eje_Elimina");
+        Orden_Anula(0);
+    }
+}
+
+}  // namespace
