@@ -15,6 +15,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "common/texto.h"
 
 namespace {
 
@@ -100,10 +101,35 @@ struct Pasos_Programa : Programa_Fixture {
     }
 };
 
-TEST_F(Pasos_Programa, LasEntradasDelMenuEstanVivas) {
-    for (const char* n : {"2121", "2221", "2231", "5406", "9059", "1419", "4209"}) {
-        EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
-        EXPECT_TRUE(w->Paneles->Habilitada(n)) << n;
+// Each number starts its step with its prompt in the hint label.
+TEST_F(Pasos_Programa, CadaNumeroArrancaSuPasoConSuIndicacion) {
+    struct Caso {
+        const char* numero;
+        const char* paso;
+        const char* indicacion;
+    };
+    const Caso casos[] = {
+        {"2121", "Puto_Elimina", "Señala un punto existente..."},
+        {"2221", "BorraPolilineaSolo", "Señala una polilínea..."},
+        {"2231", "Poli_Iguala_cotas", "Señala una polilínea..."},
+        {"5406", "Pared_Poli", "Señala una polilínea..."},
+        {"9059", "Selecciona_int_Pol", "Señala una polilínea..."},
+        {"1419", "GML_Pol", "Señala una polilínea..."},
+        {"4209", "Inserta_Pto_Perfil", "Señala el eje en planta..."},
+        {"2261", "DivideSegmento0", "Señala un segmento de polilínea..."},
+        {"2266", "DivideSegmento5", "Señala un segmento de polilínea..."},
+        {"5125", "Eje_Elimina", ""},
+    };
+    pon(1, 1010, 2000), pon(2, 1030, 2000);
+    polilineas({{1, 2}});
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.numero);
+        EXPECT_TRUE(vlm::ordenes::Hay_Rama(k.numero));
+        EXPECT_TRUE(w->Paneles->Habilitada(k.numero));
+        orden(k.numero);
+        EXPECT_EQ(paso(), k.paso);
+        if (*k.indicacion) EXPECT_EQ(vlm::Trim(vlm::ordenes::interaccion().Etiqueta_Caption), k.indicacion);
+        Orden_Anula(0);
     }
 }
 
