@@ -15,6 +15,7 @@
 #include "app/core/model/gml.h"
 #include "app/core/servicios/seleccion.h"
 #include "app/render/capas_triangulos.h"
+#include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
@@ -90,8 +91,12 @@ void Instala_Pasos_Polilinea_Pick() {
     });
     con_polilinea("Pared_Poli", [](std::int32_t pol) {
         PARED(pol);
+        // The 3D view shows the new wall once it is built again.
+        if (pol > 0 && Vista_3D.Activa) {
+            vlm::render::Dibuja_3D_desactiva(-1);
+            vlm::render::Dibuja_3D_activa(-1);
+        }
         Orden_Anula(0);
-        pasos::Redibuja();
     });
     con_polilinea("Eliminar_Polis_int_Pol", [](std::int32_t pol) { Poli_Recorta(pol); });
     con_polilinea("BorraPolilineaSolo", [](std::int32_t pol) { Polilinea_Suprime(pol, 0); });

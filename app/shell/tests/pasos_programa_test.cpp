@@ -374,3 +374,23 @@ TEST_F(Pasos_Programa, EliminarAlineacionSoloSobreUnaAlineacion) {
 }
 
 }  // namespace
+
+namespace {
+
+// 5406: one click on a closed polyline builds its wall (the dialog's
+// defaults) and ends the command.
+TEST_F(Pasos_Programa, ParedDeUnaPolilineaCerrada) {
+    pon(1, 1010, 2000, 100), pon(2, 1040, 2000, 100), pon(3, 1040, 2030, 100), pon(4, 1010, 2030, 100);
+    polilineas({{1, 2, 3, 4, 1}});
+    const int polis = Dibujo_Actual.Cn.NoPoli, puntos = Dibujo_Actual.Pt.nPtos;
+    orden("5406");
+    clic(1060, 2050);  // nothing there: still waiting
+    EXPECT_EQ(paso(), "Pared_Poli");
+    clic_segmento(1, 2);
+    EXPECT_GT(Dibujo_Actual.Cn.NoPoli, polis);
+    EXPECT_GT(Dibujo_Actual.Pt.nPtos, puntos);
+    EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3, 4, 1}));
+    EXPECT_EQ(paso(), "");
+}
+
+}  // namespace
