@@ -3,6 +3,9 @@
 // entry, icon or key runs), then real clicks on the drawing area, to the
 // drawing.
 #include <QMouseEvent>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/commands/menus/paneles_menu.h"
@@ -391,6 +394,30 @@ TEST_F(Pasos_Programa, ParedDeUnaPolilineaCerrada) {
     EXPECT_GT(Dibujo_Actual.Pt.nPtos, puntos);
     EXPECT_EQ(vertices(1), (std::vector<int>{1, 2, 3, 4, 1}));
     EXPECT_EQ(paso(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// 1419: the picked parcel written as cadastral GML, then the command ends;
+// a click on nothing ends it too, writing nothing.
+TEST_F(Pasos_Programa, GmlDeLaParcelaSeñalada) {
+    pon(1, 1010, 2000), pon(2, 1040, 2000), pon(3, 1040, 2030), pon(4, 1010, 2030);
+    polilineas({{1, 2, 3, 4, 1}});
+    const auto ruta = carpeta.path() / "parcela.Gml";
+    orden("1419");
+    clic(1060, 2050);
+    EXPECT_EQ(paso(), "");
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+    orden("1419");
+    guion.ficheros.push_back(ruta.string());
+    clic_segmento(1, 2);
+    EXPECT_EQ(paso(), "");
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    std::ifstream f(ruta);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("1010.00 2000.00"), std::string::npos) << texto.substr(0, 400);
 }
 
 }  // namespace
