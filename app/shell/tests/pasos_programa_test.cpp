@@ -11,7 +11,9 @@
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/motor/inicio_orden.h"
+#include "app/commands/pasos/pasos_segmentos.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
 #include "app/services/anula.h"
@@ -418,6 +420,39 @@ TEST_F(Pasos_Programa, GmlDeLaParcelaSeñalada) {
     std::ifstream f(ruta);
     const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_NE(texto.find("1010.00 2000.00"), std::string::npos) << texto.substr(0, 400);
+}
+
+}  // namespace
+
+namespace {
+
+// The first click of the parallels fixes the segment and starts the
+// two-point input from the pointer; on empty space it starts it all the same.
+TEST_F(Pasos_Programa, LaParalelaEmpiezaPorElSegmentoYLaEntradaDeDosPuntos) {
+    pon(1, 1010, 2000), pon(2, 1050, 2000), pon(3, 1050, 2030);
+    polilineas({{1, 2, 3}});
+    auto& st = vlm::ordenes::interaccion();
+    struct Caso {
+        double X, Y;
+        int p1, p2;  // the segment fixed (0: none)
+    };
+    for (const Caso k : {Caso{1040, 2000, 1, 2}, Caso{1050, 2010, 2, 3}, Caso{1020, 2040, 0, 0}}) {
+        SCOPED_TRACE(k.X);
+        vlm::ordenes::extremos() = {};
+        inicia("3181", "POL", "Paralela_Segm", "POL", "1SE");
+        ASSERT_EQ(paso(), "Paralela_Segm");
+        clic(k.X, k.Y);
+        EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+        EXPECT_EQ(st.Dos_Puntos.ON, VTrue);
+        EXPECT_NEAR(st.Dos_Puntos.X1, k.X, 2 * Dibujo_Actual.Zm.EE);
+        EXPECT_NEAR(st.Dos_Puntos.Y1, k.Y, 2 * Dibujo_Actual.Zm.EE);
+        const auto& e = vlm::ordenes::extremos();
+        EXPECT_EQ(e.Seg_Pto1_Fijo, k.p1);
+        EXPECT_EQ(e.Seg_Pto2_Fijo, k.p2);
+        EXPECT_EQ(vlm::ordenes::Pol_Inicial_Paralela(), k.p1 ? 1 : 0);
+        Orden_Anula(0);
+        EXPECT_EQ(vlm::ordenes::Pol_Inicial_Paralela(), 0);
+    }
 }
 
 }  // namespace
