@@ -77,16 +77,16 @@ void ramas() {
 void pasos() {
     using vlm::ordenes::Registra_Paso;
     Registra_Paso(Ruta::Un_Clic, "Polilineas_Enfoca", [](Clic& c) {
-        if (const std::int32_t p = polilinea_en(c); p > 0) {
-            Enfocar_Polilinea(p, 0);
-            Orden_Anula(0);
-        }
+        const std::int32_t p = polilinea_en(c);
+        if (p > 0) Enfocar_Polilinea(p, 0);
+        // Ends also on nothing: the command is started again for another one.
+        Orden_Anula(0);
     });
     Registra_Paso(Ruta::Un_Clic, "Polilineas_Modifica", [](Clic& c) {
-        if (const std::int32_t p = polilinea_en(c); p > 0) {
-            Enfocar_Polilinea(p, 1);
-            Orden_Anula(0);
-        }
+        const std::int32_t p = polilinea_en(c);
+        if (p > 0) Enfocar_Polilinea(p, 1);
+        // Ends also on nothing: the command is started again for another one.
+        Orden_Anula(0);
     });
     Registra_Paso(Ruta::Un_Clic, "BorraPolilinea_Y_puntos", [](Clic& c) {
         std::int32_t p = polilinea_en(c);

@@ -456,3 +456,30 @@ TEST_F(Pasos_Programa, LaParalelaEmpiezaPorElSegmentoYLaEntradaDeDosPuntos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The vertex-list editor (2244), the GML and the selection inside end at
+// their click even when it picks nothing, so the user starts them again for
+// another polyline; the single deletion and the wall keep waiting instead.
+TEST_F(Pasos_Programa, QueOrdenesTerminanAlSeñalarNada) {
+    pon(1, 1010, 2000), pon(2, 1050, 2000);
+    polilineas({{1, 2}});
+    struct Caso {
+        const char* numero;
+        const char* paso;
+        bool termina;
+    };
+    for (const Caso k : {Caso{"2244", "Polilinea_Edita", true}, Caso{"2221", "BorraPolilineaSolo", false},
+                         Caso{"1419", "GML_Pol", true}, Caso{"9059", "Selecciona_int_Pol", true},
+                         Caso{"5406", "Pared_Poli", false}}) {
+        SCOPED_TRACE(k.numero);
+        orden(k.numero);
+        ASSERT_EQ(paso(), k.paso);
+        clic(1030, 2045);
+        EXPECT_EQ(paso(), k.termina ? "" : k.paso);
+        Orden_Anula(0);
+    }
+}
+
+}  // namespace
