@@ -13,6 +13,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/motor/inicio_orden.h"
+#include "app/commands/pasos/pasos_interseccion.h"
 #include "app/commands/pasos/pasos_segmentos.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
@@ -480,6 +481,48 @@ TEST_F(Pasos_Programa, QueOrdenesTerminanAlSeñalarNada) {
         EXPECT_EQ(paso(), k.termina ? "" : k.paso);
         Orden_Anula(0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The merge after the intersection: only the two points given are looked at;
+// b's polyline vertices and triangle corners become a's, and the points
+// after b move down one number.
+TEST_F(Pasos_Programa, FundirDosPuntosCoincidentesRenumeraPolilineasYTriangulos) {
+    struct Caso {
+        double dz;
+        bool funde;
+    };
+    for (const Caso k : {Caso{0.0, true}, Caso{0.00009, true}, Caso{0.0002, false}}) {
+        SCOPED_TRACE(k.dz);
+        auto& d = Dibujo_Actual;
+        pon(1, 1010, 2000, 5), pon(2, 1020, 2010), pon(3, 1010, 2000, 5 + k.dz), pon(4, 1030, 2000),
+            pon(5, 1030, 2030);
+        // A third point on the same spot is not one of the two and stays.
+        pon(6, 1010, 2000, 5);
+        polilineas({{3, 4}, {1, 2}});
+        d.Tr.NoTri = 1;
+        d.Tr.V1.ReDim(1), d.Tr.V2.ReDim(1), d.Tr.V3.ReDim(1);
+        d.Tr.V1[0] = 3, d.Tr.V2[0] = 4, d.Tr.V3[0] = 5;
+        d.Tr.V1[1] = 2, d.Tr.V2[1] = 4, d.Tr.V3[1] = 5;
+        const int antes = d.Pt.nPtos;
+        EXPECT_EQ(vlm::ordenes::Funde_Puntos_Coincidentes(1, 3), k.funde);
+        if (k.funde) {
+            EXPECT_EQ(d.Pt.nPtos, antes - 1);
+            EXPECT_EQ(vertices(1), (std::vector<int>{1, 3}));
+            EXPECT_EQ(vertices(2), (std::vector<int>{1, 2}));
+            ASSERT_EQ(d.Tr.NoTri, 1);
+            EXPECT_EQ(std::vector<int>({d.Tr.V1[0], d.Tr.V2[0], d.Tr.V3[0]}), (std::vector<int>{1, 3, 4}));
+            EXPECT_EQ(std::vector<int>({d.Tr.V1[1], d.Tr.V2[1], d.Tr.V3[1]}), (std::vector<int>{2, 3, 4}));
+            EXPECT_DOUBLE_EQ(d.Pt.X[5], 1010);  // the former point 6
+        } else {
+            EXPECT_EQ(d.Pt.nPtos, antes);
+            EXPECT_EQ(vertices(1), (std::vector<int>{3, 4}));
+        }
+    }
+    EXPECT_FALSE(vlm::ordenes::Funde_Puntos_Coincidentes(2, 2));
 }
 
 }  // namespace
