@@ -17,6 +17,7 @@
 #include "app/commands/menus/ordenes_lenguas.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/polilineas/ordenes_polilineas.h"
+#include "app/commands/entidades/mdt_alineacion.h"
 #include "app/commands/entidades/ordenes_entidades.h"
 #include "app/shell/ventana/encajar.h"
 #include "app/commands/seleccion/ordenes_seleccion.h"
@@ -40,6 +41,7 @@
 #include "app/shell/ventana/estado_qt.h"
 #include "app/shell/ventana/f_foto1.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/menu_capas.h"
 #include "app/shell/vista/fachada_vista.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/ventana/ordenes_ventana.h"
@@ -176,6 +178,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release
     vlm::ordenes::Instala_Ordenes_Edicion_Polilineas();  // typed polylines, vertex lists, shapes, colours
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
+    vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
@@ -192,6 +195,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
     vlm::topografia::Instala_Ordenes_Topografia();  // field book, traverse, coordinates, texts, tool windows
     vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
+    vlm::ventana::Instala_Menu_Capas(w);       // the layer list's context menu "Capas": commands, undo, rename, editor
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
     vlm::ordenes::Instala_Pasos_Clic();  // clicks on polylines and segments: two-line crossing, perimeter, walls

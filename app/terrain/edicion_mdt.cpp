@@ -17,6 +17,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
+#include "app/terrain/cotas_textos.h"
 #include "app/terrain/interno.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
@@ -564,16 +565,9 @@ void Calcula_Cota(std::int32_t punto, std::int32_t texto) {
         double dy = D.TeX.TeX[texto].Y1 - D.Pt.Y[punto];
         double tol = 0.05;
         // The offsets and the tolerance, confirmed by the user.
-        std::string titulo = "Cotas de textos - Desplazamiento en X :";
-        std::int16_t dec = 3;
-        dx = Pide_Numero(dx, titulo, dec);
-        if (dx == -0.0007) return;
-        titulo = "Cotas de textos - Desplazamiento en Y :";
-        dy = Pide_Numero(dy, titulo, dec);
-        if (dy == -0.0007) return;
-        titulo = "Cotas de textos - Tolerancia :";
-        tol = Pide_Numero(tol, titulo, dec);
-        if (tol == -0.0007) return;
+        std::int16_t cancelado = 0;
+        Cotas_a_Textos(dx, dy, tol, cancelado);
+        if (cancelado == -1) return;
         const std::int32_t n = t::Cotas_de_Textos(dx, dy, tol);
         if (n == 0)
             dialogos().MsgBox(std::string("No se han encontrados textos de cotas en puntos existentes") + "\n" +

@@ -15,6 +15,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/f_Pol.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -417,7 +418,17 @@ C_Enf_Pol1::~C_Enf_Pol1() = default;
 void C_Enf_Pol1::PasaDatos(std::int16_t Tipo, QWidget* frm1, std::int32_t, const Puntos_Pol& puntos,
                            std::int32_t PolN, const VArray<std::int32_t>& VertP, std::int16_t capP,
                            std::int32_t Nopoli, std::int32_t Polcol) {
-    if (Tipo == 0) return;
+    if (Tipo == 0) {
+        try {
+            enfoca_ = std::make_unique<F_Enf_Pol>(frm1);
+            enfoca_->eventos = eventos;
+            enfoca_->CargaBarra1(puntos, PolN, VertP, capP, Nopoli, Polcol);
+        } catch (...) {
+            ErrBox_Fuente(error_texto("Enfoca Pollilinea - Error nº "), kTitulo);
+        }
+        enfoca_.reset();
+        return;
+    }
     try {
         editar_ = std::make_unique<F_Pol_Edt>(frm1);
         // The window's events under the class's names; the host may release

@@ -1,7 +1,8 @@
 #pragma once
 // The polyline editor of Vlm4_Pol_edit. The host creates C_Enf_Pol1 for one
-// command and calls PasaDatos: the vertex editor F_Pol_Edt opens modally on
-// one polyline with copies of the drawing's points, and every step the user
+// command and calls PasaDatos: the focus window F_Enf_Pol or the vertex
+// editor F_Pol_Edt opens modally on one polyline with copies of the drawing's
+// points, and every step the user
 // takes reaches the host at once through the class's events, raised
 // synchronously while PasaDatos is still running. Nothing is written back
 // through PasaDatos' arguments.
@@ -23,6 +24,8 @@ class QToolButton;
 class Tabla0;
 
 namespace vlm::pol_edit {
+
+class F_Enf_Pol;
 
 // The point array set the windows copy: points 1..Nuput, layers 0..noCapas.
 struct Puntos_Pol {
@@ -124,8 +127,7 @@ public:
     ~C_Enf_Pol1();
     Eventos_Pol eventos;
 
-    // Tipo 0 would open the focus window, which this library does not have
-    // yet: nothing opens. Any other Tipo opens the vertex editor.
+    // Tipo 0 opens the focus window, any other Tipo the vertex editor.
     void PasaDatos(std::int16_t Tipo, QWidget* frm1, std::int32_t PtoEnfo, const Puntos_Pol& puntos,
                    std::int32_t PolN, const VArray<std::int32_t>& VertP, std::int16_t capP, std::int32_t Nopoli,
                    std::int32_t Polcol);
@@ -134,9 +136,11 @@ public:
     void PasaDatos_Pol(std::int32_t& Notx, VArray<udt_Conexion>& cx, std::int32_t& ncap, VArray<udt_capa>& cap,
                        std::int32_t nPuntos);
     F_Pol_Edt* EditarPol() const { return editar_.get(); }
+    F_Enf_Pol* EnfocaPol() const { return enfoca_.get(); }
 
 private:
     std::unique_ptr<F_Pol_Edt> editar_;
+    std::unique_ptr<F_Enf_Pol> enfoca_;
 };
 
 }  // namespace vlm::pol_edit

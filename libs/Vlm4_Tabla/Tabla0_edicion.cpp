@@ -901,12 +901,8 @@ void Tabla0::Tablero_Lee_Formato_Win(const std::string& t_apli, const std::strin
 }
 
 void Tabla0::Tablero_Graba_Formato_Win(const std::string& t_apli, const std::string& t_cap) {
-    auto graba = [&](const std::string& k, const std::string& v) {
-        try {
-            vlm::platform::settings_save(t_apli, t_cap, k, v);
-        } catch (...) {
-        }
-    };
+    std::vector<std::pair<std::string, std::string>> valores;
+    auto graba = [&](std::string k, std::string v) { valores.emplace_back(std::move(k), std::move(v)); };
     auto b = [](std::int16_t v) { return std::string(v == Verdadero ? "True" : "False"); };
     graba("Datos", "True");
     graba("Extension", Nombres_Lee(3));
@@ -921,6 +917,10 @@ void Tabla0::Tablero_Graba_Formato_Win(const std::string& t_apli, const std::str
         graba("LongitudL" + n, std::to_string(f.Longitud));
         graba("AlineacA" + n, std::to_string(f.Alineacion));
         graba("AccionC" + n, std::to_string(f.Accion));
+    }
+    try {
+        vlm::platform::settings_save_all(t_apli, t_cap, valores);
+    } catch (...) {
     }
 }
 

@@ -212,12 +212,9 @@ std::optional<std::string> settings_get(std::string_view app, std::string_view s
     return valor_texto(v);
 }
 
-void settings_save(std::string_view app, std::string_view section, std::string_view key,
-                   std::string_view value) {
-    exige_nombre(section, "sección");
-    exige_nombre(key, "clave");
-    std::lock_guard lock(mutex_almacenes);
-    Almacen& a = almacen(app);
+namespace {
+// Sets one value in memory; the caller writes the file.
+void pon_valor(Almacen& a, std::string_view section, std::string_view key, std::string_view value) {
     QString fs_ = pliega(section);
     auto it = a.secciones.find(fs_);
     if (it == a.secciones.end()) {
@@ -231,6 +228,26 @@ void settings_save(std::string_view app, std::string_view section, std::string_v
     a.qs->beginGroup(it->grupo);
     a.qs->setValue(k.value(), texto(value));
     a.qs->endGroup();
+}
+}  // namespace
+
+void settings_save(std::string_view app, std::string_view section, std::string_view key,
+                   std::string_view value) {
+    exige_nombre(section, "sección");
+    exige_nombre(key, "clave");
+    std::lock_guard lock(mutex_almacenes);
+    Almacen& a = almacen(app);
+    pon_valor(a, section, key, value);
+    a.graba();
+}
+
+void settings_save_all(std::string_view app, std::string_view section,
+                       const std::vector<std::pair<std::string, std::string>>& valores) {
+    exige_nombre(section, "sección");
+    for (const auto& [k, v] : valores) exige_nombre(k, "clave");
+    std::lock_guard lock(mutex_almacenes);
+    Almacen& a = almacen(app);
+    for (const auto& [k, v] : valores) pon_valor(a, section, k, v);
     a.graba();
 }
 

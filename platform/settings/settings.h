@@ -27,6 +27,12 @@ std::optional<std::string> settings_get(std::string_view app, std::string_view s
 void settings_save(std::string_view app, std::string_view section, std::string_view key,
                    std::string_view value);
 
+// Writes several values of one section and the file once: a window that
+// keeps tens of keys would otherwise rewrite the whole file for each. Throws
+// as settings_save, before writing anything when a key is empty.
+void settings_save_all(std::string_view app, std::string_view section,
+                       const std::vector<std::pair<std::string, std::string>>& valores);
+
 // Removes one key; removing what does not exist does nothing. Throws
 // std::runtime_error when the file cannot be written.
 void settings_delete_key(std::string_view app, std::string_view section, std::string_view key);

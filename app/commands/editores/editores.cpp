@@ -8,6 +8,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/nombres.h"
+#include "app/core/entities/puntos_tabla.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
@@ -84,13 +85,8 @@ void añade_capas(const Copia_Puntos& c) {
 // points no row carries.
 void adopta_puntos(Copia_Puntos& c, std::int32_t viejos) {
     auto& P = Dibujo_Actual.Pt;
-    std::vector<std::int32_t> nuevo(static_cast<std::size_t>(viejos) + 1, 0);
-    bool identidad = c.n == viejos;
-    for (std::int32_t k = 1; k <= c.n; ++k) {
-        const std::int32_t v = c.Nivel[static_cast<std::size_t>(k)];
-        if (v != k) identidad = false;
-        if (v >= 1 && v <= viejos && nuevo[static_cast<std::size_t>(v)] == 0) nuevo[static_cast<std::size_t>(v)] = k;
-    }
+    bool identidad = false;
+    const std::vector<std::int32_t> nuevo = Puntos_Mapa_Tabla(c.Nivel, c.n, viejos, identidad);
     if (!identidad) Renumera_Referencias_Puntos(nuevo);
     P.nPtos = c.n;
     P.X = std::move(c.X);
@@ -108,6 +104,17 @@ void adopta_puntos(Copia_Puntos& c, std::int32_t viejos) {
             inform[static_cast<std::size_t>(k)] = P.Inform[static_cast<std::size_t>(v)];
     }
     P.Inform = std::move(inform);
+}
+
+void sin_referencias_a_puntos() {
+    auto& d = Dibujo_Actual;
+    d.Cn.NoPoli = 0;
+    d.Cn.Cn.ReDim(0);
+    d.Sel_Pol.n = 0;
+    d.Pol_Cursor = 0;
+    d.Sel_Tri.n = 0;
+    Borra_MDT();
+    Borra_Curvado();
 }
 
 void termina(std::int32_t viejos) {
@@ -164,6 +171,9 @@ void editor_de_puntos(bool excel) {
         Inicia_Barra_Progreso(false);
         return;
     }
+    // The spreadsheet-like table keeps no point numbers, so nothing can
+    // follow its rows: what referred to the points goes, as its warning said.
+    if (excel) sin_referencias_a_puntos();
     adopta_puntos(c, viejos);
     añade_capas(c);
     termina(viejos);

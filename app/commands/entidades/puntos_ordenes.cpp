@@ -1,5 +1,6 @@
 #include "app/commands/entidades/puntos_ordenes.h"
 
+#include "app/commands/entidades/propiedades_ordenes.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/comun.h"
@@ -180,34 +181,14 @@ void Quita_Puntos_Z0_Orden() {
 void Bases_crear() {
     for (;;) {
         auto& d = Dibujo_Actual;
-        const std::string siguiente = "+" + std::to_string(d.Pt.nPtos + 1);
-        c_Prop1 dlg;
-        dlg.Caption = "Añadir Bases";
-        dlg.Add(p0_Texto__, "Nombre ", siguiente);
-        dlg.Add(p7_ValorDc, "X", std::string());
-        dlg.Add(p7_ValorDc, "Y", std::string());
-        dlg.Add(p7_ValorDc, "Z", std::string());
-        dlg.Add(p0_Texto__, "Código", R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Codigo", "Base"));
-        dlg.Add(p0_Texto__, "Capa", R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Capa", "BASES"));
-        const std::int32_t color0 =
-            static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Color", 255)));
-        dlg.Add(p1_Colores, "Color", std::string(), 0, color0);
-        dlg.Show();
-        if (dlg.A_Anular || !dlg.Cambios) break;
-        std::string nombre = vlm::texto_de_variante(dlg.PropertyGet(1));
-        if (nombre == "+") nombre = siguiente;
-        else if (nombre.find('+') == std::string::npos) nombre = "+" + nombre;
-        const double X = vlm::numero_de_variante(dlg.PropertyGet(2));
-        const double Y = vlm::numero_de_variante(dlg.PropertyGet(3));
-        const double Z = vlm::numero_de_variante(dlg.PropertyGet(4));
-        const std::string codigo = vlm::texto_de_variante(dlg.PropertyGet(5));
-        std::string capa = vlm::texto_de_variante(dlg.PropertyGet(6));
+        std::string nombre, codigo, capa;
+        double X = 0, Y = 0, Z = 0;
+        std::int32_t color = 0, sin_uso = 0;
+        std::int16_t cancelado = 0;
+        Bases_propiedades(nombre, X, Y, Z, codigo, capa, color, sin_uso, cancelado);
+        if (cancelado == -1) break;
         if (capa.empty()) capa = "BASES";
-        std::int32_t color = static_cast<std::int32_t>(vlm::numero_de_variante(dlg.PropertyGet(7)));
-        if (color == 0) color = color0;
-        R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Codigo", std::string_view(codigo));
-        R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Capa", std::string_view(capa));
-        R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Color", std::string_view(std::to_string(color)));
+        if (color == 0) color = 255;
         Capas_crea(capa, true, color, 0, true, 0, true, false);
         Punto_crea(nombre, X, Y, Z, codigo, d.Capa_Actual);
         redibuja();

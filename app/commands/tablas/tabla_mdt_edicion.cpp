@@ -248,14 +248,6 @@ void pasos() {
         if (Dibujo_Actual.Tr.NoTri > 1) Calcula_MDT_rotura(a, b);
         redibuja();
     });
-    Registra_Paso(Ruta::Dos_Puntos, "Selecciona_MDT_alineac", [](Clic&) {
-        const auto d = interaccion().Dos_Puntos;
-        Orden_Anula(0);
-        Tri_Cambia_por_Alineación(d.X1, d.Y1, d.X2, d.Y2);
-        Perimetro_MDT_Sel(0);
-        Dibujo_Actual.Pols.DibujaPol = 1;
-        redibuja();
-    });
     Registra_Paso(Ruta::Un_Clic, "Volumen_Poli", [](Clic& c) {
         const std::int32_t p = polilinea_en(c);
         if (p <= 0) return;

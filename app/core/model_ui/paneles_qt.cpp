@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/core/entities/capas.h"
+#include "app/core/entities/capas_orden.h"
 #include "app/core/entities/capas_panel.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
@@ -295,43 +296,85 @@ bool Panel_Arbol_Qt::eventFilter(QObject* o, QEvent* e) {
 Panel_Capas_Qt::Panel_Capas_Qt(QWidget* padre) : Lista_Capas_Qt(padre) {
     Mn_Capas = new QMenu(this);
     Mn_Capas->setObjectName("Mn_Capas");
-    mnPrincipal = Mn_Capas->addAction("");
-    mnEliminar = Mn_Capas->addAction("");
-    mnRenombrar = Mn_Capas->addAction("");
-    mnAislar = Mn_Capas->addAction("");
+    Mn_Capas->setTitle("Capas");
+    auto item = [this](const char* nombre, const char* texto) {
+        QAction* a = Mn_Capas->addAction(QString::fromUtf8(texto));
+        a->setObjectName(nombre);
+        return a;
+    };
+    // The captions that name the layer are rewritten at each opening.
+    mnPrincipal = item("Capa_pon_principal", "Capa Principal ");
+    mnCrear = item("Cap_crea", "Crear capa");
+    mnRenombrar = item("Cap_renombrar", "Renombrar capa ");
+    mnEditor = item("Cap_editor", "Editor general ");
     Mn_Capas->addSeparator();
-    mnDesactivadas = Mn_Capas->addAction(QString::fromUtf8("Eliminar capas desactivadas"));
-    mnPrincipal->setObjectName("Capa_pon_principal");
+    mnEliminar = item("Cap_eliminar", "Eliminar capa ");
+    Mn_Capas->addSeparator();
+    mnVacias = item("Cap_Elimiar_vacias", "Eliminar capas vacias");
+    mnDesactivadas = item("Cap_Elimiar_Desactivadas", "Eliminar capas desactivadas");
+    mnAislar = item("Cap_Elimiar_todas_Aislando", "Eliminar capas aislando ");
+    Mn_Capas->addSeparator();
+    mnInvertir = item("Cap_invertir", "Invertir estado capas ");
+    mnOrdenar = item("Cap_Ordenar", "Ordenar capas");
+    mnAgrupar = item("Cap_Agrupar_Iguales", "Agrupar capas  iguales");
+    Mn_Capas->addSeparator();
+    mnCancelar = item("Cap_Camcelar", "Cancelar");
+    auto envia = [this](const char* orden) {
+        if (Envia_Orden) Envia_Orden(orden);
+    };
+    auto rehace = [] {
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+    };
     // A choice from the menu is no keyboard move: it takes the main layer
     // even after the arrows moved the row.
     connect(mnPrincipal, &QAction::triggered, this, [] {
         Panel_Capas.Capas_Ignora_Clic = false;
         Capas_Lista_Actualiza();
     });
-    connect(mnEliminar, &QAction::triggered, this, [this] {
-        const std::int32_t i = Fila_Elegida();
-        if (i < 1) return;
-        if (Deshacer_Nivel) Deshacer_Nivel();
-        Capa_Elimina(i);
-        bool b = false;
-        CAPAS_ACTUALIZA(b);
-        if (servicio_vista().Dibuja_Entidades) servicio_vista().Dibuja_Entidades();
+    connect(mnCrear, &QAction::triggered, this, [envia, rehace] {
+        envia("2411");
+        rehace();
     });
     connect(mnRenombrar, &QAction::triggered, this, [this] {
         if (Renombrar_Capa && Fila_Elegida() >= 1) Renombrar_Capa(Fila_Elegida());
     });
-    connect(mnAislar, &QAction::triggered, this, [this] {
+    connect(mnEditor, &QAction::triggered, this, [this] {
+        if (Editor_Capas) Editor_Capas();
+    });
+    connect(mnEliminar, &QAction::triggered, this, [this, rehace] {
         const std::int32_t i = Fila_Elegida();
         if (i < 1) return;
         if (Deshacer_Nivel) Deshacer_Nivel();
-        Capas_Elimina_Aislar(static_cast<std::int16_t>(i));
-        bool b = false;
-        CAPAS_ACTUALIZA(b);
+        Capa_Elimina(i);
+        rehace();
+        if (servicio_vista().Dibuja_Entidades) servicio_vista().Dibuja_Entidades();
+    });
+    connect(mnVacias, &QAction::triggered, this, [envia, rehace] {
+        envia("2421");
+        rehace();
     });
     connect(mnDesactivadas, &QAction::triggered, this, [this] {
         if (Deshacer_Nivel) Deshacer_Nivel();
         Capas_Elimina_Desactivadas();
     });
+    // Through the dispatcher (its undo level and the command log) when the
+    // program gave the list its command sender.
+    connect(mnAislar, &QAction::triggered, this, [this, rehace] {
+        if (Envia_Orden) {
+            Envia_Orden("2425");
+            return;
+        }
+        const std::int32_t i = Fila_Elegida();
+        if (i < 1) return;
+        if (Deshacer_Nivel) Deshacer_Nivel();
+        Capas_Elimina_Aislar(static_cast<std::int16_t>(i));
+        rehace();
+    });
+    connect(mnInvertir, &QAction::triggered, this, [] { Capas_Invertir(); });
+    connect(mnOrdenar, &QAction::triggered, this, [envia] { envia("2452"); });
+    connect(mnAgrupar, &QAction::triggered, this, [envia] { envia("2451"); });
+    connect(mnCancelar, &QAction::triggered, this, [this] { setFocus(); });
 }
 
 void Panel_Capas_Qt::Fila(std::int32_t i, std::int32_t icono, bool marcada, bool elegir) {
@@ -375,6 +418,7 @@ void Panel_Capas_Qt::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) {
         Prepara_Menu();
         Mn_Capas->popup(e->globalPosition().toPoint());
+        setFocus();
         return;
     }
     if (Panel_Capas.Capas_Ignora_Clic) {

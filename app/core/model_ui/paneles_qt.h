@@ -63,11 +63,17 @@ public:
     void Color_Capa_Principal(std::int32_t color_texto) override;
     // Captions of Mn_Capas for the selected layer.
     void Prepara_Menu();
+    // The context menu "Capas", in menu order.
     QMenu* Mn_Capas;
-    QAction *mnPrincipal, *mnEliminar, *mnRenombrar, *mnAislar, *mnDesactivadas;
-    // Records an undo level before the deletions (the project's undo).
+    QAction *mnPrincipal, *mnCrear, *mnRenombrar, *mnEditor, *mnEliminar, *mnVacias, *mnDesactivadas, *mnAislar,
+        *mnInvertir, *mnOrdenar, *mnAgrupar, *mnCancelar;
+    // What the program gives the list (the engine and the editors are above
+    // this layer): undo levels before the deletions, the rename command, the
+    // layer editor, and a command run by its number as the menus run it.
     std::function<void()> Deshacer_Nivel;
-    std::function<void(std::int32_t capa)> Renombrar_Capa;  // the layer rename command
+    std::function<void(std::int32_t capa)> Renombrar_Capa;
+    std::function<void()> Editor_Capas;
+    std::function<void(const std::string& orden)> Envia_Orden;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;

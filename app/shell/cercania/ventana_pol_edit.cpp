@@ -9,7 +9,6 @@
 #include "app/core/model/estado.h"
 #include "app/shell/cercania/enfoque.h"
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
-#include "platform/dialogs/dialogos.h"
 
 namespace vlm::cercania {
 
@@ -48,11 +47,6 @@ public:
 
     void PasaDatos(std::int16_t modo, std::int32_t polilinea, const VArray<std::int32_t>& vertices,
                    std::int16_t capa, std::int32_t color) override {
-        if (modo == 0) {
-            // The focusing window is not part of the library yet.
-            vlm::platform::dialogos().MsgBox("Disponible próximamente", vlm::platform::msg::OK, "Velmora");
-            return;
-        }
         const auto& d = Dibujo_Actual;
         vlm::pol_edit::Puntos_Pol p;
         p.Nuput = d.Pt.nPtos;
@@ -84,6 +78,13 @@ void Instala_Editor_Polilineas() {
         [] {
             std::int16_t cancelado = 0;
             Iniciar("POL", "Polilineas_Modifica", "POL", cancelado, 0, "P1", "");
+        },
+        vlm::ordenes::Modifica::Si);
+    vlm::ordenes::Registra_Rama(
+        "2242",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("POL", "Polilineas_Enfoca", "POL", cancelado, 0, "P1", "");
         },
         vlm::ordenes::Modifica::Si);
 }

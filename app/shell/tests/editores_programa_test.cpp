@@ -2,7 +2,9 @@
 // table, the selected points, the layer table and the drawings list, each
 // opened by its command number, edited in its window and seen in the drawing.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -13,6 +15,7 @@
 #include "app/core/model/transformadas.h"
 #include "app/shell/vista/vista_caja.h"
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
+#include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/f_Pol.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -237,6 +240,62 @@ TEST_F(Editores_Programa, ElEditorDeVerticesCambiaElPuntoDeUnaPolilineaPinchada)
     for (int v = 1; v <= d.Cn.Cn[1].nVer; ++v) EXPECT_LE(d.Cn.Cn[1].Ver[v], d.Pt.nPtos);
     orden("1831");
     EXPECT_EQ(d.Pt.z[a], z0);
+}
+
+TEST_F(Editores_Programa, LaVentanaDeEnfoqueCapturaSoloElPuntoMostrado) {
+    auto& d = Dibujo_Actual;
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2242"));
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    const udt_Conexion& c = d.Cn.Cn[1];
+    ASSERT_GE(c.nVer, 2);
+    const int a = c.Ver[1], b = c.Ver[2];
+    ASSERT_NE(a, b);
+    const double x0 = Pantalla_a_X(0), y0 = Pantalla_a_Y(0);
+    const double dx = Pantalla_a_X(100) - x0, dy = Pantalla_a_Y(100) - y0;
+    const QPoint medio(static_cast<int>(((d.Pt.X[a] + d.Pt.X[b]) / 2 - x0) / dx * 100),
+                       static_cast<int>(((d.Pt.Y[a] + d.Pt.Y[b]) / 2 - y0) / dy * 100));
+    ASSERT_TRUE(w->draw->rect().contains(medio));
+    const double xa = d.Pt.X[a], xb = d.Pt.X[b];
+    const int n = d.Pt.nPtos, vertices = c.nVer;
+    orden("2242");
+    auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, medio, w->draw->mapToGlobal(medio), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(w->draw, &e);
+        pinta();
+    };
+    double durante = 0;
+    vlm::test::responde<vlm::pol_edit::F_Enf_Pol>([&](vlm::pol_edit::F_Enf_Pol& f) {
+        EXPECT_EQ(f.txtN->text().toStdString(), std::to_string(a));
+        // Vertex 2's point edited and left: the drawing does not see it.
+        f.cmdAv[1]->click();
+        EXPECT_EQ(f.txtN->text().toStdString(), std::to_string(b));
+        f.txtX->setText("1");
+        f.cmdAv[0]->click();
+        f.txtX->setText("123456,25");
+        durante = Dibujo_Actual.Pt.X[a];
+        f.cmdAceptar->click();
+        EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[a], 123456.25);
+        // A polyline step reloads from the drawing through the host (the
+        // example's one polyline: it wraps to itself).
+        f.cmdAvP[1]->click();
+        const udt_Conexion& c1 = Dibujo_Actual.Cn.Cn[Dibujo_Actual.Cn.NoPoli >= 2 ? 2 : 1];
+        EXPECT_EQ(f.fraPoli->title().toStdString(),
+                  "Polilínea " + std::to_string(Dibujo_Actual.Cn.NoPoli >= 2 ? 2 : 1));
+        EXPECT_EQ(f.labPol->text().toStdString(), " /" + std::to_string(c1.nVer));
+        EXPECT_EQ(f.txtN->text().toStdString(), std::to_string(c1.Ver[1]));
+        f.cmdCancelar->click();
+    }, [&] {
+        raton(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        raton(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        raton(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    });
+    EXPECT_EQ(durante, xa);
+    EXPECT_DOUBLE_EQ(d.Pt.X[a], 123456.25);
+    EXPECT_EQ(d.Pt.X[b], xb);
+    EXPECT_EQ(d.Pt.nPtos, n);
+    EXPECT_EQ(d.Cn.Cn[1].nVer, vertices);
+    orden("1831");
+    EXPECT_EQ(d.Pt.X[a], xa);
 }
 
 TEST_F(Editores_Programa, ElCroquisAutomaticoUneLosCodigosYAñadeSusCapas) {

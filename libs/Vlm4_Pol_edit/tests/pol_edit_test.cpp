@@ -2,11 +2,14 @@
 // hears while the window is open (recorded by a host double).
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "libs/Vlm4_Pol_edit/C_Enf_Pol1.h"
+#include "libs/Vlm4_Pol_edit/F_Enf_Pol.h"
 #include "libs/Vlm4_Pol_edit/vertices_polilinea.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -156,4 +159,162 @@ TEST(PoliEdit, TextoDeVerticesConIntervalos) {
     udt_Conexion c = pol({9, 8});
     EXPECT_FALSE(Poli_Saca_Vertices("   ", 100, c));
     EXPECT_EQ(c.nVer, 2);
+}
+
+// The focus window: vertex and polyline stepping with wrap-around, typed
+// numbers corrected, and "Capturar <<" handing over only the point on screen.
+TEST(PoliEnfoca, PasosCorreccionesYCapturaDelPuntoMostrado) {
+    Puntos_Pol p = cuadrado();
+    p.noCapas = 2;
+    p.Capas.assign({"", "Bordes", "Vallas"});
+    p.CapaPuntos[5] = 0;  // a point on layer 0
+    const Puntos_Pol antes = p;
+    const VArray<std::int32_t> ver = lista({7, 2, 3, 4});
+    struct Captura {
+        std::int32_t punto;
+        double x;
+        std::int16_t capa;
+        std::vector<std::int32_t> vertices;
+    };
+    std::vector<Captura> capturas;
+    std::vector<std::int32_t> puntitos, zooms;
+    std::vector<std::int32_t> cargadas;
+    int cancelas = 0, actualizas = 0;
+    C_Enf_Pol1 c;
+    c.eventos.EnfocaPol = [&](std::int32_t& nombre, std::int32_t& n, Puntos_Pol& pts, std::int32_t&,
+                              VArray<std::int32_t>& v, std::int16_t&, std::int32_t&, std::int32_t&) {
+        capturas.push_back({nombre, pts.X[static_cast<std::size_t>(nombre)],
+                            pts.CapaPuntos[static_cast<std::size_t>(nombre)],
+                            std::vector<std::int32_t>(v.begin(), v.end())});
+        n = 1;  // the host's own count: the window keeps stepping its vertices
+    };
+    c.eventos.EnfocaPuntito = [&](std::int32_t& n, std::int32_t&) { puntitos.push_back(n); };
+    c.eventos.Zoom = [&](bool amplia, std::int32_t punto, std::int32_t) { zooms.push_back(amplia ? punto : -punto); };
+    c.eventos.newPolCambiala = [&](std::int32_t& pol, VArray<std::int32_t>& v, std::int16_t& capa, std::int32_t&,
+                                   std::int32_t& color) {
+        cargadas.push_back(pol);
+        v = pol == 1 ? lista({7, 2, 3, 4}) : pol == 2 ? lista({0, 5, 1}) : lista({0, 1, 2, 3, 4, 5});
+        capa = static_cast<std::int16_t>(pol == 2 ? 2 : 1);
+        color = 255;
+    };
+    c.eventos.CancelarEnfoca = [&] { ++cancelas; };
+    vlm::test::responde<F_Enf_Pol>([&](F_Enf_Pol& f) {
+        f.ActualizaPol = [&](std::int32_t&, VArray<std::int32_t>&, std::int16_t&, std::int32_t&, std::int32_t&) {
+            ++actualizas;
+        };
+        EXPECT_EQ(f.windowTitle().toStdString(), "Enfoca y edita Polilineas");
+        EXPECT_EQ(f.fraVert->title().toStdString(), "Vértice 1");
+        EXPECT_EQ(f.fraPoli->title().toStdString(), "Polilínea 1");
+        EXPECT_EQ(f.fraPuntos->title().toStdString(), "3 Polilíneas ");
+        EXPECT_EQ(f.txtVert->text().toStdString(), "1");
+        EXPECT_EQ(f.labPol->text().toStdString(), " /3");
+        EXPECT_EQ(f.txtN->text().toStdString(), "2");
+        EXPECT_EQ(f.txtX->text().toStdString(), "10.000");
+        // Wrap-around both ways; typed numbers outside the vertices corrected.
+        const std::pair<std::function<void()>, const char*> pasos[] = {
+            {[&] { f.cmdAv[0]->click(); }, "3"},  {[&] { f.cmdAv[1]->click(); }, "1"},
+            {[&] { f.txtVert->setText("0"); }, "1"}, {[&] { f.txtVert->setText("-4"); }, "1"},
+            {[&] { f.txtVert->setText("99"); }, "3"}, {[&] { f.txtVert->setText("2,6"); }, "3"},
+            {[&] { f.txtVert->setText("1"); }, "1"},
+        };
+        for (const auto& [paso, vertice] : pasos) {
+            paso();
+            EXPECT_EQ(f.fraVert->title().toStdString(), std::string("Vértice ") + vertice);
+        }
+        EXPECT_EQ(f.txtN->text().toStdString(), "2");
+        // An edit of vertex 1's point survives stepping away and back, and
+        // the zoom names the vertex's point, not its number.
+        f.txtX->setText("12,5");
+        f.cmdAv[1]->click();
+        EXPECT_EQ(f.txtN->text().toStdString(), "3");
+        f.txtX->setText("77");  // edited, never captured
+        f.cmdZm[0]->click();
+        f.cmdZm[1]->click();
+        f.cmdAv[0]->click();
+        EXPECT_EQ(f.txtX->text().toStdString(), "12.500");
+        f.cmdRedibuja->click();  // "Aplicar" stays in the window
+        f.cmdAceptar->click();
+        ASSERT_EQ(capturas.size(), 1u);
+        EXPECT_EQ(f.labPol->text().toStdString(), " /3");
+        f.cmdAv[0]->click();
+        EXPECT_EQ(f.txtVert->text().toStdString(), "3");
+        // To polyline 2: its point on layer 0 shows no layer and is stored on 1.
+        f.cmdAvP[1]->click();
+        EXPECT_EQ(f.fraPoli->title().toStdString(), "Polilínea 2");
+        EXPECT_EQ(f.labPol->text().toStdString(), " /2");
+        EXPECT_EQ(f.txtN->text().toStdString(), "5");
+        EXPECT_EQ(f.cmbCapa->currentIndex(), -1);
+        EXPECT_EQ(f.cmbCapaPol->currentText().toStdString(), "Vallas");
+        f.cmdAceptar->click();
+        // Polyline steps wrap, and each keeps the layer lists to the layers.
+        f.cmdAvP[0]->click();
+        f.cmdAvP[0]->click();
+        EXPECT_EQ(f.txPolis->text().toStdString(), "3");
+        f.cmdAvP[1]->click();
+        EXPECT_EQ(f.txPolis->text().toStdString(), "1");
+        EXPECT_EQ(f.cmbCapa->count(), 2);
+        EXPECT_EQ(f.cmbCapaPol->count(), 2);
+        // A number typed past the polylines steps in from the end it passed.
+        f.txPolis->setText("40");
+        f.cmdAvP[0]->click();
+        EXPECT_EQ(f.txPolis->text().toStdString(), "3");
+        f.cmdCancelar->click();
+    }, [&] { c.PasaDatos(0, nullptr, 0, p, 1, ver, 1, 3, 16777215); });
+    EXPECT_EQ(c.EnfocaPol(), nullptr);
+    ASSERT_EQ(capturas.size(), 2u);
+    EXPECT_EQ(capturas[0].punto, 2);
+    EXPECT_DOUBLE_EQ(capturas[0].x, 12.5);
+    EXPECT_EQ(capturas[0].vertices, (std::vector<std::int32_t>{7, 2, 3, 4}));
+    EXPECT_EQ(capturas[1].punto, 5);
+    EXPECT_EQ(capturas[1].capa, 1);
+    EXPECT_EQ(zooms, (std::vector<std::int32_t>{3, -3}));
+    EXPECT_EQ(actualizas, 1);
+    EXPECT_EQ(cancelas, 1);
+    ASSERT_FALSE(cargadas.empty());
+    EXPECT_EQ(cargadas.front(), 1);
+    EXPECT_FALSE(puntitos.empty());
+    // The caller's arrays are untouched.
+    EXPECT_EQ(p.X, antes.X);
+    EXPECT_EQ(p.CapaPuntos, antes.CapaPuntos);
+}
+
+// Short vertex lists and vertices naming no point of the drawing: the window
+// opens, steps stay inside the list, and nothing is stored or handed over
+// for a point that does not exist.
+TEST(PoliEnfoca, ListasCortasYVerticesSinPunto) {
+    struct Caso {
+        VArray<std::int32_t> ver;
+        const char* numero;  // the point box after loading
+    };
+    const Caso casos[] = {
+        {lista({0}), ""},
+        {lista({0, 3}), "3"},
+        {lista({0, 99, 2}), ""},
+        {lista({0, -4, 2}), ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.ver.size());
+        const Puntos_Pol p = cuadrado();
+        std::vector<std::int32_t> capturados;
+        C_Enf_Pol1 c;
+        c.eventos.EnfocaPol = [&](std::int32_t& nombre, std::int32_t&, Puntos_Pol&, std::int32_t&,
+                                  VArray<std::int32_t>&, std::int16_t&, std::int32_t&, std::int32_t&) {
+            capturados.push_back(nombre);
+        };
+        vlm::test::responde<F_Enf_Pol>([&](F_Enf_Pol& f) {
+            EXPECT_EQ(f.txtN->text().toStdString(), k.numero);
+            f.txtX->setText("5");
+            f.cmdAv[1]->click();
+            f.cmdAv[0]->click();
+            f.txtVert->setText("7");
+            f.cmdZm[0]->click();
+            f.cmdAceptar->click();
+            f.cmdCancelar->click();
+        }, [&] { c.PasaDatos(0, nullptr, 0, p, 1, k.ver, 1, 1, 0); });
+        ASSERT_EQ(capturados.size(), 1u);
+        const std::int32_t n = std::max<std::int32_t>(k.ver.UBound(), 0);
+        // The vertex shown at the end is the list's last (the 7 typed corrected).
+        const std::int32_t ultimo = n >= 1 ? k.ver[static_cast<std::size_t>(n)] : 0;
+        EXPECT_EQ(capturados[0], ultimo >= 1 && ultimo <= p.Nuput ? ultimo : 0);
+    }
 }

@@ -2,14 +2,22 @@
 // window's main path offscreen, answered from inside its modal showing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "common/errores.h"
+#include "libs/Vlm4_Varios/c_Area1.h"
 #include "libs/Vlm4_Varios/c_Capas1.h"
+#include "libs/Vlm4_Varios/c_NuEntidades1.h"
+#include "libs/Vlm4_Varios/c_Tipolin1.h"
+#include "libs/Vlm4_Varios/c_editP1.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Varios/c_EditorPun1.h"
 #include "libs/Vlm4_Varios/c_dibujos1.h"
@@ -327,4 +335,320 @@ TEST(EditorPunto, PasosBusquedaYAceptarEnElPuntoMostrado) {
     EXPECT_TRUE(c.Abortar);
     EXPECT_FALSE(redibuja);
     EXPECT_DOUBLE_EQ(Z[3], 12.5);
+}
+
+// The line type chooser: the style and weight handed in, what the window
+// selects of them, and what comes back on each way of closing it.
+TEST(TipoDeLinea, EstiloYGrosorSegunLoDadoYComoSeCierra) {
+    enum class Cierre { Aceptar, Cancelar, Cancelar_Tras_Elegir, Doble_Clic_Punteada };
+    struct Caso {
+        std::int16_t estilo;
+        float grosor;
+        Cierre cierre;
+        std::int16_t estilo_sale;
+        float grosor_sale;
+        bool cambia;
+    };
+    const Caso casos[] = {
+        {3, 1, Cierre::Aceptar, 3, 1, false},  // the style set after the weight wins
+        {9, 0, Cierre::Aceptar, 0, 0, true},
+        {-2, 0, Cierre::Aceptar, 0, 0, true},
+        {0, 7, Cierre::Aceptar, 0, 0, true},
+        {0, -1, Cierre::Aceptar, 0, 0, true},
+        {1, 2.5f, Cierre::Aceptar, 1, 2, true},  // halves to even
+        {4, 3.5f, Cierre::Aceptar, 4, 4, true},
+        {3, 1, Cierre::Cancelar_Tras_Elegir, 3, 1, false},
+        {9, 7, Cierre::Cancelar, 9, 7, false},
+        {0, 0, Cierre::Doble_Clic_Punteada, 2, 0, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.estilo) + " " + std::to_string(k.grosor));
+        std::int16_t estilo = k.estilo;
+        float grosor = k.grosor;
+        bool cambia = false;
+        c_Tipolin1 c;
+        vlm::test::responde<f_tipolin>([&](f_tipolin& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Tipo de Linea:");
+            EXPECT_FALSE(f.fraGrosor->isVisible());
+            switch (k.cierre) {
+                case Cierre::Aceptar: f.cmdAceptar->click(); break;
+                case Cierre::Cancelar: f.cmdCancelar->click(); break;
+                case Cierre::Cancelar_Tras_Elegir:
+                    f.optEstilo[2]->click();
+                    f.optGrosor[3]->click();  // a weight above 0 goes with style 0
+                    EXPECT_EQ(f.A_Tipolin(), 0);
+                    f.cmdCancelar->click();
+                    break;
+                case Cierre::Doble_Clic_Punteada: {
+                    const QPoint en = f.LabTipoL[2]->rect().center();
+                    QMouseEvent e(QEvent::MouseButtonDblClick, en, f.LabTipoL[2]->mapToGlobal(en), Qt::LeftButton,
+                                  Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(f.LabTipoL[2], &e);
+                    break;
+                }
+            }
+        }, [&] { c.Tipolin(estilo, grosor, cambia); });
+        EXPECT_EQ(estilo, k.estilo_sale);
+        EXPECT_EQ(grosor, k.grosor_sale);
+        EXPECT_EQ(cambia, k.cambia);
+    }
+    // CAMBIA is only ever set: a caller's True survives an unchanged accept.
+    std::int16_t estilo = 2;
+    float grosor = 0;
+    bool cambia = true;
+    c_Tipolin1 c;
+    vlm::test::responde<f_tipolin>([](f_tipolin& f) { f.cmdAceptar->click(); },
+                                   [&] { c.Tipolin(estilo, grosor, cambia); });
+    EXPECT_TRUE(cambia);
+    EXPECT_EQ(estilo, 2);
+}
+
+// The entity counts window: every cell of the table for a few records, and
+// a triangle count whose vertices pass 32 bits failing to the caller.
+TEST(CuentaEntidades, CeldasSegunLosRecuentos) {
+    struct Caso {
+        udt_Entidades e;
+        std::vector<std::vector<std::string>> filas;  // rows 1..5, columns 0..2
+    };
+    const Caso casos[] = {
+        {{},
+         {{"Puntos", "-", "-"}, {"Polilíneas", "-", "-"}, {"Triángulos", "-", "-"}, {"Curvas", "-", "-"},
+          {"Texto", "-", ""}}},
+        {{12, 3, 40, 2, 900, 4, 7},
+         {{"Puntos", "12", "-"}, {"Polilíneas", "3", "40"}, {"Triángulos", "4", "12"}, {"Curvas", "2", "900"},
+          {"Texto", "7", ""}}},
+        // Vertices without polylines, and negative counts, show "-".
+        {{-1, 0, 25, -3, 8, -4, -2},
+         {{"Puntos", "-", "-"}, {"Polilíneas", "-", "-"}, {"Triángulos", "-", "-"}, {"Curvas", "-", "-"},
+          {"Texto", "-", ""}}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.e.Ptos);
+        c_NuEntidades1 c;
+        int boton = 0;
+        for (QPushButton* f_NuEntidades::*cierre : {&f_NuEntidades::cmdDatosaceptar, &f_NuEntidades::bt_salir}) {
+            vlm::test::responde<f_NuEntidades>([&](f_NuEntidades& f) {
+                EXPECT_EQ(f.windowTitle().toStdString(), "Entidades:");
+                EXPECT_EQ(f.Celda(0, 0), "Entidades  ");
+                EXPECT_EQ(f.Celda(0, 1), " Cantidad ");
+                EXPECT_EQ(f.Celda(0, 2), " Vértices ");
+                for (int r = 1; r <= 5; ++r)
+                    for (int col = 0; col < 3; ++col)
+                        EXPECT_EQ(f.Celda(r, col), k.filas[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col)])
+                            << r << "," << col;
+                (f.*cierre)->click();
+                ++boton;
+            }, [&] { c.A_Show_Entidades(k.e); });
+        }
+        EXPECT_EQ(boton, 2);
+    }
+    udt_Entidades grande;
+    grande.Tria = 800000000;
+    c_NuEntidades1 c;
+    try {
+        c.A_Show_Entidades(grande);
+        ADD_FAILURE() << "no error";
+    } catch (const vlm::VbError& e) {
+        EXPECT_EQ(e.numero(), 6);
+    }
+}
+
+// The Excel-compatible editor: its warning names the existing layers, the
+// answer decides the write-back, and an empty point set opens only after it.
+TEST(EditorExcel, AvisoEscrituraYConjuntoVacio) {
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    struct Caso {
+        std::int32_t pol, curv, tri;
+        const char* perdidas;  // nullptr: no question
+    };
+    const Caso casos[] = {
+        {0, 0, 0, nullptr},
+        {0, 0, -1, nullptr},
+        {2, 1, 0, "Se perderan polilineas,curvado  y capas existentes \r\n"},
+        {0, 0, 5, "Se perderan ,MDT y capas existentes \r\n"},
+    };
+    for (const Caso& k : casos) {
+        guion.llamadas.clear();
+        guion.respuestas.push_back(vlm::platform::resp::Yes);
+        c_Area1 c;
+        std::int32_t pol = k.pol, curv = k.curv, tri = k.tri;
+        bool sigue = false;
+        c.Valores_actuales(pol, curv, tri, sigue);
+        EXPECT_TRUE(sigue);
+        if (!k.perdidas) {
+            EXPECT_TRUE(guion.llamadas.empty());
+            guion.respuestas.clear();
+            continue;
+        }
+        ASSERT_EQ(guion.llamadas.size(), 1u);
+        const auto& l = guion.llamadas[0];
+        EXPECT_EQ(l.title, "Editor de puntos compatible con Excel:");
+        EXPECT_EQ(l.prompt.rfind("Con el editor tipo Excel solo se pueden tener puntos.\r\n\r\n¡¡ ATENCIÓN !! ", 0), 0u);
+        EXPECT_NE(l.prompt.find(k.perdidas), std::string::npos);
+        EXPECT_NE(l.prompt.find("\r\n\r\n          ¿Quieres continuar?"), std::string::npos);
+        EXPECT_EQ(l.style, vlm::platform::msg::YesNoCancel);
+    }
+    // Declined: the Excel-type table still opens, and nothing is written back.
+    for (int respuesta : {vlm::platform::resp::No, vlm::platform::resp::Cancel}) {
+        guion.respuestas.push_back(respuesta);
+        Puntos p = muestra();
+        const Puntos antes = p;
+        c_Area1 c;
+        std::int32_t pol = 1, curv = 0, tri = 0;
+        bool sigue = true;
+        c.Valores_actuales(pol, curv, tri, sigue);
+        EXPECT_FALSE(sigue);
+        vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Editor Puntos tipo Excel:");
+            f.tabla->TextMatrix(1, 4, "99");
+            f.cmdAceptar->click();
+        }, [&] { c.A_Editor_Puntos(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas, nullptr); });
+        EXPECT_EQ(p, antes);
+        c.Actualiza_Valores(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas);
+        EXPECT_EQ(p, antes);
+    }
+    // No points: refused in the point table, an empty Excel-type table after the warning.
+    guion.llamadas.clear();
+    Puntos vacio;
+    c_Area1 c;
+    c.A_Editor_Puntos(vacio.n, vacio.X, vacio.Y, vacio.Z, vacio.Nom, vacio.Cod, vacio.Niv, vacio.Cap, vacio.nocap,
+                      vacio.Capas, nullptr);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_EQ(guion.llamadas[0].prompt, "No hay puntos");
+    EXPECT_EQ(guion.llamadas[0].title, "Editor de puntos:");
+    std::int32_t cero = 0;
+    bool sigue = false;
+    c.Valores_actuales(cero, cero, cero, sigue);
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+        f.cmdCrear->click();
+        const std::int32_t r = f.tabla->Rows() - 1;
+        ASSERT_GE(r, 1);
+        f.tabla->TextMatrix(r, 2, "5,5");
+        f.tabla->TextMatrix(r, 3, "7");
+        f.cmdAceptar->click();
+    }, [&] {
+        c.A_Editor_Puntos(vacio.n, vacio.X, vacio.Y, vacio.Z, vacio.Nom, vacio.Cod, vacio.Niv, vacio.Cap,
+                          vacio.nocap, vacio.Capas, nullptr);
+    });
+    ASSERT_EQ(vacio.n, 1);
+    EXPECT_DOUBLE_EQ(vacio.X[1], 5.5);
+    EXPECT_DOUBLE_EQ(vacio.Y[1], 7);
+    EXPECT_EQ(vacio.Nom[1], "1");
+    ASSERT_EQ(vacio.nocap, 1);
+    EXPECT_EQ(vacio.Capas[1], "Puntos");
+    // Without the warning the point table edits and writes back.
+    Puntos p = muestra();
+    c_Area1 tabla;
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+        EXPECT_EQ(f.windowTitle().toStdString(), "Editor de Puntos:");
+        f.tabla->TextMatrix(2, 5, "42");
+        f.cmdAceptar->click();
+    }, [&] { tabla.A_Editor_Puntos(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas, nullptr); });
+    EXPECT_DOUBLE_EQ(p.Z[2], 42);
+    // Cancelling leaves the arrays whatever the mode.
+    const Puntos antes = p;
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+        f.tabla->TextMatrix(2, 5, "1");
+        f.cmdCancelar->click();
+    }, [&] { tabla.A_Editor_Puntos(p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Niv, p.Cap, p.nocap, p.Capas, nullptr); });
+    EXPECT_EQ(p, antes);
+}
+
+// The point browsing toolbar: what the host hears as the user steps, types,
+// zooms and accepts, and the caller's arrays untouched throughout.
+TEST(BarraPuntos, SucesosAlRecorrerYElPuntoAceptadoLlegaAlAnfitrion) {
+    Puntos p = muestra();
+    p.añade(9, 9, 9, "P5", "", 1);
+    const Puntos antes = p;
+    struct Suceso {
+        std::int32_t punto, n;
+        double x2;
+        std::int16_t capa2;
+        bool visible;
+    };
+    std::vector<Suceso> sucesos;
+    std::vector<std::pair<bool, std::int32_t>> zooms;
+    c_editP1 c;
+    c.EnfocaPunto = [&](std::int32_t& nombre, std::int32_t& n, VArray<double>& X, VArray<double>&, VArray<double>&,
+                        VArray<std::string>&, VArray<std::string>&, VArray<std::int16_t>& capa) {
+        const bool visible = c.Ventana() && c.Ventana()->isVisible();
+        sucesos.push_back({nombre, n, X[2], capa[2], visible});
+    };
+    c.Zoom = [&](bool& amplia, std::int32_t& punto) { zooms.emplace_back(amplia, punto); };
+    QWidget* anfitrion = nullptr;
+    EXPECT_FALSE(c.Visible());
+    vlm::test::responde<f_editP>([&](f_editP& f) {
+        EXPECT_FALSE(c.Visible());
+        // Point 1 was announced before the window showed.
+        ASSERT_EQ(sucesos.size(), 1u);
+        EXPECT_EQ(sucesos[0].punto, 1);
+        EXPECT_EQ(sucesos[0].n, 5);
+        EXPECT_FALSE(sucesos[0].visible);
+        EXPECT_EQ(f.fraPuntos->title().toStdString(), "5 puntos");
+        EXPECT_EQ(f.txtX->text().toStdString(), "100.500");
+        EXPECT_EQ(f.cmbCapa->currentText().toStdString(), "Puntos");
+        EXPECT_EQ(f.cmbCapa->count(), 4);
+        // Steps wrap, one event each; typed numbers are corrected.
+        const std::pair<std::function<void()>, std::int32_t> pasos[] = {
+            {[&] { f.cmdAv[0]->click(); }, 5}, {[&] { f.cmdAv[1]->click(); }, 1},
+            {[&] { f.txtN->setText("99"); }, 5}, {[&] { f.txtN->setText("0"); }, 1},
+            {[&] { f.txtN->setText("2,6"); }, 3}, {[&] { f.txtN->setText("-"); }, 1},
+            {[&] { f.txtN->setText("2.6"); }, 3}, {[&] { f.txtN->setText("a"); }, 1},
+        };
+        for (const auto& [paso, punto] : pasos) {
+            const std::size_t antes_n = sucesos.size();
+            paso();
+            ASSERT_GT(sucesos.size(), antes_n);
+            EXPECT_EQ(sucesos.back().punto, punto);
+        }
+        // X of point 2 typed with a comma: the next event's arrays hold it.
+        f.txtN->setText("2");
+        f.txtX->setText("10,5");
+        f.cmbCapa->setEditText("Señal");  // the layer is stored only on "Aceptar"
+        const std::size_t antes_n = sucesos.size();
+        f.cmdAv[1]->click();
+        ASSERT_EQ(sucesos.size(), antes_n + 1);
+        EXPECT_EQ(sucesos.back().punto, 3);
+        EXPECT_DOUBLE_EQ(sucesos.back().x2, 10.5);
+        EXPECT_EQ(sucesos.back().capa2, 2);
+        f.txtN->setText("2");
+        f.txtX->setText("11,25");
+        f.cmdRedibuja->click();
+        EXPECT_EQ(sucesos.back().punto, 2);
+        EXPECT_DOUBLE_EQ(sucesos.back().x2, 11.25);
+        EXPECT_EQ(f.txtX->text().toStdString(), "11.250");
+        f.cmdZm[0]->click();
+        f.cmdZm[1]->click();
+        // Accepted: the point on screen, its layer too, reaches the host.
+        f.cmbCapa->setEditText("Señal");
+        f.txtX->setText("12");
+        f.cmdAceptar->click();
+    }, [&] { c.CargaBarraDibujo(anfitrion, p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Cap, p.nocap, p.Capas); });
+    EXPECT_EQ(zooms, (std::vector<std::pair<bool, std::int32_t>>{{true, 2}, {false, 2}}));
+    ASSERT_FALSE(sucesos.empty());
+    EXPECT_EQ(sucesos.back().punto, 2);
+    EXPECT_DOUBLE_EQ(sucesos.back().x2, 12);
+    EXPECT_EQ(sucesos.back().capa2, 3);
+    EXPECT_FALSE(c.Visible());
+    EXPECT_EQ(p, antes);
+    // A second load starts at point 1 again; "Cancelar" stores and announces nothing.
+    sucesos.clear();
+    vlm::test::responde<f_editP>([&](f_editP& f) {
+        EXPECT_EQ(f.txtN->text().toStdString(), "1");
+        EXPECT_EQ(f.cmbCapa->count(), 4);
+        f.txtX->setText("3");
+        f.cmdCancelar->click();
+    }, [&] { c.CargaBarraDibujo(anfitrion, p.n, p.X, p.Y, p.Z, p.Nom, p.Cod, p.Cap, p.nocap, p.Capas); });
+    ASSERT_EQ(sucesos.size(), 1u);
+    EXPECT_EQ(sucesos[0].punto, 1);
+    // No points: refused with a message, no window.
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala inst(guion);
+    Puntos vacio;
+    c_editP1 otra;
+    otra.CargaBarraDibujo(anfitrion, 0, vacio.X, vacio.Y, vacio.Z, vacio.Nom, vacio.Cod, vacio.Cap, vacio.nocap,
+                          vacio.Capas);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_EQ(guion.llamadas[0].prompt, "No hay puntos");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -97,6 +98,19 @@ TEST(Settings, EmptyNamesAreRefused) {
     vlm::test::FreshProfile p;
     EXPECT_THROW(settings_save(APP, "", "k", "v"), std::invalid_argument);
     EXPECT_THROW(settings_save(APP, "s", "", "v"), std::invalid_argument);
+}
+
+TEST(Settings, SeveralValuesAtOnceKeepSpellingsAndRefuseAnEmptyKeyBeforeWriting) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Tabla UTM", "NombreN1", "X");
+    settings_save_all(APP, "tabla utm", {{"NOMBREN1", "Y"}, {"Datos", "True"}, {"Vacía", ""}});
+    auto todo = settings_all(APP, "Tabla UTM");
+    ASSERT_EQ(todo.size(), 3u);
+    EXPECT_NE(std::find(todo.begin(), todo.end(), std::pair<std::string, std::string>{"NombreN1", "Y"}), todo.end());
+    EXPECT_EQ(settings_get(APP, "Tabla UTM", "datos"), "True");
+    EXPECT_EQ(settings_get(APP, "Tabla UTM", "Vacía"), "");
+    EXPECT_THROW(settings_save_all(APP, "Tabla UTM", {{"Datos", "False"}, {"", "1"}}), std::invalid_argument);
+    EXPECT_EQ(settings_get(APP, "Tabla UTM", "Datos"), "True");
 }
 
 TEST(Settings, EachProfileHasItsOwnStore) {

@@ -1,0 +1,620 @@
+// The layer list of the installed program with its context menu "Capas" and
+// its mouse handling, and the triangles picked along a segment: each from the
+// list's own rows and menu entries or the command number, through the
+// dispatcher, to the drawing.
+#include <QApplication>
+#include <algorithm>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/capas.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/commands/entidades/propiedades_ordenes.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "common/registro.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/terrain/edicion_triangulos.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/c_Capas1.h"
+#include "libs/Vlm4_Varios/c_Puntos1.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+struct Capas_Programa : Programa_Fixture {
+    vlm::Panel_Capas_Qt* lista() const { return dynamic_cast<vlm::Panel_Capas_Qt*>(w->ListView1); }
+
+    // Three layers b, A, c; points on layers 1, 2, 3, 1, 2, ...; every
+    // polyline on c, every text on b; the current layer 1. The list shown.
+    void tres_capas() {
+        auto& cp = Dibujo_Actual.Cp;
+        cp.nocap = 3;
+        cp.Capas.ReDimPreserve(3);
+        const char* nombres[] = {"b", "A", "c"};
+        for (int i = 1; i <= 3; ++i) {
+            auto& c = cp.Capas[static_cast<std::size_t>(i)];
+            c.Nombre = nombres[i - 1];
+            c.activa = VTrue;
+            c.Color = 100 + i;
+        }
+        auto& p = Dibujo_Actual.Pt;
+        for (int i = 1; i <= p.nPtos; ++i)
+            p.CapaP[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i - 1) % 3 + 1);
+        for (int i = 1; i <= Dibujo_Actual.Cn.NoPoli; ++i) Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(i)].Capa = 3;
+        for (int i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i) Dibujo_Actual.TeX.TeX[static_cast<std::size_t>(i)].CAP = 1;
+        Dibujo_Actual.Capa_Actual = 1;
+        bool b = false;
+        CAPAS_ACTUALIZA(b);
+        w->show();
+        lista()->show();
+        lista()->resize(std::max(lista()->width(), 200), std::max(lista()->height(), 200));
+        pinta();
+    }
+    QPoint centro(int fila) const {
+        auto* l = lista();
+        return l->visualItemRect(l->topLevelItem(fila - 1)).center();
+    }
+    // A mouse click on row `fila` of the list with `boton`.
+    void pulsa(int fila, Qt::MouseButton boton) {
+        QTest::mouseClick(lista()->viewport(), boton, {}, centro(fila));
+        pinta();
+    }
+    // The right button on a row: the row is chosen and the menu opens.
+    void menu_en(int fila) {
+        pulsa(fila, Qt::RightButton);
+        lista()->Mn_Capas->hide();
+    }
+    int puntos_en(int capa) const {
+        int n = 0;
+        for (int i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i)
+            if (Dibujo_Actual.Pt.CapaP[static_cast<std::size_t>(i)] == capa) ++n;
+        return n;
+    }
+};
+
+TEST_F(Capas_Programa, ElMenuCapasTieneSusEntradasEnOrden) {
+    auto* l = lista();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Mn_Capas->title().toStdString(), "Capas");
+    std::vector<std::string> vistos;
+    for (QAction* a : l->Mn_Capas->actions())
+        vistos.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
+    const std::vector<std::string> esperados = {
+        "Capa_pon_principal", "Cap_crea", "Cap_renombrar", "Cap_editor", "-", "Cap_eliminar", "-",
+        "Cap_Elimiar_vacias", "Cap_Elimiar_Desactivadas", "Cap_Elimiar_todas_Aislando", "-", "Cap_invertir",
+        "Cap_Ordenar", "Cap_Agrupar_Iguales", "-", "Cap_Camcelar"};
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(l->mnAgrupar->text().toStdString(), "Agrupar capas  iguales");
+    EXPECT_EQ(l->mnVacias->text().toStdString(), "Eliminar capas vacias");
+    // The program gave the list what the menu runs above it.
+    EXPECT_TRUE(l->Envia_Orden && l->Deshacer_Nivel && l->Renombrar_Capa && l->Editor_Capas);
+}
+
+TEST_F(Capas_Programa, ElBotonDerechoEligeLaFilaYAislarlaDejaSoloEsaCapaHastaDeshacer) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 3);
+    tres_capas();
+    const int n0 = d.Pt.nPtos, en_a = puntos_en(2);
+    ASSERT_GT(en_a, 0);
+    // The right button on row 2 chooses it, names it in the menu and
+    // switches nothing.
+    menu_en(2);
+    EXPECT_EQ(lista()->Fila_Elegida(), 2);
+    EXPECT_TRUE(es_cierto(d.Cp.Capas[2].activa));
+    EXPECT_EQ(lista()->mnAislar->text().toStdString(), "Eliminar todas las capas menos <A>");
+    EXPECT_EQ(lista()->mnEliminar->text().toStdString(), "Eliminar la capa <A>");
+    EXPECT_EQ(lista()->mnRenombrar->text().toStdString(), "Renombrar la capa <A>");
+    EXPECT_EQ(lista()->mnPrincipal->text().toStdString(), "Poner como Principal la capa <A>");
+    // "Eliminar todas las capas menos <A>" runs 2425 through the dispatcher.
+    lista()->mnAislar->trigger();
+    pinta();
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
+    EXPECT_EQ(lista()->topLevelItemCount(), 1);
+    EXPECT_LT(d.Pt.nPtos, n0);
+    EXPECT_GE(d.Pt.nPtos, en_a);
+    // The dispatcher recorded the undo level: undo brings the three back.
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Pt.nPtos, n0);
+}
+
+TEST_F(Capas_Programa, LaOrden2425ActuaSobreLaFilaElegidaConElRaton) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    // No row chosen after the rebuild: nothing goes.
+    orden("2425");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    // A left click chooses row 3 (and switches it off, as the list does);
+    // 2425 from its number keeps layer c only.
+    pulsa(3, Qt::LeftButton);
+    EXPECT_EQ(lista()->Fila_Elegida(), 3);
+    EXPECT_FALSE(es_cierto(d.Cp.Capas[3].activa));
+    orden("2425");
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "c");
+    for (int i = 1; i <= d.Pt.nPtos; ++i) EXPECT_EQ(d.Pt.CapaP[static_cast<std::size_t>(i)], 1);
+}
+
+TEST_F(Capas_Programa, LosClicsIzquierdosConmutanSalvoTrasUnDobleClic) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    pulsa(2, Qt::LeftButton);
+    EXPECT_FALSE(es_cierto(d.Cp.Capas[2].activa));
+    pulsa(2, Qt::LeftButton);
+    EXPECT_TRUE(es_cierto(d.Cp.Capas[2].activa));
+    // A double click makes row 2 current; the release that follows it is
+    // swallowed, the next click switches again.
+    QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, {}, centro(2));
+    pinta();
+    EXPECT_EQ(d.Capa_Actual, 2);
+    const bool tras_doble = es_cierto(d.Cp.Capas[2].activa);
+    QTest::mouseRelease(lista()->viewport(), Qt::LeftButton, {}, centro(2));
+    pinta();
+    EXPECT_EQ(es_cierto(d.Cp.Capas[2].activa), tras_doble);
+}
+
+TEST_F(Capas_Programa, LasEntradasDelMenuRenombranOrdenanInviertenYEliminan) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    auto* l = lista();
+    // Rename row 3: the answer is taken as typed; an empty answer keeps it.
+    menu_en(3);
+    guion.imputs.push_back({"Señales", vlm::Cierre::Aceptar});
+    l->mnRenombrar->trigger();
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
+    EXPECT_EQ(l->topLevelItem(2)->text(0).toStdString(), "Señales");
+    menu_en(3);
+    guion.imputs.push_back({"", vlm::Cierre::Cancelar});
+    l->mnRenombrar->trigger();
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Señales");
+    // "Ordenar capas" runs 2452: A, b, Señales, and the points follow.
+    const int en_b = puntos_en(1), en_a = puntos_en(2);
+    l->mnOrdenar->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "A");
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "b");
+    EXPECT_EQ(puntos_en(1), en_a);
+    EXPECT_EQ(puntos_en(2), en_b);
+    // "Invertir estado capas " twice gives every flag back.
+    l->mnInvertir->trigger();
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(i)].activa)) << i;
+    l->mnInvertir->trigger();
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(i)].activa)) << i;
+    // "Eliminar la capa <b>" deletes row 2 with its points, and undo brings it back.
+    const int n0 = d.Pt.nPtos;
+    menu_en(2);
+    l->mnEliminar->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 2);
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "Señales");
+    EXPECT_LT(d.Pt.nPtos, n0);
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Pt.nPtos, n0);
+    // "Crear capa" runs 2411: its dialog accepted with a name adds the layer.
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Muro"}}, {}, {}});
+    l->mnCrear->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 4);
+    EXPECT_EQ(l->topLevelItemCount(), 4);
+}
+
+// The entries that make a layer current, open the layer editor and delete
+// layers wholesale, each on the list of the running program.
+TEST_F(Capas_Programa, LasEntradasDeCapaPrincipalEditorYBorradosEnBloque) {
+    auto& d = Dibujo_Actual;
+    tres_capas();
+    auto* l = lista();
+    // "Poner como Principal la capa <c>".
+    menu_en(3);
+    l->mnPrincipal->trigger();
+    pinta();
+    EXPECT_EQ(d.Capa_Actual, 3);
+    // "Editor general " opens the layer table (2441's editor) on the three layers.
+    int filas = 0;
+    vlm::test::responde<vlm::varios::F_Capas>([&](vlm::varios::F_Capas& f) {
+        filas = f.tabla->Rows() - 1;
+        f.cmdCancelar->click();
+    }, [&] { l->mnEditor->trigger(); });
+    EXPECT_EQ(filas, 3);
+    // A fourth, empty layer goes with "Eliminar capas vacias" (2421).
+    d.Cp.nocap = 4;
+    d.Cp.Capas.ReDimPreserve(4);
+    d.Cp.Capas[4].Nombre = "Vacía";
+    d.Cp.Capas[4].activa = VTrue;
+    l->mnVacias->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(l->topLevelItemCount(), 3);
+    // Layer A switched off goes with "Eliminar capas desactivadas", after
+    // an undo level: undo brings it back.
+    const int n0 = d.Pt.nPtos;
+    pulsa(2, Qt::LeftButton);
+    ASSERT_FALSE(es_cierto(d.Cp.Capas[2].activa));
+    l->mnDesactivadas->trigger();
+    pinta();
+    EXPECT_EQ(d.Cp.nocap, 2);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "b");
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "c");
+    orden("1831");
+    EXPECT_EQ(d.Cp.nocap, 3);
+    EXPECT_EQ(d.Pt.nPtos, n0);
+}
+
+// A 10 m square split by its diagonal 1-3 into two triangles, in a new drawing.
+void cuadrado() {
+    M_Añade_planta("Cuadrado", false);
+    const double c[4][3] = {{0, 0, 50}, {10, 0, 52}, {10, 10, 60}, {0, 10, 58}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    MDT_crear_triangulo(1, 2, 3, true);
+    MDT_crear_triangulo(1, 3, 4, true);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+void clic(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QCursor::setPos(area->mapToGlobal(p));
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        Programa_Fixture::pinta();
+    }
+}
+
+TEST_F(Capas_Programa, TriangulosAlLargoDeUnSegmentoYSuPerimetro) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("2628"));
+    cuadrado();
+    auto& d = Dibujo_Actual;
+    // A segment beside the square crosses nothing: no selection, the message.
+    orden("2628");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Selecciona_MDT_alineac");
+    clic(*w, 12, 2);
+    clic(*w, 12, 8);
+    EXPECT_TRUE(mensaje_visto("No hay triangulos seleccionados"));
+    EXPECT_EQ(d.Sel_Tri.n, 0);
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+    // A segment across both triangles: both selected, their outline drawn as
+    // one polyline through the four corners, and polylines displayed.
+    orden("2628");
+    clic(*w, 2, 5);
+    clic(*w, 8, 5);
+    EXPECT_EQ(d.Sel_Tri.n, 2);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto& p = d.Cn.Cn[1];
+    std::vector<int> v;
+    for (int k = 1; k <= p.nVer; ++k) v.push_back(p.Ver[static_cast<std::size_t>(k)]);
+    for (int q = 1; q <= 4; ++q) EXPECT_NE(std::find(v.begin(), v.end(), q), v.end()) << q;
+    EXPECT_EQ(d.Pols.DibujaPol, 1);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    // Without a model the command does not start.
+    Borra_MDT();
+    orden("2628");
+    EXPECT_NE(vlm::ordenes::interaccion().Orden_Actual, "Selecciona_MDT_alineac");
+}
+
+// The base dialog through 2119: the name's "+", the code offered as "Base"
+// whatever is remembered, empty coordinates as 0, the answers remembered.
+TEST_F(Capas_Programa, ElDialogoDeBasesDaSuNombreYSuCodigo) {
+    auto& d = Dibujo_Actual;
+    const int n0 = d.Pt.nPtos;
+    R_Grabar_un_dato_en_Win("Velmora", "Puntoss", "Codigo", std::string_view("Vértice"));
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Q7"}, {2, "1,5"}, {3, "2"}, {4, "3"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "A+B"}, {5, "Hito"}, {6, "Vértices"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, ""}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "+"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("2119");
+    ASSERT_EQ(d.Pt.nPtos, n0 + 4);
+    ASSERT_EQ(guion.prop_pedidas.size(), 5u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Añadir Bases");
+    struct Caso {
+        const char* nombre;
+        const char* codigo;
+        double x;
+    } casos[] = {{"+Q7", "Base", 1.5}, {"A+B", "Hito", 0}, {"+", "Base", 0}, {nullptr, "Base", 0}};
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(n0 + 1 + k);
+        const std::string nombre = casos[k].nombre ? casos[k].nombre : "+" + std::to_string(n0 + 4);
+        EXPECT_EQ(d.Pt.Nmb[i], nombre) << k;
+        EXPECT_EQ(d.Pt.Codigo[i], casos[k].codigo) << k;
+        EXPECT_DOUBLE_EQ(d.Pt.X[i], casos[k].x) << k;
+    }
+    EXPECT_DOUBLE_EQ(d.Pt.z[static_cast<std::size_t>(n0 + 1)], 3);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Pt.CapaP[static_cast<std::size_t>(n0 + 2)])].Nombre, "Vértices");
+    // The last accepted answers are remembered; the cancel kept them.
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Codigo", ""), "Base");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntoss", "Capa", ""), "Vértices");
+}
+
+// The heights-from-texts dialog through 7307: the measured offsets and a
+// tenth of the first text's height offered, the accepted tolerance
+// remembered; a cancel gives no heights.
+TEST_F(Capas_Programa, ElDialogoDeCotasDeTextosOfreceElDesfaseMedido) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    auto texto = [&](const char* t, double x, double y, double alto) {
+        T_Texto r;
+        r.Text = t;
+        r.Alto = alto;
+        r.X1 = x, r.Y1 = y, r.X2 = x + 1, r.Y2 = y, r.X3 = x, r.Y3 = y + alto;
+        if (D.TeX.TeX.empty()) D.TeX.TeX.ReDim(0);
+        D.TeX.TeX.ReDimPreserve(D.TeX.NoTex);
+        D.TeX.TeX.push_back(r);
+        D.TeX.NoTex += 1;
+    };
+    // Point 2 (10, 0) carries its height 71,5 at (+0.4, +0.3); point 4, 83,25
+    // (0, 10) at (+0.45, +0.3), 5 cm off the example.
+    texto("71,5", 10.4, 0.3, 2);
+    texto("83,25", 0.45, 10.3, 2);
+    vlm::servicio_vista().Dibuja_Entidades();
+    pinta();
+    // Cancelled: no height changes.
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("7307");
+    clic(*w, 10, 0);
+    clic(*w, 10.6, 0.4);
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Cotas de Textos");
+    EXPECT_DOUBLE_EQ(D.Pt.z[2], 52);
+    // Accepted untouched: the offsets of the example and a tolerance of 0.2
+    // (a tenth of the first text's 2 m), which takes both texts.
+    orden("7307");
+    clic(*w, 10, 0);
+    clic(*w, 10.6, 0.4);
+    EXPECT_DOUBLE_EQ(D.Pt.z[2], 71.5);
+    EXPECT_DOUBLE_EQ(D.Pt.z[4], 83.25);
+    EXPECT_NEAR(S_Val(R_Lee_un_dato_en_Win("Velmora", "Cotas", "T", "")), 0.2, 1e-9);
+}
+
+// The platform's dialog (its command is not built yet: it is called here as
+// the command will call it).
+TEST_F(Capas_Programa, ElDialogoDePlataformaLeeTaludesYRecuerdaSusValores) {
+    auto& d = Dibujo_Actual;
+    const int n = d.Cp.nocap;
+    ASSERT_GE(n, 1);
+    d.Cp.Capas[1].Color = 12345;
+    // Two layers of one name: the polylines of both are counted.
+    d.Cp.Capas[static_cast<std::size_t>(n)].Nombre = d.Cp.Capas[1].Nombre;
+    for (int j = 1; j <= d.Cn.NoPoli; ++j) d.Cn.Cn[static_cast<std::size_t>(j)].Capa = 1;
+    if (d.Cn.NoPoli >= 2) d.Cn.Cn[2].Capa = static_cast<std::int16_t>(n);
+    ASSERT_GE(d.Cn.NoPoli, 1);
+    struct Salida {
+        double equi = -1, talh = 0, talv = 0, tmax = 105, tmin = 100, tmed = 102, pmax = 106, pmin = 99, pmed = 103;
+        std::string capa_p, capa_c, mod, s11;
+        std::int32_t col_p = 0, col_c = 0, s9 = 0, col_d = 0, col_t = 0, npol = 0;
+        bool redondo = true;
+        std::int32_t pol = 1;
+        void llama() {
+            Prop_Esplanada_saca(equi, pol, talh, talv, capa_p, capa_c, col_p, col_c, s9, mod, s11, tmax, tmin, tmed,
+                                pmax, pmin, pmed, col_d, col_t, redondo, npol);
+        }
+    };
+    // Accepted untouched: the defaults, the layer's colour for the platform.
+    Salida a;
+    a.llama();
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Plataforma:");
+    EXPECT_DOUBLE_EQ(a.equi, 10);
+    EXPECT_DOUBLE_EQ(a.talh, 2);    // "2/1"
+    EXPECT_DOUBLE_EQ(a.talv, 0.5);  // "1/2"
+    EXPECT_EQ(a.col_p, 12345);
+    EXPECT_EQ(a.col_t, 0xFF0000);
+    EXPECT_EQ(a.col_d, 0xFF);
+    EXPECT_EQ(a.col_c, 0xFF00);
+    EXPECT_EQ(a.capa_p, "Plataforma");
+    EXPECT_EQ(a.capa_c, "Contacto");
+    EXPECT_EQ(a.mod, "Si");
+    EXPECT_FALSE(a.redondo);
+    EXPECT_EQ(a.npol, d.Cn.NoPoli);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz 2", ""), "2/1");
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", "")), 2);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "ColPlataforma", ""), "12345");
+    // A new equidistance with a slope that is no "H/V": the slope's message,
+    // the dialog again from what is remembered, and a cancel there gives 0
+    // and leaves the settings alone.
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{6, "4"}, {7, "2-1"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    Salida b;
+    b.llama();
+    EXPECT_TRUE(mensaje_visto("Tu Talud 2-1"));
+    EXPECT_EQ(guion.prop_pedidas.size(), 3u);
+    EXPECT_DOUBLE_EQ(b.equi, 0);
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", "")), 10);
+    // A slope of 0 is refused the same way; then typed values are taken.
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{8, "0/2"}}, {}, {}});
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{6, "2,5"}, {8, "3/2"}}, {}, {{11, 777}}});
+    Salida c;
+    c.llama();
+    EXPECT_DOUBLE_EQ(c.equi, 2.5);
+    EXPECT_DOUBLE_EQ(c.talv, 1.5);
+    EXPECT_EQ(c.col_t, 777);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical 2", ""), "3/2");
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", "")), 2.5);
+}
+
+// Ten points 1..10 on a line, named P1..P10; triangles (1,2,3), (2,3,4),
+// (4,5,6), (8,9,10), (5,6,7); polylines 2-3-4, 9-10 and 5-6-7-8.
+void diez_puntos() {
+    M_Añade_planta("Diez", false);
+    for (int i = 1; i <= 10; ++i)
+        Ptos_crea_uno_NXYZC("P" + std::to_string(i), 10.0 * i, (i % 2) * 7.0, 100 + i, "", 0);
+    for (auto [a, b, c] : {std::tuple{1, 2, 3}, {2, 3, 4}, {4, 5, 6}, {8, 9, 10}, {5, 6, 7}})
+        MDT_crear_triangulo(a, b, c, true);
+    for (const std::vector<int>& v : {std::vector<int>{2, 3, 4}, {9, 10}, {5, 6, 7, 8}}) {
+        Poli_crea(static_cast<std::int32_t>(v.size()), 0);
+        auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+        for (std::size_t k = 0; k < v.size(); ++k) p.Ver[k + 1] = v[k];
+    }
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+std::vector<int> vertices(int j) {
+    const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(j)];
+    std::vector<int> v;
+    for (int k = 1; k <= p.nVer; ++k) v.push_back(p.Ver[static_cast<std::size_t>(k)]);
+    return v;
+}
+std::vector<std::vector<int>> triangulos() {
+    const auto& t = Dibujo_Actual.Tr;
+    std::vector<std::vector<int>> r;
+    for (int k = 0; k <= t.NoTri; ++k) {
+        const auto s = static_cast<std::size_t>(k);
+        std::vector<int> v{t.V1[s], t.V2[s], t.V3[s]};
+        std::sort(v.begin(), v.end());
+        r.push_back(v);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Rows 3 and 10 deleted in the point table (2141): the triangles that used
+// them go, the polylines lose them, the points above move down.
+TEST_F(Capas_Programa, BorrarLasFilas3Y10RenumeraTriangulosYPolilineas) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 10);
+    ASSERT_EQ(d.Tr.NoTri + 1, 5);
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Selecciona(10, 2, 10, 7);
+        f.tabla->Eliminar_Filas();
+        f.tabla->Selecciona(3, 2, 3, 7);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, 8);
+    for (int i = 3; i <= 8; ++i) EXPECT_EQ(d.Pt.Nmb[static_cast<std::size_t>(i)], "P" + std::to_string(i + 1));
+    // (4,5,6) and (5,6,7) are left, as (3,4,5) and (4,5,6).
+    EXPECT_EQ(triangulos(), (std::vector<std::vector<int>>{{3, 4, 5}, {4, 5, 6}}));
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(vertices(1), (std::vector<int>{2, 3}));  // 2-3-4: 3 gone, old 4 is 3
+    EXPECT_EQ(vertices(2), (std::vector<int>{4, 5, 6, 7}));  // 9-10 went; 5-6-7-8 moved down
+}
+
+// A row deleted and one added in the same pass keep the count; the
+// references follow the rows all the same.
+TEST_F(Capas_Programa, BorrarYAñadirEnUnaPasadaTambienRenumera) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Selecciona(3, 2, 3, 7);
+        f.tabla->Eliminar_Filas();
+        const std::int32_t r = f.tabla->Rows();
+        f.tabla->Rows(r + 1);
+        f.tabla->TextMatrix(r, 2, "Nuevo");
+        f.tabla->TextMatrix(r, 3, "500");
+        f.tabla->TextMatrix(r, 4, "500");
+        f.tabla->TextMatrix(r, 5, "1");
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, 10);
+    EXPECT_EQ(d.Pt.Nmb[10], "Nuevo");
+    EXPECT_EQ(d.Pt.Nmb[3], "P4");
+    EXPECT_EQ(vertices(1), (std::vector<int>{2, 3}));
+    EXPECT_EQ(vertices(2), (std::vector<int>{8, 9}));
+    EXPECT_EQ(triangulos(), (std::vector<std::vector<int>>{{3, 4, 5}, {4, 5, 6}, {7, 8, 9}}));
+}
+
+// The spreadsheet-like table (2142) keeps no point numbers: after its
+// warning answered Yes and an accepted table, the polylines, the model and
+// the contours are gone instead of pointing at other points; a No opens
+// nothing and keeps them.
+TEST_F(Capas_Programa, LaTablaTipoExcelNoDejaReferenciasViejas) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    orden("2142");
+    EXPECT_TRUE(mensaje_visto("polilineas,MDT"));
+    EXPECT_EQ(d.Cn.NoPoli, 3);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Selecciona(3, 1, 3, 6);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2142"); });
+    EXPECT_EQ(d.Pt.nPtos, 9);
+    EXPECT_EQ(d.Pt.Nmb[3], "P4");
+    EXPECT_EQ(d.Cn.NoPoli, 0);
+    EXPECT_LE(d.Tr.NoTri, 0);
+    EXPECT_EQ(d.Cv.NoCurvas, 0);
+}
+
+// The selected-points table (2145) on points 2, 5 and 7: the row of 5
+// deleted and the Z of 7 changed; point 5 goes, the points above it move
+// down and the old 7 (now 6) has the new Z. A selected polyline alone
+// brings its vertices into the table.
+TEST_F(Capas_Programa, LaTablaDeSeleccionadosBorraUnoYEscribeOtro) {
+    diez_puntos();
+    auto& d = Dibujo_Actual;
+    d.Sel_Pun.n = 3;
+    d.Sel_Pun.L.ReDim(3);
+    d.Sel_Pun.L[1] = 2, d.Sel_Pun.L[2] = 5, d.Sel_Pun.L[3] = 7;
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        ASSERT_EQ(f.tabla->Rows(), 4);
+        EXPECT_EQ(f.tabla->TextMatrix(2, 1), "5");
+        f.tabla->TextMatrix(3, 5, "555");
+        f.tabla->Selecciona(2, 2, 2, 7);
+        f.tabla->Eliminar_Filas();
+        f.cmdAceptar->click();
+    }, [] { orden("2145"); });
+    ASSERT_EQ(d.Pt.nPtos, 9);
+    EXPECT_EQ(d.Pt.Nmb[5], "P6");
+    EXPECT_EQ(d.Pt.Nmb[6], "P7");
+    EXPECT_DOUBLE_EQ(d.Pt.z[6], 555);
+    EXPECT_DOUBLE_EQ(d.Pt.z[2], 102);
+    EXPECT_EQ(vertices(3), (std::vector<int>{5, 6, 7}));  // 5-6-7-8 lost 5
+    EXPECT_EQ(d.Sel_Pun.n, 0);
+    // Only polyline 9-10 (now 8-9) selected: its two vertices are the rows.
+    d.Sel_Pol.n = 1;
+    d.Sel_Pol.L.ReDim(1);
+    d.Sel_Pol.L[1] = 2;
+    ASSERT_EQ(vertices(2), (std::vector<int>{8, 9}));
+    std::vector<std::string> numeros;
+    vlm::test::responde<vlm::varios::f_Puntos>([&](vlm::varios::f_Puntos& f) {
+        for (int r = 1; r < f.tabla->Rows(); ++r) numeros.push_back(std::string(f.tabla->TextMatrix(r, 1)));
+        f.cmdCancelar->click();
+    }, [] { orden("2145"); });
+    EXPECT_EQ(numeros, (std::vector<std::string>{"8", "9"}));
+}
+
+// The point table on an empty drawing with three rows typed: three points,
+// the point display switched on.
+TEST_F(Capas_Programa, LaTablaDePuntosLlenaUnDibujoVacio) {
+    M_Añade_planta("Vacío", false);
+    auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 0);
+    d.Pun.DibujaPtos = 0;
+    vlm::test::responde<vlm::varios::f_Puntos>([](vlm::varios::f_Puntos& f) {
+        f.tabla->Rows(4);
+        for (int r = 1; r <= 3; ++r) {
+            f.tabla->TextMatrix(r, 2, "E" + std::to_string(r));
+            f.tabla->TextMatrix(r, 3, std::to_string(1000 + 10 * r));
+            f.tabla->TextMatrix(r, 4, std::to_string(2000 + 5 * r));
+            f.tabla->TextMatrix(r, 5, "7");
+        }
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    ASSERT_EQ(d.Pt.nPtos, 3);
+    EXPECT_EQ(d.Pt.Nmb[3], "E3");
+    EXPECT_DOUBLE_EQ(d.Pt.X[2], 1020);
+    EXPECT_EQ(d.Pun.DibujaPtos, 1);
+    EXPECT_EQ(d.Pt.Inform.UBound(), 3);
+}
+
+}  // namespace
