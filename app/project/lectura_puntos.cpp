@@ -6,6 +6,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/entidades_visibles.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/ventana.h"
@@ -68,7 +69,7 @@ void Haz_dibujo(std::int32_t n) {
         Deshacer(-1);
         Borra_Curvado();
         Borra_MDT();
-        d.Pun.DibujaPtos = 1;
+        Entidades_Vista_Activa();
         refresca_arbol();
         ajusta_vista();
     }, informa);
@@ -93,7 +94,7 @@ void Leer_Ascii(std::int32_t, std::string& ruta) {
                 P.nPtos = n;
                 const bool fijo = P.Codigo.UBound() >= 2 && S_Val(P.Codigo[1]) > 0 && S_Val(P.Codigo[2]) > 0;
                 Dibujo_Actual.Pun.EstiloColor = fijo ? 3 : 4;
-                Dibujo_Actual.Pun.DibujaPtos = 1;
+                Entidades_Vista_Activa();
                 ajusta_vista();
             }
         } else {
@@ -156,7 +157,7 @@ void Leer_Ascii_Pol(std::int32_t pol) {
                                   S_Val(std::string_view(P.Codigo[static_cast<std::size_t>(n - 1)]).substr(1)) > 0 &&
                                   P.Codigo[static_cast<std::size_t>(n)].rfind('C', 0) == 0;
                 d.Pun.EstiloColor = fijo ? 3 : 4;
-                d.Pun.DibujaPtos = 1;
+                Entidades_Vista_Activa();
                 d.Pun.Tamaño = 1;
                 ajusta_vista();
             }

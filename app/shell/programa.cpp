@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "app/commands/motor/despachador.h"
+#include "app/commands/pasos/pasos.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/motor_ventana.h"
@@ -197,6 +198,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ventana::Instala_Menu_Capas(w);       // the layer list's context menu "Capas": commands, undo, rename, editor
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
+    vlm::ordenes::Instala_Pasos_Clic();  // clicks on polylines and segments: two-line crossing, perimeter, walls
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

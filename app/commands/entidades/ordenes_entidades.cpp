@@ -141,6 +141,14 @@ std::int32_t punto_cercano(const Clic& c) {
     return n >= 1 && n <= Dibujo_Actual.Pt.nPtos ? n : 0;
 }
 
+// After the polyline, a point: the nearest-point snap on for the next click.
+void iman_para_el_punto() {
+    auto& v = vlm::servicio_vista();
+    if (v.Cercano_Pon) v.Cercano_Pon();
+    if (v.Cercano_Activa) v.Cercano_Activa(true);
+    interaccion().Snap_Punto = true;
+}
+
 void inicia_polilinea(const char* nombre, const char* indicacion, bool union_goma) {
     std::int16_t cancelado = 0;
     Iniciar("POL", nombre, "Pol", cancelado, 0, indicacion, "");
@@ -283,9 +291,11 @@ void Instala_Ordenes_Entidades() {
         });
     }
     // Stays for further picks.
-    Registra_Paso(Ruta::Un_Clic, "Area", [](Clic& c) {
-        if (const std::int32_t p = polilinea_bajo(c)) Acotar_Poli_Una(p, "3D");
-    });
+    // Both names label the surface over the terrain model, and stay.
+    for (const char* paso : {"Area", "Area 3D"})
+        Registra_Paso(Ruta::Un_Clic, paso, [](Clic& c) {
+            if (const std::int32_t p = polilinea_bajo(c)) Acotar_Poli_Una(p, "3D");
+        });
 
     const auto por_texto = [](const char* paso, void (*obra)(std::int32_t)) {
         Registra_Paso(Ruta::Un_Clic, paso, [obra](Clic& c) {
@@ -384,7 +394,7 @@ void Instala_Ordenes_Entidades() {
     Registra_Paso(Ruta::Un_Clic, "Pol_inserta_pto_por_extremo", [](Clic& c) {
         auto& e = extremos();
         if (e.Pol_Activa == 0) {
-            primera_polilinea(c);
+            if (primera_polilinea(c)) iman_para_el_punto();
             return;
         }
         const auto& r = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(e.Pol_Activa)];
@@ -397,7 +407,7 @@ void Instala_Ordenes_Entidades() {
     Registra_Paso(Ruta::Un_Clic, "Pol_inserta_pto_en_linea", [](Clic& c) {
         auto& e = extremos();
         if (e.Pol_Activa == 0) {
-            primera_polilinea(c);
+            if (primera_polilinea(c)) iman_para_el_punto();
             return;
         }
         inserta_punto_en_Polilinea(c.X0, c.Y0, e.Pol_Activa, e.Seg_Pto1, e.Seg_Pto2, punto_cercano(c));

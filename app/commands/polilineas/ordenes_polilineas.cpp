@@ -221,7 +221,11 @@ void pasos() {
         double X = c.X0, Y = c.Y0;
         std::int32_t n = 0, k = 0;
         if (auto& f = vlm::servicio_vista().Polilinea_cercana) f(X, Y, n, k);
-        if (n <= 0) return;
+        // Ends also on nothing: the command is started again for another one.
+        if (n <= 0) {
+            Orden_Anula(0);
+            return;
+        }
         Pol_Vertices_Edita(n);
         Orden_Anula(0);
         redibuja();

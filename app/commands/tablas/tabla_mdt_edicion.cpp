@@ -277,16 +277,6 @@ void pasos() {
         redibuja();
         Orden_Anula(0);
     });
-    Registra_Paso(Ruta::Un_Clic, "Area 3D", [](Clic& c) {
-        std::int32_t p = polilinea_en(c);
-        if (p <= 0) return;
-        double alto = 0;
-        std::string modo = "3D";
-        std::int32_t numero = 0;
-        Acotar_Pol_Superf(p, alto, modo, numero, 0, 0);
-        Orden_Anula(0);
-        redibuja();
-    });
     Registra_Paso(Ruta::Un_Clic, "Cota_Texto_Pto", [](Clic& c) {
         const auto& f = fachada().Pto_Cercano;
         g_punto_cota = f ? f(c.X0, c.Y0) : 0;

@@ -4,6 +4,7 @@
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/motor/raton_dibujo.h"
@@ -58,6 +59,13 @@ void ramas() {
     Registra_Rama("2143", [] { Punto_Enfoca(); }, Modifica::No);
     // The polyline picked goes with its points (step "BorraPolilinea_Y_puntos").
     Registra_Rama("2226", [] { Borra_Pol_y_Puntos_Inicia(); }, Modifica::Si);
+    Registra_Rama(
+        "2121",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("PUN", "Puto_Elimina", "Pun", cancelado, 0, "1C", "");
+        },
+        Modifica::Si);
     const auto cad = [](const std::string& codigo) {
         std::string n = codigo;
         Cad_Pon(n);
@@ -69,22 +77,24 @@ void ramas() {
 void pasos() {
     using vlm::ordenes::Registra_Paso;
     Registra_Paso(Ruta::Un_Clic, "Polilineas_Enfoca", [](Clic& c) {
-        if (const std::int32_t p = polilinea_en(c); p > 0) {
-            Enfocar_Polilinea(p, 0);
-            Orden_Anula(0);
-        }
+        const std::int32_t p = polilinea_en(c);
+        if (p > 0) Enfocar_Polilinea(p, 0);
+        // Ends also on nothing: the command is started again for another one.
+        Orden_Anula(0);
     });
     Registra_Paso(Ruta::Un_Clic, "Polilineas_Modifica", [](Clic& c) {
-        if (const std::int32_t p = polilinea_en(c); p > 0) {
-            Enfocar_Polilinea(p, 1);
-            Orden_Anula(0);
-        }
+        const std::int32_t p = polilinea_en(c);
+        if (p > 0) Enfocar_Polilinea(p, 1);
+        // Ends also on nothing: the command is started again for another one.
+        Orden_Anula(0);
     });
     Registra_Paso(Ruta::Un_Clic, "BorraPolilinea_Y_puntos", [](Clic& c) {
         std::int32_t p = polilinea_en(c);
         if (p > 0) Borra_Pol_y_Puntos(p);
     });
     Registra_Paso(Ruta::Un_Clic, "Pto cercano Prop", [](Clic& c) { Pto_Cercano_Prop_Toma(c.X0, c.Y0); });
+    // Delete points by picking: the command stays for the next point.
+    Registra_Paso(Ruta::Un_Clic, "Puto_Elimina", [](Clic& c) { Pto_cercano_Elimina(c.Xp, c.Yp); });
     Registra_Paso(Ruta::Un_Clic, "Pol cercana Prop", [](Clic& c) {
         if (polilinea_en(c) > 0) Pol_Cercana_Prop_Toma();  // a click on nothing keeps the mode
     });

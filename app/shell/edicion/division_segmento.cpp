@@ -165,7 +165,7 @@ void Instala_Division_Segmento() {
         const std::string nombre = "DivideSegmento" + std::to_string(modo);
         auto inicia = [nombre] {
             std::int16_t cancelado = 0;
-            Iniciar("POL", nombre, "POL", cancelado, 0, "", "");
+            Iniciar("POL", nombre, "POL", cancelado, 0, "S1", "");
         };
         switch (modo) {
             case 0: Registra_Rama("2261", inicia, Modifica::Si); break;

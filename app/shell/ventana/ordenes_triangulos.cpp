@@ -77,6 +77,8 @@ void Instala_Ordenes_Triangulos() {
         if (p > 0) Tri_Tres_Puntos(p);
     });
     Registra_Paso(Ruta::Un_Clic, "BorraTriUno", [](Clic& c) { cercania::Tri_Cercano(c.Xp, c.Yp, -1, -1, -1); });
+    // The triangle whose centre lies nearest to the click (within 100 pixels).
+    Registra_Paso(Ruta::Un_Clic, "BorraTriUnoSel", [](Clic& c) { cercania::Tri_Cercano(c.Xp, c.Yp, 0, -1, -1); });
     // The triangle to be deleted follows the pointer itself, not its snap.
     Registra_Paso(Ruta::Previa, "BorraTriUno", [](Clic& c) {
         cercania::Tri_Cercano(Pantalla_a_X(c.X), Pantalla_a_Y(c.Y), -1, -1, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/model/clases.h"
+#include "app/core/model/entidades_visibles.h"
 #include "app/core/model/recientes.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/model/tests/comun.h"
@@ -240,5 +241,36 @@ TEST_F(ModeloDibujo, TransformacionesDePantalla) {
         ADD_FAILURE();
     } catch (const vlm::VbError& e) {
         EXPECT_EQ(e.numero(), 11);
+    }
+}
+
+// After an import each kind the drawing now holds is shown; a switch that
+// was on stays on, and one triangle (slot 0) is not yet a model to show.
+TEST_F(ModeloDibujo, LasEntidadesQueHayQuedanALaVista) {
+    struct Caso {
+        int puntos, ultimo_triangulo, polilineas, textos;
+        int antes;  // every switch before the call
+        int ptos, tri, pol, tex;
+    };
+    const Caso casos[] = {
+        {0, -1, 0, 0, 0, 0, 0, 0, 0},
+        {3, 0, 0, 0, 0, 1, 0, 0, 0},
+        {3, 1, 0, 0, 0, 1, 1, 0, 0},
+        {3, 1, 2, 1, 0, 1, 1, 1, 1},
+        {0, -1, 0, 0, 1, 1, 1, 1, 1},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(testing::Message() << k.puntos << " " << k.ultimo_triangulo << " " << k.polilineas << " " << k.antes);
+        auto& d = Dibujo_Actual;
+        d.Pt.nPtos = k.puntos;
+        d.Tr.NoTri = k.ultimo_triangulo;
+        d.Cn.NoPoli = k.polilineas;
+        d.TeX.NoTex = k.textos;
+        d.Pun.DibujaPtos = d.Tri.DibujarTrianulos = d.Pols.DibujaPol = d.Pun.posNum = k.antes;
+        Entidades_Vista_Activa();
+        EXPECT_EQ(d.Pun.DibujaPtos, k.ptos);
+        EXPECT_EQ(d.Tri.DibujarTrianulos, k.tri);
+        EXPECT_EQ(d.Pols.DibujaPol, k.pol);
+        EXPECT_EQ(d.Pun.posNum, k.tex);
     }
 }

@@ -1,0 +1,119 @@
+#include "app/commands/pasos/pasos_polilinea_pick.h"
+
+#include <string>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/pasos/pasos_comun.h"
+#include "app/core/entities/pared.h"
+#include "app/core/entities/polilineas.h"
+#include "app/core/entities/punto_en_poligono.h"
+#include "app/core/entities/recortar.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/gml.h"
+#include "app/core/servicios/seleccion.h"
+#include "app/render/capas_triangulos.h"
+#include "app/render/vista_3d_control.h"
+#include "app/services/anula.h"
+#include "common/errores.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::ordenes {
+
+namespace {
+
+void inicia(const char* filtro, const char* nombre, const char* pick, const char* indicacion) {
+    std::int16_t cancelado = 0;
+    Iniciar(filtro, nombre, pick, cancelado, 0, indicacion, "");
+}
+
+// A row that works on the picked polyline and does nothing without one.
+template <class F>
+void con_polilinea(const char* nombre, F accion) {
+    Registra_Paso(Ruta::Un_Clic, nombre, [accion](Clic& c) {
+        const std::int32_t pol = pasos::Polilinea_En(c);
+        if (pol > 0) accion(pol);
+    });
+}
+
+}  // namespace
+
+std::int32_t Señala_interior_Pol(std::int32_t pol) {
+    std::int32_t cuenta = 0;
+    vlm::Atrapa("Señala_interior_Pol - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        const std::int32_t n = pasos::Vertices(pol);
+        std::vector<double> xs, ys;
+        for (std::int32_t v = 1; v <= n; ++v) {
+            const std::int32_t i = pasos::Vertice(pol, v);
+            if (i < 1 || i > d.Pt.nPtos) continue;
+            xs.push_back(d.Pt.X[static_cast<std::size_t>(i)]);
+            ys.push_back(d.Pt.Y[static_cast<std::size_t>(i)]);
+        }
+        const vlm::Poligono_Rejilla region(xs.data(), ys.data(), xs.size());
+        std::vector<std::int32_t> dentro;
+        if (region.valido())
+            for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+                if (region.Contiene(d.Pt.X[static_cast<std::size_t>(i)], d.Pt.Y[static_cast<std::size_t>(i)]))
+                    dentro.push_back(i);
+        auto& s = d.Sel_Pun;
+        s.n = static_cast<std::int32_t>(dentro.size());
+        s.L.ReDim(s.n);
+        for (std::int32_t k = 1; k <= s.n; ++k) s.L[static_cast<std::size_t>(k)] = dentro[static_cast<std::size_t>(k - 1)];
+        cuenta = s.n;
+    }, vlm::informe_errores);
+    return cuenta;
+}
+
+void Instala_Pasos_Polilinea_Pick() {
+    Registra_Rama("2221", [] { inicia("POL", "BorraPolilineaSolo", "POL", "P1"); }, Modifica::Si);
+    Registra_Rama("2231", [] { inicia("POL", "Poli_Iguala_cotas", "Pol", "P1"); }, Modifica::Si);
+    Registra_Rama("5406", [] { inicia("POL", "Pared_Poli", "POL", "P1"); }, Modifica::Si);
+    Registra_Rama("9059", [] { inicia("POL", "Selecciona_int_Pol", "Pol", "P1"); }, Modifica::Si);
+    Registra_Rama("1419", [] { inicia("POL", "GML_Pol", "POL", "P1"); }, Modifica::Si);
+
+    // The terrain model's perimeter is a closed polyline of type -200.
+    con_polilinea("Pol_Perimetro", [](std::int32_t pol) {
+        if (vlm::render::Pol_Cerrada(pol)) {
+            Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0] = -200;
+            pasos::Redibuja();
+            Orden_Anula(0);
+            return;
+        }
+        vlm::platform::dialogos().MsgBox("La polilínea seleccionada, nº " + std::to_string(pol) + ", no está cerrada",
+                                         vlm::platform::msg::Information, "Perímetro del MDT");
+    });
+    con_polilinea("Ptos_int_Pol", [](std::int32_t pol) {
+        Ptos_int_Pol(pol);
+        Orden_Anula(0);
+    });
+    con_polilinea("Pared_Poli", [](std::int32_t pol) {
+        PARED(pol);
+        // The 3D view shows the new wall once it is built again.
+        if (pol > 0 && Vista_3D.Activa) {
+            vlm::render::Dibuja_3D_desactiva(-1);
+            vlm::render::Dibuja_3D_activa(-1);
+        }
+        Orden_Anula(0);
+    });
+    con_polilinea("Eliminar_Polis_int_Pol", [](std::int32_t pol) { Poli_Recorta(pol); });
+    con_polilinea("BorraPolilineaSolo", [](std::int32_t pol) { Polilinea_Suprime(pol, 0); });
+    con_polilinea("Poli_Iguala_cotas", [](std::int32_t pol) { Polilinea_Igualar_Cotas(pol); });
+    con_polilinea("Poli_Translación", [](std::int32_t pol) { Pol_Traslada_Propiedades(pol); });
+    // Ends with or without a polyline; the points inside stay selected.
+    Registra_Paso(Ruta::Un_Clic, "Selecciona_int_Pol", [](Clic& c) {
+        const std::int32_t pol = pasos::Polilinea_En(c);
+        if (pol > 0 && Señala_interior_Pol(pol) > 0)
+            if (auto& f = vlm::servicio_seleccion().Seleccion_Dibuja) f(nullptr);
+        Orden_Anula(-1);
+    });
+    Registra_Paso(Ruta::Un_Clic, "GML_Pol", [](Clic& c) {
+        const std::int32_t pol = pasos::Polilinea_En(c);
+        if (pol > 0) GML_Exporta(pol);
+        Orden_Anula(0);
+    });
+}
+
+}  // namespace vlm::ordenes

@@ -1,0 +1,17 @@
+#pragma once
+// The click steps of the commands that act on one picked polyline: the
+// terrain perimeter, points inside to a layer, the selection of the points
+// inside, walls, clearing inside, deleting a polyline alone, one height for
+// its vertices, its translation and its cadastral GML; with the command
+// numbers that start them.
+#include <cstdint>
+
+namespace vlm::ordenes {
+
+// Selects the points inside closed polyline pol (outline included, the
+// shared point-in-polygon rule); the selection is replaced. Returns how many.
+std::int32_t Señala_interior_Pol(std::int32_t pol);
+
+void Instala_Pasos_Polilinea_Pick();
+
+}  // namespace vlm::ordenes
