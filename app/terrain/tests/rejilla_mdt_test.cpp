@@ -6,12 +6,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <random>
+#include <sstream>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/terrain/comparacion_cotas.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/rejilla_mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "app/terrain/vertices_mdt.h"
@@ -314,6 +319,99 @@ TEST(Comparacion_Listado, ColumnsAreOtherHeightOwnHeightAndTheirDifference) {
               "1      \t4      \t11.250        \t10.500        \t0.750         \r\n"
               "2      \t17     \t99.500        \t100.000       \t-0.500        \r\n"
               "\r\nDiferencia media de Z =0.125");
+}
+
+}  // namespace
+}  // namespace vlm::terreno
+
+namespace vlm::terreno {
+namespace {
+
+std::string ejecuta(const std::string& orden) {
+    std::string salida;
+    FILE* p = popen((orden + " 2>&1").c_str(), "r");
+    if (!p) return salida;
+    char b[4096];
+    while (std::fgets(b, sizeof b, p)) salida += b;
+    pclose(p);
+    return salida;
+}
+// A number as the tools read it, whatever the test's locale.
+std::string c_num(double v) {
+    std::ostringstream s;
+    s.imbue(std::locale::classic());
+    s.precision(17);
+    s << v;
+    return s.str();
+}
+bool hay(const char* programa) { return std::system((std::string("command -v ") + programa + " >/dev/null").c_str()) == 0; }
+
+// The node heights against gdal_grid's linear interpolation over the
+// Delaunay triangulation of the same points (the model here is that
+// triangulation too): equal wherever both give a height.
+TEST_F(Malla_Orden, NodeHeightsEqualGdalGridLinearOnTheSamePoints) {
+    if (!hay("gdal_grid") || !hay("gdal_translate")) GTEST_SKIP() << "gdal-bin missing";
+    vlm::test::TempDir dir;
+    std::mt19937 gen(5404);
+    std::uniform_int_distribution<std::int32_t> u(0, 2000000);  // 0.1 mm units over 200 m
+    std::vector<std::int32_t> xi, yi;
+    std::string csv = "x,y,z\n";
+    for (int i = 0; i < 400; ++i) {
+        xi.push_back(u(gen));
+        yi.push_back(u(gen));
+        const double x = xi.back() / 1e4, y = yi.back() / 1e4, z = 50 + 10 * std::sin(x / 30) + 0.05 * y;
+        pon_punto(x, y, z);
+        csv += c_num(x) + "," + c_num(y) + "," + c_num(z) + "\n";
+    }
+    std::vector<std::int32_t> tri;
+    ASSERT_TRUE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri));
+    std::vector<std::array<std::int32_t, 3>> t;
+    for (std::size_t k = 0; k + 2 < tri.size(); k += 3) t.push_back({tri[k] + 1, tri[k + 1] + 1, tri[k + 2] + 1});
+    pon_triangulos(t);
+    double paso = 7;
+    VBool abortado = VFalse;
+    Malla(paso, abortado);
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_GT(P.nPtos, 500);
+    // The reference raster's cell centres on the grid's nodes.
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        x0 = std::min(x0, P.X[i]), x1 = std::max(x1, P.X[i]);
+        y0 = std::min(y0, P.Y[i]), y1 = std::max(y1, P.Y[i]);
+    }
+    const int nx = int(std::lround((x1 - x0) / paso)) + 1, ny = int(std::lround((y1 - y0) / paso)) + 1;
+    const std::string d = dir.path().string();
+    {
+        std::ofstream(d + "/p.csv") << csv;
+        std::ofstream(d + "/p.vrt") << "<OGRVRTDataSource><OGRVRTLayer name=\"p\"><SrcDataSource>" << d
+                                    << "/p.csv</SrcDataSource><GeometryType>wkbPoint</GeometryType>"
+                                       "<GeometryField encoding=\"PointFromColumns\" x=\"x\" y=\"y\" z=\"z\"/>"
+                                       "</OGRVRTLayer></OGRVRTDataSource>";
+    }
+    const std::string o = "gdal_grid -q -a linear:nodata=-9999 -ot Float64 -zfield z -txe " + c_num(x0 - paso / 2) +
+                          " " + c_num(x1 + paso / 2) + " -tye " + c_num(y0 - paso / 2) + " " + c_num(y1 + paso / 2) +
+                          " -outsize " + std::to_string(nx) + " " + std::to_string(ny) + " -l p " + d + "/p.vrt " + d +
+                          "/r.tif";
+    std::string salida = ejecuta(o);
+    salida += ejecuta("gdal_translate -q -of XYZ " + d + "/r.tif " + d + "/r.xyz");
+    std::ifstream f(d + "/r.xyz");
+    std::map<std::pair<long, long>, double> ref;
+    f.imbue(std::locale::classic());
+    for (double x, y, z; f >> x >> y >> z;)
+        if (z != -9999) ref[{std::lround(x * 1000), std::lround(y * 1000)}] = z;
+    ASSERT_GT(ref.size(), 500u) << o << "\n" << salida;
+    std::int32_t comunes = 0;
+    double peor = 0;
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+        const auto it = ref.find({std::lround(P.X[i] * 1000), std::lround(P.Y[i] * 1000)});
+        if (it == ref.end()) continue;
+        ++comunes;
+        peor = std::max(peor, std::fabs(it->second - P.z[i]));
+    }
+    // Only nodes on the hull's edge may be in one and not the other.
+    EXPECT_GT(comunes, P.nPtos * 95 / 100);
+    EXPECT_GT(comunes, std::int32_t(ref.size()) * 95 / 100);
+    EXPECT_LT(peor, 1e-5) << "worst of " << comunes << " nodes";
 }
 
 }  // namespace
