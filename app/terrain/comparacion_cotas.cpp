@@ -75,7 +75,8 @@ void Ptos_compara_Z_2MDT_por_capa() {
         p.DefaultItem(2, 1);
         p.Show();
         if (p.A_Anular || !p.Cambios) return;
-        const auto pos = std::int32_t(vlm::numero_de_variante(p.PropertyGet(2)));
+        auto pos = std::int32_t(vlm::numero_de_variante(p.PropertyGet(2)));
+        if (pos < 1) pos = 1;  // the default item, when none was picked
         if (pos < 1 || pos > std::int32_t(tabla.size())) return;
         const std::int32_t otro = tabla[std::size_t(pos - 1)];
         const std::string nombre_otro = Dibujos.D[std::size_t(otro)].Nombre;

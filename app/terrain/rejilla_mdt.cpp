@@ -222,6 +222,8 @@ void Malla(double& paso, VBool& abortado) {
             dialogos().MsgBox("Con celdas de " + vlm::texto_de(paso) + " m la malla pasa de " +
                                   std::to_string(kMalla_Nodos_Max) + " nodos.\r\nElige un tamaño de celda mayor.",
                               msg::Critical, "Malla:");
+            // A caller that goes on with the grid's drawing must stop too.
+            abortado = VTrue;
             return;
         }
         const std::string metros = vlm::texto_de(paso);

@@ -70,6 +70,7 @@ extern std::int32_t Malla_Dibujo;
 
 // The grid command. A cell size above 0 is taken without a dialog (drawing
 // "Malla", new drawing); otherwise the dialog "Malla del MDT:" asks. aborted
-// becomes True only when the user stops the computation, which restores the
-// source drawing as it was.
+// becomes True when the user stops the computation, which restores the
+// source drawing as it was, and when the lattice is refused for its size
+// (said in a message); nothing is changed then.
 void Malla(double& paso, VBool& abortado);

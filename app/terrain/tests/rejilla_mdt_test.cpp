@@ -236,7 +236,8 @@ TEST_F(Malla_Orden, TooSmallACellIsRefusedWithAMessageAndNothingChanges) {
     EXPECT_EQ(Dibujos.N, 1);
     EXPECT_EQ(Dibujo_Actual.Cp, antes);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 5);
-    EXPECT_EQ(abortado, VFalse);
+    EXPECT_EQ(abortado, VTrue) << "a caller working on the grid's drawing stops";
+    EXPECT_EQ(Malla_Dibujo, 0);
 }
 
 TEST_F(Malla_Orden, WithoutAModelTheGridSaysSoAndDoesNothing) {
