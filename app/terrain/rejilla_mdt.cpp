@@ -293,6 +293,8 @@ void Malla(double& paso, VBool& abortado) {
                 Q.Y[k] = g.Y[std::size_t(i)];
                 Q.z[k] = g.Z[std::size_t(i)];
                 Q.Nmb[k].clear();
+                Q.Codigo[k].clear();
+                Q.Inform[k].clear();
                 Q.CapaP[k] = capa;
             }
             const std::int32_t cada_col = progreso(g.columnas, 100);
