@@ -4,7 +4,10 @@
 // points and triangles. Beside it, gdal_grid -a linear on the same points at
 // the same 1001 x 1001 nodes (Delaunay plus barycentric heights), timed from
 // here with the points already written. Goal: the grid faster than gdal_grid.
+// A third run marks every node on a 1920 x 1080 view as the program does.
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 #include <chrono>
 #include <cmath>
@@ -15,9 +18,12 @@
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
+#include "app/render/vista_planta.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/rejilla_mdt.h"
+#include "platform/gdi/gdi_qt.h"
 
 namespace {
 
@@ -107,6 +113,29 @@ void BM_Malla_1m_1km2_2M(benchmark::State& st) {
 }
 BENCHMARK(BM_Malla_1m_1km2_2M)->Unit(benchmark::kSecond)->Iterations(3);
 
+void BM_Malla_1m_1km2_2M_con_marcas(benchmark::State& st) {
+    prepara();
+    vlm::platform::Superficie_Imagen img(1920, 1080);
+    for (auto _ : st) {
+        st.PauseTiming();
+        dibujo_fuente();
+        auto& Z = Dibujo_Actual.Zm;
+        Z.EE = kLado / 1070;
+        Z.Ox = -5 * Z.EE;
+        Z.oY = -5 * Z.EE;
+        Z.DrawY = 1080;
+        auto& sv = vlm::servicio_vista();
+        sv.draw = &img;
+        sv.Marca_Punto = [](double x, double y, std::int32_t c, std::int32_t a) { vlm::render::Marca_Punto(x, y, c, a); };
+        st.ResumeTiming();
+        double paso = 1;
+        VBool abortado = VFalse;
+        Malla(paso, abortado);
+    }
+    vlm::servicio_vista().draw = nullptr;
+}
+BENCHMARK(BM_Malla_1m_1km2_2M_con_marcas)->Unit(benchmark::kSecond)->Iterations(1);
+
 void BM_Referencia_gdal_grid_linear(benchmark::State& st) {
     prepara();
     const std::string tif = (std::filesystem::temp_directory_path() / "velmora_bench_malla.tif").string();
@@ -120,4 +149,10 @@ BENCHMARK(BM_Referencia_gdal_grid_linear)->Unit(benchmark::kSecond)->Iterations(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
