@@ -17,7 +17,11 @@ void Instala_Ordenes_MDT_Rejilla() {
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
     }, Modifica::Si);
     Registra_Rama("3056", [] { Ptos_compara_Z_2MDT_por_capa(); }, Modifica::Si);
-    Registra_Rama("2651", [] { Vertices_MDT_a_Capa(); }, Modifica::Si);
+    // The vertices shown in their new layer's colour.
+    Registra_Rama("2651", [] {
+        Vertices_MDT_a_Capa();
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
 }
 
 }  // namespace vlm::ordenes

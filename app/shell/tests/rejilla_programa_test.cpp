@@ -176,6 +176,23 @@ TEST_F(Programa, LasCotasDeUnaCapaSeComparanConElMDTDeOtroDibujo) {
     EXPECT_NEAR(Dibujo_Actual.Pt.z[3], plano(10, 15) - 0.5, 1e-9);
 }
 
+TEST_F(Programa, LaComparacionOfreceTodosLosDibujosDePlantaAunqueSeanMasDeCien) {
+    for (int i = 1; i <= 110; ++i) M_Añade_planta("Vacío " + std::to_string(i), false);
+    ladera();  // the last plan drawing of the store
+    M_Añade_planta("Comparado", false);
+    const std::int32_t actual = Dibujos.a;
+    Ptos_crea_uno_NXYZC("", 5, 5, plano(5, 5) - 2, "", 0);
+    zoom();
+    std::int32_t posicion = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (i != actual && Dibujos.D[i].CLASE == "PLANTA") ++posicion;
+    ASSERT_GT(posicion, 100);
+    guion.propiedades.push_back(respuesta({}, {{2, posicion}}));
+    orden("3056");
+    EXPECT_EQ(Dibujos.a, actual);
+    EXPECT_NEAR(Dibujo_Actual.Pt.z[1], plano(5, 5), 1e-9) << "raised by the mean onto the model";
+}
+
 TEST_F(Programa, SinPuntosSobreElOtroMDTLaComparacionLoDiceYVuelveAlDibujo) {
     ladera();
     M_Añade_planta("Lejos", false);

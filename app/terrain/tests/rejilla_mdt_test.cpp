@@ -198,6 +198,40 @@ TEST_F(Malla_Orden, AGivenCellMakesTheNewDrawingMallaWithNodesOnThePlane) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Malla", "Paso", std::string_view("none")), "none");
 }
 
+TEST_F(Malla_Orden, TheCaptionWritesTheCellWithAPointAndTheTimeLabelFollows) {
+    cuadrado();
+    std::string titulo;
+    vlm::servicio_proceso().Inicia = [&](const std::string& t, int) { titulo = t; };
+    double paso = 2.5;
+    VBool abortado = VFalse;
+    Malla(paso, abortado);
+    EXPECT_EQ(titulo, "Calculando Malla cada 2.5 metros");
+    EXPECT_EQ(Etiqueta_Actual(3).rfind("Malla 0:00:", 0), 0u) << Etiqueta_Actual(3);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 81);
+}
+
+TEST_F(Malla_Orden, TheOfferedNameStepsPastPlanDrawingsOfThatNameInOnePass) {
+    struct Caso {
+        std::vector<std::pair<const char*, const char*>> otros;  // class, name after "Planta 1"
+        const char* nombre;
+    };
+    for (const Caso& c : {Caso{{}, "Malla-Planta 1"},
+                          Caso{{{"PLANTA", "Malla-Planta 1"}}, "Malla 1"},
+                          Caso{{{"OTROS", "Malla-Planta 1"}}, "Malla-Planta 1"},
+                          Caso{{{"PLANTA", "Malla-Planta 1"}, {"PLANTA", "Malla 1"}}, "Malla 2"},
+                          // A clash earlier in the store is not looked for again.
+                          Caso{{{"PLANTA", "Malla 1"}, {"PLANTA", "Malla-Planta 1"}}, "Malla 1"}}) {
+        Dibujos.N = 1 + std::int32_t(c.otros.size());
+        Dibujos.D.ReDimPreserve(Dibujos.N);
+        for (std::size_t i = 0; i < c.otros.size(); ++i) {
+            Dibujos.D[i + 2].CLASE = c.otros[i].first;
+            Dibujos.D[i + 2].Nombre = c.otros[i].second;
+        }
+        Dibujos.a = 1;
+        EXPECT_EQ(Malla_Nombre_Defecto(), c.nombre) << c.otros.size();
+    }
+}
+
 TEST_F(Malla_Orden, NodesOfAHoleGetNoPointAndTheirCellsNoTriangle) {
     // Two squares 0..10 and 20..30 side by side with the gap 10..20 empty.
     std::vector<std::array<std::int32_t, 3>> t;
