@@ -696,6 +696,7 @@ void Instala_Vista_Planta() {
         if (caja) Dibuja_Puntos_1(*caja, modo, 0);
     };
     sv.Zoom_Extensiones = [] { Zoom_Extensiones(); };
+    sv.Marca_Punto = [](double x, double y, std::int32_t color, std::int32_t ancho) { Marca_Punto(x, y, color, ancho); };
     servicios_render().MaximosyMinimos = [] { MaximosyMinimos(); };
     Instala_Redibujo_Planta();  // full redraw, colour bands, fast contours
 }

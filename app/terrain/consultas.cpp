@@ -261,7 +261,9 @@ std::int16_t Pto_en_Triangulo_Idx(std::int32_t P, std::int32_t A, std::int32_t B
                : 0;
 }
 
-std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
+namespace {
+
+std::int32_t localiza(double X, double Y, std::int32_t Desde, bool atento_al_puntero) {
     try {
         auto& Tr = Dibujo_Actual.Tr;
         auto& P = Dibujo_Actual.Pt;
@@ -272,7 +274,7 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
             MDT_Modificado();
             if (!MDT_Existe()) return -1;
         }
-        if (auto& f = vlm::servicio_proceso().Movimiento_Pendiente; f && f()) return -1;
+        if (auto& f = vlm::servicio_proceso().Movimiento_Pendiente; atento_al_puntero && f && f()) return -1;
         if (!P.X.empty() && !P.Y.empty()) {
             P.X[0] = X;
             P.Y[0] = Y;
@@ -307,6 +309,12 @@ std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) {
         return -1;
     }
 }
+
+}  // namespace
+
+std::int32_t MDT_tocado(double X, double Y, double, std::int32_t Desde) { return localiza(X, Y, Desde, true); }
+
+std::int32_t MDT_Triangulo_en(double X, double Y, std::int32_t Desde) { return localiza(X, Y, Desde, false); }
 
 double MDT_Cota_en_XY(double X, double Y, std::int16_t& Fuera) {
     const std::int32_t i = MDT_tocado(X, Y, 0, 0);

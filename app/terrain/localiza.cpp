@@ -80,7 +80,7 @@ void MDT_Ordena_por(char eje) {
 std::int32_t MDT_tocado1(double px, double py, double) {
     try {
         if (!MDT_Existe()) return -1;
-        return MDT_tocado(px, py, 0, std::max(Malla_Inicio, 0));
+        return MDT_Triangulo_en(px, py, std::max(Malla_Inicio, 0));
     } catch (...) {
         informa(vlm::mensaje_de_error("MDT_tocado1 - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
         return -1;

@@ -72,6 +72,9 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
 // ---- Point queries -------------------------------------------------------
 
 std::int32_t MDT_tocado(double X, double Y, double no_usado, std::int32_t Desde);
+// MDT_tocado for computations: the same triangle, but never given up because
+// the pointer moved (a read-out under the pointer gives up; a grid must not).
+std::int32_t MDT_Triangulo_en(double X, double Y, std::int32_t Desde);
 double MDT_Cota_en_XY(double X, double Y, std::int16_t& Fuera);
 std::int16_t Pto_en_Triangulo_Idx(std::int32_t P, std::int32_t A, std::int32_t B, std::int32_t C);
 std::int16_t Orientacion_Idx(std::int32_t a, std::int32_t b, std::int32_t c);

@@ -314,6 +314,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_mdt.h"
 #include "app/commands/tablas/tabla_perfiles.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
+#include "app/commands/tablas/tabla_mdt_rejilla.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 
@@ -351,6 +352,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_MDT();
     Instala_Ordenes_Perfiles();
     Instala_Ordenes_MDT_Calculos();
+    Instala_Ordenes_MDT_Rejilla();
 }
 
 void Motor_Reinicia() {

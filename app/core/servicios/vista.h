@@ -79,6 +79,7 @@ struct Servicio_Vista {
     std::function<void(std::int32_t)> Secc_Tipo_eje;  // typical section of an axis drawn, linear-works renderer
     std::function<void()> Pinta_Flecha_Sentido;       // direction arrow of the last picked segment, view
     std::function<void()> Dibuja_Entidades;           // full redraw, view
+    std::function<void(double, double, std::int32_t, std::int32_t)> Marca_Punto;  // dot: colour, pen width, plan view
     // Steps of every full redraw of the view, whoever draws it: before, the
     // snap's indexes may be stale and its flagged repairs run; after, the marks
     // it painted over are gone. Snapping.

@@ -251,35 +251,63 @@ void Dos_puntos_Goma(double X1, double Y1, double X2, double Y2, int Borrar) {
     }
 }
 
+Cota_Angulo Angulo_Cota_Figura(double X1, double Y1, double X2, double Y2, double EE) {
+    Cota_Angulo f;
+    double az = 0, d = 0;
+    Acimut_y_Distancia(X1, Y1, X2, Y2, az, d);
+    f.radio = d;
+    Polar_a_XY(X1, Y1, 100, d, f.ex, f.ey);
+    double rotulo = 0;
+    if (az <= 100) f.angulo = 100 - az, f.lado = -1, rotulo = az + f.angulo / 2;
+    else if (az <= 300) f.angulo = az - 100, f.lado = 1, rotulo = 100 + f.angulo / 2;
+    else f.angulo = 500 - az, f.lado = -1, rotulo = az + f.angulo / 2;
+    f.texto = S_FM0(f.angulo, 4);
+    Polar_a_XY(X1, Y1, rotulo, d, f.lx, f.ly);
+    // The arc from P2's direction to E's, or the other way when that way
+    // would miss the bisector.
+    double a2 = 0, ae = 0, al = 0, r = 0;
+    Acimut_y_Distancia(X1, Y1, X2, Y2, a2, r);
+    Acimut_y_Distancia(X1, Y1, f.ex, f.ey, ae, r);
+    Acimut_y_Distancia(X1, Y1, f.lx, f.ly, al, r);
+    double a0 = a2, a1 = ae;
+    if ((a2 <= ae && al > a2 && al < ae) || (a2 > ae && (al <= ae || al >= a2))) std::swap(a0, a1);
+    const auto radianes = [](double a) {
+        double g = 400 - a + 100;
+        if (g > 400) g -= 400;
+        return g * 3.141592654 / 200;
+    };
+    f.inicio = radianes(a0);
+    f.fin = radianes(a1);
+    if (std::fabs(f.ly - Y2) < 15 * EE) f.ly += f.lado * 30 * EE;
+    return f;
+}
+
 void Angulo_Cota_Arco(double X1, double Y1, double X2, double Y2, std::string& Texto, double& Xl, double& Yl,
                       std::int16_t&) {
-    double az = 0, D = 0;
-    Acimut_y_Distancia(X1, Y1, X2, Y2, az, D);
-    // The angle with the east direction, 0 to 200 grads, and the arc that
-    // spans it, from azimuth a0 clockwise to a1.
-    double angulo = 0, a0 = 0;
-    if (az <= 100) angulo = 100 - az, a0 = az;
-    else if (az <= 300) angulo = az - 100, a0 = 100;
-    else angulo = 500 - az, a0 = az;
-    Texto = S_FM0(angulo, 4);
-    Polar_a_XY(X1, Y1, a0 + angulo / 2, D, Xl, Yl);
+    const double EE = Dibujo_Actual.Zm.EE > 0 ? Dibujo_Actual.Zm.EE : 1;
+    const Cota_Angulo f = Angulo_Cota_Figura(X1, Y1, X2, Y2, EE);
+    Texto = f.texto;
+    Xl = f.lx;
+    Yl = f.ly;
     auto* c = vlm::servicio_vista().draw;
-    if (!c || D <= 0) return;
+    if (!c || f.radio <= 0) return;
     const auto estilo = c->DrawStyle;
     c->DrawStyle = gdi::PS_DOT;
-    const double radio_px = D / (Dibujo_Actual.Zm.EE > 0 ? Dibujo_Actual.Zm.EE : 1);
-    const int pasos = std::clamp(static_cast<int>(radio_px * angulo / 400), 2, 64);
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    Polar_a_XY(X1, Y1, a0, D, ax, ay);
-    const double x0 = ax, y0 = ay;
-    for (int i = 1; i <= pasos; ++i) {
-        Polar_a_XY(X1, Y1, a0 + angulo * i / pasos, D, bx, by);
+    // The arc counter-clockwise from its start to its end, in short chords.
+    double barrido = f.fin - f.inicio;
+    if (barrido < 0) barrido += 2 * 3.141592654;
+    const double radio_px = f.radio / EE;
+    const int pasos = std::clamp(static_cast<int>(radio_px * barrido / 4), 1, 96);
+    double ax = X1 + f.radio * std::cos(f.inicio), ay = Y1 + f.radio * std::sin(f.inicio);
+    for (int i = 1; i <= pasos && barrido > 0; ++i) {
+        const double t = f.inicio + barrido * i / pasos;
+        const double bx = X1 + f.radio * std::cos(t), by = Y1 + f.radio * std::sin(t);
         c->Line(px(ax), py(ay), px(bx), py(by));
         ax = bx, ay = by;
     }
+    c->Line(px(X1), py(Y1), px(f.ex), py(f.ey));
     c->DrawStyle = gdi::PS_SOLID;
-    c->Circle(px(x0), py(y0), 2);
-    c->Circle(px(bx), py(by), 2);
+    c->Circle(px(f.ex), py(f.ey), 2);
     c->DrawStyle = estilo;
 }
 

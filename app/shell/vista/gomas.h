@@ -31,10 +31,26 @@ void Dos_puntos_Goma(double X1, double Y1, double X2, double Y2, int Borrar);
 // azimuth, in the current pen; the length text (3 decimals) and the middle
 // of the parallel.
 void Dibuja_Paralela_2P(double X1, double Y1, double X2, double Y2, std::string& Texto, double& Xm, double& Ym);
-// The angle mark of P1-P2 against the east direction (dotted arc around P1
-// at the segment's length, small circles at its ends), in the current pen;
-// the angle (0 to 200 grads, 4 decimals) and its label point on the
-// bisector.
+// The figure of the angle mark of P1-P2 against the east direction: the
+// angle (0 to 200 grads) and its text with 4 decimals, the reference point E
+// east of P1 at the segment's length, the arc between the directions of P2
+// and E that holds the bisector (radians counter-clockwise from the east,
+// drawn from `inicio` counter-clockwise to `fin`), and the label point on
+// the bisector, moved 30 pixels off P2's height when it lies within 15
+// pixels of it (EE: drawing units per pixel).
+struct Cota_Angulo {
+    double angulo = 0;
+    std::string texto;
+    double radio = 0;
+    double ex = 0, ey = 0;
+    double inicio = 0, fin = 0;
+    double lx = 0, ly = 0;
+    int lado = 0;  // +1 the arc lies south of the east line, -1 north
+};
+Cota_Angulo Angulo_Cota_Figura(double X1, double Y1, double X2, double Y2, double EE);
+// The angle mark drawn in the current pen, dotted: the arc around P1, the
+// line from P1 to E and a small solid circle at E; the angle text and its
+// label point.
 void Angulo_Cota_Arco(double X1, double Y1, double X2, double Y2, std::string& Texto, double& Xl, double& Yl,
                       std::int16_t& flag);
 // The rubber lines of the join, extend and triangle steps: lineTri1 from
