@@ -419,6 +419,25 @@ void Instala_Ordenes_Bloques() {
         Bloque_Punto_Base(c.X0, c.Y0);
         Orden_Anula(0);
     });
+    // The block under the mouse while it is placed, over the kept view.
+    Registra_Paso(Ruta::Previa, "InsertaBloque", [](Clic& c) {
+        const auto& P = Insercion_Pendiente;
+        auto& v = vlm::servicio_vista();
+        if (P.Indice < 1 || P.Indice > Dibujos.N || P.Indice > Dibujos.D.UBound() || !v.draw || !v.Bloq_pinta)
+            return;
+        Bloque_Carga(Dibujos.D[ix(P.Indice)], false);
+        const auto& b = Dibujo_Bloque.Pt;
+        const double bx = b.X.empty() ? 0 : b.X[0], by = b.Y.empty() ? 0 : b.Y[0], bz = b.z.empty() ? 0 : b.z[0];
+        Insercion.X = c.X0 - bx;
+        Insercion.Y = c.Y0 - by;
+        Insercion.Escala = P.Escala;
+        Insercion.Rotacion = P.Giro;
+        const auto& cp = Dibujo_Actual.Cp;
+        const std::int32_t capa = Dibujo_Actual.Capa_Actual;
+        const std::int32_t color = capa >= 0 && capa <= cp.nocap && capa <= cp.Capas.UBound() ? cp.Capas[ix(capa)].Color : 0;
+        Vista_Repon_Imagen();
+        v.Bloq_pinta(*v.draw, bx, by, bz, color, P.Codigo.rfind("***", 0) == 0);
+    });
     for (const char* paso : {"Insertar_Edita", "MoverBloque", "EliminaBloque"})
         Registra_Paso(Ruta::Previa, paso, [](Clic& c) { Pto_cercano_Bloque(c.X0, c.Y0); });
     // The insertion is over, placed or given up.

@@ -16,6 +16,7 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
+#include "app/core/model/interaccion.h"
 #include "app/core/model/transformadas.h"
 #include "app/project/deshacer.h"
 #include "app/shell/tests/programa_comun.h"
@@ -117,6 +118,11 @@ TEST_F(Bloques_Programa, BloqueDelProyectoInsertadoEditadoMovidoYBorrado) {
     EXPECT_FALSE(interaccion().Bloque_De_Fichero);
     EXPECT_EQ(d.Mostrar_Bloques, 1);
     const std::int32_t n0 = d.Pt.nPtos;
+    // The block follows the mouse: its base point under the pointer, at the scale chosen.
+    mueve(1035, 2025);
+    EXPECT_NEAR(Insercion.X + Dibujo_Bloque.Pt.X[0], 1035, 2 * pixel());
+    EXPECT_NEAR(Insercion.Y + Dibujo_Bloque.Pt.Y[0], 2025, 2 * pixel());
+    EXPECT_DOUBLE_EQ(Insercion_Pendiente.Escala, 2.5);
     clic(1045, 2030);
     ASSERT_EQ(d.Pt.nPtos, n0 + 1);
     const auto b = static_cast<std::size_t>(n0 + 1);
@@ -203,7 +209,8 @@ TEST_F(Bloques_Programa, FormatoDeHojaInsertadoYCanceladoConEsc) {
     const std::int32_t actual = Dibujos.a;
     // "Insertar Bloque Predefinido:": format A4 (5th), scale 1/500 (16th), prefix "P".
     const auto respuesta = [] {
-        return vlm::Servicio_Guionado::Respuesta_Prop{vlm::Cierre::Aceptar, {{4, "P"}}, {{1, 5}, {2, 16}}, {}};
+        return vlm::Servicio_Guionado::Respuesta_Prop{
+            vlm::Cierre::Aceptar, {{4, "P"}, {6, "Si"}, {7, "No"}}, {{1, 5}, {2, 16}}, {}};
     };
     const auto formato = [] {
         vlm::test::responde<vlm::textos::f_DIM>([](vlm::textos::f_DIM& f) { f.Cancelar->click(); },
@@ -215,6 +222,25 @@ TEST_F(Bloques_Programa, FormatoDeHojaInsertadoYCanceladoConEsc) {
     EXPECT_EQ(Dibujos.a, actual);  // back on the drawing the user was in
     const std::string nombre = Dibujos.D[static_cast<std::size_t>(N + 1)].Nombre;
     EXPECT_EQ(nombre, "*P_A4_E500_1");
+    // Stored with the format: its title block's scale, and the layer states
+    // answered (grid on, north off).
+    const auto& f = Dibujos.D[static_cast<std::size_t>(N + 1)];
+    bool escala = false;
+    for (int i = 1; i <= f.TeX.NoTex; ++i) escala |= f.TeX.TeX[static_cast<std::size_t>(i)].Text == "1/500";
+    EXPECT_TRUE(escala);
+    int capas = 0;
+    for (int c = 1; c <= f.Cp.nocap; ++c) {
+        const auto& k = f.Cp.Capas[static_cast<std::size_t>(c)];
+        if (k.Nombre == "Cuadricula" || k.Nombre == "CUADRICULA") {
+            EXPECT_EQ(k.activa, VTrue);
+            ++capas;
+        }
+        if (k.Nombre == "NORTE") {
+            EXPECT_EQ(k.activa, VFalse);
+            ++capas;
+        }
+    }
+    EXPECT_EQ(capas, 2);
     EXPECT_EQ(interaccion().Orden_Actual, "InsertaBloque");
     EXPECT_TRUE(interaccion().Bloque_De_Fichero);
     EXPECT_EQ(Insercion_Pendiente.Codigo, "**" + nombre + "/0.500");
