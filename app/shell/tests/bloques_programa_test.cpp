@@ -431,44 +431,63 @@ TEST_F(Cotas_Programa, ColocarCotasConElRaton) {
     auto& tx = Dibujo_Actual.TeX;
     tx.TeX.ReDim(1);
     tx.NoTex = 1;
-    T_Texto& L = tx.TeX[1];  // the last dimension: X 1010 .. 1030 at Y 2000, line at 2010
-    L.Text = "20.00";
-    L.Tipo = "6";
-    L.Alto = 1;
-    L.CAP = 1;
-    L.X1 = 1010, L.Y1 = 2000, L.X2 = 1030, L.Y2 = 2000, L.X3 = 1020, L.Y3 = 2010;
-    T_Texto& N = tx.TeX[0];
-    N = L;
-    N.X3 = N.Y3 = 0;
+    // The last dimension: X 1010 .. 1030 at Y 2000, its line at 2010. Texts
+    // are read afresh after every creation, which may move the array.
+    const auto L = [&tx]() -> T_Texto& { return tx.TeX[1]; };
+    L().Text = "20.00";
+    L().Tipo = "6";
+    L().Alto = 1;
+    L().CAP = 1;
+    L().X1 = 1010, L().Y1 = 2000, L().X2 = 1030, L().Y2 = 2000, L().X3 = 1020, L().Y3 = 2010;
+    const auto N = [&tx]() -> T_Texto& { return tx.TeX[0]; };
+    N() = L();
+    N().X3 = N().Y3 = 0;
     // The step the continuous horizontal dimension leaves after its first click.
     interaccion().Orden_Actual = "Acotar H";
     mueve(1045, 2005);
-    EXPECT_DOUBLE_EQ(N.X1, 1030);
-    EXPECT_NEAR(N.X2, 1045, 2 * pixel());
-    EXPECT_DOUBLE_EQ(N.Y3, 2010);  // the chain keeps the last dimension's line
+    EXPECT_DOUBLE_EQ(N().X1, 1030);
+    EXPECT_NEAR(N().X2, 1045, 2 * pixel());
+    EXPECT_DOUBLE_EQ(N().Y3, 2010);  // the chain keeps the last dimension's line
     mueve(995, 2005);
-    EXPECT_NEAR(N.X1, 995, 2 * pixel());
-    EXPECT_DOUBLE_EQ(N.X2, 1030);
+    EXPECT_NEAR(N().X1, 995, 2 * pixel());
+    EXPECT_DOUBLE_EQ(N().X2, 1030);
     mueve(1020, 2005);  // between the ends: nothing moves
-    EXPECT_NEAR(N.X1, 995, 2 * pixel());
+    EXPECT_NEAR(N().X1, 995, 2 * pixel());
     clic(1050, 2005);
     ASSERT_EQ(tx.NoTex, 2);
     EXPECT_DOUBLE_EQ(tx.TeX[2].X1, 1030);
     EXPECT_NEAR(tx.TeX[2].X2, 1050, 2 * pixel());
     EXPECT_EQ(interaccion().Orden_Actual, "Acotar H");
     mueve(1070, 2005);
-    EXPECT_NEAR(N.X1, tx.TeX[2].X2, 1e-9);  // from the dimension just made
+    EXPECT_NEAR(N().X1, tx.TeX[2].X2, 1e-9);  // from the dimension just made
+    esc();
+
+    // A vertical chain: the last dimension from Y 2000 up to 2020 at X 1010.
+    L().Tipo = "7";
+    N().Tipo = "7";
+    L().X1 = L().X2 = 1010, L().Y1 = 2020, L().Y2 = 2000, L().X3 = 1000, L().Y3 = 2010;
+    tx.NoTex = 1;
+    interaccion().Orden_Actual = "Acotar H";
+    mueve(1012, 2035);
+    EXPECT_DOUBLE_EQ(N().Y1, 2020);
+    EXPECT_NEAR(N().Y2, 2035, 2 * pixel());
+    EXPECT_DOUBLE_EQ(N().X3, 1000);
+    mueve(1012, 1990);
+    EXPECT_NEAR(N().Y1, 1990, 2 * pixel());
+    EXPECT_DOUBLE_EQ(N().Y2, 2000);
     esc();
 
     // A single dimension: its line follows the mouse; the click creates it and ends.
-    N = L;
+    L().Tipo = "6";
+    L().X1 = 1010, L().Y1 = 2000, L().X2 = 1030, L().Y2 = 2000, L().X3 = 1020, L().Y3 = 2010;
+    N() = L();
     interaccion().Orden_Actual = "Crear_Acotar_3";
     mueve(1020, 2030);
-    EXPECT_NEAR(N.Y3, 2030, 2 * pixel());
-    EXPECT_DOUBLE_EQ(N.X1, 1010);
+    EXPECT_NEAR(N().Y3, 2030, 2 * pixel());
+    EXPECT_DOUBLE_EQ(N().X1, 1010);
     clic(1020, 2035);
-    ASSERT_EQ(tx.NoTex, 3);
-    EXPECT_NEAR(tx.TeX[3].Y3, 2035, 2 * pixel());
+    ASSERT_EQ(tx.NoTex, 2);
+    EXPECT_NEAR(tx.TeX[2].Y3, 2035, 2 * pixel());
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
 
