@@ -107,8 +107,10 @@ void lee_codigo(std::string codigo, std::string& nombre, double& giro, double& e
 // The work file of a library or format, appended to the project without
 // leaving the current drawing; false, said, when nothing was appended.
 bool añade_fichero(const std::string& ruta, const std::string& titulo) {
-    const std::int32_t antes = Dibujos.N;
+    const std::int32_t antes = Dibujos.N, actual = Dibujos.a;
     Añade_Velmora_Todo(ruta, true);
+    // A file of the older layout is loaded as it is appended: back to the user's drawing.
+    if (Dibujos.a != actual && actual >= 1 && actual <= Dibujos.N) vlm::Haz_y_Lee(actual);
     if (Dibujos.N > antes) return true;
     aviso("No se ha añadido ningún dibujo de " + ruta, msg::Exclamation, titulo);
     return false;
@@ -231,7 +233,8 @@ void Bloque_Inserta_Formato() {
             else if (m == "NORTE") capa.activa = norte ? VTrue : VFalse;
         }
         Dibujos.D[ix(k)].Nombre = nombre;
-        M_Dibujo_Pon(previo, true);
+        // Stored with its answers, then the user's drawing again.
+        vlm::Haz_y_Lee(previo);
         const std::string codigo = "**" + nombre + sufijo;
         muestra_bloques();
         redibuja();

@@ -207,6 +207,7 @@ TEST_F(Bloques_Programa, BorrarTodosLosBloques) {
 TEST_F(Bloques_Programa, FormatoDeHojaInsertadoYCanceladoConEsc) {
     const std::int32_t N = Dibujos.N;
     const std::int32_t actual = Dibujos.a;
+    const u_Puntos puntos = Dibujo_Actual.Pt;
     // "Insertar Bloque Predefinido:": format A4 (5th), scale 1/500 (16th), prefix "P".
     const auto respuesta = [] {
         return vlm::Servicio_Guionado::Respuesta_Prop{
@@ -220,6 +221,7 @@ TEST_F(Bloques_Programa, FormatoDeHojaInsertadoYCanceladoConEsc) {
     formato();
     ASSERT_EQ(Dibujos.N, N + 1);
     EXPECT_EQ(Dibujos.a, actual);  // back on the drawing the user was in
+    EXPECT_EQ(Dibujo_Actual.Pt, puntos);
     const std::string nombre = Dibujos.D[static_cast<std::size_t>(N + 1)].Nombre;
     EXPECT_EQ(nombre, "*P_A4_E500_1");
     // Stored with the format: its title block's scale, and the layer states
