@@ -19,6 +19,8 @@
 #include "app/commands/polilineas/ordenes_polilineas.h"
 #include "app/commands/entidades/mdt_alineacion.h"
 #include "app/commands/entidades/ordenes_entidades.h"
+#include "app/commands/entidades/bloques.h"
+#include "app/commands/entidades/cotas_ordenes.h"
 #include "app/shell/ventana/encajar.h"
 #include "app/commands/seleccion/ordenes_seleccion.h"
 #include "app/core/entities/puntos.h"
@@ -179,6 +181,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Edicion_Polilineas();  // typed polylines, vertex lists, shapes, colours
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
     vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
+    vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
+    vlm::ordenes::Instala_Ordenes_Cotas();    // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided

@@ -3,7 +3,9 @@
 #include <limits>
 #include <vector>
 
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/acotar.h"
+#include "app/core/entities/acotar_lados.h"
 #include "app/core/entities/comun.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -50,13 +52,29 @@ double Altura_Propuesta_Rotulo(std::int32_t p) {
 
 void Acotar_Poli_Una(std::int32_t p, const std::string& tipo) {
     vlm::entidades::atrapa("Acotar Poli - Error nº ", [&] {
+        const auto& s = Dibujo_Actual.Sel_Pol;
+        // The sides of the selected polylines when there are: the first gives the height.
+        const bool seleccion = tipo.empty() && s.n > 0 && s.n <= s.L.UBound() &&
+                               vlm::ordenes::interaccion().Usa_Seleccion;
+        if (seleccion) p = s.L[1];
         if (!es_polilinea(p) || Dibujo_Actual.Cn.Cn[ix(p)].nVer < 2) return;
         double alto = vlm::Altura_Propuesta_Rotulo(p);
         Acota_pol(alto, tipo);
         if (!(alto > 0)) return;
-        std::string modo = tipo;
-        std::int32_t numero = 0;
-        Acotar_Pol_Superf(p, alto, modo, numero, 0, 0);
+        if (!tipo.empty()) {
+            std::string modo = tipo;
+            std::int32_t numero = 0;
+            Acotar_Pol_Superf(p, alto, modo, numero, 0, 0);
+        } else if (seleccion) {
+            std::vector<std::int32_t> lista;
+            for (std::int32_t i = 1; i <= s.n; ++i) lista.push_back(s.L[ix(i)]);
+            for (std::int32_t q : lista) {
+                double h = alto;
+                if (es_polilinea(q)) Acotar_Pol(q, h, false, "");
+            }
+        } else {
+            Acotar_Pol(p, alto, false, "");
+        }
         redibuja();
     });
 }

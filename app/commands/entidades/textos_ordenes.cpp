@@ -284,3 +284,46 @@ void Texto_modificar_seleccionado(std::int32_t t, double x, double y) {
     }
     pinta(t, 1);
 }
+
+void Texto_modificar_seleccionado_3(double x, double y) {
+    auto& tx = Dibujo_Actual.TeX;
+    if (tx.TeX.UBound() < 0) return;
+    Vista_Repon_Imagen();
+    T_Texto& n = tx.TeX[0];
+    n.X3 = x, n.Y3 = y;
+    pinta(0, 1);
+}
+
+void Texto_H_continua(double x, double y) {
+    auto& tx = Dibujo_Actual.TeX;
+    if (tx.NoTex < 1 || tx.NoTex > tx.TeX.UBound()) return;
+    T_Texto& n = tx.TeX[0];
+    const T_Texto& l = tx.TeX[ix(tx.NoTex)];
+    const std::string tipo = n.Tipo;
+    if (tipo == "6") {
+        if (x == l.X1 || x == l.X2) return;
+        if (x < l.X1 && x < l.X2) {
+            n.X1 = x, n.Y1 = y;
+            if (l.X1 >= l.X2) n.X2 = l.X1, n.Y2 = l.Y1;
+            else n.X2 = l.X2, n.Y2 = l.Y2;
+        } else if (x > l.X1 && x > l.X2) {
+            if (l.X1 > l.X2) n.X1 = l.X1, n.Y1 = l.Y1;
+            else n.X1 = l.X2, n.Y1 = l.Y2;
+            n.X2 = x, n.Y2 = y;
+        }
+    } else if (tipo == "7") {
+        if (y == l.Y1 || y == l.Y2) return;
+        if (y < l.Y1 && y < l.Y2) {
+            n.X1 = x, n.Y1 = y;
+            if (l.Y1 >= l.Y2) n.X2 = l.X2, n.Y2 = l.Y2;
+            else n.X2 = l.X1, n.Y2 = l.Y1;
+        } else if (y > l.Y1 && y > l.Y2) {
+            if (l.Y1 > l.Y2) n.X1 = l.X1, n.Y1 = l.Y1;
+            else n.X1 = l.X2, n.Y1 = l.Y2;
+            n.X2 = x, n.Y2 = y;
+        }
+    }
+    n.X3 = l.X3, n.Y3 = l.Y3;
+    Vista_Repon_Imagen();
+    pinta(0, 1);
+}

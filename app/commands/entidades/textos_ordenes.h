@@ -33,3 +33,11 @@ void Texto_arrastre_inicia(std::int32_t t, double x0, double y0);
 void Texto_mover_seleccionado(std::int32_t t, double x, double y);
 void Texto_girar_seleccionado(std::int32_t t, double x, double y);
 void Texto_modificar_seleccionado(std::int32_t t, double x, double y);
+
+// Placing a dimension (element 0 of the texts, prepared by the dimension
+// command): its line follows the pointer (the third point); in a chain the
+// measured points run from the far end of the last dimension of the drawing
+// to the pointer, horizontally or vertically, and the line is the last
+// dimension's. Both put the kept view back and draw element 0.
+void Texto_modificar_seleccionado_3(double x, double y);
+void Texto_H_continua(double x, double y);

@@ -20,6 +20,11 @@ struct Servicio_Edicion {
     std::function<void()> Borra_Pol_y_Puntos_Inicia;
     std::function<void()> Dibujo_Ultimo_Quita;   // the temporary block drawing dropped
     std::function<void()> E57;                   // the E57 point-cloud import
+    // Block insertions: the code the next insertion point takes, the block
+    // insertion point under (X, Y) marked (-1 none), the one-point move.
+    std::function<void(const std::string&)> Bloque_Codigo_Pon;
+    std::function<std::int32_t(double, double)> Pto_Cercano_Bloque;
+    std::function<void(std::int32_t)> Mover_1P;
 };
 
 Servicio_Edicion& servicio_edicion();

@@ -21,7 +21,7 @@ static_assert(sizeof(Servicio_Entidades) == 4 * P + 10 * F);
 static_assert(sizeof(Servicio_Informes) == 9 * F);
 static_assert(sizeof(Servicio_Cad) == 3 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
-static_assert(sizeof(Servicio_Edicion) == 8 * F);
+static_assert(sizeof(Servicio_Edicion) == 11 * F);
 static_assert(sizeof(Servicio_Obra_Lineal) == 3 * F);
 
 }  // namespace
@@ -317,6 +317,9 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Borra_Pol_y_Puntos_Inicia),
             VLM_GANCHO(s, Dibujo_Ultimo_Quita),
             VLM_GANCHO(s, E57),
+            VLM_GANCHO(s, Bloque_Codigo_Pon),
+            VLM_GANCHO(s, Pto_Cercano_Bloque),
+            VLM_GANCHO(s, Mover_1P),
         }});
     }
     {

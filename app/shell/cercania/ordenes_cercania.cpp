@@ -52,6 +52,7 @@ void ramas() {
     Registra_Rama("1867", [] {
         Marca_Pol.Acotar_Lado = !Marca_Pol.Acotar_Lado;
         R_Grabar_un_dato_en_Win("Velmora", "Status", "Acotar Lado", Marca_Pol.Acotar_Lado);
+        Acotar_Lado_Pol_Pon();
     }, Modifica::No);
     Registra_Rama("1866", [] { Cercano_Conmuta(); }, Modifica::No);
     Registra_Rama("1868", [] { Cercano_Pulsa(); }, Modifica::No);
@@ -139,6 +140,11 @@ void redibujo() {
 }
 
 }  // namespace
+
+void Acotar_Lado_Pol_Pon() {
+    if (auto& f = servicio_vista().Escalas.Boton_Engancha) f("1867", Marca_Pol.Acotar_Lado);
+    if (Ayudas.Refresca) Ayudas.Refresca();
+}
 
 void Instala_Cercania() {
     Ayudas_Reinicia();

@@ -8,5 +8,8 @@
 namespace vlm::cercania {
 
 void Instala_Cercania();
+// The side-length option of the marked polyline shown as the latched state
+// of the buttons of its command (1867) on the bars.
+void Acotar_Lado_Pol_Pon();
 
 }  // namespace vlm::cercania

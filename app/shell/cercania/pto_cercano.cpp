@@ -670,6 +670,15 @@ void Instala_Pto_Cercano() {
         vlm::render::Proyeccion_Prestada en_3d(vlm::render::Prestamo::Posiciones);
         return Pto_Cercano(X, Y, lista, 0);
     };
+    // Block picking: only the points coded "**", the one found marked.
+    vlm::ordenes::fachada().Pto_Cercano_Bloque = [](double X, double Y) {
+        std::string lista;
+        const bool antes = Cercania.Bloque_Modo;
+        Cercania.Bloque_Modo = true;
+        const std::int32_t n = Pto_Cercano(X, Y, lista, 0);
+        Cercania.Bloque_Modo = antes;
+        return n;
+    };
 }
 
 }  // namespace vlm::cercania

@@ -190,6 +190,8 @@ void Instala_Ordenes_Arrastre() {
     auto& f = fachada();
     f.Pto_cercano_Mover = [] { Pto_cercano_Mover(0, 0); };
     f.Pol_Mover_Haz = [](int fin) { Pol_Mover_Haz(static_cast<std::int16_t>(fin)); };
+    f.Bloque_Codigo_Pon = [](const std::string& codigo) { Arrastre.Bloque_Codigo = codigo; };
+    f.Mover_1P = [](std::int32_t a) { Mover_1P(a); };
     // The cancel also ends a drag: its marks go and the snap learns the moves.
     servicio_ordenes().Anula_Pasos["arrastre"] = [](int, bool) {
         Arrastre_Anula();

@@ -4,6 +4,7 @@
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/ordenes_cercania.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/ventana/estado_iconos.h"
 #include "app/shell/ventana/iconos_ventana.h"
@@ -379,6 +380,7 @@ bool F_vlm::Form_Load(const std::string& linea) {
     paso("Load 8a en 10", [&] { Capt_Crea(); });
     paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });
     paso("Load 9 en 1", [&] { Load_9(); });
+    vlm::cercania::Acotar_Lado_Pol_Pon();
     Carga_Terminada = true;
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(false);
     // The user's display defaults of the new project are not a change to save.

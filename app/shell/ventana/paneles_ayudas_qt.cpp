@@ -8,7 +8,11 @@
 #include <QStatusBar>
 #include <vector>
 
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/motor/despacho.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/marca_polilinea.h"
 
 namespace vlm::cercania {
 
@@ -56,10 +60,19 @@ void Paneles_Ayudas_Instala(QStatusBar& barra) {
         barra.addPermanentWidget(p);
         paneles->push_back(p);
     }
+    // Icon 77: the side lengths of the marked polyline, pressed while shown.
+    QPointer<IcoN> lados = new IcoN(&barra);
+    lados->setObjectName("Ico277");
+    lados->Index1 = 77;
+    lados->Prop(1, "1867", "", false, QPixmap(QString::fromStdString(Icono_Fichero("1867", true))));
+    lados->setToolTip(QString::fromUtf8("Cota de los lados de la polilínea señalada"));
+    barra.addPermanentWidget(lados);
+    QObject::connect(lados, &IcoN::Tocado, lados, [](const QString&) { vlm::ordenes::Orden_Ejecuta("1867"); });
     auto previo = std::move(Ayudas.Refresca);
-    Ayudas.Refresca = [paneles, previo] {
+    Ayudas.Refresca = [paneles, previo, lados] {
         for (auto& p : *paneles)
             if (p) p->Refresca();
+        if (lados) lados->Fija(Marca_Pol.Acotar_Lado ? 1 : 0);
         if (previo) previo();
     };
     Ayudas.Refresca();
