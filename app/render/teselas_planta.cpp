@@ -139,23 +139,63 @@ const std::vector<std::uint16_t>& mascaras_pequeñas() {
 
 }  // namespace
 
-std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2) {
+namespace {
+inline std::uint16_t mascara(const std::uint16_t* tabla, int x0, int y0, int x1, int y1, int x2, int y2) {
     constexpr int L = Lado_Pequeño + 1;
-    const auto k = static_cast<std::size_t>(((((x0 * L + y0) * L + x1) * L + y1) * L + x2) * L + y2);
-    return mascaras_pequeñas()[k];
+    return tabla[((((x0 * L + y0) * L + x1) * L + y1) * L + x2) * L + y2];
+}
+}  // namespace
+
+std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2) {
+    return mascara(mascaras_pequeñas().data(), x0, y0, x1, y1, x2, y2);
 }
 
-void Pixeles_en_Hilos(double dx, double dy, std::vector<std::int32_t>& x, std::vector<std::int32_t>& y) {
+namespace {
+struct Cache_Pixeles {
+    Pixeles_Teselas p;
+    bool valido = false;
+    double clave[9] = {};
+    const double *X = nullptr, *Y = nullptr;
+};
+Cache_Pixeles& cache_pixeles() {
+    static Cache_Pixeles c;
+    return c;
+}
+int redibujos_abiertos = 0;
+int teselas_en_curso = 0;
+}  // namespace
+
+Pixeles_de_Redibujo::Pixeles_de_Redibujo() { ++redibujos_abiertos; }
+Pixeles_de_Redibujo::~Pixeles_de_Redibujo() {
+    if (--redibujos_abiertos == 0) cache_pixeles().valido = false;
+}
+
+bool Teselas_Ocupadas() { return teselas_en_curso > 0; }
+Teselas_en_Curso::Teselas_en_Curso() { ++teselas_en_curso; }
+Teselas_en_Curso::~Teselas_en_Curso() { --teselas_en_curso; }
+
+const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy) {
     const auto& P = Dibujo_Actual.Pt;
+    const auto& z = Dibujo_Actual.Zm;
     const std::int32_t n = std::max(0, std::min({P.nPtos, P.X.UBound(), P.Y.UBound()}));
+    auto& c = cache_pixeles();
+    const double clave[9] = {dx, dy, z.EE, z.Ox, z.oY, z.Def_Vert, z.DrawY, double(n), 0};
+    const double* X = n > 0 ? &P.X[0] : nullptr;
+    const double* Y = n > 0 ? &P.Y[0] : nullptr;
+    if (redibujos_abiertos > 0 && c.valido && c.X == X && c.Y == Y && std::equal(clave, clave + 9, c.clave))
+        return c.p;
+    auto& x = c.p.x;
+    auto& y = c.p.y;
     x.resize(static_cast<std::size_t>(n) + 1);
     y.resize(x.size());
-    vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
-        for (std::size_t k = a + 1; k <= b; ++k) {
-            x[k] = vlm::Pantalla_X(P.X[k] + dx);
-            y[k] = vlm::Pantalla_Y(P.Y[k] + dy);
-        }
-    });
+    if (n > 0)
+        vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
+            vlm::Pantalla_XY(X, Y, a + 1, b + 1, dx, dy, x.data(), y.data());
+        });
+    std::copy(clave, clave + 9, c.clave);
+    c.X = X, c.Y = Y;
+    c.valido = redibujos_abiertos > 0;
+    return c.p;
 }
 
 bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, const Puntos_Teselas& p, const Mascara_Simbolo& s,
@@ -191,7 +231,7 @@ bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, const Puntos_Teselas& p, con
 bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, const std::string& texto) {
     auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
     if (!img || T.nt < 0) return img != nullptr;
-    mascaras_pequeñas();  // made here, not by the first worker that needs it
+    const std::uint16_t* const tabla = mascaras_pequeñas().data();  // made here, not by a worker
     const int W = img->Ancho(), H = img->Alto();
     const int ntx = (W + Ancho_Tesela - 1) / Ancho_Tesela, nty = (H + Alto_Tesela - 1) / Alto_Tesela;
     const int hilos = Hilos_Teselas();
@@ -219,7 +259,7 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
             const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
             if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;
             if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
-                Mascara_Triangulo_Pequeño(x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
+                mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
                 continue;  // covers no pixel's centre: the painter fills nothing
             const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela), tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
             const int ty0 = std::max(0, (ly - 1) / Alto_Tesela), ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
@@ -247,8 +287,7 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
                 const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
                 const std::int32_t c = color(tri);
                 if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño) {
-                    const std::uint16_t m =
-                        Mascara_Triangulo_Pequeño(x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
+                    const std::uint16_t m = mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
                     const QRgb q = rgb_de(c);
                     for (int b = 0; b < Lado_Pequeño * Lado_Pequeño; ++b) {
                         if (!(m & (1u << b))) continue;

@@ -67,8 +67,31 @@ bool Pinta_Triangulos_en_Teselas(platform::Superficie& caja, Triangulos_Teselas&
 std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2);
 
 // Pixel positions of points 1..n of the current drawing with an offset, on
-// threads (element 0 unused).
-void Pixeles_en_Hilos(double dx, double dy, std::vector<std::int32_t>& x, std::vector<std::int32_t>& y);
+// threads (element 0 unused). The buffers are kept from call to call; while
+// a Pixeles_de_Redibujo lives, the positions are turned once for all the
+// painters of that redraw (the drawing does not change under a redraw).
+struct Pixeles_Teselas {
+    std::vector<std::int32_t> x, y;
+};
+const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy);
+class Pixeles_de_Redibujo {
+public:
+    Pixeles_de_Redibujo();
+    ~Pixeles_de_Redibujo();
+    Pixeles_de_Redibujo(const Pixeles_de_Redibujo&) = delete;
+    Pixeles_de_Redibujo& operator=(const Pixeles_de_Redibujo&) = delete;
+};
+
+// A tiled drawing runs (its workers read the shared buffers): one started
+// from the events let through meanwhile takes the one-painter loop.
+bool Teselas_Ocupadas();
+class Teselas_en_Curso {
+public:
+    Teselas_en_Curso();
+    ~Teselas_en_Curso();
+    Teselas_en_Curso(const Teselas_en_Curso&) = delete;
+    Teselas_en_Curso& operator=(const Teselas_en_Curso&) = delete;
+};
 
 // The threads a tiled drawing uses.
 int Hilos_Teselas();

@@ -20,6 +20,7 @@
 #include "app/render/salida.h"
 #include "app/render/teselas_planta.h"
 #include "common/errores.h"
+#include "platform/gdi/gdi_qt.h"
 
 namespace gdi = vlm::platform;
 
@@ -145,11 +146,14 @@ std::int32_t color_estilo(std::int32_t t, std::int32_t estilo) {
 // The fills of a large model in tiles on threads (the same picture as the
 // loop below); false where the model is small and the loop is quicker.
 bool en_teselas(const Marco& m, std::int32_t estilo) {
+    using gdi::Imagen_de;
     const auto& R = Dibujo_Actual.Tr;
-    if (R.NoTri + 1 < Teselas_Planta.Umbral) return false;
+    if (R.NoTri + 1 < Teselas_Planta.Umbral || Teselas_Ocupadas() || !Imagen_de(m.caja)) return false;
+    const Teselas_en_Curso en_curso;
     const Triangulos_Validos lim;
-    std::vector<std::int32_t> x, y;
-    Pixeles_en_Hilos(m.dX, m.dY, x, y);
+    const auto& px = Pixeles_en_Hilos(m.dX, m.dY);
+    const auto& x = px.x;
+    const auto& y = px.y;
     Triangulos_Teselas T;
     T.nt = lim.nt;
     T.np = std::min(lim.np, static_cast<std::int32_t>(x.size()) - 1);

@@ -395,9 +395,9 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
     const auto& P = D.Pt;
     const auto& Pun = D.Pun;
     const auto& E = Estado_Planta;
-    if (P.nPtos < Teselas_Planta.Umbral || !dynamic_cast<gdi::Superficie_Imagen*>(&caja)) return false;
+    if (P.nPtos < Teselas_Planta.Umbral || Teselas_Ocupadas() || !dynamic_cast<gdi::Superficie_Imagen*>(&caja))
+        return false;
     if (Pdf_Salida.ON || E.Ventana_Activa || Vista_3D.ON || Pun.posCód == 1 || con_rotulos) return false;
-    if (Pun.EstiloColor < 1 || Pun.EstiloColor > 4) return false;
     // The symbol's pixels, drawn once the way the loop draws each.
     Mascara_Simbolo s;
     {
@@ -426,8 +426,10 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
     Puntos_Teselas pt;
     pt.ancho = W, pt.alto = H, pt.margen = M;
     pt.ultimo.assign(static_cast<std::size_t>(GW) * static_cast<std::size_t>(GH), 0);
-    std::vector<std::int32_t> x, y;
-    Pixeles_en_Hilos(E.Arrastre_DX, E.Arrastre_DY, x, y);
+    const Teselas_en_Curso en_curso;
+    const auto& px = Pixeles_en_Hilos(E.Arrastre_DX, E.Arrastre_DY);
+    const auto& x = px.x;
+    const auto& y = px.y;
     const std::int32_t n = std::min<std::int32_t>(P.nPtos, static_cast<std::int32_t>(x.size()) - 1);
     const auto& C = D.Cp;
     const std::int32_t ncapas = std::min(C.nocap, C.Capas.UBound());
@@ -453,6 +455,11 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
             if (v) ++vistos;
             if (filtra && c != capa) continue;
             if (!v && !filtra) continue;
+            // Where the loop draws nothing, names and codes are not read.
+            const std::int32_t Xs = x[k], Ys = y[k];
+            if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
+                Ys > my + 100 + margen_lejos)
+                continue;
             const std::string& codigo = P.Codigo[k];
             if (codigo == "/") continue;
             const std::string& nombre = P.Nmb[k];
@@ -461,10 +468,6 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
                 especial = true;
                 break;
             }
-            const std::int32_t Xs = x[k], Ys = y[k];
-            if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
-                Ys > my + 100 + margen_lejos)
-                continue;
             ultimo = static_cast<std::int32_t>(k);
             const int gx = Xs + M, gy = Ys + M;
             if (gx < 0 || gy < 0 || gx >= GW || gy >= GH) continue;
@@ -485,13 +488,13 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
     const bool oculto = filtra && !capa_visible(capa);
     auto color_de = [&](std::size_t k) {
         if (oculto) return fondo;
-        std::int32_t c = 0;
+        std::int32_t c = 0;  // what a style without colours leaves for every point
         color_punto(k, 0, c);
         return Color_Contraste(fondo, c);
     };
     pt.color.assign(pt.ultimo.size(), 0);
     // The height colours go through a hook that may not be shared by threads.
-    const bool en_hilos = Pun.EstiloColor == 1 || Pun.EstiloColor == 3;
+    const bool en_hilos = Pun.EstiloColor != 2 && Pun.EstiloColor != 4;
     vlm::en_tramos(pt.ultimo.size(), en_hilos ? Hilos_Teselas() : 1, [&](std::size_t a, std::size_t b, int) {
         for (std::size_t c = a; c < b; ++c)
             if (const std::int32_t i = pt.ultimo[c]; i > 0) pt.color[c] = color_de(static_cast<std::size_t>(i));

@@ -13,6 +13,8 @@
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/paleta.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/tests/comun.h"
 #include "app/render/triangulos.h"
@@ -135,7 +137,7 @@ TEST_F(Teselas, SamePictureAsTheLoop) {
     struct Estilo {
         std::int32_t tam, color_puntos, estilo_tri;
         bool sombra;
-    } estilos[] = {{1, 1, 4, false}, {2, 3, 3, true}, {3, 1, 2, false}, {5, 4, 4, true}};
+    } estilos[] = {{1, 1, 4, false}, {2, 3, 3, true}, {3, 0, 2, false}, {5, 4, 4, true}};
     for (const auto& v : vistas)
         for (const auto& e : estilos) {
             SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", punto " << e.tam
@@ -158,6 +160,21 @@ TEST_F(Teselas, SamePictureAsTheLoop) {
             EXPECT_EQ(distintos(lazo2, teselas2), 0);
             EXPECT_EQ(Puntos_Visibles, visibles);
         }
+}
+
+// The full redraw through the installed painters (points, then the filled
+// model over them) takes the tiles for both and gives the loops' picture.
+TEST_F(Teselas, FullRedrawThroughThePainters) {
+    Instala_Primitivas();
+    auto& D = Dibujo_Actual;
+    D.Zm.PasaMaxMin = VTrue;
+    D.Pun.Tamaño = 2;
+    D.Tri.EstiloTriangulos = 4;
+    for (const double ee : {0.4, 0.15}) {
+        vista(ee, 20, 10);
+        auto [lazo, teselas] = ambos([](gdi::Superficie& s) { Dibuja_Entidades(s, true); });
+        EXPECT_EQ(distintos(lazo, teselas), 0) << ee;
+    }
 }
 
 // The painter's fill of a small triangle is the same wherever it lies: the
