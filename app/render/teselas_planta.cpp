@@ -186,8 +186,9 @@ const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy) {
         return c.p;
     auto& x = c.p.x;
     auto& y = c.p.y;
-    x.resize(static_cast<std::size_t>(n) + 1);
-    y.resize(x.size());
+    x.dimensiona(static_cast<std::size_t>(n) + 1);
+    y.dimensiona(x.size());
+    x.data()[0] = y.data()[0] = 0;
     if (n > 0)
         vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
             vlm::Pantalla_XY(X, Y, a + 1, b + 1, dx, dy, x.data(), y.data());
@@ -216,13 +217,15 @@ bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, const Puntos_Teselas& p, con
             }
         std::sort(celdas.begin(), celdas.end());
         const int w = t.r.width(), h = t.r.height();
+        QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
+        const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
         for (const auto& [i, c] : celdas) {
             const int cx = c % GW - M - t.r.x(), cy = c / GW - M - t.r.y();
             const QRgb col = rgb_de(p.color[static_cast<std::size_t>(c)]);
             for (std::size_t k = 0; k < no; ++k) {
                 const int x = cx + s.dx[k], y = cy + s.dy[k];
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
-                reinterpret_cast<QRgb*>(t.img.scanLine(y))[x] = col;
+                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = col;
             }
         }
     });
@@ -235,8 +238,8 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
     const int W = img->Ancho(), H = img->Alto();
     const int ntx = (W + Ancho_Tesela - 1) / Ancho_Tesela, nty = (H + Alto_Tesela - 1) / Alto_Tesela;
     const int hilos = Hilos_Teselas();
-    const auto& X = *T.x;
-    const auto& Y = *T.y;
+    const std::int32_t* const X = T.x;
+    const std::int32_t* const Y = T.y;
     const std::int32_t np = T.np;
     // Each range of triangles files its visible ones by tile, in order, so a
     // tile reads the ranges one after another: the triangles' order.

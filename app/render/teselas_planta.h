@@ -9,6 +9,7 @@
 // painter fills for them. The picture is the one the one-painter path gives.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ bool Pinta_Puntos_en_Teselas(platform::Superficie& caja, const Puntos_Teselas& p
 struct Triangulos_Teselas {
     std::int32_t nt = -1, np = 0;
     const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
-    const std::vector<std::int32_t>* x = nullptr;
-    const std::vector<std::int32_t>* y = nullptr;
+    const std::int32_t* x = nullptr;  // pixel positions by point number
+    const std::int32_t* y = nullptr;
     std::function<std::int32_t(std::int32_t)> color;
     bool malos = false;
 };
@@ -71,7 +72,20 @@ std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2,
 // a Pixeles_de_Redibujo lives, the positions are turned once for all the
 // painters of that redraw (the drawing does not change under a redraw).
 struct Pixeles_Teselas {
-    std::vector<std::int32_t> x, y;
+    // Buffers left unfilled when made: the workers write them first.
+    struct Fila {
+        std::unique_ptr<std::int32_t[]> v;
+        std::size_t n = 0, tope = 0;
+        std::int32_t operator[](std::size_t k) const { return v[k]; }
+        std::size_t size() const { return n; }
+        std::int32_t* data() { return v.get(); }
+        const std::int32_t* data() const { return v.get(); }
+        void dimensiona(std::size_t m) {
+            if (m > tope) v.reset(new std::int32_t[m]), tope = m;
+            n = m;
+        }
+    };
+    Fila x, y;
 };
 const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy);
 class Pixeles_de_Redibujo {

@@ -158,7 +158,7 @@ bool en_teselas(const Marco& m, std::int32_t estilo) {
     T.nt = lim.nt;
     T.np = std::min(lim.np, static_cast<std::int32_t>(x.size()) - 1);
     T.v1 = &R.V1[0], T.v2 = &R.V2[0], T.v3 = &R.V3[0];
-    T.x = &x, T.y = &y;
+    T.x = x.data(), T.y = y.data();
     // The exaggeration the shading reads is set here once, not per triangle.
     double& ex = En3D_Exagera();
     const double antes = ex;

@@ -492,7 +492,7 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
         color_punto(k, 0, c);
         return Color_Contraste(fondo, c);
     };
-    pt.color.assign(pt.ultimo.size(), 0);
+    pt.color.resize(pt.ultimo.size());  // read only where a point was kept
     // The height colours go through a hook that may not be shared by threads.
     const bool en_hilos = Pun.EstiloColor != 2 && Pun.EstiloColor != 4;
     vlm::en_tramos(pt.ultimo.size(), en_hilos ? Hilos_Teselas() : 1, [&](std::size_t a, std::size_t b, int) {
