@@ -11,6 +11,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
 #include "bench/levantamiento_azar.h"
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using namespace vlm::cercania;
 using namespace vlm::bench;
 
-constexpr int kPuntos = 5000000, kPolis = 1000, kVertices = 1000;
+constexpr int kPuntos = 5000000, kPolis = 1000, kVertices = 1000, kTriangulos = 2000000;
 constexpr double kEE = 0.5;
 
 struct Datos {
@@ -41,6 +42,11 @@ const Datos& datos() {
             for (int j = 1; j <= kVertices; ++j) cn.Ver[j] = (c - 1) * kVertices + j;
             d.Sel_Pol.L[c] = c;
         }
+        // 2 M triangle slots over the points, for the triangle pick's index.
+        d.Tr.NoTri = kTriangulos - 1;
+        d.Tr.V1.ReDim(d.Tr.NoTri), d.Tr.V2.ReDim(d.Tr.NoTri), d.Tr.V3.ReDim(d.Tr.NoTri);
+        for (int t = 0; t < kTriangulos; ++t)
+            d.Tr.V1[t] = 1 + t % kPuntos, d.Tr.V2[t] = 1 + (t + 1) % kPuntos, d.Tr.V3[t] = 1 + (t + 2) % kPuntos;
         Datos out;
         for (int k = 0; k < 4096; ++k) {
             const double m = kLado * 0.25;  // a fifth of the square's area lies off the survey
@@ -106,6 +112,40 @@ void BM_Punto_Tras_Mover_Uno(benchmark::State& st) {
     st.counters["construcciones"] = ix.Construcciones();
 }
 BENCHMARK(BM_Punto_Tras_Mover_Uno)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The triangle pick's index over 2 M slots: its build, and the first pick
+// after an edit that moved one point (the slots whose pick point moved are
+// edited in place).
+void BM_Indice_Triangulos_Construye(benchmark::State& st) {
+    datos();
+    for (auto _ : st) {
+        Indice_Triangulos ix;
+        ix.Actualiza(Dibujo_Actual);
+        benchmark::DoNotOptimize(ix.picks.Tamaño());
+    }
+}
+BENCHMARK(BM_Indice_Triangulos_Construye)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Triangulo_Tras_Mover_Uno(benchmark::State& st) {
+    const Datos& d = datos();
+    Indice_Triangulos ix;
+    ix.Actualiza(Dibujo_Actual);
+    auto& X = Dibujo_Actual.Pt.X;
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        const auto i = static_cast<std::size_t>(1 + (k * 7919) % kTriangulos);
+        X[i] += 0.25;
+        ix.Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        const auto& c = d.consultas[k % d.consultas.size()];
+        h += Tri_Proximo(Dibujo_Actual, ix, c.X, c.Y, 50);
+        ++k;
+    }
+    benchmark::DoNotOptimize(h);
+    st.counters["construcciones"] = ix.Construcciones();
+}
+BENCHMARK(BM_Triangulo_Tras_Mover_Uno)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_Punto_Indice(benchmark::State& st) {
     const Datos& d = datos();

@@ -6,7 +6,8 @@
 // plain QPainter drawing of the same geometry on the same picture (every
 // triangle filled in its band colour, every contour segment a line, every
 // point a dot of the pen's width), each primitive with its own brush or pen as the renderer
-// sets it.
+// sets it. Then the same on a LiDAR-sized drawing (10 M points, 20 M filled
+// triangles), below.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -29,6 +30,9 @@
 #include "app/render/geometria_vista.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/servicios_render.h"
+#include "app/render/colores_triangulos.h"
+#include "app/render/teselas_planta.h"
+#include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -236,6 +240,152 @@ void BM_Suelo_Puntos(benchmark::State& s) {
     s.counters["puntos"] = static_cast<double>(g.pts.size());
 }
 
+// ---- A LiDAR-sized drawing: 10 M points, 20 M filled triangles ----------
+// 3163 x 3163 points 0.5 m apart on five layers of their own colours, the
+// model filled by height classes, points of symbol size 2; the full redraw
+// through the installed painters (points in tiles merged per pixel,
+// triangles in tiles on threads), at full extent and on a 95 m window,
+// beside the same redraw by the one-painter loops and the floor: plain
+// QPainter filling every triangle and drawing every point's dot, with
+// positions and colours computed before the clock starts.
+constexpr int Lado_Lidar = 3163;
+
+struct Mundo_Lidar {
+    std::unique_ptr<gdi::Superficie_Imagen> img;
+    Mundo_Lidar() {
+        vlm::Estado_Reinicia();
+        vlm::Entidades_Inicia();
+        Instala_Primitivas();
+        auto& D = Dibujo_Actual;
+        auto& P = D.Pt;
+        const int n = Lado_Lidar * Lado_Lidar;
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+        P.CapaP.ReDim(n);
+        for (int j = 0; j < Lado_Lidar; ++j)
+            for (int i = 0; i < Lado_Lidar; ++i) {
+                const auto k = static_cast<std::size_t>(j * Lado_Lidar + i + 1);
+                P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
+                P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
+            }
+        auto& C = D.Cp;
+        C.nocap = 5;
+        C.Capas.ReDim(5);
+        const std::int32_t colores[5] = {0x00FFFF, 0x00FF00, 0xFF8000, 0x8080FF, 0xFFFFFF};
+        for (int c = 1; c <= 5; ++c) {
+            C.Capas[c].Nombre = "Capa" + std::to_string(c);
+            C.Capas[c].activa = VTrue;
+            C.Capas[c].Color = colores[c - 1];
+        }
+        auto& T = D.Tr;
+        const std::int64_t nt = 2LL * (Lado_Lidar - 1) * (Lado_Lidar - 1);
+        T.NoTri = static_cast<std::int32_t>(nt - 1);
+        T.V1.ReDim(T.NoTri), T.V2.ReDim(T.NoTri), T.V3.ReDim(T.NoTri);
+        std::size_t t = 0;
+        for (int j = 0; j + 1 < Lado_Lidar; ++j)
+            for (int i = 0; i + 1 < Lado_Lidar; ++i) {
+                const std::int32_t a = j * Lado_Lidar + i + 1;
+                T.V1[t] = a, T.V2[t] = a + 1, T.V3[t] = a + Lado_Lidar + 1, ++t;
+                T.V1[t] = a, T.V2[t] = a + Lado_Lidar + 1, T.V3[t] = a + Lado_Lidar, ++t;
+            }
+        D.Pun.DibujaPtos = 1;
+        D.Pun.Tamaño = 2;
+        D.Pun.EstiloColor = 1;
+        D.Tri.DibujarTrianulos = 1, D.Tri.EstiloTriangulos = 4, D.Tri.Contorno = 0, D.Tri.DibujarCurvado = 0;
+        D.Zm.PasaMaxMin = VTrue;
+        D.Zm.Def_Vert = 1;
+        img = std::make_unique<gdi::Superficie_Imagen>(1920, 1080);
+        img->BackColor = 0;
+        vlm::servicio_vista().draw = img.get();
+        Rango_Alturas_MDT(D.Zm.MaxZ, D.Zm.MinZ);
+    }
+    // Full extent (1581 m over 1080 px), or a window of 95 m about the middle.
+    void vista(bool cerca) {
+        auto& z = Dibujo_Actual.Zm;
+        z.DrawX = 1920, z.DrawY = 1080;
+        z.EE = cerca ? 0.0495 : 1581.0 / 1000;
+        z.Ox = cerca ? 743 : -725;
+        z.oY = cerca ? 763 : -60;
+    }
+};
+
+Mundo_Lidar& mundo_lidar() {
+    static Mundo_Lidar* m = nullptr;  // built at the first LiDAR benchmark, kept to the end
+    if (!m) m = new Mundo_Lidar;
+    return *m;
+}
+
+void cuenta_lidar(benchmark::State& s) {
+    s.counters["puntos"] = Dibujo_Actual.Pt.nPtos;
+    s.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1.0;
+    s.counters["hilos"] = Hilos_Teselas();
+}
+
+// Arg 0/1: full extent / window. The second argument 1 keeps the loops.
+void BM_Lidar_Redibujo(benchmark::State& s) {
+    auto& m = mundo_lidar();
+    m.vista(s.range(0) != 0);
+    const std::int64_t antes = Teselas_Planta.Umbral;
+    if (s.range(1) != 0) Teselas_Planta.Umbral = std::int64_t{1} << 40;
+    for (auto _ : s) Dibuja_Entidades(*m.img, false);
+    Teselas_Planta.Umbral = antes;
+    cuenta_lidar(s);
+}
+
+void BM_Lidar_Puntos(benchmark::State& s) {
+    auto& m = mundo_lidar();
+    m.vista(s.range(0) != 0);
+    for (auto _ : s) Dibuja_Puntos_1(*m.img, 0, 0);
+    cuenta_lidar(s);
+}
+
+void BM_Lidar_Triangulos(benchmark::State& s) {
+    auto& m = mundo_lidar();
+    m.vista(s.range(0) != 0);
+    for (auto _ : s) {
+        std::int32_t n = 0;
+        Dibuja_Triangulos(*m.img, n, 0);
+    }
+    cuenta_lidar(s);
+}
+
+// The floor: every primitive through one QPainter, nothing culled but what
+// lies wholly 50 px off the picture.
+void BM_Lidar_Suelo(benchmark::State& s) {
+    auto& m = mundo_lidar();
+    m.vista(s.range(0) != 0);
+    const auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    const auto& T = D.Tr;
+    std::vector<float> px(static_cast<std::size_t>(P.nPtos) + 1), py(px.size());
+    for (std::int32_t i = 1; i <= P.nPtos; ++i)
+        px[i] = static_cast<float>(vlm::Pantalla_X(P.X[i])), py[i] = static_cast<float>(vlm::Pantalla_Y(P.Y[i]));
+    std::vector<QRgb> col(static_cast<std::size_t>(T.NoTri) + 1);
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) col[t] = qcolor(Color_Triangulo_Estilo(t, 4)).rgb();
+    QRgb capa[6];
+    for (int c = 1; c <= 5; ++c) capa[c] = qcolor(D.Cp.Capas[c].Color).rgb();
+    for (auto _ : s) {
+        QPainter p(&m.img->Imagen());
+        p.setPen(Qt::NoPen);
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            if (px[i] < -50 || py[i] < -50 || px[i] > 1970 || py[i] > 1130) continue;
+            p.setBrush(QColor(capa[P.CapaP[i]]));
+            p.drawEllipse(QRectF(px[i] - 2, py[i] - 2, 4, 4));
+        }
+        for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+            const std::size_t v[3] = {static_cast<std::size_t>(T.V1[t]), static_cast<std::size_t>(T.V2[t]),
+                                      static_cast<std::size_t>(T.V3[t])};
+            const QPointF q[3] = {{px[v[0]], py[v[0]]}, {px[v[1]], py[v[1]]}, {px[v[2]], py[v[2]]}};
+            if ((q[0].x() < -50 && q[1].x() < -50 && q[2].x() < -50) || (q[0].x() > 1970 && q[1].x() > 1970 && q[2].x() > 1970) ||
+                (q[0].y() < -50 && q[1].y() < -50 && q[2].y() < -50) || (q[0].y() > 1130 && q[1].y() > 1130 && q[2].y() > 1130))
+                continue;
+            p.setBrush(QColor(col[t]));
+            p.drawConvexPolygon(q, 3);
+        }
+    }
+    cuenta_lidar(s);
+}
+
 }  // namespace
 
 BENCHMARK(BM_Redibujo_Completo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -245,6 +395,10 @@ BENCHMARK(BM_Bandas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(
 BENCHMARK(BM_Suelo_Relleno)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Curvas_Rapidas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Suelo_Lineas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Lidar_Redibujo)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Puntos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Triangulos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Suelo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     // The settings of this run go to a scratch folder, not the user's.

@@ -24,6 +24,7 @@
 #include "app/render/estado_planta.h"
 #include "app/render/polilineas.h"
 #include "app/render/servicios_render.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/vista_3d_control.h"
 #include "app/render/vista_3d.h"
@@ -149,6 +150,7 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
         Proyeccion_Prestada en_3d;
         En3D_Ordena_Si_Toca();  // near faces over far ones
         Lote_Superficie lote(caja);
+        const Pixeles_de_Redibujo pixeles;  // the points turned to pixels once for every painter
         vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
     }
     En3D.Duracion_Redibujo = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

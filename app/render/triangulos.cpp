@@ -8,15 +8,19 @@
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/servicios/entidades.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/capas_triangulos.h"
 #include "app/render/colores_triangulos.h"
+#include "app/render/comprobaciones.h"
 #include "app/render/paleta.h"
 #include "app/render/progreso_vista.h"
 #include "app/render/salida.h"
+#include "app/render/teselas_planta.h"
 #include "common/errores.h"
+#include "platform/gdi/gdi_qt.h"
 
 namespace gdi = vlm::platform;
 
@@ -139,6 +143,44 @@ std::int32_t color_estilo(std::int32_t t, std::int32_t estilo) {
     return c;
 }
 
+// The fills of a large model in tiles on threads (the same picture as the
+// loop below); false where the model is small and the loop is quicker.
+bool en_teselas(const Marco& m, std::int32_t estilo) {
+    using gdi::Imagen_de;
+    const auto& R = Dibujo_Actual.Tr;
+    if (R.NoTri + 1 < Teselas_Planta.Umbral || Teselas_Ocupadas() || !Imagen_de(m.caja)) return false;
+    const Teselas_en_Curso en_curso;
+    const Triangulos_Validos lim;
+    const auto& px = Pixeles_en_Hilos(m.dX, m.dY);
+    const auto& x = px.x;
+    const auto& y = px.y;
+    Triangulos_Teselas T;
+    T.nt = lim.nt;
+    T.np = std::min(lim.np, static_cast<std::int32_t>(x.size()) - 1);
+    T.v1 = &R.V1[0], T.v2 = &R.V2[0], T.v3 = &R.V3[0];
+    T.x = x.data(), T.y = y.data();
+    // The exaggeration the shading reads is set here once, not per triangle.
+    double& ex = En3D_Exagera();
+    const double antes = ex;
+    if (ex < 2) ex = 5;
+    const bool sombrea = Triangulos_Vista.MDT_Sombreado;
+    T.color = [estilo, sombrea](std::int32_t t) {
+        std::int32_t c = Color_Triangulo_Estilo(t, estilo);
+        if (sombrea) c = MDT_Tri_Color_Sombra(t, c, 0);
+        return c;
+    };
+    try {
+        Pinta_Triangulos_en_Teselas(m.caja, T, "");
+    } catch (...) {
+        ex = antes;
+        throw;
+    }
+    ex = antes;
+    // What the loop would have marked for the repair.
+    if (T.malos || R.NoTri > lim.nt) Marca_Pon(Marca_MDT);
+    return true;
+}
+
 void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
     auto& S = Triangulos_Vista;
     const auto& T = Dibujo_Actual.Tr;
@@ -154,6 +196,12 @@ void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
     std::int32_t color = 0;
     gdi::POINTAPI P[4];
     const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
+    if (rellena && Mdt.ContornoCol != 1 && !S.Tri_Color_Guardar && !m.pdf && en_teselas(m, estilo)) {
+        m.caja.Refresh();
+        Etiqueta_Estado(0, "");
+        Progreso_Oculta();
+        return;
+    }
     for (std::int32_t t = 0; t <= nt; ++t) {
         bool malo = false;
         if (Triangulo_Comprueba(t, &malo)) break;

@@ -1,6 +1,7 @@
 #include "app/render/vista_planta.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,9 @@
 #include "app/render/geometria_vista.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/salida.h"
+#include "app/render/teselas_planta.h"
+#include "common/hilos.h"
+#include "platform/gdi/gdi_qt.h"
 #include "app/render/servicios_render.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
@@ -360,6 +364,149 @@ struct Pluma {
     }
 };
 
+// The colour of point k's symbol by the points' colour style (left as it
+// was for a style without one), before the background's contrast rule.
+void color_punto(std::size_t k, std::int16_t tipo, std::int32_t& color) {
+    const auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    const auto& Pun = D.Pun;
+    switch (Pun.EstiloColor) {
+        case 1: color = D.Cp.Capas[static_cast<std::size_t>(P.CapaP[k])].Color; break;
+        case 3: color = Pun.ColorFijo; break;
+        case 2:
+        case 4: color = P.z[k] == 0 ? 0xFFFFFF : Color_Cota(P.z[k]); break;
+        default: break;
+    }
+    const std::string& codigo = P.Codigo[k];
+    if (Pun.EstiloColor == 3 && tipo != 2 && codigo.size() >= 2 && codigo[0] == 'C') {
+        const double v = std::atof(codigo.c_str() + 1);
+        if (v > 0 && v < 2147483648.0) color = static_cast<std::int32_t>(v);
+    }
+}
+
+// The kind-0 drawing of a large survey in tiles on threads, the same
+// picture as the loop: every point shows one symbol, so only the last point
+// of each pixel is painted, in the points' order. False (nothing drawn)
+// where a point shows more than its symbol (labels, crosses, block marks),
+// for the PDF copy, the window filter and the 3D view: the loop draws those.
+bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, std::int16_t capa, bool con_rotulos,
+                       double margen_lejos) {
+    auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    const auto& Pun = D.Pun;
+    const auto& E = Estado_Planta;
+    if (P.nPtos < Teselas_Planta.Umbral || Teselas_Ocupadas() || !dynamic_cast<gdi::Superficie_Imagen*>(&caja))
+        return false;
+    if (Pdf_Salida.ON || E.Ventana_Activa || Vista_3D.ON || Pun.posCód == 1 || con_rotulos) return false;
+    // The symbol's pixels, drawn once the way the loop draws each.
+    Mascara_Simbolo s;
+    {
+        const int rr = r + tam + 2, lado = 2 * rr + 1;
+        gdi::Superficie_Imagen sello(lado, lado);
+        sello.BackColor = 0;
+        sello.Cls();
+        sello.DrawMode = gdi::vbCopyPen;
+        sello.DrawWidth = tam;
+        sello.ForeColor = 0xFFFFFF;
+        {
+            Lote_Superficie lote(sello);
+            Pluma{sello}.circulo(rr, rr, r, tam);
+        }
+        for (int j = 0; j < lado; ++j)
+            for (int i = 0; i < lado; ++i) {
+                if (sello.GetPixel(i, j) == 0) continue;
+                if (i == 0 || j == 0 || i == lado - 1 || j == lado - 1) return false;
+                s.dx.push_back(static_cast<std::int16_t>(i - rr));
+                s.dy.push_back(static_cast<std::int16_t>(j - rr));
+            }
+        s.radio = rr;
+    }
+    const int W = caja.Ancho(), H = caja.Alto(), M = s.radio;
+    const int GW = W + 2 * M, GH = H + 2 * M;
+    Puntos_Teselas pt;
+    pt.ancho = W, pt.alto = H, pt.margen = M;
+    pt.ultimo.assign(static_cast<std::size_t>(GW) * static_cast<std::size_t>(GH), 0);
+    const Teselas_en_Curso en_curso;
+    const auto& px = Pixeles_en_Hilos(E.Arrastre_DX, E.Arrastre_DY);
+    const auto& x = px.x;
+    const auto& y = px.y;
+    const std::int32_t n = std::min<std::int32_t>(P.nPtos, static_cast<std::int32_t>(x.size()) - 1);
+    const auto& C = D.Cp;
+    const std::int32_t ncapas = std::min(C.nocap, C.Capas.UBound());
+    std::vector<std::uint8_t> vis(static_cast<std::size_t>(std::max(ncapas, 0)) + 1, 0);
+    for (std::int32_t c = 1; c <= ncapas; ++c) vis[static_cast<std::size_t>(c)] = capa_visible(c) ? 1 : 0;
+    const bool filtra = capa > 0, con_bloques = D.Mostrar_Bloques == 1;
+    std::atomic<bool> especial{false}, mal_capa{false};
+    std::atomic<std::int64_t> visibles{0};
+    std::atomic<std::int32_t> ultimo_dibujado{0};
+    const double mx = caja.ScaleWidth(), my = caja.ScaleHeight();
+    vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
+        std::int64_t vistos = 0;
+        std::int32_t ultimo = 0;
+        bool mal = false;
+        for (std::size_t k = a + 1; k <= b; ++k) {
+            if ((k & 4095) == 0 && especial.load(std::memory_order_relaxed)) break;
+            const std::int32_t c = P.CapaP[k];
+            if (c < 1 || c > ncapas) {
+                mal = true;
+                continue;
+            }
+            const bool v = vis[static_cast<std::size_t>(c)] != 0;
+            if (v) ++vistos;
+            if (filtra && c != capa) continue;
+            if (!v && !filtra) continue;
+            // Where the loop draws nothing, names and codes are not read.
+            const std::int32_t Xs = x[k], Ys = y[k];
+            if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
+                Ys > my + 100 + margen_lejos)
+                continue;
+            const std::string& codigo = P.Codigo[k];
+            if (codigo == "/") continue;
+            const std::string& nombre = P.Nmb[k];
+            if ((!nombre.empty() && nombre[0] == '+') || nombre.find('@') != std::string::npos ||
+                (con_bloques && codigo.find("**") != std::string::npos)) {
+                especial = true;
+                break;
+            }
+            ultimo = static_cast<std::int32_t>(k);
+            const int gx = Xs + M, gy = Ys + M;
+            if (gx < 0 || gy < 0 || gx >= GW || gy >= GH) continue;
+            // Ranges run on several threads: the later point of a pixel wins.
+            std::atomic_ref<std::int32_t> celda(pt.ultimo[static_cast<std::size_t>(gy) * GW + gx]);
+            std::int32_t antes = celda.load(std::memory_order_relaxed);
+            while (antes < ultimo && !celda.compare_exchange_weak(antes, ultimo, std::memory_order_relaxed)) {
+            }
+        }
+        visibles += vistos;
+        if (mal) mal_capa = true;
+        std::int32_t u = ultimo_dibujado.load();
+        while (u < ultimo && !ultimo_dibujado.compare_exchange_weak(u, ultimo)) {
+        }
+    });
+    if (especial) return false;
+    const std::int32_t fondo = caja.BackColor;
+    const bool oculto = filtra && !capa_visible(capa);
+    auto color_de = [&](std::size_t k) {
+        if (oculto) return fondo;
+        std::int32_t c = 0;  // what a style without colours leaves for every point
+        color_punto(k, 0, c);
+        return Color_Contraste(fondo, c);
+    };
+    pt.color.resize(pt.ultimo.size());  // read only where a point was kept
+    // The height colours go through a hook that may not be shared by threads.
+    const bool en_hilos = Pun.EstiloColor != 2 && Pun.EstiloColor != 4;
+    vlm::en_tramos(pt.ultimo.size(), en_hilos ? Hilos_Teselas() : 1, [&](std::size_t a, std::size_t b, int) {
+        for (std::size_t c = a; c < b; ++c)
+            if (const std::int32_t i = pt.ultimo[c]; i > 0) pt.color[c] = color_de(static_cast<std::size_t>(i));
+    });
+    Pinta_Puntos_en_Teselas(caja, pt, s, "Dibujando Puntos...");
+    Puntos_Visibles = static_cast<std::int32_t>(visibles.load());
+    if (mal_capa) Marca_Pon(Marca_Puntos);
+    // The surface's colour is left as the loop leaves it: the last point's.
+    if (const std::int32_t u = ultimo_dibujado.load(); u > 0) caja.ForeColor = color_de(static_cast<std::size_t>(u));
+    return true;
+}
+
 // Elevation range of the points on visible layers with a height, into the
 // view record; a range of one height reaches down (or up) to 0.
 void rango_puntos() {
@@ -457,22 +604,8 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         }
         const double m = 10.0 * w;
         if (!Pdf_Salida.ON && (Xs < -m - 50 || Xs > mx + 100 + m || Ys < -m - 50 || Ys > my + 100 + m)) return;
-        const std::int32_t c = P.CapaP[k];
-        if (oculto) {
-            color = fondo;
-        } else {
-            switch (Pun.EstiloColor) {
-                case 1: color = D.Cp.Capas[static_cast<std::size_t>(c)].Color; break;
-                case 3: color = Pun.ColorFijo; break;
-                case 2:
-                case 4: color = P.z[k] == 0 ? 0xFFFFFF : Color_Cota(P.z[k]); break;
-                default: break;
-            }
-            if (Pun.EstiloColor == 3 && tipo != 2 && codigo.size() >= 2 && codigo[0] == 'C') {
-                const double v = std::atof(codigo.c_str() + 1);
-                if (v > 0 && v < 2147483648.0) color = static_cast<std::int32_t>(v);
-            }
-        }
+        if (oculto) color = fondo;
+        else color_punto(k, tipo, color);
         if (tipo == 2 || tipo == 4) color = fondo;
         else if (!oculto) color = Color_Contraste(fondo, color);
         caja.ForeColor = color;
@@ -581,7 +714,12 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         if (c < 1 || c > D.Cp.nocap || c > D.Cp.Capas.UBound()) return -1;
         return c;
     };
-    if (tipo == 0) {
+    const bool con_rotulos = !(Pun.posNom == 0 || static_cast<std::int32_t>(H) == 0 || Pun.DibujaPtos != 1 ||
+                               (Pun.RotNum != 1 && Pun.RotNom != 1 && Pun.RotCta != 1 && Pun.RotCód != 1 &&
+                                Rotulos_Puntos.RotX != 1 && Rotulos_Puntos.RotY != 1));
+    if (tipo == 0 && puntos_en_teselas(caja, tam, N(H * 0.1 / 2), capa, con_rotulos, 10.0 * w)) {
+        caja.Refresh();
+    } else if (tipo == 0) {
         Ritmo_Dibujo ritmo(caja, "Dibujando Puntos...", P.nPtos, 100);
         const bool filtra = capa > 0;
         const bool filtra_oculta = filtra && !capa_visible(capa);

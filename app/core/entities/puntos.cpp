@@ -37,21 +37,41 @@ std::int32_t limita_pantalla(double v) {
 }
 }  // namespace
 
-std::int32_t Pantalla_X(double X) {
-    const auto& z = Dibujo_Actual.Zm;
-    if (z.EE == 0) return 0;
-    return limita_pantalla(std::floor((X - z.Ox) / z.EE));
-}
+namespace {
+// The view's scale and origin, read once for many points.
+struct Escala_Pantalla {
+    double EE, Ox, oY, Def_Vert, DrawY;
+    Escala_Pantalla() {
+        const auto& z = Dibujo_Actual.Zm;
+        EE = z.EE, Ox = z.Ox, oY = z.oY, Def_Vert = z.Def_Vert, DrawY = z.DrawY;
+    }
+    std::int32_t x(double X) const {
+        if (EE == 0) return 0;
+        return limita_pantalla(std::floor((X - Ox) / EE));
+    }
+    std::int32_t y(double Y) const {
+        if (EE == 0) return 0;
+        // The whole part below, as for X, so a row maps back at most one EE /
+        // Def_Vert below Y; the difference is then taken half to even (exact
+        // for a whole DrawY).
+        const double f = std::floor((Y - oY) * Def_Vert / EE);
+        if (!std::isfinite(f) || f < -2147483648.0 || f > 2147483647.0) return 0;
+        return limita_pantalla(std::nearbyint(DrawY - f));
+    }
+};
+}  // namespace
 
-std::int32_t Pantalla_Y(double Y) {
-    const auto& z = Dibujo_Actual.Zm;
-    if (z.EE == 0) return 0;
-    // The whole part below, as for X, so a row maps back at most one EE /
-    // Def_Vert below Y; the difference is then taken half to even (exact
-    // for a whole DrawY).
-    const double f = std::floor((Y - z.oY) * z.Def_Vert / z.EE);
-    if (!std::isfinite(f) || f < -2147483648.0 || f > 2147483647.0) return 0;
-    return limita_pantalla(std::nearbyint(z.DrawY - f));
+std::int32_t Pantalla_X(double X) { return Escala_Pantalla().x(X); }
+
+std::int32_t Pantalla_Y(double Y) { return Escala_Pantalla().y(Y); }
+
+void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
+                 std::int32_t* x, std::int32_t* y) {
+    const Escala_Pantalla e;
+    for (std::size_t k = desde; k < hasta; ++k) {
+        x[k] = e.x(X[k] + dx);
+        y[k] = e.y(Y[k] + dy);
+    }
 }
 
 void Entidades_Inicia() {

@@ -57,6 +57,10 @@ namespace vlm {
 // +-32000; 0 when the scale is 0 or the value is not finite.
 std::int32_t Pantalla_X(double X);
 std::int32_t Pantalla_Y(double Y);
+// Pantalla_X(X[k] + dx) and Pantalla_Y(Y[k] + dy) into x[k], y[k] for k in
+// [desde, hasta): the same values, the view read once for many points.
+void Pantalla_XY(const double* X, const double* Y, std::size_t desde, std::size_t hasta, double dx, double dy,
+                 std::int32_t* x, std::int32_t* y);
 // Installs the entity appenders service (servicio_entidades: the drawing's
 // parts, Punto_crea, crea_Pol, Linea_Pinta_2P, the scale, the current layer
 // and the layer hooks) and the view's Vista_Repon_Imagen. Called once at

@@ -2,7 +2,11 @@
 #include "app/core/model/limpieza.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
+#include "common/hilos.h"
 #include "common/texto.h"
 
 t_Raton_Estado Raton_Estado;
@@ -93,25 +97,50 @@ void MaxMin_MDT_Basico() {
         return;
     const std::int32_t n = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
     // The range is seeded from the first valid triangle, never from a slot
-    // whose corner is the scratch point 0.
-    bool hay = false, invalidos = false;
+    // whose corner is the scratch point 0. A seed that is not a number stays
+    // (nothing compares above or below it); later values that are not
+    // numbers are passed over. Ranges of a large model are scanned on
+    // threads and joined in order: the same extremes as one pass.
+    struct Tramo {
+        bool hay = false, semilla_nan = false, invalidos = false;
+        double mx = 0, mn = 0;
+    };
+    const auto nt = static_cast<std::size_t>(n) + 1;
+    const int partes = nt >= (std::size_t{1} << 20) ? vlm::hilos_de_calculo() : 1;
+    std::vector<Tramo> tramos(static_cast<std::size_t>(partes));
+    vlm::en_tramos(nt, partes, [&](std::size_t a, std::size_t b, int parte) {
+        Tramo r;
+        for (std::size_t i = a; i < b; ++i) {
+            const std::int32_t v[3] = {t.V1[i], t.V2[i], t.V3[i]};
+            bool vale = true;
+            for (const std::int32_t k : v)
+                vale = vale && k >= 1 && k <= p.nPtos && static_cast<std::size_t>(k) < p.z.size();
+            if (!vale) {
+                r.invalidos = true;
+                continue;
+            }
+            for (const std::int32_t k : v) {
+                const double z = p.z[static_cast<std::size_t>(k)];
+                if (!r.hay && !r.semilla_nan && std::isnan(z)) r.semilla_nan = true;
+                if (std::isnan(z)) continue;
+                if (!r.hay) r.mx = r.mn = z, r.hay = true;
+                r.mx = std::max(r.mx, z);
+                r.mn = std::min(r.mn, z);
+            }
+        }
+        tramos[static_cast<std::size_t>(parte)] = r;
+    });
+    bool hay = false, invalidos = false, nan = false;
     double mx = 0, mn = 0;
-    for (std::int32_t i = 0; i <= n; ++i) {
-        const std::int32_t v[3] = {t.V1[std::size_t(i)], t.V2[std::size_t(i)], t.V3[std::size_t(i)]};
-        bool vale = true;
-        for (const std::int32_t k : v)
-            vale = vale && k >= 1 && k <= p.nPtos && static_cast<std::size_t>(k) < p.z.size();
-        if (!vale) {
-            invalidos = true;
-            continue;
-        }
-        for (const std::int32_t k : v) {
-            const double z = p.z[static_cast<std::size_t>(k)];
-            if (!hay) mx = mn = z, hay = true;
-            mx = std::max(mx, z);
-            mn = std::min(mn, z);
-        }
+    for (const auto& r : tramos) {
+        invalidos = invalidos || r.invalidos;
+        if (!hay && !nan && r.semilla_nan) nan = true;
+        if (!r.hay) continue;
+        if (!hay) mx = r.mx, mn = r.mn, hay = true;
+        mx = std::max(mx, r.mx);
+        mn = std::min(mn, r.mn);
     }
+    if (nan) mx = mn = std::numeric_limits<double>::quiet_NaN();
     zm.MaxZ = mx;
     zm.MinZ = mn;
     if (!invalidos) return;

@@ -1,6 +1,8 @@
 #include "app/shell/cercania/tri_cercano.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,17 @@ void pick(const t_Dibujo_Actual& d, const std::int32_t (&v)[3], double& x, doubl
     const auto Y = [&](std::int32_t p) { return d.Pt.Y[static_cast<std::size_t>(p)]; };
     x = ((X(v[1]) + X(v[2])) / 2 + X(v[0])) / 2;
     y = ((Y(v[1]) + Y(v[2])) / 2 + Y(v[0])) / 2;
+}
+
+std::uint64_t huella(double x, double y) {
+    std::uint64_t a, b;
+    std::memcpy(&a, &x, 8);
+    std::memcpy(&b, &y, 8);
+    std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull + (a << 6) + (a >> 2));
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return h | 1;
 }
 
 double muestra_de(const t_Dibujo_Actual& d) {
@@ -97,19 +110,57 @@ void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
     if (construcciones_ > 0 && NoTri_ == d.Tr.NoTri && v1_ == d.Tr.V1.data() && x_ == d.Pt.X.data() &&
         muestra_ == m && gen_hecha_ == generacion_)
         return;
+    const std::int32_t antes = NoTri_;
+    const bool hecho = construcciones_ > 0;
     NoTri_ = d.Tr.NoTri, v1_ = d.Tr.V1.data(), x_ = d.Pt.X.data(), muestra_ = m, gen_hecha_ = generacion_;
+    Dañado = Triangulos_Dañados(d);
+    if (hecho && sigue(d, antes)) {
+        ++actualizaciones_;
+        return;
+    }
     ++construcciones_;
     std::vector<double> xs, ys;
     std::vector<std::int32_t> id;
-    Dañado = Triangulos_Dañados(d);
+    huellas_.assign(static_cast<std::size_t>(std::max(d.Tr.NoTri + 1, 0)), 0);
     for (std::int32_t i = 0; i <= d.Tr.NoTri; ++i) {
         std::int32_t v[3];
         if (!esquinas(d, i, v)) continue;
         double x, y;
         pick(d, v, x, y);
         xs.push_back(x), ys.push_back(y), id.push_back(i);
+        huellas_[static_cast<std::size_t>(i)] = huella(x, y);
     }
     picks.Construye(std::move(xs), std::move(ys), std::move(id));
+}
+
+bool Indice_Triangulos::sigue(const t_Dibujo_Actual& d, std::int32_t antes) {
+    struct Cambio {
+        std::int32_t id;
+        double x, y;
+        std::uint64_t h;  // 0: the slot no longer offers a pick point
+    };
+    std::vector<Cambio> cambios;
+    // The edits stay on the short list every query scans: a few thousand at most.
+    const std::size_t tope = std::clamp<std::size_t>(picks.Tamaño() / 4, 64, 4096);
+    const std::int32_t hasta = std::max(d.Tr.NoTri, antes);
+    for (std::int32_t i = 0; i <= hasta; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        std::int32_t v[3];
+        double x = 0, y = 0;
+        std::uint64_t h = 0;
+        if (i <= d.Tr.NoTri && esquinas(d, i, v)) pick(d, v, x, y), h = huella(x, y);
+        const std::uint64_t era = k < huellas_.size() ? huellas_[k] : 0;
+        if (h == era) continue;
+        cambios.push_back({i, x, y, h});
+        if (cambios.size() + picks.Editadas() > tope) return false;
+    }
+    huellas_.resize(static_cast<std::size_t>(std::max(d.Tr.NoTri + 1, 0)), 0);
+    for (const auto& c : cambios) {
+        if (c.h) picks.Pon(c.id, c.x, c.y);
+        else picks.Quita(c.id);
+        if (static_cast<std::size_t>(c.id) < huellas_.size()) huellas_[static_cast<std::size_t>(c.id)] = c.h;
+    }
+    return true;
 }
 
 bool Triangulos_Dañados(const t_Dibujo_Actual& d) {

@@ -8,14 +8,17 @@
 // scans (the indexes hold plan coordinates). The found triangle is the
 // engine's Tri_Cercano (-1 none). Qt-free.
 #include <cstdint>
+#include <vector>
 
 #include "app/core/model/estado.h"
 #include "app/core/indices/indice_plano.h"
 
 namespace vlm::cercania {
 
-// Pick-point index of the current terrain model; rebuilt when the model is
-// not the one it was built from.
+// Pick-point index of the current terrain model; when the model is not the
+// one it was built from, the slots whose pick point changed are edited in
+// place (a point moved, triangles added or cut from the end), or, past a few
+// thousand of them (a deletion renumbers every later slot), it is rebuilt.
 class Indice_Triangulos {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
@@ -26,8 +29,15 @@ public:
     // pick under a running command must not do.
     bool Dañado = false;
     std::int32_t Construcciones() const { return construcciones_; }
+    // Model changes followed in place (a few slots moved, added or gone).
+    std::int32_t Actualizaciones() const { return actualizaciones_; }
 
 private:
+    bool sigue(const t_Dibujo_Actual& d, std::int32_t antes);
+    // Per slot, a 64-bit mix of its pick point's bits (odd), 0 without one:
+    // the edits are found by one pass in slot order.
+    std::vector<std::uint64_t> huellas_;
+    std::int32_t actualizaciones_ = 0;
     std::int32_t NoTri_ = -2;
     const void *v1_ = nullptr, *x_ = nullptr;
     double muestra_ = 0;

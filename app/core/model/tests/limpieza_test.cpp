@@ -1,6 +1,9 @@
 // Repair marks and the repairs of the current drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model/tests/comun.h"
@@ -106,6 +109,60 @@ TEST_F(ModeloDibujo, ElRangoDeCotasDelMDTSaleDeLosTriangulosValidos) {
         EXPECT_EQ(Marcas_Limpieza, c.marcas);
     }
     EXPECT_EQ(d.Tr.V1[0], 2);  // the survivors keep their order from slot 0
+}
+
+// A model large enough to be scanned on threads gives the extremes of one
+// pass in order: a first height that is not a number stays, later ones are
+// passed over, the first of equal extremes (0 and -0) is the one kept.
+TEST_F(ModeloDibujo, ElRangoDeCotasDeUnMDTGrandeEsElDeUnaPasada) {
+    auto& d = Dibujo_Actual;
+    const int n = 40000, nt = 1 << 21;
+    pon_puntos(d.Pt, n);
+    for (int k = 1; k <= n; ++k) d.Pt.z[k] = std::sin(k * 0.37) * 50;
+    std::vector<std::array<std::int32_t, 3>> ts(nt);
+    for (int t = 0; t < nt; ++t) ts[t] = {t % n + 1, (t * 7 + 3) % n + 1, (t * 13 + 5) % n + 1};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    auto una_pasada = [&] {
+        bool hay = false;
+        double mx = 0, mn = 0;
+        for (const auto& t : ts)
+            for (const std::int32_t k : t) {
+                const double z = d.Pt.z[k];
+                if (!hay) mx = mn = z, hay = true;
+                mx = std::max(mx, z);
+                mn = std::min(mn, z);
+            }
+        return std::pair{mx, mn};
+    };
+    struct Caso {
+        const char* que;
+        std::int32_t punto;
+        double z;
+    } casos[] = {{"nan late", (nt / 2 * 7 + 3) % n + 1, nan},
+                 {"nan first", 1, nan},
+                 {"zeros", 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        for (int k = 1; k <= n; ++k) d.Pt.z[k] = std::sin(k * 0.37) * 50;
+        if (c.punto) d.Pt.z[c.punto] = c.z;
+        if (c.punto == 0) {
+            // Every height -0 or 0, the signs mixed across the model.
+            for (int k = 1; k <= n; ++k) d.Pt.z[k] = (k % 3) ? 0.0 : -0.0;
+        }
+        pon_triangulos(d.Tr, ts);
+        vlm::MaxMin_MDT_Basico();
+        const auto [mx, mn] = una_pasada();
+        EXPECT_EQ(std::isnan(d.Zm.MaxZ), std::isnan(mx));
+        EXPECT_EQ(std::isnan(d.Zm.MinZ), std::isnan(mn));
+        if (!std::isnan(mx)) {
+            EXPECT_EQ(d.Zm.MaxZ, mx);
+            EXPECT_EQ(std::signbit(d.Zm.MaxZ), std::signbit(mx));
+        }
+        if (!std::isnan(mn)) {
+            EXPECT_EQ(d.Zm.MinZ, mn);
+            EXPECT_EQ(std::signbit(d.Zm.MinZ), std::signbit(mn));
+        }
+    }
 }
 
 TEST_F(ModeloDibujo, LimpiaSelQuitaLasEntradasQueNoNombranNada) {

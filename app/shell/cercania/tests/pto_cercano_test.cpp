@@ -357,6 +357,57 @@ TEST_F(Triangulos, ProximityAgreesWithTheScanOnRandomModels) {
     }
 }
 
+// Edits of the model (points moved, a corner changed, triangles added at
+// the end or cut from it) are followed in place, the answers those of the
+// scan; a change of every slot builds the index again.
+TEST_F(Triangulos, ProximityFollowsEditsInPlace) {
+    std::mt19937 rng(5);
+    const int n = 3000;
+    pon_puntos(Dibujo_Actual.Pt, n);
+    for (int i = 1; i <= n; ++i) pon(i, (rng() % 400) * 0.25, (rng() % 400) * 0.25);
+    std::vector<std::array<std::int32_t, 3>> ts;
+    for (int k = 0; k < 2 * n; ++k)
+        ts.push_back({1 + std::int32_t(rng() % n), 1 + std::int32_t(rng() % n), 1 + std::int32_t(rng() % n)});
+    pon_triangulos(Dibujo_Actual.Tr, ts);
+    vlm::cercania::Indice_Triangulos ix;
+    ix.Actualiza(Dibujo_Actual);
+    auto& T = Dibujo_Actual.Tr;
+    for (int ronda = 0; ronda < 12; ++ronda) {
+        switch (ronda % 4) {
+            case 0:
+                for (int j = 0; j < 3; ++j) pon(1 + std::int32_t(rng() % n), (rng() % 400) * 0.25, (rng() % 400) * 0.25);
+                break;
+            case 1: T.V2[static_cast<std::size_t>(rng() % (T.NoTri + 1))] = 1 + std::int32_t(rng() % n); break;
+            case 2:
+                T.NoTri += 2;
+                T.V1.ReDimPreserve(T.NoTri), T.V2.ReDimPreserve(T.NoTri), T.V3.ReDimPreserve(T.NoTri);
+                for (int j = 0; j < 2; ++j) {
+                    const auto k = static_cast<std::size_t>(T.NoTri - j);
+                    T.V1[k] = 1 + std::int32_t(rng() % n), T.V2[k] = 1 + std::int32_t(rng() % n),
+                    T.V3[k] = 1 + std::int32_t(rng() % n);
+                }
+                break;
+            default: T.NoTri -= 3; break;
+        }
+        ix.Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        for (int k = 0; k < 60; ++k) {
+            const double X = (rng() % 420) * 0.25 - 2, Y = (rng() % 420) * 0.25 - 2;
+            ASSERT_EQ(vlm::cercania::Tri_Proximo(Dibujo_Actual, ix, X, Y, 2),
+                      vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, X, Y, 2))
+                << "ronda " << ronda << " consulta " << k;
+        }
+    }
+    EXPECT_EQ(ix.Construcciones(), 1);
+    EXPECT_EQ(ix.Actualizaciones(), 12);
+    for (int i = 1; i <= n; ++i) pon(i, (rng() % 400) * 0.25, (rng() % 400) * 0.25);
+    ix.Invalida();
+    ix.Actualiza(Dibujo_Actual);
+    EXPECT_EQ(ix.Construcciones(), 2);
+    EXPECT_EQ(vlm::cercania::Tri_Proximo(Dibujo_Actual, ix, 50, 50, 3),
+              vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, 50, 50, 3));
+}
+
 TEST_F(Triangulos, OneTriangleIsPickedAndDeletedLeavingNone) {
     pon_puntos(Dibujo_Actual.Pt, 3);
     pon(1, 0, 0), pon(2, 40, 0), pon(3, 0, 40);

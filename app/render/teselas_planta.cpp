@@ -1,0 +1,319 @@
+#include "app/render/teselas_planta.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/model/estado.h"
+#include "app/render/estado_planta.h"
+#include "common/hilos.h"
+#include "platform/gdi/gdi_qt.h"
+
+namespace gdi = vlm::platform;
+
+namespace vlm::render {
+
+t_Teselas_Planta Teselas_Planta;
+
+int Hilos_Teselas() { return vlm::hilos_de_calculo(Teselas_Planta.Hilos); }
+
+namespace {
+
+constexpr int Ancho_Tesela = 256, Alto_Tesela = 128;
+constexpr int Lado_Pequeño = 4;  // triangles within a box this wide are written as pixels
+
+struct Tesela {
+    QRect r;
+    QImage img;
+};
+
+QRgb rgb_de(std::int32_t c) { return qRgb(gdi::Rojo_de(c), gdi::Verde_de(c), gdi::Azul_de(c)); }
+
+// Paints every tile of the surface's picture with `pinta` on the workers;
+// this thread puts each finished tile back on the surface and paces the
+// drawing (progress, refresh, abort). A picture resized meanwhile (events
+// let through) takes no more tiles. False when aborted.
+bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto,
+                   const std::function<void(Tesela&)>& pinta) {
+    const QImage& origen = caja.Imagen();
+    const int W = origen.width(), H = origen.height();
+    std::vector<Tesela> ts;
+    for (int y = 0; y < H; y += Alto_Tesela)
+        for (int x = 0; x < W; x += Ancho_Tesela) {
+            const QRect r(x, y, std::min(Ancho_Tesela, W - x), std::min(Alto_Tesela, H - y));
+            ts.push_back({r, origen.copy(r)});
+        }
+    const int n = static_cast<int>(ts.size());
+    std::atomic<int> siguiente{0};
+    std::atomic<bool> para{false};
+    std::mutex m;
+    std::vector<int> hechas;
+    vlm::Hilos_de_Trabajo hilos(std::min(Hilos_Teselas(), n), [&](int) {
+        for (;;) {
+            if (para.load(std::memory_order_relaxed)) return;
+            const int i = siguiente.fetch_add(1);
+            if (i >= n) return;
+            pinta(ts[static_cast<std::size_t>(i)]);
+            std::lock_guard<std::mutex> l(m);
+            hechas.push_back(i);
+        }
+    });
+    Ritmo_Dibujo ritmo(caja, texto, n, n);
+    int puestas = 0;
+    bool abortado = false;
+    auto compone = [&] {
+        std::vector<int> listas;
+        {
+            std::lock_guard<std::mutex> l(m);
+            listas.swap(hechas);
+        }
+        if (listas.empty()) return;
+        QImage& d = caja.Imagen();
+        if (d.width() != W || d.height() != H) {
+            para = true;
+            return;
+        }
+        for (const int i : listas) {
+            auto& t = ts[static_cast<std::size_t>(i)];
+            const auto bytes = static_cast<std::size_t>(t.r.width()) * 4;
+            for (int j = 0; j < t.r.height(); ++j)
+                std::memcpy(d.scanLine(t.r.y() + j) + static_cast<std::ptrdiff_t>(t.r.x()) * 4, t.img.constScanLine(j),
+                            bytes);
+            t.img = QImage();
+            ++puestas;
+        }
+        if (!abortado && ritmo.Paso(puestas)) abortado = true, para = true;
+    };
+    while (!hilos.espera(10)) compone();
+    hilos.termina();
+    compone();
+    return !abortado;
+}
+
+// The table of the small triangles: 5^6 corner places.
+const std::vector<std::uint16_t>& mascaras_pequeñas() {
+    static const std::vector<std::uint16_t> tabla = [] {
+        constexpr int L = Lado_Pequeño + 1, borde = 4, lado = Lado_Pequeño + 2 * borde;
+        std::vector<std::uint16_t> t(static_cast<std::size_t>(L * L * L * L * L * L));
+        QImage img(lado, lado, QImage::Format_RGB32);
+        img.fill(0);
+        // The painter set as the surfaces set it for a solid fill.
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255));
+        std::size_t k = 0;
+        for (int x0 = 0; x0 < L; ++x0)
+            for (int y0 = 0; y0 < L; ++y0)
+                for (int x1 = 0; x1 < L; ++x1)
+                    for (int y1 = 0; y1 < L; ++y1)
+                        for (int x2 = 0; x2 < L; ++x2)
+                            for (int y2 = 0; y2 < L; ++y2, ++k) {
+                                const QPointF q[3] = {{double(x0 + borde), double(y0 + borde)},
+                                                      {double(x1 + borde), double(y1 + borde)},
+                                                      {double(x2 + borde), double(y2 + borde)}};
+                                p.drawConvexPolygon(q, 3);
+                                std::uint16_t bits = 0;
+                                for (int j = 0; j < lado; ++j) {
+                                    auto* fila = reinterpret_cast<QRgb*>(img.scanLine(j));
+                                    for (int i = 0; i < lado; ++i) {
+                                        if ((fila[i] & 0xFFFFFFu) == 0) continue;
+                                        const int u = i - borde, v = j - borde;
+                                        if (u >= 0 && v >= 0 && u < Lado_Pequeño && v < Lado_Pequeño)
+                                            bits = static_cast<std::uint16_t>(bits | (1u << (v * Lado_Pequeño + u)));
+                                        fila[i] = 0xFF000000u;
+                                    }
+                                }
+                                t[k] = bits;
+                            }
+        return t;
+    }();
+    return tabla;
+}
+
+}  // namespace
+
+namespace {
+inline std::uint16_t mascara(const std::uint16_t* tabla, int x0, int y0, int x1, int y1, int x2, int y2) {
+    constexpr int L = Lado_Pequeño + 1;
+    return tabla[((((x0 * L + y0) * L + x1) * L + y1) * L + x2) * L + y2];
+}
+}  // namespace
+
+std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2) {
+    return mascara(mascaras_pequeñas().data(), x0, y0, x1, y1, x2, y2);
+}
+
+namespace {
+struct Cache_Pixeles {
+    Pixeles_Teselas p;
+    bool valido = false;
+    double clave[9] = {};
+    const double *X = nullptr, *Y = nullptr;
+};
+Cache_Pixeles& cache_pixeles() {
+    static Cache_Pixeles c;
+    return c;
+}
+int redibujos_abiertos = 0;
+int teselas_en_curso = 0;
+}  // namespace
+
+Pixeles_de_Redibujo::Pixeles_de_Redibujo() { ++redibujos_abiertos; }
+Pixeles_de_Redibujo::~Pixeles_de_Redibujo() {
+    if (--redibujos_abiertos == 0) cache_pixeles().valido = false;
+}
+
+bool Teselas_Ocupadas() { return teselas_en_curso > 0; }
+Teselas_en_Curso::Teselas_en_Curso() { ++teselas_en_curso; }
+Teselas_en_Curso::~Teselas_en_Curso() { --teselas_en_curso; }
+
+const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy) {
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& z = Dibujo_Actual.Zm;
+    const std::int32_t n = std::max(0, std::min({P.nPtos, P.X.UBound(), P.Y.UBound()}));
+    auto& c = cache_pixeles();
+    const double clave[9] = {dx, dy, z.EE, z.Ox, z.oY, z.Def_Vert, z.DrawY, double(n), 0};
+    const double* X = n > 0 ? &P.X[0] : nullptr;
+    const double* Y = n > 0 ? &P.Y[0] : nullptr;
+    if (redibujos_abiertos > 0 && c.valido && c.X == X && c.Y == Y && std::equal(clave, clave + 9, c.clave))
+        return c.p;
+    auto& x = c.p.x;
+    auto& y = c.p.y;
+    x.dimensiona(static_cast<std::size_t>(n) + 1);
+    y.dimensiona(x.size());
+    x.data()[0] = y.data()[0] = 0;
+    if (n > 0)
+        vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
+            vlm::Pantalla_XY(X, Y, a + 1, b + 1, dx, dy, x.data(), y.data());
+        });
+    std::copy(clave, clave + 9, c.clave);
+    c.X = X, c.Y = Y;
+    c.valido = redibujos_abiertos > 0;
+    return c.p;
+}
+
+bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, const Puntos_Teselas& p, const Mascara_Simbolo& s,
+                             const std::string& texto) {
+    auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
+    if (!img) return false;
+    const int M = p.margen, GW = p.ancho + 2 * M, GH = p.alto + 2 * M, R = s.radio;
+    const std::size_t no = s.dx.size();
+    return pinta_teselas(*img, texto, [&](Tesela& t) {
+        // The cells whose symbol reaches the tile, in the points' order.
+        const int gx0 = std::max(0, t.r.x() + M - R), gx1 = std::min(GW - 1, t.r.right() + M + R);
+        const int gy0 = std::max(0, t.r.y() + M - R), gy1 = std::min(GH - 1, t.r.bottom() + M + R);
+        std::vector<std::pair<std::int32_t, std::int32_t>> celdas;  // point, cell
+        for (int gy = gy0; gy <= gy1; ++gy)
+            for (int gx = gx0; gx <= gx1; ++gx) {
+                const std::int32_t c = gy * GW + gx;
+                if (const std::int32_t i = p.ultimo[static_cast<std::size_t>(c)]; i > 0) celdas.emplace_back(i, c);
+            }
+        std::sort(celdas.begin(), celdas.end());
+        const int w = t.r.width(), h = t.r.height();
+        QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
+        const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
+        for (const auto& [i, c] : celdas) {
+            const int cx = c % GW - M - t.r.x(), cy = c / GW - M - t.r.y();
+            const QRgb col = rgb_de(p.color[static_cast<std::size_t>(c)]);
+            for (std::size_t k = 0; k < no; ++k) {
+                const int x = cx + s.dx[k], y = cy + s.dy[k];
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = col;
+            }
+        }
+    });
+}
+
+bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, const std::string& texto) {
+    auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
+    if (!img || T.nt < 0) return img != nullptr;
+    const std::uint16_t* const tabla = mascaras_pequeñas().data();  // made here, not by a worker
+    const int W = img->Ancho(), H = img->Alto();
+    const int ntx = (W + Ancho_Tesela - 1) / Ancho_Tesela, nty = (H + Alto_Tesela - 1) / Alto_Tesela;
+    const int hilos = Hilos_Teselas();
+    const std::int32_t* const X = T.x;
+    const std::int32_t* const Y = T.y;
+    const std::int32_t np = T.np;
+    // Each range of triangles files its visible ones by tile, in order, so a
+    // tile reads the ranges one after another: the triangles' order.
+    std::vector<std::vector<std::vector<std::int32_t>>> bins(static_cast<std::size_t>(hilos));
+    std::atomic<bool> malos{false};
+    vlm::en_tramos(static_cast<std::size_t>(T.nt) + 1, hilos, [&](std::size_t a, std::size_t b, int parte) {
+        auto& mis = bins[static_cast<std::size_t>(parte)];
+        mis.resize(static_cast<std::size_t>(ntx * nty));
+        bool malo = false;
+        for (std::size_t t = a; t < b; ++t) {
+            const std::int32_t v[3] = {T.v1[t], T.v2[t], T.v3[t]};
+            if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
+                malo = true;
+                continue;
+            }
+            const auto i0 = static_cast<std::size_t>(v[0]), i1 = static_cast<std::size_t>(v[1]),
+                       i2 = static_cast<std::size_t>(v[2]);
+            const int x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
+            const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
+            const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
+            if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;
+            if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
+                mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
+                continue;  // covers no pixel's centre: the painter fills nothing
+            const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela), tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
+            const int ty0 = std::max(0, (ly - 1) / Alto_Tesela), ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
+            for (int ty = ty0; ty <= ty1; ++ty)
+                for (int tx = tx0; tx <= tx1; ++tx)
+                    mis[static_cast<std::size_t>(ty * ntx + tx)].push_back(static_cast<std::int32_t>(t));
+        }
+        if (malo) malos = true;
+    });
+    T.malos = malos;
+    const auto& color = T.color;
+    const bool hecho = pinta_teselas(*img, texto, [&](Tesela& t) {
+        const std::size_t it = static_cast<std::size_t>((t.r.y() / Alto_Tesela) * ntx + t.r.x() / Ancho_Tesela);
+        const int ox = t.r.x(), oy = t.r.y(), w = t.r.width(), h = t.r.height();
+        std::unique_ptr<QPainter> pintor;  // for the larger triangles, opened at the first
+        QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
+        const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
+        for (auto& mis : bins)
+            for (const std::int32_t tri : mis[it]) {
+                const auto k = static_cast<std::size_t>(tri);
+                const auto i0 = static_cast<std::size_t>(T.v1[k]), i1 = static_cast<std::size_t>(T.v2[k]),
+                           i2 = static_cast<std::size_t>(T.v3[k]);
+                const int x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
+                const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
+                const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
+                const std::int32_t c = color(tri);
+                if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño) {
+                    const std::uint16_t m = mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
+                    const QRgb q = rgb_de(c);
+                    for (int b = 0; b < Lado_Pequeño * Lado_Pequeño; ++b) {
+                        if (!(m & (1u << b))) continue;
+                        const int x = lx + b % Lado_Pequeño - ox, y = ly + b / Lado_Pequeño - oy;
+                        if (x >= 0 && y >= 0 && x < w && y < h)
+                            base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = q;
+                    }
+                    continue;
+                }
+                if (!pintor) {
+                    pintor = std::make_unique<QPainter>(&t.img);
+                    pintor->setRenderHint(QPainter::Antialiasing, false);
+                    pintor->setCompositionMode(QPainter::CompositionMode_SourceOver);
+                    pintor->setPen(Qt::NoPen);
+                }
+                pintor->setBrush(gdi::Color_Qt(c));
+                const QPointF q[3] = {{double(x0 - ox), double(y0 - oy)},
+                                      {double(x1 - ox), double(y1 - oy)},
+                                      {double(x2 - ox), double(y2 - oy)}};
+                pintor->drawConvexPolygon(q, 3);
+            }
+    });
+    return hecho;
+}
+
+}  // namespace vlm::render

@@ -1,0 +1,113 @@
+#pragma once
+// The plan view's large drawings painted in tiles on worker threads. Each
+// tile is a picture of its own that starts as a copy of the surface there;
+// one worker paints it and the interface thread puts it back on the surface
+// as soon as it is done, answering progress and abort meanwhile. Only what
+// the view shows at its resolution is painted: points merged per pixel (the
+// last point of a pixel covers the symbols of the earlier ones there, the
+// symbols being equal), triangles of a few pixels written as the pixels the
+// painter fills for them. The picture is the one the one-painter path gives.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+class QImage;
+
+namespace vlm::render {
+
+// From how many points (or triangles) a drawing takes the tiled path:
+// below it threads cost more than they give. Hilos 0: the machine's share.
+struct t_Teselas_Planta {
+    std::int64_t Umbral = 200000;
+    int Hilos = 0;
+};
+extern t_Teselas_Planta Teselas_Planta;
+
+// The pixels the painter covers with a symbol drawn about (0, 0), as offsets.
+struct Mascara_Simbolo {
+    std::vector<std::int16_t> dx, dy;
+    int radio = 0;  // every offset within -radio..radio
+};
+
+// The points to paint: pixel position, colour and, per pixel, the last
+// point there (0 none), for the pixels of the surface widened by the
+// symbol's radius on every side.
+struct Puntos_Teselas {
+    int ancho = 0, alto = 0, margen = 0;      // surface size and widening
+    std::vector<std::int32_t> ultimo;         // (ancho + 2 margen) x (alto + 2 margen), row-major
+    std::vector<std::int32_t> color;          // the colour of the point in `ultimo`, same cells
+};
+
+// Paints the symbol of every cell with a point on `caja` (a picture surface),
+// in the points' order; false when `caja` is no picture (nothing is drawn)
+// or the abort was asked (the finished tiles stay).
+bool Pinta_Puntos_en_Teselas(platform::Superficie& caja, const Puntos_Teselas& p, const Mascara_Simbolo& m,
+                             const std::string& texto);
+
+// The triangles to paint in their order: t from 0 to nt, each with its pixel
+// corners from `x`/`y` by the vertex numbers and its colour from `color`,
+// called on the workers (it must only read). Vertices outside 1..np are
+// passed over and reported in `malos`.
+struct Triangulos_Teselas {
+    std::int32_t nt = -1, np = 0;
+    const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
+    const std::int32_t* x = nullptr;  // pixel positions by point number
+    const std::int32_t* y = nullptr;
+    std::function<std::int32_t(std::int32_t)> color;
+    bool malos = false;
+};
+bool Pinta_Triangulos_en_Teselas(platform::Superficie& caja, Triangulos_Teselas& t, const std::string& texto);
+
+// The pixels the painter fills for a triangle whose integer corners lie in
+// a box of 4 x 4 pixels, by the corners' places in the box (each 0..4): bit
+// 4 row + column of the box's pixels. Made once with the painter itself.
+std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2);
+
+// Pixel positions of points 1..n of the current drawing with an offset, on
+// threads (element 0 unused). The buffers are kept from call to call; while
+// a Pixeles_de_Redibujo lives, the positions are turned once for all the
+// painters of that redraw (the drawing does not change under a redraw).
+struct Pixeles_Teselas {
+    // Buffers left unfilled when made: the workers write them first.
+    struct Fila {
+        std::unique_ptr<std::int32_t[]> v;
+        std::size_t n = 0, tope = 0;
+        std::int32_t operator[](std::size_t k) const { return v[k]; }
+        std::size_t size() const { return n; }
+        std::int32_t* data() { return v.get(); }
+        const std::int32_t* data() const { return v.get(); }
+        void dimensiona(std::size_t m) {
+            if (m > tope) v.reset(new std::int32_t[m]), tope = m;
+            n = m;
+        }
+    };
+    Fila x, y;
+};
+const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy);
+class Pixeles_de_Redibujo {
+public:
+    Pixeles_de_Redibujo();
+    ~Pixeles_de_Redibujo();
+    Pixeles_de_Redibujo(const Pixeles_de_Redibujo&) = delete;
+    Pixeles_de_Redibujo& operator=(const Pixeles_de_Redibujo&) = delete;
+};
+
+// A tiled drawing runs (its workers read the shared buffers): one started
+// from the events let through meanwhile takes the one-painter loop.
+bool Teselas_Ocupadas();
+class Teselas_en_Curso {
+public:
+    Teselas_en_Curso();
+    ~Teselas_en_Curso();
+    Teselas_en_Curso(const Teselas_en_Curso&) = delete;
+    Teselas_en_Curso& operator=(const Teselas_en_Curso&) = delete;
+};
+
+// The threads a tiled drawing uses.
+int Hilos_Teselas();
+
+}  // namespace vlm::render

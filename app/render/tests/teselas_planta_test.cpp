@@ -1,0 +1,259 @@
+// The tiled drawing of large surveys (points merged per pixel, triangles on
+// worker threads) against the one-painter loop on the same small drawing:
+// the same picture, pixel for pixel, and nothing painted outside the view.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "app/core/model/limpieza.h"
+#include "app/render/estado_planta.h"
+#include "app/render/geometria_vista.h"
+#include "app/render/paleta.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/servicios_render.h"
+#include "app/render/teselas_planta.h"
+#include "app/render/tests/comun.h"
+#include "app/render/triangulos.h"
+#include "app/render/vista_planta.h"
+#include "platform/gdi/gdi_qt.h"
+
+namespace {
+
+using namespace vlm::render;
+namespace gdi = vlm::platform;
+
+// A survey on a jittered grid whose spacing shrinks from 7 m to 0.12 m
+// across the drawing, two triangles per cell: at 2.5 pixels a metre it holds
+// triangles of many pixels, of a few and of less than one, and points
+// several to a pixel. Layers 1-3 coloured, layer 3 hidden.
+class Teselas : public vlm::test_render::Render {
+protected:
+    static constexpr int Ancho = 700, Alto = 420;
+    void SetUp() override {
+        Render::SetUp();
+        Estado_Planta_Reinicia();
+        Triangulos_Vista_Reinicia();
+        Paleta_Actual = t_Paleta{};
+        Paleta_Clases = Paleta_Pasos = 0;
+        Marcas_Limpieza = "00000000";
+        auto& D = Dibujo_Actual;
+        vlm::test_modelo::pon_capas(D.Cp, 3);
+        const std::int32_t colores[4] = {0, gdi::RGB(255, 255, 0), gdi::RGB(0, 128, 255), gdi::RGB(255, 0, 0)};
+        for (int i = 0; i <= 3; ++i) D.Cp.Capas[i].activa = VTrue, D.Cp.Capas[i].Color = colores[i];
+        D.Cp.Capas[3].activa = VFalse;
+        // Columns at x(i), rows at y(j): the spacing falls geometrically.
+        std::vector<double> xs, ys;
+        for (double x = 0; x < 280; x += 0.12 + 7 * (1 - x / 280)) xs.push_back(x);
+        for (double y = 0; y < 170; y += 0.12 + 5 * (1 - y / 170)) ys.push_back(y);
+        const int nx = static_cast<int>(xs.size()), ny = static_cast<int>(ys.size());
+        auto& P = D.Pt;
+        vlm::test_modelo::pon_puntos(P, nx * ny);
+        std::mt19937 azar(7);
+        std::uniform_real_distribution<double> u(-0.3, 0.3);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const auto k = static_cast<std::size_t>(j * nx + i + 1);
+                const double d = (i + 1 < nx ? xs[i + 1] - xs[i] : 0.12);
+                P.X[k] = xs[i] + u(azar) * d - 16;
+                P.Y[k] = ys[j] + u(azar) * d - 12;
+                P.z[k] = 50 + 20 * std::sin(P.X[k] / 30) * std::cos(P.Y[k] / 20);
+                P.CapaP[k] = static_cast<std::int16_t>(1 + (i * 7 + j * 3) % 3);
+                P.Nmb[k] = std::to_string(k);
+            }
+        std::vector<std::array<std::int32_t, 3>> ts;
+        for (int j = 0; j + 1 < ny; ++j)
+            for (int i = 0; i + 1 < nx; ++i) {
+                const std::int32_t a = j * nx + i + 1;
+                ts.push_back({a, a + 1, a + nx + 1});
+                ts.push_back({a, a + nx + 1, a + nx});
+            }
+        vlm::test_modelo::pon_triangulos(D.Tr, ts);
+        D.Pun.DibujaPtos = 1;
+        D.Pun.EstiloColor = 1;
+        D.Tri.DibujarTrianulos = 1;
+        D.Tri.Contorno = 0;
+        D.Zm.MaxZ = 70, D.Zm.MinZ = 30;
+        vista(0.4, 0, 0);
+    }
+    void TearDown() override {
+        Teselas_Planta = {};
+        Triangulos_Vista_Reinicia();
+        Estado_Planta_Reinicia();
+        Paleta_Actual = t_Paleta{};
+        Render::TearDown();
+    }
+    static void vista(double ee, double ox, double oy) {
+        auto& z = Dibujo_Actual.Zm;
+        z.EE = ee, z.Ox = ox, z.oY = oy, z.DrawX = Ancho, z.DrawY = Alto, z.Def_Vert = 1;
+    }
+    // A surface whose picture is not plain, so tiles must keep what lies
+    // under the drawing.
+    static std::unique_ptr<gdi::Superficie_Imagen> fondo() {
+        auto s = std::make_unique<gdi::Superficie_Imagen>(Ancho, Alto);
+        s->BackColor = 0;
+        QImage& q = s->Imagen();
+        for (int y = 0; y < Alto; ++y)
+            for (int x = 0; x < Ancho; ++x) q.setPixel(x, y, qRgb((x * 3) & 255, (y * 5) & 255, ((x ^ y) * 7) & 255));
+        return s;
+    }
+    // The picture drawn by `pinta` with the loop and with the tiles.
+    template <class F>
+    std::pair<QImage, QImage> ambos(F pinta) {
+        QImage r[2];
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            Teselas_Planta.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+            Teselas_Planta.Hilos = 3;
+            auto s = fondo();
+            pinta(*s);
+            r[pasada] = s->Imagen().copy();
+        }
+        return {r[0], r[1]};
+    }
+    static int distintos(const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+};
+
+void puntos(gdi::Superficie& s) { Dibuja_Puntos_1(s, 0); }
+void triangulos(gdi::Superficie& s) {
+    std::int32_t n = 0;
+    Dibuja_Triangulos(s, n, 0);
+}
+
+// Every view (whole drawing, zoomed in, panned half out, zoomed out), point
+// style and triangle style gives the loop's picture exactly: the drawing has
+// no smoothing, so no tolerance is needed.
+TEST_F(Teselas, SamePictureAsTheLoop) {
+    struct Vista {
+        double ee, ox, oy;
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
+    struct Estilo {
+        std::int32_t tam, color_puntos, estilo_tri;
+        bool sombra;
+    } estilos[] = {{1, 1, 4, false}, {2, 3, 3, true}, {3, 0, 2, false}, {5, 4, 4, true}};
+    for (const auto& v : vistas)
+        for (const auto& e : estilos) {
+            SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", punto " << e.tam
+                                            << ", estilo " << e.estilo_tri);
+            vista(v.ee, v.ox, v.oy);
+            auto& D = Dibujo_Actual;
+            D.Pun.Tamaño = e.tam;
+            D.Pun.EstiloColor = e.color_puntos;
+            D.Pun.ColorFijo = gdi::RGB(10, 200, 90);
+            D.Tri.EstiloTriangulos = e.estilo_tri;
+            Triangulos_Vista.MDT_Sombreado = e.sombra;
+            auto [lazo, teselas] = ambos([](gdi::Superficie& s) {
+                triangulos(s);
+                puntos(s);
+            });
+            EXPECT_EQ(distintos(lazo, teselas), 0);
+            const std::int32_t visibles = Puntos_Visibles;
+            // The points alone, over the background, and their count.
+            auto [lazo2, teselas2] = ambos(puntos);
+            EXPECT_EQ(distintos(lazo2, teselas2), 0);
+            EXPECT_EQ(Puntos_Visibles, visibles);
+        }
+}
+
+// The full redraw through the installed painters (points, then the filled
+// model over them) takes the tiles for both and gives the loops' picture.
+TEST_F(Teselas, FullRedrawThroughThePainters) {
+    Instala_Primitivas();
+    auto& D = Dibujo_Actual;
+    D.Zm.PasaMaxMin = VTrue;
+    D.Pun.Tamaño = 2;
+    D.Tri.EstiloTriangulos = 4;
+    for (const double ee : {0.4, 0.15}) {
+        vista(ee, 20, 10);
+        auto [lazo, teselas] = ambos([](gdi::Superficie& s) { Dibuja_Entidades(s, true); });
+        EXPECT_EQ(distintos(lazo, teselas), 0) << ee;
+    }
+}
+
+// The painter's fill of a small triangle is the same wherever it lies: the
+// table made at the origin holds at the far corners of a full-HD picture.
+TEST_F(Teselas, SmallTrianglesFillAsThePainterAnywhere) {
+    gdi::Superficie_Imagen s(1920, 1080);
+    std::mt19937 azar(3);
+    std::uniform_int_distribution<int> d(0, 4);
+    const int sitios[][2] = {{0, 0}, {1915, 1075}, {957, 3}, {1, 1070}};
+    for (int n = 0; n < 2000; ++n) {
+        const int x0 = d(azar), y0 = d(azar), x1 = d(azar), y1 = d(azar), x2 = d(azar), y2 = d(azar);
+        const auto& o = sitios[n % 4];
+        s.BackColor = 0;
+        s.Cls();
+        const gdi::POINTAPI P[4] = {{o[0] + x0, o[1] + y0}, {o[0] + x1, o[1] + y1}, {o[0] + x2, o[1] + y2},
+                                    {o[0] + x0, o[1] + y0}};
+        s.Rellena_Poligono(P, 4, gdi::ALTERNATE, 0xFFFFFF);
+        const std::uint16_t m = Mascara_Triangulo_Pequeño(x0, y0, x1, y1, x2, y2);
+        for (int v = -1; v <= 5; ++v)
+            for (int u = -1; u <= 5; ++u) {
+                const bool dentro = u >= 0 && v >= 0 && u < 4 && v < 4 && (m >> (v * 4 + u) & 1);
+                const std::int32_t c = s.GetPixel(o[0] + u, o[1] + v);
+                if (c < 0) continue;
+                ASSERT_EQ(c != 0, dentro) << x0 << "," << y0 << " " << x1 << "," << y1 << " " << x2 << "," << y2
+                                          << " at " << o[0] << "," << o[1] << " pixel " << u << "," << v;
+            }
+    }
+}
+
+// A view beside the drawing paints nothing: the picture stays as it was.
+TEST_F(Teselas, NothingOutsideTheView) {
+    vista(0.4, 5000, 5000);
+    Dibujo_Actual.Pun.Tamaño = 3;
+    Dibujo_Actual.Tri.EstiloTriangulos = 4;
+    Teselas_Planta.Umbral = 1;
+    auto s = fondo();
+    const QImage antes = s->Imagen().copy();
+    triangulos(*s);
+    puntos(*s);
+    EXPECT_EQ(distintos(antes, s->Imagen()), 0);
+    std::int32_t en_capas_vistas = 0;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i) en_capas_vistas += Dibujo_Actual.Pt.CapaP[i] != 3;
+    EXPECT_EQ(Puntos_Visibles, en_capas_vistas);
+}
+
+// Points that show more than their symbol (a cross, a hidden-layer filter,
+// a damaged layer) and models with damaged triangles keep the loop's
+// picture and its repair marks.
+TEST_F(Teselas, SpecialPointsAndDamagedRecords) {
+    auto& D = Dibujo_Actual;
+    D.Pun.Tamaño = 2;
+    D.Tri.EstiloTriangulos = 4;
+    D.Pt.Nmb[500] = "+500";
+    auto [lazo, teselas] = ambos(puntos);
+    EXPECT_EQ(distintos(lazo, teselas), 0);
+    D.Pt.Nmb[500] = "500";
+    // Only layer 3 (hidden: drawn in the background colour).
+    auto [l3, t3] = ambos([](gdi::Superficie& s) {
+        triangulos(s);
+        Dibuja_Puntos_1(s, 0, 3);
+    });
+    EXPECT_EQ(distintos(l3, t3), 0);
+    // A point on no layer and a triangle on no point: passed over and marked.
+    D.Pt.CapaP[77] = 9;
+    D.Tr.V2[40] = D.Pt.nPtos + 5;
+    std::string marcas[2];
+    QImage r[2];
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        Marcas_Limpieza = "00000000";
+        Teselas_Planta.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+        auto s = fondo();
+        triangulos(*s);
+        puntos(*s);
+        r[pasada] = s->Imagen().copy();
+        marcas[pasada] = Marcas_Limpieza;
+    }
+    EXPECT_EQ(distintos(r[0], r[1]), 0);
+    EXPECT_EQ(marcas[0], marcas[1]);
+    EXPECT_NE(marcas[1], "00000000");
+}
+
+}  // namespace
