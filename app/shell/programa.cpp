@@ -59,6 +59,7 @@
 #include "app/shell/cercania/ventana_pol_edit.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/shell/edicion/figuras_tres_puntos.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/curvado.h"
@@ -193,6 +194,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
+    vlm::Instala_Figuras_Tres_Puntos();  // 2317, 2318: rectangles by three clicks
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

@@ -1,0 +1,35 @@
+#include "app/commands/tablas/tabla_transformaciones.h"
+
+#include <cstdint>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::ordenes {
+
+bool Inicia_Si_Hay_Paso(const char* filtro, const std::string& nombre, const char* pick, const char* primera,
+                        const char* segunda) {
+    if (!Hay_Paso(Ruta::Un_Clic, nombre) && !Hay_Paso(Ruta::Dos_Puntos, nombre) &&
+        !Hay_Paso(Ruta::Primer_Punto, nombre)) {
+        vlm::platform::dialogos().MsgBox("La orden \"" + nombre + "\" no está disponible en esta versión.",
+                                         vlm::platform::msg::Information, "Velmora");
+        return false;
+    }
+    std::int16_t cancelado = 0;
+    Iniciar(filtro, nombre, pick, cancelado, 0, primera, segunda);
+    return cancelado != -1;
+}
+
+void Instala_Ordenes_Transformaciones() {
+    // The old number of the polyline intersection runs the same command.
+    Registra_Rama("3061", [] { Inicia_Si_Hay_Paso("POL", "Intersecc_Poli", "POL", "P1", ""); }, Modifica::Si);
+    Registra_Rama("2623", [] { Inicia_Si_Hay_Paso("MDT", "BorraTriUnoSel", "Mdt", "1T", ""); }, Modifica::Si);
+    Registra_Rama("2629", [] { Inicia_Si_Hay_Paso("POL", "Pol_Perimetro", "Pol", "P1", ""); }, Modifica::Si);
+    Registra_Rama("3032", [] { Inicia_Si_Hay_Paso("POL", "Poli_Translación", "Pol", "P1", ""); }, Modifica::Si);
+    Registra_Rama("3055", [] { Inicia_Si_Hay_Paso("POL", "Ptos_int_Pol", "Pol", "P1", ""); }, Modifica::Si);
+    Registra_Rama("3162", [] { Inicia_Si_Hay_Paso("POL", "Pol_inters_pol", "Pol", "", ""); }, Modifica::Si);
+}
+
+}  // namespace vlm::ordenes

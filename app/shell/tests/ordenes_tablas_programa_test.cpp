@@ -1,0 +1,282 @@
+// The help pages, the model and contour display properties, the contour
+// labels, the texts and linear dimensions, the three-point rectangles, the
+// deletion of the selection and the commands that hand a pick to their
+// click step, in the installed program: each number reaches its routine and
+// its menu entry is live exactly when the program holds it; then the main
+// paths end to end, by clicks on the view and by points typed in the command
+// box.
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/commands/menus/paneles_menu.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/rotular.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/servicios/ventana.h"
+#include "app/project/deshacer.h"
+#include "app/services/anula.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/terrain/edicion_triangulos.h"
+#include "platform/printer/impresora.h"
+#include "platform/shell/shell_grabador.h"
+
+namespace {
+
+using Ordenes = Programa_Fixture;
+using vlm::ordenes::interaccion;
+
+void clic(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QCursor::setPos(area->mapToGlobal(p));
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        Programa_Fixture::pinta();
+    }
+}
+
+// A point typed in the command box and taken with Enter.
+void teclea(F_vlm& w, const char* punto) {
+    auto* caja = w.picSts;
+    caja->txtSts->setText(punto);
+    QTest::keyClick(caja->txtSts, Qt::Key_Return);
+    Programa_Fixture::pinta();
+}
+
+// A new plan drawing: a 10 m square on a plane rising 0.2 in X and 0.8 in
+// Y from 50 m, split by its diagonal into two triangles.
+void cuadrado() {
+    M_Añade_planta("Cuadrado", false);
+    const double c[4][3] = {{0, 0, 50}, {10, 0, 52}, {10, 10, 60}, {0, 10, 58}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    MDT_crear_triangulo(1, 2, 3, true);
+    MDT_crear_triangulo(1, 3, 4, true);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+struct Impresora_Grabada : vlm::platform::ServicioImpresora {
+    int paginas = 0;
+    void dialogo_impresora(QWidget*, std::int32_t) override {}
+    bool dialogo_pagina(QWidget*) override {
+        ++paginas;
+        return false;
+    }
+};
+
+bool pedida(const vlm::Servicio_Guionado& g, const std::string& titulo) {
+    for (const auto& p : g.prop_pedidas)
+        if (p.titulo == titulo) return true;
+    return false;
+}
+
+}  // namespace
+
+// Every number of these tables: registered, live in the menus, and run
+// through the dispatcher it reaches its routine (the page opened, the dialog
+// asked, the command started), or says why it cannot.
+TEST_F(Ordenes, CadaOrdenLlegaASuRutinaYSuEntradaEstaViva) {
+    cuadrado();
+    vlm::platform::ShellGrabador shell;
+    vlm::platform::ShellGrabador::Instala con_shell(shell);
+    Impresora_Grabada impresora;
+    auto* previa = vlm::platform::set_servicio_impresora(&impresora);
+    int novedades = 0, compatibilidad = 0;
+    auto& v = vlm::servicio_ventana();
+    v.Novedades = [&] { ++novedades; };
+    v.Compativilidad = [&] { ++compatibilidad; };
+    Rotulo.Altura = 0.5;  // a height already set: the dimensions start without their dialog
+    auto abierta = [&](const char* trozo) {
+        return [&shell, trozo] { return !shell.abiertos.empty() && shell.abiertos.back().find(trozo) != std::string::npos; };
+    };
+    auto empieza = [](const char* nombre) {
+        return [nombre] { return interaccion().Orden_Actual == nombre; };
+    };
+    auto dialogo = [this](const char* titulo) { return [this, titulo] { return pedida(guion, titulo); }; };
+    const std::vector<std::pair<const char*, std::function<bool()>>> filas = {
+        {"8003", abierta("foro")},
+        {"8004", abierta("videos2")},
+        {"8005", [&] { return impresora.paginas == 1; }},
+        {"8007", abierta("videos")},
+        {"8008", [&] { return novedades == 1; }},
+        {"8009", [&] { return compatibilidad == 1; }},
+        {"8013", abierta("donacion")},
+        {"8015", abierta("velmora.es")},
+        {"2641", dialogo("Propiedades del MDT:")},
+        {"2743", dialogo("Propiedades Curvado:")},
+        {"2751", [] { return interaccion().Orden_Actual == "Etiquetado" && Estado_Orden.Dos_Puntos_En_Curso; }},
+        {"2317", empieza("RectG 3P")},
+        {"2318", empieza("Rectang 3P")},
+        {"2391", [] { return interaccion().Orden_Actual == "Crear_Acotar" && Dibujo_Actual.TeX.TeX[0].Tipo == "5"; }},
+        {"2392", [] { return interaccion().Orden_Actual == "Crear_Acotar" && Dibujo_Actual.TeX.TeX[0].Tipo == "6"; }},
+        {"2393", [] { return interaccion().Orden_Actual == "Crear_Acotar" && Dibujo_Actual.TeX.TeX[0].Tipo == "7"; }},
+        {"2395", [] {
+             return interaccion().Orden_Actual == "Crear_Acotar_Continua" && Dibujo_Actual.TeX.TeX[0].Tipo == "6";
+         }},
+        {"2396", [] {
+             return interaccion().Orden_Actual == "Crear_Acotar_Continua" && Dibujo_Actual.TeX.TeX[0].Tipo == "7";
+         }},
+        {"2351", [] { return interaccion().Orden_Actual == "texto_crea"; }},
+        {"2352", [] { return interaccion().Orden_Actual == "Crear_texto_d" && Estado_Orden.Dos_Puntos_En_Curso; }},
+        {"2353", [] { return interaccion().Orden_Actual == "texto_crea_MDT"; }},
+    };
+    for (const auto& [codigo, llego] : filas) {
+        SCOPED_TRACE(codigo);
+        ASSERT_TRUE(vlm::ordenes::Hay_Rama(codigo));
+        EXPECT_TRUE(w->Paneles->Habilitada(codigo));
+        Orden_Anula(0);
+        guion.prop_pedidas.clear();
+        // The text dialogs accept their height.
+        if (std::string(codigo) == "2351") guion.propiedades.push_back({vlm::Cierre::Aceptar, {{2, "0.5"}}, {{3, 1}}, {}});
+        orden(codigo);
+        EXPECT_TRUE(llego());
+    }
+    // The commands whose click step another table brings: started when it is
+    // there, otherwise refused with the reason and nothing left running.
+    for (auto [codigo, nombre] : {std::pair{"3061", "Intersecc_Poli"}, std::pair{"2623", "BorraTriUnoSel"},
+                                  std::pair{"2629", "Pol_Perimetro"}, std::pair{"3032", "Poli_Translación"},
+                                  std::pair{"3055", "Ptos_int_Pol"}, std::pair{"3162", "Pol_inters_pol"}}) {
+        SCOPED_TRACE(codigo);
+        ASSERT_TRUE(vlm::ordenes::Hay_Rama(codigo));
+        Orden_Anula(0);
+        guion.cajas.llamadas.clear();
+        Pol_crea_2_Puntos(1, 2, 0);  // a polyline for the polyline checks
+        orden(codigo);
+        using vlm::ordenes::Ruta;
+        if (vlm::ordenes::Hay_Paso(Ruta::Un_Clic, nombre) || vlm::ordenes::Hay_Paso(Ruta::Dos_Puntos, nombre)) {
+            EXPECT_EQ(interaccion().Orden_Actual, nombre);
+        } else {
+            EXPECT_TRUE(mensaje_visto("no está disponible")) << nombre;
+            EXPECT_EQ(interaccion().Orden_Actual, "");
+        }
+    }
+    vlm::platform::set_servicio_impresora(previa);
+}
+
+// The deletion of the tools menu: with nothing selected the user is left
+// selecting and nothing goes; with a selection it deletes at once, and one
+// undo brings it back.
+TEST_F(Ordenes, BorrarLaSeleccionDesdeHerramientas) {
+    cuadrado();
+    auto& d = Dibujo_Actual;
+    const auto puntos = d.Pt.nPtos;
+    orden("3083");
+    EXPECT_EQ(d.Pt.nPtos, puntos);
+    d.Sel_Pun.n = 1;
+    d.Sel_Pun.L.ReDim(1);
+    d.Sel_Pun.L[1] = 4;
+    orden("3083");
+    EXPECT_EQ(d.Pt.nPtos, puntos - 1);
+    EXPECT_EQ(d.Sel_Pun.n, 0);
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+}
+
+// A horizontal dimension by two clicks and the click of its line, then a
+// chain of vertical ones by points typed in the command box, which stays
+// for the next dimension.
+TEST_F(Ordenes, LaCotaSeColocaConClicsYLaContinuaConLaCajaDeOrdenes) {
+    cuadrado();
+    Rotulo.Altura = 0.5;
+    auto& tx = Dibujo_Actual.TeX;
+    const auto textos = tx.NoTex;
+    orden("2392");
+    ASSERT_EQ(interaccion().Orden_Actual, "Crear_Acotar");
+    clic(*w, 0, 0);
+    clic(*w, 10, 0);
+    EXPECT_EQ(interaccion().Orden_Actual, "Crear_Acotar_3");
+    EXPECT_EQ(tx.NoTex, textos);
+    clic(*w, 5, -3);
+    ASSERT_EQ(tx.NoTex, textos + 1);
+    EXPECT_EQ(tx.TeX[std::size_t(tx.NoTex)].Tipo, "6");
+    EXPECT_EQ(tx.TeX[std::size_t(tx.NoTex)].Text, "10.00");
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+
+    orden("2396");
+    ASSERT_EQ(interaccion().Orden_Actual, "Crear_Acotar_Continua");
+    teclea(*w, "0,0");
+    teclea(*w, "0,10");
+    EXPECT_EQ(interaccion().Orden_Actual, "Crear_Acotar_3_Continua");
+    clic(*w, -2, 5);
+    EXPECT_EQ(tx.NoTex, textos + 2);
+    EXPECT_EQ(tx.TeX[std::size_t(tx.NoTex)].Tipo, "7");
+    EXPECT_EQ(interaccion().Orden_Actual, "Acotar H");
+    clic(*w, -2, 5);
+    EXPECT_EQ(tx.NoTex, textos + 3);
+    EXPECT_EQ(interaccion().Orden_Actual, "Acotar H");
+    Orden_Anula(0);
+}
+
+// Both three-point rectangles: the third click, not the second, builds a
+// closed polyline of four new corners, and the command ends.
+TEST_F(Ordenes, ElRectanguloDeTresPuntosSeHaceAlTercerClic) {
+    cuadrado();
+    using Esquinas = std::vector<std::pair<double, double>>;
+    for (auto [codigo, esquinas] : {std::pair{"2317", Esquinas{{0, 0}, {0, 4}, {10, 4}, {10, 0}}},
+                                    std::pair{"2318", Esquinas{{5, 4}, {5, -4}, {0, -4}, {0, 4}}}}) {
+        SCOPED_TRACE(codigo);
+        auto& C = Dibujo_Actual.Cn;
+        const auto polis = C.NoPoli;
+        orden(codigo);
+        clic(*w, 0, 0);
+        clic(*w, 10, 0);
+        EXPECT_EQ(C.NoPoli, polis);
+        clic(*w, 5, 4);
+        ASSERT_EQ(C.NoPoli, polis + 1);
+        const auto& p = C.Cn[std::size_t(C.NoPoli)];
+        ASSERT_EQ(p.nVer, 5);
+        EXPECT_EQ(p.Ver[1], p.Ver[5]);
+        // The corners, in the order the outline runs (the click snaps to
+        // whole pixels of the view).
+        const auto& P = Dibujo_Actual.Pt;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto k = std::size_t(p.Ver[i + 1]);
+            EXPECT_NEAR(P.X[k], esquinas[i].first, 0.05) << i;
+            EXPECT_NEAR(P.Y[k], esquinas[i].second, 0.05) << i;
+        }
+        EXPECT_EQ(interaccion().Orden_Actual, "");
+    }
+}
+
+// The labels along a line: the dialog accepted, each line drawn across the
+// contours labels the ones it crosses and the command stays; the automatic
+// labels and their removal from the menu.
+TEST_F(Ordenes, LasCurvasSeRotulanPorUnaLineaYSeQuitanLosRotulos) {
+    cuadrado();
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    auto& tx = Dibujo_Actual.TeX;
+    const auto textos = tx.NoTex;
+    orden("2751");
+    ASSERT_EQ(interaccion().Orden_Actual, "Etiquetado");
+    clic(*w, 2, 1);
+    clic(*w, 2, 9);
+    const auto primera = tx.NoTex;
+    EXPECT_GT(primera, textos);
+    EXPECT_EQ(interaccion().Orden_Actual, "Etiquetado");
+    clic(*w, 8, 1);
+    clic(*w, 8, 9);
+    EXPECT_GT(tx.NoTex, primera);
+    Orden_Anula(0);
+    orden("2753");
+    EXPECT_EQ(tx.NoTex, textos);
+    // A cancelled dialog starts nothing.
+    guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("2751");
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+}
