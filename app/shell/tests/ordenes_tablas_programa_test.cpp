@@ -280,3 +280,60 @@ TEST_F(Ordenes, LasCurvasSeRotulanPorUnaLineaYSeQuitanLosRotulos) {
     orden("2751");
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
+
+// The fixed text at a click, as the dialog set it, one text per click; the
+// terrain height label likewise, writing nothing outside the model.
+TEST_F(Ordenes, LosTextosSeColocanConUnClic) {
+    cuadrado();
+    auto& tx = Dibujo_Actual.TeX;
+    const auto textos = tx.NoTex;
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "Hola"}, {2, "0.5"}}, {{3, 1}}, {}});
+    orden("2351");
+    ASSERT_EQ(interaccion().Orden_Actual, "texto_crea");
+    clic(*w, 3, 7);
+    ASSERT_EQ(tx.NoTex, textos + 1);
+    const T_Texto& t = tx.TeX[std::size_t(tx.NoTex)];
+    EXPECT_EQ(t.Text, "Hola");
+    EXPECT_DOUBLE_EQ(t.Alto, 0.5);
+    EXPECT_NEAR(t.X1, 3, 0.05);
+    EXPECT_NEAR(t.Y1, 7, 0.05);
+    EXPECT_EQ(interaccion().Orden_Actual, "texto_crea");
+    clic(*w, 6, 7);
+    EXPECT_EQ(tx.NoTex, textos + 2);
+    Orden_Anula(0);
+
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "0.7"}}, {}, {}});
+    orden("2353");
+    ASSERT_EQ(interaccion().Orden_Actual, "texto_crea_MDT");
+    EXPECT_DOUBLE_EQ(Rotulo.Altura, 0.7);
+    clic(*w, 3, 3);
+    ASSERT_EQ(tx.NoTex, textos + 3);
+    const T_Texto& z = tx.TeX[std::size_t(tx.NoTex)];
+    EXPECT_EQ(z.Tipo, "21");
+    EXPECT_NEAR(z.X3, 50 + 0.2 * z.X1 + 0.8 * z.Y1, 1e-6);
+    EXPECT_EQ(z.Text.rfind("   Z=", 0), 0u) << z.Text;
+    clic(*w, 20, 20);
+    EXPECT_EQ(tx.NoTex, textos + 3);
+    EXPECT_EQ(interaccion().Orden_Actual, "texto_crea_MDT");
+    Orden_Anula(0);
+}
+
+// Above the undo size limit a command that changes the drawing says, once,
+// that it runs without undo, and still runs.
+TEST_F(Ordenes, SobreElLimiteDeDeshacerLaOrdenAvisaYCorre) {
+    cuadrado();
+    auto& p = Dibujo_Actual.Pt;
+    const std::int32_t n = vlm::kDeshacer_Max_Puntos + 1;
+    p.nPtos = n;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(n);
+    p.CapaP.ReDimPreserve(n);
+    for (std::int32_t i = 5; i <= n; ++i) p.X[i] = 1000 + i, p.Y[i] = 1000, p.CapaP[i] = p.CapaP[1];
+    const auto polis = Dibujo_Actual.Cn.NoPoli;
+    orden("2317");
+    EXPECT_TRUE(mensaje_visto("no se guardan niveles para deshacer"));
+    clic(*w, 0, 0);
+    clic(*w, 10, 0);
+    clic(*w, 5, 4);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, polis + 1);
+}
