@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
@@ -35,23 +36,15 @@ void inicia_cota(const char* letra, const std::string& nombre, const char* tipo)
     interaccion().Ver_Datos_Pol = 1;
 }
 
-struct Cota {
-    const char* codigo;
-    const char* letra;
-    const char* orden;
-    const char* tipo;
-};
-constexpr Cota kCotas[] = {
-    {"2391", "G", "Crear_Acotar", "5"},          {"2392", "H", "Crear_Acotar", "6"},
-    {"2393", "V", "Crear_Acotar", "7"},          {"2395", "H", "Crear_Acotar_Continua", "6"},
-    {"2396", "V", "Crear_Acotar_Continua", "7"},
-};
-
 }  // namespace
 
 void Instala_Ordenes_Cotas() {
-    for (const Cota& c : kCotas)
-        Registra_Rama(c.codigo, [c] { inicia_cota(c.letra, c.orden, c.tipo); }, Modifica::Si);
+    // The dialog's letter, the command and the kind of dimension it places.
+    for (auto [codigo, letra, orden, tipo] :
+         {std::tuple{"2391", "G", "Crear_Acotar", "5"}, std::tuple{"2392", "H", "Crear_Acotar", "6"},
+          std::tuple{"2393", "V", "Crear_Acotar", "7"}, std::tuple{"2395", "H", "Crear_Acotar_Continua", "6"},
+          std::tuple{"2396", "V", "Crear_Acotar_Continua", "7"}})
+        Registra_Rama(codigo, [=] { inicia_cota(letra, orden, tipo); }, Modifica::Si);
     Registra_Rama("2351", [] {
         Rotular_Datos(-1);
         if (Rotulo.Altura > 0) inicia("texto_crea", "", "");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/motor/despachador.h"
@@ -22,15 +23,14 @@ using ordenes::interaccion;
 using ordenes::Ruta;
 
 struct Figura {
-    const char* codigo;
     const char* primera;   // step of the second click
     const char* segunda;   // step of the third click
     const char* goma;      // the rubber band between the second and third clicks
     bool girado;           // a side and its opposite, not an axis
 };
 constexpr Figura kFiguras[] = {
-    {"2317", "RectG 3P", "RectG 3PS", "RectGi3P", true},
-    {"2318", "Rectang 3P", "Rectang 3PS", "Rectang3P", false},
+    {"RectG 3P", "RectG 3PS", "RectGi3P", true},
+    {"Rectang 3P", "Rectang 3PS", "Rectang3P", false},
 };
 
 // The corners of the rectangle from the three clicks themselves, whatever
@@ -49,16 +49,16 @@ void esquinas(const Figura& f) {
 }  // namespace
 
 void Instala_Figuras_Tres_Puntos() {
-    for (const Figura& f : kFiguras) {
-        const std::string primera = f.primera;
+    for (auto [codigo, primera] : {std::pair{"2317", "RectG 3P"}, std::pair{"2318", "Rectang 3P"}})
         ordenes::Registra_Rama(
-            f.codigo,
-            [primera] {
+            codigo,
+            [primera = std::string(primera)] {
                 std::int16_t cancelado = 0;
                 ::Iniciar("", primera, "pun", cancelado, 0, "1", "2");
                 if (cancelado != -1) Estado_Orden.Dos_Puntos_En_Curso = true;
             },
             ordenes::Modifica::Si);
+    for (const Figura& f : kFiguras) {
         ordenes::Registra_Paso(Ruta::Dos_Puntos, f.primera, [f](Clic&) {
             auto& st = interaccion();
             Gomas.Pto2_X = st.Dos_Puntos.X1;
