@@ -317,6 +317,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_curvado.h"
 #include "app/commands/tablas/tabla_transformaciones.h"
 #include "app/commands/construccion/pasos_textos.h"
+#include "app/commands/construccion/pasos_paralelas.h"
 #include "app/commands/tablas/tabla_perfiles.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
 #include "app/commands/motor/teclas_orden.h"
@@ -361,6 +362,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Transformaciones();
     Instala_Ordenes_Cotas();
     Instala_Pasos_Textos();
+    Instala_Pasos_Paralelas();
 }
 
 void Motor_Reinicia() {

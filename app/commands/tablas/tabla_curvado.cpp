@@ -9,6 +9,7 @@
 #include "app/render/etiquetas.h"
 #include "app/services/anula.h"
 #include "app/services/propiedades.h"
+#include "app/terrain/mdt_de_polilineas.h"
 
 namespace vlm::ordenes {
 
@@ -31,6 +32,9 @@ void propiedades(void (*dialogo)()) {
 void Instala_Ordenes_Curvado() {
     Registra_Rama("2641", [] { propiedades(&Propiedades_MDT); }, Modifica::Si);
     Registra_Rama("2743", [] { propiedades(&Propiedades_Curvado); }, Modifica::Si);
+    // The model from the sides of the polylines, under both its numbers.
+    Registra_Rama("2618", [] { MDT_saca_de_Pol(); }, Modifica::Si);
+    Registra_Rama("7306", [] { MDT_saca_de_Pol(); }, Modifica::Si);
     Registra_Rama("2751", [] { Rotula_curvado_Orden(); }, Modifica::Si);
     Registra_Rama("2752", [] {
         Rotula_curvado();

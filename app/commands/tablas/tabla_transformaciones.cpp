@@ -10,9 +10,11 @@
 namespace vlm::ordenes {
 
 bool Inicia_Si_Hay_Paso(const char* filtro, const std::string& nombre, const char* pick, const char* primera,
-                        const char* segunda) {
-    if (!Hay_Paso(Ruta::Un_Clic, nombre) && !Hay_Paso(Ruta::Dos_Puntos, nombre) &&
-        !Hay_Paso(Ruta::Primer_Punto, nombre)) {
+                        const char* segunda, bool pick_de_un_clic) {
+    const bool hay = pick_de_un_clic ? Hay_Paso(Ruta::Un_Clic, nombre)
+                                     : Hay_Paso(Ruta::Un_Clic, nombre) || Hay_Paso(Ruta::Dos_Puntos, nombre) ||
+                                           Hay_Paso(Ruta::Primer_Punto, nombre);
+    if (!hay) {
         vlm::platform::dialogos().MsgBox("La orden \"" + nombre + "\" no está disponible en esta versión.",
                                          vlm::platform::msg::Information, "Velmora");
         return false;
@@ -29,6 +31,10 @@ void Instala_Ordenes_Transformaciones() {
     Registra_Rama("2629", [] { Inicia_Si_Hay_Paso("POL", "Pol_Perimetro", "Pol", "P1", ""); }, Modifica::Si);
     Registra_Rama("3032", [] { Inicia_Si_Hay_Paso("POL", "Poli_Translación", "Pol", "P1", ""); }, Modifica::Si);
     Registra_Rama("3055", [] { Inicia_Si_Hay_Paso("POL", "Ptos_int_Pol", "Pol", "P1", ""); }, Modifica::Si);
+    Registra_Rama("3021", [] { Inicia_Si_Hay_Paso("POL", "Paralela_Poli", "POL", "P1", "PP", true); },
+                  Modifica::Si);
+    Registra_Rama("3181", [] { Inicia_Si_Hay_Paso("POL", "Paralela_Segm", "POL", "1SE", "PP", true); },
+                  Modifica::Si);
     Registra_Rama("3162", [] { Inicia_Si_Hay_Paso("POL", "Pol_inters_pol", "Pol", "", ""); }, Modifica::Si);
 }
 

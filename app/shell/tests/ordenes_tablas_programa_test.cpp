@@ -13,15 +13,18 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/commands/construccion/dos_puntos.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/model/dibujos.h"
@@ -149,9 +152,12 @@ TEST_F(Ordenes, CadaOrdenLlegaASuRutinaYSuEntradaEstaViva) {
     }
     // The commands whose click step another table brings: started when it is
     // there, otherwise refused with the reason and nothing left running.
-    for (auto [codigo, nombre] : {std::pair{"3061", "Intersecc_Poli"}, std::pair{"2623", "BorraTriUnoSel"},
-                                  std::pair{"2629", "Pol_Perimetro"}, std::pair{"3032", "Poli_Translación"},
-                                  std::pair{"3055", "Ptos_int_Pol"}, std::pair{"3162", "Pol_inters_pol"}}) {
+    // The parallels need the one-click pick that opens their two-point step.
+    for (auto [codigo, nombre, pick] :
+         {std::tuple{"3061", "Intersecc_Poli", false}, std::tuple{"2623", "BorraTriUnoSel", false},
+          std::tuple{"2629", "Pol_Perimetro", false}, std::tuple{"3032", "Poli_Translación", false},
+          std::tuple{"3055", "Ptos_int_Pol", false}, std::tuple{"3162", "Pol_inters_pol", false},
+          std::tuple{"3021", "Paralela_Poli", true}, std::tuple{"3181", "Paralela_Segm", true}}) {
         SCOPED_TRACE(codigo);
         ASSERT_TRUE(vlm::ordenes::Hay_Rama(codigo));
         Orden_Anula(0);
@@ -159,7 +165,8 @@ TEST_F(Ordenes, CadaOrdenLlegaASuRutinaYSuEntradaEstaViva) {
         Pol_crea_2_Puntos(1, 2, 0);  // a polyline for the polyline checks
         orden(codigo);
         using vlm::ordenes::Ruta;
-        if (vlm::ordenes::Hay_Paso(Ruta::Un_Clic, nombre) || vlm::ordenes::Hay_Paso(Ruta::Dos_Puntos, nombre)) {
+        if (vlm::ordenes::Hay_Paso(Ruta::Un_Clic, nombre) ||
+            (!pick && vlm::ordenes::Hay_Paso(Ruta::Dos_Puntos, nombre))) {
             EXPECT_EQ(interaccion().Orden_Actual, nombre);
         } else {
             EXPECT_TRUE(mensaje_visto("no está disponible")) << nombre;
@@ -336,4 +343,118 @@ TEST_F(Ordenes, SobreElLimiteDeDeshacerLaOrdenAvisaYCorre) {
     clic(*w, 10, 0);
     clic(*w, 5, 4);
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, polis + 1);
+}
+
+namespace {
+
+// Four corners of a 10 m square, no model; its sides and the diagonal 1-3
+// as two-vertex polylines, side 1-2 twice, and one longer polyline.
+void lados_del_cuadrado() {
+    M_Añade_planta("Lados", false);
+    const double c[4][3] = {{0, 0, 50}, {10, 0, 52}, {10, 10, 60}, {0, 10, 58}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}, std::pair{3, 4}, std::pair{4, 1}, std::pair{1, 3},
+                        std::pair{2, 1}})
+        Pol_crea_2_Puntos(a, b, 0);
+    Pol_crea_2_Puntos(1, 2, 0);
+    auto& larga = Dibujo_Actual.Cn.Cn[std::size_t(Dibujo_Actual.Cn.NoPoli)];
+    larga.nVer = 3;
+    larga.Ver.ReDimPreserve(3);
+    larga.Ver[3] = 4;
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
+}  // namespace
+
+// The model from the polylines' sides: the confirmation refused changes
+// nothing; accepted, the sides that close an empty triangle make it, the
+// other polylines go and the report counts the triangles and the sides.
+TEST_F(Ordenes, ElMDTSeSacaDeLosLadosDeLasPolilineas) {
+    lados_del_cuadrado();
+    auto& D = Dibujo_Actual;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Cancel);
+    orden("2618");
+    EXPECT_TRUE(mensaje_visto("Se buscaran Triángulos con los  6 lados de las polilineas activas"));
+    EXPECT_EQ(D.Cn.NoPoli, 7);
+    EXPECT_FALSE(MDT_Existe());
+
+    guion.cajas.respuestas.push_back(vlm::platform::resp::OK);
+    orden("7306");
+    EXPECT_TRUE(mensaje_visto("Se han creado 2 triángulos con 5 líneas"));
+    EXPECT_EQ(D.Cn.NoPoli, 6);
+    for (std::int32_t p = 1; p <= D.Cn.NoPoli; ++p) EXPECT_EQ(D.Cn.Cn[std::size_t(p)].nVer, 2) << p;
+    ASSERT_EQ(D.Tr.NoTri, 1);
+    std::set<std::set<std::int32_t>> tris;
+    for (std::size_t t = 0; t <= 1; ++t) tris.insert({D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]});
+    EXPECT_EQ(tris, (std::set<std::set<std::int32_t>>{{1, 2, 3}, {1, 3, 4}}));
+    EXPECT_EQ(D.Pols.DibujaPol, 0);
+    EXPECT_EQ(D.Tri.DibujarTrianulos, 1);
+}
+
+// An end of another side inside a candidate keeps that triangle out.
+TEST_F(Ordenes, UnExtremoDentroDejaFueraElTriangulo) {
+    lados_del_cuadrado();
+    Ptos_crea_uno_NXYZC("", 7, 3, 50, "", 0);
+    Ptos_crea_uno_NXYZC("", 7, 2, 50, "", 0);
+    Pol_crea_2_Puntos(5, 6, 0);
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::OK);
+    orden("2618");
+    EXPECT_TRUE(mensaje_visto("Se han creado 1 triángulos con 6 líneas"));
+    const auto& T = Dibujo_Actual.Tr;
+    ASSERT_EQ(T.NoTri, 0);
+    EXPECT_EQ((std::set<std::int32_t>{T.V1[0], T.V2[0], T.V3[0]}), (std::set<std::int32_t>{1, 3, 4}));
+}
+
+// The second click of the parallels, from the state their segment pick
+// leaves (segment 1-2 of the square's outline, the two-point input started
+// at the pointer): a parallel to the segment at the typed distance on the
+// side of each click, the command staying; then the parallel to the whole
+// polyline, which ends the command.
+TEST_F(Ordenes, LasParalelasSeDibujanAlSegundoClic) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    for (auto [a, b] : {std::pair{1, 2}, std::pair{2, 3}}) Pol_crea_2_Puntos(a, b, 0);
+    auto& contorno = D.Cn.Cn[std::size_t(D.Cn.NoPoli - 1)];
+    contorno.nVer = 3;
+    contorno.Ver.ReDimPreserve(3);
+    contorno.Ver[3] = 3;
+    D.Cn.NoPoli -= 1;
+    auto elegido = [&](const char* nombre) {
+        auto& st = interaccion();
+        st.Orden_Actual = nombre;
+        auto& e = vlm::ordenes::extremos();
+        e.Seg_Pto1 = e.Seg_Pto1_Fijo = 1;
+        e.Seg_Pto2 = e.Seg_Pto2_Fijo = 2;
+        Estado_Orden.Dos_Puntos_En_Curso = true;
+        st.Dos_Puntos.ON = VTrue;
+        st.Dos_Puntos.X1 = st.Dos_Puntos.aX = 5;
+        st.Dos_Puntos.Y1 = st.Dos_Puntos.aY = 0;
+    };
+    const auto polis = D.Cn.NoPoli;
+    elegido("Paralela_Segm");
+    guion.imputs.push_back({"2", vlm::Cierre::Aceptar});
+    clic(*w, 5, -3);
+    ASSERT_EQ(D.Cn.NoPoli, polis + 1);
+    auto extremo = [&](std::int32_t pol, int v) {
+        const auto k = std::size_t(D.Cn.Cn[std::size_t(pol)].Ver[std::size_t(v)]);
+        return std::pair{D.Pt.X[k], D.Pt.Y[k]};
+    };
+    EXPECT_NEAR(extremo(D.Cn.NoPoli, 1).second, -2, 1e-9);
+    EXPECT_NEAR(extremo(D.Cn.NoPoli, 2).second, -2, 1e-9);
+    EXPECT_EQ(interaccion().Orden_Actual, "Paralela_Segm");
+    guion.imputs.push_back({"1", vlm::Cierre::Aceptar});
+    clic(*w, 5, 2);
+    ASSERT_EQ(D.Cn.NoPoli, polis + 2);
+    EXPECT_NEAR(extremo(D.Cn.NoPoli, 1).second, 1, 1e-9);
+    Orden_Anula(0);
+
+    elegido("Paralela_Poli");
+    guion.imputs.push_back({"1", vlm::Cierre::Aceptar});
+    clic(*w, 5, 1);
+    ASSERT_EQ(D.Cn.NoPoli, polis + 3);
+    EXPECT_EQ(D.Cn.Cn[std::size_t(D.Cn.NoPoli)].nVer, 3);
+    EXPECT_EQ(interaccion().Orden_Actual, "");
 }
