@@ -54,12 +54,19 @@ void Previa_Nombre(Clic& clic) {
 }
 
 void Instala_Previas() {
-    auto mover = [](Clic& c) {
+    // The selection shown displaced from the pair's first point to the pointer.
+    auto arrastre = [](Clic& c) {
+        const auto& d = interaccion().Dos_Puntos;
+        Raton_Estado.P1x = d.X1, Raton_Estado.P1y = d.Y1;
+        Raton_Estado.P2x = c.X0, Raton_Estado.P2y = c.Y0;
         Desplaza_Vista_Arrastre(c.X0, c.Y0);
+    };
+    auto mover = [arrastre](Clic& c) {
+        arrastre(c);
         Sel_Puntos_Polilineas();
     };
     Registra_Paso(Ruta::Previa_Orden, "seleccion_mover", mover);
-    Registra_Paso(Ruta::Previa_Orden, "seleccion_copiar", [](Clic& c) { Desplaza_Vista_Arrastre(c.X0, c.Y0); });
+    Registra_Paso(Ruta::Previa_Orden, "seleccion_copiar", arrastre);
     // The text or dimension spans the pair's first point and the pointer.
     auto del_par = [](void (*previa)()) {
         return [previa](Clic& c) {

@@ -318,6 +318,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_transformaciones.h"
 #include "app/commands/construccion/pasos_textos.h"
 #include "app/commands/construccion/pasos_paralelas.h"
+#include "app/commands/construccion/pasos_seleccion.h"
 #include "app/commands/tablas/tabla_perfiles.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
 #include "app/commands/motor/teclas_orden.h"
@@ -363,6 +364,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Cotas();
     Instala_Pasos_Textos();
     Instala_Pasos_Paralelas();
+    Instala_Pasos_Seleccion();
 }
 
 void Motor_Reinicia() {

@@ -1,10 +1,14 @@
 #include "app/commands/tablas/tabla_transformaciones.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/rotular.h"
+#include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::ordenes {
@@ -35,6 +39,16 @@ void Instala_Ordenes_Transformaciones() {
                   Modifica::Si);
     Registra_Rama("3181", [] { Inicia_Si_Hay_Paso("POL", "Paralela_Segm", "POL", "1SE", "PP", true); },
                   Modifica::Si);
+    // The selection moved or copied by two clicks, over the saved picture.
+    for (auto [codigo, nombre] : {std::pair{"3012", "seleccion_mover"}, std::pair{"3013", "seleccion_copiar"}})
+        Registra_Rama(codigo, [nombre = std::string(nombre)] {
+            Vista_Guarda_Imagen();
+            std::int16_t cancelado = 0;
+            Iniciar("Sel", nombre, "SEL", cancelado, 0, "1", "2");
+            if (cancelado == -1) return;
+            Estado_Orden.Dos_Puntos_En_Curso = true;
+            if (nombre == "seleccion_mover") interaccion().Indicacion_Pendiente = "Indica segundo punto...";
+        }, Modifica::Si);
     Registra_Rama("3162", [] { Inicia_Si_Hay_Paso("POL", "Pol_inters_pol", "Pol", "", ""); }, Modifica::Si);
 }
 

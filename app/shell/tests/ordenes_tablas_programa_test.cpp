@@ -29,6 +29,7 @@
 #include "app/core/entities/rotular.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/ventana.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/project/deshacer.h"
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
@@ -288,8 +289,9 @@ TEST_F(Ordenes, LasCurvasSeRotulanPorUnaLineaYSeQuitanLosRotulos) {
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
 
-// The fixed text at a click, as the dialog set it, one text per click; the
-// terrain height label likewise, writing nothing outside the model.
+// The fixed text at a click, as the dialog set it, ends its command; the
+// terrain height label stays for the next click and writes nothing outside
+// the model.
 TEST_F(Ordenes, LosTextosSeColocanConUnClic) {
     cuadrado();
     auto& tx = Dibujo_Actual.TeX;
@@ -304,23 +306,20 @@ TEST_F(Ordenes, LosTextosSeColocanConUnClic) {
     EXPECT_DOUBLE_EQ(t.Alto, 0.5);
     EXPECT_NEAR(t.X1, 3, 0.05);
     EXPECT_NEAR(t.Y1, 7, 0.05);
-    EXPECT_EQ(interaccion().Orden_Actual, "texto_crea");
-    clic(*w, 6, 7);
-    EXPECT_EQ(tx.NoTex, textos + 2);
-    Orden_Anula(0);
+    EXPECT_EQ(interaccion().Orden_Actual, "");
 
     guion.propiedades.push_back({vlm::Cierre::Aceptar, {{1, "0.7"}}, {}, {}});
     orden("2353");
     ASSERT_EQ(interaccion().Orden_Actual, "texto_crea_MDT");
     EXPECT_DOUBLE_EQ(Rotulo.Altura, 0.7);
     clic(*w, 3, 3);
-    ASSERT_EQ(tx.NoTex, textos + 3);
+    ASSERT_EQ(tx.NoTex, textos + 2);
     const T_Texto& z = tx.TeX[std::size_t(tx.NoTex)];
     EXPECT_EQ(z.Tipo, "21");
     EXPECT_NEAR(z.X3, 50 + 0.2 * z.X1 + 0.8 * z.Y1, 1e-6);
     EXPECT_EQ(z.Text.rfind("   Z=", 0), 0u) << z.Text;
     clic(*w, 20, 20);
-    EXPECT_EQ(tx.NoTex, textos + 3);
+    EXPECT_EQ(tx.NoTex, textos + 2);
     EXPECT_EQ(interaccion().Orden_Actual, "texto_crea_MDT");
     Orden_Anula(0);
 }
@@ -457,4 +456,54 @@ TEST_F(Ordenes, LasParalelasSeDibujanAlSegundoClic) {
     ASSERT_EQ(D.Cn.NoPoli, polis + 3);
     EXPECT_EQ(D.Cn.Cn[std::size_t(D.Cn.NoPoli)].nVer, 3);
     EXPECT_EQ(interaccion().Orden_Actual, "");
+}
+
+// The selection moved by two points typed in the command box: the selected
+// point and the vertices of the selected polyline go once each, the rest
+// stays, the command ends and the selection stays. Then copied by clicks:
+// every click one more copy from the same base point.
+TEST_F(Ordenes, LaSeleccionSeMueveYSeCopiaPorDosPuntos) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    Pol_crea_2_Puntos(1, 2, 0);
+    const auto pol = D.Cn.NoPoli;
+    auto selecciona = [&] {
+        D.Sel_Pun.n = 2;
+        D.Sel_Pun.L.ReDim(2);
+        D.Sel_Pun.L[1] = 4, D.Sel_Pun.L[2] = 1;  // 1 also a vertex of the polyline
+        D.Sel_Pol.n = 1;
+        D.Sel_Pol.L.ReDim(1);
+        D.Sel_Pol.L[1] = pol;
+    };
+    selecciona();
+    orden("3012");
+    ASSERT_EQ(interaccion().Orden_Actual, "seleccion_mover");
+    teclea(*w, "100,100");
+    teclea(*w, "102,101");
+    const auto& P = D.Pt;
+    for (auto [p, x, y] : {std::tuple{1, 2.0, 1.0}, std::tuple{2, 12.0, 1.0}, std::tuple{3, 10.0, 10.0},
+                           std::tuple{4, 2.0, 11.0}}) {
+        EXPECT_DOUBLE_EQ(P.X[std::size_t(p)], x) << p;
+        EXPECT_DOUBLE_EQ(P.Y[std::size_t(p)], y) << p;
+    }
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+    EXPECT_EQ(D.Sel_Pol.n, 1);
+
+    const auto puntos = P.nPtos, polis = D.Cn.NoPoli;
+    selecciona();
+    orden("3013");
+    ASSERT_EQ(interaccion().Orden_Actual, "seleccion_copiar");
+    clic(*w, 2, 1);
+    clic(*w, 2, -4);
+    clic(*w, 2, -9);
+    EXPECT_EQ(interaccion().Orden_Actual, "seleccion_copiar");
+    // Points 1, 2 and 4, twice; the polyline twice, on the copies.
+    ASSERT_EQ(P.nPtos, puntos + 6);
+    ASSERT_EQ(D.Cn.NoPoli, polis + 2);
+    const auto& copia = D.Cn.Cn[std::size_t(D.Cn.NoPoli)];
+    ASSERT_EQ(copia.nVer, 2);
+    EXPECT_NEAR(P.Y[std::size_t(copia.Ver[1])], 1 - 10, 0.05);
+    EXPECT_NEAR(P.X[std::size_t(copia.Ver[2])], 12, 0.05);
+    EXPECT_GT(copia.Ver[1], puntos);
+    Orden_Anula(0);
 }
