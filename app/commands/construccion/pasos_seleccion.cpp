@@ -1,11 +1,18 @@
 #include "app/commands/construccion/pasos_seleccion.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/entities/seleccion_copia.h"
+#include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/services/anula.h"
 
 namespace vlm::ordenes {
 
@@ -40,6 +47,31 @@ void Instala_Pasos_Seleccion() {
         Vista_Guarda_Imagen();
         interaccion().Dos_Puntos.ON = VTrue;
     });
+    for (auto [nombre, copia] : {std::pair{"seleccion_SimetrX", false}, std::pair{"seleccion_SimetrC", true}})
+        Registra_Paso(Ruta::Dos_Puntos, nombre, [copia = copia](Clic&) {
+            const auto d = interaccion().Dos_Puntos;
+            Simetria_seleccion(copia, "", d.X1, d.Y1, d.X2, d.Y2);
+            Orden_Anula(0);
+            redibuja();
+        });
+    // The copy of a point on the axis lands on it: only the copies made here
+    // are merged, never the drawing's other repeated points.
+    for (auto [nombre, eje] : {std::pair{"seleccion_SimetrXX", "X"}, std::pair{"seleccion_SimetrYY", "Y"},
+                               std::pair{"seleccion_SimetrXP", "XP"}, std::pair{"seleccion_SimetrYP", "YP"}})
+        Registra_Paso(Ruta::Un_Clic, nombre, [eje = std::string(eje)](Clic& c) {
+            const std::int32_t antes = Dibujo_Actual.Pt.nPtos;
+            // A point near the pointer gives the axis its exact position.
+            double X = c.X0, Y = c.Y0;
+            const auto& cerca = fachada().Pto_Cercano;
+            const std::int32_t p = cerca ? cerca(c.Xp, c.Yp) : 0;
+            if (p >= 1 && p <= antes) X = Dibujo_Actual.Pt.X[std::size_t(p)], Y = Dibujo_Actual.Pt.Y[std::size_t(p)];
+            Simetria_seleccion(true, eje, X, Y);
+            Orden_Anula(0);
+            std::vector<std::int32_t> nuevos;
+            for (std::int32_t p = antes + 1; p <= Dibujo_Actual.Pt.nPtos; ++p) nuevos.push_back(p);
+            Une_Puntos_Repetidos(nuevos, 0.0001);
+            redibuja();
+        });
 }
 
 }  // namespace vlm::ordenes

@@ -49,6 +49,22 @@ void Instala_Ordenes_Transformaciones() {
             Estado_Orden.Dos_Puntos_En_Curso = true;
             if (nombre == "seleccion_mover") interaccion().Indicacion_Pendiente = "Indica segundo punto...";
         }, Modifica::Si);
+    // The mirrors about two clicks start over the saved picture.
+    for (auto [codigo, nombre] : {std::pair{"3171", "seleccion_SimetrX"}, std::pair{"3172", "seleccion_SimetrC"}})
+        Registra_Rama(codigo, [nombre = std::string(nombre)] {
+            Vista_Guarda_Imagen();
+            std::int16_t cancelado = 0;
+            Iniciar("Sel", nombre, "SEL", cancelado, 0, "1", "2");
+            if (cancelado == -1) return;
+            Estado_Orden.Dos_Puntos_En_Curso = true;
+            interaccion().Indicacion_Pendiente = "Indica segundo punto...";
+        }, Modifica::Si);
+    for (auto [codigo, nombre] : {std::pair{"3173", "seleccion_SimetrXX"}, std::pair{"3174", "seleccion_SimetrYY"},
+                                  std::pair{"3175", "seleccion_SimetrXP"}, std::pair{"3176", "seleccion_SimetrYP"}})
+        Registra_Rama(codigo, [nombre = std::string(nombre)] {
+            std::int16_t cancelado = 0;
+            Iniciar("SEL", nombre, "SEL", cancelado, 0, "1P", "2");
+        }, Modifica::Si);
     Registra_Rama("3162", [] { Inicia_Si_Hay_Paso("POL", "Pol_inters_pol", "Pol", "", ""); }, Modifica::Si);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The dispatcher's branches of the selection's move and copy by two clicks,
-// and of the polyline and terrain commands that pick
+// The dispatcher's branches of the selection's move, copy and mirrors, and
+// of the polyline and terrain commands that pick
 // one entity and hand it to their click step: the intersection of
 // polylines under its second number, the outline of the terrain model, the
 // translation of a polyline, the points inside a polyline, the intersection

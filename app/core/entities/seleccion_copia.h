@@ -1,10 +1,12 @@
 #pragma once
-// Moving and copying the selection of the current drawing by the drag
-// displacement (Insercion.X, Insercion.Y, set by the preview or by the
-// click): the points the selection carries (the selected points and every
-// vertex of a selected polyline, each once) and the selected texts.
-// Polylines and triangles follow their points by index.
+// Moving, copying and mirroring the selection of the current drawing: the
+// points the selection carries (the selected points and every vertex of a
+// selected polyline, each once) and the selected texts. The move and the
+// copy go by the drag displacement (Insercion.X, Insercion.Y, set by the
+// preview or by the click). Polylines and triangles follow their points by
+// index.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Marks the points the selection carries; count grows by their number. The
@@ -22,3 +24,21 @@ void Copiar_seleccion_ya();
 // keeping the selection (the displacement becomes 0). A failing step is
 // skipped.
 void Mover_seleccion_ya();
+
+// Mirrors the selection about an axis: empty modo, the line (X, Y)-(X2, Y2)
+// (the two clicks); "X" / "Y" the vertical / horizontal line through
+// (X, Y); "XP" / "YP" the same, the mirrored copies then raised by the slope
+// in percent asked ("Indica la pendiente(%) de la simetria en X" / "indica
+// ... en Y"; an empty answer ends it). With copia a copy stays where the
+// selection was: with an empty modo the selection itself is mirrored, with
+// an axis mode the copies are. An axis of two equal points changes nothing.
+// The selected texts' reference points are mirrored in every mode. Errors:
+// "Simetria_seleccion " + modo + " - Error nº ".
+void Simetria_seleccion(bool copia, const std::string& modo, double X, double Y, double X2 = 0, double Y2 = 0);
+
+// Merges each of the given points that lies on another point (X, Y and Z
+// within `tolerancia`) into that point: polylines and triangles take the
+// point that stays and the merged one is deleted. Only these points can go;
+// the drawing's other repeated points and the user's settings of the
+// repeated-point clean-up are left as they are. Returns how many went.
+std::int32_t Une_Puntos_Repetidos(const std::vector<std::int32_t>& puntos, double tolerancia);

@@ -34,6 +34,7 @@
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
+#include "common/registro.h"
 #include "platform/printer/impresora.h"
 #include "platform/shell/shell_grabador.h"
 
@@ -506,4 +507,65 @@ TEST_F(Ordenes, LaSeleccionSeMueveYSeCopiaPorDosPuntos) {
     EXPECT_NEAR(P.X[std::size_t(copia.Ver[2])], 12, 0.05);
     EXPECT_GT(copia.Ver[1], puntos);
     Orden_Anula(0);
+}
+
+// The mirrors: about the vertical through a click as a copy, whose point
+// falling on the axis merges into the point there while a repeated point
+// elsewhere in the drawing and the clean-up's own settings stay; with a
+// typed slope the copies rise; about the line of two clicks in place.
+TEST_F(Ordenes, LaSeleccionSeReflejaYSoloSeUnenSusCopias) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    Pol_crea_2_Puntos(1, 2, 0);
+    const auto pol = D.Cn.NoPoli;
+    Ptos_crea_uno_NXYZC("", 10, 10, 60, "", 0);  // 5 repeats 3
+    R_Grabar_un_dato_en_Win("Velmora", "Puntos Repetidos", "Pre", std::string_view("0.5"));
+    auto selecciona = [&] {
+        D.Sel_Pun.n = 2;
+        D.Sel_Pun.L.ReDim(2);
+        D.Sel_Pun.L[1] = 4, D.Sel_Pun.L[2] = 1;
+        D.Sel_Pol.n = 1;
+        D.Sel_Pol.L.ReDim(1);
+        D.Sel_Pol.L[1] = pol;
+    };
+    auto xy = [&](std::int32_t p) { return std::pair{P.X[std::size_t(p)], P.Y[std::size_t(p)]}; };
+    selecciona();
+    orden("3173");
+    ASSERT_EQ(interaccion().Orden_Actual, "seleccion_SimetrXX");
+    clic(*w, 10, 0);  // on point 2: the axis is X = 10 exactly
+    // Copies of 1 and 4; the copy of 2, on the axis, is point 2 itself.
+    ASSERT_EQ(P.nPtos, 7);
+    EXPECT_NEAR(xy(6).first, 20, 1e-9);
+    EXPECT_NEAR(xy(7).first, 20, 1e-9);
+    EXPECT_NEAR(xy(7).second, 10, 1e-9);
+    const auto& copia = D.Cn.Cn[std::size_t(D.Cn.NoPoli)];
+    ASSERT_EQ(D.Cn.NoPoli, pol + 1);
+    EXPECT_EQ(copia.Ver[1], 6);
+    EXPECT_EQ(copia.Ver[2], 2);
+    EXPECT_EQ(xy(5), xy(3));  // not the mirror's to merge
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Puntos Repetidos", "Pre", "x"), "0.5");
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+    EXPECT_EQ(D.Sel_Pun.n, 0);
+
+    selecciona();
+    orden("3175");
+    guion.imputs.push_back({"2", vlm::Cierre::Aceptar});
+    clic(*w, 10, 0);
+    // The copies of 1, 2 and 4 raised by 2 % of their distance from the
+    // axis; the copy of 2, on the axis, stays on point 2 and merges.
+    ASSERT_EQ(P.nPtos, 9);
+    EXPECT_NEAR(xy(9).first, 20, 1e-9);
+    EXPECT_NEAR(xy(9).second, 10.2, 1e-9);
+
+    selecciona();
+    orden("3171");
+    ASSERT_EQ(interaccion().Orden_Actual, "seleccion_SimetrX");
+    teclea(*w, "5,-20");
+    teclea(*w, "5,20");
+    EXPECT_NEAR(xy(1).first, 10, 1e-9);
+    EXPECT_NEAR(xy(2).first, 0, 1e-9);
+    EXPECT_NEAR(xy(4).first, 10, 1e-9);
+    EXPECT_EQ(P.nPtos, 9);
+    EXPECT_EQ(interaccion().Orden_Actual, "");
 }
