@@ -10,6 +10,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/entities/seleccion_copia.h"
+#include "app/core/entities/transformaciones_puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/services/anula.h"
@@ -46,6 +47,16 @@ void Instala_Pasos_Seleccion() {
         redibuja();
         Vista_Guarda_Imagen();
         interaccion().Dos_Puntos.ON = VTrue;
+    });
+    // The base is the point nearest the click, else the click at height 0.
+    Registra_Paso(Ruta::Un_Clic, "Translación_Forzada_pto", [](Clic& c) {
+        const auto& cerca = fachada().Pto_Cercano;
+        const std::int32_t p = cerca ? cerca(c.Xp, c.Yp) : 0;
+        const auto& P = Dibujo_Actual.Pt;
+        if (p >= 1 && p <= P.nPtos)
+            Translación_Forzada(p, P.X[std::size_t(p)], P.Y[std::size_t(p)], P.z[std::size_t(p)]);
+        else Translación_Forzada(0, c.Xp, c.Yp, 0);
+        Orden_Anula(0);
     });
     for (auto [nombre, copia] : {std::pair{"seleccion_SimetrX", false}, std::pair{"seleccion_SimetrC", true}})
         Registra_Paso(Ruta::Dos_Puntos, nombre, [copia = copia](Clic&) {

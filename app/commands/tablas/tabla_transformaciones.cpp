@@ -8,6 +8,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/rotular.h"
+#include "app/core/entities/transformaciones_puntos.h"
 #include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -65,6 +66,15 @@ void Instala_Ordenes_Transformaciones() {
             std::int16_t cancelado = 0;
             Iniciar("SEL", nombre, "SEL", cancelado, 0, "1P", "2");
         }, Modifica::Si);
+    // The points transformed by typed numbers.
+    Registra_Rama("3031", [] { Traslación_puntos_propiedades(); }, Modifica::Si);
+    Registra_Rama("3041", [] { Giro_puntos_propiedades(); }, Modifica::Si);
+    Registra_Rama("3051", [] { Escala_puntos_propiedades(); }, Modifica::Si);
+    Registra_Rama("3052", [] { Escalar_en_Y(); }, Modifica::Si);
+    Registra_Rama("3033", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("PUN", "Translación_Forzada_pto", "Pun", cancelado, 0, "", "");
+    }, Modifica::Si);
     Registra_Rama("3162", [] { Inicia_Si_Hay_Paso("POL", "Pol_inters_pol", "Pol", "", ""); }, Modifica::Si);
 }
 

@@ -569,3 +569,52 @@ TEST_F(Ordenes, LaSeleccionSeReflejaYSoloSeUnenSusCopias) {
     EXPECT_EQ(P.nPtos, 9);
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
+
+// The points transformed by typed numbers, each from its number: a range
+// translated (texts stay), a range turned about a base, everything scaled,
+// the drawing stretched in Y, and everything moved so that the point under a
+// click lands on typed coordinates. A cancelled dialog changes nothing.
+TEST_F(Ordenes, LosPuntosSeTransformanPorNumeros) {
+    cuadrado();
+    auto& P = Dibujo_Actual.Pt;
+    auto xyz = [&](std::int32_t p) {
+        return std::tuple{P.X[std::size_t(p)], P.Y[std::size_t(p)], P.z[std::size_t(p)]};
+    };
+    auto cerca = [](std::tuple<double, double, double> a, std::tuple<double, double, double> b) {
+        // Turns and scales go through grads with pi to ten digits.
+        const bool r = std::fabs(std::get<0>(a) - std::get<0>(b)) < 1e-6 &&
+                       std::fabs(std::get<1>(a) - std::get<1>(b)) < 1e-6 && std::fabs(std::get<2>(a) - std::get<2>(b)) < 1e-9;
+        return r;
+    };
+    using A = vlm::Servicio_Guionado::Respuesta_Prop;
+    const auto antes = xyz(2);
+    guion.propiedades.push_back(A{vlm::Cierre::Cancelar, {}, {}, {}});
+    orden("3031");
+    EXPECT_TRUE(cerca(xyz(2), antes));
+    // Points 2 and 3 by (1, 2, 3).
+    guion.propiedades.push_back(A{vlm::Cierre::Aceptar, {{2, "2"}, {3, "3"}, {5, "1"}, {6, "2"}, {7, "3"}}, {}, {}});
+    orden("3031");
+    EXPECT_TRUE(cerca(xyz(1), {0, 0, 50}));
+    EXPECT_TRUE(cerca(xyz(2), {11, 2, 55}));
+    EXPECT_TRUE(cerca(xyz(3), {11, 12, 63}));
+    // Point 4 (0, 10) a quarter turn clockwise about the origin: (10, 0).
+    guion.propiedades.push_back(A{vlm::Cierre::Aceptar, {{2, "4"}, {3, "99"}, {8, "100"}}, {}, {}});
+    orden("3041");
+    EXPECT_TRUE(cerca(xyz(4), {10, 0, 58}));
+    // Everything twice as far from (0, 0), z from 0 doubled.
+    guion.propiedades.push_back(A{vlm::Cierre::Aceptar, {{1, "2"}}, {}, {}});
+    orden("3051");
+    EXPECT_TRUE(cerca(xyz(2), {22, 4, 110}));
+    // Y measured from the lowest Y (0) and doubled.
+    guion.propiedades.push_back(A{vlm::Cierre::Aceptar, {{1, "2"}}, {}, {}});
+    orden("3052");
+    EXPECT_TRUE(cerca(xyz(3), {22, 48, 126}));
+    // Point 1 goes to (100, 200, 10); everything with it.
+    orden("3033");
+    ASSERT_EQ(interaccion().Orden_Actual, "Translación_Forzada_pto");
+    guion.propiedades.push_back(A{vlm::Cierre::Aceptar, {{3, "100"}, {4, "200"}, {5, "10"}}, {}, {}});
+    clic(*w, 0, 0);
+    EXPECT_TRUE(cerca(xyz(1), {100, 200, 10}));
+    EXPECT_TRUE(cerca(xyz(2), {122, 208, 20}));
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+}
