@@ -8,6 +8,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/polilineas.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/entities/seleccion_copia.h"
 #include "app/core/entities/transformaciones_puntos.h"
@@ -47,6 +48,28 @@ void Instala_Pasos_Seleccion() {
         redibuja();
         Vista_Guarda_Imagen();
         interaccion().Dos_Puntos.ON = VTrue;
+    });
+    // The rotation: the second click gives the start of the turn, the pointer
+    // turns the selection about the first, the third click fixes it.
+    Registra_Paso(Ruta::Dos_Puntos, "seleccion_girar", [](Clic&) {
+        auto& st = interaccion();
+        auto& d = st.Dos_Puntos;
+        const double Xc = d.X1, Yc = d.Y1;
+        d.X1 = d.X2, d.Y1 = d.Y2;
+        d.ON = VTrue;
+        Seleccion_Memoriza(Xc, Yc, d.X1, d.Y1);
+        Sel_Puntos_Polilineas();
+        st.Etiqueta_Caption = st.Indicacion_Pendiente = "Indica el segundo punto...";
+        st.Orden_Actual = "seleccion_girar1";
+    });
+    Registra_Paso(Ruta::Previa_Orden, "seleccion_girar1", [](Clic& c) { Seleccion_girar(c.X0, c.Y0, false); });
+    // The turn of the click itself: a typed point has no move before it.
+    Registra_Paso(Ruta::Dos_Puntos, "seleccion_girar1", [](Clic&) {
+        const auto& d = interaccion().Dos_Puntos;
+        Seleccion_girar(d.X2, d.Y2, false);
+        Seleccion_girar(0, 0, true);
+        redibuja();
+        Orden_Anula(-1);
     });
     // The base is the point nearest the click, else the click at height 0.
     Registra_Paso(Ruta::Un_Clic, "Translación_Forzada_pto", [](Clic& c) {

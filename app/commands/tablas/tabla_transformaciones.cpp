@@ -40,12 +40,14 @@ void Instala_Ordenes_Transformaciones() {
                   Modifica::Si);
     Registra_Rama("3181", [] { Inicia_Si_Hay_Paso("POL", "Paralela_Segm", "POL", "1SE", "PP", true); },
                   Modifica::Si);
-    // The selection moved or copied by two clicks, over the saved picture.
-    for (auto [codigo, nombre] : {std::pair{"3012", "seleccion_mover"}, std::pair{"3013", "seleccion_copiar"}})
+    // The selection moved, copied or turned by clicks, over the saved picture.
+    for (auto [codigo, nombre] : {std::pair{"3012", "seleccion_mover"}, std::pair{"3013", "seleccion_copiar"},
+                                  std::pair{"3014", "seleccion_girar"}})
         Registra_Rama(codigo, [nombre = std::string(nombre)] {
             Vista_Guarda_Imagen();
             std::int16_t cancelado = 0;
-            Iniciar("Sel", nombre, "SEL", cancelado, 0, "1", "2");
+            const bool girar = nombre == "seleccion_girar";
+            Iniciar("Sel", nombre, "SEL", cancelado, 0, girar ? "1GI" : "1", girar ? "2GI" : "2");
             if (cancelado == -1) return;
             Estado_Orden.Dos_Puntos_En_Curso = true;
             if (nombre == "seleccion_mover") interaccion().Indicacion_Pendiente = "Indica segundo punto...";

@@ -1,5 +1,6 @@
 #include "app/core/entities/seleccion_copia.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -11,6 +12,8 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/arrastre.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/topografia.h"
 #include "app/core/model/interaccion.h"
 #include "common/texto.h"
 #include "app/core/servicios/ordenes.h"
@@ -265,4 +268,85 @@ std::int32_t Une_Puntos_Repetidos(const std::vector<std::int32_t>& puntos, doubl
     bool redibuja = false;
     Sel_elimina(pun, pol, tex, tri, redibuja);
     return std::int32_t(quitar.size());
+}
+
+namespace {
+
+struct Giro {
+    bool activo = false;
+    double Xc = 0, Yc = 0, Xs = 0, Ys = 0;
+    std::vector<std::int32_t> puntos;
+    std::vector<double> X, Y;
+    std::vector<std::array<double, 6>> textos;
+    double angulo = 0;
+} giro;
+
+void gira(double& x, double& y, double xo, double yo, double a) {
+    double az = 0, d = 0;
+    Distancia_Acimut_2P(giro.Xc, giro.Yc, xo, yo, az, d);
+    Polar_a_XY(giro.Xc, giro.Yc, az - a, d, x, y);
+}
+
+}  // namespace
+
+void Seleccion_Memoriza(double Xc, double Yc, double Xs, double Ys) {
+    auto& D = Dibujo_Actual;
+    giro = Giro{};
+    giro.activo = true;
+    giro.Xc = Xc, giro.Yc = Yc, giro.Xs = Xs, giro.Ys = Ys;
+    std::int32_t count = 0;
+    marca(count);
+    for (std::int32_t m = 1; m < std::int32_t(marcas.size()) && m <= D.Pt.nPtos; ++m) {
+        if (marcas[std::size_t(m)] == 0) continue;
+        giro.puntos.push_back(m);
+        giro.X.push_back(D.Pt.X[std::size_t(m)]);
+        giro.Y.push_back(D.Pt.Y[std::size_t(m)]);
+    }
+    for (std::int32_t i = 1; i <= D.Sel_Tex.n; ++i) {
+        const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
+        const T_Texto x = texto_valido(t) ? D.TeX.TeX[std::size_t(t)] : T_Texto{};
+        giro.textos.push_back({x.X1, x.Y1, x.X2, x.Y2, x.X3, x.Y3});
+    }
+}
+
+void Seleccion_girar(double X, double Y, bool fin) {
+    vlm::entidades::atrapa("Seleccion_girar - Error nº ", [&] {
+        if (!giro.activo) return;
+        auto& D = Dibujo_Actual;
+        if (fin) {
+            for (std::int32_t i = 1; i <= D.Sel_Tex.n; ++i) {
+                const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
+                if (texto_valido(t)) D.TeX.TeX[std::size_t(t)].Angl -= giro.angulo;
+            }
+            giro = Giro{};
+            return;
+        }
+        auto& v = vlm::servicio_vista();
+        if (v.Vista_Repon_Imagen) v.Vista_Repon_Imagen();
+        double a1 = 0, a2 = 0, d = 0;
+        Distancia_Acimut_2P(giro.Xc, giro.Yc, giro.Xs, giro.Ys, a1, d);
+        Distancia_Acimut_2P(giro.Xc, giro.Yc, X, Y, a2, d);
+        const double a = a1 - a2;
+        if (a == 0) return;
+        for (std::size_t i = 0; i < giro.puntos.size(); ++i) {
+            const auto k = std::size_t(giro.puntos[i]);
+            if (giro.puntos[i] > D.Pt.nPtos) continue;
+            gira(D.Pt.X[k], D.Pt.Y[k], giro.X[i], giro.Y[i], a);
+        }
+        for (std::int32_t i = 1; i <= D.Sel_Tex.n && std::size_t(i) <= giro.textos.size(); ++i) {
+            const std::int32_t t = D.Sel_Tex.L[std::size_t(i)];
+            if (!texto_valido(t)) continue;
+            T_Texto& x = D.TeX.TeX[std::size_t(t)];
+            const auto& o = giro.textos[std::size_t(i - 1)];
+            gira(x.X1, x.Y1, o[0], o[1], a);
+            gira(x.X2, x.Y2, o[2], o[3], a);
+            gira(x.X3, x.Y3, o[4], o[5], a);
+        }
+        giro.angulo = a;
+        Insercion.X = Insercion.Y = 0;
+        if (auto* caja = v.draw) {
+            if (v.Dibuja_Puntos_1) v.Dibuja_Puntos_1(caja, 3);
+            if (v.Dibuja_Polilinea1) v.Dibuja_Polilinea1(caja, -3);
+        }
+    });
 }

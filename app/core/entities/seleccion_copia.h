@@ -42,3 +42,12 @@ void Simetria_seleccion(bool copia, const std::string& modo, double X, double Y,
 // the drawing's other repeated points and the user's settings of the
 // repeated-point clean-up are left as they are. Returns how many went.
 std::int32_t Une_Puntos_Repetidos(const std::vector<std::int32_t>& puntos, double tolerancia);
+
+// The rotation of the selection about a centre: the working copy of the
+// carried points' and the selected texts' coordinates is kept first, then
+// each call turns them from that copy by the angle between the direction to
+// the start point (Xs, Ys) and the direction to (X, Y), and draws the
+// preview over the saved picture; with `fin` the texts' angles take the last
+// angle for good and the copy goes.
+void Seleccion_Memoriza(double Xc, double Yc, double Xs, double Ys);
+void Seleccion_girar(double X, double Y, bool fin);

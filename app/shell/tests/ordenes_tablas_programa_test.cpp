@@ -618,3 +618,33 @@ TEST_F(Ordenes, LosPuntosSeTransformanPorNumeros) {
     EXPECT_TRUE(cerca(xyz(2), {122, 208, 20}));
     EXPECT_EQ(interaccion().Orden_Actual, "");
 }
+
+// The rotation: centre (0, 0), start due north, the third point due east:
+// the selected point at (0, 10) goes to (10, 0), the vertices of the
+// selected polyline turn with it once each, the rest stays, and the command
+// ends keeping the selection.
+TEST_F(Ordenes, LaSeleccionGiraConTresPuntos) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    Pol_crea_2_Puntos(1, 2, 0);
+    D.Sel_Pun.n = 1;
+    D.Sel_Pun.L.ReDim(1);
+    D.Sel_Pun.L[1] = 4;
+    D.Sel_Pol.n = 1;
+    D.Sel_Pol.L.ReDim(1);
+    D.Sel_Pol.L[1] = D.Cn.NoPoli;
+    orden("3014");
+    ASSERT_EQ(interaccion().Orden_Actual, "seleccion_girar");
+    teclea(*w, "0,0");
+    teclea(*w, "0,5");
+    EXPECT_EQ(interaccion().Orden_Actual, "seleccion_girar1");
+    teclea(*w, "7,0");
+    for (auto [p, x, y] : {std::tuple{1, 0.0, 0.0}, std::tuple{2, 0.0, -10.0}, std::tuple{3, 10.0, 10.0},
+                           std::tuple{4, 10.0, 0.0}}) {
+        EXPECT_NEAR(P.X[std::size_t(p)], x, 1e-6) << p;
+        EXPECT_NEAR(P.Y[std::size_t(p)], y, 1e-6) << p;
+    }
+    EXPECT_EQ(interaccion().Orden_Actual, "");
+    EXPECT_EQ(D.Sel_Pun.n, 1);
+}
