@@ -126,19 +126,26 @@ void Proceso_Reinicia() {
     g_contador_pendiente = false;
 }
 
+namespace {
+void bombea_contando() {
+    muestra_contador();
+    if (!g_bomba_previa) return;
+    Bombeando b;
+    g_bomba_previa();
+}
+}  // namespace
+
 void Instala_Proceso() {
     auto& s = servicio_proceso();
-    // Keep the message pump already installed, counted (once: a second
-    // install must not wrap the wrapper).
-    if (g_envuelta) return;
-    g_envuelta = true;
-    g_bomba_previa = s.Atiende_Mensajes;
-    s.Atiende_Mensajes = [] {
-        muestra_contador();
-        if (!g_bomba_previa) return;
-        Bombeando b;
-        g_bomba_previa();
-    };
+    // Keep the message pump already installed, counted; an install over
+    // services that still hold the wrapper must not wrap it again, and one
+    // after the services were reset installs every hook afresh.
+    const auto* actual = s.Atiende_Mensajes.target<void (*)()>();
+    if (!(g_envuelta && actual && *actual == &bombea_contando)) {
+        g_envuelta = true;
+        g_bomba_previa = s.Atiende_Mensajes;
+        s.Atiende_Mensajes = &bombea_contando;
+    }
     s.Inicia = [](const std::string& caption, int bandera) { ::Inicia(caption, bandera != 0); };
     s.Finaliza = [] { ::Finaliza(); };
     s.Aborto_Pedido = [] { return Termina_Pedido(); };

@@ -64,6 +64,7 @@
 #include "app/shell/cercania/ventana_pol_edit.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/shell/edicion/figuras_tres_puntos.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/curvado.h"
@@ -182,7 +183,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
     vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
-    vlm::ordenes::Instala_Ordenes_Cotas();    // 2586, the polyline's sides; placing dimensions
+    vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
@@ -203,6 +204,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
     vlm::ordenes::Instala_Pasos_Clic();  // clicks on polylines and segments: two-line crossing, perimeter, walls
+    vlm::Instala_Figuras_Tres_Puntos();  // 2317, 2318: rectangles by three clicks
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

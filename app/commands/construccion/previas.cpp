@@ -6,6 +6,7 @@
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/model/arrastre.h"
+#include "app/core/model/interaccion.h"
 #include "app/services/anula.h"
 
 namespace vlm::ordenes {
@@ -53,15 +54,31 @@ void Previa_Nombre(Clic& clic) {
 }
 
 void Instala_Previas() {
-    auto mover = [](Clic& c) {
+    // The selection shown displaced from the pair's first point to the pointer.
+    auto arrastre = [](Clic& c) {
+        const auto& d = interaccion().Dos_Puntos;
+        Raton_Estado.P1x = d.X1, Raton_Estado.P1y = d.Y1;
+        Raton_Estado.P2x = c.X0, Raton_Estado.P2y = c.Y0;
         Desplaza_Vista_Arrastre(c.X0, c.Y0);
+    };
+    auto mover = [arrastre](Clic& c) {
+        arrastre(c);
         Sel_Puntos_Polilineas();
     };
     Registra_Paso(Ruta::Previa_Orden, "seleccion_mover", mover);
-    Registra_Paso(Ruta::Previa_Orden, "seleccion_copiar", [](Clic& c) { Desplaza_Vista_Arrastre(c.X0, c.Y0); });
-    Registra_Paso(Ruta::Previa_Orden, "Crear_texto_d", [](Clic&) { Rotular_Previo_Texto(); });
+    Registra_Paso(Ruta::Previa_Orden, "seleccion_copiar", arrastre);
+    // The text or dimension spans the pair's first point and the pointer.
+    auto del_par = [](void (*previa)()) {
+        return [previa](Clic& c) {
+            const auto& d = interaccion().Dos_Puntos;
+            Raton_Estado.P1x = d.X1, Raton_Estado.P1y = d.Y1;
+            Raton_Estado.P2x = c.X0, Raton_Estado.P2y = c.Y0;
+            previa();
+        };
+    };
+    Registra_Paso(Ruta::Previa_Orden, "Crear_texto_d", del_par(&Rotular_Previo_Texto));
     for (const char* n : {"Crear_Acotar", "Crear_AcotarC", "Crear_Acotar_Continua"})
-        Registra_Paso(Ruta::Previa_Orden, n, [](Clic&) { Rotular_Previo_Cota(); });
+        Registra_Paso(Ruta::Previa_Orden, n, del_par(&Rotular_Previo_Cota));
     // The point drag and the polyline move preview through their own steps
     // (the drag's mouse-move rows), so each move runs once.
 }

@@ -15,7 +15,7 @@
 
 namespace vlm::ordenes {
 
-void Instala_Ordenes_Cotas() {
+void Instala_Pasos_Cotas() {
     Registra_Rama(
         "2586",
         [] {
@@ -38,19 +38,7 @@ void Instala_Ordenes_Cotas() {
     Registra_Paso(Ruta::Previa, "Crear_Acotar_3_Continua",
                   [](Clic& c) { Texto_modificar_seleccionado_3(c.X0, c.Y0); });
     Registra_Paso(Ruta::Previa, "Acotar H", [](Clic& c) { Texto_H_continua(c.X0, c.Y0); });
-    Registra_Paso(Ruta::Un_Clic, "Crear_Acotar_3", [](Clic&) {
-        Rotular_Crea_Cota();
-        Orden_Anula(0);
-    });
-    // Each click of a chain creates one dimension and goes on from it.
-    for (const char* paso : {"Crear_Acotar_3_Continua", "Acotar H"})
-        Registra_Paso(Ruta::Un_Clic, paso, [](Clic&) {
-            Rotular_Crea_Cota();
-            auto& st = interaccion();
-            st.Tex_Cercano = 0;
-            Vista_Guarda_Imagen();
-            st.Orden_Actual = "Acotar H";
-        });
+    // Their clicks are the engine's text and dimension steps.
 }
 
 }  // namespace vlm::ordenes

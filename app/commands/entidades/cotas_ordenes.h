@@ -6,5 +6,5 @@
 // click creating the dimension.
 namespace vlm::ordenes {
 // Registers the command and the steps; once, by the composition root.
-void Instala_Ordenes_Cotas();
+void Instala_Pasos_Cotas();
 }  // namespace vlm::ordenes

@@ -312,6 +312,13 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_vista.h"
 #include "app/commands/tablas/tabla_vista3d.h"
 #include "app/commands/tablas/tabla_mdt.h"
+#include "app/commands/tablas/tabla_ayuda.h"
+#include "app/commands/tablas/tabla_cotas.h"
+#include "app/commands/tablas/tabla_curvado.h"
+#include "app/commands/tablas/tabla_transformaciones.h"
+#include "app/commands/construccion/pasos_textos.h"
+#include "app/commands/construccion/pasos_paralelas.h"
+#include "app/commands/construccion/pasos_seleccion.h"
 #include "app/commands/tablas/tabla_perfiles.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
 #include "app/commands/tablas/tabla_mdt_rejilla.h"
@@ -353,6 +360,13 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Perfiles();
     Instala_Ordenes_MDT_Calculos();
     Instala_Ordenes_MDT_Rejilla();
+    Instala_Ordenes_Ayuda();
+    Instala_Ordenes_Curvado();
+    Instala_Ordenes_Transformaciones();
+    Instala_Ordenes_Cotas();
+    Instala_Pasos_Textos();
+    Instala_Pasos_Paralelas();
+    Instala_Pasos_Seleccion();
 }
 
 void Motor_Reinicia() {

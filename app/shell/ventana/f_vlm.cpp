@@ -54,6 +54,7 @@
 #include "app/commands/menus/teclas_rapidas.h"
 #include "app/commands/menus/texto_tecla.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/rotular.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
@@ -72,6 +73,7 @@
 #include "app/project/proyecto.h"
 #include "app/services/anula.h"
 #include "app/services/proceso.h"
+#include "app/services/propiedades_textos.h"
 #include "app/render/paleta.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
@@ -424,6 +426,11 @@ void F_vlm::Load_fuentes() {
     ss << f.rdbuf();
     Nombres_Fuentes = Lee_Fuentes(vlm::cp1252_a_utf8(ss.str()));
     if (Nombres_Fuentes.error == 9) throw std::runtime_error("Subíndice fuera del intervalo");
+    // The text dialogs and the text properties offer the same list.
+    ::Nombres_Fuentes = Nombres_Fuentes.nombres;
+    Fuentes_Nombres.ReDim(Nombres_Fuentes.cuenta);
+    for (int i = 1; i <= Nombres_Fuentes.cuenta; ++i)
+        Fuentes_Nombres[static_cast<std::size_t>(i)] = Nombres_Fuentes.nombres[static_cast<std::size_t>(i)];
 }
 
 void F_vlm::Load_3() {

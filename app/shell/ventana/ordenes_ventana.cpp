@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/commands/motor/despachador.h"
+#include "app/commands/motor/inicio_orden.h"
 #include "app/core/servicios/vista.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/edicion/borrar_seleccion.h"
@@ -28,6 +29,13 @@ void Instala_Ordenes_Ventana(Ordenes_Ventana v) {
     // The frame's level and the deletion's own: undo, which goes back to
     // the level before the last, returns to the drawing before the deletion.
     Registra_Rama("1000", [] { Borrar(); }, Modifica::Si);
+    // The tools menu's deletion: with nothing selected the start puts the
+    // user into selecting and deletes nothing.
+    Registra_Rama("3083", [] {
+        std::int16_t cancelado = 0;
+        ::Iniciar("Sel", "seleccion_borrar", "SEL", cancelado, 0, "", "");
+        if (cancelado != -1) Borrar();
+    }, Modifica::Si);
     // A closing accepted ends the program: no autosave after it.
     Registra_Rama(
         "1701",

@@ -1,0 +1,26 @@
+#pragma once
+// The drawing's points transformed by numbers typed in a property list:
+// everything scaled about a base point, a range of points turned about a
+// base point, the drawing stretched in Y, a range of points translated, and
+// everything translated so that a base point lands on given coordinates.
+// Polylines and triangles follow their points; each says below what happens
+// to the texts. A cancelled dialog changes nothing.
+#include <cstdint>
+
+// "Escalar todo:": factor (0 does nothing), base X, Y, Z; every point and
+// text scaled about the base (z becomes factor · (z − Z)), text heights too.
+void Escala_puntos_propiedades();
+// "Giro de Puntos:": the points from "Nº Inical:" to "Nº Final:" (bounded to
+// the drawing) turned about the base by the angle (grads, clockwise); every
+// text turned too, its angle with it.
+void Giro_puntos_propiedades();
+// "Escalar en Y:": every Y (points and texts) becomes a · (Y − lowest Y),
+// text heights a times; a of 0 does nothing.
+void Escalar_en_Y();
+// "Traslación de Puntos:": the range of points moved by the increments;
+// texts stay.
+void Traslación_puntos_propiedades();
+// "Traslación Forzada a un Punto:": the base (point `indice`, or a position
+// picked away from any point when below 1, at X, Y, Z) goes to the typed
+// coordinates, every point and text with it.
+void Translación_Forzada(std::int32_t indice, double X, double Y, double Z);
