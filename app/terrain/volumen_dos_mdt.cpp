@@ -299,24 +299,23 @@ bool pide_parametros(std::int32_t modo, Parametros_Volumen& q) {
         dialogos().MsgBox("El intervalo de cálculo tiene que ser mayor que 0", msg::Critical, titulo);
         return false;
     }
-    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", q.altura);
-    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", q.intervalo);
     return true;
 }
 
-// The model's box: the corners of its valid triangles.
-bool caja_modelo(double& minx, double& miny, double& maxx, double& maxy) {
-    const auto& D = Dibujo_Actual;
+// The box of a model: the corners of its valid triangles.
+bool caja_modelo(const u_Triangulos& Tr, const u_Puntos& Pt, double& minx, double& miny, double& maxx,
+                 double& maxy) {
     minx = miny = HUGE_VAL;
     maxx = maxy = -HUGE_VAL;
-    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) {
-        const std::int32_t v[3] = {D.Tr.V1[std::size_t(t)], D.Tr.V2[std::size_t(t)], D.Tr.V3[std::size_t(t)]};
-        if (!triangulo_valido(v[0], v[1], v[2], D.Pt.nPtos)) continue;
+    const std::int32_t n = std::min({Tr.NoTri, Tr.V1.UBound(), Tr.V2.UBound(), Tr.V3.UBound()});
+    for (std::int32_t t = 0; t <= n; ++t) {
+        const std::int32_t v[3] = {Tr.V1[std::size_t(t)], Tr.V2[std::size_t(t)], Tr.V3[std::size_t(t)]};
+        if (!triangulo_valido(v[0], v[1], v[2], std::min({Pt.nPtos, Pt.X.UBound(), Pt.Y.UBound()}))) continue;
         for (const std::int32_t k : v) {
-            minx = std::min(minx, D.Pt.X[std::size_t(k)]);
-            maxx = std::max(maxx, D.Pt.X[std::size_t(k)]);
-            miny = std::min(miny, D.Pt.Y[std::size_t(k)]);
-            maxy = std::max(maxy, D.Pt.Y[std::size_t(k)]);
+            minx = std::min(minx, Pt.X[std::size_t(k)]);
+            maxx = std::max(maxx, Pt.X[std::size_t(k)]);
+            miny = std::min(miny, Pt.Y[std::size_t(k)]);
+            maxy = std::max(maxy, Pt.Y[std::size_t(k)]);
         }
     }
     return minx <= maxx;
@@ -460,21 +459,29 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
             }
             q.nombre = "Vol - " + nombre_de(dibujo);
         }
-        const Sin_Abandono_Por_Raton sin_raton;
-        M_Dibujo_Pon(q.F, false);
-        std::string titulo = "Volumen entre " + nombre_de(q.F) + " y " + nombre_de(q.I);
-
-        // The final model on the grid.
-        if (Hay_MDT("Volumen:" + nombre_de(q.F) + " no tiene MDT creado") == 0) return;
-        double x0, y0, x1, y1;
-        if (!caja_modelo(x0, y0, x1, y1)) return;
+        // The grid over the final model, refused before anything is made or
+        // kept when it would hold too many nodes.
+        Haz_Dibujo_Actual();
+        const auto& rf = Dibujos.D[std::size_t(q.F)];
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        const bool con_modelo = caja_modelo(rf.Tr, rf.Pt, x0, y0, x1, y1);
         const Rejilla_Volumen r = Rejilla_Sobre(x0, y0, x1, y1, q.intervalo);
-        if (r.nx < 0 || r.nodos() > kMaxNodosVolumen) {
+        if (con_modelo && (r.nx < 0 || r.nodos() > kMaxNodosVolumen)) {
             dialogos().MsgBox("Con un intervalo de " + S_FM0(q.intervalo, 2) + " la malla tendría más de " +
                                   std::to_string(kMaxNodosVolumen) + " nodos.\r\nAumenta el intervalo de cálculo.",
                               msg::Critical, "Volumen entre dos MDT:");
             return;
         }
+        if (modo >= 0) {
+            R_Grabar_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", q.altura);
+            R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", q.intervalo);
+        }
+        const Sin_Abandono_Por_Raton sin_raton;
+        M_Dibujo_Pon(q.F, false);
+        std::string titulo = "Volumen entre " + nombre_de(q.F) + " y " + nombre_de(q.I);
+
+        // The final model on the grid.
+        if (Hay_MDT("Volumen:" + nombre_de(q.F) + " no tiene MDT creado") == 0 || !con_modelo) return;
         Muestras_Volumen m;
         {
             Progreso_Volumen avance("Calculando Malla cada " + S_FM0(q.intervalo, 2) + " metros", "Malla ", r.nodos());

@@ -33,7 +33,7 @@ Totales_Volumen calcula(const Cota_Modelo& final_, const Cota_Modelo& inicial, d
 TEST(Volumen_Dos_MDT, DosPlanosDanElPrismaExacto) {
     // Over 100 x 100 m: a plane 1 m above a tilted one is 10000 m3 of fill;
     // the other way round, of cut; two equal planes, nothing. Planes are
-    // exact at any interval, also one that leaves a strip of the box out.
+    // exact at any interval.
     struct Caso {
         double (*fin)(double, double);
         double (*ini)(double, double);
