@@ -71,6 +71,11 @@ struct Servicio_Vista {
     Pintor Dibuja_Triangulos;          // filled triangles, terrain renderer
     std::function<void(bool)> MDT_Sombreado_Pon;  // triangles filled shaded by their slope on/off, terrain renderer
     Pintor Dibuja_Flechas_Pendiente;   // slope arrows, terrain renderer
+    // Triangle t of the current model filled on the view in the colour shaded by its slope with the
+    // factor (a factor below 1 counts as 1), terrain renderer.
+    std::function<void(std::int32_t t, std::int32_t color, double factor)> MDT_Tri_Rellena;
+    // A world point marked by a dot of the pen width in the colour on the view, plan renderer.
+    std::function<void(double X, double Y, std::int32_t color, std::int32_t ancho)> Marca_Punto;
     // Text record `indice` of TeX (0 = preview slot), text renderer.
     std::function<void(std::int32_t indice, std::int32_t modo, std::int32_t bandera)> Dibuja_1_texto;
     std::function<void(platform::Superficie&)> Dibuja_Textos_Seleccion;  // selected texts, text renderer
