@@ -237,3 +237,53 @@ TEST_F(Programa, ElVolumenDentroDeUnaPolilineaAbandonadoDevuelveElModeloEntero) 
     EXPECT_EQ(Dibujos.a, fin);
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 7);  // the cut for the run is undone
 }
+
+TEST_F(Programa, UnModeloQueFaltaSeNombraYNoDejaResultado) {
+    // Either model missing: "No hay MDT creado" titled with that drawing's
+    // name; no result or document is made.
+    for (const bool falta_final : {true, false}) {
+        const std::int32_t a = plano("Con modelo", 10, 100, 0);
+        M_Añade_planta("Sin modelo", false);
+        const std::int32_t b = Dibujos.a;
+        const std::int32_t n0 = Dibujos.N;
+        guion.cajas.llamadas.clear();
+        guion.propiedades.push_back(falta_final ? respuesta(posicion(a), posicion(b), "2", "No")
+                                                : respuesta(posicion(b), posicion(a), "2", "No"));
+        orden("5405");
+        EXPECT_EQ(Dibujos.N, n0) << falta_final;
+        bool visto = false;
+        for (const auto& l : guion.cajas.llamadas)
+            visto |= l.prompt == "No hay MDT creado" && l.title == "Volumen:Sin modelo no tiene MDT creado";
+        EXPECT_TRUE(visto) << falta_final;
+    }
+}
+
+TEST_F(Programa, LosModosSinDialogoTomanLosDibujosDadosYLosAjustes) {
+    // Mode -1: the initial drawing given, the final the last one; below -1:
+    // the initial the nearest whole number to -mode/10, the final given.
+    // Both at the stored interval, named after the drawing given, no listing.
+    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", std::string_view("5"));
+    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", std::string_view("2"));
+    const std::int32_t ini = plano("Inicial", 10, 100, 0);
+    const std::int32_t fin = plano("Final", 10, 100.5, 0);
+    struct Caso {
+        std::int32_t modo, dibujo;
+        const char* nombre;
+    };
+    const Caso casos[] = {{-1, ini, "Vol - Inicial"}, {-10 * ini, fin, "Vol - Final"}, {-10 * ini - 4, fin, "Vol - Final"}};
+    for (const auto& c : casos) {
+        const std::int32_t n0 = Dibujos.N;
+        Volumen_2_MDT(c.modo, c.dibujo);
+        pinta();
+        ASSERT_EQ(Dibujos.N, n0 + 2) << c.modo;
+        EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, c.nombre);
+        EXPECT_NEAR(Vol_Terraplen, 200, 1e-6) << c.modo;
+        EXPECT_NE(Dibujos.D[n0 + 2].OT.find("(cada 5.00 metros)"), std::string::npos);
+        EXPECT_EQ(Dibujos.D[n0 + 2].OT.find("Número"), std::string::npos);
+        // The result and its document dropped: the final model the last drawing again.
+        Dibujos.a = fin;
+        Velmora_Lee1(false);
+        Dibujos.N = n0;
+    }
+    EXPECT_TRUE(guion.prop_pedidas.empty());
+}
