@@ -159,6 +159,7 @@ void Acopio_Terr(t_Acopio& a) {
 }
 
 void Acopio_Terrenos(t_Acopio& a) {
+    const Busqueda_Por_Lotes lotes;
     try {
         a.Zb.ReDim(a.n);
         etiqueta(0, "Calculando " + std::to_string(a.n) + " puntos...2");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/servicios/proceso.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/texto.h"
@@ -69,6 +70,17 @@ inline std::string num_columna(double v, int N, int W) {
     if (punto < std::size_t(W)) t.append(std::size_t(W) - punto, ' ');
     return t;
 }
+
+// While it lives, point searches do not give up when the pointer moves: a
+// batch of searches is no read-out under the pointer, and a search given up
+// would read as "no triangle there".
+struct Busqueda_Por_Lotes {
+    std::function<bool()> previo = std::move(vlm::servicio_proceso().Movimiento_Pendiente);
+    Busqueda_Por_Lotes() { vlm::servicio_proceso().Movimiento_Pendiente = nullptr; }
+    ~Busqueda_Por_Lotes() { vlm::servicio_proceso().Movimiento_Pendiente = std::move(previo); }
+    Busqueda_Por_Lotes(const Busqueda_Por_Lotes&) = delete;
+    Busqueda_Por_Lotes& operator=(const Busqueda_Por_Lotes&) = delete;
+};
 
 // The central error report, as the trapping routines use it.
 inline void informa(const std::string& mensaje, const std::string& lugar) { vlm::informe_errores(mensaje, lugar); }

@@ -191,36 +191,36 @@ bool cota_actual(double x, double y, double& z) {
     return fuera == 0;
 }
 
-// A long batch of point searches is not a read-out under the pointer: the
-// pointer moving over the view must not make a search answer "no triangle".
-struct Sin_Abandono_Por_Raton {
-    std::function<bool()> previo = std::move(vlm::servicio_proceso().Movimiento_Pendiente);
-    Sin_Abandono_Por_Raton() { vlm::servicio_proceso().Movimiento_Pendiente = nullptr; }
-    ~Sin_Abandono_Por_Raton() { vlm::servicio_proceso().Movimiento_Pendiente = std::move(previo); }
-};
-
 // The progress steps of a long process: the bar every hundredth, the abort
-// question with the caption, i and n.
+// question with the caption, i and n. The process ends with the object, on
+// every way out.
 struct Progreso_Volumen {
     std::string titulo;
     std::int32_t paso = 1;
-    bool abortado = false;
+    std::int64_t ultimo = -1;
+    bool terminado = false;
     Progreso_Volumen(const std::string& caption, const std::string& pregunta, std::int64_t n) : titulo(pregunta) {
         inicia(caption);
         paso = progreso(std::int32_t(std::min<std::int64_t>(n, std::numeric_limits<std::int32_t>::max())), 100);
         if (paso < 1) paso = 1;
     }
-    std::int64_t ultimo = -1;
+    ~Progreso_Volumen() { termina(); }
+    Progreso_Volumen(const Progreso_Volumen&) = delete;
+    Progreso_Volumen& operator=(const Progreso_Volumen&) = delete;
+    void termina() {
+        if (!terminado) finaliza();
+        terminado = true;
+    }
     // Called per item or per row: a step is taken once its multiple is passed.
     bool operator()(std::int64_t i, std::int64_t n) {
         const std::int64_t k = i / paso;
         if (k == ultimo) return false;
         ultimo = k;
-        avanza(std::int32_t(std::min<std::int64_t>(k * paso, std::numeric_limits<std::int32_t>::max() / paso * paso)), paso);
+        avanza(std::int32_t(std::min<std::int64_t>(k * paso, std::numeric_limits<std::int32_t>::max() / paso * paso)),
+               paso);
         atiende_mensajes();
         if (auto& f = vlm::servicio_proceso().Pregunta_Abortar; f && f(titulo, long(i), long(n))) {
-            abortado = true;
-            finaliza();
+            termina();
             redibuja();
             return true;
         }
@@ -371,7 +371,6 @@ bool dibujo_resultado(const Parametros_Volumen& q, const Muestras_Volumen& m, st
     {
         Progreso_Volumen avance("Creando malla..", "Volumen de dos MDT ", std::int64_t(m.tri.size()));
         if (!Prismas_Volumen(m, t, q.listado ? &listado : nullptr, std::ref(avance))) return false;
-        finaliza();
     }
     pon_totales(t);
     titulo += " (cada " + S_FM0(q.intervalo, 2) + " metros)";
@@ -434,7 +433,6 @@ void cierra(std::int32_t modo, const std::string& documento) {
 void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
     Vol_Terraplen = Vol_Desmonte = Sup_Terraplen = Sup_Desmonte = Sup_Sin_Terreno = 0;
     Tri_Sin_Terreno = 0;
-    bool en_proceso = false;
     try {
         Parametros_Volumen q;
         q.intervalo = S_Val(lee("Intervalo"));
@@ -476,7 +474,7 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
             R_Grabar_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", q.altura);
             R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", q.intervalo);
         }
-        const Sin_Abandono_Por_Raton sin_raton;
+        const Busqueda_Por_Lotes lotes;
         M_Dibujo_Pon(q.F, false);
         std::string titulo = "Volumen entre " + nombre_de(q.F) + " y " + nombre_de(q.I);
 
@@ -485,10 +483,7 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
         Muestras_Volumen m;
         {
             Progreso_Volumen avance("Calculando Malla cada " + S_FM0(q.intervalo, 2) + " metros", "Malla ", r.nodos());
-            en_proceso = true;
             if (!Muestrea_Rejilla(r, cota_actual, m, std::ref(avance))) return;
-            finaliza();
-            en_proceso = false;
         }
         if (m.tri.empty()) {
             dialogos().MsgBox("No hay MDT creado", msg::Information, "Volumen:Malla no tiene MDT creado");
@@ -499,18 +494,15 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
         if (Hay_MDT("Volumen:" + nombre_de(q.I) + " no tiene MDT creado") == 0) return;
         {
             Progreso_Volumen avance("Calculando el volumen de 2 MDT", "Volumen  dos MDT ", std::int64_t(m.size()));
-            en_proceso = true;
             if (!Cotas_Iniciales(m, cota_actual, std::ref(avance))) return;
-            finaliza();
-            en_proceso = false;
         }
         std::string documento;
         if (!dibujo_resultado(q, m, titulo, documento)) return;
         cierra(modo, documento);
     } catch (...) {
+        // (A long process running at the failure has been ended by its scope.)
         informa(vlm::mensaje_de_error("Volumen_2_MDT  - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");
-        if (en_proceso) finaliza();
     }
 }
 

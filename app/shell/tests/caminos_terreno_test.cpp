@@ -13,6 +13,7 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/clases.h"
+#include "app/core/servicios/proceso.h"
 #include "app/core/model/dibujos.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
@@ -454,4 +455,22 @@ TEST_F(Programa, LasMarcasDelAcopioSePintanEnLaVista) {
     EXPECT_LT(rojo.blue(), 60);
     EXPECT_EQ(im.pixelColor(vlm::Pantalla_X(5), vlm::Pantalla_Y(8)), QColor(0, 255, 0));
     EXPECT_EQ(im.pixelColor(vlm::Pantalla_X(2), vlm::Pantalla_Y(8)), QColor(255, 255, 255));
+}
+
+TEST_F(Programa, ElAcopioMideLoMismoConElPunteroEnMovimiento) {
+    // The base heights are a batch of searches: a pointer that moves over
+    // the view must not leave points without base (0.0001).
+    monton();
+    auto& sp = vlm::servicio_proceso();
+    const auto movido = sp.Movimiento_Pendiente;
+    sp.Movimiento_Pendiente = [] { return true; };
+    const std::int32_t n0 = Dibujos.N;
+    orden("5303");
+    clic(*w, 5, 0);
+    sp.Movimiento_Pendiente = movido;
+    ASSERT_EQ(Dibujos.N, n0 + 2);
+    const auto& v = Dibujos.D[n0 + 2].Pt;
+    ASSERT_EQ(v.nPtos, 5);
+    for (std::int32_t i = 1; i <= 4; ++i) EXPECT_NEAR(v.z[i], 0, 1e-9) << i;  // corners on the base
+    EXPECT_NEAR(v.z[5], 3, 1e-9);                                            // the apex 3 m above it
 }

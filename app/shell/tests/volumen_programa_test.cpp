@@ -13,8 +13,10 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/propiedades.h"
+#include "app/core/servicios/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
+#include "app/services/proceso.h"
 #include "app/terrain/volumen_dos_mdt.h"
 #include "common/registro.h"
 
@@ -286,4 +288,58 @@ TEST_F(Programa, LosModosSinDialogoTomanLosDibujosDadosYLosAjustes) {
         Dibujos.N = n0;
     }
     EXPECT_TRUE(guion.prop_pedidas.empty());
+}
+
+TEST_F(Programa, AbortarElVolumenLoDetieneDondeVa) {
+    // Esc during each long step, and Yes to the question: sampling and the
+    // heights under it stop before any drawing is made; the prisms stop with
+    // the result drawing partly built, and no document.
+    const std::int32_t ini = plano("Inicial", 10, 100, 0);
+    const std::int32_t fin = plano("Final", 10, 101, 0);
+    auto& sp = vlm::servicio_proceso();
+    const auto pregunta = sp.Pregunta_Abortar;
+    ASSERT_TRUE(pregunta);
+    struct Caso {
+        const char* paso;
+        std::int32_t dibujos;
+    };
+    for (const Caso c : {Caso{"Malla ", 0}, Caso{"Volumen  dos MDT ", 0}, Caso{"Volumen de dos MDT ", 1}}) {
+        std::string visto;
+        sp.Pregunta_Abortar = [&, pregunta](const std::string& t, long i, long n) {
+            if (t == c.paso && visto.empty()) {
+                visto = t;
+                vlm::Proceso_Esc();  // as the key does
+            }
+            return pregunta(t, i, n);
+        };
+        guion.cajas.respuestas = {vlm::platform::resp::Yes};
+        guion.propiedades.push_back(respuesta(posicion(ini), posicion(fin), "1", "No"));
+        const std::int32_t n0 = Dibujos.N;
+        orden("5405");
+        sp.Pregunta_Abortar = pregunta;
+        EXPECT_EQ(visto, c.paso);
+        EXPECT_EQ(Dibujos.N, n0 + c.dibujos) << c.paso;
+        EXPECT_EQ(Vol_Terraplen, 0) << c.paso;
+        EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso")) << c.paso;
+        Dibujos.a = ini;
+        Velmora_Lee1(false);
+        Dibujos.N = n0;
+    }
+}
+
+TEST_F(Programa, ElPunteroQueSeMueveNoQuitaMuestrasAlVolumen) {
+    // A hover read-out gives up when the pointer moves; the volume's
+    // searches must not, or each node would read as off the model.
+    const std::int32_t ini = plano("Inicial", 10, 100, 0.1);
+    const std::int32_t fin = plano("Final", 10, 101, 0.1);
+    auto& sp = vlm::servicio_proceso();
+    const auto movido = sp.Movimiento_Pendiente;
+    ASSERT_TRUE(movido);
+    sp.Movimiento_Pendiente = [] { return true; };  // the pointer never still
+    guion.propiedades.push_back(respuesta(posicion(ini), posicion(fin), "2", "No"));
+    orden("5405");
+    EXPECT_FALSE(sp.Movimiento_Pendiente == nullptr);
+    sp.Movimiento_Pendiente = movido;
+    EXPECT_NEAR(Vol_Terraplen, 400, 1e-6);
+    EXPECT_EQ(Sup_Sin_Terreno, 0);
 }
