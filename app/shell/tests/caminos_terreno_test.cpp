@@ -29,21 +29,6 @@ namespace {
 
 using Programa = Programa_Fixture;
 
-// A click of the left button on the view at a world position.
-void clic(F_vlm& w, double x, double y) {
-    QWidget* area = w.draw;
-    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
-    // The pointer is where the click is, as for a user's click.
-    QCursor::setPos(area->mapToGlobal(p));
-    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-        Programa_Fixture::pinta();
-    }
-}
-
 void zoom() {
     if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
     Programa_Fixture::pinta();

@@ -41,6 +41,16 @@ std::int32_t plano(const std::string& nombre, double a, double z0, double pendie
     return Dibujos.a;
 }
 
+// The outline of the lower-left cell of `plano` as a closed polyline, in view.
+void contorno_celda() {
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    l[1] = 1, l[2] = 2, l[3] = 5, l[4] = 4, l[5] = 1;
+    Pol_crea_Indices(5, l);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+}
+
 // Position of store drawing k among the plan drawings the dialog lists
 // (optionally leaving one out).
 std::int32_t posicion(std::int32_t k, std::int32_t sin = 0) {
@@ -70,19 +80,6 @@ vlm::Servicio_Guionado::Respuesta_Prop respuesta(std::int32_t ini, std::int32_t 
     r.textos[7] = "1.5";
     r.textos[8] = listado;
     return r;
-}
-
-void clic(F_vlm& w, double x, double y) {
-    QWidget* area = w.draw;
-    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
-    QCursor::setPos(area->mapToGlobal(p));
-    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-        Programa_Fixture::pinta();
-    }
 }
 
 }  // namespace
@@ -182,13 +179,7 @@ TEST_F(Programa, ElVolumenRechazaLoQueNoPuedeMedirSinCrearDibujos) {
 TEST_F(Programa, ElVolumenDentroDeUnaPolilineaDejaElDibujoComoEstaba) {
     const std::int32_t ini = plano("Inicial", 10, 100, 0);
     const std::int32_t fin = plano("Final", 10, 102, 0);  // 2 m above
-    // The lower-left cell's outline as a closed polyline.
-    VArray<std::int32_t> l;
-    l.ReDim(5);
-    l[1] = 1, l[2] = 2, l[3] = 5, l[4] = 4, l[5] = 1;
-    Pol_crea_Indices(5, l);
-    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    pinta();
+    contorno_celda();
     const auto copia = [&] {
         Haz_Dibujo_Actual();
         return Dibujos.D[fin];
@@ -221,12 +212,7 @@ TEST_F(Programa, ElVolumenDentroDeUnaPolilineaDejaElDibujoComoEstaba) {
 TEST_F(Programa, ElVolumenDentroDeUnaPolilineaAbandonadoDevuelveElModeloEntero) {
     plano("Inicial", 10, 100, 0);
     const std::int32_t fin = plano("Final", 10, 102, 0);
-    VArray<std::int32_t> l;
-    l.ReDim(5);
-    l[1] = 1, l[2] = 2, l[3] = 5, l[4] = 4, l[5] = 1;
-    Pol_crea_Indices(5, l);
-    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    pinta();
+    contorno_celda();
     const std::int32_t n0 = Dibujos.N;
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.cierre = vlm::Cierre::Cancelar;
