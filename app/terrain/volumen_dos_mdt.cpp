@@ -241,6 +241,7 @@ struct Parametros_Volumen {
 bool pide_parametros(std::int32_t modo, Parametros_Volumen& q) {
     const bool pol = modo > 0;
     const std::string titulo = pol ? "Volumen MDT y Pol:" : "Volumen entre dos MDT:";
+    if (modo > Dibujos.N) return false;  // no such drawing to measure
     c_Prop1 p;
     p.Caption = pol ? "Volumen MDT y POl:" : "Volumen entre dos MDT:";
     p.Add(p5_Encabez, "Seleciona MDT:");
