@@ -74,12 +74,17 @@ inline std::string num_columna(double v, int N, int W) {
 // While it lives, point searches do not give up when the pointer moves: a
 // batch of searches is no read-out under the pointer, and a search given up
 // would read as "no triangle there".
-struct Busqueda_Por_Lotes {
-    std::function<bool()> previo = std::move(vlm::servicio_proceso().Movimiento_Pendiente);
-    Busqueda_Por_Lotes() { vlm::servicio_proceso().Movimiento_Pendiente = nullptr; }
-    ~Busqueda_Por_Lotes() { vlm::servicio_proceso().Movimiento_Pendiente = std::move(previo); }
+class Busqueda_Por_Lotes {
+public:
+    Busqueda_Por_Lotes() : previo_(std::move(vlm::servicio_proceso().Movimiento_Pendiente)) {
+        vlm::servicio_proceso().Movimiento_Pendiente = nullptr;
+    }
+    ~Busqueda_Por_Lotes() { vlm::servicio_proceso().Movimiento_Pendiente = std::move(previo_); }
     Busqueda_Por_Lotes(const Busqueda_Por_Lotes&) = delete;
     Busqueda_Por_Lotes& operator=(const Busqueda_Por_Lotes&) = delete;
+
+private:
+    std::function<bool()> previo_;
 };
 
 // The central error report, as the trapping routines use it.
