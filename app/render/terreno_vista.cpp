@@ -3,11 +3,13 @@
 #include "app/render/colores_triangulos.h"
 #include "app/render/paleta.h"
 
+#include "app/core/entities/puntos.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/entidades.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
+#include "app/render/vista_planta.h"
 #include "app/render/vista_previa.h"
 
 namespace gdi = vlm::platform;
@@ -31,6 +33,21 @@ void Instala_Terreno_Vista() {
         if (caja) Dibuja_Triangulos(*caja, n, modo);
     };
     sv.MDT_Sombreado_Pon = [](bool on) { Triangulos_Vista.MDT_Sombreado = on; };
+    sv.MDT_Tri_Rellena = [](std::int32_t t, std::int32_t color, double factor) {
+        auto* caja = servicio_vista().draw;
+        const auto& T = Dibujo_Actual.Tr;
+        const auto& P = Dibujo_Actual.Pt;
+        if (!caja || t < 0 || t > T.NoTri || t > T.V1.UBound() || t > T.V2.UBound() || t > T.V3.UBound()) return;
+        const std::int32_t v[3] = {T.V1[std::size_t(t)], T.V2[std::size_t(t)], T.V3[std::size_t(t)]};
+        gdi::POINTAPI q[3];
+        for (int i = 0; i < 3; ++i) {
+            if (v[i] < 1 || v[i] > P.X.UBound() || v[i] > P.Y.UBound()) return;
+            q[i] = {vlm::Pantalla_X(P.X[std::size_t(v[i])]), vlm::Pantalla_Y(P.Y[std::size_t(v[i])])};
+        }
+        std::int32_t c = color;
+        const std::int32_t sombra = MDT_Tri_Color_Sombra(t, c, factor);
+        Triangulo_Relleno_Basico(*caja, q[0], q[1], q[2], sombra, gdi::WINDING, 0);
+    };
     sv.Dibuja_Triangulos_Lineas = [](gdi::Superficie* caja, std::int16_t modo) {
         if (!caja) caja = servicio_vista().draw;
         if (caja) Dibuja_Triangulos_Lineas(*caja, modo);

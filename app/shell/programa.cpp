@@ -6,6 +6,7 @@
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
+#include "app/commands/tablas/tabla_mdt_volumen.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/motor_ventana.h"
@@ -205,6 +206,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
     vlm::ordenes::Instala_Pasos_Clic();  // clicks on polylines and segments: two-line crossing, perimeter, walls
     vlm::Instala_Figuras_Tres_Puntos();  // 2317, 2318: rectangles by three clicks
+    vlm::ordenes::Instala_Ordenes_MDT_Volumen();  // 5405 and "Vol_Mdt_Pol": the volume between two models
     // The example projects of the help group, and the about window.
     for (int n = 8111; n <= 8122; ++n)
         if (!vlm::Ejemplo_Fichero(n).empty())

@@ -18,6 +18,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Printer/c_print.h"
 #include "platform/dialogs/dialogos.h"
 
 using vlm::platform::dialogos;
@@ -27,6 +28,7 @@ using namespace vlm::terreno;
 namespace {
 
 constexpr std::int32_t kBlanco = 255 + 256 * 255 + 65536 * 255;
+constexpr std::int32_t kVerde = 256 * 255;
 
 double area_polilinea(std::int32_t pol) {
     const auto& D = Dibujo_Actual;
@@ -102,7 +104,11 @@ bool Acopio_selecciona_Tri(std::int32_t pol) {
                        cc = std::size_t(T.V3[std::size_t(t)]);
             // Halfway between the first corner and the middle of the opposite side.
             const double x = ((P.X[cc] + P.X[b]) / 2 + P.X[a]) / 2, y = ((P.Y[cc] + P.Y[b]) / 2 + P.Y[a]) / 2;
-            if (region.valido() && region.Contiene(x, y)) S.L[std::size_t(++S.n)] = t;
+            if (region.valido() && region.Contiene(x, y)) {
+                S.L[std::size_t(++S.n)] = t;
+                // Marked as it is taken: shaded red, shaded once more when filled.
+                if (auto& f = vlm::servicio_vista().MDT_Tri_Rellena) f(t, 255, 2.0);
+            }
         }
         finaliza();
     } catch (...) {
@@ -153,6 +159,7 @@ void Acopio_Terr(t_Acopio& a) {
 }
 
 void Acopio_Terrenos(t_Acopio& a) {
+    const Busqueda_Por_Lotes lotes;
     try {
         a.Zb.ReDim(a.n);
         etiqueta(0, "Calculando " + std::to_string(a.n) + " puntos...2");
@@ -166,14 +173,18 @@ void Acopio_Terrenos(t_Acopio& a) {
             }
             const double x = a.X[std::size_t(i)], y = a.Y[std::size_t(i)];
             const std::int32_t t = MDT_tocado(x, y, 0, 0);
+            std::int32_t color = kVerde;
             if (t >= 0) {
                 const auto p = std::size_t(T.V1[std::size_t(t)]), q = std::size_t(T.V2[std::size_t(t)]),
                            r = std::size_t(T.V3[std::size_t(t)]);
                 a.Zb[std::size_t(i)] =
                     Cota_en_Triangulo(P.X[p], P.Y[p], P.z[p], P.X[q], P.Y[q], P.z[q], P.X[r], P.Y[r], P.z[r], x, y);
+                color = kBlanco;
             } else {
                 a.Zb[std::size_t(i)] = 0.0001;
             }
+            // White on the base, green where it has none.
+            if (auto& f = vlm::servicio_vista().Marca_Punto) f(x, y, color, 4);
         }
     } catch (...) {
         informa(vlm::mensaje_de_error("Acopio_Terrenos - Error nº ", vlm::error_de(std::current_exception())),
@@ -282,7 +293,7 @@ void Acopio_Cubica(const t_Acopio& a, std::string& resultado) {
     }
 }
 
-void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea) {
+void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea, double altura) {
     std::string paso;
     try {
         auto& D = Dibujo_Actual;
@@ -305,7 +316,7 @@ void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea
             i = j + 2;
         }
         paso = "2";
-        const double h = 2.0;
+        const double h = altura > 0 && std::isfinite(altura) ? altura : 2.0;
         const std::string n = std::to_string(pol);
         Capas_crea("Volumen Pol" + n, true, kBlanco, 0, true, 0, false, false);
         Crea_Texto("Volumen Acopio <Polilínea " + n + ">", X0, Y0 - 1.5 * h, 0, h, "", 0, 0);
@@ -362,9 +373,14 @@ void Volumen_Acopio(std::int32_t pol, std::string& resultado) {
     }
 }
 
-void Polilinea_Acopio1(std::int32_t pol, std::string& resultado) {
+void Polilinea_Acopio1(std::int32_t pol, bool preguntar, std::string& resultado) {
     if (pol == 0) return;
     if (Hay_MDT("Acopio Polilínea:") == 0) return;
+    // The label height (and the grid step, kept for the next time) asked
+    // or as remembered; an abandoned dialog keeps the remembered values.
+    double altura = S_Val(R_Lee_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", std::string_view("2")));
+    double paso = 2;
+    if (preguntar) c_Print().Acopio_Propiedades(altura, paso);
     const std::int32_t origen = Dibujos.a;
     resultado.clear();
     Volumen_Acopio(pol, resultado);
@@ -376,10 +392,10 @@ void Polilinea_Acopio1(std::int32_t pol, std::string& resultado) {
     D.Tri.DibujarTrianulos = 1;
     D.Pun.DibujaPtos = 0;
     if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
-    Acopio_Rotula(resultado, 1, false);
+    Acopio_Rotula(resultado, 1, false, altura);
     zoom_extensiones();
     M_Dibujo_Pon(origen, false);
-    Acopio_Rotula(resultado, pol, true);
+    Acopio_Rotula(resultado, pol, true, altura);
     D.Tri.DibujarTrianulos = 1;
     D.Pun.DibujaPtos = 0;
     D.Tri.EstiloTriangulos = 1;

@@ -16,13 +16,14 @@ struct t_Acopio {
 };
 
 // Checks polyline pol and selects (Sel_Tri) the triangles whose inner point
-// lies inside it; true when refused (no polyline, no model, not closed),
-// with the message shown.
+// lies inside it, each filled in shaded red on the view as it is taken; true
+// when refused (no polyline, no model, not closed), with the message shown.
 bool Acopio_selecciona_Tri(std::int32_t pol);
 // The selected triangles and their points into the mesh, points renumbered.
 void Acopio_Terr(t_Acopio& a);
 // Base height under every stockpile point from the current model (0.0001
-// where it has none).
+// where it has none), each point marked on the view: white on the base,
+// green off it.
 void Acopio_Terrenos(t_Acopio& a);
 // Appends the base drawing "name": the polyline's vertices as points and the
 // polyline as perimeter (-200); the current drawing is not changed.
@@ -32,14 +33,17 @@ void Acopio_Terreno_Base(std::int32_t pol, const std::string& nombre);
 // result of fill and cut volumes and areas.
 void Acopio_Cubica(const t_Acopio& a, std::string& resultado);
 // Labels the result on a new layer "Volumen Pol" + pol: beside the polyline
-// (corner of its box) or at the lower left corner of the drawing's extents.
-void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea);
+// (corner of its box) or at the lower left corner of the drawing's extents;
+// texts of the height given (2 when it is not positive).
+void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea, double altura = 2.0);
 // The stockpile of polyline pol: base drawing "Terr. Original Pol n" and
 // volume drawing "Volumen Acopio Pol n" (current on return), result written.
 // An empty selection is refused before any drawing is made. The user's
 // maximum triangle side is restored after the base is triangulated.
 void Volumen_Acopio(std::int32_t pol, std::string& resultado);
-// The stockpile command's step on a picked polyline: the volume, its labels
-// in both drawings, and the source drawing current again. resultado "-1"
-// when the polyline is refused.
-void Polilinea_Acopio1(std::int32_t pol, std::string& resultado);
+// The stockpile command's step on a picked polyline: with `preguntar` the
+// stockpile's parameters first ("Volumen Acopio": grid step and label
+// height, remembered), then the volume, its labels in both drawings at that
+// height, and the source drawing current again. resultado "-1" when the
+// polyline is refused.
+void Polilinea_Acopio1(std::int32_t pol, bool preguntar, std::string& resultado);

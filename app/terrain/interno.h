@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/servicios/proceso.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/texto.h"
@@ -69,6 +70,22 @@ inline std::string num_columna(double v, int N, int W) {
     if (punto < std::size_t(W)) t.append(std::size_t(W) - punto, ' ');
     return t;
 }
+
+// While it lives, point searches do not give up when the pointer moves: a
+// batch of searches is no read-out under the pointer, and a search given up
+// would read as "no triangle there".
+class Busqueda_Por_Lotes {
+public:
+    Busqueda_Por_Lotes() : previo_(std::move(vlm::servicio_proceso().Movimiento_Pendiente)) {
+        vlm::servicio_proceso().Movimiento_Pendiente = nullptr;
+    }
+    ~Busqueda_Por_Lotes() { vlm::servicio_proceso().Movimiento_Pendiente = std::move(previo_); }
+    Busqueda_Por_Lotes(const Busqueda_Por_Lotes&) = delete;
+    Busqueda_Por_Lotes& operator=(const Busqueda_Por_Lotes&) = delete;
+
+private:
+    std::function<bool()> previo_;
+};
 
 // The central error report, as the trapping routines use it.
 inline void informa(const std::string& mensaje, const std::string& lugar) { vlm::informe_errores(mensaje, lugar); }

@@ -11,7 +11,7 @@ constexpr std::size_t F = sizeof(Fn), P = sizeof(void*);
 static_assert(sizeof(Interfaz_3D) == 11 * F);
 static_assert(sizeof(Interfaz_Escalas) == 3 * F);
 static_assert(sizeof(Controles_Puntos) == 4 * F);
-static_assert(sizeof(Servicio_Vista) == 2 * P + 75 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
+static_assert(sizeof(Servicio_Vista) == 2 * P + 76 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
                                             sizeof(Controles_Puntos));
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 57 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
@@ -39,13 +39,14 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Dibuja_Triangulos),
             VLM_GANCHO(s, MDT_Sombreado_Pon),
             VLM_GANCHO(s, Dibuja_Flechas_Pendiente),
+            VLM_GANCHO(s, MDT_Tri_Rellena),
+            VLM_GANCHO(s, Marca_Punto),
             VLM_GANCHO(s, Dibuja_1_texto),
             VLM_GANCHO(s, Dibuja_Textos_Seleccion),
             VLM_GANCHO(s, Bloq_pinta),
             VLM_GANCHO(s, Secc_Tipo_eje),
             VLM_GANCHO(s, Pinta_Flecha_Sentido),
             VLM_GANCHO(s, Dibuja_Entidades),
-            VLM_GANCHO(s, Marca_Punto),
             VLM_GANCHO(s, Redibujo_Antes),
             VLM_GANCHO(s, Redibujo_Tras),
             VLM_GANCHO(s, Reja_Dibuja),

@@ -71,6 +71,11 @@ struct Servicio_Vista {
     Pintor Dibuja_Triangulos;          // filled triangles, terrain renderer
     std::function<void(bool)> MDT_Sombreado_Pon;  // triangles filled shaded by their slope on/off, terrain renderer
     Pintor Dibuja_Flechas_Pendiente;   // slope arrows, terrain renderer
+    // Triangle t of the current model filled on the view in the colour shaded by its slope with the
+    // factor (a factor below 1 counts as 1), terrain renderer.
+    std::function<void(std::int32_t t, std::int32_t color, double factor)> MDT_Tri_Rellena;
+    // A world point marked by a dot of the pen width in the colour on the view, plan renderer.
+    std::function<void(double X, double Y, std::int32_t color, std::int32_t ancho)> Marca_Punto;
     // Text record `indice` of TeX (0 = preview slot), text renderer.
     std::function<void(std::int32_t indice, std::int32_t modo, std::int32_t bandera)> Dibuja_1_texto;
     std::function<void(platform::Superficie&)> Dibuja_Textos_Seleccion;  // selected texts, text renderer
@@ -79,7 +84,6 @@ struct Servicio_Vista {
     std::function<void(std::int32_t)> Secc_Tipo_eje;  // typical section of an axis drawn, linear-works renderer
     std::function<void()> Pinta_Flecha_Sentido;       // direction arrow of the last picked segment, view
     std::function<void()> Dibuja_Entidades;           // full redraw, view
-    std::function<void(double, double, std::int32_t, std::int32_t)> Marca_Punto;  // dot: colour, pen width, plan view
     // Steps of every full redraw of the view, whoever draws it: before, the
     // snap's indexes may be stale and its flagged repairs run; after, the marks
     // it painted over are gone. Snapping.

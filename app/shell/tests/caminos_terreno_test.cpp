@@ -13,6 +13,7 @@
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/clases.h"
+#include "app/core/servicios/proceso.h"
 #include "app/core/model/dibujos.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
@@ -27,21 +28,6 @@
 namespace {
 
 using Programa = Programa_Fixture;
-
-// A click of the left button on the view at a world position.
-void clic(F_vlm& w, double x, double y) {
-    QWidget* area = w.draw;
-    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
-    // The pointer is where the click is, as for a user's click.
-    QCursor::setPos(area->mapToGlobal(p));
-    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-        Programa_Fixture::pinta();
-    }
-}
 
 void zoom() {
     if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
@@ -385,4 +371,91 @@ TEST_F(Programa, UnAcopioDeContornoTriangularTieneBaseDeUnTriangulo) {
             EXPECT_NEAR(std::stod(Dibujo_Actual.TeX.TeX[i].Text.substr(11)), 50.0, 50.0 * 1e-6);
         }
     EXPECT_TRUE(visto);
+}
+
+TEST_F(Programa, ElAcopioPideSusParametrosYMarcaTriangulosYPuntos) {
+    monton();
+    // The view's marks as the stockpile asks for them (observed, then painted
+    // by the installed renderers).
+    std::vector<std::pair<std::int32_t, std::int32_t>> rellenos;
+    std::vector<std::int32_t> marcas;
+    auto& sv = vlm::servicio_vista();
+    ASSERT_TRUE(sv.MDT_Tri_Rellena && sv.Marca_Punto);
+    auto rellena = sv.MDT_Tri_Rellena;
+    auto marca = sv.Marca_Punto;
+    sv.MDT_Tri_Rellena = [&, rellena](std::int32_t t, std::int32_t c, double f) {
+        rellenos.emplace_back(t, c);
+        EXPECT_EQ(f, 2.0);
+        rellena(t, c, f);
+    };
+    sv.Marca_Punto = [&, marca](double x, double y, std::int32_t c, std::int32_t a) {
+        marcas.push_back(c);
+        EXPECT_EQ(a, 4);
+        marca(x, y, c, a);
+    };
+    // The parameters: a grid step and a label height of 3.
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "1.5";
+    r.textos[2] = "3";
+    guion.propiedades.push_back(r);
+    const std::int32_t origen = Dibujos.a;
+    orden("5303");
+    clic(*w, 5, 0);
+    sv.MDT_Tri_Rellena = rellena;
+    sv.Marca_Punto = marca;
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.front().titulo, "Volumen Acopio");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", std::string_view("")), "3");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Acopio", "Paso", std::string_view("")), "1.5");
+    // The four triangles taken, in red; the five points on the base, white.
+    ASSERT_EQ(rellenos.size(), 4u);
+    for (std::int32_t k = 0; k < 4; ++k) EXPECT_EQ(rellenos[std::size_t(k)], std::pair(k, 255));
+    EXPECT_EQ(marcas, std::vector<std::int32_t>(5, 0xFFFFFF));
+    // The labels beside the outline (corner (0, 0)) at the height asked.
+    ASSERT_EQ(Dibujos.a, origen);
+    std::vector<double> ys;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i) {
+        const auto& t = Dibujo_Actual.TeX.TeX[i];
+        if (Dibujo_Actual.Cp.Capas[std::size_t(t.CAP)].Nombre != "Volumen Pol1") continue;
+        EXPECT_EQ(t.Alto, 3.0);
+        ys.push_back(t.Y1);
+    }
+    EXPECT_EQ(ys, (std::vector<double>{-4.5, -9, -13.5}));
+}
+
+TEST_F(Programa, LasMarcasDelAcopioSePintanEnLaVista) {
+    monton();
+    pinta();
+    auto& sv = vlm::servicio_vista();
+    // Triangle 0 (corners (0,0), (10,0), (5,5)) filled shaded red; a point
+    // marked green and one white.
+    sv.MDT_Tri_Rellena(0, 255, 2.0);
+    sv.Marca_Punto(5, 8, 256 * 255, 4);
+    sv.Marca_Punto(2, 8, 0xFFFFFF, 4);
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const QColor rojo = im.pixelColor(vlm::Pantalla_X(5), vlm::Pantalla_Y(1.5));
+    EXPECT_GT(rojo.red(), 100);
+    EXPECT_LT(rojo.green(), 60);
+    EXPECT_LT(rojo.blue(), 60);
+    EXPECT_EQ(im.pixelColor(vlm::Pantalla_X(5), vlm::Pantalla_Y(8)), QColor(0, 255, 0));
+    EXPECT_EQ(im.pixelColor(vlm::Pantalla_X(2), vlm::Pantalla_Y(8)), QColor(255, 255, 255));
+}
+
+TEST_F(Programa, ElAcopioMideLoMismoConElPunteroEnMovimiento) {
+    // The base heights are a batch of searches: a pointer that moves over
+    // the view must not leave points without base (0.0001).
+    monton();
+    auto& sp = vlm::servicio_proceso();
+    const auto movido = sp.Movimiento_Pendiente;
+    sp.Movimiento_Pendiente = [] { return true; };
+    const std::int32_t n0 = Dibujos.N;
+    orden("5303");
+    clic(*w, 5, 0);
+    sp.Movimiento_Pendiente = movido;
+    ASSERT_EQ(Dibujos.N, n0 + 2);
+    const auto& v = Dibujos.D[n0 + 2].Pt;
+    ASSERT_EQ(v.nPtos, 5);
+    for (std::int32_t i = 1; i <= 4; ++i) EXPECT_NEAR(v.z[i], 0, 1e-9) << i;  // corners on the base
+    EXPECT_NEAR(v.z[5], 3, 1e-9);                                            // the apex 3 m above it
 }

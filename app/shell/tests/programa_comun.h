@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/commands/motor/despacho.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
@@ -77,3 +80,18 @@ struct Programa_Fixture : ::testing::Test {
 private:
     std::string ejemplo_;
 };
+
+// A click of the left button on the view at a world position, the pointer
+// moved there first as for a user's click.
+inline void clic(F_vlm& w, double x, double y) {
+    QWidget* area = w.draw;
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QCursor::setPos(area->mapToGlobal(p));
+    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
+                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        Programa_Fixture::pinta();
+    }
+}

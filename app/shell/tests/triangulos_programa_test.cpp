@@ -17,19 +17,6 @@ namespace {
 
 using Programa = Programa_Fixture;
 
-void clic(F_vlm& w, double x, double y) {
-    QWidget* area = w.draw;
-    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
-    QCursor::setPos(area->mapToGlobal(p));
-    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-        Programa_Fixture::pinta();
-    }
-}
-
 // A new plan drawing: a 10 m square on a plane rising 0.2 in X and 0.8 in
 // Y from 50 m, split by its diagonal 1-3 into two triangles.
 void cuadrado() {

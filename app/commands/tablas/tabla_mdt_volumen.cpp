@@ -1,0 +1,23 @@
+#include "app/commands/tablas/tabla_mdt_volumen.h"
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/core/servicios/vista.h"
+#include "app/terrain/volumen_dos_mdt.h"
+
+namespace vlm::ordenes {
+
+void Instala_Ordenes_MDT_Volumen() {
+    Registra_Rama("5405", [] {
+        Volumen_2_MDT(0, 0);
+        if (auto& f = servicio_vista().Zoom_Extensiones) f();
+    }, Modifica::Si);
+    // The model cut to the picked polyline for the run; the clip ends the command.
+    Registra_Paso(Ruta::Un_Clic, "Vol_Mdt_Pol", [](Clic&) {
+        const std::int32_t p = interaccion().Pol_Señalada;
+        if (p > 0) Volumen_Dentro_Pol(p);
+    });
+}
+
+}  // namespace vlm::ordenes
