@@ -263,19 +263,6 @@ void cuadrado() {
     Programa_Fixture::pinta();
 }
 
-void clic(F_vlm& w, double x, double y) {
-    QWidget* area = w.draw;
-    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
-    QCursor::setPos(area->mapToGlobal(p));
-    for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                            std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                            std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-        QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-        QApplication::sendEvent(area, &e);
-        Programa_Fixture::pinta();
-    }
-}
-
 TEST_F(Capas_Programa, TriangulosAlLargoDeUnSegmentoYSuPerimetro) {
     ASSERT_TRUE(vlm::ordenes::Hay_Rama("2628"));
     cuadrado();
