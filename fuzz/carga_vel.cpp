@@ -43,13 +43,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
         tomado = version != vlm::Version_Vel::V700;
     } catch (const vlm::ErrorFormato&) {
     }
-    const std::string antes = vlm::Codifica(Dibujos);
+    // The project's encoding before the load changes only when a load is
+    // taken; a refused one must leave it equal, so it is encoded again only
+    // after a taken load (encoding the store is most of this target's time).
+    static std::string antes;
+    static bool antes_vale = false;
+    if (!tomado && !antes_vale) {
+        antes = vlm::Codifica(Dibujos);
+        antes_vale = true;
+    }
     const int informes_antes = informes;
     Carga_Velmora(ruta, true);
     if (!tomado) {
         VLM_FUZZ_CUMPLE(informes > informes_antes || !cajas.llamadas.empty());
         VLM_FUZZ_CUMPLE(vlm::Codifica(Dibujos) == antes);
-    } else if (version == vlm::Version_Vel::V600) {
+    } else {
+        antes_vale = false;
+    }
+    if (tomado && version == vlm::Version_Vel::V600) {
         VLM_FUZZ_CUMPLE(Dibujos.N >= 1 && Dibujos.N <= Dibujos.D.UBound());
         VLM_FUZZ_CUMPLE(Dibujos.a >= 1 && Dibujos.a <= Dibujos.N);
     }

@@ -10,7 +10,9 @@
 #   scripts/fuzz.sh --tiempo 600       every target for 600 seconds (a long run)
 #   scripts/fuzz.sh [...] menu foto    only the targets named
 #
-# FUZZ_JOBS targets run at once (4). A crash, a hang (5 s), a leak, memory
+# FUZZ_JOBS targets run at once (4); FUZZ_FORK=N runs each target in N
+# processes sharing its corpus (libFuzzer's fork mode: for the slow readers
+# of a long run; executions are the sum over the processes). A crash, a hang (5 s), a leak, memory
 # beyond 2 GB or a broken round trip fails the run; the input that did it is
 # left in build/fuzz/fallos/<target>/ and its log is printed. Keep it in
 # fuzz/regresion/<target>/ once the reader is mended.
@@ -24,6 +26,7 @@ if [ "${1:-}" = "--tiempo" ]; then
   shift 2
 fi
 RUNS=${FUZZ_RUNS:-4000}
+FORK=${FUZZ_FORK:-0}
 JOBS=${FUZZ_JOBS:-4}
 B=$RAIZ/build/fuzz
 
@@ -83,6 +86,7 @@ corre() {
   local op=(-rss_limit_mb=2048 -timeout=5 -max_len="$(max_len "$t")" -artifact_prefix="$f/" -print_final_stats=1)
   [ -f "fuzz/diccionarios/$t.dict" ] && op+=(-dict="$RAIZ/fuzz/diccionarios/$t.dict")
   if [ -n "$TIEMPO" ]; then op+=(-max_total_time="$TIEMPO"); else op+=(-runs="$RUNS"); fi
+  if [ "$FORK" -gt 0 ]; then op+=(-fork="$FORK"); fi
   local log=$B/fuzz/logs/$t.log
   # Each target in a folder of its own, in memory where the machine has it:
   # readers that open a path get a file there, and the settings store's
@@ -96,6 +100,8 @@ corre() {
   if [ "$bien" -eq 0 ]; then
     local ej cov ft
     ej=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    # Fork mode prints no final stats: its last status line has the sum.
+    [ -z "$ej" ] && ej=$(sed -n 's/^#\([0-9]*\): cov:.*/\1/p' "$log" | tail -1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
     printf 'fuzz: %-14s ok  %10s executions  cov %5s  ft %6s\n' "$t" "$ej" "${cov:-?}" "${ft:-?}"
@@ -106,7 +112,7 @@ corre() {
   fi
 }
 export -f corre semillas max_len
-export B RAIZ RUNS TIEMPO
+export B RAIZ RUNS TIEMPO FORK
 
 fallos=0
 printf '%s\n' "${OBJETIVOS[@]}" | xargs -P "$JOBS" -I{} bash -c 'corre "$@"' _ {} || fallos=1
