@@ -6,6 +6,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -71,7 +72,7 @@ void borra_polilineas(std::int32_t Puntos, bool triangulos_pedidos, const char*&
             const auto& p = en(c.Cn, j);
             for (std::int32_t v = 1; v <= p.nVer && v < static_cast<std::int32_t>(p.Ver.size()); ++v) usa(p.Ver[static_cast<std::size_t>(v)]);
         }
-        if (d.Tr.NoTri > 0) {
+        if (MDT_Existe(d.Tr)) {
             const auto quita = marcas_triangulos(triangulos_pedidos);
             for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
                 if (!quita.empty() && quita[static_cast<std::size_t>(t)]) continue;
@@ -229,7 +230,8 @@ void renumera_triangulos(const std::vector<std::int32_t>& nuevo, const std::vect
                          const char*& paso) {
     auto& t = Dibujo_Actual.Tr;
     paso = "23";
-    if (t.NoTri <= 0) return;
+    // A model of one triangle (slot 0) follows its points too.
+    if (!MDT_Existe(t)) return;
     etiqueta("Eliminando triángulos...");
     const std::int32_t n = t.NoTri;
     if (t.V1.UBound() < n || t.V2.UBound() < n || t.V3.UBound() < n) vlm::entidades::fuera_de_rango();

@@ -27,8 +27,8 @@ std::int16_t Hay_Polilineas(const std::string& t) {
     return comprueba(Dibujo_Actual.Cn.NoPoli != 0, "No hay polilineas", t);
 }
 std::int16_t Hay_Textos(const std::string& t) { return comprueba(Dibujo_Actual.TeX.NoTex != 0, "No hay textos", t); }
-bool MDT_Existe() {
-    const auto& T = Dibujo_Actual.Tr;
+bool MDT_Existe() { return MDT_Existe(Dibujo_Actual.Tr); }
+bool MDT_Existe(const u_Triangulos& T) {
     if (T.NoTri > 0) return true;
     return T.NoTri == 0 && T.V1.UBound() >= 0 && T.V2.UBound() >= 0 && T.V3.UBound() >= 0 && T.V1[0] > 0 &&
            T.V2[0] > 0 && T.V3[0] > 0;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "types/records.h"
+
 std::int16_t Hay_Puntos(const std::string& titulo);            // "No hay Puntos"
 std::int16_t Hay_Polilineas(const std::string& titulo);        // "No hay polilineas"
 std::int16_t Hay_Textos(const std::string& titulo);            // "No hay textos"
@@ -24,6 +26,8 @@ std::int16_t Hay_Planta_con_MDT(const std::string& titulo);
 // model of one triangle (NoTri 0) counts; the emptied slot (0, 0, 0) that an
 // empty drawing holds does not.
 bool MDT_Existe();
+// The same test on any drawing's triangles.
+bool MDT_Existe(const u_Triangulos& T);
 
 namespace vlm {
 // The check of a command's entity filter ("PUN", "POL", "TEX", "MDT", "BIM",

@@ -1,4 +1,5 @@
 #include "app/core/entities/borrar.h"
+#include "app/core/entities/precondiciones.h"
 
 #include "app/core/entities/tests/fixture_dibujo.h"
 
@@ -43,6 +44,21 @@ TEST_F(BorrarTest, PuntoRenumeraPolilineasYTriangulos) {
     EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
     EXPECT_EQ(tri, 0);
     EXPECT_EQ(Dibujo_Actual.Sel_Pun.n, 0);
+}
+
+// A model of a single triangle is a model: its corners follow the
+// renumbered points, and a deleted corner takes the triangle with it.
+TEST_F(BorrarTest, UnSoloTrianguloSigueASusPuntos) {
+    for (auto [borrado, queda] : {std::pair{1, true}, std::pair{4, false}}) {
+        puntos(5);
+        triangulos({{2, 4, 5}});
+        sel(Dibujo_Actual.Sel_Pun, {borrado});
+        borra();
+        ASSERT_TRUE(informes.empty()) << informes[0];
+        EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0) << borrado;
+        EXPECT_EQ(MDT_Existe(), queda) << borrado;
+        if (queda) EXPECT_EQ(triangulo(0), (std::array<int, 3>{1, 3, 4}));
+    }
 }
 
 TEST_F(BorrarTest, PolilineasQuePierdenVertices) {
