@@ -73,9 +73,12 @@ template <class F>
 bool recorre_fichero(const std::string& ruta, F&& f) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> fp(std::fopen(ruta.c_str(), "rb"), &std::fclose);
     if (!fp) return false;
-    constexpr std::size_t kBloque = 1 << 20;
-    // Not zero-filled: fread fills what is read, and a small file should not
-    // pay for clearing a whole block.
+    // A block of up to 1 MiB, no larger than the file (a small file should not
+    // pay for a whole block), not zero-filled: fread fills what is read.
+    std::size_t kBloque = std::size_t{1} << 20;
+    std::error_code ec;
+    if (const auto t = std::filesystem::file_size(ruta, ec); !ec && t < kBloque)
+        kBloque = std::max<std::size_t>(static_cast<std::size_t>(t) + 1, 4096);
     const auto buf = std::make_unique_for_overwrite<char[]>(kBloque);
     std::string resto;
     bool cr_pendiente = false;  // the last block ended in CR: a LF first in the next belongs to it
