@@ -1,7 +1,8 @@
 // The terrain model of a 1000 x 1000 grid (1 M points, 2 M triangles):
 // - one 3D frame: the projection lent to the points, the depth sort and the
 //   shaded fill into a 1920 x 1080 image (goal < 0.5 s), beside the same
-//   fill in plan without projection or sort;
+//   fill in plan without projection or sort, and the frame by the
+//   one-painter loop of small drawings;
 // - 10^6 point locations (MDT_tocado1) beside the closed-form cell of the
 //   grid, which is the least any search can do (goal < 1 s in all).
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/render/vista_3d_orden.h"
@@ -72,8 +74,11 @@ void encuadre(double ancho) {
     Z.Def_Vert = 1;
 }
 
-void BM_Fotograma_3D_2M(benchmark::State& st) {
+// Tiles: the frame as the view paints it; loop: the one-painter loop of
+// small drawings beside it.
+void fotograma_3d(benchmark::State& st, bool teselas) {
     prepara();
+    vlm::render::Teselas_Planta.Umbral = teselas ? vlm::render::t_Teselas_Planta{}.Umbral : std::int64_t{1} << 40;
     Vista_3D.Activa = true;
     Vista_3D.Xc = Vista_3D.Yc = kLado / 2.0;
     Vista_3D.Zc = 600;
@@ -91,8 +96,11 @@ void BM_Fotograma_3D_2M(benchmark::State& st) {
         vlm::render::Dibuja_Triangulos(img, n, 0);
     }
     Vista_3D.Activa = false;
+    vlm::render::Teselas_Planta = {};
     st.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1;
 }
+void BM_Fotograma_3D_2M(benchmark::State& st) { fotograma_3d(st, true); }
+void BM_Fotograma_3D_2M_Lazo(benchmark::State& st) { fotograma_3d(st, false); }
 
 void BM_Referencia_Planta_2M(benchmark::State& st) {
     prepara();
@@ -138,6 +146,7 @@ void BM_Referencia_Celda_1M(benchmark::State& st) {
 }
 
 BENCHMARK(BM_Fotograma_3D_2M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Fotograma_3D_2M_Lazo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Referencia_Planta_2M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Localiza_1M_en_2M)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_Referencia_Celda_1M)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -9,6 +9,8 @@
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/teselas_planta.h"
+#include "common/hilos.h"
 #include "common/errores.h"
 
 namespace vlm::render {
@@ -17,11 +19,41 @@ bool En3D_Ordenar = false;
 
 namespace {
 
-// Ascending order of the keys; equal keys keep their positions' order.
-std::vector<std::uint32_t> orden_de(const std::vector<double>& k) {
-    std::vector<std::uint32_t> o(k.size());
+// Ascending order of the keys; equal keys keep their positions' order. With
+// more than one thread the ranges are sorted on threads and merged pairwise
+// (a merge keeps the first range's equal keys first): the same order. Keys
+// with a NaN, which orders nothing, take the one sort.
+std::vector<std::uint32_t> orden_de(const std::vector<double>& k, int hilos = 1) {
+    const std::size_t n = k.size();
+    std::vector<std::uint32_t> o(n);
     std::iota(o.begin(), o.end(), 0u);
-    std::stable_sort(o.begin(), o.end(), [&](std::uint32_t i, std::uint32_t j) { return k[i] < k[j]; });
+    const auto menor = [&](std::uint32_t i, std::uint32_t j) { return k[i] < k[j]; };
+    if (hilos > 1 && std::any_of(k.begin(), k.end(), [](double v) { return std::isnan(v); })) hilos = 1;
+    if (hilos <= 1 || n < std::size_t(hilos)) {
+        std::stable_sort(o.begin(), o.end(), menor);
+        return o;
+    }
+    const auto h = std::size_t(hilos);
+    std::vector<std::size_t> b(h + 1);
+    for (std::size_t i = 0; i <= h; ++i) b[i] = n * i / h;
+    vlm::en_tramos(h, hilos, [&](std::size_t a, std::size_t e, int) {
+        for (std::size_t c = a; c < e; ++c)
+            std::stable_sort(o.begin() + std::ptrdiff_t(b[c]), o.begin() + std::ptrdiff_t(b[c + 1]), menor);
+    });
+    std::vector<std::uint32_t> otro(n);
+    for (std::size_t ancho = 1; ancho < h; ancho *= 2) {
+        const std::size_t pares = (h + 2 * ancho - 1) / (2 * ancho);
+        vlm::en_tramos(pares, int(pares), [&](std::size_t a, std::size_t e, int) {
+            for (std::size_t j = a; j < e; ++j) {
+                const std::size_t lo = b[2 * ancho * j], mi = b[std::min(2 * ancho * j + ancho, h)],
+                                  hi = b[std::min(2 * ancho * (j + 1), h)];
+                std::merge(o.begin() + std::ptrdiff_t(lo), o.begin() + std::ptrdiff_t(mi),
+                           o.begin() + std::ptrdiff_t(mi), o.begin() + std::ptrdiff_t(hi),
+                           otro.begin() + std::ptrdiff_t(lo), menor);
+            }
+        });
+        o.swap(otro);
+    }
     return o;
 }
 
@@ -35,25 +67,31 @@ void En3d_Sort() {
         if (!Vista_3D.Activa || T.NoTri < 1) return;
         const double rx = Pantalla_X(0), ry = Pantalla_Y(-100);
         const std::size_t n = std::size_t(T.NoTri) + 1;
+        // A large model on threads; a small one on this thread as before.
+        const int hilos = std::int64_t(n) < Teselas_Planta.Umbral ? 1 : Hilos_Teselas();
         std::vector<double> k(n);
         const auto& Z = P.z;
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto a = std::size_t(T.V1[i]), b = std::size_t(T.V2[i]), c = std::size_t(T.V3[i]);
-            if (a >= P.X.size() || b >= P.X.size() || c >= P.X.size() || a >= Z.size() || b >= Z.size() ||
-                c >= Z.size()) {
-                k[i] = -HUGE_VAL;
-                continue;
+        vlm::en_tramos(n, hilos, [&](std::size_t desde, std::size_t hasta, int) {
+            for (std::size_t i = desde; i < hasta; ++i) {
+                const auto a = std::size_t(T.V1[i]), b = std::size_t(T.V2[i]), c = std::size_t(T.V3[i]);
+                if (a >= P.X.size() || b >= P.X.size() || c >= P.X.size() || a >= Z.size() || b >= Z.size() ||
+                    c >= Z.size()) {
+                    k[i] = -HUGE_VAL;
+                    continue;
+                }
+                const double sx = Pantalla_X((P.X[a] + P.X[b] + P.X[c]) / 3);
+                const double sy = Pantalla_Y((P.Y[a] + P.Y[b] + P.Y[c]) / 3);
+                const double m = (Z[a] + Z[b] + Z[c]) / 3;
+                k[i] = m * 100000 - std::hypot(sx - rx, sy - ry) / 100;
             }
-            const double sx = Pantalla_X((P.X[a] + P.X[b] + P.X[c]) / 3);
-            const double sy = Pantalla_Y((P.Y[a] + P.Y[b] + P.Y[c]) / 3);
-            const double m = (Z[a] + Z[b] + Z[c]) / 3;
-            k[i] = m * 100000 - std::hypot(sx - rx, sy - ry) / 100;
-        }
-        const auto o = orden_de(k);
+        });
+        const auto o = orden_de(k, hilos);
         for (VArray<std::int32_t>* V : {&T.V1, &T.V2, &T.V3}) {
             VArray<std::int32_t> nuevo;
             nuevo.ReDim(T.NoTri);
-            for (std::size_t i = 0; i < n; ++i) nuevo[i] = (*V)[o[i]];
+            vlm::en_tramos(n, hilos, [&](std::size_t desde, std::size_t hasta, int) {
+                for (std::size_t i = desde; i < hasta; ++i) nuevo[i] = (*V)[o[i]];
+            });
             *V = std::move(nuevo);
         }
         // What names triangles by slot follows them.

@@ -10,6 +10,7 @@ extern bool En3D_Ordenar;
 // While the projection is lent: triangles by mean height * 100000 minus the
 // screen distance / 100 from the screen point of (0, -100), ascending. The
 // triangle selection and the per-triangle layers follow their triangles.
+// A large model is sorted on threads, to the same order.
 void En3d_Sort();
 // Solids on layers that are on, by the plan distance from the view's middle
 // pixel times (mean height - MinZ + 1); others keep their places.

@@ -18,6 +18,8 @@
 #include "app/render/teselas_planta.h"
 #include "app/render/tests/comun.h"
 #include "app/render/triangulos.h"
+#include "app/render/vista_3d_control.h"
+#include "app/render/vista_3d_orden.h"
 #include "app/render/vista_planta.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -80,6 +82,7 @@ protected:
         vista(0.4, 0, 0);
     }
     void TearDown() override {
+        Vista_3D = {};
         Teselas_Planta = {};
         Triangulos_Vista_Reinicia();
         Estado_Planta_Reinicia();
@@ -174,6 +177,47 @@ TEST_F(Teselas, FullRedrawThroughThePainters) {
         vista(ee, 20, 10);
         auto [lazo, teselas] = ambos([](gdi::Superficie& s) { Dibuja_Entidades(s, true); });
         EXPECT_EQ(distintos(lazo, teselas), 0) << ee;
+    }
+}
+
+// The 3D view of the model, turned and tilted, depth-sorted and shaded: the
+// tiles paint each tile's triangles far to near as the loop does, so near
+// faces cover far ones exactly as in its picture; a frame alone and the full
+// redraw through the installed painters.
+TEST_F(Teselas, The3DViewSameAsTheLoop) {
+    Instala_Primitivas();
+    auto& D = Dibujo_Actual;
+    D.Zm.PasaMaxMin = VTrue;
+    D.Pun.DibujaPtos = 0;
+    Vista_3D.Activa = true;
+    Vista_3D.Xc = 124, Vista_3D.Yc = 73, Vista_3D.Zc = 50;
+    struct Giro {
+        double ra, rc, exagera, ee;
+        std::int32_t estilo;
+        bool sombra;
+    } giros[] = {{-1.2, 0, 3, 0.5, 2, true},
+                 {-0.7, 2.4, 8, 0.45, 4, true},
+                 {-1.45, -0.9, 1, 0.3, 3, false},
+                 {-0.3, 4.1, 12, 0.6, 2, true}};
+    for (const auto& g : giros) {
+        SCOPED_TRACE(testing::Message() << "giro " << g.ra << " " << g.rc << ", exagera " << g.exagera);
+        Vista_3D.Ra = g.ra, Vista_3D.Rc = g.rc, Vista_3D.Exagera = g.exagera;
+        D.Tri.EstiloTriangulos = g.estilo;
+        Triangulos_Vista.MDT_Sombreado = g.sombra;
+        vista(g.ee, -g.ee * Ancho / 2, -g.ee * Alto / 2);
+        auto [lazo, teselas] = ambos([](gdi::Superficie& s) {
+            Proyeccion_Caduca();
+            Proyeccion_Prestada p;
+            En3D_Ordenar = true;
+            En3D_Ordena_Si_Toca();
+            triangulos(s);
+        });
+        EXPECT_EQ(distintos(lazo, teselas), 0);
+        // Something of the model is in the picture and the order matters.
+        EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 10);
+        En3D_Ordenar = true;
+        auto [lazo2, teselas2] = ambos([](gdi::Superficie& s) { Dibuja_Entidades(s, true); });
+        EXPECT_EQ(distintos(lazo2, teselas2), 0);
     }
 }
 

@@ -2,7 +2,10 @@
 // among themselves; and the slope shading the renderers fill them with.
 #include "app/render/vista_3d_orden.h"
 
+#include <cmath>
+
 #include "app/render/colores_triangulos.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/tests/comun.h"
 
 namespace {
@@ -18,6 +21,7 @@ protected:
     }
     void TearDown() override {
         Vista_3D = {};
+        vlm::render::Teselas_Planta = {};
         Render::TearDown();
     }
     // Points (x, y, z) from 1; one triangle per three points, in order.
@@ -91,6 +95,65 @@ TEST_F(Orden3D, UnTrianguloQuedaComoEstaYLosSolidosSeOrdenanEntreSi) {
     EXPECT_EQ(C.Cn[1].Ver[1], 3);
     EXPECT_EQ(C.Cn[2].Ver[1], 1);
     EXPECT_EQ(C.Cn[3].Ver[1], 5);
+}
+
+// A large model is sorted on threads, in ranges merged pairwise: the order,
+// the selection and the layers per slot are those of the one sort, also
+// where many keys are equal (flat rows, heights in steps) and a range
+// boundary falls among them, and with a triangle on no point.
+TEST_F(Orden3D, EnHilosElMismoOrdenQueEnUnHilo) {
+    constexpr int lado = 40;
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    vlm::test_modelo::pon_puntos(P, lado * lado);
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) {
+            const auto k = std::size_t(j * lado + i + 1);
+            P.X[k] = i;
+            P.Y[k] = j;
+            P.z[k] = j < lado / 2 ? 5 : std::floor((i + j) / 7.0);
+        }
+    std::vector<std::array<std::int32_t, 3>> ts;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1;
+            ts.push_back({a, a + 1, a + lado + 1});
+            ts.push_back({a, a + lado + 1, a + lado});
+        }
+    ts[100][1] = lado * lado + 9;
+    auto& Z = D.Zm;
+    Z.EE = 0.1, Z.Ox = -2, Z.oY = -2, Z.DrawY = 420, Z.Def_Vert = 1;
+    Vista_3D.Activa = true;
+    const auto nt = std::int32_t(ts.size());
+    struct Resultado {
+        std::vector<std::int32_t> v, capas;
+        std::int32_t sel;
+    };
+    auto ordena = [&](std::int64_t umbral, int hilos) {
+        vlm::test_modelo::pon_triangulos(D.Tr, ts);
+        D.Capa_Tri.ReDim(nt);
+        for (std::int32_t t = 0; t < nt; ++t) D.Capa_Tri[std::size_t(t) + 1] = 1 + t % 5;
+        D.Sel_Tri.n = 1;
+        D.Sel_Tri.L.ReDim(1);
+        D.Sel_Tri.L[1] = 777;
+        vlm::render::Teselas_Planta.Umbral = umbral;
+        vlm::render::Teselas_Planta.Hilos = hilos;
+        En3d_Sort();
+        Resultado r;
+        for (std::int32_t t = 0; t < nt; ++t)
+            for (const auto* V : {&D.Tr.V1, &D.Tr.V2, &D.Tr.V3}) r.v.push_back((*V)[std::size_t(t)]);
+        for (std::int32_t t = 0; t <= nt; ++t) r.capas.push_back(D.Capa_Tri[std::size_t(t)]);
+        r.sel = D.Sel_Tri.L[1];
+        return r;
+    };
+    const Resultado uno = ordena(std::int64_t{1} << 40, 1);
+    EXPECT_NE(uno.v[0], 1);  // the sort moved the triangles
+    for (const int hilos : {2, 3, 5, 8}) {
+        const Resultado varios = ordena(1, hilos);
+        EXPECT_EQ(varios.v, uno.v) << hilos;
+        EXPECT_EQ(varios.capas, uno.capas) << hilos;
+        EXPECT_EQ(varios.sel, uno.sel) << hilos;
+    }
 }
 
 TEST_F(Orden3D, ElSombreadoOscureceSegunLaPendiente) {
