@@ -266,6 +266,54 @@ void BM_Referencia_Proyeccion_Prestada(benchmark::State& st) {
 }
 BENCHMARK(BM_Referencia_Proyeccion_Prestada)->Unit(benchmark::kMillisecond)->Iterations(16);
 
+// The first polyline pick after an edit in place on 100 000 polylines of
+// 10 vertices (1 M points): one vertex of a random polyline moved, the
+// redraw's check asked for, then the hover routine at the moved vertex (the
+// index follows the edit, or is built again). It sets up its own drawing:
+// run it alone or last.
+void BM_Polilinea_cercana_Tras_Mover(benchmark::State& st) {
+    constexpr int kP = 100000, kV = 10;
+    std::uint32_t s = 17;
+    Levantamiento_Azar(kP * kV, s);
+    auto& d = Dibujo_Actual;
+    auto& p = d.Pt;
+    d.Pols.DibujaPol = 1;
+    d.Zm.EE = kEE;
+    d.Cn.NoPoli = kP;
+    d.Cn.Cn.ReDim(kP);
+    for (int c = 1; c <= kP; ++c) {
+        auto& cn = d.Cn.Cn[c];
+        cn.nVer = kV;
+        cn.Capa = 1;
+        cn.Ver.ReDim(kV);
+        double x = kX0 + kLado * azar(s), y = kY0 + kLado * azar(s), rumbo = 6.283 * azar(s);
+        for (int j = 1; j <= kV; ++j) {
+            const int i = (c - 1) * kV + j;
+            rumbo += 0.6 * (azar(s) - 0.5);
+            x += 2 * std::cos(rumbo), y += 2 * std::sin(rumbo);
+            p.X[i] = x, p.Y[i] = y;
+            cn.Ver[j] = i;
+        }
+    }
+    auto& ix = indice_polilineas();
+    ix.Invalida();
+    ix.Actualiza(d);
+    const auto hechas = ix.Construcciones();
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        const int i = 1 + static_cast<int>(siguiente(s) % (kP * kV));
+        p.X[i] += 0.25, p.Y[i] -= 0.25;
+        ix.Invalida();  // what the redraw after the edit asks for
+        double X = p.X[i], Y = p.Y[i];
+        std::int32_t N = 0, K = 0;
+        Polilinea_cercana(X, Y, N, K);
+        h += N;
+    }
+    benchmark::DoNotOptimize(h);
+    st.counters["construcciones"] = ix.Construcciones() - hechas;
+}
+BENCHMARK(BM_Polilinea_cercana_Tras_Mover)->Unit(benchmark::kMillisecond)->Iterations(16);
+
 }  // namespace
 
 BENCHMARK_MAIN();

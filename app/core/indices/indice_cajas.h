@@ -1,7 +1,8 @@
 #pragma once
 // A static tree of numbered boxes (the straight segments, circles and arcs
-// of a drawing's polylines), built once per drawing change and asked on
-// every mouse move. Each node keeps the box of everything below it and the
+// of a drawing's polylines), built once and asked on every mouse move; its
+// owner sets aside entries an edit made stale and keeps their new boxes
+// beside it until the next build. Each node keeps the box of everything below it and the
 // lowest number below it, so "the lowest-numbered box near a position that
 // passes the caller's exact test" prunes whole subtrees: the polyline picks
 // take the first polyline in index order, not the nearest. Qt-free.

@@ -176,75 +176,177 @@ std::uint64_t Huella_Polilineas(const t_Dibujo_Actual& d) {
 
 // ---- The index ----
 
+namespace {
+
+// The pieces of polyline c as the build numbers them, with their boxes;
+// `daño` how many come before the scan meets damage (-1 none), `fin` whether
+// the polyline ends the gathering.
+void piezas_de(const t_Dibujo_Actual& d, std::int32_t c, std::int32_t n, std::vector<Indice_Polilineas::Nueva>& out,
+               std::int32_t& daño, bool& fin) {
+    out.clear();
+    daño = -1;
+    const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(c)];
+    const std::int32_t t = tipo_de(cn);
+    const auto tipo = static_cast<std::int16_t>(std::clamp(t, -32768, 32767));
+    const bool corta = cn.nVer < 2 || nver(cn) < 2;
+    const bool capa_fuera_j = cn.Capa > d.Cp.nocap || cn.Capa < 0;
+    fin = capa_fuera_j || corta;
+    const auto daña = [&] {
+        if (daño < 0) daño = static_cast<std::int32_t>(out.size());
+    };
+    if (fin) {
+        daña();
+        return;
+    }
+    // Layer 0 holds no polylines: the pick passes over them (flagged),
+    // the gathering takes them.
+    const bool solo_juntas = cn.Capa == 0;
+    if (solo_juntas) daña();
+    if (es_curva(t)) {
+        double cx = 0, cy = 0, r = 0;
+        if (!circulo(d, cn, n, cx, cy, r)) {
+            daña();
+            if (t == 3) return;
+        } else if (t != 3 || !solo_juntas) {
+            const Uso u = t == 3 ? Uso::Solo_Cercana : (solo_juntas ? Uso::Solo_Juntas : Uso::Ambas);
+            out.push_back({{c, 0, u, tipo}, {cx - r, cy - r, cx + r, cy + r}});
+        }
+        if (t != 3) return;
+    }
+    // Straight segments (for a three-point arc, its chords serve the
+    // gathering only).
+    const Uso uso = (t == 3 || solo_juntas) ? Uso::Solo_Juntas : Uso::Ambas;
+    const std::int32_t nv = nver(cn);
+    for (std::int32_t k = 2; k <= nv; ++k) {
+        const std::int32_t a = cn.Ver[static_cast<std::size_t>(k - 1)], b = cn.Ver[static_cast<std::size_t>(k)];
+        if (!punto_ok(d, a, n) || !punto_ok(d, b, n)) {
+            if (uso != Uso::Solo_Juntas) daña();
+            break;
+        }
+        if (X_(d, a) == X_(d, b) && Y_(d, a) == Y_(d, b)) continue;  // zero length: never a hit
+        out.push_back({{c, k, uso, tipo},
+                       {std::min(X_(d, a), X_(d, b)), std::min(Y_(d, a), Y_(d, b)), std::max(X_(d, a), X_(d, b)),
+                        std::max(Y_(d, a), Y_(d, b))}});
+    }
+}
+
+// Everything polyline c's pieces depend on: its counts, layer (and whether
+// the layer list holds it), type and vertices, and where each vertex lies
+// or that it names no point. Odd, so 0 stands for no polyline.
+std::uint64_t huella_pol(const t_Dibujo_Actual& d, std::int32_t c, std::int32_t n) {
+    const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(c)];
+    std::uint64_t h = mezcla(static_cast<std::uint64_t>(static_cast<std::uint32_t>(cn.nVer)) << 32 |
+                                 static_cast<std::uint32_t>(cn.Capa),
+                             static_cast<std::uint64_t>(static_cast<std::uint32_t>(cn.Ver.UBound())) << 1 |
+                                 (cn.Capa > d.Cp.nocap ? 1u : 0u));
+    const std::int32_t nv = nver(cn);
+    if (cn.Ver.UBound() >= 0) h = mezcla(h, static_cast<std::uint32_t>(cn.Ver[0]));
+    for (std::int32_t k = 1; k <= nv; ++k) {
+        const std::int32_t v = cn.Ver[static_cast<std::size_t>(k)];
+        if (!punto_ok(d, v, n)) {
+            h = mezcla(h, 0xA5A5A5A5ull ^ static_cast<std::uint32_t>(v));
+            continue;
+        }
+        h = mezcla(h, bits(X_(d, v)) ^ static_cast<std::uint32_t>(v));
+        h = mezcla(h, bits(Y_(d, v)));
+    }
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 29;
+    return h | 1;
+}
+
+}  // namespace
+
 void Indice_Polilineas::Actualiza(const t_Dibujo_Actual& d) {
     const Firma f{d.Pt.nPtos, d.Cn.NoPoli, d.Cp.nocap, d.Pt.X.data(), d.Pt.Y.data(), d.Cn.Cn.data()};
     if (construcciones_ > 0 && !comprobar_ && f == firma_) return;
     firma_ = f;
-    const std::uint64_t h = Huella_Polilineas(d);
     comprobar_ = false;
-    if (construcciones_ > 0 && h == huella_) return;
-    huella_ = h;
+    if (construcciones_ > 0 && sigue(d)) return;
+    construye(d);
+}
+
+void Indice_Polilineas::construye(const t_Dibujo_Actual& d) {
     ++construcciones_;
     piezas.clear();
     primera.assign(1, 0);
-    Dañada_Desde = -1;
-    Fin_Juntas = -1;
-    Total_Vertices = 0;
+    nuevas.clear();
+    piezas_nuevas_ = 0;
     std::vector<Caja_Plana> cajas;
     const std::int32_t n = Puntos_Legibles(d);
     const std::int32_t np = polilineas_legibles(d);
-    const auto daña = [&] {
-        if (Dañada_Desde < 0) Dañada_Desde = static_cast<std::int32_t>(piezas.size());
-    };
-    const auto pon = [&](const Pieza& p, const Caja_Plana& c) {
-        piezas.push_back(p);
-        cajas.push_back(c);
-    };
+    estado_.assign(static_cast<std::size_t>(np) + 1, Estado_Pol{});
+    apartada_.assign(static_cast<std::size_t>(np) + 2, 0);
+    std::vector<Nueva> suyas;
     for (std::int32_t c = 1; c <= np; ++c) {
         primera.push_back(static_cast<std::int32_t>(piezas.size()));
-        const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(c)];
-        Total_Vertices += std::max(0, cn.nVer);
-        const std::int32_t t = tipo_de(cn);
-        const auto tipo = static_cast<std::int16_t>(std::clamp(t, -32768, 32767));
-        const bool corta = cn.nVer < 2 || nver(cn) < 2;
-        const bool capa_fuera_j = cn.Capa > d.Cp.nocap || cn.Capa < 0;
-        if (Fin_Juntas < 0 && (capa_fuera_j || corta)) Fin_Juntas = c;
-        if (corta || capa_fuera_j) {
-            daña();
-            continue;
-        }
-        // Layer 0 holds no polylines: the pick passes over them (flagged),
-        // the gathering takes them.
-        const bool solo_juntas = cn.Capa == 0;
-        if (solo_juntas) daña();
-        if (es_curva(t)) {
-            double cx = 0, cy = 0, r = 0;
-            if (!circulo(d, cn, n, cx, cy, r)) {
-                daña();
-                if (t == 3) continue;
-            } else if (t != 3 || !solo_juntas) {
-                const Uso u = t == 3 ? Uso::Solo_Cercana : (solo_juntas ? Uso::Solo_Juntas : Uso::Ambas);
-                pon({c, 0, u, tipo}, {cx - r, cy - r, cx + r, cy + r});
-            }
-            if (t != 3) continue;
-        }
-        // Straight segments (for a three-point arc, its chords serve the
-        // gathering only).
-        const Uso uso = (t == 3 || solo_juntas) ? Uso::Solo_Juntas : Uso::Ambas;
-        const std::int32_t nv = nver(cn);
-        for (std::int32_t k = 2; k <= nv; ++k) {
-            const std::int32_t a = cn.Ver[static_cast<std::size_t>(k - 1)], b = cn.Ver[static_cast<std::size_t>(k)];
-            if (!punto_ok(d, a, n) || !punto_ok(d, b, n)) {
-                if (uso != Uso::Solo_Juntas) daña();
-                break;
-            }
-            if (X_(d, a) == X_(d, b) && Y_(d, a) == Y_(d, b)) continue;  // zero length: never a hit
-            pon({c, k, uso, tipo}, {std::min(X_(d, a), X_(d, b)), std::min(Y_(d, a), Y_(d, b)),
-                                    std::max(X_(d, a), X_(d, b)), std::max(Y_(d, a), Y_(d, b))});
-        }
+        Estado_Pol& e = estado_[static_cast<std::size_t>(c)];
+        piezas_de(d, c, n, suyas, e.daño, e.fin);
+        e.huella = huella_pol(d, c, n);
+        for (const Nueva& p : suyas) piezas.push_back(p.p), cajas.push_back(p.caja);
     }
     primera.push_back(static_cast<std::int32_t>(piezas.size()));
     arbol.Construye(cajas);
+    Total_Vertices = 0;
+    for (std::int32_t c = 1; c <= np; ++c) Total_Vertices += std::max(0, d.Cn.Cn[static_cast<std::size_t>(c)].nVer);
+    resume();
+}
+
+bool Indice_Polilineas::sigue(const t_Dibujo_Actual& d) {
+    const std::int32_t n = Puntos_Legibles(d);
+    const std::int32_t np = polilineas_legibles(d);
+    const std::int32_t antes = Polilineas();
+    // The edits stay on the short list every query scans: a few thousand
+    // pieces at most.
+    const std::size_t tope = std::clamp<std::size_t>(piezas.size() / 4, 64, 4096);
+    std::vector<std::pair<std::int32_t, std::uint64_t>> cambios;
+    std::size_t nuevas_tras = piezas_nuevas_;
+    std::int64_t total = 0;
+    for (std::int32_t c = 1, hasta = std::max(np, antes); c <= hasta; ++c) {
+        if (c <= np) total += std::max(0, d.Cn.Cn[static_cast<std::size_t>(c)].nVer);
+        const std::uint64_t h = c <= np ? huella_pol(d, c, n) : 0;
+        const std::uint64_t era = c <= antes ? estado_[static_cast<std::size_t>(c)].huella : 0;
+        if (h == era) continue;
+        cambios.push_back({c, h});
+        // A polyline changed again gives its earlier list back; every change
+        // counts one besides its pieces.
+        const auto ya = nuevas.find(c);
+        if (ya != nuevas.end()) nuevas_tras -= ya->second.size() + 1;
+        if (h) nuevas_tras += nver(d.Cn.Cn[static_cast<std::size_t>(c)]) + 1;
+        else nuevas_tras += 1;
+        if (nuevas_tras > tope) return false;
+    }
+    Total_Vertices = total;
+    if (cambios.empty()) return true;
+    estado_.resize(static_cast<std::size_t>(np) + 1);
+    for (const auto& [c, h] : cambios) {
+        if (static_cast<std::size_t>(c) < apartada_.size()) apartada_[static_cast<std::size_t>(c)] = 1;
+        auto& suyas = nuevas[c];
+        if (!h) {
+            suyas.clear();  // gone: nothing of it answers
+            continue;
+        }
+        Estado_Pol& e = estado_[static_cast<std::size_t>(c)];
+        piezas_de(d, c, n, suyas, e.daño, e.fin);
+        e.huella = h;
+    }
+    piezas_nuevas_ = 0;
+    for (const auto& [c, suyas] : nuevas) piezas_nuevas_ += suyas.size() + 1;
+    ++actualizaciones_;
+    resume();
+    return true;
+}
+
+// The drawing-wide figures from the per-polyline state.
+void Indice_Polilineas::resume() {
+    Daño_Pol = -1, Daño_Pieza = 0, Fin_Juntas = -1;
+    for (std::size_t c = 1; c < estado_.size(); ++c) {
+        const Estado_Pol& e = estado_[c];
+        if (Daño_Pol < 0 && e.daño >= 0) Daño_Pol = static_cast<std::int32_t>(c), Daño_Pieza = e.daño;
+        if (Fin_Juntas < 0 && e.fin) Fin_Juntas = static_cast<std::int32_t>(c);
+        if (Daño_Pol >= 0 && Fin_Juntas >= 0) break;
+    }
 }
 
 Indice_Polilineas& indice_polilineas() {
@@ -259,35 +361,51 @@ double margen(const Consulta_Pol& q) { return q.T * (1 + 1e-9) + 1e-9 * (std::fa
 
 Pol_Hallada Polilinea_Primera(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, const Consulta_Pol& q) {
     Pol_Hallada r;
-    std::int32_t desde = 0, m = 0;
+    std::int32_t desde = 1, m = 0;  // the polyline the search goes on from
     const bool cicla = q.Juntas_N > 1;
     const double mg = margen(q);
+    const auto acepta = [&](const Pieza& p) {
+        if (p.uso == Uso::Solo_Juntas || !legible(d, p)) return false;
+        if (!capa_encendida(d, d.Cn.Cn[static_cast<std::size_t>(p.c)].Capa)) return false;
+        if (q.En_3D && es_curva(p.tipo)) return false;
+        std::int32_t kk = 0;
+        return toca_cercana(d, p, q, kk);
+    };
     while (true) {
-        std::int32_t k = 0;
-        const std::int32_t e = ix.arbol.Primero(q.X, q.Y, mg, desde, [&](std::int32_t id) {
+        const std::int32_t e = ix.arbol.Primero(q.X, q.Y, mg, ix.Primera_Pieza(desde), [&](std::int32_t id) {
             const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
-            if (p.uso == Uso::Solo_Juntas || !legible(d, p)) return false;
-            if (!capa_encendida(d, d.Cn.Cn[static_cast<std::size_t>(p.c)].Capa)) return false;
-            if (q.En_3D && es_curva(p.tipo)) return false;
-            std::int32_t kk = 0;
-            return toca_cercana(d, p, q, kk);
+            return !ix.Apartada(p.c) && acepta(p);
         });
-        if (e < 0) break;
-        const Pieza& p = ix.piezas[static_cast<std::size_t>(e)];
-        toca_cercana(d, p, q, k);
-        if (p.k != 0) {
+        const Pieza* p = e >= 0 ? &ix.piezas[static_cast<std::size_t>(e)] : nullptr;
+        std::int32_t j = p ? e - ix.primera[static_cast<std::size_t>(p->c)] : 0;
+        // The polylines changed since the build, in order, up to the tree's hit.
+        for (auto it = ix.nuevas.lower_bound(desde); it != ix.nuevas.end() && (!p || it->first < p->c); ++it) {
+            const auto& suyas = it->second;
+            const auto hit = std::find_if(suyas.begin(), suyas.end(), [&](const Indice_Polilineas::Nueva& n) {
+                const Caja_Plana& c = n.caja;
+                return !(q.X < c.x0 - mg || q.X > c.x1 + mg || q.Y < c.y0 - mg || q.Y > c.y1 + mg) && acepta(n.p);
+            });
+            if (hit == suyas.end()) continue;
+            p = &hit->p;
+            j = static_cast<std::int32_t>(hit - suyas.begin());
+            break;
+        }
+        if (!p) break;
+        std::int32_t k = 0;
+        toca_cercana(d, *p, q, k);
+        if (p->k != 0) {
             ++m;
             if (cicla && m < q.Juntas_Pos) {
-                desde = ix.primera[static_cast<std::size_t>(p.c + 1)];
+                desde = p->c + 1;
                 continue;
             }
         }
-        r.N = p.c;
+        r.N = p->c;
         r.k = k;
-        r.Dañada = ix.Dañada_Desde >= 0 && ix.Dañada_Desde <= e;
+        r.Dañada = ix.Dañada_Hasta(p->c, j);
         return r;
     }
-    r.Dañada = ix.Dañada_Desde >= 0;
+    r.Dañada = ix.Daño_Pol >= 0;
     return r;
 }
 
@@ -336,9 +454,8 @@ Pol_Hallada Polilinea_Primera_Barrido(const t_Dibujo_Actual& d, const Consulta_P
 
 Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, const Consulta_Pol& q) {
     Juntas j;
-    std::vector<char> visto(ix.primera.size() + 1, 0);
-    ix.arbol.Todos(q.X, q.Y, margen(q), [&](std::int32_t id) {
-        const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
+    std::vector<char> visto(std::max(static_cast<std::size_t>(std::max(ix.Polilineas(), 0)), ix.primera.size()) + 2, 0);
+    const auto toma = [&](const Pieza& p) {
         if (p.uso == Uso::Solo_Cercana || visto[static_cast<std::size_t>(p.c)]) return;
         if ((ix.Fin_Juntas > 0 && p.c >= ix.Fin_Juntas) || !legible(d, p)) return;
         if (!capa_encendida(d, d.Cn.Cn[static_cast<std::size_t>(p.c)].Capa)) return;
@@ -346,7 +463,16 @@ Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, 
         if (!toca_juntas(d, p, q)) return;
         visto[static_cast<std::size_t>(p.c)] = 1;
         j.pols.push_back(p.c);
+    };
+    const double mg = margen(q);
+    ix.arbol.Todos(q.X, q.Y, mg, [&](std::int32_t id) {
+        const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
+        if (!ix.Apartada(p.c)) toma(p);
     });
+    for (const auto& [c, suyas] : ix.nuevas)
+        for (const auto& n : suyas)
+            if (!(q.X < n.caja.x0 - mg || q.X > n.caja.x1 + mg || q.Y < n.caja.y0 - mg || q.Y > n.caja.y1 + mg))
+                toma(n.p);
     std::sort(j.pols.begin(), j.pols.end());
     j.fin_temprano = ix.Fin_Juntas > 0;
     j.fin = std::max(ix.Fin_Juntas, 0);

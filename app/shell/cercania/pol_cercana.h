@@ -2,9 +2,10 @@
 // The polyline pick of the drawing area: the polylines passing within 3
 // pixels of a position (gathered for the F5 cycling) and the first of them in
 // polyline order, with the segment hit, found through a box tree of the
-// polylines' segments, circles and arcs that is built once per drawing
-// change. Each search has a plain scan beside it that gives the same answer
-// (tests and benchmarks compare the two). In the 3D view the window's
+// polylines' segments, circles and arcs that is built once and follows the
+// drawing's edits in place (see Indice_Polilineas). Each search has a plain
+// scan beside it that gives the same answer (tests and benchmarks compare
+// the two). In the 3D view the window's
 // searches run on the projection lent to the point arrays, by the plain
 // scans: the tree holds plan coordinates. Hover searches never repair the
 // drawing: damage is flagged in the repair marks for the next redraw or
@@ -16,7 +17,9 @@
 // list `Pol_Juntas` / `NPol_Juntas` / `Pol_Juntas_Pos` is Pols_Cerca /
 // Pols_Cerca_N / Pols_Cerca_i; `Buscando` / `Cancela_Busqueda` are
 // Estado_Orden's Buscando_Cercano / Parar_Busqueda.
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "app/core/model/estado.h"
@@ -41,12 +44,18 @@ struct Pol_Hallada {
 
 // The pieces of the current drawing's polylines. A piece is one straight
 // segment (k its second vertex) or one circle or arc (k 0); pieces are
-// numbered in polyline order, then segment order.
+// numbered in polyline order, then segment order. When the drawing is not
+// the one the tree was built from, the polylines whose fingerprint changed
+// (a vertex moved, a polyline added, cut or gone) are followed in place:
+// their tree pieces no longer answer and their pieces now sit on a short
+// list every query scans; past a few thousand such pieces it is rebuilt.
 class Indice_Polilineas {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
     void Invalida() { comprobar_ = true; }
     std::int32_t Construcciones() const { return construcciones_; }
+    // Drawing changes followed in place.
+    std::int32_t Actualizaciones() const { return actualizaciones_; }
 
     enum class Uso : std::uint8_t { Ambas, Solo_Cercana, Solo_Juntas };
     struct Pieza {
@@ -54,12 +63,35 @@ public:
         Uso uso = Uso::Ambas;
         std::int16_t tipo = 0;   // the polyline's type code
     };
+    // The pieces of the build.
     Indice_Cajas arbol;
     std::vector<Pieza> piezas;
     std::vector<std::int32_t> primera;  // first piece of polyline c (c = 1..NoPoli + 1)
-    std::int32_t Dañada_Desde = -1;     // lowest piece number at which the scan meets damage, -1 none
+    // The pieces of polyline c as it is now, with their boxes.
+    struct Nueva {
+        Pieza p;
+        Caja_Plana caja;
+    };
+    // Polylines changed since the build, by number (in polyline order):
+    // their pieces now; their tree pieces are set aside.
+    std::map<std::int32_t, std::vector<Nueva>> nuevas;
+    bool Apartada(std::int32_t c) const {
+        return c >= 0 && static_cast<std::size_t>(c) < apartada_.size() && apartada_[static_cast<std::size_t>(c)];
+    }
+    // The first piece of polyline c in the tree (the end for later ones).
+    std::int32_t Primera_Pieza(std::int32_t c) const {
+        if (c < 1 || primera.empty()) return 0;
+        return primera[std::min(static_cast<std::size_t>(c), primera.size() - 1)];
+    }
+    // Where the scan first meets damage: the polyline and how many of its
+    // pieces come before; Daño_Pol -1 none.
+    std::int32_t Daño_Pol = -1, Daño_Pieza = 0;
+    bool Dañada_Hasta(std::int32_t c, std::int32_t j) const {
+        return Daño_Pol >= 0 && (Daño_Pol < c || (Daño_Pol == c && Daño_Pieza <= j));
+    }
     std::int32_t Fin_Juntas = -1;       // first polyline that ends the gathering, -1 none
     std::int64_t Total_Vertices = 0;    // Pol_Total_Vertices
+    std::int32_t Polilineas() const { return static_cast<std::int32_t>(estado_.size()) - 1; }
 
 private:
     // Counts and storage of the arrays: a change of any is checked at once,
@@ -69,10 +101,23 @@ private:
         const void *x = nullptr, *y = nullptr, *cn = nullptr;
         bool operator==(const Firma&) const = default;
     };
+    // Per polyline (0 unused): a 64-bit mix of all its pieces depend on
+    // (odd; 0 for no polyline), where its scan meets damage (-1 none) and
+    // whether it ends the gathering.
+    struct Estado_Pol {
+        std::uint64_t huella = 0;
+        std::int32_t daño = -1;
+        bool fin = false;
+    };
+    void construye(const t_Dibujo_Actual& d);
+    bool sigue(const t_Dibujo_Actual& d);
+    void resume();
     Firma firma_;
-    std::uint64_t huella_ = 0;
+    std::vector<Estado_Pol> estado_;
+    std::vector<char> apartada_;
+    std::size_t piezas_nuevas_ = 0;
     bool comprobar_ = true;
-    std::int32_t construcciones_ = 0;
+    std::int32_t construcciones_ = 0, actualizaciones_ = 0;
 };
 Indice_Polilineas& indice_polilineas();
 

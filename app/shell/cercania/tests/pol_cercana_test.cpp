@@ -136,6 +136,136 @@ TEST_F(PolCercana, IndexedSearchesAgreeWithTheScansOnRandomDrawings) {
     EXPECT_GT(juntas_varias, 100);
 }
 
+// An index followed through edits answers as one built on the edited
+// drawing (polyline, segment, damage flag, gathering) and as the plain scans.
+struct PolCercanaEdiciones : PolCercana {
+    std::mt19937 rng{77};
+    int n = 0;
+    double lugar() { return 1.5 * static_cast<int>(rng() % 41); }
+    // Damage (a vertex without a point, a layer outside the list, too
+    // short) only when asked: the edits bring the first of it.
+    udt_Conexion azar(bool daños) {
+        const int tipos[] = {0, 0, 0, 0, 1, 2, 3, 4, 5, -400};
+        const int tipo = tipos[rng() % 10];
+        std::vector<std::int32_t> v;
+        const int nv = (tipo >= 2 && tipo <= 5) ? 3 : 2 + static_cast<int>(rng() % 6);
+        for (int k = 0; k < nv; ++k) v.push_back(1 + static_cast<std::int32_t>(rng() % n));
+        if (daños && rng() % 4 == 0) v[rng() % v.size()] = n + 5;
+        auto cn = polilinea(v, tipo, 1 + static_cast<std::int32_t>(rng() % 3));
+        if (daños && rng() % 4 == 0) cn.Capa = (rng() % 2) ? 0 : 9;
+        if (daños && rng() % 4 == 0) cn.nVer = 1;
+        return cn;
+    }
+    void dibujo(int puntos, int polilineas) {
+        n = puntos;
+        pon_puntos(Dibujo_Actual.Pt, n);
+        for (int i = 1; i <= n; ++i) Dibujo_Actual.Pt.X[i] = 1000 + lugar(), Dibujo_Actual.Pt.Y[i] = 2000 + lugar();
+        std::vector<udt_Conexion> ps;
+        for (int c = 0; c < polilineas; ++c) ps.push_back(azar(false));
+        pon_polis(Dibujo_Actual.Cn, ps);
+    }
+    // One edit of the kinds a user makes: a vertex moved, a vertex added, a
+    // polyline added or taken off the end, a polyline cut short or moved to
+    // a layer beyond the list.
+    void edita() {
+        auto& cn = Dibujo_Actual.Cn;
+        const auto c = static_cast<std::size_t>(1 + rng() % cn.NoPoli);
+        auto& p = cn.Cn[c];
+        switch (rng() % 7) {
+            case 0:
+            case 1:
+                if (p.nVer >= 1) {
+                    const auto v = p.Ver[1 + rng() % std::max(1, std::min(p.nVer, p.Ver.UBound()))];
+                    if (v >= 1 && v <= n) Dibujo_Actual.Pt.X[v] = 1000 + lugar(), Dibujo_Actual.Pt.Y[v] = 2000 + lugar();
+                }
+                break;
+            case 2: {
+                const int k = 1 + static_cast<int>(rng() % std::max(1, p.nVer));
+                p.Ver.ReDimPreserve(p.nVer + 1);
+                for (int j = p.nVer + 1; j > k; --j) p.Ver[j] = p.Ver[j - 1];
+                p.Ver[k] = 1 + static_cast<std::int32_t>(rng() % n);
+                ++p.nVer;
+                break;
+            }
+            case 3:
+                cn.Cn.ReDimPreserve(cn.NoPoli + 1);
+                cn.Cn[++cn.NoPoli] = azar(true);
+                break;
+            case 4:
+                if (cn.NoPoli > 1) --cn.NoPoli;
+                break;
+            case 5:
+                p.nVer = p.nVer == 1 ? std::max(1, p.Ver.UBound()) : 1;
+                break;
+            default:
+                p.Capa = (rng() % 2) ? 9 : 2;
+        }
+    }
+    void compara(const Indice_Polilineas& ix, const std::string& donde) {
+        Indice_Polilineas nuevo;
+        nuevo.Actualiza(Dibujo_Actual);
+        ASSERT_EQ(ix.Total_Vertices, nuevo.Total_Vertices) << donde;
+        for (int k = 0; k < 100; ++k) {
+            Consulta_Pol c = q(1000 + lugar() - 3, 2000 + lugar() + (k % 3) * 0.75);
+            const Juntas ji = Polilineas_Juntas(Dibujo_Actual, ix, c), jn = Polilineas_Juntas(Dibujo_Actual, nuevo, c);
+            const Juntas jb = Polilineas_Juntas_Barrido(Dibujo_Actual, c);
+            ASSERT_EQ(ji.pols, jn.pols) << donde;
+            ASSERT_EQ(ji.fin, jn.fin) << donde;
+            ASSERT_EQ(ji.pols, jb.pols) << donde;
+            ASSERT_EQ(ji.fin, jb.fin) << donde;
+            for (int pos = 1; pos <= 3; ++pos) {
+                c.Juntas_N = pos == 1 ? 0 : 3;
+                c.Juntas_Pos = pos;
+                const Pol_Hallada hi = Polilinea_Primera(Dibujo_Actual, ix, c);
+                const Pol_Hallada hn = Polilinea_Primera(Dibujo_Actual, nuevo, c);
+                const Pol_Hallada hb = Polilinea_Primera_Barrido(Dibujo_Actual, c);
+                ASSERT_EQ(hi.N, hn.N) << donde << " en " << c.X << ", " << c.Y << " pos " << pos;
+                ASSERT_EQ(hi.k, hn.k) << donde;
+                ASSERT_EQ(hi.Dañada, hn.Dañada) << donde << " en " << c.X << ", " << c.Y << " pos " << pos;
+                ASSERT_EQ(hi.N, hb.N) << donde;
+                ASSERT_EQ(hi.k, hb.k) << donde;
+            }
+        }
+    }
+};
+
+TEST_F(PolCercanaEdiciones, EditsAreFollowedInPlaceAndAnswerAsARebuild) {
+    for (int dibujo_n = 0; dibujo_n < 3; ++dibujo_n) {
+        dibujo(3000, 800);
+        Indice_Polilineas ix;
+        ix.Actualiza(Dibujo_Actual);
+        for (int ronda = 0; ronda < 12; ++ronda) {
+            for (int e = 0; e < 3; ++e) edita();
+            // In place and a vertex moved: the check is what the redraw asks for.
+            const auto x = Dibujo_Actual.Cn.Cn[1].Ver[1];
+            if (x >= 1 && x <= n) Dibujo_Actual.Pt.Y[x] += 0.75;
+            ix.Invalida();
+            ix.Actualiza(Dibujo_Actual);
+            ASSERT_EQ(ix.Construcciones(), 1) << "followed, not built again";
+            ASSERT_EQ(ix.Actualizaciones(), ronda + 1);
+            compara(ix, "dibujo " + std::to_string(dibujo_n) + " ronda " + std::to_string(ronda));
+        }
+        // Nothing changed: nothing to follow.
+        ix.Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        EXPECT_EQ(ix.Actualizaciones(), 12);
+        // Many polylines changed at once (a deletion renumbers every later
+        // one): built again.
+        auto& cn = Dibujo_Actual.Cn;
+        for (int c = 1; c < cn.NoPoli; ++c) cn.Cn[c] = cn.Cn[c + 1];
+        --cn.NoPoli;
+        ix.Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        EXPECT_EQ(ix.Construcciones(), 2);
+        compara(ix, "tras borrar la primera");
+        // Points added or removed at the end change which vertices name a point.
+        pon_puntos(Dibujo_Actual.Pt, n - 20);
+        for (int i = 1; i <= n - 20; ++i) Dibujo_Actual.Pt.X[i] = 1000 + lugar(), Dibujo_Actual.Pt.Y[i] = 2000 + lugar();
+        ix.Actualiza(Dibujo_Actual);
+        compara(ix, "con menos puntos");
+    }
+}
+
 TEST_F(PolCercana, ToleranceAndOrderCases) {
     // 1: a horizontal line at y = 0; 2: one at y = 2 (closer to y = 2.5);
     // 3: a circle by centre (50, 0) and a point at radius 10; 4: an arc.
@@ -260,9 +390,11 @@ TEST_F(PolCercana, TheIndexIsCheckedAtRedrawAndRebuiltOnlyForAChange) {
     EXPECT_EQ(ix.Construcciones(), n);
     Dibujo_Actual.Pt.Y[3] = 50;  // an edit in place, then the redraw's check
     Dibujo_Actual.Pt.Y[4] = 50;
+    const auto seguidas = ix.Actualizaciones();
     Indices_Cercania_Invalida();
     EXPECT_EQ(busca(5, 50).first, 2);
-    EXPECT_EQ(ix.Construcciones(), n + 1);
+    EXPECT_EQ(ix.Construcciones(), n) << "followed in place";
+    EXPECT_EQ(ix.Actualizaciones(), seguidas + 1);
 }
 
 // ---- Marks ----
