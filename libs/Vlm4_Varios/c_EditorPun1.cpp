@@ -5,13 +5,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -47,18 +45,7 @@ f_Edit_Punt::f_Edit_Punt() : Ventana_Puntos("Valores del punto:", 2) {
     cbxBucar->setEnabled(false);
     b->addWidget(cbxBucar, 1, 1);
     fraBusca->hide();
-    cmdCancelar = new QPushButton("Cancelar", this);
-    cmdAceptar = new QPushButton("Aceptar", this);
-    for (QPushButton* p : {cmdAv[0], cmdAv[1], cmdBusca, cmdCancelar, cmdAceptar}) p->setAutoDefault(false);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdCancelar);
-    botones->addWidget(cmdAceptar);
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(fraPuntos);
-    todo->addWidget(fraBusca);
-    todo->addLayout(botones);
-    todo->setSizeConstraint(QLayout::SetFixedSize);
+    arma_pie(fraBusca);
 
     connect(txtN, &QLineEdit::textChanged, this, [this] { numero_cambiado(); });
     connect(txtBucaNom, &QLineEdit::textChanged, this, [this] { busca(); });

@@ -40,8 +40,6 @@ public:
     QLineEdit* txtBucaNom = nullptr;
     QLabel* labExix = nullptr;
     QComboBox* cbxBucar = nullptr;
-    QPushButton* cmdCancelar = nullptr;
-    QPushButton* cmdAceptar = nullptr;
 
     // One step of "<" (0) or ">" (1), as a press makes it.
     void Paso(int sentido);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -52,18 +51,7 @@ f_editP::f_editP() : Ventana_Puntos("Modificar puntos:", 1) {
     gz->addWidget(cmdZm[1]);
     gz->addWidget(cmdRedibuja);
     rejilla_->addWidget(zoom, 7, 0, 1, 2);
-    cmdCancelar = new QPushButton("Cancelar", this);
-    cmdAceptar = new QPushButton("Aceptar", this);
-    for (QPushButton* b : {cmdAv[0], cmdAv[1], cmdZm[0], cmdZm[1], cmdRedibuja, cmdCancelar, cmdAceptar})
-        b->setAutoDefault(false);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdCancelar);
-    botones->addWidget(cmdAceptar);
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(fraPuntos);
-    todo->addLayout(botones);
-    todo->setSizeConstraint(QLayout::SetFixedSize);
+    arma_pie(nullptr);
 
     connect(txtN, &QLineEdit::textChanged, this, [this] { numero_cambiado(); });
     for (int s = 0; s < 2; ++s) {

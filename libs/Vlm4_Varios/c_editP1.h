@@ -40,8 +40,6 @@ public:
 
     QPushButton* cmdZm[2] = {};
     QPushButton* cmdRedibuja = nullptr;
-    QPushButton* cmdCancelar = nullptr;
-    QPushButton* cmdAceptar = nullptr;
 
     // Handlers (also what tests press).
     void Paso(int sentido);  // 0 "<", 1 ">"

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "common/texto.h"
 #include "libs/Vlm4_Varios/ayudas_ventanas.h"
@@ -72,6 +73,21 @@ Ventana_Puntos::Ventana_Puntos(const char* titulo, int fila_nombre) {
     cmbCapa = new QComboBox(fraPuntos);
     cmbCapa->setEditable(true);
     fila(fila_nombre + 5, "Capa:", cmbCapa);
+}
+
+void Ventana_Puntos::arma_pie(QWidget* bajo_datos) {
+    cmdCancelar = new QPushButton("Cancelar", this);
+    cmdAceptar = new QPushButton("Aceptar", this);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdCancelar);
+    botones->addWidget(cmdAceptar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(fraPuntos);
+    if (bajo_datos) todo->addWidget(bajo_datos);
+    todo->addLayout(botones);
+    todo->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Ventana_Puntos::llena_capas() {

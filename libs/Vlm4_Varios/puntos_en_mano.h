@@ -54,9 +54,15 @@ public:
               *txtcod = nullptr;
     QComboBox* cmbCapa = nullptr;
     QPushButton* cmdAv[2] = {};
+    QPushButton* cmdCancelar = nullptr;
+    QPushButton* cmdAceptar = nullptr;
 
 protected:
     Ventana_Puntos(const char* titulo, int fila_nombre);
+    // "Cancelar" and "Aceptar" at the foot, under the "Datos:" group and
+    // `bajo_datos` when given; no button of the window is a default one.
+    // Called last in the window's construction, so they come last on Tab.
+    void arma_pie(QWidget* bajo_datos);
 
     // The layer list filled with layers 1..nocap.
     void llena_capas();
