@@ -31,4 +31,7 @@ inline std::string texto_error(const std::string& etiqueta) {
     return etiqueta + (e.numero >= 0 ? " " : "") + std::to_string(e.numero) + ":" + e.descripcion;
 }
 
+// The same with " - Error nº " between the label and the number.
+inline std::string mensaje_error(const std::string& etiqueta) { return texto_error(etiqueta + " - Error nº "); }
+
 }  // namespace vlm::varios
