@@ -7,19 +7,11 @@
 
 #include "common/errores.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::varios {
-
-namespace {
-
-std::string mensaje_error(const std::string& etiqueta) {
-    const auto e = vlm::error_de(std::current_exception());
-    return etiqueta + " - Error nº " + (e.numero >= 0 ? " " : "") + std::to_string(e.numero) + ":" + e.descripcion;
-}
-
-}  // namespace
 
 void c_Area1::Valores_actuales(std::int32_t& Nopoli, std::int32_t& Nocurvi, std::int32_t& NoTri, bool& BorrarTodo) {
     perdidas_ = Nopoli > 0 ? "polilineas" : "";
@@ -64,14 +56,7 @@ void c_Area1::A_Editor_Puntos(std::int32_t& Nopun, VArray<double>& X, VArray<dou
     // The point table writes back without the warning; the Excel-type one
     // only after a Yes (or when nothing was to be lost).
     if (excel_ != sigue_) return;
-    try {
-        if (excel_) f->A_Actualiza_Valores(p, false);
-        else f->A_Actualiza_Editor(p);
-    } catch (...) {
-        if (prograsbar) prograsbar->setVisible(false);
-        ErrBox_Fuente(mensaje_error(excel_ ? "* Actualiza Valores Puntos Exel" : "*Actualiza Editor Puntos"),
-                      "Vlm4_Varios");
-    }
+    f->A_Actualiza(p, false, prograsbar);
 }
 
 }  // namespace vlm::varios

@@ -9,6 +9,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/ayudas_ventanas.h"
 
 namespace vlm::varios {
 
@@ -21,11 +22,6 @@ using vlm::tabla::T_formato;
 const char* const kCaption = "Editor de capas:";
 constexpr std::int32_t kBlanco = 16777215;
 constexpr std::int32_t kAmarillo = 65535;
-
-template <class T>
-T en(const VArray<T>& a, std::int32_t i) {
-    return i >= 0 && i < static_cast<std::int32_t>(a.size()) ? a[static_cast<std::size_t>(i)] : T{};
-}
 
 std::string cuenta(std::int32_t n) { return n == 0 ? "-" : std::to_string(n); }
 
@@ -81,10 +77,7 @@ F_Capas::F_Capas() : Ventana_Tabla(kCaption, "Crear Capa") {
 F_Capas::~F_Capas() = default;
 
 void F_Capas::done(int r) {
-    if (!guardado_) {
-        guardado_ = true;
-        Graba_Sitio("Editor de capas", kCaption);
-    }
+    Graba_Sitio_Al_Cerrar("Editor de capas", kCaption);
     QDialog::done(r);
 }
 

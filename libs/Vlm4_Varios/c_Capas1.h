@@ -42,7 +42,6 @@ private:
         std::int32_t fondo = 0;
     };
     std::vector<Original> originales_;
-    bool guardado_ = false;
 };
 
 class c_Capas1 {

@@ -74,10 +74,7 @@ void f_Autocroq::resizeEvent(QResizeEvent* e) {
 }
 
 void f_Autocroq::done(int r) {
-    if (!guardado_) {
-        guardado_ = true;
-        Graba_Sitio("Dedevurizir", kCaption);
-    }
+    Graba_Sitio_Al_Cerrar("Dedevurizir", kCaption);
     QDialog::done(r);
 }
 

@@ -30,7 +30,6 @@ protected:
 
 private:
     std::vector<Fila_Tabla_Codigos> tabla_;
-    bool guardado_ = false;
 };
 
 class c_Dedevurizir1 {

@@ -5,19 +5,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::varios {
@@ -27,46 +26,13 @@ namespace {
 const char* const kSeccion = "Velmora";
 const char* const kArea = "Editor de puntos ";
 
-template <class T>
-T en(const VArray<T>& a, std::int64_t i) {
-    return i >= 0 && i < static_cast<std::int64_t>(a.size()) ? a[static_cast<std::size_t>(i)] : T{};
-}
-
-std::string texto_error(const std::string& etiqueta) {
-    const auto e = vlm::error_de(std::current_exception());
-    return etiqueta + (e.numero >= 0 ? " " : "") + std::to_string(e.numero) + ":" + e.descripcion;
-}
-
 }  // namespace
 
-f_Edit_Punt::f_Edit_Punt() {
-    setWindowTitle("Valores del punto:");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    fraPuntos = new QGroupBox("Datos:", this);
-    auto* g = new QGridLayout(fraPuntos);
-    auto fila = [&](int r, const char* etiqueta, QWidget* w) {
-        g->addWidget(new QLabel(etiqueta, fraPuntos), r, 0);
-        g->addWidget(w, r, 1);
-    };
-    txtN = new QLineEdit(fraPuntos);
-    cmdAv[0] = new QPushButton("<", fraPuntos);
-    cmdAv[1] = new QPushButton(">", fraPuntos);
-    auto* num = new QHBoxLayout;
-    num->addWidget(txtN);
-    num->addWidget(cmdAv[0]);
-    num->addWidget(cmdAv[1]);
-    g->addWidget(new QLabel("Nº:", fraPuntos), 0, 0);
-    g->addLayout(num, 0, 1);
+f_Edit_Punt::f_Edit_Punt() : Ventana_Puntos("Valores del punto:", 2) {
     cmdBusca = new QPushButton("Buscar", fraPuntos);
-    g->addWidget(cmdBusca, 1, 1);
-    fila(2, "Nombre:", txtNom = new QLineEdit(fraPuntos));
-    fila(3, "X:", txtX = new QLineEdit(fraPuntos));
-    fila(4, "Y:", txtY = new QLineEdit(fraPuntos));
-    fila(5, "Z:", txtZ = new QLineEdit(fraPuntos));
-    fila(6, "Código:", txtcod = new QLineEdit(fraPuntos));
-    cmbCapa = new QComboBox(fraPuntos);
-    cmbCapa->setEditable(true);
-    fila(7, "Capa:", cmbCapa);
+    rejilla_->addWidget(cmdBusca, 1, 1);
+    // Tabbing reaches "Buscar" right after the number's arrows, above the name.
+    setTabOrder(cmdAv[1], cmdBusca);
     fraBusca = new QGroupBox("Buscar:", this);
     auto* b = new QGridLayout(fraBusca);
     b->addWidget(new QLabel("nombre:", fraBusca), 0, 0);
@@ -79,18 +45,7 @@ f_Edit_Punt::f_Edit_Punt() {
     cbxBucar->setEnabled(false);
     b->addWidget(cbxBucar, 1, 1);
     fraBusca->hide();
-    cmdCancelar = new QPushButton("Cancelar", this);
-    cmdAceptar = new QPushButton("Aceptar", this);
-    for (QPushButton* p : {cmdAv[0], cmdAv[1], cmdBusca, cmdCancelar, cmdAceptar}) p->setAutoDefault(false);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdCancelar);
-    botones->addWidget(cmdAceptar);
-    auto* todo = new QVBoxLayout(this);
-    todo->addWidget(fraPuntos);
-    todo->addWidget(fraBusca);
-    todo->addLayout(botones);
-    todo->setSizeConstraint(QLayout::SetFixedSize);
+    arma_pie(fraBusca);
 
     connect(txtN, &QLineEdit::textChanged, this, [this] { numero_cambiado(); });
     connect(txtBucaNom, &QLineEdit::textChanged, this, [this] { busca(); });
@@ -99,7 +54,7 @@ f_Edit_Punt::f_Edit_Punt() {
         if (fraBusca->isVisible()) fraBusca->hide();
         else {
             fraBusca->show();
-            txtBucaNom->setText(QString::fromStdString(en(Nom_, actual_)));
+            txtBucaNom->setText(QString::fromStdString(en(p_.Nom, actual_)));
             busca();
         }
     });
@@ -142,22 +97,13 @@ void f_Edit_Punt::A_Editor_Punto(std::int32_t punto, std::int32_t Nopun, const V
                                  const VArray<double>& Y, const VArray<double>& Z, const VArray<std::string>& Nombre,
                                  const VArray<std::string>& Código, const VArray<std::int16_t>& CapaPuntos,
                                  std::int32_t noCapas, const VArray<std::string>& Capas) {
-    n_ = Nopun;
-    nocap_ = noCapas;
+    p_.Carga(Nopun, X, Y, Z, Nombre, Código, CapaPuntos, noCapas, Capas);
     actual_ = punto;
-    fraPuntos->setTitle(QString::number(n_) + " puntos");
-    X_ = X;
-    Y_ = Y;
-    Z_ = Z;
-    Nom_ = Nombre;
-    Cod_ = Código;
-    Cap_ = CapaPuntos;
-    Capas_ = Capas;
+    fraPuntos->setTitle(QString::number(p_.n) + " puntos");
     cargando_ = true;
     try {
         txtN->setText(QString::number(punto));
-        cmbCapa->clear();
-        for (std::int32_t k = 1; k <= nocap_; ++k) cmbCapa->addItem(QString::fromStdString(en(Capas_, k)));
+        llena_capas();
         muestra(punto);
     } catch (...) {
         ErrBox_Fuente(texto_error("*Editor Punto A - Error nº"), "Vlm4_Varios");
@@ -165,18 +111,9 @@ void f_Edit_Punt::A_Editor_Punto(std::int32_t punto, std::int32_t Nopun, const V
     cargando_ = false;
 }
 
-void f_Edit_Punt::muestra(std::int32_t k) {
-    txtNom->setText(QString::fromStdString(en(Nom_, k)));
-    txtX->setText(QString::fromStdString(S_FM0(en(X_, k), 3)));
-    txtY->setText(QString::fromStdString(S_FM0(en(Y_, k), 3)));
-    txtZ->setText(QString::fromStdString(S_FM0(en(Z_, k), 3)));
-    txtcod->setText(QString::fromStdString(en(Cod_, k)));
-    cmbCapa->setEditText(QString::fromStdString(en(Capas_, en(Cap_, k))));
-}
-
 std::int32_t f_Edit_Punt::numero_caja() const {
     const double v = std::nearbyint(S_Val(txtN->text().toStdString()));
-    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return v > 0 ? n_ + 1 : 0;
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return v > 0 ? p_.n + 1 : 0;
     return static_cast<std::int32_t>(v);
 }
 
@@ -184,18 +121,18 @@ void f_Edit_Punt::numero_cambiado() {
     if (cargando_) return;
     const std::int32_t k = numero_caja();
     if (k <= 0) return txtN->setText("1");
-    if (k > n_) return txtN->setText(QString::number(n_));
+    if (k > p_.n) return txtN->setText(QString::number(p_.n));
     actual_ = k;
     muestra(k);
     if (Punto_Mostrado) Punto_Mostrado(actual_);
 }
 
 void f_Edit_Punt::Paso(int sentido) {
-    if (n_ < 1) return;
+    if (p_.n < 1) return;
     std::int32_t k = numero_caja();
     k = sentido == 0 ? k - 1 : k + 1;
-    if (k < 1) k = n_;
-    if (k > n_) k = 1;
+    if (k < 1) k = p_.n;
+    if (k > p_.n) k = 1;
     txtN->setText(QString::number(k));
 }
 
@@ -205,8 +142,8 @@ void f_Edit_Punt::busca() {
     cbxBucar->setEnabled(false);
     const std::string t = txtBucaNom->text().toStdString();
     int hallados = 0;
-    for (std::int32_t j = 1; j <= n_; ++j) {
-        if (en(Nom_, j) != t) continue;
+    for (std::int32_t j = 1; j <= p_.n; ++j) {
+        if (en(p_.Nom, j) != t) continue;
         if (hallados == 0) {
             txtN->setText(QString::number(j));
             cbxBucar->setEditText(QString::number(j));
@@ -224,39 +161,13 @@ void f_Edit_Punt::busca() {
 void f_Edit_Punt::Aceptar() {
     A_Haz = true;
     try {
-        if (actual_ >= 1 && actual_ <= n_) {
-            const auto k = static_cast<std::size_t>(actual_);
-            Nom_[k] = txtNom->text().toStdString();
-            X_[k] = S_Val(txtX->text().toStdString());
-            Y_[k] = S_Val(txtY->text().toStdString());
-            Z_[k] = S_Val(txtZ->text().toStdString());
-            Cod_[k] = txtcod->text().toStdString();
-            const std::string capa = cmbCapa->currentText().toStdString();
-            for (std::int32_t j = 1; j <= nocap_; ++j)
-                if (en(Capas_, j) == capa) {
-                    Cap_[k] = static_cast<std::int16_t>(j);
-                    break;
-                }
-            if (Cap_[k] == 0) Cap_[k] = 1;
-        }
+        guarda_cajas(actual_);
+        guarda_capa(actual_);
         if (Punto_Mostrado) Punto_Mostrado(actual_);
     } catch (...) {
         ErrBox_Fuente(texto_error("*Aceptar Pun - Error nº"), "Vlm4_Varios");
     }
     accept();
-}
-
-void f_Edit_Punt::A_PuntosCambiados(std::int32_t& punto, std::int32_t& Nopun, VArray<double>& X, VArray<double>& Y,
-                                    VArray<double>& Z, VArray<std::string>& Nombre, VArray<std::string>& Código,
-                                    VArray<std::int16_t>& CapaPuntos) {
-    punto = actual_;
-    Nopun = n_;
-    X = X_;
-    Y = Y_;
-    Z = Z_;
-    Nombre = Nom_;
-    Código = Cod_;
-    CapaPuntos = Cap_;
 }
 
 void c_EditorPun1::A_Editor_Punto(std::int32_t& punto, std::int32_t Nopun, VArray<double>& X, VArray<double>& Y,

@@ -4,13 +4,12 @@
 // (held down, it keeps stepping) or by a name search. "Aceptar" stores the
 // boxes into the point on screen and hands the arrays back; DibujaPunto
 // tells the host each point the window shows.
-#include <QDialog>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "libs/Vlm4_Varios/puntos_en_mano.h"
 #include "types/varray.h"
 
 class QComboBox;
@@ -22,7 +21,7 @@ class QPushButton;
 
 namespace vlm::varios {
 
-class f_Edit_Punt : public QDialog {
+class f_Edit_Punt : public Ventana_Puntos {
     Q_OBJECT
 public:
     f_Edit_Punt();
@@ -34,21 +33,13 @@ public:
     void A_Editor_Punto(std::int32_t punto, std::int32_t Nopun, const VArray<double>& X, const VArray<double>& Y,
                         const VArray<double>& Z, const VArray<std::string>& Nombre, const VArray<std::string>& Código,
                         const VArray<std::int16_t>& CapaPuntos, std::int32_t noCapas, const VArray<std::string>& Capas);
-    void A_PuntosCambiados(std::int32_t& punto, std::int32_t& Nopun, VArray<double>& X, VArray<double>& Y,
-                           VArray<double>& Z, VArray<std::string>& Nombre, VArray<std::string>& Código,
-                           VArray<std::int16_t>& CapaPuntos);
+    // A_PuntosCambiados (Ventana_Puntos) copies the working arrays out.
 
-    QGroupBox* fraPuntos = nullptr;
-    QLineEdit *txtN = nullptr, *txtNom = nullptr, *txtX = nullptr, *txtY = nullptr, *txtZ = nullptr, *txtcod = nullptr;
-    QComboBox* cmbCapa = nullptr;
-    QPushButton* cmdAv[2] = {};
     QPushButton* cmdBusca = nullptr;
     QGroupBox* fraBusca = nullptr;
     QLineEdit* txtBucaNom = nullptr;
     QLabel* labExix = nullptr;
     QComboBox* cbxBucar = nullptr;
-    QPushButton* cmdCancelar = nullptr;
-    QPushButton* cmdAceptar = nullptr;
 
     // One step of "<" (0) or ">" (1), as a press makes it.
     void Paso(int sentido);
@@ -60,14 +51,9 @@ protected:
 
 private:
     void numero_cambiado();
-    void muestra(std::int32_t k);
     void busca();
     std::int32_t numero_caja() const;
 
-    std::int32_t n_ = 0, actual_ = 0, nocap_ = 0;
-    VArray<double> X_, Y_, Z_;
-    VArray<std::string> Nom_, Cod_, Capas_;
-    VArray<std::int16_t> Cap_;
     bool cargando_ = false;
     bool guardado_ = false;
 };

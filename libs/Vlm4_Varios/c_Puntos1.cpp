@@ -9,6 +9,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/ayudas_ventanas.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
 
@@ -28,11 +29,6 @@ struct Cursor_Espera {
     Cursor_Espera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Cursor_Espera() { QApplication::restoreOverrideCursor(); }
 };
-
-std::string mensaje_error(const std::string& etiqueta) {
-    const auto e = vlm::error_de(std::current_exception());
-    return etiqueta + " - Error nº " + (e.numero >= 0 ? " " : "") + std::to_string(e.numero) + ":" + e.descripcion;
-}
 
 }  // namespace
 
@@ -138,6 +134,17 @@ void f_Puntos::A_Actualiza_Valores(Puntos_Ref& p, bool ValorO) {
                                          vlm::platform::msg::Information, windowTitle().toStdString());
 }
 
+void f_Puntos::A_Actualiza(Puntos_Ref& p, bool ValorO, QProgressBar* prograsbar) {
+    try {
+        if (A_Excel) A_Actualiza_Valores(p, ValorO);
+        else A_Actualiza_Editor(p);
+    } catch (...) {
+        if (prograsbar) prograsbar->setVisible(false);
+        ErrBox_Fuente(mensaje_error(A_Excel ? "* Actualiza Valores Puntos Exel" : "*Actualiza Editor Puntos"),
+                      "Vlm4_Varios");
+    }
+}
+
 void f_Puntos::Crear() {
     const Columnas_Puntos k = columnas_de(A_Excel ? Disposicion::Excel : Disposicion::Puntos);
     const std::string nombre = Nombre_Punto_Nuevo(tabla->Celdas(), k.nombre);
@@ -179,14 +186,7 @@ void c_Puntos1::A_Editor_Puntos(std::int32_t& Nopun, VArray<double>& X, VArray<d
         return;
     }
     if (!Abortar) return;
-    try {
-        if (excel_) f->A_Actualiza_Valores(p, ValorO);
-        else f->A_Actualiza_Editor(p);
-    } catch (...) {
-        if (prograsbar) prograsbar->setVisible(false);
-        ErrBox_Fuente(mensaje_error(excel_ ? "* Actualiza Valores Puntos Exel" : "*Actualiza Editor Puntos"),
-                      "Vlm4_Varios");
-    }
+    f->A_Actualiza(p, ValorO, prograsbar);
 }
 
 void c_Puntos1::Actualiza_Valores(std::int32_t&, VArray<double>&, VArray<double>&, VArray<double>&,

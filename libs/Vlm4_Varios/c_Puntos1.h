@@ -26,6 +26,9 @@ public:
     // Read the table back (only after "Aceptar").
     void A_Actualiza_Editor(Puntos_Ref& p);
     void A_Actualiza_Valores(Puntos_Ref& p, bool ValorO);
+    // The one of the two above for the window's layout; a failure hides the
+    // progress bar and is reported.
+    void A_Actualiza(Puntos_Ref& p, bool ValorO, QProgressBar* prograsbar);
 
 protected:
     void Crear() override;

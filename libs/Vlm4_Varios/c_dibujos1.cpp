@@ -8,6 +8,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Varios/ayudas_ventanas.h"
 
 namespace vlm::varios {
 
@@ -18,11 +19,6 @@ using vlm::tabla::T_Alineacion;
 using vlm::tabla::T_formato;
 
 const char* const kCaption = "Editor de dibujos:";
-
-template <class T>
-T en(const VArray<T>& a, std::int32_t i) {
-    return i >= 0 && i < static_cast<std::int32_t>(a.size()) ? a[static_cast<std::size_t>(i)] : T{};
-}
 
 // Every step of the window's load is tried on its own: one that fails is skipped.
 template <class F>
@@ -65,10 +61,7 @@ f_Dibujos::f_Dibujos() : Ventana_Tabla(kCaption, "") {
 f_Dibujos::~f_Dibujos() = default;
 
 void f_Dibujos::done(int r) {
-    if (!guardado_) {
-        guardado_ = true;
-        Graba_Sitio("Editor de Dibujos", kCaption);
-    }
+    Graba_Sitio_Al_Cerrar("Editor de Dibujos", kCaption);
     QDialog::done(r);
 }
 

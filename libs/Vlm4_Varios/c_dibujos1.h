@@ -26,7 +26,6 @@ protected:
     void done(int r) override;
 
 private:
-    bool guardado_ = false;
 };
 
 class c_dibujos1 {

@@ -6,18 +6,14 @@
 // "Aceptar" stores the point on screen and hands the arrays over once more
 // through EnfocaPunto, so a host that keeps what it is handed keeps the edit;
 // the caller's own arrays are never written.
-#include <QDialog>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "libs/Vlm4_Varios/puntos_en_mano.h"
 #include "types/varray.h"
 
-class QComboBox;
-class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace vlm::varios {
@@ -28,7 +24,7 @@ using Evento_Punto_Mostrado =
                        VArray<std::int16_t>& CapaPuntos)>;
 using Evento_Zoom = std::function<void(bool& amplia, std::int32_t& punto)>;
 
-class f_editP : public QDialog {
+class f_editP : public Ventana_Puntos {
     Q_OBJECT
 public:
     f_editP();
@@ -37,23 +33,13 @@ public:
     void CargaBarra(QWidget* frm1, std::int32_t Nuput, const VArray<double>& X, const VArray<double>& Y,
                     const VArray<double>& Z, const VArray<std::string>& Nombre, const VArray<std::string>& Código,
                     const VArray<std::int16_t>& CapaPuntos, std::int32_t noCapas, const VArray<std::string>& Capas);
-    // Copies the working arrays out (the point on screen and the count too).
-    void A_PuntosCambiados(std::int32_t& punto, std::int32_t& Nuput, VArray<double>& X, VArray<double>& Y,
-                           VArray<double>& Z, VArray<std::string>& Nombre, VArray<std::string>& Código,
-                           VArray<std::int16_t>& CapaPuntos);
+    // A_PuntosCambiados (Ventana_Puntos) copies the working arrays out.
 
     Evento_Punto_Mostrado RetornaOpcion;
     Evento_Zoom ZoomR;
 
-    QGroupBox* fraPuntos = nullptr;
-    QLineEdit *txtN = nullptr, *txtNom = nullptr, *txtX = nullptr, *txtY = nullptr, *txtZ = nullptr,
-              *txtcod = nullptr;
-    QComboBox* cmbCapa = nullptr;
-    QPushButton* cmdAv[2] = {};
     QPushButton* cmdZm[2] = {};
     QPushButton* cmdRedibuja = nullptr;
-    QPushButton* cmdCancelar = nullptr;
-    QPushButton* cmdAceptar = nullptr;
 
     // Handlers (also what tests press).
     void Paso(int sentido);  // 0 "<", 1 ">"
@@ -66,15 +52,10 @@ protected:
 
 private:
     void numero_cambiado();
-    void guarda_cajas(std::int32_t k);
-    void muestra(std::int32_t k);
     void avisa(std::int32_t punto);
     void graba_sitio();
 
-    std::int32_t n_ = 0, nocap_ = 0, actual_ = 0, mostrado_ = 0, previo_ = 0;
-    VArray<double> X_, Y_, Z_;
-    VArray<std::string> Nom_, Cod_, Capas_;
-    VArray<std::int16_t> Cap_;
+    std::int32_t mostrado_ = 0, previo_ = 0;
 };
 
 class c_editP1 {

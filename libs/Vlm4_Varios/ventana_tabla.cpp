@@ -65,6 +65,12 @@ void Ventana_Tabla::Graba_Sitio(const std::string& prefijo, const std::string& a
     R_Graba_tamaño_y_pos_Obj_en_Win(v, prefijo, area);
 }
 
+void Ventana_Tabla::Graba_Sitio_Al_Cerrar(const std::string& prefijo, const std::string& area) {
+    if (sitio_grabado_) return;
+    sitio_grabado_ = true;
+    Graba_Sitio(prefijo, area);
+}
+
 void Ventana_Tabla::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     dispone();

@@ -35,11 +35,14 @@ public:
     void Graba_Sitio(const std::string& prefijo, const std::string& area);
 
 protected:
+    // Graba_Sitio on the window's first closing only (done() may come twice).
+    void Graba_Sitio_Al_Cerrar(const std::string& prefijo, const std::string& area);
     virtual void Crear() {}
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void dispone();
+    bool sitio_grabado_ = false;
 };
 
 }  // namespace vlm::varios
