@@ -44,7 +44,7 @@ void Instala_Ordenes_Cotas() {
          {std::tuple{"2391", "G", "Crear_Acotar", "5"}, std::tuple{"2392", "H", "Crear_Acotar", "6"},
           std::tuple{"2393", "V", "Crear_Acotar", "7"}, std::tuple{"2395", "H", "Crear_Acotar_Continua", "6"},
           std::tuple{"2396", "V", "Crear_Acotar_Continua", "7"}})
-        Registra_Rama(codigo, [=] { inicia_cota(letra, orden, tipo); }, Modifica::Si);
+        Registra_Rama(codigo, [l = letra, o = orden, t = tipo] { inicia_cota(l, o, t); }, Modifica::Si);
     Registra_Rama("2351", [] {
         Rotular_Datos(-1);
         if (Rotulo.Altura > 0) inicia("texto_crea", "", "");
