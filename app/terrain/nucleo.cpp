@@ -153,6 +153,11 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         const std::int32_t j = std::int32_t(xs.size());
         if (j < 3) return;
         carga_vertices(xs, ys, idx, j);
+        // The core holds its own copy now: this one would only add to the
+        // build's peak.
+        std::vector<double>().swap(xs);
+        std::vector<double>().swap(ys);
+        std::vector<std::int32_t>().swap(idx);
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;  // the core failed and reported it
@@ -216,6 +221,11 @@ void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>&
         const std::int32_t j = std::int32_t(xs.size());
         if (j < 3) return;
         carga_vertices(xs, ys, idx, j);
+        // The core holds its own copy now: this one would only add to the
+        // build's peak.
+        std::vector<double>().swap(xs);
+        std::vector<double>().swap(ys);
+        std::vector<std::int32_t>().swap(idx);
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;
