@@ -673,8 +673,8 @@ void resumen_lidar() {
         const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 8)),
                    b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));
         if (a.s < 1e300 || b.s < 1e300)
-            std::printf("  %-28s %10.3f %10.3f   (%s)\n", paso, a.s, b.s,
-                        std::string(paso) == "curvado" ? "200 levels, goal <= 1.5 s" : "step alone");
+            std::printf("  %-28s %10.3f %10.3f   (%s; heap peak %.0f MB threaded)\n", paso, a.s, b.s,
+                        std::string(paso) == "curvado" ? "200 levels, goal <= 1.5 s" : "step alone", a.mb);
     }
     std::printf("memory: drawing %.1f MB (%.0f B/point); Calcula_MDT peak above it %.1f MB threaded, %.1f MB serial "
                 "(%.0f / %.0f B/point); model %.0f B/triangle stored; CGAL CDT peak %.1f MB (%.0f B/point); "
