@@ -12,7 +12,8 @@
 // levels, and the core alone threaded and serial up to 8 M points. Times are
 // the best of the repetitions; peak
 // memory is the largest heap in use during one run, less what was in use
-// before it.
+// before it; for the LiDAR-like pipeline (load, Calcula_MDT, contours) the
+// process's resident peak is set beside the drawing's own arrays.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -432,12 +433,41 @@ const Levantamiento& levantamiento() {
     return r;
 }
 
+// The process's resident memory (VmRSS) and its peak (VmHWM) in bytes; the
+// peak starts again from the current size after reinicia_pico().
+struct Residente {
+    long long actual = 0, pico = 0;
+};
+Residente residente() {
+    Residente r;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char linea[256];
+        long long kb = 0;
+        while (std::fgets(linea, sizeof linea, f)) {
+            if (std::sscanf(linea, "VmRSS: %lld", &kb) == 1) r.actual = kb * 1024;
+            if (std::sscanf(linea, "VmHWM: %lld", &kb) == 1) r.pico = kb * 1024;
+        }
+        std::fclose(f);
+    }
+    return r;
+}
+void reinicia_pico() {
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
+}
+long long g_rss_sin_dibujo = 0, g_rss_dibujo = 0;  // resident before and after the drawing is loaded
+std::map<std::string, long long> g_rss_pico;      // resident peak during each pipeline step
+
 long long g_dibujo_bytes = 0;  // heap of the loaded drawing
 void carga_levantamiento() {
     static bool cargado = false;
     if (cargado && Dibujo_Actual.Pt.nPtos == std::int32_t(levantamiento().x.size())) return;
     const auto& r = levantamiento();
     dibujo_vacio();
+    malloc_trim(0);
+    g_rss_sin_dibujo = residente().actual;
     const long long antes = g_uso.load();
     auto& P = Dibujo_Actual.Pt;
     const std::size_t n = r.x.size() + 1;
@@ -450,6 +480,7 @@ void carga_levantamiento() {
         pon_polilinea(v);
     }
     g_dibujo_bytes = g_uso.load() - antes;
+    g_rss_dibujo = residente().actual;
     cargado = true;
 }
 void parametros_sin_dialogo() {
@@ -471,11 +502,14 @@ void BM_Lidar_Calcula_MDT(benchmark::State& st) {
     vlm::platform::DialogosGuionados guion;
     vlm::platform::DialogosGuionados::Instala inst(guion);
     parametros_sin_dialogo();
+    reinicia_pico();
     mide(st, con_hilos("lidar Calcula_MDT", hilos), [&] {
         reparto() = {hilos, 300000, 0};
         Calcula_MDT(false, false);
         benchmark::DoNotOptimize(Dibujo_Actual.Tr.NoTri);
     });
+    auto& pico = g_rss_pico[con_hilos("lidar Calcula_MDT", hilos)];
+    pico = std::max(pico, residente().pico);
     g_tri_lidar = Dibujo_Actual.Tr.NoTri + 1;
     st.counters["triangulos"] = g_tri_lidar;
     st.counters["franjas"] = reparto().franjas_ultima;
@@ -551,6 +585,8 @@ void BM_Lidar_Cgal_CDT(benchmark::State& st) {
     });
 }
 
+long long g_curvas_bytes = 0;  // the contour record's vertices and lines
+std::map<int, std::uint64_t> g_huella_curvas;  // a hash of the lines in order, per thread count
 // The contours of the build's model at 200 levels.
 void BM_Lidar_Curvado(benchmark::State& st) {
     const int hilos = int(st.range(0));
@@ -564,6 +600,8 @@ void BM_Lidar_Curvado(benchmark::State& st) {
     vlm::bench::Lienzo_Nulo lienzo;
     vlm::platform::BarraProgresoMemoria barra;
     std::int32_t lineas = 0;
+    long long vertices = 0;
+    reinicia_pico();
     mide(st, con_hilos("lidar curvado", hilos), [&] {
         c_Curvado1 c;
         c.Param_Dibujo(500000, 4500000, 1, 1000, &lienzo, &barra);
@@ -574,8 +612,24 @@ void BM_Lidar_Curvado(benchmark::State& st) {
         c.Hilos = hilos;
         bool cancela = false;
         c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
-        lineas = c.Get_Curvas().NoCurvas;
+        const udt_Curvas r = c.Get_Curvas();
+        lineas = r.NoCurvas;
+        vertices = 0;
+        std::uint64_t huella = 1469598103934665603ull;
+        const auto mezcla = [&](const void* p, std::size_t n) {
+            for (std::size_t i = 0; i < n; ++i) huella = (huella ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+        };
+        for (std::int32_t i = 1; i <= r.NoCurvas; ++i) {
+            const auto& l = r.Cv[std::size_t(i)];
+            vertices += std::int64_t(l.Ver.size());
+            mezcla(&l.col, sizeof l.col);
+            for (const T_vert0& v : l.Ver) mezcla(&v.X, sizeof v.X), mezcla(&v.Y, sizeof v.Y), mezcla(&v.z, sizeof v.z);
+        }
+        g_huella_curvas[hilos] = huella;
     });
+    auto& pico = g_rss_pico[con_hilos("lidar curvado", hilos)];
+    pico = std::max(pico, residente().pico);
+    g_curvas_bytes = vertices * static_cast<long long>(sizeof(T_vert0)) + lineas * static_cast<long long>(sizeof(T_Curvado0));
     st.counters["lineas"] = lineas;
     st.counters["triangulos"] = D.Tr.NoTri + 1;
 }
@@ -619,8 +673,8 @@ void resumen_lidar() {
         const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 8)),
                    b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));
         if (a.s < 1e300 || b.s < 1e300)
-            std::printf("  %-28s %10.3f %10.3f   (%s)\n", paso, a.s, b.s,
-                        std::string(paso) == "curvado" ? "200 levels, goal <= 1.5 s" : "step alone");
+            std::printf("  %-28s %10.3f %10.3f   (%s; heap peak %.0f MB threaded)\n", paso, a.s, b.s,
+                        std::string(paso) == "curvado" ? "200 levels, goal <= 1.5 s" : "step alone", a.mb);
     }
     std::printf("memory: drawing %.1f MB (%.0f B/point); Calcula_MDT peak above it %.1f MB threaded, %.1f MB serial "
                 "(%.0f / %.0f B/point); model %.0f B/triangle stored; CGAL CDT peak %.1f MB (%.0f B/point); "
@@ -628,6 +682,30 @@ void resumen_lidar() {
                 g_dibujo_bytes / 1048576.0, g_dibujo_bytes / n, hi.mb, se.mb, hi.mb * 1048576 / n,
                 se.mb * 1048576 / n, 12.0, cg.mb, cg.mb * 1048576 / n, m("lidar curvado hilos").mb,
                 m("lidar curvado hilos").mb * 1048576 / std::max(1, g_tri_lidar));
+    if (g_huella_curvas.size() == 2)
+        std::printf("  contour lines threaded and serial: %s\n",
+                    g_huella_curvas.begin()->second == g_huella_curvas.rbegin()->second ? "the same, in the same order"
+                                                                                        : "DIFFERENT");
+    if (g_rss_dibujo > 0) {
+        // The whole pipeline on the drawing: load, Calcula_MDT, contours; its
+        // resident peak above the process before the drawing against the
+        // drawing's own arrays at the end (points, polylines, model, contours).
+        const double MB = 1048576.0;
+        const long long arrays = g_dibujo_bytes + 12LL * g_tri_lidar + g_curvas_bytes;
+        long long pico = 0;
+        for (const auto& [k, v] : g_rss_pico) pico = std::max(pico, v);
+        const long long sobre = pico - g_rss_sin_dibujo;
+        std::printf("resident: process before the drawing %.1f MB; drawing loaded +%.1f MB (%.0f B/point)\n",
+                    g_rss_sin_dibujo / MB, (g_rss_dibujo - g_rss_sin_dibujo) / MB,
+                    (g_rss_dibujo - g_rss_sin_dibujo) / n);
+        for (const auto& [k, v] : g_rss_pico)
+            std::printf("  peak during %-26s +%.1f MB (%.0f B/point)\n", k.c_str(), (v - g_rss_sin_dibujo) / MB,
+                        (v - g_rss_sin_dibujo) / n);
+        std::printf("  drawing's own arrays at the end %.1f MB (%.0f B/point: points %.0f, model %.0f, contours %.0f); "
+                    "pipeline peak %.1f MB (%.0f B/point) = %.2fx them   goal <= 2x\n",
+                    arrays / MB, arrays / n, g_dibujo_bytes / n, 12.0 * g_tri_lidar / n, g_curvas_bytes / n,
+                    sobre / MB, sobre / n, double(sobre) / double(arrays));
+    }
     std::printf("%-26s %10s %10s %10s %8s %8s\n", "core alone (uniform)", "threads s", "serial s", "CGAL s",
                 "thr/CGAL", "ser/CGAL");
     for (long k : {1000000L, 4000000L, 8000000L}) {

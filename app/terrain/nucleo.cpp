@@ -30,6 +30,16 @@ VArray<Vertice> g_vert;
 VArray<TriPos> g_tri;
 double g_lado = 0;
 std::int16_t g_dibuja = 0;
+
+// The core's vertices and triangles live only while an entry point copies
+// them into its result: kept, they would hold a second copy of the points and
+// the model through every later step (about 50 bytes a point).
+struct Suelta_Nucleo {
+    ~Suelta_Nucleo() {
+        g_vert.Erase();
+        g_tri.Erase();
+    }
+};
 std::int32_t g_etapa = 0;  // step label of the core's failure message
 
 // The vertices, scaled relative to the leftmost point (its Y, not the
@@ -131,6 +141,7 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
 }
 
 void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lado_Maximo, std::int16_t dibuja) {
+    const Suelta_Nucleo suelta;
     auto& P = Dibujo_Actual.Pt;
     auto& Tr = Dibujo_Actual.Tr;
     try {
@@ -153,6 +164,11 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         const std::int32_t j = std::int32_t(xs.size());
         if (j < 3) return;
         carga_vertices(xs, ys, idx, j);
+        // The core holds its own copy now: this one would only add to the
+        // build's peak.
+        std::vector<double>().swap(xs);
+        std::vector<double>().swap(ys);
+        std::vector<std::int32_t>().swap(idx);
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;  // the core failed and reported it
@@ -199,6 +215,7 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
 void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>& Y, std::int32_t& cuenta,
                   VArray<std::int32_t>& A, VArray<std::int32_t>& B, VArray<std::int32_t>& C,
                   const VArray<VBool>& usables, double Lado_Maximo, std::int16_t dibuja) {
+    const Suelta_Nucleo suelta;
     try {
         g_dibuja = dibuja;
         g_lado = Lado_Maximo;
@@ -216,6 +233,11 @@ void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>&
         const std::int32_t j = std::int32_t(xs.size());
         if (j < 3) return;
         carga_vertices(xs, ys, idx, j);
+        // The core holds its own copy now: this one would only add to the
+        // build's peak.
+        std::vector<double>().swap(xs);
+        std::vector<double>().swap(ys);
+        std::vector<std::int32_t>().swap(idx);
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;

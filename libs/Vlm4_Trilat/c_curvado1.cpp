@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "common/errores.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr double kTol = 0.001;        // coincidence of two points, per axis (strict)
 constexpr double kDzMin = 0.0002;     // an edge flatter than this is never cut
+constexpr std::size_t kAdelanto = 16;  // triangles read ahead of the one in hand
 constexpr const char* kTitulo = "No se puede hacer el Curvado:";
 
 bool mismo(double x1, double y1, double x2, double y2) {
@@ -103,15 +105,16 @@ inline bool corta(double zs, double ze, double h, double xs, double ys, double x
     return true;
 }
 
-// The model as the tracing reads it: working heights, corners, and the
+// The model as the tracing reads it: the drawing's own X, Y and corner
+// arrays (points 1-based), the working heights beside them, and the
 // triangles of each level (bucket k is cubo[cuenta[k] .. cuenta[k+1])).
 struct Malla_Curvado {
-    const std::vector<double>& wx;
-    const std::vector<double>& wy;
-    const std::vector<double>& wz;
-    const std::vector<std::int32_t>& c1;
-    const std::vector<std::int32_t>& c2;
-    const std::vector<std::int32_t>& c3;
+    const double* wx;
+    const double* wy;
+    const double* wz;
+    const std::int32_t* c1;
+    const std::int32_t* c2;
+    const std::int32_t* c3;
     const std::vector<std::int32_t>& cubo;
     const std::vector<std::int64_t>& cuenta;
 };
@@ -136,9 +139,9 @@ public:
         for (std::int64_t i = m.cuenta[k]; i < m.cuenta[k + 1]; ++i) {
             const std::size_t t = static_cast<std::size_t>(m.cubo[static_cast<std::size_t>(i)]);
             const std::int32_t A = m.c1[t], B = m.c2[t], C = m.c3[t];
-            const auto& wx = m.wx;
-            const auto& wy = m.wy;
-            const auto& wz = m.wz;
+            const double* wx = m.wx;
+            const double* wy = m.wy;
+            const double* wz = m.wz;
             double px[3], py[3];
             int n = 0;
             if (corta(wz[A], wz[B], hk, wx[A], wy[A], wx[B], wy[B], px[n], py[n])) ++n;
@@ -344,38 +347,49 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     if (!canvas || !progreso_)
         throw vlm::VbError(91, "Variable de tipo Object o de bloque With no establecida", vlm::trilat::kLibreria);
 
-    // 7. Working heights (tie-break) and corners, over ranges on threads on
-    // large models whose arrays are long enough (a short one fails in the
-    // single pass, at the same element).
+    // 7. Working heights (tie-break) beside the drawing's own arrays, which
+    // are read in place: on 10 M points a copy of the coordinates and the
+    // corners costs more than the contours. The arrays are left
+    // uninitialised so that the threads filling them are the first to touch
+    // their pages. A short array fails as a single pass reading it fails, at
+    // the same element.
     const std::size_t nP = static_cast<std::size_t>(nPun);
     const std::size_t nT = static_cast<std::size_t>(nTri) + 1;
     const bool cabe = X.vec().size() > nP && Y.vec().size() > nP && Z.vec().size() > nP && Vt1.vec().size() >= nT &&
                       Vt2.vec().size() >= nT && Vt3.vec().size() >= nT;
-    const int hilos =
-        (Hilos == 1 || static_cast<std::int64_t>(nT) < Minimo_Hilos || !cabe) ? 1 : vlm::hilos_de_calculo(Hilos);
-    std::vector<double> wx(nP), wy(nP), wz(nP);
-    vlm::en_tramos(nP, hilos, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0 + 1; i <= i1; ++i) {
-            const double z = Z.vec().at(i);
-            const double q = z / fina;
-            wz[i - 1] = (q - 0.004 < std::floor(q) + 0.004) ? z + 0.004 : z;
-            wx[i - 1] = X.vec().at(i);
-            wy[i - 1] = Y.vec().at(i);
-        }
-    });
-    std::vector<std::int32_t> c1(nT), c2(nT), c3(nT);
     auto esquina = [&](const VArray<std::int32_t>& v, std::size_t t) {
         const std::int32_t p = v.vec().at(t);
         if (p < 1 || p > nPun) throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
-        return p - 1;
     };
+    if (!cabe) {
+        for (std::size_t i = 1; i <= nP; ++i) (void)Z.vec().at(i), (void)X.vec().at(i), (void)Y.vec().at(i);
+        for (std::size_t t = 0; t < nT; ++t) esquina(Vt1, t), esquina(Vt2, t), esquina(Vt3, t);
+        throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
+    }
+    const int hilos =
+        (Hilos == 1 || static_cast<std::int64_t>(nT) < Minimo_Hilos) ? 1 : vlm::hilos_de_calculo(Hilos);
+    std::unique_ptr<double[]> wz(new double[nP + 1]);
+    wz[0] = 0;
+    {
+        const double* z = Z.vec().data();
+        vlm::en_tramos(nP, hilos, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t i = i0 + 1; i <= i1; ++i) {
+                const double q = z[i] / fina;
+                wz[i] = (q - 0.004 < std::floor(q) + 0.004) ? z[i] + 0.004 : z[i];
+            }
+        });
+    }
+    // Every corner names a point; the same failure whichever range finds it.
     vlm::en_tramos(nT, hilos, [&](std::size_t t0, std::size_t t1, int) {
-        for (std::size_t t = t0; t < t1; ++t) {
-            c1[t] = esquina(Vt1, t);
-            c2[t] = esquina(Vt2, t);
-            c3[t] = esquina(Vt3, t);
-        }
+        const std::int32_t* v[3] = {Vt1.vec().data(), Vt2.vec().data(), Vt3.vec().data()};
+        for (std::size_t t = t0; t < t1; ++t)
+            for (const std::int32_t* c : v)
+                if (c[t] < 1 || c[t] > nPun)
+                    throw vlm::VbError(9, "Subíndice fuera del intervalo", vlm::trilat::kLibreria);
     });
+    const std::int32_t* c1 = Vt1.vec().data();
+    const std::int32_t* c2 = Vt2.vec().data();
+    const std::int32_t* c3 = Vt3.vec().data();
 
     // 8. Preparation and the level buckets.
     progreso_->set_Visible(true);
@@ -407,7 +421,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     // edges (any two edges share a corner, so the union is one range). An
     // edge start->end is cut at h exactly when h lies between its heights,
     // ends included: the division of the test is monotone.
-    std::vector<std::int32_t> klo(nT), khi(nT);
+    std::unique_ptr<std::int32_t[]> klo(new std::int32_t[nT]), khi(new std::int32_t[nT]);
     std::vector<std::int64_t> cuenta(nL + 1, 0);
     const double b = std::nearbyint(static_cast<double>(L) / 30 + 1);
     const std::size_t paso_barra = std::max<std::size_t>(1, nT / 30);
@@ -423,6 +437,13 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
         auto& cr = cuenta_r[r];
         const auto [t0, t1] = tramo(r);
         for (std::size_t t = t0; t < t1; ++t) {
+            // The corners' heights are scattered over the points: ask for
+            // them some triangles ahead, or each one waits on memory.
+            if (t + kAdelanto < t1) {
+                __builtin_prefetch(wz.get() + c1[t + kAdelanto]);
+                __builtin_prefetch(wz.get() + c2[t + kAdelanto]);
+                __builtin_prefetch(wz.get() + c3[t + kAdelanto]);
+            }
             const double za = wz[c1[t]], zb = wz[c2[t]], zc = wz[c3[t]];
             double lo = std::numeric_limits<double>::infinity(), hi = -lo;
             auto arista = [&](double zs, double ze) {
@@ -468,8 +489,8 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
                     cubo[static_cast<std::size_t>(pr[static_cast<std::size_t>(k)]++)] = static_cast<std::int32_t>(t);
         });
     }
-    std::vector<std::int32_t>().swap(klo);
-    std::vector<std::int32_t>().swap(khi);
+    klo.reset();
+    khi.reset();
 
     // 9. Tracing: level by level, each level's lines drawn and stored in
     // level order. With threads the levels are traced ahead on workers and
@@ -479,7 +500,7 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     vlm::trilat::Atiende_Eventos();
     std::int32_t paso = L / 200 + 1;
     if (paso < 1) paso = 1;
-    const Malla_Curvado malla{wx, wy, wz, c1, c2, c3, cubo, cuenta};
+    const Malla_Curvado malla{X.vec().data(), Y.vec().data(), wz.get(), c1, c2, c3, cubo, cuenta};
     bool abortado = false;
     const auto emite = [&](std::size_t k, const Trazo& tr) {
         const double hk = h[k];

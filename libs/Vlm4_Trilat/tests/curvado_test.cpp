@@ -125,15 +125,36 @@ TEST_F(CurvadoTest, AFailureIsShownAndLeavesNothingPublished) {
     EXPECT_EQ(c.Get_Curvas().NoCurvas, 0);
     EXPECT_FALSE(es_cierto(c.Get_Curvas().Param.Hecho));
 
-    // A corner outside the points is a failure too, never a read.
-    c_Curvado1 d;
-    prepara(d, 4, 1);
-    Modelo m = Cuadro(10, 1, 2, 3, 4);
-    m.V3[1] = 9;
-    cajas_.llamadas.clear();
-    calcula(d, m, cancela);
-    EXPECT_EQ(d.Resultado(), Fin_Curvado::Fallo);
-    EXPECT_EQ(cajas_.llamadas.size(), 1u);
+    // A corner outside the points, or an array shorter than its count, is a
+    // failure too, never a read past the arrays, in one pass or on threads
+    // (the threads read the drawing's arrays in place).
+    struct Caso {
+        const char* nombre;
+        void (*estropea)(Modelo&);
+    };
+    const Caso casos[] = {
+        {"corner past the points", [](Modelo& m) { m.V3[std::size_t(m.nTri)] = m.nPun + 1; }},
+        {"corner 0", [](Modelo& m) { m.V1[0] = 0; }},
+        {"short corners", [](Modelo& m) { m.V2.vec().resize(std::size_t(m.nTri)); }},
+        {"short heights", [](Modelo& m) { m.Z.vec().resize(std::size_t(m.nPun)); }},
+        {"short X", [](Modelo& m) { m.X.vec().resize(std::size_t(m.nPun) - 5); }},
+    };
+    for (const Caso& caso : casos)
+        for (int hilos : {1, 3}) {
+            SCOPED_TRACE(std::string(caso.nombre) + " hilos " + std::to_string(hilos));
+            Modelo m = prueba::Malla(30, 20, 1.0, 0, 0, 0.3, 2, [](double x, double y) { return 1 + x / 10 + y / 7; });
+            caso.estropea(m);
+            c_Curvado1 d;
+            prepara(d, m.zmax, m.zmin, 0.5);
+            d.Hilos = hilos;
+            d.Minimo_Hilos = 0;
+            cajas_.llamadas.clear();
+            calcula(d, m, cancela);
+            EXPECT_EQ(d.Resultado(), Fin_Curvado::Fallo);
+            ASSERT_EQ(cajas_.llamadas.size(), 1u);
+            EXPECT_EQ(cajas_.llamadas[0].prompt.rfind("* Calcula curvado1 - Error nº ", 0), 0u);
+            EXPECT_EQ(d.Get_Curvas().NoCurvas, 0);
+        }
 }
 
 TEST_F(CurvadoTest, ZeroLevelsAndCancelledDialog) {
