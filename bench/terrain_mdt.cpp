@@ -558,8 +558,11 @@ void BM_Lidar_Pasos(benchmark::State& st) {
         total += mide_paso(con_hilos("lidar compacta", hilos), [&] { MDT_Compacta_Triangulos(); });
         total += mide_paso(con_hilos("lidar roturas", hilos), [&] {
             Forzador f;
+            std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
             for (const auto& l : levantamiento().lineas)
-                for (std::size_t k = 1; k < l.size(); ++k) f.fuerza(l[k - 1] + 1, l[k] + 1);
+                for (std::size_t k = 1; k < l.size(); ++k) segmentos.push_back({l[k - 1] + 1, l[k] + 1});
+            f.anticipa(segmentos);
+            for (auto [a, b] : segmentos) f.fuerza(a, b);
             f.escribe();
         });
         total += mide_paso(con_hilos("lidar ordena", hilos), [&] { MDT_Ordena_X(Dibujo_Actual.Pt.z, true); });

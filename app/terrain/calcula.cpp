@@ -100,6 +100,11 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
     etiqueta(0, "Insertando lineas de rotura...");
     const std::int32_t N = progreso(nseg, 100);
     Forzador f;
+    {
+        std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
+        for (std::int32_t i = 1; i <= nseg; ++i) segmentos.push_back({ini[i], fin[i]});
+        f.anticipa(segmentos);
+    }
     for (std::int32_t i = 1; i <= nseg; ++i) {
         if (avanza(i, N)) {
             etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(nseg));

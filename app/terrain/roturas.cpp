@@ -116,6 +116,9 @@ Forzador::Forzador() {
     const std::int32_t n = std::max(Tr.NoTri + 1, 0);
     xs_.resize(std::size_t(np_) + 1);
     ys_.resize(std::size_t(np_) + 1);
+    // Room for the rebuilt triangles: growing the copy of a large model
+    // would move all of it.
+    t_.reserve(std::size_t(n) + std::size_t(n) / 8 + 64);
     t_.resize(std::size_t(n));
     const int partes = partes_de(std::size_t(std::max(n, np_)));
     vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int) {
@@ -164,6 +167,7 @@ Forzador::Forzador() {
                 }
     });
     ini_.assign(std::size_t(np_) + 2, 0);
+    editada_.assign(std::size_t(np_) + 2, -1);
     ini_[std::size_t(np_) + 1] = std::int32_t(total);
     vlm::en_tramos(nb, partes, [&](std::size_t b0, std::size_t b1, int) {
         std::vector<std::int32_t> cuenta(std::size_t(1) << kBits), orden;
@@ -191,28 +195,24 @@ bool Forzador::valido(std::int32_t t) const {
     return t_[t].vivo && triangulo_valido(v[0], v[1], v[2], np_);
 }
 
-std::span<const std::int32_t> Forzador::incidentes(std::int32_t v) {
+std::span<const std::int32_t> Forzador::incidentes(std::int32_t v) const {
     // A view, not a copy: no caller edits the model while it goes over one.
-    if (!extra_.empty()) {
-        auto it = extra_.find(v);
-        if (it != extra_.end()) return it->second;
-    }
+    if (const std::int32_t e = editada_[std::size_t(v)]; e >= 0) return extra_[std::size_t(e)];
     return {inc_.data() + ini_[v], inc_.data() + ini_[v + 1]};
 }
 
 std::vector<std::int32_t>& Forzador::incidentes_editables(std::int32_t v) {
-    auto it = extra_.find(v);
-    if (it != extra_.end()) return it->second;
-    auto& l = extra_[v];
-    l.assign(inc_.begin() + ini_[v], inc_.begin() + ini_[v + 1]);
-    return l;
+    std::int32_t& e = editada_[std::size_t(v)];
+    if (e >= 0) return extra_[std::size_t(e)];
+    e = std::int32_t(extra_.size());
+    return extra_.emplace_back(inc_.begin() + ini_[v], inc_.begin() + ini_[v + 1]);
 }
 
 int Forzador::orient(std::int32_t a, std::int32_t b, std::int32_t c) const {
     return pred::orient2d(xs_[a], ys_[a], xs_[b], ys_[b], xs_[c], ys_[c]);
 }
 
-std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) {
+std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) const {
     for (std::int32_t s : incidentes(u)) {
         if (s == t || !valido(s)) continue;
         const auto& w = t_[s].v;
@@ -221,7 +221,7 @@ std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) {
     return -1;
 }
 
-bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
+bool Forzador::es_lado(std::int32_t a, std::int32_t b) const {
     if (a < 1 || a > np_) return false;
     for (std::int32_t s : incidentes(a)) {
         if (!valido(s)) continue;
@@ -245,11 +245,15 @@ Forzador::Resultado Forzador::fuerza(std::int32_t a, std::int32_t b) {
     return Resultado::Forzado;
 }
 
-// Forces desde -> b up to the first model vertex met on it (returned in
-// `hasta`, b when none).
-Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t& hasta) {
+// Follows a -> b up to the first model vertex met on it (returned in
+// `hasta`, b when none; b becomes the end of the piece): Lado when the piece
+// needs no change, Cavidad with the triangles it crosses and the chains of
+// vertices left and right of it (a first, the piece's end last).
+Forzador::Camino Forzador::recorre(std::int32_t a, std::int32_t& b, std::int32_t& hasta,
+                                   std::vector<std::int32_t>& cruzados, std::vector<std::int32_t>& izq,
+                                   std::vector<std::int32_t>& der) const {
     hasta = b;
-    if (es_lado(a, b)) return Resultado::Forzado;
+    if (es_lado(a, b)) return Camino::Lado;
     // The triangle at a that the segment leaves a through.
     std::int32_t t0 = -1, L = -1, R = -1;
     for (std::int32_t s : incidentes(a)) {
@@ -258,7 +262,7 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
         const int k = w[0] == a ? 0 : (w[1] == a ? 1 : 2);
         std::int32_t u = w[(k + 1) % 3], v = w[(k + 2) % 3];
         if (orient(a, u, v) < 0) std::swap(u, v);
-        if (orient(a, u, v) == 0) return Resultado::NoForzado;  // degenerate model
+        if (orient(a, u, v) == 0) return Camino::NoForzado;  // degenerate model
         const int ou = orient(a, b, u), ov = orient(a, b, v);
         const auto delante = [&](std::int32_t p) {
             return double(xs_[p] - xs_[a]) * double(xs_[b] - xs_[a]) +
@@ -267,11 +271,11 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
         };
         if (ou == 0 && delante(u)) {
             hasta = u;  // a side of the model runs along the segment
-            return Resultado::Forzado;
+            return Camino::Lado;
         }
         if (ov == 0 && delante(v)) {
             hasta = v;
-            return Resultado::Forzado;
+            return Camino::Lado;
         }
         if (ou < 0 && ov > 0) {  // u right of a -> b, v left
             t0 = s;
@@ -280,12 +284,14 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
             break;
         }
     }
-    if (t0 < 0) return Resultado::NoForzado;  // the segment leaves the model at a
-    std::vector<std::int32_t> cruzados{t0}, izq{a, L}, der{a, R};
+    if (t0 < 0) return Camino::NoForzado;  // the segment leaves the model at a
+    cruzados.assign(1, t0);
+    izq.assign({a, L});
+    der.assign({a, R});
     std::int32_t t = t0;
     for (;;) {
         const std::int32_t s = vecino(t, L, R);
-        if (s < 0) return Resultado::NoForzado;  // leaves the model through a gap or its edge
+        if (s < 0) return Camino::NoForzado;  // leaves the model through a gap or its edge
         cruzados.push_back(s);
         const auto& w = t_[s].v;
         const std::int32_t q = (w[0] != L && w[0] != R) ? w[0] : ((w[1] != L && w[1] != R) ? w[1] : w[2]);
@@ -304,16 +310,71 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
             der.push_back(q);
         }
         t = s;
-        if (cruzados.size() > t_.size()) return Resultado::NoForzado;
+        if (cruzados.size() > t_.size()) return Camino::NoForzado;
     }
     izq.push_back(b);
     der.push_back(b);
+    return Camino::Cavidad;
+}
+
+// Forces desde -> b up to the first model vertex met on it (returned in
+// `hasta`, b when none).
+Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t& hasta) {
+    std::vector<std::int32_t> cruzados, izq, der;
+    const Camino c = recorre(a, b, hasta, cruzados, izq, der);
+    if (c == Camino::Lado) return Resultado::Forzado;
+    if (c == Camino::NoForzado) return Resultado::NoForzado;
     for (std::int32_t t : cruzados) cruzados_.push_back({t, t_[t].v});
     if (cruzados.size() == 2) {
         cambia_diagonal(cruzados[0], cruzados[1], a, b);
         return Resultado::Forzado;
     }
     return rehace(cruzados, izq, der, a, b) ? Resultado::Forzado : Resultado::NoForzado;
+}
+
+std::uint64_t Forzador::clave_cadenas(const std::vector<std::int32_t>& izq, const std::vector<std::int32_t>& der) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
+    const auto mezcla = [&](std::uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ULL;
+    };
+    for (const auto* c : {&izq, &der}) {
+        mezcla(c->size());
+        for (std::int32_t v : *c) mezcla(std::uint32_t(v));
+    }
+    return h;
+}
+
+void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos) {
+    // Only on the model as built: the walks read it from several threads.
+    if (!extra_.empty() || segmentos.size() < 2) return;
+    const int partes = std::min<int>(partes_de(t_.size()), int(segmentos.size()));
+    if (partes <= 1) return;
+    std::vector<std::vector<Relleno>> hechos(static_cast<std::size_t>(partes));
+    vlm::en_tramos(segmentos.size(), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::vector<std::int32_t> cruzados;
+        for (std::size_t i = i0; i < i1; ++i) {
+            const auto [a, b] = segmentos[i];
+            if (a < 1 || b < 1 || a > np_ || b > np_ || a == b) continue;
+            std::int32_t desde = a;
+            for (int guarda = 0; guarda < 1000000 && desde != b; ++guarda) {
+                std::int32_t fin = b, hasta = b;
+                Relleno r;
+                const Camino c = recorre(desde, fin, hasta, cruzados, r.izq, r.der);
+                if (c == Camino::NoForzado) break;
+                if (c == Camino::Cavidad && cruzados.size() > 2) {
+                    r.vale = rellena(r.izq, r.der, desde, r.nuevos);
+                    hechos[std::size_t(p)].push_back(std::move(r));
+                }
+                desde = hasta;
+            }
+        }
+    });
+    for (auto& h : hechos)
+        for (auto& r : h) {
+            if (relleno_de_.emplace(clave_cadenas(r.izq, r.der), rellenos_.size()).second)
+                rellenos_.push_back(std::move(r));
+        }
 }
 
 void Forzador::cambia_diagonal(std::int32_t t1, std::int32_t t2, std::int32_t a, std::int32_t b) {
@@ -351,8 +412,9 @@ void Forzador::pon_incidente(std::int32_t v, std::int32_t t) {
 
 // Triangulates the two sides of the crossed region with a -> b as a side,
 // each side the constrained Delaunay fill of its chain.
-bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vector<std::int32_t>& izq,
-                      const std::vector<std::int32_t>& der, std::int32_t a, std::int32_t b) {
+bool Forzador::rellena(const std::vector<std::int32_t>& izq, const std::vector<std::int32_t>& der, std::int32_t a,
+                       std::vector<std::array<std::int32_t, 3>>& nuevos) const {
+    nuevos.clear();
     std::int64_t x0 = xs_[a], x1 = xs_[a], y0 = ys_[a], y1 = ys_[a];
     for (const auto* c : {&izq, &der})
         for (std::int32_t v : *c) {
@@ -362,7 +424,6 @@ bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vect
             y1 = std::max(y1, ys_[v]);
         }
     if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) return false;
-    std::vector<std::array<std::int32_t, 3>> nuevos;
     for (const auto* c : {&izq, &der}) {
         // Explicit stack of chain ranges [i, j].
         std::vector<std::pair<std::size_t, std::size_t>> pila{{0, c->size() - 1}};
@@ -383,7 +444,27 @@ bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vect
             pila.push_back({m, j});
         }
     }
-    if (nuevos.size() != cruzados.size()) return false;
+    return true;
+}
+
+bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vector<std::int32_t>& izq,
+                      const std::vector<std::int32_t>& der, std::int32_t a, std::int32_t) {
+    std::vector<std::array<std::int32_t, 3>> calculados;
+    const std::vector<std::array<std::int32_t, 3>>* nuevos = &calculados;
+    bool vale = false, hallado = false;
+    if (!relleno_de_.empty()) {
+        const auto it = relleno_de_.find(clave_cadenas(izq, der));
+        if (it != relleno_de_.end()) {
+            const Relleno& r = rellenos_[it->second];
+            if (r.izq == izq && r.der == der) {
+                hallado = true;
+                vale = r.vale;
+                nuevos = &r.nuevos;
+            }
+        }
+    }
+    if (!hallado) vale = rellena(izq, der, a, calculados);
+    if (!vale || nuevos->size() != cruzados.size()) return false;
     for (std::int32_t t : cruzados) {
         for (std::int32_t v : t_[t].v) quita_incidente(v, t);
         t_[t].vivo = false;
@@ -392,7 +473,7 @@ bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vect
     const auto despues = [&](std::int32_t u, std::int32_t v) {
         return P.X[u] != P.X[v] ? P.X[u] > P.X[v] : u > v;
     };
-    for (auto w : nuevos) {
+    for (auto w : *nuevos) {
         // First the vertex latest in X, then the other two in X order.
         std::sort(w.begin(), w.end(), [&](std::int32_t u, std::int32_t v) { return despues(v, u); });
         const std::int32_t s = std::int32_t(t_.size());
@@ -404,23 +485,30 @@ bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vect
 
 void Forzador::escribe() {
     // Survivors in their order, rebuilt triangles after them; slots with an
-    // index of 0 or less are dropped.
+    // index of 0 or less are dropped. Each range of slots counts its
+    // survivors first, so the ranges copy on threads to their places.
     auto& Tr = Dibujo_Actual.Tr;
-    std::vector<std::int32_t> a, b, c;
-    a.reserve(t_.size());
-    b.reserve(t_.size());
-    c.reserve(t_.size());
-    for (const auto& t : t_) {
-        if (!t.vivo || t.v[0] <= 0 || t.v[1] <= 0 || t.v[2] <= 0) continue;
-        a.push_back(t.v[0]);
-        b.push_back(t.v[1]);
-        c.push_back(t.v[2]);
-    }
-    const std::int32_t n = std::int32_t(a.size());
+    const auto queda = [&](const Tri& t) { return t.vivo && t.v[0] > 0 && t.v[1] > 0 && t.v[2] > 0; };
+    const int partes = partes_de(t_.size());
+    std::vector<std::size_t> desde(std::size_t(partes) + 1, 0);
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t k = 0;
+        for (std::size_t i = i0; i < i1; ++i) k += queda(t_[i]) ? 1 : 0;
+        desde[std::size_t(p) + 1] = k;
+    });
+    for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+    const std::int32_t n = std::int32_t(desde.back());
     const std::int32_t cap = std::max<std::int32_t>({n - 1, Tr.V1.UBound(), 0});
-    a.resize(std::size_t(cap) + 1);
-    b.resize(std::size_t(cap) + 1);
-    c.resize(std::size_t(cap) + 1);
+    std::vector<std::int32_t> a(std::size_t(cap) + 1), b(std::size_t(cap) + 1), c(std::size_t(cap) + 1);
+    vlm::en_tramos(t_.size(), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::size_t k = desde[std::size_t(p)];
+        for (std::size_t i = i0; i < i1; ++i)
+            if (queda(t_[i])) {
+                a[k] = t_[i].v[0];
+                b[k] = t_[i].v[1];
+                c[k++] = t_[i].v[2];
+            }
+    });
     Tr.V1.assign(std::move(a));
     Tr.V2.assign(std::move(b));
     Tr.V3.assign(std::move(c));
@@ -443,6 +531,7 @@ void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista) {
     try {
         const auto& P = Dibujo_Actual.Pt;
         Forzador f;
+        f.anticipa(pares_rotura());
         bool cambiado = false;
         n = 0;
         Lista.ReDim(0);

@@ -1,6 +1,7 @@
 // Break-line clean-up and forcing break segments into the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/model/estado.h"
@@ -400,7 +401,11 @@ TEST_F(Roturas, IgualQueLaTriangulacionRestringidaDeCgal) {
 }
 
 // The triangles around each point gathered on threads (more points than one
-// bucket of the sort holds) force the same model as gathered serially.
+// bucket of the sort holds), and the fills made ahead on threads from the
+// model as built, force the same model as one thread computing each fill
+// when it meets it: segments crossing each other (later ones meet regions
+// the earlier rebuilt), polylines whose segments share their ends, and
+// fills made ahead in another order than the forcing.
 TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
     Nube c = uniforme(70000, 17, 2000);
     pon_nube(c);
@@ -408,28 +413,73 @@ TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
     MDT_Compacta_Triangulos();
     const u_Triangulos modelo = Dibujo_Actual.Tr;
     std::mt19937 g(9);
-    std::vector<std::pair<std::int32_t, std::int32_t>> segs;
+    const std::int32_t n = std::int32_t(c.x.size());
+    Segs al_azar, encadenados;
     for (int k = 0; k < 40; ++k) {
         const std::int32_t p = std::int32_t(g() % c.x.size()) + 1, q = std::int32_t(g() % c.x.size()) + 1;
-        if (p != q) segs.push_back({p, q});
+        if (p != q) al_azar.push_back({p, q});
     }
-    const auto fuerza = [&](int hilos) {
-        Dibujo_Actual.Tr = modelo;
-        reparto() = {hilos, 1, 0};
-        std::vector<int> r;
-        {
-            Forzador f;
-            for (auto [p, q] : segs) r.push_back(int(f.fuerza(p, q)));
-            f.escribe();
+    // Polylines across the square, each vertex the point nearest a step.
+    const auto cerca = [&](double x, double y) {
+        std::int32_t m = 1;
+        double d = 1e300;
+        for (std::int32_t i = 0; i < n; ++i) {
+            const double e = std::hypot(c.x[std::size_t(i)] - 500000 - x, c.y[std::size_t(i)] - 4500000 - y);
+            if (e < d) d = e, m = i + 1;
         }
-        reparto() = {};
-        return std::make_pair(r, Dibujo_Actual.Tr);
+        return m;
     };
-    const auto serie = fuerza(1);
-    const auto hilos = fuerza(4);
-    EXPECT_EQ(hilos.first, serie.first);
-    EXPECT_TRUE(hilos.second == serie.second);
-    EXPECT_FALSE(serie.second == modelo) << "the segments changed the model";
+    for (int l = 0; l < 6; ++l) {
+        std::int32_t antes = cerca(50, 150 + 300 * l);
+        for (int k = 1; k <= 8; ++k) {
+            const std::int32_t p = cerca(50 + 235 * k, 150 + 300 * l + 90 * std::sin(k + l));
+            if (p != antes) encadenados.push_back({antes, p});
+            antes = p;
+        }
+    }
+    ASSERT_GT(encadenados.size(), 40u);
+    struct Caso {
+        const char* nombre;
+        Segs segs;
+        bool al_reves;  // fills made ahead from the segments in reverse order
+    };
+    const Caso casos[] = {{"al azar", al_azar, false},
+                          {"encadenados", encadenados, false},
+                          {"encadenados al revés", encadenados, true}};
+    for (const auto& caso : casos) {
+        const auto fuerza = [&](int hilos) {
+            Dibujo_Actual.Tr = modelo;
+            reparto() = {hilos, 1, 0};
+            std::vector<int> r;
+            {
+                Forzador f;
+                Segs antes = caso.segs;
+                if (caso.al_reves) std::reverse(antes.begin(), antes.end());
+                f.anticipa(antes);
+                for (auto [p, q] : caso.segs) r.push_back(int(f.fuerza(p, q)));
+                f.escribe();
+            }
+            reparto() = {};
+            return std::make_pair(r, Dibujo_Actual.Tr);
+        };
+        const auto serie = fuerza(1);
+        const auto hilos = fuerza(4);
+        EXPECT_EQ(hilos.first, serie.first) << caso.nombre;
+        EXPECT_TRUE(hilos.second == serie.second) << caso.nombre;
+        EXPECT_FALSE(serie.second == modelo) << caso.nombre << ": the segments changed the model";
+        const auto tri = [](const u_Triangulos& t) {
+            std::vector<std::int32_t> v;
+            for (std::int32_t k = 0; k <= t.NoTri; ++k) v.insert(v.end(), {t.V1[k], t.V2[k], t.V3[k]});
+            return v;
+        };
+        EXPECT_EQ(canonicos(tri(hilos.second)), canonicos(tri(serie.second))) << caso.nombre;
+        Dibujo_Actual.Tr = hilos.second;
+        for (std::size_t k = 0; k < caso.segs.size(); ++k) {
+            if (serie.first[k] == int(Forzador::Resultado::Forzado) && caso.nombre != std::string("al azar")) {
+                EXPECT_TRUE(es_lado(caso.segs[k].first, caso.segs[k].second)) << caso.nombre << " " << k;
+            }
+        }
+    }
 }
 
 }  // namespace
