@@ -58,16 +58,31 @@ std::int16_t entero(const std::string& s) {
     if (d < -32768.5 || d > 32767.5) throw Error_Formato(6, "Desbordamiento");
     return static_cast<std::int16_t>(d < 0 ? d - 0.5 : d + 0.5);
 }
+// A text item as the reader takes it back: bare when it holds no separator
+// and no blank or quote at its ends (what the window writes in practice),
+// else in double quotes. A quoted item cannot hold a quote, so quotes are
+// dropped from such a text: it reads back without them, but the items after
+// it stay in their places.
+std::string texto(const std::string& t) {
+    const bool bare = t.find_first_of(",\r\n") == std::string::npos &&
+                      (t.empty() || (t.front() != ' ' && t.front() != '\t' && t.front() != '"' &&
+                                     t.back() != ' ' && t.back() != '\t'));
+    if (bare) return t;
+    std::string q = "\"";
+    for (char c : t)
+        if (c != '"') q += c;
+    return q + "\"";
+}
 }  // namespace
 
 std::string Escribe_Formato_For(const Formato_Fichero& f) {
-    std::string r = utf8_a_cp1252(f.formato) + "\r\n" + numero(f.separador) + "\r\n";
+    std::string r = texto(utf8_a_cp1252(f.formato)) + "\r\n" + numero(f.separador) + "\r\n";
     for (std::size_t k = 0; k < f.columnas.size(); ++k) {
         if (k) r += ',';
         r += numero(f.columnas[k]);
     }
     r += "\r\n";
-    const std::string t = utf8_a_cp1252(f.reservado_texto);
+    const std::string t = texto(utf8_a_cp1252(f.reservado_texto));
     for (int k = 0; k < 8; ++k) r += (k ? "," : "") + t;
     r += "\r\n";
     for (int k = 0; k < 8; ++k) r += (k ? "," : "") + numero(f.reservado_numero);

@@ -1,6 +1,8 @@
 // The format box's checks, the import's check, and the point-format files.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "libs/Vlm4_Ascii/formato_ascii.h"
 #include "libs/Vlm4_Ascii/formatos_for.h"
 
@@ -64,6 +66,23 @@ TEST(Formato_Ascii, FicheroFor) {
     EXPECT_EQ(h.reservado_texto, "h,i");
     EXPECT_EQ(h.reservado_numero, 8);
     EXPECT_EQ(h.columnas[6], 7);
+    // Texts that hold a separator, blanks or a quote at an end are saved
+    // quoted, so a layout read back keeps every number in its place.
+    for (auto [formato, reservado, formato_leido, reservado_leido] :
+         {std::tuple{"NXYZC", "h,i", "NXYZC", "h,i"}, std::tuple{" N,X ", "", " N,X ", ""},
+          std::tuple{"NXYZ", "\"a\"b", "NXYZ", "ab"}, std::tuple{"NX\r\nYZ", " 0, 8", "NX\r\nYZ", " 0, 8"},
+          std::tuple{"a\"b", "c", "a\"b", "c"}}) {
+        Formato_Fichero e = f;
+        e.formato = formato;
+        e.reservado_texto = reservado;
+        e.reservado_numero = -7;
+        const auto l = Lee_Formato_For(Escribe_Formato_For(e));
+        EXPECT_EQ(l.formato, formato_leido) << formato;
+        EXPECT_EQ(l.reservado_texto, reservado_leido) << formato;
+        EXPECT_EQ(l.separador, 1) << formato;
+        EXPECT_EQ(l.columnas, f.columnas) << formato;
+        EXPECT_EQ(l.reservado_numero, -7) << formato;
+    }
     EXPECT_THROW(Lee_Formato_For("NXYZ\r\n 1 \r\n 1 , 2 , 3\r\n"), Error_Formato);
     EXPECT_THROW(Lee_Formato_For("NXYZ\r\n 7 \r\n1,2,3,4,5,6,7\r\n,,,,,,,\r\n0,0,0,0,0,0,0,0\r\n"), Error_Formato);
     EXPECT_THROW(Lee_Formato_For("NXYZ\r\n uno \r\n1,2,3,4,5,6,7\r\n,,,,,,,\r\n0,0,0,0,0,0,0,0\r\n"), Error_Formato);
