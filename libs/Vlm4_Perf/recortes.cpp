@@ -13,6 +13,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Geometria1.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Perf/escala_marco.h"
 #include "libs/Vlm4_Perf/interno.h"
 #include "platform/gdi/gdi.h"
 
@@ -68,22 +69,8 @@ void registra_corte(T_Perfiles& P2, std::int32_t n, double X, double Y) {
     P2.Cortes.Cota[static_cast<std::size_t>(n)] = Y;
 }
 
-void max_min(const VArray<double>& a, double& mayor, double& menor) {
-    if (a.UBound() < 1) vlm::perf::detail::fuera_de_intervalo();
-    mayor = menor = a[1];
-    for (std::int32_t i = 2; i <= a.UBound(); ++i) {
-        mayor = std::max(mayor, a[static_cast<std::size_t>(i)]);
-        menor = std::min(menor, a[static_cast<std::size_t>(i)]);
-    }
-}
-
-// Frame mapping as in the quick previews.
-struct Escala {
-    c_Perfil1::Marco_Perfil m;
-    double W, H;
-    double x(double u) const { return (u - m.izq) / (m.dcha - m.izq) * W; }
-    double y(double v) const { return (v - m.arriba) / (m.abajo - m.arriba) * H; }
-};
+using vlm::perf::detail::Escala;
+using vlm::perf::detail::max_min;
 
 void linea(vlm::platform::Superficie& l, const Escala& e, std::int32_t n, const VArray<double>& d,
            const VArray<double>& h, std::int32_t color) {

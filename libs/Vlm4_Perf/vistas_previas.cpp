@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Perf/escala_marco.h"
 #include "libs/Vlm4_Perf/interno.h"
 #include "platform/gdi/gdi.h"
 
@@ -19,31 +20,8 @@ constexpr std::int32_t kVerde = 65280;
 constexpr std::int32_t kCian = 16776960;
 constexpr std::int32_t kFondo = 64;
 
-// Largest and smallest of a(1..UBound), as the height range of the preview
-// takes it (entries beyond the count take part).
-void max_min(const VArray<double>& a, double& mayor, double& menor) {
-    if (a.UBound() < 1) vlm::perf::detail::fuera_de_intervalo();
-    mayor = menor = a[1];
-    for (std::int32_t i = 2; i <= a.UBound(); ++i) {
-        mayor = std::max(mayor, a[static_cast<std::size_t>(i)]);
-        menor = std::min(menor, a[static_cast<std::size_t>(i)]);
-    }
-}
-
-// The frame's user coordinates mapped onto the canvas pixels, both axes
-// scaled independently (a mirrored frame draws mirrored).
-struct Escala {
-    c_Perfil1::Marco_Perfil m;
-    double W, H;
-    double x(double u) const { return (u - m.izq) / (m.dcha - m.izq) * W; }
-    double y(double v) const { return (v - m.arriba) / (m.abajo - m.arriba) * H; }
-    vlm::platform::POINTAPI p(double u, double v) const {
-        auto a_pixel = [](double t) {
-            return static_cast<std::int32_t>(std::lround(std::clamp(t, -1.0e6, 1.0e6)));
-        };
-        return {a_pixel(x(u)), a_pixel(y(v))};
-    }
-};
+using vlm::perf::detail::Escala;
+using vlm::perf::detail::max_min;
 
 // The profile line from point Ct back to point 1, in one polyline.
 void linea_perfil(vlm::platform::Superficie& l, const Escala& e, std::int32_t Ct, const VArray<double>& dx,
