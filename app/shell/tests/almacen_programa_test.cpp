@@ -1,23 +1,23 @@
 // The drawings of a project through the program: switching between them,
 // adding and deleting drawings around the current one, undo, the save, the
 // autosave and reopening, each seeing the drawing the user has in front of
-// them, and the saved bytes those the program wrote for the same steps when
-// the drawing was held twice in memory.
+// them; the saved bytes are those the program wrote for the same steps when
+// every store also copied the drawing into the exchange record.
 #include <QCryptographicHash>
 #include <QTest>
 #include <fstream>
 #include <iterator>
 
 #include "app/core/model/almacen.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
 #include "app/project/autoguardado.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
-#include "app/core/model_ui/arbol_qt.h"
-#include "app/core/model_ui/paneles_qt.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
-#include "vlm_test/modal.h"
 #include "types/fichero_vel.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ struct Almacen_Programa : Programa_Fixture {
                        7.0 + i, "TN", 0);
         return Dibujos.a;
     }
-    // What the user sees of the current drawing, and that the store holds
-    // nothing of it twice: the exchange record carries no entities.
+    // The exchange record carries no entities: the drawing is not held a
+    // third time beside the current drawing and its record.
     void sin_tercera_copia() const {
         EXPECT_EQ(Dibujo_Recibido.Pt, u_Puntos{});
         EXPECT_EQ(Dibujo_Recibido.Tr, u_Triangulos{});
@@ -88,8 +88,8 @@ struct Almacen_Programa : Programa_Fixture {
         orden("1202");
         ASSERT_FALSE(vlm::Proyecto_Con_Cambios());
     }
-    // The saved file's SHA-256: the bytes the program wrote for the same
-    // steps before the store held the drawing only once.
+    // The saved file's SHA-256, taken from the file the program wrote for
+    // the same steps when every store also filled the exchange record.
     void como_antes(const char* sha256) {
         const std::string escrito = lee(obra);
         ASSERT_FALSE(escrito.empty());
@@ -182,10 +182,18 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
     elige(otro);
     EXPECT_EQ(Dibujo_Actual.Pt, del_otro);
-    elige(plano);
+    // The current drawing itself: the first drawing becomes current.
+    const std::int32_t n = Dibujos.N;
+    borra({otro});
+    ASSERT_EQ(Dibujos.N, n - 1);
+    ASSERT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[1].Pt);
     sin_tercera_copia();
+    elige(actual);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    elige(plano);
     guarda();
-    como_antes("81f3b2c8c18c9016b5c9d7e3b85b3736b123f4fe17084a297917004895357617");
+    como_antes("5b004cc26dfb14e3719d75d55684cf681089ac592d33083f6091e5b04f541194");
     Carga_Velmora(obra, false);
     pinta();
     elige(actual);
