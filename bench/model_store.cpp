@@ -10,6 +10,7 @@
 #include "app/core/model/estado.h"
 #include "bench/dibujo_grande.h"
 #include "bench/levantamiento_azar.h"
+#include "bench/memoria_proceso.h"
 
 namespace {
 
@@ -119,12 +120,6 @@ void BM_Cambio_De_Dibujo_Haz_y_Lee(benchmark::State& st) {
 }
 BENCHMARK(BM_Cambio_De_Dibujo_Haz_y_Lee)->Unit(benchmark::kMillisecond);
 
-// Heap bytes in use, the large blocks the allocator maps apart included.
-long long en_uso() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<long long>(m.uordblks + m.hblkhd);
-}
-
 // A 10 M-point survey with its model (2 triangles a point) as a work file
 // opened holds it: the store's record, then loaded as the current drawing,
 // stored again (what a save and the autosave do before writing), then a
@@ -136,7 +131,7 @@ void BM_Memoria_Por_Punto_10M(benchmark::State& st) {
     for (auto _ : st) {
         vlm::Estado_Reinicia();
         malloc_trim(0);
-        const long long base = en_uso();
+        const long long base = vlm::bench::Heap_En_Uso();
         std::uint32_t s = 7;
         vlm::bench::Levantamiento_Azar(n, s);
         auto& d = Dibujo_Actual;
@@ -146,7 +141,7 @@ void BM_Memoria_Por_Punto_10M(benchmark::State& st) {
         for (int t = 0; t <= nt; ++t) {
             d.Tr.V1[t] = t % n + 1; d.Tr.V2[t] = (t + 1) % n + 1; d.Tr.V3[t] = (t + 7) % n + 1;
         }
-        propios = static_cast<double>(en_uso() - base) / n;
+        propios = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
         // As decoded from the file: the arrays belong to record 1.
         Dibujos.D.ReDim(2);
         Dibujos.N = 2;
@@ -160,12 +155,12 @@ void BM_Memoria_Por_Punto_10M(benchmark::State& st) {
         r.Cp = d.Cp;
         d = t_Dibujo_Actual{};
         Velmora_Lee1(false);
-        abierto = static_cast<double>(en_uso() - base) / n;
+        abierto = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
         Velmora_Haz();
-        guardado = static_cast<double>(en_uso() - base) / n;
+        guardado = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
         vlm::Haz_y_Lee(2);
         vlm::Haz_y_Lee(1);
-        cambiado = static_cast<double>(en_uso() - base) / n;
+        cambiado = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
         benchmark::DoNotOptimize(Dibujo_Actual.Pt.X.data());
         vlm::Estado_Reinicia();
         malloc_trim(0);

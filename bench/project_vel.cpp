@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "app/project/fichero_vel.h"
 #include "app/project/ordenes_fichero.h"
 #include "bench/dibujo_grande.h"
+#include "bench/memoria_proceso.h"
 #include "common/fichero_atomico.h"
 
 namespace {
@@ -86,27 +86,6 @@ void BM_Memcpy(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * b.size()));
 }
 
-// Resident memory now and its peak since the last reinicia_pico(), in bytes.
-std::pair<long long, long long> residente() {
-    long long actual = 0, pico = 0;
-    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-        char linea[256];
-        long long kb = 0;
-        while (std::fgets(linea, sizeof linea, f)) {
-            if (std::sscanf(linea, "VmRSS: %lld", &kb) == 1) actual = kb * 1024;
-            if (std::sscanf(linea, "VmHWM: %lld", &kb) == 1) pico = kb * 1024;
-        }
-        std::fclose(f);
-    }
-    return {actual, pico};
-}
-void reinicia_pico() {
-    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
-
 // Whether the open project changed since it was saved (asked after every
 // save and open and before closing): its time and the resident memory it
 // takes above the project at its peak, in MB.
@@ -117,12 +96,12 @@ void BM_Proyecto_Con_Cambios(benchmark::State& st) {
     double pico = 0;
     for (auto _ : st) {
         st.PauseTiming();
-        reinicia_pico();
-        const long long antes = residente().first;
+        vlm::bench::Reinicia_Pico_Residente();
+        const long long antes = vlm::bench::Memoria_Residente().actual;
         st.ResumeTiming();
         benchmark::DoNotOptimize(vlm::Proyecto_Con_Cambios());
         st.PauseTiming();
-        pico = std::max(pico, static_cast<double>(residente().second - antes) / 1e6);
+        pico = std::max(pico, static_cast<double>(vlm::bench::Memoria_Residente().pico - antes) / 1e6);
         st.ResumeTiming();
     }
     st.counters["pico_MB"] = pico;
