@@ -1,12 +1,16 @@
 // Storing the current drawing into the store and loading it back, for a
 // survey-sized drawing (1 M points, 2 M triangles, 100 k polylines, 10 k
 // texts), beside a plain deep copy of the same record, which is what a
-// store or a load costs when every array is copied.
+// store or a load costs when every array is copied; and the memory a
+// 10 M-point survey holds through opening, saving and switching drawings.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "bench/dibujo_grande.h"
+#include "bench/levantamiento_azar.h"
+#include "bench/memoria_proceso.h"
 
 namespace {
 
@@ -115,6 +119,59 @@ void BM_Cambio_De_Dibujo_Haz_y_Lee(benchmark::State& st) {
     vlm::Haz_y_Lee(1);
 }
 BENCHMARK(BM_Cambio_De_Dibujo_Haz_y_Lee)->Unit(benchmark::kMillisecond);
+
+// A 10 M-point survey with its model (2 triangles a point) as a work file
+// opened holds it: the store's record, then loaded as the current drawing,
+// stored again (what a save and the autosave do before writing), then a
+// switch to a second drawing and back. Counters: bytes per point held above
+// the empty program at each step, and the drawing's own arrays per point.
+void BM_Memoria_Por_Punto_10M(benchmark::State& st) {
+    const int n = static_cast<int>(st.range(0));
+    double propios = 0, abierto = 0, guardado = 0, cambiado = 0;
+    for (auto _ : st) {
+        vlm::Estado_Reinicia();
+        malloc_trim(0);
+        const long long base = vlm::bench::Heap_En_Uso();
+        std::uint32_t s = 7;
+        vlm::bench::Levantamiento_Azar(n, s);
+        auto& d = Dibujo_Actual;
+        const int nt = 2 * n;
+        d.Tr.NoTri = nt;
+        d.Tr.V1.ReDim(nt); d.Tr.V2.ReDim(nt); d.Tr.V3.ReDim(nt);
+        for (int t = 0; t <= nt; ++t) {
+            d.Tr.V1[t] = t % n + 1; d.Tr.V2[t] = (t + 1) % n + 1; d.Tr.V3[t] = (t + 7) % n + 1;
+        }
+        propios = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
+        // As decoded from the file: the arrays belong to record 1.
+        Dibujos.D.ReDim(2);
+        Dibujos.N = 2;
+        Dibujos.a = 1;
+        u_Velmora1& r = Dibujos.D[1];
+        r.CLASE = Dibujos.D[2].CLASE = "PLANTA";
+        r.Nombre = "Levantamiento";
+        Dibujos.D[2].Nombre = "Dibujo_2";
+        r.Pt = std::move(d.Pt);
+        r.Tr = std::move(d.Tr);
+        r.Cp = d.Cp;
+        d = t_Dibujo_Actual{};
+        Velmora_Lee1(false);
+        abierto = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
+        Velmora_Haz();
+        guardado = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
+        vlm::Haz_y_Lee(2);
+        vlm::Haz_y_Lee(1);
+        cambiado = static_cast<double>(vlm::bench::Heap_En_Uso() - base) / n;
+        benchmark::DoNotOptimize(Dibujo_Actual.Pt.X.data());
+        vlm::Estado_Reinicia();
+        malloc_trim(0);
+    }
+    st.counters["propios_B_pt"] = propios;
+    st.counters["abierto_B_pt"] = abierto;
+    st.counters["guardado_B_pt"] = guardado;
+    st.counters["cambiado_B_pt"] = cambiado;
+    st.counters["guardado_x_propios"] = guardado / propios;
+}
+BENCHMARK(BM_Memoria_Por_Punto_10M)->Arg(10'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

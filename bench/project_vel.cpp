@@ -9,8 +9,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/core/model/almacen.h"
+#include "app/core/model/estado.h"
 #include "app/project/fichero_vel.h"
+#include "app/project/ordenes_fichero.h"
 #include "bench/dibujo_grande.h"
+#include "bench/memoria_proceso.h"
 #include "common/fichero_atomico.h"
 
 namespace {
@@ -82,8 +86,31 @@ void BM_Memcpy(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * b.size()));
 }
 
+// Whether the open project changed since it was saved (asked after every
+// save and open and before closing): its time and the resident memory it
+// takes above the project at its peak, in MB.
+void BM_Proyecto_Con_Cambios(benchmark::State& st) {
+    Dibujos = proyecto();
+    Velmora_Lee1(false);
+    vlm::Proyecto_Marca_Guardado();
+    double pico = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        vlm::bench::Reinicia_Pico_Residente();
+        const long long antes = vlm::bench::Memoria_Residente().actual;
+        st.ResumeTiming();
+        benchmark::DoNotOptimize(vlm::Proyecto_Con_Cambios());
+        st.PauseTiming();
+        pico = std::max(pico, static_cast<double>(vlm::bench::Memoria_Residente().pico - antes) / 1e6);
+        st.ResumeTiming();
+    }
+    st.counters["pico_MB"] = pico;
+    st.counters["fichero_MB"] = static_cast<double>(bytes().size()) / 1e6;
+}
+
 }  // namespace
 
+BENCHMARK(BM_Proyecto_Con_Cambios)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Escribir_Plano)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Guardar)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -26,10 +26,9 @@ bool demasiado_grande() {
 
 u_Velmora1& nivel(std::int32_t n) { return Estado_Proyecto.Niveles_Deshacer[static_cast<std::size_t>(n)]; }
 
-// Dibujo_Recibido (the current drawing just stored) holds the same work as
-// level n.
+// The current drawing just stored holds the same work as level n.
 bool igual_a_nivel(std::int32_t n) {
-    return n >= 1 && vlm::Mismo_Trabajo(Dibujo_Recibido, nivel(n));
+    return n >= 1 && vlm::Mismo_Trabajo(vlm::Registro_Guardado(), nivel(n));
 }
 
 // One level up, dropping the oldest when all twenty are used. False when the
@@ -55,12 +54,12 @@ bool sube() {
     return !parado;
 }
 
-// Keeps the current drawing (in Dibujo_Recibido) as the level above p, the
-// one redo brings back; what lay above it is abandoned.
+// Keeps the current drawing (just stored) as the level above p, the one redo
+// brings back; what lay above it is abandoned.
 bool guarda_encima() {
     auto& e = Estado_Proyecto;
     if (!sube()) return false;
-    nivel(e.Nivel_Deshacer) = Dibujo_Recibido;
+    nivel(e.Nivel_Deshacer) = vlm::Registro_Guardado();
     e.Nivel_Maximo = e.Nivel_Deshacer;
     --e.Nivel_Deshacer;
     return true;
@@ -68,14 +67,15 @@ bool guarda_encima() {
 
 // Puts a level back as the current drawing, under the current view.
 void restaura(std::int32_t n) {
-    const u_Zoom1 vista = Dibujo_Recibido.Pr.Zm;
-    Dibujo_Recibido = nivel(n);
-    Dibujo_Recibido.Pr.Zm = vista;
-    if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound())
-        Dibujos.D[static_cast<std::size_t>(Dibujos.a)] = Dibujo_Recibido;
+    if (Dibujos.a >= 0 && Dibujos.a <= Dibujos.D.UBound()) {
+        u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        const u_Zoom1 vista = r.Pr.Zm;
+        r = nivel(n);
+        r.Pr.Zm = vista;
+    }
     if (Velmora_Lee1(false)) {
         // What the load repaired is the state the next comparison meets.
-        if (Velmora_Haz_rapido()) nivel(n) = Dibujo_Recibido;
+        if (Velmora_Haz_rapido()) nivel(n) = vlm::Registro_Guardado();
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }
 }
@@ -105,7 +105,7 @@ void Deshacer(std::int32_t Tipo) {
             // project is undone like any other.
             if (Velmora_Haz_rapido() && !igual_a_nivel(e.Nivel_Deshacer)) {
                 if (sube()) {
-                    nivel(e.Nivel_Deshacer) = Dibujo_Recibido;
+                    nivel(e.Nivel_Deshacer) = vlm::Registro_Guardado();
                     // A new edit abandons what lay above the current level:
                     // redo must never bring back a state the user left behind.
                     e.Nivel_Maximo = e.Nivel_Deshacer;

@@ -193,8 +193,7 @@ void Dibujo_Añade_Tipo(std::int32_t tipo1, const std::string& nombre1, std::int
         S.D.ReDim(1);
         S.a = 1;
         S.N = 1;
-        Haz_Dibujo_Actual();
-        reg(1) = Dibujo_Recibido;
+        Haz_Dibujo_Actual();  // into record 1
         if (const std::string c = vlm::Clase_de_Codigo(tipo1); !c.empty()) reg(1).CLASE = c;
         reg(1).Nombre = nombre1;
     }
@@ -524,9 +523,10 @@ void Arb_Duplicar(const std::string& Tocado) {
         if (nombre.empty()) return;
         const std::int32_t origen = S.a;
         Haz_Dibujo_Actual();
+        const std::int32_t guardado = S.a;  // the record the store wrote
         Crear("", "");
         u_Velmora1& r = reg(S.a);
-        r = Dibujo_Recibido;
+        if (guardado != S.a) r = guardado >= 0 && guardado <= S.D.UBound() ? reg(guardado) : Dibujo_Recibido;
         r.Nombre = nombre + " copia";
         r.CLASE = reg(origen).CLASE;
         r.Cb = reg(origen).Cb;

@@ -3,9 +3,11 @@
 #include <vector>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
@@ -109,6 +111,45 @@ bool ruta_absoluta(const std::string& r) {
 
 std::optional<std::size_t> huella_guardada;
 
+// A 64-bit hash of bytes given in pieces, eight at a time, the same however
+// the bytes are cut into pieces.
+class Huella {
+public:
+    void mete(std::string_view s) {
+        total_ += s.size();
+        std::size_t i = 0;
+        for (; i < s.size() && llenos_ != 0; ++i) añade(s[i]);
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t x = 0;
+            for (unsigned k = 0; k < 8; ++k) x |= std::uint64_t(static_cast<unsigned char>(s[i + k])) << (8 * k);
+            mezcla(x);
+        }
+        for (; i < s.size(); ++i) añade(s[i]);
+    }
+    std::uint64_t fin() const {
+        Huella c = *this;
+        c.mezcla(c.palabra_);
+        c.mezcla(c.total_);
+        return c.h_;
+    }
+
+private:
+    void mezcla(std::uint64_t x) {
+        h_ = (h_ ^ x) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
+    }
+    void añade(char c) {
+        palabra_ |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * llenos_);
+        if (++llenos_ == 8) {
+            mezcla(palabra_);
+            palabra_ = 0;
+            llenos_ = 0;
+        }
+    }
+    std::uint64_t h_ = 0x243F6A8885A308D3ull, palabra_ = 0, total_ = 0;
+    unsigned llenos_ = 0;  // bytes gathered in palabra_, low byte first
+};
+
 std::size_t huella_actual() {
     Haz_Dibujo_Actual();
     // The view (where the drawing is looked at, its scale, the drawing
@@ -126,9 +167,13 @@ std::size_t huella_actual() {
             Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm = vistas[static_cast<std::size_t>(i)];
     };
     try {
-        const std::size_t h = std::hash<std::string>()(vlm::Codifica(Dibujos));
+        // Hashed as the encoder pours it out: the whole encoding of a
+        // survey-sized project is never held to be hashed.
+        thread_local std::string bufer;
+        Huella h;
+        vlm::Vierte_Fichero_Vel(Dibujos, bufer, [&h](std::string_view trozo) { h.mete(trozo); });
         repon();
-        return h;
+        return static_cast<std::size_t>(h.fin());
     } catch (...) {
         repon();
         throw;

@@ -57,32 +57,40 @@ std::string lugar_lectura(const std::string& fuente) {
 }
 
 // Points, triangles, polylines, layers (with the current layer), display
-// parts and texts of the current drawing into a record and, in the same
-// pass, into the copy of the stored record (Dibujo_Recibido).
-void escribe_partes(u_Velmora1& r, u_Velmora1& v) {
+// parts and texts of the current drawing into a record.
+void escribe_partes(u_Velmora1& r) {
     auto& d = Dibujo_Actual;
-    vlm::copia::puntos2(r.Pt, v.Pt, d.Pt);
-    vlm::copia::triangulos2(r.Tr, v.Tr, d.Tr);
-    vlm::copia::conexiones2(r.Cn, v.Cn, d.Cn);
+    vlm::copia::puntos(r.Pt, d.Pt);
+    vlm::copia::triangulos(r.Tr, d.Tr);
+    vlm::copia::conexiones(r.Cn, d.Cn);
     r.Cp.nocap = d.Cp.nocap;
     r.Cp.Caprincipal = d.Capa_Actual;
-    vlm::copia::asigna2(r.Cp.Capas, v.Cp.Capas, d.Cp.Capas);
+    vlm::copia::asigna(r.Cp.Capas, d.Cp.Capas);
     r.Pr.Zm = vlm::Zoom_de_Planta();
     r.Pr.Pun = d.Pun;
     r.Pr.Pols = d.Pols;
     r.Pr.Tri = d.Tri;
     r.Pr.Cua = d.Cua;
     r.Pr.Pref = d.Pref;
-    vlm::copia::textos2(r.TeX, v.TeX, d.TeX);
+    vlm::copia::textos(r.TeX, d.TeX);
 }
 
-// The rest of the copy of the stored record.
-void completa_recibido(const u_Velmora1& r, u_Velmora1& v) {
+// The exchange record after a store: the stored record's heading (class,
+// name, title block, layers, display parameters, contour parameters, OT)
+// without its entities. The entities are the record's own; a third copy of
+// them would be one more whole drawing held at survey sizes.
+void cabecera_recibida(const u_Velmora1& r) {
+    auto& v = Dibujo_Recibido;
     v.CLASE = r.CLASE;
     v.Nombre = r.Nombre;
     v.Cb = r.Cb;
-    v.Cp.nocap = r.Cp.nocap;
-    v.Cp.Caprincipal = r.Cp.Caprincipal;
+    v.Pt = u_Puntos{};
+    v.Tr = u_Triangulos{};
+    v.Cn = u_Conexiones{};
+    v.TeX = u_Texto{};
+    vlm::copia::capas(v.Cp, r.Cp);
+    v.Cv = udt_Curvas{};
+    v.Cv.Param = r.Cv.Param;
     v.Pr = r.Pr;
     v.OT = r.OT;
 }
@@ -130,10 +138,10 @@ bool Velmora_Haz() {
         u_Velmora1& r = registro_para_guardar(añadido);
         if (r.CLASE == "OTROS") r.OT = texto1();
         pliega_estilo();
-        escribe_partes(r, Dibujo_Recibido);
+        escribe_partes(r);
         escribe_OT(r);
-        vlm::copia::curvas2(r.Cv, Dibujo_Recibido.Cv, Dibujo_Actual.Cv);
-        completa_recibido(r, Dibujo_Recibido);
+        vlm::copia::curvas(r.Cv, Dibujo_Actual.Cv);
+        cabecera_recibida(r);
         Estilo_Triangulos_Separa();
         return true;
     }, informa);
@@ -146,6 +154,12 @@ bool Velmora_Haz() {
 
 void Haz_Dibujo_Actual() {
     vlm::Atrapa("", [] { Velmora_Haz(); }, [](const std::string&, const std::string&) {});
+}
+
+u_Velmora1& vlm::Registro_Guardado() {
+    auto& S = Dibujos;
+    if (S.a < 0 || S.a > S.D.UBound()) return Dibujo_Recibido;
+    return S.D[static_cast<std::size_t>(S.a)];
 }
 
 u_Zoom1 vlm::Vista_Neutra(const u_Zoom1& z) {
@@ -221,7 +235,7 @@ bool Velmora_Haz_rapido() {
         u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
         paso = "1a";
         const std::int16_t estilo = d.Tri.EstiloTriangulos;
-        escribe_partes(r, Dibujo_Recibido);
+        escribe_partes(r);
         paso = "2";
         r.Cv.NoCurvas = 0;
         r.Cv.Cv.ReDim(0);
@@ -236,8 +250,7 @@ bool Velmora_Haz_rapido() {
         escribe_OT(r);
         paso = "5";
         paso = "6";
-        completa_recibido(r, Dibujo_Recibido);
-        vlm::copia::curvas(Dibujo_Recibido.Cv, r.Cv);
+        cabecera_recibida(r);
         pliega_estilo();
         Estilo_Triangulos_Separa();
         return true;

@@ -3,6 +3,9 @@
 // record into the current drawing. Stores and loads compare array by array
 // and copy only what differs, into storage already there, so storing an
 // unchanged drawing or reloading the record just stored costs a comparison.
+// A store writes record a only: Dibujo_Recibido keeps the stored record's
+// heading (class, name, title block, layers, parameters, OT) but none of its
+// entities, so the drawing is not held a third time.
 #include <cstdint>
 
 #include "app/core/model/estado.h"
@@ -22,6 +25,10 @@ bool Velmora_Lee1(bool keep);
 bool Velmora_Lee();
 
 namespace vlm {
+// The record the stores of the current drawing write: record a, or, when a
+// names no record, Dibujo_Recibido. Read it right after a store for the
+// drawing as stored.
+u_Velmora1& Registro_Guardado();
 // Switching drawings: the same as Haz_Dibujo_Actual, a = n and
 // Velmora_Lee1(false), but the current drawing's arrays are handed to
 // record a instead of copied, since the load replaces them. Result of the

@@ -59,13 +59,19 @@ inline constexpr std::size_t Bloque = 4096;  // bytes compared and copied at a t
 template <class T>
 inline constexpr bool es_plano = std::is_arithmetic_v<T> || std::is_same_v<T, T_vert0>;
 
+// Storage of an array of another shape is reused only when src needs at
+// least half of it (and past this many elements): a small drawing loaded
+// over a large one's arrays must not keep the large one's memory.
+inline constexpr std::size_t Holgura = 4096;
+
 // dst becomes src, writing only what differs: numbers block by block,
 // other elements one by one. Arrays of another shape are copied whole (into
-// dst's storage when it is large enough).
+// dst's storage when it is large enough and not much larger).
 template <class T>
 void asigna(VArray<T>& dst, const VArray<T>& src) {
     if (&dst == &src) return;
     if (dst.dimensioned() != src.dimensioned() || dst.size() != src.size()) {
+        if (dst.vec().capacity() > 2 * src.size() + Holgura) dst.Erase();
         dst = src;
         return;
     }
@@ -81,36 +87,6 @@ void asigna(VArray<T>& dst, const VArray<T>& src) {
     } else {
         for (std::size_t i = 0; i < n; ++i)
             if (!iguales(dst[i], src[i])) dst[i] = src[i];
-    }
-}
-
-// r and v both become c in one pass over the three arrays (a store writes
-// the record and the copy of the stored record together).
-template <class T>
-void asigna2(VArray<T>& r, VArray<T>& v, const VArray<T>& c) {
-    const bool forma_r = r.dimensioned() == c.dimensioned() && r.size() == c.size();
-    const bool forma_v = v.dimensioned() == c.dimensioned() && v.size() == c.size();
-    if (!forma_r || !forma_v) {
-        asigna(r, c);
-        asigna(v, c);
-        return;
-    }
-    const std::size_t n = c.size();
-    if constexpr (es_plano<T>) {
-        auto* pr = reinterpret_cast<unsigned char*>(r.data());
-        auto* pv = reinterpret_cast<unsigned char*>(v.data());
-        const auto* pc = reinterpret_cast<const unsigned char*>(c.data());
-        const std::size_t bytes = n * sizeof(T);
-        for (std::size_t o = 0; o < bytes; o += Bloque) {
-            const std::size_t m = std::min(Bloque, bytes - o);
-            if (std::memcmp(pr + o, pc + o, m) != 0) std::memcpy(pr + o, pc + o, m);
-            if (std::memcmp(pv + o, pc + o, m) != 0) std::memcpy(pv + o, pc + o, m);
-        }
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!iguales(r[i], c[i])) r[i] = c[i];
-            if (!iguales(v[i], c[i])) v[i] = c[i];
-        }
     }
 }
 
@@ -155,32 +131,6 @@ inline void registro(u_Velmora1& d, const u_Velmora1& s) {
     curvas(d.Cv, s.Cv);
     d.Pr = s.Pr;
     d.OT = s.OT;
-}
-
-// The same parts into a record r and its copy v at once.
-inline void puntos2(u_Puntos& r, u_Puntos& v, const u_Puntos& c) {
-    r.nPtos = v.nPtos = c.nPtos;
-    asigna2(r.Nmb, v.Nmb, c.Nmb); asigna2(r.X, v.X, c.X); asigna2(r.Y, v.Y, c.Y); asigna2(r.z, v.z, c.z);
-    asigna2(r.Codigo, v.Codigo, c.Codigo); asigna2(r.Inform, v.Inform, c.Inform);
-    asigna2(r.CapaP, v.CapaP, c.CapaP);
-}
-inline void triangulos2(u_Triangulos& r, u_Triangulos& v, const u_Triangulos& c) {
-    r.NoTri = v.NoTri = c.NoTri;
-    asigna2(r.V1, v.V1, c.V1); asigna2(r.V2, v.V2, c.V2); asigna2(r.V3, v.V3, c.V3);
-    r.TriCol = v.TriCol = c.TriCol;
-}
-inline void conexiones2(u_Conexiones& r, u_Conexiones& v, const u_Conexiones& c) {
-    r.NoPoli = v.NoPoli = c.NoPoli;
-    asigna2(r.Cn, v.Cn, c.Cn);
-}
-inline void textos2(u_Texto& r, u_Texto& v, const u_Texto& c) {
-    r.NoTex = v.NoTex = c.NoTex;
-    asigna2(r.TeX, v.TeX, c.TeX);
-}
-inline void curvas2(udt_Curvas& r, udt_Curvas& v, const udt_Curvas& c) {
-    r.NoCurvas = v.NoCurvas = c.NoCurvas;
-    r.Param = v.Param = c.Param;
-    asigna2(r.Cv, v.Cv, c.Cv);
 }
 
 }  // namespace vlm::copia

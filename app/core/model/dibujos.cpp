@@ -108,15 +108,22 @@ void M_Añade_planta(const std::string& nombre, bool conservar) {
     vlm::Atrapa("M_Añade_planta  - Error nº ", [&] {
         if (vlm::servicio_proceso().Cursor_Ocupado) vlm::servicio_proceso().Cursor_Ocupado(true);
         Haz_Dibujo_Actual();
+        // The new plan starts as the drawing just stored: the current one,
+        // or the emptied one stored into the new record itself.
+        std::int32_t guardado = Dibujos.a;
         Dibujos.N += 1;
         dimensiona(Dibujos.N);
         Dibujos.a = Dibujos.N;
         if (!conservar) {
             Borra_Todo();
             Haz_Dibujo_Actual();
+            guardado = Dibujos.a;
+        }
+        if (guardado != Dibujos.N) {
+            const bool hay = guardado >= 0 && guardado <= Dibujos.D.UBound();
+            registro(Dibujos.N) = hay ? registro(guardado) : Dibujo_Recibido;
         }
         u_Velmora1& r = registro(Dibujos.N);
-        r = Dibujo_Recibido;
         r.CLASE = "PLANTA";
         r.Nombre = nombre;
         Arbol_de_Trabajo();

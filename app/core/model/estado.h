@@ -109,6 +109,8 @@ struct t_Banderas {
 extern t_Dibujo_Actual Dibujo_Actual;
 extern u_Velmora2 Dibujos;
 extern t_Dibujo_Bloque Dibujo_Bloque;
+// A drawing received whole (Repon_Dibujo_de_Cad loads it); after a store, the
+// stored record's heading only (see almacen.h).
 extern u_Velmora1 Dibujo_Recibido;
 extern u_Velmora Dibujo_Antiguo;
 // Eight characters "0"/"1", one per kind of entity array (see limpieza.h).

@@ -201,7 +201,7 @@ void Sel_copia(bool anunciar) {
 
         etiqueta = "15";
         Haz_Dibujo_Actual();
-        u_Velmora1 b = Dibujo_Recibido;
+        u_Velmora1 b = vlm::Registro_Guardado();
         etiqueta = "16  ";
         {
             auto& c = b.Cp;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,6 +162,37 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pr.Zm.DrawX, 0);  // put back after the check
     Dibujo_Actual.Pt.X[1] = 5;
     EXPECT_TRUE(Proyecto_Con_Cambios());
+}
+
+// The fingerprint covers every byte of a project encoded in many pieces: a
+// change in the last point of the second drawing, or one byte more or less
+// in a name, is seen; put back, the project is as saved again.
+TEST(Abrir, UnCambioAlFinalDeUnProyectoGrandeSeVe) {
+    Mundo m;
+    u_Velmora2 s = almacen({"PLANTA", "PLANTA"});
+    auto& p = s.D[2].Pt;
+    const int n = 100000;  // several megabytes encoded
+    p.nPtos = n;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+    p.CapaP.ReDim(n);
+    for (int i = 1; i <= n; ++i) p.X[i] = p.Y[i] = i;
+    Escribe_Fichero_Vel(m.ruta("grande.vel"), s);
+    Carga_Velmora(m.ruta("grande.vel"), false);
+    ASSERT_TRUE(m.errores.empty());
+    ASSERT_EQ(Dibujos.a, 1);
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+    auto& ultimo = Dibujos.D[2].Pt.z[n];
+    for (const double v : {1e-300, -0.0, 0.0}) {
+        ultimo = v;
+        EXPECT_EQ(Proyecto_Con_Cambios(), v != 0.0 || std::signbit(v)) << v;
+    }
+    auto& nombre = Dibujos.D[2].Nombre;
+    const std::string antes = nombre;
+    for (const std::string& otro : {antes + "x", antes.substr(1), antes}) {
+        nombre = otro;
+        EXPECT_EQ(Proyecto_Con_Cambios(), otro != antes) << otro;
+    }
 }
 
 // A work file named from the working folder (as on the command line) is

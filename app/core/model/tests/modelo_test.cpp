@@ -112,7 +112,17 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     EXPECT_EQ(r.Cp.Caprincipal, 2);
     EXPECT_EQ(r.OT, "1" + std::string(29, ' '));
     EXPECT_EQ(r.Cv.NoCurvas, 1);
-    EXPECT_EQ(Dibujo_Recibido, r);
+    // The exchange record keeps the stored heading, never a third copy of
+    // the entities.
+    u_Velmora1 cabecera = r;
+    cabecera.Pt = {};
+    cabecera.Tr = {};
+    cabecera.Cn = {};
+    cabecera.TeX = {};
+    cabecera.Cv = {};
+    cabecera.Cv.Param = r.Cv.Param;
+    EXPECT_EQ(Dibujo_Recibido, cabecera);
+    EXPECT_EQ(&vlm::Registro_Guardado(), &r);
 
     Borra_Todo();
     Dibujo_Actual.Capa_Actual = 0;
@@ -159,7 +169,7 @@ TEST_F(ModeloDibujo, ElRegistroYElDibujoActualNoCompartenNada) {
     EXPECT_EQ(Dibujos.D[1].Cn.Cn[1].Ver[1], 1);
     ASSERT_TRUE(Velmora_Haz());
     EXPECT_EQ(Dibujos.D[1].Pt.X[1], -5);
-    EXPECT_EQ(Dibujo_Recibido.Pt.X[1], -5);
+    EXPECT_FALSE(Dibujo_Recibido.Pt.X.dimensioned());
     Dibujos.D[1].Pt.Y[2] = 99;
     EXPECT_EQ(Dibujo_Actual.Pt.Y[2], 20);
     // A sign change is a change: the unchanged-array shortcut compares bits.
@@ -246,6 +256,43 @@ TEST_F(ModeloDibujo, GuardadoRapidoSinCurvasConParametros) {
     Dibujos.a = -3;
     EXPECT_TRUE(Velmora_Haz_rapido());
     EXPECT_EQ(Dibujos.a, 1);
+}
+
+TEST_F(ModeloDibujo, LosGuardadosDejanLaCabeceraSinOtraCopiaDeLasEntidades) {
+    for (auto [nombre, guarda] : {std::pair{"completo", &Velmora_Haz}, std::pair{"rapido", &Velmora_Haz_rapido}}) {
+        SCOPED_TRACE(nombre);
+        vlm::Estado_Reinicia();
+        dibujo_completo();
+        // A drawing received earlier is not kept past the next store.
+        pon_puntos(Dibujo_Recibido.Pt, 4);
+        pon_polis(Dibujo_Recibido.Cn, {polilinea({1, 2})});
+        Dibujos.D[1].Cb.Otro = "cajetín";
+        ASSERT_TRUE(guarda());
+        const u_Velmora1& r = Dibujos.D[1];
+        EXPECT_EQ(&vlm::Registro_Guardado(), &r);
+        EXPECT_EQ(r.Pt, Dibujo_Actual.Pt);
+        const u_Velmora1& v = Dibujo_Recibido;
+        EXPECT_EQ(v.CLASE, r.CLASE);
+        EXPECT_EQ(v.Nombre, r.Nombre);
+        EXPECT_EQ(v.Cb, r.Cb);
+        EXPECT_EQ(v.Cp, r.Cp);
+        EXPECT_EQ(v.Pr, r.Pr);
+        EXPECT_EQ(v.OT, r.OT);
+        EXPECT_EQ(v.Cv.Param, r.Cv.Param);
+        EXPECT_EQ(v.Pt, u_Puntos{});
+        EXPECT_EQ(v.Tr, u_Triangulos{});
+        EXPECT_EQ(v.Cn, u_Conexiones{});
+        EXPECT_EQ(v.TeX, u_Texto{});
+        EXPECT_EQ(v.Cv.NoCurvas, 0);
+        EXPECT_FALSE(v.Cv.Cv.dimensioned());
+    }
+    // With a naming no record the stores append one, and that is the record.
+    Dibujos.a = 7;
+    ASSERT_TRUE(Velmora_Haz());
+    EXPECT_EQ(&vlm::Registro_Guardado(), &Dibujos.D[static_cast<std::size_t>(Dibujos.a)]);
+    Dibujos.a = 9;
+    EXPECT_EQ(&vlm::Registro_Guardado(), &Dibujo_Recibido);
+    EXPECT_EQ(informes.size(), 1u);  // the appended record is told
 }
 
 TEST_F(ModeloDibujo, CargarConservandoNoTocaSeleccionNiControles) {
@@ -609,4 +656,39 @@ TEST_F(ModeloDibujo, CambiarDeDibujoIgualQueGuardarYCargar) {
     EXPECT_FALSE(vlm::Haz_y_Lee(5));
     EXPECT_EQ(Dibujos.a, 2);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+}
+
+TEST_F(ModeloDibujo, UnDibujoPequeñoCargadoSobreUnoGrandeNoGuardaSuMemoria) {
+    const int grande = 100000;
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
+    pon_puntos(Dibujo_Actual.Pt, grande);
+    pon_triangulos(Dibujo_Actual.Tr, std::vector<std::array<std::int32_t, 3>>(grande, {1, 2, 3}));
+    ASSERT_TRUE(Velmora_Haz());
+    const u_Puntos del_grande = Dibujo_Actual.Pt;
+    // Both ways of changing drawings, each there and back twice.
+    auto cambia_con_haz = [](std::int32_t n) {
+        Haz_Dibujo_Actual();
+        Dibujos.a = n;
+        return Velmora_Lee1(false);
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (auto cambia : {+[](std::int32_t n) { return vlm::Haz_y_Lee(n); }, +cambia_con_haz}) {
+            SCOPED_TRACE(vuelta);
+            ASSERT_TRUE(cambia(2));
+            EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[2].Pt);
+            ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+            // Neither the small drawing nor its record keeps the large one's arrays.
+            for (const u_Puntos* p : {&Dibujo_Actual.Pt, &Dibujos.D[2].Pt})
+                for (const VArray<double>* a : {&p->X, &p->Y, &p->z}) EXPECT_LT(a->vec().capacity(), 10000u);
+            EXPECT_LT(Dibujo_Actual.Pt.Nmb.vec().capacity(), 10000u);
+            EXPECT_LT(Dibujo_Actual.Tr.V1.vec().capacity(), 10000u);
+            ASSERT_TRUE(cambia(1));
+            EXPECT_EQ(Dibujo_Actual.Pt, del_grande);
+            EXPECT_EQ(Dibujos.D[1].Pt, del_grande);
+            EXPECT_EQ(Dibujo_Actual.Tr.NoTri, grande - 1);
+        }
+    }
+    EXPECT_TRUE(informes.empty());
 }

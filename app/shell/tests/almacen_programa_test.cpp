@@ -1,0 +1,267 @@
+// The drawings of a project through the program: switching between them,
+// adding and deleting drawings around the current one, undo, the save, the
+// autosave and reopening, each seeing the drawing the user has in front of
+// them; the saved bytes are those the program wrote for the same steps when
+// every store also copied the drawing into the exchange record.
+#include <QCryptographicHash>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "app/core/model/almacen.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
+#include "app/project/autoguardado.h"
+#include "app/project/gestion_dibujos.h"
+#include "app/project/ordenes_fichero.h"
+#include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "types/fichero_vel.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+std::string lee(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct Almacen_Programa : Programa_Fixture {
+    vlm::Panel_Arbol_Qt& panel() { return *w->FraArbol; }
+
+    // A click on drawing n in the drawings tree, its folder opened first.
+    void elige(std::int32_t n) {
+        auto* t = panel().TreeView1;
+        auto* nodo = t->Nodo("X" + std::to_string(n));
+        ASSERT_NE(nodo, nullptr) << n;
+        for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
+        t->scrollToItem(nodo);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
+        pinta();
+        ASSERT_EQ(Dibujos.a, n);
+    }
+    // An item of the menu a right click on drawing n opens.
+    void menu(std::int32_t n, const char* item) {
+        auto* t = panel().TreeView1;
+        auto* nodo = t->Nodo("X" + std::to_string(n));
+        ASSERT_NE(nodo, nullptr) << n;
+        t->setCurrentItem(nodo);
+        QTest::mouseClick(t->viewport(), Qt::RightButton, {}, t->visualItemRect(nodo).center());
+        pinta();
+        panel().mn_Arbol->hide();
+        ASSERT_TRUE(panel().Item(item)->isEnabled()) << item;
+        panel().Item(item)->trigger();
+        pinta();
+    }
+    // Deletes the drawings ticked in the tree's delete mode.
+    void borra(std::initializer_list<std::int32_t> n) {
+        panel().chkArbol->setChecked(true);
+        pinta();
+        for (std::int32_t i : n) {
+            auto* nodo = panel().TreeView1->Nodo("X" + std::to_string(i));
+            ASSERT_NE(nodo, nullptr) << i;
+            nodo->setCheckState(0, Qt::Checked);
+        }
+        panel().Prepara_Menu();
+        panel().Item("mn_arb_Eliminar")->trigger();
+        pinta();
+    }
+    // A new plan drawing from the tree's menu, holding k points.
+    std::int32_t añade_planta(int k) {
+        panel().Item("mn_arb_c_Planta")->trigger();
+        pinta();
+        for (int i = 1; i <= k; ++i)
+            Punto_crea("A" + std::to_string(Dibujos.a) + "_" + std::to_string(i), 100.0 * Dibujos.a + i, 50.0 + i,
+                       7.0 + i, "TN", 0);
+        return Dibujos.a;
+    }
+    // The exchange record carries no entities: the drawing is not held a
+    // third time beside the current drawing and its record.
+    void sin_tercera_copia() const {
+        EXPECT_EQ(Dibujo_Recibido.Pt, u_Puntos{});
+        EXPECT_EQ(Dibujo_Recibido.Tr, u_Triangulos{});
+        EXPECT_EQ(Dibujo_Recibido.Cn, u_Conexiones{});
+        EXPECT_EQ(Dibujo_Recibido.TeX, u_Texto{});
+        EXPECT_FALSE(Dibujo_Recibido.Cv.Cv.dimensioned());
+    }
+    void guarda() {
+        orden("1202");
+        ASSERT_FALSE(vlm::Proyecto_Con_Cambios());
+    }
+    // The saved file's SHA-256, taken from the file the program wrote for
+    // the same steps when every store also filled the exchange record.
+    void como_antes(const char* sha256) {
+        const std::string escrito = lee(obra);
+        ASSERT_FALSE(escrito.empty());
+        const QByteArray h = QCryptographicHash::hash(QByteArray(escrito.data(), static_cast<qsizetype>(escrito.size())),
+                                                      QCryptographicHash::Sha256);
+        EXPECT_EQ(h.toHex().toStdString(), sha256);
+    }
+};
+
+}  // namespace
+
+TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
+    const std::int32_t plano = Dibujos.a;
+    const u_Puntos del_plano = Dibujo_Actual.Pt;
+    ASSERT_GT(del_plano.nPtos, 0);
+    const std::int32_t nuevo = añade_planta(3);
+    const u_Puntos del_nuevo = Dibujo_Actual.Pt;
+    ASSERT_EQ(del_nuevo.nPtos, 3);
+    elige(plano);
+    EXPECT_EQ(Dibujo_Actual.Pt, del_plano);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Pt, del_nuevo);
+    // An edit not yet stored goes with the drawing through every switch.
+    Dibujo_Actual.Pt.X[1] += 0.125;
+    Dibujo_Actual.Pt.Nmb[2] = "movido";
+    const u_Puntos editado = Dibujo_Actual.Pt;
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        elige(nuevo);
+        EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Pt, editado);
+        sin_tercera_copia();
+        elige(plano);
+        EXPECT_EQ(Dibujo_Actual.Pt, editado);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Pt, del_nuevo);
+        sin_tercera_copia();
+    }
+    guarda();
+    sin_tercera_copia();
+    como_antes("e93f3317bfbc46a20762ee7eac7cdb6f484f1affd24197dd1efae66b85dcb8fe");
+    const u_Velmora2 guardado = Dibujos;
+    EXPECT_EQ(guardado.D[static_cast<std::size_t>(plano)].Pt, editado);
+    // Saved again with nothing changed: the same bytes.
+    guarda();
+    como_antes("e93f3317bfbc46a20762ee7eac7cdb6f484f1affd24197dd1efae66b85dcb8fe");
+    Carga_Velmora(obra, false);
+    pinta();
+    EXPECT_EQ(Dibujos, guardado);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    elige(nuevo);
+    EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
+}
+
+TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
+    const std::int32_t plano = Dibujos.a;
+    const std::int32_t b = añade_planta(2), c = añade_planta(4), d = añade_planta(1);
+    ASSERT_EQ(d, c + 1);
+    elige(c);
+    Punto_crea("sin_guardar", 1, 2, 3, "TN", 0);  // not stored before the deletions
+    u_Puntos de_c = Dibujo_Actual.Pt;
+    // The drawing before the current one: the current one moves down one place.
+    borra({b});
+    ASSERT_EQ(Dibujos.a, c - 1);
+    EXPECT_EQ(Dibujo_Actual.Pt, de_c);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pt, de_c);
+    sin_tercera_copia();
+    const std::int32_t actual = Dibujos.a;
+    // A copy of the current drawing holds what the user sees, unsaved edit included.
+    Dibujo_Actual.Pt.X[2] = 4.25;
+    de_c = Dibujo_Actual.Pt;
+    menu(actual, "mn_arb_duplicar");
+    const std::int32_t copia = Dibujos.N;
+    ASSERT_EQ(copia, d);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Pt, de_c);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Nombre,
+              Dibujos.D[static_cast<std::size_t>(actual)].Nombre + " copia");
+    sin_tercera_copia();
+    elige(actual);
+    Dibujo_Actual.Pt.z[1] = -1.5;
+    u_Puntos editado = Dibujo_Actual.Pt;
+    // The drawing after the current one.
+    borra({actual + 1});
+    ASSERT_EQ(Dibujos.a, actual);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    ASSERT_EQ(Dibujos.N, actual + 1);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(actual + 1)].Pt, de_c);  // the copy, moved down
+    // A plan added beside it and left again.
+    const std::int32_t otro = añade_planta(2);
+    const u_Puntos del_otro = Dibujo_Actual.Pt;
+    elige(actual);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    elige(otro);
+    EXPECT_EQ(Dibujo_Actual.Pt, del_otro);
+    // The current drawing itself: the first drawing becomes current.
+    const std::int32_t n = Dibujos.N;
+    borra({otro});
+    ASSERT_EQ(Dibujos.N, n - 1);
+    ASSERT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[1].Pt);
+    sin_tercera_copia();
+    elige(actual);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    elige(plano);
+    guarda();
+    como_antes("5b004cc26dfb14e3719d75d55684cf681089ac592d33083f6091e5b04f541194");
+    Carga_Velmora(obra, false);
+    pinta();
+    elige(actual);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+}
+
+TEST_F(Almacen_Programa, ElAutoguardadoDuranteUnaEdicionGuardaLoQueSeVe) {
+    const std::int32_t plano = Dibujos.a;
+    const std::int32_t nuevo = añade_planta(2);
+    elige(plano);
+    // An edit in progress: nothing stored since it was made.
+    Punto_crea("en_curso", 5, 6, 7, "TN", 0);
+    Dibujo_Actual.Pt.Y[1] -= 2;
+    const u_Puntos en_curso = Dibujo_Actual.Pt;
+    std::filesystem::remove(vlm::Ruta_Autoguardado());
+    auto& e = Estado_Proyecto;
+    e.Minutos_Autoguardado = 1;
+    e.Minutos_Contados = 0;
+    e.Redibujos_Guardados = e.Contador_Redibujos - 1;
+    w->timerAutoG.setInterval(1);
+    w->timerAutoG.start();
+    for (int i = 0; i < 200 && !std::filesystem::exists(vlm::Ruta_Autoguardado()); ++i) QTest::qWait(5);
+    w->timerAutoG.stop();
+    ASSERT_TRUE(std::filesystem::exists(vlm::Ruta_Autoguardado()));
+    EXPECT_EQ(Dibujo_Actual.Pt, en_curso);
+    sin_tercera_copia();
+    const u_Velmora2 al_autoguardar = Dibujos;
+    const auto copia = vlm::Decodifica_Fichero_Vel(lee(vlm::Ruta_Autoguardado()));
+    ASSERT_EQ(copia.almacen.N, Dibujos.N);
+    EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(plano)].Pt, en_curso);
+    EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(nuevo)].Pt, Dibujos.D[static_cast<std::size_t>(nuevo)].Pt);
+    // The copy is the store but for the path it keeps in drawing 1.
+    u_Velmora2 sin_ruta = copia.almacen;
+    sin_ruta.D[1].OT = al_autoguardar.D[1].OT;
+    EXPECT_TRUE(sin_ruta == al_autoguardar);
+    guarda();
+    como_antes("7186fcdaa4505375925301479d9646e2aa400aa9520061c1d49bb2a3016b9130");
+}
+
+TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
+    const std::int32_t plano = Dibujos.a;
+    const std::int32_t nuevo = añade_planta(2);
+    elige(plano);
+    const u_Triangulos sin_modelo = Dibujo_Actual.Tr;
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    const u_Triangulos modelo = Dibujo_Actual.Tr;
+    const udt_Curvas curvas = Dibujo_Actual.Cv;
+    orden("1831");
+    EXPECT_EQ(Dibujo_Actual.Tr, modelo);  // the contours undone first
+    EXPECT_NE(Dibujo_Actual.Cv.NoCurvas, curvas.NoCurvas);
+    orden("1831");
+    EXPECT_EQ(Dibujo_Actual.Tr, sin_modelo);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Tr, sin_modelo);
+    sin_tercera_copia();
+    // Redo brings the model back; the undo levels keep no contour lines.
+    orden("1832");
+    orden("1832");
+    EXPECT_EQ(Dibujo_Actual.Tr, modelo);
+    EXPECT_EQ(Dibujo_Actual.Cv.Param.finas, curvas.Param.finas);
+    sin_tercera_copia();
+    const udt_Curvas rehechas = Dibujo_Actual.Cv;
+    elige(nuevo);
+    elige(plano);
+    EXPECT_EQ(Dibujo_Actual.Tr, modelo);
+    EXPECT_EQ(Dibujo_Actual.Cv, rehechas);
+    guarda();
+    como_antes("9142ea21c971c03c9daa3b32ef7919ccb60408d135730393feda0f1520cf538d");
+}
