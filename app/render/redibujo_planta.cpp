@@ -332,7 +332,8 @@ void avisa(std::uint64_t gen) {
 bool aplazable(gdi::Superficie& caja) {
     const auto& D = Dibujo_Actual;
     const auto& sv = servicio_vista();
-    if (!QCoreApplication::instance() || &caja != sv.draw || !dynamic_cast<gdi::Superficie_Imagen*>(&caja))
+    if (!Teselas_Planta.Pan_Aplazado || !QCoreApplication::instance() || &caja != sv.draw ||
+        !dynamic_cast<gdi::Superficie_Imagen*>(&caja))
         return false;
     if (Vista_3D.ON || Pdf_Salida.ON || Estado_Planta.Redibujo_Suspendido || Estado_Planta.Ventana_Activa)
         return false;

@@ -23,9 +23,12 @@ namespace vlm::render {
 
 // From how many points (or triangles) a drawing takes the tiled path:
 // below it threads cost more than they give. Hilos 0: the machine's share.
+// Pan_Aplazado: the redraw after a pan of such a drawing is finished
+// between events (redibujo_planta.h) instead of at once.
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
+    bool Pan_Aplazado = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 
