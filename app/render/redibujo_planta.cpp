@@ -350,6 +350,8 @@ void Pan_Pedido(std::int32_t dx, std::int32_t dy) {
     pan_dx = dx, pan_dy = dy;
 }
 
+void Pan_Pedido_Anula() { pan_pedido = false; }
+
 bool Redibujo_Aplazado_En_Curso() { return aplazado != nullptr; }
 
 const QImage* Imagen_Provisional() {

@@ -29,6 +29,8 @@ std::int32_t Color_control_por_capa(const platform::Superficie& caja);
 // started meanwhile abandons it; the final picture is the full redraw's.
 // Small drawings, the 3D view and other surfaces draw in full at once.
 void Pan_Pedido(std::int32_t dx, std::int32_t dy);
+// A request no redraw took (redraws suppressed) is dropped.
+void Pan_Pedido_Anula();
 bool Redibujo_Aplazado_En_Curso();
 // What the view shows while it runs (nullptr when none runs).
 const QImage* Imagen_Provisional();

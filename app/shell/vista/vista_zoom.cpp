@@ -65,6 +65,10 @@ double escala(double ancho, double alto) {
 }
 
 void pinta_vista() {
+    // A pan's request is for this redraw only.
+    struct Anula_Pan {
+        ~Anula_Pan() { vlm::render::Pan_Pedido_Anula(); }
+    } anula_pan;
     auto& e = Estado_Vista;
     if (e.Redibujo_Suspendido) return;
     // A redraw arriving while another runs stops that one at its next test.
