@@ -376,6 +376,7 @@ void Redibujo_Aplazado_Espera() {
     while (aplazado) {
         if (aplazado->teselas) aplazado->teselas->Espera(5);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (aplazado && !aplazado->en_paso) avanza();  // whatever the notices did not bring yet
     }
 }
 

@@ -174,6 +174,29 @@ TEST_F(Desplaza_Programa, ALaterPanOrZoomAbandonsTheStaleTiles) {
     }
 }
 
+// The drawing edited while the tiles are painted (its arrays regrown
+// elsewhere, the old storage freed, points moved): the workers read none of
+// it, so nothing is read after it is freed, and the next redraw shows the edit.
+TEST_F(Desplaza_Programa, TheDrawingMayChangeWhileTheTilesArePainted) {
+    arrastra({25, -35});
+    auto& D = Dibujo_Actual;
+    int rondas = 0;
+    while (Redibujo_Aplazado_En_Curso()) {
+        auto x = D.Pt.X, y = D.Pt.Y;
+        for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) x[i] += 0.5, y[i] -= 0.25;
+        D.Pt.X = std::move(x), D.Pt.Y = std::move(y);
+        auto v1 = D.Tr.V1, v2 = D.Tr.V2, v3 = D.Tr.V3;
+        D.Tr.V1 = std::move(v2), D.Tr.V2 = std::move(v3), D.Tr.V3 = std::move(v1);
+        ++rondas;
+        QApplication::processEvents();
+    }
+    EXPECT_GT(rondas, 1);
+    arrastra({-25, 35});
+    Redibujo_Aplazado_Espera();
+    const QImage hecho = imagen();
+    EXPECT_EQ(distintos(hecho, completo()), 0);
+}
+
 // Esc during the tiles stops them: the redraw ends, the view stays usable
 // and the next redraw draws everything again.
 TEST_F(Desplaza_Programa, EscStopsThePanRedraw) {
