@@ -21,6 +21,7 @@
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/cercania/tri_cercano.h"
 #include "bench/levantamiento_azar.h"
+#include "bench/malla_lidar.h"
 
 namespace {
 
@@ -234,30 +235,15 @@ Lidar& lidar() {
         vlm::Estado_Reinicia();
         auto& d = Dibujo_Actual;
         auto& p = d.Pt;
-        const int n = Lado_Lidar * Lado_Lidar;
-        p.nPtos = n;
-        p.X.ReDim(n), p.Y.ReDim(n), p.z.ReDim(n), p.CapaP.ReDim(n), p.Nmb.ReDim(n), p.Codigo.ReDim(n);
-        for (int j = 0; j < Lado_Lidar; ++j)
-            for (int i = 0; i < Lado_Lidar; ++i) {
-                const auto k = static_cast<std::size_t>(j * Lado_Lidar + i + 1);
-                p.X[k] = kX0 + 0.5 * i + 0.1 * (azar(s) - 0.5);
-                p.Y[k] = kY0 + 0.5 * j + 0.1 * (azar(s) - 0.5);
-                p.z[k] = 100 + 20 * azar(s);
-                p.CapaP[k] = 1;
-            }
+        Malla_Lidar(Lado_Lidar, [&](std::size_t k, int i, int j) {
+            p.X[k] = kX0 + 0.5 * i + 0.1 * (azar(s) - 0.5);
+            p.Y[k] = kY0 + 0.5 * j + 0.1 * (azar(s) - 0.5);
+            p.z[k] = 100 + 20 * azar(s);
+            p.CapaP[k] = 1;
+        });
         d.Cp.nocap = 1;
         d.Cp.Capas.ReDim(1);
         d.Cp.Capas[0].activa = d.Cp.Capas[1].activa = VTrue;
-        auto& T = d.Tr;
-        T.NoTri = 2 * (Lado_Lidar - 1) * (Lado_Lidar - 1) - 1;
-        T.V1.ReDim(T.NoTri), T.V2.ReDim(T.NoTri), T.V3.ReDim(T.NoTri);
-        std::size_t t = 0;
-        for (int j = 0; j + 1 < Lado_Lidar; ++j)
-            for (int i = 0; i + 1 < Lado_Lidar; ++i) {
-                const std::int32_t a = j * Lado_Lidar + i + 1;
-                T.V1[t] = a, T.V2[t] = a + 1, T.V3[t] = a + Lado_Lidar + 1, ++t;
-                T.V1[t] = a, T.V2[t] = a + Lado_Lidar + 1, T.V3[t] = a + Lado_Lidar, ++t;
-            }
         d.Zm.EE = kEE;
         const double lado = 0.5 * (Lado_Lidar - 1);
         for (int k = 0; k < 4096; ++k)

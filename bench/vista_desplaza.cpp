@@ -32,6 +32,7 @@
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "bench/dibujo_grande.h"
+#include "bench/malla_lidar.h"
 
 namespace {
 
@@ -116,17 +117,11 @@ void lidar() {
     entorno();
     auto& D = Dibujo_Actual;
     auto& P = D.Pt;
-    const int n = Lado_Lidar * Lado_Lidar;
-    P.nPtos = n;
-    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
-    P.CapaP.ReDim(n);
-    for (int j = 0; j < Lado_Lidar; ++j)
-        for (int i = 0; i < Lado_Lidar; ++i) {
-            const auto k = static_cast<std::size_t>(j * Lado_Lidar + i + 1);
-            P.Nmb[k].clear(), P.Codigo[k].clear();
-            P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
-            P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
-        }
+    vlm::bench::Malla_Lidar(Lado_Lidar, [&](std::size_t k, int i, int j) {
+        P.Nmb[k].clear(), P.Codigo[k].clear();
+        P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
+        P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
+    });
     auto& C = D.Cp;
     C.nocap = 5;
     C.Capas.ReDim(5);
@@ -136,17 +131,6 @@ void lidar() {
         C.Capas[c].activa = VTrue;
         C.Capas[c].Color = colores[c - 1];
     }
-    auto& T = D.Tr;
-    const std::int64_t nt = 2LL * (Lado_Lidar - 1) * (Lado_Lidar - 1);
-    T.NoTri = static_cast<std::int32_t>(nt - 1);
-    T.V1.ReDim(T.NoTri), T.V2.ReDim(T.NoTri), T.V3.ReDim(T.NoTri);
-    std::size_t t = 0;
-    for (int j = 0; j + 1 < Lado_Lidar; ++j)
-        for (int i = 0; i + 1 < Lado_Lidar; ++i) {
-            const std::int32_t a = j * Lado_Lidar + i + 1;
-            T.V1[t] = a, T.V2[t] = a + 1, T.V3[t] = a + Lado_Lidar + 1, ++t;
-            T.V1[t] = a, T.V2[t] = a + Lado_Lidar + 1, T.V3[t] = a + Lado_Lidar, ++t;
-        }
     D.Cn.NoPoli = 0;
     D.TeX.NoTex = 0;
     D.Pun.DibujaPtos = 1;
