@@ -272,6 +272,8 @@ void avanza() {
             if (Estado_Planta.Dibujo_Abortar) t.Para();
             bool hechas = false;
             try {
+                // Every tile back: the workers are ending, not working.
+                if (t.Puestas() == t.Total() || Estado_Planta.Dibujo_Abortar) t.Espera(100);
                 hechas = t.Terminadas();
             } catch (...) {
                 r.teselas.reset();
@@ -299,7 +301,7 @@ void avanza() {
         }
         {
             const std::uint64_t gen = r.gen_;
-            const Teselas_Aplazadas aplaza([gen] { avisa(gen); });
+            const Teselas_Aplazadas aplaza(r.caja_, [gen] { avisa(gen); });
             r.en_paso = true;
             try {
                 vlm::Atrapa("dibuja 1 - Error nº ", [&] { Pasadas[r.siguiente++](r.caja_); }, vlm::Informe_Central);
@@ -360,6 +362,7 @@ const QImage* Imagen_Provisional() {
 
 void Redibujo_Aplazado_Abandona() {
     ++generacion;
+    Teselas_Aplazadas::Retira();  // a pass under way no longer hands its tiles over
     if (!aplazado) return;
     if (aplazado->teselas) aplazado->teselas->Para();
     termina_barra(*aplazado);
@@ -383,12 +386,15 @@ void Redibujo_Aplazado_Espera() {
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
     const bool pan = pan_pedido;
     pan_pedido = false;
+    const bool misma = aplazado && &aplazado->caja_ == &caja;
     const bool anidado = aplazado && aplazado->en_paso;
     // The picture the view shows now: the one being finished, if any.
     QImage antes;
-    if (pan && !anidado)
-        if (const QImage* q = Imagen_Provisional(); q && &aplazado->caja_ == &caja) antes = *q;
-    Redibujo_Aplazado_Abandona();  // a newer picture: the older one's tiles are stale
+    if (pan && !anidado && misma)
+        if (const QImage* q = Imagen_Provisional()) antes = *q;
+    // A newer picture of the view: the older one's tiles are stale. Another
+    // surface (a page, an exported picture) leaves it to finish.
+    if (misma || (aplazado && &caja == servicio_vista().draw)) Redibujo_Aplazado_Abandona();
     if (pan && !anidado && !NoBorrar && aplazable(caja)) {
         auto& img = dynamic_cast<gdi::Superficie_Imagen&>(caja);
         if (antes.isNull()) antes = img.Imagen();
@@ -435,8 +441,9 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
 void Dibuja_Entidades(bool NoBorrar) {
     auto& sv = servicio_vista();
     if (sv.Redibujo_Antes) sv.Redibujo_Antes();
-    if (auto* d = sv.draw) Dibuja_Entidades(*d, NoBorrar);
-    if (!aplazado || aplazado->gen_ != generacion) tras_redibujo();
+    auto* d = sv.draw;
+    if (d) Dibuja_Entidades(*d, NoBorrar);
+    if (!aplazado || aplazado->gen_ != generacion || &aplazado->caja_ != d) tras_redibujo();
 }
 
 void Instala_Redibujo_Planta() {

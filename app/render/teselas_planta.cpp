@@ -36,8 +36,10 @@ QRgb rgb_de(std::int32_t c) { return qRgb(gdi::Rojo_de(c), gdi::Verde_de(c), gdi
 
 // Tiles under a Teselas_Aplazadas are handed here instead of awaited.
 struct Aplazo {
+    const gdi::Superficie* caja = nullptr;  // only this surface's tiles
     std::function<void()> aviso;
     std::unique_ptr<Teselas_Pendientes> pendientes;
+    bool retirado = false;  // a drawing begun under it waits for its tiles
 };
 Aplazo* aplazo_actual = nullptr;
 
@@ -80,9 +82,9 @@ Teselas_Pendientes::Teselas_Pendientes(gdi::Superficie_Imagen& caja, const std::
     Datos* p = d_.get();
     d.hilos = std::make_unique<vlm::Hilos_de_Trabajo>(std::min(Hilos_Teselas(), std::max(n, 1)), [p, n](int) {
         for (;;) {
-            if (p->para.load(std::memory_order_relaxed)) return;
+            if (p->para.load(std::memory_order_relaxed)) break;
             const int i = p->siguiente.fetch_add(1);
-            if (i >= n) return;
+            if (i >= n) break;
             p->pinta(p->ts[static_cast<std::size_t>(i)]);
             bool primera = false;
             {
@@ -92,6 +94,9 @@ Teselas_Pendientes::Teselas_Pendientes(gdi::Superficie_Imagen& caja, const std::
             }
             if (primera && p->aviso) p->aviso();
         }
+        // A worker's end is told too: the last tiles may have been put back
+        // before the workers were seen ended.
+        if (p->aviso) p->aviso();
     });
 }
 
@@ -155,10 +160,16 @@ std::vector<QRect> Teselas_Pendientes::Compone() {
     return r;
 }
 
-Teselas_Aplazadas::Teselas_Aplazadas(std::function<void()> aviso) : previo_(aplazo_actual) {
+Teselas_Aplazadas::Teselas_Aplazadas(const gdi::Superficie& caja, std::function<void()> aviso)
+    : previo_(aplazo_actual) {
     auto* a = new Aplazo;
+    a->caja = &caja;
     a->aviso = std::move(aviso);
     aplazo_actual = a;
+}
+
+void Teselas_Aplazadas::Retira() {
+    for (auto* a = aplazo_actual; a; a = nullptr) a->retirado = true;
 }
 Teselas_Aplazadas::~Teselas_Aplazadas() {
     delete aplazo_actual;
@@ -179,7 +190,7 @@ namespace {
 // Teselas_Aplazadas the tiles are left to the workers and `pinta` must own
 // what it reads: the caller takes them with Toma_Teselas_Pendientes.
 bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto, std::function<void(Tesela&)> pinta) {
-    if (aplazo_actual && !aplazo_actual->pendientes) {
+    if (aplazo_actual && !aplazo_actual->retirado && aplazo_actual->caja == &caja && !aplazo_actual->pendientes) {
         aplazo_actual->pendientes =
             std::make_unique<Teselas_Pendientes>(caja, texto, std::move(pinta), aplazo_actual->aviso);
         return true;

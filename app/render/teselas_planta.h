@@ -149,12 +149,15 @@ private:
     std::unique_ptr<Datos> d_;
 };
 
-// While one lives, the first tiled painter to run hands its tiles over
-// instead of waiting for them (its call returns at once, the picture not yet
-// painted); Toma_Teselas_Pendientes takes them. `aviso` as above.
+// While one lives, the first tiled painter to run on `caja` hands its tiles
+// over instead of waiting for them (its call returns at once, the picture
+// not yet painted); Toma_Teselas_Pendientes takes them. `aviso` as above.
+// Retira: painters from now on wait for their tiles (a drawing begun inside
+// from events let through).
 class Teselas_Aplazadas {
 public:
-    explicit Teselas_Aplazadas(std::function<void()> aviso);
+    Teselas_Aplazadas(const platform::Superficie& caja, std::function<void()> aviso);
+    static void Retira();
     ~Teselas_Aplazadas();
     Teselas_Aplazadas(const Teselas_Aplazadas&) = delete;
     Teselas_Aplazadas& operator=(const Teselas_Aplazadas&) = delete;

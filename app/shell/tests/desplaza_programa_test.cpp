@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <vector>
+
 #include "app/commands/motor/despacho.h"
 #include "app/core/servicios/proceso.h"
 #include "app/render/estado_planta.h"
@@ -148,25 +150,34 @@ TEST_F(Desplaza_Programa, ALaterPanOrZoomAbandonsTheStaleTiles) {
     };
     const Caso casos[] = {
         {"two pans at once", false, 0},
+        {"pan then zoom", true, 0},
         {"two pans, tiles under way", false, 1},
-        {"pan then zoom", true, 1},
+        {"pan, tiles under way, then zoom", true, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         arrastra({35, 25});
-        for (int i = 0; i < c.rondas; ++i) QApplication::processEvents();
-        ASSERT_TRUE(Redibujo_Aplazado_En_Curso());
+        // The events already waiting (the first pass starts its tiles); a
+        // small drawing may be finished by then.
+        for (int i = 0; i < c.rondas; ++i) QCoreApplication::sendPostedEvents();
+        const bool en_curso = Redibujo_Aplazado_En_Curso();
+        if (c.rondas == 0) ASSERT_TRUE(en_curso);
         const QImage* q = Imagen_Provisional();
-        ASSERT_NE(q, nullptr);
-        const QImage mostrada = *q;
+        const QImage mostrada = q ? *q : imagen();
+        const QPoint d(-40, 10);
         if (c.zoom) Zoom_dibuja(1, false);
-        else vlm::ordenes::Orden_Ejecuta("9354");
+        else arrastra(d);
         EXPECT_EQ(Redibujo_Aplazado_En_Curso(), !c.zoom);
         // The second pan moves what the view showed, not the half-drawn picture.
-        if (!c.zoom) {
-            const int s = static_cast<int>(std::nearbyint(area().width() / 8.0));
-            ASSERT_NE(Imagen_Provisional(), nullptr);
-            EXPECT_EQ(Imagen_Provisional()->pixel(s + 5, 7), mostrada.pixel(5, 7));
+        if (!c.zoom && en_curso) {
+            const QImage* ahora = Imagen_Provisional();
+            ASSERT_NE(ahora, nullptr);
+            int malos = 0;
+            for (int y = 0; y < ahora->height(); ++y)
+                for (int x = 0; x < ahora->width(); ++x)
+                    if (const QPoint o = QPoint(x, y) - d; mostrada.rect().contains(o))
+                        malos += ahora->pixel(x, y) != mostrada.pixel(o);
+            EXPECT_EQ(malos, 0);
         }
         Redibujo_Aplazado_Espera();
         const QImage hecho = imagen();
@@ -197,12 +208,28 @@ TEST_F(Desplaza_Programa, TheDrawingMayChangeWhileTheTilesArePainted) {
     EXPECT_EQ(distintos(hecho, completo()), 0);
 }
 
-// Esc during the tiles stops them: the redraw ends, the view stays usable
-// and the next redraw draws everything again.
-TEST_F(Desplaza_Programa, EscStopsThePanRedraw) {
-    arrastra({-20, 45});
-    ASSERT_TRUE(Redibujo_Aplazado_En_Curso());
+// The progress of the points' tiles shows while they land and is hidden at
+// the end; Esc during the tiles stops them: the redraw ends, the view stays
+// usable and the next redraw draws everything again.
+TEST_F(Desplaza_Programa, ProgressShowsAndEscStopsThePanRedraw) {
     auto& p = vlm::servicio_proceso();
+    {
+        ASSERT_TRUE(p.Progreso);
+        auto instalado = p.Progreso;
+        std::vector<bool> visible;
+        p.Progreso = [&](int a, int b, int v, bool ver) {
+            visible.push_back(ver);
+            instalado(a, b, v, ver);
+        };
+        arrastra({-20, 45});
+        Redibujo_Aplazado_Espera();
+        p.Progreso = instalado;
+        ASSERT_FALSE(visible.empty());
+        EXPECT_TRUE(visible.front());
+        EXPECT_FALSE(visible.back());
+    }
+    arrastra({20, -45});
+    ASSERT_TRUE(Redibujo_Aplazado_En_Curso());
     auto antes = p.Aborto_Pedido;
     int preguntas = 0;
     p.Aborto_Pedido = [&] { return ++preguntas > 0; };
@@ -212,7 +239,7 @@ TEST_F(Desplaza_Programa, EscStopsThePanRedraw) {
     EXPECT_FALSE(Redibujo_Aplazado_En_Curso());
     EXPECT_TRUE(vlm::render::Estado_Planta.Dibujo_Abortar);
     // The next pan draws the whole picture again.
-    arrastra({20, -45});
+    arrastra({-20, 45});
     Redibujo_Aplazado_Espera();
     const QImage hecho = imagen();
     EXPECT_EQ(distintos(hecho, completo()), 0);
