@@ -169,7 +169,7 @@ Teselas_Aplazadas::Teselas_Aplazadas(const gdi::Superficie& caja, std::function<
 }
 
 void Teselas_Aplazadas::Retira() {
-    for (auto* a = aplazo_actual; a; a = nullptr) a->retirado = true;
+    if (aplazo_actual) aplazo_actual->retirado = true;
 }
 Teselas_Aplazadas::~Teselas_Aplazadas() {
     delete aplazo_actual;

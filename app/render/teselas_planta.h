@@ -17,7 +17,6 @@
 #include "platform/gdi/gdi_qt.h"
 
 class QImage;
-class QRect;
 
 namespace vlm::render {
 
