@@ -267,12 +267,14 @@ void BM_Referencia_Proyeccion_Prestada(benchmark::State& st) {
 BENCHMARK(BM_Referencia_Proyeccion_Prestada)->Unit(benchmark::kMillisecond)->Iterations(16);
 
 // The first polyline pick after an edit in place on 100 000 polylines of
-// 10 vertices (1 M points): one vertex of a random polyline moved, the
+// 10 vertices (1 M points), or on 10 polylines of 100 000 vertices (Arg 1:
+// one long polyline edited): one vertex of a random polyline moved, the
 // redraw's check asked for, then the hover routine at the moved vertex (the
-// index follows the edit, or is built again). It sets up its own drawing:
-// run it alone or last.
+// index follows the edit, or is built again). Arg 1 = 2: the same long
+// polylines with the index built afresh for each pick (the cost of a
+// rebuild, the reference). It sets up its own drawing: run it alone or last.
 void BM_Polilinea_cercana_Tras_Mover(benchmark::State& st) {
-    constexpr int kP = 100000, kV = 10;
+    const int kP = st.range(0) == 0 ? 100000 : 10, kV = 1000000 / kP;
     std::uint32_t s = 17;
     Levantamiento_Azar(kP * kV, s);
     auto& d = Dibujo_Actual;
@@ -303,6 +305,11 @@ void BM_Polilinea_cercana_Tras_Mover(benchmark::State& st) {
     for (auto _ : st) {
         const int i = 1 + static_cast<int>(siguiente(s) % (kP * kV));
         p.X[i] += 0.25, p.Y[i] -= 0.25;
+        if (st.range(0) == 2) {
+            Indice_Polilineas nuevo;  // what a rebuild costs
+            nuevo.Actualiza(d);
+            benchmark::DoNotOptimize(nuevo.Construcciones());
+        }
         ix.Invalida();  // what the redraw after the edit asks for
         double X = p.X[i], Y = p.Y[i];
         std::int32_t N = 0, K = 0;
@@ -311,8 +318,10 @@ void BM_Polilinea_cercana_Tras_Mover(benchmark::State& st) {
     }
     benchmark::DoNotOptimize(h);
     st.counters["construcciones"] = ix.Construcciones() - hechas;
+    st.counters["polilineas"] = kP;
+    st.counters["vertices"] = kV;
 }
-BENCHMARK(BM_Polilinea_cercana_Tras_Mover)->Unit(benchmark::kMillisecond)->Iterations(16);
+BENCHMARK(BM_Polilinea_cercana_Tras_Mover)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(16);
 
 }  // namespace
 

@@ -4,15 +4,24 @@
 // searches beside the plain scans, on the same cursor positions (a fifth of
 // them off the survey, where the scan must visit every point). Times are per
 // query; the index build is timed once.
+//
+// Last, a LiDAR-sized drawing: 10 M points (3163 x 3163, 0.5 m apart, a
+// little jitter) and their 20 M triangles: the point snap, the triangle pick
+// by its pick points (within 100 pixels) and the terrain model's
+// containment search (MDT_tocado, the triangle under the pointer) per query,
+// on 4096 positions over the survey.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/core/model/estado.h"
+#include "app/terrain/mdt.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/cercania/tri_cercano.h"
 #include "bench/levantamiento_azar.h"
+#include "bench/malla_lidar.h"
 
 namespace {
 
@@ -209,6 +218,91 @@ void BM_Referencia_Vertice_Barrido(benchmark::State& st) {
     benchmark::DoNotOptimize(h);
 }
 BENCHMARK(BM_Referencia_Vertice_Barrido)->Unit(benchmark::kMicrosecond);
+
+// ---- A LiDAR-sized drawing: 10 M points, 20 M triangles ----------------
+constexpr int Lado_Lidar = 3163;
+
+struct Lidar {
+    std::vector<Consulta_Punto> consultas;
+    std::unique_ptr<Indices_Cercania> puntos;
+    std::unique_ptr<Indice_Triangulos> triangulos;
+};
+
+Lidar& lidar() {
+    static Lidar* l = [] {
+        auto* r = new Lidar;
+        std::uint32_t s = 23;
+        vlm::Estado_Reinicia();
+        auto& d = Dibujo_Actual;
+        auto& p = d.Pt;
+        Malla_Lidar(Lado_Lidar, [&](std::size_t k, int i, int j) {
+            p.X[k] = kX0 + 0.5 * i + 0.1 * (azar(s) - 0.5);
+            p.Y[k] = kY0 + 0.5 * j + 0.1 * (azar(s) - 0.5);
+            p.z[k] = 100 + 20 * azar(s);
+            p.CapaP[k] = 1;
+        });
+        d.Cp.nocap = 1;
+        d.Cp.Capas.ReDim(1);
+        d.Cp.Capas[0].activa = d.Cp.Capas[1].activa = VTrue;
+        d.Zm.EE = kEE;
+        const double lado = 0.5 * (Lado_Lidar - 1);
+        for (int k = 0; k < 4096; ++k)
+            r->consultas.push_back(Consulta_En(kX0 + lado * azar(s), kY0 + lado * azar(s), kEE, 1));
+        r->puntos = std::make_unique<Indices_Cercania>();
+        r->puntos->Actualiza(d);
+        r->triangulos = std::make_unique<Indice_Triangulos>();
+        r->triangulos->Actualiza(d);
+        MDT_tocado(kX0 + 1, kY0 + 1, 0, 0);  // the model's own index, built once
+        return r;
+    }();
+    return *l;
+}
+
+void cuenta_lidar(benchmark::State& st) {
+    st.counters["puntos"] = Dibujo_Actual.Pt.nPtos;
+    st.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1.0;
+}
+
+void BM_Lidar_Punto_Indice(benchmark::State& st) {
+    auto& l = lidar();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        h += Primer_Punto(Dibujo_Actual, *l.puntos, l.consultas[k]).f;
+        k = (k + 1) % l.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+    cuenta_lidar(st);
+}
+BENCHMARK(BM_Lidar_Punto_Indice)->Unit(benchmark::kMicrosecond);
+
+void BM_Lidar_Triangulo_Proximo(benchmark::State& st) {
+    auto& l = lidar();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        const auto& c = l.consultas[k];
+        h += Tri_Proximo(Dibujo_Actual, *l.triangulos, c.X, c.Y, 100 * kEE);
+        k = (k + 1) % l.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+    cuenta_lidar(st);
+}
+BENCHMARK(BM_Lidar_Triangulo_Proximo)->Unit(benchmark::kMicrosecond);
+
+void BM_Lidar_Triangulo_Bajo_Puntero(benchmark::State& st) {
+    auto& l = lidar();
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    for (auto _ : st) {
+        const auto& c = l.consultas[k];
+        h += MDT_tocado(c.X, c.Y, 0, 0);
+        k = (k + 1) % l.consultas.size();
+    }
+    benchmark::DoNotOptimize(h);
+    cuenta_lidar(st);
+}
+BENCHMARK(BM_Lidar_Triangulo_Bajo_Puntero)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,11 +3,21 @@
 // the mouse-move event to the repainted area, beside the full redraw that a
 // pan of the original costs at every step (the reference, same run, same
 // painters). The pan must cost a repaint of the moved image only.
+//
+// Then a LiDAR-sized drawing (3163 x 3163 points 0.5 m apart, 10 M points on
+// five layers, 20 M triangles filled by height classes, points of size 2)
+// on a 190 m window: the release of a drag pan (Arg 0) or a key pan (Arg 1),
+// timed to the first frame the area shows and to the finished picture, with
+// the longest the interface thread went without taking events meanwhile;
+// beside the same pan redrawn in full at once (the reference, Pan_Aplazado
+// off, same painters).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -15,10 +25,14 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/render/colores_cota.h"
+#include "app/render/redibujo_planta.h"
 #include "app/render/servicios_render.h"
+#include "app/render/teselas_planta.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "bench/dibujo_grande.h"
+#include "bench/malla_lidar.h"
 
 namespace {
 
@@ -88,6 +102,103 @@ void BM_Redibujo_Completo(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_Redibujo_Completo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- A LiDAR-sized drawing: 10 M points, 20 M filled triangles ----------
+constexpr int Lado_Lidar = 3163;
+
+double altura(double x, double y) { return 50 + 20 * std::sin(x / 80) * std::cos(y / 60) + 0.02 * x; }
+
+// The current drawing becomes the lattice; the area and its installed
+// painters stay.
+void lidar() {
+    static bool hecho = false;
+    if (hecho) return;
+    hecho = true;
+    entorno();
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    vlm::bench::Malla_Lidar(Lado_Lidar, [&](std::size_t k, int i, int j) {
+        P.Nmb[k].clear(), P.Codigo[k].clear();
+        P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
+        P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
+    });
+    auto& C = D.Cp;
+    C.nocap = 5;
+    C.Capas.ReDim(5);
+    const std::int32_t colores[5] = {0x00FFFF, 0x00FF00, 0xFF8000, 0x8080FF, 0xFFFFFF};
+    for (int c = 1; c <= 5; ++c) {
+        C.Capas[c].Nombre = "Capa" + std::to_string(c);
+        C.Capas[c].activa = VTrue;
+        C.Capas[c].Color = colores[c - 1];
+    }
+    D.Cn.NoPoli = 0;
+    D.TeX.NoTex = 0;
+    D.Pun.DibujaPtos = 1;
+    D.Pun.Tamaño = 2;
+    D.Pun.EstiloColor = 1;
+    D.Pun.posNum = 0;
+    D.Tri.DibujarTrianulos = 1, D.Tri.EstiloTriangulos = 4, D.Tri.Contorno = 0, D.Tri.DibujarCurvado = 0;
+    D.Zm.PasaMaxMin = VTrue;
+    D.Zm.Def_Vert = 1;
+    vlm::render::Rango_Alturas_MDT(D.Zm.MaxZ, D.Zm.MinZ);
+    // A window of about 190 m in the middle.
+    auto& z = D.Zm;
+    z.DrawX = 1920, z.DrawY = 1080;
+    z.EE = 0.099, z.Ox = 695, z.oY = 737;
+    Dibuja_Vista();
+}
+
+// Arg 0 a drag pan's release, 1 a key pan; Arg 1: 1 redrawn in full at once.
+void BM_Lidar_Pan(benchmark::State& st) {
+    lidar();
+    auto& w = *entorno().caja;
+    auto& T = vlm::render::Teselas_Planta;
+    T.Pan_Aplazado = st.range(1) == 0;
+    using reloj = std::chrono::steady_clock;
+    auto ms = [](reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double primero = 0, completo = 0, parada = 0;
+    int k = 0;
+    for (auto _ : st) {
+        const int d = (k++ % 2) ? -60 : 60;  // back and forth, the same part of the drawing
+        const QPoint a(960, 540);
+        if (st.range(0) == 0) {
+            raton(w, QEvent::MouseButtonPress, a, Qt::MiddleButton, Qt::MiddleButton);
+            raton(w, QEvent::MouseMove, a + QPoint(d, d / 2), Qt::NoButton, Qt::MiddleButton);
+        }
+        const auto t0 = reloj::now();
+        if (st.range(0) == 0) raton(w, QEvent::MouseButtonRelease, a + QPoint(d, d / 2), Qt::MiddleButton, Qt::NoButton);
+        else Dibujar(d > 0 ? 3 : 4);
+        // The first frame the screen gets.
+        benchmark::DoNotOptimize(w.grab());
+        const auto t1 = reloj::now();
+        double mas_larga = 0;
+        while (vlm::render::Redibujo_Aplazado_En_Curso()) {
+            const auto a0 = reloj::now();
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+            mas_larga = std::max(mas_larga, ms(reloj::now() - a0));
+        }
+        benchmark::DoNotOptimize(w.grab());
+        const auto t2 = reloj::now();
+        primero += ms(t1 - t0), completo += ms(t2 - t0), parada = std::max(parada, mas_larga);
+        st.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    T.Pan_Aplazado = true;
+    const double n = static_cast<double>(st.iterations());
+    st.counters["primer_cuadro_ms"] = primero / n;
+    st.counters["completo_ms"] = completo / n;
+    st.counters["parada_max_ms"] = parada;
+    st.counters["puntos"] = Dibujo_Actual.Pt.nPtos;
+    st.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1.0;
+    st.counters["hilos"] = vlm::render::Hilos_Teselas();
+}
+BENCHMARK(BM_Lidar_Pan)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 }  // namespace
 

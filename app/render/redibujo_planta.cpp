@@ -1,9 +1,17 @@
 #include "app/render/redibujo_planta.h"
 #include "app/render/vista_3d_orden.h"
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/entities/alargar.h"
 #include "app/core/model/bloques.h"
@@ -25,6 +33,9 @@
 #include "app/render/polilineas.h"
 #include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
+#include "app/render/triangulos.h"
+#include "app/render/salida.h"
+#include "app/render/progreso_vista.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/vista_3d_control.h"
 #include "app/render/vista_3d.h"
@@ -60,66 +71,57 @@ std::string nombre_actual() {
     return Dibujos.D[static_cast<std::size_t>(a)].Nombre;
 }
 
-void redibuja(gdi::Superficie& caja, bool NoBorrar) {
+// The passes of the full redraw after its start, in their fixed order
+// (later kinds over earlier ones). Each tests its switches as it runs.
+void pasa_puntos(gdi::Superficie& caja) {
+    auto& D = Dibujo_Actual;
+    auto& sv = servicio_vista();
+    if (D.Pun.DibujaPtos == 1) pinta(sv.Dibuja_Puntos_1, caja, 0);
+}
+
+void pasa_curvas(gdi::Superficie& caja) {
+    auto& D = Dibujo_Actual;
+    auto& sv = servicio_vista();
+    const auto& T = D.Tri;
+    if (T.DibujarCurvado != 1) return;
+    if (T.Contorno > 0 && D.Tr.NoTri >= 0)
+        vlm::Atrapa("Dibuja_Curvado_Color - Error nº ", [&] { pinta(sv.Dibujo_Curvado_Color1, caja, 0); },
+                    vlm::Informe_Central);
+    // The stored contour lines are plan lines: in 3D the fast ones,
+    // drawn from the projected triangles, stand in for them.
+    if (T.EstiloCurvas == 1 || (Vista_3D.ON && T.EstiloCurvas == 2)) pinta(sv.Dibuja_Curvado_Rapido, caja, 0);
+    else if (T.EstiloCurvas == 2) Dibuja_Curvado_Suavizado(caja);
+}
+
+void pasa_polilineas(gdi::Superficie& caja) {
+    auto& D = Dibujo_Actual;
+    auto& sv = servicio_vista();
+    if (D.Pols.DibujaPol == 1) pinta(sv.Dibuja_Polilinea1, caja, 0);
+}
+
+void pasa_triangulos(gdi::Superficie& caja) {
+    auto& D = Dibujo_Actual;
+    auto& sv = servicio_vista();
+    const auto& T = D.Tri;
+    // Filled triangles and colour bands are never both drawn.
+    if (T.DibujarTrianulos == 1 && (T.Contorno == 0 || T.DibujarCurvado != 1))
+        pinta(sv.Dibuja_Triangulos, caja, 0);
+}
+
+void pasa_resto(gdi::Superficie& caja) {
     auto& D = Dibujo_Actual;
     auto& E = Estado_Planta;
     auto& sv = servicio_vista();
     auto& sr = servicios_render();
-    if (E.Redibujo_Suspendido) return;
-    if (auto& f = servicio_seleccion().MOSTRAR_PROPIEDADES) f();
-    if (D.Zm.Def_Vert == 0) D.Zm.Def_Vert = 1;
-    if (sr.FRA_Pdef) sr.FRA_Pdef();
-    Color_control_por_capa(caja);
-    if (!NoBorrar) caja.Cls();
-    caja.DrawMode = gdi::vbCopyPen;
-    caja.DrawWidth = 1;
-    E.Cuentas_Vistas[0] = D.Pt.nPtos, E.Cuentas_Vistas[1] = D.Cn.NoPoli;
-    E.Cuentas_Vistas[2] = D.Tr.NoTri, E.Cuentas_Vistas[3] = D.TeX.NoTex;
-    // A zero-size area draws nothing and reports nothing.
-    if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return;
-    if (D.Zm.EE == 0) {
-        // The fit of the zoom to extents, without the redraw it would start.
-        Zoom_Calcula(2, true);
-        Zoom_Calcula(2, true);
-        if (D.Zm.EE == 0) return;
-    }
-    caja.AutoRedraw = true;
-    // The photo lies under everything, also in a drawing with no entities;
-    // the polylines over it take the photo's widening.
-    Foto_Visible = T_Foto.Visible && !Vista_3D.ON;
-    if (Foto_Visible) pinta(sv.Foto_Pinta, caja, 0);
-    // The reference grid lies over the photo and under every entity.
-    if (sv.Reja_Dibuja) sv.Reja_Dibuja(caja);
-    // A new redraw: an abort asked during the last one is spent.
-    E.Dibujo_Abortar = false;
-    Escalas_Antes_Redibujo();
-    if ((D.Pt.nPtos < 1 && D.TeX.NoTex == 0) || !es_cierto(D.Zm.PasaMaxMin)) {
-        if (auto& f = servicio_proceso().Cursor_Ocupado) f(false);
-        Dibuja_Origen(caja);
-        Escalas_Tras_Redibujo();
-        return;
-    }
     const auto& T = D.Tri;
-    if (D.Pun.DibujaPtos == 1) pinta(sv.Dibuja_Puntos_1, caja, 0);
-    if (T.DibujarCurvado == 1) {
-        if (T.Contorno > 0 && D.Tr.NoTri >= 0)
-            vlm::Atrapa("Dibuja_Curvado_Color - Error nº ", [&] { pinta(sv.Dibujo_Curvado_Color1, caja, 0); },
-                        vlm::Informe_Central);
-        // The stored contour lines are plan lines: in 3D the fast ones,
-        // drawn from the projected triangles, stand in for them.
-        if (T.EstiloCurvas == 1 || (Vista_3D.ON && T.EstiloCurvas == 2)) pinta(sv.Dibuja_Curvado_Rapido, caja, 0);
-        else if (T.EstiloCurvas == 2) Dibuja_Curvado_Suavizado(caja);
-    }
-    if (D.Pols.DibujaPol == 1) pinta(sv.Dibuja_Polilinea1, caja, 0);
-    // Filled triangles and colour bands are never both drawn.
-    if (T.DibujarTrianulos == 1 && (T.Contorno == 0 || T.DibujarCurvado != 1)) pinta(sv.Dibuja_Triangulos, caja, 0);
     if (T.DibujarTrianulos == 1 && T.ContornoCol == 1) pinta(sv.Dibuja_Triangulos_Lineas, caja, 0);
     if (T.DibujaCentroT == 1) pinta(sv.Dibuja_Flechas_Pendiente, caja, 0);
     // Texts are not drawn in 3D; their switch stays as the user set it.
     if (D.Pun.posNum == 1 && !Vista_3D.ON && sr.Dibuja_Textos) sr.Dibuja_Textos();
     if (E.Panel_Obra_On && nombre_actual() != "Plataforma_Aislada") {
         std::int32_t i = 0;
-        if (Poli_Tipo_Hay(-4001, i) && sr.Dibuja_Dibujo_Superpuesto) sr.Dibuja_Dibujo_Superpuesto("Plataforma_Aislada");
+        if (Poli_Tipo_Hay(-4001, i) && sr.Dibuja_Dibujo_Superpuesto)
+            sr.Dibuja_Dibujo_Superpuesto("Plataforma_Aislada");
     }
     if (E.Panel_Obra_On && !Vista_Estado.Compensacion_En_Curso) {
         const bool replanteo = sr.Clo_Es_Replanteo && sr.Clo_Es_Replanteo(Dibujos.a);
@@ -139,9 +141,289 @@ void redibuja(gdi::Superficie& caja, bool NoBorrar) {
     Escalas_Tras_Redibujo();
 }
 
+using Pasada = void (*)(gdi::Superficie&);
+constexpr Pasada Pasadas[] = {pasa_puntos, pasa_curvas, pasa_polilineas, pasa_triangulos, pasa_resto};
+
+// The start of the full redraw: clearing, photo, grid. False when it ends
+// there (nothing more to draw).
+bool comienza(gdi::Superficie& caja, bool NoBorrar) {
+    auto& D = Dibujo_Actual;
+    auto& E = Estado_Planta;
+    auto& sv = servicio_vista();
+    auto& sr = servicios_render();
+    if (E.Redibujo_Suspendido) return false;
+    if (auto& f = servicio_seleccion().MOSTRAR_PROPIEDADES) f();
+    if (D.Zm.Def_Vert == 0) D.Zm.Def_Vert = 1;
+    if (sr.FRA_Pdef) sr.FRA_Pdef();
+    Color_control_por_capa(caja);
+    if (!NoBorrar) caja.Cls();
+    caja.DrawMode = gdi::vbCopyPen;
+    caja.DrawWidth = 1;
+    E.Cuentas_Vistas[0] = D.Pt.nPtos, E.Cuentas_Vistas[1] = D.Cn.NoPoli;
+    E.Cuentas_Vistas[2] = D.Tr.NoTri, E.Cuentas_Vistas[3] = D.TeX.NoTex;
+    // A zero-size area draws nothing and reports nothing.
+    if (caja.ScaleWidth() <= 0 || caja.ScaleHeight() <= 0) return false;
+    if (D.Zm.EE == 0) {
+        // The fit of the zoom to extents, without the redraw it would start.
+        Zoom_Calcula(2, true);
+        Zoom_Calcula(2, true);
+        if (D.Zm.EE == 0) return false;
+    }
+    caja.AutoRedraw = true;
+    // The photo lies under everything, also in a drawing with no entities;
+    // the polylines over it take the photo's widening.
+    Foto_Visible = T_Foto.Visible && !Vista_3D.ON;
+    if (Foto_Visible) pinta(sv.Foto_Pinta, caja, 0);
+    // The reference grid lies over the photo and under every entity.
+    if (sv.Reja_Dibuja) sv.Reja_Dibuja(caja);
+    // A new redraw: an abort asked during the last one is spent.
+    E.Dibujo_Abortar = false;
+    Escalas_Antes_Redibujo();
+    if ((D.Pt.nPtos < 1 && D.TeX.NoTex == 0) || !es_cierto(D.Zm.PasaMaxMin)) {
+        if (auto& f = servicio_proceso().Cursor_Ocupado) f(false);
+        Dibuja_Origen(caja);
+        Escalas_Tras_Redibujo();
+        return false;
+    }
+    return true;
+}
+
+void redibuja(gdi::Superficie& caja, bool NoBorrar) {
+    if (!comienza(caja, NoBorrar)) return;
+    for (const Pasada p : Pasadas) p(caja);
+}
+
+void tras_redibujo() {
+    auto& sv = servicio_vista();
+    if (sv.Redibujo_Tras) sv.Redibujo_Tras();
+    Capas_Lista_Al_Dia();  // an opened file or an edit shows in the layer list
+    // The entity panel shows the counts and switches just drawn.
+    if (auto& f = vlm::servicio_ventana().Lateral_Actualiza) f("");
+}
+
+// The redraw after a pan of a large drawing: the view shows the kept picture
+// moved at once, the passes run one after another on this thread between
+// events, and a tiled pass leaves its tiles to the workers: they are put
+// back as they come (the view shows each), and the next pass waits for the
+// last. A redraw started meanwhile abandons it (a new generation).
+std::uint64_t generacion = 0;
+std::int32_t pan_dx = 0, pan_dy = 0;
+bool pan_pedido = false;
+
+class Redibujo_Aplazado {
+public:
+    Redibujo_Aplazado(gdi::Superficie_Imagen& caja, std::uint64_t gen) : caja_(caja), gen_(gen) {}
+    gdi::Superficie_Imagen& caja_;
+    const std::uint64_t gen_;
+    QImage provisional;                   // what the view shows until the end
+    std::size_t siguiente = 0, pasos = 0;  // the next pass; how many run
+    std::unique_ptr<Teselas_Pendientes> teselas;
+    std::unique_ptr<gdi::Lote_Superficie> lote;
+    std::unique_ptr<Pixeles_de_Redibujo> pixeles;
+    std::vector<std::function<void()>> despues;  // run at the end
+    std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now(), refresco = t0;
+    bool en_paso = false, con_barra = false;
+};
+std::unique_ptr<Redibujo_Aplazado> aplazado;
+
+void avisa(std::uint64_t gen);
+
+// Shows the tiles put back: in the picture the view shows meanwhile.
+void muestra(Redibujo_Aplazado& r, const std::vector<QRect>& zonas, bool ya) {
+    if (!zonas.empty() && !r.provisional.isNull()) {
+        const QImage& img = r.caja_.Imagen();
+        for (const QRect& z : zonas) {
+            const auto bytes = static_cast<std::size_t>(z.width()) * 4;
+            for (int j = 0; j < z.height(); ++j)
+                std::memcpy(r.provisional.scanLine(z.y() + j) + static_cast<std::ptrdiff_t>(z.x()) * 4,
+                            img.constScanLine(z.y() + j) + static_cast<std::ptrdiff_t>(z.x()) * 4, bytes);
+        }
+    }
+    const auto ahora = std::chrono::steady_clock::now();
+    if (ya || ahora - r.refresco > std::chrono::milliseconds(30)) {
+        r.caja_.Refresh();
+        r.refresco = ahora;
+    }
+}
+
+void termina_barra(Redibujo_Aplazado& r) {
+    if (!r.con_barra) return;
+    r.con_barra = false;
+    if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, "");
+    if (auto& f = servicio_proceso().Progreso) f(0, 100, 0, false);
+}
+
+// Runs the passes from where they stopped until one leaves tiles or all
+// are done; at the end the view shows the picture itself.
+void avanza() {
+    while (aplazado && !aplazado->en_paso) {
+        auto& r = *aplazado;
+        if (r.gen_ != generacion) {
+            aplazado.reset();
+            return;
+        }
+        if (r.teselas) {
+            auto& t = *r.teselas;
+            muestra(r, t.Compone(), false);
+            if (t.Total() > 0 && r.con_barra)
+                if (auto& f = servicio_proceso().Progreso) f(0, t.Total(), t.Puestas(), true);
+            // Esc stops the workers; the tiles done stay, the rest of the passes see the abort.
+            if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
+            if (Estado_Planta.Dibujo_Abortar) t.Para();
+            bool hechas = false;
+            try {
+                // Every tile back: the workers are ending, not working.
+                if (t.Puestas() == t.Total() || Estado_Planta.Dibujo_Abortar) t.Espera(100);
+                hechas = t.Terminadas();
+            } catch (...) {
+                r.teselas.reset();
+                termina_barra(r);
+                vlm::Informe_Central("dibuja 1 - Error nº 5: las teselas fallaron", "F_vlm");
+                hechas = true;
+            }
+            if (!hechas) return;  // the next tile's notice comes back here
+            if (r.teselas) muestra(r, r.teselas->Compone(), true);
+            r.teselas.reset();
+            termina_barra(r);
+        }
+        if (r.siguiente >= r.pasos) {
+            // Done: the view shows its picture, the redraw's followers run.
+            auto despues = std::move(r.despues);
+            r.lote.reset();
+            r.pixeles.reset();
+            auto& caja = r.caja_;
+            En3D.Duracion_Redibujo = std::chrono::duration<double>(std::chrono::steady_clock::now() - r.t0).count();
+            aplazado.reset();
+            caja.Refresh();
+            tras_redibujo();
+            for (auto& f : despues) f();
+            return;
+        }
+        {
+            const std::uint64_t gen = r.gen_;
+            const Teselas_Aplazadas aplaza(r.caja_, [gen] { avisa(gen); });
+            r.en_paso = true;
+            try {
+                vlm::Atrapa("dibuja 1 - Error nº ", [&] { Pasadas[r.siguiente++](r.caja_); }, vlm::Informe_Central);
+            } catch (...) {
+            }
+            r.en_paso = false;
+            r.teselas = Toma_Teselas_Pendientes();
+        }
+        if (r.teselas && !r.teselas->Texto().empty()) {
+            r.con_barra = true;
+            if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, r.teselas->Texto());
+            if (auto& f = servicio_proceso().Progreso) f(0, r.teselas->Total(), 0, true);
+        }
+    }
+}
+
+// A worker's notice that tiles wait: back on the interface thread.
+void avisa(std::uint64_t gen) {
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [gen] {
+                if (aplazado && aplazado->gen_ == gen) avanza();
+            },
+            Qt::QueuedConnection);
+}
+
+// A large plan drawing on the view's picture, nothing that the tiles cannot
+// wait for under way: the redraw after a pan may be put off.
+bool aplazable(gdi::Superficie& caja) {
+    const auto& D = Dibujo_Actual;
+    const auto& sv = servicio_vista();
+    if (!Teselas_Planta.Pan_Aplazado || !QCoreApplication::instance() || &caja != sv.draw ||
+        !dynamic_cast<gdi::Superficie_Imagen*>(&caja))
+        return false;
+    if (Vista_3D.ON || Pdf_Salida.ON || Estado_Planta.Redibujo_Suspendido || Estado_Planta.Ventana_Activa)
+        return false;
+    // The polygon colours paint after the fills in the same pass.
+    if (Triangulos_Vista.MDT_Color_Pol || Triangulos_Vista.Tri_Color_Guardar) return false;
+    const auto u = Teselas_Planta.Umbral;
+    return D.Pt.nPtos >= u || std::int64_t{D.Tr.NoTri} + 1 >= u;
+}
+
 }  // namespace
 
+void Pan_Pedido(std::int32_t dx, std::int32_t dy) {
+    pan_pedido = true;
+    pan_dx = dx, pan_dy = dy;
+}
+
+void Pan_Pedido_Anula() { pan_pedido = false; }
+
+bool Redibujo_Aplazado_En_Curso() { return aplazado != nullptr; }
+
+const QImage* Imagen_Provisional() {
+    return aplazado && !aplazado->provisional.isNull() ? &aplazado->provisional : nullptr;
+}
+
+void Redibujo_Aplazado_Abandona() {
+    ++generacion;
+    Teselas_Aplazadas::Retira();  // a pass under way no longer hands its tiles over
+    if (!aplazado) return;
+    if (aplazado->teselas) aplazado->teselas->Para();
+    termina_barra(*aplazado);
+    // A pass running (events let through by it) ends first; its stepper drops it then.
+    if (!aplazado->en_paso) aplazado.reset();
+}
+
+void Tras_Redibujo(std::function<void()> f) {
+    if (aplazado && aplazado->gen_ == generacion) aplazado->despues.push_back(std::move(f));
+    else if (f) f();
+}
+
+void Redibujo_Aplazado_Espera() {
+    while (aplazado) {
+        if (aplazado->teselas) aplazado->teselas->Espera(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (aplazado && !aplazado->en_paso) avanza();  // whatever the notices did not bring yet
+    }
+}
+
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
+    const bool pan = pan_pedido;
+    pan_pedido = false;
+    const bool misma = aplazado && &aplazado->caja_ == &caja;
+    const bool anidado = aplazado && aplazado->en_paso;
+    // The picture the view shows now: the one being finished, if any.
+    QImage antes;
+    if (pan && !anidado && misma)
+        if (const QImage* q = Imagen_Provisional()) antes = *q;
+    // A newer picture of the view: the older one's tiles are stale. Another
+    // surface (a page, an exported picture) leaves it to finish.
+    if (misma || (aplazado && &caja == servicio_vista().draw)) Redibujo_Aplazado_Abandona();
+    if (pan && !anidado && !NoBorrar && aplazable(caja)) {
+        auto& img = dynamic_cast<gdi::Superficie_Imagen&>(caja);
+        if (antes.isNull()) antes = img.Imagen();
+        aplazado = std::make_unique<Redibujo_Aplazado>(img, generacion);
+        auto& r = *aplazado;
+        // The kept picture moved by the pan; the strip it leaves shows the background.
+        r.provisional = QImage(antes.size(), antes.format());
+        r.provisional.fill(gdi::Color_Qt(caja.BackColor));
+        {
+            QPainter p(&r.provisional);
+            p.drawImage(QPoint(pan_dx, pan_dy), antes);
+        }
+        img.Refresh();
+        Proyeccion_Caduca();
+        r.lote = std::make_unique<gdi::Lote_Superficie>(caja);
+        r.pixeles = std::make_unique<Pixeles_de_Redibujo>();
+        bool sigue = false;
+        vlm::Atrapa("dibuja 1 - Error nº ", [&] { sigue = comienza(caja, NoBorrar); }, vlm::Informe_Central);
+        if (sigue) r.pasos = std::size(Pasadas);
+        // The passes start once the moved picture is on the screen.
+        const std::uint64_t gen = generacion;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [gen] {
+                if (aplazado && aplazado->gen_ == gen) avanza();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     {
         // The 3D view lends its projection to the points for the paint only,
@@ -159,11 +441,9 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
 void Dibuja_Entidades(bool NoBorrar) {
     auto& sv = servicio_vista();
     if (sv.Redibujo_Antes) sv.Redibujo_Antes();
-    if (auto* d = sv.draw) Dibuja_Entidades(*d, NoBorrar);
-    if (sv.Redibujo_Tras) sv.Redibujo_Tras();
-    Capas_Lista_Al_Dia();  // an opened file or an edit shows in the layer list
-    // The entity panel shows the counts and switches just drawn.
-    if (auto& f = vlm::servicio_ventana().Lateral_Actualiza) f("");
+    auto* d = sv.draw;
+    if (d) Dibuja_Entidades(*d, NoBorrar);
+    if (!aplazado || aplazado->gen_ != generacion || &aplazado->caja_ != d) tras_redibujo();
 }
 
 void Instala_Redibujo_Planta() {

@@ -4,8 +4,11 @@
 // It draws nothing itself; every renderer is reached through its hook, so
 // the painters of the other kinds join as they are installed.
 #include <cstdint>
+#include <functional>
 
 #include "platform/gdi/gdi.h"
+
+class QImage;
 
 namespace vlm::render {
 
@@ -16,6 +19,28 @@ void Dibuja_Entidades(bool NoBorrar = false);
 // Layers whose colour equals the area's background: how many. Their records
 // keep their colour: the painters turn it to the contrast colour as they draw.
 std::int32_t Color_control_por_capa(const platform::Superficie& caja);
+
+// The redraw after a pan. Pan_Pedido(dx, dy) before a full redraw of the
+// view says the view moved by (dx, dy) pixels: that redraw, of a drawing
+// large enough for the tiles, then shows the kept picture moved at once
+// (the strip it leaves in the background colour) and returns; its passes
+// run on this thread between events, the tiles on the workers from what
+// the painters handed them, put back on the view as they come. Any redraw
+// started meanwhile abandons it; the final picture is the full redraw's.
+// Small drawings, the 3D view and other surfaces draw in full at once.
+void Pan_Pedido(std::int32_t dx, std::int32_t dy);
+// A request no redraw took (redraws suppressed) is dropped.
+void Pan_Pedido_Anula();
+bool Redibujo_Aplazado_En_Curso();
+// What the view shows while it runs (nullptr when none runs).
+const QImage* Imagen_Provisional();
+// Stops it (the view keeps what was drawn).
+void Redibujo_Aplazado_Abandona();
+// Runs f at the end of the running redraw put off (never if abandoned), or
+// now when none runs.
+void Tras_Redibujo(std::function<void()> f);
+// Lets events through until it has ended.
+void Redibujo_Aplazado_Espera();
 
 // Installs the full redraw (Dibuja_Entidades), the colour bands and the fast
 // contours behind the plan-view service.

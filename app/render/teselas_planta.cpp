@@ -22,75 +22,189 @@ t_Teselas_Planta Teselas_Planta;
 
 int Hilos_Teselas() { return vlm::hilos_de_calculo(Teselas_Planta.Hilos); }
 
-namespace {
-
-constexpr int Ancho_Tesela = 256, Alto_Tesela = 128;
-constexpr int Lado_Pequeño = 4;  // triangles within a box this wide are written as pixels
-
 struct Tesela {
     QRect r;
     QImage img;
 };
 
+namespace {
+
+constexpr int Ancho_Tesela = 256, Alto_Tesela = 128;
+constexpr int Lado_Pequeño = 4;  // triangles within a box this wide are written as pixels
+
 QRgb rgb_de(std::int32_t c) { return qRgb(gdi::Rojo_de(c), gdi::Verde_de(c), gdi::Azul_de(c)); }
 
-// Paints every tile of the surface's picture with `pinta` on the workers;
-// this thread puts each finished tile back on the surface and paces the
-// drawing (progress, refresh, abort). A picture resized meanwhile (events
-// let through) takes no more tiles. False when aborted.
-bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto,
-                   const std::function<void(Tesela&)>& pinta) {
-    const QImage& origen = caja.Imagen();
-    const int W = origen.width(), H = origen.height();
+// Tiles under a Teselas_Aplazadas are handed here instead of awaited.
+struct Aplazo {
+    const gdi::Superficie* caja = nullptr;  // only this surface's tiles
+    std::function<void()> aviso;
+    std::unique_ptr<Teselas_Pendientes> pendientes;
+    bool retirado = false;  // a drawing begun under it waits for its tiles
+};
+Aplazo* aplazo_actual = nullptr;
+
+}  // namespace
+
+// The tiles of one painter: the workers paint them from what the painter
+// handed over (nothing of the drawing), this thread puts them back.
+struct Teselas_Pendientes::Datos {
+    gdi::Superficie_Imagen* caja = nullptr;
+    int W = 0, H = 0;
+    std::string texto;
     std::vector<Tesela> ts;
-    for (int y = 0; y < H; y += Alto_Tesela)
-        for (int x = 0; x < W; x += Ancho_Tesela) {
-            const QRect r(x, y, std::min(Ancho_Tesela, W - x), std::min(Alto_Tesela, H - y));
-            ts.push_back({r, origen.copy(r)});
-        }
-    const int n = static_cast<int>(ts.size());
+    std::function<void(Tesela&)> pinta;
+    std::function<void()> aviso;
     std::atomic<int> siguiente{0};
     std::atomic<bool> para{false};
     std::mutex m;
     std::vector<int> hechas;
-    vlm::Hilos_de_Trabajo hilos(std::min(Hilos_Teselas(), n), [&](int) {
-        for (;;) {
-            if (para.load(std::memory_order_relaxed)) return;
-            const int i = siguiente.fetch_add(1);
-            if (i >= n) return;
-            pinta(ts[static_cast<std::size_t>(i)]);
-            std::lock_guard<std::mutex> l(m);
-            hechas.push_back(i);
-        }
-    });
-    Ritmo_Dibujo ritmo(caja, texto, n, n);
     int puestas = 0;
+    bool cambiada = false;
+    std::unique_ptr<vlm::Hilos_de_Trabajo> hilos;
+};
+
+Teselas_Pendientes::Teselas_Pendientes(gdi::Superficie_Imagen& caja, const std::string& texto,
+                                       std::function<void(Tesela&)> pinta, std::function<void()> aviso)
+    : d_(std::make_unique<Datos>()) {
+    auto& d = *d_;
+    d.caja = &caja;
+    d.texto = texto;
+    d.pinta = std::move(pinta);
+    d.aviso = std::move(aviso);
+    const QImage& origen = caja.Imagen();
+    d.W = origen.width(), d.H = origen.height();
+    for (int y = 0; y < d.H; y += Alto_Tesela)
+        for (int x = 0; x < d.W; x += Ancho_Tesela) {
+            const QRect r(x, y, std::min(Ancho_Tesela, d.W - x), std::min(Alto_Tesela, d.H - y));
+            d.ts.push_back({r, origen.copy(r)});
+        }
+    const int n = static_cast<int>(d.ts.size());
+    Datos* p = d_.get();
+    d.hilos = std::make_unique<vlm::Hilos_de_Trabajo>(std::min(Hilos_Teselas(), std::max(n, 1)), [p, n](int) {
+        for (;;) {
+            if (p->para.load(std::memory_order_relaxed)) break;
+            const int i = p->siguiente.fetch_add(1);
+            if (i >= n) break;
+            p->pinta(p->ts[static_cast<std::size_t>(i)]);
+            bool primera = false;
+            {
+                std::lock_guard<std::mutex> l(p->m);
+                primera = p->hechas.empty();
+                p->hechas.push_back(i);
+            }
+            if (primera && p->aviso) p->aviso();
+        }
+        // A worker's end is told too: the last tiles may have been put back
+        // before the workers were seen ended.
+        if (p->aviso) p->aviso();
+    });
+}
+
+Teselas_Pendientes::~Teselas_Pendientes() {
+    try {
+        Para();
+    } catch (...) {
+        // A worker's failure in tiles no one waits for any more.
+    }
+}
+
+void Teselas_Pendientes::Para() {
+    if (!d_->hilos) return;
+    d_->para = true;
+    d_->hilos->termina();
+    d_->hilos.reset();
+}
+
+bool Teselas_Pendientes::Espera(int ms) { return !d_->hilos || d_->hilos->espera(ms); }
+
+int Teselas_Pendientes::Total() const { return static_cast<int>(d_->ts.size()); }
+int Teselas_Pendientes::Puestas() const { return d_->puestas; }
+const std::string& Teselas_Pendientes::Texto() const { return d_->texto; }
+
+bool Teselas_Pendientes::Terminadas() {
+    if (d_->hilos && !d_->hilos->espera(0)) return false;
+    if (d_->hilos) {
+        d_->hilos->termina();  // rethrows what a worker threw
+        d_->hilos.reset();
+    }
+    std::lock_guard<std::mutex> l(d_->m);
+    return d_->hechas.empty();
+}
+
+std::vector<QRect> Teselas_Pendientes::Compone() {
+    auto& d = *d_;
+    std::vector<QRect> r;
+    std::vector<int> listas;
+    {
+        std::lock_guard<std::mutex> l(d.m);
+        listas.swap(d.hechas);
+    }
+    if (listas.empty() || d.cambiada) return r;
+    QImage& img = d.caja->Imagen();
+    if (img.width() != d.W || img.height() != d.H) {
+        // A picture resized meanwhile (events let through) takes no more tiles.
+        d.cambiada = true;
+        d.para = true;
+        return r;
+    }
+    for (const int i : listas) {
+        auto& t = d.ts[static_cast<std::size_t>(i)];
+        const auto bytes = static_cast<std::size_t>(t.r.width()) * 4;
+        for (int j = 0; j < t.r.height(); ++j)
+            std::memcpy(img.scanLine(t.r.y() + j) + static_cast<std::ptrdiff_t>(t.r.x()) * 4, t.img.constScanLine(j),
+                        bytes);
+        t.img = QImage();
+        ++d.puestas;
+        r.push_back(t.r);
+    }
+    return r;
+}
+
+Teselas_Aplazadas::Teselas_Aplazadas(const gdi::Superficie& caja, std::function<void()> aviso)
+    : previo_(aplazo_actual) {
+    auto* a = new Aplazo;
+    a->caja = &caja;
+    a->aviso = std::move(aviso);
+    aplazo_actual = a;
+}
+
+void Teselas_Aplazadas::Retira() {
+    if (aplazo_actual) aplazo_actual->retirado = true;
+}
+Teselas_Aplazadas::~Teselas_Aplazadas() {
+    delete aplazo_actual;
+    aplazo_actual = static_cast<Aplazo*>(previo_);
+}
+
+std::unique_ptr<Teselas_Pendientes> Toma_Teselas_Pendientes() {
+    if (!aplazo_actual) return nullptr;
+    return std::move(aplazo_actual->pendientes);
+}
+
+namespace {
+
+// Paints every tile of the surface's picture with `pinta` on the workers;
+// this thread puts each finished tile back on the surface and paces the
+// drawing (progress, refresh, abort). A picture resized meanwhile (events
+// let through) takes no more tiles. False when aborted. Under a
+// Teselas_Aplazadas the tiles are left to the workers and `pinta` must own
+// what it reads: the caller takes them with Toma_Teselas_Pendientes.
+bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto, std::function<void(Tesela&)> pinta) {
+    if (aplazo_actual && !aplazo_actual->retirado && aplazo_actual->caja == &caja && !aplazo_actual->pendientes) {
+        aplazo_actual->pendientes =
+            std::make_unique<Teselas_Pendientes>(caja, texto, std::move(pinta), aplazo_actual->aviso);
+        return true;
+    }
+    Teselas_Pendientes t(caja, texto, std::move(pinta), nullptr);
+    const int n = t.Total();
+    Ritmo_Dibujo ritmo(caja, texto, n, n);
     bool abortado = false;
     auto compone = [&] {
-        std::vector<int> listas;
-        {
-            std::lock_guard<std::mutex> l(m);
-            listas.swap(hechas);
-        }
-        if (listas.empty()) return;
-        QImage& d = caja.Imagen();
-        if (d.width() != W || d.height() != H) {
-            para = true;
-            return;
-        }
-        for (const int i : listas) {
-            auto& t = ts[static_cast<std::size_t>(i)];
-            const auto bytes = static_cast<std::size_t>(t.r.width()) * 4;
-            for (int j = 0; j < t.r.height(); ++j)
-                std::memcpy(d.scanLine(t.r.y() + j) + static_cast<std::ptrdiff_t>(t.r.x()) * 4, t.img.constScanLine(j),
-                            bytes);
-            t.img = QImage();
-            ++puestas;
-        }
-        if (!abortado && ritmo.Paso(puestas)) abortado = true, para = true;
+        if (t.Compone().empty()) return;
+        if (!abortado && ritmo.Paso(t.Puestas())) abortado = true, t.Para();
     };
-    while (!hilos.espera(10)) compone();
-    hilos.termina();
+    while (!t.Espera(10)) compone();
+    t.Terminadas();
     compone();
     return !abortado;
 }
@@ -199,13 +313,21 @@ const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy) {
     return c.p;
 }
 
-bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, const Puntos_Teselas& p, const Mascara_Simbolo& s,
+bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, Puntos_Teselas puntos, Mascara_Simbolo simbolo,
                              const std::string& texto) {
     auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
     if (!img) return false;
-    const int M = p.margen, GW = p.ancho + 2 * M, GH = p.alto + 2 * M, R = s.radio;
-    const std::size_t no = s.dx.size();
-    return pinta_teselas(*img, texto, [&](Tesela& t) {
+    // The workers own what they read: tiles left to them outlive this call.
+    struct Datos {
+        Puntos_Teselas p;
+        Mascara_Simbolo s;
+    };
+    auto datos = std::make_shared<const Datos>(Datos{std::move(puntos), std::move(simbolo)});
+    return pinta_teselas(*img, texto, [datos](Tesela& t) {
+        const Puntos_Teselas& p = datos->p;
+        const Mascara_Simbolo& s = datos->s;
+        const int M = p.margen, GW = p.ancho + 2 * M, GH = p.alto + 2 * M, R = s.radio;
+        const std::size_t no = s.dx.size();
         // The cells whose symbol reaches the tile, in the points' order.
         const int gx0 = std::max(0, t.r.x() + M - R), gx1 = std::min(GW - 1, t.r.right() + M + R);
         const int gy0 = std::max(0, t.r.y() + M - R), gy1 = std::min(GH - 1, t.r.bottom() + M + R);
@@ -241,12 +363,19 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
     const std::int32_t* const X = T.x;
     const std::int32_t* const Y = T.y;
     const std::int32_t np = T.np;
-    // Each range of triangles files its visible ones by tile, in order, so a
-    // tile reads the ranges one after another: the triangles' order.
-    std::vector<std::vector<std::vector<std::int32_t>>> bins(static_cast<std::size_t>(hilos));
+    // Each range of triangles files its visible ones by tile, in order, with
+    // their pixel corners and colour, so a tile reads the ranges one after
+    // another (the triangles' order) and nothing of the drawing: the tiles
+    // may be painted while the drawing changes.
+    struct Tri_Pix {
+        std::int32_t x0, y0, x1, y1, x2, y2, color;
+    };
+    using Bins = std::vector<std::vector<std::vector<Tri_Pix>>>;
+    auto bins = std::make_shared<Bins>(static_cast<std::size_t>(hilos));
     std::atomic<bool> malos{false};
+    const auto& color = T.color;
     vlm::en_tramos(static_cast<std::size_t>(T.nt) + 1, hilos, [&](std::size_t a, std::size_t b, int parte) {
-        auto& mis = bins[static_cast<std::size_t>(parte)];
+        auto& mis = (*bins)[static_cast<std::size_t>(parte)];
         mis.resize(static_cast<std::size_t>(ntx * nty));
         bool malo = false;
         for (std::size_t t = a; t < b; ++t) {
@@ -264,39 +393,35 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
             if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
                 mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
                 continue;  // covers no pixel's centre: the painter fills nothing
+            const Tri_Pix q{x0, y0, x1, y1, x2, y2, color(static_cast<std::int32_t>(t))};
             const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela), tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
             const int ty0 = std::max(0, (ly - 1) / Alto_Tesela), ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
             for (int ty = ty0; ty <= ty1; ++ty)
-                for (int tx = tx0; tx <= tx1; ++tx)
-                    mis[static_cast<std::size_t>(ty * ntx + tx)].push_back(static_cast<std::int32_t>(t));
+                for (int tx = tx0; tx <= tx1; ++tx) mis[static_cast<std::size_t>(ty * ntx + tx)].push_back(q);
         }
         if (malo) malos = true;
     });
     T.malos = malos;
-    const auto& color = T.color;
-    const bool hecho = pinta_teselas(*img, texto, [&](Tesela& t) {
+    return pinta_teselas(*img, texto, [bins, tabla, ntx](Tesela& t) {
         const std::size_t it = static_cast<std::size_t>((t.r.y() / Alto_Tesela) * ntx + t.r.x() / Ancho_Tesela);
         const int ox = t.r.x(), oy = t.r.y(), w = t.r.width(), h = t.r.height();
         std::unique_ptr<QPainter> pintor;  // for the larger triangles, opened at the first
         QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
         const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
-        for (auto& mis : bins)
-            for (const std::int32_t tri : mis[it]) {
-                const auto k = static_cast<std::size_t>(tri);
-                const auto i0 = static_cast<std::size_t>(T.v1[k]), i1 = static_cast<std::size_t>(T.v2[k]),
-                           i2 = static_cast<std::size_t>(T.v3[k]);
-                const int x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
-                const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
-                const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
-                const std::int32_t c = color(tri);
+        for (auto& mis : *bins) {
+            if (mis.empty()) continue;  // a range with no triangle
+            for (const Tri_Pix& q : mis[it]) {
+                const int lx = std::min({q.x0, q.x1, q.x2}), hx = std::max({q.x0, q.x1, q.x2});
+                const int ly = std::min({q.y0, q.y1, q.y2}), hy = std::max({q.y0, q.y1, q.y2});
                 if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño) {
-                    const std::uint16_t m = mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
-                    const QRgb q = rgb_de(c);
+                    const std::uint16_t m =
+                        mascara(tabla, q.x0 - lx, q.y0 - ly, q.x1 - lx, q.y1 - ly, q.x2 - lx, q.y2 - ly);
+                    const QRgb c = rgb_de(q.color);
                     for (int b = 0; b < Lado_Pequeño * Lado_Pequeño; ++b) {
                         if (!(m & (1u << b))) continue;
                         const int x = lx + b % Lado_Pequeño - ox, y = ly + b / Lado_Pequeño - oy;
                         if (x >= 0 && y >= 0 && x < w && y < h)
-                            base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = q;
+                            base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = c;
                     }
                     continue;
                 }
@@ -306,14 +431,14 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
                     pintor->setCompositionMode(QPainter::CompositionMode_SourceOver);
                     pintor->setPen(Qt::NoPen);
                 }
-                pintor->setBrush(gdi::Color_Qt(c));
-                const QPointF q[3] = {{double(x0 - ox), double(y0 - oy)},
-                                      {double(x1 - ox), double(y1 - oy)},
-                                      {double(x2 - ox), double(y2 - oy)}};
-                pintor->drawConvexPolygon(q, 3);
+                pintor->setBrush(gdi::Color_Qt(q.color));
+                const QPointF p[3] = {{double(q.x0 - ox), double(q.y0 - oy)},
+                                      {double(q.x1 - ox), double(q.y1 - oy)},
+                                      {double(q.x2 - ox), double(q.y2 - oy)}};
+                pintor->drawConvexPolygon(p, 3);
             }
+        }
     });
-    return hecho;
 }
 
 }  // namespace vlm::render

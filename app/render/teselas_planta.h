@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_qt.h"
 
 class QImage;
 
@@ -21,9 +22,12 @@ namespace vlm::render {
 
 // From how many points (or triangles) a drawing takes the tiled path:
 // below it threads cost more than they give. Hilos 0: the machine's share.
+// Pan_Aplazado: the redraw after a pan of such a drawing is finished
+// between events (redibujo_planta.h) instead of at once.
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
+    bool Pan_Aplazado = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 
@@ -44,14 +48,16 @@ struct Puntos_Teselas {
 
 // Paints the symbol of every cell with a point on `caja` (a picture surface),
 // in the points' order; false when `caja` is no picture (nothing is drawn)
-// or the abort was asked (the finished tiles stay).
-bool Pinta_Puntos_en_Teselas(platform::Superficie& caja, const Puntos_Teselas& p, const Mascara_Simbolo& m,
+// or the abort was asked (the finished tiles stay). The cells and the symbol
+// go to the workers.
+bool Pinta_Puntos_en_Teselas(platform::Superficie& caja, Puntos_Teselas p, Mascara_Simbolo m,
                              const std::string& texto);
 
 // The triangles to paint in their order: t from 0 to nt, each with its pixel
 // corners from `x`/`y` by the vertex numbers and its colour from `color`,
 // called on the workers (it must only read). Vertices outside 1..np are
-// passed over and reported in `malos`.
+// passed over and reported in `malos`. All of it is read before the call
+// returns: the tiles get the visible triangles' corners and colours.
 struct Triangulos_Teselas {
     std::int32_t nt = -1, np = 0;
     const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
@@ -109,5 +115,55 @@ public:
 
 // The threads a tiled drawing uses.
 int Hilos_Teselas();
+
+// The tiles of one tiled painter, painted by the workers from what the
+// painter handed over; the interface thread puts the finished ones back on
+// the surface (Compone) whenever it likes. Destroying them stops the
+// workers after their current tile.
+struct Tesela;
+class Teselas_Pendientes {
+public:
+    // Starts the workers; `aviso` runs on a worker when a tile is done and
+    // none was waiting to be put back.
+    Teselas_Pendientes(platform::Superficie_Imagen& caja, const std::string& texto,
+                       std::function<void(Tesela&)> pinta, std::function<void()> aviso);
+    ~Teselas_Pendientes();
+    Teselas_Pendientes(const Teselas_Pendientes&) = delete;
+    Teselas_Pendientes& operator=(const Teselas_Pendientes&) = delete;
+    // Puts every finished tile back; their rectangles. A picture resized
+    // since the start takes none (and the workers stop).
+    std::vector<QRect> Compone();
+    // Every worker ended and every finished tile put back.
+    bool Terminadas();
+    // Waits at most ms for the workers to end; true when they have.
+    bool Espera(int ms);
+    // Stops the workers after their current tile (abort).
+    void Para();
+    int Total() const;
+    int Puestas() const;
+    const std::string& Texto() const;  // the progress label of the painter ("" none)
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> d_;
+};
+
+// While one lives, the first tiled painter to run on `caja` hands its tiles
+// over instead of waiting for them (its call returns at once, the picture
+// not yet painted); Toma_Teselas_Pendientes takes them. `aviso` as above.
+// Retira: painters from now on wait for their tiles (a drawing begun inside
+// from events let through).
+class Teselas_Aplazadas {
+public:
+    Teselas_Aplazadas(const platform::Superficie& caja, std::function<void()> aviso);
+    static void Retira();
+    ~Teselas_Aplazadas();
+    Teselas_Aplazadas(const Teselas_Aplazadas&) = delete;
+    Teselas_Aplazadas& operator=(const Teselas_Aplazadas&) = delete;
+
+private:
+    void* previo_;
+};
+std::unique_ptr<Teselas_Pendientes> Toma_Teselas_Pendientes();
 
 }  // namespace vlm::render

@@ -499,7 +499,7 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
         for (std::size_t c = a; c < b; ++c)
             if (const std::int32_t i = pt.ultimo[c]; i > 0) pt.color[c] = color_de(static_cast<std::size_t>(i));
     });
-    Pinta_Puntos_en_Teselas(caja, pt, s, "Dibujando Puntos...");
+    Pinta_Puntos_en_Teselas(caja, std::move(pt), std::move(s), "Dibujando Puntos...");
     Puntos_Visibles = static_cast<std::int32_t>(visibles.load());
     if (mal_capa) Marca_Pon(Marca_Puntos);
     // The surface's colour is left as the loop leaves it: the last point's.

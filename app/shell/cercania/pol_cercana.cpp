@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -256,6 +257,40 @@ std::uint64_t huella_pol(const t_Dibujo_Actual& d, std::int32_t c, std::int32_t 
     return h | 1;
 }
 
+// A long polyline's blocks: block b holds the segments k0..k1 (k the
+// segment's second vertex), reading the vertices k0 - 1..k1.
+constexpr std::int32_t B = Indice_Polilineas::Bloque;
+std::size_t bloques_de(std::int32_t nv) { return nv < 2 ? 0 : static_cast<std::size_t>((nv - 1 + B - 1) / B); }
+std::int32_t k0_de(std::size_t b) { return 2 + static_cast<std::int32_t>(b) * B; }
+std::int32_t k1_de(std::size_t b, std::int32_t nv) { return std::min(nv, 1 + (static_cast<std::int32_t>(b) + 1) * B); }
+
+bool es_larga(const udt_Conexion& cn) { return !es_curva(tipo_de(cn)) && nver(cn) > 2 * B + 1; }
+
+// What a long polyline's pieces depend on besides its vertices: counts,
+// layer (and whether the list holds it) and type.
+std::uint64_t forma_pol(const t_Dibujo_Actual& d, const udt_Conexion& cn) {
+    std::uint64_t h = mezcla(static_cast<std::uint64_t>(static_cast<std::uint32_t>(cn.nVer)) << 32 |
+                                 static_cast<std::uint32_t>(cn.Capa),
+                             static_cast<std::uint64_t>(static_cast<std::uint32_t>(cn.Ver.UBound())) << 1 |
+                                 (cn.Capa > d.Cp.nocap ? 1u : 0u));
+    return mezcla(h, static_cast<std::uint32_t>(tipo_de(cn)));
+}
+
+// The vertices of block b and where each lies (or that it names no point).
+std::uint64_t huella_bloque(const t_Dibujo_Actual& d, const udt_Conexion& cn, std::size_t b, std::int32_t n) {
+    std::uint64_t h = 0x51ED270B27A5ull + b;
+    for (std::int32_t k = k0_de(b) - 1, hasta = k1_de(b, nver(cn)); k <= hasta; ++k) {
+        const std::int32_t v = cn.Ver[static_cast<std::size_t>(k)];
+        if (!punto_ok(d, v, n)) {
+            h = mezcla(h, 0xA5A5A5A5ull ^ static_cast<std::uint32_t>(v));
+            continue;
+        }
+        h = mezcla(h, bits(X_(d, v)) ^ static_cast<std::uint32_t>(v));
+        h = mezcla(h, bits(Y_(d, v)));
+    }
+    return h;
+}
+
 }  // namespace
 
 void Indice_Polilineas::Actualiza(const t_Dibujo_Actual& d) {
@@ -277,7 +312,7 @@ void Indice_Polilineas::construye(const t_Dibujo_Actual& d) {
     const std::int32_t n = Puntos_Legibles(d);
     const std::int32_t np = polilineas_legibles(d);
     estado_.assign(static_cast<std::size_t>(np) + 1, Estado_Pol{});
-    apartada_.assign(static_cast<std::size_t>(np) + 2, 0);
+    largas_.clear();
     std::vector<Nueva> suyas;
     for (std::int32_t c = 1; c <= np; ++c) {
         primera.push_back(static_cast<std::int32_t>(piezas.size()));
@@ -285,8 +320,17 @@ void Indice_Polilineas::construye(const t_Dibujo_Actual& d) {
         piezas_de(d, c, n, suyas, e.daño, e.fin);
         e.huella = huella_pol(d, c, n);
         for (const Nueva& p : suyas) piezas.push_back(p.p), cajas.push_back(p.caja);
+        const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(c)];
+        if (e.daño < 0 && !e.fin && es_larga(cn)) {
+            Larga& l = largas_[c];
+            l.forma = forma_pol(d, cn);
+            l.bloques.resize(bloques_de(nver(cn)));
+            for (std::size_t b = 0; b < l.bloques.size(); ++b) l.bloques[b] = huella_bloque(d, cn, b, n);
+            l.fuera.assign(l.bloques.size(), 0);
+        }
     }
     primera.push_back(static_cast<std::int32_t>(piezas.size()));
+    apartada_.assign(piezas.size(), 0);
     arbol.Construye(cajas);
     Total_Vertices = 0;
     for (std::int32_t c = 1; c <= np; ++c) Total_Vertices += std::max(0, d.Cn.Cn[static_cast<std::size_t>(c)].nVer);
@@ -300,7 +344,7 @@ bool Indice_Polilineas::sigue(const t_Dibujo_Actual& d) {
     // The edits stay on the short list every query scans: a few thousand
     // pieces at most.
     const std::size_t tope = std::clamp<std::size_t>(piezas.size() / 4, 64, 4096);
-    std::vector<std::pair<std::int32_t, std::uint64_t>> cambios;
+    std::vector<Cambio> cambios;
     std::size_t nuevas_tras = piezas_nuevas_;
     std::int64_t total = 0;
     for (std::int32_t c = 1, hasta = std::max(np, antes); c <= hasta; ++c) {
@@ -308,34 +352,94 @@ bool Indice_Polilineas::sigue(const t_Dibujo_Actual& d) {
         const std::uint64_t h = c <= np ? huella_pol(d, c, n) : 0;
         const std::uint64_t era = c <= antes ? estado_[static_cast<std::size_t>(c)].huella : 0;
         if (h == era) continue;
-        cambios.push_back({c, h});
+        Cambio cambio;
+        cambio.c = c, cambio.h = h;
         // A polyline changed again gives its earlier list back; every change
         // counts one besides its pieces.
         const auto ya = nuevas.find(c);
         if (ya != nuevas.end()) nuevas_tras -= ya->second.size() + 1;
-        if (h) nuevas_tras += nver(d.Cn.Cn[static_cast<std::size_t>(c)]) + 1;
+        if (h && c <= antes && por_bloques(d, n, cambio)) nuevas_tras += cambio.piezas.size() + 1;
+        else if (h) nuevas_tras += nver(d.Cn.Cn[static_cast<std::size_t>(c)]) + 1;
         else nuevas_tras += 1;
         if (nuevas_tras > tope) return false;
+        cambios.push_back(std::move(cambio));
     }
     Total_Vertices = total;
     if (cambios.empty()) return true;
     estado_.resize(static_cast<std::size_t>(np) + 1);
-    for (const auto& [c, h] : cambios) {
-        if (static_cast<std::size_t>(c) < apartada_.size()) apartada_[static_cast<std::size_t>(c)] = 1;
+    for (auto& cambio : cambios) {
+        const std::int32_t c = cambio.c;
         auto& suyas = nuevas[c];
-        if (!h) {
+        if (cambio.parcial) {
+            // Only the blocks that changed leave the tree; the polyline keeps its state.
+            Larga& l = largas_[c];
+            const std::int32_t nv = nver(d.Cn.Cn[static_cast<std::size_t>(c)]);
+            for (std::size_t b = 0; b < l.fuera.size(); ++b)
+                if (cambio.fuera[b] && !l.fuera[b]) aparta(c, k0_de(b), k1_de(b, nv));
+            l.bloques = std::move(cambio.bloques);
+            l.fuera = std::move(cambio.fuera);
+            suyas = std::move(cambio.piezas);
+            estado_[static_cast<std::size_t>(c)].huella = cambio.h;
+            continue;
+        }
+        largas_.erase(c);
+        aparta(c, 0, std::numeric_limits<std::int32_t>::max());
+        if (!cambio.h) {
             suyas.clear();  // gone: nothing of it answers
             continue;
         }
         Estado_Pol& e = estado_[static_cast<std::size_t>(c)];
         piezas_de(d, c, n, suyas, e.daño, e.fin);
-        e.huella = h;
+        e.huella = cambio.h;
     }
     piezas_nuevas_ = 0;
     for (const auto& [c, suyas] : nuevas) piezas_nuevas_ += suyas.size() + 1;
     ++actualizaciones_;
     resume();
     return true;
+}
+
+// A long polyline as built whose points only moved (its form the same, no
+// vertex naming no point in a block that changed): the blocks that changed
+// join those already off the tree, and the pieces of all of them are made
+// as the build makes them. False when the whole polyline must be followed.
+bool Indice_Polilineas::por_bloques(const t_Dibujo_Actual& d, std::int32_t n, Cambio& cambio) const {
+    const auto it = largas_.find(cambio.c);
+    if (it == largas_.end()) return false;
+    const Larga& l = it->second;
+    const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(cambio.c)];
+    if (forma_pol(d, cn) != l.forma) return false;
+    const std::int32_t nv = nver(cn);
+    if (bloques_de(nv) != l.bloques.size()) return false;
+    cambio.bloques.resize(l.bloques.size());
+    cambio.fuera = l.fuera;
+    for (std::size_t b = 0; b < l.bloques.size(); ++b) {
+        cambio.bloques[b] = huella_bloque(d, cn, b, n);
+        if (cambio.bloques[b] != l.bloques[b]) cambio.fuera[b] = 1;
+    }
+    const auto tipo = static_cast<std::int16_t>(std::clamp(tipo_de(cn), -32768, 32767));
+    for (std::size_t b = 0; b < l.bloques.size(); ++b) {
+        if (!cambio.fuera[b]) continue;
+        for (std::int32_t k = k0_de(b), hasta = k1_de(b, nv); k <= hasta; ++k) {
+            const std::int32_t a = cn.Ver[static_cast<std::size_t>(k - 1)], e = cn.Ver[static_cast<std::size_t>(k)];
+            if (!punto_ok(d, a, n) || !punto_ok(d, e, n)) return false;  // damage: the polyline's state changes
+            if (X_(d, a) == X_(d, e) && Y_(d, a) == Y_(d, e)) continue;  // zero length: never a hit
+            cambio.piezas.push_back({{cambio.c, k, Uso::Ambas, tipo},
+                                     {std::min(X_(d, a), X_(d, e)), std::min(Y_(d, a), Y_(d, e)),
+                                      std::max(X_(d, a), X_(d, e)), std::max(Y_(d, a), Y_(d, e))}});
+        }
+    }
+    cambio.parcial = true;
+    return true;
+}
+
+// Sets aside the tree pieces of polyline c whose segment end lies in k0..k1.
+void Indice_Polilineas::aparta(std::int32_t c, std::int32_t k0, std::int32_t k1) {
+    if (c < 1 || static_cast<std::size_t>(c) + 1 >= primera.size()) return;  // not in the tree
+    const auto desde = piezas.begin() + primera[static_cast<std::size_t>(c)];
+    const auto hasta = piezas.begin() + primera[static_cast<std::size_t>(c) + 1];
+    auto i = std::lower_bound(desde, hasta, k0, [](const Pieza& p, std::int32_t k) { return p.k < k; });
+    for (; i != hasta && i->k <= k1; ++i) apartada_[static_cast<std::size_t>(i - piezas.begin())] = 1;
 }
 
 // The drawing-wide figures from the per-polyline state.
@@ -373,19 +477,20 @@ Pol_Hallada Polilinea_Primera(const t_Dibujo_Actual& d, const Indice_Polilineas&
     };
     while (true) {
         const std::int32_t e = ix.arbol.Primero(q.X, q.Y, mg, ix.Primera_Pieza(desde), [&](std::int32_t id) {
-            const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
-            return !ix.Apartada(p.c) && acepta(p);
+            return !ix.Apartada(id) && acepta(ix.piezas[static_cast<std::size_t>(id)]);
         });
         const Pieza* p = e >= 0 ? &ix.piezas[static_cast<std::size_t>(e)] : nullptr;
         std::int32_t j = p ? e - ix.primera[static_cast<std::size_t>(p->c)] : 0;
-        // The polylines changed since the build, in order, up to the tree's hit.
-        for (auto it = ix.nuevas.lower_bound(desde); it != ix.nuevas.end() && (!p || it->first < p->c); ++it) {
+        // The pieces changed since the build, in order, up to the tree's hit
+        // (a long polyline may have both: its segments in order decide).
+        for (auto it = ix.nuevas.lower_bound(desde); it != ix.nuevas.end() && (!p || it->first <= p->c); ++it) {
             const auto& suyas = it->second;
             const auto hit = std::find_if(suyas.begin(), suyas.end(), [&](const Indice_Polilineas::Nueva& n) {
                 const Caja_Plana& c = n.caja;
                 return !(q.X < c.x0 - mg || q.X > c.x1 + mg || q.Y < c.y0 - mg || q.Y > c.y1 + mg) && acepta(n.p);
             });
             if (hit == suyas.end()) continue;
+            if (p && it->first == p->c && hit->p.k > p->k) break;
             p = &hit->p;
             j = static_cast<std::int32_t>(hit - suyas.begin());
             break;
@@ -466,8 +571,7 @@ Juntas Polilineas_Juntas(const t_Dibujo_Actual& d, const Indice_Polilineas& ix, 
     };
     const double mg = margen(q);
     ix.arbol.Todos(q.X, q.Y, mg, [&](std::int32_t id) {
-        const Pieza& p = ix.piezas[static_cast<std::size_t>(id)];
-        if (!ix.Apartada(p.c)) toma(p);
+        if (!ix.Apartada(id)) toma(ix.piezas[static_cast<std::size_t>(id)]);
     });
     for (const auto& [c, suyas] : ix.nuevas)
         for (const auto& n : suyas)

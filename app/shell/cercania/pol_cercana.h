@@ -49,6 +49,8 @@ struct Pol_Hallada {
 // (a vertex moved, a polyline added, cut or gone) are followed in place:
 // their tree pieces no longer answer and their pieces now sit on a short
 // list every query scans; past a few thousand such pieces it is rebuilt.
+// A long straight polyline keeps a fingerprint per block of its segments:
+// when only points of it moved, only the blocks that changed leave the tree.
 class Indice_Polilineas {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
@@ -73,11 +75,16 @@ public:
         Caja_Plana caja;
     };
     // Polylines changed since the build, by number (in polyline order):
-    // their pieces now; their tree pieces are set aside.
+    // their pieces now, in segment order (of a long polyline, those of its
+    // blocks that changed); the tree pieces they replace are set aside.
     std::map<std::int32_t, std::vector<Nueva>> nuevas;
-    bool Apartada(std::int32_t c) const {
-        return c >= 0 && static_cast<std::size_t>(c) < apartada_.size() && apartada_[static_cast<std::size_t>(c)];
+    bool Apartada(std::int32_t pieza) const {
+        return pieza >= 0 && static_cast<std::size_t>(pieza) < apartada_.size() &&
+               apartada_[static_cast<std::size_t>(pieza)];
     }
+    // Segments per block of a long polyline's fingerprints; polylines of
+    // more than two blocks keep them.
+    static constexpr std::int32_t Bloque = 64;
     // The first piece of polyline c in the tree (the end for later ones).
     std::int32_t Primera_Pieza(std::int32_t c) const {
         if (c < 1 || primera.empty()) return 0;
@@ -109,12 +116,33 @@ private:
         std::int32_t daño = -1;
         bool fin = false;
     };
+    // A long straight polyline without damage as built: what besides its
+    // points its pieces depend on, a fingerprint per block and the blocks
+    // whose pieces have left the tree.
+    struct Larga {
+        std::uint64_t forma = 0;
+        std::vector<std::uint64_t> bloques;
+        std::vector<char> fuera;
+    };
+    // A change of polyline c to follow: its fingerprint and, for a long one
+    // whose points only moved, its blocks now and its pieces off the tree.
+    struct Cambio {
+        std::int32_t c = 0;
+        std::uint64_t h = 0;
+        bool parcial = false;
+        std::vector<std::uint64_t> bloques;
+        std::vector<char> fuera;
+        std::vector<Nueva> piezas;
+    };
     void construye(const t_Dibujo_Actual& d);
     bool sigue(const t_Dibujo_Actual& d);
+    bool por_bloques(const t_Dibujo_Actual& d, std::int32_t n, Cambio& cambio) const;
+    void aparta(std::int32_t c, std::int32_t k0, std::int32_t k1);
     void resume();
     Firma firma_;
     std::vector<Estado_Pol> estado_;
-    std::vector<char> apartada_;
+    std::vector<char> apartada_;  // by tree piece
+    std::map<std::int32_t, Larga> largas_;
     std::size_t piezas_nuevas_ = 0;
     bool comprobar_ = true;
     std::int32_t construcciones_ = 0, actualizaciones_ = 0;

@@ -9,6 +9,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/redibujo_planta.h"
 #include "app/render/servicios_render.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
@@ -74,6 +75,7 @@ Vista_Caja::Vista_Caja(QWidget* padre) : Caja_Dibujo(padre), draw2_(std::make_un
 
 Vista_Caja::~Vista_Caja() {
     if (!instalada_) return;
+    render::Redibujo_Aplazado_Abandona();  // its tiles are put back on this area's picture
     auto& v = servicio_vista();
     // The hooks that point at this area go with it.
     if (v.draw == &Superficie_()) v.draw = nullptr;
@@ -133,7 +135,9 @@ void Vista_Caja::Rueda(int, int delta, float xp, float yp) {
 
 void Vista_Caja::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QImage& img = Imagen().Imagen();
+    // While the picture after a pan is being finished, the one it shows meanwhile.
+    const QImage* provisional = render::Imagen_Provisional();
+    const QImage& img = provisional ? *provisional : Imagen().Imagen();
     if (arrastre_.isNull()) {
         p.drawImage(e->rect(), img, e->rect());
     } else {

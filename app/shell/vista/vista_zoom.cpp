@@ -14,6 +14,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
+#include "app/render/redibujo_planta.h"
 #include "app/render/vista_3d_control.h"
 #include "app/render/vista_planta.h"
 #include "app/services/anula.h"
@@ -64,6 +65,10 @@ double escala(double ancho, double alto) {
 }
 
 void pinta_vista() {
+    // A pan's request is for this redraw only.
+    struct Anula_Pan {
+        ~Anula_Pan() { vlm::render::Pan_Pedido_Anula(); }
+    } anula_pan;
     auto& e = Estado_Vista;
     if (e.Redibujo_Suspendido) return;
     // A redraw arriving while another runs stops that one at its next test.
@@ -78,8 +83,12 @@ void pinta_vista() {
     try {
         ++e.Contador_Redibujos;
         f();
-        Zoom_Ventana_Redibujado();  // a zoom window's rubber rectangle went with the old picture
-        Gomas_Redibujado();
+        // A zoom window's rubber rectangle and the rubber lines went with the
+        // old picture: drawn again over the new one, once it is finished.
+        vlm::render::Tras_Redibujo([] {
+            Zoom_Ventana_Redibujado();
+            Gomas_Redibujado();
+        });
     } catch (...) {
         if (!anidada) e.Dibujando = false;
         throw;
@@ -292,6 +301,21 @@ void Dibujar(std::int32_t n) {
     if (n != 5) {
         Estado_Vista.Vista_Cambiada = true;
         Vista_Estado.Imagen_Caducada = true;
+        // The picture moves by the step: what it kept shows at once.
+        const auto px = static_cast<std::int32_t>(s);
+        std::int32_t mx = 0, my = 0;
+        switch (n) {
+            case 1: mx = px, my = -px; break;
+            case 2: my = -px; break;
+            case 3: mx = -px; break;
+            case 4: mx = px; break;
+            case 7: mx = px, my = px; break;
+            case 8: my = px; break;
+            case 9: mx = -px, my = px; break;
+            case 11: my = -2 * px; break;
+            default: break;
+        }
+        vlm::render::Pan_Pedido(mx, my);
     }
     Dibuja_Vista();
 }
@@ -311,8 +335,9 @@ void DRAW_DESPLAZA(std::int32_t x, std::int32_t y) {
     auto& d = Estado_Orden.Desplaza;
     try {
         if (Desplaza_Vista(x - d.X1, y - d.Y1)) {
+            vlm::render::Pan_Pedido(x - d.X1, static_cast<std::int32_t>(std::lround((y - d.Y1) * def_vert())));
             pinta_vista();
-            Vista_Guarda_Imagen();
+            vlm::render::Tras_Redibujo(Vista_Guarda_Imagen);
         }
         puntero(d.Zoom ? 1 : 0);
     } catch (const std::exception& e) {

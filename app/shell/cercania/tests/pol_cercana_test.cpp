@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
@@ -201,12 +202,15 @@ struct PolCercanaEdiciones : PolCercana {
                 p.Capa = (rng() % 2) ? 9 : 2;
         }
     }
-    void compara(const Indice_Polilineas& ix, const std::string& donde) {
+    // Random positions, and the extra ones given.
+    void compara(const Indice_Polilineas& ix, const std::string& donde,
+                 const std::vector<std::pair<double, double>>& extra = {}) {
         Indice_Polilineas nuevo;
         nuevo.Actualiza(Dibujo_Actual);
         ASSERT_EQ(ix.Total_Vertices, nuevo.Total_Vertices) << donde;
-        for (int k = 0; k < 100; ++k) {
-            Consulta_Pol c = q(1000 + lugar() - 3, 2000 + lugar() + (k % 3) * 0.75);
+        for (std::size_t k = 0; k < 100 + extra.size(); ++k) {
+            Consulta_Pol c = k < 100 ? q(1000 + lugar() - 3, 2000 + lugar() + static_cast<double>(k % 3) * 0.75)
+                                     : q(extra[k - 100].first, extra[k - 100].second);
             const Juntas ji = Polilineas_Juntas(Dibujo_Actual, ix, c), jn = Polilineas_Juntas(Dibujo_Actual, nuevo, c);
             const Juntas jb = Polilineas_Juntas_Barrido(Dibujo_Actual, c);
             ASSERT_EQ(ji.pols, jn.pols) << donde;
@@ -263,6 +267,97 @@ TEST_F(PolCercanaEdiciones, EditsAreFollowedInPlaceAndAnswerAsARebuild) {
         for (int i = 1; i <= n - 20; ++i) Dibujo_Actual.Pt.X[i] = 1000 + lugar(), Dibujo_Actual.Pt.Y[i] = 2000 + lugar();
         ix.Actualiza(Dibujo_Actual);
         compara(ix, "con menos puntos");
+    }
+}
+
+// Long polylines (several thousand vertices, each over points of its own,
+// rows of places farther apart than the tolerance) among short ones: moving
+// some of their points, bringing a segment to zero length, and the short
+// edits beside, are followed by taking only the changed blocks of segments
+// off the tree, never by a rebuild; the index answers as a fresh one and as
+// the scans, also where the moved segments were and now are. A change of a
+// long one's form (a vertex added) follows the whole polyline.
+TEST_F(PolCercanaEdiciones, LongPolylinesFollowOnlyTheirChangedBlocks) {
+    constexpr int Largas = 4, Vertices = 5000, Cortas = 300, Sueltos = 3000, Fila = 71;
+    constexpr double Paso = 8;
+    for (int dibujo_n = 0; dibujo_n < 2; ++dibujo_n) {
+        dibujo(Sueltos + Largas * Vertices, Cortas);
+        auto& P = Dibujo_Actual.Pt;
+        // Short polylines over the first points only; the long ones after
+        // them, each a serpentine in a region of its own.
+        auto& cn = Dibujo_Actual.Cn;
+        for (int c = 1; c <= Cortas; ++c)
+            for (int k = 1; k <= cn.Cn[c].Ver.UBound(); ++k) cn.Cn[c].Ver[k] = 1 + cn.Cn[c].Ver[k] % Sueltos;
+        cn.Cn.ReDimPreserve(Cortas + Largas);
+        std::vector<std::int32_t> largas;
+        const auto sitio = [&](int l, int fila, int col) {
+            return std::pair{1200 + 700.0 * l + Paso * col, 2000 + Paso * fila};
+        };
+        for (int l = 0; l < Largas; ++l) {
+            std::vector<std::int32_t> v;
+            for (int k = 0; k < Vertices; ++k) {
+                const auto i = static_cast<std::size_t>(Sueltos + l * Vertices + k + 1);
+                const int fila = k / Fila, col = fila % 2 ? Fila - 1 - k % Fila : k % Fila;
+                std::tie(P.X[i], P.Y[i]) = sitio(l, fila, col);
+                v.push_back(static_cast<std::int32_t>(i));
+            }
+            const int c = l % 2 ? Cortas + l + 1 : 1 + l * 70;  // two at the end, two among the short ones
+            if (c <= Cortas) cn.Cn[Cortas + l + 1] = cn.Cn[c];
+            cn.Cn[c] = polilinea(v, l == 3 ? 1 : 0, 1 + l % 3);
+            largas.push_back(c);
+        }
+        cn.NoPoli = Cortas + Largas;
+        Indice_Polilineas ix;
+        ix.Actualiza(Dibujo_Actual);
+        std::vector<std::pair<double, double>> extra;
+        const auto alrededor = [&](const udt_Conexion& pol, std::size_t k) {
+            // The point at vertex k and the middles of its two segments.
+            const auto x = [&](std::size_t j) { return P.X[static_cast<std::size_t>(pol.Ver[j])]; };
+            const auto y = [&](std::size_t j) { return P.Y[static_cast<std::size_t>(pol.Ver[j])]; };
+            extra.push_back({x(k), y(k)});
+            extra.push_back({(x(k) + x(k - 1)) / 2, (y(k) + y(k - 1)) / 2});
+            extra.push_back({(x(k) + x(k + 1)) / 2, (y(k) + y(k + 1)) / 2});
+        };
+        for (int ronda = 0; ronda < 10; ++ronda) {
+            const std::size_t l = rng() % Largas;
+            const std::int32_t c = largas[l];
+            const auto& pol = cn.Cn[static_cast<std::size_t>(c)];
+            const auto k = static_cast<std::size_t>(2 + rng() % (Vertices - 2));
+            const auto v = static_cast<std::size_t>(pol.Ver[k]);
+            const auto k2 = static_cast<std::size_t>((k + Vertices / 2) % (Vertices - 2) + 2);
+            extra.clear();
+            alrededor(pol, k);
+            alrededor(pol, k2);
+            switch (ronda % 3) {
+                case 0:
+                    std::tie(P.X[v], P.Y[v]) = sitio(static_cast<int>(l), static_cast<int>(rng() % Fila),
+                                                     static_cast<int>(rng() % Fila));
+                    break;
+                case 1: P.X[v] = P.X[pol.Ver[k - 1]], P.Y[v] = P.Y[pol.Ver[k - 1]]; break;  // zero length
+                default:
+                    // Two points far apart along the polyline, and a short edit.
+                    P.X[v] += 0.5 * Paso;
+                    P.Y[static_cast<std::size_t>(pol.Ver[k2])] -= 0.5 * Paso;
+                    edita();
+            }
+            alrededor(pol, k);
+            alrededor(pol, k2);
+            ix.Invalida();
+            ix.Actualiza(Dibujo_Actual);
+            ASSERT_EQ(ix.Construcciones(), 1) << "followed, not built again";
+            const auto it = ix.nuevas.find(c);
+            ASSERT_NE(it, ix.nuevas.end());
+            // At most the blocks around the moved points, for every round so far.
+            EXPECT_LE(it->second.size(), static_cast<std::size_t>(4 * (ronda + 1) * Indice_Polilineas::Bloque));
+            compara(ix, "dibujo " + std::to_string(dibujo_n) + " ronda " + std::to_string(ronda), extra);
+        }
+        // A vertex added to a long polyline: the whole of it follows.
+        auto& pol = cn.Cn[static_cast<std::size_t>(largas[0])];
+        pol.Ver.ReDimPreserve(pol.nVer + 1);
+        pol.Ver[++pol.nVer] = 1;
+        ix.Invalida();
+        ix.Actualiza(Dibujo_Actual);
+        compara(ix, "dibujo " + std::to_string(dibujo_n) + " con un vértice más");
     }
 }
 
