@@ -118,7 +118,7 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
 }
 }  // namespace
 
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits, int partes) {
+std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits, int partes) {
     const std::size_t n = claves.size();
     std::vector<std::int32_t> o(n);
     if (bits <= 32) {
@@ -175,14 +175,15 @@ std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, 
         }
     }
     cubo[nc] = s;
-    std::vector<R> a(n);
+    // Every record is written by the spread: not cleared first.
+    const auto a = std::make_unique_for_overwrite<R[]>(n);
     vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
         std::size_t* c = pos.data() + nc * std::size_t(p);
         for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = {claves[i], std::int32_t(i)};
     });
     vlm::en_tramos(nc, P, [&](std::size_t d0, std::size_t d1, int) {
         for (std::size_t d = d0; d < d1; ++d) {
-            std::sort(a.begin() + std::ptrdiff_t(cubo[d]), a.begin() + std::ptrdiff_t(cubo[d + 1]),
+            std::sort(a.get() + cubo[d], a.get() + cubo[d + 1],
                       [](const R& x, const R& y) { return x.k < y.k || (x.k == y.k && x.i < y.i); });
             for (std::size_t i = cubo[d]; i < cubo[d + 1]; ++i) o[i] = a[i].i;
         }
@@ -487,8 +488,11 @@ void extension_admitida(const std::int32_t* x, const std::int32_t* y, std::int32
     if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) throw std::range_error("Overflow");
 }
 
-bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
-                     const Avance& avance, std::vector<std::int32_t>* repetido) {
+bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
+                     std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
+                     std::vector<std::int32_t>* repetido) {
+    piezas.assign(1, {});
+    std::vector<std::int32_t>& tri = piezas[0];
     Nucleo r;
     const auto cada = [&](std::int32_t hechos) { return avance.informa && avance.informa(hechos); };
     if (!construye(x, y, n, r, avance.paso, cada, repetido)) {
@@ -644,9 +648,11 @@ std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int
 }
 
 bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos,
-                        std::vector<std::int32_t>& tri, const Avance& avance, std::vector<std::int32_t>* repetido) {
+                        std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
+                        std::vector<std::int32_t>* repetido) {
+    piezas.clear();
     const auto cortes = cortes_en_x(x, n, hilos);
-    if (cortes.empty()) return triangula_serie(x, y, n, tri, avance, repetido);
+    if (cortes.empty()) return triangula_serie(x, y, n, piezas, avance, repetido);
     const int k = int(cortes.size()) + 1;
     std::vector<Franja> fr(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) {
@@ -683,7 +689,6 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     }
     if (!abortado) atiende(hechos.load());
     if (abortado) {
-        tri.clear();
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }
@@ -714,7 +719,6 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         return abortado;
     };
     if (!construye(cx.data(), cy.data(), nc, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
-        tri.clear();
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }
@@ -767,18 +771,12 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     const std::size_t total = nfin / 3 + costura_tri.size() / 3;
     if (!s.m || std::int64_t(total) != 2 * std::int64_t(distintos) - 2 - casco) {
         repetido->assign(std::size_t(n), -1);
-        return triangula_serie(x, y, n, tri, avance, repetido);
+        return triangula_serie(x, y, n, piezas, avance, repetido);
     }
     reparto().franjas_ultima = k;
-    // Each strip copies its final triangles to their place, then the seam's.
-    tri.assign(total * 3, 0);
-    std::vector<std::size_t> desde(fr.size() + 1, 0);
-    for (std::size_t i = 0; i < fr.size(); ++i) desde[i + 1] = desde[i] + fr[i].finales.size();
-    vlm::en_tramos(fr.size(), k, [&](std::size_t i, std::size_t, int) {
-        std::copy(fr[i].finales.begin(), fr[i].finales.end(), tri.begin() + std::ptrdiff_t(desde[i]));
-        std::vector<std::int32_t>().swap(fr[i].finales);
-    });
-    std::copy(costura_tri.begin(), costura_tri.end(), tri.begin() + std::ptrdiff_t(desde.back()));
+    // The strips' final triangles in strip order, then the seam's.
+    for (auto& f : fr) piezas.push_back(std::move(f.finales));
+    piezas.push_back(std::move(costura_tri));
     return true;
 }
 
@@ -793,20 +791,47 @@ int partes_de(std::size_t n) {
     return n >= std::size_t(std::max(reparto().minimo, 0)) ? vlm::hilos_de_calculo(reparto().hilos) : 1;
 }
 
-bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
-               const Avance& avance, std::vector<std::int32_t>* repetido) {
-    tri.clear();
+bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
+                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
+                         std::vector<std::int32_t>* repetido) {
+    piezas.clear();
     if (repetido) repetido->assign(std::size_t(std::max(n, 0)), -1);
     if (n < 3) return true;
     extension_admitida(x, y, n);
     const int hilos = vlm::hilos_de_calculo(reparto().hilos);
     reparto().franjas_ultima = 1;
+    bool hecho;
     if (hilos > 1 && n >= reparto().minimo) {
-        if (repetido) return triangula_paralelo(x, y, n, hilos, tri, avance, repetido);
-        std::vector<std::int32_t> rep(std::size_t(n), -1);
-        return triangula_paralelo(x, y, n, hilos, tri, avance, &rep);
+        if (repetido) {
+            hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, repetido);
+        } else {
+            std::vector<std::int32_t> rep(std::size_t(n), -1);
+            hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, &rep);
+        }
+    } else {
+        hecho = triangula_serie(x, y, n, piezas, avance, repetido);
     }
-    return triangula_serie(x, y, n, tri, avance, repetido);
+    if (!hecho) piezas.clear();
+    return hecho;
+}
+
+bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
+               const Avance& avance, std::vector<std::int32_t>* repetido) {
+    std::vector<std::vector<std::int32_t>> piezas;
+    const bool hecho = triangula_en_piezas(x, y, n, piezas, avance, repetido);
+    tri.clear();
+    if (piezas.size() == 1) {
+        tri.swap(piezas[0]);
+        return hecho;
+    }
+    std::size_t total = 0;
+    for (const auto& p : piezas) total += p.size();
+    tri.reserve(total);
+    for (auto& p : piezas) {
+        tri.insert(tri.end(), p.begin(), p.end());
+        std::vector<std::int32_t>().swap(p);
+    }
+    return hecho;
 }
 
 }  // namespace vlm::terreno
