@@ -12,15 +12,17 @@
 
 namespace vlm::terreno {
 
-int orienta(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
-            std::int64_t cy) {
+namespace {
+// The predicates, inlined into the core's loops (the exported ones call them).
+[[gnu::always_inline]] inline int orienta_(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
+                                           std::int64_t cx, std::int64_t cy) {
     // Differences below 2^30: each product below 2^60, exact in 64 bits.
     const std::int64_t d = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
     return d > 0 ? 1 : (d < 0 ? -1 : 0);
 }
 
-int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
-               std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+[[gnu::always_inline]] inline int en_circulo_(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
+                                              std::int64_t cx, std::int64_t cy, std::int64_t dx, std::int64_t dy) {
     const std::int64_t adx = ax - dx, ady = ay - dy, bdx = bx - dx, bdy = by - dy, cdx = cx - dx,
                        cdy = cy - dy;
     // Floating-point filter first (differences are exact doubles); the
@@ -45,9 +47,10 @@ int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t b
     return det > 0 ? 1 : (det < 0 ? -1 : 0);
 }
 
-int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
-                          std::int64_t cy, std::int64_t dx, std::int64_t dy) {
-    const int s = en_circulo(ax, ay, bx, by, cx, cy, dx, dy);
+[[gnu::always_inline]] inline int en_circulo_perturbado_(std::int64_t ax, std::int64_t ay, std::int64_t bx,
+                                                         std::int64_t by, std::int64_t cx, std::int64_t cy,
+                                                         std::int64_t dx, std::int64_t dy) {
+    const int s = en_circulo_(ax, ay, bx, by, cx, cy, dx, dy);
     if (s != 0) return s;
     // Four distinct points on one circle: no three of them are collinear, so
     // the term of the greatest point alone decides. Raising d's lift takes it
@@ -61,11 +64,27 @@ int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std
     if (mayor(bx, by, mx, my)) q = 1, mx = bx, my = by;
     if (mayor(cx, cy, mx, my)) q = 2, mx = cx, my = cy;
     switch (q) {
-        case 0: return orienta(dx, dy, bx, by, cx, cy);
-        case 1: return orienta(ax, ay, dx, dy, cx, cy);
-        case 2: return orienta(ax, ay, bx, by, dx, dy);
+        case 0: return orienta_(dx, dy, bx, by, cx, cy);
+        case 1: return orienta_(ax, ay, dx, dy, cx, cy);
+        case 2: return orienta_(ax, ay, bx, by, dx, dy);
         default: return -1;
     }
+}
+}  // namespace
+
+int orienta(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+            std::int64_t cy) {
+    return orienta_(ax, ay, bx, by, cx, cy);
+}
+
+int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+               std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+    return en_circulo_(ax, ay, bx, by, cx, cy, dx, dy);
+}
+
+int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                          std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+    return en_circulo_perturbado_(ax, ay, bx, by, cx, cy, dx, dy);
 }
 
 std::uint64_t clave_double(double v) {
@@ -342,7 +361,7 @@ private:
     }
 
     int orient(std::int32_t a, std::int32_t b, std::int32_t p) const {
-        return orienta(x_[a], y_[a], x_[b], y_[b], x_[p], y_[p]);
+        return orienta_(x_[a], y_[a], x_[b], y_[b], x_[p], y_[p]);
     }
 
     bool conflicto(std::int32_t t, std::int32_t p) const {
@@ -358,7 +377,7 @@ private:
             u = a;
             v = b;
         } else {
-            return en_circulo_perturbado(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
+            return en_circulo_perturbado_(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
         }
         // Outside the hull edge u -> v (to its left), or on its open span.
         const int o = orient(u, v, p);
@@ -610,6 +629,7 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
                 if (m.V[3 * t + k] < n) a_costura[m.V[3 * t + k]] = 1;
         }
     }
+    f.finales.reserve(std::size_t(nt) * 3);
     for (std::int32_t t = 0; t < nt; ++t) {
         if (!final_[t]) continue;
         for (int k = 0; k < 3; ++k) {
@@ -680,6 +700,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     {
         vlm::Hilos_de_Trabajo h(k, [&](int i) {
             Franja& f = fr[std::size_t(i)];
+            f.ind.reserve(std::size_t(n) / std::size_t(k) + std::size_t(n) / std::size_t(8 * k) + 16);
             for (std::int32_t p = 0; p < n; ++p)
                 if (x[p] >= f.desde && x[p] < f.hasta) f.ind.push_back(p);
             triangula_franja(x, y, f, hechos, parar, repetido);
