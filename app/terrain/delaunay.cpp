@@ -214,19 +214,19 @@ namespace {
 
 inline std::int32_t sig(std::int32_t e) { return (e % 3 == 2) ? e - 2 : e + 1; }
 
+// Position of (x, y) on the Hilbert curve over a 2^16 grid. Quadrant by
+// quadrant from the top bit; the turn each quadrant makes (a swap of x and y,
+// and both complemented or not) is kept as masks, so no step branches.
 std::uint64_t hilbert(std::uint32_t x, std::uint32_t y) {
-    constexpr std::uint32_t n = 1u << 16;
     std::uint64_t d = 0;
-    for (std::uint32_t s = n / 2; s > 0; s /= 2) {
-        const std::uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
-        d += std::uint64_t(s) * s * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = n - 1 - x;
-                y = n - 1 - y;
-            }
-            std::swap(x, y);
-        }
+    std::uint32_t inv = 0, sw = 0;
+    for (int b = 15; b >= 0; --b) {
+        const std::uint32_t a = ((x & ~sw) | (y & sw)) ^ inv, c = ((y & ~sw) | (x & sw)) ^ inv;
+        const std::uint32_t rx = (a >> b) & 1, ry = (c >> b) & 1;
+        d = (d << 2) | ((3 * rx) ^ ry);
+        const std::uint32_t m = ry - 1;  // all ones in the quadrants that turn
+        inv ^= m & (0u - rx);
+        sw ^= m;
     }
     return d;
 }
