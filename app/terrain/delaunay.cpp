@@ -629,7 +629,6 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
                 if (m.V[3 * t + k] < n) a_costura[m.V[3 * t + k]] = 1;
         }
     }
-    f.finales.reserve(std::size_t(nt) * 3);
     for (std::int32_t t = 0; t < nt; ++t) {
         if (!final_[t]) continue;
         for (int k = 0; k < 3; ++k) {
