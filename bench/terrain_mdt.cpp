@@ -496,6 +496,7 @@ void parametros_sin_dialogo() {
 std::string con_hilos(const char* q, int hilos) { return std::string(q) + (hilos == 1 ? " serie" : " hilos"); }
 
 std::int32_t g_tri_lidar = 0;
+std::map<int, std::vector<Paso_MDT>> g_pasos_mdt;  // the steps of the last whole build, per thread count
 void BM_Lidar_Calcula_MDT(benchmark::State& st) {
     const int hilos = int(st.range(0));
     carga_levantamiento();
@@ -508,6 +509,7 @@ void BM_Lidar_Calcula_MDT(benchmark::State& st) {
         Calcula_MDT(false, false);
         benchmark::DoNotOptimize(Dibujo_Actual.Tr.NoTri);
     });
+    g_pasos_mdt[hilos] = Ultimos_Pasos_MDT();
     auto& pico = g_rss_pico[con_hilos("lidar Calcula_MDT", hilos)];
     pico = std::max(pico, residente().pico);
     g_tri_lidar = Dibujo_Actual.Tr.NoTri + 1;
@@ -672,6 +674,12 @@ void resumen_lidar() {
     std::printf("%-30s %10s %10s %10s %8s %8s\n", "", "threads s", "serial s", "CGAL s", "thr/CGAL", "ser/CGAL");
     std::printf("%-30s %10.3f %10.3f %10.3f %8.2f %8.2f   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", hi.s, se.s,
                 cg.s, hi.s / cg.s, se.s / cg.s);
+    for (const auto& [h, pasos] : g_pasos_mdt) {
+        std::printf("  steps of the whole build, %s:", h == 1 ? "serial" : "threads");
+        for (std::size_t i = 0; i < pasos.size(); ++i)
+            std::printf("%s %s %.3f", i ? "," : "", pasos[i].nombre, pasos[i].segundos);
+        std::printf(" s\n");
+    }
     for (const char* paso : {"repetidos", "Triangulate_1", "nucleo", "compacta", "roturas", "ordena", "curvado"}) {
         const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 8)),
                    b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));

@@ -2,7 +2,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <atomic>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <utility>
 
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
@@ -84,24 +89,119 @@ private:
 
 }  // namespace
 
-void filtra_repetidos(const std::vector<double>& x, const std::vector<double>& y, std::vector<char>& quitado,
+namespace {
+
+// The cell sweep of filtra_repetidos over list positions [desde, hasta]:
+// positions before `decide` are settled and only enter the cells; from it on
+// each position is decided (removed when a kept one earlier in the list lies
+// within the distance, by the first such). A position removed before the
+// filter (quitado, no quien) is skipped. `para(l)` true stops the sweep
+// before l; the return is where it stopped (hasta + 1 when it did not).
+// `cambia(l)` hears of every position whose decision differs from the one
+// found in the arrays.
+struct Barrido {
+    std::span<const double> x, y;
+    std::vector<char>& quitado;
+    std::vector<std::int32_t>& quien;
+    std::vector<std::int32_t>& siguiente;
+    double distancia, x0, y0, lado;
+
+    bool quita(std::int32_t k, std::int32_t l) const {
+        if (x[k] + distancia < x[l]) return false;
+        const double dx = x[k] - x[l], dy = y[k] - y[l];
+        return std::sqrt(dx * dx + dy * dy) <= distancia;
+    }
+
+    template <class Para, class Cambia, class Avance>
+    std::int32_t barre(std::int32_t desde, std::int32_t decide, std::int32_t hasta, Para&& para, Cambia&& cambia,
+                       Avance&& avance) const {
+        Columna actual, previa;
+        std::int64_t col = INT64_MIN;
+        bool hay_previa = false;
+        for (std::int32_t l = desde; l <= hasta; ++l) {
+            const bool decidir = l >= decide;
+            if (decidir) {
+                if (para(l)) return l;
+                avance(l);
+            }
+            if (quitado[l] && quien[l] == 0) continue;  // out before the filter
+            if (!decidir && quitado[l]) continue;
+            const std::int64_t cx = std::int64_t(std::floor((x[l] - x0) / lado));
+            const std::int64_t cy = std::int64_t(std::floor((y[l] - y0) / lado));
+            if (cx != col) {
+                hay_previa = col != INT64_MIN && cx == col + 1;
+                std::swap(actual, previa);
+                actual.vacia();
+                if (!hay_previa) previa.vacia();
+                col = cx;
+            }
+            if (decidir) {
+                std::int32_t primero = 0;
+                for (const Columna* c : {&previa, &actual}) {
+                    if (c == &previa && !hay_previa) continue;
+                    for (std::int64_t f = cy - 1; f <= cy + 1; ++f)
+                        for (std::int32_t k = c->cabeza(f); k != 0; k = siguiente[k])
+                            if ((primero == 0 || k < primero) && quita(k, l)) primero = k;
+                }
+                if (primero != quien[l]) cambia(l);
+                quien[l] = primero;
+                quitado[l] = primero != 0;
+                if (primero != 0) continue;
+            }
+            actual.pon(cy, l, siguiente);
+        }
+        return hasta + 1;
+    }
+};
+
+}  // namespace
+
+void filtra_repetidos(std::span<const double> x, std::span<const double> y, std::vector<char>& quitado,
                       double distancia, std::vector<std::int32_t>& quien,
                       const std::function<void(std::int32_t)>& avance) {
     const std::int32_t n = std::int32_t(x.size()) - 1;
     quien.assign(std::size_t(std::max(n, 0)) + 1, 0);
-    // Position l is removed by the first kept position k < l that is not
-    // behind it by more than the distance in X and lies within the distance.
-    const auto quita = [&](std::int32_t k, std::int32_t l) {
-        if (x[k] + distancia < x[l]) return false;
-        const double dx = x[k] - x[l], dy = y[k] - y[l];
-        return std::sqrt(dx * dx + dy * dy) <= distancia;
-    };
     if (!(distancia >= 0)) return;  // no two points are that near
-    bool en_orden = true;
-    for (std::int32_t i = 2; i <= n && en_orden; ++i) en_orden = !(x[i] < x[i - 1]);
-    if (!en_orden) {
+    // The list in X order with finite coordinates, its box, on threads for
+    // a survey.
+    const int partes = partes_de(std::size_t(std::max(n, 0)));
+    struct Caja {
+        bool en_orden = true, finitos = true;
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    };
+    std::vector<Caja> cajas(static_cast<std::size_t>(partes));
+    vlm::en_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        Caja c;
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            if (i >= 2 && x[i] < x[i - 1]) c.en_orden = false;
+            if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
+                c.finitos = false;
+                continue;
+            }
+            c.x0 = std::min(c.x0, x[i]);
+            c.x1 = std::max(c.x1, x[i]);
+            c.y0 = std::min(c.y0, y[i]);
+            c.y1 = std::max(c.y1, y[i]);
+        }
+        cajas[std::size_t(p)] = c;
+    });
+    Caja t;
+    for (const Caja& c : cajas) {
+        t.en_orden = t.en_orden && c.en_orden;
+        t.finitos = t.finitos && c.finitos;
+        t.x0 = std::min(t.x0, c.x0);
+        t.x1 = std::max(t.x1, c.x1);
+        t.y0 = std::min(t.y0, c.y0);
+        t.y1 = std::max(t.y1, c.y1);
+    }
+    if (!t.en_orden) {
         // A list not in X order: the window scan, which stops at the first
         // position beyond the distance in X.
+        const auto quita = [&](std::int32_t k, std::int32_t l) {
+            if (x[k] + distancia < x[l]) return false;
+            const double dx = x[k] - x[l], dy = y[k] - y[l];
+            return std::sqrt(dx * dx + dy * dy) <= distancia;
+        };
         for (std::int32_t l = 1; l <= n; ++l) {
             if (avance) avance(l);
             if (quitado[l]) continue;
@@ -118,53 +218,77 @@ void filtra_repetidos(const std::vector<double>& x, const std::vector<double>& y
     // larger than the distance: the kept points near a position lie in its
     // cell column or the one before, in its row or the two beside it. Kept
     // points are more than the distance apart, so a cell holds few of them.
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) continue;
-        x0 = std::min(x0, x[i]);
-        x1 = std::max(x1, x[i]);
-        y0 = std::min(y0, y[i]);
-        y1 = std::max(y1, y[i]);
-    }
-    const double lado = std::max({distancia * (1 + 1e-6), std::max(x1 - x0, y1 - y0) * 1e-12, 1e-300});
+    // A position with a coordinate that is not finite is never near anything.
+    const double lado = std::max({distancia * (1 + 1e-6), std::max(t.x1 - t.x0, t.y1 - t.y0) * 1e-12, 1e-300});
     std::vector<std::int32_t> siguiente(std::size_t(std::max(n, 0)) + 1, 0);
-    Columna actual, previa;
-    std::int64_t col = INT64_MIN;
-    bool hay_previa = false;
-    for (std::int32_t l = 1; l <= n; ++l) {
-        if (avance) avance(l);
-        if (quitado[l]) continue;
-        if (!std::isfinite(x[l]) || !std::isfinite(y[l])) continue;  // never near anything
-        const std::int64_t cx = std::int64_t(std::floor((x[l] - x0) / lado));
-        const std::int64_t cy = std::int64_t(std::floor((y[l] - y0) / lado));
-        if (cx != col) {
-            hay_previa = col != INT64_MIN && cx == col + 1;
-            std::swap(actual, previa);
-            actual.vacia();
-            if (!hay_previa) previa.vacia();
-            col = cx;
+    std::vector<char> fuera;  // positions never near anything, marked so the sweep skips them
+    if (!t.finitos) {
+        fuera.assign(quitado.size(), 0);
+        for (std::int32_t l = 1; l <= n; ++l)
+            if (!quitado[l] && (!std::isfinite(x[l]) || !std::isfinite(y[l]))) quitado[l] = fuera[l] = 1;
+    }
+    const Barrido b{x, y, quitado, quien, siguiente, distancia, t.x0, t.y0, lado};
+    const auto nunca = [](std::int32_t) { return false; };
+    const auto nada = [](std::int32_t) {};
+    if (partes <= 1 || n < 2 * partes || !t.finitos) {
+        b.barre(1, 1, n, nunca, nada, [&](std::int32_t l) {
+            if (avance) avance(l);
+        });
+    } else {
+        // On threads: each range of the list is swept as if it began the
+        // list; then, range after range, the start of each is swept again
+        // with what came before it settled. A decision depends only on the
+        // kept positions before it within the distance in X, so once the
+        // sweep is past the distance from both the range's start and the
+        // last decision that changed, the rest of the range stands.
+        std::vector<std::int32_t> inicio(std::size_t(partes) + 1);
+        for (int p = 0; p <= partes; ++p) inicio[std::size_t(p)] = 1 + std::int32_t(std::int64_t(n) * p / partes);
+        std::atomic<std::int32_t> hechos{0};
+        {
+            vlm::Hilos_de_Trabajo h(partes, [&](int p) {
+                std::int32_t cuenta = 0;
+                b.barre(inicio[std::size_t(p)], inicio[std::size_t(p)], inicio[std::size_t(p) + 1] - 1, nunca, nada,
+                        [&](std::int32_t) {
+                            if (++cuenta == 4096) hechos.fetch_add(std::exchange(cuenta, 0), std::memory_order_relaxed);
+                        });
+                hechos.fetch_add(cuenta, std::memory_order_relaxed);
+            });
+            // Progress on this thread, every position in order.
+            std::int32_t visto = 0;
+            const auto informa = [&] {
+                const std::int32_t h = std::min(hechos.load(std::memory_order_relaxed), n);
+                if (avance)
+                    for (; visto < h;) avance(++visto);
+            };
+            while (!h.espera(15)) informa();
+            h.termina();
+            informa();
         }
-        std::int32_t primero = 0;
-        for (const Columna* c : {&previa, &actual}) {
-            if (c == &previa && !hay_previa) continue;
-            for (std::int64_t f = cy - 1; f <= cy + 1; ++f)
-                for (std::int32_t k = c->cabeza(f); k != 0; k = siguiente[k])
-                    if ((primero == 0 || k < primero) && quita(k, l)) primero = k;
-        }
-        if (primero != 0) {
-            quitado[l] = 1;
-            quien[l] = primero;
-        } else {
-            actual.pon(cy, l, siguiente);
+        for (int p = 1; p < partes; ++p) {
+            const std::int32_t a = inicio[std::size_t(p)], z = inicio[std::size_t(p) + 1] - 1;
+            // The settled positions whose cells the start of the range looks into.
+            std::int32_t desde = a;
+            while (desde > 1 && !(x[desde - 1] + 3 * lado < x[a])) --desde;
+            double ultimo = x[a - 1];  // the X of the latest position that changed (or before the range)
+            b.barre(
+                desde, a, z, [&](std::int32_t l) { return ultimo + distancia < x[l]; },
+                [&](std::int32_t l) { ultimo = x[l]; }, nada);
         }
     }
+    if (!fuera.empty())
+        for (std::int32_t l = 1; l <= n; ++l)
+            if (fuera[l]) quitado[l] = 0;
 }
 
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia,
              std::vector<std::int32_t>* copia_de) {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t n = std::max(orden.UBound(), 0);
-    std::vector<double> x(static_cast<std::size_t>(n) + 1), y(static_cast<std::size_t>(n) + 1);
+    // Every position but 0 is written before it is read: not cleared.
+    const auto xa = std::make_unique_for_overwrite<double[]>(std::size_t(n) + 1),
+               ya = std::make_unique_for_overwrite<double[]>(std::size_t(n) + 1);
+    xa[0] = ya[0] = 0;
+    const std::span<double> x(xa.get(), std::size_t(n) + 1), y(ya.get(), std::size_t(n) + 1);
     std::vector<char> quitado(static_cast<std::size_t>(n) + 1);
     vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0 + 1; i <= i1; ++i) {
@@ -183,15 +307,42 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
             atiende_mensajes();
         }
     });
+    // The list's positions name distinct points, so ranges of it write
+    // their own points; the kept ones are counted per range, then copied
+    // in order.
+    const int partes = partes_de(std::size_t(n));
     if (copia_de) {
         copia_de->assign(std::size_t(std::max(P.nPtos, 0)) + 1, 0);
-        for (std::int32_t j = 1; j <= n; ++j)
-            if (quien[j] > 0 && orden[j] >= 0 && orden[j] <= P.nPtos) (*copia_de)[orden[j]] = orden[quien[j]];
+        vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t j = i0 + 1; j <= i1; ++j)
+                if (quien[j] > 0 && orden[j] >= 0 && orden[j] <= P.nPtos) (*copia_de)[orden[j]] = orden[quien[j]];
+        });
     }
-    std::int32_t k = 0;
-    for (std::int32_t j = 1; j <= n; ++j)
-        if (!quitado[j]) orden[++k] = orden[j];
-    n_kept = k;
+    if (partes <= 1) {
+        std::int32_t k = 0;
+        for (std::int32_t j = 1; j <= n; ++j)
+            if (!quitado[j]) orden[++k] = orden[j];
+        n_kept = k;
+        return;
+    }
+    std::vector<std::int32_t> desde(std::size_t(partes) + 1, 0);
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::int32_t c = 0;
+        for (std::size_t j = i0 + 1; j <= i1; ++j) c += !quitado[j];
+        desde[std::size_t(p) + 1] = c;
+    });
+    for (int p = 0; p < partes; ++p) desde[std::size_t(p) + 1] += desde[std::size_t(p)];
+    std::vector<std::int32_t> quedan(std::size_t(desde.back()) + 1, 0);
+    quedan[0] = orden[0];
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::int32_t k = desde[std::size_t(p)];
+        for (std::size_t j = i0 + 1; j <= i1; ++j)
+            if (!quitado[j]) quedan[std::size_t(++k)] = orden[j];
+    });
+    // The array keeps its length: the kept ones first, the rest as it was.
+    std::copy(orden.begin() + std::ptrdiff_t(quedan.size()), orden.end(), std::back_inserter(quedan));
+    orden.vec().swap(quedan);
+    n_kept = desde.back();
 }
 
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
@@ -204,15 +355,22 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     } catch (...) {
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }
-    usables.ReDim(Dibujo_Actual.Pt.nPtos);
-    for (auto& u : usables) u = VFalse;
-    cuenta = 0;
-    for (std::int32_t k = 1; k <= kept; ++k) {
-        if (punto_activo(orden[k])) {
-            usables[orden[k]] = VTrue;
-            ++cuenta;
+    usables.ReDim(Dibujo_Actual.Pt.nPtos);  // every point VFalse
+    // Kept positions name distinct points: ranges of them mark their own.
+    const int partes = partes_de(std::size_t(std::max(kept, 0)));
+    std::vector<std::int32_t> cuentas(std::size_t(partes), 0);
+    vlm::en_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
+        std::int32_t c = 0;
+        for (std::size_t k = k0 + 1; k <= k1; ++k) {
+            if (punto_activo(orden[k])) {
+                usables[orden[k]] = VTrue;
+                ++c;
+            }
         }
-    }
+        cuentas[std::size_t(p)] = c;
+    });
+    cuenta = 0;
+    for (std::int32_t c : cuentas) cuenta += c;
 }
 
 }  // namespace vlm::terreno
@@ -225,12 +383,19 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         const std::int32_t N = progreso(P.nPtos, 100);
         etiqueta(0, "Ordena en X ");
         etiqueta(1, "");
-        std::vector<double> xs;
-        std::vector<std::int32_t> idx;
+        // The active points' indices, in index order, and the keys of their X.
+        std::vector<std::int32_t> idx_serie;
+        std::vector<std::uint64_t> claves_serie;
+        std::unique_ptr<std::int32_t[]> idx_hilos;
+        std::unique_ptr<std::uint64_t[]> claves_hilos;
+        const std::int32_t* idx = nullptr;
+        const std::uint64_t* claves = nullptr;
+        std::size_t m = 0;
         const int partes = partes_de(std::size_t(std::max(P.nPtos, 0)));
         if (partes > 1) {
             // A survey: the active points gathered on threads, each range
-            // counted first so the lists keep the points' order.
+            // counted first so the lists keep the points' order; written
+            // before read, so not cleared.
             const auto n = std::size_t(P.nPtos);
             std::vector<std::size_t> desde(std::size_t(partes) + 1, 0);
             vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
@@ -239,16 +404,19 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
                 desde[std::size_t(p) + 1] = c;
             });
             for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
-            xs.resize(desde.back());
-            idx.resize(desde.back());
+            m = desde.back();
+            idx_hilos = std::make_unique_for_overwrite<std::int32_t[]>(std::max<std::size_t>(m, 1));
+            claves_hilos = std::make_unique_for_overwrite<std::uint64_t[]>(std::max<std::size_t>(m, 1));
             vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
                 std::size_t k = desde[std::size_t(p)];
                 for (std::size_t i = i0 + 1; i <= i1; ++i)
                     if (punto_activo(std::int32_t(i))) {
-                        xs[k] = P.X[i];
-                        idx[k++] = std::int32_t(i);
+                        claves_hilos[k] = clave_double(P.X[i]);
+                        idx_hilos[k++] = std::int32_t(i);
                     }
             });
+            idx = idx_hilos.get();
+            claves = claves_hilos.get();
             atiende_mensajes();
         } else {
             for (std::int32_t i = 1; i <= P.nPtos; ++i) {
@@ -257,22 +425,23 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
                     atiende_mensajes();
                 }
                 if (punto_activo(i)) {
-                    xs.push_back(P.X[i]);
-                    idx.push_back(i);
+                    claves_serie.push_back(clave_double(P.X[i]));
+                    idx_serie.push_back(i);
                 }
             }
+            m = idx_serie.size();
+            idx = idx_serie.data();
+            claves = claves_serie.data();
         }
-        const std::int32_t m = std::int32_t(xs.size());
         if (m == 0) {
             orden.ReDim(0);
             return;
         }
         // Numeric order of X (equal X: by point index).
-        VArray<std::int32_t> o;
-        Ordena_X_estable(m, xs, o);
-        orden.ReDim(m);
-        vlm::en_tramos(std::size_t(m), partes, [&](std::size_t k0, std::size_t k1, int) {
-            for (std::size_t k = k0 + 1; k <= k1; ++k) orden[k] = idx[std::size_t(o[k]) - 1];
+        const auto o = orden_radix(std::span<const std::uint64_t>(claves, m), 64, partes);
+        orden.ReDim(std::int32_t(m));
+        vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
+            for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];
         });
     } catch (...) {
         informa(vlm::mensaje_de_error("Ordena_Index_en_X - Error nº ", vlm::error_de(std::current_exception())),

@@ -2,7 +2,9 @@
 // the model's ordering, display switch and polygon cuts that it uses.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <span>
 
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -56,12 +58,17 @@ std::string sin_blanco(std::string s) {
 }
 
 // The usable points' extent in 0.1 mm units, as the core would see it.
-bool extension_cabe(const VArray<VBool>& usables, std::int32_t PtosZ0, double& lx, double& ly) {
-    const auto& P = Dibujo_Actual.Pt;
+struct Extension {
     std::int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    bool hay = false;
+    bool hay = false, finita = true;
     double fx0 = 0, fx1 = 0, fy0 = 0, fy1 = 0;
-    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+};
+// The extent of the usable points i0+1..i1, in their order.
+Extension extension_de(const VArray<VBool>& usables, std::int32_t PtosZ0, std::int32_t i0, std::int32_t i1) {
+    const auto& P = Dibujo_Actual.Pt;
+    Extension e;
+    auto& [x0, x1, y0, y1, hay, finita, fx0, fx1, fy0, fy1] = e;
+    for (std::int32_t i = i0 + 1; i <= i1; ++i) {
         if (i >= std::int32_t(usables.size()) || usables[i] == VFalse) continue;
         if (P.z[i] == 0 && PtosZ0 > 0) continue;
         const std::int64_t x = escala_01mm(P.X[i]), y = escala_01mm(P.Y[i]);
@@ -80,19 +87,53 @@ bool extension_cabe(const VArray<VBool>& usables, std::int32_t PtosZ0, double& l
         fx1 = std::max(fx1, P.X[i]);
         fy0 = std::min(fy0, P.Y[i]);
         fy1 = std::max(fy1, P.Y[i]);
+        finita = finita && std::isfinite(P.X[i]) && std::isfinite(P.Y[i]);
     }
-    lx = fx1 - fx0;
-    ly = fy1 - fy0;
-    return x1 - x0 <= kExtensionMax && y1 - y0 <= kExtensionMax;
+    return e;
+}
+
+bool extension_cabe(const VArray<VBool>& usables, std::int32_t PtosZ0, double& lx, double& ly) {
+    const std::int32_t n = std::max(Dibujo_Actual.Pt.nPtos, 0);
+    const int partes = partes_de(std::size_t(n));
+    Extension e;
+    if (partes > 1) {
+        // Ranges of points on threads, joined in order: the same extent
+        // while every coordinate is finite (a NaN makes the order matter).
+        std::vector<Extension> tr(static_cast<std::size_t>(partes));
+        vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+            tr[std::size_t(p)] = extension_de(usables, PtosZ0, std::int32_t(i0), std::int32_t(i1));
+        });
+        for (const Extension& t : tr) {
+            if (!t.hay) continue;
+            if (!e.hay) {
+                e = t;
+                continue;
+            }
+            e.x0 = std::min(e.x0, t.x0), e.x1 = std::max(e.x1, t.x1), e.y0 = std::min(e.y0, t.y0),
+            e.y1 = std::max(e.y1, t.y1);
+            e.fx0 = std::min(e.fx0, t.fx0), e.fx1 = std::max(e.fx1, t.fx1), e.fy0 = std::min(e.fy0, t.fy0),
+            e.fy1 = std::max(e.fy1, t.fy1);
+            e.finita = e.finita && t.finita;
+        }
+        if (!e.finita) e = extension_de(usables, PtosZ0, 0, n);
+    } else {
+        e = extension_de(usables, PtosZ0, 0, n);
+    }
+    lx = e.fx1 - e.fx0;
+    ly = e.fy1 - e.fy0;
+    return e.x1 - e.x0 <= kExtensionMax && e.y1 - e.y0 <= kExtensionMax;
 }
 
 // Forces the break segments; false when the user aborted (model cleared).
-bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArray<std::int32_t>& fin) {
+bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArray<std::int32_t>& fin,
+                  Reloj_Pasos& reloj) {
     auto& D = Dibujo_Actual;
     if (D.Pols.DibujaPol == 0) return true;
     Estado_Triangulacion = 2;
     MDT_Compacta_Triangulos();
+    reloj.marca("compacta");
     Pol_Sanea();
+    reloj.marca("Pol_Sanea");
     D.Tri.DibujarTrianulos = 1;
     D.Tri.DibujarCurvado = 0;
     D.Tri.EstiloCurvas = 0;
@@ -120,6 +161,7 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
         if (f.fuerza(ini[i], fin[i]) == Forzador::Resultado::NoForzado) ++resumen_roturas().no_forzadas;
     }
     f.escribe();
+    reloj.marca("forzado");
     etiqueta(0, "");
     if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
     atiende_mensajes();
@@ -234,20 +276,36 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
     // Keys, sort and moves over ranges of triangles on threads on large
     // models: the same stable order.
     const int partes = partes_de(std::size_t(n));
-    std::vector<std::uint64_t> k(static_cast<std::size_t>(n));
-    vlm::en_tramos(k.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i)
-            k[i] = clave_double((valor(Tr.V1[i]) + valor(Tr.V2[i]) + valor(Tr.V3[i])) / 3);
-    });
-    const auto o = orden_radix(k, 64, partes);
-    std::vector<std::uint64_t>().swap(k);
-    for (VArray<std::int32_t>* V : {&Tr.V1, &Tr.V2, &Tr.V3}) {
-        std::vector<std::int32_t> a(static_cast<std::size_t>(n));
-        vlm::en_tramos(a.size(), partes, [&](std::size_t i0, std::size_t i1, int) {
-            for (std::size_t i = i0; i < i1; ++i) a[i] = (*V)[o[i]];
+    std::vector<std::int32_t> o;
+    {
+        // Every key is written before it is read: not cleared first.
+        const auto k = std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(n));
+        vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t i = i0; i < i1; ++i)
+                k[i] = clave_double((valor(Tr.V1[i]) + valor(Tr.V2[i]) + valor(Tr.V3[i])) / 3);
         });
-        std::copy(a.begin(), a.end(), V->begin());
+        o = orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)), 64, partes);
     }
+    // The three arrays gathered in one pass into new ones that take their
+    // places (slots past the count keep their values); the new ones are
+    // made at once, each on a thread of its own.
+    VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
+    std::vector<std::int32_t> a[3];
+    vlm::en_tramos(3, partes > 1 ? 3 : 1, [&](std::size_t c0, std::size_t c1, int) {
+        for (std::size_t c = c0; c < c1; ++c) {
+            a[c].resize(V[c]->size());
+            std::copy(V[c]->begin() + n, V[c]->end(), a[c].begin() + n);
+        }
+    });
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) {
+            const auto j = std::size_t(o[i]);
+            a[0][i] = (*V[0])[j];
+            a[1][i] = (*V[1])[j];
+            a[2][i] = (*V[2])[j];
+        }
+    });
+    for (int c = 0; c < 3; ++c) V[c]->vec().swap(a[c]);
     MDT_Modificado();
     finaliza();
 }
@@ -337,6 +395,7 @@ void MDT_Elige_Metodo(bool Mostrar, bool Redibujar) {
 void Calcula_MDT(bool Mostrar, bool Redibujar) {
     std::int32_t etapa = 0;
     auto& D = Dibujo_Actual;
+    Reloj_Pasos reloj;
     try {
         VArray<VBool> usables;
         usables.ReDim(D.Pt.nPtos);
@@ -348,6 +407,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             return;
         }
         const Cotas cz = cotas_activas();
+        reloj.marca("cotas");
         etapa = 1;
         Estado_Triangulacion = 1;
         abortar_escribe("No");
@@ -368,6 +428,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             return;
         }
         D.Tri.ColorTriangulos = col;
+        reloj.marca("parámetros");
         inicia("");
         etapa = 200;
         etiqueta(0, "Calculando Triangulación...");
@@ -385,6 +446,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
                                           vlm::error_de(std::current_exception())),
                     "Velmora");
         }
+        reloj.marca("repetidos");
         if (quedan < 5) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
             Estado_Triangulacion = 0;
@@ -402,20 +464,24 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             finaliza();
             return;
         }
+        reloj.marca("extensión");
         if (D.Tr.NoTri > 0) etapa = 33;
         Borra_MDT();
         Borra_Curvado();
         MDT_Modificado();
         if (etapa == 33) dibuja_entidades();
+        reloj.marca("borra");
         std::int32_t nseg = 0;
         if (D.Cn.NoPoli > 0 && D.Pols.DibujaPol == 1) {
             std::int32_t cr = 0, rep = 0, cor = 0;
             sanea_rotura(nseg, ini, fin, cr, rep, cor, Redibujar, usables, PtosZ0, &copia_de);
         }
+        reloj.marca("sanea roturas");
         etiqueta(0, "Calculando Triángulos ");
         etiqueta(1, "");
         etiqueta(2, "");
         Triangulate_1(usables, PtosZ0, Distancia, 0);
+        reloj.marca("Triangulate_1");
         if (Estado_Triangulacion == 2) {
             D.Tr.NoTri = 0;
             MDT_Modificado();
@@ -433,7 +499,9 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         if (D.Tr.NoTri > 0) etapa = 12;
         if (D.Tr.NoTri > 0 && D.Cn.NoPoli > 0) {
             etapa = 13;
-            if (!fase_roturas(nseg, ini, fin)) {
+            const bool forzadas = fase_roturas(nseg, ini, fin, reloj);
+            reloj.marca("forzador liberado");
+            if (!forzadas) {
                 Estado_Triangulacion = 0;
                 finaliza();
                 return;
@@ -451,12 +519,14 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             Pol_Sanea();
             Perimetros_e_Islas_Aplica();
         }
+        reloj.marca("perímetros");
         etapa = 17;
         Estado_Triangulacion = 0;
         finaliza();
         etiqueta(1, "");
         etapa = 18;
         MDT_Ordena_X(D.Pt.z, true);
+        reloj.marca("MDT_Ordena_X");
         MDT_Render_Activa(false, true);
         dibuja_entidades();
         etiqueta(1, "");
@@ -466,6 +536,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         finaliza();
         Limpia_MDT();
         MDT_Modificado();
+        reloj.marca("final");
         if (Mostrar) {
             const double ahora = hora_del_dia();
             std::int32_t seg = 0;

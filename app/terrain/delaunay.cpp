@@ -12,15 +12,17 @@
 
 namespace vlm::terreno {
 
-int orienta(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
-            std::int64_t cy) {
+namespace {
+// The predicates, inlined into the core's loops (the exported ones call them).
+[[gnu::always_inline]] inline int orienta_(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
+                                           std::int64_t cx, std::int64_t cy) {
     // Differences below 2^30: each product below 2^60, exact in 64 bits.
     const std::int64_t d = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
     return d > 0 ? 1 : (d < 0 ? -1 : 0);
 }
 
-int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
-               std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+[[gnu::always_inline]] inline int en_circulo_(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
+                                              std::int64_t cx, std::int64_t cy, std::int64_t dx, std::int64_t dy) {
     const std::int64_t adx = ax - dx, ady = ay - dy, bdx = bx - dx, bdy = by - dy, cdx = cx - dx,
                        cdy = cy - dy;
     // Floating-point filter first (differences are exact doubles); the
@@ -45,9 +47,10 @@ int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t b
     return det > 0 ? 1 : (det < 0 ? -1 : 0);
 }
 
-int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
-                          std::int64_t cy, std::int64_t dx, std::int64_t dy) {
-    const int s = en_circulo(ax, ay, bx, by, cx, cy, dx, dy);
+[[gnu::always_inline]] inline int en_circulo_perturbado_(std::int64_t ax, std::int64_t ay, std::int64_t bx,
+                                                         std::int64_t by, std::int64_t cx, std::int64_t cy,
+                                                         std::int64_t dx, std::int64_t dy) {
+    const int s = en_circulo_(ax, ay, bx, by, cx, cy, dx, dy);
     if (s != 0) return s;
     // Four distinct points on one circle: no three of them are collinear, so
     // the term of the greatest point alone decides. Raising d's lift takes it
@@ -61,11 +64,27 @@ int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std
     if (mayor(bx, by, mx, my)) q = 1, mx = bx, my = by;
     if (mayor(cx, cy, mx, my)) q = 2, mx = cx, my = cy;
     switch (q) {
-        case 0: return orienta(dx, dy, bx, by, cx, cy);
-        case 1: return orienta(ax, ay, dx, dy, cx, cy);
-        case 2: return orienta(ax, ay, bx, by, dx, dy);
+        case 0: return orienta_(dx, dy, bx, by, cx, cy);
+        case 1: return orienta_(ax, ay, dx, dy, cx, cy);
+        case 2: return orienta_(ax, ay, bx, by, dx, dy);
         default: return -1;
     }
+}
+}  // namespace
+
+int orienta(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+            std::int64_t cy) {
+    return orienta_(ax, ay, bx, by, cx, cy);
+}
+
+int en_circulo(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+               std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+    return en_circulo_(ax, ay, bx, by, cx, cy, dx, dy);
+}
+
+int en_circulo_perturbado(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by, std::int64_t cx,
+                          std::int64_t cy, std::int64_t dx, std::int64_t dy) {
+    return en_circulo_perturbado_(ax, ay, bx, by, cx, cy, dx, dy);
 }
 
 std::uint64_t clave_double(double v) {
@@ -118,7 +137,7 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
 }
 }  // namespace
 
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits, int partes) {
+std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits, int partes) {
     const std::size_t n = claves.size();
     std::vector<std::int32_t> o(n);
     if (bits <= 32) {
@@ -175,14 +194,15 @@ std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, 
         }
     }
     cubo[nc] = s;
-    std::vector<R> a(n);
+    // Every record is written by the spread: not cleared first.
+    const auto a = std::make_unique_for_overwrite<R[]>(n);
     vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
         std::size_t* c = pos.data() + nc * std::size_t(p);
         for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = {claves[i], std::int32_t(i)};
     });
     vlm::en_tramos(nc, P, [&](std::size_t d0, std::size_t d1, int) {
         for (std::size_t d = d0; d < d1; ++d) {
-            std::sort(a.begin() + std::ptrdiff_t(cubo[d]), a.begin() + std::ptrdiff_t(cubo[d + 1]),
+            std::sort(a.get() + cubo[d], a.get() + cubo[d + 1],
                       [](const R& x, const R& y) { return x.k < y.k || (x.k == y.k && x.i < y.i); });
             for (std::size_t i = cubo[d]; i < cubo[d + 1]; ++i) o[i] = a[i].i;
         }
@@ -194,19 +214,19 @@ namespace {
 
 inline std::int32_t sig(std::int32_t e) { return (e % 3 == 2) ? e - 2 : e + 1; }
 
+// Position of (x, y) on the Hilbert curve over a 2^16 grid. Quadrant by
+// quadrant from the top bit; the turn each quadrant makes (a swap of x and y,
+// and both complemented or not) is kept as masks, so no step branches.
 std::uint64_t hilbert(std::uint32_t x, std::uint32_t y) {
-    constexpr std::uint32_t n = 1u << 16;
     std::uint64_t d = 0;
-    for (std::uint32_t s = n / 2; s > 0; s /= 2) {
-        const std::uint32_t rx = (x & s) ? 1 : 0, ry = (y & s) ? 1 : 0;
-        d += std::uint64_t(s) * s * ((3 * rx) ^ ry);
-        if (ry == 0) {
-            if (rx == 1) {
-                x = n - 1 - x;
-                y = n - 1 - y;
-            }
-            std::swap(x, y);
-        }
+    std::uint32_t inv = 0, sw = 0;
+    for (int b = 15; b >= 0; --b) {
+        const std::uint32_t a = ((x & ~sw) | (y & sw)) ^ inv, c = ((y & ~sw) | (x & sw)) ^ inv;
+        const std::uint32_t rx = (a >> b) & 1, ry = (c >> b) & 1;
+        d = (d << 2) | ((3 * rx) ^ ry);
+        const std::uint32_t m = ry - 1;  // all ones in the quadrants that turn
+        inv ^= m & (0u - rx);
+        sw ^= m;
     }
     return d;
 }
@@ -341,7 +361,7 @@ private:
     }
 
     int orient(std::int32_t a, std::int32_t b, std::int32_t p) const {
-        return orienta(x_[a], y_[a], x_[b], y_[b], x_[p], y_[p]);
+        return orienta_(x_[a], y_[a], x_[b], y_[b], x_[p], y_[p]);
     }
 
     bool conflicto(std::int32_t t, std::int32_t p) const {
@@ -357,7 +377,7 @@ private:
             u = a;
             v = b;
         } else {
-            return en_circulo_perturbado(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
+            return en_circulo_perturbado_(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
         }
         // Outside the hull edge u -> v (to its left), or on its open span.
         const int o = orient(u, v, p);
@@ -487,8 +507,11 @@ void extension_admitida(const std::int32_t* x, const std::int32_t* y, std::int32
     if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) throw std::range_error("Overflow");
 }
 
-bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
-                     const Avance& avance, std::vector<std::int32_t>* repetido) {
+bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
+                     std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
+                     std::vector<std::int32_t>* repetido) {
+    piezas.assign(1, {});
+    std::vector<std::int32_t>& tri = piezas[0];
     Nucleo r;
     const auto cada = [&](std::int32_t hechos) { return avance.informa && avance.informa(hechos); };
     if (!construye(x, y, n, r, avance.paso, cada, repetido)) {
@@ -644,9 +667,11 @@ std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int
 }
 
 bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos,
-                        std::vector<std::int32_t>& tri, const Avance& avance, std::vector<std::int32_t>* repetido) {
+                        std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
+                        std::vector<std::int32_t>* repetido) {
+    piezas.clear();
     const auto cortes = cortes_en_x(x, n, hilos);
-    if (cortes.empty()) return triangula_serie(x, y, n, tri, avance, repetido);
+    if (cortes.empty()) return triangula_serie(x, y, n, piezas, avance, repetido);
     const int k = int(cortes.size()) + 1;
     std::vector<Franja> fr(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) {
@@ -674,6 +699,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     {
         vlm::Hilos_de_Trabajo h(k, [&](int i) {
             Franja& f = fr[std::size_t(i)];
+            f.ind.reserve(std::size_t(n) / std::size_t(k) + std::size_t(n) / std::size_t(8 * k) + 16);
             for (std::int32_t p = 0; p < n; ++p)
                 if (x[p] >= f.desde && x[p] < f.hasta) f.ind.push_back(p);
             triangula_franja(x, y, f, hechos, parar, repetido);
@@ -683,7 +709,6 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     }
     if (!abortado) atiende(hechos.load());
     if (abortado) {
-        tri.clear();
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }
@@ -714,7 +739,6 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         return abortado;
     };
     if (!construye(cx.data(), cy.data(), nc, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
-        tri.clear();
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }
@@ -767,18 +791,12 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     const std::size_t total = nfin / 3 + costura_tri.size() / 3;
     if (!s.m || std::int64_t(total) != 2 * std::int64_t(distintos) - 2 - casco) {
         repetido->assign(std::size_t(n), -1);
-        return triangula_serie(x, y, n, tri, avance, repetido);
+        return triangula_serie(x, y, n, piezas, avance, repetido);
     }
     reparto().franjas_ultima = k;
-    // Each strip copies its final triangles to their place, then the seam's.
-    tri.assign(total * 3, 0);
-    std::vector<std::size_t> desde(fr.size() + 1, 0);
-    for (std::size_t i = 0; i < fr.size(); ++i) desde[i + 1] = desde[i] + fr[i].finales.size();
-    vlm::en_tramos(fr.size(), k, [&](std::size_t i, std::size_t, int) {
-        std::copy(fr[i].finales.begin(), fr[i].finales.end(), tri.begin() + std::ptrdiff_t(desde[i]));
-        std::vector<std::int32_t>().swap(fr[i].finales);
-    });
-    std::copy(costura_tri.begin(), costura_tri.end(), tri.begin() + std::ptrdiff_t(desde.back()));
+    // The strips' final triangles in strip order, then the seam's.
+    for (auto& f : fr) piezas.push_back(std::move(f.finales));
+    piezas.push_back(std::move(costura_tri));
     return true;
 }
 
@@ -793,20 +811,47 @@ int partes_de(std::size_t n) {
     return n >= std::size_t(std::max(reparto().minimo, 0)) ? vlm::hilos_de_calculo(reparto().hilos) : 1;
 }
 
-bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
-               const Avance& avance, std::vector<std::int32_t>* repetido) {
-    tri.clear();
+bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
+                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
+                         std::vector<std::int32_t>* repetido) {
+    piezas.clear();
     if (repetido) repetido->assign(std::size_t(std::max(n, 0)), -1);
     if (n < 3) return true;
     extension_admitida(x, y, n);
     const int hilos = vlm::hilos_de_calculo(reparto().hilos);
     reparto().franjas_ultima = 1;
+    bool hecho;
     if (hilos > 1 && n >= reparto().minimo) {
-        if (repetido) return triangula_paralelo(x, y, n, hilos, tri, avance, repetido);
-        std::vector<std::int32_t> rep(std::size_t(n), -1);
-        return triangula_paralelo(x, y, n, hilos, tri, avance, &rep);
+        if (repetido) {
+            hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, repetido);
+        } else {
+            std::vector<std::int32_t> rep(std::size_t(n), -1);
+            hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, &rep);
+        }
+    } else {
+        hecho = triangula_serie(x, y, n, piezas, avance, repetido);
     }
-    return triangula_serie(x, y, n, tri, avance, repetido);
+    if (!hecho) piezas.clear();
+    return hecho;
+}
+
+bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
+               const Avance& avance, std::vector<std::int32_t>* repetido) {
+    std::vector<std::vector<std::int32_t>> piezas;
+    const bool hecho = triangula_en_piezas(x, y, n, piezas, avance, repetido);
+    tri.clear();
+    if (piezas.size() == 1) {
+        tri.swap(piezas[0]);
+        return hecho;
+    }
+    std::size_t total = 0;
+    for (const auto& p : piezas) total += p.size();
+    tri.reserve(total);
+    for (auto& p : piezas) {
+        tri.insert(tri.end(), p.begin(), p.end());
+        std::vector<std::int32_t>().swap(p);
+    }
+    return hecho;
 }
 
 }  // namespace vlm::terreno

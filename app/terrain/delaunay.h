@@ -15,6 +15,7 @@
 // seams (see Reparto), with the same triangles.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace vlm::terreno {
@@ -64,9 +65,16 @@ struct Avance {
 bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
                const Avance& avance = {}, std::vector<std::int32_t>* repetido = nullptr);
 
+// triangula giving the triangles as pieces whose concatenation, in order,
+// is what triangula gives (one piece per strip and one for the seam on
+// worker threads), so they need not be copied into one array.
+bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
+                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance = {},
+                         std::vector<std::int32_t>* repetido = nullptr);
+
 // Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
 // low bits of the keys are significant; `partes` threads share each pass.
-std::vector<std::int32_t> orden_radix(const std::vector<std::uint64_t>& claves, int bits = 64, int partes = 1);
+std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits = 64, int partes = 1);
 // The key of a double that orders as the double does.
 std::uint64_t clave_double(double v);
 

@@ -22,6 +22,7 @@ namespace vlm::terreno {
 namespace {
 std::array<std::string, 4> g_etiquetas;
 Resumen_Roturas g_resumen;
+std::vector<Paso_MDT> g_pasos;
 
 }  // namespace
 
@@ -38,6 +39,14 @@ void Reinicia_MDT() {
 const std::string& Etiqueta_Actual(int i) { return g_etiquetas.at(static_cast<std::size_t>(i)); }
 const Resumen_Roturas& Ultimo_Resumen_Roturas() { return g_resumen; }
 Resumen_Roturas& resumen_roturas() { return g_resumen; }
+const std::vector<Paso_MDT>& Ultimos_Pasos_MDT() { return g_pasos; }
+
+Reloj_Pasos::Reloj_Pasos() : t_(std::chrono::steady_clock::now()) { g_pasos.clear(); }
+void Reloj_Pasos::marca(const char* nombre) {
+    const auto t = std::chrono::steady_clock::now();
+    g_pasos.push_back({nombre, std::chrono::duration<double>(t - t_).count()});
+    t_ = t;
+}
 
 void etiqueta(int i, const std::string& texto) {
     g_etiquetas.at(static_cast<std::size_t>(i)) = texto;

@@ -1,7 +1,9 @@
 #pragma once
 // Plumbing shared by the terrain routines (not for other modules).
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,16 @@ void abortar_escribe(const char* valor);
 double hora_del_dia();
 std::string hora_texto(double dia);
 Resumen_Roturas& resumen_roturas();
+// Starts the step list of a build afresh; marca() closes the step running
+// since the last mark (or the start) under the given name.
+class Reloj_Pasos {
+public:
+    Reloj_Pasos();
+    void marca(const char* nombre);
+
+private:
+    std::chrono::steady_clock::time_point t_;
+};
 
 void Parametros_por_defecto(double& Distancia, double& Equi, double maxZ, double minZ, bool Mostrar, bool& Cancela,
                             std::int32_t& ColTri, double MinsinZ0, std::int32_t PtosT, std::int32_t& PtosZ0,
@@ -45,7 +57,7 @@ bool punto_activo(std::int32_t i);
 // position not yet removed is removed when an earlier kept one lies within
 // the distance; `quien` gets that kept position (0 for the others). `avance`
 // sees every position.
-void filtra_repetidos(const std::vector<double>& x, const std::vector<double>& y, std::vector<char>& quitado,
+void filtra_repetidos(std::span<const double> x, std::span<const double> y, std::vector<char>& quitado,
                       double distancia, std::vector<std::int32_t>& quien,
                       const std::function<void(std::int32_t)>& avance = {});
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,

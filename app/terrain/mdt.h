@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "types/records.h"
 
@@ -110,5 +111,13 @@ struct Resumen_Roturas {
     std::int32_t no_forzadas = 0;
 };
 const Resumen_Roturas& Ultimo_Resumen_Roturas();
+
+// The wall-clock seconds of each step of the last fast build, in the order
+// the build ran them (for the benchmarks and the report of where time goes).
+struct Paso_MDT {
+    const char* nombre;
+    double segundos;
+};
+const std::vector<Paso_MDT>& Ultimos_Pasos_MDT();
 
 }  // namespace vlm::terreno

@@ -2,6 +2,7 @@
 // over caller arrays, and the module arrays they share.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "app/core/model/estado.h"
@@ -19,15 +20,29 @@ namespace vlm::terreno {
 // the order taken: the core does not need them swept in X, and the X order
 // that fixes each triangle's vertex order is read from (X, point index).
 struct Vertice {
-    std::int32_t X = 0, Y = 0, indice = 0;
-    double Xm = 0;
+    std::int32_t X, Y, indice;
+    double Xm;
 };
 struct TriPos {
-    std::int32_t p1 = 0, p2 = 0, p3 = 0;
+    std::int32_t p1, p2, p3;
 };
 namespace {
-VArray<Vertice> g_vert;
-VArray<TriPos> g_tri;
+// An array of 0..ubound whose elements are written before they are read:
+// not cleared when made (at 10 M points clearing costs as much as filling).
+template <class T>
+class Tabla {
+public:
+    void ReDim(std::int32_t ubound) {
+        d_ = std::make_unique_for_overwrite<T[]>(std::size_t(ubound + 1));
+    }
+    void Erase() { d_.reset(); }
+    T& operator[](std::size_t i) { return d_[i]; }
+
+private:
+    std::unique_ptr<T[]> d_;
+};
+Tabla<Vertice> g_vert;
+Tabla<TriPos> g_tri;
 double g_lado = 0;
 std::int16_t g_dibuja = 0;
 
@@ -42,20 +57,59 @@ struct Suelta_Nucleo {
 };
 std::int32_t g_etapa = 0;  // step label of the core's failure message
 
-// The vertices, scaled relative to the leftmost point (its Y, not the
-// lowest). Throws Overflow (6) when they do not fit 32 bits.
-void carga_vertices(const std::vector<double>& xs, const std::vector<double>& ys,
-                    const std::vector<std::int32_t>& indices, std::int32_t j) {
-    g_vert.ReDim(j + 10);
-    std::int32_t izq = 0;
-    for (std::int32_t q = 1; q < j; ++q)
-        if (xs[q] < xs[izq]) izq = q;
-    const std::int64_t x0 = escala_01mm(xs[izq]), y0 = escala_01mm(ys[izq]);
-    for (std::int32_t q = 0; q < j; ++q) {
-        const std::int64_t dx = escala_01mm(xs[q]) - x0, dy = escala_01mm(ys[q]) - y0;
-        if (dx < INT32_MIN || dx > INT32_MAX || dy < INT32_MIN || dy > INT32_MAX) throw std::overflow_error("Overflow");
-        g_vert[q + 1] = {std::int32_t(dx), std::int32_t(dy), indices[q], xs[q]};
+// The vertices of the points 1..n that `toma` takes, in index order, scaled
+// relative to the leftmost one (the first of them in index order; its Y, not
+// the lowest). Throws Overflow (6) when they do not fit 32 bits. Ranges of
+// points on threads for a survey: each counts what it takes, then writes it
+// in its place. Gives the count; `ancho` gets the width plus the height of
+// their box in metres.
+template <class Toma>
+std::int32_t carga_vertices(std::int32_t n, const VArray<double>& X, const VArray<double>& Y, Toma&& toma,
+                            double& ancho) {
+    const int partes = partes_de(std::size_t(std::max(n, 0)));
+    struct Tramo {
+        std::int32_t cuenta = 0, izq = 0;
+        double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    };
+    std::vector<Tramo> tr(static_cast<std::size_t>(partes));
+    vlm::en_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        Tramo t;
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            if (!toma(std::int32_t(i))) continue;
+            if (t.cuenta == 0 || X[i] < X[std::size_t(t.izq)]) t.izq = std::int32_t(i);
+            ++t.cuenta;
+            t.x0 = std::min(t.x0, X[i]), t.x1 = std::max(t.x1, X[i]);
+            t.y0 = std::min(t.y0, Y[i]), t.y1 = std::max(t.y1, Y[i]);
+        }
+        tr[std::size_t(p)] = t;
+    });
+    std::vector<std::int32_t> desde(std::size_t(partes) + 1, 0);
+    Tramo todo;
+    for (int p = 0; p < partes; ++p) {
+        const Tramo& t = tr[std::size_t(p)];
+        desde[std::size_t(p) + 1] = desde[std::size_t(p)] + t.cuenta;
+        if (t.cuenta == 0) continue;
+        if (todo.cuenta == 0 || X[std::size_t(t.izq)] < X[std::size_t(todo.izq)]) todo.izq = t.izq;
+        todo.cuenta += t.cuenta;
+        todo.x0 = std::min(todo.x0, t.x0), todo.x1 = std::max(todo.x1, t.x1);
+        todo.y0 = std::min(todo.y0, t.y0), todo.y1 = std::max(todo.y1, t.y1);
     }
+    const std::int32_t j = todo.cuenta;
+    ancho = (todo.x1 - todo.x0) + (todo.y1 - todo.y0);
+    if (j < 3) return j;
+    g_vert.ReDim(j + 10);
+    const std::int64_t x0 = escala_01mm(X[std::size_t(todo.izq)]), y0 = escala_01mm(Y[std::size_t(todo.izq)]);
+    vlm::en_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::int32_t q = desde[std::size_t(p)];
+        for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            if (!toma(std::int32_t(i))) continue;
+            const std::int64_t dx = escala_01mm(X[i]) - x0, dy = escala_01mm(Y[i]) - y0;
+            if (dx < INT32_MIN || dx > INT32_MAX || dy < INT32_MIN || dy > INT32_MAX)
+                throw std::overflow_error("Overflow");
+            g_vert[std::size_t(++q)] = {std::int32_t(dx), std::int32_t(dy), std::int32_t(i), X[i]};
+        }
+    });
+    return j;
 }
 
 inline double lado(const VArray<double>& X, const VArray<double>& Y, std::int32_t a, std::int32_t b) {
@@ -88,10 +142,12 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
     try {
         const std::int32_t N = progreso(n, 500);
         std::vector<std::int32_t> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
-        for (std::int32_t k = 0; k < n; ++k) {
-            x[k] = g_vert[k + 1].X;
-            y[k] = g_vert[k + 1].Y;
-        }
+        vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t k0, std::size_t k1, int) {
+            for (std::size_t k = k0; k < k1; ++k) {
+                x[k] = g_vert[k + 1].X;
+                y[k] = g_vert[k + 1].Y;
+            }
+        });
         Avance av;
         av.paso = N;
         av.informa = [&](std::int32_t i) {
@@ -106,10 +162,10 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
             atiende_mensajes();
             return aborta;
         };
-        std::vector<std::int32_t> tri;
-        if (!triangula(x.data(), y.data(), n, tri, av)) {
+        std::vector<std::vector<std::int32_t>> piezas;
+        if (!triangula_en_piezas(x.data(), y.data(), n, piezas, av)) {
             ntri = 0;
-            g_tri.ReDim(0);
+            g_tri.Erase();
             finaliza();
             return;
         }
@@ -118,16 +174,24 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
         const auto despues = [](const Vertice& u, const Vertice& v) {
             return u.Xm != v.Xm ? u.Xm > v.Xm : u.indice > v.indice;
         };
-        const std::int32_t T = std::int32_t(tri.size() / 3);
+        std::vector<std::size_t> desde(piezas.size() + 1, 0);
+        for (std::size_t p = 0; p < piezas.size(); ++p) desde[p + 1] = desde[p] + piezas[p].size() / 3;
+        const std::int32_t T = std::int32_t(desde.back());
         g_tri.ReDim(T);
-        vlm::en_tramos(std::size_t(T), partes_de(std::size_t(T)), [&](std::size_t desde, std::size_t hasta, int) {
-            for (std::size_t t = desde; t < hasta; ++t) {
-                const std::int32_t a = tri[3 * t] + 1, b = tri[3 * t + 1] + 1, c = tri[3 * t + 2] + 1;
-                const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
-                // (a, b, c) is counter-clockwise: (c, b, a) is clockwise.
-                if (despues(va, vb) && despues(va, vc)) g_tri[t + 1] = {c, b, a};  // rotations of (c, b, a)
-                else if (despues(vb, vc)) g_tri[t + 1] = {a, c, b};
-                else g_tri[t + 1] = {b, a, c};
+        // Each piece of the core's result on a thread of its own, into its
+        // place (a serial core gives one piece).
+        vlm::en_tramos(piezas.size(), int(piezas.size()), [&](std::size_t p0, std::size_t p1, int) {
+            for (std::size_t p = p0; p < p1; ++p) {
+                const std::vector<std::int32_t>& tri = piezas[p];
+                for (std::size_t u = 0; u < tri.size() / 3; ++u) {
+                    const std::size_t t = desde[p] + u;
+                    const std::int32_t a = tri[3 * u] + 1, b = tri[3 * u + 1] + 1, c = tri[3 * u + 2] + 1;
+                    const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
+                    // (a, b, c) is counter-clockwise: (c, b, a) is clockwise.
+                    if (despues(va, vb) && despues(va, vc)) g_tri[t + 1] = {c, b, a};  // rotations of (c, b, a)
+                    else if (despues(vb, vc)) g_tri[t + 1] = {a, c, b};
+                    else g_tri[t + 1] = {b, a, c};
+                }
             }
         });
         ntri = T;
@@ -149,38 +213,40 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         g_lado = Lado_Maximo;
         Hora_Inicio_MDT = hora_del_dia();
         abortar_escribe("No");
-        std::vector<double> xs, ys;
-        std::vector<std::int32_t> idx;
-        xs.reserve(std::size_t(std::max(P.nPtos, 0)));
-        ys.reserve(xs.capacity());
-        idx.reserve(xs.capacity());
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-            if (i < std::int32_t(usables.size()) && usables[i] != VFalse && (P.z[i] != 0 || PtosZ0 <= 0)) {
-                xs.push_back(P.X[i]);
-                ys.push_back(P.Y[i]);
-                idx.push_back(i);
-            }
-        }
-        const std::int32_t j = std::int32_t(xs.size());
+        const std::int32_t nu = std::int32_t(usables.size());
+        double ancho = 0;
+        const std::int32_t j = carga_vertices(P.nPtos, P.X, P.Y, [&](std::int32_t i) {
+            return i < nu && usables[std::size_t(i)] != VFalse && (P.z[std::size_t(i)] != 0 || PtosZ0 <= 0);
+        }, ancho);
         if (j < 3) return;
-        carga_vertices(xs, ys, idx, j);
-        // The core holds its own copy now: this one would only add to the
-        // build's peak.
-        std::vector<double>().swap(xs);
-        std::vector<double>().swap(ys);
-        std::vector<std::int32_t>().swap(idx);
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;  // the core failed and reported it
         Tr.NoTri = T;
-        Tr.V1.ReDim(T);
-        Tr.V2.ReDim(T);
-        Tr.V3.ReDim(T);
+        {
+            // The three arrays cleared at once.
+            VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
+            vlm::en_tramos(3, partes_de(std::size_t(T)) > 1 ? 3 : 1, [&](std::size_t i0, std::size_t i1, int) {
+                for (std::size_t i = i0; i < i1; ++i) V[i]->ReDim(T);
+            });
+        }
         MDT_Modificado();
         if (T < 1) return;
         // Side test: slot 0 (empty) always passes as three zeros. Ranges of
         // triangles count what they keep, then write it in order.
         const int np = partes_de(std::size_t(T));
+        // No side can be longer than the box's width plus its height: with
+        // a limit well above that every triangle stays, in its order.
+        if (Lado_Maximo > 2 * ancho + 1) {
+            vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int) {
+                for (std::size_t k = desde + 1; k <= hasta; ++k) {
+                    Tr.V1[k] = g_vert[g_tri[k].p1].indice;
+                    Tr.V2[k] = g_vert[g_tri[k].p2].indice;
+                    Tr.V3[k] = g_vert[g_tri[k].p3].indice;
+                }
+            });
+            return;
+        }
         std::vector<std::int32_t> guardados(std::size_t(np) + 1, 0);
         std::vector<char> vale(std::size_t(T) + 1, 0);
         vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
@@ -221,23 +287,14 @@ void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>&
         g_lado = Lado_Maximo;
         Hora_Inicio_MDT = hora_del_dia();
         abortar_escribe("No");
-        std::vector<double> xs, ys;
-        std::vector<std::int32_t> idx;
-        for (std::int32_t i = 1; i <= n; ++i) {
-            if (usables.vec().at(i) != VFalse) {
-                xs.push_back(X.vec().at(i));
-                ys.push_back(Y.vec().at(i));
-                idx.push_back(i);
-            }
-        }
-        const std::int32_t j = std::int32_t(xs.size());
+        // Checked access first, as the callers' arrays may be short.
+        for (std::int32_t i = 1; i <= n; ++i)
+            if (usables.vec().at(i) != VFalse) (void)X.vec().at(i), (void)Y.vec().at(i);
+        double ancho = 0;
+        const std::int32_t j = carga_vertices(n, X, Y, [&](std::int32_t i) {
+            return usables[std::size_t(i)] != VFalse;
+        }, ancho);
         if (j < 3) return;
-        carga_vertices(xs, ys, idx, j);
-        // The core holds its own copy now: this one would only add to the
-        // build's peak.
-        std::vector<double>().swap(xs);
-        std::vector<double>().swap(ys);
-        std::vector<std::int32_t>().swap(idx);
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;

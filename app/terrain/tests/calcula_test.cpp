@@ -6,6 +6,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/terrain/delaunay.h"
+#include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/tests/dibujo_prueba.h"
 #include "common/registro.h"
@@ -238,6 +239,81 @@ TEST_F(Construccion, EnHilosElMismoModeloQueEnSerie) {
         EXPECT_EQ(distintos, 0u) << hilos;
         EXPECT_EQ(Ultimo_Resumen_Roturas().no_forzadas, roturas.no_forzadas);
         EXPECT_EQ(Ultimo_Resumen_Roturas().descartadas_cruce, roturas.descartadas_cruce);
+    }
+}
+
+// Each step of the build on worker threads gives what it gives on one: the
+// X order of the active points (ties in X among them), the repeats kept and
+// dropped with the copy each dropped one stands for, the model out of the
+// core with and without the side test, and the model's slot order from the
+// same model (ties in the corners' mean X on the lattice).
+TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
+    pon_nube(lidar(20000, 29));
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j) pon_punto(500010 + 0.5 * i, 4500010 + 0.5 * j, 150 + 0.01 * i);
+    std::mt19937_64 g(31);
+    for (int k = 0; k < 600; ++k) {  // copies, near copies and points on a layer that is off
+        const std::int32_t i = std::int32_t(1 + g() % 21600);
+        const auto& P = Dibujo_Actual.Pt;
+        pon_punto(P.X[i] + (k % 3 == 1 ? 0.0006 : 0), P.Y[i] + (k % 3 == 2 ? -0.0007 : 0), P.z[i], k % 7 ? 1 : 2);
+    }
+    struct Pasos {
+        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, ordenado;
+        std::vector<VBool> usables;
+        std::int32_t cuenta = 0;
+        bool operator==(const Pasos&) const = default;
+    };
+    const auto modelo = [] {
+        const auto& Tr = Dibujo_Actual.Tr;
+        std::vector<std::int32_t> m;
+        for (std::int32_t k = 0; k <= Tr.NoTri; ++k) m.insert(m.end(), {Tr.V1[k], Tr.V2[k], Tr.V3[k]});
+        return m;
+    };
+    // The slot order sorts from the serial core's model every time: the
+    // threaded core's slots are in an order of their own.
+    std::vector<std::int32_t> base;
+    const auto pasos = [&](int hilos) {
+        reparto() = {hilos, 0, 0};
+        Pasos r;
+        VArray<std::int32_t> o;
+        Ordena_Index_en_X(o);
+        r.orden = o.vec();
+        VArray<VBool> u;
+        puntos_sin_repetir(u, 0.001, r.cuenta, &r.copia_de);
+        r.usables = u.vec();
+        // Sides up to twice the box's width and height: none is too long,
+        // so the side test keeps every triangle; beyond that it is skipped.
+        const auto& P = Dibujo_Actual.Pt;
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i)
+            if (u[i] != VFalse) x0 = std::min(x0, P.X[i]), x1 = std::max(x1, P.X[i]), y0 = std::min(y0, P.Y[i]),
+                                y1 = std::max(y1, P.Y[i]);
+        Triangulate_1(u, 0, 2 * ((x1 - x0) + (y1 - y0)), 0);
+        r.sin_lados = modelo();
+        Triangulate_1(u, 0, 1e9, 0);
+        r.modelo = modelo();
+        if (base.empty()) base = r.modelo;
+        auto& Tr = Dibujo_Actual.Tr;
+        for (std::size_t k = 0; k < base.size() / 3; ++k)
+            Tr.V1[k] = base[3 * k], Tr.V2[k] = base[3 * k + 1], Tr.V3[k] = base[3 * k + 2];
+        MDT_Ordena_X(P.z, true);
+        r.ordenado = modelo();
+        reparto() = {};
+        return r;
+    };
+    const Pasos serie = pasos(1);
+    ASSERT_GT(serie.modelo.size(), 3u * 40000);
+    EXPECT_EQ(serie.sin_lados, serie.modelo);
+    EXPECT_GT(std::count_if(serie.copia_de.begin(), serie.copia_de.end(), [](std::int32_t c) { return c > 0; }), 300);
+    for (int hilos : {2, 3, 8}) {
+        const Pasos p = pasos(hilos);
+        EXPECT_EQ(p.orden, serie.orden) << hilos;
+        EXPECT_EQ(p.usables, serie.usables) << hilos;
+        EXPECT_EQ(p.cuenta, serie.cuenta) << hilos;
+        EXPECT_EQ(p.copia_de, serie.copia_de) << hilos;
+        EXPECT_EQ(p.sin_lados, p.modelo) << hilos;
+        EXPECT_EQ(canonicos(p.modelo), canonicos(serie.modelo)) << hilos;
+        EXPECT_EQ(p.ordenado, serie.ordenado) << hilos;
     }
 }
 

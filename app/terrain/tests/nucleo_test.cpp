@@ -194,7 +194,9 @@ std::vector<std::int32_t> filtro_de_referencia(const std::vector<double>& x, con
 // Grids (whole columns of equal X), turned grids, jittered near-copies,
 // exact copies, distances equal to the spacing, chains, unusable positions
 // and non-finite coordinates: the same positions go, replaced by the same
-// kept ones.
+// kept ones, in one sweep and with the list shared among threads (a chain
+// whose every decision turns on the one before runs across every range;
+// clusters of copies sit on the ranges' ends).
 TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
     struct Caso {
         const char* nombre;
@@ -222,6 +224,12 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
     };
     Nube cadena;
     for (int i = 0; i < 50; ++i) cadena.add(100 + 0.375 * i, 7 + 0.1 * (i % 3));
+    // Each point within the distance of the one before only: which of them
+    // go depends on the chain's start.
+    Nube cadena_larga;
+    for (int i = 0; i < 6000; ++i) cadena_larga.add(200 + 0.0009 * i, 7 + 0.0001 * (i % 2));
+    Nube montones;
+    for (int i = 0; i < 4000; ++i) montones.add(300 + 0.01 * (i / 25), 5 + 0.0002 * (i % 25));
     Nube raros = con_copias(rejilla(20, 20), 0.0008, 5);
     raros.add(NAN, 3);
     raros.add(500001, INFINITY);
@@ -234,6 +242,8 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
         {"uniforme", con_copias(uniforme(5000, 6, 100), 0.05, 6), 0.05},
         {"copias exactas, distancia 0", con_copias(rejilla(30, 30), 0, 7), 0},
         {"cadena", cadena, 0.5},
+        {"cadena larga", cadena_larga, 0.001},
+        {"montones", montones, 0.003},
         {"no finitos", raros, 0.001},
         {"distancia negativa", con_copias(rejilla(10, 10), 0, 8), -1},
     };
@@ -253,15 +263,23 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
             y.push_back(c.nube.y[o[k]]);
             quitado.push_back(k % 97 == 5);  // a few positions not usable
         }
-        std::vector<char> q_ref = quitado, q = quitado;
+        std::vector<char> q_ref = quitado;
         const auto quien_ref = filtro_de_referencia(x, y, q_ref, c.d);
-        std::vector<std::int32_t> quien;
-        filtra_repetidos(x, y, q, c.d, quien);
-        EXPECT_EQ(q, q_ref) << c.nombre;
-        EXPECT_EQ(quien, quien_ref) << c.nombre;
-        std::int32_t quitados = 0;
-        for (std::size_t k = 1; k < q.size(); ++k) quitados += q[k] && !quitado[k];
-        if (c.d >= 0) EXPECT_GT(quitados, 0) << c.nombre;
+        for (int hilos : {1, 3, 8}) {
+            reparto() = {hilos, 0, 0};
+            std::vector<char> q = quitado;
+            std::vector<std::int32_t> quien, vistos;
+            filtra_repetidos(x, y, q, c.d, quien, [&](std::int32_t l) { vistos.push_back(l); });
+            reparto() = {};
+            EXPECT_EQ(q, q_ref) << c.nombre << " " << hilos;
+            EXPECT_EQ(quien, quien_ref) << c.nombre << " " << hilos;
+            // Progress sees every position once, in order.
+            if (c.d >= 0) ASSERT_EQ(vistos.size(), x.size() - 1) << c.nombre << " " << hilos;
+            for (std::size_t k = 0; k < vistos.size(); ++k) ASSERT_EQ(vistos[k], std::int32_t(k + 1)) << c.nombre;
+            std::int32_t quitados = 0;
+            for (std::size_t k = 1; k < q.size(); ++k) quitados += q[k] && !quitado[k];
+            if (c.d >= 0) EXPECT_GT(quitados, 0) << c.nombre;
+        }
     }
 }
 
