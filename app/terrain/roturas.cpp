@@ -547,8 +547,8 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     const auto& Tr = Dibujo_Actual.Tr;
     const std::int32_t n = std::max(Tr.NoTri + 1, 0);
     const std::size_t ns = segmentos.size();
-    // The segments fuerza() leaves at once; an end without coordinates is
-    // left to the whole model.
+    // The segments fuerza() does not turn down at once; one with an end
+    // without coordinates is left to the whole model.
     const auto valido_seg = [&](std::size_t k) {
         const auto [a, b] = segmentos[k];
         return a >= 1 && b >= 1 && a <= np_ && b <= np_ && a != b;
@@ -715,6 +715,9 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
         auto& mia = de_zona[std::size_t(p)];
         mia.resize(pz);
+        // About two triangles a point, and the ring around the band.
+        for (std::size_t zz = 0; zz < pz; ++zz)
+            mia[zz].reserve(std::size_t(inicio_z[zz + 1] - inicio_z[zz]) * 5 / 2 / std::size_t(partes) + 64);
         for (std::size_t i = i0; i < i1; ++i) {
             const std::array<std::int32_t, 3> v = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
             std::int32_t g[3] = {-1, -1, -1}, zs[3];
@@ -781,8 +784,8 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             f.banda_ = banda.get();
             f.banda0_ = inicio_z[std::size_t(zz)];
             f.banda1_ = inicio_z[std::size_t(zz) + 1];
-            f.t_.resize(m0);
             f.t_.reserve(m0 + m0 / 2 + 64);
+            f.t_.resize(m0);
             f.ini_.assign(np + 1, 0);
             f.editada_.assign(np + 1, -1);
             for (std::size_t j = 0; j < m0; ++j) {
