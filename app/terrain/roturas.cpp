@@ -623,7 +623,9 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             rectas[k] = {px_[a], py_[a], ux, uy, l2 > 0 ? 1 / l2 : 0};
         }
     vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int p) {
-        auto& mia = cerca[std::size_t(p)];
+        // Filled apart and moved in at the end: the parts' vectors side by
+        // side would share cache lines.
+        std::vector<std::pair<std::int32_t, std::int32_t>> mia;
         for (std::size_t i = std::max<std::size_t>(i0, 1); i < i1; ++i) {
             const double x = px_[i], y = py_[i];
             if (!(x >= z.x0 && y >= z.y0 && x < z.x0 + double(z.nx) * z.lado && y < z.y0 + double(z.ny) * z.lado)) continue;
@@ -637,6 +639,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
                 if (dx * dx + dy * dy <= w2) mia.push_back({std::int32_t(i), s});
             }
         }
+        cerca[std::size_t(p)] = std::move(mia);
     });
     // Segments whose bands share a point force in one zone.
     std::vector<std::int32_t> raiz(ns);
@@ -713,8 +716,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     };
     std::vector<std::vector<std::vector<Entrada>>> de_zona(static_cast<std::size_t>(partes));
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
-        auto& mia = de_zona[std::size_t(p)];
-        mia.resize(pz);
+        std::vector<std::vector<Entrada>> mia(pz);
         // About two triangles a point, and the ring around the band.
         for (std::size_t zz = 0; zz < pz; ++zz)
             mia[zz].reserve(std::size_t(inicio_z[zz + 1] - inicio_z[zz]) * 5 / 2 / std::size_t(partes) + 64);
@@ -740,6 +742,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
                 mia[std::size_t(zs[q])].push_back(e);
             }
         }
+        de_zona[std::size_t(p)] = std::move(mia);
     });
     std::vector<std::size_t> inicio_t(pz + 1, 0);
     for (std::int32_t zz = 0; zz < nz; ++zz) {
@@ -815,7 +818,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
                 falla = true;
                 break;
             }
-            auto& h = hechos[std::size_t(zz)];
+            Hecho h;
             for (std::size_t j = 0; j < m0; ++j) {
                 const Tri& t = f.t_[j];
                 bool igual = t.vivo;
@@ -827,6 +830,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             }
             h.nuevos.assign(f.t_.begin() + std::ptrdiff_t(m0), f.t_.end());
             h.de_segmento = std::move(f.de_segmento_);
+            hechos[std::size_t(zz)] = std::move(h);
         }
     });
     if (falla) return nullptr;
