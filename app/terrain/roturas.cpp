@@ -3,6 +3,8 @@
 #include "app/terrain/roturas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
@@ -109,24 +111,38 @@ private:
 
 // ---- Forcing -------------------------------------------------------------
 
+// What anticipa() forced: the answer of each segment, the model's slots it
+// changed (their state at the end, in slot order) and the rebuilt triangles
+// in the order forcing one by one makes them.
+struct Forzador::Plan {
+    std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
+    std::vector<Resultado> resultados;
+    std::vector<std::pair<std::int32_t, Tri>> cambios;
+    std::vector<Tri> nuevos;
+};
+
 Forzador::Forzador() {
+    np_ = Dibujo_Actual.Pt.nPtos;
+    px_ = Dibujo_Actual.Pt.X.data();
+    py_ = Dibujo_Actual.Pt.Y.data();
+}
+
+Forzador::~Forzador() = default;
+
+std::int64_t Forzador::X(std::int32_t i) const { return escala_01mm(px_[i]); }
+std::int64_t Forzador::Y(std::int32_t i) const { return escala_01mm(py_[i]); }
+
+// The whole model: the triangles and the triangles around every point.
+void Forzador::prepara() {
+    if (listo_) return;
+    listo_ = true;
     const auto& Tr = Dibujo_Actual.Tr;
-    const auto& P = Dibujo_Actual.Pt;
-    np_ = P.nPtos;
     const std::int32_t n = std::max(Tr.NoTri + 1, 0);
-    xs_.resize(std::size_t(np_) + 1);
-    ys_.resize(std::size_t(np_) + 1);
+    const int partes = partes_de(std::size_t(std::max(n, np_)));
     // Room for the rebuilt triangles: growing the copy of a large model
     // would move all of it.
     t_.reserve(std::size_t(n) + std::size_t(n) / 8 + 64);
     t_.resize(std::size_t(n));
-    const int partes = partes_de(std::size_t(std::max(n, np_)));
-    vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = std::max<std::size_t>(i0, 1); i < i1; ++i) {
-            xs_[i] = escala_01mm(P.X[i]);
-            ys_[i] = escala_01mm(P.Y[i]);
-        }
-    });
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0; i < i1; ++i) t_[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i], true};
     });
@@ -190,26 +206,37 @@ Forzador::Forzador() {
     });
 }
 
+
 bool Forzador::valido(std::int32_t t) const {
     const auto& v = t_[t].v;
     return t_[t].vivo && triangulo_valido(v[0], v[1], v[2], np_);
 }
 
+bool Forzador::mio(std::int32_t v) const {
+    if (zona_ < 0) return true;
+    if (v >= 1 && v <= np_ && banda_[v] >= banda0_ && banda_[v] < banda1_) return true;
+    fuera_ = true;
+    return false;
+}
+
 std::span<const std::int32_t> Forzador::incidentes(std::int32_t v) const {
     // A view, not a copy: no caller edits the model while it goes over one.
-    if (const std::int32_t e = editada_[std::size_t(v)]; e >= 0) return extra_[std::size_t(e)];
-    return {inc_.data() + ini_[v], inc_.data() + ini_[v + 1]};
+    if (!mio(v)) return {};
+    const std::size_t k = lista(v);
+    if (const std::int32_t e = editada_[k]; e >= 0) return extra_[std::size_t(e)];
+    return {inc_.data() + ini_[k], inc_.data() + ini_[k + 1]};
 }
 
 std::vector<std::int32_t>& Forzador::incidentes_editables(std::int32_t v) {
-    std::int32_t& e = editada_[std::size_t(v)];
+    const std::size_t k = lista(v);
+    std::int32_t& e = editada_[k];
     if (e >= 0) return extra_[std::size_t(e)];
     e = std::int32_t(extra_.size());
-    return extra_.emplace_back(inc_.begin() + ini_[v], inc_.begin() + ini_[v + 1]);
+    return extra_.emplace_back(inc_.begin() + ini_[k], inc_.begin() + ini_[k + 1]);
 }
 
 int Forzador::orient(std::int32_t a, std::int32_t b, std::int32_t c) const {
-    return pred::orient2d(xs_[a], ys_[a], xs_[b], ys_[b], xs_[c], ys_[c]);
+    return pred::orient2d(X(a), Y(a), X(b), Y(b), X(c), Y(c));
 }
 
 std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) const {
@@ -221,7 +248,7 @@ std::int32_t Forzador::vecino(std::int32_t t, std::int32_t u, std::int32_t v) co
     return -1;
 }
 
-bool Forzador::es_lado(std::int32_t a, std::int32_t b) const {
+bool Forzador::lado(std::int32_t a, std::int32_t b) const {
     if (a < 1 || a > np_) return false;
     for (std::int32_t s : incidentes(a)) {
         if (!valido(s)) continue;
@@ -231,7 +258,38 @@ bool Forzador::es_lado(std::int32_t a, std::int32_t b) const {
     return false;
 }
 
+bool Forzador::es_lado(std::int32_t a, std::int32_t b) {
+    materializa();
+    return lado(a, b);
+}
+
+const std::vector<Forzador::Cruzado>& Forzador::cruzados() {
+    materializa();
+    return cruzados_;
+}
+
+// Leaves the work of anticipa(): the whole model, with the segments already
+// answered from it forced again one by one.
+void Forzador::materializa() {
+    if (plan_) {
+        const auto p = std::move(plan_);
+        prepara();
+        for (std::size_t k = 0; k < contestados_; ++k) fuerza_aqui(p->segmentos[k].first, p->segmentos[k].second);
+        contestados_ = 0;
+    }
+    prepara();
+}
+
 Forzador::Resultado Forzador::fuerza(std::int32_t a, std::int32_t b) {
+    if (plan_ && contestados_ < plan_->segmentos.size() && plan_->segmentos[contestados_] == std::pair{a, b}) {
+        cruzados_.clear();
+        return plan_->resultados[contestados_++];
+    }
+    materializa();
+    return fuerza_aqui(a, b);
+}
+
+Forzador::Resultado Forzador::fuerza_aqui(std::int32_t a, std::int32_t b) {
     cruzados_.clear();
     if (a < 1 || b < 1 || a > np_ || b > np_ || a == b) return Resultado::NoForzado;
     // Pieces between the model's vertices that lie on the segment.
@@ -253,7 +311,8 @@ Forzador::Camino Forzador::recorre(std::int32_t a, std::int32_t& b, std::int32_t
                                    std::vector<std::int32_t>& cruzados, std::vector<std::int32_t>& izq,
                                    std::vector<std::int32_t>& der) const {
     hasta = b;
-    if (es_lado(a, b)) return Camino::Lado;
+    if (!mio(a)) return Camino::NoForzado;
+    if (lado(a, b)) return Camino::Lado;
     // The triangle at a that the segment leaves a through.
     std::int32_t t0 = -1, L = -1, R = -1;
     for (std::int32_t s : incidentes(a)) {
@@ -265,8 +324,7 @@ Forzador::Camino Forzador::recorre(std::int32_t a, std::int32_t& b, std::int32_t
         if (orient(a, u, v) == 0) return Camino::NoForzado;  // degenerate model
         const int ou = orient(a, b, u), ov = orient(a, b, v);
         const auto delante = [&](std::int32_t p) {
-            return double(xs_[p] - xs_[a]) * double(xs_[b] - xs_[a]) +
-                       double(ys_[p] - ys_[a]) * double(ys_[b] - ys_[a]) >
+            return double(X(p) - X(a)) * double(X(b) - X(a)) + double(Y(p) - Y(a)) * double(Y(b) - Y(a)) >
                    0;
         };
         if (ou == 0 && delante(u)) {
@@ -288,12 +346,15 @@ Forzador::Camino Forzador::recorre(std::int32_t a, std::int32_t& b, std::int32_t
     cruzados.assign(1, t0);
     izq.assign({a, L});
     der.assign({a, R});
+    if (zona_ >= 0 && (!mio(L) || !mio(R))) return Camino::NoForzado;
     std::int32_t t = t0;
     for (;;) {
         const std::int32_t s = vecino(t, L, R);
         if (s < 0) return Camino::NoForzado;  // leaves the model through a gap or its edge
         cruzados.push_back(s);
         const auto& w = t_[s].v;
+        // In a zone, every corner of a crossed triangle is the zone's own.
+        if (zona_ >= 0 && (!mio(w[0]) || !mio(w[1]) || !mio(w[2]))) return Camino::NoForzado;
         const std::int32_t q = (w[0] != L && w[0] != R) ? w[0] : ((w[1] != L && w[1] != R) ? w[1] : w[2]);
         if (q == b) break;
         const int o = orient(a, b, q);
@@ -310,7 +371,10 @@ Forzador::Camino Forzador::recorre(std::int32_t a, std::int32_t& b, std::int32_t
             der.push_back(q);
         }
         t = s;
-        if (cruzados.size() > t_.size()) return Camino::NoForzado;
+        if (cruzados.size() > t_.size()) {
+            fuera_ = true;  // a zone holds fewer triangles than the whole model
+            return Camino::NoForzado;
+        }
     }
     izq.push_back(b);
     der.push_back(b);
@@ -330,51 +394,6 @@ Forzador::Resultado Forzador::tramo(std::int32_t a, std::int32_t b, std::int32_t
         return Resultado::Forzado;
     }
     return rehace(cruzados, izq, der, a, b) ? Resultado::Forzado : Resultado::NoForzado;
-}
-
-std::uint64_t Forzador::clave_cadenas(const std::vector<std::int32_t>& izq, const std::vector<std::int32_t>& der) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL;
-    const auto mezcla = [&](std::uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ULL;
-    };
-    for (const auto* c : {&izq, &der}) {
-        mezcla(c->size());
-        for (std::int32_t v : *c) mezcla(std::uint32_t(v));
-    }
-    return h;
-}
-
-void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos) {
-    // Only on the model as built: the walks read it from several threads.
-    if (!extra_.empty() || segmentos.size() < 2) return;
-    const int partes = std::min<int>(partes_de(t_.size()), int(segmentos.size()));
-    if (partes <= 1) return;
-    std::vector<std::vector<Relleno>> hechos(static_cast<std::size_t>(partes));
-    vlm::en_tramos(segmentos.size(), partes, [&](std::size_t i0, std::size_t i1, int p) {
-        std::vector<std::int32_t> cruzados;
-        for (std::size_t i = i0; i < i1; ++i) {
-            const auto [a, b] = segmentos[i];
-            if (a < 1 || b < 1 || a > np_ || b > np_ || a == b) continue;
-            std::int32_t desde = a;
-            for (int guarda = 0; guarda < 1000000 && desde != b; ++guarda) {
-                std::int32_t fin = b, hasta = b;
-                Relleno r;
-                const Camino c = recorre(desde, fin, hasta, cruzados, r.izq, r.der);
-                if (c == Camino::NoForzado) break;
-                if (c == Camino::Cavidad && cruzados.size() > 2) {
-                    r.vale = rellena(r.izq, r.der, desde, r.nuevos);
-                    hechos[std::size_t(p)].push_back(std::move(r));
-                }
-                desde = hasta;
-            }
-        }
-    });
-    for (auto& h : hechos)
-        for (auto& r : h) {
-            if (relleno_de_.emplace(clave_cadenas(r.izq, r.der), rellenos_.size()).second)
-                rellenos_.push_back(std::move(r));
-        }
 }
 
 void Forzador::cambia_diagonal(std::int32_t t1, std::int32_t t2, std::int32_t a, std::int32_t b) {
@@ -415,31 +434,38 @@ void Forzador::pon_incidente(std::int32_t v, std::int32_t t) {
 bool Forzador::rellena(const std::vector<std::int32_t>& izq, const std::vector<std::int32_t>& der, std::int32_t a,
                        std::vector<std::array<std::int32_t, 3>>& nuevos) const {
     nuevos.clear();
-    std::int64_t x0 = xs_[a], x1 = xs_[a], y0 = ys_[a], y1 = ys_[a];
-    for (const auto* c : {&izq, &der})
+    std::int64_t x0 = X(a), x1 = X(a), y0 = Y(a), y1 = Y(a);
+    std::vector<std::int64_t> cx, cy;
+    for (const auto* c : {&izq, &der}) {
         for (std::int32_t v : *c) {
-            x0 = std::min(x0, xs_[v]);
-            x1 = std::max(x1, xs_[v]);
-            y0 = std::min(y0, ys_[v]);
-            y1 = std::max(y1, ys_[v]);
+            x0 = std::min(x0, X(v));
+            x1 = std::max(x1, X(v));
+            y0 = std::min(y0, Y(v));
+            y1 = std::max(y1, Y(v));
         }
+    }
     if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) return false;
     for (const auto* c : {&izq, &der}) {
+        cx.resize(c->size());
+        cy.resize(c->size());
+        for (std::size_t k = 0; k < c->size(); ++k) cx[k] = X((*c)[k]), cy[k] = Y((*c)[k]);
+        const auto orienta = [&](std::size_t u, std::size_t w, std::size_t r) {
+            return pred::orient2d(cx[u], cy[u], cx[w], cy[w], cx[r], cy[r]);
+        };
         // Explicit stack of chain ranges [i, j].
         std::vector<std::pair<std::size_t, std::size_t>> pila{{0, c->size() - 1}};
         while (!pila.empty()) {
             const auto [i, j] = pila.back();
             pila.pop_back();
             if (j < i + 2) continue;
-            const std::int32_t p = (*c)[i], q = (*c)[j];
             std::size_t m = i + 1;
             for (std::size_t k = i + 2; k < j; ++k) {
-                std::int32_t u = p, w = q, r = (*c)[m];
-                if (orient(u, w, r) < 0) std::swap(u, w);
-                if (en_circulo(xs_[u], ys_[u], xs_[w], ys_[w], xs_[r], ys_[r], xs_[(*c)[k]], ys_[(*c)[k]]) > 0) m = k;
+                std::size_t u = i, w = j;
+                if (orienta(u, w, m) < 0) std::swap(u, w);
+                if (en_circulo(cx[u], cy[u], cx[w], cy[w], cx[m], cy[m], cx[k], cy[k]) > 0) m = k;
             }
-            if (orient(p, (*c)[m], q) == 0) return false;
-            nuevos.push_back({p, (*c)[m], q});
+            if (orienta(i, m, j) == 0) return false;
+            nuevos.push_back({(*c)[i], (*c)[m], (*c)[j]});
             pila.push_back({i, m});
             pila.push_back({m, j});
         }
@@ -449,22 +475,8 @@ bool Forzador::rellena(const std::vector<std::int32_t>& izq, const std::vector<s
 
 bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vector<std::int32_t>& izq,
                       const std::vector<std::int32_t>& der, std::int32_t a, std::int32_t) {
-    std::vector<std::array<std::int32_t, 3>> calculados;
-    const std::vector<std::array<std::int32_t, 3>>* nuevos = &calculados;
-    bool vale = false, hallado = false;
-    if (!relleno_de_.empty()) {
-        const auto it = relleno_de_.find(clave_cadenas(izq, der));
-        if (it != relleno_de_.end()) {
-            const Relleno& r = rellenos_[it->second];
-            if (r.izq == izq && r.der == der) {
-                hallado = true;
-                vale = r.vale;
-                nuevos = &r.nuevos;
-            }
-        }
-    }
-    if (!hallado) vale = rellena(izq, der, a, calculados);
-    if (!vale || nuevos->size() != cruzados.size()) return false;
+    std::vector<std::array<std::int32_t, 3>> nuevos;
+    if (!rellena(izq, der, a, nuevos) || nuevos.size() != cruzados.size()) return false;
     for (std::int32_t t : cruzados) {
         for (std::int32_t v : t_[t].v) quita_incidente(v, t);
         t_[t].vivo = false;
@@ -473,17 +485,376 @@ bool Forzador::rehace(const std::vector<std::int32_t>& cruzados, const std::vect
     const auto despues = [&](std::int32_t u, std::int32_t v) {
         return P.X[u] != P.X[v] ? P.X[u] > P.X[v] : u > v;
     };
-    for (auto w : *nuevos) {
+    for (auto w : nuevos) {
         // First the vertex latest in X, then the other two in X order.
         std::sort(w.begin(), w.end(), [&](std::int32_t u, std::int32_t v) { return despues(v, u); });
         const std::int32_t s = std::int32_t(t_.size());
         t_.push_back({{w[2], w[0], w[1]}, true});
+        if (zona_ >= 0) de_segmento_.push_back(segmento_);
         for (std::int32_t v : t_.back().v) pon_incidente(v, s);
     }
     return true;
 }
 
+
+// The segments and the points near each one, in square cells of the
+// segments' surroundings.
+struct Forzador::Zonas {
+    double x0 = 0, y0 = 0, lado = 1;
+    std::int64_t nx = 0, ny = 0;
+    std::vector<std::int32_t> inicio, lista;  // per cell: the segments whose band reaches it
+    double inverso = 1;  // 1 / lado
+    std::int64_t col(double x) const { return std::clamp<std::int64_t>(std::int64_t((x - x0) * inverso), 0, nx - 1); }
+    std::int64_t fil(double y) const { return std::clamp<std::int64_t>(std::int64_t((y - y0) * inverso), 0, ny - 1); }
+};
+
+// Forcing ahead by zones. A segment's walk reads only the lists around its
+// pieces' starts and the corners it passes, and changes only triangles whose
+// corners are all corners of the triangles it crossed. A zone holds every
+// triangle with a corner among its points, in slot order, so the lists of
+// its own points are whole and ordered as on the whole model; its walks
+// check that every point they read or change is its own (otherwise the zone
+// is given up, and with it the work ahead). No point belongs to two zones,
+// so no zone reads what another changes: each forcing its segments in order
+// changes the model as forcing all of them in order does. The triangles the
+// zones rebuild are put back in the order of the segments that made them.
+void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos) {
+    if (listo_ || plan_ || segmentos.size() < 2) return;
+    const std::int32_t n = std::max(Dibujo_Actual.Tr.NoTri + 1, 0);
+    const int partes = partes_de(std::size_t(std::max(n, np_)));
+    if (partes <= 1 || np_ < 3 || n < 2) return;
+    // The band around each segment whose points make its zone: a few times
+    // the mean spacing of the points; wider once if a walk needs more.
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (std::int32_t i = 1; i <= np_; ++i)
+        if (std::isfinite(px_[i]) && std::isfinite(py_[i])) {
+            x0 = std::min(x0, px_[i]), x1 = std::max(x1, px_[i]);
+            y0 = std::min(y0, py_[i]), y1 = std::max(y1, py_[i]);
+        }
+    if (!(x1 >= x0 && y1 >= y0)) return;
+    const double espacio = std::sqrt(std::max((x1 - x0) * (y1 - y0), 1e-6) / double(np_));
+    for (const double veces : {6.0, 16.0}) {
+        if (auto p = planifica(segmentos, partes, std::max(espacio * veces, 0.001))) {
+            plan_ = std::move(p);
+            contestados_ = 0;
+            return;
+        }
+    }
+}
+
+std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
+                                                    int partes, double w) {
+    const auto& Tr = Dibujo_Actual.Tr;
+    const std::int32_t n = std::max(Tr.NoTri + 1, 0);
+    const std::size_t ns = segmentos.size();
+    // The segments fuerza() does not turn down at once; one with an end
+    // without coordinates is left to the whole model.
+    const auto valido_seg = [&](std::size_t k) {
+        const auto [a, b] = segmentos[k];
+        return a >= 1 && b >= 1 && a <= np_ && b <= np_ && a != b;
+    };
+    for (std::size_t k = 0; k < ns; ++k) {
+        const auto [a, b] = segmentos[k];
+        if (valido_seg(k) &&
+            !(std::isfinite(px_[a]) && std::isfinite(py_[a]) && std::isfinite(px_[b]) && std::isfinite(py_[b])))
+            return nullptr;
+    }
+    // Square cells over the segments' bands, each with the segments whose
+    // band's box reaches it.
+    Zonas z;
+    {
+        double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY, largo = 0;
+        std::size_t validos = 0;
+        for (std::size_t k = 0; k < ns; ++k) {
+            if (!valido_seg(k)) continue;
+            const auto [a, b] = segmentos[k];
+            x0 = std::min({x0, px_[a], px_[b]}), x1 = std::max({x1, px_[a], px_[b]});
+            y0 = std::min({y0, py_[a], py_[b]}), y1 = std::max({y1, py_[a], py_[b]});
+            largo += std::hypot(px_[b] - px_[a], py_[b] - py_[a]);
+            ++validos;
+        }
+        if (validos == 0) return nullptr;
+        z.x0 = x0 - w, z.y0 = y0 - w;
+        const double ancho = x1 - x0 + 2 * w, alto = y1 - y0 + 2 * w;
+        z.lado = std::max(2 * w, largo / double(validos) / 8);
+        // Cells a segment's box covers, summed: long slanted segments cover
+        // many, so the cells grow until the lists stay small.
+        const auto entradas = [&] {
+            double suma = 0;
+            for (std::size_t k = 0; k < ns; ++k)
+                if (valido_seg(k)) {
+                    const auto [a, b] = segmentos[k];
+                    suma += (std::abs(px_[b] - px_[a]) / z.lado + 3) * (std::abs(py_[b] - py_[a]) / z.lado + 3);
+                }
+            return suma;
+        };
+        while ((ancho / z.lado + 1) * (alto / z.lado + 1) > 4e6 || entradas() > 16e6) z.lado *= 2;
+        z.inverso = 1 / z.lado;
+        z.nx = std::int64_t(ancho / z.lado) + 1;
+        z.ny = std::int64_t(alto / z.lado) + 1;
+        const auto celdas_de = [&](std::size_t k, auto&& f) {
+            const auto [a, b] = segmentos[k];
+            const std::int64_t c0 = z.col(std::min(px_[a], px_[b]) - w), c1 = z.col(std::max(px_[a], px_[b]) + w),
+                               r0 = z.fil(std::min(py_[a], py_[b]) - w), r1 = z.fil(std::max(py_[a], py_[b]) + w);
+            for (std::int64_t r = r0; r <= r1; ++r)
+                for (std::int64_t c = c0; c <= c1; ++c) f(std::size_t(r * z.nx + c));
+        };
+        z.inicio.assign(std::size_t(z.nx * z.ny) + 1, 0);
+        for (std::size_t k = 0; k < ns; ++k)
+            if (valido_seg(k)) celdas_de(k, [&](std::size_t c) { ++z.inicio[c + 1]; });
+        for (std::size_t c = 1; c < z.inicio.size(); ++c) z.inicio[c] += z.inicio[c - 1];
+        z.lista.resize(std::size_t(z.inicio.back()));
+        std::vector<std::int32_t> pos(z.inicio.begin(), z.inicio.end() - 1);
+        for (std::size_t k = 0; k < ns; ++k)
+            if (valido_seg(k)) celdas_de(k, [&](std::size_t c) { z.lista[std::size_t(pos[c]++)] = std::int32_t(k); });
+    }
+    // The points within the band of each segment, as (point, segment) in
+    // point order.
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> cerca(static_cast<std::size_t>(partes));
+    const double w2 = w * w;
+    struct Recta {
+        double ax, ay, ux, uy, inverso;  // a, b - a, 1 / |b - a|^2 (0 for a point)
+    };
+    std::vector<Recta> rectas(ns);
+    for (std::size_t k = 0; k < ns; ++k)
+        if (valido_seg(k)) {
+            const auto [a, b] = segmentos[k];
+            const double ux = px_[b] - px_[a], uy = py_[b] - py_[a], l2 = ux * ux + uy * uy;
+            rectas[k] = {px_[a], py_[a], ux, uy, l2 > 0 ? 1 / l2 : 0};
+        }
+    vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        // Filled apart and moved in at the end: the parts' vectors side by
+        // side would share cache lines.
+        std::vector<std::pair<std::int32_t, std::int32_t>> mia;
+        for (std::size_t i = std::max<std::size_t>(i0, 1); i < i1; ++i) {
+            const double x = px_[i], y = py_[i];
+            if (!(x >= z.x0 && y >= z.y0 && x < z.x0 + double(z.nx) * z.lado && y < z.y0 + double(z.ny) * z.lado)) continue;
+            const std::size_t k = std::size_t(z.fil(y) * z.nx + z.col(x));
+            for (std::int32_t q = z.inicio[k]; q < z.inicio[k + 1]; ++q) {
+                const std::int32_t s = z.lista[std::size_t(q)];
+                const Recta& r = rectas[std::size_t(s)];
+                const double vx = x - r.ax, vy = y - r.ay;
+                const double t = std::clamp((vx * r.ux + vy * r.uy) * r.inverso, 0.0, 1.0);
+                const double dx = vx - t * r.ux, dy = vy - t * r.uy;
+                if (dx * dx + dy * dy <= w2) mia.push_back({std::int32_t(i), s});
+            }
+        }
+        cerca[std::size_t(p)] = std::move(mia);
+    });
+    // Segments whose bands share a point force in one zone.
+    std::vector<std::int32_t> raiz(ns);
+    for (std::size_t k = 0; k < ns; ++k) raiz[k] = std::int32_t(k);
+    const auto busca = [&](std::int32_t k) {
+        while (raiz[std::size_t(k)] != k) k = raiz[std::size_t(k)] = raiz[std::size_t(raiz[std::size_t(k)])];
+        return k;
+    };
+    for (const auto& c : cerca)
+        for (std::size_t q = 1; q < c.size(); ++q)
+            if (c[q].first == c[q - 1].first) {
+                const std::int32_t u = busca(c[q].second), v = busca(c[q - 1].second);
+                if (u != v) raiz[std::size_t(std::max(u, v))] = std::min(u, v);
+            }
+    std::vector<std::int32_t> zona_de(ns, -1);
+    std::int32_t nz = 0;
+    for (std::size_t k = 0; k < ns; ++k)
+        if (valido_seg(k)) {
+            const std::int32_t r = busca(std::int32_t(k));
+            if (zona_de[std::size_t(r)] < 0) zona_de[std::size_t(r)] = nz++;
+            zona_de[k] = zona_de[std::size_t(r)];
+        }
+    // Each point near a segment belongs to its zone: the zones' points are
+    // numbered zone after zone, and banda[point] holds that number (-1 for
+    // the points of no zone).
+    std::unique_ptr<std::int32_t[]> banda(new std::int32_t[std::size_t(np_) + 1]);
+    vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int) {
+        std::fill(banda.get() + i0, banda.get() + i1, -1);
+    });
+    const std::size_t pz = std::size_t(nz);
+    std::vector<std::int32_t> desde_p(pz * std::size_t(partes + 1), 0);  // per (part, zone): count, then start
+    const auto en = [&](std::size_t p, std::int32_t zz) -> std::int32_t& { return desde_p[p * pz + std::size_t(zz)]; };
+    vlm::en_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int p) {
+        const auto& c = cerca[std::size_t(p)];
+        for (std::size_t q = 0; q < c.size(); ++q)
+            if (q == 0 || c[q].first != c[q - 1].first) ++en(std::size_t(p) + 1, zona_de[std::size_t(c[q].second)]);
+    });
+    std::vector<std::int32_t> inicio_z(pz + 1, 0);
+    {
+        std::int32_t suma = 0;
+        for (std::int32_t zz = 0; zz < nz; ++zz) {
+            inicio_z[std::size_t(zz)] = suma;
+            for (int p = 1; p <= partes; ++p) {
+                const std::int32_t k = en(std::size_t(p), zz);
+                en(std::size_t(p) - 1, zz) = suma;
+                suma += k;
+            }
+        }
+        inicio_z[pz] = suma;
+    }
+    std::vector<std::int32_t> puntos(std::size_t(inicio_z[pz]));
+    vlm::en_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int p) {
+        const auto& c = cerca[std::size_t(p)];
+        for (std::size_t q = 0; q < c.size(); ++q) {
+            if (q > 0 && c[q].first == c[q - 1].first) continue;
+            const std::int32_t i = c[q].first, g = en(std::size_t(p), zona_de[std::size_t(c[q].second)])++;
+            banda[std::size_t(i)] = g;
+            puntos[std::size_t(g)] = i;
+        }
+    });
+    cerca.clear();
+    cerca.shrink_to_fit();
+    std::vector<std::uint64_t> en_banda((std::size_t(np_) >> 6) + 1, 0);  // banda >= 0, one bit a point
+    for (std::int32_t i : puntos) en_banda[std::size_t(i) >> 6] |= std::uint64_t(1) << (i & 63);
+    std::vector<std::int32_t> zona_banda(puntos.size());
+    for (std::int32_t zz = 0; zz < nz; ++zz)
+        std::fill(zona_banda.begin() + inicio_z[std::size_t(zz)], zona_banda.begin() + inicio_z[std::size_t(zz) + 1], zz);
+    // The triangles with a corner in each zone, zone after zone and in slot
+    // order within each: the slot and the corners, a corner of the zone as
+    // -1 - its place among the zone's points.
+    struct Entrada {
+        std::int32_t slot;
+        std::array<std::int32_t, 3> c;
+    };
+    std::vector<std::vector<std::vector<Entrada>>> de_zona(static_cast<std::size_t>(partes));
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        std::vector<std::vector<Entrada>> mia(pz);
+        // About two triangles a point, and the ring around the band.
+        for (std::size_t zz = 0; zz < pz; ++zz)
+            mia[zz].reserve(std::size_t(inicio_z[zz + 1] - inicio_z[zz]) * 5 / 2 / std::size_t(partes) + 64);
+        for (std::size_t i = i0; i < i1; ++i) {
+            const std::array<std::int32_t, 3> v = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
+            std::int32_t g[3] = {-1, -1, -1}, zs[3];
+            int m = 0;
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t u = v[std::size_t(k)];
+                if (u >= 1 && u <= np_ && (en_banda[std::size_t(u) >> 6] >> (u & 63) & 1)) g[k] = banda[std::size_t(u)];
+            }
+            if (g[0] < 0 && g[1] < 0 && g[2] < 0) continue;
+            if (!triangulo_valido(v[0], v[1], v[2], np_)) continue;
+            std::int32_t z3[3];
+            for (int k = 0; k < 3; ++k) {
+                z3[k] = g[k] < 0 ? -1 : zona_banda[std::size_t(g[k])];
+                if (z3[k] >= 0 && std::find(zs, zs + m, z3[k]) == zs + m) zs[m++] = z3[k];
+            }
+            for (int q = 0; q < m; ++q) {
+                Entrada e{std::int32_t(i), v};
+                for (int k = 0; k < 3; ++k)
+                    if (z3[k] == zs[q]) e.c[std::size_t(k)] = -1 - (g[k] - inicio_z[std::size_t(zs[q])]);
+                mia[std::size_t(zs[q])].push_back(e);
+            }
+        }
+        de_zona[std::size_t(p)] = std::move(mia);
+    });
+    std::vector<std::size_t> inicio_t(pz + 1, 0);
+    for (std::int32_t zz = 0; zz < nz; ++zz) {
+        inicio_t[std::size_t(zz) + 1] = inicio_t[std::size_t(zz)];
+        for (const auto& d : de_zona) inicio_t[std::size_t(zz) + 1] += d[std::size_t(zz)].size();
+    }
+    std::vector<std::vector<std::int32_t>> segs_de(pz);
+    for (std::size_t k = 0; k < ns; ++k)
+        if (zona_de[k] >= 0) segs_de[std::size_t(zona_de[k])].push_back(std::int32_t(k));
+    // Each zone forced on its own, its segments in order; the largest first.
+    std::vector<std::int32_t> orden(pz);
+    for (std::int32_t zz = 0; zz < nz; ++zz) orden[std::size_t(zz)] = zz;
+    const auto tamaño = [&](std::int32_t zz) { return inicio_t[std::size_t(zz) + 1] - inicio_t[std::size_t(zz)]; };
+    std::stable_sort(orden.begin(), orden.end(), [&](std::int32_t u, std::int32_t v) { return tamaño(u) > tamaño(v); });
+    struct Hecho {
+        std::vector<std::pair<std::int32_t, Tri>> cambios;
+        std::vector<Tri> nuevos;
+        std::vector<std::int32_t> de_segmento;
+    };
+    std::vector<Hecho> hechos(pz);
+    auto plan = std::make_unique<Plan>();
+    plan->segmentos.assign(segmentos.begin(), segmentos.end());
+    plan->resultados.assign(ns, Resultado::NoForzado);
+    std::atomic<std::int32_t> siguiente{0};
+    std::atomic<bool> falla{false};
+    vlm::en_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int) {
+        for (std::int32_t q; !falla && (q = siguiente++) < nz;) {
+            const std::int32_t zz = orden[std::size_t(q)];
+            const std::int32_t* mios = puntos.data() + inicio_z[std::size_t(zz)];
+            std::vector<Entrada> e0;
+            e0.reserve(tamaño(zz));
+            for (auto& d : de_zona) {
+                auto& l = d[std::size_t(zz)];
+                e0.insert(e0.end(), l.begin(), l.end());
+                std::vector<Entrada>().swap(l);
+            }
+            const std::size_t m0 = tamaño(zz);
+            const std::size_t np = std::size_t(inicio_z[std::size_t(zz) + 1] - inicio_z[std::size_t(zz)]);
+            Forzador f;
+            f.listo_ = true;
+            f.zona_ = zz;
+            f.banda_ = banda.get();
+            f.banda0_ = inicio_z[std::size_t(zz)];
+            f.banda1_ = inicio_z[std::size_t(zz) + 1];
+            f.t_.reserve(m0 + m0 / 2 + 64);
+            f.t_.resize(m0);
+            f.ini_.assign(np + 1, 0);
+            f.editada_.assign(np + 1, -1);
+            for (std::size_t j = 0; j < m0; ++j) {
+                Tri& t = f.t_[j];
+                t.vivo = true;
+                for (int k = 0; k < 3; ++k) {
+                    const std::int32_t c = e0[j].c[std::size_t(k)];
+                    if (c < 0) ++f.ini_[std::size_t(-c)];
+                    t.v[std::size_t(k)] = c < 0 ? mios[-1 - c] : c;
+                }
+            }
+            for (std::size_t k = 1; k <= np; ++k) f.ini_[k] += f.ini_[k - 1];
+            f.inc_.resize(std::size_t(f.ini_[np]));
+            {
+                std::vector<std::int32_t> pos(f.ini_.begin(), f.ini_.end() - 1);
+                for (std::size_t j = 0; j < m0; ++j)
+                    for (std::int32_t c : e0[j].c)
+                        if (c < 0) f.inc_[std::size_t(pos[std::size_t(-1 - c)]++)] = std::int32_t(j);
+            }
+            for (std::int32_t k : segs_de[std::size_t(zz)]) {
+                f.segmento_ = k;
+                plan->resultados[std::size_t(k)] =
+                    f.fuerza_aqui(segmentos[std::size_t(k)].first, segmentos[std::size_t(k)].second);
+                if (f.fuera_) break;
+            }
+            if (f.fuera_) {
+                falla = true;
+                break;
+            }
+            Hecho h;
+            for (std::size_t j = 0; j < m0; ++j) {
+                const Tri& t = f.t_[j];
+                bool igual = t.vivo;
+                for (int k = 0; k < 3 && igual; ++k) {
+                    const std::int32_t c = e0[j].c[std::size_t(k)];
+                    igual = t.v[std::size_t(k)] == (c < 0 ? mios[-1 - c] : c);
+                }
+                if (!igual) h.cambios.push_back({e0[j].slot, t});
+            }
+            h.nuevos.assign(f.t_.begin() + std::ptrdiff_t(m0), f.t_.end());
+            h.de_segmento = std::move(f.de_segmento_);
+            hechos[std::size_t(zz)] = std::move(h);
+        }
+    });
+    if (falla) return nullptr;
+    // The rebuilt triangles in the order of their segments.
+    std::vector<std::size_t> desde(ns + 1, 0);
+    for (const auto& h : hechos) {
+        for (auto& c : h.cambios) plan->cambios.push_back(c);
+        for (std::int32_t k : h.de_segmento) ++desde[std::size_t(k) + 1];
+    }
+    for (std::size_t k = 1; k <= ns; ++k) desde[k] += desde[k - 1];
+    plan->nuevos.resize(desde[ns]);
+    for (const auto& h : hechos)
+        for (std::size_t j = 0; j < h.nuevos.size(); ++j) plan->nuevos[desde[std::size_t(h.de_segmento[j])]++] = h.nuevos[j];
+    std::sort(plan->cambios.begin(), plan->cambios.end(),
+              [](const auto& u, const auto& v) { return u.first < v.first; });
+    return plan;
+}
+
 void Forzador::escribe() {
+    if (plan_ && contestados_ == plan_->segmentos.size()) {
+        escribe_plan();
+        return;
+    }
+    materializa();
     // Survivors in their order, rebuilt triangles after them; slots with an
     // index of 0 or less are dropped. Each range of slots counts its
     // survivors first, so the ranges copy on threads to their places.
@@ -516,6 +887,56 @@ void Forzador::escribe() {
     MDT_Modificado();
 }
 
+// The work of anticipa() written into the drawing's arrays in place: the
+// changed slots rewritten, the survivors moved down over the dropped ones in
+// their order, the rebuilt triangles after them.
+void Forzador::escribe_plan() {
+    auto& Tr = Dibujo_Actual.Tr;
+    const auto p = std::move(plan_);
+    const std::size_t n = std::size_t(std::max(Tr.NoTri + 1, 0));
+    std::int32_t* a = Tr.V1.data();
+    std::int32_t* b = Tr.V2.data();
+    std::int32_t* c = Tr.V3.data();
+    for (const auto& [s, t] : p->cambios)
+        if (t.vivo) a[s] = t.v[0], b[s] = t.v[1], c[s] = t.v[2];
+    // The slots dropped: dead, or with an index of 0 or less.
+    const int partes = partes_de(n);
+    std::vector<std::vector<std::size_t>> fuera(static_cast<std::size_t>(partes));
+    vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int q) {
+        auto& f = fuera[std::size_t(q)];
+        auto k = std::lower_bound(p->cambios.begin(), p->cambios.end(), std::int32_t(i0),
+                                  [](const auto& u, std::int32_t s) { return u.first < s; });
+        for (std::size_t i = i0; i < i1; ++i) {
+            bool muerto = false;
+            if (k != p->cambios.end() && std::size_t(k->first) == i) muerto = !(k++)->second.vivo;
+            if (muerto || a[i] <= 0 || b[i] <= 0 || c[i] <= 0) f.push_back(i);
+        }
+    });
+    std::vector<std::size_t> quitados;
+    for (const auto& f : fuera) quitados.insert(quitados.end(), f.begin(), f.end());
+    std::size_t hasta = quitados.empty() ? n : quitados[0];
+    for (std::size_t j = 0; j < quitados.size(); ++j) {
+        const std::size_t i0 = quitados[j] + 1, i1 = j + 1 < quitados.size() ? quitados[j + 1] : n;
+        if (i1 <= i0) continue;
+        std::memmove(a + hasta, a + i0, (i1 - i0) * sizeof *a);
+        std::memmove(b + hasta, b + i0, (i1 - i0) * sizeof *b);
+        std::memmove(c + hasta, c + i0, (i1 - i0) * sizeof *c);
+        hasta += i1 - i0;
+    }
+    std::size_t m = hasta;
+    std::size_t vivos = 0;
+    for (const Tri& t : p->nuevos) vivos += t.vivo && t.v[0] > 0 && t.v[1] > 0 && t.v[2] > 0;
+    const std::size_t total = m + vivos;
+    const std::size_t tam = std::max<std::size_t>({total, Tr.V1.size(), 1});
+    for (auto* v : {&Tr.V1, &Tr.V2, &Tr.V3}) v->ReDimPreserve(std::int32_t(tam) - 1);
+    a = Tr.V1.data(), b = Tr.V2.data(), c = Tr.V3.data();
+    for (const Tri& t : p->nuevos)
+        if (t.vivo && t.v[0] > 0 && t.v[1] > 0 && t.v[2] > 0) a[m] = t.v[0], b[m] = t.v[1], c[m++] = t.v[2];
+    for (auto* v : {a, b, c}) std::fill(v + total, v + tam, 0);
+    Tr.NoTri = std::int32_t(total) - 1;
+    MDT_Modificado();
+}
+
 }  // namespace vlm::terreno
 
 using namespace vlm::terreno;
@@ -531,7 +952,6 @@ void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista) {
     try {
         const auto& P = Dibujo_Actual.Pt;
         Forzador f;
-        f.anticipa(pares_rotura());
         bool cambiado = false;
         n = 0;
         Lista.ReDim(0);

@@ -400,26 +400,39 @@ TEST_F(Roturas, IgualQueLaTriangulacionRestringidaDeCgal) {
     EXPECT_EQ(canonicos(t), canonicos(ref));
 }
 
-// The triangles around each point gathered on threads (more points than one
-// bucket of the sort holds), and the fills made ahead on threads from the
-// model as built, force the same model as one thread computing each fill
-// when it meets it: segments crossing each other (later ones meet regions
-// the earlier rebuilt), polylines whose segments share their ends, and
-// fills made ahead in another order than the forcing.
+// Forcing ahead on threads, zone by zone, gives the model one thread gives
+// forcing the segments one by one on the whole model, slot for slot:
+// segments crossing each other (later ones meet regions the earlier
+// rebuilt), polylines whose segments share their ends, the same segments
+// interleaved across polylines (the rebuilt triangles of several zones put
+// back in the segments' order), polylines whose surroundings touch, segments
+// along sides of the model, through model vertices and along collinear
+// points, one across a hole whose long triangles reach beyond the first
+// zones, and segments forced in another order than the one they were
+// given ahead in (forced again on the whole model).
 TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
-    Nube c = uniforme(70000, 17, 2000);
+    Nube c0 = uniforme(70000, 17, 2000), c;
+    // A hole of 150 m, beyond the polylines.
+    for (std::size_t i = 0; i < c0.x.size(); ++i)
+        if (std::hypot(c0.x[i] - 501000, c0.y[i] - 4501950) > 150) c.add(c0.x[i], c0.y[i], c0.z[i]);
+    // Collinear points on a row, and two points above and below one of them.
+    const std::int32_t fila = std::int32_t(c.x.size()) + 1;
+    for (int k = 0; k <= 12; ++k) c.add(500300 + 50 * k, 4501000.5, 101);
+    const std::int32_t arriba = std::int32_t(c.x.size()) + 1;
+    c.add(500500, 4501100.5, 102);
+    c.add(500500, 4500900.5, 102);
     pon_nube(c);
     Triangulate_1(todos_usables(), 0, 1e6, -1);
     MDT_Compacta_Triangulos();
     const u_Triangulos modelo = Dibujo_Actual.Tr;
     std::mt19937 g(9);
     const std::int32_t n = std::int32_t(c.x.size());
-    Segs al_azar, encadenados;
+    Segs al_azar, encadenados, intercalados, juntos, lados, vertices, hueco;
     for (int k = 0; k < 40; ++k) {
         const std::int32_t p = std::int32_t(g() % c.x.size()) + 1, q = std::int32_t(g() % c.x.size()) + 1;
         if (p != q) al_azar.push_back({p, q});
     }
-    // Polylines across the square, each vertex the point nearest a step.
+    // The point nearest (x, y) from the square's corner.
     const auto cerca = [&](double x, double y) {
         std::int32_t m = 1;
         double d = 1e300;
@@ -429,53 +442,113 @@ TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
         }
         return m;
     };
-    for (int l = 0; l < 6; ++l) {
-        std::int32_t antes = cerca(50, 150 + 300 * l);
-        for (int k = 1; k <= 8; ++k) {
-            const std::int32_t p = cerca(50 + 235 * k, 150 + 300 * l + 90 * std::sin(k + l));
-            if (p != antes) encadenados.push_back({antes, p});
+    const auto polilinea = [&](double x0, double y0, double paso, int tramos, double onda, int fase) {
+        Segs s;
+        std::int32_t antes = cerca(x0, y0);
+        for (int k = 1; k <= tramos; ++k) {
+            const std::int32_t p = cerca(x0 + paso * k, y0 + onda * std::sin(k + fase));
+            if (p != antes) s.push_back({antes, p});
             antes = p;
         }
+        return s;
+    };
+    std::vector<Segs> lineas;
+    for (int l = 0; l < 6; ++l) {
+        lineas.push_back(polilinea(50, 150 + 300 * l, 235, 8, 90, l));
+        encadenados.insert(encadenados.end(), lineas.back().begin(), lineas.back().end());
     }
     ASSERT_GT(encadenados.size(), 40u);
+    for (std::size_t k = 0; k < 8; ++k)
+        for (const auto& l : lineas)
+            if (k < l.size()) intercalados.push_back(l[k]);
+    // Two polylines 12 m apart (closer than their surroundings) and one
+    // crossing both, beside a polyline far from them.
+    for (const Segs& l : {polilinea(100, 1200, 150, 5, 0, 0), polilinea(100, 1212, 150, 5, 0, 0),
+                          polilinea(400, 1100, 0.001, 1, 0, 0), polilinea(1200, 200, 120, 5, 30, 2)})
+        juntos.insert(juntos.end(), l.begin(), l.end());
+    juntos.push_back({cerca(350, 1150), cerca(360, 1260)});
+    // Sides of the model, some of them one after the other, and a segment
+    // from the end of one.
+    for (std::int32_t k = 0; k < 30; ++k) {
+        const std::int32_t t = (k * 2311) % (modelo.NoTri + 1);
+        lados.push_back({modelo.V1[t], modelo.V2[t]});
+        if (k % 3 == 0) lados.push_back({modelo.V2[t], modelo.V3[t]});
+        if (k % 5 == 0) lados.push_back({modelo.V3[t], cerca(1000, 1000)});
+    }
+    // Across one side of the model each: the two triangles beside it swap
+    // their diagonal.
+    Segs diagonales;
+    for (std::int32_t k = 0; k < 30; ++k) {
+        const std::int32_t t = (k * 4567 + 11) % (modelo.NoTri + 1);
+        const std::int32_t u = modelo.V1[t], v = modelo.V2[t], w = modelo.V3[t];
+        for (std::int32_t s = 0; s <= modelo.NoTri; ++s) {
+            const std::int32_t q[3] = {modelo.V1[s], modelo.V2[s], modelo.V3[s]};
+            if (s == t || std::count(q, q + 3, v) == 0 || std::count(q, q + 3, w) == 0) continue;
+            for (std::int32_t x : q)
+                if (x != v && x != w) diagonales.push_back({u, x});
+            break;
+        }
+    }
+    // Along the row (through each of its points), across it through one of
+    // them, and from the row's middle outwards.
+    vertices = {{fila, fila + 12}, {arriba, arriba + 1}, {fila + 6, cerca(900, 1500)}, {cerca(100, 900), fila + 3}};
+    hueco = {{cerca(800, 1950), cerca(1200, 1950)}, {cerca(1000, 1780), cerca(1000, 1999)}, {cerca(200, 300), cerca(700, 400)}};
     struct Caso {
         const char* nombre;
         Segs segs;
-        bool al_reves;  // fills made ahead from the segments in reverse order
+        bool al_reves;  // forced ahead from the segments in reverse order
+        bool son_lados;  // no segment crosses another or a model vertex: each forced one is a side
     };
-    const Caso casos[] = {{"al azar", al_azar, false},
-                          {"encadenados", encadenados, false},
-                          {"encadenados al revés", encadenados, true}};
+    const Caso casos[] = {{"al azar", al_azar, false, false},
+                          {"encadenados", encadenados, false, true},
+                          {"intercalados", intercalados, false, true},
+                          {"juntos", juntos, false, false},
+                          {"lados", lados, false, false},
+                          {"vértices", vertices, false, false},
+                          {"hueco", hueco, false, false},
+                          {"diagonales", diagonales, false, false},
+                          {"encadenados al revés", encadenados, true, true}};
     for (const auto& caso : casos) {
+        struct Forzado {
+            std::vector<int> r;
+            u_Triangulos tr;
+            bool adelantado = false;
+        };
         const auto fuerza = [&](int hilos) {
             Dibujo_Actual.Tr = modelo;
             reparto() = {hilos, 1, 0};
-            std::vector<int> r;
+            Forzado h;
             {
                 Forzador f;
                 Segs antes = caso.segs;
                 if (caso.al_reves) std::reverse(antes.begin(), antes.end());
                 f.anticipa(antes);
-                for (auto [p, q] : caso.segs) r.push_back(int(f.fuerza(p, q)));
+                for (auto [p, q] : caso.segs) h.r.push_back(int(f.fuerza(p, q)));
+                h.adelantado = f.adelantado();
                 f.escribe();
             }
             reparto() = {};
-            return std::make_pair(r, Dibujo_Actual.Tr);
+            h.tr = Dibujo_Actual.Tr;
+            return h;
         };
         const auto serie = fuerza(1);
         const auto hilos = fuerza(4);
-        EXPECT_EQ(hilos.first, serie.first) << caso.nombre;
-        EXPECT_TRUE(hilos.second == serie.second) << caso.nombre;
-        EXPECT_FALSE(serie.second == modelo) << caso.nombre << ": the segments changed the model";
+        EXPECT_FALSE(serie.adelantado) << caso.nombre;
+        if (std::string(caso.nombre) != "hueco") {
+            EXPECT_EQ(hilos.adelantado, !caso.al_reves) << caso.nombre;
+        }
+        EXPECT_EQ(hilos.r, serie.r) << caso.nombre;
+        EXPECT_TRUE(hilos.tr == serie.tr) << caso.nombre;
+        EXPECT_FALSE(serie.tr == modelo) << caso.nombre << ": the segments changed the model";
         const auto tri = [](const u_Triangulos& t) {
             std::vector<std::int32_t> v;
             for (std::int32_t k = 0; k <= t.NoTri; ++k) v.insert(v.end(), {t.V1[k], t.V2[k], t.V3[k]});
             return v;
         };
-        EXPECT_EQ(canonicos(tri(hilos.second)), canonicos(tri(serie.second))) << caso.nombre;
-        Dibujo_Actual.Tr = hilos.second;
-        for (std::size_t k = 0; k < caso.segs.size(); ++k) {
-            if (serie.first[k] == int(Forzador::Resultado::Forzado) && caso.nombre != std::string("al azar")) {
+        EXPECT_EQ(canonicos(tri(hilos.tr)), canonicos(tri(serie.tr))) << caso.nombre;
+        Dibujo_Actual.Tr = hilos.tr;
+        for (std::size_t k = 0; k < caso.segs.size() && caso.son_lados; ++k) {
+            if (serie.r[k] == int(Forzador::Resultado::Forzado)) {
                 EXPECT_TRUE(es_lado(caso.segs[k].first, caso.segs[k].second)) << caso.nombre << " " << k;
             }
         }
