@@ -38,39 +38,109 @@ bool capa_encendida(std::int32_t c) {
 }  // namespace
 
 // The usable points in square cells, so the points on a segment are looked
-// for only in the cells it passes through.
+// for only in the cells it passes through. Only the cells of the segments
+// given are filled (a few thousand segments against millions of points):
+// `junto_a` is asked of those segments only.
 class Celdas {
 public:
-    explicit Celdas(const VArray<VBool>& usables) {
+    Celdas(const VArray<VBool>& usables, const VArray<std::int32_t>& inicios, const VArray<std::int32_t>& finales,
+           std::int32_t n) {
         const auto& P = Dibujo_Actual.Pt;
-        std::vector<std::int32_t> pts;
-        double x1 = -INFINITY, y1 = -INFINITY;
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-            if (!usable(usables, i) || !std::isfinite(P.X[i]) || !std::isfinite(P.Y[i])) continue;
-            pts.push_back(i);
-            x0_ = std::min(x0_, P.X[i]);
-            y0_ = std::min(y0_, P.Y[i]);
-            x1 = std::max(x1, P.X[i]);
-            y1 = std::max(y1, P.Y[i]);
+        const std::size_t np = P.nPtos > 0 ? std::size_t(P.nPtos) : 0;
+        const auto vale = [&](std::size_t i) {
+            return usable(usables, std::int32_t(i)) && std::isfinite(P.X[i]) && std::isfinite(P.Y[i]);
+        };
+        // The grid as the usable points give it: their count and extent.
+        const int partes = partes_de(np);
+        struct Extension {
+            double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            std::size_t n = 0;
+        };
+        std::vector<Extension> ex(static_cast<std::size_t>(partes));
+        vlm::en_tramos(np, partes, [&](std::size_t d, std::size_t h, int k) {
+            Extension e;
+            for (std::size_t i = d + 1; i <= h; ++i) {
+                if (!vale(i)) continue;
+                ++e.n;
+                e.x0 = std::min(e.x0, P.X[i]);
+                e.y0 = std::min(e.y0, P.Y[i]);
+                e.x1 = std::max(e.x1, P.X[i]);
+                e.y1 = std::max(e.y1, P.Y[i]);
+            }
+            ex[std::size_t(k)] = e;
+        });
+        Extension t;
+        for (const Extension& e : ex) {
+            t.n += e.n;
+            t.x0 = std::min(t.x0, e.x0);
+            t.y0 = std::min(t.y0, e.y0);
+            t.x1 = std::max(t.x1, e.x1);
+            t.y1 = std::max(t.y1, e.y1);
         }
-        if (pts.empty()) return;
-        const double w = x1 - x0_, h = y1 - y0_, n = double(pts.size());
-        lado_ = std::max({std::sqrt(w * h / n), std::max(w, h) / n, 1e-300});
-        while ((std::floor(w / lado_) + 1) * (std::floor(h / lado_) + 1) > 4 * n + 16) lado_ *= 1.5;
+        if (t.n == 0) return;
+        x0_ = t.x0;
+        y0_ = t.y0;
+        const double w = t.x1 - x0_, h = t.y1 - y0_, cuantos = double(t.n);
+        lado_ = std::max({std::sqrt(w * h / cuantos), std::max(w, h) / cuantos, 1e-300});
+        while ((std::floor(w / lado_) + 1) * (std::floor(h / lado_) + 1) > 4 * cuantos + 16) lado_ *= 1.5;
         nx_ = std::int64_t(std::floor(w / lado_)) + 1;
         ny_ = std::int64_t(std::floor(h / lado_)) + 1;
-        inicio_.assign(std::size_t(nx_ * ny_) + 1, 0);
-        for (std::int32_t i : pts) ++inicio_[celda(P.X[i], P.Y[i]) + 1];
+        // The cells the segments pass through, in ascending order.
+        const std::size_t nc = std::size_t(nx_ * ny_);
+        std::vector<std::uint64_t> marca((nc + 63) / 64, 0);
+        const auto en_rango = [&](std::int32_t i) { return i >= 1 && std::size_t(i) <= np; };
+        for (std::int32_t s = 1; s <= n && s < std::int32_t(inicios.vec().size()) && s < std::int32_t(finales.vec().size());
+             ++s) {
+            const std::int32_t a = inicios.vec()[std::size_t(s)], b = finales.vec()[std::size_t(s)];
+            if (!en_rango(a) || !en_rango(b)) continue;
+            celdas_de(P.X[a], P.Y[a], P.X[b], P.Y[b], [&](std::size_t k) { marca[k >> 6] |= std::uint64_t{1} << (k & 63); });
+        }
+        for (std::size_t w64 = 0; w64 < marca.size(); ++w64)
+            for (std::uint64_t m = marca[w64]; m != 0; m &= m - 1)
+                celdas_.push_back(w64 * 64 + std::size_t(__builtin_ctzll(m)));
+        if (celdas_.empty()) return;
+        // The points of those cells, each part in the points' order, so a
+        // cell lists its points in ascending order.
+        std::vector<std::vector<std::int32_t>> suyos(static_cast<std::size_t>(partes));
+        vlm::en_tramos(np, partes, [&](std::size_t d, std::size_t h, int k) {
+            auto& v = suyos[std::size_t(k)];
+            for (std::size_t i = d + 1; i <= h; ++i) {
+                if (!vale(i)) continue;
+                const std::size_t c = celda(P.X[i], P.Y[i]);
+                if (marca[c >> 6] >> (c & 63) & 1) v.push_back(std::int32_t(i));
+            }
+        });
+        inicio_.assign(celdas_.size() + 1, 0);
+        for (const auto& v : suyos)
+            for (std::int32_t i : v) ++inicio_[indice(celda(P.X[i], P.Y[i])) + 1];
         for (std::size_t k = 1; k < inicio_.size(); ++k) inicio_[k] += inicio_[k - 1];
-        puntos_.resize(pts.size());
+        puntos_.resize(std::size_t(inicio_.back()));
         std::vector<std::int32_t> pos(inicio_.begin(), inicio_.end() - 1);
-        for (std::int32_t i : pts) puntos_[pos[celda(P.X[i], P.Y[i])]++] = i;
+        for (const auto& v : suyos)
+            for (std::int32_t i : v) puntos_[std::size_t(pos[indice(celda(P.X[i], P.Y[i]))]++)] = i;
     }
 
     // Every point of the cells the segment passes through, and of the rows
     // beside them (for rounding), once each.
     template <class F>
     void junto_a(double xa, double ya, double xb, double yb, F&& f) const {
+        celdas_de(xa, ya, xb, yb, [&](std::size_t c) {
+            const auto it = std::lower_bound(celdas_.begin(), celdas_.end(), c);
+            if (it == celdas_.end() || *it != c) return;
+            const std::size_t k = std::size_t(it - celdas_.begin());
+            for (std::int32_t q = inicio_[k]; q < inicio_[k + 1]; ++q) f(puntos_[std::size_t(q)]);
+        });
+    }
+
+private:
+    double x0_ = INFINITY, y0_ = INFINITY, lado_ = 1;
+    std::int64_t nx_ = 0, ny_ = 0;
+    std::vector<std::size_t> celdas_;  // the filled cells, ascending
+    std::vector<std::int32_t> inicio_, puntos_;
+
+    // The cells a segment passes through and the rows beside them, by column.
+    template <class G>
+    void celdas_de(double xa, double ya, double xb, double yb, G&& g) const {
         if (nx_ == 0 || !std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xb) || !std::isfinite(yb)) return;
         if (xb < xa) {
             std::swap(xa, xb);
@@ -88,18 +158,12 @@ public:
             }
             const std::int64_t r0 = std::max<std::int64_t>(fil(ylo) - 1, 0);
             const std::int64_t r1 = std::min<std::int64_t>(fil(yhi) + 1, ny_ - 1);
-            for (std::int64_t r = r0; r <= r1; ++r) {
-                const std::size_t k = std::size_t(r * nx_ + c);
-                for (std::int32_t q = inicio_[k]; q < inicio_[k + 1]; ++q) f(puntos_[std::size_t(q)]);
-            }
+            for (std::int64_t r = r0; r <= r1; ++r) g(std::size_t(r * nx_ + c));
         }
     }
-
-private:
-    double x0_ = INFINITY, y0_ = INFINITY, lado_ = 1;
-    std::int64_t nx_ = 0, ny_ = 0;
-    std::vector<std::int32_t> inicio_, puntos_;
-
+    std::size_t indice(std::size_t c) const {
+        return std::size_t(std::lower_bound(celdas_.begin(), celdas_.end(), c) - celdas_.begin());
+    }
     std::int64_t col(double x) const {
         return std::clamp<std::int64_t>(std::int64_t(std::clamp((x - x0_) / lado_, -1.0, double(nx_))), 0, nx_ - 1);
     }
@@ -1125,7 +1189,7 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                   const VArray<VBool>& usables) {
     try {
         const auto& P = Dibujo_Actual.Pt;
-        const Celdas celdas(usables);
+        const Celdas celdas(usables, inicios, finales, n);
         std::vector<std::int32_t> ni{0}, nf{0};
         const std::int32_t N = progreso(n, 100);
         std::vector<std::int32_t> cand;

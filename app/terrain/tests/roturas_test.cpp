@@ -157,11 +157,18 @@ TEST_F(Roturas, PartidasEnRejillaComoElRecorridoDeTodosLosPuntos) {
         }
         esperado.push_back({x, y});
     }
-    Rotura_lados(n, a, b, u);
-    Segs obtenido;
-    for (std::int32_t s = 1; s <= n; ++s) obtenido.push_back({a[s], b[s]});
-    EXPECT_EQ(obtenido, esperado);
-    EXPECT_GT(obtenido.size(), 300u);
+    // One thread, and the cells filled on several.
+    for (const int hilos : {1, 3, 8}) {
+        reparto() = {hilos, 0, 0};
+        VArray<std::int32_t> ca = a, cb = b;
+        std::int32_t cn = n;
+        Rotura_lados(cn, ca, cb, u);
+        reparto() = {};
+        Segs obtenido;
+        for (std::int32_t s = 1; s <= cn; ++s) obtenido.push_back({ca[s], cb[s]});
+        EXPECT_EQ(obtenido, esperado) << hilos << " threads";
+        EXPECT_GT(obtenido.size(), 300u);
+    }
 }
 
 TEST_F(Roturas, PolSanea) {
