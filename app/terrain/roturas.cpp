@@ -87,7 +87,8 @@ public:
         ny_ = std::int64_t(std::floor(h / lado_)) + 1;
         // The cells the segments pass through, in ascending order.
         const std::size_t nc = std::size_t(nx_ * ny_);
-        std::vector<std::uint64_t> marca((nc + 63) / 64, 0);
+        marca_.assign((nc + 63) / 64, 0);
+        auto& marca = marca_;
         const auto en_rango = [&](std::int32_t i) { return i >= 1 && std::size_t(i) <= np; };
         for (std::int32_t s = 1; s <= n && s < std::int32_t(inicios.vec().size()) && s < std::int32_t(finales.vec().size());
              ++s) {
@@ -95,39 +96,45 @@ public:
             if (!en_rango(a) || !en_rango(b)) continue;
             celdas_de(P.X[a], P.Y[a], P.X[b], P.Y[b], [&](std::size_t k) { marca[k >> 6] |= std::uint64_t{1} << (k & 63); });
         }
-        for (std::size_t w64 = 0; w64 < marca.size(); ++w64)
-            for (std::uint64_t m = marca[w64]; m != 0; m &= m - 1)
-                celdas_.push_back(w64 * 64 + std::size_t(__builtin_ctzll(m)));
-        if (celdas_.empty()) return;
+        // A filled cell's place among them: the marks before its word, then
+        // those before it in the word.
+        antes_.resize(marca.size());
+        std::int32_t llenas = 0;
+        for (std::size_t w64 = 0; w64 < marca.size(); ++w64) {
+            antes_[w64] = llenas;
+            llenas += std::int32_t(__builtin_popcountll(marca[w64]));
+        }
+        if (llenas == 0) return;
         // The points of those cells, each part in the points' order, so a
         // cell lists its points in ascending order.
-        std::vector<std::vector<std::int32_t>> suyos(static_cast<std::size_t>(partes));
+        // (the cell's place, the point)
+        std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> suyos(static_cast<std::size_t>(partes));
         vlm::en_tramos(np, partes, [&](std::size_t d, std::size_t h, int k) {
             auto& v = suyos[std::size_t(k)];
             for (std::size_t i = d + 1; i <= h; ++i) {
                 if (!vale(i)) continue;
                 const std::size_t c = celda(P.X[i], P.Y[i]);
-                if (marca[c >> 6] >> (c & 63) & 1) v.push_back(std::int32_t(i));
+                if (marca[c >> 6] >> (c & 63) & 1) v.emplace_back(std::int32_t(indice(c)), std::int32_t(i));
             }
         });
-        inicio_.assign(celdas_.size() + 1, 0);
+        inicio_.assign(std::size_t(llenas) + 1, 0);
         for (const auto& v : suyos)
-            for (std::int32_t i : v) ++inicio_[indice(celda(P.X[i], P.Y[i])) + 1];
+            for (const auto& [k, i] : v) ++inicio_[std::size_t(k) + 1];
         for (std::size_t k = 1; k < inicio_.size(); ++k) inicio_[k] += inicio_[k - 1];
         puntos_.resize(std::size_t(inicio_.back()));
         std::vector<std::int32_t> pos(inicio_.begin(), inicio_.end() - 1);
         for (const auto& v : suyos)
-            for (std::int32_t i : v) puntos_[std::size_t(pos[indice(celda(P.X[i], P.Y[i]))]++)] = i;
+            for (const auto& [k, i] : v) puntos_[std::size_t(pos[std::size_t(k)]++)] = i;
     }
 
     // Every point of the cells the segment passes through, and of the rows
     // beside them (for rounding), once each.
     template <class F>
     void junto_a(double xa, double ya, double xb, double yb, F&& f) const {
+        if (inicio_.empty()) return;
         celdas_de(xa, ya, xb, yb, [&](std::size_t c) {
-            const auto it = std::lower_bound(celdas_.begin(), celdas_.end(), c);
-            if (it == celdas_.end() || *it != c) return;
-            const std::size_t k = std::size_t(it - celdas_.begin());
+            if (!(marca_[c >> 6] >> (c & 63) & 1)) return;
+            const std::size_t k = indice(c);
             for (std::int32_t q = inicio_[k]; q < inicio_[k + 1]; ++q) f(puntos_[std::size_t(q)]);
         });
     }
@@ -135,7 +142,8 @@ public:
 private:
     double x0_ = INFINITY, y0_ = INFINITY, lado_ = 1;
     std::int64_t nx_ = 0, ny_ = 0;
-    std::vector<std::size_t> celdas_;  // the filled cells, ascending
+    std::vector<std::uint64_t> marca_;  // a bit per cell: filled
+    std::vector<std::int32_t> antes_;   // filled cells before each word of marca_
     std::vector<std::int32_t> inicio_, puntos_;
 
     // The cells a segment passes through and the rows beside them, by column.
@@ -162,7 +170,8 @@ private:
         }
     }
     std::size_t indice(std::size_t c) const {
-        return std::size_t(std::lower_bound(celdas_.begin(), celdas_.end(), c) - celdas_.begin());
+        const std::uint64_t bajo = (std::uint64_t{1} << (c & 63)) - 1;
+        return std::size_t(antes_[c >> 6]) + std::size_t(__builtin_popcountll(marca_[c >> 6] & bajo));
     }
     std::int64_t col(double x) const {
         return std::clamp<std::int64_t>(std::int64_t(std::clamp((x - x0_) / lado_, -1.0, double(nx_))), 0, nx_ - 1);
