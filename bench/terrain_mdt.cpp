@@ -29,6 +29,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/terreno.h"
 #include "bench/lienzo_nulo.h"
+#include "bench/memoria_proceso.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/roturas.h"
@@ -433,30 +434,10 @@ const Levantamiento& levantamiento() {
     return r;
 }
 
-// The process's resident memory (VmRSS) and its peak (VmHWM) in bytes; the
-// peak starts again from the current size after reinicia_pico().
-struct Residente {
-    long long actual = 0, pico = 0;
-};
-Residente residente() {
-    Residente r;
-    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
-        char linea[256];
-        long long kb = 0;
-        while (std::fgets(linea, sizeof linea, f)) {
-            if (std::sscanf(linea, "VmRSS: %lld", &kb) == 1) r.actual = kb * 1024;
-            if (std::sscanf(linea, "VmHWM: %lld", &kb) == 1) r.pico = kb * 1024;
-        }
-        std::fclose(f);
-    }
-    return r;
-}
-void reinicia_pico() {
-    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
+// The process's resident memory and its peak, which starts again from the
+// current size after reinicia_pico().
+vlm::bench::Residente residente() { return vlm::bench::Memoria_Residente(); }
+void reinicia_pico() { vlm::bench::Reinicia_Pico_Residente(); }
 long long g_rss_sin_dibujo = 0, g_rss_dibujo = 0;  // resident before and after the drawing is loaded
 std::map<std::string, long long> g_rss_pico;      // resident peak during each pipeline step
 

@@ -34,6 +34,7 @@
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
+#include "bench/malla_lidar.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace gdi = vlm::platform;
@@ -55,32 +56,15 @@ struct Mundo {
         Instala_Primitivas();
         auto& D = Dibujo_Actual;
         auto& P = D.Pt;
-        const int n = Lado * Lado;
-        P.nPtos = n;
-        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
-        P.CapaP.ReDim(n);
-        for (int j = 0; j < Lado; ++j)
-            for (int i = 0; i < Lado; ++i) {
-                const auto k = static_cast<std::size_t>(j * Lado + i + 1);
-                P.X[k] = i, P.Y[k] = j, P.z[k] = altura(i, j), P.CapaP[k] = 1;
-            }
+        vlm::bench::Malla_Lidar(Lado, [&](std::size_t k, int i, int j) {
+            P.X[k] = i, P.Y[k] = j, P.z[k] = altura(i, j), P.CapaP[k] = 1;
+        });
         auto& C = D.Cp;
         C.nocap = 1;
         C.Capas.ReDim(1);
         C.Capas[1].Nombre = "Puntos";
         C.Capas[1].activa = VTrue;
         C.Capas[1].Color = 0x00FFFF;
-        auto& T = D.Tr;
-        const int nt = 2 * (Lado - 1) * (Lado - 1);
-        T.NoTri = nt - 1;
-        T.V1.ReDim(nt - 1), T.V2.ReDim(nt - 1), T.V3.ReDim(nt - 1);
-        std::size_t t = 0;
-        for (int j = 0; j + 1 < Lado; ++j)
-            for (int i = 0; i + 1 < Lado; ++i) {
-                const std::int32_t a = j * Lado + i + 1;
-                T.V1[t] = a, T.V2[t] = a + 1, T.V3[t] = a + Lado + 1, ++t;
-                T.V1[t] = a, T.V2[t] = a + Lado + 1, T.V3[t] = a + Lado, ++t;
-            }
         D.Pun.DibujaPtos = 1;
         D.Pun.Tamaño = 2;
         D.Tri.DibujarCurvado = 1, D.Tri.EstiloCurvas = 1, D.Tri.Contorno = 2;
@@ -258,16 +242,10 @@ struct Mundo_Lidar {
         Instala_Primitivas();
         auto& D = Dibujo_Actual;
         auto& P = D.Pt;
-        const int n = Lado_Lidar * Lado_Lidar;
-        P.nPtos = n;
-        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
-        P.CapaP.ReDim(n);
-        for (int j = 0; j < Lado_Lidar; ++j)
-            for (int i = 0; i < Lado_Lidar; ++i) {
-                const auto k = static_cast<std::size_t>(j * Lado_Lidar + i + 1);
-                P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
-                P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
-            }
+        vlm::bench::Malla_Lidar(Lado_Lidar, [&](std::size_t k, int i, int j) {
+            P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
+            P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
+        });
         auto& C = D.Cp;
         C.nocap = 5;
         C.Capas.ReDim(5);
@@ -277,17 +255,6 @@ struct Mundo_Lidar {
             C.Capas[c].activa = VTrue;
             C.Capas[c].Color = colores[c - 1];
         }
-        auto& T = D.Tr;
-        const std::int64_t nt = 2LL * (Lado_Lidar - 1) * (Lado_Lidar - 1);
-        T.NoTri = static_cast<std::int32_t>(nt - 1);
-        T.V1.ReDim(T.NoTri), T.V2.ReDim(T.NoTri), T.V3.ReDim(T.NoTri);
-        std::size_t t = 0;
-        for (int j = 0; j + 1 < Lado_Lidar; ++j)
-            for (int i = 0; i + 1 < Lado_Lidar; ++i) {
-                const std::int32_t a = j * Lado_Lidar + i + 1;
-                T.V1[t] = a, T.V2[t] = a + 1, T.V3[t] = a + Lado_Lidar + 1, ++t;
-                T.V1[t] = a, T.V2[t] = a + Lado_Lidar + 1, T.V3[t] = a + Lado_Lidar, ++t;
-            }
         D.Pun.DibujaPtos = 1;
         D.Pun.Tamaño = 2;
         D.Pun.EstiloColor = 1;
