@@ -763,7 +763,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
         }
         inicio_z[pz] = suma;
     }
-    std::vector<std::int32_t> puntos(std::size_t(inicio_z[pz]));
+    std::vector<std::int32_t> puntos(static_cast<std::size_t>(inicio_z[pz]));
     vlm::en_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int p) {
         const auto& c = cerca[std::size_t(p)];
         for (std::size_t q = 0; q < c.size(); ++q) {
