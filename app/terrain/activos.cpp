@@ -438,7 +438,9 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
             return;
         }
         // Numeric order of X (equal X: by point index).
-        const auto o = orden_radix(std::span<const std::uint64_t>(claves, m), 64, partes);
+        // Written whole by the sort: not cleared first.
+        const auto o = std::make_unique_for_overwrite<std::int32_t[]>(m);
+        orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes);
         orden.ReDim(std::int32_t(m));
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
             for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];
