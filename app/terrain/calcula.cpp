@@ -289,7 +289,15 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
     {
         const auto k = std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(n));
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+            // The corners' values are read at random: asked for some
+            // triangles ahead, so more reads wait for memory at once.
+            constexpr std::size_t kAntes = 16;
             for (std::size_t i = i0; i < i1; ++i) {
+                if (i + kAntes < i1)
+                    for (int c = 0; c < 3; ++c) {
+                        const std::int32_t j = V[c][i + kAntes];
+                        if (j >= 0 && j < std::int32_t(v.size())) __builtin_prefetch(v.data() + j);
+                    }
                 t[i] = {{V[0][i], V[1][i], V[2][i]}};
                 k[i] = clave_double((valor(V[0][i]) + valor(V[1][i]) + valor(V[2][i])) / 3);
             }
@@ -298,7 +306,9 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
                     std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes);
     }
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+        constexpr std::size_t kAntes = 16;
         for (std::size_t i = i0; i < i1; ++i) {
+            if (i + kAntes < i1) __builtin_prefetch(&t[std::size_t(o[i + kAntes])]);
             const Esquinas& e = t[std::size_t(o[i])];
             V[0][i] = e.v[0];
             V[1][i] = e.v[1];
