@@ -291,7 +291,19 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     const std::span<double> x(xa.get(), std::size_t(n) + 1), y(ya.get(), std::size_t(n) + 1);
     std::vector<char> quitado(static_cast<std::size_t>(n) + 1);
     vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t i0, std::size_t i1, int) {
+        // The points are read at random: asked for some places ahead, so
+        // more reads wait for memory at once.
+        constexpr std::size_t kAntes = 16;
         for (std::size_t i = i0 + 1; i <= i1; ++i) {
+            if (i + kAntes <= i1) {
+                const std::int32_t j = orden[i + kAntes];
+                if (j >= 0 && j < std::int32_t(P.X.size()) && j < std::int32_t(P.Y.size()) &&
+                    j < std::int32_t(P.CapaP.size())) {
+                    __builtin_prefetch(P.X.data() + j);
+                    __builtin_prefetch(P.Y.data() + j);
+                    __builtin_prefetch(P.CapaP.data() + j);
+                }
+            }
             x[i] = P.X[orden[i]];
             y[i] = P.Y[orden[i]];
             quitado[i] = !punto_activo(orden[i]);
@@ -438,7 +450,9 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
             return;
         }
         // Numeric order of X (equal X: by point index).
-        const auto o = orden_radix(std::span<const std::uint64_t>(claves, m), 64, partes);
+        // Written whole by the sort: not cleared first.
+        const auto o = std::make_unique_for_overwrite<std::int32_t[]>(m);
+        orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes);
         orden.ReDim(std::int32_t(m));
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
             for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];

@@ -274,38 +274,47 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
     const auto valor = [&](std::int32_t i) { return (i >= 0 && i < std::int32_t(v.size())) ? v[i] : 0.0; };
     const std::int32_t n = Tr.NoTri + 1;
     // Keys, sort and moves over ranges of triangles on threads on large
-    // models: the same stable order.
+    // models: the same stable order. The pass that makes the keys also
+    // copies each triangle's corners side by side, so the moves read one
+    // place per triangle and write the arrays where they are (slots past
+    // the count keep their values). Every buffer is written before it is
+    // read: none is cleared first.
     const int partes = partes_de(std::size_t(n));
-    std::vector<std::int32_t> o;
+    struct Esquinas {
+        std::int32_t v[3];
+    };
+    const auto t = std::make_unique_for_overwrite<Esquinas[]>(std::size_t(n));
+    const auto o = std::make_unique_for_overwrite<std::int32_t[]>(std::size_t(n));
+    std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
     {
-        // Every key is written before it is read: not cleared first.
         const auto k = std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(n));
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
-            for (std::size_t i = i0; i < i1; ++i)
-                k[i] = clave_double((valor(Tr.V1[i]) + valor(Tr.V2[i]) + valor(Tr.V3[i])) / 3);
+            // The corners' values are read at random: asked for some
+            // triangles ahead, so more reads wait for memory at once.
+            constexpr std::size_t kAntes = 16;
+            for (std::size_t i = i0; i < i1; ++i) {
+                if (i + kAntes < i1)
+                    for (int c = 0; c < 3; ++c) {
+                        const std::int32_t j = V[c][i + kAntes];
+                        if (j >= 0 && j < std::int32_t(v.size())) __builtin_prefetch(v.data() + j);
+                    }
+                t[i] = {{V[0][i], V[1][i], V[2][i]}};
+                k[i] = clave_double((valor(V[0][i]) + valor(V[1][i]) + valor(V[2][i])) / 3);
+            }
         });
-        o = orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)), 64, partes);
+        orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
+                    std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes);
     }
-    // The three arrays gathered in one pass into new ones that take their
-    // places (slots past the count keep their values); the new ones are
-    // made at once, each on a thread of its own.
-    VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
-    std::vector<std::int32_t> a[3];
-    vlm::en_tramos(3, partes > 1 ? 3 : 1, [&](std::size_t c0, std::size_t c1, int) {
-        for (std::size_t c = c0; c < c1; ++c) {
-            a[c].resize(V[c]->size());
-            std::copy(V[c]->begin() + n, V[c]->end(), a[c].begin() + n);
-        }
-    });
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+        constexpr std::size_t kAntes = 16;
         for (std::size_t i = i0; i < i1; ++i) {
-            const auto j = std::size_t(o[i]);
-            a[0][i] = (*V[0])[j];
-            a[1][i] = (*V[1])[j];
-            a[2][i] = (*V[2])[j];
+            if (i + kAntes < i1) __builtin_prefetch(&t[std::size_t(o[i + kAntes])]);
+            const Esquinas& e = t[std::size_t(o[i])];
+            V[0][i] = e.v[0];
+            V[1][i] = e.v[1];
+            V[2][i] = e.v[2];
         }
     });
-    for (int c = 0; c < 3; ++c) V[c]->vec().swap(a[c]);
     MDT_Modificado();
     finaliza();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <atomic>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 #include <unordered_set>
@@ -135,18 +136,80 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
         a.swap(b);
     }
 }
+
+// Sorts m records of `de` whose keys differ only in their low `sh` bits and
+// whose equal keys are in position order already, writing their positions
+// to o; `de` and `aux` (m records) are both worked over. The records are
+// spread by the next bits over about as many buckets as records, so most
+// buckets hold one record or none and a small one takes an insertion; a
+// bucket that gathers many goes one level down, and bits all the records
+// share are passed over without moving them. `cuenta` holds
+// 2^bit_width(m) + 1 counts.
+template <class T, class Clave, class Pos>
+void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Clave& clave, const Pos& pos,
+                 std::uint32_t* cuenta) {
+    constexpr std::size_t kPocos = 32;
+    for (;;) {
+        if (m <= kPocos || sh == 0) {
+            // Equal keys are in order: an insertion by key alone keeps them.
+            if (sh > 0)
+                for (std::size_t j = 1; j < m; ++j) {
+                    const T r = de[j];
+                    std::size_t q = j;
+                    for (; q > 0 && clave(de[q - 1]) > clave(r); --q) de[q] = de[q - 1];
+                    de[q] = r;
+                }
+            for (std::size_t j = 0; j < m; ++j) o[j] = pos(de[j]);
+            return;
+        }
+        const int d = std::min(sh, int(std::bit_width(m)) - 1);
+        const int s = sh - d;
+        const std::uint64_t mask = (std::uint64_t{1} << d) - 1;
+        const std::size_t nc = std::size_t{1} << d;
+        std::fill(cuenta, cuenta + nc + 1, 0);
+        for (std::size_t j = 0; j < m; ++j) ++cuenta[(clave(de[j]) >> s) & mask];
+        if (cuenta[(clave(de[0]) >> s) & mask] == m) {
+            sh = s;  // one bucket holds them all: the next bits
+            continue;
+        }
+        for (std::size_t c = 1; c < nc; ++c) cuenta[c] += cuenta[c - 1];
+        cuenta[nc] = std::uint32_t(m);
+        // Backwards, each bucket filled from its end: the same stable order,
+        // and cuenta[c] is then where bucket c starts.
+        for (std::size_t j = m; j-- > 0;) aux[--cuenta[(clave(de[j]) >> s) & mask]] = de[j];
+        std::vector<std::uint32_t> abajo;
+        for (std::size_t c = 0; c < nc; ++c) {
+            const std::size_t b = cuenta[c], e = cuenta[c + 1];
+            if (e - b == 1) {
+                o[b] = pos(aux[b]);
+            } else if (e - b > 1) {
+                // A small bucket never counts: it may take these counts.
+                if (e - b > kPocos) abajo.resize((std::size_t{1} << std::bit_width(e - b)) + 1);
+                ordena_cubo(aux + b, de + b, o + b, e - b, s, clave, pos, e - b > kPocos ? abajo.data() : cuenta);
+            }
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits, int partes) {
+    std::vector<std::int32_t> o(claves.size());
+    orden_radix(claves, std::span<std::int32_t>(o), bits, partes);
+    return o;
+}
+
+void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> o, int bits, int partes) {
     const std::size_t n = claves.size();
-    std::vector<std::int32_t> o(n);
+    if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
     if (bits <= 32) {
         // Key and position in one word.
         std::vector<std::uint64_t> a(n);
         for (std::size_t i = 0; i < n; ++i) a[i] = (claves[i] << 32) | std::uint32_t(i);
         radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
-        return o;
+        return;
     }
     struct R {
         std::uint64_t k;
@@ -158,12 +221,14 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
         for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
         radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
-        return o;
+        return;
     }
     // Many wide keys: one pass spreads the records, in order, over buckets
     // of the keys' top bits above the smallest one (a bucket fits the
-    // caches), then each bucket is sorted by key and position, on threads.
-    // The order is the same: by key, equal keys by position.
+    // caches), then each bucket is sorted on its own, on threads. When the
+    // keys' range and the positions fit one word together, the records are
+    // that word (half the memory moved). The order is the same: by key,
+    // equal keys by position.
     const int P = std::max(partes, 1);
     std::vector<std::uint64_t> minimos(std::size_t(P), ~std::uint64_t{0}), maximos(std::size_t(P), 0);
     vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
@@ -173,8 +238,7 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
     });
     const std::uint64_t k0 = *std::min_element(minimos.begin(), minimos.end());
     const std::uint64_t rango = *std::max_element(maximos.begin(), maximos.end()) - k0;
-    int sig = 0;
-    while (sig < 64 && (rango >> sig) != 0) ++sig;
+    const int sig = int(std::bit_width(rango));
     constexpr int kDig = 12;
     const int sh = std::max(sig - kDig, 0);
     const std::size_t nc = (std::size_t(rango >> sh)) + 1;
@@ -194,20 +258,38 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
         }
     }
     cubo[nc] = s;
-    // Every record is written by the spread: not cleared first.
-    const auto a = std::make_unique_for_overwrite<R[]>(n);
-    vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
-        std::size_t* c = pos.data() + nc * std::size_t(p);
-        for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = {claves[i], std::int32_t(i)};
-    });
-    vlm::en_tramos(nc, P, [&](std::size_t d0, std::size_t d1, int) {
-        for (std::size_t d = d0; d < d1; ++d) {
-            std::sort(a.get() + cubo[d], a.get() + cubo[d + 1],
-                      [](const R& x, const R& y) { return x.k < y.k || (x.k == y.k && x.i < y.i); });
-            for (std::size_t i = cubo[d]; i < cubo[d + 1]; ++i) o[i] = a[i].i;
-        }
-    });
-    return o;
+    const auto reparte = [&]<class T>(auto hace, auto clave, auto posicion) {
+        const auto a = std::make_unique_for_overwrite<T[]>(n);
+        vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* c = pos.data() + nc * std::size_t(p);
+            for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = hace(claves[i] - k0, i);
+        });
+        vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int) {
+            const auto primero = [&](std::size_t i) {
+                return std::size_t(std::lower_bound(cubo.begin(), cubo.begin() + std::ptrdiff_t(nc), i) - cubo.begin());
+            };
+            const std::size_t d0 = primero(i0), d1 = primero(i1);
+            std::size_t mayor = 1;
+            for (std::size_t d = d0; d < d1; ++d) mayor = std::max(mayor, cubo[d + 1] - cubo[d]);
+            const auto aux = std::make_unique_for_overwrite<T[]>(mayor);
+            std::vector<std::uint32_t> cuenta((std::size_t{1} << std::bit_width(mayor)) + 1);
+            for (std::size_t d = d0; d < d1; ++d)
+                ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], cubo[d + 1] - cubo[d], sh, clave,
+                            posicion, cuenta.data());
+        });
+    };
+    // The key's bits below the bucket's, then the position: one word that
+    // orders as key and position do.
+    const int ib = int(std::bit_width(n));
+    if (sh + ib <= 64) {
+        const std::uint64_t bajos = (std::uint64_t{1} << sh) - 1, im = (std::uint64_t{1} << ib) - 1;
+        reparte.template operator()<std::uint64_t>(
+            [&](std::uint64_t k, std::size_t i) { return ((k & bajos) << ib) | i; },
+            [&](std::uint64_t w) { return w >> ib; }, [&](std::uint64_t w) { return std::int32_t(w & im); });
+    } else {
+        reparte.template operator()<R>([](std::uint64_t k, std::size_t i) { return R{k, std::int32_t(i)}; },
+                                       [](const R& r) { return r.k; }, [](const R& r) { return r.i; });
+    }
 }
 
 namespace {

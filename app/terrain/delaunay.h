@@ -75,6 +75,10 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
 // Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
 // low bits of the keys are significant; `partes` threads share each pass.
 std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits = 64, int partes = 1);
+// The same order written to `orden` (as many as the keys; every one is
+// written, so it need not be cleared first).
+void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> orden, int bits = 64,
+                 int partes = 1);
 // The key of a double that orders as the double does.
 std::uint64_t clave_double(double v);
 

@@ -1,6 +1,8 @@
 // The fast build end to end, and the choice of method.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <random>
 #include <thread>
 
@@ -303,6 +305,21 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
     };
     const Pasos serie = pasos(1);
     ASSERT_GT(serie.modelo.size(), 3u * 40000);
+    {
+        // The slot order itself: the triangles by the mean X of their
+        // corners, equal means by slot (the grid gives many).
+        const auto& X = Dibujo_Actual.Pt.X;
+        const auto media = [&](std::size_t k) { return (X[base[3 * k]] + X[base[3 * k + 1]] + X[base[3 * k + 2]]) / 3; };
+        std::vector<std::size_t> t(base.size() / 3);
+        std::iota(t.begin(), t.end(), std::size_t{0});
+        std::stable_sort(t.begin(), t.end(), [&](std::size_t a, std::size_t b) { return media(a) < media(b); });
+        std::vector<std::int32_t> esperado;
+        for (std::size_t k : t) esperado.insert(esperado.end(), {base[3 * k], base[3 * k + 1], base[3 * k + 2]});
+        EXPECT_EQ(serie.ordenado, esperado);
+        std::size_t empates = 0;
+        for (std::size_t k = 1; k < t.size(); ++k) empates += media(t[k]) == media(t[k - 1]) ? 1 : 0;
+        EXPECT_GT(empates, 100u);
+    }
     EXPECT_EQ(serie.sin_lados, serie.modelo);
     EXPECT_GT(std::count_if(serie.copia_de.begin(), serie.copia_de.end(), [](std::int32_t c) { return c > 0; }), 300);
     for (int hilos : {2, 3, 8}) {

@@ -56,21 +56,31 @@ TEST(Radix, OrdenEstableDeMuchasClavesAnchas) {
     std::mt19937_64 g(8);
     std::uniform_real_distribution<double> x(500000, 501581);
     const std::size_t n = 400000;
-    for (int caso = 0; caso < 4; ++caso) {
+    for (int caso = 0; caso < 8; ++caso) {
         std::vector<std::uint64_t> k(n);
         for (auto& c : k) {
             switch (caso) {
-            case 0: c = clave_double(x(g)); break;              // coordinates of a survey
-            case 1: c = g(); break;                             // every bit
-            case 2: c = g() % 700 * 0x0123456789ull; break;     // few values, many ties
-            default: c = (g() % 16 == 0) ? g() : 12345; break;  // nearly all in one bucket
+            case 0: c = clave_double(x(g)); break;                               // coordinates of a survey
+            case 1: c = g(); break;                                              // every bit
+            case 2: c = g() % 700 * 0x0123456789ull; break;                      // few values, many ties
+            case 3: c = (g() % 16 == 0) ? g() : 12345; break;                    // nearly all in one bucket
+            case 4: c = clave_double(std::round(x(g) * 100) / 100); break;       // centimetres: ties among near keys
+            case 5: c = (g() % 1000 == 0) ? ~0ull : clave_double(x(g)); break;   // a few far keys crowd the rest
+            case 6: c = g() >> 7; break;                                         // key and position fill one word
+            default: c = g() >> 6; break;                                        // one bit more than fits
             }
         }
         std::vector<std::int32_t> esperado(n);
         std::iota(esperado.begin(), esperado.end(), 0);
         std::stable_sort(esperado.begin(), esperado.end(), [&](std::int32_t a, std::int32_t b) { return k[a] < k[b]; });
         for (int partes : {1, 6}) EXPECT_EQ(orden_radix(k, 64, partes), esperado) << caso << " " << partes;
+        // Written into the caller's buffer, whatever it held.
+        std::vector<std::int32_t> o(n, 7);
+        orden_radix(k, std::span<std::int32_t>(o), 64, 3);
+        EXPECT_EQ(o, esperado) << caso;
     }
+    std::vector<std::int32_t> corto(n - 1);
+    EXPECT_THROW(orden_radix(std::vector<std::uint64_t>(n), std::span<std::int32_t>(corto)), std::invalid_argument);
 }
 
 struct Caso {
