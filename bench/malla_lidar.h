@@ -5,6 +5,7 @@
 // a cell, in row order.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "app/core/model/estado.h"
 
@@ -31,5 +32,20 @@ inline void Malla_Lidar(int lado, Punto&& punto) {
             T.V1[t] = a, T.V2[t] = a + lado + 1, T.V3[t] = a + lado, ++t;
         }
 }
+
+// The five layers of their own colours the LiDAR drawings file their points
+// on, in squares of 200 columns and rows (Capa_Lidar).
+inline void Capas_Lidar() {
+    auto& C = Dibujo_Actual.Cp;
+    C.nocap = 5;
+    C.Capas.ReDim(5);
+    const std::int32_t colores[5] = {0x00FFFF, 0x00FF00, 0xFF8000, 0x8080FF, 0xFFFFFF};
+    for (int c = 1; c <= 5; ++c) {
+        C.Capas[c].Nombre = "Capa" + std::to_string(c);
+        C.Capas[c].activa = VTrue;
+        C.Capas[c].Color = colores[c - 1];
+    }
+}
+inline std::int16_t Capa_Lidar(int i, int j) { return static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5); }
 
 }  // namespace vlm::bench

@@ -120,17 +120,9 @@ void lidar() {
     vlm::bench::Malla_Lidar(Lado_Lidar, [&](std::size_t k, int i, int j) {
         P.Nmb[k].clear(), P.Codigo[k].clear();
         P.X[k] = 0.5 * i, P.Y[k] = 0.5 * j, P.z[k] = altura(0.5 * i, 0.5 * j);
-        P.CapaP[k] = static_cast<std::int16_t>(1 + (i / 200 + j / 200) % 5);
+        P.CapaP[k] = vlm::bench::Capa_Lidar(i, j);
     });
-    auto& C = D.Cp;
-    C.nocap = 5;
-    C.Capas.ReDim(5);
-    const std::int32_t colores[5] = {0x00FFFF, 0x00FF00, 0xFF8000, 0x8080FF, 0xFFFFFF};
-    for (int c = 1; c <= 5; ++c) {
-        C.Capas[c].Nombre = "Capa" + std::to_string(c);
-        C.Capas[c].activa = VTrue;
-        C.Capas[c].Color = colores[c - 1];
-    }
+    vlm::bench::Capas_Lidar();
     D.Cn.NoPoli = 0;
     D.TeX.NoTex = 0;
     D.Pun.DibujaPtos = 1;
