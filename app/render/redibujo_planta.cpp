@@ -2,6 +2,7 @@
 #include "app/render/vista_3d_orden.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -375,12 +376,16 @@ void Tras_Redibujo(std::function<void()> f) {
     else if (f) f();
 }
 
-void Redibujo_Aplazado_Espera() {
+bool Redibujo_Aplazado_Espera(int ms) {
+    QElapsedTimer reloj;
+    reloj.start();
     while (aplazado) {
+        if (reloj.elapsed() > ms) return false;
         if (aplazado->teselas) aplazado->teselas->Espera(5);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (aplazado && !aplazado->en_paso) avanza();  // whatever the notices did not bring yet
     }
+    return true;
 }
 
 void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {

@@ -39,8 +39,8 @@ void Redibujo_Aplazado_Abandona();
 // Runs f at the end of the running redraw put off (never if abandoned), or
 // now when none runs.
 void Tras_Redibujo(std::function<void()> f);
-// Lets events through until it has ended.
-void Redibujo_Aplazado_Espera();
+// Lets events through until it has ended; false when it has not after ms.
+bool Redibujo_Aplazado_Espera(int ms = 60000);
 
 // Installs the full redraw (Dibuja_Entidades), the colour bands and the fast
 // contours behind the plan-view service.

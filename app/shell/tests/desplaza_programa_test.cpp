@@ -4,6 +4,7 @@
 // stands for a large one by lowering the tiles' threshold.
 #include "app/shell/tests/programa_comun.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -122,7 +123,7 @@ TEST_F(Desplaza_Programa, PanShowsTheMovedPictureAtOnceAndEndsAsAFullRedraw) {
         // of the area lies over its picture).
         const QImage mostrada = area().grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage provisional = *q;
-        Redibujo_Aplazado_Espera();
+        ASSERT_TRUE(Redibujo_Aplazado_Espera());
         const QImage hecho = imagen();
         const QImage luego = area().grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(mostrada.size(), provisional.size());
@@ -179,7 +180,7 @@ TEST_F(Desplaza_Programa, ALaterPanOrZoomAbandonsTheStaleTiles) {
                         malos += ahora->pixel(x, y) != mostrada.pixel(o);
             EXPECT_EQ(malos, 0);
         }
-        Redibujo_Aplazado_Espera();
+        ASSERT_TRUE(Redibujo_Aplazado_Espera());
         const QImage hecho = imagen();
         EXPECT_EQ(distintos(hecho, completo()), 0);
     }
@@ -192,7 +193,10 @@ TEST_F(Desplaza_Programa, TheDrawingMayChangeWhileTheTilesArePainted) {
     arrastra({25, -35});
     auto& D = Dibujo_Actual;
     int rondas = 0;
+    QElapsedTimer reloj;
+    reloj.start();
     while (Redibujo_Aplazado_En_Curso()) {
+        ASSERT_LT(reloj.elapsed(), 60000) << "the tiles never finished";
         auto x = D.Pt.X, y = D.Pt.Y;
         for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) x[i] += 0.5, y[i] -= 0.25;
         D.Pt.X = std::move(x), D.Pt.Y = std::move(y);
@@ -203,7 +207,7 @@ TEST_F(Desplaza_Programa, TheDrawingMayChangeWhileTheTilesArePainted) {
     }
     EXPECT_GT(rondas, 1);
     arrastra({-25, 35});
-    Redibujo_Aplazado_Espera();
+    ASSERT_TRUE(Redibujo_Aplazado_Espera());
     const QImage hecho = imagen();
     EXPECT_EQ(distintos(hecho, completo()), 0);
 }
@@ -222,7 +226,7 @@ TEST_F(Desplaza_Programa, ProgressShowsAndEscStopsThePanRedraw) {
             instalado(a, b, v, ver);
         };
         arrastra({-20, 45});
-        Redibujo_Aplazado_Espera();
+        ASSERT_TRUE(Redibujo_Aplazado_Espera());
         p.Progreso = instalado;
         ASSERT_FALSE(visible.empty());
         EXPECT_TRUE(visible.front());
@@ -233,14 +237,14 @@ TEST_F(Desplaza_Programa, ProgressShowsAndEscStopsThePanRedraw) {
     auto antes = p.Aborto_Pedido;
     int preguntas = 0;
     p.Aborto_Pedido = [&] { return ++preguntas > 0; };
-    Redibujo_Aplazado_Espera();
+    ASSERT_TRUE(Redibujo_Aplazado_Espera());
     p.Aborto_Pedido = antes;
     EXPECT_GT(preguntas, 0);
     EXPECT_FALSE(Redibujo_Aplazado_En_Curso());
     EXPECT_TRUE(vlm::render::Estado_Planta.Dibujo_Abortar);
     // The next pan draws the whole picture again.
     arrastra({-20, 45});
-    Redibujo_Aplazado_Espera();
+    ASSERT_TRUE(Redibujo_Aplazado_Espera());
     const QImage hecho = imagen();
     EXPECT_EQ(distintos(hecho, completo()), 0);
 }
