@@ -234,6 +234,15 @@ void piezas_de(const t_Dibujo_Actual& d, std::int32_t c, std::int32_t n, std::ve
 // Everything polyline c's pieces depend on: its counts, layer (and whether
 // the layer list holds it), type and vertices, and where each vertex lies
 // or that it names no point. Odd, so 0 stands for no polyline.
+
+// A vertex into a fingerprint: its number and place, or its number alone
+// when it names no point.
+std::uint64_t mezcla_vertice(std::uint64_t h, const t_Dibujo_Actual& d, std::int32_t v, std::int32_t n) {
+    if (!punto_ok(d, v, n)) return mezcla(h, 0xA5A5A5A5ull ^ static_cast<std::uint32_t>(v));
+    h = mezcla(h, bits(X_(d, v)) ^ static_cast<std::uint32_t>(v));
+    return mezcla(h, bits(Y_(d, v)));
+}
+
 std::uint64_t huella_pol(const t_Dibujo_Actual& d, std::int32_t c, std::int32_t n) {
     const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(c)];
     std::uint64_t h = mezcla(static_cast<std::uint64_t>(static_cast<std::uint32_t>(cn.nVer)) << 32 |
@@ -243,13 +252,7 @@ std::uint64_t huella_pol(const t_Dibujo_Actual& d, std::int32_t c, std::int32_t 
     const std::int32_t nv = nver(cn);
     if (cn.Ver.UBound() >= 0) h = mezcla(h, static_cast<std::uint32_t>(cn.Ver[0]));
     for (std::int32_t k = 1; k <= nv; ++k) {
-        const std::int32_t v = cn.Ver[static_cast<std::size_t>(k)];
-        if (!punto_ok(d, v, n)) {
-            h = mezcla(h, 0xA5A5A5A5ull ^ static_cast<std::uint32_t>(v));
-            continue;
-        }
-        h = mezcla(h, bits(X_(d, v)) ^ static_cast<std::uint32_t>(v));
-        h = mezcla(h, bits(Y_(d, v)));
+        h = mezcla_vertice(h, d, cn.Ver[static_cast<std::size_t>(k)], n);
     }
     h ^= h >> 31;
     h *= 0xBF58476D1CE4E5B9ull;
@@ -280,13 +283,7 @@ std::uint64_t forma_pol(const t_Dibujo_Actual& d, const udt_Conexion& cn) {
 std::uint64_t huella_bloque(const t_Dibujo_Actual& d, const udt_Conexion& cn, std::size_t b, std::int32_t n) {
     std::uint64_t h = 0x51ED270B27A5ull + b;
     for (std::int32_t k = k0_de(b) - 1, hasta = k1_de(b, nver(cn)); k <= hasta; ++k) {
-        const std::int32_t v = cn.Ver[static_cast<std::size_t>(k)];
-        if (!punto_ok(d, v, n)) {
-            h = mezcla(h, 0xA5A5A5A5ull ^ static_cast<std::uint32_t>(v));
-            continue;
-        }
-        h = mezcla(h, bits(X_(d, v)) ^ static_cast<std::uint32_t>(v));
-        h = mezcla(h, bits(Y_(d, v)));
+        h = mezcla_vertice(h, d, cn.Ver[static_cast<std::size_t>(k)], n);
     }
     return h;
 }
