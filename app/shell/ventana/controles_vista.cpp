@@ -88,13 +88,13 @@ void Slider2_Change(std::int32_t v) {
                 if (p.Pregunta_Abortar && p.Pregunta_Abortar(titulo, i, N)) break;
             }
             if (clase(i) != "PERFIL") continue;
-            Dibujos.a = i;
+            vlm::Pon_Indice(i, vlm::Cambio::Guardado);
             if (!Velmora_Lee1(false)) continue;
             Dibujo_Actual.Zm.Def_Vert = v;
             Zoom_dibuja(2, false);  // no redraw while suppressed
             Velmora_Haz();
         }
-        Dibujos.a = c;
+        vlm::Pon_Indice(c, vlm::Cambio::Guardado);
         Velmora_Lee1(false);
         Dibujo_Actual.Zm.Def_Vert = v;
         if (auto& t = vlm::servicio_vista().EV_Texto) t("EV: x" + vlm::texto_de(Dibujo_Actual.Zm.Def_Vert));

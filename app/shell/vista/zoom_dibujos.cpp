@@ -56,7 +56,7 @@ void Zoom_Perfiles(std::int16_t solo_perfiles) {
         }
         const std::int32_t e = nodos[k];
         if (e <= 0 || e > N || !tomada(Dibujos.D[static_cast<std::size_t>(e)].CLASE, solo)) continue;
-        Dibujos.a = e;
+        vlm::Pon_Indice(e, vlm::Cambio::Guardado);
         cargado = true;
         if (!Velmora_Lee1(false)) continue;
         // Block insertions stay out of the extents; each drawing keeps its
@@ -69,12 +69,12 @@ void Zoom_Perfiles(std::int16_t solo_perfiles) {
         alguno = true;
     }
     if (!alguno) {
-        Dibujos.a = a;
+        vlm::Pon_Indice(a, vlm::Cambio::Descarta);
         if (cargado) Velmora_Lee1(false);
         vlm::platform::dialogos().MsgBox("No hay Dibujos", vlm::platform::msg::OK, "");
         return;
     }
-    Dibujos.a = a;
+    vlm::Pon_Indice(a, vlm::Cambio::Guardado);
     Velmora_Lee1(false);
     Arbol_de_Trabajo();
     Dibuja_Vista();
