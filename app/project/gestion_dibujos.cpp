@@ -103,7 +103,7 @@ void Dibujo_Añade_de_Clase(std::size_t k) {
         if (S.N < 1) {
             // No record yet: the current drawing becomes record 1, named after the work file.
             S.N = 1;
-            S.a = 1;
+            vlm::Pon_Indice(1, vlm::Cambio::Sigue);
             S.D.ReDimPreserve(1);
             Velmora_Haz();
             reg(1).CLASE = clase;
@@ -114,7 +114,7 @@ void Dibujo_Añade_de_Clase(std::size_t k) {
         Borra_Todo();
         Inicia_Dibujo_Vacio(false);
         S.N += 1;
-        S.a = S.N;
+        vlm::Pon_Indice(S.N, vlm::Cambio::Sigue);
         S.D.ReDimPreserve(S.N);
         u_Velmora1& r = reg(S.N);
         r.CLASE = clase;
@@ -191,7 +191,7 @@ void Dibujo_Añade_Tipo(std::int32_t tipo1, const std::string& nombre1, std::int
     auto& S = Dibujos;
     if (S.N == 1) {
         S.D.ReDim(1);
-        S.a = 1;
+        vlm::Pon_Indice(1, vlm::Cambio::Sigue);
         S.N = 1;
         Haz_Dibujo_Actual();  // into record 1
         if (const std::string c = vlm::Clase_de_Codigo(tipo1); !c.empty()) reg(1).CLASE = c;
@@ -199,7 +199,7 @@ void Dibujo_Añade_Tipo(std::int32_t tipo1, const std::string& nombre1, std::int
     }
     S.N += 1;
     S.D.ReDimPreserve(S.N);
-    S.a = S.N;
+    vlm::Pon_Indice(S.N, vlm::Cambio::Sigue);
     if (const std::string c = vlm::Clase_de_Codigo(tipo); !c.empty()) reg(S.N).CLASE = c;
     reg(S.N).Nombre = nombre;
 }
@@ -208,7 +208,7 @@ void Dibujo_Añade_Clase(std::int32_t tipo, const std::string& nombre) {
     auto& S = Dibujos;
     S.N += 1;
     S.D.ReDimPreserve(S.N);
-    S.a = S.N;
+    vlm::Pon_Indice(S.N, vlm::Cambio::Sigue);
     if (const std::string c = vlm::Clase_de_Codigo(tipo); !c.empty()) reg(S.N).CLASE = c;
     reg(S.N).Nombre = nombre;
     arbol();
@@ -219,7 +219,7 @@ void Dibujo_Pon_Registro(std::int32_t indice, const u_Velmora1& registro) {
         MsgBox("error es mayor", msg::OK, "");
         return;
     }
-    Dibujos.a = indice;
+    vlm::Pon_Indice(indice, vlm::Cambio::Descarta);
     reg(indice) = registro;
 }
 
@@ -233,7 +233,7 @@ void M_Añade_Longitudinal(const std::string& nombre) {
         auto& S = Dibujos;
         S.N += 1;
         S.D.ReDimPreserve(S.N);
-        S.a = S.N;
+        vlm::Pon_Indice(S.N, vlm::Cambio::Sigue);
         Velmora_Haz();
         reg(S.a).CLASE = "LONGITUDINAL";
         reg(S.a).Nombre = nombre;
@@ -437,11 +437,13 @@ void Dibujo_Elimina(std::int32_t indice) {
         if (indice < 1 || indice > S.N) return;
         for (std::int32_t i = indice; i < S.N; ++i) reg(i) = std::move(reg(i + 1));
         S.N -= 1;
-        if (S.a >= indice) S.a -= 1;
+        // Records after the removed one move down, the current one with them.
+        if (S.a > indice) vlm::Pon_Indice(S.a - 1, vlm::Cambio::Sigue);
+        else if (S.a == indice) vlm::Pon_Indice(S.a - 1, vlm::Cambio::Descarta);
         if (S.a < 1) {
-            S.a = 1;
+            vlm::Pon_Indice(1, vlm::Cambio::Descarta);
             if (S.N >= 1 && reg(1).CLASE == "DATOS1") {
-                S.a = 2;
+                vlm::Pon_Indice(2, vlm::Cambio::Descarta);
                 if (S.N < 2) Nuevo_FF();
             }
         }
@@ -482,17 +484,17 @@ void Dibujos_Elimina_Marcados(const std::vector<std::string>& claves) {
             std::int32_t n = 0;
             for (std::int32_t j = 1; j <= S.N; ++j) {
                 if (marca[static_cast<std::size_t>(j)]) {
-                    if (j == S.a) S.a = 1;
+                    if (j == S.a) vlm::Pon_Indice(1, vlm::Cambio::Descarta);
                     continue;
                 }
                 ++n;
                 if (n != j) reg(n) = std::move(reg(j));
-                if (j == S.a) S.a = n;
+                if (j == S.a) vlm::Pon_Indice(n, vlm::Cambio::Sigue);
             }
             S.N = n;
-            if (S.a > S.N || S.a < 1) S.a = 1;
+            if (S.a > S.N || S.a < 1) vlm::Pon_Indice(1, vlm::Cambio::Descarta);
             if (S.N >= 1 && reg(S.a).CLASE == "DATOS1") {
-                S.a = 2;
+                vlm::Pon_Indice(2, vlm::Cambio::Descarta);
                 if (S.N == 1) nuevo = true;
             }
             S.D.ReDimPreserve(S.N);
@@ -502,7 +504,7 @@ void Dibujos_Elimina_Marcados(const std::vector<std::string>& claves) {
             Nuevo_FF();
             return;
         }
-        if (S.a > S.N) S.a = reg(1).CLASE == "DATOS1" ? 2 : 1;
+        if (S.a > S.N) vlm::Pon_Indice(reg(1).CLASE == "DATOS1" ? 2 : 1, vlm::Cambio::Descarta);
         Velmora_Lee1(false);
         arbol();
         respira();

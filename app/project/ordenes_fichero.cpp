@@ -385,7 +385,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
                 Dibujos.N = 1;
                 if (Dibujos.D[1].CLASE.empty()) Dibujos.D[1].CLASE = "PLANTA";
             }
-            if (Dibujos.a < 1 || Dibujos.a > Dibujos.N) Dibujos.a = 1;
+            if (Dibujos.a < 1 || Dibujos.a > Dibujos.N) vlm::Pon_Indice(1, vlm::Cambio::Sigue);
             Velmora_Lee1(false);
             vlm::Pon_Titulo(": ", ruta);
             break;
@@ -516,7 +516,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
             std::string nombre = S_Extrae_Nomb_sin_Ext(vlm::Ruta_del_Titulo());
             if (nombre.empty()) nombre = Dibujo_Recibido.Nombre;
             S.D.ReDim(1);
-            S.a = 1;
+            vlm::Pon_Indice(1, vlm::Cambio::Sigue);
             S.D[1].CLASE = "PLANTA";
             S.D[1].Nombre = nombre;
             Haz_Dibujo_Actual();
@@ -546,7 +546,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
             }
             S.N = n;
             if (NoPintes) return;
-            S.a = std::min(S.a + 1, S.N);
+            vlm::Pon_Indice(std::min(S.a + 1, S.N), vlm::Cambio::Guardado);
             Velmora_Lee1(false);
         } else {
             Haz_Dibujo_Actual();
@@ -554,7 +554,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
             Velmora_Lee();
             S.N = std::max(S.N, S.D.UBound()) + 1;
             S.D.ReDimPreserve(S.N);
-            S.a = S.N;
+            vlm::Pon_Indice(S.N, vlm::Cambio::Sigue);
             Velmora_Haz();
             S.D[static_cast<std::size_t>(S.N)].CLASE.clear();
             S.D[static_cast<std::size_t>(S.N)].Nombre = S_Extrae_Nomb_sin_Ext(Fichero1);
@@ -562,7 +562,7 @@ void Añade_Velmora_Todo(const std::string& Fichero1, bool NoPintes) {
         progreso(0, 10, 10);
         lectura.termina();
         Velmora_Haz();
-        S.a = S.N;
+        vlm::Pon_Indice(S.N, vlm::Cambio::Guardado);
         Velmora_Lee1(false);
         e.Cargando_Dibujo = false;
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();

@@ -184,7 +184,7 @@ void Malla(double& paso, VBool& abortado) {
             Dibujos.D.ReDimPreserve(Dibujos.N);
             Malla_Dibujo = 0;
         }
-        Dibujos.a = origen;
+        vlm::Pon_Indice(origen, vlm::Cambio::Descarta);
         Dibujos.D[std::size_t(origen)] = fuente;
         Velmora_Lee1(false);
         MDT_Modificado();
@@ -266,7 +266,7 @@ void Malla(double& paso, VBool& abortado) {
             Dibujos.D[std::size_t(origen)] = fuente;
             Dibujos.N += 1;
             if (Dibujos.D.UBound() < Dibujos.N) Dibujos.D.ReDimPreserve(Dibujos.N);
-            Dibujos.a = Dibujos.N;
+            vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Sigue);
             Haz_Dibujo_Actual();
             añadido = true;
             Malla_Dibujo = Dibujos.N;

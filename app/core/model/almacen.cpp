@@ -1,6 +1,8 @@
 #include "app/core/model/almacen.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -116,7 +118,7 @@ u_Velmora1& registro_para_guardar(bool& añadido) {
     if (S.a > S.N || S.a < 0) {
         S.N += 1;
         S.D.ReDimPreserve(S.N);
-        S.a = S.N;
+        vlm::Pon_Indice(S.N, vlm::Cambio::Sigue);
         // Named, so that the store clean-up keeps it even without points or texts.
         S.D[static_cast<std::size_t>(S.a)].Nombre = "Dibujo_" + std::to_string(S.a);
         añadido = true;
@@ -156,6 +158,37 @@ void Haz_Dibujo_Actual() {
     vlm::Atrapa("", [] { Velmora_Haz(); }, [](const std::string&, const std::string&) {});
 }
 
+void vlm::Pon_Indice(std::int32_t n, Cambio c) {
+    auto& S = Dibujos;
+#ifndef NDEBUG
+    // A change that claims the current drawing is stored must find record a
+    // holding its entities: handing them back to the record there must
+    // neither drop an edit nor bring one back.
+    if (c == Cambio::Guardado && n != S.a && S.a >= 0 && S.a <= S.D.UBound()) {
+        const u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
+        const auto& d = Dibujo_Actual;
+        using vlm::copia::iguales;
+        // Bitwise, as the store copies: a sign of zero is an edit too.
+        const bool pt = r.Pt.nPtos == d.Pt.nPtos && iguales(r.Pt.Nmb, d.Pt.Nmb) && iguales(r.Pt.X, d.Pt.X) &&
+                        iguales(r.Pt.Y, d.Pt.Y) && iguales(r.Pt.z, d.Pt.z) && iguales(r.Pt.Codigo, d.Pt.Codigo) &&
+                        iguales(r.Pt.Inform, d.Pt.Inform) && iguales(r.Pt.CapaP, d.Pt.CapaP);
+        const bool tr = r.Tr.NoTri == d.Tr.NoTri && r.Tr.TriCol == d.Tr.TriCol && iguales(r.Tr.V1, d.Tr.V1) &&
+                        iguales(r.Tr.V2, d.Tr.V2) && iguales(r.Tr.V3, d.Tr.V3);
+        const bool cn = r.Cn.NoPoli == d.Cn.NoPoli && iguales(r.Cn.Cn, d.Cn.Cn);
+        const bool tx = r.TeX.NoTex == d.TeX.NoTex && iguales(r.TeX.TeX, d.TeX.TeX);
+        const char* distinto = !pt ? "Pt" : !tr ? "Tr" : !cn ? "Cn" : !tx ? "TeX" : nullptr;
+        if (distinto) {
+            std::fprintf(stderr, "Pon_Indice(%d) from %d: the current drawing's %s is not what the record holds\n",
+                         static_cast<int>(n), static_cast<int>(S.a), distinto);
+            std::abort();
+        }
+    }
+#else
+    (void)c;
+#endif
+    S.a = n;
+}
+
 u_Velmora1& vlm::Registro_Guardado() {
     auto& S = Dibujos;
     if (S.a < 0 || S.a > S.D.UBound()) return Dibujo_Recibido;
@@ -183,7 +216,7 @@ bool vlm::Haz_y_Lee(std::int32_t n) {
     const bool en_rango = S.a >= 1 && S.a <= S.N && S.a <= S.D.UBound();
     if (n == S.a || !en_rango) {
         Haz_Dibujo_Actual();
-        S.a = n;
+        Pon_Indice(n, Cambio::Guardado);
         return Velmora_Lee1(false);
     }
     const bool ok = Atrapa("Velmora Haz  - Error nº ", false, [] {
@@ -221,7 +254,8 @@ bool vlm::Haz_y_Lee(std::int32_t n) {
         Velmora_Lee1(false);
         return false;
     }
-    S.a = n;
+    // The arrays went to the record; the current drawing holds only storage for the load.
+    Pon_Indice(n, Cambio::Descarta);
     return Velmora_Lee1(false);
 }
 
@@ -230,7 +264,7 @@ bool Velmora_Haz_rapido() {
     try {
         auto& S = Dibujos;
         auto& d = Dibujo_Actual;
-        if (S.a < 0) S.a = 1;
+        if (S.a < 0) vlm::Pon_Indice(1, vlm::Cambio::Sigue);
         if (S.D.UBound() < S.a) return false;
         u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
         paso = "1a";

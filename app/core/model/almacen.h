@@ -25,6 +25,26 @@ bool Velmora_Lee1(bool keep);
 bool Velmora_Lee();
 
 namespace vlm {
+// What a change of the current index means for the drawing on screen.
+// Record a holds the drawing as last stored, the current drawing what the
+// user sees; each change says which of the two stands for drawing a.
+enum class Cambio : std::uint8_t {
+    // The current drawing is what record a holds (stored just before, or
+    // loaded and not edited since): leaving record a loses nothing. Checked
+    // in Debug builds.
+    Guardado,
+    // What the current drawing holds is not kept: the load that follows
+    // replaces it, and record a keeps the drawing as last stored, dropping
+    // edits made since (a walk over drawings, a reload, the current record
+    // removed, a failed store).
+    Descarta,
+    // The index follows the records, not the drawing: records removed or
+    // moved around the current one, a new record made for the current
+    // drawing, or the store itself rebuilt (new project, a file opened).
+    Sigue,
+};
+// Every change of the current index goes through here.
+void Pon_Indice(std::int32_t n, Cambio c);
 // The record the stores of the current drawing write: record a, or, when a
 // names no record, Dibujo_Recibido. Read it right after a store for the
 // drawing as stored.

@@ -72,7 +72,7 @@ void Arbol_de_Trabajo() {
         };
         if (Dibujos.a >= 1 && Dibujos.a <= Dibujos.N && reg(Dibujos.a).CLASE == "DATOS1") {
             Velmora_Haz();
-            Dibujos.a = Dibujos.a == 1 ? Dibujos.N : 1;
+            vlm::Pon_Indice(Dibujos.a == 1 ? Dibujos.N : 1, vlm::Cambio::Guardado);
             Velmora_Lee1(false);
         }
         Limpia_Dibujos();

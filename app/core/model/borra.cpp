@@ -1,4 +1,5 @@
 #include "app/core/model/borra.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/foto_mundo.h"
 
 #include "common/errores.h"
@@ -121,7 +122,7 @@ void Borra_Todo_Para_Cargar() { borra_todo(true); }
 void Dibujos_Inicia() {
     Dibujos.D.ReDim(1);
     Banderas.Ocupado = true;
-    Dibujos.a = 1;
+    vlm::Pon_Indice(1, vlm::Cambio::Sigue);
     Dibujos.N = 1;
     Dibujos.D[1].CLASE = "PLANTA";
     Dibujos.D[1].Nombre = "Dibujo_1";

@@ -117,10 +117,10 @@ void Limpia_Dibujos() {
         S.N = static_cast<std::int32_t>(quedan.size());
         S.D.ReDimPreserve(S.N);
         if (nuevo_a > 0) {
-            S.a = nuevo_a;
+            vlm::Pon_Indice(nuevo_a, vlm::Cambio::Sigue);
             return;
         }
-        S.a = ultimo_regular > 0 ? ultimo_regular : 1;
+        vlm::Pon_Indice(ultimo_regular > 0 ? ultimo_regular : 1, vlm::Cambio::Descarta);
         if (S.D.UBound() < S.a) S.D.ReDimPreserve(S.a);
         Velmora_Lee1(false);
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
@@ -135,7 +135,7 @@ void Dibujos_Comprueba() {
     const std::int32_t ub = S.D.dimensioned() ? S.D.UBound() : -1;
     auto recrea = [&] {
         S.D.ReDim(1);
-        S.a = 1;
+        vlm::Pon_Indice(1, vlm::Cambio::Sigue);
         S.N = 1;
     };
     if (ub < 0) {
@@ -155,7 +155,7 @@ void Dibujos_Comprueba() {
         corregido = true;
     }
     if (S.a > S.N || S.a < 0) {
-        S.a = std::clamp(S.a, 1, S.N);
+        vlm::Pon_Indice(std::clamp(S.a, 1, S.N), vlm::Cambio::Sigue);
         corregido = true;
     }
     if (corregido) aviso("Error corregido en fichero_");

@@ -67,7 +67,7 @@ bool elimina_si(Quita&& quita, const std::string& titulo) {
     }
     Dibujos.D = std::move(copia);
     Dibujos.N = quedan;
-    Dibujos.a = quedan;
+    vlm::Pon_Indice(quedan, vlm::Cambio::Descarta);
     return true;
 }
 
@@ -93,14 +93,14 @@ void Crear(const std::string& clase, const std::string& nombre) {
         if (Dibujos.N == 1 && registro(1).CLASE == "*") return;
         Dibujos.N += 1;
         dimensiona(Dibujos.N);
-        Dibujos.a = Dibujos.N;
+        vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Sigue);
         if (!clase.empty()) registro(Dibujos.N).CLASE = clase;
         if (!nombre.empty()) registro(Dibujos.N).Nombre = nombre;
     }, informa);
 }
 
 void Haz_en_Ultimo() {
-    Dibujos.a = Dibujos.N;
+    vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Sigue);
     Haz_Dibujo_Actual();
 }
 
@@ -113,7 +113,7 @@ void M_Añade_planta(const std::string& nombre, bool conservar) {
         std::int32_t guardado = Dibujos.a;
         Dibujos.N += 1;
         dimensiona(Dibujos.N);
-        Dibujos.a = Dibujos.N;
+        vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Sigue);
         if (!conservar) {
             Borra_Todo();
             Haz_Dibujo_Actual();
@@ -174,7 +174,7 @@ void M_crea_Doc(const std::string& texto, const std::string& nombre) {
                 break;
             }
         if (hallado > 0) {
-            Dibujos.a = hallado;
+            vlm::Pon_Indice(hallado, vlm::Cambio::Descarta);
             Velmora_Lee1(false);
         } else {
             Crear("", "");
@@ -183,7 +183,7 @@ void M_crea_Doc(const std::string& texto, const std::string& nombre) {
             registro(Dibujos.N).CLASE = "OTROS";
             registro(Dibujos.N).Nombre = nombre;
             Numeros_de_Dibujos[11] = Numeros_de_Dibujos[10];
-            Dibujos.a = Dibujos.N;
+            vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Sigue);
         }
         // The text goes into the record that the store below writes.
         registro(Dibujos.a).OT = texto;
@@ -199,14 +199,14 @@ void M_Dibujo_Pon(std::int32_t n, bool callado) {
         if (n < 1 || n > Dibujos.N) throw vlm::VbError(9, "Subscript out of range");
         Haz_Dibujo_Actual();
         if (!callado) Arbol_de_Trabajo();
-        Dibujos.a = n;
+        vlm::Pon_Indice(n, vlm::Cambio::Guardado);
         Velmora_Lee1(callado);
         if (!callado) redibuja();
     }, informa);
 }
 
 bool Lee_Dibujo_N(std::int32_t n) {
-    Dibujos.a = n;
+    vlm::Pon_Indice(n, vlm::Cambio::Descarta);
     return Velmora_Lee1(false);
 }
 
@@ -242,7 +242,7 @@ void Dibujo_Ultimo_Quita() {
     Dibujos.N -= 1;
     dimensiona(Dibujos.N);
     if (Dibujos.a > Dibujos.N) {
-        Dibujos.a = Dibujos.N;
+        vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Descarta);
         Lee_Dibujo_N(Dibujos.a);
     }
 }
@@ -350,17 +350,17 @@ void Eliminar_dibujo(const std::string& clave, std::int16_t nodo, bool sin_recar
         // One drawing: "X" + index as the tree writes it, or the index alone.
         std::string num = (!clave.empty() && (clave[0] == 'X' || clave[0] == 'x')) ? clave.substr(1) : clave;
         std::int32_t v = vlm::CLng(S_Val(num));
-        if (v > 0) Dibujos.a = v;
+        if (v > 0) vlm::Pon_Indice(v, vlm::Cambio::Guardado);
         if (Dibujos.a < 1 || Dibujos.a > Dibujos.N) throw vlm::VbError(9, "Subscript out of range");
         const std::string c = registro(Dibujos.a).CLASE;
         for (std::int32_t i = Dibujos.a; i < Dibujos.N; ++i) registro(i) = std::move(registro(i + 1));
         Dibujos.N -= 1;
         dimensiona(Dibujos.N);
-        Dibujos.a = 1;
+        vlm::Pon_Indice(1, vlm::Cambio::Descarta);
         bool queda = false;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i)
             if (registro(i).CLASE == c) {
-                Dibujos.a = i;
+                vlm::Pon_Indice(i, vlm::Cambio::Descarta);
                 queda = true;
                 break;
             }

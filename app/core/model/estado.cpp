@@ -1,5 +1,6 @@
 #include "app/core/model/estado.h"
 
+#include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/capas.h"
 
@@ -41,7 +42,7 @@ void Estado_Reinicia() {
     Dibujos = u_Velmora2{};
     Dibujos.D.ReDim(1);
     Dibujos.N = 1;
-    Dibujos.a = 1;
+    vlm::Pon_Indice(1, vlm::Cambio::Sigue);
     Dibujos.D[1].CLASE = "PLANTA";
     Dibujos.D[1].Nombre = "Dibujo_1";
 }

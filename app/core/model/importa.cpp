@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "types/fichero_vel.h"
@@ -133,7 +134,7 @@ void Añade_Velmora_Sel(std::string& ruta, const std::string& tipo, bool callado
             Dibujos.D[static_cast<std::size_t>(viejo + 1) + k] =
                 std::move(Dibujos_Copia.D[static_cast<std::size_t>(añadir[k])]);
         Dibujos.N = viejo + static_cast<std::int32_t>(añadir.size());
-        Dibujos.a = viejo + 1;
+        vlm::Pon_Indice(viejo + 1, vlm::Cambio::Descarta);  // the caller loads it
         Dibujos_Copia = u_Velmora2{};
         ruta = "Ok";
     }, [](const std::string& m, const std::string& l) {

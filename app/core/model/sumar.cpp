@@ -50,9 +50,9 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         const std::int32_t P = Dibujo_Actual.Cp.nocap;
         const std::int32_t destino = S.a;
         dibujo = static_cast<std::int16_t>(destino);
+        vlm::Pon_Indice(fuente, vlm::Cambio::Guardado);
         Partes aparte;
         aparte.intercambia();
-        S.a = fuente;
         Velmora_Lee1(false);
         if (peralte && vlm::servicio_ordenes().Peralte_Aplica && destino >= 0 && destino <= S.D.UBound())
             vlm::servicio_ordenes().Peralte_Aplica(S.D[static_cast<std::size_t>(destino)].Cb.Pk);
@@ -77,7 +77,7 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         if (!sin_textos) tx = std::move(d.TeX);
 
         // 5. The destination again.
-        S.a = destino;
+        vlm::Pon_Indice(destino, vlm::Cambio::Descarta);
         aparte.intercambia();
         Velmora_Lee1(false);
 

@@ -86,7 +86,7 @@ public:
                 Dibujos.D.ReDimPreserve(ubound0_);
                 if (hueco_) Dibujos.D[static_cast<std::size_t>(n0_ + 1)] = std::move(*hueco_);
             }
-            Dibujos.a = std::clamp(guardado_, 1, std::max(1, Dibujos.N));
+            vlm::Pon_Indice(std::clamp(guardado_, 1, std::max(1, Dibujos.N)), vlm::Cambio::Descarta);
             Velmora_Lee1(false);
             Dibuja_Vista();
             if (añadida) Arbol_de_Trabajo();
@@ -144,7 +144,7 @@ void Pdf_Carpeta(const std::string& clase) {
         Dibujos.N += 1;
         const std::int32_t t = Dibujos.N;
         Dibujos.D[static_cast<std::size_t>(t)] = std::move(formato);
-        Dibujos.a = t;
+        vlm::Pon_Indice(t, vlm::Cambio::Guardado);
         Velmora_Lee1(false);
         // The north arrow and the grid stay off on the sheets; a template
         // without them keeps its other layers.
@@ -169,7 +169,7 @@ void Pdf_Carpeta(const std::string& clase) {
         for (std::int32_t k = 1; k <= Dibujos.N && k <= Dibujos.D.UBound(); ++k) {
             if (Dibujos.D[static_cast<std::size_t>(k)].CLASE != clase) continue;
             ++n;
-            Dibujos.a = k;
+            vlm::Pon_Indice(k, vlm::Cambio::Descarta);
             Velmora_Lee1(false);
             std::string escala = "1.000";
             Pdf_Extension_Dibujos(n, escala, clase, papel);

@@ -76,6 +76,7 @@ void Slider2_Change(std::int32_t v) {
             ~En_Curso() { Perfiles_En_Curso = false; }
         } en_curso;
         Velmora_Haz();
+        bool guardado = true;  // the current drawing is what its record holds
         const std::string titulo = "Modificando escala vertical perfiles";
         auto& p = vlm::servicio_proceso();
         if (p.Inicia) p.Inicia(titulo, 0);
@@ -88,13 +89,15 @@ void Slider2_Change(std::int32_t v) {
                 if (p.Pregunta_Abortar && p.Pregunta_Abortar(titulo, i, N)) break;
             }
             if (clase(i) != "PERFIL") continue;
-            Dibujos.a = i;
-            if (!Velmora_Lee1(false)) continue;
+            vlm::Pon_Indice(i, guardado ? vlm::Cambio::Guardado : vlm::Cambio::Descarta);
+            // A drawing that failed to load is left, half loaded, for the next one.
+            guardado = Velmora_Lee1(false);
+            if (!guardado) continue;
             Dibujo_Actual.Zm.Def_Vert = v;
             Zoom_dibuja(2, false);  // no redraw while suppressed
             Velmora_Haz();
         }
-        Dibujos.a = c;
+        vlm::Pon_Indice(c, guardado ? vlm::Cambio::Guardado : vlm::Cambio::Descarta);
         Velmora_Lee1(false);
         Dibujo_Actual.Zm.Def_Vert = v;
         if (auto& t = vlm::servicio_vista().EV_Texto) t("EV: x" + vlm::texto_de(Dibujo_Actual.Zm.Def_Vert));

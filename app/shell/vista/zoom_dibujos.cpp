@@ -35,7 +35,8 @@ void Zoom_Perfiles(std::int16_t solo_perfiles) {
     const std::int32_t N = std::min(Dibujos.N, Dibujos.D.UBound());
     // The current drawing's unsaved edits go into the store before the
     // loop loads other drawings over it.
-    if (a >= 1 && a <= N) Velmora_Haz();
+    bool guardado = a >= 1 && a <= N;  // the current drawing is what its record holds
+    if (guardado) Velmora_Haz();
     // The nodes in the tree's order; drawing keys are "X" and the index.
     std::vector<std::int32_t> nodos;
     Arbol_de_Trabajo();
@@ -56,9 +57,11 @@ void Zoom_Perfiles(std::int16_t solo_perfiles) {
         }
         const std::int32_t e = nodos[k];
         if (e <= 0 || e > N || !tomada(Dibujos.D[static_cast<std::size_t>(e)].CLASE, solo)) continue;
-        Dibujos.a = e;
+        vlm::Pon_Indice(e, guardado ? vlm::Cambio::Guardado : vlm::Cambio::Descarta);
         cargado = true;
-        if (!Velmora_Lee1(false)) continue;
+        // A drawing that failed to load is left, half loaded, for the next one.
+        guardado = Velmora_Lee1(false);
+        if (!guardado) continue;
         // Block insertions stay out of the extents; each drawing keeps its
         // own switch.
         const std::int16_t bloques = Dibujo_Actual.Mostrar_Bloques;
@@ -69,12 +72,12 @@ void Zoom_Perfiles(std::int16_t solo_perfiles) {
         alguno = true;
     }
     if (!alguno) {
-        Dibujos.a = a;
+        vlm::Pon_Indice(a, vlm::Cambio::Descarta);
         if (cargado) Velmora_Lee1(false);
         vlm::platform::dialogos().MsgBox("No hay Dibujos", vlm::platform::msg::OK, "");
         return;
     }
-    Dibujos.a = a;
+    vlm::Pon_Indice(a, guardado ? vlm::Cambio::Guardado : vlm::Cambio::Descarta);
     Velmora_Lee1(false);
     Arbol_de_Trabajo();
     Dibuja_Vista();

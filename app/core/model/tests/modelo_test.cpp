@@ -692,3 +692,57 @@ TEST_F(ModeloDibujo, UnDibujoPequeñoCargadoSobreUnoGrandeNoGuardaSuMemoria) {
     }
     EXPECT_TRUE(informes.empty());
 }
+
+// Every change of the current index says whether the current drawing is what
+// record a holds; a Debug build stops where a change claims so and an edit
+// has not been stored, in whichever entity array it lies.
+TEST_F(ModeloDibujo, CambioDeIndiceQueDiceGuardadoExigeElDibujoGuardado) {
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
+    dibujo_completo();
+    ASSERT_TRUE(Velmora_Haz());
+    for (auto c : {vlm::Cambio::Guardado, vlm::Cambio::Descarta, vlm::Cambio::Sigue}) {
+        vlm::Pon_Indice(2, c);
+        EXPECT_EQ(Dibujos.a, 2);
+        vlm::Pon_Indice(1, vlm::Cambio::Sigue);
+        EXPECT_EQ(Dibujos.a, 1);
+    }
+    const t_Dibujo_Actual guardado = Dibujo_Actual;
+    const struct {
+        const char* parte;
+        void (*edita)(t_Dibujo_Actual&);
+    } ediciones[] = {
+        {"Pt", [](t_Dibujo_Actual& d) { d.Pt.X[0] = -0.0; }},  // equal in value, not as stored
+        {"Pt", [](t_Dibujo_Actual& d) { d.Pt.z[6] += 0.001; }},
+        {"Pt", [](t_Dibujo_Actual& d) { d.Pt.Nmb[1] += "x"; }},
+        {"Tr", [](t_Dibujo_Actual& d) { d.Tr.V3[1] = 5; }},
+        {"Cn", [](t_Dibujo_Actual& d) { d.Cn.Cn[2].Ver[1] = 6; }},
+        {"TeX", [](t_Dibujo_Actual& d) { d.TeX.TeX[1].Text = "tres"; }},
+    };
+    for (const auto& e : ediciones) {
+        SCOPED_TRACE(e.parte);
+        Dibujo_Actual = guardado;
+        e.edita(Dibujo_Actual);
+#ifndef NDEBUG
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(vlm::Pon_Indice(2, vlm::Cambio::Guardado),
+                     std::string("Pon_Indice\\(2\\) from 1: the current drawing's ") + e.parte + " is not");
+#endif
+        // Changes that drop the edit or follow the records go through.
+        for (auto c : {vlm::Cambio::Descarta, vlm::Cambio::Sigue}) {
+            vlm::Pon_Indice(2, c);
+            EXPECT_EQ(Dibujos.a, 2);
+            Dibujos.a = 1;
+        }
+        // Stored, the same change goes through.
+        ASSERT_TRUE(Velmora_Haz());
+        vlm::Pon_Indice(2, vlm::Cambio::Guardado);
+        EXPECT_EQ(Dibujos.a, 2);
+        Dibujos.a = 1;
+        Dibujos.D[1] = u_Velmora1{};
+        Dibujo_Actual = guardado;
+        ASSERT_TRUE(Velmora_Haz());
+    }
+    EXPECT_TRUE(informes.empty());
+}
