@@ -8,7 +8,9 @@
 // five layers, 20 M triangles filled by height classes, points of size 2)
 // on a 190 m window: the release of a drag pan (Arg 0) or a key pan (Arg 1),
 // timed to the first frame the area shows and to the finished picture, with
-// the longest the interface thread went without taking events meanwhile;
+// the longest the interface thread went without taking events meanwhile
+// (the longest call that let events through, and the longest time between
+// two events handed to any object);
 // beside the same pan redrawn in full at once (the reference, Pan_Aplazado
 // off, same painters).
 #include <benchmark/benchmark.h>
@@ -36,6 +38,31 @@
 
 namespace {
 
+// The longest time between two events handed to any object while it runs:
+// what the interface thread spent on one event, or outside the events.
+struct Reloj_Eventos : QObject {
+    using reloj = std::chrono::steady_clock;
+    bool activo = false;
+    reloj::time_point ultimo;
+    double mas_largo = 0;
+    void empieza() { activo = true, ultimo = reloj::now(), mas_largo = 0; }
+    double termina() {
+        hueco();
+        activo = false;
+        return mas_largo;
+    }
+    void hueco() {
+        const auto a = reloj::now();
+        mas_largo = std::max(mas_largo, std::chrono::duration<double, std::milli>(a - ultimo).count());
+        ultimo = a;
+    }
+    bool eventFilter(QObject*, QEvent*) override {
+        if (activo) hueco();
+        return false;
+    }
+};
+Reloj_Eventos* reloj_eventos = nullptr;
+
 struct Entorno {
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vlm::Vista_Caja> caja;
@@ -49,6 +76,8 @@ struct Entorno {
         static char nombre[] = "vista_desplaza";
         static char* argv[] = {nombre, nullptr};
         app = std::make_unique<QApplication>(argc, argv);
+        reloj_eventos = new Reloj_Eventos;
+        app->installEventFilter(reloj_eventos);
         vlm::Estado_Reinicia();
         vlm::Entidades_Inicia();
         vlm::render::Instala_Primitivas();
@@ -138,6 +167,11 @@ void lidar() {
     z.DrawX = 1920, z.DrawY = 1080;
     z.EE = 0.099, z.Ox = 695, z.oY = 737;
     Dibuja_Vista();
+    // The events the set-up left (the area's first showing and its redraw) go
+    // before the timing.
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < hasta || vlm::render::Redibujo_Aplazado_En_Curso())
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Arg 0 a drag pan's release, 1 a key pan; Arg 1: 1 redrawn in full at once.
@@ -148,7 +182,7 @@ void BM_Lidar_Pan(benchmark::State& st) {
     T.Pan_Aplazado = st.range(1) == 0;
     using reloj = std::chrono::steady_clock;
     auto ms = [](reloj::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    double primero = 0, completo = 0, parada = 0;
+    double primero = 0, completo = 0, parada = 0, hueco = 0;
     int k = 0;
     for (auto _ : st) {
         const int d = (k++ % 2) ? -60 : 60;  // back and forth, the same part of the drawing
@@ -163,12 +197,14 @@ void BM_Lidar_Pan(benchmark::State& st) {
         // The first frame the screen gets.
         benchmark::DoNotOptimize(w.grab());
         const auto t1 = reloj::now();
+        reloj_eventos->empieza();
         double mas_larga = 0;
         while (vlm::render::Redibujo_Aplazado_En_Curso()) {
             const auto a0 = reloj::now();
             QApplication::processEvents(QEventLoop::AllEvents, 5);
             mas_larga = std::max(mas_larga, ms(reloj::now() - a0));
         }
+        hueco = std::max(hueco, reloj_eventos->termina());
         benchmark::DoNotOptimize(w.grab());
         const auto t2 = reloj::now();
         primero += ms(t1 - t0), completo += ms(t2 - t0), parada = std::max(parada, mas_larga);
@@ -179,6 +215,7 @@ void BM_Lidar_Pan(benchmark::State& st) {
     st.counters["primer_cuadro_ms"] = primero / n;
     st.counters["completo_ms"] = completo / n;
     st.counters["parada_max_ms"] = parada;
+    st.counters["hueco_max_ms"] = hueco;
     st.counters["puntos"] = Dibujo_Actual.Pt.nPtos;
     st.counters["triangulos"] = Dibujo_Actual.Tr.NoTri + 1.0;
     st.counters["hilos"] = vlm::render::Hilos_Teselas();

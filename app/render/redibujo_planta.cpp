@@ -204,7 +204,8 @@ void tras_redibujo() {
 
 // The redraw after a pan of a large drawing: the view shows the kept picture
 // moved at once, the passes run one after another on this thread between
-// events, and a tiled pass leaves its tiles to the workers: they are put
+// events, and a tiled pass leaves its gathering (run here in slices, one
+// per round of events) and then its tiles to the workers: they are put
 // back as they come (the view shows each), and the next pass waits for the
 // last. A redraw started meanwhile abandons it (a new generation).
 std::uint64_t generacion = 0;
@@ -219,6 +220,9 @@ public:
     QImage provisional;                   // what the view shows until the end
     std::size_t siguiente = 0, pasos = 0;  // the next pass; how many run
     std::unique_ptr<Teselas_Pendientes> teselas;
+    std::unique_ptr<Recogida> recogida;  // what the tiles of the pass need, gathered in slices
+    std::size_t pasada = 0;              // the pass that handed it
+    bool turno = false;                  // its next slice is queued behind the events waiting
     std::unique_ptr<gdi::Lote_Superficie> lote;
     std::unique_ptr<Pixeles_de_Redibujo> pixeles;
     std::vector<std::function<void()>> despues;  // run at the end
@@ -228,6 +232,7 @@ public:
 std::unique_ptr<Redibujo_Aplazado> aplazado;
 
 void avisa(std::uint64_t gen);
+void pide_turno(Redibujo_Aplazado& r);
 
 // Shows the tiles put back: in the picture the view shows meanwhile.
 void muestra(Redibujo_Aplazado& r, const std::vector<QRect>& zonas, bool ya) {
@@ -247,6 +252,13 @@ void muestra(Redibujo_Aplazado& r, const std::vector<QRect>& zonas, bool ya) {
     }
 }
 
+void empieza_barra(Redibujo_Aplazado& r) {
+    if (!r.teselas || r.teselas->Texto().empty()) return;
+    r.con_barra = true;
+    if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, r.teselas->Texto());
+    if (auto& f = servicio_proceso().Progreso) f(0, r.teselas->Total(), 0, true);
+}
+
 void termina_barra(Redibujo_Aplazado& r) {
     if (!r.con_barra) return;
     r.con_barra = false;
@@ -262,6 +274,56 @@ void avanza() {
         if (r.gen_ != generacion) {
             aplazado.reset();
             return;
+        }
+        if (r.recogida) {
+            // One slice of the gathering, then the events waiting; Esc drops
+            // it (the rest of the passes see the abort). Other notices leave
+            // it to its own turn.
+            if (r.turno) return;
+            if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
+            if (Estado_Planta.Dibujo_Abortar) {
+                r.recogida.reset();
+                continue;
+            }
+            bool mas = false;
+            try {
+                mas = r.recogida->Avanza(Teselas_Planta.Recogida_ms, Teselas_Planta.Tajada);
+            } catch (...) {
+                r.recogida.reset();
+                vlm::Informe_Central("dibuja 1 - Error nº 5: las teselas fallaron", "F_vlm");
+                continue;
+            }
+            if (mas) {
+                pide_turno(r);
+                return;
+            }
+            // Gathered: its tiles start (or a further gathering); where they
+            // cannot draw it, the pass is drawn again at once.
+            auto g = std::move(r.recogida);
+            bool hecha = true;
+            {
+                const std::uint64_t gen = r.gen_;
+                const Teselas_Aplazadas aplaza(r.caja_, [gen] { avisa(gen); });
+                r.en_paso = true;
+                try {
+                    vlm::Atrapa("dibuja 1 - Error nº ", [&] { hecha = !g->fin || g->fin(); }, vlm::Informe_Central);
+                } catch (...) {
+                }
+                r.en_paso = false;
+                r.teselas = Toma_Teselas_Pendientes();
+                r.recogida = Toma_Recogida();
+            }
+            g.reset();
+            if (!hecha) {
+                r.en_paso = true;
+                try {
+                    vlm::Atrapa("dibuja 1 - Error nº ", [&] { Pasadas[r.pasada](r.caja_); }, vlm::Informe_Central);
+                } catch (...) {
+                }
+                r.en_paso = false;
+            }
+            empieza_barra(r);
+            continue;
         }
         if (r.teselas) {
             auto& t = *r.teselas;
@@ -304,18 +366,21 @@ void avanza() {
             const std::uint64_t gen = r.gen_;
             const Teselas_Aplazadas aplaza(r.caja_, [gen] { avisa(gen); });
             r.en_paso = true;
+            r.pasada = r.siguiente;
             try {
                 vlm::Atrapa("dibuja 1 - Error nº ", [&] { Pasadas[r.siguiente++](r.caja_); }, vlm::Informe_Central);
             } catch (...) {
             }
             r.en_paso = false;
             r.teselas = Toma_Teselas_Pendientes();
+            r.recogida = Toma_Recogida();
         }
-        if (r.teselas && !r.teselas->Texto().empty()) {
-            r.con_barra = true;
-            if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, r.teselas->Texto());
-            if (auto& f = servicio_proceso().Progreso) f(0, r.teselas->Total(), 0, true);
+        // The pass's gathering starts after the events waiting.
+        if (r.recogida && r.gen_ == generacion) {
+            pide_turno(r);
+            return;
         }
+        empieza_barra(r);
     }
 }
 
@@ -326,6 +391,19 @@ void avisa(std::uint64_t gen) {
             app,
             [gen] {
                 if (aplazado && aplazado->gen_ == gen) avanza();
+            },
+            Qt::QueuedConnection);
+}
+
+void pide_turno(Redibujo_Aplazado& r) {
+    r.turno = true;
+    if (auto* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app,
+            [gen = r.gen_] {
+                if (!aplazado || aplazado->gen_ != gen) return;
+                aplazado->turno = false;
+                avanza();
             },
             Qt::QueuedConnection);
 }

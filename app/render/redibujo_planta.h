@@ -24,8 +24,9 @@ std::int32_t Color_control_por_capa(const platform::Superficie& caja);
 // view says the view moved by (dx, dy) pixels: that redraw, of a drawing
 // large enough for the tiles, then shows the kept picture moved at once
 // (the strip it leaves in the background colour) and returns; its passes
-// run on this thread between events, the tiles on the workers from what
-// the painters handed them, put back on the view as they come. Any redraw
+// run on this thread between events, what their tiles need gathered in
+// slices of a few milliseconds with the events between them, the tiles on
+// the workers from what was gathered, put back on the view as they come. Any redraw
 // started meanwhile abandons it; the final picture is the full redraw's.
 // Small drawings, the 3D view and other surfaces draw in full at once.
 void Pan_Pedido(std::int32_t dx, std::int32_t dy);

@@ -4,9 +4,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <thread>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -21,6 +26,125 @@ namespace vlm::render {
 t_Teselas_Planta Teselas_Planta;
 
 int Hilos_Teselas() { return vlm::hilos_de_calculo(Teselas_Planta.Hilos); }
+
+namespace {
+
+thread_local bool en_faena = false;  // this thread runs a range of En_Trozos
+
+// One call of En_Trozos: the ranges not yet taken and those done.
+struct Faena {
+    const std::function<void(std::size_t, std::size_t, std::size_t)>* f = nullptr;  // read for ranges < trozos only
+    std::size_t n = 0, trozos = 0;
+    std::atomic<std::size_t> siguiente{0};
+    std::atomic<int> cupo{0};  // workers that may still join
+    std::mutex m;
+    std::condition_variable cv;
+    std::size_t hechos = 0;
+    std::exception_ptr error;
+    void corre() {
+        for (;;) {
+            const std::size_t k = siguiente.fetch_add(1);
+            if (k >= trozos) return;
+            std::exception_ptr e;
+            try {
+                (*f)(n * k / trozos, n * (k + 1) / trozos, k);
+            } catch (...) {
+                e = std::current_exception();
+            }
+            std::lock_guard<std::mutex> l(m);
+            if (e && !error) error = e;
+            if (++hechos == trozos) cv.notify_all();
+        }
+    }
+};
+
+// The kept workers: each wakes at every new call and helps while ranges remain.
+class Cuadrilla {
+public:
+    void lanza(const std::shared_ptr<Faena>& f, int ayudantes) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            while (static_cast<int>(hilos_.size()) < ayudantes) hilos_.emplace_back([this] { bucle(); });
+            actual_ = f;
+            ++turno_;
+        }
+        cv_.notify_all();
+    }
+    void suelta() {
+        std::lock_guard<std::mutex> l(m_);
+        actual_.reset();
+    }
+    ~Cuadrilla() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fin_ = true;
+        }
+        cv_.notify_all();
+        for (auto& h : hilos_) h.join();
+    }
+
+private:
+    void bucle() {
+        std::uint64_t visto = 0;
+        for (;;) {
+            std::shared_ptr<Faena> f;
+            {
+                std::unique_lock<std::mutex> l(m_);
+                cv_.wait(l, [&] { return fin_ || turno_ != visto; });
+                if (fin_) return;
+                visto = turno_;
+                f = actual_;
+            }
+            if (f && f->cupo.fetch_sub(1) > 0) {
+                en_faena = true;
+                f->corre();
+                en_faena = false;
+            }
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::shared_ptr<Faena> actual_;
+    std::uint64_t turno_ = 0;
+    bool fin_ = false;
+    std::vector<std::thread> hilos_;
+};
+Cuadrilla& cuadrilla() {
+    static Cuadrilla c;
+    return c;
+}
+}  // namespace
+
+std::size_t Trozos_de(std::size_t n) {
+    const auto h = static_cast<std::size_t>(Hilos_Teselas());
+    return std::min(n, std::max(h, std::min(n / 16384, 8 * h)));
+}
+
+void En_Trozos(std::size_t n, std::size_t trozos, const std::function<void(std::size_t, std::size_t, std::size_t)>& f) {
+    trozos = std::min(trozos, n);
+    if (trozos == 0) return;
+    const int ayudantes = Hilos_Teselas() - 1;
+    if (trozos == 1 || ayudantes < 1 || en_faena) {
+        // One range, one thread, or a call from inside a range: here, in order.
+        for (std::size_t k = 0; k < trozos; ++k) f(n * k / trozos, n * (k + 1) / trozos, k);
+        return;
+    }
+    auto faena = std::make_shared<Faena>();
+    faena->f = &f;
+    faena->n = n, faena->trozos = trozos;
+    faena->cupo = ayudantes;
+    auto& c = cuadrilla();
+    c.lanza(faena, ayudantes);
+    en_faena = true;
+    faena->corre();
+    en_faena = false;
+    {
+        std::unique_lock<std::mutex> l(faena->m);
+        faena->cv.wait(l, [&] { return faena->hechos == faena->trozos; });
+    }
+    c.suelta();
+    if (faena->error) std::rethrow_exception(faena->error);
+}
 
 struct Tesela {
     QRect r;
@@ -39,6 +163,7 @@ struct Aplazo {
     const gdi::Superficie* caja = nullptr;  // only this surface's tiles
     std::function<void()> aviso;
     std::unique_ptr<Teselas_Pendientes> pendientes;
+    std::unique_ptr<Recogida> recogida;
     bool retirado = false;  // a drawing begun under it waits for its tiles
 };
 Aplazo* aplazo_actual = nullptr;
@@ -181,6 +306,59 @@ std::unique_ptr<Teselas_Pendientes> Toma_Teselas_Pendientes() {
     return std::move(aplazo_actual->pendientes);
 }
 
+void Recogida::Paso(std::function<std::size_t()> n, Tramo f) { pasos_.push_back({std::move(n), std::move(f)}); }
+
+bool Recogida::Corre() {
+    for (; paso_ < pasos_.size(); ++paso_)
+        if (const std::size_t n = pasos_[paso_].n(); n > 0) pasos_[paso_].f(0, n);
+    return !fin || fin();
+}
+
+bool Recogida::Avanza(double ms, std::int64_t tajada) {
+    using reloj = std::chrono::steady_clock;
+    const auto t0 = reloj::now();
+    auto pasados = [&] { return std::chrono::duration<double, std::milli>(reloj::now() - t0).count(); };
+    while (paso_ < pasos_.size()) {
+        auto& p = pasos_[paso_];
+        if (!empezado_) total_ = p.n(), hecho_ = 0, ritmo_ = 0, empezado_ = true;
+        if (hecho_ >= total_) {
+            ++paso_, empezado_ = false;
+            continue;
+        }
+        // A slice of about half the time left, by the pace seen so far in this step.
+        const double queda = std::max(ms - pasados(), ms / 4);
+        std::size_t m = ritmo_ > 0 ? static_cast<std::size_t>(ritmo_ * queda / 2) : std::size_t{1} << 16;
+        m = std::max<std::size_t>(m, 1024);
+        if (tajada > 0) m = std::min(m, static_cast<std::size_t>(tajada));
+        m = std::min(m, total_ - hecho_);
+        const auto a = reloj::now();
+        p.f(hecho_, hecho_ + m);
+        hecho_ += m;
+        const double d = std::chrono::duration<double, std::milli>(reloj::now() - a).count();
+        ritmo_ = static_cast<double>(m) / std::max(d, 1e-3);
+        if (pasados() >= ms / 2) return paso_ < pasos_.size();
+    }
+    return false;
+}
+
+bool Recogida_Aplazable(const gdi::Superficie& caja) {
+    return aplazo_actual && !aplazo_actual->retirado && aplazo_actual->caja == &caja && !aplazo_actual->pendientes &&
+           !aplazo_actual->recogida;
+}
+
+bool Recoge(const gdi::Superficie& caja, std::unique_ptr<Recogida> r) {
+    if (Recogida_Aplazable(caja)) {
+        aplazo_actual->recogida = std::move(r);
+        return true;
+    }
+    return r->Corre();
+}
+
+std::unique_ptr<Recogida> Toma_Recogida() {
+    if (!aplazo_actual) return nullptr;
+    return std::move(aplazo_actual->recogida);
+}
+
 namespace {
 
 // Paints every tile of the surface's picture with `pinta` on the workers;
@@ -190,7 +368,8 @@ namespace {
 // Teselas_Aplazadas the tiles are left to the workers and `pinta` must own
 // what it reads: the caller takes them with Toma_Teselas_Pendientes.
 bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto, std::function<void(Tesela&)> pinta) {
-    if (aplazo_actual && !aplazo_actual->retirado && aplazo_actual->caja == &caja && !aplazo_actual->pendientes) {
+    if (aplazo_actual && !aplazo_actual->retirado && aplazo_actual->caja == &caja && !aplazo_actual->pendientes &&
+        !aplazo_actual->recogida) {
         aplazo_actual->pendientes =
             std::make_unique<Teselas_Pendientes>(caja, texto, std::move(pinta), aplazo_actual->aviso);
         return true;
@@ -266,7 +445,7 @@ std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2,
 
 namespace {
 struct Cache_Pixeles {
-    Pixeles_Teselas p;
+    std::shared_ptr<Pixeles_Teselas> p;
     bool valido = false;
     double clave[9] = {};
     const double *X = nullptr, *Y = nullptr;
@@ -277,6 +456,18 @@ Cache_Pixeles& cache_pixeles() {
 }
 int redibujos_abiertos = 0;
 int teselas_en_curso = 0;
+
+struct Fuente_Pixeles {
+    const double *X = nullptr, *Y = nullptr;
+    std::int32_t n = 0;
+};
+Fuente_Pixeles fuente_pixeles() {
+    const auto& P = Dibujo_Actual.Pt;
+    Fuente_Pixeles f;
+    f.n = std::max(0, std::min({P.nPtos, P.X.UBound(), P.Y.UBound()}));
+    if (f.n > 0) f.X = &P.X[0], f.Y = &P.Y[0];
+    return f;
+}
 }  // namespace
 
 Pixeles_de_Redibujo::Pixeles_de_Redibujo() { ++redibujos_abiertos; }
@@ -288,29 +479,48 @@ bool Teselas_Ocupadas() { return teselas_en_curso > 0; }
 Teselas_en_Curso::Teselas_en_Curso() { ++teselas_en_curso; }
 Teselas_en_Curso::~Teselas_en_Curso() { --teselas_en_curso; }
 
-const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy) {
-    const auto& P = Dibujo_Actual.Pt;
+std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Recogida& r) {
     const auto& z = Dibujo_Actual.Zm;
-    const std::int32_t n = std::max(0, std::min({P.nPtos, P.X.UBound(), P.Y.UBound()}));
+    const Fuente_Pixeles f = fuente_pixeles();
     auto& c = cache_pixeles();
-    const double clave[9] = {dx, dy, z.EE, z.Ox, z.oY, z.Def_Vert, z.DrawY, double(n), 0};
-    const double* X = n > 0 ? &P.X[0] : nullptr;
-    const double* Y = n > 0 ? &P.Y[0] : nullptr;
-    if (redibujos_abiertos > 0 && c.valido && c.X == X && c.Y == Y && std::equal(clave, clave + 9, c.clave))
+    const std::array<double, 9> clave = {dx, dy, z.EE, z.Ox, z.oY, z.Def_Vert, z.DrawY, double(f.n), 0};
+    if (redibujos_abiertos > 0 && c.valido && c.p && c.X == f.X && c.Y == f.Y &&
+        std::equal(clave.begin(), clave.end(), c.clave))
         return c.p;
-    auto& x = c.p.x;
-    auto& y = c.p.y;
-    x.dimensiona(static_cast<std::size_t>(n) + 1);
-    y.dimensiona(x.size());
-    x.data()[0] = y.data()[0] = 0;
-    if (n > 0)
-        vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
-            vlm::Pantalla_XY(X, Y, a + 1, b + 1, dx, dy, x.data(), y.data());
-        });
-    std::copy(clave, clave + 9, c.clave);
-    c.X = X, c.Y = Y;
-    c.valido = redibujos_abiertos > 0;
-    return c.p;
+    // Buffers still read by an earlier gathering or its tiles are left to it.
+    if (!c.p || c.p.use_count() > 1) c.p = std::make_shared<Pixeles_Teselas>();
+    c.valido = false;
+    auto p = c.p;
+    p->x.dimensiona(static_cast<std::size_t>(f.n) + 1);
+    p->y.dimensiona(p->x.size());
+    p->x.data()[0] = p->y.data()[0] = 0;
+    struct Estado {
+        Fuente_Pixeles f;
+        bool mismos = true;  // the arrays of the first slice in every slice
+    };
+    auto e = std::make_shared<Estado>();
+    e->f = f;
+    const std::size_t n = static_cast<std::size_t>(f.n);
+    r.Paso([n] { return n; },
+           [p, e, dx, dy, n, clave](std::size_t a, std::size_t b) {
+               // The arrays as they stand; points no longer there are put at 0.
+               const Fuente_Pixeles g = fuente_pixeles();
+               e->mismos = e->mismos && g.X == e->f.X && g.Y == e->f.Y && g.n == e->f.n;
+               const std::size_t m = std::min(b, static_cast<std::size_t>(g.n));
+               if (a < m)
+                   En_Trozos(m - a, Trozos_de(m - a), [&](std::size_t i, std::size_t j, std::size_t) {
+                       vlm::Pantalla_XY(g.X, g.Y, a + i + 1, a + j + 1, dx, dy, p->x.data(), p->y.data());
+                   });
+               for (std::size_t k = std::max(a, m); k < b; ++k) p->x.data()[k + 1] = p->y.data()[k + 1] = 0;
+               if (b < n || !e->mismos) return;
+               // All of them from the same arrays: the painters after this one may take them.
+               auto& c = cache_pixeles();
+               if (c.p != p) return;
+               std::copy(clave.begin(), clave.end(), c.clave);
+               c.X = e->f.X, c.Y = e->f.Y;
+               c.valido = redibujos_abiertos > 0;
+           });
+    return p;
 }
 
 bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, Puntos_Teselas puntos, Mascara_Simbolo simbolo,
@@ -353,56 +563,80 @@ bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, Puntos_Teselas puntos, Masca
     });
 }
 
-bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, const std::string& texto) {
+bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida> r,
+                                 std::shared_ptr<Triangulos_Teselas> T, const std::string& texto,
+                                 std::function<void(const Triangulos_Teselas&)> tras) {
     auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
-    if (!img || T.nt < 0) return img != nullptr;
+    if (!img) return false;
     const std::uint16_t* const tabla = mascaras_pequeñas().data();  // made here, not by a worker
     const int W = img->Ancho(), H = img->Alto();
     const int ntx = (W + Ancho_Tesela - 1) / Ancho_Tesela, nty = (H + Alto_Tesela - 1) / Alto_Tesela;
-    const int hilos = Hilos_Teselas();
-    const std::int32_t* const X = T.x;
-    const std::int32_t* const Y = T.y;
-    const std::int32_t np = T.np;
-    // Each range of triangles files its visible ones by tile, in order, with
-    // their pixel corners and colour, so a tile reads the ranges one after
-    // another (the triangles' order) and nothing of the drawing: the tiles
-    // may be painted while the drawing changes.
+    // Each range of each slice files its visible triangles by tile, in
+    // order, with their pixel corners and colour, so a tile reads the ranges
+    // one after another (the triangles' order) and nothing of the drawing:
+    // the tiles may be painted while the drawing changes.
     struct Tri_Pix {
         std::int32_t x0, y0, x1, y1, x2, y2, color;
     };
     using Bins = std::vector<std::vector<std::vector<Tri_Pix>>>;
-    auto bins = std::make_shared<Bins>(static_cast<std::size_t>(hilos));
-    std::atomic<bool> malos{false};
-    const auto& color = T.color;
-    vlm::en_tramos(static_cast<std::size_t>(T.nt) + 1, hilos, [&](std::size_t a, std::size_t b, int parte) {
-        auto& mis = (*bins)[static_cast<std::size_t>(parte)];
-        mis.resize(static_cast<std::size_t>(ntx * nty));
-        bool malo = false;
-        for (std::size_t t = a; t < b; ++t) {
-            const std::int32_t v[3] = {T.v1[t], T.v2[t], T.v3[t]};
-            if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
-                malo = true;
-                continue;
-            }
-            const auto i0 = static_cast<std::size_t>(v[0]), i1 = static_cast<std::size_t>(v[1]),
-                       i2 = static_cast<std::size_t>(v[2]);
-            const int x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
-            const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
-            const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
-            if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;
-            if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
-                mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
-                continue;  // covers no pixel's centre: the painter fills nothing
-            const Tri_Pix q{x0, y0, x1, y1, x2, y2, color(static_cast<std::int32_t>(t))};
-            const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela), tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
-            const int ty0 = std::max(0, (ly - 1) / Alto_Tesela), ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
-            for (int ty = ty0; ty <= ty1; ++ty)
-                for (int tx = tx0; tx <= tx1; ++tx) mis[static_cast<std::size_t>(ty * ntx + tx)].push_back(q);
-        }
-        if (malo) malos = true;
+    auto bins = std::make_shared<Bins>();
+    auto cuantos = [T] { return static_cast<std::size_t>(std::max(T->lee().nt, -1) + 1); };
+    r->Paso(cuantos, [T, bins, tabla, W, H, ntx, nty](std::size_t a, std::size_t b) {
+        const Triangulos_Teselas::Arreglos A = T->lee();
+        b = std::min(b, static_cast<std::size_t>(std::max(A.nt, -1) + 1));
+        if (a >= b) return;
+        const Pixeles_Teselas& px = *T->px;
+        const std::int32_t* const X = px.x.data();
+        const std::int32_t* const Y = px.y.data();
+        const std::int32_t np = std::min(A.np, static_cast<std::int32_t>(px.x.size()) - 1);
+        const std::size_t trozos = Trozos_de(b - a);
+        const std::size_t base = bins->size();
+        bins->resize(base + trozos);
+        std::atomic<bool> malos{false};
+        const auto& color = T->color;
+        auto tajada = [&] {
+            En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
+                auto& mis = (*bins)[base + trozo];
+                mis.resize(static_cast<std::size_t>(ntx * nty));
+                bool malo = false;
+                for (std::size_t t = a + i; t < a + j; ++t) {
+                    const std::int32_t v[3] = {A.v1[t], A.v2[t], A.v3[t]};
+                    if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
+                        malo = true;
+                        continue;
+                    }
+                    const auto i0 = static_cast<std::size_t>(v[0]), i1 = static_cast<std::size_t>(v[1]),
+                               i2 = static_cast<std::size_t>(v[2]);
+                    const int x0 = X[i0], y0 = Y[i0], x1 = X[i1], y1 = Y[i1], x2 = X[i2], y2 = Y[i2];
+                    const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
+                    const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
+                    if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;
+                    if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
+                        mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
+                        continue;  // covers no pixel's centre: the painter fills nothing
+                    const Tri_Pix q{x0, y0, x1, y1, x2, y2, color(static_cast<std::int32_t>(t))};
+                    const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela),
+                              tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
+                    const int ty0 = std::max(0, (ly - 1) / Alto_Tesela),
+                              ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
+                    for (int ty = ty0; ty <= ty1; ++ty)
+                        for (int tx = tx0; tx <= tx1; ++tx)
+                            mis[static_cast<std::size_t>(ty * ntx + tx)].push_back(q);
+                }
+                if (malo) malos = true;
+            });
+        };
+        if (T->en_tajada) T->en_tajada(tajada);
+        else tajada();
+        if (malos) T->malos = true;
     });
-    T.malos = malos;
-    return pinta_teselas(*img, texto, [bins, tabla, ntx](Tesela& t) {
+    gdi::Superficie_Imagen* const destino = img;
+    r->fin = [T, bins, tabla, W, H, ntx, destino, texto, tras = std::move(tras)] {
+        if (tras) tras(*T);
+        // No triangle; or a picture resized since (its redraw is abandoned).
+        if (bins->empty() || destino->Ancho() != W || destino->Alto() != H) return true;
+        // An abort leaves the tiles done: the picture is still this painter's.
+        pinta_teselas(*destino, texto, [bins, tabla, ntx](Tesela& t) {
         const std::size_t it = static_cast<std::size_t>((t.r.y() / Alto_Tesela) * ntx + t.r.x() / Ancho_Tesela);
         const int ox = t.r.x(), oy = t.r.y(), w = t.r.width(), h = t.r.height();
         std::unique_ptr<QPainter> pintor;  // for the larger triangles, opened at the first
@@ -438,7 +672,10 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, Triangulos_Teselas& T, c
                 pintor->drawConvexPolygon(p, 3);
             }
         }
-    });
+        });
+        return true;
+    };
+    return Recoge(caja, std::move(r));
 }
 
 }  // namespace vlm::render

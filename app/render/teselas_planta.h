@@ -24,10 +24,15 @@ namespace vlm::render {
 // below it threads cost more than they give. Hilos 0: the machine's share.
 // Pan_Aplazado: the redraw after a pan of such a drawing is finished
 // between events (redibujo_planta.h) instead of at once.
+// Recogida_ms: a redraw put off gathers what its tiles need in slices of
+// about this long between events; Tajada, when above 0, caps a slice's
+// elements.
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
     bool Pan_Aplazado = true;
+    double Recogida_ms = 8;
+    std::int64_t Tajada = 0;
 };
 extern t_Teselas_Planta Teselas_Planta;
 
@@ -53,30 +58,79 @@ struct Puntos_Teselas {
 bool Pinta_Puntos_en_Teselas(platform::Superficie& caja, Puntos_Teselas p, Mascara_Simbolo m,
                              const std::string& texto);
 
+// The gathering a tiled painter makes before its tiles, as steps over
+// ranges: each step runs over [0, n), n asked when the step starts, in
+// slices taken one after another, each on the threads and reading the
+// drawing as it stands then: each slice bounds itself by the arrays it
+// finds, so the drawing may change between slices. `fin` runs after the
+// last step on this thread: it starts the tiles, and says false when they
+// cannot draw what was gathered (the caller draws it another way).
+class Recogida {
+public:
+    using Tramo = std::function<void(std::size_t desde, std::size_t hasta)>;
+    void Paso(std::function<std::size_t()> n, Tramo f);
+    std::function<bool()> fin;
+    // Every step whole, then fin; its answer.
+    bool Corre();
+    // Slices for about ms milliseconds (at most `tajada` elements each when
+    // above 0); false once every step is done (fin not yet run).
+    bool Avanza(double ms, std::int64_t tajada = 0);
+
+private:
+    struct Paso_ {
+        std::function<std::size_t()> n;
+        Tramo f;
+    };
+    std::vector<Paso_> pasos_;
+    std::size_t paso_ = 0, hecho_ = 0, total_ = 0;
+    bool empezado_ = false;
+    double ritmo_ = 0;  // elements per millisecond of the step under way
+};
+// Under a Teselas_Aplazadas on `caja` the first gathering is handed over
+// (true; Toma_Recogida takes it) instead of run; otherwise it runs at once
+// and this gives fin's answer.
+bool Recoge(const platform::Superficie& caja, std::unique_ptr<Recogida> r);
+// Whether Recoge would hand a gathering on `caja` over now.
+bool Recogida_Aplazable(const platform::Superficie& caja);
+std::unique_ptr<Recogida> Toma_Recogida();
+
 // The triangles to paint in their order: t from 0 to nt, each with its pixel
-// corners from `x`/`y` by the vertex numbers and its colour from `color`,
-// called on the workers (it must only read). Vertices outside 1..np are
-// passed over and reported in `malos`. All of it is read before the call
-// returns: the tiles get the visible triangles' corners and colours.
+// corners from `px` by the vertex numbers and its colour from `color`,
+// called on the workers (it must only read). `lee` gives the triangles'
+// arrays as they stand, asked before each slice of the gathering; vertices
+// outside 1..np are passed over and reported in `malos`. `en_tajada` runs each
+// slice (the colours' settings set around it). The tiles get the visible
+// triangles' corners and colours, nothing of the drawing.
+struct Pixeles_Teselas;
 struct Triangulos_Teselas {
-    std::int32_t nt = -1, np = 0;
-    const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
-    const std::int32_t* x = nullptr;  // pixel positions by point number
-    const std::int32_t* y = nullptr;
+    struct Arreglos {
+        std::int32_t nt = -1, np = 0;
+        const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
+    };
+    std::function<Arreglos()> lee;
+    std::shared_ptr<const Pixeles_Teselas> px;
     std::function<std::int32_t(std::int32_t)> color;
+    std::function<void(const std::function<void()>&)> en_tajada;
     bool malos = false;
 };
-bool Pinta_Triangulos_en_Teselas(platform::Superficie& caja, Triangulos_Teselas& t, const std::string& texto);
+// Gathers them after the steps already in `r` (their pixels) and paints
+// them, through Recoge (handed over under a redraw put off); `tras` runs once
+// the gathering is done, before the tiles, with `malos` set.
+bool Pinta_Triangulos_en_Teselas(platform::Superficie& caja, std::unique_ptr<Recogida> r,
+                                 std::shared_ptr<Triangulos_Teselas> t, const std::string& texto,
+                                 std::function<void(const Triangulos_Teselas&)> tras);
 
 // The pixels the painter fills for a triangle whose integer corners lie in
 // a box of 4 x 4 pixels, by the corners' places in the box (each 0..4): bit
 // 4 row + column of the box's pixels. Made once with the painter itself.
 std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2);
 
-// Pixel positions of points 1..n of the current drawing with an offset, on
-// threads (element 0 unused). The buffers are kept from call to call; while
-// a Pixeles_de_Redibujo lives, the positions are turned once for all the
-// painters of that redraw (the drawing does not change under a redraw).
+// Pixel positions of points 1..n of the current drawing with an offset
+// (element 0 unused), as a first step of `r`: nothing to do when the last
+// ones made hold for this view. The buffers are kept from call to call and
+// never rewritten while a gathering or its tiles hold them; while a
+// Pixeles_de_Redibujo lives the positions are turned once for all the
+// painters of that redraw (made again when the point arrays were replaced).
 struct Pixeles_Teselas {
     // Buffers left unfilled when made: the workers write them first.
     struct Fila {
@@ -93,7 +147,7 @@ struct Pixeles_Teselas {
     };
     Fila x, y;
 };
-const Pixeles_Teselas& Pixeles_en_Hilos(double dx, double dy);
+std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Recogida& r);
 class Pixeles_de_Redibujo {
 public:
     Pixeles_de_Redibujo();
@@ -115,6 +169,15 @@ public:
 
 // The threads a tiled drawing uses.
 int Hilos_Teselas();
+
+// f(desde, hasta, trozo) over [0, n) cut into `trozos` consecutive ranges
+// (numbered in order), taken by this thread and by up to Hilos_Teselas() - 1
+// kept workers as each comes free: a worker woken late finds the work taken,
+// so a busy machine never holds the call for a thread it has not run yet.
+// Returns once every range is done, rethrowing the first exception one threw.
+// Trozos_de(n): how many ranges suit n elements.
+std::size_t Trozos_de(std::size_t n);
+void En_Trozos(std::size_t n, std::size_t trozos, const std::function<void(std::size_t, std::size_t, std::size_t)>& f);
 
 // The tiles of one tiled painter, painted by the workers from what the
 // painter handed over; the interface thread puts the finished ones back on

@@ -143,45 +143,73 @@ std::int32_t color_estilo(std::int32_t t, std::int32_t estilo) {
     return c;
 }
 
+// Whether the fills of pasada_estilo_todos go to the tiles.
+bool teselable(const Marco& m, std::int32_t estilo) {
+    const auto& Mdt = Dibujo_Actual.Tri;
+    const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
+    return rellena && Mdt.ContornoCol != 1 && !Triangulos_Vista.Tri_Color_Guardar && !m.pdf &&
+           Dibujo_Actual.Tr.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(m.caja);
+}
+
+// The model's height range (as MaxMin_MDT) and then the style's palette, as
+// steps of a gathering: by ranges on the threads, joined in order.
+void extremos_en_pasos(Recogida& r, std::int32_t estilo) {
+    auto e = std::make_shared<Extremos_MDT>();
+    r.Paso([] { return Extremos_MDT_Cuantos(); }, [e](std::size_t a, std::size_t b) {
+        std::vector<Extremos_MDT> t(Trozos_de(b - a));
+        En_Trozos(b - a, t.size(), [&](std::size_t i, std::size_t j, std::size_t k) {
+            t[k] = Extremos_MDT_Tramo(a + i, a + j);
+        });
+        for (const auto& x : t) Extremos_MDT_Une(*e, x);
+    });
+    r.Paso([] { return std::size_t{1}; }, [e, estilo](std::size_t, std::size_t) {
+        Extremos_MDT_Aplica(*e);
+        if (estilo == 3) Paleta_Tierras();
+        else if (estilo == 4) Paleta_Colores_Crea();
+    });
+}
+
 // The fills of a large model in tiles on threads (the same picture as the
-// loop below); false where the model is small and the loop is quicker.
-bool en_teselas(const Marco& m, std::int32_t estilo) {
-    using gdi::Imagen_de;
-    const auto& R = Dibujo_Actual.Tr;
-    if (R.NoTri + 1 < Teselas_Planta.Umbral || Teselas_Ocupadas() || !Imagen_de(m.caja)) return false;
+// loop below), after the steps already in `r`.
+void en_teselas(const Marco& m, std::int32_t estilo, std::unique_ptr<Recogida> r) {
     const Teselas_en_Curso en_curso;
-    const Triangulos_Validos lim;
-    const auto& px = Pixeles_en_Hilos(m.dX, m.dY);
-    const auto& x = px.x;
-    const auto& y = px.y;
-    Triangulos_Teselas T;
-    T.nt = lim.nt;
-    T.np = std::min(lim.np, static_cast<std::int32_t>(x.size()) - 1);
-    T.v1 = &R.V1[0], T.v2 = &R.V2[0], T.v3 = &R.V3[0];
-    T.x = x.data(), T.y = y.data();
-    // The exaggeration the shading reads is set here once, not per triangle.
-    double& ex = En3D_Exagera();
-    const double antes = ex;
-    if (ex < 2) ex = 5;
+    auto T = std::make_shared<Triangulos_Teselas>();
+    T->px = Pixeles_en_Pasos(m.dX, m.dY, *r);
+    T->lee = [] {
+        const Triangulos_Validos lim;
+        const auto& R = Dibujo_Actual.Tr;
+        Triangulos_Teselas::Arreglos A;
+        A.nt = lim.nt, A.np = lim.np;
+        if (A.nt >= 0) A.v1 = &R.V1[0], A.v2 = &R.V2[0], A.v3 = &R.V3[0];
+        return A;
+    };
     const bool sombrea = Triangulos_Vista.MDT_Sombreado;
-    T.color = [estilo, sombrea](std::int32_t t) {
+    T->color = [estilo, sombrea](std::int32_t t) {
         std::int32_t c = Color_Triangulo_Estilo(t, estilo);
         if (sombrea) c = MDT_Tri_Color_Sombra(t, c, 0);
         return c;
     };
-    try {
-        Pinta_Triangulos_en_Teselas(m.caja, T, "");
-    } catch (...) {
+    // The exaggeration the shading reads is set around each slice, not per triangle.
+    T->en_tajada = [](const std::function<void()>& f) {
+        double& ex = En3D_Exagera();
+        const double antes = ex;
+        if (ex < 2) ex = 5;
+        try {
+            f();
+        } catch (...) {
+            ex = antes;
+            throw;
+        }
         ex = antes;
-        throw;
-    }
-    ex = antes;
-    // What the loop would have marked for the repair.
-    if (T.malos || R.NoTri > lim.nt) Marca_Pon(Marca_MDT);
-    return true;
+    };
+    Pinta_Triangulos_en_Teselas(m.caja, std::move(r), T, "", [](const Triangulos_Teselas& t) {
+        // What the loop would have marked for the repair.
+        if (t.malos || Dibujo_Actual.Tr.NoTri > Triangulos_Validos().nt) Marca_Pon(Marca_MDT);
+    });
 }
 
-void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
+// `previa`: the steps gathered before the tiles (the extremes put off), or none.
+void pasada_estilo_todos(const Marco& m, std::int32_t estilo, std::unique_ptr<Recogida> previa) {
     auto& S = Triangulos_Vista;
     const auto& T = Dibujo_Actual.Tr;
     const auto& Mdt = Dibujo_Actual.Tri;
@@ -196,7 +224,8 @@ void pasada_estilo_todos(const Marco& m, std::int32_t estilo) {
     std::int32_t color = 0;
     gdi::POINTAPI P[4];
     const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
-    if (rellena && Mdt.ContornoCol != 1 && !S.Tri_Color_Guardar && !m.pdf && en_teselas(m, estilo)) {
+    if (previa || teselable(m, estilo)) {
+        en_teselas(m, estilo, previa ? std::move(previa) : std::make_unique<Recogida>());
         m.caja.Refresh();
         Etiqueta_Estado(0, "");
         Progreso_Oculta();
@@ -321,17 +350,25 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         gdi::Lote_Superficie lote(caja);  // one device run for the whole model
         // The list modes draw a drag's few triangles: the extremes of the last
         // full drawing hold (a drag moves points in plan only).
-        if (!Vista_3D.ON && Modo == 0) MaxMin_MDT();
         const std::int32_t estilo = Mdt.EstiloTriangulos;
-        if (estilo == 3) Paleta_Tierras();
-        else if (estilo == 4) Paleta_Colores_Crea();
+        // Fills of a large model put off with the redraw gather the extremes in
+        // slices too (the palette after them).
+        std::unique_ptr<Recogida> previa;
+        if (!Vista_3D.ON && Modo == 0 && estilo > 1 && teselable(m, estilo) && Recogida_Aplazable(caja)) {
+            previa = std::make_unique<Recogida>();
+            extremos_en_pasos(*previa, estilo);
+        } else {
+            if (!Vista_3D.ON && Modo == 0) MaxMin_MDT();
+            if (estilo == 3) Paleta_Tierras();
+            else if (estilo == 4) Paleta_Colores_Crea();
+        }
         caja.DrawWidth = 1;
         if (Mdt.ColorTriangulos == 0 && !S.MDT_Color_Pol) Mdt.ColorTriangulos = Verde_Claro;
         caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
         caja.DrawStyle = gdi::PS_SOLID;
         caja.DrawMode = (estilo > 1 || S.MDT_Color_Pol) ? gdi::vbCopyPen : 14;  // 14: merge pen not
         if (estilo > 1) {
-            if (Modo == 0) pasada_estilo_todos(m, estilo);
+            if (Modo == 0) pasada_estilo_todos(m, estilo, std::move(previa));
             else pasada_estilo_lista(m, estilo, Modo);
         }
         if (S.MDT_Color_Pol) {

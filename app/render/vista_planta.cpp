@@ -422,89 +422,133 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
         s.radio = rr;
     }
     const int W = caja.Ancho(), H = caja.Alto(), M = s.radio;
+    // What the gathering keeps from slice to slice; the workers of the tiles
+    // take the cells and the symbol.
+    struct Estado {
+        Puntos_Teselas pt;
+        Mascara_Simbolo s;
+        std::shared_ptr<const Pixeles_Teselas> px;
+        std::vector<std::uint8_t> vis;
+        std::atomic<bool> especial{false}, mal_capa{false};
+        std::atomic<std::int64_t> visibles{0};
+        std::atomic<std::int32_t> ultimo_dibujado{0};
+    };
+    auto e = std::make_shared<Estado>();
+    e->s = std::move(s);
+    auto& pt = e->pt;
     const int GW = W + 2 * M, GH = H + 2 * M;
-    Puntos_Teselas pt;
     pt.ancho = W, pt.alto = H, pt.margen = M;
     pt.ultimo.assign(static_cast<std::size_t>(GW) * static_cast<std::size_t>(GH), 0);
+    pt.color.resize(pt.ultimo.size());  // read only where a point was kept
     const Teselas_en_Curso en_curso;
-    const auto& px = Pixeles_en_Hilos(E.Arrastre_DX, E.Arrastre_DY);
-    const auto& x = px.x;
-    const auto& y = px.y;
-    const std::int32_t n = std::min<std::int32_t>(P.nPtos, static_cast<std::int32_t>(x.size()) - 1);
+    auto rec = std::make_unique<Recogida>();
+    e->px = Pixeles_en_Pasos(E.Arrastre_DX, E.Arrastre_DY, *rec);
     const auto& C = D.Cp;
     const std::int32_t ncapas = std::min(C.nocap, C.Capas.UBound());
-    std::vector<std::uint8_t> vis(static_cast<std::size_t>(std::max(ncapas, 0)) + 1, 0);
-    for (std::int32_t c = 1; c <= ncapas; ++c) vis[static_cast<std::size_t>(c)] = capa_visible(c) ? 1 : 0;
+    e->vis.assign(static_cast<std::size_t>(std::max(ncapas, 0)) + 1, 0);
+    for (std::int32_t c = 1; c <= ncapas; ++c) e->vis[static_cast<std::size_t>(c)] = capa_visible(c) ? 1 : 0;
     const bool filtra = capa > 0, con_bloques = D.Mostrar_Bloques == 1;
-    std::atomic<bool> especial{false}, mal_capa{false};
-    std::atomic<std::int64_t> visibles{0};
-    std::atomic<std::int32_t> ultimo_dibujado{0};
     const double mx = caja.ScaleWidth(), my = caja.ScaleHeight();
-    vlm::en_tramos(static_cast<std::size_t>(n), Hilos_Teselas(), [&](std::size_t a, std::size_t b, int) {
-        std::int64_t vistos = 0;
-        std::int32_t ultimo = 0;
-        bool mal = false;
-        for (std::size_t k = a + 1; k <= b; ++k) {
-            if ((k & 4095) == 0 && especial.load(std::memory_order_relaxed)) break;
-            const std::int32_t c = P.CapaP[k];
-            if (c < 1 || c > ncapas) {
-                mal = true;
-                continue;
+    // The points of each slice as the arrays stand then.
+    auto leibles = [](const Estado& e) {
+        const auto& P = Dibujo_Actual.Pt;
+        return std::max(0, std::min({P.nPtos, static_cast<std::int32_t>(e.px->x.size()) - 1, P.CapaP.UBound(),
+                                     P.Codigo.UBound(), P.Nmb.UBound()}));
+    };
+    rec->Paso([e] { return e->px->x.size() - 1; }, [e, leibles, ncapas, filtra, capa, con_bloques, mx, my, M, GW,
+                                                   GH, margen_lejos](std::size_t a, std::size_t b) {
+        if (e->especial) return;
+        const auto& P = Dibujo_Actual.Pt;
+        b = std::min(b, static_cast<std::size_t>(leibles(*e)));
+        if (a >= b) return;
+        const auto& x = e->px->x;
+        const auto& y = e->px->y;
+        auto& pt = e->pt;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            std::int64_t vistos = 0;
+            std::int32_t ultimo = 0;
+            bool mal = false;
+            for (std::size_t k = a + i + 1; k <= a + j; ++k) {
+                if ((k & 4095) == 0 && e->especial.load(std::memory_order_relaxed)) break;
+                const std::int32_t c = P.CapaP[k];
+                if (c < 1 || c > ncapas) {
+                    mal = true;
+                    continue;
+                }
+                const bool v = e->vis[static_cast<std::size_t>(c)] != 0;
+                if (v) ++vistos;
+                if (filtra && c != capa) continue;
+                if (!v && !filtra) continue;
+                // Where the loop draws nothing, names and codes are not read.
+                const std::int32_t Xs = x[k], Ys = y[k];
+                if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
+                    Ys > my + 100 + margen_lejos)
+                    continue;
+                const std::string& codigo = P.Codigo[k];
+                if (codigo == "/") continue;
+                const std::string& nombre = P.Nmb[k];
+                if ((!nombre.empty() && nombre[0] == '+') || nombre.find('@') != std::string::npos ||
+                    (con_bloques && codigo.find("**") != std::string::npos)) {
+                    e->especial = true;
+                    break;
+                }
+                ultimo = static_cast<std::int32_t>(k);
+                const int gx = Xs + M, gy = Ys + M;
+                if (gx < 0 || gy < 0 || gx >= GW || gy >= GH) continue;
+                // Ranges run on several threads: the later point of a pixel wins.
+                std::atomic_ref<std::int32_t> celda(pt.ultimo[static_cast<std::size_t>(gy) * GW + gx]);
+                std::int32_t antes = celda.load(std::memory_order_relaxed);
+                while (antes < ultimo && !celda.compare_exchange_weak(antes, ultimo, std::memory_order_relaxed)) {
+                }
             }
-            const bool v = vis[static_cast<std::size_t>(c)] != 0;
-            if (v) ++vistos;
-            if (filtra && c != capa) continue;
-            if (!v && !filtra) continue;
-            // Where the loop draws nothing, names and codes are not read.
-            const std::int32_t Xs = x[k], Ys = y[k];
-            if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
-                Ys > my + 100 + margen_lejos)
-                continue;
-            const std::string& codigo = P.Codigo[k];
-            if (codigo == "/") continue;
-            const std::string& nombre = P.Nmb[k];
-            if ((!nombre.empty() && nombre[0] == '+') || nombre.find('@') != std::string::npos ||
-                (con_bloques && codigo.find("**") != std::string::npos)) {
-                especial = true;
-                break;
+            e->visibles += vistos;
+            if (mal) e->mal_capa = true;
+            std::int32_t u = e->ultimo_dibujado.load();
+            while (u < ultimo && !e->ultimo_dibujado.compare_exchange_weak(u, ultimo)) {
             }
-            ultimo = static_cast<std::int32_t>(k);
-            const int gx = Xs + M, gy = Ys + M;
-            if (gx < 0 || gy < 0 || gx >= GW || gy >= GH) continue;
-            // Ranges run on several threads: the later point of a pixel wins.
-            std::atomic_ref<std::int32_t> celda(pt.ultimo[static_cast<std::size_t>(gy) * GW + gx]);
-            std::int32_t antes = celda.load(std::memory_order_relaxed);
-            while (antes < ultimo && !celda.compare_exchange_weak(antes, ultimo, std::memory_order_relaxed)) {
-            }
-        }
-        visibles += vistos;
-        if (mal) mal_capa = true;
-        std::int32_t u = ultimo_dibujado.load();
-        while (u < ultimo && !ultimo_dibujado.compare_exchange_weak(u, ultimo)) {
-        }
+        });
     });
-    if (especial) return false;
     const std::int32_t fondo = caja.BackColor;
     const bool oculto = filtra && !capa_visible(capa);
-    auto color_de = [&](std::size_t k) {
+    // The colour of point k as the arrays stand (a point gone since its cell was filed shows the background).
+    auto color_de = [oculto, fondo](std::size_t k) {
         if (oculto) return fondo;
-        std::int32_t c = 0;  // what a style without colours leaves for every point
-        color_punto(k, 0, c);
-        return Color_Contraste(fondo, c);
+        const auto& D = Dibujo_Actual;
+        const auto& P = D.Pt;
+        const std::int32_t n = std::min({P.nPtos, P.CapaP.UBound(), P.z.UBound(), P.Codigo.UBound()});
+        if (k > static_cast<std::size_t>(std::max(n, 0))) return fondo;
+        const std::int32_t c = P.CapaP[k];
+        if (c < 1 || c > std::min(D.Cp.nocap, D.Cp.Capas.UBound())) return fondo;
+        std::int32_t col = 0;  // what a style without colours leaves for every point
+        color_punto(k, 0, col);
+        return Color_Contraste(fondo, col);
     };
-    pt.color.resize(pt.ultimo.size());  // read only where a point was kept
     // The height colours go through a hook that may not be shared by threads.
     const bool en_hilos = Pun.EstiloColor != 2 && Pun.EstiloColor != 4;
-    vlm::en_tramos(pt.ultimo.size(), en_hilos ? Hilos_Teselas() : 1, [&](std::size_t a, std::size_t b, int) {
-        for (std::size_t c = a; c < b; ++c)
-            if (const std::int32_t i = pt.ultimo[c]; i > 0) pt.color[c] = color_de(static_cast<std::size_t>(i));
-    });
-    Pinta_Puntos_en_Teselas(caja, std::move(pt), std::move(s), "Dibujando Puntos...");
-    Puntos_Visibles = static_cast<std::int32_t>(visibles.load());
-    if (mal_capa) Marca_Pon(Marca_Puntos);
-    // The surface's colour is left as the loop leaves it: the last point's.
-    if (const std::int32_t u = ultimo_dibujado.load(); u > 0) caja.ForeColor = color_de(static_cast<std::size_t>(u));
-    return true;
+    // By rows of cells.
+    const auto fila = static_cast<std::size_t>(GW);
+    rec->Paso([e, GH] { return e->especial ? std::size_t{0} : static_cast<std::size_t>(GH); },
+              [e, en_hilos, color_de, fila](std::size_t a, std::size_t b) {
+                  if (e->especial) return;
+                  auto& pt = e->pt;
+                  const std::size_t n = (b - a) * fila;
+                  En_Trozos(n, en_hilos ? Trozos_de(n) : 1, [&](std::size_t i, std::size_t j, std::size_t) {
+                      for (std::size_t c = a * fila + i; c < a * fila + j; ++c)
+                          if (const std::int32_t k = pt.ultimo[c]; k > 0)
+                              pt.color[c] = color_de(static_cast<std::size_t>(k));
+                  });
+              });
+    rec->fin = [e, &caja, color_de] {
+        if (e->especial) return false;
+        Pinta_Puntos_en_Teselas(caja, std::move(e->pt), std::move(e->s), "Dibujando Puntos...");
+        Puntos_Visibles = static_cast<std::int32_t>(e->visibles.load());
+        if (e->mal_capa) Marca_Pon(Marca_Puntos);
+        // The surface's colour is left as the loop leaves it: the last point's.
+        if (const std::int32_t u = e->ultimo_dibujado.load(); u > 0)
+            caja.ForeColor = color_de(static_cast<std::size_t>(u));
+        return true;
+    };
+    return Recoge(caja, std::move(rec));
 }
 
 // Elevation range of the points on visible layers with a height, into the

@@ -84,69 +84,70 @@ void Pol_Color_Basico(bool) {
     if (auto& f = servicio_vista().Dibuja_Entidades) f();
 }
 
-void MaxMin_MDT_Basico() {
-    auto& t = Dibujo_Actual.Tr;
-    auto& p = Dibujo_Actual.Pt;
-    auto& zm = Dibujo_Actual.Zm;
-    zm.MaxZ = zm.MinZ = 0;
+std::size_t Extremos_MDT_Cuantos() {
+    const auto& t = Dibujo_Actual.Tr;
+    const auto& p = Dibujo_Actual.Pt;
     // Triangles run from slot 0: one triangle is a model.
-    if (t.NoTri < 0 || p.nPtos < 2) return;
+    if (t.NoTri < 0 || p.nPtos < 2) return 0;
     // The empty drawing's lone emptied slot is no model and nothing to repair.
     if (t.NoTri == 0 && t.V1.UBound() >= 0 && t.V2.UBound() >= 0 && t.V3.UBound() >= 0 && t.V1[0] <= 0 &&
         t.V2[0] <= 0 && t.V3[0] <= 0)
-        return;
+        return 0;
     const std::int32_t n = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
-    // The range is seeded from the first valid triangle, never from a slot
-    // whose corner is the scratch point 0. A seed that is not a number stays
-    // (nothing compares above or below it); later values that are not
-    // numbers are passed over. Ranges of a large model are scanned on
-    // threads and joined in order: the same extremes as one pass.
-    struct Tramo {
-        bool hay = false, semilla_nan = false, invalidos = false;
-        double mx = 0, mn = 0;
-    };
-    const auto nt = static_cast<std::size_t>(n) + 1;
-    const int partes = nt >= (std::size_t{1} << 20) ? vlm::hilos_de_calculo() : 1;
-    std::vector<Tramo> tramos(static_cast<std::size_t>(partes));
-    vlm::en_tramos(nt, partes, [&](std::size_t a, std::size_t b, int parte) {
-        Tramo r;
-        for (std::size_t i = a; i < b; ++i) {
-            const std::int32_t v[3] = {t.V1[i], t.V2[i], t.V3[i]};
-            bool vale = true;
-            for (const std::int32_t k : v)
-                vale = vale && k >= 1 && k <= p.nPtos && static_cast<std::size_t>(k) < p.z.size();
-            if (!vale) {
-                r.invalidos = true;
-                continue;
-            }
-            for (const std::int32_t k : v) {
-                const double z = p.z[static_cast<std::size_t>(k)];
-                if (!r.hay && !r.semilla_nan && std::isnan(z)) r.semilla_nan = true;
-                if (std::isnan(z)) continue;
-                if (!r.hay) r.mx = r.mn = z, r.hay = true;
-                r.mx = std::max(r.mx, z);
-                r.mn = std::min(r.mn, z);
-            }
+    return static_cast<std::size_t>(std::max(n, -1) + 1);
+}
+
+// The range is seeded from the first valid triangle, never from a slot
+// whose corner is the scratch point 0. A seed that is not a number stays
+// (nothing compares above or below it); later values that are not numbers
+// are passed over.
+Extremos_MDT Extremos_MDT_Tramo(std::size_t desde, std::size_t hasta) {
+    const auto& t = Dibujo_Actual.Tr;
+    const auto& p = Dibujo_Actual.Pt;
+    Extremos_MDT r;
+    hasta = std::min(hasta, static_cast<std::size_t>(
+                                std::max(std::min({t.V1.UBound(), t.V2.UBound(), t.V3.UBound()}), -1) + 1));
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const std::int32_t v[3] = {t.V1[i], t.V2[i], t.V3[i]};
+        bool vale = true;
+        for (const std::int32_t k : v) vale = vale && k >= 1 && k <= p.nPtos && static_cast<std::size_t>(k) < p.z.size();
+        if (!vale) {
+            r.invalidos = true;
+            continue;
         }
-        tramos[static_cast<std::size_t>(parte)] = r;
-    });
-    bool hay = false, invalidos = false, nan = false;
-    double mx = 0, mn = 0;
-    for (const auto& r : tramos) {
-        invalidos = invalidos || r.invalidos;
-        if (!hay && !nan && r.semilla_nan) nan = true;
-        if (!r.hay) continue;
-        if (!hay) mx = r.mx, mn = r.mn, hay = true;
-        mx = std::max(mx, r.mx);
-        mn = std::min(mn, r.mn);
+        for (const std::int32_t k : v) {
+            const double z = p.z[static_cast<std::size_t>(k)];
+            if (!r.hay && !r.semilla_nan && std::isnan(z)) r.semilla_nan = true;
+            if (std::isnan(z)) continue;
+            if (!r.hay) r.mx = r.mn = z, r.hay = true;
+            r.mx = std::max(r.mx, z);
+            r.mn = std::min(r.mn, z);
+        }
     }
-    if (nan) mx = mn = std::numeric_limits<double>::quiet_NaN();
+    return r;
+}
+
+void Extremos_MDT_Une(Extremos_MDT& a, const Extremos_MDT& b) {
+    a.invalidos = a.invalidos || b.invalidos;
+    if (!a.hay && !a.semilla_nan && b.semilla_nan) a.semilla_nan = true;
+    if (!b.hay) return;
+    if (!a.hay) a.mx = b.mx, a.mn = b.mn, a.hay = true;
+    a.mx = std::max(a.mx, b.mx);
+    a.mn = std::min(a.mn, b.mn);
+}
+
+void Extremos_MDT_Aplica(const Extremos_MDT& e) {
+    auto& t = Dibujo_Actual.Tr;
+    auto& zm = Dibujo_Actual.Zm;
+    const double mx = e.semilla_nan ? std::numeric_limits<double>::quiet_NaN() : e.hay ? e.mx : 0;
+    const double mn = e.semilla_nan ? std::numeric_limits<double>::quiet_NaN() : e.hay ? e.mn : 0;
     zm.MaxZ = mx;
     zm.MinZ = mn;
-    if (!invalidos) return;
+    if (!e.invalidos) return;
     // The repair is asked for; the emptied slots (all corners 0 or less) go
     // now, the other bad triangles are left to it.
     Marca_Pon(vlm::Marca_MDT);
+    const std::int32_t n = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
     std::int32_t w = -1;
     for (std::int32_t i = 0; i <= n; ++i) {
         const auto k = std::size_t(i);
@@ -157,6 +158,23 @@ void MaxMin_MDT_Basico() {
         t.V3[std::size_t(w)] = t.V3[k];
     }
     if (w < n) t.NoTri = w;
+}
+
+void MaxMin_MDT_Basico() {
+    auto& zm = Dibujo_Actual.Zm;
+    zm.MaxZ = zm.MinZ = 0;
+    const std::size_t nt = Extremos_MDT_Cuantos();
+    if (nt == 0) return;
+    // Ranges of a large model are scanned on threads and joined in order:
+    // the same extremes as one pass.
+    const int partes = nt >= (std::size_t{1} << 20) ? vlm::hilos_de_calculo() : 1;
+    std::vector<Extremos_MDT> tramos(static_cast<std::size_t>(partes));
+    vlm::en_tramos(nt, partes, [&](std::size_t a, std::size_t b, int parte) {
+        tramos[static_cast<std::size_t>(parte)] = Extremos_MDT_Tramo(a, b);
+    });
+    Extremos_MDT e;
+    for (const auto& r : tramos) Extremos_MDT_Une(e, r);
+    Extremos_MDT_Aplica(e);
 }
 
 void Bloque_Codigo_Lee_Basico(std::string& codigo, std::string& nombre, double& rotacion, double& escala) {

@@ -78,6 +78,19 @@ void Capa_Añade_Basica(const std::string& nombre, bool activa, std::int32_t col
 void Nombres_Capas_Repara_Basico();
 void Pol_Color_Basico(bool);
 void MaxMin_MDT_Basico();
+// Its slices, for a scan in ranges: how many triangle slots it reads (0 when
+// the drawing has no model); the extremes of slots desde..hasta-1 (bounded
+// by the arrays as they stand); a range's joined after the ranges before
+// it; the joined extremes into the view record, with the emptied slots
+// dropped and the repair asked when a triangle was bad.
+struct Extremos_MDT {
+    bool hay = false, semilla_nan = false, invalidos = false;
+    double mx = 0, mn = 0;
+};
+std::size_t Extremos_MDT_Cuantos();
+Extremos_MDT Extremos_MDT_Tramo(std::size_t desde, std::size_t hasta);
+void Extremos_MDT_Une(Extremos_MDT& a, const Extremos_MDT& b);
+void Extremos_MDT_Aplica(const Extremos_MDT& e);
 // "**name/scale/rotation" (cut at a comma from the second character on):
 // rotation 0 and scale 1 unless given; scale 1 when not positive.
 void Bloque_Codigo_Lee_Basico(std::string& codigo, std::string& nombre, double& rotacion, double& escala);

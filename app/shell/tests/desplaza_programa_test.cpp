@@ -8,10 +8,14 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <functional>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/servicios/proceso.h"
+#include "app/core/servicios/ventana.h"
 #include "app/render/estado_planta.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/teselas_planta.h"
@@ -247,6 +251,125 @@ TEST_F(Desplaza_Programa, ProgressShowsAndEscStopsThePanRedraw) {
     ASSERT_TRUE(Redibujo_Aplazado_Espera());
     const QImage hecho = imagen();
     EXPECT_EQ(distintos(hecho, completo()), 0);
+}
+
+// What the tiles need is gathered in slices, one per round of events here:
+// events posted after the pan are taken before the points' tiles start, and
+// the picture is still the full redraw's.
+TEST_F(Desplaza_Programa, EventsRunBetweenTheSlicesOfTheGathering) {
+    auto& p = vlm::servicio_proceso();
+    const auto instalado = p.Progreso;
+    struct Repone {
+        std::function<void(int, int, int, bool)>& hook;
+        std::function<void(int, int, int, bool)> antes;
+        ~Repone() { hook = antes; }
+    } repone{p.Progreso, instalado};
+    int marcas = 0, antes_de_teselas = -1;
+    p.Progreso = [&](int a, int b, int v, bool ver) {
+        if (ver && antes_de_teselas < 0) antes_de_teselas = marcas;
+        instalado(a, b, v, ver);
+    };
+    // Slices of an eighth of the points, one for each round of events.
+    Teselas_Planta.Recogida_ms = 0;
+    Teselas_Planta.Tajada = std::max(Dibujo_Actual.Pt.nPtos / 8, 1);
+    arrastra({30, -20});
+    ASSERT_TRUE(Redibujo_Aplazado_En_Curso());
+    QElapsedTimer reloj;
+    reloj.start();
+    while (Redibujo_Aplazado_En_Curso()) {
+        ASSERT_LT(reloj.elapsed(), 60000) << "the redraw never finished";
+        QMetaObject::invokeMethod(qApp, [&] { ++marcas; }, Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents();
+    }
+    // The points' pixels and their cells, eight slices each, each followed by an event.
+    EXPECT_GE(antes_de_teselas, 16);
+    const QImage hecho = imagen();
+    EXPECT_EQ(distintos(hecho, completo()), 0);
+}
+
+// The drawing shrinks between two slices of the gathering (its arrays made
+// again smaller, the old storage freed), while the points or the triangles
+// are gathered: each slice reads only what the arrays hold then (the
+// address sanitizer would report a read past them), and the next redraw
+// shows the edit.
+TEST_F(Desplaza_Programa, TheDrawingMayShrinkBetweenSlicesOfTheGathering) {
+    struct Caso {
+        const char* nombre;
+        bool puntos;       // the points shrink, else the triangles
+        bool triangulos;   // counted from the start of the triangles' pass, else from the pan
+        int ronda;         // the round of events whose start edits
+    };
+    const Caso casos[] = {
+        {"points, before the first slice", true, false, 2},
+        {"points, among the cells' slices", true, false, 14},
+        {"points, among the colours' slices", true, false, 30},
+        {"triangles, before their first slice", false, true, 1},
+        {"triangles, among the height range's slices", false, true, 6},
+        {"triangles, among the filing's slices", false, true, 24},
+        {"points, among the filing's slices", true, true, 24},
+    };
+    auto& v = vlm::servicio_ventana();
+    const auto etiqueta = v.Etiqueta;
+    bool en_triangulos = false;
+    v.Etiqueta = [&](int i, const std::string& t) {
+        if (t == "Dibujando Triángulos...") en_triangulos = true;
+        if (etiqueta) etiqueta(i, t);
+    };
+    struct Repone {
+        std::function<void(int, const std::string&)>& hook;
+        std::function<void(int, const std::string&)> antes;
+        ~Repone() { hook = antes; }
+    } repone{v.Etiqueta, etiqueta};
+    // Slices of an eighth of the points, one for each round of events: the
+    // points' pixels take the first 9 rounds after the pan's, their cells the
+    // next 9, their colours (by rows) the next 40 or so; the triangles' pass
+    // gathers their height range in about 16 rounds, then files them in as many.
+    // Arrays of exactly 0..n, the old storage freed.
+    auto corta = [](auto& a, std::int32_t n) {
+        std::decay_t<decltype(a)> b;
+        b.ReDim(n);
+        for (std::int32_t i = 0; i <= n; ++i) b[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];
+        a = std::move(b);
+    };
+    const auto copia = Dibujo_Actual;
+    Teselas_Planta.Recogida_ms = 0;
+    Teselas_Planta.Tajada = std::max(Dibujo_Actual.Pt.nPtos / 8, 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Dibujo_Actual = copia;
+        Dibuja_Vista();
+        en_triangulos = false;
+        arrastra({20, 25});
+        ASSERT_TRUE(Redibujo_Aplazado_En_Curso());
+        auto& D = Dibujo_Actual;
+        int ronda = 0;
+        bool editado = false;
+        QElapsedTimer reloj;
+        reloj.start();
+        while (Redibujo_Aplazado_En_Curso()) {
+            ASSERT_LT(reloj.elapsed(), 60000) << "the redraw never finished";
+            if ((!c.triangulos || en_triangulos) && ++ronda == c.ronda) {
+                editado = true;
+                if (c.puntos) {
+                    const std::int32_t n = D.Pt.nPtos / 2;
+                    corta(D.Pt.X, n), corta(D.Pt.Y, n), corta(D.Pt.z, n);
+                    corta(D.Pt.CapaP, n), corta(D.Pt.Codigo, n), corta(D.Pt.Nmb, n);
+                    D.Pt.nPtos = n;
+                } else {
+                    const std::int32_t n = D.Tr.NoTri / 2;
+                    corta(D.Tr.V1, n), corta(D.Tr.V2, n), corta(D.Tr.V3, n);
+                    D.Tr.NoTri = n;
+                }
+            }
+            QCoreApplication::sendPostedEvents();
+        }
+        EXPECT_TRUE(editado) << "the redraw ended before the edit";
+        arrastra({-20, -25});
+        ASSERT_TRUE(Redibujo_Aplazado_Espera());
+        const QImage hecho = imagen();
+        EXPECT_EQ(distintos(hecho, completo()), 0);
+    }
+    Dibujo_Actual = copia;
 }
 
 // A small drawing keeps the plain path: the pan redraws at once.
