@@ -29,6 +29,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/terreno.h"
 #include "bench/lienzo_nulo.h"
+#include "common/hilos.h"
 #include "bench/memoria_proceso.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
@@ -637,7 +638,7 @@ void BM_Nucleo_Hilos(benchmark::State& st) {
 void tamaños_hilos(benchmark::internal::Benchmark* b) {
     for (long n : {1000000L, 4000000L, 8000000L})
         if (std::size_t(n) <= std::max<std::size_t>(puntos_lidar(), 1000000))
-            for (long h : {1L, 8L}) b->Args({n, h});
+            for (long h : {1L, 0L}) b->Args({n, h});  // 0: the program's own thread count
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
@@ -651,7 +652,9 @@ void resumen_lidar() {
     const auto hi = m("lidar Calcula_MDT hilos"), se = m("lidar Calcula_MDT serie"), cg = m("lidar cgal cdt");
     if (hi.s >= 1e300) return;
     const double n = double(levantamiento().x.size());
-    std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats\n", n, g_tri_lidar);
+    std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats; threads: %d (the "
+                "program's own count on this machine)\n",
+                n, g_tri_lidar, vlm::hilos_de_calculo());
     std::printf("%-30s %10s %10s %10s %8s %8s\n", "", "threads s", "serial s", "CGAL s", "thr/CGAL", "ser/CGAL");
     std::printf("%-30s %10.3f %10.3f %10.3f %8.2f %8.2f   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", hi.s, se.s,
                 cg.s, hi.s / cg.s, se.s / cg.s);
@@ -662,7 +665,7 @@ void resumen_lidar() {
         std::printf(" s\n");
     }
     for (const char* paso : {"repetidos", "Triangulate_1", "nucleo", "compacta", "roturas", "ordena", "curvado"}) {
-        const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 8)),
+        const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 0)),
                    b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));
         if (a.s < 1e300 || b.s < 1e300)
             std::printf("  %-28s %10.3f %10.3f   (%s; heap peak %.0f MB threaded)\n", paso, a.s, b.s,
@@ -698,8 +701,8 @@ void resumen_lidar() {
                     arrays / MB, arrays / n, g_dibujo_bytes / n, 12.0 * g_tri_lidar / n, g_curvas_bytes / n,
                     sobre / MB, sobre / n, double(sobre) / double(arrays));
     }
-    std::printf("%-26s %10s %10s %10s %8s %8s\n", "core alone (uniform)", "threads s", "serial s", "CGAL s",
-                "thr/CGAL", "ser/CGAL");
+    std::printf("%-26s %10s %10s %10s %8s %8s   (%d threads)\n", "core alone (uniform)", "threads s", "serial s",
+                "CGAL s", "thr/CGAL", "ser/CGAL", vlm::hilos_de_calculo());
     for (long k : {1000000L, 4000000L, 8000000L}) {
         const auto a = m(clave("nucleo hilos", k, false)), b = m(clave("nucleo serie", k, false)),
                    c = m(clave("cgal", k, false));
@@ -730,9 +733,9 @@ BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 
 BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos);
 BENCHMARK(BM_Cgal)->Apply(cgal_8M);
-BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Lidar_Curvado)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Lidar_Pasos)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Curvado)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Pasos)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Lidar_Cgal_CDT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
