@@ -2,7 +2,6 @@
 // over caller arrays, and the module arrays they share.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -27,10 +26,7 @@ struct Vertice {
     double Xm;
     std::int32_t indice;
 };
-struct TriPos {
-    std::int32_t p1, p2, p3;
-};
-static_assert(sizeof(TriPos) == 3 * sizeof(std::int32_t));
+
 namespace {
 // An array of 0..ubound whose elements are written before they are read:
 // not cleared when made (at 10 M points clearing costs as much as filling).
@@ -47,9 +43,41 @@ public:
 private:
     std::unique_ptr<T[]> d_;
 };
+// The triangles as the core gave them: pieces whose concatenation, in order,
+// is triangles 1..count (one piece per strip and one for the seam on
+// threads), read in place rather than copied into one table.
+class Triangulos {
+public:
+    void pon(std::vector<std::vector<std::int32_t>>&& piezas) {
+        piezas_ = std::move(piezas);
+        desde_.assign(piezas_.size() + 1, 0);
+        for (std::size_t p = 0; p < piezas_.size(); ++p) desde_[p + 1] = desde_[p] + piezas_[p].size() / 3;
+    }
+    void Erase() {
+        piezas_.clear();
+        desde_.assign(1, 0);
+    }
+    std::int32_t cuenta() const { return desde_.empty() ? 0 : std::int32_t(desde_.back()); }
+    // f(k, a, b, c) for the triangles k = desde..hasta in order.
+    template <class F>
+    void recorre(std::size_t desde, std::size_t hasta, F&& f) const {
+        if (desde > hasta) return;
+        std::size_t p = std::size_t(std::upper_bound(desde_.begin(), desde_.end(), desde - 1) - desde_.begin()) - 1;
+        for (std::size_t k = desde; k <= hasta; ++k) {
+            while (k - 1 >= desde_[p + 1]) ++p;
+            const std::int32_t* t = piezas_[p].data() + 3 * (k - 1 - desde_[p]);
+            f(k, t[0], t[1], t[2]);
+        }
+    }
+
+private:
+    std::vector<std::vector<std::int32_t>> piezas_;
+    std::vector<std::size_t> desde_{0};
+};
+
 Tabla<std::int32_t> g_x, g_y;
 Tabla<Vertice> g_vert;
-Tabla<TriPos> g_tri;
+Triangulos g_tri;
 double g_lado = 0;
 std::int16_t g_dibuja = 0;
 
@@ -197,18 +225,8 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
         }
         g_x.Erase();
         g_y.Erase();
-        std::vector<std::size_t> desde(piezas.size() + 1, 0);
-        for (std::size_t p = 0; p < piezas.size(); ++p) desde[p + 1] = desde[p] + piezas[p].size() / 3;
-        const std::int32_t T = std::int32_t(desde.back());
-        g_tri.ReDim(T);
-        // The pieces into their places on threads (a serial core gives one).
-        vlm::en_tramos(piezas.size(), int(piezas.size()), [&](std::size_t p0, std::size_t p1, int) {
-            for (std::size_t p = p0; p < p1; ++p) {
-                if (!piezas[p].empty())
-                    std::memcpy(&g_tri[desde[p] + 1], piezas[p].data(), piezas[p].size() * sizeof(std::int32_t));
-                std::vector<std::int32_t>().swap(piezas[p]);
-            }
-        });
+        g_tri.pon(std::move(piezas));
+        const std::int32_t T = g_tri.cuenta();
         ntri = T;
         finaliza();
     } catch (...) {
@@ -254,11 +272,11 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         // a limit well above that every triangle stays, in its order.
         if (Lado_Maximo > 2 * ancho + 1) {
             vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int) {
-                for (std::size_t k = desde + 1; k <= hasta; ++k) {
-                    Tr.V1[k] = g_tri[k].p1;
-                    Tr.V2[k] = g_tri[k].p2;
-                    Tr.V3[k] = g_tri[k].p3;
-                }
+                g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+                    Tr.V1[k] = a;
+                    Tr.V2[k] = b;
+                    Tr.V3[k] = c;
+                });
             });
             return;
         }
@@ -266,24 +284,23 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         std::vector<char> vale(std::size_t(T) + 1, 0);
         vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
             std::int32_t n = 0;
-            for (std::size_t k = desde + 1; k <= hasta; ++k) {
-                const std::int32_t a = g_tri[k].p1, b = g_tri[k].p2, c = g_tri[k].p3;
+            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
                 vale[k] = !(lado(P.X, P.Y, a, b) > Lado_Maximo || lado(P.X, P.Y, b, c) > Lado_Maximo ||
                             lado(P.X, P.Y, c, a) > Lado_Maximo);
                 n += vale[k];
-            }
+            });
             guardados[std::size_t(parte) + 1] = n;
         });
         for (int q = 0; q < np; ++q) guardados[std::size_t(q) + 1] += guardados[std::size_t(q)];
         vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
             std::int32_t w = guardados[std::size_t(parte)];
-            for (std::size_t k = desde + 1; k <= hasta; ++k) {
-                if (!vale[k]) continue;
+            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+                if (!vale[k]) return;
                 ++w;
-                Tr.V1[w] = g_tri[k].p1;
-                Tr.V2[w] = g_tri[k].p2;
-                Tr.V3[w] = g_tri[k].p3;
-            }
+                Tr.V1[w] = a;
+                Tr.V2[w] = b;
+                Tr.V3[w] = c;
+            });
         });
     } catch (...) {
         informa(vlm::mensaje_de_error("Triangulate_1*  - Error nº ", vlm::error_de(std::current_exception())),
@@ -313,15 +330,14 @@ void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>&
         Triangulate2(j, T);
         if (T < 0) return;
         std::vector<std::int32_t> a, b, c;
-        for (std::int32_t k = 1; k <= T; ++k) {
-            const std::int32_t p = g_tri[k].p1, q = g_tri[k].p2, r = g_tri[k].p3;
+        g_tri.recorre(1, std::size_t(T), [&](std::size_t, std::int32_t p, std::int32_t q, std::int32_t r) {
             if (Lado_Maximo < 0 || lado(X, Y, p, q) > Lado_Maximo || lado(X, Y, q, r) > Lado_Maximo ||
                 lado(X, Y, r, p) > Lado_Maximo)
-                continue;
+                return;
             a.push_back(p);
             b.push_back(q);
             c.push_back(r);
-        }
+        });
         cuenta = std::int32_t(a.size()) - 1;
         A.assign(std::move(a));
         B.assign(std::move(b));
