@@ -650,7 +650,8 @@ void cgal_8M(benchmark::internal::Benchmark* b) {
 void resumen_lidar() {
     auto m = [](const std::string& k) { return g_medidas.count(k) ? g_medidas[k] : Medida{}; };
     const auto hi = m("lidar Calcula_MDT hilos"), se = m("lidar Calcula_MDT serie"), cg = m("lidar cgal cdt");
-    if (hi.s >= 1e300) return;
+    // The survey's steps alone may run without the whole build.
+    if (hi.s >= 1e300 && m("lidar Triangulate_1 hilos").s >= 1e300) return;
     const double n = double(levantamiento().x.size());
     std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats; threads: %d (the "
                 "program's own count on this machine)\n",

@@ -7,7 +7,6 @@
 #include <bit>
 #include <memory>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
@@ -530,24 +529,31 @@ struct Nucleo {
     std::unique_ptr<Malla> m;
 };
 
-// Builds the triangulation of points 0..n-1 (extent already checked).
-// `cada` is called every `paso` insertions with the count so far and stops
-// the build by returning true (the result is then false).
+// The points side by side, in huge pages: the copy in Hilbert order then
+// gathers from them with few misses of the address cache. f(i) gives point i.
+template <class F>
+std::vector<Pt> lado_a_lado(std::int32_t n, F&& f) {
+    std::vector<Pt> en = grande<Pt>(std::size_t(std::max(n, 0)));
+    for (std::int32_t i = 0; i < n; ++i) en[i] = f(i);
+    return en;
+}
+
+// Builds the triangulation of the points `en` (extent already checked;
+// they are used up). `cada` is called every `paso` insertions with the
+// count so far and stops the build by returning true (the result is then
+// false).
 template <class Cada>
-bool construye(const std::int32_t* x, const std::int32_t* y, std::int32_t n, Nucleo& r, std::int32_t paso,
-               Cada&& cada, std::vector<std::int32_t>* repetido) {
+bool construye(std::vector<Pt>&& en, Nucleo& r, std::int32_t paso, Cada&& cada,
+               std::vector<std::int32_t>* repetido) {
     r = Nucleo{};
+    const std::int32_t n = std::int32_t(en.size());
     if (n < 3) return true;
-    // The points side by side, read in order once; the copy in Hilbert
-    // order below then gathers from memory in huge pages.
-    std::vector<Pt> en = grande<Pt>(std::size_t(n));
-    std::int64_t x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
-    for (std::int32_t i = 0; i < n; ++i) {
-        en[i] = {x[i], y[i]};
-        x0 = std::min<std::int64_t>(x0, x[i]);
-        x1 = std::max<std::int64_t>(x1, x[i]);
-        y0 = std::min<std::int64_t>(y0, y[i]);
-        y1 = std::max<std::int64_t>(y1, y[i]);
+    std::int64_t x0 = en[0].x, x1 = en[0].x, y0 = en[0].y, y1 = en[0].y;
+    for (std::int32_t i = 1; i < n; ++i) {
+        x0 = std::min<std::int64_t>(x0, en[i].x);
+        x1 = std::max<std::int64_t>(x1, en[i].x);
+        y0 = std::min<std::int64_t>(y0, en[i].y);
+        y1 = std::max<std::int64_t>(y1, en[i].y);
     }
     // Hilbert order on a 2^16 grid over the points' box.
     const std::int64_t ext = std::max<std::int64_t>(std::max(x1 - x0, y1 - y0), 1);
@@ -613,7 +619,8 @@ bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t 
     std::vector<std::int32_t>& tri = piezas[0];
     Nucleo r;
     const auto cada = [&](std::int32_t hechos) { return avance.informa && avance.informa(hechos); };
-    if (!construye(x, y, n, r, avance.paso, cada, repetido)) {
+    const auto punto = [&](std::int32_t i) { return Pt{x[i], y[i]}; };
+    if (!construye(lado_a_lado(n, punto), r, avance.paso, cada, repetido)) {
         tri.clear();
         return false;
     }
@@ -663,6 +670,34 @@ inline std::uint64_t arista(std::int32_t u, std::int32_t v) {
     return (std::uint64_t(std::uint32_t(u)) << 32) | std::uint32_t(v);
 }
 
+// A set of directed edges in one table (open addressing): the seam's walk
+// asks it about every edge it crosses, a node-based set would cost a cache
+// miss or two each time.
+class Aristas {
+public:
+    explicit Aristas(std::size_t n) {
+        bits_ = 4;
+        while ((std::size_t{1} << bits_) < 2 * n) ++bits_;
+        t_.assign(std::size_t{1} << bits_, kVacia);
+    }
+    void pon(std::uint64_t e) {
+        std::size_t i = casilla(e);
+        while (t_[i] != kVacia && t_[i] != e) i = (i + 1) & (t_.size() - 1);
+        t_[i] = e;
+    }
+    bool tiene(std::uint64_t e) const {
+        for (std::size_t i = casilla(e); t_[i] != kVacia; i = (i + 1) & (t_.size() - 1))
+            if (t_[i] == e) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::uint64_t kVacia = ~std::uint64_t{0};  // no edge runs from or to vertex -1
+    int bits_;
+    std::vector<std::uint64_t> t_;
+    std::size_t casilla(std::uint64_t e) const { return std::size_t((e * 0x9E3779B97F4A7C15ull) >> (64 - bits_)); }
+};
+
 // True when the circumscribed disk of (a, b, c) lies strictly inside the
 // band (lo - 1, hi) of X, with a margin far above the rounding of doubles.
 bool disco_en_banda(const Pt* xy, std::int32_t a, std::int32_t b, std::int32_t c, const Franja& f) {
@@ -689,11 +724,6 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
     // `repetido` is the whole set's list (when wanted): each strip writes
     // its own points.
     const std::int32_t n = std::int32_t(f.ind.size());
-    std::vector<std::int32_t> lx(f.ind.size()), ly(f.ind.size());
-    for (std::int32_t k = 0; k < n; ++k) {
-        lx[k] = x[f.ind[k]];
-        ly[k] = y[f.ind[k]];
-    }
     std::vector<std::int32_t> rep_local(f.ind.size(), -1);
     constexpr std::int32_t kPaso = 4096;
     std::int32_t contados = 0;
@@ -703,10 +733,9 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
         return parar.load(std::memory_order_relaxed);
     };
     Nucleo& r = f.nucleo;
-    if (!construye(lx.data(), ly.data(), n, r, kPaso, cada, &rep_local)) return;
+    const auto punto = [&](std::int32_t k) { return Pt{x[f.ind[k]], y[f.ind[k]]}; };
+    if (!construye(lado_a_lado(n, punto), r, kPaso, cada, &rep_local)) return;
     hechos.fetch_add(n - contados, std::memory_order_relaxed);
-    std::vector<std::int32_t>().swap(lx);
-    std::vector<std::int32_t>().swap(ly);
     f.distintos = n;
     for (std::int32_t k = 0; k < n; ++k)
         if (rep_local[k] >= 0) {
@@ -841,28 +870,26 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     std::vector<std::int32_t> cg;
     std::size_t nfin = 0;
     std::int64_t distintos = 0;
-    std::unordered_set<std::uint64_t> bordes;
+    std::size_t nbordes = 0;
+    for (const auto& f : fr) nbordes += f.bordes.size();
+    Aristas bordes(nbordes);
     for (auto& f : fr) {
         cg.insert(cg.end(), f.costura.begin(), f.costura.end());
         nfin += f.finales.size();
         distintos += f.distintos;
-        for (auto e : f.bordes) bordes.insert(e);
+        for (auto e : f.bordes) bordes.pon(e);
         std::vector<std::uint64_t>().swap(f.bordes);
         std::vector<std::int32_t>().swap(f.costura);
         std::vector<std::int32_t>().swap(f.ind);
     }
     const std::int32_t nc = std::int32_t(cg.size());
-    std::vector<std::int32_t> cx(cg.size()), cy(cg.size());
-    for (std::int32_t i = 0; i < nc; ++i) {
-        cx[i] = x[cg[i]];
-        cy[i] = y[cg[i]];
-    }
     Nucleo s;
     const auto cada = [&](std::int32_t) {
         atiende(n);
         return abortado;
     };
-    if (!construye(cx.data(), cy.data(), nc, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
+    const auto punto = [&](std::int32_t i) { return Pt{x[cg[i]], y[cg[i]]}; };
+    if (!construye(lado_a_lado(nc, punto), s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }
@@ -884,7 +911,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         for (std::int32_t e = 0; e < 3 * nt; ++e) {
             const std::int32_t t = e / 3;
             if (visto[t]) continue;
-            if (bordes.count(arista(g(m.V[sig(e)]), g(m.V[e])))) {
+            if (bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) {
                 visto[t] = 1;
                 pila.push_back(t);
             }
@@ -896,7 +923,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
                 const std::int32_t e = 3 * t + q;
                 costura_tri.push_back(g(m.V[e]));
                 const std::int32_t u = m.H[e] / 3;
-                if (visto[u] || bordes.count(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
+                if (visto[u] || bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
                 visto[u] = 1;
                 pila.push_back(u);
             }
