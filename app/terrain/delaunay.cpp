@@ -107,7 +107,9 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
     constexpr int kDig = 11;
     constexpr std::size_t kCubos = std::size_t{1} << kDig;
     const std::size_t n = a.size(), P = std::size_t(std::max(partes, 1));
-    std::vector<R> b(n);
+    std::vector<R> b;
+    vlm::reserva_grande(b, n);  // each pass writes to 2048 places at once
+    b.resize(n);
     std::vector<std::size_t> cuenta(kCubos * P);
     for (int sh = desde; sh < hasta; sh += kDig) {
         vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
@@ -205,7 +207,9 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
     if (bits <= 32) {
         // Key and position in one word.
-        std::vector<std::uint64_t> a(n);
+        std::vector<std::uint64_t> a;
+        vlm::reserva_grande(a, n);
+        a.resize(n);
         for (std::size_t i = 0; i < n; ++i) a[i] = (claves[i] << 32) | std::uint32_t(i);
         radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
