@@ -29,6 +29,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/terreno.h"
 #include "bench/lienzo_nulo.h"
+#include "common/hilos.h"
 #include "bench/memoria_proceso.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
@@ -626,7 +627,8 @@ void BM_Nucleo_Hilos(benchmark::State& st) {
     const int hilos = int(st.range(1));
     const auto& d = datos(n, false);
     reparto() = {hilos, 300000, 0};
-    mide(st, clave(hilos == 1 ? "nucleo serie" : "nucleo hilos", n, false), [&] {
+    const char* q = hilos == 1 ? "nucleo serie" : hilos == 8 ? "nucleo 8 hilos" : "nucleo hilos";
+    mide(st, clave(q, n, false), [&] {
         std::vector<std::int32_t> t;
         triangula(d.x.data(), d.y.data(), std::int32_t(n), t);
         benchmark::DoNotOptimize(t.data());
@@ -637,7 +639,7 @@ void BM_Nucleo_Hilos(benchmark::State& st) {
 void tamaños_hilos(benchmark::internal::Benchmark* b) {
     for (long n : {1000000L, 4000000L, 8000000L})
         if (std::size_t(n) <= std::max<std::size_t>(puntos_lidar(), 1000000))
-            for (long h : {1L, 8L}) b->Args({n, h});
+            for (long h : {1L, 8L, 0L}) b->Args({n, h});  // 0: the program's own thread count
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
@@ -646,12 +648,26 @@ void cgal_8M(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
+template <class M>
+void resumen_levantamiento(M& m, const Medida& hi, const Medida& se, const Medida& cg);
+template <class M>
+void resumen_nucleo(M& m);
+
 void resumen_lidar() {
     auto m = [](const std::string& k) { return g_medidas.count(k) ? g_medidas[k] : Medida{}; };
     const auto hi = m("lidar Calcula_MDT hilos"), se = m("lidar Calcula_MDT serie"), cg = m("lidar cgal cdt");
-    if (hi.s >= 1e300) return;
+    // The survey's steps alone may run without the whole build, and the
+    // core alone without either.
+    if (hi.s < 1e300 || m("lidar Triangulate_1 hilos").s < 1e300) resumen_levantamiento(m, hi, se, cg);
+    resumen_nucleo(m);
+}
+
+template <class M>
+void resumen_levantamiento(M& m, const Medida& hi, const Medida& se, const Medida& cg) {
     const double n = double(levantamiento().x.size());
-    std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats\n", n, g_tri_lidar);
+    std::printf("\nLiDAR-like survey: %.0f points, %d triangles, 100 break polylines, 1 %% repeats; threads: %d (the "
+                "program's own count on this machine)\n",
+                n, g_tri_lidar, vlm::hilos_de_calculo());
     std::printf("%-30s %10s %10s %10s %8s %8s\n", "", "threads s", "serial s", "CGAL s", "thr/CGAL", "ser/CGAL");
     std::printf("%-30s %10.3f %10.3f %10.3f %8.2f %8.2f   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", hi.s, se.s,
                 cg.s, hi.s / cg.s, se.s / cg.s);
@@ -662,7 +678,7 @@ void resumen_lidar() {
         std::printf(" s\n");
     }
     for (const char* paso : {"repetidos", "Triangulate_1", "nucleo", "compacta", "roturas", "ordena", "curvado"}) {
-        const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 8)),
+        const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 0)),
                    b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));
         if (a.s < 1e300 || b.s < 1e300)
             std::printf("  %-28s %10.3f %10.3f   (%s; heap peak %.0f MB threaded)\n", paso, a.s, b.s,
@@ -698,14 +714,22 @@ void resumen_lidar() {
                     arrays / MB, arrays / n, g_dibujo_bytes / n, 12.0 * g_tri_lidar / n, g_curvas_bytes / n,
                     sobre / MB, sobre / n, double(sobre) / double(arrays));
     }
-    std::printf("%-26s %10s %10s %10s %8s %8s\n", "core alone (uniform)", "threads s", "serial s", "CGAL s",
-                "thr/CGAL", "ser/CGAL");
+}
+
+template <class M>
+void resumen_nucleo(M& m) {
+    std::printf("%-26s %10s %10s %10s %8s %8s   (%d threads)\n", "core alone (uniform)", "threads s", "serial s",
+                "CGAL s", "thr/CGAL", "ser/CGAL", vlm::hilos_de_calculo());
     for (long k : {1000000L, 4000000L, 8000000L}) {
         const auto a = m(clave("nucleo hilos", k, false)), b = m(clave("nucleo serie", k, false)),
                    c = m(clave("cgal", k, false));
         if (a.s >= 1e300) continue;
         std::printf("%-26ld %10.3f %10.3f %10.3f %8.2f %8.2f   %.2f / %.2f us/point; goal serial <= 0.6x, threads <= 0.3 us\n",
                     k, a.s, b.s, c.s, a.s / c.s, b.s / c.s, a.s * 1e6 / k, b.s * 1e6 / k);
+        const auto o = m(clave("nucleo 8 hilos", k, false));
+        if (o.s < 1e300)
+            std::printf("  %-24s %10.3f   heap peak %.0f MB with 8 threads, %.0f MB with %d, %.0f MB serial\n", "8 threads",
+                        o.s, o.mb, a.mb, vlm::hilos_de_calculo(), b.mb);
     }
 }
 
@@ -730,9 +754,9 @@ BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 
 BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos);
 BENCHMARK(BM_Cgal)->Apply(cgal_8M);
-BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Lidar_Curvado)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Lidar_Pasos)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Curvado)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lidar_Pasos)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Lidar_Cgal_CDT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

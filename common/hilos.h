@@ -11,9 +11,10 @@
 
 namespace vlm {
 
-// The most worker threads a computation uses: the machine is shared with the
-// interface and often with other programs.
-inline constexpr int kHilosMax = 8;
+// The most worker threads a computation uses unless told: one per core up to
+// here. Past it the shares of work (strips, ranges) grow too thin for what
+// each costs in memory and joining.
+inline constexpr int kHilosMax = 32;
 
 // Threads a computation may use: `pedidos` when above 0, otherwise the
 // machine's cores, at most kHilosMax; never fewer than 1.

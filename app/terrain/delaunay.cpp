@@ -7,9 +7,9 @@
 #include <bit>
 #include <memory>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 
 namespace vlm::terreno {
 
@@ -107,7 +107,9 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
     constexpr int kDig = 11;
     constexpr std::size_t kCubos = std::size_t{1} << kDig;
     const std::size_t n = a.size(), P = std::size_t(std::max(partes, 1));
-    std::vector<R> b(n);
+    std::vector<R> b;
+    vlm::reserva_grande(b, n);  // each pass writes to 2048 places at once
+    b.resize(n);
     std::vector<std::size_t> cuenta(kCubos * P);
     for (int sh = desde; sh < hasta; sh += kDig) {
         vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
@@ -205,7 +207,9 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
     if (bits <= 32) {
         // Key and position in one word.
-        std::vector<std::uint64_t> a(n);
+        std::vector<std::uint64_t> a;
+        vlm::reserva_grande(a, n);
+        a.resize(n);
         for (std::size_t i = 0; i < n; ++i) a[i] = (claves[i] << 32) | std::uint32_t(i);
         radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
@@ -296,6 +300,20 @@ namespace {
 
 inline std::int32_t sig(std::int32_t e) { return (e % 3 == 2) ? e - 2 : e + 1; }
 
+// The core's arrays, read at random while it builds, in huge pages.
+template <class T>
+std::vector<T> grande(std::size_t n) {
+    std::vector<T> v;
+    vlm::reserva_grande(v, n);
+    v.resize(n);
+    return v;
+}
+
+// A point's coordinates side by side: one cache line holds both.
+struct Pt {
+    std::int32_t x, y;
+};
+
 // Position of (x, y) on the Hilbert curve over a 2^16 grid. Quadrant by
 // quadrant from the top bit; the turn each quadrant makes (a swap of x and y,
 // and both complemented or not) is kept as masks, so no step branches.
@@ -318,9 +336,10 @@ std::uint64_t hilbert(std::uint32_t x, std::uint32_t y) {
 // is the vertex at infinity: a triangle holding it lies outside the hull.
 class Malla {
 public:
-    Malla(const std::int32_t* x, const std::int32_t* y, std::int32_t n) : x_(x), y_(y), G_(n) {
-        V.reserve(std::size_t(n) * 6 + 16);
-        H.reserve(std::size_t(n) * 6 + 16);
+    Malla(const Pt* p, std::int32_t n) : p_(p), G_(n) {
+        vlm::reserva_grande(V, std::size_t(n) * 6 + 16);
+        vlm::reserva_grande(H, std::size_t(n) * 6 + 16);
+        vlm::reserva_grande(inicio_, std::size_t(n) + 1);
         inicio_.assign(std::size_t(n) + 1, -1);
     }
 
@@ -330,7 +349,7 @@ public:
     std::int32_t ntri() const { return static_cast<std::int32_t>(V.size() / 3); }
 
     void primero(std::int32_t a, std::int32_t b, std::int32_t c) {
-        if (orienta(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c]) < 0) std::swap(b, c);
+        if (orienta(p_[a].x, p_[a].y, p_[b].x, p_[b].y, p_[c].x, p_[c].y) < 0) std::swap(b, c);
         const std::int32_t v[3] = {a, b, c};
         nuevo(a, b, c);
         for (int k = 0; k < 3; ++k) nuevo(v[(k + 1) % 3], v[k], G_);
@@ -339,7 +358,7 @@ public:
             enlaza(3 * (1 + k) + 2, 3 * (1 + (k + 1) % 3) + 1);
         }
         ultimo_ = 0;
-        marca_.reserve(V.capacity() / 3 + 4);
+        vlm::reserva_grande(marca_, V.capacity() / 3 + 4);
         marca_.assign(4, 0);
     }
 
@@ -349,7 +368,7 @@ public:
         if (!fantasma(t0)) {
             for (int k = 0; k < 3; ++k) {
                 const std::int32_t v = V[3 * t0 + k];
-                if (x_[v] == x_[p] && y_[v] == y_[p]) return v;
+                if (p_[v].x == p_[p].x && p_[v].y == p_[p].y) return v;
             }
         }
         if (++gen_ == 0) {
@@ -415,8 +434,7 @@ public:
     }
 
 private:
-    const std::int32_t* x_;
-    const std::int32_t* y_;
+    const Pt* p_;
     std::int32_t G_;
     std::int32_t ultimo_ = 0;
     std::uint32_t gen_ = 0, giro_ = 0;
@@ -443,7 +461,7 @@ private:
     }
 
     int orient(std::int32_t a, std::int32_t b, std::int32_t p) const {
-        return orienta_(x_[a], y_[a], x_[b], y_[b], x_[p], y_[p]);
+        return orienta_(p_[a].x, p_[a].y, p_[b].x, p_[b].y, p_[p].x, p_[p].y);
     }
 
     bool conflicto(std::int32_t t, std::int32_t p) const {
@@ -459,16 +477,16 @@ private:
             u = a;
             v = b;
         } else {
-            return en_circulo_perturbado_(x_[a], y_[a], x_[b], y_[b], x_[c], y_[c], x_[p], y_[p]) > 0;
+            return en_circulo_perturbado_(p_[a].x, p_[a].y, p_[b].x, p_[b].y, p_[c].x, p_[c].y, p_[p].x, p_[p].y) > 0;
         }
         // Outside the hull edge u -> v (to its left), or on its open span.
         const int o = orient(u, v, p);
         if (o != 0) return o > 0;
-        const std::int64_t px = x_[p], py = y_[p];
+        const std::int64_t px = p_[p].x, py = p_[p].y;
         const auto entre = [](std::int64_t a1, std::int64_t a2, std::int64_t q) {
             return a1 < a2 ? (a1 < q && q < a2) : (a2 < q && q < a1);
         };
-        return x_[u] != x_[v] ? entre(x_[u], x_[v], px) : entre(y_[u], y_[v], py);
+        return p_[u].x != p_[v].x ? entre(p_[u].x, p_[v].x, px) : entre(p_[u].y, p_[v].y, py);
     }
 
     // A triangle holding p in its closed interior, or an outside triangle
@@ -510,57 +528,66 @@ namespace {
 // Hilbert order (orden[k] = the caller's index of copy k) and the mesh over
 // the copies; no mesh when the points give no triangle.
 struct Nucleo {
-    std::vector<std::int32_t> orden, xs, ys;
+    std::vector<std::int32_t> orden;
+    std::vector<Pt> xy;
     std::unique_ptr<Malla> m;
 };
 
-// Builds the triangulation of points 0..n-1 (extent already checked).
-// `cada` is called every `paso` insertions with the count so far and stops
-// the build by returning true (the result is then false).
+// The points side by side, in huge pages: the copy in Hilbert order then
+// gathers from them with few misses of the address cache. f(i) gives point i.
+template <class F>
+std::vector<Pt> lado_a_lado(std::int32_t n, F&& f) {
+    std::vector<Pt> en = grande<Pt>(std::size_t(std::max(n, 0)));
+    for (std::int32_t i = 0; i < n; ++i) en[i] = f(i);
+    return en;
+}
+
+// Builds the triangulation of the points `en` (extent already checked;
+// they are used up). `cada` is called every `paso` insertions with the
+// count so far and stops the build by returning true (the result is then
+// false).
 template <class Cada>
-bool construye(const std::int32_t* x, const std::int32_t* y, std::int32_t n, Nucleo& r, std::int32_t paso,
-               Cada&& cada, std::vector<std::int32_t>* repetido) {
+bool construye(std::vector<Pt>&& en, Nucleo& r, std::int32_t paso, Cada&& cada,
+               std::vector<std::int32_t>* repetido) {
     r = Nucleo{};
+    const std::int32_t n = std::int32_t(en.size());
     if (n < 3) return true;
-    std::int64_t x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
+    std::int64_t x0 = en[0].x, x1 = en[0].x, y0 = en[0].y, y1 = en[0].y;
     for (std::int32_t i = 1; i < n; ++i) {
-        x0 = std::min<std::int64_t>(x0, x[i]);
-        x1 = std::max<std::int64_t>(x1, x[i]);
-        y0 = std::min<std::int64_t>(y0, y[i]);
-        y1 = std::max<std::int64_t>(y1, y[i]);
+        x0 = std::min<std::int64_t>(x0, en[i].x);
+        x1 = std::max<std::int64_t>(x1, en[i].x);
+        y0 = std::min<std::int64_t>(y0, en[i].y);
+        y1 = std::max<std::int64_t>(y1, en[i].y);
     }
     // Hilbert order on a 2^16 grid over the points' box.
     const std::int64_t ext = std::max<std::int64_t>(std::max(x1 - x0, y1 - y0), 1);
     int sh = 0;
     while ((ext >> sh) >= (1 << 16)) ++sh;
     {
-        std::vector<std::uint64_t> claves(static_cast<std::size_t>(n));
+        std::vector<std::uint64_t> claves = grande<std::uint64_t>(std::size_t(n));
         for (std::int32_t i = 0; i < n; ++i)
-            claves[i] = hilbert(std::uint32_t((x[i] - x0) >> sh), std::uint32_t((y[i] - y0) >> sh));
-        r.orden = orden_radix(claves, 32);
+            claves[i] = hilbert(std::uint32_t((en[i].x - x0) >> sh), std::uint32_t((en[i].y - y0) >> sh));
+        r.orden = grande<std::int32_t>(std::size_t(n));
+        orden_radix(claves, std::span<std::int32_t>(r.orden), 32);
     }
     // Work on a copy in Hilbert order: neighbours in the plane are then
     // neighbours in memory.
-    r.xs.resize(static_cast<std::size_t>(n));
-    r.ys.resize(static_cast<std::size_t>(n));
-    for (std::int32_t k = 0; k < n; ++k) {
-        r.xs[k] = x[r.orden[k]];
-        r.ys[k] = y[r.orden[k]];
-    }
-    const auto& xs = r.xs;
-    const auto& ys = r.ys;
+    r.xy = grande<Pt>(std::size_t(n));
+    for (std::int32_t k = 0; k < n; ++k) r.xy[k] = en[r.orden[k]];
+    std::vector<Pt>().swap(en);
+    const Pt* xy = r.xy.data();
     // First triangle: the first point, the first other point, and the first
     // point off their line.
     const std::int32_t a = 0;
     std::int32_t b = -1, c = -1;
     for (std::int32_t k = 1; k < n && b < 0; ++k)
-        if (xs[k] != xs[a] || ys[k] != ys[a]) b = k;
+        if (xy[k].x != xy[a].x || xy[k].y != xy[a].y) b = k;
     if (b < 0) return true;
     for (std::int32_t k = b + 1; k < n && c < 0; ++k)
-        if (orienta(xs[a], ys[a], xs[b], ys[b], xs[k], ys[k]) != 0) c = k;
+        if (orienta(xy[a].x, xy[a].y, xy[b].x, xy[b].y, xy[k].x, xy[k].y) != 0) c = k;
     if (c < 0) return true;  // all on one line: no triangle
 
-    r.m = std::make_unique<Malla>(xs.data(), ys.data(), n);
+    r.m = std::make_unique<Malla>(xy, n);
     Malla& m = *r.m;
     m.primero(a, b, c);
     std::int32_t hechos = 3;
@@ -591,25 +618,32 @@ void extension_admitida(const std::int32_t* x, const std::int32_t* y, std::int32
 
 bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
                      std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
-                     std::vector<std::int32_t>* repetido) {
+                     std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
     piezas.assign(1, {});
     std::vector<std::int32_t>& tri = piezas[0];
     Nucleo r;
     const auto cada = [&](std::int32_t hechos) { return avance.informa && avance.informa(hechos); };
-    if (!construye(x, y, n, r, avance.paso, cada, repetido)) {
+    const auto punto = [&](std::int32_t i) { return Pt{x[i], y[i]}; };
+    if (!construye(lado_a_lado(n, punto), r, avance.paso, cada, repetido)) {
         tri.clear();
         return false;
     }
     if (!r.m) return true;
-    const Malla& m = *r.m;
+    // The triangles written over the mesh's own vertex array, which is
+    // then the result: no second array of the model's size.
+    Malla& m = *r.m;
     const std::int32_t nt = m.ntri();
-    tri.reserve(std::size_t(nt) * 3);
+    std::size_t w = 0;
     for (std::int32_t t = 0; t < nt; ++t) {
         if (m.fantasma(t)) continue;
-        tri.push_back(r.orden[m.V[3 * t]]);
-        tri.push_back(r.orden[m.V[3 * t + 1]]);
-        tri.push_back(r.orden[m.V[3 * t + 2]]);
+        const std::int32_t a = m.V[3 * t], b = m.V[3 * t + 1], c = m.V[3 * t + 2];
+        m.V[w++] = r.orden[a];
+        m.V[w++] = r.orden[b];
+        m.V[w++] = r.orden[c];
     }
+    m.V.resize(w);
+    tri.swap(m.V);
+    if (acaba) acaba(tri);
     return true;
 }
 
@@ -632,27 +666,56 @@ struct Franja {
     std::vector<std::int32_t> finales;  // final triangles, the caller's indices, counter-clockwise
     std::vector<std::uint64_t> bordes;  // directed edges u -> v of final triangles facing others
     std::vector<std::int32_t> costura;  // the caller's indices of the points left for the seam
+    std::int32_t distintos = 0;         // its points less their copies
+    Nucleo nucleo;  // freed once every strip is done: freeing while others run stalls them all
 };
 
 inline std::uint64_t arista(std::int32_t u, std::int32_t v) {
     return (std::uint64_t(std::uint32_t(u)) << 32) | std::uint32_t(v);
 }
 
+// A set of directed edges in one table (open addressing): the seam's walk
+// asks it about every edge it crosses, a node-based set would cost a cache
+// miss or two each time.
+class Aristas {
+public:
+    explicit Aristas(std::size_t n) {
+        bits_ = 4;
+        while ((std::size_t{1} << bits_) < 2 * n) ++bits_;
+        t_.assign(std::size_t{1} << bits_, kVacia);
+    }
+    void pon(std::uint64_t e) {
+        std::size_t i = casilla(e);
+        while (t_[i] != kVacia && t_[i] != e) i = (i + 1) & (t_.size() - 1);
+        t_[i] = e;
+    }
+    bool tiene(std::uint64_t e) const {
+        for (std::size_t i = casilla(e); t_[i] != kVacia; i = (i + 1) & (t_.size() - 1))
+            if (t_[i] == e) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::uint64_t kVacia = ~std::uint64_t{0};  // no edge runs from or to vertex -1
+    int bits_;
+    std::vector<std::uint64_t> t_;
+    std::size_t casilla(std::uint64_t e) const { return std::size_t((e * 0x9E3779B97F4A7C15ull) >> (64 - bits_)); }
+};
+
 // True when the circumscribed disk of (a, b, c) lies strictly inside the
 // band (lo - 1, hi) of X, with a margin far above the rounding of doubles.
-bool disco_en_banda(const std::int32_t* xs, const std::int32_t* ys, std::int32_t a, std::int32_t b, std::int32_t c,
-                    const Franja& f) {
-    const std::int64_t bx = std::int64_t(xs[b]) - xs[a], by = std::int64_t(ys[b]) - ys[a];
-    const std::int64_t cx = std::int64_t(xs[c]) - xs[a], cy = std::int64_t(ys[c]) - ys[a];
+bool disco_en_banda(const Pt* xy, std::int32_t a, std::int32_t b, std::int32_t c, const Franja& f) {
+    const std::int64_t bx = std::int64_t(xy[b].x) - xy[a].x, by = std::int64_t(xy[b].y) - xy[a].y;
+    const std::int64_t cx = std::int64_t(xy[c].x) - xy[a].x, cy = std::int64_t(xy[c].y) - xy[a].y;
     const std::int64_t d = 2 * (bx * cy - by * cx);
     if (d == 0) return false;
     const __int128 lb = __int128(bx) * bx + __int128(by) * by, lc = __int128(cx) * cx + __int128(cy) * cy;
     const double ux = double(cy * lb - by * lc) / double(d);
     const double uy = double(bx * lc - cx * lb) / double(d);
-    const double r = std::hypot(ux, uy);
+    const double r = std::sqrt(ux * ux + uy * uy);
     if (!std::isfinite(r)) return false;
-    const double X = double(xs[a]) + ux;
-    const double margen = 1e-9 * (std::fabs(ux) + std::fabs(uy) + r + std::fabs(double(xs[a]))) + 2;
+    const double X = double(xy[a].x) + ux;
+    const double margen = 1e-9 * (std::fabs(ux) + std::fabs(uy) + r + std::fabs(double(xy[a].x))) + 2;
     if (!f.abierta_izq && !(X - r > double(f.desde) - 1 + margen)) return false;
     if (!f.abierta_der && !(X + r < double(f.hasta) - margen)) return false;
     return true;
@@ -661,14 +724,10 @@ bool disco_en_banda(const std::int32_t* xs, const std::int32_t* ys, std::int32_t
 // Triangulates one strip and sorts its triangles into final ones and the
 // points left for the seam. `hechos` counts insertions; `parar` stops it.
 void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, std::atomic<std::int64_t>& hechos,
-                      const std::atomic<bool>& parar, std::vector<std::int32_t>* repetido) {
-    // `repetido` is the whole set's list: each strip writes its own points.
+                      const std::atomic<bool>& parar, std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
+    // `repetido` is the whole set's list (when wanted): each strip writes
+    // its own points.
     const std::int32_t n = std::int32_t(f.ind.size());
-    std::vector<std::int32_t> lx(f.ind.size()), ly(f.ind.size());
-    for (std::int32_t k = 0; k < n; ++k) {
-        lx[k] = x[f.ind[k]];
-        ly[k] = y[f.ind[k]];
-    }
     std::vector<std::int32_t> rep_local(f.ind.size(), -1);
     constexpr std::int32_t kPaso = 4096;
     std::int32_t contados = 0;
@@ -677,13 +736,16 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
         contados = h;
         return parar.load(std::memory_order_relaxed);
     };
-    Nucleo r;
-    if (!construye(lx.data(), ly.data(), n, r, kPaso, cada, &rep_local)) return;
+    Nucleo& r = f.nucleo;
+    const auto punto = [&](std::int32_t k) { return Pt{x[f.ind[k]], y[f.ind[k]]}; };
+    if (!construye(lado_a_lado(n, punto), r, kPaso, cada, &rep_local)) return;
     hechos.fetch_add(n - contados, std::memory_order_relaxed);
-    std::vector<std::int32_t>().swap(lx);
-    std::vector<std::int32_t>().swap(ly);
+    f.distintos = n;
     for (std::int32_t k = 0; k < n; ++k)
-        if (rep_local[k] >= 0) (*repetido)[f.ind[k]] = f.ind[rep_local[k]];
+        if (rep_local[k] >= 0) {
+            --f.distintos;
+            if (repetido) (*repetido)[f.ind[k]] = f.ind[rep_local[k]];
+        }
     // The caller's index of each copy.
     const auto global = [&](std::int32_t v) { return f.ind[r.orden[v]]; };
     if (!r.m) {
@@ -693,34 +755,46 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
         std::vector<std::pair<std::uint64_t, std::int32_t>> v;
         for (std::int32_t g : f.ind) v.push_back({arista(x[g], y[g]), g});
         std::sort(v.begin(), v.end());
+        f.distintos = 0;
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (i == 0 || v[i].first != v[i - 1].first) f.costura.push_back(v[i].second);
-            else (*repetido)[v[i].second] = f.costura.back();
+            if (i == 0 || v[i].first != v[i - 1].first) {
+                ++f.distintos;
+                f.costura.push_back(v[i].second);
+            } else if (repetido) {
+                (*repetido)[v[i].second] = f.costura.back();
+            }
         }
         return;
     }
-    const Malla& m = *r.m;
+    Malla& m = *r.m;
     const std::int32_t nt = m.ntri();
+    std::vector<std::int32_t> g = grande<std::int32_t>(std::size_t(n));
+    for (std::int32_t v = 0; v < n; ++v) g[v] = global(v);
     std::vector<char> final_(std::size_t(nt), 0), a_costura(std::size_t(n), 0);
     for (std::int32_t t = 0; t < nt; ++t) {
-        if (!m.fantasma(t) &&
-            disco_en_banda(r.xs.data(), r.ys.data(), m.V[3 * t], m.V[3 * t + 1], m.V[3 * t + 2], f)) {
+        if (!m.fantasma(t) && disco_en_banda(r.xy.data(), m.V[3 * t], m.V[3 * t + 1], m.V[3 * t + 2], f)) {
             final_[t] = 1;
         } else {
             for (int k = 0; k < 3; ++k)
                 if (m.V[3 * t + k] < n) a_costura[m.V[3 * t + k]] = 1;
         }
     }
+    // The final triangles written over the mesh's vertex array, which then
+    // holds them.
+    std::size_t w = 0;
     for (std::int32_t t = 0; t < nt; ++t) {
         if (!final_[t]) continue;
+        const std::int32_t v[3] = {g[m.V[3 * t]], g[m.V[3 * t + 1]], g[m.V[3 * t + 2]]};
         for (int k = 0; k < 3; ++k) {
-            const std::int32_t e = 3 * t + k;
-            f.finales.push_back(global(m.V[e]));
-            if (!final_[m.H[e] / 3]) f.bordes.push_back(arista(global(m.V[e]), global(m.V[sig(e)])));
+            m.V[w++] = v[k];
+            if (!final_[m.H[3 * t + k] / 3]) f.bordes.push_back(arista(v[k], v[(k + 1) % 3]));
         }
     }
+    m.V.resize(w);
+    f.finales.swap(m.V);
     for (std::int32_t v = 0; v < n; ++v)
-        if (a_costura[v]) f.costura.push_back(global(v));
+        if (a_costura[v]) f.costura.push_back(g[v]);
+    if (acaba) acaba(f.finales);
 }
 
 // X values splitting the points into `k` strips of about the same count.
@@ -750,10 +824,10 @@ std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int
 
 bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos,
                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
-                        std::vector<std::int32_t>* repetido) {
+                        std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
     piezas.clear();
     const auto cortes = cortes_en_x(x, n, hilos);
-    if (cortes.empty()) return triangula_serie(x, y, n, piezas, avance, repetido);
+    if (cortes.empty()) return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
     const int k = int(cortes.size()) + 1;
     std::vector<Franja> fr(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) {
@@ -781,14 +855,15 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     {
         vlm::Hilos_de_Trabajo h(k, [&](int i) {
             Franja& f = fr[std::size_t(i)];
-            f.ind.reserve(std::size_t(n) / std::size_t(k) + std::size_t(n) / std::size_t(8 * k) + 16);
+            vlm::reserva_grande(f.ind, std::size_t(n) / std::size_t(k) + std::size_t(n) / std::size_t(8 * k) + 16);
             for (std::int32_t p = 0; p < n; ++p)
                 if (x[p] >= f.desde && x[p] < f.hasta) f.ind.push_back(p);
-            triangula_franja(x, y, f, hechos, parar, repetido);
+            triangula_franja(x, y, f, hechos, parar, repetido, acaba);
         });
         while (!h.espera(15)) atiende(hechos.load(std::memory_order_relaxed));
         h.termina();
     }
+    for (auto& f : fr) f.nucleo = Nucleo{};
     if (!abortado) atiende(hechos.load());
     if (abortado) {
         if (repetido) repetido->assign(std::size_t(n), -1);
@@ -797,30 +872,28 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
 
     // The seam.
     std::vector<std::int32_t> cg;
-    std::size_t nfin = 0, distintos = 0;
-    std::unordered_set<std::uint64_t> bordes;
+    std::size_t nfin = 0;
+    std::int64_t distintos = 0;
+    std::size_t nbordes = 0;
+    for (const auto& f : fr) nbordes += f.bordes.size();
+    Aristas bordes(nbordes);
     for (auto& f : fr) {
         cg.insert(cg.end(), f.costura.begin(), f.costura.end());
         nfin += f.finales.size();
-        for (auto e : f.bordes) bordes.insert(e);
+        distintos += f.distintos;
+        for (auto e : f.bordes) bordes.pon(e);
         std::vector<std::uint64_t>().swap(f.bordes);
         std::vector<std::int32_t>().swap(f.costura);
         std::vector<std::int32_t>().swap(f.ind);
     }
-    for (std::int32_t p = 0; p < n; ++p)
-        if ((*repetido)[p] < 0) ++distintos;
     const std::int32_t nc = std::int32_t(cg.size());
-    std::vector<std::int32_t> cx(cg.size()), cy(cg.size());
-    for (std::int32_t i = 0; i < nc; ++i) {
-        cx[i] = x[cg[i]];
-        cy[i] = y[cg[i]];
-    }
     Nucleo s;
     const auto cada = [&](std::int32_t) {
         atiende(n);
         return abortado;
     };
-    if (!construye(cx.data(), cy.data(), nc, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
+    const auto punto = [&](std::int32_t i) { return Pt{x[cg[i]], y[cg[i]]}; };
+    if (!construye(lado_a_lado(nc, punto), s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }
@@ -842,7 +915,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         for (std::int32_t e = 0; e < 3 * nt; ++e) {
             const std::int32_t t = e / 3;
             if (visto[t]) continue;
-            if (bordes.count(arista(g(m.V[sig(e)]), g(m.V[e])))) {
+            if (bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) {
                 visto[t] = 1;
                 pila.push_back(t);
             }
@@ -854,7 +927,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
                 const std::int32_t e = 3 * t + q;
                 costura_tri.push_back(g(m.V[e]));
                 const std::int32_t u = m.H[e] / 3;
-                if (visto[u] || bordes.count(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
+                if (visto[u] || bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
                 visto[u] = 1;
                 pila.push_back(u);
             }
@@ -871,12 +944,13 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     // triangles: anything else means the seam went wrong, and the serial
     // core answers instead.
     const std::size_t total = nfin / 3 + costura_tri.size() / 3;
-    if (!s.m || std::int64_t(total) != 2 * std::int64_t(distintos) - 2 - casco) {
-        repetido->assign(std::size_t(n), -1);
-        return triangula_serie(x, y, n, piezas, avance, repetido);
+    if (!s.m || std::int64_t(total) != 2 * distintos - 2 - casco) {
+        if (repetido) repetido->assign(std::size_t(n), -1);
+        return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
     }
     reparto().franjas_ultima = k;
     // The strips' final triangles in strip order, then the seam's.
+    if (acaba) acaba(costura_tri);
     for (auto& f : fr) piezas.push_back(std::move(f.finales));
     piezas.push_back(std::move(costura_tri));
     return true;
@@ -895,7 +969,7 @@ int partes_de(std::size_t n) {
 
 bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
                          std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
-                         std::vector<std::int32_t>* repetido) {
+                         std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
     piezas.clear();
     if (repetido) repetido->assign(std::size_t(std::max(n, 0)), -1);
     if (n < 3) return true;
@@ -904,14 +978,9 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
     reparto().franjas_ultima = 1;
     bool hecho;
     if (hilos > 1 && n >= reparto().minimo) {
-        if (repetido) {
-            hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, repetido);
-        } else {
-            std::vector<std::int32_t> rep(std::size_t(n), -1);
-            hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, &rep);
-        }
+        hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, repetido, acaba);
     } else {
-        hecho = triangula_serie(x, y, n, piezas, avance, repetido);
+        hecho = triangula_serie(x, y, n, piezas, avance, repetido, acaba);
     }
     if (!hecho) piezas.clear();
     return hecho;
@@ -928,7 +997,7 @@ bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std
     }
     std::size_t total = 0;
     for (const auto& p : piezas) total += p.size();
-    tri.reserve(total);
+    vlm::reserva_grande(tri, total);
     for (auto& p : piezas) {
         tri.insert(tri.end(), p.begin(), p.end());
         std::vector<std::int32_t>().swap(p);

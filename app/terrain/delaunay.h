@@ -65,12 +65,20 @@ struct Avance {
 bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std::vector<std::int32_t>& tri,
                const Avance& avance = {}, std::vector<std::int32_t>* repetido = nullptr);
 
+// Called with each piece of triangula_en_piezas as soon as it is complete,
+// on the worker thread that made it (the seam's and a serial result on the
+// calling thread), so work on the triangles overlaps the strips still
+// running; it may rewrite the piece's values in place, and the pieces are
+// then given as it left them. A piece it saw may still be dropped (a stop,
+// or the serial core answering when the seam does not close).
+using Al_Acabar = std::function<void(std::vector<std::int32_t>& pieza)>;
+
 // triangula giving the triangles as pieces whose concatenation, in order,
 // is what triangula gives (one piece per strip and one for the seam on
 // worker threads), so they need not be copied into one array.
 bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
                          std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance = {},
-                         std::vector<std::int32_t>* repetido = nullptr);
+                         std::vector<std::int32_t>* repetido = nullptr, const Al_Acabar& acaba = {});
 
 // Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
 // low bits of the keys are significant; `partes` threads share each pass.

@@ -11,21 +11,22 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "platform/progress/progreso.h"
 
 namespace vlm::terreno {
 
-// Module arrays: vertices 1..n (scaled X, Y, the point index and its X in
-// metres), triangles 1..count as vertex positions. The vertices are kept in
-// the order taken: the core does not need them swept in X, and the X order
-// that fixes each triangle's vertex order is read from (X, point index).
+// Module arrays: vertices 1..n (scaled X and Y each in an array of its own,
+// as the core reads them; the point index and its X in metres side by
+// side), triangles 1..count as the points' indices. The vertices are kept
+// in the order taken: the core does not need them swept in X, and the X
+// order that fixes each triangle's vertex order is read from (X, point
+// index).
 struct Vertice {
-    std::int32_t X, Y, indice;
     double Xm;
+    std::int32_t indice;
 };
-struct TriPos {
-    std::int32_t p1, p2, p3;
-};
+
 namespace {
 // An array of 0..ubound whose elements are written before they are read:
 // not cleared when made (at 10 M points clearing costs as much as filling).
@@ -34,6 +35,7 @@ class Tabla {
 public:
     void ReDim(std::int32_t ubound) {
         d_ = std::make_unique_for_overwrite<T[]>(std::size_t(ubound + 1));
+        vlm::paginas_grandes(d_.get(), sizeof(T) * std::size_t(ubound + 1));
     }
     void Erase() { d_.reset(); }
     T& operator[](std::size_t i) { return d_[i]; }
@@ -41,8 +43,41 @@ public:
 private:
     std::unique_ptr<T[]> d_;
 };
+// The triangles as the core gave them: pieces whose concatenation, in order,
+// is triangles 1..count (one piece per strip and one for the seam on
+// threads), read in place rather than copied into one table.
+class Triangulos {
+public:
+    void pon(std::vector<std::vector<std::int32_t>>&& piezas) {
+        piezas_ = std::move(piezas);
+        desde_.assign(piezas_.size() + 1, 0);
+        for (std::size_t p = 0; p < piezas_.size(); ++p) desde_[p + 1] = desde_[p] + piezas_[p].size() / 3;
+    }
+    void Erase() {
+        piezas_.clear();
+        desde_.assign(1, 0);
+    }
+    std::int32_t cuenta() const { return desde_.empty() ? 0 : std::int32_t(desde_.back()); }
+    // f(k, a, b, c) for the triangles k = desde..hasta in order.
+    template <class F>
+    void recorre(std::size_t desde, std::size_t hasta, F&& f) const {
+        if (desde > hasta) return;
+        std::size_t p = std::size_t(std::upper_bound(desde_.begin(), desde_.end(), desde - 1) - desde_.begin()) - 1;
+        for (std::size_t k = desde; k <= hasta; ++k) {
+            while (k - 1 >= desde_[p + 1]) ++p;
+            const std::int32_t* t = piezas_[p].data() + 3 * (k - 1 - desde_[p]);
+            f(k, t[0], t[1], t[2]);
+        }
+    }
+
+private:
+    std::vector<std::vector<std::int32_t>> piezas_;
+    std::vector<std::size_t> desde_{0};
+};
+
+Tabla<std::int32_t> g_x, g_y;
 Tabla<Vertice> g_vert;
-Tabla<TriPos> g_tri;
+Triangulos g_tri;
 double g_lado = 0;
 std::int16_t g_dibuja = 0;
 
@@ -51,6 +86,8 @@ std::int16_t g_dibuja = 0;
 // the model through every later step (about 50 bytes a point).
 struct Suelta_Nucleo {
     ~Suelta_Nucleo() {
+        g_x.Erase();
+        g_y.Erase();
         g_vert.Erase();
         g_tri.Erase();
     }
@@ -97,6 +134,8 @@ std::int32_t carga_vertices(std::int32_t n, const VArray<double>& X, const VArra
     const std::int32_t j = todo.cuenta;
     ancho = (todo.x1 - todo.x0) + (todo.y1 - todo.y0);
     if (j < 3) return j;
+    g_x.ReDim(j + 10);
+    g_y.ReDim(j + 10);
     g_vert.ReDim(j + 10);
     const std::int64_t x0 = escala_01mm(X[std::size_t(todo.izq)]), y0 = escala_01mm(Y[std::size_t(todo.izq)]);
     vlm::en_tramos(std::size_t(std::max(n, 0)), partes, [&](std::size_t i0, std::size_t i1, int p) {
@@ -106,7 +145,10 @@ std::int32_t carga_vertices(std::int32_t n, const VArray<double>& X, const VArra
             const std::int64_t dx = escala_01mm(X[i]) - x0, dy = escala_01mm(Y[i]) - y0;
             if (dx < INT32_MIN || dx > INT32_MAX || dy < INT32_MIN || dy > INT32_MAX)
                 throw std::overflow_error("Overflow");
-            g_vert[std::size_t(++q)] = {std::int32_t(dx), std::int32_t(dy), std::int32_t(i), X[i]};
+            ++q;
+            g_x[std::size_t(q)] = std::int32_t(dx);
+            g_y[std::size_t(q)] = std::int32_t(dy);
+            g_vert[std::size_t(q)] = {X[i], std::int32_t(i)};
         }
     });
     return j;
@@ -141,13 +183,6 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
     inicia("Calculando MDT...");
     try {
         const std::int32_t N = progreso(n, 500);
-        std::vector<std::int32_t> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
-        vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t k0, std::size_t k1, int) {
-            for (std::size_t k = k0; k < k1; ++k) {
-                x[k] = g_vert[k + 1].X;
-                y[k] = g_vert[k + 1].Y;
-            }
-        });
         Avance av;
         av.paso = N;
         av.informa = [&](std::int32_t i) {
@@ -162,38 +197,36 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
             atiende_mensajes();
             return aborta;
         };
+        // Each triangle as the sweep made it: clockwise, its last vertex
+        // the latest in X order (equal X: the higher point index), as the
+        // points' indices. Done to each piece of the core's result on the
+        // thread that made it, while other strips still run.
+        const auto despues = [](const Vertice& u, const Vertice& v) {
+            return u.Xm != v.Xm ? u.Xm > v.Xm : u.indice > v.indice;
+        };
+        const auto orienta_pieza = [&](std::vector<std::int32_t>& tri) {
+            for (std::size_t u = 0; u < tri.size() / 3; ++u) {
+                const std::int32_t a = tri[3 * u] + 1, b = tri[3 * u + 1] + 1, c = tri[3 * u + 2] + 1;
+                const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
+                // (a, b, c) is counter-clockwise: (c, b, a) is clockwise;
+                // these are its rotations.
+                std::int32_t* o = tri.data() + 3 * u;
+                if (despues(va, vb) && despues(va, vc)) o[0] = vc.indice, o[1] = vb.indice, o[2] = va.indice;
+                else if (despues(vb, vc)) o[0] = va.indice, o[1] = vc.indice, o[2] = vb.indice;
+                else o[0] = vb.indice, o[1] = va.indice, o[2] = vc.indice;
+            }
+        };
         std::vector<std::vector<std::int32_t>> piezas;
-        if (!triangula_en_piezas(x.data(), y.data(), n, piezas, av)) {
+        if (!triangula_en_piezas(&g_x[1], &g_y[1], n, piezas, av, nullptr, orienta_pieza)) {
             ntri = 0;
             g_tri.Erase();
             finaliza();
             return;
         }
-        // Each triangle as the sweep made it: clockwise, its last vertex
-        // the latest in X order (equal X: the higher point index).
-        const auto despues = [](const Vertice& u, const Vertice& v) {
-            return u.Xm != v.Xm ? u.Xm > v.Xm : u.indice > v.indice;
-        };
-        std::vector<std::size_t> desde(piezas.size() + 1, 0);
-        for (std::size_t p = 0; p < piezas.size(); ++p) desde[p + 1] = desde[p] + piezas[p].size() / 3;
-        const std::int32_t T = std::int32_t(desde.back());
-        g_tri.ReDim(T);
-        // Each piece of the core's result on a thread of its own, into its
-        // place (a serial core gives one piece).
-        vlm::en_tramos(piezas.size(), int(piezas.size()), [&](std::size_t p0, std::size_t p1, int) {
-            for (std::size_t p = p0; p < p1; ++p) {
-                const std::vector<std::int32_t>& tri = piezas[p];
-                for (std::size_t u = 0; u < tri.size() / 3; ++u) {
-                    const std::size_t t = desde[p] + u;
-                    const std::int32_t a = tri[3 * u] + 1, b = tri[3 * u + 1] + 1, c = tri[3 * u + 2] + 1;
-                    const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
-                    // (a, b, c) is counter-clockwise: (c, b, a) is clockwise.
-                    if (despues(va, vb) && despues(va, vc)) g_tri[t + 1] = {c, b, a};  // rotations of (c, b, a)
-                    else if (despues(vb, vc)) g_tri[t + 1] = {a, c, b};
-                    else g_tri[t + 1] = {b, a, c};
-                }
-            }
-        });
+        g_x.Erase();
+        g_y.Erase();
+        g_tri.pon(std::move(piezas));
+        const std::int32_t T = g_tri.cuenta();
         ntri = T;
         finaliza();
     } catch (...) {
@@ -239,11 +272,11 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         // a limit well above that every triangle stays, in its order.
         if (Lado_Maximo > 2 * ancho + 1) {
             vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int) {
-                for (std::size_t k = desde + 1; k <= hasta; ++k) {
-                    Tr.V1[k] = g_vert[g_tri[k].p1].indice;
-                    Tr.V2[k] = g_vert[g_tri[k].p2].indice;
-                    Tr.V3[k] = g_vert[g_tri[k].p3].indice;
-                }
+                g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+                    Tr.V1[k] = a;
+                    Tr.V2[k] = b;
+                    Tr.V3[k] = c;
+                });
             });
             return;
         }
@@ -251,25 +284,23 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         std::vector<char> vale(std::size_t(T) + 1, 0);
         vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
             std::int32_t n = 0;
-            for (std::size_t k = desde + 1; k <= hasta; ++k) {
-                const std::int32_t a = g_vert[g_tri[k].p1].indice, b = g_vert[g_tri[k].p2].indice,
-                                   c = g_vert[g_tri[k].p3].indice;
+            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
                 vale[k] = !(lado(P.X, P.Y, a, b) > Lado_Maximo || lado(P.X, P.Y, b, c) > Lado_Maximo ||
                             lado(P.X, P.Y, c, a) > Lado_Maximo);
                 n += vale[k];
-            }
+            });
             guardados[std::size_t(parte) + 1] = n;
         });
         for (int q = 0; q < np; ++q) guardados[std::size_t(q) + 1] += guardados[std::size_t(q)];
         vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
             std::int32_t w = guardados[std::size_t(parte)];
-            for (std::size_t k = desde + 1; k <= hasta; ++k) {
-                if (!vale[k]) continue;
+            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+                if (!vale[k]) return;
                 ++w;
-                Tr.V1[w] = g_vert[g_tri[k].p1].indice;
-                Tr.V2[w] = g_vert[g_tri[k].p2].indice;
-                Tr.V3[w] = g_vert[g_tri[k].p3].indice;
-            }
+                Tr.V1[w] = a;
+                Tr.V2[w] = b;
+                Tr.V3[w] = c;
+            });
         });
     } catch (...) {
         informa(vlm::mensaje_de_error("Triangulate_1*  - Error nº ", vlm::error_de(std::current_exception())),
@@ -299,16 +330,14 @@ void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>&
         Triangulate2(j, T);
         if (T < 0) return;
         std::vector<std::int32_t> a, b, c;
-        for (std::int32_t k = 1; k <= T; ++k) {
-            const std::int32_t p = g_vert[g_tri[k].p1].indice, q = g_vert[g_tri[k].p2].indice,
-                               r = g_vert[g_tri[k].p3].indice;
+        g_tri.recorre(1, std::size_t(T), [&](std::size_t, std::int32_t p, std::int32_t q, std::int32_t r) {
             if (Lado_Maximo < 0 || lado(X, Y, p, q) > Lado_Maximo || lado(X, Y, q, r) > Lado_Maximo ||
                 lado(X, Y, r, p) > Lado_Maximo)
-                continue;
+                return;
             a.push_back(p);
             b.push_back(q);
             c.push_back(r);
-        }
+        });
         cuenta = std::int32_t(a.size()) - 1;
         A.assign(std::move(a));
         B.assign(std::move(b));

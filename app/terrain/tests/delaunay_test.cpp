@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numeric>
+#include <set>
 #include <thread>
 
 #include "app/terrain/tests/cgal_ref.h"
@@ -238,6 +241,60 @@ TEST(Delaunay, EnHilosIgualQueEnSerie) {
             EXPECT_EQ(rep, rep_serie);
             auto v = valida(xi, yi, tri);
             EXPECT_TRUE(v.ok()) << v.fallo;
+        }
+    }
+}
+
+// Without a list of copies asked for, copies still leave the strips' seam
+// closing (no quiet fall back to one thread), and the work given each
+// finished piece sees every piece once, on the thread that made it, and
+// its rewrite is what comes back.
+TEST(Delaunay, PiezasEnHilosSinListaDeCopias) {
+    Nube copias = rejilla(160, 140);
+    for (std::size_t i = 0, n = copias.x.size(); i < n; i += 7) copias.add(copias.x[i], copias.y[i], copias.z[i]);
+    std::vector<Caso> casos = {
+        {"duplicados 1%", con_duplicados(30000, 6)},
+        {"rejilla con copias", copias},
+        {"lidar", lidar(40000, 3)},
+    };
+    for (auto& c : casos) {
+        std::vector<std::int32_t> xi, yi, serie;
+        escala(c.nube, xi, yi);
+        const std::int32_t n = std::int32_t(xi.size());
+        {
+            Reparto_Fijo r(1);
+            ASSERT_TRUE(triangula(xi.data(), yi.data(), n, serie));
+        }
+        for (int hilos : {1, 3, 8}) {
+            SCOPED_TRACE(std::string(c.nombre) + " hilos " + std::to_string(hilos));
+            Reparto_Fijo r(hilos);
+            std::mutex m;
+            std::vector<const std::int32_t*> vistas;
+            std::set<std::thread::id> hilos_vistos;
+            const Al_Acabar suma = [&](std::vector<std::int32_t>& p) {
+                for (auto& v : p) v += n;
+                std::lock_guard<std::mutex> l(m);
+                vistas.push_back(p.data());
+                hilos_vistos.insert(std::this_thread::get_id());
+            };
+            std::vector<std::vector<std::int32_t>> piezas;
+            ASSERT_TRUE(triangula_en_piezas(xi.data(), yi.data(), n, piezas, {}, nullptr, suma));
+            if (hilos > 1) {
+                EXPECT_GT(reparto().franjas_ultima, 1);
+                EXPECT_GT(hilos_vistos.size(), 1u);
+            }
+            EXPECT_EQ(vistas.size(), piezas.size());
+            std::vector<std::int32_t> tri;
+            for (const auto& p : piezas) {
+                if (!p.empty()) EXPECT_NE(std::find(vistas.begin(), vistas.end(), p.data()), vistas.end());
+                for (std::int32_t v : p) {
+                    ASSERT_GE(v, n);  // rewritten once, not left alone nor twice
+                    ASSERT_LT(v, 2 * n);
+                    tri.push_back(v - n);
+                }
+            }
+            EXPECT_EQ(tri.size(), serie.size());
+            EXPECT_EQ(canonicos(tri), canonicos(serie));
         }
     }
 }
