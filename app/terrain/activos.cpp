@@ -167,6 +167,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
                       double distancia, std::vector<std::int32_t>& quien,
                       const std::function<void(std::int32_t)>& avance) {
     const std::int32_t n = std::int32_t(x.size()) - 1;
+    reserva_en_paginas_grandes(quien, std::size_t(std::max(n, 0)) + 1);
     quien.assign(std::size_t(std::max(n, 0)) + 1, 0);
     if (!(distancia >= 0)) return;  // no two points are that near
     // The list in X order with finite coordinates, its box, on threads for
@@ -339,7 +340,9 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     const auto xa = bloque_grande<double>(std::size_t(n) + 1), ya = bloque_grande<double>(std::size_t(n) + 1);
     xa[0] = ya[0] = 0;
     const std::span<double> x(xa.get(), std::size_t(n) + 1), y(ya.get(), std::size_t(n) + 1);
-    std::vector<char> quitado(static_cast<std::size_t>(n) + 1);
+    std::vector<char> quitado;
+    reserva_en_paginas_grandes(quitado, std::size_t(n) + 1);
+    quitado.resize(std::size_t(n) + 1);
     const Puntos_Activos activo;
     vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t i0, std::size_t i1, int) {
         // The points are read at random: asked for some places ahead, so
@@ -375,6 +378,7 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     // in order.
     const int partes = partes_de(std::size_t(n));
     if (copia_de) {
+        reserva_en_paginas_grandes(*copia_de, std::size_t(std::max(P.nPtos, 0)) + 1);
         copia_de->assign(std::size_t(std::max(P.nPtos, 0)) + 1, 0);
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
             for (std::size_t j = i0 + 1; j <= i1; ++j)
@@ -412,6 +416,7 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     } catch (...) {
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }
+    reserva_en_paginas_grandes(usables.vec(), std::size_t(std::max(Dibujo_Actual.Pt.nPtos, 0)) + 1);
     usables.ReDim(Dibujo_Actual.Pt.nPtos);  // every point VFalse
     // Kept positions name distinct points: ranges of them mark their own.
     const int partes = partes_de(std::size_t(std::max(kept, 0)));
@@ -500,6 +505,7 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         // Written whole by the sort: not cleared first.
         const auto o = bloque_grande<std::int32_t>(m);
         orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes);
+        reserva_en_paginas_grandes(orden.vec(), m + 1);
         orden.ReDim(std::int32_t(m));
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
             for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];

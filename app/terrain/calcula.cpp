@@ -180,23 +180,30 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
     D.Pun.DibujaPtos = 1;
     etiqueta(0, "Insertando lineas de rotura...");
     const std::int32_t N = progreso(nseg, 100);
+    const auto aborta = [] {
+        etiqueta(0, "");
+        if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+        Borra_MDT();
+        MDT_Modificado();
+        return false;
+    };
     Forzador f;
     {
+        // Esc is answered while the work ahead is planned too.
         std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
         for (std::int32_t i = 1; i <= nseg; ++i) segmentos.push_back({ini[i], fin[i]});
-        f.anticipa(segmentos);
+        bool abortado = false;
+        f.anticipa(segmentos, [&] {
+            atiende_mensajes();
+            return !(abortado = abortar_pedido());
+        });
+        if (abortado) return aborta();
     }
     for (std::int32_t i = 1; i <= nseg; ++i) {
         if (avanza(i, N)) {
             etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(nseg));
             atiende_mensajes();
-            if (abortar_pedido()) {
-                etiqueta(0, "");
-                if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
-                Borra_MDT();
-                MDT_Modificado();
-                return false;
-            }
+            if (abortar_pedido()) return aborta();
         }
         if (f.fuerza(ini[i], fin[i]) == Forzador::Resultado::NoForzado) ++resumen_roturas().no_forzadas;
     }
@@ -462,8 +469,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
     auto& D = Dibujo_Actual;
     Reloj_Pasos reloj;
     try {
-        VArray<VBool> usables;
-        usables.ReDim(D.Pt.nPtos);
+        VArray<VBool> usables;  // dimensioned by the repeats filter
         VArray<std::int32_t> ini, fin;
         ini.ReDim(500);
         fin.ReDim(500);

@@ -6,6 +6,7 @@
 // that frees them; random reads over them also miss the address cache far
 // more often.
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -32,6 +33,22 @@ inline void devuelve(void* p, std::size_t bytes) noexcept {
     else std::free(p);
 }
 }  // namespace memoria_grande
+
+// A vector of the usual kind about to be filled whole (its contents are
+// dropped): storage for n elements, its untouched pages asked in huge pages.
+template <class V>
+void reserva_en_paginas_grandes(V& v, std::size_t n) {
+    if (v.capacity() >= n) return;
+    V().swap(v);
+    v.reserve(n);
+    const std::size_t bytes = n * sizeof(typename V::value_type);
+    if (bytes < 2 * memoria_grande::kGrande) return;
+    const auto p = reinterpret_cast<std::uintptr_t>(v.data()), m = std::uintptr_t(memoria_grande::kGrande - 1);
+    const std::uintptr_t a = (p + m) & ~m, e = (p + bytes) & ~m;
+#ifdef MADV_HUGEPAGE
+    if (e > a) ::madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
+#endif
+}
 
 // An allocator for std::vector over that storage; a vector sized with it
 // value-initialises its elements as usual.

@@ -592,7 +592,8 @@ struct Forzador::Zonas {
 // so no zone reads what another changes: each forcing its segments in order
 // changes the model as forcing all of them in order does. The triangles the
 // zones rebuild are put back in the order of the segments that made them.
-void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos) {
+void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
+                        const std::function<bool()>& sigue) {
     if (listo_ || plan_ || segmentos.size() < 2) return;
     const std::int32_t n = std::max(Dibujo_Actual.Tr.NoTri + 1, 0);
     const int partes = partes_de(std::size_t(std::max(n, np_)));
@@ -621,17 +622,20 @@ void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> s
     if (!(x1 >= x0 && y1 >= y0)) return;
     const double espacio = std::sqrt(std::max((x1 - x0) * (y1 - y0), 1e-6) / double(np_));
     for (const double veces : {6.0, 16.0}) {
-        auto p = planifica(segmentos, partes, std::max(espacio * veces, 0.001)); 
-        if (p) {
+        bool dejado = false;
+        if (auto p = planifica(segmentos, partes, std::max(espacio * veces, 0.001), sigue, dejado)) {
             plan_ = std::move(p);
             contestados_ = 0;
             return;
         }
+        if (dejado) return;
     }
 }
 
 std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
-                                                    int partes, double w) {
+                                                    int partes, double w, const std::function<bool()>& sigue,
+                                                    bool& dejado) {
+    const auto dejar = [&] { return dejado = sigue && !sigue(); };
     const auto& Tr = Dibujo_Actual.Tr;
     const std::int32_t n = std::max(Tr.NoTri + 1, 0);
     const std::size_t ns = segmentos.size();
@@ -729,6 +733,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
         }
         cerca[std::size_t(p)] = std::move(mia);
     });
+    if (dejar()) return nullptr;
     // Segments whose bands share a point force in one zone.
     std::vector<std::int32_t> raiz(ns);
     for (std::size_t k = 0; k < ns; ++k) raiz[k] = std::int32_t(k);
@@ -795,6 +800,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     std::vector<std::int32_t> zona_banda(puntos.size());
     for (std::int32_t zz = 0; zz < nz; ++zz)
         std::fill(zona_banda.begin() + inicio_z[std::size_t(zz)], zona_banda.begin() + inicio_z[std::size_t(zz) + 1], zz);
+    if (dejar()) return nullptr;
     // The triangles with a corner in each zone, zone after zone and in slot
     // order within each: the slot and the corners, a corner of the zone as
     // -1 - its place among the zone's points.
@@ -832,6 +838,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
         }
         de_zona[std::size_t(p)] = std::move(mia);
     });
+    if (dejar()) return nullptr;
     std::vector<std::size_t> inicio_t(pz + 1, 0);
     for (std::int32_t zz = 0; zz < nz; ++zz) {
         inicio_t[std::size_t(zz) + 1] = inicio_t[std::size_t(zz)];
@@ -856,7 +863,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     plan->resultados.assign(ns, Resultado::NoForzado);
     std::atomic<std::int32_t> siguiente{0};
     std::atomic<bool> falla{false};
-    vlm::en_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int) {
+    vlm::Hilos_de_Trabajo trabajo(partes, [&](int) {
         for (std::int32_t q; !falla && (q = siguiente++) < nz;) {
             const std::int32_t zz = orden[std::size_t(q)];
             const std::int32_t* mios = puntos.data() + inicio_z[std::size_t(zz)];
@@ -921,7 +928,12 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             hechos[std::size_t(zz)] = std::move(h);
         }
     });
-    if (falla) return nullptr;
+    // Asked at least once while the zones force, however soon they end.
+    do {
+        if (!dejado && dejar()) falla = true;
+    } while (!trabajo.espera(15));
+    trabajo.termina();
+    if (falla || dejado) return nullptr;
     // The rebuilt triangles in the order of their segments.
     std::vector<std::size_t> desde(ns + 1, 0);
     {

@@ -494,10 +494,17 @@ TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
         if (Etiqueta_Actual(0) == "Insertando lineas de rotura...")
             R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("Si"));
     };
-    Calcula_MDT(true, false);
-    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1);
-    EXPECT_EQ(Estado_Triangulacion, 0);
-    for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+    // One by one, and on threads, where the question comes while the work
+    // ahead is planned.
+    for (const int hilos : {0, 4}) {
+        reparto() = {hilos, hilos ? 0 : 300000, 0};
+        guion.llamadas.clear();
+        Calcula_MDT(true, false);
+        reparto() = {};
+        EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1) << hilos;
+        EXPECT_EQ(Estado_Triangulacion, 0) << hilos;
+        for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido") << hilos;
+    }
 }
 
 TEST_F(Construccion, EleccionDeMetodo) {
