@@ -795,11 +795,21 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     });
     cerca.clear();
     cerca.shrink_to_fit();
-    std::vector<std::uint64_t> en_banda((std::size_t(np_) >> 6) + 1, 0);  // banda >= 0, one bit a point
-    for (std::int32_t i : puntos) en_banda[std::size_t(i) >> 6] |= std::uint64_t(1) << (i & 63);
+    // banda >= 0, one bit a point: ranges of whole words on threads.
+    std::vector<std::uint64_t> en_banda((std::size_t(np_) >> 6) + 1, 0);
+    vlm::en_tramos(en_banda.size(), partes, [&](std::size_t w0, std::size_t w1, int) {
+        for (std::size_t w = w0; w < w1; ++w) {
+            std::uint64_t b = 0;
+            for (std::size_t i = w << 6, e = std::min((w + 1) << 6, std::size_t(np_) + 1); i < e; ++i)
+                b |= std::uint64_t(banda[i] >= 0) << (i & 63);
+            en_banda[w] = b;
+        }
+    });
     std::vector<std::int32_t> zona_banda(puntos.size());
-    for (std::int32_t zz = 0; zz < nz; ++zz)
-        std::fill(zona_banda.begin() + inicio_z[std::size_t(zz)], zona_banda.begin() + inicio_z[std::size_t(zz) + 1], zz);
+    vlm::en_tramos(pz, std::min<int>(partes, std::max(nz, 1)), [&](std::size_t z0, std::size_t z1, int) {
+        for (std::size_t zz = z0; zz < z1; ++zz)
+            std::fill(zona_banda.begin() + inicio_z[zz], zona_banda.begin() + inicio_z[zz + 1], std::int32_t(zz));
+    });
     if (dejar()) return nullptr;
     // The triangles with a corner in each zone, zone after zone and in slot
     // order within each: the slot and the corners, a corner of the zone as
