@@ -333,7 +333,7 @@ void compacta_en_sitio(std::span<std::int32_t* const> v, std::size_t n, std::spa
 }
 
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia,
-             std::vector<std::int32_t>* copia_de) {
+             std::vector<std::int32_t>* copia_de, bool activos) {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t n = std::max(orden.UBound(), 0);
     // Every position but 0 is written before it is read: not cleared.
@@ -355,12 +355,12 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
                     j < std::int32_t(P.CapaP.size())) {
                     __builtin_prefetch(P.X.data() + j);
                     __builtin_prefetch(P.Y.data() + j);
-                    __builtin_prefetch(P.CapaP.data() + j);
+                    if (!activos) __builtin_prefetch(P.CapaP.data() + j);
                 }
             }
             x[i] = P.X[orden[i]];
             y[i] = P.Y[orden[i]];
-            quitado[i] = !activo(orden[i]);
+            quitado[i] = !activos && !activo(orden[i]);
         }
     });
     inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
@@ -412,7 +412,7 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     std::int32_t kept = 0;
     Ordena_Index_en_X(orden);
     try {
-        remdups(kept, orden, distancia, copia_de);
+        remdups(kept, orden, distancia, copia_de, true);
     } catch (...) {
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }

@@ -79,7 +79,10 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
                       const std::function<void(std::int32_t)>& avance = {});
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
 // the kept point that took the place of each removed repeat (0: none).
-void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de);
+// `activos`: every point of the list is known to be active (as
+// Ordena_Index_en_X gives it), so their layers are not looked at again.
+void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de,
+             bool activos = false);
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
                         std::vector<std::int32_t>* copia_de);
 // Sanea_rotura with a polyline vertex removed as a repeat taken as the copy
