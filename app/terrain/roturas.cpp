@@ -1027,7 +1027,7 @@ void Forzador::escribe_plan() {
     });
     std::vector<std::size_t> quitados;
     for (const auto& f : fuera) quitados.insert(quitados.end(), f.begin(), f.end());
-    compacta_en_sitio(std::array{a, b, c}, n, quitados, partes); 
+    compacta_en_sitio(std::array{a, b, c}, n, quitados, partes);
     std::size_t m = n - quitados.size();
     std::size_t vivos = 0;
     for (const Tri& t : p->nuevos) vivos += t.vivo && t.v[0] > 0 && t.v[1] > 0 && t.v[2] > 0;
@@ -1235,7 +1235,7 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
             (void)inicios.vec().at(std::size_t(s));
             (void)finales.vec().at(std::size_t(s));
         }
-        const Celdas celdas(usables, inicios, finales, n); 
+        const Celdas celdas(usables, inicios, finales, n);
         // The points strictly inside segment s lying on it, in the order they
         // split it. Segments are looked at apart (on threads for a survey)
         // and their pieces put together in their order.
