@@ -598,8 +598,6 @@ void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> s
     const std::int32_t n = std::max(Dibujo_Actual.Tr.NoTri + 1, 0);
     const int partes = partes_de(std::size_t(std::max(n, np_)));
     if (partes <= 1 || np_ < 3 || n < 2) return;
-    // The band around each segment whose points make its zone: a few times
-    // the mean spacing of the points; wider once if a walk needs more.
     // The finite points' extent, ranges of them on threads.
     struct Caja {
         double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
@@ -620,6 +618,8 @@ void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> s
         y0 = std::min(y0, c.y0), y1 = std::max(y1, c.y1);
     }
     if (!(x1 >= x0 && y1 >= y0)) return;
+    // The band around each segment whose points make its zone: a few times
+    // the mean spacing of the points; wider once if a walk needs more.
     const double espacio = std::sqrt(std::max((x1 - x0) * (y1 - y0), 1e-6) / double(np_));
     for (const double veces : {6.0, 16.0}) {
         bool dejado = false;
