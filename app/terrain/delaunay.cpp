@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "app/terrain/memoria_grande.h"
 #include "common/hilos.h"
 
 namespace vlm::terreno {
@@ -260,7 +259,7 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     }
     cubo[nc] = s;
     const auto reparte = [&]<class T>(auto hace, auto clave, auto posicion) {
-        const auto a = bloque_grande<T>(n);
+        const auto a = std::make_unique_for_overwrite<T[]>(n);
         vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
             std::size_t* c = pos.data() + nc * std::size_t(p);
             for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = hace(claves[i] - k0, i);
