@@ -1,23 +1,29 @@
 #pragma once
 // Huge pages for large arrays, where the system gives them on request. An
 // array of hundreds of megabytes filled or read at random (a mesh being
-// built, the points in another order) then takes far fewer page faults and
-// misses the address cache far less often. Advice only: the memory is the
-// caller's, from wherever it came.
+// built, the points in another order, a build's temporaries) then takes far
+// fewer page faults when first written and when handed back, and misses the
+// address cache far less often. Advice only: results never depend on it.
 #include <sys/mman.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace vlm {
 
-// Asks for huge pages over the whole 2 MiB pages inside [p, p + bytes);
+inline constexpr std::size_t kPaginaGrande = std::size_t(1) << 21;
+
+// Asks for huge pages over the whole huge pages inside [p, p + bytes);
 // worth it before they are first written.
 inline void paginas_grandes(const void* p, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kPagina = std::uintptr_t(1) << 21;
+    constexpr std::uintptr_t m = kPaginaGrande - 1;
     const auto a = reinterpret_cast<std::uintptr_t>(p);
-    const std::uintptr_t desde = (a + kPagina - 1) & ~(kPagina - 1), hasta = (a + bytes) & ~(kPagina - 1);
+    const std::uintptr_t desde = (a + m) & ~m, hasta = (a + bytes) & ~m;
     if (hasta > desde) ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_HUGEPAGE);
 #else
     (void)p, (void)bytes;
@@ -29,6 +35,63 @@ template <class V>
 void reserva_grande(V& v, std::size_t n) {
     v.reserve(n);
     paginas_grandes(v.data(), v.capacity() * sizeof(*v.data()));
+}
+
+// A vector about to be filled whole (its contents are dropped): room for n
+// elements, its untouched pages asked in huge pages.
+template <class V>
+void reserva_en_paginas_grandes(V& v, std::size_t n) {
+    if (v.capacity() >= n) return;
+    V().swap(v);
+    v.reserve(n);
+    const std::size_t bytes = n * sizeof(typename V::value_type);
+    if (bytes >= 2 * kPaginaGrande) paginas_grandes(v.data(), bytes);
+}
+
+namespace memoria_grande {
+// Storage aligned to huge pages and asked in them, for blocks of one huge
+// page or more; smaller ones as usual.
+inline void* pide(std::size_t bytes) {
+    if (bytes < kPaginaGrande) return ::operator new(bytes);
+    const std::size_t total = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+    void* p = std::aligned_alloc(kPaginaGrande, total);
+    if (!p) throw std::bad_alloc();
+    paginas_grandes(p, total);
+    return p;
+}
+inline void devuelve(void* p, std::size_t bytes) noexcept {
+    if (bytes < kPaginaGrande) ::operator delete(p);
+    else std::free(p);
+}
+}  // namespace memoria_grande
+
+// An allocator for std::vector over that storage; a vector sized with it
+// value-initialises its elements as usual.
+template <class T>
+struct Memoria_Grande {
+    using value_type = T;
+    Memoria_Grande() = default;
+    template <class U>
+    Memoria_Grande(const Memoria_Grande<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(memoria_grande::pide(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { memoria_grande::devuelve(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Memoria_Grande<U>&) const { return true; }
+};
+
+// An array of n elements that are not initialised (every one is written
+// before it is read), over that storage.
+template <class T>
+struct Libera_Grande {
+    std::size_t n = 0;
+    void operator()(T* p) const noexcept { memoria_grande::devuelve(p, n * sizeof(T)); }
+};
+template <class T>
+using Bloque = std::unique_ptr<T[], Libera_Grande<T>>;
+template <class T>
+Bloque<T> bloque_grande(std::size_t n) {
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
+    return Bloque<T>(static_cast<T*>(memoria_grande::pide(n * sizeof(T))), Libera_Grande<T>{n});
 }
 
 }  // namespace vlm

@@ -15,6 +15,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "platform/progress/progreso.h"
 
 namespace vlm::terreno {
@@ -25,6 +26,11 @@ bool punto_activo(std::int32_t i) {
     if (c > Cp.nocap) c = 1;
     if (c < 0 || c >= std::int32_t(Cp.Capas.size())) return false;
     return Cp.Capas[c].activa != VFalse;
+}
+
+Puntos_Activos::Puntos_Activos()
+    : capa_(Dibujo_Actual.Pt.CapaP.data()), nocap_(Dibujo_Actual.Cp.nocap) {
+    for (const auto& c : Dibujo_Actual.Cp.Capas) on_.push_back(c.activa != VFalse);
 }
 
 namespace {
@@ -45,7 +51,8 @@ public:
         }
     }
     // Puts list position l first in the chain of row f.
-    void pon(std::int64_t f, std::int32_t l, std::vector<std::int32_t>& siguiente) {
+    template <class Lista>
+    void pon(std::int64_t f, std::int32_t l, Lista& siguiente) {
         if (2 * (usadas_.size() + 1) > fila_.size()) crece();
         std::size_t k = hueco(f);
         while (fila_[k] != kLibre && fila_[k] != f) k = (k + 1) & mascara_;
@@ -103,7 +110,7 @@ struct Barrido {
     std::span<const double> x, y;
     std::vector<char>& quitado;
     std::vector<std::int32_t>& quien;
-    std::vector<std::int32_t>& siguiente;
+    std::vector<std::int32_t, Memoria_Grande<std::int32_t>>& siguiente;
     double distancia, x0, y0, lado;
 
     bool quita(std::int32_t k, std::int32_t l) const {
@@ -160,6 +167,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
                       double distancia, std::vector<std::int32_t>& quien,
                       const std::function<void(std::int32_t)>& avance) {
     const std::int32_t n = std::int32_t(x.size()) - 1;
+    reserva_en_paginas_grandes(quien, std::size_t(std::max(n, 0)) + 1);
     quien.assign(std::size_t(std::max(n, 0)) + 1, 0);
     if (!(distancia >= 0)) return;  // no two points are that near
     // The list in X order with finite coordinates, its box, on threads for
@@ -220,7 +228,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
     // points are more than the distance apart, so a cell holds few of them.
     // A position with a coordinate that is not finite is never near anything.
     const double lado = std::max({distancia * (1 + 1e-6), std::max(t.x1 - t.x0, t.y1 - t.y0) * 1e-12, 1e-300});
-    std::vector<std::int32_t> siguiente(std::size_t(std::max(n, 0)) + 1, 0);
+    std::vector<std::int32_t, Memoria_Grande<std::int32_t>> siguiente(std::size_t(std::max(n, 0)) + 1, 0);
     std::vector<char> fuera;  // positions never near anything, marked so the sweep skips them
     if (!t.finitos) {
         fuera.assign(quitado.size(), 0);
@@ -280,16 +288,62 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
             if (fuera[l]) quitado[l] = 0;
 }
 
+void compacta_en_sitio(std::span<std::int32_t* const> v, std::size_t n, std::span<const std::size_t> quitados,
+                       int partes) {
+    if (quitados.empty()) return;
+    const std::size_t s0 = quitados[0], nv = v.size();
+    const std::size_t P = std::min<std::size_t>(std::size_t(std::max(partes, 1)), std::max<std::size_t>(n - s0, 1));
+    // Range r is [s[r], s[r+1]); its survivors go from d[r] on. The ranges
+    // after it write from d[r+1] on, over the end of its own positions,
+    // [guarda[r], s[r+1]), which is set aside before any range moves.
+    std::vector<std::size_t> s(P + 1), d(P + 1), guarda(P), desde(P + 1, 0);
+    for (std::size_t r = 0; r <= P; ++r) {
+        s[r] = s0 + (n - s0) * r / P;
+        d[r] = s[r] - std::size_t(std::lower_bound(quitados.begin(), quitados.end(), s[r]) - quitados.begin());
+    }
+    for (std::size_t r = 0; r < P; ++r) {
+        guarda[r] = std::max(d[r + 1], s[r]);
+        desde[r + 1] = desde[r] + (s[r + 1] - guarda[r]);
+    }
+    const std::size_t na = desde[P];
+    const auto aparte = bloque_grande<std::int32_t>(std::max<std::size_t>(na * nv, 1));
+    const auto por_tramos = [&](auto&& f) {
+        vlm::en_tramos(P, int(P), [&](std::size_t, std::size_t, int r) { f(std::size_t(r)); });
+    };
+    por_tramos([&](std::size_t r) {
+        for (std::size_t k = 0; k < nv; ++k)
+            std::copy(v[k] + guarda[r], v[k] + s[r + 1], aparte.get() + k * na + desde[r]);
+    });
+    por_tramos([&](std::size_t r) {
+        auto q = std::lower_bound(quitados.begin(), quitados.end(), s[r]);
+        std::size_t w = d[r];
+        for (std::size_t i = s[r]; i < s[r + 1]; ++i) {
+            if (q != quitados.end() && *q == i) {
+                ++q;
+                continue;
+            }
+            if (i < guarda[r]) {
+                for (std::size_t k = 0; k < nv; ++k) v[k][w] = v[k][i];
+            } else {
+                for (std::size_t k = 0; k < nv; ++k) v[k][w] = aparte[k * na + desde[r] + i - guarda[r]];
+            }
+            ++w;
+        }
+    });
+}
+
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia,
-             std::vector<std::int32_t>* copia_de) {
+             std::vector<std::int32_t>* copia_de, bool activos) {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t n = std::max(orden.UBound(), 0);
     // Every position but 0 is written before it is read: not cleared.
-    const auto xa = std::make_unique_for_overwrite<double[]>(std::size_t(n) + 1),
-               ya = std::make_unique_for_overwrite<double[]>(std::size_t(n) + 1);
+    const auto xa = bloque_grande<double>(std::size_t(n) + 1), ya = bloque_grande<double>(std::size_t(n) + 1);
     xa[0] = ya[0] = 0;
     const std::span<double> x(xa.get(), std::size_t(n) + 1), y(ya.get(), std::size_t(n) + 1);
-    std::vector<char> quitado(static_cast<std::size_t>(n) + 1);
+    std::vector<char> quitado;
+    reserva_en_paginas_grandes(quitado, std::size_t(n) + 1);
+    quitado.resize(std::size_t(n) + 1);
+    const Puntos_Activos activo;
     vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t i0, std::size_t i1, int) {
         // The points are read at random: asked for some places ahead, so
         // more reads wait for memory at once.
@@ -301,12 +355,12 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
                     j < std::int32_t(P.CapaP.size())) {
                     __builtin_prefetch(P.X.data() + j);
                     __builtin_prefetch(P.Y.data() + j);
-                    __builtin_prefetch(P.CapaP.data() + j);
+                    if (!activos) __builtin_prefetch(P.CapaP.data() + j);
                 }
             }
             x[i] = P.X[orden[i]];
             y[i] = P.Y[orden[i]];
-            quitado[i] = !punto_activo(orden[i]);
+            quitado[i] = !activos && !activo(orden[i]);
         }
     });
     inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
@@ -324,6 +378,7 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     // in order.
     const int partes = partes_de(std::size_t(n));
     if (copia_de) {
+        reserva_en_paginas_grandes(*copia_de, std::size_t(std::max(P.nPtos, 0)) + 1);
         copia_de->assign(std::size_t(std::max(P.nPtos, 0)) + 1, 0);
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
             for (std::size_t j = i0 + 1; j <= i1; ++j)
@@ -337,24 +392,18 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
         n_kept = k;
         return;
     }
-    std::vector<std::int32_t> desde(std::size_t(partes) + 1, 0);
-    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
-        std::int32_t c = 0;
-        for (std::size_t j = i0 + 1; j <= i1; ++j) c += !quitado[j];
-        desde[std::size_t(p) + 1] = c;
-    });
-    for (int p = 0; p < partes; ++p) desde[std::size_t(p) + 1] += desde[std::size_t(p)];
-    std::vector<std::int32_t> quedan(std::size_t(desde.back()) + 1, 0);
-    quedan[0] = orden[0];
-    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
-        std::int32_t k = desde[std::size_t(p)];
-        for (std::size_t j = i0 + 1; j <= i1; ++j)
-            if (!quitado[j]) quedan[std::size_t(++k)] = orden[j];
-    });
     // The array keeps its length: the kept ones first, the rest as it was.
-    std::copy(orden.begin() + std::ptrdiff_t(quedan.size()), orden.end(), std::back_inserter(quedan));
-    orden.vec().swap(quedan);
-    n_kept = desde.back();
+    std::vector<std::vector<std::size_t>> fuera(static_cast<std::size_t>(partes));
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        auto& f = fuera[std::size_t(p)];
+        for (std::size_t j = i0 + 1; j <= i1; ++j)
+            if (quitado[j]) f.push_back(j - 1);
+    });
+    std::vector<std::size_t> quitados;
+    for (const auto& f : fuera) quitados.insert(quitados.end(), f.begin(), f.end());
+    std::int32_t* const v[] = {orden.data() + 1};
+    compacta_en_sitio(v, std::size_t(n), quitados, partes);
+    n_kept = n - std::int32_t(quitados.size());
 }
 
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
@@ -363,18 +412,20 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     std::int32_t kept = 0;
     Ordena_Index_en_X(orden);
     try {
-        remdups(kept, orden, distancia, copia_de);
+        remdups(kept, orden, distancia, copia_de, true);
     } catch (...) {
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }
+    reserva_en_paginas_grandes(usables.vec(), std::size_t(std::max(Dibujo_Actual.Pt.nPtos, 0)) + 1);
     usables.ReDim(Dibujo_Actual.Pt.nPtos);  // every point VFalse
     // Kept positions name distinct points: ranges of them mark their own.
     const int partes = partes_de(std::size_t(std::max(kept, 0)));
     std::vector<std::int32_t> cuentas(std::size_t(partes), 0);
+    const Puntos_Activos activo;
     vlm::en_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
         std::int32_t c = 0;
         for (std::size_t k = k0 + 1; k <= k1; ++k) {
-            if (punto_activo(orden[k])) {
+            if (activo(orden[k])) {
                 usables[orden[k]] = VTrue;
                 ++c;
             }
@@ -398,8 +449,8 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         // The active points' indices, in index order, and the keys of their X.
         std::vector<std::int32_t> idx_serie;
         std::vector<std::uint64_t> claves_serie;
-        std::unique_ptr<std::int32_t[]> idx_hilos;
-        std::unique_ptr<std::uint64_t[]> claves_hilos;
+        vlm::Bloque<std::int32_t> idx_hilos;
+        vlm::Bloque<std::uint64_t> claves_hilos;
         const std::int32_t* idx = nullptr;
         const std::uint64_t* claves = nullptr;
         std::size_t m = 0;
@@ -409,20 +460,21 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
             // counted first so the lists keep the points' order; written
             // before read, so not cleared.
             const auto n = std::size_t(P.nPtos);
+            const Puntos_Activos activo;
             std::vector<std::size_t> desde(std::size_t(partes) + 1, 0);
             vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
                 std::size_t c = 0;
-                for (std::size_t i = i0 + 1; i <= i1; ++i) c += punto_activo(std::int32_t(i)) ? 1 : 0;
+                for (std::size_t i = i0 + 1; i <= i1; ++i) c += activo(std::int32_t(i)) ? 1 : 0;
                 desde[std::size_t(p) + 1] = c;
             });
             for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
             m = desde.back();
-            idx_hilos = std::make_unique_for_overwrite<std::int32_t[]>(std::max<std::size_t>(m, 1));
-            claves_hilos = std::make_unique_for_overwrite<std::uint64_t[]>(std::max<std::size_t>(m, 1));
+            idx_hilos = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(m, 1));
+            claves_hilos = vlm::bloque_grande<std::uint64_t>(std::max<std::size_t>(m, 1));
             vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
                 std::size_t k = desde[std::size_t(p)];
                 for (std::size_t i = i0 + 1; i <= i1; ++i)
-                    if (punto_activo(std::int32_t(i))) {
+                    if (activo(std::int32_t(i))) {
                         claves_hilos[k] = clave_double(P.X[i]);
                         idx_hilos[k++] = std::int32_t(i);
                     }
@@ -451,8 +503,9 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         }
         // Numeric order of X (equal X: by point index).
         // Written whole by the sort: not cleared first.
-        const auto o = std::make_unique_for_overwrite<std::int32_t[]>(m);
+        const auto o = vlm::bloque_grande<std::int32_t>(m);
         orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes);
+        vlm::reserva_en_paginas_grandes(orden.vec(), m + 1);
         orden.ReDim(std::int32_t(m));
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
             for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];

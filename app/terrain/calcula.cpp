@@ -16,6 +16,7 @@
 #include "app/terrain/mdt.h"
 #include "app/terrain/roturas.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
@@ -32,13 +33,18 @@ struct Cotas {
     double maxZ = 0, minZ = 0, minsin0 = 0;
     std::int32_t activos = 0, en_cero = 0;
 };
-Cotas cotas_activas() {
+// The active points' heights i0+1..i1, in their order; `finitas` false
+// when one is not a finite number (then the order of the points matters).
+Cotas cotas_de(std::int32_t i0, std::int32_t i1, bool& finitas) {
     Cotas c;
     const auto& P = Dibujo_Actual.Pt;
     bool primero = true, primero0 = true;
-    for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-        if (!punto_activo(i)) continue;
+    finitas = true;
+    const Puntos_Activos activo;
+    for (std::int32_t i = i0 + 1; i <= i1; ++i) {
+        if (!activo(i)) continue;
         const double z = P.z[i];
+        finitas = finitas && std::isfinite(z);
         ++c.activos;
         if (z == 0) ++c.en_cero;
         if (primero || z > c.maxZ) c.maxZ = z;
@@ -47,6 +53,40 @@ Cotas cotas_activas() {
         if (z != 0 && (primero0 || z < c.minsin0)) {
             c.minsin0 = z;
             primero0 = false;
+        }
+    }
+    return c;
+}
+Cotas cotas_activas() {
+    const std::int32_t n = std::max(Dibujo_Actual.Pt.nPtos, 0);
+    const int partes = partes_de(std::size_t(n));
+    bool finitas = true;
+    if (partes <= 1) return cotas_de(0, n, finitas);
+    // Ranges of points on threads, joined in order: the same values while
+    // every height is finite.
+    struct Tramo {
+        Cotas c;
+        bool finitas = true;
+    };
+    std::vector<Tramo> tr(static_cast<std::size_t>(partes));
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        auto& t = tr[std::size_t(p)];
+        t.c = cotas_de(std::int32_t(i0), std::int32_t(i1), t.finitas);
+    });
+    Cotas c;
+    bool hay = false, hay0 = false;
+    for (const Tramo& t : tr) {
+        if (!t.finitas) return cotas_de(0, n, finitas);
+        if (t.c.activos == 0) continue;
+        c.activos += t.c.activos;
+        c.en_cero += t.c.en_cero;
+        c.maxZ = hay ? std::max(c.maxZ, t.c.maxZ) : t.c.maxZ;
+        c.minZ = hay ? std::min(c.minZ, t.c.minZ) : t.c.minZ;
+        hay = true;
+        // A range with no height but 0 keeps minsin0 at 0 and says nothing.
+        if (t.c.activos > t.c.en_cero) {
+            c.minsin0 = hay0 ? std::min(c.minsin0, t.c.minsin0) : t.c.minsin0;
+            hay0 = true;
         }
     }
     return c;
@@ -140,23 +180,30 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
     D.Pun.DibujaPtos = 1;
     etiqueta(0, "Insertando lineas de rotura...");
     const std::int32_t N = progreso(nseg, 100);
+    const auto aborta = [] {
+        etiqueta(0, "");
+        if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
+        Borra_MDT();
+        MDT_Modificado();
+        return false;
+    };
     Forzador f;
     {
+        // Esc is answered while the work ahead is planned too.
         std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
         for (std::int32_t i = 1; i <= nseg; ++i) segmentos.push_back({ini[i], fin[i]});
-        f.anticipa(segmentos);
+        bool abortado = false;
+        f.anticipa(segmentos, [&] {
+            atiende_mensajes();
+            return !(abortado = abortar_pedido());
+        });
+        if (abortado) return aborta();
     }
     for (std::int32_t i = 1; i <= nseg; ++i) {
         if (avanza(i, N)) {
             etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(nseg));
             atiende_mensajes();
-            if (abortar_pedido()) {
-                etiqueta(0, "");
-                if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
-                Borra_MDT();
-                MDT_Modificado();
-                return false;
-            }
+            if (abortar_pedido()) return aborta();
         }
         if (f.fuerza(ini[i], fin[i]) == Forzador::Resultado::NoForzado) ++resumen_roturas().no_forzadas;
     }
@@ -250,16 +297,32 @@ namespace msg = vlm::platform::msg;
 
 void MDT_Compacta_Triangulos() {
     auto& Tr = Dibujo_Actual.Tr;
-    std::int32_t w = -1;
-    for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
-        if (Tr.V1[i] > 0 && Tr.V2[i] > 0 && Tr.V3[i] > 0) {
-            ++w;
-            Tr.V1[w] = Tr.V1[i];
-            Tr.V2[w] = Tr.V2[i];
-            Tr.V3[w] = Tr.V3[i];
+    const std::size_t n = std::size_t(std::max(Tr.NoTri + 1, 0));
+    const int partes = partes_de(n);
+    if (partes <= 1) {
+        std::int32_t w = -1;
+        for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
+            if (Tr.V1[i] > 0 && Tr.V2[i] > 0 && Tr.V3[i] > 0) {
+                ++w;
+                Tr.V1[w] = Tr.V1[i];
+                Tr.V2[w] = Tr.V2[i];
+                Tr.V3[w] = Tr.V3[i];
+            }
         }
+        Tr.NoTri = w;
+    } else {
+        std::int32_t* const v[] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
+        std::vector<std::vector<std::size_t>> fuera(static_cast<std::size_t>(partes));
+        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            auto& f = fuera[std::size_t(p)];
+            for (std::size_t i = i0; i < i1; ++i)
+                if (v[0][i] <= 0 || v[1][i] <= 0 || v[2][i] <= 0) f.push_back(i);
+        });
+        std::vector<std::size_t> quitados;
+        for (const auto& f : fuera) quitados.insert(quitados.end(), f.begin(), f.end());
+        compacta_en_sitio(v, n, quitados, partes);
+        Tr.NoTri = std::int32_t(n - quitados.size()) - 1;
     }
-    Tr.NoTri = w;
     MDT_Modificado();
 }
 
@@ -273,16 +336,18 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
     const VArray<double>& v = dibujo ? P.X : z;
     const auto valor = [&](std::int32_t i) { return (i >= 0 && i < std::int32_t(v.size())) ? v[i] : 0.0; };
     const std::int32_t n = Tr.NoTri + 1;
+    const int partes = partes_de(std::size_t(n));
     // Keys, sort and moves over ranges of triangles on threads on large
     // models: the same stable order. The pass that makes the keys also
     // copies each triangle's corners side by side, so the moves read one
     // place per triangle and write the arrays where they are (slots past
     // the count keep their values). Every buffer is written before it is
     // read: none is cleared first.
-    const int partes = partes_de(std::size_t(n));
     struct Esquinas {
         std::int32_t v[3];
     };
+    // Plain storage, not huge pages: asked for at once late in a build, when
+    // the system has the least room, they may wait for it to be compacted.
     const auto t = std::make_unique_for_overwrite<Esquinas[]>(std::size_t(n));
     const auto o = std::make_unique_for_overwrite<std::int32_t[]>(std::size_t(n));
     std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
@@ -406,8 +471,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
     auto& D = Dibujo_Actual;
     Reloj_Pasos reloj;
     try {
-        VArray<VBool> usables;
-        usables.ReDim(D.Pt.nPtos);
+        VArray<VBool> usables;  // dimensioned by the repeats filter
         VArray<std::int32_t> ini, fin;
         ini.ReDim(500);
         fin.ReDim(500);

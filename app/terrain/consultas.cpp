@@ -6,9 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <new>
-
-#include <sys/mman.h>
 
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
@@ -17,6 +14,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/memoria_grande.h"
 #include "libs/Vlm4_Geo/predicados.h"
 
 namespace vlm::terreno {
@@ -35,41 +33,14 @@ struct Entrada {
     std::int32_t slot;
     double ax, ay, bx, by, cx, cy;
 };
-// Large index arrays in huge pages where the system gives them on request:
-// random queries over hundreds of megabytes then miss the address cache far
-// less often.
-template <class T>
-struct Memoria_Indice {
-    using value_type = T;
-    static constexpr std::size_t kGrande = std::size_t(1) << 21;
-    Memoria_Indice() = default;
-    template <class U>
-    Memoria_Indice(const Memoria_Indice<U>&) {}
-    T* allocate(std::size_t n) {
-        const std::size_t bytes = n * sizeof(T);
-        if (bytes < kGrande) return static_cast<T*>(::operator new(bytes));
-        const std::size_t total = (bytes + kGrande - 1) / kGrande * kGrande;
-        void* p = std::aligned_alloc(kGrande, total);
-        if (!p) throw std::bad_alloc();
-        madvise(p, total, MADV_HUGEPAGE);
-        return static_cast<T*>(p);
-    }
-    void deallocate(T* p, std::size_t n) {
-        if (n * sizeof(T) < kGrande) ::operator delete(p);
-        else std::free(p);
-    }
-    template <class U>
-    bool operator==(const Memoria_Indice<U>&) const { return true; }
-};
-
 struct Indice {
     bool listo = false;
     std::uint64_t huella = 0;
     std::uint64_t gen = 0;
     double x0 = 0, y0 = 0, celda = 1;
     std::int32_t nx = 0, ny = 0;
-    std::vector<std::int32_t, Memoria_Indice<std::int32_t>> inicio;
-    std::vector<Entrada, Memoria_Indice<Entrada>> entradas;
+    std::vector<std::int32_t, Memoria_Grande<std::int32_t>> inicio;
+    std::vector<Entrada, Memoria_Grande<Entrada>> entradas;
 };
 Indice g_ind;
 std::uint64_t g_gen = 1;

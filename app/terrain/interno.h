@@ -52,6 +52,23 @@ void dibuja_entidades();  // full redraw through the plan-view service
 void Perimetros_e_Islas_Aplica();
 // A point is active when its layer is on (an index above nocap: layer 1).
 bool punto_activo(std::int32_t i);
+// punto_activo for passes over many points: the layers' switches read once,
+// when it is made (the drawing's points and layers must not change while it
+// is used).
+class Puntos_Activos {
+public:
+    Puntos_Activos();
+    bool operator()(std::int32_t i) const {
+        std::int32_t c = capa_[i];
+        if (c > nocap_) c = 1;
+        return c >= 0 && c < std::int32_t(on_.size()) && on_[std::size_t(c)];
+    }
+
+private:
+    const std::int16_t* capa_;
+    std::int32_t nocap_;
+    std::vector<char> on_;
+};
 
 // The repeats filter over list positions 1..n (x, y from index 1): a
 // position not yet removed is removed when an earlier kept one lies within
@@ -62,7 +79,10 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
                       const std::function<void(std::int32_t)>& avance = {});
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
 // the kept point that took the place of each removed repeat (0: none).
-void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de);
+// `activos`: every point of the list is known to be active (as
+// Ordena_Index_en_X gives it), so their layers are not looked at again.
+void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de,
+             bool activos = false);
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
                         std::vector<std::int32_t>* copia_de);
 // Sanea_rotura with a polyline vertex removed as a repeat taken as the copy
@@ -70,6 +90,13 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
 void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,
                   std::int32_t& cruces, std::int32_t& repetidas, std::int32_t& cortas, bool Formacion,
                   const VArray<VBool>& usables, std::int32_t PtosZ0, const std::vector<std::int32_t>* copia_de);
+
+// Moves the elements of each array v[k] over [0, n) that are not at the
+// positions `quitados` (ascending, distinct) down over those that are, in
+// their order; the places from n - quitados.size() on keep what they held.
+// On `partes` threads, with the serial result.
+void compacta_en_sitio(std::span<std::int32_t* const> v, std::size_t n, std::span<const std::size_t> quitados,
+                       int partes);
 
 // A whole number as the messages write it with a blank for its sign (" 5", "-5").
 inline std::string str_signo(long long n) { return (n >= 0 ? " " : "") + std::to_string(n); }

@@ -16,6 +16,7 @@
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/hilos.h"
+#include "common/memoria_grande.h"
 #include "libs/Vlm4_Geo/predicados.h"
 
 namespace pred = vlm::geo::pred;
@@ -185,7 +186,7 @@ private:
 // ---- Forcing -------------------------------------------------------------
 
 // What anticipa() forced: the answer of each segment, the model's slots it
-// changed (their state at the end, in slot order) and the rebuilt triangles
+// changed (their state at the end, zone after zone) and the rebuilt triangles
 // in the order forcing one by one makes them.
 struct Forzador::Plan {
     std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
@@ -591,32 +592,50 @@ struct Forzador::Zonas {
 // so no zone reads what another changes: each forcing its segments in order
 // changes the model as forcing all of them in order does. The triangles the
 // zones rebuild are put back in the order of the segments that made them.
-void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos) {
+void Forzador::anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
+                        const std::function<bool()>& sigue) {
     if (listo_ || plan_ || segmentos.size() < 2) return;
     const std::int32_t n = std::max(Dibujo_Actual.Tr.NoTri + 1, 0);
     const int partes = partes_de(std::size_t(std::max(n, np_)));
     if (partes <= 1 || np_ < 3 || n < 2) return;
+    // The finite points' extent, ranges of them on threads.
+    struct Caja {
+        double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    };
+    std::vector<Caja> cajas(static_cast<std::size_t>(partes));
+    vlm::en_tramos(std::size_t(np_), partes, [&](std::size_t i0, std::size_t i1, int p) {
+        Caja c;
+        for (std::size_t i = i0 + 1; i <= i1; ++i)
+            if (std::isfinite(px_[i]) && std::isfinite(py_[i])) {
+                c.x0 = std::min(c.x0, px_[i]), c.x1 = std::max(c.x1, px_[i]);
+                c.y0 = std::min(c.y0, py_[i]), c.y1 = std::max(c.y1, py_[i]);
+            }
+        cajas[std::size_t(p)] = c;
+    });
+    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (const Caja& c : cajas) {
+        x0 = std::min(x0, c.x0), x1 = std::max(x1, c.x1);
+        y0 = std::min(y0, c.y0), y1 = std::max(y1, c.y1);
+    }
+    if (!(x1 >= x0 && y1 >= y0)) return;
     // The band around each segment whose points make its zone: a few times
     // the mean spacing of the points; wider once if a walk needs more.
-    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
-    for (std::int32_t i = 1; i <= np_; ++i)
-        if (std::isfinite(px_[i]) && std::isfinite(py_[i])) {
-            x0 = std::min(x0, px_[i]), x1 = std::max(x1, px_[i]);
-            y0 = std::min(y0, py_[i]), y1 = std::max(y1, py_[i]);
-        }
-    if (!(x1 >= x0 && y1 >= y0)) return;
     const double espacio = std::sqrt(std::max((x1 - x0) * (y1 - y0), 1e-6) / double(np_));
     for (const double veces : {6.0, 16.0}) {
-        if (auto p = planifica(segmentos, partes, std::max(espacio * veces, 0.001))) {
+        bool dejado = false;
+        if (auto p = planifica(segmentos, partes, std::max(espacio * veces, 0.001), sigue, dejado)) {
             plan_ = std::move(p);
             contestados_ = 0;
             return;
         }
+        if (dejado) return;
     }
 }
 
 std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
-                                                    int partes, double w) {
+                                                    int partes, double w, const std::function<bool()>& sigue,
+                                                    bool& dejado) {
+    const auto dejar = [&] { return dejado = sigue && !sigue(); };
     const auto& Tr = Dibujo_Actual.Tr;
     const std::int32_t n = std::max(Tr.NoTri + 1, 0);
     const std::size_t ns = segmentos.size();
@@ -714,6 +733,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
         }
         cerca[std::size_t(p)] = std::move(mia);
     });
+    if (dejar()) return nullptr;
     // Segments whose bands share a point force in one zone.
     std::vector<std::int32_t> raiz(ns);
     for (std::size_t k = 0; k < ns; ++k) raiz[k] = std::int32_t(k);
@@ -738,7 +758,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     // Each point near a segment belongs to its zone: the zones' points are
     // numbered zone after zone, and banda[point] holds that number (-1 for
     // the points of no zone).
-    std::unique_ptr<std::int32_t[]> banda(new std::int32_t[std::size_t(np_) + 1]);
+    const auto banda = bloque_grande<std::int32_t>(std::size_t(np_) + 1);
     vlm::en_tramos(std::size_t(np_) + 1, partes, [&](std::size_t i0, std::size_t i1, int) {
         std::fill(banda.get() + i0, banda.get() + i1, -1);
     });
@@ -775,11 +795,22 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     });
     cerca.clear();
     cerca.shrink_to_fit();
-    std::vector<std::uint64_t> en_banda((std::size_t(np_) >> 6) + 1, 0);  // banda >= 0, one bit a point
-    for (std::int32_t i : puntos) en_banda[std::size_t(i) >> 6] |= std::uint64_t(1) << (i & 63);
+    // banda >= 0, one bit a point: ranges of whole words on threads.
+    std::vector<std::uint64_t> en_banda((std::size_t(np_) >> 6) + 1, 0);
+    vlm::en_tramos(en_banda.size(), partes, [&](std::size_t w0, std::size_t w1, int) {
+        for (std::size_t w = w0; w < w1; ++w) {
+            std::uint64_t b = 0;
+            for (std::size_t i = w << 6, e = std::min((w + 1) << 6, std::size_t(np_) + 1); i < e; ++i)
+                b |= std::uint64_t(banda[i] >= 0) << (i & 63);
+            en_banda[w] = b;
+        }
+    });
     std::vector<std::int32_t> zona_banda(puntos.size());
-    for (std::int32_t zz = 0; zz < nz; ++zz)
-        std::fill(zona_banda.begin() + inicio_z[std::size_t(zz)], zona_banda.begin() + inicio_z[std::size_t(zz) + 1], zz);
+    vlm::en_tramos(pz, std::min<int>(partes, std::max(nz, 1)), [&](std::size_t z0, std::size_t z1, int) {
+        for (std::size_t zz = z0; zz < z1; ++zz)
+            std::fill(zona_banda.begin() + inicio_z[zz], zona_banda.begin() + inicio_z[zz + 1], std::int32_t(zz));
+    });
+    if (dejar()) return nullptr;
     // The triangles with a corner in each zone, zone after zone and in slot
     // order within each: the slot and the corners, a corner of the zone as
     // -1 - its place among the zone's points.
@@ -817,6 +848,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
         }
         de_zona[std::size_t(p)] = std::move(mia);
     });
+    if (dejar()) return nullptr;
     std::vector<std::size_t> inicio_t(pz + 1, 0);
     for (std::int32_t zz = 0; zz < nz; ++zz) {
         inicio_t[std::size_t(zz) + 1] = inicio_t[std::size_t(zz)];
@@ -841,7 +873,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     plan->resultados.assign(ns, Resultado::NoForzado);
     std::atomic<std::int32_t> siguiente{0};
     std::atomic<bool> falla{false};
-    vlm::en_tramos(std::size_t(partes), partes, [&](std::size_t, std::size_t, int) {
+    vlm::Hilos_de_Trabajo trabajo(partes, [&](int) {
         for (std::int32_t q; !falla && (q = siguiente++) < nz;) {
             const std::int32_t zz = orden[std::size_t(q)];
             const std::int32_t* mios = puntos.data() + inicio_z[std::size_t(zz)];
@@ -906,19 +938,27 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             hechos[std::size_t(zz)] = std::move(h);
         }
     });
-    if (falla) return nullptr;
+    // Asked at least once while the zones force, however soon they end.
+    do {
+        if (!dejado && dejar()) falla = true;
+    } while (!trabajo.espera(15));
+    trabajo.termina();
+    if (falla || dejado) return nullptr;
     // The rebuilt triangles in the order of their segments.
     std::vector<std::size_t> desde(ns + 1, 0);
+    {
+        std::size_t total = 0;
+        for (const auto& h : hechos) total += h.cambios.size();
+        plan->cambios.reserve(total);
+    }
     for (const auto& h : hechos) {
-        for (auto& c : h.cambios) plan->cambios.push_back(c);
+        plan->cambios.insert(plan->cambios.end(), h.cambios.begin(), h.cambios.end());
         for (std::int32_t k : h.de_segmento) ++desde[std::size_t(k) + 1];
     }
     for (std::size_t k = 1; k <= ns; ++k) desde[k] += desde[k - 1];
     plan->nuevos.resize(desde[ns]);
     for (const auto& h : hechos)
         for (std::size_t j = 0; j < h.nuevos.size(); ++j) plan->nuevos[desde[std::size_t(h.de_segmento[j])]++] = h.nuevos[j];
-    std::sort(plan->cambios.begin(), plan->cambios.end(),
-              [](const auto& u, const auto& v) { return u.first < v.first; });
     return plan;
 }
 
@@ -970,33 +1010,25 @@ void Forzador::escribe_plan() {
     std::int32_t* a = Tr.V1.data();
     std::int32_t* b = Tr.V2.data();
     std::int32_t* c = Tr.V3.data();
-    for (const auto& [s, t] : p->cambios)
+    // A slot is changed by one zone only (its corners are all that zone's):
+    // the changes go in whatever their order, the dead ones marked.
+    std::vector<std::uint64_t> muerto((n >> 6) + 1, 0);
+    for (const auto& [s, t] : p->cambios) {
         if (t.vivo) a[s] = t.v[0], b[s] = t.v[1], c[s] = t.v[2];
+        else muerto[std::size_t(s) >> 6] |= std::uint64_t{1} << (s & 63);
+    }
     // The slots dropped: dead, or with an index of 0 or less.
     const int partes = partes_de(n);
     std::vector<std::vector<std::size_t>> fuera(static_cast<std::size_t>(partes));
     vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int q) {
         auto& f = fuera[std::size_t(q)];
-        auto k = std::lower_bound(p->cambios.begin(), p->cambios.end(), std::int32_t(i0),
-                                  [](const auto& u, std::int32_t s) { return u.first < s; });
-        for (std::size_t i = i0; i < i1; ++i) {
-            bool muerto = false;
-            if (k != p->cambios.end() && std::size_t(k->first) == i) muerto = !(k++)->second.vivo;
-            if (muerto || a[i] <= 0 || b[i] <= 0 || c[i] <= 0) f.push_back(i);
-        }
+        for (std::size_t i = i0; i < i1; ++i)
+            if ((muerto[i >> 6] >> (i & 63) & 1) || a[i] <= 0 || b[i] <= 0 || c[i] <= 0) f.push_back(i);
     });
     std::vector<std::size_t> quitados;
     for (const auto& f : fuera) quitados.insert(quitados.end(), f.begin(), f.end());
-    std::size_t hasta = quitados.empty() ? n : quitados[0];
-    for (std::size_t j = 0; j < quitados.size(); ++j) {
-        const std::size_t i0 = quitados[j] + 1, i1 = j + 1 < quitados.size() ? quitados[j + 1] : n;
-        if (i1 <= i0) continue;
-        std::memmove(a + hasta, a + i0, (i1 - i0) * sizeof *a);
-        std::memmove(b + hasta, b + i0, (i1 - i0) * sizeof *b);
-        std::memmove(c + hasta, c + i0, (i1 - i0) * sizeof *c);
-        hasta += i1 - i0;
-    }
-    std::size_t m = hasta;
+    compacta_en_sitio(std::array{a, b, c}, n, quitados, partes);
+    std::size_t m = n - quitados.size();
     std::size_t vivos = 0;
     for (const Tri& t : p->nuevos) vivos += t.vivo && t.v[0] > 0 && t.v[1] > 0 && t.v[2] > 0;
     const std::size_t total = m + vivos;
@@ -1198,17 +1230,19 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                   const VArray<VBool>& usables) {
     try {
         const auto& P = Dibujo_Actual.Pt;
-        const Celdas celdas(usables, inicios, finales, n);
-        std::vector<std::int32_t> ni{0}, nf{0};
-        const std::int32_t N = progreso(n, 100);
-        std::vector<std::int32_t> cand;
+        // Every segment is there before any is looked at.
         for (std::int32_t s = 1; s <= n; ++s) {
-            if (avanza(s, N)) {
-                etiqueta(1, "Analizando rectas " + Miles_con_Puntos(s) + " de" + Miles_con_Puntos(n));
-                atiende_mensajes();
-            }
-            std::int32_t a = inicios.vec().at(s);
-            const std::int32_t b = finales.vec().at(s);
+            (void)inicios.vec().at(std::size_t(s));
+            (void)finales.vec().at(std::size_t(s));
+        }
+        const Celdas celdas(usables, inicios, finales, n);
+        // The points strictly inside segment s lying on it, in the order they
+        // split it. Segments are looked at apart (on threads for a survey)
+        // and their pieces put together in their order.
+        std::vector<std::vector<std::int32_t>> cortes(std::size_t(std::max(n, 0)) + 1);
+        const auto corta = [&](std::int32_t s, std::vector<std::int32_t>& cand) {
+            std::int32_t a = inicios.vec()[std::size_t(s)];
+            const std::int32_t b = finales.vec()[std::size_t(s)];
             const double xa = P.X[a], ya = P.Y[a], xb = P.X[b], yb = P.Y[b];
             const double xmin = std::min(xa, xb), xmax = std::max(xa, xb), ymin = std::min(ya, yb),
                          ymax = std::max(ya, yb);
@@ -1224,19 +1258,61 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
                 cand.push_back(q);
             });
             std::sort(cand.begin(), cand.end());
+            auto& c = cortes[std::size_t(s)];
             for (std::int32_t q : cand) {
                 // Inside the remaining piece a-b only.
                 const double lo = por_x ? std::min(P.X[a], xb) : std::min(P.Y[a], yb);
                 const double hi = por_x ? std::max(P.X[a], xb) : std::max(P.Y[a], yb);
                 const double v = por_x ? P.X[q] : P.Y[q];
                 if (lo < v && v < hi) {
-                    ni.push_back(a);
-                    nf.push_back(q);
+                    c.push_back(q);
                     a = q;
                 }
             }
+        };
+        const std::int32_t N = progreso(n, 100);
+        const auto informa_hasta = [&](std::int32_t s) {
+            if (avanza(s, N)) {
+                etiqueta(1, "Analizando rectas " + Miles_con_Puntos(s) + " de" + Miles_con_Puntos(n));
+                atiende_mensajes();
+            }
+        };
+        const int partes = n > 1 ? std::min(partes_de(std::size_t(std::max(P.nPtos, 0))), n) : 1;
+        if (partes <= 1) {
+            std::vector<std::int32_t> cand;
+            for (std::int32_t s = 1; s <= n; ++s) {
+                informa_hasta(s);
+                corta(s, cand);
+            }
+        } else {
+            // Segments handed out one at a time; progress on this thread,
+            // every segment in order as they are done.
+            std::atomic<std::int32_t> siguiente{1}, hechos{0};
+            vlm::Hilos_de_Trabajo h(partes, [&](int) {
+                std::vector<std::int32_t> cand;
+                for (std::int32_t s; (s = siguiente++) <= n;) {
+                    corta(s, cand);
+                    hechos.fetch_add(1, std::memory_order_relaxed);
+                }
+            });
+            std::int32_t visto = 0;
+            const auto informa = [&] {
+                for (const std::int32_t k = hechos.load(std::memory_order_relaxed); visto < k;) informa_hasta(++visto);
+            };
+            while (!h.espera(15)) informa();
+            h.termina();
+            informa();
+        }
+        std::vector<std::int32_t> ni{0}, nf{0};
+        for (std::int32_t s = 1; s <= n; ++s) {
+            std::int32_t a = inicios.vec()[std::size_t(s)];
+            for (std::int32_t q : cortes[std::size_t(s)]) {
+                ni.push_back(a);
+                nf.push_back(q);
+                a = q;
+            }
             ni.push_back(a);
-            nf.push_back(b);
+            nf.push_back(finales.vec()[std::size_t(s)]);
         }
         n = std::int32_t(ni.size()) - 1;
         inicios.assign(std::move(ni));

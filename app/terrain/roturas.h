@@ -14,6 +14,7 @@
 // outer edge) is not forced and the triangles stay as they were.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -33,8 +34,11 @@ public:
     // called with these segments in this order it answers from that work and
     // escribe() writes its model; any other call (another segment, es_lado,
     // cruzados) first forces again, on the whole model, the segments already
-    // answered. The model is the one forcing them one by one gives.
-    void anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos);
+    // answered. The model is the one forcing them one by one gives. `sigue`
+    // is asked on this thread between the passes and while the zones force;
+    // false gives the work ahead up (nothing is forced ahead).
+    void anticipa(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos,
+                  const std::function<bool()>& sigue = {});
     // True while the answers come from the work anticipa() did.
     bool adelantado() const { return plan_ != nullptr; }
     bool es_lado(std::int32_t a, std::int32_t b);
@@ -83,7 +87,7 @@ private:
     // The work ahead with bands of half-width w (metres); null when a walk
     // needed a point beyond its zone's band.
     std::unique_ptr<Plan> planifica(std::span<const std::pair<std::int32_t, std::int32_t>> segmentos, int partes,
-                                    double w);
+                                    double w, const std::function<bool()>& sigue, bool& dejado);
     void escribe_plan();
     bool mio(std::int32_t v) const;
     std::size_t lista(std::int32_t v) const { return zona_ < 0 ? std::size_t(v) : std::size_t(banda_[v] - banda0_); }

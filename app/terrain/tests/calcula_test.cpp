@@ -334,6 +334,127 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
     }
 }
 
+// The in-place moves the build's steps share: on threads, each range writes
+// its survivors where the survivors before it end, over places a range
+// before it may not have read yet. Every array and every place, past the
+// count too, against the plain loop.
+TEST(Compactacion, EnHilosComoElRecorridoEnOrden) {
+    struct Caso {
+        const char* nombre;
+        std::size_t n;
+        std::vector<std::size_t> quitados;
+    };
+    std::vector<Caso> casos = {
+        {"none", 1000, {}},
+        {"the first", 1000, {0}},
+        {"the last", 1000, {999}},
+        {"all", 64, {}},
+        {"a run at the start", 1000, {}},
+        {"one in a hundred", 5000, {}},
+        {"most", 5000, {}},
+        {"fewer than the threads", 5, {1, 3}},
+    };
+    for (std::size_t i = 0; i < 64; ++i) casos[3].quitados.push_back(i);
+    for (std::size_t i = 0; i < 400; ++i) casos[4].quitados.push_back(i);
+    for (std::size_t i = 37; i < 5000; i += 100) casos[5].quitados.push_back(i);
+    std::mt19937 g(5);
+    for (std::size_t i = 0; i < 5000; ++i)
+        if (g() % 10 != 0) casos[6].quitados.push_back(i);
+    for (const Caso& c : casos) {
+        std::vector<std::vector<std::int32_t>> base(3, std::vector<std::int32_t>(c.n));
+        for (std::size_t k = 0; k < 3; ++k)
+            for (std::size_t i = 0; i < c.n; ++i) base[k][i] = std::int32_t(1000000 * k + i);
+        auto esperado = base;
+        for (auto& v : esperado) {
+            std::size_t w = 0, q = 0;
+            for (std::size_t i = 0; i < c.n; ++i) {
+                if (q < c.quitados.size() && c.quitados[q] == i) {
+                    ++q;
+                    continue;
+                }
+                v[w++] = v[i];
+            }
+        }
+        for (const int partes : {1, 2, 3, 7, 16}) {
+            auto v = base;
+            std::int32_t* const p[] = {v[0].data(), v[1].data(), v[2].data()};
+            compacta_en_sitio(p, c.n, c.quitados, partes);
+            EXPECT_EQ(v, esperado) << c.nombre << ", " << partes << " threads";
+            auto uno = base[1];
+            std::int32_t* const q[] = {uno.data()};
+            compacta_en_sitio(q, c.n, c.quitados, partes);
+            EXPECT_EQ(uno, esperado[1]) << c.nombre << ", one array, " << partes << " threads";
+        }
+    }
+}
+
+// The steps before and after the core on threads give the serial results
+// on a survey with repeats, points with no height, points on a layer that is
+// off and on one past the last (taken as layer 1): the heights the
+// parameters dialog is given, the repeats' list whole (the kept ones first,
+// the rest as it was) and the model with its dropped slots squeezed out.
+TEST_F(Construccion, LosPasosAlrededorDelNucleoEnHilosComoEnSerie) {
+    pon_nube(lidar(6000, 41));
+    std::mt19937_64 g(43);
+    for (int k = 0; k < 900; ++k) {
+        const std::int32_t i = std::int32_t(1 + g() % 6000);
+        const auto& P = Dibujo_Actual.Pt;
+        const std::int16_t capa = k % 5 == 0 ? 2 : (k % 5 == 1 ? 7 : (k % 5 == 2 ? -1 : 1));
+        pon_punto(P.X[i] + (k % 2 ? 0.0004 : 0), P.Y[i], k % 4 == 0 ? 0.0 : -3.0 - k, capa);
+    }
+    Dibujo_Actual.Pt.z[17] = 0;
+    struct Pasos {
+        double maxZ = 0, minZ = 0, minsin0 = 0;
+        std::int32_t activos = 0, en_cero = 0, quedan = 0;
+        std::vector<std::int32_t> lista, modelo;
+        bool operator==(const Pasos&) const = default;
+    };
+    std::int32_t quedan_tri = 0;
+    const auto pasos = [&](int hilos) {
+        Pasos r;
+        quedan_tri = 0;
+        reparto() = {hilos, 0, 0};
+        // The heights as the build hands them to its dialog, which cancels.
+        vlm::servicio_terreno().Parametros_Triangulacion_Pide =
+            [&](double&, double&, double maxZ, double minZ, bool, bool& C, std::int32_t&, double minsin0,
+                std::int32_t activos, std::int32_t& Z0, const std::string&) {
+                r.maxZ = maxZ, r.minZ = minZ, r.minsin0 = minsin0, r.activos = activos, r.en_cero = Z0;
+                C = true;
+            };
+        Calcula_MDT(false, false);
+        VArray<std::int32_t> o;
+        Ordena_Index_en_X(o);
+        Remdups(r.quedan, o, 0.001);
+        r.lista = o.vec();
+        // Slots with a corner of 0 or less: alone, in runs, first and last.
+        std::vector<std::array<std::int32_t, 3>> t;
+        for (std::int32_t k = 0; k < 3000; ++k) {
+            const bool fuera = k == 0 || k == 2999 || k % 97 == 5 || (k >= 1200 && k < 1500);
+            t.push_back({1 + k, fuera ? (k % 3 ? 0 : -4) : 2 + k, 3 + k});
+            quedan_tri += fuera ? 0 : 1;
+        }
+        pon_triangulos(t);
+        MDT_Compacta_Triangulos();
+        const auto& Tr = Dibujo_Actual.Tr;
+        r.modelo.push_back(Tr.NoTri);
+        for (const auto* v : {&Tr.V1, &Tr.V2, &Tr.V3}) r.modelo.insert(r.modelo.end(), v->begin(), v->end());
+        reparto() = {};
+        return r;
+    };
+    const Pasos serie = pasos(1);
+    EXPECT_GT(serie.activos, 6000);
+    EXPECT_GT(serie.en_cero, 100);
+    EXPECT_LT(serie.minZ, -100);
+    EXPECT_LT(serie.quedan, std::int32_t(serie.lista.size()) - 300);
+    EXPECT_EQ(serie.modelo[0], quedan_tri - 1);
+    for (const int hilos : {2, 3, 8}) EXPECT_EQ(pasos(hilos), serie) << hilos << " threads";
+    // Heights that are not a number, first in a range of 3 or 8 threads:
+    // the heights are taken in the points' order, as on one thread.
+    for (const std::int32_t i : {2301, 4601, 2588}) Dibujo_Actual.Pt.z[i] = std::nan("");
+    const Pasos con_nan = pasos(1);
+    for (const int hilos : {3, 8}) EXPECT_EQ(pasos(hilos), con_nan) << hilos << " threads";
+}
+
 // Serial and on worker threads: the question is asked on this thread while
 // the core runs.
 TEST_F(Construccion, AbortarDuranteElNucleoDejaNoTriCero) {
@@ -373,10 +494,17 @@ TEST_F(Construccion, AbortarEnLasLineasDeRoturaBorraElModelo) {
         if (Etiqueta_Actual(0) == "Insertando lineas de rotura...")
             R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("Si"));
     };
-    Calcula_MDT(true, false);
-    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1);
-    EXPECT_EQ(Estado_Triangulacion, 0);
-    for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido");
+    // One by one, and on threads, where the question comes while the work
+    // ahead is planned.
+    for (const int hilos : {0, 4}) {
+        reparto() = {hilos, hilos ? 0 : 300000, 0};
+        guion.llamadas.clear();
+        Calcula_MDT(true, false);
+        reparto() = {};
+        EXPECT_EQ(Dibujo_Actual.Tr.NoTri, -1) << hilos;
+        EXPECT_EQ(Estado_Triangulacion, 0) << hilos;
+        for (const auto& l : guion.llamadas) EXPECT_NE(l.title, "MDT - Método Rápido") << hilos;
+    }
 }
 
 TEST_F(Construccion, EleccionDeMetodo) {

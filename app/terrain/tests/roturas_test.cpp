@@ -1,6 +1,8 @@
 // Break-line clean-up and forcing break segments into the model.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 
@@ -417,6 +419,51 @@ TEST_F(Roturas, IgualQueLaTriangulacionRestringidaDeCgal) {
 // points, one across a hole whose long triangles reach beyond the first
 // zones, and segments forced in another order than the one they were
 // given ahead in (forced again on the whole model).
+// The work ahead asks whether to go on between its passes and while its
+// zones force; given up at any of those asks, nothing is kept ahead and the
+// segments forced one by one give the model of the serial path.
+TEST_F(Roturas, TrabajoAdelantadoDejadoDaElModeloDeUnoEnUno) {
+    pon_nube(uniforme(20000, 23, 700));
+    Triangulate_1(todos_usables(), 0, 1e6, -1);
+    MDT_Compacta_Triangulos();
+    const u_Triangulos modelo = Dibujo_Actual.Tr;
+    std::mt19937 g(29);
+    Segs segs;
+    for (int k = 0; k < 12; ++k) {
+        const std::int32_t p = std::int32_t(g() % 20000) + 1, q = std::int32_t(g() % 20000) + 1;
+        if (p != q) segs.push_back({p, q});
+    }
+    const auto fuerza = [&](int hilos, const std::function<bool()>& sigue, bool& adelantado) {
+        Dibujo_Actual.Tr = modelo;
+        MDT_Modificado();
+        reparto() = {hilos, 0, 0};
+        {
+            Forzador f;
+            f.anticipa(segs, sigue);
+            adelantado = f.adelantado();
+            for (auto [a, b] : segs) f.fuerza(a, b);
+            f.escribe();
+        }
+        reparto() = {};
+        return Dibujo_Actual.Tr;
+    };
+    bool adelantado = false;
+    const u_Triangulos serie = fuerza(1, {}, adelantado);
+    EXPECT_FALSE(adelantado);
+    int preguntas = 0;
+    fuerza(4, [&] { return ++preguntas > 0; }, adelantado);
+    EXPECT_TRUE(adelantado);
+    // Between the passes and at least once while the zones force; how often
+    // after that depends on how long they take.
+    ASSERT_GE(preguntas, 4);
+    for (int dejar = 1; dejar <= 4; ++dejar) {
+        int k = 0;
+        EXPECT_EQ(fuerza(4, [&] { return ++k < dejar; }, adelantado), serie) << "given up at ask " << dejar;
+        EXPECT_FALSE(adelantado) << dejar;
+        EXPECT_EQ(k, dejar);
+    }
+}
+
 TEST_F(Roturas, ForzarConHilosIgualQueEnSerie) {
     Nube c0 = uniforme(70000, 17, 2000), c;
     // A hole of 150 m, beyond the polylines.
