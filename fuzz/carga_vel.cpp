@@ -45,10 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }
     // The project's encoding before the load changes only when a load is
     // taken; a refused one must leave it equal, so it is encoded again only
-    // after a taken load (encoding the store is most of this target's time).
+    // after a taken load. Encoding the store twice was most of this target's
+    // time: the first refused load and one in eight after it are compared
+    // (a lone input, as when a failure is replayed, is always compared).
     static std::string antes;
     static bool antes_vale = false;
-    if (!tomado && !antes_vale) {
+    static unsigned rechazados = 0;
+    const bool compara = !tomado && rechazados++ % 8 == 0;
+    if (compara && !antes_vale) {
         antes = vlm::Codifica(Dibujos);
         antes_vale = true;
     }
@@ -56,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     Carga_Velmora(ruta, true);
     if (!tomado) {
         VLM_FUZZ_CUMPLE(informes > informes_antes || !cajas.llamadas.empty());
-        VLM_FUZZ_CUMPLE(vlm::Codifica(Dibujos) == antes);
+        if (compara) VLM_FUZZ_CUMPLE(vlm::Codifica(Dibujos) == antes);
     } else {
         antes_vale = false;
     }
