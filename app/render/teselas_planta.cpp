@@ -306,11 +306,14 @@ std::unique_ptr<Teselas_Pendientes> Toma_Teselas_Pendientes() {
     return std::move(aplazo_actual->pendientes);
 }
 
-void Recogida::Paso(std::function<std::size_t()> n, Tramo f) { pasos_.push_back({std::move(n), std::move(f)}); }
+void Recogida::Paso(std::function<std::size_t()> n, Tramo f) {
+    cuantos_.push_back(std::move(n));
+    tramos_.push_back(std::move(f));
+}
 
 bool Recogida::Corre() {
-    for (; paso_ < pasos_.size(); ++paso_)
-        if (const std::size_t n = pasos_[paso_].n(); n > 0) pasos_[paso_].f(0, n);
+    for (; paso_ < tramos_.size(); ++paso_)
+        if (const std::size_t n = cuantos_[paso_](); n > 0) tramos_[paso_](0, n);
     return !fin || fin();
 }
 
@@ -318,9 +321,8 @@ bool Recogida::Avanza(double ms, std::int64_t tajada) {
     using reloj = std::chrono::steady_clock;
     const auto t0 = reloj::now();
     auto pasados = [&] { return std::chrono::duration<double, std::milli>(reloj::now() - t0).count(); };
-    while (paso_ < pasos_.size()) {
-        auto& p = pasos_[paso_];
-        if (!empezado_) total_ = p.n(), hecho_ = 0, ritmo_ = 0, empezado_ = true;
+    while (paso_ < tramos_.size()) {
+        if (!empezado_) total_ = cuantos_[paso_](), hecho_ = 0, ritmo_ = 0, empezado_ = true;
         if (hecho_ >= total_) {
             ++paso_, empezado_ = false;
             continue;
@@ -332,11 +334,11 @@ bool Recogida::Avanza(double ms, std::int64_t tajada) {
         if (tajada > 0) m = std::min(m, static_cast<std::size_t>(tajada));
         m = std::min(m, total_ - hecho_);
         const auto a = reloj::now();
-        p.f(hecho_, hecho_ + m);
+        tramos_[paso_](hecho_, hecho_ + m);
         hecho_ += m;
         const double d = std::chrono::duration<double, std::milli>(reloj::now() - a).count();
         ritmo_ = static_cast<double>(m) / std::max(d, 1e-3);
-        if (pasados() >= ms / 2) return paso_ < pasos_.size();
+        if (pasados() >= ms / 2) return paso_ < tramos_.size();
     }
     return false;
 }

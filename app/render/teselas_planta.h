@@ -77,11 +77,9 @@ public:
     bool Avanza(double ms, std::int64_t tajada = 0);
 
 private:
-    struct Paso_ {
-        std::function<std::size_t()> n;
-        Tramo f;
-    };
-    std::vector<Paso_> pasos_;
+    // Step k: cuantos_[k]() elements, done a range at a time by tramos_[k].
+    std::vector<std::function<std::size_t()>> cuantos_;
+    std::vector<Tramo> tramos_;
     std::size_t paso_ = 0, hecho_ = 0, total_ = 0;
     bool empezado_ = false;
     double ritmo_ = 0;  // elements per millisecond of the step under way
