@@ -110,7 +110,7 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     ASSERT_EQ(del_nuevo.nPtos, 3);
     elige(plano);
     EXPECT_EQ(Dibujo_Actual.Pt, del_plano);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Pt, del_nuevo);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Entidades().Pt, del_nuevo);
     // An edit not yet stored goes with the drawing through every switch.
     Dibujo_Actual.Pt.X[1] += 0.125;
     Dibujo_Actual.Pt.Nmb[2] = "movido";
@@ -119,11 +119,11 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
         SCOPED_TRACE(vuelta);
         elige(nuevo);
         EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Pt, editado);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Entidades().Pt, editado);
         sin_tercera_copia();
         elige(plano);
         EXPECT_EQ(Dibujo_Actual.Pt, editado);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Pt, del_nuevo);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Entidades().Pt, del_nuevo);
         sin_tercera_copia();
     }
     guarda();
@@ -153,7 +153,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     borra({b});
     ASSERT_EQ(Dibujos.a, c - 1);
     EXPECT_EQ(Dibujo_Actual.Pt, de_c);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pt, de_c);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Entidades().Pt, de_c);
     sin_tercera_copia();
     const std::int32_t actual = Dibujos.a;
     // A copy of the current drawing holds what the user sees, unsaved edit included.
@@ -162,7 +162,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     menu(actual, "mn_arb_duplicar");
     const std::int32_t copia = Dibujos.N;
     ASSERT_EQ(copia, d);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Pt, de_c);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Entidades().Pt, de_c);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Nombre,
               Dibujos.D[static_cast<std::size_t>(actual)].Nombre + " copia");
     sin_tercera_copia();
@@ -174,7 +174,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     ASSERT_EQ(Dibujos.a, actual);
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
     ASSERT_EQ(Dibujos.N, actual + 1);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(actual + 1)].Pt, de_c);  // the copy, moved down
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(actual + 1)].Entidades().Pt, de_c);  // the copy, moved down
     // A plan added beside it and left again.
     const std::int32_t otro = añade_planta(2);
     const u_Puntos del_otro = Dibujo_Actual.Pt;
@@ -187,7 +187,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     borra({otro});
     ASSERT_EQ(Dibujos.N, n - 1);
     ASSERT_EQ(Dibujos.a, 1);
-    EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[1].Pt);
+    EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[1].Entidades().Pt);
     sin_tercera_copia();
     elige(actual);
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
@@ -224,7 +224,8 @@ TEST_F(Almacen_Programa, ElAutoguardadoDuranteUnaEdicionGuardaLoQueSeVe) {
     const auto copia = vlm::Decodifica_Fichero_Vel(lee(vlm::Ruta_Autoguardado()));
     ASSERT_EQ(copia.almacen.N, Dibujos.N);
     EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(plano)].Pt, en_curso);
-    EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(nuevo)].Pt, Dibujos.D[static_cast<std::size_t>(nuevo)].Pt);
+    EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(nuevo)].Pt,
+              Dibujos.D[static_cast<std::size_t>(nuevo)].Entidades().Pt);
     // The copy is the store but for the path it keeps in drawing 1.
     u_Velmora2 sin_ruta = copia.almacen;
     sin_ruta.D[1].OT = al_autoguardar.D[1].OT;
@@ -249,7 +250,7 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_NE(Dibujo_Actual.Cv.NoCurvas, curvas.NoCurvas);
     orden("1831");
     EXPECT_EQ(Dibujo_Actual.Tr, sin_modelo);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Tr, sin_modelo);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Entidades().Tr, sin_modelo);
     sin_tercera_copia();
     // Redo brings the model back; the undo levels keep no contour lines.
     orden("1832");
