@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
@@ -203,6 +204,27 @@ TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCamb
     EXPECT_EQ(copia.Pt, Dibujo_Actual.Pt);
     EXPECT_TRUE(copia == Dibujos.D[1]);
     EXPECT_TRUE(informes.empty());
+}
+
+// A switch whose store fails part-way keeps the drawing as it is: its
+// arrays are its record's, so the reload that follows finds the edit.
+TEST_F(ModeloDibujo, UnCambioCuyoGuardadoFallaNoPierdeLaEdicion) {
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
+    dibujo_completo();
+    Dibujos.D[1].CLASE = "OTROS";
+    ASSERT_TRUE(Velmora_Haz());
+    Dibujo_Actual.Pt.X[1] = 123;  // not stored
+    const u_Puntos editado = Dibujo_Actual.Pt;
+    vlm::servicio_ventana().Texto1_Lee = []() -> std::string { throw std::runtime_error("sin texto"); };
+    EXPECT_FALSE(vlm::Haz_y_Lee(2));
+    EXPECT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    EXPECT_EQ(vlm::Entidades_de(1).Pt, editado);
+    EXPECT_EQ(vlm::Entidades_de(2).Pt.nPtos, 3);
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].rfind("Velmora Haz  - Error", 0), 0u) << informes[0];
 }
 
 TEST_F(ModeloDibujo, EstiloDeTriangulosPlegadoAlGuardar) {
