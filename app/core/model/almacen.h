@@ -33,12 +33,14 @@ namespace vlm {
 enum class Cambio : std::uint8_t {
     // The current drawing is what record a holds (stored just before, or
     // loaded and not edited since): leaving record a loses nothing. Checked
-    // in Debug builds.
+    // in Debug builds for a record that keeps its own copy; a lent record is
+    // the drawing itself.
     Guardado,
-    // What the current drawing holds is not kept: the load that follows
-    // replaces it, and record a keeps the drawing as last stored, dropping
-    // edits made since (a walk over drawings, a reload, the current record
-    // removed, a failed store).
+    // The current drawing is not kept as such: the load that follows
+    // replaces it (a walk over drawings, a reload, the current record
+    // removed, a failed store). Its arrays go back to record a, edits made
+    // since the last store included; a caller that must drop edits keeps
+    // its own copy of the record (undo's levels, Deja_de_Prestar).
     Descarta,
     // The index follows the records, not the drawing: records removed or
     // moved around the current one, a new record made for the current
@@ -77,7 +79,7 @@ u_Velmora1* Registro_Prestado();
 }  // namespace modelo
 // The record the stores of the current drawing write: record a, or, when a
 // names no record, Dibujo_Recibido. Read it right after a store for the
-// drawing as stored.
+// drawing as stored (its entities through Entidades(): record a lends them).
 u_Velmora1& Registro_Guardado();
 // Switching drawings: Haz_Dibujo_Actual, a = n and Velmora_Lee1(false);
 // the arrays go back to the record they were lent by and record n lends its
