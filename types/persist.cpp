@@ -399,10 +399,13 @@ void Escribe(Escritor& w, const u_Velmora1& r) {
     w.texto(r.CLASE);
     w.texto(r.Nombre);
     Escribe(w, r.Cb);
-    Escribe(w, r.Pt);
-    Escribe(w, r.Tr);
-    Escribe(w, r.Cn);
-    Escribe(w, r.TeX);
+    // A lent record is written from the drawing that holds its parts: the
+    // same bytes as when the record held them itself.
+    const Entidades_Ref e = r.Entidades();
+    Escribe(w, e.Pt);
+    Escribe(w, e.Tr);
+    Escribe(w, e.Cn);
+    Escribe(w, e.TeX);
     Escribe(w, r.Cp);
     Escribe(w, r.Cv);
     Escribe(w, r.Pr);

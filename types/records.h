@@ -1,9 +1,11 @@
 #pragma once
 // The drawing records shared by the program and its libraries. Field order is
 // binding: the byte form in files (types/persist.h) writes them in exactly this
-// order. Every record is a plain value type: copies are deep.
+// order. Every record is a plain value type: copies are deep (a drawing
+// record lent to the current drawing is copied from where its parts are).
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "types/varray.h"
 
@@ -192,12 +194,57 @@ struct u_Parametros {
     bool operator==(const u_Parametros&) const = default;
 };
 
+// The entity parts of one drawing, wherever they are held.
+struct Entidades_Ref {
+    const u_Puntos& Pt;
+    const u_Triangulos& Tr;
+    const u_Conexiones& Cn;
+    const u_Texto& TeX;
+};
+
+// Where the entity parts of a lent record are: the drawing that holds them
+// while the record is lent (the store lends record a to the current drawing,
+// see app/core/model/almacen.h). No part of the record's content: a copy of
+// a lent record takes the parts themselves and is not lent; a move takes the
+// loan along, so the record moved is lent and the one left behind is not.
+struct Prestamo_Entidades {
+    const u_Puntos* Pt = nullptr;
+    const u_Triangulos* Tr = nullptr;
+    const u_Conexiones* Cn = nullptr;
+    const u_Texto* TeX = nullptr;
+
+    Prestamo_Entidades() = default;
+    Prestamo_Entidades(const u_Puntos& p, const u_Triangulos& t, const u_Conexiones& c, const u_Texto& x) noexcept
+        : Pt(&p), Tr(&t), Cn(&c), TeX(&x) {}
+    Prestamo_Entidades(const Prestamo_Entidades&) noexcept {}
+    Prestamo_Entidades(Prestamo_Entidades&& o) noexcept : Prestamo_Entidades() { toma(o); }
+    Prestamo_Entidades& operator=(const Prestamo_Entidades& o) noexcept {
+        if (this != &o) *this = Prestamo_Entidades();
+        return *this;
+    }
+    Prestamo_Entidades& operator=(Prestamo_Entidades&& o) noexcept {
+        if (this != &o) {
+            Pt = nullptr; Tr = nullptr; Cn = nullptr; TeX = nullptr;
+            toma(o);
+        }
+        return *this;
+    }
+    bool activo() const { return Pt != nullptr; }
+    bool operator==(const Prestamo_Entidades&) const { return true; }
+
+private:
+    void toma(Prestamo_Entidades& o) noexcept {
+        Pt = o.Pt; Tr = o.Tr; Cn = o.Cn; TeX = o.TeX;
+        o.Pt = nullptr; o.Tr = nullptr; o.Cn = nullptr; o.TeX = nullptr;
+    }
+};
+
 // One drawing.
 struct u_Velmora1 {
     std::string CLASE;  // "PLANTA", "LONGITUDINAL", "PERFIL", "SECCION", "PLANOS", "OTROS", "BLOQUE", "DATOS1"
     std::string Nombre;
     u_Cabecera Cb;
-    u_Puntos Pt;
+    u_Puntos Pt;        // empty while the record is lent: read them through Entidades()
     u_Triangulos Tr;
     u_Conexiones Cn;
     u_Texto TeX;
@@ -205,8 +252,49 @@ struct u_Velmora1 {
     udt_Curvas Cv;
     u_Parametros Pr;
     std::string OT;  // document text of "OTROS"; else show-blocks digit + 29 blanks
-    bool operator==(const u_Velmora1&) const = default;
+    Prestamo_Entidades Prestado;  // not written to files
+
+    u_Velmora1() = default;
+    // Deep, as every record: a lent record's copy takes the parts from the
+    // drawing that holds them.
+    u_Velmora1(const u_Velmora1& o)
+        : CLASE(o.CLASE), Nombre(o.Nombre), Cb(o.Cb), Pt(o.Entidades().Pt), Tr(o.Entidades().Tr),
+          Cn(o.Entidades().Cn), TeX(o.Entidades().TeX), Cp(o.Cp), Cv(o.Cv), Pr(o.Pr), OT(o.OT) {}
+    u_Velmora1(u_Velmora1&&) noexcept = default;
+    u_Velmora1& operator=(const u_Velmora1& o) {
+        if (this == &o) return *this;
+        const Entidades_Ref e = o.Entidades();
+        CLASE = o.CLASE;
+        Nombre = o.Nombre;
+        Cb = o.Cb;
+        Pt = e.Pt;
+        Tr = e.Tr;
+        Cn = e.Cn;
+        TeX = e.TeX;
+        Cp = o.Cp;
+        Cv = o.Cv;
+        Pr = o.Pr;
+        OT = o.OT;
+        Prestado = Prestamo_Entidades();
+        return *this;
+    }
+    u_Velmora1& operator=(u_Velmora1&&) noexcept = default;
+
+    // The record's points, triangles, polylines and texts: its own, or the
+    // lending drawing's while it is lent. Every reader of a stored record's
+    // entities goes through here.
+    Entidades_Ref Entidades() const {
+        if (Prestado.activo()) return {*Prestado.Pt, *Prestado.Tr, *Prestado.Cn, *Prestado.TeX};
+        return {Pt, Tr, Cn, TeX};
+    }
+    bool operator==(const u_Velmora1& o) const {
+        const Entidades_Ref a = Entidades(), b = o.Entidades();
+        return CLASE == o.CLASE && Nombre == o.Nombre && Cb == o.Cb && a.Pt == b.Pt && a.Tr == b.Tr &&
+               a.Cn == b.Cn && a.TeX == b.TeX && Cp == o.Cp && Cv == o.Cv && Pr == o.Pr && OT == o.OT;
+    }
 };
+static_assert(std::is_nothrow_move_constructible_v<u_Velmora1> && std::is_nothrow_move_assignable_v<u_Velmora1>,
+              "the store's array moves its records when it grows; a copy would undo a loan");
 
 // The drawings store: the body of the work file.
 struct u_Velmora2 {

@@ -140,10 +140,11 @@ Lista_Dibujos Lista_para_Editor() {
     auto pon = [&](std::int32_t i, const u_Velmora1& r) {
         l.nombres.push_back(r.Nombre);
         l.clases.push_back(r.CLASE);
-        l.puntos.push_back(r.Pt.nPtos);
-        l.polilineas.push_back(r.Cn.NoPoli);
-        l.triangulos.push_back(r.Tr.NoTri);
-        l.textos.push_back(r.TeX.NoTex);
+        const Entidades_Ref e = r.Entidades();
+        l.puntos.push_back(e.Pt.nPtos);
+        l.polilineas.push_back(e.Cn.NoPoli);
+        l.triangulos.push_back(e.Tr.NoTri);
+        l.textos.push_back(e.TeX.NoTex);
         l.reserva.push_back(0);
         l.ordenes.push_back(i);
     };
@@ -533,6 +534,9 @@ void Arb_Duplicar(const std::string& Tocado) {
         r.CLASE = reg(origen).CLASE;
         r.Cb = reg(origen).Cb;
         r.OT = reg(origen).OT;
+        // The copy is the drawing shown now: it lends, and the original
+        // takes its own arrays back, so edits of the copy stay out of it.
+        vlm::modelo::Presta_Registro_Actual();
         arbol();
     }, informa);
 }

@@ -97,7 +97,7 @@ void Formato_Atributos(const std::string& Escala, std::int32_t bloque) {
         auto& S = Dibujos;
         // The block is fixed before the data record may be appended after it.
         if (bloque <= 0) bloque = std::min(S.N, S.D.UBound());
-        if (bloque < 1 || vlm::en(S.D, bloque).TeX.NoTex < 36) {
+        if (bloque < 1 || vlm::en(S.D, bloque).Entidades().TeX.NoTex < 36) {
             vlm::platform::dialogos().MsgBox("El Bloque con Formato Dim elegido no es el original, reinstala Velmora.",
                                              vlm::platform::msg::OK, "Velmora");
             return;
@@ -107,7 +107,9 @@ void Formato_Atributos(const std::string& Escala, std::int32_t bloque) {
         vlm::Valores_Cajetin v;
         for (int n = 1; n <= 17; ++n) v[n] = vlm::lee(n, "");
         paso = "7";
-        const bool actual = S.a == bloque && vlm::en(S.D, bloque).CLASE == vlm::Clase_Bloque;
+        // A lent record's texts are the current drawing's.
+        const bool actual = (S.a == bloque && vlm::en(S.D, bloque).CLASE == vlm::Clase_Bloque) ||
+                            vlm::en(S.D, bloque).Prestado.activo();
         if (!actual) paso = "8";
         auto& textos = actual ? Dibujo_Actual.TeX.TeX : vlm::en(S.D, bloque).TeX.TeX;
         for (int n = 1; n <= 17; ++n) {

@@ -41,7 +41,7 @@ void bases_de_la_planta_principal() {
     for (std::int32_t c = 1; c <= D.Cp.nocap; ++c)
         if (D.Cp.Capas[std::size_t(c)].Nombre == "Bases Replanteo") capa = c;
     // A copy: appending points may move the store's arrays.
-    const u_Puntos P = Dibujos.D[std::size_t(principal)].Pt;
+    const u_Puntos P = Dibujos.D[std::size_t(principal)].Entidades().Pt;
     std::int32_t n = 0;
     for (std::int32_t i = 1; i <= P.nPtos; ++i) {
         const auto k = std::size_t(i);

@@ -461,7 +461,7 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
         // The grid over the final model, refused before anything is made or
         // kept when it would hold too many nodes.
         Haz_Dibujo_Actual();
-        const auto& rf = Dibujos.D[std::size_t(q.F)];
+        const Entidades_Ref rf = Dibujos.D[std::size_t(q.F)].Entidades();
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         const bool con_modelo = caja_modelo(rf.Tr, rf.Pt, x0, y0, x1, y1);
         const Rejilla_Volumen r = Rejilla_Sobre(x0, y0, x1, y1, q.intervalo);

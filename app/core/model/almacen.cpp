@@ -58,13 +58,70 @@ std::string lugar_lectura(const std::string& fuente) {
     return fuente + " Leer " + (vlm::servicio_ventana().Tipo_Fichero_Obra ? vlm::servicio_ventana().Tipo_Fichero_Obra() : std::string("VEL"));
 }
 
-// Points, triangles, polylines, layers (with the current layer), display
-// parts and texts of the current drawing into a record.
+bool prestado_al_actual(const u_Velmora1& r) { return r.Prestado.activo() && r.Prestado.Pt == &Dibujo_Actual.Pt; }
+
+// Record r lends its arrays to the current drawing, which takes them.
+void presta(u_Velmora1& r) {
+    auto& d = Dibujo_Actual;
+    d.Pt = std::move(r.Pt);
+    d.Tr = std::move(r.Tr);
+    d.Cn = std::move(r.Cn);
+    d.TeX = std::move(r.TeX);
+    r.Pt = u_Puntos{};
+    r.Tr = u_Triangulos{};
+    r.Cn = u_Conexiones{};
+    r.TeX = u_Texto{};
+    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX);
+}
+
+// The store of the current drawing into record r: the record's own arrays
+// are dropped and the record lends the drawing's. Another record still
+// lending them (the drawing went to a new record, which keeps the drawing
+// too) takes a copy first, so it keeps its drawing.
+void presta_para_guardar(u_Velmora1& r) {
+    if (prestado_al_actual(r)) return;
+    auto& d = Dibujo_Actual;
+    if (u_Velmora1* otro = vlm::modelo::Registro_Prestado(); otro && otro != &r) vlm::modelo::Deja_de_Prestar();
+    r.Pt = u_Puntos{};
+    r.Tr = u_Triangulos{};
+    r.Cn = u_Conexiones{};
+    r.TeX = u_Texto{};
+    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX);
+}
+
+#ifndef NDEBUG
+// At most one record lends, to the current drawing, and it holds none of
+// its entity arrays itself: a write into a lent record's own arrays would
+// be lost, since every reader goes to the drawing's.
+void comprueba_prestamo(const char* donde) {
+    const auto& S = Dibujos;
+    int prestados = 0;
+    for (std::int32_t i = 0; i <= S.D.UBound(); ++i) {
+        const u_Velmora1& r = S.D[static_cast<std::size_t>(i)];
+        if (!r.Prestado.activo()) continue;
+        ++prestados;
+        const char* falta = !prestado_al_actual(r)                 ? "lends to something else"
+                            : !(r.Pt == u_Puntos{})             ? "holds points"
+                            : !(r.Tr == u_Triangulos{})         ? "holds triangles"
+                            : !(r.Cn == u_Conexiones{})         ? "holds polylines"
+                            : !(r.TeX == u_Texto{})             ? "holds texts"
+                            : prestados > 1                     ? "is the second lent record"
+                                                                : nullptr;
+        if (falta) {
+            std::fprintf(stderr, "%s: lent record %d %s\n", donde, static_cast<int>(i), falta);
+            std::abort();
+        }
+    }
+}
+#else
+void comprueba_prestamo(const char*) {}
+#endif
+
+// Layers (with the current layer) and display parts of the current drawing
+// into a record, which lends it its points, triangles, polylines and texts.
 void escribe_partes(u_Velmora1& r) {
     auto& d = Dibujo_Actual;
-    vlm::copia::puntos(r.Pt, d.Pt);
-    vlm::copia::triangulos(r.Tr, d.Tr);
-    vlm::copia::conexiones(r.Cn, d.Cn);
+    presta_para_guardar(r);
     r.Cp.nocap = d.Cp.nocap;
     r.Cp.Caprincipal = d.Capa_Actual;
     vlm::copia::asigna(r.Cp.Capas, d.Cp.Capas);
@@ -74,7 +131,6 @@ void escribe_partes(u_Velmora1& r) {
     r.Pr.Tri = d.Tri;
     r.Pr.Cua = d.Cua;
     r.Pr.Pref = d.Pref;
-    vlm::copia::textos(r.TeX, d.TeX);
 }
 
 // The exchange record after a store: the stored record's heading (class,
@@ -145,6 +201,7 @@ bool Velmora_Haz() {
         vlm::copia::curvas(r.Cv, Dibujo_Actual.Cv);
         cabecera_recibida(r);
         Estilo_Triangulos_Separa();
+        comprueba_prestamo("Velmora_Haz");
         return true;
     }, informa);
     if (ok && añadido)
@@ -164,7 +221,10 @@ void vlm::Pon_Indice(std::int32_t n, Cambio c) {
     // A change that claims the current drawing is stored must find record a
     // holding its entities: handing them back to the record there must
     // neither drop an edit nor bring one back.
-    if (c == Cambio::Guardado && n != S.a && S.a >= 0 && S.a <= S.D.UBound()) {
+    comprueba_prestamo("Pon_Indice");
+    // A lent record is the drawing itself.
+    if (c == Cambio::Guardado && n != S.a && S.a >= 0 && S.a <= S.D.UBound() &&
+        !prestado_al_actual(S.D[static_cast<std::size_t>(S.a)])) {
         const u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
         const auto& d = Dibujo_Actual;
         using vlm::copia::iguales;
@@ -189,6 +249,59 @@ void vlm::Pon_Indice(std::int32_t n, Cambio c) {
     S.a = n;
 }
 
+Entidades_Ref vlm::Entidades_de(std::int32_t i) {
+    static const u_Velmora1 vacio;
+    const auto& S = Dibujos;
+    if (i < 0 || i > S.D.UBound()) return vacio.Entidades();
+    return S.D[static_cast<std::size_t>(i)].Entidades();
+}
+
+u_Velmora1* vlm::modelo::Registro_Prestado() {
+    auto& S = Dibujos;
+    for (std::int32_t i = 0; i <= S.D.UBound(); ++i)
+        if (prestado_al_actual(S.D[static_cast<std::size_t>(i)])) return &S.D[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
+void vlm::modelo::Devuelve_Prestamo() {
+    u_Velmora1* r = Registro_Prestado();
+    if (!r) return;
+    auto& d = Dibujo_Actual;
+    r->Pt = std::move(d.Pt);
+    r->Tr = std::move(d.Tr);
+    r->Cn = std::move(d.Cn);
+    r->TeX = std::move(d.TeX);
+    r->Prestado = Prestamo_Entidades();
+    // The triangle colour outlives a clearing of the drawing (Borra_Todo
+    // leaves it), and a new drawing stores it: kept as a copy would keep it.
+    const std::int32_t color = r->Tr.TriCol;
+    d.Pt = u_Puntos{};
+    d.Tr = u_Triangulos{};
+    d.Tr.TriCol = color;
+    d.Cn = u_Conexiones{};
+    d.TeX = u_Texto{};
+}
+
+void vlm::modelo::Deja_de_Prestar() {
+    u_Velmora1* r = Registro_Prestado();
+    if (!r) return;
+    const auto& d = Dibujo_Actual;
+    r->Pt = d.Pt;
+    r->Tr = d.Tr;
+    r->Cn = d.Cn;
+    r->TeX = d.TeX;
+    r->Prestado = Prestamo_Entidades();
+}
+
+void vlm::modelo::Presta_Registro_Actual() {
+    auto& S = Dibujos;
+    if (S.a < 0 || S.a > S.D.UBound()) return;
+    u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
+    if (prestado_al_actual(r)) return;
+    Devuelve_Prestamo();
+    presta(r);
+}
+
 u_Velmora1& vlm::Registro_Guardado() {
     auto& S = Dibujos;
     if (S.a < 0 || S.a > S.D.UBound()) return Dibujo_Recibido;
@@ -204,8 +317,9 @@ u_Zoom1 vlm::Vista_Neutra(const u_Zoom1& z) {
 bool vlm::Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b) {
     if (Vista_Neutra(a.Pr.Zm) != Vista_Neutra(b.Pr.Zm)) return false;
     // Compared part by part, so no copy of the arrays is made.
-    return a.CLASE == b.CLASE && a.Nombre == b.Nombre && a.Cb == b.Cb && a.Pt == b.Pt && a.Tr == b.Tr &&
-           a.Cn == b.Cn && a.TeX == b.TeX && a.Cp == b.Cp && a.Cv == b.Cv && a.Pr.Pun == b.Pr.Pun &&
+    const Entidades_Ref ea = a.Entidades(), eb = b.Entidades();
+    return a.CLASE == b.CLASE && a.Nombre == b.Nombre && a.Cb == b.Cb && ea.Pt == eb.Pt && ea.Tr == eb.Tr &&
+           ea.Cn == eb.Cn && ea.TeX == eb.TeX && a.Cp == b.Cp && a.Cv == b.Cv && a.Pr.Pun == b.Pr.Pun &&
            a.Pr.Pols == b.Pr.Pols && a.Pr.Tri == b.Pr.Tri && a.Pr.Cua == b.Pr.Cua && a.Pr.Pref == b.Pr.Pref &&
            a.OT == b.OT;
 }
@@ -213,49 +327,20 @@ bool vlm::Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b) {
 bool vlm::Haz_y_Lee(std::int32_t n) {
     auto& S = Dibujos;
     if (n < 0 || n > S.D.UBound()) return false;
-    const bool en_rango = S.a >= 1 && S.a <= S.N && S.a <= S.D.UBound();
-    if (n == S.a || !en_rango) {
-        Haz_Dibujo_Actual();
-        Pon_Indice(n, Cambio::Guardado);
-        return Velmora_Lee1(false);
-    }
-    const bool ok = Atrapa("Velmora Haz  - Error nº ", false, [] {
-        auto& d = Dibujo_Actual;
-        u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
-        if (r.CLASE == "OTROS") r.OT = texto1();
-        pliega_estilo();
-        // The record takes the arrays; the current drawing keeps the record's
-        // old ones as storage for the load.
-        std::swap(r.Pt, d.Pt);
-        std::swap(r.Tr, d.Tr);
-        std::swap(r.Cn, d.Cn);
-        std::swap(r.TeX, d.TeX);
-        std::swap(r.Cp.Capas, d.Cp.Capas);
-        std::swap(r.Cv, d.Cv);
-        r.Cp.nocap = d.Cp.nocap;
-        r.Cp.Caprincipal = d.Capa_Actual;
-        r.Pr.Zm = vlm::Zoom_de_Planta();
-        r.Pr.Pun = d.Pun;
-        r.Pr.Pols = d.Pols;
-        r.Pr.Tri = d.Tri;
-        r.Pr.Cua = d.Cua;
-        r.Pr.Pref = d.Pref;
-        escribe_OT(r);
-        // No copy of the stored record is left in the exchange record: nobody
-        // reads it after a switch, and at survey sizes it is a whole
-        // drawing's copy. Emptied, so it holds no stale drawing either.
-        Dibujo_Recibido = u_Velmora1{};
-        Estilo_Triangulos_Separa();
-        return true;
-    }, informa);
-    if (!ok) {
+    // The store leaves record a lending the drawing's arrays, and the load
+    // gives them back before record n lends its own: nothing is copied.
+    const bool guardado = Velmora_Haz();
+    if (!guardado) {
         // The store failed part-way: load the record back so that the
         // current drawing is what the store holds.
         Velmora_Lee1(false);
         return false;
     }
-    // The arrays went to the record; the current drawing holds only storage for the load.
-    Pon_Indice(n, Cambio::Descarta);
+    // No copy of the stored record's heading is left in the exchange
+    // record: nobody reads it after a switch, and emptied it holds no stale
+    // drawing.
+    Dibujo_Recibido = u_Velmora1{};
+    Pon_Indice(n, Cambio::Guardado);
     return Velmora_Lee1(false);
 }
 
@@ -303,17 +388,19 @@ bool Velmora_Lee1(bool keep) {
         auto& d = Dibujo_Actual;
         if (S.a < 0 || S.D.UBound() < S.a) return false;
         u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
+        // The arrays go back to the record that lent them (record a itself
+        // when it is reloaded and cleared), then record a lends its own.
+        if (!(keep && prestado_al_actual(r))) vlm::modelo::Devuelve_Prestamo();
         if (!keep) {
             paso = "111";
             vlm::modelo::Borra_Todo_Para_Cargar();
             paso = "112";
         }
+        if (!prestado_al_actual(r)) presta(r);
+        comprueba_prestamo("Velmora_Lee1");
         paso = "101";
         if (r.CLASE == "OTROS" && vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(r.OT);
         paso = "102";
-        vlm::copia::puntos(d.Pt, r.Pt);
-        vlm::copia::triangulos(d.Tr, r.Tr);
-        vlm::copia::conexiones(d.Cn, r.Cn);
         d.Cp.nocap = r.Cp.nocap;
         d.Cp.Caprincipal = r.Cp.Caprincipal;
         d.Capa_Actual = capa_actual_de(r.Cp.Caprincipal, r.Cp.nocap);
@@ -325,7 +412,6 @@ bool Velmora_Lee1(bool keep) {
         d.Tri = r.Pr.Tri;
         d.Cua = r.Pr.Cua;
         d.Pref = r.Pr.Pref;
-        vlm::copia::textos(d.TeX, r.TeX);
         if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
         paso = "3";
         // Contour lines the drawing still holds (kept by keep) are computed

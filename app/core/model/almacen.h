@@ -1,8 +1,10 @@
 #pragma once
 // Storing the current drawing into its record of the store and loading a
-// record into the current drawing. Stores and loads compare array by array
-// and copy only what differs, into storage already there, so storing an
-// unchanged drawing or reloading the record just stored costs a comparison.
+// record into the current drawing. The entity arrays (points, triangles,
+// polylines, texts: nearly all the bytes of a survey) are lent by record a
+// to the current drawing rather than copied (see Pon_Indice); the other
+// parts are compared and only what differs is copied, into storage already
+// there, so storing an unchanged drawing costs a comparison.
 // A store writes record a only: Dibujo_Recibido keeps the stored record's
 // heading (class, name, title block, layers, parameters, OT) but none of its
 // entities, so the drawing is not held a third time.
@@ -31,28 +33,58 @@ namespace vlm {
 enum class Cambio : std::uint8_t {
     // The current drawing is what record a holds (stored just before, or
     // loaded and not edited since): leaving record a loses nothing. Checked
-    // in Debug builds.
+    // in Debug builds for a record that keeps its own copy; a lent record is
+    // the drawing itself.
     Guardado,
-    // What the current drawing holds is not kept: the load that follows
-    // replaces it, and record a keeps the drawing as last stored, dropping
-    // edits made since (a walk over drawings, a reload, the current record
-    // removed, a failed store).
+    // The current drawing is not kept as such: the load that follows
+    // replaces it (a walk over drawings, a reload, the current record
+    // removed, a failed store). Its arrays go back to record a, edits made
+    // since the last store included; a caller that must drop edits keeps
+    // its own copy of the record (undo's levels, Deja_de_Prestar).
     Descarta,
     // The index follows the records, not the drawing: records removed or
     // moved around the current one, a new record made for the current
     // drawing, or the store itself rebuilt (new project, a file opened).
     Sigue,
 };
-// Every change of the current index goes through here.
+// Every change of the current index goes through here. Record a lends its
+// entity arrays (points, triangles, polylines, texts) to the current drawing:
+// a load moves them into the drawing and marks the record lent, a store of
+// the drawing into its lent record has nothing to copy, and loading another
+// record gives them back first. So the current drawing and its record are
+// one copy. Since the lent arrays are the drawing's, edits made after the
+// last store stay with record a when the index leaves it: a Descarta keeps
+// them rather than dropping them (the callers that must drop them keep their
+// own copy, as undo does with its levels).
 void Pon_Indice(std::int32_t n, Cambio c);
+// The entities of record i: the current drawing's while the record is lent.
+// Empty parts when i names no record.
+Entidades_Ref Entidades_de(std::int32_t i);
+namespace modelo {
+// The lent record gets its arrays back from the current drawing (moved, the
+// drawing left without entities), before the drawing is cleared or
+// replaced. Nothing when no record is lent.
+void Devuelve_Prestamo();
+// Record a lends its arrays to the current drawing, which must show what
+// the record holds (a record just loaded or copied into the store): any
+// other lent record gets its arrays back first.
+void Presta_Registro_Actual();
+// The lent record takes a copy of the current drawing's arrays and stops
+// lending: edits made to the drawing from here on are dropped by the next
+// load, as a drawing shown for a moment (a sheet with its title block) needs.
+// The one place a drawing is held twice, and only until that load.
+void Deja_de_Prestar();
+// The record of the store lent to the current drawing, or null.
+u_Velmora1* Registro_Prestado();
+}  // namespace modelo
 // The record the stores of the current drawing write: record a, or, when a
 // names no record, Dibujo_Recibido. Read it right after a store for the
-// drawing as stored.
+// drawing as stored (its entities through Entidades(): record a lends them).
 u_Velmora1& Registro_Guardado();
-// Switching drawings: the same as Haz_Dibujo_Actual, a = n and
-// Velmora_Lee1(false), but the current drawing's arrays are handed to
-// record a instead of copied, since the load replaces them. Result of the
-// load (false, with nothing changed, when n names no record).
+// Switching drawings: Haz_Dibujo_Actual, a = n and Velmora_Lee1(false);
+// the arrays go back to the record they were lent by and record n lends its
+// own, so nothing is copied. Result of the load (false, with nothing
+// changed, when n names no record).
 bool Haz_y_Lee(std::int32_t n);
 // The view of a drawing (position, scale, extents, the drawing area's size)
 // is no work: these leave it out. Vista_Neutra keeps only the vertical

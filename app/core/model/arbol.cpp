@@ -33,7 +33,7 @@ bool tiene_tipo(std::int16_t indice, std::int32_t tipo, bool sigue_tras_fallo) {
     };
     if (indice == Dibujos.a) return mira(Dibujo_Actual.Cn);
     if (indice < 0 || static_cast<std::size_t>(indice) >= Dibujos.D.size()) return false;
-    return mira(Dibujos.D[static_cast<std::size_t>(indice)].Cn);
+    return mira(Dibujos.D[static_cast<std::size_t>(indice)].Entidades().Cn);
 }
 
 std::string clase_completa(const std::string& c) {

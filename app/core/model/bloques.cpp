@@ -128,7 +128,7 @@ void Dibuja_Bloques(vlm::platform::Superficie& draw, std::int32_t& punto) {
                 vlm::Bloque_Codigo_Lee_Basico(c, nombre, Insercion.Rotacion, Insercion.Escala);
                 std::int32_t d = vlm::Dibujo_Datos_Busca_Basico(nombre);
                 if (d >= 1 && d < static_cast<std::int32_t>(Dibujos.D.size())) {
-                    const auto& r = registro(d);
+                    const Entidades_Ref r = registro(d).Entidades();
                     if (r.Pt.nPtos == 0 && r.TeX.NoTex == 0) d = 0;
                 }
                 cuenta();

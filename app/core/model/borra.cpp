@@ -58,6 +58,9 @@ namespace {
 // them right after (only what differs is then copied).
 void borra_todo(bool conserva) {
     vlm::Atrapa("Borra_Todo en  - Error nº ", [conserva] {
+        // What the drawing holds goes back to the record that lent it: the
+        // record keeps its drawing when the current one is cleared.
+        if (!conserva) vlm::modelo::Devuelve_Prestamo();
         auto& d = Dibujo_Actual;
         Transitorio.Perfil_Copia_n = 0;
         Vista_3D.ON = false;

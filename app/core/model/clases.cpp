@@ -80,6 +80,8 @@ void Busca_Datos1(const std::string& nombre) {
     }
     Indice_Datos1 = k;
     auto& r = S.D[static_cast<std::size_t>(k)];
+    // The record's own arrays are sized below, so it holds them itself.
+    if (r.Prestado.activo()) vlm::modelo::Deja_de_Prestar();
     if (!nombre.empty()) r.Nombre = nombre;
     r.TeX.NoTex = 1000;
     r.TeX.TeX.ReDimPreserve(1000);
@@ -101,7 +103,8 @@ void Limpia_Dibujos() {
             if (r.CLASE == vlm::Clase_Datos1) {
                 if (datos) continue;
                 datos = true;
-            } else if (r.CLASE.empty() && r.Nombre.empty() && r.Pt.nPtos <= 0 && r.TeX.NoTex <= 0) {
+            } else if (r.CLASE.empty() && r.Nombre.empty() && r.Entidades().Pt.nPtos <= 0 &&
+                       r.Entidades().TeX.NoTex <= 0) {
                 continue;
             }
             quedan.push_back(j);

@@ -118,15 +118,19 @@ inline void curvas(udt_Curvas& d, const udt_Curvas& s) {
     d.Param = s.Param;
     asigna(d.Cv, s.Cv);
 }
+// The whole of s into d. A lent d stops lending (its drawing is replaced);
+// a lent s is read where its parts are.
 inline void registro(u_Velmora1& d, const u_Velmora1& s) {
     if (&d == &s) return;
+    const Entidades_Ref e = s.Entidades();
+    if (d.Prestado.activo()) d.Prestado = Prestamo_Entidades();
     d.CLASE = s.CLASE;
     d.Nombre = s.Nombre;
     d.Cb = s.Cb;
-    puntos(d.Pt, s.Pt);
-    triangulos(d.Tr, s.Tr);
-    conexiones(d.Cn, s.Cn);
-    textos(d.TeX, s.TeX);
+    puntos(d.Pt, e.Pt);
+    triangulos(d.Tr, e.Tr);
+    conexiones(d.Cn, e.Cn);
+    textos(d.TeX, e.TeX);
     capas(d.Cp, s.Cp);
     curvas(d.Cv, s.Cv);
     d.Pr = s.Pr;

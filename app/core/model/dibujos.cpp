@@ -126,6 +126,9 @@ void M_Añade_planta(const std::string& nombre, bool conservar) {
         u_Velmora1& r = registro(Dibujos.N);
         r.CLASE = "PLANTA";
         r.Nombre = nombre;
+        // The new plan is the drawing shown now: it lends, and the record it
+        // was copied from takes its own arrays back.
+        vlm::modelo::Presta_Registro_Actual();
         Arbol_de_Trabajo();
         if (vlm::servicio_proceso().Cursor_Ocupado) vlm::servicio_proceso().Cursor_Ocupado(false);
     }, informa);

@@ -94,10 +94,12 @@ void Repon_Dibujo_de_Cad() {
 }
 
 void Lee_de_Registro(const u_Velmora1& r, bool keep_view) {
+    // A lent record is read where its parts are.
+    const Entidades_Ref e = r.Entidades();
     auto& d = Dibujo_Actual;
-    paso([&] { vlm::copia::puntos(d.Pt, r.Pt); });
-    paso([&] { vlm::copia::triangulos(d.Tr, r.Tr); });
-    paso([&] { vlm::copia::conexiones(d.Cn, r.Cn); });
+    paso([&] { vlm::copia::puntos(d.Pt, e.Pt); });
+    paso([&] { vlm::copia::triangulos(d.Tr, e.Tr); });
+    paso([&] { vlm::copia::conexiones(d.Cn, e.Cn); });
     paso([&] {
         d.Cp.nocap = r.Cp.nocap;
         vlm::copia::asigna(d.Cp.Capas, r.Cp.Capas);
@@ -111,13 +113,15 @@ void Lee_de_Registro(const u_Velmora1& r, bool keep_view) {
         d.Tri = r.Pr.Tri;
     });
     if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
-    paso([&] { vlm::copia::textos(d.TeX, r.TeX); });
+    paso([&] { vlm::copia::textos(d.TeX, e.TeX); });
     paso([&] { vlm::copia::curvas(d.Cv, r.Cv); });
 }
 
 void Bloque_Carga(const u_Velmora1& r, bool con_triangulos) {
+    // A lent record is read where its parts are.
+    const Entidades_Ref e = r.Entidades();
     auto& b = Dibujo_Bloque;
-    paso([&] { vlm::copia::puntos(b.Pt, r.Pt); });
+    paso([&] { vlm::copia::puntos(b.Pt, e.Pt); });
     if (Vista_3D.ON) {
         const std::int32_t n = std::min<std::int32_t>(b.Pt.nPtos, std::min({b.Pt.X.UBound(), b.Pt.Y.UBound(), b.Pt.z.UBound()}));
         for (std::int32_t i = 1; i <= n; ++i) {
@@ -136,14 +140,14 @@ void Bloque_Carga(const u_Velmora1& r, bool con_triangulos) {
             b.Pt.z.ReDim(0);
         });
     }
-    if (con_triangulos) paso([&] { vlm::copia::triangulos(b.Tr, r.Tr); });
+    if (con_triangulos) paso([&] { vlm::copia::triangulos(b.Tr, e.Tr); });
     else b.Tr.NoTri = 0;
-    paso([&] { vlm::copia::conexiones(b.Cn, r.Cn); });
+    paso([&] { vlm::copia::conexiones(b.Cn, e.Cn); });
     paso([&] {
         b.Cp.nocap = r.Cp.nocap;
         vlm::copia::asigna(b.Cp.Capas, r.Cp.Capas);
     });
-    paso([&] { vlm::copia::textos(b.TeX, r.TeX); });
+    paso([&] { vlm::copia::textos(b.TeX, e.TeX); });
 }
 
 void Capas_a_Listas(std::int32_t count, VArray<std::string>& nombres, VArray<std::int32_t>& colores,

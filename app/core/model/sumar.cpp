@@ -7,25 +7,6 @@
 
 namespace {
 
-// The entity arrays of the current drawing, set aside while the source is
-// loaded (swapped, not copied).
-struct Partes {
-    u_Puntos Pt;
-    u_Triangulos Tr;
-    u_Conexiones Cn;
-    u_Texto TeX;
-    VArray<udt_capa> Capas;
-
-    void intercambia() {
-        auto& d = Dibujo_Actual;
-        std::swap(Pt, d.Pt);
-        std::swap(Tr, d.Tr);
-        std::swap(Cn, d.Cn);
-        std::swap(TeX, d.TeX);
-        std::swap(Capas, d.Cp.Capas);
-    }
-};
-
 void exige(bool ok) {
     if (!ok) throw vlm::VbError(9, "Subscript out of range");
 }
@@ -44,25 +25,24 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         exige(fuente >= 0 && fuente <= S.D.UBound());
 
         // 2. Store the destination and load the source. The destination's
-        // arrays wait aside: once the destination is loaded back from the
-        // record just stored, they compare equal and nothing is copied.
+        // arrays go back to its record, which lends them again when it is
+        // loaded back: nothing of the destination is copied.
         Haz_Dibujo_Actual();
         const std::int32_t P = Dibujo_Actual.Cp.nocap;
         const std::int32_t destino = S.a;
         dibujo = static_cast<std::int16_t>(destino);
         vlm::Pon_Indice(fuente, vlm::Cambio::Guardado);
-        Partes aparte;
-        aparte.intercambia();
         Velmora_Lee1(false);
         if (peralte && vlm::servicio_ordenes().Peralte_Aplica && destino >= 0 && destino <= S.D.UBound())
             vlm::servicio_ordenes().Peralte_Aplica(S.D[static_cast<std::size_t>(destino)].Cb.Pk);
 
-        // 4. The source's parts, taken over from the loaded copy.
+        // 4. The source's parts, copied: the loaded arrays are the source
+        // record's own, lent to the drawing, and go back to it.
         auto& d = Dibujo_Actual;
         const std::int32_t ncap = std::max(0, d.Cp.nocap);
         VArray<udt_capa> capas = std::move(d.Cp.Capas);
-        u_Puntos pt = std::move(d.Pt);
-        u_Conexiones cn = std::move(d.Cn);
+        u_Puntos pt = d.Pt;
+        u_Conexiones cn = d.Cn;
         // A model of one triangle (NoTri 0 with real vertices, as a copied
         // single triangle leaves it) is added too; the empty index 0 of a
         // cleared drawing is not.
@@ -72,13 +52,13 @@ void Sumar_Dibujo(std::int16_t& dibujo, bool& añadir_mdt, bool keep_view, bool 
         };
         const bool con_mdt = añadir_mdt && (d.Tr.NoTri > 0 || un_triangulo(d.Tr));
         u_Triangulos tr;
-        if (con_mdt) tr = std::move(d.Tr);
+        if (con_mdt) tr = d.Tr;
         u_Texto tx;
-        if (!sin_textos) tx = std::move(d.TeX);
+        if (!sin_textos) tx = d.TeX;
 
         // 5. The destination again.
+        // Nothing was edited since the store: the source's arrays go back unchanged.
         vlm::Pon_Indice(destino, vlm::Cambio::Descarta);
-        aparte.intercambia();
         Velmora_Lee1(false);
 
         // Check the source's shapes before anything is added.

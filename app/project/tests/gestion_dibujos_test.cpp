@@ -127,7 +127,7 @@ TEST(Clases, NombresDeLosDibujosNuevos) {
         EXPECT_EQ(Dibujo_Actual.Capa_Actual, 1);
         EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 1);
         // The drawing that was current keeps its content.
-        EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 1);
+        EXPECT_EQ(Dibujos.D[1].Entidades().Pt.nPtos, 1);
         EXPECT_EQ(Arbol_Ultimo().elegido, "X" + std::to_string(Dibujos.N));
         EXPECT_TRUE(m.errores.empty());
     }
@@ -152,7 +152,7 @@ TEST(Clases, AñadeTipoYPonRegistro) {
         ASSERT_EQ(Dibujos.N, 2);
         EXPECT_EQ(Dibujos.D[1].CLASE, "LONGITUDINAL");
         EXPECT_EQ(Dibujos.D[1].Nombre, "LONGITUDINAL");
-        EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 1);  // the stored current drawing
+        EXPECT_EQ(Dibujos.D[1].Entidades().Pt.nPtos, 1);  // the stored current drawing
         EXPECT_EQ(Dibujos.D[2].CLASE, "LONGITUDINAL");
         EXPECT_EQ(Dibujos.D[2].Nombre, "Guitarra");
         EXPECT_EQ(Dibujos.a, 2);
@@ -209,7 +209,7 @@ TEST(Cambio, LaEdicionSeGuardaYElDocumentoNoRedibuja) {
     servicio_ventana().Texto1_Oculta = [&] { ++oculto; };
     Dibujo_Actual.Pt.Nmb[1] = "editado";
     M_Dibujo("D", 2);
-    EXPECT_EQ(Dibujos.D[1].Pt.Nmb[1], "editado");
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.Nmb[1], "editado");
     EXPECT_EQ(documento, 1);
     EXPECT_EQ(m.redibujos, 0);
     M_Dibujo("D", 1);
@@ -383,8 +383,8 @@ TEST(Borrado, DuplicarYCarpetas) {
     EXPECT_EQ(Dibujos.a, 3);
     EXPECT_EQ(Dibujos.D[3].Nombre, "Planta_1 copia");
     EXPECT_EQ(Dibujos.D[3].CLASE, "PLANTA");
-    EXPECT_EQ(Dibujos.D[3].Pt.Nmb[1], "editado");
-    EXPECT_EQ(Dibujos.D[1].Pt.Nmb[1], "editado");
+    EXPECT_EQ(Dibujos.D[3].Entidades().Pt.Nmb[1], "editado");
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.Nmb[1], "editado");
     for (const char* k : {"PTL", "PER2", "BLF"}) {
         Arb_Duplicar(k);
         EXPECT_EQ(m.dlg.cajas.llamadas.back().prompt, "No se puede duplicar una carpeta, seleciona un dibujo");
@@ -442,7 +442,7 @@ TEST(Orden, PorClaseYPerfilesPorPk) {
     EXPECT_EQ(Dibujos.D[6].CLASE, "PLANOS");
     EXPECT_EQ(Dibujos.D[7].CLASE, "BLOQUE");
     // Records move with their content.
-    EXPECT_EQ(Dibujos.D[4].Pt.nPtos, 3);
+    EXPECT_EQ(Dibujos.D[4].Entidades().Pt.nPtos, 3);
     EXPECT_EQ(Dibujos.D[9].CLASE, "DATOS1");
 }
 
@@ -483,7 +483,7 @@ TEST(Editor, RenombraYQuita) {
         EXPECT_EQ(vista.puntos[3], 3);
         EXPECT_EQ(nombres(), c.queda);
         EXPECT_EQ(actual(), c.nuevo_actual);
-        EXPECT_EQ(cargado(), Dibujos.D[Dibujos.a].Pt.Nmb[1]);
+        EXPECT_EQ(cargado(), Dibujos.D[Dibujos.a].Entidades().Pt.Nmb[1]);
     }
 }
 
@@ -504,7 +504,7 @@ TEST(Editor, VaciarTodoNoEscribeUnDibujoVacio) {
     EXPECT_EQ(m.dlg.cajas.llamadas[0].title, "Editor de dibujos");
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
     Velmora_Haz();
-    EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 1);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.nPtos, 1);
     EXPECT_EQ(nombres(), "AB");
 }
 

@@ -317,7 +317,7 @@ TEST(Añadir, TodoSinDatos1YFicheroAntiguo) {
     ASSERT_EQ(Dibujos.N, 3);
     EXPECT_EQ(Dibujos.D[1].Nombre, "parcela");
     EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
-    EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 2);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.nPtos, 2);
     EXPECT_EQ(Dibujos.D[2].CLASE, "PLANTA");
     EXPECT_EQ(Dibujos.D[3].CLASE, "LONGITUDINAL");
     EXPECT_EQ(Dibujos.a, 3);
@@ -627,10 +627,10 @@ void compara_partes(const u_Velmora1& a, const u_Velmora1& b, const std::string&
     EXPECT_EQ(a.CLASE, b.CLASE);
     EXPECT_EQ(a.Nombre, b.Nombre);
     EXPECT_EQ(a.Cb, b.Cb);
-    EXPECT_EQ(a.Pt, b.Pt);
-    EXPECT_EQ(a.Tr, b.Tr);
-    EXPECT_EQ(a.Cn, b.Cn);
-    EXPECT_EQ(a.TeX, b.TeX);
+    EXPECT_EQ(a.Entidades().Pt, b.Entidades().Pt);
+    EXPECT_EQ(a.Entidades().Tr, b.Entidades().Tr);
+    EXPECT_EQ(a.Entidades().Cn, b.Entidades().Cn);
+    EXPECT_EQ(a.Entidades().TeX, b.Entidades().TeX);
     EXPECT_EQ(a.Cp, b.Cp);
     EXPECT_EQ(a.Cv, b.Cv);
     EXPECT_EQ(a.Pr.Zm, b.Pr.Zm);

@@ -321,7 +321,8 @@ TEST_F(Redibujo, ExampleProjectRendersOffscreen) {
     img.BackColor = 0;
     vlm::servicio_vista().draw = &img;
     auto& D = Dibujo_Actual;
-    ASSERT_GT(D.Tr.NoTri, 0) << Dibujos.N << " " << Dibujos.D[1].CLASE << " " << Dibujos.D[1].Tr.NoTri << " " << D.Pt.nPtos;
+    ASSERT_GT(D.Tr.NoTri, 0) << Dibujos.N << " " << Dibujos.D[1].CLASE << " " << Dibujos.D[1].Entidades().Tr.NoTri
+                             << " " << D.Pt.nPtos;
     D.Pun.DibujaPtos = 1;
     D.Tri.DibujarCurvado = 1, D.Tri.EstiloCurvas = 1, D.Tri.Contorno = 2;
     D.Tri.EquidFinas = 1, D.Tri.EquidMaestras = 5;

@@ -102,7 +102,7 @@ TEST_F(Cajetin, PlanoCargaGuardaYMarca) {
     EXPECT_EQ(dlg.prop_pedidas[0].titulo, "Atributos Cajetin:");
     EXPECT_EQ(dlg.prop_pedidas[0].nfilas, 17);
     EXPECT_EQ(texto(Indice_Datos1, 50 + 0), "");
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[50].CAP, 17);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].Entidades().TeX.TeX[50].CAP, 17);
     EXPECT_EQ(texto(Indice_Datos1, 51), "Autovía");
     EXPECT_EQ(texto(Indice_Datos1, 52), "-") << "empty stored as -";
     EXPECT_EQ(texto(Indice_Datos1, 53), "Planta general");
@@ -132,7 +132,7 @@ TEST_F(Cajetin, CancelarOCerrarDevuelveVacioYNoGuarda) {
         std::string resp = "Escala";
         Propiedades_Cajetin(resp);
         EXPECT_EQ(resp, "");
-        EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[50].CAP, 17);
+        EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].Entidades().TeX.TeX[50].CAP, 17);
         EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Cajetin", "Texto1", "?"), "?");
     }
     EXPECT_EQ(dlg.prop_pedidas[0].nfilas, 13) << "Sin_Hojas leaves rows 14 to 17 out";

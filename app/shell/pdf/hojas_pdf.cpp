@@ -171,6 +171,9 @@ void Pdf_Carpeta(const std::string& clase) {
             ++n;
             vlm::Pon_Indice(k, vlm::Cambio::Descarta);
             Velmora_Lee1(false);
+            // The title block inserted below is for the sheet only: the
+            // drawing's record keeps its own arrays until the next load.
+            vlm::modelo::Deja_de_Prestar();
             std::string escala = "1.000";
             Pdf_Extension_Dibujos(n, escala, clase, papel);
             Punto_crea("", Dibujo_Actual.Zm.Ox, Dibujo_Actual.Zm.oY, 0, "**" + plantilla + "/" + escala, 0);

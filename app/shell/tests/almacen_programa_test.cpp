@@ -6,9 +6,12 @@
 #include <QCryptographicHash>
 #include <QTest>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "app/core/model/almacen.h"
+#include "app/core/model/sumar.h"
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/model_ui/paneles_qt.h"
 #include "app/project/autoguardado.h"
@@ -110,7 +113,7 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     ASSERT_EQ(del_nuevo.nPtos, 3);
     elige(plano);
     EXPECT_EQ(Dibujo_Actual.Pt, del_plano);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Pt, del_nuevo);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Entidades().Pt, del_nuevo);
     // An edit not yet stored goes with the drawing through every switch.
     Dibujo_Actual.Pt.X[1] += 0.125;
     Dibujo_Actual.Pt.Nmb[2] = "movido";
@@ -119,11 +122,11 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
         SCOPED_TRACE(vuelta);
         elige(nuevo);
         EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Pt, editado);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Entidades().Pt, editado);
         sin_tercera_copia();
         elige(plano);
         EXPECT_EQ(Dibujo_Actual.Pt, editado);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Pt, del_nuevo);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(nuevo)].Entidades().Pt, del_nuevo);
         sin_tercera_copia();
     }
     guarda();
@@ -153,7 +156,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     borra({b});
     ASSERT_EQ(Dibujos.a, c - 1);
     EXPECT_EQ(Dibujo_Actual.Pt, de_c);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pt, de_c);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Entidades().Pt, de_c);
     sin_tercera_copia();
     const std::int32_t actual = Dibujos.a;
     // A copy of the current drawing holds what the user sees, unsaved edit included.
@@ -162,7 +165,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     menu(actual, "mn_arb_duplicar");
     const std::int32_t copia = Dibujos.N;
     ASSERT_EQ(copia, d);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Pt, de_c);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Entidades().Pt, de_c);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(copia)].Nombre,
               Dibujos.D[static_cast<std::size_t>(actual)].Nombre + " copia");
     sin_tercera_copia();
@@ -174,7 +177,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     ASSERT_EQ(Dibujos.a, actual);
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
     ASSERT_EQ(Dibujos.N, actual + 1);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(actual + 1)].Pt, de_c);  // the copy, moved down
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(actual + 1)].Entidades().Pt, de_c);  // the copy, moved down
     // A plan added beside it and left again.
     const std::int32_t otro = añade_planta(2);
     const u_Puntos del_otro = Dibujo_Actual.Pt;
@@ -187,7 +190,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     borra({otro});
     ASSERT_EQ(Dibujos.N, n - 1);
     ASSERT_EQ(Dibujos.a, 1);
-    EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[1].Pt);
+    EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[1].Entidades().Pt);
     sin_tercera_copia();
     elige(actual);
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
@@ -224,7 +227,8 @@ TEST_F(Almacen_Programa, ElAutoguardadoDuranteUnaEdicionGuardaLoQueSeVe) {
     const auto copia = vlm::Decodifica_Fichero_Vel(lee(vlm::Ruta_Autoguardado()));
     ASSERT_EQ(copia.almacen.N, Dibujos.N);
     EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(plano)].Pt, en_curso);
-    EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(nuevo)].Pt, Dibujos.D[static_cast<std::size_t>(nuevo)].Pt);
+    EXPECT_EQ(copia.almacen.D[static_cast<std::size_t>(nuevo)].Pt,
+              Dibujos.D[static_cast<std::size_t>(nuevo)].Entidades().Pt);
     // The copy is the store but for the path it keeps in drawing 1.
     u_Velmora2 sin_ruta = copia.almacen;
     sin_ruta.D[1].OT = al_autoguardar.D[1].OT;
@@ -249,7 +253,7 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_NE(Dibujo_Actual.Cv.NoCurvas, curvas.NoCurvas);
     orden("1831");
     EXPECT_EQ(Dibujo_Actual.Tr, sin_modelo);
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Tr, sin_modelo);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Entidades().Tr, sin_modelo);
     sin_tercera_copia();
     // Redo brings the model back; the undo levels keep no contour lines.
     orden("1832");
@@ -264,4 +268,131 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_EQ(Dibujo_Actual.Cv, rehechas);
     guarda();
     como_antes("9142ea21c971c03c9daa3b32ef7919ccb60408d135730393feda0f1520cf538d");
+}
+
+namespace {
+
+// What a step of the store must leave: the drawing on screen, each record's
+// entities and the current index.
+struct Esperado {
+    u_Velmora2 almacen;  // whole records, nothing lent
+    u_Puntos actual;
+};
+
+// Every operation of the store from the same start: the plan of the example
+// with an edit not yet stored, and a small second plan. None loses the edit
+// or brings back what it replaced; afterwards the current drawing and its
+// record are one copy (the record lends its arrays), and the file saved is
+// byte for byte what the same store of whole records encodes.
+struct Paso_Almacen {
+    const char* nombre;
+    std::function<void(Almacen_Programa&, std::int32_t plano, std::int32_t nuevo, Esperado&)> hace;
+};
+
+}  // namespace
+
+TEST_F(Almacen_Programa, CadaOperacionDelAlmacenNoPierdeNiDevuelveEdiciones) {
+    const std::string ejemplo = (std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Parcela.vel").string();
+    const std::vector<Paso_Almacen> pasos = {
+        {"guardar", [](Almacen_Programa& f, std::int32_t, std::int32_t, Esperado&) { f.guarda(); }},
+        {"cambiar a un dibujo pequeño y volver",
+         [](Almacen_Programa& f, std::int32_t plano, std::int32_t nuevo, Esperado&) {
+             f.elige(nuevo);
+             f.elige(plano);
+         }},
+        {"guardar y reabrir",
+         [](Almacen_Programa& f, std::int32_t, std::int32_t, Esperado&) {
+             f.guarda();
+             Carga_Velmora(f.obra, false);
+             pinta();
+         }},
+        {"autoguardado", [](Almacen_Programa&, std::int32_t, std::int32_t, Esperado&) { Autoguardado_Graba(); }},
+        {"deshacer un modelo",
+         [](Almacen_Programa&, std::int32_t, std::int32_t, Esperado&) {
+             vlm::test::responde<f_Tril>([](f_Tril& t) { t.Aceptar(); }, [] { orden("2611"); });
+             ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+             orden("1831");
+         }},
+        {"quitar el dibujo actual",
+         [](Almacen_Programa& f, std::int32_t plano, std::int32_t, Esperado& e) {
+             f.borra({plano});
+             auto& S = e.almacen;
+             for (std::int32_t i = plano; i < S.N; ++i)
+                 S.D[static_cast<std::size_t>(i)] = std::move(S.D[static_cast<std::size_t>(i + 1)]);
+             S.N -= 1;
+             S.D.ReDimPreserve(S.N);
+             e.actual = S.D[static_cast<std::size_t>(Dibujos.a)].Pt;
+         }},
+        {"duplicar y editar la copia",
+         [](Almacen_Programa& f, std::int32_t plano, std::int32_t, Esperado& e) {
+             f.menu(plano, "mn_arb_duplicar");
+             ASSERT_EQ(Dibujos.a, Dibujos.N);
+             Dibujo_Actual.Pt.z[1] += 3;  // in the copy only
+             auto& S = e.almacen;
+             S.N += 1;
+             S.D.ReDimPreserve(S.N);
+             S.D[static_cast<std::size_t>(S.N)] = S.D[static_cast<std::size_t>(plano)];
+             S.D[static_cast<std::size_t>(S.N)].Pt = Dibujo_Actual.Pt;
+             e.actual = Dibujo_Actual.Pt;
+         }},
+        {"sumar el otro dibujo",
+         [](Almacen_Programa&, std::int32_t plano, std::int32_t nuevo, Esperado& e) {
+             std::int16_t fuente = static_cast<std::int16_t>(nuevo);
+             bool mdt = false;
+             Sumar_Dibujo(fuente, mdt, true, false, false);
+             const u_Puntos& antes = e.actual;
+             const u_Puntos& suma = Dibujo_Actual.Pt;
+             ASSERT_EQ(suma.nPtos, antes.nPtos + 3);
+             for (std::int32_t i = 1; i <= antes.nPtos; ++i) {
+                 ASSERT_EQ(suma.X[static_cast<std::size_t>(i)], antes.X[static_cast<std::size_t>(i)]) << i;
+                 ASSERT_EQ(suma.Nmb[static_cast<std::size_t>(i)], antes.Nmb[static_cast<std::size_t>(i)]) << i;
+             }
+             EXPECT_EQ(suma.Nmb[static_cast<std::size_t>(antes.nPtos + 1)],
+                       "A" + std::to_string(nuevo) + "_1");
+             e.actual = suma;
+             e.almacen.D[static_cast<std::size_t>(plano)].Pt = suma;
+         }},
+    };
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        std::filesystem::copy_file(ejemplo, obra, std::filesystem::copy_options::overwrite_existing);
+        Carga_Velmora(obra, false);
+        pinta();
+        const std::int32_t plano = Dibujos.a;
+        const std::int32_t nuevo = añade_planta(3);
+        elige(plano);
+        Dibujo_Actual.Pt.X[1] += 0.5;
+        Dibujo_Actual.Pt.Nmb[2] = "editado";
+        Esperado e{Dibujos, Dibujo_Actual.Pt};
+        ASSERT_EQ(e.almacen.D[static_cast<std::size_t>(plano)].Pt, Dibujo_Actual.Pt);
+        ASSERT_FALSE(e.almacen.D[static_cast<std::size_t>(plano)].Prestado.activo());
+        p.hace(*this, plano, nuevo, e);
+        if (HasFatalFailure()) return;
+
+        EXPECT_EQ(Dibujo_Actual.Pt, e.actual);
+        ASSERT_EQ(Dibujos.N, e.almacen.N);
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            const Entidades_Ref r = vlm::Entidades_de(i);
+            const u_Velmora1& q = e.almacen.D[static_cast<std::size_t>(i)];
+            EXPECT_EQ(r.Pt, q.Pt) << i;
+            EXPECT_EQ(r.Tr, q.Tr) << i;
+            EXPECT_EQ(r.Cn, q.Cn) << i;
+            EXPECT_EQ(r.TeX, q.TeX) << i;
+        }
+        // One copy: the current record lends its arrays and holds none.
+        const u_Velmora1& actual = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        EXPECT_EQ(vlm::modelo::Registro_Prestado(), &actual);
+        EXPECT_EQ(actual.Pt, u_Puntos{});
+        EXPECT_EQ(actual.Tr, u_Triangulos{});
+        sin_tercera_copia();
+
+        guarda();
+        const u_Velmora2 entero = Dibujos;
+        EXPECT_FALSE(entero.D[static_cast<std::size_t>(Dibujos.a)].Prestado.activo());
+        EXPECT_TRUE(lee(obra) == vlm::Bytes_Fichero_Vel(entero));
+        Carga_Velmora(obra, false);
+        pinta();
+        EXPECT_TRUE(Dibujos == entero);
+        EXPECT_EQ(Dibujo_Actual.Pt, e.actual);
+    }
 }

@@ -291,7 +291,7 @@ TEST_F(Programa, UnaPolilineaSeCopiaEnOtroDibujoElegido) {
     EXPECT_EQ(c.Ver[5], c.Ver[1]);
     EXPECT_EQ(Dibujo_Actual.Pt.X[c.Ver[2]], 10);
     EXPECT_EQ(Dibujo_Actual.Pt.Y[c.Ver[3]], 10);
-    EXPECT_EQ(Dibujos.D[origen].Cn.NoPoli, 1);  // the source keeps its polyline
+    EXPECT_EQ(Dibujos.D[origen].Entidades().Cn.NoPoli, 1);  // the source keeps its polyline
     EXPECT_EQ(Indice_Destino("PLANTA-> Dibujo     1234"), 1234);
     EXPECT_EQ(Indice_Destino(""), 0);
 }

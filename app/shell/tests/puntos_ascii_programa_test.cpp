@@ -63,14 +63,14 @@ TEST_F(Programa, PuntosAsciiEnUnDibujoNuevoYDeshacer) {
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N0 + 1)].Nombre, "campo.txt");
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N0 + 1)].CLASE, "PLANTA");
     // The drawing that was current keeps what it had.
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Entidades().Pt.nPtos, antes);
 
     // The undo levels belonged to the former drawing: undo leaves the new
     // one whole, and the former one too.
     orden("1002");
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 12);
     EXPECT_EQ(Dibujo_Actual.Pt.Nmb[1], "P1");
-    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Entidades().Pt.nPtos, antes);
 }
 
 TEST_F(Programa, PuntosAsciiLineasMalInformadasYCancelarNoCambiaNada) {

@@ -75,8 +75,8 @@ TEST_F(Programa, LaMallaDelMDTCreaSuDibujoYLuegoSeAñadeAlActual) {
     ASSERT_EQ(D.Pt.nPtos, 25);
     EXPECT_EQ(D.Tr.NoTri, 31);
     for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) EXPECT_NEAR(D.Pt.z[i], plano(D.Pt.X[i], D.Pt.Y[i]), 1e-9);
-    EXPECT_EQ(Dibujos.D[origen].Pt.nPtos, 4);  // the source keeps its points and model
-    EXPECT_EQ(Dibujos.D[origen].Tr.NoTri, 1);
+    EXPECT_EQ(Dibujos.D[origen].Entidades().Pt.nPtos, 4);  // the source keeps its points and model
+    EXPECT_EQ(Dibujos.D[origen].Entidades().Tr.NoTri, 1);
     // The view went to the grid's extents.
     EXPECT_NEAR(D.Zm.MinX, 0, 1e-9);
     EXPECT_NEAR(D.Zm.MaxX, 20, 1e-9);

@@ -199,14 +199,14 @@ TEST_F(Programa, ElVolumenDentroDeUnaPolilineaDejaElDibujoComoEstaba) {
     EXPECT_NEAR(Sup_Terraplen, 100, 1e-6);
     EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, "Vol prueba");
     // The result holds the picked drawing's polyline besides the differences.
-    EXPECT_GE(Dibujos.D[n0 + 1].Cn.NoPoli, 1);
+    EXPECT_GE(Dibujos.D[n0 + 1].Entidades().Cn.NoPoli, 1);
     // The listing was asked for.
     const auto& d = Dibujos.D[n0 + 2].OT;
     EXPECT_EQ(d.rfind("Número  \tSuperf.", 0), 0u) << d;
     EXPECT_NE(d.find("\tVolumen en Terraplen = 200.000"), std::string::npos) << d;
     // The picked drawing keeps its whole model.
     EXPECT_TRUE(mismo_trabajo(Dibujos.D[fin], copia));
-    EXPECT_EQ(Dibujos.D[fin].Tr.NoTri, 7);
+    EXPECT_EQ(Dibujos.D[fin].Entidades().Tr.NoTri, 7);
 }
 
 TEST_F(Programa, ElVolumenDentroDeUnaPolilineaAbandonadoDevuelveElModeloEntero) {

@@ -165,8 +165,8 @@ TEST_F(Malla_Orden, AGivenCellMakesTheNewDrawingMallaWithNodesOnThePlane) {
     EXPECT_EQ(Dibujos.D[2].CLASE, "PLANTA");
     EXPECT_EQ(Dibujos.D[2].Cb.ZEje, 12.5);
     // The source drawing's record is what was stored at the start.
-    EXPECT_EQ(Dibujos.D[1].Pt, antes.Pt);
-    EXPECT_EQ(Dibujos.D[1].Tr, antes.Tr);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt, antes.Pt);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Tr, antes.Tr);
     EXPECT_EQ(Dibujos.D[1].Cp, antes.Cp);
     const auto& D = Dibujo_Actual;
     // 0, 5 .. 20 in both directions inside the model: 25 nodes, 32 triangles.
@@ -313,8 +313,8 @@ TEST_F(Malla_Orden, AStopInEitherPhaseRestoresTheSourceDrawing) {
         EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 5);
         EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
         EXPECT_EQ(Dibujo_Actual.Cp.nocap, 2) << "the white layer appended at the start is gone";
-        EXPECT_EQ(Dibujos.D[1].Pt, antes.Pt);
-        EXPECT_EQ(Dibujos.D[1].Tr, antes.Tr);
+        EXPECT_EQ(Dibujos.D[1].Entidades().Pt, antes.Pt);
+        EXPECT_EQ(Dibujos.D[1].Entidades().Tr, antes.Tr);
     }
 }
 

@@ -68,7 +68,7 @@ TEST(Constructores, CapasPuntosPolilineasYTextos) {
     p.Lista_Dibujos_añade(u_Velmora1{});
     EXPECT_EQ(p.ListaDibujos.N, 2);
     EXPECT_EQ(p.ListaDibujos.a, 0);
-    EXPECT_EQ(p.ListaDibujos.D[1].Pt.nPtos, 4);
+    EXPECT_EQ(p.ListaDibujos.D[1].Entidades().Pt.nPtos, 4);
 }
 
 TEST(Servicio, SacarDevuelveElRegistroEntero) {

@@ -155,7 +155,7 @@ TEST_F(PolilineasTest, TipoDePolMete) {
     EXPECT_EQ(codigo(1), 0);
     EXPECT_EQ(codigo(2), -500);
     // Stored into the drawings store.
-    EXPECT_EQ(Dibujos.D[1].Cn.Cn[2].Ver[0], -500);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Cn.Cn[2].Ver[0], -500);
     const auto antes = Dibujo_Actual.Cn;
     Tipo_de_Pol_mete(0, 2);
     Tipo_de_Pol_mete(10, 2);

@@ -42,6 +42,9 @@ protected:
             Insercion.Rotacion = 0;
         };
         pon_almacen({{"PLANTA", "Host"}, {"BLOQUE", "Pozo"}, {"BLOQUE", "Tapa"}, {"PLANTA", "Fondo"}});
+        // Record 1 lends its arrays once loaded: given back, it is written
+        // below like the others, then loaded again.
+        vlm::modelo::Devuelve_Prestamo();
         puntos_de(Dibujos.D[1], 0, 0, {"**Pozo/2/50", "##Fondo", "##Host", "x"}, "h");
         Dibujos.D[1].Pt.X[1] = 110;
         Dibujos.D[1].Pt.Y[1] = 220;

@@ -61,15 +61,20 @@ TEST_F(Dibujos_Modelo, NewProjectIsOnePlan) {
     EXPECT_FALSE(Banderas.Ocupado);
 }
 
-TEST_F(Dibujos_Modelo, SwitchingStoresEditsButLeeDibujoNLosesThem) {
+// The current drawing's arrays are its record's: a jump to another drawing
+// without a store (Lee_Dibujo_N) leaves the edits with the record they were
+// made in, as a switch that stores does, rather than dropping them.
+TEST_F(Dibujos_Modelo, SwitchingStoresEditsAndLeeDibujoNKeepsThem) {
     pon_almacen({{"PLANTA", "A"}, {"PLANTA", "B"}});
     pon_puntos(Dibujo_Actual.Pt, 3);
     M_Dibujo_Pon(2, true);
-    EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 3);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.nPtos, 3);
     pon_puntos(Dibujo_Actual.Pt, 4);
     EXPECT_TRUE(Lee_Dibujo_N(1));
-    EXPECT_EQ(Dibujos.D[2].Pt.nPtos, 0);
+    EXPECT_EQ(Dibujos.D[2].Entidades().Pt.nPtos, 4);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    EXPECT_TRUE(Lee_Dibujo_N(2));
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 4);
 }
 
 TEST_F(Dibujos_Modelo, DeletingTheOnlyDrawingOrEveryClassIsRefused) {
@@ -92,7 +97,7 @@ TEST_F(Dibujos_Modelo, DeletingByTreeKeyMovesTheRestDownAndKeepsEdits) {
     Eliminar_dibujo("X3", 3, false, true);
     EXPECT_EQ(nombres(), (std::vector<std::string>{"A", "P1", "P2", "E"}));
     EXPECT_EQ(Dibujos.a, 1);  // first drawing of the deleted one's class
-    EXPECT_EQ(Dibujos.D[4].Pt.nPtos, 7);
+    EXPECT_EQ(Dibujos.D[4].Entidades().Pt.nPtos, 7);
     EXPECT_FALSE(Banderas.Ocupado);
 }
 

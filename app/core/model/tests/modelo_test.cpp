@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
@@ -108,7 +109,7 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     const t_Dibujo_Actual antes = Dibujo_Actual;
     ASSERT_TRUE(Velmora_Haz());
     const u_Velmora1& r = Dibujos.D[1];
-    EXPECT_EQ(r.Pt, antes.Pt);
+    EXPECT_EQ(r.Entidades().Pt, antes.Pt);
     EXPECT_EQ(r.Cp.Caprincipal, 2);
     EXPECT_EQ(r.OT, "1" + std::string(29, ' '));
     EXPECT_EQ(r.Cv.NoCurvas, 1);
@@ -160,24 +161,70 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     EXPECT_TRUE(informes.empty());
 }
 
-TEST_F(ModeloDibujo, ElRegistroYElDibujoActualNoCompartenNada) {
+// The current drawing and its record are one copy: the store leaves record
+// a lending its arrays, so an edit is what the record shows; leaving the
+// drawing gives them back, and from then on the two share nothing.
+TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCambiar) {
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
     dibujo_completo();
     ASSERT_TRUE(Velmora_Haz());
+    EXPECT_EQ(vlm::modelo::Registro_Prestado(), &Dibujos.D[1]);
+    EXPECT_EQ(Dibujos.D[1].Pt, u_Puntos{});
+    EXPECT_EQ(&vlm::Entidades_de(1).Pt, &Dibujo_Actual.Pt);
     Dibujo_Actual.Pt.X[1] = -5;
     Dibujo_Actual.Cn.Cn[1].Ver[1] = 6;
-    EXPECT_EQ(Dibujos.D[1].Pt.X[1], 1);
-    EXPECT_EQ(Dibujos.D[1].Cn.Cn[1].Ver[1], 1);
-    ASSERT_TRUE(Velmora_Haz());
-    EXPECT_EQ(Dibujos.D[1].Pt.X[1], -5);
+    EXPECT_EQ(vlm::Entidades_de(1).Pt.X[1], -5);
+    EXPECT_EQ(vlm::Entidades_de(1).Cn.Cn[1].Ver[1], 6);
     EXPECT_FALSE(Dibujo_Recibido.Pt.X.dimensioned());
-    Dibujos.D[1].Pt.Y[2] = 99;
-    EXPECT_EQ(Dibujo_Actual.Pt.Y[2], 20);
-    // A sign change is a change: the unchanged-array shortcut compares bits.
+    // A sign change is a change, kept through the stores and a switch.
     Dibujo_Actual.Pt.z[3] = 0.0;
     ASSERT_TRUE(Velmora_Haz());
     Dibujo_Actual.Pt.z[3] = -0.0;
     ASSERT_TRUE(Velmora_Haz());
-    EXPECT_TRUE(std::signbit(Dibujos.D[1].Pt.z[3]));
+    EXPECT_TRUE(std::signbit(Dibujos.D[1].Entidades().Pt.z[3]));
+    ASSERT_TRUE(vlm::Haz_y_Lee(2));
+    const u_Velmora1& r = Dibujos.D[1];
+    EXPECT_FALSE(r.Prestado.activo());
+    EXPECT_TRUE(std::signbit(r.Pt.z[3]));
+    EXPECT_EQ(r.Pt.X[1], -5);
+    EXPECT_EQ(r.Cn.Cn[1].Ver[1], 6);
+    EXPECT_EQ(vlm::modelo::Registro_Prestado(), &Dibujos.D[2]);
+    // Given back, the record's arrays are its own again.
+    Dibujos.D[1].Pt.Y[2] = 99;
+    Dibujo_Actual.Pt.X[1] = 77;
+    EXPECT_EQ(Dibujos.D[1].Pt.X[1], -5);
+    ASSERT_TRUE(vlm::Haz_y_Lee(1));
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[2], 99);
+    EXPECT_EQ(Dibujos.D[2].Pt.X[1], 77);
+    // A copy of a lent record holds the parts themselves, not the loan.
+    const u_Velmora1 copia = Dibujos.D[1];
+    EXPECT_FALSE(copia.Prestado.activo());
+    EXPECT_EQ(copia.Pt, Dibujo_Actual.Pt);
+    EXPECT_TRUE(copia == Dibujos.D[1]);
+    EXPECT_TRUE(informes.empty());
+}
+
+// A switch whose store fails part-way keeps the drawing as it is: its
+// arrays are its record's, so the reload that follows finds the edit.
+TEST_F(ModeloDibujo, UnCambioCuyoGuardadoFallaNoPierdeLaEdicion) {
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
+    dibujo_completo();
+    Dibujos.D[1].CLASE = "OTROS";
+    ASSERT_TRUE(Velmora_Haz());
+    Dibujo_Actual.Pt.X[1] = 123;  // not stored
+    const u_Puntos editado = Dibujo_Actual.Pt;
+    vlm::servicio_ventana().Texto1_Lee = []() -> std::string { throw std::runtime_error("sin texto"); };
+    EXPECT_FALSE(vlm::Haz_y_Lee(2));
+    EXPECT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt, editado);
+    EXPECT_EQ(vlm::Entidades_de(1).Pt, editado);
+    EXPECT_EQ(vlm::Entidades_de(2).Pt.nPtos, 3);
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].rfind("Velmora Haz  - Error", 0), 0u) << informes[0];
 }
 
 TEST_F(ModeloDibujo, EstiloDeTriangulosPlegadoAlGuardar) {
@@ -232,7 +279,7 @@ TEST_F(ModeloDibujo, GuardarFueraDelAlmacenAñadeElDibujoYLoInforma) {
     EXPECT_EQ(Dibujos.N, 2);
     EXPECT_EQ(Dibujos.a, 2);
     EXPECT_EQ(Dibujos.D.UBound(), 2);
-    EXPECT_EQ(Dibujos.D[2].Pt.nPtos, 6);
+    EXPECT_EQ(Dibujos.D[2].Entidades().Pt.nPtos, 6);
     EXPECT_EQ(Dibujos.D[2].Nombre, "Dibujo_2");
     EXPECT_EQ(Dibujos.D[1].CLASE, "PLANTA");
     ASSERT_EQ(informes.size(), 1u);
@@ -252,7 +299,7 @@ TEST_F(ModeloDibujo, GuardadoRapidoSinCurvasConParametros) {
     EXPECT_TRUE(es_cierto(r.Cv.Param.Hecho));
     EXPECT_EQ(r.Cv.Param.finas, 0.5);
     EXPECT_EQ(r.Cv.Param.Maestras, 5);
-    EXPECT_EQ(r.Pt.nPtos, 6);
+    EXPECT_EQ(r.Entidades().Pt.nPtos, 6);
     Dibujos.a = -3;
     EXPECT_TRUE(Velmora_Haz_rapido());
     EXPECT_EQ(Dibujos.a, 1);
@@ -270,7 +317,7 @@ TEST_F(ModeloDibujo, LosGuardadosDejanLaCabeceraSinOtraCopiaDeLasEntidades) {
         ASSERT_TRUE(guarda());
         const u_Velmora1& r = Dibujos.D[1];
         EXPECT_EQ(&vlm::Registro_Guardado(), &r);
-        EXPECT_EQ(r.Pt, Dibujo_Actual.Pt);
+        EXPECT_EQ(r.Entidades().Pt, Dibujo_Actual.Pt);
         const u_Velmora1& v = Dibujo_Recibido;
         EXPECT_EQ(v.CLASE, r.CLASE);
         EXPECT_EQ(v.Nombre, r.Nombre);
@@ -547,7 +594,7 @@ TEST_F(ModeloSumar, RenumeraPuntosCapasYPolilineas) {
     EXPECT_EQ(d.TeX.TeX[3].CAP, 6);
     EXPECT_EQ(d.Tr.NoTri, 0);  // no terrain asked
     // Stored, and the source untouched.
-    EXPECT_EQ(Dibujos.D[1].Pt.nPtos, 60);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.nPtos, 60);
     EXPECT_EQ(Dibujos.D[2], fuente);
     EXPECT_TRUE(informes.empty());
 }
@@ -644,7 +691,7 @@ TEST_F(ModeloDibujo, CambiarDeDibujoIgualQueGuardarYCargar) {
     Dibujos.a = 1;
     ASSERT_TRUE(vlm::Haz_y_Lee(2));
     EXPECT_EQ(Dibujos, esperado);
-    EXPECT_EQ(Dibujos.D[1].Pt.X[2], 42);
+    EXPECT_EQ(Dibujos.D[1].Entidades().Pt.X[2], 42);
     // The switch leaves no copy of the stored drawing behind.
     EXPECT_EQ(Dibujo_Recibido, u_Velmora1{});
     EXPECT_EQ(Dibujo_Actual.Pt, cargado.Pt);
@@ -677,7 +724,7 @@ TEST_F(ModeloDibujo, UnDibujoPequeñoCargadoSobreUnoGrandeNoGuardaSuMemoria) {
         for (auto cambia : {+[](std::int32_t n) { return vlm::Haz_y_Lee(n); }, +cambia_con_haz}) {
             SCOPED_TRACE(vuelta);
             ASSERT_TRUE(cambia(2));
-            EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[2].Pt);
+            EXPECT_EQ(Dibujo_Actual.Pt, Dibujos.D[2].Entidades().Pt);
             ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 3);
             // Neither the small drawing nor its record keeps the large one's arrays.
             for (const u_Puntos* p : {&Dibujo_Actual.Pt, &Dibujos.D[2].Pt})
@@ -686,7 +733,7 @@ TEST_F(ModeloDibujo, UnDibujoPequeñoCargadoSobreUnoGrandeNoGuardaSuMemoria) {
             EXPECT_LT(Dibujo_Actual.Tr.V1.vec().capacity(), 10000u);
             ASSERT_TRUE(cambia(1));
             EXPECT_EQ(Dibujo_Actual.Pt, del_grande);
-            EXPECT_EQ(Dibujos.D[1].Pt, del_grande);
+            EXPECT_EQ(Dibujos.D[1].Entidades().Pt, del_grande);
             EXPECT_EQ(Dibujo_Actual.Tr.NoTri, grande - 1);
         }
     }
@@ -723,6 +770,9 @@ TEST_F(ModeloDibujo, CambioDeIndiceQueDiceGuardadoExigeElDibujoGuardado) {
     for (const auto& e : ediciones) {
         SCOPED_TRACE(e.parte);
         Dibujo_Actual = guardado;
+        // A record that keeps its own copy (the sheets' title block) is
+        // compared with the drawing; a lent one is the drawing.
+        vlm::modelo::Deja_de_Prestar();
         e.edita(Dibujo_Actual);
 #ifndef NDEBUG
         GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -744,5 +794,42 @@ TEST_F(ModeloDibujo, CambioDeIndiceQueDiceGuardadoExigeElDibujoGuardado) {
         Dibujo_Actual = guardado;
         ASSERT_TRUE(Velmora_Haz());
     }
+    EXPECT_TRUE(informes.empty());
+}
+
+// A lent record holds none of its arrays: a write into them would be missed
+// by every reader, which reads the current drawing's. A Debug build stops at
+// the next change of the index, whichever array it lies in.
+TEST_F(ModeloDibujo, UnRegistroPrestadoQueTieneArraysPropiosSeDetiene) {
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
+    dibujo_completo();
+    ASSERT_TRUE(Velmora_Haz());
+    const struct {
+        const char* que;
+        void (*escribe)(u_Velmora1&);
+    } escrituras[] = {
+        {"points", [](u_Velmora1& r) { r.Pt.nPtos = 1; }},
+        {"points", [](u_Velmora1& r) { r.Pt.X.ReDim(0); }},
+        {"triangles", [](u_Velmora1& r) { r.Tr.V1.ReDim(0); }},
+        {"polylines", [](u_Velmora1& r) { r.Cn.NoPoli = 2; }},
+        {"texts", [](u_Velmora1& r) { r.TeX.TeX.ReDim(0); }},
+    };
+    for (const auto& e : escrituras) {
+        SCOPED_TRACE(e.que);
+        ASSERT_TRUE(Dibujos.D[1].Prestado.activo());
+#ifndef NDEBUG
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(
+            {
+                e.escribe(Dibujos.D[1]);
+                vlm::Pon_Indice(2, vlm::Cambio::Sigue);
+            },
+            std::string("Pon_Indice: lent record 1 holds ") + e.que);
+#endif
+    }
+    vlm::Pon_Indice(2, vlm::Cambio::Guardado);
+    EXPECT_EQ(Dibujos.a, 2);
     EXPECT_TRUE(informes.empty());
 }

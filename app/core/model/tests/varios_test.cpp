@@ -59,7 +59,7 @@ TEST_F(ModeloDibujo, BuscaDatos1) {
     Busca_Datos1("");
     EXPECT_EQ(Dibujos.N, 2);
     EXPECT_EQ(Dibujos.D[2].Nombre, "Proyecto");
-    EXPECT_EQ(Dibujos.D[2].Pt.X[5], 3);
+    EXPECT_EQ(Dibujos.D[2].Entidades().Pt.X[5], 3);
     EXPECT_EQ(Dibujos.a, 1);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ModeloDibujo, BuscaDatos1AñadeTrasN) {
     EXPECT_EQ(Dibujos.D.UBound(), 2);
     EXPECT_EQ(Dibujos.D[2].CLASE, "DATOS1");
     EXPECT_EQ(Dibujos.D[2].Nombre, "");
-    EXPECT_EQ(Dibujos.D[2].Pt.X[2], 0);
+    EXPECT_EQ(Dibujos.D[2].Entidades().Pt.X[2], 0);
     EXPECT_EQ(Dibujos.D[1].Nombre, "a");
 }
 
