@@ -60,6 +60,16 @@ std::string lugar_lectura(const std::string& fuente) {
 
 bool prestado_al_actual(const u_Velmora1& r) { return r.Prestado.activo() && r.Prestado.Pt == &Dibujo_Actual.Pt; }
 
+// Record r drops its own arrays and answers with the current drawing's.
+void marca_prestado(u_Velmora1& r) {
+    const auto& d = Dibujo_Actual;
+    r.Pt = u_Puntos{};
+    r.Tr = u_Triangulos{};
+    r.Cn = u_Conexiones{};
+    r.TeX = u_Texto{};
+    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX);
+}
+
 // Record r lends its arrays to the current drawing, which takes them.
 void presta(u_Velmora1& r) {
     auto& d = Dibujo_Actual;
@@ -67,11 +77,7 @@ void presta(u_Velmora1& r) {
     d.Tr = std::move(r.Tr);
     d.Cn = std::move(r.Cn);
     d.TeX = std::move(r.TeX);
-    r.Pt = u_Puntos{};
-    r.Tr = u_Triangulos{};
-    r.Cn = u_Conexiones{};
-    r.TeX = u_Texto{};
-    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX);
+    marca_prestado(r);
 }
 
 // The store of the current drawing into record r: the record's own arrays
@@ -80,13 +86,8 @@ void presta(u_Velmora1& r) {
 // too) takes a copy first, so it keeps its drawing.
 void presta_para_guardar(u_Velmora1& r) {
     if (prestado_al_actual(r)) return;
-    auto& d = Dibujo_Actual;
     if (u_Velmora1* otro = vlm::modelo::Registro_Prestado(); otro && otro != &r) vlm::modelo::Deja_de_Prestar();
-    r.Pt = u_Puntos{};
-    r.Tr = u_Triangulos{};
-    r.Cn = u_Conexiones{};
-    r.TeX = u_Texto{};
-    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX);
+    marca_prestado(r);
 }
 
 #ifndef NDEBUG

@@ -41,6 +41,15 @@ void dibujo_completo() {
     d.Cv.Param.Hecho = VTrue;
 }
 
+// Two drawings: the current one with a bit of everything, record 2 a small
+// one of three points.
+void dos_dibujos() {
+    Dibujos.N = 2;
+    Dibujos.D.ReDimPreserve(2);
+    pon_puntos(Dibujos.D[2].Pt, 3);
+    dibujo_completo();
+}
+
 }  // namespace
 
 TEST_F(ModeloDibujo, BorraTodoDejaLosArraysConSoloElElementoCero) {
@@ -165,10 +174,7 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
 // a lending its arrays, so an edit is what the record shows; leaving the
 // drawing gives them back, and from then on the two share nothing.
 TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCambiar) {
-    Dibujos.N = 2;
-    Dibujos.D.ReDimPreserve(2);
-    pon_puntos(Dibujos.D[2].Pt, 3);
-    dibujo_completo();
+    dos_dibujos();
     ASSERT_TRUE(Velmora_Haz());
     EXPECT_EQ(vlm::modelo::Registro_Prestado(), &Dibujos.D[1]);
     EXPECT_EQ(Dibujos.D[1].Pt, u_Puntos{});
@@ -209,10 +215,7 @@ TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCamb
 // A switch whose store fails part-way keeps the drawing as it is: its
 // arrays are its record's, so the reload that follows finds the edit.
 TEST_F(ModeloDibujo, UnCambioCuyoGuardadoFallaNoPierdeLaEdicion) {
-    Dibujos.N = 2;
-    Dibujos.D.ReDimPreserve(2);
-    pon_puntos(Dibujos.D[2].Pt, 3);
-    dibujo_completo();
+    dos_dibujos();
     Dibujos.D[1].CLASE = "OTROS";
     ASSERT_TRUE(Velmora_Haz());
     Dibujo_Actual.Pt.X[1] = 123;  // not stored
@@ -744,10 +747,7 @@ TEST_F(ModeloDibujo, UnDibujoPequeñoCargadoSobreUnoGrandeNoGuardaSuMemoria) {
 // record a holds; a Debug build stops where a change claims so and an edit
 // has not been stored, in whichever entity array it lies.
 TEST_F(ModeloDibujo, CambioDeIndiceQueDiceGuardadoExigeElDibujoGuardado) {
-    Dibujos.N = 2;
-    Dibujos.D.ReDimPreserve(2);
-    pon_puntos(Dibujos.D[2].Pt, 3);
-    dibujo_completo();
+    dos_dibujos();
     ASSERT_TRUE(Velmora_Haz());
     for (auto c : {vlm::Cambio::Guardado, vlm::Cambio::Descarta, vlm::Cambio::Sigue}) {
         vlm::Pon_Indice(2, c);
@@ -801,10 +801,7 @@ TEST_F(ModeloDibujo, CambioDeIndiceQueDiceGuardadoExigeElDibujoGuardado) {
 // by every reader, which reads the current drawing's. A Debug build stops at
 // the next change of the index, whichever array it lies in.
 TEST_F(ModeloDibujo, UnRegistroPrestadoQueTieneArraysPropiosSeDetiene) {
-    Dibujos.N = 2;
-    Dibujos.D.ReDimPreserve(2);
-    pon_puntos(Dibujos.D[2].Pt, 3);
-    dibujo_completo();
+    dos_dibujos();
     ASSERT_TRUE(Velmora_Haz());
     const struct {
         const char* que;
