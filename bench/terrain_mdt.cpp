@@ -769,7 +769,7 @@ int main(int argc, char** argv) {
     for (long n : {100000L, 1000000L, 4000000L})
         for (bool l : {false, true}) {
             const auto a = m(clave("nucleo", n, l)), b = m(clave("cgal", n, l)), c = m(clave("Triangulate_1", n, l));
-            if (b.s >= 1e300) continue;
+            if (a.s >= 1e300 || b.s >= 1e300) continue;
             std::printf("%-26s %10.3f %10.3f %8.2f %10.1f %10.1f   %s\n",
                         (std::string(l ? "lidar " : "uniforme ") + std::to_string(n)).c_str(), a.s, b.s, a.s / b.s,
                         a.mb, b.mb, n >= 1000000 ? "<= 1.0" : "");

@@ -314,6 +314,21 @@ struct Pt {
     std::int32_t x, y;
 };
 
+// The round of a point in the insertion order, 0 to 3: the last round takes
+// about 7/8 of the points, each earlier one about 1/8 of those after it
+// (three bits of a hash per round). It comes
+// from a hash of the coordinates, so it does not depend on which points are
+// triangulated together (strips, seam) nor on their order.
+std::uint32_t ronda(Pt q) {
+    std::uint64_t h = (std::uint64_t(std::uint32_t(q.x)) << 32) | std::uint32_t(q.y);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return 3 - std::min(std::uint32_t(std::countr_zero(h)) / 3, 3u);
+}
+
 // Position of (x, y) on the Hilbert curve over a 2^16 grid. Quadrant by
 // quadrant from the top bit; the turn each quadrant makes (a swap of x and y,
 // and both complemented or not) is kept as masks, so no step branches.
@@ -358,8 +373,6 @@ public:
             enlaza(3 * (1 + k) + 2, 3 * (1 + (k + 1) % 3) + 1);
         }
         ultimo_ = 0;
-        vlm::reserva_grande(marca_, V.capacity() / 3 + 4);
-        marca_.assign(4, 0);
     }
 
     // Inserts point p; returns the vertex it repeats, or -1.
@@ -371,65 +384,61 @@ public:
                 if (p_[v].x == p_[p].x && p_[v].y == p_[p].y) return v;
             }
         }
-        if (++gen_ == 0) {
-            std::fill(marca_.begin(), marca_.end(), 0);
-            gen_ = 1;
-        }
-        cav_.clear();
-        borde_.clear();
-        pila_.clear();
-        pila_.push_back(t0);
-        marca_[t0] = gen_;
-        while (!pila_.empty()) {
-            const std::int32_t t = pila_.back();
-            pila_.pop_back();
-            cav_.push_back(t);
+        // A triangle of the cavity is marked by its first vertex's sign bit
+        // (vertices are never negative): the test reads that word anyway,
+        // and every slot of the cavity is rewritten below, which clears it.
+        cav_.vacia();
+        borde_.vacia();
+        pila_.vacia();
+        pila_.hueco(1);
+        pila_.pon(t0);
+        V[3 * t0] = ~V[3 * t0];
+        while (pila_.n > 0) {
+            const std::int32_t t = pila_[--pila_.n];
+            cav_.hueco(1);
+            cav_.pon(t);
+            pila_.hueco(3);
+            borde_.hueco(3);
+            const std::int32_t vt[3] = {~V[3 * t], V[3 * t + 1], V[3 * t + 2]};
             for (int k = 0; k < 3; ++k) {
-                const std::int32_t e = 3 * t + k;
-                const std::int32_t o = H[e], u = o / 3;
-                if (marca_[u] == gen_) continue;
+                const std::int32_t o = H[3 * t + k], u = tri(o);
+                if (V[3 * u] < 0) continue;
                 if (conflicto(u, p)) {
-                    marca_[u] = gen_;
-                    pila_.push_back(u);
+                    V[3 * u] = ~V[3 * u];
+                    pila_.pon(u);
                 } else {
-                    borde_.push_back({V[e], V[sig(e)], o});
+                    borde_.pon({vt[k], vt[k == 2 ? 0 : k + 1], o});
                 }
             }
         }
         // One new triangle (u, v, p) per border edge; the cavity's slots are
-        // reused first.
-        nuevos_.clear();
-        std::size_t libre = 0;
-        for (const auto& [u, v, o] : borde_) {
+        // reused first. Each border entry then keeps its triangle in place
+        // of u.
+        for (std::size_t i = 0; i < borde_.n; ++i) {
+            Borde& b = borde_[i];
             std::int32_t s;
-            if (libre < cav_.size()) {
-                s = cav_[libre++];
-                V[3 * s] = u;
-                V[3 * s + 1] = v;
+            if (i < cav_.n) {
+                s = cav_[i];
+                V[3 * s] = b.u;
+                V[3 * s + 1] = b.v;
                 V[3 * s + 2] = p;
             } else {
-                s = nuevo(u, v, p);
-                marca_.push_back(0);
+                s = nuevo(b.u, b.v, p);
             }
-            nuevos_.push_back({s, o});
+            H[3 * s] = b.o;
+            H[b.o] = 3 * s;
+            inicio_[b.u] = s;
+            b.u = s;
         }
-        for (const auto& [s, o] : nuevos_) {
-            H[3 * s] = o;
-            H[o] = 3 * s;
-            inicio_[V[3 * s]] = s;
-        }
-        for (const auto& [s, o] : nuevos_) {
-            const std::int32_t w = inicio_[V[3 * s + 1]];
+        ultimo_ = -1;
+        for (std::size_t i = 0; i < borde_.n; ++i) {
+            const Borde& b = borde_[i];
+            const std::int32_t s = b.u, w = inicio_[b.v];
             H[3 * s + 1] = 3 * w + 2;
             H[3 * w + 2] = 3 * s + 1;
+            if (ultimo_ < 0 && V[3 * s] != G_ && b.v != G_) ultimo_ = s;
         }
-        ultimo_ = nuevos_.front().first;
-        for (const auto& [s, o] : nuevos_) {
-            if (!fantasma(s)) {
-                ultimo_ = s;
-                break;
-            }
-        }
+        if (ultimo_ < 0) ultimo_ = borde_[0].u;
         return -1;
     }
 
@@ -437,14 +446,29 @@ private:
     const Pt* p_;
     std::int32_t G_;
     std::int32_t ultimo_ = 0;
-    std::uint32_t gen_ = 0, giro_ = 0;
-    std::vector<std::uint32_t> marca_;
+    std::uint32_t giro_ = 0;  // 0, 1, 2 in turn
     struct Borde {
         std::int32_t u, v, o;  // edge u -> v of the cavity, o the edge outside it
     };
-    std::vector<std::int32_t> inicio_, cav_, pila_;
-    std::vector<Borde> borde_;
-    std::vector<std::pair<std::int32_t, std::int32_t>> nuevos_;
+    // A stack whose room is made before a step (hueco) rather than checked
+    // at every push: the insertion pushes a few items per triangle.
+    template <class T>
+    struct Pila {
+        std::vector<T> d;
+        std::size_t n = 0;
+        void vacia() { n = 0; }
+        void hueco(std::size_t k) {
+            if (n + k > d.size()) d.resize(std::max<std::size_t>(2 * d.size(), n + k + 16));
+        }
+        void pon(const T& x) { d[n++] = x; }
+        T& operator[](std::size_t i) { return d[i]; }
+    };
+    std::vector<std::int32_t> inicio_;
+    Pila<std::int32_t> cav_, pila_;
+    Pila<Borde> borde_;
+
+    // The triangle of edge e.
+    static std::int32_t tri(std::int32_t e) { return std::int32_t(std::uint32_t(e) / 3u); }
 
     std::int32_t nuevo(std::int32_t a, std::int32_t b, std::int32_t c) {
         V.push_back(a);
@@ -490,25 +514,30 @@ private:
     }
 
     // A triangle holding p in its closed interior, or an outside triangle
-    // whose hull edge p lies beyond.
+    // whose hull edge p lies beyond. The first edge tried turns with every
+    // step, so a walk cannot circle.
     std::int32_t localiza(std::int32_t p) {
         std::int32_t t = ultimo_;
         if (fantasma(t)) {
             for (int k = 0; k < 3; ++k) {
                 const std::int32_t e = 3 * t + k;
                 if (V[e] != G_ && V[sig(e)] != G_) {
-                    t = H[e] / 3;
+                    t = tri(H[e]);
                     break;
                 }
             }
         }
+        const std::int64_t px = p_[p].x, py = p_[p].y;
         for (;;) {
-            const std::uint32_t r = giro_++ % 3;
+            const std::int32_t v[4] = {V[3 * t], V[3 * t + 1], V[3 * t + 2], V[3 * t]};
+            const std::uint32_t r = giro_;
+            giro_ = r == 2 ? 0 : r + 1;
             bool movido = false;
             for (std::uint32_t k = 0; k < 3; ++k) {
-                const std::int32_t e = 3 * t + std::int32_t((r + k) % 3);
-                if (orient(V[e], V[sig(e)], p) < 0) {
-                    t = H[e] / 3;
+                const std::uint32_t j = r + k >= 3 ? r + k - 3 : r + k;
+                const Pt a = p_[v[j]], b = p_[v[j + 1]];
+                if (orienta_(a.x, a.y, b.x, b.y, px, py) < 0) {
+                    t = tri(H[3 * t + std::int32_t(j)]);
                     if (fantasma(t)) return t;
                     movido = true;
                     break;
@@ -533,48 +562,52 @@ struct Nucleo {
     std::unique_ptr<Malla> m;
 };
 
-// The points side by side, in huge pages: the copy in Hilbert order then
-// gathers from them with few misses of the address cache. f(i) gives point i.
-template <class F>
-std::vector<Pt> lado_a_lado(std::int32_t n, F&& f) {
-    std::vector<Pt> en = grande<Pt>(std::size_t(std::max(n, 0)));
-    for (std::int32_t i = 0; i < n; ++i) en[i] = f(i);
-    return en;
-}
-
-// Builds the triangulation of the points `en` (extent already checked;
-// they are used up). `cada` is called every `paso` insertions with the
+// Builds the triangulation of the n points that punto(i) gives (extent
+// already checked). `cada` is called every `paso` insertions with the
 // count so far and stops the build by returning true (the result is then
 // false).
-template <class Cada>
-bool construye(std::vector<Pt>&& en, Nucleo& r, std::int32_t paso, Cada&& cada,
+template <class Punto, class Cada>
+bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso, Cada&& cada,
                std::vector<std::int32_t>* repetido) {
     r = Nucleo{};
-    const std::int32_t n = std::int32_t(en.size());
     if (n < 3) return true;
-    std::int64_t x0 = en[0].x, x1 = en[0].x, y0 = en[0].y, y1 = en[0].y;
+    Pt q = punto(0);
+    std::int64_t x0 = q.x, x1 = q.x, y0 = q.y, y1 = q.y;
     for (std::int32_t i = 1; i < n; ++i) {
-        x0 = std::min<std::int64_t>(x0, en[i].x);
-        x1 = std::max<std::int64_t>(x1, en[i].x);
-        y0 = std::min<std::int64_t>(y0, en[i].y);
-        y1 = std::max<std::int64_t>(y1, en[i].y);
+        q = punto(i);
+        x0 = std::min<std::int64_t>(x0, q.x);
+        x1 = std::max<std::int64_t>(x1, q.x);
+        y0 = std::min<std::int64_t>(y0, q.y);
+        y1 = std::max<std::int64_t>(y1, q.y);
     }
-    // Hilbert order on a 2^16 grid over the points' box.
+    // The insertion order: rounds of growing size, each in Hilbert order on
+    // a 2^15 grid over the points' box. Inserted along the curve alone,
+    // each point would fall beside the part already built, into its long
+    // hull triangles, and conflict with half as many triangles again; the
+    // earlier rounds cover the whole box thinly first. Round and curve
+    // position make a 32-bit key, sorted with the index in one word
+    // (stable: equal keys keep the caller's order, and equal points share
+    // their round, so the first of them in the caller's order stays the one
+    // inserted).
     const std::int64_t ext = std::max<std::int64_t>(std::max(x1 - x0, y1 - y0), 1);
     int sh = 0;
-    while ((ext >> sh) >= (1 << 16)) ++sh;
+    while ((ext >> sh) >= (1 << 15)) ++sh;
+    r.orden = grande<std::int32_t>(std::size_t(n));
     {
-        std::vector<std::uint64_t> claves = grande<std::uint64_t>(std::size_t(n));
-        for (std::int32_t i = 0; i < n; ++i)
-            claves[i] = hilbert(std::uint32_t((en[i].x - x0) >> sh), std::uint32_t((en[i].y - y0) >> sh));
-        r.orden = grande<std::int32_t>(std::size_t(n));
-        orden_radix(claves, std::span<std::int32_t>(r.orden), 32);
+        std::vector<std::uint64_t> a = grande<std::uint64_t>(std::size_t(n));
+        for (std::int32_t i = 0; i < n; ++i) {
+            q = punto(i);
+            const std::uint64_t c = (std::uint64_t(ronda(q)) << 30) |
+                                    hilbert(std::uint32_t((q.x - x0) >> sh), std::uint32_t((q.y - y0) >> sh));
+            a[i] = (c << 32) | std::uint32_t(i);
+        }
+        radix(a, 32, 64, [](std::uint64_t w) { return w; }, 1);
+        for (std::int32_t k = 0; k < n; ++k) r.orden[k] = std::int32_t(std::uint32_t(a[k]));
     }
     // Work on a copy in Hilbert order: neighbours in the plane are then
     // neighbours in memory.
     r.xy = grande<Pt>(std::size_t(n));
-    for (std::int32_t k = 0; k < n; ++k) r.xy[k] = en[r.orden[k]];
-    std::vector<Pt>().swap(en);
+    for (std::int32_t k = 0; k < n; ++k) r.xy[k] = punto(r.orden[k]);
     const Pt* xy = r.xy.data();
     // First triangle: the first point, the first other point, and the first
     // point off their line.
@@ -624,7 +657,7 @@ bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t 
     Nucleo r;
     const auto cada = [&](std::int32_t hechos) { return avance.informa && avance.informa(hechos); };
     const auto punto = [&](std::int32_t i) { return Pt{x[i], y[i]}; };
-    if (!construye(lado_a_lado(n, punto), r, avance.paso, cada, repetido)) {
+    if (!construye(n, punto, r, avance.paso, cada, repetido)) {
         tri.clear();
         return false;
     }
@@ -738,7 +771,7 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
     };
     Nucleo& r = f.nucleo;
     const auto punto = [&](std::int32_t k) { return Pt{x[f.ind[k]], y[f.ind[k]]}; };
-    if (!construye(lado_a_lado(n, punto), r, kPaso, cada, &rep_local)) return;
+    if (!construye(n, punto, r, kPaso, cada, &rep_local)) return;
     hechos.fetch_add(n - contados, std::memory_order_relaxed);
     f.distintos = n;
     for (std::int32_t k = 0; k < n; ++k)
@@ -893,7 +926,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         return abortado;
     };
     const auto punto = [&](std::int32_t i) { return Pt{x[cg[i]], y[cg[i]]}; };
-    if (!construye(lado_a_lado(nc, punto), s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
+    if (!construye(nc, punto, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }

@@ -8,9 +8,10 @@
 // en_circulo_perturbado), so the triangulation of a set is unique: it does
 // not depend on the order of the points nor on how the work is shared.
 //
-// Points are inserted in Hilbert order with a walk from the last triangle
-// made, and the convex hull is closed with a vertex at infinity, so the
-// result is the Delaunay triangulation of the whole point set. Large sets are
+// Points are inserted in rounds of growing size, each round in Hilbert
+// order, with a walk from the last triangle made, and the convex hull is
+// closed with a vertex at infinity, so the result is the Delaunay
+// triangulation of the whole point set. Large sets are
 // triangulated in vertical strips on worker threads and joined along the
 // seams (see Reparto), with the same triangles.
 #include <cstdint>
