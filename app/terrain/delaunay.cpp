@@ -1,6 +1,7 @@
 #include "app/terrain/delaunay.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <atomic>
@@ -329,19 +330,47 @@ std::uint32_t ronda(Pt q) {
     return 3 - std::min(std::uint32_t(std::countr_zero(h)) / 3, 3u);
 }
 
-// Position of (x, y) on the Hilbert curve over a 2^16 grid. Quadrant by
-// quadrant from the top bit; the turn each quadrant makes (a swap of x and y,
-// and both complemented or not) is kept as masks, so no step branches.
-std::uint64_t hilbert(std::uint32_t x, std::uint32_t y) {
+// Position of (x, y) on the Hilbert curve over a 2^b grid, b <= 16, from
+// the top bit: each quadrant makes a turn (a swap of x and y, and both
+// complemented or not), kept as masks so no step branches. The state is
+// the pair of masks.
+constexpr std::uint64_t hilbert_bits(std::uint32_t x, std::uint32_t y, int bits, std::uint32_t& inv,
+                                     std::uint32_t& sw) {
     std::uint64_t d = 0;
-    std::uint32_t inv = 0, sw = 0;
-    for (int b = 15; b >= 0; --b) {
+    for (int b = bits - 1; b >= 0; --b) {
         const std::uint32_t a = ((x & ~sw) | (y & sw)) ^ inv, c = ((y & ~sw) | (x & sw)) ^ inv;
         const std::uint32_t rx = (a >> b) & 1, ry = (c >> b) & 1;
         d = (d << 2) | ((3 * rx) ^ ry);
         const std::uint32_t m = ry - 1;  // all ones in the quadrants that turn
         inv ^= m & (0u - rx);
         sw ^= m;
+    }
+    return d;
+}
+
+// The same four bits of x and y at a time: for each state and pair of
+// nibbles, the curve's eight bits and the state after them.
+constexpr std::array<std::uint16_t, 4 * 256> tabla_hilbert() {
+    std::array<std::uint16_t, 4 * 256> t{};
+    for (std::uint32_t e = 0; e < 4; ++e)
+        for (std::uint32_t x = 0; x < 16; ++x)
+            for (std::uint32_t y = 0; y < 16; ++y) {
+                std::uint32_t inv = (e & 1) ? ~0u : 0u, sw = (e & 2) ? ~0u : 0u;
+                const std::uint64_t d = hilbert_bits(x, y, 4, inv, sw);
+                t[e * 256 + x * 16 + y] = std::uint16_t((d << 2) | (inv & 1) | (sw & 2));
+            }
+    return t;
+}
+constexpr auto kHilbert = tabla_hilbert();
+
+// Position of (x, y) on the Hilbert curve over a 2^16 grid.
+std::uint64_t hilbert(std::uint32_t x, std::uint32_t y) {
+    std::uint64_t d = 0;
+    std::uint32_t e = 0;
+    for (int c = 12; c >= 0; c -= 4) {
+        const std::uint32_t v = kHilbert[e * 256 + ((x >> c) & 15) * 16 + ((y >> c) & 15)];
+        d = (d << 8) | (v >> 2);
+        e = v & 3;
     }
     return d;
 }
@@ -393,6 +422,7 @@ public:
         pila_.hueco(1);
         pila_.pon(t0);
         V[3 * t0] = ~V[3 * t0];
+        const std::int64_t px = p_[p].x, py = p_[p].y;
         while (pila_.n > 0) {
             const std::int32_t t = pila_[--pila_.n];
             cav_.hueco(1);
@@ -403,7 +433,7 @@ public:
             for (int k = 0; k < 3; ++k) {
                 const std::int32_t o = H[3 * t + k], u = tri(o);
                 if (V[3 * u] < 0) continue;
-                if (conflicto(u, p)) {
+                if (conflicto(u, px, py)) {
                     V[3 * u] = ~V[3 * u];
                     pila_.pon(u);
                 } else {
@@ -454,11 +484,16 @@ private:
     // at every push: the insertion pushes a few items per triangle.
     template <class T>
     struct Pila {
-        std::vector<T> d;
-        std::size_t n = 0;
+        std::unique_ptr<T[]> d;
+        std::size_t n = 0, cap = 0;
         void vacia() { n = 0; }
         void hueco(std::size_t k) {
-            if (n + k > d.size()) d.resize(std::max<std::size_t>(2 * d.size(), n + k + 16));
+            if (n + k <= cap) return;
+            const std::size_t c = std::max<std::size_t>(2 * cap, n + k + 16);
+            auto e = std::make_unique<T[]>(c);
+            std::copy(d.get(), d.get() + n, e.get());
+            d.swap(e);
+            cap = c;
         }
         void pon(const T& x) { d[n++] = x; }
         T& operator[](std::size_t i) { return d[i]; }
@@ -484,11 +519,12 @@ private:
         H[f] = e;
     }
 
-    int orient(std::int32_t a, std::int32_t b, std::int32_t p) const {
-        return orienta_(p_[a].x, p_[a].y, p_[b].x, p_[b].y, p_[p].x, p_[p].y);
-    }
-
-    bool conflicto(std::int32_t t, std::int32_t p) const {
+    // Whether triangle t conflicts with the point at (px, py): its circle
+    // holds it, or for an outside triangle, it lies beyond the hull edge.
+    // The point comes as values: the mesh's writes could be its own
+    // coordinates for all the compiler knows, and it would read them again
+    // at every test.
+    bool conflicto(std::int32_t t, std::int64_t px, std::int64_t py) const {
         const std::int32_t a = V[3 * t], b = V[3 * t + 1], c = V[3 * t + 2];
         std::int32_t u, v;
         if (a == G_) {
@@ -501,12 +537,11 @@ private:
             u = a;
             v = b;
         } else {
-            return en_circulo_perturbado_(p_[a].x, p_[a].y, p_[b].x, p_[b].y, p_[c].x, p_[c].y, p_[p].x, p_[p].y) > 0;
+            return en_circulo_perturbado_(p_[a].x, p_[a].y, p_[b].x, p_[b].y, p_[c].x, p_[c].y, px, py) > 0;
         }
         // Outside the hull edge u -> v (to its left), or on its open span.
-        const int o = orient(u, v, p);
+        const int o = orienta_(p_[u].x, p_[u].y, p_[v].x, p_[v].y, px, py);
         if (o != 0) return o > 0;
-        const std::int64_t px = p_[p].x, py = p_[p].y;
         const auto entre = [](std::int64_t a1, std::int64_t a2, std::int64_t q) {
             return a1 < a2 ? (a1 < q && q < a2) : (a2 < q && q < a1);
         };
@@ -528,8 +563,9 @@ private:
             }
         }
         const std::int64_t px = p_[p].x, py = p_[p].y;
-        for (;;) {
+        for (bool primero = true;; primero = false) {
             const std::int32_t v[4] = {V[3 * t], V[3 * t + 1], V[3 * t + 2], V[3 * t]};
+            if (!primero && (v[0] == G_ || v[1] == G_ || v[2] == G_)) return t;
             const std::uint32_t r = giro_;
             giro_ = r == 2 ? 0 : r + 1;
             bool movido = false;
@@ -538,7 +574,6 @@ private:
                 const Pt a = p_[v[j]], b = p_[v[j + 1]];
                 if (orienta_(a.x, a.y, b.x, b.y, px, py) < 0) {
                     t = tri(H[3 * t + std::int32_t(j)]);
-                    if (fantasma(t)) return t;
                     movido = true;
                     break;
                 }
