@@ -76,6 +76,20 @@ struct Medida {
     double s = 1e300;
     double mb = 0;
 };
+
+// A time or a ratio for the summary; "-" for what this run did not measure.
+std::string seg(double s) {
+    if (s >= 1e300) return "-";
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", s);
+    return b;
+}
+std::string razon(double a, double b) {
+    if (a >= 1e300 || b >= 1e300) return "-";
+    char t[32];
+    std::snprintf(t, sizeof t, "%.2f", a / b);
+    return t;
+}
 std::map<std::string, Medida> g_medidas;
 
 template <class F>
@@ -669,8 +683,8 @@ void resumen_levantamiento(M& m, const Medida& hi, const Medida& se, const Medid
                 "program's own count on this machine)\n",
                 n, g_tri_lidar, vlm::hilos_de_calculo());
     std::printf("%-30s %10s %10s %10s %8s %8s\n", "", "threads s", "serial s", "CGAL s", "thr/CGAL", "ser/CGAL");
-    std::printf("%-30s %10.3f %10.3f %10.3f %8.2f %8.2f   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", hi.s, se.s,
-                cg.s, hi.s / cg.s, se.s / cg.s);
+    std::printf("%-30s %10s %10s %10s %8s %8s   goal <= 2 s and <= 0.25x\n", "Calcula_MDT", seg(hi.s).c_str(),
+                seg(se.s).c_str(), seg(cg.s).c_str(), razon(hi.s, cg.s).c_str(), razon(se.s, cg.s).c_str());
     for (const auto& [h, pasos] : g_pasos_mdt) {
         std::printf("  steps of the whole build, %s:", h == 1 ? "serial" : "threads");
         for (std::size_t i = 0; i < pasos.size(); ++i)
@@ -681,7 +695,7 @@ void resumen_levantamiento(M& m, const Medida& hi, const Medida& se, const Medid
         const auto a = m(con_hilos((std::string("lidar ") + paso).c_str(), 0)),
                    b = m(con_hilos((std::string("lidar ") + paso).c_str(), 1));
         if (a.s < 1e300 || b.s < 1e300)
-            std::printf("  %-28s %10.3f %10.3f   (%s; heap peak %.0f MB threaded)\n", paso, a.s, b.s,
+            std::printf("  %-28s %10s %10s   (%s; heap peak %.0f MB threaded)\n", paso, seg(a.s).c_str(), seg(b.s).c_str(),
                         std::string(paso) == "curvado" ? "200 levels, goal <= 1.5 s" : "step alone", a.mb);
     }
     std::printf("memory: drawing %.1f MB (%.0f B/point); Calcula_MDT peak above it %.1f MB threaded, %.1f MB serial "
@@ -723,9 +737,10 @@ void resumen_nucleo(M& m) {
     for (long k : {1000000L, 4000000L, 8000000L}) {
         const auto a = m(clave("nucleo hilos", k, false)), b = m(clave("nucleo serie", k, false)),
                    c = m(clave("cgal", k, false));
-        if (a.s >= 1e300) continue;
-        std::printf("%-26ld %10.3f %10.3f %10.3f %8.2f %8.2f   %.2f / %.2f us/point; goal serial <= 0.6x, threads <= 0.3 us\n",
-                    k, a.s, b.s, c.s, a.s / c.s, b.s / c.s, a.s * 1e6 / k, b.s * 1e6 / k);
+        if (a.s >= 1e300 && b.s >= 1e300) continue;
+        std::printf("%-26ld %10s %10s %10s %8s %8s   %s / %s us/point; goal serial <= 0.6x, threads <= 0.3 us\n", k,
+                    seg(a.s).c_str(), seg(b.s).c_str(), seg(c.s).c_str(), razon(a.s, c.s).c_str(),
+                    razon(b.s, c.s).c_str(), razon(a.s * 1e6, double(k)).c_str(), razon(b.s * 1e6, double(k)).c_str());
         const auto o = m(clave("nucleo 8 hilos", k, false));
         if (o.s < 1e300)
             std::printf("  %-24s %10.3f   heap peak %.0f MB with 8 threads, %.0f MB with %d, %.0f MB serial\n", "8 threads",

@@ -731,6 +731,7 @@ struct Franja {
     std::int64_t desde = 0, hasta = 0;  // X band [desde, hasta) of the strip's points
     bool abierta_izq = false, abierta_der = false;
     std::vector<std::int32_t> ind;      // the caller's indices of its points, ascending
+    std::vector<Pt> xy;                 // their coordinates, in the same order
     std::vector<std::int32_t> finales;  // final triangles, the caller's indices, counter-clockwise
     std::vector<std::uint64_t> bordes;  // directed edges u -> v of final triangles facing others
     std::vector<std::int32_t> costura;  // the caller's indices of the points left for the seam
@@ -805,7 +806,7 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
         return parar.load(std::memory_order_relaxed);
     };
     Nucleo& r = f.nucleo;
-    const auto punto = [&](std::int32_t k) { return Pt{x[f.ind[k]], y[f.ind[k]]}; };
+    const auto punto = [&](std::int32_t k) { return f.xy[k]; };
     if (!construye(n, punto, r, kPaso, cada, &rep_local)) return;
     hechos.fetch_add(n - contados, std::memory_order_relaxed);
     f.distintos = n;
@@ -890,6 +891,47 @@ std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int
     return cortes;
 }
 
+// Each strip's points (indices ascending, and their coordinates beside
+// them), in two passes over the caller's arrays on threads: a strip then
+// reads its own points in order rather than picking them out of the whole
+// set, whose lines it would otherwise bring in for one point in k.
+void reparte_en_franjas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
+                        const std::vector<std::int64_t>& cortes, std::vector<Franja>& fr) {
+    const std::size_t k = fr.size();
+    const auto franja = [&](std::int32_t v) {
+        return std::size_t(std::upper_bound(cortes.begin(), cortes.end(), std::int64_t(v)) - cortes.begin());
+    };
+    std::vector<std::size_t> pos(k * k, 0), tam(k, 0);  // [range][strip], each strip's count
+    vlm::en_tramos(std::size_t(n), int(k), [&](std::size_t i0, std::size_t i1, int t) {
+        std::size_t* c = pos.data() + k * std::size_t(t);
+        for (std::size_t i = i0; i < i1; ++i) ++c[franja(x[i])];
+    });
+    for (std::size_t f = 0; f < k; ++f) {
+        std::size_t s = 0;
+        for (std::size_t t = 0; t < k; ++t) {
+            const std::size_t c = pos[k * t + f];
+            pos[k * t + f] = s;
+            s += c;
+        }
+        tam[f] = s;
+    }
+    // Each strip's room made (and first written) on a thread of its own.
+    vlm::en_tramos(k, int(k), [&](std::size_t f0, std::size_t f1, int) {
+        for (std::size_t f = f0; f < f1; ++f) {
+            fr[f].ind = grande<std::int32_t>(tam[f]);
+            fr[f].xy = grande<Pt>(tam[f]);
+        }
+    });
+    vlm::en_tramos(std::size_t(n), int(k), [&](std::size_t i0, std::size_t i1, int t) {
+        std::size_t* c = pos.data() + k * std::size_t(t);
+        for (std::size_t i = i0; i < i1; ++i) {
+            const std::size_t f = franja(x[i]), w = c[f]++;
+            fr[f].ind[w] = std::int32_t(i);
+            fr[f].xy[w] = Pt{x[i], y[i]};
+        }
+    });
+}
+
 bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos,
                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
                         std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
@@ -921,17 +963,17 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         }
     };
     {
+        reparte_en_franjas(x, y, n, cortes, fr);
         vlm::Hilos_de_Trabajo h(k, [&](int i) {
-            Franja& f = fr[std::size_t(i)];
-            vlm::reserva_grande(f.ind, std::size_t(n) / std::size_t(k) + std::size_t(n) / std::size_t(8 * k) + 16);
-            for (std::int32_t p = 0; p < n; ++p)
-                if (x[p] >= f.desde && x[p] < f.hasta) f.ind.push_back(p);
-            triangula_franja(x, y, f, hechos, parar, repetido, acaba);
+            triangula_franja(x, y, fr[std::size_t(i)], hechos, parar, repetido, acaba);
         });
         while (!h.espera(15)) atiende(hechos.load(std::memory_order_relaxed));
         h.termina();
     }
-    for (auto& f : fr) f.nucleo = Nucleo{};
+    for (auto& f : fr) {
+        f.nucleo = Nucleo{};
+        std::vector<Pt>().swap(f.xy);
+    }
     if (!abortado) atiende(hechos.load());
     if (abortado) {
         if (repetido) repetido->assign(std::size_t(n), -1);
