@@ -128,13 +128,37 @@ TEST(Delaunay, ColinealesYPocosPuntosNoDanTriangulos) {
     EXPECT_TRUE(valida(x3, y3, tri).ok());
 }
 
+// The core on a fixed number of threads, for every size, while it lives.
+class Reparto_Fijo {
+public:
+    explicit Reparto_Fijo(int hilos) { reparto() = {hilos, 0, 0}; }
+    ~Reparto_Fijo() { reparto() = {}; }
+};
+
 TEST(Delaunay, RepetidosExactosSeSenalan) {
     std::vector<std::int32_t> x = {0, 100, 0, 100, 0, 50}, y = {0, 0, 100, 100, 0, 50};
     std::vector<std::int32_t> tri, rep;
     ASSERT_TRUE(triangula(x.data(), y.data(), 6, tri, {}, &rep));
-    EXPECT_EQ(rep[4] == 0 || rep[0] == 4, true);
+    EXPECT_EQ(rep, (std::vector<std::int32_t>{-1, -1, -1, -1, 0, -1}));
     EXPECT_EQ(tri.size(), 12u);
     EXPECT_TRUE(valida(x, y, tri).ok());
+    // Whatever order the points are inserted in, a copy names the first of
+    // its point in the caller's order, serial or on threads.
+    std::vector<std::int32_t> xi, yi;
+    escala(con_duplicados(20000, 9), xi, yi);
+    for (int hilos : {1, 4}) {
+        Reparto_Fijo r(hilos);
+        ASSERT_TRUE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri, {}, &rep));
+        std::size_t copias = 0;
+        for (std::size_t i = 0; i < rep.size(); ++i) {
+            if (rep[i] < 0) continue;
+            ++copias;
+            ASSERT_LT(rep[i], std::int32_t(i));
+            EXPECT_EQ(rep[std::size_t(rep[i])], -1);
+            EXPECT_TRUE(xi[i] == xi[std::size_t(rep[i])] && yi[i] == yi[std::size_t(rep[i])]);
+        }
+        EXPECT_GE(copias, 150u);
+    }
 }
 
 TEST(Delaunay, ExtensionExcesivaFalla) {
@@ -199,12 +223,6 @@ Nube rejilla_girada(int nx, int ny, double grados) {
     }
     return c;
 }
-
-class Reparto_Fijo {
-public:
-    explicit Reparto_Fijo(int hilos) { reparto() = {hilos, 0, 0}; }
-    ~Reparto_Fijo() { reparto() = {}; }
-};
 
 // On worker threads the core gives the serial core's triangles and repeats,
 // ties, copies and collinear runs included.
