@@ -650,10 +650,18 @@ void BM_Nucleo_Hilos(benchmark::State& st) {
     reparto() = {};
 }
 
+// The core as many times as CGAL beside it (two up to 4 M points, one at
+// 8 M), the best taken for both: a first run also pays for memory the
+// process has not used yet.
 void tamaños_hilos(benchmark::internal::Benchmark* b) {
-    for (long n : {1000000L, 4000000L, 8000000L})
+    for (long n : {1000000L, 4000000L})
         if (std::size_t(n) <= std::max<std::size_t>(puntos_lidar(), 1000000))
             for (long h : {1L, 8L, 0L}) b->Args({n, h});  // 0: the program's own thread count
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+void tamaños_hilos_8M(benchmark::internal::Benchmark* b) {
+    if (puntos_lidar() >= 8000000)
+        for (long h : {1L, 8L, 0L}) b->Args({8000000, h});
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
@@ -768,6 +776,7 @@ BENCHMARK(BM_Tocado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_Cgal_Locate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos);
+BENCHMARK(BM_Nucleo_Hilos)->Apply(tamaños_hilos_8M);
 BENCHMARK(BM_Cgal)->Apply(cgal_8M);
 BENCHMARK(BM_Lidar_Calcula_MDT)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Lidar_Curvado)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
