@@ -589,7 +589,7 @@ private:
 namespace {
 
 // A triangulation of some points as the core left it: the points copied in
-// Hilbert order (orden[k] = the caller's index of copy k) and the mesh over
+// insertion order (orden[k] = the caller's index of copy k) and the mesh over
 // the copies; no mesh when the points give no triangle.
 struct Nucleo {
     std::vector<std::int32_t> orden;
@@ -639,8 +639,8 @@ bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso,
         radix(a, 32, 64, [](std::uint64_t w) { return w; }, 1);
         for (std::int32_t k = 0; k < n; ++k) r.orden[k] = std::int32_t(std::uint32_t(a[k]));
     }
-    // Work on a copy in Hilbert order: neighbours in the plane are then
-    // neighbours in memory.
+    // Work on a copy in insertion order: within a round, neighbours in the
+    // plane are then neighbours in memory.
     r.xy = grande<Pt>(std::size_t(n));
     for (std::int32_t k = 0; k < n; ++k) r.xy[k] = punto(r.orden[k]);
     const Pt* xy = r.xy.data();
