@@ -317,9 +317,10 @@ struct Pt {
 
 // The round of a point in the insertion order, 0 to 3: the last round takes
 // about 7/8 of the points, each earlier one about 1/8 of those after it
-// (three bits of a hash per round). It comes
-// from a hash of the coordinates, so it does not depend on which points are
-// triangulated together (strips, seam) nor on their order.
+// (three bits of a hash per round). The hash is of the coordinates, so the
+// round does not depend on which points are triangulated together (strips,
+// seam) nor on their order. A curve position on a 2^15 grid leaves the key's
+// top two bits for it.
 std::uint32_t ronda(Pt q) {
     std::uint64_t h = (std::uint64_t(std::uint32_t(q.x)) << 32) | std::uint32_t(q.y);
     h ^= h >> 33;
