@@ -195,6 +195,15 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
     }
 }
 
+// Keys of at most 32 bits sorted with their positions in one word: the
+// word of key k at position i, and the positions of the sorted words (of
+// which `bits` of the key are significant) written to o.
+std::uint64_t palabra(std::uint64_t k, std::size_t i) { return (k << 32) | std::uint32_t(i); }
+void ordena_palabras(std::vector<std::uint64_t>& a, std::span<std::int32_t> o, int bits, int partes) {
+    radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
+    for (std::size_t i = 0; i < a.size(); ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
+}
+
 }  // namespace
 
 std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits, int partes) {
@@ -207,13 +216,11 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     const std::size_t n = claves.size();
     if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
     if (bits <= 32) {
-        // Key and position in one word.
         std::vector<std::uint64_t> a;
         vlm::reserva_grande(a, n);
         a.resize(n);
-        for (std::size_t i = 0; i < n; ++i) a[i] = (claves[i] << 32) | std::uint32_t(i);
-        radix(a, 32, 32 + bits, [](std::uint64_t r) { return r; }, partes);
-        for (std::size_t i = 0; i < n; ++i) o[i] = std::int32_t(std::uint32_t(a[i]));
+        for (std::size_t i = 0; i < n; ++i) a[i] = palabra(claves[i], i);
+        ordena_palabras(a, o, bits, partes);
         return;
     }
     struct R {
@@ -635,10 +642,9 @@ bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso,
             q = punto(i);
             const std::uint64_t c = (std::uint64_t(ronda(q)) << 30) |
                                     hilbert(std::uint32_t((q.x - x0) >> sh), std::uint32_t((q.y - y0) >> sh));
-            a[i] = (c << 32) | std::uint32_t(i);
+            a[std::size_t(i)] = palabra(c, std::size_t(i));
         }
-        radix(a, 32, 64, [](std::uint64_t w) { return w; }, 1);
-        for (std::int32_t k = 0; k < n; ++k) r.orden[k] = std::int32_t(std::uint32_t(a[k]));
+        ordena_palabras(a, std::span<std::int32_t>(r.orden), 32, 1);
     }
     // Work on a copy in insertion order: within a round, neighbours in the
     // plane are then neighbours in memory.
