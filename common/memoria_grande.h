@@ -6,6 +6,7 @@
 // address cache far less often. Advice only: results never depend on it.
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,15 +38,29 @@ void reserva_grande(V& v, std::size_t n) {
     paginas_grandes(v.data(), v.capacity() * sizeof(*v.data()));
 }
 
-// A vector about to be filled whole (its contents are dropped): room for n
-// elements, its untouched pages asked in huge pages.
+// Writes zeros over [p, p + bytes) on `partes` threads, in whole huge pages
+// each: the first write of fresh memory costs the system a fault and a
+// clearing per page, several times the write itself, and that cost is then
+// paid on every core at once instead of on the calling thread alone.
+void estrena_en_hilos(void* p, std::size_t bytes, int partes);
+
+// v with n copies of `valor` (its old contents dropped). Fresh room, when it
+// needs some, is asked in huge pages and first written on `partes` threads;
+// the fill itself then runs over memory already in place.
 template <class V>
-void reserva_en_paginas_grandes(V& v, std::size_t n) {
-    if (v.capacity() >= n) return;
-    V().swap(v);
-    v.reserve(n);
-    const std::size_t bytes = n * sizeof(typename V::value_type);
-    if (bytes >= 2 * kPaginaGrande) paginas_grandes(v.data(), bytes);
+void llena_en_hilos(V& v, std::size_t n, const typename V::value_type& valor, int partes) {
+    using T = typename V::value_type;
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (v.capacity() < n) {
+        V().swap(v);
+        v.reserve(n);
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes >= 2 * kPaginaGrande) {
+            paginas_grandes(v.data(), bytes);
+            estrena_en_hilos(v.data(), bytes, partes);
+        }
+    }
+    v.assign(n, valor);
 }
 
 namespace memoria_grande {

@@ -165,14 +165,14 @@ struct Barrido {
 
 void filtra_repetidos(std::span<const double> x, std::span<const double> y, std::vector<char>& quitado,
                       double distancia, std::vector<std::int32_t>& quien,
-                      const std::function<void(std::int32_t)>& avance) {
+                      const std::function<void(std::int32_t)>& avance, std::int32_t paso) {
+    paso = std::max(paso, 1);
     const std::int32_t n = std::int32_t(x.size()) - 1;
-    reserva_en_paginas_grandes(quien, std::size_t(std::max(n, 0)) + 1);
-    quien.assign(std::size_t(std::max(n, 0)) + 1, 0);
+    const int partes = partes_de(std::size_t(std::max(n, 0)));
+    llena_en_hilos(quien, std::size_t(std::max(n, 0)) + 1, 0, partes);
     if (!(distancia >= 0)) return;  // no two points are that near
     // The list in X order with finite coordinates, its box, on threads for
     // a survey.
-    const int partes = partes_de(std::size_t(std::max(n, 0)));
     struct Caja {
         bool en_orden = true, finitos = true;
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
@@ -211,7 +211,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
             return std::sqrt(dx * dx + dy * dy) <= distancia;
         };
         for (std::int32_t l = 1; l <= n; ++l) {
-            if (avance) avance(l);
+            if (avance && l % paso == 0) avance(l);
             if (quitado[l]) continue;
             for (std::int32_t j = l + 1; j <= n; ++j) {
                 if (x[l] + distancia < x[j]) break;
@@ -228,7 +228,8 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
     // points are more than the distance apart, so a cell holds few of them.
     // A position with a coordinate that is not finite is never near anything.
     const double lado = std::max({distancia * (1 + 1e-6), std::max(t.x1 - t.x0, t.y1 - t.y0) * 1e-12, 1e-300});
-    std::vector<std::int32_t, Memoria_Grande<std::int32_t>> siguiente(std::size_t(std::max(n, 0)) + 1, 0);
+    std::vector<std::int32_t, Memoria_Grande<std::int32_t>> siguiente;
+    llena_en_hilos(siguiente, std::size_t(std::max(n, 0)) + 1, 0, partes);
     std::vector<char> fuera;  // positions never near anything, marked so the sweep skips them
     if (!t.finitos) {
         fuera.assign(quitado.size(), 0);
@@ -240,7 +241,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
     const auto nada = [](std::int32_t) {};
     if (partes <= 1 || n < 2 * partes || !t.finitos) {
         b.barre(1, 1, n, nunca, nada, [&](std::int32_t l) {
-            if (avance) avance(l);
+            if (avance && l % paso == 0) avance(l);
         });
     } else {
         // On threads: each range of the list is swept as if it began the
@@ -266,7 +267,7 @@ void filtra_repetidos(std::span<const double> x, std::span<const double> y, std:
             const auto informa = [&] {
                 const std::int32_t h = std::min(hechos.load(std::memory_order_relaxed), n);
                 if (avance)
-                    for (; visto < h;) avance(++visto);
+                    for (; visto + paso <= h; visto += paso) avance(visto + paso);
             };
             while (!h.espera(15)) informa();
             h.termina();
@@ -340,11 +341,11 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     const auto xa = bloque_grande<double>(std::size_t(n) + 1), ya = bloque_grande<double>(std::size_t(n) + 1);
     xa[0] = ya[0] = 0;
     const std::span<double> x(xa.get(), std::size_t(n) + 1), y(ya.get(), std::size_t(n) + 1);
+    const int partes = partes_de(std::size_t(n));
     std::vector<char> quitado;
-    reserva_en_paginas_grandes(quitado, std::size_t(n) + 1);
-    quitado.resize(std::size_t(n) + 1);
+    llena_en_hilos(quitado, std::size_t(n) + 1, 0, partes);
     const Puntos_Activos activo;
-    vlm::en_tramos(std::size_t(n), partes_de(std::size_t(n)), [&](std::size_t i0, std::size_t i1, int) {
+    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
         // The points are read at random: asked for some places ahead, so
         // more reads wait for memory at once.
         constexpr std::size_t kAntes = 16;
@@ -366,20 +367,21 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
     inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
     const std::int32_t N = progreso(n, 100);
     std::vector<std::int32_t> quien;
-    filtra_repetidos(x, y, quitado, distancia, quien, [&](std::int32_t l) {
-        if (avanza(l, N)) {
-            if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);
-            etiqueta(1, Miles_con_Puntos(l) + " de" + Miles_con_Puntos(n));
-            atiende_mensajes();
-        }
-    });
+    filtra_repetidos(
+        x, y, quitado, distancia, quien,
+        [&](std::int32_t l) {
+            if (avanza(l, N)) {
+                if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);
+                etiqueta(1, Miles_con_Puntos(l) + " de" + Miles_con_Puntos(n));
+                atiende_mensajes();
+            }
+        },
+        N);
     // The list's positions name distinct points, so ranges of it write
     // their own points; the kept ones are counted per range, then copied
     // in order.
-    const int partes = partes_de(std::size_t(n));
     if (copia_de) {
-        reserva_en_paginas_grandes(*copia_de, std::size_t(std::max(P.nPtos, 0)) + 1);
-        copia_de->assign(std::size_t(std::max(P.nPtos, 0)) + 1, 0);
+        llena_en_hilos(*copia_de, std::size_t(std::max(P.nPtos, 0)) + 1, 0, partes);
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
             for (std::size_t j = i0 + 1; j <= i1; ++j)
                 if (quien[j] > 0 && orden[j] >= 0 && orden[j] <= P.nPtos) (*copia_de)[orden[j]] = orden[quien[j]];
@@ -416,10 +418,10 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     } catch (...) {
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }
-    reserva_en_paginas_grandes(usables.vec(), std::size_t(std::max(Dibujo_Actual.Pt.nPtos, 0)) + 1);
-    usables.ReDim(Dibujo_Actual.Pt.nPtos);  // every point VFalse
     // Kept positions name distinct points: ranges of them mark their own.
     const int partes = partes_de(std::size_t(std::max(kept, 0)));
+    usables.ReDim(-1);
+    llena_en_hilos(usables.vec(), std::size_t(std::max(Dibujo_Actual.Pt.nPtos, 0)) + 1, VFalse, partes);
     std::vector<std::int32_t> cuentas(std::size_t(partes), 0);
     const Puntos_Activos activo;
     vlm::en_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
@@ -505,8 +507,8 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         // Written whole by the sort: not cleared first.
         const auto o = vlm::bloque_grande<std::int32_t>(m);
         orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes);
-        vlm::reserva_en_paginas_grandes(orden.vec(), m + 1);
-        orden.ReDim(std::int32_t(m));
+        orden.ReDim(-1);
+        vlm::llena_en_hilos(orden.vec(), m + 1, 0, partes);
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
             for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];
         });

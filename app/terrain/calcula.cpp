@@ -346,13 +346,13 @@ void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
     struct Esquinas {
         std::int32_t v[3];
     };
-    // Plain storage, not huge pages: asked for at once late in a build, when
-    // the system has the least room, they may wait for it to be compacted.
-    const auto t = std::make_unique_for_overwrite<Esquinas[]>(std::size_t(n));
-    const auto o = std::make_unique_for_overwrite<std::int32_t[]>(std::size_t(n));
+    // In huge pages: in plain ones, the faults of their first writes and
+    // their release cost more than the sort (600 MB on 20 M triangles).
+    const auto t = vlm::bloque_grande<Esquinas>(std::size_t(n));
+    const auto o = vlm::bloque_grande<std::int32_t>(std::size_t(n));
     std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
     {
-        const auto k = std::make_unique_for_overwrite<std::uint64_t[]>(std::size_t(n));
+        const auto k = vlm::bloque_grande<std::uint64_t>(std::size_t(n));
         vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
             // The corners' values are read at random: asked for some
             // triangles ahead, so more reads wait for memory at once.

@@ -271,7 +271,7 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     }
     cubo[nc] = s;
     const auto reparte = [&]<class T>(auto hace, auto clave, auto posicion) {
-        const auto a = std::make_unique_for_overwrite<T[]>(n);
+        const auto a = vlm::bloque_grande<T>(n);
         vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
             std::size_t* c = pos.data() + nc * std::size_t(p);
             for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = hace(claves[i] - k0, i);
@@ -1088,7 +1088,8 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
                          std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
                          std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
     piezas.clear();
-    if (repetido) repetido->assign(std::size_t(std::max(n, 0)), -1);
+    const std::size_t nn = std::size_t(std::max(n, 0));
+    if (repetido) vlm::llena_en_hilos(*repetido, nn, -1, partes_de(nn));
     if (n < 3) return true;
     extension_admitida(x, y, n);
     const int hilos = vlm::hilos_de_calculo(reparto().hilos);

@@ -73,10 +73,10 @@ private:
 // The repeats filter over list positions 1..n (x, y from index 1): a
 // position not yet removed is removed when an earlier kept one lies within
 // the distance; `quien` gets that kept position (0 for the others). `avance`
-// sees every position.
+// sees every position that is a multiple of `paso`, in order.
 void filtra_repetidos(std::span<const double> x, std::span<const double> y, std::vector<char>& quitado,
                       double distancia, std::vector<std::int32_t>& quien,
-                      const std::function<void(std::int32_t)>& avance = {});
+                      const std::function<void(std::int32_t)>& avance = {}, std::int32_t paso = 1);
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
 // the kept point that took the place of each removed repeat (0: none).
 // `activos`: every point of the list is known to be active (as

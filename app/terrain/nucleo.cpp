@@ -256,12 +256,9 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         Triangulate2(j, T);
         if (T < 0) return;  // the core failed and reported it
         Tr.NoTri = T;
-        {
-            // The three arrays cleared at once.
-            VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
-            vlm::en_tramos(3, partes_de(std::size_t(T)) > 1 ? 3 : 1, [&](std::size_t i0, std::size_t i1, int) {
-                for (std::size_t i = i0; i < i1; ++i) V[i]->ReDim(T);
-            });
+        for (VArray<std::int32_t>* V : {&Tr.V1, &Tr.V2, &Tr.V3}) {
+            V->ReDim(-1);
+            vlm::llena_en_hilos(V->vec(), std::size_t(T) + 1, 0, partes_de(std::size_t(T)));
         }
         MDT_Modificado();
         if (T < 1) return;

@@ -265,17 +265,18 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
         }
         std::vector<char> q_ref = quitado;
         const auto quien_ref = filtro_de_referencia(x, y, q_ref, c.d);
-        for (int hilos : {1, 3, 8}) {
+        for (auto [hilos, paso] : {std::pair{1, 1}, {3, 1}, {8, 1}, {1, 7}, {8, 7}}) {
             reparto() = {hilos, 0, 0};
             std::vector<char> q = quitado;
             std::vector<std::int32_t> quien, vistos;
-            filtra_repetidos(x, y, q, c.d, quien, [&](std::int32_t l) { vistos.push_back(l); });
+            filtra_repetidos(x, y, q, c.d, quien, [&](std::int32_t l) { vistos.push_back(l); }, paso);
             reparto() = {};
             EXPECT_EQ(q, q_ref) << c.nombre << " " << hilos;
             EXPECT_EQ(quien, quien_ref) << c.nombre << " " << hilos;
-            // Progress sees every position once, in order.
-            if (c.d >= 0) ASSERT_EQ(vistos.size(), x.size() - 1) << c.nombre << " " << hilos;
-            for (std::size_t k = 0; k < vistos.size(); ++k) ASSERT_EQ(vistos[k], std::int32_t(k + 1)) << c.nombre;
+            // Progress sees every multiple of its step once, in order.
+            if (c.d >= 0) ASSERT_EQ(vistos.size(), (x.size() - 1) / std::size_t(paso)) << c.nombre << " " << hilos;
+            for (std::size_t k = 0; k < vistos.size(); ++k)
+                ASSERT_EQ(vistos[k], std::int32_t(k + 1) * paso) << c.nombre;
             std::int32_t quitados = 0;
             for (std::size_t k = 1; k < q.size(); ++k) quitados += q[k] && !quitado[k];
             if (c.d >= 0) EXPECT_GT(quitados, 0) << c.nombre;
