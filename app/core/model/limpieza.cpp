@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/errores.h"
+#include "common/hilos.h"
 
 namespace {
 
@@ -159,11 +161,26 @@ void Limpia_MDT() {
         if (u < t.NoTri) t.NoTri = u;
         const std::int32_t np = d.Pt.nPtos;
         auto vale = [np](std::int32_t v) { return v >= 1 && v <= np; };
-        std::int32_t k = 0;
-        for (std::int32_t i = 0; i <= t.NoTri; ++i) {
+        const auto malo = [&](std::int32_t i) {
             const std::int32_t a = t.V1[i], b = t.V2[i], c = t.V3[i];
-            if (!vale(a) || !vale(b) || !vale(c) || a == b || b == c || a == c) continue;
-            t.V1[k] = a; t.V2[k] = b; t.V3[k] = c;
+            return !vale(a) || !vale(b) || !vale(c) || a == b || b == c || a == c;
+        };
+        // A sound model has no bad triangle: the first one is looked for on
+        // threads on a large model, and the triangles move only from there.
+        const std::size_t total = std::size_t(t.NoTri) + 1;
+        const int partes = total >= (std::size_t(1) << 20) ? vlm::hilos_de_calculo() : 1;
+        std::vector<std::size_t> primero(std::size_t(partes), total);
+        vlm::en_tramos(total, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            for (std::size_t i = i0; i < i1; ++i)
+                if (malo(std::int32_t(i))) {
+                    primero[std::size_t(p)] = i;
+                    return;
+                }
+        });
+        std::int32_t k = std::int32_t(*std::min_element(primero.begin(), primero.end()));
+        for (std::int32_t i = k; i <= t.NoTri; ++i) {
+            if (malo(i)) continue;
+            t.V1[k] = t.V1[i]; t.V2[k] = t.V2[i]; t.V3[k] = t.V3[i];
             ++k;
         }
         if (k < t.NoTri + 1) d.Cv.NoCurvas = 0;  // made from the old model
