@@ -679,16 +679,27 @@ bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso,
     return true;
 }
 
-void extension_admitida(const std::int32_t* x, const std::int32_t* y, std::int32_t n) {
-    if (n < 1) return;
-    std::int64_t x0 = x[0], x1 = x[0], y0 = y[0], y1 = y[0];
-    for (std::int32_t i = 1; i < n; ++i) {
-        x0 = std::min<std::int64_t>(x0, x[i]);
-        x1 = std::max<std::int64_t>(x1, x[i]);
-        y0 = std::min<std::int64_t>(y0, y[i]);
-        y1 = std::max<std::int64_t>(y1, y[i]);
-    }
-    if (x1 - x0 > kExtensionMax || y1 - y0 > kExtensionMax) throw std::range_error("Overflow");
+// Threads for a pass over n points that does little per point.
+int partes_de_pasada(std::int32_t n, int hilos) { return n >= (1 << 20) ? std::clamp(hilos, 1, vlm::kHilosMax) : 1; }
+
+// The points' box (n >= 1), ranges of them on `partes` threads.
+struct Caja {
+    std::int64_t x0, x1, y0, y1;
+};
+Caja caja_de(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int partes) {
+    std::vector<Caja> c(std::size_t(std::max(partes, 1)), Caja{x[0], x[0], y[0], y[0]});
+    vlm::en_tramos(std::size_t(n), int(c.size()), [&](std::size_t i0, std::size_t i1, int p) {
+        Caja& b = c[std::size_t(p)];
+        for (std::size_t i = i0; i < i1; ++i) {
+            b.x0 = std::min<std::int64_t>(b.x0, x[i]);
+            b.x1 = std::max<std::int64_t>(b.x1, x[i]);
+            b.y0 = std::min<std::int64_t>(b.y0, y[i]);
+            b.y1 = std::max<std::int64_t>(b.y1, y[i]);
+        }
+    });
+    for (const Caja& b : c)
+        c[0] = {std::min(c[0].x0, b.x0), std::max(c[0].x1, b.x1), std::min(c[0].y0, b.y0), std::max(c[0].y1, b.y1)};
+    return c[0];
 }
 
 bool triangula_serie(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
@@ -785,16 +796,42 @@ bool disco_en_banda(const Pt* xy, std::int32_t a, std::int32_t b, std::int32_t c
     const std::int64_t cx = std::int64_t(xy[c].x) - xy[a].x, cy = std::int64_t(xy[c].y) - xy[a].y;
     const std::int64_t d = 2 * (bx * cy - by * cx);
     if (d == 0) return false;
+    const double xa = double(xy[a].x);
+    // The test on a centre (ux, uy) from a: 1 inside, -1 not, 0 when a
+    // change of `holgura` in the centre could change the answer.
+    const auto decide = [&](double ux, double uy, double holgura) {
+        const double r = std::sqrt(ux * ux + uy * uy);
+        if (!std::isfinite(r)) return holgura == 0 ? -1 : 0;
+        const double X = xa + ux;
+        const double margen = 1e-9 * (std::fabs(ux) + std::fabs(uy) + r + std::fabs(xa)) + 2;
+        const double h = 4 * holgura;
+        int s = 1;
+        if (!f.abierta_izq) {
+            const double q = X - r - (double(f.desde) - 1 + margen);
+            if (!(q > h)) s = q < -h ? -1 : 0;
+        }
+        if (s >= 0 && !f.abierta_der) {
+            const double q = double(f.hasta) - margen - (X + r);
+            if (!(q > h)) s = q < -h ? -1 : std::min(s, 0);
+        }
+        return s;
+    };
+    // First in doubles with a bound far above their rounding: most triangles
+    // lie far from the band's edges, and only those near one need the
+    // numerators in exact integers (the answer is the exact test's).
+    {
+        const double lb = double(bx * bx + by * by), lc = double(cx * cx + cy * cy), dd = double(d);
+        const double sx = double(cy) * lb, tx = double(by) * lc, sy = double(bx) * lc, ty = double(cx) * lb;
+        const double ux = (sx - tx) / dd, uy = (sy - ty) / dd;
+        const double holgura =
+            1e-12 * ((std::fabs(sx) + std::fabs(tx) + std::fabs(sy) + std::fabs(ty)) / std::fabs(dd) + std::fabs(ux) +
+                     std::fabs(uy)) +
+            1e-3;
+        if (std::isfinite(holgura))
+            if (const int s = decide(ux, uy, holgura); s != 0) return s > 0;
+    }
     const __int128 lb = __int128(bx) * bx + __int128(by) * by, lc = __int128(cx) * cx + __int128(cy) * cy;
-    const double ux = double(cy * lb - by * lc) / double(d);
-    const double uy = double(bx * lc - cx * lb) / double(d);
-    const double r = std::sqrt(ux * ux + uy * uy);
-    if (!std::isfinite(r)) return false;
-    const double X = double(xy[a].x) + ux;
-    const double margen = 1e-9 * (std::fabs(ux) + std::fabs(uy) + r + std::fabs(double(xy[a].x))) + 2;
-    if (!f.abierta_izq && !(X - r > double(f.desde) - 1 + margen)) return false;
-    if (!f.abierta_der && !(X + r < double(f.hasta) - margen)) return false;
-    return true;
+    return decide(double(cy * lb - by * lc) / double(d), double(bx * lc - cx * lb) / double(d), 0) > 0;
 }
 
 // Triangulates one strip and sorts its triangles into final ones and the
@@ -873,27 +910,46 @@ void triangula_franja(const std::int32_t* x, const std::int32_t* y, Franja& f, s
     if (acaba) acaba(f.finales);
 }
 
-// X values splitting the points into `k` strips of about the same count.
-std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int k) {
-    std::int64_t x0 = x[0], x1 = x[0];
-    for (std::int32_t i = 1; i < n; ++i) {
-        x0 = std::min<std::int64_t>(x0, x[i]);
-        x1 = std::max<std::int64_t>(x1, x[i]);
-    }
+// X values splitting the points (within x0..x1) into strips of about the
+// same count, at edges of 2^sh-wide buckets of X from x0, with the strip of
+// each bucket.
+struct Cortes {
+    std::vector<std::int64_t> x;
+    std::int64_t x0 = 0;
+    int sh = 0;
+    std::vector<std::uint32_t> franja;
+    std::size_t de(std::int32_t v) const { return franja[std::size_t((v - x0) >> sh)]; }
+};
+
+// The cuts for `k` strips, counted on up to k threads.
+Cortes cortes_en_x(const std::int32_t* x, std::int32_t n, int k, std::int64_t x0, std::int64_t x1) {
     constexpr int kCubos = 1 << 16;
     int sh = 0;
     while (((x1 - x0) >> sh) >= kCubos) ++sh;
+    const int P = partes_de_pasada(n, k);
+    std::vector<std::int32_t> cuentas(std::size_t(P) * (kCubos + 1), 0);
+    vlm::en_tramos(std::size_t(n), P, [&](std::size_t i0, std::size_t i1, int p) {
+        std::int32_t* c = cuentas.data() + std::size_t(p) * (kCubos + 1);
+        for (std::size_t i = i0; i < i1; ++i) ++c[std::size_t((x[i] - x0) >> sh)];
+    });
     std::vector<std::int64_t> cuenta(kCubos + 1, 0);
-    for (std::int32_t i = 0; i < n; ++i) ++cuenta[std::size_t((x[i] - x0) >> sh)];
-    std::vector<std::int64_t> cortes;
+    for (int p = 0; p < P; ++p)
+        for (std::size_t c = 0; c <= kCubos; ++c) cuenta[c] += cuentas[std::size_t(p) * (kCubos + 1) + c];
+    Cortes cortes{{}, x0, sh, std::vector<std::uint32_t>(kCubos, 0)};
     std::int64_t acumulado = 0;
     int siguiente = 1;
     for (int c = 0; c <= kCubos && siguiente < k; ++c) {
         acumulado += cuenta[std::size_t(c)];
         if (acumulado >= std::int64_t(n) * siguiente / k && acumulado < n) {
-            cortes.push_back(x0 + (std::int64_t(c + 1) << sh));
+            cortes.x.push_back(x0 + (std::int64_t(c + 1) << sh));
             while (siguiente < k && acumulado >= std::int64_t(n) * siguiente / k) ++siguiente;
         }
+    }
+    // A point's strip is the number of cuts at or below its X: the cut after
+    // bucket c lies at the start of bucket c + 1.
+    for (std::size_t b = 0, f = 0; b < std::size_t(kCubos); ++b) {
+        while (f < cortes.x.size() && cortes.x[f] <= x0 + (std::int64_t(b) << sh)) ++f;
+        cortes.franja[b] = std::uint32_t(f);
     }
     return cortes;
 }
@@ -902,12 +958,10 @@ std::vector<std::int64_t> cortes_en_x(const std::int32_t* x, std::int32_t n, int
 // them), in two passes over the caller's arrays on threads: a strip then
 // reads its own points in order rather than picking them out of the whole
 // set, whose lines it would otherwise bring in for one point in k.
-void reparte_en_franjas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
-                        const std::vector<std::int64_t>& cortes, std::vector<Franja>& fr) {
+void reparte_en_franjas(const std::int32_t* x, const std::int32_t* y, std::int32_t n, const Cortes& cortes,
+                        std::vector<Franja>& fr) {
     const std::size_t k = fr.size();
-    const auto franja = [&](std::int32_t v) {
-        return std::size_t(std::upper_bound(cortes.begin(), cortes.end(), std::int64_t(v)) - cortes.begin());
-    };
+    const auto franja = [&](std::int32_t v) { return cortes.de(v); };
     std::vector<std::size_t> pos(k * k, 0), tam(k, 0);  // [range][strip], each strip's count
     vlm::en_tramos(std::size_t(n), int(k), [&](std::size_t i0, std::size_t i1, int t) {
         std::size_t* c = pos.data() + k * std::size_t(t);
@@ -939,19 +993,19 @@ void reparte_en_franjas(const std::int32_t* x, const std::int32_t* y, std::int32
     });
 }
 
-bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos,
+bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32_t n, int hilos, const Caja& caja,
                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
                         std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
     piezas.clear();
-    const auto cortes = cortes_en_x(x, n, hilos);
-    if (cortes.empty()) return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
-    const int k = int(cortes.size()) + 1;
+    const auto cortes = cortes_en_x(x, n, hilos, caja.x0, caja.x1);
+    if (cortes.x.empty()) return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
+    const int k = int(cortes.x.size()) + 1;
     std::vector<Franja> fr(static_cast<std::size_t>(k));
     for (int i = 0; i < k; ++i) {
         fr[i].abierta_izq = i == 0;
         fr[i].abierta_der = i == k - 1;
-        fr[i].desde = i == 0 ? INT64_MIN : cortes[i - 1];
-        fr[i].hasta = i == k - 1 ? INT64_MAX : cortes[i];
+        fr[i].desde = i == 0 ? INT64_MIN : cortes.x[i - 1];
+        fr[i].hasta = i == k - 1 ? INT64_MAX : cortes.x[i];
     }
     std::atomic<std::int64_t> hechos{0};
     std::atomic<bool> parar{false};
@@ -1091,12 +1145,14 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
     const std::size_t nn = std::size_t(std::max(n, 0));
     if (repetido) vlm::llena_en_hilos(*repetido, nn, -1, partes_de(nn));
     if (n < 3) return true;
-    extension_admitida(x, y, n);
     const int hilos = vlm::hilos_de_calculo(reparto().hilos);
+    const bool en_hilos = hilos > 1 && n >= reparto().minimo;
+    const Caja c = caja_de(x, y, n, en_hilos ? partes_de_pasada(n, hilos) : 1);
+    if (c.x1 - c.x0 > kExtensionMax || c.y1 - c.y0 > kExtensionMax) throw std::range_error("Overflow");
     reparto().franjas_ultima = 1;
     bool hecho;
-    if (hilos > 1 && n >= reparto().minimo) {
-        hecho = triangula_paralelo(x, y, n, hilos, piezas, avance, repetido, acaba);
+    if (en_hilos) {
+        hecho = triangula_paralelo(x, y, n, hilos, c, piezas, avance, repetido, acaba);
     } else {
         hecho = triangula_serie(x, y, n, piezas, avance, repetido, acaba);
     }

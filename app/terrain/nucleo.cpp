@@ -205,7 +205,13 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
             return u.Xm != v.Xm ? u.Xm > v.Xm : u.indice > v.indice;
         };
         const auto orienta_pieza = [&](std::vector<std::int32_t>& tri) {
-            for (std::size_t u = 0; u < tri.size() / 3; ++u) {
+            // The corners are read at random from the whole set: asked for
+            // some triangles ahead, so more reads wait for memory at once.
+            constexpr std::size_t kAntes = 8;
+            const std::size_t nt = tri.size() / 3;
+            for (std::size_t u = 0; u < nt; ++u) {
+                if (u + kAntes < nt)
+                    for (int k = 0; k < 3; ++k) __builtin_prefetch(&g_vert[std::size_t(tri[3 * (u + kAntes) + k]) + 1]);
                 const std::int32_t a = tri[3 * u] + 1, b = tri[3 * u + 1] + 1, c = tri[3 * u + 2] + 1;
                 const Vertice &va = g_vert[a], &vb = g_vert[b], &vc = g_vert[c];
                 // (a, b, c) is counter-clockwise: (c, b, a) is clockwise;
@@ -256,9 +262,16 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         Triangulate2(j, T);
         if (T < 0) return;  // the core failed and reported it
         Tr.NoTri = T;
-        for (VArray<std::int32_t>* V : {&Tr.V1, &Tr.V2, &Tr.V3}) {
-            V->ReDim(-1);
-            vlm::llena_en_hilos(V->vec(), std::size_t(T) + 1, 0, partes_de(std::size_t(T)));
+        {
+            // The three arrays made at once, each on a third of the threads.
+            VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
+            const int p = partes_de(std::size_t(T));
+            vlm::en_tramos(3, p > 1 ? 3 : 1, [&](std::size_t i0, std::size_t i1, int) {
+                for (std::size_t i = i0; i < i1; ++i) {
+                    V[i]->ReDim(-1);
+                    vlm::llena_en_hilos(V[i]->vec(), std::size_t(T) + 1, 0, std::max(p / 3, 1));
+                }
+            });
         }
         MDT_Modificado();
         if (T < 1) return;
