@@ -805,11 +805,11 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             en_banda[w] = b;
         }
     });
-    std::vector<std::int32_t> zona_banda(puntos.size());
-    vlm::en_tramos(pz, std::min<int>(partes, std::max(nz, 1)), [&](std::size_t z0, std::size_t z1, int) {
-        for (std::size_t zz = z0; zz < z1; ++zz)
-            std::fill(zona_banda.begin() + inicio_z[zz], zona_banda.begin() + inicio_z[zz + 1], std::int32_t(zz));
-    });
+    // The zone of a zone point's number: a search over the few zones' starts
+    // (in the caches) costs less than a read of one more array at random.
+    const auto zona_banda = [&](std::int32_t g) {
+        return std::int32_t(std::upper_bound(inicio_z.begin(), inicio_z.end(), g) - inicio_z.begin()) - 1;
+    };
     if (dejar()) return nullptr;
     // The triangles with a corner in each zone, zone after zone and in slot
     // order within each: the slot and the corners, a corner of the zone as
@@ -824,19 +824,27 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
         // About two triangles a point, and the ring around the band.
         for (std::size_t zz = 0; zz < pz; ++zz)
             mia[zz].reserve(std::size_t(inicio_z[zz + 1] - inicio_z[zz]) * 5 / 2 / std::size_t(partes) + 64);
+        const auto en = [&](std::int32_t u) {
+            return u >= 1 && u <= np_ && (en_banda[std::size_t(u) >> 6] >> (u & 63) & 1);
+        };
+        // The corners' numbers are read at random: those in a band are asked
+        // for some triangles ahead, so more reads wait for memory at once.
+        constexpr std::size_t kAntes = 16;
+        const std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
         for (std::size_t i = i0; i < i1; ++i) {
-            const std::array<std::int32_t, 3> v = {Tr.V1[i], Tr.V2[i], Tr.V3[i]};
+            if (i + kAntes < i1)
+                for (const std::int32_t* c : V)
+                    if (const std::int32_t u = c[i + kAntes]; en(u)) __builtin_prefetch(banda.get() + u);
+            const std::array<std::int32_t, 3> v = {V[0][i], V[1][i], V[2][i]};
             std::int32_t g[3] = {-1, -1, -1}, zs[3];
             int m = 0;
-            for (int k = 0; k < 3; ++k) {
-                const std::int32_t u = v[std::size_t(k)];
-                if (u >= 1 && u <= np_ && (en_banda[std::size_t(u) >> 6] >> (u & 63) & 1)) g[k] = banda[std::size_t(u)];
-            }
+            for (int k = 0; k < 3; ++k)
+                if (const std::int32_t u = v[std::size_t(k)]; en(u)) g[k] = banda[std::size_t(u)];
             if (g[0] < 0 && g[1] < 0 && g[2] < 0) continue;
             if (!triangulo_valido(v[0], v[1], v[2], np_)) continue;
             std::int32_t z3[3];
             for (int k = 0; k < 3; ++k) {
-                z3[k] = g[k] < 0 ? -1 : zona_banda[std::size_t(g[k])];
+                z3[k] = g[k] < 0 ? -1 : zona_banda(g[k]);
                 if (z3[k] >= 0 && std::find(zs, zs + m, z3[k]) == zs + m) zs[m++] = z3[k];
             }
             for (int q = 0; q < m; ++q) {
