@@ -418,22 +418,36 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     } catch (...) {
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }
-    // Kept positions name distinct points: ranges of them mark their own.
+    // The list holds the active points only, so the kept ones are the
+    // active points the filter did not take out.
+    const std::int32_t np = std::max(Dibujo_Actual.Pt.nPtos, 0);
     const int partes = partes_de(std::size_t(std::max(kept, 0)));
     usables.ReDim(-1);
-    llena_en_hilos(usables.vec(), std::size_t(std::max(Dibujo_Actual.Pt.nPtos, 0)) + 1, VFalse, partes);
+    llena_en_hilos(usables.vec(), std::size_t(np) + 1, VFalse, partes);
     std::vector<std::int32_t> cuentas(std::size_t(partes), 0);
     const Puntos_Activos activo;
-    vlm::en_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
-        std::int32_t c = 0;
-        for (std::size_t k = k0 + 1; k <= k1; ++k) {
-            if (activo(orden[k])) {
+    if (copia_de && kept > 0 && copia_de->size() == std::size_t(np) + 1) {
+        // Each point's copy is known: the points in order, each range its own.
+        vlm::en_tramos(std::size_t(np), partes, [&](std::size_t i0, std::size_t i1, int p) {
+            std::int32_t c = 0;
+            for (std::size_t i = i0 + 1; i <= i1; ++i)
+                if ((*copia_de)[i] == 0 && activo(std::int32_t(i))) {
+                    usables[i] = VTrue;
+                    ++c;
+                }
+            cuentas[std::size_t(p)] = c;
+        });
+    } else {
+        // Kept positions name distinct points: ranges of them mark their own.
+        vlm::en_tramos(std::size_t(std::max(kept, 0)), partes, [&](std::size_t k0, std::size_t k1, int p) {
+            std::int32_t c = 0;
+            for (std::size_t k = k0 + 1; k <= k1; ++k) {
                 usables[orden[k]] = VTrue;
                 ++c;
             }
-        }
-        cuentas[std::size_t(p)] = c;
-    });
+            cuentas[std::size_t(p)] = c;
+        });
+    }
     cuenta = 0;
     for (std::int32_t c : cuentas) cuenta += c;
 }
@@ -471,10 +485,16 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
             });
             for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
             m = desde.back();
-            idx_hilos = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(m, 1));
+            // Every point active (the usual survey): the list is the points
+            // themselves, and their indices need no array.
+            if (m < n) idx_hilos = vlm::bloque_grande<std::int32_t>(std::max<std::size_t>(m, 1));
             claves_hilos = vlm::bloque_grande<std::uint64_t>(std::max<std::size_t>(m, 1));
             vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
                 std::size_t k = desde[std::size_t(p)];
+                if (m == n) {
+                    for (std::size_t i = i0 + 1; i <= i1; ++i) claves_hilos[i - 1] = clave_double(P.X[i]);
+                    return;
+                }
                 for (std::size_t i = i0 + 1; i <= i1; ++i)
                     if (activo(std::int32_t(i))) {
                         claves_hilos[k] = clave_double(P.X[i]);
@@ -510,7 +530,10 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         orden.ReDim(-1);
         vlm::llena_en_hilos(orden.vec(), m + 1, 0, partes);
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {
-            for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];
+            if (!idx)
+                for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = o[k] + 1;
+            else
+                for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];
         });
     } catch (...) {
         informa(vlm::mensaje_de_error("Ordena_Index_en_X - Error nº ", vlm::error_de(std::current_exception())),

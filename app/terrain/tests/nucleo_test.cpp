@@ -156,17 +156,30 @@ TEST_F(Terreno, RepetidosYOrdenEnX) {
     pon_punto(10.375, 0);        // 6 chain B (near A)
     pon_punto(10.75, 0);         // 7 chain C (near B, not A)
     pon_punto(3, 3, 1, 9);       // 8: layer above nocap counts as layer 1
-    VArray<std::int32_t> orden;
-    Ordena_Index_en_X(orden);
-    ASSERT_EQ(orden.UBound(), 7);
-    EXPECT_EQ(orden[1], 2);
-    EXPECT_EQ(orden[2], 1);
-    VArray<VBool> u;
-    std::int32_t n = 0;
-    Puntos_sin_Repetir_Activados(u, 0.5, n);
-    EXPECT_EQ(n, 5);
     const std::vector<VBool> esperado = {VFalse, VTrue, VTrue, VFalse, VFalse, VTrue, VFalse, VTrue, VTrue};
-    EXPECT_EQ(u.vec(), esperado);
+    const std::vector<std::int32_t> copias = {0, 0, 0, 1, 0, 0, 5, 0, 0};
+    // Serial, and on threads (the points' own list, the usable points from
+    // each point's copy).
+    for (const Reparto r : {Reparto{}, Reparto{3, 0, 0}}) {
+        reparto() = r;
+        VArray<std::int32_t> orden;
+        Ordena_Index_en_X(orden);
+        ASSERT_EQ(orden.UBound(), 7);
+        EXPECT_EQ(orden[1], 2);
+        EXPECT_EQ(orden[2], 1);
+        VArray<VBool> u;
+        std::int32_t n = 0;
+        Puntos_sin_Repetir_Activados(u, 0.5, n);
+        EXPECT_EQ(n, 5);
+        EXPECT_EQ(u.vec(), esperado);
+        std::vector<std::int32_t> copia_de;
+        n = 0;
+        puntos_sin_repetir(u, 0.5, n, &copia_de);
+        EXPECT_EQ(n, 5);
+        EXPECT_EQ(u.vec(), esperado);
+        EXPECT_EQ(copia_de, copias);
+        reparto() = {};
+    }
 }
 
 // The window scan over the X order, point by point: a kept point removes
