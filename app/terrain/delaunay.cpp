@@ -679,8 +679,11 @@ bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso,
     return true;
 }
 
-// Threads for a pass over n points that does little per point.
-int partes_de_pasada(std::int32_t n, int hilos) { return n >= (1 << 20) ? std::clamp(hilos, 1, vlm::kHilosMax) : 1; }
+// Threads for a pass over n items that does little for each (below
+// `minimo` items, one).
+int partes_de_pasada(std::int32_t n, int hilos, std::int32_t minimo = 1 << 20) {
+    return n >= minimo ? std::clamp(hilos, 1, vlm::kHilosMax) : 1;
+}
 
 // The points' box (n >= 1), ranges of them on `partes` threads.
 struct Caja {
@@ -1063,7 +1066,14 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         atiende(n);
         return abortado;
     };
-    const auto punto = [&](std::int32_t i) { return Pt{x[cg[i]], y[cg[i]]}; };
+    // The seam's points gathered at once on threads: the core reads each of
+    // them more than once, and they lie at random in the caller's arrays.
+    const int pc = partes_de_pasada(nc, hilos, 1 << 16);
+    const auto cxy = vlm::bloque_grande<Pt>(std::size_t(std::max(nc, 1)));
+    vlm::en_tramos(std::size_t(nc), pc, [&](std::size_t i0, std::size_t i1, int) {
+        for (std::size_t i = i0; i < i1; ++i) cxy[i] = Pt{x[cg[i]], y[cg[i]]};
+    });
+    const auto punto = [&](std::int32_t i) { return cxy[std::size_t(i)]; };
     if (!construye(nc, punto, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
@@ -1082,15 +1092,21 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
                 ++casco;
             }
         }
-        // Seeds: the triangles beyond an open edge of the final ones.
-        for (std::int32_t e = 0; e < 3 * nt; ++e) {
-            const std::int32_t t = e / 3;
-            if (visto[t]) continue;
-            if (bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) {
-                visto[t] = 1;
-                pila.push_back(t);
+        // Seeds: the triangles beyond an open edge of the final ones, found
+        // by ranges of triangles on threads and taken in triangle order.
+        const int ps = partes_de_pasada(nt, hilos, 1 << 16);
+        std::vector<std::vector<std::int32_t>> semillas(static_cast<std::size_t>(ps));
+        vlm::en_tramos(std::size_t(nt), ps, [&](std::size_t t0, std::size_t t1, int p) {
+            for (std::int32_t e = std::int32_t(3 * t0); e < std::int32_t(3 * t1); ++e) {
+                const std::int32_t t = e / 3;
+                if (visto[t]) continue;
+                if (bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) {
+                    visto[t] = 1;
+                    semillas[std::size_t(p)].push_back(t);
+                }
             }
-        }
+        });
+        for (const auto& v : semillas) pila.insert(pila.end(), v.begin(), v.end());
         while (!pila.empty()) {
             const std::int32_t t = pila.back();
             pila.pop_back();
