@@ -679,10 +679,11 @@ bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso,
     return true;
 }
 
-// Threads for a pass over n items that does little for each (below
-// `minimo` items, one).
+// Threads for a pass over n items that does little for each: one below
+// `minimo` items (or below the build's own least count for threads, when
+// that is lower).
 int partes_de_pasada(std::int32_t n, int hilos, std::int32_t minimo = 1 << 20) {
-    return n >= minimo ? std::clamp(hilos, 1, vlm::kHilosMax) : 1;
+    return n >= std::min(minimo, reparto().minimo) ? std::clamp(hilos, 1, vlm::kHilosMax) : 1;
 }
 
 // The points' box (n >= 1), ranges of them on `partes` threads.
