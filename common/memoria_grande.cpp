@@ -1,5 +1,6 @@
 #include "common/memoria_grande.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/hilos.h"

@@ -6,7 +6,6 @@
 // address cache far less often. Advice only: results never depend on it.
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
