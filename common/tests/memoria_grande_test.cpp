@@ -1,0 +1,40 @@
+// Fresh arrays first written on threads: every element holds the value,
+// whatever the size, the threads and the start of the room.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "common/memoria_grande.h"
+
+TEST(MemoriaGrande, LlenaEnHilosDejaElValorEnCadaElemento) {
+    // Below one huge page, across several with a tail, and the same vector
+    // again with room enough (no fresh room) and with more (fresh room).
+    for (const std::size_t n : {std::size_t(10), std::size_t(1) << 19, (std::size_t(3) << 20) + 12345}) {
+        for (const int partes : {1, 3, 8}) {
+            std::vector<std::int32_t> v(5, 7);
+            vlm::llena_en_hilos(v, n, -1, partes);
+            ASSERT_EQ(v.size(), n);
+            EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](std::int32_t x) { return x == -1; })) << n << " " << partes;
+            vlm::llena_en_hilos(v, n / 2, 4, partes);
+            ASSERT_EQ(v.size(), n / 2);
+            EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](std::int32_t x) { return x == 4; }));
+            vlm::llena_en_hilos(v, 2 * n, 0, partes);
+            ASSERT_EQ(v.size(), 2 * n);
+            EXPECT_TRUE(std::all_of(v.begin(), v.end(), [](std::int32_t x) { return x == 0; }));
+        }
+    }
+}
+
+TEST(MemoriaGrande, EstrenaEnHilosEscribeCerosDeExtremoAExtremo) {
+    // A block that starts and ends off the huge pages' edges, with guards
+    // beside it that must stay as they are.
+    const std::size_t n = (std::size_t(5) << 20) + 777;
+    std::vector<unsigned char> b(n + 2 * 4096 + 3, 0xAB);
+    unsigned char* p = b.data() + 4096 + 3;
+    vlm::estrena_en_hilos(p, n, 6);
+    EXPECT_TRUE(std::all_of(p, p + n, [](unsigned char c) { return c == 0; }));
+    EXPECT_TRUE(std::all_of(b.data(), p, [](unsigned char c) { return c == 0xAB; }));
+    EXPECT_TRUE(std::all_of(p + n, b.data() + b.size(), [](unsigned char c) { return c == 0xAB; }));
+}
