@@ -425,9 +425,9 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     usables.ReDim(-1);
     llena_en_hilos(usables.vec(), std::size_t(np) + 1, VFalse, partes);
     std::vector<std::int32_t> cuentas(std::size_t(partes), 0);
-    const Puntos_Activos activo;
     if (copia_de && kept > 0 && copia_de->size() == std::size_t(np) + 1) {
         // Each point's copy is known: the points in order, each range its own.
+        const Puntos_Activos activo;
         vlm::en_tramos(std::size_t(np), partes, [&](std::size_t i0, std::size_t i1, int p) {
             std::int32_t c = 0;
             for (std::size_t i = i0 + 1; i <= i1; ++i)

@@ -679,12 +679,9 @@ bool construye(std::int32_t n, const Punto& punto, Nucleo& r, std::int32_t paso,
     return true;
 }
 
-// Threads for a pass over n items that does little for each: one below
-// `minimo` items (or below the build's own least count for threads, when
-// that is lower).
-int partes_de_pasada(std::int32_t n, int hilos, std::int32_t minimo = 1 << 20) {
-    return n >= std::min(minimo, reparto().minimo) ? std::clamp(hilos, 1, vlm::kHilosMax) : 1;
-}
+// Passes over the points that do little for each take threads from this
+// many points.
+constexpr std::size_t kPasadaEnHilos = std::size_t(1) << 20;
 
 // The points' box (n >= 1), ranges of them on `partes` threads.
 struct Caja {
@@ -925,12 +922,12 @@ struct Cortes {
     std::size_t de(std::int32_t v) const { return franja[std::size_t((v - x0) >> sh)]; }
 };
 
-// The cuts for `k` strips, counted on up to k threads.
+// The cuts for `k` strips, counted on threads.
 Cortes cortes_en_x(const std::int32_t* x, std::int32_t n, int k, std::int64_t x0, std::int64_t x1) {
     constexpr int kCubos = 1 << 16;
     int sh = 0;
     while (((x1 - x0) >> sh) >= kCubos) ++sh;
-    const int P = partes_de_pasada(n, k);
+    const int P = partes_de(std::size_t(n), kPasadaEnHilos);
     std::vector<std::int32_t> cuentas(std::size_t(P) * (kCubos + 1), 0);
     vlm::en_tramos(std::size_t(n), P, [&](std::size_t i0, std::size_t i1, int p) {
         std::int32_t* c = cuentas.data() + std::size_t(p) * (kCubos + 1);
@@ -1069,7 +1066,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     };
     // The seam's points gathered at once on threads: the core reads each of
     // them more than once, and they lie at random in the caller's arrays.
-    const int pc = partes_de_pasada(nc, hilos, 1 << 16);
+    const int pc = partes_de(std::size_t(nc), std::size_t(1) << 16);
     const auto cxy = vlm::bloque_grande<Pt>(std::size_t(std::max(nc, 1)));
     vlm::en_tramos(std::size_t(nc), pc, [&](std::size_t i0, std::size_t i1, int) {
         for (std::size_t i = i0; i < i1; ++i) cxy[i] = Pt{x[cg[i]], y[cg[i]]};
@@ -1095,7 +1092,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         }
         // Seeds: the triangles beyond an open edge of the final ones, found
         // by ranges of triangles on threads and taken in triangle order.
-        const int ps = partes_de_pasada(nt, hilos, 1 << 16);
+        const int ps = partes_de(std::size_t(nt), std::size_t(1) << 16);
         std::vector<std::vector<std::int32_t>> semillas(static_cast<std::size_t>(ps));
         vlm::en_tramos(std::size_t(nt), ps, [&](std::size_t t0, std::size_t t1, int p) {
             for (std::int32_t e = std::int32_t(3 * t0); e < std::int32_t(3 * t1); ++e) {
@@ -1151,8 +1148,9 @@ Reparto& reparto() {
     return r;
 }
 
-int partes_de(std::size_t n) {
-    return n >= std::size_t(std::max(reparto().minimo, 0)) ? vlm::hilos_de_calculo(reparto().hilos) : 1;
+int partes_de(std::size_t n, std::size_t desde) {
+    const std::size_t minimo = std::min(desde, std::size_t(std::max(reparto().minimo, 0)));
+    return n >= minimo ? vlm::hilos_de_calculo(reparto().hilos) : 1;
 }
 
 bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int32_t n,
@@ -1164,7 +1162,7 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
     if (n < 3) return true;
     const int hilos = vlm::hilos_de_calculo(reparto().hilos);
     const bool en_hilos = hilos > 1 && n >= reparto().minimo;
-    const Caja c = caja_de(x, y, n, en_hilos ? partes_de_pasada(n, hilos) : 1);
+    const Caja c = caja_de(x, y, n, en_hilos ? partes_de(std::size_t(n), kPasadaEnHilos) : 1);
     if (c.x1 - c.x0 > kExtensionMax || c.y1 - c.y0 > kExtensionMax) throw std::range_error("Overflow");
     reparto().franjas_ultima = 1;
     bool hecho;

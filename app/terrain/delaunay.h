@@ -46,8 +46,10 @@ struct Reparto {
     int franjas_ultima = 0;         // strips of the last triangulation (1: serial)
 };
 Reparto& reparto();
-// Threads for a step over n items of a build: 1 below Reparto::minimo.
-int partes_de(std::size_t n);
+// Threads for a step over n items of a build: 1 below Reparto::minimo, or
+// below `desde` when that is lower (short passes that pay for threads on
+// fewer items).
+int partes_de(std::size_t n, std::size_t desde = SIZE_MAX);
 
 // Called every `paso` insertions with the number inserted so far; returning
 // true stops the triangulation (the result is then empty).

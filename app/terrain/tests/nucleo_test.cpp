@@ -161,24 +161,24 @@ TEST_F(Terreno, RepetidosYOrdenEnX) {
     // Serial, and on threads (the points' own list, the usable points from
     // each point's copy).
     for (const Reparto r : {Reparto{}, Reparto{3, 0, 0}}) {
+        // Every step first, the split put back before anything is checked.
         reparto() = r;
         VArray<std::int32_t> orden;
         Ordena_Index_en_X(orden);
+        VArray<VBool> u, u_copias;
+        std::int32_t n = 0, n_copias = 0;
+        Puntos_sin_Repetir_Activados(u, 0.5, n);
+        std::vector<std::int32_t> copia_de;
+        puntos_sin_repetir(u_copias, 0.5, n_copias, &copia_de);
+        reparto() = {};
         ASSERT_EQ(orden.UBound(), 7);
         EXPECT_EQ(orden[1], 2);
         EXPECT_EQ(orden[2], 1);
-        VArray<VBool> u;
-        std::int32_t n = 0;
-        Puntos_sin_Repetir_Activados(u, 0.5, n);
         EXPECT_EQ(n, 5);
         EXPECT_EQ(u.vec(), esperado);
-        std::vector<std::int32_t> copia_de;
-        n = 0;
-        puntos_sin_repetir(u, 0.5, n, &copia_de);
-        EXPECT_EQ(n, 5);
-        EXPECT_EQ(u.vec(), esperado);
+        EXPECT_EQ(n_copias, 5);
+        EXPECT_EQ(u_copias.vec(), esperado);
         EXPECT_EQ(copia_de, copias);
-        reparto() = {};
     }
 }
 
