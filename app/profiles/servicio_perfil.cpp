@@ -5,8 +5,12 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/registros.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/servicios/ventana.h"
+#include "app/terrain/bordes.h"
 #include "app/terrain/mdt.h"
+#include "common/errores.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/entorno.h"
 #include "platform/progress/progreso.h"
@@ -15,7 +19,13 @@ namespace vlm::perfiles {
 
 namespace {
 std::unique_ptr<c_Perfil1> g_servicio;
-}
+T_Perfiles g_rapido, g_rapido2;
+// What Perfil_mete_MDT handed over last.
+std::int32_t g_tri_entregados = 0, g_ptos_entregados = 0;
+}  // namespace
+
+T_Perfiles& Perfil_Rapido_Datos() { return g_rapido; }
+T_Perfiles& Perfil_Rapido_Datos2() { return g_rapido2; }
 
 c_Perfil1& Perfil_Servicio() {
     if (!g_servicio) g_servicio = std::make_unique<c_Perfil1>();
@@ -29,10 +39,65 @@ void Instala_Perfiles() {
 
 void Desinstala_Perfiles() {
     g_servicio.reset();
+    g_rapido = {};
+    g_rapido2 = {};
+    g_tri_entregados = g_ptos_entregados = 0;
     vlm::perf::Pon_Atiende_Eventos(nullptr);
 }
 
+namespace {
+
+void Barra_Progreso_Visible(bool v) {
+    if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(v);
+}
+
+}  // namespace
+
 }  // namespace vlm::perfiles
+
+void Perfil_mete_MDT(VBool&) {
+    using namespace vlm::perfiles;
+    auto& d = Dibujo_Actual;
+    bool hecho = false;
+    vlm::Atrapa(
+        "Perfil Meter : Error nº ",
+        [&] {
+            Barra_Progreso_Visible(true);
+            bool igual = d.Tr.NoTri == g_tri_entregados && d.Pt.nPtos == g_ptos_entregados;
+            if (igual) {
+                std::int32_t n = 0;
+                VArray<std::int32_t> r1, r2;
+                MDT_Rectas_Optimizadas(n, r1, r2);
+                igual = n > 0;
+            }
+            if (!igual)
+                Perfil_Servicio().Meter_TRI(d.Pt.nPtos, d.Pt.X, d.Pt.Y, d.Pt.z, d.Tr.NoTri, d.Tr.V1, d.Tr.V2,
+                                            d.Tr.V3, vlm::servicio_vista().draw, vlm::platform::barra_progreso());
+            Barra_Progreso_Visible(false);
+            g_tri_entregados = d.Tr.NoTri;
+            // The next call hands the model over again unless the drawing has no points.
+            g_ptos_entregados = 0;
+            hecho = true;
+        },
+        &vlm::informe_errores);
+    if (!hecho) {
+        // Everything goes over again at the next call.
+        Barra_Progreso_Visible(false);
+        g_tri_entregados = 0;
+    }
+}
+
+void Perfil_mete(VBool& sin_mdt) {
+    using namespace vlm::perfiles;
+    vlm::Atrapa("Perfil Meter  - Error nº ", [&] {
+        if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, "Calculando ...");
+        Barra_Progreso_Visible(true);
+        auto& s = Perfil_Servicio();
+        s.Meter(Mete());
+        s.Mete_Datos3(vlm::servicio_vista().draw, es_cierto(sin_mdt), vlm::platform::barra_progreso());
+        Barra_Progreso_Visible(false);
+    }, &vlm::informe_errores);
+}
 
 void MDT_inserta_pol(std::int32_t p, VBool& proyectar) {
     Haz_Dibujo_Actual();

@@ -5,6 +5,7 @@
 // model as a break line, through a profile service of its own.
 #include <cstdint>
 
+#include "libs/Vlm4_Perf/t_perfiles.h"
 #include "types/records.h"
 
 class c_Perfil1;
@@ -15,8 +16,26 @@ namespace vlm::perfiles {
 c_Perfil1& Perfil_Servicio();
 // Creates the service and gives the profile library the program's event pump.
 void Instala_Perfiles();
-// Releases the service (the window's close, tests).
+// Releases the service (the window's close, tests); forgets the last hand-over.
 void Desinstala_Perfiles();
+
+// The one record every quick profile fills and the quick profile window draws
+// from (its segments, extents and listing), and the second one of the
+// two-terrain cross-sections.
+T_Perfiles& Perfil_Rapido_Datos();
+T_Perfiles& Perfil_Rapido_Datos2();
+
+}  // namespace vlm::perfiles
+
+// Hands the current points and triangles to the main window's profile service,
+// unless the model is the one handed over last (same counts) and has sides.
+// The flag is not read.
+void Perfil_mete_MDT(VBool& sin_mdt);
+// Hands the whole current drawing to the service (contours included) and has
+// it prepare its terrain lines unless sin_mdt is true. Shows "Calculando ...".
+void Perfil_mete(VBool& sin_mdt);
+
+namespace vlm::perfiles {
 
 }  // namespace vlm::perfiles
 

@@ -23,6 +23,7 @@ static_assert(sizeof(Servicio_Cad) == 3 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 11 * F);
 static_assert(sizeof(Servicio_Obra_Lineal) == 3 * F);
+static_assert(sizeof(Servicio_Perfil_Rapido) == 8 * F);
 
 }  // namespace
 
@@ -329,6 +330,19 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Clo_Peralte_Haz),
             VLM_GANCHO(s, Clo_Peraltes_Pinta),
             VLM_GANCHO(s, Clo_Ver_Ptos_Singul),
+        }});
+    }
+    {
+        const auto& s = servicio_perfil_rapido();
+        v.push_back({"Servicio_Perfil_Rapido", {
+            VLM_GANCHO(s, CargaBarra),
+            VLM_GANCHO(s, descargaBarra),
+            VLM_GANCHO(s, Oculta),
+            VLM_GANCHO(s, Panel),
+            VLM_GANCHO(s, Mete),
+            VLM_GANCHO(s, Mete0),
+            VLM_GANCHO(s, Añade),
+            VLM_GANCHO(s, Puntos_Pon),
         }});
     }
 

@@ -49,6 +49,11 @@ Servicio_Informes& servicio_informes() {
     return s;
 }
 
+Servicio_Perfil_Rapido& servicio_perfil_rapido() {
+    static Servicio_Perfil_Rapido s;
+    return s;
+}
+
 Servicio_Cad& servicio_cad() {
     static Servicio_Cad s;
     return s;
@@ -65,6 +70,7 @@ void Servicios_Reinicia() {
     servicio_entidades() = {};
     servicio_cad() = {};
     servicio_informes() = {};
+    servicio_perfil_rapido() = {};
     g_caption.clear();
     g_texto1.clear();
 }
