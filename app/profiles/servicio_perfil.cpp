@@ -20,12 +20,14 @@ namespace vlm::perfiles {
 namespace {
 std::unique_ptr<c_Perfil1> g_servicio;
 T_Perfiles g_rapido, g_rapido2;
+Perfil_Rapido_Muestras g_muestras;
 // What Perfil_mete_MDT handed over last.
 std::int32_t g_tri_entregados = 0, g_ptos_entregados = 0;
 }  // namespace
 
 T_Perfiles& Perfil_Rapido_Datos() { return g_rapido; }
 T_Perfiles& Perfil_Rapido_Datos2() { return g_rapido2; }
+Perfil_Rapido_Muestras& Perfil_Rapido_Estado() { return g_muestras; }
 
 c_Perfil1& Perfil_Servicio() {
     if (!g_servicio) g_servicio = std::make_unique<c_Perfil1>();
@@ -41,6 +43,7 @@ void Desinstala_Perfiles() {
     g_servicio.reset();
     g_rapido = {};
     g_rapido2 = {};
+    g_muestras = {};
     g_tri_entregados = g_ptos_entregados = 0;
     vlm::perf::Pon_Atiende_Eventos(nullptr);
 }

@@ -4,6 +4,7 @@
 // and the insertion of a polyline of the current drawing into its terrain
 // model as a break line, through a profile service of its own.
 #include <cstdint>
+#include <string>
 
 #include "libs/Vlm4_Perf/t_perfiles.h"
 #include "types/records.h"
@@ -24,6 +25,19 @@ void Desinstala_Perfiles();
 // two-terrain cross-sections.
 T_Perfiles& Perfil_Rapido_Datos();
 T_Perfiles& Perfil_Rapido_Datos2();
+
+// The samples of the current quick profile and the band points of the last
+// profile with width, as the quick profile commands leave them and the
+// window's drawing builders read them. Arrays run from 1 to their count.
+struct Perfil_Rapido_Muestras {
+    std::string Perfil_Texto;  // listing; empty when there is no profile
+    std::int32_t Perfil_nPtos = 0;
+    VArray<double> Perfil_Dis, Perfil_Cota;  // distance along the line, terrain height
+    std::int32_t Ancho_Ptos = 0;             // band points; 0 when none
+    VArray<std::int32_t> Ancho_nP1;          // drawing point of each
+    VArray<double> Ancho_Dis, Ancho_Ach, Ancho_Cota;  // distance, signed offset, height
+};
+Perfil_Rapido_Muestras& Perfil_Rapido_Estado();
 
 }  // namespace vlm::perfiles
 
