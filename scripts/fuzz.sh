@@ -31,7 +31,8 @@ JOBS=${FUZZ_JOBS:-4}
 B=$RAIZ/build/fuzz
 
 TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
-       comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii)
+       comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii
+       perfiles_texto)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }

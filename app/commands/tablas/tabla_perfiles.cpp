@@ -8,11 +8,17 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/commands/tablas/lectura_perfiles.h"
 #include "app/profiles/servicio_perfil.h"
 
 namespace vlm::ordenes {
 
 void Instala_Ordenes_Perfiles() {
+    // Profiles read from text files, and the sections gathered in 3D: each
+    // adds drawings and leaves the last one current.
+    Registra_Rama("4215", [] { Transversales_Lee(); }, Modifica::Si);
+    Registra_Rama("4216", [] { Longitudinal_Lee(); }, Modifica::Si);
+    Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
     // Needs points, polylines and a terrain model; asks for the polyline.
     Registra_Rama("2654", [] {
         std::int16_t cancelado = 0;

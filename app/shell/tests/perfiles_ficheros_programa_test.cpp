@@ -1,0 +1,106 @@
+// Profiles read from text files and the sections gathered in 3D, through
+// the installed program: from the command number and the chosen file to the
+// drawings of the project.
+#include <fstream>
+
+#include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
+#include "app/shell/tests/programa_comun.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+std::string escribe(const std::filesystem::path& carpeta, const char* nombre, const std::string& texto) {
+    const auto p = carpeta / nombre;
+    std::ofstream(p, std::ios::binary) << texto;
+    return p.string();
+}
+
+const u_Velmora1& dibujo(std::int32_t i) { return Dibujos.D[static_cast<std::size_t>(i)]; }
+
+TEST_F(Programa, TransversalesDeUnFicheroYSuPlantaEn3D) {
+    const std::int32_t antes = Dibujos.N, plano = Dibujos.a;
+    ASSERT_EQ(dibujo(plano).CLASE, "PLANTA");
+    guion.ficheros.push_back(escribe(carpeta.path(), "secciones.tra",
+                                     "100 -5 20.1 T\r\n100 0 20.4 E\r\n100 5 20.2 T\r\n120 -5 21.0\r\n120 5 21.3\r\n"));
+    orden("4215");
+    ASSERT_EQ(Dibujos.N, antes + 2);
+    Haz_Dibujo_Actual();  // the current section into its record, as any store does
+    for (std::int32_t k : {antes + 1, antes + 2}) {
+        const auto& d = dibujo(k);
+        EXPECT_EQ(d.CLASE, "PERFIL");
+        EXPECT_EQ(d.Nombre, "PK-5.00");
+        EXPECT_EQ(d.Cb.CLASE, 1);  // the axis the tree gives a section of no axis
+        const auto e = d.Entidades();
+        ASSERT_EQ(e.Cn.NoPoli, 1);
+        EXPECT_EQ(e.Cn.Cn[1].nVer, e.Pt.nPtos);
+        EXPECT_EQ(d.Cp.Capas[1].Nombre, "Terreno");
+        EXPECT_EQ(d.Cp.Capas[1].Color, 65280);
+    }
+    EXPECT_EQ(dibujo(antes + 1).Cb.Pk, 100);
+    EXPECT_EQ(dibujo(antes + 2).Cb.Pk, 120);
+    EXPECT_EQ(dibujo(antes + 1).Entidades().Pt.nPtos, 3);
+    EXPECT_EQ(Dibujos.a, antes + 2);  // the last section is current
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.Y[2], 21.3);
+
+    // From a section the gathering refuses; from the plan it makes "Perfiles".
+    orden("4217");
+    EXPECT_TRUE(mensaje_visto(" y es de PERFIL"));
+    EXPECT_EQ(Dibujos.N, antes + 2);
+    M_Dibujo_Pon(plano, true);
+    pinta();
+    const std::int32_t plano_puntos = Dibujo_Actual.Pt.nPtos;
+    orden("4217");
+    ASSERT_EQ(Dibujos.N, antes + 3);
+    EXPECT_EQ(Dibujos.a, antes + 3);
+    EXPECT_EQ(dibujo(antes + 3).CLASE, "PLANTA");
+    EXPECT_EQ(dibujo(antes + 3).Nombre, "Perfiles");
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 5);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 3);
+    EXPECT_EQ(d.Cn.Cn[2].nVer, 2);
+    EXPECT_EQ(d.TeX.NoTex, 0);
+    EXPECT_LT(d.Tr.NoTri, 1);  // nothing of the plan comes along
+    const std::int32_t q = d.Cn.Cn[2].Ver[2];
+    EXPECT_DOUBLE_EQ(d.Pt.X[q], 5);
+    EXPECT_DOUBLE_EQ(d.Pt.Y[q], 120);
+    EXPECT_DOUBLE_EQ(d.Pt.z[q], 21.3);
+    EXPECT_EQ(dibujo(plano).Entidades().Pt.nPtos, plano_puntos);  // the plan is unchanged
+}
+
+TEST_F(Programa, LongitudinalDeUnFicheroExportado) {
+    const std::int32_t antes = Dibujos.N;
+    guion.ficheros.push_back(escribe(carpeta.path(), "eje 1.lon",
+                                     "\t   0.000\t     100.250\r\n\t  20.000\t     101.500\r\n\t  40.000\t      99.000\r\n\r\n"));
+    orden("4216");
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    const auto& r = dibujo(antes + 1);
+    EXPECT_EQ(r.CLASE, "LONGITUDINAL");
+    EXPECT_EQ(r.Nombre, "eje 1.lon");
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 3);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 3);
+    EXPECT_DOUBLE_EQ(d.Pt.X[2], 20);
+    EXPECT_DOUBLE_EQ(d.Pt.Y[3], 99);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "Terreno");
+}
+
+TEST_F(Programa, UnFicheroMalNoAñadeNada) {
+    const std::int32_t antes = Dibujos.N, actual = Dibujos.a, puntos = Dibujo_Actual.Pt.nPtos;
+    guion.ficheros.push_back(escribe(carpeta.path(), "mal.tra", "100 -5 20.1\n100 0\n"));
+    orden("4215");
+    EXPECT_TRUE(mensaje_visto("en la línea 2."));
+    guion.ficheros.push_back(escribe(carpeta.path(), "vacio.lon", "\r\n\r\n"));
+    orden("4216");
+    EXPECT_TRUE(mensaje_visto("No hay distancias y cotas en el fichero vacio.lon"));
+    guion.ficheros.push_back((carpeta.path() / "no existe.tra").string());
+    orden("4215");
+    EXPECT_EQ(Dibujos.N, antes);
+    EXPECT_EQ(Dibujos.a, actual);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+}
+
+}  // namespace
