@@ -172,6 +172,24 @@ void inicia(const char* filtro, const char* nombre, const char* pick, const char
     if (dos_puntos) Estado_Orden.Dos_Puntos_En_Curso = true;
 }
 
+// The slope arrows switched: off redraws without them; on draws them over
+// the picture as it is, and every later redraw draws them again.
+void MDT_Mapa_por_Pte() {
+    auto& T = Dibujo_Actual.Tri;
+    if (Dibujo_Actual.Tr.NoTri < 1) {
+        T.DibujaCentroT = 0;
+        return;
+    }
+    if (T.DibujaCentroT == 1) {
+        T.DibujaCentroT = 0;
+        redibuja();
+        return;
+    }
+    T.DibujaCentroT = 1;
+    auto& v = servicio_vista();
+    if (v.Dibuja_Flechas_Pendiente) v.Dibuja_Flechas_Pendiente(v.draw, 0);
+}
+
 std::int32_t g_punto_cota = 0;
 std::int32_t g_pol_rotura = 0;  // the polyline the break line grows along
 
@@ -190,6 +208,7 @@ void ramas() {
     Registra_Rama("2721", [] { Eliminar_curvado(); }, Modifica::Si);
     Registra_Rama("2624", [] { inicia("MDT", "Tri_Remove_by_view", "Pun"); }, Modifica::Si);
     Registra_Rama("2627", [] { inicia("MDT", "Delete_DTM_alignment", "Pun", "", true); }, Modifica::Si);
+    Registra_Rama("4315", [] { MDT_Mapa_por_Pte(); }, Modifica::No);
     Registra_Rama("2129", [] { Filtra_Puntos(0, false); redibuja(); }, Modifica::Si);
     Registra_Rama("2172", [] { Filtra_Puntos(0, true); redibuja(); }, Modifica::Si);
     Registra_Rama("5302", [] { inicia("MDT", "Volumen_Poli", "Pol"); }, Modifica::No);

@@ -104,3 +104,24 @@ TEST_F(Programa, LaCotaMediaDelColorSeTomaDelModeloEnElClic) {
     EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cota_media");
 }
+
+TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
+    cuadrado();
+    const QImage sin_flechas = imagen();
+    orden("4315");
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 1);
+    EXPECT_NE(imagen(), sin_flechas);  // drawn over the picture at once
+    // A redraw keeps them while the switch is on.
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    pinta();
+    const QImage con_flechas = imagen();
+    EXPECT_NE(con_flechas, sin_flechas);
+    orden("4315");
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+    EXPECT_EQ(imagen(), sin_flechas);
+    // Without a model the switch stays off and nothing is drawn.
+    M_Añade_planta("Vacía", false);
+    pinta();
+    orden("4315");
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+}
