@@ -9,7 +9,10 @@
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/textos.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/sumar.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
@@ -325,6 +328,9 @@ void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea
         Crea_Texto(lineas[0], X0, Y0 - 3 * h, 0, h, "", 0, 0);
         paso = "4";
         Crea_Texto(lineas[1], X0, Y0 - 4.5 * h, 0, h, "", 0, 0);
+        // A gathered report holds every stockpile's lines: each below the last.
+        for (std::size_t k = 2; k < lineas.size(); ++k)
+            if (!lineas[k].empty()) Crea_Texto(lineas[k], X0, Y0 - (3 + 1.5 * double(k)) * h, 0, h, "", 0, 0);
     } catch (...) {
         informa(vlm::mensaje_de_error("Acopio_Rotula " + paso + " - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");
@@ -401,3 +407,63 @@ void Polilinea_Acopio1(std::int32_t pol, bool preguntar, std::string& resultado)
     D.Tri.EstiloTriangulos = 1;
     zoom_extensiones();
 }
+
+void Polilinea_Acopio() {
+    // The report names the step reached.
+    std::string paso = "1";
+    try {
+        const std::int32_t N0 = Dibujos.N;
+        if (Hay_MDT("Acopio Polilínea:") == 0) return;
+        const auto& sel = Dibujo_Actual.Sel_Pol;
+        if (sel.n < 1) {
+            dialogos().MsgBox(" No hay polilieas de acopios selecciomadas", msg::Critical, "Acopios:");
+            return;
+        }
+        paso = "2";
+        // Each stockpile clears the selection.
+        std::vector<std::int32_t> lista;
+        for (std::int32_t k = 1; k <= sel.n && k <= sel.L.UBound(); ++k) lista.push_back(sel.L[static_cast<std::size_t>(k)]);
+        std::string informe;
+        for (std::size_t k = 0; k < lista.size(); ++k) {
+            paso = k == 0 ? "3" : "4";
+            std::string t;
+            Polilinea_Acopio1(lista[k], k == 0, t);
+            if (t == "-1" || t.empty()) return;
+            // One blank line between two stockpiles' reports.
+            if (!informe.empty()) informe += "\r\n\r\n";
+            informe += t;
+        }
+        paso = "5";
+        const auto n = static_cast<std::int32_t>(lista.size());
+        if (n == 1) return;
+        // The drawings of stockpile k stand at N0 + 2k - 1 (base) and N0 + 2k (volume).
+        auto reune = [&](std::int32_t primero) {
+            M_Dibujo_Pon(N0 + primero, true);
+            for (std::int32_t k = 2; k <= n; ++k) {
+                std::int16_t d = static_cast<std::int16_t>(N0 + 2 * k - 2 + primero);
+                bool mdt = true;
+                Sumar_Dibujo(d, mdt, false, false, false);
+                Haz_Dibujo_Actual();
+            }
+            zoom_extensiones();
+        };
+        paso = "6";
+        paso = "7";
+        reune(1);
+        paso = "8";
+        reune(2);
+        paso = "9";
+        const double altura = S_Val(R_Lee_un_dato_en_Win("Velmora", "Volumen", "H Rotulac", std::string_view("2")));
+        Acopio_Rotula(informe, 0, false, altura);
+        paso = "10";
+        Haz_Dibujo_Actual();
+        while (Dibujos.N > N0 + 2) Dibujo_Ultimo_Quita();
+        Dibujos.D[static_cast<std::size_t>(N0 + 1)].Nombre = "Terreno natural";
+        Dibujos.D[static_cast<std::size_t>(N0 + 2)].Nombre = "Volumen " + std::to_string(n) + " Acopios";
+        Arbol_de_Trabajo();
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::Informe(&vlm::informe_errores), "Polilinea_Acopio " + paso + " - Error nº ",
+                                    std::current_exception());
+    }
+}
+

@@ -34,7 +34,8 @@ void Acopio_Terreno_Base(std::int32_t pol, const std::string& nombre);
 void Acopio_Cubica(const t_Acopio& a, std::string& resultado);
 // Labels the result on a new layer "Volumen Pol" + pol: beside the polyline
 // (corner of its box) or at the lower left corner of the drawing's extents;
-// texts of the height given (2 when it is not positive).
+// texts of the height given (2 when it is not positive). A report of several
+// stockpiles gets every line, one below the other.
 void Acopio_Rotula(const std::string& texto, std::int32_t pol, bool en_polilinea, double altura = 2.0);
 // The stockpile of polyline pol: base drawing "Terr. Original Pol n" and
 // volume drawing "Volumen Acopio Pol n" (current on return), result written.
@@ -47,3 +48,9 @@ void Volumen_Acopio(std::int32_t pol, std::string& resultado);
 // height, and the source drawing current again. resultado "-1" when the
 // polyline is refused.
 void Polilinea_Acopio1(std::int32_t pol, bool preguntar, std::string& resultado);
+// The stockpiles of every selected polyline (parameters asked once). With
+// more than one, their base drawings are added into "Terreno natural" and
+// their volume drawings into "Volumen n Acopios", labelled with every
+// stockpile's report. A refused polyline ends the run; the stockpiles done
+// keep their drawings.
+void Polilinea_Acopio();

@@ -127,6 +127,7 @@ void Instala_Ordenes_MDT_Calculos() {
     });
 
     Registra_Rama("5303", [] { inicia("POL", "Acopio", "Pol", "P1", ""); }, Modifica::Si);
+    Registra_Rama("5304", [] { Polilinea_Acopio(); }, Modifica::Si);
     Registra_Paso(Ruta::Un_Clic, "Acopio", [](Clic&) {
         std::string r;
         Polilinea_Acopio1(interaccion().Pol_Señalada, true, r);

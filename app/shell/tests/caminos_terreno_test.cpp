@@ -459,3 +459,39 @@ TEST_F(Programa, ElAcopioMideLoMismoConElPunteroEnMovimiento) {
     for (std::int32_t i = 1; i <= 4; ++i) EXPECT_NEAR(v.z[i], 0, 1e-9) << i;  // corners on the base
     EXPECT_NEAR(v.z[5], 3, 1e-9);                                            // the apex 3 m above it
 }
+
+TEST_F(Programa, LosAcopiosSeleccionadosSeReunenEnDosDibujos) {
+    // Two square heaps 20 m apart, each with its closed outline.
+    M_Añade_planta("Montones", false);
+    for (double x0 : {0.0, 20.0}) {
+        const std::int32_t b = Dibujo_Actual.Pt.nPtos;
+        const double c[5][3] = {{0, 0, 50}, {10, 0, 50}, {10, 10, 50}, {0, 10, 50}, {5, 5, 53}};
+        for (const auto& p : c) Ptos_crea_uno_NXYZC("", x0 + p[0], p[1], p[2], "", 0);
+        VArray<std::int32_t> l;
+        l.ReDim(5);
+        for (int i = 1; i <= 4; ++i) l[i] = b + i;
+        l[5] = b + 1;
+        Pol_crea_Indices(5, l);
+        for (int i = 1; i <= 4; ++i) MDT_crear_triangulo(b + i, b + i % 4 + 1, b + 5, true);
+    }
+    zoom();
+    const std::int32_t n0 = Dibujos.N;
+    orden("5304");
+    EXPECT_TRUE(mensaje_visto(" No hay polilieas de acopios selecciomadas"));
+    EXPECT_EQ(Dibujos.N, n0);
+    auto& sel = Dibujo_Actual.Sel_Pol;
+    sel.n = 2;
+    sel.L.ReDim(2);
+    sel.L[1] = 1, sel.L[2] = 2;
+    orden("5304");
+    ASSERT_EQ(Dibujos.N, n0 + 2);
+    EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, "Terreno natural");
+    EXPECT_EQ(Dibujos.D[n0 + 2].Nombre, "Volumen 2 Acopios");
+    EXPECT_EQ(Dibujos.a, n0 + 2);
+    // Both pyramids' volumes (100 m3 each) label the gathered volume drawing.
+    std::int32_t informes = 0;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.TeX.NoTex; ++i)
+        if (Dibujo_Actual.TeX.TeX[i].Text.find("Terraplen =100.000") != std::string::npos) ++informes;
+    EXPECT_GE(informes, 2);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 3);  // both heaps' triangles in one drawing
+}
