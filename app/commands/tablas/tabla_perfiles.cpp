@@ -9,6 +9,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/tablas/lectura_perfiles.h"
+#include "app/profiles/insercion_dibujo.h"
 #include "app/profiles/servicio_perfil.h"
 
 namespace vlm::ordenes {
@@ -19,6 +20,11 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4215", [] { Transversales_Lee(); }, Modifica::Si);
     Registra_Rama("4216", [] { Longitudinal_Lee(); }, Modifica::Si);
     Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
+    // Another plan's model inserted into a plan's, both chosen by the user.
+    Registra_Rama("1522", [] {
+        std::int32_t inicial = 0, insertar = 0;
+        Inserta_Dibujo(inicial, insertar);
+    }, Modifica::Si);
     // Needs points, polylines and a terrain model; asks for the polyline.
     Registra_Rama("2654", [] {
         std::int16_t cancelado = 0;

@@ -11,6 +11,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "app/core/entities/polilineas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/clases.h"
 #include "app/core/servicios/proceso.h"
@@ -18,6 +19,8 @@
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/profiles/insercion_dibujo.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/resultados_dibujos.h"
 #include "app/terrain/edicion_triangulos.h"
@@ -494,4 +497,110 @@ TEST_F(Programa, LosAcopiosSeleccionadosSeReunenEnDosDibujos) {
         if (Dibujo_Actual.TeX.TeX[i].Text.find("Terraplen =100.000") != std::string::npos) ++informes;
     EXPECT_GE(informes, 2);
     EXPECT_GT(Dibujo_Actual.Tr.NoTri, 3);  // both heaps' triangles in one drawing
+}
+
+TEST_F(Programa, ElMDTDeOtraPlantaSeInsertaDentroDeSuPerimetro) {
+    // The initial plan: flat ground at 50 m over 40 x 40 m; the plan to
+    // insert: a platform at 55 m over the middle 20 x 20 m.
+    auto malla = [&](const char* nombre, double desde, double hasta, double z) {
+        M_Añade_planta(nombre, false);
+        for (double x = desde; x <= hasta; x += 5)
+            for (double y = desde; y <= hasta; y += 5) Ptos_crea_uno_NXYZC("", x, y, z, "", 0);
+        zoom();
+        triangula(*w);
+        ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    };
+    malla("Inicial", 0, 40, 50);
+    const std::int32_t inicial = Dibujos.a;
+    malla("Plataforma", 10, 30, 55);
+    const std::int32_t insertar = Dibujos.a;
+    std::int32_t pos_inicial = 0, pos_insertar = 0, planos = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[i].CLASE == "PLANTA") {
+            ++planos;
+            if (i == inicial) pos_inicial = planos;
+            if (i == insertar) pos_insertar = planos;
+        }
+    // The same plan twice is refused.
+    vlm::Servicio_Guionado::Respuesta_Prop igual;
+    igual.elegidos[1] = pos_insertar;
+    igual.elegidos[2] = pos_insertar;
+    guion.propiedades.push_back(igual);
+    orden("1522");
+    EXPECT_TRUE(mensaje_visto("Los dos MDT tienen que ser diferentes"));
+    // The platform has no perimeter yet: the command offers it.
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos[1] = pos_inicial;
+    r.elegidos[2] = pos_insertar;
+    guion.propiedades.push_back(r);
+    guion.cajas.respuestas.push_front(vlm::platform::resp::Yes);
+    orden("1522");
+    EXPECT_TRUE(mensaje_visto("No hay un perimetro definido en el MDT, quieres que lo calculemos?"));
+    ASSERT_EQ(Dibujos.a, inicial);
+    const auto& d = Dibujo_Actual;
+    // Inside the perimeter the ground is the platform's, outside the initial one's.
+    std::int32_t dentro_inicial = 0, dentro_plataforma = 0, fuera = 0;
+    for (std::int32_t t = 1; t <= d.Tr.NoTri; ++t) {
+        const std::int32_t v[3] = {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]};
+        double x = 0, y = 0, zmin = 1e9;
+        for (auto p : v) x += d.Pt.X[p] / 3, y += d.Pt.Y[p] / 3, zmin = std::min(zmin, d.Pt.z[p]);
+        const bool dentro = x > 10.01 && x < 29.99 && y > 10.01 && y < 29.99;
+        if (dentro && zmin < 54.9) ++dentro_inicial;
+        if (dentro && zmin > 54.9) ++dentro_plataforma;
+        if (!dentro) ++fuera;
+    }
+    EXPECT_EQ(dentro_inicial, 0);
+    EXPECT_GT(dentro_plataforma, 0);
+    EXPECT_GT(fuera, 0);
+    // The contact line stays on "Contacto"; the platform's own perimeter is gone.
+    bool contacto = false;
+    for (std::int32_t k = 1; k <= d.Cn.NoPoli; ++k) {
+        EXPECT_NE(d.Cn.Cn[k].Ver[0], -200);
+        if (d.Cp.Capas[d.Cn.Cn[k].Capa].Nombre == "Contacto") contacto = true;
+    }
+    EXPECT_TRUE(contacto);
+    // A perimeter corner stands once, though both the contact line and the
+    // platform brought it.
+    std::int32_t esquinas = 0;
+    for (std::int32_t p = 1; p <= d.Pt.nPtos; ++p)
+        if (std::abs(d.Pt.X[p] - 10) < 1e-6 && std::abs(d.Pt.Y[p] - 10) < 1e-6 && std::abs(d.Pt.z[p] - 55) < 1e-6)
+            ++esquinas;
+    EXPECT_EQ(esquinas, 1);
+}
+
+TEST_F(Programa, LosLadosDeUnaPolilineaGananSusContactosConElTerreno) {
+    M_Añade_planta("Llano", false);
+    for (double x = 0; x <= 40; x += 10)
+        for (double y = 0; y <= 40; y += 10) Ptos_crea_uno_NXYZC("", x, y, 50, "", 0);
+    zoom();
+    triangula(*w);
+    // A closed square whose corners alternate 45 and 55 m: each side meets the
+    // 50 m ground once, half-way; a last side from 45 to 55 and back through
+    // a middle vertex at 55 crosses once too.
+    const double c[5][3] = {{5, 5, 45}, {35, 5, 55}, {35, 35, 45}, {5, 35, 55}, {5, 5, 45}};
+    VArray<double> X, Y, Z;
+    X.ReDim(5), Y.ReDim(5), Z.ReDim(5);
+    for (int i = 0; i < 5; ++i) X[i + 1] = c[i][0], Y[i + 1] = c[i][1], Z[i + 1] = c[i][2];
+    Poli_crea_con_XYZ(5, X, Y, Z);
+    const std::int32_t p = Dibujo_Actual.Cn.NoPoli;
+    VBool no = VFalse;
+    Perfil_mete(no);
+    Pol_Inser_Contac_Terr(p, nullptr);
+    const auto& pol = Dibujo_Actual.Cn.Cn[p];
+    ASSERT_EQ(pol.nVer, 9);
+    const auto& Pt = Dibujo_Actual.Pt;
+    for (int k = 2; k <= 8; k += 2) {
+        const auto q = pol.Ver[k];
+        EXPECT_EQ(Pt.Codigo[q], "Contac 1");
+        EXPECT_NEAR(Pt.z[q], 50, 1e-6);
+    }
+    EXPECT_NEAR(Pt.X[pol.Ver[2]], 20, 1e-6);
+    EXPECT_NEAR(Pt.Y[pol.Ver[2]], 5, 1e-6);
+    EXPECT_EQ(pol.Capa, Dibujo_Actual.Cp.nocap);
+    // An open polyline is refused and keeps its vertices.
+    Poli_crea_con_XYZ(3, X, Y, Z);
+    const std::int32_t abierta = Dibujo_Actual.Cn.NoPoli;
+    Pol_Inser_Contac_Terr(abierta, nullptr);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[abierta].nVer, 3);
+    EXPECT_TRUE(mensaje_visto(" no está cerrada"));
 }
