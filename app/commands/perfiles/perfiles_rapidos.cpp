@@ -303,13 +303,16 @@ void Instala_Ordenes_Perfiles_Rapidos() {
         VBool sin_mdt = VFalse;
         ::Perfil_mete_MDT(sin_mdt);
     }), Modifica::No);
-    for (auto [codigo, nombre, solo] : {std::tuple{"4201", "Perfil_aproxi", false},
-                                        std::tuple{"4231", "Perfil_Solido", true}})
-        Registra_Rama(codigo, dos_puntos("POL", nombre, [solo = solo] {
+    // The approximate profile from the polylines, and the solids alone; the whole drawing goes first.
+    auto aproximado = [](bool solo) {
+        return [solo] {
             VBool sin_mdt = VTrue;
             ::Perfil_mete(sin_mdt);
             Perfil_Aproximado_Ver(solo);
-        }), Modifica::No);
+        };
+    };
+    Registra_Rama("4201", dos_puntos("POL", "Perfil_aproxi", aproximado(false)), Modifica::No);
+    Registra_Rama("4231", dos_puntos("POL", "Perfil_Solido", aproximado(true)), Modifica::No);
     Registra_Rama("4203", [] {
         std::int16_t cancelado = 0;
         Iniciar("POL", "Perfi_Poli", "POL", cancelado, 0, "P1", "");
