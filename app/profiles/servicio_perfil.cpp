@@ -1,6 +1,7 @@
 #include "app/profiles/servicio_perfil.h"
 
 #include <memory>
+#include <vector>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/arrastre.h"
@@ -99,6 +100,44 @@ void Perfil_mete(VBool& sin_mdt) {
         s.Meter(Mete());
         s.Mete_Datos3(vlm::servicio_vista().draw, es_cierto(sin_mdt), vlm::platform::barra_progreso());
         Barra_Progreso_Visible(false);
+    }, &vlm::informe_errores);
+}
+
+void Triangulate(std::int32_t& n, const VArray<std::int32_t>& indices, const VArray<double>& values) {
+    vlm::Atrapa("Triangulate - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        std::vector<double> X{0}, Y{0};
+        std::vector<std::int32_t> mapa{0};
+        for (std::int32_t j = 1; j <= n; ++j) {
+            const std::int32_t q = indices.vec().at(static_cast<std::size_t>(j));
+            if (q < 1 || q > d.Pt.nPtos) continue;
+            const std::int16_t c = d.Pt.CapaP.vec().at(static_cast<std::size_t>(q));
+            if (c < 0 || c > d.Cp.nocap || !es_cierto(d.Cp.Capas.vec().at(static_cast<std::size_t>(c)).activa)) continue;
+            if (values.vec().at(static_cast<std::size_t>(j)) > 1) continue;
+            X.push_back(d.Pt.X[static_cast<std::size_t>(q)]);
+            Y.push_back(d.Pt.Y[static_cast<std::size_t>(q)]);
+            mapa.push_back(q);
+        }
+        const auto m = static_cast<std::int32_t>(mapa.size()) - 1;
+        if (m < 3) return;
+        VArray<double> wx, wy;
+        wx.assign(std::move(X));
+        wy.assign(std::move(Y));
+        VArray<VBool> usables;
+        usables.assign(std::vector<VBool>(static_cast<std::size_t>(m) + 1, VTrue));
+        std::int32_t cuenta = -1;
+        VArray<std::int32_t> A, B, C;
+        Triangulate0(m, wx, wy, cuenta, A, B, C, usables, 10000, -1);
+        if (cuenta < 0) return;
+        auto vuelve = [&](VArray<std::int32_t>& v) {
+            for (auto& k : v.vec()) k = k >= 0 && k <= m ? mapa[static_cast<std::size_t>(k)] : 0;
+        };
+        vuelve(A), vuelve(B), vuelve(C);
+        d.Tr.NoTri = cuenta;
+        d.Tr.V1 = std::move(A);
+        d.Tr.V2 = std::move(B);
+        d.Tr.V3 = std::move(C);
+        vlm::terreno::MDT_Modificado();
     }, &vlm::informe_errores);
 }
 

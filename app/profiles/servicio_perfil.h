@@ -49,9 +49,10 @@ void Perfil_mete_MDT(VBool& sin_mdt);
 // it prepare its terrain lines unless sin_mdt is true. Shows "Calculando ...".
 void Perfil_mete(VBool& sin_mdt);
 
-namespace vlm::perfiles {
-
-}  // namespace vlm::perfiles
+// Builds the current drawing's terrain model from the points indices(1..n):
+// a point takes part when its layer is on and values(j) is not above 1. The
+// triangles are written over the model only when three or more take part.
+void Triangulate(std::int32_t& n, const VArray<std::int32_t>& indices, const VArray<double>& values);
 
 // Inserts polyline p of the current drawing into its terrain model: the
 // drawing is stored, handed to a fresh profile service as a record, the

@@ -9,6 +9,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/commands/perfiles/perfiles_rapidos.h"
 #include "app/commands/polilineas/ordenes_polilineas.h"
 #include "app/render/rectangulos_previa.h"
 #include "app/services/anula.h"
@@ -27,10 +28,13 @@ struct Figura {
     const char* segunda;   // step of the third click
     const char* goma;      // the rubber band between the second and third clicks
     bool girado;           // a side and its opposite, not an axis
+    void (*hecho)();       // what the third click makes of the rectangle
 };
 constexpr Figura kFiguras[] = {
-    {"RectG 3P", "RectG 3PS", "RectGi3P", true},
-    {"Rectang 3P", "Rectang 3PS", "Rectang3P", false},
+    {"RectG 3P", "RectG 3PS", "RectGi3P", true, &Crea_RectanguloGirado},
+    {"Rectang 3P", "Rectang 3PS", "Rectang3P", false, &Crea_RectanguloGirado},
+    // The band of a profile with width (4251): the line and the half width.
+    {"EjeAnhc 3P", "EjeAnhc 3PS", "EjeAnhc3P", false, &vlm::perfiles::Perfil_Por_Ancho},
 };
 
 // The corners of the rectangle from the three clicks themselves, whatever
@@ -73,7 +77,7 @@ void Instala_Figuras_Tres_Puntos() {
         ordenes::Registra_Paso(Ruta::Dos_Puntos, f.segunda, [f](Clic&) {
             Dos_puntos_haz(-1);
             esquinas(f);
-            Crea_RectanguloGirado();
+            f.hecho();
             Orden_Anula(0);
         });
     }
