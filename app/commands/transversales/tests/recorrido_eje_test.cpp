@@ -67,7 +67,7 @@ TEST(SeccionesEje, LineaDeLaSeccionIzquierdaDelSentidoDeMarcha) {
     EXPECT_NEAR(h.Ye, 230, 1e-6);
     EXPECT_NEAR(h.Y1, 235, 1e-6);
     EXPECT_NEAR(h.Y2, 222, 1e-6);
-    EXPECT_NEAR(h.az, 100, 1e-9);
+    EXPECT_NEAR(s[4].az, 100, 1e-9);
 }
 
 TEST(SeccionesEje, ElClicSeProyectaSobreElSegmento) {
