@@ -76,7 +76,7 @@ struct Transversales : Programa_Fixture {
     // The dialog's answers: spacing 10, 8 m left, 6 m right, chainage origin 0.
     void dialogo(vlm::Cierre cierre = vlm::Cierre::Aceptar, bool invertir = false) {
         vlm::Servicio_Guionado::Respuesta_Prop r{cierre, {{3, "10"}, {4, "8"}, {5, "6"}, {6, "0"}}, {}, {}};
-        if (invertir) r.elegidos[9] = 1;
+        if (invertir) r.textos[9] = "Si";
         guion.propiedades.push_back(r);
     }
 
@@ -259,6 +259,24 @@ TEST_F(Transversales, UnClicEnElEjeHaceUnPerfilDondeSeProyecta) {
     std::int32_t lon = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i) lon += Dibujos.D[i].Nombre == "Longitudinales";
     EXPECT_EQ(lon, 1);
+}
+
+TEST_F(Transversales, ConElEjeInvertidoElPkCuentaDesdeElUltimoVertice) {
+    orden("4208");
+    dialogo(vlm::Cierre::Aceptar, true);
+    clic(*w, x0 + 5, y0);
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 1u);
+    const auto& r = Dibujos.D[p[0]];
+    // The section stays at the picked spot; its chainage runs from the end.
+    const double medido = Pantalla_a_X(static_cast<float>(vlm::Pantalla_X(x0 + 5))) - x0;
+    EXPECT_NEAR(r.Cb.Pk, 25 - std::round(medido * 100) / 100, 1e-9);
+    EXPECT_NEAR(r.Cb.Xeje, x0 + std::round(medido * 100) / 100, 1e-6);
+    EXPECT_NEAR(r.Cb.Yeje, y0, 1e-6);
+    // Walking west, left is south.
+    EXPECT_LT(r.Cb.YIzq, r.Cb.YDrh);
+    EXPECT_EQ(Dato_Dibujo_Valor("P_Inv"), 1);
+    alturas_del_modelo(p[0]);
 }
 
 TEST_F(Transversales, SinTerrenoNoHayPerfilYSeAvisa) {
