@@ -327,12 +327,12 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
     try {
         udt_Conexion* eje = polilinea(poli);
         if (!eje || eje->nVer < 2) return;
-        // 1. The axis is found again by this mark after the reloads below.
+        // The axis is found again by this mark after the reloads below.
         marca.tipo = eje->Ver[0];
         marca.capa = eje->Capa;
         eje->Ver[0] = kMarcaEje;
         eje->Capa = 0;
-        // 2. The sections of an earlier run.
+        // The sections of an earlier run.
         bool declinado = false;
         Perfiles_Elimina(poli, declinado, false);
         if (declinado) {
@@ -343,27 +343,27 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
             poli = -1;
             return;
         }
-        // 3. The section lines and labels of an earlier run.
+        // The section lines and labels of an earlier run.
         if (const std::int32_t c = Capa_Indice("Perfiles"); c > 0) Capa_Elimina(c);
-        // 4. Polyline indices may have moved.
+        // Polyline indices may have moved.
         if (poli == -1) {
             redibuja();
             poli = busca_marca();
         }
         eje = polilinea(poli);
         if (!eje) return;
-        // 5.
+        // Back to an ordinary polyline, then the axis.
         eje->Ver[0] = 0;
         eje->Capa = d.Capa_Actual;
         etiqueta = -2;
         Tipo_de_Pol_mete(poli, 4);
-        // 6, 7.
+        // The stored run's values become the dialog's defaults.
         if (d.Cp.Capas.size() > 0) {
             std::string& t = d.Cp.Capas[0].Nombre;
             t.erase(t.find_last_not_of(' ') + 1);
         }
         vlm::transversales::Ajustes_de_Dibujo();
-        // 8, 9.
+        // The exchange copy of the drawing, then the parameters.
         etiqueta = -3;
         servicio().Meter(Mete());
         etiqueta = -4;
@@ -371,7 +371,7 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
         double alto_planta = 0;
         servicio().Prop_Transver_2(P, poli, alto_planta);
         if (P.eParcial == 0) return;
-        // 10.
+        // The axis of an alignment or a plain one.
         bool alineacion = false;
         for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p)
             if (auto* c = polilinea(p)) {
@@ -380,14 +380,14 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
             }
         eje = polilinea(poli);
         eje->Ver[0] = alineacion ? -600 : -603;
-        // 11.
+        // The axis vertices on their own layer.
         Capas_crea("Eje_Final", true, 255, 0, true, 2, true, false);
         if (const std::int32_t c = Capa_Indice("Eje_Final"); c > 0)
             for (std::int32_t k = 1; k <= eje->nVer; ++k) {
                 const std::int32_t p = eje->Ver[static_cast<std::size_t>(k)];
                 if (p >= 1 && p <= d.Pt.nPtos) d.Pt.CapaP[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(c);
             }
-        // 12, 13.
+        // Complementary sections at the vertices marked "@", if wanted.
         etiqueta = -5;
         reloj.pon();
         std::int32_t arrobas = 0;
@@ -403,15 +403,15 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
                                                 "¿Quieres sacar perfiles complemntarios en esos puntos?",
                                             dlg::msg::YesNo | dlg::msg::Information,
                                             "Perfiles trasnversales:") == dlg::resp::Yes;
-        // 14, 15.
+        // The model's edges once for the whole run; the plan marks' layer.
         entrega_terreno();
         Capas_crea("Perfiles", true, P.CuaCol, 0, true, 0, false, false);
-        // 16, 17.
+        // The walking order and the longitudinal of the axis.
         const auto V = vertices_eje(poli, P.eINVERT == 1);
         etiqueta = -6;
         u_Velmora1 lon = longitudinal(poli, P, "Terreno");
         if (!lon.Nombre.empty()) M_añade_Fichero(lon);
-        // 18. The walk.
+        // The walk.
         etiqueta = -7;
         for (const Seccion_Eje& s : vlm::transversales::Secciones_Eje(V, P.eParcial, extras)) {
             situa(P, V, s);
@@ -432,7 +432,7 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
             cabecera(r, P, nombre, s.az, pk);
             M_añade_Fichero(r);
         }
-        // 19.
+        // The plan current, its parameters stored, the tree refreshed.
         d.Pun.posNum = 1;
         oculta_ventana();
         reloj.quita();
@@ -470,7 +470,7 @@ void Transversales_Pk(std::int32_t poli, double dist) {
     Reloj reloj;
     try {
         if (!polilinea(poli) || polilinea(poli)->nVer < 2) return;
-        // 1-3.
+        // The axis marked; the parameters asked with the stored run's defaults.
         Tipo_de_Pol_mete(poli, 4);
         vlm::transversales::Ajustes_de_Dibujo();
         servicio().Meter(Mete());
@@ -478,11 +478,11 @@ void Transversales_Pk(std::int32_t poli, double dist) {
         double alto_planta = 0;
         servicio().Prop_Transver_2(P, poli, alto_planta);
         if (P.eParcial == 0) return;
-        // 4, 5. The layer of the plan marks is one for all the clicks.
+        // The layer of the plan marks is one for all the clicks.
         reloj.pon();
         entrega_terreno();
         Capas_crea("Perfiles", true, P.CuaCol, 0, true, 0, true, false);
-        // 6. One longitudinal "Longitudinales", renewed by every click.
+        // One longitudinal "Longitudinales", renewed by every click.
         u_Velmora1 lon = longitudinal(poli, P, "Longitudinales");
         if (!lon.Nombre.empty()) {
             if (const std::int32_t k = longitudinal_de_nombre("Longitudinales"); k > 0) {
@@ -492,7 +492,7 @@ void Transversales_Pk(std::int32_t poli, double dist) {
                 M_añade_Fichero(lon);
             }
         }
-        // 7, 8. The section at the picked spot, its chainage in the walking
+        // The section at the picked spot, its chainage in the walking
         // direction.
         const bool invertir = P.eINVERT == 1;
         const auto V = vertices_eje(poli, invertir);
@@ -521,7 +521,7 @@ void Transversales_Pk(std::int32_t poli, double dist) {
                 }
             }
         }
-        // 9. The plan stays current at the place the sort gives it.
+        // The plan stays current at the place the sort gives it.
         d.Pun.posNum = 1;
         oculta_ventana();
         reloj.quita();
