@@ -6,6 +6,7 @@
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
+#include "app/commands/transversales/transversales.h"
 #include "app/commands/tablas/tabla_mdt_volumen.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/indicaciones.h"
@@ -205,6 +206,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
     vlm::ordenes::Instala_Pasos_Clic();  // clicks on polylines and segments: two-line crossing, perimeter, walls
+    vlm::ordenes::Instala_Ordenes_Transversales();  // 4205, 4208: cross-sections along an axis and at a picked spot
     vlm::Instala_Figuras_Tres_Puntos();  // 2317, 2318: rectangles by three clicks
     vlm::ordenes::Instala_Ordenes_MDT_Volumen();  // 5405 and "Vol_Mdt_Pol": the volume between two models
     // The example projects of the help group, and the about window.

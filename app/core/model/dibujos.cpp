@@ -99,6 +99,16 @@ void Crear(const std::string& clase, const std::string& nombre) {
     }, informa);
 }
 
+void M_añade_Fichero(const u_Velmora1& registro) {
+    auto& S = Dibujos;
+    S.N = std::max<std::int32_t>(S.N, 0) + 1;
+    if (S.D.UBound() < S.N) dimensiona(S.N);
+    u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(S.N)];
+    r = registro;
+    // A copy lends nothing: the current drawing keeps its own record.
+    r.Prestado = Prestamo_Entidades();
+}
+
 void Haz_en_Ultimo() {
     vlm::Pon_Indice(Dibujos.N, vlm::Cambio::Sigue);
     Haz_Dibujo_Actual();

@@ -22,6 +22,9 @@ void M_Dibujo_Pon(std::int32_t n, bool callado);
 // Makes drawing n current without storing the current one.
 bool Lee_Dibujo_N(std::int32_t n);
 void Elige_Dibujo(std::int16_t& elegido, bool& añadir_mdt);
+// Appends a copy of the record as the store's new last drawing; the current
+// drawing and the current index stay as they are.
+void M_añade_Fichero(const u_Velmora1& registro);
 // Drops the store's last drawing (a block read from a file for an insertion
 // given up); the current drawing stays current. Nothing with one drawing.
 void Dibujo_Ultimo_Quita();

@@ -1,0 +1,297 @@
+// Cross-sections of the terrain model through the installed program: from
+// the command number, the pick of the axis and the scripted dialog to the
+// section drawings, their headers and heights, and the plan's marks.
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/punto_en_poligono.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/propiedades.h"
+#include "app/core/model/transformadas.h"
+#include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+#include "common/registro.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+struct Transversales : Programa_Fixture {
+    std::int32_t eje = 0;
+    double x0 = 0, y0 = 0;  // first vertex of the axis, which runs east then north
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        auto& d = Dibujo_Actual;
+        ASSERT_GT(d.Tr.NoTri, 0);
+        // Axis inside the model: 15 m east, then 10 m north, from a point
+        // well inside the points' extents; its bend is marked "@".
+        double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t)
+            for (std::int32_t v : {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]}) {
+                xmin = std::min(xmin, d.Pt.X[v]);
+                xmax = std::max(xmax, d.Pt.X[v]);
+                ymin = std::min(ymin, d.Pt.Y[v]);
+                ymax = std::max(ymax, d.Pt.Y[v]);
+            }
+        ASSERT_GT(xmax - xmin, 60);
+        ASSERT_GT(ymax - ymin, 60);
+        x0 = std::round((xmin + xmax) / 2) - 7;
+        y0 = std::round((ymin + ymax) / 2) - 5;
+        std::vector<std::int32_t> v = {0};
+        const double xs[] = {x0, x0 + 15, x0 + 15}, ys[] = {y0, y0, y0 + 10};
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t p = ++d.Pt.nPtos;
+            for (auto* a : {&d.Pt.X, &d.Pt.Y, &d.Pt.z}) a->ReDimPreserve(p);
+            d.Pt.Nmb.ReDimPreserve(p);
+            d.Pt.Codigo.ReDimPreserve(p);
+            d.Pt.Inform.ReDimPreserve(p);
+            d.Pt.CapaP.ReDimPreserve(p);
+            d.Pt.X[p] = xs[k];
+            d.Pt.Y[p] = ys[k];
+            d.Pt.Codigo[p] = k == 1 ? "b@1" : "";
+            d.Pt.CapaP[p] = d.Capa_Actual;
+            v.push_back(p);
+        }
+        eje = ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(eje);
+        d.Cn.Cn[eje].nVer = 3;
+        d.Cn.Cn[eje].Ver.assign({v[0], v[1], v[2], v[3]});
+        d.Cn.Cn[eje].Capa = d.Capa_Actual;
+        // Another command's key in the plan's property string.
+        Dato_Dibujo_Pon("Otra_Clave", "7");
+        Haz_Dibujo_Actual();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        guion.cajas.respuestas.clear();
+    }
+
+    // The dialog's answers: spacing 10, 8 m left, 6 m right, chainage origin 0.
+    void dialogo(vlm::Cierre cierre = vlm::Cierre::Aceptar, bool invertir = false) {
+        vlm::Servicio_Guionado::Respuesta_Prop r{cierre, {{3, "10"}, {4, "8"}, {5, "6"}, {6, "0"}}, {}, {}};
+        if (invertir) r.textos[9] = "Si";
+        guion.propiedades.push_back(r);
+    }
+
+    // Terrain height at a plan point from the model's triangles, by plane
+    // interpolation in the triangle that holds it.
+    static std::optional<double> cota(double x, double y) {
+        const auto& d = Dibujo_Actual;
+        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
+            const std::int32_t a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
+            const double ax = d.Pt.X[a], ay = d.Pt.Y[a], bx = d.Pt.X[b], by = d.Pt.Y[b], cx = d.Pt.X[c],
+                         cy = d.Pt.Y[c];
+            const double den = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
+            if (std::abs(den) < 1e-12) continue;
+            const double l1 = ((by - cy) * (x - cx) + (cx - bx) * (y - cy)) / den;
+            const double l2 = ((cy - ay) * (x - cx) + (ax - cx) * (y - cy)) / den;
+            const double l3 = 1 - l1 - l2;
+            if (l1 >= -1e-9 && l2 >= -1e-9 && l3 >= -1e-9) return l1 * d.Pt.z[a] + l2 * d.Pt.z[b] + l3 * d.Pt.z[c];
+        }
+        return std::nullopt;
+    }
+
+    static std::vector<std::int32_t> perfiles() {
+        std::vector<std::int32_t> r;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[i].CLASE == "PERFIL") r.push_back(i);
+        return r;
+    }
+
+    // Every terrain vertex of section drawing i lies on the model at its
+    // offset along the section line; the header's centre height too.
+    static void alturas_del_modelo(std::int32_t i) {
+        const auto& r = Dibujos.D[i];
+        const double ux = (r.Cb.XDch - r.Cb.XIzq), uy = (r.Cb.YDrh - r.Cb.YIzq), l = std::hypot(ux, uy);
+        ASSERT_GT(l, 0);
+        const auto e = r.Entidades();
+        ASSERT_GE(e.Cn.NoPoli, 1);
+        const auto& t = e.Cn.Cn[1];
+        EXPECT_EQ(t.Ver[0], -300);
+        ASSERT_GE(t.nVer, 2);
+        double anterior = -1e300;
+        for (std::int32_t k = 1; k <= t.nVer; ++k) {
+            const std::int32_t p = t.Ver[k];
+            const double o = e.Pt.X[p], z = e.Pt.Y[p];
+            EXPECT_GT(o, anterior);
+            anterior = o;
+            const auto h = cota(r.Cb.Xeje + o * ux / l, r.Cb.Yeje + o * uy / l);
+            ASSERT_TRUE(h.has_value()) << r.Nombre << " offset " << o;
+            EXPECT_NEAR(z, *h, 1e-4) << r.Nombre << " offset " << o;
+        }
+        EXPECT_NEAR(e.Pt.X[t.Ver[1]], -8, 1e-6);
+        EXPECT_NEAR(e.Pt.X[t.Ver[t.nVer]], 6, 1e-6);
+        const auto ze = cota(r.Cb.Xeje, r.Cb.Yeje);
+        ASSERT_TRUE(ze.has_value());
+        EXPECT_NEAR(r.Cb.ZEje, *ze, 1e-4) << r.Nombre;
+    }
+
+    void señala_eje() {
+        const double xm = x0 + 7.3, ym = y0;
+        clic(*w, xm, ym);
+    }
+};
+
+TEST_F(Transversales, UnPerfilPorIntervaloYOtroAlFinalConSusCabeceras) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("4205"));
+    const std::int32_t antes = Dibujos.N;
+    const std::int32_t plano = Dibujos.a;
+    orden("4205");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Perfi_Transv_Poli");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // the sections at "@" vertices
+    señala_eje();
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Perfiles transversales a un MDT:");
+    EXPECT_TRUE(mensaje_visto(" puntos con el codigo especial <@>"));
+    // 0, 10, the bend at 15 ("@"), 20 and the end at 25.
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 5u);
+    const char* nombres[] = {"PK 0+000", "PK 0+010", "PK 0+015", "PK 0+020", "PK 0+025"};
+    const double pks[] = {0, 10, 15, 20, 25};
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const auto& r = Dibujos.D[p[k]];
+        EXPECT_EQ(r.Nombre, nombres[k]);
+        EXPECT_DOUBLE_EQ(r.Cb.Pk, pks[k]);
+        EXPECT_EQ(r.Cb.CLASE, 1);
+        // From left to right: south on the first segment (east), east on the second (north).
+        const bool primero = pks[k] <= 15;
+        EXPECT_EQ(r.Cb.Otro, primero ? "200.00000" : "100.00000") << r.Nombre;
+        const double xe = primero ? x0 + pks[k] : x0 + 15, ye = primero ? y0 : y0 + pks[k] - 15;
+        EXPECT_NEAR(r.Cb.Xeje, xe, 1e-6);
+        EXPECT_NEAR(r.Cb.Yeje, ye, 1e-6);
+        alturas_del_modelo(p[k]);
+    }
+    // The longitudinal of the axis.
+    std::int32_t lon = 0;
+    for (std::int32_t i = antes + 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[i].CLASE == "LONGITUDINAL" && Dibujos.D[i].Nombre == "Terreno") ++lon;
+    EXPECT_EQ(lon, 1);
+    EXPECT_EQ(Dibujos.N, antes + 6);
+    // The plan stays current: its marks on "Perfiles", the axis marked,
+    // the parameters beside the other command's key.
+    EXPECT_EQ(Dibujos.a, plano);
+    auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Cn.Cn[eje].Ver[0], -603);
+    const std::int32_t capa = Capa_Indice("Perfiles");
+    ASSERT_GT(capa, 0);
+    std::vector<std::string> textos;
+    for (std::int32_t t = 1; t <= d.TeX.NoTex; ++t)
+        if (d.TeX.TeX[t].CAP == capa) textos.push_back(d.TeX.TeX[t].Text);
+    EXPECT_EQ(textos, std::vector<std::string>(std::begin(nombres), std::end(nombres)));
+    std::int32_t lineas = 0;
+    for (std::int32_t q = 1; q <= d.Cn.NoPoli; ++q) lineas += d.Cn.Cn[q].Capa == capa && d.Cn.Cn[q].nVer == 2;
+    EXPECT_EQ(lineas, 5);
+    EXPECT_EQ(Dato_Dibujo_Lee("Otra_Clave"), "7");
+    EXPECT_EQ(Dato_Dibujo_Lee("P_Hch"), "Si");
+    EXPECT_EQ(Dato_Dibujo_Valor("P_Izq"), 8);
+    EXPECT_EQ(Dato_Dibujo_Valor("P_POL"), eje);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+
+    // A second run offers the stored values, deletes the earlier sections
+    // after asking, and leaves no duplicates.
+    R_Grabar_un_dato_en_Win("Velmora", "Transv. Terreno", "Ancho Izquda", 3.0);
+    orden("4205");
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {}, {}, {}});
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // delete the earlier sections
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);   // no "@" sections this time
+    señala_eje();
+    EXPECT_TRUE(mensaje_visto("Perfiles Transversales que se eliminaran"));
+    const auto q = perfiles();
+    ASSERT_EQ(q.size(), 4u);
+    for (auto i : q) EXPECT_NEAR(Dibujos.D[i].Entidades().Pt.X[Dibujos.D[i].Entidades().Cn.Cn[1].Ver[1]], -8, 1e-6);
+    EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANTA");
+}
+
+TEST_F(Transversales, CancelarElDialogoNoCambiaNada) {
+    const std::int32_t antes = Dibujos.N;
+    const auto& d = Dibujo_Actual;
+    const std::int32_t textos = d.TeX.NoTex, polis = d.Cn.NoPoli, capas = d.Cp.nocap;
+    const std::string propiedades = d.Cp.Capas[0].Nombre;
+    orden("4205");
+    dialogo(vlm::Cierre::Cancelar);
+    señala_eje();
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(Dibujos.N, antes);
+    EXPECT_EQ(d.TeX.NoTex, textos);
+    EXPECT_EQ(d.Cn.NoPoli, polis);
+    EXPECT_EQ(d.Cp.nocap, capas);
+    EXPECT_EQ(Dato_Dibujo_Lee("Otra_Clave"), "7");
+    EXPECT_TRUE(Dato_Dibujo_Lee("P_Hch").empty());
+    EXPECT_NE(d.Cn.Cn[eje].Ver[0], -111);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+}
+
+TEST_F(Transversales, UnClicEnElEjeHaceUnPerfilDondeSeProyecta) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("4208"));
+    orden("4208");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pk de Pol");
+    // On the second segment, past the bend and off the line to the east.
+    const double x = x0 + 15.6, y = y0 + 4;
+    const QPoint px(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    const double wx = Pantalla_a_X(static_cast<float>(px.x())), wy = Pantalla_a_Y(static_cast<float>(px.y()));
+    ASSERT_GT(wx, x0 + 15.2);  // the click lies off the axis
+    dialogo();
+    clic(*w, x, y);
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 1u);
+    const auto& r = Dibujos.D[p[0]];
+    const double esperado = std::round((15 + (wy - y0)) * 100) / 100;
+    EXPECT_NEAR(r.Cb.Pk, esperado, 1e-9);
+    EXPECT_NEAR(r.Cb.Xeje, x0 + 15, 1e-6);
+    EXPECT_NEAR(r.Cb.Yeje, y0 + esperado - 15, 1e-6);
+    alturas_del_modelo(p[0]);
+    EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANTA");
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pk de Pol");
+    // A second click reuses the layer and the longitudinal.
+    const std::int32_t capas = Dibujo_Actual.Cp.nocap;
+    dialogo();
+    clic(*w, x0 + 5, y0);
+    EXPECT_EQ(perfiles().size(), 2u);
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas);
+    std::int32_t lon = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) lon += Dibujos.D[i].Nombre == "Longitudinales";
+    EXPECT_EQ(lon, 1);
+}
+
+TEST_F(Transversales, ConElEjeInvertidoElPkCuentaDesdeElUltimoVertice) {
+    orden("4208");
+    dialogo(vlm::Cierre::Aceptar, true);
+    clic(*w, x0 + 5, y0);
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 1u);
+    const auto& r = Dibujos.D[p[0]];
+    // The section stays at the picked spot; its chainage runs from the end.
+    const double medido = Pantalla_a_X(static_cast<float>(vlm::Pantalla_X(x0 + 5))) - x0;
+    EXPECT_NEAR(r.Cb.Pk, 25 - std::round(medido * 100) / 100, 1e-9);
+    EXPECT_NEAR(r.Cb.Xeje, x0 + std::round(medido * 100) / 100, 1e-6);
+    EXPECT_NEAR(r.Cb.Yeje, y0, 1e-6);
+    // Walking west, left is south.
+    EXPECT_LT(r.Cb.YIzq, r.Cb.YDrh);
+    EXPECT_EQ(Dato_Dibujo_Valor("P_Inv"), 1);
+    alturas_del_modelo(p[0]);
+}
+
+TEST_F(Transversales, SinTerrenoNoHayPerfilYSeAvisa) {
+    // The axis moved well outside the model.
+    auto& d = Dibujo_Actual;
+    for (std::int32_t k = 1; k <= 3; ++k) d.Pt.X[d.Cn.Cn[eje].Ver[k]] += 1000;
+    Haz_Dibujo_Actual();
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    orden("4208");
+    dialogo();
+    clic(*w, x0 + 1007.5, y0);
+    EXPECT_TRUE(perfiles().empty());
+    EXPECT_TRUE(mensaje_visto("No hay terreno en el PK 0+0"));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Pk de Pol");
+}
+
+}  // namespace
