@@ -171,7 +171,9 @@ void Elige_Dos_MDT(std::int16_t& inicial, std::int16_t& final_) {
     inicial = final_ = 0;
     std::vector<std::int32_t> plantas;
     for (std::int32_t k = 1; k <= Dibujos.N && k <= Dibujos.D.UBound(); ++k)
-        if (Dibujos.D[static_cast<std::size_t>(k)].CLASE == "PLANTA") plantas.push_back(k);
+        // A drawing without a kind is a plan, as the drawing tree shows it.
+        if (const auto& c = Dibujos.D[static_cast<std::size_t>(k)].CLASE; c == "PLANTA" || c.empty())
+            plantas.push_back(k);
     c_Prop1 p;
     p.Caption = "Transversales a dos MDT:";
     p.Add(p5_Encabez, "Seleciona MDT:");
