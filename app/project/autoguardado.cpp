@@ -90,7 +90,7 @@ void timerAutoG_Timer() {
 void Guardadolo() {
     auto& e = Estado_Proyecto;
     try {
-        if (Banderas.Ocupado || Vista_3D.ON || e.Cargando_Dibujo || e.Autoguardando) return;
+        if (Banderas.Ocupado || Vista_3D.ON || e.Cargando_Dibujo || e.Autoguardando || e.Autoguardado_Retenido) return;
         if (vlm::servicio_proceso().Pregunta_Ocupado && vlm::servicio_proceso().Pregunta_Ocupado()) return;
         e.Autoguardado_Pendiente = false;
         if (vlm::servicio_proceso().Inicia) vlm::servicio_proceso().Inicia("", 0);

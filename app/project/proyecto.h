@@ -27,6 +27,9 @@ struct t_Estado_Proyecto {
     std::int32_t Redibujos_Guardados = 0;
     bool Autoguardando = false;
     bool Aviso_Autoguardado_Dado = false;  // a failed autosave was told once
+    // A long command holds the autosave back from its start to every way out,
+    // its dialogs included, so no copy catches its drawings half made.
+    bool Autoguardado_Retenido = false;
 
     // Undo.
     std::array<u_Velmora1, 21> Niveles_Deshacer{};

@@ -1,0 +1,139 @@
+// The measured earthwork between two terrain lines of a cross-section, the
+// average-end volumes with their listing, and where the sections of an axis
+// fall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/commands/dos_mdt/areas_seccion.h"
+#include "app/commands/dos_mdt/listado_volumen.h"
+#include "app/commands/dos_mdt/recorrido_eje.h"
+
+namespace {
+
+using namespace vlm::dos_mdt;
+
+double area_recinto(const Linea_Seccion& r) {
+    double a = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto& p = r[i];
+        const auto& q = r[(i + 1) % r.size()];
+        a += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(a) / 2;
+}
+
+TEST(AreasEntreLineas, CoincidenConLaDiferenciaDePoligonos) {
+    // Expected: the regions under each line over the offsets both cover,
+    // one taken from the other (python3-shapely, Polygon.difference).
+    struct Caso {
+        const char* nombre;
+        Linea_Seccion inicial, final_;
+        double desmonte, terraplen;
+    };
+    const std::vector<Caso> casos = {
+        {"se cruzan", {{-10, 100}, {0, 102}, {10, 101}, {20, 99}},
+         {{-12, 101}, {-5, 100}, {5, 103}, {15, 98}, {22, 100}}, 16.20098039215687, 6.558123249299712},
+        {"vertices desordenados", {{20, 99}, {-10, 100}, {10, 101}, {0, 102}}, {{0, 98}, {10, 98}, {-10, 98}}, 65.0,
+         0.0},
+        {"dos vertices cada una", {{-5, 10}, {5, 10}}, {{-5, 12}, {5, 8}}, 5.0, 5.0},
+        {"iguales", {{0, 1}, {4, 2}, {8, 1}}, {{0, 1}, {4, 2}, {8, 1}}, 0.0, 0.0},
+        {"sin tramo comun", {{0, 1}, {4, 2}}, {{5, 1}, {9, 3}}, 0.0, 0.0},
+        {"una sin vertices", {{0, 1}, {4, 2}, {8, 1}}, {}, 0.0, 0.0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto a = Areas_Entre_Lineas(c.inicial, c.final_);
+        EXPECT_NEAR(a.desmonte, c.desmonte, 1e-9);
+        EXPECT_NEAR(a.terraplen, c.terraplen, 1e-9);
+        // The outlines drawn in the section enclose exactly what was measured.
+        double d = 0, t = 0;
+        for (const auto& r : a.recintos_desmonte) d += area_recinto(r);
+        for (const auto& r : a.recintos_terraplen) t += area_recinto(r);
+        EXPECT_NEAR(d, c.desmonte, 1e-9);
+        EXPECT_NEAR(t, c.terraplen, 1e-9);
+    }
+    // Where the lines cross, one stretch of cut meets one of fill.
+    const auto a = Areas_Entre_Lineas({{-5, 10}, {5, 10}}, {{-5, 12}, {5, 8}});
+    ASSERT_EQ(a.recintos_desmonte.size(), 1u);
+    ASSERT_EQ(a.recintos_terraplen.size(), 1u);
+}
+
+TEST(VolumenEntreSecciones, ListadoDeColumnasFijas) {
+    const auto l = Volumen_Entre_Secciones({{"PK 0+000", 0, 12.5, 3.25},
+                                            {"PK 0+010", 10, 14.5, 1.75},
+                                            {"Sección larga", 15, 0, 0}});
+    const std::string esperado =
+        "                           Volumen entre dos MDT\r\n"
+        "\r\n"
+        " Nº   Nombre         Distancia    Sup.Desm.    Sup.Terr.      Vol.Desm.      Vol.Terr.\r\n"
+        "----  ----------     ---------    ---------    ---------      ---------      ---------\r\n"
+        "   1  PK 0+000            0.00        12.50         3.25          0.000          0.000\r\n"
+        "   2  PK 0+010           10.00        14.50         1.75        135.000         25.000\r\n"
+        "   3  Sección larga           5.00         0.00         0.00         36.250          4.375\r\n"
+        "                                                             -------------   ------------\r\n"
+        "Totales                                                         171.250 m3      29.375 m3";
+    EXPECT_EQ(l.texto, esperado);
+    ASSERT_EQ(l.filas.size(), 3u);
+    EXPECT_DOUBLE_EQ(l.filas[1].desmonte, 135.0);
+    EXPECT_DOUBLE_EQ(l.filas[1].terraplen, 25.0);
+    EXPECT_DOUBLE_EQ(l.total_desmonte, 171.25);
+    EXPECT_DOUBLE_EQ(l.total_terraplen, 29.375);
+}
+
+TEST(VolumenEntreSecciones, SinSeccionesYConUnaSola) {
+    const auto vacio = Volumen_Entre_Secciones({});
+    EXPECT_EQ(vacio.texto.substr(vacio.texto.rfind("\r\n") + 2),
+              "Totales                                                           0.000 m3       0.000 m3");
+    EXPECT_EQ(std::count(vacio.texto.begin(), vacio.texto.end(), '\n'), 5);
+    const auto una = Volumen_Entre_Secciones({{"PK 1+000", 1000, 7, 2}});
+    EXPECT_NE(una.texto.find("   1  PK 1+000            0.00         7.00         2.00          0.000          0.000\r\n"),
+              std::string::npos);
+    EXPECT_EQ(una.total_desmonte, 0);
+    // The distance runs from the section measured before, not from the
+    // chainage order: a section walked backwards still counts its stretch.
+    const auto atras = Volumen_Entre_Secciones({{"a", 30, 2, 0}, {"b", 20, 4, 0}});
+    EXPECT_DOUBLE_EQ(atras.filas[1].distancia, 10);
+    EXPECT_DOUBLE_EQ(atras.total_desmonte, 30);
+}
+
+std::vector<double> distancias(const std::vector<double>& X, const std::vector<char>& especial, double d) {
+    std::vector<double> r;
+    for (const auto& s : Secciones_Eje(X, std::vector<double>(X.size(), 0.0), especial, d)) r.push_back(s.distancia);
+    return r;
+}
+
+TEST(SeccionesEje, RegularesEspecialesYFinal) {
+    struct Caso {
+        const char* nombre;
+        std::vector<double> X;  // an axis along X: the vertex distances
+        std::vector<char> especial;
+        double d;
+        std::vector<double> esperadas;
+    };
+    const std::vector<Caso> casos = {
+        {"25 cada 10", {0, 25}, {}, 10, {0, 10, 20, 25}},
+        {"20 cada 10: el final una vez", {0, 20}, {}, 10, {0, 10, 20}},
+        {"vertice especial entre dos", {0, 15, 25}, {0, 1, 0}, 10, {0, 10, 15, 20, 25}},
+        {"especial sobre una regular", {0, 20, 30}, {0, 1, 0}, 10, {0, 10, 20, 20, 30}},
+        {"el primero nunca; el ultimo especial sin repetir", {0, 12}, {1, 1}, 10, {0, 10, 12}},
+        {"vertices sin marca", {0, 15, 25}, {0, 0, 0}, 10, {0, 10, 20, 25}},
+        {"intervalo nulo", {0, 25}, {}, 0, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(distancias(c.X, c.especial, c.d), c.esperadas);
+    }
+    // Each section knows its segment, the segment's end and its azimuth.
+    const auto s = Secciones_Eje({0, 0, 30}, {0, 20, 20}, {}, 15);
+    ASSERT_EQ(s.size(), 5u);  // 0, 15, 30, 45 and the end at 50
+    EXPECT_EQ(s[1].tramo, 1);
+    EXPECT_DOUBLE_EQ(s[1].acimut, 0);
+    EXPECT_EQ(s[2].tramo, 2);
+    EXPECT_DOUBLE_EQ(s[2].fin_tramo, 50);
+    EXPECT_DOUBLE_EQ(s[2].acimut, 100);
+}
+
+}  // namespace

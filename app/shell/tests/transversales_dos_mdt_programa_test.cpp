@@ -1,0 +1,229 @@
+// The cross-sections between two terrain models as the user reaches them:
+// command 4206 (with the volume) or 4221, the axis picked in the initial
+// terrain's plan, both dialogs answered, through the installed program to the
+// section drawings, the marks in both plans and the volume listing.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/punto_en_poligono.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
+#include "app/project/proyecto.h"
+#include "app/services/proceso.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/terrain/edicion_triangulos.h"
+#include "common/texto.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+using Respuesta = vlm::Servicio_Guionado::Respuesta_Prop;
+
+// Lattice columns and rows of both models: sections at 0, 10 ... 40 fall
+// between the columns.
+constexpr double kXs[] = {-5, 5, 15, 25, 35, 45};
+constexpr int kFilas = 5;  // y = 0, 10 ... 40
+constexpr double kSube = 2;  // the final terrain: raised kSube from x = 25 on, ramping up from x = 15
+
+// The final terrain's rise at x: the models share their triangles, so it
+// is linear between the columns.
+double subida(double x) { return std::clamp((x - 15) / 10, 0.0, 1.0) * kSube; }
+
+struct Obra {
+    std::int32_t inicial = 0, final_ = 0, eje = 0;
+};
+
+// The initial terrain (flat at 100), the final one made from it, and the
+// axis along y = 22 from x = 0 to 40 in the initial terrain's plan, current.
+Obra crea_obra() {
+    Obra o;
+    M_Añade_planta("Inicial", false);
+    for (int j = 0; j < kFilas; ++j)
+        for (double x : kXs) Ptos_crea_uno_NXYZC("", x, 10.0 * j, 100, "", 0);
+    const int nx = static_cast<int>(std::size(kXs));
+    auto n = [nx](int i, int j) { return 1 + i + nx * j; };
+    for (int j = 0; j + 1 < kFilas; ++j)
+        for (int i = 0; i + 1 < nx; ++i) {
+            MDT_crear_triangulo(n(i, j), n(i + 1, j), n(i + 1, j + 1), true);
+            MDT_crear_triangulo(n(i, j), n(i + 1, j + 1), n(i, j + 1), true);
+        }
+    Dibujo_Actual.Tri.DibujarTrianulos = 1;
+    o.inicial = Dibujos.a;
+    M_Añade_planta("Final", true);
+    auto& pt = Dibujo_Actual.Pt;
+    for (std::int32_t k = 1; k <= pt.nPtos; ++k) pt.z[k] += subida(pt.X[k]);
+    o.final_ = Dibujos.a;
+    vlm::Haz_y_Lee(o.inicial);
+    Ptos_crea_uno_NXYZC("", 0, 22, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 40, 22, 0, "", 0);
+    auto& d = Dibujo_Actual;
+    Poli_crea(2, 0);
+    o.eje = d.Cn.NoPoli;
+    d.Cn.Cn[o.eje].Ver[1] = d.Pt.nPtos - 1;
+    d.Cn.Cn[o.eje].Ver[2] = d.Pt.nPtos;
+    d.Pols.DibujaPol = 1;
+    Haz_Dibujo_Actual();
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    Programa_Fixture::pinta();
+    return o;
+}
+
+// Position of store drawing k in the dialog's list of plans.
+std::int32_t posicion(std::int32_t k) {
+    std::int32_t p = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        if (Dibujos.D[i].CLASE != "PLANTA" && !Dibujos.D[i].CLASE.empty()) continue;
+        ++p;
+        if (i == k) return p;
+    }
+    return 0;
+}
+
+Respuesta eleccion(const Obra& o) {
+    Respuesta r;
+    r.elegidos[2] = posicion(o.inicial);
+    r.elegidos[3] = posicion(o.final_);
+    return r;
+}
+
+Respuesta parametros() {
+    Respuesta r;
+    r.textos = {{3, "10"}, {4, "25"}, {5, "25"}, {6, "0"}, {8, "1"}};
+    return r;
+}
+
+std::int32_t capa(const u_Velmora1& r, const std::string& nombre) {
+    for (std::int32_t i = 1; i <= r.Cp.nocap; ++i)
+        if (r.Cp.Capas[i].Nombre == nombre) return i;
+    return 0;
+}
+
+std::int32_t textos_en(std::int32_t dibujo, std::int32_t c) {
+    const auto e = vlm::Entidades_de(dibujo);
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= e.TeX.NoTex; ++i) n += e.TeX.TeX[i].CAP == c;
+    return n;
+}
+
+// The entities and layers of store drawing k, as the command could change them.
+struct Contenido {
+    u_Puntos Pt;
+    u_Conexiones Cn;
+    u_Texto TeX;
+    u_Triangulos Tr;
+    std::vector<std::string> capas;  // by name: the layer panel settles their widths
+    bool operator==(const Contenido&) const = default;
+};
+Contenido contenido(std::int32_t k) {
+    Haz_Dibujo_Actual();
+    const auto e = vlm::Entidades_de(k);
+    Contenido c{e.Pt, e.Cn, e.TeX, e.Tr, {}};
+    for (const auto& l : Dibujos.D[k].Cp.Capas) c.capas.push_back(l.Nombre);
+    // The probe slot 0 that point searches write into is no content.
+    if (c.Pt.X.UBound() >= 0 && c.Pt.Y.UBound() >= 0) c.Pt.X[0] = c.Pt.Y[0] = 0;
+    return c;
+}
+
+TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
+    const Obra o = crea_obra();
+    const std::int32_t n0 = Dibujos.N;
+    const std::int32_t ptos_final = Dibujos.D[o.final_].Pt.nPtos;
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(parametros());
+    orden("4206");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Volumen de dos MDT");
+    clic(*w, 20, 22);
+    ASSERT_EQ(guion.prop_pedidas.size(), 2u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Transversales a dos MDT:");
+    EXPECT_EQ(guion.prop_pedidas[1].titulo, "Perfiles transversales a dos MDT:");
+
+    // The longitudinal, five sections (the last at the axis end) and the listing.
+    ASSERT_EQ(Dibujos.N, n0 + 7);
+    EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, "Longitudinales");
+    const std::vector<std::string> nombres = {"PK 0+000", "PK 0+010", "PK 0+020", "PK 0+030", "PK 0+040"};
+    for (std::size_t k = 0; k < nombres.size(); ++k) {
+        const u_Velmora1& s = Dibujos.D[n0 + 2 + static_cast<std::int32_t>(k)];
+        SCOPED_TRACE(nombres[k]);
+        EXPECT_EQ(s.CLASE, "PERFIL");
+        EXPECT_EQ(s.Nombre, nombres[k]);
+        EXPECT_DOUBLE_EQ(s.Cb.Pk, 10.0 * k);
+        EXPECT_EQ(s.Cb.CLASE, 1);
+        // The final terrain stands subida(x) above across the 40 m of the models.
+        EXPECT_NEAR(s.Cb.Terraplen, 40 * subida(10.0 * k), 0.01);
+        EXPECT_NEAR(s.Cb.Desmonte, 0, 0.01);
+        EXPECT_GT(capa(s, "Terraplen"), 0);
+    }
+    // The volume: 40 m across times the rise integrated along the axis.
+    const u_Velmora1& doc = Dibujos.D[Dibujos.N];
+    EXPECT_EQ(doc.CLASE, "OTROS");
+    EXPECT_EQ(Dibujos.a, Dibujos.N);
+    const double exacto = 40 * (kSube * 10 / 2 + kSube * 15);
+    const auto totales = doc.OT.rfind("Totales");
+    ASSERT_NE(totales, std::string::npos);
+    EXPECT_NEAR(S_Val(doc.OT.substr(totales + 56 + 15 + 3)), exacto, 0.1) << doc.OT;
+    EXPECT_NEAR(S_Val(doc.OT.substr(totales + 56)), 0, 0.001);
+
+    // Both plans keep the section lines and their chainages; the final one
+    // no longer holds the axis copy.
+    for (std::int32_t p : {o.inicial, o.final_}) {
+        const u_Velmora1& r = Dibujos.D[p];
+        const std::int32_t c = capa(r, "Transversales");
+        ASSERT_GT(c, 0);
+        EXPECT_EQ(textos_en(p, c), 5);
+        EXPECT_EQ(capa(r, "Eje de transversales"), 0);
+    }
+    const auto ef = vlm::Entidades_de(o.final_);
+    EXPECT_EQ(ef.Pt.nPtos, ptos_final + 10);
+    EXPECT_EQ(ef.Cn.NoPoli, 5);
+    EXPECT_FALSE(Estado_Proyecto.Autoguardado_Retenido);
+    EXPECT_EQ(En_Proceso, 0);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+}
+
+TEST_F(Programa, PerfilesADosMDTSinVolumenNoHacenListado) {
+    const Obra o = crea_obra();
+    const std::int32_t n0 = Dibujos.N;
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(parametros());
+    orden("4221");
+    clic(*w, 20, 22);
+    ASSERT_EQ(Dibujos.N, n0 + 6);
+    for (std::int32_t i = n0 + 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].CLASE, "OTROS");
+    EXPECT_EQ(Dibujos.D[Dibujos.N].Nombre, "PK 0+040");
+    EXPECT_EQ(Dibujos.a, o.final_);  // the run ends in the final terrain's plan
+}
+
+TEST_F(Programa, CancelarLaEleccionOLosParametrosNoCambiaNada) {
+    const Obra o = crea_obra();
+    const std::int32_t n0 = Dibujos.N;
+    const Contenido antes_i = contenido(o.inicial), antes_f = contenido(o.final_);
+    auto sin_cambios = [&] {
+        EXPECT_EQ(Dibujos.N, n0);
+        EXPECT_TRUE(contenido(o.inicial) == antes_i);
+        EXPECT_TRUE(contenido(o.final_) == antes_f);
+        EXPECT_FALSE(Estado_Proyecto.Autoguardado_Retenido);
+        EXPECT_EQ(En_Proceso, 0);
+    };
+    Respuesta cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    guion.propiedades.push_back(cancela);
+    orden("4206");
+    clic(*w, 20, 22);
+    EXPECT_EQ(guion.prop_pedidas.size(), 1u);
+    sin_cambios();
+    // The parameters given up after both terrains were chosen.
+    vlm::Haz_y_Lee(o.inicial);
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(cancela);
+    orden("4206");
+    clic(*w, 20, 22);
+    EXPECT_EQ(guion.prop_pedidas.size(), 3u);
+    sin_cambios();
+}
+
+}  // namespace
