@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/dos_mdt/recorrido_eje.h"
+#include "app/commands/transversales/recorrido_eje.h"
 #include "app/commands/dos_mdt/volumen_2mdt.h"
 #include "app/commands/motor/indicaciones.h"
 #include "app/core/entities/capas.h"
@@ -15,6 +15,7 @@
 #include "app/core/entities/textos.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/registros.h"
@@ -74,17 +75,7 @@ void pasa_a(std::int32_t n) {
     if (Dibujos.a != n) vlm::Haz_y_Lee(n);
 }
 
-void añade_al_almacen(u_Velmora1 d) {
-    auto& S = Dibujos;
-    S.N = std::max<std::int32_t>(S.N, 0) + 1;
-    S.D.ReDimPreserve(std::max(S.D.UBound(), S.N));
-    S.D[static_cast<std::size_t>(S.N)] = std::move(d);
-}
-
-std::string texto_pk(double pk) {
-    std::int16_t ancho = 0;
-    return "PK " + vlm::Trim(PK_a_Texto(pk, ancho));
-}
+std::string texto_pk(double pk) { return vlm::transversales::Nombre_Seccion(pk); }
 
 struct Eje_Plano {
     std::vector<double> X, Y;
@@ -288,7 +279,7 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
         // 12. Both longitudinals, the initial terrain first.
         servicio.Dibuja_Dos_Perfiles(D2, D1, lienzo());
         u_Velmora1 lon = servicio.M_Longitudinales_añade(D2, D1, "Longitudinales");
-        if (!lon.Nombre.empty()) añade_al_almacen(std::move(lon));
+        if (!lon.Nombre.empty()) M_añade_Fichero(lon);
         // 13. The walk, in the axis's order or reversed.
         Eje_Plano camino = eje;
         if (D1.eINVERT == 1) {
@@ -300,11 +291,12 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
         if (auto& f = vlm::servicio_perfil_rapido().CargaBarra) f();
         Inicia(kTituloProceso, false);
         e.en_proceso = true;
-        const auto secciones = vlm::dos_mdt::Secciones_Eje(camino.X, camino.Y, camino.especial, paso);
+        std::vector<vlm::transversales::Punto_Eje> puntos_eje;
+        for (std::size_t i = 0; i < camino.X.size(); ++i)
+            puntos_eje.push_back({camino.X[i], camino.Y[i], camino.especial[i] != 0});
+        const auto secciones = vlm::transversales::Secciones_Eje(puntos_eje, paso, extras);
         // 14. Progress over the regular sections.
-        double largo = 0;
-        for (std::size_t i = 1; i < camino.X.size(); ++i)
-            largo += Distancia_2P(camino.X[i - 1], camino.Y[i - 1], camino.X[i], camino.Y[i]);
+        const double largo = vlm::transversales::Longitud_Eje(puntos_eje);
         const auto total = static_cast<std::int32_t>(std::min(2 * std::floor(largo / paso), 2.0e9));
         const std::int32_t s = std::max<std::int32_t>(vlm::render::Progreso_Barra(total, 100), 1);
         // 15. Every section.
@@ -312,7 +304,7 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
         std::vector<Marca_Seccion> memoria;
         std::int32_t k = 0;
         for (const auto& sec : secciones) {
-            if (sec.regular) {
+            if (!sec.extra) {
                 ++k;
                 if (k % s == 0) {
                     vlm::render::Progreso_Valor(k / s);
@@ -320,12 +312,10 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
                     if (Pregunta_Abortar(kTituloProceso, k, total, true)) return;
                 }
             }
-            const auto i = static_cast<std::size_t>(sec.tramo);
-            Polar_a_XY(camino.X[i], camino.Y[i], sec.acimut, sec.distancia - sec.fin_tramo, D1.S.Xe, D1.S.Ye);
-            Polar_a_XY(D1.S.Xe, D1.S.Ye, sec.acimut + 100, -D1.Izq, D1.S.X1, D1.S.Y1);
-            Polar_a_XY(D1.S.Xe, D1.S.Ye, sec.acimut - 100, -D1.Dch, D1.S.X2, D1.S.Y2);
+            const auto l = vlm::transversales::Geometria_Seccion(puntos_eje, sec, D1.Izq, D1.Dch);
+            D1.S.Xe = l.Xe, D1.S.Ye = l.Ye, D1.S.X1 = l.X1, D1.S.Y1 = l.Y1, D1.S.X2 = l.X2, D1.S.Y2 = l.Y2;
             D2 = D1;
-            const std::string nombre = texto_pk(sec.distancia + D1.ePkOrig);
+            const std::string nombre = texto_pk(sec.t + D1.ePkOrig);
             servicio.Perfil_Eje(D1, lienzo(), false);
             segundo->Perfil_Eje(D2, lienzo(), false);
             servicio.Dibuja_Dos_Perfiles(D2, D1, lienzo());
@@ -333,15 +323,15 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
                 respira();
                 continue;
             }
-            const Marca_Seccion m{D1.S.X1, D1.S.Y1, D1.S.X2, D1.S.Y2, sec.distancia, sec.acimut};
+            const Marca_Seccion m{D1.S.X1, D1.S.Y1, D1.S.X2, D1.S.Y2, sec.t, sec.az};
             memoria.push_back(m);
             u_Velmora1 perfil = servicio.M_perfiles_añade(D1, D2, nombre);
             if (!perfil.Nombre.empty()) {
-                perfil.Cb.Pk = S_Val(S_FM0(sec.distancia + D1.ePkOrig, 2));
+                perfil.Cb.Pk = S_Val(S_FM0(sec.t + D1.ePkOrig, 2));
                 // The sections belong to the axis being worked on, which
                 // the volume listing and the sheets select them by.
                 perfil.Cb.CLASE = clase;
-                añade_al_almacen(std::move(perfil));
+                M_añade_Fichero(perfil);
             }
             marca_en_planta(m, D1.ePkOrig, h_planta);
             respira();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/util/textos_valor.h"
 #include "app/core/util/topografia.h"
+#include "common/texto.h"
 
 namespace vlm::transversales {
 
@@ -43,6 +45,11 @@ std::vector<Seccion_Eje> Secciones_Eje(const std::vector<Punto_Eje>& P, double p
         }
     }
     return r;
+}
+
+std::string Nombre_Seccion(double pk) {
+    std::int16_t ancho = 0;
+    return "PK " + vlm::Trim(PK_a_Texto(pk, ancho));
 }
 
 bool Situa_en_Eje(const std::vector<Punto_Eje>& P, double t, Seccion_Eje& s) {

@@ -9,6 +9,7 @@
 // azimuths are grads, clockwise from north.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vlm::transversales {
@@ -50,6 +51,9 @@ struct Linea_Seccion {
     double Xe = 0, Ye = 0, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 Linea_Seccion Geometria_Seccion(const std::vector<Punto_Eje>& P, const Seccion_Eje& s, double Izq, double Dch);
+
+// The name of the section drawing at chainage pk: "PK " and its chainage text.
+std::string Nombre_Seccion(double pk);
 
 // Total plan length of the axis.
 double Longitud_Eje(const std::vector<Punto_Eje>& P);

@@ -189,10 +189,7 @@ u_Velmora1 longitudinal(std::int32_t poli, T_Perfiles& P, const std::string& nom
     return servicio().M_Longitudinal(P, nombre, Dibujo_Actual.Cp.Capas);
 }
 
-std::string texto_pk(double pk) {
-    std::int16_t ancho = 0;
-    return "PK " + vlm::Trim(PK_a_Texto(pk, ancho));
-}
+std::string texto_pk(double pk) { return vlm::transversales::Nombre_Seccion(pk); }
 
 // The height at the axis: the one the sampling put there, or the sample that
 // lies on the axis. A section whose terrain does not reach the axis carries

@@ -9,7 +9,6 @@
 
 #include "app/commands/dos_mdt/areas_seccion.h"
 #include "app/commands/dos_mdt/listado_volumen.h"
-#include "app/commands/dos_mdt/recorrido_eje.h"
 
 namespace {
 
@@ -97,43 +96,6 @@ TEST(VolumenEntreSecciones, SinSeccionesYConUnaSola) {
     const auto atras = Volumen_Entre_Secciones({{"a", 30, 2, 0}, {"b", 20, 4, 0}});
     EXPECT_DOUBLE_EQ(atras.filas[1].distancia, 10);
     EXPECT_DOUBLE_EQ(atras.total_desmonte, 30);
-}
-
-std::vector<double> distancias(const std::vector<double>& X, const std::vector<char>& especial, double d) {
-    std::vector<double> r;
-    for (const auto& s : Secciones_Eje(X, std::vector<double>(X.size(), 0.0), especial, d)) r.push_back(s.distancia);
-    return r;
-}
-
-TEST(SeccionesEje, RegularesEspecialesYFinal) {
-    struct Caso {
-        const char* nombre;
-        std::vector<double> X;  // an axis along X: the vertex distances
-        std::vector<char> especial;
-        double d;
-        std::vector<double> esperadas;
-    };
-    const std::vector<Caso> casos = {
-        {"25 cada 10", {0, 25}, {}, 10, {0, 10, 20, 25}},
-        {"20 cada 10: el final una vez", {0, 20}, {}, 10, {0, 10, 20}},
-        {"vertice especial entre dos", {0, 15, 25}, {0, 1, 0}, 10, {0, 10, 15, 20, 25}},
-        {"especial sobre una regular", {0, 20, 30}, {0, 1, 0}, 10, {0, 10, 20, 20, 30}},
-        {"el primero nunca; el ultimo especial sin repetir", {0, 12}, {1, 1}, 10, {0, 10, 12}},
-        {"vertices sin marca", {0, 15, 25}, {0, 0, 0}, 10, {0, 10, 20, 25}},
-        {"intervalo nulo", {0, 25}, {}, 0, {}},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(distancias(c.X, c.especial, c.d), c.esperadas);
-    }
-    // Each section knows its segment, the segment's end and its azimuth.
-    const auto s = Secciones_Eje({0, 0, 30}, {0, 20, 20}, {}, 15);
-    ASSERT_EQ(s.size(), 5u);  // 0, 15, 30, 45 and the end at 50
-    EXPECT_EQ(s[1].tramo, 1);
-    EXPECT_DOUBLE_EQ(s[1].acimut, 0);
-    EXPECT_EQ(s[2].tramo, 2);
-    EXPECT_DOUBLE_EQ(s[2].fin_tramo, 50);
-    EXPECT_DOUBLE_EQ(s[2].acimut, 100);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST(SeccionesEje, CadaIntervaloYUnaAlFinal) {
         {{{0, 0, true}, {0, 15, true}, {10, 15}}, 10, true, {0, 10, 15, 20, 25}},
         // "@" where a regular section already lies: nothing more.
         {{{0, 0}, {0, 10, true}, {0, 25}}, 10, true, {0, 10, 20, 25}},
+        // A marked last vertex is the end section, made once.
+        {{{0, 0, true}, {12, 0, true}}, 10, true, {0, 10, 12}},
         // Without the answer Yes the marks are ignored.
         {{{0, 0}, {0, 15, true}, {10, 15}}, 10, false, {0, 10, 20, 25}},
         // A rounding remainder at the end is no further section.
