@@ -378,6 +378,11 @@ bool F_vlm::Form_Load(const std::string& linea) {
     if (!sigue) return false;
     paso("Load lateral", [&] { Lateral_Instala(); });
     vlm::ventana::Instala_Ganchos_Ventana(*this);  // the widgets' side of the engine's and the view's hooks
+    // The quick profile window is loaded hidden now; the profile commands show it.
+    paso("Load perfil", [&] {
+        Instala_Perfil_Rapido();
+        BPf_Carga();
+    });
     if (auto& c = vlm::servicio_proceso().Cursor_Ocupado) c(true);
     paso("Load 8a en 10", [&] { Capt_Crea(); });
     paso("Iniciando Velmora en 1", [&] { Husos_Carga(); });

@@ -5,6 +5,7 @@
 // only after asking to save a changed project. It installs the main-window
 // service (caption, status labels, tree and layers, document text).
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <functional>
@@ -24,6 +25,7 @@ class QLabel;
 class QPlainTextEdit;
 class QScrollBar;
 class c_captura1;
+class f_Perfil;
 class uP;
 struct Vista_Idioma;
 
@@ -80,6 +82,12 @@ public:
     void Menú_nm_Word();                             // 8031
     std::string Icono_Idioma;                        // flag of the language button
 
+    // The quick profile window, held from the load step (f_vlm_perfil.cpp):
+    // made hidden when first asked for, its events answered here.
+    QPointer<f_Perfil> BPf;
+    f_Perfil* BPf_Carga();
+    void BPf_Tool(const std::string& Tocado);
+    void BPf_Oculta();
     // Profile window and photo toolbar events; linear-work panel help.
     void BPf_PintaLong(double distancia, double altura, const std::string& texto, std::int32_t pol);
     void BPf_PintaPerf(double x, double y, const std::string& texto);
@@ -217,6 +225,7 @@ private:
     void Instala_Servicios();
     void Instala_Vista();  // the drawing area's view (f_vlm_vista.cpp)
     void Instala_Controles_Vista();  // the engine's and the view's hooks on the window's controls
+    void Instala_Perfil_Rapido();    // the quick profile window's hooks (f_vlm_perfil.cpp)
     void Lateral_Crea();     // f_vlm_lateral.cpp
     void Lateral_Instala();
     void Marca_Perfil(double x, double y, const std::string& texto);

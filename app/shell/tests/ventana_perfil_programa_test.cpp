@@ -1,0 +1,256 @@
+// The quick profile window through the installed program: shown and handed a
+// profile as the profile commands do through its service, the cursor over
+// the profile marking the plan point on the main window, its icons building
+// drawings and the listing, its close cancelling the running command and
+// Esc asking the profile library to stop.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <cmath>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/servicios/perfil_rapido.h"
+#include "app/profiles/perfil_rapido_ventana.h"
+#include "app/profiles/servicio_perfil.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/f_perfil.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Perf/entorno.h"
+#include "platform/gdi/gdi_qt.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+VArray<double> arr(std::initializer_list<double> v) {
+    VArray<double> a;
+    a.ReDim(static_cast<std::int32_t>(v.size()));
+    std::int32_t i = 1;
+    for (double x : v) a[static_cast<std::size_t>(i++)] = x;
+    return a;
+}
+
+// A profile from the first point of the drawing 40 m towards the north-east,
+// handed over as the quick profile commands do.
+struct Perfil_Entregado {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    VArray<double> d = arr({0, 10, 25, 40}), z = arr({100, 104, 101, 103});
+};
+Perfil_Entregado entrega(std::int32_t pol = 0) {
+    Perfil_Entregado p;
+    p.X1 = Dibujo_Actual.Pt.X[1];
+    p.Y1 = Dibujo_Actual.Pt.Y[1];
+    p.X2 = p.X1 + 40 * 0.6;
+    p.Y2 = p.Y1 + 40 * 0.8;
+    auto& s = vlm::servicio_perfil_rapido();
+    s.CargaBarra();
+    // The band: two drawing points beside the line.
+    VArray<std::int32_t> np;
+    np.ReDim(2);
+    np[1] = 1;
+    np[2] = 2;
+    s.Añade(2, np, arr({5, 30}), arr({102, 103.5}), arr({-1, 2}));
+    s.Mete(4, p.d, p.z, p.X1, p.Y1, p.X2, p.Y2, pol);
+    Programa::pinta();
+    return p;
+}
+
+void raton(QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    Programa::pinta();
+}
+
+// The pixel of the profile's distance d in the window's frame.
+int pixel_de(const f_Perfil& v, double d) {
+    return static_cast<int>(std::lround(vlm::perfiles::Marco_a_Pixel_X(v.V.Marco, v.DPerf->width(), d)));
+}
+
+TEST_F(Programa, LaVentanaMuestraElPerfilYElCursorMarcaElPuntoEnPlanta) {
+    ASSERT_TRUE(w->BPf);  // loaded with the main window, hidden
+    EXPECT_FALSE(w->BPf->isVisible());
+    const auto p = entrega();
+    f_Perfil& v = *w->BPf;
+    ASSERT_TRUE(v.isVisible());
+    EXPECT_EQ(v.windowTitle(), QString::fromUtf8("Perfil  rápido:"));
+    EXPECT_EQ(v.V.Ct1, 4);
+    EXPECT_EQ(v.V.Puntos, 2);
+    EXPECT_TRUE(v.Label2->text().contains("Ptos=2"));
+    EXPECT_TRUE(v.Label2->text().contains("Vertices =4"));
+    EXPECT_TRUE(v.Label2->text().contains("Longitud=40.000m."));
+    // The profile line is in the picture, cyan on black.
+    const QImage img = vlm::platform::Imagen_de(v.DPerf->Superficie_())->copy();
+    int cian = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) cian += img.pixelColor(x, y) == QColor(0, 255, 255);
+    EXPECT_GT(cian, 50);
+    // The cursor at distance 10 marks the plan point 10 m along the line.
+    const int px = pixel_de(v, 10);
+    raton(v.DPerf, QPoint(px, v.DPerf->height() / 2));
+    const auto l = vlm::perfiles::Lee_Cursor(v.V, vlm::perfiles::Pixel_a_Marco_X(v.V.Marco, v.DPerf->width(), px));
+    ASSERT_TRUE(l);
+    EXPECT_NEAR(l->x, 10, 0.5);
+    EXPECT_TRUE(v.labDist->isVisible());
+    EXPECT_TRUE(v.Line1->isVisible());
+    EXPECT_EQ(v.labCota->text().toStdString(), l->Cota);
+    ASSERT_TRUE(w->ImgPerf->isVisible());
+    EXPECT_EQ(w->labPerf->text().toStdString(), l->Texto);
+    EXPECT_NEAR(w->ImgPerf->x() + w->ImgPerf->width() / 2.0, vlm::Pantalla_X(p.X1 + l->x * 0.6), 1.5);
+    EXPECT_NEAR(w->ImgPerf->y() + w->ImgPerf->height(), vlm::Pantalla_Y(p.Y1 + l->x * 0.8), 1.5);
+    // Left of the profile the cursor reads its start.
+    w->ImgPerf->hide();
+    raton(v.DPerf, QPoint(0, 5));
+    EXPECT_NEAR(w->ImgPerf->x() + w->ImgPerf->width() / 2.0, vlm::Pantalla_X(p.X1), 1.5);
+}
+
+TEST_F(Programa, UnPerfilPorPolilineaSeMarcaSobreElla) {
+    auto& d = Dibujo_Actual;
+    // A polyline from point 1 to point 2.
+    const std::int32_t pol = ++d.Cn.NoPoli;
+    d.Cn.Cn.ReDimPreserve(pol);
+    d.Cn.Cn[pol].nVer = 2;
+    d.Cn.Cn[pol].Ver.assign({0, 1, 2});
+    d.Cn.Cn[pol].Capa = d.Capa_Actual;
+    entrega(pol);
+    f_Perfil& v = *w->BPf;
+    raton(v.DPerf, QPoint(0, 5));  // distance 0: the polyline's start
+    ASSERT_TRUE(w->ImgPerf->isVisible());
+    EXPECT_NEAR(w->ImgPerf->x() + w->ImgPerf->width() / 2.0, vlm::Pantalla_X(d.Pt.X[1]), 1.5);
+    EXPECT_NEAR(w->ImgPerf->y() + w->ImgPerf->height(), vlm::Pantalla_Y(d.Pt.Y[1]), 1.5);
+}
+
+struct Programa_Iconos : Programa_Fixture {
+    void rellena_muestras(std::int32_t banda) {
+        auto& e = vlm::perfiles::Perfil_Rapido_Estado();
+        e.Perfil_Texto = "PK 0+000  Z 100.000#PK 0+010  Z 104.000";
+        e.Perfil_nPtos = 3;
+        e.Perfil_Dis = arr({0, 10, 40});
+        e.Perfil_Cota = arr({100, 104, 103});
+        e.Ancho_Ptos = banda;
+        e.Ancho_Dis = arr({5, 30});
+        e.Ancho_Ach = arr({-1, 2});
+        e.Ancho_Cota = arr({102, 103.5});
+    }
+    void TearDown() override {
+        vlm::perfiles::Perfil_Rapido_Estado() = {};
+        Programa_Fixture::TearDown();
+    }
+};
+
+TEST_F(Programa_Iconos, PlantaYLongitudinalCreanSusDibujosYLaVentanaSigue) {
+    rellena_muestras(2);
+    entrega();
+    f_Perfil& v = *w->BPf;
+    const std::int32_t N = Dibujos.N, a = Dibujos.a;
+    v.IcoN1_Tocado(4);  // "Crear un dibujo de Planta"
+    pinta();
+    ASSERT_EQ(Dibujos.N, N + 1);
+    EXPECT_EQ(Dibujos.D[N + 1].CLASE, "PLANTA");
+    EXPECT_EQ(Dibujos.D[N + 1].Pt.nPtos, 5);  // the samples and the band
+    EXPECT_EQ(Dibujos.a, a);
+    EXPECT_TRUE(mensaje_visto("Se ha creado con exito el dibujo de Planta"));
+    EXPECT_TRUE(v.isVisible());
+    // With band points the longitudinal is a new current drawing of the samples.
+    v.IcoN1_Tocado(2);
+    pinta();
+    ASSERT_EQ(Dibujos.N, N + 2);
+    EXPECT_EQ(Dibujos.a, N + 2);
+    EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "LONGITUDINAL");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    EXPECT_TRUE(mensaje_visto("Se ha creado con exito el dibujo de Lon"));
+    EXPECT_TRUE(v.isVisible());
+    // Without them a cross-section is appended and the current one stays.
+    vlm::perfiles::Perfil_Rapido_Estado().Ancho_Ptos = 0;
+    v.IcoN1_Tocado(3);
+    pinta();
+    ASSERT_EQ(Dibujos.N, N + 3);
+    EXPECT_EQ(Dibujos.D[N + 3].CLASE, "PERFIL");
+    EXPECT_EQ(Dibujos.a, N + 2);
+}
+
+TEST_F(Programa_Iconos, ElListadoSeMuestraYLaVentanaSeDescargaCancelandoLaOrden) {
+    rellena_muestras(0);
+    orden("2221");  // an interactive command; starting it hides the window
+    ASSERT_FALSE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    entrega();
+    f_Perfil& v = *w->BPf;
+    ASSERT_TRUE(v.isVisible());
+    v.IcoN1_Tocado(1);  // "Listado de coordenadas XY"
+    pinta();
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Perfil:");
+    EXPECT_EQ(guion.mensajes.back().mensaje, vlm::perfiles::Perfil_Rapido_Estado().Perfil_Texto);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_TRUE(v.Descargada());
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    // The placement went to its settings.
+    EXPECT_EQ(R_Lee_un_dato_en_Win("PERFIL", "Pos", "Estado", std::string_view("")), "0");
+    // The DXF icon says the export is not there yet and unloads the window.
+    entrega();
+    ASSERT_TRUE(v.isVisible());
+    v.IcoN1_Tocado(0);
+    pinta();
+    EXPECT_TRUE(mensaje_visto("La exportación del perfil a un fichero DXF aún no está disponible."));
+    EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(Programa, CerrarLaVentanaCancelaLaOrdenYOcultarlaNo) {
+    orden("2221");
+    entrega();
+    f_Perfil& v = *w->BPf;
+    ASSERT_FALSE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    // Hidden by the program (a tree node, a work file): nothing is cancelled.
+    vlm::servicio_vista().Oculta_Perfil();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_FALSE(v.Descargada());
+    EXPECT_FALSE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    EXPECT_EQ(v.V.Ct1, 4);  // the profile stays
+    // The close box: the running command is cancelled.
+    vlm::servicio_perfil_rapido().CargaBarra();
+    pinta();
+    ASSERT_TRUE(v.isVisible());
+    v.close();
+    pinta();
+    EXPECT_TRUE(v.Descargada());
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    // The next use loads it again, the colour mode back to 3, the profile kept.
+    v.V.Modo_Color = 5;
+    vlm::servicio_perfil_rapido().CargaBarra();
+    EXPECT_EQ(v.V.Modo_Color, 3);
+    EXPECT_EQ(v.V.Ct1, 4);
+    // Starting the construction of a polyline hides it.
+    pinta();
+    ASSERT_TRUE(v.isVisible());
+    orden("2211");
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_FALSE(v.Descargada());
+}
+
+TEST_F(Programa, EscEnLaVentanaPidePararAlCalculoDelPerfil) {
+    entrega();
+    vlm::perf::Pon_Aborto("No");
+    ASSERT_FALSE(vlm::perf::Aborto_Pedido());
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(w->BPf->DPerf, &e);
+    EXPECT_TRUE(vlm::perf::Aborto_Pedido());
+}
+
+TEST_F(Programa, ElBotonDeColorCambiaElModoYRedibuja) {
+    entrega();
+    f_Perfil& v = *w->BPf;
+    ASSERT_EQ(v.V.Modo_Color, 3);
+    v.Label2->setText("x");
+    v.IcoN1_Tocado(5);
+    EXPECT_EQ(v.V.Modo_Color, 4);
+    EXPECT_TRUE(v.Label2->text().contains("Vertices =4"));
+    // The canvas lent to the library: the cursor reads nothing until the next hand-over.
+    ASSERT_NE(vlm::servicio_perfil_rapido().Panel(), nullptr);
+    w->ImgPerf->hide();
+    raton(v.DPerf, QPoint(10, 10));
+    EXPECT_FALSE(w->ImgPerf->isVisible());
+}
+
+}  // namespace
