@@ -320,6 +320,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/construccion/pasos_paralelas.h"
 #include "app/commands/construccion/pasos_seleccion.h"
 #include "app/commands/tablas/tabla_perfiles.h"
+#include "app/commands/tablas/tabla_guitarra.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
 #include "app/commands/tablas/tabla_mdt_rejilla.h"
 #include "app/commands/motor/teclas_orden.h"
@@ -358,6 +359,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Fotos();
     Instala_Ordenes_MDT();
     Instala_Ordenes_Perfiles();
+    Instala_Ordenes_Guitarra();
     Instala_Ordenes_MDT_Calculos();
     Instala_Ordenes_MDT_Rejilla();
     Instala_Ordenes_Ayuda();
