@@ -110,7 +110,7 @@ void Orden_Guitarra_Terreno(std::int32_t& Pol) {
 void Orden_Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras) {
     vlm::Atrapa("Guitarra_Rasante : Error nº ", [&] {
         double H = 2;
-        MaximosyMinimos(false, false, true);
+        vlm::render::MaximosyMinimos(false, false, true);
         double PC = std::floor(Dibujo_Actual.Zm.MinY);
         double DV = 0, E = 0;
         std::int32_t t = Trr, r = Ras, PT = vertices_de(Trr), Pr = vertices_de(Ras);
