@@ -323,6 +323,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/perfiles/perfiles_rapidos.h"
 #include "app/commands/dos_mdt/tabla_dos_mdt.h"
 #include "app/commands/tablas/tabla_guitarra.h"
+#include "app/commands/tablas/regresion.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
 #include "app/commands/tablas/tabla_mdt_rejilla.h"
 #include "app/commands/motor/teclas_orden.h"
@@ -364,6 +365,7 @@ void Instala_Motor_Ordenes() {
     vlm::perfiles::Instala_Ordenes_Perfiles_Rapidos();
     Instala_Ordenes_Dos_MDT();
     Instala_Ordenes_Guitarra();
+    Instala_Ordenes_Regresion();
     Instala_Ordenes_MDT_Calculos();
     Instala_Ordenes_MDT_Rejilla();
     Instala_Ordenes_Ayuda();

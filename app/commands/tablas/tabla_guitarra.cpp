@@ -52,8 +52,9 @@ void añade_dibujo_banda(const std::string& nombre) {
     Haz_Dibujo_Actual();
 }
 
-// What both band commands do once the band is drawn.
-void termina_banda(double DV, bool redibuja) {
+}  // namespace
+
+void Guitarra_Termina(double DV, bool redibuja) {
     auto& d = Dibujo_Actual;
     vlm::perfiles::Guitarra_Deformacion_Pon(DV);
     bool bandera = false;
@@ -69,6 +70,8 @@ void termina_banda(double DV, bool redibuja) {
     if (v.Zoom_Extensiones) v.Zoom_Extensiones();
     if (redibuja && v.Dibuja_Entidades) v.Dibuja_Entidades();
 }
+
+namespace {
 
 bool inicia(const char* nombre, const char* indicacion) {
     std::int16_t cancelado = 0;
@@ -103,7 +106,7 @@ void Orden_Guitarra_Terreno(std::int32_t& Pol) {
         // The dialog answers "yes" as a true flag; the band asks 1.
         std::int16_t por_vertices = todos != 0 ? 1 : 0, nombres = 0;
         Guitarra_Terreno(Pol, PC, H, DV, E, por_vertices, nombres);
-        termina_banda(DV, true);
+        Guitarra_Termina(DV, true);
     }, &vlm::informe_errores);
 }
 
@@ -118,7 +121,7 @@ void Orden_Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras) {
         if (t == 0) return;
         añade_dibujo_banda("Guitarra Rasante");
         Guitarra_Rasante(Trr, Ras, PC, H, DV, E);
-        termina_banda(DV, false);
+        Guitarra_Termina(DV, false);
         Deshacer(-1);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     }, &vlm::informe_errores);

@@ -16,3 +16,7 @@ void Orden_Guitarra_Terreno(std::int32_t& Pol);
 void Inicia_Guitarra_Rasante();
 void Comprueba_Guitarra_Rasante(std::int32_t& Ras);
 void Orden_Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras);
+// What a banded drawing gets once its band is drawn: the exaggeration text,
+// the layers tidied, the tree refreshed, the view's own exaggeration back to
+// 1 (the band stretched the geometry), the command ended and the extents.
+void Guitarra_Termina(double DV, bool redibuja);
