@@ -14,6 +14,7 @@
 #include "app/core/entities/capas.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/indices/indice_plano.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
@@ -88,14 +89,37 @@ void Regresión(std::int32_t poli, bool dialogo, bool dibujo) {
         std::vector<Entrada> e(1);  // entry 0 stands for the first vertex
         double L = 0, Smax = 0, Hmax = 0;
         bool hay_puntos = false;
+        // The points of the visible layers in a tree, so each segment looks
+        // only at those inside its band's box rather than at the whole survey.
+        vlm::cercania::Indice_Plano arbol;
+        {
+            std::vector<double> xs, ys;
+            std::vector<std::int32_t> ids;
+            for (std::int32_t k = 1; k <= Pt.nPtos; ++k)
+                if (visible(k)) {
+                    xs.push_back(Pt.X[static_cast<std::size_t>(k)]);
+                    ys.push_back(Pt.Y[static_cast<std::size_t>(k)]);
+                    ids.push_back(k);
+                }
+            arbol.Construye(std::move(xs), std::move(ys), std::move(ids));
+        }
+        std::vector<std::int32_t> candidatos;
         for (std::int32_t j = 2; j <= c.nVer; ++j) {
             const std::int32_t a = c.Ver[static_cast<std::size_t>(j - 1)], b = c.Ver[static_cast<std::size_t>(j)];
             const double X1 = Pt.X[static_cast<std::size_t>(a)], Y1 = Pt.Y[static_cast<std::size_t>(a)];
             const double X2 = Pt.X[static_cast<std::size_t>(b)], Y2 = Pt.Y[static_cast<std::size_t>(b)];
             double az = 0, l = 0;
             Distancia_Acimut_2P(X1, Y1, X2, Y2, az, l);
-            for (std::int32_t k = 1; k <= Pt.nPtos && l > 0; ++k) {
-                if (k == a || k == b || !visible(k)) continue;
+            candidatos.clear();
+            if (l > 0) {
+                const double m = g_param.franja + kSobreSegmento;
+                arbol.Todos_En({std::min(X1, X2) - m, std::max(X1, X2) + m, std::min(Y1, Y2) - m, std::max(Y1, Y2) + m},
+                               [&](std::int32_t k, double, double) { candidatos.push_back(k); });
+                // In point order, as the profile's ties come.
+                std::sort(candidatos.begin(), candidatos.end());
+            }
+            for (const std::int32_t k : candidatos) {
+                if (k == a || k == b) continue;
                 const double px = Pt.X[static_cast<std::size_t>(k)], py = Pt.Y[static_cast<std::size_t>(k)];
                 // The foot on the axis line, its place along the segment.
                 const double t = ((px - X1) * (X2 - X1) + (py - Y1) * (Y2 - Y1)) / (l * l);
