@@ -9,7 +9,9 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/entities/transformaciones_puntos.h"
+#include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
+#include "app/terrain/mdt.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::ordenes {
@@ -67,6 +69,21 @@ void Instala_Ordenes_Transformaciones() {
         Registra_Rama(codigo, [nombre = std::string(nombre)] {
             std::int16_t cancelado = 0;
             Iniciar("SEL", nombre, "SEL", cancelado, 0, "1P", "2");
+        }, Modifica::Si);
+    // The points renumbered by a coordinate, and two coordinates exchanged;
+    // the triangles' queries index the points afresh.
+    for (auto [codigo, clave] : {std::pair{"2161", "X"}, std::pair{"2162", "Y"}, std::pair{"2163", "Z"}})
+        Registra_Rama(codigo, [clave = std::string(clave)] {
+            ordenar_puntos(clave, false);
+            vlm::terreno::MDT_Modificado();
+            if (auto& f = servicio_vista().Dibuja_Entidades) f();
+        }, Modifica::Si);
+    for (auto [codigo, cambia] : {std::pair{"2164", &CambiarY_por_X}, std::pair{"2165", &CambiarY_por_Z}})
+        Registra_Rama(codigo, [cambia = cambia] {
+            cambia();
+            vlm::terreno::MDT_Modificado();
+            if (auto& f = servicio_vista().Zoom_Extensiones) f();
+            if (auto& f = servicio_vista().Dibuja_Entidades) f();
         }, Modifica::Si);
     // The points transformed by typed numbers.
     Registra_Rama("3031", [] { Traslación_puntos_propiedades(); }, Modifica::Si);

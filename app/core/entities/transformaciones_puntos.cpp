@@ -4,13 +4,17 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/core/entities/comun.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/util/ordena.h"
 #include "app/core/util/topografia.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/c_prop1.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace {
 
@@ -191,3 +195,72 @@ void Translación_Forzada(std::int32_t indice, double X, double Y, double Z) {
         zoom_extensiones();
     });
 }
+
+void ordenar_puntos(const std::string& clave, bool callado) {
+    vlm::entidades::atrapa("ordenar puntos - Error nº ", [&] {
+        auto& D = Dibujo_Actual;
+        auto& P = D.Pt;
+        const std::int32_t n = P.nPtos;
+        if (n < 1) return;
+        const VArray<double>* v = clave == "X" ? &P.X : clave == "Y" ? &P.Y : clave == "Z" ? &P.z : nullptr;
+        if (!v) vlm::entidades::fuera_de_rango();
+        if (P.X.UBound() < n || P.Y.UBound() < n || P.z.UBound() < n || P.Nmb.UBound() < n ||
+            P.Codigo.UBound() < n || P.Inform.UBound() < n || P.CapaP.UBound() < n)
+            vlm::entidades::fuera_de_rango();
+        VArray<std::int32_t> orden;
+        Ordena_Doubles_con_Indice(n, *v, orden, nullptr, "");
+        // Old index -> new index, then every per-point array moved at once.
+        std::vector<std::int32_t> nuevo(static_cast<std::size_t>(n) + 1, 0);
+        for (std::int32_t i = 1; i <= n; ++i) nuevo[static_cast<std::size_t>(orden[static_cast<std::size_t>(i)])] = i;
+        auto mueve = [&](auto& a) {
+            auto copia = a;
+            for (std::int32_t i = 1; i <= n; ++i)
+                a[static_cast<std::size_t>(i)] = std::move(copia[static_cast<std::size_t>(orden[static_cast<std::size_t>(i)])]);
+        };
+        mueve(P.Nmb);
+        mueve(P.X);
+        mueve(P.Y);
+        mueve(P.z);
+        mueve(P.Codigo);
+        mueve(P.Inform);
+        mueve(P.CapaP);
+        auto renumera = [&](std::int32_t& k) {
+            if (k >= 1 && k <= n) k = nuevo[static_cast<std::size_t>(k)];
+        };
+        for (std::int32_t c = 1; c <= D.Cn.NoPoli && c <= D.Cn.Cn.UBound(); ++c) {
+            auto& pol = D.Cn.Cn[static_cast<std::size_t>(c)];
+            for (std::int32_t k = 1; k <= pol.nVer && k <= pol.Ver.UBound(); ++k) renumera(pol.Ver[static_cast<std::size_t>(k)]);
+        }
+        // A selection of points keeps naming the same points.
+        for (std::int32_t k = 1; k <= D.Sel_Pun.n && k <= D.Sel_Pun.L.UBound(); ++k) renumera(D.Sel_Pun.L[static_cast<std::size_t>(k)]);
+        // Slot 0 may hold the first triangle; an empty slot has corners 0 and is left alone.
+        auto& T = D.Tr;
+        if (T.NoTri >= 0)
+            for (std::int32_t t = 0; t <= T.NoTri && t <= T.V1.UBound() && t <= T.V2.UBound() && t <= T.V3.UBound(); ++t) {
+                auto& a = T.V1[static_cast<std::size_t>(t)];
+                auto& b = T.V2[static_cast<std::size_t>(t)];
+                auto& c = T.V3[static_cast<std::size_t>(t)];
+                if (a > 0 && b > 0 && c > 0) renumera(a), renumera(b), renumera(c);
+            }
+        if (!callado)
+            vlm::platform::dialogos().MsgBox("Puntos ordenados correctamente en " + clave,
+                                             vlm::platform::msg::Information, "Ordenar puntos en " + clave + ":");
+    });
+}
+
+void CambiarY_por_X() {
+    vlm::entidades::atrapa("CambiarY_por_X - Error nº ", [] {
+        auto& P = Dibujo_Actual.Pt;
+        for (std::int32_t i = 1; i <= P.nPtos && i <= P.X.UBound() && i <= P.Y.UBound(); ++i)
+            std::swap(P.X[static_cast<std::size_t>(i)], P.Y[static_cast<std::size_t>(i)]);
+    });
+}
+
+void CambiarY_por_Z() {
+    vlm::entidades::atrapa("CambiarY_por_Z - Error nº ", [] {
+        auto& P = Dibujo_Actual.Pt;
+        for (std::int32_t i = 1; i <= P.nPtos && i <= P.Y.UBound() && i <= P.z.UBound(); ++i)
+            std::swap(P.Y[static_cast<std::size_t>(i)], P.z[static_cast<std::size_t>(i)]);
+    });
+}
+

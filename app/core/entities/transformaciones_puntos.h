@@ -6,6 +6,7 @@
 // Polylines and triangles follow their points; each says below what happens
 // to the texts. A cancelled dialog changes nothing.
 #include <cstdint>
+#include <string>
 
 // "Escalar todo:": factor (0 does nothing), base X, Y, Z; every point and
 // text scaled about the base (z becomes factor · (z − Z)), text heights too.
@@ -24,3 +25,13 @@ void Traslación_puntos_propiedades();
 // picked away from any point when below 1, at X, Y, Z) goes to the typed
 // coordinates, every point and text with it.
 void Translación_Forzada(std::int32_t indice, double X, double Y, double Z);
+
+// Every point renumbered in ascending order of its "X", "Y" or "Z", its name,
+// code, description and layer with it; polyline vertices and triangle
+// corners renumbered so they join the same places. Unless `callado`, says
+// "Puntos ordenados correctamente en " and the key. Another key is an error,
+// reported, with nothing changed.
+void ordenar_puntos(const std::string& clave, bool callado);
+// X and Y, or Y and Z, exchanged in every point.
+void CambiarY_por_X();
+void CambiarY_por_Z();

@@ -14,11 +14,13 @@
 #include "app/commands/entidades/rotulos_ordenes.h"
 #include "app/core/entities/formas.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/transformadas.h"
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/edicion_triangulos.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
 #include "common/registro.h"
 
@@ -961,3 +963,40 @@ TEST_F(Entidades_Programa, LosPuntosDeCotaCeroSeEliminan) {
 }
 
 }  // namespace
+
+TEST_F(Entidades_Programa, LosPuntosSeOrdenanPorUnaCoordenadaYSusLineasLosSiguen) {
+    M_Añade_planta("Orden", false);
+    auto& d = Dibujo_Actual;
+    const double p[3][3] = {{5, 10, 100}, {1, 20, 200}, {3, 30, 300}};
+    const char* nombres[3] = {"a", "b", "c"};
+    for (int i = 0; i < 3; ++i) Punto_crea(nombres[i], p[i][0], p[i][1], p[i][2], nombres[i], 0);
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    l[1] = 1, l[2] = 2, l[3] = 3;
+    Pol_crea_Indices(3, l);
+    MDT_crear_triangulo(1, 2, 3, true);
+    const std::int32_t t = d.Tr.NoTri;
+    const std::vector<std::int32_t> esquinas_antes = {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]};
+    orden("2161");
+    EXPECT_TRUE(mensaje_visto("Puntos ordenados correctamente en X"));
+    EXPECT_EQ(d.Pt.X[1], 1);
+    EXPECT_EQ(d.Pt.X[3], 5);
+    EXPECT_EQ(d.Pt.Nmb[1], "b");
+    EXPECT_EQ(d.Pt.Codigo[3], "a");
+    EXPECT_EQ(d.Pt.z[2], 300);
+    const auto& c = d.Cn.Cn[d.Cn.NoPoli];
+    EXPECT_EQ((std::vector<std::int32_t>{c.Ver[1], c.Ver[2], c.Ver[3]}), (std::vector<std::int32_t>{3, 1, 2}));
+    // Old point k is new point 3, 1, 2 for k = 1, 2, 3.
+    const std::int32_t nuevo[4] = {0, 3, 1, 2};
+    EXPECT_EQ((std::vector<std::int32_t>{d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]}),
+              (std::vector<std::int32_t>{nuevo[esquinas_antes[0]], nuevo[esquinas_antes[1]], nuevo[esquinas_antes[2]]}));
+    // Two swaps of the same pair give the drawing back.
+    orden("2161");
+    for (const char* n : {"2164", "2164", "2165", "2165"}) orden(n);
+    EXPECT_EQ(d.Pt.X[1], 1);
+    EXPECT_EQ(d.Pt.Y[1], 20);
+    EXPECT_EQ(d.Pt.z[1], 200);
+    orden("2164");
+    EXPECT_EQ(d.Pt.X[1], 20);
+    EXPECT_EQ(d.Pt.Y[1], 1);
+}
