@@ -9,6 +9,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/servicios/vista.h"
+#include "app/commands/tablas/planos_secciones.h"
 #include "app/services/anula.h"
 
 namespace vlm::ordenes {
@@ -20,10 +21,11 @@ void Corre(bool con_volumen) {
     if (p <= 0) return;
     VBool volumen = a_VBool(con_volumen), hecho = VFalse;
     Perfil_Transversales_2MDT(p, volumen, hecho);
-    // The sheets of the sections are not laid out in this program; the view
-    // shows the drawing the run left current.
-    if (es_cierto(hecho))
+    // A finished run lays the axis's sections out on a sheet at once.
+    if (es_cierto(hecho)) {
+        Planos(-1, 0);
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
+    }
     ::Orden_Anula(0);
 }
 

@@ -9,6 +9,8 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/tablas/lectura_perfiles.h"
+#include "app/commands/tablas/planos_secciones.h"
+#include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
 #include "app/profiles/servicio_perfil.h"
 
@@ -20,6 +22,12 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4215", [] { Transversales_Lee(); }, Modifica::Si);
     Registra_Rama("4216", [] { Longitudinal_Lee(); }, Modifica::Si);
     Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
+    // The sheets of the axis's cross-sections, and of the typical sections.
+    Registra_Rama("5402", [] {
+        Planos(0, 0);
+        if (auto& f = servicio_vista().Zoom_Extensiones) f();
+    }, Modifica::Si);
+    Registra_Rama("5408", [] { Planos(0, -1); }, Modifica::Si);
     // Another plan's model inserted into a plan's, both chosen by the user.
     Registra_Rama("1522", [] {
         std::int32_t inicial = 0, insertar = 0;

@@ -7,6 +7,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/pasos/pasos_comun.h"
+#include "app/commands/tablas/planos_secciones.h"
 #include "app/commands/transversales/transversales.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
@@ -23,8 +24,11 @@ void Instala_Ordenes_Transversales() {
         std::int32_t p = interaccion().Pol_Señalada;
         if (p <= 0) return;
         Perfil_Transversales_1MDT(p);
-        if (p == -1)
+        // A finished run lays its sections out on a sheet at once.
+        if (p == -1) {
+            Planos(-1, 0);
             if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        }
         ::Orden_Anula(0);
     });
     // One section per click on the axis; the command stays for the next one.

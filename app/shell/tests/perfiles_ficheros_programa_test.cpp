@@ -104,3 +104,42 @@ TEST_F(Programa, UnFicheroMalNoAñadeNada) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Programa, LaHojaDeTransversalesLosPoneEnColumnasDeCeldas) {
+    // Seven sections of 10 m by 4 m read from a file.
+    std::string tra;
+    for (int k = 0; k < 7; ++k) {
+        const std::string clave = std::to_string(10 * k);
+        tra += clave + " -5 100\r\n" + clave + " 5 104\r\n";
+    }
+    guion.ficheros.push_back(escribe(carpeta.path(), "siete.tra", tra));
+    orden("4215");
+    const std::int32_t antes = Dibujos.N;
+    orden("5408");
+    EXPECT_TRUE(mensaje_visto("No hay Secciones Tipo"));
+    EXPECT_EQ(Dibujos.N, antes);
+    orden("5402");  // the sheet's dialog accepted as offered
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Planos Transversales - Eje 1:");
+    const auto& hoja = dibujo(Dibujos.a);
+    EXPECT_EQ(hoja.CLASE, "PLANOS");
+    EXPECT_EQ(hoja.Nombre, "Transversales Eje 1");
+    // Cells of 13 x 7.28 m, three to a column: columns of 3, 3 and 1.
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 7);
+    const double x[7] = {0, 0, 0, 13, 13, 13, 26};
+    const double y[7] = {-7.28, -14.56, -21.84, -7.28, -14.56, -21.84, -7.28};
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(d.Pt.Nmb[k + 1], "P" + std::to_string(k + 1));
+        EXPECT_EQ(d.Pt.Codigo[k + 1], "**PK-5.00");
+        EXPECT_NEAR(d.Pt.X[k + 1], x[k], 1e-9) << k;
+        EXPECT_NEAR(d.Pt.Y[k + 1], y[k], 1e-9) << k;
+    }
+    EXPECT_EQ(d.Mostrar_Bloques, 1);
+    EXPECT_EQ(d.Pun.DibujaPtos, 0);
+}
+
+}  // namespace

@@ -142,8 +142,12 @@ TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Transversales a dos MDT:");
     EXPECT_EQ(guion.prop_pedidas[1].titulo, "Perfiles transversales a dos MDT:");
 
-    // The longitudinal, five sections (the last at the axis end) and the listing.
-    ASSERT_EQ(Dibujos.N, n0 + 7);
+    // The longitudinal, five sections (the last at the axis end), the listing
+    // and the sheet of the sections, current.
+    ASSERT_EQ(Dibujos.N, n0 + 8);
+    EXPECT_EQ(Dibujos.a, Dibujos.N);
+    EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, "PLANOS");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 5);
     EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, "Longitudinales");
     const std::vector<std::string> nombres = {"PK 0+000", "PK 0+010", "PK 0+020", "PK 0+030", "PK 0+040"};
     for (std::size_t k = 0; k < nombres.size(); ++k) {
@@ -159,9 +163,8 @@ TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
         EXPECT_GT(capa(s, "Terraplen"), 0);
     }
     // The volume: 40 m across times the rise integrated along the axis.
-    const u_Velmora1& doc = Dibujos.D[Dibujos.N];
+    const u_Velmora1& doc = Dibujos.D[Dibujos.N - 1];
     EXPECT_EQ(doc.CLASE, "OTROS");
-    EXPECT_EQ(Dibujos.a, Dibujos.N);
     const double exacto = 40 * (kSube * 10 / 2 + kSube * 15);
     const auto totales = doc.OT.rfind("Totales");
     ASSERT_NE(totales, std::string::npos);
@@ -192,10 +195,12 @@ TEST_F(Programa, PerfilesADosMDTSinVolumenNoHacenListado) {
     guion.propiedades.push_back(parametros());
     orden("4221");
     clic(*w, 20, 22);
-    ASSERT_EQ(Dibujos.N, n0 + 6);
+    ASSERT_EQ(Dibujos.N, n0 + 7);
     for (std::int32_t i = n0 + 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].CLASE, "OTROS");
-    EXPECT_EQ(Dibujos.D[Dibujos.N].Nombre, "PK 0+040");
-    EXPECT_EQ(Dibujos.a, o.final_);  // the run ends in the final terrain's plan
+    EXPECT_EQ(Dibujos.D[Dibujos.N - 1].Nombre, "PK 0+040");
+    // The run ends on the sheet of its sections.
+    EXPECT_EQ(Dibujos.a, Dibujos.N);
+    EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, "PLANOS");
 }
 
 TEST_F(Programa, CancelarLaEleccionOLosParametrosNoCambiaNada) {

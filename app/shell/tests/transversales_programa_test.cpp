@@ -15,6 +15,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/propiedades.h"
 #include "app/core/model/transformadas.h"
+#include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "common/registro.h"
@@ -155,6 +156,16 @@ TEST_F(Transversales, UnPerfilPorIntervaloYOtroAlFinalConSusCabeceras) {
     const auto p = perfiles();
     ASSERT_EQ(p.size(), 5u);
     const char* nombres[] = {"PK 0+000", "PK 0+010", "PK 0+015", "PK 0+020", "PK 0+025"};
+    // The finished run laid its sections out on a sheet, left current: one
+    // cell per section, a block of the section drawing each.
+    const auto& hoja = Dibujos.D[Dibujos.a];
+    ASSERT_EQ(hoja.CLASE, "PLANOS");
+    EXPECT_EQ(hoja.Nombre, "Transversales Eje 1");
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 5);
+    for (std::int32_t k = 1; k <= 5; ++k) EXPECT_EQ(Dibujo_Actual.Pt.Codigo[k], std::string("**") + nombres[k - 1]);
+    EXPECT_EQ(Dibujo_Actual.Mostrar_Bloques, 1);
+    M_Dibujo_Pon(plano, true);
+    pinta();
     const double pks[] = {0, 10, 15, 20, 25};
     for (std::size_t k = 0; k < p.size(); ++k) {
         const auto& r = Dibujos.D[p[k]];
@@ -174,7 +185,7 @@ TEST_F(Transversales, UnPerfilPorIntervaloYOtroAlFinalConSusCabeceras) {
     for (std::int32_t i = antes + 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[i].CLASE == "LONGITUDINAL" && Dibujos.D[i].Nombre == "Terreno") ++lon;
     EXPECT_EQ(lon, 1);
-    EXPECT_EQ(Dibujos.N, antes + 6);
+    EXPECT_EQ(Dibujos.N, antes + 7);
     // The plan stays current: its marks on "Perfiles", the axis marked,
     // the parameters beside the other command's key.
     EXPECT_EQ(Dibujos.a, plano);
@@ -207,7 +218,7 @@ TEST_F(Transversales, UnPerfilPorIntervaloYOtroAlFinalConSusCabeceras) {
     const auto q = perfiles();
     ASSERT_EQ(q.size(), 4u);
     for (auto i : q) EXPECT_NEAR(Dibujos.D[i].Entidades().Pt.X[Dibujos.D[i].Entidades().Cn.Cn[1].Ver[1]], -8, 1e-6);
-    EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANTA");
+    EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANOS");
 }
 
 TEST_F(Transversales, CancelarElDialogoNoCambiaNada) {
