@@ -78,13 +78,19 @@ void Instala_Ordenes_Transformaciones() {
             vlm::terreno::MDT_Modificado();
             if (auto& f = servicio_vista().Dibuja_Entidades) f();
         }, Modifica::Si);
-    for (auto [codigo, cambia] : {std::pair{"2164", &CambiarY_por_X}, std::pair{"2165", &CambiarY_por_Z}})
-        Registra_Rama(codigo, [cambia = cambia] {
-            cambia();
-            vlm::terreno::MDT_Modificado();
-            if (auto& f = servicio_vista().Zoom_Extensiones) f();
-            if (auto& f = servicio_vista().Dibuja_Entidades) f();
-        }, Modifica::Si);
+    auto tras_cambio = [] {
+        vlm::terreno::MDT_Modificado();
+        if (auto& f = servicio_vista().Zoom_Extensiones) f();
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    };
+    Registra_Rama("2164", [tras_cambio] {
+        CambiarY_por_X();
+        tras_cambio();
+    }, Modifica::Si);
+    Registra_Rama("2165", [tras_cambio] {
+        CambiarY_por_Z();
+        tras_cambio();
+    }, Modifica::Si);
     // The points transformed by typed numbers.
     Registra_Rama("3031", [] { Traslación_puntos_propiedades(); }, Modifica::Si);
     Registra_Rama("3041", [] { Giro_puntos_propiedades(); }, Modifica::Si);
