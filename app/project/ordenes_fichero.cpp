@@ -463,6 +463,22 @@ void Leer_ultimo_fichero(std::int16_t Num1) {
     }, vlm::informe_errores);
 }
 
+std::string Propiedades_Importar_Velmora() {
+    return vlm::Atrapa("Propiedades_Importar_Velmora - Error nº ", std::string(), [] {
+        c_Prop1 p;
+        p.Caption = "Importar de Velmora (Vel):";
+        const std::int32_t f = p.Add(p3_ListaPs, "Elige Elemento");
+        p.AddItem(f, "1 - Un Dibujo");
+        p.AddItem(f, "2 - Una Carpeta");
+        p.AddItem(f, "3 - Todo (Dibujos y Docum.)");
+        p.DefaultItem(f, 1);
+        p.Show();
+        if (p.A_Anular || !p.Cambios) return std::string();
+        const auto k = static_cast<std::int32_t>(S_Val(vlm::texto_de_variante(p.PropertyGet(f))));
+        return std::string(k == 1 ? "D" : k == 2 ? "C" : k == 3 ? "T" : "");
+    }, vlm::informe_errores);
+}
+
 void Añade_Velmora_Leer(const std::string& letra) {
     if (letra.empty()) return;
     try {

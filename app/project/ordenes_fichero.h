@@ -17,6 +17,10 @@ void Leer_Velmora();
 // Opens entry Num1 (1 to 3) of the recent-file list.
 void Leer_ultimo_fichero(std::int16_t Num1);
 
+// What to take from another work file, asked in "Importar de Velmora (Vel):":
+// "D" one drawing, "C" a folder of drawings, "T" everything; empty when the
+// dialog was not accepted.
+std::string Propiedades_Importar_Velmora();
 // Import: "D" one drawing, "C" a folder of drawings, "T" everything.
 void Añade_Velmora_Leer(const std::string& letra);
 // Appends every drawing of Fichero1 but its "DATOS1" record.

@@ -37,6 +37,8 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1203", [] { Guarda_Velmora(false); }, Modifica::No);
     Registra_Rama("1204", [] { Autoguardado_Intervalo(); }, Modifica::No);
     Registra_Rama("1312", [] { std::string ruta; Leer_Ascii(0, ruta); }, Modifica::Si);
+    // Drawings of another work file: what to take, then the file and the drawings.
+    Registra_Rama("1313", [] { Añade_Velmora_Leer(Propiedades_Importar_Velmora()); }, Modifica::Si);
     // A point file read inside a picked polyline: the pick ends the command.
     Registra_Rama("1316", [] {
         std::int16_t cancelado = 0;

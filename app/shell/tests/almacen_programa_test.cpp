@@ -396,3 +396,30 @@ TEST_F(Almacen_Programa, CadaOperacionDelAlmacenNoPierdeNiDevuelveEdiciones) {
         EXPECT_EQ(Dibujo_Actual.Pt, e.actual);
     }
 }
+
+TEST_F(Almacen_Programa, UnDibujoDeOtroFicheroDeObraSeAñadeAlProyecto) {
+    // Another work file of the examples: its first drawing taken.
+    const auto otra = carpeta.path() / "otra.vel";
+    std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Acotaciones.vel", otra);
+    const std::int32_t antes = Dibujos.N;
+    vlm::Servicio_Guionado::Respuesta_Prop que;
+    que.elegidos[1] = 1;  // "1 - Un Dibujo"
+    guion.propiedades.push_back(que);
+    guion.ficheros.push_back(otra.string());
+    vlm::Servicio_Guionado::Respuesta_Prop cual;
+    cual.elegidos[3] = 1;
+    guion.propiedades.push_back(cual);
+    orden("1313");
+    ASSERT_GE(guion.prop_pedidas.size(), 2u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Importar de Velmora (Vel):");
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    EXPECT_EQ(Dibujos.a, antes + 1);
+    // Given up at the first question, nothing is asked further.
+    vlm::Servicio_Guionado::Respuesta_Prop no;
+    no.cierre = vlm::Cierre::Cancelar;
+    guion.propiedades.push_back(no);
+    const auto pedidos = guion.ficheros_pedidos.size();
+    orden("1313");
+    EXPECT_EQ(Dibujos.N, antes + 1);
+    EXPECT_EQ(guion.ficheros_pedidos.size(), pedidos);
+}
