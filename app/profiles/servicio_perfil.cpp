@@ -141,6 +141,15 @@ void Triangulate(std::int32_t& n, const VArray<std::int32_t>& indices, const VAr
     }, &vlm::informe_errores);
 }
 
+void Perfil_Entrega_Terreno(c_Perfil1& servicio) {
+    auto& d = Dibujo_Actual;
+    std::int32_t n = 0;
+    VArray<std::int32_t> R1, R2;
+    MDT_Rectas_Optimizadas(n, R1, R2);
+    servicio.Meter_Terreno(d.Pt.nPtos, d.Pt.X, d.Pt.Y, d.Pt.z, n, R1, R2, vlm::servicio_vista().draw,
+                           vlm::platform::barra_progreso());
+}
+
 void MDT_inserta_pol(std::int32_t p, VBool& proyectar) {
     Haz_Dibujo_Actual();
     if (auto& f = vlm::servicio_ventana().Etiqueta) f(0, "Insertando perímetro... ");

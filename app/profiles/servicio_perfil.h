@@ -48,6 +48,9 @@ void Perfil_mete_MDT(VBool& sin_mdt);
 // Hands the whole current drawing to the service (contours included) and has
 // it prepare its terrain lines unless sin_mdt is true. Shows "Calculando ...".
 void Perfil_mete(VBool& sin_mdt);
+// The current drawing's points and the model's sides handed to a profile
+// service (the main window's or one made for a run), for its sections.
+void Perfil_Entrega_Terreno(c_Perfil1& servicio);
 
 // Builds the current drawing's terrain model from the points indices(1..n):
 // a point takes part when its layer is on and values(j) is not above 1. The

@@ -21,6 +21,7 @@
 #include "app/core/model/registros.h"
 #include "app/core/servicios/perfil_rapido.h"
 #include "app/core/servicios/proceso.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/ayudas.h"
 #include "app/core/util/textos_valor.h"
@@ -98,15 +99,7 @@ std::int32_t copia_eje(const Eje_Plano& e, std::int32_t& capa) {
     return d.Cn.NoPoli;
 }
 
-// The terrain model of the current drawing handed to a profile service.
-void entrega_terreno(c_Perfil1& servicio) {
-    auto& d = Dibujo_Actual;
-    std::int32_t n = 0;
-    VArray<std::int32_t> R1, R2;
-    MDT_Rectas_Optimizadas(n, R1, R2);
-    servicio.Meter_Terreno(d.Pt.nPtos, d.Pt.X, d.Pt.Y, d.Pt.z, n, R1, R2, vlm::servicio_vista().draw,
-                           vlm::platform::barra_progreso());
-}
+void entrega_terreno(c_Perfil1& servicio) { Perfil_Entrega_Terreno(servicio); }
 
 void longitudinal(c_Perfil1& servicio, std::int32_t eje, T_Perfiles& P) {
     servicio.Perfil_POL1(eje, lienzo(), P.Datos, P.Ptos, P.Pk, P.Ct, P);
@@ -337,7 +330,7 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
             respira();
         }
         // 16. Both plans marked; the axis copies go.
-        if (auto& f = vlm::servicio_perfil_rapido().Oculta) f();
+        if (auto& f = vlm::servicio_ventana().Barra_Perfil_Oculta) f();
         segundo.reset();
         quita_copia(e.dibujo_P, e.capa_P);
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();

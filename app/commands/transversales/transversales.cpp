@@ -75,7 +75,7 @@ void muestra_ventana() {
     if (auto& f = vlm::servicio_perfil_rapido().CargaBarra) f();
 }
 void oculta_ventana() {
-    if (auto& f = vlm::servicio_perfil_rapido().Oculta) f();
+    if (auto& f = vlm::servicio_ventana().Barra_Perfil_Oculta) f();
 }
 void descarga_ventana() {
     if (auto& f = vlm::servicio_perfil_rapido().descargaBarra) f();
@@ -145,15 +145,7 @@ std::vector<Punto_Eje> vertices_eje(std::int32_t poli, bool invertir) {
     return r;
 }
 
-// The unique edges of the model and its points handed to the profile service.
-void entrega_terreno() {
-    std::int32_t n = 0;
-    VArray<std::int32_t> r1, r2;
-    MDT_Rectas_Optimizadas(n, r1, r2);
-    auto& pt = Dibujo_Actual.Pt;
-    servicio().Meter_Terreno(pt.nPtos, pt.X, pt.Y, pt.z, n, r1, r2, vlm::servicio_vista().draw,
-                             vlm::platform::barra_progreso());
-}
+void entrega_terreno() { Perfil_Entrega_Terreno(servicio()); }
 
 // The terrain along the axis, in walking order, chainages from ePkOrig, as
 // a longitudinal drawing named `nombre`. An inverted axis is walked from its

@@ -23,7 +23,7 @@ static_assert(sizeof(Servicio_Cad) == 3 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 11 * F);
 static_assert(sizeof(Servicio_Obra_Lineal) == 3 * F);
-static_assert(sizeof(Servicio_Perfil_Rapido) == 8 * F);
+static_assert(sizeof(Servicio_Perfil_Rapido) == 7 * F);
 
 }  // namespace
 
@@ -337,7 +337,6 @@ Lista_Tablas Ganchos_Servicios() {
         v.push_back({"Servicio_Perfil_Rapido", {
             VLM_GANCHO(s, CargaBarra),
             VLM_GANCHO(s, descargaBarra),
-            VLM_GANCHO(s, Oculta),
             VLM_GANCHO(s, Panel),
             VLM_GANCHO(s, Mete),
             VLM_GANCHO(s, Mete0),

@@ -18,7 +18,7 @@ class Superficie;
 struct Servicio_Perfil_Rapido {
     std::function<void()> CargaBarra;     // shows the window, owned by the main window, pulled back on screen
     std::function<void()> descargaBarra;  // unloads it (placement stored, the running command cancelled)
-    std::function<void()> Oculta;         // hides it without unloading (no cancel)
+    // Hiding it without unloading is Servicio_Ventana::Barra_Perfil_Oculta.
     std::function<platform::Superficie*()> Panel;  // its profile picture, as a canvas; null when there is none
     // The profile to show: vertex count, distances and heights (1-based), the
     // plan ends of the line and the polyline it runs along (0: the straight line).

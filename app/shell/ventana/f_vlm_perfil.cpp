@@ -92,9 +92,6 @@ void F_vlm::Instala_Perfil_Rapido() {
     s.descargaBarra = [ventana] {
         if (auto* v = ventana()) v->descargaBarra();
     };
-    s.Oculta = [yo] {
-        if (yo) yo->BPf_Oculta();
-    };
     s.Panel = [ventana]() -> vlm::platform::Superficie* {
         auto* v = ventana();
         return v ? v->Panel() : nullptr;
