@@ -68,10 +68,16 @@ void BM_Escribir_Plano(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * b.size()));
 }
 
+// The floor of an open: the program's own read of the same bytes (large
+// pages, no zero fill) and one copy of them, so the open's ratio to it is
+// what decoding costs beyond reading and touching every byte once.
 void BM_Leer_Plano(benchmark::State& st) {
+    vlm::Guarda_Atomico(ruta("bench_plano.bin"), {bytes()});
+    std::unique_ptr<char[]> dst(new char[bytes().size()]);
     for (auto _ : st) {
-        auto b = vlm::Lee_Fichero_Entero(ruta("bench_plano.bin"));
-        benchmark::DoNotOptimize(b.data());
+        vlm::Fichero_Leido f(ruta("bench_plano.bin"));
+        std::memcpy(dst.get(), f.bytes().data(), f.bytes().size());
+        benchmark::ClobberMemory();
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * bytes().size()));
 }

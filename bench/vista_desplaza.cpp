@@ -191,13 +191,15 @@ void BM_Lidar_Pan(benchmark::State& st) {
             raton(w, QEvent::MouseButtonPress, a, Qt::MiddleButton, Qt::MiddleButton);
             raton(w, QEvent::MouseMove, a + QPoint(d, d / 2), Qt::NoButton, Qt::MiddleButton);
         }
+        // The longest stretch without events counts from the release or the
+        // key, the first frame included: the user waits for it too.
+        reloj_eventos->empieza();
         const auto t0 = reloj::now();
         if (st.range(0) == 0) raton(w, QEvent::MouseButtonRelease, a + QPoint(d, d / 2), Qt::MiddleButton, Qt::NoButton);
         else Dibujar(d > 0 ? 3 : 4);
         // The first frame the screen gets.
         benchmark::DoNotOptimize(w.grab());
         const auto t1 = reloj::now();
-        reloj_eventos->empieza();
         double mas_larga = 0;
         while (vlm::render::Redibujo_Aplazado_En_Curso()) {
             const auto a0 = reloj::now();

@@ -317,13 +317,15 @@ void BM_Lidar_Suelo(benchmark::State& s) {
     const auto& P = D.Pt;
     const auto& T = D.Tr;
     std::vector<float> px(static_cast<std::size_t>(P.nPtos) + 1), py(px.size());
-    for (std::int32_t i = 1; i <= P.nPtos; ++i)
-        px[i] = static_cast<float>(vlm::Pantalla_X(P.X[i])), py[i] = static_cast<float>(vlm::Pantalla_Y(P.Y[i]));
     std::vector<QRgb> col(static_cast<std::size_t>(T.NoTri) + 1);
-    for (std::int32_t t = 0; t <= T.NoTri; ++t) col[t] = qcolor(Color_Triangulo_Estilo(t, 4)).rgb();
     QRgb capa[6];
-    for (int c = 1; c <= 5; ++c) capa[c] = qcolor(D.Cp.Capas[c].Color).rgb();
     for (auto _ : s) {
+        // The screen positions and colours are part of every redraw, so the
+        // floor pays for them inside the clock as the renderer does.
+        for (std::int32_t i = 1; i <= P.nPtos; ++i)
+            px[i] = static_cast<float>(vlm::Pantalla_X(P.X[i])), py[i] = static_cast<float>(vlm::Pantalla_Y(P.Y[i]));
+        for (std::int32_t t = 0; t <= T.NoTri; ++t) col[t] = qcolor(Color_Triangulo_Estilo(t, 4)).rgb();
+        for (int c = 1; c <= 5; ++c) capa[c] = qcolor(D.Cp.Capas[c].Color).rgb();
         QPainter p(&m.img->Imagen());
         p.setPen(Qt::NoPen);
         for (std::int32_t i = 1; i <= P.nPtos; ++i) {
