@@ -19,6 +19,7 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "platform/gdi/gdi.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Gomas Gomas;
 
@@ -360,6 +361,10 @@ void Gomas_Redibujado() {
 
 namespace vlm {
 void Gomas_Reinicia() { Gomas = {}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Gomas_Reinicia);
+}  // namespace
 void Gomas_Instala() {
     auto& f = ordenes::fachada();
     if (!f.Pinta_dos_rectas) f.Pinta_dos_rectas = [](std::int32_t& p, std::int32_t& q, double x, double y) {
