@@ -18,6 +18,7 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/model_ui/paneles_qt.h"
 #include "app/commands/entidades/propiedades_ordenes.h"
 #include "app/core/entities/polilineas_registros.h"
@@ -81,6 +82,23 @@ struct Capas_Programa : Programa_Fixture {
         return n;
     }
 };
+
+// A drawing left without layers (a damaged file) gets one before the next
+// command runs: the layer creation dialog, and the layer named there current.
+TEST_F(Capas_Programa, UnDibujoSinCapasPideUnaAntesDeLaOrden) {
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = 0;
+    vlm::Marca_Pon(vlm::Marca_Capas);
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "Rescate";
+    guion.propiedades.push_back(r);
+    orden("1867");
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Crear capa:");
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "Rescate");
+    EXPECT_EQ(d.Capa_Actual, 1);
+}
 
 TEST_F(Capas_Programa, ElMenuCapasTieneSusEntradasEnOrden) {
     auto* l = lista();
