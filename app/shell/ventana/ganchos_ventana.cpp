@@ -14,6 +14,7 @@
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/iconos_deshacer.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/project/proyecto.h"
 #include "common/texto.h"
@@ -32,6 +33,8 @@ void Instala_Ganchos_Ventana(F_vlm& w) {
         yo->cmbEscala->setCurrentText(QString::fromStdString(t));
         cmbEscala_Change(t);
     };
+
+    Instala_Iconos_Deshacer(w);  // labX, Ico2(49), Ico2(50)
 
     auto& v = vlm::servicio_ventana();
     // The work file's path is the caption's, set on every open and save.
