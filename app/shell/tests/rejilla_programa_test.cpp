@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -218,6 +219,34 @@ TEST_F(Programa, LosVerticesDelMDTPasanAUnaCapa) {
     for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(D.Pt.CapaP[i], D.Cp.nocap);
     EXPECT_EQ(D.Pt.CapaP[5], antes);
     EXPECT_TRUE(mensaje_visto("Se han pasado 4 vértices del MDT a la capa <Vertices_MDT>"));
+}
+
+// A wheel zoom while a polyline is being drawn: the redraw wipes the rubber
+// line, which comes back on the new view from where the last vertex now is.
+TEST_F(Programa, LaRuedaDuranteLaPolilineaVuelveAPonerLaGomaEnLaNuevaVista) {
+    ladera();
+    vlm::ordenes::interaccion().Ver_Datos_Pol = 0;  // the length and angle read-out on
+    orden("2211");
+    clic(*w, 0, 0);
+    QWidget* area = w->draw;
+    const QPoint p(vlm::Pantalla_X(10), vlm::Pantalla_Y(10));
+    QMouseEvent mueve(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &mueve);
+    pinta();
+    const auto& l = Superposiciones.lineTri1;
+    ASSERT_TRUE(l.Visible);
+    ASSERT_EQ(l.X1, vlm::Pantalla_X(0));
+    const std::int32_t antes = vlm::Pantalla_X(0);
+    // The window's wheel control takes the wheel over the window for the view.
+    const QPoint g = area->mapToGlobal(p);
+    QWheelEvent rueda(QPointF(w->mapFromGlobal(g)), QPointF(g), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.get(), &rueda);
+    pinta();
+    ASSERT_NE(vlm::Pantalla_X(0), antes) << "the wheel did not zoom";
+    EXPECT_TRUE(l.Visible);
+    EXPECT_EQ(l.X1, vlm::Pantalla_X(0));
+    EXPECT_EQ(l.Y1, vlm::Pantalla_Y(0));
 }
 
 TEST_F(Programa, LaGomaDeDosPuntosMuestraElAnguloConElEste) {

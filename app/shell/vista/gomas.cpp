@@ -195,7 +195,9 @@ void Dos_puntos_Goma(double X1, double Y1, double X2, double Y2, int Borrar) {
     try {
         if (st.Dibujando) return;
         if (X1 == X2 && Y1 == Y2) return;
-        if (g.Goma_Anterior && X2 == g.Goma_Anterior_X2 && Y2 == g.Goma_Anterior_Y2) return;
+        // The same end as last time is already on the view, unless a redraw
+        // (a zoom under way) took it: then it is drawn on the new view.
+        if (g.Goma_Anterior && !g.Goma_Redibujada && X2 == g.Goma_Anterior_X2 && Y2 == g.Goma_Anterior_Y2) return;
         auto* c = vlm::servicio_vista().draw;
         if (c) {
             if (Borrar == -1) {
