@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QFrame>
+#include <QSlider>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -219,6 +221,22 @@ TEST_F(Programa, LosVerticesDelMDTPasanAUnaCapa) {
     for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(D.Pt.CapaP[i], D.Cp.nocap);
     EXPECT_EQ(D.Pt.CapaP[5], antes);
     EXPECT_TRUE(mensaje_visto("Se han pasado 4 vértices del MDT a la capa <Vertices_MDT>"));
+}
+
+// The vertical exaggeration slider follows the drawing made current: a
+// profile's factor, then the plan's.
+TEST_F(Programa, LaDeformacionVerticalDelDibujoPasaAlDeslizador) {
+    auto* s2 = w->fradraw->findChild<QSlider*>(QStringLiteral("Slider2"));
+    ASSERT_NE(s2, nullptr);
+    const std::int32_t planta = Dibujos.a;
+    Crear("LONGITUDINAL", "Perfil");
+    const std::int32_t perfil = Dibujos.a;
+    Dibujo_Actual.Zm.Def_Vert = 5;
+    M_Dibujo_Pon(planta, false);
+    EXPECT_EQ(s2->value(), 1);
+    M_Dibujo_Pon(perfil, false);
+    EXPECT_EQ(s2->value(), 5);
+    EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 5);  // shown, not applied again
 }
 
 // A wheel zoom while a polyline is being drawn: the redraw wipes the rubber
