@@ -223,6 +223,25 @@ TEST_F(Programa, LosVerticesDelMDTPasanAUnaCapa) {
     EXPECT_TRUE(mensaje_visto("Se han pasado 4 vértices del MDT a la capa <Vertices_MDT>"));
 }
 
+// The point size step in pixels moves the point size slider with it and
+// stops at the slider's end.
+TEST_F(Programa, ElPasoDelTamañoDePuntoMueveSuDeslizadorHastaElFinal) {
+    auto* s1 = w->coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"));
+    ASSERT_NE(s1, nullptr);
+    auto& P = Dibujo_Actual.Pun;
+    P.DibujaPtos = 1;
+    P.posCód = 0;
+    P.Tamaño = s1->maximum() - 1;
+    orden("9123");
+    EXPECT_EQ(P.Tamaño, s1->maximum());
+    EXPECT_EQ(s1->value(), s1->maximum());
+    orden("9123");
+    EXPECT_EQ(P.Tamaño, s1->maximum());
+    orden("9124");
+    EXPECT_EQ(P.Tamaño, s1->maximum() - 1);
+    EXPECT_EQ(s1->value(), s1->maximum() - 1);
+}
+
 // The vertical exaggeration slider follows the drawing made current: a
 // profile's factor, then the plan's.
 TEST_F(Programa, LaDeformacionVerticalDelDibujoPasaAlDeslizador) {
