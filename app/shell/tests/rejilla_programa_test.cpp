@@ -4,7 +4,9 @@
 // their dialogs, to the drawings of the project.
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
 #include <QFrame>
 #include <QSlider>
 #include <QWheelEvent>
@@ -15,9 +17,11 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
+#include "app/services/anula.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/vista/vista_caja.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/rejilla_mdt.h"
 #include "common/registro.h"
@@ -256,6 +260,37 @@ TEST_F(Programa, LaDeformacionVerticalDelDibujoPasaAlDeslizador) {
     M_Dibujo_Pon(perfil, false);
     EXPECT_EQ(s2->value(), 5);
     EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 5);  // shown, not applied again
+}
+
+// The dynamic input while a polyline is drawn: a distance and an angle typed
+// into the boxes on the rubber line, Enter places the next vertex there; Esc
+// in a box cancels the command.
+TEST_F(Programa, LaEntradaDinamicaTecleadaPoneElVerticeYEscAnula) {
+    ladera();
+    vlm::ordenes::interaccion().Ver_Datos_Pol = 0;  // the length and angle read-out on
+    orden("2211");
+    clic(*w, 0, 0);
+    auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+    const QPoint p(vlm::Pantalla_X(10), vlm::Pantalla_Y(10));
+    QMouseEvent mueve(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &mueve);
+    pinta();
+    const auto& D = Dibujo_Actual;
+    const std::int32_t puntos = D.Pt.nPtos;
+    for (auto [caja, texto] : {std::pair{area->TxtDist, "5"}, std::pair{area->txtAng, "100"}}) {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClicks(caja, QString::fromUtf8(texto));
+    }
+    QTest::keyClick(area->txtAng, Qt::Key_Return);
+    pinta();
+    ASSERT_EQ(D.Pt.nPtos, puntos + 1);
+    EXPECT_NEAR(std::hypot(D.Pt.X[D.Pt.nPtos], D.Pt.Y[D.Pt.nPtos]), 5, 1e-6);
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);  // ready for the next vertex
+    area->TxtDist->setFocus();
+    QTest::keyClick(area->TxtDist, Qt::Key_Escape);
+    pinta();
+    EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
 }
 
 // A wheel zoom while a polyline is being drawn: the redraw wipes the rubber
