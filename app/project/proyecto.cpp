@@ -5,6 +5,7 @@
 
 #include "app/core/model/estado.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Estado_Proyecto Estado_Proyecto;
 
@@ -23,6 +24,10 @@ std::string sin_separador_final(std::string s) {
 void Proyecto_Reinicia() {
     Estado_Proyecto = t_Estado_Proyecto{};
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Proyecto_Reinicia);
+}  // namespace
 
 std::string Ruta_del_Titulo() {
     const std::string& t = vlm::Caption_Actual();

@@ -16,6 +16,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::render {
 
@@ -245,5 +246,9 @@ void Escalas_Reinicia() {
     Escalas_Vista = t_Escalas_Vista{};
     servicio_vista().Escalas = {};
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Escalas_Reinicia);
+}  // namespace
 
 }  // namespace vlm::render

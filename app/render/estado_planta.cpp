@@ -10,12 +10,17 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/progreso_vista.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::render {
 
 t_Estado_Planta Estado_Planta;
 
 void Estado_Planta_Reinicia() { Estado_Planta = t_Estado_Planta{}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Estado_Planta_Reinicia);
+}  // namespace
 
 namespace {
 long long ahora_ms() {

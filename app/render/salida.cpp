@@ -8,6 +8,7 @@
 #include "app/core/entities/comun.h"
 #include "app/core/model/estado.h"
 #include "platform/gdi/gdi_pdf.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 
@@ -254,5 +255,9 @@ void Salida_Reinicia() {
     Fuentes_Borra();
     hdcSalida = nullptr;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Salida_Reinicia);
+}  // namespace
 
 }  // namespace vlm::render

@@ -25,6 +25,7 @@
 #include "app/render/salida.h"
 #include "app/render/textos.h"
 #include "app/render/vista_planta.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 
@@ -92,6 +93,10 @@ Servicios_Render& servicios_render() {
     return s;
 }
 void Servicios_Render_Reinicia() { servicios_render() = por_defecto(); }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Servicios_Render_Reinicia);
+}  // namespace
 
 void MaximosyMinimos_Puntos() {
     const auto& P = Dibujo_Actual.Pt;

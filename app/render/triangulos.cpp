@@ -21,6 +21,7 @@
 #include "app/render/teselas_planta.h"
 #include "common/errores.h"
 #include "platform/gdi/gdi_qt.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 
@@ -33,6 +34,10 @@ void Triangulos_Vista_Reinicia() {
     Triangulos_Vista = {};
     Caja_Recorte = {};
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Triangulos_Vista_Reinicia);
+}  // namespace
 
 namespace {
 

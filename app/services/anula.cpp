@@ -8,6 +8,7 @@
 #include "app/services/proceso.h"
 #include "common/errores.h"
 #include "common/registro.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Estado_Orden Estado_Orden;
 bool Cursor_Activado = true;
@@ -53,6 +54,10 @@ void Orden_Reinicia() {
     Cursor_Activado = true;
     g_ventana = nullptr;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Orden_Reinicia);
+}  // namespace
 
 }  // namespace vlm
 

@@ -9,6 +9,7 @@
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
+#include "app/core/servicios/reinicio.h"
 
 std::string Estado_Proceso;
 std::int16_t En_Proceso = 0;
@@ -125,6 +126,10 @@ void Proceso_Reinicia() {
     g_ci = g_cn = 0;
     g_contador_pendiente = false;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Proceso_Reinicia);
+}  // namespace
 
 namespace {
 void bombea_contando() {

@@ -25,6 +25,7 @@
 #include "app/commands/entidades/cotas_ordenes.h"
 #include "app/shell/ventana/encajar.h"
 #include "app/commands/seleccion/ordenes_seleccion.h"
+#include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/servicios/ganchos.h"
 #include "app/core/servicios/proceso.h"
@@ -254,6 +255,9 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     // The forms library's notices (after an unclean end, and the news).
     ventana.Compativilidad = [] { c_pon1().Compativilidad(); };
     ventana.Novedades = [] { c_pon1().Novedades(); };
+    // A drawing left without layers gets one before its entities are repaired:
+    // the layer creation dialog, as the layers panel's own command opens it.
+    ventana.Capa_Nueva_Propiedades = [] { ::Capa_Nueva_Propiedades(); };
     ventana.Autoguardado_Propiedades = [](int& minutos) {
         std::int32_t m = minutos;
         Autoguardado_Propiedades(m);

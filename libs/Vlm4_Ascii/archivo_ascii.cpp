@@ -21,8 +21,7 @@ std::string pide(const F_Archivo& f, const std::string& nombre, bool grabar) {
     p.nombre = nombre;
     p.carpeta = Carpeta_de(R_Lee_un_dato_en_Win(kPrefijo, kArea, kClave, ""));
     p.grabar = grabar;
-    if (Servicio_Dialogos* s = servicio_dialogos()) return s->Fichero(p);
-    return ::F_Archivo::Ejecuta(p);
+    return Fichero_Elige(p);
 }
 }  // namespace
 

@@ -86,8 +86,7 @@ std::string c_Dialog::ejecuta(bool grabar) {
     p.grabar = grabar;
     std::string r;
     try {
-        if (vlm::Servicio_Dialogos* s = vlm::servicio_dialogos()) r = s->Fichero(p);
-        else r = F_Archivo::Ejecuta(p);
+        r = vlm::Fichero_Elige(p);
     } catch (...) {
         return {};
     }

@@ -68,3 +68,8 @@ std::string F_Archivo::Ejecuta(const vlm::Peticion_Fichero& p) {
     F_Archivo host;
     return host.A_ejecuta(p);
 }
+
+std::string vlm::Fichero_Elige(const Peticion_Fichero& p) {
+    if (Servicio_Dialogos* s = servicio_dialogos()) return s->Fichero(p);
+    return F_Archivo::Ejecuta(p);
+}

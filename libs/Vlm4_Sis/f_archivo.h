@@ -23,3 +23,12 @@ public:
 private:
     QFileDialog* dialogo_ = nullptr;
 };
+
+namespace vlm {
+
+// The file to open or save: the installed dialog service's choice, or, while
+// the libraries open their own windows, the file dialog above. Empty when
+// cancelled.
+std::string Fichero_Elige(const Peticion_Fichero& p);
+
+}  // namespace vlm

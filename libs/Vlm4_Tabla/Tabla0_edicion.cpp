@@ -819,9 +819,7 @@ std::string dialogo_tabla(const std::string& app, const std::string& titulo, con
     p.nombre = ext;
     p.carpeta = carpeta;
     p.grabar = grabar;
-    std::string r;
-    if (vlm::Servicio_Dialogos* s = vlm::servicio_dialogos()) r = s->Fichero(p);
-    else r = F_Archivo::Ejecuta(p);
+    const std::string r = vlm::Fichero_Elige(p);
     if (!r.empty()) {
         try {
             vlm::platform::settings_save(a, "FicherosTabla", "Directorio y Nombre", r);

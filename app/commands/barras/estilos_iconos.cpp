@@ -8,6 +8,7 @@
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 std::array<T_Icono_Tipo, Maximo_Estilos + 1> Iconos_Tipo{};
 
@@ -75,6 +76,10 @@ bool Estilo_Pon(std::int32_t orden, std::int16_t tipo) {
 }
 
 void Estilos_Reinicia() { Iconos_Tipo.fill({}); }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Estilos_Reinicia);
+}  // namespace
 
 }  // namespace vlm::barras
 

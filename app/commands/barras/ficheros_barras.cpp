@@ -10,6 +10,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "platform/dialogs/dialogos.h"
+#include "app/core/servicios/reinicio.h"
 
 std::array<std::string, Maximo_Iconos_Barra + 1> Iconos_Sel;
 std::int16_t Iconos_Sel_N = 0;
@@ -112,6 +113,10 @@ void Iconos_Sel_Reinicia() {
     for (auto& s : Iconos_Sel) s.clear();
     Iconos_Sel_N = 0;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Iconos_Sel_Reinicia);
+}  // namespace
 
 }  // namespace vlm::barras
 

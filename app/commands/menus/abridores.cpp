@@ -5,6 +5,7 @@
 #include "app/commands/motor/despacho.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::ordenes {
 
@@ -12,6 +13,11 @@ Ventanas_Herramientas& ventanas_herramientas() {
     static Ventanas_Herramientas v;
     return v;
 }
+
+namespace {
+void Herramientas_Reinicia() { ventanas_herramientas() = {}; }
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Herramientas_Reinicia);
+}  // namespace
 
 Respuesta_Recursos Interpreta_Recursos(const std::string& r) {
     if (r == "F12") return Respuesta_Recursos::Buscador;

@@ -6,6 +6,7 @@
 #include "common/intercambio.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::ordenes {
 
@@ -42,6 +43,10 @@ void Intercambio_Reinicia() {
     estado().d.clear();
     estado().cargado = false;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Intercambio_Reinicia);
+}  // namespace
 
 }  // namespace vlm::ordenes
 

@@ -6,6 +6,7 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
+#include "app/core/servicios/reinicio.h"
 
 std::vector<T_Etiqueta> Etiquetas;
 std::int32_t NEtiquetas = 0;
@@ -103,5 +104,9 @@ void Etiquetas_Reinicia() {
     NEtiquetas = 0;
     imagen_defecto.clear();
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Etiquetas_Reinicia);
+}  // namespace
 
 }  // namespace vlm::ordenes

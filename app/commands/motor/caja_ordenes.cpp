@@ -8,6 +8,7 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::ordenes {
 
@@ -163,6 +164,12 @@ bool Acepta_Entrada(const std::string& texto) {
 
 const std::string& Ultima_Entrada() { return ultima; }
 void Caja_Reinicia() { ultima.clear(); }
+
+namespace {
+void Servicios_Caja_Reinicia() { servicios() = {}; }
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Caja_Reinicia);
+const bool servicios_registrados = vlm::Reinicio_Registra(&Servicios_Caja_Reinicia);
+}  // namespace
 
 }  // namespace vlm::ordenes
 

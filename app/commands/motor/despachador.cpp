@@ -328,6 +328,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_mdt_rejilla.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::ordenes {
 
@@ -397,5 +398,9 @@ void Motor_Reinicia() {
     c.draw_MouseMove = nullptr;
     c.draw_MouseUp = nullptr;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Motor_Reinicia);
+}  // namespace
 
 }  // namespace vlm::ordenes

@@ -7,6 +7,7 @@
 #include "app/commands/menus/tabla_ordenes.h"
 #include "common/errores.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::ordenes {
 
@@ -84,6 +85,11 @@ std::string busca(const Codigo (&tabla)[N], const std::string& c) {
 }  // namespace
 
 Pista Pon_Pista(Pista p) { return std::exchange(pista(), std::move(p)); }
+
+namespace {
+void Pista_Reinicia() { pista() = {}; }
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Pista_Reinicia);
+}  // namespace
 
 std::string Indicacion_Primera(const std::string& c) { return busca(primeras, c); }
 std::string Indicacion_Segunda(const std::string& c) { return busca(segundas, c); }

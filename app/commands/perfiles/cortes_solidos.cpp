@@ -11,6 +11,7 @@
 #include "app/core/util/topografia.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::perfiles {
 
@@ -111,6 +112,10 @@ void recorre_solidos(std::int32_t excepto, Segmentos& seg, const std::function<v
 
 Revit_Longitudinal_t& Revit_Longitudinal() { return g_longitudinal; }
 void Revit_Longitudinal_Reinicia() { g_longitudinal = {}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Revit_Longitudinal_Reinicia);
+}  // namespace
 
 bool Cortes_Solidos_Linea(T_Perfiles& Pf, double x1, double y1, double x2, double y2) {
     std::int32_t primero = 0;

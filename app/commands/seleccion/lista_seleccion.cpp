@@ -12,6 +12,7 @@
 #include "app/render/vista_3d_control.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 
@@ -34,6 +35,10 @@ void Seleccion_Reinicia() {
     mostrado = {};
     generacion = 0;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Seleccion_Reinicia);
+}  // namespace
 
 void Lista_de_Marcas(t_Lista_Sel& s, const std::vector<char>& marcas) {
     std::int32_t n = 0;

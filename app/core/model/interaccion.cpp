@@ -8,6 +8,7 @@
 
 #include "common/hilos.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Raton_Estado Raton_Estado;
 t_Insercion Insercion;
@@ -28,6 +29,10 @@ void Interaccion_Reinicia() {
     Cuentas_Capas.Erase();
     Eje_Actual = 0;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Interaccion_Reinicia);
+}  // namespace
 
 std::int32_t Punto_Añade_Basico(const std::string& nombre, double x, double y, double z, const std::string& codigo) {
     auto& p = Dibujo_Actual.Pt;

@@ -1,10 +1,20 @@
 #include "app/core/servicios/servicios.h"
 #include "app/core/servicios/cad.h"
+#include "app/core/servicios/reinicio.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace vlm {
 namespace {
 
 std::string g_caption, g_texto1;
+
+// Function-local, so modules may register from their static initialisers in any order.
+std::vector<void (*)()>& reinicios() {
+    static std::vector<void (*)()> v;
+    return v;
+}
 
 Servicio_Ventana ventana_por_defecto() {
     Servicio_Ventana s;
@@ -62,6 +72,12 @@ bool Cad_Disponible() { return servicio_cad().Disponible && servicio_cad().Dispo
 
 const std::string& Caption_Actual() { return g_caption; }
 
+bool Reinicio_Registra(void (*reinicia)()) {
+    auto& v = reinicios();
+    if (reinicia && std::find(v.begin(), v.end(), reinicia) == v.end()) v.push_back(reinicia);
+    return true;
+}
+
 void Servicios_Reinicia() {
     fachada_motor() = {};
     servicio_ventana() = ventana_por_defecto();
@@ -73,6 +89,7 @@ void Servicios_Reinicia() {
     servicio_perfil_rapido() = {};
     g_caption.clear();
     g_texto1.clear();
+    for (auto* r : reinicios()) r();
 }
 
 }  // namespace vlm

@@ -13,6 +13,7 @@
 #include "platform/errorwin/ventana_error.h"
 #include "platform/http/http.h"
 #include "platform/shell/shell.h"
+#include "app/core/servicios/reinicio.h"
 
 #ifndef VLM_VERSION_MAJOR
 #define VLM_VERSION_MAJOR 1
@@ -103,6 +104,10 @@ std::string Version_Programa() {
 
 bool Conexion_Permitida() { return conecta.load(); }
 void Error_Informe_Reinicia() { conecta = false; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Error_Informe_Reinicia);
+}  // namespace
 
 void Informe_Central(const std::string& mensaje, const std::string& lugar) {
     Error_Informe(mensaje, lugar, "", false, false, false);

@@ -10,6 +10,7 @@
 #include "app/shell/vista/vista_zoom.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::cercania {
 
@@ -72,6 +73,10 @@ void Ayudas_Reinicia() {
     Ayudas.Refresca = std::move(refresca);
     Ayudas.Pide_Numero = std::move(pide);
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Ayudas_Reinicia);
+}  // namespace
 
 Panel_Estado* Panel(const std::string& Key) {
     if (Ayudas.Panels.empty()) Ayudas.Panels = paneles();

@@ -21,6 +21,7 @@
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::cercania {
 
@@ -31,6 +32,10 @@ void Enfoque_Reinicia() {
     Enfoque = t_Enfoque{};
     Capturas = t_Capturas{};
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Enfoque_Reinicia);
+}  // namespace
 
 namespace {
 

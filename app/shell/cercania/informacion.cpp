@@ -17,6 +17,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::informacion {
 namespace {
@@ -120,6 +121,10 @@ void Tip_Reinicia() {
     g_tip = Tip();
     Lineas_Relee();
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Tip_Reinicia);
+}  // namespace
 void Medida_Pon(Medida m) {
     if (m) g_medida = std::move(m);
 }

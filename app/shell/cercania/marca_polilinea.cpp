@@ -20,11 +20,16 @@
 #include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
 #include "common/texto.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::cercania {
 
 t_Marca_Polilinea Marca_Pol;
 void Marca_Pol_Reinicia() { Marca_Pol = t_Marca_Polilinea{}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Marca_Pol_Reinicia);
+}  // namespace
 
 void Cota_Lado_Oculta() {
     for (auto& s : Marca_Pol.ShpC) s.Visible = false;

@@ -17,11 +17,16 @@
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::cercania {
 
 t_Pol_Cercana Pol_Cercana_Estado;
 void Pol_Cercana_Reinicia() { Pol_Cercana_Estado = t_Pol_Cercana{}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Pol_Cercana_Reinicia);
+}  // namespace
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "common/errores.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::cercania {
 
@@ -28,6 +29,10 @@ t_Cercania Cercania;
 std::string Ultimo_Registro;
 
 void Cercania_Reinicia() { Cercania = t_Cercania{}; Ultimo_Registro.clear(); }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Cercania_Reinicia);
+}  // namespace
 
 void Registro_Busqueda(const std::string& linea) {
     if (linea == Ultimo_Registro) return;

@@ -22,6 +22,7 @@
 #include "app/services/anula.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "common/errores.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Arrastre Arrastre;
 
@@ -401,5 +402,9 @@ void Arrastre_Anula() {
 }
 
 void Arrastre_Reinicia() { Arrastre = t_Arrastre{}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Arrastre_Reinicia);
+}  // namespace
 
 }  // namespace vlm

@@ -15,7 +15,7 @@
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
-#include "libs/Vlm4_Sis/servicio_dialogos.h"
+#include "libs/Vlm4_Sis/f_archivo.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::edicion {
@@ -89,8 +89,6 @@ void Cad_Exportar_Pol(std::int32_t n) {
         if (r != vlm::platform::resp::Yes) return;
         const std::string dxf = Dxf_Polilinea(n);
         if (dxf.empty()) return;
-        auto* s = vlm::servicio_dialogos();
-        if (!s) return;
         Peticion_Fichero p;
         p.titulo = "Guardar polilínea " + std::to_string(n) + " para " + version;
         p.filtro = "Dibujo DXF (*.dxf)|*.dxf";
@@ -98,7 +96,7 @@ void Cad_Exportar_Pol(std::int32_t n) {
         const std::string obra = Ruta_del_Titulo();
         if (!obra.empty()) p.carpeta = std::filesystem::path(obra).parent_path().string();
         p.grabar = true;
-        std::string ruta = s->Fichero(p);
+        std::string ruta = Fichero_Elige(p);
         if (ruta.empty()) return;
         if (std::filesystem::path(ruta).extension().empty()) ruta += ".dxf";
         try {

@@ -27,6 +27,7 @@
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/gdi/gdi_qt.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 namespace msg = vlm::platform::msg;
@@ -691,5 +692,9 @@ void Salida_Pdf_Reinicia() {
     Impresion_Pdf = {};
     g_serie_max = g_serie_min = 0;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Salida_Pdf_Reinicia);
+}  // namespace
 
 }  // namespace vlm::pdf

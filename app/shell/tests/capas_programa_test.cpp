@@ -18,7 +18,10 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/model_ui/paneles_qt.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/project/proyecto.h"
 #include "app/commands/entidades/propiedades_ordenes.h"
 #include "app/core/entities/polilineas_registros.h"
 #include "common/registro.h"
@@ -81,6 +84,53 @@ struct Capas_Programa : Programa_Fixture {
         return n;
     }
 };
+
+// A drawing left without layers (a damaged file) gets one before the next
+// command runs: the layer creation dialog, and the layer named there current.
+TEST_F(Capas_Programa, UnDibujoSinCapasPideUnaAntesDeLaOrden) {
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = 0;
+    vlm::Marca_Pon(vlm::Marca_Capas);
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "Rescate";
+    guion.propiedades.push_back(r);
+    orden("1867");
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Crear capa:");
+    ASSERT_EQ(d.Cp.nocap, 1);
+    EXPECT_EQ(d.Cp.Capas[1].Nombre, "Rescate");
+    EXPECT_EQ(d.Capa_Actual, 1);
+}
+
+// The status strip's undo and redo icons follow the undo store: undo shown
+// once a command changed the drawing; a click on it undoes the change and
+// shows redo, whose click brings it back.
+TEST_F(Capas_Programa, LosIconosDeDeshacerYRehacerSiguenAlAlmacen) {
+    auto* d = w->coolStatus->findChild<IcoN*>(QStringLiteral("Ico249"));
+    auto* r = w->coolStatus->findChild<IcoN*>(QStringLiteral("Ico250"));
+    auto* x = w->coolStatus->findChild<QLabel*>(QStringLiteral("labX"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(x, nullptr);
+    EXPECT_FALSE(r->isVisible());  // nothing undone yet
+    EXPECT_FALSE(x->isVisible());
+    const std::int32_t capas = Dibujo_Actual.Cp.nocap;
+    vlm::Servicio_Guionado::Respuesta_Prop nueva;
+    nueva.textos[1] = "Nueva";
+    guion.propiedades.push_back(nueva);
+    orden("2411");
+    ASSERT_EQ(Dibujo_Actual.Cp.nocap, capas + 1);
+    orden("1867");  // a later command stores the changed drawing as a level too
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(x->isVisible());
+    QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(3, 3));
+    pinta();
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas);
+    EXPECT_TRUE(r->isVisible());
+    QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(3, 3));
+    pinta();
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas + 1);
+}
 
 TEST_F(Capas_Programa, ElMenuCapasTieneSusEntradasEnOrden) {
     auto* l = lista();

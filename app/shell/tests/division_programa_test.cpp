@@ -3,6 +3,8 @@
 // the hand-computed cases of a 10 m segment rising from 100 to 110; the same
 // segment's polyline picked for the CAD program.
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include "app/core/entities/puntos.h"
@@ -13,6 +15,7 @@
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "app/shell/tests/programa_comun.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
@@ -170,6 +173,34 @@ TEST_F(Division_Programa, APolylineForTheCadProgramSaysThereIsNoLinkAndWritesADx
     guion.cajas.respuestas.push_back(vlm::platform::resp::No);
     clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
     EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+// The running program has no dialog service installed (the libraries open
+// their own windows): "Sí" opens the file dialog, and the name typed there is
+// the file written.
+TEST_F(Division_Programa, APolylineForTheCadProgramIsSavedWhereTheFileDialogSays) {
+    const auto& d = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "tecleado.dxf").string();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    orden("7202");
+    auto* servicio = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::Opciones_Respuesta otra_vez;
+    otra_vez.reintenta = true;  // the dialog may still be loading its folder
+    vlm::test::responde<QFileDialog>(
+        [&](QFileDialog& f) {
+            auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
+            nombre->setText(QString::fromStdString(ruta));
+            static_cast<QDialog&>(f).accept();
+        },
+        [&] { clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]); }, otra_vez);
+    vlm::set_servicio_dialogos(servicio);
+    EXPECT_TRUE(mensaje_visto("No hay enlace con un programa CAD"));
+    const std::string t = vlm::Lee_Fichero_Entero(ruta);
+    EXPECT_NE(t.find("POLYLINE\r\n8\r\n"), std::string::npos);
+    ASSERT_GE(t.size(), 8u);
+    EXPECT_EQ(t.substr(t.size() - 8), "0\r\nEOF\r\n");
 }
 
 }  // namespace

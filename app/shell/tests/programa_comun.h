@@ -54,6 +54,8 @@ struct Programa_Fixture : ::testing::Test {
         if (w) w->close();
         w.reset();
         instalado = {};
+        // Nothing of this test's run stays in the process for the next one.
+        vlm::Estado_Reinicia();
         vlm::set_carpeta_programa("");
         inst.reset();
     }

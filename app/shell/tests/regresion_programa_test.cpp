@@ -7,6 +7,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/registro.h"
 
 namespace {
 
@@ -104,6 +105,22 @@ TEST_F(Regresion, UnaFranjaMasAnchaTomaElPuntoLejanoYUnaVaciaNoHaceNada) {
     clic(*w, 50, 300);
     EXPECT_EQ(Dibujos.N, antes);
     EXPECT_TRUE(mensaje_visto("No hay puntos en la franja de regresión"));
+}
+
+// A start after an unclean end, or while another copy runs (both leave
+// "Cerrado Bien" at -1): the program opens with nothing said of Windows
+// compatibility settings or of running as administrator.
+struct Arranque_Tras_Cierre_Malo : Programa {
+    void SetUp() override {
+        R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("-1"));
+        Programa::SetUp();
+    }
+};
+
+TEST_F(Arranque_Tras_Cierre_Malo, NoMuestraElAvisoDeCompatibilidadDeWindows) {
+    for (const auto& a : guion.avisos) EXPECT_NE(a, "f_compativ");
+    EXPECT_FALSE(mensaje_visto("Windows XP"));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "?"), "-1");
 }
 
 }  // namespace

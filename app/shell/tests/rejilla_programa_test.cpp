@@ -4,7 +4,12 @@
 // their dialogs, to the drawings of the project.
 #include <QApplication>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
+#include <QFrame>
+#include <QSlider>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -12,9 +17,11 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
+#include "app/services/anula.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/vista/vista_caja.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/rejilla_mdt.h"
 #include "common/registro.h"
@@ -218,6 +225,100 @@ TEST_F(Programa, LosVerticesDelMDTPasanAUnaCapa) {
     for (std::int32_t i = 1; i <= 4; ++i) EXPECT_EQ(D.Pt.CapaP[i], D.Cp.nocap);
     EXPECT_EQ(D.Pt.CapaP[5], antes);
     EXPECT_TRUE(mensaje_visto("Se han pasado 4 vértices del MDT a la capa <Vertices_MDT>"));
+}
+
+// The point size step in pixels moves the point size slider with it and
+// stops at the slider's end.
+TEST_F(Programa, ElPasoDelTamañoDePuntoMueveSuDeslizadorHastaElFinal) {
+    auto* s1 = w->coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"));
+    ASSERT_NE(s1, nullptr);
+    auto& P = Dibujo_Actual.Pun;
+    P.DibujaPtos = 1;
+    P.posCód = 0;
+    P.Tamaño = s1->maximum() - 1;
+    orden("9123");
+    EXPECT_EQ(P.Tamaño, s1->maximum());
+    EXPECT_EQ(s1->value(), s1->maximum());
+    orden("9123");
+    EXPECT_EQ(P.Tamaño, s1->maximum());
+    orden("9124");
+    EXPECT_EQ(P.Tamaño, s1->maximum() - 1);
+    EXPECT_EQ(s1->value(), s1->maximum() - 1);
+}
+
+// The vertical exaggeration slider follows the drawing made current: a
+// profile's factor, then the plan's.
+TEST_F(Programa, LaDeformacionVerticalDelDibujoPasaAlDeslizador) {
+    auto* s2 = w->fradraw->findChild<QSlider*>(QStringLiteral("Slider2"));
+    ASSERT_NE(s2, nullptr);
+    const std::int32_t planta = Dibujos.a;
+    Crear("LONGITUDINAL", "Perfil");
+    const std::int32_t perfil = Dibujos.a;
+    Dibujo_Actual.Zm.Def_Vert = 5;
+    M_Dibujo_Pon(planta, false);
+    EXPECT_EQ(s2->value(), 1);
+    M_Dibujo_Pon(perfil, false);
+    EXPECT_EQ(s2->value(), 5);
+    EXPECT_EQ(Dibujo_Actual.Zm.Def_Vert, 5);  // shown, not applied again
+}
+
+// The dynamic input while a polyline is drawn: a distance and an angle typed
+// into the boxes on the rubber line, Enter places the next vertex there; Esc
+// in a box cancels the command.
+TEST_F(Programa, LaEntradaDinamicaTecleadaPoneElVerticeYEscAnula) {
+    ladera();
+    vlm::ordenes::interaccion().Ver_Datos_Pol = 0;  // the length and angle read-out on
+    orden("2211");
+    clic(*w, 0, 0);
+    auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
+    const QPoint p(vlm::Pantalla_X(10), vlm::Pantalla_Y(10));
+    QMouseEvent mueve(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &mueve);
+    pinta();
+    const auto& D = Dibujo_Actual;
+    const std::int32_t puntos = D.Pt.nPtos;
+    for (auto [caja, texto] : {std::pair{area->TxtDist, "5"}, std::pair{area->txtAng, "100"}}) {
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClicks(caja, QString::fromUtf8(texto));
+    }
+    QTest::keyClick(area->txtAng, Qt::Key_Return);
+    pinta();
+    ASSERT_EQ(D.Pt.nPtos, puntos + 1);
+    EXPECT_NEAR(std::hypot(D.Pt.X[D.Pt.nPtos], D.Pt.Y[D.Pt.nPtos]), 5, 1e-6);
+    EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);  // ready for the next vertex
+    area->TxtDist->setFocus();
+    QTest::keyClick(area->TxtDist, Qt::Key_Escape);
+    pinta();
+    EXPECT_FALSE(Estado_Orden.Dos_Puntos_En_Curso);
+}
+
+// A wheel zoom while a polyline is being drawn: the redraw wipes the rubber
+// line, which comes back on the new view from where the last vertex now is.
+TEST_F(Programa, LaRuedaDuranteLaPolilineaVuelveAPonerLaGomaEnLaNuevaVista) {
+    ladera();
+    vlm::ordenes::interaccion().Ver_Datos_Pol = 0;  // the length and angle read-out on
+    orden("2211");
+    clic(*w, 0, 0);
+    QWidget* area = w->draw;
+    const QPoint p(vlm::Pantalla_X(10), vlm::Pantalla_Y(10));
+    QMouseEvent mueve(QEvent::MouseMove, p, area->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &mueve);
+    pinta();
+    const auto& l = Superposiciones.lineTri1;
+    ASSERT_TRUE(l.Visible);
+    ASSERT_EQ(l.X1, vlm::Pantalla_X(0));
+    const std::int32_t antes = vlm::Pantalla_X(0);
+    // The window's wheel control takes the wheel over the window for the view.
+    const QPoint g = area->mapToGlobal(p);
+    QWheelEvent rueda(QPointF(w->mapFromGlobal(g)), QPointF(g), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.get(), &rueda);
+    pinta();
+    ASSERT_NE(vlm::Pantalla_X(0), antes) << "the wheel did not zoom";
+    EXPECT_TRUE(l.Visible);
+    EXPECT_EQ(l.X1, vlm::Pantalla_X(0));
+    EXPECT_EQ(l.Y1, vlm::Pantalla_Y(0));
 }
 
 TEST_F(Programa, LaGomaDeDosPuntosMuestraElAnguloConElEste) {

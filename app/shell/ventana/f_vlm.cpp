@@ -405,8 +405,10 @@ bool F_vlm::Form_Load(const std::string& linea) {
         if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     });
     show();
-    const bool mal_cerrado = R_Lee_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", "0") == "-1";
-    if (mal_cerrado) paso("Iniciando Velmora en 1", [] { Aviso_compativilidad(); });
+    // An unclean end (or a second copy running) is not followed by the
+    // compatibility notice: it tells how to run the program in a Windows
+    // compatibility mode and as administrator, which this system has not.
+    // The help menu still shows it on request.
     R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cerrado Bien", std::string_view("-1"));
     // The links window (Ejemplos) belongs to the forms library's start-up
     // windows; the clipboard is left as the user had it.

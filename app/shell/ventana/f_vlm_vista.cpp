@@ -7,6 +7,12 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/commands/menus/etiqueta_rica.h"
 #include "app/commands/motor/motor_ventana.h"
@@ -14,6 +20,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/shell/ventana/ayuda_flotante.h"
+#include "app/shell/ventana/controles_vista.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/ventana/panel_lateral.h"
@@ -154,6 +161,24 @@ void F_vlm::Instala_Controles_Vista() {
         Combo1->setCurrentIndex(i);
     };
     v.EV_Visible = [this](bool on) { Combo1->setVisible(on); };
+    // The vertical exaggeration slider of the drawing frame, hidden as
+    // designed: it holds the current drawing's factor, and a move applies the
+    // factor to the profiles. A drawing's load shows its factor without
+    // applying it again.
+    auto* s2 = fradraw->findChild<QSlider*>(QStringLiteral("Slider2"), Qt::FindDirectChildrenOnly);
+    if (!s2) {
+        s2 = new QSlider(Qt::Vertical, fradraw);
+        s2->setObjectName(QStringLiteral("Slider2"));
+        s2->setToolTip(QString::fromUtf8("Deformación Vertical"));
+        s2->setRange(1, 100);
+        s2->hide();
+        connect(s2, &QSlider::valueChanged, this, [](int valor) { Slider2_Change(valor); });
+    }
+    v.EV_Slider = [s2 = QPointer<QSlider>(s2)](double valor) {
+        if (!s2) return;
+        const QSignalBlocker callado(s2);
+        s2->setValue(std::clamp(static_cast<int>(std::lround(valor)), s2->minimum(), s2->maximum()));
+    };
 }
 
 void F_vlm::Version_Muestra() {

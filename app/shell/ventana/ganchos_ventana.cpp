@@ -4,16 +4,21 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSlider>
+
+#include <algorithm>
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/pregunta_numero.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/iconos_deshacer.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/project/proyecto.h"
 #include "common/texto.h"
@@ -32,6 +37,31 @@ void Instala_Ganchos_Ventana(F_vlm& w) {
         yo->cmbEscala->setCurrentText(QString::fromStdString(t));
         cmbEscala_Change(t);
     };
+    // The point symbol's size in pixels, Slider1, beside the label height
+    // list: one of the two is in use (posCód). Its frame of the side panel is
+    // hidden until the point options are opened, and so is the slider; its
+    // release applies the size.
+    QSlider* s1 = w.coolStatus->findChild<QSlider*>(QStringLiteral("Slider1"), Qt::FindDirectChildrenOnly);
+    if (!s1) {
+        s1 = new QSlider(Qt::Horizontal, w.coolStatus);
+        s1->setObjectName(QStringLiteral("Slider1"));
+        s1->setToolTip(QString::fromUtf8("Tamaño del del punto (altura texto fija)"));
+        s1->setRange(1, 100);
+        s1->setValue(std::clamp<int>(Dibujo_Actual.Pun.Tamaño, 1, 100));
+        s1->hide();
+        QObject::connect(s1, &QSlider::sliderReleased, s1, [s1] { Slider1_MouseUp(s1->value()); });
+    }
+    QPointer<QSlider> slider(s1);
+    puntos.Slider_Limites = [slider](std::int32_t& minimo, std::int32_t& maximo) {
+        if (!slider) return;
+        minimo = slider->minimum();
+        maximo = slider->maximum();
+    };
+    puntos.Slider_Pon = [slider](std::int32_t v) {
+        if (slider) slider->setValue(v);
+    };
+
+    Instala_Iconos_Deshacer(w);  // labX, Ico2(49), Ico2(50)
 
     auto& v = vlm::servicio_ventana();
     // The work file's path is the caption's, set on every open and save.

@@ -9,12 +9,17 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace vlm::cercania {
 
 t_Version_Cad Version_Cad;
 
 void Version_Cad_Reinicia() { Version_Cad = t_Version_Cad{}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Version_Cad_Reinicia);
+}  // namespace
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/vista_zoom.h"
 
@@ -15,6 +16,10 @@ void vlm::Superposiciones_Reinicia() {
     Superposiciones = t_Superposiciones{};
     Ventana_Pick = T_Ventana{};
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&vlm::Superposiciones_Reinicia);
+}  // namespace
 
 void Cursor_Ver(std::int16_t X, std::int16_t Y) {
     auto& s = Superposiciones;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
@@ -19,6 +20,7 @@
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/core/entities/puntos.h"
 #include "app/shell/vista/ayudas_puntero.h"
+#include "app/shell/vista/gomas.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi.h"
@@ -132,6 +134,16 @@ void Instala_Fachada_Vista(Vista_Caja& vista) {
         if (!v) return false;
         const QPoint p = v->mapFromGlobal(QCursor::pos());
         return std::fabs(p.x() - Estado_Vista.Raton_X) >= 1 || std::fabs(p.y() - Estado_Vista.Raton_Y) >= 1;
+    };
+    // A wheel zoom during a two-point input: the redraw wiped its feedback,
+    // which comes back on the new view at the last pointer position, the
+    // rubber line too while the dynamic input is on.
+    servicios_vista_dibujo().Dos_Puntos_Redibuja = [] {
+        const auto& st = ordenes::interaccion();
+        const auto& p = st.Dos_Puntos;
+        if (!Estado_Orden.Dos_Puntos_En_Curso || p.ON != VTrue) return;
+        Dos_puntos_Mueve(p.X2, p.Y2);
+        if (st.Ver_Datos_Pol == 0) Dos_puntos_Goma(p.X1, p.Y1, p.X2, p.Y2, 0);
     };
 }
 

@@ -19,6 +19,7 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "platform/gdi/gdi.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Gomas Gomas;
 
@@ -194,7 +195,9 @@ void Dos_puntos_Goma(double X1, double Y1, double X2, double Y2, int Borrar) {
     try {
         if (st.Dibujando) return;
         if (X1 == X2 && Y1 == Y2) return;
-        if (g.Goma_Anterior && X2 == g.Goma_Anterior_X2 && Y2 == g.Goma_Anterior_Y2) return;
+        // The same end as last time is already on the view, unless a redraw
+        // (a zoom under way) took it: then it is drawn on the new view.
+        if (g.Goma_Anterior && !g.Goma_Redibujada && X2 == g.Goma_Anterior_X2 && Y2 == g.Goma_Anterior_Y2) return;
         auto* c = vlm::servicio_vista().draw;
         if (c) {
             if (Borrar == -1) {
@@ -360,6 +363,10 @@ void Gomas_Redibujado() {
 
 namespace vlm {
 void Gomas_Reinicia() { Gomas = {}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Gomas_Reinicia);
+}  // namespace
 void Gomas_Instala() {
     auto& f = ordenes::fachada();
     if (!f.Pinta_dos_rectas) f.Pinta_dos_rectas = [](std::int32_t& p, std::int32_t& q, double x, double y) {

@@ -3,6 +3,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/construccion/puntos_construccion.h"
 #include "app/commands/motor/raton_dibujo.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
 #include "app/services/anula.h"
@@ -42,6 +43,14 @@ void Raton_Motor_Conecta(Vista_Caja& vista) {
     vista.Raton_Arriba = [](const Evento_Raton& r) {
         ordenes::Raton_Arriba(r.boton, r.shift, r.x, r.y);
         return true;
+    };
+    // Enter in a dynamic input box places the point: the mouse-up of a left
+    // click takes the typed distance and angle. Esc there, and a key over the
+    // pan relays, go to the window's key handler (Esc cancels).
+    vista.Entrada_Tomada = [] { ordenes::Raton_Arriba(1, 0, 0, 0); };
+    vista.Tecla_Abajo = [](int codigo, int shift) {
+        auto c = static_cast<std::int16_t>(codigo), m = static_cast<std::int16_t>(shift);
+        Form_KeyDown(c, m);
     };
     auto& f = ordenes::fachada();
     if (!f.Zoom_por) f.Zoom_por = [](float x, float y, std::int32_t modo) { ::Zoom_por(x, y, modo); };

@@ -5,6 +5,7 @@
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/reinicio.h"
 
 namespace gdi = vlm::platform;
 
@@ -17,6 +18,10 @@ void vlm::Reja_Reinicia() {
     Intervalo_Reja_Dibujado = 0;
     Reja_Activa = false;
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&vlm::Reja_Reinicia);
+}  // namespace
 
 std::optional<double> Reja_Intervalo(double EE) {
     // The length of 50 pixels, and the brackets, in single precision.

@@ -20,6 +20,7 @@
 #include "app/services/anula.h"
 #include "app/shell/vista/gomas.h"
 #include "app/shell/vista/zoom_ventana.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Estado_Vista Estado_Vista;
 
@@ -32,6 +33,10 @@ void Estado_Vista_Reinicia() {
     Estado_Vista = t_Estado_Vista{};
     servicios_vista_dibujo() = Servicios_Vista_Dibujo{};
 }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Estado_Vista_Reinicia);
+}  // namespace
 }  // namespace vlm
 
 namespace {

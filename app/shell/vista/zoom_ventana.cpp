@@ -13,6 +13,7 @@
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi.h"
+#include "app/core/servicios/reinicio.h"
 
 t_Zoom_Ventana Zoom_Ventana_Estado;
 
@@ -140,4 +141,8 @@ void Zoom_Ventana_Redibujado() {
 
 namespace vlm {
 void Zoom_Ventana_Reinicia() { Zoom_Ventana_Estado = {}; }
+
+namespace {
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Zoom_Ventana_Reinicia);
+}  // namespace
 }  // namespace vlm

@@ -1,0 +1,91 @@
+#include "app/shell/ventana/iconos_deshacer.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/motor/despacho.h"
+#include "app/core/servicios/ventana.h"
+#include "app/shell/ventana/f_vlm.h"
+
+namespace vlm::ventana {
+namespace {
+
+// Keeps the controls at the right of the strip, left of the CAD release box.
+class Coloca : public QObject {
+public:
+    Coloca(QWidget& barra, QWidget* derecha, QLabel* x, IcoN* d, IcoN* r)
+        : QObject(&barra), barra_(barra), derecha_(derecha), x_(x), d_(d), r_(r) {
+        barra.installEventFilter(this);
+        pon();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == &barra_ && e->type() == QEvent::Resize) pon();
+        return false;
+    }
+
+private:
+    void pon() {
+        const int h = barra_.height() > 0 ? barra_.height() : 20;
+        int fin = derecha_ && derecha_->x() > 0 ? derecha_->x() : barra_.width();
+        for (QWidget* w : {static_cast<QWidget*>(r_), static_cast<QWidget*>(d_), static_cast<QWidget*>(x_)}) {
+            fin -= h + 2;
+            w->setGeometry(fin, 0, h, h);
+        }
+    }
+    QWidget& barra_;
+    QPointer<QWidget> derecha_;
+    QLabel* x_;
+    IcoN *d_, *r_;
+};
+
+IcoN* icono(QWidget& barra, int indice, const char* orden) {
+    auto* b = new IcoN(&barra);
+    b->setObjectName(QStringLiteral("Ico2%1").arg(indice));
+    b->Index1 = static_cast<std::int16_t>(indice);
+    b->setToolTip(QString::fromUtf8(orden));
+    b->Prop(1, QString::fromUtf8(orden), "", false, QPixmap(QString::fromStdString(Icono_Fichero(orden, false))));
+    b->hide();
+    const std::string n = orden;
+    QObject::connect(b, &IcoN::Tocado, b, [n](const QString&) { vlm::ordenes::Orden_Ejecuta(n); });
+    return b;
+}
+
+}  // namespace
+
+Iconos_Deshacer Instala_Iconos_Deshacer(F_vlm& w) {
+    QWidget& barra = *w.coolStatus;
+    Iconos_Deshacer c;
+    c.labX = barra.findChild<QLabel*>(QStringLiteral("labX"), Qt::FindDirectChildrenOnly);
+    c.deshacer = barra.findChild<IcoN*>(QStringLiteral("Ico249"), Qt::FindDirectChildrenOnly);
+    c.rehacer = barra.findChild<IcoN*>(QStringLiteral("Ico250"), Qt::FindDirectChildrenOnly);
+    if (!c.labX) {
+        c.labX = new QLabel(QStringLiteral("X"), &barra);
+        c.labX->setObjectName(QStringLiteral("labX"));
+        c.labX->setAlignment(Qt::AlignCenter);
+        c.labX->hide();
+        c.deshacer = icono(barra, 49, "1831");
+        c.rehacer = icono(barra, 50, "1832");
+        new Coloca(barra, w.cmbCAD, c.labX, c.deshacer, c.rehacer);
+    }
+    QPointer<QLabel> x(c.labX);
+    QPointer<IcoN> d(c.deshacer), r(c.rehacer);
+    auto& v = vlm::servicio_ventana();
+    // Shown while the oldest levels move down to make room for a new one.
+    v.Etiqueta_Deshacer = [x](bool visible) {
+        if (!x) return;
+        x->setVisible(visible);
+        if (visible) x->repaint();
+    };
+    v.Iconos_Deshacer = [d, r](bool deshacer, bool rehacer) {
+        if (d) d->setVisible(deshacer);
+        if (r) r->setVisible(rehacer);
+    };
+    return c;
+}
+
+}  // namespace vlm::ventana
