@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -287,6 +288,25 @@ TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) 
             EXPECT_GE(l->x(), derecha) << l->text().toStdString();  // after the tab before it
             derecha = l->x() + l->width();
         }
+    }
+}
+
+// The pointer's coordinates in the status strip stay readable: no list of
+// the strip ("Huso 30 N", the CAD release, ...) lies over a label, at the
+// start and after the window changes size.
+TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
+    Arranca();
+    for (const QSize tamaño : {w->size(), QSize(900, 600), QSize(1600, 1000)}) {
+        w->resize(tamaño);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(tamaño.width()));
+        EXPECT_TRUE(w->txtHuso1->isVisibleTo(w.get()));
+        for (QLabel* l : w->LabXYZ)
+            for (QWidget* otro : w->coolStatus->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (otro != l && otro->isVisibleTo(w->coolStatus) && !qobject_cast<QLabel*>(otro))
+                    EXPECT_FALSE(l->geometry().intersects(otro->geometry()))
+                        << l->objectName().toStdString() << " under " << otro->metaObject()->className() << " "
+                        << otro->objectName().toStdString();
     }
 }
 
