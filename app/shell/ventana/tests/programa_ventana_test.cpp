@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QListView>
+#include <QTreeView>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +16,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,6 +44,7 @@
 #include "app/project/fichero_vel.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "vlm_test/modal.h"
 #include "vlm_test/support.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
@@ -308,6 +314,47 @@ TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
                         << l->objectName().toStdString() << " under " << otro->metaObject()->className() << " "
                         << otro->objectName().toStdString();
     }
+}
+
+// The program's file dialog (Qt's own, as offscreen and wherever the desktop
+// offers none) speaks Spanish: its labels, the side list, the columns, the
+// kind of a folder and the size of a file.
+TEST_F(Programa, ElDialogoDeFicherosHablaEspañol) {
+    Arranca();
+    vlm::test::TempDir carpeta;
+    std::filesystem::create_directory(carpeta.path() / "obra");
+    std::ofstream(carpeta.path() / "dos.pdf") << std::string(2048, 'x');  // shown by the PDF filter
+    std::map<std::string, std::string> visto;
+    std::vector<std::string> cabeceras, lugares;
+    vlm::test::responde<QFileDialog>(
+        [&](QFileDialog& f) {
+            f.setDirectory(QString::fromStdString(carpeta.path().string()));
+            f.setViewMode(QFileDialog::Detail);
+            auto* vista = f.findChild<QTreeView*>("treeView");
+            ASSERT_NE(vista, nullptr);
+            QAbstractItemModel* m = vista->model();
+            QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) >= 2; }, 10000);
+            for (int c = 0; c < 4; ++c) cabeceras.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
+            for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+                const QModelIndex i = m->index(r, 0, vista->rootIndex());
+                visto[i.data().toString().toStdString()] =
+                    i.siblingAtColumn(1).data().toString().toStdString() + " | " +
+                    i.siblingAtColumn(2).data().toString().toStdString();
+            }
+            if (auto* lado = f.findChild<QListView*>("sidebar"))
+                for (int r = 0; r < lado->model()->rowCount(); ++r)
+                    lugares.push_back(lado->model()->index(r, 0).data().toString().toStdString());
+            visto["lookInLabel"] = f.findChild<QLabel*>("lookInLabel")->text().toStdString();
+            visto["fileNameLabel"] = f.findChild<QLabel*>("fileNameLabel")->text().toStdString();
+            f.reject();
+        },
+        [] { vlm::ordenes::Orden_Ejecuta("1614"); });
+    EXPECT_EQ(visto["lookInLabel"], "Buscar en:");
+    EXPECT_EQ(visto["fileNameLabel"], "&Nombre:");
+    EXPECT_EQ(cabeceras, (std::vector<std::string>{"Nombre", "Tamaño", "Tipo", "Modificado"}));
+    EXPECT_EQ(visto["dos.pdf"].substr(0, 8), "2,0 kB |") << visto["dos.pdf"];
+    EXPECT_EQ(visto["obra"].substr(visto["obra"].find('|')), "| Carpeta") << visto["obra"];
+    EXPECT_NE(std::find(lugares.begin(), lugares.end(), "Equipo"), lugares.end());
 }
 
 TEST_F(Programa, UnaCalculadoraQueFaltaSeDiceSinInformeDeError) {
