@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +49,7 @@
 #include "vlm_test/support.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
@@ -355,6 +357,30 @@ TEST_F(Programa, ElDialogoDeFicherosHablaEspañol) {
     EXPECT_EQ(visto["dos.pdf"].substr(0, 8), "2,0 kB |") << visto["dos.pdf"];
     EXPECT_EQ(visto["obra"].substr(visto["obra"].find('|')), "| Carpeta") << visto["obra"];
     EXPECT_NE(std::find(lugares.begin(), lugares.end(), "Equipo"), lugares.end());
+}
+
+// The side panel's row icons show their pictures and say what they do; a
+// click still runs the icon's switch.
+TEST_F(Programa, LosIconosDelPanelLateralTienenDibujoYRotulo) {
+    Arranca();
+    ASSERT_NE(w->Lateral, nullptr);
+    const QImage blanco =
+        QPixmap(QString::fromStdString(std::string(VLM_RECURSOS) + "/Gif/1000p.gif")).toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [i, b] : w->Lateral->Ico2) {
+        const std::string tip = b->toolTip().toStdString();
+        SCOPED_TRACE(b->Infomacion.toStdString() + " " + tip);
+        EXPECT_FALSE(tip.empty());
+        EXPECT_NE(tip, b->Infomacion.toStdString());  // a caption, not the bare number
+        const QImage dibujo = b->Imagen().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_FALSE(dibujo.isNull());
+        EXPECT_NE(dibujo, blanco);
+    }
+    EXPECT_EQ(w->Lateral->Ico2.at(1)->toolTip().toStdString(), "Ver polilíneas");
+    const std::int32_t antes = Dibujo_Actual.Pols.DibujaPol;
+    w->Lateral->Ico2.at(1)->show();
+    QTest::mouseClick(w->Lateral->Ico2.at(1), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NE(Dibujo_Actual.Pols.DibujaPol, antes);
 }
 
 TEST_F(Programa, UnaCalculadoraQueFaltaSeDiceSinInformeDeError) {
