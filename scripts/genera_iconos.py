@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the command icons of the program folder (resources/Gif): one
-<number>.gif (32 x 32) per command of the menu definition file, plus the
-fallback pictures 1000.gif and 1000p.gif.
+<number>.gif (32 x 32) per command of the menu definition file, the icons
+of the resources window, the bars and the side panel that no menu entry has,
+plus the fallback pictures 1000.gif and 1000p.gif.
 
 Standard actions (open, save, undo, zoom, print ...) take the picture of the
 freedesktop icon theme Debian ships (breeze-icon-theme, LGPL; its copyright
@@ -871,6 +872,14 @@ VENTANA_RECURSOS = {
 BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo")}
 
 
+# Pictures of the side panel's entity rows, whose switches (show points,
+# polylines, triangles ...) and photo icons no menu entry has.
+PANEL_LATERAL = {
+    "9101": [p_puntos], "9201": [p_polilinea], "9301": [p_mdt], "9401": [p_curvas], "9501": [p_textos],
+    "9551": [p_bloque], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
+}
+
+
 # ---- Rendering ------------------------------------------------------------------
 
 def breeze(nombre):
@@ -937,7 +946,7 @@ def main():
         por_grupo[grupo_][firma] = numero
         im.save(GIF / f"{numero}.gif")
         hechos += 1
-    for numero, dibujo in list(VENTANA_RECURSOS.items()) + list(BARRAS.items()):
+    for numero, dibujo in list(VENTANA_RECURSOS.items()) + list(BARRAS.items()) + list(PANEL_LATERAL.items()):
         dibuja(svg_de(dibujo)).save(GIF / f"{numero}.gif")
     # Fallbacks: a blank page.
     blanco = dibuja(svg_de([lambda: p_hoja("#ffffff", GRIS)]))

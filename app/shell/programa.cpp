@@ -79,6 +79,7 @@
 #include "libs/Vlm4_Geo/ui/ventanas_qt.h"
 #include "libs/Vlm4_formularios/c_pon1.h"
 #include "libs/Vlm4_Printer/actualizacion.h"
+#include "platform/window/textos_qt.h"
 #include "libs/Vlm4_Printer/enlaces.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
@@ -97,6 +98,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     // own in its load, the view and the command engine come later.
     vlm::Entidades_Inicia();            // entity appenders
     vlm::Instala_Bombeo_Qt();           // long processes: message pumping
+    if (auto* app = QCoreApplication::instance()) vlm::platform::Etiquetas_Texto_Llano(*app);
     vlm::Instala_Proceso();             // busy state, abort question, command cancel
     vlm::geo::Instala_Ventanas_Qt();    // the geometry library's windows
     vlm::render::Instala_Primitivas();  // block insertions and slope arrows

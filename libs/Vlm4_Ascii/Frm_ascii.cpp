@@ -404,7 +404,7 @@ void Frm_ascii::Pon_Filas(const std::vector<std::string>& lineas, bool añade) {
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const std::int32_t r = r0 + static_cast<std::int32_t>(i);
         c.pon(r, 0, numero_fila(r));
-        c.pon(r, 1, lineas[i]);
+        c.pon(r, 1, Texto_Leido(lineas[i]));  // as the import reads it, not as bytes
     }
     tabla->Pon_Celdas(std::move(c));
 }

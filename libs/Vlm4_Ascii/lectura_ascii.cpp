@@ -40,11 +40,24 @@ bool utf8_valido(std::string_view t) {
     }
     return true;
 }
+bool es_ascii(std::string_view f) {
+    for (char c : f)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 void pon_texto(std::string& out, std::string_view f) {
-    bool ascii = true;
-    for (char c : f) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii || utf8_valido(f)) out.assign(f);
+    if (es_ascii(f) || utf8_valido(f)) out.assign(f);
     else out = cp1252_a_utf8(f);
+}
+// The byte where character c (from 0) of a UTF-8 text begins; the size
+// when the text is shorter.
+std::size_t byte_de_caracter(std::string_view t, std::size_t c) {
+    std::size_t i = 0;
+    for (; c > 0 && i < t.size(); --c) {
+        ++i;
+        while (i < t.size() && (static_cast<unsigned char>(t[i]) >> 6) == 2) ++i;
+    }
+    return i;
 }
 
 bool lee_doble(std::string_view f, double& v) {
@@ -207,10 +220,19 @@ Linea Lector_Lineas::Lee(std::string_view linea, T_Punto_Ascii& p) {
     std::string_view campos[kMax_Elementos];
     bool codigo_unido = false;
     if (d_.separador == Separador::Columnas) {
+        // The columns count characters, as the preview shows them: a line
+        // in UTF-8 (the preview's rows, or a file written so) is cut at the
+        // bytes where those characters begin; in any other text a character
+        // is a byte.
+        const bool utf8 = !es_ascii(linea) && utf8_valido(linea);
         for (int k = 0; k < n_; ++k) {
-            const std::size_t a = static_cast<std::size_t>(inicio_[k] - 1);
-            campos[k] = (ancho_[k] > 0 && a < linea.size()) ? linea.substr(a, static_cast<std::size_t>(ancho_[k]))
-                                                             : std::string_view();
+            std::size_t a = static_cast<std::size_t>(inicio_[k] - 1), n = static_cast<std::size_t>(ancho_[k]);
+            if (utf8) {
+                const std::size_t b = byte_de_caracter(linea, a);
+                n = byte_de_caracter(linea.substr(b), n);
+                a = b;
+            }
+            campos[k] = (ancho_[k] > 0 && a < linea.size()) ? linea.substr(a, n) : std::string_view();
             if (codigos_[k] == Nombre || codigos_[k] == Codigo) campos[k] = recorta(campos[k]);
         }
     } else {
@@ -393,6 +415,12 @@ bool Primeras_Lineas(const std::string& ruta, std::int64_t max, std::vector<std:
         ++total;
         return true;
     });
+}
+
+std::string Texto_Leido(std::string_view linea) {
+    std::string r;
+    pon_texto(r, linea);
+    return r;
 }
 
 }  // namespace vlm::ascii

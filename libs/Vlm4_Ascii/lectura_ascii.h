@@ -86,6 +86,10 @@ std::int64_t Cuenta_Lineas(const std::string& ruta);
 bool Primeras_Lineas(const std::string& ruta, std::int64_t max, std::vector<std::string>& lineas,
                      std::int64_t& total);
 
+// A text of a point file as the readers take it: UTF-8 is kept, any other
+// text is read in the Windows code page the survey programs write.
+std::string Texto_Leido(std::string_view linea);
+
 // Number of a field as the readers read it: blanks and tabs around it
 // skipped, the first "," taken as ".", the whole text a finite number.
 bool Numero_Campo(std::string_view f, double& v);

@@ -6,6 +6,7 @@
 
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
+#include "platform/dialogs/textos_estandar.h"
 
 namespace {
 // The two icons: an arrow out of a sheet for reading, into it for writing.
@@ -40,6 +41,7 @@ std::string F_Archivo::A_ejecuta(const vlm::Peticion_Fichero& p) {
     QFileDialog d(this, QString::fromStdString(p.titulo));
     dialogo_ = &d;
     d.setOption(QFileDialog::DontUseNativeDialog, true);
+    vlm::platform::Ficheros_En_Lengua(d);
     d.setAcceptMode(p.grabar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(p.grabar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!p.carpeta.empty()) d.setDirectory(QString::fromStdString(p.carpeta));

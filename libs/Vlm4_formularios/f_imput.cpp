@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
@@ -16,14 +19,31 @@
 
 namespace {
 std::string seccion(const std::string& t) { return "Input " + t; }
-}
+
+// The text box. Taking the focus when the window comes up selects a line
+// edit's whole text; a box opened with the key the user typed keeps that key
+// and adds what follows, so the focus gives the box back as it was prepared.
+class Caja_Texto : public QLineEdit {
+public:
+    Caja_Texto(QWidget* padre, std::function<void()> prepara) : QLineEdit(padre), prepara_(std::move(prepara)) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && prepara_) prepara_();
+    }
+
+private:
+    std::function<void()> prepara_;
+};
+}  // namespace
 
 f_Imput::f_Imput(QWidget* padre) : QDialog(padre ? padre : QApplication::activeWindow()) {
     setObjectName("f_Imput");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setSizeGripEnabled(true);
     auto px = [this](double tw) { return vlm::sis::pixeles(this, tw); };
-    TxtInput = new QLineEdit(this);
+    TxtInput = new Caja_Texto(this, [this] { Pon_Seleccion(); });
     TxtInput->setGeometry(0, 0, px(4605), px(315));
     cmdCancel = new QPushButton(QStringLiteral("Cancelar"), this);
     cmdCancel->setGeometry(px(2550), px(810), px(1020), px(345));
@@ -64,8 +84,8 @@ void f_Imput::prepara(const std::string& Texto, const std::string& titulo, const
     inicial_ = Texto;
     TxtInput->setText(QString::fromStdString(Texto));
     setWindowTitle(QString::fromStdString(titulo));
-    if (sel) TxtInput->setSelection(0, static_cast<int>(TxtInput->text().size()));
-    else TxtInput->setCursorPosition(static_cast<int>(TxtInput->text().size()));
+    selecciona_ = sel;
+    Pon_Seleccion();
     vlm::platform::VentanaQt v(*this);
     struct {
         const char* clave;
@@ -101,6 +121,12 @@ void f_Imput::showEvent(QShowEvent* e) {
     if (alto_ > 0) v.SetHeight(alto_);
     ancho_ = alto_ = 0;
     TxtInput->setFocus();
+}
+
+void f_Imput::Pon_Seleccion() {
+    const int n = static_cast<int>(TxtInput->text().size());
+    if (selecciona_) TxtInput->setSelection(0, n);
+    else TxtInput->setCursorPosition(n);
 }
 
 void f_Imput::resizeEvent(QResizeEvent* e) {

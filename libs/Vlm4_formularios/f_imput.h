@@ -37,6 +37,8 @@ protected:
 
 private:
     void guarda_lugar();
+    void Pon_Seleccion();  // the text selected, or the cursor after it, as prepara was asked
     std::string titulo_, inicial_;
+    bool selecciona_ = true;
     double ancho_ = 0, alto_ = 0;
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_color.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
+#include "libs/Vlm4_Sis/f_archivo.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "libs/Vlm4_prop/disposicion_filas.h"
 #include "platform/dialogs/dialogos.h"
@@ -275,18 +275,12 @@ void Ventana_Filas::elige(std::int32_t c) {
     // A cancelled file or font choice leaves the row as it was.
     if (f->AskFor == 0) {
         std::string r;
-        if (vlm::Servicio_Dialogos* s = vlm::servicio_dialogos()) {
-            vlm::Peticion_Fichero p;
-            p.filtro = "Image Files (*.bmp;*.jpg)|*.bmp;*.jpg";
-            p.nombre = f->Text;
-            r = s->Fichero(p);
-        } else {
-            QStringList fl;
-            for (auto& x : vlm::sis::Filtros_Qt("Image Files (*.bmp;*.jpg)|*.bmp;*.jpg")) fl << q(x);
-            r = QFileDialog::getOpenFileName(this, QString(), q(f->Text), fl.join(QStringLiteral(";;")), nullptr,
-                                             QFileDialog::DontUseNativeDialog)
-                    .toStdString();
-        }
+        vlm::Peticion_Fichero p;
+        p.filtro = "Image Files (*.bmp;*.jpg)|*.bmp;*.jpg";
+        p.nombre = f->Text;
+        // The program's own file dialog, in the interface's language.
+        if (vlm::Servicio_Dialogos* s = vlm::servicio_dialogos()) r = s->Fichero(p);
+        else r = F_Archivo::Ejecuta(p);
         if (!r.empty()) Text[k]->setText(q(r));
     } else if (f->AskFor == 1) {
         std::optional<std::string> r;

@@ -1,6 +1,9 @@
 #include "platform/dialogs/textos_estandar.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QString>
 #include <QTranslator>
 
@@ -57,6 +60,44 @@ const Texto kTextos[] = {
     {"QFileDialog", "&Rename", {"&Renombrar", "&Mudar o nome", "&Rinomina", "&Renommer", "&Umbenennen"}},
     {"QFileDialog", "List View", {"Lista", "Lista", "Elenco", "Liste", "Liste"}},
     {"QFileDialog", "Detail View", {"Detalles", "Detalhes", "Dettagli", "Détails", "Details"}},
+    {"QFileDialog", "Show &hidden files", {"Mostrar archivos &ocultos", "Mostrar ficheiros &ocultos",
+                                           "Mostra file &nascosti", "Afficher les fichiers &cachés",
+                                           "&Versteckte Dateien anzeigen"}},
+    {"QFileDialog", "Go back", {"Atrás", "Voltar", "Indietro", "Précédent", "Zurück"}},
+    {"QFileDialog", "Go forward", {"Adelante", "Avançar", "Avanti", "Suivant", "Vor"}},
+    {"QFileDialog", "Go to the parent directory", {"Carpeta superior", "Pasta acima", "Cartella superiore",
+                                                   "Dossier parent", "Übergeordneter Ordner"}},
+    {"QFileDialog", "Create a New Folder", {"Nueva carpeta", "Nova pasta", "Nuova cartella", "Nouveau dossier",
+                                            "Neuer Ordner"}},
+    {"QFileDialog", "Change to list view mode", {"Ver como lista", "Ver como lista", "Vista elenco",
+                                                 "Affichage en liste", "Listenansicht"}},
+    {"QFileDialog", "Change to detail view mode", {"Ver con detalles", "Ver com detalhes", "Vista dettagli",
+                                                   "Affichage détaillé", "Detailansicht"}},
+    {"QFileDialog", "New Folder", {"Nueva carpeta", "Nova pasta", "Nuova cartella", "Nouveau dossier",
+                                   "Neuer Ordner"}},
+    {"QFileDialog", "Delete", {"Borrar", "Eliminar", "Elimina", "Supprimer", "Löschen"}},
+    {"QFileDialog", "Are you sure you want to delete '%1'?",
+     {"¿Seguro que quieres borrar «%1»?", "Tem a certeza de que quer eliminar «%1»?",
+      "Eliminare «%1»?", "Voulez-vous vraiment supprimer « %1 » ?", "Soll „%1“ wirklich gelöscht werden?"}},
+    {"QFileDialog", "%1 already exists.\nDo you want to replace it?",
+     {"%1 ya existe.\n¿Quieres reemplazarlo?", "%1 já existe.\nQuer substituí-lo?",
+      "%1 esiste già.\nSostituirlo?", "%1 existe déjà.\nVoulez-vous le remplacer ?",
+      "%1 existiert bereits.\nSoll es ersetzt werden?"}},
+    {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
+     {"%1\nNo se encuentra el archivo.\nComprueba que el nombre es correcto.",
+      "%1\nFicheiro não encontrado.\nVerifique se o nome está correto.",
+      "%1\nFile non trovato.\nVerificare che il nome sia corretto.",
+      "%1\nFichier introuvable.\nVérifiez que le nom est correct.",
+      "%1\nDatei nicht gefunden.\nBitte prüfen Sie den Dateinamen."}},
+    {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+     {"%1\nNo se encuentra la carpeta.\nComprueba que el nombre es correcto.",
+      "%1\nPasta não encontrada.\nVerifique se o nome está correto.",
+      "%1\nCartella non trovata.\nVerificare che il nome sia corretto.",
+      "%1\nDossier introuvable.\nVérifiez que le nom est correct.",
+      "%1\nOrdner nicht gefunden.\nBitte prüfen Sie den Ordnernamen."}},
+    {"QFileSystemModel", "Computer", {"Equipo", "Computador", "Computer", "Ordinateur", "Computer"}},
+    {"QAbstractFileIconProvider", "Folder", {"Carpeta", "Pasta", "Cartella", "Dossier", "Ordner"}},
+    {"QAbstractFileIconProvider", "Drive", {"Unidad", "Unidade", "Unità", "Lecteur", "Laufwerk"}},
     {"QFileSystemModel", "Name", {"Nombre", "Nome", "Nome", "Nom", "Name"}},
     {"QFileSystemModel", "Size", {"Tamaño", "Tamanho", "Dimensione", "Taille", "Größe"}},
     {"QFileSystemModel", "Type", {"Tipo", "Tipo", "Tipo", "Type", "Typ"}},
@@ -78,6 +119,32 @@ public:
 std::unique_ptr<Traductor> g_traductor;
 
 }  // namespace
+
+QLocale Locale_Estandar() {
+    static const QLocale::Language lenguas[] = {QLocale::Spanish, QLocale::Portuguese, QLocale::Italian,
+                                                QLocale::French, QLocale::German};
+    return g_columna < 0 ? QLocale(QLocale::English) : QLocale(lenguas[static_cast<std::size_t>(g_columna)]);
+}
+
+namespace {
+// The file sizes in the interface's language and its usual units ("2,0 kB",
+// never Qt's "KiB" in English); the rest as the file system model gives it.
+class Tamaños_En_Lengua : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (i.column() == 1 && rol == Qt::DisplayRole)
+            if (auto* m = qobject_cast<QFileSystemModel*>(sourceModel())) {
+                const QModelIndex f = mapToSource(i);
+                if (!m->isDir(f))
+                    return Locale_Estandar().formattedDataSize(m->size(f), 1, QLocale::DataSizeTraditionalFormat);
+            }
+        return QIdentityProxyModel::data(i, rol);
+    }
+};
+}  // namespace
+
+void Ficheros_En_Lengua(QFileDialog& d) { d.setProxyModel(new Tamaños_En_Lengua(&d)); }
 
 QString Texto_Estandar(const char* contexto, const char* original) {
     if (g_columna < 0 || !contexto || !original) return {};

@@ -2,8 +2,10 @@
 // The captions of Qt's own dialogs and buttons (message-box buttons, file
 // and input dialogs) in the interface's language. The system carries no Qt
 // translation files, so the program holds the few texts those dialogs show.
+#include <QLocale>
 #include <string>
 
+class QFileDialog;
 class QString;
 
 namespace vlm::platform {
@@ -16,5 +18,11 @@ void Textos_Estandar_Pon(const std::string& codigo);
 // The text Qt's `contexto` shows for `original` in the current language;
 // the empty text when it keeps Qt's own.
 QString Texto_Estandar(const char* contexto, const char* original);
+
+// The locale of the interface's language (English for Qt's own).
+QLocale Locale_Estandar();
+// A file dialog of the program (Qt's own, not the desktop's) shows its file
+// sizes in that language and its usual units.
+void Ficheros_En_Lengua(QFileDialog& d);
 
 }  // namespace vlm::platform

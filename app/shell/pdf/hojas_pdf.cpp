@@ -79,6 +79,7 @@ public:
         hecho_ = true;
         try {
             Impresion_Pdf.Carpeta_PDF = 0;
+            Impresion_Pdf.Papel.clear();
             if (vlm::pdf::Documento_Abierto()) vlm::pdf::Documento_Termina(completa_);
             const bool añadida = Dibujos.N > n0_;
             if (añadida) {
@@ -162,6 +163,7 @@ void Pdf_Carpeta(const std::string& clase) {
         Formato_Atributos("");
         const std::string documento = (clase == "SECCION" ? "Secciones Tipo en " : "Transversales en ") + papel;
         Impresion_Pdf.Carpeta_PDF = 1;
+        Impresion_Pdf.Papel = papel;  // the pages are of the paper chosen
         Haz_Dibujo_Actual();
         const std::string plantilla = Dibujos.D[static_cast<std::size_t>(t)].Nombre;
         const std::string titulo = clase == "SECCION" ? "SECCIONES TIPO" : "PERFILES TRANSVERSALES";

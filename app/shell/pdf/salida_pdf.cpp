@@ -269,6 +269,22 @@ double Escala_Serie(double w) {
     return 5000;
 }
 
+bool Tamaño_Papel(const std::string& papel, double& ancho_mm, double& alto_mm) {
+    struct Hoja {
+        const char* papel;
+        double ancho, alto;
+    };
+    static constexpr Hoja Hojas[] = {
+        {"A4", 297, 210}, {"A3", 410, 297}, {"A2", 596, 410}, {"A1", 820, 596}, {"A0", 1192, 820}};
+    for (const Hoja& h : Hojas)
+        if (papel == h.papel) {
+            ancho_mm = h.ancho;
+            alto_mm = h.alto;
+            return true;
+        }
+    return false;
+}
+
 double Factor_Papel(const std::string& papel) {
     if (papel == "A4") return 1;
     if (papel == "A3") return 410.0 / 297;
@@ -461,14 +477,18 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
         if (secuencia == 0 || secuencia == 1) {
             paso = "2";
             if (vlm::pdf::Documento_Abierto()) vlm::pdf::Documento_Termina(false);
-            if (!vlm::pdf::Documento_Abre(documento)) return false;
+            if (!vlm::pdf::Documento_Abre(documento, false, Impresion_Pdf.Papel)) return false;
         } else if (!vlm::pdf::Documento_Abierto()) {
             // The caller's first sheet was refused: nothing to print into.
             return false;
         }
         paso = "3";
-        Pdf_Salida.W = static_cast<std::int32_t>(std::nearbyint(Resolucion * 7014.0 / 600));
-        Pdf_Salida.H = static_cast<std::int32_t>(std::nearbyint(Resolucion * 4958.0 / 600));
+        // The page is the document's sheet: A4 landscape, or the paper of a
+        // series of section sheets, whose template spans its width.
+        double ancho_mm = Ancho_A4_mm, alto_mm = Alto_A4_mm;
+        vlm::pdf::Tamaño_Papel(Impresion_Pdf.Papel, ancho_mm, alto_mm);
+        Pdf_Salida.W = static_cast<std::int32_t>(std::nearbyint(Resolucion * 7014.0 / 600 * ancho_mm / Ancho_A4_mm));
+        Pdf_Salida.H = static_cast<std::int32_t>(std::nearbyint(Resolucion * 4958.0 / 600 * alto_mm / Alto_A4_mm));
         paso = "4";
         run.ocupa();
         draw->BackColor = Blanco_Papel;
@@ -481,6 +501,9 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
         double escala = 0;
         paso = modo + "5-";
         if (modo == "Pantalla" || modo == "Todo") {
+            // The whole drawing, whatever part of it the screen shows; the
+            // view comes back with the drawing at the end of the run.
+            if (modo == "Todo" && !Vista_3D.Activa) Zoom_dibuja(2, true);
             PDF_Pantalla_Escala(0, escala, "", "P");
             c.general = modo == "Pantalla";
             compone(c, paso);
@@ -548,7 +571,7 @@ bool Pdf_crear1(const std::string& modo, std::int32_t formatos, std::int32_t sec
 
 namespace vlm::pdf {
 
-bool Documento_Abre(const std::string& nombre, bool vertical) {
+bool Documento_Abre(const std::string& nombre, bool vertical, const std::string& papel) {
     if (g_doc) Documento_Termina(false);
     g_texto = {};
     c_Dialog d;
@@ -562,8 +585,10 @@ bool Documento_Abre(const std::string& nombre, bool vertical) {
     Documento_Abierto_ doc;
     doc.ruta = ruta;
     doc.provisional = ruta + ".parcial";
-    doc.salida = std::make_unique<render::Salida_Pdf>(doc.provisional, vertical ? Alto_A4_mm : Ancho_A4_mm,
-                                                       vertical ? Ancho_A4_mm : Alto_A4_mm, Resolucion, nombre);
+    double ancho = Ancho_A4_mm, alto = Alto_A4_mm;
+    Tamaño_Papel(papel, ancho, alto);
+    doc.salida = std::make_unique<render::Salida_Pdf>(doc.provisional, vertical ? alto : ancho, vertical ? ancho : alto,
+                                                       Resolucion, nombre);
     if (!doc.salida->Valida()) {
         doc.salida.reset();
         std::error_code e;

@@ -1,8 +1,8 @@
 #pragma once
-// PDF output of the drawing: the view as shown, the whole view with the logo
-// only, and one page per sheet format inserted in the drawing, composed by
-// redrawing the current drawing onto A4 landscape pages of a vector PDF
-// document. One document can span several runs (sequence 1 begins it, 2 and
+// PDF output of the drawing: the view as shown, the whole drawing with the
+// logo only, and one page per sheet format inserted in the drawing, composed
+// by redrawing the current drawing onto landscape pages of a vector PDF
+// document (A4, or the paper chosen for a series of section sheets). One document can span several runs (sequence 1 begins it, 2 and
 // above print into it, the caller ends it), as the section sheets do.
 //
 // The print state of the other layers is used as they name it: the page
@@ -32,6 +32,7 @@ struct t_Impresion_Pdf {
     std::int32_t Carpeta_PDF = 0; // 1 while a series of section sheets runs
     std::int32_t Pagina = 0;      // the page number printed on pages with texts
     std::string Aviso;            // the notice shown while printing (Label3)
+    std::string Papel;            // the paper of a series of sheets ("A4".."A0"); empty: A4
 };
 extern t_Impresion_Pdf Impresion_Pdf;
 
@@ -66,13 +67,17 @@ double Escala_Pantalla(double ancho);
 double Escala_Serie(double ancho);
 // The paper's width factor relative to 297 mm (0 for an unknown paper).
 double Factor_Papel(const std::string& papel);
+// The landscape sheet of a paper as the paper dialog offers it ("A3 - 410x297"),
+// in millimetres; false for an unknown paper.
+bool Tamaño_Papel(const std::string& papel, double& ancho_mm, double& alto_mm);
 
 // The open document (hdcPDF). Abre asks the file it goes to (the save
 // dialog, the name proposed) and begins it; false when the user declined or
 // the file cannot be written (said in a message). The document is written
 // beside its name and takes the name when it ends complete; an incomplete
-// one leaves no file. Pages are A4, landscape unless vertical.
-bool Documento_Abre(const std::string& nombre, bool vertical = false);
+// one leaves no file. Pages are of the paper given (A4 when it is unknown),
+// landscape unless vertical.
+bool Documento_Abre(const std::string& nombre, bool vertical = false, const std::string& papel = "A4");
 bool Documento_Abierto();
 render::Salida_Pdf* Documento();
 // The next page of the open document (the document's first page is begun

@@ -16,6 +16,7 @@
 #include "app/core/model/almacen.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Ascii/Frm_ascii.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -71,6 +72,31 @@ TEST_F(Programa, PuntosAsciiEnUnDibujoNuevoYDeshacer) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 12);
     EXPECT_EQ(Dibujo_Actual.Pt.Nmb[1], "P1");
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Entidades().Pt.nPtos, antes);
+}
+
+// A file written in the Windows code page: the preview shows its names as
+// the import reads them, and the fixed columns set over that preview still
+// cut the coordinates where the user sees them.
+TEST_F(Programa, PuntosAsciiEnCodigoWindowsSeVenYSeLeenPorColumnas) {
+    // Name in characters 1-11, X in 12-23, Y in 24-36, Z in 37-46.
+    const std::string linea = std::string("Pe\xF1" "a Ca\xED" "da") + "   500012.25   4200024.00    1012.5\r\n";
+    guion.ficheros.push_back(escribe(carpeta.path() / "peñas.txt", linea + linea));
+    std::string vista;
+    vlm::test::responde<Frm_ascii>(
+        [&](Frm_ascii& w) {
+            vista = std::string(w.tabla->Celdas().texto(1, 1));
+            w.Op_separa[2]->click();
+            w.Combo1->setEditText("NXYZ");
+            w.bt_importar_Click();
+        },
+        [] { orden("1312"); });
+    EXPECT_EQ(vista.substr(0, 12), "Peña Caída");  // 10 characters, 12 bytes
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 2);
+    EXPECT_EQ(P.Nmb[1], "Peña Caída");
+    EXPECT_DOUBLE_EQ(P.X[1], 500012.25);
+    EXPECT_DOUBLE_EQ(P.Y[1], 4200024);
+    EXPECT_DOUBLE_EQ(P.z[2], 1012.5);
 }
 
 TEST_F(Programa, PuntosAsciiLineasMalInformadasYCancelarNoCambiaNada) {

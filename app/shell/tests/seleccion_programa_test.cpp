@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +26,8 @@
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
+#include "libs/Vlm4_formularios/f_imput.h"
+#include "vlm_test/modal.h"
 #include "platform/clipboard/portapapeles.h"
 
 namespace {
@@ -95,6 +98,32 @@ TEST_F(Seleccion_Programa, AWindowDraggedRightwardsSelectsWhatLiesInsideAndThePa
     pinta();
     EXPECT_EQ(d.Sel_Pun.n, 0);
     EXPECT_EQ(w->uP1->ComEnt->currentText().toStdString(), "No hay selección");
+}
+
+// A key typed into a panel field opens the real input box with that key as
+// its first character; what the user goes on typing follows it.
+TEST_F(Seleccion_Programa, TypingIntoAPanelFieldKeepsTheFirstKey) {
+    const QRect r = w->draw->rect();
+    clic(r.center() - QPoint(r.width() / 4, r.height() / 4));
+    clic(r.center() + QPoint(r.width() / 4, r.height() / 4));
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Sel_Pun.n, 0);
+    const int p = d.Sel_Pun.L[1];
+    QLineEdit* campo = w->uP1->Text1[14];  // "Vértice Z"
+    std::string visto;
+    // The real window, not a scripted answer.
+    vlm::Servicio_Dialogos* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<f_Imput>(
+        [&](f_Imput& f) {
+            QTest::keyClicks(f.TxtInput, "23.5");
+            visto = f.TxtInput->text().toStdString();
+            f.cmdAceptar->click();
+        },
+        [&] { QTest::keyClicks(campo, "1"); });
+    vlm::set_servicio_dialogos(guionado);
+    pinta();
+    EXPECT_EQ(visto, "123.5");
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], 123.5);
 }
 
 TEST_F(Seleccion_Programa, SelectAllFromTheAreaMenuThenTheRotatedWindowAddsNothingTwice) {

@@ -16,6 +16,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <tuple>
+#include <utility>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCloseEvent>
@@ -737,13 +738,21 @@ void F_vlm::Form_Resize() {
     pon(coolStatus, d.coolStatus);
     pon(picSts, d.picSts);
     Image3->setGeometry(0, Menu011->y(), std::max(0, Menu011->x()), Menu011->height());
-    cmbCAD->setGeometry(std::max(0, coolStatus->width() - px(2400)), 0, px(2400), coolStatus->height());
+    // The status strip's lists stand side by side at its right end, the CAD
+    // release last; the four labels share what is left, so the pointer's
+    // coordinates are never under a list.
+    int derecha = coolStatus->width();
+    const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}, {cmbColor, 900}, {cmbEscala, 900}};
+    for (auto [lista, ancho] : listas) {
+        const int w = std::min(px(ancho), std::max(0, derecha));
+        derecha -= w;
+        lista->setGeometry(derecha, 0, w, coolStatus->height());
+    }
     cmbCAD->raise();
     imgSepara->raise();
     Lateral_Coloca();
     for (std::size_t i = 0; i < LabXYZ.size(); ++i)
-        LabXYZ[i]->setGeometry(static_cast<int>(i) * coolStatus->width() / 4, 0, coolStatus->width() / 4,
-                               coolStatus->height());
+        LabXYZ[i]->setGeometry(static_cast<int>(i) * derecha / 4, 0, derecha / 4, coolStatus->height());
     labInforma->move(0, static_cast<int>(d.labInforma.daz));
     chkMover->move(std::max(0, draw->width() - chkMover->sizeHint().width() - 4), 4);
     // Documents ("OT", "OTROS") show the text box over the drawing frame.

@@ -15,7 +15,9 @@ Ruta_Ico2 Ico2_Ruta(int i, const std::string& tooltip, const std::string& info) 
     if (i == 40) return {Accion_Ico2::Propiedades_Rapidas, {}};
     if (i == 63) return {Accion_Ico2::Fija_Conmuta, {}};
     if (en(i, {38, 41, 42, 43, 44, 77, 78, 79, 91})) return {Accion_Ico2::Orden, tooltip};
-    if (entre(i, 1, 35) || en(i, {65, 72, 83, 90})) return {Accion_Ico2::Lateral_Orden, tooltip};
+    // The side panel's icons carry their click code; their tooltips say
+    // what they do.
+    if (entre(i, 1, 35) || en(i, {65, 72, 83, 90})) return {Accion_Ico2::Lateral_Orden, info.empty() ? tooltip : info};
     // These two carry their own numbers whatever their tooltips say.
     if (i == 52) return {Accion_Ico2::Orden, "7120"};
     if (i == 60) return {Accion_Ico2::Orden, "1850"};

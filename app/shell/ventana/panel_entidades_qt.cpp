@@ -7,6 +7,10 @@
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/motor_ventana.h"
@@ -47,6 +51,22 @@ const Boton_Vista Botones[8] = {
     {0, 15000, "10052", "Árbol de dibujos", 26}, {0, 15000, "10052", "Capas", 25},
     {0, 15000, "10052", "Entidades", 27},     {3000, 1100, "10051", "Entidades", 27},
 };
+
+// What an icon of the panel does: the caption of its command in the
+// command table, else the panel's own words for its row's switch.
+std::string Rotulo_Icono(const char* numero) {
+    if (const T_Etiqueta* e = ordenes::Busca_Etiqueta(std::atoi(numero)); e && !e->Texto.empty()) return e->Texto;
+    static const std::pair<const char*, const char*> Rotulos[] = {
+        {"9101", "Ver puntos"},           {"9201", "Ver polilíneas"},
+        {"9301", "Ver triángulos del MDT"}, {"9401", "Ver curvas de nivel"},
+        {"9501", "Ver textos"},           {"9551", "Ver bloques"},
+        {"9601", "Ver cuadrícula"},       {"6022", "Ver foto ráster"},
+        {"6021", "Insertar foto ráster"}, {"6023", "Propiedades de la foto ráster"},
+    };
+    for (const auto& [n, t] : Rotulos)
+        if (std::strcmp(n, numero) == 0) return t;
+    return numero;
+}
 
 // The photo row inside the rows block Fra1(2), and its options frame.
 constexpr double Daz_Fila_Foto = 1440;
@@ -104,7 +124,9 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         auto* b = new IcoN(padre);
         b->setObjectName(QString("Ico2%1").arg(i));
         b->Index1 = static_cast<std::int16_t>(i);
-        b->setToolTip(QString::fromUtf8(numero));
+        // The number is the icon's click code (its Infomacion); the user
+        // reads what the icon does.
+        b->setToolTip(QString::fromStdString(Rotulo_Icono(numero)));
         b->Prop(1, QString::fromUtf8(numero), "", false,
                 QPixmap(QString::fromStdString(Icono_Fichero(numero, false))));
         b->Fija(0);

@@ -56,7 +56,8 @@ int paginas(const std::string& pdf) {
     return std::stoi(m[1]);
 }
 
-// "apaisado" or "vertical" for an A4 page, else what pdfinfo says.
+// "apaisado" or "vertical" for an A4 page, the paper dialog's text for a
+// landscape sheet of its list ("A3 - 410x297"), else what pdfinfo says.
 std::string tamaño(const std::string& pdf) {
     std::smatch m;
     const std::string info = corre("pdfinfo " + citado(pdf));
@@ -65,6 +66,12 @@ std::string tamaño(const std::string& pdf) {
     auto cerca = [](double a, double b) { return std::fabs(a - b) < 0.6; };
     if (cerca(w, 841.89) && cerca(h, 595.28)) return "apaisado";
     if (cerca(h, 841.89) && cerca(w, 595.28)) return "vertical";
+    auto pt = [](double mm) { return mm / 25.4 * 72; };
+    for (const char* t : {"A3 - 410x297", "A2 - 596x410", "A1 - 820x596", "A0 - 1192x820"}) {
+        double a = 0, b = 0;
+        std::sscanf(t + 5, "%lfx%lf", &a, &b);
+        if (cerca(w, pt(a)) && cerca(h, pt(b))) return t;
+    }
     return m[0];
 }
 
@@ -469,7 +476,7 @@ TEST_F(Hojas_Pdf_Test, FiveCrossSectionsOnA3GiveFivePagesAtOneScaleAndTheProject
     Pdf_Carpeta("PERFIL");
     ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
     EXPECT_EQ(paginas(pdf), 5);
-    EXPECT_EQ(tamaño(pdf), A4_apaisado);
+    EXPECT_EQ(tamaño(pdf), "A3 - 410x297");  // the paper the dialog proposed
     for (int p = 1; p <= 5; ++p) {
         const std::string t = texto(pdf, p);
         EXPECT_NE(t.find("PERFILES TRANSVERSALES"), std::string::npos) << p;
@@ -484,6 +491,30 @@ TEST_F(Hojas_Pdf_Test, FiveCrossSectionsOnA3GiveFivePagesAtOneScaleAndTheProject
     EXPECT_TRUE(errores.empty()) << errores[0];
     ASSERT_FALSE(guion.prop_pedidas.empty());
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Imprimir Dibujos en PDF:");
+}
+
+// Each paper of the dialog gives pages of that paper.
+TEST_F(Hojas_Pdf_Test, ThePagesAreOfThePaperChosen) {
+    perfiles(2);
+    const char* papeles[] = {"A4 - 297x210", "A3 - 410x297", "A2 - 596x410", "A1 - 820x596", "A0 - 1192x820"};
+    for (std::int32_t elegido = 1; elegido <= 5; ++elegido) {
+        const std::string papel = papeles[elegido - 1];
+        SCOPED_TRACE(papel);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.elegidos = {{3, elegido}};
+        guion.propiedades.push_back(r);
+        const std::string pdf = pide("papel" + std::to_string(elegido) + ".pdf");
+        Pdf_Carpeta("PERFIL");
+        ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
+        EXPECT_EQ(paginas(pdf), 2);
+        EXPECT_EQ(tamaño(pdf), elegido == 1 ? std::string(A4_apaisado) : papel);
+        EXPECT_TRUE(Impresion_Pdf.Papel.empty());
+    }
+    // A later view to PDF is A4 again.
+    const std::string pdf = pide("despues.pdf");
+    Pdf_Pantalla();
+    EXPECT_EQ(tamaño(pdf), A4_apaisado);
+    EXPECT_TRUE(errores.empty()) << errores[0];
 }
 
 // Sheets of the profile library, stored as the cross-section command stores

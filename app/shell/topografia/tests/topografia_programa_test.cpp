@@ -1,6 +1,8 @@
 // The survey and tool windows reached from the program's commands, through
 // the composition root on a copy of an example project.
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -73,6 +75,23 @@ TEST_F(Topografia, PoligonalAjustadaEntraEnElDibujo) {
     EXPECT_NEAR(d.Pt.X[p.Ver[4]], 1000 + 1415.361, 5e-4);  // station 3 is vertex 4
     EXPECT_NEAR(d.Pt.Y[p.Ver[5]], 2000 - 185.747, 5e-4);
     EXPECT_EQ(d.Pt.CapaP[p.Ver[2]], d.Cp.nocap);
+}
+
+// The start label names the station as the system writes it: "<A>" is text,
+// not markup, so the label is as wide as the whole text.
+TEST_F(Topografia, PoligonalMuestraLaEstacionInicialTalCual) {
+    QString texto;
+    int ancho = 0, necesario = 0;
+    vlm::test::responde<vlm::cmd::f_Minimos>(
+        [&](vlm::cmd::f_Minimos& f) {
+            texto = f.lanEst->text();
+            ancho = f.lanEst->sizeHint().width();
+            necesario = QFontMetrics(f.lanEst->font()).horizontalAdvance(texto);
+            f.BT_cancelar->click();
+        },
+        [] { orden("2155"); });
+    EXPECT_EQ(texto.toStdString(), "Estación Inicial <A>");
+    EXPECT_GE(ancho, necesario);
 }
 
 TEST_F(Topografia, TeclasRapidasMuestraLaTablaDeOrdenes) {

@@ -18,8 +18,8 @@ TEST(Ico2, CadaIndiceVaASuDestino) {
     } casos[] = {
         {40, Accion_Ico2::Propiedades_Rapidas, ""}, {63, Accion_Ico2::Fija_Conmuta, ""},
         {38, Accion_Ico2::Orden, "T"},             {91, Accion_Ico2::Orden, "T"},
-        {43, Accion_Ico2::Orden, "T"},             {1, Accion_Ico2::Lateral_Orden, "T"},
-        {35, Accion_Ico2::Lateral_Orden, "T"},     {90, Accion_Ico2::Lateral_Orden, "T"},
+        {43, Accion_Ico2::Orden, "T"},             {1, Accion_Ico2::Lateral_Orden, "I"},
+        {35, Accion_Ico2::Lateral_Orden, "I"},     {90, Accion_Ico2::Lateral_Orden, "I"},
         {52, Accion_Ico2::Orden, "7120"},          {60, Accion_Ico2::Orden, "1850"},
         {0, Accion_Ico2::Orden, "I"},              {70, Accion_Ico2::Orden, "I"},
     };
@@ -28,6 +28,8 @@ TEST(Ico2, CadaIndiceVaASuDestino) {
         EXPECT_EQ(r.accion, c.accion) << c.indice;
         EXPECT_EQ(r.orden, c.orden) << c.indice;
     }
+    // A panel icon without a click code of its own goes by its tooltip.
+    EXPECT_EQ(Ico2_Ruta(1, "9201", "").orden, "9201");
 }
 
 TEST(Ico2, ElPanelDeAyudaSeColocaPorElGrupoDelIcono) {

@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QListView>
+#include <QTreeView>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,9 +45,11 @@
 #include "app/project/fichero_vel.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/project/proyecto.h"
+#include "vlm_test/modal.h"
 #include "vlm_test/support.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
@@ -288,6 +297,90 @@ TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) 
             derecha = l->x() + l->width();
         }
     }
+}
+
+// The pointer's coordinates in the status strip stay readable: no list of
+// the strip ("Huso 30 N", the CAD release, ...) lies over a label, at the
+// start and after the window changes size.
+TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
+    Arranca();
+    for (const QSize tamaño : {w->size(), QSize(900, 600), QSize(1600, 1000)}) {
+        w->resize(tamaño);
+        QApplication::processEvents();
+        SCOPED_TRACE(std::to_string(tamaño.width()));
+        EXPECT_TRUE(w->txtHuso1->isVisibleTo(w.get()));
+        for (QLabel* l : w->LabXYZ)
+            for (QWidget* otro : w->coolStatus->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (otro != l && otro->isVisibleTo(w->coolStatus) && !qobject_cast<QLabel*>(otro))
+                    EXPECT_FALSE(l->geometry().intersects(otro->geometry()))
+                        << l->objectName().toStdString() << " under " << otro->metaObject()->className() << " "
+                        << otro->objectName().toStdString();
+    }
+}
+
+// The program's file dialog (Qt's own, as offscreen and wherever the desktop
+// offers none) speaks Spanish: its labels, the side list, the columns, the
+// kind of a folder and the size of a file.
+TEST_F(Programa, ElDialogoDeFicherosHablaEspañol) {
+    Arranca();
+    vlm::test::TempDir carpeta;
+    std::filesystem::create_directory(carpeta.path() / "obra");
+    std::ofstream(carpeta.path() / "dos.pdf") << std::string(2048, 'x');  // shown by the PDF filter
+    std::map<std::string, std::string> visto;
+    std::vector<std::string> cabeceras, lugares;
+    vlm::test::responde<QFileDialog>(
+        [&](QFileDialog& f) {
+            f.setDirectory(QString::fromStdString(carpeta.path().string()));
+            f.setViewMode(QFileDialog::Detail);
+            auto* vista = f.findChild<QTreeView*>("treeView");
+            ASSERT_NE(vista, nullptr);
+            QAbstractItemModel* m = vista->model();
+            QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) >= 2; }, 10000);
+            for (int c = 0; c < 4; ++c) cabeceras.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
+            for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
+                const QModelIndex i = m->index(r, 0, vista->rootIndex());
+                visto[i.data().toString().toStdString()] =
+                    i.siblingAtColumn(1).data().toString().toStdString() + " | " +
+                    i.siblingAtColumn(2).data().toString().toStdString();
+            }
+            if (auto* lado = f.findChild<QListView*>("sidebar"))
+                for (int r = 0; r < lado->model()->rowCount(); ++r)
+                    lugares.push_back(lado->model()->index(r, 0).data().toString().toStdString());
+            visto["lookInLabel"] = f.findChild<QLabel*>("lookInLabel")->text().toStdString();
+            visto["fileNameLabel"] = f.findChild<QLabel*>("fileNameLabel")->text().toStdString();
+            f.reject();
+        },
+        [] { vlm::ordenes::Orden_Ejecuta("1614"); });
+    EXPECT_EQ(visto["lookInLabel"], "Buscar en:");
+    EXPECT_EQ(visto["fileNameLabel"], "&Nombre:");
+    EXPECT_EQ(cabeceras, (std::vector<std::string>{"Nombre", "Tamaño", "Tipo", "Modificado"}));
+    EXPECT_EQ(visto["dos.pdf"].substr(0, 8), "2,0 kB |") << visto["dos.pdf"];
+    EXPECT_EQ(visto["obra"].substr(visto["obra"].find('|')), "| Carpeta") << visto["obra"];
+    EXPECT_NE(std::find(lugares.begin(), lugares.end(), "Equipo"), lugares.end());
+}
+
+// The side panel's row icons show their pictures and say what they do; a
+// click still runs the icon's switch.
+TEST_F(Programa, LosIconosDelPanelLateralTienenDibujoYRotulo) {
+    Arranca();
+    ASSERT_NE(w->Lateral, nullptr);
+    const QImage blanco =
+        QPixmap(QString::fromStdString(std::string(VLM_RECURSOS) + "/Gif/1000p.gif")).toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [i, b] : w->Lateral->Ico2) {
+        const std::string tip = b->toolTip().toStdString();
+        SCOPED_TRACE(b->Infomacion.toStdString() + " " + tip);
+        EXPECT_FALSE(tip.empty());
+        EXPECT_NE(tip, b->Infomacion.toStdString());  // a caption, not the bare number
+        const QImage dibujo = b->Imagen().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_FALSE(dibujo.isNull());
+        EXPECT_NE(dibujo, blanco);
+    }
+    EXPECT_EQ(w->Lateral->Ico2.at(1)->toolTip().toStdString(), "Ver polilíneas");
+    const std::int32_t antes = Dibujo_Actual.Pols.DibujaPol;
+    w->Lateral->Ico2.at(1)->show();
+    QTest::mouseClick(w->Lateral->Ico2.at(1), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NE(Dibujo_Actual.Pols.DibujaPol, antes);
 }
 
 TEST_F(Programa, UnaCalculadoraQueFaltaSeDiceSinInformeDeError) {
