@@ -204,6 +204,9 @@ void Instala_Ordenes_Regresion() {
         const std::int32_t p = interaccion().Pol_Resaltada;
         if (p == g_previa) return;
         if (auto& f = servicio_vista().Dibuja_Entidades) f();
+        // The redraw that wipes the last preview forgets the polyline under
+        // the pointer; a click without another move must still take it.
+        interaccion().Pol_Resaltada = p;
         g_previa = p;
         if (p > 0) Regresión(p, false, false);
     });

@@ -28,7 +28,13 @@ namespace vlm::cercania {
 t_Cercania Cercania;
 std::string Ultimo_Registro;
 
-void Cercania_Reinicia() { Cercania = t_Cercania{}; Ultimo_Registro.clear(); }
+void Cercania_Reinicia() {
+    Cercania = t_Cercania{};
+    Ultimo_Registro.clear();
+    // The indexes know a drawing by its arrays' addresses, which a new
+    // project may reuse.
+    Indices_Cercania_Invalida();
+}
 
 namespace {
 const bool reinicio_registrado = vlm::Reinicio_Registra(&Cercania_Reinicia);
