@@ -15,6 +15,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/importa.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
 #include "app/project/deshacer.h"
@@ -402,6 +403,10 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         Busca_Datos1("");
         Dibujos.D[0] = u_Velmora1{};
         e.Carpeta_Trabajo = carpeta_de(ruta);
+        // The drawing as the first command will find it: the first undo
+        // level and the saved mark then hold no repair for it to make, so
+        // a command that changes nothing leaves the project unchanged.
+        Limpia_Dibujo();
         Deshacer(-1);
         Deshacer(0);
         Deshacer(0);
