@@ -856,28 +856,23 @@ TEST_F(Encajar_Programa, UnaPolilineaCerradaSeMueveUnaVezPorPunto) {
     auto& p = Dibujo_Actual.Pt;
     polilineas({{1, 2, 3, 1}});
     vlm::ordenes::interaccion().Snap_Punto = true;
-    // Base 1 -> 2, target 2 -> 3: a shift of 10 m east, no turn.
+    // Base 1 -> 2, target 2 -> 3: a shift of 10 m east, no turn; the list
+    // holds the polyline and the first `filas` of the four points.
+    const int puntos[] = {1, 2, 2, 3};
+    auto lista = [&](int filas) {
+        orden("3053");
+        ASSERT_TRUE(w->Capt);
+        w->Capt->Pulsa_Captura(0);
+        clic_segmento(1, 2);
+        for (int f = 1; f <= filas; ++f) captura(f, puntos[f - 1]);
+        w->Capt->Acepta();
+    };
     // Without its last row the list moves nothing and says why.
-    orden("3053");
-    ASSERT_TRUE(w->Capt);
-    w->Capt->Pulsa_Captura(0);
-    clic_segmento(1, 2);
-    captura(1, 1);
-    captura(2, 2);
-    captura(3, 2);
-    w->Capt->Acepta();
+    lista(3);
     EXPECT_DOUBLE_EQ(p.X[1], 1010);
     EXPECT_TRUE(mensaje_visto("Falta capturar un punto de la lista"));
     EXPECT_TRUE(informes.llamadas.empty());
-    orden("3053");
-    ASSERT_TRUE(w->Capt);
-    w->Capt->Pulsa_Captura(0);
-    clic_segmento(1, 2);
-    captura(1, 1);
-    captura(2, 2);
-    captura(3, 2);
-    captura(4, 3);
-    w->Capt->Acepta();
+    lista(4);
     EXPECT_NEAR(p.X[1], 1020, 1e-6);
     EXPECT_NEAR(p.X[2], 1030, 1e-6);
     EXPECT_NEAR(p.X[3], 1040, 1e-6);
