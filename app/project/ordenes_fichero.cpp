@@ -394,6 +394,11 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         case vlm::Version_Vel::V700:
             throw vlm::VbError(0, "");
         }
+        // The drawing as the first command will find it, before it is shown:
+        // the first undo level and the saved mark then hold no repair for it
+        // to make, so a command that changes nothing leaves the project
+        // unchanged.
+        Limpia_Dibujo();
         arbol();
         progreso(0, 100, 100);
         lectura.termina();
@@ -403,10 +408,6 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         Busca_Datos1("");
         Dibujos.D[0] = u_Velmora1{};
         e.Carpeta_Trabajo = carpeta_de(ruta);
-        // The drawing as the first command will find it: the first undo
-        // level and the saved mark then hold no repair for it to make, so
-        // a command that changes nothing leaves the project unchanged.
-        Limpia_Dibujo();
         Deshacer(-1);
         Deshacer(0);
         Deshacer(0);
