@@ -5,6 +5,7 @@
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
 #include "app/project/proyecto.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
@@ -74,7 +75,10 @@ void restaura(std::int32_t n) {
         r.Pr.Zm = vista;
     }
     if (Velmora_Lee1(false)) {
-        // What the load repaired is the state the next comparison meets.
+        // Repaired as every command repairs the drawing it starts from, so
+        // the next command finds nothing to change; what the load and the
+        // repairs left is the state the next comparison meets.
+        Limpia_Dibujo();
         if (Velmora_Haz_rapido()) nivel(n) = vlm::Registro_Guardado();
         if (vlm::servicio_vista().Dibuja_Entidades) vlm::servicio_vista().Dibuja_Entidades();
     }

@@ -15,6 +15,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/importa.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
 #include "app/project/deshacer.h"
@@ -393,6 +394,11 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         case vlm::Version_Vel::V700:
             throw vlm::VbError(0, "");
         }
+        // The drawing as the first command will find it, before it is shown:
+        // the first undo level and the saved mark then hold no repair for it
+        // to make, so a command that changes nothing leaves the project
+        // unchanged.
+        Limpia_Dibujo();
         arbol();
         progreso(0, 100, 100);
         lectura.termina();

@@ -81,6 +81,10 @@ bool lee_componente(std::string_view f, std::int64_t& v) {
     return true;
 }
 
+// The UTF-8 byte-order mark that spreadsheets write at the start of every
+// "CSV UTF-8": no part of the first line.
+constexpr std::string_view kMarca_UTF8 = "\xEF\xBB\xBF";
+
 // Calls f(line) for each line of the file; false from f stops.
 template <class F>
 bool recorre_fichero(const std::string& ruta, F&& f) {
@@ -95,11 +99,14 @@ bool recorre_fichero(const std::string& ruta, F&& f) {
     const auto buf = std::make_unique_for_overwrite<char[]>(kBloque);
     std::string resto;
     bool cr_pendiente = false;  // the last block ended in CR: a LF first in the next belongs to it
+    bool primero = true;
     for (;;) {
         const std::size_t n = std::fread(buf.get(), 1, kBloque, fp.get());
         if (n == 0) break;
         const char* p = buf.get();
         const char* fin = p + n;
+        if (primero && std::string_view(p, n).starts_with(kMarca_UTF8)) p += kMarca_UTF8.size();
+        primero = false;
         if (cr_pendiente && *p == '\n') ++p;
         cr_pendiente = false;
         while (p < fin) {
@@ -134,6 +141,7 @@ bool recorre_fichero(const std::string& ruta, F&& f) {
 
 template <class F>
 void recorre_texto(std::string_view t, F&& f) {
+    if (t.starts_with(kMarca_UTF8)) t.remove_prefix(kMarca_UTF8.size());
     std::size_t p = 0;
     while (p < t.size()) {
         std::size_t e = p;

@@ -31,7 +31,8 @@ using vlm::tabla::T_formato;
 
 const char* const kTitulo = "Vlm4_Pol_edit";
 
-std::string coordenada(double v) { return S_FM0(v, 3); }
+constexpr int kDecimales = 3;
+std::string coordenada(double v) { return S_FM0(v, kDecimales); }
 
 template <class T>
 const T& en(const VArray<T>& a, std::int64_t i) {
@@ -246,9 +247,11 @@ bool F_Pol_Edt::Fila_Guarda(std::int32_t r) {
     if (p == 0) return false;
     const auto k = static_cast<std::size_t>(p);
     p_.Nombre[k] = tblPol->TextMatrix(r, 2);
-    p_.X[k] = S_Val(tblPol->TextMatrix(r, 3));
-    p_.Y[k] = S_Val(tblPol->TextMatrix(r, 4));
-    p_.Z[k] = S_Val(tblPol->TextMatrix(r, 5));
+    // A coordinate cell left as it was shown keeps the point's own digits.
+    const auto& celdas = tblPol->Celdas();
+    p_.X[k] = vlm::tabla::Valor_Celda(celdas.texto(r, 3), p_.X[k], kDecimales);
+    p_.Y[k] = vlm::tabla::Valor_Celda(celdas.texto(r, 4), p_.Y[k], kDecimales);
+    p_.Z[k] = vlm::tabla::Valor_Celda(celdas.texto(r, 5), p_.Z[k], kDecimales);
     p_.Código[k] = tblPol->TextMatrix(r, 6);
     const std::int16_t c = en(p_.CapaPuntos, p);
     if (c >= 0 && c < static_cast<std::int32_t>(p_.Capas.size())) p_.Capas[static_cast<std::size_t>(c)] = tblPol->TextMatrix(r, 7);

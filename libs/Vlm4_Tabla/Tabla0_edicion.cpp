@@ -50,10 +50,11 @@ int codigo(const QKeyEvent* k) {
     return t.at(0).unicode();
 }
 
-// The first character typed on the grid in a numeric column.
+// The first character typed on the grid in a numeric column. "," is a
+// decimal mark as "." is, as in every number box of the program.
 int filtra_tablero(int k, char signo, int decimales) {
     if (k >= '0' && k <= '9') return k;
-    if (k == '.') return decimales != 0 ? k : 0;
+    if (k == '.' || k == ',') return decimales != 0 ? k : 0;
     if (k == '-') return signo == '-' ? k : 0;
     if (k == '+') return 0;
     if (k == 8 || k == 0 || k > 255) return k;
@@ -191,8 +192,9 @@ void Tabla0::casilla_tecla(QKeyEvent* k, bool& consumida) {
     if (code == 8 || code == 0 || code > 255) return;
     consumida = true;
     const QString t = Casilla->text();
-    if (code == '.') {
-        if (dec != 0 && !t.contains('.')) consumida = false;
+    if (code == '.' || code == ',') {
+        // One decimal mark, either of the two; the number is read with it.
+        if (dec != 0 && !t.contains('.') && !t.contains(',')) consumida = false;
         return;
     }
     if (code == '+') {

@@ -120,6 +120,10 @@ std::string Incremento_Fila(std::string_view s, std::int64_t i) {
 
 std::string Numero_Fila(std::int64_t i) { return " " + std::to_string(i); }
 
+double Valor_Celda(std::string_view t, double guardado, int d) {
+    return t == S_FM0(guardado, d) ? guardado : S_Val(t);
+}
+
 // ---- Celdas ---------------------------------------------------------------
 
 void Celdas::pon_largo(std::string& s, std::size_t n) {

@@ -69,6 +69,10 @@ std::string Incrementa_Texto(std::string_view t);
 std::string Incremento_Fila(std::string_view s, std::int64_t i);
 // " 12": a row number as the row-number column shows it.
 std::string Numero_Fila(std::int64_t i);
+// The number of a real cell that was filled with `guardado` written with d
+// decimals: `guardado` itself, every digit, while the cell still shows what
+// it was filled with; once edited, what the cell reads.
+double Valor_Celda(std::string_view t, double guardado, int d);
 
 // ---- Cells ---------------------------------------------------------------
 

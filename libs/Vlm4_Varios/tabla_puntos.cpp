@@ -14,7 +14,8 @@ namespace vlm::varios {
 namespace {
 
 // Three decimals with ".", whatever the locale.
-std::string coordenada(double v) { return S_FM0(v, 3); }
+constexpr int kDecimales = 3;
+std::string coordenada(double v) { return S_FM0(v, kDecimales); }
 
 // S_Val rounded to a whole number, halves to even; what does not fit a
 // 32-bit number is no point number.
@@ -137,7 +138,16 @@ Resultado_Lectura Lee_Celdas_Puntos(const vlm::tabla::Celdas& t, Disposicion d, 
     std::int32_t kk = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::string_view tx = t.texto(i, k.x), ty = t.texto(i, k.y), tz = t.texto(i, k.z);
-        const double x = S_Val(tx), y = S_Val(ty), z = S_Val(tz);
+        double x = S_Val(tx), y = S_Val(ty), z = S_Val(tz);
+        // A row the table was filled with, still on its point (same name),
+        // keeps the stored digits of every coordinate cell left as shown.
+        if (i <= viejos && i < static_cast<std::int32_t>(p.X.size()) && i < static_cast<std::int32_t>(p.Y.size()) &&
+            i < static_cast<std::int32_t>(p.Z.size()) && i < static_cast<std::int32_t>(p.Nombre.size()) &&
+            t.texto(i, k.nombre) == p.Nombre[i]) {
+            x = vlm::tabla::Valor_Celda(tx, p.X[i], kDecimales);
+            y = vlm::tabla::Valor_Celda(ty, p.Y[i], kDecimales);
+            z = vlm::tabla::Valor_Celda(tz, p.Z[i], kDecimales);
+        }
         const std::string_view codigo = t.texto(i, k.codigo);
         // The layer: an existing name as it stands, else a cleaned new one.
         std::int32_t capa = 0;

@@ -57,8 +57,11 @@ struct Resultado_Lectura {
 // `viejos` is the number of points the table was filled with (the point
 // table keeps every one of those rows). In the Excel-type layout Nivel keeps
 // the caller's values position by position (0 beyond them), or with ValorO
-// the point's own name read as a number. Nothing is written until every row
-// was read, so a failure leaves the set as it was.
+// the point's own name read as a number. A coordinate cell of one of those
+// rows, still under its point's name and still showing the three decimals
+// it was filled with, keeps the stored number with every digit; an edited
+// cell takes what was typed. Nothing is written until every row was read,
+// so a failure leaves the set as it was.
 Resultado_Lectura Lee_Celdas_Puntos(const vlm::tabla::Celdas& t, Disposicion d, bool ValorO, std::int32_t viejos,
                                     Puntos_Ref& p);
 

@@ -242,10 +242,7 @@ void Despacha_Orden(const std::string& codigo_dado) {
         bool modifica = false;
         const bool hay = busca(codigo, haz, modifica);
         Paso_Orden(paso = "312a");
-        Limpia_Polis();
-        Limpia_MDT();
-        Limpia_Puntos();
-        Limpia_Capas();
+        Limpia_Dibujo();
         // The level is the drawing the command starts from, repaired: an undo
         // puts back exactly that, and the next command's repairs find nothing
         // to change in it.

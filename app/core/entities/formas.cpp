@@ -179,10 +179,24 @@ void Crea_RectanguloV(double X1, double Y1, double X2, double Y2, std::int16_t& 
 
 // ---- Circle and arc records ----------------------------------------------------
 
+namespace {
+void avisa_alineados() {
+    vlm::platform::dialogos().MsgBox("Los tres puntos están alineados: no definen un arco ni un círculo",
+                                     vlm::platform::msg::Exclamation, "Círculo por 3 puntos:");
+}
+}  // namespace
+
 void Crea_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t& capa,
                      std::int16_t tipo) {
     vlm::entidades::atrapa("Crea_Circulo_3P - Error nº ", [&] {
         if ((X1 == X2 && Y1 == Y2) || (X2 == X3 && Y2 == Y3)) return;
+        // Refused before anything is made: aligned positions would leave
+        // their points and a record that never becomes an arc.
+        double Xc = 0, Yc = 0, R = 0;
+        if (!vlm::Circulo_Por_3_Puntos(X1, Y1, X2, Y2, X3, Y3, Xc, Yc, R)) {
+            avisa_alineados();
+            return;
+        }
         interruptores();
         std::vector<std::int32_t> v;
         v.push_back(vlm::Punto_Busca_o_Crea(X1, Y1, capa));
@@ -228,8 +242,7 @@ bool Pol_Arco_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, 
     vlm::entidades::atrapa("Pol_Arco_Circulo_3P - Error nº ", [&] {
         double Xc = 0, Yc = 0, R = 0;
         if (!vlm::Circulo_Por_3_Puntos(X1, Y1, X2, Y2, X3, Y3, Xc, Yc, R)) {
-            vlm::platform::dialogos().MsgBox("Los tres puntos están alineados: no definen un arco ni un círculo",
-                                             vlm::platform::msg::Exclamation, "Círculo por 3 puntos:");
+            avisa_alineados();
             return;
         }
         auto& d = Dibujo_Actual;

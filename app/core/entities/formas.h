@@ -39,6 +39,7 @@ void Crea_RectanguloV(double X1, double Y1, double X2, double Y2, std::int16_t& 
 
 // Circle and arc records: only their defining points, type 2 (centre and a
 // point), 4 (diameter ends), 3 (arc through three), 5 (circle through three).
+// Three aligned positions are refused with a message and make nothing.
 void Crea_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t& capa,
                      std::int16_t tipo);
 void Crea_circulo_CR(double X1, double Y1, double X2, double Y2, std::int16_t& capa, std::int16_t tipo);

@@ -357,13 +357,11 @@ bool Velmora_Haz_rapido() {
         const std::int16_t estilo = d.Tri.EstiloTriangulos;
         escribe_partes(r);
         paso = "2";
-        r.Cv.NoCurvas = 0;
-        r.Cv.Cv.ReDim(0);
-        r.Cv.Param = d.Cv.Param;
-        r.Cv.Param.color_F = d.Tri.ColorFinas;
-        r.Cv.Param.color_m = d.Tri.ColorMaestras;
-        r.Cv.Param.finas = d.Tri.EquidFinas;
-        r.Cv.Param.Maestras = d.Tri.EquidMaestras;
+        // The contour lines and their parameters go as the full store takes
+        // them: an undo gives back the drawing a save would have written.
+        // The display's colours and intervals are not folded in; the load
+        // takes them from these parameters, as it does on opening the file.
+        vlm::copia::curvas(r.Cv, d.Cv);
         paso = "3";
         r.Pr.Tri.EstiloTriangulos = vlm::Estilo_Triangulos_Pliega(estilo, d.Triangulos_Color);
         paso = "4";

@@ -18,7 +18,8 @@
 bool Velmora_Haz();
 // Velmora_Haz with every error ignored.
 void Haz_Dibujo_Actual();
-// Quick store for the undo levels: no contour lines, their parameters kept.
+// Quick store for the undo levels: the drawing as the full store writes it,
+// contour lines included, without reading the document text box.
 bool Velmora_Haz_rapido();
 // Loads record a (0..N) into the current drawing; unless keep, the current
 // drawing is cleared first and the view controls are updated.

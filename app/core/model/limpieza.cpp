@@ -251,6 +251,13 @@ void Limpia_Capas() {
     });
 }
 
+void Limpia_Dibujo() {
+    Limpia_Polis();
+    Limpia_MDT();
+    Limpia_Puntos();
+    Limpia_Capas();
+}
+
 bool Polis_Comprueba(std::int32_t tipo) {
     auto& c = Dibujo_Actual.Cn;
     const std::int32_t n = std::min(c.NoPoli, ub(c.Cn));

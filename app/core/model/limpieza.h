@@ -26,6 +26,10 @@ void Limpia_Textos();
 void Limpia_MDT();
 void Limpia_Sel();
 void Limpia_Capas();
+// The repairs every command starts from (polylines, terrain model, points,
+// layers): a drawing just loaded gets them too, so that the first command
+// finds nothing to change and a repair never reads as the user's work.
+void Limpia_Dibujo();
 // True when a polyline of type code `tipo` with at least 2 vertices exists;
 // marks polylines whose Ver is shorter than nVer.
 bool Polis_Comprueba(std::int32_t tipo);

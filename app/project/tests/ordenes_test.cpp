@@ -569,6 +569,8 @@ void dibujo_en_todas_sus_partes() {
     auto& t = d.Tr;
     t.NoTri = 2;
     for (auto* a : {&t.V1, &t.V2, &t.V3}) a->ReDim(2);
+    // A sound model and sound layers, which the open leaves as they were.
+    t.V1[0] = 3, t.V2[0] = 4, t.V3[0] = 5;
     t.V1[1] = 1, t.V2[1] = 2, t.V3[1] = 3, t.V1[2] = 2, t.V2[2] = 3, t.V3[2] = 4;
     t.TriCol = 77;
     auto pol = [](std::vector<std::int32_t> v, std::int32_t tipo, std::int32_t capa) {
@@ -597,7 +599,7 @@ void dibujo_en_todas_sus_partes() {
     d.Cp.nocap = 2;
     d.Cp.Capas.ReDim(2);
     d.Cp.Capas[0].Nombre = "3D_Si No";
-    d.Cp.Capas[1] = udt_capa{"Puntos", VTrue, 0x00FFFF, 0, 0.0f};
+    d.Cp.Capas[1] = udt_capa{"Puntos", VTrue, 0x00FFFF, 0, 1.0f};
     d.Cp.Capas[2] = udt_capa{"Borde", VTrue, 255, 2, 0.5f};
     d.Capa_Actual = 2;
     d.Cv.NoCurvas = 2;

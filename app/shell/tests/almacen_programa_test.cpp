@@ -255,11 +255,11 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_EQ(Dibujo_Actual.Tr, sin_modelo);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(plano)].Entidades().Tr, sin_modelo);
     sin_tercera_copia();
-    // Redo brings the model back; the undo levels keep no contour lines.
+    // Redo brings the model back, and then its contour lines.
     orden("1832");
     orden("1832");
     EXPECT_EQ(Dibujo_Actual.Tr, modelo);
-    EXPECT_EQ(Dibujo_Actual.Cv.Param.finas, curvas.Param.finas);
+    EXPECT_EQ(Dibujo_Actual.Cv, curvas);
     sin_tercera_copia();
     const udt_Curvas rehechas = Dibujo_Actual.Cv;
     elige(nuevo);
@@ -267,7 +267,7 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_EQ(Dibujo_Actual.Tr, modelo);
     EXPECT_EQ(Dibujo_Actual.Cv, rehechas);
     guarda();
-    como_antes("9142ea21c971c03c9daa3b32ef7919ccb60408d135730393feda0f1520cf538d");
+    como_antes("769a648ac5156d28259cc1da1e225465068b30e04343fdd0440b527f24db11d2");
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
@@ -97,6 +99,30 @@ TEST_F(Editores_Programa, LaTablaDePuntosMueveUnPuntoYDeshacerLoDevuelve) {
     orden("1831");
     EXPECT_EQ(d.Pt.X[1], antes.X[1]);
     EXPECT_EQ(d.Pt.z[1], antes.z[1]);
+}
+
+// A height typed with a decimal comma into the real cell editor is that
+// number; every coordinate cell left as shown keeps the stored digits,
+// though the table shows three decimals.
+TEST_F(Editores_Programa, LaTablaDePuntosTomaLaComaDecimalYGuardaLosDigitosSinEditar) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Pt.nPtos, 3);
+    d.Pt.Y[1] += 0.0004321;
+    d.Pt.X[2] += 0.00012345;
+    u_Puntos esperado = d.Pt;
+    esperado.z[1] = 650.5;
+    vlm::test::responde<f_Puntos>([](f_Puntos& f) {
+        f.tabla->Selecciona(1, 5);
+        QTest::keyClick(f.tabla->Tablero, '6');
+        ASSERT_TRUE(f.tabla->Casilla->isVisible());
+        QTest::keyClicks(f.tabla->Casilla, "50,5");
+        QTest::keyClick(f.tabla->Casilla, Qt::Key_Return);
+        f.cmdAceptar->click();
+    }, [] { orden("2141"); });
+    EXPECT_EQ(d.Pt.z[1], 650.5);
+    EXPECT_EQ(d.Pt.Y[1], esperado.Y[1]);
+    EXPECT_EQ(d.Pt.X[2], esperado.X[2]);
+    EXPECT_EQ(d.Pt, esperado);
 }
 
 TEST_F(Editores_Programa, UnaFilaBorradaSaleDeSusPolilineasYUnaCapaTecleadaSeAñade) {
@@ -208,6 +234,10 @@ TEST_F(Editores_Programa, ElEditorDeVerticesCambiaElPuntoDeUnaPolilineaPinchada)
     const QPoint medio(static_cast<int>(((d.Pt.X[a] + d.Pt.X[b]) / 2 - x0) / dx * 100),
                        static_cast<int>(((d.Pt.Y[a] + d.Pt.Y[b]) / 2 - y0) / dy * 100));
     ASSERT_TRUE(w->draw->rect().contains(medio));
+    // Digits beyond the table's three decimals stay with a vertex not edited.
+    d.Pt.X[b] += 0.00012345;
+    d.Pt.Y[a] += 0.0004321;
+    const double xa = d.Pt.X[a], ya = d.Pt.Y[a], xb = d.Pt.X[b], yb = d.Pt.Y[b];
     const double z0 = d.Pt.z[a];
     orden("2241");
     auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
@@ -237,6 +267,10 @@ TEST_F(Editores_Programa, ElEditorDeVerticesCambiaElPuntoDeUnaPolilineaPinchada)
     });
     EXPECT_EQ(perimetro.rfind("Perimetro=  ", 0), 0u);
     EXPECT_DOUBLE_EQ(d.Pt.z[a], 321.25);
+    EXPECT_EQ(d.Pt.X[a], xa);
+    EXPECT_EQ(d.Pt.Y[a], ya);
+    EXPECT_EQ(d.Pt.X[b], xb);
+    EXPECT_EQ(d.Pt.Y[b], yb);
     for (int v = 1; v <= d.Cn.Cn[1].nVer; ++v) EXPECT_LE(d.Cn.Cn[1].Ver[v], d.Pt.nPtos);
     orden("1831");
     EXPECT_EQ(d.Pt.z[a], z0);

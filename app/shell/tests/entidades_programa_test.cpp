@@ -18,6 +18,7 @@
 #include "app/core/model/transformadas.h"
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
+#include "platform/errorwin/ventana_error_guion.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/edicion_triangulos.h"
@@ -802,8 +803,11 @@ TEST_F(Vertices_Programa, VentanaFijaSeDibujaYSeQuita) {
 
 namespace {
 
-// Captures a point for row `fila` of the open capture list by clicking it.
+// Captures a point for row `fila` of the open capture list by clicking it;
+// the error report's window is watched.
 struct Encajar_Programa : Vertices_Programa {
+    vlm::platform::VentanaErrorGuionada informes;
+    vlm::platform::VentanaErrorGuionada::Instala instala_informes{informes};
     void captura(int fila, int punto) {
         w->Capt->Pulsa_Captura(fila);
         clic_punto(punto);
@@ -824,9 +828,12 @@ TEST_F(Encajar_Programa, RotacionDeCienGradosConservaLasDistancias) {
     captura(0, 1);
     captura(1, 2);
     captura(2, 6);
-    // The list cannot complete while a row is missing.
+    // The list cannot complete while a row is missing: a plain message, not
+    // the report of a program fault, and nothing moves.
     w->Capt->Acepta();
     EXPECT_DOUBLE_EQ(p.X[1], 1010);
+    EXPECT_TRUE(mensaje_visto("Falta capturar un punto de la lista"));
+    EXPECT_TRUE(informes.llamadas.empty());
     orden("3059");
     captura(0, 1);
     captura(1, 2);
@@ -849,16 +856,23 @@ TEST_F(Encajar_Programa, UnaPolilineaCerradaSeMueveUnaVezPorPunto) {
     auto& p = Dibujo_Actual.Pt;
     polilineas({{1, 2, 3, 1}});
     vlm::ordenes::interaccion().Snap_Punto = true;
-    // Base 1 -> 2, target 2 -> 3: a shift of 10 m east, no turn.
-    orden("3053");
-    ASSERT_TRUE(w->Capt);
-    w->Capt->Pulsa_Captura(0);
-    clic_segmento(1, 2);
-    captura(1, 1);
-    captura(2, 2);
-    captura(3, 2);
-    captura(4, 3);
-    w->Capt->Acepta();
+    // Base 1 -> 2, target 2 -> 3: a shift of 10 m east, no turn; the list
+    // holds the polyline and the first `filas` of the four points.
+    const int puntos[] = {1, 2, 2, 3};
+    auto lista = [&](int filas) {
+        orden("3053");
+        ASSERT_TRUE(w->Capt);
+        w->Capt->Pulsa_Captura(0);
+        clic_segmento(1, 2);
+        for (int f = 1; f <= filas; ++f) captura(f, puntos[f - 1]);
+        w->Capt->Acepta();
+    };
+    // Without its last row the list moves nothing and says why.
+    lista(3);
+    EXPECT_DOUBLE_EQ(p.X[1], 1010);
+    EXPECT_TRUE(mensaje_visto("Falta capturar un punto de la lista"));
+    EXPECT_TRUE(informes.llamadas.empty());
+    lista(4);
     EXPECT_NEAR(p.X[1], 1020, 1e-6);
     EXPECT_NEAR(p.X[2], 1030, 1e-6);
     EXPECT_NEAR(p.X[3], 1040, 1e-6);

@@ -12,6 +12,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/commands/polilineas/ordenes_polilineas.h"
 #include "app/core/model/transformadas.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/render/rectangulos_previa.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -247,6 +248,34 @@ TEST_F(Polilineas_Programa, CirculosYArcosPorPuntos) {
     for (int k = 1; k <= c.nVer; ++k)
         EXPECT_NEAR(std::hypot(d.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - X2,
                                d.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - Y1), r, 4 * d.Zm.EE);
+}
+
+// Three aligned clicks make no circle: the message, and nothing of it stays
+// (no point, no record, nothing to undo, nothing to save).
+TEST_F(Polilineas_Programa, ElCirculoPorTresPuntosAlineadosNoDejaNada) {
+    auto& d = Dibujo_Actual;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+    mundo(-60, 0, X1, Y1);
+    mundo(0, 0, X2, Y2);
+    mundo(60, 0, X3, Y3);
+    const u_Puntos puntos = d.Pt;
+    const u_Conexiones polis = d.Cn;
+    for (const char* n : {"2313", "2314"}) {
+        SCOPED_TRACE(n);
+        orden(n);
+        sin_iman();
+        clic(X1, Y1);
+        clic(X2, Y2);
+        clic(X3, Y3);
+        EXPECT_TRUE(mensaje_visto("Los tres puntos están alineados"));
+        EXPECT_EQ(d.Pt, puntos);
+        EXPECT_EQ(d.Cn, polis);
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    }
+    EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
+    orden("1831");
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Cn, polis);
 }
 
 TEST_F(Polilineas_Programa, FiltrarVertices) {

@@ -115,6 +115,18 @@ TEST_F(Programa, PuntosAsciiLineasMalInformadasYCancelarNoCambiaNada) {
     EXPECT_EQ(Dibujo_Actual.Pt.Nmb[2], "C");
 }
 
+// A point file that starts with the UTF-8 byte-order mark, as a spreadsheet
+// writes it: the first point keeps its plain name.
+TEST_F(Programa, PuntosAsciiConMarcaUtf8AlPrincipio) {
+    guion.ficheros.push_back(
+        escribe(carpeta.path() / "hoja.csv", "\xEF\xBB\xBFP1 10 20 30 TN\r\nP2 11 21 31 TN\r\n"));
+    vlm::test::responde<Frm_ascii>(importa, [] { orden("1312"); });
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 2);
+    EXPECT_EQ(P.Nmb[1], "P1");
+    EXPECT_DOUBLE_EQ(P.X[1], 10);
+}
+
 TEST_F(Programa, PuntosAsciiDentroDeUnaPolilineaSeñalada) {
     ASSERT_TRUE(vlm::ordenes::Hay_Rama("1316"));
     auto& d = Dibujo_Actual;

@@ -14,7 +14,6 @@
 #include "app/services/cajetin.h"
 #include "libs/Vlm4_Rad/c_rad1.h"
 #include "libs/Vlm4_Textos/c_textos1.h"
-#include "platform/dialogs/dialogos.h"
 #include "libs/Vlm4_cmd/c_cmd1.h"
 
 namespace vlm::topografia {
@@ -76,13 +75,8 @@ void Radiacion() {
 void Editor_Coordenadas(bool utm) {
     auto& d = Dibujo_Actual;
     auto& pt = d.Pt;
-    const char* titulo = utm ? "Utm a Geográficas:" : "Geográficas a UTM:";
-    if (pt.nPtos > 32700) {
-        vlm::platform::dialogos().MsgBox("El máximo nº de puntos admitido para \nesta versión es de 32700 y hay " +
-                                             std::to_string(pt.nPtos) + " puntos",
-                                         vlm::platform::msg::Critical, titulo);
-        return;
-    }
+    // The table's rows and every count handed over are 32-bit: any number
+    // of points the drawing holds fits.
     const std::int32_t antes = pt.nPtos;
     std::int32_t noCapas = d.Cp.nocap;
     VArray<std::string> capas;

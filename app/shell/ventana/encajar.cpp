@@ -1,6 +1,5 @@
 #include "app/shell/ventana/encajar.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "app/commands/entidades/rototraslacion.h"
@@ -11,6 +10,7 @@
 #include "app/shell/cercania/enfoque.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "libs/Vlm4_Captura/c_captura1.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm {
 
@@ -44,22 +44,28 @@ void al_dibujo_de(std::int32_t fila) {
     if (dib >= 1 && dib != Dibujos.a) M_Dibujo("D", dib);
 }
 
+// A row of the list left without its capture is the user's to mend, not a
+// fault of the program: said plainly, and nothing moves.
+void falta_captura(const char* titulo) {
+    platform::dialogos().MsgBox("Falta capturar un punto de la lista: no se ha movido nada.",
+                                platform::msg::Exclamation, titulo);
+}
+
 void termina(c_captura1& c) {
     const std::string titulo = c.Caption;
     c.Caption.clear();
     // Every row must hold a capture of this list: a missing one moves nothing.
     Pares_Rototraslacion m;
     if (titulo == kTodo) {
+        if (!pares(0, m)) return falta_captura(kTodo);
         entidades::atrapa("Encjar_Todo en  - Error nº ", [&] {
-            if (!pares(0, m)) throw std::runtime_error("Falta capturar un punto");
             al_dibujo_de(0);
             Encjar_Todo(m);
         });
     } else if (titulo == kPol) {
+        const auto& cap = cercania::Capturas.Cap;
+        if (cap.UBound() < 0 || cap[0].Polilinea < 1 || !pares(1, m)) return falta_captura(kPol);
         entidades::atrapa("Encajar_pol en  - Error nº ", [&] {
-            const auto& cap = cercania::Capturas.Cap;
-            if (cap.UBound() < 0 || cap[0].Polilinea < 1 || !pares(1, m))
-                throw std::runtime_error("Falta capturar un punto");
             al_dibujo_de(0);
             Encajar_pol(cap[0].Polilinea, m);
         });

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "libs/Vlm4_Ascii/lectura_ascii.h"
 #include "vlm_test/support.h"
@@ -141,6 +142,37 @@ TEST(Lectura_Ascii, FicheroConCabeceraFinalesMezcladosYLineasMal) {
     EXPECT_EQ(N_Ptos_Ascii, 4);
     EXPECT_EQ(r2.mal, 2);
     EXPECT_EQ(r2.primeras[0].numero, 1);
+}
+
+// A file saved as "CSV UTF-8" starts with the byte-order mark: the first
+// point reads as the others, whether its first field is a name or a number,
+// from a file, from its first lines and from a text.
+TEST(Lectura_Ascii, LaMarcaUtf8DelPrincipioNoEsDelPrimerPunto) {
+    vlm::test::TempDir dir;
+    const std::string marca = "\xEF\xBB\xBF";
+    for (const char* formato : {"NXYZ", "XYZN"}) {
+        SCOPED_TRACE(formato);
+        const bool nombre_primero = formato[0] == 'N';
+        const std::string texto = marca + (nombre_primero ? "P1;10,5;20;30\r\nP2;11;21;31\r\n"
+                                                         : "10,5;20;30;P1\r\n11;21;31;P2\r\n");
+        const std::string ruta = (dir.path() / (std::string(formato) + ".csv")).string();
+        std::ofstream(ruta, std::ios::binary) << texto;
+        const Disposicion d = disposicion(Separador::PuntoComa, formato, true);
+        for (int via = 0; via < 2; ++via) {
+            SCOPED_TRACE(via);
+            Reinicia_Estado_Ascii();
+            const auto r = via == 0 ? Lee_Fichero_Puntos(ruta, d) : Lee_Texto_Puntos(texto, d);
+            EXPECT_EQ(r.mal, 0);
+            ASSERT_EQ(N_Ptos_Ascii, 2);
+            EXPECT_EQ(Ptos_Ascii[1].Nombre, "P1");
+            EXPECT_DOUBLE_EQ(Ptos_Ascii[1].X, 10.5);
+        }
+        std::vector<std::string> lineas;
+        std::int64_t total = 0;
+        ASSERT_TRUE(Primeras_Lineas(ruta, 1, lineas, total));
+        ASSERT_EQ(lineas.size(), 1u);
+        EXPECT_EQ(lineas[0].rfind(nombre_primero ? "P1;" : "10,5;", 0), 0u);
+    }
 }
 
 TEST(Lectura_Ascii, CancelarDejaLoLeido) {

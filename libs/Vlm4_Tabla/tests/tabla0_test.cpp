@@ -249,6 +249,27 @@ TEST_F(Tabla0Test, TecladoEnLaCasilla) {
     EXPECT_EQ(salidas, 1);
 }
 
+// "," is the decimal mark in a real column as "." is, typed first or after
+// digits; one mark only.
+TEST_F(Tabla0Test, LaComaDecimalEnUnaCasillaNumerica) {
+    puntos(3);
+    t->show();
+    struct Caso {
+        int col;
+        const char* tecleado;
+        const char* celda;
+    };
+    for (const Caso& c : {Caso{2, "650,5", "650.500"}, Caso{3, ",25", "0.250"}, Caso{2, "1,2,3.4", "1.234"}}) {
+        SCOPED_TRACE(c.tecleado);
+        t->Selecciona(1, c.col);
+        QTest::keyClick(t->Tablero, c.tecleado[0]);
+        ASSERT_TRUE(t->Casilla->isVisible());
+        QTest::keyClicks(t->Casilla, c.tecleado + 1);
+        QTest::keyClick(t->Casilla, Qt::Key_Return);
+        EXPECT_EQ(t->Celdas().texto(1, c.col), c.celda);
+    }
+}
+
 TEST_F(Tabla0Test, LaCasillaSeGrabaAlPerderElFoco) {
     puntos(3);
     t->show();

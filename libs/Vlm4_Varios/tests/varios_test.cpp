@@ -94,7 +94,39 @@ TEST(TablaPuntos, AceptarSinCambiosDevuelveLoMismoEnAmbasDisposiciones) {
             EXPECT_EQ(p.Cap[3], 4);
         }
         EXPECT_DOUBLE_EQ(p.X[1], 100.5);
-        EXPECT_DOUBLE_EQ(p.Z[p.n], 1.001);  // three decimals in the cells
+        EXPECT_EQ(p.Z[p.n], 1.0006);  // every stored digit, though the cell shows three
+    }
+}
+
+// An unedited cell keeps the stored number with every digit; an edited one
+// takes what was typed; a row that no longer stands on its point (a row
+// above it removed) reads as its cells show.
+TEST(TablaPuntos, LaCeldaSinEditarGuardaSusDigitosYLaEditadaLoTecleado) {
+    for (Disposicion d : {Disposicion::Puntos, Disposicion::Excel}) {
+        SCOPED_TRACE(d == Disposicion::Puntos ? "puntos" : "excel");
+        Puntos p;
+        p.nocap = 1;
+        p.Capas.assign({"", "Puntos"});
+        p.añade(123.45678, 200.98765, 10.00049, "1", "", 1);
+        p.añade(5.1234, 6.5678, 7.9999, "2", "", 1);
+        auto r = p.ref();
+        const Columnas_Puntos k = columnas_de(d);
+        vlm::tabla::Celdas c = Celdas_de_Puntos(r, d, false);
+        c.pon(1, k.z, "650.500");
+        Lee_Celdas_Puntos(c, d, false, p.n, r);
+        ASSERT_EQ(p.n, 2);
+        EXPECT_EQ(p.X[1], 123.45678);
+        EXPECT_EQ(p.Y[1], 200.98765);
+        EXPECT_EQ(p.Z[1], 650.5);
+        EXPECT_EQ(p.X[2], 5.1234);
+        EXPECT_EQ(p.Z[2], 7.9999);
+
+        c = Celdas_de_Puntos(r, d, false);
+        c.elimina_filas(1, 1);
+        Lee_Celdas_Puntos(c, d, false, p.n, r);
+        ASSERT_EQ(p.n, 1);
+        EXPECT_EQ(p.Nom[1], "2");
+        EXPECT_DOUBLE_EQ(p.X[1], 5.123);
     }
 }
 

@@ -140,14 +140,21 @@ TEST_F(Formas, ArcoDeCienGradosYCirculoDe43Vertices) {
 }
 
 TEST_F(Formas, TresPuntosAlineadosSeRechazan) {
-    puntos(0, 1);
+    puntos(3, 1);
+    for (int i = 1; i <= 3; ++i) punto_en(i, 10.0 * (i - 1), 10.0 * (i - 1));
     std::int16_t capa = 1;
+    // Refused before anything is made: no point, no record.
     Crea_Circulo_3P(0, 0, 10, 10, 20, 20, capa, 5);
-    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    Crea_Circulo_3P(0, 0, 15, 15, 30, 30, capa, 3);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0);
+    EXPECT_EQ(guion.cajas.llamadas.size(), 2u);
+    // A record through them made otherwise is not turned into an arc.
+    Crea_Circulo_3P_Numero(1, 2, 3, 1);
     EXPECT_FALSE(Pol_Arco_Circulo_3P(0, 0, 10, 10, 20, 20, 5));
-    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, n);
-    EXPECT_EQ(ultima().Ver[0], 5);
-    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 3);
+    EXPECT_EQ(ultima().nVer, 3);
+    EXPECT_EQ(guion.cajas.llamadas.size(), 3u);
     // Zone-prefixed eastings keep a true circle.
     double xc = 0, yc = 0, r = 0;
     ASSERT_TRUE(vlm::Circulo_Por_3_Puntos(32500010, 4100000, 32500000, 4100010, 32499990, 4100000, xc, yc, r));

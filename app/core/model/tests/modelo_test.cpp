@@ -292,16 +292,15 @@ TEST_F(ModeloDibujo, GuardarFueraDelAlmacenAñadeElDibujoYLoInforma) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 6);
 }
 
-TEST_F(ModeloDibujo, GuardadoRapidoSinCurvasConParametros) {
+TEST_F(ModeloDibujo, GuardadoRapidoConCurvasYParametrosComoElCompleto) {
     dibujo_completo();
+    // The display's interval is not the drawing's: what a save writes is.
     Dibujo_Actual.Tri.EquidFinas = 0.5;
     ASSERT_TRUE(Velmora_Haz_rapido());
     const auto& r = Dibujos.D[1];
-    EXPECT_EQ(r.Cv.NoCurvas, 0);
-    EXPECT_EQ(r.Cv.Cv.size(), 1u);
-    EXPECT_TRUE(es_cierto(r.Cv.Param.Hecho));
-    EXPECT_EQ(r.Cv.Param.finas, 0.5);
-    EXPECT_EQ(r.Cv.Param.Maestras, 5);
+    EXPECT_EQ(r.Cv, Dibujo_Actual.Cv);
+    EXPECT_EQ(r.Cv.NoCurvas, 1);
+    EXPECT_EQ(r.Cv.Param.finas, 1);
     EXPECT_EQ(r.Entidades().Pt.nPtos, 6);
     Dibujos.a = -3;
     EXPECT_TRUE(Velmora_Haz_rapido());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/core/entities/puntos.h"
 #include "app/services/cajetin.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
@@ -197,6 +198,27 @@ TEST_F(Topografia, UtmAGeograficasBorraUnaFilaYLasPolilineasLaSiguen) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, d.Pt.nPtos);
         }
+}
+
+// The converter's table takes a drawing of any size: past 32 700 points
+// every point is a row, and the accepted table gives every point back.
+TEST_F(Topografia, UtmAGeograficasConMasDe32700Puntos) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t n = 40000;
+    for (std::int32_t i = d.Pt.nPtos + 1; i <= n; ++i)
+        Punto_crea("M" + std::to_string(i), 440000.0 + i, 4474000.0 + i % 97, 650, "", 1);
+    ASSERT_EQ(d.Pt.nPtos, n);
+    std::int32_t filas = 0;
+    vlm::test::responde<vlm::textos::f_Utm>(
+        [&](vlm::textos::f_Utm& f) {
+            filas = f.tblAutocro->Rows() - 1;
+            f.Aceptar->click();
+        },
+        [] { orden("2156"); });
+    EXPECT_FALSE(mensaje_visto("El máximo nº de puntos"));
+    EXPECT_EQ(filas, n);
+    ASSERT_EQ(d.Pt.nPtos, n);
+    EXPECT_EQ(d.Pt.Nmb[n], "M" + std::to_string(n));
 }
 
 TEST_F(Topografia, GeograficasAUtmAñadeLosPuntosTecleados) {
