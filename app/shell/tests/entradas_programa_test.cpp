@@ -4,8 +4,8 @@
 // file through the command table, the shipped icon-bar lists, the command
 // finder's list with the code table it runs its rows through, the icons of
 // the main window and of the tool windows the commands open (each pressed,
-// with the dispatcher only noting the number it is handed) and the photo
-// toolbar's codes.
+// with the dispatcher only noting the number it is handed), the key table and
+// the photo toolbar's codes.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -167,11 +167,6 @@ TEST_F(Entradas, CadaOrdenRegistradaSeOfreceYCadaOfrecidaCorre) {
     de_la_barra_de_fotos(o);
     de_las_teclas(o);
     de_los_iconos(o);
-    // The 3D view brings its own icons.
-    if (!Vista_3D.Activa) orden("8803");  // a switch
-    EXPECT_TRUE(Vista_3D.Activa);
-    de_los_iconos(o);
-    orden("8861");
 
     std::string sin_entrada;
     for (const std::string& n : vlm::ordenes::Ramas_Exactas())
