@@ -588,6 +588,17 @@ void Barras_Iconos::Construye_Arbol() {
             }
         }
     }
+    // The registered commands no menu lists, last, under a group of their own.
+    Etiquetas_Completa();
+    QTreeWidgetItem* otras = nullptr;
+    for (std::int32_t i = 1; i <= NEtiquetas && i < static_cast<std::int32_t>(Etiquetas.size()); ++i) {
+        const T_Etiqueta& e = Etiquetas[static_cast<std::size_t>(i)];
+        if (e.Grupo != Grupo_Otras_Ordenes) continue;
+        if (!otras)
+            otras = nodo(nullptr, "A", std::to_string((menu.NuF + 1) * 1000),
+                         QString::fromUtf8(Grupo_Otras_Ordenes).toUpper().toStdString(), false);
+        nodo(otras, "S", std::to_string(e.Numero), e.Texto, true);
+    }
 }
 
 void Barras_Iconos::Pon_Marcas(bool h) {

@@ -2,11 +2,18 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
 
+#include "app/commands/menus/idiomas.h"
+#include "app/commands/motor/despachador.h"
 #include "common/errores.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
 #include "app/core/servicios/reinicio.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 
 std::vector<T_Etiqueta> Etiquetas;
 std::int32_t NEtiquetas = 0;
@@ -70,11 +77,61 @@ void Menu_Etiquetas(const T_menu01& menu, bool NoGif) {
                     if (!NoGif) x.Imagen = e.Imagen;
                 }
             }
+            // The entries past the menu's are appended again below; their bar
+            // flags are kept across the rebuild.
+            std::map<std::int32_t, std::pair<VBool, VBool>> barras;
+            for (std::size_t i = n + 1; i < t.size(); ++i) barras[t[i].Numero] = {t[i].EnBarraH, t[i].EnBarraV};
             t.resize(n + 1);
             if (primera) Etiquetas = std::move(nueva);
             NEtiquetas = static_cast<std::int32_t>(n);
+            Etiquetas_Completa();
+            for (std::size_t i = n + 1; i < Etiquetas.size(); ++i)
+                if (auto b = barras.find(Etiquetas[i].Numero); b != barras.end())
+                    std::tie(Etiquetas[i].EnBarraH, Etiquetas[i].EnBarraV) = b->second;
         },
         vlm::informe_errores);
+}
+
+void Etiquetas_Completa() {
+    std::set<std::int32_t> hay;
+    for (std::int32_t i = 1; i <= NEtiquetas && i < static_cast<std::int32_t>(Etiquetas.size()); ++i)
+        hay.insert(Etiquetas[static_cast<std::size_t>(i)].Numero);
+    std::vector<std::int32_t> faltan;
+    for (const std::string& c : vlm::ordenes::Ramas_Exactas()) {
+        if (c.size() != 4 || c.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::int32_t n = std::stoi(c);
+        if (!hay.count(n)) faltan.push_back(n);
+    }
+    if (faltan.empty()) return;
+    // The captions of the language in use, else the Spanish ones.
+    std::map<std::string, vlm::idiomas::Linea_Idioma> textos;
+    for (const char* codigo : {"ES", ""}) {
+        const std::string c = *codigo ? std::string(codigo)
+                                      : R_Lee_un_dato_en_Win("Velmora", "Configuaracion", "Idioma", std::string_view("ES"));
+        const vlm::idiomas::Idioma* idioma = vlm::idiomas::Busca_Idioma(c);
+        if (!idioma) continue;
+        std::vector<vlm::idiomas::Linea_Idioma> lineas;
+        vlm::menu::Fallo fallo;
+        if (!vlm::idiomas::Lee_Idioma(vlm::Carpeta_Programa() + "/" + idioma->fichero, lineas, fallo)) continue;
+        for (auto& l : lineas) textos[l.id] = std::move(l);
+    }
+    if (Etiquetas.empty()) Etiquetas.resize(1);
+    Etiquetas.resize(static_cast<std::size_t>(NEtiquetas) + 1);
+    for (std::int32_t n : faltan) {
+        T_Etiqueta e;
+        e.Numero = n;
+        e.Grupo = Grupo_Otras_Ordenes;
+        const std::string c = std::to_string(n);
+        if (auto l = textos.find(c); l != textos.end()) {
+            e.Texto = l->second.Texto;
+            e.Ayuda = l->second.Ayuda;
+        } else {
+            e.Texto = c;
+        }
+        e.Imagen = Icono_Fichero(c, true);
+        Etiquetas.push_back(std::move(e));
+    }
+    NEtiquetas = static_cast<std::int32_t>(Etiquetas.size()) - 1;
 }
 
 std::string Icono_Fichero(const std::string& texto, bool Grande) {

@@ -29,8 +29,19 @@ extern std::vector<T_Etiqueta> Etiquetas;
 extern std::int32_t NEtiquetas;
 
 // Builds the table from the menu table, or rebuilds it in place when it was
-// built before. With NoGif true the pictures are left as they were.
+// built before. With NoGif true the pictures are left as they were. The
+// registered commands the menu does not list follow the menu's entries
+// (Etiquetas_Completa).
 void Menu_Etiquetas(const T_menu01& menu, bool NoGif);
+
+// The group of the table's entries that no menu lists.
+inline constexpr const char* Grupo_Otras_Ordenes = "Otras órdenes";
+// Appends the registered commands the table does not hold yet, in number
+// order, with the caption and help of the language file in use (the number
+// itself when the file has no line for it), under Grupo_Otras_Ordenes. The
+// shortcut list and the user-bar editor call it before they show the
+// table, so a command registered after the menu was built is there too.
+void Etiquetas_Completa();
 
 // Full path of a command's icon: Gif/<texto>.gif, else Gif/<texto>p.gif, else
 // Gif/1000.gif (unchecked); p first and "1000p.gif" when Grande is false.

@@ -135,6 +135,19 @@ void Registra_Rango(const std::string& desde, const std::string& hasta, std::fun
     ramas().rangos.push_back(Rango{desde, hasta, std::move(rama), modifica == Modifica::Si});
 }
 
+std::vector<std::string> Ramas_Exactas() {
+    std::vector<std::string> v;
+    for (const auto& [c, r] : ramas().exactas)
+        if (r.haz) v.push_back(c);
+    return v;
+}
+
+std::vector<std::pair<std::string, std::string>> Rangos_Registrados() {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (const Rango& g : ramas().rangos) v.emplace_back(g.desde, g.hasta);
+    return v;
+}
+
 void Ramas_Reinicia() { ramas() = Ramas{}; }
 
 bool Hay_Rama(const std::string& codigo) {

@@ -16,12 +16,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vlm::ordenes {
 
 enum class Modifica : bool { No = false, Si = true };
 
 // Exact code; a later registration of the same code replaces the earlier.
+// An empty branch is a code the dispatcher knows that runs only its common
+// steps: no command of its own to offer.
 void Registra_Rama(const std::string& codigo, std::function<void()> rama, Modifica modifica);
 // Every code that sorts between desde and hasta (text order), tried after
 // the exact codes, in the order registered; first match wins.
@@ -29,6 +33,10 @@ void Registra_Rango(const std::string& desde, const std::string& hasta, std::fun
                     Modifica modifica);
 void Ramas_Reinicia();
 bool Hay_Rama(const std::string& codigo);
+// The exact codes with a routine of their own, in text order; the ranges as
+// (desde, hasta) in the order registered.
+std::vector<std::string> Ramas_Exactas();
+std::vector<std::pair<std::string, std::string>> Rangos_Registrados();
 
 // The frame (installed as the dispatcher by Instala_Motor_Ordenes).
 void Despacha_Orden(const std::string& codigo);

@@ -159,6 +159,12 @@ void esc() {
     redibuja();
 }
 
+// The numbers keypad 2 and 8 (without Shift) and F2 (in the 3D view) run;
+// their other work is the table's own.
+constexpr const char* Orden_Tecla_2 = "9352";
+constexpr const char* Orden_Tecla_8 = "9368";
+constexpr const char* Orden_F2_3D = "8867";
+
 const std::map<std::int32_t, Accion>& tabla() {
     static const std::map<std::int32_t, Accion> t = [] {
         std::map<std::int32_t, Accion> m;
@@ -169,6 +175,8 @@ const std::map<std::int32_t, Accion>& tabla() {
                 if (Hay_Rama(c)) Orden_Ejecuta(c);
             };
         };
+        for (const Tecla_Orden& t : Teclas_Ordenes())
+            if (t.mayus == -1) m[t.tecla] = ejecuta(t.orden);
         m[27] = [](Tecla_Ctx&) { esc(); };
         m[32] = [](Tecla_Ctx&) {
             auto& f = fachada();
@@ -183,28 +191,21 @@ const std::map<std::int32_t, Accion>& tabla() {
         m[36] = [](Tecla_Ctx&) {
             M_Dibujo_Salta("I", 0);
         };
-        m[46] = ejecuta("1000");
-        m[65] = m[68] = ejecuta(Orden_Peralte_AD);
         m[66] = [](Tecla_Ctx&) { llama(fachada().Clo_Peraltes_Pinta); };
-        m[70] = ejecuta("1003");
-        m[72] = m[83] = ejecuta("1001");
         m[75] = [](Tecla_Ctx&) { mueve_y(1); };
-        m[81] = ejecuta(Orden_E57);
         m[88] = [](Tecla_Ctx&) {
             if (fachada().Clo_Ver_Ptos_Singul) fachada().Clo_Ver_Ptos_Singul(-1, 30);
         };
-        m[90] = ejecuta(Orden_Peralte_Z);
         m[98] = [](Tecla_Ctx& c) {
-            if (c.mayus == 0) Orden_Ejecuta("9352");
+            if (c.mayus == 0) Orden_Ejecuta(Orden_Tecla_2);
             else if (c.mayus == 1) {
                 if (fachada().Zoom_dibuja) fachada().Zoom_dibuja(1);
             } else if (c.mayus == 3) mueve_y(-tercio(c.K) * Dibujo_Actual.Zm.EE / def_vert());
         };
         m[100] = [](Tecla_Ctx& c) { mueve_x(-(c.mayus == 3 ? tercio(c.K) : c.K) * Dibujo_Actual.Zm.EE); };
-        m[101] = ejecuta("9355");
         m[102] = [](Tecla_Ctx& c) { mueve_x((c.mayus == 3 ? tercio(c.K) : c.K) * Dibujo_Actual.Zm.EE); };
         m[104] = [](Tecla_Ctx& c) {
-            if (c.mayus == 0) Orden_Ejecuta("9368");
+            if (c.mayus == 0) Orden_Ejecuta(Orden_Tecla_8);
             else if (c.mayus == 1) {
                 if (fachada().Zoom_dibuja) fachada().Zoom_dibuja(0);
             } else if (c.mayus == 3) mueve_y(tercio(c.K) * Dibujo_Actual.Zm.EE / def_vert());
@@ -219,7 +220,7 @@ const std::map<std::int32_t, Accion>& tabla() {
         m[109] = m[10900] = zoom(0);
         m[112] = [](Tecla_Ctx&) { llama(fachada().Recursos); };
         m[113] = [](Tecla_Ctx&) {
-            if (Vista_3D.Activa) Orden_Ejecuta("8867");
+            if (Vista_3D.Activa) Orden_Ejecuta(Orden_F2_3D);
             else llama(servicio_vista().Zoom_Extensiones);
         };
         m[116] = [](Tecla_Ctx&) { siguiente(); };
@@ -242,6 +243,14 @@ const std::map<std::int32_t, Accion>& tabla() {
 }
 
 }  // namespace
+
+const std::vector<Tecla_Orden>& Teclas_Ordenes() {
+    static const std::vector<Tecla_Orden> t{
+        {46, -1, "1000"},          {65, -1, Orden_Peralte_AD}, {68, -1, Orden_Peralte_AD}, {70, -1, "1003"},
+        {72, -1, "1001"},          {83, -1, "1001"},           {81, -1, Orden_E57},        {90, -1, Orden_Peralte_Z},
+        {101, -1, "9355"},         {98, 0, Orden_Tecla_2},     {104, 0, Orden_Tecla_8},    {113, 0, Orden_F2_3D}};
+    return t;
+}
 
 std::int32_t Numero_Tecla(std::int32_t codigo, std::int32_t mayus) { return mayus == 2 ? codigo * 100 : codigo; }
 

@@ -8,6 +8,7 @@
 // key that forces an error report (Ctrl+Q) exists only in debug builds.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // On return a key code of 0 means the key was used; shift 15 means the key
 // only ended a zoom or hand tool. `caracter` is the character the key typed
@@ -22,6 +23,16 @@ std::int32_t Numero_Tecla(std::int32_t codigo, std::int32_t mayus);
 inline constexpr const char* Orden_Peralte_AD = "5141";  // A, D: both sides
 inline constexpr const char* Orden_Peralte_Z = "5142";   // Z
 inline constexpr const char* Orden_E57 = "1428";         // Q: E57 point cloud
+
+// A key of the built-in table that hands a command number to the
+// dispatcher: its key number (Numero_Tecla), the shift state it needs (-1:
+// any the table lets through) and the number.
+struct Tecla_Orden {
+    std::int32_t tecla;
+    std::int32_t mayus;
+    const char* orden;
+};
+const std::vector<Tecla_Orden>& Teclas_Ordenes();
 
 // A context-menu entry chosen (its design name); false when it has no
 // handler here.

@@ -173,6 +173,13 @@ bool Foto_Gira_y_Escala() {
     }, vlm::Informe_Central);
 }
 
+const std::vector<std::pair<std::string, std::string>>& Foto_Ordenes() {
+    static const std::vector<std::pair<std::string, std::string>> t{
+        {"G_E", "6024"}, {"M2P", "6026"}, {"G3P", "6027"}, {"EX", "6031"},  {"EY", "6032"},
+        {"FOTO", "6021"}, {"PROP", "6023"}, {"ELDAT", "6033"}, {"ELFOT", "6025"}};
+    return t;
+}
+
 void Foto_Edita(const std::string& codigo) {
     vlm::Atrapa("Foto_Escala: Error nº ", [&] {
         auto& F = T_Foto;
@@ -184,10 +191,7 @@ void Foto_Edita(const std::string& codigo) {
         if (F.EscalaY == 0) F.EscalaY = 1;
         const double EE = Dibujo_Actual.Zm.EE;
         const double s = 2 * EE, S = 20 * EE;
-        static const std::pair<const char*, const char*> ordenes[] = {
-            {"G_E", "6024"}, {"M2P", "6026"}, {"G3P", "6027"}, {"EX", "6031"},  {"EY", "6032"},
-            {"FOTO", "6021"}, {"PROP", "6023"}, {"ELDAT", "6033"}, {"ELFOT", "6025"}};
-        for (const auto& [c, n] : ordenes)
+        for (const auto& [c, n] : Foto_Ordenes())
             if (codigo == c) {
                 vlm::ordenes::Orden_Ejecuta(n);
                 return;

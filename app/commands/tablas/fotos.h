@@ -8,9 +8,13 @@
 // (the view previews them); the world file is written when the command
 // completes, and a cancel (Esc) puts the placement back as it was.
 #include <string>
+#include <utility>
 #include <vector>
 
 void Foto_Edita(const std::string& codigo);
+// The photo bar's codes that run a command, with its number: what Foto_Edita
+// hands to the dispatcher.
+const std::vector<std::pair<std::string, std::string>>& Foto_Ordenes();
 // Moves the photo by the vector from reference 1 to (X, Y), which becomes
 // reference 1 (in memory; the caller writes).
 void Foto_Desplaza(double X, double Y);

@@ -83,8 +83,8 @@ void Instala_Ordenes_Puntos() {
         },
         Modifica::Si);
     // Kept as codes of the menu that run the common steps only.
-    Registra_Rama("2133", [] {}, Modifica::No);
-    Registra_Rama("2153", [] {}, Modifica::No);
+    Registra_Rama("2133", nullptr, Modifica::No);
+    Registra_Rama("2153", nullptr, Modifica::No);
 }
 
 }  // namespace vlm::ordenes

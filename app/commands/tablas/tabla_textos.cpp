@@ -9,7 +9,7 @@ namespace vlm::ordenes {
 void Instala_Ordenes_Textos() {
     for (const char* c : {"2382", "2582"}) Registra_Rama(c, [] { Escalar_textos(); }, Modifica::Si);
     for (const char* c : {"2385", "2585"}) Registra_Rama(c, [] { Propiedades_Textos(); }, Modifica::Si);
-    Registra_Rama("2515", [] {}, Modifica::No);
+    Registra_Rama("2515", nullptr, Modifica::No);
 }
 
 }  // namespace vlm::ordenes

@@ -13,7 +13,7 @@ void Instala_Ordenes_Vista() {
     // Reports: they change nothing an undo level keeps.
     Registra_Rama("1841", [] { Numero_Entidades(); }, Modifica::No);
     Registra_Rama("1842", [] { Ver_MaximosyMinimos(); }, Modifica::No);
-    Registra_Rama("1992", [] {}, Modifica::No);
+    Registra_Rama("1992", nullptr, Modifica::No);
 }
 
 }  // namespace vlm::ordenes

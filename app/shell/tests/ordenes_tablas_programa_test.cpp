@@ -139,28 +139,19 @@ TEST_F(Ordenes, CadaOrdenLlegaASuRutinaYSuEntradaEstaViva) {
         orden(codigo);
         EXPECT_TRUE(llego());
     }
-    // The commands whose click step another table brings: started when it is
-    // there, otherwise refused with the reason and nothing left running.
-    // The parallels need the one-click pick that opens their two-point step.
-    for (auto [codigo, nombre, pick] :
-         {std::tuple{"3061", "Intersecc_Poli", false}, std::tuple{"2623", "BorraTriUnoSel", false},
-          std::tuple{"2629", "Pol_Perimetro", false}, std::tuple{"3032", "Poli_Translación", false},
-          std::tuple{"3055", "Ptos_int_Pol", false}, std::tuple{"3162", "Pol_inters_pol", false},
-          std::tuple{"3021", "Paralela_Poli", true}, std::tuple{"3181", "Paralela_Segm", true}}) {
+    // The commands whose click step another table brings start it: their
+    // step is there and the command is left waiting for its pick.
+    for (auto [codigo, nombre] :
+         {std::pair{"3061", "Intersecc_Poli"}, std::pair{"2623", "BorraTriUnoSel"}, std::pair{"2629", "Pol_Perimetro"},
+          std::pair{"3032", "Poli_Translación"}, std::pair{"3055", "Ptos_int_Pol"}, std::pair{"3162", "Pol_inters_pol"},
+          std::pair{"3021", "Paralela_Poli"}, std::pair{"3181", "Paralela_Segm"}}) {
         SCOPED_TRACE(codigo);
-        ASSERT_TRUE(vlm::ordenes::Hay_Rama(codigo));
         Orden_Anula(0);
         guion.cajas.llamadas.clear();
         Pol_crea_2_Puntos(1, 2, 0);  // a polyline for the polyline checks
         orden(codigo);
-        using vlm::ordenes::Ruta;
-        if (vlm::ordenes::Hay_Paso(Ruta::Un_Clic, nombre) ||
-            (!pick && vlm::ordenes::Hay_Paso(Ruta::Dos_Puntos, nombre))) {
-            EXPECT_EQ(interaccion().Orden_Actual, nombre);
-        } else {
-            EXPECT_TRUE(mensaje_visto("no está disponible")) << nombre;
-            EXPECT_EQ(interaccion().Orden_Actual, "");
-        }
+        EXPECT_EQ(interaccion().Orden_Actual, nombre);
+        EXPECT_FALSE(mensaje_visto("no está disponible"));
     }
     vlm::platform::set_servicio_impresora(previa);
 }

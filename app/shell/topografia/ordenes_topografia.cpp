@@ -145,8 +145,10 @@ void Textos_editar() {
     redibuja(false);
 }
 
-// Command 1861: the command table with its keys; nothing comes back.
+// Command 1861: the command table with its keys, every registered command
+// in it; nothing comes back.
 void Comandos_T() {
+    Etiquetas_Completa();
     const auto n = static_cast<std::int16_t>(std::min<std::int32_t>(NEtiquetas, 32767));
     VArray<std::string> inf, tex, key;
     VArray<QPixmap> img;

@@ -622,9 +622,9 @@ void F_vlm::Load_6_Barras() {
     v.Barras_Idioma = [yo] {
         if (yo && yo->Barras) yo->Barras->Idioma_Cambiado();
     };
-    // The bars' own commands (pin, show, edit, styles, bar files) change no drawing.
-    for (int n : {1871, 1872, 1873, 1874, 1875, 1876, 1877, 1878, 1879, 1880, 1881, 1882, 1883, 1884, 1885, 1886,
-                  1893, 1894}) {
+    // The bars' own commands (pin, show, edit, styles, bar files) change no
+    // drawing. 1880 and 1884 show no group's icons: no command of their own.
+    for (int n : {1871, 1872, 1873, 1874, 1875, 1876, 1877, 1878, 1879, 1881, 1882, 1883, 1885, 1886, 1893, 1894}) {
         vlm::ordenes::Registra_Rama(
             std::to_string(n),
             [n] {

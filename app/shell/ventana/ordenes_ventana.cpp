@@ -56,8 +56,8 @@ void Instala_Ordenes_Ventana(Ordenes_Ventana v) {
     Registra_Rama("1815", [] { Desplaza_Modo_Inicia(); }, Modifica::No);
     Registra_Rama("1821", [f = v.Lateral] { llama(f); }, Modifica::No);
     Registra_Rama("1891", [] { Entrada_Dinamica_Conmuta(true); }, Modifica::No);
-    Registra_Rama("6001", [] {}, Modifica::No);
-    Registra_Rama("6002", [] {}, Modifica::No);
+    Registra_Rama("6001", nullptr, Modifica::No);
+    Registra_Rama("6002", nullptr, Modifica::No);
     // Every drawing of the project (the cross-sections-only form is the
     // intersection command's).
     Registra_Rama("6007", [] { Zoom_Perfiles(0); }, Modifica::No);
@@ -65,7 +65,10 @@ void Instala_Ordenes_Ventana(Ordenes_Ventana v) {
         {"9351", 1}, {"9352", 2}, {"9353", 3}, {"9354", 4},  {"9355", 5},  {"9356", 6},
         {"9357", 7}, {"9368", 8}, {"9369", 9}, {"9371", 10}, {"9372", 11},
     };
-    for (const auto& [codigo, paso] : pasos) Registra_Rama(codigo, [n = paso] { Dibujar(n); }, Modifica::No);
+    // Steps 6 and 10 move nothing: codes of the dispatcher, no command of their own.
+    for (const auto& [codigo, paso] : pasos)
+        Registra_Rama(codigo, paso == 6 || paso == 10 ? std::function<void()>() : [n = paso] { Dibujar(n); },
+                      Modifica::No);
     Registra_Rama("9892", [f = v.Color_Fondo] { llama(f); }, Modifica::No);
 }
 

@@ -169,7 +169,13 @@ TEST_F(Lenguas, CadaFicheroDelProgramaTraduceTodoElMenu) {
         std::vector<Linea_Idioma> t;
         vlm::menu::Fallo f;
         ASSERT_TRUE(Lee_Idioma(rec + "/" + i.fichero, t, f));
-        EXPECT_EQ(t.size(), entradas);  // every line of the file is usable
+        // Every line of the file is usable: the menu's entries and the
+        // commands offered elsewhere (the command finder) alike.
+        std::ifstream fichero(rec + "/" + i.fichero, std::ios::binary);
+        std::size_t lineas = 0;
+        for (std::string l; std::getline(fichero, l);) lineas += l.find_first_not_of("\r ") != std::string::npos;
+        EXPECT_EQ(t.size(), lineas);
+        EXPECT_GE(t.size(), entradas);
         T_menu01 m = base;
         Traduce_Menu(m, i.fichero);
         for (std::int32_t g = 1; g <= m.NuF; ++g)
