@@ -8,8 +8,11 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "platform/errorwin/ventana_error_guion.h"
+#include "platform/shell/shell_grabador.h"
 
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -58,4 +61,29 @@ TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {
         EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, niveles) << tecla;
     }
     RecordProperty("teclas_grises", probadas);
+}
+
+// The command guide on a desktop with no program for its file: a plain
+// message that names the file, which stays written; no error report, and
+// the Word guide claims no success.
+TEST_F(Menus, LaGuiaSinProgramaQueLaAbraLoDiceSinInformeDeError) {
+    vlm::platform::ShellGrabador shell;
+    shell.respuesta = false;
+    vlm::platform::ShellGrabador::Instala con_shell(shell);
+    vlm::platform::VentanaErrorGuionada errores;
+    vlm::platform::VentanaErrorGuionada::Instala con_errores(errores);
+    guion.cajas.respuestas.clear();
+    for (const char* n : {"8032", "8031"}) {
+        SCOPED_TRACE(n);
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas = {vlm::platform::resp::OK};  // the Word guide's question
+        orden(n);
+        ASSERT_FALSE(shell.abiertos.empty());
+        const std::string fichero = shell.abiertos.back();
+        EXPECT_TRUE(std::filesystem::is_regular_file(fichero));
+        EXPECT_TRUE(errores.llamadas.empty());
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas.back().prompt.rfind("No se puede abrir " + fichero, 0), 0u);
+        EXPECT_FALSE(mensaje_visto("generado correctamente"));
+    }
 }
