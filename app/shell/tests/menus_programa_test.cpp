@@ -8,8 +8,15 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "platform/errorwin/ventana_error_guion.h"
+#include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <cctype>
 #include <filesystem>
@@ -86,4 +93,29 @@ TEST_F(Menus, LaGuiaSinProgramaQueLaAbraLoDiceSinInformeDeError) {
         EXPECT_EQ(guion.cajas.llamadas.back().prompt.rfind("No se puede abrir " + fichero, 0), 0u);
         EXPECT_FALSE(mensaje_visto("generado correctamente"));
     }
+}
+
+// F12's command finder: a text typed into its box that matches no command
+// leaves no row chosen, and Enter runs nothing.
+TEST_F(Menus, ElBuscadorSinCoincidenciaNoEjecutaNadaConIntro) {
+    auto& st = vlm::ordenes::interaccion();
+    const std::string ultima = st.Orden_Ultima;
+    bool visto = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            ASSERT_GT(f.fgComandos->rowCount(), 1);
+            EXPECT_TRUE(f.cmdEjecutar->isEnabled());  // the first row, as the window opens
+            f.txtBuscar->clear();
+            QTest::keyClicks(f.txtBuscar, "zqxjzqxj");
+            EXPECT_TRUE(f.fgComandos->selectedItems().isEmpty());
+            EXPECT_LT(f.fgComandos->currentRow(), 0);
+            EXPECT_FALSE(f.cmdEjecutar->isEnabled());
+            QTest::keyClick(f.txtBuscar, Qt::Key_Return);
+            visto = f.isVisible();  // Enter did not execute and close it
+            f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); });
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(st.Orden_Ultima, ultima);
+    EXPECT_TRUE(st.Orden_Actual.empty());
 }
