@@ -6,6 +6,7 @@
 
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
@@ -124,4 +125,33 @@ TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
     pinta();
     orden("4315");
     EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+}
+
+// A drawing of points alone: the triangle made on three of them shows on the
+// view's redraw, by its edges in the model's colour.
+TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
+    M_Añade_planta("Tres puntos", false);
+    const double c[3][3] = {{0, 0, 50}, {10, 0, 52}, {0, 10, 58}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    orden("2612");
+    clic(*w, 0, 0);
+    clic(*w, 10, 0);
+    clic(*w, 0, 10);
+    ASSERT_EQ(triangulo(0), (std::array<std::int32_t, 3>{1, 2, 3}));
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    const QRgb verde = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+    // Near the middle of each side, a pixel of the edge.
+    for (auto [x, y] : {std::pair{5.0, 0.0}, std::pair{0.0, 5.0}, std::pair{5.0, 5.0}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(y);
+        bool visto = false;
+        for (int dy = -2; dy <= 2 && !visto; ++dy)
+            for (int dx = -2; dx <= 2 && !visto; ++dx)
+                visto = img.rect().contains(px + dx, py + dy) &&
+                        (img.pixel(px + dx, py + dy) & 0xFFFFFF) == (verde & 0xFFFFFF);
+        EXPECT_TRUE(visto);
+    }
 }
