@@ -27,6 +27,10 @@ inline constexpr const char* Orden_E57 = "1428";         // Q: E57 point cloud
 // handler here.
 bool Menu_Raton_Elige(const std::string& nombre);
 
+// Esc's step for a window selection whose first corner is set: the corner
+// and its rectangle dropped, whatever command waits. False when none was set.
+bool Ventana_Seleccion_Suelta();
+
 // Registers the branches of the keys that change data.
 void Registra_Ramas_Teclas();
 

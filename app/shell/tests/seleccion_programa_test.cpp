@@ -14,6 +14,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/motor/teclas_orden.h"
@@ -244,3 +245,29 @@ TEST_F(Seleccion_Programa, CopyAndPasteIntoANewDrawingOfItsKind) {
 }
 
 }  // namespace
+
+// A command that works on a selection, started with nothing selected, waits
+// for one: Esc after the first corner of the window drops that rectangle
+// and keeps the command waiting; a second Esc ends it. Both from the command
+// box, which has the keys while its strip shows, and from the window.
+TEST_F(Seleccion_Programa, EscEnLaPrimeraEsquinaQuitaLaVentanaYLaOrdenSigue) {
+    auto& st = vlm::ordenes::interaccion();
+    const QRect r = w->draw->rect();
+    for (bool desde_la_caja : {true, false}) {
+        SCOPED_TRACE(desde_la_caja ? "caja" : "ventana");
+        orden("3012");  // move the selection
+        ASSERT_TRUE(st.Seleccion_Libre);
+        clic(r.center() + QPoint(r.width() / 5, r.height() / 7));
+        ASSERT_TRUE(st.Ventana_Pendiente);
+        QWidget* destino = desde_la_caja ? static_cast<QWidget*>(w->picSts->txtSts) : w.get();
+        if (desde_la_caja) ASSERT_TRUE(w->picSts->isVisible());
+        QTest::keyClick(destino, Qt::Key_Escape);
+        pinta();
+        EXPECT_FALSE(st.Ventana_Pendiente);
+        EXPECT_FALSE(Dibujo_Actual.Ventana_Sel);
+        EXPECT_TRUE(st.Seleccion_Libre);
+        QTest::keyClick(destino, Qt::Key_Escape);
+        pinta();
+        EXPECT_FALSE(st.Seleccion_Libre);
+    }
+}
