@@ -19,7 +19,9 @@
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/paneles/panel_propiedades.h"
+#include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/seleccion.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/transformadas.h"
@@ -270,4 +272,54 @@ TEST_F(Seleccion_Programa, EscEnLaPrimeraEsquinaQuitaLaVentanaYLaOrdenSigue) {
         pinta();
         EXPECT_FALSE(st.Seleccion_Libre);
     }
+}
+
+// A paste keeps one layer per name: what it brings on a layer the drawing
+// already has goes to that layer, and only layers of new names are added.
+TEST_F(Seleccion_Programa, ElPegadoNoRepiteCapasDeNombresQueYaHay) {
+    auto& d = Dibujo_Actual;
+    auto nombres = [&] {
+        std::multiset<std::string> r;
+        for (int i = 1; i <= d.Cp.nocap; ++i) r.insert(d.Cp.Capas[i].Nombre);
+        return r;
+    };
+    auto capa_de_pol = [&](int p) { return d.Cn.Cn[p].Capa; };
+    const auto capas = nombres();
+    ASSERT_GE(capas.size(), 2u);
+    d.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    ASSERT_GT(d.Sel_Pun.n, 0);
+    const int capa_pol = capa_de_pol(1), capa_pun = d.Pt.CapaP[d.Cn.Cn[1].Ver[1]];
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
+    // Into the same drawing: no layer added, the copies on their layers.
+    const int polis = d.Cn.NoPoli, puntos = d.Pt.nPtos;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    ASSERT_EQ(d.Cn.NoPoli, polis + 1);
+    EXPECT_EQ(nombres(), capas);
+    EXPECT_EQ(capa_de_pol(polis + 1), capa_pol);
+    EXPECT_EQ(d.Pt.CapaP[d.Cn.Cn[polis + 1].Ver[1]], capa_pun);
+    EXPECT_GT(d.Cn.Cn[polis + 1].Ver[1], puntos);
+    // Into a drawing with a layer of one of those names and another layer:
+    // each name once, the polyline on the layer of its name.
+    const std::string nombre_pol = d.Cp.Capas[capa_pol].Nombre;
+    M_Añade_planta("Otra", false);
+    ASSERT_EQ(d.Cn.NoPoli, 0);
+    std::string n1 = nombre_pol, n2 = "Otra capa";
+    std::int32_t color = 255, indice = 0, tiplin = 0;
+    std::int16_t grosor = 1;
+    bool actual = false;
+    Capa_crea_nueva(n2, color, grosor, actual, tiplin, indice);
+    Capa_Busca_o_Crea(n1, color, grosor, actual, tiplin, indice);
+    const int en_destino = indice;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto despues = nombres();
+    for (const auto& n : despues) EXPECT_EQ(despues.count(n), 1u) << n;
+    const auto& copia = Dibujo_Seleccion.Cp;
+    for (int i = 1; i <= copia.nocap; ++i) EXPECT_EQ(despues.count(copia.Capas[i].Nombre), 1u) << copia.Capas[i].Nombre;
+    EXPECT_EQ(despues.count("Otra capa"), 1u);
+    EXPECT_EQ(capa_de_pol(1), en_destino);
+    EXPECT_EQ(d.Cp.Capas[d.Pt.CapaP[d.Cn.Cn[1].Ver[1]]].Nombre, d.Cp.Capas[capa_pun].Nombre);
 }
