@@ -25,6 +25,7 @@
 #include "app/core/model/seleccion.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/transformadas.h"
+#include "app/project/gestion_dibujos.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -322,4 +323,42 @@ TEST_F(Seleccion_Programa, ElPegadoNoRepiteCapasDeNombresQueYaHay) {
     EXPECT_EQ(despues.count("Otra capa"), 1u);
     EXPECT_EQ(capa_de_pol(1), en_destino);
     EXPECT_EQ(d.Cp.Capas[d.Pt.CapaP[d.Cn.Cn[1].Ver[1]]].Nombre, d.Cp.Capas[capa_pun].Nombre);
+}
+
+// The area's menu after a change of drawing offers no properties of the
+// polyline that was under the pointer in the drawing left.
+TEST_F(Seleccion_Programa, ElMenuDelAreaTrasCambiarDeDibujoNoOfreceLaPolilineaDelOtro) {
+    auto& d = Dibujo_Actual;
+    const int parcela = Dibujos.a;
+    M_Añade_planta("Otra", false);
+    for (int i = 0; i < 3; ++i) Ptos_crea_uno_NXYZC("", 1000 + 10 * i, 1000 + 5 * i, 0, "", 0);
+    d.Cn.NoPoli = 1;
+    d.Cn.Cn.ReDim(1);
+    d.Cn.Cn[1].nVer = 3;
+    d.Cn.Cn[1].Ver.ReDim(3);
+    for (int v = 1; v <= 3; ++v) d.Cn.Cn[1].Ver[v] = v;
+    d.Cn.Cn[1].Capa = 1;
+    M_Dibujo("D", parcela);
+    pinta();
+    ASSERT_EQ(Dibujos.a, parcela);
+    auto polilinea_ofrecida = [] {
+        for (const auto& e : vlm::ordenes::Menu_Raton_Construye())
+            if (e.nombre == "mn_Raton1_Pol") return e.visible;
+        return false;
+    };
+    // With the snap on, the pointer over the example's boundary: its
+    // properties are offered.
+    if (!vlm::ordenes::interaccion().Snap_Punto) orden("1862");
+    ASSERT_TRUE(vlm::ordenes::interaccion().Snap_Punto);
+    const auto& c = d.Cn.Cn[1];
+    const double x = (d.Pt.X[c.Ver[1]] + d.Pt.X[c.Ver[2]]) / 2, y = (d.Pt.Y[c.Ver[1]] + d.Pt.Y[c.Ver[2]]) / 2;
+    raton(QEvent::MouseMove, QPoint(vlm::Pantalla_X(x), vlm::Pantalla_Y(y)), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(vlm::ordenes::interaccion().Pol_Cercana, 1);
+    EXPECT_TRUE(polilinea_ofrecida());
+    // End: the last drawing, where nothing was under the pointer.
+    QTest::keyClick(w.get(), Qt::Key_End);
+    pinta();
+    ASSERT_NE(Dibujos.a, parcela);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_FALSE(polilinea_ofrecida());
 }
