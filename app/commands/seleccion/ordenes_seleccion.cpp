@@ -107,10 +107,8 @@ bool copia_a_pegar() {
     return Sel_Copiada;
 }
 
-// After a paste: a layer it added whose name the drawing already had (or
-// that it added twice) is one layer. Its pasted points, polylines and texts
-// go to the layer of that name, and the copy of the layer goes. `antes`
-// holds the counts of layers, points, polylines and texts before the paste.
+// The counts of the current drawing's layers, points, polylines and texts
+// before a paste.
 struct Cuentas_Pegado {
     std::int32_t capas = 0, puntos = 0, polilineas = 0, textos = 0;
 };
@@ -118,6 +116,10 @@ Cuentas_Pegado cuentas_pegado() {
     const auto& d = Dibujo_Actual;
     return {d.Cp.nocap, d.Pt.nPtos, d.Cn.NoPoli, d.TeX.NoTex};
 }
+
+// After a paste: a layer it added whose name the drawing already had (or
+// that it added twice) is one layer. Its pasted points, polylines and texts
+// go to the layer of that name, and the copy of the layer goes.
 void une_capas_pegadas(const Cuentas_Pegado& antes) {
     auto& d = Dibujo_Actual;
     auto& C = d.Cp;
@@ -245,7 +247,6 @@ void mn_copia_y_Pega_sel_Click() {
 
 void mn_pegar_sel(bool Seleccionar) {
     auto& d = Dibujo_Actual;
-    const std::int32_t p0 = d.Pt.nPtos, t0 = d.TeX.NoTex;
     const Cuentas_Pegado antes = cuentas_pegado();
     copia_en_hueco_0();
     std::int16_t fuente = -1;
@@ -261,8 +262,8 @@ void mn_pegar_sel(bool Seleccionar) {
         for (std::int32_t k = 1; k <= n; ++k) s.L[z(k)] = desde + k;
         s.n = n;
     };
-    rango(d.Sel_Pun, p0, d.Pt.nPtos);
-    rango(d.Sel_Tex, t0, d.TeX.NoTex);
+    rango(d.Sel_Pun, antes.puntos, d.Pt.nPtos);
+    rango(d.Sel_Tex, antes.textos, d.TeX.NoTex);
     Seleccion_Cambia();
 }
 
