@@ -10,6 +10,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
@@ -127,26 +128,27 @@ TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
     EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
 }
 
-// A drawing of points alone: the triangle made on three of them shows on the
-// view's redraw, by its edges in the model's colour.
+// The example's survey, points and no model: the triangle made on three of
+// its points shows on the view's redraw, by its edges in the model's colour.
 TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
-    M_Añade_planta("Tres puntos", false);
-    const double c[3][3] = {{0, 0, 50}, {10, 0, 52}, {0, 10, 58}};
-    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
-    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    pinta();
+    const auto& d = Dibujo_Actual;
+    ASSERT_FALSE(MDT_Existe());
+    // Three points of the boundary's first corners, apart on the view.
+    const auto& c = d.Cn.Cn[1];
+    ASSERT_GE(c.nVer, 3);
+    std::array<std::int32_t, 3> v{c.Ver[1], c.Ver[2], c.Ver[3]};
     orden("2612");
-    clic(*w, 0, 0);
-    clic(*w, 10, 0);
-    clic(*w, 0, 10);
-    ASSERT_EQ(triangulo(0), (std::array<std::int32_t, 3>{1, 2, 3}));
+    for (std::int32_t p : v) clic(*w, d.Pt.X[p], d.Pt.Y[p]);
+    ASSERT_TRUE(MDT_Existe());
+    ASSERT_EQ(d.Tr.NoTri, 0);
+    ASSERT_EQ(triangulo(0), v);
     const QImage img = imagen();
     ASSERT_FALSE(img.isNull());
-    const QRgb verde = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+    const QRgb verde = vlm::platform::Color_Qt(d.Tri.ColorTriangulos).rgb();
     // Near the middle of each side, a pixel of the edge.
-    for (auto [x, y] : {std::pair{5.0, 0.0}, std::pair{0.0, 5.0}, std::pair{5.0, 5.0}}) {
-        SCOPED_TRACE(testing::Message() << x << "," << y);
-        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(y);
+    for (auto [a, b] : {std::pair{v[0], v[1]}, std::pair{v[1], v[2]}, std::pair{v[2], v[0]}}) {
+        SCOPED_TRACE(testing::Message() << a << "-" << b);
+        const int px = vlm::Pantalla_X((d.Pt.X[a] + d.Pt.X[b]) / 2), py = vlm::Pantalla_Y((d.Pt.Y[a] + d.Pt.Y[b]) / 2);
         bool visto = false;
         for (int dy = -2; dy <= 2 && !visto; ++dy)
             for (int dx = -2; dx <= 2 && !visto; ++dx)
