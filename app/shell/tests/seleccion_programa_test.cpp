@@ -348,7 +348,8 @@ TEST_F(Seleccion_Programa, ElMenuDelAreaTrasCambiarDeDibujoNoOfreceLaPolilineaDe
     };
     // With the snap on, the pointer over the example's boundary: its
     // properties are offered.
-    if (!vlm::ordenes::interaccion().Snap_Punto) orden("1862");
+    const bool con_cercano = vlm::ordenes::interaccion().Snap_Punto;
+    if (!con_cercano) orden("1862");
     ASSERT_TRUE(vlm::ordenes::interaccion().Snap_Punto);
     const auto& c = d.Cn.Cn[1];
     const double x = (d.Pt.X[c.Ver[1]] + d.Pt.X[c.Ver[2]]) / 2, y = (d.Pt.Y[c.Ver[1]] + d.Pt.Y[c.Ver[2]]) / 2;
@@ -361,4 +362,5 @@ TEST_F(Seleccion_Programa, ElMenuDelAreaTrasCambiarDeDibujoNoOfreceLaPolilineaDe
     ASSERT_NE(Dibujos.a, parcela);
     ASSERT_EQ(d.Cn.NoPoli, 1);
     EXPECT_FALSE(polilinea_ofrecida());
+    if (!con_cercano) orden("1862");  // the snap as it was
 }
