@@ -84,7 +84,10 @@ fmComandos::fmComandos(QWidget* dueño) : QDialog(dueño) {
     connect(cmdEjecutar, &QPushButton::clicked, this, [this] { Ejecuta(); });
     connect(txtBuscar, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (cargando_) return;
+        // A text that matches nothing leaves no row chosen: Enter must not
+        // run the command that happened to be selected before.
         if (const int f = vlm::buscador::Busca_Fila(lista_, t.toStdString()); f > 0) SeleccionarFila(f);
+        else Sin_Fila();
     });
     connect(txtBuscar, &QLineEdit::returnPressed, this, [this] {
         if (cmdEjecutar->isEnabled()) Ejecuta();
@@ -153,12 +156,7 @@ void fmComandos::Muestra_Fila(int fila) {
     const auto& r = lista_.filas[static_cast<std::size_t>(fila - 1)];
     auto it = lista_.ayudas.find(r.referencia);
     if (it == lista_.ayudas.end()) {
-        lblRuta->setText(QStringLiteral("Comando:"));
-        txtAyuda->clear();
-        cmdEjecutar->setText(QStringLiteral("Ejecutar"));
-        etiqueta_.clear();
-        cmdEjecutar->setEnabled(false);
-        CargarGifBoton("default");
+        Sin_Orden();
         return;
     }
     const std::size_t p = it->second.find('|');
@@ -169,6 +167,21 @@ void fmComandos::Muestra_Fila(int fila) {
     cmdEjecutar->setText(q("Ejecutar\r\n" + ruta));
     cmdEjecutar->setEnabled(true);
     CargarGifBoton(r.referencia);
+}
+
+void fmComandos::Sin_Orden() {
+    lblRuta->setText(QStringLiteral("Comando:"));
+    txtAyuda->clear();
+    cmdEjecutar->setText(QStringLiteral("Ejecutar"));
+    etiqueta_.clear();
+    cmdEjecutar->setEnabled(false);
+    CargarGifBoton("default");
+}
+
+void fmComandos::Sin_Fila() {
+    fgComandos->clearSelection();
+    fgComandos->setCurrentCell(-1, -1);
+    Sin_Orden();
 }
 
 void fmComandos::CargarGifBoton(const std::string& nombre) {

@@ -1,8 +1,8 @@
 #pragma once
 // The command finder library: the finder window fmComandos (type a number, a
 // reference or a piece of a menu path; the first matching command is
-// selected and shown with its help and picture; executing it hands its
-// command number back) and the settings reset window frmRegistro.
+// selected and shown with its help and picture, none when nothing matches;
+// executing it hands its command number back) and the settings reset window frmRegistro.
 #include <QDialog>
 #include <cstdint>
 #include <string>
@@ -45,6 +45,10 @@ protected:
 
 private:
     void Muestra_Fila(int fila);
+    // The details of no command: the execute button off, its tag emptied.
+    void Sin_Orden();
+    // No row selected, and no command to execute.
+    void Sin_Fila();
     void CargarGifBoton(const std::string& nombre);
     vlm::buscador::Lista_Comandos lista_;
     vlm::Diccionario_Intercambio tabla_;

@@ -190,8 +190,13 @@ std::string Fichero_Guia_Documento() { return vlm::Carpeta_Datos_Usuario() + "/M
 
 namespace {
 // The guide's file opened by the desktop, the path handed as one argument.
-void abre(const std::string& ruta) {
-    if (!vlm::platform::shell().abrir(ruta)) throw vlm::VbError(53, "No se puede abrir " + ruta);
+// A desktop with no program for it is no failure of the guide: the file
+// stays written and the user is told where; false then.
+bool abre(const std::string& ruta) {
+    if (vlm::platform::shell().abrir(ruta)) return true;
+    vlm::platform::dialogos().MsgBox("No se puede abrir " + ruta + "\r\nEl archivo queda guardado en esa carpeta.",
+                                     vlm::platform::msg::Exclamation, "Velmora");
+    return false;
 }
 }  // namespace
 
@@ -227,7 +232,7 @@ void Menú_nm_Word(const T_menu01& menu) {
             vlm::ordenes::Guia_Documento(menu, doc, vlm::ordenes::Fecha_Guia());
             doc.Guarda(ruta);
         }
-        abre(ruta);
+        if (!abre(ruta)) return;
         dialogos().MsgBox("¡Menú Velmora 2026 generado correctamente!\r\nPuedes navegar por los títulos en el panel "
                           "lateral de Word.",
                           msg::Information, "Éxito");

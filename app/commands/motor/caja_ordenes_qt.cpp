@@ -8,6 +8,7 @@
 #include "app/commands/motor/caja_ordenes.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/pregunta_numero.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/servicios/ordenes.h"
 #include "libs/Vlm4_Sis/ventanas_sis.h"
 #include "platform/teclas/teclas.h"
@@ -103,8 +104,11 @@ bool CajaOrdenes::eventFilter(QObject* o, QEvent* e) {
     vlm::platform::Tecla t = vlm::platform::Tecla_de(*k);
     auto& s = servicios_caja();
     if (t.codigo == vlm::platform::vk::Esc) {
+        // The first corner of a window selection goes first, as Esc in the
+        // window drops it: the command waiting for the selection stays.
         if (Numero_Pendiente()) Cancela_Numero();
-        else if (s.Orden_Anula) s.Orden_Anula(0);
+        else if (Ventana_Seleccion_Suelta()) {
+        } else if (s.Orden_Anula) s.Orden_Anula(0);
         return true;
     }
     if (t.codigo == vlm::platform::vk::Intro) {

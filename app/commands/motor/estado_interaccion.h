@@ -57,6 +57,9 @@ struct Estado_Interaccion {
     std::vector<std::int32_t> Pols_Cerca, Ptos_Cerca;  // from element 1
     std::int32_t Pols_Cerca_N = 0, Pols_Cerca_i = 0, Ptos_Cerca_N = 0, Ptos_Cerca_i = 0;
     std::int32_t Tri_Cercano = -1, Tex_Cercano = 0;
+    // The drawing (its index in the store) that Pol_Cercana and Tri_Cercano
+    // were found in; -1 before the first pointer move.
+    std::int32_t Dibujo_Cercanos = -1;
     std::int32_t Vertice_Sel_Cercano = 0, Pto_Sel_Cercano = 0;
     std::int32_t Info_Punto = -2;
     bool Info_Visible = false;

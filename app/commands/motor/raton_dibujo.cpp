@@ -42,6 +42,17 @@ bool punto_valido(std::int32_t n) {
     const auto& p = Dibujo_Actual.Pt;
     return n >= 1 && n <= p.nPtos && n <= p.X.UBound() && n <= p.Y.UBound();
 }
+// The polyline and the triangle found under the pointer belong to the
+// drawing they were found in: after a change of drawing they are forgotten,
+// so the area's menu never offers the other drawing's entities.
+void cercanos_del_dibujo_actual() {
+    auto& st = interaccion();
+    if (st.Dibujo_Cercanos == Dibujos.a) return;
+    st.Dibujo_Cercanos = Dibujos.a;
+    st.Pol_Cercana = 0;
+    st.Tri_Cercano = -1;
+}
+
 bool ventana_sel() { return interaccion().Ventana_Pendiente || Dibujo_Actual.Ventana_Sel; }
 void ventana_sel_pon(bool v) {
     interaccion().Ventana_Pendiente = v;
@@ -146,6 +157,7 @@ void Menu_Scroll_Marca(bool m) {
 }
 
 Menu_Modelo Menu_Raton_Construye() {
+    cercanos_del_dibujo_actual();
     auto& st = interaccion();
     auto& d = Dibujo_Actual;
     auto& f = fachada();
@@ -509,6 +521,7 @@ void draw_MouseMove(std::int16_t& Button, std::int16_t& Shift, float& X, float& 
     auto& f = fachada();
     auto& d = Dibujo_Actual;
     try {
+        cercanos_del_dibujo_actual();
         if (Vista_3D.Activa && f.Menu_Bloquear) f.Menu_Bloquear(false);
         if (st.Dibujando || En_Proceso != 0 || Orden_En_Curso()) return;
         if (Marcas_Limpieza.empty()) Marcas_Limpieza = "00000000";

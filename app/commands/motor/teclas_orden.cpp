@@ -100,6 +100,19 @@ void elige_pol() {
 
 int paso_esc = 0;
 
+}  // namespace
+
+bool Ventana_Seleccion_Suelta() {
+    auto& st = interaccion();
+    if (!st.Ventana_Pendiente && !Dibujo_Actual.Ventana_Sel) return false;
+    st.Ventana_Pendiente = false;
+    Dibujo_Actual.Ventana_Sel = false;
+    llama(fachada().Ventana_Oculta);
+    return true;
+}
+
+namespace {
+
 // Esc, in its order; true when the key was used up early.
 void esc() {
     auto& st = interaccion();
@@ -113,12 +126,7 @@ void esc() {
         st.Dibujando = false;
         return;
     }
-    if (st.Ventana_Pendiente || Dibujo_Actual.Ventana_Sel) {
-        st.Ventana_Pendiente = false;
-        Dibujo_Actual.Ventana_Sel = false;
-        llama(f.Ventana_Oculta);
-        return;
-    }
+    if (Ventana_Seleccion_Suelta()) return;
     // A paused process that is no longer working below this key is
     // cancelled; one still running takes the key itself (pause, then its
     // stop request at the next step).

@@ -38,6 +38,10 @@ const std::vector<Tecla_Orden>& Teclas_Ordenes();
 // handler here.
 bool Menu_Raton_Elige(const std::string& nombre);
 
+// Esc's step for a window selection whose first corner is set: the corner
+// and its rectangle dropped, whatever command waits. False when none was set.
+bool Ventana_Seleccion_Suelta();
+
 // Registers the branches of the keys that change data.
 void Registra_Ramas_Teclas();
 

@@ -1,6 +1,7 @@
 #include "app/commands/seleccion/ordenes_seleccion.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/commands/construccion/dos_puntos.h"
@@ -17,6 +18,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/seleccion.h"
 #include "app/core/model/sumar.h"
+#include "app/core/servicios/entidades.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/seleccion.h"
 #include "app/core/servicios/vista.h"
@@ -103,6 +105,49 @@ bool copia_a_pegar() {
         return Dibujo_Seleccion.Pt.nPtos > 0 || Dibujo_Seleccion.TeX.NoTex > 0 || Dibujo_Seleccion.Cn.NoPoli > 0;
     }
     return Sel_Copiada;
+}
+
+// The counts of the current drawing's layers, points, polylines and texts
+// before a paste.
+struct Cuentas_Pegado {
+    std::int32_t capas = 0, puntos = 0, polilineas = 0, textos = 0;
+};
+Cuentas_Pegado cuentas_pegado() {
+    const auto& d = Dibujo_Actual;
+    return {d.Cp.nocap, d.Pt.nPtos, d.Cn.NoPoli, d.TeX.NoTex};
+}
+
+// After a paste: a layer it added whose name the drawing already had (or
+// that it added twice) is one layer. Its pasted points, polylines and texts
+// go to the layer of that name, and the copy of the layer goes.
+void une_capas_pegadas(const Cuentas_Pegado& antes) {
+    auto& d = Dibujo_Actual;
+    auto& C = d.Cp;
+    const std::int32_t n = C.nocap;
+    if (antes.capas < 0 || n <= antes.capas || C.Capas.UBound() < n) return;
+    std::vector<std::int32_t> nueva(z(n) + 1);
+    for (std::int32_t i = 0; i <= antes.capas; ++i) nueva[z(i)] = i;
+    std::int32_t k = antes.capas;
+    for (std::int32_t j = antes.capas + 1; j <= n; ++j) {
+        std::int32_t igual = 0;
+        for (std::int32_t i = 1; i <= k && igual == 0; ++i)
+            if (C.Capas[z(i)].Nombre == C.Capas[z(j)].Nombre) igual = i;
+        if (igual == 0) {
+            if (++k != j) C.Capas[z(k)] = std::move(C.Capas[z(j)]);
+            igual = k;
+        }
+        nueva[z(j)] = igual;
+    }
+    if (k == n) return;
+    auto lleva = [&](auto& capa) {
+        if (capa >= 0 && capa <= n) capa = static_cast<std::remove_reference_t<decltype(capa)>>(nueva[z(capa)]);
+    };
+    for (std::int32_t i = antes.puntos + 1; i <= d.Pt.nPtos && i <= d.Pt.CapaP.UBound(); ++i) lleva(d.Pt.CapaP[z(i)]);
+    for (std::int32_t i = antes.polilineas + 1; i <= d.Cn.NoPoli && i <= d.Cn.Cn.UBound(); ++i) lleva(d.Cn.Cn[z(i)].Capa);
+    for (std::int32_t i = antes.textos + 1; i <= d.TeX.NoTex && i <= d.TeX.TeX.UBound(); ++i) lleva(d.TeX.TeX[z(i)].CAP);
+    C.Capas.ReDimPreserve(k);
+    C.nocap = k;
+    if (auto& f = vlm::servicio_entidades().LISTA_DE_CAPAS) f();
 }
 
 // The store's slot 0 holds the copy for Sumar_Dibujo.
@@ -202,11 +247,12 @@ void mn_copia_y_Pega_sel_Click() {
 
 void mn_pegar_sel(bool Seleccionar) {
     auto& d = Dibujo_Actual;
-    const std::int32_t p0 = d.Pt.nPtos, t0 = d.TeX.NoTex;
+    const Cuentas_Pegado antes = cuentas_pegado();
     copia_en_hueco_0();
     std::int16_t fuente = -1;
     bool mdt = true;  // copied triangles come with the paste
     Sumar_Dibujo(fuente, mdt, true, false, false);
+    une_capas_pegadas(antes);
     if (!Seleccionar) return;
     // The pasted points and texts become the selection.
     reinicia_listas();
@@ -216,8 +262,8 @@ void mn_pegar_sel(bool Seleccionar) {
         for (std::int32_t k = 1; k <= n; ++k) s.L[z(k)] = desde + k;
         s.n = n;
     };
-    rango(d.Sel_Pun, p0, d.Pt.nPtos);
-    rango(d.Sel_Tex, t0, d.TeX.NoTex);
+    rango(d.Sel_Pun, antes.puntos, d.Pt.nPtos);
+    rango(d.Sel_Tex, antes.textos, d.TeX.NoTex);
     Seleccion_Cambia();
 }
 
@@ -246,9 +292,11 @@ void Sel_Pegar_dibujo_Nuevo(std::string& Nombre) {
         else nuevo = false;
         if (nuevo && !Nombre.empty() && S.N >= 1 && S.N <= S.D.UBound()) S.D[z(S.N)].Nombre = Nombre;
         copia_en_hueco_0();
+        const Cuentas_Pegado antes = cuentas_pegado();
         std::int16_t fuente = -1;
         bool mdt = true;  // copied triangles come with the paste
         Sumar_Dibujo(fuente, mdt, false, false, false);
+        une_capas_pegadas(antes);
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
         redibuja();
     } catch (...) {

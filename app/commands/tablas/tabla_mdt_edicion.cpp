@@ -212,7 +212,7 @@ void ramas() {
     Registra_Rama("2129", [] { Filtra_Puntos(0, false); redibuja(); }, Modifica::Si);
     Registra_Rama("2172", [] { Filtra_Puntos(0, true); redibuja(); }, Modifica::Si);
     Registra_Rama("5302", [] { inicia("MDT", "Volumen_Poli", "Pol"); }, Modifica::No);
-    Registra_Rama("5305", [] { inicia("POL", "Area 3D", "Pol"); }, Modifica::Si);
+    Registra_Rama("5305", [] { inicia("POL", "Area 3D", "Pol", "P1"); }, Modifica::Si);
     Registra_Rama("5306", [] { Superficie_3D_del_MDT(MDT_Tri_Rellena); }, Modifica::No);
     Registra_Rama("2655", [] {
         if (Dibujo_Actual.Tr.NoTri <= 1) {

@@ -8,8 +8,18 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/commands/motor/teclas_orden.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
+#include "platform/errorwin/ventana_error_guion.h"
+#include "vlm_test/modal.h"
+#include "platform/shell/shell_grabador.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -58,4 +68,54 @@ TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {
         EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, niveles) << tecla;
     }
     RecordProperty("teclas_grises", probadas);
+}
+
+// The command guide on a desktop with no program for its file: a plain
+// message that names the file, which stays written; no error report, and
+// the Word guide claims no success.
+TEST_F(Menus, LaGuiaSinProgramaQueLaAbraLoDiceSinInformeDeError) {
+    vlm::platform::ShellGrabador shell;
+    shell.respuesta = false;
+    vlm::platform::ShellGrabador::Instala con_shell(shell);
+    vlm::platform::VentanaErrorGuionada errores;
+    vlm::platform::VentanaErrorGuionada::Instala con_errores(errores);
+    guion.cajas.respuestas.clear();
+    for (const char* n : {"8032", "8031"}) {
+        SCOPED_TRACE(n);
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas = {vlm::platform::resp::OK};  // the Word guide's question
+        orden(n);
+        ASSERT_FALSE(shell.abiertos.empty());
+        const std::string fichero = shell.abiertos.back();
+        EXPECT_TRUE(std::filesystem::is_regular_file(fichero));
+        EXPECT_TRUE(errores.llamadas.empty());
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas.back().prompt.rfind("No se puede abrir " + fichero, 0), 0u);
+        EXPECT_FALSE(mensaje_visto("generado correctamente"));
+    }
+}
+
+// F12's command finder: a text typed into its box that matches no command
+// leaves no row chosen, and Enter runs nothing.
+TEST_F(Menus, ElBuscadorSinCoincidenciaNoEjecutaNadaConIntro) {
+    auto& st = vlm::ordenes::interaccion();
+    const std::string ultima = st.Orden_Ultima;
+    bool visto = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            ASSERT_GT(f.fgComandos->rowCount(), 1);
+            EXPECT_TRUE(f.cmdEjecutar->isEnabled());  // the first row, as the window opens
+            f.txtBuscar->clear();
+            QTest::keyClicks(f.txtBuscar, "zqxjzqxj");
+            EXPECT_TRUE(f.fgComandos->selectedItems().isEmpty());
+            EXPECT_LT(f.fgComandos->currentRow(), 0);
+            EXPECT_FALSE(f.cmdEjecutar->isEnabled());
+            QTest::keyClick(f.txtBuscar, Qt::Key_Return);
+            visto = f.isVisible();  // Enter did not execute and close it
+            f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); });
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(st.Orden_Ultima, ultima);
+    EXPECT_TRUE(st.Orden_Actual.empty());
 }

@@ -15,14 +15,18 @@
 #include <fstream>
 #include <set>
 
+#include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/paneles/panel_propiedades.h"
+#include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/seleccion.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/transformadas.h"
+#include "app/project/gestion_dibujos.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -273,3 +277,119 @@ TEST_F(Seleccion_Programa, CopyAndPasteIntoANewDrawingOfItsKind) {
 }
 
 }  // namespace
+
+// A command that works on a selection, started with nothing selected, waits
+// for one: Esc after the first corner of the window drops that rectangle
+// and keeps the command waiting; a second Esc ends it. Both from the command
+// box, which has the keys while its strip shows, and from the window.
+TEST_F(Seleccion_Programa, EscEnLaPrimeraEsquinaQuitaLaVentanaYLaOrdenSigue) {
+    auto& st = vlm::ordenes::interaccion();
+    const QRect r = w->draw->rect();
+    for (bool desde_la_caja : {true, false}) {
+        SCOPED_TRACE(desde_la_caja ? "caja" : "ventana");
+        orden("3012");  // move the selection
+        ASSERT_TRUE(st.Seleccion_Libre);
+        clic(r.center() + QPoint(r.width() / 5, r.height() / 7));
+        ASSERT_TRUE(st.Ventana_Pendiente);
+        QWidget* destino = desde_la_caja ? static_cast<QWidget*>(w->picSts->txtSts) : w.get();
+        if (desde_la_caja) ASSERT_TRUE(w->picSts->isVisible());
+        QTest::keyClick(destino, Qt::Key_Escape);
+        pinta();
+        EXPECT_FALSE(st.Ventana_Pendiente);
+        EXPECT_FALSE(Dibujo_Actual.Ventana_Sel);
+        EXPECT_TRUE(st.Seleccion_Libre);
+        QTest::keyClick(destino, Qt::Key_Escape);
+        pinta();
+        EXPECT_FALSE(st.Seleccion_Libre);
+    }
+}
+
+// A paste keeps one layer per name: what it brings on a layer the drawing
+// already has goes to that layer, and only layers of new names are added.
+TEST_F(Seleccion_Programa, ElPegadoNoRepiteCapasDeNombresQueYaHay) {
+    auto& d = Dibujo_Actual;
+    auto nombres = [&] {
+        std::multiset<std::string> r;
+        for (int i = 1; i <= d.Cp.nocap; ++i) r.insert(d.Cp.Capas[i].Nombre);
+        return r;
+    };
+    auto capa_de_pol = [&](int p) { return d.Cn.Cn[p].Capa; };
+    const auto capas = nombres();
+    ASSERT_GE(capas.size(), 2u);
+    d.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    ASSERT_GT(d.Sel_Pun.n, 0);
+    const int capa_pol = capa_de_pol(1), capa_pun = d.Pt.CapaP[d.Cn.Cn[1].Ver[1]];
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
+    // Into the same drawing: no layer added, the copies on their layers.
+    const int polis = d.Cn.NoPoli, puntos = d.Pt.nPtos;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    ASSERT_EQ(d.Cn.NoPoli, polis + 1);
+    EXPECT_EQ(nombres(), capas);
+    EXPECT_EQ(capa_de_pol(polis + 1), capa_pol);
+    EXPECT_EQ(d.Pt.CapaP[d.Cn.Cn[polis + 1].Ver[1]], capa_pun);
+    EXPECT_GT(d.Cn.Cn[polis + 1].Ver[1], puntos);
+    // Into a drawing with a layer of one of those names and another layer:
+    // each name once, the polyline on the layer of its name.
+    const std::string nombre_pol = d.Cp.Capas[capa_pol].Nombre;
+    M_Añade_planta("Otra", false);
+    ASSERT_EQ(d.Cn.NoPoli, 0);
+    std::string n1 = nombre_pol, n2 = "Otra capa";
+    std::int32_t color = 255, indice = 0, tiplin = 0;
+    std::int16_t grosor = 1;
+    bool actual = false;
+    Capa_crea_nueva(n2, color, grosor, actual, tiplin, indice);
+    Capa_Busca_o_Crea(n1, color, grosor, actual, tiplin, indice);
+    const int en_destino = indice;
+    vlm::ordenes::Menu_Raton_Elige("mn_pegar_sel");
+    pinta();
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto despues = nombres();
+    for (const auto& n : despues) EXPECT_EQ(despues.count(n), 1u) << n;
+    const auto& copia = Dibujo_Seleccion.Cp;
+    for (int i = 1; i <= copia.nocap; ++i) EXPECT_EQ(despues.count(copia.Capas[i].Nombre), 1u) << copia.Capas[i].Nombre;
+    EXPECT_EQ(despues.count("Otra capa"), 1u);
+    EXPECT_EQ(capa_de_pol(1), en_destino);
+    EXPECT_EQ(d.Cp.Capas[d.Pt.CapaP[d.Cn.Cn[1].Ver[1]]].Nombre, d.Cp.Capas[capa_pun].Nombre);
+}
+
+// The area's menu after a change of drawing offers no properties of the
+// polyline that was under the pointer in the drawing left.
+TEST_F(Seleccion_Programa, ElMenuDelAreaTrasCambiarDeDibujoNoOfreceLaPolilineaDelOtro) {
+    auto& d = Dibujo_Actual;
+    const int parcela = Dibujos.a;
+    M_Añade_planta("Otra", false);
+    for (int i = 0; i < 3; ++i) Ptos_crea_uno_NXYZC("", 1000 + 10 * i, 1000 + 5 * i, 0, "", 0);
+    d.Cn.NoPoli = 1;
+    d.Cn.Cn.ReDim(1);
+    d.Cn.Cn[1].nVer = 3;
+    d.Cn.Cn[1].Ver.ReDim(3);
+    for (int v = 1; v <= 3; ++v) d.Cn.Cn[1].Ver[v] = v;
+    d.Cn.Cn[1].Capa = 1;
+    M_Dibujo("D", parcela);
+    pinta();
+    ASSERT_EQ(Dibujos.a, parcela);
+    auto polilinea_ofrecida = [] {
+        for (const auto& e : vlm::ordenes::Menu_Raton_Construye())
+            if (e.nombre == "mn_Raton1_Pol") return e.visible;
+        return false;
+    };
+    // With the snap on, the pointer over the example's boundary: its
+    // properties are offered.
+    const bool con_cercano = vlm::ordenes::interaccion().Snap_Punto;
+    if (!con_cercano) orden("1862");
+    ASSERT_TRUE(vlm::ordenes::interaccion().Snap_Punto);
+    const auto& c = d.Cn.Cn[1];
+    const double x = (d.Pt.X[c.Ver[1]] + d.Pt.X[c.Ver[2]]) / 2, y = (d.Pt.Y[c.Ver[1]] + d.Pt.Y[c.Ver[2]]) / 2;
+    raton(QEvent::MouseMove, QPoint(vlm::Pantalla_X(x), vlm::Pantalla_Y(y)), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(vlm::ordenes::interaccion().Pol_Cercana, 1);
+    EXPECT_TRUE(polilinea_ofrecida());
+    // End: the last drawing, where nothing was under the pointer.
+    QTest::keyClick(w.get(), Qt::Key_End);
+    pinta();
+    ASSERT_NE(Dibujos.a, parcela);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    EXPECT_FALSE(polilinea_ofrecida());
+    if (!con_cercano) orden("1862");  // the snap as it was
+}

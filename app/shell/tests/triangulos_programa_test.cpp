@@ -6,9 +6,11 @@
 
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
@@ -124,4 +126,34 @@ TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
     pinta();
     orden("4315");
     EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+}
+
+// The example's survey, points and no model: the triangle made on three of
+// its points shows on the view's redraw, by its edges in the model's colour.
+TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_FALSE(MDT_Existe());
+    // Three points of the boundary's first corners, apart on the view.
+    const auto& c = d.Cn.Cn[1];
+    ASSERT_GE(c.nVer, 3);
+    std::array<std::int32_t, 3> v{c.Ver[1], c.Ver[2], c.Ver[3]};
+    orden("2612");
+    for (std::int32_t p : v) clic(*w, d.Pt.X[p], d.Pt.Y[p]);
+    ASSERT_TRUE(MDT_Existe());
+    ASSERT_EQ(d.Tr.NoTri, 0);
+    ASSERT_EQ(triangulo(0), v);
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    const QRgb verde = vlm::platform::Color_Qt(d.Tri.ColorTriangulos).rgb();
+    // Near the middle of each side, a pixel of the edge.
+    for (auto [a, b] : {std::pair{v[0], v[1]}, std::pair{v[1], v[2]}, std::pair{v[2], v[0]}}) {
+        SCOPED_TRACE(testing::Message() << a << "-" << b);
+        const int px = vlm::Pantalla_X((d.Pt.X[a] + d.Pt.X[b]) / 2), py = vlm::Pantalla_Y((d.Pt.Y[a] + d.Pt.Y[b]) / 2);
+        bool visto = false;
+        for (int dy = -2; dy <= 2 && !visto; ++dy)
+            for (int dx = -2; dx <= 2 && !visto; ++dx)
+                visto = img.rect().contains(px + dx, py + dy) &&
+                        (img.pixel(px + dx, py + dy) & 0xFFFFFF) == (verde & 0xFFFFFF);
+        EXPECT_TRUE(visto);
+    }
 }

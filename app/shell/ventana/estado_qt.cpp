@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "app/core/servicios/motor.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/marca_polilinea.h"
@@ -76,6 +77,9 @@ void Estado_Ventana_Qt::Foco() { w_->activateWindow(); }
 void Estado_Ventana_Qt::Marcas_Oculta() {
     for (auto* l : {&Superposiciones.lineTri0, &Superposiciones.lineTri1, &Superposiciones.lineTri2}) l->Visible = false;
     cercania::Cota_Lado_Oculta();  // the side dimension of the marked polyline
+}
+void Estado_Ventana_Qt::Informa_Oculta() {
+    if (auto& f = fachada_motor().Pista_Oculta_Todo) f();
 }
 std::int32_t Estado_Ventana_Qt::Raton_X() { return QCursor::pos().x(); }
 std::int32_t Estado_Ventana_Qt::Raton_Y() { return QCursor::pos().y(); }

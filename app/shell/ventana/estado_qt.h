@@ -29,6 +29,8 @@ public:
     void Cercano_Oculta() override;
     void Pol_Marca_Oculta() override;
     void Marcas_Oculta() override;
+    // The step hint beside the pointer: labInforma emptied, the icon hidden.
+    void Informa_Oculta() override;
     std::int32_t Raton_X() override;
     std::int32_t Raton_Y() override;
 

@@ -190,6 +190,10 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     chkMover->setCursor(Qt::SizeAllCursor);
     chkMover->installEventFilter(this);
     labInforma = new QLabel(draw);
+    labInforma->setObjectName("labInforma");
+    // White on dark blue, bold: readable over any background colour of the view.
+    labInforma->setStyleSheet(
+        QStringLiteral("QLabel#labInforma { color: white; background: rgb(0, 0, 128); font-weight: bold; }"));
     labInforma->hide();
     picImagen = new QLabel(draw);
     picImagen->setObjectName("picImagen");

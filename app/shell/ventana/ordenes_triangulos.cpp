@@ -9,6 +9,7 @@
 #include "app/commands/motor/indicaciones.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
@@ -56,7 +57,14 @@ void Tri_Tres_Puntos(std::int32_t& punto) {
         e.Seg_Fin = punto;
     } else if (antes == 2) {
         d.T3 = punto;
+        const bool habia = MDT_Existe();
+        const std::int32_t antes_tri = Dibujo_Actual.Tr.NoTri;
         MDT_crear_triangulo(d.T1, d.T2, d.T3, true);
+        // A model shown neither filled nor by its edges would hide the new
+        // triangle: its edges come on, as the model's display switch does.
+        auto& T = Dibujo_Actual.Tri;
+        const bool hecho = Dibujo_Actual.Tr.NoTri > antes_tri || (!habia && MDT_Existe());
+        if (hecho && T.EstiloTriangulos < 2 && T.ContornoCol != 1) T.ContornoCol = 1;
         Orden_Anula(0);
         // The new triangle is the last one: the whole view is redrawn
         // rather than only it, which shows the same.

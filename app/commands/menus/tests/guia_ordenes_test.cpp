@@ -142,11 +142,14 @@ TEST_F(Guia, TextoVaAlFicheroDelUsuarioEnWindows1252YSeAbreConSuRuta) {
     const std::string bytes = vlm::Lee_Fichero_Entero(ruta);
     EXPECT_EQ(bytes, vlm::utf8_a_cp1252(Guia_Texto(menu_ejemplo(), false) + "\r\n"));
     EXPECT_NE(bytes.find("Men\xfa Velmora "), std::string::npos);
-    // A desktop that cannot open it is reported, the file stays written.
+    // A desktop that cannot open it: a plain message naming the file, which
+    // stays written; no error report.
     shell.respuesta = false;
     Menú_nm_txt(menu_ejemplo(), false);
-    ASSERT_EQ(informes.size(), 1u);
-    EXPECT_EQ(informes[0].rfind("Menú_nm_txt - Error nº 53: ", 0), 0u) << informes[0];
+    EXPECT_TRUE(informes.empty());
+    ASSERT_FALSE(d.llamadas.empty());
+    EXPECT_EQ(d.llamadas.back().prompt.rfind("No se puede abrir " + ruta, 0), 0u);
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta), bytes);
 }
 
 TEST_F(Guia, DocumentoEnElOrdenDeLasLlamadasConSaltoTrasCadaGrupo) {
