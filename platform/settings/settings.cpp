@@ -110,7 +110,10 @@ struct Almacen {
             const QStringList claves = qs->childKeys();
             for (const QString& k : claves) {
                 QString fk = pliega_raw(k);
-                if (!s.claves.contains(fk)) s.claves.insert(fk, k);
+                // A hand-edited line with no key ("=5") is no key of ours:
+                // QSettings keeps it in the file, and a delete of "" would
+                // empty the whole section.
+                if (!fk.isEmpty() && !s.claves.contains(fk)) s.claves.insert(fk, k);
             }
             qs->endGroup();
             secciones.insert(clave, std::move(s));
@@ -284,7 +287,10 @@ std::vector<std::pair<std::string, std::string>> settings_all(std::string_view a
     if (!s) return out;
     a.qs->beginGroup(s->grupo);
     const QStringList claves = a.qs->childKeys();
-    for (const QString& k : claves) out.emplace_back(desescapa(k), valor_texto(a.qs->value(k)));
+    for (const QString& k : claves) {
+        std::string nombre = desescapa(k);
+        if (!nombre.empty()) out.emplace_back(std::move(nombre), valor_texto(a.qs->value(k)));
+    }
     a.qs->endGroup();
     return out;
 }

@@ -41,7 +41,8 @@ void settings_delete_key(std::string_view app, std::string_view section, std::st
 void settings_delete_section(std::string_view app, std::string_view section);
 
 // Every key of a section with its value, in the store's order (empty when the
-// section does not exist).
+// section does not exist). A hand-edited line with no key ("=5") is none:
+// it is not listed, and it stays in the file through every write.
 std::vector<std::pair<std::string, std::string>> settings_all(std::string_view app,
                                                               std::string_view section);
 

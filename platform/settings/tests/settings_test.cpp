@@ -152,3 +152,24 @@ TEST(Settings, AnotherProcessSeesWritesBothWays) {
     EXPECT_EQ(corre_hijo("SettingsChild.Act", "write"), 0);
     EXPECT_EQ(settings_get(APP, "Velmora Proceso", "Termina"), "1");
 }
+
+// A hand-edited line with no key ("=5") is no key of the store: it is not
+// listed, cannot be read or deleted, and stays in the file through writes.
+TEST(Settings, ALineWithoutKeyIsKeptAndNeverListed) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Datos", "a", "1");
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << "[Velmora Datos]\n=5\na=1\n";
+    const std::vector<std::pair<std::string, std::string>> solo_a{{"a", "1"}};
+    EXPECT_EQ(settings_all(APP, "Velmora Datos"), solo_a);
+    EXPECT_FALSE(settings_get(APP, "Velmora Datos", "").has_value());
+    settings_delete_key(APP, "Velmora Datos", "");
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "a"), "1");
+    settings_save(APP, "Velmora Datos", "b", "2");
+    settings_delete_key(APP, "Velmora Datos", "a");
+    EXPECT_EQ(settings_all(APP, "Velmora Datos"), (std::vector<std::pair<std::string, std::string>>{{"b", "2"}}));
+    std::ifstream f(settings_file(APP), std::ios::binary);
+    std::string linea;
+    bool sigue = false;
+    while (std::getline(f, linea)) sigue = sigue || linea == "=5";
+    EXPECT_TRUE(sigue);
+}
