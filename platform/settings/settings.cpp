@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -130,11 +132,20 @@ struct Almacen {
         sello = sello_de(ruta);
     }
 
+    bool escribible() const {
+        std::error_code ec;
+        return fs::is_regular_file(ruta, ec) && ::access(ruta.c_str(), W_OK) == 0;
+    }
+
     void graba() {
         std::error_code ec;
         fs::create_directories(ruta.parent_path(), ec);
         qs->sync();
-        if (qs->status() != QSettings::NoError) {
+        // A hand-edited line QSettings cannot parse ("[Colores" with no
+        // "]") leaves FormatError for the object's life, though it writes
+        // the file all the same: only a write that failed counts then.
+        const QSettings::Status st = qs->status();
+        if (st == QSettings::AccessError || (st == QSettings::FormatError && !escribible())) {
             // QSettings keeps its first error: start again from the disk so the
             // next call does not fail for this one's reason.
             abre();

@@ -173,3 +173,16 @@ TEST(Settings, ALineWithoutKeyIsKeptAndNeverListed) {
     while (std::getline(f, linea)) sigue = sigue || linea == "=5";
     EXPECT_TRUE(sigue);
 }
+
+// A section line without its "]" leaves QSettings with a format error for
+// good; the file is still written, and a write is no failure.
+TEST(Settings, AMalformedLineDoesNotStopWrites) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Datos", "a", "1");
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << "[Velmora Colores\ntexto=abc\n[Velmora Datos]\na=1\n";
+    EXPECT_NO_THROW(settings_save(APP, "Velmora Datos", "b", "2"));
+    EXPECT_NO_THROW(settings_save_all(APP, "Velmora Datos", {{"c", "3"}}));
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "a"), "1");
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "b"), "2");
+    EXPECT_EQ(settings_get(APP, "Velmora Colores", "texto"), "abc");
+}
