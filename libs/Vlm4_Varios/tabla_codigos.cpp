@@ -34,8 +34,10 @@ std::string pieza(const std::string& s, std::size_t desde, std::size_t n) {
     return desde - 1 < s.size() ? vlm::Trim(s.substr(desde - 1, n)) : std::string();
 }
 
+// A field that holds a separator (a comma or a line end) is quoted, or it
+// would read back as two and shift every row after it.
 std::string campo(const std::string& t) {
-    if (t.find_first_of(",\"") == std::string::npos) return t;
+    if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
     std::string r = "\"";
     for (char c : t) r += c == '"' ? '\'' : c;
     return r + "\"";
@@ -65,7 +67,7 @@ std::string Bytes_Tabla_Codigos(const std::vector<Fila_Tabla_Codigos>& filas) {
     std::string t;
     for (const auto& f : filas) {
         const std::string color = (f.color >= 0 ? " " : "") + std::to_string(f.color);
-        const std::string linea = f.linea.empty() ? std::string("0") : f.linea;
+        const std::string linea = f.linea.empty() ? std::string("0") : campo(f.linea);
         t += campo(f.codigo) + "," + campo(f.numero) + "," + campo(f.union_) + "," + campo(f.capa) + "," + color +
              "," + linea + "\r\n";
     }
