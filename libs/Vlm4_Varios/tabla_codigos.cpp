@@ -67,7 +67,10 @@ std::string Bytes_Tabla_Codigos(const std::vector<Fila_Tabla_Codigos>& filas) {
     std::string t;
     for (const auto& f : filas) {
         const std::string color = (f.color >= 0 ? " " : "") + std::to_string(f.color);
-        const std::string linea = f.linea.empty() ? std::string("0") : campo(f.linea);
+        // The last field of a line: blanks alone would read back as no field.
+        const std::string linea = f.linea.empty()                                     ? std::string("0")
+                                  : f.linea.find_first_not_of(" \t") == std::string::npos ? "\"" + f.linea + "\""
+                                                                                        : campo(f.linea);
         t += campo(f.codigo) + "," + campo(f.numero) + "," + campo(f.union_) + "," + campo(f.capa) + "," + color +
              "," + linea + "\r\n";
     }

@@ -119,11 +119,12 @@ TEST(TablaCodigos, IncorporadaFicheroYMezcla) {
     EXPECT_EQ(corta[0].color, 4);
 }
 
-TEST(TablaCodigos, UnCampoConSeparadorSeEscribeEntreComillas) {
-    // A hand-edited file's fields with commas or line ends: written again,
-    // they read back to the same rows, and the rows after them stay in place.
+TEST(TablaCodigos, LoEscritoSeLeeEnLasMismasFilas) {
+    // A hand-edited file's fields with commas, line ends or blanks alone:
+    // written again, they read back to the same rows, and the later rows stay.
     const std::vector<Fila_Tabla_Codigos> t{{"MURO", "2", "Lineal", "MUROS\r\nVIEJOS", 1, "1, 2"},
                                             {"A,B", "1", "Puntual", "ARBOLES", 3, "0"},
-                                            {"EJE", "2", "Lineal", "EJE", 1, "1"}};
+                                            {"EJE", "2", "Lineal", "EJE", 1, "  "},
+                                            {"OF", "2", "Lineal", "OF", 1, "0"}};
     EXPECT_EQ(Lee_Tabla_Codigos(Bytes_Tabla_Codigos(t)), t);
 }
