@@ -105,7 +105,9 @@ struct Almacen {
         const QStringList grupos = qs->childGroups();
         for (const QString& g : grupos) {
             QString clave = pliega_raw(g);
-            if (secciones.contains(clave)) continue;  // a hand-edited duplicate: first one wins
+            // A hand-edited "[" or "[]" names no section of ours (the store
+            // refuses an empty name); QSettings keeps its lines in the file.
+            if (clave.isEmpty() || secciones.contains(clave)) continue;  // a duplicate: first one wins
             Seccion s;
             s.grupo = g;
             qs->beginGroup(g);
@@ -311,7 +313,10 @@ std::vector<std::string> settings_sections(std::string_view app) {
     std::lock_guard lock(mutex_almacenes);
     Almacen& a = almacen(app);
     const QStringList grupos = a.qs->childGroups();
-    for (const QString& g : grupos) out.push_back(desescapa(g));
+    for (const QString& g : grupos) {
+        std::string nombre = desescapa(g);
+        if (!nombre.empty()) out.push_back(std::move(nombre));
+    }
     return out;
 }
 

@@ -46,7 +46,7 @@ void settings_delete_section(std::string_view app, std::string_view section);
 std::vector<std::pair<std::string, std::string>> settings_all(std::string_view app,
                                                               std::string_view section);
 
-// Names of every section of an application.
+// Names of every section of an application (a hand-edited "[]" is none).
 std::vector<std::string> settings_sections(std::string_view app);
 
 // The file that holds an application's settings now (it may not exist yet).

@@ -154,14 +154,18 @@ TEST(Settings, AnotherProcessSeesWritesBothWays) {
 }
 
 // A hand-edited line with no key ("=5") is no key of the store: it is not
-// listed, cannot be read or deleted, and stays in the file through writes.
+// listed, cannot be read or deleted, and stays in the file through writes;
+// the same for a section line with no name.
 TEST(Settings, ALineWithoutKeyIsKeptAndNeverListed) {
     vlm::test::FreshProfile p;
     settings_save(APP, "Velmora Datos", "a", "1");
-    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << "[Velmora Datos]\n=5\na=1\n";
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << "[\nb=7\n[Velmora Datos]\n=5\na=1\n";
     const std::vector<std::pair<std::string, std::string>> solo_a{{"a", "1"}};
     EXPECT_EQ(settings_all(APP, "Velmora Datos"), solo_a);
     EXPECT_FALSE(settings_get(APP, "Velmora Datos", "").has_value());
+    // Nor is a section line with no name ("[" or "[]") a section.
+    EXPECT_EQ(settings_sections(APP), std::vector<std::string>{"Velmora Datos"});
+    EXPECT_TRUE(settings_all(APP, "").empty());
     settings_delete_key(APP, "Velmora Datos", "");
     EXPECT_EQ(settings_get(APP, "Velmora Datos", "a"), "1");
     settings_save(APP, "Velmora Datos", "b", "2");
