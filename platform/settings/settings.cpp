@@ -198,8 +198,11 @@ QString texto(std::string_view s) {
 }
 
 std::string valor_texto(const QVariant& v) {
-    // A hand-edited value with unquoted commas reads back as a list.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", ")).toStdString();
+    // A hand-edited value with unquoted commas reads back as a list; one
+    // whose piece QSettings wrote in its own notation ("@String(...)" for a
+    // NUL) as a list of variants.
+    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList)
+        return v.toStringList().join(QStringLiteral(", ")).toStdString();
     return v.toString().toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -189,4 +190,22 @@ TEST(Settings, AMalformedLineDoesNotStopWrites) {
     EXPECT_EQ(settings_get(APP, "Velmora Datos", "a"), "1");
     EXPECT_EQ(settings_get(APP, "Velmora Datos", "b"), "2");
     EXPECT_EQ(settings_get(APP, "Velmora Colores", "texto"), "abc");
+}
+
+// A hand-edited value with unquoted commas reads as one text, also when one
+// of its pieces holds a character QSettings writes back in its own notation
+// (a NUL as "@String(...)"): the value survives a write of another key.
+TEST(Settings, AListValueReadsAsOneTextAfterAWrite) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Errores", "Numero", "1");
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc)
+        << "[Velmora Errores]\nLugar 1=Form_Load, " << std::string("e\0s", 3) << "\nLugar 2=a, @String(b)\n";
+    const std::string lugar1 = std::string("Form_Load, e\0s", 14);
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 1"), lugar1);
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 2"), "a, b");
+    settings_save(APP, "Velmora Errores", "Numero", "2");
+    // Read again from the disk, as the next run would.
+    std::filesystem::last_write_time(settings_file(APP), std::filesystem::file_time_type(std::chrono::seconds(5)));
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 1"), lugar1);
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 2"), "a, b");
 }
