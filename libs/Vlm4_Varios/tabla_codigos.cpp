@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/carpetas.h"
+#include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "types/cp1252.h"
@@ -108,7 +109,10 @@ std::vector<Fila_Tabla_Codigos> Lee_Tabla_Codigos(const std::string& bytes) {
     std::vector<Fila_Tabla_Codigos> r;
     for (std::size_t k = 0; k < campos.size(); k += 6) {
         auto c = [&](std::size_t j) { return k + j < campos.size() ? campos[k + j] : std::string(); };
-        r.push_back({c(0), c(1), c(2), c(3), static_cast<std::int32_t>(S_Val(c(4))), c(5)});
+        // A colour beyond a Long fails as the system's Input # did.
+        const double color = S_Val(c(4));
+        if (!(color > -2147483649.0 && color < 2147483648.0)) throw vlm::VbError(6, "Overflow");
+        r.push_back({c(0), c(1), c(2), c(3), static_cast<std::int32_t>(color), c(5)});
     }
     return r;
 }
