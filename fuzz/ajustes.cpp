@@ -1,8 +1,8 @@
 // The user's settings file (<config>/Velmora/Velmora.ini, an INI file anyone
 // can edit), as the settings store reads it: every section and key listed
 // and read back; then a value written, which rewrites the file, and the file
-// read again holds every section, key and value it held before; written
-// once more, it reads back the same.
+// read again holds every section, key and value it held before; and so once
+// more over the file as the store wrote it.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -81,11 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     }();
     pon_fichero(ruta, vlm::fuzz::bytes_de(datos, n));
     const Contenido antes = lee_todo();
-    // A write loses nothing of the hand-edited file (QSettings may bring
-    // out a key that a malformed line hid), and the file as the store
-    // writes it reads back whole.
+    // No write loses anything the file held: neither the first, over the
+    // hand-edited file, nor the next, over the file as the store wrote it.
+    // More may come out (QSettings brings out, over one write or two, a key
+    // that a malformed line hid, such as "/a/b" before any section).
     const Contenido una = escribe_y_relee(ruta, "valor");
     VLM_FUZZ_CUMPLE(contenido_en(antes, una));
-    VLM_FUZZ_CUMPLE(escribe_y_relee(ruta, "otro") == una);
+    VLM_FUZZ_CUMPLE(contenido_en(una, escribe_y_relee(ruta, "otro")));
     return 0;
 }
