@@ -91,6 +91,10 @@ corre() {
   mkdir -p "$c" "$f" "$r" "$B/fuzz/logs"
   local op=(-rss_limit_mb=2048 -timeout=5 -max_len="$(max_len "$t")" -artifact_prefix="$f/" -print_final_stats=1)
   [ -f "fuzz/diccionarios/$t.dict" ] && op+=(-dict="$RAIZ/fuzz/diccionarios/$t.dict")
+  # The settings store keeps the file it read from one input to the next, so
+  # libFuzzer's leak search after each input that left more than it freed
+  # took fifty times the run; leaks are still searched for at its end.
+  [ "$t" = ajustes ] && op+=(-detect_leaks=0)
   if [ -n "$TIEMPO" ]; then op+=(-max_total_time="$TIEMPO"); else op+=(-runs="$RUNS"); fi
   if [ "$FORK" -gt 0 ]; then op+=(-fork="$FORK"); fi
   local log=$B/fuzz/logs/$t.log
