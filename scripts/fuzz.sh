@@ -32,7 +32,7 @@ B=$RAIZ/build/fuzz
 
 TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
        comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii
-       perfiles_texto)
+       perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -57,7 +57,7 @@ semillas() {
       for v in resources/Ejemplos/*.vel; do
         if [ "$(stat -c %s "$v")" -lt 200000 ]; then tail -c +34 "$v" > "$d/$(basename "$v" .vel).vpp"; fi
       done ;;
-    foto) cp resources/Avisos/*.png resources/Novedades/image001.jpg resources/jpg/2115.bmp "$d" ;;
+    foto|imagen_documento) cp resources/Avisos/*.png resources/Novedades/image001.jpg resources/jpg/2115.bmp "$d" ;;
     menu) cp "resources/Menu 2025.txt" app/commands/menus/tests/data/menu.txt libs/Vlm4_menuO1/tests/data/ejemplo.txt "$d" ;;
     idioma) cp resources/Ayuda\ 2025\ *.txt app/commands/menus/tests/data/idioma.txt "$d" ;;
     barras) cp resources/IconosV3.txt resources/IconosV_3D.txt resources/IconosH2.txt "$d" ;;
@@ -66,14 +66,19 @@ semillas() {
     comandos) cp "resources/Comandos Velmora 2025.txt" "$d" ;;
     sugerencias) cp resources/TIPOFDAY.txt "$d" ;;
     recursos) cp resources/recursos.txt "$d" ;;
+    ajustes) cp fuzz/semillas/colores/* "$d" ;;
+    fuentes) cp resources/fuentes_.txt "$d" && cp app/shell/ventana/tests/data/fuentes_.txt "$d/prueba_fuentes_.txt" ;;
+    pegado_ascii) cp fuzz/semillas/puntos_ascii/* "$d" ;;
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
 }
 
 max_len() {
   case $1 in
-    fichero_vel|carga_vel|formatos|seleccion|foto) echo 16384 ;;
-    idioma|comandos|menu|sugerencias|estilos) echo 65536 ;;
+    fichero_vel|carga_vel|formatos|seleccion|foto|imagen_documento|fuentes) echo 16384 ;;
+    # The menu's lines end at 1024 bytes, a code table at 1000 rows; the
+    # settings file and a pasted text have no end of their own.
+    idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii) echo 65536 ;;
     *) echo 8192 ;;
   esac
 }
@@ -86,6 +91,10 @@ corre() {
   mkdir -p "$c" "$f" "$r" "$B/fuzz/logs"
   local op=(-rss_limit_mb=2048 -timeout=5 -max_len="$(max_len "$t")" -artifact_prefix="$f/" -print_final_stats=1)
   [ -f "fuzz/diccionarios/$t.dict" ] && op+=(-dict="$RAIZ/fuzz/diccionarios/$t.dict")
+  # The settings store keeps the file it read from one input to the next, so
+  # libFuzzer's leak search after each input that left more than it freed
+  # took fifty times the run; leaks are still searched for at its end.
+  [ "$t" = ajustes ] && op+=(-detect_leaks=0)
   if [ -n "$TIEMPO" ]; then op+=(-max_total_time="$TIEMPO"); else op+=(-runs="$RUNS"); fi
   if [ "$FORK" -gt 0 ]; then op+=(-fork="$FORK"); fi
   local log=$B/fuzz/logs/$t.log

@@ -31,6 +31,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/archivo_ascii.h"
 #include "libs/Vlm4_Ascii/formatos_for.h"
+#include "libs/Vlm4_Ascii/pegado_ascii.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
@@ -549,35 +550,8 @@ void Frm_ascii::mn_pegar_Click() {
             caja("No hay texto en el portapapeles", msg::Critical, "Ascii:");
             return;
         }
-        std::vector<std::string> lineas;
-        std::string actual;
-        for (char ch : t) {
-            if (ch == '\r' || ch == '\n') {
-                if (!actual.empty()) lineas.push_back(std::move(actual));
-                actual.clear();
-            } else {
-                actual += ch;
-            }
-        }
-        if (!actual.empty()) lineas.push_back(std::move(actual));
-        if (lineas.empty()) return;
         vlm::tabla::Celdas c = tabla->Celdas();
-        if (c.filas() < 2) c.redimensiona(2, 2);
-        // The first line takes the last row only when that row is empty: a
-        // loaded point is never overwritten.
-        std::int32_t r = c.filas() - 1;
-        std::size_t i = 0;
-        if (c.fila_vacia(r)) {
-            c.pon(r, 1, lineas[0]);
-            c.pon(r, 0, std::to_string(r));
-            i = 1;
-        }
-        c.redimensiona(c.filas() + static_cast<std::int32_t>(lineas.size() - i), 2);
-        for (; i < lineas.size(); ++i) {
-            ++r;
-            c.pon(r, 0, std::to_string(r));
-            c.pon(r, 1, lineas[i]);
-        }
+        if (!vlm::ascii::Pega_Lineas_Ascii(c, t)) return;
         tabla->Pon_Celdas(std::move(c));
     } catch (...) {
         caja(texto_error("mn_pegar Error nº "), msg::Critical, "Vlm4_Ascii");

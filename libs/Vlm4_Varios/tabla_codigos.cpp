@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/carpetas.h"
+#include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "types/cp1252.h"
@@ -34,8 +35,10 @@ std::string pieza(const std::string& s, std::size_t desde, std::size_t n) {
     return desde - 1 < s.size() ? vlm::Trim(s.substr(desde - 1, n)) : std::string();
 }
 
+// A field that holds a separator (a comma or a line end) is quoted, or it
+// would read back as two and shift every row after it.
 std::string campo(const std::string& t) {
-    if (t.find_first_of(",\"") == std::string::npos) return t;
+    if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
     std::string r = "\"";
     for (char c : t) r += c == '"' ? '\'' : c;
     return r + "\"";
@@ -65,7 +68,10 @@ std::string Bytes_Tabla_Codigos(const std::vector<Fila_Tabla_Codigos>& filas) {
     std::string t;
     for (const auto& f : filas) {
         const std::string color = (f.color >= 0 ? " " : "") + std::to_string(f.color);
-        const std::string linea = f.linea.empty() ? std::string("0") : f.linea;
+        // The last field of a line: blanks alone would read back as no field.
+        const std::string linea = f.linea.empty()                                     ? std::string("0")
+                                  : f.linea.find_first_not_of(" \t") == std::string::npos ? "\"" + f.linea + "\""
+                                                                                        : campo(f.linea);
         t += campo(f.codigo) + "," + campo(f.numero) + "," + campo(f.union_) + "," + campo(f.capa) + "," + color +
              "," + linea + "\r\n";
     }
@@ -103,7 +109,10 @@ std::vector<Fila_Tabla_Codigos> Lee_Tabla_Codigos(const std::string& bytes) {
     std::vector<Fila_Tabla_Codigos> r;
     for (std::size_t k = 0; k < campos.size(); k += 6) {
         auto c = [&](std::size_t j) { return k + j < campos.size() ? campos[k + j] : std::string(); };
-        r.push_back({c(0), c(1), c(2), c(3), static_cast<std::int32_t>(S_Val(c(4))), c(5)});
+        // A colour beyond a Long fails as the system's Input # did.
+        const double color = S_Val(c(4));
+        if (!(color > -2147483649.0 && color < 2147483648.0)) throw vlm::VbError(6, "Overflow");
+        r.push_back({c(0), c(1), c(2), c(3), static_cast<std::int32_t>(color), c(5)});
     }
     return r;
 }

@@ -20,6 +20,7 @@ struct Fila_Tabla_Codigos {
 std::string Fichero_Tabla_Codigos();
 std::vector<Fila_Tabla_Codigos> Tabla_Codigos_Incorporada();
 std::string Bytes_Tabla_Codigos(const std::vector<Fila_Tabla_Codigos>& filas);
+// VbError 6 for a colour beyond 32 bits.
 std::vector<Fila_Tabla_Codigos> Lee_Tabla_Codigos(const std::string& bytes);
 // The table: read from the file, or the built-in one written to it first.
 std::vector<Fila_Tabla_Codigos> Carga_Tabla_Codigos();

@@ -1,6 +1,7 @@
 #include "libs/Vlm4_menuO1/menu_tabla.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,8 +60,18 @@ void texto_y_tecla(std::string_view linea, std::size_t col, std::string& texto, 
 
 char primero(std::string_view linea) { return linea.empty() ? '\0' : linea[0]; }
 
+[[noreturn]] void sin_sitio() { throw Fallo{9, "Subscript out of range"}; }
+[[noreturn]] void desborde() { throw Fallo{6, "Overflow"}; }
+
+// Sizes are summed in 64 bits, which no file can overflow, and must fit the
+// table's 32-bit fields.
+std::int32_t a_32(std::int64_t v) {
+    if (v > INT32_MAX || v < INT32_MIN) desborde();
+    return static_cast<std::int32_t>(v);
+}
+
 struct Medida {
-    int k = 0, H = -330, W = 2;
+    std::int64_t k = 0, H = -330, W = 2;
 };
 
 Medida mide_grupo(const std::vector<std::string>& L, std::size_t desde_i) {
@@ -70,7 +81,7 @@ Medida mide_grupo(const std::vector<std::string>& L, std::size_t desde_i) {
         if (c == '*' || c == '\0') break;
         if (c != '=' && c != '+' && c != '.') continue;
         std::string s = trim_blancos(desde(L[i], 7));
-        int largo = static_cast<int>(s.size());
+        auto largo = static_cast<std::int64_t>(s.size());
         std::size_t coma = s.find(',', 6);
         if (coma != std::string::npos) largo += 4;
         ++m.k;
@@ -81,8 +92,6 @@ Medida mide_grupo(const std::vector<std::string>& L, std::size_t desde_i) {
     return m;
 }
 
-[[noreturn]] void sin_sitio() { throw Fallo{9, "Subscript out of range"}; }
-
 }  // namespace
 
 bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& fallo) {
@@ -91,6 +100,11 @@ bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& f
     for (const auto& l : lineas) L.push_back(utf8_a_cp1252(l));
 
     tabla = T_menu01{};
+    // A line longer than any panel could show is a damaged file.
+    if (std::any_of(L.begin(), L.end(), [](const std::string& l) { return l.size() > kLargoMaximoLinea; })) {
+        fallo = Fallo{6, "Overflow"};
+        return false;
+    }
     tabla.NuF = static_cast<std::int32_t>(std::count_if(L.begin(), L.end(), [](const std::string& l) { return primero(l) == '*'; }));
     tabla.Frm.assign(static_cast<std::size_t>(tabla.NuF) + 1, T_Form01{});
     try {
@@ -103,10 +117,10 @@ bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& f
                 T_Form01& g = tabla.Frm[j];
                 g.Nombre = bytes_a_texto(trim_blancos(desde(ln, 7)));
                 Medida m = mide_grupo(L, i + 1);
-                g.AnchoB = (m.W + 3) * 120;
-                g.alto = m.H + 100;
-                g.Ancho = (m.W + 3) * 120 + 100;
-                g.Nub = m.k;
+                g.AnchoB = a_32((m.W + 3) * 120);
+                g.alto = a_32(m.H + 100);
+                g.Ancho = a_32((m.W + 3) * 120 + 100);
+                g.Nub = a_32(m.k);
                 g.Bt.assign(static_cast<std::size_t>(m.k) + 1, T_Boton01{});
                 g.Bt[0].Rur = -330;
                 l = 0;
@@ -117,7 +131,7 @@ bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& f
             if (j == 0 || l >= tabla.Frm[j].Bt.size()) sin_sitio();
             auto& bt = tabla.Frm[j].Bt;
             T_Boton01& e = bt[l];
-            e.Rur = bt[l - 1].Rur + (bt[l - 1].Tipo == 7 ? 115 : 360);
+            e.Rur = a_32(std::int64_t{bt[l - 1].Rur} + (bt[l - 1].Tipo == 7 ? 115 : 360));
             if (c == '.') {
                 e.Tipo = 7;
                 e.Info = "-";
@@ -131,21 +145,21 @@ bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& f
 
             // The sub-menu: the run of "-" lines right after this one.
             std::size_t m = 0;
-            int W2 = 2;
+            std::int64_t W2 = 2;
             while (i + m + 1 < L.size() && primero(L[i + m + 1]) == '-') {
                 ++m;
                 std::string s = trim_blancos(desde(L[i + m], 12));
-                int largo = static_cast<int>(s.size());
+                auto largo = static_cast<std::int64_t>(s.size());
                 std::size_t p = s.find(',');
-                if (p != std::string::npos && p + 1 >= 2) largo = 2 * largo - static_cast<int>(p + 1) + 4;
+                if (p != std::string::npos && p + 1 >= 2) largo = 2 * largo - static_cast<std::int64_t>(p + 1) + 4;
                 W2 = std::max(W2, largo);
             }
-            int H2 = -330 + 360 * static_cast<int>(m);
-            e.NumSub = static_cast<std::int32_t>(m);
+            const std::int64_t H2 = -330 + 360 * static_cast<std::int64_t>(m);
+            e.NumSub = a_32(static_cast<std::int64_t>(m));
+            e.AltoSb = a_32(H2 + 390);
+            e.AnchoSb = a_32((W2 + 5) * 120 + 100);
+            e.AnchoB = a_32((W2 + 5) * 120);
             e.SubMn.assign(m + 1, T_SubMenu01{});
-            e.AltoSb = H2 + 390;
-            e.AnchoSb = (W2 + 5) * 120 + 100;
-            e.AnchoB = (W2 + 5) * 120;
             e.SubMn[0].Rur = -330;
             for (std::size_t q = 1; q <= m; ++q) {
                 const std::string& sl = L[i + q];
@@ -153,7 +167,7 @@ bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& f
                 s.Tipo = 3;
                 s.Info = numero_de(sl);
                 texto_y_tecla(sl, 12, s.Texto, s.key);
-                s.Rur = e.SubMn[q - 1].Rur + 360;
+                s.Rur = a_32(std::int64_t{e.SubMn[q - 1].Rur} + 360);
                 s.Icono = icono_de(sl);
             }
             i += m;

@@ -5,10 +5,12 @@
 // definition file ("Menu 2025.txt", Windows-1252, one line per group, entry,
 // separator or sub-menu entry).
 //
-// Sizes and positions are kept in 32-bit fields and summed in int, so a long
-// group or a long caption never overflows; the file's line count is not
-// capped. A damaged file (an entry with no group to hold it) is refused as a
+// Sizes and positions are kept in 32-bit fields and summed in 64 bits, so a
+// long group or a long caption never overflows; the file's line count is not
+// capped. A damaged file (an entry with no group to hold it, a line longer
+// than kLargoMaximoLinea, a size beyond the 32-bit fields) is refused as a
 // whole: the caller gets false and keeps its previous table.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -61,6 +63,10 @@ struct T_menu01 {
 
 namespace vlm::menu {
 
+// The longest line a menu file may hold, in bytes: a caption of that many
+// characters already makes a panel some 80 inches wide.
+inline constexpr std::size_t kLargoMaximoLinea = 1024;
+
 // A failure while reading or building: the system's number and description.
 struct Fallo {
     std::int32_t numero = 0;
@@ -68,8 +74,9 @@ struct Fallo {
 };
 
 // Builds a table from the file's lines (already in UTF-8, one character per
-// column). On a damaged file returns false with the failure in `fallo` and
-// leaves `tabla` as built so far.
+// column). On a damaged file returns false with the failure in `fallo` (9
+// for an entry with no place, 6 for a line or a size too large) and leaves
+// `tabla` as built so far.
 bool Construye(const std::vector<std::string>& lineas, T_menu01& tabla, Fallo& fallo);
 
 // Reads the file (Windows-1252, CR LF or LF) into UTF-8 lines. False with

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -103,14 +105,19 @@ struct Almacen {
         const QStringList grupos = qs->childGroups();
         for (const QString& g : grupos) {
             QString clave = pliega_raw(g);
-            if (secciones.contains(clave)) continue;  // a hand-edited duplicate: first one wins
+            // A hand-edited "[" or "[]" names no section of ours (the store
+            // refuses an empty name); QSettings keeps its lines in the file.
+            if (clave.isEmpty() || secciones.contains(clave)) continue;  // a duplicate: first one wins
             Seccion s;
             s.grupo = g;
             qs->beginGroup(g);
             const QStringList claves = qs->childKeys();
             for (const QString& k : claves) {
                 QString fk = pliega_raw(k);
-                if (!s.claves.contains(fk)) s.claves.insert(fk, k);
+                // A hand-edited line with no key ("=5") is no key of ours:
+                // QSettings keeps it in the file, and a delete of "" would
+                // empty the whole section.
+                if (!fk.isEmpty() && !s.claves.contains(fk)) s.claves.insert(fk, k);
             }
             qs->endGroup();
             secciones.insert(clave, std::move(s));
@@ -127,11 +134,20 @@ struct Almacen {
         sello = sello_de(ruta);
     }
 
+    bool escribible() const {
+        std::error_code ec;
+        return fs::is_regular_file(ruta, ec) && ::access(ruta.c_str(), W_OK) == 0;
+    }
+
     void graba() {
         std::error_code ec;
         fs::create_directories(ruta.parent_path(), ec);
         qs->sync();
-        if (qs->status() != QSettings::NoError) {
+        // A hand-edited line QSettings cannot parse ("[Colores" with no
+        // "]") leaves FormatError for the object's life, though it writes
+        // the file all the same: only a write that failed counts then.
+        const QSettings::Status st = qs->status();
+        if (st == QSettings::AccessError || (st == QSettings::FormatError && !escribible())) {
             // QSettings keeps its first error: start again from the disk so the
             // next call does not fail for this one's reason.
             abre();
@@ -182,8 +198,11 @@ QString texto(std::string_view s) {
 }
 
 std::string valor_texto(const QVariant& v) {
-    // A hand-edited value with unquoted commas reads back as a list.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", ")).toStdString();
+    // A hand-edited value with unquoted commas reads back as a list; one
+    // whose piece QSettings wrote in its own notation ("@String(...)" for a
+    // NUL) as a list of variants.
+    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList)
+        return v.toStringList().join(QStringLiteral(", ")).toStdString();
     return v.toString().toStdString();
 }
 
@@ -284,7 +303,10 @@ std::vector<std::pair<std::string, std::string>> settings_all(std::string_view a
     if (!s) return out;
     a.qs->beginGroup(s->grupo);
     const QStringList claves = a.qs->childKeys();
-    for (const QString& k : claves) out.emplace_back(desescapa(k), valor_texto(a.qs->value(k)));
+    for (const QString& k : claves) {
+        std::string nombre = desescapa(k);
+        if (!nombre.empty()) out.emplace_back(std::move(nombre), valor_texto(a.qs->value(k)));
+    }
     a.qs->endGroup();
     return out;
 }
@@ -294,7 +316,10 @@ std::vector<std::string> settings_sections(std::string_view app) {
     std::lock_guard lock(mutex_almacenes);
     Almacen& a = almacen(app);
     const QStringList grupos = a.qs->childGroups();
-    for (const QString& g : grupos) out.push_back(desescapa(g));
+    for (const QString& g : grupos) {
+        std::string nombre = desescapa(g);
+        if (!nombre.empty()) out.push_back(std::move(nombre));
+    }
     return out;
 }
 

@@ -41,11 +41,12 @@ void settings_delete_key(std::string_view app, std::string_view section, std::st
 void settings_delete_section(std::string_view app, std::string_view section);
 
 // Every key of a section with its value, in the store's order (empty when the
-// section does not exist).
+// section does not exist). A hand-edited line with no key ("=5") is none:
+// it is not listed, and it stays in the file through every write.
 std::vector<std::pair<std::string, std::string>> settings_all(std::string_view app,
                                                               std::string_view section);
 
-// Names of every section of an application.
+// Names of every section of an application (a hand-edited "[]" is none).
 std::vector<std::string> settings_sections(std::string_view app);
 
 // The file that holds an application's settings now (it may not exist yet).

@@ -2,6 +2,7 @@
 // polylines a surveyor expects, written by hand.
 #include <gtest/gtest.h>
 
+#include "common/errores.h"
 #include "libs/Vlm4_Varios/croquis.h"
 #include "libs/Vlm4_Varios/tabla_codigos.h"
 
@@ -117,4 +118,26 @@ TEST(TablaCodigos, IncorporadaFicheroYMezcla) {
     ASSERT_EQ(corta.size(), 1u);
     EXPECT_EQ(corta[0].capa, "CAPA");
     EXPECT_EQ(corta[0].color, 4);
+}
+
+TEST(TablaCodigos, LoEscritoSeLeeEnLasMismasFilas) {
+    // A hand-edited file's fields with commas, line ends or blanks alone:
+    // written again, they read back to the same rows, and the later rows stay.
+    const std::vector<Fila_Tabla_Codigos> t{{"MURO", "2", "Lineal", "MUROS\r\nVIEJOS", 1, "1, 2"},
+                                            {"A,B", "1", "Puntual", "ARBOLES", 3, "0"},
+                                            {"EJE", "2", "Lineal", "EJE", 1, "  "},
+                                            {"OF", "2", "Lineal", "OF", 1, "0"}};
+    EXPECT_EQ(Lee_Tabla_Codigos(Bytes_Tabla_Codigos(t)), t);
+}
+
+TEST(TablaCodigos, UnColorFueraDeUnLongEsUnError) {
+    EXPECT_EQ(Lee_Tabla_Codigos("A, 1,Lineal,CAPA,-2147483648,0\r\n")[0].color, INT32_MIN);
+    for (const char* color : {"2147483648", "-1e300", "1e10"}) {
+        try {
+            Lee_Tabla_Codigos(std::string("A, 1,Lineal,CAPA,") + color + ",0\r\n");
+            ADD_FAILURE() << color;
+        } catch (const vlm::VbError& e) {
+            EXPECT_EQ(e.numero(), 6) << color;
+        }
+    }
 }

@@ -123,6 +123,18 @@ TEST(MenuTabla, FicheroDañadoSeRechaza) {
         EXPECT_FALSE(Construye(c.lineas, t, f));
         EXPECT_EQ(f.numero, 9);
     }
+    // A line longer than any panel can show: a caption, a sub-menu entry, a
+    // comment. The longest allowed one still reads.
+    const std::string largo(kLargoMaximoLinea - 6, 'x');
+    EXPECT_EQ(construye({"*     A", "=1001 " + largo}).Frm[1].AnchoB, static_cast<std::int32_t>((largo.size() + 3) * 120));
+    for (const auto& lineas : std::vector<std::vector<std::string>>{{"*     A", "=1001 " + largo + "x"},
+                                                                   {"*     A", "+1001 a", "-1002      " + largo},
+                                                                   {std::string(kLargoMaximoLinea + 1, '#'), "*     A"}}) {
+        T_menu01 t;
+        Fallo f;
+        EXPECT_FALSE(Construye(lineas, t, f));
+        EXPECT_EQ(f.numero, 6);
+    }
     // Reading keeps the previous table on any failure.
     T_menu01 previa = construye({"*     Previo"});
     Fallo f;
@@ -132,6 +144,12 @@ TEST(MenuTabla, FicheroDañadoSeRechaza) {
     auto tmp = std::filesystem::temp_directory_path() / "menu_dañado.txt";
     std::ofstream(tmp, std::ios::binary) << "*     B\r\n=2001 b\r\n\r\n=2002 c\r\n";
     EXPECT_FALSE(Lee_Menu(tmp.string(), previa, f));
+    EXPECT_EQ(previa.Frm[1].Nombre, "Previo");
+    // A sub-menu entry of 9 MB, whose panel width once overflowed.
+    std::ofstream(tmp, std::ios::binary | std::ios::trunc)
+        << "*     B\r\n+2001 b\r\n-2002      a," << std::string(9'000'000, 'x') << "\r\n";
+    EXPECT_FALSE(Lee_Menu(tmp.string(), previa, f));
+    EXPECT_EQ(f.numero, 6);
     EXPECT_EQ(previa.Frm[1].Nombre, "Previo");
     std::filesystem::remove(tmp);
 }

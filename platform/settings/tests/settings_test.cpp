@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -151,4 +152,60 @@ TEST(Settings, AnotherProcessSeesWritesBothWays) {
     // process must still notice it.
     EXPECT_EQ(corre_hijo("SettingsChild.Act", "write"), 0);
     EXPECT_EQ(settings_get(APP, "Velmora Proceso", "Termina"), "1");
+}
+
+// A hand-edited line with no key ("=5") is no key of the store: it is not
+// listed, cannot be read or deleted, and stays in the file through writes;
+// the same for a section line with no name.
+TEST(Settings, ALineWithoutKeyIsKeptAndNeverListed) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Datos", "a", "1");
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << "[\nb=7\n[Velmora Datos]\n=5\na=1\n";
+    const std::vector<std::pair<std::string, std::string>> solo_a{{"a", "1"}};
+    EXPECT_EQ(settings_all(APP, "Velmora Datos"), solo_a);
+    EXPECT_FALSE(settings_get(APP, "Velmora Datos", "").has_value());
+    // Nor is a section line with no name ("[" or "[]") a section.
+    EXPECT_EQ(settings_sections(APP), std::vector<std::string>{"Velmora Datos"});
+    EXPECT_TRUE(settings_all(APP, "").empty());
+    settings_delete_key(APP, "Velmora Datos", "");
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "a"), "1");
+    settings_save(APP, "Velmora Datos", "b", "2");
+    settings_delete_key(APP, "Velmora Datos", "a");
+    EXPECT_EQ(settings_all(APP, "Velmora Datos"), (std::vector<std::pair<std::string, std::string>>{{"b", "2"}}));
+    std::ifstream f(settings_file(APP), std::ios::binary);
+    std::string linea;
+    bool sigue = false;
+    while (std::getline(f, linea)) sigue = sigue || linea == "=5";
+    EXPECT_TRUE(sigue);
+}
+
+// A section line without its "]" leaves QSettings with a format error for
+// good; the file is still written, and a write is no failure.
+TEST(Settings, AMalformedLineDoesNotStopWrites) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Datos", "a", "1");
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << "[Velmora Colores\ntexto=abc\n[Velmora Datos]\na=1\n";
+    EXPECT_NO_THROW(settings_save(APP, "Velmora Datos", "b", "2"));
+    EXPECT_NO_THROW(settings_save_all(APP, "Velmora Datos", {{"c", "3"}}));
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "a"), "1");
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "b"), "2");
+    EXPECT_EQ(settings_get(APP, "Velmora Colores", "texto"), "abc");
+}
+
+// A hand-edited value with unquoted commas reads as one text, also when one
+// of its pieces holds a character QSettings writes back in its own notation
+// (a NUL as "@String(...)"): the value survives a write of another key.
+TEST(Settings, AListValueReadsAsOneTextAfterAWrite) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Errores", "Numero", "1");
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc)
+        << "[Velmora Errores]\nLugar 1=Form_Load, " << std::string("e\0s", 3) << "\nLugar 2=a, @String(b)\n";
+    const std::string lugar1 = std::string("Form_Load, e\0s", 14);
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 1"), lugar1);
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 2"), "a, b");
+    settings_save(APP, "Velmora Errores", "Numero", "2");
+    // Read again from the disk, as the next run would.
+    std::filesystem::last_write_time(settings_file(APP), std::filesystem::file_time_type(std::chrono::seconds(5)));
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 1"), lugar1);
+    EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 2"), "a, b");
 }
