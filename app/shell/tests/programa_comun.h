@@ -20,6 +20,7 @@
 #include "app/project/proyecto.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
@@ -43,6 +44,9 @@ struct Programa_Fixture : ::testing::Test {
         vlm::set_carpeta_programa(VLM_RECURSOS);
         vlm::Estado_Reinicia();
         vlm::Proyecto_Reinicia();
+        // The window closed once before at its design's size: every test sees
+        // the same view, whatever the screen (a first run opens maximised).
+        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("1"));
         obra = (carpeta.path() / ejemplo_).string();
         std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / ejemplo_, obra);
         w = std::make_unique<F_vlm>();
