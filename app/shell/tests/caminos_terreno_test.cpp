@@ -16,8 +16,6 @@
 #include "app/core/model/clases.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/model/dibujos.h"
-#include "app/core/model_ui/arbol_qt.h"
-#include "app/core/model_ui/paneles_qt.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/shell/tests/programa_comun.h"

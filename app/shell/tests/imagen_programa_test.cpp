@@ -4,14 +4,10 @@
 // in between (a sheet of sections, the terrain model, contours, a profile,
 // the 3D view and back).
 #include <QImage>
-#include <QTest>
 #include <fstream>
 #include <string>
 
 #include "app/commands/motor/estado_interaccion.h"
-#include "app/core/model/almacen.h"
-#include "app/core/model_ui/arbol_qt.h"
-#include "app/core/model_ui/paneles_qt.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
@@ -62,17 +58,6 @@ struct Imagen_Programa : Programa_Fixture {
             ASSERT_GE(t, 0) << "polyline " << i << " is not in view";
             EXPECT_GE(t, 0.8) << "polyline " << i;
         }
-    }
-    // A click on drawing n in the drawings tree, its folder opened first.
-    void elige(std::int32_t n) {
-        auto* t = w->FraArbol->TreeView1;
-        auto* nodo = t->Nodo("X" + std::to_string(n));
-        ASSERT_NE(nodo, nullptr) << n;
-        for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
-        t->scrollToItem(nodo);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
-        pinta();
-        ASSERT_EQ(Dibujos.a, n);
     }
 };
 

@@ -9,13 +9,17 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
 #include "app/shell/programa.h"
@@ -74,6 +78,17 @@ struct Programa_Fixture : ::testing::Test {
         auto* d = vlm::servicio_vista().draw;
         auto* img = dynamic_cast<vlm::platform::Superficie_Imagen*>(d);
         return img ? img->Imagen().copy() : QImage();
+    }
+    // A click on drawing n in the drawings tree, its folder opened first.
+    void elige(std::int32_t n) {
+        auto* t = w->FraArbol->TreeView1;
+        auto* nodo = t->Nodo("X" + std::to_string(n));
+        ASSERT_NE(nodo, nullptr) << n;
+        for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
+        t->scrollToItem(nodo);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
+        pinta();
+        ASSERT_EQ(Dibujos.a, n);
     }
     bool mensaje_visto(const std::string& texto) const {
         for (const auto& l : guion.cajas.llamadas)

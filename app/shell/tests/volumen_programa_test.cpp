@@ -13,8 +13,6 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/propiedades.h"
-#include "app/core/model_ui/arbol_qt.h"
-#include "app/core/model_ui/paneles_qt.h"
 #include "app/core/servicios/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
