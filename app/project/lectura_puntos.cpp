@@ -34,14 +34,17 @@ void refresca_arbol() {
 }
 
 // The points replaced the drawing's: a new plan drawing when it had points
-// (record c gets its former content back), else the drawing takes the
-// file's name; then the fresh drawing of n points.
+// (record c gets its former content back, and the new one none of its
+// texts), else the drawing takes the file's name; then the fresh drawing of
+// n points.
 void reemplazados(std::int32_t antes, std::int32_t c, const u_Velmora1& copia, const std::string& ruta,
                   std::int32_t n) {
     const std::string nombre = Nombre_Fichero_de_Ruta(ruta);
     if (antes > 0) {
         M_Añade_planta(nombre, true);
         if (c >= 1 && c <= Dibujos.D.UBound()) Dibujos.D[static_cast<std::size_t>(c)] = copia;
+        Dibujo_Actual.TeX.NoTex = 0;
+        Dibujo_Actual.TeX.TeX.ReDim(0);
     } else if (!ruta.empty() && c >= 1 && c <= Dibujos.D.UBound()) {
         Dibujos.D[static_cast<std::size_t>(c)].Nombre = nombre;
     }

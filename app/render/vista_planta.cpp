@@ -325,7 +325,7 @@ struct Pluma {
         const gdi::HGDIOBJ previa = caja.SelectObject(p);
         caja.MoveToEx(x1, y1);
         caja.LineTo(x2, y2);
-        caja.SelectObject(previa);
+        caja.Repon(previa, p);
         gdi::DeleteObject(p);
         caja.DrawWidth = ancho;
         if (copia_pdf && Pdf_Salida.ON) Api_Linea(x1, y1, x2, y2, caja.ForeColor, ancho);
@@ -339,7 +339,6 @@ struct Pluma {
             const gdi::HGDIOBJ nula = gdi::GetStockObject(gdi::NULL_PEN);
             const gdi::HGDIOBJ pp = caja.SelectObject(nula);
             caja.Ellipse(x - R, y - R, x + R, y + R);
-            // A previous 0 is the box's own pen: selecting 0 would leave no pen.
             caja.Repon(pp, nula);
             caja.Repon(bp, b);
             gdi::DeleteObject(b);

@@ -250,16 +250,21 @@ void Superficie::Cls() {
 HGDIOBJ Superficie::SelectObject(HGDIOBJ h) {
     HGDIOBJ prev = 0;
     if (Pluma_de(h)) {
-        prev = pluma_;
+        prev = Pluma_de(pluma_) ? pluma_ : 0;
         pluma_ = h;
     } else if (Brocha_de(h)) {
-        prev = brocha_;
+        prev = Brocha_de(brocha_) ? brocha_ : 0;
         brocha_ = h;
     } else if (Fuente_de(h)) {
-        prev = fuente_;
+        prev = Fuente_de(fuente_) ? fuente_ : 0;
         fuente_ = h;
     }
     return prev;
+}
+
+void Superficie::Repon(HGDIOBJ previa, HGDIOBJ puesta) {
+    if (Pluma_de(previa) || Brocha_de(previa) || Fuente_de(previa)) SelectObject(previa);
+    else Deselecciona(puesta);
 }
 
 void Superficie::Deselecciona(HGDIOBJ h) {

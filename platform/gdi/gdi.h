@@ -214,16 +214,15 @@ public:
     // Device-context calls. SelectObject returns the object previously
     // selected of the same kind (0 = the box's own pen/brush/font, which
     // follows ForeColor/DrawWidth/DrawStyle, FillColor/FillStyle and the
-    // Font* properties).
+    // Font* properties; a selected object since deleted draws as the box's
+    // own and is returned as 0). An unknown handle selects nothing.
     HGDIOBJ SelectObject(HGDIOBJ h);
     // Where h is selected, the box's own pen, brush or font again: what
     // selecting back a previous 0 means (SelectObject(0) selects nothing).
     void Deselecciona(HGDIOBJ h);
-    // Puts back `previa`, what SelectObject returned when `puesta` was selected.
-    void Repon(HGDIOBJ previa, HGDIOBJ puesta) {
-        if (previa) SelectObject(previa);
-        else Deselecciona(puesta);
-    }
+    // Puts back `previa`, what SelectObject returned when `puesta` was
+    // selected; a previous 0, or one deleted meanwhile, is the box's own.
+    void Repon(HGDIOBJ previa, HGDIOBJ puesta);
     int32_t SetROP2(int32_t modo);           // returns the previous mode
     int32_t SetTextColor(int32_t color);     // -1 (default): ForeColor
     int32_t SetBkColor(int32_t color);

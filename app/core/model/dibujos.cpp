@@ -211,9 +211,10 @@ void M_Dibujo_Pon(std::int32_t n, bool callado) {
     vlm::Atrapa("M_Dibujo_Pon - Error nº ", [&] {
         if (n < 1 || n > Dibujos.N) throw vlm::VbError(9, "Subscript out of range");
         Haz_Dibujo_Actual();
-        if (!callado) Arbol_de_Trabajo();
         vlm::Pon_Indice(n, vlm::Cambio::Guardado);
         Velmora_Lee1(callado);
+        // Built after the change, so its header names the drawing now shown.
+        if (!callado) Arbol_de_Trabajo();
         if (!callado) redibuja();
     }, informa);
 }

@@ -32,17 +32,6 @@ std::string lee(const std::string& ruta) {
 struct Almacen_Programa : Programa_Fixture {
     vlm::Panel_Arbol_Qt& panel() { return *w->FraArbol; }
 
-    // A click on drawing n in the drawings tree, its folder opened first.
-    void elige(std::int32_t n) {
-        auto* t = panel().TreeView1;
-        auto* nodo = t->Nodo("X" + std::to_string(n));
-        ASSERT_NE(nodo, nullptr) << n;
-        for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
-        t->scrollToItem(nodo);
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
-        pinta();
-        ASSERT_EQ(Dibujos.a, n);
-    }
     // An item of the menu a right click on drawing n opens.
     void menu(std::int32_t n, const char* item) {
         auto* t = panel().TreeView1;

@@ -74,6 +74,10 @@ TEST_F(Programa, ElAcopioDeUnMontonMideSuVolumenSobreSuBase) {
     EXPECT_EQ(Dibujos.D[n0 + 1].Nombre, "Terr. Original Pol 1");
     EXPECT_EQ(Dibujos.D[n0 + 2].Nombre, "Volumen Acopio Pol 1");
     EXPECT_EQ(Dibujos.a, origen);  // the stockpile's drawing is current again
+    // and the drawings tree's header names it.
+    const QString cabecera = w->FraArbol->labClase->text();
+    EXPECT_TRUE(cabecera.startsWith(QString::fromStdString(Dibujos.D[origen].Nombre) + " ")) << cabecera.toStdString();
+    EXPECT_TRUE(cabecera.endsWith("(" + QString::number(origen) + ")")) << cabecera.toStdString();
     // The volume drawing: thickness points and the four triangles; a pyramid
     // of base 100 m2 and height 3 m holds 100 m3.
     const auto& v = Dibujos.D[n0 + 2];

@@ -9,17 +9,22 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/model_ui/arbol_qt.h"
+#include "app/core/model_ui/paneles_qt.h"
 #include "app/core/servicios/vista.h"
 #include "app/project/proyecto.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
+#include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
@@ -43,6 +48,9 @@ struct Programa_Fixture : ::testing::Test {
         vlm::set_carpeta_programa(VLM_RECURSOS);
         vlm::Estado_Reinicia();
         vlm::Proyecto_Reinicia();
+        // The window closed once before at its design's size: every test sees
+        // the same view, whatever the screen (a first run opens maximised).
+        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("1"));
         obra = (carpeta.path() / ejemplo_).string();
         std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / ejemplo_, obra);
         w = std::make_unique<F_vlm>();
@@ -72,6 +80,17 @@ struct Programa_Fixture : ::testing::Test {
         auto* d = vlm::servicio_vista().draw;
         auto* img = dynamic_cast<vlm::platform::Superficie_Imagen*>(d);
         return img ? img->Imagen().copy() : QImage();
+    }
+    // A click on drawing n in the drawings tree, its folder opened first.
+    void elige(std::int32_t n) {
+        auto* t = w->FraArbol->TreeView1;
+        auto* nodo = t->Nodo("X" + std::to_string(n));
+        ASSERT_NE(nodo, nullptr) << n;
+        for (auto* p = nodo->parent(); p; p = p->parent()) p->setExpanded(true);
+        t->scrollToItem(nodo);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(nodo).center());
+        pinta();
+        ASSERT_EQ(Dibujos.a, n);
     }
     bool mensaje_visto(const std::string& texto) const {
         for (const auto& l : guion.cajas.llamadas)

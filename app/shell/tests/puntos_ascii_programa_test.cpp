@@ -40,7 +40,9 @@ void importa(Frm_ascii& w) {
 TEST_F(Programa, PuntosAsciiEnUnDibujoNuevoYDeshacer) {
     ASSERT_TRUE(vlm::ordenes::Hay_Rama("1312"));
     const std::int32_t N0 = Dibujos.N, c = Dibujos.a, antes = Dibujo_Actual.Pt.nPtos;
+    const std::int32_t textos = Dibujo_Actual.TeX.NoTex;
     ASSERT_GT(antes, 0);
+    ASSERT_GT(textos, 0);
     std::string t;
     for (int i = 1; i <= 12; ++i)
         t += "P" + std::to_string(i) + " " + std::to_string(500000 + i) + ".25 " + std::to_string(4200000 + 2 * i) +
@@ -63,8 +65,11 @@ TEST_F(Programa, PuntosAsciiEnUnDibujoNuevoYDeshacer) {
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 0);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N0 + 1)].Nombre, "campo.txt");
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N0 + 1)].CLASE, "PLANTA");
-    // The drawing that was current keeps what it had.
+    // The drawing that was current keeps what it had, its texts too; the new
+    // one starts without them.
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Entidades().Pt.nPtos, antes);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Entidades().TeX.NoTex, textos);
+    EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 0);
 
     // The undo levels belonged to the former drawing: undo leaves the new
     // one whole, and the former one too.

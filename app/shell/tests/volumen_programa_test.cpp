@@ -103,6 +103,10 @@ TEST_F(Programa, ElVolumenEntreDosMDTDejaElDibujoDeResultadoYSuResumen) {
     EXPECT_EQ(r.Nombre, "Vol prueba");
     EXPECT_EQ(r.Cb.Nombre, "Volumen");
     EXPECT_NEAR(r.Cb.Terraplen, 400, 1e-6);
+    // The drawings tree's header names the drawing shown.
+    const QString cabecera = w->FraArbol->labClase->text();
+    EXPECT_TRUE(cabecera.startsWith("Vol prueba ")) << cabecera.toStdString();
+    EXPECT_TRUE(cabecera.endsWith("(" + QString::number(n0 + 1) + ")")) << cabecera.toStdString();
     const auto& P = Dibujo_Actual.Pt;
     ASSERT_EQ(P.nPtos, 11 * 11);
     EXPECT_EQ(P.z[1], 1);

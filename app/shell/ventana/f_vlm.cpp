@@ -454,9 +454,12 @@ void F_vlm::Load_3() {
 void F_vlm::Load_4() {
     Pref = Lee_Preferencias();
     ::Cursor_Activado = Pref.Cursor_Activado;  // the cross-hair as the user left it
-    if (Pref.restaura_posicion) {
+    {
         vlm::platform::VentanaQt v(*this);
-        R_Lee_tamaño_y_pos_Obj_en_Win1(v, "Velmora", "Inicio1");
+        // Nothing stored yet (the first run): the whole screen rather than
+        // the design's size.
+        if (Pref.restaura_posicion) R_Lee_tamaño_y_pos_Obj_en_Win1(v, "Velmora", "Inicio1");
+        else v.SetWindowState(2);
     }
     if (y() < 0) move(x(), px(100));
     if (x() < 0) move(px(100), y());

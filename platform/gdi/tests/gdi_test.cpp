@@ -37,6 +37,33 @@ TEST(Gdi, HandlesSelectAndFree) {
     EXPECT_EQ(Objetos_Gdi_Vivos(), antes);
 }
 
+// A pen restored with a previous 0 stays selected and is then deleted: the
+// box's own pen draws again, and a stock pen selected over it is put back
+// as the box's own, not left selected for every later stroke.
+TEST(Gdi, ADeletedSelectionCountsAsTheBoxsOwn) {
+    Superficie_Grabadora s;
+    s.ForeColor = RGB(0, 0, 255);
+    const HPEN p = CreatePen(PS_SOLID, 2, RGB(0, 255, 0));
+    const HGDIOBJ previa = s.SelectObject(p);
+    EXPECT_EQ(previa, 0u);
+    s.SelectObject(previa);  // selects nothing: p stays
+    DeleteObject(p);
+    const HGDIOBJ nula = GetStockObject(NULL_PEN);
+    const HGDIOBJ antes = s.SelectObject(nula);
+    EXPECT_EQ(antes, 0u);  // the deleted pen is no object to put back
+    s.Repon(antes, nula);
+    // A previous handle deleted meanwhile puts the box's own pen back too.
+    const HPEN q = CreatePen(PS_SOLID, 1, 0);
+    DeleteObject(q);
+    s.SelectObject(nula);
+    s.Repon(q, nula);
+    const POINTAPI l[2] = {{0, 0}, {10, 0}};
+    s.Polyline(l, 2);
+    ASSERT_EQ(s.trazos.size(), 1u);
+    EXPECT_EQ(s.trazos[0].estilo.pluma.estilo, PS_SOLID);
+    EXPECT_EQ(s.trazos[0].estilo.pluma.color, RGB(0, 0, 255));
+}
+
 TEST(Gdi, PictureBoxMethodsFollowItsState) {
     Superficie_Grabadora s;
     s.ForeColor = RGB(0, 255, 0);

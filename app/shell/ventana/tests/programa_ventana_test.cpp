@@ -394,3 +394,32 @@ TEST_F(Programa, UnaCalculadoraQueFaltaSeDiceSinInformeDeError) {
               "No se puede abrir la calculadora \"/no/hay/calculadora\": no está instalada en el sistema.");
     EXPECT_EQ(d.llamadas[0].prompt.find("Error nº"), std::string::npos);
 }
+
+// The first start fills the screen; later starts put the window back where
+// the user closed it, or maximised when it was closed so.
+TEST_F(Programa, LaVentanaAbreMaximizadaLaPrimeraVezYLuegoComoSeCerro) {
+    auto reabre = [&] {
+        ASSERT_TRUE(w->close());
+        w.reset();
+        instalado = {};
+        vlm::ordenes::Motor_Reinicia();
+        vlm::Servicios_Reinicia();
+        Arranca();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    };
+    Arranca();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(w->isMaximized());
+    w->showNormal();
+    w->setGeometry(120, 90, 640, 480);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    const QRect dejada = w->frameGeometry();
+    reabre();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_NEAR(w->frameGeometry().x(), dejada.x(), 1);
+    EXPECT_NEAR(w->frameGeometry().y(), dejada.y(), 1);
+    w->showMaximized();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    reabre();
+    EXPECT_TRUE(w->isMaximized());
+}
