@@ -5,6 +5,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/core/model/propiedades.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/colores_triangulos.h"
 #include "app/render/geometria_vista.h"
@@ -110,6 +111,11 @@ void Paleta_Densidad(const std::string& texto) {
     Paleta_Clases = 16;
     Paleta_Pasos = 50;
 }
+
+namespace {
+// The colour count list's choice lasts the session; a new start has none.
+const bool reinicio_registrado = vlm::Reinicio_Registra([] { Paleta_Clases = Paleta_Pasos = 0; });
+}  // namespace
 
 void Paleta_Colores_Crea() {
     Esquema e;

@@ -182,6 +182,8 @@ bool comienza(gdi::Superficie& caja, bool NoBorrar) {
     Escalas_Antes_Redibujo();
     if ((D.Pt.nPtos < 1 && D.TeX.NoTex == 0) || !es_cierto(D.Zm.PasaMaxMin)) {
         if (auto& f = servicio_proceso().Cursor_Ocupado) f(false);
+        // No legend over an empty drawing: the colour frame goes too.
+        if (auto& f = sv.Escalas.Botones_Color) f(-1);
         Dibuja_Origen(caja);
         Escalas_Tras_Redibujo();
         return false;

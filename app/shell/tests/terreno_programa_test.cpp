@@ -3,17 +3,25 @@
 // through the dispatcher, with the mouse on the real view where the command
 // asks for a pick, to the model, the drawing or the report.
 #include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QTest>
 #include <QMouseEvent>
 
 #include <set>
 
+#include "app/commands/menus/IcoN.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
+#include "app/render/escalas_vista.h"
+#include "app/render/paleta.h"
+#include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/panel_entidades_qt.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/terrain/medidas.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
@@ -105,6 +113,70 @@ TEST_F(Terreno, SeBorranElMDTYLasCurvasTrasPreguntar) {
     orden("2621");
     EXPECT_TRUE(visto(" triángulos existentes?"));
     EXPECT_LT(Dibujo_Actual.Tr.NoTri, 1);
+}
+
+// The side panel's colour frame follows the colour scale of the coloured
+// model: shown with its icons by the redraw, its icons run their commands,
+// and it sits under the entity rows without covering any of them.
+TEST_F(Terreno, ElMarcoDeColoresSigueALaEscalaDeColores) {
+    auto& p = *w->Lateral;
+    ASSERT_NE(p.fraColor, nullptr);
+    // The settings as main() reads them after the load: the colour scale on.
+    vlm::render::Escalas_Carga();
+    orden("9055");
+    ASSERT_TRUE(vlm::render::Escalas_Vista.Escala_Color_Visible);
+    EXPECT_TRUE(p.fraColor->isVisibleTo(w.get()));
+    for (int i : {90, 92, 93}) EXPECT_TRUE(p.Ico2.at(i)->isVisibleTo(p.fraColor)) << i;
+    EXPECT_EQ(w->cmbColor->parentWidget(), p.fraColor);
+    EXPECT_EQ(w->cmbColor->currentText(), "x32");
+
+    // Within the rows block, clear of its rows and counts.
+    const QRect marco = p.fraColor->geometry();
+    EXPECT_TRUE(p.Fra1[2]->rect().contains(marco));
+    for (QWidget* c : p.Fra1[2]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != p.fraColor) EXPECT_FALSE(c->geometry().intersects(marco)) << c->objectName().toStdString();
+    for (int i : {92, 93, 90})
+        EXPECT_FALSE(p.Ico2.at(i)->geometry().intersects(w->cmbColor->geometry())) << i;
+
+    // The shading icon switches the slope shading and shows its state.
+    auto clic = [&](int i) {
+        QTest::mouseClick(p.Ico2.at(i), Qt::LeftButton, {}, QPoint(5, 5));
+        pinta();
+    };
+    auto& sombra = vlm::render::Triangulos_Vista.MDT_Sombreado;
+    ASSERT_TRUE(sombra);
+    clic(90);
+    EXPECT_FALSE(sombra);
+    EXPECT_EQ(p.Ico2.at(90)->fijado(), 0);
+    clic(90);
+    EXPECT_TRUE(sombra);
+    EXPECT_EQ(p.Ico2.at(90)->fijado(), 1);
+    // The two colour maps: with and without contour lines.
+    clic(93);
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 1);
+    clic(92);
+    EXPECT_EQ(Dibujo_Actual.Tri.EstiloCurvas, 0);
+    EXPECT_EQ(Dibujo_Actual.Tri.Contorno, 2);
+
+    // One step down the colour count list: 64 colours.
+    w->cmbColor->setFocus();
+    QTest::keyClick(w->cmbColor, Qt::Key_Down);
+    pinta();
+    EXPECT_EQ(w->cmbColor->currentText(), "x64");
+    EXPECT_EQ(vlm::render::Paleta_Clases, 4);
+    EXPECT_EQ(vlm::render::Paleta_Pasos, 12);
+
+    // Without a model the icons go and the frame keeps the list.
+    guion.cajas.respuestas.push_back(resp::Yes);
+    orden("2621");
+    ASSERT_LT(Dibujo_Actual.Tr.NoTri, 0);
+    for (int i : {90, 92, 93}) EXPECT_FALSE(p.Ico2.at(i)->isVisibleTo(p.fraColor)) << i;
+    EXPECT_TRUE(p.fraColor->isVisibleTo(w.get()));
+    // A new work file's empty drawing has no colour scale: the frame goes.
+    guion.cajas.respuestas.push_back(resp::No);
+    orden("1101");
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+    EXPECT_FALSE(p.fraColor->isVisibleTo(w.get()));
 }
 
 TEST_F(Terreno, LaSuperficie3DDelMDTSeInforma) {

@@ -8,6 +8,7 @@
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/ventana/estado_iconos.h"
 #include "app/shell/ventana/iconos_ventana.h"
+#include "app/shell/ventana/lateral_ordenes.h"
 #include "app/shell/vista/reja.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_3d_ventana.h"
@@ -170,7 +171,6 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
         if (Combo1_Click(Combo1->currentText().toStdString()) && draw) draw->setFocus();
     });
     cmbEscala = new QComboBox(coolStatus);
-    cmbColor = new QComboBox(coolStatus);
     connect(cmbColor, &QComboBox::activated, this, [this](int) { cmbColor_Click(); });
     // The CAD release: chosen from its list only, never typed into.
     cmbCAD = new QComboBox(coolStatus);
@@ -1079,10 +1079,8 @@ void F_vlm::Ico2_Tocado(int Index, const QString& menu) {
             case Accion_Ico2::Fija_Conmuta:
                 if (Barras) Barras->Menu_Fija_Conmuta();
                 break;
-            // The side panel's own command comes with the panel's entity
-            // rows; meanwhile their numbers go to the dispatcher.
             case Accion_Ico2::Lateral_Orden:
-                if (!r.orden.empty()) vlm::ordenes::Orden_Ejecuta(r.orden);
+                if (!r.orden.empty()) vlm::ventana::Lateral_Orden(r.orden);
                 Lateral_Actualiza("");
                 break;
             case Accion_Ico2::Orden:

@@ -60,6 +60,7 @@ void F_vlm::Lateral_Crea() {
         connect(b, &IcoN::dentro, this, [this, k] { Ico2_dentro(k); });
         connect(b, &IcoN::Fuera, this, [this, k] { Ico2_Fuera(k); });
     }
+    cmbColor = l->cmbColor;  // the colour count list lives in the colour frame
     // The layers list paints its main layer into the panel's label and swatch.
     ListView1->labCapaPrinc = l->labCapaPrinc;
     ListView1->linPrinc = l->linPrinc;
@@ -80,6 +81,14 @@ void F_vlm::Lateral_Instala() {
     };
     vlm::servicio_ventana().LabPol_Pon = [yo](const std::string& t) {
         if (yo && yo->Lateral && yo->Lateral->LabPol) yo->Lateral->LabPol->setText(QString::fromStdString(t));
+    };
+    // The redraw shows and hides the colour frame and its icons.
+    auto& escalas = vlm::servicio_vista().Escalas;
+    escalas.Botones_Color = [yo](int estado) {
+        if (yo && yo->Lateral) yo->Lateral->Botones_Color(estado);
+    };
+    escalas.Marco_Color_Muestra = [yo] {
+        if (yo && yo->Lateral) yo->Lateral->fraColor->show();
     };
     Lateral->hooks_instalados = true;
     Vista_Lateral = 0;

@@ -1,5 +1,6 @@
 #include "app/shell/ventana/panel_entidades_qt.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "app/project/gestion_dibujos.h"
 #include "common/texto.h"
 #include "app/render/polilineas.h"
+#include "app/render/triangulos.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 
@@ -72,6 +74,8 @@ std::string Rotulo_Icono(const char* numero) {
 constexpr double Daz_Fila_Foto = 1440;
 constexpr double Daz_Fila_Puntos = 60;
 constexpr double Alto_Cabecera = 360;
+// The colour frame under the blocks row of the rows block.
+constexpr double Daz_Marco_Color = 2190;
 // The folded tree keeps this height (the fold moves its splitter there).
 constexpr double Alto_Arbol_Plegado = 580;
 
@@ -178,6 +182,17 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         ::SliderFoto = v;
         SliderFoto_Change(v);
     });
+    // The colour frame: the two colour maps, the slope shading and the
+    // number of colours of the ramps.
+    fraColor = marco(Fra1[2], "fraColor");
+    fraColor->setGeometry(px(60), px(Daz_Marco_Color), px(2500), px(390));
+    icono(92, fraColor, "9055")->move(0, px(15));
+    icono(93, fraColor, "9056")->move(px(390), px(15));
+    icono(90, fraColor, "4319")->move(px(780), px(15));
+    cmbColor = new QComboBox(fraColor);
+    cmbColor->setObjectName("cmbColor");
+    cmbColor->setGeometry(px(1250), px(15), px(1200), px(360));
+    fraColor->hide();
 
     for (int i = 0; i < 8; ++i) {
         QWidget* padre = i == 5 ? static_cast<QWidget*>(FraCapas) : i == 6 ? static_cast<QWidget*>(FraEnti) : &fraLateral;
@@ -206,6 +221,8 @@ Panel_Entidades_Qt::~Panel_Entidades_Qt() {
     servicio_vista().Foto_Controles = nullptr;
     ordenes::fachada().Lateral_Actualiza = nullptr;
     servicio_ventana().LabPol_Pon = nullptr;
+    servicio_vista().Escalas.Botones_Color = nullptr;
+    servicio_vista().Escalas.Marco_Color_Muestra = nullptr;
 }
 
 int Panel_Entidades_Qt::px(double twips) const { return static_cast<int>(std::lround(twips / (tpp > 0 ? tpp : 15))); }
@@ -265,6 +282,15 @@ void Panel_Entidades_Qt::Foto_Controles(bool visible) {
     Fra1[8]->setVisible(visible);
 }
 
+void Panel_Entidades_Qt::Botones_Color(int estado) {
+    if (estado < 0) {
+        fraColor->hide();
+        return;
+    }
+    for (int i : {90, 92, 93})
+        if (IcoN* b = Ico2[i]) b->setVisible(estado != 0);
+}
+
 bool Panel_Entidades_Qt::eventFilter(QObject* o, QEvent* e) {
     if ((o == labCapaPrinc || o == linPrinc) && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
@@ -322,6 +348,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     fija(4, d.Pun.posNum == 1 && d.TeX.NoTex > 0);
     fija(5, d.Mostrar_Bloques == 1 && bloques > 0);
     fija(6, d.Cua.DibujarCuadricula == 1);
+    fija(90, vlm::render::Triangulos_Vista.MDT_Sombreado);
 }
 
 }  // namespace vlm::ventana

@@ -5,8 +5,10 @@
 // row Fra1(1), the rows block Fra1(2) and the edge line Frame6, the two
 // horizontal splitters, and the photo row of the rows block (Ico2(80), the
 // photo count labN(0), the options Fra1(8) with Ico2(81), Ico2(82) and
-// SliderFoto). Every rectangle comes from Panel_Lateral (twips); this file
-// only puts them on the widgets. The entity rows of switches are not here.
+// SliderFoto), and the colour frame fraColor under the rows (the colour-map
+// icons Ico2(92), Ico2(93), Ico2(90) and the colour count list cmbColor).
+// Every rectangle comes from Panel_Lateral (twips); this file only puts them
+// on the widgets. The entity rows of switches are not here.
 #include <QObject>
 #include <array>
 #include <cstdint>
@@ -17,6 +19,7 @@
 class Ico1;
 class IcoN;
 class QFrame;
+class QComboBox;
 class QLabel;
 class QSlider;
 class QWidget;
@@ -42,13 +45,16 @@ public:
     QLabel* labCapaPrinc = nullptr;
     QFrame* linPrinc = nullptr;
     std::array<QFrame*, 10> Fra1{};  // 1, 2 and 8 exist
-    std::map<int, IcoN*> Ico2;       // the rows 0 to 6, the photo 80, 81, 82
+    std::map<int, IcoN*> Ico2;       // the rows 0 to 6, the photo 80, 81, 82, the colours 90, 92, 93
     QSlider* SliderFoto = nullptr;
     QLabel* labN0 = nullptr;          // photo count
     // Counts by row: 2 points, 3 polylines, 4 triangles, 5 contour vertices,
     // 6 texts, 7 blocks; LabPol the polylines' vertices.
     std::array<QLabel*, 9> labN{};
     QLabel* LabPol = nullptr;
+    // Hidden until a redraw shows the colour scale of a coloured terrain model.
+    QFrame* fraColor = nullptr;
+    QComboBox* cmbColor = nullptr;
     // The rows' icons and counts from the current drawing.
     void Filas_Actualiza();
 
@@ -61,6 +67,8 @@ public:
     void Imagenes_Pon();
     // Photo row: Ico2(80) latched or released, Fra1(8) shown or hidden.
     void Foto_Controles(bool visible);
+    // The colour-map icons: 1 shown, 0 hidden; -1 the whole frame hidden.
+    void Botones_Color(int estado);
 
     // Set by the window: the hooks its hooks go through, cleared with the
     // panel so no hook outlives the widgets.

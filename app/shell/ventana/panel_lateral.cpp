@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/core/model/estado.h"
+#include "app/render/triangulos.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -262,7 +263,8 @@ std::vector<std::int32_t> Lat_Valores_Toma() {
             P.posCód,         P.posNom,            P.RotNum,          P.RotNom,        P.RotCta,
             P.RotCód,         P.colCód,            d.Pols.DibujaPol,  T.DibujarTrianulos, T.ContornoCol,
             T.EstiloTriangulos, T.DibujarCurvado,  T.EstiloCurvas,    P.posNum,        d.Mostrar_Bloques,
-            T.Contorno,       d.Triangulos_Color ? 1 : 0, T.DibujaCentroT};
+            T.Contorno,       d.Triangulos_Color ? 1 : 0, T.DibujaCentroT,
+            vlm::render::Triangulos_Vista.MDT_Sombreado ? 1 : 0};
 }
 
 }  // namespace vlm::ventana
