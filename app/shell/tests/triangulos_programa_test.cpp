@@ -9,8 +9,11 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
+#include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/estado_iconos.h"
 #include "app/terrain/edicion_triangulos.h"
 
 namespace {
@@ -124,4 +127,30 @@ TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
     pinta();
     orden("4315");
     EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+}
+
+// The shading of the model by its slope from its command number: on and
+// off again to the same picture, the bar's icon following the switch; a
+// cleared model leaves the switch alone.
+TEST_F(Programa, ElSombreadoPorPendienteSeEnciendeYApaga) {
+    auto& s = vlm::render::Triangulos_Vista.MDT_Sombreado;
+    s = false;
+    cuadrado();
+    Dibujo_Actual.Tri.DibujarTrianulos = 1;
+    Dibujo_Actual.Tri.EstiloTriangulos = 2;  // filled by height: the shading shows
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    pinta();
+    const QImage llano = imagen();
+    orden("4319");
+    EXPECT_TRUE(s);
+    EXPECT_TRUE(Estado_Iconos_Dibujo().Orden_4319);
+    pinta();
+    EXPECT_NE(imagen(), llano);
+    orden("4319");
+    EXPECT_FALSE(s);
+    pinta();
+    EXPECT_EQ(imagen(), llano);
+    Borra_MDT();
+    orden("4319");
+    EXPECT_FALSE(s);
 }
