@@ -97,6 +97,20 @@ TEST_F(Programa, UnClicEnLaDiagonalLaPermutaYOtroLaDevuelve) {
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
 }
 
+// The contours of the model go with a swap that changes it, and stay when
+// the click changes nothing.
+TEST_F(Programa, LaPermutaBorraLasCurvasDelModeloAnterior) {
+    cuadrado();
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    orden("2652");
+    clic(*w, 5, 0);  // a border side
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    clic(*w, 5, 5);
+    EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{3, 2, 4}));
+    EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
+}
+
 TEST_F(Programa, LaCotaMediaDelColorSeTomaDelModeloEnElClic) {
     cuadrado();
     orden("2722");
