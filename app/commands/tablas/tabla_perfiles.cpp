@@ -24,6 +24,8 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4215", [] { Transversales_Lee(); }, Modifica::Si);
     Registra_Rama("4216", [] { Longitudinal_Lee(); }, Modifica::Si);
     Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
+    // The terrain longitudinal of the current axis's sections, to a file.
+    Registra_Rama("4412", [] { Exporta_Lon(); }, Modifica::No);
     // The model shaded by its slope, on and off; a cleared model (no
     // triangle list at all) leaves the switch as it is.
     Registra_Rama("4319", [] {

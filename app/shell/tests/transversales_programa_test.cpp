@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -336,6 +339,47 @@ TEST_F(Transversales, UnPerfilQueSaleDelModeloSeCortaEnSuBorde) {
         const auto e = Dibujos.D[i].Entidades();
         const auto& t = e.Cn.Cn[1];
         for (std::int32_t k = 1; k <= t.nVer; ++k) EXPECT_NE(e.Pt.Y[t.Ver[k]], 0) << Dibujos.D[i].Nombre;
+    }
+}
+
+// The longitudinal of the sections written to a file and read back: the
+// same chainages and heights at the axis, to the file's millimetre. Without
+// sections there is nothing to write and no file is asked for.
+TEST_F(Transversales, ElLongitudinalDeLosPerfilesSeExportaYSeLeeIgual) {
+    const std::string ruta = (carpeta.path() / "eje.lon").string();
+    orden("4412");
+    EXPECT_TRUE(mensaje_visto("No hay perfiles del Terreno"));
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+    orden("4205");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no sections at "@" vertices
+    señala_eje();
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 4u);
+    guion.ficheros.push_back(ruta);
+    orden("4412");
+    ASSERT_FALSE(guion.ficheros_pedidos.empty());
+    std::string texto;
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    std::string esperado;
+    for (const std::int32_t i : p)
+        esperado += "\t" + S_FM0(Dibujos.D[i].Cb.Pk, 3, 8) + "\t" + S_FM0(Dibujos.D[i].Cb.ZEje, 3, 12) + "\r\n";
+    EXPECT_EQ(texto, esperado + "\r\n");
+    // Chainage 20: a tab, six blanks and "20.000", a tab.
+    EXPECT_NE(texto.find("\r\n\t      20.000\t"), std::string::npos) << texto;
+    // Read back as a longitudinal drawing.
+    const std::int32_t antes = Dibujos.N;
+    guion.ficheros.push_back(ruta);
+    orden("4216");
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 4);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        EXPECT_NEAR(d.Pt.X[k + 1], Dibujos.D[p[k]].Cb.Pk, 5e-4);
+        EXPECT_NEAR(d.Pt.Y[k + 1], Dibujos.D[p[k]].Cb.ZEje, 5e-4);
     }
 }
 
