@@ -1,6 +1,7 @@
-// Quick profiles (goal: under 50 ms per pointer move) and a 1000-segment
-// polyline profile (goal: under 1 s) over a 2 M-triangle model, with the
-// scan of every triangle's sides as the reference in the same run.
+// Quick profiles (goal: under 50 ms per pointer move), a 1000-segment
+// polyline profile (goal: under 1 s) and 1000 cross-sections of a 20 km axis
+// with their section drawings (goal: under 2 s) over a 2 M-triangle model,
+// with the scan of every triangle's sides as the reference in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -154,6 +155,66 @@ void BM_Inserta_Polilinea_1000(benchmark::State& st) {
     st.counters["triangulos"] = triangulos;
 }
 BENCHMARK(BM_Inserta_Polilinea_1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 20 km axis folded over the model: 21 legs of 940 m running east and west
+// 47 m apart. A cross-section every 20 m, 15 m to each side, each cut from
+// the model and made into its section drawing, as the axis command does,
+// the listing of the model's sides included.
+void BM_Transversales_Eje_20km(benchmark::State& st) {
+    c_Perfil1& p = Modelo();
+    struct Tramo {
+        double x0, y0, x1, y1;
+    };
+    std::vector<Tramo> eje;
+    for (int k = 0; k < 21; ++k) {
+        const double y = 20 + 47.0 * k, a = k % 2 ? 970 : 30, b = k % 2 ? 30 : 970;
+        eje.push_back({a, y, b, y});
+        if (k < 20) eje.push_back({b, y, b, y + 47});
+    }
+    const VArray<udt_capa> capas = [] {
+        VArray<udt_capa> c;
+        c.ReDim(0);
+        return c;
+    }();
+    std::int32_t secciones = 0, muestras = 0;
+    for (auto _ : st) {
+        // The run lists the model's sides once, before its first section.
+        p.Rectas_Mdt();
+        secciones = muestras = 0;
+        double resto = 0;  // metres of the leg already walked past the last section
+        for (const Tramo& t : eje) {
+            const double L = std::hypot(t.x1 - t.x0, t.y1 - t.y0);
+            const double ux = (t.x1 - t.x0) / L, uy = (t.y1 - t.y0) / L;
+            for (double s = resto; s < L; s += 20) {
+                const double xe = t.x0 + ux * s, ye = t.y0 + uy * s;
+                T_Perfiles P;
+                P.Izq = P.Dch = 15;
+                P.S.Xe = xe, P.S.Ye = ye;
+                P.S.X1 = xe - uy * 15, P.S.Y1 = ye + ux * 15;
+                P.S.X2 = xe + uy * 15, P.S.Y2 = ye - ux * 15;
+                P.S.Ze = c_Perfil1::kSinTerreno;
+                p.Perfil_Eje0(P, nullptr, true);
+                u_Velmora1 r = p.M_perfil_Revit_añade(P, "PK", capas, P.Lin, P.X1, P.Y1, P.X2, P.Y2, P.Col, 0, P.Cap);
+                benchmark::DoNotOptimize(r.Pt.nPtos);
+                ++secciones;
+                muestras += P.Ptos;
+                resto = s + 20 - L;
+            }
+        }
+    }
+    st.counters["secciones"] = secciones;
+    st.counters["muestras"] = muestras;
+}
+BENCHMARK(BM_Transversales_Eje_20km)->Unit(benchmark::kMillisecond);
+
+// The listing of the model's sides alone: the part of the run above that
+// does not depend on the number of sections.
+void BM_Lados_del_Modelo(benchmark::State& st) {
+    c_Perfil1& p = Modelo();
+    for (auto _ : st) p.Rectas_Mdt();
+    st.counters["lados"] = p.Rt;
+}
+BENCHMARK(BM_Lados_del_Modelo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

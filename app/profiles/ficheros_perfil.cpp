@@ -83,6 +83,12 @@ Lectura_Lon Lee_Longitudinal_Texto(std::string_view texto) {
     return r;
 }
 
+std::string Texto_Longitudinal(const std::vector<Par_Lon>& pares) {
+    std::string t;
+    for (const Par_Lon& p : pares) t += "\t" + S_FM0(p.distancia, 3, 8) + "\t" + S_FM0(p.cota, 3, 12) + "\r\n";
+    return t + "\r\n";
+}
+
 std::string Mensaje_Lineas_Malas(const std::vector<std::int64_t>& lineas) {
     std::string t = "El fichero no tiene clave, distancia y cota en ";
     t += lineas.size() == 1 ? "la línea " : "las líneas ";

@@ -44,6 +44,11 @@ Lectura_Tra Lee_Transversales_Texto(std::string_view texto);
 // of a line ignored.
 Lectura_Lon Lee_Longitudinal_Texto(std::string_view texto);
 
+// A longitudinal text as the export writes it: a line per pair, a tab, the
+// distance right-aligned on its point (8 places before it, 3 decimals), a
+// tab, the height likewise (12 and 3), CR LF; and one empty line at the end.
+std::string Texto_Longitudinal(const std::vector<Par_Lon>& pares);
+
 // The message for the bad lines of a cross-section file.
 std::string Mensaje_Lineas_Malas(const std::vector<std::int64_t>& lineas);
 

@@ -6,6 +6,7 @@
 
 #include "app/core/entities/precondiciones.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/borra.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
 #include "app/terrain/interno.h"
@@ -189,5 +190,7 @@ void Tri_Permuta_Arista(double& X, double& Y) {
     pon(l1.t, l1.E1, l1.O, l2.O);
     pon(l2.t, l1.E2, l1.O, l2.O);
     MDT_Modificado();
+    // The contours were drawn from the old diagonal.
+    Borra_Curvado();
     dibuja_entidades();
 }

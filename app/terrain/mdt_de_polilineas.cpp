@@ -93,9 +93,13 @@ void MDT_saca_de_Pol() {
             return;
         }
         const auto n = std::int32_t(lados.size());
-        if (dialogos().MsgBox("Se buscaran Triángulos con los " + num(n) + " lados de las polilineas activas",
-                              msg::OKCancel | msg::Information, titulo) != resp::OK)
-            return;
+        // Only the sides stay in the drawing: the user is told what goes
+        // before agreeing to it.
+        std::string pregunta = "Se buscaran Triángulos con los " + num(n) + " lados de las polilineas activas";
+        if (const std::int32_t otras = D.Cn.NoPoli - n; n >= 3 && otras > 0)
+            pregunta += "\r\n\r\nSe eliminarán las" + num(otras) +
+                        " polilíneas que no son de dos vértices en una capa activa";
+        if (dialogos().MsgBox(pregunta, msg::OKCancel | msg::Information, titulo) != resp::OK) return;
         // Too short sides go; of equal sides the last one stays.
         const auto& P = D.Pt;
         std::vector<Lado> unicos;

@@ -16,6 +16,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/profiles/ficheros_perfil.h"
@@ -23,6 +24,7 @@
 #include "app/render/progreso_vista.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
+#include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "platform/dialogs/dialogos.h"
@@ -50,6 +52,11 @@ bool pide_y_lee(const std::string& titulo, const std::string& filtro, std::strin
     if (!f) throw vlm::VbError(53, "File not found");
     texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     return true;
+}
+
+// A cross-section drawing of axis `eje`; a section of no axis is on the first.
+bool seccion_del_eje(const u_Velmora1& r, std::int32_t eje) {
+    return r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje;
 }
 
 u_Velmora1& registro_actual() {
@@ -190,7 +197,7 @@ void Perfiles_a_3D() {
             if (paso > 0 && i % paso == 0 && Pregunta_Abortar("Modificando escala vertical perfiles", i, N, true))
                 break;
             const u_Velmora1& r = S.D[static_cast<std::size_t>(i)];
-            if (r.CLASE != "PERFIL" || (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) != eje) continue;
+            if (!seccion_del_eje(r, eje)) continue;
             Seccion s{r.Cb.Pk, {}};
             const Entidades_Ref e = r.Entidades();
             if (e.Cn.NoPoli >= 1 && e.Cn.Cn.UBound() >= 1) {
@@ -232,4 +239,40 @@ void Perfiles_a_3D() {
         Finaliza();
         if (auto& z = vlm::servicio_vista().Zoom_Extensiones) z();
     }
+}
+
+void Exporta_Lon() {
+    bool ocupado = false;
+    vlm::Atrapa("Exporta_Lon - Error nº ", [&] {
+        Haz_Dibujo_Actual();
+        const auto& S = Dibujos;
+        const std::int32_t N = std::min<std::int32_t>(S.N, S.D.UBound());
+        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        bool hay = false;
+        for (std::int32_t i = 1; i <= N && !hay; ++i) hay = seccion_del_eje(S.D[static_cast<std::size_t>(i)], eje);
+        if (!hay) {
+            dialogos().MsgBox("No hay perfiles del Terreno", msg::Information, "Exportar Longitudinal");
+            return;
+        }
+        c_Dialog d;
+        d.Aplicac = "Velmora";
+        d.titulo = "Exportar Longitudinal *.LON";
+        d.FiltroNombre = "Longitudinales LON|*.lon|Archivos txt [*.txt]|*.txt|Todos los Archivos [*.*]|*.*";
+        d.FiltroIndex = 0;
+        d.Nonbredefecto = S_Extrae_Nomb_sin_Ext(vlm::Caption_Actual());
+        const std::string ruta = d.Fich_NonbreRuta_a_Grabar();
+        if (ruta.empty()) return;
+        Inicia("", false);
+        ocupado = true;
+        const std::int32_t paso = vlm::render::Progreso_Barra(std::max<std::int32_t>(N, 1), 100);
+        std::vector<vlm::perfiles::Par_Lon> pares;
+        for (std::int32_t i = 1; i <= N; ++i) {
+            // An abort writes nothing: the file stays as it was.
+            if (paso > 0 && i % paso == 0 && Pregunta_Abortar("Exportar Longitudinal", i, N, true)) return;
+            const u_Velmora1& r = S.D[static_cast<std::size_t>(i)];
+            if (seccion_del_eje(r, eje)) pares.push_back({r.Cb.Pk, r.Cb.ZEje});
+        }
+        vlm::Guarda_Atomico(ruta, {vlm::perfiles::Texto_Longitudinal(pares)});
+    }, &vlm::informe_errores);
+    if (ocupado) Finaliza();
 }

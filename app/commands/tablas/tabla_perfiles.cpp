@@ -10,9 +10,11 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/tablas/lectura_perfiles.h"
 #include "app/commands/tablas/planos_secciones.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
 #include "app/profiles/servicio_perfil.h"
+#include "app/render/triangulos.h"
 
 namespace vlm::ordenes {
 
@@ -22,6 +24,16 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4215", [] { Transversales_Lee(); }, Modifica::Si);
     Registra_Rama("4216", [] { Longitudinal_Lee(); }, Modifica::Si);
     Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
+    // The terrain longitudinal of the current axis's sections, to a file.
+    Registra_Rama("4412", [] { Exporta_Lon(); }, Modifica::No);
+    // The model shaded by its slope, on and off; a cleared model (no
+    // triangle list at all) leaves the switch as it is.
+    Registra_Rama("4319", [] {
+        if (Dibujo_Actual.Tr.NoTri < 0) return;
+        auto& s = vlm::render::Triangulos_Vista.MDT_Sombreado;
+        s = !s;
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::No);
     // The sheets of the axis's cross-sections, and of the typical sections.
     Registra_Rama("5402", [] {
         Planos(0, 0);

@@ -345,8 +345,8 @@ void lados_del_cuadrado() {
 
 }  // namespace
 
-// The model from the polylines' sides: the confirmation refused changes
-// nothing; accepted, the sides that close an empty triangle make it, the
+// The model from the polylines' sides: the confirmation, which names the
+// polylines that will go, refused changes nothing; accepted, the sides that close an empty triangle make it, the
 // other polylines go and the report counts the triangles and the sides.
 TEST_F(Ordenes, ElMDTSeSacaDeLosLadosDeLasPolilineas) {
     lados_del_cuadrado();
@@ -355,6 +355,7 @@ TEST_F(Ordenes, ElMDTSeSacaDeLosLadosDeLasPolilineas) {
     guion.cajas.respuestas.push_back(vlm::platform::resp::Cancel);
     orden("2618");
     EXPECT_TRUE(mensaje_visto("Se buscaran Triángulos con los  6 lados de las polilineas activas"));
+    EXPECT_TRUE(mensaje_visto("Se eliminarán las 1 polilíneas que no son de dos vértices en una capa activa"));
     EXPECT_EQ(D.Cn.NoPoli, 7);
     EXPECT_FALSE(MDT_Existe());
 

@@ -4,6 +4,7 @@
 // section drawings, the marks in both plans and the volume listing.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/edicion_triangulos.h"
+#include "app/terrain/volumen_dos_mdt.h"
 #include "common/texto.h"
 
 namespace {
@@ -38,14 +40,16 @@ struct Obra {
     std::int32_t inicial = 0, final_ = 0, eje = 0;
 };
 
-// The initial terrain (flat at 100), the final one made from it, and the
-// axis along y = 22 from x = 0 to 40 in the initial terrain's plan, current.
-Obra crea_obra() {
+// Two models over one lattice of columns xs and rows y = 0, 10 ... 40, with
+// the heights ini and fin, and the axis along y = y_eje from x = 0 to 40 in
+// the initial terrain's plan, current.
+Obra crea_obra(const std::vector<double>& xs, const std::function<double(double, double)>& ini,
+               const std::function<double(double, double)>& fin, double y_eje) {
     Obra o;
     M_Añade_planta("Inicial", false);
     for (int j = 0; j < kFilas; ++j)
-        for (double x : kXs) Ptos_crea_uno_NXYZC("", x, 10.0 * j, 100, "", 0);
-    const int nx = static_cast<int>(std::size(kXs));
+        for (double x : xs) Ptos_crea_uno_NXYZC("", x, 10.0 * j, ini(x, 10.0 * j), "", 0);
+    const int nx = static_cast<int>(xs.size());
     auto n = [nx](int i, int j) { return 1 + i + nx * j; };
     for (int j = 0; j + 1 < kFilas; ++j)
         for (int i = 0; i + 1 < nx; ++i) {
@@ -56,11 +60,11 @@ Obra crea_obra() {
     o.inicial = Dibujos.a;
     M_Añade_planta("Final", true);
     auto& pt = Dibujo_Actual.Pt;
-    for (std::int32_t k = 1; k <= pt.nPtos; ++k) pt.z[k] += subida(pt.X[k]);
+    for (std::int32_t k = 1; k <= pt.nPtos; ++k) pt.z[k] = fin(pt.X[k], pt.Y[k]);
     o.final_ = Dibujos.a;
     vlm::Haz_y_Lee(o.inicial);
-    Ptos_crea_uno_NXYZC("", 0, 22, 0, "", 0);
-    Ptos_crea_uno_NXYZC("", 40, 22, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 0, y_eje, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 40, y_eje, 0, "", 0);
     auto& d = Dibujo_Actual;
     Poli_crea(2, 0);
     o.eje = d.Cn.NoPoli;
@@ -71,6 +75,13 @@ Obra crea_obra() {
     if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
     Programa_Fixture::pinta();
     return o;
+}
+
+// The initial terrain (flat at 100), the final one raised by subida, and the
+// axis along y = 22.
+Obra crea_obra() {
+    return crea_obra(std::vector<double>(std::begin(kXs), std::end(kXs)), [](double, double) { return 100.0; },
+                     [](double x, double) { return 100 + subida(x); }, 22);
 }
 
 // Position of store drawing k in the dialog's list of plans.
@@ -232,3 +243,77 @@ TEST_F(Programa, CancelarLaEleccionOLosParametrosNoCambiaNada) {
 }
 
 }  // namespace
+
+namespace {
+
+// The exact volume of the fill (fin above ini) of the two lattice models
+// between the columns x0 and x1: both are linear on each triangle.
+double volumen_red(const std::vector<double>& xs, const std::function<double(double, double)>& ini,
+                   const std::function<double(double, double)>& fin, double x0, double x1) {
+    double v = 0;
+    auto d = [&](double x, double y) { return fin(x, y) - ini(x, y); };
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        if (xs[i] < x0 || xs[i + 1] > x1) continue;
+        const double a = xs[i], b = xs[i + 1];
+        for (int j = 0; j + 1 < kFilas; ++j) {
+            const double c = 10.0 * j, e = c + 10;
+            const double area = (b - a) * 10 / 2;
+            v += area * (d(a, c) + d(b, c) + d(b, e)) / 3 + area * (d(a, c) + d(b, e) + d(a, e)) / 3;
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+// The volume along an axis (average end areas of its sections, command
+// 4206) against the grid volume of the same two models (command 5405) and
+// the closed form, for two planes and for a plane under a paraboloid. The
+// models reach 1 m past both ends of the axis, so its end sections cut
+// them whole; the grid covers those two strips as well.
+TEST_F(Programa, ElVolumenPorTransversalesCoincideConElDeLaRejilla) {
+    const std::vector<double> xs = {-1, 0, 10, 20, 30, 40, 41};
+    struct Caso {
+        const char* nombre;
+        std::function<double(double, double)> ini, fin;
+        double exacto;  // closed form over [0, 40] x [0, 40]
+    } casos[] = {
+        {"dos planos", [](double, double y) { return 100 + 0.02 * y; }, [](double x, double) { return 101 + 0.05 * x; },
+         2560},
+        // 0.01 r^2 about (20, 20): 4266.667 for the surface itself, plus what
+        // its 10 m lattice adds in each direction (40 * 40 * 100 * 0.02 / 12).
+        {"plano y paraboloide", [](double, double) { return 100.0; },
+         [](double x, double y) { return 100 + 0.01 * ((x - 20) * (x - 20) + (y - 20) * (y - 20)); },
+         0.01 * 2 * 40 * 2 * 20 * 20 * 20 / 3.0 + 2 * 40 * 40 * 100 * 0.02 / 12},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const double red = volumen_red(xs, c.ini, c.fin, 0, 40);
+        EXPECT_NEAR(red, c.exacto, 1e-6);
+        const Obra o = crea_obra(xs, c.ini, c.fin, 22);
+        // The grid, every metre over the whole of both models.
+        Respuesta g;
+        g.elegidos[2] = posicion(o.inicial);
+        g.elegidos[3] = posicion(o.final_);
+        g.textos = {{4, "1"}, {6, "Rejilla"}, {7, "1.5"}, {8, "No"}};
+        guion.propiedades.push_back(g);
+        orden("5405");
+        EXPECT_NEAR(Vol_Terraplen, volumen_red(xs, c.ini, c.fin, -1, 41), 1e-3);
+        EXPECT_NEAR(Vol_Desmonte, 0, 1e-6);
+        // The sections every 10 m along the axis, in the initial terrain's plan.
+        vlm::Haz_y_Lee(o.inicial);
+        pinta();
+        guion.propiedades.push_back(eleccion(o));
+        guion.propiedades.push_back(parametros());
+        orden("4206");
+        clic(*w, 20, 22);
+        const u_Velmora1& doc = Dibujos.D[Dibujos.N - 1];
+        ASSERT_EQ(doc.CLASE, "OTROS");
+        const auto totales = doc.OT.rfind("Totales");
+        ASSERT_NE(totales, std::string::npos);
+        const double eje = S_Val(doc.OT.substr(totales + 56 + 15 + 3));
+        EXPECT_NEAR(eje, c.exacto, 0.05) << doc.OT;
+        EXPECT_NEAR(eje, Vol_Terraplen - volumen_red(xs, c.ini, c.fin, -1, 0) - volumen_red(xs, c.ini, c.fin, 40, 41),
+                    0.05);
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "common/registro.h"
+#include "common/texto.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -74,9 +77,11 @@ struct Transversales : Programa_Fixture {
         guion.cajas.respuestas.clear();
     }
 
-    // The dialog's answers: spacing 10, 8 m left, 6 m right, chainage origin 0.
-    void dialogo(vlm::Cierre cierre = vlm::Cierre::Aceptar, bool invertir = false) {
-        vlm::Servicio_Guionado::Respuesta_Prop r{cierre, {{3, "10"}, {4, "8"}, {5, "6"}, {6, "0"}}, {}, {}};
+    // The dialog's answers: spacing 10, 8 m left, 6 m right (or the widths
+    // given), chainage origin 0.
+    void dialogo(vlm::Cierre cierre = vlm::Cierre::Aceptar, bool invertir = false, const char* izq = "8",
+                 const char* dch = "6") {
+        vlm::Servicio_Guionado::Respuesta_Prop r{cierre, {{3, "10"}, {4, izq}, {5, dch}, {6, "0"}}, {}, {}};
         if (invertir) r.textos[9] = "Si";
         guion.propiedades.push_back(r);
     }
@@ -99,6 +104,25 @@ struct Transversales : Programa_Fixture {
         return std::nullopt;
     }
 
+    // A point where a line leaves the model: the height along the model's
+    // side within 0.1 mm of it (a sliver triangle of the border would
+    // extrapolate its plane far too steeply to test it by containment).
+    static std::optional<double> cota_en_lado(double x, double y) {
+        const auto& d = Dibujo_Actual;
+        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
+            const std::int32_t v[3] = {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]};
+            for (int k = 0; k < 3; ++k) {
+                const std::int32_t a = v[k], b = v[(k + 1) % 3];
+                const double ex = d.Pt.X[b] - d.Pt.X[a], ey = d.Pt.Y[b] - d.Pt.Y[a], l2 = ex * ex + ey * ey;
+                if (l2 == 0) continue;
+                const double u = std::clamp(((x - d.Pt.X[a]) * ex + (y - d.Pt.Y[a]) * ey) / l2, 0.0, 1.0);
+                if (std::hypot(d.Pt.X[a] + u * ex - x, d.Pt.Y[a] + u * ey - y) < 1e-4)
+                    return d.Pt.z[a] + u * (d.Pt.z[b] - d.Pt.z[a]);
+            }
+        }
+        return std::nullopt;
+    }
+
     static std::vector<std::int32_t> perfiles() {
         std::vector<std::int32_t> r;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i)
@@ -107,8 +131,10 @@ struct Transversales : Programa_Fixture {
     }
 
     // Every terrain vertex of section drawing i lies on the model at its
-    // offset along the section line; the header's centre height too.
-    static void alturas_del_modelo(std::int32_t i) {
+    // offset along the section line; the header's centre height too. The
+    // ends are the widths asked for, or (when they reach past the model)
+    // inside them, where the line leaves the model.
+    static void alturas_del_modelo(std::int32_t i, double izq = 8, double dch = 6) {
         const auto& r = Dibujos.D[i];
         const double ux = (r.Cb.XDch - r.Cb.XIzq), uy = (r.Cb.YDrh - r.Cb.YIzq), l = std::hypot(ux, uy);
         ASSERT_GT(l, 0);
@@ -123,12 +149,19 @@ struct Transversales : Programa_Fixture {
             const double o = e.Pt.X[p], z = e.Pt.Y[p];
             EXPECT_GT(o, anterior);
             anterior = o;
-            const auto h = cota(r.Cb.Xeje + o * ux / l, r.Cb.Yeje + o * uy / l);
+            const double x = r.Cb.Xeje + o * ux / l, y = r.Cb.Yeje + o * uy / l;
+            auto h = cota(x, y);
+            if (!h) h = cota_en_lado(x, y);
             ASSERT_TRUE(h.has_value()) << r.Nombre << " offset " << o;
             EXPECT_NEAR(z, *h, 1e-4) << r.Nombre << " offset " << o;
         }
-        EXPECT_NEAR(e.Pt.X[t.Ver[1]], -8, 1e-6);
-        EXPECT_NEAR(e.Pt.X[t.Ver[t.nVer]], 6, 1e-6);
+        if (izq == 8 && dch == 6) {
+            EXPECT_NEAR(e.Pt.X[t.Ver[1]], -8, 1e-6);
+            EXPECT_NEAR(e.Pt.X[t.Ver[t.nVer]], 6, 1e-6);
+        } else {
+            EXPECT_GT(e.Pt.X[t.Ver[1]], -izq) << r.Nombre;
+            EXPECT_LT(e.Pt.X[t.Ver[t.nVer]], dch) << r.Nombre;
+        }
         const auto ze = cota(r.Cb.Xeje, r.Cb.Yeje);
         ASSERT_TRUE(ze.has_value());
         EXPECT_NEAR(r.Cb.ZEje, *ze, 1e-4) << r.Nombre;
@@ -288,6 +321,66 @@ TEST_F(Transversales, ConElEjeInvertidoElPkCuentaDesdeElUltimoVertice) {
     EXPECT_LT(r.Cb.YIzq, r.Cb.YDrh);
     EXPECT_EQ(Dato_Dibujo_Valor("P_Inv"), 1);
     alturas_del_modelo(p[0]);
+}
+
+// Sections far wider than the model: each is cut where its line leaves the
+// model, every vertex at the model's own height, none at height 0.
+TEST_F(Transversales, UnPerfilQueSaleDelModeloSeCortaEnSuBorde) {
+    const std::int32_t plano = Dibujos.a;
+    orden("4205");
+    dialogo(vlm::Cierre::Aceptar, false, "80", "80");
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no sections at "@" vertices
+    señala_eje();
+    M_Dibujo_Pon(plano, true);  // the model the heights are checked against
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 4u);
+    for (const std::int32_t i : p) {
+        alturas_del_modelo(i, 80, 80);
+        const auto e = Dibujos.D[i].Entidades();
+        const auto& t = e.Cn.Cn[1];
+        for (std::int32_t k = 1; k <= t.nVer; ++k) EXPECT_NE(e.Pt.Y[t.Ver[k]], 0) << Dibujos.D[i].Nombre;
+    }
+}
+
+// The longitudinal of the sections written to a file and read back: the
+// same chainages and heights at the axis, to the file's millimetre. Without
+// sections there is nothing to write and no file is asked for.
+TEST_F(Transversales, ElLongitudinalDeLosPerfilesSeExportaYSeLeeIgual) {
+    const std::string ruta = (carpeta.path() / "eje.lon").string();
+    orden("4412");
+    EXPECT_TRUE(mensaje_visto("No hay perfiles del Terreno"));
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+    orden("4205");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no sections at "@" vertices
+    señala_eje();
+    const auto p = perfiles();
+    ASSERT_EQ(p.size(), 4u);
+    guion.ficheros.push_back(ruta);
+    orden("4412");
+    ASSERT_FALSE(guion.ficheros_pedidos.empty());
+    std::string texto;
+    {
+        std::ifstream f(ruta, std::ios::binary);
+        texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    std::string esperado;
+    for (const std::int32_t i : p)
+        esperado += "\t" + S_FM0(Dibujos.D[i].Cb.Pk, 3, 8) + "\t" + S_FM0(Dibujos.D[i].Cb.ZEje, 3, 12) + "\r\n";
+    EXPECT_EQ(texto, esperado + "\r\n");
+    // Chainage 20: a tab, six blanks and "20.000", a tab.
+    EXPECT_NE(texto.find("\r\n\t      20.000\t"), std::string::npos) << texto;
+    // Read back as a longitudinal drawing.
+    const std::int32_t antes = Dibujos.N;
+    guion.ficheros.push_back(ruta);
+    orden("4216");
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Pt.nPtos, 4);
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        EXPECT_NEAR(d.Pt.X[k + 1], Dibujos.D[p[k]].Cb.Pk, 5e-4);
+        EXPECT_NEAR(d.Pt.Y[k + 1], Dibujos.D[p[k]].Cb.ZEje, 5e-4);
+    }
 }
 
 TEST_F(Transversales, SinTerrenoNoHayPerfilYSeAvisa) {

@@ -11,8 +11,11 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
+#include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/ventana/estado_iconos.h"
 #include "app/terrain/edicion_triangulos.h"
 
 namespace {
@@ -96,6 +99,20 @@ TEST_F(Programa, UnClicEnLaDiagonalLaPermutaYOtroLaDevuelve) {
     EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 1);
 }
 
+// The contours of the model go with a swap that changes it, and stay when
+// the click changes nothing.
+TEST_F(Programa, LaPermutaBorraLasCurvasDelModeloAnterior) {
+    cuadrado();
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    orden("2652");
+    clic(*w, 5, 0);  // a border side
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    clic(*w, 5, 5);
+    EXPECT_EQ(triangulo(0), (std::array<std::int32_t, 3>{3, 2, 4}));
+    EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
+}
+
 TEST_F(Programa, LaCotaMediaDelColorSeTomaDelModeloEnElClic) {
     cuadrado();
     orden("2722");
@@ -156,4 +173,30 @@ TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
                         (img.pixel(px + dx, py + dy) & 0xFFFFFF) == (verde & 0xFFFFFF);
         EXPECT_TRUE(visto);
     }
+}
+
+// The shading of the model by its slope from its command number: on and
+// off again to the same picture, the bar's icon following the switch; a
+// cleared model leaves the switch alone.
+TEST_F(Programa, ElSombreadoPorPendienteSeEnciendeYApaga) {
+    auto& s = vlm::render::Triangulos_Vista.MDT_Sombreado;
+    s = false;
+    cuadrado();
+    Dibujo_Actual.Tri.DibujarTrianulos = 1;
+    Dibujo_Actual.Tri.EstiloTriangulos = 2;  // filled by height: the shading shows
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    pinta();
+    const QImage llano = imagen();
+    orden("4319");
+    EXPECT_TRUE(s);
+    EXPECT_TRUE(Estado_Iconos_Dibujo().Orden_4319);
+    pinta();
+    EXPECT_NE(imagen(), llano);
+    orden("4319");
+    EXPECT_FALSE(s);
+    pinta();
+    EXPECT_EQ(imagen(), llano);
+    Borra_MDT();
+    orden("4319");
+    EXPECT_FALSE(s);
 }

@@ -1,6 +1,7 @@
 #include "app/shell/ventana/estado_iconos.h"
 
 #include "app/core/model/estado.h"
+#include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
 
 vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
@@ -29,6 +30,7 @@ vlm::barras::Estado_Iconos Estado_Iconos_Dibujo() {
     e.EstiloCurvas = d.Tri.EstiloCurvas;
     e.EstiloTriangulos = d.Tri.EstiloTriangulos;
     e.NoTri = d.Tr.NoTri;
+    e.Orden_4319 = vlm::render::Triangulos_Vista.MDT_Sombreado;
     e.Vista_3D = Vista_3D.Activa;
     e.Exageracion_3D = Vista_3D.Exagera;
     // The 3D switches 8862..8866: orbit, box edges, box faces, zero heights, axes.
