@@ -877,6 +877,8 @@ BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo
 PANEL_LATERAL = {
     "9101": [p_puntos], "9201": [p_polilinea], "9301": [p_mdt], "9401": [p_curvas], "9501": [p_textos],
     "9551": [p_bloque], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
+    # The colour frame: the rendered model without and with its contours, and the slope shading.
+    "9055": B("color-gradient"), "9056": B("color-management"), "4319": B("color-fill"),
 }
 
 

@@ -64,6 +64,8 @@ std::string Rotulo_Icono(const char* numero) {
         {"9501", "Ver textos"},           {"9551", "Ver bloques"},
         {"9601", "Ver cuadrícula"},       {"6022", "Ver foto ráster"},
         {"6021", "Insertar foto ráster"}, {"6023", "Propiedades de la foto ráster"},
+        {"9055", "MDT renderizado"},      {"9056", "MDT renderizado con curvas"},
+        {"4319", "Sombreado por pendiente"},
     };
     for (const auto& [n, t] : Rotulos)
         if (std::strcmp(n, numero) == 0) return t;
