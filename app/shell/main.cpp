@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include "app/core/util/error_informe.h"
-#include "app/render/escalas_vista.h"
 #include "app/services/entrada.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
@@ -59,7 +58,6 @@ int main(int argc, char** argv) {
     };
     entrada.carga = [&] {
         cargada = w.Form_Load(linea);
-        if (cargada) vlm::render::Escalas_Carga();  // the scale bar and colour scale from their settings
         if (cargada) Carga_Terminada = -1;
     };
     const std::string version = vlm::Version_Texto(VLM_VERSION_MAJOR, VLM_VERSION_MINOR, VLM_VERSION_PATCH);

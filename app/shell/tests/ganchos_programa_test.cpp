@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/render/escalas_vista.h"
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/ventana/tests/ventana_guionada.h"
@@ -34,7 +33,6 @@ TEST_F(Ganchos_Programa_Test, ElProgramaInstaladoLlenaCadaGanchoSalvoLosQueEsper
     F_vlm w;
     const auto instalado = vlm::Instala_Programa(w);
     ASSERT_TRUE(w.Form_Load(""));
-    vlm::render::Escalas_Carga();
 
     std::set<std::pair<std::string, std::string>> espera;
     for (const auto& e : Esperan) EXPECT_TRUE(espera.emplace(e.tabla, e.gancho).second) << e.tabla << "::" << e.gancho;

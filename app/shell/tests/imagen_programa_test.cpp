@@ -9,6 +9,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/registro.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 struct Imagen_Programa : Programa_Fixture {
     explicit Imagen_Programa(const char* ejemplo = "Plataforma 01.vel") : Programa_Fixture(ejemplo) {}
+    // The scale bar and the colour scale off, as a user may leave them: they
+    // sit over the drawing, where they would hide stretches of polyline.
+    void SetUp() override {
+        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Escal_grafica", std::string_view("False"));
+        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Escal_Color", std::string_view("False"));
+        Programa_Fixture::SetUp();
+    }
 
     // The share of the points a quarter, half and three quarters along each
     // segment of polyline `pol` (those well inside the view and long enough

@@ -121,8 +121,7 @@ TEST_F(Terreno, SeBorranElMDTYLasCurvasTrasPreguntar) {
 TEST_F(Terreno, ElMarcoDeColoresSigueALaEscalaDeColores) {
     auto& p = *w->Lateral;
     ASSERT_NE(p.fraColor, nullptr);
-    // The settings as main() reads them after the load: the colour scale on.
-    vlm::render::Escalas_Carga();
+    // The load read the colour scale's setting: on, as a first start has it.
     orden("9055");
     ASSERT_TRUE(vlm::render::Escalas_Vista.Escala_Color_Visible);
     EXPECT_TRUE(p.fraColor->isVisibleTo(w.get()));

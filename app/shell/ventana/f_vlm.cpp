@@ -1,4 +1,6 @@
 #include "app/shell/ventana/f_vlm.h"
+
+#include "app/render/escalas_vista.h"
 #include "app/shell/ventana/ganchos_ventana.h"
 #include "app/commands/tablas/fotos.h"
 #include "app/shell/vista/ayudas_puntero.h"
@@ -418,6 +420,8 @@ bool F_vlm::Form_Load(const std::string& linea) {
     // The links window (Ejemplos) belongs to the forms library's start-up
     // windows; the clipboard is left as the user had it.
     Form_Resize();
+    // The scale bar and the colour scale as the user left them.
+    vlm::render::Escalas_Carga();
     // Shown and sized: what the load left unchanged is still unchanged.
     if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     return true;
