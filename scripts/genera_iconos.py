@@ -868,8 +868,14 @@ VENTANA_RECURSOS = {
 }
 
 # Pictures of the bar commands that no menu entry has: the 3D view's switch
-# (open, close) and the photo toolbar.
-BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo")}
+# (open, close), the 3D view's bar and the photo toolbar.
+BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo"),
+          "8801": [p_prisma, "cambia"], "8867": [p_prisma, "lupa"], "8869": [p_prisma, "giro"],
+          "8868": [p_pdf, "pantalla"], "8871": [p_prisma, "#V1"], "8872": [p_prisma, "#V2"],
+          "8873": [p_prisma, "#V3"], "8874": [p_prisma, "#V0"], "8862": [p_prisma, "giro", "#OR"],
+          "8863": [p_prisma, "#AR"], "8864": [p_prisma, "#CA"], "8865": [p_prisma, "#CE"],
+          "8866": [p_prisma, "#EJ"]}
+BARRAS.update({str(8850 + i): [p_prisma, "#x%d" % x] for i, x in enumerate((1, 2, 3, 4, 5, 10, 15, 20, 30), 1)})
 
 
 # Pictures of the side panel's entity rows, whose switches (show points,

@@ -130,6 +130,39 @@ TEST_F(Programa, ElBoton3DDeLaBarraAbreYCierraLaVista) {
     EXPECT_FALSE(mensaje_visto("Error"));
 }
 
+// In the 3D view the vertical bar holds the view's own commands: an
+// exaggeration icon sets it, its switch closes the view.
+TEST_F(Programa, LaBarraVerticalDeLaVista3DTieneSusOrdenes) {
+    auto icono = [this](const char* numero) -> IcoN* {
+        auto* barra = w->findChild<QWidget*>("CooBarV1");
+        if (!barra) return nullptr;
+        for (IcoN* i : barra->findChildren<IcoN*>())
+            if (i->Infomacion == numero && i->isVisibleTo(w.get())) return i;
+        return nullptr;
+    };
+    auto clic = [](IcoN* t) {
+        const QPoint c = t->rect().center();
+        QTest::mousePress(t, Qt::LeftButton, {}, c);
+        QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+        pinta();
+    };
+    EXPECT_EQ(icono("8853"), nullptr);
+    orden("8801");
+    ASSERT_TRUE(Vista_3D.Activa);
+    IcoN* x3 = icono("8853");
+    ASSERT_NE(x3, nullptr);
+    EXPECT_NE(icono("8871"), nullptr);
+    EXPECT_NE(icono("8866"), nullptr);
+    clic(x3);
+    EXPECT_EQ(Vista_3D.Exagera, 3);
+    IcoN* sale = icono("8801");
+    ASSERT_NE(sale, nullptr);
+    clic(sale);
+    EXPECT_FALSE(Vista_3D.Activa);
+    EXPECT_EQ(icono("8853"), nullptr);
+    EXPECT_FALSE(mensaje_visto("Error"));
+}
+
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {
     const std::string pdf = (carpeta.path() / "vista.pdf").string();
     guion.ficheros.push_back(pdf);
