@@ -754,7 +754,11 @@ ICONOS = {
     "1600": B("document-print"), "1611": [p_pdf, "pantalla"], "1614": [p_pdf, "seleccion"],
     "1612": [p_pdf, lambda: grupo([p_perfil()], "translate(15 15) scale(0.55)")],
     "1616": B("document-print", "engranaje"), "1617": B("document-properties"),
-    "1205": B("document-open-folder"), "1701": B("application-exit"),
+    "1205": B("document-open-folder"), "8110": B("document-open-folder", "#EJ"),
+    "8111": B("document-open", "#Z1"), "8112": B("document-open", "#Z2"), "8113": B("document-open", "#Z3"),
+    "8114": B("document-open", "#LI"), "8115": B("document-open", "#UR"), "8116": B("document-open", "#BL"),
+    "8117": B("document-open", "#TP"), "8118": B("document-open", "#AC"), "8119": B("document-open", "#P1"),
+    "8121": B("document-open", "#P2"), "8122": B("document-open", "#P3"), "1701": B("application-exit"),
     # Ver
     "1814": B("zoom-fit-best"), "1813": B("zoom", "seleccion"), "1811": B("zoom-in"), "1812": B("zoom"),
     "1815": B("transform-browse"), "6007": [p_perfil, "lupa"], "1831": B("edit-undo"), "1832": B("edit-redo"),

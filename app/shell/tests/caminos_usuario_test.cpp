@@ -11,6 +11,8 @@
 #include <set>
 
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
@@ -161,6 +163,31 @@ TEST_F(Programa, LaBarraVerticalDeLaVista3DTieneSusOrdenes) {
     EXPECT_FALSE(Vista_3D.Activa);
     EXPECT_EQ(icono("8853"), nullptr);
     EXPECT_FALSE(mensaje_visto("Error"));
+}
+
+// The example projects are a sub-menu of the file menu; its entry opens
+// the example in place of the drawing.
+TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
+    auto& p = *w->Paneles;
+    auto entrada = [](const std::vector<Ico1*>& v, const char* numero) -> Ico1* {
+        for (Ico1* b : v)
+            if (b && b->isVisible() && b->Infomacion == numero) return b;
+        return nullptr;
+    };
+    p.Menu011_MenuP(1, 500);
+    ASSERT_TRUE(p.fr_menu->isVisible());
+    Ico1* abre = entrada(p.IcoM, "8110");
+    ASSERT_NE(abre, nullptr);
+    QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(p.fr_Sub->isVisible());
+    Ico1* bloques = entrada(p.IcoB, "8116");
+    ASSERT_NE(bloques, nullptr);
+    EXPECT_TRUE(bloques->isEnabled());
+    QTest::mouseClick(bloques, Qt::LeftButton, {}, QPoint(3, 3));
+    pinta();
+    EXPECT_FALSE(p.fr_Sub->isVisible());
+    EXPECT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
+    EXPECT_FALSE(mensaje_visto("no existe"));
 }
 
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {
