@@ -886,7 +886,7 @@ BARRAS.update({str(8850 + i): [p_prisma, "#x%d" % x] for i, x in enumerate((1, 2
 # polylines, triangles ...) and photo icons no menu entry has.
 PANEL_LATERAL = {
     "9101": [p_puntos], "9201": [p_polilinea], "9301": [p_mdt], "9401": [p_curvas], "9501": [p_textos],
-    "9551": [p_bloque], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
+    "9551": [p_bloque], "9258": [p_bloque, "#**"], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
 }
 
 

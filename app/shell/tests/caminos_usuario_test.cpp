@@ -12,6 +12,7 @@
 
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/menus/paneles_menu.h"
+#include "app/project/gestion_dibujos.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
@@ -188,6 +189,31 @@ TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
     EXPECT_FALSE(p.fr_Sub->isVisible());
     EXPECT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
     EXPECT_FALSE(mensaje_visto("no existe"));
+}
+
+// The side panel's blocks row counts the drawing's block insertions and
+// offers the mark of their points only while there are some.
+TEST_F(Programa, LaMarcaDeLosBloquesDelPanelSoloEstaConBloques) {
+    auto marca = [this] { return w->findChild<IcoN*>("Ico274"); };
+    ASSERT_NE(marca(), nullptr);
+    EXPECT_FALSE(marca()->isVisibleTo(w.get()));
+    orden("8116");
+    pinta();
+    ASSERT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
+    IcoN* t = marca();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->isVisibleTo(w.get()));
+    EXPECT_EQ(t->Infomacion.toStdString(), "9258");
+    // The row counts the example's three insertions.
+    auto* cuenta = w->findChild<QLabel*>("labN7");
+    ASSERT_NE(cuenta, nullptr);
+    EXPECT_EQ(cuenta->text().trimmed().toStdString(), "3");
+    const QPoint c = t->rect().center();
+    QTest::mousePress(t, Qt::LeftButton, {}, c);
+    QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+    pinta();
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Ultima, "9258");
+    EXPECT_FALSE(mensaje_visto("Error"));
 }
 
 TEST_F(Programa, LaVistaSeImprimeEnPdf) {

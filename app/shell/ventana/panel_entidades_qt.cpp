@@ -155,6 +155,10 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         icono(f.icono, Fra1[2], f.numero)->move(px(60), px(f.daz));
         contador(f.contador, Fra1[2], f.daz);
     }
+    // The blocks row's mark of the insertion points, there only while the
+    // drawing holds blocks (Filas_Actualiza).
+    icono(74, Fra1[2], "9258")->move(px(3300), px(1800));
+    Ico2[74]->hide();
     LabPol = new QLabel(Fra1[2]);
     LabPol->setObjectName("LabPol");
     LabPol->setToolTip(QString::fromUtf8("Vértices de Polilíneas"));
@@ -303,7 +307,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     long long vertices_curvas = 0;
     for (std::int32_t i = 1; i <= std::min(d.Cv.NoCurvas, d.Cv.Cv.UBound()); ++i)
         vertices_curvas += d.Cv.Cv[static_cast<std::size_t>(i)].nVer;
-    const long long bloques = Bloques_Numero;  // counted by the redraw's checks
+    const long long bloques = Bloques_Numero;  // counted after each redraw (Lateral_Actualiza)
     // The vertex total, which also reaches the label through its hook.
     if (LabPol) LabPol->setText(QString::fromStdString(Pol_Numero_Vertices()));
     cuenta(2, d.Pt.nPtos);
@@ -322,6 +326,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     fija(4, d.Pun.posNum == 1 && d.TeX.NoTex > 0);
     fija(5, d.Mostrar_Bloques == 1 && bloques > 0);
     fija(6, d.Cua.DibujarCuadricula == 1);
+    if (auto it = Ico2.find(74); it != Ico2.end()) it->second->setVisible(bloques >= 1);
 }
 
 }  // namespace vlm::ventana
