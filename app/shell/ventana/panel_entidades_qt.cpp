@@ -62,6 +62,7 @@ std::string Rotulo_Icono(const char* numero) {
         {"9501", "Ver textos"},           {"9551", "Ver bloques"},
         {"9601", "Ver cuadrícula"},       {"6022", "Ver foto ráster"},
         {"6021", "Insertar foto ráster"}, {"6023", "Propiedades de la foto ráster"},
+        {"9258", "Marcar puntos de código **"},
     };
     for (const auto& [n, t] : Rotulos)
         if (std::strcmp(n, numero) == 0) return t;
