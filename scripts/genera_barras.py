@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the default icon-bar files of the program folder from the menu
 definition file: the vertical user bar "IconosV3.txt", its 3D list
-"IconosV_3D.txt", the horizontal user bar "IconosH2.txt" (one command number
+"IconosV_3D.txt" (the 3D view's commands and the 3D group's), the horizontal user bar "IconosH2.txt" (one command number
 per line, a group's number ending in 0 as a separator, CR LF) and the icon
 style table "Iconos 2025.txt" (701 lines "command blank style").
 
@@ -39,9 +39,14 @@ def main():
         if i <= len(g):
             v += [str(i * 1000)] + g[i - 1][1][:4]
     escribe("IconosV3.txt", v[1:])
-    # 3D: the commands of the 3D group.
+    # 3D: the bar the 3D view shows in place of the vertical one. Its own
+    # commands, which no menu lists (the switch, the recentring, the orbit,
+    # the screen to PDF, the orientation presets, the display switches and
+    # the vertical exaggerations), then the commands of the 3D group.
     tres_d = next((i for i, (n, _) in enumerate(g, 1) if n == "3D"), None)
-    escribe("IconosV_3D.txt", g[tres_d - 1][1][:12] if tres_d else [])
+    vista = ["8801", "8867", "8869", "8868", "8870", "8871", "8872", "8873", "8874", "8860",
+             "8862", "8863", "8864", "8865", "8866", "8850"] + [str(n) for n in range(8851, 8860)]
+    escribe("IconosV_3D.txt", vista + ([str(tres_d * 1000)] + g[tres_d - 1][1][:12] if tres_d else []))
     # Horizontal: file commands, then the first of the terrain and project groups.
     h = []
     for i, n in ((1, 4), (8, 3), (9, 3), (10, 2)):

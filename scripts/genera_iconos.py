@@ -754,7 +754,11 @@ ICONOS = {
     "1600": B("document-print"), "1611": [p_pdf, "pantalla"], "1614": [p_pdf, "seleccion"],
     "1612": [p_pdf, lambda: grupo([p_perfil()], "translate(15 15) scale(0.55)")],
     "1616": B("document-print", "engranaje"), "1617": B("document-properties"),
-    "1205": B("document-open-folder"), "1701": B("application-exit"),
+    "1205": B("document-open-folder"), "8110": B("document-open-folder", "#EJ"),
+    "8111": B("document-open", "#Z1"), "8112": B("document-open", "#Z2"), "8113": B("document-open", "#Z3"),
+    "8114": B("document-open", "#LI"), "8115": B("document-open", "#UR"), "8116": B("document-open", "#BL"),
+    "8117": B("document-open", "#TP"), "8118": B("document-open", "#AC"), "8119": B("document-open", "#P1"),
+    "8121": B("document-open", "#P2"), "8122": B("document-open", "#P3"), "1701": B("application-exit"),
     # Ver
     "1814": B("zoom-fit-best"), "1813": B("zoom", "seleccion"), "1811": B("zoom-in"), "1812": B("zoom"),
     "1815": B("transform-browse"), "6007": [p_perfil, "lupa"], "1831": B("edit-undo"), "1832": B("edit-redo"),
@@ -868,15 +872,21 @@ VENTANA_RECURSOS = {
 }
 
 # Pictures of the bar commands that no menu entry has: the 3D view's switch
-# (open, close) and the photo toolbar.
-BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo")}
+# (open, close), the 3D view's bar and the photo toolbar.
+BARRAS = {"8803": [p_prisma, "#3D"], "8861": [p_prisma, "#2D"], "6028": B("photo"),
+          "8801": [p_prisma, "cambia"], "8867": [p_prisma, "lupa"], "8869": [p_prisma, "giro"],
+          "8868": [p_pdf, "pantalla"], "8871": [p_prisma, "#V1"], "8872": [p_prisma, "#V2"],
+          "8873": [p_prisma, "#V3"], "8874": [p_prisma, "#V0"], "8862": [p_prisma, "giro", "#OR"],
+          "8863": [p_prisma, "#AR"], "8864": [p_prisma, "#CA"], "8865": [p_prisma, "#CE"],
+          "8866": [p_prisma, "#EJ"]}
+BARRAS.update({str(8850 + i): [p_prisma, "#x%d" % x] for i, x in enumerate((1, 2, 3, 4, 5, 10, 15, 20, 30), 1)})
 
 
 # Pictures of the side panel's entity rows, whose switches (show points,
 # polylines, triangles ...) and photo icons no menu entry has.
 PANEL_LATERAL = {
     "9101": [p_puntos], "9201": [p_polilinea], "9301": [p_mdt], "9401": [p_curvas], "9501": [p_textos],
-    "9551": [p_bloque], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
+    "9551": [p_bloque], "9258": [p_bloque, "#**"], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
     # The colour frame: the rendered model without and with its contours, and the slope shading.
     "9055": B("color-gradient"), "9056": B("color-management"), "4319": B("color-fill"),
 }

@@ -11,6 +11,9 @@
 #include <set>
 
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/paneles_menu.h"
+#include "app/project/gestion_dibujos.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/shell/tests/programa_comun.h"
@@ -127,6 +130,89 @@ TEST_F(Programa, ElBoton3DDeLaBarraAbreYCierraLaVista) {
         clic();
         EXPECT_FALSE(Vista_3D.Activa);
     }
+    EXPECT_FALSE(mensaje_visto("Error"));
+}
+
+// In the 3D view the vertical bar holds the view's own commands: an
+// exaggeration icon sets it, its switch closes the view.
+TEST_F(Programa, LaBarraVerticalDeLaVista3DTieneSusOrdenes) {
+    auto icono = [this](const char* numero) -> IcoN* {
+        auto* barra = w->findChild<QWidget*>("CooBarV1");
+        if (!barra) return nullptr;
+        for (IcoN* i : barra->findChildren<IcoN*>())
+            if (i->Infomacion == numero && i->isVisibleTo(w.get())) return i;
+        return nullptr;
+    };
+    auto clic = [](IcoN* t) {
+        const QPoint c = t->rect().center();
+        QTest::mousePress(t, Qt::LeftButton, {}, c);
+        QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+        pinta();
+    };
+    EXPECT_EQ(icono("8853"), nullptr);
+    orden("8801");
+    ASSERT_TRUE(Vista_3D.Activa);
+    IcoN* x3 = icono("8853");
+    ASSERT_NE(x3, nullptr);
+    EXPECT_NE(icono("8871"), nullptr);
+    EXPECT_NE(icono("8866"), nullptr);
+    clic(x3);
+    EXPECT_EQ(Vista_3D.Exagera, 3);
+    IcoN* sale = icono("8801");
+    ASSERT_NE(sale, nullptr);
+    clic(sale);
+    EXPECT_FALSE(Vista_3D.Activa);
+    EXPECT_EQ(icono("8853"), nullptr);
+    EXPECT_FALSE(mensaje_visto("Error"));
+}
+
+// The example projects are a sub-menu of the file menu; its entry opens
+// the example in place of the drawing.
+TEST_F(Programa, UnEjemploSeAbreDesdeElSubmenuDeArchivo) {
+    auto& p = *w->Paneles;
+    auto entrada = [](const std::vector<Ico1*>& v, const char* numero) -> Ico1* {
+        for (Ico1* b : v)
+            if (b && b->isVisible() && b->Infomacion == numero) return b;
+        return nullptr;
+    };
+    p.Menu011_MenuP(1, 500);
+    ASSERT_TRUE(p.fr_menu->isVisible());
+    Ico1* abre = entrada(p.IcoM, "8110");
+    ASSERT_NE(abre, nullptr);
+    QTest::mouseClick(abre, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(p.fr_Sub->isVisible());
+    Ico1* bloques = entrada(p.IcoB, "8116");
+    ASSERT_NE(bloques, nullptr);
+    EXPECT_TRUE(bloques->isEnabled());
+    QTest::mouseClick(bloques, Qt::LeftButton, {}, QPoint(3, 3));
+    pinta();
+    EXPECT_FALSE(p.fr_Sub->isVisible());
+    EXPECT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
+    EXPECT_FALSE(mensaje_visto("no existe"));
+}
+
+// The side panel's blocks row counts the drawing's block insertions and
+// offers the mark of their points only while there are some.
+TEST_F(Programa, LaMarcaDeLosBloquesDelPanelSoloEstaConBloques) {
+    auto marca = [this] { return w->findChild<IcoN*>("Ico274"); };
+    ASSERT_NE(marca(), nullptr);
+    EXPECT_FALSE(marca()->isVisibleTo(w.get()));
+    orden("8116");
+    pinta();
+    ASSERT_NE(w->windowTitle().toStdString().find("Bloques.vel"), std::string::npos);
+    IcoN* t = marca();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->isVisibleTo(w.get()));
+    EXPECT_EQ(t->Infomacion.toStdString(), "9258");
+    // The row counts the example's three insertions.
+    auto* cuenta = w->findChild<QLabel*>("labN7");
+    ASSERT_NE(cuenta, nullptr);
+    EXPECT_EQ(cuenta->text().trimmed().toStdString(), "3");
+    const QPoint c = t->rect().center();
+    QTest::mousePress(t, Qt::LeftButton, {}, c);
+    QTest::mouseRelease(t, Qt::LeftButton, {}, c);
+    pinta();
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Ultima, "9258");
     EXPECT_FALSE(mensaje_visto("Error"));
 }
 

@@ -18,6 +18,7 @@
 #include "app/core/model_ui/arbol_qt.h"
 #include "app/core/model_ui/paneles_qt.h"
 #include "app/core/servicios/vista.h"
+#include "app/project/gestion_dibujos.h"
 #include "app/project/proyecto.h"
 #include "app/shell/ventana/ayuda_flotante.h"
 #include "app/shell/ventana/f_vlm.h"
@@ -185,6 +186,9 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
             auto& d = Dibujo_Actual;
             if (d.Capa_Actual == 0 || d.Capa_Actual > d.Cp.nocap) d.Capa_Actual = static_cast<std::int16_t>(d.Cp.nocap);
             if (!Lateral->geo.FraEnti_Visible) return;
+            // The blocks row shows the insertions the redraw just drew.
+            const std::int32_t bloques = Bloques_Numero;
+            Numero_Bloques();
             const std::vector<std::int32_t> v = vlm::ventana::Lat_Valores_Toma();
             // The photo icon follows layer 0, which carries the photo.
             auto fila_foto = [&] {
@@ -199,7 +203,7 @@ void F_vlm::Lateral_Actualiza(const std::string&) {
             fila_foto();
             // The rows follow the drawing even while the panel is hidden, so it
             // shows the truth when it opens.
-            if (v != Lat_Valores_Ant) Lateral->Filas_Actualiza();
+            if (v != Lat_Valores_Ant || Bloques_Numero != bloques) Lateral->Filas_Actualiza();
             if (v == Lat_Valores_Ant || !Lateral_Visible || Estado_Proyecto.Contador_Redibujos == 1) return;
             // The label height of the drawing.
             if (d.Pun.posCta > 0) cmbEscala->setCurrentText(QString::number(d.Pun.posCta / 1000.0));

@@ -66,6 +66,7 @@ std::string Rotulo_Icono(const char* numero) {
         {"6021", "Insertar foto ráster"}, {"6023", "Propiedades de la foto ráster"},
         {"9055", "MDT renderizado"},      {"9056", "MDT renderizado con curvas"},
         {"4319", "Sombreado por pendiente"},
+        {"9258", "Marcar puntos de código **"},
     };
     for (const auto& [n, t] : Rotulos)
         if (std::strcmp(n, numero) == 0) return t;
@@ -161,6 +162,10 @@ Panel_Entidades_Qt::Panel_Entidades_Qt(QWidget& lateral, QWidget& arbol, QWidget
         icono(f.icono, Fra1[2], f.numero)->move(px(60), px(f.daz));
         contador(f.contador, Fra1[2], f.daz);
     }
+    // The blocks row's mark of the insertion points, there only while the
+    // drawing holds blocks (Filas_Actualiza).
+    icono(74, Fra1[2], "9258")->move(px(3300), px(1800));
+    Ico2[74]->hide();
     LabPol = new QLabel(Fra1[2]);
     LabPol->setObjectName("LabPol");
     LabPol->setToolTip(QString::fromUtf8("Vértices de Polilíneas"));
@@ -331,7 +336,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     long long vertices_curvas = 0;
     for (std::int32_t i = 1; i <= std::min(d.Cv.NoCurvas, d.Cv.Cv.UBound()); ++i)
         vertices_curvas += d.Cv.Cv[static_cast<std::size_t>(i)].nVer;
-    const long long bloques = Bloques_Numero;  // counted by the redraw's checks
+    const long long bloques = Bloques_Numero;  // counted after each redraw (Lateral_Actualiza)
     // The vertex total, which also reaches the label through its hook.
     if (LabPol) LabPol->setText(QString::fromStdString(Pol_Numero_Vertices()));
     cuenta(2, d.Pt.nPtos);
@@ -351,6 +356,7 @@ void Panel_Entidades_Qt::Filas_Actualiza() {
     fija(5, d.Mostrar_Bloques == 1 && bloques > 0);
     fija(6, d.Cua.DibujarCuadricula == 1);
     fija(90, vlm::render::Triangulos_Vista.MDT_Sombreado);
+    if (auto it = Ico2.find(74); it != Ico2.end()) it->second->setVisible(bloques >= 1);
 }
 
 }  // namespace vlm::ventana

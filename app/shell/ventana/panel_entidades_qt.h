@@ -45,7 +45,7 @@ public:
     QLabel* labCapaPrinc = nullptr;
     QFrame* linPrinc = nullptr;
     std::array<QFrame*, 10> Fra1{};  // 1, 2 and 8 exist
-    std::map<int, IcoN*> Ico2;       // the rows 0 to 6, the photo 80, 81, 82, the colours 90, 92, 93
+    std::map<int, IcoN*> Ico2;       // the rows 0 to 6, the blocks mark 74, the photo 80, 81, 82, the colours 90, 92, 93
     QSlider* SliderFoto = nullptr;
     QLabel* labN0 = nullptr;          // photo count
     // Counts by row: 2 points, 3 polylines, 4 triangles, 5 contour vertices,
