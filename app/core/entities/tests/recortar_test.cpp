@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/core/entities/tests/fixture_dibujo.h"
 #include "app/core/servicios/proceso.h"
@@ -198,6 +199,86 @@ TEST_F(Recorte, ComoShapelyEnPolilineasAlAzar) {
         EXPECT_NEAR(total, 49484.877241, 0.01) << off;  // crossings within 1 cm of an end snap to it
         EXPECT_EQ(Dibujo_Actual.Cn.NoPoli - 1, 676) << off;
     }
+}
+
+// Polylines that meet the outline of the square (0,0)-(10,10) without
+// crossing it, against data/recorte_casos_shapely.py: what is left and in
+// how many polylines. "Shares" puts the square's own corner points in the
+// polyline where it passes them, as neighbouring parcels do.
+TEST_F(Recorte, ComoShapelyDondeTocaElContornoSinCruzarlo) {
+    const struct {
+        const char* nombre;
+        std::vector<std::pair<double, double>> v;
+        bool comparte;
+        double largo;
+        int polilineas;
+    } casos[] = {
+        {"vecina", {{10, 0}, {15, 0}, {15, 10}, {10, 10}, {10, 0}}, true, 20, 1},
+        {"vecina propia", {{10, 0}, {15, 0}, {15, 10}, {10, 10}, {10, 0}}, false, 20, 1},
+        {"toca", {{12, 2}, {10, 5}, {12, 8}}, false, 7.211103, 1},
+        {"esquina", {{-2, 2}, {0, 0}, {2, -2}}, false, 5.656854, 1},
+        {"esquina compartida", {{-2, 2}, {0, 0}, {2, -2}}, true, 5.656854, 1},
+        {"diagonal", {{-2, -2}, {12, 12}}, false, 5.656854, 2},
+        {"solape", {{-2, 0}, {4, 0}, {4, -2}}, false, 4, 2},
+        {"lado", {{-2, 10}, {12, 10}}, false, 4, 2},
+        {"cuerda", {{0, 0}, {5, 4}, {10, 10}}, true, 0, 0},
+        {"dentro y fuera", {{5, 5}, {10, 5}, {10, 8}, {14, 8}}, false, 4, 1},
+    };
+    for (const auto& k : casos) {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        const int clip = cuadrado();
+        auto& d = Dibujo_Actual;
+        const int l = ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(l);
+        auto& r = d.Cn.Cn[l];
+        r.nVer = static_cast<int>(k.v.size());
+        r.Ver.ReDim(r.nVer);
+        r.Capa = 1;
+        for (int j = 0; j < r.nVer; ++j) {
+            const auto [x, y] = k.v[static_cast<std::size_t>(j)];
+            int q = 0;
+            for (int c = 1; k.comparte && c <= 4; ++c) {
+                const int e = d.Cn.Cn[clip].Ver[c];
+                if (d.Pt.X[e] == x && d.Pt.Y[e] == y) q = e;
+            }
+            d.Cn.Cn[l].Ver[j + 1] = q ? q : punto(x, y);
+        }
+        std::int32_t p = clip, nuevo = 0;
+        Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+        ASSERT_TRUE(informes.empty()) << k.nombre;
+        EXPECT_EQ(nuevo, 1) << k.nombre;
+        EXPECT_EQ(d.Cn.NoPoli - 1, k.polilineas) << k.nombre;
+        double total = 0;
+        for (int i = 2; i <= d.Cn.NoPoli; ++i) total += longitud(i);
+        EXPECT_NEAR(total, k.largo, 1e-6) << k.nombre;
+        EXPECT_NEAR(longitud(nuevo), 40, 1e-9) << k.nombre;  // the square itself stays whole
+    }
+}
+
+// A vertex given twice in the clipping polyline: the crossing on the edge
+// after it goes after both copies, with no spur back along the edge.
+TEST_F(Recorte, UnVerticeRepetidoDeLaRecortadoraNoDejaEspolon) {
+    puntos(0, 1);
+    const int clip = cuadrado();
+    auto& d = Dibujo_Actual;
+    {
+        auto& r = d.Cn.Cn[clip];
+        const std::vector<int> v(r.Ver.begin() + 1, r.Ver.end());
+        r.nVer = 6;
+        r.Ver.ReDim(6);
+        r.Ver[1] = v[0], r.Ver[2] = v[1], r.Ver[3] = v[1], r.Ver[4] = v[2], r.Ver[5] = v[3], r.Ver[6] = v[4];
+    }
+    linea({{5, 3}, {15, 3}});  // crosses the right side, the edge leaving the repeated (10, 0)
+    std::int32_t p = clip, nuevo = 0;
+    Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+    ASSERT_TRUE(informes.empty());
+    const auto& c = d.Cn.Cn[nuevo];
+    ASSERT_EQ(c.nVer, 7);
+    EXPECT_NEAR(longitud(nuevo), 40, 1e-9);
+    EXPECT_EQ(d.Pt.X[c.Ver[4]], 10);
+    EXPECT_NEAR(d.Pt.Y[c.Ver[4]], 3, 1e-9);
+    EXPECT_EQ(d.Pt.Codigo[c.Ver[4]], "Rec");
 }
 
 // ---- Trimming -------------------------------------------------------------------
