@@ -661,17 +661,54 @@ struct Segmento {
     std::int32_t a = 0, b = 0;
 };
 
-// The visible polylines' segments, each point pair once.
-std::vector<Segmento> rectas_saca() {
+// Points standing at the same place are one node: the lowest-index point
+// the visible polylines use there, so lines drawn through coincident points
+// meet instead of leaving a zero-length side in the region.
+class Nodos {
+public:
+    std::int32_t operator()(std::int32_t p) const {
+        const auto it = mapa_.find(clave(p));
+        return it == mapa_.end() ? p : it->second;
+    }
+    void Añade(std::int32_t p) {
+        auto [it, nuevo] = mapa_.emplace(clave(p), p);
+        if (!nuevo && p < it->second) it->second = p;
+    }
+
+private:
+    static std::pair<double, double> clave(std::int32_t p) {
+        const auto& P = Dibujo_Actual.Pt;
+        // +0.0 makes -0 and 0 one place.
+        return {P.X[static_cast<std::size_t>(p)] + 0.0, P.Y[static_cast<std::size_t>(p)] + 0.0};
+    }
+    struct Hash {
+        std::size_t operator()(const std::pair<double, double>& k) const {
+            return std::hash<double>()(k.first) * 0x9E3779B97F4A7C15ull ^ std::hash<double>()(k.second);
+        }
+    };
+    std::unordered_map<std::pair<double, double>, std::int32_t, Hash> mapa_;
+};
+
+// The visible polylines' segments between their nodes, each pair once.
+std::vector<Segmento> rectas_saca(Nodos& nodo) {
     const auto& d = Dibujo_Actual;
     std::vector<Segmento> r;
     std::unordered_map<std::uint64_t, char> vistos;
+    auto valido = [&](std::int32_t p) { return p >= 1 && p <= d.Pt.nPtos; };
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+        const udt_Conexion& c = en(d.Cn.Cn, i);
+        if (!capa_encendida(c.Capa)) continue;
+        for (std::int32_t j = 1; j <= c.nVer; ++j)
+            if (valido(en(c.Ver, j))) nodo.Añade(en(c.Ver, j));
+    }
     for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
         const udt_Conexion& c = en(d.Cn.Cn, i);
         if (!capa_encendida(c.Capa)) continue;
         for (std::int32_t j = 2; j <= c.nVer; ++j) {
-            const std::int32_t a = en(c.Ver, j - 1), b = en(c.Ver, j);
-            if (a == b || a < 1 || b < 1 || a > d.Pt.nPtos || b > d.Pt.nPtos) continue;
+            std::int32_t a = en(c.Ver, j - 1), b = en(c.Ver, j);
+            if (!valido(a) || !valido(b)) continue;
+            a = nodo(a), b = nodo(b);
+            if (a == b) continue;
             const std::uint64_t k = (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
             if (!vistos.emplace(k, 1).second) continue;
             r.push_back({a, b});
@@ -688,7 +725,8 @@ std::int32_t Contorno(double X, double Y) {
     const std::int32_t polis = d.Cn.NoPoli;
     std::int32_t hecho = 0;
     try {
-        const std::vector<Segmento> s0 = rectas_saca();
+        Nodos nodo;
+        const std::vector<Segmento> s0 = rectas_saca(nodo);
         auto PX = [&](std::int32_t p) { return d.Pt.X[static_cast<std::size_t>(p)]; };
         auto PY = [&](std::int32_t p) { return d.Pt.Y[static_cast<std::size_t>(p)]; };
         // Every segment's cut points (parameter, point), found through a grid
@@ -726,9 +764,11 @@ std::int32_t Contorno(double X, double Y) {
                         const auto [a, b] = s0[i];
                         const auto [c, e] = s0[j];
                         const auto k = pred::cruce_segmentos(PX(a), PY(a), PX(b), PY(b), PX(c), PY(c), PX(e), PY(e));
-                        if (k == pred::Cruce::Ninguno || k == pred::Cruce::Solape) continue;
-                        if (k == pred::Cruce::Toca) {
-                            // An end lying inside the other segment splits it there.
+                        if (k == pred::Cruce::Ninguno) continue;
+                        if (k == pred::Cruce::Toca || k == pred::Cruce::Solape) {
+                            // An end lying inside the other segment splits it there
+                            // (both ends of an overlap: the shared stretch is then
+                            // one edge of the arrangement).
                             auto toca = [&](std::uint32_t seg, std::int32_t p) {
                                 const auto [sa, sb] = s0[seg];
                                 if (p == sa || p == sb) return;
@@ -747,6 +787,7 @@ std::int32_t Contorno(double X, double Y) {
                         const double u2 = ((PX(c) - PX(a)) * dy - (PY(c) - PY(a)) * dx) / den;
                         const double qx = PX(a) + t * dx, qy = PY(a) + t * dy;
                         std::int32_t q = puntos.Busca(qx, qy);
+                        if (q != 0) q = nodo(q);
                         if (q == 0) {
                             Punto_crea("", qx, qy, 0, "", 0);
                             q = d.Pt.nPtos;

@@ -81,8 +81,9 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
 // ---- Regions from lines --------------------------------------------------------------
 
 // Makes the closed region polyline (type -54, current layer) of the face of
-// the visible polylines' lines that holds (X, Y): the lines are split where
-// they cross or touch, dangling ends and bridges are left out, and the face
+// the visible polylines' lines that holds (X, Y): points at the same place
+// are one node, the lines are split where they cross, touch or overlap (a
+// stretch drawn twice is one edge), dangling ends and bridges are left out, and the face
 // is walked edge by edge (the bounded face of the arrangement, as a
 // polygonizer gives it; its holes are not part of the outline). Crossing points made for the
 // search stay only when the region uses them (they get the code "X");

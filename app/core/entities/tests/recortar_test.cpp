@@ -381,6 +381,56 @@ TEST_F(Recorte, RegionComoPolygonizeDeShapely) {
     EXPECT_TRUE(informes.empty());
 }
 
+// Lines overlapping along a stretch or meeting at points of their own at
+// the same place (each line here has its own points), against
+// data/region_casos_shapely.py: the area and the vertex count of the face.
+TEST_F(Recorte, RegionConLineasSolapadasYPuntosCoincidentesComoShapely) {
+    using Linea = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* nombre;
+        std::vector<Linea> lineas;
+        double x, y, area;
+        int vertices;
+    } casos[] = {
+        {"solape", {{{0, 0}, {7, 0}}, {{3, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}}, 5, 5, 100, 7},
+        {"coincidentes", {{{0, 0}, {10, 0}, {10, 10}}, {{10, 10}, {0, 10}, {0, 0}}}, 5, 5, 100, 5},
+        {"dentro", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{2, 0}, {6, 0}}, {{0, 4}, {0, 14}, {5, 14}, {5, 10}}},
+         5, 5, 100, 9},
+        {"dentro", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{2, 0}, {6, 0}}, {{0, 4}, {0, 14}, {5, 14}, {5, 10}}},
+         2, 12, 20, 5},
+    };
+    for (const auto& k : casos) {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        auto& c = Dibujo_Actual.Cn;
+        for (const auto& l : k.lineas) {
+            c.NoPoli++;
+            c.Cn.ReDimPreserve(c.NoPoli);
+            auto& r = c.Cn[c.NoPoli];
+            r.nVer = static_cast<int>(l.size());
+            r.Ver.ReDim(r.nVer);
+            r.Capa = 1;
+            for (int j = 0; j < r.nVer; ++j) c.Cn[c.NoPoli].Ver[j + 1] = punto(l[j].first, l[j].second);
+        }
+        const int r = Contorno(k.x, k.y);
+        EXPECT_GT(r, 0) << k.nombre;
+        if (r <= 0) continue;
+        const auto& d = Dibujo_Actual;
+        const auto& g = d.Cn.Cn[r];
+        EXPECT_EQ(g.nVer, k.vertices) << k.nombre;
+        EXPECT_EQ(g.Ver[1], g.Ver[g.nVer]) << k.nombre;
+        double a = 0;
+        std::set<std::pair<double, double>> sitios;
+        for (int i = 1; i < g.nVer; ++i) {
+            a += d.Pt.X[g.Ver[i]] * d.Pt.Y[g.Ver[i + 1]] - d.Pt.X[g.Ver[i + 1]] * d.Pt.Y[g.Ver[i]];
+            sitios.insert({d.Pt.X[g.Ver[i]], d.Pt.Y[g.Ver[i]]});
+        }
+        EXPECT_NEAR(std::fabs(a) / 2, k.area, 1e-9) << k.nombre;
+        EXPECT_EQ(static_cast<int>(sitios.size()), g.nVer - 1) << k.nombre;  // no place twice
+    }
+    EXPECT_TRUE(informes.empty());
+}
+
 TEST_F(Recorte, RegionDeUnaFiguraCerradaUsaSusPuntos) {
     puntos(0, 1);
     const int clip = cuadrado();
