@@ -366,12 +366,13 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 const double x = (en(d.Pt.X, a) + en(d.Pt.X, b)) / 2, y = (en(d.Pt.Y, a) + en(d.Pt.Y, b)) / 2;
                 return !aristas.Cerca(x, y, 0.005) && !region.Contiene(x, y);
             };
+            // Without a crossing it is wholly outside or wholly inside: it
+            // stays as it is (its points inside go with the marked ones).
+            if (std::none_of(lista.begin(), lista.end(), es_cruce)) continue;
             std::vector<Pieza> piezas;
             Pieza actual{{}, r.col, r.Capa};
-            bool toca = false;
             for (std::size_t j = 1; j < lista.size(); ++j) {
                 const std::int32_t a = lista[j - 1], b = lista[j];
-                toca = toca || es_cruce(a) || es_cruce(b);
                 if (a == b) continue;
                 if (en(d.Pt.X, a) == en(d.Pt.X, b) && en(d.Pt.Y, a) == en(d.Pt.Y, b)) {
                     if (!actual.v.empty()) actual.v.push_back(b);  // no length, no side of its own
@@ -388,7 +389,7 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             if (!actual.v.empty()) piezas.push_back(std::move(actual));
             // Meeting the outline with nothing outside: the polyline goes
             // (its vertices on the outline would keep a stretch across the inside).
-            if (toca && std::none_of(piezas.begin(), piezas.end(), [](const Pieza& z) { return pieza_valida(z.v); }))
+            if (std::none_of(piezas.begin(), piezas.end(), [](const Pieza& z) { return pieza_valida(z.v); }))
                 vacias.push_back(i);
             bool primera = true;
             for (auto& pz : piezas) {
