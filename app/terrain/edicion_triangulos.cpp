@@ -11,6 +11,7 @@
 #include "app/core/util/topografia.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "platform/dialogs/dialogos.h"
 
 using vlm::platform::dialogos;
@@ -84,7 +85,7 @@ void MDT_Pol_Proyecta(std::int32_t Pn) {
             const std::int32_t k = c.Ver[std::size_t(i)];
             if (k < 1 || k > D.Pt.nPtos) continue;
             const double x = D.Pt.X[std::size_t(k)], y = D.Pt.Y[std::size_t(k)];
-            const std::int32_t t = MDT_tocado(x, y, 0, 0);
+            const std::int32_t t = MDT_Triangulo_en(x, y, 0);
             if (t < 0) continue;
             const auto& T = D.Tr;
             // A model vertex keeps its own height.
@@ -108,7 +109,7 @@ void MDT_pto_inserta(std::int32_t& Pn, double X, double Y) {
             X = D.Pt.X[std::size_t(Pn)];
             Y = D.Pt.Y[std::size_t(Pn)];
         }
-        const std::int32_t t = MDT_tocado(X, Y, 0, 0);
+        const std::int32_t t = MDT_Triangulo_en(X, Y, 0);
         if (t < 0) return;
         auto& T = D.Tr;
         auto& P = D.Pt;
@@ -117,9 +118,11 @@ void MDT_pto_inserta(std::int32_t& Pn, double X, double Y) {
         for (const std::int32_t k : v)
             if (k == Pn || (P.X[std::size_t(k)] == X && P.Y[std::size_t(k)] == Y)) return;
         P.z[std::size_t(Pn)] = cota_en(t, X, Y);
+        // Exactly on a side: a rounded cross product would call the point
+        // inside and leave a flat triangle beside an unsplit neighbour.
         auto lado = [&](std::int32_t a, std::int32_t b) {
-            const double ax = P.X[std::size_t(a)], ay = P.Y[std::size_t(a)];
-            return (P.X[std::size_t(b)] - ax) * (Y - ay) - (P.Y[std::size_t(b)] - ay) * (X - ax);
+            return vlm::geo::pred::orient2d(P.X[std::size_t(a)], P.Y[std::size_t(a)], P.X[std::size_t(b)],
+                                            P.Y[std::size_t(b)], X, Y);
         };
         int en_arista = -1;
         for (int k = 0; k < 3; ++k)

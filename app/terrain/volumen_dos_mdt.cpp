@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/precondiciones.h"
@@ -17,6 +18,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "app/terrain/recorte_poligono.h"
 #include "common/registro.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
@@ -101,24 +103,109 @@ bool Cotas_Iniciales(Muestras_Volumen& m, const Cota_Modelo& inicial, const Avan
     return true;
 }
 
+namespace {
+
+using namespace poligono;
+
+// The outline of a run relative to its lowest corner, its sides filed once.
+class Recinto {
+public:
+    explicit Recinto(const Muestras_Volumen& m) {
+        const std::size_t n = std::min(m.RX.size(), m.RY.size());
+        if (n < 3) return;
+        ox_ = *std::min_element(m.RX.begin(), m.RX.begin() + std::ptrdiff_t(n));
+        oy_ = *std::min_element(m.RY.begin(), m.RY.begin() + std::ptrdiff_t(n));
+        for (std::size_t i = 0; i < n; ++i) pol_.push_back({m.RX[i] - ox_, m.RY[i] - oy_});
+        double giro = 0;
+        for (std::size_t i = 0; i < n; ++i) giro += cruz({0, 0}, pol_[i], pol_[(i + 1) % n]);
+        signo_ = giro < 0 ? -1 : 1;
+        rejilla_ = std::make_unique<Rejilla_Lados>(pol_);
+    }
+    explicit operator bool() const { return rejilla_ != nullptr; }
+    // The part of sample triangle (a, b, c) inside the outline, its plan
+    // area and the integral over it of the linear function with values
+    // ha, hb, hc at the corners.
+    void Parte(const Muestras_Volumen& m, std::int32_t a, std::int32_t b, std::int32_t c, double ha, double hb,
+               double hc, double& area, double& integral_h) const {
+        area = integral_h = 0;
+        const P2 pa{m.X[std::size_t(a)] - ox_, m.Y[std::size_t(a)] - oy_};
+        const P2 pb{m.X[std::size_t(b)] - ox_, m.Y[std::size_t(b)] - oy_};
+        const P2 pc{m.X[std::size_t(c)] - ox_, m.Y[std::size_t(c)] - oy_};
+        const double det = cruz(pa, pb, pc);
+        if (det == 0) return;
+        std::vector<P2> tri{pa, pb, pc};
+        if (det < 0) std::swap(tri[1], tri[2]);
+        double s = 1;
+        const std::vector<P2> pieza = Parte_en_Triangulo(pol_, *rejilla_, signo_, tri, s);
+        if (pieza.size() < 3) return;
+        const auto h = [&](const P2& q) {
+            const double l1 = cruz(q, pb, pc) / det, l2 = cruz(pa, q, pc) / det;
+            return l1 * ha + l2 * hb + (1 - l1 - l2) * hc;
+        };
+        integral_h = s * integral(pieza, h, &area);
+        area *= s;
+    }
+
+private:
+    double ox_ = 0, oy_ = 0, signo_ = 1;
+    std::vector<P2> pol_;
+    std::unique_ptr<Rejilla_Lados> rejilla_;  // refers to pol_
+};
+
+}  // namespace
+
+void Recorta_Muestras(Muestras_Volumen& m) {
+    const Recinto r(m);
+    if (!r) return;
+    std::vector<std::array<std::int32_t, 3>> tri;
+    std::vector<std::int32_t> nuevo(m.size(), -1);
+    std::int32_t n = 0;
+    for (const auto& t : m.tri) {
+        double area = 0, h = 0;
+        r.Parte(m, t[0], t[1], t[2], 0, 0, 0, area, h);
+        if (!(area > 0)) continue;
+        for (const std::int32_t v : t)
+            if (nuevo[std::size_t(v)] < 0) nuevo[std::size_t(v)] = 0;
+        tri.push_back(t);
+    }
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (nuevo[i] < 0) continue;
+        nuevo[i] = n;
+        const std::size_t j = std::size_t(n++);
+        m.X[j] = m.X[i], m.Y[j] = m.Y[i], m.Zf[j] = m.Zf[i], m.Zi[j] = m.Zi[i], m.cubierta[j] = m.cubierta[i];
+    }
+    for (auto* v : {&m.X, &m.Y, &m.Zf, &m.Zi}) v->resize(std::size_t(n));
+    m.cubierta.resize(std::size_t(n));
+    for (auto& t : tri)
+        for (auto& v : t) v = nuevo[std::size_t(v)];
+    m.tri = std::move(tri);
+}
+
 bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string* listado,
                      const Avance_Volumen& avance) {
     t = {};
     if (listado) *listado = Listado_Cabecera();
+    const Recinto recinto(m);
     const std::int64_t n = std::int64_t(m.tri.size());
     for (std::size_t k = 0; k < m.tri.size(); ++k) {
         if (avance && avance(std::int64_t(k), n)) return false;
         const auto [a, b, e] = m.tri[k];
-        const double A = std::fabs(((m.X[a] - m.X[b]) * (m.Y[a] + m.Y[b]) + (m.X[b] - m.X[e]) * (m.Y[b] + m.Y[e]) +
-                                    (m.X[e] - m.X[a]) * (m.Y[e] + m.Y[a])) /
-                                   2);
+        double A = std::fabs(((m.X[a] - m.X[b]) * (m.Y[a] + m.Y[b]) + (m.X[b] - m.X[e]) * (m.Y[b] + m.Y[e]) +
+                              (m.X[e] - m.X[a]) * (m.Y[e] + m.Y[a])) /
+                             2);
+        double integral_h = 0;
+        if (recinto) {
+            // Only the part inside the outline, the depth integrated over it.
+            recinto.Parte(m, a, b, e, -m.D(a), -m.D(b), -m.D(e), A, integral_h);
+            if (!(A > 0)) continue;
+        }
         if (!m.cubierta[a] || !m.cubierta[b] || !m.cubierta[e]) {
             // No initial ground under a corner: not measured, and said so.
             t.sup_sin_terreno += A;
             ++t.sin_terreno;
             continue;
         }
-        const double H = -(m.D(a) + m.D(b) + m.D(e)) / 3;
+        const double H = recinto ? integral_h / A : -(m.D(a) + m.D(b) + m.D(e)) / 3;
         const double V = std::fabs(H) * A;
         if (H < 0) {
             t.sup_terraplen += A;
@@ -431,7 +518,11 @@ void cierra(std::int32_t modo, const std::string& documento) {
 
 }  // namespace
 
-void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
+namespace {
+
+// The run, measured inside the outline RX, RY when it has 3 corners or more.
+void volumen_entre_modelos(std::int32_t modo, std::int32_t dibujo, const std::vector<double>& RX,
+                           const std::vector<double>& RY) {
     Vol_Terraplen = Vol_Desmonte = Sup_Terraplen = Sup_Desmonte = Sup_Sin_Terreno = 0;
     Tri_Sin_Terreno = 0;
     try {
@@ -464,6 +555,14 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
         const Entidades_Ref rf = Dibujos.D[std::size_t(q.F)].Entidades();
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         const bool con_modelo = caja_modelo(rf.Tr, rf.Pt, x0, y0, x1, y1);
+        if (con_modelo && RX.size() >= 3 && RX.size() == RY.size()) {
+            // The grid only over the outline, a cell beyond it on every side.
+            const double m = q.intervalo;
+            const double a = *std::min_element(RX.begin(), RX.end()) - m, b = *std::max_element(RX.begin(), RX.end()) + m;
+            const double c = *std::min_element(RY.begin(), RY.end()) - m, e = *std::max_element(RY.begin(), RY.end()) + m;
+            if (std::max(a, x0) <= std::min(b, x1) && std::max(c, y0) <= std::min(e, y1))
+                x0 = std::max(a, x0), x1 = std::min(b, x1), y0 = std::max(c, y0), y1 = std::min(e, y1);
+        }
         const Rejilla_Volumen r = Rejilla_Sobre(x0, y0, x1, y1, q.intervalo);
         if (con_modelo && (r.nx < 0 || r.nodos() > kMaxNodosVolumen)) {
             dialogos().MsgBox("Con un intervalo de " + S_FM0(q.intervalo, 2) + " la malla tendría más de " +
@@ -486,6 +585,8 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
             Progreso_Volumen avance("Calculando Malla cada " + S_FM0(q.intervalo, 2) + " metros", "Malla ", r.nodos());
             if (!Muestrea_Rejilla(r, cota_actual, m, std::ref(avance))) return;
         }
+        m.RX = RX, m.RY = RY;
+        Recorta_Muestras(m);
         if (m.tri.empty()) {
             dialogos().MsgBox("No hay MDT creado", msg::Information, "Volumen:Malla no tiene MDT creado");
             return;
@@ -507,14 +608,31 @@ void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) {
     }
 }
 
+}  // namespace
+
+void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo) { volumen_entre_modelos(modo, dibujo, {}, {}); }
+
 void Volumen_Dentro_Pol(std::int32_t pol) {
     if (pol < 1 || pol > Dibujo_Actual.Cn.NoPoli) return;
+    // The outline's corners, repeated ones and the closing one left out.
+    // Keeping the triangles inside instead dropped the cells along it.
+    std::vector<double> RX, RY;
+    {
+        const auto& c = Dibujo_Actual.Cn.Cn[std::size_t(pol)];
+        const auto& P = Dibujo_Actual.Pt;
+        for (std::int32_t k = 1; k <= c.nVer; ++k) {
+            const std::int32_t v = c.Ver[std::size_t(k)];
+            if (v < 1 || v > P.nPtos) continue;
+            const double x = P.X[std::size_t(v)], y = P.Y[std::size_t(v)];
+            if (!RX.empty() && x == RX.back() && y == RY.back()) continue;
+            RX.push_back(x), RY.push_back(y);
+        }
+        if (RX.size() > 1 && RX.front() == RX.back() && RY.front() == RY.back()) RX.pop_back(), RY.pop_back();
+    }
     Haz_Dibujo_Actual();
     const std::int32_t a = Dibujos.a;
     const u_Velmora1 copia = Dibujos.D[std::size_t(a)];
-    Eliminar_Interiores = VFalse;
-    Triang_Elim_Ext_pol(pol, false, false);
-    Volumen_2_MDT(a, 0);
+    volumen_entre_modelos(a, 0, RX, RY);
     Dibujos.D[std::size_t(a)] = copia;
     // Still on the picked drawing (the run ended early): its model whole again.
     if (Dibujos.a == a) {

@@ -38,6 +38,9 @@ struct Muestras_Volumen {
     std::vector<double> X, Y, Zf, Zi;
     std::vector<char> cubierta;
     std::vector<std::array<std::int32_t, 3>> tri;
+    // The outline the volume is measured inside (corners from 0, not
+    // repeated); empty: the whole grid.
+    std::vector<double> RX, RY;
     std::size_t size() const { return X.size(); }
     // Final minus initial; 0 where no initial ground lies under the sample.
     double D(std::size_t i) const { return cubierta[i] ? Zf[i] - Zi[i] : 0.0; }
@@ -61,9 +64,13 @@ struct Totales_Volumen {
     double sup_sin_terreno = 0;
     std::int32_t sin_terreno = 0;
 };
+// Keeps only the triangles with a part inside the outline RX, RY and the
+// samples they use (nothing changes without an outline).
+void Recorta_Muestras(Muestras_Volumen& m);
 // The prism of every triangle whose three corners have initial ground: its
 // mean depth H = initial minus final (positive cut, negative fill) times its
-// plan area. A triangle with a corner off the initial model adds its area to
+// plan area; with an outline, only the triangle's part inside it, the depth
+// integrated over that part. A triangle with a corner off the initial model adds its area to
 // sup_sin_terreno instead of counting as no change. With `listado`, one
 // measurement line per triangle counted is appended. False when stopped.
 bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string* listado = nullptr,
@@ -92,6 +99,6 @@ std::string Codigo_Muestra(const Muestras_Volumen& m, std::size_t i);
 // result drawing current, followed by its document drawing.
 void Volumen_2_MDT(std::int32_t modo, std::int32_t dibujo);
 // The volume of the current drawing's model inside polyline pol against a
-// chosen model: the model is cut to the polyline for the run only; the
-// drawing ends as it was.
+// chosen model: the grid cells across the polyline count for their part
+// inside it; the drawing ends as it was.
 void Volumen_Dentro_Pol(std::int32_t pol);

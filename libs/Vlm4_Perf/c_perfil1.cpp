@@ -112,12 +112,13 @@ void c_Perfil1::Meter_TRI(std::int32_t nPtos1, const VArray<double>& X1, const V
     X = X1;
     Y = Y1;
     z = Z1;
-    NoTri = nTri;
-    if (nTri > 0) {
-        V1 = V1a;
-        V2 = V2a;
-        V3 = V3a;
-    }
+    // Always the given model: keeping the last one's triangles when none (or
+    // only slot 0) comes would profile over a model that is gone.
+    V1 = V1a;
+    V2 = V2a;
+    V3 = V3a;
+    const bool uno = V1.UBound() >= 0 && V2.UBound() >= 0 && V3.UBound() >= 0 && V1[0] > 0 && V2[0] > 0 && V3[0] > 0;
+    NoTri = nTri > 0 || (nTri == 0 && uno) ? nTri : -1;
     Draw = draw1;
     Progreso = progreso;
     Me0 = me0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
-#include "libs/Vlm4_Geo/cgeo_api1.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "libs/Vlm4_Perf/interno.h"
 #include "libs/Vlm4_Perf/muestras.h"
@@ -21,12 +21,12 @@ void c_Perfil1::Triangulo_de_Punto(double X0, double Y0, double& Zv, std::int32_
     Indice = -1;
     // A model of one triangle has NoTri 0: only a negative NoTri means none.
     if (NoTri < 0) return;
-    cgeo_api1 api;
-    cgeo_Algorismos1 alg;
-    VArray<double> ox, oy;
-    ox.ReDim(4);
-    oy.ReDim(4);
-    for (std::int32_t k : triangulos_indice().Cerca_Punto(X0, Y0)) {
+    namespace pred = vlm::geo::pred;
+    const auto cerca = triangulos_indice().Cerca_Punto(X0, Y0);
+    // First the triangle that holds the point by the exact orientation (its
+    // sides included), or one of whose corners it stands on: a point a few
+    // millimetres from a side belongs to the triangle on its own side.
+    for (std::int32_t k : cerca) {
         if (k > NoTri) break;
         const std::int32_t a = en(V1, k), b = en(V2, k), c = en(V3, k);
         const double xa = en(X, a), ya = en(Y, a), xb = en(X, b), yb = en(Y, b), xc = en(X, c), yc = en(Y, c);
@@ -45,17 +45,29 @@ void c_Perfil1::Triangulo_de_Punto(double X0, double Y0, double& Zv, std::int32_
             Zv = en(z, c);
             return;
         }
+        const int giro = pred::orient2d(xa, ya, xb, yb, xc, yc);
+        if (giro == 0) continue;
+        const int o1 = pred::orient2d(xa, ya, xb, yb, X0, Y0), o2 = pred::orient2d(xb, yb, xc, yc, X0, Y0),
+                  o3 = pred::orient2d(xc, yc, xa, ya, X0, Y0);
+        if (o1 * giro >= 0 && o2 * giro >= 0 && o3 * giro >= 0) {
+            Indice = k;
+            return;
+        }
+    }
+    // Outside every triangle: within 5 mm of a side still counts (the
+    // model's outline as drawn).
+    cgeo_Algorismos1 alg;
+    for (std::int32_t k : cerca) {
+        if (k > NoTri) break;
+        const std::int32_t a = en(V1, k), b = en(V2, k), c = en(V3, k);
+        const double xa = en(X, a), ya = en(Y, a), xb = en(X, b), yb = en(Y, b), xc = en(X, c), yc = en(Y, c);
+        // Only within the triangle's X and Y range.
         const double px = X0 - xa, py = Y0 - ya;
         const double bx = xb - xa, by = yb - ya, cx = xc - xa, cy = yc - ya;
         if (px > 0 && px > bx && px > cx) continue;
         if (px < 0 && px < bx && px < cx) continue;
         if (py > 0 && py > by && py > cy) continue;
         if (py < 0 && py < by && py < cy) continue;
-        ox[1] = 0, oy[1] = 0, ox[2] = bx, oy[2] = by, ox[3] = cx, oy[3] = cy, ox[4] = 0, oy[4] = 0;
-        if (api.Pto_in_Poligono(ox, oy, 4, px, py)) {
-            Indice = k;
-            return;
-        }
         if (alg.Toca_Punto_Recta_SN(X0, Y0, xa, ya, xb, yb, 0.005) ||
             alg.Toca_Punto_Recta_SN(X0, Y0, xa, ya, xc, yc, 0.005) ||
             alg.Toca_Punto_Recta_SN(X0, Y0, xb, yb, xc, yc, 0.005)) {
@@ -85,10 +97,20 @@ double c_Perfil1::Triangulo_Cota_1p_interior(double Vx1, double Vy1, double Vz1,
     if (junto(Vx1, Vy1, Px, Py)) return Vz1;
     if (junto(Vx2, Vy2, Px, Py)) return Vz2;
     if (junto(Vx3, Vy3, Px, Py)) return Vz3;
-    double xi = 0, yi = 0;
-    if (!Intersec_XY_2lineas(Vx1, Vy1, Px, Py, Vx2, Vy2, Vx3, Vy3, xi, yi)) return 0;
-    const double zi = Cota_en_Segmento(Vx2, Vy2, Vz2, Vx3, Vy3, Vz3, xi, yi);
-    return Cota_en_Segmento(Vx1, Vy1, Vz1, xi, yi, zi, Px, Py);
+    // The triangle's plane, on coordinates relative to its first corner: the
+    // same height inside, and a point just outside (within the outline's
+    // 5 mm) continues the plane instead of mirroring it.
+    const double ux = Vx2 - Vx1, uy = Vy2 - Vy1, vx = Vx3 - Vx1, vy = Vy3 - Vy1;
+    const double det = ux * vy - uy * vx;
+    if (det == 0) {
+        double xi = 0, yi = 0;
+        if (!Intersec_XY_2lineas(Vx1, Vy1, Px, Py, Vx2, Vy2, Vx3, Vy3, xi, yi)) return 0;
+        const double zi = Cota_en_Segmento(Vx2, Vy2, Vz2, Vx3, Vy3, Vz3, xi, yi);
+        return Cota_en_Segmento(Vx1, Vy1, Vz1, xi, yi, zi, Px, Py);
+    }
+    const double px = Px - Vx1, py = Py - Vy1;
+    const double s = (px * vy - py * vx) / det, t = (ux * py - uy * px) / det;
+    return Vz1 + s * (Vz2 - Vz1) + t * (Vz3 - Vz1);
 }
 
 double c_Perfil1::Cota_en_Segmento(double Xa, double Ya, double Za, double Xb, double Yb, double Zb, double Px,

@@ -7,6 +7,9 @@ namespace vlm::dos_mdt {
 
 namespace {
 
+// The least thickness and area of a stretch of cut or fill, m and m2.
+constexpr double kMinimo = 0.01;
+
 Linea_Seccion ordenada(const Linea_Seccion& l) {
     Linea_Seccion r;
     r.reserve(l.size());
@@ -42,11 +45,15 @@ Areas_Seccion Areas_Entre_Lineas(const Linea_Seccion& inicial, const Linea_Secci
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
 
-    // Sign of the stretch being outlined: +1 cut, -1 fill, 0 none.
+    // Sign of the stretch being outlined: +1 cut, -1 fill, 0 none; its area
+    // and its greatest thickness so far.
     int signo = 0;
+    double area_tramo = 0, grueso = 0;
     Linea_Seccion arriba, abajo;  // initial and final line of the open stretch
     auto cierra = [&] {
-        if (signo != 0 && arriba.size() >= 2) {
+        // A sliver (0.01 m thick at most, or under 0.01 m2) is no earthwork.
+        if (signo != 0 && arriba.size() >= 2 && grueso > kMinimo && area_tramo >= kMinimo) {
+            (signo > 0 ? r.desmonte : r.terraplen) += area_tramo;
             Linea_Seccion rec = arriba;
             rec.insert(rec.end(), abajo.rbegin(), abajo.rend());
             (signo > 0 ? r.recintos_desmonte : r.recintos_terraplen).push_back(std::move(rec));
@@ -54,10 +61,12 @@ Areas_Seccion Areas_Entre_Lineas(const Linea_Seccion& inicial, const Linea_Secci
         arriba.clear();
         abajo.clear();
         signo = 0;
+        area_tramo = grueso = 0;
     };
     auto añade = [&](double x, double yi, double yf) {
         arriba.push_back({x, yi});
         abajo.push_back({x, yf});
+        grueso = std::max(grueso, std::abs(yi - yf));
     };
     for (std::size_t k = 0; k + 1 < xs.size(); ++k) {
         const double a = xs[k], b = xs[k + 1];
@@ -75,8 +84,7 @@ Areas_Seccion Areas_Entre_Lineas(const Linea_Seccion& inicial, const Linea_Secci
                 signo = s;
                 añade(xa, yi1, yf1);
             }
-            const double area = std::abs(m) * (xb - xa);
-            (s > 0 ? r.desmonte : r.terraplen) += area;
+            area_tramo += std::abs(m) * (xb - xa);
             añade(xb, yi2, yf2);
         };
         if ((ga > 0 && gb < 0) || (ga < 0 && gb > 0)) {

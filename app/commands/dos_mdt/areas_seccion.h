@@ -21,7 +21,8 @@ struct Areas_Seccion {
 
 // Measured over the offsets both lines cover; each line is read in order of
 // offset (non-finite vertices left out). A line of fewer than two vertices
-// measures nothing.
+// measures nothing. A stretch of cut or fill no more than 0.01 m thick or
+// under 0.01 m2 is neither counted nor outlined.
 Areas_Seccion Areas_Entre_Lineas(const Linea_Seccion& inicial, const Linea_Seccion& final_);
 
 }  // namespace vlm::dos_mdt

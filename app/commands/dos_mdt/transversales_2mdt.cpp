@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Perf/entorno.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
@@ -296,6 +298,8 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
         const std::int32_t clase = Eje_Actual < 1 ? 1 : Eje_Actual;
         std::vector<Marca_Seccion> memoria;
         std::int32_t k = 0;
+        // The sections that fail are reported together, in one box, when the walk ends.
+        std::optional<vlm::perf::Lote_Errores_Perfil> lote(std::in_place);
         for (const auto& sec : secciones) {
             if (!sec.extra) {
                 ++k;
@@ -329,6 +333,7 @@ void Perfil_Transversales_2MDT(std::int32_t poli, VBool& volumen, VBool& hecho) 
             marca_en_planta(m, D1.ePkOrig, h_planta);
             respira();
         }
+        lote.reset();
         // 16. Both plans marked; the axis copies go.
         if (auto& f = vlm::servicio_ventana().Barra_Perfil_Oculta) f();
         segundo.reset();

@@ -68,14 +68,6 @@ void recinto(const Linea_Seccion& r, std::int32_t capa) {
     c.Ver[static_cast<std::size_t>(n + 1)] = primero;
 }
 
-void rotulo(const std::string& texto, double x, double y, double alto, std::int32_t capa) {
-    auto& d = Dibujo_Actual;
-    const std::int16_t actual = d.Capa_Actual;
-    d.Capa_Actual = static_cast<std::int16_t>(capa);
-    Crea_Texto(texto, x, y, 0, alto, "", 0, 0);
-    d.Capa_Actual = actual;
-}
-
 void redibuja() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
@@ -93,14 +85,23 @@ void Marca_Areas_Seccion(std::int32_t p1, std::int32_t p2, double alto, double& 
     const std::int32_t ct = capa_de("Terraplen", color_ajuste("Color Terraplen", 16776960));
     for (const auto& r : a.recintos_desmonte) recinto(r, cd);
     for (const auto& r : a.recintos_terraplen) recinto(r, ct);
-    // The labels stand over the axis, above the higher of both lines.
-    double arriba = 0;
+    // The labels under the section, below its lowest point on a layer that
+    // is on, at the X and the height of the sheet's second text (the datum
+    // label), on layer 4.
+    auto& d = Dibujo_Actual;
+    if (d.TeX.NoTex < 2 || d.TeX.TeX.UBound() < 2) return;
+    const double x = d.TeX.TeX[2].X1, h = d.TeX.TeX[2].Alto > 0 ? d.TeX.TeX[2].Alto : alto;
+    double abajo = 0;
     bool hay = false;
-    for (const auto* l : {&li, &lf})
-        for (const auto& p : *l)
-            if (!hay || p.y > arriba) arriba = p.y, hay = true;
-    rotulo("Des= " + S_FM0(desmonte, 2), 0, arriba + 3.5 * alto, alto, cd);
-    rotulo("Terr= " + S_FM0(terraplen, 2), 0, arriba + 2 * alto, alto, ct);
+    for (std::int32_t i = 1; i <= d.Pt.nPtos && i <= d.Pt.Y.UBound() && i <= d.Pt.CapaP.UBound(); ++i) {
+        const std::int32_t c = d.Pt.CapaP[static_cast<std::size_t>(i)];
+        if (c < 0 || c > d.Cp.Capas.UBound() || d.Cp.Capas[static_cast<std::size_t>(c)].activa == VFalse) continue;
+        const double y = d.Pt.Y[static_cast<std::size_t>(i)];
+        if (!hay || y < abajo) abajo = y, hay = true;
+    }
+    d.Capa_Actual = 4;
+    Crea_Texto("Des= " + S_FM0(desmonte, 2, 6) + " m2", x, abajo - 3 * h, 0, h, "", 0, 0);
+    Crea_Texto("Terr= " + S_FM0(terraplen, 2, 6) + " m2", x, abajo - 4.5 * h, 0, h, "", 0, 0);
 }
 
 void Volumen_2MDT(std::int32_t primero, double h_planta) {

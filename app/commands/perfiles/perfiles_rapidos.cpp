@@ -1,5 +1,6 @@
 #include "app/commands/perfiles/perfiles_rapidos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -76,6 +77,14 @@ void deja_muestras(const T_Perfiles& P) {
 
 T_Dos_Puntos& puntos() { return ordenes::interaccion().Dos_Puntos; }
 
+// Two arrays alike from element `desde` on (element 0 of the points is the
+// searches' scratch slot).
+template <class T>
+bool iguales(const VArray<T>& a, const VArray<T>& b, std::size_t desde) {
+    if (a.size() != b.size()) return false;
+    return a.size() <= desde || std::equal(a.begin() + desde, a.end(), b.begin() + desde);
+}
+
 }  // namespace
 
 void Perfiles_Rapidos_Reinicia() {
@@ -148,8 +157,14 @@ void Perfil_Polilinea(std::int32_t Poli) {
         P.Lin = 0;
         P.Ptos = 0;
         auto& s = Perfil_Servicio();
+        // Equal counts say nothing of heights moved, another drawing or a
+        // raised model: the service keeps its copy only while every array
+        // it was handed is still the drawing's (cheaper than the hand-over).
         const bool igual = g_claves.hay && g_claves.tri == d.Tr.NoTri && g_claves.ptos == d.Pt.nPtos &&
-                           g_claves.polis == d.Cn.NoPoli && s.NoTri == d.Tr.NoTri && s.nPtos == d.Pt.nPtos;
+                           g_claves.polis == d.Cn.NoPoli && s.NoTri == d.Tr.NoTri && s.nPtos == d.Pt.nPtos &&
+                           s.NoPoli == d.Cn.NoPoli && iguales(s.X, d.Pt.X, 1) && iguales(s.Y, d.Pt.Y, 1) &&
+                           iguales(s.z, d.Pt.z, 1) && iguales(s.V1, d.Tr.V1, 0) && iguales(s.V2, d.Tr.V2, 0) &&
+                           iguales(s.V3, d.Tr.V3, 0) && iguales(s.Cn, d.Cn.Cn, 1);
         if (!igual) {
             Inicia_Barra_Progreso(true);
             Al_Salir barra([] { Inicia_Barra_Progreso(false); });

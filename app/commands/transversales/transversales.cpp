@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
+#include "libs/Vlm4_Perf/entorno.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
 
@@ -402,6 +404,8 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
         if (!lon.Nombre.empty()) M_añade_Fichero(lon);
         // The walk.
         etiqueta = -7;
+        // The sections that fail are reported together, in one box, when the walk ends.
+        std::optional<vlm::perf::Lote_Errores_Perfil> lote(std::in_place);
         for (const Seccion_Eje& s : vlm::transversales::Secciones_Eje(V, P.eParcial, extras)) {
             situa(P, V, s);
             muestra_ventana();
@@ -421,6 +425,7 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
             cabecera(r, P, nombre, s.az, pk);
             M_añade_Fichero(r);
         }
+        lote.reset();
         // The plan current, its parameters stored, the tree refreshed.
         d.Pun.posNum = 1;
         oculta_ventana();

@@ -36,7 +36,7 @@ bool MDT_Existe(const u_Triangulos& T) {
 std::int16_t Hay_MDT(const std::string& t) { return comprueba(MDT_Existe(), "No hay MDT creado", t); }
 std::int16_t Hay_MDT_o_Pol_Tipo(const std::string& t) {
     std::int32_t i = 0;
-    return comprueba(Poli_Tipo_Hay(-71, i) || Dibujo_Actual.Tr.NoTri > 0, "No hay MDT creado", t);
+    return comprueba(Poli_Tipo_Hay(-71, i) || MDT_Existe(), "No hay MDT creado", t);
 }
 std::int16_t Hay_Curvado_Suavizado(const std::string& t) {
     return comprueba(Dibujo_Actual.Cv.NoCurvas != 0, "No hay curvado suavizado creado", t);
@@ -51,7 +51,7 @@ std::int16_t Hay_Entidades(const std::string& t) {
     std::string m;
     if (d.Pt.nPtos == 0) m = "No hay puntos";
     if (d.Cn.NoPoli == 0) m = m.empty() ? std::string("No hay polilineas") : m + ",ni polilineas";
-    if (d.Tr.NoTri <= 0) m = m.empty() ? std::string("No hay MDT creado") : m + ",ni MDT";
+    if (!MDT_Existe()) m = m.empty() ? std::string("No hay MDT creado") : m + ",ni MDT";
     return m.empty() ? VTrue : falso(m, t);
 }
 
@@ -75,7 +75,7 @@ std::int16_t Hay_Planta_con_MDT(const std::string& t) {
         M_Dibujo_Pon(P, false);
         return VTrue;
     }
-    return comprueba(Dibujo_Actual.Tr.NoTri > 0, "No hay MDT creado", t);
+    return comprueba(MDT_Existe(), "No hay MDT creado", t);
 }
 
 std::int16_t vlm::Comprueba_Filtro(const std::string& f, const std::string& t) {

@@ -63,6 +63,30 @@ vlm::Aristas_Rejilla::Aristas_Rejilla(const std::vector<double>& X, const std::v
     marca_.assign(n, 0);
 }
 
+bool vlm::Aristas_Rejilla::Cerca(double X, double Y, double tol) const {
+    if (Lados() == 0) return false;
+    const auto cx = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - x0_) / celda_)), 0, nx_ - 1);
+    };
+    const auto cy = [&](double v) {
+        return std::clamp(static_cast<std::int32_t>(std::floor((v - y0_) / celda_)), 0, ny_ - 1);
+    };
+    const double t2 = tol * tol;
+    for (std::int32_t j = cy(Y - tol); j <= cy(Y + tol); ++j)
+        for (std::int32_t k = cx(X - tol); k <= cx(X + tol); ++k) {
+            const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) + k;
+            for (std::uint32_t q = inicio_[c]; q < inicio_[c + 1]; ++q) {
+                const std::uint32_t i = lados_[q];
+                const double ax = x_[i], ay = y_[i], fx = x_[i + 1] - ax, fy = y_[i + 1] - ay;
+                const double l2 = fx * fx + fy * fy;
+                const double t = l2 > 0 ? std::clamp(((X - ax) * fx + (Y - ay) * fy) / l2, 0.0, 1.0) : 0.0;
+                const double ex = ax + t * fx - X, ey = ay + t * fy - Y;
+                if (ex * ex + ey * ey <= t2) return true;
+            }
+        }
+    return false;
+}
+
 std::vector<vlm::Cruce_Pol> vlm::Aristas_Rejilla::Cortes(double X1, double Y1, double X2, double Y2,
                                                        double fusion) const {
     std::vector<Cruce_Pol> r;
@@ -250,7 +274,12 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             const std::int32_t q = en(rc.Ver, k);
             if (q >= 1 && q <= N0) es_vertice[static_cast<std::size_t>(q)] = 1;
             const double x = en(d.Pt.X, q), y = en(d.Pt.Y, q);
-            if (!cx.empty() && x == cx.back() && y == cy.back()) continue;
+            if (!cx.empty() && x == cx.back() && y == cy.back()) {
+                // A repeated vertex: the crossings on the edge leaving it go
+                // after its last copy, or the outline would turn back on itself.
+                cver.back() = k;
+                continue;
+            }
             cx.push_back(x), cy.push_back(y), cz.push_back(en(d.Pt.z, q)), cver.push_back(k);
         }
         etapa = "3";
@@ -283,6 +312,7 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
         // New crossing points by the clipping polyline's edge they lie on.
         std::vector<std::pair<vlm::Cruce_Pol, std::int32_t>> en_borde;
         std::vector<Pieza> pendientes;
+        std::vector<std::int32_t> vacias;  // polylines left with nothing outside, in index order
         const std::int32_t paso = std::max<std::int32_t>(1, P0 / 100);
         for (std::int32_t i = 1; i <= P0; ++i) {
             if (i % paso == 0) {
@@ -326,26 +356,41 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
                 }
                 lista.push_back(B);
             }
-            // The stretches outside.
-            const std::int32_t v0 = lista.front();
-            bool dentro = region.valido() && region.Contiene(en(d.Pt.X, v0), en(d.Pt.Y, v0));
+            // The stretches outside. Each stretch between two entries of the
+            // list is decided by its own midpoint: flipping at every crossing
+            // goes wrong where the polyline touches the outline, passes
+            // through its corners or runs along it. A stretch along the
+            // outline goes with the inside (the clipping polyline draws it).
+            auto fuera = [&](std::int32_t a, std::int32_t b) {
+                if (!region.valido()) return true;
+                const double x = (en(d.Pt.X, a) + en(d.Pt.X, b)) / 2, y = (en(d.Pt.Y, a) + en(d.Pt.Y, b)) / 2;
+                return !aristas.Cerca(x, y, 0.005) && !region.Contiene(x, y);
+            };
+            // Without a crossing it is wholly outside or wholly inside: it
+            // stays as it is (its points inside go with the marked ones).
+            if (std::none_of(lista.begin(), lista.end(), es_cruce)) continue;
             std::vector<Pieza> piezas;
             Pieza actual{{}, r.col, r.Capa};
-            for (std::int32_t v : lista) {
-                if (es_cruce(v)) {
-                    actual.v.push_back(v);
-                    if (dentro) {
-                        dentro = false;
-                    } else {
-                        piezas.push_back(std::move(actual));
-                        actual = Pieza{{}, r.col, r.Capa};
-                        dentro = true;
-                    }
-                } else if (!dentro) {
-                    actual.v.push_back(v);
+            for (std::size_t j = 1; j < lista.size(); ++j) {
+                const std::int32_t a = lista[j - 1], b = lista[j];
+                if (a == b) continue;
+                if (en(d.Pt.X, a) == en(d.Pt.X, b) && en(d.Pt.Y, a) == en(d.Pt.Y, b)) {
+                    if (!actual.v.empty()) actual.v.push_back(b);  // no length, no side of its own
+                    continue;
+                }
+                if (fuera(a, b)) {
+                    if (actual.v.empty()) actual.v.push_back(a);
+                    actual.v.push_back(b);
+                } else if (!actual.v.empty()) {
+                    piezas.push_back(std::move(actual));
+                    actual = Pieza{{}, r.col, r.Capa};
                 }
             }
             if (!actual.v.empty()) piezas.push_back(std::move(actual));
+            // Meeting the outline with nothing outside: the polyline goes
+            // (its vertices on the outline would keep a stretch across the inside).
+            if (std::none_of(piezas.begin(), piezas.end(), [](const Pieza& z) { return pieza_valida(z.v); }))
+                vacias.push_back(i);
             bool primera = true;
             for (auto& pz : piezas) {
                 if (!pieza_valida(pz.v)) continue;
@@ -409,11 +454,28 @@ void Recorta_Elimina_Interior_Pol(std::int32_t& pol, bool tres_d, std::int32_t* 
             r.Capa = pz.capa;
             d.Cn.NoPoli = k;
         }
+        if (!vacias.empty()) {
+            auto& cn = d.Cn;
+            std::int32_t m = 0;
+            std::size_t e = 0;
+            for (std::int32_t i = 1; i <= cn.NoPoli; ++i) {
+                if (e < vacias.size() && vacias[e] == i) {
+                    ++e;
+                    continue;
+                }
+                ++m;
+                if (m != i) cn.Cn[static_cast<std::size_t>(m)] = std::move(cn.Cn[static_cast<std::size_t>(i)]);
+            }
+            cn.NoPoli = m;
+            cn.Cn.ReDimPreserve(m);
+        }
+        const std::int32_t p_ahora =
+            p - static_cast<std::int32_t>(std::lower_bound(vacias.begin(), vacias.end(), p) - vacias.begin());
         etapa = "11";
         // Where the clipping polyline will stand once the polylines left
         // without 2 vertices by the deletion are gone.
-        std::int32_t nuevo_p = p;
-        for (std::int32_t i = 1; i < p; ++i) {
+        std::int32_t nuevo_p = p_ahora;
+        for (std::int32_t i = 1; i < p_ahora; ++i) {
             const udt_Conexion& r = en(d.Cn.Cn, i);
             std::int32_t quedan = 0;
             for (std::int32_t k = 1; k <= r.nVer && quedan < 2; ++k) {
@@ -600,17 +662,54 @@ struct Segmento {
     std::int32_t a = 0, b = 0;
 };
 
-// The visible polylines' segments, each point pair once.
-std::vector<Segmento> rectas_saca() {
+// Points standing at the same place are one node: the lowest-index point
+// the visible polylines use there, so lines drawn through coincident points
+// meet instead of leaving a zero-length side in the region.
+class Nodos {
+public:
+    std::int32_t operator()(std::int32_t p) const {
+        const auto it = mapa_.find(clave(p));
+        return it == mapa_.end() ? p : it->second;
+    }
+    void Añade(std::int32_t p) {
+        auto [it, nuevo] = mapa_.emplace(clave(p), p);
+        if (!nuevo && p < it->second) it->second = p;
+    }
+
+private:
+    static std::pair<double, double> clave(std::int32_t p) {
+        const auto& P = Dibujo_Actual.Pt;
+        // +0.0 makes -0 and 0 one place.
+        return {P.X[static_cast<std::size_t>(p)] + 0.0, P.Y[static_cast<std::size_t>(p)] + 0.0};
+    }
+    struct Hash {
+        std::size_t operator()(const std::pair<double, double>& k) const {
+            return std::hash<double>()(k.first) * 0x9E3779B97F4A7C15ull ^ std::hash<double>()(k.second);
+        }
+    };
+    std::unordered_map<std::pair<double, double>, std::int32_t, Hash> mapa_;
+};
+
+// The visible polylines' segments between their nodes, each pair once.
+std::vector<Segmento> rectas_saca(Nodos& nodo) {
     const auto& d = Dibujo_Actual;
     std::vector<Segmento> r;
     std::unordered_map<std::uint64_t, char> vistos;
+    auto valido = [&](std::int32_t p) { return p >= 1 && p <= d.Pt.nPtos; };
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+        const udt_Conexion& c = en(d.Cn.Cn, i);
+        if (!capa_encendida(c.Capa)) continue;
+        for (std::int32_t j = 1; j <= c.nVer; ++j)
+            if (valido(en(c.Ver, j))) nodo.Añade(en(c.Ver, j));
+    }
     for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
         const udt_Conexion& c = en(d.Cn.Cn, i);
         if (!capa_encendida(c.Capa)) continue;
         for (std::int32_t j = 2; j <= c.nVer; ++j) {
-            const std::int32_t a = en(c.Ver, j - 1), b = en(c.Ver, j);
-            if (a == b || a < 1 || b < 1 || a > d.Pt.nPtos || b > d.Pt.nPtos) continue;
+            std::int32_t a = en(c.Ver, j - 1), b = en(c.Ver, j);
+            if (!valido(a) || !valido(b)) continue;
+            a = nodo(a), b = nodo(b);
+            if (a == b) continue;
             const std::uint64_t k = (static_cast<std::uint64_t>(std::min(a, b)) << 32) | static_cast<std::uint32_t>(std::max(a, b));
             if (!vistos.emplace(k, 1).second) continue;
             r.push_back({a, b});
@@ -627,7 +726,8 @@ std::int32_t Contorno(double X, double Y) {
     const std::int32_t polis = d.Cn.NoPoli;
     std::int32_t hecho = 0;
     try {
-        const std::vector<Segmento> s0 = rectas_saca();
+        Nodos nodo;
+        const std::vector<Segmento> s0 = rectas_saca(nodo);
         auto PX = [&](std::int32_t p) { return d.Pt.X[static_cast<std::size_t>(p)]; };
         auto PY = [&](std::int32_t p) { return d.Pt.Y[static_cast<std::size_t>(p)]; };
         // Every segment's cut points (parameter, point), found through a grid
@@ -665,9 +765,11 @@ std::int32_t Contorno(double X, double Y) {
                         const auto [a, b] = s0[i];
                         const auto [c, e] = s0[j];
                         const auto k = pred::cruce_segmentos(PX(a), PY(a), PX(b), PY(b), PX(c), PY(c), PX(e), PY(e));
-                        if (k == pred::Cruce::Ninguno || k == pred::Cruce::Solape) continue;
-                        if (k == pred::Cruce::Toca) {
-                            // An end lying inside the other segment splits it there.
+                        if (k == pred::Cruce::Ninguno) continue;
+                        if (k == pred::Cruce::Toca || k == pred::Cruce::Solape) {
+                            // An end lying inside the other segment splits it there
+                            // (both ends of an overlap: the shared stretch is then
+                            // one edge of the arrangement).
                             auto toca = [&](std::uint32_t seg, std::int32_t p) {
                                 const auto [sa, sb] = s0[seg];
                                 if (p == sa || p == sb) return;
@@ -686,6 +788,7 @@ std::int32_t Contorno(double X, double Y) {
                         const double u2 = ((PX(c) - PX(a)) * dy - (PY(c) - PY(a)) * dx) / den;
                         const double qx = PX(a) + t * dx, qy = PY(a) + t * dy;
                         std::int32_t q = puntos.Busca(qx, qy);
+                        if (q != 0) q = nodo(q);
                         if (q == 0) {
                             Punto_crea("", qx, qy, 0, "", 0);
                             q = d.Pt.nPtos;

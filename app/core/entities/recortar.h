@@ -6,6 +6,10 @@
 // drawing ("Rec", "Recortado" when new) that the clipping polyline then
 // passes through.
 //
+// Each stretch between crossings is kept or dropped by its own midpoint; a
+// stretch along the outline goes with the inside, and a polyline that meets
+// the outline with nothing outside goes whole.
+//
 // One run keeps its own sets of crossing points and of points to delete: no
 // existing point's code or description changes. Crossings are decided by the
 // geometry library's exact predicates; inside tests use one centimetre grid
@@ -37,6 +41,8 @@ public:
     Aristas_Rejilla(const std::vector<double>& X, const std::vector<double>& Y, const std::vector<double>& Z);
     std::vector<Cruce_Pol> Cortes(double X1, double Y1, double X2, double Y2, double fusion) const;
     std::size_t Lados() const { return x_.empty() ? 0 : x_.size() - 1; }
+    // True when (X, Y) lies within `tol` of some edge.
+    bool Cerca(double X, double Y, double tol) const;
 
 private:
     std::vector<double> x_, y_, z_;
@@ -75,8 +81,9 @@ void Recortar(std::int32_t B, std::int32_t P, double X, double Y, std::int32_t s
 // ---- Regions from lines --------------------------------------------------------------
 
 // Makes the closed region polyline (type -54, current layer) of the face of
-// the visible polylines' lines that holds (X, Y): the lines are split where
-// they cross or touch, dangling ends and bridges are left out, and the face
+// the visible polylines' lines that holds (X, Y): points at the same place
+// are one node, the lines are split where they cross, touch or overlap (a
+// stretch drawn twice is one edge), dangling ends and bridges are left out, and the face
 // is walked edge by edge (the bounded face of the arrangement, as a
 // polygonizer gives it; its holes are not part of the outline). Crossing points made for the
 // search stay only when the region uses them (they get the code "X");

@@ -25,6 +25,7 @@
 #include "app/project/resultados_dibujos.h"
 #include "app/terrain/edicion_triangulos.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "vlm_test/modal.h"
 
@@ -215,6 +216,61 @@ TEST_F(Programa, ElModeloSeOrdenaYSeInsertanPuntosDesdeElMenu) {
     EXPECT_EQ(T.NoTri, 5);
     EXPECT_EQ(P.Codigo[P.nPtos], "I");
     EXPECT_NEAR(P.z[P.nPtos], 50 + 3.0 * 2 / 5, 0.05);  // the plane's height where the click fell
+}
+
+TEST_F(Programa, InsertarYProyectarNoSeRindenConElPunteroEnMovimiento) {
+    // A pointer that keeps moving gives up a read-out under it, never the
+    // search of a command the user asked for.
+    monton();
+    Ptos_crea_uno_NXYZC("", 2, 5, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 8, 5, 0, "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(2);
+    l[1] = 6, l[2] = 7;
+    Pol_crea_Indices(2, l);
+    zoom();
+    auto& sp = vlm::servicio_proceso();
+    const auto movido = sp.Movimiento_Pendiente;
+    ASSERT_TRUE(movido);
+    sp.Movimiento_Pendiente = [] { return true; };
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    orden("2653");
+    clic(*w, 5, 2);
+    EXPECT_EQ(T.NoTri, 5);
+    EXPECT_EQ(P.Codigo[P.nPtos], "I");
+    orden("2656");
+    clic(*w, 5, 5.0001);
+    sp.Movimiento_Pendiente = movido;
+    EXPECT_NEAR(P.z[6], 50 + 3.0 * 2 / 5, 1e-9);
+    EXPECT_NEAR(P.z[7], 50 + 3.0 * 2 / 5, 1e-9);
+}
+
+TEST_F(Programa, UnPuntoSobreUnLadoParteLosDosTriangulosQueLoComparten) {
+    // P lies exactly on side A-B, though the rounded cross product of A, B
+    // and P is not 0.
+    M_Añade_planta("Lado", false);
+    const double c[5][3] = {{6.45, 9.85, 10}, {0.96, 9.49, 20}, {3, 5, 0}, {3, 14, 0}, {2.3325, 9.58, 0}};
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+    MDT_crear_triangulo(1, 2, 3, true);
+    MDT_crear_triangulo(2, 1, 4, true);
+    Dibujo_Actual.Tri.DibujarTrianulos = 1;
+    zoom();
+    orden("2653");
+    clic(*w, 2.3325, 9.58);
+    const auto& P = Dibujo_Actual.Pt;
+    const auto& T = Dibujo_Actual.Tr;
+    ASSERT_EQ(T.NoTri, 3);
+    EXPECT_NEAR(P.z[5], 17.5, 1e-9);  // on A-B, three quarters of the way to B
+    int con_p = 0;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) {
+        const std::int32_t a = T.V1[t], b = T.V2[t], e = T.V3[t];
+        EXPECT_NE(vlm::geo::pred::orient2d(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[e], P.Y[e]), 0) << t;
+        con_p += a == 5 || b == 5 || e == 5;
+        // No triangle keeps the whole side A-B.
+        EXPECT_FALSE((a == 1 || b == 1 || e == 1) && (a == 2 || b == 2 || e == 2)) << t;
+    }
+    EXPECT_EQ(con_p, 4);
 }
 
 TEST_F(Programa, ElReplanteoDeLosPuntosSeleccionadosEsUnDocumento) {

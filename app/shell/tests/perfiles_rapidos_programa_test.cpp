@@ -15,6 +15,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/servicios/perfil_rapido.h"
 #include "app/profiles/servicio_perfil.h"
+#include "app/terrain/edicion_triangulos.h"
 #include "app/services/anula.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
@@ -249,6 +250,60 @@ TEST_F(PerfilesRapidos, PerfilDeUnaPolilineaConYSinModelo) {
         const double y = s <= L1 ? r.y1 + (my - r.y1) * s / L1 : my + (r.y2 - my) * (s - L1) / L2;
         const auto z = cota_modelo(x, y);
         if (!z) continue;  // beyond the model's outline
+        EXPECT_NEAR(P.Ct[i], *z, 1e-3) << i;
+    }
+}
+
+TEST_F(PerfilesRapidos, ElPerfilDeUnaPolilineaSigueALasCotasNuevasDelModelo) {
+    modelo();
+    auto& d = Dibujo_Actual;
+    const Recta r = recta();
+    const std::int32_t p0 = d.Pt.nPtos;
+    Ptos_crea_uno_NXYZC("", r.x1, r.y1, 5, "/", 1);
+    Ptos_crea_uno_NXYZC("", r.x2, r.y2, 7, "/", 1);
+    const std::int32_t pol = ++d.Cn.NoPoli;
+    d.Cn.Cn.ReDimPreserve(pol);
+    d.Cn.Cn[pol].nVer = 2;
+    d.Cn.Cn[pol].Ver.assign({0, p0 + 1, p0 + 2});
+    d.Cn.Cn[pol].Capa = 1;
+    d.Cp.Capas[1].activa = VTrue;
+    const auto& P = vlm::perfiles::Perfil_Rapido_Datos();
+    auto perfila = [&] {
+        orden("4203");
+        ASSERT_EQ(interaccion().Orden_Actual, "Perfi_Poli");
+        clic(*w, (r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+        ASSERT_GE(P.Ptos, 3);
+        muestras_sobre_el_modelo(P, r.x1, r.y1, r.x2, r.y2);
+    };
+    perfila();
+    // The model raised 10 m: the same counts, other heights.
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) d.Pt.z[i] += 10;
+    perfila();
+}
+
+TEST_F(PerfilesRapidos, UnModeloDeUnSoloTrianguloTienePerfilRapido) {
+    auto& d = Dibujo_Actual;
+    ASSERT_LE(d.Tr.NoTri, 0);
+    const Recta r = recta();
+    const std::int32_t p0 = d.Pt.nPtos;
+    const double h = std::fabs(r.x2 - r.x1);
+    Ptos_crea_uno_NXYZC("", r.x1 - h, r.y1 - h, 100, "", 1);
+    Ptos_crea_uno_NXYZC("", r.x2 + h, r.y1 - h, 110, "", 1);
+    Ptos_crea_uno_NXYZC("", (r.x1 + r.x2) / 2, r.y2 + 2 * h, 130, "", 1);
+    MDT_crear_triangulo(p0 + 1, p0 + 2, p0 + 3, true);
+    ASSERT_EQ(d.Tr.NoTri, 0);
+    orden("4202");
+    EXPECT_FALSE(mensaje_visto("No hay MDT creado"));
+    ASSERT_EQ(interaccion().Orden_Actual, "Perfil_rapido");
+    clic(*w, r.x1, r.y1);
+    lleva(*w, r.x1, r.y1, r.x2, r.y2);
+    const auto& l = interaccion().Dos_Puntos;
+    const auto& P = vlm::perfiles::Perfil_Rapido_Datos();
+    ASSERT_GE(P.Ptos, 2);
+    for (std::int32_t i = 1; i <= P.Ptos; ++i) {
+        const double t = P.Pk[i] / std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
+        const auto z = cota_modelo(l.X1 + t * (l.X2 - l.X1), l.Y1 + t * (l.Y2 - l.Y1));
+        ASSERT_TRUE(z) << i;
         EXPECT_NEAR(P.Ct[i], *z, 1e-3) << i;
     }
 }

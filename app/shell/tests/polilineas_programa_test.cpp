@@ -4,6 +4,8 @@
 // the drawing.
 #include <QMouseEvent>
 
+#include <cmath>
+
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
@@ -123,6 +125,53 @@ TEST_F(Polilineas_Programa, VaciarElInteriorDeUnaPolilineaCerrada) {
     clic(d.Pt.X[static_cast<std::size_t>(r.Ver[1])], (d.Pt.Y[static_cast<std::size_t>(r.Ver[1])] + d.Pt.Y[static_cast<std::size_t>(r.Ver[2])]) / 2);
     EXPECT_EQ(d.Cn.NoPoli, 3);  // the line is cut into its two outside stretches
     EXPECT_EQ(d.Cn.Cn[1].nVer, 7);  // the rectangle passes through both crossings
+}
+
+TEST_F(Polilineas_Programa, VaciarUnaParcelaConservaLoQueDeSuVecinaQuedaFuera) {
+    // Parcel A and its neighbour B to the east, half as wide, sharing A's
+    // east side and its two corners (the same points).
+    auto& d = Dibujo_Actual;
+    d.Cn = {};
+    d.Capa_Actual = 1;
+    const std::int32_t n0 = d.Pt.nPtos;
+    const int c[6][2] = {{-120, 60}, {0, 60}, {0, -60}, {-120, -60}, {60, 60}, {60, -60}};  // pixels from the centre
+    for (const auto& p : c) {
+        double X = 0, Y = 0;
+        mundo(p[0], p[1], X, Y);
+        Ptos_crea_uno_NXYZC("", X, Y, 10, "", 1);
+    }
+    auto pol = [&](std::initializer_list<int> v) {
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(v.size()));
+        int k = 0;
+        for (int i : v) l[++k] = n0 + i;
+        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+    };
+    pol({1, 2, 3, 4, 1});
+    pol({2, 5, 6, 3, 2});
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    auto lado = [&](int a, int b) { return std::hypot(d.Pt.X[n0 + a] - d.Pt.X[n0 + b], d.Pt.Y[n0 + a] - d.Pt.Y[n0 + b]); };
+    const double fuera = lado(2, 5) + lado(5, 6) + lado(6, 3);
+    const double X2 = d.Pt.X[n0 + 2], Y2 = d.Pt.Y[n0 + 2], X3 = d.Pt.X[n0 + 3], Y3 = d.Pt.Y[n0 + 3];
+    orden("5401");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eliminar_int_Pol");
+    double X = 0, Y = 0;
+    mundo(-120, 0, X, Y);
+    clic(X, Y);  // A's west side, away from B
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    // B keeps its three sides outside A, from corner to corner (the points
+    // inside A went, so the corners have other numbers now).
+    const auto v = vertices(2);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(d.Pt.X[v.front()], X2);
+    EXPECT_EQ(d.Pt.Y[v.front()], Y2);
+    EXPECT_EQ(d.Pt.X[v.back()], X3);
+    EXPECT_EQ(d.Pt.Y[v.back()], Y3);
+    double l = 0;
+    for (std::size_t k = 1; k < v.size(); ++k)
+        l += std::hypot(d.Pt.X[v[k]] - d.Pt.X[v[k - 1]], d.Pt.Y[v[k]] - d.Pt.Y[v[k - 1]]);
+    EXPECT_NEAR(l, fuera, 1e-9);
+    EXPECT_EQ(vertices(1).size(), 5u);  // A as it was
 }
 
 TEST_F(Polilineas_Programa, RecortarEnUnaPolilineaDeCorte) {

@@ -199,6 +199,69 @@ TEST_F(Programa, VolumenDeDosMDTSacaLosPerfilesHastaElFinalDelEjeYElVolumen) {
     EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
 }
 
+TEST_F(Programa, LasAreasDeCadaSeccionSeRotulanBajoElla) {
+    // "Des= " and "Terr= " with the area in m2, at the X and the height of
+    // the sheet's second text, 3 and 4.5 heights below the section's lowest
+    // point on a layer that is on.
+    const Obra o = crea_obra();
+    const std::int32_t n0 = Dibujos.N;
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(parametros());
+    orden("4206");
+    clic(*w, 20, 22);
+    ASSERT_EQ(Dibujos.N, n0 + 8);
+    for (std::int32_t k = 0; k < 5; ++k) {
+        const std::int32_t i = n0 + 2 + k;
+        SCOPED_TRACE(Dibujos.D[i].Nombre);
+        const auto e = vlm::Entidades_de(i);
+        const auto& capas = Dibujos.D[i].Cp.Capas;
+        ASSERT_GE(e.TeX.NoTex, 2);
+        const T_Texto& t2 = e.TeX.TeX[2];
+        double abajo = 1e300;
+        for (std::int32_t p = 1; p <= e.Pt.nPtos; ++p)
+            if (capas[e.Pt.CapaP[p]].activa != VFalse) abajo = std::min(abajo, e.Pt.Y[p]);
+        const T_Texto* des = nullptr;
+        const T_Texto* terr = nullptr;
+        for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t) {
+            if (e.TeX.TeX[t].Text.rfind("Des=", 0) == 0) des = &e.TeX.TeX[t];
+            if (e.TeX.TeX[t].Text.rfind("Terr=", 0) == 0) terr = &e.TeX.TeX[t];
+        }
+        ASSERT_TRUE(des && terr);
+        EXPECT_EQ(des->Text, "Des= " + S_FM0(0, 2, 6) + " m2");
+        EXPECT_EQ(terr->Text, "Terr= " + S_FM0(Dibujos.D[i].Cb.Terraplen, 2, 6) + " m2");
+        for (const auto& [t, bajo] : {std::pair{des, 3.0}, {terr, 4.5}}) {
+            EXPECT_DOUBLE_EQ(t->X1, t2.X1);
+            EXPECT_DOUBLE_EQ(t->Alto, t2.Alto);
+            EXPECT_NEAR(t->Y1, abajo - bajo * t2.Alto, 1e-9);
+            EXPECT_EQ(t->CAP, 4);
+        }
+    }
+}
+
+TEST_F(Programa, LasSeccionesQueFallanSeInformanJuntasAlAcabar) {
+    // A row of the final terrain mistyped 10 000 km high: no sheet can hold
+    // its grid, so every section fails, and the run shows one box for all
+    // of them, not one each.
+    const Obra o = crea_obra();
+    {
+        auto& pt = Dibujos.D[o.final_].Pt;
+        for (std::int32_t k = 1; k <= pt.nPtos; ++k)
+            if (pt.Y[k] == 40) pt.z[k] = 1e7;
+    }
+    guion.propiedades.push_back(eleccion(o));
+    guion.propiedades.push_back(parametros());
+    guion.cajas.llamadas.clear();
+    orden("4221");
+    clic(*w, 20, 22);
+    std::vector<std::string> cajas;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.prompt.find("M_perfiles_añade") != std::string::npos) cajas.push_back(l.prompt);
+    ASSERT_EQ(cajas.size(), 1u);
+    std::size_t n = 0;
+    for (std::size_t p = 0; (p = cajas[0].find("M_perfiles_añade", p)) != std::string::npos; ++p) ++n;
+    EXPECT_EQ(n, 5u) << cajas[0];
+}
+
 TEST_F(Programa, PerfilesADosMDTSinVolumenNoHacenListado) {
     const Obra o = crea_obra();
     const std::int32_t n0 = Dibujos.N;

@@ -254,6 +254,27 @@ TEST_F(Transversales, UnPerfilPorIntervaloYOtroAlFinalConSusCabeceras) {
     EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANOS");
 }
 
+TEST_F(Transversales, LosPerfilesQueFallanSeInformanJuntosAlAcabar) {
+    // Every other point of the model mistyped 10 000 km high: no sheet can
+    // hold its grid, so the sections fail, and the run shows one box for
+    // all of them, not one each.
+    auto& d = Dibujo_Actual;
+    for (std::int32_t k = 1; k < d.Pt.nPtos - 2; k += 2) d.Pt.z[k] += 1e7;
+    Haz_Dibujo_Actual();
+    orden("4205");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no sections at "@" vertices
+    guion.cajas.llamadas.clear();
+    señala_eje();
+    std::vector<std::string> cajas;
+    for (const auto& l : guion.cajas.llamadas)
+        if (l.prompt.find("Overflow") != std::string::npos) cajas.push_back(l.prompt);
+    ASSERT_EQ(cajas.size(), 1u);
+    std::size_t n = 0;
+    for (std::size_t p = 0; (p = cajas[0].find("Overflow", p)) != std::string::npos; ++p) ++n;
+    EXPECT_GE(n, 2u) << cajas[0];
+}
+
 TEST_F(Transversales, CancelarElDialogoNoCambiaNada) {
     const std::int32_t antes = Dibujos.N;
     const auto& d = Dibujo_Actual;

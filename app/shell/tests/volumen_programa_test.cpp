@@ -213,6 +213,45 @@ TEST_F(Programa, ElVolumenDentroDeUnaPolilineaDejaElDibujoComoEstaba) {
     EXPECT_EQ(Dibujos.D[fin].Entidades().Tr.NoTri, 7);
 }
 
+TEST_F(Programa, ElVolumenDentroDeUnaPolilineaCuentaLasCeldasQueCruzaSoloPorSuParteDentro) {
+    // A quadrilateral askew to the grid over two planes whose difference
+    // grows across it (2 m at x = 0, 0.1 m more each metre east): the fill
+    // is the integral of the difference over the quadrilateral, whatever
+    // the grid does along its sides.
+    const std::int32_t ini = plano("Inicial", 10, 100, 0);
+    const std::int32_t fin = plano("Final", 10, 102, 0.1);
+    const double c[4][2] = {{3.3, 2.1}, {17.2, 4.4}, {15.1, 18.3}, {2.4, 15.7}};
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    for (const auto& p : c) Ptos_crea_uno_NXYZC("", p[0], p[1], 0, "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    for (int i = 1; i <= 4; ++i) l[i] = n + i;
+    l[5] = n + 1;
+    Pol_crea_Indices(5, l);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    double area = 0, mx = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto& a = c[i];
+        const auto& b = c[(i + 1) % 4];
+        const double k = a[0] * b[1] - b[0] * a[1];
+        area += k / 2;
+        mx += (a[0] + b[0]) * k / 6;
+    }
+    const double fill = 2 * area + 0.1 * mx;  // the integral of 2 + 0.1 x
+    guion.propiedades.push_back(respuesta(posicion(ini, fin), 0, "1", "No"));
+    std::int16_t cancelado = 0;
+    vlm::ordenes::interaccion().Orden_Ultima = "5405";
+    Iniciar("POL", "Vol_Mdt_Pol", "Pol", cancelado, 0, "P1", "");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Vol_Mdt_Pol");
+    clic(*w, (c[0][0] + c[1][0]) / 2, (c[0][1] + c[1][1]) / 2);  // on the south side
+    EXPECT_NEAR(Sup_Terraplen, area, 1e-6);
+    EXPECT_NEAR(Vol_Terraplen, fill, 1e-6);
+    EXPECT_EQ(Vol_Desmonte, 0);
+    EXPECT_EQ(Sup_Sin_Terreno, 0);
+    EXPECT_EQ(Dibujos.D[fin].Entidades().Tr.NoTri, 7);
+}
+
 TEST_F(Programa, ElVolumenDentroDeUnaPolilineaAbandonadoDevuelveElModeloEntero) {
     plano("Inicial", 10, 100, 0);
     const std::int32_t fin = plano("Final", 10, 102, 0);

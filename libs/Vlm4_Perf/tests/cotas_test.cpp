@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -65,6 +67,78 @@ TEST(Cotas, VerticesLadosYModelosPequeños) {
     p.NoTri = -1;
     p.Modelo_Cambiado();
     EXPECT_EQ(p.Cota_en_Punto_MDT(2, 2, vert, false), c_Perfil1::kSinTerreno);
+}
+
+// Points 3 mm to either side of every inner side of a model of a
+// paraboloid take the plane of the triangle that holds them.
+TEST(Cotas, JuntoAUnLadoLaCotaEsLaDelTrianguloQueContieneElPunto) {
+    c_Perfil1 p;
+    Carga_TIN(p, 300, 200, [](double x, double y) { return 0.01 * ((x - 100) * (x - 100) + (y - 100) * (y - 100)); });
+    auto esquina = [&](std::int32_t t, int k) {
+        const std::int32_t v = k == 0 ? p.V1[t] : k == 1 ? p.V2[t] : p.V3[t];
+        return std::array<double, 3>{p.X[v], p.Y[v], p.z[v]};
+    };
+    // The plane of the triangle holding (x, y), by brute force.
+    auto en_su_plano = [&](double x, double y, double& h) {
+        for (std::int32_t t = 0; t <= p.NoTri; ++t) {
+            const auto a = esquina(t, 0), b = esquina(t, 1), c = esquina(t, 2);
+            const double det = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+            const double s = ((x - a[0]) * (c[1] - a[1]) - (y - a[1]) * (c[0] - a[0])) / det;
+            const double u = ((b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0])) / det;
+            if (s < -1e-12 || u < -1e-12 || s + u > 1 + 1e-12) continue;
+            h = a[2] + s * (b[2] - a[2]) + u * (c[2] - a[2]);
+            return true;
+        }
+        return false;
+    };
+    int probados = 0;
+    for (std::int32_t t = 0; t <= p.NoTri; ++t)
+        for (int k = 0; k < 3; ++k) {
+            const auto a = esquina(t, k), b = esquina(t, (k + 1) % 3);
+            const double l = std::hypot(b[0] - a[0], b[1] - a[1]);
+            if (l < 0.1) continue;
+            const double nx = -(b[1] - a[1]) / l, ny = (b[0] - a[0]) / l;
+            for (double d : {0.003, -0.003}) {
+                const double x = (a[0] + b[0]) / 2 + d * nx, y = (a[1] + b[1]) / 2 + d * ny;
+                double h = 0;
+                if (!en_su_plano(x, y, h)) continue;
+                bool vert = true;
+                EXPECT_NEAR(p.Cota_en_Punto_MDT(x, y, vert, true), h, 1e-7) << x << "," << y;
+                ++probados;
+            }
+        }
+    EXPECT_GT(probados, 1000);
+}
+
+// Every hand-over replaces the model, one of a single triangle (slot 0) or
+// none included.
+TEST(Cotas, CadaEntregaDelModeloSustituyeLaAnterior) {
+    c_Perfil1 p;
+    VArray<double> X, Y, Z;
+    X.assign({0, 0, 10, 0, 10});
+    Y.assign({0, 0, 0, 10, 10});
+    Z.assign({0, 100, 101, 102, 103});
+    VArray<std::int32_t> a, b, c;
+    a.assign({1, 2});
+    b.assign({2, 4});
+    c.assign({3, 3});
+    p.Meter_TRI(4, X, Y, Z, 1, a, b, c, nullptr, nullptr);
+    bool vert = false;
+    EXPECT_NEAR(p.Cota_en_Punto_MDT(8, 8, vert, false), 100 + 0.1 * 8 + 0.2 * 8, 1e-9);
+    // Only the triangle 2-4-3 now, in slot 0.
+    a.assign({2});
+    b.assign({4});
+    c.assign({3});
+    p.Meter_TRI(4, X, Y, Z, 0, a, b, c, nullptr, nullptr);
+    EXPECT_EQ(p.Cota_en_Punto_MDT(2, 2, vert, false), c_Perfil1::kSinTerreno);
+    EXPECT_NEAR(p.Cota_en_Punto_MDT(8, 8, vert, false), 100 + 0.1 * 8 + 0.2 * 8, 1e-9);
+    // No triangles at all: no ground.
+    a.assign({0});
+    b.assign({0});
+    c.assign({0});
+    p.Meter_TRI(4, X, Y, Z, 0, a, b, c, nullptr, nullptr);
+    EXPECT_EQ(p.NoTri, -1);
+    EXPECT_EQ(p.Cota_en_Punto_MDT(8, 8, vert, false), c_Perfil1::kSinTerreno);
 }
 
 TEST(Cotas, InterseccionDeDosRectas) {

@@ -72,14 +72,14 @@ TEST(Servicio, EntregaYListaDeAristas) {
     EXPECT_EQ(p.Sacar(), antes);
 }
 
-TEST(Servicio, LaEntregaDelModeloConservaOTomaLosTriangulos) {
+TEST(Servicio, LaEntregaDelModeloTomaLosTriangulos) {
     c_Perfil1 p;
     Carga_TIN(p, 10, 50, [](double x, double) { return x; });
-    const auto v1 = p.V1;
+    const auto v1 = p.V1, v2 = p.V2, v3 = p.V3;
+    const std::int32_t n = p.NoTri;
     vlm::platform::BarraProgresoMemoria barra;
-    // No triangle count: the count is taken, the arrays stay.
-    p.Meter_TRI(p.nPtos, p.X, p.Y, p.z, 0, {}, {}, {}, nullptr, &barra);
-    EXPECT_EQ(p.NoTri, 0);
+    p.Meter_TRI(p.nPtos, p.X, p.Y, p.z, n, v1, v2, v3, nullptr, &barra);
+    EXPECT_EQ(p.NoTri, n);
     EXPECT_EQ(p.V1, v1);
     EXPECT_EQ(p.Progreso, &barra);
     // The edge list is built with the bar given, and the bar ends full.

@@ -60,6 +60,31 @@ TEST(AreasEntreLineas, CoincidenConLaDiferenciaDePoligonos) {
     ASSERT_EQ(a.recintos_terraplen.size(), 1u);
 }
 
+TEST(AreasEntreLineas, LasAstillasNoCuentan) {
+    // A stretch of cut or fill no more than 0.01 m thick, or under 0.01 m2,
+    // is neither counted nor outlined; the stretches beside it are.
+    struct Caso {
+        const char* nombre;
+        Linea_Seccion final_;
+        double desmonte, terraplen;
+        std::size_t n_desmonte, n_terraplen;
+    };
+    const std::vector<Caso> casos = {
+        // The final line dips 5 mm under the initial one at x = 5.
+        {"delgada", {{0, 12}, {4, 12}, {5, 9.995}, {6, 12}, {10, 12}}, 0, 16 + 4 / 2.005, 0, 2},
+        // It rises 0.5 m over it for 2 cm at x = 5: 0.0033 m2.
+        {"pequeña", {{0, 9}, {4.99, 9}, {5, 10.5}, {5.01, 9}, {10, 9}}, 9.98 + 0.01 / 1.5, 0, 2, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto a = Areas_Entre_Lineas({{0, 10}, {10, 10}}, c.final_);
+        EXPECT_NEAR(a.desmonte, c.desmonte, 1e-9);
+        EXPECT_NEAR(a.terraplen, c.terraplen, 1e-9);
+        EXPECT_EQ(a.recintos_desmonte.size(), c.n_desmonte);
+        EXPECT_EQ(a.recintos_terraplen.size(), c.n_terraplen);
+    }
+}
+
 TEST(VolumenEntreSecciones, ListadoDeColumnasFijas) {
     const auto l = Volumen_Entre_Secciones({{"PK 0+000", 0, 12.5, 3.25},
                                             {"PK 0+010", 10, 14.5, 1.75},

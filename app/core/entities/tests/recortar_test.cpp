@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/core/entities/tests/fixture_dibujo.h"
 #include "app/core/servicios/proceso.h"
@@ -200,6 +201,86 @@ TEST_F(Recorte, ComoShapelyEnPolilineasAlAzar) {
     }
 }
 
+// Polylines that meet the outline of the square (0,0)-(10,10) without
+// crossing it, against data/recorte_casos_shapely.py: what is left and in
+// how many polylines. "Shares" puts the square's own corner points in the
+// polyline where it passes them, as neighbouring parcels do.
+TEST_F(Recorte, ComoShapelyDondeTocaElContornoSinCruzarlo) {
+    const struct {
+        const char* nombre;
+        std::vector<std::pair<double, double>> v;
+        bool comparte;
+        double largo;
+        int polilineas;
+    } casos[] = {
+        {"vecina", {{10, 0}, {15, 0}, {15, 10}, {10, 10}, {10, 0}}, true, 20, 1},
+        {"vecina propia", {{10, 0}, {15, 0}, {15, 10}, {10, 10}, {10, 0}}, false, 20, 1},
+        {"toca", {{12, 2}, {10, 5}, {12, 8}}, false, 7.211103, 1},
+        {"esquina", {{-2, 2}, {0, 0}, {2, -2}}, false, 5.656854, 1},
+        {"esquina compartida", {{-2, 2}, {0, 0}, {2, -2}}, true, 5.656854, 1},
+        {"diagonal", {{-2, -2}, {12, 12}}, false, 5.656854, 2},
+        {"solape", {{-2, 0}, {4, 0}, {4, -2}}, false, 4, 2},
+        {"lado", {{-2, 10}, {12, 10}}, false, 4, 2},
+        {"cuerda", {{0, 0}, {5, 4}, {10, 10}}, true, 0, 0},
+        {"dentro y fuera", {{5, 5}, {10, 5}, {10, 8}, {14, 8}}, false, 4, 1},
+    };
+    for (const auto& k : casos) {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        const int clip = cuadrado();
+        auto& d = Dibujo_Actual;
+        const int l = ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(l);
+        auto& r = d.Cn.Cn[l];
+        r.nVer = static_cast<int>(k.v.size());
+        r.Ver.ReDim(r.nVer);
+        r.Capa = 1;
+        for (int j = 0; j < r.nVer; ++j) {
+            const auto [x, y] = k.v[static_cast<std::size_t>(j)];
+            int q = 0;
+            for (int c = 1; k.comparte && c <= 4; ++c) {
+                const int e = d.Cn.Cn[clip].Ver[c];
+                if (d.Pt.X[e] == x && d.Pt.Y[e] == y) q = e;
+            }
+            d.Cn.Cn[l].Ver[j + 1] = q ? q : punto(x, y);
+        }
+        std::int32_t p = clip, nuevo = 0;
+        Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+        ASSERT_TRUE(informes.empty()) << k.nombre;
+        EXPECT_EQ(nuevo, 1) << k.nombre;
+        EXPECT_EQ(d.Cn.NoPoli - 1, k.polilineas) << k.nombre;
+        double total = 0;
+        for (int i = 2; i <= d.Cn.NoPoli; ++i) total += longitud(i);
+        EXPECT_NEAR(total, k.largo, 1e-6) << k.nombre;
+        EXPECT_NEAR(longitud(nuevo), 40, 1e-9) << k.nombre;  // the square itself stays whole
+    }
+}
+
+// A vertex given twice in the clipping polyline: the crossing on the edge
+// after it goes after both copies, with no spur back along the edge.
+TEST_F(Recorte, UnVerticeRepetidoDeLaRecortadoraNoDejaEspolon) {
+    puntos(0, 1);
+    const int clip = cuadrado();
+    auto& d = Dibujo_Actual;
+    {
+        auto& r = d.Cn.Cn[clip];
+        const std::vector<int> v(r.Ver.begin() + 1, r.Ver.end());
+        r.nVer = 6;
+        r.Ver.ReDim(6);
+        r.Ver[1] = v[0], r.Ver[2] = v[1], r.Ver[3] = v[1], r.Ver[4] = v[2], r.Ver[5] = v[3], r.Ver[6] = v[4];
+    }
+    linea({{5, 3}, {15, 3}});  // crosses the right side, the edge leaving the repeated (10, 0)
+    std::int32_t p = clip, nuevo = 0;
+    Recorta_Elimina_Interior_Pol(p, false, &nuevo);
+    ASSERT_TRUE(informes.empty());
+    const auto& c = d.Cn.Cn[nuevo];
+    ASSERT_EQ(c.nVer, 7);
+    EXPECT_NEAR(longitud(nuevo), 40, 1e-9);
+    EXPECT_EQ(d.Pt.X[c.Ver[4]], 10);
+    EXPECT_NEAR(d.Pt.Y[c.Ver[4]], 3, 1e-9);
+    EXPECT_EQ(d.Pt.Codigo[c.Ver[4]], "Rec");
+}
+
 // ---- Trimming -------------------------------------------------------------------
 
 TEST_F(Recorte, RecortarEntreDosCortesOUnoSolo) {
@@ -296,6 +377,56 @@ TEST_F(Recorte, RegionComoPolygonizeDeShapely) {
             EXPECT_TRUE(v.count(q)) << q;
             EXPECT_EQ(d.Pt.Codigo[q], "X");
         }
+    }
+    EXPECT_TRUE(informes.empty());
+}
+
+// Lines overlapping along a stretch or meeting at points of their own at
+// the same place (each line here has its own points), against
+// data/region_casos_shapely.py: the area and the vertex count of the face.
+TEST_F(Recorte, RegionConLineasSolapadasYPuntosCoincidentesComoShapely) {
+    using Linea = std::vector<std::pair<double, double>>;
+    const struct {
+        const char* nombre;
+        std::vector<Linea> lineas;
+        double x, y, area;
+        int vertices;
+    } casos[] = {
+        {"solape", {{{0, 0}, {7, 0}}, {{3, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}}, 5, 5, 100, 7},
+        {"coincidentes", {{{0, 0}, {10, 0}, {10, 10}}, {{10, 10}, {0, 10}, {0, 0}}}, 5, 5, 100, 5},
+        {"dentro", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{2, 0}, {6, 0}}, {{0, 4}, {0, 14}, {5, 14}, {5, 10}}},
+         5, 5, 100, 9},
+        {"dentro", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{2, 0}, {6, 0}}, {{0, 4}, {0, 14}, {5, 14}, {5, 10}}},
+         2, 12, 20, 5},
+    };
+    for (const auto& k : casos) {
+        vlm::Estado_Reinicia();
+        puntos(0, 1);
+        auto& c = Dibujo_Actual.Cn;
+        for (const auto& l : k.lineas) {
+            c.NoPoli++;
+            c.Cn.ReDimPreserve(c.NoPoli);
+            auto& r = c.Cn[c.NoPoli];
+            r.nVer = static_cast<int>(l.size());
+            r.Ver.ReDim(r.nVer);
+            r.Capa = 1;
+            for (int j = 0; j < r.nVer; ++j) c.Cn[c.NoPoli].Ver[j + 1] = punto(l[j].first, l[j].second);
+        }
+        const int r = Contorno(k.x, k.y);
+        EXPECT_GT(r, 0) << k.nombre;
+        if (r <= 0) continue;
+        const auto& d = Dibujo_Actual;
+        const auto& g = d.Cn.Cn[r];
+        EXPECT_EQ(g.nVer, k.vertices) << k.nombre;
+        EXPECT_EQ(g.Ver[1], g.Ver[g.nVer]) << k.nombre;
+        double a = 0;
+        std::set<std::pair<double, double>> sitios;
+        for (int i = 1; i < g.nVer; ++i) {
+            a += d.Pt.X[g.Ver[i]] * d.Pt.Y[g.Ver[i + 1]] - d.Pt.X[g.Ver[i + 1]] * d.Pt.Y[g.Ver[i]];
+            sitios.insert({d.Pt.X[g.Ver[i]], d.Pt.Y[g.Ver[i]]});
+        }
+        EXPECT_NEAR(std::fabs(a) / 2, k.area, 1e-9) << k.nombre;
+        EXPECT_EQ(static_cast<int>(sitios.size()), g.nVer - 1) << k.nombre;  // no place twice
     }
     EXPECT_TRUE(informes.empty());
 }
