@@ -8,15 +8,7 @@
 
 namespace {
 
-std::string corre(const std::string& orden) {
-    std::string salida;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen((orden + " 2>&1").c_str(), "r"), pclose);
-    if (!p) return salida;
-    char b[4096];
-    std::size_t n;
-    while ((n = std::fread(b, 1, sizeof b, p.get())) > 0) salida.append(b, n);
-    return salida;
-}
+using vlm::test::salida_de;
 
 struct Salida_Pdf_Programa : Programa_Fixture {
     // The page of "PDF del dibujo entero" (1614) as a small grey picture.
@@ -24,7 +16,7 @@ struct Salida_Pdf_Programa : Programa_Fixture {
         const std::string pdf = (carpeta.path() / nombre).string();
         guion.ficheros.push_back(pdf);
         orden("1614");
-        return corre("pdftoppm -r 30 -gray '" + pdf + "'");
+        return salida_de("pdftoppm -r 30 -gray '" + pdf + "'");
     }
 };
 

@@ -37,21 +37,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string corre(const std::string& orden) {
-    std::string salida;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen((orden + " 2>&1").c_str(), "r"), pclose);
-    if (!p) return salida;
-    char b[4096];
-    std::size_t n;
-    while ((n = std::fread(b, 1, sizeof b, p.get())) > 0) salida.append(b, n);
-    return salida;
-}
+using vlm::test::salida_de;
 
 std::string citado(const std::string& r) { return "'" + r + "'"; }
 
 int paginas(const std::string& pdf) {
     std::smatch m;
-    const std::string info = corre("pdfinfo " + citado(pdf));
+    const std::string info = salida_de("pdfinfo " + citado(pdf));
     if (!std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
     return std::stoi(m[1]);
 }
@@ -60,7 +52,7 @@ int paginas(const std::string& pdf) {
 // landscape sheet of its list ("A3 - 410x297"), else what pdfinfo says.
 std::string tamaño(const std::string& pdf) {
     std::smatch m;
-    const std::string info = corre("pdfinfo " + citado(pdf));
+    const std::string info = salida_de("pdfinfo " + citado(pdf));
     if (!std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) return info;
     const double w = std::stod(m[1]), h = std::stod(m[2]);
     auto cerca = [](double a, double b) { return std::fabs(a - b) < 0.6; };
@@ -78,11 +70,11 @@ std::string tamaño(const std::string& pdf) {
 std::string texto(const std::string& pdf, int pagina = 0) {
     std::string o = "pdftotext -enc UTF-8 ";
     if (pagina > 0) o += "-f " + std::to_string(pagina) + " -l " + std::to_string(pagina) + " ";
-    return corre(o + citado(pdf) + " -");
+    return salida_de(o + citado(pdf) + " -");
 }
 
 bool qpdf_bien(const std::string& pdf) {
-    const std::string r = corre("qpdf --check " + citado(pdf) + "; echo rc=$?");
+    const std::string r = salida_de("qpdf --check " + citado(pdf) + "; echo rc=$?");
     return r.find("rc=0") != std::string::npos;
 }
 
@@ -304,7 +296,7 @@ TEST_F(Salida_Pdf_Test, TheScaleBarLabelsAreReadableAndNeverKept) {
     ASSERT_TRUE(fs::exists(pdf)) << (errores.empty() ? "" : errores[0]);
     EXPECT_TRUE(Igual(antes));
     // Word boxes of the page, in points.
-    const std::string cajas = corre("pdftotext -bbox " + citado(pdf) + " -");
+    const std::string cajas = salida_de("pdftotext -bbox " + citado(pdf) + " -");
     const std::regex pagina(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(cajas, m, pagina)) << cajas.substr(0, 300);
@@ -383,7 +375,7 @@ TEST_F(Salida_Pdf_Test, ARotatedFormatStandsUprightOnItsPage) {
     ASSERT_TRUE(Pdf_Cajetines(0, ""));
     ASSERT_EQ(paginas(pdf), 3);
     auto caja = [&](int p) {
-        const std::string b = corre("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " " +
+        const std::string b = salida_de("pdftotext -bbox -f " + std::to_string(p) + " -l " + std::to_string(p) + " " +
                                     citado(pdf) + " -");
         std::smatch m;
         EXPECT_TRUE(std::regex_search(b, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Ingeniero:")))
@@ -562,7 +554,7 @@ TEST_F(Hojas_Pdf_Test, SheetsOfTheProfileLibraryPrintWithTheirLabels) {
     const std::string t = texto(pdf, 1);
     for (const char* rotulo : {"PK 10", "0.00", "-12", "-5", "103.000", "104"}) EXPECT_NE(t.find(rotulo), std::string::npos) << rotulo << "\n" << t;
     // The page rendered small in grey: not every pixel white.
-    const std::string gris = corre("pdftoppm -r 20 -gray -f 1 -l 1 " + citado(pdf));
+    const std::string gris = salida_de("pdftoppm -r 20 -gray -f 1 -l 1 " + citado(pdf));
     ASSERT_GT(gris.size(), 100u);
     const std::size_t cabecera = gris.find("255\n") + 4;
     std::size_t oscuros = 0;
