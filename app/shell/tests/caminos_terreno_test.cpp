@@ -58,6 +58,18 @@ void monton() {
     zoom();
 }
 
+// The heap with polyline 2 across it from (2, 5) to (8, 5), its points at height 0.
+void monton_y_travesia() {
+    monton();
+    Ptos_crea_uno_NXYZC("", 2, 5, 0, "", 0);
+    Ptos_crea_uno_NXYZC("", 8, 5, 0, "", 0);
+    VArray<std::int32_t> l;
+    l.ReDim(2);
+    l[1] = 6, l[2] = 7;
+    Pol_crea_Indices(2, l);
+    zoom();
+}
+
 void triangula(F_vlm&) {
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { Programa_Fixture::orden("2611"); });
 }
@@ -221,14 +233,7 @@ TEST_F(Programa, ElModeloSeOrdenaYSeInsertanPuntosDesdeElMenu) {
 TEST_F(Programa, InsertarYProyectarNoSeRindenConElPunteroEnMovimiento) {
     // A pointer that keeps moving gives up a read-out under it, never the
     // search of a command the user asked for.
-    monton();
-    Ptos_crea_uno_NXYZC("", 2, 5, 0, "", 0);
-    Ptos_crea_uno_NXYZC("", 8, 5, 0, "", 0);
-    VArray<std::int32_t> l;
-    l.ReDim(2);
-    l[1] = 6, l[2] = 7;
-    Pol_crea_Indices(2, l);
-    zoom();
+    monton_y_travesia();
     auto& sp = vlm::servicio_proceso();
     const auto movido = sp.Movimiento_Pendiente;
     ASSERT_TRUE(movido);
@@ -360,15 +365,7 @@ TEST_F(Programa, UnaPolilineaSeCopiaEnOtroDibujoElegido) {
 }
 
 TEST_F(Programa, UnaPolilineaTomaLasCotasDelModeloYElModeloSeOrdenaPorYYPorAltura) {
-    monton();
-    // A polyline across the heap, its new points at height 0.
-    Ptos_crea_uno_NXYZC("", 2, 5, 0, "", 0);
-    Ptos_crea_uno_NXYZC("", 8, 5, 0, "", 0);
-    VArray<std::int32_t> l;
-    l.ReDim(2);
-    l[1] = 6, l[2] = 7;
-    Pol_crea_Indices(2, l);
-    zoom();
+    monton_y_travesia();
     orden("2656");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Proyectar Pol en MDT");
     clic(*w, 5, 5.0001);
