@@ -35,6 +35,7 @@
 #include "libs/Vlm4_Sis/servicio_dialogos.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
+#include "libs/Vlm4_Sis/f_archivo.h"
 
 t_Insercion_Pendiente Insercion_Pendiente;
 
@@ -249,13 +250,11 @@ void Bloque_Inserta_Formato() {
 void Bloque_Importa(bool alzado) {
     vlm::entidades::atrapa("Bloque_Importa - Error nº ", [alzado] {
         const std::string titulo = alzado ? "Blocks in Elevation" : "Blocks in Plan";
-        auto* s = vlm::servicio_dialogos();
-        if (!s) return;
         vlm::Peticion_Fichero q;
         q.titulo = titulo + " - Choose your Block";
         q.filtro = "Velmora (*.Vel)|*.Vel";
         q.carpeta = en_programa(alzado ? "Bloques/En Alzado" : "Bloques/En Planta");
-        const std::string ruta = s->Fichero(q);
+        const std::string ruta = vlm::Fichero_Elige(q);
         if (ruta.empty()) return;
         std::string nombre, sufijo;
         Propiedades_Bloque_Importar(nombre, ruta, sufijo, alzado);
