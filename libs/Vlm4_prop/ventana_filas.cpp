@@ -279,8 +279,7 @@ void Ventana_Filas::elige(std::int32_t c) {
         p.filtro = "Image Files (*.bmp;*.jpg)|*.bmp;*.jpg";
         p.nombre = f->Text;
         // The program's own file dialog, in the interface's language.
-        if (vlm::Servicio_Dialogos* s = vlm::servicio_dialogos()) r = s->Fichero(p);
-        else r = F_Archivo::Ejecuta(p);
+        r = vlm::Fichero_Elige(p);
         if (!r.empty()) Text[k]->setText(q(r));
     } else if (f->AskFor == 1) {
         std::optional<std::string> r;
