@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "app/commands/motor/despachador.h"
 #include "app/project/f_ASCII_ex.h"
 #include "app/shell/tests/programa_comun.h"
@@ -52,10 +54,12 @@ TEST_F(Programa, ExportaPuntosAsciiConLaDisposicionElegida) {
             marca(w.Check1[1]);
             QTest::mouseClick(w.Option1[2], Qt::LeftButton);
             vista = w.Text1->toPlainText().toStdString();
+            w.IcoN1[3]->click();
             w.IcoN1[0]->click();
         },
         [] { orden("1414"); });
     EXPECT_TRUE(seleccion_apagada);
+    EXPECT_TRUE(mensaje_visto("Copiados " + std::to_string(n) + " puntos al portapapeles"));
     std::string esperado;
     for (std::int32_t i = 1; i <= n; ++i) esperado += linea(9 + i, i);
     // The dialog's name without an ending gets ".Txt"; the file ends with an
@@ -83,4 +87,36 @@ TEST_F(Programa, ExportaPuntosAsciiSinPuntosSeNiega) {
     EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No hay Puntos");
     EXPECT_EQ(guion.cajas.llamadas.back().title, "Exportar puntos ASCII");
     EXPECT_TRUE(guion.ficheros_pedidos.empty());
+}
+
+// A set too large for the automatic build opens with an empty preview; the
+// export builds it, so the file holds the points and not an empty listing.
+TEST_F(Programa, ExportaPuntosAsciiDeUnConjuntoGrandeSinActualizar) {
+    auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = 5000;
+    for (auto* v : {&P.X, &P.Y, &P.z}) v->ReDimPreserve(n);
+    for (auto* v : {&P.Nmb, &P.Codigo, &P.Inform}) v->ReDimPreserve(n);
+    P.CapaP.ReDimPreserve(n);
+    for (std::int32_t i = P.nPtos + 1; i <= n; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        P.X[s] = i;
+        P.Y[s] = 2.5;
+        P.z[s] = -1;
+        P.CapaP[s] = P.CapaP[1];
+    }
+    P.nPtos = n;
+    guion.ficheros.push_back((carpeta.path() / "grande.pun").string());
+    std::string vista, etiqueta;
+    vlm::test::responde<f_ASCII_ex>(
+        [&](f_ASCII_ex& w) {
+            vista = w.Text1->toPlainText().toStdString();
+            etiqueta = w.Label2->text().toStdString();
+            w.IcoN1[0]->click();
+        },
+        [] { orden("1414"); });
+    EXPECT_EQ(vista, "");
+    EXPECT_EQ(etiqueta, "Previsualizar 5.000 puntos");
+    const std::string t = vlm::Lee_Fichero_Entero((carpeta.path() / "grande.pun").string());
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), n + 1);
+    EXPECT_NE(t.find("\r\n5000,5000.000,2.500,-1.000\r\n\r\n"), std::string::npos);
 }
