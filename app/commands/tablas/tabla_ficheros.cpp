@@ -12,6 +12,7 @@
 #include "app/core/util/servicios_ui.h"
 #include "app/project/autoguardado.h"
 #include "app/project/deshacer.h"
+#include "app/project/f_ASCII_ex.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/project/lectura_puntos.h"
 #include "app/project/ordenes_fichero.h"
@@ -51,6 +52,7 @@ void Instala_Ordenes_Ficheros() {
         Leer_Ascii_Pol(pol);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
+    Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
     Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);

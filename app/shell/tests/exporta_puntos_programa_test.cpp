@@ -1,0 +1,122 @@
+// Points written to a text file from the File menu's export entry: the
+// window's choices typed and clicked, the file named in the save dialog,
+// the refusal on a drawing without points and cancelling the window.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "app/commands/motor/despachador.h"
+#include "app/project/f_ASCII_ex.h"
+#include "app/shell/tests/programa_comun.h"
+#include "common/fichero_atomico.h"
+#include "common/texto.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using Programa = Programa_Fixture;
+
+std::string linea(std::int64_t sec, std::int32_t i) {
+    const auto& P = Dibujo_Actual.Pt;
+    const auto s = static_cast<std::size_t>(i);
+    return std::to_string(sec) + ";" + std::to_string(i) + ";" + P.Nmb[s] + ";" + S_FM0(P.X[s], 3) + ";" +
+           S_FM0(P.Y[s], 3) + ";" + S_FM0(P.z[s], 3) + "\r\n";
+}
+
+// A click on a box's square, where the user ticks it.
+void marca(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
+
+}  // namespace
+
+TEST_F(Programa, ExportaPuntosAsciiConLaDisposicionElegida) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1414"));
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    ASSERT_GT(n, 2);
+    ASSERT_LT(n, 5000);
+    guion.ficheros.push_back((carpeta.path() / "salida").string());
+    std::string vista;
+    bool seleccion_apagada = false;
+    vlm::test::responde<f_ASCII_ex>(
+        [&](f_ASCII_ex& w) {
+            seleccion_apagada = !w.Option2[1]->isEnabled();
+            // The running number from 10, typed into its box, and the names;
+            // Enter in the box builds.
+            marca(w.Check1[7]);
+            EXPECT_TRUE(w.Text2->isEnabled());
+            w.Text2->selectAll();
+            QTest::keyClicks(w.Text2, "10");
+            QTest::keyClick(w.Text2, Qt::Key_Return);
+            marca(w.Check1[1]);
+            QTest::mouseClick(w.Option1[2], Qt::LeftButton);
+            vista = w.Text1->toPlainText().toStdString();
+            w.IcoN1[3]->click();
+            w.IcoN1[0]->click();
+        },
+        [] { orden("1414"); });
+    EXPECT_TRUE(seleccion_apagada);
+    EXPECT_TRUE(mensaje_visto("Copiados " + std::to_string(n) + " puntos al portapapeles"));
+    std::string esperado;
+    for (std::int32_t i = 1; i <= n; ++i) esperado += linea(9 + i, i);
+    // The dialog's name without an ending gets ".Txt"; the file ends with an
+    // empty line.
+    const auto ruta = carpeta.path() / "salida.Txt";
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta.string()), esperado + "\r\n");
+    EXPECT_EQ(vista.substr(0, vista.find('\n')), linea(10, 1).substr(0, linea(10, 1).size() - 2));
+    ASSERT_EQ(guion.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(guion.ficheros_pedidos[0].titulo, "Guardar Puntos ASCII:");
+}
+
+TEST_F(Programa, ExportaPuntosAsciiCanceladoNoGraba) {
+    guion.ficheros.push_back((carpeta.path() / "nada.txt").string());
+    vlm::test::responde<f_ASCII_ex>([](f_ASCII_ex& w) { w.IcoN1[1]->click(); }, [] { orden("1414"); });
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "nada.txt"));
+}
+
+TEST_F(Programa, ExportaPuntosAsciiSinPuntosSeNiega) {
+    Dibujo_Actual.Pt.nPtos = 0;
+    guion.ficheros.push_back((carpeta.path() / "nada.txt").string());
+    orden("1414");
+    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No hay Puntos");
+    EXPECT_EQ(guion.cajas.llamadas.back().title, "Exportar puntos ASCII");
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+}
+
+// A set too large for the automatic build opens with an empty preview; the
+// export builds it, so the file holds the points and not an empty listing.
+TEST_F(Programa, ExportaPuntosAsciiDeUnConjuntoGrandeSinActualizar) {
+    auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = 5000;
+    for (auto* v : {&P.X, &P.Y, &P.z}) v->ReDimPreserve(n);
+    for (auto* v : {&P.Nmb, &P.Codigo, &P.Inform}) v->ReDimPreserve(n);
+    P.CapaP.ReDimPreserve(n);
+    for (std::int32_t i = P.nPtos + 1; i <= n; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        P.X[s] = i;
+        P.Y[s] = 2.5;
+        P.z[s] = -1;
+        P.CapaP[s] = P.CapaP[1];
+    }
+    P.nPtos = n;
+    guion.ficheros.push_back((carpeta.path() / "grande.pun").string());
+    std::string vista, etiqueta;
+    vlm::test::responde<f_ASCII_ex>(
+        [&](f_ASCII_ex& w) {
+            vista = w.Text1->toPlainText().toStdString();
+            etiqueta = w.Label2->text().toStdString();
+            w.IcoN1[0]->click();
+        },
+        [] { orden("1414"); });
+    EXPECT_EQ(vista, "");
+    EXPECT_EQ(etiqueta, "Previsualizar 5.000 puntos");
+    const std::string t = vlm::Lee_Fichero_Entero((carpeta.path() / "grande.pun").string());
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), n + 1);
+    EXPECT_NE(t.find("\r\n5000,5000.000,2.500,-1.000\r\n\r\n"), std::string::npos);
+}
