@@ -1,7 +1,9 @@
 // The window's picture as a bitmap file (1499): the folder asked once and
 // kept, the next free "Imagen_n.bmp", and the file holding exactly what the
 // view shows.
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
+#include "vlm_test/modal.h"
 
 namespace {
 
@@ -54,6 +57,29 @@ TEST_F(Copia_Imagen_Programa, ElPrimeroPideLaCarpetaYGuardaLaImagenDeLaVista) {
     orden("1499");
     EXPECT_EQ(guion.ficheros_pedidos.size(), 1u);
     EXPECT_EQ(ficheros(), (std::vector<std::string>{"Imagen_1.bmp", "Imagen_2.bmp"}));
+}
+
+// The running program has no dialog service installed: the folder typed in
+// the file chooser, which offers folders only, is where the picture goes.
+TEST_F(Copia_Imagen_Programa, LaCarpetaTecleadaEnElSelectorEsLaDeLasImagenes) {
+    fs::create_directory(bmps());
+    auto* servicio = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::Opciones_Respuesta otra_vez;
+    otra_vez.reintenta = true;  // the dialog may still be loading its folder
+    bool solo_carpetas = false;
+    vlm::test::responde<QFileDialog>(
+        [&](QFileDialog& f) {
+            solo_carpetas = f.fileMode() == QFileDialog::Directory;
+            auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
+            nombre->setText(QString::fromStdString(bmps().string()));
+            static_cast<QDialog&>(f).accept();
+        },
+        [&] { orden("1499"); }, otra_vez);
+    vlm::set_servicio_dialogos(servicio);
+    EXPECT_TRUE(solo_carpetas);
+    EXPECT_EQ(guardada(), bmps().string());
+    EXPECT_EQ(ficheros(), std::vector<std::string>{"Imagen_1.bmp"});
 }
 
 TEST_F(Copia_Imagen_Programa, TomaElMenorNumeroLibre) {
