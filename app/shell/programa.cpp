@@ -52,6 +52,7 @@
 #include "app/shell/ventana/ordenes_ventana.h"
 #include "app/shell/ventana/ordenes_triangulos.h"
 #include "app/shell/pdf/ordenes_pdf.h"
+#include "app/shell/vista/copia_imagen.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
 #include "app/shell/topografia/ordenes_topografia.h"
 #include "app/shell/cercania/informacion_qt.h"
@@ -181,6 +182,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::Instala_Ordenes_Ventana({[&w] { return w.close(); }, [&w] { w.Lateral_Muestra_Oculta(); },
                                   [&w] { w.Orden_Color_Fondo(); }});
     vlm::pdf::Instala_Ordenes_Pdf();       // PDF of the view, sheet formats, section sheets, listings
+    vlm::Instala_Orden_Copia_Imagen();     // 1499: the view's picture as a bitmap file
     vlm::Instala_Ordenes_Arrastre();       // point drag, polyline move, blocks, elevations, measures
     Instala_Ordenes_Tamaño_Puntos();       // the point size step, 9123 and 9124
     vlm::cercania::Instala_Cercania();     // polyline pick and marks, drawing aids, focusing, CAD release

@@ -43,7 +43,10 @@ std::string F_Archivo::A_ejecuta(const vlm::Peticion_Fichero& p) {
     d.setOption(QFileDialog::DontUseNativeDialog, true);
     vlm::platform::Ficheros_En_Lengua(d);
     d.setAcceptMode(p.grabar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(p.grabar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setFileMode(p.solo_carpeta ? QFileDialog::Directory
+                  : p.grabar     ? QFileDialog::AnyFile
+                                 : QFileDialog::ExistingFile);
+    d.setOption(QFileDialog::ShowDirsOnly, p.solo_carpeta);
     if (!p.carpeta.empty()) d.setDirectory(QString::fromStdString(p.carpeta));
     QStringList filtros;
     for (const std::string& f : vlm::sis::Filtros_Qt(p.filtro)) filtros << QString::fromStdString(f);

@@ -61,6 +61,7 @@ struct Peticion_Fichero {
     std::string nombre;   // initial file name, may be empty
     std::string carpeta;  // initial folder, empty: the system's choice
     bool grabar = false;
+    bool solo_carpeta = false;  // a folder is chosen, not a file
 };
 
 class Servicio_Dialogos : public platform::Dialogos {
