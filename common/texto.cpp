@@ -1,4 +1,5 @@
 #include "common/texto.h"
+#include "common/texto_xml.h"
 
 #include <charconv>
 #include <cfloat>
@@ -423,4 +424,22 @@ std::vector<std::string> Items_Secuenciales(std::string_view t) {
     }
     return r;
 }
+
+std::string Escapa_XML(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+            case '&': r += "&amp;"; break;
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            case '"': r += "&quot;"; break;
+            case '\'': r += "&apos;"; break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
+        }
+    }
+    return r;
+}
+
 }  // namespace vlm

@@ -7,6 +7,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/kml.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
@@ -53,6 +54,11 @@ void Instala_Ordenes_Ficheros() {
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
     Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
+    // The drawing for Google Earth, then the whole drawing in view.
+    Registra_Rama("1416", [] {
+        Google_Kml_graba();
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    }, Modifica::No);
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
     Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);

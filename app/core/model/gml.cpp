@@ -8,6 +8,7 @@
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "common/texto_xml.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_prop/c_prop1.h"
@@ -21,22 +22,7 @@ std::string carpeta_programa() {
     return vlm::servicio_ventana().Carpeta_Programa ? vlm::servicio_ventana().Carpeta_Programa() : vlm::Carpeta_Programa();
 }
 
-std::string escapa(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
-            case '\'': r += "&apos;"; break;
-            default:
-                // Control characters are not allowed in XML 1.0 text.
-                if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') r += c;
-        }
-    }
-    return r;
-}
+std::string escapa(const std::string& s) { return vlm::Escapa_XML(s); }
 
 std::string mayusculas(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -1,0 +1,267 @@
+#include "app/core/entities/kml.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "app/core/model/estado.h"
+#include "app/core/servicios/ventana.h"
+#include "app/core/util/utm.h"
+#include "common/errores.h"
+#include "common/fichero_atomico.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "common/texto_xml.h"
+#include "libs/Vlm4_Sis/c_dialog.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "libs/Vlm4_prop/c_prop1.h"
+#include "platform/dialogs/dialogos.h"
+#include "platform/settings/settings.h"
+#include "platform/shell/shell.h"
+
+namespace vlm {
+
+namespace {
+
+constexpr std::array<const char*, 56> kPaleta = {
+    "#000000", "#FFFFFF", "#FF0000", "#00FF00", "#0000FF", "#FFFF00", "#FF00FF", "#00FFFF",
+    "#800000", "#008000", "#000080", "#808000", "#800080", "#008080", "#C0C0C0", "#808080",
+    "#9999FF", "#993366", "#FFFFCC", "#CCFFFF", "#660066", "#FF8080", "#0066CC", "#CCCCFF",
+    "#000080", "#FF00FF", "#FFFF00", "#00FFFF", "#800080", "#800000", "#008080", "#0000FF",
+    "#00CCFF", "#CCFFFF", "#CCFFCC", "#FFFF99", "#99CCFF", "#FF99CC", "#CC99FF", "#FFCC99",
+    "#3366FF", "#33CCCC", "#99CC00", "#FFCC00", "#FF9900", "#FF6600", "#666699", "#969696",
+    "#003366", "#339966", "#003300", "#333300", "#993300", "#993366", "#333399", "#333333"};
+
+// Each line of the file: its indentation, its text, CR LF.
+struct Lineas {
+    std::string t;
+    void operator()(int blancos, const std::string& s) {
+        t.append(static_cast<std::size_t>(blancos), ' ');
+        t += s;
+        t += "\r\n";
+    }
+};
+
+// The style map of one style id, its normal and highlight styles alike.
+void Kml_Estilo(Lineas& l, const std::string& id, const std::string& color, std::int32_t grosor) {
+    const std::string w = std::to_string(grosor);
+    l(1, "");
+    l(10, "<StyleMap id=\"" + id + "\">");
+    for (const char* clave : {"normal", "highlight"}) {
+        l(14, "<Pair>");
+        l(17, std::string("<key>") + clave + "</key>");
+        l(17, "<styleUrl>#" + id + (clave[0] == 'n' ? "0" : "1") + "</styleUrl>");
+        l(14, "</Pair>");
+    }
+    l(10, "</StyleMap>");
+    for (int k = 0; k < 2; ++k) {
+        l(10, "<Style id=\"" + id + std::to_string(k) + "\">");
+        l(k == 0 ? 13 : 10, "<LineStyle>");
+        l(17, "<color>" + color + "</color>");
+        l(17, "<width>" + w + "</width>");
+        l(13, "</LineStyle>");
+        l(13, "<PolyStyle>");
+        l(17, "<color>" + color + "</color>");
+        l(17, "<fill>0</fill>");
+        l(13, "</PolyStyle>");
+        l(10, "</Style>");
+    }
+}
+
+std::string carpeta_programa() {
+    return servicio_ventana().Carpeta_Programa ? servicio_ventana().Carpeta_Programa() : Carpeta_Programa();
+}
+
+std::string nombre_dibujo() {
+    if (Dibujos.a >= 0 && static_cast<std::size_t>(Dibujos.a) < Dibujos.D.size())
+        return Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+    return {};
+}
+
+// Zone list items 1..60 are the northern zones, 61..120 the southern ones.
+std::int16_t zona_de_item(std::int32_t item) {
+    if (item < 1 || item > 120) item = 30;
+    return static_cast<std::int16_t>(item <= 60 ? item : -(item - 60));
+}
+
+bool es_si(const std::string& s) { return s == "1" || s == "Si" || s == "SI"; }
+
+}  // namespace
+
+std::string Kml_Color(std::int32_t c, std::int32_t t) {
+    if (c <= 0) return {};
+    int r, g, b;
+    if (c > 56) {
+        r = c % 256, g = (c / 256) % 256, b = (c / 65536) % 256;
+    } else {
+        unsigned v = 0;
+        std::sscanf(kPaleta[static_cast<std::size_t>(c - 1)] + 1, "%6x", &v);
+        r = static_cast<int>(v >> 16), g = static_cast<int>((v >> 8) & 0xFF), b = static_cast<int>(v & 0xFF);
+    }
+    if (t > 100) t = 100;
+    const double a = std::nearbyint((100.0 - t) * 256.0 / 100.0);  // a half goes to the even one
+    if (a > 255) return {};
+    char s[9];
+    std::snprintf(s, sizeof s, "%02X%02X%02X%02X", static_cast<int>(a), b, g, r);
+    return s;
+}
+
+std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp,
+                             const std::string& nombre, const Opciones_Kml& o) {
+    Lineas l;
+    const std::int32_t grosor = o.grosor < 1 ? 1 : o.grosor;
+    const std::int32_t ncapas = std::min<std::int32_t>(Cp.nocap, Cp.Capas.UBound());
+    auto capa = [&](std::int32_t k) { return Escapa_XML(Cp.Capas[static_cast<std::size_t>(k)].Nombre); };
+    // Geographic coordinates of a point; the drawing keeps its own.
+    auto coordenada = [&](std::int32_t i, int decimales) {
+        if (i < 1 || i > Pt.nPtos || static_cast<std::size_t>(i) >= Pt.X.size() ||
+            static_cast<std::size_t>(i) >= Pt.Y.size() || static_cast<std::size_t>(i) >= Pt.z.size())
+            throw VbError(9, "Subscript out of range");
+        double lon = 0, lat = 0;
+        UTM_a_Geo(Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)], lon, lat, o.zona);
+        if (std::isnan(lon) || std::isnan(lat)) throw VbError(6, "El punto " + std::to_string(i) + " no tiene coordenadas");
+        return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(Pt.z[static_cast<std::size_t>(i)], decimales);
+    };
+
+    l(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    l(0,
+      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"  xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
+      "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">");
+    l(6, "<Document> ");
+    l(8, "<name> " + Escapa_XML(nombre) + "   </name>");
+    for (std::int32_t k = 1; k <= ncapas; ++k)
+        Kml_Estilo(l, capa(k), Kml_Color(Cp.Capas[static_cast<std::size_t>(k)].Color, 100 - o.opacidad), grosor);
+    const std::int32_t npol = std::min<std::int32_t>(Cn.NoPoli, Cn.Cn.UBound());
+    for (std::int32_t k = 1; k <= ncapas; ++k) {
+        l(10, "<Folder>");
+        l(10, "<name>" + capa(k) + "</name>");
+        for (std::int32_t p = 1; p <= npol; ++p) {
+            const auto& pl = Cn.Cn[static_cast<std::size_t>(p)];
+            const std::int32_t n = std::min<std::int32_t>(pl.nVer, pl.Ver.UBound());
+            if (pl.Capa != k || n < 2) continue;
+            const bool poligono = pl.Ver[1] == pl.Ver[static_cast<std::size_t>(n)];
+            l(15, "<Placemark>");
+            l(15, "<name> Po" + std::to_string(p) + "   </name>");
+            l(15, "<styleUrl>#" + capa(k) + "</styleUrl>");
+            l(poligono ? 15 : 17, poligono ? "<Polygon>" : "<LineString>");
+            if (o.cotas == 2) l(17, "<altitudeMode>absolute</altitudeMode>");
+            if (poligono) l(17, "<outerBoundaryIs>"), l(19, "<LinearRing>");
+            l(23, "<coordinates>");
+            for (std::int32_t v = 1; v <= n; ++v) l(25, coordenada(pl.Ver[static_cast<std::size_t>(v)], poligono ? 14 : 2));
+            l(poligono ? 23 : 22, "</coordinates>");
+            if (poligono) l(21, "</LinearRing>"), l(18, "</outerBoundaryIs>");
+            l(poligono ? 15 : 17, poligono ? "</Polygon>  " : "</LineString>");
+            l(15, "</Placemark>");
+        }
+        l(10, "</Folder>");
+    }
+    l(6, "</Document>");
+    l(0, "</kml>");
+    return std::move(l.t);
+}
+
+Opciones_Kml Kml_Opciones() {
+    Opciones_Kml o;
+    const std::int32_t huso = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Huso", "30")));
+    const std::int32_t estilo = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Estilo", "0")));
+    const std::string google = R_Lee_un_dato_en_Win("Velmora", "Eart", "Google ", "Si");
+    std::int32_t grosor = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Grosor", "3")));
+    if (grosor < 1 || grosor > 10) grosor = grosor < 1 ? 1 : 10;
+    c_Prop1 p;
+    p.Caption = "Crear Kml:";
+    const std::int32_t fh = p.Add(p3_ListaPs, "Huso (longitud)");
+    for (int z = 1; z <= 60; ++z) p.AddItem(fh, std::to_string(z) + " N");
+    for (int z = 1; z <= 60; ++z) p.AddItem(fh, std::to_string(z) + " S");
+    p.DefaultItem(fh, huso >= 1 && huso <= 120 ? huso : 30);
+    const std::int32_t fe = p.Add(p3_ListaPs, "Selecciona Entidad");
+    p.AddItem(fe, "Polilíneas");
+    p.DefaultItem(fe, 1);
+    p.Add(p5_Encabez, "Opciones ", std::string());
+    const std::int32_t fg = p.Add(p3_ListaPs, "Grosor ");
+    for (int w = 1; w <= 10; ++w) p.AddItem(fg, std::to_string(w));
+    p.DefaultItem(fg, grosor);
+    const std::int32_t fc = p.Add(p3_ListaPs, "Cotas:");
+    p.AddItem(fc, "Sujetas al suelo");
+    p.AddItem(fc, "Absolutas");
+    p.DefaultItem(fc, estilo == 2 ? 2 : 1);
+    p.Add(p5_Encabez, "Google Earth", std::string());
+    const std::int32_t fa = p.Add(p4_SiNo_10, "Abrir en Google Earth", es_si(google) ? std::string("Si") : std::string("No"));
+    p.Show();
+    if (p.A_Anular) {
+        o.parar = true;
+        return o;
+    }
+    auto item = [&](std::int32_t fila, std::int32_t defecto) {
+        const auto v = static_cast<std::int32_t>(numero_de_variante(p.PropertyGet(fila)));
+        return v >= 1 ? v : defecto;
+    };
+    const std::int32_t h = item(fh, huso >= 1 && huso <= 120 ? huso : 30);
+    o.zona = zona_de_item(h);
+    o.grosor = item(fg, grosor);
+    o.cotas = item(fc, estilo == 2 ? 2 : 1) == 2 ? 2 : 1;
+    o.abrir = numero_de_variante(p.PropertyGet(fa)) == 1;
+    if (o.cotas != 1)
+        platform::dialogos().MsgBox(
+            "Cotas absolutas: las cotas de los vertices que estén por debajo del terreno en Google no verán",
+            platform::msg::Information, "Cotas absolutas:");
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Huso", std::to_string(h));
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Entidades", std::string_view("1"));
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Estilo", std::to_string(o.cotas));
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Google ", std::string_view(o.abrir ? "1" : "0"));
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Grosor", std::to_string(o.grosor));
+    return o;
+}
+
+std::string Kml_grabar() {
+    std::string r;
+    Atrapa("Kml_grabar - Error nº ", [&] {
+        const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", "KML", "Directorio y Nombre", carpeta_programa());
+        platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", carpeta);
+        c_Dialog d;
+        d.Aplicac = "Velmora";
+        d.titulo = "Guardar KML:";
+        d.FiltroNombre = "Kml (*.kml)|*.kml";
+        d.FiltroIndex = 0;
+        d.Nonbredefecto = nombre_dibujo();
+        r = d.Fich_NonbreRuta_a_Grabar();
+        if (!r.empty()) R_Grabar_un_dato_en_Win("Velmora", "KML", "Directorio y Nombre", S_Extrae_Ruta_de_Nombre(r));
+    }, informe_errores);
+    return r;
+}
+
+void GoogleEart(const std::string& ruta) {
+    Atrapa("GoogleEart - Error nº ", [&] {
+        auto& d = platform::dialogos();
+        d.MsgBox("Recuerda que debes tener instalado <Google Earth Pro> y que tenga asociada la extensión KML:\r\n\r\n"
+                 "Si tús coordenadas UTM no están en el Datúm <WGS89> te saldrá el dibujo desplazado",
+                 platform::msg::Information, "Abrir en Google Earth Pro");
+        // The file stays written whether or not the desktop has a program for it.
+        if (!platform::shell().abrir(ruta))
+            d.MsgBox("No hay ningún programa asociado a los ficheros KML para abrir " + ruta, platform::msg::Information,
+                     "Abrir en Google Earth Pro");
+    }, informe_errores);
+}
+
+void Google_Kml_graba() {
+    // The step reached names where a failure happened in the report.
+    const char* paso = "2";
+    std::string ruta;
+    bool escrito = false;
+    Opciones_Kml o;
+    try {
+        o = Kml_Opciones();
+        if (o.parar) return;
+        paso = "4";
+        ruta = Kml_grabar();
+        if (ruta.empty()) return;
+        paso = "5";
+        Guarda_Atomico(ruta, {Texto_Kml_Dibujo(Dibujo_Actual.Pt, Dibujo_Actual.Cn, Dibujo_Actual.Cp, nombre_dibujo(), o)});
+        escrito = true;
+    } catch (...) {
+        detail::informa_seguro(informe_errores, std::string("Google_Kml_graba en ") + paso + " - Error nº ",
+                               std::current_exception());
+    }
+    if (escrito && o.abrir) GoogleEart(ruta);
+}
+
+}  // namespace vlm

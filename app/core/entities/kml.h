@@ -1,0 +1,42 @@
+#pragma once
+// KML 2.2 export of the plan drawing for Google Earth: the polylines of every
+// layer, each layer a folder and a style, in geographic coordinates of the
+// chosen UTM zone. Names go into the XML escaped.
+#include <cstdint>
+#include <string>
+
+#include "types/records.h"
+
+namespace vlm {
+
+struct Opciones_Kml {
+    std::int16_t zona = 30;   // 1..60 north, -1..-60 south
+    std::int32_t entidades = 1;  // 1 polylines
+    bool parar = false;       // the dialog was left
+    std::int32_t grosor = 3;  // line width 1..10
+    std::int32_t cotas = 1;   // 1 clamped to the ground, 2 absolute
+    bool abrir = true;        // open the file in the desktop's KML viewer
+    std::int32_t opacidad = 99;
+};
+
+// A drawing colour (1..56 a palette entry, above 56 a screen colour with red
+// in the low byte) with a transparency 0..100 as KML "AABBGGRR"; empty when
+// it cannot be converted.
+std::string Kml_Color(std::int32_t c, std::int32_t t);
+
+// The whole file (UTF-8, CR LF lines): every layer's style, then a folder per
+// layer with its polylines of two vertices or more; a polyline ending on its
+// first point is a polygon.
+std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp,
+                             const std::string& nombre, const Opciones_Kml& o);
+
+// The options dialog "Crear Kml:"; remembers the answers.
+Opciones_Kml Kml_Opciones();
+// The save dialog; "" when cancelled.
+std::string Kml_grabar();
+// Tells what the viewer needs, then opens the file with the desktop's program.
+void GoogleEart(const std::string& ruta);
+// The export of the current drawing: options, file, writing, opening.
+void Google_Kml_graba();
+
+}  // namespace vlm

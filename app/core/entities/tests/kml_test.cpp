@@ -1,0 +1,142 @@
+// The KML file of a drawing read back as XML: layers as styles and folders,
+// open polylines as line strings, closed ones as polygons, geographic
+// coordinates as PROJ's cs2cs gives them, and names that XML reserves kept.
+#include "app/core/entities/kml.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <locale>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The closed UTM series keeps within 2E-7 degrees of PROJ (about 2 cm).
+constexpr double kGrados = 2e-7;
+
+TEST(Kml, ColorDePaletaYDePantalla) {
+    struct Caso {
+        std::int32_t c, t;
+        const char* kml;
+    };
+    for (const Caso k : {Caso{255, 1, "FD0000FF"}, Caso{3, 1, "FD0000FF"}, Caso{0xFFFFFF, 1, "FDFFFFFF"},
+                         Caso{11, 1, "FD800000"}, Caso{40, 1, "FD99CCFF"}, Caso{0x336699, 50, "80336699"},
+                         Caso{5, 100, "00FF0000"}, Caso{0, 1, ""}, Caso{-4, 1, ""}, Caso{7, 0, ""}}) {
+        SCOPED_TRACE(k.c);
+        EXPECT_EQ(vlm::Kml_Color(k.c, k.t), k.kml);
+    }
+}
+
+struct Dibujo {
+    u_Puntos Pt;
+    u_Conexiones Cn;
+    u_Capas Cp;
+    Dibujo() {
+        const std::vector<std::array<double, 3>> p = {{440000, 4474000, 650.123}, {440100, 4474050, 651},
+                                                      {440100, 4474000, 652.5}};
+        Pt.nPtos = 3;
+        for (auto* v : {&Pt.X, &Pt.Y, &Pt.z}) v->ReDim(3);
+        for (std::size_t i = 1; i <= 3; ++i) Pt.X[i] = p[i - 1][0], Pt.Y[i] = p[i - 1][1], Pt.z[i] = p[i - 1][2];
+        Cp.nocap = 2;
+        Cp.Capas.ReDim(2);
+        Cp.Capas[1] = {"Ejes <&> \"1\"", VTrue, 3, 0, 0};
+        Cp.Capas[2] = {"Vacía", VFalse, 0, 0, 0};
+        const std::vector<std::vector<std::int32_t>> pol = {{1, 2}, {1, 2, 3, 1}, {3}};
+        Cn.NoPoli = 3;
+        Cn.Cn.ReDim(3);
+        for (std::size_t k = 1; k <= 3; ++k) {
+            auto& c = Cn.Cn[k];
+            c.nVer = static_cast<std::int32_t>(pol[k - 1].size());
+            c.Ver.ReDim(c.nVer);
+            for (std::size_t v = 1; v <= pol[k - 1].size(); ++v) c.Ver[v] = pol[k - 1][v - 1];
+            c.Capa = 1;
+        }
+    }
+};
+
+std::vector<std::array<double, 3>> coordenadas(const pugi::xml_node& n) {
+    std::vector<std::array<double, 3>> r;
+    std::istringstream s(n.select_node(".//coordinates").node().child_value());
+    s.imbue(std::locale::classic());
+    std::array<double, 3> c{};
+    char coma;
+    while (s >> c[0] >> coma >> c[1] >> coma >> c[2]) r.push_back(c);
+    return r;
+}
+
+TEST(Kml, CapasComoCarpetasYPolilineasComoLineasOPoligonos) {
+    Dibujo d;
+    const auto copia = d.Pt;
+    vlm::Opciones_Kml o;
+    o.zona = 30;
+    o.grosor = 0;
+    const std::string t = vlm::Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, "Obra <1> & otra", o);
+    EXPECT_EQ(d.Pt, copia);
+    EXPECT_EQ(t.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", 0), 0u);
+    EXPECT_EQ(t.substr(t.size() - 8), "</kml>\r\n");
+
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_string(t.c_str())) << t;
+    const auto doc = x.child("kml").child("Document");
+    EXPECT_STREQ(doc.child_value("name"), " Obra <1> & otra   ");
+    // One style map per layer, with the layer's colour (none for colour 0) and
+    // width 1 for a width of 0.
+    const auto mapa = doc.find_child_by_attribute("StyleMap", "id", "Ejes <&> \"1\"");
+    ASSERT_TRUE(mapa);
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Ejes <&> \"1\"0").select_node("LineStyle/color").node().child_value(),
+                 "FD0000FF");
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Vacía1").select_node("PolyStyle/color").node().child_value(), "");
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Vacía0").select_node("LineStyle/width").node().child_value(), "1");
+
+    std::vector<pugi::xml_node> carpetas;
+    for (auto f : doc.children("Folder")) carpetas.push_back(f);
+    ASSERT_EQ(carpetas.size(), 2u);
+    EXPECT_STREQ(carpetas[1].child_value("name"), "Vacía");
+    EXPECT_FALSE(carpetas[1].child("Placemark"));
+    std::vector<pugi::xml_node> marcas;
+    for (auto m : carpetas[0].children("Placemark")) marcas.push_back(m);
+    ASSERT_EQ(marcas.size(), 2u);  // the one-vertex polyline is not written
+    EXPECT_STREQ(marcas[0].child_value("name"), " Po1   ");
+    EXPECT_STREQ(marcas[0].child_value("styleUrl"), "#Ejes <&> \"1\"");
+    EXPECT_TRUE(marcas[0].child("LineString"));
+    EXPECT_TRUE(marcas[1].child("Polygon").child("outerBoundaryIs").child("LinearRing"));
+    EXPECT_FALSE(x.select_node("//altitudeMode"));
+
+    // Longitude and latitude as cs2cs +proj=utm +zone=30 +datum=WGS84 gives them.
+    const auto linea = coordenadas(marcas[0]);
+    ASSERT_EQ(linea.size(), 2u);
+    const double esperado[2][3] = {{-3.7071991234, 40.4144604927, 650.12}, {-3.7060252511, 40.4149181192, 651}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(linea[i][0], esperado[i][0], kGrados);
+        EXPECT_NEAR(linea[i][1], esperado[i][1], kGrados);
+        EXPECT_DOUBLE_EQ(linea[i][2], esperado[i][2]);
+    }
+    const auto anillo = coordenadas(marcas[1]);
+    ASSERT_EQ(anillo.size(), 4u);
+    EXPECT_EQ(anillo.front(), anillo.back());
+    EXPECT_DOUBLE_EQ(anillo[0][2], 650.123);  // a polygon keeps every decimal of the height
+    for (std::size_t i = t.find('\n'); i != std::string::npos; i = t.find('\n', i + 1)) ASSERT_EQ(t[i - 1], '\r');  // CR LF, no bare LF
+}
+
+TEST(Kml, ZonaSurYCotasAbsolutas) {
+    Dibujo d;
+    d.Pt.X[1] = 371624.54, d.Pt.Y[1] = 6170423.25;
+    vlm::Opciones_Kml o;
+    o.zona = -21;
+    o.cotas = 2;
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_string(vlm::Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, "Sur", o).c_str()));
+    const auto m = x.select_node("//Placemark").node();
+    EXPECT_STREQ(m.select_node(".//altitudeMode").node().child_value(), "absolute");
+    const auto c = coordenadas(m);
+    ASSERT_FALSE(c.empty());
+    // cs2cs +proj=utm +zone=21 +south +datum=WGS84
+    EXPECT_NEAR(c[0][0], -58.4000000442, kGrados);
+    EXPECT_NEAR(c[0][1], -34.5999999129, kGrados);
+    EXPECT_EQ(d.Pt.Y[1], 6170423.25);
+}
+
+}  // namespace

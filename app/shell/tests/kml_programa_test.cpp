@@ -1,0 +1,115 @@
+// The file menu's KML export on the example project: the options dialog, the
+// save dialog, the file read back as XML, and the file handed to the
+// desktop's viewer.
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/core/util/utm.h"
+#include "common/registro.h"
+#include "platform/shell/shell.h"
+#include "programa_comun.h"
+
+namespace {
+
+struct Shell_Anotado : vlm::platform::Shell {
+    std::vector<std::string> abiertos;
+    bool acepta = true;
+    bool abrir(const std::string& destino) override {
+        abiertos.push_back(destino);
+        return acepta;
+    }
+};
+
+struct Kml_Programa : Programa_Fixture {
+    Shell_Anotado shell;
+    vlm::platform::Shell* anterior = nullptr;
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        anterior = vlm::platform::set_shell(&shell);
+    }
+    void TearDown() override {
+        vlm::platform::set_shell(anterior);
+        Programa_Fixture::TearDown();
+    }
+};
+
+TEST_F(Kml_Programa, ExportaLasPolilineasDeCadaCapa) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Cn.NoPoli, 0);
+    const auto puntos = d.Pt;
+    const auto ruta = (carpeta.path() / "parcela.kml").string();
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos[1] = 30;  // 30 N
+    r.elegidos[4] = 2;   // width 2
+    guion.propiedades.push_back(r);
+    guion.ficheros.push_back(ruta);
+    orden("1416");
+
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Crear Kml:");
+    ASSERT_FALSE(guion.ficheros_pedidos.empty());
+    EXPECT_EQ(d.Pt, puntos);
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_file(ruta.c_str())) << ruta;
+    const auto doc = x.child("kml").child("Document");
+    // One folder per layer; each polyline of two vertices or more in its layer's.
+    std::vector<pugi::xml_node> carpetas;
+    for (auto f : doc.children("Folder")) carpetas.push_back(f);
+    ASSERT_EQ(static_cast<std::int32_t>(carpetas.size()), d.Cp.nocap);
+    for (std::int32_t k = 1; k <= d.Cp.nocap; ++k) {
+        SCOPED_TRACE(k);
+        const auto& carpeta_k = carpetas[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(carpeta_k.child_value("name"), d.Cp.Capas[static_cast<std::size_t>(k)].Nombre);
+        std::vector<std::int32_t> esperadas, escritas;
+        for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p)
+            if (d.Cn.Cn[static_cast<std::size_t>(p)].Capa == k && d.Cn.Cn[static_cast<std::size_t>(p)].nVer >= 2)
+                esperadas.push_back(p);
+        for (auto m : carpeta_k.children("Placemark")) escritas.push_back(std::stoi(std::string(m.child_value("name")).substr(3)));
+        EXPECT_EQ(escritas, esperadas);
+    }
+    EXPECT_STREQ(doc.select_node("Style/LineStyle/width").node().child_value(), "2");
+    // The first vertex of the first polyline, where the converter puts it.
+    const auto m = x.select_node("//Placemark").node();
+    const std::int32_t pol = std::stoi(std::string(m.child_value("name")).substr(3));
+    const std::int32_t i = d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[1];
+    double lon = 0, lat = 0;
+    UTM_a_Geo(d.Pt.X[static_cast<std::size_t>(i)], d.Pt.Y[static_cast<std::size_t>(i)], lon, lat, 30);
+    std::istringstream c(m.select_node(".//coordinates").node().child_value());
+    c.imbue(std::locale::classic());
+    double l1 = 0, l2 = 0;
+    char coma = 0;
+    ASSERT_TRUE(c >> l1 >> coma >> l2);
+    EXPECT_NEAR(l1, lon, 1e-13);
+    EXPECT_NEAR(l2, lat, 1e-13);
+    // Opened in the viewer (the dialog's default), after the advice.
+    EXPECT_EQ(shell.abiertos, std::vector<std::string>{ruta});
+    EXPECT_TRUE(mensaje_visto("Recuerda que debes tener instalado"));
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Eart", "Grosor", "3"), "2");
+}
+
+// Cancelling the options or the file name writes nothing; a desktop with no
+// program for the file says so, and the file stays written.
+TEST_F(Kml_Programa, CancelarNoEscribeYSinVisorSeAvisa) {
+    const auto ruta = carpeta.path() / "parcela.kml";
+    vlm::Servicio_Guionado::Respuesta_Prop no;
+    no.cierre = vlm::Cierre::Cancelar;
+    guion.propiedades.push_back(no);
+    orden("1416");
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+    guion.ficheros.push_back("");
+    orden("1416");
+    EXPECT_EQ(guion.ficheros_pedidos.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(shell.abiertos.empty());
+
+    shell.acepta = false;
+    guion.ficheros.push_back(ruta.string());
+    orden("1416");
+    EXPECT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(mensaje_visto("No hay ningún programa asociado a los ficheros KML"));
+}
+
+}  // namespace
