@@ -314,20 +314,7 @@ TEST_F(Bloques_Programa, ElBloqueSeEligeEnElDialogoDeFicheros) {
     const std::string fichero = (carpeta.path() / "Farola.vel").string();
     std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Formatos DIM" / "A4.vel", fichero);
     const std::int32_t N = Dibujos.N;
-    auto* servicio = vlm::set_servicio_dialogos(nullptr);
-    vlm::test::Opciones_Respuesta otra_vez;
-    otra_vez.reintenta = true;  // the dialog may still be loading its folder
-    vlm::test::responde<QFileDialog>(
-        [&](QFileDialog& f) {
-            auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
-            nombre->setText(QString::fromStdString(fichero));
-            // The block's own dialog that follows is answered by the script.
-            vlm::set_servicio_dialogos(servicio);
-            static_cast<QDialog&>(f).accept();
-        },
-        [&] { orden("9255"); }, otra_vez);
-    vlm::set_servicio_dialogos(servicio);
+    en_el_dialogo_de_ficheros(fichero, [&] { orden("9255"); });
     ASSERT_EQ(Dibujos.N, N + 1);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(N + 1)].Nombre, "Farola");
     EXPECT_EQ(interaccion().Orden_Actual, "InsertaBloque");

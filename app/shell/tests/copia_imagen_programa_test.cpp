@@ -63,20 +63,9 @@ TEST_F(Copia_Imagen_Programa, ElPrimeroPideLaCarpetaYGuardaLaImagenDeLaVista) {
 // the file chooser, which offers folders only, is where the picture goes.
 TEST_F(Copia_Imagen_Programa, LaCarpetaTecleadaEnElSelectorEsLaDeLasImagenes) {
     fs::create_directory(bmps());
-    auto* servicio = vlm::set_servicio_dialogos(nullptr);
-    vlm::test::Opciones_Respuesta otra_vez;
-    otra_vez.reintenta = true;  // the dialog may still be loading its folder
     bool solo_carpetas = false;
-    vlm::test::responde<QFileDialog>(
-        [&](QFileDialog& f) {
-            solo_carpetas = f.fileMode() == QFileDialog::Directory;
-            auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
-            nombre->setText(QString::fromStdString(bmps().string()));
-            static_cast<QDialog&>(f).accept();
-        },
-        [&] { orden("1499"); }, otra_vez);
-    vlm::set_servicio_dialogos(servicio);
+    en_el_dialogo_de_ficheros(bmps().string(), [&] { orden("1499"); },
+                              [&](QFileDialog& f) { solo_carpetas = f.fileMode() == QFileDialog::Directory; });
     EXPECT_TRUE(solo_carpetas);
     EXPECT_EQ(guardada(), bmps().string());
     EXPECT_EQ(ficheros(), std::vector<std::string>{"Imagen_1.bmp"});

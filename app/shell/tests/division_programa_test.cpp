@@ -184,18 +184,7 @@ TEST_F(Division_Programa, APolylineForTheCadProgramIsSavedWhereTheFileDialogSays
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
     orden("7202");
-    auto* servicio = vlm::set_servicio_dialogos(nullptr);
-    vlm::test::Opciones_Respuesta otra_vez;
-    otra_vez.reintenta = true;  // the dialog may still be loading its folder
-    vlm::test::responde<QFileDialog>(
-        [&](QFileDialog& f) {
-            auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
-            nombre->setText(QString::fromStdString(ruta));
-            static_cast<QDialog&>(f).accept();
-        },
-        [&] { clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]); }, otra_vez);
-    vlm::set_servicio_dialogos(servicio);
+    en_el_dialogo_de_ficheros(ruta, [&] { clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]); });
     EXPECT_TRUE(mensaje_visto("No hay enlace con un programa CAD"));
     const std::string t = vlm::Lee_Fichero_Entero(ruta);
     EXPECT_NE(t.find("POLYLINE\r\n8\r\n"), std::string::npos);

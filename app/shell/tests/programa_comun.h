@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +31,7 @@
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
+#include "vlm_test/modal.h"
 #include "vlm_test/support.h"
 
 struct Programa_Fixture : ::testing::Test {
@@ -104,6 +108,28 @@ private:
 
 // A click of the left button on the view at a world position, the pointer
 // moved there first as for a user's click.
+// The running program has no dialog service: `accion` runs without the
+// scripted one, and the program's file dialog it opens gets `ruta` typed
+// into its name box. `mira` sees the dialog first. The script is back before
+// the dialog is accepted, so what follows the choice is answered by it.
+inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::function<void()>& accion,
+                                      const std::function<void(QFileDialog&)>& mira = {}) {
+    auto* servicio = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::Opciones_Respuesta otra_vez;
+    otra_vez.reintenta = true;  // the dialog may still be loading its folder
+    vlm::test::responde<QFileDialog>(
+        [&](QFileDialog& f) {
+            if (mira) mira(f);
+            auto* nombre = f.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr) << "not Qt's own file dialog";
+            nombre->setText(QString::fromStdString(ruta));
+            vlm::set_servicio_dialogos(servicio);
+            static_cast<QDialog&>(f).accept();
+        },
+        accion, otra_vez);
+    vlm::set_servicio_dialogos(servicio);
+}
+
 inline void clic(F_vlm& w, double x, double y) {
     QWidget* area = w.draw;
     const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
