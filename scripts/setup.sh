@@ -17,6 +17,9 @@ PKGS=(
   # reference tools used only by tests
   proj-bin python3 python3-numpy python3-shapely python3-matplotlib python3-openpyxl libcgal-dev gdal-bin libxml2-utils
   poppler-utils qpdf desktop-file-utils shared-mime-info strace
+  # independent DXF reader and writer, Fresnel integrals, and the DXF program
+  # that the CAD link opens and that renders our DXF in the tests
+  python3-ezdxf python3-scipy librecad
   # read the command guide document back (odfpy, and LibreOffice headless)
   python3-odf libreoffice-writer-nogui
   # draws the command icons (scripts/genera_iconos.py): our pictograms and the
