@@ -15,7 +15,9 @@
 #include "app/core/model/gml.h"
 #include "app/core/servicios/seleccion.h"
 #include "app/render/capas_triangulos.h"
+#include "app/render/progreso_vista.h"
 #include "app/render/vista_3d_control.h"
+#include "app/services/proceso.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
@@ -41,9 +43,18 @@ void con_polilinea(const char* nombre, F accion) {
 }  // namespace
 
 std::int32_t Señala_interior_Pol(std::int32_t pol) {
-    std::int32_t cuenta = 0;
-    vlm::Atrapa("Señala_interior_Pol - Error nº ", [&] {
-        auto& d = Dibujo_Actual;
+    std::int32_t nuevos = 0;
+    auto& d = Dibujo_Actual;
+    if (!Pol_Cerrada_Comprueba(pol)) {
+        vlm::platform::dialogos().MsgBox("La polilinea nº" + std::to_string(pol) + " no está cerrada ",
+                                         vlm::platform::msg::Critical, "Selecionar puntos interior polilínea:");
+        return 0;
+    }
+    Inicia("Selección puntos interior Pol", false);
+    struct Fin {
+        ~Fin() { Finaliza(); }
+    } fin;
+    vlm::Atrapa("Señala interior Pol - Error nº ", [&] {
         const std::int32_t n = pasos::Vertices(pol);
         std::vector<double> xs, ys;
         for (std::int32_t v = 1; v <= n; ++v) {
@@ -53,18 +64,39 @@ std::int32_t Señala_interior_Pol(std::int32_t pol) {
             ys.push_back(d.Pt.Y[static_cast<std::size_t>(i)]);
         }
         const vlm::Poligono_Rejilla region(xs.data(), ys.data(), xs.size());
-        std::vector<std::int32_t> dentro;
-        if (region.valido())
-            for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
-                if (region.Contiene(d.Pt.X[static_cast<std::size_t>(i)], d.Pt.Y[static_cast<std::size_t>(i)]))
-                    dentro.push_back(i);
+        if (!region.valido()) return;
         auto& s = d.Sel_Pun;
-        s.n = static_cast<std::int32_t>(dentro.size());
-        s.L.ReDim(s.n);
-        for (std::int32_t k = 1; k <= s.n; ++k) s.L[static_cast<std::size_t>(k)] = dentro[static_cast<std::size_t>(k - 1)];
-        cuenta = s.n;
+        // Points already selected keep their one entry: a mark per point,
+        // apart from the points' own descriptions.
+        std::vector<bool> ya(static_cast<std::size_t>(d.Pt.nPtos) + 1, false);
+        for (std::int32_t k = 1; k <= s.n && k <= s.L.UBound(); ++k) {
+            const std::int32_t i = s.L[static_cast<std::size_t>(k)];
+            if (i >= 1 && i <= d.Pt.nPtos) ya[static_cast<std::size_t>(i)] = true;
+        }
+        std::vector<char> activa(static_cast<std::size_t>(d.Cp.nocap) + 1, 0);
+        for (std::int32_t c = 0; c <= d.Cp.nocap && c <= d.Cp.Capas.UBound(); ++c)
+            activa[static_cast<std::size_t>(c)] = d.Cp.Capas[static_cast<std::size_t>(c)].activa != 0;
+        s.L.ReDimPreserve(s.n);  // new entries follow the first s.n
+        const auto& X = d.Pt.X;
+        const auto& Y = d.Pt.Y;
+        const auto& C = d.Pt.CapaP;
+        const std::int32_t paso = vlm::render::Progreso_Barra(d.Pt.nPtos, 100);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (i % paso == 0) {
+                vlm::render::Progreso_Valor(i / paso);
+                vlm::render::Atiende_Eventos();
+            }
+            const std::int32_t c = C[k];
+            if (c < 0 || c > d.Cp.nocap || !activa[static_cast<std::size_t>(c)]) continue;
+            if (ya[k] || !region.Contiene(X[k], Y[k])) continue;
+            s.L.push_back(i);
+            ++s.n;
+            ++nuevos;
+        }
     }, vlm::informe_errores);
-    return cuenta;
+    vlm::render::Progreso_Oculta();
+    return nuevos;
 }
 
 void Instala_Pasos_Polilinea_Pick() {
@@ -105,7 +137,7 @@ void Instala_Pasos_Polilinea_Pick() {
     // Ends with or without a polyline; the points inside stay selected.
     Registra_Paso(Ruta::Un_Clic, "Selecciona_int_Pol", [](Clic& c) {
         const std::int32_t pol = pasos::Polilinea_En(c);
-        if (pol > 0 && Señala_interior_Pol(pol) > 0)
+        if (pol > 0 && Señala_interior_Pol(pol) >= 0 && Dibujo_Actual.Sel_Pun.n > 0)
             if (auto& f = vlm::servicio_seleccion().Seleccion_Dibuja) f(nullptr);
         Orden_Anula(-1);
     });

@@ -12,6 +12,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/acotar.h"
+#include "app/core/entities/capas.h"
 #include "app/core/servicios/vista.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -162,6 +163,39 @@ TEST_F(Parcelas_Programa, UnaPolilineaAbiertaNoSeParcela) {
     clic(1025, 2000);
     EXPECT_TRUE(mensaje_visto("La polilínea no es una superficie cerrada"));
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The points inside the square are added after what was selected, each
+// once; points on a layer that is off stay out; the points' descriptions are
+// left as they were. An open polyline gets its message and adds nothing.
+TEST_F(Parcelas_Programa, LosPuntosInterioresSeAñadenALaSeleccion) {
+    auto& d = Dibujo_Actual;
+    pon(5, 1020, 2010), pon(6, 1030, 2020), pon(7, 1025, 2025), pon(8, 1060, 2010);
+    for (int i = 1; i <= 8; ++i) d.Pt.CapaP[static_cast<std::size_t>(i)] = 1;
+    Capas_crea("Apagada", false, 0, 0, false, 0, false, false);
+    d.Pt.CapaP[7] = d.Cp.nocap;
+    for (int i = 1; i <= d.Pt.nPtos; ++i) d.Pt.Inform[static_cast<std::size_t>(i)] = "nota " + std::to_string(i);
+    d.Sel_Pun.n = 2;
+    d.Sel_Pun.L.ReDim(2);
+    d.Sel_Pun.L[1] = 8, d.Sel_Pun.L[2] = 6;
+    orden("9059");
+    clic(1025, 2000);
+    std::vector<int> sel;
+    for (int k = 1; k <= d.Sel_Pun.n; ++k) sel.push_back(d.Sel_Pun.L[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(sel, (std::vector<int>{8, 6, 1, 2, 3, 4, 5}));
+    for (int i = 1; i <= d.Pt.nPtos; ++i) EXPECT_EQ(d.Pt.Inform[static_cast<std::size_t>(i)], "nota " + std::to_string(i));
+
+    auto& c = d.Cn.Cn[1];
+    c.nVer = 4;
+    c.Ver.ReDimPreserve(4);
+    orden("9059");
+    clic(1025, 2000);
+    EXPECT_TRUE(mensaje_visto("La polilinea nº1 no está cerrada "));
+    EXPECT_EQ(d.Sel_Pun.n, 7);
 }
 
 }  // namespace
