@@ -151,29 +151,44 @@ void Eliminar_por_cotas() {
 }
 
 void Quita_Puntos_Z0_Orden() {
-    vlm::entidades::atrapa(" crea Pol - Error nº ", [] {
-        auto& d = Dibujo_Actual;
-        Inicia_Barra_Progreso(true);
-        struct Fin {
-            ~Fin() { Inicia_Barra_Progreso(false); }
-        } fin;
+    auto& d = Dibujo_Actual;
+    // The candidates: height exactly 0 (no tolerance) on a layer that is on.
+    auto candidato = [&](std::int32_t i) {
+        const std::int32_t c = d.Pt.CapaP[ix(i)];
+        return c >= 0 && c <= d.Cp.nocap && es_cierto(d.Cp.Capas[ix(c)].activa) && d.Pt.z[ix(i)] == 0;
+    };
+    std::int32_t cuenta = 0;
+    for (std::int32_t i = d.Pt.nPtos; i >= 1; --i) cuenta += candidato(i);
+    if (cuenta == 0) {
+        vlm::platform::dialogos().MsgBox("No hay puntos en 2D o con cota = 0.000", vlm::platform::msg::Information,
+                                         "Eliminar puntos en 2D");
+        return;
+    }
+    const int r = vlm::platform::dialogos().MsgBox(
+        "Se eliminran " + std::to_string(cuenta) + " puntos en capas activas \r\n¿Quieres continuar?",
+        vlm::platform::msg::YesNoCancel | vlm::platform::msg::Critical, "Eliminar puntos a cota 0:");
+    if (r != vlm::platform::resp::Yes) return;
+    Inicia_Barra_Progreso(true);
+    struct Fin {
+        ~Fin() { Inicia_Barra_Progreso(false); }
+    } fin;
+    vlm::entidades::atrapa("Quita ptos con Z=0 - Error nº ", [&] {
         // The points go through the selection's deletion: one renumbering pass.
         auto& s = d.Sel_Pun;
         s.n = 0;
         s.L.ReDim(0);
-        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
-            const std::int32_t c = d.Pt.CapaP[ix(i)];
-            if (c < 0 || c > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(c)].activa)) continue;
-            if (d.Pt.z[ix(i)] != 0) continue;
-            s.L.push_back(i);
-            ++s.n;
-        }
-        if (s.n == 0) return;
+        s.L.reserve(cuenta + 1);
+        for (std::int32_t i = d.Pt.nPtos; i >= 1; --i)
+            if (candidato(i)) {
+                s.L.push_back(i);
+                ++s.n;
+            }
         d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
         std::int32_t pu = 1, po = 0, te = 0, tr = 0;
         bool re = false;
         Sel_elimina(pu, po, te, tr, re);
         Borra_Curvado();
+        Orden_Anula(0);
         redibuja();
     });
 }
