@@ -14,6 +14,7 @@
 #include "app/core/entities/acotar.h"
 #include "app/core/entities/capas.h"
 #include "app/core/servicios/vista.h"
+#include "common/registro.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -196,6 +197,78 @@ TEST_F(Parcelas_Programa, LosPuntosInterioresSeAñadenALaSeleccion) {
     clic(1025, 2000);
     EXPECT_TRUE(mensaje_visto("La polilinea nº1 no está cerrada "));
     EXPECT_EQ(d.Sel_Pun.n, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The points Q1..Q6 the last stake-out report lists.
+std::vector<int> listados() {
+    std::vector<int> r;
+    const std::string& t = Dibujos.D[Dibujos.N].OT;
+    if (Dibujos.D[Dibujos.N].Nombre != "Replanteo 1") return r;
+    for (int i = 1; i <= 6; ++i)
+        if (t.find("\tQ" + std::to_string(i) + " ") != std::string::npos) r.push_back(i);
+    return r;
+}
+
+// The points of a code or a layer become the selection the stake-out
+// report lists: partial and exact match, the code remembered, the empty
+// result said.
+TEST_F(Parcelas_Programa, ReplanteoPorCodigoYPorCapa) {
+    auto& d = Dibujo_Actual;
+    const char* codigos[] = {"EST", "est1", "Poste", " est ", "X", "est"};
+    Capas_crea("Otra", true, 0, 0, false, 0, false, false);
+    const std::int32_t otra = d.Cp.nocap;
+    for (int i = 1; i <= d.Pt.nPtos; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        d.Pt.Codigo[k] = i <= 6 ? codigos[i - 1] : "";
+        d.Pt.Nmb[k] = "Q" + std::to_string(i);
+        d.Pt.CapaP[k] = i <= 3 ? 1 : otra;
+    }
+    const std::int32_t plano = Dibujos.a;
+    // The report's base and orientation.
+    d.Pt.Nmb[7] = "+B1";
+    d.Pt.Nmb[8] = "+B2";
+    struct Caso {
+        const char* codigo;
+        const char* exacto;
+        std::vector<int> esperados;
+    };
+    const Caso casos[] = {
+        {"est", "No", {1, 2, 4, 6}},  // "Poste" holds no "est"
+        {"est", "Si", {4, 6}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.codigo) + k.exacto);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[1] = k.codigo;
+        r.textos[2] = k.exacto;
+        guion.propiedades.push_back(r);
+        guion.prop_pedidas.clear();
+        orden("2289");
+        ASSERT_FALSE(guion.prop_pedidas.empty());
+        EXPECT_EQ(guion.prop_pedidas[0].titulo, "Replanteo por Código");
+        EXPECT_EQ(listados(), k.esperados);
+        elige(plano);
+    }
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Replanteo", "Codigo", ""), "est");
+    // Nothing matches: the message, and no report.
+    const std::int32_t n = Dibujos.N;
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "ZZ";
+    guion.propiedades.push_back(r);
+    orden("2289");
+    EXPECT_TRUE(mensaje_visto("No encunetro puntos con el codigo ZZ en los puntos"));
+    EXPECT_EQ(Dibujos.N, n);
+
+    // By layer: the choice is the layer number.
+    r = {};
+    r.elegidos[1] = 1;
+    guion.propiedades.push_back(r);
+    orden("2288");
+    EXPECT_EQ(listados(), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
