@@ -210,3 +210,77 @@ void Bases_crear() {
     }
     Orden_Anula(0);
 }
+
+namespace {
+
+// The points of the code search: on a layer that is on, the code equal
+// (exacto) or holding the text, case counted; an empty code holds nothing.
+bool por_codigo(std::int32_t i, const std::string& c, bool exacto) {
+    const auto& d = Dibujo_Actual;
+    const std::int32_t capa = d.Pt.CapaP[ix(i)];
+    if (capa < 0 || capa > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(capa)].activa)) return false;
+    const std::string& k = d.Pt.Codigo[ix(i)];
+    if (exacto) return k == c;
+    return !k.empty() && k.find(c) != std::string::npos;
+}
+
+void aviso_codigo(const std::string& texto, std::int32_t n) {
+    vlm::platform::dialogos().MsgBox(texto + " " + std::to_string(n) + " puntos encontrados",
+                                     vlm::platform::msg::Information, "Filtrar por Código");
+}
+
+}  // namespace
+
+void Propiedades_Filtrado2D() {
+    vlm::entidades::atrapa("Propiedades_Filtrado2D - Error nº ", [] {
+        auto& d = Dibujo_Actual;
+        c_Prop1 p;
+        p.Caption = "Filtrado por Código:";
+        p.Add(p0_Texto__, "Codigos igual a", std::string());
+        p.Add(p4_SiNo_10, "Coincidencia exacta", std::string("No"));
+        p.Add(p0_Texto__, "Pasar a la capa", std::string("Filtrado por Codigo"));
+        p.Show();
+        if (p.A_Anular || !p.Cambios) return;
+        const std::string c = vlm::texto_de_variante(p.PropertyGet(1));
+        const bool exacto = vlm::numero_de_variante(p.PropertyGet(2)) != 0;
+        std::string capa = vlm::texto_de_variante(p.PropertyGet(3));
+        if (capa.empty()) capa = "Filtrado por Codigo";
+        std::int32_t n = 0;
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            if (!por_codigo(i, c, exacto)) continue;
+            // The layer is made once something is to go on it, always a new one.
+            if (++n == 1) Capas_crea(capa, false, 0xFFFFFF, 0, false, 0, false, false);
+            d.Pt.CapaP[ix(i)] = d.Cp.nocap;
+        }
+        aviso_codigo("Se han cambiado de capa", n);
+    });
+}
+
+void Propiedades_Eliminar_Por_Codigo() {
+    vlm::entidades::atrapa("Propiedades_Eliminar_Por_Codigo - Error nº ", [] {
+        auto& d = Dibujo_Actual;
+        c_Prop1 p;
+        p.Caption = "Eliminar por Código:";
+        p.Add(p0_Texto__, "Codigos igual a", std::string());
+        p.Add(p4_SiNo_10, "Coincidencia exacta", std::string("No"));
+        p.Show();
+        if (p.A_Anular || !p.Cambios) return;
+        const std::string c = vlm::texto_de_variante(p.PropertyGet(1));
+        const bool exacto = vlm::numero_de_variante(p.PropertyGet(2)) != 0;
+        auto& s = d.Sel_Pun;
+        s.n = 0;
+        s.L.ReDim(0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+            if (por_codigo(i, c, exacto)) {
+                s.L.push_back(i);
+                ++s.n;
+            }
+        const std::int32_t n = s.n;
+        std::int32_t pu = 1, po = 0, te = 0, tr = 0;
+        bool re = true;
+        Sel_elimina(pu, po, te, tr, re);
+        Sel_Anula();
+        redibuja();
+        aviso_codigo("Se han eliminado ", n);
+    });
+}

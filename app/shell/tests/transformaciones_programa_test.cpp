@@ -14,6 +14,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/borra.h"
+#include "app/core/entities/capas.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -180,6 +181,58 @@ TEST_F(Programa, LaSeleccionSeTrasladaPorIncrementos) {
         EXPECT_NEAR(despues.z[i], antes.z[i] + (m ? 0.5 : 0), 1e-9) << i;
     }
     EXPECT_EQ(d.Sel_Pun.n + d.Sel_Pol.n, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The points of a code moved to a new layer that is off, or deleted: the
+// exact and the partial match (case counted), points on layers that are off
+// left alone, the count told; a second move with the same name makes a
+// second layer.
+TEST_F(Programa, LosPuntosPorCodigoPasanAUnaCapaOSeBorran) {
+    auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Pt.nPtos, 8);
+    const char* codigos[] = {"E1", "E10", "TE1", "E1 muro", "e1", "", "E1", "X"};
+    for (int i = 1; i <= d.Pt.nPtos; ++i) {
+        d.Pt.Codigo[static_cast<std::size_t>(i)] = i <= 8 ? codigos[i - 1] : "";
+        d.Pt.CapaP[static_cast<std::size_t>(i)] = 1;
+        d.Pt.Nmb[static_cast<std::size_t>(i)] = "P" + std::to_string(i);
+    }
+    d.Cp.Capas[1].activa = VTrue;
+    Capas_crea("Apagada", false, 0, 0, false, 0, false, false);
+    d.Pt.CapaP[7] = d.Cp.nocap;  // off: never touched
+    using R = vlm::Servicio_Guionado::Respuesta_Prop;
+    R exacta;
+    exacta.textos = {{1, "E1"}, {2, "Si"}, {3, "Filtro"}};
+    guion.propiedades.push_back(exacta);
+    const std::int32_t capas = d.Cp.nocap;
+    orden("2173");
+    ASSERT_EQ(d.Cp.nocap, capas + 1);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)].Nombre, "Filtro");
+    EXPECT_FALSE(es_cierto(d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)].activa));
+    EXPECT_EQ(d.Pt.CapaP[1], d.Cp.nocap);
+    EXPECT_NE(d.Pt.CapaP[7], d.Cp.nocap);
+    EXPECT_TRUE(mensaje_visto("Se han cambiado de capa 1 puntos encontrados"));
+    // Again: the moved point is off now, nothing found, no layer made.
+    guion.propiedades.push_back(exacta);
+    orden("2173");
+    EXPECT_EQ(d.Cp.nocap, capas + 1);
+    EXPECT_TRUE(mensaje_visto("Se han cambiado de capa 0 puntos encontrados"));
+
+    // Partial match deletes E10, TE1 and "E1 muro" (not e1, the empty code,
+    // nor the points already filtered or on a layer that is off).
+    R parcial;
+    parcial.textos = {{1, "E1"}, {2, "No"}};
+    guion.propiedades.push_back(parcial);
+    const std::int32_t n0 = d.Pt.nPtos;
+    orden("2175");
+    EXPECT_EQ(d.Pt.nPtos, n0 - 3);
+    EXPECT_TRUE(mensaje_visto("Se han eliminado  3 puntos encontrados"));
+    std::vector<std::string> quedan;
+    for (int i = 1; i <= 5; ++i) quedan.push_back(d.Pt.Nmb[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(quedan, (std::vector<std::string>{"P1", "P5", "P6", "P7", "P8"}));
 }
 
 }  // namespace
