@@ -1,5 +1,6 @@
 #include "app/commands/pasos/pasos_polilinea_pick.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,13 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/pasos/pasos_comun.h"
+#include "app/core/entities/acotar.h"
+#include "app/core/entities/capas.h"
+#include "app/core/entities/encofrado.h"
 #include "app/core/entities/pared.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/arrastre.h"
+#include "libs/Vlm4_Printer/c_print.h"
 #include "app/core/entities/polilineas.h"
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/recortar.h"
@@ -99,7 +106,46 @@ std::int32_t Señala_interior_Pol(std::int32_t pol) {
     return nuevos;
 }
 
+void Encofrado(std::int32_t pol) {
+    vlm::Atrapa("Encofrado - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        if (pol < 1 || pol > d.Cn.NoPoli) return;
+        std::vector<double> X, Y;
+        for (std::int32_t v = 1; v <= pasos::Vertices(pol); ++v) {
+            const std::int32_t i = pasos::Vertice(pol, v);
+            if (i < 1 || i > d.Pt.nPtos) continue;
+            X.push_back(d.Pt.X[static_cast<std::size_t>(i)]);
+            Y.push_back(d.Pt.Y[static_cast<std::size_t>(i)]);
+        }
+        if (X.size() < 2) return;
+        double perimetro = 0;
+        double superficie = vlm::Superf_Perimetro_Pol(pol, perimetro);
+        double Xs = *std::min_element(X.begin(), X.end());
+        std::int32_t numero = pol;
+        bool h3 = true, h2 = true, h1 = true, anular = false;
+        c_Print().Encofrado_Propiedades(numero, superficie, perimetro, h1, h2, h3, Xs, anular);
+        if (anular) return;
+        const auto despiece = vlm::encofrado::Calcula(X, Y, Xs, h3, h2, h1);
+        // Ten new layers every run, whatever layers of those names exist.
+        const std::int32_t base = d.Cp.nocap;
+        for (const auto& c : vlm::encofrado::Capas()) Capas_crea(c.nombre, true, c.color, 0, false, 0, false, false);
+        const std::int32_t primero = d.Pt.nPtos + 1;
+        for (const auto& p : despiece.puntos) Punto_crea(p.nombre, p.X, p.Y, 0, "", base + p.capa);
+        for (const auto& [a, b] : despiece.piezas)
+            Pol_crea_2_Puntos(primero + a, primero + b, base + despiece.puntos[static_cast<std::size_t>(b)].capa);
+        std::string listado = vlm::encofrado::Listado(pol, superficie, perimetro, despiece);
+        std::string titulo = "Despiece Encofrado:";
+        Muestra_Mensaje(listado, titulo);
+    }, vlm::informe_errores);
+}
+
 void Instala_Pasos_Polilinea_Pick() {
+    Registra_Rama("5412", [] { inicia("POL", "Encofrado", "Pol", "P1"); }, Modifica::Si);
+    con_polilinea("Encofrado", [](std::int32_t pol) {
+        Encofrado(pol);
+        pasos::Redibuja();
+        Orden_Anula(0);
+    });
     Registra_Rama("2221", [] { inicia("POL", "BorraPolilineaSolo", "POL", "P1"); }, Modifica::Si);
     Registra_Rama("2231", [] { inicia("POL", "Poli_Iguala_cotas", "Pol", "P1"); }, Modifica::Si);
     Registra_Rama("5406", [] { inicia("POL", "Pared_Poli", "POL", "P1"); }, Modifica::Si);

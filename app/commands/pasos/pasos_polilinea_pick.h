@@ -14,6 +14,11 @@ namespace vlm::ordenes {
 // open polyline gets its message and adds none.
 std::int32_t Señala_interior_Pol(std::int32_t pol);
 
+// The formwork of the slab outlined by polyline pol: the panel, ten new
+// layers with the pieces as points and lines, and the take-off listing.
+// Errors: "Encofrado - Error nº ".
+void Encofrado(std::int32_t pol);
+
 void Instala_Pasos_Polilinea_Pick();
 
 }  // namespace vlm::ordenes

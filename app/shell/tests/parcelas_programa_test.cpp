@@ -272,3 +272,30 @@ TEST_F(Parcelas_Programa, ReplanteoPorCodigoYPorCapa) {
 }
 
 }  // namespace
+
+namespace {
+
+// The formwork of the 30 m square: ten new layers, the take-off listing, the
+// props drawn in their layer's green.
+TEST_F(Parcelas_Programa, ElEncofradoDeUnaLosa) {
+    auto& d = Dibujo_Actual;
+    const QRgb verde = qRgb(0, 255, 0);
+    EXPECT_FALSE(color_cerca(1011, 2002, verde));
+    const std::int32_t capas = d.Cp.nocap;
+    guion.mensajes.clear();
+    orden("5412");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Encofrado");
+    clic(1025, 2000);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    ASSERT_EQ(d.Cp.nocap, capas + 10);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(capas + 1)].Nombre, "Sopa_4");
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(capas + 10)].Nombre, "Madera");
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Despiece Encofrado:");
+    // 31 lines of 30 m (7 pieces of 4 m and one of 2 m), 30 gaps of 21 battens.
+    EXPECT_NE(guion.mensajes.back().mensaje.find("        Regletas =  630 m"), std::string::npos)
+        << guion.mensajes.back().mensaje;
+    EXPECT_TRUE(color_cerca(1011, 2002, verde));
+}
+
+}  // namespace
