@@ -9,6 +9,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/kml.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
@@ -20,6 +21,7 @@
 #include "app/project/ordenes_fichero.h"
 #include "app/render/progreso_vista.h"
 #include "app/services/proceso.h"
+#include "common/errores.h"
 #include "libs/Vlm4_Excel/c_excel1.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -60,25 +62,23 @@ void Instala_Ordenes_Ficheros() {
     });
     // The points to a spreadsheet workbook, with the busy state and the bar.
     Registra_Rama("1413", [] {
-        const auto& P = Dibujo_Actual.Pt;
-        if (P.nPtos < 1) {
-            vlm::platform::dialogos().MsgBox("No hay puntos", vlm::platform::msg::Information,
-                                             "Exportar puntos a Excel");
-            return;
-        }
-        Inicia("Exportando a Excel", false);
-        struct Fin {
-            ~Fin() {
-                vlm::render::Progreso_Oculta();
-                Finaliza();
-            }
-        } fin;
-        const std::int32_t paso = vlm::render::Progreso_Barra(P.nPtos, 100);
-        c_Excel1().Excel1(P.nPtos, P.Nmb, P.X, P.Y, P.z, P.Codigo, static_cast<std::int16_t>(std::min(paso + 1, 32767)),
-                          [](std::int32_t v) {
-                              vlm::render::Progreso_Valor(v);
-                              vlm::render::Atiende_Eventos();
-                          });
+        vlm::Atrapa("Excel - Error nº ", [] {
+            const auto& P = Dibujo_Actual.Pt;
+            if (!Hay_Puntos("Exportar a Excel")) return;
+            Inicia("Exportando a Excel", false);
+            struct Fin {
+                ~Fin() {
+                    vlm::render::Progreso_Oculta();
+                    Finaliza();
+                }
+            } fin;
+            const std::int32_t paso = vlm::render::Progreso_Barra(P.nPtos, 100);
+            c_Excel1().Excel1(P.nPtos, P.Nmb, P.X, P.Y, P.z, P.Codigo,
+                              static_cast<std::int16_t>(std::min(paso + 1, 32767)), [](std::int32_t v) {
+                                  vlm::render::Progreso_Valor(v);
+                                  vlm::render::Atiende_Eventos();
+                              });
+        }, vlm::informe_errores);
     }, Modifica::No);
     Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
     // The drawing for Google Earth, then the whole drawing in view.

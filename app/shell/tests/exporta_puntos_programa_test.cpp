@@ -164,6 +164,6 @@ TEST_F(Programa, ExportaPuntosAExcelLosLeeOpenpyxl) {
     Dibujo_Actual.Pt.nPtos = 0;
     orden("1413");
     EXPECT_EQ(shell.abiertos.size(), 1u);
-    EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No hay puntos");
-    EXPECT_EQ(guion.cajas.llamadas.back().title, "Exportar puntos a Excel");
+    EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No hay Puntos");
+    EXPECT_EQ(guion.cajas.llamadas.back().title, "Exportar a Excel");
 }
