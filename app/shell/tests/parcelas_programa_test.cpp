@@ -299,3 +299,35 @@ TEST_F(Parcelas_Programa, ElEncofradoDeUnaLosa) {
 }
 
 }  // namespace
+
+namespace {
+
+int pixeles_de(const QImage& img, QRgb c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += (img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
+    return n;
+}
+
+// The dimensions of the picked square drawn by the program's redraw: the
+// side lengths in the yellow of "Polig_lados" along the south side, the
+// angles in the red of "Polig_Angulos".
+TEST_F(Parcelas_Programa, LasCotasDeLaPolilineaSeVenAlRedibujar) {
+    const QRgb amarillo = qRgb(255, 255, 0), rojo = qRgb(255, 0, 0);
+    const QImage antes = imagen();
+    orden("2586");
+    clic(1025, 2000);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    const QImage despues = imagen();
+    EXPECT_GT(pixeles_de(despues, amarillo), pixeles_de(antes, amarillo) + 20);
+    EXPECT_GT(pixeles_de(despues, rojo), pixeles_de(antes, rojo) + 20);
+    // The azimuth of the south side sits just below its middle.
+    const QRect r(QPoint(vlm::Pantalla_X(1018), vlm::Pantalla_Y(2000) + 1), QPoint(vlm::Pantalla_X(1032), vlm::Pantalla_Y(1997)));
+    int cerca = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            cerca += despues.valid(x, y) && (despues.pixel(x, y) & 0xFFFFFF) == (amarillo & 0xFFFFFF);
+    EXPECT_GT(cerca, 10);
+}
+
+}  // namespace
