@@ -18,6 +18,11 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Textos/f_utm.h"
+#include "vlm_test/modal.h"
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -233,6 +238,43 @@ TEST_F(Programa, LosPuntosPorCodigoPasanAUnaCapaOSeBorran) {
     std::vector<std::string> quedan;
     for (int i = 1; i <= 5; ++i) quedan.push_back(d.Pt.Nmb[static_cast<std::size_t>(i)]);
     EXPECT_EQ(quedan, (std::vector<std::string>{"P1", "P5", "P6", "P7", "P8"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The geographic-to-UTM editor on the drawing's points: a latitude and
+// longitude typed into its table become a new point, its layer a new one,
+// on and yellow; the status line says the editor is open meanwhile.
+TEST_F(Programa, DeGeograficasAUtmAñadeElPuntoYSuCapa) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t n0 = d.Pt.nPtos, capas = d.Cp.nocap;
+    std::string estado;
+    vlm::test::responde<vlm::textos::f_Geograf>(
+        [&](vlm::textos::f_Geograf& f) {
+            estado = w->LabXYZ[0]->text().toStdString();
+            f.tblAutocro->TextMatrix(1, 1, "G1");
+            f.tblAutocro->TextMatrix(1, 2, "40.4168");
+            f.tblAutocro->TextMatrix(1, 3, "-3.7038");
+            f.tblAutocro->TextMatrix(1, 6, "650");
+            f.tblAutocro->TextMatrix(1, 7, "Geodesia");
+            f.Calcular->click();
+            f.Aceptar->click();
+        },
+        [] { orden("2157"); });
+    EXPECT_EQ(estado, "Editando " + std::to_string(n0) + "puntos...");
+    ASSERT_EQ(d.Pt.nPtos, n0 + 1);
+    const auto k = static_cast<std::size_t>(d.Pt.nPtos);
+    EXPECT_EQ(d.Pt.Nmb[k], "G1");
+    EXPECT_NEAR(d.Pt.X[k], 440290.458, 1e-3);
+    EXPECT_NEAR(d.Pt.Y[k], 4474257.369, 1e-3);
+    ASSERT_EQ(d.Cp.nocap, capas + 1);
+    const auto& c = d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)];
+    EXPECT_EQ(c.Nombre, "Geodesia");
+    EXPECT_TRUE(es_cierto(c.activa));
+    EXPECT_EQ(c.Color, 65535);
+    EXPECT_EQ(d.Pt.CapaP[k], d.Cp.nocap);
 }
 
 }  // namespace
