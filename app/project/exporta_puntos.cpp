@@ -82,6 +82,24 @@ void Mide(const std::vector<std::int32_t>& puntos, const u_Puntos& P, const u_Ca
     a.numero = digitos(P.nPtos);
 }
 
+namespace {
+
+// A text field that holds the separator, a double quote or a line break goes
+// between double quotes, its quotes doubled, so that a reader of delimited
+// text (a spreadsheet, Python's csv) gets the field back whole; any other
+// field is written as it stands.
+std::string entrecomilla(const std::string& v, const std::string& separador) {
+    if (v.find(separador) == std::string::npos && v.find_first_of("\"\r\n") == std::string::npos) return v;
+    std::string r = "\"";
+    for (char c : v) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + "\"";
+}
+
+}  // namespace
+
 std::string Texto(const std::vector<std::int32_t>& puntos, const u_Puntos& P, const u_Capas& C, const Campos& campos,
                   const std::string& separador, std::int64_t inicio, const Anchos& a) {
     const bool columnas = separador.empty();
@@ -97,7 +115,7 @@ std::string Texto(const std::vector<std::int32_t>& puntos, const u_Puntos& P, co
             primero = false;
         };
         auto texto_col = [&](const std::string& v, int ancho) {
-            return columnas ? blancos(ancho + 1 - largo(v)) + v : v;
+            return columnas ? blancos(ancho + 1 - largo(v)) + v : entrecomilla(v, separador);
         };
         auto decimal = [&](double v, int ancho) { return columnas ? columna_decimal(v, ancho) : S_FM0(v, 3); };
         if (campos[Secuencia]) pon(texto_col(std::to_string(sec), a.secuencia));

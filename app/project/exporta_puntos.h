@@ -31,7 +31,9 @@ std::vector<std::int32_t> Puntos_del_Conjunto(int conjunto, const u_Puntos& P, c
 void Mide(const std::vector<std::int32_t>& puntos, const u_Puntos& P, const u_Capas& C, Anchos& a);
 
 // The listing: one line per point followed by CR LF; an empty separator
-// lays the fields out in right-aligned columns. The running number starts
+// lays the fields out in right-aligned columns. With a separator, a name,
+// code or layer holding it (or a double quote or a line break) is quoted as
+// delimited text is, its quotes doubled. The running number starts
 // at `inicio`.
 std::string Texto(const std::vector<std::int32_t>& puntos, const u_Puntos& P, const u_Capas& C, const Campos& campos,
                   const std::string& separador, std::int64_t inicio, const Anchos& a);

@@ -1,5 +1,7 @@
 #include "app/terrain/replanteo.h"
 
+#include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "app/core/entities/capas.h"
@@ -11,6 +13,11 @@
 #include "app/core/util/topografia.h"
 #include "app/terrain/interno.h"
 #include "libs/Vlm4_prop/c_prop1.h"
+#include "app/core/model/borra.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Sis/filas_prop.h"
 #include "platform/dialogs/dialogos.h"
 
 using vlm::platform::dialogos;
@@ -162,5 +169,98 @@ void Replanteo_Informe() {
         M_crea_Otro(t, "Replanteo 1");
     } else if (auto& f = vlm::servicio_ordenes().Orden_Anula) {
         f(false);
+    }
+}
+
+namespace {
+
+std::string mayusculas(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The new selection: the points that `elige`, in index order.
+template <class F>
+std::int32_t selecciona_puntos(F elige) {
+    auto& d = Dibujo_Actual;
+    Sel_Anula();
+    auto& s = d.Sel_Pun;
+    s.n = 0;
+    s.L.ReDim(0);
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+        if (elige(i)) {
+            s.L.push_back(i);
+            ++s.n;
+        }
+    return s.n;
+}
+
+void sin_puntos(const std::string& texto) {
+    vlm::platform::dialogos().MsgBox(texto, vlm::platform::msg::Information, "Replantear");
+}
+
+}  // namespace
+
+bool Replanteo_Codigo_Coincide(const std::string& codigo, const std::string& buscado, bool exacto) {
+    if (exacto) return vlm::Trim(codigo) == vlm::Trim(buscado);
+    return mayusculas(codigo).find(mayusculas(buscado)) != std::string::npos;
+}
+
+void Replanteo_por_Capa(std::int16_t& cancelado) {
+    try {
+        auto& d = Dibujo_Actual;
+        c_Prop1 p;
+        p.Caption = "Replanteo por Capa";
+        const std::int32_t fila = p.Add(p3_ListaPs, "Elije la capa");
+        for (std::int32_t c = 1; c <= d.Cp.nocap; ++c) p.AddItem(fila, d.Cp.Capas[static_cast<std::size_t>(c)].Nombre);
+        if (d.Capa_Actual >= 1 && d.Capa_Actual <= d.Cp.nocap) p.DefaultItem(fila, d.Capa_Actual);
+        p.Show();
+        if (p.A_Anular || !p.Cambios) {
+            cancelado = -1;
+            return;
+        }
+        const auto L = static_cast<std::int32_t>(std::lround(vlm::numero_de_variante(p.PropertyGet(fila))));
+        R_Grabar_un_dato_en_Win("Velmora", "Replanteo", "Capa", L);
+        const std::int32_t n = selecciona_puntos([&](std::int32_t i) { return d.Pt.CapaP[static_cast<std::size_t>(i)] == L; });
+        cancelado = 0;
+        if (n == 0) {
+            sin_puntos("No hay puntos en la capa " + std::to_string(L));
+            cancelado = -1;
+        }
+    } catch (...) {
+        // A partial selection must not go on to the report.
+        cancelado = -1;
+        informa(vlm::mensaje_de_error("Replanteo_por_Capa - Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
+    }
+}
+
+void Replanteo_por_Codigo(std::int16_t& cancelado) {
+    try {
+        auto& d = Dibujo_Actual;
+        c_Prop1 p;
+        p.Caption = "Replanteo por Código";
+        p.Add(p0_Texto__, "Código", R_Lee_un_dato_en_Win("Velmora", "Replanteo", "Codigo", ""));
+        p.Add(p4_SiNo_10, "Coincidencia exacta", std::int32_t(1));
+        p.Show();
+        if (p.A_Anular || !p.Cambios) {
+            cancelado = -1;
+            return;
+        }
+        const std::string C = vlm::texto_de_variante(p.PropertyGet(1));
+        const bool E = vlm::numero_de_variante(p.PropertyGet(2)) != 0;
+        R_Grabar_un_dato_en_Win("Velmora", "Replanteo", "Codigo", std::string_view(C));
+        R_Grabar_un_dato_en_Win("Velmora", "Replanteo", "Cincide", E);
+        const std::int32_t n = selecciona_puntos(
+            [&](std::int32_t i) { return Replanteo_Codigo_Coincide(d.Pt.Codigo[static_cast<std::size_t>(i)], C, E); });
+        cancelado = 0;
+        if (n == 0) {
+            sin_puntos("No encunetro puntos con el codigo " + C + " en los puntos");
+            cancelado = -1;
+        }
+    } catch (...) {
+        cancelado = -1;
+        informa(vlm::mensaje_de_error("Replanteo_por_Codigo - Error nº ", vlm::error_de(std::current_exception())),
+                "Velmora");
     }
 }

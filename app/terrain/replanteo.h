@@ -14,3 +14,15 @@ void Replantea_Bases_Elige(std::int32_t& base, std::int32_t& orientacion, std::i
 void Replantea(std::string& Texto);
 // Command 2158's report: a document drawing "Replanteo 1" holding it.
 void Replanteo_Informe();
+
+// The stake-out points of one layer (layer list, "Replanteo por Capa") or of
+// one code ("Replanteo por Código": exact match after trimming blanks, or
+// the code anywhere in the point's code whatever the case) become the
+// selection. `cancelado` comes back true when the dialog was abandoned,
+// nothing matched (after the message) or the search failed; false when
+// points were selected. Settings "Velmora Replanteo": "Capa", "Codigo",
+// "Cincide".
+void Replanteo_por_Capa(std::int16_t& cancelado);
+void Replanteo_por_Codigo(std::int16_t& cancelado);
+// The match rule of the code search.
+bool Replanteo_Codigo_Coincide(const std::string& codigo, const std::string& buscado, bool exacto);

@@ -169,6 +169,11 @@ void Instala_Ordenes_Entidades() {
     Registra_Rama("2128", [] { Eliminar_por_cotas(); }, Modifica::Si);
     Registra_Rama("2119", [] { Bases_crear(); }, Modifica::Si);
     Registra_Rama("2123", [] { Quita_Puntos_Z0_Orden(); }, Modifica::Si);
+    Registra_Rama("2173", [] {
+        Propiedades_Filtrado2D();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
+    Registra_Rama("2175", [] { Propiedades_Eliminar_Por_Codigo(); }, Modifica::Si);
     Registra_Rama("3161", [] { inicia_pick("POL", "Intersecc_Poli", "POL"); }, Modifica::Si);
     Registra_Rama("2255", [] { inicia_pick("POL", "Poli_arco", "Pol"); }, Modifica::Si);
     Registra_Rama("2254", [] { inicia_pick("POL", "Poli_circulo", "Pol"); }, Modifica::Si);

@@ -151,29 +151,44 @@ void Eliminar_por_cotas() {
 }
 
 void Quita_Puntos_Z0_Orden() {
-    vlm::entidades::atrapa(" crea Pol - Error nº ", [] {
-        auto& d = Dibujo_Actual;
-        Inicia_Barra_Progreso(true);
-        struct Fin {
-            ~Fin() { Inicia_Barra_Progreso(false); }
-        } fin;
+    auto& d = Dibujo_Actual;
+    // The candidates: height exactly 0 (no tolerance) on a layer that is on.
+    auto candidato = [&](std::int32_t i) {
+        const std::int32_t c = d.Pt.CapaP[ix(i)];
+        return c >= 0 && c <= d.Cp.nocap && es_cierto(d.Cp.Capas[ix(c)].activa) && d.Pt.z[ix(i)] == 0;
+    };
+    std::int32_t cuenta = 0;
+    for (std::int32_t i = d.Pt.nPtos; i >= 1; --i) cuenta += candidato(i);
+    if (cuenta == 0) {
+        vlm::platform::dialogos().MsgBox("No hay puntos en 2D o con cota = 0.000", vlm::platform::msg::Information,
+                                         "Eliminar puntos en 2D");
+        return;
+    }
+    const int r = vlm::platform::dialogos().MsgBox(
+        "Se eliminran " + std::to_string(cuenta) + " puntos en capas activas \r\n¿Quieres continuar?",
+        vlm::platform::msg::YesNoCancel | vlm::platform::msg::Critical, "Eliminar puntos a cota 0:");
+    if (r != vlm::platform::resp::Yes) return;
+    Inicia_Barra_Progreso(true);
+    struct Fin {
+        ~Fin() { Inicia_Barra_Progreso(false); }
+    } fin;
+    vlm::entidades::atrapa("Quita ptos con Z=0 - Error nº ", [&] {
         // The points go through the selection's deletion: one renumbering pass.
         auto& s = d.Sel_Pun;
         s.n = 0;
         s.L.ReDim(0);
-        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
-            const std::int32_t c = d.Pt.CapaP[ix(i)];
-            if (c < 0 || c > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(c)].activa)) continue;
-            if (d.Pt.z[ix(i)] != 0) continue;
-            s.L.push_back(i);
-            ++s.n;
-        }
-        if (s.n == 0) return;
+        s.L.reserve(cuenta + 1);
+        for (std::int32_t i = d.Pt.nPtos; i >= 1; --i)
+            if (candidato(i)) {
+                s.L.push_back(i);
+                ++s.n;
+            }
         d.Sel_Pol.n = d.Sel_Tex.n = d.Sel_Tri.n = 0;
         std::int32_t pu = 1, po = 0, te = 0, tr = 0;
         bool re = false;
         Sel_elimina(pu, po, te, tr, re);
         Borra_Curvado();
+        Orden_Anula(0);
         redibuja();
     });
 }
@@ -194,4 +209,78 @@ void Bases_crear() {
         redibuja();
     }
     Orden_Anula(0);
+}
+
+namespace {
+
+// The points of the code search: on a layer that is on, the code equal
+// (exacto) or holding the text, case counted; an empty code holds nothing.
+bool por_codigo(std::int32_t i, const std::string& c, bool exacto) {
+    const auto& d = Dibujo_Actual;
+    const std::int32_t capa = d.Pt.CapaP[ix(i)];
+    if (capa < 0 || capa > d.Cp.nocap || !es_cierto(d.Cp.Capas[ix(capa)].activa)) return false;
+    const std::string& k = d.Pt.Codigo[ix(i)];
+    if (exacto) return k == c;
+    return !k.empty() && k.find(c) != std::string::npos;
+}
+
+void aviso_codigo(const std::string& texto, std::int32_t n) {
+    vlm::platform::dialogos().MsgBox(texto + " " + std::to_string(n) + " puntos encontrados",
+                                     vlm::platform::msg::Information, "Filtrar por Código");
+}
+
+}  // namespace
+
+void Propiedades_Filtrado2D() {
+    vlm::entidades::atrapa("Propiedades_Filtrado2D - Error nº ", [] {
+        auto& d = Dibujo_Actual;
+        c_Prop1 p;
+        p.Caption = "Filtrado por Código:";
+        p.Add(p0_Texto__, "Codigos igual a", std::string());
+        p.Add(p4_SiNo_10, "Coincidencia exacta", std::string("No"));
+        p.Add(p0_Texto__, "Pasar a la capa", std::string("Filtrado por Codigo"));
+        p.Show();
+        if (p.A_Anular || !p.Cambios) return;
+        const std::string c = vlm::texto_de_variante(p.PropertyGet(1));
+        const bool exacto = vlm::numero_de_variante(p.PropertyGet(2)) != 0;
+        std::string capa = vlm::texto_de_variante(p.PropertyGet(3));
+        if (capa.empty()) capa = "Filtrado por Codigo";
+        std::int32_t n = 0;
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+            if (!por_codigo(i, c, exacto)) continue;
+            // The layer is made once something is to go on it, always a new one.
+            if (++n == 1) Capas_crea(capa, false, 0xFFFFFF, 0, false, 0, false, false);
+            d.Pt.CapaP[ix(i)] = d.Cp.nocap;
+        }
+        aviso_codigo("Se han cambiado de capa", n);
+    });
+}
+
+void Propiedades_Eliminar_Por_Codigo() {
+    vlm::entidades::atrapa("Propiedades_Eliminar_Por_Codigo - Error nº ", [] {
+        auto& d = Dibujo_Actual;
+        c_Prop1 p;
+        p.Caption = "Eliminar por Código:";
+        p.Add(p0_Texto__, "Codigos igual a", std::string());
+        p.Add(p4_SiNo_10, "Coincidencia exacta", std::string("No"));
+        p.Show();
+        if (p.A_Anular || !p.Cambios) return;
+        const std::string c = vlm::texto_de_variante(p.PropertyGet(1));
+        const bool exacto = vlm::numero_de_variante(p.PropertyGet(2)) != 0;
+        auto& s = d.Sel_Pun;
+        s.n = 0;
+        s.L.ReDim(0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+            if (por_codigo(i, c, exacto)) {
+                s.L.push_back(i);
+                ++s.n;
+            }
+        const std::int32_t n = s.n;
+        std::int32_t pu = 1, po = 0, te = 0, tr = 0;
+        bool re = true;
+        Sel_elimina(pu, po, te, tr, re);
+        Sel_Anula();
+        redibuja();
+        aviso_codigo("Se han eliminado ", n);
+    });
 }

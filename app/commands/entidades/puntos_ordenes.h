@@ -18,6 +18,11 @@ void Eliminar_por_cotas();
 // Command 2123: the points at elevation 0 on layers that are on deleted
 // (references renumbered); the contour lines go when any point went.
 void Quita_Puntos_Z0_Orden();
+// Commands 2173 and 2175: the points whose code is (or holds) a typed text,
+// on layers that are on, moved to a new layer switched off, or deleted;
+// the number found is shown.
+void Propiedades_Filtrado2D();
+void Propiedades_Eliminar_Por_Codigo();
 // Command 2119: the "Añadir Bases" list again after each base until cancelled.
 void Bases_crear();
 

@@ -8,9 +8,16 @@
 
 namespace vlm::ordenes {
 
-// Selects the points inside closed polyline pol (outline included, the
-// shared point-in-polygon rule); the selection is replaced. Returns how many.
+// Adds to the selection the points on layers that are on inside closed
+// polyline pol (outline included, the shared point-in-polygon rule), after
+// those already selected, each point once. Returns how many were added; an
+// open polyline gets its message and adds none.
 std::int32_t Señala_interior_Pol(std::int32_t pol);
+
+// The formwork of the slab outlined by polyline pol: the panel, ten new
+// layers with the pieces as points and lines, and the take-off listing.
+// Errors: "Encofrado - Error nº ".
+void Encofrado(std::int32_t pol);
 
 void Instala_Pasos_Polilinea_Pick();
 

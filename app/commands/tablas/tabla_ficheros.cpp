@@ -1,5 +1,6 @@
 #include "app/commands/tablas/tabla_ficheros.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/kml.h"
+#include "app/core/entities/precondiciones.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
@@ -17,6 +19,11 @@
 #include "app/project/gestion_dibujos.h"
 #include "app/project/lectura_puntos.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/render/progreso_vista.h"
+#include "app/services/proceso.h"
+#include "common/errores.h"
+#include "libs/Vlm4_Excel/c_excel1.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm::ordenes {
 
@@ -53,6 +60,26 @@ void Instala_Ordenes_Ficheros() {
         Leer_Ascii_Pol(pol);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
+    // The points to a spreadsheet workbook, with the busy state and the bar.
+    Registra_Rama("1413", [] {
+        vlm::Atrapa("Excel - Error nº ", [] {
+            const auto& P = Dibujo_Actual.Pt;
+            if (!Hay_Puntos("Exportar a Excel")) return;
+            Inicia("Exportando a Excel", false);
+            struct Fin {
+                ~Fin() {
+                    vlm::render::Progreso_Oculta();
+                    Finaliza();
+                }
+            } fin;
+            const std::int32_t paso = vlm::render::Progreso_Barra(P.nPtos, 100);
+            c_Excel1().Excel1(P.nPtos, P.Nmb, P.X, P.Y, P.z, P.Codigo,
+                              static_cast<std::int16_t>(std::min(paso + 1, 32767)), [](std::int32_t v) {
+                                  vlm::render::Progreso_Valor(v);
+                                  vlm::render::Atiende_Eventos();
+                              });
+        }, vlm::informe_errores);
+    }, Modifica::No);
     Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
     // The drawing for Google Earth, then the whole drawing in view.
     Registra_Rama("1416", [] {

@@ -142,6 +142,18 @@ void Instala_Ordenes_MDT_Calculos() {
         if (p > 0) Polilinea_a_Copiar(p);
     });
 
+    // The stake-out of the points of a layer or a code: their selection,
+    // then the report of 2158.
+    Registra_Rama("2288", [] {
+        std::int16_t cancelado = 0;
+        Replanteo_por_Capa(cancelado);
+        if (!cancelado) Replanteo_Informe();
+    }, Modifica::Si);
+    Registra_Rama("2289", [] {
+        std::int16_t cancelado = 0;
+        Replanteo_por_Codigo(cancelado);
+        if (!cancelado) Replanteo_Informe();
+    }, Modifica::Si);
     Registra_Rama("2158", [] {
         if (inicia("Sel", "seleccion_Replantea", "SEL", "1", "2")) Replanteo_Informe();
     }, Modifica::Si);

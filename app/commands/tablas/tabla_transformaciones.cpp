@@ -9,6 +9,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/entities/transformaciones_puntos.h"
+#include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/services/anula.h"
 #include "app/terrain/mdt.h"
@@ -100,6 +101,28 @@ void Instala_Ordenes_Transformaciones() {
         std::int16_t cancelado = 0;
         Iniciar("PUN", "Translación_Forzada_pto", "Pun", cancelado, 0, "", "");
     }, Modifica::Si);
+    // The selection moved by typed increments, after the check that there is one.
+    Registra_Rama("3034", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("SEL", "Seleccion_Traslada", "SEL", cancelado, 0, "", "");
+        if (cancelado == -1) return;
+        Translación_Sel_puntos();
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
+    // A Y stretch taken off with the help of one point of known coordinates.
+    Registra_Rama("7309", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("PUN", "DeformaciónY", "Pun", cancelado, 0, "1P", "");
+    }, Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "DeformaciónY", [](Clic& c) {
+        const auto& cerca = servicio_vista().Pto_Cercano;
+        const std::int32_t p = cerca ? cerca(c.Xp, c.Yp) : 0;
+        if (p >= 1 && p <= Dibujo_Actual.Pt.nPtos) {
+            Quitar_Deformacion_Y(p);
+            if (auto& f = servicio_vista().Dibuja_Entidades) f();
+        }
+        Orden_Anula(0);
+    });
     Registra_Rama("3162", [] { Inicia_Si_Hay_Paso("POL", "Pol_inters_pol", "Pol", "", ""); }, Modifica::Si);
 }
 

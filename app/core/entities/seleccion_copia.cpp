@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <unordered_map>
@@ -57,6 +58,7 @@ void Marca_seleccion_puntos_y_Pol(std::int32_t& count) {
 }
 
 const std::vector<std::int32_t>& Marcas_Seleccion() { return marcas; }
+void Marcas_Seleccion_Vacia() { std::fill(marcas.begin(), marcas.end(), 0); }
 
 void Copiar_seleccion_ya() {
     vlm::entidades::atrapa("Copiar_seleccion_ya - Error nº ", [&] {

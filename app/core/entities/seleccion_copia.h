@@ -14,6 +14,8 @@
 // index order), 0 unmarked; element 0 unused.
 void Marca_seleccion_puntos_y_Pol(std::int32_t& count);
 const std::vector<std::int32_t>& Marcas_Seleccion();
+// Every mark cleared (after the points were moved).
+void Marcas_Seleccion_Vacia();
 
 // Appends a copy of the marked points (empty name, same z, code and layer),
 // of the selected polylines (on the copies of their vertices, colour by

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/core/entities/comun.h"
+#include "app/core/entities/seleccion_copia.h"
+#include "app/core/servicios/ordenes.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/ordena.h"
@@ -35,17 +37,21 @@ void redibuja() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
 
-// (x, y) at the same azimuth from the base and at f times the distance.
+// (x, y) at the same azimuth from the base and at f times the distance
+// (a negative f half a turn beyond the base). Straight on the differences:
+// going through the azimuth and back would lose tenths of a micrometre in
+// projected coordinates.
 void escala(double& x, double& y, double X0, double Y0, double f) {
-    double az = 0, d = 0;
-    Distancia_Acimut_2P(X0, Y0, x, y, az, d);
-    Polar_a_XY(X0, Y0, az, f * d, x, y);
+    x = X0 + f * (x - X0);
+    y = Y0 + f * (y - Y0);
 }
-// (x, y) at the same distance from the base, the azimuth grown by a.
+// (x, y) at the same distance from the base, the azimuth grown by a grads
+// (clockwise on the plan).
 void gira(double& x, double& y, double X0, double Y0, double a) {
-    double az = 0, d = 0;
-    Distancia_Acimut_2P(X0, Y0, x, y, az, d);
-    Polar_a_XY(X0, Y0, az + a, d, x, y);
+    const double r = a * 3.14159265358979323846 / 200, c = std::cos(r), s = std::sin(r);
+    const double dx = x - X0, dy = y - Y0;
+    x = X0 + dx * c + dy * s;
+    y = Y0 - dx * s + dy * c;
 }
 
 template <class F>
@@ -59,6 +65,17 @@ void cada_texto(F&& f) {
 void rango(std::int32_t inicio, std::int32_t fin, std::int32_t& a, std::int32_t& b) {
     b = std::min(fin, Dibujo_Actual.Pt.nPtos);
     a = b < inicio ? b + 1 : std::max(inicio, 1);
+}
+
+// The lowest Y of the drawing's extent: its points and its texts'
+// insertion points, as the view's extent counts them (the second and third
+// reference points of an ordinary text are unused zeros).
+double Y_minima() {
+    const auto& P = Dibujo_Actual.Pt;
+    double minimo = std::numeric_limits<double>::infinity();
+    for (std::int32_t i = 1; i <= P.nPtos; ++i) minimo = std::min(minimo, P.Y[std::size_t(i)]);
+    cada_texto([&](T_Texto& t) { minimo = std::min(minimo, t.Y1); });
+    return std::isfinite(minimo) ? minimo : 0;
 }
 
 void filas_rango(c_Prop1& p) {
@@ -132,12 +149,8 @@ void Escalar_en_Y() {
         if (!aceptado(p)) return;
         const double a = numero(p, 1);
         if (a == 0) return;
-        // The lowest Y the drawing shows: its points and its texts.
         auto& P = Dibujo_Actual.Pt;
-        double minimo = std::numeric_limits<double>::infinity();
-        for (std::int32_t i = 1; i <= P.nPtos; ++i) minimo = std::min(minimo, P.Y[std::size_t(i)]);
-        cada_texto([&](T_Texto& t) { minimo = std::min({minimo, t.Y1, t.Y2, t.Y3}); });
-        if (!std::isfinite(minimo)) minimo = 0;
+        const double minimo = Y_minima();
         for (std::int32_t i = 1; i <= P.nPtos; ++i) P.Y[std::size_t(i)] = a * (P.Y[std::size_t(i)] - minimo);
         cada_texto([&](T_Texto& t) {
             t.Y1 = a * (t.Y1 - minimo);
@@ -169,6 +182,85 @@ void Traslación_puntos_propiedades() {
             P.X[k] += dx, P.Y[k] += dy, P.z[k] += dz;
         }
         redibuja();
+    });
+}
+
+void Translación_Sel_puntos() {
+    vlm::entidades::atrapa("Translación_Sel_puntos - Error nº ", [] {
+        auto& D = Dibujo_Actual;
+        if (D.Sel_Pun.n <= 0 && D.Sel_Pol.n <= 0 && D.Sel_Tex.n <= 0) {
+            vlm::platform::dialogos().MsgBox("No hay entidades seleccionadas", vlm::platform::msg::Exclamation,
+                                             "Traladar Entidades Seleccionadas:");
+            return;
+        }
+        std::int32_t marcados = 0;
+        Marca_seleccion_puntos_y_Pol(marcados);
+        c_Prop1 p;
+        p.Caption = "Traslación Seleccion:";
+        p.Add(p0_Texto__, "Nº Puntos :", std::to_string(marcados));
+        p.Add(p0_Texto__, "Nº Polilíneas:", std::to_string(D.Sel_Pol.n));
+        p.Add(p0_Texto__, "Nº Textos:", std::to_string(D.Sel_Tex.n));
+        p.Add(p5_Encabez, "Incrementos:");
+        p.Add(p7_ValorDc, "En X", 0.0);
+        p.Add(p7_ValorDc, "En Y", 0.0);
+        p.Add(p7_ValorDc, "En Z", 0.0);
+        if (!aceptado(p)) return;
+        const double dx = numero(p, 5), dy = numero(p, 6), dz = numero(p, 7);
+        // The arrays keep the plan coordinates while the 3D view is shown:
+        // its next redraw projects them afresh.
+        const auto& marcas = Marcas_Seleccion();
+        auto& P = D.Pt;
+        for (std::int32_t i = 1; i <= P.nPtos && i < static_cast<std::int32_t>(marcas.size()); ++i) {
+            if (marcas[std::size_t(i)] == 0) continue;
+            const auto k = std::size_t(i);
+            P.X[k] += dx, P.Y[k] += dy, P.z[k] += dz;
+        }
+        Marcas_Seleccion_Vacia();
+        auto& tx = D.TeX;
+        for (std::int32_t k = 1; k <= D.Sel_Tex.n; ++k) {
+            const std::int32_t t = D.Sel_Tex.L[std::size_t(k)];
+            if (t < 1 || t > tx.NoTex) continue;
+            T_Texto& x = tx.TeX[std::size_t(t)];
+            x.X1 += dx, x.Y1 += dy, x.X2 += dx, x.Y2 += dy, x.X3 += dx, x.Y3 += dy;
+        }
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
+    });
+}
+
+void Quitar_Deformacion_Y(std::int32_t indice) {
+    vlm::entidades::atrapa("Quitar_Deformacion_Y - Error nº ", [&] {
+        auto& P = Dibujo_Actual.Pt;
+        if (indice < 1 || indice > P.nPtos) return;
+        const auto n = std::size_t(indice);
+        c_Prop1 p;
+        p.Caption = "Quitar Deformacion en Y:";
+        p.Add(p7_ValorDc, "Deformacion existente", 2.0);
+        p.Add(p5_Encabez, "Punto conocido:", std::to_string(indice));
+        p.Add(p7_ValorDc, "X verdadera", P.X[n]);
+        p.Add(p7_ValorDc, "Y verdadera", P.Y[n]);
+        if (!aceptado(p)) return;
+        const double Xv = numero(p, 3), Yv = numero(p, 4), d = numero(p, 1);
+        // A stretch of 0 has no inverse: nothing is changed.
+        if (d == 0) throw vlm::VbError(11, "Division by zero");
+        const double r = 1 / d;
+        if (r != 1) {
+            const double minimo = Y_minima();
+            for (std::int32_t i = 1; i <= P.nPtos; ++i) P.Y[std::size_t(i)] = r * (P.Y[std::size_t(i)] - minimo);
+            cada_texto([&](T_Texto& t) {
+                t.Y1 = r * (t.Y1 - minimo);
+                t.Y2 = r * (t.Y2 - minimo);
+                t.Y3 = r * (t.Y3 - minimo);
+                t.Alto *= r;
+            });
+        }
+        const double dx = Xv - P.X[n], dy = Yv - P.Y[n];
+        if (std::fabs(dx) < 0.001 && std::fabs(dy) < 0.001) return;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) P.X[std::size_t(i)] += dx, P.Y[std::size_t(i)] += dy;
+        cada_texto([&](T_Texto& t) {
+            t.X1 += dx, t.Y1 += dy, t.X2 += dx, t.Y2 += dy, t.X3 += dx, t.Y3 += dy;
+        });
+        zoom_extensiones();
+        zoom_extensiones();
     });
 }
 

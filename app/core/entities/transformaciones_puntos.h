@@ -21,6 +21,15 @@ void Escalar_en_Y();
 // "Traslación de Puntos:": the range of points moved by the increments;
 // texts stay.
 void Traslación_puntos_propiedades();
+// "Traslación Seleccion:": the points the selection carries (each once) and
+// the selected texts moved by the increments; the command then ends, the
+// selection cleared. Nothing selected: its message and no dialog.
+void Translación_Sel_puntos();
+// "Quitar Deformacion en Y:": the Y stretch d taken off (every Y becomes
+// (Y − lowest Y) / d, text heights too), then everything moved so that point
+// `indice` lands on the true X, Y typed (not when within 0.001 m). A d of 0
+// is reported and changes nothing.
+void Quitar_Deformacion_Y(std::int32_t indice);
 // "Traslación Forzada a un Punto:": the base (point `indice`, or a position
 // picked away from any point when below 1, at X, Y, Z) goes to the typed
 // coordinates, every point and text with it.

@@ -2,7 +2,11 @@
 // name and bytes.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 
 #include "app/project/exporta_puntos.h"
 #include "common/fichero_atomico.h"
@@ -83,8 +87,10 @@ TEST(ExportaPuntos, Disposiciones) {
     } casos[] = {
         {con({Numero, X, Y, Z}), ",", 1,
          "1,310.250,331.800,102.375\r\n2,-2.250,1234.500,1.500\r\n3,1.500,0.000,10.000\r\n"},
-        // Empty names leave an empty place; a comma inside one stays.
-        {con({Nombre, X}), ",", 1, "P1,310.250\r\n,-2.250\r\na,b,1.500\r\n"},
+        // Empty names leave an empty place; a name holding the separator is
+        // quoted, the same name with another separator is not.
+        {con({Nombre, X}), ",", 1, "P1,310.250\r\n,-2.250\r\n\"a,b\",1.500\r\n"},
+        {con({Nombre, X}), ";", 1, "P1;310.250\r\n;-2.250\r\na,b;1.500\r\n"},
         {con({Secuencia, Codigo, Capa}), ";", 10, "10;ARB;Uno\r\n11;;Dos\r\n12;MURO;Dos\r\n"},
         {con({Numero, Z}), "\t", 1, "1\t102.375\r\n2\t1.500\r\n3\t10.000\r\n"},
         {con({Numero, X}), " ", 1, "1 310.250\r\n2 -2.250\r\n3 1.500\r\n"},
@@ -117,6 +123,85 @@ TEST(ExportaPuntos, ElFicheroEnWindows1252ConUnaLineaMas) {
     Graba(ruta, "");
     EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta), "\r\n");
     EXPECT_THROW(Graba((t.path() / "no" / "p.txt").string(), "x"), vlm::ErrorFichero);
+}
+
+// The file read back by Python's csv module, with each separator, in the C
+// and a comma-decimal locale: every name, code and layer whole (separators,
+// quotes and blanks inside), every coordinate the 3-decimal value.
+TEST(ExportaPuntos, ElModuloCsvLeeCadaPuntoEntero) {
+    u_Puntos P;
+    u_Capas C;
+    const char* nombres[] = {"P1", "a,b", "c;d", "dos palabras", "con \"comillas\"", "tab\tdentro", "Ñu"};
+    const int n = 7;
+    P.nPtos = n;
+    for (auto* v : {&P.X, &P.Y, &P.z}) v->ReDim(n);
+    P.Nmb.ReDim(n);
+    P.Codigo.ReDim(n);
+    P.CapaP.ReDim(n);
+    C.nocap = 1;
+    C.Capas.ReDim(1);
+    C.Capas[1] = {"Capa, uno", VTrue};
+    std::vector<std::int32_t> todos;
+    for (int i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        P.Nmb[k] = nombres[i - 1];
+        P.X[k] = 512345.6785 + i * 1.0001;
+        P.Y[k] = -4712345.1234 - i;
+        P.z[k] = i * 0.0005;
+        P.Codigo[k] = nombres[n - i];
+        P.CapaP[k] = 1;
+        todos.push_back(i);
+    }
+    Anchos a;
+    Mide(todos, P, C, a);
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "p.txt").string();
+    const Campos campos = [] {
+        Campos c{};
+        for (Campo x : {Numero, Nombre, X, Y, Z, Codigo, Capa}) c[x] = true;
+        return c;
+    }();
+    for (const char* loc : {"C", "es_ES.UTF-8"}) {
+        for (const char* sep : {",", ";", "\t", " "}) {
+            SCOPED_TRACE(std::string(loc) + " [" + sep + "]");
+            if (!std::setlocale(LC_ALL, loc)) continue;
+            Graba(ruta, Texto(todos, P, C, campos, sep, 1, a));
+            std::setlocale(LC_ALL, "C");
+            const std::string py = std::string("/usr/bin/python3 -c \"import csv,sys\n") +
+                                   "for r in csv.reader(open(sys.argv[1], encoding='cp1252', newline=''), "
+                                   "delimiter=sys.argv[2]):\n"
+                                   " print(repr(r))\" '" + ruta + "' '" + sep + "'";
+            std::string salida;
+            {
+                std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
+                char buf[4096];
+                while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
+            }
+            // What Python prints for each row, and the empty last line.
+            std::string esperado;
+            auto cita = [](const std::string& v) {
+                std::string r = "'";
+                for (char c : v) {
+                    if (c == '\'' || c == '\\') r += '\\';
+                    if (c == '\t') r += "\\t";
+                    else r += c;
+                }
+                return r + "'";
+            };
+            auto fmt = [](double v) {
+                char b[64];
+                std::snprintf(b, sizeof b, "%.3f", v);
+                return std::string(b);
+            };
+            for (int i = 1; i <= n; ++i) {
+                const auto k = static_cast<std::size_t>(i);
+                esperado += "['" + std::to_string(i) + "', " + cita(P.Nmb[k]) + ", '" + fmt(P.X[k]) + "', '" +
+                            fmt(P.Y[k]) + "', '" + fmt(P.z[k]) + "', " + cita(P.Codigo[k]) + ", 'Capa, uno']\n";
+            }
+            esperado += "[]\n";
+            EXPECT_EQ(salida, esperado);
+        }
+    }
 }
 
 }  // namespace

@@ -967,13 +967,29 @@ TEST_F(Entidades_Programa, LosPuntosDeCotaCeroSeEliminan) {
     const int n0 = d.Pt.nPtos;
     ASSERT_GE(n0, 6);
     for (int i = 1; i <= n0; ++i) d.Pt.z[static_cast<std::size_t>(i)] = 10;
-    d.Pt.z[1] = 0;  // layer 1
-    d.Pt.z[2] = 0;  // layer 2, off
-    d.Pt.z[4] = 0;  // layer 1
+    d.Pt.z[1] = 0;       // layer 1
+    d.Pt.z[2] = 0;       // layer 2, off
+    d.Pt.z[3] = 0.0001;  // stays
+    d.Pt.z[4] = -0.0;    // layer 1
     d.Cp.Capas[2].activa = VFalse;
-    orden("2123");
-    EXPECT_EQ(d.Pt.nPtos, n0 - 2);
+    // Only Yes deletes, after the question with the count.
+    for (int r : {vlm::platform::resp::No, vlm::platform::resp::Cancel, vlm::platform::resp::Yes}) {
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(r);
+        guion.cajas.llamadas.clear();
+        orden("2123");
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt, "Se eliminran 2 puntos en capas activas \r\n¿Quieres continuar?");
+        EXPECT_EQ(guion.cajas.llamadas[0].title, "Eliminar puntos a cota 0:");
+        EXPECT_EQ(d.Pt.nPtos, r == vlm::platform::resp::Yes ? n0 - 2 : n0);
+    }
     EXPECT_DOUBLE_EQ(d.Pt.z[1], 0);  // the old point 2 moved down
+    EXPECT_EQ(d.Sel_Pun.n, 0);
+    // None left on a layer that is on: the message, nothing deleted.
+    guion.cajas.llamadas.clear();
+    orden("2123");
+    EXPECT_TRUE(mensaje_visto("No hay puntos en 2D o con cota = 0.000"));
+    EXPECT_EQ(d.Pt.nPtos, n0 - 2);
 }
 
 }  // namespace

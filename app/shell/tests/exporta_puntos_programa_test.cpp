@@ -9,12 +9,17 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "app/commands/motor/despachador.h"
 #include "app/project/f_ASCII_ex.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
+#include "platform/shell/shell_grabador.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -119,4 +124,46 @@ TEST_F(Programa, ExportaPuntosAsciiDeUnConjuntoGrandeSinActualizar) {
     const std::string t = vlm::Lee_Fichero_Entero((carpeta.path() / "grande.pun").string());
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), n + 1);
     EXPECT_NE(t.find("\r\n5000,5000.000,2.500,-1.000\r\n\r\n"), std::string::npos);
+}
+
+// The points to a workbook from the file menu's row: every point one row,
+// read by openpyxl with its numbers as numbers; the desktop is asked to open
+// the workbook. Without points, the message and no workbook.
+TEST_F(Programa, ExportaPuntosAExcelLosLeeOpenpyxl) {
+    vlm::platform::ShellGrabador shell;
+    vlm::platform::ShellGrabador::Instala con(shell);
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_GT(P.nPtos, 2);
+    orden("1413");
+    ASSERT_EQ(shell.abiertos.size(), 1u);
+    const std::string py =
+        "/usr/bin/python3 -c \"import openpyxl,sys\n"
+        "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "rows=list(ws.iter_rows(values_only=True))\n"
+        "print(len(rows))\n"
+        "for r in rows[:3]:\n"
+        " print(type(r[0]).__name__, type(r[2]).__name__, repr(r[1]), '%.17g %.17g %.17g' % r[2:5])\" '" +
+        shell.abiertos[0] + "'";
+    std::string salida;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
+        char buf[4096];
+        while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
+    }
+    std::string esperado = std::to_string(P.nPtos) + "\n";
+    for (std::size_t i = 1; i <= 3; ++i) {
+        char n[200];
+        std::snprintf(n, sizeof n, "%.17g %.17g %.17g", P.X[i], P.Y[i], P.z[i]);
+        // The program runs with the user's locale; Python prints with ".".
+        std::replace(n, n + std::strlen(n), ',', '.');
+        esperado += "int " + std::string(P.X[i] == std::floor(P.X[i]) ? "int" : "float") + " '" + P.Nmb[i] + "' " +
+                    n + "\n";
+    }
+    EXPECT_EQ(salida, esperado);
+
+    Dibujo_Actual.Pt.nPtos = 0;
+    orden("1413");
+    EXPECT_EQ(shell.abiertos.size(), 1u);
+    EXPECT_EQ(guion.cajas.llamadas.back().prompt, "No hay Puntos");
+    EXPECT_EQ(guion.cajas.llamadas.back().title, "Exportar a Excel");
 }

@@ -11,7 +11,9 @@
 #include "app/core/servicios/vista.h"
 #include "common/errores.h"
 #include "app/core/model/limpieza.h"
+#include "app/render/progreso_vista.h"
 #include "app/services/cajetin.h"
+#include "app/services/proceso.h"
 #include "libs/Vlm4_Rad/c_rad1.h"
 #include "libs/Vlm4_Textos/c_textos1.h"
 #include "libs/Vlm4_cmd/c_cmd1.h"
@@ -87,6 +89,12 @@ void Editor_Coordenadas(bool utm) {
     nivel.ReDim(antes);
     for (std::int32_t i = 0; i <= antes; ++i) nivel[i] = -1;
     VArray<std::string> inform_antes = pt.Inform;
+    // The bar and the status line say the editor is open, until it closes.
+    Inicia_Barra_Progreso(true);
+    vlm::render::Etiqueta_Estado(0, "Editando " + std::to_string(antes) + "puntos...");
+    struct Fin {
+        ~Fin() { Inicia_Barra_Progreso(false); }
+    } fin;
     if (utm)
         c_Utm1().A_Editor_UTM(pt.nPtos, pt.X, pt.Y, pt.z, pt.Nmb, pt.Codigo, nivel, pt.CapaP, noCapas, capas);
     else

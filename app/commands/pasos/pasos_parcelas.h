@@ -1,0 +1,20 @@
+#pragma once
+// The parcel division of a picked closed polyline: into parts of equal area
+// ("ParcelacionDiv", 5413) or into parcels of a given area ("ParcelacionPar",
+// 5414), each parcel a new closed polyline on the parcel layer, labelled with
+// its area.
+#include <cstdint>
+
+namespace vlm::ordenes {
+
+// Divides polyline pol by cuts parallel (or perpendicular) to its side from
+// point pA to point pB, asking the parameters in the panel of equal parts
+// (partes >= 1) or by area (partes < 1). Out: the polyline count before the
+// division (untouched when nothing was divided), the labels' azimuth and
+// height. Errors: "Parcela Poli en <stage> - Error nº ".
+void Parcela_Poli(std::int32_t pol, std::int32_t pA, std::int32_t pB, std::int32_t& partes,
+                  std::int32_t& polilineas_antes, double& azimut, double& alto);
+
+void Instala_Pasos_Parcelas();
+
+}  // namespace vlm::ordenes
