@@ -191,7 +191,7 @@ void c_Dxf_Ip1::Convierte_Dibujo(const vlm::dxf::T_DibujoN& r, const std::unorde
     D.Tr = u_Triangulos{};
     if (r.N_tri() > 0 && hay_Mdt) {
         const Paso_Barra pb(barra, r.N_tri());
-        QApplication::processEvents();
+        if (QCoreApplication::instance()) QApplication::processEvents();
         for (std::size_t i = 1; i < r.Tri.size(); ++i) {
             pb.en(static_cast<std::int64_t>(i));
             const auto& t = r.Tri[i];
@@ -250,7 +250,7 @@ void c_Dxf_Ip1::Leer_DXF1(const std::string& Fichero, bool& Salir, std::string& 
                           u_Velmora2& dT1, bool& Pdf, double& Altura) {
     std::string paso;
     try {
-        QApplication::processEvents();
+        if (QCoreApplication::instance()) QApplication::processEvents();
         if (Fichero.empty()) {
             Salir = true;
             return;
