@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <fstream>
 
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf.h"
 #include "libs/Vlm4_Dxf_I/capas_dxf.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Tabla/tablon.h"
+#include "platform/dialogs/dialogos_guion.h"
 #include "vlm_test/modal.h"
 #include "vlm_test/support.h"
 
@@ -79,6 +81,24 @@ TEST(F_Dxf, CancelarParaLaImportacion) {
     EXPECT_TRUE(parado);
     EXPECT_TRUE(ejemplo);
     EXPECT_FALSE(lector.A_pasa);
+}
+
+TEST(F_Dxf, UnaVersionDesconocidaSeAvisaYUnNoParaLaImportacion) {
+    vlm::test::FreshProfile perfil;
+    vlm::test::TempDir carpeta;
+    const std::string ruta = (carpeta.path() / "nueva.dxf").string();
+    std::ofstream(ruta) << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1040\n0\nENDSEC\n0\nEOF\n";
+    vlm::platform::DialogosGuionados guion;
+    vlm::platform::DialogosGuionados::Instala instala(guion);
+    guion.respuestas.push_back(vlm::platform::resp::No);
+    c_Dxf lector;
+    bool ejemplo = false;
+    double altura = 0;
+    EXPECT_TRUE(lector.Lee_Dxf3(ruta, {}, {}, ejemplo, altura));
+    EXPECT_TRUE(ejemplo);
+    ASSERT_EQ(guion.llamadas.size(), 1u);
+    EXPECT_EQ(guion.llamadas[0].title, "Leer DXF");
+    EXPECT_EQ(guion.llamadas[0].prompt.rfind("El fichero DXF está grabado como DXF de AutoCAD 20??\r\n", 0), 0u);
 }
 
 TEST(Capas_Dxf, CajaDeBloquesYTotales) {
