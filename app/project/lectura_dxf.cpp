@@ -13,9 +13,11 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
+#include "app/terrain/clasico.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace {
 
@@ -120,6 +122,24 @@ void Lee_DXF() {
         Haz_Dibujo_Actual();
         Arbol_de_Trabajo();
         ajusta_vista();
+        // Every vertex came in as a point of its own: shared corners repeat.
+        paso = "9";
+        if (d.Pt.nPtos > 3) {
+            std::int32_t repetidos = -1;
+            Puntos_sin_Repetir_3(0.0001, true, repetidos);
+            if (repetidos > 0 && repetidos < d.Pt.nPtos &&
+                vlm::platform::dialogos().MsgBox(
+                    "El dibujo contiene " + std::to_string(repetidos) +
+                        " puntos repetidos o muy cercanos en las capas activas\r\n\r\n"
+                        "¿Quieres eliminarlos para optimizar y evitar errores?",
+                    vlm::platform::msg::YesNo | vlm::platform::msg::Information,
+                    "Puntos repetidos") == vlm::platform::resp::Yes) {
+                bool en3d = true;
+                Limpiar_3D(en3d, true, false);
+                Haz_Dibujo_Actual();
+                if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+            }
+        }
     } catch (...) {
         vlm::detail::informa_seguro(vlm::informe_errores, "Leer DXF en " + paso + " Error nº ",
                                     std::current_exception());

@@ -31,6 +31,11 @@ std::string aviso_version(const std::string& nombre) {
 
 }  // namespace
 
+bool c_Dxf::Lee_Dxf() {
+    vlm::platform::dialogos().MsgBox("obsoleto", vlm::platform::msg::OK, "Vlm4_Dxf_I");
+    return false;
+}
+
 void c_Dxf::A_Capas_Activas(std::vector<bool>& capasAct, bool& hay_Mdt) const {
     capasAct = A_pasa ? Capas_Apagadas : std::vector<bool>(Capas_Apagadas.size(), false);
     hay_Mdt = A_pasa && Con_Mdt;

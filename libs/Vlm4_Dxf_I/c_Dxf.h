@@ -26,6 +26,9 @@ public:
     // whether the layers kept hold 3D faces; all false unless accepted.
     void A_Capas_Activas(std::vector<bool>& capasAct, bool& hay_Mdt) const;
 
+    // The older readings, kept for their callers: the first says so.
+    bool Lee_Dxf();
+    bool Lee_Dxf1() { return false; }
     // Reads Fichero. False with an empty path; true when the file is
     // missing, the reading failed (after one message naming the line) or the
     // user stopped at the version warning or the layer window (Ejemplo then

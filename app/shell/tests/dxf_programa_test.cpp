@@ -32,7 +32,11 @@ void importa(const std::string& ruta) {
 TEST_F(Dxf_Programa, ElDxfLlegaComoPlantaYBloquesConSusPuntosCapasYAtributos) {
     ASSERT_TRUE(vlm::ordenes::Hay_Rama("1311"));
     const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // keep the faces' shared corners
     importa(kObra);
+    // The faces' shared corners came in as points of their own.
+    EXPECT_TRUE(mensaje_visto("puntos repetidos o muy cercanos en las capas activas"));
     ASSERT_EQ(Dibujos.N, antes + 4);
     EXPECT_EQ(Dibujos.a, antes + 1);
     const auto& d = Dibujo_Actual;
