@@ -83,6 +83,8 @@ void c_Dxf_Ip1::Convierte_Dibujo(const vlm::dxf::T_DibujoN& r, const std::unorde
         D.Cp.Capas.push_back(std::move(u));
         mapa[static_cast<std::size_t>(i)] = ++k;
     }
+    // The drawing's layer numbers are 16-bit.
+    if (k > 32767) throw vlm::VbError(6, "Desbordamiento: el dibujo tiene " + std::to_string(k) + " capas (32767 como mucho)");
     D.Cp.nocap = k;
     const auto capa = [&](std::int32_t c) {
         if (c > ncap) c = ncap;

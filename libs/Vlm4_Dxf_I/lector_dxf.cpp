@@ -738,6 +738,8 @@ Version_Dxf Nombre_Version_Dxf(std::string_view v) {
 
 void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& L, const Avance_Dxf& avance) {
     L = Dxf_Leido{};
+    // A byte-order mark before the first code is no part of it.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     Pares p(bytes, avance);
     Lectura r(p, L);
     bool eof = false;

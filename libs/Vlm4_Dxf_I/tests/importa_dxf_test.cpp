@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
@@ -80,6 +81,18 @@ TEST(Convierte_Dibujo, LasCapasDejadasFueraQuitanSusEntidadesTextosYCarasIncluid
     EXPECT_EQ(d.Pt.z[v], 7);
     EXPECT_EQ(d.Pt.CapaP[v], 2);
     EXPECT_EQ(d.Pt.nPtos, 2 + 6);
+}
+
+TEST(Convierte_Dibujo, MasCapasDeLasQueCabenEnElDibujoSeRechazan) {
+    std::string e;
+    for (int i = 0; i <= 32767; ++i) e += "0\nPOINT\n8\nC" + std::to_string(i) + "\n";
+    const Dxf_Leido L = lee_texto(dxf(e));
+    ASSERT_EQ(L.Dib[1].N_cap(), 32768);
+    c_Dxf_Ip1 c;
+    EXPECT_THROW(c.Convierte_Dibujo(L.Dib[1], {}, false), vlm::VbError);
+    // One left out, and the rest fit.
+    EXPECT_NO_THROW(c.Convierte_Dibujo(L.Dib[1], {"C0"}, false));
+    EXPECT_EQ(c.Dibujo().Pt.CapaP[32767], 32767);
 }
 
 TEST(Leer_DXF1, SinFicheroOConFicheroQueFaltaNoDaDibujos) {

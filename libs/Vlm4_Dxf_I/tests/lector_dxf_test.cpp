@@ -165,8 +165,8 @@ TEST(Lector_Dxf, UnFicheroDañadoSeRechazaNombrandoLaLinea) {
 
 TEST(Lector_Dxf, LasPalabrasDeSeccionComoValoresSonSoloValores) {
     // The words that end a section or the file, as layer names and texts,
-    // with CR LF lines and blanks around the codes.
-    const std::string t = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nPOINT\r\n  8\r\nENDSEC\r\n 10\r\n1\r\n"
+    // with CR LF lines, blanks around the codes and a byte-order mark.
+    const std::string t = "\xEF\xBB\xBF  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nPOINT\r\n  8\r\nENDSEC\r\n 10\r\n1\r\n"
                           "  0\r\nTEXT\r\n  8\r\nEOF\r\n  1\r\nENTITIES\r\n 10\r\n2\r\n  0\r\nPOINT\r\n  8\r\nTEXT\r\n"
                           " 10\r\n3\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
     Dxf_Leido L;
