@@ -66,6 +66,16 @@ TEST_F(Dxf_Programa, ElDxfLlegaComoPlantaYBloquesConSusPuntosCapasYAtributos) {
     EXPECT_EQ(d.Pun.posCta, 350);  // the attributes' height
 }
 
+TEST_F(Dxf_Programa, CancelarLaVentanaDeCapasNoAñadeNada) {
+    const std::int32_t antes = Dibujos.N, a = Dibujos.a;
+    en_el_dialogo_de_ficheros(kObra, [] {
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdCancelar, Qt::LeftButton); },
+                                   [] { Programa_Fixture::orden("1311"); });
+    });
+    EXPECT_EQ(Dibujos.N, antes);
+    EXPECT_EQ(Dibujos.a, a);
+}
+
 TEST_F(Dxf_Programa, UnDxfDañadoSeAvisaConSuLineaYNoAñadeNada) {
     const std::string ruta = (carpeta.path() / "cortado.dxf").string();
     escribe(ruta, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nA\n10\n1\n20\n");
