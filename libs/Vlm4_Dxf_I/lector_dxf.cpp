@@ -317,13 +317,14 @@ struct Lectura {
     // One entity of record d; the pair (0, type) is the current one.
     void entidad(std::size_t d) {
         const std::string_view tipo = p.valor();
+        // "PUNTO", "CARA3D" and "POLYLINE3D": the older exports' own words.
         if (tipo == "LINE") linea(d);
-        else if (tipo == "POINT") punto(d);
+        else if (tipo == "POINT" || tipo == "PUNTO") punto(d);
         else if (tipo == "CIRCLE" || tipo == "ARC") circulo_o_arco(d, tipo == "ARC");
-        else if (tipo == "3DFACE") cara(d);
+        else if (tipo == "3DFACE" || tipo == "CARA3D") cara(d);
         else if (tipo == "TEXT" || tipo == "MTEXT") texto_entidad(d, tipo == "MTEXT");
         else if (tipo == "LWPOLYLINE") lwpolilinea(d);
-        else if (tipo == "POLYLINE") polilinea(d);
+        else if (tipo == "POLYLINE" || tipo == "POLYLINE3D") polilinea(d);
         else if (tipo == "INSERT") inserta(d);
         else {
             p.avanza();

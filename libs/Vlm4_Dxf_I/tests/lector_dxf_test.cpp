@@ -199,6 +199,18 @@ TEST(Lector_Dxf, CuentasMasAllaDe32767YCierreDePolilineas) {
     EXPECT_EQ(d.Cnx[4].VT, 4);
 }
 
+TEST(Lector_Dxf, LasPalabrasPropiasDeLasExportacionesAntiguas) {
+    Dxf_Leido L;
+    Lee_Texto_Dxf(dxf("0\nPUNTO\n10\n1\n0\nCARA3D\n11\n1\n12\n1\n22\n1\n"
+                      "0\nPOLYLINE3D\n70\n8\n0\nVERTEX\n30\n4\n0\nVERTEX\n10\n1\n0\nSEQEND\n"),
+                  L);
+    EXPECT_EQ(L.Dib[1].N_pun(), 1);
+    EXPECT_EQ(L.Dib[1].N_tri(), 1);
+    ASSERT_EQ(L.Dib[1].N_cnx(), 1);
+    EXPECT_EQ(L.Dib[1].Cnx[1].VT, 2);
+    EXPECT_NEAR(L.Dib[1].Cnx[1].VER[1].Z, 4, kTol);
+}
+
 TEST(Lector_Dxf, VersionesQueSeAvisan) {
     const struct {
         const char* v;
