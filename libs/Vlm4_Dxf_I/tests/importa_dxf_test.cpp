@@ -96,7 +96,7 @@ TEST(Convierte_Dibujo, MasCapasDeLasQueCabenEnElDibujoSeRechazan) {
 }
 
 TEST(Leer_DXF1, SinFicheroOConFicheroQueFaltaNoDaDibujos) {
-    for (const std::string f : {std::string(), std::string("/no/existe.dxf")}) {
+    for (const std::string& f : {std::string(), std::string("/no/existe.dxf")}) {
         c_Dxf_Ip1 c;
         bool salir = false, pdf = false;
         std::string caption = "Lee DXF";
