@@ -47,7 +47,7 @@ std::string Texto_Cuenta(std::int64_t n) { return n > 0 ? std::to_string(n) : st
 std::array<std::string, 13> Totales_Seleccion(const Entidades_por_Capa& e, const std::vector<std::string>& importar) {
     std::array<std::string, 13> t;
     t[1] = "Seleccionado...";
-    t[2] = "-";
+    t[2].assign(1, '-');  // assigned from a literal, g++ 12 warns falsely (-Wrestrict)
     for (int c = kPrimeraCuenta; c <= 12; ++c) {
         std::int64_t s = 0;
         for (std::int32_t i = 1; i <= e.Ncap(); ++i)
@@ -66,9 +66,14 @@ Caja_Bloques A_Bloques_Puntos(const std::vector<std::string>& Nombre, const std:
     c.activa = true;
     for (std::size_t i = 1; i < Nombre.size(); ++i) {
         if (Nombre[i].find_first_not_of(' ') == std::string::npos) continue;
-        c.entradas.push_back(Nombre[i] + " (" + std::to_string(i < Iserccionas.size() ? Iserccionas[i] : 0) + ")");
+        std::string e = Nombre[i];
+        e += " (";
+        e += std::to_string(i < Iserccionas.size() ? Iserccionas[i] : 0);
+        e += ')';
+        c.entradas.push_back(std::move(e));
     }
-    c.texto = std::to_string(c.entradas.size()) + " Bloques";
+    c.texto = std::to_string(c.entradas.size());
+    c.texto += " Bloques";
     return c;
 }
 
