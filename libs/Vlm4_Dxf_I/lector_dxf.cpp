@@ -643,9 +643,16 @@ struct Lectura {
         p.avanza();
         Tz_Inserta_Blq s;
         std::string capa;
+        std::int32_t relleno = 0;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
+                // Extended data "HATCH" or "SOLID": the polyline read just
+                // before is the outline of a hatch or a solid fill.
+                case 1000:
+                    if (recorta(p.valor()) == "HATCH") relleno = -51;
+                    else if (recorta(p.valor()) == "SOLID") relleno = -61;
+                    break;
                 case 2: s.nomb = nombre(); break;
                 case 10: s.X = p.numero(); break;
                 case 20: s.Y = p.numero(); break;
@@ -668,6 +675,7 @@ struct Lectura {
             p.avanza();
             salta();
         }
+        if (relleno != 0 && L.Dib[d].N_cnx() > 0) L.Dib[d].Cnx.back().C = relleno;
         // Anonymous blocks (hatches, dimensions) were not read.
         if (!s.nomb.empty() && s.nomb[0] == '*') return;
         s.cap = Busca_Capa(d, capa);

@@ -83,6 +83,24 @@ TEST(Convierte_Dibujo, LasCapasDejadasFueraQuitanSusEntidadesTextosYCarasIncluid
     EXPECT_EQ(d.Pt.nPtos, 2 + 6);
 }
 
+TEST(Convierte_Dibujo, UnaPolilineaMarcadaComoSolidoORayadoEsUnRelleno) {
+    const std::string pol = "0\nLWPOLYLINE\n8\nA\n62\n1\n70\n1\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n";
+    const Dxf_Leido L = lee_texto(dxf(pol + "0\nINSERT\n2\nB\n1001\nVLM\n1000\nSOLID\n" + pol +
+                                      "0\nINSERT\n2\nB\n1000\nHATCH\n" + pol));
+    c_Dxf_Ip1 c;
+    c.Convierte_Dibujo(L.Dib[1], {}, false);
+    const u_Velmora1& d = c.Dibujo();
+    ASSERT_EQ(d.Cn.NoPoli, 3);
+    const struct {
+        std::int32_t tipo, col;
+    } esperado[] = {{-61, 0}, {-51, 0}, {0, 0x0000FF}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(d.Cn.Cn[i + 1].Ver[0], esperado[i].tipo) << i;
+        EXPECT_EQ(d.Cn.Cn[i + 1].col, esperado[i].col) << i;
+    }
+    EXPECT_EQ(d.Cn.Cn[1].nVer, 4);
+}
+
 TEST(Convierte_Dibujo, MasCapasDeLasQueCabenEnElDibujoSeRechazan) {
     std::string e;
     for (int i = 0; i <= 32767; ++i) e += "0\nPOINT\n8\nC" + std::to_string(i) + "\n";
