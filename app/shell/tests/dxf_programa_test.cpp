@@ -88,6 +88,17 @@ TEST_F(Dxf_Programa, UnDxfDañadoSeAvisaConSuLineaYNoAñadeNada) {
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
 }
 
+TEST_F(Dxf_Programa, UnDxfSinEntidadesAñadeUnaPlantaVacia) {
+    const std::string ruta = (carpeta.path() / "vacio.dxf").string();
+    escribe(ruta, "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    const std::int32_t antes = Dibujos.N;
+    importa(ruta);
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    EXPECT_EQ(Dibujos.a, antes + 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+    EXPECT_GE(Dibujo_Actual.Cp.nocap, 1);
+}
+
 TEST_F(Dxf_Programa, ElDibujoLeidoSeVeEnLaVista) {
     const std::string ruta = (carpeta.path() / "linea.dxf").string();
     escribe(ruta,
