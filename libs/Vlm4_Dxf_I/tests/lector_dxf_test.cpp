@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <locale>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
@@ -131,6 +135,66 @@ TEST_P(Lector_Ezdxf, CadaEntidadLlegaConSusCoordenadasCapaColorTextoYAtributos) 
     EXPECT_EQ(d.Tex[2].Text, "Dos líneas");
     EXPECT_NEAR(d.Tex[2].Alto, 1.5, kTol);
     EXPECT_NEAR(d.Tex[2].Angl, (360.0 - 30 + 90) * 400 / 360 - 100, 1e-9);
+}
+
+// ezdxf, reading the same file, lists every entity of the model space:
+// each is in the records, in the file's order, with its layer and coordinates.
+TEST_P(Lector_Ezdxf, CadaEntidadQueEzdxfLeeEstaEnLosRegistros) {
+    const std::string ruta = std::string(VLM_DATOS_DXF) + "/" + GetParam();
+    std::FILE* f = ::popen(("/usr/bin/python3 " + std::string(VLM_DATOS_DXF) + "/vuelca.py '" + ruta + "'").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string salida;
+    char b[4096];
+    while (std::size_t n = std::fread(b, 1, sizeof b, f)) salida.append(b, n);
+    ASSERT_EQ(::pclose(f), 0) << "ezdxf could not read " << ruta;
+    const Dxf_Leido L = lee(GetParam());
+    const T_DibujoN& d = L.Dib.at(1);
+    std::size_t pun = 0, lin = 0, cir = 0, arc = 0, ins = 0, tex = 0, cnx = 0, tri = 0, vistas = 0;
+    std::istringstream lineas(salida);
+    for (std::string l; std::getline(lineas, l);) {
+        const auto a = l.find('|'), z = l.rfind('|');
+        const std::string tipo = l.substr(0, a), nombre = l.substr(a + 1, z - a - 1);
+        std::istringstream nums(l.substr(z + 1));
+        nums.imbue(std::locale::classic());  // the tests run under the program's locale
+        std::vector<double> v;
+        for (double x; nums >> x;) v.push_back(x);
+        const auto mira = [&](std::int32_t cap, std::initializer_list<double> nuestros) {
+            EXPECT_EQ(capa(d, cap), nombre) << l;
+            std::size_t i = 0;
+            for (double x : nuestros) EXPECT_NEAR(x, v.at(i++), kTol) << l;
+        };
+        ++vistas;
+        if (tipo == "POINT") { const auto& e = d.Pun.at(++pun); mira(e.cap, {e.X, e.Y, e.Z}); }
+        else if (tipo == "LINE") { const auto& e = d.Lin.at(++lin); mira(e.cap, {e.X1, e.Y1, e.Z1, e.X2, e.Y2, e.Z2}); }
+        else if (tipo == "CIRCLE") { const auto& e = d.Cir.at(++cir); mira(e.cap, {e.X, e.Y, e.Z, e.RAD}); }
+        else if (tipo == "ARC") { const auto& e = d.Arc.at(++arc); mira(e.cap, {e.X, e.Y, e.Z, e.RAD}); }
+        else if (tipo == "INSERT") { const auto& e = d.Ins.at(++ins); mira(e.cap, {e.X, e.Y}); }
+        else if (tipo == "TEXT" || tipo == "MTEXT") { const auto& e = d.Tex.at(++tex); mira(e.CAP, {e.X1, e.Y1}); }
+        else if (tipo == "POLYLINE" || tipo == "LWPOLYLINE") {
+            const auto& e = d.Cnx.at(++cnx);
+            mira(e.cap, {});
+            EXPECT_GE(e.VT, static_cast<std::int32_t>(v.at(0))) << l;
+        } else if (tipo == "3DFACE") {
+            const auto& e = d.Tri.at(++tri);
+            mira(e.cap, {e.X1, e.Y1, e.Z1, e.X2, e.Y2, e.Z2, e.X3, e.Y3, e.Z3});
+            const bool cuadro = v[9] != v[6] || v[10] != v[7] || v[11] != v[8];
+            if (cuadro) {
+                const auto& g = d.Tri.at(++tri);
+                EXPECT_NEAR(g.X3, v[9], kTol) << l;
+                EXPECT_NEAR(g.Y3, v[10], kTol) << l;
+                EXPECT_NEAR(g.Z3, v[11], kTol) << l;
+            }
+        }
+    }
+    EXPECT_GT(vistas, 10u);
+    EXPECT_EQ(static_cast<std::int32_t>(pun), d.N_pun());
+    EXPECT_EQ(static_cast<std::int32_t>(lin), d.N_lin());
+    EXPECT_EQ(static_cast<std::int32_t>(cir), d.N_cir());
+    EXPECT_EQ(static_cast<std::int32_t>(arc), d.N_arc());
+    EXPECT_EQ(static_cast<std::int32_t>(ins), d.N_ins());
+    EXPECT_EQ(static_cast<std::int32_t>(tex), d.N_tex());
+    EXPECT_EQ(static_cast<std::int32_t>(cnx), d.N_cnx());
+    EXPECT_EQ(static_cast<std::int32_t>(tri), d.N_tri());
 }
 
 INSTANTIATE_TEST_SUITE_P(Versiones, Lector_Ezdxf, ::testing::Values("obra_R12.dxf", "obra_R2000.dxf", "obra_R2018.dxf"));
