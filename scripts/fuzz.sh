@@ -32,7 +32,8 @@ B=$RAIZ/build/fuzz
 
 TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
        comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii
-       perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento)
+       perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento
+       lector_dxf)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -69,6 +70,7 @@ semillas() {
     ajustes) cp fuzz/semillas/colores/* "$d" ;;
     fuentes) cp resources/fuentes_.txt "$d" && cp app/shell/ventana/tests/data/fuentes_.txt "$d/prueba_fuentes_.txt" ;;
     pegado_ascii) cp fuzz/semillas/puntos_ascii/* "$d" ;;
+    lector_dxf) cp libs/Vlm4_Dxf_I/tests/data/*.dxf "$d" ;;
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
 }
@@ -78,7 +80,7 @@ max_len() {
     fichero_vel|carga_vel|formatos|seleccion|foto|imagen_documento|fuentes) echo 16384 ;;
     # The menu's lines end at 1024 bytes, a code table at 1000 rows; the
     # settings file and a pasted text have no end of their own.
-    idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii) echo 65536 ;;
+    idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii|lector_dxf) echo 65536 ;;
     *) echo 8192 ;;
   esac
 }

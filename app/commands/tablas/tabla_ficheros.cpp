@@ -17,6 +17,7 @@
 #include "app/project/deshacer.h"
 #include "app/project/f_ASCII_ex.h"
 #include "app/project/gestion_dibujos.h"
+#include "app/project/lectura_dxf.h"
 #include "app/project/lectura_puntos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/render/progreso_vista.h"
@@ -45,6 +46,7 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1202", [] { Guarda_Velmora(true); }, Modifica::No);
     Registra_Rama("1203", [] { Guarda_Velmora(false); }, Modifica::No);
     Registra_Rama("1204", [] { Autoguardado_Intervalo(); }, Modifica::No);
+    Registra_Rama("1311", [] { Lee_DXF(); }, Modifica::Si);
     Registra_Rama("1312", [] { std::string ruta; Leer_Ascii(0, ruta); }, Modifica::Si);
     // Drawings of another work file: what to take, then the file and the drawings.
     Registra_Rama("1313", [] { Añade_Velmora_Leer(Propiedades_Importar_Velmora()); }, Modifica::Si);

@@ -1,0 +1,6 @@
+#pragma once
+// Reading a DXF file into the project: the file asked for, read by the DXF
+// import library with the layers the user picks, and its plan drawing and
+// block drawings appended to the store, the first one current and in view.
+// A file that cannot be read adds nothing.
+void Lee_DXF();

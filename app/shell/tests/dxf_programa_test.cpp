@@ -1,0 +1,127 @@
+// Reading a DXF file into the project from the file menu's row: the file
+// typed into the program's file dialog, the layers accepted in the real
+// layer window, the drawings appended and drawn; a damaged file adds
+// nothing.
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "app/commands/motor/despachador.h"
+#include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Dxf_I/F_Dxf.h"
+
+namespace {
+
+using Dxf_Programa = Programa_Fixture;
+
+const std::string kObra = std::string(VLM_RECURSOS) + "/../libs/Vlm4_Dxf_I/tests/data/obra_R2000.dxf";
+
+void escribe(const std::string& ruta, const std::string& t) {
+    std::ofstream f(ruta, std::ios::binary);
+    f << t;
+}
+
+// The command from its row, the file typed in, the layer window accepted.
+void importa(const std::string& ruta) {
+    en_el_dialogo_de_ficheros(ruta, [] {
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+                                   [] { Programa_Fixture::orden("1311"); });
+    });
+}
+
+TEST_F(Dxf_Programa, ElDxfLlegaComoPlantaYBloquesConSusPuntosCapasYAtributos) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1311"));
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // keep the faces' shared corners
+    importa(kObra);
+    // The faces' shared corners came in as points of their own.
+    EXPECT_TRUE(mensaje_visto("puntos repetidos o muy cercanos en las capas activas"));
+    ASSERT_EQ(Dibujos.N, antes + 4);
+    EXPECT_EQ(Dibujos.a, antes + 1);
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(antes + 1)].Nombre, "obra_R2000.dxf");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(antes + 1)].CLASE, "PLANTA");
+    const char* bloques[] = {"ARBOL", "PTO", "GRUPO"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(antes + 2 + i)].CLASE, "BLOQUE");
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(antes + 2 + i)].Nombre, bloques[i]);
+    }
+    // The surveyed point: number, code, height from its attributes.
+    bool punto = false, terreno = false;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (d.Pt.Nmb[k] != "12") continue;
+        punto = true;
+        EXPECT_EQ(d.Pt.Codigo[k], "ARB");
+        EXPECT_NEAR(d.Pt.X[k], 500.5, 1e-9);
+        EXPECT_NEAR(d.Pt.z[k], 105.3, 1e-9);
+        EXPECT_EQ(d.Pt.Inform[k], "NOTA=pino");
+        terreno = d.Cp.Capas[static_cast<std::size_t>(d.Pt.CapaP[k])].Nombre == "TERRENO";
+    }
+    EXPECT_TRUE(punto);
+    EXPECT_TRUE(terreno);
+    EXPECT_EQ(d.Tr.NoTri, 2);  // three faces
+    EXPECT_EQ(d.TeX.NoTex, 2);
+    EXPECT_EQ(d.Pun.posCta, 350);  // the attributes' height
+}
+
+TEST_F(Dxf_Programa, CancelarLaVentanaDeCapasNoAñadeNada) {
+    const std::int32_t antes = Dibujos.N, a = Dibujos.a;
+    en_el_dialogo_de_ficheros(kObra, [] {
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdCancelar, Qt::LeftButton); },
+                                   [] { Programa_Fixture::orden("1311"); });
+    });
+    EXPECT_EQ(Dibujos.N, antes);
+    EXPECT_EQ(Dibujos.a, a);
+}
+
+TEST_F(Dxf_Programa, UnDxfDañadoSeAvisaConSuLineaYNoAñadeNada) {
+    const std::string ruta = (carpeta.path() / "cortado.dxf").string();
+    escribe(ruta, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nA\n10\n1\n20\n");
+    const std::int32_t antes = Dibujos.N, a = Dibujos.a;
+    const auto puntos = Dibujo_Actual.Pt.nPtos;
+    en_el_dialogo_de_ficheros(ruta, [] { orden("1311"); });
+    EXPECT_TRUE(mensaje_visto("línea 11"));
+    EXPECT_EQ(Dibujos.N, antes);
+    EXPECT_EQ(Dibujos.a, a);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+}
+
+TEST_F(Dxf_Programa, UnDxfSinEntidadesAñadeUnaPlantaVacia) {
+    const std::string ruta = (carpeta.path() / "vacio.dxf").string();
+    escribe(ruta, "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    const std::int32_t antes = Dibujos.N;
+    importa(ruta);
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    EXPECT_EQ(Dibujos.a, antes + 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+    EXPECT_GE(Dibujo_Actual.Cp.nocap, 1);
+}
+
+TEST_F(Dxf_Programa, ElDibujoLeidoSeVeEnLaVista) {
+    const std::string ruta = (carpeta.path() / "linea.dxf").string();
+    escribe(ruta,
+            "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nROJA\n70\n0\n62\n1\n0\nENDTAB\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nROJA\n10\n0\n20\n0\n11\n100\n21\n100\n"
+            "0\nPOINT\n8\nROJA\n10\n100\n20\n0\n0\nENDSEC\n0\nEOF\n");
+    importa(ruta);
+    pinta();
+    const QImage v = imagen();
+    ASSERT_FALSE(v.isNull());
+    // Red where the line runs, and not in the empty corner above it.
+    const auto rojo = [&](double x, double y) {
+        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(y);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p(px + dx, py + dy);
+                if (v.rect().contains(p) && v.pixelColor(p) == QColor(255, 0, 0)) return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(rojo(50, 50));
+    EXPECT_TRUE(rojo(25, 25));
+    EXPECT_FALSE(rojo(10, 90));
+}
+
+}  // namespace

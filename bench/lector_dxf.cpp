@@ -1,0 +1,49 @@
+// The DXF import without its window: the file read into records and every
+// record converted into a drawing, on the file bench/lector_dxf_ref.py
+// writes (VLM_BENCH_DXF, default /tmp/vlm_bench_100mb.dxf). Rate in bytes
+// per second of the file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/fichero_atomico.h"
+#include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
+#include "libs/Vlm4_Dxf_I/lector_dxf.h"
+
+namespace {
+
+std::string ruta() {
+    const char* e = std::getenv("VLM_BENCH_DXF");
+    return e ? e : "/tmp/vlm_bench_100mb.dxf";
+}
+
+void importa(benchmark::State& st, bool convierte) {
+    const std::string r = ruta();
+    if (!std::filesystem::exists(r)) {
+        st.SkipWithError(("missing " + r + ": run bench/lector_dxf_ref.py first").c_str());
+        return;
+    }
+    std::int64_t bytes = 0, caras = 0;
+    for (auto _ : st) {
+        vlm::Fichero_Leido f(r);
+        vlm::dxf::Dxf_Leido L;
+        vlm::dxf::Lee_Texto_Dxf(f.bytes(), L);
+        bytes += static_cast<std::int64_t>(f.bytes().size());
+        caras = L.Dib[1].N_tri();
+        if (convierte) {
+            c_Dxf_Ip1 c;
+            for (std::size_t d = 1; d < L.Dib.size(); ++d) c.Convierte_Dibujo(L.Dib[d], {}, true);
+            benchmark::DoNotOptimize(c.Dibujo().Pt.nPtos);
+        }
+    }
+    st.SetBytesProcessed(bytes);
+    st.counters["caras"] = static_cast<double>(caras);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(importa, lectura, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(importa, lectura_y_dibujos, true)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_MAIN();

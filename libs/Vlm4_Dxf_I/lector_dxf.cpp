@@ -1,0 +1,782 @@
+#include "libs/Vlm4_Dxf_I/lector_dxf.h"
+
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "common/errores.h"
+#include "libs/Vlm4_Sis/colores.h"
+#include "types/cp1252.h"
+
+namespace vlm::dxf {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// Every this many lines the caller hears how far the reading is.
+constexpr std::int64_t kLineasAvance = 1 << 18;
+
+std::string_view recorta(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return s.substr(a, b - a);
+}
+
+[[noreturn]] void dañado(std::int64_t linea, const std::string& que) {
+    throw vlm::VbError(62, "Fichero DXF dañado en la línea " + std::to_string(linea) + ": " + que, "Vlm4_Dxf_I");
+}
+
+// The file as a sequence of code/value pairs, one pair looked ahead.
+class Pares {
+public:
+    Pares(std::string_view t, const Avance_Dxf& avance) : t_(t), avance_(avance) { avanza(); }
+
+    bool hay() const { return hay_; }
+    int codigo() const { return codigo_; }
+    std::string_view valor() const { return valor_; }
+    std::int64_t linea() const { return linea_codigo_; }
+    std::int64_t lineas() const { return lineas_; }
+    bool es(int c, std::string_view v) const { return hay_ && codigo_ == c && valor_ == v; }
+    void avanza() {
+        std::string_view l;
+        // Blank lines after the last pair are not a pair.
+        for (;;) {
+            if (!linea(l)) {
+                hay_ = false;
+                return;
+            }
+            if (!recorta(l).empty()) break;
+            if (t_.substr(pos_).find_first_not_of(" \t\r\n") == std::string_view::npos) {
+                hay_ = false;
+                return;
+            }
+            dañado(lineas_, "línea vacía en lugar de un código de grupo");
+        }
+        linea_codigo_ = lineas_;
+        const std::string_view c = recorta(l);
+        int n = 0;
+        const char* a = c.data();
+        if (!c.empty() && *a == '+') ++a;
+        auto r = std::from_chars(a, c.data() + c.size(), n);
+        if (r.ec != std::errc() || r.ptr != c.data() + c.size() || n < 0)
+            dañado(lineas_, "el código de grupo \"" + std::string(c.substr(0, 40)) + "\" no es válido");
+        if (!linea(valor_)) dañado(lineas_, "el fichero termina tras el código de grupo " + std::to_string(n));
+        codigo_ = n;
+        hay_ = true;
+    }
+
+    double numero() const {
+        const std::string_view v = recorta(valor_);
+        const char* a = v.data();
+        const char* z = v.data() + v.size();
+        if (a != z && *a == '+') ++a;
+        double d = 0;
+        auto r = std::from_chars(a, z, d);
+        if (r.ec != std::errc() || r.ptr != z || !std::isfinite(d))
+            dañado(lineas_, "\"" + std::string(v.substr(0, 40)) + "\" no es un número");
+        return d;
+    }
+    std::int32_t entero() const {
+        const double d = numero();
+        if (!(d > -2147483648.0 && d < 2147483648.0)) dañado(lineas_, "número entero fuera de rango");
+        return static_cast<std::int32_t>(std::lround(d));
+    }
+
+private:
+    bool linea(std::string_view& out) {
+        if (pos_ >= t_.size()) return false;
+        const char* p = t_.data() + pos_;
+        const char* z = t_.data() + t_.size();
+        const char* q = p;
+        while (q != z && *q != '\n' && *q != '\r') ++q;
+        out = std::string_view(p, static_cast<std::size_t>(q - p));
+        if (q != z && *q == '\r') ++q;
+        if (q != z && *q == '\n' && (q == p || q[-1] != '\n')) ++q;
+        pos_ = static_cast<std::size_t>(q - t_.data());
+        ++lineas_;
+        if (avance_ && (lineas_ & (kLineasAvance - 1)) == 0) avance_(lineas_);
+        return true;
+    }
+
+    std::string_view t_;
+    const Avance_Dxf& avance_;
+    std::size_t pos_ = 0;
+    std::int64_t lineas_ = 0, linea_codigo_ = 0;
+    bool hay_ = false;
+    int codigo_ = 0;
+    std::string_view valor_;
+};
+
+// MTEXT's inline formatting: "\P" a new paragraph (a blank here), codes
+// "\X...;" and groups "{}" dropped, "\\", "\{" and "\}" kept as characters.
+std::string texto_plano_mtext(std::string_view s) {
+    std::string o;
+    o.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '{' || c == '}') continue;
+        if (c != '\\' || i + 1 >= s.size()) {
+            o += c;
+            continue;
+        }
+        const char k = s[++i];
+        switch (k) {
+            case 'P': case 'X': o += ' '; break;
+            case '\\': case '{': case '}': o += k; break;
+            case 'L': case 'l': case 'O': case 'o': case 'K': case 'k': break;
+            case '~': o += ' '; break;
+            case 'S': {
+                const std::size_t f = s.find(';', i);
+                std::string_view frac = s.substr(i + 1, f == std::string_view::npos ? std::string_view::npos : f - i - 1);
+                for (char x : frac) o += (x == '^' || x == '#') ? '/' : x;
+                i = f == std::string_view::npos ? s.size() : f;
+                break;
+            }
+            default: {
+                const std::size_t f = s.find(';', i);
+                i = f == std::string_view::npos ? s.size() : f;
+            }
+        }
+    }
+    return o;
+}
+
+struct Lectura {
+    Lectura(Pares& pares, Dxf_Leido& leido) : p(pares), L(leido) {}
+    Pares& p;
+    Dxf_Leido& L;
+    bool utf8 = false;
+    std::vector<std::unordered_map<std::string, std::int32_t>> mapas = std::vector<std::unordered_map<std::string, std::int32_t>>(2);
+    std::unordered_map<std::string, std::int32_t> tabla;  // LAYER table entry by name
+
+    std::string texto() const {
+        return utf8 ? std::string(p.valor()) : vlm::cp1252_a_utf8(p.valor());
+    }
+    std::string nombre() const {
+        const std::string_view v = recorta(p.valor());
+        return utf8 ? std::string(v) : vlm::cp1252_a_utf8(v);
+    }
+
+    // The layer's index in record d (made there when new).
+    std::int32_t Busca_Capa(std::size_t d, std::string nombre) {
+        if (nombre.empty()) nombre = "Capa 0";
+        auto& m = mapas[d];
+        auto it = m.find(nombre);
+        if (it != m.end()) return it->second;
+        auto& r = L.Dib[d];
+        Tz_capa c;
+        c.Nombr = nombre;
+        auto t = tabla.find(nombre);
+        if (t != tabla.end()) {
+            c.COLOR = L.Tabla_Capas[static_cast<std::size_t>(t->second)].COLOR;
+            c.Activ = L.Tabla_Capas[static_cast<std::size_t>(t->second)].Activ;
+        } else {
+            c.COLOR = Col_NuVB_de_NuCad(7);
+        }
+        r.cap.push_back(std::move(c));
+        const std::int32_t k = r.N_cap();
+        m.emplace(r.cap.back().Nombr, k);
+        return k;
+    }
+    std::int32_t Color_de_Capa(std::size_t d, std::int32_t cap) const {
+        return L.Dib[d].cap[static_cast<std::size_t>(cap)].COLOR;
+    }
+    // The entity's own colour, or its layer's for "by layer", "by block" or none.
+    std::int32_t color(std::size_t d, std::int32_t cap, bool dado, std::int32_t n) const {
+        if (!dado || n == 0 || n == 256 || n < 0) return Color_de_Capa(d, cap);
+        return Col_NuVB_de_NuCad(n);
+    }
+
+    // Skips the pairs of a record up to the next group 0.
+    void salta() {
+        while (p.hay() && p.codigo() != 0) p.avanza();
+    }
+
+    void cabecera() {
+        L.Paso = "1";
+        while (p.hay() && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
+            if (p.codigo() != 9) {
+                p.avanza();
+                continue;
+            }
+            const std::string var(recorta(p.valor()));
+            p.avanza();
+            while (p.hay() && p.codigo() != 9 && p.codigo() != 0) {
+                const int c = p.codigo();
+                if (var == "$ACADVER" && c == 1) {
+                    L.Version = std::string(recorta(p.valor()));
+                    utf8 = L.Version.size() == 6 && L.Version.compare(0, 2, "AC") == 0 && L.Version >= "AC1021";
+                } else if (var == "$EXTMIN" && c == 10) L.Dib[1].LIMT.nX = p.numero();
+                else if (var == "$EXTMIN" && c == 20) L.Dib[1].LIMT.nY = p.numero();
+                else if (var == "$EXTMAX" && c == 10) L.Dib[1].LIMT.MX = p.numero();
+                else if (var == "$EXTMAX" && c == 20) L.Dib[1].LIMT.MY = p.numero();
+                p.avanza();
+            }
+        }
+    }
+
+    void tablas() {
+        L.Paso = "5";
+        while (p.hay() && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
+            if (!p.es(0, "LAYER")) {
+                p.avanza();
+                continue;
+            }
+            p.avanza();
+            Tz_capa c;
+            std::int32_t color = 7, banderas = 0;
+            while (p.hay() && p.codigo() != 0) {
+                switch (p.codigo()) {
+                    case 2: c.Nombr = nombre(); break;
+                    case 62: color = p.entero(); break;
+                    case 70: banderas = p.entero(); break;
+                    case 6: c.Tipln = 0; break;
+                    default: break;
+                }
+                p.avanza();
+            }
+            if (c.Nombr.empty()) continue;
+            // A negative colour is a layer switched off; frozen is off too.
+            c.COLOR = Col_NuVB_de_NuCad(color < 0 ? -color : color);
+            c.Activ = (color < 0 || (banderas & 1)) ? -1 : 0;
+            if (tabla.count(c.Nombr)) continue;
+            L.Tabla_Capas.push_back(c);
+            tabla.emplace(c.Nombr, static_cast<std::int32_t>(L.Tabla_Capas.size()) - 1);
+            // The model space lists the table's layers first.
+            Busca_Capa(1, c.Nombr);
+        }
+    }
+
+    void bloques() {
+        while (p.hay() && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
+            if (!p.es(0, "BLOCK")) {
+                p.avanza();
+                continue;
+            }
+            L.Paso = "19";
+            p.avanza();
+            Tz_bloque b;
+            std::string capa;
+            while (p.hay() && p.codigo() != 0) {
+                switch (p.codigo()) {
+                    case 2: if (b.nomb.empty()) b.nomb = nombre(); break;
+                    case 8: capa = nombre(); break;
+                    case 10: b.X = p.numero(); break;
+                    case 20: b.Y = p.numero(); break;
+                    case 30: b.Z = p.numero(); break;
+                    default: break;
+                }
+                p.avanza();
+            }
+            // Model and paper space, anonymous blocks (hatches, dimensions)
+            // and unnamed ones are no drawings of their own.
+            const bool fuera = b.nomb.empty() || b.nomb[0] == '*' || b.nomb[0] == '$';
+            std::size_t d = 0;
+            if (!fuera) {
+                L.Dib.emplace_back();
+                mapas.emplace_back();
+                d = L.Dib.size() - 1;
+                L.Dib[d].Dib_Nomb = b.nomb;
+            }
+            while (p.hay() && !p.es(0, "ENDBLK") && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
+                if (p.codigo() != 0) {
+                    p.avanza();
+                    continue;
+                }
+                if (fuera) {
+                    p.avanza();
+                    salta();
+                } else {
+                    entidad(d);
+                }
+            }
+            if (p.es(0, "ENDBLK")) {
+                p.avanza();
+                salta();
+            }
+            if (!fuera) {
+                b.cap = Busca_Capa(d, capa);
+                b.Capa = L.Dib[d].cap[static_cast<std::size_t>(b.cap)].Nombr;
+                L.Dib[1].BLQ.push_back(std::move(b));
+            }
+        }
+    }
+
+    void entidades() {
+        L.Paso = "4";
+        while (p.hay() && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
+            if (p.codigo() != 0) {
+                p.avanza();
+                continue;
+            }
+            entidad(1);
+        }
+    }
+
+    // One entity of record d; the pair (0, type) is the current one.
+    void entidad(std::size_t d) {
+        const std::string_view tipo = p.valor();
+        // "PUNTO", "CARA3D" and "POLYLINE3D": the older exports' own words.
+        if (tipo == "LINE") linea(d);
+        else if (tipo == "POINT" || tipo == "PUNTO") punto(d);
+        else if (tipo == "CIRCLE" || tipo == "ARC") circulo_o_arco(d, tipo == "ARC");
+        else if (tipo == "3DFACE" || tipo == "CARA3D") cara(d);
+        else if (tipo == "TEXT" || tipo == "MTEXT") texto_entidad(d, tipo == "MTEXT");
+        else if (tipo == "LWPOLYLINE") lwpolilinea(d);
+        else if (tipo == "POLYLINE" || tipo == "POLYLINE3D") polilinea(d);
+        else if (tipo == "INSERT") inserta(d);
+        else {
+            p.avanza();
+            salta();
+        }
+    }
+
+    void linea(std::size_t d) {
+        L.Paso = "7";
+        p.avanza();
+        Tz_Linea l;
+        std::string capa;
+        bool dado = false;
+        std::int32_t n = 0;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 5: l.nom = std::string(recorta(p.valor())); break;
+                case 10: l.X1 = p.numero(); break;
+                case 20: l.Y1 = p.numero(); break;
+                case 30: l.Z1 = p.numero(); break;
+                case 11: l.X2 = p.numero(); break;
+                case 21: l.Y2 = p.numero(); break;
+                case 31: l.Z2 = p.numero(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        l.cap = Busca_Capa(d, capa);
+        l.co = color(d, l.cap, dado, n);
+        L.Dib[d].Lin.push_back(std::move(l));
+    }
+
+    void punto(std::size_t d) {
+        L.Paso = "8";
+        p.avanza();
+        Tz_Punto t;
+        std::string capa;
+        bool dado = false;
+        std::int32_t n = 0;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 5: t.nom = std::string(recorta(p.valor())); break;
+                case 10: t.X = p.numero(); break;
+                case 20: t.Y = p.numero(); break;
+                case 30: t.Z = p.numero(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        t.cap = Busca_Capa(d, capa);
+        t.col = color(d, t.cap, dado, n);
+        L.Dib[d].Pun.push_back(std::move(t));
+    }
+
+    void circulo_o_arco(std::size_t d, bool arco) {
+        L.Paso = arco ? "10" : "9";
+        p.avanza();
+        Tz_Arco a;
+        std::string capa;
+        bool dado = false;
+        std::int32_t n = 0;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 5: a.nom = std::string(recorta(p.valor())); break;
+                case 10: a.X = p.numero(); break;
+                case 20: a.Y = p.numero(); break;
+                case 30: a.Z = p.numero(); break;
+                case 40: a.RAD = p.numero(); break;
+                case 50: a.INI = p.numero(); break;
+                case 51: a.FIN = p.numero(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        a.cap = Busca_Capa(d, capa);
+        a.co = color(d, a.cap, dado, n);
+        if (arco) {
+            L.Dib[d].Arc.push_back(std::move(a));
+        } else {
+            L.Dib[d].Cir.push_back(Tz_Circulo{a.cap, a.co, a.X, a.Y, a.Z, a.RAD, std::move(a.nom)});
+        }
+    }
+
+    void cara(std::size_t d) {
+        L.Paso = "11";
+        p.avanza();
+        double v[4][3] = {};
+        bool cuarto = false;
+        std::string capa;
+        bool dado = false;
+        std::int32_t n = 0;
+        while (p.hay() && p.codigo() != 0) {
+            const int c = p.codigo();
+            if (c == 8) capa = nombre();
+            else if (c == 62) { n = p.entero(); dado = true; }
+            else if (c >= 10 && c <= 13) { v[c - 10][0] = p.numero(); if (c == 13) cuarto = true; }
+            else if (c >= 20 && c <= 23) v[c - 20][1] = p.numero();
+            else if (c >= 30 && c <= 33) v[c - 30][2] = p.numero();
+            p.avanza();
+        }
+        if (capa.empty()) capa = "MDT";
+        Tz_Triangulo t;
+        t.cap = Busca_Capa(d, capa);
+        t.co = color(d, t.cap, dado, n);
+        const auto pon = [&](int a, int b, int c) {
+            Tz_Triangulo r = t;
+            r.X1 = v[a][0]; r.Y1 = v[a][1]; r.Z1 = v[a][2];
+            r.X2 = v[b][0]; r.Y2 = v[b][1]; r.Z2 = v[b][2];
+            r.X3 = v[c][0]; r.Y3 = v[c][1]; r.Z3 = v[c][2];
+            L.Dib[d].Tri.push_back(r);
+        };
+        pon(0, 1, 2);
+        // A fourth corner apart from the third makes a quadrilateral: two triangles.
+        const bool cuadro = cuarto && (v[3][0] != v[2][0] || v[3][1] != v[2][1] || v[3][2] != v[2][2]) &&
+                            (v[3][0] != v[0][0] || v[3][1] != v[0][1] || v[3][2] != v[0][2]);
+        if (cuadro) pon(0, 2, 3);
+    }
+
+    void texto_entidad(std::size_t d, bool mtext) {
+        L.Paso = "6";
+        p.avanza();
+        Tz_Texto t;
+        std::string capa, partes;
+        bool segundo = false, angulo = false, dado = false;
+        std::int32_t n = 0;
+        double dir_x = 0, dir_y = 0;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 10: t.X1 = p.numero(); break;
+                case 20: t.Y1 = p.numero(); break;
+                case 11: if (mtext) dir_x = p.numero(); else t.X2 = p.numero(); segundo = true; break;
+                case 21: if (mtext) dir_y = p.numero(); else t.Y2 = p.numero(); break;
+                case 50: t.Angl = p.numero(); angulo = true; break;
+                case 40: t.Alto = p.numero(); break;
+                case 1: t.Text = texto(); break;
+                case 3: partes += texto(); break;
+                case 7: t.estilo = nombre(); break;
+                case 72: if (!mtext) t.JustH = static_cast<std::int16_t>(p.entero()); break;
+                case 73: if (!mtext) t.JustV = static_cast<std::int16_t>(p.entero()); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        if (mtext) {
+            t.Text = texto_plano_mtext(partes + t.Text);
+            // A direction vector stands for the rotation.
+            if (segundo && !angulo && (dir_x != 0 || dir_y != 0)) {
+                t.Angl = std::atan2(dir_y, dir_x) * 180.0 / kPi;
+                angulo = true;
+            }
+            segundo = false;
+        }
+        t.CAP = static_cast<std::int16_t>(Busca_Capa(d, capa));
+        if (dado && n != 0 && n != 256 && n > 0) t.Color = Col_NuVB_de_NuCad(n);
+        if (recorta(t.estilo).empty()) t.estilo = "Txt";
+        for (char& c : t.estilo)
+            if (c == '_') c = ' ';
+        geometria_texto(t, segundo, angulo);
+        L.Dib[d].Tex.push_back(std::move(t));
+    }
+
+    static void geometria_texto(Tz_Texto& t, bool segundo, bool angulo) {
+        if (!segundo && !angulo) {
+            t.X2 = t.X1 + static_cast<double>(t.Text.size()) * t.Alto;
+            t.Y2 = t.Y1;
+        }
+        if (angulo) {
+            // Counter-clockwise degrees to an azimuth in grads.
+            t.Angl = (360.0 - t.Angl + 90.0) * 400.0 / 360.0;
+            const double k = 2 * kPi / 400.0;
+            t.X2 = t.X1 + 10 * std::sin(t.Angl * k);
+            t.Y2 = t.Y1 + 10 * std::cos(t.Angl * k);
+        } else {
+            const double dx = t.X2 - t.X1, dy = t.Y2 - t.Y1;
+            double az = 0;
+            if (dx == 0 && dy == 0) az = 0;
+            else if (dy == 0) az = t.X2 >= t.X1 ? 100 : 300;
+            else if (dx == 0) az = t.Y2 >= t.Y1 ? 0 : 200;
+            else {
+                const double a = std::atan(dy / dx) * 400.0 / (2 * kPi);
+                az = dx > 0 ? 100 - a : 300 - a;
+                if (az == 400) az = 0;
+            }
+            t.Angl = az;
+        }
+        t.Angl -= 100;
+    }
+
+    // The vertices along an arc segment from a to b (a and b left out).
+    static void arco_de_comba(const Tz_XYZ& a, const Tz_XYZ& b, double comba, std::vector<Tz_XYZ>& out) {
+        const double dx = b.X - a.X, dy = b.Y - a.Y;
+        const double c = std::hypot(dx, dy);
+        if (comba == 0 || c == 0 || !std::isfinite(comba)) return;
+        const double theta = 4 * std::atan(comba);
+        const double h = c * (1 - comba * comba) / (4 * comba);  // centre off the chord's midpoint, to the left
+        const double cx = (a.X + b.X) / 2 - dy / c * h, cy = (a.Y + b.Y) / 2 + dx / c * h;
+        const double r = std::hypot(a.X - cx, a.Y - cy);
+        const double a0 = std::atan2(a.Y - cy, a.X - cx);
+        // One vertex every 5 degrees of the arc.
+        const int n = std::max(2, static_cast<int>(std::ceil(std::fabs(theta) / (kPi / 36))));
+        for (int i = 1; i < n; ++i) {
+            const double f = static_cast<double>(i) / n;
+            const double g = a0 + theta * f;
+            out.push_back({cx + r * std::cos(g), cy + r * std::sin(g), a.Z + (b.Z - a.Z) * f});
+        }
+    }
+
+    // The vertices with their bulges into the polyline, closed by vertex 1.
+    static void vertices(Tz_Conexion& c, const std::vector<Tz_XYZ>& v, const std::vector<double>& comba, bool cerrada) {
+        c.VER.assign(1, Tz_XYZ{});
+        c.VER.reserve(v.size() + 2);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            c.VER.push_back(v[i]);
+            const bool ultimo = i + 1 == v.size();
+            if (ultimo && !cerrada) break;
+            const Tz_XYZ& sig = ultimo ? v[0] : v[i + 1];
+            if (i < comba.size() && comba[i] != 0) arco_de_comba(v[i], sig, comba[i], c.VER);
+        }
+        if (cerrada && !v.empty()) c.VER.push_back(v[0]);
+        c.VT = static_cast<std::int32_t>(c.VER.size()) - 1;
+    }
+
+    void lwpolilinea(std::size_t d) {
+        L.Paso = "12 ";
+        p.avanza();
+        Tz_Conexion c;
+        std::string capa;
+        bool dado = false;
+        std::int32_t n = 0, banderas = 0;
+        double elev = 0;
+        std::vector<Tz_XYZ> v;
+        std::vector<double> comba;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 70: banderas = p.entero(); break;
+                case 40: case 41: case 43: c.G = static_cast<float>(p.numero()); break;
+                case 6: c.E = nombre(); break;
+                case 38: elev = p.numero(); for (auto& x : v) x.Z = elev; break;
+                case 10: v.push_back({p.numero(), 0, elev}); comba.resize(v.size(), 0); break;
+                case 20: if (v.empty()) dañado(p.linea(), "coordenada Y sin X en una LWPOLYLINE"); v.back().Y = p.numero(); break;
+                case 42: if (!v.empty()) comba[v.size() - 1] = p.numero(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        c.cap = Busca_Capa(d, capa);
+        c.C = color(d, c.cap, dado, n);
+        vertices(c, v, comba, (banderas & 1) != 0);
+        L.Dib[d].Cnx.push_back(std::move(c));
+    }
+
+    void polilinea(std::size_t d) {
+        L.Paso = "13";
+        p.avanza();
+        Tz_Conexion c;
+        std::string capa;
+        bool dado = false;
+        std::int32_t n = 0, banderas = 0;
+        std::vector<Tz_XYZ> v;
+        std::vector<double> comba;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                case 62: n = p.entero(); dado = true; break;
+                case 70: banderas = p.entero(); break;
+                case 40: case 41: c.G = static_cast<float>(p.numero()); break;
+                case 6: c.E = nombre(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        while (p.es(0, "VERTEX")) {
+            L.Paso = "14";
+            p.avanza();
+            Tz_XYZ x;
+            double b = 0;
+            std::int32_t fv = 0;
+            while (p.hay() && p.codigo() != 0) {
+                switch (p.codigo()) {
+                    case 10: x.X = p.numero(); break;
+                    case 20: x.Y = p.numero(); break;
+                    case 30: x.Z = p.numero(); break;
+                    case 42: b = p.numero(); break;
+                    case 70: fv = p.entero(); break;
+                    default: break;
+                }
+                p.avanza();
+            }
+            // A polyface mesh's face records are no vertices.
+            if ((fv & 128) && !(fv & 64)) continue;
+            v.push_back(x);
+            comba.push_back(b);
+        }
+        if (p.es(0, "SEQEND")) {
+            p.avanza();
+            salta();
+        }
+        c.cap = Busca_Capa(d, capa);
+        c.C = color(d, c.cap, dado, n);
+        vertices(c, v, comba, (banderas & 1) != 0);
+        L.Dib[d].Cnx.push_back(std::move(c));
+    }
+
+    void inserta(std::size_t d) {
+        L.Paso = "16";
+        p.avanza();
+        Tz_Inserta_Blq s;
+        std::string capa;
+        std::int32_t relleno = 0;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 8: capa = nombre(); break;
+                // Extended data "HATCH" or "SOLID": the polyline read just
+                // before is the outline of a hatch or a solid fill.
+                case 1000:
+                    if (recorta(p.valor()) == "HATCH") relleno = -51;
+                    else if (recorta(p.valor()) == "SOLID") relleno = -61;
+                    break;
+                case 2: s.nomb = nombre(); break;
+                case 10: s.X = p.numero(); break;
+                case 20: s.Y = p.numero(); break;
+                case 30: s.Z = p.numero(); break;
+                case 41: s.dx = p.numero(); break;
+                case 42: s.dY = p.numero(); break;
+                case 43: s.Dz = p.numero(); break;
+                case 50: s.Ang = p.numero(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        // The attributes that follow belong to this insert.
+        bool atributos = false;
+        while (p.es(0, "ATTRIB")) {
+            atributos = true;
+            atributo(s);
+        }
+        if (atributos && p.es(0, "SEQEND")) {
+            p.avanza();
+            salta();
+        }
+        if (relleno != 0 && L.Dib[d].N_cnx() > 0) L.Dib[d].Cnx.back().C = relleno;
+        // Anonymous blocks (hatches, dimensions) were not read.
+        if (!s.nomb.empty() && s.nomb[0] == '*') return;
+        s.cap = Busca_Capa(d, capa);
+        L.Dib[d].Ins.push_back(std::move(s));
+    }
+
+    void atributo(Tz_Inserta_Blq& s) {
+        L.Paso = "18";
+        p.avanza();
+        std::string valor, marca;
+        double alto = 0;
+        while (p.hay() && p.codigo() != 0) {
+            switch (p.codigo()) {
+                case 1: valor = texto(); break;
+                case 2: marca = nombre(); break;
+                case 40: alto = p.numero(); break;
+                default: break;
+            }
+            p.avanza();
+        }
+        const bool del_punto = marca == "NPUNTO" || marca == "COTA" || marca == "CODIGO" || marca == "NIVEL";
+        if (marca == "NPUNTO") s.pNumero = valor;
+        else if (marca == "COTA") s.pCota = valor;
+        else if (marca == "CODIGO") s.pCodigo = valor;
+        else if (!marca.empty() && marca != "NIVEL") {
+            if (!s.Atributos.empty()) s.Atributos += "; ";
+            s.Atributos += marca + "=" + valor;
+        }
+        if (del_punto) {
+            s.pNivel = "-100";
+            if (alto > L.Altura_Atributos) L.Altura_Atributos = alto;
+        }
+    }
+};
+
+}  // namespace
+
+std::int32_t Col_NuVB_de_NuCad(std::int32_t n) {
+    if (n == 0 || n == 256) return 0;
+    if (n < 0 || n > 256 || n == 7) return 0xFFFFFF;
+    return vlm::sis::Color_de_NumCad(n);
+}
+
+Version_Dxf Nombre_Version_Dxf(std::string_view v) {
+    Version_Dxf r;
+    if (v.size() < 6) return r;
+    if (v.substr(0, 4) != "AC10") {
+        r.aviso = true;
+        return r;
+    }
+    int n = 0;
+    std::from_chars(v.data() + 4, v.data() + v.size(), n);
+    switch (n) {
+        case 6: case 9: r.nombre = "AutoCAD R12"; return r;
+        case 12: r.nombre = "AutoCAD R13"; return r;
+        case 14: r.nombre = "AutoCAD R14"; return r;
+        case 15: r.nombre = "AutoCAD 2000"; return r;
+        case 18: r.nombre = "AutoCAD 2004"; return r;
+        case 21: r.nombre = "AutoCAD 2007"; return r;
+        case 24: r.nombre = "AutoCAD 2010"; return r;
+        case 27: r.nombre = "AutoCAD 2013"; return r;
+        case 32: r.nombre = "AutoCAD 2018"; return r;
+        default: break;
+    }
+    r.aviso = true;
+    if (n > 9) r.nombre = "AutoCAD 20??";
+    return r;
+}
+
+void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& L, const Avance_Dxf& avance) {
+    L = Dxf_Leido{};
+    // A byte-order mark before the first code is no part of it.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    Pares p(bytes, avance);
+    Lectura r(p, L);
+    bool eof = false;
+    while (p.hay()) {
+        if (p.es(0, "EOF")) {
+            eof = true;
+            break;
+        }
+        if (!p.es(0, "SECTION")) {
+            p.avanza();
+            continue;
+        }
+        p.avanza();
+        if (!p.hay() || p.codigo() != 2) continue;
+        const std::string seccion(recorta(p.valor()));
+        p.avanza();
+        if (seccion == "HEADER") r.cabecera();
+        else if (seccion == "TABLES") r.tablas();
+        else if (seccion == "BLOCKS") { L.Paso = "15"; r.bloques(); }
+        else if (seccion == "ENTITIES") r.entidades();
+        else {
+            while (p.hay() && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) p.avanza();
+        }
+        if (p.es(0, "ENDSEC")) p.avanza();
+    }
+    L.Lineas = p.lineas();
+    if (!eof) dañado(p.lineas(), "el fichero termina sin EOF");
+    L.Paso = "5";
+}
+
+}  // namespace vlm::dxf

@@ -1,0 +1,48 @@
+#pragma once
+// The DXF reader: the whole file as group code / value pairs (an entity type
+// is only ever the value of a group 0, so a layer named "ENDSEC" or "TEXT"
+// is a layer name), into the drawing records of registros_dxf.h. A damaged
+// file (cut short, a group code that is not a number, a number that is not
+// one, no EOF) throws vlm::VbError naming the line; the caller keeps nothing
+// of a failed reading.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "libs/Vlm4_Dxf_I/registros_dxf.h"
+
+namespace vlm::dxf {
+
+struct Dxf_Leido {
+    std::vector<T_DibujoN> Dib = std::vector<T_DibujoN>(2);  // 1 the model space, k + 1 block k
+    std::vector<Tz_capa> Tabla_Capas{1};                    // the LAYER table
+    std::string Version;                                    // $ACADVER
+    // DXF stores angles in degrees whatever $AUNITS says (an empty one too).
+    std::string Angular = "SEXAGESIMAL";
+    double Altura_Atributos = 0;  // largest height of a point attribute
+    std::int64_t Lineas = 0;      // lines read
+    std::string Paso;             // stage reached, for the error message
+};
+
+// Called every so many lines with the lines read so far.
+using Avance_Dxf = std::function<void(std::int64_t linea)>;
+
+// Reads a whole DXF text (the file's bytes). Throws vlm::VbError on damage,
+// its description naming the line; `leido.Paso` then holds the stage.
+void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& leido, const Avance_Dxf& avance = {});
+
+// The name the version warning shows for an $ACADVER text, and whether the
+// reader warns at all: only versions it does not know are warned about.
+struct Version_Dxf {
+    bool aviso = false;
+    std::string nombre;
+};
+Version_Dxf Nombre_Version_Dxf(std::string_view acadver);
+
+// CAD colour number to screen colour: 256 (by layer) and 0 (by block) give
+// 0, 7, negative numbers and numbers past 256 white.
+std::int32_t Col_NuVB_de_NuCad(std::int32_t n);
+
+}  // namespace vlm::dxf
