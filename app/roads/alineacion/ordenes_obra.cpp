@@ -1,0 +1,91 @@
+#include "app/roads/alineacion/ordenes_obra.h"
+
+#include <string>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/commands/pasos/pasos_comun.h"
+#include "app/core/entities/precondiciones.h"
+#include "app/core/model/estado.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/services/anula.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::roads {
+
+namespace {
+
+constexpr const char* kTitulo = "Linear Work";
+
+void informa(const std::string& texto) {
+    vlm::platform::dialogos().MsgBox(texto, vlm::platform::msg::Information, kTitulo);
+}
+
+std::int32_t& tipo(std::int32_t pol) { return Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0]; }
+
+bool es_polilinea(std::int32_t pol) {
+    const auto& c = Dibujo_Actual.Cn;
+    return pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].Ver.UBound() >= 0;
+}
+
+}  // namespace
+
+std::int32_t Eje_Numero_Libre() {
+    const auto& c = Dibujo_Actual.Cn;
+    for (std::int32_t n = 1; n <= 98; ++n) {
+        bool usado = false;
+        for (std::int32_t j = 1; j <= c.NoPoli && j <= c.Cn.UBound() && !usado; ++j) {
+            const auto& v = c.Cn[static_cast<std::size_t>(j)].Ver;
+            usado = v.UBound() >= 0 && v[0] == -3000 - n;
+        }
+        if (!usado) return n;
+    }
+    return 0;
+}
+
+bool Obra_Lineal_Inicia(std::int32_t pol) {
+    if (!es_polilinea(pol)) return false;
+    auto& o = Obra_Actual();
+    const std::int32_t t = tipo(pol);
+    if (t <= -3001 && t >= -3098) {
+        const std::int32_t n = -t - 3000;
+        if (n == o.Numero) informa("Se recalculará el Eje " + std::to_string(n));
+        else informa("Eje " + std::to_string(n) + " seleccionado como eje activo");
+        o.Numero = n;
+    } else {
+        const std::int32_t n = Eje_Numero_Libre();
+        if (n == 0) {
+            informa("No quedan números de eje libres: elimina alguna obra lineal");
+            return false;
+        }
+        tipo(pol) = -3000 - n;
+        o.Numero = n;
+    }
+    Eje_Calculado(pol, true);
+    o.Obra_Calculada = true;
+    return true;
+}
+
+void Instala_Ordenes_Obra_Lineal() {
+    using namespace vlm::ordenes;
+    Registra_Rama(
+        "5106",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("", kTitulo, "", cancelado, 0, "", "");
+            if (Hay_Planta_con_MDT(kTitulo) != -1) Orden_Anula(0);
+        },
+        Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, kTitulo, [](Clic& c) {
+        const std::int32_t pol = pasos::Polilinea_En(c);
+        if (pol > 0) {
+            Obra_Lineal_Inicia(pol);
+            pasos::Redibuja_Simple();
+        }
+        Orden_Anula(0);
+    });
+}
+
+}  // namespace vlm::roads

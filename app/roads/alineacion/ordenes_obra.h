@@ -1,0 +1,20 @@
+#pragma once
+// The linear-works command on a picked polyline: a plain polyline becomes the
+// axis of a new linear work, an axis becomes the current one and is computed
+// again.
+#include <cstdint>
+
+namespace vlm::roads {
+
+// Lowest axis number 1..98 not carried by a polyline of the current drawing;
+// 0 when all are taken.
+std::int32_t Eje_Numero_Libre();
+// The work on polyline pol: its axis number (new or its own), the current
+// work, its axis computed into Obra_Actual(). False when no number is left
+// (said in a message) or pol is no polyline.
+bool Obra_Lineal_Inicia(std::int32_t pol);
+
+// Registers 5106 and its step "Linear Work".
+void Instala_Ordenes_Obra_Lineal();
+
+}  // namespace vlm::roads

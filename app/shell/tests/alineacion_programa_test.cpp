@@ -1,0 +1,157 @@
+// The plan axis in the installed program: an axis polyline drawn by the
+// view's own redraw with its curves, computed again only when it changes,
+// never writing into the user's points; the linear-works command on a
+// picked polyline.
+#include <QMouseEvent>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+
+namespace {
+
+constexpr double kX = 500000, kY = 4000000;  // away from the example's own entities
+
+struct Eje_Programa : Programa_Fixture {
+    explicit Eje_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
+    std::int32_t pol = 0;
+    std::int32_t primero = 0;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        auto& d = Dibujo_Actual;
+        auto& p = d.Pt;
+        const struct {
+            double x, y;
+            const char* codigo;
+        } v[] = {{0, 0, "EJE"}, {120, 10, "BORDE R=60 L=30"}, {200, 110, "R=80"}, {330, 120, ""}};
+        primero = p.nPtos + 1;
+        p.nPtos += 4;
+        for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(p.nPtos);
+        for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(p.nPtos);
+        p.CapaP.ReDimPreserve(p.nPtos);
+        for (int i = 0; i < 4; ++i) {
+            const auto k = static_cast<std::size_t>(primero + i);
+            p.X[k] = kX + v[i].x;
+            p.Y[k] = kY + v[i].y;
+            p.Codigo[k] = v[i].codigo;
+            p.Inform[k] = "obs " + std::to_string(i);
+            p.CapaP[k] = 1;
+        }
+        auto& c = d.Cn;
+        pol = ++c.NoPoli;
+        c.Cn.ReDimPreserve(pol);
+        auto& r = c.Cn[static_cast<std::size_t>(pol)];
+        r = udt_Conexion{};
+        r.Capa = 1;
+        r.col = 7;
+        r.nVer = 4;
+        r.Ver.ReDim(4);
+        r.Ver[0] = -3200;
+        for (int i = 1; i <= 4; ++i) r.Ver[static_cast<std::size_t>(i)] = primero + i - 1;
+        d.Pols.DibujaPol = 1;
+        d.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(kX - 20, kY - 120, kX + 350, kY + 240);
+        redibuja();
+    }
+    static void redibuja() {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    static QColor color_en(const QImage& im, double X, double Y) {
+        return im.pixelColor(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+    }
+    // Whether the axis colour lies within a pixel of the world point.
+    static bool verde_cerca(const QImage& im, double X, double Y) {
+        const int x = vlm::Pantalla_X(X), y = vlm::Pantalla_Y(Y);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (im.valid(x + dx, y + dy) && im.pixelColor(x + dx, y + dy) == QColor(0, 255, 0)) return true;
+        return false;
+    }
+};
+
+TEST_F(Eje_Programa, LaVistaDibujaElEjeConSusCurvasHastaElFinal) {
+    const auto& o = vlm::roads::Eje_Calculado(pol, false);
+    ASSERT_GT(o.Eje.size(), 20u);
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    // Along the arc at the second vertex (the polyline itself would cut its corner)...
+    const auto arco = std::find_if(o.Ele.begin(), o.Ele.end(), [](const auto& e) { return e.Ele_Tipo == "Arco"; });
+    ASSERT_NE(arco, o.Ele.end());
+    const auto medio = std::find_if(o.Eje.begin(), o.Eje.end(), [](const auto& m) { return m.Eje_Rotulo == "M."; });
+    ASSERT_NE(medio, o.Eje.end());
+    EXPECT_TRUE(verde_cerca(im, medio->Eje_X, medio->Eje_Y));
+    // ... and the segment into the last sample.
+    const auto& a = o.Eje[o.Eje.size() - 2];
+    const auto& b = o.Eje.back();
+    EXPECT_TRUE(verde_cerca(im, (a.Eje_X + b.Eje_X) / 2, (a.Eje_Y + b.Eje_Y) / 2));
+    // Off the axis the view is as it was.
+    EXPECT_NE(color_en(im, kX + 60, kY + 100), QColor(0, 255, 0));
+}
+
+TEST_F(Eje_Programa, ElEjeSeCalculaSoloCuandoCambiaYNoTocaLosPuntos) {
+    const auto& p = Dibujo_Actual.Pt;
+    const auto codigos = p.Codigo, notas = p.Inform, nombres = p.Nmb;
+    const auto color = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].col;
+    const auto antes = vlm::roads::Ejes_Calculados();
+    redibuja();
+    redibuja();
+    EXPECT_EQ(vlm::roads::Ejes_Calculados(), antes);
+    Dibujo_Actual.Pt.X[static_cast<std::size_t>(primero + 1)] += 5;
+    redibuja();
+    EXPECT_EQ(vlm::roads::Ejes_Calculados(), antes + 1);
+    // The same axis whatever the polyline display switch says.
+    const auto con = vlm::roads::Eje_Calculado(pol, false);
+    Dibujo_Actual.Pols.DibujaPol = 0;
+    redibuja();
+    EXPECT_EQ(vlm::roads::Eje_Calculado(pol, false), con);
+    EXPECT_EQ(p.Codigo, codigos);
+    EXPECT_EQ(p.Inform, notas);
+    EXPECT_EQ(p.Nmb, nombres);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].col, color);
+}
+
+// A linear work needs a plan with a terrain model.
+TEST_F(Eje_Programa, SinModeloDelTerrenoNoHayObraLineal) {
+    orden("5106");
+    EXPECT_TRUE(mensaje_visto("No hay MDT creado"));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
+struct Obra_Programa : Eje_Programa {
+    Obra_Programa() : Eje_Programa("Plataforma 01.vel") {}
+};
+
+TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
+    auto clic_eje = [&] {
+        const auto& P = Dibujo_Actual.Pt;
+        const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+        clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    };
+    orden("5106");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Linear Work");
+    clic_eje();
+    auto& o = vlm::roads::Obra_Actual();
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    EXPECT_EQ(o.Numero, 1);
+    ASSERT_FALSE(o.Eje.empty());
+    EXPECT_EQ(o.Ver.size(), 4u);
+    EXPECT_NEAR(o.PK_Final, o.P.PK_Origen + o.Eje.back().Eje_PK - o.Eje.front().Eje_PK, 1e-9);
+    EXPECT_TRUE(o.Obra_Calculada);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    orden("5106");
+    clic_eje();
+    EXPECT_TRUE(mensaje_visto("Se recalculará el Eje 1"));
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+}
+
+}  // namespace
