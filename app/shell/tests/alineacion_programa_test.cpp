@@ -155,3 +155,26 @@ TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
 }
 
 }  // namespace
+
+namespace {
+
+// 5117: every linear-work axis becomes a plain alignment; alignments and
+// -3099 stay; without a linear work it says so.
+TEST_F(Eje_Programa, LasObrasLinealesPasanAAlineaciones) {
+    auto& c = Dibujo_Actual.Cn;
+    auto& t = c.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    struct Caso {
+        std::int32_t antes, despues;
+        bool mensaje;
+    } casos[] = {{-3001, -3200, false}, {-3098, -3200, false}, {-3200, -3200, true}, {-3099, -3099, true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.antes);
+        guion.cajas.llamadas.clear();
+        t = k.antes;
+        orden("5117");
+        EXPECT_EQ(t, k.despues);
+        EXPECT_EQ(mensaje_visto("No hay ninguna Obra Lineal"), k.mensaje);
+    }
+}
+
+}  // namespace
