@@ -8,6 +8,8 @@
 #include "app/commands/pasos/pasos_comun.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
+#include "app/roads/alineacion/acuerdos.h"
+#include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/services/anula.h"
@@ -30,7 +32,21 @@ bool es_polilinea(std::int32_t pol) {
     return pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].Ver.UBound() >= 0;
 }
 
+bool en_planta() {
+    const std::int32_t a = Dibujos.a;
+    return a >= 1 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "PLANTA";
+}
+
 }  // namespace
+
+bool Clo_Convierte(std::int32_t pol) {
+    if (!es_polilinea(pol)) return false;
+    const auto propuesta = Clo_Convierte_Propone(pol);
+    auto s = propuesta.s;
+    if (!a_Seleccion(s)) return false;
+    Clo_Convierte_Aplica(pol, propuesta, s);
+    return true;
+}
 
 std::int32_t Eje_Numero_Libre() {
     const auto& c = Dibujo_Actual.Cn;
@@ -78,6 +94,25 @@ void Instala_Ordenes_Obra_Lineal() {
             if (Hay_Planta_con_MDT(kTitulo) != -1) Orden_Anula(0);
         },
         Modifica::Si);
+    Registra_Rama(
+        "5105",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("", "Eje_Crea", "", cancelado, 0, "", "");
+        },
+        Modifica::Si);
+    // Curves at every vertex of the picked polyline; the step waits for the next one.
+    Registra_Paso(Ruta::Un_Clic, "Eje_Crea", [](Clic& c) {
+        const std::int32_t pol = pasos::Polilinea_En(c);
+        if (pol <= 0) return;
+        if (!en_planta()) {
+            vlm::platform::dialogos().MsgBox("Debes estar en un dibujo de planta", vlm::platform::msg::Information,
+                                             "Eje automático en planta");
+            Orden_Anula(0);
+            return;
+        }
+        if (Clo_Convierte(pol)) pasos::Redibuja_Simple();
+    });
     Registra_Paso(Ruta::Un_Clic, kTitulo, [](Clic& c) {
         const std::int32_t pol = pasos::Polilinea_En(c);
         if (pol > 0) {

@@ -14,7 +14,11 @@ std::int32_t Eje_Numero_Libre();
 // (said in a message) or pol is no polyline.
 bool Obra_Lineal_Inicia(std::int32_t pol);
 
-// Registers 5106 and its step "Linear Work".
+// Curves for every vertex of polyline pol chosen in the curve dialog and
+// written into its vertex codes; false when cancelled (nothing changed).
+bool Clo_Convierte(std::int32_t pol);
+
+// Registers 5105 with its step "Eje_Crea" and 5106 with its step "Linear Work".
 void Instala_Ordenes_Obra_Lineal();
 
 }  // namespace vlm::roads

@@ -6,6 +6,12 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
@@ -175,6 +181,56 @@ TEST_F(Eje_Programa, LasObrasLinealesPasanAAlineaciones) {
         EXPECT_EQ(t, k.despues);
         EXPECT_EQ(mensaje_visto("No hay ninguna Obra Lineal"), k.mensaje);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// 5105: a click on a polyline opens the curve choice; what is typed there
+// goes into the vertex codes beside their other words; cancel changes nothing.
+TEST_F(Eje_Programa, LosAcuerdosTecleadosVanAlCodigoDeLosVertices) {
+    auto& P = Dibujo_Actual.Pt;
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    t = 0;
+    const auto k = static_cast<std::size_t>(primero + 1);
+    auto clic_eje = [&] {
+        const auto j = static_cast<std::size_t>(primero);
+        clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    };
+    const auto codigos = P.Codigo;
+    orden("5105");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Crea");
+    vlm::test::responde<vlm::roads::f_Acuerdos>(
+        [](vlm::roads::f_Acuerdos& f) {
+            f.txtRadioC->setText("55");
+            f.txtIntervalo->setText("0");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
+            f.findChild<QPushButton*>("cmdCancelar")->click();
+        },
+        clic_eje);
+    EXPECT_TRUE(mensaje_visto("El intervalo debe ser de al menos"));
+    EXPECT_EQ(P.Codigo, codigos);
+    EXPECT_EQ(t, 0);
+    vlm::test::responde<vlm::roads::f_Acuerdos>(
+        [](vlm::roads::f_Acuerdos& f) {
+            f.cmbTipo->setCurrentIndex(1);
+            f.optDefecto->setChecked(true);
+            f.txtRadioC->selectAll();
+            QTest::keyClicks(f.txtRadioC, "55,5");
+            f.txtIntervalo->selectAll();
+            QTest::keyClicks(f.txtIntervalo, "25");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        clic_eje);
+    EXPECT_EQ(P.Codigo[k], "BORDE R=55.500");
+    EXPECT_EQ(P.Codigo[k + 1], "R=55.500");
+    EXPECT_EQ(t, -3200);
+    vlm::roads::T_Obra o;
+    vlm::roads::Clo_Propiedades_Taludes(o);
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 25);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Crea");
 }
 
 }  // namespace
