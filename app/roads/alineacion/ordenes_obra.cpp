@@ -12,6 +12,7 @@
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/alineacion/propiedades_eje.h"
 #include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -86,6 +87,7 @@ bool Obra_Lineal_Inicia(std::int32_t pol) {
 
 void Instala_Ordenes_Obra_Lineal() {
     using namespace vlm::ordenes;
+    Instala_Ordenes_Propiedades_Eje();
     Registra_Rama(
         "5106",
         [] {

@@ -18,7 +18,8 @@ bool Obra_Lineal_Inicia(std::int32_t pol);
 // written into its vertex codes; false when cancelled (nothing changed).
 bool Clo_Convierte(std::int32_t pol);
 
-// Registers 5105 with its step "Eje_Crea" and 5106 with its step "Linear Work".
+// Registers 5105 with its step "Eje_Crea", 5106 with its step "Linear Work"
+// and the axis dialogs' commands (propiedades_eje.h).
 void Instala_Ordenes_Obra_Lineal();
 
 }  // namespace vlm::roads

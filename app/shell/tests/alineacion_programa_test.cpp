@@ -234,3 +234,66 @@ TEST_F(Eje_Programa, LosAcuerdosTecleadosVanAlCodigoDeLosVertices) {
 }
 
 }  // namespace
+
+namespace {
+
+// 5111/5127/5112: accepted values reach the drawn axis and the project's
+// record; a cancel or a refused interval stores nothing.
+TEST_F(Eje_Programa, LasPropiedadesDelEjeSeGuardanSoloAlAceptar) {
+    using R = vlm::Servicio_Guionado::Respuesta_Prop;
+    auto guardado = [] {
+        vlm::roads::T_Obra o;
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        return o.P;
+    };
+    const auto antes = guardado();
+    struct Caso {
+        const char* orden;
+        R respuesta;
+        bool guarda;
+        const char* mensaje;
+    };
+    R cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    cancela.textos[8] = "7";
+    R cero;
+    cero.textos[19] = "0";
+    R altura;
+    altura.textos[8] = "2,5";
+    altura.textos[19] = "12,5";
+    const Caso casos[] = {
+        {"5111", cancela, false, nullptr},
+        {"5127", cero, false, "Intérvalo no válido"},
+        {"5127", altura, true, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        guion.cajas.llamadas.clear();
+        guion.propiedades.push_back(c.respuesta);
+        orden(c.orden);
+        ASSERT_FALSE(guion.prop_pedidas.empty());
+        EXPECT_EQ(guion.prop_pedidas.back().titulo, "Propiedades Eje en Planta:");
+        if (c.mensaje) EXPECT_TRUE(mensaje_visto(c.mensaje));
+        if (!c.guarda) EXPECT_EQ(guardado(), antes);
+    }
+    EXPECT_DOUBLE_EQ(guardado().Altura, 2.5);
+    EXPECT_DOUBLE_EQ(guardado().Intervalo, 12.5);
+    EXPECT_DOUBLE_EQ(vlm::roads::Eje_Calculado(pol, false).P.Intervalo, 12.5);
+
+    // The geometry: a new interval asks for the work to be built again.
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    t = -3001;
+    vlm::roads::Obra_Actual().Numero = 1;
+    R geometria;
+    geometria.textos[3] = "25";
+    guion.propiedades.push_back(geometria);
+    orden("5112");
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Geometría Obra Lineal:");
+    EXPECT_DOUBLE_EQ(guardado().Intervalo, 25);
+    const auto& o = vlm::roads::Obra_Actual();
+    EXPECT_TRUE(o.Obra_Calculada);
+    ASSERT_FALSE(o.Eje.empty());
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 25);
+}
+
+}  // namespace
