@@ -11,8 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <fstream>
+#include <iterator>
+
+#include "app/project/ordenes_fichero.h"
+#include "app/project/proyecto.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/ordenes_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -294,6 +300,41 @@ TEST_F(Eje_Programa, LasPropiedadesDelEjeSeGuardanSoloAlAceptar) {
     EXPECT_TRUE(o.Obra_Calculada);
     ASSERT_FALSE(o.Eje.empty());
     EXPECT_DOUBLE_EQ(o.P.Intervalo, 25);
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytes_de(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The linear work goes with the work file: its axis code and its parameters
+// come back, and a file saved again unchanged has the same bytes.
+TEST_F(Obra_Programa, LaObraLinealSeGuardaConElProyectoYVuelveIgual) {
+    const auto registros = Dibujos.N;
+    redibuja();
+    EXPECT_EQ(Dibujos.N, registros);  // drawing an axis adds nothing to the project
+    ASSERT_TRUE(vlm::roads::Obra_Lineal_Inicia(pol));
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[19] = "12,5";
+    guion.propiedades.push_back(r);
+    orden("5127");
+    orden("1202");
+    const std::string primero_guardado = bytes_de(obra);
+    ASSERT_FALSE(primero_guardado.empty());
+    Carga_Velmora(obra, false);
+    pinta();
+    vlm::roads::T_Obra o;
+    vlm::roads::Clo_Propiedades_Taludes(o);
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 12.5);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE R=60 L=30");
+    redibuja();
+    orden("1202");
+    EXPECT_EQ(bytes_de(obra), primero_guardado);
 }
 
 }  // namespace
