@@ -12,6 +12,7 @@
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/alineacion/polilinea_eje.h"
 #include "app/roads/alineacion/propiedades_eje.h"
 #include "app/services/anula.h"
 #include "platform/dialogs/dialogos.h"
@@ -114,6 +115,23 @@ void Instala_Ordenes_Obra_Lineal() {
             return;
         }
         if (Clo_Convierte(pol)) pasos::Redibuja_Simple();
+    });
+    // The curves the picked polyline's codes give, built into its alignment polyline.
+    Registra_Rama(
+        "5104",
+        [] {
+            std::int16_t cancelado = 0;
+            Iniciar("", "Eje en PlantC", "", cancelado, 0, "", "");
+        },
+        Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "Eje en PlantC", [](Clic& c) {
+        std::int32_t pol = pasos::Polilinea_En(c);
+        if (pol > 0) {
+            Deshacer_Simple();
+            Clotoide_Acuerdos(pol, true, false);
+            pasos::Redibuja_Simple();
+        }
+        Orden_Anula(0);
     });
     Registra_Paso(Ruta::Un_Clic, kTitulo, [](Clic& c) {
         const std::int32_t pol = pasos::Polilinea_En(c);

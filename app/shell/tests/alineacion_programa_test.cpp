@@ -338,3 +338,25 @@ TEST_F(Obra_Programa, LaObraLinealSeGuardaConElProyectoYVuelveIgual) {
 }
 
 }  // namespace
+
+namespace {
+
+// 5104: a click on a polyline builds the axis its codes give and leaves it
+// as an ordinary polyline on "Eje Clotoides"; undo takes it back.
+TEST_F(Eje_Programa, ElEjeDeClotoidesQuedaComoPolilinea) {
+    auto& d = Dibujo_Actual;
+    const auto polis = d.Cn.NoPoli;
+    orden("5104");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje en PlantC");
+    const auto& P = d.Pt;
+    const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+    clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    ASSERT_EQ(d.Cn.NoPoli, polis + 1);
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -601);
+    const auto& nueva = d.Cn.Cn[static_cast<std::size_t>(polis + 1)];
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(nueva.Capa)].Nombre, "Eje Clotoides");
+    EXPECT_GT(nueva.nVer, 20);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+}
+
+}  // namespace
