@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "app/project/ordenes_fichero.h"
+#include "app/services/anula.h"
 #include "app/project/proyecto.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -357,6 +358,73 @@ TEST_F(Eje_Programa, ElEjeDeClotoidesQuedaComoPolilinea) {
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(nueva.Capa)].Nombre, "Eje Clotoides");
     EXPECT_GT(nueva.nVer, 20);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+}
+
+}  // namespace
+
+namespace {
+
+// 5124: the vertex nearer the click on an alignment's segment gets the
+// radius and length typed, beside its other code words; 5116 opens the curve
+// choice on an alignment and keeps it one.
+TEST_F(Eje_Programa, EditarUnVerticeYLosAcuerdosDeUnaAlineacion) {
+    auto& P = Dibujo_Actual.Pt;
+    const auto v2 = static_cast<std::size_t>(primero + 1), v3 = static_cast<std::size_t>(primero + 2);
+    orden("5124");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita_V");
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "75";
+    r.textos[2] = "0";
+    guion.propiedades.push_back(r);
+    // A quarter of the way from vertex 2 to vertex 3: vertex 2 is the nearer.
+    clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2]));
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Editar vértice alineación:");
+    EXPECT_EQ(P.Codigo[v2], "BORDE R=75.000");
+    EXPECT_EQ(P.Codigo[v3], "R=80");
+    Orden_Anula(0);
+
+    orden("5116");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita");
+    vlm::test::responde<vlm::roads::f_Acuerdos>(
+        [](vlm::roads::f_Acuerdos& f) {
+            f.cmbTipo->setCurrentIndex(2);  // no curves
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        [&] { clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2])); });
+    EXPECT_EQ(P.Codigo[v2], "BORDE");
+    EXPECT_EQ(P.Codigo[v3], "");
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
+}  // namespace
+
+namespace {
+
+// A new linear work takes the lowest free number 1..98; with all taken it
+// says so and the polyline stays as it was.
+TEST_F(Obra_Programa, UnaObraNuevaTomaElPrimerNumeroLibreYNuncaEl99) {
+    auto& c = Dibujo_Actual.Cn;
+    const auto base = c.NoPoli;
+    auto otra = [&](std::int32_t tipo) {
+        ++c.NoPoli;
+        c.Cn.ReDimPreserve(c.NoPoli);
+        auto& r = c.Cn[static_cast<std::size_t>(c.NoPoli)];
+        r = c.Cn[static_cast<std::size_t>(pol)];
+        r.Ver[0] = tipo;
+    };
+    otra(-3001);
+    otra(-3099);
+    EXPECT_EQ(vlm::roads::Eje_Numero_Libre(), 2);
+    ASSERT_TRUE(vlm::roads::Obra_Lineal_Inicia(pol));
+    EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3002);
+    c.Cn[static_cast<std::size_t>(pol)].Ver[0] = -3200;
+    for (std::int32_t n = 2; n <= 98; ++n) otra(-3000 - n);
+    EXPECT_EQ(vlm::roads::Eje_Numero_Libre(), 0);
+    EXPECT_FALSE(vlm::roads::Obra_Lineal_Inicia(pol));
+    EXPECT_TRUE(mensaje_visto("No quedan números de eje libres"));
+    EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+    c.NoPoli = base;
 }
 
 }  // namespace
