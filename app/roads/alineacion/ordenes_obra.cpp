@@ -17,6 +17,7 @@
 #include "app/roads/alineacion/acuerdos.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/polilinea_eje.h"
 #include "app/roads/alineacion/propiedades_eje.h"
@@ -88,42 +89,6 @@ bool Clo_Vertice_Editar(std::int32_t a, std::int32_t b, double X, double Y) {
         return false;
     }
     P.Codigo[q] = Vertice_Codigo_Con(P.Codigo[q], r, l);
-    return true;
-}
-
-std::int32_t Eje_Numero_Libre() {
-    const auto& c = Dibujo_Actual.Cn;
-    for (std::int32_t n = 1; n <= 98; ++n) {
-        bool usado = false;
-        for (std::int32_t j = 1; j <= c.NoPoli && j <= c.Cn.UBound() && !usado; ++j) {
-            const auto& v = c.Cn[static_cast<std::size_t>(j)].Ver;
-            usado = v.UBound() >= 0 && v[0] == -3000 - n;
-        }
-        if (!usado) return n;
-    }
-    return 0;
-}
-
-bool Obra_Lineal_Inicia(std::int32_t pol) {
-    if (!es_polilinea(pol)) return false;
-    auto& o = Obra_Actual();
-    const std::int32_t t = tipo(pol);
-    if (t <= -3001 && t >= -3098) {
-        const std::int32_t n = -t - 3000;
-        if (n == o.Numero) informa("Se recalculará el Eje " + std::to_string(n));
-        else informa("Eje " + std::to_string(n) + " seleccionado como eje activo");
-        o.Numero = n;
-    } else {
-        const std::int32_t n = Eje_Numero_Libre();
-        if (n == 0) {
-            informa("No quedan números de eje libres: elimina alguna obra lineal");
-            return false;
-        }
-        tipo(pol) = -3000 - n;
-        o.Numero = n;
-    }
-    Eje_Calculado(pol, true);
-    o.Obra_Calculada = true;
     return true;
 }
 
@@ -223,8 +188,14 @@ void Instala_Ordenes_Obra_Lineal() {
     Registra_Paso(Ruta::Un_Clic, kTitulo, [](Clic& c) {
         const std::int32_t pol = pasos::Polilinea_En(c);
         if (pol > 0) {
-            Obra_Lineal_Inicia(pol);
-            pasos::Redibuja_Simple();
+            const std::int32_t t = tipo(pol);
+            const bool eje = t <= -3001 && t >= -3098;
+            if (eje) {
+                const std::int32_t n = -t - 3000;
+                if (n == Obra_Actual().Numero) informa("Se recalculará el Eje " + std::to_string(n));
+                else informa("Eje " + std::to_string(n) + " seleccionado como eje activo");
+            }
+            if (Obra_Lineal_Inicia(pol, eje)) pasos::Redibuja_Simple();
         }
         Orden_Anula(0);
     });

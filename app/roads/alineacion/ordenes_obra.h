@@ -6,13 +6,6 @@
 
 namespace vlm::roads {
 
-// Lowest axis number 1..98 not carried by a polyline of the current drawing;
-// 0 when all are taken.
-std::int32_t Eje_Numero_Libre();
-// The work on polyline pol: its axis number (new or its own), the current
-// work, its axis computed into Obra_Actual(). False when no number is left
-// (said in a message) or pol is no polyline.
-bool Obra_Lineal_Inicia(std::int32_t pol);
 
 // Curves for every vertex of polyline pol chosen in the curve dialog and
 // written into its vertex codes; false when cancelled (nothing changed).

@@ -86,7 +86,9 @@ void Clo_Propiedades_Taludes(T_Obra& o) {
     p.Cr_Ancho_Izq = lee("Cr_Ancho Izqu", 0);
     p.Cr_Ancho_Dcha = lee("Cr_Ancho Dcha", 0);
     p.Trasv_Singulares = static_cast<std::int32_t>(lee("Trasv_pSing", 1));
+    // "Tipo" holds the first figure of the curve list's entry: "3" is no curves.
     p.Tipo_Acuerdo = static_cast<std::int32_t>(lee("Tipo", 1));
+    if (p.Tipo_Acuerdo == 3) p.Tipo_Acuerdo = 0;
     if (con_textos && r->TeX.TeX[105].Y1 > 0) {
         const auto& t = r->TeX.TeX;
         p.PK_Origen = t[105].X1;

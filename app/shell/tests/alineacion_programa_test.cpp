@@ -19,7 +19,8 @@
 #include "app/project/proyecto.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
-#include "app/roads/alineacion/ordenes_obra.h"
+#include "app/roads/alineacion/obra_datos.h"
+#include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
@@ -150,21 +151,66 @@ TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
         const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
         clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
     };
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    auto guardado = [] {
+        vlm::roads::T_Obra o;
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        return o.P;
+    };
+    const auto antes = guardado();
+    // Cancelled: nothing changes, whatever was typed.
     orden("5106");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Linear Work");
-    clic_eje();
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Crear Obra Lineal");
+            f.txtGeo[0]->selectAll();
+            QTest::keyClicks(f.txtGeo[0], "15");
+            f.Combo1_0->setCurrentIndex(2);
+            f.cmdCancelar->click();
+        },
+        clic_eje);
+    EXPECT_EQ(t, -3200);
+    EXPECT_EQ(guardado(), antes);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE R=60 L=30");
+    // Created with an interval typed in the real box.
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.Combo1_0->currentIndex(), 0);  // the codes hold clothoids
+            f.txtGeo[0]->selectAll();
+            QTest::keyClicks(f.txtGeo[0], "0");
+            f.cmdCrear->click();
+            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
+            f.txtGeo[0]->selectAll();
+            QTest::keyClicks(f.txtGeo[0], "12,5");
+            f.cmdCrear->click();
+        },
+        clic_eje);
+    EXPECT_TRUE(mensaje_visto("Intérvalo no válido"));
     auto& o = vlm::roads::Obra_Actual();
-    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    EXPECT_EQ(t, -3001);
     EXPECT_EQ(o.Numero, 1);
     ASSERT_FALSE(o.Eje.empty());
     EXPECT_EQ(o.Ver.size(), 4u);
-    EXPECT_NEAR(o.PK_Final, o.P.PK_Origen + o.Eje.back().Eje_PK - o.Eje.front().Eje_PK, 1e-9);
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 12.5);
+    EXPECT_DOUBLE_EQ(guardado().Intervalo, 12.5);
     EXPECT_TRUE(o.Obra_Calculada);
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    // Again on the axis: recalculated, curves removed by the kind chosen, other code words kept.
     orden("5106");
-    clic_eje();
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Recalcular Obra Lineal");
+            EXPECT_NE(f.cmbEje->currentText().toStdString().find("<Activo>"), std::string::npos);
+            f.Combo1_0->setCurrentIndex(2);
+            f.cmdCrear->click();
+        },
+        clic_eje);
     EXPECT_TRUE(mensaje_visto("Se recalculará el Eje 1"));
-    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    EXPECT_EQ(t, -3001);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE");
+    EXPECT_EQ(std::count_if(o.Ele.begin(), o.Ele.end(), [](const auto& e) { return e.Ele_Tipo == "Arco"; }), 0);
 }
 
 }  // namespace
@@ -318,7 +364,7 @@ TEST_F(Obra_Programa, LaObraLinealSeGuardaConElProyectoYVuelveIgual) {
     const auto registros = Dibujos.N;
     redibuja();
     EXPECT_EQ(Dibujos.N, registros);  // drawing an axis adds nothing to the project
-    ASSERT_TRUE(vlm::roads::Obra_Lineal_Inicia(pol));
+    ASSERT_TRUE(vlm::roads::Clo_Obra_Lineal(pol));
     vlm::Servicio_Guionado::Respuesta_Prop r;
     r.textos[19] = "12,5";
     guion.propiedades.push_back(r);
@@ -332,7 +378,7 @@ TEST_F(Obra_Programa, LaObraLinealSeGuardaConElProyectoYVuelveIgual) {
     vlm::roads::Clo_Propiedades_Taludes(o);
     EXPECT_DOUBLE_EQ(o.P.Intervalo, 12.5);
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
-    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE R=60 L=30");
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE R=60.000 L=30.000");
     redibuja();
     orden("1202");
     EXPECT_EQ(bytes_de(obra), primero_guardado);
@@ -416,12 +462,12 @@ TEST_F(Obra_Programa, UnaObraNuevaTomaElPrimerNumeroLibreYNuncaEl99) {
     otra(-3001);
     otra(-3099);
     EXPECT_EQ(vlm::roads::Eje_Numero_Libre(), 2);
-    ASSERT_TRUE(vlm::roads::Obra_Lineal_Inicia(pol));
+    ASSERT_TRUE(vlm::roads::Clo_Obra_Lineal(pol));
     EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3002);
     c.Cn[static_cast<std::size_t>(pol)].Ver[0] = -3200;
     for (std::int32_t n = 2; n <= 98; ++n) otra(-3000 - n);
     EXPECT_EQ(vlm::roads::Eje_Numero_Libre(), 0);
-    EXPECT_FALSE(vlm::roads::Obra_Lineal_Inicia(pol));
+    EXPECT_FALSE(vlm::roads::Clo_Obra_Lineal(pol));
     EXPECT_TRUE(mensaje_visto("No quedan números de eje libres"));
     EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
     c.NoPoli = base;
