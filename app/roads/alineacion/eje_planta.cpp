@@ -111,7 +111,7 @@ const T_Obra& Eje_Calculado(std::int32_t pol, bool completo) {
     const std::int32_t tipo = tipo_de(pol);
     if (!Es_Tipo_Eje(tipo)) return vacio();
     auto& o = Obra_Actual();
-    if (o.Numero == 0) o.Numero = 1;
+    if (o.Numero < 1) Obra_Numero_Pon(1);
     Clo_Propiedades_Taludes(o);
     bool cerrado = false;
     auto v = Vertices_Polilinea(pol, cerrado);

@@ -45,7 +45,7 @@ std::int32_t Eje_Numero_Libre() {
 Datos_Obra Obra_Datos_Carga(std::int32_t pol) {
     Datos_Obra d;
     auto& o = Obra_Actual();
-    if (o.Numero < 1 || o.Numero > 98) o.Numero = 1;
+    if (o.Numero < 1 || o.Numero > 98) Obra_Numero_Pon(1);
     Clo_Propiedades_Taludes(o);
     d.Numero = es_obra(tipo_de(pol)) ? -tipo_de(pol) - 3000 : o.Numero;
     d.pol = pol;
@@ -97,7 +97,7 @@ std::string Obra_Datos_Valida(const Datos_Obra& d) {
 
 void Obra_Datos_Guarda(const Datos_Obra& d) {
     auto& o = Obra_Actual();
-    o.Numero = d.Numero;
+    Obra_Numero_Pon(d.Numero);
     auto& p = o.P;
     const std::string r = d.Rotular ? "1" : "0";
     p.Etiq_Vert = p.Etiq_Esp = p.Etiq_Tras = r;
@@ -122,7 +122,7 @@ bool Clo_Obra_Lineal(std::int32_t pol) {
     auto& o = Obra_Actual();
     auto& t = c.Cn[static_cast<std::size_t>(pol)].Ver[0];
     if (es_obra(t)) {
-        o.Numero = -t - 3000;
+        Obra_Numero_Pon(-t - 3000);
     } else {
         const std::int32_t n = Eje_Numero_Libre();
         if (n == 0) {
@@ -130,7 +130,7 @@ bool Clo_Obra_Lineal(std::int32_t pol) {
                                              vlm::platform::msg::Information, "Linear Work");
             return false;
         }
-        o.Numero = n;
+        Obra_Numero_Pon(n);
         t = -3000 - n;
     }
     Clo_Propiedades_Taludes(o);

@@ -4,6 +4,7 @@
 
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
+#include "app/project/proyecto.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -51,8 +52,19 @@ void valida(T_Parametros_Obra& p) {
 
 }  // namespace
 
-T_Obra& Obra_Actual() { return obra(); }
-void Obra_Reinicia() { obra() = T_Obra{}; }
+T_Obra& Obra_Actual() {
+    auto& o = obra();
+    o.Numero = Estado_Proyecto.Obra_Actual;
+    return o;
+}
+void Obra_Numero_Pon(std::int32_t n) {
+    Estado_Proyecto.Obra_Actual = n;
+    obra().Numero = n;
+}
+void Obra_Reinicia() {
+    obra() = T_Obra{};
+    Estado_Proyecto.Obra_Actual = 1;
+}
 
 double Talud_Razon(const std::string& hv) {
     const auto b = hv.find('/');

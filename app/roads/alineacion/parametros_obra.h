@@ -8,8 +8,12 @@
 
 namespace vlm::roads {
 
-// The one linear work of the program (axis number, parameters, computed axis).
+// The one linear work of the program (axis number, parameters, computed
+// axis); its number is the project's current linear work, which opening a
+// work file sets back to 1.
 T_Obra& Obra_Actual();
+// Makes linear work n the current one.
+void Obra_Numero_Pon(std::int32_t n);
 // Back to a fresh linear work (a new project, the tests).
 void Obra_Reinicia();
 

@@ -76,7 +76,7 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido) {
     auto& c = d.Cn;
     if (pol < 1 || pol > c.NoPoli || pol > c.Cn.UBound()) return;
     auto& o = Obra_Actual();
-    if (o.Numero < 1 || o.Numero > 98) o.Numero = 1;
+    if (o.Numero < 1 || o.Numero > 98) Obra_Numero_Pon(1);
     const std::int32_t propio = -3000 - o.Numero;
     const auto& r = c.Cn[static_cast<std::size_t>(pol)];
     const std::int32_t nv = std::min(r.nVer, r.Ver.UBound());

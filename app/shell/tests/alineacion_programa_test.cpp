@@ -336,7 +336,7 @@ TEST_F(Eje_Programa, LasPropiedadesDelEjeSeGuardanSoloAlAceptar) {
     // The geometry: a new interval asks for the work to be built again.
     auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
     t = -3001;
-    vlm::roads::Obra_Actual().Numero = 1;
+    vlm::roads::Obra_Numero_Pon(1);
     R geometria;
     geometria.textos[3] = "25";
     guion.propiedades.push_back(geometria);
