@@ -7,6 +7,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -471,6 +472,45 @@ TEST_F(Obra_Programa, UnaObraNuevaTomaElPrimerNumeroLibreYNuncaEl99) {
     EXPECT_TRUE(mensaje_visto("No quedan números de eje libres"));
     EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
     c.NoPoli = base;
+}
+
+}  // namespace
+
+namespace {
+
+// The panel over the view: the grade line chosen in a longitudinal, the
+// typical section's slopes in a section drawing, nothing in a plan without
+// a built work.
+TEST_F(Eje_Programa, ElPanelDeLaObraDiceDondeEstaEnCadaDibujo) {
+    auto* fra = w->FraPDF;
+    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    auto& clase = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE;
+    const std::string antes = clase;
+    redibuja();
+    EXPECT_FALSE(fra->isVisible());
+    struct Caso {
+        const char* clase;
+        std::int32_t tipo;
+        const char* texto;
+    } casos[] = {
+        {"LONGITUDINAL", -400, "Rasante vertical seleccionada para cajear"},
+        {"SECCION", -500, "TALUDES    TERRAPLÉN     DESMONTE  \r\nIzquierda     2/1           1/2"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.clase);
+        clase = k.clase;
+        c = k.tipo;
+        redibuja();
+        ASSERT_TRUE(fra->isVisible());
+        auto* l = fra->findChild<QLabel*>("labPDF");
+        ASSERT_NE(l, nullptr);
+        EXPECT_NE(l->text().toStdString().find(k.texto), std::string::npos) << l->text().toStdString();
+        EXPECT_EQ(fra->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+    clase = antes;
+    c = -3200;
+    redibuja();
+    EXPECT_FALSE(fra->isVisible());
 }
 
 }  // namespace
