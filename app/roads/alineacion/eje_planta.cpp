@@ -206,7 +206,7 @@ void Instala_Alineacion() {
     // Other road painters answer the codes that are not axes.
     auto otro = r.Polilinea_Especial;
     r.Polilinea_Especial = [otro](gdi::Superficie& s, std::int32_t p, std::int16_t tipo, std::int16_t modo) {
-        if (Es_Tipo_Eje(tipo) && tipo != -3000 && tipo != -3099) {
+        if (Es_Tipo_Eje(tipo) && tipo != -3000) {
             if (modo == 2 || Vista_3D.Activa) return false;
             Clo_Pinta(s, p, false);
             return true;

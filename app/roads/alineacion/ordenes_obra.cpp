@@ -50,6 +50,19 @@ bool en_planta() {
     return a >= 1 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "PLANTA";
 }
 
+// Starts the step when the drawing holds an alignment; else the check's message and the cancel.
+void inicia_si_hay_alineacion(const char* paso) {
+    std::int16_t hay = 0;
+    std::int32_t comprueba = -1;
+    Obra_Lineal_Eliminar(hay, comprueba);
+    if (hay != -1) {
+        Orden_Anula(0);
+        return;
+    }
+    std::int16_t cancelado = 0;
+    Iniciar("", paso, "", cancelado, 0, "", "");
+}
+
 }  // namespace
 
 bool Clo_Convierte(std::int32_t pol) {
@@ -123,21 +136,8 @@ void Instala_Ordenes_Obra_Lineal() {
         if (Clo_Convierte(pol)) pasos::Redibuja_Simple();
     });
     // Editing the curves of an alignment, or of one of its vertices, once the drawing has one.
-    for (const auto& [numero, paso] : {std::pair{"5116", "Eje_Edita"}, std::pair{"5124", "Eje_Edita_V"}})
-        Registra_Rama(
-            numero,
-            [paso = paso] {
-                std::int16_t hay = 0;
-                std::int32_t comprueba = -1;
-                Obra_Lineal_Eliminar(hay, comprueba);
-                if (hay != -1) {
-                    Orden_Anula(0);
-                    return;
-                }
-                std::int16_t cancelado = 0;
-                Iniciar("", paso, "", cancelado, 0, "", "");
-            },
-            Modifica::Si);
+    Registra_Rama("5116", [] { inicia_si_hay_alineacion("Eje_Edita"); }, Modifica::Si);
+    Registra_Rama("5124", [] { inicia_si_hay_alineacion("Eje_Edita_V"); }, Modifica::Si);
     auto aviso_planta = [] {
         if (!en_planta())
             vlm::platform::dialogos().MsgBox("Debes estar en un dibujo de planta", vlm::platform::msg::Information,

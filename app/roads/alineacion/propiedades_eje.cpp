@@ -148,13 +148,18 @@ bool Clo_Recalcula_Obra() {
 
 void Instala_Ordenes_Propiedades_Eje() {
     using namespace vlm::ordenes;
-    for (const bool intervalo : {false, true})
-        Registra_Rama(
-            intervalo ? "5127" : "5111",
-            [intervalo] {
-                if (Clo_Propiedades_Eje(false, intervalo)) redibuja();
-            },
-            Modifica::Si);
+    Registra_Rama(
+        "5111",
+        [] {
+            if (Clo_Propiedades_Eje(false, false)) redibuja();
+        },
+        Modifica::Si);
+    Registra_Rama(
+        "5127",
+        [] {
+            if (Clo_Propiedades_Eje(false, true)) redibuja();
+        },
+        Modifica::Si);
     Registra_Rama(
         "5112",
         [] {
