@@ -1,5 +1,6 @@
 #include "app/roads/alineacion/eje_planta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
+#include "app/render/escape_texto.h"
 #include "app/render/servicios_render.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -77,13 +79,26 @@ void texto(gdi::Superficie& s, const Texto_Eje& t, double ee) {
     // Labels smaller than a few pixels would only blot the axis.
     if (ee <= 0 || t.Tex_Alto / ee < 4) return;
     const auto p = px(t.Tex_X, t.Tex_Y);
-    const std::int32_t antes = s.SetTextColor(t.Tex_Color);
+    gdi::LOGFONT lf;
+    lf.lfEscapement = Escapamiento_Texto(t.Tex_Ang);
+    lf.lfFaceName = "Arial";
+    const double alto = 1.6 * t.Tex_Alto / ee;
+    lf.lfHeight = static_cast<std::int32_t>(std::lround(alto));
+    const auto fuente = gdi::Fuente_Compartida(lf);
+    const auto previa = s.SelectObject(fuente);
+    const std::int32_t color = s.SetTextColor(t.Tex_Color);
+    // "#" breaks the lines, each one under the last across the text's direction.
+    const double a = lf.lfEscapement / 10.0 * 3.14159265358979 / 180;
     std::istringstream in(t.Tex_Texto);
     std::string linea_t;
     int k = 0;
-    const int alto = static_cast<int>(std::lround(t.Tex_Alto / ee * 1.2));
-    while (std::getline(in, linea_t, '#')) s.TextOutA(p.x, p.y + alto * k++, linea_t);
-    s.SetTextColor(antes);
+    while (std::getline(in, linea_t, '#')) {
+        const double d = alto * k++;
+        s.TextOutA(static_cast<std::int32_t>(std::lround(p.x + d * std::sin(a))),
+                   static_cast<std::int32_t>(std::lround(p.y + d * std::cos(a))), linea_t);
+    }
+    s.SetTextColor(color);
+    s.Repon(previa, fuente);
 }
 
 }  // namespace
@@ -161,8 +176,18 @@ void Clo_Dibuja(gdi::Superficie& s, const T_Obra& o, std::int32_t tipo, bool res
             if (!m.Eje_Marca) continue;
             const double q = m.Eje_PK / P.Intervalo;
             const bool entero = std::fabs(q - std::round(q)) < 1e-9;
-            if (m.Eje_Rotulo.size() < 4 || P.Trasv_Singulares != 0 || entero)
+            if (!(m.Eje_Rotulo.size() < 4 || P.Trasv_Singulares != 0 || entero)) continue;
+            if (tipo != -3200) {
                 linea(s, m.Izq_X, m.Izq_Y, m.Dch_X, m.Dch_Y, P.Color_Espec);
+                continue;
+            }
+            // A plain alignment shows short station marks: as wide as its
+            // offset lines or its labels, whatever its sections' widths.
+            const double az = m.Eje_Dir + 200;
+            double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+            Polar_a_XY(m.Eje_X, m.Eje_Y, az - 100, std::max(P.Altura, P.Desplazada_Izq), X1, Y1);
+            Polar_a_XY(m.Eje_X, m.Eje_Y, az + 100, std::max(P.Altura, P.Desplazada_Dcha), X2, Y2);
+            linea(s, X1, Y1, X2, Y2, P.Color_Espec);
         }
     // The axis line, every segment to the last sample.
     s.DrawStyle = gdi::PS_SOLID;
