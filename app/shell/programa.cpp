@@ -39,6 +39,9 @@
 #include "app/project/ordenes_fichero.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/servicios_render.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/ordenes_obra.h"
+#include "app/roads/alineacion/panel_obra_qt.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "app/services/entrada.h"
 #include "app/services/propiedades.h"
@@ -189,6 +192,9 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Edicion_Polilineas();  // typed polylines, vertex lists, shapes, colours
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
     vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
+    vlm::roads::Instala_Alineacion();             // the plan axes of linear works drawn over the view
+    vlm::render::servicios_render().FRA_Pdef = [&w] { vlm::roads::FRA_Pdef(w.FraPDF); };  // the work's side panel
+    vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
     vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053

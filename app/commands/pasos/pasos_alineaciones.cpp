@@ -37,6 +37,20 @@ void Obra_Lineal_Eliminar(std::int16_t& hay, std::int32_t& pol) {
             c.Cn[static_cast<std::size_t>(pol)].Ver[0] = 0;
         return;
     }
+    if (pol == 0 || pol == -2) {
+        // Every linear-work axis: a plain polyline (0) or an alignment (-2).
+        bool visto = false;
+        for (std::int32_t j = 1; j <= c.NoPoli && j <= c.Cn.UBound(); ++j) {
+            const std::int32_t t = tipo_de(j);
+            if (t < -3098 || t > -3001) continue;
+            c.Cn[static_cast<std::size_t>(j)].Ver[0] = pol == 0 ? 0 : -3200;
+            visto = true;
+        }
+        if (visto) hay = -1;
+        else if (pol == 0) informa("No encuentro nigun Eje de Obra Lineal", "Eliminar Obra Lineal");
+        else informa("No hay ninguna Obra Lineal", "Eliminar Obra Lineal:");
+        return;
+    }
     if (pol != -1) return;
     for (std::int32_t j = 1; j <= c.NoPoli && j <= c.Cn.UBound(); ++j)
         if (Es_Alineacion(tipo_de(j))) {
@@ -52,6 +66,16 @@ void Instala_Pasos_Alineaciones() {
         [] {
             std::int16_t cancelado = 0;
             Iniciar("", "Eje_Elimina", "", cancelado, 0, "", "");
+        },
+        Modifica::Si);
+    // Every linear-work axis made a plain alignment.
+    Registra_Rama(
+        "5117",
+        [] {
+            std::int16_t hay = 0;
+            std::int32_t todas = -2;
+            Obra_Lineal_Eliminar(hay, todas);
+            if (hay == -1) pasos::Redibuja_Simple();
         },
         Modifica::Si);
     // Whether any alignment exists is asked first, whatever was picked.

@@ -10,7 +10,9 @@ namespace vlm::ordenes {
 bool Es_Alineacion(std::int32_t tipo);
 // pol above 0: that polyline's type code becomes 0. pol -1: hay becomes -1
 // when some polyline is an alignment (never cleared), else "No hay
-// Alineaciones en el dibujo" is shown.
+// Alineaciones en el dibujo" is shown. pol 0 / -2: every linear-work axis
+// becomes a plain polyline / an alignment (-3200), hay -1 when there was one,
+// else a message says there is none.
 void Obra_Lineal_Eliminar(std::int16_t& hay, std::int32_t& pol);
 
 void Instala_Pasos_Alineaciones();

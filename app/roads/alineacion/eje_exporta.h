@@ -1,0 +1,28 @@
+#pragma once
+// The axis as the exchange formats take it: a cross line at each whole
+// station and at both ends, the axis as one line through every sample, and
+// the axis labels. Plain records that the DXF and CAD exports and the
+// listings read; nothing is added to the drawing.
+#include <vector>
+
+#include "app/roads/alineacion/eje.h"
+
+namespace vlm::roads {
+
+struct Punto_3D {
+    double X = 0, Y = 0, Z = 0;
+    bool operator==(const Punto_3D&) const = default;
+};
+
+struct Geometria_Eje {
+    std::vector<double> PK_Estacion;                        // chainage of each cross line
+    std::vector<std::pair<Punto_3D, Punto_3D>> Estaciones;  // left end, right end
+    std::vector<Punto_3D> Eje;                              // every sample, heights as computed
+    std::vector<Texto_Eje> Textos;
+};
+
+// Cross lines where the chainage is a whole multiple of the interval (to
+// within rounding) or at the ends.
+Geometria_Eje Clo_Dib_Genera(const T_Obra& o);
+
+}  // namespace vlm::roads

@@ -1,0 +1,136 @@
+#include "app/roads/alineacion/obra_qt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/roads/alineacion/acuerdos_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "common/texto.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::roads {
+
+namespace {
+QString q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : QDialog(padre), d_(d) {
+    setObjectName("f_Obra");
+    setWindowTitle(q(modo + " Obra Lineal"));
+    auto* capa = new QVBoxLayout(this);
+
+    auto* f1 = new QGroupBox(QString::fromUtf8("1 - Eje en planta"), this);
+    auto* l1 = new QFormLayout(f1);
+    cmbEje = new QComboBox(f1);
+    cmbEje->setObjectName("cmbEje");
+    for (std::size_t i = 0; i < d.Ejes.size(); ++i) {
+        cmbEje->addItem(q(d.Ejes[i].texto));
+        if (d.Ejes[i].numero == d.Numero) eje_mostrado_ = static_cast<int>(i);
+    }
+    if (d.Ejes.empty()) cmbEje->addItem(QString::fromUtf8("No hay creada ninguna Obra Lineal"));
+    if (eje_mostrado_ >= 0) cmbEje->setCurrentIndex(eje_mostrado_);
+    l1->addRow(cmbEje);
+    Combo1_0 = new QComboBox(f1);
+    Combo1_0->setObjectName("Combo1_0");
+    for (const char* t : kTipos_Acuerdo) Combo1_0->addItem(QString::fromUtf8(t));
+    Combo1_0->setCurrentIndex(d.Tipo_Acuerdo == 1 ? 0 : d.Tipo_Acuerdo == 2 ? 1 : 2);
+    Combo1_0->setEnabled(!d.Curvas_Fijas);
+    l1->addRow(QString::fromUtf8("Tipo"), Combo1_0);
+    CheRot = new QCheckBox(QString::fromUtf8("Rotular Eje"), f1);
+    CheRot->setChecked(d.Rotular);
+    txtHpla = new QLineEdit(q(S_FM0(d.Altura, 2)), f1);
+    txtHpla->setObjectName("txtHpla");
+    txtHpla->setEnabled(d.Rotular);
+    l1->addRow(CheRot);
+    l1->addRow(QString::fromUtf8("Altura Rotulac."), txtHpla);
+    capa->addWidget(f1);
+
+    auto* f4 = new QGroupBox(QString::fromUtf8("2 - Perfiles Transversales"), this);
+    auto* l4 = new QFormLayout(f4);
+    const std::pair<const char*, double> geo[] = {
+        {"Intérvalo", d.Intervalo}, {"Pk. origen", d.PK_Origen}, {"Ancho Izq.", d.Ancho_Izq}, {"Ancho Dch", d.Ancho_Drc}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit(q(S_FM0(geo[i].second, 2)), f4);
+        e->setObjectName(QString("txtGeo_%1").arg(i));
+        l4->addRow(QString::fromUtf8(geo[i].first), e);
+        txtGeo.push_back(e);
+    }
+    chkPerf = new QCheckBox(QString::fromUtf8("Añadir en ptos singulares"), f4);
+    chkPerf->setToolTip(QString::fromUtf8("Añade perfiles por los puntos singulares del Eje"));
+    chkPerf->setChecked(d.Trasv_Singulares);
+    l4->addRow(chkPerf);
+    capa->addWidget(f4);
+
+    auto* botones = new QHBoxLayout;
+    cmdCrear = new QPushButton(q(modo), this);
+    cmdCrear->setObjectName("cmdCrear");
+    cmdCancelar = new QPushButton(QString::fromUtf8("Cancelar"), this);
+    cmdCancelar->setObjectName("cmdCancelar");
+    botones->addWidget(cmdCrear);
+    botones->addWidget(cmdCancelar);
+    capa->addLayout(botones);
+
+    connect(CheRot, &QCheckBox::toggled, txtHpla, &QWidget::setEnabled);
+    connect(cmdCrear, &QPushButton::clicked, this, [this] { crea(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmbEje, &QComboBox::activated, this, [this](int i) { cambia_eje(i); });
+}
+
+void f_Obra::cambia_eje(int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= d_.Ejes.size() || i == eje_mostrado_) return;
+    const auto& e = d_.Ejes[static_cast<std::size_t>(i)];
+    if (e.numero == d_.Numero) return;
+    const int r = vlm::platform::dialogos().MsgBox("Quieres cambiar al " + e.texto,
+                                                   vlm::platform::msg::Information | vlm::platform::msg::YesNoCancel,
+                                                   "Eje activo");
+    if (r != vlm::platform::resp::Yes) {
+        if (eje_mostrado_ >= 0) cmbEje->setCurrentIndex(eje_mostrado_);
+        return;
+    }
+    d_.Numero = e.numero;
+    d_.pol = e.pol;
+    eje_mostrado_ = i;
+}
+
+void f_Obra::crea() {
+    Datos_Obra d = d_;
+    const int k = Combo1_0->currentIndex();
+    d.Tipo_Acuerdo = k == 0 ? 1 : k == 1 ? 2 : 0;
+    d.Rotular = CheRot->isChecked();
+    double* campos[] = {&d.Intervalo, &d.PK_Origen, &d.Ancho_Izq, &d.Ancho_Drc};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto v = Acuerdos_Valor(txtGeo[i]->text().toStdString());
+        if (!v || *v == -1) {
+            vlm::platform::dialogos().MsgBox("Valor mal escrito: " + txtGeo[i]->text().toStdString(),
+                                             vlm::platform::msg::Information, "Obra Lineal:");
+            return;
+        }
+        *campos[i] = *v;
+    }
+    if (const auto h = Acuerdos_Valor(txtHpla->text().toStdString()); h && *h != -1) d.Altura = *h;
+    d.Trasv_Singulares = chkPerf->isChecked();
+    if (const auto error = Obra_Datos_Valida(d); !error.empty()) {
+        vlm::platform::dialogos().MsgBox(error, vlm::platform::msg::Information, "Obra Lineal:");
+        return;
+    }
+    d_ = d;
+    A_Haz = true;
+    accept();
+}
+
+bool Obra_Lineal_Inicia(std::int32_t pol, bool recalcular) {
+    f_Obra f(Obra_Datos_Carga(pol), recalcular ? "Recalcular" : "Crear");
+    f.exec();
+    if (!f.A_Haz) return false;
+    const Datos_Obra& d = f.Datos();
+    Obra_Datos_Guarda(d);
+    return Clo_Obra_Lineal(d.pol);
+}
+
+}  // namespace vlm::roads

@@ -1,0 +1,46 @@
+#pragma once
+// "Obra Lineal:", the dialog in which a linear work is prepared before it is
+// built ("Crear" / "Recalcular"): the axis, the kind of curves at its
+// vertices, the labels and the cross-section geometry. It edits a copy of the
+// values (obra_datos.h); only its create button stores them.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "app/roads/alineacion/obra_datos.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vlm::roads {
+
+class f_Obra : public QDialog {
+    Q_OBJECT
+public:
+    f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre = nullptr);
+    const Datos_Obra& Datos() const { return d_; }
+    bool A_Haz = false;
+
+    QComboBox* cmbEje = nullptr;
+    QComboBox* Combo1_0 = nullptr;  // curve kind
+    QCheckBox* CheRot = nullptr;
+    QLineEdit* txtHpla = nullptr;
+    std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
+    QCheckBox* chkPerf = nullptr;
+    QPushButton *cmdCrear = nullptr, *cmdCancelar = nullptr;
+
+private:
+    void crea();
+    void cambia_eje(int indice);
+    Datos_Obra d_;
+    int eje_mostrado_ = -1;
+};
+
+// Shows the dialog on polyline pol in mode "Crear" or "Recalcular"; when it
+// closes with its create button the values are stored and the work built.
+// False when cancelled: nothing changed.
+bool Obra_Lineal_Inicia(std::int32_t pol, bool recalcular);
+
+}  // namespace vlm::roads

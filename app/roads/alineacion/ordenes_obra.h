@@ -1,0 +1,22 @@
+#pragma once
+// The linear-works command on a picked polyline: a plain polyline becomes the
+// axis of a new linear work, an axis becomes the current one and is computed
+// again.
+#include <cstdint>
+
+namespace vlm::roads {
+
+
+// Curves for every vertex of polyline pol chosen in the curve dialog and
+// written into its vertex codes; false when cancelled (nothing changed).
+bool Clo_Convierte(std::int32_t pol);
+
+// The curve of the nearer of vertices a and b to (X, Y) edited in the
+// property list; its code's other words kept. False when cancelled.
+bool Clo_Vertice_Editar(std::int32_t a, std::int32_t b, double X, double Y);
+
+// Registers 5104, 5116, 5124, 5105 with its step "Eje_Crea", 5106 with its step "Linear Work"
+// and the axis dialogs' commands (propiedades_eje.h).
+void Instala_Ordenes_Obra_Lineal();
+
+}  // namespace vlm::roads

@@ -1,0 +1,112 @@
+#include "app/roads/alineacion/polilinea_eje.h"
+
+#include <string>
+
+#include "app/core/entities/capas.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/textos.h"
+#include "app/core/model/estado.h"
+#include "app/roads/alineacion/eje.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
+
+namespace vlm::roads {
+
+namespace {
+
+bool capa_encendida(std::int32_t capa) {
+    const auto& c = Dibujo_Actual.Cp.Capas;
+    return capa < 0 || capa > c.UBound() || es_cierto(c[static_cast<std::size_t>(capa)].activa);
+}
+
+std::int32_t& tipo_de(std::int32_t pol) { return Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0]; }
+
+}  // namespace
+
+std::int32_t Pol_Busca_Tipo_Activa(std::int32_t tipo) {
+    const auto& c = Dibujo_Actual.Cn;
+    for (std::int32_t j = 1; j <= c.NoPoli && j <= c.Cn.UBound(); ++j) {
+        const auto& r = c.Cn[static_cast<std::size_t>(j)];
+        if (r.Ver.UBound() >= 0 && r.Ver[0] == tipo && capa_encendida(r.Capa)) return j;
+    }
+    return 0;
+}
+
+std::int32_t Pol_Busca_Tipo_Visible(std::int32_t& Indice, std::int32_t tipo) {
+    const std::int32_t j = Pol_Busca_Tipo_Activa(tipo);
+    if (j == 0) return 0;
+    Indice = j;
+    return 1;
+}
+
+std::int32_t Clo_Pol_Crea(std::int32_t& pol, double altura) {
+    auto& d = Dibujo_Actual;
+    if (d.Cn.NoPoli < 1) return 0;
+    auto& o = Obra_Actual();
+    if (!Pol_Busca_Tipo_Visible(pol, -3000 - o.Numero)) return 0;
+    const T_Obra eje = Eje_Calculado(pol, true);
+    if (eje.Eje.size() < 2) return 0;
+    std::string nombre = "Eje Clotoides";
+    std::int32_t color = 255, tiplin = 0, capa = 0;
+    std::int16_t grosor = 0;
+    bool actual = true;
+    Capa_Busca_o_Crea(nombre, color, grosor, actual, tiplin, capa);
+    const auto n = static_cast<std::int32_t>(eje.Eje.size());
+    Poli_crea(n, capa);
+    const std::int32_t nueva = d.Cn.NoPoli;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto& m = eje.Eje[static_cast<std::size_t>(i)];
+        Ptos_crea_uno_NXYZC("", m.Eje_X, m.Eje_Y, 0, m.Eje_Rotulo.empty() ? "/" : m.Eje_Rotulo, capa);
+        d.Cn.Cn[static_cast<std::size_t>(nueva)].Ver[static_cast<std::size_t>(i + 1)] = d.Pt.nPtos;
+    }
+    if (altura > 0)
+        for (const auto& t : eje.Tex) {
+            if (t.Tex_Tipo != 1) continue;
+            Crea_Texto(t.Tex_Texto, t.Tex_X, t.Tex_Y, t.Tex_Ang, altura, "Arial", 0, 1);
+            auto& x = d.TeX.TeX[static_cast<std::size_t>(d.TeX.NoTex)];
+            x.X3 = t.Tex_X2;
+            x.Y3 = t.Tex_Y2;
+        }
+    return nueva;
+}
+
+void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido) {
+    auto& d = Dibujo_Actual;
+    auto& c = d.Cn;
+    if (pol < 1 || pol > c.NoPoli || pol > c.Cn.UBound()) return;
+    auto& o = Obra_Actual();
+    if (o.Numero < 1 || o.Numero > 98) Obra_Numero_Pon(1);
+    const std::int32_t propio = -3000 - o.Numero;
+    const auto& r = c.Cn[static_cast<std::size_t>(pol)];
+    const std::int32_t nv = std::min(r.nVer, r.Ver.UBound());
+    if (nv < 2) return;
+    if (nv == 2) {
+        tipo_de(pol) = propio;
+        return;
+    }
+    std::vector<std::int32_t> V;
+    for (std::int32_t k = 1; k <= nv; ++k) V.push_back(r.Ver[static_cast<std::size_t>(k)]);
+    if (V.front() == V.back()) V.push_back(V[1]);
+    bool alguna = false;
+    auto& P = d.Pt;
+    for (std::size_t k = 1; k + 1 < V.size(); ++k) {
+        const auto q = static_cast<std::size_t>(V[k]);
+        if (q > static_cast<std::size_t>(P.Codigo.UBound())) continue;
+        double R = 0, L = 0;
+        Vertice_Valores(P.Codigo[q], R, L);
+        P.Codigo[q] = Vertice_Codigo_Con(P.Codigo[q], R, L);
+        alguna = alguna || R > 0 || L > 0;
+    }
+    if (eje_elegido) {
+        if (tipo_de(pol) != propio) tipo_de(pol) = -3200;
+        return;
+    }
+    tipo_de(pol) = propio;
+    if (!standalone || !alguna) return;
+    std::int32_t eje = pol;
+    if (Clo_Pol_Crea(eje, o.P.Altura_Esp) > 0) tipo_de(eje) = -601;
+    pol = eje;
+}
+
+}  // namespace vlm::roads

@@ -1,0 +1,29 @@
+#pragma once
+// The computed axis turned into ordinary drawing entities: one point per
+// sample (its mark as code, "/" without one) joined into a polyline on the
+// layer "Eje Clotoides", and the axis labels as texts; a plain polyline that
+// follows the straights, arcs and clothoids without the linear work. And the
+// curve fitting of a picked polyline's vertices from their codes.
+#include <cstdint>
+
+namespace vlm::roads {
+
+// The first polyline on a layer that is on with type code tipo, 0 when none.
+std::int32_t Pol_Busca_Tipo_Activa(std::int32_t tipo);
+// The same with the result as 1/0 and the index in `Indice` (left as it was when none).
+std::int32_t Pol_Busca_Tipo_Visible(std::int32_t& Indice, std::int32_t tipo);
+
+// The alignment polyline of the current work's axis (polyline pol comes back
+// as that axis); texts only with a label height above 0. Returns the new
+// polyline's number, 0 when nothing was made.
+std::int32_t Clo_Pol_Crea(std::int32_t& pol, double altura);
+
+// The curves of polyline pol's interior vertices as their codes give them
+// (the alignment editor is not in the program: the codes are taken as they
+// stand, rewritten in the fixed form). The polyline becomes the current
+// work's axis (an axis of another work picked as one becomes an alignment).
+// Standalone with some curve: the axis is computed, its alignment polyline
+// made and the picked polyline keeps the vertex polygon's code -601.
+void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido);
+
+}  // namespace vlm::roads

@@ -1,0 +1,516 @@
+// The plan axis in the installed program: an axis polyline drawn by the
+// view's own redraw with its curves, computed again only when it changes,
+// never writing into the user's points; the linear-works command on a
+// picked polyline.
+#include <QMouseEvent>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/project/ordenes_fichero.h"
+#include "app/services/anula.h"
+#include "app/project/proyecto.h"
+#include "app/roads/alineacion/acuerdos_qt.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_datos.h"
+#include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+
+namespace {
+
+constexpr double kX = 500000, kY = 4000000;  // away from the example's own entities
+
+struct Eje_Programa : Programa_Fixture {
+    explicit Eje_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
+    std::int32_t pol = 0;
+    std::int32_t primero = 0;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        auto& d = Dibujo_Actual;
+        auto& p = d.Pt;
+        const struct {
+            double x, y;
+            const char* codigo;
+        } v[] = {{0, 0, "EJE"}, {120, 10, "BORDE R=60 L=30"}, {200, 110, "R=80"}, {330, 120, ""}};
+        primero = p.nPtos + 1;
+        p.nPtos += 4;
+        for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(p.nPtos);
+        for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(p.nPtos);
+        p.CapaP.ReDimPreserve(p.nPtos);
+        for (int i = 0; i < 4; ++i) {
+            const auto k = static_cast<std::size_t>(primero + i);
+            p.X[k] = kX + v[i].x;
+            p.Y[k] = kY + v[i].y;
+            p.Codigo[k] = v[i].codigo;
+            p.Inform[k] = "obs " + std::to_string(i);
+            p.CapaP[k] = 1;
+        }
+        auto& c = d.Cn;
+        pol = ++c.NoPoli;
+        c.Cn.ReDimPreserve(pol);
+        auto& r = c.Cn[static_cast<std::size_t>(pol)];
+        r = udt_Conexion{};
+        r.Capa = 1;
+        r.col = 7;
+        r.nVer = 4;
+        r.Ver.ReDim(4);
+        r.Ver[0] = -3200;
+        for (int i = 1; i <= 4; ++i) r.Ver[static_cast<std::size_t>(i)] = primero + i - 1;
+        d.Pols.DibujaPol = 1;
+        d.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(kX - 20, kY - 120, kX + 350, kY + 240);
+        redibuja();
+    }
+    static void redibuja() {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    static QColor color_en(const QImage& im, double X, double Y) {
+        return im.pixelColor(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
+    }
+    // Whether the axis colour lies within a pixel of the world point.
+    static bool verde_cerca(const QImage& im, double X, double Y) {
+        const int x = vlm::Pantalla_X(X), y = vlm::Pantalla_Y(Y);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (im.valid(x + dx, y + dy) && im.pixelColor(x + dx, y + dy) == QColor(0, 255, 0)) return true;
+        return false;
+    }
+};
+
+TEST_F(Eje_Programa, LaVistaDibujaElEjeConSusCurvasHastaElFinal) {
+    const auto& o = vlm::roads::Eje_Calculado(pol, false);
+    ASSERT_GT(o.Eje.size(), 20u);
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    // Along the arc at the second vertex (the polyline itself would cut its corner)...
+    const auto arco = std::find_if(o.Ele.begin(), o.Ele.end(), [](const auto& e) { return e.Ele_Tipo == "Arco"; });
+    ASSERT_NE(arco, o.Ele.end());
+    const auto medio = std::find_if(o.Eje.begin(), o.Eje.end(), [](const auto& m) { return m.Eje_Rotulo == "M."; });
+    ASSERT_NE(medio, o.Eje.end());
+    EXPECT_TRUE(verde_cerca(im, medio->Eje_X, medio->Eje_Y));
+    // ... and the segment into the last sample.
+    const auto& a = o.Eje[o.Eje.size() - 2];
+    const auto& b = o.Eje.back();
+    EXPECT_TRUE(verde_cerca(im, (a.Eje_X + b.Eje_X) / 2, (a.Eje_Y + b.Eje_Y) / 2));
+    // Off the axis the view is as it was.
+    EXPECT_NE(color_en(im, kX + 60, kY + 100), QColor(0, 255, 0));
+}
+
+TEST_F(Eje_Programa, ElEjeSeCalculaSoloCuandoCambiaYNoTocaLosPuntos) {
+    const auto& p = Dibujo_Actual.Pt;
+    const auto codigos = p.Codigo, notas = p.Inform, nombres = p.Nmb;
+    const auto color = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].col;
+    const auto antes = vlm::roads::Ejes_Calculados();
+    redibuja();
+    redibuja();
+    EXPECT_EQ(vlm::roads::Ejes_Calculados(), antes);
+    Dibujo_Actual.Pt.X[static_cast<std::size_t>(primero + 1)] += 5;
+    redibuja();
+    EXPECT_EQ(vlm::roads::Ejes_Calculados(), antes + 1);
+    // The same axis whatever the polyline display switch says.
+    const auto con = vlm::roads::Eje_Calculado(pol, false);
+    Dibujo_Actual.Pols.DibujaPol = 0;
+    redibuja();
+    EXPECT_EQ(vlm::roads::Eje_Calculado(pol, false), con);
+    EXPECT_EQ(p.Codigo, codigos);
+    EXPECT_EQ(p.Inform, notas);
+    EXPECT_EQ(p.Nmb, nombres);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].col, color);
+}
+
+// A linear work needs a plan with a terrain model.
+TEST_F(Eje_Programa, SinModeloDelTerrenoNoHayObraLineal) {
+    orden("5106");
+    EXPECT_TRUE(mensaje_visto("No hay MDT creado"));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
+struct Obra_Programa : Eje_Programa {
+    Obra_Programa() : Eje_Programa("Plataforma 01.vel") {}
+};
+
+TEST_F(Obra_Programa, LaObraLinealHaceDeLaPolilineaSuEjeYLuegoLoRecalcula) {
+    auto clic_eje = [&] {
+        const auto& P = Dibujo_Actual.Pt;
+        const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+        clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    };
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    auto guardado = [] {
+        vlm::roads::T_Obra o;
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        return o.P;
+    };
+    const auto antes = guardado();
+    // Cancelled: nothing changes, whatever was typed.
+    orden("5106");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Linear Work");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Crear Obra Lineal");
+            f.txtGeo[0]->selectAll();
+            QTest::keyClicks(f.txtGeo[0], "15");
+            f.Combo1_0->setCurrentIndex(2);
+            f.cmdCancelar->click();
+        },
+        clic_eje);
+    EXPECT_EQ(t, -3200);
+    EXPECT_EQ(guardado(), antes);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE R=60 L=30");
+    // Created with an interval typed in the real box.
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.Combo1_0->currentIndex(), 0);  // the codes hold clothoids
+            f.txtGeo[0]->selectAll();
+            QTest::keyClicks(f.txtGeo[0], "0");
+            f.cmdCrear->click();
+            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
+            f.txtGeo[0]->selectAll();
+            QTest::keyClicks(f.txtGeo[0], "12,5");
+            f.cmdCrear->click();
+        },
+        clic_eje);
+    EXPECT_TRUE(mensaje_visto("Intérvalo no válido"));
+    auto& o = vlm::roads::Obra_Actual();
+    EXPECT_EQ(t, -3001);
+    EXPECT_EQ(o.Numero, 1);
+    ASSERT_FALSE(o.Eje.empty());
+    EXPECT_EQ(o.Ver.size(), 4u);
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 12.5);
+    EXPECT_DOUBLE_EQ(guardado().Intervalo, 12.5);
+    EXPECT_TRUE(o.Obra_Calculada);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    // Again on the axis: recalculated, curves removed by the kind chosen, other code words kept.
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Recalcular Obra Lineal");
+            EXPECT_NE(f.cmbEje->currentText().toStdString().find("<Activo>"), std::string::npos);
+            f.Combo1_0->setCurrentIndex(2);
+            f.cmdCrear->click();
+        },
+        clic_eje);
+    EXPECT_TRUE(mensaje_visto("Se recalculará el Eje 1"));
+    EXPECT_EQ(t, -3001);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE");
+    EXPECT_EQ(std::count_if(o.Ele.begin(), o.Ele.end(), [](const auto& e) { return e.Ele_Tipo == "Arco"; }), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// 5117: every linear-work axis becomes a plain alignment; alignments and
+// -3099 stay; without a linear work it says so.
+TEST_F(Eje_Programa, LasObrasLinealesPasanAAlineaciones) {
+    auto& c = Dibujo_Actual.Cn;
+    auto& t = c.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    struct Caso {
+        std::int32_t antes, despues;
+        bool mensaje;
+    } casos[] = {{-3001, -3200, false}, {-3098, -3200, false}, {-3200, -3200, true}, {-3099, -3099, true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.antes);
+        guion.cajas.llamadas.clear();
+        t = k.antes;
+        orden("5117");
+        EXPECT_EQ(t, k.despues);
+        EXPECT_EQ(mensaje_visto("No hay ninguna Obra Lineal"), k.mensaje);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// 5105: a click on a polyline opens the curve choice; what is typed there
+// goes into the vertex codes beside their other words; cancel changes nothing.
+TEST_F(Eje_Programa, LosAcuerdosTecleadosVanAlCodigoDeLosVertices) {
+    auto& P = Dibujo_Actual.Pt;
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    t = 0;
+    const auto k = static_cast<std::size_t>(primero + 1);
+    auto clic_eje = [&] {
+        const auto j = static_cast<std::size_t>(primero);
+        clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    };
+    const auto codigos = P.Codigo;
+    orden("5105");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Crea");
+    vlm::test::responde<vlm::roads::f_Acuerdos>(
+        [](vlm::roads::f_Acuerdos& f) {
+            f.txtRadioC->setText("55");
+            f.txtIntervalo->setText("0");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
+            f.findChild<QPushButton*>("cmdCancelar")->click();
+        },
+        clic_eje);
+    EXPECT_TRUE(mensaje_visto("El intervalo debe ser de al menos"));
+    EXPECT_EQ(P.Codigo, codigos);
+    EXPECT_EQ(t, 0);
+    vlm::test::responde<vlm::roads::f_Acuerdos>(
+        [](vlm::roads::f_Acuerdos& f) {
+            f.cmbTipo->setCurrentIndex(1);
+            f.optDefecto->setChecked(true);
+            f.txtRadioC->selectAll();
+            QTest::keyClicks(f.txtRadioC, "55,5");
+            f.txtIntervalo->selectAll();
+            QTest::keyClicks(f.txtIntervalo, "25");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        clic_eje);
+    EXPECT_EQ(P.Codigo[k], "BORDE R=55.500");
+    EXPECT_EQ(P.Codigo[k + 1], "R=55.500");
+    EXPECT_EQ(t, -3200);
+    vlm::roads::T_Obra o;
+    vlm::roads::Clo_Propiedades_Taludes(o);
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 25);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Crea");
+}
+
+}  // namespace
+
+namespace {
+
+// 5111/5127/5112: accepted values reach the drawn axis and the project's
+// record; a cancel or a refused interval stores nothing.
+TEST_F(Eje_Programa, LasPropiedadesDelEjeSeGuardanSoloAlAceptar) {
+    using R = vlm::Servicio_Guionado::Respuesta_Prop;
+    auto guardado = [] {
+        vlm::roads::T_Obra o;
+        vlm::roads::Clo_Propiedades_Taludes(o);
+        return o.P;
+    };
+    const auto antes = guardado();
+    struct Caso {
+        const char* orden;
+        R respuesta;
+        bool guarda;
+        const char* mensaje;
+    };
+    R cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    cancela.textos[8] = "7";
+    R cero;
+    cero.textos[19] = "0";
+    R altura;
+    altura.textos[8] = "2,5";
+    altura.textos[19] = "12,5";
+    const Caso casos[] = {
+        {"5111", cancela, false, nullptr},
+        {"5127", cero, false, "Intérvalo no válido"},
+        {"5127", altura, true, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        guion.cajas.llamadas.clear();
+        guion.propiedades.push_back(c.respuesta);
+        orden(c.orden);
+        ASSERT_FALSE(guion.prop_pedidas.empty());
+        EXPECT_EQ(guion.prop_pedidas.back().titulo, "Propiedades Eje en Planta:");
+        if (c.mensaje) EXPECT_TRUE(mensaje_visto(c.mensaje));
+        if (!c.guarda) EXPECT_EQ(guardado(), antes);
+    }
+    EXPECT_DOUBLE_EQ(guardado().Altura, 2.5);
+    EXPECT_DOUBLE_EQ(guardado().Intervalo, 12.5);
+    EXPECT_DOUBLE_EQ(vlm::roads::Eje_Calculado(pol, false).P.Intervalo, 12.5);
+
+    // The geometry: a new interval asks for the work to be built again.
+    auto& t = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    t = -3001;
+    vlm::roads::Obra_Numero_Pon(1);
+    R geometria;
+    geometria.textos[3] = "25";
+    guion.propiedades.push_back(geometria);
+    orden("5112");
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Geometría Obra Lineal:");
+    EXPECT_DOUBLE_EQ(guardado().Intervalo, 25);
+    const auto& o = vlm::roads::Obra_Actual();
+    EXPECT_TRUE(o.Obra_Calculada);
+    ASSERT_FALSE(o.Eje.empty());
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 25);
+}
+
+}  // namespace
+
+namespace {
+
+std::string bytes_de(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The linear work goes with the work file: its axis code and its parameters
+// come back, and a file saved again unchanged has the same bytes.
+TEST_F(Obra_Programa, LaObraLinealSeGuardaConElProyectoYVuelveIgual) {
+    const auto registros = Dibujos.N;
+    redibuja();
+    EXPECT_EQ(Dibujos.N, registros);  // drawing an axis adds nothing to the project
+    ASSERT_TRUE(vlm::roads::Clo_Obra_Lineal(pol));
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[19] = "12,5";
+    guion.propiedades.push_back(r);
+    orden("5127");
+    orden("1202");
+    const std::string primero_guardado = bytes_de(obra);
+    ASSERT_FALSE(primero_guardado.empty());
+    Carga_Velmora(obra, false);
+    pinta();
+    vlm::roads::T_Obra o;
+    vlm::roads::Clo_Propiedades_Taludes(o);
+    EXPECT_DOUBLE_EQ(o.P.Intervalo, 12.5);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)], "BORDE R=60.000 L=30.000");
+    redibuja();
+    orden("1202");
+    EXPECT_EQ(bytes_de(obra), primero_guardado);
+}
+
+}  // namespace
+
+namespace {
+
+// 5104: a click on a polyline builds the axis its codes give and leaves it
+// as an ordinary polyline on "Eje Clotoides"; undo takes it back.
+TEST_F(Eje_Programa, ElEjeDeClotoidesQuedaComoPolilinea) {
+    auto& d = Dibujo_Actual;
+    const auto polis = d.Cn.NoPoli;
+    orden("5104");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje en PlantC");
+    const auto& P = d.Pt;
+    const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+    clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    ASSERT_EQ(d.Cn.NoPoli, polis + 1);
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -601);
+    const auto& nueva = d.Cn.Cn[static_cast<std::size_t>(polis + 1)];
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(nueva.Capa)].Nombre, "Eje Clotoides");
+    EXPECT_GT(nueva.nVer, 20);
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+}
+
+}  // namespace
+
+namespace {
+
+// 5124: the vertex nearer the click on an alignment's segment gets the
+// radius and length typed, beside its other code words; 5116 opens the curve
+// choice on an alignment and keeps it one.
+TEST_F(Eje_Programa, EditarUnVerticeYLosAcuerdosDeUnaAlineacion) {
+    auto& P = Dibujo_Actual.Pt;
+    const auto v2 = static_cast<std::size_t>(primero + 1), v3 = static_cast<std::size_t>(primero + 2);
+    orden("5124");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita_V");
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[1] = "75";
+    r.textos[2] = "0";
+    guion.propiedades.push_back(r);
+    // A quarter of the way from vertex 2 to vertex 3: vertex 2 is the nearer.
+    clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2]));
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Editar vértice alineación:");
+    EXPECT_EQ(P.Codigo[v2], "BORDE R=75.000");
+    EXPECT_EQ(P.Codigo[v3], "R=80");
+    Orden_Anula(0);
+
+    orden("5116");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita");
+    vlm::test::responde<vlm::roads::f_Acuerdos>(
+        [](vlm::roads::f_Acuerdos& f) {
+            f.cmbTipo->setCurrentIndex(2);  // no curves
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        [&] { clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2])); });
+    EXPECT_EQ(P.Codigo[v2], "BORDE");
+    EXPECT_EQ(P.Codigo[v3], "");
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
+}  // namespace
+
+namespace {
+
+// A new linear work takes the lowest free number 1..98; with all taken it
+// says so and the polyline stays as it was.
+TEST_F(Obra_Programa, UnaObraNuevaTomaElPrimerNumeroLibreYNuncaEl99) {
+    auto& c = Dibujo_Actual.Cn;
+    const auto base = c.NoPoli;
+    auto otra = [&](std::int32_t tipo) {
+        ++c.NoPoli;
+        c.Cn.ReDimPreserve(c.NoPoli);
+        auto& r = c.Cn[static_cast<std::size_t>(c.NoPoli)];
+        r = c.Cn[static_cast<std::size_t>(pol)];
+        r.Ver[0] = tipo;
+    };
+    otra(-3001);
+    otra(-3099);
+    EXPECT_EQ(vlm::roads::Eje_Numero_Libre(), 2);
+    ASSERT_TRUE(vlm::roads::Clo_Obra_Lineal(pol));
+    EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3002);
+    c.Cn[static_cast<std::size_t>(pol)].Ver[0] = -3200;
+    for (std::int32_t n = 2; n <= 98; ++n) otra(-3000 - n);
+    EXPECT_EQ(vlm::roads::Eje_Numero_Libre(), 0);
+    EXPECT_FALSE(vlm::roads::Clo_Obra_Lineal(pol));
+    EXPECT_TRUE(mensaje_visto("No quedan números de eje libres"));
+    EXPECT_EQ(c.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+    c.NoPoli = base;
+}
+
+}  // namespace
+
+namespace {
+
+// The panel over the view: the grade line chosen in a longitudinal, the
+// typical section's slopes in a section drawing, nothing in a plan without
+// a built work.
+TEST_F(Eje_Programa, ElPanelDeLaObraDiceDondeEstaEnCadaDibujo) {
+    auto* fra = w->FraPDF;
+    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    auto& clase = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE;
+    const std::string antes = clase;
+    redibuja();
+    EXPECT_FALSE(fra->isVisible());
+    struct Caso {
+        const char* clase;
+        std::int32_t tipo;
+        const char* texto;
+    } casos[] = {
+        {"LONGITUDINAL", -400, "Rasante vertical seleccionada para cajear"},
+        {"SECCION", -500, "TALUDES    TERRAPLÉN     DESMONTE  \r\nIzquierda     2/1           1/2"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.clase);
+        clase = k.clase;
+        c = k.tipo;
+        redibuja();
+        ASSERT_TRUE(fra->isVisible());
+        auto* l = fra->findChild<QLabel*>("labPDF");
+        ASSERT_NE(l, nullptr);
+        EXPECT_NE(l->text().toStdString().find(k.texto), std::string::npos) << l->text().toStdString();
+        EXPECT_EQ(fra->palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+    clase = antes;
+    c = -3200;
+    redibuja();
+    EXPECT_FALSE(fra->isVisible());
+}
+
+}  // namespace
