@@ -1,4 +1,4 @@
-#include "app/core/entities/kml.h"
+#include "app/exchange/kml/kml.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The KML file of a drawing read back as XML: layers as styles and folders,
 // open polylines as line strings, closed ones as polygons, geographic
 // coordinates as PROJ's cs2cs gives them, and names that XML reserves kept.
-#include "app/core/entities/kml.h"
+#include "app/exchange/kml/kml.h"
 
 #include <gtest/gtest.h>
 
