@@ -8,6 +8,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/exchange/kml/kml.h"
+#include "app/exchange/landxml/landxml_dibujo.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
@@ -59,6 +60,12 @@ void Instala_Ordenes_Ficheros() {
         Google_Kml_graba();
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
     }, Modifica::No);
+    // LandXML points, surface and axes, then the whole drawing in view.
+    Registra_Rama("1424", [] {
+        Leer_XML();
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
+    }, Modifica::Si);
+    Registra_Rama("1425", [] { Graba_XML(); }, Modifica::No);
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
     Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);
