@@ -55,6 +55,11 @@ void Instala_Ordenes_Ficheros() {
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     });
     Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
+    // Placemarks of a KML file as points and polylines, then the whole drawing in view.
+    Registra_Rama("1417", [] {
+        Google_Kml_Leer();
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
+    }, Modifica::Si);
     // The drawing for Google Earth, then the whole drawing in view.
     Registra_Rama("1416", [] {
         Google_Kml_graba();

@@ -5,18 +5,15 @@
 #include <cstdio>
 
 #include "app/core/model/estado.h"
-#include "app/core/servicios/ventana.h"
-#include "app/core/util/utm.h"
+#include "app/exchange/comun/fichero.h"
+#include "app/exchange/comun/geodesia.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "common/texto_xml.h"
-#include "libs/Vlm4_Sis/c_dialog.h"
-#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
-#include "platform/settings/settings.h"
 #include "platform/shell/shell.h"
 
 namespace vlm {
@@ -68,16 +65,6 @@ void Kml_Estilo(Lineas& l, const std::string& id, const std::string& color, std:
     }
 }
 
-std::string carpeta_programa() {
-    return servicio_ventana().Carpeta_Programa ? servicio_ventana().Carpeta_Programa() : Carpeta_Programa();
-}
-
-std::string nombre_dibujo() {
-    if (Dibujos.a >= 0 && static_cast<std::size_t>(Dibujos.a) < Dibujos.D.size())
-        return Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
-    return {};
-}
-
 // Zone list items 1..60 are the northern zones, 61..120 the southern ones.
 std::int16_t zona_de_item(std::int32_t item) {
     if (item < 1 || item > 120) item = 30;
@@ -118,7 +105,7 @@ std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u
             static_cast<std::size_t>(i) >= Pt.Y.size() || static_cast<std::size_t>(i) >= Pt.z.size())
             throw VbError(9, "Subscript out of range");
         double lon = 0, lat = 0;
-        UTM_a_Geo(Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)], lon, lat, o.zona);
+        UTM_a_Geo_Precisa(Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)], lon, lat, o.zona);
         if (std::isnan(lon) || std::isnan(lat)) throw VbError(6, "El punto " + std::to_string(i) + " no tiene coordenadas");
         return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(Pt.z[static_cast<std::size_t>(i)], decimales);
     };
@@ -215,16 +202,7 @@ Opciones_Kml Kml_Opciones() {
 std::string Kml_grabar() {
     std::string r;
     Atrapa("Kml_grabar - Error nº ", [&] {
-        const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", "KML", "Directorio y Nombre", carpeta_programa());
-        platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", carpeta);
-        c_Dialog d;
-        d.Aplicac = "Velmora";
-        d.titulo = "Guardar KML:";
-        d.FiltroNombre = "Kml (*.kml)|*.kml";
-        d.FiltroIndex = 0;
-        d.Nonbredefecto = nombre_dibujo();
-        r = d.Fich_NonbreRuta_a_Grabar();
-        if (!r.empty()) R_Grabar_un_dato_en_Win("Velmora", "KML", "Directorio y Nombre", S_Extrae_Ruta_de_Nombre(r));
+        r = Elige_Fichero_Intercambio({"KML", "Guardar KML:", "Kml (*.kml)|*.kml", Nombre_Dibujo_Actual(), true});
     }, informe_errores);
     return r;
 }
@@ -255,7 +233,7 @@ void Google_Kml_graba() {
         ruta = Kml_grabar();
         if (ruta.empty()) return;
         paso = "5";
-        Guarda_Atomico(ruta, {Texto_Kml_Dibujo(Dibujo_Actual.Pt, Dibujo_Actual.Cn, Dibujo_Actual.Cp, nombre_dibujo(), o)});
+        Guarda_Atomico(ruta, {Texto_Kml_Dibujo(Dibujo_Actual.Pt, Dibujo_Actual.Cn, Dibujo_Actual.Cp, Nombre_Dibujo_Actual(), o)});
         escrito = true;
     } catch (...) {
         detail::informa_seguro(informe_errores, std::string("Google_Kml_graba en ") + paso + " - Error nº ",

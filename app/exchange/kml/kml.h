@@ -2,8 +2,11 @@
 // KML 2.2 export of the plan drawing for Google Earth: the polylines of every
 // layer, each layer a folder and a style, in geographic coordinates of the
 // chosen UTM zone. Names go into the XML escaped.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "types/records.h"
 
@@ -38,5 +41,25 @@ std::string Kml_grabar();
 void GoogleEart(const std::string& ruta);
 // The export of the current drawing: options, file, writing, opening.
 void Google_Kml_graba();
+
+// ---- Reading -------------------------------------------------------------
+
+// What a KML text holds for the drawing: for each placemark, the tuples of
+// its first coordinates element (longitude, latitude, height; a pair has
+// height 0). `mala` tells that a tuple of four values or more stopped the
+// reading there; what came before it is kept.
+struct Lectura_Kml {
+    std::vector<std::vector<std::array<double, 3>>> marcas;
+    bool mala = false;
+};
+// Tags are looked for whatever their letter case; the text is not parsed as
+// XML, so a file that is not quite well formed still gives its coordinates.
+Lectura_Kml Lee_Kml(std::string_view texto);
+
+// The open dialog "Leer fichero KML:"; "" when cancelled.
+std::string Kml_Leer_Fichero(const std::string& defecto);
+// Command 1417: the placemarks of a KML file as points and polylines on a
+// new layer named after the file, in the UTM zone the user confirms.
+void Google_Kml_Leer();
 
 }  // namespace vlm

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/util/utm.h"
+#include "app/exchange/comun/geodesia.h"
 #include "common/registro.h"
 #include "platform/shell/shell.h"
 #include "programa_comun.h"
@@ -76,7 +76,7 @@ TEST_F(Kml_Programa, ExportaLasPolilineasDeCadaCapa) {
     const std::int32_t pol = std::stoi(std::string(m.child_value("name")).substr(3));
     const std::int32_t i = d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[1];
     double lon = 0, lat = 0;
-    UTM_a_Geo(d.Pt.X[static_cast<std::size_t>(i)], d.Pt.Y[static_cast<std::size_t>(i)], lon, lat, 30);
+    vlm::UTM_a_Geo_Precisa(d.Pt.X[static_cast<std::size_t>(i)], d.Pt.Y[static_cast<std::size_t>(i)], lon, lat, 30);
     std::istringstream c(m.select_node(".//coordinates").node().child_value());
     c.imbue(std::locale::classic());
     double l1 = 0, l2 = 0;
@@ -110,6 +110,70 @@ TEST_F(Kml_Programa, CancelarNoEscribeYSinVisorSeAvisa) {
     orden("1416");
     EXPECT_TRUE(std::filesystem::exists(ruta));
     EXPECT_TRUE(mensaje_visto("No hay ningún programa asociado a los ficheros KML"));
+}
+
+}  // namespace
+
+namespace {
+
+// A KML file with a placemark of a point and one of a path, typed into the
+// real file dialog, in the zone confirmed: one point and a polyline of
+// three vertices on a new yellow layer named after the file, drawn by the
+// view.
+TEST_F(Kml_Programa, LeeMarcasComoPuntosYPolilineas) {
+    const auto ruta = (carpeta.path() / "Ruta.kml").string();
+    std::ofstream(ruta, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Document>\r\n"
+           "<Placemark><name>Fuente &amp; pozo</name><Point><coordinates>-3.7071991234,40.4144604927,650.5</coordinates>"
+           "</Point></Placemark>\r\n<Placemark><LineString><coordinates>\r\n\t-3.70,40.41,10\r\n\t-3.701,40.4105,11\r\n"
+           "\t-3.702,40.411\r\n</coordinates></LineString></Placemark>\r\n</Document></kml>\r\n";
+    const auto& d = Dibujo_Actual;
+    const std::int32_t n0 = d.Pt.nPtos, p0 = d.Cn.NoPoli, c0 = d.Cp.nocap;
+    guion.imputs.push_back({"30", vlm::Cierre::Aceptar});
+    en_el_dialogo_de_ficheros(ruta, [&] { orden("1417"); });
+    ASSERT_EQ(guion.imputs_pedidos.size(), 1u);
+    EXPECT_EQ(guion.imputs_pedidos[0].second, "Huso a trabajar");
+    ASSERT_EQ(d.Cp.nocap, c0 + 1);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)].Nombre, "Ruta");
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)].Color, 0x00FFFF);
+    ASSERT_EQ(d.Pt.nPtos, n0 + 4);
+    ASSERT_EQ(d.Cn.NoPoli, p0 + 1);
+    const auto& pl = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+    EXPECT_EQ(pl.nVer, 3);
+    EXPECT_EQ(pl.Ver[1], n0 + 2);
+    // cs2cs +proj=utm +zone=30 +datum=WGS84 of the point.
+    const auto k = static_cast<std::size_t>(n0 + 1);
+    EXPECT_NEAR(d.Pt.X[k], 440000.0, 1e-3);
+    EXPECT_NEAR(d.Pt.Y[k], 4474000.0, 1e-3);
+    EXPECT_EQ(d.Pt.z[k], 650.5);
+    EXPECT_EQ(d.Pt.z[static_cast<std::size_t>(n0 + 4)], 0.0);  // a pair has height 0
+    EXPECT_EQ(d.Pt.CapaP[k], d.Cp.nocap);
+    // The redraw shows the path in the layer's yellow halfway along its first side.
+    const auto a = static_cast<std::size_t>(pl.Ver[1]), b = static_cast<std::size_t>(pl.Ver[2]);
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const QColor c = im.pixelColor(vlm::Pantalla_X((d.Pt.X[a] + d.Pt.X[b]) / 2), vlm::Pantalla_Y((d.Pt.Y[a] + d.Pt.Y[b]) / 2));
+    EXPECT_EQ(c, QColor(255, 255, 0)) << c.name().toStdString();
+}
+
+// Leaving the zone question leaves the drawing as it was; a tuple of four
+// values says so and keeps what came before it.
+TEST_F(Kml_Programa, SinHusoNadaYTuplaMalaAvisa) {
+    const auto ruta = (carpeta.path() / "Mala.kml").string();
+    std::ofstream(ruta) << "<Placemark><coordinates>-3.7,40.4,1</coordinates></Placemark>"
+                           "<Placemark><coordinates>-3.7,40.4,1,9</coordinates></Placemark>";
+    const auto antes = Dibujo_Actual.Pt;
+    const std::int32_t c0 = Dibujo_Actual.Cp.nocap;
+    guion.imputs.push_back({"", vlm::Cierre::Cancelar});
+    guion.ficheros.push_back(ruta);
+    orden("1417");
+    EXPECT_EQ(Dibujo_Actual.Pt, antes);
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, c0);
+    guion.imputs.push_back({"30", vlm::Cierre::Aceptar});
+    guion.ficheros.push_back(ruta);
+    orden("1417");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes.nPtos + 1);
+    EXPECT_TRUE(mensaje_visto("manda el archivo KML a Velmora, algo no está bien"));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 
 namespace {
 
-// The closed UTM series keeps within 2E-7 degrees of PROJ (about 2 cm).
-constexpr double kGrados = 2e-7;
+// Within 1E-8 degrees of PROJ (about a millimetre).
+constexpr double kGrados = 1e-8;
 
 TEST(Kml, ColorDePaletaYDePantalla) {
     struct Caso {
