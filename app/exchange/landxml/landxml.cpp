@@ -224,6 +224,31 @@ Alineacion lee_alineacion(const pugi::xml_node& a) {
 
 }  // namespace
 
+Indice_Ids::Indice_Ids(const std::vector<Punto_Superficie>& puntos) : n_(puntos.size()) {
+    en_orden_ = true;
+    for (std::size_t i = 0; i < puntos.size() && en_orden_; ++i) en_orden_ = numero(puntos[i].id) == i + 1;
+    if (en_orden_) return;
+    tabla_.reserve(puntos.size());
+    // A repeated id names the last point that has it.
+    for (std::size_t i = 0; i < puntos.size(); ++i) tabla_[puntos[i].id] = static_cast<std::int32_t>(i);
+}
+
+std::size_t Indice_Ids::numero(std::string_view id) {
+    std::size_t k = 0;
+    if (id.empty() || id[0] == '0') return 0;
+    const auto r = std::from_chars(id.data(), id.data() + id.size(), k);
+    return r.ec == std::errc() && r.ptr == id.data() + id.size() ? k : 0;
+}
+
+std::int32_t Indice_Ids::busca(std::string_view id) const {
+    if (en_orden_) {
+        const std::size_t k = numero(id);
+        return k >= 1 && k <= n_ ? static_cast<std::int32_t>(k - 1) : -1;
+    }
+    const auto i = tabla_.find(id);
+    return i == tabla_.end() ? -1 : i->second;
+}
+
 std::string Texto_LandXML(const Documento& d) {
     Escritor w;
     const auto& s = d.superficie;
@@ -354,16 +379,14 @@ Documento Lee_LandXML(std::string_view texto, std::int64_t* caras_sueltas) {
             s.roturas.push_back(std::move(l));
         }
         const auto def = sup.child("Definition");
-        std::unordered_map<std::string, std::int32_t> indice;
         for (auto p : def.child("Pnts").children("P")) {
             double v[3];
             if (numeros(p.child_value(), v, 3) < 3)
                 throw Error_LandXML("El elemento " + nombre_de(p) + " no tiene norte, este y cota");
-            Punto_Superficie q{p.attribute("id").value(), {v[0], v[1], v[2]}};
-            // A repeated id names the last point that has it.
-            indice[q.id] = static_cast<std::int32_t>(s.puntos.size());
-            s.puntos.push_back(std::move(q));
+            s.puntos.push_back({p.attribute("id").value(), {v[0], v[1], v[2]}});
         }
+        const Indice_Ids indice(s.puntos);
+        auto busca = [&](std::string_view id) { return indice.busca(id); };
         std::int64_t k = 0;
         for (auto f : def.child("Faces").children("F")) {
             ++k;
@@ -375,8 +398,7 @@ Documento Lee_LandXML(std::string_view texto, std::int64_t* caras_sueltas) {
                 const char* e = t;
                 while (*e && *e != ' ' && *e != '\t' && *e != '\r' && *e != '\n') ++e;
                 if (e == t) break;
-                const auto i = indice.find(std::string(t, e));
-                c[static_cast<std::size_t>(m)] = i == indice.end() ? -1 : i->second;
+                c[static_cast<std::size_t>(m)] = busca(std::string_view(t, static_cast<std::size_t>(e - t)));
                 t = e;
             }
             if (m < 3)

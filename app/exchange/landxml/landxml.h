@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace vlm::landxml {
@@ -77,6 +78,22 @@ struct Documento {
     Superficie superficie;
     std::vector<Grupo_Puntos> grupos;
     bool operator==(const Documento&) const = default;
+};
+
+// The position in the surface's list of the point with an id. Ids are most
+// often the points' numbers in order, each once: then an id is its number
+// and no table is made. A repeated id names the last point that has it.
+// The points must outlive the index.
+class Indice_Ids {
+public:
+    explicit Indice_Ids(const std::vector<Punto_Superficie>& puntos);
+    std::int32_t busca(std::string_view id) const;  // -1: no point has it
+
+private:
+    static std::size_t numero(std::string_view id);  // 0 unless a plain number
+    std::size_t n_;
+    bool en_orden_;
+    std::unordered_map<std::string_view, std::int32_t> tabla_;
 };
 
 // A document refused: what is wrong, naming the element ("<P id="7">",

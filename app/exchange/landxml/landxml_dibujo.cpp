@@ -217,18 +217,16 @@ void Dibujo_de_Documento(const Documento& doc) {
     // The groups name, code and place the surface's points; their other
     // points are points of their own.
     if (!doc.grupos.empty()) {
-        std::unordered_map<std::string, std::int32_t> por_id;
-        por_id.reserve(s.puntos.size());
-        for (std::int32_t i = 1; i <= n; ++i) por_id[s.puntos[static_cast<std::size_t>(i - 1)].id] = i;
+        const Indice_Ids por_id(s.puntos);
         for (const auto& g : doc.grupos) {
             const std::int32_t k = g.nombre.empty() ? puntos : capa(g.nombre, kVerde, false);
             for (const auto& q : g.puntos) {
-                const auto f = q.oid.empty() ? por_id.end() : por_id.find(q.oid);
-                if (f == por_id.end()) {
+                const std::int32_t f = q.oid.empty() ? -1 : por_id.busca(q.oid);
+                if (f < 0) {
                     punto(q.nombre, q.p, q.codigo, k);
                     continue;
                 }
-                const auto i = static_cast<std::size_t>(f->second);
+                const auto i = static_cast<std::size_t>(f + 1);
                 D.Pt.Nmb[i] = q.nombre;
                 D.Pt.Codigo[i] = q.codigo;
                 D.Pt.CapaP[i] = static_cast<std::int16_t>(k);

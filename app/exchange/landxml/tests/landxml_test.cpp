@@ -118,6 +118,26 @@ TEST(LandXML, CarasSobrePuntosQueNoEstanSeDejanFuera) {
     EXPECT_EQ(Lee_LandXML(Texto_LandXML(uno)).superficie.caras, uno.superficie.caras);
 }
 
+// Faces name points by id: numbers in order, other ids, repeated ids (the
+// last point that has it).
+TEST(LandXML, IdsDeLasCaras) {
+    struct Caso {
+        std::vector<const char*> ids;
+        const char* cara;
+        std::array<std::int32_t, 3> esperada;
+    };
+    for (const Caso& k : {Caso{{"1", "2", "3"}, "3 2 1", {2, 1, 0}}, Caso{{"1", "2", "2"}, "1 2 1", {0, 2, 0}},
+                          Caso{{"01", "1", "x"}, "x 01 1", {2, 0, 1}}, Caso{{"3", "2", "1"}, "1 2 3", {2, 1, 0}}}) {
+        SCOPED_TRACE(k.cara);
+        std::string t = "<LandXML><Surfaces><Surface><Definition><Pnts>";
+        for (const char* id : k.ids) t += std::string("<P id=\"") + id + "\">1 2 3</P>";
+        t += std::string("</Pnts><Faces><F>") + k.cara + "</F></Faces></Definition></Surface></Surfaces></LandXML>";
+        const auto d = Lee_LandXML(t);
+        ASSERT_EQ(d.superficie.caras.size(), 1u);
+        EXPECT_EQ(d.superficie.caras[0], k.esperada);
+    }
+}
+
 TEST(LandXML, DocumentoDañadoNombraElElemento) {
     const std::string bien = Texto_LandXML(ejemplo());
     struct Caso {
