@@ -9,6 +9,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/exchange/kml/kml.h"
 #include "app/exchange/landxml/landxml_dibujo.h"
+#include "app/core/model/borra.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
@@ -71,6 +72,18 @@ void Instala_Ordenes_Ficheros() {
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
     }, Modifica::Si);
     Registra_Rama("1425", [] { Graba_XML(); }, Modifica::No);
+    // One picked polyline alone to a KML file: the pick ends the command.
+    Registra_Rama("1423", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("POL", "KML_Pol", "POL", cancelado, 0, "P1", "");
+    }, Modifica::No);
+    Registra_Paso(Ruta::Un_Clic, "KML_Pol", [](Clic&) {
+        const std::int32_t pol = interaccion().Pol_Señalada;
+        if (pol > 0) Google_Kml_graba_POL(pol);
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
+        Sel_Anula();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    });
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);
     Registra_Rama("1512", [] { Añade_LONGITUDINAL_Velmora(); }, Modifica::Si);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/core/model/estado.h"
+#include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
 #include "app/exchange/comun/geodesia.h"
 #include "common/errores.h"
@@ -39,8 +40,9 @@ struct Lineas {
     }
 };
 
-// The style map of one style id, its normal and highlight styles alike.
-void Kml_Estilo(Lineas& l, const std::string& id, const std::string& color, std::int32_t grosor) {
+// The style map of one style id, its normal and highlight styles alike;
+// the single polyline's file indents its highlight line style further.
+void Kml_Estilo(Lineas& l, const std::string& id, const std::string& color, std::int32_t grosor, bool sola = false) {
     const std::string w = std::to_string(grosor);
     l(1, "");
     l(10, "<StyleMap id=\"" + id + "\">");
@@ -53,7 +55,7 @@ void Kml_Estilo(Lineas& l, const std::string& id, const std::string& color, std:
     l(10, "</StyleMap>");
     for (int k = 0; k < 2; ++k) {
         l(10, "<Style id=\"" + id + std::to_string(k) + "\">");
-        l(k == 0 ? 13 : 10, "<LineStyle>");
+        l(k == 0 || sola ? 13 : 10, "<LineStyle>");
         l(17, "<color>" + color + "</color>");
         l(17, "<width>" + w + "</width>");
         l(13, "</LineStyle>");
@@ -71,9 +73,67 @@ std::int16_t zona_de_item(std::int32_t item) {
     return static_cast<std::int16_t>(item <= 60 ? item : -(item - 60));
 }
 
+// The zone list "Huso (longitud)" of the KML dialogs, its remembered item
+// chosen; the item read back by zona_de_item.
+std::int32_t fila_huso(c_Prop1& p, std::int32_t huso) {
+    const std::int32_t f = p.Add(p3_ListaPs, "Huso (longitud)");
+    for (int z = 1; z <= 60; ++z) p.AddItem(f, std::to_string(z) + " N");
+    for (int z = 1; z <= 60; ++z) p.AddItem(f, std::to_string(z) + " S");
+    p.DefaultItem(f, huso >= 1 && huso <= 120 ? huso : 30);
+    return f;
+}
+
 bool es_si(const std::string& s) { return s == "1" || s == "Si" || s == "SI"; }
 
+const char* kKml22 = "<kml xmlns=\"http://www.opengis.net/kml/2.2\"  xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
+                     "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">";
+
+// Longitude, latitude and height of a point in the zone; the drawing keeps
+// its own coordinates.
+std::string coordenada(const u_Puntos& Pt, std::int32_t i, std::int16_t zona, int decimales) {
+    if (i < 1 || i > Pt.nPtos || static_cast<std::size_t>(i) >= Pt.X.size() ||
+        static_cast<std::size_t>(i) >= Pt.Y.size() || static_cast<std::size_t>(i) >= Pt.z.size())
+        throw VbError(9, "Subscript out of range");
+    double lon = 0, lat = 0;
+    UTM_a_Geo_Precisa(Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)], lon, lat, zona);
+    if (std::isnan(lon) || std::isnan(lat)) throw VbError(6, "El punto " + std::to_string(i) + " no tiene coordenadas");
+    return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(Pt.z[static_cast<std::size_t>(i)], decimales);
+}
+
 }  // namespace
+
+std::string Texto_Kml_Polilinea(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp, std::int32_t pol,
+                                const std::string& fichero, std::int16_t zona) {
+    if (pol < 1 || pol > std::min<std::int32_t>(Cn.NoPoli, Cn.Cn.UBound())) throw VbError(9, "Subscript out of range");
+    const auto& pl = Cn.Cn[static_cast<std::size_t>(pol)];
+    const bool hay_capa = pl.Capa >= 0 && pl.Capa <= Cp.Capas.UBound();
+    const std::string capa = hay_capa ? Escapa_XML(Cp.Capas[static_cast<std::size_t>(pl.Capa)].Nombre) : std::string();
+    const std::string color = Kml_Color(hay_capa ? Cp.Capas[static_cast<std::size_t>(pl.Capa)].Color : 0, 1);
+    Lineas l;
+    l(0, "<?xml version=\"1.0\"  encoding = \"UTF-8\"?>");
+    l(0, kKml22);
+    l(5, "<Document>");
+    l(8, "<name> " + Escapa_XML(fichero) + "   </name>");
+    Kml_Estilo(l, capa, color, 1, true);
+    l(10, "<name>" + capa + "</name>");
+    l(15, "<Placemark>");
+    l(17, "<name> Pol-" + std::to_string(pol) + "   </name>");
+    l(17, "<styleUrl>#" + capa + "</styleUrl>");
+    l(17, "<Polygon>");
+    l(19, "<outerBoundaryIs>");
+    l(22, "<LinearRing>");
+    l(25, "<coordinates>");
+    const std::int32_t n = std::min<std::int32_t>(pl.nVer, pl.Ver.UBound());
+    for (std::int32_t v = 1; v <= n; ++v) l(25, coordenada(Pt, pl.Ver[static_cast<std::size_t>(v)], zona, 14));
+    l(25, "</coordinates>");
+    l(21, "</LinearRing>");
+    l(19, "</outerBoundaryIs>");
+    l(16, "</Polygon>");
+    l(15, "</Placemark>");
+    l(6, "</Document>");
+    l(0, "</kml>");
+    return std::move(l.t);
+}
 
 std::string Kml_Color(std::int32_t c, std::int32_t t) {
     if (c <= 0) return {};
@@ -99,21 +159,10 @@ std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u
     const std::int32_t grosor = o.grosor < 1 ? 1 : o.grosor;
     const std::int32_t ncapas = std::min<std::int32_t>(Cp.nocap, Cp.Capas.UBound());
     auto capa = [&](std::int32_t k) { return Escapa_XML(Cp.Capas[static_cast<std::size_t>(k)].Nombre); };
-    // Geographic coordinates of a point; the drawing keeps its own.
-    auto coordenada = [&](std::int32_t i, int decimales) {
-        if (i < 1 || i > Pt.nPtos || static_cast<std::size_t>(i) >= Pt.X.size() ||
-            static_cast<std::size_t>(i) >= Pt.Y.size() || static_cast<std::size_t>(i) >= Pt.z.size())
-            throw VbError(9, "Subscript out of range");
-        double lon = 0, lat = 0;
-        UTM_a_Geo_Precisa(Pt.X[static_cast<std::size_t>(i)], Pt.Y[static_cast<std::size_t>(i)], lon, lat, o.zona);
-        if (std::isnan(lon) || std::isnan(lat)) throw VbError(6, "El punto " + std::to_string(i) + " no tiene coordenadas");
-        return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(Pt.z[static_cast<std::size_t>(i)], decimales);
-    };
+    auto coordenada = [&](std::int32_t i, int decimales) { return vlm::coordenada(Pt, i, o.zona, decimales); };
 
     l(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    l(0,
-      "<kml xmlns=\"http://www.opengis.net/kml/2.2\"  xmlns:gx=\"http://www.google.com/kml/ext/2.2\" "
-      "xmlns:kml=\"http://www.opengis.net/kml/2.2\" xmlns:atom=\"http://www.w3.org/2005/Atom\">");
+    l(0, kKml22);
     l(6, "<Document> ");
     l(8, "<name> " + Escapa_XML(nombre) + "   </name>");
     for (std::int32_t k = 1; k <= ncapas; ++k)
@@ -156,10 +205,7 @@ Opciones_Kml Kml_Opciones() {
     if (grosor < 1 || grosor > 10) grosor = grosor < 1 ? 1 : 10;
     c_Prop1 p;
     p.Caption = "Crear Kml:";
-    const std::int32_t fh = p.Add(p3_ListaPs, "Huso (longitud)");
-    for (int z = 1; z <= 60; ++z) p.AddItem(fh, std::to_string(z) + " N");
-    for (int z = 1; z <= 60; ++z) p.AddItem(fh, std::to_string(z) + " S");
-    p.DefaultItem(fh, huso >= 1 && huso <= 120 ? huso : 30);
+    const std::int32_t fh = fila_huso(p, huso);
     const std::int32_t fe = p.Add(p3_ListaPs, "Selecciona Entidad");
     p.AddItem(fe, "Polilíneas");
     p.DefaultItem(fe, 1);
@@ -218,6 +264,40 @@ void GoogleEart(const std::string& ruta) {
             d.MsgBox("No hay ningún programa asociado a los ficheros KML para abrir " + ruta, platform::msg::Information,
                      "Abrir en Google Earth Pro");
     }, informe_errores);
+}
+
+bool Kml_Pol_Huso(std::int32_t pol, std::int16_t& zona) {
+    const auto& d = Dibujo_Actual;
+    if (d.Pt.nPtos <= 0) {
+        platform::dialogos().MsgBox("No hay puntos", platform::msg::Critical, "Localizar en Google Earh");
+        return false;
+    }
+    const std::int32_t huso = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Huso", "30")));
+    const std::int32_t nver = pol >= 1 && pol <= d.Cn.Cn.UBound() ? d.Cn.Cn[static_cast<std::size_t>(pol)].nVer : 0;
+    c_Prop1 p;
+    p.Caption = "Crear KML:";
+    p.Add(p0_Texto__, "Polilínea " + std::to_string(pol), std::to_string(nver) + " vértices");
+    const std::int32_t fh = fila_huso(p, huso);
+    p.Show();
+    if (p.A_Anular) return false;
+    const auto v = static_cast<std::int32_t>(numero_de_variante(p.PropertyGet(fh)));
+    const std::int32_t h = v >= 1 && v <= 120 ? v : (huso >= 1 && huso <= 120 ? huso : 30);
+    zona = zona_de_item(h);
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Huso", std::to_string(h));
+    return true;
+}
+
+void Google_Kml_graba_POL(std::int32_t pol) {
+    try {
+        std::int16_t zona = 30;
+        if (!Kml_Pol_Huso(pol, zona)) return;
+        const std::string ruta = Kml_grabar();
+        if (ruta.empty()) return;
+        const auto& d = Dibujo_Actual;
+        Guarda_Atomico(ruta, {Texto_Kml_Polilinea(d.Pt, d.Cn, d.Cp, pol, Nombre_Fichero_de_Ruta(ruta), zona)});
+    } catch (...) {
+        detail::informa_seguro(informe_errores, "Google_Kml_graba_POL - Error nº ", std::current_exception());
+    }
 }
 
 void Google_Kml_graba() {

@@ -33,6 +33,16 @@ std::string Kml_Color(std::int32_t c, std::int32_t t);
 std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp,
                              const std::string& nombre, const Opciones_Kml& o);
 
+// One polyline alone, as a polygon styled like its layer, in a file named
+// `fichero` (UTF-8, CR LF lines).
+std::string Texto_Kml_Polilinea(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp, std::int32_t pol,
+                                const std::string& fichero, std::int16_t zona);
+// The zone dialog "Crear KML:" of one polyline; false when the drawing has
+// no points or the dialog was left.
+bool Kml_Pol_Huso(std::int32_t pol, std::int16_t& zona);
+// The picked polyline written alone to a KML file (command 1423's pick).
+void Google_Kml_graba_POL(std::int32_t pol);
+
 // The options dialog "Crear Kml:"; remembers the answers.
 Opciones_Kml Kml_Opciones();
 // The save dialog; "" when cancelled.

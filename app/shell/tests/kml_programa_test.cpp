@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/exchange/comun/geodesia.h"
 #include "common/registro.h"
 #include "platform/shell/shell.h"
@@ -174,6 +175,46 @@ TEST_F(Kml_Programa, SinHusoNadaYTuplaMalaAvisa) {
     orden("1417");
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes.nPtos + 1);
     EXPECT_TRUE(mensaje_visto("manda el archivo KML a Velmora, algo no está bien"));
+}
+
+}  // namespace
+
+namespace {
+
+// The picked polyline alone to a KML file: the pick, the zone, the file
+// name, the polygon of its vertices; the command ends after the pick.
+TEST_F(Kml_Programa, PolilineaSenaladaAKml) {
+    const auto& d = Dibujo_Actual;
+    std::int32_t pol = 0;
+    for (std::int32_t p = 1; p <= d.Cn.NoPoli && !pol; ++p)
+        if (d.Cn.Cn[static_cast<std::size_t>(p)].nVer >= 3 && d.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] == 0) pol = p;
+    ASSERT_GT(pol, 0);
+    const auto& pl = d.Cn.Cn[static_cast<std::size_t>(pol)];
+    const auto a = static_cast<std::size_t>(pl.Ver[1]), b = static_cast<std::size_t>(pl.Ver[2]);
+    const auto ruta = (carpeta.path() / "una.kml").string();
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.elegidos[2] = 30;  // 30 N
+    guion.propiedades.push_back(r);
+    guion.ficheros.push_back(ruta);
+    orden("1423");
+    clic(*w, (d.Pt.X[a] + d.Pt.X[b]) / 2, (d.Pt.Y[a] + d.Pt.Y[b]) / 2);
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Crear KML:");
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_file(ruta.c_str())) << ruta;
+    const auto m = x.select_node("//Placemark").node();
+    const std::string nombre = m.child_value("name");
+    ASSERT_EQ(nombre.rfind(" Pol-", 0), 0u) << nombre;
+    const std::int32_t escrita = std::stoi(nombre.substr(5));
+    ASSERT_GE(escrita, 1);
+    std::istringstream c(m.select_node(".//coordinates").node().child_value());
+    c.imbue(std::locale::classic());
+    std::int32_t n = 0;
+    double lon, lat, z;
+    char coma;
+    while (c >> lon >> coma >> lat >> coma >> z) ++n;
+    EXPECT_EQ(n, d.Cn.Cn[static_cast<std::size_t>(escrita)].nVer);
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
 }
 
 }  // namespace

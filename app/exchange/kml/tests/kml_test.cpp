@@ -140,3 +140,30 @@ TEST(Kml, ZonaSurYCotasAbsolutas) {
 }
 
 }  // namespace
+
+namespace {
+
+// One polyline alone: a polygon styled like its layer, open or closed, its
+// ring as the vertices run.
+TEST(Kml, PolilineaSolaComoPoligono) {
+    Dibujo d;
+    for (std::int32_t pol : {1, 2}) {
+        SCOPED_TRACE(pol);
+        const std::string t = vlm::Texto_Kml_Polilinea(d.Pt, d.Cn, d.Cp, pol, "a & b.kml", 30);
+        EXPECT_EQ(t.rfind("<?xml version=\"1.0\"  encoding = \"UTF-8\"?>\r\n", 0), 0u);
+        pugi::xml_document x;
+        ASSERT_TRUE(x.load_string(t.c_str())) << t;
+        const auto doc = x.child("kml").child("Document");
+        EXPECT_STREQ(doc.child_value("name"), " a & b.kml   ");
+        const auto m = doc.child("Placemark");
+        EXPECT_EQ(std::string(m.child_value("name")), " Pol-" + std::to_string(pol) + "   ");
+        EXPECT_STREQ(m.child_value("styleUrl"), "#Ejes <&> \"1\"");
+        EXPECT_EQ(static_cast<std::int32_t>(coordenadas(m.child("Polygon")).size()), d.Cn.Cn[static_cast<std::size_t>(pol)].nVer);
+        EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Ejes <&> \"1\"1").select_node("LineStyle/color").node().child_value(),
+                     "FD0000FF");
+    }
+    EXPECT_NE(vlm::Texto_Kml_Polilinea(d.Pt, d.Cn, d.Cp, 1, "x", 30).find("\r\n             <LineStyle>\r\n                 <color>FD0000FF</color>\r\n                 <width>1</width>"),
+              std::string::npos);
+}
+
+}  // namespace
