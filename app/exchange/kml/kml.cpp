@@ -3,11 +3,16 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
+#include "app/core/entities/capas.h"
+#include "app/core/entities/polilineas_registros.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
 #include "app/exchange/comun/geodesia.h"
+#include "common/carpetas.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/registro.h"
@@ -219,6 +224,8 @@ Opciones_Kml Kml_Opciones() {
     p.DefaultItem(fc, estilo == 2 ? 2 : 1);
     p.Add(p5_Encabez, "Google Earth", std::string());
     const std::int32_t fa = p.Add(p4_SiNo_10, "Abrir en Google Earth", es_si(google) ? std::string("Si") : std::string("No"));
+    const std::string situa = R_Lee_un_dato_en_Win("Velmora", "Eart", "Situa", "3");
+    const std::int32_t fr = p.Add(p4_SiNo_10, "Crear recuadro", es_si(situa) ? std::string("Si") : std::string("No"));
     p.Show();
     if (p.A_Anular) {
         o.parar = true;
@@ -233,6 +240,7 @@ Opciones_Kml Kml_Opciones() {
     o.grosor = item(fg, grosor);
     o.cotas = item(fc, estilo == 2 ? 2 : 1) == 2 ? 2 : 1;
     o.abrir = numero_de_variante(p.PropertyGet(fa)) == 1;
+    o.recuadro = numero_de_variante(p.PropertyGet(fr)) == 1;
     if (o.cotas != 1)
         platform::dialogos().MsgBox(
             "Cotas absolutas: las cotas de los vertices que estén por debajo del terreno en Google no verán",
@@ -242,6 +250,7 @@ Opciones_Kml Kml_Opciones() {
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Estilo", std::to_string(o.cotas));
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Google ", std::string_view(o.abrir ? "1" : "0"));
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Grosor", std::to_string(o.grosor));
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Situa", std::string_view(o.recuadro ? "1" : "0"));
     return o;
 }
 
@@ -300,26 +309,126 @@ void Google_Kml_graba_POL(std::int32_t pol) {
     }
 }
 
-void Google_Kml_graba() {
+bool Kml_Localizar_Huso(const std::string& recuadro_ofrecido, std::int16_t& zona, bool& recuadro) {
+    if (Dibujo_Actual.Pt.nPtos <= 0) {
+        platform::dialogos().MsgBox("No hay puntos", platform::msg::Critical, "Localizar en Google Earh");
+        return false;
+    }
+    const std::int32_t huso = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Huso", "30")));
+    c_Prop1 p;
+    p.Caption = "Localizat zona en Google Earth:";
+    const std::int32_t fh = fila_huso(p, huso);
+    const bool ofrece = recuadro_ofrecido == "Si";
+    const std::int32_t fr = ofrece ? p.Add(p4_SiNo_10, "Crear Recuadro", std::string("Si")) : 0;
+    p.Show();
+    if (p.A_Anular) return false;
+    const auto v = static_cast<std::int32_t>(numero_de_variante(p.PropertyGet(fh)));
+    const std::int32_t h = v >= 1 && v <= 120 ? v : (huso >= 1 && huso <= 120 ? huso : 30);
+    zona = zona_de_item(h);
+    if (ofrece) recuadro = numero_de_variante(p.PropertyGet(fr)) == 1;
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Huso", std::to_string(h));
+    return true;
+}
+
+void Kml_Recuadro() {
+    const auto& z = Dibujo_Actual.Zm;
+    std::string nombre = "Recuadro";
+    std::int32_t color = 0xFFFFFF, tiplin = 0, capa = 0;
+    std::int16_t grosor = 0;
+    bool actual = false;
+    Capa_Busca_o_Crea(nombre, color, grosor, actual, tiplin, capa);
+    const double ancho = z.DrawX * z.EE, alto = z.DrawY * z.EE;
+    const std::int32_t primero = Dibujo_Actual.Pt.nPtos + 1;
+    for (auto [x, y] : {std::pair{z.Ox, z.oY}, std::pair{z.Ox + ancho, z.oY}, std::pair{z.Ox + ancho, z.oY + alto},
+                        std::pair{z.Ox, z.oY + alto}})
+        Punto_crea("", x, y, 0, "", capa);
+    Poli_crea(5, capa);
+    auto& pl = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+    for (std::int32_t k = 0; k < 4; ++k) pl.Ver[static_cast<std::size_t>(k + 1)] = primero + k;
+    pl.Ver[5] = primero;
+}
+
+std::string Texto_Kml_Localiza(const u_Zoom1& z, const std::string& nombre, std::int16_t zona) {
+    Lineas l;
+    l(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    l(0, kKml22);
+    l(6, "<Document> ");
+    l(8, "<name> " + Escapa_XML(nombre) + "(Límites)   </name>");
+    for (int k = 0; k < 2; ++k) {
+        l(4, "<Style id=\"Puntos" + std::to_string(k) + "\">");
+        l(8, "<LineStyle>");
+        l(12, "<color>ff0000ff</color>");
+        l(12, "<width>3</width>");
+        l(8, "</LineStyle>");
+        l(8, "<PolyStyle>");
+        l(12, "<color>0000ffff</color>");
+        l(8, "</PolyStyle>");
+        l(4, "</Style>");
+    }
+    l(4, "<StyleMap id=\"Puntos\">");
+    for (const char* clave : {"normal", "highlight"}) {
+        l(8, "<Pair>");
+        l(12, std::string("<key>") + clave + "</key>");
+        l(12, std::string("<styleUrl>#Puntos") + (clave[0] == 'n' ? "0" : "1") + "</styleUrl>");
+        l(8, "</Pair>");
+    }
+    l(4, "</StyleMap>");
+    l(4, "<Placemark>");
+    l(8, "<name>Localización</name>");
+    l(8, "<styleUrl>#Puntos</styleUrl>");
+    l(8, "<LineString>");
+    l(12, "<coordinates>");
+    const double ancho = z.DrawX * z.EE, alto = z.DrawY * z.EE;
+    for (auto [x, y] : {std::pair{z.Ox, z.oY}, std::pair{z.Ox + ancho, z.oY}, std::pair{z.Ox + ancho, z.oY + alto},
+                        std::pair{z.Ox, z.oY + alto}, std::pair{z.Ox, z.oY}}) {
+        double lon = 0, lat = 0;
+        UTM_a_Geo_Precisa(x, y, lon, lat, zona);
+        l(25, S_FM0(lon, 14) + "," + S_FM0(lat, 14) + ",0.00");
+    }
+    l(12, "</coordinates>");
+    l(8, "</LineString>");
+    l(4, "</Placemark>");
+    l(6, "</Document>");
+    l(0, "</kml>");
+    return std::move(l.t);
+}
+
+void Google_Kml_graba(bool localiza) {
     // The step reached names where a failure happened in the report.
-    const char* paso = "2";
+    const char* paso = localiza ? "1" : "2";
     std::string ruta;
     bool escrito = false;
     Opciones_Kml o;
     try {
-        o = Kml_Opciones();
-        if (o.parar) return;
-        paso = "4";
-        ruta = Kml_grabar();
-        if (ruta.empty()) return;
+        if (localiza) {
+            bool recuadro = true;
+            if (!Kml_Localizar_Huso("Si", o.zona, recuadro)) return;
+            o.recuadro = recuadro;
+        } else {
+            o = Kml_Opciones();
+            if (o.parar) return;
+        }
+        // The frame belongs to the drawing from here on, whatever follows.
+        if (o.recuadro) Kml_Recuadro();
+        if (localiza) {
+            // Rewritten by every locate, in the user's data folder: the
+            // program folder of an installed program is read-only.
+            ruta = (std::filesystem::path(Carpeta_Datos_Usuario()) / "Velmora.Kml").string();
+        } else {
+            paso = "4";
+            ruta = Kml_grabar();
+            if (ruta.empty()) return;
+        }
         paso = "5";
-        Guarda_Atomico(ruta, {Texto_Kml_Dibujo(Dibujo_Actual.Pt, Dibujo_Actual.Cn, Dibujo_Actual.Cp, Nombre_Dibujo_Actual(), o)});
+        const auto& d = Dibujo_Actual;
+        Guarda_Atomico(ruta, {localiza ? Texto_Kml_Localiza(d.Zm, Nombre_Dibujo_Actual(), o.zona)
+                                       : Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, Nombre_Dibujo_Actual(), o)});
         escrito = true;
     } catch (...) {
         detail::informa_seguro(informe_errores, std::string("Google_Kml_graba en ") + paso + " - Error nº ",
                                std::current_exception());
     }
-    if (escrito && o.abrir) GoogleEart(ruta);
+    if (escrito && (localiza || o.abrir)) GoogleEart(ruta);
 }
 
 }  // namespace vlm

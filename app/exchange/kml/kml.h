@@ -19,6 +19,7 @@ struct Opciones_Kml {
     std::int32_t grosor = 3;  // line width 1..10
     std::int32_t cotas = 1;   // 1 clamped to the ground, 2 absolute
     bool abrir = true;        // open the file in the desktop's KML viewer
+    bool recuadro = false;    // the frame of the view made first
     std::int32_t opacidad = 99;
 };
 
@@ -49,8 +50,18 @@ Opciones_Kml Kml_Opciones();
 std::string Kml_grabar();
 // Tells what the viewer needs, then opens the file with the desktop's program.
 void GoogleEart(const std::string& ruta);
-// The export of the current drawing: options, file, writing, opening.
-void Google_Kml_graba();
+// The locate dialog "Localizat zona en Google Earth:": the zone and, when
+// the frame is offered ("Si"), whether to make it; false when the drawing
+// has no points or the dialog was left.
+bool Kml_Localizar_Huso(const std::string& recuadro_ofrecido, std::int16_t& zona, bool& recuadro);
+// The view's frame as a closed polyline of four points on the layer "Recuadro".
+void Kml_Recuadro();
+// The locate file: the view's frame as one red line.
+std::string Texto_Kml_Localiza(const u_Zoom1& z, const std::string& nombre, std::int16_t zona);
+// The export of the current drawing (options, file, writing, opening), or
+// with `localiza` the view's frame written to "Velmora.Kml" in the user's
+// data folder and opened in the desktop's viewer.
+void Google_Kml_graba(bool localiza = false);
 
 // ---- Reading -------------------------------------------------------------
 

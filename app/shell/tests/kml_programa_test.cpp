@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/core/model/borra.h"
 #include "app/exchange/comun/geodesia.h"
+#include "common/carpetas.h"
 #include "common/registro.h"
 #include "platform/shell/shell.h"
 #include "programa_comun.h"
@@ -215,6 +217,53 @@ TEST_F(Kml_Programa, PolilineaSenaladaAKml) {
     while (c >> lon >> coma >> lat >> coma >> z) ++n;
     EXPECT_EQ(n, d.Cn.Cn[static_cast<std::size_t>(escrita)].nVer);
     EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Locating the drawing: the zone and the frame asked, the frame made on its
+// own layer, the file written in the user's data folder and opened; an
+// empty drawing is refused before the zone is asked.
+TEST_F(Kml_Programa, LocalizaElDibujoEnGoogleEarth) {
+    const auto& d = Dibujo_Actual;
+    const std::int32_t n0 = d.Pt.nPtos, p0 = d.Cn.NoPoli;
+    guion.propiedades.push_back({});  // 30 N and the frame, as offered
+    orden("6011");
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Localizat zona en Google Earth:");
+    ASSERT_EQ(d.Pt.nPtos, n0 + 4);
+    ASSERT_EQ(d.Cn.NoPoli, p0 + 1);
+    const auto& pl = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+    EXPECT_EQ(pl.nVer, 5);
+    EXPECT_EQ(pl.Ver[1], pl.Ver[5]);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(pl.Capa)].Nombre, "Recuadro");
+    const auto ruta = std::filesystem::path(vlm::Carpeta_Datos_Usuario()) / "Velmora.Kml";
+    ASSERT_EQ(shell.abiertos, std::vector<std::string>{ruta.string()});
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_file(ruta.c_str()));
+    EXPECT_STREQ(x.select_node("//Placemark/name").node().child_value(), "Localización");
+
+    // With the export's frame asked, a second frame joins the first in its layer's folder.
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos[8] = "Si";  // "Crear recuadro"
+    guion.propiedades.push_back(r);
+    const auto kml = (carpeta.path() / "con_marco.kml").string();
+    guion.ficheros.push_back(kml);
+    orden("1416");
+    ASSERT_TRUE(x.load_file(kml.c_str()));
+    const auto marco = x.select_node("//Folder[name='Recuadro']").node();
+    ASSERT_TRUE(marco);
+    EXPECT_EQ(marco.select_nodes("Placemark/Polygon").size(), 2u);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Eart", "Situa", "3"), "1");
+
+    Borra_Todo();
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 0);
+    guion.prop_pedidas.clear();
+    orden("6011");
+    for (const auto& p : guion.prop_pedidas) EXPECT_NE(p.titulo, "Localizat zona en Google Earth:");
+    EXPECT_TRUE(mensaje_visto("No hay puntos"));
 }
 
 }  // namespace

@@ -167,3 +167,31 @@ TEST(Kml, PolilineaSolaComoPoligono) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view's frame for the locate file: one line of five positions, closed
+// on its first, in the fixed red style.
+TEST(Kml, LocalizacionDelMarcoDeLaVista) {
+    u_Zoom1 z;
+    z.Ox = 440000, z.oY = 4474000, z.EE = 0.5, z.DrawX = 800, z.DrawY = 600;
+    const std::string t = vlm::Texto_Kml_Localiza(z, "Obra & 1", 30);
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_string(t.c_str())) << t;
+    const auto doc = x.child("kml").child("Document");
+    EXPECT_STREQ(doc.child_value("name"), " Obra & 1(Límites)   ");
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Puntos0").select_node("LineStyle/color").node().child_value(),
+                 "ff0000ff");
+    const auto m = doc.child("Placemark");
+    EXPECT_STREQ(m.child_value("styleUrl"), "#Puntos");
+    const auto c = coordenadas(m.child("LineString"));
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c.front(), c.back());
+    // cs2cs +proj=utm +zone=30 +datum=WGS84 of the lower left corner.
+    EXPECT_NEAR(c[0][0], -3.7071991234, kGrados);
+    EXPECT_NEAR(c[0][1], 40.4144604927, kGrados);
+    EXPECT_GT(c[2][0], c[0][0]);
+    EXPECT_GT(c[2][1], c[0][1]);
+}
+
+}  // namespace
