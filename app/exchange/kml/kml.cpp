@@ -1,5 +1,6 @@
 #include "app/exchange/kml/kml.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
 #include "app/exchange/comun/geodesia.h"
@@ -105,7 +107,94 @@ std::string coordenada(const u_Puntos& Pt, std::int32_t i, std::int16_t zona, in
     return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(Pt.z[static_cast<std::size_t>(i)], decimales);
 }
 
+void cabecera(Lineas& l, const std::string& nombre) {
+    l(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    l(0, kKml22);
+    l(6, "<Document> ");
+    l(8, "<name> " + Escapa_XML(nombre) + "   </name>");
+}
+
+std::string geo(double X, double Y, double z, std::int16_t zona, int decimales) {
+    double lon = 0, lat = 0;
+    UTM_a_Geo_Precisa(X, Y, lon, lat, zona);
+    if (std::isnan(lon) || std::isnan(lat)) throw VbError(6, "Una posición no tiene coordenadas");
+    return S_FM0(lon, 14) + "," + S_FM0(lat, 14) + "," + S_FM0(z, decimales);
+}
+
 }  // namespace
+
+std::string Texto_Kml_Caras(const std::vector<Cara_Color>& caras, const std::string& nombre, const Opciones_Kml& o) {
+    Lineas l;
+    const std::int32_t grosor = o.grosor < 1 ? 1 : o.grosor;
+    cabecera(l, nombre);
+    for (std::size_t i = 1; i <= caras.size(); ++i)
+        Kml_Estilo(l, "Tr" + std::to_string(i) + "_", Kml_Color(caras[i - 1].Color, 100 - o.opacidad), grosor);
+    l(10, "<Folder>");
+    l(10, "<name>MDT</name>");
+    for (std::size_t i = 1; i <= caras.size(); ++i) {
+        const auto& c = caras[i - 1];
+        if (c.X[1] == 0) continue;
+        l(15, "<Placemark>");
+        l(19, "<name> Tr" + std::to_string(i) + "   </name>");
+        l(19, "<styleUrl>#Tr" + std::to_string(i) + "_</styleUrl>");
+        l(19, "<Polygon>");
+        if (o.cotas == 2) l(17, "<altitudeMode>absolute</altitudeMode>");
+        l(23, "<outerBoundaryIs>");
+        l(27, "<LinearRing>");
+        l(31, "<coordinates>");
+        for (int k = 0; k < 4; ++k) l(25, geo(c.X[k], c.Y[k], c.Z[k], o.zona, 3));
+        if (c.X[3] != c.X[0] || c.Y[3] != c.Y[0]) l(25, geo(c.X[0], c.Y[0], c.Z[0], o.zona, 3));
+        l(31, "</coordinates>");
+        l(27, "</LinearRing>");
+        l(23, "</outerBoundaryIs>");
+        l(19, "</Polygon>  ");
+        l(15, "</Placemark>");
+    }
+    l(10, "</Folder>");
+    l(6, "</Document>");
+    l(0, "</kml>");
+    return std::move(l.t);
+}
+
+std::string Texto_Kml_Curvas(const udt_Curvas& cv, const std::function<std::int32_t(double)>& color_cota,
+                             const std::string& nombre, const Opciones_Kml& o) {
+    Lineas l;
+    const std::int32_t grosor = o.grosor < 1 ? 1 : o.grosor;
+    const std::int32_t n = std::min<std::int32_t>(cv.NoCurvas, cv.Cv.UBound());
+    auto usada = [&](std::int32_t i) {
+        const auto& c = cv.Cv[static_cast<std::size_t>(i)];
+        return c.nVer > 0 && c.Ver.UBound() >= c.nVer;
+    };
+    cabecera(l, nombre);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!usada(i)) continue;
+        const double z = cv.Cv[static_cast<std::size_t>(i)].Ver[1].z;
+        Kml_Estilo(l, "Cv" + std::to_string(i) + "_", Kml_Color(color_cota ? color_cota(z) : 0, 100 - o.opacidad), grosor);
+    }
+    l(10, "<Folder>");
+    l(10, "<name>Curvado</name>");
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (!usada(i)) continue;
+        const auto& c = cv.Cv[static_cast<std::size_t>(i)];
+        l(15, "<Placemark>");
+        l(19, "<name> Cv" + std::to_string(i) + "   </name>");
+        l(19, "<styleUrl>#Cv" + std::to_string(i) + "_</styleUrl>");
+        l(17, "<LineString>");
+        if (o.cotas == 2) l(17, "<altitudeMode>absolute</altitudeMode>");
+        l(31, "<coordinates>");
+        for (std::int32_t v = 0; v <= c.nVer; ++v) {
+            const auto& p = c.Ver[static_cast<std::size_t>(v)];
+            l(25, geo(p.X, p.Y, p.z, o.zona, 3));
+        }
+        l(31, "</coordinates>");
+        l(17, "</LineString>");
+        l(15, "</Placemark>");
+    }
+    l(10, "</Folder>");
+    l(6, "</Document>");
+    l(0, "</kml>");
+    return std::move(l.t);
+}
 
 std::string Texto_Kml_Polilinea(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp, std::int32_t pol,
                                 const std::string& fichero, std::int16_t zona) {
@@ -206,14 +295,15 @@ Opciones_Kml Kml_Opciones() {
     const std::int32_t huso = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Huso", "30")));
     const std::int32_t estilo = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Estilo", "0")));
     const std::string google = R_Lee_un_dato_en_Win("Velmora", "Eart", "Google ", "Si");
+    const std::int32_t entidades = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Entidades", "1")));
     std::int32_t grosor = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Eart", "Grosor", "3")));
     if (grosor < 1 || grosor > 10) grosor = grosor < 1 ? 1 : 10;
     c_Prop1 p;
     p.Caption = "Crear Kml:";
     const std::int32_t fh = fila_huso(p, huso);
     const std::int32_t fe = p.Add(p3_ListaPs, "Selecciona Entidad");
-    p.AddItem(fe, "Polilíneas");
-    p.DefaultItem(fe, 1);
+    for (const char* e : {"Polilíneas", "MDT", "Curvado"}) p.AddItem(fe, e);
+    p.DefaultItem(fe, entidades >= 1 && entidades <= 3 ? entidades : 1);
     p.Add(p5_Encabez, "Opciones ", std::string());
     const std::int32_t fg = p.Add(p3_ListaPs, "Grosor ");
     for (int w = 1; w <= 10; ++w) p.AddItem(fg, std::to_string(w));
@@ -238,6 +328,7 @@ Opciones_Kml Kml_Opciones() {
     const std::int32_t h = item(fh, huso >= 1 && huso <= 120 ? huso : 30);
     o.zona = zona_de_item(h);
     o.grosor = item(fg, grosor);
+    o.entidades = std::clamp(item(fe, entidades >= 1 && entidades <= 3 ? entidades : 1), 1, 3);
     o.cotas = item(fc, estilo == 2 ? 2 : 1) == 2 ? 2 : 1;
     o.abrir = numero_de_variante(p.PropertyGet(fa)) == 1;
     o.recuadro = numero_de_variante(p.PropertyGet(fr)) == 1;
@@ -246,7 +337,7 @@ Opciones_Kml Kml_Opciones() {
             "Cotas absolutas: las cotas de los vertices que estén por debajo del terreno en Google no verán",
             platform::msg::Information, "Cotas absolutas:");
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Huso", std::to_string(h));
-    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Entidades", std::string_view("1"));
+    R_Grabar_un_dato_en_Win("Velmora", "Eart", "Entidades", std::to_string(o.entidades));
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Estilo", std::to_string(o.cotas));
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Google ", std::string_view(o.abrir ? "1" : "0"));
     R_Grabar_un_dato_en_Win("Velmora", "Eart", "Grosor", std::to_string(o.grosor));
@@ -410,6 +501,21 @@ void Google_Kml_graba(bool localiza) {
         }
         // The frame belongs to the drawing from here on, whatever follows.
         if (o.recuadro) Kml_Recuadro();
+        auto& d = Dibujo_Actual;
+        auto& sv = servicio_vista();
+        std::vector<Cara_Color> caras;
+        if (!localiza && o.entidades == 2) {
+            if (sv.Caras_Color_Captura) caras = sv.Caras_Color_Captura();
+            if (caras.empty()) {
+                platform::dialogos().MsgBox("Debes activar el dibujo del curvado en color", platform::msg::Critical,
+                                            "Curvado en color:");
+                return;
+            }
+        }
+        if (!localiza && o.entidades == 3 && d.Cv.NoCurvas <= 0) {
+            platform::dialogos().MsgBox("No hay curvado suavizado", platform::msg::Critical, "Curvado suavizado:");
+            return;
+        }
         if (localiza) {
             // Rewritten by every locate, in the user's data folder: the
             // program folder of an installed program is read-only.
@@ -420,9 +526,11 @@ void Google_Kml_graba(bool localiza) {
             if (ruta.empty()) return;
         }
         paso = "5";
-        const auto& d = Dibujo_Actual;
-        Guarda_Atomico(ruta, {localiza ? Texto_Kml_Localiza(d.Zm, Nombre_Dibujo_Actual(), o.zona)
-                                       : Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, Nombre_Dibujo_Actual(), o)});
+        const std::string nombre = Nombre_Dibujo_Actual();
+        Guarda_Atomico(ruta, {localiza            ? Texto_Kml_Localiza(d.Zm, nombre, o.zona)
+                              : o.entidades == 2 ? Texto_Kml_Caras(caras, nombre, o)
+                              : o.entidades == 3 ? Texto_Kml_Curvas(d.Cv, sv.Color_Cota, nombre, o)
+                                                 : Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, nombre, o)});
         escrito = true;
     } catch (...) {
         detail::informa_seguro(informe_errores, std::string("Google_Kml_graba en ") + paso + " - Error nº ",

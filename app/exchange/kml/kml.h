@@ -4,17 +4,19 @@
 // chosen UTM zone. Names go into the XML escaped.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/core/servicios/vista.h"
 #include "types/records.h"
 
 namespace vlm {
 
 struct Opciones_Kml {
     std::int16_t zona = 30;   // 1..60 north, -1..-60 south
-    std::int32_t entidades = 1;  // 1 polylines
+    std::int32_t entidades = 1;  // 1 polylines, 2 terrain faces, 3 contours
     bool parar = false;       // the dialog was left
     std::int32_t grosor = 3;  // line width 1..10
     std::int32_t cotas = 1;   // 1 clamped to the ground, 2 absolute
@@ -34,6 +36,14 @@ std::string Kml_Color(std::int32_t c, std::int32_t t);
 std::string Texto_Kml_Dibujo(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp,
                              const std::string& nombre, const Opciones_Kml& o);
 
+// The faces of the coloured terrain model, each a polygon with its own
+// style "Tr" i "_", in one folder "MDT"; a face whose second corner has X 0
+// is left out.
+std::string Texto_Kml_Caras(const std::vector<Cara_Color>& caras, const std::string& nombre, const Opciones_Kml& o);
+// The contour lines with vertices, each a line with its own style "Cv" i
+// "_" in the colour of its first vertex's height, in one folder "Curvado".
+std::string Texto_Kml_Curvas(const udt_Curvas& cv, const std::function<std::int32_t(double)>& color_cota,
+                             const std::string& nombre, const Opciones_Kml& o);
 // One polyline alone, as a polygon styled like its layer, in a file named
 // `fichero` (UTF-8, CR LF lines).
 std::string Texto_Kml_Polilinea(const u_Puntos& Pt, const u_Conexiones& Cn, const u_Capas& Cp, std::int32_t pol,

@@ -1,6 +1,7 @@
 // The file menu's KML export on the example project: the options dialog, the
 // save dialog, the file read back as XML, and the file handed to the
 // desktop's viewer.
+#include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/exchange/comun/geodesia.h"
 #include "common/carpetas.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
 #include "platform/shell/shell.h"
 #include "programa_comun.h"
 
@@ -264,6 +266,55 @@ TEST_F(Kml_Programa, LocalizaElDibujoEnGoogleEarth) {
     orden("6011");
     for (const auto& p : guion.prop_pedidas) EXPECT_NE(p.titulo, "Localizat zona en Google Earth:");
     EXPECT_TRUE(mensaje_visto("No hay puntos"));
+}
+
+}  // namespace
+
+namespace {
+
+// The terrain model's coloured faces and the contours to KML: asked in the
+// options' entity row; without the coloured display or the contours, the
+// message says what is missing and nothing is written.
+TEST_F(Kml_Programa, CarasDelModeloYCurvasAKml) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Tr.NoTri, 0);
+    struct Caso {
+        std::int32_t entidad;
+        const char* carpeta;
+        const char* falta;
+    };
+    for (const Caso& k : {Caso{2, "MDT", "Debes activar el dibujo del curvado en color"},
+                          Caso{3, "Curvado", "No hay curvado suavizado"}}) {
+        SCOPED_TRACE(k.carpeta);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.elegidos[2] = k.entidad;
+        const auto ruta = carpeta.path() / (std::string(k.carpeta) + ".kml");
+        d.Tri.DibujarCurvado = 0;
+        d.Cv.NoCurvas = 0;
+        guion.propiedades.push_back(r);
+        guion.ficheros.push_back(ruta.string());
+        orden("1416");
+        EXPECT_TRUE(mensaje_visto(k.falta));
+        EXPECT_FALSE(std::filesystem::exists(ruta));
+        if (k.entidad == 2) {
+            d.Tri.DibujarCurvado = 1;
+            d.Tri.Contorno = 2;
+        } else {
+            orden("2711");
+            ASSERT_GT(d.Cv.NoCurvas, 0);
+        }
+        guion.ficheros.clear();
+        guion.propiedades.push_back(r);
+        guion.ficheros.push_back(ruta.string());
+        orden("1416");
+        pugi::xml_document x;
+        ASSERT_TRUE(x.load_file(ruta.c_str())) << ruta;
+        const auto f = x.child("kml").child("Document").child("Folder");
+        EXPECT_STREQ(f.child_value("name"), k.carpeta);
+        EXPECT_TRUE(f.child("Placemark"));
+        EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Eart", "Entidades", "1"), std::to_string(k.entidad));
+    }
 }
 
 }  // namespace

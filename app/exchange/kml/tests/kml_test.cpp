@@ -195,3 +195,49 @@ TEST(Kml, LocalizacionDelMarcoDeLaVista) {
 }
 
 }  // namespace
+
+namespace {
+
+// The coloured model's faces and the contour lines, each with a style of its
+// own; a face without its second corner and a contour without vertices are
+// left out, the numbers kept.
+TEST(Kml, CarasDelModeloYCurvas) {
+    vlm::Opciones_Kml o;
+    o.zona = 30;
+    o.cotas = 2;
+    std::vector<vlm::Cara_Color> caras(3);
+    caras[0] = {{440000, 440010, 440010, 440000}, {4474000, 4474000, 4474010, 4474000}, {1, 2, 3, 1}, 255};
+    caras[1] = {{440000, 0, 440010, 440000}, {4474000, 4474000, 4474010, 4474000}, {1, 2, 3, 1}, 255};
+    caras[2] = {{440000, 440010, 440010, 440000}, {4474000, 4474000, 4474010, 4474010}, {1, 2, 3, 4}, 0x00FF00};
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_string(vlm::Texto_Kml_Caras(caras, "MDT & 1", o).c_str()));
+    auto doc = x.child("kml").child("Document");
+    EXPECT_STREQ(doc.child("Folder").child_value("name"), "MDT");
+    std::vector<std::string> nombres;
+    for (auto m : doc.child("Folder").children("Placemark")) nombres.push_back(m.child_value("name"));
+    EXPECT_EQ(nombres, (std::vector<std::string>{" Tr1   ", " Tr3   "}));
+    const auto m = doc.child("Folder").child("Placemark");
+    EXPECT_EQ(coordenadas(m).size(), 4u);  // a triangle, its fourth corner its first
+    EXPECT_EQ(coordenadas(m.next_sibling("Placemark")).size(), 5u);
+    EXPECT_STREQ(m.select_node(".//altitudeMode").node().child_value(), "absolute");
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Tr3_0").select_node("LineStyle/color").node().child_value(),
+                 "FD00FF00");
+
+    udt_Curvas cv;
+    cv.NoCurvas = 2;
+    cv.Cv.ReDim(2);
+    cv.Cv[2].nVer = 2;
+    cv.Cv[2].Ver.ReDim(2);
+    for (std::size_t v = 0; v <= 2; ++v) cv.Cv[2].Ver[v] = {440000.0 + 10 * static_cast<double>(v), 4474000, 650 + static_cast<double>(v)};
+    std::vector<double> pedidas;
+    ASSERT_TRUE(x.load_string(vlm::Texto_Kml_Curvas(cv, [&](double z) { pedidas.push_back(z); return 255; }, "c", o).c_str()));
+    doc = x.child("kml").child("Document");
+    EXPECT_EQ(pedidas, std::vector<double>{651});  // the height of vertex 1
+    ASSERT_TRUE(doc.find_child_by_attribute("StyleMap", "id", "Cv2_"));
+    EXPECT_FALSE(doc.find_child_by_attribute("StyleMap", "id", "Cv1_"));
+    const auto linea = doc.child("Folder").child("Placemark");
+    EXPECT_STREQ(linea.child_value("name"), " Cv2   ");
+    EXPECT_EQ(coordenadas(linea).size(), 3u);  // vertices 0 to nVer
+}
+
+}  // namespace
