@@ -17,6 +17,12 @@ struct Fichero_Intercambio {
 // folder; the folder of the path chosen is remembered for the next time.
 std::string Elige_Fichero_Intercambio(const Fichero_Intercambio& f);
 
+// The file to read or write in the folder last used for a kind of file:
+// the name offered only when such a file exists (and the folder does),
+// the open or the save dialog; "" when cancelled.
+std::string Fichero_Leer(std::string& nombre, const std::string& titulo, const std::string& filtro,
+                         const std::string& clase, bool grabar);
+
 // The program folder (the shell's when installed).
 std::string Carpeta_Del_Programa();
 

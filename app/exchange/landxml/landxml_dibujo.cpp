@@ -325,8 +325,9 @@ void Leer_XML() {
 
 void Graba_XML() {
     Atrapa("Graba_XML - Error nº ", [&] {
-        const std::string ruta = Elige_Fichero_Intercambio(
-            {"XML", "Grabar LandXML:", " LandXML de intercambio (*.XML)|*.xml", Nombre_Dibujo_Actual(), true});
+        std::string nombre = Nombre_Dibujo_Actual();
+        const std::string ruta =
+            Fichero_Leer(nombre, "Grabar LandXML:", " LandXML de intercambio (*.XML)|*.xml", "XML", true);
         if (ruta.empty()) return;
         const std::string texto =
             landxml::Texto_LandXML(landxml::Documento_de_Dibujo(Dibujo_Actual, Nombre_Dibujo_Actual()));
