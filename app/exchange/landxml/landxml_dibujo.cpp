@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -147,7 +148,11 @@ Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombr
     s.nombre = nombre;
     const auto& P = d.Pt;
     const std::int32_t n = std::min<std::int32_t>(P.nPtos, std::min({P.X.UBound(), P.Y.UBound(), P.z.UBound()}));
-    auto en = [](const auto& v, std::int32_t i) { return i >= 0 && i <= v.UBound() ? v[static_cast<std::size_t>(i)] : decltype(v[0]){}; };
+    // A point's name, code or layer; the empty value past a short array.
+    auto en = [](const auto& v, std::int32_t i) {
+        using Valor = std::decay_t<decltype(v[0])>;
+        return i >= 0 && i <= v.UBound() ? v[static_cast<std::size_t>(i)] : Valor{};
+    };
     s.puntos.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (std::int32_t i = 1; i <= n; ++i)
         s.puntos.push_back({std::to_string(i), {P.Y[static_cast<std::size_t>(i)], P.X[static_cast<std::size_t>(i)],
