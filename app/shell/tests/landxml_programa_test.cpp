@@ -109,3 +109,43 @@ TEST_F(LandXML_Programa, AlineacionComoEjeEnPlantaDibujado) {
 }
 
 }  // namespace
+
+namespace {
+
+// Straight, clothoid, arc, clothoid, straight: the axis runs through the
+// first straight's start, the curve's vertex where the two outer tangents
+// meet (its code the arc's radius and the clothoid's length), and the last
+// straight's end; the element points stay on their layer, switched off.
+TEST_F(LandXML_Programa, ClotoidesArcoClotoideDanUnVertice) {
+    const auto ruta = carpeta.path() / "clotoides.xml";
+    std::ofstream(ruta, std::ios::binary)
+        << "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\"><Alignments><Alignment name=\"A\"><CoordGeom>\n"
+           "<Line><Start>1000 0</Start><End>1000 200</End></Line>\n"
+           "<Spiral length=\"60\" radiusEnd=\"250\" radiusStart=\"INF\" rot=\"ccw\" spiType=\"clothoid\">"
+           "<Start>1000 200</Start><PI>1000 230</PI><End>1002 260</End></Spiral>\n"
+           "<Curve rot=\"ccw\" radius=\"250\"><Start>1002 260</Start><Center>1252 260</Center><End>1080 380</End>"
+           "<PI>1010 320</PI></Curve>\n"
+           "<Spiral length=\"60\" radiusEnd=\"INF\" radiusStart=\"250\" rot=\"ccw\" spiType=\"clothoid\">"
+           "<Start>1080 380</Start><PI>1100 400</PI><End>1120 420</End></Spiral>\n"
+           "<Line><Start>1120 420</Start><End>1200 500</End></Line>\n"
+           "</CoordGeom></Alignment></Alignments></LandXML>\n";
+    guion.ficheros.push_back(ruta.string());
+    orden("1424");
+    const auto& d = Dibujo_Actual;
+    const auto& eje = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+    ASSERT_EQ(eje.Ver[0], -3200);
+    ASSERT_EQ(eje.nVer, 3);
+    const auto v = [&](int k) { return static_cast<std::size_t>(eje.Ver[static_cast<std::size_t>(k)]); };
+    EXPECT_EQ((std::array{d.Pt.X[v(1)], d.Pt.Y[v(1)]}), (std::array{0.0, 1000.0}));
+    EXPECT_NEAR(d.Pt.X[v(2)], 300, 1e-9);
+    EXPECT_NEAR(d.Pt.Y[v(2)], 1000, 1e-9);
+    EXPECT_EQ(d.Pt.Codigo[v(2)], "R=250.000L=60.000");
+    EXPECT_EQ((std::array{d.Pt.X[v(3)], d.Pt.Y[v(3)]}), (std::array{500.0, 1200.0}));
+    bool apagada = false;
+    for (std::int32_t k = 1; k <= d.Cp.nocap; ++k)
+        if (d.Cp.Capas[static_cast<std::size_t>(k)].Nombre == "Ptos_Especiales")
+            apagada = d.Cp.Capas[static_cast<std::size_t>(k)].activa == VFalse;
+    EXPECT_TRUE(apagada);
+}
+
+}  // namespace
