@@ -750,6 +750,7 @@ ICONOS = {
     "1428": B("document-import", "#E57"), "1422": B("document-import", "#LAS"), "1314": B("document-import", "#GRD"),
     "1400": B("document-export"), "1411": B("document-export", "#DXF"), "1413": B("document-export", "#XLS"),
     "1414": B("document-export", "#PTS"), "1416": B("document-export", "#KML"), "1425": B("document-export", "#XML"),
+    "1423": B("document-export", "#POL"), "6011": B("document-export", "#GE"),
     "1427": B("document-export", "#VEL"), "1499": B("document-export", "#PNG"),
     "1600": B("document-print"), "1611": [p_pdf, "pantalla"], "1614": [p_pdf, "seleccion"],
     "1612": [p_pdf, lambda: grupo([p_perfil()], "translate(15 15) scale(0.55)")],

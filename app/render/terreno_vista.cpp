@@ -7,6 +7,10 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/entidades.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/caras_color.h"
+#include "app/render/colores_cota.h"
+#include "app/render/estado_planta.h"
+#include "app/render/geometria_vista.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d.h"
 #include "app/render/vista_planta.h"
@@ -53,6 +57,27 @@ void Instala_Terreno_Vista() {
         if (caja) Dibuja_Triangulos_Lineas(*caja, modo);
     };
     sv.En3D_Saca_val = [] { En3D_Saca_val(); };
+    sv.Caras_Color_Captura = [] {
+        Caras.Vacia();
+        Estado_Planta.Captura_Caras = true;
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+        Estado_Planta.Captura_Caras = false;
+        std::vector<Cara_Color> r;
+        r.reserve(static_cast<std::size_t>(Caras.Caras_N()));
+        for (std::int32_t i = 1; i <= Caras.Caras_N(); ++i) {
+            Cara_Color c;
+            for (int k = 0; k < 4; ++k) c.X[k] = Caras[i].X[k], c.Y[k] = Caras[i].Y[k], c.Z[k] = Caras[i].Z[k];
+            c.Color = Caras[i].Color;
+            r.push_back(c);
+        }
+        return r;
+    };
+    sv.Color_Cota = [](double z) {
+        double zmax = Dibujo_Actual.Zm.MaxZ, zmin = Dibujo_Actual.Zm.MinZ;
+        Rango_Alturas_MDT(zmax, zmin);
+        if (Paleta_Actual.N == 0) Paleta_Construye(false);
+        return Color_Cota_en_Rango(z, zmax, zmin);
+    };
     sv.Vista_Previa_Borra = [] { Vista_Previa_Borra(); };
 }
 

@@ -8,8 +8,10 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
-#include "app/core/entities/kml.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/exchange/kml/kml.h"
+#include "app/exchange/landxml/landxml_dibujo.h"
+#include "app/core/model/borra.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/servicios_ui.h"
@@ -83,10 +85,40 @@ void Instala_Ordenes_Ficheros() {
         }, vlm::informe_errores);
     }, Modifica::No);
     Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
+    // Placemarks of a KML file as points and polylines, then the whole drawing in view.
+    Registra_Rama("1417", [] {
+        Google_Kml_Leer();
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
+    }, Modifica::Si);
     // The drawing for Google Earth, then the whole drawing in view.
     Registra_Rama("1416", [] {
         Google_Kml_graba();
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    }, Modifica::No);
+    // LandXML points, surface and axes, then the whole drawing in view.
+    Registra_Rama("1424", [] {
+        Leer_XML();
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
+    }, Modifica::Si);
+    Registra_Rama("1425", [] { Graba_XML(); }, Modifica::No);
+    // One picked polyline alone to a KML file: the pick ends the command.
+    Registra_Rama("1423", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("POL", "KML_Pol", "POL", cancelado, 0, "P1", "");
+    }, Modifica::No);
+    Registra_Paso(Ruta::Un_Clic, "KML_Pol", [](Clic&) {
+        const std::int32_t pol = interaccion().Pol_Señalada;
+        if (pol > 0) Google_Kml_graba_POL(pol);
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
+        Sel_Anula();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    });
+    // The view's frame located in Google Earth: the whole drawing in view first.
+    Registra_Rama("6011", [] {
+        auto& zoom = vlm::servicio_vista().Zoom_Extensiones;
+        if (zoom) zoom(), zoom();
+        Google_Kml_graba(true);
+        if (zoom) zoom();
     }, Modifica::No);
     Registra_Rama("1427", [] { Dib_Exportar(); }, Modifica::No);
     Registra_Rama("1511", [] { Añadir_Planta_Velmora(); }, Modifica::Si);

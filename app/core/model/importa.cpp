@@ -23,17 +23,22 @@ struct Entrada {
 };
 
 // The exchange commands' three choice dialogs, as the import needs them.
-std::int32_t dialogo_lista(std::string& ruta, const std::string& fila_n, std::int32_t n, const std::string& lista,
-                           const std::vector<std::string>& textos, bool numera) {
+// The work-file dialogs of the import: the file's name, a heading with the
+// count of the drawings listed (a blank before it, as numbers are written
+// in headings), the list; large, their answer the position chosen (0 when
+// left).
+std::int32_t dialogo_lista(std::string& ruta, const std::string& titulo, const std::string& cabecera, std::int32_t n,
+                           const std::string& lista, const std::vector<std::string>& textos, bool numera) {
     ruta = S_Extrae_Nombre_de_Ruta(ruta);
     c_Prop1 p;
-    p.Caption = "Importar:";
+    p.Caption = titulo;
     p.Add(p0_Texto__, "Fichero ", ruta, 0, 0, false);
-    p.Add(p0_Texto__, fila_n, std::to_string(n), 0, 0, false);
+    p.Add(p5_Encabez, cabecera + " " + std::to_string(n), std::string());
     std::int32_t f = p.Add(p3_ListaPs, lista);
     for (std::size_t i = 0; i < textos.size(); ++i)
         p.AddItem(f, numera ? std::to_string(i + 1) + " " + textos[i] : textos[i]);
     p.DefaultItem(f, 1);
+    p.A_GrandeS(true);
     p.Show();
     if (p.A_Anular) return 0;
     auto pos = static_cast<std::int32_t>(vlm::numero_de_variante(p.PropertyGet(f)));
@@ -96,19 +101,23 @@ void Añade_Velmora_Sel(std::string& ruta, const std::string& tipo, bool callado
         std::vector<std::string> textos;
         for (auto& e : lista) textos.push_back(e.texto);
         const std::int32_t n = Dibujos_Copia.N;
+        const auto listados = static_cast<std::int32_t>(lista.size());
 
         std::int32_t respuesta = 1;
         if (!callado) {
             if (tipo == "D") {
-                respuesta = dialogo_lista(ruta, "Dibujos Existentes", n, "Selecciona un dibujo", textos, false);
+                respuesta = dialogo_lista(ruta, "Importar un Dibujo de Velmora (Vel):", "Dibujos Existentes", listados,
+                                          "Selecciona un dibujo", textos, false);
             } else if (tipo == "C") {
                 std::vector<std::string> c = {
                     "1 - Plantas = " + std::to_string(cuentas[0]), "2 - Longitud. = " + std::to_string(cuentas[1]),
                     "3 - Secciones = " + std::to_string(cuentas[2]), "4 - Perfiles = " + std::to_string(cuentas[3]),
                     "5 - Bloquess = " + std::to_string(cuentas[4])};
-                respuesta = dialogo_lista(ruta, "Dibujos Existentes", n, "Selecciona carpeta", c, false);
+                respuesta = dialogo_lista(ruta, "Importar Carpeta de Velmora (Vel):", "Dibujos Existent.- ", listados,
+                                          "Selecciona carpeta", c, false);
             } else {
-                respuesta = dialogo_lista(ruta, "Dibujos Existent.- ", n, "Dibujos a importar", textos, true);
+                respuesta = dialogo_lista(ruta, "Importar Todo de Velmora (Vel):", "Dibujos Existent.- ", listados,
+                                          "Dibujos a importar", textos, true);
             }
         }
         if (respuesta == 0) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -22,6 +23,12 @@ struct t_Anillo_3D {
     bool Visible = false;
     double Left = 0, Top = 0, Lado = 80;
     double Asas[4][2] = {};
+};
+
+// One face of the coloured terrain model: four corners and its colour.
+struct Cara_Color {
+    double X[4] = {0, 0, 0, 0}, Y[4] = {0, 0, 0, 0}, Z[4] = {0, 0, 0, 0};
+    std::int32_t Color = 0;
 };
 
 // What the 3D view asks of the main window.
@@ -93,6 +100,10 @@ struct Servicio_Vista {
     std::function<void()> Borra_Imagen_Vista;         // clears the view's picture, view
     std::function<void()> Vista_Repon_Imagen;         // puts the saved view image back, view
     std::function<void()> Zoom_Extensiones;           // zoom to the drawing's extents, view
+    // The faces the coloured terrain model fills in a full redraw (none when
+    // its display is off), and the colour of a height in its height ramp. View.
+    std::function<std::vector<Cara_Color>()> Caras_Color_Captura;
+    std::function<std::int32_t(double z)> Color_Cota;
     std::function<void(float&, float&)> Area_Dibujo_Tamaño;  // ScaleWidth, ScaleHeight of the area, view
     std::function<void()> Oculta_Foto, Oculta_Marcador, Oculta_Seleccion;  // overlays hidden, view
     Pintor Foto_Pinta;                                // the raster photo under the entities, photo painter

@@ -401,6 +401,8 @@ TEST_F(Almacen_Programa, UnDibujoDeOtroFicheroDeObraSeAñadeAlProyecto) {
     orden("1313");
     ASSERT_GE(guion.prop_pedidas.size(), 2u);
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Importar de Velmora (Vel):");
+    EXPECT_EQ(guion.prop_pedidas[1].titulo, "Importar un Dibujo de Velmora (Vel):");
+    EXPECT_TRUE(guion.prop_pedidas[1].grande);
     ASSERT_EQ(Dibujos.N, antes + 1);
     EXPECT_EQ(Dibujos.a, antes + 1);
     // Given up at the first question, nothing is asked further.

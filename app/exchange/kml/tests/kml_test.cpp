@@ -1,7 +1,7 @@
 // The KML file of a drawing read back as XML: layers as styles and folders,
 // open polylines as line strings, closed ones as polygons, geographic
 // coordinates as PROJ's cs2cs gives them, and names that XML reserves kept.
-#include "app/core/entities/kml.h"
+#include "app/exchange/kml/kml.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 
 namespace {
 
-// The closed UTM series keeps within 2E-7 degrees of PROJ (about 2 cm).
-constexpr double kGrados = 2e-7;
+// Within 1E-8 degrees of PROJ (about a millimetre).
+constexpr double kGrados = 1e-8;
 
 TEST(Kml, ColorDePaletaYDePantalla) {
     struct Caso {
@@ -137,6 +137,107 @@ TEST(Kml, ZonaSurYCotasAbsolutas) {
     EXPECT_NEAR(c[0][0], -58.4000000442, kGrados);
     EXPECT_NEAR(c[0][1], -34.5999999129, kGrados);
     EXPECT_EQ(d.Pt.Y[1], 6170423.25);
+}
+
+}  // namespace
+
+namespace {
+
+// One polyline alone: a polygon styled like its layer, open or closed, its
+// ring as the vertices run.
+TEST(Kml, PolilineaSolaComoPoligono) {
+    Dibujo d;
+    for (std::int32_t pol : {1, 2}) {
+        SCOPED_TRACE(pol);
+        const std::string t = vlm::Texto_Kml_Polilinea(d.Pt, d.Cn, d.Cp, pol, "a & b.kml", 30);
+        EXPECT_EQ(t.rfind("<?xml version=\"1.0\"  encoding = \"UTF-8\"?>\r\n", 0), 0u);
+        pugi::xml_document x;
+        ASSERT_TRUE(x.load_string(t.c_str())) << t;
+        const auto doc = x.child("kml").child("Document");
+        EXPECT_STREQ(doc.child_value("name"), " a & b.kml   ");
+        const auto m = doc.child("Placemark");
+        EXPECT_EQ(std::string(m.child_value("name")), " Pol-" + std::to_string(pol) + "   ");
+        EXPECT_STREQ(m.child_value("styleUrl"), "#Ejes <&> \"1\"");
+        EXPECT_EQ(static_cast<std::int32_t>(coordenadas(m.child("Polygon")).size()), d.Cn.Cn[static_cast<std::size_t>(pol)].nVer);
+        EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Ejes <&> \"1\"1").select_node("LineStyle/color").node().child_value(),
+                     "FD0000FF");
+    }
+    EXPECT_NE(vlm::Texto_Kml_Polilinea(d.Pt, d.Cn, d.Cp, 1, "x", 30).find("\r\n             <LineStyle>\r\n                 <color>FD0000FF</color>\r\n                 <width>1</width>"),
+              std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The view's frame for the locate file: one line of five positions, closed
+// on its first, in the fixed red style.
+TEST(Kml, LocalizacionDelMarcoDeLaVista) {
+    u_Zoom1 z;
+    z.Ox = 440000, z.oY = 4474000, z.EE = 0.5, z.DrawX = 800, z.DrawY = 600;
+    const std::string t = vlm::Texto_Kml_Localiza(z, "Obra & 1", 30);
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_string(t.c_str())) << t;
+    const auto doc = x.child("kml").child("Document");
+    EXPECT_STREQ(doc.child_value("name"), " Obra & 1(Límites)   ");
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Puntos0").select_node("LineStyle/color").node().child_value(),
+                 "ff0000ff");
+    const auto m = doc.child("Placemark");
+    EXPECT_STREQ(m.child_value("styleUrl"), "#Puntos");
+    const auto c = coordenadas(m.child("LineString"));
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c.front(), c.back());
+    // cs2cs +proj=utm +zone=30 +datum=WGS84 of the lower left corner.
+    EXPECT_NEAR(c[0][0], -3.7071991234, kGrados);
+    EXPECT_NEAR(c[0][1], 40.4144604927, kGrados);
+    EXPECT_GT(c[2][0], c[0][0]);
+    EXPECT_GT(c[2][1], c[0][1]);
+}
+
+}  // namespace
+
+namespace {
+
+// The coloured model's faces and the contour lines, each with a style of its
+// own; a face without its second corner and a contour without vertices are
+// left out, the numbers kept.
+TEST(Kml, CarasDelModeloYCurvas) {
+    vlm::Opciones_Kml o;
+    o.zona = 30;
+    o.cotas = 2;
+    std::vector<vlm::Cara_Color> caras(3);
+    caras[0] = {{440000, 440010, 440010, 440000}, {4474000, 4474000, 4474010, 4474000}, {1, 2, 3, 1}, 255};
+    caras[1] = {{440000, 0, 440010, 440000}, {4474000, 4474000, 4474010, 4474000}, {1, 2, 3, 1}, 255};
+    caras[2] = {{440000, 440010, 440010, 440000}, {4474000, 4474000, 4474010, 4474010}, {1, 2, 3, 4}, 0x00FF00};
+    pugi::xml_document x;
+    ASSERT_TRUE(x.load_string(vlm::Texto_Kml_Caras(caras, "MDT & 1", o).c_str()));
+    auto doc = x.child("kml").child("Document");
+    EXPECT_STREQ(doc.child("Folder").child_value("name"), "MDT");
+    std::vector<std::string> nombres;
+    for (auto m : doc.child("Folder").children("Placemark")) nombres.push_back(m.child_value("name"));
+    EXPECT_EQ(nombres, (std::vector<std::string>{" Tr1   ", " Tr3   "}));
+    const auto m = doc.child("Folder").child("Placemark");
+    EXPECT_EQ(coordenadas(m).size(), 4u);  // a triangle, its fourth corner its first
+    EXPECT_EQ(coordenadas(m.next_sibling("Placemark")).size(), 5u);
+    EXPECT_STREQ(m.select_node(".//altitudeMode").node().child_value(), "absolute");
+    EXPECT_STREQ(doc.find_child_by_attribute("Style", "id", "Tr3_0").select_node("LineStyle/color").node().child_value(),
+                 "FD00FF00");
+
+    udt_Curvas cv;
+    cv.NoCurvas = 2;
+    cv.Cv.ReDim(2);
+    cv.Cv[2].nVer = 2;
+    cv.Cv[2].Ver.ReDim(2);
+    for (std::size_t v = 0; v <= 2; ++v) cv.Cv[2].Ver[v] = {440000.0 + 10 * static_cast<double>(v), 4474000, 650 + static_cast<double>(v)};
+    std::vector<double> pedidas;
+    ASSERT_TRUE(x.load_string(vlm::Texto_Kml_Curvas(cv, [&](double z) { pedidas.push_back(z); return 255; }, "c", o).c_str()));
+    doc = x.child("kml").child("Document");
+    EXPECT_EQ(pedidas, std::vector<double>{651});  // the height of vertex 1
+    ASSERT_TRUE(doc.find_child_by_attribute("StyleMap", "id", "Cv2_"));
+    EXPECT_FALSE(doc.find_child_by_attribute("StyleMap", "id", "Cv1_"));
+    const auto linea = doc.child("Folder").child("Placemark");
+    EXPECT_STREQ(linea.child_value("name"), " Cv2   ");
+    EXPECT_EQ(coordenadas(linea).size(), 3u);  // vertices 0 to nVer
 }
 
 }  // namespace

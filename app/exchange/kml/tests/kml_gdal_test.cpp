@@ -1,0 +1,210 @@
+// KML against GDAL and PROJ: the drawing's file as GDAL's LIBKML driver
+// reads it (placemarks, paths and styles), its coordinates against cs2cs to
+// the millimetre, and the placemarks of files GDAL writes read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <locale>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/exchange/comun/geodesia.h"
+#include "app/exchange/kml/kml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Carpeta {
+    fs::path p = fs::temp_directory_path() / ("vlm_kml_gdal_" + std::to_string(::getpid()));
+    Carpeta() { fs::create_directories(p); }
+    ~Carpeta() { fs::remove_all(p); }
+};
+
+std::string salida_de(const std::string& orden) {
+    std::string r;
+    FILE* f = ::popen((orden + " 2>&1").c_str(), "r");
+    if (!f) return r;
+    char b[512];
+    while (std::fgets(b, sizeof b, f)) r += b;
+    EXPECT_EQ(::pclose(f), 0) << orden << "\n" << r;
+    return r;
+}
+
+void escribe(const fs::path& p, const std::string& t) { std::ofstream(p, std::ios::binary) << t; }
+
+// Metres between two geographic positions this close.
+double metros(double lon1, double lat1, double lon2, double lat2) {
+    const double m = 111320.0;
+    return std::hypot((lon1 - lon2) * m * std::cos(lat1 * M_PI / 180), (lat1 - lat2) * m);
+}
+
+struct Dibujo {
+    u_Puntos Pt;
+    u_Conexiones Cn;
+    u_Capas Cp;
+    explicit Dibujo(const std::vector<std::array<double, 3>>& p, const std::vector<std::vector<std::int32_t>>& pol) {
+        Pt.nPtos = static_cast<std::int32_t>(p.size());
+        for (auto* v : {&Pt.X, &Pt.Y, &Pt.z}) v->ReDim(Pt.nPtos);
+        for (std::size_t i = 1; i <= p.size(); ++i) Pt.X[i] = p[i - 1][0], Pt.Y[i] = p[i - 1][1], Pt.z[i] = p[i - 1][2];
+        Cp.nocap = 1;
+        Cp.Capas.ReDim(1);
+        Cp.Capas[1] = {"Ejes & <1> ñ", VTrue, 255, 0, 0};
+        Cn.NoPoli = static_cast<std::int32_t>(pol.size());
+        Cn.Cn.ReDim(Cn.NoPoli);
+        for (std::size_t k = 1; k <= pol.size(); ++k) {
+            auto& c = Cn.Cn[k];
+            c.nVer = static_cast<std::int32_t>(pol[k - 1].size());
+            c.Ver.ReDim(c.nVer);
+            for (std::size_t v = 1; v <= pol[k - 1].size(); ++v) c.Ver[v] = pol[k - 1][v - 1];
+            c.Capa = 1;
+        }
+    }
+};
+
+TEST(Kml_Gdal, LibkmlLeeLasMismasMarcasYEstilosYCs2csLasMismasCoordenadas) {
+    struct Caso {
+        const char* nombre;
+        std::int16_t zona;
+        std::vector<std::array<double, 3>> puntos;
+    };
+    const Caso casos[] = {
+        {"30 N", 30, {{440000, 4474000, 650.123}, {440100.5, 4474050.25, 651}, {440100, 4474000, 652.5}}},
+        {"31 N lejos del meridiano", 31, {{260000, 4400000, 10}, {740000, 4410000, 20}, {500000, 4390000, 5}}},
+        {"21 S", -21, {{371624.54, 6170423.25, 3}, {372000, 6171000, 4}, {371000, 6170000, 0}}},
+    };
+    Carpeta c;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        Dibujo d(k.puntos, {{1, 2}, {1, 2, 3, 1}});
+        vlm::Opciones_Kml o;
+        o.zona = k.zona;
+        o.grosor = 2;
+        const fs::path f = c.p / "dibujo.kml";
+        const std::string t = vlm::Texto_Kml_Dibujo(d.Pt, d.Cn, d.Cp, "Obra & <1>", o);
+        escribe(f, t);
+        const std::string gdal = salida_de(
+            "/usr/bin/python3 -c \"import sys\nfrom osgeo import ogr\nds = ogr.Open(sys.argv[1])\n"
+            "print(ds.GetDriver().GetName())\nfor l in ds:\n  for f in l:\n"
+            "    g = f.GetGeometryRef()\n"
+            "    print(l.GetName() + '|' + f.GetField('Name').strip() + '|' + g.GetGeometryName() + '|' + f.GetStyleString())\n"
+            "st = ds.GetStyleTable()\nprint('estilo|' + st.Find('Ejes & <1> ñ'))\" " + f.string());
+        EXPECT_EQ(gdal,
+                  "LIBKML\n"
+                  "Ejes & <1> ñ|Po1|LINESTRING|@Ejes & <1> ñ\n"
+                  "Ejes & <1> ñ|Po2|POLYGON|@Ejes & <1> ñ\n"
+                  "estilo|PEN(c:#FF0000FD,w:2.000000px);BRUSH(fc:#FF0000FD)\n");
+        // The positions cs2cs gives for the drawing's points.
+        std::ostringstream e;  // the tests run in a locale with a decimal comma
+        e.imbue(std::locale::classic());
+        e.precision(17);
+        for (const auto& p : k.puntos) e << p[0] << ' ' << p[1] << '\n';
+        const std::string entrada = e.str();
+        escribe(c.p / "xy.txt", entrada);
+        const std::string xy = salida_de("cs2cs -f %.12f +proj=utm +zone=" + std::to_string(std::abs(k.zona)) +
+                                          (k.zona < 0 ? " +south" : "") +
+                                          " +datum=WGS84 +to +proj=longlat +datum=WGS84 " + (c.p / "xy.txt").string());
+        std::istringstream proj(xy);
+        proj.imbue(std::locale::classic());
+        std::vector<std::array<double, 2>> esperado(3);
+        double h;
+        for (auto& e : esperado) ASSERT_TRUE(proj >> e[0] >> e[1] >> h) << entrada << xy;
+        pugi::xml_document x;
+        ASSERT_TRUE(x.load_string(t.c_str()));
+        const auto anillo = x.select_node("//Polygon//coordinates").node();
+        std::istringstream s(anillo.child_value());
+        s.imbue(std::locale::classic());
+        double lon, lat, z;
+        char coma;
+        for (int v : {0, 1, 2, 0}) {
+            ASSERT_TRUE(s >> lon >> coma >> lat >> coma >> z);
+            EXPECT_LT(metros(lon, lat, esperado[static_cast<std::size_t>(v)][0], esperado[static_cast<std::size_t>(v)][1]),
+                      0.001)
+                << v;
+        }
+    }
+}
+
+// GDAL's two KML writers, from a GeoJSON of a point, a line and a polygon
+// with a hole: the same positions come back, the hole left out.
+TEST(Kml_Gdal, LeeLoQueEscribeOgr2ogr) {
+    Carpeta c;
+    escribe(c.p / "entrada.geojson", R"({"type":"FeatureCollection","features":[
+{"type":"Feature","properties":{"name":"Vértice & 1"},"geometry":{"type":"Point","coordinates":[-3.7071991234,40.4144604927,650.5]}},
+{"type":"Feature","properties":{"name":"Camino"},"geometry":{"type":"LineString","coordinates":[[-3.70,40.41,10],[-3.701,40.4105,11],[-3.702,40.411,12.25]]}},
+{"type":"Feature","properties":{"name":"Parcela"},"geometry":{"type":"Polygon","coordinates":[[[-3.71,40.42,0],[-3.709,40.42,0],[-3.709,40.421,0],[-3.71,40.42,0]],[[-3.7095,40.4202,0],[-3.7093,40.4202,0],[-3.7093,40.4204,0],[-3.7095,40.4202,0]]]}}]})");
+    const std::vector<std::vector<std::array<double, 3>>> esperado = {
+        {{-3.7071991234, 40.4144604927, 650.5}},
+        {{-3.70, 40.41, 10}, {-3.701, 40.4105, 11}, {-3.702, 40.411, 12.25}},
+        {{-3.71, 40.42, 0}, {-3.709, 40.42, 0}, {-3.709, 40.421, 0}, {-3.71, 40.42, 0}}};
+    for (const char* driver : {"KML", "LIBKML"}) {
+        SCOPED_TRACE(driver);
+        const fs::path k = c.p / (std::string(driver) + ".kml");
+        salida_de(std::string("ogr2ogr -f ") + driver + " " + k.string() + " " + (c.p / "entrada.geojson").string());
+        std::ifstream f(k, std::ios::binary);
+        const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const auto l = vlm::Lee_Kml(t);
+        EXPECT_FALSE(l.mala);
+        ASSERT_EQ(l.marcas.size(), esperado.size()) << t;
+        for (std::size_t m = 0; m < esperado.size(); ++m) {
+            ASSERT_EQ(l.marcas[m].size(), esperado[m].size()) << m;
+            for (std::size_t v = 0; v < esperado[m].size(); ++v)
+                for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(l.marcas[m][v][i], esperado[m][v][i], 1e-9) << m << " " << v;
+        }
+    }
+    // Into the zone the user confirms, as cs2cs puts it, to the millimetre.
+    escribe(c.p / "geo.txt", "-3.7071991234 40.4144604927\n-0.5 39.5\n");
+    std::istringstream proj(salida_de("cs2cs -f %.6f +proj=longlat +datum=WGS84 +to +proj=utm +zone=30 +datum=WGS84 " +
+                                      (c.p / "geo.txt").string()));
+    proj.imbue(std::locale::classic());
+    for (auto [lon, lat] : {std::pair{-3.7071991234, 40.4144604927}, std::pair{-0.5, 39.5}}) {
+        double X, Y, x, y, h;
+        ASSERT_TRUE(proj >> x >> y >> h);
+        vlm::Geo_a_UTM_Precisa(lon, lat, X, Y, 30);
+        EXPECT_LT(std::hypot(X - x, Y - y), 0.001) << lon;
+    }
+}
+
+TEST(Kml, LecturaDeMarcas) {
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        std::vector<std::size_t> tuplas;  // per placemark
+        bool mala;
+    };
+    const Caso casos[] = {
+        {"un punto sin polilínea", "<Placemark><Point><coordinates>-3.7,40.4,5</coordinates></Point></Placemark>", {1}, false},
+        {"anillo: n tuplas", "<Placemark><LinearRing><coordinates>1,2 3,4 5,6 1,2</coordinates></LinearRing></Placemark>", {4}, false},
+        {"varias líneas, tabuladores y CR",
+         "<PLACEMARK>\r\n<COORDINATES>\r\n\t1,2,3\r\n\t4,5,6\r\n</Coordinates>\r\n</Placemark>", {2}, false},
+        {"solo el primer coordinates de la marca",
+         "<Placemark><coordinates>1,2</coordinates><coordinates>3,4 5,6</coordinates></Placemark>"
+         "<Placemark><coordinates>7,8 9,10</coordinates></Placemark>", {1, 2}, false},
+        {"una marca sin geometría no toma la siguiente",
+         "<Placemark><name>a</name></Placemark><Placemark><coordinates>7,8 9,10</coordinates></Placemark>", {2}, false},
+        {"un valor suelto no es posición", "<Placemark><coordinates>1 2,3</coordinates></Placemark>", {1}, false},
+        {"cuatro valores paran", "<Placemark><coordinates>1,2</coordinates></Placemark>"
+                                 "<Placemark><coordinates>1,2,3,4</coordinates></Placemark>"
+                                 "<Placemark><coordinates>1,2</coordinates></Placemark>", {1, 0}, true},
+        {"sin marcas", "<kml><Document/></kml>", {}, false},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const auto l = vlm::Lee_Kml(k.texto);
+        std::vector<std::size_t> n;
+        for (const auto& m : l.marcas) n.push_back(m.size());
+        EXPECT_EQ(n, k.tuplas);
+        EXPECT_EQ(l.mala, k.mala);
+    }
+    const auto l = vlm::Lee_Kml("<Placemark><coordinates>-3.5,40.25 1,2,7</coordinates></Placemark>");
+    ASSERT_EQ(l.marcas.size(), 1u);
+    EXPECT_EQ(l.marcas[0], (std::vector<std::array<double, 3>>{{-3.5, 40.25, 0}, {1, 2, 7}}));
+}
+
+}  // namespace
