@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 
+#include "app/commands/acuerdos/ordenes_acuerdos.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
 #include "app/commands/transversales/transversales.h"
@@ -190,6 +191,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Entidades();  // point codes, names, station marks, increments, bases
     vlm::ordenes::Instala_Ordenes_Alineacion_MDT();  // 2628: triangles along a segment and their outline
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
+    vlm::ordenes::Instala_Ordenes_Acuerdos(); // 5101, 5103, 5126: circular and parabolic curves of axes
     vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
