@@ -423,6 +423,53 @@ TEST_F(Banda, PlantillaDeIzquierdaADerecha) {
     }
 }
 
+TEST_F(Banda, ParedesVerticalesQuitadas) {
+    struct Caso {
+        std::vector<double> x;
+        std::vector<double> despues;
+        long long movidos;
+    };
+    const std::vector<Caso> casos = {
+        {{1.0, 2.0, 2.0, 2.0}, {1.0, 2.0, 2.003, 2.006}, 2},
+        {{0, 4, 4, 4, 4, 4, 4}, {0, 4, 4.003, 4.006, 4.009, 4.012, 4}, 4},
+        {{-5, -1, 0, 5}, {-5, -1, 0, 5}, 0},
+        {{-5, 3, 3, -2, -2, 5}, {-5, 3, 3.003, -2, -1.997, 5}, 2},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        guion.cajas.llamadas.clear();
+        std::vector<std::pair<double, double>> v;
+        for (double x : c.x) v.push_back({x, 0});
+        const std::int32_t p = linea(v);
+        Pol_quita_paderes(p);
+        const auto& l = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
+        for (std::size_t k = 0; k < c.x.size(); ++k) EXPECT_NEAR(Xp(l.Ver[k + 1]), c.despues[k], 1e-12) << k;
+        if (c.movidos == 0) {
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+            continue;
+        }
+        ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+        EXPECT_EQ(guion.cajas.llamadas[0].title, "Cajear sección tipo");
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt,
+                  "La poliínea de rasante de la Sección Tipo no puede tener paderes verticales.\r\nSe han movido " +
+                      std::to_string(c.movidos) + " puntos de la pared 3 milímetros en X");
+    }
+    // One point used by two vertices in a row, and again later: the run ends.
+    SetUp();
+    std::int32_t p = linea({{-5, 0}, {1, 0}, {5, 0}});
+    auto& l = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
+    const std::int32_t a = l.Ver[2];
+    l.Ver.ReDimPreserve(5);
+    l.Ver[3] = a;
+    l.Ver[4] = a;
+    l.nVer = 5;
+    Punto_crea("", 5, 0, 0, "", 1);
+    l.Ver[5] = Dibujo_Actual.Pt.nPtos;
+    Pol_quita_paderes(p);
+    EXPECT_EQ(Xp(a), 1);
+    EXPECT_TRUE(informes.empty());
+}
+
 TEST(Texto_PK, KilometrosYMetros) {
     const std::pair<double, const char*> casos[] = {
         {0, "PK 0+000"},          {1000, "PK 1+000"},           {999.5, "PK 0+999.500"},
