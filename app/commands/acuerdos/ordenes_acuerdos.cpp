@@ -10,7 +10,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/acuerdo_circular.h"
-#include "app/roads/rasante/acuerdos_verticales.h"
+#include "app/profiles/acuerdo_parabolico.h"
 #include "app/services/anula.h"
 
 namespace {
@@ -25,7 +25,7 @@ void parabolico(bool completo) {
     std::int32_t p = vlm::ordenes::interaccion().Pol_Señalada;
     if (p <= 0) return;
     double paso = 1;
-    vlm::rasante::Acuerdo_Parabolico_automatico(p, paso, completo,
+    vlm::perfiles::Acuerdo_Parabolico_automatico(p, paso, completo,
                                                 [](std::vector<double>& pk, std::vector<double>& z,
                                                    std::vector<double>& kv) { return c_Ejes1().A_EjesV(pk, z, kv); });
     Orden_Anula(0);

@@ -360,6 +360,32 @@ TEST_F(Banda, RasanteSobreTerrenoRemuestreado) {
     EXPECT_EQ(capas_rojas, (std::vector<std::int32_t>{2, 2, 4}));
 }
 
+TEST_F(Banda, RasanteConAcuerdosVerticales) {
+    auto& d = Dibujo_Actual;
+    std::int32_t t = linea({{0, 100}, {200, 100}}, -300);
+    std::int32_t r = linea({{0, 100}, {100, 102}, {200, 99}}, -400);
+    d.Pt.Codigo[static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(r)].Ver[2])] = "Kv= 2000";
+    d.Zm.MaxY = 102;
+    double PC = 90, H = 1, DV = 1, E = 50;
+    Guitarra_Rasante(t, r, PC, H, DV, E);
+    EXPECT_TRUE(informes.empty()) << (informes.empty() ? "" : informes[0]);
+    // The columns follow the curve: 100 m long, from 50 to 150, 0.625 under its vertex.
+    EXPECT_EQ(fila(90 - 25), (std::vector<std::string>{" 100.00", " 101.00", " 101.38", " 100.50", "  99.00"}));
+    EXPECT_TRUE(texto(" V-2 # PK = 0+100 # ZV = 102.000 # Kv = 2000.00# T  = 50.000# d  = 0.625"));
+    const T_Texto* ts = texto("T.S.  PK= 0+050  ZR= 101.000");
+    ASSERT_TRUE(ts);
+    EXPECT_DOUBLE_EQ(ts->Angl, 300);
+    EXPECT_DOUBLE_EQ(ts->Y1, 101 + 3);
+    EXPECT_TRUE(texto("T.E.  PK= 0+150  ZR= 100.500"));
+    // The curved grade line itself, on layer 2.
+    bool hay = false;
+    for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
+        const auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
+        hay = hay || (c.nVer == 103 && c.Capa == 2);
+    }
+    EXPECT_TRUE(hay);
+}
+
 TEST_F(Banda, RasanteConSeccionesPorPkSinRepetidos) {
     Dibujos.N = 5;
     Dibujos.D.ReDim(5);

@@ -4,15 +4,12 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
-#include "app/profiles/seccion_tipo.h"
 #include "common/errores.h"
 #include "common/texto.h"
-#include "platform/dialogs/dialogos.h"
 
 namespace vlm::rasante {
 
@@ -47,8 +44,6 @@ std::string pk(double x) {
     return PK_a_Texto(x, ancho);
 }
 
-bool tiene_kv(const std::string& codigo) { return codigo.find("Kv=") != std::string::npos; }
-
 // Kv of each vertex from its point's code; the ends have none.
 std::vector<double> kv_de_codigos(const udt_Conexion& c) {
     std::vector<double> kv(static_cast<std::size_t>(c.nVer) + 1, 0.0);
@@ -82,7 +77,7 @@ double Cota_en_Acuerdo(const Acuerdo& a, double g1, double X) {
 }
 
 Traza Acuerdos_Parabolicos(std::int16_t modo, const std::vector<double>& VX, const std::vector<double>& VY,
-                           std::vector<double>& Kv, double paso) {
+                           std::vector<double>& Kv, double paso, bool por_defecto) {
     Traza t;
     vlm::Atrapa("Acuerdos Parabolicos - Error nº ", [&] {
         const std::size_t n = std::min(VX.size(), VY.size()) - 1;
@@ -110,7 +105,7 @@ Traza Acuerdos_Parabolicos(std::int16_t modo, const std::vector<double>& VX, con
             const double dg = g2 - g1;
             double L = std::fabs(Kv[i]);
             if (modo == 1) L *= std::fabs(dg);
-            if (Kv[i] == 0) L = 0.8 * std::min(VX[i] - VX[i - 1], VX[i + 1] - VX[i]);
+            if (Kv[i] == 0 && por_defecto) L = 0.8 * std::min(VX[i] - VX[i - 1], VX[i + 1] - VX[i]);
             const Acuerdo a = Acuerdo_en_Vertice(VX[i], VY[i], g1, g2, L);
             Kv[i] = a.Kv;
             rv += " # Kv = " + S_FM0(std::fabs(a.Kv), 2) + "# T  = " + S_FM0(a.T, 3) + "# d  = " + S_FM0(a.d, 3);
@@ -207,6 +202,21 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
     return traza;
 }
 
+Traza Calcula_KV_Rasante(std::int32_t Ras) {
+    const udt_Conexion& c = pol(Ras);
+    std::vector<double> kv = kv_de_codigos(c);
+    bool hay = false;
+    for (double k : kv) hay = hay || k > 0;
+    if (!hay) return {};
+    std::vector<double> VX(kv.size(), 0.0), VY(VX);
+    for (std::int32_t i = 1; i <= c.nVer; ++i) {
+        const std::int32_t q = vertice(c, i);
+        VX[static_cast<std::size_t>(i)] = PX(q);
+        VY[static_cast<std::size_t>(i)] = PY(q);
+    }
+    return Acuerdos_Parabolicos(1, VX, VY, kv, 1, false);
+}
+
 double Kv_Ras(double X, std::int32_t Ras, double) {
     const udt_Conexion& c = pol(Ras);
     const std::int32_t n = c.nVer;
@@ -235,111 +245,6 @@ double Kv_Ras(double X, std::int32_t Ras, double) {
     const auto s = static_cast<std::size_t>(b);
     if (VX[s + 1] == VX[s]) return 0;
     return VY[s] + (X - VX[s]) * g(b);
-}
-
-void Acuerdo_Parabolico_Auto(std::int32_t Pol, double& paso, std::vector<double>& Kv, const Editor_Vertices& editor) {
-    vlm::Atrapa("Acuerdo Parabólico Auto - Error nº ", [&] {
-        const udt_Conexion c = pol(Pol);
-        const std::int32_t n = c.nVer;
-        const auto N = static_cast<std::size_t>(n) + 1;
-        std::vector<double> pk(N, 0.0), z(N, 0.0);
-        Kv.assign(N, 0.0);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const std::int32_t q = vertice(c, i);
-            pk[static_cast<std::size_t>(i)] = PX(q);
-            z[static_cast<std::size_t>(i)] = PY(q);
-            Kv[static_cast<std::size_t>(i)] = Lee_KV(Codigo(q));
-        }
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const std::int32_t q = vertice(c, i);
-            const double k = Kv[static_cast<std::size_t>(i)];
-            Codigo(q) = k != 0 ? "Kv= " + S_FM0(k, 0) : "";
-            Dibujo_Actual.Pt.Nmb[static_cast<std::size_t>(q)] = Texto_PK(PX(q));
-        }
-        if (paso == -1) return;
-        std::vector<double> pk2 = pk, z2 = z;
-        if (!editor || !editor(pk2, z2, Kv)) {
-            paso = 0;
-            return;
-        }
-        Kv.resize(N, 0.0);
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const std::int32_t q = vertice(c, i);
-            const auto s = static_cast<std::size_t>(i);
-            PX(q) = pk2[s];
-            PY(q) = z2[s];
-            Codigo(q) = Kv[s] > 0 ? "Kv= " + S_FM0(Kv[s], 3) : "";
-        }
-    }, &vlm::informe_errores);
-}
-
-void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo, const Editor_Vertices& editor) {
-    vlm::Atrapa("Acuerdo_Parabolico_automatico  - Error nº ", [&] {
-        const auto& S = Dibujos;
-        const bool longitudinal =
-            S.a >= 1 && S.a <= S.N && S.a <= S.D.UBound() && S.D[static_cast<std::size_t>(S.a)].CLASE == "LONGITUDINAL";
-        if (!longitudinal) {
-            vlm::platform::dialogos().MsgBox("Debes de estar en un dibujo de longitudinales",
-                                             vlm::platform::msg::Information, "Acuerdos Parabólicos:");
-            return;
-        }
-        auto& d = Dibujo_Actual;
-        pol(Pol);
-        for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
-            auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
-            if (c.Ver.UBound() >= 0 && c.Ver[0] == -400) c.Ver[0] = 0;
-        }
-        pol(Pol).Ver[0] = -400;
-        std::vector<double> Kv;
-        {
-            const udt_Conexion& c = pol(Pol);
-            bool hay = false;
-            for (std::int32_t i = 2; i <= c.nVer; ++i) hay = hay || tiene_kv(Codigo(vertice(c, i)));
-            if (!hay) {
-                Kv.assign(static_cast<std::size_t>(c.nVer) + 1, 0.0);
-                double uno = 1;
-                Ajustar_Kv(Pol, false, uno, Kv, false);
-            }
-        }
-        Acuerdo_Parabolico_Auto(Pol, paso, Kv, editor);
-        // A cancelled editor ends the command: nothing is rebuilt.
-        if (!completo || paso == 0) return;
-        for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
-            auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
-            if (c.Ver.UBound() >= 0 && c.Ver[0] == -401) c.Ver[0] = 0;
-        }
-        for (std::int32_t p = d.Cn.NoPoli; p >= 1; --p) {
-            auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
-            if (c.Ver.UBound() >= 0 && c.Ver[0] == -400) c.Ver[0] = 0;
-        }
-        Capas_crea("Rasante_Alineacion", true, 16776960, 2, true, 0, true, false);
-        const std::int32_t capa_alineacion = d.Capa_Actual;
-        {
-            udt_Conexion& c = pol(Pol);
-            c.Capa = capa_alineacion;
-            for (std::int32_t i = 1; i <= c.nVer; ++i)
-                d.Pt.CapaP[static_cast<std::size_t>(vertice(c, i))] = capa_alineacion;
-            if (c.nVer >= 1) {
-                Codigo(vertice(c, 1)) = "V-1";
-                Codigo(vertice(c, c.nVer)) = "V-" + std::to_string(c.nVer);
-            }
-        }
-        Capas_crea("Rasante_Final", true, 255, 0, true, 0, true, false);
-        Ajustar_Kv(Pol, true, paso, Kv, false);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = 0;
-        pol(Pol).Ver[0] = 0;
-        auto& u = d.Pun;
-        u.DibujaPtos = 1;
-        u.colCód = 1;
-        u.posNom = 1;
-        u.RotNum = 0;
-        u.RotNom = 1;
-        u.RotCta = 0;
-        u.RotCód = 1;
-        const udt_Conexion& c = pol(Pol);
-        for (std::int32_t i = 2; i < c.nVer; ++i)
-            Codigo(vertice(c, i)) = "Kv= " + S_FM0(std::fabs(Kv[static_cast<std::size_t>(i)]), 0);
-    }, &vlm::informe_errores);
 }
 
 }  // namespace vlm::rasante

@@ -13,7 +13,6 @@
 // The vertex points carry their Kv as the code "Kv= " and the number; it is
 // read back whatever the case of "KV=" and with or without the blank.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,12 +45,13 @@ struct Traza {
 // The grade line of vertices VX, VY (1..n) with a curve at each inner
 // vertex. Modo 1: Kv holds Kv values (their size taken); modo 2: curve
 // lengths. An inner element 0 becomes the default length, 0.8 of the
-// shorter chainage interval beside the vertex. On return each inner element
+// shorter chainage interval beside the vertex (with por_defecto false an
+// element 0 is no curve). On return each inner element
 // holds the signed Kv of its curve (0 where the grades are equal); the ends
 // are not touched. A step of 0 or less samples every metre.
 // Errors: "Acuerdos Parabolicos - Error nº " (the trace is left empty).
 Traza Acuerdos_Parabolicos(std::int16_t modo, const std::vector<double>& VX, const std::vector<double>& VY,
-                           std::vector<double>& Kv, double paso);
+                           std::vector<double>& Kv, double paso, bool por_defecto = true);
 
 // The Kv of a vertex code: the number after "KV=" (any case), blanks before
 // it skipped; 0 when there is none or it is not above 0.
@@ -78,29 +78,14 @@ void Curvas_Verticales_Reinicia();
 // Errors: "Ajustar_Kv en <step> - Error nº "; polyline n is then plain.
 Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<double>& Kv, bool Kv_de_Codigos);
 
+// The curves of grade polyline Ras from its vertices' "Kv=" codes (the ends
+// and vertices without one have none), sampled every metre: the trace with
+// its point names and vertex labels, or an empty trace when no vertex has a
+// Kv.
+Traza Calcula_KV_Rasante(std::int32_t Ras);
+
 // Height of grade polyline Ras at abscissa X following the curves of its
 // vertices' "Kv=" codes; straight between them. Zt is not used.
 double Kv_Ras(double X, std::int32_t Ras, double Zt);
-
-// The vertex editor: chainages, heights and Kv values (1-based), edited in
-// place; false when the user cancelled.
-using Editor_Vertices = std::function<bool(std::vector<double>& pk, std::vector<double>& z, std::vector<double>& Kv)>;
-
-// The vertex step of the automatic vertical curves: Kv read from the codes,
-// the codes rewritten ("Kv= " and the value without decimals, or empty) and
-// each vertex named by its chainage ("PK 1+234.500"); then, unless the step
-// is -1, the editor, whose values are written back ("Kv= " with 3
-// decimals). A cancelled editor sets the step to 0 and writes nothing.
-// Errors: "Acuerdo Parabólico Auto - Error nº ".
-void Acuerdo_Parabolico_Auto(std::int32_t Pol, double& paso, std::vector<double>& Kv, const Editor_Vertices& editor);
-
-// Polyline Pol of the current longitudinal drawing made its grade line (-400)
-// and given parabolic curves: fitted when no vertex after the first carries
-// a Kv, then edited. Completo: the polyline goes plain to layer
-// "Rasante_Alineacion" with "V-1" and "V-n" on its ends, the final grade
-// line is built on "Rasante_Final", the point labels are shown and the inner
-// vertices coded "Kv= " with their Kv. A cancelled editor ends it there.
-// Errors: "Acuerdo_Parabolico_automatico  - Error nº ".
-void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo, const Editor_Vertices& editor);
 
 }  // namespace vlm::rasante
