@@ -96,6 +96,12 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
     EXPECT_TRUE(rojo_cerca(img, 7, 104.05));   // the whole grade line with its curve
     EXPECT_FALSE(rojo_cerca(img, 20, 106));    // but not the vertex the curve passes under
     EXPECT_EQ(vlm::rasante::Curvas_Verticales().Pol, r);
+    // The labels went through the scratch text: the last one is the grade
+    // of the last segment, written along it.
+    const T_Texto& t0 = Dibujo_Actual.TeX.TeX[0];
+    EXPECT_EQ(t0.Text, "-15.00%");
+    EXPECT_EQ(t0.Tipo, "0");
+    EXPECT_DOUBLE_EQ(t0.X1, 30);
     EXPECT_NEAR(vlm::rasante::Kv_Ras(20, r, 0), 106 - 0.45, 1e-9);
 
     // Outside a longitudinal the pick gets the message and nothing changes.
