@@ -93,6 +93,8 @@ void rotulos_vertices(platform::Superficie& caja, std::int32_t p, const rasante:
     bool anterior_saltado = false;
     for (std::int32_t k = 1; k <= n; ++k) {
         const std::int32_t v = punto(k);
+        // A construction vertex is neither labelled nor counted in the spacing.
+        if (d.Pt.Codigo[static_cast<std::size_t>(v)] == "/") continue;
         const bool siguiente_igual = k < n && X(punto(k + 1)) == X(v);
         bool rotula = true;
         double sube = 0;
@@ -105,7 +107,7 @@ void rotulos_vertices(platform::Superficie& caja, std::int32_t p, const rasante:
                 sube = (6.5 + (hay_curvas ? 2 : 1)) * kAlto * EE / DV;
         }
         if (k > 1 && k < n) anterior_saltado = !rotula;
-        if (d.Pt.Codigo[static_cast<std::size_t>(v)] == "/" || !rotula) continue;
+        if (!rotula) continue;
         std::string g;
         if (k < n) {
             const std::int32_t w = punto(k + 1);
