@@ -39,6 +39,7 @@
 #include "app/project/autoguardado.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/render/rasante_vista.h"
+#include "app/render/superpuestos.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/servicios_render.h"
 #include "app/shell/ventana/controles_vista.h"
@@ -106,6 +107,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::geo::Instala_Ventanas_Qt();    // the geometry library's windows
     vlm::render::Instala_Primitivas();  // block insertions and slope arrows
     vlm::render::Instala_Rasante_Vista();  // grade lines: their vertical curves drawn
+    vlm::render::Instala_Superpuestos();   // referenced drawings and setting-out plans over the plan
     // Command engine: every command number goes through its dispatcher.
     vlm::ordenes::Instala_Motor_Ordenes();
     {
