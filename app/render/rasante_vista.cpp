@@ -9,6 +9,7 @@
 #include "app/core/servicios/render.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/render/taludes_vista.h"
 #include "app/render/textos.h"
 #include "app/core/util/textos_valor.h"
 #include "app/core/util/topografia.h"
@@ -181,6 +182,10 @@ void rotulos_pendientes(std::int32_t p) {
 }
 
 bool dibuja(platform::Superficie& caja, std::int32_t p, std::int16_t tipo, std::int16_t modo) {
+    if (tipo == -500) {
+        if (modo != 2) Dibuja_Taludes_Pol(caja, p);
+        return false;
+    }
     if (tipo != -2 && tipo != -400 && tipo != -401) return false;
     // Erasing leaves the curves and labels to the redraw that follows.
     if (modo == 2) return true;

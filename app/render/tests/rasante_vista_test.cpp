@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/render/polilineas.h"
+#include "app/render/textos.h"
 #include "app/render/tests/comun.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
+#include "common/registro.h"
+#include <cmath>
 
 namespace {
 
@@ -102,6 +105,78 @@ TEST_F(Rasante_Vista, CurvasEnRojoConSusPuntosDeTangencia) {
     EXPECT_EQ(empiezan(" V-2 "), 0);
     EXPECT_EQ(empiezan(" V-3 "), 1);
     EXPECT_EQ(Dibujo_Actual.Pt.Codigo[2], "Kv= 250.00");
+}
+
+}  // namespace
+
+namespace {
+
+class Taludes_Vista : public Rasante_Vista {
+protected:
+    void SetUp() override {
+        Rasante_Vista::SetUp();
+        vlm::render::Instala_Textos();  // the labels go through the text painter
+        Dibujo_Actual.Zm.EE = 0.02;     // 0.2 units of text are 16 pixels
+    }
+    static void taludes(const char* di, const char* ti, const char* dd, const char* td) {
+        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Iz H/V", std::string_view(di));
+        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Iz H/V", std::string_view(ti));
+        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Dc H/V", std::string_view(dd));
+        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud Terraplen Dc H/V", std::string_view(td));
+    }
+    int punteadas() const {
+        int n = 0;
+        for (const auto& t : area.trazos)
+            n += t.orden == "lineas" && t.estilo.pluma.estilo == vlm::platform::PS_DOT && t.estilo.pluma.color == 255 &&
+                 t.estilo.pluma.ancho == 3;
+        return n;
+    }
+};
+
+TEST_F(Taludes_Vista, LosExtremosVanALosTaludesElegidos) {
+    taludes("3/2", "3/2", "3/2", "3/2");
+    struct Caso {
+        double y1, yn;
+        bool desmonte_izquierda;
+    } casos[] = {{0, 0, false}, {1.5, 0, true}, {0, 0.5, false}};
+    const double u = 3 / std::sqrt(13.0), w = 2 / std::sqrt(13.0);  // the unit slope 3 across, 2 up
+    for (const auto& c : casos) {
+        area.Borra_Trazos();
+        rasante({{-10, c.y1}, {-5, 1}, {5, 1}, {10, c.yn}}, -500);
+        Dibuja_Polilinea1(area, 0, 0);
+        const auto& P = Dibujo_Actual.Pt;
+        const double s = c.desmonte_izquierda ? 1 : -1;
+        // (the directions go through grads and their rounded factor)
+        EXPECT_NEAR(P.X[1], -5 - 6 * u, 1e-8);
+        EXPECT_NEAR(P.Y[1], 1 + s * 6 * w, 1e-8);
+        EXPECT_NEAR(P.X[4], 5 + 6 * u, 1e-8);
+        EXPECT_NEAR(P.Y[4], 1 - s * 6 * w, 1e-8);
+        EXPECT_EQ(punteadas(), 4);
+        EXPECT_EQ(empiezan("Talud Desmonte 3/2"), 2);
+        EXPECT_EQ(empiezan("Talud Terraplen 3/2"), 2);
+        int tres = 0, dos = 0;
+        for (const auto& t : textos()) tres += t == "3", dos += t == "2";
+        EXPECT_EQ(tres, 4);
+        EXPECT_EQ(dos, 4);
+    }
+    // The choice stays on the next redraw.
+    const double y1 = Dibujo_Actual.Pt.Y[1];
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(Dibujo_Actual.Pt.Y[1], y1);
+}
+
+TEST_F(Taludes_Vista, UnTaludMalEscritoSeDejaSinAviso) {
+    taludes("1/2", "3/0", "1/2", "2/1");
+    rasante({{-10, 0}, {-5, 1}, {5, 1}, {10, 0}}, -500);
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(punteadas(), 3);
+    EXPECT_TRUE(guion.cajas.llamadas.empty());
+    EXPECT_EQ(Dibujo_Actual.Pt.X[1], -10);  // its fill end stays where it was
+    // Three vertices: no slopes at all.
+    area.Borra_Trazos();
+    rasante({{-5, 1}, {0, 1}, {5, 1}}, -500);
+    Dibuja_Polilinea1(area, 0, 0);
+    EXPECT_EQ(punteadas(), 0);
 }
 
 }  // namespace

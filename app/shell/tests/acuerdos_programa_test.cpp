@@ -180,4 +180,26 @@ TEST_F(Acuerdos, EjeEnPlantaTecleadoYDibujado) {
     EXPECT_FALSE(rojo_cerca(img, 100, 0));  // the vertex itself lies off the curve
 }
 
+TEST_F(Acuerdos, TaludesDeLaSeccionTipoEnElRedibujo) {
+    M_Añade_planta("Tipo", false);
+    Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE = "SECCION";
+    pinta();
+    const std::int32_t p = linea({{-10, 0}, {-5, 1}, {5, 1}, {10, 0}});
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] = -500;
+    linea({{-16, -6}, {16, 6}});  // room around the slopes
+    extensiones();
+    redibuja();
+    const QImage img = imagen();
+    // The default slopes: fill 2/1 on the left (both ends level), cut 1/2 on
+    // the right; the four slopes drawn from the platform's edges.
+    const double u = 2 / std::sqrt(5.0), w = 1 / std::sqrt(5.0);
+    EXPECT_NEAR(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[1])], -5 - 6 * u, 1e-6);
+    EXPECT_NEAR(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[1])], 1 - 6 * w, 1e-6);
+    EXPECT_NEAR(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[4])], 5 + 6 * w, 1e-6);
+    EXPECT_NEAR(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[4])], 1 + 6 * u, 1e-6);
+    EXPECT_TRUE(rojo_cerca(img, -5 - 3 * u, 1 - 3 * w));  // fill, left
+    EXPECT_TRUE(rojo_cerca(img, -5 - 3 * w, 1 + 3 * u));  // cut, left
+    EXPECT_TRUE(rojo_cerca(img, 5 + 3 * u, 1 - 3 * w));   // fill, right
+}
+
 }  // namespace
