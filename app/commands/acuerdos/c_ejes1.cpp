@@ -61,6 +61,12 @@ QTableWidgetItem* celda(const std::string& t, bool editable) {
 
 double en(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0.0; }
 
+// A cell still being edited when the table is accepted counts as typed.
+void confirma_edicion(QTableWidget* t) {
+    if (QWidget* ed = t->indexWidget(t->currentIndex()))
+        QMetaObject::invokeMethod(t, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, ed));
+}
+
 std::vector<std::string> columna(QTableWidget* t, int col) {
     std::vector<std::string> r;
     for (int i = 0; i < t->rowCount(); ++i) r.push_back(t->item(i, col) ? t->item(i, col)->text().toStdString() : "");
@@ -114,6 +120,7 @@ A_Ejes::A_Ejes(std::int32_t m, const std::vector<double>& X, const std::vector<d
 }
 
 void A_Ejes::Aceptar() {
+    confirma_edicion(Tabla);
     std::vector<double> r;
     if (const std::int32_t mal = vlm::ejes::Columna_Lee(columna(Tabla, 4), r)) {
         aviso_fila(this, mal, "Radio");
@@ -157,6 +164,7 @@ A_EjesV::A_EjesV(const std::vector<double>& pk, const std::vector<double>& z, co
 }
 
 void A_EjesV::Aceptar() {
+    confirma_edicion(Tabla);
     std::vector<double> p, z, k;
     for (auto [col, destino] : {std::pair{1, &p}, std::pair{2, &z}, std::pair{3, &k}}) {
         if (const std::int32_t mal = vlm::ejes::Columna_Lee(columna(Tabla, col), *destino)) {

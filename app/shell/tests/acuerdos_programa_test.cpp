@@ -1,7 +1,9 @@
 // The curve commands of axes through the installed program: the polyline
 // picked on the view, the alignment editors' tables typed into, and the
 // curves drawn by the view's own redraw.
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cmath>
 #include <fstream>
@@ -159,8 +161,16 @@ TEST_F(Acuerdos, EjeEnPlantaTecleadoYDibujado) {
     vlm::test::responde<A_Ejes>(
         [](A_Ejes& f) {
             ASSERT_EQ(f.Tabla->rowCount(), 3);
-            f.Tabla->item(1, 4)->setText("60");
-            f.txtIntervalo->setText("1,5");
+            // Typed as a user types: the radius cell's editor, left open when
+            // the table is accepted, and the interval box.
+            f.Tabla->setCurrentCell(1, 4);
+            f.Tabla->editItem(f.Tabla->item(1, 4));
+            auto* editor = f.Tabla->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, "60");
+            f.txtIntervalo->selectAll();
+            QTest::keyClicks(f.txtIntervalo, "1,5");
             QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted");
         },
         [&] { clic(*w, 50, 0); });
