@@ -18,6 +18,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/util/textos_valor.h"
 #include "app/profiles/seccion_tipo.h"
+#include "app/roads/rasante/acuerdos_verticales.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Terreno1.h"
@@ -427,6 +428,18 @@ void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& 
         Texto_cabecera(X(t.front()), X(t.back()), PC, H, capa);
         Pol_ordena_Izq_Dch(Ras, 0);
         const std::int32_t capa_ras = pol(Ras).Capa;
+        // Vertical curves from the vertices' Kv: drawn as their own line on
+        // layer 2, followed by the columns, labelled above the profile.
+        const vlm::rasante::Traza kv = vlm::rasante::Calcula_KV_Rasante(Ras);
+        const bool curvas = kv.m() > 0;
+        if (curvas) {
+            std::vector<std::int32_t> v;
+            for (std::int32_t k = 1; k <= kv.m(); ++k)
+                v.push_back(punto(kv.X[static_cast<std::size_t>(k)], kv.Y[static_cast<std::size_t>(k)],
+                                  kv.Rotulo[static_cast<std::size_t>(k)], 0));
+            polilinea(v, 2);
+            pol(Ras).Ver[0] = 0;
+        }
 
         std::int32_t primero = 0, ultimo = 0;
         for (std::size_t l = 0; l < t.size(); ++l) {
@@ -436,7 +449,7 @@ void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& 
             linea(w, datum, capa);
             if (l == 0) primero = datum;
             ultimo = datum;
-            const double zr = Rasante_Cota_en_X(xw, Ras, yw);
+            const double zr = curvas ? vlm::rasante::Kv_Ras(xw, Ras, yw) : Rasante_Cota_en_X(xw, Ras, yw);
             const double parcial = l == 0 ? 0 : xw - X(t[l - 1]);
             Guitarra_Columna_Rasante("P" + std::to_string(l + 1), xw, parcial, yw, zr, yw - zr, PC, H, capa, 0);
             const std::int32_t g = punto(xw, zr, "", 0);
@@ -444,7 +457,16 @@ void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& 
         }
         linea(primero, ultimo, capa);
 
-        // The grade vertices' labels on one line above the exaggerated profile.
+        // The grade vertices' labels on one line above the exaggerated profile,
+        // anchored at their exaggerated point.
+        auto rotulo = [&](const std::string& texto, double x, double y, double y_texto, double angulo) {
+            Crea_Texto(texto, x, y_texto, angulo, H, "", 0, 0);
+            T_Texto& tx = registro_texto(d.TeX.NoTex);
+            tx.Tipo = "1";
+            tx.X3 = x;
+            tx.Y3 = PC + (y - PC) * DV;
+            tx.CAP = 3;
+        };
         const std::vector<std::int32_t> r = vertices(Ras);
         const double y_rotulo = PC + (d.Zm.MaxY - PC) * DV + 3 * H;
         for (std::size_t m = 0; m < r.size(); ++m) {
@@ -454,12 +476,17 @@ void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& 
                             "# Cota= " + S_FM0(Y(q), 3);
             if (m + 1 < r.size() && X(r[m + 1]) != X(q))
                 s += "# Pte = " + S_FM0(100 * (Y(r[m + 1]) - Y(q)) / (X(r[m + 1]) - X(q)), 5);
-            Crea_Texto(s, X(q), y_rotulo, 0, H, "", 0, 0);
-            T_Texto& tx = registro_texto(d.TeX.NoTex);
-            tx.Tipo = "1";
-            tx.X3 = X(q);
-            tx.Y3 = PC + (Y(q) - PC) * DV;
-            tx.CAP = 3;
+            if (curvas && m + 1 < kv.Rotulo_Vertice.size()) s = kv.Rotulo_Vertice[m + 1];
+            rotulo(s, X(q), Y(q), y_rotulo, 0);
+        }
+        // The named curve points (where each curve starts and ends).
+        for (std::int32_t k = 1; k <= kv.m(); ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const std::string& n = kv.Rotulo[i];
+            if (n.empty() || n == "/") continue;
+            std::int16_t ancho = 0;
+            rotulo(n + "  PK= " + PK_a_Texto(kv.X[i], ancho) + "  ZR= " + S_FM0(kv.Y[i], 3), kv.X[i], kv.Y[i],
+                   PC + (kv.Y[i] - PC) * DV + 3 * H, 300);
         }
         exagera(PC, DV);
 

@@ -69,7 +69,9 @@ bool Pol_crea_Terreno_Equid(std::int32_t Pol, double E);
 // The grade-line band of terrain polyline Trr and grade polyline Ras. The
 // stations are the cross-sections of the current axis when there are two or
 // more (by chainage, a repeated chainage once), else the terrain resampled
-// every E metres. The grade is taken as straight between its vertices.
+// every E metres. The grade follows the parabolic curves of its vertices'
+// "Kv=" codes (drawn on layer 2, their tangent points labelled), straight
+// where there are none.
 // Errors: "Guitarra_Rasante - Error nº ".
 void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& H, double& DV, double& E);
 // Height of grade polyline Ras at abscissa X: on the segment that holds X,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/core/model/estado.h"
 #include "common/errores.h"
@@ -50,6 +51,43 @@ void Pol_ordena_Izq_Dch(std::int32_t& p, std::int16_t comprobar) {
 }
 
 void Pol_ordena_Izq_Dch_Taludes(std::int32_t& p, std::int16_t comprobar) { Pol_ordena_Izq_Dch(p, comprobar); }
+
+void Pol_quita_paderes(std::int32_t p) {
+    vlm::Atrapa("Pol_quita_paderes - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        if (p < 1 || p > d.Cn.NoPoli || p > d.Cn.Cn.UBound()) throw vlm::VbError(9, "Subscript out of range");
+        const auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
+        if (c.nVer < 0 || c.nVer > c.Ver.UBound()) throw vlm::VbError(9, "Subscript out of range");
+        const std::vector<std::int32_t> v(c.Ver.begin(), c.Ver.begin() + 1 + c.nVer);
+        for (std::size_t k = 1; k < v.size(); ++k)
+            if (v[k] < 0 || v[k] > d.Pt.X.UBound()) throw vlm::VbError(9, "Subscript out of range");
+        auto X = [&](std::size_t k) -> double& { return d.Pt.X[static_cast<std::size_t>(v[k])]; };
+        const std::size_t n = v.size() - 1;
+        long long movidos = 0;
+        // A vertex that names the wall's own first point again can never be
+        // moved off it, and a point used twice could be pushed on and on:
+        // such vertices are left, and the passes end after one per vertex.
+        bool otra = true;
+        for (std::size_t pasada = 0; otra && pasada <= n; ++pasada) {
+            otra = false;
+            for (std::size_t k = 2; k <= n; ++k) {
+                if (v[k] == v[k - 1] || X(k - 1) != X(k)) continue;
+                const double X0 = X(k - 1);
+                for (std::size_t j = 0; j < 4 && k + j <= n; ++j) {
+                    if (v[k + j] == v[k - 1] || X(k + j) != X0) continue;
+                    X(k + j) = X0 + 0.003 * static_cast<double>(j + 1);
+                    ++movidos;
+                    otra = true;
+                }
+            }
+        }
+        if (movidos == 0) return;
+        vlm::platform::dialogos().MsgBox(
+            "La poliínea de rasante de la Sección Tipo no puede tener paderes verticales.\r\nSe han movido " +
+                vlm::texto_de(movidos) + " puntos de la pared 3 milímetros en X",
+            msg::Critical, "Cajear sección tipo");
+    }, &vlm::informe_errores);
+}
 
 std::string Texto_PK(double pk, std::int16_t) {
     // Whole millimetres, so that a fraction that rounds up carries into the

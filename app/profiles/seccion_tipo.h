@@ -11,6 +11,12 @@
 // to 0. Errors: "Pol_ordena_Izq_Dch - Error nº ".
 void Pol_ordena_Izq_Dch(std::int32_t& p, std::int16_t comprobar);
 void Pol_ordena_Izq_Dch_Taludes(std::int32_t& p, std::int16_t comprobar);
+// Moves the points of vertical walls towards +X, so that no two consecutive
+// vertices share an X: after a vertex, up to four that share its X move by
+// 3, 6, 9 and 12 mm, pass after pass until none is left; the count moved is
+// reported once ("Cajear sección tipo"). A vertex on the wall's own first
+// point stays. Errors: "Pol_quita_paderes - Error nº ".
+void Pol_quita_paderes(std::int32_t p);
 
 // "PK " + kilometres + "+" + three digits of metres, and the fraction with
 // three decimals when there is one (1234.5 gives PK 1+234.500).

@@ -119,6 +119,8 @@ void pasa_resto(gdi::Superficie& caja) {
     if (T.DibujaCentroT == 1) pinta(sv.Dibuja_Flechas_Pendiente, caja, 0);
     // Texts are not drawn in 3D; their switch stays as the user set it.
     if (D.Pun.posNum == 1 && !Vista_3D.ON && sr.Dibuja_Textos) sr.Dibuja_Textos();
+    // The drawing the user referenced, over the plan in red.
+    if (sr.Dibuja_Dibujo_Superpuesto) sr.Dibuja_Dibujo_Superpuesto("");
     if (E.Panel_Obra_On && nombre_actual() != "Plataforma_Aislada") {
         std::int32_t i = 0;
         if (Poli_Tipo_Hay(-4001, i) && sr.Dibuja_Dibujo_Superpuesto)

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 
+#include "app/commands/acuerdos/ordenes_acuerdos.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
 #include "app/commands/transversales/transversales.h"
@@ -37,6 +38,8 @@
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/render/rasante_vista.h"
+#include "app/render/superpuestos.h"
 #include "app/render/escalas_vista.h"
 #include "app/render/servicios_render.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -106,6 +109,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::Instala_Proceso();             // busy state, abort question, command cancel
     vlm::geo::Instala_Ventanas_Qt();    // the geometry library's windows
     vlm::render::Instala_Primitivas();  // block insertions and slope arrows
+    vlm::render::Instala_Rasante_Vista();  // grade lines: their vertical curves drawn
+    vlm::render::Instala_Superpuestos();   // referenced drawings and setting-out plans over the plan
     // Command engine: every command number goes through its dispatcher.
     vlm::ordenes::Instala_Motor_Ordenes();
     {
@@ -196,6 +201,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::render::servicios_render().FRA_Pdef = [&w] { vlm::roads::FRA_Pdef(w.FraPDF); };  // the work's side panel
     vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
+    vlm::ordenes::Instala_Ordenes_Acuerdos(); // 5101, 5103, 5126: circular and parabolic curves of axes
     vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers

@@ -164,7 +164,8 @@ void Bloque_Referencia_Dibujo() {
     auto& p = Dibujo_Actual.Pt;
     if (p.Codigo.UBound() < 0) Puntos_Arrays_Tamaño(std::max(p.nPtos, 0));
     p.Codigo[0] = nombre;
-    if (auto& f = vlm::render::servicios_render().Dibuja_Dibujo_Superpuesto) f(nombre);
+    // Named in the slot, the reference is drawn again on every redraw.
+    if (auto& f = vlm::render::servicios_render().Dibuja_Dibujo_Superpuesto) f("");
 }
 
 void Propiedades_Insertar() {

@@ -360,6 +360,32 @@ TEST_F(Banda, RasanteSobreTerrenoRemuestreado) {
     EXPECT_EQ(capas_rojas, (std::vector<std::int32_t>{2, 2, 4}));
 }
 
+TEST_F(Banda, RasanteConAcuerdosVerticales) {
+    auto& d = Dibujo_Actual;
+    std::int32_t t = linea({{0, 100}, {200, 100}}, -300);
+    std::int32_t r = linea({{0, 100}, {100, 102}, {200, 99}}, -400);
+    d.Pt.Codigo[static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(r)].Ver[2])] = "Kv= 2000";
+    d.Zm.MaxY = 102;
+    double PC = 90, H = 1, DV = 1, E = 50;
+    Guitarra_Rasante(t, r, PC, H, DV, E);
+    EXPECT_TRUE(informes.empty()) << (informes.empty() ? "" : informes[0]);
+    // The columns follow the curve: 100 m long, from 50 to 150, 0.625 under its vertex.
+    EXPECT_EQ(fila(90 - 25), (std::vector<std::string>{" 100.00", " 101.00", " 101.38", " 100.50", "  99.00"}));
+    EXPECT_TRUE(texto(" V-2 # PK = 0+100 # ZV = 102.000 # Kv = 2000.00# T  = 50.000# d  = 0.625"));
+    const T_Texto* ts = texto("T.S.  PK= 0+050  ZR= 101.000");
+    ASSERT_TRUE(ts);
+    EXPECT_DOUBLE_EQ(ts->Angl, 300);
+    EXPECT_DOUBLE_EQ(ts->Y1, 101 + 3);
+    EXPECT_TRUE(texto("T.E.  PK= 0+150  ZR= 100.500"));
+    // The curved grade line itself, on layer 2.
+    bool hay = false;
+    for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
+        const auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
+        hay = hay || (c.nVer == 103 && c.Capa == 2);
+    }
+    EXPECT_TRUE(hay);
+}
+
 TEST_F(Banda, RasanteConSeccionesPorPkSinRepetidos) {
     Dibujos.N = 5;
     Dibujos.D.ReDim(5);
@@ -421,6 +447,53 @@ TEST_F(Banda, PlantillaDeIzquierdaADerecha) {
         EXPECT_EQ(p != 0, c.valida);
         EXPECT_EQ(guion.cajas.llamadas.size(), c.mensajes);
     }
+}
+
+TEST_F(Banda, ParedesVerticalesQuitadas) {
+    struct Caso {
+        std::vector<double> x;
+        std::vector<double> despues;
+        long long movidos;
+    };
+    const std::vector<Caso> casos = {
+        {{1.0, 2.0, 2.0, 2.0}, {1.0, 2.0, 2.003, 2.006}, 2},
+        {{0, 4, 4, 4, 4, 4, 4}, {0, 4, 4.003, 4.006, 4.009, 4.012, 4}, 4},
+        {{-5, -1, 0, 5}, {-5, -1, 0, 5}, 0},
+        {{-5, 3, 3, -2, -2, 5}, {-5, 3, 3.003, -2, -1.997, 5}, 2},
+    };
+    for (const auto& c : casos) {
+        SetUp();
+        guion.cajas.llamadas.clear();
+        std::vector<std::pair<double, double>> v;
+        for (double x : c.x) v.push_back({x, 0});
+        const std::int32_t p = linea(v);
+        Pol_quita_paderes(p);
+        const auto& l = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
+        for (std::size_t k = 0; k < c.x.size(); ++k) EXPECT_NEAR(Xp(l.Ver[k + 1]), c.despues[k], 1e-12) << k;
+        if (c.movidos == 0) {
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+            continue;
+        }
+        ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+        EXPECT_EQ(guion.cajas.llamadas[0].title, "Cajear sección tipo");
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt,
+                  "La poliínea de rasante de la Sección Tipo no puede tener paderes verticales.\r\nSe han movido " +
+                      std::to_string(c.movidos) + " puntos de la pared 3 milímetros en X");
+    }
+    // One point used by two vertices in a row, and again later: the run ends.
+    SetUp();
+    std::int32_t p = linea({{-5, 0}, {1, 0}, {5, 0}});
+    auto& l = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
+    const std::int32_t a = l.Ver[2];
+    l.Ver.ReDimPreserve(5);
+    l.Ver[3] = a;
+    l.Ver[4] = a;
+    l.nVer = 5;
+    Punto_crea("", 5, 0, 0, "", 1);
+    l.Ver[5] = Dibujo_Actual.Pt.nPtos;
+    Pol_quita_paderes(p);
+    EXPECT_EQ(Xp(a), 1);
+    EXPECT_TRUE(informes.empty());
 }
 
 TEST(Texto_PK, KilometrosYMetros) {

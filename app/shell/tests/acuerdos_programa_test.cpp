@@ -1,0 +1,215 @@
+// The curve commands of axes through the installed program: the polyline
+// picked on the view, the alignment editors' tables typed into, and the
+// curves drawn by the view's own redraw.
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cmath>
+#include <fstream>
+
+#include "app/commands/acuerdos/c_ejes1.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
+#include "app/profiles/acuerdo_circular.h"
+#include "app/roads/rasante/acuerdos_verticales.h"
+#include "app/shell/tests/programa_comun.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+using vlm::ordenes::interaccion;
+
+struct Acuerdos : Programa_Fixture {
+    // A polyline through the points, on layer 1.
+    static std::int32_t linea(const std::vector<std::pair<double, double>>& v) {
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(v.size()));
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            Punto_crea("", v[k].first, v[k].second, 0, "", 1);
+            l[k + 1] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        return Dibujo_Actual.Cn.NoPoli;
+    }
+    static void extensiones() {
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        pinta();
+    }
+    static void redibuja() {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    // A longitudinal read through command 4216 and a grade line over it.
+    std::int32_t longitudinal() {
+        const auto p = carpeta.path() / "eje.lon";
+        std::ofstream(p, std::ios::binary)
+            << "\t   0.000\t     100.250\r\n\t  20.000\t     101.500\r\n\t  40.000\t      99.000\r\n\r\n";
+        guion.ficheros.push_back(p.string());
+        orden("4216");
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "LONGITUDINAL");
+        const std::int32_t r = linea({{0, 103}, {20, 106}, {40, 103}});
+        extensiones();
+        return r;
+    }
+    static const udt_Conexion& pol(std::int32_t p) { return Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)]; }
+    static const std::string& codigo(std::int32_t p, std::int32_t i) {
+        return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(p).Ver[static_cast<std::size_t>(i)])];
+    }
+    // Whether a pixel within two of the world point is pure red.
+    static bool rojo_cerca(const QImage& img, double x, double y) {
+        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(y);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint q(px + dx, py + dy);
+                if (img.valid(q) && (img.pixel(q) & 0xFFFFFF) == 0xFF0000) return true;
+            }
+        return false;
+    }
+};
+
+TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("5126"));
+    const std::int32_t r = longitudinal();
+    const QImage antes = imagen();
+    // A grade line's curve bulges 0.45 m under its vertex for Kv 40 over
+    // grades of +15 % and -15 %: L 12 m, tangent points at 14 and 26.
+    const double Kv = 40, L = Kv * 0.3;
+    EXPECT_FALSE(rojo_cerca(antes, 20, 106 - L * 0.3 / 8));
+    orden("5126");
+    ASSERT_EQ(interaccion().Orden_Actual, "Eje Parabólico");
+    vlm::test::responde<A_EjesV>(
+        [&](A_EjesV& f) {
+            ASSERT_EQ(f.Tabla->rowCount(), 3);
+            EXPECT_EQ(f.Tabla->item(1, 1)->text().toStdString(), "20");
+            f.Tabla->item(1, 3)->setText("40");  // typed over the fitted Kv
+            QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted");
+        },
+        [&] { clic(*w, 10, 104.5); });
+    EXPECT_TRUE(interaccion().Orden_Actual.empty());
+    EXPECT_EQ(codigo(r, 2), "Kv= 40.00");  // as the redraw writes it back
+    EXPECT_EQ(pol(r).Ver[0], -2);  // fitted first, so drawn with its curves
+    redibuja();
+    const QImage img = imagen();
+    const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 106, 0.15, -0.15, L);
+    for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, 0.15, x))) << x;
+    EXPECT_TRUE(rojo_cerca(img, 7, 104.05));   // the whole grade line with its curve
+    EXPECT_FALSE(rojo_cerca(img, 20, 106));    // but not the vertex the curve passes under
+    EXPECT_EQ(vlm::rasante::Curvas_Verticales().Pol, r);
+    // The labels went through the scratch text: the last one is the grade
+    // of the last segment, written along it.
+    const T_Texto& t0 = Dibujo_Actual.TeX.TeX[0];
+    EXPECT_EQ(t0.Text, "-15.00%");
+    EXPECT_EQ(t0.Tipo, "0");
+    EXPECT_DOUBLE_EQ(t0.X1, 30);
+    EXPECT_NEAR(vlm::rasante::Kv_Ras(20, r, 0), 106 - 0.45, 1e-9);
+
+    // Outside a longitudinal the pick gets the message and nothing changes.
+    M_Añade_planta("Vacía", false);
+    pinta();
+    const std::int32_t p = linea({{0, 0}, {50, 10}, {100, 0}});
+    extensiones();
+    orden("5103");
+    clic(*w, 25, 5);
+    EXPECT_TRUE(mensaje_visto("Debes de estar en un dibujo de longitudinales"));
+    EXPECT_EQ(pol(p).Ver[0], 0);
+}
+
+TEST_F(Acuerdos, EjeEnAlzadoConstruyeLaRasanteFinal) {
+    const std::int32_t r = longitudinal();
+    const std::int32_t n = Dibujo_Actual.Cn.NoPoli;
+    orden("5103");
+    vlm::test::responde<A_EjesV>([](A_EjesV& f) { QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted"); },
+                                 [&] { clic(*w, 30, 104.5); });
+    const auto& d = Dibujo_Actual;
+    ASSERT_EQ(d.Cn.NoPoli, n + 1);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(pol(r).Capa)].Nombre, "Rasante_Alineacion");
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(pol(n + 1).Capa)].Nombre, "Rasante_Final");
+    EXPECT_EQ(codigo(r, 1), "V-1");
+    EXPECT_EQ(codigo(r, 3), "V-3");
+    // The fitted default: 0.8 of 20 m over a change of grade of 0.3.
+    EXPECT_EQ(codigo(r, 2), "Kv= 53");
+    for (std::int32_t k = 1; k <= d.Cn.NoPoli; ++k) EXPECT_EQ(pol(k).Ver[0], 0);
+    const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 106, 0.15, -0.15, 53.33 * 0.3);
+    const auto& f = pol(n + 1);
+    for (std::int32_t k = 2; k < f.nVer; ++k) {
+        const auto q = static_cast<std::size_t>(f.Ver[static_cast<std::size_t>(k)]);
+        EXPECT_NEAR(d.Pt.Y[q], Cota_en_Acuerdo(a, 0.15, d.Pt.X[q]), 1e-9);
+    }
+
+    // A cancelled table changes nothing more.
+    const std::int32_t puntos = d.Pt.nPtos, capas = d.Cp.nocap;
+    const std::int32_t s = linea({{0, 104}, {20, 107}, {40, 104}});
+    redibuja();
+    orden("5103");
+    vlm::test::responde<A_EjesV>([](A_EjesV& f) { f.reject(); }, [&] { clic(*w, 30, 105.5); });
+    EXPECT_EQ(d.Cn.NoPoli, s);
+    EXPECT_EQ(d.Cp.nocap, capas);
+    EXPECT_EQ(d.Pt.nPtos, puntos + 3);
+}
+
+TEST_F(Acuerdos, EjeEnPlantaTecleadoYDibujado) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("5101"));
+    M_Añade_planta("Eje", false);
+    pinta();
+    const std::int32_t p = linea({{0, 0}, {100, 0}, {180, -90}});
+    extensiones();
+    orden("5101");
+    ASSERT_EQ(interaccion().Orden_Actual, "Eje en Planta");
+    vlm::test::responde<A_Ejes>(
+        [](A_Ejes& f) {
+            ASSERT_EQ(f.Tabla->rowCount(), 3);
+            // Typed as a user types: the radius cell's editor, left open when
+            // the table is accepted, and the interval box.
+            f.Tabla->setCurrentCell(1, 4);
+            f.Tabla->editItem(f.Tabla->item(1, 4));
+            auto* editor = f.Tabla->viewport()->findChild<QLineEdit*>();
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, "60");
+            f.txtIntervalo->selectAll();
+            QTest::keyClicks(f.txtIntervalo, "1,5");
+            QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted");
+        },
+        [&] { clic(*w, 50, 0); });
+    EXPECT_TRUE(interaccion().Orden_Actual.empty());
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Pt.Nmb[static_cast<std::size_t>(pol(p).Ver[2])], "V-2 R=60.00");
+    const auto& f = pol(d.Cn.NoPoli);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(f.Capa)].Nombre, "Eje_Final");
+    const vlm::perfiles::Curva_Circular k = vlm::perfiles::Curva_en_Vertice(0, 0, 100, 0, 180, -90, 60, 1.5);
+    ASSERT_EQ(f.nVer, static_cast<std::int32_t>(k.X.size()) + 3);
+    EXPECT_NEAR(d.Pt.X[static_cast<std::size_t>(f.Ver[2])], k.XTE, 1e-9);
+    // The new axis is drawn in its layer's red, along the arc.
+    redibuja();
+    const QImage img = imagen();
+    const std::size_t medio = k.X.size() / 2;
+    EXPECT_TRUE(rojo_cerca(img, k.X[medio], k.Y[medio]));
+    EXPECT_FALSE(rojo_cerca(img, 100, 0));  // the vertex itself lies off the curve
+}
+
+TEST_F(Acuerdos, TaludesDeLaSeccionTipoEnElRedibujo) {
+    M_Añade_planta("Tipo", false);
+    Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE = "SECCION";
+    pinta();
+    const std::int32_t p = linea({{-10, 0}, {-5, 1}, {5, 1}, {10, 0}});
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)].Ver[0] = -500;
+    linea({{-16, -6}, {16, 6}});  // room around the slopes
+    extensiones();
+    redibuja();
+    const QImage img = imagen();
+    // The default slopes: fill 2/1 on the left (both ends level), cut 1/2 on
+    // the right; the four slopes drawn from the platform's edges.
+    const double u = 2 / std::sqrt(5.0), w = 1 / std::sqrt(5.0);
+    EXPECT_NEAR(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[1])], -5 - 6 * u, 1e-6);
+    EXPECT_NEAR(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[1])], 1 - 6 * w, 1e-6);
+    EXPECT_NEAR(Dibujo_Actual.Pt.X[static_cast<std::size_t>(pol(p).Ver[4])], 5 + 6 * w, 1e-6);
+    EXPECT_NEAR(Dibujo_Actual.Pt.Y[static_cast<std::size_t>(pol(p).Ver[4])], 1 + 6 * u, 1e-6);
+    EXPECT_TRUE(rojo_cerca(img, -5 - 3 * u, 1 - 3 * w));  // fill, left
+    EXPECT_TRUE(rojo_cerca(img, -5 - 3 * w, 1 + 3 * u));  // cut, left
+    EXPECT_TRUE(rojo_cerca(img, 5 + 3 * u, 1 - 3 * w));   // fill, right
+}
+
+}  // namespace
