@@ -19,6 +19,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
+#include "app/roads/alineacion/eje_planta.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
@@ -98,7 +99,7 @@ void alineacion(const Alineacion& a, std::int32_t especiales, std::int32_t eje) 
                 const std::int32_t mp = punto("", m, "C-M", especiales);
                 polilinea({f, mp, i}, 3, especiales);
                 if (!entrada) {
-                    codigo(v, "R=" + S_FM0(radio, 0));
+                    codigo(v, roads::Vertice_Codigo_Con("", radio, 0));
                     polilinea({i, v, f}, 0, especiales);
                     if (vertices.empty()) vertices.push_back(i);
                     vertices.push_back(v);
@@ -119,7 +120,7 @@ void alineacion(const Alineacion& a, std::int32_t especiales, std::int32_t eje) 
                     // The vertex of the curve where the two outer tangents meet.
                     Punto3 v;
                     if (corte(entrada->inicio, entrada->pi, el.pi, el.fin, v)) {
-                        const std::int32_t k = punto("", v, "R=" + S_FM0(radio, 3) + "L=" + S_FM0(el.longitud, 3), eje);
+                        const std::int32_t k = punto("", v, roads::Vertice_Codigo_Con("", radio, el.longitud), eje);
                         polilinea({entrada_i, k, f}, 0, especiales);
                         vertices.push_back(k);
                     }
@@ -197,6 +198,34 @@ Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombr
         doc.grupos.push_back(std::move(grupos[k]));
     }
     return doc;
+}
+
+std::vector<Alineacion> Alineaciones_de_Ejes() {
+    using T = Elemento_Eje::Tipo;
+    std::vector<Alineacion> r;
+    const auto& C = Dibujo_Actual.Cn;
+    for (std::int32_t p = 1; p <= std::min(C.NoPoli, C.Cn.UBound()); ++p) {
+        const auto& o = roads::Eje_Calculado(p, false);
+        if (o.Ele.empty()) continue;
+        Alineacion a;
+        for (const auto& e : o.Ele) {
+            Elemento_Eje el;
+            el.tipo = e.Ele_Tipo == "Arco"        ? T::Arco
+                      : e.Ele_Tipo == "ClotoideE" ? T::ClotoideE
+                      : e.Ele_Tipo == "ClotoideS" ? T::ClotoideS
+                                                  : T::Recta;
+            el.inicio = {e.Ele_Y1, e.Ele_X1, 0};
+            el.fin = {e.Ele_Y2, e.Ele_X2, 0};
+            if (el.tipo != T::Recta) el.pi = {e.Ele_YM, e.Ele_XM, 0};
+            if (el.tipo == T::Arco) el.centro = {e.Ele_YC, e.Ele_XC, 0};
+            // Both records turn left with a positive radius.
+            el.radio = e.Ele_Radio;
+            el.longitud = e.Ele_Long;
+            a.elementos.push_back(el);
+        }
+        r.push_back(std::move(a));
+    }
+    return r;
 }
 
 void Dibujo_de_Documento(const Documento& doc) {
@@ -334,8 +363,9 @@ void Graba_XML() {
         const std::string ruta =
             Fichero_Leer(nombre, "Grabar LandXML:", " LandXML de intercambio (*.XML)|*.xml", "XML", true);
         if (ruta.empty()) return;
-        const std::string texto =
-            landxml::Texto_LandXML(landxml::Documento_de_Dibujo(Dibujo_Actual, Nombre_Dibujo_Actual()));
+        auto doc = landxml::Documento_de_Dibujo(Dibujo_Actual, Nombre_Dibujo_Actual());
+        doc.alineaciones = landxml::Alineaciones_de_Ejes();
+        const std::string texto = landxml::Texto_LandXML(doc);
         // Written whole or not at all.
         Guarda_Atomico(ruta, {texto});
     }, informe_errores);

@@ -3,6 +3,7 @@
 // (its surface, breaklines and points by layer), the document taken into the
 // current drawing, and the file menu's import and export commands.
 #include <string>
+#include <vector>
 
 #include "app/core/model/estado.h"
 #include "app/exchange/landxml/landxml.h"
@@ -14,6 +15,10 @@ namespace vlm::landxml {
 // point group per layer with the points' names and codes. Alignments are
 // not made here.
 Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombre);
+
+// The plan axes of the current drawing's axis polylines, element by element
+// as the axis computation gives them, in the order of the polylines.
+std::vector<Alineacion> Alineaciones_de_Ejes();
 
 // Into the current drawing, which the caller has cleared: the surface's
 // points on the layer "Puntos" (renamed, coded and moved to their group's
@@ -31,6 +36,7 @@ void XML_lee(std::string& nombre);
 // Command 1424: a LandXML file into a plan drawing of the project. A file
 // that cannot be read is refused with a message and changes nothing.
 void Leer_XML();
-// Command 1425: the current drawing written as a LandXML file.
+// Command 1425: the current drawing written as a LandXML file, with its
+// plan axes.
 void Graba_XML();
 }  // namespace vlm

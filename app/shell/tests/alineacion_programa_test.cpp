@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -511,6 +512,45 @@ TEST_F(Eje_Programa, ElPanelDeLaObraDiceDondeEstaEnCadaDibujo) {
     c = -3200;
     redibuja();
     EXPECT_FALSE(fra->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// 1425 then 1424: the axis goes out as a LandXML alignment and comes back
+// as an axis polyline through the same vertices with the same curves, so
+// its computed length is the same.
+TEST_F(Eje_Programa, ElEjeSaleEnLandXMLYVuelveConSusCurvas) {
+    const auto& o0 = vlm::roads::Eje_Calculado(pol, false);
+    ASSERT_GT(o0.Ele.size(), 4u);
+    const double pk0 = o0.PK_Final;
+    const auto ruta = (carpeta.path() / "eje.xml").string();
+    en_el_dialogo_de_ficheros(ruta, [&] { orden("1425"); });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+
+    guion.ficheros.push_back(ruta);
+    orden("1424");
+    const auto& d = Dibujo_Actual;
+    std::int32_t eje = 0;
+    for (std::int32_t k = 1; k <= d.Cn.NoPoli; ++k)
+        if (d.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -3200) eje = k;
+    ASSERT_GT(eje, 0);
+    const auto& r = d.Cn.Cn[static_cast<std::size_t>(eje)];
+    ASSERT_EQ(r.nVer, 4);
+    const double x[] = {0, 120, 200, 330}, y[] = {0, 10, 110, 120};
+    const double radio[] = {0, 60, 80, 0}, clotoide[] = {0, 30, 0, 0};
+    for (std::size_t i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const auto k = static_cast<std::size_t>(r.Ver[i]);
+        EXPECT_NEAR(d.Pt.X[k], kX + x[i - 1], 1e-6);
+        EXPECT_NEAR(d.Pt.Y[k], kY + y[i - 1], 1e-6);
+        double R = 0, L = 0;
+        vlm::roads::Vertice_Valores(d.Pt.Codigo[k], R, L);
+        EXPECT_NEAR(R, radio[i - 1], 1e-9);
+        EXPECT_NEAR(L, clotoide[i - 1], 1e-9);
+    }
+    EXPECT_NEAR(vlm::roads::Eje_Calculado(eje, false).PK_Final, pk0, 1e-6);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(LandXML_Programa, AlineacionComoEjeEnPlantaDibujado) {
     const auto v = [&](int k) { return static_cast<std::size_t>(eje.Ver[static_cast<std::size_t>(k)]); };
     EXPECT_EQ((std::array{d.Pt.X[v(1)], d.Pt.Y[v(1)]}), (std::array{0.0, 1000.0}));
     EXPECT_EQ((std::array{d.Pt.X[v(2)], d.Pt.Y[v(2)]}), (std::array{300.0, 1000.0}));
-    EXPECT_EQ(d.Pt.Codigo[v(2)], "R=100");
+    EXPECT_EQ(d.Pt.Codigo[v(2)], "R=100.000");
     EXPECT_EQ((std::array{d.Pt.X[v(3)], d.Pt.Y[v(3)]}), (std::array{300.0, 1300.0}));
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(eje.Capa)].Nombre, "Alineacion");
     // The view drew the axis in its layer's green along the first straight.
@@ -139,7 +139,7 @@ TEST_F(LandXML_Programa, ClotoidesArcoClotoideDanUnVertice) {
     EXPECT_EQ((std::array{d.Pt.X[v(1)], d.Pt.Y[v(1)]}), (std::array{0.0, 1000.0}));
     EXPECT_NEAR(d.Pt.X[v(2)], 300, 1e-9);
     EXPECT_NEAR(d.Pt.Y[v(2)], 1000, 1e-9);
-    EXPECT_EQ(d.Pt.Codigo[v(2)], "R=250.000L=60.000");
+    EXPECT_EQ(d.Pt.Codigo[v(2)], "R=250.000 L=60.000");
     EXPECT_EQ((std::array{d.Pt.X[v(3)], d.Pt.Y[v(3)]}), (std::array{500.0, 1200.0}));
     bool apagada = false;
     for (std::int32_t k = 1; k <= d.Cp.nocap; ++k)
