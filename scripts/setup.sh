@@ -29,7 +29,7 @@ PKGS=(
   # libFuzzer and sanitizer runtimes
   clang libclang-rt-dev ccache
   # Node runs the LASzip decoder of the LiDAR converter (tools/lidar)
-  nodejs npm
+  nodejs
 )
 
 SUDO=""
@@ -57,6 +57,10 @@ if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
 fi
 
 # The LASzip decoder of the LiDAR converter, at the version tools/lidar pins.
+# Debian's npm is a package of its own (another Node may bring its own npm).
+if ! command -v npm >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
+fi
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ ! -f "$HERE/tools/lidar/node_modules/laz-perf/package.json" ]; then
   (cd "$HERE/tools/lidar" && npm ci --no-audit --no-fund --loglevel=error)
