@@ -56,12 +56,14 @@ if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
   fi
 fi
 
-# The LASzip decoder of the LiDAR converter, at the version tools/lidar pins.
+# The LASzip decoder and the E57 reader of the LiDAR converters, at the
+# versions tools/lidar pins.
 # Debian's npm is a package of its own (another Node may bring its own npm).
 if ! command -v npm >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
 fi
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ ! -f "$HERE/tools/lidar/node_modules/laz-perf/package.json" ]; then
+if [ ! -f "$HERE/tools/lidar/node_modules/laz-perf/package.json" ] ||
+   [ ! -f "$HERE/tools/lidar/node_modules/web-e57/package.json" ]; then
   (cd "$HERE/tools/lidar" && npm ci --no-audit --no-fund --loglevel=error)
 fi

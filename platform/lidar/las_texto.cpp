@@ -101,8 +101,9 @@ void linea(Escritor& w, const char* etiqueta, const std::string& valor) {
     w.pon(l + valor + "\n");
 }
 
-// Runs a program with its argument vector (no shell) and waits for it.
-int ejecuta(const std::vector<std::string>& args) {
+}  // namespace
+
+int Ejecuta_Programa(const std::vector<std::string>& args) {
     std::vector<char*> v;
     for (const auto& a : args) v.push_back(const_cast<char*>(a.c_str()));
     v.push_back(nullptr);
@@ -112,6 +113,8 @@ int ejecuta(const std::vector<std::string>& args) {
     if (waitpid(pid, &st, 0) < 0) return -1;
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
+
+namespace {
 
 template <class F>
 std::string recorre(std::istream& in, const Cabecera_Las& c, F&& f) {
@@ -148,7 +151,7 @@ std::string descomprime(const Opciones_Conversion& o, const std::string& laz, co
     if (o.guion_laz.empty()) return "No hay descompresor de ficheros LAZ";
     std::vector<std::string> a{o.node, o.guion_laz, laz, las};
     if (!o.modulos_laz.empty()) a.push_back(o.modulos_laz);
-    const int r = ejecuta(a);
+    const int r = Ejecuta_Programa(a);
     if (r != 0 || tamaño(las) == 0) return "No se ha podido descomprimir el fichero LAZ " + laz;
     return {};
 }

@@ -53,6 +53,10 @@ struct Opciones_Conversion {
 // import's command); empty when it is sound, else what is wrong.
 std::string Lee_Argumentos(const std::vector<std::string>& args, Opciones_Conversion& o);
 
+// Runs a program with its argument vector (never a shell) and waits for
+// it; its exit code, -1 when it could not be started or did not end normally.
+int Ejecuta_Programa(const std::vector<std::string>& args);
+
 // Converts; empty when the text file was written whole, else the message.
 std::string Convierte(const Opciones_Conversion& o);
 

@@ -200,3 +200,44 @@ TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
 }
 
 }  // namespace
+
+namespace {
+
+bool hay_node() { return std::system("command -v node > /dev/null 2>&1") == 0; }
+
+TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
+    if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::string e57 = (t.path() / "escaneo.e57").string(), las = (t.path() / "escaneo.las").string();
+    // An independent writer of the public E57 layout, pages and checksums included.
+    const std::string pts = "451000.125 4612000.5 600.25 200 100 50\n451010.5 4612010.25 601 10 20 30\n"
+                            "-12.75 3.5 -0.001 255 0 0\n";
+    std::ofstream(t.path() / "p.txt") << pts;
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' < '" +
+                           (t.path() / "p.txt").string() + "'").c_str()),
+              0);
+    ASSERT_EQ(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "'").c_str()), 0);
+    const std::string txt = las + ".txt";
+    ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+    const auto l = lineas(txt);
+    ASSERT_EQ(l.size(), 19u + 3);
+    // Y spreads over 4612 km: held in centimetres, the others in millimetres.
+    EXPECT_EQ(l[19], "451000.125 4612000.50 600.250 0 200 100 50");
+    EXPECT_EQ(l[20], "451010.500 4612010.25 601.000 0 10 20 30");
+    EXPECT_EQ(l[21], "-12.750 3.50 -0.001 0 255 0 0");
+    // A page whose checksum does not match, and a file that is not E57:
+    // the converter fails and writes nothing.
+    {
+        std::fstream f(e57, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(60);
+        f.put('\x55');
+    }
+    std::filesystem::remove(las);
+    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(las));
+    std::ofstream(e57, std::ios::binary) << "no soy un E57";
+    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(las));
+}
+
+}  // namespace
