@@ -33,19 +33,22 @@ std::string megas(const std::string& r) {
 }
 }  // namespace
 
-std::string C_Laz::Conversor() {
-    // A converter the user put in the LASTools folder first, then ours.
+namespace {
+// A converter the user put in the LASTools folder first, then the program's
+// own beside it, then the one built with it.
+std::string programa(const std::string& nombre, const char* construido) {
     const std::string propio = R_Lee_un_dato_en_Win("Velmora", "Control", "LASTools", "");
-    if (!propio.empty() && existe(propio + "/bin/las2txt")) return propio + "/bin/las2txt";
+    if (!propio.empty() && existe(propio + "/bin/" + nombre)) return propio + "/bin/" + nombre;
     if (QCoreApplication::instance()) {
-        const std::string junto = QCoreApplication::applicationDirPath().toStdString() + "/las2txt";
+        const std::string junto = QCoreApplication::applicationDirPath().toStdString() + "/" + nombre;
         if (existe(junto)) return junto;
     }
-#ifdef VLM_LAS2TXT
-    if (existe(VLM_LAS2TXT)) return VLM_LAS2TXT;
-#endif
-    return {};
+    return existe(construido) ? construido : std::string();
 }
+}  // namespace
+
+std::string C_Laz::Conversor() { return programa("las2txt", VLM_LAS2TXT); }
+std::string C_Laz::Conversor_E57() { return programa("e572las", VLM_E572LAS); }
 
 void C_Laz::Laz_comprueba(bool& si, QWidget*) {
     si = !Conversor().empty();
@@ -61,7 +64,7 @@ void C_Laz::A_Laz(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli) {
     A_Laz_Poli(me2, Fich_Laz, Poli, 0, 0, 0, 0, 0, {}, {});
 }
 
-std::string C_Laz::Ejecuta(const std::vector<std::string>& args, const std::string& txt) {
+std::string C_Laz::Ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& txt) {
     QProcess p;
     QStringList a;
     for (const auto& s : args) a << QString::fromStdString(s);
@@ -72,11 +75,11 @@ std::string C_Laz::Ejecuta(const std::vector<std::string>& args, const std::stri
     });
     std::error_code ec;
     std::filesystem::remove(txt, ec);
-    p.start(QString::fromStdString(Conversor()), a);
+    p.start(QString::fromStdString(programa), a);
     // The program stays live while the converter runs.
     if (p.state() != QProcess::NotRunning || p.error() != QProcess::FailedToStart) espera.exec();
     const std::string salida = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString();
-    if (p.error() == QProcess::FailedToStart) return "No se puede ejecutar " + Conversor();
+    if (p.error() == QProcess::FailedToStart) return "No se puede ejecutar " + programa;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return salida.empty() ? "el conversor terminó con error" : salida;
     if (!existe(txt)) return "el conversor no escribió " + txt;
@@ -125,7 +128,7 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
                             msg::YesNoCancel, "Ficheros Lidar:") == resp::Yes;
         }
         if (convierte) {
-            const std::string e = Ejecuta(Argumentos_Las2txt(ficheros, txt, poli, P1x, P1y, P2x, P2y), txt);
+            const std::string e = Ejecuta(Conversor(), Argumentos_Las2txt(ficheros, txt, poli, P1x, P1y, P2x, P2y), txt);
             if (!e.empty()) {
                 vlm::platform::dialogos().MsgBox(
                     "El archivo LAZ no se ha decomprimido\r\n"
@@ -180,6 +183,49 @@ void C_Laz::A_Datos(std::int32_t& Nptos1, VArray<double>& X1, VArray<double>& Y1
     }
 }
 
-void C_Laz::A_E57(QWidget*, std::string&) {
-    vlm::platform::dialogos().MsgBox("Esta versión no lee ficheros E57", msg::Information, "Ficheros E57:");
+void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
+    Las.clear();
+    auto& d = vlm::platform::dialogos();
+    vlm::Atrapa("E57 Error nº ", [&] {
+        if (d.MsgBox("Debes usar una ruta del directorio y un nombre que no contenga \rcarácteres como <ñ>,<ó> con "
+                     "acentos o carácteres especiales\r\n¿Quieres continuar?",
+                     msg::YesNo | msg::Information, "Ficheros E57:") != resp::Yes)
+            return;
+        if (Conversor_E57().empty()) {
+            bool si = false;
+            Laz_comprueba(si, nullptr);
+            if (!si || Conversor_E57().empty()) return;
+        }
+        if (Fich_E57.empty()) {
+            vlm::Peticion_Fichero p;
+            p.titulo = "Leer fichero E57";
+            p.filtro = "Lidar (*.E57)|*.e57";
+            p.indice = 1;
+            Fich_E57 = vlm::Fichero_Elige(p);
+        }
+        if (!existe(Fich_E57)) return;
+        // A LAS, not a LAZ, beside it: no LAZ writer is at hand.
+        const std::string las = Fich_E57.substr(0, Fich_E57.size() - 3) + "las";
+        const std::string comando = "e572las -v -i \"" + Fich_E57 + "\" -o \"" + las + "\"";
+        bool convierte = true;
+        if (!existe(las)) {
+            convierte = d.MsgBox("Se va a descomprimir el archivo E57:\r\n" + Fich_E57 + "\r\n\r\nY se creará el archivo LAS:\r\n" +
+                                     las + "\r\n\r\nEl proceso puede tardar.\r\n\r\n¿Quieres continuar?",
+                                 msg::YesNoCancel | msg::Information, "Ficheros E57 a LAZ:") == resp::Yes;
+            if (!convierte) return;
+        } else {
+            convierte = d.MsgBox("Ya existe el fichero LAS descomprimido del archivo E57: \n" + las + "\n\nTiene un tamaño de " +
+                                     megas(las) + " MG , ¿lo descomprimimos de nuevo?",
+                                 msg::YesNoCancel, "Ficheros E57 a LAZ:") == resp::Yes;
+        }
+        if (convierte) {
+            const std::string e = Ejecuta(Conversor_E57(), {"-v", "-i", Fich_E57, "-o", las}, las);
+            if (!e.empty()) {
+                d.MsgBox("El archivo E57 no se ha convertido\r\n\r\n" + e + "\r\n\r\n" + comando, msg::Information,
+                         "Ficheros E57 a LAZ:");
+                return;
+            }
+        }
+        Las = las;
+    }, informa);
 }

@@ -28,15 +28,17 @@ public:
     // True when the converter can be run.
     void Laz_comprueba(bool& si, QWidget* me2);
     void Crea_Capas_LAZ();
-    // E57 clouds: no converter for them in this version; says so.
-    void A_E57(QWidget* me2, std::string& Fich_E57);
+    // The E57 cloud (empty: the user chooses it) converted into a LAS file
+    // beside it; that file's path in Las, or empty when there is none to read.
+    void A_E57(QWidget* me2, std::string& Fich_E57, std::string& Las);
 
-    // The converter program the import runs.
+    // The converter programs the import runs.
     static std::string Conversor();
+    static std::string Conversor_E57();
 
 private:
     // Runs the converter; empty when it wrote the text whole, else why not.
-    std::string Ejecuta(const std::vector<std::string>& args, const std::string& txt);
+    std::string Ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& txt);
     void Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vector<double>& Vx,
                     const std::vector<double>& Vy, double P1x, double P1y, double P2x, double P2y);
 };

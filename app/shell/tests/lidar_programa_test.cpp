@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/almacen.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
@@ -43,7 +44,8 @@ std::vector<P> nube() {
     return v;
 }
 
-std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>& pts, const std::string& extra = "") {
+std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>& pts, const std::string& extra = "",
+                        const std::string& desp = "451000,4612000,0") {
     const std::string entrada = ruta.string() + ".pts";
     {
         std::ofstream f(entrada);
@@ -52,7 +54,7 @@ std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>&
         for (const auto& p : pts) f << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << ' ' << p.r << ' ' << p.g << ' ' << p.b << '\n';
     }
     const std::string cmd = "/usr/bin/python3 '" VLM_ESCRIBE_LAS "' '" + ruta.string() +
-                            "' 4 7 0.001,0.001,0.001 451000,4612000,0 " + extra + " < '" + entrada + "'";
+                            "' 4 7 0.001,0.001,0.001 " + desp + " " + extra + " < '" + entrada + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return ruta.string();
 }
@@ -165,4 +167,96 @@ TEST_F(Programa, LidarRechazadoFallidoOCanceladoNoTocaElProyecto) {
     EXPECT_TRUE(mensaje_visto("¿Quieres salir?"));
     EXPECT_EQ(Dibujos.N, N0);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes);
+}
+
+TEST_F(Programa, LidarDentroDeUnaPoliliniaSeñalada) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1421"));
+    auto& d = Dibujo_Actual;
+    auto& Pt = d.Pt;
+    const std::int32_t antes = Pt.nPtos, N0 = Dibujos.N, c = Dibujos.a;
+    // A closed triangle of three new points, 40 m on its legs.
+    const double x0 = std::floor(Pt.X[1]) + 1000, y0 = std::floor(Pt.Y[1]) + 1000;
+    const double v[3][2] = {{x0, y0}, {x0 + 40, y0}, {x0, y0 + 40}};
+    for (auto* a : {&Pt.X, &Pt.Y, &Pt.z}) a->ReDimPreserve(antes + 3);
+    for (auto* a : {&Pt.Nmb, &Pt.Codigo, &Pt.Inform}) a->ReDimPreserve(antes + 3);
+    Pt.CapaP.ReDimPreserve(antes + 3);
+    for (int i = 0; i < 3; ++i) {
+        Pt.X[antes + 1 + i] = v[i][0];
+        Pt.Y[antes + 1 + i] = v[i][1];
+        Pt.CapaP[antes + 1 + i] = 1;
+    }
+    Pt.nPtos = antes + 3;
+    const std::int32_t pol = ++d.Cn.NoPoli;
+    d.Cn.Cn.ReDimPreserve(pol);
+    d.Cn.Cn[pol].nVer = 4;
+    d.Cn.Cn[pol].Ver.assign({0, antes + 1, antes + 2, antes + 3, antes + 1});
+    d.Cn.Cn[pol].Capa = 1;
+    d.Pols.DibujaPol = 1;
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    // A 5 x 5 grid over the triangle's box: 15 points inside it.
+    std::vector<P> pts;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) pts.push_back({x0 + 3 + 8.0 * i, y0 + 3 + 8.0 * j, 100.0 + i, 2, 0, 0, 0});
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "zona.las", pts, "",
+                                         std::to_string(static_cast<long long>(x0)) + "," +
+                                             std::to_string(static_cast<long long>(y0)) + ",0"));
+    orden("1421");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "LAZ_Pol");
+    const QPoint p(vlm::Pantalla_X(x0 + 20), vlm::Pantalla_Y(y0));
+    auto* area = w->draw;
+    auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
+        QMouseEvent e(t, p, area->mapToGlobal(p), boton, botones, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+        pinta();
+    };
+    raton(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(vlm::ordenes::interaccion().Pol_Resaltada, pol);
+    raton(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& w) {
+            espera_vista(w);
+            EXPECT_TRUE(w.Option2[2]->isChecked());  // the polygon handed over
+            w.bt_importa->click();
+        },
+        [&] { raton(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton); });
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "zona.las");
+    // The converted text carries the polyline in its name.
+    EXPECT_TRUE(std::filesystem::exists(carpeta.path() / ("zona_" + std::to_string(pol) + ".TXT")));
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 15);
+    for (std::int32_t i = 1; i <= 15; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        EXPECT_LT(Dibujo_Actual.Pt.X[k] - x0 + Dibujo_Actual.Pt.Y[k] - y0, 40) << i;
+    }
+    // The drawing with the polyline is stored as it was.
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Cn.NoPoli, pol);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes + 3);
+}
+
+TEST_F(Programa, NubeE57ConvertidaEImportada) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("1428"));
+    const std::int32_t N0 = Dibujos.N;
+    const std::string e57 = (carpeta.path() / "escaneo.e57").string();
+    std::ofstream(carpeta.path() / "p.txt") << "451000.125 4612000.5 600.25 200 100 50\n451010.5 4612010.25 601 10 20 30\n"
+                                               "451020 4612005 602.5 255 0 0\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_ESCRIBE_E57 "' '" + e57 + "' < '" +
+                           (carpeta.path() / "p.txt").string() + "'").c_str()),
+              0);
+    guion.ficheros.push_back(e57);
+    guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::Yes});
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); w.bt_importa->click(); }, [] { orden("1428"); });
+    EXPECT_TRUE(mensaje_visto("Se va a descomprimir el archivo E57"));
+    EXPECT_TRUE(std::filesystem::exists(carpeta.path() / "escaneo.las"));
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    const auto& D = Dibujo_Actual;
+    ASSERT_EQ(D.Pt.nPtos, 3);
+    ASSERT_EQ(D.Cp.nocap, 1);
+    EXPECT_EQ(D.Cp.Capas[1].Nombre, "Laz_Sin_Clasif");
+    // Sorted by height: the first point of the scan comes first.
+    EXPECT_DOUBLE_EQ(D.Pt.X[1], 451000.125);
+    EXPECT_DOUBLE_EQ(D.Pt.Y[1], 4612000.5);
+    EXPECT_DOUBLE_EQ(D.Pt.z[1], 600.25);
+    EXPECT_EQ(D.Pt.Codigo[1], "C" + std::to_string(200 + 256 * 100 + 65536 * 50));
+    EXPECT_EQ(D.Pt.Codigo[3], "C255");
 }

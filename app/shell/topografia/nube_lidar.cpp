@@ -13,6 +13,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/entidades_visibles.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/edicion.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
@@ -93,6 +94,19 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
     }, informa);
 }
 
+void E57(std::string& ruta) {
+    vlm::Atrapa("E57 - Error nº ", [&] {
+        std::string las;
+        {
+            C_Laz laz;
+            laz.A_E57(nullptr, ruta, las);
+        }
+        if (las.empty()) return;
+        std::int32_t pol = 0;
+        Laz_Pol(las, pol);
+    }, informa);
+}
+
 namespace vlm::topografia {
 
 void Instala_Ordenes_Lidar() {
@@ -115,6 +129,14 @@ void Instala_Ordenes_Lidar() {
         std::int32_t pol = 0;
         Laz_Pol(ruta, pol);
         Entidades_Vista_Activa();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
+    vlm::servicio_edicion().E57 = [] {
+        std::string ruta;
+        ::E57(ruta);
+    };
+    Registra_Rama("1428", [] {
+        if (auto& f = vlm::servicio_edicion().E57) f();
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     }, Modifica::Si);
 }
