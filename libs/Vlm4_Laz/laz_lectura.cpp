@@ -15,8 +15,8 @@ namespace {
 double campo(std::string_view f) {
     double v = 0;
     const auto r = std::from_chars(f.data(), f.data() + f.size(), v);
-    if (r.ec == std::errc() && r.ptr == f.data() + f.size()) return v;
-    return vlm::ascii::Numero_Campo(f, v) ? v : 0.0;
+    if (r.ec == std::errc() && r.ptr == f.data() + f.size()) return std::isfinite(v) ? v : 0.0;
+    return vlm::ascii::Numero_Campo(f, v) && std::isfinite(v) ? v : 0.0;
 }
 
 std::int64_t entero(std::string_view f) {

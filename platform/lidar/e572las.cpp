@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "e572las: no existe %s\n", entrada.c_str());
         return 1;
     }
-    const int r = vlm::lidar::Ejecuta_Programa({"node", VLM_E57_GUION, entrada, salida, VLM_E57_MODULOS});
+    const int r = vlm::lidar::Ejecuta_Programa({"node", vlm::lidar::Junto_Al_Programa("e57_a_las.mjs", VLM_E57_GUION), entrada,
+                                                  salida, vlm::lidar::Junto_Al_Programa("node_modules", VLM_E57_MODULOS)});
     if (r != 0 || !std::filesystem::is_regular_file(salida, ec)) {
         std::fprintf(stderr, "e572las: no se ha podido leer el fichero E57 %s\n", entrada.c_str());
         return 1;

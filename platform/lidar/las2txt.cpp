@@ -13,8 +13,8 @@ int main(int argc, char** argv) {
     std::string e = vlm::lidar::Lee_Argumentos(a, o);
     if (e.empty()) {
 #ifdef VLM_LAZ_GUION
-        if (o.guion_laz.empty()) o.guion_laz = VLM_LAZ_GUION;
-        if (o.modulos_laz.empty()) o.modulos_laz = VLM_LAZ_MODULOS;
+        if (o.guion_laz.empty()) o.guion_laz = vlm::lidar::Junto_Al_Programa("laz_a_las.js", VLM_LAZ_GUION);
+        if (o.modulos_laz.empty()) o.modulos_laz = vlm::lidar::Junto_Al_Programa("node_modules", VLM_LAZ_MODULOS);
 #endif
         e = vlm::lidar::Convierte(o);
     }

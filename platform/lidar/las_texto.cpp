@@ -89,7 +89,7 @@ private:
 };
 
 std::string numero(double v, int d) {
-    char t[64];
+    char t[400];
     const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, d);
     return std::string(t, r.ptr);
 }
@@ -158,6 +158,16 @@ std::string descomprime(const Opciones_Conversion& o, const std::string& laz, co
 
 }  // namespace
 
+std::string Junto_Al_Programa(const std::string& nombre, const std::string& construido) {
+    std::error_code ec;
+    const auto yo = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto junto = yo.parent_path() / nombre;
+        if (std::filesystem::exists(junto, ec)) return junto.string();
+    }
+    return construido;
+}
+
 int Longitud_Minima_Formato(int f) {
     static constexpr int k[11] = {20, 28, 26, 34, 57, 63, 30, 36, 38, 59, 67};
     return f >= 0 && f <= 10 ? k[f] : 0;
@@ -203,8 +213,9 @@ std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabece
     for (int k = 0; k < 3; ++k) {
         if (!std::isfinite(c.escala[k]) || !(c.escala[k] > 0) || c.escala[k] > 1e6)
             return "escala de coordenadas no válida";
-        if (!std::isfinite(c.desplazamiento[k]) || !std::isfinite(c.minimo[k]) || !std::isfinite(c.maximo[k]))
-            return "desplazamiento o extensión no válidos";
+        // Beyond ten million kilometres no survey lies, and no line could print it.
+        for (double v : {c.desplazamiento[k], c.minimo[k], c.maximo[k]})
+            if (!std::isfinite(v) || std::fabs(v) > 1e10) return "desplazamiento o extensión no válidos";
     }
     if (c.inicio_puntos < c.tamaño_cabecera || c.inicio_puntos > n_fichero)
         return "el comienzo de los puntos está fuera del fichero";

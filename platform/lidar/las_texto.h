@@ -57,6 +57,10 @@ std::string Lee_Argumentos(const std::vector<std::string>& args, Opciones_Conver
 // it; its exit code, -1 when it could not be started or did not end normally.
 int Ejecuta_Programa(const std::vector<std::string>& args);
 
+// The file `nombre` beside the running program when it is there (an
+// installed converter), else `construido` (where the build left it).
+std::string Junto_Al_Programa(const std::string& nombre, const std::string& construido);
+
 // Converts; empty when the text file was written whole, else the message.
 std::string Convierte(const Opciones_Conversion& o);
 

@@ -136,6 +136,7 @@ TEST(Conversor_Las, FicherosRotosOMentirososSeRechazanSinDejarTexto) {
         {"escala_cero", 2, 0, "0,0.01,0.01", "", "escala"},
         {"escala_negativa", 4, 6, "0.01,-0.01,0.01", "", "escala"},
         {"escala_nan", 2, 2, "0.01,0.01,nan", "", "escala"},
+        {"desplazamiento_enorme", 4, 7, "0.01,0.01,0.01", "--desp 1e300,0,0", "desplazamiento"},
     };
     vlm::test::TempDir t;
     for (const auto& k : casos) {

@@ -7,7 +7,7 @@ Points come on standard input, one "x y z class r g b" line each (real
 coordinates, 16-bit colours); each is stored as round((v - offset) / scale).
 One variable-length record sits between header and points. --anuncia writes
 another point count in the header, --firma another signature and --corta
-drops bytes from the end, so that the reader's refusals can be checked.
+drops bytes from the end, --desp X,Y,Z writes other offsets, so that the reader's refusals can be checked.
 """
 import struct
 import sys
@@ -58,7 +58,9 @@ def main():
     h[26:58] = b'velmora'.ljust(32, b'\0')
     h[58:90] = b'escribe_las.py'.ljust(32, b'\0')
     struct.pack_into('<HHHIIBHI', h, 90, 1, 2026, hsize, offset, 1, fmt, L, n if fmt < 6 else 0)
-    struct.pack_into('<3d3d', h, 131, *esc, *des)
+    # --desp writes other offsets in the header than those the points were stored with.
+    cab = [float(v) for v in opc['--desp'].split(',')] if '--desp' in opc else des
+    struct.pack_into('<3d3d', h, 131, *esc, *cab)
     if not recs:
         lo = hi = [0.0, 0.0, 0.0]
     struct.pack_into('<6d', h, 179, hi[0], lo[0], hi[1], lo[1], hi[2], lo[2])
