@@ -35,12 +35,13 @@ std::string megas(const std::string& r) {
 
 namespace {
 // A converter the user put in the LASTools folder first, then the program's
-// own beside it, then the one built with it.
+// own where it is installed, then the one built with it.
 std::string programa(const std::string& nombre, const char* construido) {
     const std::string propio = R_Lee_un_dato_en_Win("Velmora", "Control", "LASTools", "");
     if (!propio.empty() && existe(propio + "/bin/" + nombre)) return propio + "/bin/" + nombre;
     if (QCoreApplication::instance()) {
-        const std::string junto = QCoreApplication::applicationDirPath().toStdString() + "/" + nombre;
+        const std::string junto =
+            QCoreApplication::applicationDirPath().toStdString() + "/../" VLM_LIBEXEC "/velmora/" + nombre;
         if (existe(junto)) return junto;
     }
     return existe(construido) ? construido : std::string();
