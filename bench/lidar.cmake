@@ -2,5 +2,5 @@
 # converted to the import's text (bytes of LAS per second, beside a plain
 # fread + snprintf converter doing the same work), and the text imported
 # into the buffer and copied into a drawing's point arrays, with the heap's
-# peak against the size of those arrays. bench/lidar_ref.sh times numpy.
+# peak against the size of those arrays.
 vlm_add_bench(lidar SOURCES ${CMAKE_CURRENT_LIST_DIR}/lidar.cpp LIBS vlm_platform_lidar Vlm4_Laz)
