@@ -140,6 +140,11 @@ TEST_F(Programa, LidarDibujadoPorElProgramaConSuColor) {
 }
 
 TEST_F(Programa, LidarRechazadoFallidoOCanceladoNoTocaElProyecto) {
+    // A first import leaves its points in the library's buffer; none of
+    // them may come back with the imports that follow.
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "primero.las", nube()));
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); w.bt_importa->click(); }, [] { orden("1422"); });
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 25);
     const std::int32_t N0 = Dibujos.N, antes = Dibujo_Actual.Pt.nPtos;
     // A file whose header announces more points than it holds: the converter
     // refuses it, and no preview opens.
@@ -245,7 +250,9 @@ TEST_F(Programa, NubeE57ConvertidaEImportada) {
               0);
     guion.ficheros.push_back(e57);
     guion.cajas.respuestas.assign({vlm::platform::resp::Yes, vlm::platform::resp::Yes});
-    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); w.bt_importa->click(); }, [] { orden("1428"); });
+    // The Q key of the main window, as the user starts it.
+    vlm::test::responde<f_Laz1>([&](f_Laz1& v) { espera_vista(v); v.bt_importa->click(); },
+                                [&] { QTest::keyClick(w.get(), Qt::Key_Q); });
     EXPECT_TRUE(mensaje_visto("Se va a descomprimir el archivo E57"));
     EXPECT_TRUE(std::filesystem::exists(carpeta.path() / "escaneo.las"));
     ASSERT_EQ(Dibujos.N, N0 + 1);
