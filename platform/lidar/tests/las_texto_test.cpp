@@ -180,6 +180,32 @@ TEST(Conversor_Las, ClasesVentanaYFusionComoLaOrdenLasPide) {
     EXPECT_EQ(l[20], "451260.000 4612360.000 700.000 2 0 0 0");
 }
 
+TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
+    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    for (int formato : {0, 1, 2, 3}) {
+        SCOPED_TRACE(formato);
+        const std::string f = std::to_string(formato);
+        const auto las = escribe(t.path() / ("g" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0");
+        const auto laz = escribe(t.path() / ("g" + f + ".laz"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0",
+                                 "--laz 1");
+        // Through the converter program, as the import runs it.
+        for (const auto& in : {las, laz}) {
+            const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' -scale_rgb_down";
+            ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        }
+        auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
+        ASSERT_EQ(a.size(), 19 + kPuntos.size());
+        // The header block tells the other record layout; the points are the same.
+        EXPECT_EQ(std::vector<std::string>(a.begin() + 19, a.end()), std::vector<std::string>(b.begin() + 19, b.end()));
+        EXPECT_EQ(a[13], b[13]);
+        EXPECT_EQ(a[17], b[17]);
+        EXPECT_EQ(a[18], b[18]);
+        // No decompressed copy is left behind.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path()), {}), 6 * (formato + 1));
+    }
+}
+
 TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
     vlm::test::TempDir t;
     const auto las = escribe(t.path() / "a.las", 2, 0, "0.01,0.01,0.01", "0,0,0", "--anuncia 9");

@@ -7,7 +7,10 @@ Points come on standard input, one "x y z class r g b" line each (real
 coordinates, 16-bit colours); each is stored as round((v - offset) / scale).
 One variable-length record sits between header and points. --anuncia writes
 another point count in the header, --firma another signature and --corta
-drops bytes from the end, --desp X,Y,Z writes other offsets, so that the reader's refusals can be checked.
+drops bytes from the end, --desp X,Y,Z writes other offsets,
+and --laz 1 writes the twin LAZ (point formats 0 to 3): the LASzip record of
+its items, chunks of one point each, whose first point LASzip stores whole
+(followed by the four bytes its decoder starts from), and the chunk table, so that the reader's refusals can be checked.
 """
 import struct
 import sys
@@ -49,6 +52,13 @@ def main():
             struct.pack_into('<HHH', rec, RGB[fmt], r, g, b)
         recs.append(bytes(rec))
     vlr = struct.pack('<H16sHH32s', 0, b'Velmora prueba', 1, 4, b'registro de prueba') + b'\0\0\0\0'
+    laz = opc.get('--laz') == '1'
+    if laz:
+        # POINT10, GPSTIME11 and RGB12 as their formats hold them, version 2.
+        items = [(6, 20, 2)] + ([(7, 8, 2)] if fmt in (1, 3) else []) + ([(8, 6, 2)] if fmt in (2, 3) else [])
+        cuerpo = struct.pack('<HHBBHIIqqH', 2, 0, 2, 2, 0, 0, 1, -1, -1, len(items))
+        cuerpo += b''.join(struct.pack('<HHH', *i) for i in items)
+        vlr += struct.pack('<H16sHH32s', 0, b'laszip encoded', 22204, len(cuerpo), b'laszip') + cuerpo
     hsize = 375 if minor >= 4 else 227
     offset = hsize + len(vlr)
     n = int(opc.get('--anuncia', len(recs)))
@@ -57,7 +67,8 @@ def main():
     h[24], h[25] = 1, minor
     h[26:58] = b'velmora'.ljust(32, b'\0')
     h[58:90] = b'escribe_las.py'.ljust(32, b'\0')
-    struct.pack_into('<HHHIIBHI', h, 90, 1, 2026, hsize, offset, 1, fmt, L, n if fmt < 6 else 0)
+    struct.pack_into('<HHHIIBHI', h, 90, 1, 2026, hsize, offset, 2 if laz else 1, fmt | (0x80 if laz else 0), L,
+                     n if fmt < 6 else 0)
     # --desp writes other offsets in the header than those the points were stored with.
     cab = [float(v) for v in opc['--desp'].split(',')] if '--desp' in opc else des
     struct.pack_into('<3d3d', h, 131, *esc, *cab)
@@ -66,7 +77,13 @@ def main():
     struct.pack_into('<6d', h, 179, hi[0], lo[0], hi[1], lo[1], hi[2], lo[2])
     if minor >= 4:
         struct.pack_into('<QQIQ', h, 227, 0, 0, 0, n)
-    datos = bytes(h) + vlr + b''.join(recs)
+    if laz:
+        trozos = b''.join(r + b'\0\0\0\0' for r in recs)
+        tabla = struct.pack('<II', 0, len(recs)) + b'\0' * (4 * len(recs) + 4)
+        puntos = struct.pack('<q', offset + 8 + len(trozos)) + trozos + tabla
+    else:
+        puntos = b''.join(recs)
+    datos = bytes(h) + vlr + puntos
     corta = int(opc.get('--corta', 0))
     if corta:
         datos = datos[:-corta]
