@@ -13,6 +13,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "libs/Vlm4_Laz/laz_lectura.h"
+#include "libs/Vlm4_Laz/mLaz.h"
 #include "libs/Vlm4_Sis/f_archivo.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -76,9 +77,11 @@ std::string C_Laz::Ejecuta(const std::string& programa, const std::vector<std::s
     });
     std::error_code ec;
     std::filesystem::remove(txt, ec);
+    Inicia_Progreso(true);
     p.start(QString::fromStdString(programa), a);
     // The program stays live while the converter runs.
     if (p.state() != QProcess::NotRunning || p.error() != QProcess::FailedToStart) espera.exec();
+    Inicia_Fin();
     const std::string salida = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString();
     if (p.error() == QProcess::FailedToStart) return "No se puede ejecutar " + programa;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)

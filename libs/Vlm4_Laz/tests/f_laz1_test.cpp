@@ -3,6 +3,8 @@
 // defers the import until it ends; the raster photo is written at one
 // pixel a metre with its world file.
 #include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Laz/mLaz.h"
+#include "platform/progress/progreso.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,21 @@ TEST_F(Ventana_Laz, FotoRasterAUnPixelPorMetro) {
     for (const auto& l : cajas.llamadas) visto = visto || l.prompt == "Fotografía georeferenciada en formato BMP creada";
     EXPECT_TRUE(visto);
     w.close();
+}
+
+TEST(Progreso_Laz, LaBarraYElPunteroDelConversor) {
+    vlm::platform::BarraProgresoMemoria barra;
+    auto* previa = vlm::platform::set_barra_progreso(&barra);
+    barra.set_Value(40);
+    Inicia_Progreso(true);
+    EXPECT_TRUE(barra.Visible());
+    EXPECT_EQ(barra.Value(), 0);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Inicia_Fin();
+    EXPECT_FALSE(barra.Visible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    vlm::platform::set_barra_progreso(previa);
 }
 
 }  // namespace
