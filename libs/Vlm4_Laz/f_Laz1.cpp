@@ -24,8 +24,10 @@
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/window/ventana_qt.h"
 
 using namespace vlm::laz;
 namespace msg = vlm::platform::msg;
@@ -163,6 +165,18 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     der->addLayout(botones);
     der->addStretch(1);
     raiz->addLayout(der);
+    // Where the window was left (twips), under the section of the caller's prefix.
+    vlm::platform::VentanaQt v(*this);
+    v.SetTop(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Rur", "1000")));
+    v.SetLeft(S_Val(R_Lee_un_dato_en_Win(Aplicacion, "Leer Lidar", "Left", "1000")));
+}
+
+void f_Laz1::done(int r) {
+    Parar = true;
+    vlm::platform::VentanaQt v(*this);
+    R_Grabar_un_dato_en_Win(Aplicacion, "Leer Lidar", "Rur", static_cast<long long>(std::lround(v.Top())));
+    R_Grabar_un_dato_en_Win(Aplicacion, "Leer Lidar", "Left", static_cast<long long>(std::lround(v.Left())));
+    QDialog::done(r);
 }
 
 void f_Laz1::A_Cabecera(const std::string& NombreYruta, std::int32_t Vn, const std::vector<double>& vx,

@@ -41,6 +41,7 @@ public:
     // The drawing in world coordinates (tests drive it through the mouse).
     QPointF Pantalla(double x, double y) const;
 
+    std::string Aplicacion;  // prefix of the settings section of the window's place
     std::string Ruta_Txt;
     double Xmin = 0, Xmax = 0, Ymin = 0, Ymax = 0, Zmin = 0, Zmax = 0;
     std::int64_t Npuntos_Cabecera = 0;
@@ -71,6 +72,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
+    void done(int r) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -41,6 +41,7 @@ std::string nube(const vlm::test::TempDir& t, std::int64_t n, double ancho, doub
 }
 
 struct Ventana_Laz : ::testing::Test {
+    vlm::test::FreshProfile perfil;
     vlm::test::TempDir t;
     vlm::platform::DialogosGuionados cajas;
     vlm::platform::Dialogos* previo = vlm::platform::set_dialogos(&cajas);
@@ -103,7 +104,12 @@ TEST_F(Ventana_Laz, FotoRasterAUnPixelPorMetro) {
     bool visto = false;
     for (const auto& l : cajas.llamadas) visto = visto || l.prompt == "Fotografía georeferenciada en formato BMP creada";
     EXPECT_TRUE(visto);
+    // The window's place is kept for the next one.
+    w.move(137, 91);
+    const QPoint lugar = w.pos();
     w.close();
+    f_Laz1 otra;
+    EXPECT_EQ(otra.pos(), lugar);
 }
 
 TEST(Progreso_Laz, LaBarraYElPunteroDelConversor) {
