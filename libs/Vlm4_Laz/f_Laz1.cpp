@@ -328,11 +328,20 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
         Primera_Vista = true;
         labTotal->setText(q("Total =" + Pon_miles(Total_P_eleg())));
         for (auto* b : {cmdRedibuja, cmdJPG, bt_importa}) b->setEnabled(true);
-        for (auto* o : Option2) o->setEnabled(Vx.size() < 3);
         muestra();
+        // An import asked for during the pass runs now, before the spacing
+        // list is built: without thinning.
+        if (Importar_Pendiente) {
+            bt_importa_Click();
+            if (saliendo_) return;
+        }
+        for (auto* o : Option2) o->setEnabled(Vx.size() < 3);
         Rellena();
-        if (cmbFil->count() > 0) cmbFil->setCurrentIndex(0);
-        if (Importar_Pendiente) bt_importa_Click();
+        // The mean spacing chosen: into the box, and from there to the filter.
+        if (cmbFil->count() > 0) {
+            cmbFil->setCurrentIndex(0);
+            txtEqui->setText(cmbFil->itemText(0).left(5).trimmed());
+        }
     }, informa);
     Leyendo = false;
 }

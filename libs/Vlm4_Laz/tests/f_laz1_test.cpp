@@ -9,11 +9,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <fstream>
+#include <locale>
 
 #include "common/fichero_atomico.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -26,6 +33,7 @@ using namespace vlm::laz;
 std::string nube(const vlm::test::TempDir& t, std::int64_t n, double ancho, double alto) {
     const std::string r = (t.path() / "nube.TXT").string();
     std::ofstream f(r);
+    f.imbue(std::locale::classic());
     for (int i = 1; i <= 19; ++i) {
         std::string l = "# linea";
         l.resize(29, ' ');
@@ -110,6 +118,84 @@ TEST_F(Ventana_Laz, FotoRasterAUnPixelPorMetro) {
     w.close();
     f_Laz1 otra;
     EXPECT_EQ(otra.pos(), lugar);
+}
+
+// The selection modes as the user works them on the drawing: a rectangle
+// dragged, a polygon clicked vertex by vertex, a spacing picked from the
+// list; the import keeps the points inside, thinned.
+TEST_F(Ventana_Laz, VentanaPoligonoYEspaciadoElegidosConElRaton) {
+    struct Caso {
+        const char* nombre;
+        int modo;
+        std::vector<QPointF> clics;  // world points
+        int espaciado;               // entry of the spacing list, -1 none
+    };
+    const Caso casos[] = {
+        {"ventana", 1, {{1050, 2075}, {1100, 2025}}, -1},
+        {"poligono", 2, {{1010, 2010}, {1190, 2010}, {1010, 2090}}, -1},
+        {"espaciado", 0, {}, 1},
+    };
+    const std::string ruta = nube(t, 10000, 200, 100);  // a 2 m x 1 m grid
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        f_Laz1 w;
+        w.A_Cabecera(ruta, 0, {}, {}, 0, 0, 0, 0);
+        w.show();
+        for (int i = 0; i < 300 && !w.Primera_Vista; ++i) QTest::qWait(10);
+        ASSERT_TRUE(w.Primera_Vista);
+        w.Option2[static_cast<std::size_t>(k.modo)]->click();
+        auto raton = [&](QEvent::Type tipo, QPointF m, Qt::MouseButton b, Qt::MouseButtons bs) {
+            const QPointF p = w.Pantalla(m.x(), m.y());
+            QMouseEvent e(tipo, p, w.Draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(w.Draw, &e);
+        };
+        if (k.modo == 1) {
+            raton(QEvent::MouseButtonPress, k.clics[0], Qt::LeftButton, Qt::LeftButton);
+            raton(QEvent::MouseMove, k.clics[1], Qt::NoButton, Qt::LeftButton);
+            raton(QEvent::MouseButtonRelease, k.clics[1], Qt::LeftButton, Qt::NoButton);
+        } else {
+            for (const auto& c : k.clics) {
+                raton(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+                raton(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+            }
+        }
+        // The first preview chose the mean spacing: the filter has it.
+        EXPECT_NEAR(w.Equi, std::sqrt(200.0 * 100 / 10000), 0.01);
+        double equi = w.Equi;
+        if (k.espaciado >= 0) {
+            ASSERT_GT(w.cmbFil->count(), k.espaciado);
+            w.cmbFil->setCurrentIndex(k.espaciado);
+            EXPECT_GT(w.Equi, equi);  // the list's next entries thin more
+            equi = w.Equi;
+        }
+        w.bt_importa->click();
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        const auto& b = buffer_laz();
+        ASSERT_GT(b.Laz_Nptos(), 0);
+        if (k.modo == 1) {
+            const QRectF r = w.Rectangulo;
+            EXPECT_NEAR(r.width(), 50, 1);
+            for (std::size_t i = 0; i < b.X.size(); ++i) EXPECT_TRUE(r.adjusted(-0.02, -0.02, 0.02, 0.02).contains(b.X[i], b.Y[i]));
+            EXPECT_LE(b.Laz_Nptos(), 27 * 52);
+        } else if (k.modo == 2) {
+            ASSERT_EQ(w.PolX.size(), 3u);
+            // Inside the triangle: below the line from (1190, 2010) to (1010, 2090).
+            for (std::size_t i = 0; i < b.X.size(); ++i) {
+                EXPECT_GE(b.X[i], 1009.5);
+                EXPECT_GE(b.Y[i], 2009.5);
+                EXPECT_LE((b.X[i] - 1010) / 180 + (b.Y[i] - 2010) / 80, 1.01);
+            }
+            EXPECT_LE(b.Laz_Nptos(), 3600 + 200);
+        }
+        {
+            // One point a cell of the spacing at most.
+            EXPECT_LE(static_cast<double>(b.Laz_Nptos()), (200 / equi + 2) * (100 / equi + 2));
+            EXPECT_LT(b.Laz_Nptos(), 10000);
+            EXPECT_GT(b.Laz_Nptos(), 0);
+        }
+        buffer_laz().Vacia();
+        w.close();
+    }
 }
 
 TEST(Progreso_Laz, LaBarraYElPunteroDelConversor) {
