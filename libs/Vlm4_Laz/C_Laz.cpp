@@ -158,7 +158,8 @@ void C_Laz::Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vecto
         if (w.Imagen.isNull()) return;
         if (w.exec() != QDialog::Accepted) b.Vacia();
         A_Filtrar_Laz = b.Laz_Filtro;
-        if (b.Laz_Nptos() >= 2) Crea_Capas_LAZ();
+        // A lone point gets its layer too: its layer number must name one.
+        if (b.Laz_Nptos() >= 1) Crea_Capas_LAZ();
     }, informa);
 }
 

@@ -267,3 +267,15 @@ TEST_F(Programa, NubeE57ConvertidaEImportada) {
     EXPECT_EQ(D.Pt.Codigo[1], "C" + std::to_string(200 + 256 * 100 + 65536 * 50));
     EXPECT_EQ(D.Pt.Codigo[3], "C255");
 }
+
+TEST_F(Programa, LidarDeUnSoloPuntoLoPoneEnLaCapaDeSuClase) {
+    const std::int32_t N0 = Dibujos.N;
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "uno.las", {{451010, 4612010, 610, 6, 0, 0, 0}}));
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); w.bt_importa->click(); }, [] { orden("1422"); });
+    ASSERT_EQ(Dibujos.N, N0 + 1);
+    const auto& D = Dibujo_Actual;
+    ASSERT_EQ(D.Pt.nPtos, 1);
+    ASSERT_EQ(D.Cp.nocap, 1);
+    EXPECT_EQ(D.Cp.Capas[1].Nombre, "Laz_Edificios");
+    EXPECT_EQ(D.Pt.CapaP[1], 1);
+}

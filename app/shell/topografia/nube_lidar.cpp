@@ -46,6 +46,7 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
             std::vector<double> vx, vy;
             for (std::int32_t i = 1; i <= cn.nVer; ++i) {
                 const auto v = static_cast<std::size_t>(cn.Ver[static_cast<std::size_t>(i)]);
+                if (v >= d.Pt.X.size() || v >= d.Pt.Y.size()) return;
                 vx.push_back(d.Pt.X[v]), vy.push_back(d.Pt.Y[v]);
             }
             const auto [x1, x2] = std::minmax_element(vx.begin(), vx.end());
