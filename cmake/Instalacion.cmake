@@ -9,6 +9,14 @@ include(GNUInstallDirs)
 if(TARGET Velmora)
   install(PROGRAMS $<TARGET_FILE:Velmora> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME velmora)
 endif()
+# The LiDAR converters with their Node scripts and packages, out of the PATH.
+if(TARGET las2txt AND TARGET e572las)
+  install(PROGRAMS $<TARGET_FILE:las2txt> $<TARGET_FILE:e572las> DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
+  install(FILES ${CMAKE_SOURCE_DIR}/platform/lidar/laz_a_las.js ${CMAKE_SOURCE_DIR}/platform/lidar/e57_a_las.mjs
+          DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velmora)
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/tools/lidar/node_modules DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velmora
+          OPTIONAL)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velmora
         PATTERN "velmora.desktop" EXCLUDE
         PATTERN "velmora-mime.xml" EXCLUDE

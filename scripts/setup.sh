@@ -28,6 +28,8 @@ PKGS=(
   # the fuzz targets of the readers (scripts/fuzz.sh): clang with its
   # libFuzzer and sanitizer runtimes
   clang libclang-rt-dev ccache
+  # Node runs the LASzip decoder of the LiDAR converter (tools/lidar)
+  nodejs
 )
 
 SUDO=""
@@ -52,4 +54,16 @@ if ! locale -a 2>/dev/null | grep -qi '^es_ES\.utf-\?8$'; then
     grep -q '^es_ES.UTF-8 UTF-8' /etc/locale.gen || echo 'es_ES.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
     $SUDO locale-gen >/dev/null
   fi
+fi
+
+# The LASzip decoder and the E57 reader of the LiDAR converters, at the
+# versions tools/lidar pins.
+# Debian's npm is a package of its own (another Node may bring its own npm).
+if ! command -v npm >/dev/null 2>&1; then
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends npm
+fi
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ ! -f "$HERE/tools/lidar/node_modules/laz-perf/package.json" ] ||
+   [ ! -f "$HERE/tools/lidar/node_modules/web-e57/package.json" ]; then
+  (cd "$HERE/tools/lidar" && npm ci --no-audit --no-fund --loglevel=error)
 fi

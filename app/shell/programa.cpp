@@ -60,6 +60,7 @@
 #include "app/shell/pdf/ordenes_pdf.h"
 #include "app/shell/vista/copia_imagen.h"
 #include "app/shell/edicion/ordenes_arrastre.h"
+#include "app/shell/topografia/nube_lidar.h"
 #include "app/shell/topografia/ordenes_topografia.h"
 #include "app/shell/cercania/informacion_qt.h"
 #include "app/shell/edicion/cad_polilinea.h"
@@ -218,6 +219,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::trilat::Instala_Ventanas();       // the contour and triangulation parameter windows
     vlm::seleccion::Instala_Seleccion(w.uP1);  // selection lists, marks, window, copy and paste, 9057, panel
     vlm::topografia::Instala_Ordenes_Topografia();  // field book, traverse, coordinates, texts, tool windows
+    vlm::topografia::Instala_Ordenes_Lidar();       // 1421, 1422, 1428: LiDAR and E57 clouds, whole or in a polyline
     vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
     vlm::ventana::Instala_Menu_Capas(w);       // the layer list's context menu "Capas": commands, undo, rename, editor
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241

@@ -32,6 +32,10 @@ compgen -G "$pre/share/icons/hicolor/*/apps/$icono.*" > /dev/null || fallo "icon
 update-mime-database "$pre/share/mime" 2> /dev/null
 grep -q "application/x-velmora:\*\.vel" "$pre/share/mime/globs2" || fallo "the .vel type is not registered"
 
+# The LiDAR converters and their Node scripts, beside each other.
+for f in las2txt e572las laz_a_las.js e57_a_las.mjs; do
+  [ -e "$pre/libexec/velmora/$f" ] || fallo "LiDAR converter part $f not installed"
+done
 # The program folder, whole.
 carpeta="$pre/share/velmora"
 for f in TIPOFDAY.txt "Menu 2025.txt" recursos.txt Gif/1101.gif Gif/breeze-icon-theme.copyright \

@@ -264,7 +264,7 @@ std::int32_t Numero_Tecla(std::int32_t codigo, std::int32_t mayus) { return mayu
 
 void Registra_Ramas_Teclas() {
     // The superelevation keys (A, D, Z: 5141, 5142) and the E57 cloud (Q:
-    // 1428) run the branches their subsystems register; none is held yet.
+    // 1428) run the branches their subsystems register.
 }
 
 bool Menu_Raton_Elige(const std::string& n) {

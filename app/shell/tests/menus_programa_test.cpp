@@ -58,8 +58,9 @@ TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {
         EXPECT_EQ(st.Orden_Ultima, "x") << e.Numero;
         ++probadas;
     }
-    // The superelevation and E57 keys of the engine wait for their subsystems too.
-    for (int tecla : {65, 68, 90, 81}) {
+    // The superelevation keys of the engine wait for their subsystem too (the
+    // E57 key, Q, runs the LiDAR import: lidar_programa_test.cpp).
+    for (int tecla : {65, 68, 90}) {
         const auto sesion = st.Ordenes_Sesion;
         const auto niveles = Estado_Proyecto.Nivel_Deshacer;
         std::int16_t k = static_cast<std::int16_t>(tecla), s = 0;

@@ -1,0 +1,145 @@
+#include "app/shell/topografia/nube_lidar.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
+#include "app/core/entities/transformaciones_puntos.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/arbol.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/entidades_visibles.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/edicion.h"
+#include "app/core/servicios/ordenes.h"
+#include "app/core/servicios/ventana.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/textos_valor.h"
+#include "app/render/capas_triangulos.h"
+#include "app/shell/cercania/ayudas_dibujo.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "common/errores.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Laz/C_Laz.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace {
+void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
+}  // namespace
+
+void Laz_Pol(std::string& ruta, std::int32_t& pol) {
+    vlm::Atrapa("Laz_Pol - Error nº ", [&] {
+        C_Laz laz;
+        auto& d = Dibujo_Actual;
+        if (pol > 0) {
+            if (pol > d.Cn.NoPoli) return;
+            const udt_Conexion& cn = d.Cn.Cn[static_cast<std::size_t>(pol)];
+            if (cn.nVer < 3) return;
+            if (!vlm::render::Pol_Cerrada(pol)) {
+                vlm::platform::dialogos().MsgBox("La polilínea debe estar cerrada", vlm::platform::msg::Information,
+                                                 "Laz por polilínea:");
+                return;
+            }
+            std::vector<double> vx, vy;
+            for (std::int32_t i = 1; i <= cn.nVer; ++i) {
+                const auto v = static_cast<std::size_t>(cn.Ver[static_cast<std::size_t>(i)]);
+                if (v >= d.Pt.X.size() || v >= d.Pt.Y.size()) return;
+                vx.push_back(d.Pt.X[v]), vy.push_back(d.Pt.Y[v]);
+            }
+            const auto [x1, x2] = std::minmax_element(vx.begin(), vx.end());
+            const auto [y1, y2] = std::minmax_element(vy.begin(), vy.end());
+            laz.A_Laz_Poli(nullptr, ruta, pol, *x1, *y1, *x2, *y2, static_cast<std::int32_t>(vx.size()), vx, vy);
+        } else {
+            laz.A_Laz(nullptr, ruta, pol);
+        }
+        // Nothing came back (cancelled, refused, failed): the project stays as it was.
+        std::int32_t n = 0, ncap = 0;
+        VArray<double> X, Y, Z;
+        VArray<std::string> cod, nmb;
+        VArray<std::int16_t> capa;
+        VArray<VBool> act;
+        VArray<std::int32_t> col;
+        laz.A_Datos(n, X, Y, Z, cod, capa, ncap, nmb, act, col);
+        if (n < 1) return;
+        Velmora_Haz();
+        M_Añade_planta(S_Extrae_Nomb_sin_Ext(S_Extrae_Nombre_de_Ruta(laz.A_Nombre_RutaTxt)), false);
+        auto& P = Dibujo_Actual.Pt;
+        P.nPtos = n;
+        P.X = std::move(X), P.Y = std::move(Y), P.z = std::move(Z), P.Codigo = std::move(cod);
+        P.CapaP = std::move(capa);
+        P.Nmb.ReDim(n);
+        P.Inform.ReDim(n);
+        auto& C = Dibujo_Actual.Cp;
+        C.nocap = std::max<std::int32_t>(ncap, 1);
+        C.Capas.ReDimPreserve(C.nocap);
+        for (std::int32_t k = 1; k <= ncap; ++k)
+            C.Capas[static_cast<std::size_t>(k)] = udt_capa{nmb[static_cast<std::size_t>(k)], act[static_cast<std::size_t>(k)],
+                                                            col[static_cast<std::size_t>(k)], 0, 0};
+        if (n > 1) {
+            if (!ruta.empty() && Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound())
+                Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = Nombre_Fichero_de_Ruta(ruta);
+            ordenar_puntos("Z", true);
+            auto& U = Dibujo_Actual.Pun;
+            U.DibujaPtos = 1;
+            U.EstiloColor = 3;
+            U.Tamaño = n > 300000 ? 1 : 2;
+            Entidades_Vista_Activa();
+            if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+            if (vlm::cercania::Cercania.Cercano_Activo && n > 33000) vlm::cercania::Cercano_Conmuta();
+        }
+        Arbol_de_Trabajo();
+        if (auto& f = vlm::servicio_ventana().Capas_Actualiza) f();
+    }, informa);
+}
+
+void E57(std::string& ruta) {
+    vlm::Atrapa("E57 - Error nº ", [&] {
+        std::string las;
+        {
+            C_Laz laz;
+            laz.A_E57(nullptr, ruta, las);
+        }
+        if (las.empty()) return;
+        std::int32_t pol = 0;
+        Laz_Pol(las, pol);
+    }, informa);
+}
+
+namespace vlm::topografia {
+
+void Instala_Ordenes_Lidar() {
+    using namespace vlm::ordenes;
+    // The cloud clipped to a picked closed polyline: the pick ends the command.
+    Registra_Rama("1421", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("POL", "LAZ_Pol", "POL", cancelado, 0, "P1", "");
+    }, Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "LAZ_Pol", [](Clic&) {
+        std::int32_t pol = interaccion().Pol_Señalada;
+        if (pol <= 0) return;
+        if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
+        std::string ruta;
+        Laz_Pol(ruta, pol);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    });
+    Registra_Rama("1422", [] {
+        std::string ruta;
+        std::int32_t pol = 0;
+        Laz_Pol(ruta, pol);
+        Entidades_Vista_Activa();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
+    vlm::servicio_edicion().E57 = [] {
+        std::string ruta;
+        ::E57(ruta);
+    };
+    Registra_Rama("1428", [] {
+        if (auto& f = vlm::servicio_edicion().E57) f();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
+}
+
+}  // namespace vlm::topografia

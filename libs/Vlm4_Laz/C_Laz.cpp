@@ -1,0 +1,236 @@
+#include "libs/Vlm4_Laz/C_Laz.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QWidget>
+
+#include <cmath>
+#include <filesystem>
+
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Laz/laz_lectura.h"
+#include "libs/Vlm4_Laz/mLaz.h"
+#include "libs/Vlm4_Sis/f_archivo.h"
+#include "platform/dialogs/dialogos.h"
+
+using namespace vlm::laz;
+namespace msg = vlm::platform::msg;
+namespace resp = vlm::platform::resp;
+
+namespace {
+void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
+bool existe(const std::string& r) {
+    std::error_code ec;
+    return !r.empty() && std::filesystem::is_regular_file(r, ec);
+}
+std::string megas(const std::string& r) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(r, ec);
+    return S_FM0(ec ? 0.0 : std::nearbyint(static_cast<double>(n) / 1024.0) / 1024.0, 2);
+}
+}  // namespace
+
+namespace {
+// A converter the user put in the LASTools folder first, then the program's
+// own where it is installed, then the one built with it.
+std::string programa(const std::string& nombre, const char* construido) {
+    const std::string propio = R_Lee_un_dato_en_Win("Velmora", "Control", "LASTools", "");
+    if (!propio.empty() && existe(propio + "/bin/" + nombre)) return propio + "/bin/" + nombre;
+    if (QCoreApplication::instance()) {
+        const std::string junto =
+            QCoreApplication::applicationDirPath().toStdString() + "/../" VLM_LIBEXEC "/velmora/" + nombre;
+        if (existe(junto)) return junto;
+    }
+    return existe(construido) ? construido : std::string();
+}
+}  // namespace
+
+std::string C_Laz::Conversor() { return programa("las2txt", VLM_LAS2TXT); }
+std::string C_Laz::Conversor_E57() { return programa("e572las", VLM_E572LAS); }
+
+void C_Laz::Laz_comprueba(bool& si, QWidget*) {
+    si = !Conversor().empty();
+    if (!si)
+        vlm::platform::dialogos().MsgBox(
+            "No encuentro " + R_Lee_un_dato_en_Win("Velmora", "Control", "LASTools", "") + "/bin/las2txt.exe\r\n"
+            "Debes descargar e instalar las Librerias de LasTools para pode descomprimir aechivos LAZ.\r\n"
+            "Sigue las intrucciones de instalación que te apareceran en tu nabegador.",
+            msg::Critical, "Librerias Laz:");
+}
+
+void C_Laz::A_Laz(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli) {
+    A_Laz_Poli(me2, Fich_Laz, Poli, 0, 0, 0, 0, 0, {}, {});
+}
+
+std::string C_Laz::Ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& txt) {
+    QProcess p;
+    QStringList a;
+    for (const auto& s : args) a << QString::fromStdString(s);
+    QEventLoop espera;
+    QObject::connect(&p, &QProcess::finished, &espera, &QEventLoop::quit);
+    QObject::connect(&p, &QProcess::errorOccurred, &espera, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) espera.quit();
+    });
+    std::error_code ec;
+    std::filesystem::remove(txt, ec);
+    Inicia_Progreso(true);
+    p.start(QString::fromStdString(programa), a);
+    // The program stays live while the converter runs.
+    if (p.state() != QProcess::NotRunning || p.error() != QProcess::FailedToStart) espera.exec();
+    Inicia_Fin();
+    const std::string salida = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString();
+    if (p.error() == QProcess::FailedToStart) return "No se puede ejecutar " + programa;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return salida.empty() ? "el conversor terminó con error" : salida;
+    if (!existe(txt)) return "el conversor no escribió " + txt;
+    return {};
+}
+
+void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, double P1x, double P1y, double P2x,
+                       double P2y, std::int32_t Vn, const std::vector<double>& Vx, const std::vector<double>& Vy) {
+    auto& b = buffer_laz();
+    // Nothing of an earlier import is handed back for this one.
+    b.Vacia();
+    const std::int32_t poli = Poli;
+    vlm::Atrapa("Laz Error nº ", [&] {
+        std::vector<std::string> ficheros;
+        if (!Fich_Laz.empty()) {
+            ficheros.push_back(Fich_Laz);
+        } else {
+            bool si = false;
+            Laz_comprueba(si, nullptr);
+            if (!si) {
+                Poli = 0;
+                return;
+            }
+            b.Laz_Poli = poli >= 1;
+            vlm::Peticion_Fichero p;
+            p.titulo = "Leer fichero Lidar";
+            p.filtro = "Lidar (*.laz;*.las)|*.laz;*.las";
+            p.indice = 1;
+            const std::string f = vlm::Fichero_Elige(p);
+            if (f.empty()) {
+                Poli = 0;
+                return;
+            }
+            ficheros.push_back(f);
+            Fich_Laz = f;
+        }
+        const std::string txt = Nombre_Txt(ficheros[0], static_cast<int>(ficheros.size()), poli);
+        A_Nombre_RutaTxt = txt;
+        const std::string comando = Comando_Las2txt(Lista_Entrada(ficheros), ficheros.size() > 1, txt,
+                                                    Clausula_Ventana(poli, P1x, P1y, P2x, P2y));
+        bool convierte = true;
+        if (existe(txt)) {
+            convierte = vlm::platform::dialogos().MsgBox(
+                            "Ya existe el fichero TXT descomprimido del archivo LAZ: \n" + txt + "\n\nTiene un tamaño de " +
+                                megas(txt) + " MG , ¿lo descomprimimos de nuevo?",
+                            msg::YesNoCancel, "Ficheros Lidar:") == resp::Yes;
+        }
+        if (convierte) {
+            const std::string e = Ejecuta(Conversor(), Argumentos_Las2txt(ficheros, txt, poli, P1x, P1y, P2x, P2y), txt);
+            if (!e.empty()) {
+                vlm::platform::dialogos().MsgBox(
+                    "El archivo LAZ no se ha decomprimido\r\n"
+                    "Usa una ruta del directorio y nombre que no contenga carácteres como <ñ>,<ó> con acentos o "
+                    "especiales\r\n\r\n" + e + "\r\n\r\n" + comando,
+                    msg::Information, "Ficheros Lidar:");
+                Poli = 0;
+                return;
+            }
+        }
+        Leer_Lidar(txt, Vn, Vx, Vy, P1x, P1y, P2x, P2y);
+        // Left without importing: the caller adds nothing.
+        if (b.Laz_Nptos() == 0) Poli = 0;
+    }, informa);
+}
+
+void C_Laz::Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vector<double>& Vx,
+                       const std::vector<double>& Vy, double P1x, double P1y, double P2x, double P2y) {
+    vlm::Atrapa("Leer_Lidar - Error nº ", [&] {
+        auto& b = buffer_laz();
+        f_Laz1 w(QApplication::activeWindow());
+        w.A_Cabecera(txt, Vn, Vx, Vy, P1x, P1y, P2x, P2y);
+        if (w.Imagen.isNull()) return;
+        if (w.exec() != QDialog::Accepted) b.Vacia();
+        A_Filtrar_Laz = b.Laz_Filtro;
+        // A lone point gets its layer too: its layer number must name one.
+        if (b.Laz_Nptos() >= 1) Crea_Capas_LAZ();
+    }, informa);
+}
+
+void C_Laz::Crea_Capas_LAZ() {
+    vlm::Atrapa("Crea_Capas_LAZ - Error nº ", [&] { vlm::laz::Crea_Capas_LAZ(buffer_laz()); }, informa);
+}
+
+void C_Laz::A_Datos(std::int32_t& Nptos1, VArray<double>& X1, VArray<double>& Y1, VArray<double>& z1,
+                    VArray<std::string>& Cod, VArray<std::int16_t>& CapaP1, std::int32_t& Ncap,
+                    VArray<std::string>& CpNmb, VArray<VBool>& CpAct, VArray<std::int32_t>& CpCol) {
+    const auto& b = buffer_laz();
+    const auto n = static_cast<std::int32_t>(b.Laz_Nptos());
+    Nptos1 = n;
+    X1.ReDim(n), Y1.ReDim(n), z1.ReDim(n), Cod.ReDim(n), CapaP1.ReDim(n);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i + 1), j = static_cast<std::size_t>(i);
+        X1[k] = b.X[j], Y1[k] = b.Y[j], z1[k] = b.Z[j];
+        Cod[k] = "C" + std::to_string(b.Color[j]);
+        CapaP1[k] = b.Capa[j];
+    }
+    Ncap = static_cast<std::int32_t>(b.CpNmb.size());
+    CpNmb.ReDim(Ncap), CpAct.ReDim(Ncap), CpCol.ReDim(Ncap);
+    for (std::int32_t i = 1; i <= Ncap; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        CpNmb[k] = b.CpNmb[k - 1], CpAct[k] = VTrue, CpCol[k] = b.CpCol[k - 1];
+    }
+}
+
+void C_Laz::A_E57(QWidget*, std::string& Fich_E57, std::string& Las) {
+    Las.clear();
+    auto& d = vlm::platform::dialogos();
+    vlm::Atrapa("E57 Error nº ", [&] {
+        if (d.MsgBox("Debes usar una ruta del directorio y un nombre que no contenga \rcarácteres como <ñ>,<ó> con "
+                     "acentos o carácteres especiales\r\n¿Quieres continuar?",
+                     msg::YesNo | msg::Information, "Ficheros E57:") != resp::Yes)
+            return;
+        if (Conversor_E57().empty()) {
+            bool si = false;
+            Laz_comprueba(si, nullptr);
+            if (!si || Conversor_E57().empty()) return;
+        }
+        if (Fich_E57.empty()) {
+            vlm::Peticion_Fichero p;
+            p.titulo = "Leer fichero E57";
+            p.filtro = "Lidar (*.E57)|*.e57";
+            p.indice = 1;
+            Fich_E57 = vlm::Fichero_Elige(p);
+        }
+        if (!existe(Fich_E57)) return;
+        // A LAS, not a LAZ, beside it: no LAZ writer is at hand.
+        const std::string las = Fich_E57.substr(0, Fich_E57.size() - 3) + "las";
+        const std::string comando = "e572las -v -i \"" + Fich_E57 + "\" -o \"" + las + "\"";
+        bool convierte = true;
+        if (!existe(las)) {
+            convierte = d.MsgBox("Se va a descomprimir el archivo E57:\r\n" + Fich_E57 + "\r\n\r\nY se creará el archivo LAS:\r\n" +
+                                     las + "\r\n\r\nEl proceso puede tardar.\r\n\r\n¿Quieres continuar?",
+                                 msg::YesNoCancel | msg::Information, "Ficheros E57 a LAZ:") == resp::Yes;
+            if (!convierte) return;
+        } else {
+            convierte = d.MsgBox("Ya existe el fichero LAS descomprimido del archivo E57: \n" + las + "\n\nTiene un tamaño de " +
+                                     megas(las) + " MG , ¿lo descomprimimos de nuevo?",
+                                 msg::YesNoCancel, "Ficheros E57 a LAZ:") == resp::Yes;
+        }
+        if (convierte) {
+            const std::string e = Ejecuta(Conversor_E57(), {"-v", "-i", Fich_E57, "-o", las}, las);
+            if (!e.empty()) {
+                d.MsgBox("El archivo E57 no se ha convertido\r\n\r\n" + e + "\r\n\r\n" + comando, msg::Information,
+                         "Ficheros E57 a LAZ:");
+                return;
+            }
+        }
+        Las = las;
+    }, informa);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The LiDAR import: C_Laz has the converter turn LAZ or LAS files into the
+// import's text (run as a child process with its argument vector, awaited
+// while the program stays live, its failure an error), shows the preview
+// window on it and hands the chosen points back with one layer per class.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "types/records.h"
+#include "types/varray.h"
+
+class QWidget;
+
+class C_Laz {
+public:
+    double A_Filtrar_Laz = 0;
+    std::string A_Nombre_RutaTxt;
+
+    // The import buffer copied out, arrays 1-based; codes "C" + colour.
+    void A_Datos(std::int32_t& Nptos1, VArray<double>& X1, VArray<double>& Y1, VArray<double>& z1,
+                 VArray<std::string>& Cod, VArray<std::int16_t>& CapaP1, std::int32_t& Ncap,
+                 VArray<std::string>& CpNmb, VArray<VBool>& CpAct, VArray<std::int32_t>& CpCol);
+    // The whole cloud (Poli 0) or its rectangle for polyline Poli.
+    void A_Laz(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli);
+    void A_Laz_Poli(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli, double P1x, double P1y, double P2x,
+                    double P2y, std::int32_t Vn, const std::vector<double>& Vx, const std::vector<double>& Vy);
+    // True when the converter can be run.
+    void Laz_comprueba(bool& si, QWidget* me2);
+    void Crea_Capas_LAZ();
+    // The E57 cloud (empty: the user chooses it) converted into a LAS file
+    // beside it; that file's path in Las, or empty when there is none to read.
+    void A_E57(QWidget* me2, std::string& Fich_E57, std::string& Las);
+
+    // The converter programs the import runs.
+    static std::string Conversor();
+    static std::string Conversor_E57();
+
+private:
+    // Runs the converter; empty when it wrote the text whole, else why not.
+    std::string Ejecuta(const std::string& programa, const std::vector<std::string>& args, const std::string& txt);
+    void Leer_Lidar(const std::string& txt, std::int32_t Vn, const std::vector<double>& Vx,
+                    const std::vector<double>& Vy, double P1x, double P1y, double P2x, double P2y);
+};

@@ -1,0 +1,262 @@
+#include "libs/Vlm4_Laz/laz_lectura.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "common/texto.h"
+#include "libs/Vlm4_Ascii/lectura_ascii.h"
+
+namespace vlm::laz {
+
+namespace {
+
+// A field as the reading takes it: the number, "," as ".", 0 when none.
+double campo(std::string_view f) {
+    double v = 0;
+    const auto r = std::from_chars(f.data(), f.data() + f.size(), v);
+    if (r.ec == std::errc() && r.ptr == f.data() + f.size()) return std::isfinite(v) ? v : 0.0;
+    return vlm::ascii::Numero_Campo(f, v) && std::isfinite(v) ? v : 0.0;
+}
+
+std::int64_t entero(std::string_view f) {
+    const double d = campo(f);
+    if (!std::isfinite(d) || std::fabs(d) > 9e15) return 0;
+    return static_cast<std::int64_t>(std::nearbyint(d));
+}
+
+std::int32_t componente(std::string_view f) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(entero(f), 0, 255)); }
+
+// The header's value: from the 30th character, blanks trimmed.
+std::string_view valor(std::string_view l) {
+    l = l.substr(29);
+    while (!l.empty() && l.front() == ' ') l.remove_prefix(1);
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.remove_suffix(1);
+    return l;
+}
+
+void tres(std::string_view t, double& a, double& b, double& c) {
+    double v[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const auto e = t.find(' ');
+        v[k] = campo(t.substr(0, e));
+        t = e == std::string_view::npos ? std::string_view() : t.substr(e + 1);
+    }
+    a = v[0], b = v[1], c = v[2];
+}
+
+struct Capa_Laz {
+    const char* nombre;
+    std::int32_t color;
+};
+constexpr Capa_Laz kCapas[kFilas] = {
+    {"Laz_Sin_Clasif", 16777215}, {"Laz_No_Clasif", 8454143}, {"Laz_Terreno", 16711935},
+    {"Laz_Veg_Baja", 8454016},    {"Laz_Veg_Media", 65280},   {"Laz_Veg_Alta", 32768},
+    {"Laz_Edificios", 255},       {"Laz_Puntos_Low", 16777215}, {"Laz_Puntos_Key", 33023},
+    {"Laz_Agua", 16711680},       {"Laz_Reservados", 16744576}, {"Laz_Superpuestos", 8421504}};
+
+}  // namespace
+
+std::string Pon_miles(std::string_view s) {
+    if (s.size() > 18) return " ";
+    std::string r;
+    const std::size_t primero = s.size() % 3 == 0 ? 3 : s.size() % 3;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (i > 0 && (i - primero) % 3 == 0 && i >= primero) r += '.';
+        r += s[i];
+    }
+    return " " + r;
+}
+std::string Pon_miles(std::int64_t n) { return Pon_miles(std::to_string(n)); }
+
+std::string Lista_Entrada(const std::vector<std::string>& a) {
+    if (a.empty()) return {};
+    if (a.size() == 1) return "\"" + a[0] + "\"";
+    if (a.size() == 2) return "\"" + a[0] + "/" + a[1] + "\"";
+    std::string s;
+    for (std::size_t i = 1; i < a.size(); ++i) s += "\"" + a[0] + "/" + a[i] + "\" ";
+    return s;
+}
+
+std::string Nombre_Txt(const std::string& primero, int n, std::int32_t poli) {
+    std::string s = primero.size() >= 4 ? primero.substr(0, primero.size() - 4) : std::string();
+    if (n > 1) s += "_M" + std::to_string(n);
+    if (poli > 0) s += "_" + std::to_string(poli);
+    return s + ".TXT";
+}
+
+std::string Clausula_Ventana(std::int32_t poli, double p1x, double p1y, double p2x, double p2y) {
+    if (poli <= 0) return {};
+    std::string s = " -inside ";
+    for (double v : {p1x, p1y, p2x, p2y}) s += S_FM0(v, 3) + " ";
+    return s;
+}
+
+std::string Comando_Las2txt(const std::string& entrada, bool fusion, const std::string& txt, const std::string& v) {
+    return "las2txt -i " + entrada + (fusion ? " -merged" : "") + " -o \"" + txt + "\"" + v +
+           " -scale_rgb_down -keep_class 0 1 2 3 4 5 6 8 -parse xyzcRGB -header pound";
+}
+
+std::vector<std::string> Argumentos_Las2txt(const std::vector<std::string>& f, const std::string& txt,
+                                            std::int32_t poli, double p1x, double p1y, double p2x, double p2y) {
+    std::vector<std::string> a{"-i"};
+    for (const auto& x : f) a.push_back(x);
+    if (f.size() > 1) a.push_back("-merged");
+    a.insert(a.end(), {"-o", txt});
+    if (poli > 0) {
+        a.push_back("-inside");
+        for (double v : {p1x, p1y, p2x, p2y}) a.push_back(S_FM0(v, 3));
+    }
+    a.insert(a.end(), {"-scale_rgb_down", "-keep_class", "0", "1", "2", "3", "4", "5", "6", "8", "-parse", "xyzcRGB",
+                       "-header", "pound"});
+    return a;
+}
+
+bool Lee_Cabecera_Txt(const std::string& ruta, Cabecera_Txt& c) {
+    c = {};
+    int n = 0;
+    std::string_view v;
+    std::string guardado;
+    return vlm::ascii::Recorre_Lineas_Fichero(ruta, [&](std::string_view l) {
+        ++n;
+        // A line of 30 characters or fewer keeps the previous line's value.
+        if (l.size() > 30) guardado = std::string(valor(l));
+        v = guardado;
+        if (n == 14) c.Npuntos_Cabecera = std::max<std::int64_t>(0, entero(v));
+        else if (n == 18) tres(v, c.Xmin, c.Ymin, c.Zmin);
+        else if (n == 19) tres(v, c.Xmax, c.Ymax, c.Zmax);
+        return n < 20;
+    });
+}
+
+bool Lee_Linea_Txt(std::string_view l, Punto_Txt& p) {
+    std::size_t i = 0;
+    while (i < l.size() && (l[i] == ' ' || l[i] == '\t')) ++i;
+    if (i >= l.size() || l[i] == '#') return false;
+    // Single blanks part the fields; a missing one reads as 0.
+    std::string_view f[7];
+    std::size_t a = 0;
+    for (int k = 0; k < 7 && a <= l.size(); ++k) {
+        const auto e = l.find(' ', a);
+        f[k] = l.substr(a, e == std::string_view::npos ? std::string_view::npos : e - a);
+        if (e == std::string_view::npos) break;
+        a = e + 1;
+    }
+    p.X = campo(f[0]), p.Y = campo(f[1]), p.Z = campo(f[2]);
+    p.fila = vlm::ascii::Indice_Clase(entero(f[3]));
+    p.R = componente(f[4]), p.G = componente(f[5]), p.B = componente(f[6]);
+    return true;
+}
+
+bool Filtro_Espaciado::Filtra(double x, double y) {
+    if (!(equi_ > 0)) return true;
+    const double i = std::nearbyint((x - x0_) / equi_), j = std::nearbyint((y - y0_) / equi_);
+    if (!std::isfinite(i) || !std::isfinite(j) || std::fabs(i) > 2e9 || std::fabs(j) > 2e9) return false;
+    const std::uint64_t k = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(i))) << 32) |
+                            static_cast<std::uint32_t>(static_cast<std::int32_t>(j));
+    return ocupado_.insert(k).second;
+}
+
+Region::Region(const std::vector<double>& x, const std::vector<double>& y) {
+    if (x.empty() || x.size() != y.size()) return;
+    x1_ = x[0], y1_ = y[0];
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        vx_.push_back(static_cast<std::int64_t>(std::floor((x[k] - x1_) * 100)));
+        vy_.push_back(static_cast<std::int64_t>(std::floor((y[k] - y1_) * 100)));
+    }
+    xmin_ = *std::min_element(vx_.begin(), vx_.end()), xmax_ = *std::max_element(vx_.begin(), vx_.end());
+    ymin_ = *std::min_element(vy_.begin(), vy_.end()), ymax_ = *std::max_element(vy_.begin(), vy_.end());
+}
+
+bool Region::Dentro(double x, double y) const {
+    if (vacia()) return true;
+    const auto px = static_cast<std::int64_t>(std::floor((x - x1_) * 100));
+    const auto py = static_cast<std::int64_t>(std::floor((y - y1_) * 100));
+    if (px < xmin_ || px > xmax_ || py < ymin_ || py > ymax_) return false;
+    // Non-zero winding over the closed ring, with the pixel centre rule.
+    const double cx = px + 0.5, cy = py + 0.5;
+    int w = 0;
+    const std::size_t n = vx_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double ax = static_cast<double>(vx_[i]), ay = static_cast<double>(vy_[i]);
+        const double bx = static_cast<double>(vx_[(i + 1) % n]), by = static_cast<double>(vy_[(i + 1) % n]);
+        const double lado = (bx - ax) * (cy - ay) - (cx - ax) * (by - ay);
+        if (ay <= cy) {
+            if (by > cy && lado > 0) ++w;
+        } else if (by <= cy && lado < 0) {
+            --w;
+        }
+    }
+    return w != 0;
+}
+
+void Buffer_Laz::Vacia() {
+    X.clear(), Y.clear(), Z.clear(), Color.clear(), Capa.clear(), CpNmb.clear(), CpCol.clear();
+    X.shrink_to_fit(), Y.shrink_to_fit(), Z.shrink_to_fit(), Color.shrink_to_fit(), Capa.shrink_to_fit();
+    Laz_Filtro = 0;
+}
+
+Buffer_Laz& buffer_laz() {
+    static Buffer_Laz b;
+    return b;
+}
+
+const char* Nombre_Capa_Laz(int v) { return v >= 1 && v <= kFilas ? kCapas[v - 1].nombre : ""; }
+std::int32_t Color_Capa_Laz(int v) { return v >= 1 && v <= kFilas ? kCapas[v - 1].color : 0; }
+
+void Crea_Capas_LAZ(Buffer_Laz& b) {
+    b.CpNmb.clear(), b.CpCol.clear();
+    std::array<bool, kFilas + 1> hay{};
+    for (auto c : b.Capa)
+        if (c >= 1 && c <= kFilas) hay[static_cast<std::size_t>(c)] = true;
+    std::array<std::int16_t, kFilas + 1> num{};
+    for (int v = 1; v <= kFilas; ++v) {
+        if (!hay[static_cast<std::size_t>(v)]) continue;
+        b.CpNmb.emplace_back(Nombre_Capa_Laz(v));
+        b.CpCol.push_back(Color_Capa_Laz(v));
+        num[static_cast<std::size_t>(v)] = static_cast<std::int16_t>(b.CpNmb.size());
+    }
+    for (auto& c : b.Capa) c = c >= 1 && c <= kFilas ? num[static_cast<std::size_t>(c)] : 0;
+}
+
+Informe_Pasada Recorre_Txt(const std::string& ruta, const std::function<void(const Punto_Txt&)>& f,
+                           const std::function<bool(std::int64_t)>& avance) {
+    Informe_Pasada r;
+    Punto_Txt p;
+    r.error = !vlm::ascii::Recorre_Lineas_Fichero(ruta, [&](std::string_view l) {
+        ++r.lineas;
+        if (avance && r.lineas % kCada == 0 && !avance(r.lineas)) {
+            r.parado = true;
+            return false;
+        }
+        if (!Lee_Linea_Txt(l, p)) return true;
+        ++r.datos;
+        f(p);
+        return true;
+    });
+    return r;
+}
+
+Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_Laz& b,
+                           std::array<std::int64_t, kFilas>& cuenta, const std::function<bool(std::int64_t)>& avance,
+                           const std::function<void(double, double, std::int32_t, bool)>& dibuja) {
+    b.Vacia();
+    Filtro_Espaciado filtro(s.equi, s.Xmin, s.Ymin);
+    Informe_Pasada r = Recorre_Txt(ruta, [&](const Punto_Txt& p) {
+        ++cuenta[static_cast<std::size_t>(p.fila)];
+        if (!s.filas[static_cast<std::size_t>(p.fila)]) return;
+        if (!filtro.Filtra(p.X, p.Y)) return;
+        const std::int32_t col = p.R + 256 * p.G + 65536 * p.B;
+        const bool dentro = s.region.Dentro(p.X, p.Y);
+        if (dibuja) dibuja(p.X, p.Y, dentro ? (p.G << 8 | p.B << 16) : 255, dentro);
+        if (!dentro) return;
+        b.X.push_back(p.X), b.Y.push_back(p.Y), b.Z.push_back(p.Z);
+        b.Color.push_back(col);
+        b.Capa.push_back(static_cast<std::int16_t>(p.fila + 1));
+    }, avance);
+    // A stopped or failed pass brings nothing in.
+    if (r.parado || r.error) b.Vacia();
+    return r;
+}
+
+}  // namespace vlm::laz

@@ -1,0 +1,216 @@
+// The preview window over a text of many points: its passes let the window
+// handle events, so Esc stops a running preview and Enter during it
+// defers the import until it ends; the raster photo is written at one
+// pixel a metre with its world file.
+#include "libs/Vlm4_Laz/f_Laz1.h"
+#include "libs/Vlm4_Laz/mLaz.h"
+#include "platform/progress/progreso.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <fstream>
+#include <locale>
+
+#include "common/fichero_atomico.h"
+#include "platform/dialogs/dialogos_guion.h"
+#include "vlm_test/support.h"
+
+namespace {
+
+using namespace vlm::laz;
+
+std::string nube(const vlm::test::TempDir& t, std::int64_t n, double ancho, double alto) {
+    const std::string r = (t.path() / "nube.TXT").string();
+    std::ofstream f(r);
+    f.imbue(std::locale::classic());
+    for (int i = 1; i <= 19; ++i) {
+        std::string l = "# linea";
+        l.resize(29, ' ');
+        if (i == 14) l += std::to_string(n);
+        else if (i == 18) l += "1000.000 2000.000 0.000";
+        else if (i == 19) l += std::to_string(1000 + ancho) + " " + std::to_string(2000 + alto) + " 10.000";
+        else l += "x";
+        f << l << "\n";
+    }
+    for (std::int64_t i = 0; i < n; ++i)
+        f << 1000 + (i % 100) * ancho / 100 << " " << 2000 + (i / 100 % 100) * alto / 100 << " 5 2 0 255 0\n";
+    return r;
+}
+
+struct Ventana_Laz : ::testing::Test {
+    vlm::test::FreshProfile perfil;
+    vlm::test::TempDir t;
+    vlm::platform::DialogosGuionados cajas;
+    vlm::platform::Dialogos* previo = vlm::platform::set_dialogos(&cajas);
+    ~Ventana_Laz() override { vlm::platform::set_dialogos(previo); }
+};
+
+TEST_F(Ventana_Laz, EscParaLaVistaYIntroImportaAlTerminarla) {
+    struct Caso {
+        Qt::Key tecla;
+        bool importa;
+    };
+    for (const Caso k : {Caso{Qt::Key_Escape, false}, Caso{Qt::Key_Return, true}}) {
+        SCOPED_TRACE(k.tecla);
+        const std::int64_t n = 20 * kCada;
+        f_Laz1 w;
+        w.A_Cabecera(nube(t, n, 200, 100), 0, {}, {}, 0, 0, 0, 0);
+        ASSERT_FALSE(w.Imagen.isNull());
+        bool durante = false;
+        // The key arrives while the first pass runs, as the user's would.
+        QTimer::singleShot(0, &w, [&] {
+            QTimer::singleShot(0, &w, [&] {
+                durante = w.Leyendo;
+                QTest::keyClick(&w, k.tecla);
+            });
+        });
+        cajas.respuestas.push_back(vlm::platform::resp::No);  // "¿Quieres salir?" only when not reading
+        w.show();
+        for (int i = 0; i < 400 && w.isVisible() && !(w.Parar && !w.Leyendo); ++i) QTest::qWait(10);
+        EXPECT_TRUE(durante);
+        std::int64_t contados = 0;
+        for (auto c : w.Nclas) contados += c;
+        if (k.importa) {
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(w.result(), QDialog::Accepted);
+            EXPECT_EQ(buffer_laz().Laz_Nptos(), n);
+        } else {
+            EXPECT_TRUE(w.Parar);
+            EXPECT_LT(contados, n);  // stopped part-way
+            EXPECT_TRUE(w.isVisible());
+        }
+        buffer_laz().Vacia();
+        w.close();
+    }
+}
+
+TEST_F(Ventana_Laz, FotoRasterAUnPixelPorMetro) {
+    f_Laz1 w;
+    const std::string txt = nube(t, 100, 250.4, 100.5);
+    w.A_Cabecera(txt, 0, {}, {}, 0, 0, 0, 0);
+    w.show();
+    for (int i = 0; i < 200 && !w.Primera_Vista; ++i) QTest::qWait(10);
+    ASSERT_TRUE(w.Primera_Vista);
+    w.cmdJPG_Click();
+    const std::string base = txt.substr(0, txt.size() - 4);
+    const QImage foto(QString::fromStdString(base + ".bmp"));
+    EXPECT_EQ(foto.size(), QSize(250, 100));  // 100.5 rounds to the even 100
+    std::ifstream f(base + ".bpw", std::ios::binary);
+    const std::string mundo((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(mundo, "1.0000000000\r\n0.0\r\n0.0\r\n-1.0000000000\r\n1000.0000000000\r\n2100.5000000000\r\n");
+    bool visto = false;
+    for (const auto& l : cajas.llamadas) visto = visto || l.prompt == "Fotografía georeferenciada en formato BMP creada";
+    EXPECT_TRUE(visto);
+    // The window's place is kept for the next one.
+    w.move(137, 91);
+    const QPoint lugar = w.pos();
+    w.close();
+    f_Laz1 otra;
+    EXPECT_EQ(otra.pos(), lugar);
+}
+
+// The selection modes as the user works them on the drawing: a rectangle
+// dragged, a polygon clicked vertex by vertex, a spacing picked from the
+// list; the import keeps the points inside, thinned.
+TEST_F(Ventana_Laz, VentanaPoligonoYEspaciadoElegidosConElRaton) {
+    struct Caso {
+        const char* nombre;
+        int modo;
+        std::vector<QPointF> clics;  // world points
+        int espaciado;               // entry of the spacing list, -1 none
+    };
+    const Caso casos[] = {
+        {"ventana", 1, {{1050, 2075}, {1100, 2025}}, -1},
+        {"poligono", 2, {{1010, 2010}, {1190, 2010}, {1010, 2090}}, -1},
+        {"espaciado", 0, {}, 1},
+    };
+    const std::string ruta = nube(t, 10000, 200, 100);  // a 2 m x 1 m grid
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        f_Laz1 w;
+        w.A_Cabecera(ruta, 0, {}, {}, 0, 0, 0, 0);
+        w.show();
+        for (int i = 0; i < 300 && !w.Primera_Vista; ++i) QTest::qWait(10);
+        ASSERT_TRUE(w.Primera_Vista);
+        w.Option2[static_cast<std::size_t>(k.modo)]->click();
+        auto raton = [&](QEvent::Type tipo, QPointF m, Qt::MouseButton b, Qt::MouseButtons bs) {
+            const QPointF p = w.Pantalla(m.x(), m.y());
+            QMouseEvent e(tipo, p, w.Draw->mapToGlobal(p), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(w.Draw, &e);
+        };
+        if (k.modo == 1) {
+            raton(QEvent::MouseButtonPress, k.clics[0], Qt::LeftButton, Qt::LeftButton);
+            raton(QEvent::MouseMove, k.clics[1], Qt::NoButton, Qt::LeftButton);
+            raton(QEvent::MouseButtonRelease, k.clics[1], Qt::LeftButton, Qt::NoButton);
+        } else {
+            for (const auto& c : k.clics) {
+                raton(QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+                raton(QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+            }
+        }
+        // The first preview chose the mean spacing: the filter has it.
+        EXPECT_NEAR(w.Equi, std::sqrt(200.0 * 100 / 10000), 0.01);
+        double equi = w.Equi;
+        if (k.espaciado >= 0) {
+            ASSERT_GT(w.cmbFil->count(), k.espaciado);
+            w.cmbFil->setCurrentIndex(k.espaciado);
+            EXPECT_GT(w.Equi, equi);  // the list's next entries thin more
+            equi = w.Equi;
+        }
+        w.bt_importa->click();
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        const auto& b = buffer_laz();
+        ASSERT_GT(b.Laz_Nptos(), 0);
+        if (k.modo == 1) {
+            const QRectF r = w.Rectangulo;
+            EXPECT_NEAR(r.width(), 50, 1);
+            for (std::size_t i = 0; i < b.X.size(); ++i) EXPECT_TRUE(r.adjusted(-0.02, -0.02, 0.02, 0.02).contains(b.X[i], b.Y[i]));
+            EXPECT_LE(b.Laz_Nptos(), 27 * 52);
+        } else if (k.modo == 2) {
+            ASSERT_EQ(w.PolX.size(), 3u);
+            // Inside the triangle: below the line from (1190, 2010) to (1010, 2090).
+            for (std::size_t i = 0; i < b.X.size(); ++i) {
+                EXPECT_GE(b.X[i], 1009.5);
+                EXPECT_GE(b.Y[i], 2009.5);
+                EXPECT_LE((b.X[i] - 1010) / 180 + (b.Y[i] - 2010) / 80, 1.01);
+            }
+            EXPECT_LE(b.Laz_Nptos(), 3600 + 200);
+        }
+        {
+            // One point a cell of the spacing at most.
+            EXPECT_LE(static_cast<double>(b.Laz_Nptos()), (200 / equi + 2) * (100 / equi + 2));
+            EXPECT_LT(b.Laz_Nptos(), 10000);
+            EXPECT_GT(b.Laz_Nptos(), 0);
+        }
+        buffer_laz().Vacia();
+        w.close();
+    }
+}
+
+TEST(Progreso_Laz, LaBarraYElPunteroDelConversor) {
+    vlm::platform::BarraProgresoMemoria barra;
+    auto* previa = vlm::platform::set_barra_progreso(&barra);
+    barra.set_Value(40);
+    Inicia_Progreso(true);
+    EXPECT_TRUE(barra.Visible());
+    EXPECT_EQ(barra.Value(), 0);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Inicia_Fin();
+    EXPECT_FALSE(barra.Visible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    vlm::platform::set_barra_progreso(previa);
+}
+
+}  // namespace

@@ -1,0 +1,411 @@
+#include "platform/lidar/las_texto.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+extern char** environ;
+
+namespace vlm::lidar {
+
+namespace {
+
+template <class T>
+T lee(std::string_view b, std::size_t at) {
+    T v;
+    std::memcpy(&v, b.data() + at, sizeof(T));
+    return v;
+}
+
+// Where the colour of a format starts; -1 when it has none.
+int inicio_rgb(int f) {
+    switch (f) {
+        case 2: return 20;
+        case 3: case 5: return 28;
+        case 7: case 8: case 10: return 30;
+        default: return -1;
+    }
+}
+
+std::uint64_t tamaño(const std::string& ruta) {
+    std::error_code ec;
+    const auto n = std::filesystem::file_size(ruta, ec);
+    return ec ? 0 : n;
+}
+
+// Header and points of one file, read from an open stream.
+struct Fichero_Las {
+    std::string ruta;
+    Cabecera_Las c;
+};
+
+std::string abre(const std::string& ruta, Fichero_Las& f) {
+    f.ruta = ruta;
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) return "No se puede abrir el fichero " + ruta;
+    std::string b(375, '\0');
+    in.read(b.data(), static_cast<std::streamsize>(b.size()));
+    b.resize(static_cast<std::size_t>(in.gcount()));
+    const std::string e = Lee_Cabecera_Las(b, tamaño(ruta), f.c);
+    return e.empty() ? e : ruta + ": " + e;
+}
+
+class Escritor {
+public:
+    explicit Escritor(std::FILE* f) : f_(f) { b_.reserve(kTope + 256); }
+    void pon(std::string_view s) {
+        b_.append(s);
+        if (b_.size() >= kTope) vacia();
+    }
+    char* sitio(std::size_t n) {
+        const std::size_t a = b_.size();
+        b_.resize(a + n);
+        return b_.data() + a;
+    }
+    void corta(char* fin) {
+        b_.resize(static_cast<std::size_t>(fin - b_.data()));
+        if (b_.size() >= kTope) vacia();
+    }
+    bool vacia() {
+        if (!b_.empty() && std::fwrite(b_.data(), 1, b_.size(), f_) != b_.size()) ok_ = false;
+        b_.clear();
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    static constexpr std::size_t kTope = 1 << 20;
+    std::FILE* f_;
+    std::string b_;
+    bool ok_ = true;
+};
+
+std::string numero(double v, int d) {
+    char t[400];
+    const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed, d);
+    return std::string(t, r.ptr);
+}
+
+// The header lines: the label fills the first 29 characters.
+void linea(Escritor& w, const char* etiqueta, const std::string& valor) {
+    std::string l = etiqueta;
+    l.resize(29, ' ');
+    w.pon(l + valor + "\n");
+}
+
+}  // namespace
+
+int Ejecuta_Programa(const std::vector<std::string>& args) {
+    std::vector<char*> v;
+    for (const auto& a : args) v.push_back(const_cast<char*>(a.c_str()));
+    v.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, v[0], nullptr, nullptr, v.data(), environ) != 0) return -1;
+    int st = 0;
+    if (waitpid(pid, &st, 0) < 0) return -1;
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+namespace {
+
+template <class F>
+std::string recorre(std::istream& in, const Cabecera_Las& c, F&& f) {
+    in.seekg(static_cast<std::streamoff>(c.inicio_puntos));
+    const std::size_t L = c.longitud_registro;
+    constexpr std::size_t kBloque = 1 << 16;
+    std::vector<char> b(L * kBloque);
+    std::uint64_t quedan = c.n_puntos;
+    while (quedan > 0) {
+        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(quedan, kBloque));
+        in.read(b.data(), static_cast<std::streamsize>(n * L));
+        if (static_cast<std::size_t>(in.gcount()) != n * L) return "el fichero está cortado: faltan puntos";
+        for (std::size_t i = 0; i < n; ++i) f(std::string_view(b.data() + i * L, L));
+        quedan -= n;
+    }
+    return {};
+}
+
+struct Punto {
+    std::int32_t X, Y, Z;
+    int clase;
+    int r, g, b;
+};
+
+inline Punto punto(std::string_view p, int formato) {
+    Punto q{lee<std::int32_t>(p, 0), lee<std::int32_t>(p, 4), lee<std::int32_t>(p, 8), 0, 0, 0, 0};
+    q.clase = formato >= 6 ? static_cast<unsigned char>(p[16]) : (static_cast<unsigned char>(p[15]) & 31);
+    const int k = inicio_rgb(formato);
+    if (k >= 0) q.r = lee<std::uint16_t>(p, k), q.g = lee<std::uint16_t>(p, k + 2), q.b = lee<std::uint16_t>(p, k + 4);
+    return q;
+}
+
+std::string descomprime(const Opciones_Conversion& o, const std::string& laz, const std::string& las) {
+    if (o.guion_laz.empty()) return "No hay descompresor de ficheros LAZ";
+    std::vector<std::string> a{o.node, o.guion_laz, laz, las};
+    if (!o.modulos_laz.empty()) a.push_back(o.modulos_laz);
+    const int r = Ejecuta_Programa(a);
+    if (r != 0 || tamaño(las) == 0) return "No se ha podido descomprimir el fichero LAZ " + laz;
+    return {};
+}
+
+}  // namespace
+
+std::string Junto_Al_Programa(const std::string& nombre, const std::string& construido) {
+    std::error_code ec;
+    const auto yo = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto junto = yo.parent_path() / nombre;
+        if (std::filesystem::exists(junto, ec)) return junto.string();
+    }
+    return construido;
+}
+
+int Longitud_Minima_Formato(int f) {
+    static constexpr int k[11] = {20, 28, 26, 34, 57, 63, 30, 36, 38, 59, 67};
+    return f >= 0 && f <= 10 ? k[f] : 0;
+}
+
+int Decimales_Escala(double s) {
+    int d = 0;
+    while (d < 9 && std::fabs(s * std::pow(10.0, d) - std::nearbyint(s * std::pow(10.0, d))) > 1e-6 * s * std::pow(10.0, d))
+        ++d;
+    return d;
+}
+
+std::string Lee_Cabecera_Las(std::string_view b, std::uint64_t n_fichero, Cabecera_Las& c) {
+    c = {};
+    if (b.size() < 4 || b.substr(0, 4) != "LASF") return "no es un fichero LAS (falta la firma LASF)";
+    if (b.size() < 227) return "la cabecera LAS está cortada";
+    c.version_mayor = static_cast<unsigned char>(b[24]);
+    c.version_menor = static_cast<unsigned char>(b[25]);
+    if (c.version_mayor != 1 || c.version_menor > 4) return "versión LAS no admitida";
+    c.tamaño_cabecera = lee<std::uint16_t>(b, 94);
+    c.inicio_puntos = lee<std::uint32_t>(b, 96);
+    const int byte_formato = static_cast<unsigned char>(b[104]);
+    c.comprimido = (byte_formato & 0xC0) != 0;
+    c.formato = byte_formato & 0x3F;
+    c.longitud_registro = lee<std::uint16_t>(b, 105);
+    c.n_puntos = lee<std::uint32_t>(b, 107);
+    for (int k = 0; k < 3; ++k) {
+        c.escala[k] = lee<double>(b, 131 + 8 * k);
+        c.desplazamiento[k] = lee<double>(b, 155 + 8 * k);
+        c.maximo[k] = lee<double>(b, 179 + 16 * k);
+        c.minimo[k] = lee<double>(b, 187 + 16 * k);
+    }
+    const std::size_t minima = c.version_menor >= 4 ? 375 : c.version_menor == 3 ? 235 : 227;
+    if (c.tamaño_cabecera < minima) return "la cabecera LAS es más corta que la de su versión";
+    if (c.version_menor >= 4) {
+        if (b.size() < 375) return "la cabecera LAS está cortada";
+        const auto n64 = lee<std::uint64_t>(b, 247);
+        if (c.n_puntos == 0 || n64 != 0) c.n_puntos = n64;
+    }
+    if (Longitud_Minima_Formato(c.formato) == 0) return "formato de punto " + std::to_string(c.formato) + " no admitido";
+    if (c.longitud_registro < Longitud_Minima_Formato(c.formato))
+        return "la longitud de los puntos es menor que la de su formato";
+    for (int k = 0; k < 3; ++k) {
+        if (!std::isfinite(c.escala[k]) || !(c.escala[k] > 0) || c.escala[k] > 1e6)
+            return "escala de coordenadas no válida";
+        // Beyond ten million kilometres no survey lies, and no line could print it.
+        for (double v : {c.desplazamiento[k], c.minimo[k], c.maximo[k]})
+            if (!std::isfinite(v) || std::fabs(v) > 1e10) return "desplazamiento o extensión no válidos";
+    }
+    if (c.inicio_puntos < c.tamaño_cabecera || c.inicio_puntos > n_fichero)
+        return "el comienzo de los puntos está fuera del fichero";
+    // A compressed file holds fewer bytes than its points; the decoder checks it.
+    if (!c.comprimido && c.n_puntos > (n_fichero - c.inicio_puntos) / c.longitud_registro)
+        return "la cabecera anuncia más puntos de los que hay en el fichero";
+    return {};
+}
+
+std::string Lee_Argumentos(const std::vector<std::string>& a, Opciones_Conversion& o) {
+    o = {};
+    auto num = [](const std::string& s, double& v) {
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        if (s == "-i") {
+            while (i + 1 < a.size() && (a[i + 1].empty() || a[i + 1][0] != '-')) o.entradas.push_back(a[++i]);
+        } else if (s == "-o") {
+            if (i + 1 >= a.size()) return "falta el fichero de salida";
+            o.salida = a[++i];
+        } else if (s == "-merged") {
+            o.fusionar = true;
+        } else if (s == "-inside") {
+            if (i + 4 >= a.size() || !num(a[i + 1], o.x_min) || !num(a[i + 2], o.y_min) || !num(a[i + 3], o.x_max) ||
+                !num(a[i + 4], o.y_max))
+                return "-inside necesita cuatro números";
+            o.con_ventana = true;
+            i += 4;
+        } else if (s == "-scale_rgb_down") {
+            o.rgb_a_8_bits = true;
+        } else if (s == "-keep_class") {
+            o.con_clases = true;
+            while (i + 1 < a.size() && !a[i + 1].empty() && a[i + 1][0] != '-') {
+                double v;
+                if (!num(a[++i], v) || v < 0 || v > 255) return "clase no válida: " + a[i];
+                o.clases[static_cast<std::size_t>(v)] = true;
+            }
+        } else if (s == "-parse") {
+            if (i + 1 >= a.size() || a[i + 1] != "xyzcRGB") return "solo se escribe xyzcRGB";
+            ++i;
+        } else if (s == "-header") {
+            if (i + 1 >= a.size() || a[i + 1] != "pound") return "solo se escribe la cabecera pound";
+            ++i;
+        } else if (s == "-node") {
+            if (i + 1 >= a.size()) return "falta el programa node";
+            o.node = a[++i];
+        } else if (s == "-laz") {
+            if (i + 1 >= a.size()) return "falta el descompresor LAZ";
+            o.guion_laz = a[++i];
+        } else {
+            return "opción desconocida: " + s;
+        }
+    }
+    if (o.entradas.empty()) return "falta el fichero de entrada";
+    if (o.salida.empty()) return "falta el fichero de salida";
+    if (o.entradas.size() > 1 && !o.fusionar) return "varios ficheros necesitan -merged";
+    return {};
+}
+
+std::string Convierte(const Opciones_Conversion& o) {
+    namespace fs = std::filesystem;
+    std::vector<Fichero_Las> f(o.entradas.size());
+    std::vector<std::string> temporales;
+    auto limpia = [&] {
+        std::error_code ec;
+        for (const auto& t : temporales) fs::remove(t, ec);
+    };
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        std::string e = abre(o.entradas[k], f[k]);
+        if (e.empty() && f[k].c.comprimido) {
+            const std::string las = o.salida + ".laz" + std::to_string(k) + ".las";
+            temporales.push_back(las);
+            e = descomprime(o, o.entradas[k], las);
+            if (e.empty()) e = abre(las, f[k]);
+            if (e.empty() && f[k].c.comprimido) e = o.entradas[k] + ": el fichero descomprimido sigue comprimido";
+        }
+        if (!e.empty()) return limpia(), e;
+    }
+    // The header block: counts summed and extents joined over the inputs.
+    std::uint64_t n = 0;
+    std::array<double, 3> mn = f[0].c.minimo, mx = f[0].c.maximo;
+    int dec = 0;
+    for (const auto& x : f) {
+        n += x.c.n_puntos;
+        for (int k = 0; k < 3; ++k) mn[k] = std::min(mn[k], x.c.minimo[k]), mx[k] = std::max(mx[k], x.c.maximo[k]);
+        for (int k = 0; k < 3; ++k) dec = std::max(dec, Decimales_Escala(x.c.escala[k]));
+    }
+    const std::string tmp = o.salida + ".tmp";
+    std::FILE* out = std::fopen(tmp.c_str(), "wb");
+    if (!out) return limpia(), "No se puede escribir " + tmp;
+    std::string error;
+    {
+        Escritor w(out);
+        const auto& c0 = f[0].c;
+        linea(w, "# file signature:", "'LASF'");
+        linea(w, "# file source ID:", "0");
+        linea(w, "# global_encoding:", "0");
+        linea(w, "# project ID GUID data 1-4:", "00000000-0000-0000-0000-000000000000");
+        linea(w, "# version major.minor:", std::to_string(c0.version_mayor) + "." + std::to_string(c0.version_menor));
+        linea(w, "# system identifier:", "''");
+        linea(w, "# generating software:", "'Velmora'");
+        linea(w, "# file creation day/year:", "0/0");
+        linea(w, "# header size:", std::to_string(c0.tamaño_cabecera));
+        linea(w, "# offset to point data:", std::to_string(c0.inicio_puntos));
+        linea(w, "# number var. length records:", "0");
+        linea(w, "# point data format:", std::to_string(c0.formato));
+        linea(w, "# point data record length:", std::to_string(c0.longitud_registro));
+        linea(w, "# number of point records:", std::to_string(n));
+        linea(w, "# number of points by return:", "0 0 0 0 0");
+        linea(w, "# scale factor x y z:",
+              numero(c0.escala[0], 10) + " " + numero(c0.escala[1], 10) + " " + numero(c0.escala[2], 10));
+        linea(w, "# offset x y z:", numero(c0.desplazamiento[0], dec) + " " + numero(c0.desplazamiento[1], dec) + " " +
+                                       numero(c0.desplazamiento[2], dec));
+        linea(w, "# min x y z:", numero(mn[0], dec) + " " + numero(mn[1], dec) + " " + numero(mn[2], dec));
+        linea(w, "# max x y z:", numero(mx[0], dec) + " " + numero(mx[1], dec) + " " + numero(mx[2], dec));
+        for (const auto& x : f) {
+            std::ifstream in(x.ruta, std::ios::binary);
+            const auto& c = x.c;
+            const int d[3] = {Decimales_Escala(c.escala[0]), Decimales_Escala(c.escala[1]), Decimales_Escala(c.escala[2])};
+            error = recorre(in, c, [&](std::string_view p) {
+                const Punto q = punto(p, c.formato);
+                const double X = q.X * c.escala[0] + c.desplazamiento[0];
+                const double Y = q.Y * c.escala[1] + c.desplazamiento[1];
+                if (o.con_clases && !o.clases[static_cast<std::size_t>(q.clase)]) return;
+                if (o.con_ventana && (X < o.x_min || X > o.x_max || Y < o.y_min || Y > o.y_max)) return;
+                const double Z = q.Z * c.escala[2] + c.desplazamiento[2];
+                char* s = w.sitio(160);
+                char* const fin = s + 160;
+                s = std::to_chars(s, fin, X, std::chars_format::fixed, d[0]).ptr;
+                *s++ = ' ';
+                s = std::to_chars(s, fin, Y, std::chars_format::fixed, d[1]).ptr;
+                *s++ = ' ';
+                s = std::to_chars(s, fin, Z, std::chars_format::fixed, d[2]).ptr;
+                const int sh = o.rgb_a_8_bits ? 8 : 0;
+                for (int v : {q.clase, q.r >> sh, q.g >> sh, q.b >> sh}) {
+                    *s++ = ' ';
+                    s = std::to_chars(s, fin, v).ptr;
+                }
+                *s++ = '\n';
+                w.corta(s);
+            });
+            if (!error.empty()) {
+                error = x.ruta + ": " + error;
+                break;
+            }
+        }
+        if (error.empty() && !w.vacia()) error = "No se puede escribir " + tmp;
+    }
+    if (std::fclose(out) != 0 && error.empty()) error = "No se puede escribir " + tmp;
+    limpia();
+    std::error_code ec;
+    if (!error.empty()) {
+        fs::remove(tmp, ec);
+        return error;
+    }
+    fs::rename(tmp, o.salida, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return "No se puede escribir " + o.salida;
+    }
+    return {};
+}
+
+std::string Recorre_Puntos_Las_Bytes(std::string_view b,
+                                     const std::function<void(double, double, double, int, int, int, int)>& f) {
+    Cabecera_Las c;
+    if (std::string e = Lee_Cabecera_Las(b, b.size(), c); !e.empty()) return e;
+    if (c.comprimido) return "fichero comprimido";
+    const std::size_t L = c.longitud_registro;
+    for (std::uint64_t i = 0; i < c.n_puntos; ++i) {
+        const Punto q = punto(b.substr(c.inicio_puntos + i * L, L), c.formato);
+        f(q.X * c.escala[0] + c.desplazamiento[0], q.Y * c.escala[1] + c.desplazamiento[1],
+          q.Z * c.escala[2] + c.desplazamiento[2], q.clase, q.r, q.g, q.b);
+    }
+    return {};
+}
+
+std::string Recorre_Puntos_Las(const std::string& ruta,
+                               const std::function<void(double, double, double, int, int, int, int)>& f) {
+    Fichero_Las x;
+    if (std::string e = abre(ruta, x); !e.empty()) return e;
+    std::ifstream in(ruta, std::ios::binary);
+    const auto& c = x.c;
+    return recorre(in, c, [&](std::string_view p) {
+        const Punto q = punto(p, c.formato);
+        f(q.X * c.escala[0] + c.desplazamiento[0], q.Y * c.escala[1] + c.desplazamiento[1],
+          q.Z * c.escala[2] + c.desplazamiento[2], q.clase, q.r, q.g, q.b);
+    });
+}
+
+}  // namespace vlm::lidar

@@ -1,0 +1,270 @@
+// The converter against LAS files written by an independent writer
+// (escribe_las.py, after the public ASPRS layout): every point back with its
+// coordinates to the file's scale, its class and colour; lying, cut and
+// foreign files refused without a text file left behind.
+#include "platform/lidar/las_texto.h"
+
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "vlm_test/support.h"
+
+namespace {
+
+using vlm::lidar::Opciones_Conversion;
+
+struct P {
+    double x, y, z;
+    int c, r, g, b;
+};
+
+const std::vector<P> kPuntos = {
+    {451234.567, 4612345.678, 612.345, 2, 65535, 0, 0},
+    {451300.001, 4612400.009, 598.999, 6, 0, 0, 65535},
+    {451250.125, 4612350.875, 605.5, 5, 25600, 51200, 12800},
+    {451299.999, 4612345.001, 640.0, 12, 256, 512, 768},
+    {451234.5, 4612399.5, 601.25, 1, 1, 2, 3},
+};
+
+std::string escribe(const std::filesystem::path& ruta, int menor, int formato, const std::string& escala,
+                     const std::string& desp, const std::string& extra = "", const std::vector<P>& pts = kPuntos) {
+    const std::string entrada = ruta.string() + ".pts";
+    {
+        std::ofstream f(entrada);
+        f.imbue(std::locale::classic());
+        f.precision(12);
+        for (const auto& p : pts) f << p.x << ' ' << p.y << ' ' << p.z << ' ' << p.c << ' ' << p.r << ' ' << p.g << ' ' << p.b << '\n';
+    }
+    const std::string cmd = "/usr/bin/python3 '" VLM_TEST_DATA "/escribe_las.py' '" + ruta.string() + "' " +
+                            std::to_string(menor) + " " + std::to_string(formato) + " " + escala + " " + desp + " " +
+                            extra + " < '" + entrada + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return ruta.string();
+}
+
+std::vector<std::string> lineas(const std::string& ruta) {
+    std::ifstream f(ruta);
+    std::vector<std::string> v;
+    for (std::string l; std::getline(f, l);) v.push_back(l);
+    return v;
+}
+
+Opciones_Conversion opciones(const std::string& in, const std::string& out) {
+    Opciones_Conversion o;
+    EXPECT_EQ(vlm::lidar::Lee_Argumentos({"-i", in, "-o", out, "-scale_rgb_down", "-parse", "xyzcRGB", "-header", "pound"}, o), "");
+    return o;
+}
+
+bool tiene_color(int f) { return f == 2 || f == 3 || f == 5 || f == 7 || f == 8 || f == 10; }
+
+TEST(Conversor_Las, CadaPuntoVuelveConSusCoordenadasClaseYColor) {
+    struct Caso {
+        int menor, formato;
+        const char *escala, *desp;
+        double sx, sy, sz;
+    };
+    const Caso casos[] = {
+        {2, 0, "0.01,0.01,0.01", "450000,4600000,0", 0.01, 0.01, 0.01},
+        {2, 1, "0.001,0.001,0.001", "400000,4000000,0", 0.001, 0.001, 0.001},
+        {2, 2, "0.001,0.01,0.1", "451000.5,4612000.25,500", 0.001, 0.01, 0.1},
+        {2, 3, "0.01,0.01,0.001", "-1000,-2000,-300", 0.01, 0.01, 0.001},
+        {4, 1, "0.001,0.001,0.001", "451000,4612000,0", 0.001, 0.001, 0.001},
+        {4, 6, "0.01,0.01,0.01", "451000,4612000,0", 0.01, 0.01, 0.01},
+        {4, 7, "0.001,0.001,0.001", "451000,4612000,600", 0.001, 0.001, 0.001},
+        {4, 8, "0.0025,0.0025,0.01", "451234,4612345,0", 0.0025, 0.0025, 0.01},
+    };
+    vlm::test::TempDir t;
+    for (const auto& k : casos) {
+        SCOPED_TRACE("1." + std::to_string(k.menor) + " formato " + std::to_string(k.formato));
+        const auto las = escribe(t.path() / ("f" + std::to_string(k.menor) + std::to_string(k.formato) + ".las"), k.menor,
+                                 k.formato, k.escala, k.desp);
+        const std::string txt = las + ".txt";
+        ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+        const auto l = lineas(txt);
+        ASSERT_EQ(l.size(), 19 + kPuntos.size());
+        for (std::size_t i = 0; i < 19; ++i) EXPECT_EQ(l[i][0], '#') << i;
+        EXPECT_EQ(l[13].substr(29), std::to_string(kPuntos.size()));
+        for (std::size_t i = 0; i < kPuntos.size(); ++i) {
+            const P& p = kPuntos[i];
+            std::istringstream s(l[19 + i]);
+            s.imbue(std::locale::classic());
+            double x, y, z;
+            int c, r, g, b;
+            ASSERT_TRUE(s >> x >> y >> z >> c >> r >> g >> b) << l[19 + i];
+            EXPECT_NEAR(x, p.x, k.sx / 2 + 1e-9) << l[19 + i];
+            EXPECT_NEAR(y, p.y, k.sy / 2 + 1e-9);
+            EXPECT_NEAR(z, p.z, k.sz / 2 + 1e-9);
+            // Printed to the scale: the text's number is the stored one.
+            EXPECT_NEAR(std::remainder(x - std::stod(std::string(k.desp).substr(0, std::string(k.desp).find(','))), k.sx), 0,
+                        1e-6);
+            EXPECT_EQ(c, p.c);
+            if (tiene_color(k.formato)) EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{p.r >> 8, p.g >> 8, p.b >> 8}));
+            else EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0, 0, 0}));
+        }
+        // The extents the header block gives are those the file's header holds.
+        std::istringstream mn(l[17].substr(29)), mx(l[18].substr(29));
+        mn.imbue(std::locale::classic());
+        mx.imbue(std::locale::classic());
+        double a, b, c, d, e, f;
+        mn >> a >> b >> c;
+        mx >> d >> e >> f;
+        EXPECT_NEAR(a, 451234.5, k.sx);
+        EXPECT_NEAR(e, 4612400.009, k.sy);
+    }
+}
+
+TEST(Conversor_Las, FicherosRotosOMentirososSeRechazanSinDejarTexto) {
+    struct Caso {
+        const char* nombre;
+        int menor, formato;
+        const char *escala, *extra;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"anuncia_de_mas", 2, 3, "0.01,0.01,0.01", "--anuncia 6", "más puntos"},
+        {"anuncia_de_mas_14", 4, 7, "0.01,0.01,0.01", "--anuncia 1000000", "más puntos"},
+        {"cortado", 2, 1, "0.01,0.01,0.01", "--corta 7", "más puntos"},
+        {"firma", 2, 0, "0.01,0.01,0.01", "--firma LASX", "firma"},
+        {"escala_cero", 2, 0, "0,0.01,0.01", "", "escala"},
+        {"escala_negativa", 4, 6, "0.01,-0.01,0.01", "", "escala"},
+        {"escala_nan", 2, 2, "0.01,0.01,nan", "", "escala"},
+        {"desplazamiento_enorme", 4, 7, "0.01,0.01,0.01", "--desp 1e300,0,0", "desplazamiento"},
+    };
+    vlm::test::TempDir t;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const auto las = escribe(t.path() / (std::string(k.nombre) + ".las"), k.menor, k.formato, k.escala, "0,0,0", k.extra);
+        const std::string txt = las + ".txt";
+        const std::string e = vlm::lidar::Convierte(opciones(las, txt));
+        EXPECT_NE(e.find(k.motivo), std::string::npos) << e;
+        EXPECT_FALSE(std::filesystem::exists(txt));
+        EXPECT_FALSE(std::filesystem::exists(txt + ".tmp"));
+    }
+    // An empty file and a header cut short.
+    for (const char* contenido : {"", "LASF\1\2"}) {
+        const std::string las = (t.path() / "vacio.las").string();
+        std::ofstream(las, std::ios::binary) << contenido;
+        const std::string e = vlm::lidar::Convierte(opciones(las, las + ".txt"));
+        EXPECT_FALSE(e.empty());
+        EXPECT_FALSE(std::filesystem::exists(las + ".txt"));
+    }
+}
+
+TEST(Conversor_Las, ClasesVentanaYFusionComoLaOrdenLasPide) {
+    vlm::test::TempDir t;
+    const auto a = escribe(t.path() / "a.las", 2, 3, "0.001,0.001,0.001", "451000,4612000,0");
+    const auto b = escribe(t.path() / "b.las", 4, 7, "0.001,0.001,0.001", "451000,4612000,0", "",
+                           {{451260, 4612360, 700, 2, 0, 0, 0}});
+    const std::string txt = (t.path() / "m.txt").string();
+    Opciones_Conversion o;
+    ASSERT_EQ(vlm::lidar::Lee_Argumentos({"-i", a, b, "-merged", "-o", txt, "-inside", "451240.000", "4612340.000",
+                                          "451300.000", "4612390.000", "-scale_rgb_down", "-keep_class", "0", "1", "2",
+                                          "3", "4", "5", "6", "8", "-parse", "xyzcRGB", "-header", "pound"},
+                                         o),
+              "");
+    ASSERT_EQ(vlm::lidar::Convierte(o), "");
+    const auto l = lineas(txt);
+    EXPECT_EQ(l[13].substr(29), "6");  // the headers' counts summed
+    EXPECT_EQ(l[18].substr(29).substr(l[18].substr(29).rfind(' ') + 1), "700.000");
+    // Inside the window and of the classes kept: the third point of a, b's point.
+    ASSERT_EQ(l.size(), 19u + 2);
+    EXPECT_EQ(l[19], "451250.125 4612350.875 605.500 5 100 200 50");
+    EXPECT_EQ(l[20], "451260.000 4612360.000 700.000 2 0 0 0");
+}
+
+TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {
+    if (std::system("command -v node > /dev/null 2>&1") != 0) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    for (int formato : {0, 1, 2, 3}) {
+        SCOPED_TRACE(formato);
+        const std::string f = std::to_string(formato);
+        const auto las = escribe(t.path() / ("g" + f + ".las"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0");
+        const auto laz = escribe(t.path() / ("g" + f + ".laz"), 2, formato, "0.001,0.001,0.001", "451000,4612000,0",
+                                 "--laz 1");
+        // Through the converter program, as the import runs it.
+        for (const auto& in : {las, laz}) {
+            const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + in + "' -o '" + in + ".txt' -scale_rgb_down";
+            ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        }
+        auto a = lineas(las + ".txt"), b = lineas(laz + ".txt");
+        ASSERT_EQ(a.size(), 19 + kPuntos.size());
+        // The header block tells the other record layout; the points are the same.
+        EXPECT_EQ(std::vector<std::string>(a.begin() + 19, a.end()), std::vector<std::string>(b.begin() + 19, b.end()));
+        EXPECT_EQ(a[13], b[13]);
+        EXPECT_EQ(a[17], b[17]);
+        EXPECT_EQ(a[18], b[18]);
+        // No decompressed copy is left behind.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path()), {}), 6 * (formato + 1));
+    }
+}
+
+TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
+    vlm::test::TempDir t;
+    const auto las = escribe(t.path() / "a.las", 2, 0, "0.01,0.01,0.01", "0,0,0", "--anuncia 9");
+    const std::string txt = (t.path() / "a.txt").string();
+    const std::string cmd = std::string("'") + VLM_LAS2TXT + "' -i '" + las + "' -o '" + txt + "' 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(txt));
+    // A LAZ whose compressed points are not LASzip data: the decoder fails,
+    // and so does the conversion.
+    const auto laz = escribe(t.path() / "b.las", 2, 3, "0.01,0.01,0.01", "0,0,0");
+    {
+        std::fstream f(laz, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(104);
+        f.put(static_cast<char>(3 | 0x80));
+    }
+    const std::string cmd2 = std::string("'") + VLM_LAS2TXT + "' -i '" + laz + "' -o '" + txt + "' 2>/dev/null";
+    EXPECT_NE(std::system(cmd2.c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(txt));
+}
+
+}  // namespace
+
+namespace {
+
+bool hay_node() { return std::system("command -v node > /dev/null 2>&1") == 0; }
+
+TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
+    if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::string e57 = (t.path() / "escaneo.e57").string(), las = (t.path() / "escaneo.las").string();
+    // An independent writer of the public E57 layout, pages and checksums included.
+    const std::string pts = "451000.125 4612000.5 600.25 200 100 50\n451010.5 4612010.25 601 10 20 30\n"
+                            "-12.75 3.5 -0.001 255 0 0\n";
+    std::ofstream(t.path() / "p.txt") << pts;
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' < '" +
+                           (t.path() / "p.txt").string() + "'").c_str()),
+              0);
+    ASSERT_EQ(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "'").c_str()), 0);
+    const std::string txt = las + ".txt";
+    ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+    const auto l = lineas(txt);
+    ASSERT_EQ(l.size(), 19u + 3);
+    // Y spreads over 4612 km: held in centimetres, the others in millimetres.
+    EXPECT_EQ(l[19], "451000.125 4612000.50 600.250 0 200 100 50");
+    EXPECT_EQ(l[20], "451010.500 4612010.25 601.000 0 10 20 30");
+    EXPECT_EQ(l[21], "-12.750 3.50 -0.001 0 255 0 0");
+    // A page whose checksum does not match, and a file that is not E57:
+    // the converter fails and writes nothing.
+    {
+        std::fstream f(e57, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(60);
+        f.put('\x55');
+    }
+    std::filesystem::remove(las);
+    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(las));
+    std::ofstream(e57, std::ios::binary) << "no soy un E57";
+    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(las));
+}
+
+}  // namespace
