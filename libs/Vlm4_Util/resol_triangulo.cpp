@@ -1,5 +1,6 @@
 #include "libs/Vlm4_Util/resol_triangulo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/errores.h"
@@ -47,6 +48,57 @@ void suma_angulos(Triangulo& t) {
     else if (cerca((200 - t.A) + t.B + t.C, 0.001)) t.A = 200 - t.A;
 }
 
+// A proper triangle's unknowns again, by formulas that keep full precision
+// where the window's arc functions lose it (an angle near 0 or near 100
+// grads): the angles of three sides from the area (Kahan's form of Heron's
+// formula) by atan2, and the angle beside two sides by its projection.
+// The branch is the one the window's formulas chose.
+double grados(double rad) { return rad * 200 / kPi; }
+
+void afina(int caso, Triangulo& t) {
+    switch (caso) {
+        case 0: {
+            double l[3] = {t.a, t.b, t.c};
+            std::sort(l, l + 3);  // l[2] >= l[1] >= l[0]
+            const double x = l[2], y = l[1], z = l[0];
+            const double q = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
+            if (!(q > 0)) return;
+            const double dos_area = 0.5 * std::sqrt(q);  // twice the area
+            auto angulo = [&](double p, double u, double w) {
+                return grados(std::atan2(2 * dos_area, (u - p) * (u + p) + w * w));
+            };
+            t.A = angulo(t.a, t.b, t.c);
+            t.B = angulo(t.b, t.a, t.c);
+            t.C = 200 - t.A - t.B;
+            break;
+        }
+        case 1:
+            t.B = grados(std::atan2(t.b * seno(t.A), t.c - t.b * coseno(t.A)));
+            t.C = 200 - t.A - t.B;
+            break;
+        case 2: {
+            const double sC = t.c / t.b * seno(t.B);
+            if (!(sC <= 1)) return;
+            t.C = grados(std::asin(sC));
+            t.A = 200 - t.B - t.C;
+            t.a = t.b * seno(t.A) / seno(t.B);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool triangulo_propio(int caso, const Triangulo& t) {
+    auto angulo = [](double g) { return g > 0 && g < 200; };
+    switch (caso) {
+        case 0: return t.a > 0 && t.b > 0 && t.c > 0;
+        case 1: return angulo(t.A) && t.b > 0 && t.c > 0;
+        case 2: return angulo(t.B) && t.b > 0 && t.c > 0;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 bool Dato_Conocido(int caso, int e) {
@@ -72,7 +124,9 @@ Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) 
                 break;
             }
             case 1: {
-                t.a = raiz(t.b * t.b + t.c * t.c - 2 * t.b * t.c * coseno(t.A));
+                // b² + c² - 2bc cos A written as (b - c)² + 4bc sin²(A/2): the
+                // same value without the cancellation of a small angle A.
+                t.a = raiz((t.b - t.c) * (t.b - t.c) + 4 * t.b * t.c * seno(t.A / 2) * seno(t.A / 2));
                 const double sB = divide(t.b, t.a) * seno(t.A), sC = divide(t.c, t.a) * seno(t.A);
                 t.B = asin_g(sB);
                 t.C = asin_g(sC);
@@ -98,6 +152,14 @@ Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) 
             default: return Resolucion::Error;
         }
         suma_angulos(t);
+        if (triangulo_propio(caso, entrada)) {
+            Triangulo fino = entrada;
+            if (caso == 1) fino.a = t.a;
+            afina(caso, fino);
+            // Only a refinement of the same triangle replaces the answer.
+            auto igual = [](double x, double y) { return std::fabs(x - y) < 0.001; };
+            if (igual(t.A, fino.A) && igual(t.B, fino.B) && igual(t.C, fino.C)) t = fino;
+        }
     } catch (const Sin_Solucion&) {
         return Resolucion::Sin_Solucion;
     } catch (const VbError& e) {
