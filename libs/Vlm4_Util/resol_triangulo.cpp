@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/errores.h"
 
@@ -25,12 +26,18 @@ double coseno(double g) { return std::cos(g * kPi / 200); }
 
 // The window's arc functions: above 1 has no solution; below -1 the square
 // root fails (an arcsine of exactly -1 divides by zero, as it always did).
+// A sine or cosine a few roundings above 1 is 1: a right angle (or a flat
+// triangle) computed, not a triangle without solution.
+double a_uno(double v) { return v > 1 && v <= 1 + 4 * std::numeric_limits<double>::epsilon() ? 1.0 : v; }
+
 double asin_g(double s) {
+    s = a_uno(s);
     if (s > 1) throw Sin_Solucion{};
     if (s == 1) return 100;
     return std::atan(divide(s, raiz(1 - s * s))) * 200 / kPi;
 }
 double acos_g(double c) {
+    c = a_uno(c);
     if (c > 1) throw Sin_Solucion{};
     if (c == 0) return 100;
     return std::atan(divide(raiz(1 - c * c), c)) * 200 / kPi;
@@ -77,7 +84,7 @@ void afina(int caso, Triangulo& t) {
             t.C = 200 - t.A - t.B;
             break;
         case 2: {
-            const double sC = t.c / t.b * seno(t.B);
+            const double sC = a_uno(t.c / t.b * seno(t.B));
             if (!(sC <= 1)) return;
             t.C = grados(std::asin(sC));
             t.A = 200 - t.B - t.C;

@@ -41,6 +41,9 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         {"b beyond a + c", 0, {1, 5, 2, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"a beyond b + c", 0, {10, 2, 3, 0, 0, 0}, Resolucion::Error, std::nullopt},
         {"right angle given", 1, {0, 3, 4, 100, 0, 0}, Resolucion::Hecha, Triangulo{5, 3, 4, 100, 40.9666, 59.0334}},
+        // The sine of B comes out a rounding above 1: a right angle, not "no solution".
+        {"right angle found", 1, {0, 54.538040357441297, 28.552182592578554, 64.923121006578697, 0, 0},
+         Resolucion::Hecha, Triangulo{46.4669, 54.538040357441297, 28.552182592578554, 64.9231, 100, 35.0769}},
         {"the supplement taken", 1, {0, 10, 3, 20, 0, 0}, Resolucion::Hecha,
          Triangulo{7.207, 10, 3, 20, 171.7879, 8.2121}},
         {"B, b, c", 2, {0, 4, 3, 0, 50, 0}, Resolucion::Hecha, Triangulo{5.512, 4, 3, 114.4136, 50, 35.5864}},
