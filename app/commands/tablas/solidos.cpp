@@ -215,4 +215,192 @@ void Solido_Crear(std::int32_t& pol, bool muro) {
     Estado_Orden.Solido_Hecho = true;
 }
 
+Parametros_Edificio Edificio_Propiedades(std::int32_t pol, bool repite) {
+    Parametros_Edificio r;
+    vlm::Atrapa("Edificio_Propiedades - Error nº ", [&] {
+        auto lee = [](const char* clave, double defecto) {
+            return S_Val(R_Lee_un_dato_en_Win("Velmora", "Edificio", clave, defecto));
+        };
+        r.plantas = static_cast<std::int32_t>(lee("Numero Plantas", 2));
+        r.altura_planta = lee("Altura Planta", 2.5);
+        r.altura_forjado = lee("Altura forjado", 0.4);
+        r.ancho_muros = lee("Ancho Muros", 0.3);
+        r.tipo = static_cast<std::int32_t>(lee("Tipo", 2));
+        auto coron = static_cast<std::int32_t>(lee("Coronación", 1));
+        auto base = static_cast<std::int32_t>(lee("Base", 1));
+        const Cotas_Base z = Cotas_De_Base(pol);
+        auto elevacion = [&](std::int32_t eleccion) {
+            return eleccion == 1 ? z.maxima : (eleccion == 2 ? z.media : z.minima);
+        };
+        r.coronacion = 0;
+        if (repite) {
+            // A repeated building is built as the first one of the run: with
+            // the crown and the elevation choice that dialog gave.
+            if (!z.plana()) {
+                r.coronacion = coron;
+                if (base >= 1 && base <= 3) r.elevacion = elevacion(base);
+            }
+            return;
+        }
+        c_Prop1 p;
+        p.Caption = "Propiedades Edificio:";
+        const std::int32_t f1 = p.Add(p6_EnteroP, "Número de Plantas", static_cast<double>(r.plantas));
+        const std::int32_t f2 = p.Add(p7_ValorDc, "Altura de Plantas", r.altura_planta);
+        const std::int32_t f3 = p.Add(p3_ListaPs, "Tipo de Estructura");
+        p.AddItem(f3, "1 - Muros y Forjados (no disponible)");
+        p.AddItem(f3, "2 - Solo Forjados");
+        p.AddItem(f3, "3 - Caras Exteriores");
+        p.DefaultItem(f3, r.tipo);
+        const std::int32_t f4 = p.Add(p7_ValorDc, "Altura de Forjados", r.altura_forjado);
+        std::int32_t f6 = 0, f7 = 0;
+        if (!z.plana()) {
+            p.Add(p5_Encabez, "Coronación");
+            f6 = p.Add(p3_ListaPs, "Tipo ");
+            p.AddItem(f6, "1 - Horizontal");
+            p.AddItem(f6, "2 - Paralela a la base");
+            p.DefaultItem(f6, coron);
+            f7 = p.Add(p3_ListaPs, "Elevación sobre");
+            p.AddItem(f7, "1 - La cota máxima  =  " + S_FM0(z.maxima, 3));
+            p.AddItem(f7, "2 - La cota media    =  " + S_FM0(z.media, 3));
+            p.AddItem(f7, "3 - La cota mínima   =  " + S_FM0(z.minima, 3));
+            p.DefaultItem(f7, 1);
+        }
+        p.A_GrandeS(true);
+        p.Show();
+        if (p.A_Anular) {
+            r.plantas = 0;
+            return;
+        }
+        auto valor = [&](std::int32_t fila) { return numero_de_variante(p.PropertyGet(fila)); };
+        r.plantas = static_cast<std::int32_t>(valor(f1));
+        r.altura_planta = valor(f2);
+        r.tipo = static_cast<std::int32_t>(valor(f3));
+        r.altura_forjado = valor(f4);
+        if (!z.plana()) {
+            r.coronacion = static_cast<std::int32_t>(valor(f6));
+            base = static_cast<std::int32_t>(valor(f7));
+            if (base >= 1 && base <= 3) r.elevacion = elevacion(base);
+            R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Coronación", r.coronacion);
+            R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Base", base);
+        }
+        R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Numero Plantas", r.plantas);
+        R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Altura Planta", r.altura_planta);
+        R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Altura forjado", r.altura_forjado);
+        R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Ancho Muros", r.ancho_muros);
+        R_Grabar_un_dato_en_Win("Velmora", "Edificio", "Tipo", r.tipo);
+    }, vlm::Informe_Central);
+    return r;
+}
+
+namespace {
+
+// One building over closed polyline s (m entries) with the parameters.
+void edificio(std::int32_t s, const Parametros_Edificio& q, std::string& paso) {
+    auto& D = Dibujo_Actual;
+    const udt_Conexion fuente = D.Cn.Cn[std::size_t(s)];
+    const std::int32_t m = fuente.nVer, capa = fuente.Capa;
+    if (m < 3) return;
+    double z = 0;
+    // New outline at the running height.
+    auto contorno = [&]() {
+        paso = "5";
+        Poli_crea(m, capa);
+        const std::int32_t c = D.Cn.NoPoli;
+        for (std::int32_t j = 1; j < m; ++j) {
+            paso = "6";
+            const std::int32_t p = fuente.Ver[std::size_t(j)];
+            const double h = q.coronacion == 1 ? q.elevacion + z : D.Pt.z[std::size_t(p)] + z;
+            Punto_crea("", D.Pt.X[std::size_t(p)], D.Pt.Y[std::size_t(p)], h, "BIM", capa);
+            D.Cn.Cn[std::size_t(c)].Ver[std::size_t(j)] = D.Pt.nPtos;
+        }
+        auto& r = D.Cn.Cn[std::size_t(c)];
+        r.Ver[std::size_t(m)] = r.Ver[1];
+        r.Ver[0] = kTipo_Solido;
+        r.Capa = capa;
+        return c;
+    };
+    // The faces between outline a (below) and outline b.
+    auto banda = [&](std::int32_t a, std::int32_t b) {
+        paso = "4  ";
+        for (std::int32_t j = 2; j <= m; ++j) {
+            const std::int32_t a0 = D.Cn.Cn[std::size_t(a)].Ver[std::size_t(j - 1)],
+                               a1 = D.Cn.Cn[std::size_t(a)].Ver[std::size_t(j)],
+                               b1 = D.Cn.Cn[std::size_t(b)].Ver[std::size_t(j)],
+                               b0 = D.Cn.Cn[std::size_t(b)].Ver[std::size_t(j - 1)];
+            Poli_crea(5, capa);
+            auto& c = D.Cn.Cn[std::size_t(D.Cn.NoPoli)];
+            c.Ver[1] = a0;
+            c.Ver[2] = a1;
+            c.Ver[3] = b1;
+            c.Ver[4] = b0;
+            c.Ver[5] = a0;
+            c.Ver[0] = kTipo_Solido;
+            c.Capa = capa;
+        }
+    };
+    paso = "3";
+    std::int32_t abajo = s;
+    for (std::int32_t k = 1; k <= q.plantas; ++k) {
+        z += q.altura_planta;
+        const std::int32_t b = contorno();
+        if (q.tipo == 1 || q.tipo == 3) banda(abajo, b);
+        z += q.altura_forjado;
+        const std::int32_t u = contorno();
+        banda(b, u);
+        abajo = u;
+    }
+}
+
+}  // namespace
+
+void Edifico_Crear(std::int32_t& pol, bool repite) {
+    auto& D = Dibujo_Actual;
+    std::string paso;
+    try {
+        if (!es_planta()) {
+            dialogos().MsgBox("Debes estar en un dibujo de Planta", msg::Information, "Crear Edifico");
+            pol = 0;
+            return;
+        }
+        if (pol >= 1) {
+            if (pol > D.Cn.NoPoli || !cerrada(D.Cn.Cn[std::size_t(pol)])) {
+                dialogos().MsgBox("La polilínea debe estar cerrada", msg::Information, "Crear Edifico");
+                pol = 0;
+                return;
+            }
+        }
+        paso = "1";
+        // Over a selection the first closed polyline gives the heights the
+        // dialog offers.
+        std::int32_t muestra = pol;
+        if (pol == 0)
+            for (std::int32_t i = 1; i <= D.Sel_Pol.n && muestra == 0; ++i) {
+                const std::int32_t s = D.Sel_Pol.L[std::size_t(i)];
+                if (s >= 1 && s <= D.Cn.NoPoli && cerrada(D.Cn.Cn[std::size_t(s)])) muestra = s;
+            }
+        const Parametros_Edificio q = Edificio_Propiedades(muestra, repite);
+        if (q.plantas == 0) {
+            pol = 0;
+            return;
+        }
+        paso = "2";
+        if (pol == 0 && D.Sel_Pol.n > 0) {
+            for (std::int32_t i = 1; i <= D.Sel_Pol.n; ++i) {
+                pol = D.Sel_Pol.L[std::size_t(i)];
+                if (pol >= 1 && pol <= D.Cn.NoPoli && cerrada(D.Cn.Cn[std::size_t(pol)])) edificio(pol, q, paso);
+            }
+            D.Sel_Pol.n = 0;
+            D.Sel_Pun.n = 0;
+        } else {
+            edificio(pol, q, paso);
+        }
+        if (Vista_3D.Activa) vlm::render::En3D_Ordenar = true;
+        Estado_Orden.Solido_Hecho = true;
+    } catch (...) {
+        vlm::Informe_Central(vlm::mensaje_de_error("Edifico_Crear en " + paso + " - Error nº ",
+                                                   vlm::error_de(std::current_exception())),
+                             "Velmora");
+    }
+}
+
 }  // namespace vlm::objetos3d

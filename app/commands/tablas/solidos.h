@@ -30,4 +30,26 @@ void Solido_Propiedades(std::int32_t& pol, double& altura, std::int32_t& coronac
 // after a wall it is the ring's index.
 void Solido_Crear(std::int32_t& pol, bool muro);
 
+// A building's parameters: floors, the clear height below each slab, the
+// slab's thickness, the structure (1 walls and slabs, built as 3; 2 slabs
+// only; 3 exterior faces), the crown (1 horizontal over `elevacion`, else
+// parallel to the base).
+struct Parametros_Edificio {
+    std::int32_t plantas = 0;
+    double altura_planta = 0, altura_forjado = 0, ancho_muros = 0;
+    std::int32_t tipo = 0, coronacion = 0;
+    double elevacion = 0;
+};
+
+// The dialog "Propiedades Edificio:", or with `repite` the stored values
+// (the crown type and the elevation choice of the last dialog applied to
+// this polyline's heights). plantas 0 on a cancel.
+Parametros_Edificio Edificio_Propiedades(std::int32_t pol, bool repite);
+
+// Builds the storeyed building of closed polyline pol, or with pol 0 of
+// every closed polyline of the selection (the selection then emptied). pol
+// becomes 0 when refused or cancelled; after the selection it holds the
+// selection's last polyline.
+void Edifico_Crear(std::int32_t& pol, bool repite);
+
 }  // namespace vlm::objetos3d

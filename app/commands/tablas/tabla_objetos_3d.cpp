@@ -8,6 +8,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/vista_3d_control.h"
+#include "app/services/anula.h"
 
 namespace vlm::ordenes {
 
@@ -42,6 +43,33 @@ void construye(bool muro) {
     redibuja();
 }
 
+// A building from the selected polylines, or the pick command; within a
+// run the buildings after the first use the stored values.
+void edificios() {
+    if (Dibujo_Actual.Sel_Pol.n > 0) {
+        std::int32_t p = 0;
+        vlm::objetos3d::Edifico_Crear(p, false);
+        if (Vista_3D.Activa) {
+            vlm::render::Dibuja_3D_desactiva(-1);
+            vlm::render::Dibuja_3D_activa(-1);
+        }
+        redibuja();
+        return;
+    }
+    inicia("Crear Edificio");
+}
+
+void edificio_señalado() {
+    std::int32_t p = interaccion().Pol_Señalada;
+    if (p <= 0) return;
+    vlm::objetos3d::Edifico_Crear(p, Estado_Orden.Solido_Hecho);
+    if (Vista_3D.Activa) {
+        vlm::render::Dibuja_3D_desactiva(-1);
+        vlm::render::Dibuja_3D_activa(-1);
+    }
+    redibuja();
+}
+
 }  // namespace
 
 void Instala_Ordenes_Objetos_3D() {
@@ -51,6 +79,9 @@ void Instala_Ordenes_Objetos_3D() {
     Registra_Rama("5132", [] { inicia_en_3d("Crear_Muro_Solido"); }, Modifica::Si);
     Registra_Paso(Ruta::Un_Clic, "Crear Solido", [](Clic&) { construye(false); });
     Registra_Paso(Ruta::Un_Clic, "Crear_Muro_Solido", [](Clic&) { construye(true); });
+    Registra_Rama("5121", [] { edificios(); }, Modifica::Si);
+    Registra_Rama("5122", [] { edificios(); }, Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "Crear Edificio", [](Clic&) { edificio_señalado(); });
 }
 
 }  // namespace vlm::ordenes

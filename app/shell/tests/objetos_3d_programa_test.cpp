@@ -183,6 +183,71 @@ TEST_F(Objetos3D, MuroTecleadoEnSuDialogoYVistoEn3D) {
     EXPECT_GT(distintos, 200);
 }
 
+std::vector<double> cotas_de(std::int32_t pol) {
+    const auto& c = Dibujo_Actual.Cn.Cn[pol];
+    std::vector<double> z;
+    for (std::int32_t j = 1; j <= c.nVer; ++j) z.push_back(Dibujo_Actual.Pt.z[c.Ver[j]]);
+    return z;
+}
+
+TEST_F(Objetos3D, EdificiosPorPlantasSeñaladosYDeLaSeleccion) {
+    M_Añade_planta("Edificios", false);
+    auto& D = Dibujo_Actual;
+    const std::int32_t a = polilinea({{{0, 0, 100}, {10, 0, 100}, {10, 6, 101}, {0, 6, 101}}}, true);
+    const std::int32_t b = polilinea({{{20, 0, 50}, {30, 0, 50}, {30, 6, 51}, {20, 6, 51}}}, true);
+    zoom();
+    const std::int32_t pol0 = D.Cn.NoPoli, pto0 = D.Pt.nPtos;
+    // Two floors of 2.5 m under slabs of 0.4 m, exterior faces, horizontal
+    // over the lowest height.
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{1, "2"}, {2, "2.5"}, {4, "0.4"}};
+    r.elegidos = {{3, 3}, {6, 1}, {7, 3}};
+    guion.propiedades.push_back(r);
+    orden("5121");
+    ASSERT_EQ(interaccion().Orden_Actual, "Crear Edificio");
+    clic(*w, 5, 0);
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Propiedades Edificio:");
+    EXPECT_EQ(D.Pt.nPtos - pto0, 16);
+    EXPECT_EQ(D.Cn.NoPoli - pol0, 4 + 8 + 8);  // outlines, slab edges, walls
+    EXPECT_EQ(cuenta(pol0, pto0).caras, 20);
+    EXPECT_EQ(cuenta(pol0, pto0).bim, 16);
+    // The outlines follow the first wall band: 102.5, then the slab at 102.9, ...
+    const std::int32_t o1 = pol0 + 1, o2 = o1 + 5, o3 = o2 + 5, o4 = o3 + 5;  // each outline and its band
+    for (auto [o, z] : {std::pair{o1, 102.5}, {o2, 102.9}, {o3, 105.4}, {o4, 105.8}})
+        for (double h : cotas_de(o)) EXPECT_NEAR(h, z, 1e-9) << o;
+    // The first wall face joins the source's own points to the first outline.
+    const auto& muro = D.Cn.Cn[o1 + 1];
+    EXPECT_EQ(muro.Ver[1], D.Cn.Cn[a].Ver[1]);
+    EXPECT_EQ(muro.Ver[3], D.Cn.Cn[o1].Ver[2]);
+
+    // The next building of the run: no dialog, built as the first, over its
+    // own lowest height.
+    const std::int32_t pol1 = D.Cn.NoPoli;
+    clic(*w, 25, 0);
+    EXPECT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(D.Cn.NoPoli - pol1, 20);
+    for (double h : cotas_de(pol1 + 1)) EXPECT_NEAR(h, 52.5, 1e-9);
+    (void)b;
+    Orden_Anula(0);
+
+    // On the selection: the open polyline is skipped, the closed one built.
+    const std::int32_t abierta = polilinea({{{40, 0, 0}, {50, 0, 0}, {50, 6, 0}}}, false);
+    const std::int32_t cerrada = polilinea({{{60, 0, 0}, {70, 0, 0}, {70, 6, 0}}}, true);
+    D.Sel_Pol.n = 2;
+    D.Sel_Pol.L.ReDim(2);
+    D.Sel_Pol.L[1] = abierta;
+    D.Sel_Pol.L[2] = cerrada;
+    vlm::Servicio_Guionado::Respuesta_Prop una;
+    una.textos = {{1, "1"}};
+    una.elegidos = {{3, 2}};
+    guion.propiedades.push_back(una);
+    const std::int32_t pol2 = D.Cn.NoPoli;
+    orden("5121");
+    EXPECT_EQ(D.Cn.NoPoli - pol2, 2 + 3);  // two outlines of 4 entries, three slab edges
+    EXPECT_EQ(D.Sel_Pol.n, 0);
+}
+
 TEST_F(Objetos3D, FueraDePlantaNoSeConstruye) {
     M_Añade_planta("Sección", false);
     Dibujos.D[std::size_t(Dibujos.a)].CLASE = "SECCION";
@@ -190,10 +255,15 @@ TEST_F(Objetos3D, FueraDePlantaNoSeConstruye) {
     polilinea({{{0, 0, 10}, {10, 0, 10}, {10, 10, 10}}}, false);
     zoom();
     const std::int32_t pol0 = D.Cn.NoPoli;
-    orden("5107");
-    clic(*w, 5, 0);
-    EXPECT_TRUE(mensaje_visto("Debes estar en un dibujo de Planta"));
-    EXPECT_EQ(D.Cn.NoPoli, pol0);
+    for (const char* n : {"5107", "5121"}) {
+        SCOPED_TRACE(n);
+        guion.cajas.llamadas.clear();
+        orden(n);
+        clic(*w, 5, 0);
+        EXPECT_TRUE(mensaje_visto("Debes estar en un dibujo de Planta"));
+        EXPECT_EQ(D.Cn.NoPoli, pol0);
+        Orden_Anula(0);
+    }
 }
 
 }  // namespace
