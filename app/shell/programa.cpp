@@ -72,6 +72,7 @@
 #include "app/shell/edicion/arrastre_puntos.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/ventana_enfoca_pto.h"
 #include "app/shell/cercania/ventana_pol_edit.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -223,6 +224,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::ordenes::Instala_Ordenes_Editores();  // point, layer, drawings and polyline tables, the sketch
     vlm::ventana::Instala_Menu_Capas(w);       // the layer list's context menu "Capas": commands, undo, rename, editor
     vlm::cercania::Instala_Editor_Polilineas();  // the polyline vertex editor and its command 2241
+    vlm::cercania::Instala_Buscador_Puntos();    // the point finder of command 2143
     vlm::ventana::Instala_Ordenes_Triangulos();  // 2612, 2622, 2652, 2722: triangles and mean height by clicks
     vlm::ordenes::Instala_Pasos_Clic();  // clicks on polylines and segments: two-line crossing, perimeter, walls
     vlm::ordenes::Instala_Ordenes_Transversales();  // 4205, 4208: cross-sections along an axis and at a picked spot

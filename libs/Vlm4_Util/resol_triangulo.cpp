@@ -1,6 +1,8 @@
 #include "libs/Vlm4_Util/resol_triangulo.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/errores.h"
 
@@ -24,12 +26,18 @@ double coseno(double g) { return std::cos(g * kPi / 200); }
 
 // The window's arc functions: above 1 has no solution; below -1 the square
 // root fails (an arcsine of exactly -1 divides by zero, as it always did).
+// A sine or cosine a few roundings above 1 is 1: a right angle (or a flat
+// triangle) computed, not a triangle without solution.
+double a_uno(double v) { return v > 1 && v <= 1 + 4 * std::numeric_limits<double>::epsilon() ? 1.0 : v; }
+
 double asin_g(double s) {
+    s = a_uno(s);
     if (s > 1) throw Sin_Solucion{};
     if (s == 1) return 100;
     return std::atan(divide(s, raiz(1 - s * s))) * 200 / kPi;
 }
 double acos_g(double c) {
+    c = a_uno(c);
     if (c > 1) throw Sin_Solucion{};
     if (c == 0) return 100;
     return std::atan(divide(raiz(1 - c * c), c)) * 200 / kPi;
@@ -45,6 +53,57 @@ void suma_angulos(Triangulo& t) {
     if (cerca((200 - t.B) + t.C + t.A, 0.001)) t.B = 200 - t.B;
     else if (cerca((200 - t.C) + t.B + t.A, 0.001)) t.C = 200 - t.C;
     else if (cerca((200 - t.A) + t.B + t.C, 0.001)) t.A = 200 - t.A;
+}
+
+// A proper triangle's unknowns again, by formulas that keep full precision
+// where the window's arc functions lose it (an angle near 0 or near 100
+// grads): the angles of three sides from the area (Kahan's form of Heron's
+// formula) by atan2, and the angle beside two sides by its projection.
+// The branch is the one the window's formulas chose.
+double grados(double rad) { return rad * 200 / kPi; }
+
+void afina(int caso, Triangulo& t) {
+    switch (caso) {
+        case 0: {
+            double l[3] = {t.a, t.b, t.c};
+            std::sort(l, l + 3);  // l[2] >= l[1] >= l[0]
+            const double x = l[2], y = l[1], z = l[0];
+            const double q = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
+            if (!(q > 0)) return;
+            const double dos_area = 0.5 * std::sqrt(q);  // twice the area
+            auto angulo = [&](double p, double u, double w) {
+                return grados(std::atan2(2 * dos_area, (u - p) * (u + p) + w * w));
+            };
+            t.A = angulo(t.a, t.b, t.c);
+            t.B = angulo(t.b, t.a, t.c);
+            t.C = 200 - t.A - t.B;
+            break;
+        }
+        case 1:
+            t.B = grados(std::atan2(t.b * seno(t.A), t.c - t.b * coseno(t.A)));
+            t.C = 200 - t.A - t.B;
+            break;
+        case 2: {
+            const double sC = a_uno(t.c / t.b * seno(t.B));
+            if (!(sC <= 1)) return;
+            t.C = grados(std::asin(sC));
+            t.A = 200 - t.B - t.C;
+            t.a = t.b * seno(t.A) / seno(t.B);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+bool triangulo_propio(int caso, const Triangulo& t) {
+    auto angulo = [](double g) { return g > 0 && g < 200; };
+    switch (caso) {
+        case 0: return t.a > 0 && t.b > 0 && t.c > 0;
+        case 1: return angulo(t.A) && t.b > 0 && t.c > 0;
+        case 2: return angulo(t.B) && t.b > 0 && t.c > 0;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -72,7 +131,9 @@ Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) 
                 break;
             }
             case 1: {
-                t.a = raiz(t.b * t.b + t.c * t.c - 2 * t.b * t.c * coseno(t.A));
+                // b² + c² - 2bc cos A written as (b - c)² + 4bc sin²(A/2): the
+                // same value without the cancellation of a small angle A.
+                t.a = raiz((t.b - t.c) * (t.b - t.c) + 4 * t.b * t.c * seno(t.A / 2) * seno(t.A / 2));
                 const double sB = divide(t.b, t.a) * seno(t.A), sC = divide(t.c, t.a) * seno(t.A);
                 t.B = asin_g(sB);
                 t.C = asin_g(sC);
@@ -98,6 +159,14 @@ Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) 
             default: return Resolucion::Error;
         }
         suma_angulos(t);
+        if (triangulo_propio(caso, entrada)) {
+            Triangulo fino = entrada;
+            if (caso == 1) fino.a = t.a;
+            afina(caso, fino);
+            // Only a refinement of the same triangle replaces the answer.
+            auto igual = [](double x, double y) { return std::fabs(x - y) < 0.001; };
+            if (igual(t.A, fino.A) && igual(t.B, fino.B) && igual(t.C, fino.C)) t = fino;
+        }
     } catch (const Sin_Solucion&) {
         return Resolucion::Sin_Solucion;
     } catch (const VbError& e) {

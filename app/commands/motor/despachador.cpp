@@ -335,6 +335,7 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
 #include "app/commands/tablas/tabla_guitarra.h"
 #include "app/commands/tablas/regresion.h"
 #include "app/commands/tablas/tabla_mdt_calculos.h"
+#include "app/commands/tablas/tabla_objetos_3d.h"
 #include "app/commands/tablas/tabla_mdt_rejilla.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
@@ -378,6 +379,7 @@ void Instala_Motor_Ordenes() {
     Instala_Ordenes_Guitarra();
     Instala_Ordenes_Regresion();
     Instala_Ordenes_MDT_Calculos();
+    Instala_Ordenes_Objetos_3D();
     Instala_Ordenes_MDT_Rejilla();
     Instala_Ordenes_Ayuda();
     Instala_Ordenes_Curvado();

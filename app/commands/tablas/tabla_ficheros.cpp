@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "app/commands/motor/despachador.h"
@@ -27,10 +28,37 @@
 #include "common/errores.h"
 #include "libs/Vlm4_Excel/c_excel1.h"
 #include "platform/dialogs/dialogos.h"
+#include "app/project/proyecto.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
 
 namespace vlm::ordenes {
 
+namespace {
+
+// Command 1205: the work-file viewer on the examples; the file picked is
+// opened (an example of the program folder as the user's own copy).
+void Visor_Vel() {
+    c_Visor1 v;
+    std::int32_t numero = -1;
+    std::string ruta;
+    bool visor = true;
+    v.Visor1("Ejemplos", numero, "Velmora Viewer", "Choose the work file to open", ruta, visor);
+    if (ruta.empty()) return;
+    if (!vlm::Pregunta_Guardar_Con("Abrir fichero de Velmora:", "¿Quieres guardar los cambios?", true)) return;
+    const std::filesystem::path p(ruta), ejemplos = std::filesystem::path(vlm::Carpeta_del_Programa()) / "Ejemplos";
+    std::error_code ec;
+    if (std::filesystem::equivalent(p.parent_path(), ejemplos, ec)) {
+        Ejemplo_Lee(p.filename().string());
+    } else {
+        Carga_Velmora(ruta, false);
+    }
+    if (auto& f = servicio_vista().Dibuja_Entidades) f();
+}
+
+}  // namespace
+
 void Instala_Ordenes_Ficheros() {
+    Registra_Rama("1205", [] { Visor_Vel(); }, Modifica::Si);
     // The undo keys take no undo level of their own (the dispatcher knows).
     Registra_Rama("1001", [] { Deshacer(0); }, Modifica::No);
     Registra_Rama("1002", [] { Deshacer(1); }, Modifica::No);

@@ -18,6 +18,7 @@
 #include "app/shell/edicion/atributos_puntos.h"
 #include "app/shell/vista/gomas.h"
 #include "app/shell/edicion/medidas_dibujo.h"
+#include "app/shell/edicion/puntos_aleatorios_barra.h"
 
 namespace vlm {
 namespace {
@@ -83,6 +84,7 @@ void ramas() {
         Registra_Rama(codigo, [n] { inicia("Pun", n.c_str(), "Pun", 0, "1P", ""); }, Modifica::Si);
     }
     Registra_Rama("3054", [] { Resolucion_triangulo(); }, Modifica::No);
+    Registra_Rama("2152", [] { Puntos_aleatorios(); }, Modifica::Si);
     Registra_Rama("2528", [] { inicia("POL", "Textos_Pol", "POL", 0, "P1", ""); }, Modifica::Si);
     // The angular dimension: its height is asked only while none is set, and
     // a cancelled dialog (height 0) starts nothing.

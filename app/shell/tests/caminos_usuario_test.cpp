@@ -239,14 +239,6 @@ TEST_F(Programa, AlCambiarDeIdiomaLasBarrasDeIconosLoSiguen) {
     EXPECT_EQ(textos(), español);
 }
 
-TEST_F(Programa, LasVentanasQueFaltanLoDicen) {
-    for (const char* n : {"2143"}) {
-        guion.cajas.llamadas.clear();
-        orden(n);
-        EXPECT_FALSE(guion.cajas.llamadas.empty()) << n << " did nothing, silently";
-    }
-}
-
 TEST_F(Programa, ElBotonDerechoMuestraElMenuDelArea) {
     QStringList entradas;
     QWidget* area = w->draw;

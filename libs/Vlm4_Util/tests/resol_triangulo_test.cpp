@@ -10,7 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
+#include <random>
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_Util/c_resol_tria1.h"
@@ -39,6 +41,9 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         {"b beyond a + c", 0, {1, 5, 2, 0, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
         {"a beyond b + c", 0, {10, 2, 3, 0, 0, 0}, Resolucion::Error, std::nullopt},
         {"right angle given", 1, {0, 3, 4, 100, 0, 0}, Resolucion::Hecha, Triangulo{5, 3, 4, 100, 40.9666, 59.0334}},
+        // The sine of B comes out a rounding above 1: a right angle, not "no solution".
+        {"right angle found", 1, {0, 54.538040357441297, 28.552182592578554, 64.923121006578697, 0, 0},
+         Resolucion::Hecha, Triangulo{46.4669, 54.538040357441297, 28.552182592578554, 64.9231, 100, 35.0769}},
         {"the supplement taken", 1, {0, 10, 3, 20, 0, 0}, Resolucion::Hecha,
          Triangulo{7.207, 10, 3, 20, 171.7879, 8.2121}},
         {"B, b, c", 2, {0, 4, 3, 0, 50, 0}, Resolucion::Hecha, Triangulo{5.512, 4, 3, 114.4136, 50, 35.5864}},
@@ -68,6 +73,71 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         EXPECT_NEAR(t.B, e.B, 5e-5) << c.que;
         EXPECT_NEAR(t.C, e.C, 5e-5) << c.que;
     }
+}
+
+// Random triangles through every case: the answer keeps what was given and
+// satisfies the angle sum, the law of sines and the law of cosines to 1e-12
+// relative. In the ambiguous case (B, b, c with c > b) the answer is one of
+// the two triangles, the one with the acute C; the other is told apart by C.
+TEST(Resol_Triangulo, EveryCaseHoldsTheLawsOfSinesAndCosines) {
+    const double pi = 4 * std::atan(1.0);
+    auto sen = [&](double g) { return std::sin(g * pi / 200); };
+    auto cos_ = [&](double g) { return std::cos(g * pi / 200); };
+    auto cerca = [](double x, double y, double escala) { return std::fabs(x - y) <= 1e-12 * escala; };
+    std::mt19937_64 g(1);
+    std::uniform_real_distribution<double> u(0, 1);
+    int ambiguos = 0;
+    for (int k = 0; k < 4000; ++k) {
+        // Angles of at least 0.5 grad; the circumradius anywhere from 1e-3 to 1e6.
+        const double A = 0.5 + u(g) * 198.5;
+        const double B = 0.5 + u(g) * (199 - A);
+        const double C0 = 200 - A - B;
+        const double R = std::pow(10.0, -3 + 9 * u(g));
+        const Triangulo real{2 * R * sen(A), 2 * R * sen(B), 2 * R * sen(C0), A, B, C0};
+        for (int caso = 0; caso < 5; ++caso) {
+            Triangulo t;
+            t.a = vlm::util::Dato_Conocido(caso, 0) ? real.a : 0;
+            t.b = vlm::util::Dato_Conocido(caso, 1) ? real.b : 0;
+            t.c = vlm::util::Dato_Conocido(caso, 2) ? real.c : 0;
+            t.A = vlm::util::Dato_Conocido(caso, 3) ? real.A : 0;
+            t.B = vlm::util::Dato_Conocido(caso, 4) ? real.B : 0;
+            const Triangulo dado = t;
+            std::string error;
+            ASSERT_EQ(Resuelve_Triangulo(caso, t, error), Resolucion::Hecha)
+                << "case " << caso << " A " << A << " B " << B << " R " << R << " " << error;
+            const double lado = std::max({t.a, t.b, t.c});
+            SCOPED_TRACE(::testing::Message() << "case " << caso << " A " << A << " B " << B << " R " << R);
+            for (int e = 0; e < 5; ++e)
+                if (vlm::util::Dato_Conocido(caso, e)) {
+                    const double d[5] = {dado.a, dado.b, dado.c, dado.A, dado.B};
+                    const double r[5] = {t.a, t.b, t.c, t.A, t.B};
+                    EXPECT_EQ(r[e], d[e]);
+                }
+            EXPECT_TRUE(cerca(t.A + t.B + t.C, 200, 200)) << t.A + t.B + t.C;
+            EXPECT_TRUE(t.A > 0 && t.B > 0 && t.C > 0);
+            EXPECT_TRUE(cerca(t.a * sen(t.B), t.b * sen(t.A), lado));
+            EXPECT_TRUE(cerca(t.b * sen(t.C), t.c * sen(t.B), lado));
+            EXPECT_TRUE(cerca(t.a * t.a, t.b * t.b + t.c * t.c - 2 * t.b * t.c * cos_(t.A), lado * lado));
+            EXPECT_TRUE(cerca(t.b * t.b, t.a * t.a + t.c * t.c - 2 * t.a * t.c * cos_(t.B), lado * lado));
+            EXPECT_TRUE(cerca(t.c * t.c, t.a * t.a + t.b * t.b - 2 * t.a * t.b * cos_(t.C), lado * lado));
+            // The data, rounded to doubles, tell the triangle they came from
+            // only when it is well shaped: a needle (an angle near 0, or near
+            // 200) moves far for a rounding of its sides, and given B, b, c
+            // the angle C comes from its sine, flat near 100 grads. There
+            // only the laws above are checked.
+            const bool ambiguo = caso == 2 && real.c > real.b && C0 > 100;
+            const bool mal_condicionado = std::min({A, B, C0}) < 5 || (caso == 2 && std::fabs(C0 - 100) < 1);
+            ambiguos += ambiguo;
+            if (mal_condicionado) {
+            } else if (!ambiguo) {
+                EXPECT_TRUE(cerca(t.a, real.a, lado) && cerca(t.b, real.b, lado) && cerca(t.c, real.c, lado));
+                EXPECT_TRUE(cerca(t.C, real.C, 200)) << t.C << " " << real.C;
+            } else {
+                EXPECT_TRUE(cerca(t.C, 200 - C0, 200));  // the other triangle of the pair
+            }
+        }
+    }
+    EXPECT_GT(ambiguos, 0);
 }
 
 TEST(Resol_Triangulo, TheWindowOpensSolvedAndSolvesTheCaseChosen) {
