@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/commands/menus/intercambio.h"
 #include "common/intercambio.h"
@@ -88,6 +89,30 @@ TEST(IntercambioDelPrograma, CadaOrdenDelMenuTieneSuReferenciaYVuelve) {
     EXPECT_EQ(BuscarYMostrar("1101"), "ARC01");
     EXPECT_EQ(BuscarYMostrar("arc01"), "1101");
     EXPECT_EQ(BuscarYMostrar("8031").substr(0, 3), "AYU");
+    vlm::set_carpeta_programa("");
+    vlm::ordenes::Intercambio_Reinicia();
+}
+
+// A reference given to two commands would turn back into only one of them,
+// so every pair of the shipped file must come back both ways.
+TEST(IntercambioDelPrograma, CadaReferenciaEsDeUnaSolaOrden) {
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    vlm::ordenes::Intercambio_Reinicia();
+    std::ifstream f(vlm::ordenes::Fichero_Intercambio(), std::ios::binary);
+    ASSERT_TRUE(f);
+    std::string linea;
+    int pares = 0;
+    while (std::getline(f, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        const auto barra = linea.find('|');
+        if (barra == std::string::npos) continue;
+        const std::string numero = linea.substr(0, barra), codigo = linea.substr(barra + 1);
+        SCOPED_TRACE(linea);
+        EXPECT_EQ(BuscarYMostrar(numero), codigo);
+        EXPECT_EQ(BuscarYMostrar(codigo), numero);
+        ++pares;
+    }
+    EXPECT_GT(pares, 100);
     vlm::set_carpeta_programa("");
     vlm::ordenes::Intercambio_Reinicia();
 }
