@@ -118,6 +118,8 @@ void c_DxfExp1::A_Show_Seleccion_datos3(std::int32_t nPtos, std::int32_t nPoli, 
             return;
         }
         f_Dxf_e w(QApplication::activeWindow());
+        // The window starts at the command's choice of 2D or 3D.
+        w.o.en_3D = TresD;
         // The caller's texts choice goes where the window names Text.
         w.Datos(nPtos, nPoli, nTria, nCurv, nRotu, nBlq, Ptos, Poli, Tria, Curv, Rotu, AlturaR, Pnte);
         w.setWindowTitle(QStringLiteral("Crear DXF:"));
@@ -130,6 +132,7 @@ void c_DxfExp1::A_Show_Seleccion_datos3(std::int32_t nPtos, std::int32_t nPoli, 
         Ptos = o.A_Ptos, Poli = o.A_Poli, Tria = o.A_Tria, Curv = o.A_Curv, Text = o.A_Text, Rotu = o.A_Rotu;
         Bloq = o.A_Bloq, Pnte = o.A_Pte, AlturaR = o.A_AlturaR, PorCapa = o.A_PorCAPA, Decimls = o.A_Decimls;
         e.Ptos = Ptos, e.Poli = Poli, e.Tria = Tria, e.Curv = Curv, e.Text = Text, e.Rotu = Rotu, e.Pnte = Pnte;
+        e.elegido = true;
         // A window not accepted starts no export: nothing of it stays.
         if (!Acaptar) vlm::dxf::Estado_Reinicia();
     } catch (...) {
@@ -167,7 +170,9 @@ void c_DxfExp1::D_Cabezera3(std::string& NombreDxf, double& AlturaRot, double& E
         if (e.Curv) fija("Cv", ColorCv), fija("Cvd", ColorCvd);
         if (e.Tria) fija("TRI", ColorTri);
         if (e.Pnte) fija("FLECHAS_PTE", ColorTri);
-        if (Bloques > 0 || e.Ptos || e.Poli || e.Rotu) {
+        // Without the window (a profile's export) the caller's layers are
+        // all the file has.
+        if (Bloques > 0 || e.Ptos || e.Poli || e.Rotu || !e.elegido) {
             if (NuCapas == 0) {
                 fija("0", 255);
             } else {
@@ -319,8 +324,7 @@ void c_DxfExp1::D_Cara3D(const VArray<double>& X1, const VArray<double>& Y1, con
                          const VArray<double>& X2, const VArray<double>& Y2, const VArray<double>& Z2,
                          const VArray<double>& X3, const VArray<double>& Y3, const VArray<double>& Z3,
                          const std::string& CapaDxf, std::int32_t /*ColorDxf: by layer*/) {
-    // Faces run from 0: a model of one triangle has one face to write.
-    if (!escribe() || X1.UBound() < 0) return;
+    if (!escribe() || X1.UBound() < 1) return;
     const std::int32_t n = X1.UBound();
     exige(n, {&Y1, &Z1, &X2, &Y2, &Z2, &X3, &Y3, &Z3});
     auto& f = *Estado().NuFichero;
@@ -336,7 +340,7 @@ void c_DxfExp1::D_Cara4D(const VArray<double>& X1, const VArray<double>& Y1, con
                          const VArray<double>& X3, const VArray<double>& Y3, const VArray<double>& Z3,
                          const VArray<double>& X4, const VArray<double>& Y4, const VArray<double>& Z4,
                          const VArray<std::string>& CapaDxf) {
-    if (!escribe() || X1.UBound() < 0) return;
+    if (!escribe() || X1.UBound() < 1) return;
     const std::int32_t n = X1.UBound();
     exige(n, {&Y1, &Z1, &X2, &Y2, &Z2, &X3, &Y3, &Z3, &X4, &Y4, &Z4});
     if (CapaDxf.UBound() < n) throw vlm::VbError(9, "Subíndice fuera del intervalo");

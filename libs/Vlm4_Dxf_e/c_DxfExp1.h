@@ -19,6 +19,7 @@ struct Estado_Dxf_e {
     std::unique_ptr<Escritor_Dxf> NuFichero;  // the file being written
     std::string PrefijoCapa;
     bool Ptos = false, Poli = false, Tria = false, Curv = false, Text = false, Rotu = false, Pnte = false;
+    bool elegido = false;  // the options window was accepted for this export
 };
 Estado_Dxf_e& Estado();
 // Drops a file left unfinished and every choice (tests; the end of an export).
@@ -77,7 +78,7 @@ public:
                    const VArray<double>& Z1, const VArray<std::string>& Observacion, const VArray<std::string>& CapaDxf,
                    std::int32_t ColorDxf, std::int32_t ColorTexto, double AlturaTexto, std::int16_t Tipotextos,
                    std::int16_t& Decimales, bool Textos = false, bool TresD = false);
-    // Triangles 0..UBound(X1) (one when the bound is 0), one layer; the fourth corner is the first.
+    // Triangles 0..UBound(X1) when the bound is 1 or more, one layer; the fourth corner is the first.
     void D_Cara3D(const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& Z1,
                   const VArray<double>& X2, const VArray<double>& Y2, const VArray<double>& Z2,
                   const VArray<double>& X3, const VArray<double>& Y3, const VArray<double>& Z3,

@@ -178,6 +178,7 @@ TEST_F(Exportacion, LaSiguienteExportacionNoHeredaElPrefijo) {
     const auto l = vlm::test::lee_dxf(kLector, n);
     ASSERT_EQ(l.errores, 0) << l.salida;
     EXPECT_EQ(l.capa("3D_PERFIL"), nullptr);
+    EXPECT_NE(l.capa("PERFIL"), nullptr);
     EXPECT_EQ(l.capa("3D_Numero"), nullptr);
     ASSERT_EQ(l.de("POLYLINE").size(), 1u);
     EXPECT_EQ(l.de("POLYLINE")[0]->campos[0], "0");
@@ -203,8 +204,9 @@ TEST_F(Exportacion, SinNombreNoSeEscribeNada) {
     EXPECT_EQ(cajas.llamadas.back().title, "Grabar DXF:");
 }
 
-// Faces run from index 0: a model of a single triangle writes its face.
-TEST_F(Exportacion, UnSoloTrianguloEsUnaCara) {
+// Faces run from index 0: two triangles (bound 1) are two faces, the fourth
+// corner repeating the first.
+TEST_F(Exportacion, CarasDesdeElIndiceCero) {
     c_DxfExp1 d;
     std::string n = ruta("t.dxf");
     VArray<std::string> capas;
@@ -214,15 +216,17 @@ TEST_F(Exportacion, UnSoloTrianguloEsUnaCara) {
     VArray<double> c[9];
     const double v[9] = {0, 0, 1, 10, 0, 2, 0, 10, 3};
     for (int i = 0; i < 9; ++i) {
-        c[i].ReDim(0);
+        c[i].ReDim(1);
         c[i][0] = v[i];
+        c[i][1] = v[i] + 100;
     }
     d.D_Cara3D(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], "TRI", 3);
     d.D_TerminaDXF();
     const auto l = vlm::test::lee_dxf(kLector, n);
-    ASSERT_EQ(l.de("3DFACE").size(), 1u) << l.salida;
+    ASSERT_EQ(l.de("3DFACE").size(), 2u) << l.salida;
     EXPECT_EQ(coordenadas(l.de("3DFACE")[0]->campos[5]), (std::vector<double>{0, 0, 1}));
-    EXPECT_EQ(vlm::test::cuenta_ogr(n), 1);
+    EXPECT_EQ(l.de("3DFACE")[1]->campos[1], "256");
+    EXPECT_EQ(vlm::test::cuenta_ogr(n), 2);
 }
 
 }  // namespace
