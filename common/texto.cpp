@@ -296,7 +296,61 @@ std::string con_E(std::string s) {
 }
 }  // namespace
 
+char* S_FM_Corto(char* p, double x, int n) {
+    n = n <= 0 ? 0 : std::min(n, 15);
+    if (!std::isfinite(x)) x = 0;
+    const bool negativo = std::signbit(x);
+    x = std::fabs(x);
+    // The value scaled to whole units of the last decimal kept. Rounding the
+    // 15-digit text moves the scaled value by less than `margen`, so when its
+    // fraction is farther than that from a half, rounding it directly gives
+    // the same digits; otherwise the long form decides.
+    static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (n > 9 || !(x * kPotencias[n] < 1e14)) return nullptr;
+    const double v = x * kPotencias[n];
+    const auto entero = static_cast<std::uint64_t>(v);  // v is not negative: the cast floors
+    const double fraccion = v - static_cast<double>(entero);
+    const double margen = v * 1e-13 + 1e-9;
+    if (!(std::fabs(fraccion - 0.5) > margen)) return nullptr;
+    const std::uint64_t m = entero + (fraccion > 0.5 ? 1 : 0);
+    static constexpr char kPares[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    // Digits from the right into a scratch, then copied in place.
+    char b[24];
+    char* fin = b + sizeof b;
+    char* q = fin;
+    std::uint64_t r = m;
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        const auto k = static_cast<std::size_t>(r % 100) * 2;
+        r /= 100;
+        *--q = kPares[k + 1], *--q = kPares[k];
+    }
+    if (i < n) *--q = static_cast<char>('0' + r % 10), r /= 10;
+    if (n > 0) *--q = '.';
+    while (r >= 100) {
+        const auto k = static_cast<std::size_t>(r % 100) * 2;
+        r /= 100;
+        *--q = kPares[k + 1], *--q = kPares[k];
+    }
+    if (r >= 10) *--q = kPares[r * 2 + 1], *--q = kPares[r * 2];
+    else *--q = static_cast<char>('0' + r);
+    if (negativo && m != 0) *--q = '-';
+    const auto largo = static_cast<std::size_t>(fin - q);
+    std::memcpy(p, q, largo);
+    return p + largo;
+}
+
 void S_FM_Añade(std::string& destino, double x, int n) {
+    {
+        char corto[40];
+        if (char* fin = S_FM_Corto(corto, x, n)) {
+            destino.append(corto, fin);
+            return;
+        }
+    }
     n = n <= 0 ? 0 : std::min(n, 15);
     if (!std::isfinite(x)) x = 0;
     const bool negativo = std::signbit(x);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
@@ -548,16 +549,34 @@ void Escritor_Dxf::Textos(const std::string& Texto, double X1, double Y1, double
 }
 
 void Escritor_Dxf::Cara(const std::string& Capa, const double (&c)[12]) {
-    static const char* const g[] = {" 10 ", " 20 ", " 30 ", " 11 ", " 21 ", " 31 ",
-                                    " 12 ", " 22 ", " 32 ", " 13 ", " 23 ", " 33 "};
-    buf_ += "  0\r\n3DFACE\r\n  8\r\n";
-    capa(Capa);
-    buf_ += " 62 \r\n 256 \r\n";
-    for (int i = 0; i < 12; ++i) {
-        buf_ += g[i];
-        buf_ += "\r\n";
-        fm(c[i]);
+    // One piece per face: the terrain model's faces are most of a big file.
+    static constexpr std::string_view g[] = {" 10 \r\n", " 20 \r\n", " 30 \r\n", " 11 \r\n", " 21 \r\n", " 31 \r\n",
+                                             " 12 \r\n", " 22 \r\n", " 32 \r\n", " 13 \r\n", " 23 \r\n", " 33 \r\n"};
+    // Faces come in long runs on one layer: its line is formed once.
+    if (Capa != cara_capa_ || cara_prefijo_ != PrefijoCapa) {
+        cara_capa_ = Capa, cara_prefijo_ = PrefijoCapa;
+        cara_cabeza_ = "  0\r\n3DFACE\r\n  8\r\n";
+        utf8_a_cp1252_append(PrefijoCapa, cara_cabeza_);
+        utf8_a_cp1252_append(Capa, cara_cabeza_);
+        cara_cabeza_ += "\r\n 62 \r\n 256 \r\n";
     }
+    buf_ += cara_cabeza_;
+    char linea[12 * 40 + 16];
+    char* p = linea;
+    for (int i = 0; i < 12; ++i) {
+        std::memcpy(p, g[i].data(), g[i].size());
+        p += g[i].size();
+        if (char* fin = S_FM_Corto(p, c[i], 3)) {
+            p = fin;
+        } else {
+            // A value of many digits (or a half to settle): the long form.
+            buf_.append(linea, p);
+            S_FM_Añade(buf_, c[i], 3);
+            p = linea;
+        }
+        *p++ = '\r', *p++ = '\n';
+    }
+    buf_.append(linea, p);
     vuelca(false);
 }
 

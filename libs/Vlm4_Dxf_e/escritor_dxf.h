@@ -133,6 +133,7 @@ private:
     std::unique_ptr<Fichero_Atomico> fichero_;
     std::string buf_;
     std::uint64_t escritos_ = 0;
+    std::string cara_capa_, cara_prefijo_, cara_cabeza_;  // the last face's layer and its lines
 };
 
 // The label-text angle of the TEXT record: grads clockwise from north to

@@ -140,6 +140,8 @@ TEST(Escritor_Dxf, FormasDeLinea) {
     f.Textos("A", -0.25, 1234567.8916, 100, "C", 5, 2.5, "");
     f.Textos(" ", 0, 0, 0, "C", 0, 1, "");  // a single blank writes nothing
     f.Insera_Bloque("B", "C", 1, 2, -45.5, 1);
+    const double c[12] = {0, 0, 1, 10, 0, 2, 0, 10, 3, 0, 0, 1e15};
+    f.Cara("TRI", c);
     f.Termina();
     const std::string s = vlm::Lee_Fichero_Entero(ruta);
     EXPECT_NE(s.find("  0\r\nTEXT\r\n  8\r\nC\r\n 62 \r\n 5 \r\n 10 \r\n-0.250\r\n 20 \r\n1234567.892\r\n 40 \r\n2.500\r\n"
@@ -150,6 +152,11 @@ TEST(Escritor_Dxf, FormasDeLinea) {
     EXPECT_NE(s.find(" 0 \r\nINSERT\r\n 8 \r\nC\r\n 2 \r\nB\r\n"), std::string::npos) << s;
     EXPECT_NE(s.find(" 50 \r\n-45.5000000000\r\n"), std::string::npos) << s;
     EXPECT_EQ(s.find("TEXT", s.find("TEXT") + 1), std::string::npos);
+    EXPECT_NE(s.find("  0\r\n3DFACE\r\n  8\r\nTRI\r\n 62 \r\n 256 \r\n 10 \r\n0.000\r\n 20 \r\n0.000\r\n 30 \r\n1.000\r\n"
+                     " 11 \r\n10.000\r\n 21 \r\n0.000\r\n 31 \r\n2.000\r\n 12 \r\n0.000\r\n 22 \r\n10.000\r\n"
+                     " 32 \r\n3.000\r\n 13 \r\n0.000\r\n 23 \r\n0.000\r\n 33 \r\n1000000000000000.000\r\n  0\r\nENDSEC"),
+              std::string::npos)
+        << s;
 }
 
 TEST(Escritor_Dxf, AngulosTiposDeLinea) {
