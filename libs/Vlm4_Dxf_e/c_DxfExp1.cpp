@@ -53,11 +53,18 @@ void informa(const std::string& fuente, std::exception_ptr e) {
     caja(fuente + " : Error nº " + std::to_string(numero) + "  " + texto, vlm::platform::msg::Critical);
 }
 
+// The hourglass from the header to the end of the file: the library's own,
+// set once and taken back once, whatever pointer the program shows besides.
+bool& reloj_puesto() {
+    thread_local bool puesto = false;
+    return puesto;
+}
 void reloj(bool espera) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (espera == reloj_puesto()) return;
+    reloj_puesto() = espera;
     if (espera) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    else QApplication::restoreOverrideCursor();
 }
 
 // Lee: the records of the font list appended to the list.
@@ -89,7 +96,10 @@ Estado_Dxf_e& Estado() {
     return e;
 }
 
-void Estado_Reinicia() { Estado() = Estado_Dxf_e(); }
+void Estado_Reinicia() {
+    Estado() = Estado_Dxf_e();
+    reloj(false);
+}
 
 std::string Archivo(const std::string& estilo) {
     auto& f = fuentes();

@@ -196,3 +196,43 @@ TEST_F(Dxf_Bloques, LosBloquesSeDefinenYSeInsertan) {
 }
 
 }  // namespace
+
+struct Dxf_Terreno : Programa_Fixture {
+    Dxf_Terreno() : Programa_Fixture("Plataforma 01.vel") {}
+};
+
+// The terrain model goes out as 3D faces on "TRI", its contours on "Cv" and
+// "Cvd", and its slope arrows as polylines on "FLECHAS_PTE".
+TEST_F(Dxf_Terreno, TriangulosCurvasYFlechasDePendiente) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    const std::string ruta = (carpeta.path() / "terreno.dxf").string();
+    exporta("1412", ruta, [](f_Dxf_e& w) {
+        ASSERT_TRUE(w.chkTria->isEnabled());
+        w.chkTria->setChecked(true);
+        w.chkCurv->setChecked(w.chkCurv->isEnabled());
+        w.chkPte->setChecked(true);
+    });
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+    EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(l.entidades.size()));
+    const auto caras = l.de("3DFACE");
+    ASSERT_EQ(static_cast<std::int32_t>(caras.size()), d.Tr.NoTri + 1);
+    // The first triangle's corners, the fourth repeating the first.
+    const auto& P = d.Pt;
+    const std::int32_t v1 = d.Tr.V1[0], v2 = d.Tr.V2[0];
+    EXPECT_EQ(caras[0]->campos[0], "TRI");
+    EXPECT_EQ(coordenadas(caras[0]->campos[2]),
+              (std::vector<double>{vlm::test::numero(S_FM(P.X[z(v1)], 3)), vlm::test::numero(S_FM(P.Y[z(v1)], 3)),
+                                   vlm::test::numero(S_FM(P.z[z(v1)], 3))}));
+    EXPECT_EQ(coordenadas(caras[0]->campos[3])[0], vlm::test::numero(S_FM(P.X[z(v2)], 3)));
+    EXPECT_EQ(caras[0]->campos[5], caras[0]->campos[2]);
+    std::size_t curvas = 0, flechas = 0;
+    for (const auto* p : l.de("POLYLINE")) {
+        curvas += p->campos[0] == "Cv" || p->campos[0] == "Cvd";
+        flechas += p->campos[0] == "FLECHAS_PTE";
+    }
+    EXPECT_EQ(static_cast<std::int32_t>(curvas), d.Cv.NoCurvas);
+    EXPECT_GT(flechas, 0u);
+    for (const char* c : {"TRI", "FLECHAS_PTE"}) EXPECT_NE(l.capa(c), nullptr) << c;
+}
