@@ -14,6 +14,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/render/captura_dxf.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
@@ -54,6 +55,14 @@ using Dxf_Programa = Programa_Fixture;
 TEST_F(Dxf_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLoDibuja) {
     const auto& d = Dibujo_Actual;
     ASSERT_GT(d.Pt.nPtos, 0);
+    // A text of three lines, 2 m high, along X beside the first point, on
+    // the first layer.
+    const double tx = std::round(d.Pt.X[1]), ty = std::round(d.Pt.Y[1]);
+    auto& t = Dibujo_Actual.TeX;
+    ++t.NoTex;
+    t.TeX.ReDimPreserve(t.NoTex);
+    T_Texto& nuevo = t.TeX[z(t.NoTex)];
+    nuevo.Text = "A#B#C", nuevo.Alto = 2, nuevo.CAP = 1, nuevo.Angl = 0, nuevo.X1 = tx, nuevo.Y1 = ty;
     const auto puntos = d.Pt;
     const auto polilineas = d.Cn;
     const std::string ruta = (carpeta.path() / "parcela.dxf").string();
@@ -93,11 +102,27 @@ TEST_F(Dxf_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLoDibuja) 
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos[0]->campos[0], "Z");
     EXPECT_EQ(vlm::test::numero(textos[0]->campos[3]), 0.5);
+    // The drawing's texts as they read; a text of lines "#", the last one
+    // half a height from its point, each earlier one 1.3 heights further.
+    const auto texto = [&](const std::string& que) -> const vlm::test::Dxf_Leido::Item* {
+        for (const auto* x : textos)
+            if (x->campos[6] == que && x->campos[0] != "Z" && x->campos[0] != "N") return x;
+        return nullptr;
+    };
+    ASSERT_NE(texto(d.TeX.TeX[1].Text), nullptr) << d.TeX.TeX[1].Text;
+    const std::pair<const char*, double> lineas[] = {{"C", 1}, {"B", 3.6}, {"A", 6.2}};
+    for (auto [que, y] : lineas) {
+        const auto* x = texto(que);
+        ASSERT_NE(x, nullptr) << que;
+        EXPECT_EQ(coordenadas(x->campos[2]), (std::vector<double>{tx, ty + y, 0})) << que;
+        EXPECT_EQ(vlm::test::numero(x->campos[4]), 360) << que;
+    }
     // Polylines, closed where they end on their first point.
     std::int32_t cerradas = 0;
     const std::int32_t n = polilineas_escritas(d, cerradas);
+    // What the text painters drew besides the letters comes after them.
     const auto pols = l.de("POLYLINE");
-    ASSERT_EQ(static_cast<std::int32_t>(pols.size()), n);
+    ASSERT_EQ(static_cast<std::int32_t>(pols.size()), n + Dxf_Lineas.N + Dxf_Solidos.N);
     std::int32_t vistas = 0;
     for (const auto* p : pols) vistas += p->campos[2] == "1";
     EXPECT_EQ(vistas, cerradas);

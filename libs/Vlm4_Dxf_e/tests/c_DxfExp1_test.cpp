@@ -205,7 +205,7 @@ TEST_F(Exportacion, SinNombreNoSeEscribeNada) {
 }
 
 // Faces run from index 0: two triangles (bound 1) are two faces, the fourth
-// corner repeating the first.
+// corner repeating the first; four-cornered faces keep their own layers.
 TEST_F(Exportacion, CarasDesdeElIndiceCero) {
     c_DxfExp1 d;
     std::string n = ruta("t.dxf");
@@ -221,12 +221,29 @@ TEST_F(Exportacion, CarasDesdeElIndiceCero) {
         c[i][1] = v[i] + 100;
     }
     d.D_Cara3D(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], "TRI", 3);
+    // Four-cornered faces, each on its layer, the fourth corner as given.
+    VArray<double> c4[12];
+    for (int i = 0; i < 12; ++i) {
+        c4[i].ReDim(1);
+        c4[i][0] = i, c4[i][1] = 50 + i;
+    }
+    const auto capas4 = [] {
+        VArray<std::string> v;
+        v.ReDim(1);
+        v[0] = "MURO", v[1] = "TECHO";
+        return v;
+    }();
+    d.D_Cara4D(c4[0], c4[1], c4[2], c4[3], c4[4], c4[5], c4[6], c4[7], c4[8], c4[9], c4[10], c4[11], capas4);
     d.D_TerminaDXF();
     const auto l = vlm::test::lee_dxf(kLector, n);
-    ASSERT_EQ(l.de("3DFACE").size(), 2u) << l.salida;
-    EXPECT_EQ(coordenadas(l.de("3DFACE")[0]->campos[5]), (std::vector<double>{0, 0, 1}));
-    EXPECT_EQ(l.de("3DFACE")[1]->campos[1], "256");
-    EXPECT_EQ(vlm::test::cuenta_ogr(n), 2);
+    const auto caras = l.de("3DFACE");
+    ASSERT_EQ(caras.size(), 4u) << l.salida;
+    EXPECT_EQ(coordenadas(caras[0]->campos[5]), (std::vector<double>{0, 0, 1}));
+    EXPECT_EQ(caras[1]->campos[1], "256");
+    EXPECT_EQ(caras[2]->campos[0], "MURO");
+    EXPECT_EQ(caras[3]->campos[0], "TECHO");
+    EXPECT_EQ(coordenadas(caras[3]->campos[5]), (std::vector<double>{59, 60, 61}));
+    EXPECT_EQ(vlm::test::cuenta_ogr(n), 4);
 }
 
 }  // namespace
