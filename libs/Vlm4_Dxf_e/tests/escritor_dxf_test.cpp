@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 
@@ -131,8 +132,10 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
     EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(d.entidades.size()));
 }
 
-// The line forms the readers rely on, byte for byte.
+// The line forms the readers rely on, byte for byte, under the test main's
+// decimal-comma locale.
 TEST(Escritor_Dxf, FormasDeLinea) {
+    ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
     vlm::test::TempDir t;
     const std::string ruta = (t.path() / "f.dxf").string();
     Escritor_Dxf f(ruta);
