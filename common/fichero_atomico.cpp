@@ -113,64 +113,75 @@ void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_v
 
 void Guarda_Atomico_Con(const std::string& ruta,
                         const std::function<void(const std::function<void(std::string_view)>&)>& produce) {
+    Fichero_Atomico f(ruta);
+    produce([&](std::string_view pieza) { f.Escribe(pieza); });
+    f.Confirma();
+}
+
+Fichero_Atomico::Fichero_Atomico(const std::string& ruta) : ruta_(ruta) {
     // A work file that is a symbolic link is written into the file the link
     // names: the link stays a link.
     const fs::path destino = sigue_enlaces(ruta);
-    const std::string real = destino.string();
-    Limpia_Temporales(real);
+    real_ = destino.string();
+    Limpia_Temporales(real_);
     fs::path carpeta = destino.parent_path();
     if (carpeta.empty()) carpeta = ".";
+    carpeta_ = carpeta.string();
     // The saving process and machine in the name let a later save tell a
     // leftover from a save still running.
-    std::string plantilla =
+    temporal_ =
         (carpeta / (prefijo_temporal(destino) + std::to_string(::getpid()) + "@" + maquina() + "-XXXXXX")).string();
-    const int fd = ::mkstemp(plantilla.data());
-    if (fd < 0) throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(errno));
+    fd_ = ::mkstemp(temporal_.data());
+    if (fd_ < 0) throw ErrorFichero("No se puede escribir en " + carpeta.string() + ": " + razon(errno));
+}
 
-    auto falla = [&](const std::string& que) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(plantilla.c_str());
-        throw ErrorFichero(que + " " + ruta + ": " + razon(err));
-    };
-    bool escrito = true;
-    try {
-        produce([&](std::string_view pieza) {
-            if (!escribe_todo(fd, pieza)) {
-                escrito = false;
-                falla("No se pudo escribir");
-            }
-        });
-    } catch (...) {
-        if (escrito) {  // the producer's own failure: falla() has not tidied
-            ::close(fd);
-            ::unlink(plantilla.c_str());
-        }
-        throw;
-    }
+Fichero_Atomico::~Fichero_Atomico() { Abandona(); }
+
+void Fichero_Atomico::Abandona() noexcept {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temporal_.c_str());
+    fd_ = -1;
+}
+
+void Fichero_Atomico::falla(const std::string& que) {
+    const int err = errno;
+    Abandona();
+    throw ErrorFichero(que + " " + ruta_ + ": " + razon(err));
+}
+
+void Fichero_Atomico::Escribe(std::string_view pieza) {
+    if (fd_ < 0) throw ErrorFichero("No se pudo escribir " + ruta_ + ": " + razon(EBADF));
+    if (!escribe_todo(fd_, pieza)) falla("No se pudo escribir");
+}
+
+void Fichero_Atomico::Confirma() {
+    if (fd_ < 0) throw ErrorFichero("No se pudo escribir " + ruta_ + ": " + razon(EBADF));
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for the user's umask.
     struct stat st{};
-    if (::stat(real.c_str(), &st) == 0) {
-        ::fchmod(fd, st.st_mode & 07777);
+    if (::stat(real_.c_str(), &st) == 0) {
+        ::fchmod(fd_, st.st_mode & 07777);
     } else {
         const mode_t um = ::umask(0);
         ::umask(um);
-        ::fchmod(fd, 0666 & ~um);
+        ::fchmod(fd_, 0666 & ~um);
     }
-    if (::fsync(fd) != 0) falla("No se pudo completar la escritura de");
+    if (::fsync(fd_) != 0) falla("No se pudo completar la escritura de");
+    const int fd = fd_;
+    fd_ = -1;
     if (::close(fd) != 0) {
         const int err = errno;
-        ::unlink(plantilla.c_str());
-        throw ErrorFichero("No se pudo cerrar " + ruta + ": " + razon(err));
+        ::unlink(temporal_.c_str());
+        throw ErrorFichero("No se pudo cerrar " + ruta_ + ": " + razon(err));
     }
-    if (::rename(plantilla.c_str(), real.c_str()) != 0) {
+    if (::rename(temporal_.c_str(), real_.c_str()) != 0) {
         const int err = errno;
-        ::unlink(plantilla.c_str());
-        throw ErrorFichero("No se pudo reemplazar " + ruta + ": " + razon(err));
+        ::unlink(temporal_.c_str());
+        throw ErrorFichero("No se pudo reemplazar " + ruta_ + ": " + razon(err));
     }
     // The rename itself reaches the disk with the folder's entry.
-    const int dfd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dfd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

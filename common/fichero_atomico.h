@@ -31,6 +31,27 @@ void Guarda_Atomico(const std::string& ruta, std::initializer_list<std::string_v
 void Guarda_Atomico_Con(const std::string& ruta,
                         const std::function<void(const std::function<void(std::string_view)>&)>& produce);
 
+// The same for a file written piece by piece over many calls (a long
+// export): the pieces go to the temporary; Confirma() puts the file in
+// place. Abandoned or destroyed before, the temporary goes and the old file
+// stays as it was. Every failure throws ErrorFichero and abandons.
+class Fichero_Atomico {
+public:
+    explicit Fichero_Atomico(const std::string& ruta);
+    ~Fichero_Atomico();
+    Fichero_Atomico(const Fichero_Atomico&) = delete;
+    Fichero_Atomico& operator=(const Fichero_Atomico&) = delete;
+    void Escribe(std::string_view pieza);
+    void Confirma();
+    void Abandona() noexcept;
+    bool abierto() const { return fd_ >= 0; }
+
+private:
+    [[noreturn]] void falla(const std::string& que);
+    std::string ruta_, real_, carpeta_, temporal_;
+    int fd_ = -1;
+};
+
 // Removes the temporaries earlier saves of `ruta` left beside it (those of
 // processes of this machine that no longer run). Never fails.
 void Limpia_Temporales(const std::string& ruta) noexcept;

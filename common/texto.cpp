@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -123,50 +125,8 @@ std::size_t caracteres(std::string_view s) {
 // system's formatting did, although neither is exact in binary.
 std::string formatea(double x, int n) {
     if (!std::isfinite(x)) throw vlm::VbError(6, "Overflow");
-    bool negativo = std::signbit(x);
-    x = std::fabs(x);
-    std::string digs;
-    int p;  // digits before the decimal point
-    if (x == 0) {
-        digs = "0";
-        p = 1;
-    } else {
-        char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-        std::string_view t(buf, static_cast<std::size_t>(r.ptr - buf));  // d.ddddddddddddddde+XX
-        std::size_t e = t.find('e');
-        digs += t[0];
-        digs += t.substr(2, e - 2);
-        int exp = 0;
-        std::from_chars(t.data() + e + 1 + (t[e + 1] == '+'), t.data() + t.size(), exp);
-        p = exp + 1;
-    }
-    int k = p + n;  // digits kept
-    std::string guarda;
-    char redondeo = '0';
-    if (k <= 0) {
-        if (k == 0) redondeo = digs[0];
-    } else {
-        guarda = digs.substr(0, std::min<std::size_t>(static_cast<std::size_t>(k), digs.size()));
-        if (guarda.size() < static_cast<std::size_t>(k)) guarda.append(static_cast<std::size_t>(k) - guarda.size(), '0');
-        if (static_cast<std::size_t>(k) < digs.size()) redondeo = digs[static_cast<std::size_t>(k)];
-    }
-    if (redondeo >= '5') {
-        int i = static_cast<int>(guarda.size()) - 1;
-        while (i >= 0 && guarda[static_cast<std::size_t>(i)] == '9') guarda[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) ++guarda[static_cast<std::size_t>(i)];
-        else guarda.insert(guarda.begin(), '1');
-    }
-    if (guarda.size() < static_cast<std::size_t>(n) + 1) guarda.insert(0, static_cast<std::size_t>(n) + 1 - guarda.size(), '0');
-    std::string entera = guarda.substr(0, guarda.size() - static_cast<std::size_t>(n));
-    std::string frac = guarda.substr(guarda.size() - static_cast<std::size_t>(n));
-    std::size_t nz = entera.find_first_not_of('0');
-    entera = nz == std::string::npos ? "0" : entera.substr(nz);
-    bool cero = guarda.find_first_not_of('0') == std::string::npos;
-    // A negative value that rounds to zero is written without its sign.
-    std::string out = (negativo && !cero) ? "-" : "";
-    out += entera;
-    if (n > 0) out += "." + frac;
+    std::string out;
+    vlm::S_FM_Añade(out, x, n);
     return out;
 }
 
@@ -335,6 +295,127 @@ std::string con_E(std::string s) {
     return s;
 }
 }  // namespace
+
+char* S_FM_Corto(char* p, double x, int n) {
+    n = n <= 0 ? 0 : std::min(n, 15);
+    if (!std::isfinite(x)) x = 0;
+    const bool negativo = std::signbit(x);
+    x = std::fabs(x);
+    // The value scaled to whole units of the last decimal kept. Rounding the
+    // 15-digit text moves the scaled value by less than `margen`, so when its
+    // fraction is farther than that from a half, rounding it directly gives
+    // the same digits; otherwise the long form decides.
+    static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (n > 9 || !(x * kPotencias[n] < 1e14)) return nullptr;
+    const double v = x * kPotencias[n];
+    const auto entero = static_cast<std::uint64_t>(v);  // v is not negative: the cast floors
+    const double fraccion = v - static_cast<double>(entero);
+    const double margen = v * 1e-13 + 1e-9;
+    if (!(std::fabs(fraccion - 0.5) > margen)) return nullptr;
+    const std::uint64_t m = entero + (fraccion > 0.5 ? 1 : 0);
+    static constexpr char kPares[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    // Digits from the right into a scratch, then copied in place.
+    char b[24];
+    char* fin = b + sizeof b;
+    char* q = fin;
+    std::uint64_t r = m;
+    int i = 0;
+    for (; i + 1 < n; i += 2) {
+        const auto k = static_cast<std::size_t>(r % 100) * 2;
+        r /= 100;
+        *--q = kPares[k + 1], *--q = kPares[k];
+    }
+    if (i < n) *--q = static_cast<char>('0' + r % 10), r /= 10;
+    if (n > 0) *--q = '.';
+    while (r >= 100) {
+        const auto k = static_cast<std::size_t>(r % 100) * 2;
+        r /= 100;
+        *--q = kPares[k + 1], *--q = kPares[k];
+    }
+    if (r >= 10) *--q = kPares[r * 2 + 1], *--q = kPares[r * 2];
+    else *--q = static_cast<char>('0' + r);
+    if (negativo && m != 0) *--q = '-';
+    const auto largo = static_cast<std::size_t>(fin - q);
+    std::memcpy(p, q, largo);
+    return p + largo;
+}
+
+void S_FM_Añade(std::string& destino, double x, int n) {
+    {
+        char corto[40];
+        if (char* fin = S_FM_Corto(corto, x, n)) {
+            destino.append(corto, fin);
+            return;
+        }
+    }
+    n = n <= 0 ? 0 : std::min(n, 15);
+    if (!std::isfinite(x)) x = 0;
+    const bool negativo = std::signbit(x);
+    x = std::fabs(x);
+    // The 15 significant digits and the place of the decimal point, on the
+    // stack: the DXF writer formats millions of values.
+    char digs[16];
+    int p;  // digits before the decimal point
+    if (x == 0) {
+        std::fill(digs, digs + 15, '0');
+        p = 1;
+    } else {
+        char buf[40];
+        auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);  // d.dddde+XX
+        char* e = std::find(buf, r.ptr, 'e');
+        digs[0] = buf[0];
+        std::copy(buf + 2, e, digs + 1);
+        int exp = 0;
+        std::from_chars(e + 1 + (e[1] == '+'), r.ptr, exp);
+        p = exp + 1;
+    }
+    const int k = p + n;  // digits kept
+    // Kept digits, with room for a carry and for leading zeros of small values.
+    char guarda[360];
+    int largo = 0;
+    char redondeo = '0';
+    if (k <= 0) {
+        if (k == 0) redondeo = digs[0];
+    } else {
+        for (int i = 0; i < k; ++i) guarda[largo++] = i < 15 ? digs[i] : '0';
+        if (k < 15) redondeo = digs[k];
+    }
+    int inicio = 1;  // guarda[0] is kept for a carry
+    std::memmove(guarda + 1, guarda, static_cast<std::size_t>(largo));
+    guarda[0] = '0';
+    ++largo;
+    if (redondeo >= '5') {
+        int i = largo - 1;
+        while (i >= 1 && guarda[i] == '9') guarda[i--] = '0';
+        if (i >= 1) ++guarda[i];
+        else guarda[0] = '1', inicio = 0;
+    }
+    // At least one digit before the point.
+    int usados = largo - inicio;
+    char* g = guarda + inicio;
+    char relleno[32];
+    int nr = 0;
+    if (usados < n + 1) nr = n + 1 - usados;
+    std::fill(relleno, relleno + nr, '0');
+    auto digito_en = [&](int j) { return j < nr ? relleno[j] : g[j - nr]; };
+    const int total = nr + usados;
+    const int enteros = total - n;
+    bool cero = true;
+    for (int j = 0; j < total; ++j)
+        if (digito_en(j) != '0') { cero = false; break; }
+    // A negative value that rounds to zero is written without its sign.
+    if (negativo && !cero) destino += '-';
+    int j = 0;
+    while (j < enteros - 1 && digito_en(j) == '0') ++j;
+    for (; j < enteros; ++j) destino += digito_en(j);
+    if (n > 0) {
+        destino += '.';
+        for (j = enteros; j < total; ++j) destino += digito_en(j);
+    }
+}
 
 std::string texto_de(double v) {
     if (v == 0) return "0";

@@ -56,6 +56,13 @@ std::string Trim(std::string_view texto);
 // at most 15 significant digits for a Double and 7 for a Single, exponent as
 // "E+20" / "E-05", whole numbers without decimals.
 std::string texto_de(double v);
+// S_FM's text of a value appended to `destino`, without a text of its own
+// (a file writer formats millions); a value that is not finite gives 0.
+void S_FM_Añade(std::string& destino, double valor, int N);
+// The same text written at p (room for 32 characters) for the values that
+// need no decimal text to round (nearly all of them); the end of what was
+// written, or nullptr, writing nothing, for the others.
+char* S_FM_Corto(char* p, double valor, int N);
 std::string texto_de(float v);
 std::string texto_de(long long v);
 inline std::string texto_de(int v) { return texto_de(static_cast<long long>(v)); }

@@ -748,7 +748,7 @@ ICONOS = {
     "1300": B("document-import"), "1311": B("document-import", "#DXF"), "1312": B("document-import", "#PTS"),
     "1313": B("document-import", "#VEL"), "1417": B("document-import", "#KML"), "1424": B("document-import", "#XML"),
     "1428": B("document-import", "#E57"), "1422": B("document-import", "#LAS"), "1314": B("document-import", "#GRD"),
-    "1400": B("document-export"), "1411": B("document-export", "#DXF"), "1413": B("document-export", "#XLS"),
+    "1400": B("document-export"), "1411": B("document-export", "#DXF"), "1412": B("document-export", "#3D"), "1413": B("document-export", "#XLS"),
     "1414": B("document-export", "#PTS"), "1416": B("document-export", "#KML"), "1425": B("document-export", "#XML"),
     "1423": B("document-export", "#POL"), "6011": B("document-export", "#GE"),
     "1427": B("document-export", "#VEL"), "1499": B("document-export", "#PNG"),

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "app/commands/acuerdos/ordenes_acuerdos.h"
+#include "app/commands/dxf/exporta_dxf.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
 #include "app/commands/transversales/transversales.h"
@@ -209,6 +210,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
     vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program (no link: a DXF file)
+    vlm::dxf_exporta::Instala_Ordenes_Dxf();        // 1411, 1412: the drawing as a DXF file, 2D or 3D
     vlm::ventana::Instala_Lateral_Ordenes();        // 9100-9900: the entity panel's display switches
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar

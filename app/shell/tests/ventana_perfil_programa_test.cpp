@@ -17,6 +17,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/f_perfil.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Perf/entorno.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -188,13 +189,24 @@ TEST_F(Programa_Iconos, ElListadoSeMuestraYLaVentanaSeDescargaCancelandoLaOrden)
     EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
     // The placement went to its settings.
     EXPECT_EQ(R_Lee_un_dato_en_Win("PERFIL", "Pos", "Estado", std::string_view("")), "0");
-    // The DXF icon says the export is not there yet and unloads the window.
+    // The DXF icon writes the profile as one polyline, chainage along X and
+    // height along Y, and unloads the window.
     entrega();
     ASSERT_TRUE(v.isVisible());
+    const std::string ruta = (carpeta.path() / "perfil.dxf").string();
+    guion.ficheros.push_back(ruta);
     v.IcoN1_Tocado(0);
     pinta();
-    EXPECT_TRUE(mensaje_visto("La exportación del perfil a un fichero DXF aún no está disponible."));
     EXPECT_FALSE(v.isVisible());
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    ASSERT_EQ(l.entidades.size(), 1u) << l.salida;
+    const auto& p = l.entidades[0];
+    EXPECT_EQ(p.tipo, "POLYLINE");
+    EXPECT_EQ(p.campos[0], "0");
+    EXPECT_EQ(p.campos[5], "0.0,100.0,0.0;10.0,104.0,0.0;40.0,103.0,0.0");
+    EXPECT_NE(l.capa("PERFIL"), nullptr);
+    EXPECT_EQ(vlm::test::cuenta_ogr(ruta), 1);
 }
 
 TEST_F(Programa, CerrarLaVentanaCancelaLaOrdenYOcultarlaNo) {

@@ -3,6 +3,7 @@
 // commands through the quick profile service.
 #include <QPointer>
 
+#include "app/commands/dxf/exporta_dxf.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/servicios/perfil_rapido.h"
 #include "app/core/servicios/ventana.h"
@@ -48,12 +49,12 @@ void F_vlm::BPf_Tool(const std::string& Tocado) {
             f_Perfil* v = BPf_Carga();
             const bool cad = Tocado == "Cad14" || Tocado == "Cad15" || Tocado == "Cad16" || Tocado == "Cad17" ||
                              Tocado == "Cad18";
-            if (cad || Tocado == "DXF") {
-                // The profile's export to the CAD program or to a DXF file is not in this program yet.
-                vlm::platform::dialogos().MsgBox(
-                    cad ? "El envío del perfil al programa de CAD aún no está disponible."
-                        : "La exportación del perfil a un fichero DXF aún no está disponible.",
-                    vlm::platform::msg::Exclamation, "Perfil:");
+            if (Tocado == "DXF") {
+                vlm::dxf_exporta::DXF_exporta_Perfil();
+            } else if (cad) {
+                // The profile's export to the CAD program is not in this program yet.
+                vlm::platform::dialogos().MsgBox("El envío del perfil al programa de CAD aún no está disponible.",
+                                                 vlm::platform::msg::Exclamation, "Perfil:");
             } else if (Tocado == "NPKZ") {
                 const auto& e = vlm::perfiles::Perfil_Rapido_Estado();
                 // The listing the command left; the record's own when it left none.

@@ -1,0 +1,263 @@
+// The file menu's DXF export of the example projects, as a user runs it: the
+// file's name typed into the real file dialog, the options window answered
+// in the real widget, the file read back by ezdxf and GDAL and drawn by
+// LibreCAD; the 3D export, blocks with their inserts, and cancelling.
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/render/captura_dxf.h"
+#include "common/fichero_atomico.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_Sis/colores.h"
+#include "programa_comun.h"
+
+namespace {
+
+using vlm::test::coordenadas;
+std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// The export of the current drawing by its command, through both windows.
+void exporta(const char* orden, const std::string& ruta, const std::function<void(f_Dxf_e&)>& opciones) {
+    vlm::test::responde<f_Dxf_e>(
+        [&](f_Dxf_e& w) {
+            opciones(w);
+            w.cmdDatosaceptar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { Programa_Fixture::orden(orden); }); });
+}
+
+// Polylines the drawing writes as polylines (the rest are circles and arcs).
+std::int32_t polilineas_escritas(const t_Dibujo_Actual& d, std::int32_t& cerradas) {
+    std::int32_t n = 0;
+    cerradas = 0;
+    for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) {
+        const auto& c = d.Cn.Cn[z(i)];
+        if (c.nVer < 1 || (c.Ver[0] >= 2 && c.Ver[0] <= 5)) continue;
+        ++n;
+        if (c.nVer >= 4 && c.Ver[1] == c.Ver[z(c.nVer)]) ++cerradas;
+    }
+    return n;
+}
+
+using Dxf_Exporta_Programa = Programa_Fixture;
+
+TEST_F(Dxf_Exporta_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLoDibuja) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Pt.nPtos, 0);
+    // A text of three lines, 2 m high, along X beside the first point, on
+    // the first layer.
+    const double tx = std::round(d.Pt.X[1]), ty = std::round(d.Pt.Y[1]);
+    auto& t = Dibujo_Actual.TeX;
+    ++t.NoTex;
+    t.TeX.ReDimPreserve(t.NoTex);
+    T_Texto& nuevo = t.TeX[z(t.NoTex)];
+    nuevo.Text = "A#B#C", nuevo.Alto = 2, nuevo.CAP = 1, nuevo.Angl = 0, nuevo.X1 = tx, nuevo.Y1 = ty;
+    const auto puntos = d.Pt;
+    const auto polilineas = d.Cn;
+    const std::string ruta = (carpeta.path() / "parcela.dxf").string();
+    exporta("1411", ruta, [](f_Dxf_e& w) {
+        EXPECT_EQ(w.windowTitle(), "Crear DXF:");
+        w.chkPtos->setChecked(true);
+        w.chkPoli->setChecked(true);
+        w.chkRot->click();
+        w.txtAltura->selectAll();
+        QTest::keyClicks(w.txtAltura, "0,5");
+        EXPECT_TRUE(w.Op3D[0]->isChecked());  // 1411 presets 2D
+    });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    // The export leaves the drawing as it found it.
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Cn, polilineas);
+
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(l.entidades.size()));
+    // Every point, at the digits written, with its layer; heights 0 in 2D.
+    const auto pts = l.de("POINT");
+    std::vector<std::int32_t> esperados;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+        if (d.Pt.Codigo[z(i)] != "/") esperados.push_back(i);
+    ASSERT_EQ(pts.size(), esperados.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        const std::int32_t i = esperados[k];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pts[k]->campos[0], d.Cp.Capas[z(d.Pt.CapaP[z(i)])].Nombre);
+        EXPECT_EQ(coordenadas(pts[k]->campos[2]),
+                  (std::vector<double>{vlm::test::numero(S_FM(d.Pt.X[z(i)], 3)),
+                                       vlm::test::numero(S_FM(d.Pt.Y[z(i)], 3)), 0}));
+    }
+    // The labels, half a metre high, on their own layers.
+    const auto textos = l.de("TEXT");
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos[0]->campos[0], "Z");
+    EXPECT_EQ(vlm::test::numero(textos[0]->campos[3]), 0.5);
+    // The drawing's texts as they read; a text of lines "#", the last one
+    // half a height from its point, each earlier one 1.3 heights further.
+    const auto texto = [&](const std::string& que) -> const vlm::test::Dxf_Leido::Item* {
+        for (const auto* x : textos)
+            if (x->campos[6] == que && x->campos[0] != "Z" && x->campos[0] != "N") return x;
+        return nullptr;
+    };
+    ASSERT_NE(texto(d.TeX.TeX[1].Text), nullptr) << d.TeX.TeX[1].Text;
+    const std::pair<const char*, double> lineas[] = {{"C", 1}, {"B", 3.6}, {"A", 6.2}};
+    for (auto [que, y] : lineas) {
+        const auto* x = texto(que);
+        ASSERT_NE(x, nullptr) << que;
+        EXPECT_EQ(coordenadas(x->campos[2]), (std::vector<double>{tx, ty + y, 0})) << que;
+        EXPECT_EQ(vlm::test::numero(x->campos[4]), 360) << que;
+    }
+    // Polylines, closed where they end on their first point.
+    std::int32_t cerradas = 0;
+    const std::int32_t n = polilineas_escritas(d, cerradas);
+    // What the text painters drew besides the letters comes after them.
+    const auto pols = l.de("POLYLINE");
+    ASSERT_EQ(static_cast<std::int32_t>(pols.size()), n + Dxf_Lineas.N + Dxf_Solidos.N);
+    std::int32_t vistas = 0;
+    for (const auto* p : pols) vistas += p->campos[2] == "1";
+    EXPECT_EQ(vistas, cerradas);
+    // The drawing's layers with their colours as CAD numbers.
+    for (std::int32_t c = 1; c <= d.Cp.nocap; ++c) {
+        const auto* capa = l.capa(d.Cp.Capas[z(c)].Nombre);
+        ASSERT_NE(capa, nullptr) << d.Cp.Capas[z(c)].Nombre;
+        EXPECT_EQ(capa->campos[1], std::to_string(vlm::sis::NumCad_de_Color(d.Cp.Capas[z(c)].Color)));
+    }
+
+    // LibreCAD draws the file: the picture goes with the test's output.
+    const auto pdf = carpeta.path() / "parcela.pdf";
+    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a parcela.dxf 2>&1");
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string png = (std::filesystem::current_path() / "dxf_parcela").string();
+    vlm::test::salida_de("pdftoppm -r 1200 -png -singlefile '" + pdf.string() + "' '" + png + "'");
+    const QImage img(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(img.isNull());
+    RecordProperty("imagen", png + ".png");
+    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
+    long tinta = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                ++tinta;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    ASSERT_GT(tinta, 500) << png;
+    // Fitted to the page: the drawing spans most of one side of it.
+    EXPECT_TRUE(x1 - x0 > img.width() * 0.6 || y1 - y0 > img.height() * 0.6)
+        << x0 << "," << y0 << " " << x1 << "," << y1 << " of " << img.width() << "x" << img.height();
+}
+
+// 1412 writes heights: 3D polylines through the points' elevations.
+TEST_F(Dxf_Exporta_Programa, EnTresDLasPolilineasLlevanLasCotas) {
+    const auto& d = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "parcela 3d.dxf").string();
+    exporta("1412", ruta, [](f_Dxf_e& w) { EXPECT_TRUE(w.Op3D[1]->isChecked()); });
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    const auto pols = l.de("POLYLINE");
+    ASSERT_FALSE(pols.empty());
+    // The first one written, vertex by vertex.
+    std::int32_t i = 1;
+    while (d.Cn.Cn[z(i)].nVer < 1 || (d.Cn.Cn[z(i)].Ver[0] >= 2 && d.Cn.Cn[z(i)].Ver[0] <= 5)) ++i;
+    const auto& c = d.Cn.Cn[z(i)];
+    EXPECT_EQ(pols[0]->campos[3], "1");
+    const auto vs = vlm::test::trozos(pols[0]->campos[5], ';');
+    ASSERT_GE(vs.size(), 1u);
+    for (std::size_t k = 0; k < vs.size(); ++k) {
+        const std::int32_t p = c.Ver[k + 1];
+        EXPECT_EQ(coordenadas(vs[k])[2], vlm::test::numero(S_FM(d.Pt.z[z(p)], 3))) << k;
+    }
+    EXPECT_NE(coordenadas(l.de("POINT")[0]->campos[2])[2], 0);
+}
+
+// Cancelling the options window writes nothing and leaves an older file;
+// a drawing with neither points nor texts is refused.
+TEST_F(Dxf_Exporta_Programa, CancelarNoEscribeYUnDibujoVacioSeRechaza) {
+    const auto ruta = carpeta.path() / "viejo.dxf";
+    { std::ofstream(ruta) << "viejo"; }
+    vlm::test::responde<f_Dxf_e>([](f_Dxf_e& w) { w.bt_salir->click(); }, [&] {
+        en_el_dialogo_de_ficheros(ruta.string(), [] { orden("1411"); },
+                                  [](QFileDialog& f) { f.setOption(QFileDialog::DontConfirmOverwrite); });
+    });
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta.string()), "viejo");
+    orden("1101");  // a new project: its drawing is empty
+    orden("1411");
+    EXPECT_TRUE(mensaje_visto("El dibujo está vacio"));
+    EXPECT_TRUE(guion.ficheros_pedidos.empty());
+}
+
+struct Dxf_Bloques : Programa_Fixture {
+    Dxf_Bloques() : Programa_Fixture("Bloques.vel") {}
+};
+
+// The blocks' drawings become block definitions, each once, inserted at
+// their coded points.
+TEST_F(Dxf_Bloques, LosBloquesSeDefinenYSeInsertan) {
+    const std::string ruta = (carpeta.path() / "bloques.dxf").string();
+    exporta("1411", ruta, [](f_Dxf_e& w) {
+        ASSERT_TRUE(w.ChkBloques->isEnabled());
+        EXPECT_NE(w.LabBlq->text(), "0");
+    });
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    const auto ins = l.de("INSERT");
+    ASSERT_FALSE(ins.empty()) << l.salida;
+    std::set<std::string> definidos;
+    for (const auto& b : l.bloques) {
+        EXPECT_NE(b.campos[1], "0") << b.campos[0];
+        EXPECT_TRUE(definidos.insert(b.campos[0]).second) << b.campos[0];
+    }
+    for (const auto* i : ins) EXPECT_TRUE(definidos.count(i->campos[2])) << i->campos[2];
+    EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(l.entidades.size()));
+}
+
+}  // namespace
+
+struct Dxf_Terreno : Programa_Fixture {
+    Dxf_Terreno() : Programa_Fixture("Plataforma 01.vel") {}
+};
+
+// The terrain model goes out as 3D faces on "TRI", its contours on "Cv" and
+// "Cvd", and its slope arrows as polylines on "FLECHAS_PTE".
+TEST_F(Dxf_Terreno, TriangulosCurvasYFlechasDePendiente) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GE(d.Tr.NoTri, 1);
+    const std::string ruta = (carpeta.path() / "terreno.dxf").string();
+    exporta("1412", ruta, [](f_Dxf_e& w) {
+        ASSERT_TRUE(w.chkTria->isEnabled());
+        w.chkTria->setChecked(true);
+        w.chkCurv->setChecked(w.chkCurv->isEnabled());
+        w.chkPte->setChecked(true);
+    });
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+    EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(l.entidades.size()));
+    const auto caras = l.de("3DFACE");
+    ASSERT_EQ(static_cast<std::int32_t>(caras.size()), d.Tr.NoTri + 1);
+    // The first triangle's corners, the fourth repeating the first.
+    const auto& P = d.Pt;
+    const std::int32_t v1 = d.Tr.V1[0], v2 = d.Tr.V2[0];
+    EXPECT_EQ(caras[0]->campos[0], "TRI");
+    EXPECT_EQ(coordenadas(caras[0]->campos[2]),
+              (std::vector<double>{vlm::test::numero(S_FM(P.X[z(v1)], 3)), vlm::test::numero(S_FM(P.Y[z(v1)], 3)),
+                                   vlm::test::numero(S_FM(P.z[z(v1)], 3))}));
+    EXPECT_EQ(coordenadas(caras[0]->campos[3])[0], vlm::test::numero(S_FM(P.X[z(v2)], 3)));
+    EXPECT_EQ(caras[0]->campos[5], caras[0]->campos[2]);
+    std::size_t curvas = 0, flechas = 0;
+    for (const auto* p : l.de("POLYLINE")) {
+        curvas += p->campos[0] == "Cv" || p->campos[0] == "Cvd";
+        flechas += p->campos[0] == "FLECHAS_PTE";
+    }
+    EXPECT_EQ(static_cast<std::int32_t>(curvas), d.Cv.NoCurvas);
+    EXPECT_GT(flechas, 0u);
+    for (const char* c : {"TRI", "FLECHAS_PTE"}) EXPECT_NE(l.capa(c), nullptr) << c;
+}

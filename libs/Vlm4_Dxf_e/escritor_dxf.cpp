@@ -1,0 +1,583 @@
+#include "libs/Vlm4_Dxf_e/escritor_dxf.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "common/errores.h"
+#include "common/fichero_atomico.h"
+#include "common/texto.h"
+#include "types/cp1252.h"
+
+namespace vlm::dxf {
+namespace {
+
+constexpr const char* kNombres[] = {"CONTINUOUS", "TRAZOS", "RAYITAS", "CENTRO", "VALS",
+                                    "PUNTOS", "TRAZO_Y_PUNTO", "MORSE_2", "MORSE_D", "MORSE_G"};
+
+struct Tipo_Linea {
+    const char* nombre;
+    const char* flags;
+    const char* descripcion;
+    const char* elementos;
+    const char* largo;
+    std::vector<const char*> trazos;
+};
+
+// The LTYPE table, fixed.
+const std::vector<Tipo_Linea>& tipos_linea() {
+    static const std::vector<Tipo_Linea> t = {
+        {"CONTINUOUS", "    64", "Ausgezogene Linie", "     0", "0.0", {}},
+        {"MORSE_G", "     0", "__ __ . __ __ . __ __ . __ __ . __ __ . __ __ .", "     6", "1.75",
+         {"0.5", "-0.25", "0.5", "-0.25", "0.0", "-0.25"}},
+        {"MORSE_G2", "     0", "__.__.__.__.__.__.__.__.__.__.__.__.__.__.__.__", "     6", "0.875",
+         {"0.25", "-0.125", "0.25", "-0.125", "0.0", "-0.125"}},
+        {"MORSE_2", "     0", "____  ____  .  ____  ____  .  ____  ____  .  __", "     6", "3.5",
+         {"1.0", "-0.5", "1.0", "-0.5", "0.0", "-0.5"}},
+        {"CENTRO", "     0", "____ _ ____ _ ____ _ ____ _ ____ _ ____ _ ____ ", "     4", "2.0",
+         {"1.25", "-0.25", "0.25", "-0.25"}},
+        {"CENTRO2", "     0", "___ _ ___ _ ___ _ ___ _ ___ _ ___ _ ___ _ ___ _", "     4", "1.125",
+         {"0.75", "-0.125", "0.125", "-0.125"}},
+        {"CENTROX2", "     0", "________  __  ________  __  ________  __  _____", "     4", "4.0",
+         {"2.5", "-0.5", "0.5", "-0.5"}},
+        {"TRAZO_Y_PUNTO", "     0", "__ . __ . __ . __ . __ . __ . __ . __ . __ . __", "     4", "1.0",
+         {"0.5", "-0.25", "0.0", "-0.25"}},
+        {"TRAZO_Y_PUNTO2", "     0", "_._._._._._._._._._._._._._._._._._._._._._._._", "     4", "0.5",
+         {"0.25", "-0.125", "0.0", "-0.125"}},
+        {"TRAZO_Y_PUNTOX2", "     0", "____  .  ____  .  ____  .  ____  .  ____  .  __", "     4", "2.0",
+         {"1.0", "-0.5", "0.0", "-0.5"}},
+        {"TRAZOS", "     0", "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "     2", "0.75", {"0.5", "-0.25"}},
+        {"TRAZOS2", "     0", "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", "     2", "0.375",
+         {"0.25", "-0.125"}},
+        {"TRAZOSX2", "     0", "____  ____  ____  ____  ____  ____  ____  ____ ", "     2", "1.5", {"1.0", "-0.5"}},
+        {"MORSE_D", "     0", "____ . . ____ . . ____ . . ____ . . ____ . . __", "     6", "1.25",
+         {"0.5", "-0.25", "0.0", "-0.25", "0.0", "-0.25"}},
+        {"MORSE_D2", "     0", "__..__..__..__..__..__..__..__..__..__..__..__.", "     6", "0.625",
+         {"0.25", "-0.125", "0.0", "-0.125", "0.0", "-0.125"}},
+        {"MORSE_DX2", "     0", "________  .  .  ________  .  .  ________  .  . ", "     6", "2.5",
+         {"1.0", "-0.5", "0.0", "-0.5", "0.0", "-0.5"}},
+        {"PUNTOS", "     0", ". . . . . . . . . . . . . . . . . . . . . . . .", "     2", "0.25", {"0.0", "-0.25"}},
+        {"PUNTOS2", "     0", "...............................................", "     2", "0.125",
+         {"0.0", "-0.125"}},
+        {"PUNTOSX2", "     0", ".  .  .  .  .  .  .  .  .  .  .  .  .  .  .  . ", "     2", "0.5", {"0.0", "-0.5"}},
+        {"RAYITAS", "     0", "__ __ __ __ __ __ __ __ __ __ __ __ __ __ __ __", "     2", "0.375",
+         {"0.25", "-0.125"}},
+        {"RAYITAS2", "     0", "_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", "     2", "0.1875",
+         {"0.125", "-0.0625"}},
+        {"RAYITASX2", "     0", "____ ____ ____ ____ ____ ____ ____ ____ ____ __", "     2", "0.75", {"0.5", "-0.25"}},
+        {"VALS", "     0", "______  __  __  ______  __  __  ______  __  __ ", "     6", "2.5",
+         {"1.25", "-0.25", "0.25", "-0.25", "0.25", "-0.25"}},
+        {"VALS2", "     0", "___ _ _ ___ _ _ ___ _ _ ___ _ _ ___ _ _ ___ _ _", "     6", "1.25",
+         {"0.625", "-0.125", "0.125", "-0.125", "0.125", "-0.125"}},
+        {"VALSX2", "     0", "____________    ____    ____    ____________   ", "     6", "5.0",
+         {"2.5", "-0.5", "0.5", "-0.5", "0.5", "-0.5"}},
+    };
+    return t;
+}
+
+// Header variables of fixed value: name, then code and value pairs.
+struct Variable {
+    const char* nombre;
+    std::vector<std::pair<const char*, const char*>> pares;
+};
+
+std::size_t caracteres(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string sin_blancos(std::string s) {
+    for (char& c : s)
+        if (c == ' ') c = '_';
+    return s;
+}
+
+}  // namespace
+
+std::string Tipolin(std::int16_t numero) {
+    if (numero < 0 || numero > 9) return kNombres[0];
+    return kNombres[numero];
+}
+
+std::string Tipolinea_Nombre(std::string_view texto) {
+    const double v = CDbl(texto);  // not a number: VbError 13
+    if (v < 0) return {};
+    const double n = S_Val(texto);
+    if (n != std::floor(n)) return {};
+    if (n == 0) return kNombres[0];
+    if (n >= 1 && n <= 9) return kNombres[static_cast<int>(n)];
+    if (n >= 11 && n <= 19) return kNombres[static_cast<int>(n) - 10];
+    return {};
+}
+
+double Angulo_Dxf(double g) {
+    double a = g * 90.0 / 100.0 - 90.0;
+    if (a < 0) a += 360;
+    return 360 - a;
+}
+
+Escritor_Dxf::Escritor_Dxf(const std::string& ruta) : fichero_(std::make_unique<Fichero_Atomico>(ruta)) {
+    buf_.reserve(1u << 20);
+}
+
+Escritor_Dxf::~Escritor_Dxf() = default;
+
+bool Escritor_Dxf::abierto() const { return fichero_ && fichero_->abierto(); }
+
+void Escritor_Dxf::vuelca(bool siempre) {
+    if (!siempre && buf_.size() < (1u << 20)) return;
+    if (!abierto()) {
+        buf_.clear();
+        throw ErrorFichero("El fichero DXF no está abierto");
+    }
+    escritos_ += buf_.size();
+    fichero_->Escribe(buf_);
+    buf_.clear();
+}
+
+void Escritor_Dxf::texto(std::string_view linea) {
+    utf8_a_cp1252_append(linea, buf_);
+    buf_ += "\r\n";
+}
+
+void Escritor_Dxf::codigo(int c) { numero(c); }
+
+void Escritor_Dxf::numero(long long v) {
+    char b[24];
+    auto r = std::to_chars(b, b + sizeof b, v);
+    if (v >= 0) buf_ += ' ';
+    buf_.append(b, r.ptr);
+    buf_ += " \r\n";
+}
+
+void Escritor_Dxf::real(double v) {
+    const std::string t = texto_de(v);
+    if (!(v < 0)) buf_ += ' ';
+    buf_ += t;
+    buf_ += " \r\n";
+}
+
+void Escritor_Dxf::fm(double v, int decimales) {
+    S_FM_Añade(buf_, v, decimales);
+    buf_ += "\r\n";
+}
+
+void Escritor_Dxf::capa(const std::string& nombre) {
+    utf8_a_cp1252_append(PrefijoCapa, buf_);
+    texto(nombre);
+}
+
+void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
+    auto cod = [&](const char* g, const char* v) {
+        texto(g);
+        texto(v);
+    };
+    cod("  0", "SECTION");
+    cod("  2", "HEADER");
+    auto var = [&](const char* n) { cod("  9", n); };
+    var("$ACADVER"), cod("  1", "AC1009");
+    var("$INSBASE"), cod(" 10", "0.0"), cod(" 20", "0.0"), cod(" 30", "0.0");
+    var("$EXTMIN"), texto(" 10"), real(c.minX), texto(" 20"), real(c.minY), texto(" 30"), real(c.minZ);
+    var("$EXTMAX"), texto(" 10"), real(c.maxX), texto(" 20"), real(c.maxY), texto(" 30"), real(c.maxZ);
+    var("$LIMMIN"), texto(" 10"), real(c.minX), texto(" 20"), real(c.minY);
+    var("$LIMMAX"), texto(" 10"), real(c.maxX), texto(" 20"), real(c.maxY);
+    static const Variable antes[] = {
+        {"$ORTHOMODE", {{" 70", "     0"}}}, {"$REGENMODE", {{" 70", "     1"}}}, {"$FILLMODE", {{" 70", "     1"}}},
+        {"$QTEXTMODE", {{" 70", "     0"}}}, {"$MIRRTEXT", {{" 70", "     1"}}},  {"$DRAGMODE", {{" 70", "     2"}}},
+    };
+    for (const auto& v : antes) {
+        var(v.nombre);
+        for (const auto& [g, x] : v.pares) cod(g, x);
+    }
+    var("$LTSCALE"), texto(" 40"), real(c.EscalaTipoLin);
+    static const Variable medio[] = {
+        {"$OSMODE", {{" 70", "     0"}}}, {"$ATTMODE", {{" 70", "     1"}}}, {"$TEXTSIZE", {{" 40", "3.5"}}},
+        {"$TRACEWID", {{" 40", "1.0"}}},  {"$TEXTSTYLE", {{"  7", "ITALIC"}}},
+    };
+    for (const auto& v : medio) {
+        var(v.nombre);
+        for (const auto& [g, x] : v.pares) cod(g, x);
+    }
+    var("$CLAYER"), texto("  8"), texto(PrefijoCapa + "0");
+    static const Variable resto[] = {
+        {"$CELTYPE", {{"  6", "BYLAYER"}}}, {"$CECOLOR", {{" 62", "   256"}}}, {"$DIMSCALE", {{" 40", "1.0"}}},
+        {"$DIMASZ", {{" 40", "3.5"}}}, {"$DIMEXO", {{" 40", "0.1"}}}, {"$DIMDLI", {{" 40", "7.0"}}},
+        {"$DIMRND", {{" 40", "0.0"}}}, {"$DIMDLE", {{" 40", "0.0"}}}, {"$DIMEXE", {{" 40", "1.8"}}},
+        {"$DIMTP", {{" 40", "0.0"}}}, {"$DIMTM", {{" 40", "0.0"}}}, {"$DIMTXT", {{" 40", "3.5"}}},
+        {"$DIMCEN", {{" 40", "1.5"}}}, {"$DIMTSZ", {{" 40", "0.0"}}}, {"$DIMTOL", {{" 70", "     0"}}},
+        {"$DIMLIM", {{" 70", "     0"}}}, {"$DIMTIH", {{" 70", "     0"}}}, {"$DIMTOH", {{" 70", "     0"}}},
+        {"$DIMSE1", {{" 70", "     0"}}}, {"$DIMSE2", {{" 70", "     0"}}}, {"$DIMTAD", {{" 70", "     0"}}},
+        {"$DIMZIN", {{" 70", "     0"}}}, {"$DIMBLK", {{"  1", ""}}}, {"$DIMASO", {{" 70", "     1"}}},
+        {"$DIMSHO", {{" 70", "     0"}}}, {"$DIMPOST", {{"  1", ""}}}, {"$DIMAPOST", {{"  1", ""}}},
+        {"$DIMALT", {{" 70", "     0"}}}, {"$DIMALTD", {{" 70", "     2"}}}, {"$DIMALTF", {{" 40", "25.4"}}},
+        {"$DIMLFAC", {{" 40", "1.0"}}}, {"$DIMTOFL", {{" 70", "     0"}}}, {"$DIMTVP", {{" 40", "0.0"}}},
+        {"$DIMTIX", {{" 70", "     0"}}}, {"$DIMSOXD", {{" 70", "     0"}}}, {"$DIMSAH", {{" 70", "     0"}}},
+        {"$DIMBLK1", {{"  1", ""}}}, {"$DIMBLK2", {{"  1", ""}}}, {"$DIMSTYLE", {{"  2", "*UNNAMED"}}},
+        {"$DIMCLRD", {{" 70", "     0"}}}, {"$DIMCLRE", {{" 70", "     0"}}}, {"$DIMCLRT", {{" 70", "     0"}}},
+        {"$DIMTFAC", {{" 40", "1.0"}}}, {"$DIMGAP", {{" 40", "0.09"}}}, {"$LUNITS", {{" 70", "     2"}}},
+        {"$LUPREC", {{" 70", "     2"}}}, {"$SKETCHINC", {{" 40", "1.0"}}}, {"$FILLETRAD", {{" 40", "0.0"}}},
+        {"$AUNITS", {{" 70", "     2"}}}, {"$AUPREC", {{" 70", "     0"}}}, {"$MENU", {{"  1", "ACAD"}}},
+        {"$ELEVATION", {{" 40", "0.0"}}}, {"$PELEVATION", {{" 40", "0.0"}}}, {"$THICKNESS", {{" 40", "0.0"}}},
+        {"$LIMCHECK", {{" 70", "     0"}}}, {"$BLIPMODE", {{" 70", "     1"}}}, {"$CHAMFERA", {{" 40", "0.0"}}},
+        {"$CHAMFERB", {{" 40", "0.0"}}}, {"$SKPOLY", {{" 70", "     0"}}},
+        {"$TDCREATE", {{" 40", "2450740.929636111"}}}, {"$TDUPDATE", {{" 40", "2450740.929636111"}}},
+        {"$TDINDWG", {{" 40", "0.0000000000"}}}, {"$TDUSRTIMER", {{" 40", "0.0000000000"}}},
+        {"$USRTIMER", {{" 70", "     1"}}}, {"$ANGBASE", {{" 50", "0.0"}}}, {"$ANGDIR", {{" 70", "     0"}}},
+        {"$PDMODE", {{" 70", "     34"}}},
+    };
+    for (const auto& v : resto) {
+        var(v.nombre);
+        for (const auto& [g, x] : v.pares) cod(g, x);
+    }
+    {
+        // $PDSIZE in the short form: no zero before the point.
+        var("$PDSIZE");
+        texto(" 40");
+        const double p = c.AlturaRot / 3;
+        std::string t = texto_de(std::fabs(p));
+        if (t.size() > 1 && t[0] == '0' && t[1] == '.') t.erase(0, 1);
+        texto((p < 0 ? "-" : " ") + t);
+    }
+    static const Variable fin[] = {
+        {"$PLINEWID", {{" 40", "0.0"}}}, {"$COORDS", {{" 70", "     2"}}}, {"$SPLFRAME", {{" 70", "     0"}}},
+        {"$SPLINETYPE", {{" 70", "     6"}}}, {"$SPLINESEGS", {{" 70", "     8"}}}, {"$ATTDIA", {{" 70", "     0"}}},
+        {"$ATTREQ", {{" 70", "     1"}}}, {"$HANDLING", {{" 70", "     0"}}}, {"$HANDSEED", {{"  5", "0"}}},
+        {"$SURFTAB1", {{" 70", "     6"}}}, {"$SURFTAB2", {{" 70", "     6"}}}, {"$SURFTYPE", {{" 70", "     6"}}},
+        {"$SURFU", {{" 70", "     6"}}}, {"$SURFV", {{" 70", "     6"}}}, {"$UCSNAME", {{"  2", ""}}},
+        {"$UCSORG", {{" 10", "0.0"}, {" 20", "0.0"}, {" 30", "0.0"}}},
+        {"$UCSXDIR", {{" 10", "1.0"}, {" 20", "0.0"}, {" 30", "0.0"}}},
+        {"$UCSYDIR", {{" 10", "0.0"}, {" 20", "1.0"}, {" 30", "0.0"}}}, {"$PUCSNAME", {{"  2", ""}}},
+        {"$PUCSORG", {{" 10", "0.0"}, {" 20", "0.0"}, {" 30", "0.0"}}},
+        {"$PUCSXDIR", {{" 10", "1.0"}, {" 20", "0.0"}, {" 30", "0.0"}}},
+        {"$PUCSYDIR", {{" 10", "0.0"}, {" 20", "1.0"}, {" 30", "0.0"}}},
+        {"$USERI1", {{" 70", "     0"}}}, {"$USERI2", {{" 70", "     0"}}}, {"$USERI3", {{" 70", "     0"}}},
+        {"$USERI4", {{" 70", "     0"}}}, {"$USERI5", {{" 70", "     0"}}}, {"$USERR1", {{" 40", "0.0"}}},
+        {"$USERR2", {{" 40", "0.0"}}}, {"$USERR3", {{" 40", "0.0"}}}, {"$USERR4", {{" 40", "0.0"}}},
+        {"$USERR5", {{" 40", "0.0"}}}, {"$WORLDVIEW", {{" 70", "     1"}}}, {"$SHADEDGE", {{" 70", "     3"}}},
+        {"$SHADEDIF", {{" 70", "    70"}}}, {"$TILEMODE", {{" 70", "     1"}}}, {"$MAXACTVP", {{" 70", "    16"}}},
+        {"$PINSBASE", {{" 10", "0.0"}, {" 20", "0.0"}, {" 30", "0.0"}}}, {"$PLIMCHECK", {{" 70", "     0"}}},
+        {"$PEXTMIN", {{" 10", "1.000000E+20"}, {" 20", "1.000000E+20"}, {" 30", "1.000000E+20"}}},
+        {"$PEXTMAX", {{" 10", "-1.000000E+20"}, {" 20", "-1.000000E+20"}, {" 30", "-1.000000E+20"}}},
+        {"$PLIMMIN", {{" 10", "0.0"}, {" 20", "0.0"}}}, {"$PLIMMAX", {{" 10", "12.0"}, {" 20", "9.0"}}},
+        {"$UNITMODE", {{" 70", "     0"}}}, {"$VISRETAIN", {{" 70", "     0"}}}, {"$PLINEGEN", {{" 70", "     0"}}},
+        {"$PSLTSCALE", {{" 70", "     0"}}}, {"$TREEDEPTH", {{" 70", "  3020"}}},
+        {"$DWGCODEPAGE", {{"  3", "iso8859-1"}}},
+    };
+    for (const auto& v : fin) {
+        var(v.nombre);
+        for (const auto& [g, x] : v.pares) cod(g, x);
+    }
+    cod("  0", "ENDSEC");
+    cod("  0", "SECTION");
+    cod("  2", "TABLES");
+    // VPORT: one fixed view, whatever the drawing's extents.
+    cod("  0", "TABLE"), cod("  2", "VPORT"), cod(" 70", "     3");
+    cod("  0", "VPORT"), cod("  2", "*ACTIVE"), cod(" 70", "     0");
+    static const std::pair<const char*, const char*> vista[] = {
+        {" 10", "0.0"}, {" 20", "0.0"}, {" 11", "1.0"}, {" 21", "1.0"}, {" 12", "4.595538"}, {" 22", "53.131"},
+        {" 13", "0.0"}, {" 23", "0.0"}, {" 14", "1.0"}, {" 24", "1.0"}, {" 15", "10.0"}, {" 25", "10.0"},
+        {" 16", "0.0"}, {" 26", "0.0"}, {" 36", "1.0"}, {" 17", "0.0"}, {" 27", "0.0"}, {" 37", "0.0"},
+        {" 40", "56.4"}, {" 41", "1.966154"}, {" 42", "50.0"}, {" 43", "0.0"}, {" 44", "0.0"}, {" 50", "0.0"},
+        {" 51", "0.0"}, {" 71", "     0"}, {" 72", "   100"}, {" 73", "     1"}, {" 74", "     1"},
+        {" 75", "     0"}, {" 76", "     0"}, {" 77", "     0"}, {" 78", "     0"},
+    };
+    for (const auto& [g, v] : vista) cod(g, v);
+    cod("  0", "ENDTAB");
+    // LTYPE.
+    cod("  0", "TABLE"), cod("  2", "LTYPE"), cod(" 70", "    25");
+    for (const auto& t : tipos_linea()) {
+        cod("  0", "LTYPE"), cod("  2", t.nombre), cod(" 70", t.flags), cod("  3", t.descripcion);
+        cod(" 72", "    65"), cod(" 73", t.elementos), cod(" 40", t.largo);
+        for (const char* e : t.trazos) cod(" 49", e);
+    }
+    cod("  0", "ENDTAB");
+    // LAYER: the layer "0", then the caller's in order.
+    cod("  0", "TABLE"), cod("  2", "LAYER"), cod(" 70", "     4");
+    cod("  0", "LAYER"), cod("  2", "0"), cod(" 70", "     0"), cod(" 62", "     7"), cod("  6", "CONTINUOUS");
+    for (const auto& l : c.capas) {
+        cod("  0", "LAYER");
+        texto("  2");
+        texto(l.nombre);
+        cod(" 70", l.activa ? "   0" : "   1");
+        texto(" 62");
+        numero(l.color);
+        texto("  6");
+        texto(l.tipo_linea);
+    }
+    cod("  0", "ENDTAB");
+    // STYLE.
+    cod("  0", "TABLE"), cod("  2", "STYLE");
+    texto(" 70");
+    numero(static_cast<long long>(c.estilos.size()));
+    for (std::size_t i = 0; i < c.estilos.size(); ++i) {
+        cod("  0", "STYLE");
+        texto("  2");
+        texto(sin_blancos(Trim(c.estilos[i])));
+        texto(" 70");
+        numero(0);
+        cod(" 40", "0.0"), cod(" 41", "1.0"), cod(" 50", "0.0"), cod(" 71", "     0"), cod(" 42", "2");
+        texto("  3");
+        texto(i < c.fuentes.size() ? c.fuentes[i] : std::string());
+        cod("  4", "");
+    }
+    cod("  0", "ENDTAB");
+    cod("  0", "TABLE"), cod("  2", "VIEW"), cod(" 70", "     0"), cod("  0", "ENDTAB");
+    cod("  0", "TABLE"), cod("  2", "UCS"), cod(" 70", "     0"), cod("  0", "ENDTAB");
+    cod("  0", "TABLE"), cod("  2", "APPID"), cod(" 70", "     1"), cod("  0", "APPID"), cod("  2", "ACAD"),
+        cod(" 70", "    64"), cod("  0", "ENDTAB");
+    cod("  0", "TABLE"), cod("  2", "DIMSTYLE"), cod(" 70", "     0"), cod("  0", "ENDTAB");
+    cod("  0", "ENDSEC");
+    cod("  0", "SECTION");
+    cod("  2", "BLOCKS");
+    vuelca(false);
+}
+
+void Escritor_Dxf::Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y) {
+    codigo(0), texto("BLOCK");
+    codigo(8), texto(Capa);
+    codigo(2), texto(Nombre);
+    codigo(70), numero(0);
+    codigo(10), fm(x);
+    codigo(20), fm(y);
+    codigo(30), numero(0);
+    // Group 3 repeats the name (readers take it as the block's name too).
+    codigo(3), texto(Nombre);
+    codigo(1), texto(" ");
+    vuelca(false);
+}
+
+void Escritor_Dxf::Atributo_Definicion(const Atributo_Dxf& a, const std::string& Capa) {
+    texto("  0"), texto("ATTDEF");
+    texto("  8"), texto(Capa);
+    codigo(10), fm(a.x);
+    codigo(20), fm(a.y);
+    codigo(30), fm(0);
+    codigo(40), fm(a.altura);
+    texto("  1"), texto(a.valor);
+    texto("  3"), texto(a.texto_pregunta);
+    texto("  2"), texto(a.etiqueta);
+    codigo(70), numero(0);
+}
+
+void Escritor_Dxf::Bloques_Fin(const std::string& Capa) {
+    codigo(0), texto("ENDBLK");
+    codigo(8), texto(Capa);
+}
+
+void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,
+                                 double Escala, const std::vector<Atributo_Dxf>& atributos) {
+    // No handle group: with $HANDLING 0 a reader refuses a handle of blanks.
+    codigo(0), texto("INSERT");
+    codigo(8), texto(Capa);
+    if (!atributos.empty()) codigo(66), numero(1);
+    codigo(2), texto(Nombre);
+    codigo(10), fm(x);
+    codigo(20), fm(y);
+    codigo(30), numero(0);
+    codigo(41), fm(Escala);
+    codigo(42), fm(Escala);
+    codigo(43), fm(Escala);
+    codigo(50), fm(Giro, 10);
+    if (atributos.empty()) return;
+    for (const auto& a : atributos) {
+        texto("  0"), texto("ATTRIB");
+        texto("  8"), texto(Capa);
+        codigo(10), fm(a.x);
+        codigo(20), fm(a.y);
+        codigo(30), fm(0);
+        codigo(40), fm(a.altura);
+        texto("  1"), texto(a.valor);
+        texto("  2"), texto(a.etiqueta);
+        codigo(70), numero(0);
+    }
+    texto("  0"), texto("SEQEND");
+    texto("  8"), texto(Capa);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Entidades() {
+    texto("  0"), texto("ENDSEC");
+    texto("  0"), texto("SECTION");
+    texto("  2"), texto("ENTITIES");
+}
+
+void Escritor_Dxf::Termina() {
+    texto("  0"), texto("ENDSEC");
+    texto("  0"), texto("EOF");
+    vuelca(true);
+    fichero_->Confirma();
+}
+
+void Escritor_Dxf::Abandona() noexcept {
+    buf_.clear();
+    if (fichero_) fichero_->Abandona();
+}
+
+void Escritor_Dxf::Pol2Vertices(double X1, double Y1, double Z1, double X2, double Y2, double Z2,
+                                const std::string& Capa, std::int32_t Color, bool En3D) {
+    texto("  0"), texto("POLYLINE");
+    texto("  8"), capa(Capa);
+    codigo(62), numero(Color);
+    codigo(66), texto("1");
+    codigo(10), texto("0.0");
+    codigo(20), texto("0.0");
+    codigo(30), texto("0.0");
+    const double v[2][3] = {{X1, Y1, Z1}, {X2, Y2, Z2}};
+    for (const auto& p : v) {
+        texto("  0"), texto("VERTEX");
+        texto("  8"), capa(Capa);
+        codigo(62), numero(Color);
+        codigo(10), fm(p[0]);
+        codigo(20), fm(p[1] * DeformaYDxf);
+        codigo(30);
+        if (En3D) fm(p[2] * DeformaZDxf);
+        else texto(" 0.000");
+    }
+    texto("  0"), texto("SEQEND");
+    texto("  8"), capa(Capa);
+    codigo(62), numero(Color);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Polilinea(const VArray<double>& x, const VArray<double>& y, const VArray<double>& Z,
+                             std::int32_t n, const std::string& Capa, std::int32_t Color, bool Cerrada, bool En3D,
+                             const std::string& tipo_linea, const VArray<double>* bulges) {
+    auto tipo = [&] {
+        if (!tipo_linea.empty()) texto("  6"), texto(tipo_linea);
+    };
+    texto("  0"), texto("POLYLINE");
+    texto("  8"), capa(Capa);
+    codigo(62), numero(Color);
+    codigo(66), texto("1");
+    tipo();
+    codigo(10), texto("0.0");
+    codigo(20), texto("0.0");
+    codigo(30), texto("0.0");
+    if (En3D || Cerrada) codigo(70), numero((En3D ? 8 : 0) | (Cerrada ? 1 : 0));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        texto("  0"), texto("VERTEX");
+        texto("  8"), capa(Capa);
+        tipo();
+        codigo(62), numero(Color);
+        codigo(10), fm(x[k]);
+        codigo(20), fm(y[k] * DeformaYDxf);
+        codigo(30);
+        if (En3D) fm(Z[k] * DeformaZDxf);
+        else texto("0.000");
+        // A 3D polyline's vertices have no bulge: its segments are straight.
+        if (!En3D && bulges && k <= static_cast<std::size_t>(bulges->UBound()) && (*bulges)[k] != 0)
+            codigo(42), fm((*bulges)[k], 10);
+        if (En3D) codigo(70), numero(32);
+    }
+    texto("  0"), texto("SEQEND");
+    texto("  8"), capa(Capa);
+    tipo();
+    codigo(62), numero(Color);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Arco(double xc, double yc, double Zc, double Radio, double Ini, double Fin,
+                        const std::string& Capa, bool En3D) {
+    texto("  0"), texto("ARC");
+    texto("  8"), capa(Capa);
+    codigo(10), fm(xc);
+    codigo(20), fm(yc * DeformaYDxf);
+    codigo(30), En3D ? fm(Zc * DeformaZDxf) : texto("0.000");
+    codigo(40), fm(Radio);
+    codigo(50), fm(Ini);
+    codigo(51), fm(Fin);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Circulo(double xc, double yc, double Zc, double Radio, const std::string& Capa, bool En3D) {
+    texto("  0"), texto("CIRCLE");
+    texto("  8"), capa(Capa);
+    codigo(10), fm(xc);
+    codigo(20), fm(yc * DeformaYDxf);
+    codigo(30), En3D ? fm(Zc * DeformaZDxf) : texto("0.000");
+    codigo(40), fm(Radio);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Punto(const Punto_Dxf& p, std::int32_t Color, double h, std::int16_t Decimales, bool Textos,
+                         bool TresD) {
+    if (p.codigo == "/") return;
+    auto z = [&] { TresD ? fm(p.z) : texto("0.000"); };
+    texto("  0"), texto("POINT");
+    texto("  8"), capa(p.capa);
+    codigo(62), numero(Color);
+    codigo(10), fm(p.x);
+    codigo(20), fm(p.y);
+    codigo(30), z();
+    if (!Textos) return vuelca(false);
+    auto rotulo = [&](const char* capa_rotulo, double x, double y, const std::string& t) {
+        texto("  0"), texto("TEXT");
+        texto("  8"), capa(capa_rotulo);
+        codigo(62), numero(256);
+        codigo(10), fm(x);
+        codigo(20), fm(y);
+        codigo(30), z();
+        codigo(40), fm(h);
+        texto("  1"), texto(t);
+    };
+    rotulo("Z", p.x, p.y - h / 2.5, " " + S_FM(p.z, Decimales));
+    if (!p.nombre.empty()) rotulo("N", p.x, p.y + h, " " + p.nombre);
+    const std::string indice = " " + std::to_string(p.indice);
+    rotulo("Numero", p.x - static_cast<double>(indice.size()) * h, p.y + h, indice);
+    if (p.codigo.find_first_not_of(' ') != std::string::npos)
+        rotulo("Cod", p.x - static_cast<double>(caracteres(p.codigo) + 2) * h, p.y - h / 2.5, " " + p.codigo);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Textos(const std::string& Texto, double X1, double Y1, double Angulo_Cent,
+                          const std::string& Capa, std::int32_t ColorTexto, double AlturaTexto,
+                          const std::string& Estilo) {
+    if (Texto.empty() || Texto == " ") return;
+    texto("  0"), texto("TEXT");
+    texto("  8"), capa(Capa);
+    codigo(62), numero(ColorTexto > 0 ? ColorTexto : 256);
+    codigo(10), fm(X1);
+    codigo(20), fm(Y1);
+    codigo(40), fm(AlturaTexto);
+    texto("  1"), texto(Texto);
+    codigo(50), real(Angulo_Dxf(Angulo_Cent));
+    texto("  7"), texto(Estilo.empty() ? std::string("TXT") : sin_blancos(Estilo));
+    vuelca(false);
+}
+
+void Escritor_Dxf::Cara(const std::string& Capa, const double (&c)[12]) {
+    // One piece per face: the terrain model's faces are most of a big file.
+    static constexpr std::string_view g[] = {" 10 \r\n", " 20 \r\n", " 30 \r\n", " 11 \r\n", " 21 \r\n", " 31 \r\n",
+                                             " 12 \r\n", " 22 \r\n", " 32 \r\n", " 13 \r\n", " 23 \r\n", " 33 \r\n"};
+    // Faces come in long runs on one layer: its line is formed once.
+    if (Capa != cara_capa_ || cara_prefijo_ != PrefijoCapa) {
+        cara_capa_ = Capa, cara_prefijo_ = PrefijoCapa;
+        cara_cabeza_ = "  0\r\n3DFACE\r\n  8\r\n";
+        utf8_a_cp1252_append(PrefijoCapa, cara_cabeza_);
+        utf8_a_cp1252_append(Capa, cara_cabeza_);
+        cara_cabeza_ += "\r\n 62 \r\n 256 \r\n";
+    }
+    buf_ += cara_cabeza_;
+    char linea[12 * 40 + 16];
+    char* p = linea;
+    for (int i = 0; i < 12; ++i) {
+        std::memcpy(p, g[i].data(), g[i].size());
+        p += g[i].size();
+        if (char* fin = S_FM_Corto(p, c[i], 3)) {
+            p = fin;
+        } else {
+            // A value of many digits (or a half to settle): the long form.
+            buf_.append(linea, p);
+            S_FM_Añade(buf_, c[i], 3);
+            p = linea;
+        }
+        *p++ = '\r', *p++ = '\n';
+    }
+    buf_.append(linea, p);
+    vuelca(false);
+}
+
+}  // namespace vlm::dxf

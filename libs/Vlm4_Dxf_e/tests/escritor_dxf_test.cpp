@@ -1,0 +1,206 @@
+// The DXF writer's records read back by ezdxf and GDAL: every entity kind,
+// a block with an attribute and its insert, the tables, the number forms
+// under a decimal-comma locale (the test main sets one), and the file only
+// appearing whole.
+#include "libs/Vlm4_Dxf_e/escritor_dxf.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+
+#include "common/errores.h"
+#include "common/fichero_atomico.h"
+#include "lee_dxf.h"
+
+namespace {
+
+using vlm::dxf::Escritor_Dxf;
+using vlm::test::coordenadas;
+using vlm::test::numero;
+
+const std::string kLector = VLM_TEST_DATA "/lee_dxf.py";
+
+VArray<double> arr(std::initializer_list<double> v) {
+    VArray<double> a;
+    a.ReDim(static_cast<std::int32_t>(v.size()));
+    std::size_t i = 1;
+    for (double x : v) a[i++] = x;
+    return a;
+}
+
+vlm::dxf::Cabecera_Dxf cabecera() {
+    vlm::dxf::Cabecera_Dxf c;
+    c.minX = -12.5, c.maxX = 1234567.8916, c.minY = 4000000.25, c.maxY = 4000100;
+    c.capas = {{"Borde", 1, "CONTINUOUS", true}, {"Eje_Ñ", 3, "TRAZOS", false}, {"TRI", 94, "CONTINUOUS", true}};
+    c.estilos = {"Txt", "Romans Dup"};
+    c.fuentes = {"ARIAL.TTF"};
+    return c;
+}
+
+TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "todo.dxf").string();
+    {
+        Escritor_Dxf f(ruta);
+        f.Cabecera(cabecera());
+        f.Bloques_Inicio("ARBOL", "0", 1.5, -2.25);
+        f.Circulo(1.5, -2.25, 0, 0.5, "0", false);
+        f.Atributo_Definicion({"COTA", "", "Cota", 1.5, -2.25, 0.2}, "0");
+        f.Bloques_Fin("0");
+        f.Entidades();
+        f.Punto({7, "P7", "", "Borde", 1234567.8916, 4000000.25, 101.2345}, 2, 1, 3, false, true);
+        f.Polilinea(arr({0, 10, 10}), arr({0, 0, 5}), arr({1, 2, 3}), 3, "Borde", 256, true, false, "TRAZOS",
+                    nullptr);
+        const VArray<double> bulges = arr({1, 0, 0});
+        f.Polilinea(arr({0, 10, 20}), arr({0, 0, 0}), arr({0, 0, 0}), 3, "Eje_Ñ", 256, false, false, "", &bulges);
+        f.Polilinea(arr({0, 1}), arr({0, 1}), arr({5.5, 6.25}), 2, "Borde", 256, false, true, "CONTINUOUS");
+        f.Pol2Vertices(-0.25, 1, 2, 3, 4, 5, "Borde", 3, true);
+        f.Arco(5, 6, 0, 2, 350, 10, "Borde", false);
+        f.Circulo(5, 6, 0, 2.5, "Borde", false);
+        f.Textos("Cañada", 10, 20, 33.3, "Borde", 0, 2.5, "Romans Dup");
+        const double c[12] = {0, 0, 1, 10, 0, 2, 0, 10, 3, 0, 0, 1};
+        f.Cara("TRI", c);
+        f.Insera_Bloque("ARBOL", "Borde", 100, 200, -45, 2, {{"COTA", "101.23", "", 100, 200, 0.2}});
+        f.Termina();
+    }
+    const auto d = vlm::test::lee_dxf(kLector, ruta);
+    ASSERT_EQ(d.errores, 0) << d.salida;
+    // Tables: layers with their CAD colours, frozen flag and line type.
+    const struct { const char* nombre; const char* color; const char* helada; const char* tipo; } capas[] = {
+        {"0", "7", "0", "CONTINUOUS"}, {"Borde", "1", "0", "CONTINUOUS"}, {"Eje_Ñ", "3", "1", "TRAZOS"},
+        {"TRI", "94", "0", "CONTINUOUS"},
+    };
+    for (const auto& k : capas) {
+        const auto* c = d.capa(k.nombre);
+        ASSERT_NE(c, nullptr) << k.nombre << "\n" << d.salida;
+        EXPECT_EQ(c->campos[1], k.color) << k.nombre;
+        EXPECT_EQ(c->campos[2], k.helada) << k.nombre;
+        EXPECT_EQ(c->campos[3], k.tipo) << k.nombre;
+    }
+    ASSERT_EQ(d.bloques.size(), 1u) << d.salida;
+    EXPECT_EQ(d.bloques[0].campos[0], "ARBOL");
+    EXPECT_EQ(d.bloques[0].campos[1], "2");  // circle and attribute definition
+
+    const auto puntos = d.de("POINT");
+    ASSERT_EQ(puntos.size(), 1u);
+    EXPECT_EQ(puntos[0]->campos[0], "Borde");
+    EXPECT_EQ(puntos[0]->campos[1], "2");
+    EXPECT_EQ(coordenadas(puntos[0]->campos[2]), (std::vector<double>{1234567.892, 4000000.25, 101.235}));
+
+    const auto pols = d.de("POLYLINE");
+    ASSERT_EQ(pols.size(), 4u);
+    struct Pol { const char* capa; const char* cerrada; const char* en3d; const char* n; std::vector<double> v0; };
+    const Pol esperadas[] = {
+        {"Borde", "1", "0", "3", {0, 0, 0}}, {"Eje_Ñ", "0", "0", "3", {0, 0, 0}},
+        {"Borde", "0", "1", "2", {0, 0, 5.5}}, {"Borde", "0", "0", "2", {-0.25, 1, 2}},
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pols[i]->campos[0], esperadas[i].capa);
+        EXPECT_EQ(pols[i]->campos[2], esperadas[i].cerrada);
+        EXPECT_EQ(pols[i]->campos[3], esperadas[i].en3d);
+        EXPECT_EQ(pols[i]->campos[4], esperadas[i].n);
+        EXPECT_EQ(coordenadas(vlm::test::trozos(pols[i]->campos[5], ';')[0]), esperadas[i].v0);
+    }
+    EXPECT_EQ(pols[1]->campos[6].substr(0, 4), "1.0;");  // the half circle's bulge
+    EXPECT_EQ(pols[3]->campos[1], "3");                    // the two-vertex line keeps its colour
+
+    const auto arcos = d.de("ARC");
+    ASSERT_EQ(arcos.size(), 1u);
+    EXPECT_EQ(numero(arcos[0]->campos[4]), 350);
+    EXPECT_EQ(numero(arcos[0]->campos[5]), 10);
+    const auto textos = d.de("TEXT");
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0]->campos[6], "Cañada");
+    EXPECT_EQ(textos[0]->campos[5], "Romans_Dup");
+    EXPECT_DOUBLE_EQ(numero(textos[0]->campos[4]), 60.03);
+    EXPECT_EQ(textos[0]->campos[1], "256");
+    const auto caras = d.de("3DFACE");
+    ASSERT_EQ(caras.size(), 1u);
+    EXPECT_EQ(coordenadas(caras[0]->campos[3]), (std::vector<double>{10, 0, 2}));
+    EXPECT_EQ(coordenadas(caras[0]->campos[5]), (std::vector<double>{0, 0, 1}));
+    const auto ins = d.de("INSERT");
+    ASSERT_EQ(ins.size(), 1u);
+    EXPECT_EQ(ins[0]->campos[2], "ARBOL");
+    EXPECT_EQ(numero(ins[0]->campos[4]), 2);
+    EXPECT_EQ(numero(ins[0]->campos[5]), -45);
+    EXPECT_EQ(ins[0]->campos[6], "COTA=101.23");
+    // GDAL reads the same entities.
+    EXPECT_EQ(d.entidades.size(), 10u);
+    EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(d.entidades.size()));
+}
+
+// The line forms the readers rely on, byte for byte, under the test main's
+// decimal-comma locale.
+TEST(Escritor_Dxf, FormasDeLinea) {
+    ASSERT_EQ(std::localeconv()->decimal_point[0], ',');
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "f.dxf").string();
+    Escritor_Dxf f(ruta);
+    f.Entidades();
+    f.Textos("A", -0.25, 1234567.8916, 100, "C", 5, 2.5, "");
+    f.Textos(" ", 0, 0, 0, "C", 0, 1, "");  // a single blank writes nothing
+    f.Insera_Bloque("B", "C", 1, 2, -45.5, 1);
+    const double c[12] = {0, 0, 1, 10, 0, 2, 0, 10, 3, 0, 0, 1e15};
+    f.Cara("TRI", c);
+    f.Termina();
+    const std::string s = vlm::Lee_Fichero_Entero(ruta);
+    EXPECT_NE(s.find("  0\r\nTEXT\r\n  8\r\nC\r\n 62 \r\n 5 \r\n 10 \r\n-0.250\r\n 20 \r\n1234567.892\r\n 40 \r\n2.500\r\n"
+                     "  1\r\nA\r\n 50 \r\n 360 \r\n  7\r\nTXT\r\n"),
+              std::string::npos)
+        << s;
+    // No handle on the insert: readers refuse a handle of blanks.
+    EXPECT_NE(s.find(" 0 \r\nINSERT\r\n 8 \r\nC\r\n 2 \r\nB\r\n"), std::string::npos) << s;
+    EXPECT_NE(s.find(" 50 \r\n-45.5000000000\r\n"), std::string::npos) << s;
+    EXPECT_EQ(s.find("TEXT", s.find("TEXT") + 1), std::string::npos);
+    EXPECT_NE(s.find("  0\r\n3DFACE\r\n  8\r\nTRI\r\n 62 \r\n 256 \r\n 10 \r\n0.000\r\n 20 \r\n0.000\r\n 30 \r\n1.000\r\n"
+                     " 11 \r\n10.000\r\n 21 \r\n0.000\r\n 31 \r\n2.000\r\n 12 \r\n0.000\r\n 22 \r\n10.000\r\n"
+                     " 32 \r\n3.000\r\n 13 \r\n0.000\r\n 23 \r\n0.000\r\n 33 \r\n1000000000000000.000\r\n  0\r\nENDSEC"),
+              std::string::npos)
+        << s;
+}
+
+TEST(Escritor_Dxf, AngulosTiposDeLinea) {
+    const std::pair<double, double> angulos[] = {{0, 90}, {100, 360}, {150, 315}, {200, 270}, {300, 180}, {50, 45}};
+    for (auto [g, a] : angulos) EXPECT_NEAR(vlm::dxf::Angulo_Dxf(g), a, 1e-12) << g;
+    EXPECT_NEAR(vlm::dxf::Angulo_Dxf(33.3), 60.03, 1e-12);
+    const std::pair<std::int16_t, const char*> numeros[] = {
+        {0, "CONTINUOUS"}, {5, "PUNTOS"}, {9, "MORSE_G"}, {10, "CONTINUOUS"}, {-1, "CONTINUOUS"}, {32767, "CONTINUOUS"}};
+    for (auto [n, nombre] : numeros) EXPECT_EQ(vlm::dxf::Tipolin(n), nombre) << n;
+    const std::pair<const char*, const char*> textos[] = {
+        {"15", "PUNTOS"}, {"0", "CONTINUOUS"}, {"1", "TRAZOS"}, {"19", "MORSE_G"}, {"10", ""}, {"2.5", ""}, {"-1", ""}, {"20", ""}};
+    for (auto [t, nombre] : textos) EXPECT_EQ(vlm::dxf::Tipolinea_Nombre(t), nombre) << t;
+    for (const char* t : {"", "abc"}) EXPECT_THROW(vlm::dxf::Tipolinea_Nombre(t), vlm::VbError) << t;
+}
+
+// A writer dropped before its end leaves the old file as it was and no
+// temporary beside it; the end puts the new file in its place.
+TEST(Escritor_Dxf, ElFicheroSoloApareceEntero) {
+    vlm::test::TempDir t;
+    const auto ruta = t.path() / "obra.dxf";
+    { std::ofstream(ruta) << "viejo"; }
+    {
+        Escritor_Dxf f(ruta.string());
+        f.Cabecera(cabecera());
+        f.Entidades();
+        for (int i = 0; i < 20000; ++i) {
+            const double c[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1, 2, 3};
+            f.Cara("TRI", c);
+        }
+    }
+    EXPECT_EQ(vlm::Lee_Fichero_Entero(ruta.string()), "viejo");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.path()), std::filesystem::directory_iterator()), 1);
+    {
+        Escritor_Dxf f(ruta.string());
+        f.Cabecera(cabecera());
+        f.Entidades();
+        f.Termina();
+    }
+    const std::string s = vlm::Lee_Fichero_Entero(ruta.string());
+    EXPECT_EQ(s.substr(s.size() - 18), "ENDSEC\r\n  0\r\nEOF\r\n");
+    EXPECT_EQ(vlm::test::lee_dxf(kLector, ruta.string()).errores, 0);
+}
+
+}  // namespace
