@@ -13,10 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "app/render/captura_dxf.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Dxf_I/F_Dxf.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Sis/colores.h"
@@ -220,8 +222,6 @@ TEST_F(Dxf_Bloques, LosBloquesSeDefinenYSeInsertan) {
     EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(l.entidades.size()));
 }
 
-}  // namespace
-
 struct Dxf_Terreno : Programa_Fixture {
     Dxf_Terreno() : Programa_Fixture("Plataforma 01.vel") {}
 };
@@ -261,3 +261,44 @@ TEST_F(Dxf_Terreno, TriangulosCurvasYFlechasDePendiente) {
     EXPECT_GT(flechas, 0u);
     for (const char* c : {"TRI", "FLECHAS_PTE"}) EXPECT_NE(l.capa(c), nullptr) << c;
 }
+
+// Our export read back by our import: the example's points come back where
+// they were, at the digits written, on their layers, with its polylines.
+TEST_F(Dxf_Exporta_Programa, LoExportadoSeLeeDeVueltaIgual) {
+    const auto d0 = Dibujo_Actual;
+    const std::string ruta = (carpeta.path() / "vuelta.dxf").string();
+    exporta("1412", ruta, [](f_Dxf_e& w) {
+        w.chkPtos->setChecked(true);
+        w.chkPoli->setChecked(true);
+    });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // keep repeated points as written
+    en_el_dialogo_de_ficheros(ruta, [] {
+        vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+                                   [] { Programa_Fixture::orden("1311"); });
+    });
+    ASSERT_GT(Dibujos.N, antes);
+    const auto& d = Dibujo_Actual;
+    const auto capa = [](const t_Dibujo_Actual& x, std::int32_t i) { return x.Cp.Capas[z(x.Pt.CapaP[z(i)])].Nombre; };
+    // Points by their rounded position: each original one must be there.
+    std::multiset<std::tuple<long long, long long, long long, std::string>> leidos;
+    const auto clave = [](double v) { return std::llround(v * 1000); };
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i)
+        leidos.insert({clave(d.Pt.X[z(i)]), clave(d.Pt.Y[z(i)]), clave(d.Pt.z[z(i)]), capa(d, i)});
+    std::int32_t vistos = 0;
+    for (std::int32_t i = 1; i <= d0.Pt.nPtos; ++i) {
+        if (d0.Pt.Codigo[z(i)] == "/") continue;
+        SCOPED_TRACE(i);
+        const auto k = leidos.find({clave(d0.Pt.X[z(i)]), clave(d0.Pt.Y[z(i)]), clave(d0.Pt.z[z(i)]), capa(d0, i)});
+        ASSERT_NE(k, leidos.end()) << d0.Pt.X[z(i)] << " " << d0.Pt.Y[z(i)] << " " << capa(d0, i);
+        leidos.erase(k);
+        ++vistos;
+    }
+    EXPECT_GT(vistos, 0);
+    std::int32_t cerradas = 0;
+    EXPECT_GE(d.Cn.NoPoli, polilineas_escritas(d0, cerradas));
+}
+
+}  // namespace
