@@ -443,7 +443,7 @@ void Escritor_Dxf::Pol2Vertices(double X1, double Y1, double Z1, double X2, doub
 
 void Escritor_Dxf::Polilinea(const VArray<double>& x, const VArray<double>& y, const VArray<double>& Z,
                              std::int32_t n, const std::string& Capa, std::int32_t Color, bool Cerrada, bool En3D,
-                             const std::string& tipo_linea, const VArray<double>* bulges) {
+                             const std::string& tipo_linea, const VArray<double>* bulges, double Elevacion) {
     auto tipo = [&] {
         if (!tipo_linea.empty()) texto("  6"), texto(tipo_linea);
     };
@@ -454,7 +454,10 @@ void Escritor_Dxf::Polilinea(const VArray<double>& x, const VArray<double>& y, c
     tipo();
     codigo(10), texto("0.0");
     codigo(20), texto("0.0");
-    codigo(30), texto("0.0");
+    // The header's Z is a 2D polyline's elevation.
+    codigo(30);
+    if (!En3D && Elevacion != 0) fm(Elevacion * DeformaZDxf);
+    else texto("0.0");
     if (En3D || Cerrada) codigo(70), numero((En3D ? 8 : 0) | (Cerrada ? 1 : 0));
     for (std::int32_t i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -480,9 +483,10 @@ void Escritor_Dxf::Polilinea(const VArray<double>& x, const VArray<double>& y, c
 }
 
 void Escritor_Dxf::Arco(double xc, double yc, double Zc, double Radio, double Ini, double Fin,
-                        const std::string& Capa, bool En3D) {
+                        const std::string& Capa, bool En3D, std::int32_t Color) {
     texto("  0"), texto("ARC");
     texto("  8"), capa(Capa);
+    if (Color != 256) codigo(62), numero(Color);
     codigo(10), fm(xc);
     codigo(20), fm(yc * DeformaYDxf);
     codigo(30), En3D ? fm(Zc * DeformaZDxf) : texto("0.000");
@@ -492,9 +496,11 @@ void Escritor_Dxf::Arco(double xc, double yc, double Zc, double Radio, double In
     vuelca(false);
 }
 
-void Escritor_Dxf::Circulo(double xc, double yc, double Zc, double Radio, const std::string& Capa, bool En3D) {
+void Escritor_Dxf::Circulo(double xc, double yc, double Zc, double Radio, const std::string& Capa, bool En3D,
+                           std::int32_t Color) {
     texto("  0"), texto("CIRCLE");
     texto("  8"), capa(Capa);
+    if (Color != 256) codigo(62), numero(Color);
     codigo(10), fm(xc);
     codigo(20), fm(yc * DeformaYDxf);
     codigo(30), En3D ? fm(Zc * DeformaZDxf) : texto("0.000");

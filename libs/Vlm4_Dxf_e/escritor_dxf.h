@@ -99,10 +99,12 @@ public:
     // segment that starts at each vertex. Cerrada sets the closed flag.
     void Polilinea(const VArray<double>& x, const VArray<double>& y, const VArray<double>& Z, std::int32_t n,
                    const std::string& Capa, std::int32_t Color, bool Cerrada, bool En3D,
-                   const std::string& tipo_linea, const VArray<double>* bulges = nullptr);
+                   const std::string& tipo_linea, const VArray<double>* bulges = nullptr, double Elevacion = 0);
+    // Ini and Fin in degrees counter-clockwise. A colour other than 256 is written.
     void Arco(double xc, double yc, double Zc, double Radio, double Ini, double Fin, const std::string& Capa,
-              bool En3D);
-    void Circulo(double xc, double yc, double Zc, double Radio, const std::string& Capa, bool En3D);
+              bool En3D, std::int32_t Color = 256);
+    void Circulo(double xc, double yc, double Zc, double Radio, const std::string& Capa, bool En3D,
+                 std::int32_t Color = 256);
     // One point with its labels (number, name, height, code) when Textos.
     struct Punto_Dxf {
         std::int32_t indice = 0;

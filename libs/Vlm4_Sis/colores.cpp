@@ -99,6 +99,26 @@ const std::unordered_map<std::int32_t, std::int32_t>& inversa() {
     return m;
 }
 
+std::int32_t color_puente(int n) {
+    if (n == 255) return RGB(255, 252, 255);
+    if (n == 256) return RGB(0, 0, 0);
+    for (const Alt& a : ALTERNATIVOS)
+        if (a.n == n) return v(a.c);
+    return paleta()[static_cast<std::size_t>(n)];
+}
+
+const std::unordered_map<std::int32_t, std::int32_t>& inversa_puente() {
+    static const std::unordered_map<std::int32_t, std::int32_t> m = [] {
+        std::unordered_map<std::int32_t, std::int32_t> r;
+        for (int n = 255; n >= 1; --n) {
+            if (n == 7 || n == 208 || n == 218 || n == 228 || n == 250 || n == 255) continue;
+            r[color_puente(n)] = n;
+        }
+        return r;
+    }();
+    return m;
+}
+
 struct TB {
     const char* etiqueta;
     std::int32_t cad, consola;
@@ -130,6 +150,18 @@ std::int32_t Color_de_NumCad(std::int32_t n) {
 std::int32_t NumCad_de_Color(std::int32_t color) {
     auto it = inversa().find(color);
     return it == inversa().end() ? 7 : it->second;
+}
+
+std::int32_t Cad_Indice_Color(double indice) {
+    // NaN fails every comparison and so falls to white as well.
+    if (!(indice >= 0 && indice <= 256) || indice != static_cast<double>(static_cast<int>(indice)))
+        return RGB(255, 255, 255);
+    return color_puente(static_cast<int>(indice));
+}
+
+std::int32_t Cad_Color_Indice(std::int32_t color) {
+    auto it = inversa_puente().find(color);
+    return it == inversa_puente().end() ? 7 : it->second;
 }
 
 std::string Nombre_de_NumCad(std::int32_t n) {

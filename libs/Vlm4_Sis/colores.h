@@ -16,6 +16,14 @@ std::int32_t Color_de_NumCad(std::int32_t n);
 // colours give the number from 1 to 9), then in the CAD bridge's alternative
 // colours; anything else 7. Never 0.
 std::int32_t NumCad_de_Color(std::int32_t color);
+// The CAD bridge's colours: the palette with the bridge's alternative colours
+// in place, 255 a near-white and 256 (by layer) black. Negative, fractional or
+// above 256: white.
+std::int32_t Cad_Indice_Color(double indice);
+// Screen colour -> CAD colour index by exact match on the bridge's colours, the
+// lower index where two share one; 7, 208, 218, 228, 250 and 255 are never
+// given back, and any colour not matched (black and white too) gives 7.
+std::int32_t Cad_Color_Indice(std::int32_t color);
 // CAD colour number -> name text: "por capa", "rojo" ... "blanco", "8", "9",
 // or the digits.
 std::string Nombre_de_NumCad(std::int32_t n);

@@ -1,7 +1,7 @@
 """What ezdxf reads in a DXF file, one line per item, for the tests to compare.
 
   AUDITORIA <errors> <fixes>
-  CAPA <name>|<colour>|<frozen 0/1>|<linetype>
+  CAPA <name>|<colour>|<frozen 0/1>|<linetype>|<on 0/1>
   BLOQUE <name>|<entities>
   <TYPE> <layer>|<colour>|<fields...>   (model space entities, in file order)
 Numbers are printed with repr, so they read back to the same double.
@@ -44,7 +44,8 @@ doc = ezdxf.readfile(sys.argv[1])
 a = doc.audit()
 print("AUDITORIA", len(a.errors), len(a.fixes))
 for l in doc.layers:
-    print("CAPA", "|".join([l.dxf.name, str(abs(l.dxf.color)), str(int(l.is_frozen())), l.dxf.linetype]))
+    print("CAPA", "|".join([l.dxf.name, str(abs(l.dxf.color)), str(int(l.is_frozen())), l.dxf.linetype,
+                            str(int(l.is_on()))]))
 for b in doc.blocks:
     if not b.name.startswith("*"):
         print("BLOQUE", b.name + "|" + str(len(b)))

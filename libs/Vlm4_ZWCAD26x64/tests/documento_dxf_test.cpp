@@ -1,0 +1,130 @@
+// The CAD document saved as DXF and read back by ezdxf: audit clean, layers
+// with colour and on/off, a block with attribute definitions and its
+// references with their values, and every kind the model space writes.
+#include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "lee_dxf.h"
+
+namespace {
+
+using namespace vlm::cad;
+using vlm::test::coordenadas;
+using vlm::test::numero;
+using vlm::test::trozos;
+
+void llena(Document& d) {
+    LayerCad& curvas = d.Layers().Add("Curvas");
+    curvas.Color = 30;
+    d.Layers().Add("Oculta").LayerOn = false;
+    d.Layers().Item("Oculta").Color = 5;
+    d.Layers().Add("Puntos");
+    d.TextStyles().Add("Romans").fontFile = "romans.ttf";
+    BlockContainer& b = d.Blocks().Add({0, 0, 0}, "PT");
+    b.AddCircle({0, 0, 0}, 0.25);
+    b.AddAttribute(0.5, {0.5, 0.5, 0}, "Número", "NUMERO", "0");
+    b.AddAttribute(0.5, {0.5, -0.5, 0}, "Cota", "COTA", "");
+    b.AddAttribute(0.5, {0.5, -1.5, 0}, "Código", "CODIGO", "");
+    BlockContainer& m = d.ModelSpace();
+    for (int i = 1; i <= 2; ++i) {
+        Entity& r = m.InsertBlock({100.0 * i, 200, 0}, "PT", 1, 1, 1, 0);
+        r.Layer("Puntos");
+        auto at = r.GetAttributes();
+        at[0]->TextString(std::to_string(i));
+        at[1]->TextString(i == 1 ? "101.25" : "99.5");
+        at[2]->TextString("BORDE");
+    }
+    Entity& cn = m.AddPolyline({0, 0, 0, 10, 0, 0, 10, 10, 0});
+    cn.Layer("Curvas");
+    cn.Elevation(105);
+    cn.Closed(true);
+    cn.SetBulge(1, 0.5);
+    m.Add3DPoly({0, 0, 1, 5, 5, 2}).Color(3);
+    m.AddPoint({1, 2, 3}).Color(1);
+    Entity& arco = m.AddArc({5, 5, 0}, 2, 0, std::acos(-1.0) / 2);
+    arco.Color(30);
+    m.AddCircle({7, 7, 0}, 1.5).Layer("Oculta");
+    Entity& t = m.AddText("Cañada", {3, 4, 0}, 2.5);
+    t.StyleName("Romans");
+    t.Rotation(std::acos(-1.0) / 2);
+    m.Add3DFace({0, 0, 1}, {1, 0, 2}, {1, 1, 3}, {1, 1, 3});
+}
+
+TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
+    vlm::test::TempDir dir;
+    const std::string ruta = (dir.path() / "cad.dxf").string();
+    Document d("cad.dxf");
+    llena(d);
+    Guarda_Documento_Dxf(d, ruta);
+    const auto l = vlm::test::lee_dxf(VLM_LECTOR_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+
+    const struct {
+        const char *nombre, *color, *encendida;
+    } capas[] = {{"Curvas", "30", "1"}, {"Oculta", "5", "0"}, {"Puntos", "7", "1"}};
+    for (const auto& k : capas) {
+        const auto* c = l.capa(k.nombre);
+        ASSERT_NE(c, nullptr) << k.nombre << "\n" << l.salida;
+        EXPECT_EQ(c->campos[1], k.color) << k.nombre;
+        EXPECT_EQ(c->campos[4], k.encendida) << k.nombre;
+    }
+    ASSERT_EQ(l.bloques.size(), 1u) << l.salida;
+    EXPECT_EQ(l.bloques[0].campos[0], "PT");
+    EXPECT_EQ(l.bloques[0].campos[1], "4");  // the circle and three attribute definitions
+
+    const auto ins = l.de("INSERT");
+    ASSERT_EQ(ins.size(), 2u) << l.salida;
+    EXPECT_EQ(ins[0]->campos[0], "Puntos");
+    EXPECT_EQ(ins[0]->campos[2], "PT");
+    EXPECT_EQ(ins[0]->campos[6], "NUMERO=1;COTA=101.25;CODIGO=BORDE");
+    EXPECT_EQ(ins[1]->campos[6], "NUMERO=2;COTA=99.5;CODIGO=BORDE");
+
+    const auto pol = l.de("POLYLINE");
+    ASSERT_EQ(pol.size(), 2u) << l.salida;
+    EXPECT_EQ(pol[0]->campos[0], "Curvas");
+    EXPECT_EQ(pol[0]->campos[2], "1");  // closed
+    EXPECT_EQ(pol[0]->campos[3], "0");  // 2D
+    EXPECT_EQ(pol[0]->campos[6], "0.0;0.5;0.0");
+    // The contour keeps its height as the 2D polyline's elevation.
+    const std::string z = vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf,sys; "
+                                               "print(ezdxf.readfile(sys.argv[1]).modelspace()"
+                                               ".query('POLYLINE')[0].dxf.elevation.z)\" '" + ruta + "'");
+    EXPECT_EQ(numero(z), 105) << z;
+    EXPECT_EQ(pol[1]->campos[1], "3");
+    EXPECT_EQ(pol[1]->campos[3], "1");
+    EXPECT_EQ(coordenadas(trozos(pol[1]->campos[5], ';')[1]), (std::vector<double>{5, 5, 2}));
+
+    const auto arcos = l.de("ARC");
+    ASSERT_EQ(arcos.size(), 1u);
+    EXPECT_EQ(arcos[0]->campos[1], "30");
+    EXPECT_NEAR(numero(arcos[0]->campos[4]), 0, 1e-9);
+    EXPECT_NEAR(numero(arcos[0]->campos[5]), 90, 1e-9);
+    const auto circ = l.de("CIRCLE");
+    ASSERT_EQ(circ.size(), 1u);
+    EXPECT_EQ(circ[0]->campos[0], "Oculta");
+    const auto txt = l.de("TEXT");
+    ASSERT_EQ(txt.size(), 1u);
+    EXPECT_EQ(txt[0]->campos[5], "Romans");
+    EXPECT_EQ(txt[0]->campos[6], "Cañada");
+    EXPECT_NEAR(numero(txt[0]->campos[4]), 90, 1e-9);
+    const auto pts = l.de("POINT");
+    ASSERT_EQ(pts.size(), 1u);
+    EXPECT_EQ(pts[0]->campos[1], "1");
+    EXPECT_EQ(coordenadas(pts[0]->campos[2]), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(l.de("3DFACE").size(), 1u);
+}
+
+TEST(DocumentoDxf, UnaRutaQueNoSePuedeEscribirFallaYNoDejaFichero) {
+    vlm::test::TempDir dir;
+    const auto ruta = dir.path() / "no_existe" / "cad.dxf";
+    Document d("cad.dxf");
+    llena(d);
+    EXPECT_ANY_THROW(Guarda_Documento_Dxf(d, ruta.string()));
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
+}  // namespace
