@@ -657,7 +657,43 @@ void escribe(const std::string& t, double x, double y, std::int32_t alto, bool n
     gdi::DeleteObject(f);
 }
 
-void cabecera(const std::string& fichero, const std::string& titulo, const std::string& subtitulo, bool sin) {
+// A listing's line as the fixed-pitch page shows it: its tab characters
+// become blanks up to the next stop of eight, so its columns stay in line.
+std::string sin_tabuladores(const std::string& linea) {
+    std::string r;
+    std::size_t columna = 0;
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        const char c = linea[i];
+        if (c == '\t') {
+            const std::size_t n = 8 - columna % 8;
+            r.append(n, ' ');
+            columna += n;
+            continue;
+        }
+        r += c;
+        // A UTF-8 continuation byte takes no column of its own.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columna;
+    }
+    return r;
+}
+
+// Each line of a text (split at line breaks) to f.
+template <class F>
+void por_lineas(const std::string& texto, F&& f) {
+    std::size_t i = 0;
+    while (i <= texto.size()) {
+        std::size_t j = texto.find('\n', i);
+        if (j == std::string::npos) j = texto.size();
+        std::string linea = texto.substr(i, j - i);
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        f(linea, j == texto.size());
+        if (j == texto.size()) break;
+        i = j + 1;
+    }
+}
+
+void cabecera(const std::string& fichero, const std::string& titulo, const std::string& subtitulo,
+              const std::string& columnas, bool sin) {
     if (!Pagina_Empieza()) throw VbError(482, "Printer error");
     ++g_texto.pagina;
     g_texto.y = Principio;
@@ -667,6 +703,12 @@ void cabecera(const std::string& fichero, const std::string& titulo, const std::
     escribe(subtitulo, 3200 * Por_Twip, 750 * Por_Twip, 55);
     escribe(fichero, 8000 * Por_Twip, 400 * Por_Twip, 45);
     escribe(fecha_larga(), 8000 * Por_Twip, 750 * Por_Twip, 45);
+    // The column heading of a listing is repeated on every page.
+    if (columnas.empty()) return;
+    por_lineas(columnas, [](const std::string& l, bool) {
+        if (!l.empty()) escribe(sin_tabuladores(l), 700 * Por_Twip, g_texto.y, 50, true);
+        g_texto.y += Interlinea;
+    });
 }
 
 void pie(const std::string& texto) {
@@ -679,34 +721,31 @@ void pie(const std::string& texto) {
 }  // namespace
 
 void Texto_Paginas(const std::string& pie_texto, const std::string& cuerpo, const std::string& fichero,
-                   const std::string& titulo, const std::string& subtitulo, bool sin_cabecera, std::int32_t,
-                   bool cierra) {
+                   const std::string& titulo, const std::string& subtitulo, const std::string& columnas,
+                   bool sin_cabecera, std::int32_t, bool cierra) {
     Atrapa("Pdf_Guarda_ImagenSECC - Error nº ", [&] {
         if (!g_doc) return;
-        if (g_texto.y == 0) cabecera(fichero, titulo, subtitulo, sin_cabecera);
-        std::size_t i = 0;
-        while (i <= cuerpo.size()) {
-            std::size_t j = cuerpo.find('\n', i);
-            if (j == std::string::npos) j = cuerpo.size();
-            std::string linea = cuerpo.substr(i, j - i);
-            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (g_texto.y == 0) cabecera(fichero, titulo, subtitulo, columnas, sin_cabecera);
+        por_lineas(cuerpo, [&](const std::string& linea, bool) {
             if (g_texto.y > Fin_Pagina) {
                 pie(pie_texto);
-                cabecera(fichero, titulo, subtitulo, sin_cabecera);
+                cabecera(fichero, titulo, subtitulo, columnas, sin_cabecera);
             }
-            if (!linea.empty()) escribe(linea, 700 * Por_Twip, g_texto.y, 50);
+            if (!linea.empty()) escribe(sin_tabuladores(linea), 700 * Por_Twip, g_texto.y, 50);
             g_texto.y += Interlinea;
-            if (j == cuerpo.size()) break;
-            i = j + 1;
-        }
+        });
         if (cierra) pie(pie_texto);
     }, informe_errores);
 }
 
 void Instala_Salida_Pdf() {
-    servicio_informes().Pdf_Guarda_ImagenSECC = [](const std::string& a, const std::string& b, const std::string& c,
-                                                   const std::string& d, const std::string& e, bool f,
-                                                   std::int32_t g, bool h) { Texto_Paginas(a, b, c, d, e, f, g, h); };
+    auto& s = servicio_informes();
+    s.Pdf_Guarda_ImagenSECC = [](const std::string& a, const std::string& b, const std::string& c,
+                                 const std::string& d, const std::string& e, const std::string& f, bool g,
+                                 std::int32_t h, bool i) { Texto_Paginas(a, b, c, d, e, f, g, h, i); };
+    s.Pdf_Abre = [](const std::string& nombre) { return Documento_Abre(nombre, true); };
+    s.Pdf_Abierto = [] { return Documento_Abierto(); };
+    s.Pdf_Termina = [](bool completo) { return Documento_Termina(completo); };
 }
 
 void Salida_Pdf_Reinicia() {

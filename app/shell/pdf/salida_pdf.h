@@ -89,10 +89,11 @@ bool Documento_Termina(bool completo);
 const std::string& Ultimo_Documento();
 
 // The page printer of the listings (the reports' Pdf_Guarda_ImagenSECC):
-// lines of text under a header, a new page when the page is full.
+// lines of text under a header and the column heading (tabs laid out at
+// stops of eight), a new page when the page is full.
 void Texto_Paginas(const std::string& pie, const std::string& cuerpo, const std::string& fichero,
-                   const std::string& titulo, const std::string& subtitulo, bool sin_cabecera, std::int32_t pagina,
-                   bool cierra);
+                   const std::string& titulo, const std::string& subtitulo, const std::string& columnas,
+                   bool sin_cabecera, std::int32_t pagina, bool cierra);
 
 // Installs the page printer behind the listings service.
 void Instala_Salida_Pdf();

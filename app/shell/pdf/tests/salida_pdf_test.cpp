@@ -634,7 +634,7 @@ TEST_F(Salida_Pdf_Test, ListingsGoAfterTheirCoverAndAMissingWriterSaysSo) {
     vlm::servicio_informes().Listado_Eje_Alzado_Obra = [](std::int16_t todos) {
         EXPECT_EQ(todos, -1);
         vlm::servicio_informes().Pdf_Guarda_ImagenSECC("pie", "Vértice 1  100.000  200.000\r\nVértice 2  150.000  210.000",
-                                                       "prueba.vel", "Eje en Planta", "", false, 0, true);
+                                                       "prueba.vel", "Eje en Planta", "", "", false, 0, true);
     };
     const Modelo antes = Modelo::de_ahora();
     const std::string pdf = pide("listados.pdf");
@@ -660,7 +660,7 @@ TEST_F(Salida_Pdf_Test, LongListingsBreakIntoPages) {
     std::string largo;
     for (int i = 1; i <= 130; ++i) largo += "Linea " + std::to_string(i) + "\r\n";
     vlm::servicio_informes().Listado_longitudinal = [&](std::int16_t) {
-        vlm::servicio_informes().Pdf_Guarda_ImagenSECC("pie", largo, "f", "Longitudinal", "", false, 0, true);
+        vlm::servicio_informes().Pdf_Guarda_ImagenSECC("pie", largo, "f", "Longitudinal", "", "", false, 0, true);
     };
     vlm::Servicio_Guionado::Respuesta_Prop solo6;
     solo6.textos = {{3, "0"}};
