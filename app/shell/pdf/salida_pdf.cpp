@@ -260,13 +260,16 @@ double Escala_Pantalla(double w) {
     return 150000;
 }
 
-double Escala_Serie(double w) {
-    static constexpr double S[] = {20,  25,  30,  40,  50,   75,   100,  150,  200,
-                                   250, 300, 400, 500, 1000, 1500, 2000, 2500, 3000};
-    if (w < 2.97) return 10;
+double Escala_Serie(double w, double h) {
+    // Past 1/3000 the table goes on as the screen's does: a wide series still
+    // fits its sheets, and so does a tall one.
+    static constexpr double S[] = {20,   25,   30,   40,    50,    75,    100,   150,   200,   250,
+                                   300,  400,  500,  1000,  1500,  2000,  2500,  3000,  5000,  10000,
+                                   15000, 20000, 25000, 30000, 40000, 50000, 100000};
+    if (w < 2.97 && h < 2.1) return 10;
     for (double s : S)
-        if (w <= 0.297 * s + 1e-9) return s;
-    return 5000;
+        if (w <= 0.297 * s + 1e-9 && h <= 0.210 * s + 1e-9) return s;
+    return 150000;
 }
 
 bool Tamaño_Papel(const std::string& papel, double& ancho_mm, double& alto_mm) {
@@ -390,6 +393,7 @@ void Propiedades_Carpeta_Pdf(const std::string& clase, std::string& papel, bool&
 
 namespace {
 double g_serie_max = 0, g_serie_min = 0;  // the series' widest stored extents
+double g_serie_alto = 0;                   // and its tallest drawing
 }
 
 void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::string& clase, const std::string& papel) {
@@ -406,16 +410,18 @@ void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::st
                 if (primero) {
                     g_serie_max = v.MaxX;
                     g_serie_min = v.MinX;
+                    g_serie_alto = std::fabs(v.MaxY - v.MinY);
                     primero = false;
                 } else {
                     g_serie_max = std::max(g_serie_max, v.MaxX);
                     g_serie_min = std::min(g_serie_min, v.MinX);
+                    g_serie_alto = std::max(g_serie_alto, std::fabs(v.MaxY - v.MinY));
                 }
             }
         }
         const double h = vlm::pdf::Factor_Papel(papel);
         if (h == 0) return;
-        const double S = vlm::pdf::Escala_Serie(std::fabs(g_serie_max - g_serie_min) / h);
+        const double S = vlm::pdf::Escala_Serie(std::fabs(g_serie_max - g_serie_min) / h, g_serie_alto / h);
         const double Wm = h * S * 297 / 1000, Hm = h * S * 210 / 1000;
         z.Ox = z.MinX - std::fabs(Wm - std::fabs(z.MaxX - z.MinX)) / 2;
         z.oY = z.MinY - std::fabs(Hm - std::fabs(z.MaxY - z.MinY)) / 2;
@@ -754,7 +760,7 @@ void Salida_Pdf_Reinicia() {
     g_texto = {};
     g_ultimo.clear();
     Impresion_Pdf = {};
-    g_serie_max = g_serie_min = 0;
+    g_serie_max = g_serie_min = g_serie_alto = 0;
 }
 
 namespace {

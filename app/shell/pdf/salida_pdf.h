@@ -62,9 +62,10 @@ void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::st
 namespace vlm::pdf {
 
 // The standard scale denominators of the two fits, from a width in metres
-// (already divided by the paper's width factor for a series).
+// (already divided by the paper's width factor for a series); a series'
+// scale also fits the height of its tallest drawing.
 double Escala_Pantalla(double ancho);
-double Escala_Serie(double ancho);
+double Escala_Serie(double ancho, double alto = 0);
 // The paper's width factor relative to 297 mm (0 for an unknown paper).
 double Factor_Papel(const std::string& papel);
 // The landscape sheet of a paper as the paper dialog offers it ("A3 - 410x297"),

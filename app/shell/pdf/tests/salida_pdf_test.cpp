@@ -224,10 +224,18 @@ TEST(Escalas_Pdf, ViewAndSeriesScalesFollowTheirTables) {
     };
     for (const Caso& c : {Caso{2.96, 10, 10}, Caso{2.97, 20, 20}, Caso{5.94, 20, 20}, Caso{7.43, 30, 30},
                           Caso{20, 100, 75}, Caso{14.49, 50, 50}, Caso{891, 3000, 3000}, Caso{892, 4000, 5000},
-                          Caso{5000, 20000, 5000}, Caso{29700, 100000, 5000}, Caso{29701, 150000, 5000}}) {
+                          Caso{1485, 5000, 5000}, Caso{5000, 20000, 20000}, Caso{29700, 100000, 100000},
+                          Caso{29701, 150000, 150000}}) {
         EXPECT_EQ(vlm::pdf::Escala_Pantalla(c.ancho), c.pantalla) << c.ancho;
         EXPECT_EQ(vlm::pdf::Escala_Serie(c.ancho), c.serie) << c.ancho;
     }
+    // A tall series: its height on the sheet's 210 mm decides.
+    struct Alto {
+        double ancho, alto, serie;
+    };
+    for (const Alto& c : {Alto{2, 2.09, 10}, Alto{2, 2.1, 20}, Alto{20, 30, 150}, Alto{20, 15.75, 75},
+                          Alto{100, 400, 2000}, Alto{10, 30000, 150000}})
+        EXPECT_EQ(vlm::pdf::Escala_Serie(c.ancho, c.alto), c.serie) << c.ancho << " x " << c.alto;
     EXPECT_DOUBLE_EQ(vlm::pdf::Factor_Papel("A2"), 597.0 / 297);
     EXPECT_EQ(vlm::pdf::Factor_Papel("A0"), 4);
     EXPECT_EQ(vlm::pdf::Factor_Papel("B5"), 0);
@@ -453,7 +461,7 @@ protected:
             r.TeX.NoTex = 0;
             r.TeX.TeX.ReDim(0);
             r.Cv.NoCurvas = 0;
-            r.Pr.Zm.MaxX = 10.0 + k, r.Pr.Zm.MinX = -10.0 - k;
+            r.Pr.Zm.MaxX = 10.0 + k, r.Pr.Zm.MinX = -10.0 - k, r.Pr.Zm.MaxY = 101, r.Pr.Zm.MinY = 98;
             Dibujos.D[static_cast<std::size_t>(N0 + k)] = std::move(r);
         }
         Dibujos.N = N0 + n;
