@@ -1,6 +1,8 @@
 // The terrain listings of an axis through the installed program: from the
 // command and its options dialog to the document drawing and the PDF pages,
 // every number read back and compared with the cross-sections it came from.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -205,8 +207,14 @@ TEST_F(Listados_Programa, ElPdfDelListadoElegidoEnSuVentanaTieneLasMismasCifras)
             titulo = f.windowTitle().toStdString();
             EXPECT_EQ(f.Text[0]->text().toStdString(), "3");
             // "Fichero *.PDF" to Si, "Documento VEL" kept.
+            // The row takes the keys once it has the focus, whichever
+            // window the platform holds active.
+            f.activateWindow();
             f.Text[2]->setFocus();
+            QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(f.Text[2], &foco);
             QTest::keyClick(f.Text[2], Qt::Key_Space);
+            EXPECT_EQ(f.Text[2]->text().toStdString(), "Si");
             vlm::set_servicio_dialogos(guionado);
             f.cmdAceptar->click();
         },
