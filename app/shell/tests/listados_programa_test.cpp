@@ -262,4 +262,28 @@ TEST_F(Listados_Programa, ElPdfDelListadoElegidoEnSuVentanaTieneLasMismasCifras)
     }
 }
 
+// Printing every listing: the terrain cross-sections go into the one
+// document after its cover, with no dialog of their own and no document
+// drawing.
+TEST_F(Listados_Programa, ImprimirTodoLlevaLosPerfilesDelTerrenoAlMismoPdf) {
+    lee_perfiles();
+    const std::int32_t antes = Dibujos.N;
+    const std::string pdf = (carpeta.path() / "todo.pdf").string();
+    guion.ficheros.push_back(pdf);
+    orden("5519");  // the listings offered by default: those the project has drawings for
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(guion.prop_pedidas[0].titulo, "Imprimir Listados en PDF:");
+    EXPECT_EQ(Dibujos.N, antes);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
+    const std::string texto = junto(salida_de("pdftotext -layout -enc UTF-8 '" + pdf + "' -"));
+    EXPECT_NE(texto.find("Transversales Terreno"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("LISTADO DE PERFILES DEL TERRENO - EJE 1 (3)"), std::string::npos) << texto;
+    const auto e = dibujo(perfiles[2]).Entidades();
+    const std::int32_t q = e.Cn.Cn[1].Ver[1];
+    EXPECT_NE(texto.find("0+040.500 " + vlm::Trim(S_FM0(e.Pt.X[q], 3)) + " " + vlm::Trim(S_FM0(e.Pt.Y[q], 3))),
+              std::string::npos)
+        << texto;
+}
+
 }  // namespace
