@@ -187,6 +187,12 @@ TEST_F(Listados_Programa, CadaListadoDelTerrenoDiceLoQueGuardanLosPerfiles) {
     guion.propiedades.push_back(no);
     orden("5513");
     EXPECT_EQ(Dibujos.N, hechos);
+    // Both outputs declined: the listing runs and leaves nothing.
+    opciones(false, false);
+    const auto pedidos = guion.ficheros_pedidos.size();
+    orden("5515");
+    EXPECT_EQ(Dibujos.N, hechos);
+    EXPECT_EQ(guion.ficheros_pedidos.size(), pedidos);
     // Run again, a listing replaces its own document.
     opciones(false);
     orden("5514");
