@@ -43,6 +43,8 @@ void Instala_Ordenes_Perfiles() {
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
     }, Modifica::Si);
     Registra_Rama("5408", [] { Planos(0, -1); }, Modifica::Si);
+    // The cross-sections on sheets of a paper format, framed by its template.
+    Registra_Rama("5409", [] { Planos_1(); }, Modifica::Si);
     // Another plan's model inserted into a plan's, both chosen by the user.
     Registra_Rama("1522", [] {
         std::int32_t inicial = 0, insertar = 0;

@@ -143,3 +143,58 @@ TEST_F(Programa, LaHojaDeTransversalesLosPoneEnColumnasDeCeldas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten sections of 10 m by 4 m on A3 at 1/200: cells of 11 x 6.16 m, one
+// sheet of 7 rows, the frame's drawable area centred on the two columns.
+TEST_F(Programa, LosTransversalesEnHojasDeUnFormatoConSuMarco) {
+    std::string tra;
+    for (int k = 0; k < 10; ++k) {
+        const std::string clave = std::to_string(10 * k);
+        tra += clave + " -5 100\r\n" + clave + " 5 104\r\n";
+    }
+    guion.ficheros.push_back(escribe(carpeta.path(), "diez.tra", tra));
+    orden("4215");
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "Se crearan 1 planos, ¿quieres continuar?"
+    vlm::Servicio_Guionado::Respuesta_Prop hoja;
+    hoja.elegidos[1] = 4;   // A3 (the templates in name order)
+    hoja.elegidos[2] = 12;  // 1/200
+    guion.propiedades.push_back(hoja);
+    orden("5409");
+    EXPECT_TRUE(mensaje_visto("Se crearan 1 planos, ¿quieres continuar?"));
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.front().titulo, "Crear Planos de Perfiles - Eje 1:");
+    ASSERT_EQ(Dibujos.N, antes + 2);  // the sheet, then its frame
+    const auto& hoja_r = dibujo(antes + 1);
+    EXPECT_EQ(hoja_r.CLASE, "PLANOS");
+    EXPECT_EQ(hoja_r.Nombre, "Transversales");
+    const auto& marco = dibujo(antes + 2);
+    EXPECT_EQ(marco.CLASE, "BLOQUE");
+    EXPECT_EQ(marco.Nombre, "*PERFIL_A3_E200_1");
+    const auto m = marco.Entidades();
+    ASSERT_GE(m.TeX.NoTex, 28);
+    EXPECT_EQ(m.TeX.TeX[26].Text, "1");
+    EXPECT_EQ(m.TeX.TeX[28].Text, "1");
+    for (std::int32_t c = 1; c <= marco.Cp.nocap; ++c) {
+        const std::string& n = marco.Cp.Capas[c].Nombre;
+        if (n == "Cuadricula" || n == "NORTE") EXPECT_EQ(marco.Cp.Capas[c].activa, VFalse) << n;
+    }
+    Haz_Dibujo_Actual();
+    ASSERT_EQ(Dibujos.a, antes + 1);
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 11);
+    // The first column holds 7 cells, the second 3; then the frame.
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(P.Nmb[k + 1], "P" + std::to_string(k + 1));
+        EXPECT_NEAR(P.X[k + 1], k < 7 ? 0 : 11, 1e-9) << k;
+        EXPECT_NEAR(P.Y[k + 1], -6.16 * (k % 7 + 1), 1e-9) << k;
+    }
+    EXPECT_EQ(P.Codigo[11], "***PERFIL_A3_E200_1/0.200");  // "**" and the frame's block name
+    EXPECT_NEAR(P.X[11], -33.5, 1e-9);
+    EXPECT_NEAR(P.Y[11], -52.46, 1e-9);
+}
+
+}  // namespace
