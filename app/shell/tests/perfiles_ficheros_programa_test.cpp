@@ -1,7 +1,9 @@
 // Profiles read from text files and the sections gathered in 3D, through
 // the installed program: from the command number and the chosen file to the
 // drawings of the project.
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
@@ -195,6 +197,31 @@ TEST_F(Programa, LosTransversalesEnHojasDeUnFormatoConSuMarco) {
     EXPECT_EQ(P.Codigo[11], "***PERFIL_A3_E200_1/0.200");  // "**" and the frame's block name
     EXPECT_NEAR(P.X[11], -33.5, 1e-9);
     EXPECT_NEAR(P.Y[11], -52.46, 1e-9);
+
+    // The program's redraw of the sheet: the sections in their cells and the
+    // frame around them, left of the cells where no section stands.
+    pinta();
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    std::map<QRgb, int> veces;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++veces[img.pixel(x, y)];
+    QRgb fondo = 0;
+    int mas = 0;
+    for (const auto& [c, n] : veces)
+        if (n > mas) fondo = c, mas = n;
+    auto tinta = [&](double x0, double y0, double x1, double y1) {
+        int n = 0;
+        const int a = std::max(0, std::min(vlm::Pantalla_X(x0), vlm::Pantalla_X(x1)));
+        const int b = std::min(img.width() - 1, std::max(vlm::Pantalla_X(x0), vlm::Pantalla_X(x1)));
+        const int c = std::max(0, std::min(vlm::Pantalla_Y(y0), vlm::Pantalla_Y(y1)));
+        const int d = std::min(img.height() - 1, std::max(vlm::Pantalla_Y(y0), vlm::Pantalla_Y(y1)));
+        for (int y = c; y <= d; ++y)
+            for (int x = a; x <= b; ++x) n += img.pixel(x, y) != fondo;
+        return n;
+    };
+    EXPECT_GT(tinta(0, -43.12, 22, 0), 20);  // the sections
+    EXPECT_GT(tinta(-34, -53, -8, 8), 20);  // the frame, its left part, clear of the first column
 }
 
 }  // namespace
