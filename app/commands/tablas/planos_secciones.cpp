@@ -308,8 +308,14 @@ void Planos_1() {
         Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = "Transversales";
         Propiedades_Cajetin_Plano(escala, true);
         if (escala.empty()) return;
-        // One sheet: one row fewer and one column more, centred on its frame below.
-        if (n == 1) filas = std::max<std::int32_t>(filas - 1, 1), C += 1;
+        // One sheet: one row fewer and one column more, centred on its frame
+        // below; unless the columns then needed would pass the frame's width
+        // (or start a sheet never announced), when the counted grid stays.
+        if (n == 1) {
+            const std::int32_t f1 = std::max<std::int32_t>(filas - 1, 1);
+            const auto cuenta = static_cast<std::int32_t>(tomadas.size());
+            if ((cuenta + f1 - 1) / f1 <= C) filas = f1, C += 1;
+        }
         double x = 0, y = 0, Xr = 0;
         std::int32_t r = 0, c = 1, s = 0, contador = 0;
         for (std::size_t i = 0; i < tomadas.size(); ++i) {

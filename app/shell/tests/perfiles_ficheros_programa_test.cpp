@@ -224,4 +224,36 @@ TEST_F(Programa, LosTransversalesEnHojasDeUnFormatoConSuMarco) {
     EXPECT_GT(tinta(-34, -53, -8, 8), 20);  // the frame, its left part, clear of the first column
 }
 
+// 56 sections fill the counted grid of 8 rows by 7 columns of one A3 sheet
+// at 1/200: the cells keep within the 78 m of the frame's drawable width,
+// and no second sheet is begun.
+TEST_F(Programa, UnaHojaLlenaNoSacaColumnasDelMarco) {
+    std::string tra;
+    for (int k = 0; k < 56; ++k) {
+        const std::string clave = std::to_string(10 * k);
+        tra += clave + " -5 100\r\n" + clave + " 5 104\r\n";
+    }
+    guion.ficheros.push_back(escribe(carpeta.path(), "llena.tra", tra));
+    orden("4215");
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    vlm::Servicio_Guionado::Respuesta_Prop hoja;
+    hoja.elegidos[1] = 4;
+    hoja.elegidos[2] = 12;
+    guion.propiedades.push_back(hoja);
+    orden("5409");
+    EXPECT_TRUE(mensaje_visto("Se crearan 1 planos, ¿quieres continuar?"));
+    ASSERT_EQ(Dibujos.N, antes + 2);  // one sheet, one frame
+    EXPECT_EQ(dibujo(antes + 2).Entidades().TeX.TeX[26].Text, "1");
+    Haz_Dibujo_Actual();
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 57);
+    double x0 = 1e300, x1 = -1e300;
+    for (int k = 1; k <= 56; ++k) x0 = std::min(x0, P.X[k]), x1 = std::max(x1, P.X[k] + 11);
+    EXPECT_LE(x1 - x0, 78 + 1e-9);
+    EXPECT_NEAR(P.Y[9], -6.16, 1e-9);  // the ninth cell starts the second column of 8
+    EXPECT_NEAR(P.X[9], 11, 1e-9);
+}
+
 }  // namespace
