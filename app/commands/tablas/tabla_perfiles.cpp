@@ -9,6 +9,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/tablas/lectura_perfiles.h"
+#include "app/commands/tablas/listados_terreno.h"
 #include "app/commands/tablas/planos_secciones.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -26,6 +27,8 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
     // The terrain longitudinal of the current axis's sections, to a file.
     Registra_Rama("4412", [] { Exporta_Lon(); }, Modifica::No);
+    // The terrain listings of the axis (5513, 5514, 5515), also printed by the print-all command.
+    vlm::listados::Instala_Listados_Terreno();
     // The model shaded by its slope, on and off; a cleared model (no
     // triangle list at all) leaves the switch as it is.
     Registra_Rama("4319", [] {
@@ -40,6 +43,8 @@ void Instala_Ordenes_Perfiles() {
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
     }, Modifica::Si);
     Registra_Rama("5408", [] { Planos(0, -1); }, Modifica::Si);
+    // The cross-sections on sheets of a paper format, framed by its template.
+    Registra_Rama("5409", [] { Planos_1(); }, Modifica::Si);
     // Another plan's model inserted into a plan's, both chosen by the user.
     Registra_Rama("1522", [] {
         std::int32_t inicial = 0, insertar = 0;

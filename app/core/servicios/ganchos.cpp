@@ -18,7 +18,7 @@ static_assert(sizeof(Servicio_Proceso) == 10 * F);
 static_assert(sizeof(Servicio_Ordenes) == 14 * F + sizeof(std::map<std::string, Fn>));
 static_assert(sizeof(Servicio_Terreno) == 9 * F);
 static_assert(sizeof(Servicio_Entidades) == 4 * P + 10 * F);
-static_assert(sizeof(Servicio_Informes) == 9 * F);
+static_assert(sizeof(Servicio_Informes) == 12 * F);
 static_assert(sizeof(Servicio_Cad) == 3 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 11 * F);
@@ -283,6 +283,9 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Listado__Guitarra),
             VLM_GANCHO(s, Listado_Terreno),
             VLM_GANCHO(s, Pdf_Guarda_ImagenSECC),
+            VLM_GANCHO(s, Pdf_Abre),
+            VLM_GANCHO(s, Pdf_Abierto),
+            VLM_GANCHO(s, Pdf_Termina),
         }});
     }
     {

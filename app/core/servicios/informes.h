@@ -23,13 +23,20 @@ struct Servicio_Informes {
     Listado Listado__Guitarra;            // composite longitudinal (data band), reports
     Listado Listado_Terreno;              // cross-section terrain, reports
     // Lines of text (split at line breaks) on the open document's pages, with
-    // the page header (title, subtitle, file name) unless sin_cabecera, a new
-    // page past the page's foot; cierra -1 ends the last page with its footer
-    // (pie), PDF output.
+    // the page header (title, subtitle, file name, then the column heading's
+    // lines in bold) unless sin_cabecera, a new page past the page's foot;
+    // cierra -1 ends the last page with its footer (pie), PDF output.
     std::function<void(const std::string& pie, const std::string& cuerpo, const std::string& fichero,
-                       const std::string& titulo, const std::string& subtitulo, bool sin_cabecera,
-                       std::int32_t pagina, bool cierra)>
+                       const std::string& titulo, const std::string& subtitulo, const std::string& columnas,
+                       bool sin_cabecera, std::int32_t pagina, bool cierra)>
         Pdf_Guarda_ImagenSECC;
+    // A portrait document for one listing: the file asked (the name proposed),
+    // false when declined or unwritable (said); PDF output.
+    std::function<bool(const std::string& nombre)> Pdf_Abre;
+    // Whether a document is open (the print-all run holds one), PDF output.
+    std::function<bool()> Pdf_Abierto;
+    // Ends the open document: whole when completo, else no file; PDF output.
+    std::function<bool(bool completo)> Pdf_Termina;
 };
 
 Servicio_Informes& servicio_informes();

@@ -115,7 +115,7 @@ void IMPRIMIR_TODO() {
         Fin_Listados fin(guardado);
         if (!vlm::pdf::Documento_Abre("Listados", true)) return;
         const std::string fichero = S_Extrae_Nombre_de_Ruta(vlm::Caption_Actual());
-        vlm::pdf::Texto_Paginas("Prueba", portada, fichero, "LISTADOS ", "", false, 0, true);
+        vlm::pdf::Texto_Paginas("Prueba", portada, fichero, "LISTADOS ", "", "", false, 0, true);
         Inicia("Imprimir Listados en PDF:", false);
         fin.ocupado_ = true;
         for (std::size_t i = 0; i < elegidos.size(); ++i) {
@@ -130,7 +130,7 @@ void IMPRIMIR_TODO() {
                 vlm::pdf::Texto_Paginas("", std::string("\r\n") + l.etiqueta + ":\r\n\r\n" +
                                                 "No hay datos para este listado: los listados de la obra lineal "
                                                 "no están disponibles todavía.",
-                                        fichero, l.etiqueta, "", false, 0, true);
+                                        fichero, l.etiqueta, "", "", false, 0, true);
             }
         }
         fin.completo_ = true;

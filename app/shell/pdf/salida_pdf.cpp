@@ -260,13 +260,16 @@ double Escala_Pantalla(double w) {
     return 150000;
 }
 
-double Escala_Serie(double w) {
-    static constexpr double S[] = {20,  25,  30,  40,  50,   75,   100,  150,  200,
-                                   250, 300, 400, 500, 1000, 1500, 2000, 2500, 3000};
-    if (w < 2.97) return 10;
+double Escala_Serie(double w, double h) {
+    // Past 1/3000 the table goes on as the screen's does: a wide series still
+    // fits its sheets, and so does a tall one.
+    static constexpr double S[] = {20,   25,   30,   40,    50,    75,    100,   150,   200,   250,
+                                   300,  400,  500,  1000,  1500,  2000,  2500,  3000,  5000,  10000,
+                                   15000, 20000, 25000, 30000, 40000, 50000, 100000};
+    if (w < 2.97 && h < 2.1) return 10;
     for (double s : S)
-        if (w <= 0.297 * s + 1e-9) return s;
-    return 5000;
+        if (w <= 0.297 * s + 1e-9 && h <= 0.210 * s + 1e-9) return s;
+    return 150000;
 }
 
 bool Tamaño_Papel(const std::string& papel, double& ancho_mm, double& alto_mm) {
@@ -390,6 +393,7 @@ void Propiedades_Carpeta_Pdf(const std::string& clase, std::string& papel, bool&
 
 namespace {
 double g_serie_max = 0, g_serie_min = 0;  // the series' widest stored extents
+double g_serie_alto = 0;                   // and its tallest drawing
 }
 
 void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::string& clase, const std::string& papel) {
@@ -406,16 +410,18 @@ void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::st
                 if (primero) {
                     g_serie_max = v.MaxX;
                     g_serie_min = v.MinX;
+                    g_serie_alto = std::fabs(v.MaxY - v.MinY);
                     primero = false;
                 } else {
                     g_serie_max = std::max(g_serie_max, v.MaxX);
                     g_serie_min = std::min(g_serie_min, v.MinX);
+                    g_serie_alto = std::max(g_serie_alto, std::fabs(v.MaxY - v.MinY));
                 }
             }
         }
         const double h = vlm::pdf::Factor_Papel(papel);
         if (h == 0) return;
-        const double S = vlm::pdf::Escala_Serie(std::fabs(g_serie_max - g_serie_min) / h);
+        const double S = vlm::pdf::Escala_Serie(std::fabs(g_serie_max - g_serie_min) / h, g_serie_alto / h);
         const double Wm = h * S * 297 / 1000, Hm = h * S * 210 / 1000;
         z.Ox = z.MinX - std::fabs(Wm - std::fabs(z.MaxX - z.MinX)) / 2;
         z.oY = z.MinY - std::fabs(Hm - std::fabs(z.MaxY - z.MinY)) / 2;
@@ -657,7 +663,43 @@ void escribe(const std::string& t, double x, double y, std::int32_t alto, bool n
     gdi::DeleteObject(f);
 }
 
-void cabecera(const std::string& fichero, const std::string& titulo, const std::string& subtitulo, bool sin) {
+// A listing's line as the fixed-pitch page shows it: its tab characters
+// become blanks up to the next stop of eight, so its columns stay in line.
+std::string sin_tabuladores(const std::string& linea) {
+    std::string r;
+    std::size_t columna = 0;
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        const char c = linea[i];
+        if (c == '\t') {
+            const std::size_t n = 8 - columna % 8;
+            r.append(n, ' ');
+            columna += n;
+            continue;
+        }
+        r += c;
+        // A UTF-8 continuation byte takes no column of its own.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columna;
+    }
+    return r;
+}
+
+// Each line of a text (split at line breaks) to f.
+template <class F>
+void por_lineas(const std::string& texto, F&& f) {
+    std::size_t i = 0;
+    while (i <= texto.size()) {
+        std::size_t j = texto.find('\n', i);
+        if (j == std::string::npos) j = texto.size();
+        std::string linea = texto.substr(i, j - i);
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        f(linea, j == texto.size());
+        if (j == texto.size()) break;
+        i = j + 1;
+    }
+}
+
+void cabecera(const std::string& fichero, const std::string& titulo, const std::string& subtitulo,
+              const std::string& columnas, bool sin) {
     if (!Pagina_Empieza()) throw VbError(482, "Printer error");
     ++g_texto.pagina;
     g_texto.y = Principio;
@@ -667,6 +709,12 @@ void cabecera(const std::string& fichero, const std::string& titulo, const std::
     escribe(subtitulo, 3200 * Por_Twip, 750 * Por_Twip, 55);
     escribe(fichero, 8000 * Por_Twip, 400 * Por_Twip, 45);
     escribe(fecha_larga(), 8000 * Por_Twip, 750 * Por_Twip, 45);
+    // The column heading of a listing is repeated on every page.
+    if (columnas.empty()) return;
+    por_lineas(columnas, [](const std::string& l, bool) {
+        if (!l.empty()) escribe(sin_tabuladores(l), 700 * Por_Twip, g_texto.y, 50, true);
+        g_texto.y += Interlinea;
+    });
 }
 
 void pie(const std::string& texto) {
@@ -679,34 +727,31 @@ void pie(const std::string& texto) {
 }  // namespace
 
 void Texto_Paginas(const std::string& pie_texto, const std::string& cuerpo, const std::string& fichero,
-                   const std::string& titulo, const std::string& subtitulo, bool sin_cabecera, std::int32_t,
-                   bool cierra) {
+                   const std::string& titulo, const std::string& subtitulo, const std::string& columnas,
+                   bool sin_cabecera, std::int32_t, bool cierra) {
     Atrapa("Pdf_Guarda_ImagenSECC - Error nº ", [&] {
         if (!g_doc) return;
-        if (g_texto.y == 0) cabecera(fichero, titulo, subtitulo, sin_cabecera);
-        std::size_t i = 0;
-        while (i <= cuerpo.size()) {
-            std::size_t j = cuerpo.find('\n', i);
-            if (j == std::string::npos) j = cuerpo.size();
-            std::string linea = cuerpo.substr(i, j - i);
-            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        if (g_texto.y == 0) cabecera(fichero, titulo, subtitulo, columnas, sin_cabecera);
+        por_lineas(cuerpo, [&](const std::string& linea, bool) {
             if (g_texto.y > Fin_Pagina) {
                 pie(pie_texto);
-                cabecera(fichero, titulo, subtitulo, sin_cabecera);
+                cabecera(fichero, titulo, subtitulo, columnas, sin_cabecera);
             }
-            if (!linea.empty()) escribe(linea, 700 * Por_Twip, g_texto.y, 50);
+            if (!linea.empty()) escribe(sin_tabuladores(linea), 700 * Por_Twip, g_texto.y, 50);
             g_texto.y += Interlinea;
-            if (j == cuerpo.size()) break;
-            i = j + 1;
-        }
+        });
         if (cierra) pie(pie_texto);
     }, informe_errores);
 }
 
 void Instala_Salida_Pdf() {
-    servicio_informes().Pdf_Guarda_ImagenSECC = [](const std::string& a, const std::string& b, const std::string& c,
-                                                   const std::string& d, const std::string& e, bool f,
-                                                   std::int32_t g, bool h) { Texto_Paginas(a, b, c, d, e, f, g, h); };
+    auto& s = servicio_informes();
+    s.Pdf_Guarda_ImagenSECC = [](const std::string& a, const std::string& b, const std::string& c,
+                                 const std::string& d, const std::string& e, const std::string& f, bool g,
+                                 std::int32_t h, bool i) { Texto_Paginas(a, b, c, d, e, f, g, h, i); };
+    s.Pdf_Abre = [](const std::string& nombre) { return Documento_Abre(nombre, true); };
+    s.Pdf_Abierto = [] { return Documento_Abierto(); };
+    s.Pdf_Termina = [](bool completo) { return Documento_Termina(completo); };
 }
 
 void Salida_Pdf_Reinicia() {
@@ -715,7 +760,7 @@ void Salida_Pdf_Reinicia() {
     g_texto = {};
     g_ultimo.clear();
     Impresion_Pdf = {};
-    g_serie_max = g_serie_min = 0;
+    g_serie_max = g_serie_min = g_serie_alto = 0;
 }
 
 namespace {

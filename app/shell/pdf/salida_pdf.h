@@ -62,9 +62,10 @@ void Pdf_Extension_Dibujos(std::int32_t hoja, std::string& escala, const std::st
 namespace vlm::pdf {
 
 // The standard scale denominators of the two fits, from a width in metres
-// (already divided by the paper's width factor for a series).
+// (already divided by the paper's width factor for a series); a series'
+// scale also fits the height of its tallest drawing.
 double Escala_Pantalla(double ancho);
-double Escala_Serie(double ancho);
+double Escala_Serie(double ancho, double alto = 0);
 // The paper's width factor relative to 297 mm (0 for an unknown paper).
 double Factor_Papel(const std::string& papel);
 // The landscape sheet of a paper as the paper dialog offers it ("A3 - 410x297"),
@@ -89,10 +90,11 @@ bool Documento_Termina(bool completo);
 const std::string& Ultimo_Documento();
 
 // The page printer of the listings (the reports' Pdf_Guarda_ImagenSECC):
-// lines of text under a header, a new page when the page is full.
+// lines of text under a header and the column heading (tabs laid out at
+// stops of eight), a new page when the page is full.
 void Texto_Paginas(const std::string& pie, const std::string& cuerpo, const std::string& fichero,
-                   const std::string& titulo, const std::string& subtitulo, bool sin_cabecera, std::int32_t pagina,
-                   bool cierra);
+                   const std::string& titulo, const std::string& subtitulo, const std::string& columnas,
+                   bool sin_cabecera, std::int32_t pagina, bool cierra);
 
 // Installs the page printer behind the listings service.
 void Instala_Salida_Pdf();

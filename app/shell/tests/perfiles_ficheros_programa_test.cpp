@@ -1,7 +1,9 @@
 // Profiles read from text files and the sections gathered in 3D, through
 // the installed program: from the command number and the chosen file to the
 // drawings of the project.
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
@@ -140,6 +142,118 @@ TEST_F(Programa, LaHojaDeTransversalesLosPoneEnColumnasDeCeldas) {
     }
     EXPECT_EQ(d.Mostrar_Bloques, 1);
     EXPECT_EQ(d.Pun.DibujaPtos, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Ten sections of 10 m by 4 m on A3 at 1/200: cells of 11 x 6.16 m, one
+// sheet of 7 rows, the frame's drawable area centred on the two columns.
+TEST_F(Programa, LosTransversalesEnHojasDeUnFormatoConSuMarco) {
+    std::string tra;
+    for (int k = 0; k < 10; ++k) {
+        const std::string clave = std::to_string(10 * k);
+        tra += clave + " -5 100\r\n" + clave + " 5 104\r\n";
+    }
+    guion.ficheros.push_back(escribe(carpeta.path(), "diez.tra", tra));
+    orden("4215");
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "Se crearan 1 planos, ¿quieres continuar?"
+    vlm::Servicio_Guionado::Respuesta_Prop hoja;
+    hoja.elegidos[1] = 4;   // A3 (the templates in name order)
+    hoja.elegidos[2] = 12;  // 1/200
+    guion.propiedades.push_back(hoja);
+    orden("5409");
+    EXPECT_TRUE(mensaje_visto("Se crearan 1 planos, ¿quieres continuar?"));
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.front().titulo, "Crear Planos de Perfiles - Eje 1:");
+    ASSERT_EQ(Dibujos.N, antes + 2);  // the sheet, then its frame
+    const auto& hoja_r = dibujo(antes + 1);
+    EXPECT_EQ(hoja_r.CLASE, "PLANOS");
+    EXPECT_EQ(hoja_r.Nombre, "Transversales");
+    const auto& marco = dibujo(antes + 2);
+    EXPECT_EQ(marco.CLASE, "BLOQUE");
+    EXPECT_EQ(marco.Nombre, "*PERFIL_A3_E200_1");
+    const auto m = marco.Entidades();
+    ASSERT_GE(m.TeX.NoTex, 28);
+    EXPECT_EQ(m.TeX.TeX[26].Text, "1");
+    EXPECT_EQ(m.TeX.TeX[28].Text, "1");
+    for (std::int32_t c = 1; c <= marco.Cp.nocap; ++c) {
+        const std::string& n = marco.Cp.Capas[c].Nombre;
+        if (n == "Cuadricula" || n == "NORTE") EXPECT_EQ(marco.Cp.Capas[c].activa, VFalse) << n;
+    }
+    Haz_Dibujo_Actual();
+    ASSERT_EQ(Dibujos.a, antes + 1);
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 11);
+    // The first column holds 7 cells, the second 3; then the frame.
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(P.Nmb[k + 1], "P" + std::to_string(k + 1));
+        EXPECT_NEAR(P.X[k + 1], k < 7 ? 0 : 11, 1e-9) << k;
+        EXPECT_NEAR(P.Y[k + 1], -6.16 * (k % 7 + 1), 1e-9) << k;
+    }
+    EXPECT_EQ(P.Codigo[11], "***PERFIL_A3_E200_1/0.200");  // "**" and the frame's block name
+    EXPECT_NEAR(P.X[11], -33.5, 1e-9);
+    EXPECT_NEAR(P.Y[11], -52.46, 1e-9);
+
+    // The program's redraw of the sheet: the sections in their cells and the
+    // frame around them, left of the cells where no section stands.
+    pinta();
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    std::map<QRgb, int> veces;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ++veces[img.pixel(x, y)];
+    QRgb fondo = 0;
+    int mas = 0;
+    for (const auto& [c, n] : veces)
+        if (n > mas) fondo = c, mas = n;
+    auto tinta = [&](double x0, double y0, double x1, double y1) {
+        int n = 0;
+        const int a = std::max(0, std::min(vlm::Pantalla_X(x0), vlm::Pantalla_X(x1)));
+        const int b = std::min(img.width() - 1, std::max(vlm::Pantalla_X(x0), vlm::Pantalla_X(x1)));
+        const int c = std::max(0, std::min(vlm::Pantalla_Y(y0), vlm::Pantalla_Y(y1)));
+        const int d = std::min(img.height() - 1, std::max(vlm::Pantalla_Y(y0), vlm::Pantalla_Y(y1)));
+        for (int y = c; y <= d; ++y)
+            for (int x = a; x <= b; ++x) n += img.pixel(x, y) != fondo;
+        return n;
+    };
+    EXPECT_GT(tinta(0, -43.12, 22, 0), 20);  // the sections
+    EXPECT_GT(tinta(-34, -53, -8, 8), 20);  // the frame, its left part, clear of the first column
+}
+
+// 56 sections fill the counted grid of 8 rows by 7 columns of one A3 sheet
+// at 1/200: the cells keep within the 78 m of the frame's drawable width,
+// and no second sheet is begun.
+TEST_F(Programa, UnaHojaLlenaNoSacaColumnasDelMarco) {
+    std::string tra;
+    for (int k = 0; k < 56; ++k) {
+        const std::string clave = std::to_string(10 * k);
+        tra += clave + " -5 100\r\n" + clave + " 5 104\r\n";
+    }
+    guion.ficheros.push_back(escribe(carpeta.path(), "llena.tra", tra));
+    orden("4215");
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    vlm::Servicio_Guionado::Respuesta_Prop hoja;
+    hoja.elegidos[1] = 4;
+    hoja.elegidos[2] = 12;
+    guion.propiedades.push_back(hoja);
+    orden("5409");
+    EXPECT_TRUE(mensaje_visto("Se crearan 1 planos, ¿quieres continuar?"));
+    ASSERT_EQ(Dibujos.N, antes + 2);  // one sheet, one frame
+    EXPECT_EQ(dibujo(antes + 2).Entidades().TeX.TeX[26].Text, "1");
+    Haz_Dibujo_Actual();
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(P.nPtos, 57);
+    double x0 = 1e300, x1 = -1e300;
+    for (int k = 1; k <= 56; ++k) x0 = std::min(x0, P.X[k]), x1 = std::max(x1, P.X[k] + 11);
+    EXPECT_LE(x1 - x0, 78 + 1e-9);
+    EXPECT_NEAR(P.Y[9], -6.16, 1e-9);  // the ninth cell starts the second column of 8
+    EXPECT_NEAR(P.X[9], 11, 1e-9);
 }
 
 }  // namespace

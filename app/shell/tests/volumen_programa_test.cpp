@@ -125,10 +125,10 @@ TEST_F(Programa, ElVolumenEntreDosMDTDejaElDibujoDeResultadoYSuResumen) {
     // The document: the title and the two totals between empty lines.
     const auto& d = Dibujos.D[n0 + 2];
     EXPECT_EQ(d.CLASE, "OTROS");
-    // (The document window keeps its lines ended by LF alone.)
-    EXPECT_EQ(d.OT, "\nVolumen entre Final y Inicial (cada 2.00 metros)\n"
-                    "Terraplen  =  400.000" + std::string(7, ' ') + " m3  400.00" + std::string(7, ' ') + " m2\n" +
-                    "Desmonte   =  0.000" + std::string(9, ' ') + " m3  0.00" + std::string(9, ' ') + " m2\n\n");
+    // Its lines end in CR LF as written, after the document window showed it.
+    EXPECT_EQ(d.OT, "\r\nVolumen entre Final y Inicial (cada 2.00 metros)\r\n"
+                    "Terraplen  =  400.000" + std::string(7, ' ') + " m3  400.00" + std::string(7, ' ') + " m2\r\n" +
+                    "Desmonte   =  0.000" + std::string(9, ' ') + " m3  0.00" + std::string(9, ' ') + " m2\r\n\r\n");
     // The models compared are left as they were; the choices are kept.
     EXPECT_TRUE(mismo_trabajo(Dibujos.D[ini], copia_ini));
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Volumen", "Intervalo", std::string_view("")), "2");

@@ -326,7 +326,8 @@ void F_vlm::Instala_Servicios() {
         if (i >= 0 && i < static_cast<int>(LabXYZ.size())) LabXYZ[static_cast<std::size_t>(i)]->setText(QString::fromStdString(t));
     };
     v.Texto1_Pon = [this](const std::string& t) { Text1->setPlainText(QString::fromStdString(t)); };
-    v.Texto1_Lee = [this] { return Text1->toPlainText().toStdString(); };
+    // The box keeps bare line feeds; a document's lines end in CR LF, as written.
+    v.Texto1_Lee = [this] { return Text1->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n")).toStdString(); };
     v.Texto1_Oculta = [this] { Text1->hide(); };
     v.Panel_Documento_Muestra = [this] {
         fraaPDF->show();

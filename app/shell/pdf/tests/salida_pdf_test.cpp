@@ -224,10 +224,18 @@ TEST(Escalas_Pdf, ViewAndSeriesScalesFollowTheirTables) {
     };
     for (const Caso& c : {Caso{2.96, 10, 10}, Caso{2.97, 20, 20}, Caso{5.94, 20, 20}, Caso{7.43, 30, 30},
                           Caso{20, 100, 75}, Caso{14.49, 50, 50}, Caso{891, 3000, 3000}, Caso{892, 4000, 5000},
-                          Caso{5000, 20000, 5000}, Caso{29700, 100000, 5000}, Caso{29701, 150000, 5000}}) {
+                          Caso{1485, 5000, 5000}, Caso{5000, 20000, 20000}, Caso{29700, 100000, 100000},
+                          Caso{29701, 150000, 150000}}) {
         EXPECT_EQ(vlm::pdf::Escala_Pantalla(c.ancho), c.pantalla) << c.ancho;
         EXPECT_EQ(vlm::pdf::Escala_Serie(c.ancho), c.serie) << c.ancho;
     }
+    // A tall series: its height on the sheet's 210 mm decides.
+    struct Alto {
+        double ancho, alto, serie;
+    };
+    for (const Alto& c : {Alto{2, 2.09, 10}, Alto{2, 2.1, 20}, Alto{20, 30, 150}, Alto{20, 15.75, 75},
+                          Alto{100, 400, 2000}, Alto{10, 30000, 150000}})
+        EXPECT_EQ(vlm::pdf::Escala_Serie(c.ancho, c.alto), c.serie) << c.ancho << " x " << c.alto;
     EXPECT_DOUBLE_EQ(vlm::pdf::Factor_Papel("A2"), 597.0 / 297);
     EXPECT_EQ(vlm::pdf::Factor_Papel("A0"), 4);
     EXPECT_EQ(vlm::pdf::Factor_Papel("B5"), 0);
@@ -453,7 +461,7 @@ protected:
             r.TeX.NoTex = 0;
             r.TeX.TeX.ReDim(0);
             r.Cv.NoCurvas = 0;
-            r.Pr.Zm.MaxX = 10.0 + k, r.Pr.Zm.MinX = -10.0 - k;
+            r.Pr.Zm.MaxX = 10.0 + k, r.Pr.Zm.MinX = -10.0 - k, r.Pr.Zm.MaxY = 101, r.Pr.Zm.MinY = 98;
             Dibujos.D[static_cast<std::size_t>(N0 + k)] = std::move(r);
         }
         Dibujos.N = N0 + n;
@@ -634,7 +642,7 @@ TEST_F(Salida_Pdf_Test, ListingsGoAfterTheirCoverAndAMissingWriterSaysSo) {
     vlm::servicio_informes().Listado_Eje_Alzado_Obra = [](std::int16_t todos) {
         EXPECT_EQ(todos, -1);
         vlm::servicio_informes().Pdf_Guarda_ImagenSECC("pie", "Vértice 1  100.000  200.000\r\nVértice 2  150.000  210.000",
-                                                       "prueba.vel", "Eje en Planta", "", false, 0, true);
+                                                       "prueba.vel", "Eje en Planta", "", "", false, 0, true);
     };
     const Modelo antes = Modelo::de_ahora();
     const std::string pdf = pide("listados.pdf");
@@ -660,7 +668,7 @@ TEST_F(Salida_Pdf_Test, LongListingsBreakIntoPages) {
     std::string largo;
     for (int i = 1; i <= 130; ++i) largo += "Linea " + std::to_string(i) + "\r\n";
     vlm::servicio_informes().Listado_longitudinal = [&](std::int16_t) {
-        vlm::servicio_informes().Pdf_Guarda_ImagenSECC("pie", largo, "f", "Longitudinal", "", false, 0, true);
+        vlm::servicio_informes().Pdf_Guarda_ImagenSECC("pie", largo, "f", "Longitudinal", "", "", false, 0, true);
     };
     vlm::Servicio_Guionado::Respuesta_Prop solo6;
     solo6.textos = {{3, "0"}};
