@@ -138,13 +138,14 @@ void BM_Crear_MDT(benchmark::State& st) {
     const auto umbral = T.Umbral;
     if (st.range(0) == 1) T.Umbral = std::int64_t{1} << 40;
     using reloj = std::chrono::steady_clock;
-    double pico = 0, bandas = 0;  // of the iteration
+    double pico = 0, antes = 0, bandas = 0;  // of the iteration
     std::int32_t triangulos = 0;
     for (auto _ : st) {
         st.PauseTiming();
         Programa::sin_modelo();
         Programa::eventos(50);
         vlm::bench::Reinicia_Pico_Residente();
+        antes = double(vlm::bench::Memoria_Residente().actual);
         st.ResumeTiming();
         crear_mdt();
         st.PauseTiming();
@@ -160,6 +161,7 @@ void BM_Crear_MDT(benchmark::State& st) {
     (void)p;
     st.counters["triangulos"] = triangulos;
     st.counters["pico_MB"] = pico / 1e6;
+    st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice loaded, before the command
     st.counters["bandas_ms"] = bandas;
 }
 BENCHMARK(BM_Crear_MDT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();

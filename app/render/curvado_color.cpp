@@ -377,6 +377,16 @@ struct Bandas {
                 std::all_of(sy, sy + 3, [&](std::int32_t q) { return q > H; }))
                 return;
         }
+        if (salida) {
+            // Sides this short make one piece, the triangle itself: one that
+            // covers no pixel's centre is dropped by the tiles, so it is not
+            // cut or coloured at all (most of a large survey seen whole).
+            const int lx = std::min({sx[0], sx[1], sx[2]}), hx = std::max({sx[0], sx[1], sx[2]});
+            const int ly = std::min({sy[0], sy[1], sy[2]}), hy = std::max({sy[0], sy[1], sy[2]});
+            if (hx - lx <= 4 && hy - ly <= 4 &&
+                Mascara_Triangulo_Pequeño(sx[0] - lx, sy[0] - ly, sx[1] - lx, sy[1] - ly, sx[2] - lx, sy[2] - ly) == 0)
+                return;
+        }
         paso = "14";
         if (ritmo) ritmo->Paso(t);
         bandas(x, y, z, sx, sy);
