@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/core/model/estado.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/servicios_render.h"
+#include "app/render/teselas_planta.h"
 #include "platform/gdi/gdi.h"
 
 namespace vlm::render {
@@ -71,20 +73,35 @@ bool Rango_Alturas_MDT(double& zmax, double& zmin) {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
     const std::int32_t np = std::min(P.nPtos, P.z.UBound());
-    bool hay = false;
-    double mx = 0, mn = 0;
-    for (std::int32_t t = 0; t <= nt; ++t) {
-        const auto k = static_cast<std::size_t>(t);
-        for (const std::int32_t v : {R.V1[k], R.V2[k], R.V3[k]}) {
-            if (v < 1 || v > np) continue;
-            const double z = P.z[static_cast<std::size_t>(v)];
+    struct Rango {
+        bool hay = false;
+        double mx = 0, mn = 0;
+        void pon(double z) {
             if (!hay) mx = mn = z, hay = true;
             mx = std::max(mx, z);
             mn = std::min(mn, z);
         }
+    };
+    auto tramo = [&](std::size_t a, std::size_t b) {
+        Rango r;
+        for (std::size_t k = a; k < b; ++k)
+            for (const std::int32_t v : {R.V1[k], R.V2[k], R.V3[k]})
+                if (v >= 1 && v <= np) r.pon(P.z[static_cast<std::size_t>(v)]);
+        return r;
+    };
+    const std::size_t n = nt < 0 ? 0 : static_cast<std::size_t>(nt) + 1;
+    Rango total;
+    if (std::int64_t(n) < Teselas_Planta.Umbral) {
+        total = tramo(0, n);
+    } else {
+        // A large model on the threads, a range each, joined in order.
+        std::vector<Rango> partes(Trozos_de(n));
+        En_Trozos(n, partes.size(), [&](std::size_t a, std::size_t b, std::size_t k) { partes[k] = tramo(a, b); });
+        for (const Rango& p : partes)
+            if (p.hay) total.pon(p.mx), total.pon(p.mn);
     }
-    if (hay) zmax = mx, zmin = mn;
-    return hay;
+    if (total.hay) zmax = total.mx, zmin = total.mn;
+    return total.hay;
 }
 
 }  // namespace vlm::render

@@ -1,11 +1,16 @@
 #include "app/render/curvado_color.h"
 
 #include <algorithm>
+#include <atomic>
+#include <initializer_list>
+#include <memory>
+#include <vector>
 #include <cmath>
 #include <string>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/util/error_informe.h"
@@ -17,6 +22,7 @@
 #include "app/render/geometria_vista.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/render/teselas_planta.h"
 
 namespace gdi = vlm::platform;
 
@@ -52,8 +58,15 @@ struct Bandas {
     // The piece being built: world coordinates, closing point repeated.
     double X[7] = {}, Y[7] = {}, Z[7] = {};
     std::int32_t t = 0;  // triangle being painted
-    Pixeles_Puntos pix;
-    Triangulos_Validos validos;
+    // Pixel positions of the points, npx of them (element 0 unused).
+    const std::int32_t *pxs = nullptr, *pys = nullptr;
+    std::size_t npx = 0;
+    Triangulos_Validos validos{};
+    // Set: the pieces are kept here for the tiles instead of painted, and a
+    // triangle that cannot be drawn is told in `malos`, not marked (the
+    // workers mark nothing).
+    std::vector<Pieza_Teselas>* salida = nullptr;
+    bool malos = false;
 
     ~Bandas() {
         if (seleccion) {
@@ -99,6 +112,7 @@ struct Bandas {
         const std::int32_t c = color_de(L, de_referencia);
         if (Estado_Planta.Ventana_Activa && (L < Estado_Planta.Ventana_MinZ || L > Estado_Planta.Ventana_MaxZ)) return;
         if (n < 4 || n > 6) return;
+        if (salida) return guarda(n, c);
         if (c != color_brocha) {
             const gdi::HBRUSH vieja = brocha;
             brocha = gdi::CreateSolidBrush(c);
@@ -130,6 +144,26 @@ struct Bandas {
             if (Pdf_Salida.ON) Api_Poligono_Relleno({p, p + n}, n, c, -2);
         }
         if (Estado_Planta.Captura_Caras) Guarda_TRI(X, Y, Z, n, c);
+    }
+
+    // Piece X/Y/Z of n points kept for the tiles, cut as `rellena` paints it.
+    void guarda(std::int32_t n, std::int32_t c) {
+        auto pieza = [&](std::initializer_list<int> k) {
+            Pieza_Teselas q{};
+            q.n = static_cast<std::int32_t>(k.size());
+            q.color = c;
+            int i = 0;
+            for (const int j : k) q.x[i] = px(X[j]), q.y[i] = py(Y[j]), ++i;
+            salida->push_back(q);
+        };
+        if (n == 6) {
+            pieza({0, 1, 2, 3});
+            pieza({0, 3, 4});
+        } else if (n == 5) {
+            pieza({0, 1, 2, 3});
+        } else {
+            pieza({0, 1, 2});
+        }
     }
 
     // Whole fill: the triangle itself at the mean of its heights.
@@ -313,7 +347,19 @@ struct Bandas {
         t = tt;
         paso = "17";
         std::int32_t a, b, c;
-        if (!validos.Vertices(t, a, b, c)) return;
+        if (salida) {
+            const auto& R = Dibujo_Actual.Tr;
+            const auto k = static_cast<std::size_t>(t);
+            const auto np = std::min<std::int64_t>(validos.np, static_cast<std::int64_t>(npx) - 1);
+            if (t < 0 || t > validos.nt) return;
+            a = R.V1[k], b = R.V2[k], c = R.V3[k];
+            if (a < 1 || a > np || b < 1 || b > np || c < 1 || c > np) {
+                malos = true;
+                return;
+            }
+        } else if (!validos.Vertices(t, a, b, c)) {
+            return;
+        }
         const auto& P = Dibujo_Actual.Pt;
         const std::int32_t v[3] = {a, b, c};
         double x[3], y[3], z[3];
@@ -321,7 +367,7 @@ struct Bandas {
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
             x[i] = P.X[q], y[i] = P.Y[q], z[i] = P.z[q];
-            sx[i] = pix.x[q], sy[i] = pix.y[q];
+            sx[i] = pxs[q], sy[i] = pys[q];
         }
         paso = "13";
         if (!Pdf_Salida.ON) {
@@ -331,6 +377,16 @@ struct Bandas {
                 std::all_of(sy, sy + 3, [&](std::int32_t q) { return q > H; }))
                 return;
         }
+        if (salida) {
+            // Sides this short make one piece, the triangle itself: one that
+            // covers no pixel's centre is dropped by the tiles, so it is not
+            // cut or coloured at all (most of a large survey seen whole).
+            const int lx = std::min({sx[0], sx[1], sx[2]}), hx = std::max({sx[0], sx[1], sx[2]});
+            const int ly = std::min({sy[0], sy[1], sy[2]}), hy = std::max({sy[0], sy[1], sy[2]});
+            if (hx - lx <= 4 && hy - ly <= 4 &&
+                Mascara_Triangulo_Pequeño(sx[0] - lx, sy[0] - ly, sx[1] - lx, sy[1] - ly, sx[2] - lx, sy[2] - ly) == 0)
+                return;
+        }
         paso = "14";
         if (ritmo) ritmo->Paso(t);
         bandas(x, y, z, sx, sy);
@@ -338,6 +394,47 @@ struct Bandas {
         if (Vista_3D.ON && T.DibujarCurvado == 1 && T.EstiloCurvas >= 1) lineas_3d(a, b, c);
     }
 };
+
+// Whether the bands of the whole model go to the tiles: what the loop does
+// besides painting (the PDF copy, the faces kept, the 3D view's lines drawn
+// over each triangle) keeps it.
+bool teselable(const gdi::Superficie& caja, std::int16_t modo) {
+    const auto& D = Dibujo_Actual;
+    const bool lineas = Vista_3D.ON && D.Tri.DibujarCurvado == 1 && D.Tri.EstiloCurvas >= 1;
+    return modo == 0 && !lineas && !Pdf_Salida.ON && !Estado_Planta.Captura_Caras &&
+           std::int64_t{D.Tr.NoTri} + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(caja);
+}
+
+// The bands of a large model in tiles on threads, the same picture as the
+// loop: ranges of triangles cut into pieces on the workers, each with its
+// own copy of the settings in `b`.
+void en_teselas(gdi::Superficie& caja, const Bandas& b) {
+    const Teselas_en_Curso en_curso;
+    auto r = std::make_unique<Recogida>();
+    const auto px = Pixeles_en_Pasos(Estado_Planta.Arrastre_DX, Estado_Planta.Arrastre_DY, *r);
+    auto ajustes = std::make_shared<const Bandas>(b);
+    struct Cuenta {
+        std::atomic<std::int64_t> cruces{0};
+        std::atomic<bool> malos{false};
+    };
+    auto cuenta = std::make_shared<Cuenta>();
+    auto P = std::make_shared<Piezas_Teselas>();
+    P->cuantos = [] { return static_cast<std::size_t>(std::max(Dibujo_Actual.Tr.NoTri, -1) + 1); };
+    P->recoge = [ajustes, px, cuenta](std::size_t a, std::size_t z, std::vector<Pieza_Teselas>& salida) {
+        Bandas w(*ajustes);
+        w.validos = Triangulos_Validos();
+        w.pxs = px->x.data(), w.pys = px->y.data(), w.npx = px->x.size();
+        w.salida = &salida;
+        for (std::size_t t = a; t < z; ++t) w.triangulo(static_cast<std::int32_t>(t), nullptr);
+        cuenta->cruces += w.cruces;
+        if (w.malos) cuenta->malos = true;
+    };
+    Pinta_Piezas_en_Teselas(caja, std::move(r), P, "Dibujando Curvado...", [cuenta] {
+        Estado_Planta.Curvas_Segmentos = static_cast<std::int32_t>(std::min<std::int64_t>(cuenta->cruces, INT32_MAX));
+        // What the loop would have marked for the repair.
+        if (cuenta->malos || Dibujo_Actual.Tr.NoTri > Triangulos_Validos().nt) Marca_Pon(Marca_MDT);
+    });
+}
 
 void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     auto& D = Dibujo_Actual;
@@ -365,7 +462,16 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     b.maestra = D.Tri.EquidMaestras == 0 ? 5 : D.Tri.EquidMaestras;
     b.fina = D.Tri.EquidFinas == 0 ? 1 : D.Tri.EquidFinas;
     Caras.Vacia();
-    b.pix.Calcula();
+    if (teselable(caja, modo)) {
+        en_teselas(caja, b);
+        caja.Refresh();
+        caja.DrawWidth = 1;
+        if (auto& f = servicio_proceso().Atiende_Mensajes) f();
+        return;
+    }
+    Pixeles_Puntos pix;
+    pix.Calcula();
+    b.pxs = pix.x.data(), b.pys = pix.y.data(), b.npx = pix.x.size();
     {
         Lote_Superficie lote(caja);
         if (modo == 0) {

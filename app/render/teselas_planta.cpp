@@ -446,6 +446,73 @@ std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2,
 }
 
 namespace {
+// Paints filled shapes on one tile as the surface's painter fills them: a
+// triangle of a few pixels as the pixels of its mask, the rest through a
+// painter opened at the first.
+class Pintor_Tesela {
+public:
+    Pintor_Tesela(Tesela& t, const std::uint16_t* tabla)
+        : t_(t), tabla_(tabla), ox_(t.r.x()), oy_(t.r.y()), w_(t.r.width()), h_(t.r.height()),
+          base_(reinterpret_cast<QRgb*>(t.img.bits())), paso_(static_cast<std::size_t>(t.img.bytesPerLine() / 4)) {}
+
+    void triangulo(int x0, int y0, int x1, int y1, int x2, int y2, std::int32_t color) {
+        const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
+        const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
+        if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño) {
+            const std::uint16_t m = mascara(tabla_, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
+            const QRgb c = rgb_de(color);
+            for (int b = 0; b < Lado_Pequeño * Lado_Pequeño; ++b) {
+                if (!(m & (1u << b))) continue;
+                const int x = lx + b % Lado_Pequeño - ox_, y = ly + b / Lado_Pequeño - oy_;
+                if (x >= 0 && y >= 0 && x < w_ && y < h_)
+                    base_[static_cast<std::size_t>(y) * paso_ + static_cast<std::size_t>(x)] = c;
+            }
+            return;
+        }
+        const QPointF p[3] = {{double(x0 - ox_), double(y0 - oy_)},
+                              {double(x1 - ox_), double(y1 - oy_)},
+                              {double(x2 - ox_), double(y2 - oy_)}};
+        pintor(color).drawConvexPolygon(p, 3);
+    }
+
+    void pieza(const Pieza_Teselas& q) {
+        if (q.n == 3) return triangulo(q.x[0], q.y[0], q.x[1], q.y[1], q.x[2], q.y[2], q.color);
+        QPointF p[4];
+        for (int i = 0; i < q.n; ++i) p[i] = {double(q.x[i] - ox_), double(q.y[i] - oy_)};
+        pintor(q.color).drawPolygon(p, q.n);
+    }
+
+private:
+    QPainter& pintor(std::int32_t color) {
+        if (!pintor_) {
+            pintor_ = std::make_unique<QPainter>(&t_.img);
+            pintor_->setRenderHint(QPainter::Antialiasing, false);
+            pintor_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            pintor_->setPen(Qt::NoPen);
+        }
+        pintor_->setBrush(gdi::Color_Qt(color));
+        return *pintor_;
+    }
+    Tesela& t_;
+    const std::uint16_t* tabla_;
+    int ox_, oy_, w_, h_;
+    QRgb* base_;
+    std::size_t paso_;
+    std::unique_ptr<QPainter> pintor_;
+};
+
+// The index of every tile that a shape within lx..hx, ly..hy (pixels) may
+// touch, a pixel's margin round it.
+template <class F>
+void en_sus_teselas(int lx, int hx, int ly, int hy, int ntx, int nty, F&& f) {
+    const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela), tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
+    const int ty0 = std::max(0, (ly - 1) / Alto_Tesela), ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx) f(static_cast<std::size_t>(ty * ntx + tx));
+}
+}  // namespace
+
+namespace {
 struct Cache_Pixeles {
     std::shared_ptr<Pixeles_Teselas> p;
     bool valido = false;
@@ -617,13 +684,7 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
                         mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
                         continue;  // covers no pixel's centre: the painter fills nothing
                     const Tri_Pix q{x0, y0, x1, y1, x2, y2, color(static_cast<std::int32_t>(t))};
-                    const int tx0 = std::max(0, (lx - 1) / Ancho_Tesela),
-                              tx1 = std::min(ntx - 1, (hx + 1) / Ancho_Tesela);
-                    const int ty0 = std::max(0, (ly - 1) / Alto_Tesela),
-                              ty1 = std::min(nty - 1, (hy + 1) / Alto_Tesela);
-                    for (int ty = ty0; ty <= ty1; ++ty)
-                        for (int tx = tx0; tx <= tx1; ++tx)
-                            mis[static_cast<std::size_t>(ty * ntx + tx)].push_back(q);
+                    en_sus_teselas(lx, hx, ly, hy, ntx, nty, [&](std::size_t k) { mis[k].push_back(q); });
                 }
                 if (malo) malos = true;
             });
@@ -639,41 +700,67 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
         if (bins->empty() || destino->Ancho() != W || destino->Alto() != H) return true;
         // An abort leaves the tiles done: the picture is still this painter's.
         pinta_teselas(*destino, texto, [bins, tabla, ntx](Tesela& t) {
-        const std::size_t it = static_cast<std::size_t>((t.r.y() / Alto_Tesela) * ntx + t.r.x() / Ancho_Tesela);
-        const int ox = t.r.x(), oy = t.r.y(), w = t.r.width(), h = t.r.height();
-        std::unique_ptr<QPainter> pintor;  // for the larger triangles, opened at the first
-        QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
-        const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
-        for (auto& mis : *bins) {
-            if (mis.empty()) continue;  // a range with no triangle
-            for (const Tri_Pix& q : mis[it]) {
-                const int lx = std::min({q.x0, q.x1, q.x2}), hx = std::max({q.x0, q.x1, q.x2});
-                const int ly = std::min({q.y0, q.y1, q.y2}), hy = std::max({q.y0, q.y1, q.y2});
-                if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño) {
-                    const std::uint16_t m =
-                        mascara(tabla, q.x0 - lx, q.y0 - ly, q.x1 - lx, q.y1 - ly, q.x2 - lx, q.y2 - ly);
-                    const QRgb c = rgb_de(q.color);
-                    for (int b = 0; b < Lado_Pequeño * Lado_Pequeño; ++b) {
-                        if (!(m & (1u << b))) continue;
-                        const int x = lx + b % Lado_Pequeño - ox, y = ly + b / Lado_Pequeño - oy;
-                        if (x >= 0 && y >= 0 && x < w && y < h)
-                            base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = c;
-                    }
-                    continue;
-                }
-                if (!pintor) {
-                    pintor = std::make_unique<QPainter>(&t.img);
-                    pintor->setRenderHint(QPainter::Antialiasing, false);
-                    pintor->setCompositionMode(QPainter::CompositionMode_SourceOver);
-                    pintor->setPen(Qt::NoPen);
-                }
-                pintor->setBrush(gdi::Color_Qt(q.color));
-                const QPointF p[3] = {{double(q.x0 - ox), double(q.y0 - oy)},
-                                      {double(q.x1 - ox), double(q.y1 - oy)},
-                                      {double(q.x2 - ox), double(q.y2 - oy)}};
-                pintor->drawConvexPolygon(p, 3);
+            const std::size_t it =
+                static_cast<std::size_t>((t.r.y() / Alto_Tesela) * ntx + t.r.x() / Ancho_Tesela);
+            Pintor_Tesela p(t, tabla);
+            for (auto& mis : *bins) {
+                if (mis.empty()) continue;  // a range with no triangle
+                for (const Tri_Pix& q : mis[it]) p.triangulo(q.x0, q.y0, q.x1, q.y1, q.x2, q.y2, q.color);
             }
-        }
+        });
+        return true;
+    };
+    return Recoge(caja, std::move(r));
+}
+
+bool Pinta_Piezas_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida> r, std::shared_ptr<Piezas_Teselas> P,
+                             const std::string& texto, std::function<void()> tras) {
+    auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
+    if (!img) return false;
+    const std::uint16_t* const tabla = mascaras_pequeñas().data();  // made here, not by a worker
+    const int W = img->Ancho(), H = img->Alto();
+    const int ntx = (W + Ancho_Tesela - 1) / Ancho_Tesela, nty = (H + Alto_Tesela - 1) / Alto_Tesela;
+    // As the triangles: each range files its visible pieces by tile, in order.
+    using Bins = std::vector<std::vector<std::vector<Pieza_Teselas>>>;
+    auto bins = std::make_shared<Bins>();
+    r->Paso([P] { return P->cuantos(); }, [P, bins, tabla, W, H, ntx, nty](std::size_t a, std::size_t b) {
+        b = std::min(b, P->cuantos());
+        if (a >= b) return;
+        const std::size_t trozos = Trozos_de(b - a);
+        const std::size_t base = bins->size();
+        bins->resize(base + trozos);
+        En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
+            auto& mis = (*bins)[base + trozo];
+            mis.resize(static_cast<std::size_t>(ntx * nty));
+            std::vector<Pieza_Teselas> piezas;
+            P->recoge(a + i, a + j, piezas);
+            for (const Pieza_Teselas& q : piezas) {
+                if (q.n < 3 || q.n > 4) continue;
+                const int lx = *std::min_element(q.x, q.x + q.n), hx = *std::max_element(q.x, q.x + q.n);
+                const int ly = *std::min_element(q.y, q.y + q.n), hy = *std::max_element(q.y, q.y + q.n);
+                if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;
+                // No area (all corners on a line along an axis) fills nothing.
+                if (lx == hx || ly == hy) continue;
+                if (q.n == 3 && hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
+                    mascara(tabla, q.x[0] - lx, q.y[0] - ly, q.x[1] - lx, q.y[1] - ly, q.x[2] - lx, q.y[2] - ly) ==
+                        0)
+                    continue;  // covers no pixel's centre
+                en_sus_teselas(lx, hx, ly, hy, ntx, nty, [&](std::size_t k) { mis[k].push_back(q); });
+            }
+        });
+    });
+    gdi::Superficie_Imagen* const destino = img;
+    r->fin = [bins, tabla, W, H, ntx, destino, texto, tras = std::move(tras)] {
+        if (tras) tras();
+        if (bins->empty() || destino->Ancho() != W || destino->Alto() != H) return true;
+        pinta_teselas(*destino, texto, [bins, tabla, ntx](Tesela& t) {
+            const std::size_t it =
+                static_cast<std::size_t>((t.r.y() / Alto_Tesela) * ntx + t.r.x() / Ancho_Tesela);
+            Pintor_Tesela p(t, tabla);
+            for (auto& mis : *bins) {
+                if (mis.empty()) continue;
+                for (const Pieza_Teselas& q : mis[it]) p.pieza(q);
+            }
         });
         return true;
     };

@@ -118,6 +118,28 @@ bool Pinta_Triangulos_en_Teselas(platform::Superficie& caja, std::unique_ptr<Rec
                                  std::shared_ptr<Triangulos_Teselas> t, const std::string& texto,
                                  std::function<void(const Triangulos_Teselas&)> tras);
 
+// Filled pieces without outline, in their order: 3 or 4 pixel corners each,
+// painted as a surface's Polygon paints them (a triangle as a convex
+// polygon, a quadrilateral as a polygon). `recoge` appends the pieces of
+// elements [a, b) of the drawing as it stands, in order; it runs on the
+// workers for several ranges at once, so it must only read. `cuantos` gives
+// the elements, asked before each slice of the gathering. The tiles get the
+// visible pieces, nothing of the drawing.
+struct Pieza_Teselas {
+    std::int32_t x[4], y[4];
+    std::int32_t n, color;
+};
+struct Piezas_Teselas {
+    std::function<std::size_t()> cuantos;
+    std::function<void(std::size_t a, std::size_t b, std::vector<Pieza_Teselas>& salida)> recoge;
+};
+// Gathers them after the steps already in `r` and paints them, through
+// Recoge (handed over under a redraw put off); `tras` runs once the
+// gathering is done, before the tiles.
+bool Pinta_Piezas_en_Teselas(platform::Superficie& caja, std::unique_ptr<Recogida> r,
+                             std::shared_ptr<Piezas_Teselas> p, const std::string& texto,
+                             std::function<void()> tras);
+
 // The pixels the painter fills for a triangle whose integer corners lie in
 // a box of 4 x 4 pixels, by the corners' places in the box (each 0..4): bit
 // 4 row + column of the box's pixels. Made once with the painter itself.

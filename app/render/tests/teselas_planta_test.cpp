@@ -15,6 +15,8 @@
 #include "app/render/paleta.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/servicios_render.h"
+#include "app/render/curvado_color.h"
+#include "app/render/terreno_vista.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/tests/comun.h"
 #include "app/render/triangulos.h"
@@ -219,6 +221,47 @@ TEST_F(Teselas, The3DViewSameAsTheLoop) {
         auto [lazo2, teselas2] = ambos([](gdi::Superficie& s) { Dibuja_Entidades(s, true); });
         EXPECT_EQ(distintos(lazo2, teselas2), 0);
     }
+}
+
+// The colour bands of every colouring, plain and shaded (the rendered
+// style), whole and in a window of heights and places, at every view: the
+// pieces cut on the workers and painted in tiles give the loop's picture,
+// and the same count of level crossings.
+TEST_F(Teselas, ColourBandsSameAsTheLoop) {
+    Instala_Terreno_Vista();
+    auto& D = Dibujo_Actual;
+    auto& E = Estado_Planta;
+    struct Vista {
+        double ee, ox, oy;
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
+    struct Caso {
+        std::int32_t contorno;
+        bool sombra, ventana;
+    } casos[] = {{2, false, false}, {1, true, false}, {3, false, false}, {2, true, true}};
+    for (const auto& v : vistas)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", contorno "
+                                            << c.contorno << (c.sombra ? " sombreado" : "")
+                                            << (c.ventana ? " ventana" : ""));
+            vista(v.ee, v.ox, v.oy);
+            D.Tri.Contorno = c.contorno;
+            E.Render_MDT = c.sombra;
+            E.Ventana_Activa = c.ventana;
+            E.Ventana_MinX = 20, E.Ventana_MaxX = 200, E.Ventana_MinY = 10, E.Ventana_MaxY = 120;
+            E.Ventana_MinZ = 40, E.Ventana_MaxZ = 62;
+            std::int32_t cruces[2];
+            int pasada = 0;
+            auto [lazo, teselas] = ambos([&](gdi::Superficie& s) {
+                Dibujo_Curvado_Color1(s, 0);
+                cruces[pasada++] = E.Curvas_Segmentos;
+            });
+            EXPECT_EQ(distintos(lazo, teselas), 0);
+            EXPECT_EQ(cruces[0], cruces[1]);
+            // The bands cover much of the picture: the comparison is not of two blanks.
+            if (v.ee == 0.4 && v.ox == 0) {
+                EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 4);
+            }
+        }
 }
 
 // The painter's fill of a small triangle is the same wherever it lies: the

@@ -16,6 +16,8 @@
 #include "app/core/model/clases.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/model/dibujos.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/shell/tests/programa_comun.h"
@@ -660,4 +662,42 @@ TEST_F(Programa, LosLadosDeUnaPolilineaGananSusContactosConElTerreno) {
     Pol_Inser_Contac_Terr(abierta, nullptr);
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[abierta].nVer, 3);
     EXPECT_TRUE(mensaje_visto(" no está cerrada"));
+}
+
+// "Crear el MDT" switches the view to the shaded colour bands: on a small
+// survey the picture the command leaves is the same whether its bands were
+// cut on the worker threads and painted in tiles or painted by the loop.
+TEST_F(Programa, ElMDTCreadoPintaLasMismasBandasEnTeselasQueEnElBucle) {
+    M_Añade_planta("Bandas", false);
+    for (int j = 0; j < 30; ++j)
+        for (int i = 0; i < 40; ++i) {
+            const double x = 2.5 * i + 0.7 * std::sin(i * 7.0 + j), y = 2 * j + 0.6 * std::cos(j * 5.0 + i);
+            Ptos_crea_uno_NXYZC("", x, y, 50 + 8 * std::sin(x / 15) * std::cos(y / 11), "", 0);
+        }
+    zoom();
+    auto& T = vlm::render::Teselas_Planta;
+    const auto antes = T;
+    QImage r[2];
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        T.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+        T.Hilos = 3;
+        Dibujo_Actual.Tr.NoTri = -1;
+        triangula(*w);
+        ASSERT_GT(Dibujo_Actual.Tr.NoTri, 1000);
+        ASSERT_EQ(Dibujo_Actual.Tri.Contorno, 2);  // the bands are what the view shows
+        vlm::render::Redibujo_Aplazado_Espera();
+        pinta();
+        r[pasada] = imagen();
+    }
+    T = antes;
+    ASSERT_FALSE(r[0].isNull());
+    int distintos = 0, fondo = 0;
+    const QRgb f = r[0].pixel(0, 0);
+    for (int y = 0; y < r[0].height(); ++y)
+        for (int x = 0; x < r[0].width(); ++x) {
+            distintos += r[0].pixel(x, y) != r[1].pixel(x, y);
+            fondo += r[0].pixel(x, y) == f;
+        }
+    EXPECT_EQ(distintos, 0);
+    EXPECT_LT(fondo, r[0].width() * r[0].height() * 3 / 4);  // the bands fill much of the view
 }
