@@ -843,7 +843,9 @@ ICONOS = {
     "4201": [p_perfil, "#≈"], "4202": [p_perfil, "rapido"], "4203": [p_perfil, p_polilinea],
     "4205": [p_transversales_planta], "4204": [p_guitarra], "4208": [p_pk], "4209": [p_perfil, "mas"],
     "4207": [lambda: p_guitarra(True)], "4215": [p_transversal, "importa"], "4216": [p_perfil, "importa"],
-    "4217": [p_perfiles_3d], "5402": [p_planos_perfiles],
+    "4217": [p_perfiles_3d], "5402": [p_planos_perfiles], "5409": [p_planos_perfiles, "#FMT"],
+    "5510": [p_perfil, "tabla"], "5514": [p_perfil, "tabla", "#LON"], "5513": [p_transversal, "tabla"],
+    "5515": [lambda: p_guitarra(True), "tabla"],
     # Proyecto
     "5101": [p_eje], "5103": [lambda: p_perfil(True)], "5106": [p_obra_lineal], "5111": [p_eje, "engranaje"],
     "5114": [p_seccion_tipo], "5113": [p_tierras], "5125": [p_eje, "cruz"], "5182": [p_eje, "cambia"],
