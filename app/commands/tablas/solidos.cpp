@@ -8,6 +8,7 @@
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/vista_3d_orden.h"
 #include "app/services/anula.h"
@@ -79,6 +80,9 @@ void Solido_Propiedades(std::int32_t& pol, double& altura, std::int32_t& coronac
         const bool muro = ancho != 0;
         c_Prop1 p;
         p.Caption = muro ? "Propiedades Muro:" : "Propiedades Sólido:";
+        // The side of a wall is read against the picked segment's direction.
+        if (muro)
+            if (auto& f = vlm::servicio_vista().Pinta_Flecha_Sentido) f();
         const std::int32_t f_altura = p.Add(p7_ValorDc, "Altura de elevación:", altura_g);
         std::int32_t f_coron = 0, f_base = 0, f_ancho = 0, f_situa = 0;
         if (!z.plana()) {

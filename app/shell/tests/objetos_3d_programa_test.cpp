@@ -147,6 +147,18 @@ TEST_F(Objetos3D, MuroTecleadoEnSuDialogoYVistoEn3D) {
     vlm::test::responde<MultiDialog>(
         [&](MultiDialog& f) {
             visto = true;
+            // While the wall's side is asked, a red arrowhead points along
+            // the picked segment (+X) at the click: red beside the line
+            // just ahead of the click, none beside it behind.
+            const QImage im = imagen();
+            const int cx = vlm::Pantalla_X(5), cy = vlm::Pantalla_Y(0);
+            long rojo_delante = 0, rojo_detras = 0;
+            for (int dx = -12; dx <= 12; ++dx)
+                for (int dy : {-4, -3, 3, 4})
+                    if (im.valid(cx + dx, cy + dy) && im.pixelColor(cx + dx, cy + dy) == QColor(255, 0, 0))
+                        ++(dx >= 0 ? rojo_delante : rojo_detras);
+            EXPECT_GT(rojo_delante, 4);
+            EXPECT_EQ(rojo_detras, 0);
             ASSERT_GE(f.Text.size(), 3u);
             f.Text[0]->setFocus();
             f.Text[0]->selectAll();
