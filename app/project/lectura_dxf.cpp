@@ -13,6 +13,7 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
+#include "app/exchange/comun/fichero.h"
 #include "app/terrain/clasico.h"
 #include "common/errores.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
@@ -56,17 +57,22 @@ std::int32_t redondea_par(double v) { return static_cast<std::int32_t>(std::near
 
 }  // namespace
 
+void DXF_lee(std::string& nombre) {
+    vlm::Atrapa("DXF_lee - Error nº ", [&] {
+        // The files of other programs end in .dxf, .DXF or .Dxf alike, and
+        // this file system tells them apart.
+        nombre = vlm::Elige_Fichero_Intercambio({"DXF", "Leer fichero DXF AutoCad R12 / LT2:",
+                                                 "DXF Autocad R12/LT2 (*.dxf)|*.dxf;*.DXF;*.Dxf", nombre, false});
+    }, vlm::informe_errores);
+}
+
 void Lee_DXF() {
     std::string paso = "1";
     try {
         Haz_Dibujo_Actual();
         paso = "2 ";
-        c_Dialog dlg;
-        dlg.Aplicac = "Velmora";
-        dlg.titulo = "Leer fichero DXF:";
-        dlg.FiltroNombre = "DXF (*.dxf)|*.dxf";
-        dlg.FiltroIndex = 0;
-        const std::string ruta = dlg.Fich_NonbreRuta_a_Leer();
+        std::string ruta;
+        DXF_lee(ruta);
         if (ruta.empty()) return;
         paso = "3";
         Ocupado ocupado("Leyendo lineas del fichero DXF");

@@ -4,6 +4,8 @@
 // nothing.
 #include <QPushButton>
 #include <QTest>
+#include <QFileDialog>
+#include <filesystem>
 #include <fstream>
 
 #include "app/commands/motor/despachador.h"
@@ -97,6 +99,26 @@ TEST_F(Dxf_Programa, UnDxfSinEntidadesAñadeUnaPlantaVacia) {
     EXPECT_EQ(Dibujos.a, antes + 1);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 0);
     EXPECT_GE(Dibujo_Actual.Cp.nocap, 1);
+}
+
+// The dialog starts where the last DXF was read and names the format.
+TEST_F(Dxf_Programa, ElDialogoVuelveALaCarpetaDelUltimoDxf) {
+    const std::string ruta = (carpeta.path() / "vacio.dxf").string();
+    escribe(ruta, "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    importa(ruta);
+    std::string titulo, desde;
+    en_el_dialogo_de_ficheros(
+        ruta,
+        [] {
+            vlm::test::responde<F_Dxf>([](F_Dxf& w) { QTest::mouseClick(w.cmdAceptar, Qt::LeftButton); },
+                                       [] { Programa_Fixture::orden("1311"); });
+        },
+        [&](QFileDialog& f) {
+            titulo = f.windowTitle().toStdString();
+            desde = f.directory().absolutePath().toStdString();
+        });
+    EXPECT_NE(titulo.find("Leer fichero DXF AutoCad R12 / LT2:"), std::string::npos) << titulo;
+    EXPECT_EQ(std::filesystem::path(desde), std::filesystem::path(carpeta.str()));
 }
 
 TEST_F(Dxf_Programa, ElDibujoLeidoSeVeEnLaVista) {
