@@ -164,6 +164,13 @@ Punto Entity::InsertionPoint() const {
           "InsertionPoint");
     return {xyz_[0], xyz_[1], xyz_[2]};
 }
+void Entity::InsertionPoint(const Punto& p) {
+    exige(tipo_ == Tipo::Text || tipo_ == Tipo::BlockReference || tipo_ == Tipo::Attribute ||
+              tipo_ == Tipo::AttributeDefinition,
+          "InsertionPoint");
+    exige_finitos({p.begin(), p.end()}, 3, 1, "InsertionPoint");
+    xyz_ = {p[0], p[1], p[2]};
+}
 double Entity::XScaleFactor() const {
     exige(tipo_ == Tipo::BlockReference, "XScaleFactor");
     return escala_[0];

@@ -95,6 +95,7 @@ public:
     double StartAngle() const;
     double EndAngle() const;
     Punto InsertionPoint() const;
+    void InsertionPoint(const Punto& p);  // a reference's attribute moved by hand in the CAD
     double XScaleFactor() const;
     double YScaleFactor() const;
     double ZScaleFactor() const;
