@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -172,7 +173,7 @@ private:
             // The layout blocks hold paper space and the model space's own copy.
             const bool propio = !n.empty() && n[0] != '*';
             BlockContainer* b = propio ? &doc_.Blocks().Add(r.punto(10), n) : nullptr;
-            if (b) b->Origin(r.punto(10));
+            if (b) b->Origin(r.punto(10)), adelantados_.erase(b->Name());
             while (!fin_de_seccion() && !p_.es(0, "ENDBLK")) {
                 if (p_.codigo() != 0) {
                     p_.avanza();
@@ -183,6 +184,8 @@ private:
             }
             if (p_.es(0, "ENDBLK")) registro();
         }
+        if (!adelantados_.empty())
+            dañado_dxf(adelantados_.begin()->second, "no existe el bloque " + adelantados_.begin()->first);
     }
 
     void entidades(BlockContainer& destino, bool modelo) {
@@ -227,13 +230,13 @@ private:
         else if (r.tipo == "INSERT" && r.entero(66) == 1) siguen = secuencia("ATTRIB");
         if (modelo && r.entero(67) == 1) return;  // paper space
         try {
-            construye(b, r, siguen);
+            construye(b, r, siguen, !modelo);
         } catch (const Error& e) {
             dañado_dxf(r.linea, std::string(e.what()) + " (" + r.tipo + ")");
         }
     }
 
-    void construye(BlockContainer& b, const Registro& r, const std::vector<Registro>& siguen) {
+    void construye(BlockContainer& b, const Registro& r, const std::vector<Registro>& siguen, bool en_bloque) {
         const std::string& t = r.tipo;
         Entity* e = nullptr;
         if (t == "POINT") {
@@ -291,6 +294,10 @@ private:
             estilo(*e, r);
         } else if (t == "INSERT") {
             const std::string bloque = nombre(r, 2);
+            // A block may refer to one defined further on: it stands empty
+            // until its definition comes, which must come.
+            if (en_bloque && !bloque.empty() && !doc_.Blocks().Existe(bloque))
+                adelantados_.emplace(doc_.Blocks().Add({0, 0, 0}, bloque).Name(), r.linea);
             e = &b.InsertBlock(r.punto(10), bloque, r.num(41, 1), r.num(42, 1), r.num(43, 1), r.num(50) * RADIANES);
             // Each attribute as the CAD left it: value, place, height and angle.
             const auto atributos = e->GetAttributes();
@@ -317,6 +324,7 @@ private:
     dxf::Pares_Dxf p_;
     Document& doc_;
     bool utf8_ = false;
+    std::map<std::string, std::int64_t> adelantados_;  // block name, line of the first reference
 };
 
 }  // namespace

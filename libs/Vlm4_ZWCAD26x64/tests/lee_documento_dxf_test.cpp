@@ -48,8 +48,14 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
     ASSERT_TRUE(doc->TextStyles().Existe("Romans"));
     EXPECT_EQ(doc->TextStyles().Item("Romans").fontFile, "romans.ttf");
 
-    // Only the drawing's own block, not the layout blocks.
-    ASSERT_EQ(doc->Blocks().Count(), 1);
+    // Only the drawing's own blocks, not the layout blocks; a block may
+    // refer to one defined after it.
+    ASSERT_EQ(doc->Blocks().Count(), 3);
+    const BlockContainer& grupo = doc->Blocks().Item("GRUPO");
+    ASSERT_EQ(grupo.Count(), 1);
+    EXPECT_EQ(grupo.Item(0).Name(), "HITO");
+    ASSERT_EQ(doc->Blocks().Item("HITO").Count(), 1);
+    EXPECT_EQ(doc->Blocks().Item("HITO").Item(0).tipo(), Tipo::Point);
     const BlockContainer& pt = doc->Blocks().Item("PT");
     ASSERT_EQ(pt.Count(), 3);
     const Entity& def = pt.Item(1);
@@ -69,6 +75,7 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
         {Tipo::LightWeightPolyline, "0", 4},       {Tipo::Polyline2D, "Curvas", PorCapa},
         {Tipo::Polyline3D, "0", PorCapa},          {Tipo::Arc, "0", 30},          {Tipo::Circle, "Oculta", PorCapa},
         {Tipo::Text, "0", PorCapa},                {Tipo::Face3D, "0", PorCapa},  {Tipo::Otra, "Puntos", PorCapa},
+        {Tipo::BlockReference, "0", PorCapa},
     };
     ASSERT_EQ(m.Count(), static_cast<int>(std::size(kinds)));
     for (int i = 0; i < m.Count(); ++i) {
@@ -142,6 +149,8 @@ TEST(LeeDocumentoDxf, UnFicheroDañadoSeRechazaNombrandoLaLinea) {
         {ini + "  0\nPOINT\n 10\n", "línea 7"},                                // a code without its value
         {ini + "  0\nPOINT\n 10\n1\n  0\nCIRCLE\n 40\n0\n" + fin, "línea 9"},  // a circle of no radius
         {ini + "  0\nINSERT\n  2\nNADA\n" + fin, "línea 5"},                   // a block never defined
+        {"  0\nSECTION\n  2\nBLOCKS\n  0\nBLOCK\n  2\nB\n  0\nINSERT\n  2\nNADA\n  0\nENDBLK\n" + fin,
+         "línea 9"},  // a block that refers to one never defined
     };
     for (const auto& k : casos) {
         std::unique_ptr<Document> doc;
