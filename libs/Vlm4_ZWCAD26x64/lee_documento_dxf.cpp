@@ -1,5 +1,6 @@
 #include "libs/Vlm4_ZWCAD26x64/lee_documento_dxf.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -133,8 +134,17 @@ private:
                 }
                 continue;
             }
+            if (p_.codigo() == 9 && (recorta_dxf(p_.valor()) == "$LIMMIN" || recorta_dxf(p_.valor()) == "$LIMMAX")) {
+                const std::size_t k = recorta_dxf(p_.valor()) == "$LIMMIN" ? 0 : 2;
+                p_.avanza();
+                for (; p_.hay() && (p_.codigo() == 10 || p_.codigo() == 20); p_.avanza())
+                    limites_[k + (p_.codigo() == 20 ? 1 : 0)] = p_.numero();
+                con_limites_ = true;
+                continue;
+            }
             p_.avanza();
         }
+        if (con_limites_) doc_.Limits(limites_);
     }
 
     void tablas() {
@@ -324,6 +334,8 @@ private:
     dxf::Pares_Dxf p_;
     Document& doc_;
     bool utf8_ = false;
+    bool con_limites_ = false;
+    std::array<double, 4> limites_{};
     std::map<std::string, std::int64_t> adelantados_;  // block name, line of the first reference
 };
 

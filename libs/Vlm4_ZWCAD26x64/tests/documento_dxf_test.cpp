@@ -165,6 +165,7 @@ TEST(DocumentoDxf, LoQueGuardaSeLeeDeVueltaComoElMismoDocumento) {
     llena(d);
     Guarda_Documento_Dxf(d, ruta);
     const auto l = Lee_Documento_Dxf(ruta);
+    EXPECT_EQ(l->Limits(), d.Limits());
 
     for (const char* n : {"Curvas", "Oculta", "Puntos"}) {
         ASSERT_TRUE(l->Layers().Existe(n)) << n;

@@ -33,6 +33,7 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
     const auto doc = dibujo_de_ezdxf(dir);
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->Name(), "cad.dxf");
+    EXPECT_EQ(doc->Limits(), (std::array<double, 4>{-10, -20, 500, 300}));
 
     const struct {
         const char* nombre;
