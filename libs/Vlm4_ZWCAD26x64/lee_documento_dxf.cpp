@@ -1,5 +1,6 @@
 #include "libs/Vlm4_ZWCAD26x64/lee_documento_dxf.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -28,6 +29,12 @@ bool es_numerico(int c) {
     return (c >= 10 && c <= 99) || (c >= 110 && c <= 149) || (c >= 160 && c <= 179) || (c >= 210 && c <= 239) ||
            (c >= 270 && c <= 299) || (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 420 && c <= 429) ||
            (c >= 440 && c <= 469) || (c >= 1010 && c <= 1071);
+}
+
+// Tags are compared without case, as the CAD does.
+bool misma_etiqueta(std::string_view a, std::string_view b) {
+    auto may = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return may(x) == may(y); });
 }
 
 struct Par {
@@ -310,19 +317,21 @@ private:
                 adelantados_.emplace(doc_.Blocks().Add({0, 0, 0}, bloque).Name(), r.linea);
             e = &b.InsertBlock(r.punto(10), bloque, r.num(41, 1), r.num(42, 1), r.num(43, 1), r.num(50) * RADIANES);
             // Each attribute as the CAD left it: value, place, height and angle.
-            const auto atributos = e->GetAttributes();
+            // One the block does not define is kept all the same.
+            auto atributos = e->GetAttributes();
             for (const Registro& a : siguen) {
                 const std::string etiqueta = nombre(a, 2);
-                for (Entity* at : atributos) {
-                    if (at->TagString() != etiqueta) continue;
-                    comunes(*at, a);
-                    at->TextString(cadena(a, 1));
-                    at->InsertionPoint(a.punto(10));
-                    at->Height(a.num(40));
-                    at->Rotation(a.num(50) * RADIANES);
-                    estilo(*at, a);
-                    break;
-                }
+                auto d = std::find_if(atributos.begin(), atributos.end(),
+                                      [&](const Entity* x) { return misma_etiqueta(x->TagString(), etiqueta); });
+                Entity* at = nullptr;
+                if (d != atributos.end()) at = *d, atributos.erase(d);
+                else at = &e->AppendAttribute(etiqueta, "", a.punto(10), a.num(40));
+                comunes(*at, a);
+                at->TextString(cadena(a, 1));
+                at->InsertionPoint(a.punto(10));
+                at->Height(a.num(40));
+                at->Rotation(a.num(50) * RADIANES);
+                estilo(*at, a);
             }
         } else {
             e = &b.AddOther(t);

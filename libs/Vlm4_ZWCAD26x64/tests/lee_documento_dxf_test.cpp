@@ -90,7 +90,7 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
     EXPECT_EQ(ref.Name(), "PT");
     EXPECT_NEAR(ref.Rotation(), 90 * GRADO, 1e-12);
     const auto at = ref.GetAttributes();
-    ASSERT_EQ(at.size(), 2u);
+    ASSERT_EQ(at.size(), 3u);
     EXPECT_EQ(at[0]->TagString(), "NUMERO");
     EXPECT_EQ(at[0]->TextString(), "7");
     // Where the CAD left each attribute, not where the definition would put it.
@@ -99,6 +99,11 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
     EXPECT_DOUBLE_EQ(at[0]->Height(), 0.4);
     EXPECT_EQ(at[1]->TextString(), "101.25");
     EXPECT_NEAR(at[1]->Rotation(), 90 * GRADO, 1e-12);
+    // One the block does not define is kept too.
+    EXPECT_EQ(at[2]->TagString(), "NOTA");
+    EXPECT_EQ(at[2]->TextString(), "sin definir");
+    EXPECT_EQ(at[2]->Layer(), "Puntos");
+    EXPECT_DOUBLE_EQ(at[2]->Height(), 0.3);
 
     cerca(m.Item(1).Coordinates(), {1, 2, 3}, "punto");
     const Punto a = m.Item(2).StartPoint(), b = m.Item(2).EndPoint();

@@ -21,6 +21,7 @@ msp.dxf.limmax = (500, 300)
 ref = msp.add_blockref("PT", (100, 200), dxfattribs={"layer": "Puntos", "rotation": 90})
 ref.add_attrib("NUMERO", "7", (101, 203), dxfattribs={"height": 0.4})
 ref.add_attrib("COTA", "101.25", (99, 201), dxfattribs={"height": 0.5, "rotation": 90})
+ref.add_attrib("NOTA", "sin definir", (98, 200), dxfattribs={"height": 0.3})
 msp.add_point((1, 2, 3), dxfattribs={"color": 1})
 msp.add_line((0, 0, 1), (4, 5, 6), dxfattribs={"layer": "Curvas"})
 lw = msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (10, 0, 0, 0, 0), (10, 10, 0, 0, 0)], format="xyseb", close=True,
