@@ -34,7 +34,8 @@ bool es_numerico(int c) {
 // Tags are compared without case, as the CAD does.
 bool misma_etiqueta(std::string_view a, std::string_view b) {
     auto may = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return may(x) == may(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return may(x) == may(y); });
 }
 
 struct Par {

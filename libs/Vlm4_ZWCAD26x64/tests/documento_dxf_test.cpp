@@ -137,7 +137,9 @@ std::pair<std::vector<double>, std::string> contenido(const Entity& e) {
             v.push_back(e.Elevation());
             break;
         }
-        case Tipo::Arc: mas(e.center()), v.push_back(e.radius()), v.push_back(e.StartAngle()), v.push_back(e.EndAngle()); break;
+        case Tipo::Arc:
+            mas(e.center()), v.push_back(e.radius()), v.push_back(e.StartAngle()), v.push_back(e.EndAngle());
+            break;
         case Tipo::Circle: mas(e.center()), v.push_back(e.radius()); break;
         case Tipo::Text:
             mas(e.InsertionPoint()), v.push_back(e.Height()), v.push_back(e.Rotation());
