@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "common/errores.h"
@@ -68,6 +69,17 @@ struct Registro {
     }
     Punto punto(int c) const { return {num(c), num(c + 10), num(c + 20)}; }
 };
+
+// An entity drawn mirrored (its plane seen from below, extrusion 0,0,-1):
+// its own X and Z axes point the other way from the world's.
+bool en_espejo(const Registro& r) {
+    return r.num(230, 1) < 0 && std::fabs(r.num(210)) < 1e-12 && std::fabs(r.num(220)) < 1e-12;
+}
+
+double en_grados_360(double g) {
+    g = std::fmod(g, 360.0);
+    return g < 0 ? g + 360 : g;
+}
 
 class Carga {
 public:
@@ -254,6 +266,11 @@ private:
         }
     }
 
+    static Punto centro(const Registro& r) {
+        const Punto c = r.punto(10);
+        return en_espejo(r) ? Punto{-c[0], c[1], -c[2]} : c;
+    }
+
     void construye(BlockContainer& b, const Registro& r, const std::vector<Registro>& siguen, bool en_bloque) {
         const std::string& t = r.tipo;
         Entity* e = nullptr;
@@ -269,10 +286,12 @@ private:
                 else if (p.codigo == 20 && !xy.empty()) xy.back() = p.numero;
                 else if (p.codigo == 42 && !bultos.empty()) bultos.back() = p.numero;
             }
+            const double s = en_espejo(r) ? -1 : 1;
+            for (std::size_t i = 0; i < xy.size(); i += 2) xy[i] *= s;
             e = &b.AddLightWeightPolyline(xy);
-            for (std::size_t i = 0; i < bultos.size(); ++i) e->SetBulge(static_cast<int>(i), bultos[i]);
+            for (std::size_t i = 0; i < bultos.size(); ++i) e->SetBulge(static_cast<int>(i), s * bultos[i]);
             e->Closed((r.entero(70) & 1) != 0);
-            e->Elevation(r.num(38));
+            e->Elevation(s * r.num(38));
         } else if (t == "POLYLINE") {
             const int flags = r.entero(70);
             std::vector<double> xyz;
@@ -291,15 +310,20 @@ private:
                 e = &b.Add3DPoly(xyz);
                 e->Closed((flags & 1) != 0);
             } else {
+                const double s = en_espejo(r) ? -1 : 1;
+                for (std::size_t i = 0; i < xyz.size(); i += 3) xyz[i] *= s;
                 e = &b.AddPolyline(xyz);
-                for (std::size_t i = 0; i < bultos.size(); ++i) e->SetBulge(static_cast<int>(i), bultos[i]);
+                for (std::size_t i = 0; i < bultos.size(); ++i) e->SetBulge(static_cast<int>(i), s * bultos[i]);
                 e->Closed((flags & 1) != 0);
-                e->Elevation(r.num(30));
+                e->Elevation(s * r.num(30));
             }
         } else if (t == "ARC") {
-            e = &b.AddArc(r.punto(10), r.num(40), r.num(50) * RADIANES, r.num(51) * RADIANES);
+            double a0 = r.num(50), a1 = r.num(51);
+            // Seen from above a mirrored arc runs the other way.
+            if (en_espejo(r)) std::tie(a0, a1) = std::pair(en_grados_360(180 - a1), en_grados_360(180 - a0));
+            e = &b.AddArc(centro(r), r.num(40), a0 * RADIANES, a1 * RADIANES);
         } else if (t == "CIRCLE") {
-            e = &b.AddCircle(r.punto(10), r.num(40));
+            e = &b.AddCircle(centro(r), r.num(40));
         } else if (t == "TEXT") {
             e = &b.AddText(cadena(r, 1), r.punto(10), r.num(40));
             e->Rotation(r.num(50) * RADIANES);

@@ -76,7 +76,7 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
         {Tipo::LightWeightPolyline, "0", 4},       {Tipo::Polyline2D, "Curvas", PorCapa},
         {Tipo::Polyline3D, "0", PorCapa},          {Tipo::Arc, "0", 30},          {Tipo::Circle, "Oculta", PorCapa},
         {Tipo::Text, "0", PorCapa},                {Tipo::Face3D, "0", PorCapa},  {Tipo::Otra, "Puntos", PorCapa},
-        {Tipo::BlockReference, "0", PorCapa},
+        {Tipo::BlockReference, "0", PorCapa},        {Tipo::Arc, "0", PorCapa},                 {Tipo::LightWeightPolyline, "0", PorCapa},
     };
     ASSERT_EQ(m.Count(), static_cast<int>(std::size(kinds)));
     for (int i = 0; i < m.Count(); ++i) {
@@ -140,6 +140,16 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
 
     cerca(m.Item(9).Coordinates(), {0, 0, 1, 1, 0, 2, 1, 1, 3, 0, 1, 4}, "cara");
     EXPECT_EQ(m.Item(10).EntityName(), "MTEXT");
+
+    // Mirrored entities in world coordinates: X and Z turned, arcs run back.
+    const Entity& arco_espejo = m.Item(12);
+    const Punto ce = arco_espejo.center();
+    cerca({ce[0], ce[1], ce[2], arco_espejo.StartAngle(), arco_espejo.EndAngle()},
+          {-5, 5, 0, 60 * GRADO, 150 * GRADO}, "arco en espejo");
+    const Entity& lw_espejo = m.Item(13);
+    cerca(lw_espejo.Coordinates(), {-1, 0, -2, 0}, "lwpolyline en espejo");
+    EXPECT_DOUBLE_EQ(lw_espejo.GetBulge(0), -0.5);
+    EXPECT_DOUBLE_EQ(lw_espejo.Elevation(), -3);
 }
 
 TEST(LeeDocumentoDxf, UnFicheroDañadoSeRechazaNombrandoLaLinea) {

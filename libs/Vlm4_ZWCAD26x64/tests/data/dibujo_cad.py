@@ -35,5 +35,9 @@ msp.add_text("Cañada", dxfattribs={"insert": (3, 4), "height": 2.5, "rotation":
 msp.add_3dface([(0, 0, 1), (1, 0, 2), (1, 1, 3), (0, 1, 4)])
 msp.add_mtext("Nota", dxfattribs={"layer": "Puntos"})
 msp.add_blockref("GRUPO", (50, 50))
+# Mirrored: drawn on the plane seen from below.
+msp.add_arc((5, 5), 2, 30, 120, dxfattribs={"extrusion": (0, 0, -1)})
+msp.add_lwpolyline([(1, 0, 0, 0, 0.5), (2, 0, 0, 0, 0)], format="xyseb",
+                   dxfattribs={"elevation": 3, "extrusion": (0, 0, -1)})
 doc.layout("Layout1").add_line((0, 0), (1, 1))
 doc.saveas(sys.argv[1])
