@@ -71,16 +71,18 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
         Tipo tipo;
         const char* capa;
         int color;
-    } kinds[] = {
-        {Tipo::BlockReference, "Puntos", PorCapa}, {Tipo::Point, "0", 1},        {Tipo::Line, "Curvas", PorCapa},
-        {Tipo::LightWeightPolyline, "0", 4},       {Tipo::Polyline2D, "Curvas", PorCapa},
-        {Tipo::Polyline3D, "0", PorCapa},          {Tipo::Arc, "0", 30},          {Tipo::Circle, "Oculta", PorCapa},
-        {Tipo::Text, "0", PorCapa},                {Tipo::Face3D, "0", PorCapa},  {Tipo::Otra, "Puntos", PorCapa},
-        {Tipo::BlockReference, "0", PorCapa},        {Tipo::Arc, "0", PorCapa},                 {Tipo::LightWeightPolyline, "0", PorCapa},
+    } tipos[] = {
+        {Tipo::BlockReference, "Puntos", PorCapa}, {Tipo::Point, "0", 1},
+        {Tipo::Line, "Curvas", PorCapa},           {Tipo::LightWeightPolyline, "0", 4},
+        {Tipo::Polyline2D, "Curvas", PorCapa},     {Tipo::Polyline3D, "0", PorCapa},
+        {Tipo::Arc, "0", 30},                      {Tipo::Circle, "Oculta", PorCapa},
+        {Tipo::Text, "0", PorCapa},                {Tipo::Face3D, "0", PorCapa},
+        {Tipo::Otra, "Puntos", PorCapa},           {Tipo::BlockReference, "0", PorCapa},
+        {Tipo::Arc, "0", PorCapa},                 {Tipo::LightWeightPolyline, "0", PorCapa},
     };
-    ASSERT_EQ(m.Count(), static_cast<int>(std::size(kinds)));
+    ASSERT_EQ(m.Count(), static_cast<int>(std::size(tipos)));
     for (int i = 0; i < m.Count(); ++i) {
-        const auto& k = kinds[i];
+        const auto& k = tipos[i];
         EXPECT_EQ(m.Item(i).tipo(), k.tipo) << i;
         EXPECT_EQ(m.Item(i).Layer(), k.capa) << i;
         EXPECT_EQ(m.Item(i).Color(), k.color) << i;
