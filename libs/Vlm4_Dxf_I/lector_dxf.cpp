@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/errores.h"
+#include "libs/Vlm4_Dxf_I/pares_dxf.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "types/cp1252.h"
 
@@ -12,101 +13,9 @@ namespace vlm::dxf {
 
 namespace {
 
+using Pares = Pares_Dxf;
+constexpr auto recorta = recorta_dxf;
 constexpr double kPi = 3.14159265358979323846;
-// Every this many lines the caller hears how far the reading is.
-constexpr std::int64_t kLineasAvance = 1 << 18;
-
-std::string_view recorta(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return s.substr(a, b - a);
-}
-
-[[noreturn]] void dañado(std::int64_t linea, const std::string& que) {
-    throw vlm::VbError(62, "Fichero DXF dañado en la línea " + std::to_string(linea) + ": " + que, "Vlm4_Dxf_I");
-}
-
-// The file as a sequence of code/value pairs, one pair looked ahead.
-class Pares {
-public:
-    Pares(std::string_view t, const Avance_Dxf& avance) : t_(t), avance_(avance) { avanza(); }
-
-    bool hay() const { return hay_; }
-    int codigo() const { return codigo_; }
-    std::string_view valor() const { return valor_; }
-    std::int64_t linea() const { return linea_codigo_; }
-    std::int64_t lineas() const { return lineas_; }
-    bool es(int c, std::string_view v) const { return hay_ && codigo_ == c && valor_ == v; }
-    void avanza() {
-        std::string_view l;
-        // Blank lines after the last pair are not a pair.
-        for (;;) {
-            if (!linea(l)) {
-                hay_ = false;
-                return;
-            }
-            if (!recorta(l).empty()) break;
-            if (t_.substr(pos_).find_first_not_of(" \t\r\n") == std::string_view::npos) {
-                hay_ = false;
-                return;
-            }
-            dañado(lineas_, "línea vacía en lugar de un código de grupo");
-        }
-        linea_codigo_ = lineas_;
-        const std::string_view c = recorta(l);
-        int n = 0;
-        const char* a = c.data();
-        if (!c.empty() && *a == '+') ++a;
-        auto r = std::from_chars(a, c.data() + c.size(), n);
-        if (r.ec != std::errc() || r.ptr != c.data() + c.size() || n < 0)
-            dañado(lineas_, "el código de grupo \"" + std::string(c.substr(0, 40)) + "\" no es válido");
-        if (!linea(valor_)) dañado(lineas_, "el fichero termina tras el código de grupo " + std::to_string(n));
-        codigo_ = n;
-        hay_ = true;
-    }
-
-    double numero() const {
-        const std::string_view v = recorta(valor_);
-        const char* a = v.data();
-        const char* z = v.data() + v.size();
-        if (a != z && *a == '+') ++a;
-        double d = 0;
-        auto r = std::from_chars(a, z, d);
-        if (r.ec != std::errc() || r.ptr != z || !std::isfinite(d))
-            dañado(lineas_, "\"" + std::string(v.substr(0, 40)) + "\" no es un número");
-        return d;
-    }
-    std::int32_t entero() const {
-        const double d = numero();
-        if (!(d > -2147483648.0 && d < 2147483648.0)) dañado(lineas_, "número entero fuera de rango");
-        return static_cast<std::int32_t>(std::lround(d));
-    }
-
-private:
-    bool linea(std::string_view& out) {
-        if (pos_ >= t_.size()) return false;
-        const char* p = t_.data() + pos_;
-        const char* z = t_.data() + t_.size();
-        const char* q = p;
-        while (q != z && *q != '\n' && *q != '\r') ++q;
-        out = std::string_view(p, static_cast<std::size_t>(q - p));
-        if (q != z && *q == '\r') ++q;
-        if (q != z && *q == '\n' && (q == p || q[-1] != '\n')) ++q;
-        pos_ = static_cast<std::size_t>(q - t_.data());
-        ++lineas_;
-        if (avance_ && (lineas_ & (kLineasAvance - 1)) == 0) avance_(lineas_);
-        return true;
-    }
-
-    std::string_view t_;
-    const Avance_Dxf& avance_;
-    std::size_t pos_ = 0;
-    std::int64_t lineas_ = 0, linea_codigo_ = 0;
-    bool hay_ = false;
-    int codigo_ = 0;
-    std::string_view valor_;
-};
 
 // MTEXT's inline formatting: "\P" a new paragraph (a blank here), codes
 // "\X...;" and groups "{}" dropped, "\\", "\{" and "\}" kept as characters.
@@ -574,7 +483,7 @@ struct Lectura {
                 case 6: c.E = nombre(); break;
                 case 38: elev = p.numero(); for (auto& x : v) x.Z = elev; break;
                 case 10: v.push_back({p.numero(), 0, elev}); comba.resize(v.size(), 0); break;
-                case 20: if (v.empty()) dañado(p.linea(), "coordenada Y sin X en una LWPOLYLINE"); v.back().Y = p.numero(); break;
+                case 20: if (v.empty()) dañado_dxf(p.linea(), "coordenada Y sin X en una LWPOLYLINE"); v.back().Y = p.numero(); break;
                 case 42: if (!v.empty()) comba[v.size() - 1] = p.numero(); break;
                 default: break;
             }
@@ -775,7 +684,7 @@ void Lee_Texto_Dxf(std::string_view bytes, Dxf_Leido& L, const Avance_Dxf& avanc
         if (p.es(0, "ENDSEC")) p.avanza();
     }
     L.Lineas = p.lineas();
-    if (!eof) dañado(p.lineas(), "el fichero termina sin EOF");
+    if (!eof) dañado_dxf(p.lineas(), "el fichero termina sin EOF");
     L.Paso = "5";
 }
 

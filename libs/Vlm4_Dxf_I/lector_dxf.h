@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "libs/Vlm4_Dxf_I/pares_dxf.h"
 #include "libs/Vlm4_Dxf_I/registros_dxf.h"
 
 namespace vlm::dxf {
@@ -25,9 +26,6 @@ struct Dxf_Leido {
     std::int64_t Lineas = 0;      // lines read
     std::string Paso;             // stage reached, for the error message
 };
-
-// Called every so many lines with the lines read so far.
-using Avance_Dxf = std::function<void(std::int64_t linea)>;
 
 // Reads a whole DXF text (the file's bytes). Throws vlm::VbError on damage,
 // its description naming the line; `leido.Paso` then holds the stage.

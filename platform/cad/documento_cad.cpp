@@ -164,6 +164,28 @@ Punto Entity::InsertionPoint() const {
           "InsertionPoint");
     return {xyz_[0], xyz_[1], xyz_[2]};
 }
+Entity& Entity::AppendAttribute(const std::string& etiqueta, const std::string& valor, const Punto& p,
+                                double altura) {
+    exige(tipo_ == Tipo::BlockReference, "AppendAttribute");
+    exige_finitos({p[0], p[1], p[2], altura, 0, 0}, 3, 2, "AppendAttribute");
+    if (etiqueta.empty() || etiqueta.find(' ') != std::string::npos)
+        throw Error(ErrArgumento, "AppendAttribute", "Etiqueta de atributo no válida");
+    auto a = std::make_unique<Entity>(doc_, Tipo::Attribute);
+    a->xyz_ = {p[0], p[1], p[2]};
+    a->etiqueta_ = mayusculas(etiqueta);
+    a->texto_ = valor;
+    a->altura_ = altura;
+    a->capa_ = capa_;
+    atributos_.push_back(std::move(a));
+    return *atributos_.back();
+}
+void Entity::InsertionPoint(const Punto& p) {
+    exige(tipo_ == Tipo::Text || tipo_ == Tipo::BlockReference || tipo_ == Tipo::Attribute ||
+              tipo_ == Tipo::AttributeDefinition,
+          "InsertionPoint");
+    exige_finitos({p.begin(), p.end()}, 3, 1, "InsertionPoint");
+    xyz_ = {p[0], p[1], p[2]};
+}
 double Entity::XScaleFactor() const {
     exige(tipo_ == Tipo::BlockReference, "XScaleFactor");
     return escala_[0];

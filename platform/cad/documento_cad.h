@@ -95,6 +95,7 @@ public:
     double StartAngle() const;
     double EndAngle() const;
     Punto InsertionPoint() const;
+    void InsertionPoint(const Punto& p);  // a reference's attribute moved by hand in the CAD
     double XScaleFactor() const;
     double YScaleFactor() const;
     double ZScaleFactor() const;
@@ -107,6 +108,9 @@ public:
     const std::string& PromptString() const;
     bool HasAttributes() const;
     std::vector<Entity*> GetAttributes() const;
+    // A reference's attribute that its block does not define, as drawings
+    // edited after the block was redefined carry them.
+    Entity& AppendAttribute(const std::string& etiqueta, const std::string& valor, const Punto& p, double altura);
     int VertexCount() const;  // polyface mesh
     Punto Vertex(int k) const;  // 0-based
     // Hatch: the outer loop is a copy of the boundary entities.

@@ -1,6 +1,7 @@
 // The CAD document saved as DXF and read back by ezdxf: audit clean, layers
 // with colour and on/off, a block with attribute definitions and its
-// references with their values, and every kind the model space writes.
+// references with their values, and every kind the model space writes;
+// and the same file read back into the document.
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 
 #include "lee_dxf.h"
+#include "libs/Vlm4_ZWCAD26x64/lee_documento_dxf.h"
 
 namespace {
 
@@ -116,6 +118,87 @@ TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
     EXPECT_EQ(pts[0]->campos[1], "1");
     EXPECT_EQ(coordenadas(pts[0]->campos[2]), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(l.de("3DFACE").size(), 1u);
+}
+
+// What geometry and text a kind holds, flattened for comparison.
+std::pair<std::vector<double>, std::string> contenido(const Entity& e) {
+    std::vector<double> v;
+    std::string t;
+    auto mas = [&v](const Punto& p) { v.insert(v.end(), p.begin(), p.end()); };
+    switch (e.tipo()) {
+        case Tipo::Point: case Tipo::Face3D: case Tipo::Polyline3D: v = e.Coordinates(); break;
+        case Tipo::Line: mas(e.StartPoint()), mas(e.EndPoint()); break;
+        case Tipo::LightWeightPolyline:
+        case Tipo::Polyline2D:
+        {
+            v = e.Coordinates();
+            const int n = static_cast<int>(v.size() / (e.tipo() == Tipo::Polyline2D ? 3 : 2));
+            for (int i = 0; i < n; ++i) v.push_back(e.GetBulge(i));
+            v.push_back(e.Elevation());
+            break;
+        }
+        case Tipo::Arc:
+            mas(e.center()), v.push_back(e.radius()), v.push_back(e.StartAngle()), v.push_back(e.EndAngle());
+            break;
+        case Tipo::Circle: mas(e.center()), v.push_back(e.radius()); break;
+        case Tipo::Text:
+            mas(e.InsertionPoint()), v.push_back(e.Height()), v.push_back(e.Rotation());
+            t = e.TextString() + "|" + e.StyleName();
+            break;
+        case Tipo::BlockReference:
+            mas(e.InsertionPoint()), v.push_back(e.XScaleFactor()), v.push_back(e.Rotation());
+            t = e.Name();
+            for (const Entity* a : e.GetAttributes()) {
+                mas(a->InsertionPoint()), v.push_back(a->Height());
+                t += "|" + a->TagString() + "=" + a->TextString();
+            }
+            break;
+        default: break;
+    }
+    if (e.tipo() == Tipo::LightWeightPolyline || e.tipo() == Tipo::Polyline2D || e.tipo() == Tipo::Polyline3D)
+        v.push_back(e.Closed());
+    return {v, t};
+}
+
+TEST(DocumentoDxf, LoQueGuardaSeLeeDeVueltaComoElMismoDocumento) {
+    vlm::test::TempDir dir;
+    const std::string ruta = (dir.path() / "cad.dxf").string();
+    Document d("cad.dxf");
+    llena(d);
+    Guarda_Documento_Dxf(d, ruta);
+    const auto l = Lee_Documento_Dxf(ruta);
+    EXPECT_EQ(l->Limits(), d.Limits());
+
+    for (const char* n : {"Curvas", "Oculta", "Puntos"}) {
+        ASSERT_TRUE(l->Layers().Existe(n)) << n;
+        EXPECT_EQ(l->Layers().Item(n).Color, d.Layers().Item(n).Color) << n;
+        EXPECT_EQ(l->Layers().Item(n).LayerOn, d.Layers().Item(n).LayerOn) << n;
+    }
+    EXPECT_EQ(l->TextStyles().Item("Romans").fontFile, "romans.ttf");
+    ASSERT_EQ(l->Blocks().Count(), 1);
+    const BlockContainer& pt = l->Blocks().Item("PT");
+    ASSERT_EQ(pt.Count(), 4);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(pt.Item(i).TagString(), d.Blocks().Item("PT").Item(i).TagString());
+        EXPECT_EQ(pt.Item(i).PromptString(), d.Blocks().Item("PT").Item(i).PromptString());
+    }
+
+    const Tipo tipos[] = {Tipo::BlockReference, Tipo::BlockReference, Tipo::Polyline2D, Tipo::Polyline3D,
+                          Tipo::Point,          Tipo::Arc,            Tipo::Circle,     Tipo::Text,
+                          Tipo::Face3D};
+    const BlockContainer& m = l->ModelSpace();
+    ASSERT_EQ(m.Count(), static_cast<int>(std::size(tipos)));
+    for (int i = 0; i < m.Count(); ++i) {
+        const Entity &a = d.ModelSpace().Item(i), &b = m.Item(i);
+        EXPECT_EQ(b.tipo(), tipos[i]) << i;
+        EXPECT_EQ(b.Layer(), a.Layer()) << i;
+        EXPECT_EQ(b.Color(), a.Color()) << i;
+        const auto [va, ta] = contenido(a);
+        const auto [vb, tb] = contenido(b);
+        EXPECT_EQ(tb, ta) << i;
+        ASSERT_EQ(vb.size(), va.size()) << i;
+        for (std::size_t k = 0; k < va.size(); ++k) EXPECT_NEAR(vb[k], va[k], 1e-6) << i << " [" << k << "]";
+    }
 }
 
 TEST(DocumentoDxf, UnaRutaQueNoSePuedeEscribirFallaYNoDejaFichero) {
