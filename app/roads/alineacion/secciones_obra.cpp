@@ -56,9 +56,12 @@ std::int32_t Clo_Perf_Transversales(std::int32_t pol) {
         E.push_back({m.Eje_PK, m.Eje_Dir + 200, m.Eje_X, m.Eje_Y, m.Izq_X, m.Izq_Y, m.Dch_X, m.Dch_Y,
                      Nombre_Seccion_Obra(m.Eje_PK, singulares, m.Eje_Rotulo)});
     }
-    const std::int32_t n = vlm::transversales::Transversales_Estaciones(E, o.P.Ancho_Izq, o.P.Ancho_Drc, o.Numero);
+    // Counted before the cut: replacing the old sections reloads the plan.
     const auto& c = Dibujo_Actual.Cn;
-    if (pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].nVer > 10) {
+    const bool largo =
+        pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].nVer > 10;
+    const std::int32_t n = vlm::transversales::Transversales_Estaciones(E, o.P.Ancho_Izq, o.P.Ancho_Drc, o.Numero);
+    if (largo) {
         o.P.Etiq_Tras = "0";
         o.P.Etiq_Esp = "0";
         o.P.Etiq_Vert = "0";

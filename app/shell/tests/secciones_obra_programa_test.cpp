@@ -115,9 +115,15 @@ struct Secciones_Obra : Programa_Fixture {
 };
 
 TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo) {
+    const auto puntos = Dibujo_Actual.Pt.nPtos, polilineas = Dibujo_Actual.Cn.NoPoli;
+    const auto capas = Dibujo_Actual.Cp.nocap;
     crea_obra();
     auto& o = vlm::roads::Obra_Actual();
     ASSERT_TRUE(o.Obra_Calculada);
+    // The plan keeps what it had.
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, polilineas);
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas);
     const auto s = secciones(o.Numero);
     const double pks[] = {0, 10, 20, 30, kLargo};
     ASSERT_EQ(s.size(), std::size(pks));
@@ -133,6 +139,19 @@ TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo)
     // Again: the new set stands for the old one.
     crea_obra();
     EXPECT_EQ(secciones(o.Numero).size(), std::size(pks));
+    // An axis polyline of more than 10 vertices turns the plan labels off.
+    auto& c = Dibujo_Actual.Cn.Cn[pol];
+    const auto ver = c.Ver;
+    for (auto [vertices, etiqueta] : {std::pair{10, "1"}, std::pair{11, "0"}}) {
+        o.P.Etiq_Tras = o.P.Etiq_Esp = o.P.Etiq_Vert = "1";
+        c.Ver.ReDimPreserve(vertices);
+        for (std::int32_t k = 3; k <= vertices; ++k) c.Ver[k] = ver[2];
+        c.nVer = vertices;
+        vlm::roads::Clo_Perf_Transversales(pol);
+        EXPECT_EQ(o.P.Etiq_Tras, etiqueta) << vertices;
+        EXPECT_EQ(o.P.Etiq_Esp, etiqueta) << vertices;
+        EXPECT_EQ(o.P.Etiq_Vert, etiqueta) << vertices;
+    }
 }
 
 // Which stations get a section, and the names of their drawings.
