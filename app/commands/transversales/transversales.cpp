@@ -273,6 +273,72 @@ void Guarda_en_Dibujo(const T_Perfiles& P, double alto_planta, std::int32_t poli
     Dato_Dibujo_Pon("P_POL", num(poli));
 }
 
+std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, double Izq, double Dch,
+                                      std::int32_t eje) {
+    auto& d = Dibujo_Actual;
+    if (d.Tr.NoTri <= 0 || E.empty()) return 0;
+    std::string paso = "1";
+    try {
+        Reloj reloj;
+        reloj.pon();
+        servicio().Meter(Mete());
+        paso = "10";
+        T_Perfiles P;
+        bool salir = false;
+        servicio().Prop_Transver_Rápidos(P, salir, false);
+        entrega_terreno();
+        P.Izq = Izq;
+        P.Dch = Dch;
+        paso = "12";
+        std::vector<u_Velmora1> nuevos;
+        std::optional<vlm::perf::Lote_Errores_Perfil> lote(std::in_place);
+        for (const Estacion_Seccion& e : E) {
+            P.S.Xe = e.Xe;
+            P.S.Ye = e.Ye;
+            P.S.X1 = e.X1;
+            P.S.Y1 = e.Y1;
+            P.S.X2 = e.X2;
+            P.S.Y2 = e.Y2;
+            muestra_ventana();
+            P.Lin = 0;
+            Revit_Perfil_Rápido(P, true);
+            P.S.Ze = c_Perfil1::kSinTerreno;
+            servicio().Perfil_Eje0(P, panel(), false);
+            respira();
+            // Only a section across both sides of the axis is kept.
+            if (P.Ptos <= 1 || P.Pk[1] > 0 || P.Pk[static_cast<std::size_t>(P.Ptos)] < 0) continue;
+            cota_en_eje(P, toca_eje(P));
+            u_Velmora1 r = servicio().M_perfil_Revit_añade(P, e.nombre, d.Cp.Capas, P.Lin, P.X1, P.Y1, P.X2, P.Y2,
+                                                            P.Col, d.Cp.nocap, P.Cap);
+            if (r.Nombre.empty()) continue;
+            cabecera(r, P, e.nombre, e.az, e.pk);
+            r.Cb.CLASE = eje;
+            nuevos.push_back(std::move(r));
+        }
+        lote.reset();
+        oculta_ventana();
+        reloj.quita();
+        paso = "9";
+        // The new set stands in for the old one only now that it is whole.
+        const std::int32_t antes = Eje_Actual;
+        Eje_Actual = eje;
+        std::int32_t poli = -1;
+        bool cancelado = false;
+        Perfiles_Elimina(poli, cancelado, true);
+        Eje_Actual = antes;
+        paso = "14";
+        for (auto& r : nuevos) M_añade_Fichero(r);
+        Haz_Dibujo_Actual();
+        Arbol_de_Trabajo();
+        descarga_ventana();
+        redibuja();
+        return static_cast<std::int32_t>(nuevos.size());
+    } catch (...) {
+        informa("Clo_Perf_Transversales en " + paso + " - Error nº ");
+    }
+    return 0;
+}
+
 }  // namespace vlm::transversales
 
 void Perfiles_Elimina(std::int32_t& poli, bool& cancelado, bool callado) {

@@ -6,6 +6,8 @@
 // label in the plan on the layer "Perfiles". The run's parameters stay in
 // the plan's property string, so the next run on it offers them again.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "libs/Vlm4_Perf/t_perfiles.h"
 
@@ -32,6 +34,24 @@ void Transversales_Pk(std::int32_t poli, double dist);
 void Perfiles_Elimina(std::int32_t& poli, bool& cancelado, bool callado);
 
 namespace vlm::transversales {
+
+// A station of a linear work whose section is to be cut: its chainage, the
+// azimuth of travel, the axis point and the section-line ends, and the name
+// of its drawing.
+struct Estacion_Seccion {
+    double pk = 0, az = 0;
+    double Xe = 0, Ye = 0, X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    std::string nombre;
+};
+
+// The cross-sections of axis `eje` of the linear works at the stations E,
+// Izq and Dch wide, across the current drawing's terrain model: a section
+// that reaches both sides of the axis becomes a drawing "PERFIL" with header
+// class eje and chainage pk. The axis's earlier sections are replaced only
+// once the new set is cut, so a failed run leaves the old set. The count of
+// sections made; 0 and nothing done without a terrain model.
+std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, double Izq, double Dch,
+                                      std::int32_t eje);
 
 // The values a run stored in the plan's property string ("P_Hch" = "Si")
 // copied into the settings area "Transv. Terreno", where the dialog takes

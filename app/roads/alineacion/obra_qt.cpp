@@ -1,4 +1,5 @@
 #include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/secciones_obra.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -130,7 +131,9 @@ bool Obra_Lineal_Inicia(std::int32_t pol, bool recalcular) {
     if (!f.A_Haz) return false;
     const Datos_Obra& d = f.Datos();
     Obra_Datos_Guarda(d);
-    return Clo_Obra_Lineal(d.pol);
+    if (!Clo_Obra_Lineal(d.pol)) return false;
+    Clo_Perf_Transversales(d.pol);
+    return true;
 }
 
 }  // namespace vlm::roads

@@ -39,7 +39,8 @@ private:
 };
 
 // Shows the dialog on polyline pol in mode "Crear" or "Recalcular"; when it
-// closes with its create button the values are stored and the work built.
+// closes with its create button the values are stored, the work built and
+// its cross-sections cut along the axis.
 // False when cancelled: nothing changed.
 bool Obra_Lineal_Inicia(std::int32_t pol, bool recalcular);
 

@@ -1,0 +1,182 @@
+// The cross-sections of a linear work through the installed program: the
+// linear-works command on an axis over the example's terrain model cuts one
+// section per station, at the axis's stations and with the model's heights,
+// and a second run replaces the set.
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/model/almacen.h"
+#include "app/core/util/textos_valor.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/alineacion/secciones_obra.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+struct Secciones_Obra : Programa_Fixture {
+    Secciones_Obra() : Programa_Fixture("Plataforma 01.vel") {}
+    std::int32_t pol = 0;
+    double x0 = 0, y0 = 0;
+    static constexpr double kLargo = 35;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        auto& d = Dibujo_Actual;
+        ASSERT_GT(d.Tr.NoTri, 0);
+        double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t)
+            for (std::int32_t v : {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]}) {
+                xmin = std::min(xmin, d.Pt.X[v]);
+                xmax = std::max(xmax, d.Pt.X[v]);
+                ymin = std::min(ymin, d.Pt.Y[v]);
+                ymax = std::max(ymax, d.Pt.Y[v]);
+            }
+        ASSERT_GT(xmax - xmin, kLargo + 10);
+        ASSERT_GT(ymax - ymin, 20);
+        // A straight axis east through the middle of the model.
+        x0 = std::round((xmin + xmax) / 2 - kLargo / 2);
+        y0 = std::round((ymin + ymax) / 2);
+        std::vector<std::int32_t> v = {0};
+        for (double x : {x0, x0 + kLargo}) {
+            const std::int32_t p = ++d.Pt.nPtos;
+            for (auto* a : {&d.Pt.X, &d.Pt.Y, &d.Pt.z}) a->ReDimPreserve(p);
+            for (auto* a : {&d.Pt.Nmb, &d.Pt.Codigo, &d.Pt.Inform}) a->ReDimPreserve(p);
+            d.Pt.CapaP.ReDimPreserve(p);
+            d.Pt.X[p] = x;
+            d.Pt.Y[p] = y0;
+            d.Pt.CapaP[p] = d.Capa_Actual;
+            v.push_back(p);
+        }
+        pol = ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(pol);
+        d.Cn.Cn[pol] = udt_Conexion{};
+        d.Cn.Cn[pol].nVer = 2;
+        d.Cn.Cn[pol].Ver.assign({v[0], v[1], v[2]});
+        d.Cn.Cn[pol].Capa = d.Capa_Actual;
+        d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].activa = VTrue;
+        Zoom_Ventana(x0 - 10, y0 - 30, x0 + kLargo + 10, y0 + 30);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+
+    // The linear-works command on the axis, created with the interval and
+    // widths typed into the dialog's boxes.
+    void crea_obra() {
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [](vlm::roads::f_Obra& f) {
+                for (auto [k, t] : {std::pair{0, "10"}, std::pair{2, "8"}, std::pair{3, "6"}}) {
+                    f.txtGeo[k]->selectAll();
+                    QTest::keyClicks(f.txtGeo[k], t);
+                }
+                f.cmdCrear->click();
+            },
+            [&] { clic(*w, x0 + kLargo / 2, y0); });
+    }
+
+    static std::optional<double> cota(double x, double y) {
+        const auto& d = Dibujo_Actual;
+        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
+            const std::int32_t a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
+            const double ax = d.Pt.X[a], ay = d.Pt.Y[a], bx = d.Pt.X[b], by = d.Pt.Y[b], cx = d.Pt.X[c],
+                         cy = d.Pt.Y[c];
+            const double den = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
+            if (std::abs(den) < 1e-12) continue;
+            const double l1 = ((by - cy) * (x - cx) + (cx - bx) * (y - cy)) / den;
+            const double l2 = ((cy - ay) * (x - cx) + (ax - cx) * (y - cy)) / den;
+            const double l3 = 1 - l1 - l2;
+            if (l1 >= -1e-9 && l2 >= -1e-9 && l3 >= -1e-9) return l1 * d.Pt.z[a] + l2 * d.Pt.z[b] + l3 * d.Pt.z[c];
+        }
+        return std::nullopt;
+    }
+
+    static std::vector<const u_Velmora1*> secciones(std::int32_t eje) {
+        std::vector<const u_Velmora1*> r;
+        for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+            const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
+            if (s.CLASE == "PERFIL" && s.Cb.CLASE == eje) r.push_back(&s);
+        }
+        std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->Cb.Pk < b->Cb.Pk; });
+        return r;
+    }
+};
+
+TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo) {
+    const auto puntos = Dibujo_Actual.Pt.nPtos, polilineas = Dibujo_Actual.Cn.NoPoli;
+    const auto capas = Dibujo_Actual.Cp.nocap;
+    crea_obra();
+    auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    // The plan keeps what it had.
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+    EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, polilineas);
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, capas);
+    const auto s = secciones(o.Numero);
+    const double pks[] = {0, 10, 20, 30, kLargo};
+    ASSERT_EQ(s.size(), std::size(pks));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto& c = s[i]->Cb;
+        EXPECT_NEAR(c.Pk, pks[i], 1e-6);
+        EXPECT_NEAR(c.Xeje, x0 + pks[i], 1e-6);
+        EXPECT_NEAR(c.Yeje, y0, 1e-6);
+        const auto z = cota(c.Xeje, c.Yeje);
+        ASSERT_TRUE(z) << pks[i];
+        EXPECT_NEAR(c.ZEje, *z, 1e-3) << pks[i];
+    }
+    // Again: the new set stands for the old one.
+    crea_obra();
+    EXPECT_EQ(secciones(o.Numero).size(), std::size(pks));
+    // An axis polyline of more than 10 vertices turns the plan labels off.
+    auto& c = Dibujo_Actual.Cn.Cn[pol];
+    const auto ver = c.Ver;
+    for (auto [vertices, etiqueta] : {std::pair{10, "1"}, std::pair{11, "0"}}) {
+        o.P.Etiq_Tras = o.P.Etiq_Esp = o.P.Etiq_Vert = "1";
+        c.Ver.ReDimPreserve(vertices);
+        for (std::int32_t k = 3; k <= vertices; ++k) c.Ver[k] = ver[2];
+        c.nVer = vertices;
+        vlm::roads::Clo_Perf_Transversales(pol);
+        EXPECT_EQ(o.P.Etiq_Tras, etiqueta) << vertices;
+        EXPECT_EQ(o.P.Etiq_Esp, etiqueta) << vertices;
+        EXPECT_EQ(o.P.Etiq_Vert, etiqueta) << vertices;
+    }
+}
+
+// Which stations get a section, and the names of their drawings.
+TEST(Secciones_Obra_Estaciones, IntervaloExtremosYPuntosSingulares) {
+    const struct {
+        double pk, intervalo;
+        bool extremo, singulares;
+        const char* rotulo;
+        bool cortada;
+    } casos[] = {
+        {0, 10, true, true, "", true},          {10, 10, false, true, "", true},
+        {15, 10, false, true, "", false},       {15, 10, false, true, "T.E.1", true},
+        {15, 10, false, false, "T.E.1", false}, {15, 10, false, true, "M.1", false},
+        {27.3, 10, true, true, "FINAL", true},  {30.0000000001, 10, false, true, "", true},
+        {29.9999999, 10, false, true, "", true}, {20, 0, false, true, "", false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(vlm::roads::Estacion_Con_Seccion(c.pk, c.intervalo, c.extremo, c.singulares, c.rotulo), c.cortada)
+            << c.pk << " " << c.rotulo;
+    std::int16_t ancho = 0;
+    const std::string pk = PK_a_Texto(15, ancho);
+    EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "- T.E. IZDA.3"), pk + " (-TE Izda)");
+    EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "- T.S. DCHA2"), pk + " (-TS Dcha)");
+    EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, false, "- T.S. DCHA2"), pk);
+    EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "M."), pk);
+}
+
+}  // namespace
