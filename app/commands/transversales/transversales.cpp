@@ -397,7 +397,8 @@ void Perfil_Transversales_1MDT(std::int32_t& poli) {
                 c->Ver[0] = 0;
                 c->Capa = d.Capa_Actual;
             }
-            poli = -1;
+            // Not -1, which tells the step a run ended: declined, no sheet is laid out.
+            poli = 0;
             return;
         }
         // The section lines and labels of an earlier run.

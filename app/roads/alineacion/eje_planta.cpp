@@ -1,5 +1,7 @@
 #include "app/roads/alineacion/eje_planta.h"
 
+#include "app/roads/alineacion/obra_completa.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -228,6 +230,8 @@ void Clo_Pinta(gdi::Superficie& s, std::int32_t pol, bool resaltado) {
 
 void Instala_Alineacion() {
     auto& r = render::servicios_render();
+    // The plan redraw lays the setting-out over a plan unless it is the setting-out plan itself.
+    r.Clo_Es_Replanteo = Clo_Es_Replanteo;
     // Other road painters answer the codes that are not axes.
     auto otro = r.Polilinea_Especial;
     r.Polilinea_Especial = [otro](gdi::Superficie& s, std::int32_t p, std::int16_t tipo, std::int16_t modo) {

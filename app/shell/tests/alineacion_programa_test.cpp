@@ -21,6 +21,8 @@
 #include "app/project/proyecto.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
+#include "app/render/servicios_render.h"
+#include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/alineacion/obra_datos.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -554,3 +556,54 @@ TEST_F(Eje_Programa, ElEjeSaleEnLandXMLYVuelveConSusCurvas) {
 }
 
 }  // namespace
+
+// What a linear work still lacks, read from the installed program's store
+// (the plan lends its polylines while it is current), and the plan redraw's
+// test of the setting-out plan.
+TEST_F(Obra_Programa, LaObraLinealDiceQueLeFaltaYReconoceSuReplanteo) {
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0] = -3001;
+    vlm::roads::Obra_Numero_Pon(1);
+    auto añade = [](const char* clase, const char* nombre, std::int32_t tipo, std::int32_t vertices) {
+        const std::int32_t n = ++Dibujos.N;
+        Dibujos.D.ReDimPreserve(n);
+        auto& r = Dibujos.D[static_cast<std::size_t>(n)];
+        r = u_Velmora1{};
+        r.CLASE = clase;
+        r.Nombre = nombre;
+        r.Pt.nPtos = vertices;
+        for (auto* a : {&r.Pt.X, &r.Pt.Y}) a->ReDim(vertices);
+        r.Pt.Codigo.ReDim(vertices);
+        r.Cn.NoPoli = 1;
+        r.Cn.Cn.ReDim(1);
+        auto& c = r.Cn.Cn[1];
+        c.nVer = vertices;
+        c.Ver.ReDim(vertices);
+        c.Ver[0] = tipo;
+        for (std::int32_t i = 1; i <= vertices; ++i) {
+            c.Ver[static_cast<std::size_t>(i)] = i;
+            r.Pt.X[static_cast<std::size_t>(i)] = 20.0 * i;
+        }
+    };
+    const struct {
+        const char *clase, *nombre;
+        std::int32_t tipo, vertices;
+        const char* falta;
+    } pasos[] = {
+        {nullptr, nullptr, 0, 0, "El Eje 1 no tiene rasante"},
+        {"LONGITUDINAL", "Rasante Obra Lineal", -400, 3, "No hay Secciones Tipo"},
+        {"SECCION", "Calzada", -500, 4, ""},
+    };
+    for (const auto& p : pasos) {
+        if (p.clase) añade(p.clase, p.nombre, p.tipo, p.vertices);
+        EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), p.falta);
+    }
+    EXPECT_EQ(Dibujos.D[Dibujos.N - 1].Nombre, "Rasante Eje 1");
+    auto& es_replanteo = vlm::render::servicios_render().Clo_Es_Replanteo;
+    ASSERT_TRUE(es_replanteo);
+    const std::string nombre = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+    for (const auto& [n, es] : {std::pair{"Replanteo Eje 1  ", true}, {"Replanteo Eje 12", false}}) {
+        Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = n;
+        EXPECT_EQ(es_replanteo(Dibujos.a), es) << n;
+    }
+    Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = nombre;
+}

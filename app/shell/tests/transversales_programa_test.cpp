@@ -420,3 +420,46 @@ TEST_F(Transversales, SinTerrenoNoHayPerfilYSeAvisa) {
 }
 
 }  // namespace
+
+// A new run on the axis asks before deleting the earlier sections: declined,
+// nothing goes and the plan stays current under its own name; accepted,
+// only this axis's sections go, those of another axis stay.
+TEST_F(Transversales, LosPerfilesAnterioresDelEjeSeEliminanSoloSiSeAcepta) {
+    const std::int32_t plano = Dibujos.a;
+    const std::string nombre = Dibujos.D[plano].Nombre;
+    orden("4205");
+    dialogo();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
+    señala_eje();
+    auto p = perfiles();
+    ASSERT_EQ(p.size(), 4u);
+    Dibujos.D[p[0]].Cb.CLASE = 2;  // a section of another axis
+    const struct {
+        int respuesta;
+        std::size_t perfiles, de_otro_eje;
+    } casos[] = {{vlm::platform::resp::No, 4, 1}, {vlm::platform::resp::Yes, 5, 1}};
+    for (const auto& c : casos) {
+        M_Dibujo_Pon(plano, true);
+        const std::int32_t antes = Dibujos.N;
+        guion.cajas.llamadas.clear();
+        orden("4205");
+        guion.propiedades.push_back({vlm::Cierre::Aceptar, {}, {}, {}});
+        guion.cajas.respuestas.push_back(c.respuesta);
+        guion.cajas.respuestas.push_back(vlm::platform::resp::No);  // no "@" sections
+        señala_eje();
+        EXPECT_TRUE(mensaje_visto("Exiten  3 Perfiles Transversales que se eliminaran"));
+        p = perfiles();
+        EXPECT_EQ(p.size(), c.perfiles);
+        EXPECT_EQ(std::count_if(p.begin(), p.end(), [](std::int32_t i) { return Dibujos.D[i].Cb.CLASE == 2; }),
+                  static_cast<std::ptrdiff_t>(c.de_otro_eje));
+        // Declined, the plan stays current; accepted, the new run's sheet is.
+        EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, c.respuesta == vlm::platform::resp::No ? "PLANTA" : "PLANOS");
+        // Declined, no sheet of the old sections either.
+        if (c.respuesta == vlm::platform::resp::No) EXPECT_EQ(Dibujos.N, antes);
+        EXPECT_EQ(Dibujos.D[plano].Nombre, nombre);
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].Nombre.rfind("+++", 0), 0u);
+        guion.cajas.respuestas.clear();
+        guion.propiedades.clear();
+        vlm::ordenes::interaccion().Orden_Actual.clear();
+    }
+}

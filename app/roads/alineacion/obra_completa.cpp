@@ -1,0 +1,121 @@
+#include "app/roads/alineacion/obra_completa.h"
+
+#include <cmath>
+
+#include "app/core/model/almacen.h"
+#include "app/core/model/estado.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "common/texto.h"
+
+namespace vlm::roads {
+
+namespace {
+
+std::int32_t eje() { return Obra_Actual().Numero; }
+
+bool hay_registro(std::int32_t d) { return d >= 1 && d <= Dibujos.N && d <= Dibujos.D.UBound(); }
+
+u_Velmora1& registro(std::int32_t d) { return Dibujos.D[static_cast<std::size_t>(d)]; }
+
+std::string sin_blancos_finales(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// Vertex i of polyline c as a point index of p, 0 when it names no point.
+std::int32_t punto(const udt_Conexion& c, const u_Puntos& p, std::int32_t i) {
+    if (i < 1 || i > c.Ver.UBound()) return 0;
+    const std::int32_t q = c.Ver[static_cast<std::size_t>(i)];
+    return q >= 1 && q <= p.nPtos && q <= p.X.UBound() && q <= p.Codigo.UBound() ? q : 0;
+}
+
+std::int32_t tipo(const udt_Conexion& c) { return c.Ver.UBound() < 0 ? 0 : c.Ver[0]; }
+
+}  // namespace
+
+bool Clo_Es_Replanteo(std::int32_t d) {
+    if (!hay_registro(d)) return false;
+    const std::string& n = registro(d).Nombre;
+    return n.size() >= 9 && sin_blancos_finales(n) == "Replanteo Eje " + std::to_string(eje());
+}
+
+bool Clo_Es_Rasante(std::int32_t d) {
+    if (!hay_registro(d)) return false;
+    auto& r = registro(d);
+    const std::string nombre = "Rasante Eje " + std::to_string(eje());
+    if (r.Nombre == "Rasante Obra Lineal") r.Nombre = nombre;
+    return r.Nombre == nombre;
+}
+
+std::int32_t Clo_Busca_Rasante(std::int32_t& pol, double& longitud, bool& kv) {
+    for (std::int32_t d = 1; hay_registro(d); ++d) {
+        if (!Clo_Es_Rasante(d) || registro(d).CLASE != "LONGITUDINAL") continue;
+        const Entidades_Ref e = Entidades_de(d);
+        for (std::int32_t j = 1; j <= e.Cn.NoPoli && j <= e.Cn.Cn.UBound(); ++j) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(j)];
+            if (tipo(c) != -400 || c.nVer < 2) continue;
+            const std::int32_t a = punto(c, e.Pt, 1), b = punto(c, e.Pt, c.nVer);
+            pol = j;
+            longitud = a && b ? std::abs(e.Pt.X[static_cast<std::size_t>(b)] - e.Pt.X[static_cast<std::size_t>(a)]) : 0;
+            for (std::int32_t i = 1; i <= c.nVer; ++i) {
+                const std::int32_t q = punto(c, e.Pt, i);
+                if (q && e.Pt.Codigo[static_cast<std::size_t>(q)].find("Kv") != std::string::npos) {
+                    kv = true;
+                    break;
+                }
+            }
+            break;
+        }
+        return d;
+    }
+    return 0;
+}
+
+std::int32_t Clo_Secc_Hay() {
+    std::int32_t n = 0;
+    for (std::int32_t d = 1; hay_registro(d); ++d) {
+        if (registro(d).CLASE != "SECCION") continue;
+        const Entidades_Ref e = Entidades_de(d);
+        for (std::int32_t j = 1; j <= e.Cn.NoPoli && j <= e.Cn.Cn.UBound(); ++j) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(j)];
+            // A vertex array out of step with its count is no section to trust.
+            if (c.nVer < 4 || c.Ver.UBound() != c.nVer) continue;
+            if (tipo(c) == -500) ++n;
+        }
+    }
+    return n;
+}
+
+bool Clo_Hay_Obra() {
+    if (Clo_Es_Replanteo(Dibujos.a)) return false;
+    bool plano = false;
+    for (std::int32_t d = 1; hay_registro(d) && !plano; ++d) plano = registro(d).CLASE == "PLANTA" && Clo_Es_Replanteo(d);
+    if (!plano) return false;
+    std::int32_t pol = 0;
+    double longitud = 0;
+    bool kv = false;
+    return Clo_Busca_Rasante(pol, longitud, kv) != 0 && Clo_Secc_Hay() != 0;
+}
+
+std::string Obra_Lineal_Falta() {
+    const std::int32_t n = eje();
+    bool hay_eje = false, hay_terreno = false;
+    for (std::int32_t d = 1; hay_registro(d); ++d) {
+        if (registro(d).CLASE != "PLANTA") continue;
+        const Entidades_Ref e = Entidades_de(d);
+        hay_terreno = hay_terreno || e.Tr.NoTri > 0;
+        for (std::int32_t j = 1; j <= e.Cn.NoPoli && j <= e.Cn.Cn.UBound() && !hay_eje; ++j)
+            hay_eje = tipo(e.Cn.Cn[static_cast<std::size_t>(j)]) == -3000 - n && e.Cn.Cn[static_cast<std::size_t>(j)].nVer >= 2;
+    }
+    const std::string eje_n = "Eje " + std::to_string(n);
+    if (!hay_eje) return "La obra lineal no tiene eje: crea el " + eje_n + " sobre una polilínea de la planta";
+    if (!hay_terreno) return "No hay terreno: la planta no tiene Modelo Digital del Terreno";
+    std::int32_t pol = 0;
+    double longitud = 0;
+    bool kv = false;
+    if (Clo_Busca_Rasante(pol, longitud, kv) == 0 || pol == 0) return "El " + eje_n + " no tiene rasante";
+    if (Clo_Secc_Hay() == 0) return "No hay Secciones Tipo";
+    return {};
+}
+
+}  // namespace vlm::roads

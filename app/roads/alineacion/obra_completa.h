@@ -1,0 +1,34 @@
+#pragma once
+// What the linear work in hand has of its parts, read from the drawings
+// store: the setting-out plan and the longitudinal drawing by their names,
+// the grade line, the typical sections. The code that builds on a part asks
+// these first; Obra_Lineal_Falta says which part is missing.
+#include <cstdint>
+#include <string>
+
+namespace vlm::roads {
+
+// Drawing d of the store is the setting-out plan "Replanteo Eje n" of the
+// current axis n (trailing blanks aside).
+bool Clo_Es_Replanteo(std::int32_t d);
+// Drawing d is the longitudinal drawing "Rasante Eje n"; a drawing still
+// under the older name "Rasante Obra Lineal" takes the new one first.
+bool Clo_Es_Rasante(std::int32_t d);
+
+// The store index of the longitudinal drawing of the current axis, 0 when
+// none. Its first grade line (type -400, 2 vertices or more) gives pol, its
+// length in chainage and whether a vertex code carries "Kv"; with no grade
+// line the three keep what the caller passed.
+std::int32_t Clo_Busca_Rasante(std::int32_t& pol, double& longitud, bool& kv);
+// The typical-section grade lines (type -500, 4 vertices or more, in
+// "SECCION" drawings) of the whole store.
+std::int32_t Clo_Secc_Hay();
+// The work has its setting-out plan, its longitudinal drawing and typical
+// sections, and the current drawing is not the setting-out plan.
+bool Clo_Hay_Obra();
+
+// Empty when the current work has its axis, its terrain, a grade line and a
+// typical section; else the message naming the first part missing.
+std::string Obra_Lineal_Falta();
+
+}  // namespace vlm::roads
