@@ -123,7 +123,10 @@ void Parcela_Poli(std::int32_t pol, std::int32_t pA, std::int32_t pB, std::int32
 }
 
 void Instala_Pasos_Parcelas() {
-    for (auto [numero, nombre] : {std::pair{"5413", "ParcelacionDiv"}, std::pair{"5414", "ParcelacionPar"}}) {
+    for (const auto& orden : {std::pair{"5413", "ParcelacionDiv"}, std::pair{"5414", "ParcelacionPar"}}) {
+        // Named copies: a lambda cannot capture a structured binding under every compiler.
+        const char* const numero = orden.first;
+        const char* const nombre = orden.second;
         Registra_Rama(numero, [nombre] {
             std::int16_t cancelado = 0;
             Iniciar("POL", nombre, "Pol", cancelado, 0, "P1", "");
