@@ -156,6 +156,13 @@ void Limpia_MDT() {
         auto& d = Dibujo_Actual;
         auto& t = d.Tr;
         if (t.NoTri <= 0) return;
+        // A corner array without elements holds no triangle (its bound
+        // would read element 0): none is left, as below.
+        if (t.V1.empty() || t.V2.empty() || t.V3.empty()) {
+            d.Cv.NoCurvas = 0;
+            t.NoTri = -1;
+            return;
+        }
         // The three corner arrays are read alike: the shortest bounds them.
         const std::int32_t u = std::min({ub(t.V1), ub(t.V2), ub(t.V3)});
         if (u < t.NoTri) t.NoTri = u;

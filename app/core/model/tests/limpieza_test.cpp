@@ -83,6 +83,14 @@ TEST_F(ModeloDibujo, LimpiaMDTQuitaTriangulosMalos) {
     EXPECT_EQ(d.Tr.NoTri, -1);
     EXPECT_EQ(d.Tr.V1.size(), 2u);
     EXPECT_EQ(Marcas_Limpieza, "00010000");
+
+    // A damaged file may leave a corner array without elements: no triangle.
+    pon_triangulos(d.Tr, {{1, 2, 3}, {2, 3, 4}});
+    d.Tr.V2.Erase();
+    d.Cv.NoCurvas = 4;
+    Limpia_MDT();
+    EXPECT_EQ(d.Tr.NoTri, -1);
+    EXPECT_EQ(d.Cv.NoCurvas, 0);
 }
 
 TEST_F(ModeloDibujo, ElRangoDeCotasDelMDTSaleDeLosTriangulosValidos) {
