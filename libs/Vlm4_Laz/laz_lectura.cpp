@@ -157,12 +157,28 @@ bool Filtro_Espaciado::Filtra(double x, double y) {
     return ocupado_.insert(k).second;
 }
 
+namespace {
+// Whole centimetres of a distance, refused where the integer cannot hold them
+// (a damaged file's coordinate or a NaN) instead of converting out of range.
+bool centimetros(double d, std::int64_t& c) {
+    const double f = std::floor(d * 100);
+    if (!(std::fabs(f) < 4e15)) return false;
+    c = static_cast<std::int64_t>(f);
+    return true;
+}
+}  // namespace
+
 Region::Region(const std::vector<double>& x, const std::vector<double>& y) {
     if (x.empty() || x.size() != y.size()) return;
     x1_ = x[0], y1_ = y[0];
     for (std::size_t k = 0; k < x.size(); ++k) {
-        vx_.push_back(static_cast<std::int64_t>(std::floor((x[k] - x1_) * 100)));
-        vy_.push_back(static_cast<std::int64_t>(std::floor((y[k] - y1_) * 100)));
+        std::int64_t cx = 0, cy = 0;
+        // A vertex no centimetre index can hold leaves no polygon to test against.
+        if (!centimetros(x[k] - x1_, cx) || !centimetros(y[k] - y1_, cy)) {
+            vx_.clear(), vy_.clear();
+            return;
+        }
+        vx_.push_back(cx), vy_.push_back(cy);
     }
     xmin_ = *std::min_element(vx_.begin(), vx_.end()), xmax_ = *std::max_element(vx_.begin(), vx_.end());
     ymin_ = *std::min_element(vy_.begin(), vy_.end()), ymax_ = *std::max_element(vy_.begin(), vy_.end());
@@ -170,8 +186,8 @@ Region::Region(const std::vector<double>& x, const std::vector<double>& y) {
 
 bool Region::Dentro(double x, double y) const {
     if (vacia()) return true;
-    const auto px = static_cast<std::int64_t>(std::floor((x - x1_) * 100));
-    const auto py = static_cast<std::int64_t>(std::floor((y - y1_) * 100));
+    std::int64_t px = 0, py = 0;
+    if (!centimetros(x - x1_, px) || !centimetros(y - y1_, py)) return false;
     if (px < xmin_ || px > xmax_ || py < ymin_ || py > ymax_) return false;
     // Non-zero winding over the closed ring, with the pixel centre rule.
     const double cx = px + 0.5, cy = py + 0.5;

@@ -120,7 +120,8 @@ template <class F>
 std::string recorre(std::istream& in, const Cabecera_Las& c, F&& f) {
     in.seekg(static_cast<std::streamoff>(c.inicio_puntos));
     const std::size_t L = c.longitud_registro;
-    constexpr std::size_t kBloque = 1 << 16;
+    // About 4 MB a read whatever the record length: a header may give up to 65 535 bytes a record.
+    const std::size_t kBloque = std::max<std::size_t>(1, (std::size_t{1} << 22) / std::max<std::size_t>(L, 1));
     std::vector<char> b(L * kBloque);
     std::uint64_t quedan = c.n_puntos;
     while (quedan > 0) {
