@@ -31,7 +31,7 @@ std::string s(const QString& t) { return t.toStdString(); }
 // A number as typed, keeping its decimals (up to millimetres and beyond),
 // with "." as separator.
 std::string con_decimales(double v) {
-    char b[64];
+    char b[352];  // the largest double in fixed notation fits
     const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 6);
     std::string t(b, r.ptr);
     while (!t.empty() && t.back() == '0') t.pop_back();

@@ -26,9 +26,10 @@ struct Escritor {
     void sangra(int blancos) { t.append(static_cast<std::size_t>(blancos), ' '); }
     void fin() { t += "\r\n"; }
     void num(double v, int decimales) {
-        char b[64];
+        // Room for the largest double in fixed notation (309 digits) and its decimals.
+        char b[352];
         if (!std::isfinite(v)) v = 0;
-        auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, decimales);
+        auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, std::clamp(decimales, 0, 17));
         // "-0.000" is written as the zero it is.
         if (b[0] == '-' && std::all_of(b + 1, r.ptr, [](char c) { return c == '0' || c == '.'; }))
             t.append(b + 1, r.ptr);

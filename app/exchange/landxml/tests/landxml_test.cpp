@@ -62,6 +62,17 @@ TEST(LandXML, EscritoYLeidoIgual) {
     EXPECT_NE(t.find("<Spiral length=\"60.000\" radiusEnd=\"INF\" radiusStart=\"250.000\" rot=\"cw\""), std::string::npos);
 }
 
+// A coordinate too large for a short number buffer (a damaged survey) is
+// still written whole, so the document stays well formed.
+TEST(LandXML, CoordenadaEnormeSeEscribeEntera) {
+    Documento d = ejemplo();
+    d.alineaciones[0].elementos[1].pi = {1000, 8.888e52, 0};
+    d.superficie.puntos[0].p.z = -1.5e300;
+    const Documento r = Lee_LandXML(Texto_LandXML(d));
+    EXPECT_DOUBLE_EQ(r.alineaciones[0].elementos[1].pi.e, 8.888e52);
+    EXPECT_DOUBLE_EQ(r.superficie.puntos[0].p.z, -1.5e300);
+}
+
 // The structure other programs read, checked by an independent parser.
 TEST(LandXML, EstructuraSegunPython) {
     const auto p = escribe("estructura.xml", Texto_LandXML(ejemplo()));
