@@ -1,4 +1,6 @@
 #include "app/render/redibujo_planta.h"
+
+#include "app/core/entities/cuadricula.h"
 #include "app/render/vista_3d_orden.h"
 
 #include <QCoreApplication>
@@ -134,6 +136,8 @@ void pasa_resto(gdi::Superficie& caja) {
     // The selection's marks lie over the entities of the view (not of a page printed).
     if (auto& f = servicio_seleccion().Seleccion_Dibuja; f && !E.Dibujo_Abortar && &caja == sv.draw) f(&caja);
     if (!Vista_3D.ON) Dibuja_Origen(caja);
+    // The coordinate grid the user switched on, over the entities of the plan.
+    if (D.Cua.DibujarCuadricula == 1 && !Vista_3D.ON) Cuadricula_crea(caja);
     caja.DrawStyle = gdi::PS_SOLID;
     if (D.Mostrar_Bloques == 1) {
         std::int32_t todos = 0;

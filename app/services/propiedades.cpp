@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/entities/cuadricula.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
 #include "common/errores.h"
@@ -13,8 +14,9 @@
 #include "platform/shell/shell.h"
 
 bool Propiedades_Aceptadas = false;
-std::string Cuadricula_Capa = "Cuadricula";
-double Cuadricula_Altura = 2;
+// The dialog's layer and height are the ones the grid builder adds its entities with.
+std::string& Cuadricula_Capa = Cuadricula_Entidades.Capa;
+double& Cuadricula_Altura = Cuadricula_Entidades.Altura;
 
 namespace {
 

@@ -10,8 +10,8 @@
 // when it was accepted; the side panel redraws after an accepted one.
 extern bool Propiedades_Aceptadas;
 // Layer and label height of a created grid ("Velmora Cuadricula").
-extern std::string Cuadricula_Capa;
-extern double Cuadricula_Altura;
+extern std::string& Cuadricula_Capa;
+extern double& Cuadricula_Altura;
 
 void Crear_cuadricula();
 void Propiedades_cuadricula();

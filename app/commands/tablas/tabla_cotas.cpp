@@ -7,9 +7,12 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
+#include "app/core/entities/cuadricula.h"
 #include "app/core/entities/rotular.h"
+#include "app/core/servicios/vista.h"
 #include "app/core/model/estado.h"
 #include "app/services/anula.h"
+#include "app/services/propiedades.h"
 #include "app/services/propiedades_textos.h"
 
 namespace vlm::ordenes {
@@ -45,6 +48,13 @@ void Instala_Ordenes_Cotas() {
           std::tuple{"2393", "V", "Crear_Acotar", "7"}, std::tuple{"2395", "H", "Crear_Acotar_Continua", "6"},
           std::tuple{"2396", "V", "Crear_Acotar_Continua", "7"}})
         Registra_Rama(codigo, [l = letra, o = orden, t = tipo] { inicia_cota(l, o, t); }, Modifica::Si);
+    // The grid into the drawing: its dialog, one pass that adds it as
+    // entities when accepted, and the redraw that shows them.
+    Registra_Rama("5311", [] {
+        Crear_cuadricula();
+        if (auto* caja = servicio_vista().draw) Cuadricula_crea(*caja);
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    }, Modifica::Si);
     Registra_Rama("2351", [] {
         Rotular_Datos(-1);
         if (Rotulo.Altura > 0) inicia("texto_crea", "", "");

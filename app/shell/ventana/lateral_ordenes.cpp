@@ -8,6 +8,7 @@
 #include "app/core/model/estado.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
+#include "app/services/propiedades.h"
 #include "common/errores.h"
 
 namespace vlm::ventana {
@@ -128,7 +129,10 @@ void Lateral_Orden(const std::string& codigo) {
         case R::Dialogo_Mdt: dialogo = "2641"; break;
         case R::Dialogo_Curvas: dialogo = "2743"; break;
         case R::Dialogo_Textos: dialogo = "2385"; break;
-        case R::Dialogo_Reja: dialogo = "5311"; break;
+        case R::Dialogo_Reja:
+            // The grid's display dialog (not the grid-into-the-drawing command), then the full redraw.
+            Propiedades_cuadricula();
+            break;
         default: break;
     }
     if (dialogo) {
