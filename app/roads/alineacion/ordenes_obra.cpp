@@ -17,6 +17,7 @@
 #include "app/roads/alineacion/acuerdos.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/invierte_eje.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/polilinea_eje.h"
@@ -136,6 +137,7 @@ void Instala_Ordenes_Obra_Lineal() {
         if (Clo_Convierte(pol)) pasos::Redibuja_Simple();
     });
     // Editing the curves of an alignment, or of one of its vertices, once the drawing has one.
+    Registra_Rama("5182", [] { Clo_Invertir(); }, Modifica::Si);
     Registra_Rama("5116", [] { inicia_si_hay_alineacion("Eje_Edita"); }, Modifica::Si);
     Registra_Rama("5124", [] { inicia_si_hay_alineacion("Eje_Edita_V"); }, Modifica::Si);
     auto aviso_planta = [] {
