@@ -33,7 +33,7 @@ B=$RAIZ/build/fuzz
 TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
        comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii
        perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento
-       lector_dxf documento_dxf landxml kml las laz_texto)
+       lector_dxf documento_dxf landxml kml las laz_texto carreteras)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }

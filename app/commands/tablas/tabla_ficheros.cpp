@@ -10,6 +10,7 @@
 #include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/exchange/carreteras/carreteras_dibujo.h"
 #include "app/exchange/kml/kml.h"
 #include "app/exchange/landxml/landxml_dibujo.h"
 #include "app/core/model/borra.h"
@@ -129,6 +130,8 @@ void Instala_Ordenes_Ficheros() {
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
     }, Modifica::Si);
     Registra_Rama("1425", [] { Graba_XML(); }, Modifica::No);
+    // The road-design program's axis, cross-section and grade-line files.
+    Registra_Rama("1426", [] { Aplitop_Propiedades(); }, Modifica::Si);
     // One picked polyline alone to a KML file: the pick ends the command.
     Registra_Rama("1423", [] {
         std::int16_t cancelado = 0;

@@ -138,3 +138,31 @@ std::string Nombre_Fichero_de_Ruta(std::string_view ruta) {
     if (p == std::string_view::npos) return std::string(ruta);
     return std::string(ruta.substr(p + 1));
 }
+
+std::string Talud_Clave(double v) {
+    v = std::fabs(v);
+    std::string t = vlm::texto_de(v);
+    if (t.find("99999") != std::string::npos) t = vlm::texto_de(v + 0.00001);
+    return (t + "000000000").substr(0, 5);
+}
+
+std::string Talud_Fraccion(double pendiente) {
+    static const struct {
+        double v;
+        const char* texto;
+    } razones[] = {{1, " 1/1"},         {2, " 1/2"},         {3, " 1/3"},         {4, " 1/4"},  {5, " 1/5"},
+                   {0.5, " 2/1"},       {1.5, " 2/3"},       {2.5, " 2/5"},       {1.0 / 3, " 3/1"}, {2.0 / 3, " 3/2"},
+                   {4.0 / 3, " 3/4"},   {5.0 / 3, " 3/5"},   {0.25, " 4/1"},      {0.75, " 4/3"}, {1.25, " 4/5"},
+                   {0.2, " 5/1"},       {0.4, " 5/2"},       {0.6, " 5/3"},       {0.8, " 5/4"},  {0, "  -"}};
+    const double a = std::fabs(pendiente);
+    // Five characters cannot tell 10 from 1: from 10 up the ratio is written as a number.
+    if (a < 10) {
+        const std::string clave = Talud_Clave(a);
+        for (const auto& r : razones)
+            if (Talud_Clave(r.v) == clave) return std::string("   Talud ") + r.texto;
+    }
+    const std::string tres = S_FM(a, 3);
+    const double leido = S_Val(tres);
+    const std::string numero = leido == std::floor(leido) ? vlm::texto_de(std::floor(a + 0.00001)) : tres;
+    return "   Talud   1/" + numero;
+}

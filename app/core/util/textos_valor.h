@@ -17,6 +17,15 @@ std::string PK_a_Texto(double pk, std::int16_t& ancho);
 // gives 1 with H = V = 1. Errors are reported centrally (0 then).
 double HV(const std::string& texto, std::int16_t mostrar, double& H, double& V);
 
+// A slope (rise over run, sign ignored) as the ratio "H/V" the side slopes
+// are written in: "   Talud " + " 1/2" for 2, " 3/2" for 2/3, "  -" for 0;
+// "  1/" and the number when it is none of the usual ratios.
+std::string Talud_Fraccion(double pendiente);
+// Five characters that tell the usual ratios apart: the value's stored text
+// padded with zeros ("0.500", "20000"); a value just under a round one
+// ("1.9999999") takes the key of the value a hundred-thousandth above.
+std::string Talud_Clave(double v);
+
 // " " + the text with "." between groups of three characters from the right;
 // empty for an empty text; a single blank beyond 18 characters.
 std::string Miles_con_Puntos(std::string_view valor);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/core/util/textos_valor.h"
 #include "app/core/entities/comun.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
@@ -272,7 +273,7 @@ void Informa_Poli(std::int32_t n) {
             }
             if (clase == "SECCION" || clase == "PERFIL" || clase == "LONGITUDINAL") {
                 if (linea_area) t.LabI[3].Text += "  (Pendte " + S_FM0(100 * pendiente, 3) + "%)";
-                else m.linea(3, "Pendiente   " + S_FM0(100 * pendiente, 3) + "%");
+                else m.linea(3, "Pendiente   " + S_FM0(100 * pendiente, 3) + "%" + Talud_Fraccion(pendiente));
             }
         }
         if (Linea_Activa(6))

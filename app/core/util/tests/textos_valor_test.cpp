@@ -96,4 +96,18 @@ TEST(TextosValor, NombreFicheroDeRuta) {
     EXPECT_EQ(Nombre_Fichero_de_Ruta(""), "");
 }
 
+TEST(TextosValor, TaludComoRazon) {
+    EXPECT_EQ(Talud_Clave(0.5), "0.500");
+    EXPECT_EQ(Talud_Clave(1.0 / 3), "0.333");
+    EXPECT_EQ(Talud_Clave(2), "20000");
+    EXPECT_EQ(Talud_Clave(1.9999999), "2.000");
+    const struct {
+        double pendiente;
+        const char* razon;
+    } casos[] = {{1, " 1/1"},        {0.5, " 2/1"},          {-0.5, " 2/1"},       {0.6, " 5/3"},
+                 {1.25, " 4/5"},     {0, "  -"},             {7, "  1/7"},         {0.1234, "  1/0.123"},
+                 {0.6666666667, " 3/2"}, {2, " 1/2"},        {10, "  1/10"},       {35, "  1/35"}};
+    for (const auto& c : casos) EXPECT_EQ(Talud_Fraccion(c.pendiente), std::string("   Talud ") + c.razon) << c.pendiente;
+}
+
 }  // namespace

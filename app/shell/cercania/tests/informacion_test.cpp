@@ -156,6 +156,12 @@ TEST_F(Informacion, PolylineLinesMeasuresAndHint) {
     Informa_Poli(1);
     EXPECT_EQ(linea(0), "Polilínea 2D   ");
     EXPECT_EQ(linea(3).rfind("Superficie   100.00 m2  (Pendte ", 0), 0u) << linea(3);
+    // An open one: the slope of the segment under the pointer on its own line, with its ratio.
+    auto& e = vlm::cercania::Pol_Cercana_Estado;
+    e.Seg_Pto1 = 1, e.Seg_Pto2 = 3;
+    Informa_Poli(2);
+    EXPECT_EQ(linea(3), "Pendiente   100.000%   Talud  1/1");
+    e.Seg_Pto1 = e.Seg_Pto2 = 0;
 }
 
 TEST_F(Informacion, TriangleModesAndLayerRow) {

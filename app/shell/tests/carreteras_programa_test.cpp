@@ -1,0 +1,155 @@
+// The road-design program's files through the import command of the command
+// finder: the axis alone into a plan drawing; axis, cross-sections and grade
+// line together as a new project whose imported road becomes a linear work;
+// a damaged file refused with the project untouched.
+#include <QColor>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/core/model/dibujos.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/programa_comun.h"
+#include "common/registro.h"
+#include "common/texto.h"
+
+namespace {
+
+struct Carreteras_Programa : Programa_Fixture {
+    std::string eje, tra, ras;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        const auto d = carpeta.path();
+        eje = (d / "via.eje").string();
+        tra = (d / "via.tra").string();
+        ras = (d / "via.ras").string();
+        // A straight, a clothoid-arc-clothoid curve and a straight, as the
+        // program writes its element lines (label, six values, one more).
+        escribe(eje, "ELEM 0 500000 4000000 0 0 0 0\r\n"
+                     "ELEM 0 500100 4000000 0 100 0 0\r\n"
+                     "ELEM 0 500140 4000003 0 0 250 0\r\n"
+                     "ELEM 0 500230 4000060 0 100 0 0\r\n"
+                     "ELEM 0 500270 4000110 0 0 0 0\r\n"
+                     "ELEM 0 500300 4000300 0 0 0 0\r\n");
+        std::string t;
+        for (int pk = 0; pk <= 80; pk += 20)
+            for (int d = -10; d <= 10; d += 5)
+                t += "T " + std::to_string(pk) + " " + std::to_string(d) + " " + std::to_string(100 + pk / 10.0 - d / 20.0) +
+                     " c" + std::to_string(d + 10) + " 0\r\n";
+        escribe(tra, t);
+        escribe(ras, "V 0 100 0 0 0 0 0\r\nV 40 104 8000 0 0 0 0\r\nV 80 102 0 0 0 0 0\r\n");
+    }
+    static void escribe(const std::string& ruta, const std::string& texto) {
+        std::ofstream(ruta, std::ios::binary) << texto;
+    }
+    void responde(int eje_, int tra_, int ras_) {
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos = {{1, eje_ ? "Si" : "No"}, {2, tra_ ? "Si" : "No"}, {3, ras_ ? "Si" : "No"}};
+        guion.propiedades.push_back(r);
+    }
+    static std::int32_t de_tipo(std::int32_t tipo) {
+        std::int32_t n = 0;
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k) n += Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == tipo;
+        return n;
+    }
+    static std::int32_t dibujo(const std::string& clase, const std::string& nombre) {
+        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(k)].CLASE == clase && Dibujos.D[static_cast<std::size_t>(k)].Nombre == nombre) return k;
+        return 0;
+    }
+};
+
+TEST_F(Carreteras_Programa, SoloElEjeEnUnDibujoDePlanta) {
+    const std::int32_t n0 = Dibujos.N;
+    responde(1, 0, 0);
+    guion.ficheros.push_back(eje);
+    orden("1426");
+    ASSERT_EQ(guion.ficheros_pedidos.size(), 1u);
+    EXPECT_EQ(Dibujos.N, n0 + 1);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "via.eje");
+    ASSERT_EQ(de_tipo(-3200), 1);
+    const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+    ASSERT_EQ(c.nVer, 3);
+    // The curve vertex where the two straights meet, coded for the alignment tools.
+    const auto v = static_cast<std::size_t>(c.Ver[2]);
+    EXPECT_EQ(Dibujo_Actual.Pt.Nmb[v], "Vértice");
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[v], "R=250.000 L=40.000");
+    EXPECT_NEAR(Dibujo_Actual.Pt.X[v], 500252.632, 1e-3);
+    // The axis computed from it runs clothoids round the vertex.
+    const auto& o = vlm::roads::Eje_Calculado(Dibujo_Actual.Cn.NoPoli, false);
+    EXPECT_GT(o.Eje.size(), 10u);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Aplitop", "Tra", std::string_view("")), "0");
+    // The view shows the drawing whole: the axis in its layer's green.
+    const QImage im = imagen();
+    std::int64_t verdes = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) verdes += im.pixelColor(x, y) == QColor(0, 255, 0);
+    EXPECT_GT(verdes, 200);
+}
+
+TEST_F(Carreteras_Programa, EjeTransversalesYRasanteHacenLaObraLineal) {
+    responde(1, 1, 1);
+    guion.ficheros.push_back(eje);
+    // The new project's question: do not save the example.
+    guion.cajas.respuestas.push_front(vlm::platform::resp::No);
+    orden("1426");
+    // The cross-section and grade-line files were found beside the axis.
+    EXPECT_EQ(guion.ficheros_pedidos.size(), 1u);
+    const std::int32_t planta = dibujo("PLANTA", "via.eje");
+    ASSERT_GT(planta, 0);
+    M_Dibujo_Pon(planta, true);
+    EXPECT_EQ(de_tipo(-3001), 1) << "the imported axis is the linear work's";
+    EXPECT_EQ(de_tipo(-200), 1);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    // The section points placed along the axis: on the first straight (it
+    // runs east up to about chainage 20) offset 0 lies on it, a positive
+    // offset to the right of the direction of travel.
+    auto punto = [](const std::string& nombre, const std::string& codigo) -> std::pair<double, double> {
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Pt.nPtos; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            if (Dibujo_Actual.Pt.Codigo[q] == codigo && Dibujo_Actual.Pt.Nmb[q].find(nombre) != std::string::npos)
+                return {Dibujo_Actual.Pt.X[q], Dibujo_Actual.Pt.Y[q]};
+        }
+        return {0, 0};
+    };
+    const auto eje0 = punto("0+000", "c10"), der0 = punto("0+000", "c20"), izq0 = punto("0+000", "c0");
+    EXPECT_NEAR(eje0.first, 500000, 1e-6);
+    EXPECT_NEAR(eje0.second, 4000000, 1e-6);
+    EXPECT_NEAR(der0.second, 3999990, 1e-6);
+    EXPECT_NEAR(izq0.second, 4000010, 1e-6);
+    EXPECT_NEAR(punto("0+020", "c10").second, 4000000, 1e-3);
+    const std::int32_t rasante = dibujo("LONGITUDINAL", "Rasante Eje 1");
+    ASSERT_GT(rasante, 0);
+    M_Dibujo_Pon(rasante, true);
+    EXPECT_EQ(de_tipo(-2), 1);
+    EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.Def_Vert, 5);
+    std::int32_t kv = 0;
+    for (std::int32_t k = 1; k <= Dibujo_Actual.Pt.nPtos; ++k) {
+        // The grade line's redraw writes its codes in its own form ("Kv= 8000.00").
+        const std::string& c = Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(k)];
+        kv += c.rfind("Kv=", 0) == 0 && S_Val(c.substr(3)) == 8000;
+    }
+    EXPECT_EQ(kv, 1);
+}
+
+TEST_F(Carreteras_Programa, UnEjeDañadoSeRechazaSinTocarElProyecto) {
+    std::string roto = "ELEM 0 0 0 0 0 0 0\r\nELEM 0 100 0 0 0 0 0\r\nELEM 0 1";
+    roto += '\0';
+    escribe(eje, roto + "\r\n");
+    const std::int32_t n0 = Dibujos.N, p0 = Dibujo_Actual.Pt.nPtos;
+    responde(1, 0, 0);
+    guion.ficheros.push_back(eje);
+    orden("1426");
+    EXPECT_EQ(Dibujos.N, n0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, p0);
+    EXPECT_TRUE(mensaje_visto("No se puede leer via.eje: El fichero no es de texto: la línea 3"));
+}
+
+}  // namespace
