@@ -1,5 +1,7 @@
 #include "app/render/polilineas.h"
 
+#include "app/render/banda_perfil.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -407,6 +409,11 @@ bool especial(Pasada& s, std::int32_t i, std::int16_t t) {
     return f && f(s.caja, i, t, s.borra ? 2 : 1);
 }
 
+std::string clase_actual() {
+    const std::int32_t a = Dibujos.a;
+    return a >= 1 && a <= Dibujos.D.UBound() ? Dibujos.D[static_cast<std::size_t>(a)].CLASE : std::string();
+}
+
 void rojo_o_blanco(Pasada& s) { s.caja.ForeColor = s.caja.ForeColor == kRojo ? kBlanco : kRojo; }
 
 // Polyline i as its code says; `capa` is the layer it is drawn with.
@@ -465,6 +472,10 @@ void dibuja_una(Pasada& s, std::int32_t i, const udt_capa& capa) {
         c.DrawWidth = 1;
         especial(s, i, t);
         marcas_tangente(s, pol);
+        if (Vista_Estado.Perfil_Contraido && clase_actual() == "LONGITUDINAL") {
+            s.etapa = "36";
+            Banda_Longitudinal(c, s.borra, s.fondo);
+        }
         break;
     case -401:
         c.DrawWidth = 1;
@@ -479,6 +490,10 @@ void dibuja_una(Pasada& s, std::int32_t i, const udt_capa& capa) {
         trazo_interior(s, pol);
         c.DrawWidth = 1;
         especial(s, i, t);
+        if (Vista_Estado.Perfil_Contraido) {
+            s.etapa = "25";
+            Banda_Seccion(c, pol, s.borra, s.fondo);
+        }
         break;
     case -600: case -603: case -4001: {
         c.DrawWidth = 6;

@@ -1,10 +1,14 @@
 #include "app/roads/alineacion/panel_obra.h"
 
+#include "app/core/model/almacen.h"
+#include "app/core/model/arbol.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/polilinea_eje.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "platform/dialogs/dialogos.h"
 
 namespace vlm::roads {
 
@@ -152,6 +156,26 @@ Panel_Obra FRA_Pdef_Calcula() {
     p.texto = resumen;
     p.iconos = 2;
     return p;
+}
+
+void Seleccion_Rasante_Anula() {
+    const std::int32_t a = Dibujos.a;
+    if (a < 1 || a > Dibujos.D.UBound()) return;
+    const bool seccion = Dibujos.D[static_cast<std::size_t>(a)].CLASE == "SECCION";
+    namespace msg = vlm::platform::msg;
+    const int r = vlm::platform::dialogos().MsgBox(
+        seccion ? "¿Quienes anular la selección de esta Typical Cross-Section?" : "¿Quienes anular la selección de la Rasante ?",
+        msg::OKCancel, seccion ? "Typical Cross-Section seleccionada" : "Longitudinal Rasante seleccionada");
+    if (r != vlm::platform::resp::OK) return;
+    const std::int32_t tipo = seccion ? -500 : -400;
+    auto& c = Dibujo_Actual.Cn;
+    for (std::int32_t k = 1; k <= c.NoPoli && k <= c.Cn.UBound(); ++k) {
+        auto& v = c.Cn[static_cast<std::size_t>(k)].Ver;
+        if (v.UBound() >= 0 && v[0] == tipo) v[0] = 0;
+    }
+    Velmora_Haz();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    Arbol_de_Trabajo();
 }
 
 }  // namespace vlm::roads

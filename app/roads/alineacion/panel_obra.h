@@ -30,4 +30,9 @@ bool Dibujo_Nombre_Hay(const std::string& nombre);
 // What the panel shows for the current drawing (sets Pdef_Modo when it invites).
 Panel_Obra FRA_Pdef_Calcula();
 
+// The panel's second button out of a plan: after the user's OK the typical
+// section's reference line (a section drawing) or the grade line chosen for
+// the box-cut (any other) becomes an ordinary polyline again.
+void Seleccion_Rasante_Anula();
+
 }  // namespace vlm::roads

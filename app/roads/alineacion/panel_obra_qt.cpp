@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/commands/motor/despacho.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/panel_obra.h"
 
@@ -27,11 +29,27 @@ void redibuja() {
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
 }
 
+bool en_planta() {
+    const std::int32_t a = Dibujos.a;
+    return a >= 1 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "PLANTA";
+}
+
 // A click on icon 1 or 2: in a plan the volumes panel opens, turns compact
-// or folds; elsewhere the invitation runs its pick.
+// or folds; elsewhere the invitation runs its pick, and without one the
+// first icon contracts the profile view under its data band and the second
+// drops the grade line or typical section chosen.
 void icono(int n) {
     if (!Pdef_Modo().empty()) {
         if (n == 1) vlm::ordenes::Orden_Ejecuta(Pdef_Modo() == "ST" ? "4212" : "4211");
+        return;
+    }
+    if (!en_planta()) {
+        if (n == 1) {
+            Vista_Estado.Perfil_Contraido = !Vista_Estado.Perfil_Contraido;
+            redibuja();
+        } else {
+            Seleccion_Rasante_Anula();
+        }
         return;
     }
     if (!Pdef_Abierto()) Pdef_Abierto() = true;
