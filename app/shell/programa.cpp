@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "app/commands/acuerdos/ordenes_acuerdos.h"
+#include "app/commands/plataformas/ordenes_plataforma.h"
 #include "app/commands/dxf/exporta_dxf.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
@@ -205,6 +206,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
     vlm::ordenes::Instala_Ordenes_Acuerdos(); // 5101, 5103, 5126: circular and parabolic curves of axes
+    vlm::ordenes::Instala_Ordenes_Plataforma();  // 5403, 5411: platforms with their slopes to the terrain
     vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers

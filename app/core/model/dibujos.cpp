@@ -310,6 +310,10 @@ void Eliminar_grupo_de_dibujo(const std::string& clase, std::int32_t eje) {
     }, informa);
 }
 
+bool Dibujos_Elimina_Si(const std::function<bool(const u_Velmora1&)>& quita, const std::string& titulo) {
+    return elimina_si(quita, titulo);
+}
+
 void Eliminar_dibujo(const std::string& clave, std::int16_t nodo, bool sin_recarga, bool sin_redibujo) {
     vlm::Atrapa("Eliminar dibujo  - Error nº ", [&] {
         Banderas.Ocupado = true;

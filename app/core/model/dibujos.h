@@ -1,6 +1,7 @@
 #pragma once
 // Creating, choosing and deleting the drawings of the project.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/core/model/estado.h"
@@ -33,6 +34,9 @@ void Propiedades_Pol_a_copiar(std::int32_t n, std::string& eleccion);
 // or the drawings of a folder key ("PTL", "LON", "SEC", "PER" [+ axis],
 // "BLF", "BLQ", "PLN", "OTR"). The current drawing is stored first.
 void Eliminar_dibujo(const std::string& clave, std::int16_t nodo, bool sin_recarga, bool sin_redibujo);
+// Removes the drawings `quita` picks, refused with the message under `titulo`
+// when none would remain; a becomes the last remaining drawing (not loaded).
+bool Dibujos_Elimina_Si(const std::function<bool(const u_Velmora1&)>& quita, const std::string& titulo);
 // Deletes every drawing of a class (of one axis for "PERFIL").
 void Eliminar_grupo_de_dibujo(const std::string& clase, std::int32_t eje);
 // Files of a program sub-folder whose names contain the extension (capitals
