@@ -15,6 +15,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
+#include "app/roads/secciones/cruces_seccion.h"
 #include "app/roads/secciones/geometria_seccion.h"
 #include "app/roads/secciones/medida_seccion.h"
 #include "common/errores.h"
@@ -318,6 +319,17 @@ TEST_F(Seccion, OperacionesDeGeometriaDeSeccion) {
     Pol_crea_Lista(2, {0, 1, 3}, capa);
     EXPECT_EQ(d.Cn.Cn[d.Cn.NoPoli].Capa, d.Capa_Actual);
     EXPECT_EQ(d.Cn.Cn[d.Cn.NoPoli].Ver[2], 3);
+    // The plan distance, and a polyline made the first one by exchange.
+    EXPECT_EQ(Distancia_XY(0, 0, 3, 4), 5);
+    EXPECT_EQ(Distancia_XY(2, 7, 2, 7), 0);
+    const auto uno = d.Cn.Cn[1], tres = d.Cn.Cn[3];
+    std::int32_t k = 3;
+    Pol_Pon_Primero(k);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(d.Cn.Cn[1], tres);
+    EXPECT_EQ(d.Cn.Cn[3], uno);
+    Pol_Pon_Primero(k);
+    EXPECT_EQ(d.Cn.Cn[1], tres);
 }
 
 }  // namespace
