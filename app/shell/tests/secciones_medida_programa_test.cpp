@@ -97,3 +97,45 @@ TEST_F(Programa, LaSeccionMedidaMuestraSusRecintosYSuBloqueDeRotulos) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of colour `color` on the pixel column of world X between two heights.
+int en_columna(const QImage& im, double X, double y1, double y2, QColor color) {
+    int n = 0;
+    const int x = vlm::Pantalla_X(X);
+    for (int y = vlm::Pantalla_Y(y2); y <= vlm::Pantalla_Y(y1); ++y) n += im.valid(x, y) && im.pixelColor(x, y) == color;
+    return n;
+}
+
+TEST_F(Programa, UnaSeccionTipoMuestraSuEjeYSuTitulo) {
+    M_Añade_planta("Calzada 2 carriles", false);
+    Dibujos.D[Dibujos.a].CLASE = "SECCION";
+    Capas_crea("Rasante", true, 0x00FFFF, 0, false, 0, true, false);
+    const std::int32_t s = linea({{-6, 0}, {-5, 0.2}, {5, 0.2}, {6, 0}}, "");
+    Dibujo_Actual.Cn.Cn[s].Ver[0] = -500;
+    Dibujo_Actual.Pols.DibujaPol = 1;
+    Haz_Dibujo_Actual();
+    Zoom_Ventana(-8, -4, 8, 4);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const auto& z = Dibujo_Actual.Zm;
+    // The dash-dot axis, three pixels wide, between the extents' bottom and
+    // 1.5 under their top, in white on the dark background; nothing of it
+    // beside the axis.
+    const QColor blanco(255, 255, 255);
+    const int alto = vlm::Pantalla_Y(z.MinY) - vlm::Pantalla_Y(z.MaxY - 1.5);
+    for (double dx : {0.0, 1.0, -1.0}) {
+        const double X = dx * z.EE;  // one pixel to each side
+        EXPECT_GT(en_columna(im, X, z.MinY, -0.5, blanco), alto / 4) << dx;
+    }
+    EXPECT_EQ(en_columna(im, 3, z.MinY, -0.5, blanco), 0);
+    // The title above the axis: "SECCIÓN " and the name in capitals.
+    int titulo = 0;
+    for (double X = -3; X <= 6; X += z.EE) titulo += en_columna(im, X, z.MaxY - 1, z.MaxY - 0.3, blanco);
+    EXPECT_GT(titulo, 20);
+}
+
+}  // namespace
