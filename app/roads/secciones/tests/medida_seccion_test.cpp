@@ -145,6 +145,34 @@ TEST_F(Seccion, LaTrincheraDaSuDesmonteEnLaCabeceraYUnRecintoTrasElTerreno) {
     EXPECT_EQ(desmonte, 1);
 }
 
+TEST_F(Seccion, EstiloDeRellenoYAlturaDeLosAjustes) {
+    // "Color Relleno T" gives the regions' type code ("9": the one they were
+    // made with); "AlturaR" the text height, a stored 0 counting as 1.
+    struct Caso {
+        const char* relleno;
+        const char* altura;
+        std::int32_t tipo;
+        double H;
+    };
+    for (const Caso& c : {Caso{"4", "2", -52, 2}, Caso{"8", "0", 0, 1}, Caso{"9", "0.5", 0, 0.5}}) {
+        SCOPED_TRACE(c.relleno);
+        nueva_seccion();
+        s = 2;
+        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "Color Relleno T", std::string_view(c.relleno));
+        R_Grabar_un_dato_en_Win("Velmora", "Seccion Tipo", "AlturaR", std::string_view(c.altura));
+        trinchera(0);
+        double cut = 0, fill = 0, veg = 0;
+        mide(cut, fill, veg, {});
+        ASSERT_TRUE(informes.empty()) << informes.front();
+        EXPECT_EQ(capa_de(2), "Desmonte");
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[2].Ver[0], c.tipo);
+        const T_Texto* t = texto("Sup.Desm. =");
+        ASSERT_NE(t, nullptr);
+        EXPECT_DOUBLE_EQ(t->Alto, c.H);
+        EXPECT_DOUBLE_EQ(t->X1, -20 - 23 * c.H);
+    }
+}
+
 TEST_F(Seccion, UnaLineaDeDosVerticesNoCambiaNada) {
     linea({{-20, 10}, {20, 10}});
     linea({{-10, 10}, {-8, 8}, {8, 8}, {10, 10}});
