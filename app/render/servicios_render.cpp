@@ -23,6 +23,7 @@
 #include "app/render/terreno_vista.h"
 #include "app/render/tril_bloque.h"
 #include "app/render/salida.h"
+#include "app/render/seccion_tipo_eje.h"
 #include "app/render/textos.h"
 #include "app/render/vista_planta.h"
 #include "app/core/servicios/reinicio.h"
@@ -250,6 +251,7 @@ void Instala_Primitivas() {
     sm.Bloq_pinta = [](gdi::Superficie& caja, double X0, double Y0, double Z0, std::int32_t color, bool hoja) {
         Bloq_pinta(caja, X0, Y0, Z0, color, hoja);
     };
+    sm.Secc_Tipo_eje = [](std::int32_t d) { Secc_Tipo_eje(d); };
     // nullptr is the view itself; without one there is nothing to paint on.
     sm.Dibuja_Flechas_Pendiente = [](gdi::Superficie* caja, std::int16_t modo) {
         if (!caja) caja = servicio_vista().draw;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/dos_mdt/areas_seccion.h"
+#include "app/roads/secciones/areas_seccion.h"
 #include "app/commands/dos_mdt/listado_volumen.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/polilineas_registros.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using vlm::dos_mdt::Linea_Seccion;
+using vlm::secciones::Linea_Seccion;
 
 constexpr const char* kTituloVolumen = "Calculando volumen perfiles transversales";
 
@@ -74,11 +74,11 @@ void redibuja() {
 
 }  // namespace
 
-void Marca_Areas_Seccion(std::int32_t p1, std::int32_t p2, double alto, double& desmonte, double& terraplen) {
+void Superf_dos_Pol0(std::int32_t p1, std::int32_t p2, double alto, double& desmonte, double& terraplen) {
     desmonte = terraplen = 0;
     if (!(alto > 0)) alto = 2;
     const Linea_Seccion li = linea_de(p1), lf = linea_de(p2);
-    const auto a = vlm::dos_mdt::Areas_Entre_Lineas(li, lf);
+    const auto a = vlm::secciones::Areas_Entre_Lineas(li, lf);
     desmonte = a.desmonte;
     terraplen = a.terraplen;
     const std::int32_t cd = capa_de("Desmonte", color_ajuste("Color Desmonte", 255));
@@ -124,7 +124,7 @@ void Volumen_2MDT(std::int32_t primero, double h_planta) {
             if (r.CLASE != "PERFIL" || r.Cb.CLASE != eje) continue;
             vlm::Haz_y_Lee(i);
             double desmonte = 0, terraplen = 0;
-            Marca_Areas_Seccion(1, 2, 1.5 * h_planta, desmonte, terraplen);
+            Superf_dos_Pol0(1, 2, 1.5 * h_planta, desmonte, terraplen);
             Limpia_Textos();
             Dibujo_Actual.Pun.posNum = 1;
             Velmora_Haz();

@@ -10,7 +10,7 @@
 // "Desmonte" and "Terraplen" (colours of the settings "Color Desmonte" and
 // "Color Terraplen" of "Transv. Terreno") and labels them "Des= " and
 // "Terr= " with text height alto (0 means 2).
-void Marca_Areas_Seccion(std::int32_t p1, std::int32_t p2, double alto, double& desmonte, double& terraplen);
+void Superf_dos_Pol0(std::int32_t p1, std::int32_t p2, double alto, double& desmonte, double& terraplen);
 
 // Measures the section drawings after store index primero whose header class
 // is the active axis; h_planta is the plan label height of the run.

@@ -20,6 +20,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "app/roads/secciones/caras_solidos.h"
 #include "libs/Vlm4_Dxf_e/c_DxfExp1.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -259,6 +260,36 @@ void Arco_3P_Dxf(double& xc, double& yc, double x1, double y1, double x2, double
     ang2 = angulo(x3, y3);
 }
 
+namespace {
+
+// The 3D solids as faces, each on its layer; the triangles they lent the
+// terrain model are taken back. The writer writes faces 0 to the bound when
+// the bound is 1 or more, so a lone face goes in both slots (twice, on the
+// same spot).
+void Caras_Solidos(c_DxfExp1& w, bool TresD) {
+    auto& d = Dibujo_Actual;
+    std::int32_t antes = 0;
+    std::vector<Cara_3D> caras;
+    Crea_Cara3D(antes, true, caras);
+    if (!caras.empty()) {
+        const auto n = static_cast<std::int32_t>(std::max<std::size_t>(caras.size(), 2)) - 1;
+        VArray<double> c[12];
+        for (auto& a : c) a.ReDim(n);
+        VArray<std::string> capas;
+        capas.ReDim(n);
+        for (std::int32_t i = 0; i <= n; ++i) {
+            const Cara_3D& f = caras[std::min<std::size_t>(z(i), caras.size() - 1)];
+            for (int k = 0; k < 4; ++k)
+                c[3 * k][z(i)] = f.X[k], c[3 * k + 1][z(i)] = f.Y[k], c[3 * k + 2][z(i)] = TresD ? f.Z[k] : 0;
+            capas[z(i)] = f.capa;
+        }
+        w.D_Cara4D(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], capas);
+    }
+    d.Tr.NoTri = antes;
+}
+
+}  // namespace
+
 void DXF_exporta(bool& TresD) {
     auto& d = Dibujo_Actual;
     auto& dlg = platform::dialogos();
@@ -452,6 +483,7 @@ void DXF_exporta(bool& TresD) {
                     Capturado(w, "FLECHAS_PTE", 7);
                     fase = 14;
                 }
+                Caras_Solidos(w, TresD);
                 w.D_TerminaDXF();
                 fase = 12;
             }

@@ -1,4 +1,5 @@
-// Commands 4205 and 4208: the picks that start the cross-sections.
+// Commands 4205 and 4208: the picks that start the cross-sections; 4218:
+// a plan polyline's crossings marked in the cross-sections of the axis.
 #include <cstdint>
 
 #include "app/commands/motor/despachador.h"
@@ -10,6 +11,7 @@
 #include "app/commands/tablas/planos_secciones.h"
 #include "app/commands/transversales/transversales.h"
 #include "app/core/servicios/vista.h"
+#include "app/roads/secciones/cruces_seccion.h"
 #include "app/services/anula.h"
 
 namespace vlm::ordenes {
@@ -40,6 +42,19 @@ void Instala_Ordenes_Transversales() {
         pasos::Segmento s;
         if (!pasos::Segmento_En(c, s)) return;
         Inserta_Transversal_por_PK(s.pol, s.ini, c.Xp, c.Yp);
+    });
+    Registra_Rama("4218", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("PoL", "Poli_Intersecc_Transv", "Pol", cancelado, 0, "P1", "");
+    }, Modifica::Si);
+    Registra_Paso(Ruta::Un_Clic, "Poli_Intersecc_Transv", [](Clic&) {
+        std::int32_t p = interaccion().Pol_Señalada;
+        if (p <= 0) return;
+        Proyectar_Pol_Transversales(p);
+        // The sections, marked, are shown fitted to their extents.
+        if (p > 0)
+            if (auto& f = vlm::servicio_vista().Zoom_Perfiles) f(-1);
+        ::Orden_Anula(0);
     });
 }
 

@@ -11,7 +11,7 @@ constexpr std::size_t F = sizeof(Fn), P = sizeof(void*);
 static_assert(sizeof(Interfaz_3D) == 11 * F);
 static_assert(sizeof(Interfaz_Escalas) == 3 * F);
 static_assert(sizeof(Controles_Puntos) == 4 * F);
-static_assert(sizeof(Servicio_Vista) == 2 * P + 78 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
+static_assert(sizeof(Servicio_Vista) == 2 * P + 79 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
                                             sizeof(Controles_Puntos));
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 57 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
@@ -55,6 +55,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Borra_Imagen_Vista),
             VLM_GANCHO(s, Vista_Repon_Imagen),
             VLM_GANCHO(s, Zoom_Extensiones),
+            VLM_GANCHO(s, Zoom_Perfiles),
             VLM_GANCHO(s, Caras_Color_Captura),
             VLM_GANCHO(s, Color_Cota),
             VLM_GANCHO(s, Area_Dibujo_Tamaño),

@@ -100,6 +100,8 @@ struct Servicio_Vista {
     std::function<void()> Borra_Imagen_Vista;         // clears the view's picture, view
     std::function<void()> Vista_Repon_Imagen;         // puts the saved view image back, view
     std::function<void()> Zoom_Extensiones;           // zoom to the drawing's extents, view
+    // Every drawing (-1: every cross-section) fitted to its extents and stored back, view.
+    std::function<void(std::int16_t solo_perfiles)> Zoom_Perfiles;
     // The faces the coloured terrain model fills in a full redraw (none when
     // its display is off), and the colour of a height in its height ramp. View.
     std::function<std::vector<Cara_Color>()> Caras_Color_Captura;

@@ -9,12 +9,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <tuple>
 
+#include "app/core/entities/capas.h"
+#include "app/core/entities/puntos.h"
 #include "app/render/captura_dxf.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
@@ -179,6 +182,54 @@ TEST_F(Dxf_Exporta_Programa, EnTresDLasPolilineasLlevanLasCotas) {
         EXPECT_EQ(coordenadas(vs[k])[2], vlm::test::numero(S_FM(d.Pt.z[z(p)], 3))) << k;
     }
     EXPECT_NE(coordenadas(l.de("POINT")[0]->campos[2])[2], 0);
+}
+
+// The 3D solids go out as 3D faces on their layers: a four-corner solid as
+// one face, a longer outline as the faces of its triangles; a solid on a
+// layer that is off is left out, and the terrain model keeps its triangles.
+TEST_F(Dxf_Exporta_Programa, LosSolidosSalenComoCaras3D) {
+    auto& d = Dibujo_Actual;
+    Capas_crea("Muros", true, 255, 0, false, 0, true, false);
+    const std::int32_t muros = d.Cp.nocap;
+    Capas_crea("Oculta", false, 255, 0, false, 0, true, false);
+    const std::int32_t oculta = d.Cp.nocap;
+    auto solido = [&](const std::vector<std::array<double, 3>>& v, std::int32_t capa) {
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(v.size()) + 1);
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            Punto_crea("", v[k][0], v[k][1], v[k][2], "", capa);
+            l[k + 1] = d.Pt.nPtos;
+        }
+        l[v.size() + 1] = l[1];
+        Pol_crea_Indices(static_cast<std::int32_t>(v.size()) + 1, l);
+        d.Cn.Cn[z(d.Cn.NoPoli)].Ver[0] = -71;
+        d.Cn.Cn[z(d.Cn.NoPoli)].Capa = capa;
+    };
+    solido({{0, 0, 10}, {10, 0, 11}, {10, 5, 12}, {0, 5, 13}}, muros);
+    solido({{20, 0, 5}, {30, 0, 5}, {34, 6, 6}, {30, 12, 7}, {20, 12, 7}, {16, 6, 6}}, muros);
+    solido({{40, 0, 1}, {50, 0, 1}, {50, 5, 1}, {40, 5, 1}}, oculta);
+    const std::int32_t triangulos = d.Tr.NoTri;
+    const std::string ruta = (carpeta.path() / "solidos.dxf").string();
+    exporta("1412", ruta, [](f_Dxf_e& w) { w.Op3D[1]->setChecked(true); });
+    EXPECT_EQ(d.Tr.NoTri, triangulos);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+    std::vector<const vlm::test::Dxf_Leido::Item*> caras;
+    for (const auto* c : l.de("3DFACE"))
+        if (c->campos[0] != "TRI") caras.push_back(c);
+    // One face for the four corners, four for the hexagon's triangles.
+    ASSERT_EQ(caras.size(), 5u);
+    for (const auto* c : caras) EXPECT_EQ(c->campos[0], "Muros");
+    const std::vector<std::vector<double>> primera = {{0, 0, 10}, {10, 0, 11}, {10, 5, 12}, {0, 5, 13}};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(coordenadas(caras[0]->campos[2 + k]), primera[k]) << k;
+    for (std::size_t i = 1; i < caras.size(); ++i) {
+        EXPECT_EQ(caras[i]->campos[5], caras[i]->campos[2]) << i;  // a triangle repeats its first corner
+        for (int k = 0; k < 3; ++k) {
+            const auto p = coordenadas(caras[i]->campos[2 + k]);
+            EXPECT_GE(p[0], 16);
+            EXPECT_LE(p[0], 34);
+        }
+    }
 }
 
 // Cancelling the options window writes nothing and leaves an older file;

@@ -61,6 +61,7 @@ void Instala_Ordenes_Ventana(Ordenes_Ventana v) {
     // Every drawing of the project (the cross-sections-only form is the
     // intersection command's).
     Registra_Rama("6007", [] { Zoom_Perfiles(0); }, Modifica::No);
+    servicio_vista().Zoom_Perfiles = [](std::int16_t solo) { Zoom_Perfiles(solo); };
     const std::pair<const char*, std::int32_t> pasos[] = {
         {"9351", 1}, {"9352", 2}, {"9353", 3}, {"9354", 4},  {"9355", 5},  {"9356", 6},
         {"9357", 7}, {"9368", 8}, {"9369", 9}, {"9371", 10}, {"9372", 11},

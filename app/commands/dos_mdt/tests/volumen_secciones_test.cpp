@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/dos_mdt/areas_seccion.h"
+#include "app/roads/secciones/areas_seccion.h"
 #include "app/commands/dos_mdt/listado_volumen.h"
 
 namespace {
 
 using namespace vlm::dos_mdt;
+using namespace vlm::secciones;
 
 double area_recinto(const Linea_Seccion& r) {
     double a = 0;

@@ -1,9 +1,9 @@
-#include "app/commands/dos_mdt/areas_seccion.h"
+#include "app/roads/secciones/areas_seccion.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace vlm::dos_mdt {
+namespace vlm::secciones {
 
 namespace {
 
@@ -101,4 +101,4 @@ Areas_Seccion Areas_Entre_Lineas(const Linea_Seccion& inicial, const Linea_Secci
     return r;
 }
 
-}  // namespace vlm::dos_mdt
+}  // namespace vlm::secciones

@@ -4,7 +4,7 @@
 // height). Qt-free.
 #include <vector>
 
-namespace vlm::dos_mdt {
+namespace vlm::secciones {
 
 struct Punto_Seccion {
     double x = 0, y = 0;
@@ -25,4 +25,4 @@ struct Areas_Seccion {
 // under 0.01 m2 is neither counted nor outlined.
 Areas_Seccion Areas_Entre_Lineas(const Linea_Seccion& inicial, const Linea_Seccion& final_);
 
-}  // namespace vlm::dos_mdt
+}  // namespace vlm::secciones
