@@ -717,6 +717,20 @@ void cabecera(const std::string& fichero, const std::string& titulo, const std::
     });
 }
 
+// A table that follows another on a page already begun: its title and
+// column heading under the last line.
+void cabecera_seguida(const std::string& titulo, const std::string& columnas) {
+    g_texto.y += Interlinea;
+    if (!titulo.empty()) {
+        escribe(titulo, 3200 * Por_Twip, g_texto.y, 75, true);
+        g_texto.y += 2 * Interlinea;
+    }
+    por_lineas(columnas, [](const std::string& l, bool) {
+        if (!l.empty()) escribe(sin_tabuladores(l), 700 * Por_Twip, g_texto.y, 50, true);
+        g_texto.y += Interlinea;
+    });
+}
+
 void pie(const std::string& texto) {
     const double y = 16100 * Por_Twip;
     escribe(texto, 700 * Por_Twip, y, 45);
@@ -732,6 +746,7 @@ void Texto_Paginas(const std::string& pie_texto, const std::string& cuerpo, cons
     Atrapa("Pdf_Guarda_ImagenSECC - Error nº ", [&] {
         if (!g_doc) return;
         if (g_texto.y == 0) cabecera(fichero, titulo, subtitulo, columnas, sin_cabecera);
+        else if (!sin_cabecera) cabecera_seguida(titulo, columnas);
         por_lineas(cuerpo, [&](const std::string& linea, bool) {
             if (g_texto.y > Fin_Pagina) {
                 pie(pie_texto);
