@@ -248,7 +248,7 @@ Listado Texto_Volumenes(std::vector<Perfil_Listado> p, std::int32_t eje, double 
             "  --------       ---------     ---------      --------      --------      ---------      ---------      ---------" +
             CRLF;
     l.cabecera = CRLF + margen + "Volúmenes de Tierra - Eje " + e + CRLF + margen +
-                 "------------------------------------------------" + CRLF + l.columnas + CRLF;
+                 "------------------------------------------------" + CRLF + l.columnas;
     double pk0 = 0, c0 = 0, f0 = 0, v0 = 0, tc = 0, tf = 0, tv = 0;
     for (std::size_t k = 0; k < p.size(); ++k) {
         const double pk = como_escrito(p[k].pk, 3);
