@@ -150,7 +150,15 @@ public:
     Ejecucion(const Ejecucion&) = delete;
     Ejecucion& operator=(const Ejecucion&) = delete;
 
+    // A sheet of a series runs inside the series' busy state, which its
+    // caller holds and ends: entering and leaving it again on every page
+    // (menus, panels, the settings store) and redrawing the view between
+    // pages would cost more than the pages.
     void ocupa() {
+        if (secuencia_ > 0 && En_Proceso == -1) {
+            en_serie_ = true;
+            return;
+        }
         Inicia("Imprimiendo en PDF ...", false);
         ocupado_ = true;
     }
@@ -174,13 +182,14 @@ public:
             Dibujo_Actual = std::move(copia_);
             if (secuencia_ == 0) vlm::pdf::Documento_Termina(completa_);
             if (ocupado_) Finaliza();
-            Dibuja_Vista();
+            if (!en_serie_) Dibuja_Vista();
         } catch (...) {
         }
     }
 
 private:
     std::int32_t secuencia_;
+    bool en_serie_ = false;
     gdi::Superficie* caja_;
     t_Dibujo_Actual copia_;
     std::int32_t color_ = Blanco_Papel;
