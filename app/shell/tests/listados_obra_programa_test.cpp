@@ -470,6 +470,48 @@ TEST_F(Listados_Obra, ElPdfDeLaAlineacionTieneLasDosTablas) {
     }
 }
 
+// The materials as a PDF: each material's section from a page of its own,
+// and the summary on the last, every page under the listing's title.
+TEST_F(Listados_Obra, ElPdfDeLosMaterialesDaUnaPaginaACadaMaterial) {
+    const std::string pdf = (carpeta.path() / "materiales.pdf").string();
+    guion.ficheros.push_back(pdf);
+    opciones(true, false);
+    const std::int32_t n = Dibujos.N;
+    desde_el_menu("5518");
+    EXPECT_EQ(Dibujos.N, n);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
+    const char* esperadas[] = {"MATERIAL - ASFALTO", "MATERIAL - ZAHORRA", "RESUMEN VOLÚMENES DE MATERIALES - EJE 1"};
+    for (int p = 1; p <= 3; ++p) {
+        const std::string t = junto(salida_de("pdftotext -layout -enc UTF-8 -f " + std::to_string(p) + " -l " +
+                                              std::to_string(p) + " '" + pdf + "' -"));
+        EXPECT_NE(t.find("LISTADO DE VOLÚMENES MATERIALES - EJE 1"), std::string::npos) << p << "\n" << t;
+        EXPECT_NE(t.find(esperadas[p - 1]), std::string::npos) << p << "\n" << t;
+        for (int q = 0; q < 3; ++q)
+            if (q != p - 1) EXPECT_EQ(t.find(esperadas[q]), std::string::npos) << p << " " << esperadas[q];
+    }
+    EXPECT_TRUE(std::regex_search(salida_de("pdfinfo '" + pdf + "'"), std::regex("Pages:\\s+3\\n")));
+}
+
+// Printing every listing: the design listings go into the one document,
+// with no dialog of their own and no document drawing.
+TEST_F(Listados_Obra, ImprimirTodoLlevaLosListadosDeLaObraAlMismoPdf) {
+    const std::int32_t n = Dibujos.N;
+    const std::string pdf = (carpeta.path() / "todo.pdf").string();
+    guion.ficheros.push_back(pdf);
+    orden("5519");
+    ASSERT_EQ(guion.prop_pedidas.size(), 1u);
+    EXPECT_EQ(Dibujos.N, n);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_NE(salida_de("qpdf --check '" + pdf + "'; echo rc=$?").find("rc=0"), std::string::npos);
+    const std::string texto = junto(salida_de("pdftotext -layout -enc UTF-8 '" + pdf + "' -"));
+    for (const char* s : {"LISTADO DE ALINEACIONES EN PLANTA - EJE 1", "LISTADO DE LAS ALINEACIONES DE LA RASANTE 1",
+                          "LISTADO DE LAS SECCIONES TIPO", "Listado de Volúmenes de Tierra - Eje 1 (3)",
+                          "LISTADO DE VOLÚMENES MATERIALES - EJE 1"})
+        EXPECT_NE(texto.find(s), std::string::npos) << s << "\n" << texto;
+    EXPECT_EQ(texto.find("No hay datos para este listado"), std::string::npos);
+}
+
 // A work without what a listing needs: the listing says what is missing and
 // nothing is added to the project.
 TEST_F(Listados_Obra, SinLosDatosQueNecesitaElListadoDiceQueFaltaYNoEscribeNada) {
