@@ -370,13 +370,18 @@ void imprime(const std::string& cuerpo, const std::string& sub, const std::strin
     servicio_informes().Pdf_Guarda_ImagenSECC(Caption_Actual(), cuerpo, sub, titulo, "", columnas, false, modo, cierra);
 }
 
+// The busy state of a long reading, unless a caller's (the print-all run)
+// is on: that one is not counted, and ending it here would end the caller's.
 struct Ocupado {
     explicit Ocupado(const std::string& texto) {
-        if (servicio_proceso().Inicia) servicio_proceso().Inicia(texto, 0);
+        auto& p = servicio_proceso();
+        propio_ = p.Inicia && !(p.Pregunta_Ocupado && p.Pregunta_Ocupado());
+        if (propio_) p.Inicia(texto, 0);
     }
     ~Ocupado() {
-        if (servicio_proceso().Finaliza) servicio_proceso().Finaliza();
+        if (propio_ && servicio_proceso().Finaliza) servicio_proceso().Finaliza();
     }
+    bool propio_ = false;
     Ocupado(const Ocupado&) = delete;
     Ocupado& operator=(const Ocupado&) = delete;
 };
