@@ -149,6 +149,11 @@ void Instala_Pasos_Polilinea_Pick() {
     Registra_Rama("2221", [] { inicia("POL", "BorraPolilineaSolo", "POL", "P1"); }, Modifica::Si);
     Registra_Rama("2231", [] { inicia("POL", "Poli_Iguala_cotas", "Pol", "P1"); }, Modifica::Si);
     Registra_Rama("5406", [] { inicia("POL", "Pared_Poli", "POL", "P1"); }, Modifica::Si);
+    // The same walls picked in the 3D view, opened first (none without points).
+    Registra_Rama("5431", [] {
+        Vista_3D_Asegura();
+        inicia("POL", "Pared_Poli", "POL", "P1");
+    }, Modifica::Si);
     Registra_Rama("9059", [] { inicia("POL", "Selecciona_int_Pol", "Pol", "P1"); }, Modifica::Si);
     Registra_Rama("1419", [] { inicia("POL", "GML_Pol", "POL", "P1"); }, Modifica::Si);
 

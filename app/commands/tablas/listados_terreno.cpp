@@ -91,7 +91,16 @@ std::vector<Perfil_Listado> Perfiles_Del_Eje() {
     for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
         if (!Perfil_Del_Eje(i)) continue;
         const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(i)];
-        Perfil_Listado s{r.Nombre, r.Cb.Pk, r.Cb.ZEje, r.Cb.ZTerr, {}, false};
+        Perfil_Listado s;
+        s.nombre = r.Nombre;
+        s.pk = r.Cb.Pk;
+        s.z_eje = r.Cb.ZEje;
+        s.z_rasante = r.Cb.ZTerr;
+        s.desmonte = r.Cb.Desmonte;
+        s.terraplen = r.Cb.Terraplen;
+        s.otro = r.Cb.Otro;
+        s.x_eje = r.Cb.Xeje;
+        s.y_eje = r.Cb.Yeje;
         const Entidades_Ref e = r.Entidades();
         if (e.Cn.NoPoli >= 1 && e.Cn.Cn.UBound() >= 1) {
             s.con_polilinea = true;

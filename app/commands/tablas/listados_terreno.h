@@ -22,6 +22,9 @@ struct Perfil_Listado {
     double pk = 0, z_eje = 0, z_rasante = 0;
     std::vector<std::pair<double, double>> terreno;  // the first polyline's vertices: distance, elevation
     bool con_polilinea = false;
+    double desmonte = 0, terraplen = 0;  // cut and fill areas
+    std::string otro;                    // the clearing area, as text
+    double x_eje = 0, y_eje = 0;         // plan point of the axis
 };
 
 // The listings' texts, for axis `eje`, from the sections in the order given.

@@ -12,6 +12,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/importa.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/entities/bloques.h"
@@ -219,7 +220,8 @@ void Formato_Carga(const std::string& nombre, const std::string& formato, const 
                    std::int32_t n) {
     const std::int32_t previo = Dibujos.a, antes = Dibujos.N;
     Haz_Dibujo_Actual();
-    Añade_Velmora_Todo(vlm::Carpeta_Programa() + "/Formatos DIM/" + formato + ".vel", true);
+    std::string ruta = vlm::Carpeta_Programa() + "/Formatos DIM/" + formato + ".vel";
+    Añade_Velmora_S(ruta);
     if (Dibujos.N <= antes) throw vlm::VbError(53, "File not found");
     const std::int32_t k = Dibujos.N;
     Lee_Dibujo_N(k);

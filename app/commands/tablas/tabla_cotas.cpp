@@ -25,10 +25,8 @@ bool inicia(const std::string& nombre, const char* primera, const char* segunda)
     return cancelado != -1;
 }
 
-// The dialog only while no height is set; a cancelled one (height 0)
-// starts nothing.
-void inicia_cota(const char* letra, const std::string& nombre, const char* tipo) {
-    if (Rotulo.Altura == 0) Rotular_Datos_Cota(letra);
+// The two-point input of a dimension of kind tipo, once a height is set.
+void arma_cota(const std::string& nombre, const char* tipo) {
     if (Rotulo.Altura <= 0) return;
     if (!inicia(nombre, "1", "2")) return;
     auto& tx = Dibujo_Actual.TeX;
@@ -37,6 +35,13 @@ void inicia_cota(const char* letra, const std::string& nombre, const char* tipo)
     Estado_Orden.Dos_Puntos_En_Curso = true;
     Vista_Guarda_Imagen();
     interaccion().Ver_Datos_Pol = 1;
+}
+
+// The dialog only while no height is set; a cancelled one (height 0)
+// starts nothing.
+void inicia_cota(const char* letra, const std::string& nombre, const char* tipo) {
+    if (Rotulo.Altura == 0) Rotular_Datos_Cota(letra);
+    arma_cota(nombre, tipo);
 }
 
 }  // namespace
@@ -55,6 +60,13 @@ void Instala_Ordenes_Cotas() {
         if (auto* caja = servicio_vista().draw) Cuadricula_crea(*caja);
         if (auto& f = servicio_vista().Dibuja_Entidades) f();
     }, Modifica::Si);
+    // The grid dimension asks its height every time; the scale dimension
+    // only while none is set.
+    Registra_Rama("5312", [] {
+        Rotular_Datos_Cota("C");
+        arma_cota("Crear_AcotarC", "11");
+    }, Modifica::Si);
+    Registra_Rama("5313", [] { inicia_cota("E", "Crear_AcotarC", "12"); }, Modifica::Si);
     Registra_Rama("2351", [] {
         Rotular_Datos(-1);
         if (Rotulo.Altura > 0) inicia("texto_crea", "", "");

@@ -9,6 +9,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/commands/tablas/lectura_perfiles.h"
+#include "app/commands/tablas/listados_obra.h"
 #include "app/commands/tablas/listados_terreno.h"
 #include "app/commands/tablas/planos_secciones.h"
 #include "app/core/model/estado.h"
@@ -29,6 +30,8 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4412", [] { Exporta_Lon(); }, Modifica::No);
     // The terrain listings of the axis (5513, 5514, 5515), also printed by the print-all command.
     vlm::listados::Instala_Listados_Terreno();
+    // The design listings of the linear work (5511, 5512, 5516, 5517, 5518), also printed by the print-all command.
+    vlm::listados::Instala_Listados_Obra();
     // The model shaded by its slope, on and off; a cleared model (no
     // triangle list at all) leaves the switch as it is.
     Registra_Rama("4319", [] {

@@ -5,6 +5,9 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
+#include "app/core/servicios/proceso.h"
+#include "app/core/servicios/ventana.h"
 #include "types/fichero_vel.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
@@ -49,7 +52,7 @@ std::int32_t dialogo_lista(std::string& ruta, const std::string& titulo, const s
 
 namespace vlm {
 
-void Añade_Visor(const std::string& ruta, u_Velmora2& almacen) {
+void Añade_Visor(const std::string& ruta, u_Velmora2& almacen, const std::string& titulo) {
     if (!Existe_Fichero(ruta)) return;
     std::string bytes = Lee_Fichero_Entero(ruta);
     if (bytes.empty()) {
@@ -58,7 +61,7 @@ void Añade_Visor(const std::string& ruta, u_Velmora2& almacen) {
     }
     std::string cab;
     if (Examina_Cabecera_Vel(bytes, &cab) != Rechazo_Vel::Ninguno) {
-        platform::dialogos().MsgBox("Fichero no valido  >> " + cab, platform::msg::Critical, "Velmora ");
+        platform::dialogos().MsgBox("Fichero no valido  >> " + cab, platform::msg::Critical, titulo);
         return;
     }
     if (bytes.substr(0, kCabecera_Vel_600.size()) == kCabecera_Vel_600) {
@@ -78,6 +81,33 @@ void Añade_Visor(const std::string& ruta, u_Velmora2& almacen) {
 }
 
 }  // namespace vlm
+
+void Añade_Velmora_S(std::string& ruta) {
+    vlm::Atrapa("Añade_Velmora_S - Error nº ", [&] {
+        if (!Existe_Fichero(ruta)) {
+            const auto& f = vlm::servicio_ventana().Carpeta_Programa;
+            std::string carpeta = f ? f() : std::string();
+            if (carpeta.empty()) carpeta = vlm::Carpeta_Programa();
+            ruta = carpeta + "/" + ruta;
+        }
+        if (!Existe_Fichero(ruta)) return;
+        // The file's set is read whole into the buffer first: a damaged one adds nothing.
+        struct Vacia {
+            ~Vacia() { Dibujos_Copia = u_Velmora2{}; }
+        } vacia;
+        Dibujos_Copia = u_Velmora2{};
+        vlm::Añade_Visor(ruta, Dibujos_Copia, "Velmora 1.2.120");
+        const std::int32_t n = Dibujos_Copia.N;
+        if (n < 1) return;
+        Dibujos.D.ReDimPreserve(std::max(Dibujos.D.UBound(), Dibujos.N + n));
+        for (std::int32_t i = 1; i <= n; ++i)
+            Dibujos.D[static_cast<std::size_t>(Dibujos.N + i)] = std::move(Dibujos_Copia.D[static_cast<std::size_t>(i)]);
+        Dibujos.N += n;
+    }, [](const std::string& m, const std::string& f) {
+        if (auto& l = vlm::servicio_proceso().Lectura) l(false);
+        vlm::informe_errores(m, f);
+    });
+}
 
 void Añade_Velmora_Sel(std::string& ruta, const std::string& tipo, bool callado) {
     vlm::Atrapa("Añade_Velmora_Sel - Error nº ", [&] {

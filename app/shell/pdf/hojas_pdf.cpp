@@ -11,6 +11,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/estado.h"
+#include "app/services/proceso.h"
 #include "app/core/servicios/servicios.h"
 #include "app/services/cajetin.h"
 #include "app/shell/pdf/salida_pdf.h"
@@ -74,10 +75,16 @@ public:
     Limpieza(const Limpieza&) = delete;
     Limpieza& operator=(const Limpieza&) = delete;
     void completa() { completa_ = true; }
+    // The series' pages print inside one busy state.
+    void ocupa() {
+        Inicia("Imprimiendo en PDF ...", false);
+        ocupado_ = true;
+    }
     void termina() noexcept {
         if (hecho_) return;
         hecho_ = true;
         try {
+            if (ocupado_) Finaliza();
             Impresion_Pdf.Carpeta_PDF = 0;
             Impresion_Pdf.Papel.clear();
             if (vlm::pdf::Documento_Abierto()) vlm::pdf::Documento_Termina(completa_);
@@ -98,7 +105,7 @@ public:
 private:
     std::int32_t guardado_, n0_, ubound0_;
     std::optional<u_Velmora1> hueco_;
-    bool completa_ = false, hecho_ = false;
+    bool completa_ = false, hecho_ = false, ocupado_ = false;
 };
 
 }  // namespace
@@ -166,6 +173,7 @@ void Pdf_Carpeta(const std::string& clase) {
         Impresion_Pdf.Papel = papel;  // the pages are of the paper chosen
         Haz_Dibujo_Actual();
         const std::string plantilla = Dibujos.D[static_cast<std::size_t>(t)].Nombre;
+        limpieza.ocupa();
         const std::string titulo = clase == "SECCION" ? "SECCIONES TIPO" : "PERFILES TRANSVERSALES";
         std::int32_t n = 0;
         for (std::int32_t k = 1; k <= Dibujos.N && k <= Dibujos.D.UBound(); ++k) {

@@ -126,7 +126,7 @@ void IMPRIMIR_TODO() {
             if (const auto& w = escritor(i)) {
                 w(-1);
             } else {
-                // The reports of the road work are not in the program yet.
+                // A run without the reports installed (the PDF output on its own).
                 vlm::pdf::Texto_Paginas("", std::string("\r\n") + l.etiqueta + ":\r\n\r\n" +
                                                 "No hay datos para este listado: los listados de la obra lineal "
                                                 "no están disponibles todavía.",

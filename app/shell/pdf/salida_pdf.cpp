@@ -150,7 +150,15 @@ public:
     Ejecucion(const Ejecucion&) = delete;
     Ejecucion& operator=(const Ejecucion&) = delete;
 
+    // A sheet of a series runs inside the series' busy state, which its
+    // caller holds and ends: entering and leaving it again on every page
+    // (menus, panels, the settings store) and redrawing the view between
+    // pages would cost more than the pages.
     void ocupa() {
+        if (secuencia_ > 0 && En_Proceso == -1) {
+            en_serie_ = true;
+            return;
+        }
         Inicia("Imprimiendo en PDF ...", false);
         ocupado_ = true;
     }
@@ -174,13 +182,14 @@ public:
             Dibujo_Actual = std::move(copia_);
             if (secuencia_ == 0) vlm::pdf::Documento_Termina(completa_);
             if (ocupado_) Finaliza();
-            Dibuja_Vista();
+            if (!en_serie_) Dibuja_Vista();
         } catch (...) {
         }
     }
 
 private:
     std::int32_t secuencia_;
+    bool en_serie_ = false;
     gdi::Superficie* caja_;
     t_Dibujo_Actual copia_;
     std::int32_t color_ = Blanco_Papel;
@@ -717,6 +726,20 @@ void cabecera(const std::string& fichero, const std::string& titulo, const std::
     });
 }
 
+// A table that follows another on a page already begun: its title and
+// column heading under the last line.
+void cabecera_seguida(const std::string& titulo, const std::string& columnas) {
+    g_texto.y += Interlinea;
+    if (!titulo.empty()) {
+        escribe(titulo, 3200 * Por_Twip, g_texto.y, 75, true);
+        g_texto.y += 2 * Interlinea;
+    }
+    por_lineas(columnas, [](const std::string& l, bool) {
+        if (!l.empty()) escribe(sin_tabuladores(l), 700 * Por_Twip, g_texto.y, 50, true);
+        g_texto.y += Interlinea;
+    });
+}
+
 void pie(const std::string& texto) {
     const double y = 16100 * Por_Twip;
     escribe(texto, 700 * Por_Twip, y, 45);
@@ -732,6 +755,7 @@ void Texto_Paginas(const std::string& pie_texto, const std::string& cuerpo, cons
     Atrapa("Pdf_Guarda_ImagenSECC - Error nº ", [&] {
         if (!g_doc) return;
         if (g_texto.y == 0) cabecera(fichero, titulo, subtitulo, columnas, sin_cabecera);
+        else if (!sin_cabecera) cabecera_seguida(titulo, columnas);
         por_lineas(cuerpo, [&](const std::string& linea, bool) {
             if (g_texto.y > Fin_Pagina) {
                 pie(pie_texto);

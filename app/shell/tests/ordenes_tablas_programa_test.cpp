@@ -627,3 +627,70 @@ TEST_F(Ordenes, LaSeleccionGiraConTresPuntos) {
     EXPECT_EQ(interaccion().Orden_Actual, "");
     EXPECT_EQ(D.Sel_Pun.n, 1);
 }
+
+namespace {
+
+// The grid and scale dimensions: the grid's asks its height every time, the
+// scale's only while none is set, and a cancelled height starts nothing;
+// two clicks place the dimension of its kind. The walls picked in the 3D
+// view need points, and open the view first.
+TEST_F(Ordenes, LasCotasDeCuadriculaYEscalaYLaParedEn3D) {
+    cuadrado();
+    Rotulo.Altura = 0;
+    struct Caso {
+        const char* orden;
+        const char* dialogo;  // asked, answered; none when the height is reused
+        bool acepta;
+        const char* tipo;     // the kind armed, none when nothing starts
+    };
+    for (const Caso& c : {Caso{"5313", "Acotación Escala:", true, "12"}, Caso{"5313", nullptr, true, "12"},
+                          Caso{"5312", "Acotación Cuadricula:", true, "11"},
+                          Caso{"5312", "Acotación Cuadricula:", false, nullptr},
+                          Caso{"5313", "Acotación Escala:", true, "12"}}) {
+        SCOPED_TRACE(std::string(c.orden) + (c.dialogo ? " asked" : " reused"));
+        Orden_Anula(0);
+        guion.prop_pedidas.clear();
+        if (c.dialogo) {
+            vlm::Servicio_Guionado::Respuesta_Prop r;
+            if (c.acepta) r.textos[1] = "0.75";
+            else r.cierre = vlm::Cierre::Cancelar;
+            guion.propiedades.push_back(r);
+        }
+        orden(c.orden);
+        EXPECT_EQ(guion.prop_pedidas.size(), c.dialogo ? 1u : 0u);
+        if (c.dialogo && !guion.prop_pedidas.empty()) EXPECT_EQ(guion.prop_pedidas[0].titulo, c.dialogo);
+        if (!c.tipo) {
+            EXPECT_EQ(interaccion().Orden_Actual, "");
+            EXPECT_EQ(Rotulo.Altura, 0);
+            continue;
+        }
+        ASSERT_EQ(interaccion().Orden_Actual, "Crear_AcotarC");
+        EXPECT_TRUE(Estado_Orden.Dos_Puntos_En_Curso);
+        auto& tx = Dibujo_Actual.TeX;
+        const auto textos = tx.NoTex;
+        clic(*w, 0, 0);
+        clic(*w, 10, 10);
+        ASSERT_EQ(tx.NoTex, textos + 1);
+        EXPECT_EQ(tx.TeX[static_cast<std::size_t>(tx.NoTex)].Tipo, c.tipo);
+        EXPECT_EQ(interaccion().Orden_Actual, "");
+    }
+    // The walls in 3D: with the square's points the view opens and the pick starts.
+    Orden_Anula(0);
+    Pol_crea_2_Puntos(1, 2, 0);
+    orden("5431");
+    EXPECT_TRUE(Vista_3D.Activa);
+    EXPECT_EQ(interaccion().Orden_Actual, "Pared_Poli");
+    Orden_Anula(0);
+    orden("8801");
+    EXPECT_FALSE(Vista_3D.Activa);
+    // A drawing without points: said, nothing started.
+    M_Añade_planta("Vacio", false);
+    pinta();
+    guion.cajas.llamadas.clear();
+    orden("5431");
+    EXPECT_TRUE(mensaje_visto("No hay Puntos"));
+    EXPECT_FALSE(Vista_3D.Activa);
+    EXPECT_NE(interaccion().Orden_Actual, "Pared_Poli");
+}
+
+}  // namespace

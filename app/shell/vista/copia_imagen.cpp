@@ -100,6 +100,7 @@ void Copia_Imagen() {
 void Instala_Orden_Copia_Imagen() {
     // Writing a picture changes nothing an undo level keeps.
     ordenes::Registra_Rama("1499", [] { Copia_Imagen(); }, ordenes::Modifica::No);
+    ordenes::Registra_Rama("5109", [] { Copia_Imagen(); }, ordenes::Modifica::No);
 }
 
 }  // namespace vlm

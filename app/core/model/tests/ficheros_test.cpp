@@ -17,6 +17,7 @@
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/gml.h"
 #include "app/core/model/importa.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "app/core/model/tests/fixture_modelo.h"
 #include "common/fichero_atomico.h"
 #include "types/fichero_vel.h"
@@ -620,6 +621,50 @@ TEST_F(Importa_Modelo, DamagedOrForeignFileAddsNothing) {
     Añade_Velmora_Sel(ruta, "T", true);
     EXPECT_EQ(Dibujos.N, 1);
     EXPECT_EQ(guion.cajas.llamadas.back().prompt, "Fichero no valido  >> Otra cosa cualq");
+}
+
+// A library work file (a block, a sheet template): its drawings but the data
+// record after the last, the current one kept; found in the program folder
+// by its bare name; the older versions add nothing and say nothing.
+TEST_F(Importa_Modelo, LibraryFileAppendsItsDrawingsAndKeepsTheCurrentOne) {
+    vlm::test::TempDir d;
+    pon_almacen({{"PLANTA", "A"}, {"PLANTA", "B"}});
+    Dibujos.a = 1;
+    vlm::set_carpeta_programa(d.str());
+    fichero_obra(d);
+    std::string ruta = "otro.vel";
+    Añade_Velmora_S(ruta);
+    EXPECT_EQ(ruta, d.str() + "/otro.vel");
+    EXPECT_EQ(nombres(), (std::vector<std::string>{"A", "B", "p1", "perf", "doc", "p2"}));
+    EXPECT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujos_Copia.N, 0);
+    struct Caso {
+        const char* contenido;
+        const char* mensaje;  // none: silent
+        const char* titulo;
+    };
+    for (const Caso& c : {Caso{"Velmora 1.2.120 y lo que siga", nullptr, nullptr},
+                          Caso{"Velmora 1.2.700", nullptr, nullptr},
+                          Caso{"", "Fichero vacío ", "Velmora "},
+                          Caso{"Velmora 9.9.999 otra", "Fichero no valido  >> Velmora 9.9.999", "Velmora 1.2.120"}}) {
+        SCOPED_TRACE(c.contenido);
+        guion.cajas.llamadas.clear();
+        escribe(d.str() + "/lib.vel", c.contenido);
+        ruta = d.str() + "/lib.vel";
+        Añade_Velmora_S(ruta);
+        EXPECT_EQ(Dibujos.N, 6);
+        if (!c.mensaje) {
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+            continue;
+        }
+        ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt, c.mensaje);
+        EXPECT_EQ(guion.cajas.llamadas[0].title, c.titulo);
+    }
+    ruta = "no-existe.vel";
+    Añade_Velmora_S(ruta);
+    EXPECT_EQ(Dibujos.N, 6);
+    vlm::set_carpeta_programa("");
 }
 
 TEST_F(Gml_Modelo, NonAsciiIdentifierIsWrittenAsUtf8) {
