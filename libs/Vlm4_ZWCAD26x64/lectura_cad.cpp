@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "common/errores.h"
-#include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/colores.h"
+#include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -25,11 +25,7 @@ std::string num(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n)
 
 std::int64_t acota(std::int64_t n) { return std::clamp<std::int64_t>(n, 10, 32000); }
 
-// The error box of the CAD link, titled with the failure's source, and the
-// error log of the settings.
-void Cad_Error_Anota(const std::string& mensaje, const std::string& lugar) { ErrBox(mensaje, lugar, lugar, 16); }
-
-void informa(const std::string& m, const std::string& lugar) { Cad_Error_Anota(m, lugar); }
+void informa(const std::string& m, const std::string& lugar) { Cad_Error_Anota(m, "16", lugar, false); }
 
 u_Velmora2 conjunto_de(u_Velmora1 d) {
     u_Velmora2 s;
@@ -103,7 +99,7 @@ void Lector_Cad::Errores_Informa() {
     std::string m = Primer_Error;
     if (Errores_Entidades > 1)
         m += "\r\n\r\n(" + std::to_string(Errores_Entidades) + " entidades no se han podido leer)";
-    Cad_Error_Anota(m, "Entidades de " + Tipo_Cad);
+    Cad_Error_Anota(m, "16", "Entidades de " + Tipo_Cad, false);
     Errores_Entidades = 0;
     Primer_Error.clear();
 }
@@ -346,7 +342,7 @@ u_Velmora1 Lector_Cad::Copia_Pol(Anfitrion_Cad& Apli) {
     }
     if (!e) {
         al_frente();
-        Cad_Error_Anota("Error inesperado:", "Obtener Entidades de " + Tipo_Cad + ":");
+        Cad_Error_Anota("Error inesperado:", "16", "Obtener Entidades de " + Tipo_Cad + ":", false);
         return {};
     }
     // Each step that fails is passed over and the next one runs.
@@ -478,8 +474,8 @@ u_Velmora2 Lector_Cad::Bloques_Saca(Anfitrion_Cad& Apli, bool& Sal, bool Prop) {
 std::string Lector_Cad::Cuenta_Texto(std::int64_t b, std::int64_t t) {
     const std::int64_t o = std::llabs(t - b);
     if (b == 0 && o == 0) return "        -";
-    std::string r = o == 0 ? "        0" : S_FM0(static_cast<double>(o), 0, 9);
-    if (b != 0) r += "   en Bloques = " + S_FM0(static_cast<double>(b), 0, 9);
+    std::string r = o == 0 ? "        0" : Cad_Num_Texto(static_cast<double>(o), 0, 9);
+    if (b != 0) r += "   en Bloques = " + Cad_Num_Texto(static_cast<double>(b), 0, 9);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/colores.h"
+#include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/lectura_cad.h"
 
 namespace vlm::cad {
@@ -294,7 +295,7 @@ std::string Lector_Cad::Codigo_Bloque(const std::string& nombre, double escala, 
     // the first ",", so a decimal comma would lose the scale and the angle.
     if (con_escala) c += "/" + texto_de(escala);
     const float giro = static_cast<float>(rotacion);
-    if (std::fabs(giro) > 0) c += (con_escala ? "/" : "/1/") + S_FM0(400 - giro * 200 / kPi, 4);
+    if (std::fabs(giro) > 0) c += (con_escala ? "/" : "/1/") + Cad_Num_Texto(400 - giro * 200 / kPi, 4, 0);
     return c;
 }
 
@@ -336,7 +337,7 @@ void Lector_Cad::Cota_Puntos_de_Textos() {
             if (t.Text.find(',') == std::string::npos) continue;
             const double d = std::hypot(t.X1 - P.X[ix(i)], t.Y1 - P.Y[ix(i)]);
             if (d > 1 && d < 1.08) {
-                P.z[ix(i)] = S_Val(t.Text);
+                P.z[ix(i)] = Cad_Val(t.Text);
                 break;
             }
         }

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/lee_documento_dxf.h"
 #include "vlm_test/support.h"
 
@@ -126,6 +127,32 @@ TEST_F(Lectura, CodigosDeBloqueTextosYCotasDeTextos) {
     EXPECT_DOUBLE_EQ(L.Dibujo_Trabajo.Pt.z[1], 12.5);
     EXPECT_DOUBLE_EQ(L.Dibujo_Trabajo.Pt.z[2], 0);
     EXPECT_DOUBLE_EQ(L.Dibujo_Trabajo.Pt.z[3], 0);
+}
+
+TEST(AyudasCad, LosNumerosSeEscribenYLeenConPunto) {
+    const struct {
+        double v;
+        std::int16_t d, w;
+        std::string texto;
+    } casos[] = {{1234.5678, 2, 6, "  1234.57"},
+                 {1234.5678, 0, 0, "1235"},
+                 {1234.5678, 20, 6, "       1234.567800000000000"},
+                 {-3.26, 1, 4, "  -3.3"}};
+    for (const auto& c : casos) EXPECT_EQ(Cad_Num_Texto(c.v, c.d, c.w), c.texto) << c.v << " " << c.d;
+    EXPECT_EQ(Cad_Num_Texto(std::string("12,5"), 1, 0), "12.5");
+    EXPECT_EQ(Cad_Num_Texto(1, 32766, 0), "");
+    EXPECT_DOUBLE_EQ(Cad_Val("  7,25 m"), 7.25);
+    EXPECT_DOUBLE_EQ(Cad_Val("sin cifras"), 0);
+    EXPECT_DOUBLE_EQ(Cad_Val("1.234,5"), 1.234);
+}
+
+TEST_F(Lectura, ElErrorSeMuestraYSeAnota) {
+    Cad_Error_Anota("Fallo", "16", "Lugar", false);
+    ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(guion.cajas.llamadas[0].title, "Lugar");
+    EXPECT_EQ(Cad_Lee_Valor("Velmora", "Errores", "Numero", "0"), "1");
+    EXPECT_EQ(Cad_Lee_Valor("Velmora", "Errores", "Lugar 1", ""), "Fallo");
+    EXPECT_EQ(Cad_Lee_Valor("Velmora", "Errores", "Error 1", ""), "Lugar");
 }
 
 TEST_F(Lectura, LasCuentasSeParten) {
