@@ -228,6 +228,7 @@ void cuerpo(cad::Lector_Cad& L, const std::string& M) {
     bool parar = false;
     if (M == "Analiza") {
         L.Analiza__Todo(host, parar);
+        if (parar) return;
     } else if (M == "Seleccion") {
         u_Velmora2 s = L.Copia_Todo3(host, "Seleccion", parar);
         // Nothing read leaves the project as it was.

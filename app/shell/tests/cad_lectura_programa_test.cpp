@@ -6,6 +6,7 @@
 // drawn in the view.
 #include <QColor>
 #include <QImage>
+#include <filesystem>
 #include <fstream>
 
 #include "app/commands/motor/despachador.h"
@@ -73,6 +74,22 @@ TEST_F(Cad_Lectura, TodosLosDocumentosSiguenAlProyecto) {
     EXPECT_EQ(dibujo(antes + 4).CLASE, "PLANTA");
     EXPECT_EQ(dibujo(antes + 4).OT, "1" + std::string(29, ' '));
     EXPECT_EQ(Dibujos.a, antes + 4);
+}
+
+// Each file read joins the CAD session: the next reading of every document
+// takes both, document after document, each one's blocks before its plan.
+TEST_F(Cad_Lectura, CadaDocumentoAbiertoSeLeeTrasElAnterior) {
+    const std::string otro = (carpeta.path() / "otro.dxf").string();
+    std::filesystem::copy_file(dxf, otro);
+    lee("7302");
+    const std::int32_t antes = Dibujos.N;
+    en_el_dialogo_de_ficheros(otro, [] { orden("7303"); });
+    ASSERT_EQ(Dibujos.N, antes + 8);
+    EXPECT_EQ(dibujo(antes + 1).Nombre, "PT");
+    EXPECT_EQ(dibujo(antes + 4).Nombre, "lectura.dxf");
+    EXPECT_EQ(dibujo(antes + 5).Nombre, "PT");
+    EXPECT_EQ(dibujo(antes + 8).Nombre, "otro.dxf");
+    EXPECT_EQ(Dibujos.a, antes + 8);
 }
 
 TEST_F(Cad_Lectura, LaSeleccionTomaLasClasesYCapasMarcadas) {
