@@ -1,5 +1,7 @@
 #include "app/exchange/cad/importa_cad.h"
 
+#include "app/exchange/cad/eleccion_cad.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
+#include "app/exchange/cad/eleccion_cad.h"
 #include "app/exchange/comun/fichero.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/terrain/clasico.h"
@@ -118,30 +121,11 @@ std::vector<const Entity*> selecciona(const Document& d) {
     return r;
 }
 
-// The pick of one line, point or polyline from the list of them.
+// The pick of one line, point or polyline in the preview of the drawing.
 const Entity* elige(const Document& d) {
-    std::vector<const Entity*> v;
-    for (const auto& e : d.ModelSpace())
-        if (e->tipo() == Tipo::Line || e->tipo() == Tipo::Point || e->tipo() == Tipo::LightWeightPolyline ||
-            e->tipo() == Tipo::Polyline2D || e->tipo() == Tipo::Polyline3D)
-            v.push_back(e.get());
-    if (v.empty()) return nullptr;
-    c_Prop1 p;
-    p.Caption = "Velmora: Seleciona una linea o polilínea...";
-    const std::int32_t fila = p.Add(p3_ListaPs, "Entidad", std::string());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const Entity& e = *v[i];
-        std::string t = std::to_string(i + 1) + ": " + e.EntityName() + " <" + e.Layer() + ">";
-        if (e.tipo() != Tipo::Point && e.tipo() != Tipo::Line)
-            t += " " + std::to_string(e.Coordinates().size() / (e.tipo() == Tipo::LightWeightPolyline ? 2 : 3)) +
-                 " vértices";
-        p.AddItem(fila, t);
-    }
-    p.DefaultItem(fila, 1);
-    p.Show();
-    if (p.A_Anular) return nullptr;
-    const auto k = static_cast<std::int32_t>(numero_de_variante(p.PropertyGet(fila)));
-    return k >= 1 && ix(k) <= v.size() ? v[ix(k - 1)] : nullptr;
+    Eleccion_Cad ventana(d);
+    if (ventana.Candidatas().empty()) return nullptr;
+    return ventana.exec() == QDialog::Accepted ? ventana.Elegida() : nullptr;
 }
 
 void prepara(cad::Lector_Cad& L, std::size_t activo) {

@@ -8,8 +8,8 @@
 
 namespace vlm::cad_lectura {
 
-// Command 7301: one line, point or polyline picked from the drawing's list
-// of them, added to the current drawing.
+// Command 7301: one line, point or polyline picked in a preview of the
+// drawing, added to the current drawing.
 void Importar_de_Autocad();
 
 // Commands 7302 to 7305 and 7311: "Dibujo" the active document's blocks and

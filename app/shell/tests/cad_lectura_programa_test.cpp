@@ -5,11 +5,14 @@
 // statistics report; a damaged file changes nothing; the drawing read is
 // drawn in the view.
 #include <QColor>
+#include <QGraphicsView>
+#include <QPushButton>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
 
 #include "app/commands/motor/despachador.h"
+#include "app/exchange/cad/eleccion_cad.h"
 #include "app/exchange/cad/importa_cad.h"
 #include "app/shell/tests/programa_comun.h"
 
@@ -115,24 +118,34 @@ TEST_F(Cad_Lectura, LosBloquesSeAñadenTrasElProyecto) {
     EXPECT_EQ(dibujo(antes + 2).Pt.Nmb[0], "Bloque");
 }
 
-TEST_F(Cad_Lectura, LaLineaElegidaSeAñadeAlDibujoActual) {
+TEST_F(Cad_Lectura, LaLineaElegidaEnLaVistaPreviaSeAñadeAlDibujoActual) {
     const std::int32_t a = Dibujos.a, antes = Dibujo_Actual.Pt.nPtos, polis = Dibujo_Actual.Cn.NoPoli;
     const std::string nombre = dibujo(a).Nombre;
-    vlm::Servicio_Guionado::Respuesta_Prop linea;
-    linea.elegidos[1] = 4;  // polylines of three kinds, then the line
-    guion.propiedades.push_back(linea);
-    lee("7301");
+    // A click on the line in the preview, then "Aceptar".
+    std::string elegida;
+    const auto elige = [&](vlm::cad_lectura::Eleccion_Cad& d) {
+        const QPoint p = d.vista->mapFromScene(QPointF(5.5, -5.5));
+        QTest::mouseClick(d.vista->viewport(), Qt::LeftButton, {}, p);
+        ASSERT_NE(d.Elegida(), nullptr);
+        elegida = d.Elegida()->EntityName();
+        QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+    };
+    en_el_dialogo_de_ficheros(dxf, [&] {
+        vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(elige, [] { Programa_Fixture::orden("7301"); });
+    });
+    EXPECT_EQ(elegida, "AcDbLine");
     EXPECT_EQ(Dibujos.a, a);
     EXPECT_EQ(dibujo(a).Nombre, nombre);
     ASSERT_EQ(Dibujo_Actual.Pt.nPtos, antes + 2);
     ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, polis + 1);
     EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.z[static_cast<std::size_t>(antes + 2)], 2);
 
-    // The list cancelled: nothing added, and told.
-    vlm::Servicio_Guionado::Respuesta_Prop cancela;
-    cancela.cierre = vlm::Cierre::Cancelar;
-    guion.propiedades.push_back(cancela);
-    lee("7301");
+    // The preview cancelled: nothing added, and told.
+    en_el_dialogo_de_ficheros(dxf, [&] {
+        vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(
+            [](vlm::cad_lectura::Eleccion_Cad& d) { QTest::mouseClick(d.cmdCancelar, Qt::LeftButton); },
+            [] { Programa_Fixture::orden("7301"); });
+    });
     EXPECT_TRUE(mensaje_visto("No has seleccionado ninguna polilínea"));
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes + 2);
 }
