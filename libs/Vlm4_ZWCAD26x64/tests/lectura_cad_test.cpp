@@ -300,6 +300,41 @@ TEST_F(Lectura, LaEstadisticaCuentaDentroYFueraDeLosBloques) {
     EXPECT_FALSE(salir);
 }
 
+TEST_F(Lectura, UnDibujoVacioOUnModoDesconocidoNoDanNada) {
+    Document vacio("Plano1.dwg");
+    vacio.Blocks().Add({0, 0, 0}, "A").AddPoint({1, 1, 1});
+    L.Documentos = {&vacio};
+    bool salir = false;
+    L.Dibujo_Vacio("DXF", salir);
+    EXPECT_TRUE(salir);
+    EXPECT_EQ(guion.cajas.llamadas.back().prompt, "El dibujo activo <Plano1.dwg> de DXF está vacio");
+    EXPECT_EQ(guion.cajas.llamadas.back().title, "Copiar de DXF");
+    // Named blocks do not make up for an empty model space.
+    bool sal = false;
+    EXPECT_EQ(L.Bloques_Saca(host, sal, false).N, 0);
+    EXPECT_TRUE(sal);
+    bool sigue = false;
+    L.Documentos = {doc.get()};
+    EXPECT_EQ(L.Copia_Todo3(host, "todo", sigue).N, 0);
+    EXPECT_FALSE(sigue);
+}
+
+// Every open document in turn: each one's blocks before its plan drawing.
+TEST_F(Lectura, LosDocumentosAbiertosSeLeenEnOrden) {
+    auto otro = Lee_Documento_Dxf((dir.path() / "lectura.dxf").string());
+    L.Documentos = {doc.get(), otro.get()};
+    bool salir = false;
+    const u_Velmora2 s = L.Lee_Documents(host, salir);
+    ASSERT_FALSE(salir);
+    ASSERT_EQ(s.N, 8);
+    EXPECT_EQ(s.D[4].CLASE, "PLANTA");
+    EXPECT_EQ(s.D[5].Nombre, "PT");
+    EXPECT_EQ(s.D[8].CLASE, "PLANTA");
+    EXPECT_EQ(L.Activo, 1u);
+    // The counts of both documents add up.
+    EXPECT_EQ(L.Contadores.Tot_Inserciones, 10);
+}
+
 TEST_F(Lectura, CancelarLaVentanaDeCopiaNoDevuelveNada) {
     guion.propiedades.push_back({vlm::Cierre::Cancelar, {}, {}, {}});
     bool salir = false;
