@@ -145,7 +145,6 @@ private:
     void paso(Anfitrion_Cad& Apli, std::int64_t total, std::int64_t i, std::int64_t& pos, std::int64_t cada);
     void pantalla_copia(bool todo, bool seleccion, bool TodoC);
     void limites();
-    void fallo(const std::string& prefijo);
     void anota(const std::string& mensaje);
     // Layer index of the working drawing by exact name, the first of a name.
     std::unordered_map<std::string, std::int32_t> indice_capas_;
