@@ -391,8 +391,9 @@ u_Velmora2 Lector_Cad::Bloques_Saca(Anfitrion_Cad& Apli, bool& Sal, bool Prop) {
     return Atrapa("Bloques_Saca - Error nº ", u_Velmora2{}, [&] {
         Document& d = documento();
         // The CAD's block collection also holds the model and paper spaces,
-        // which the document keeps apart.
-        if (d.ModelSpace().Count() == 0 || d.Blocks().Count() + 2 == 0) {
+        // which the document keeps apart: it is never empty, and a drawing
+        // without blocks of its own reads as its plan drawing alone.
+        if (d.ModelSpace().Count() == 0) {
             Sal = true;
             return u_Velmora2{};
         }

@@ -319,6 +319,20 @@ TEST_F(Lectura, UnDibujoVacioOUnModoDesconocidoNoDanNada) {
     EXPECT_FALSE(sigue);
 }
 
+// The CAD's block collection always holds the model and paper spaces: a
+// drawing without blocks of its own still reads, as its plan drawing alone.
+TEST_F(Lectura, UnDibujoSinBloquesDaSoloSuPlanta) {
+    Document d("sin_bloques.dxf");
+    d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0});
+    L.Documentos = {&d};
+    bool salir = false;
+    const u_Velmora2 s = L.Lee_Document(host, salir);
+    EXPECT_FALSE(salir);
+    ASSERT_EQ(s.N, 1);
+    EXPECT_EQ(s.D[1].CLASE, "PLANTA");
+    EXPECT_EQ(s.D[1].Cn.NoPoli, 1);
+}
+
 // Every open document in turn: each one's blocks before its plan drawing.
 TEST_F(Lectura, LosDocumentosAbiertosSeLeenEnOrden) {
     auto otro = Lee_Documento_Dxf((dir.path() / "lectura.dxf").string());
