@@ -69,6 +69,15 @@ TEST_F(Cad_Lectura, ElDibujoDeCadLlegaConSusBloquesDelanteDelProyecto) {
     EXPECT_EQ(d.Mostrar_Bloques, 1);
 }
 
+TEST_F(Cad_Lectura, EnUnProyectoVacioElDibujoDeCadEsTodoElProyecto) {
+    orden("1101");  // a new project: one empty drawing
+    guion.cajas.respuestas.clear();
+    lee("7302");
+    ASSERT_EQ(Dibujos.N, 4);
+    EXPECT_EQ(dibujo(4).Nombre, "lectura.dxf");
+    EXPECT_EQ(Dibujos.a, 4);
+}
+
 TEST_F(Cad_Lectura, TodosLosDocumentosSiguenAlProyecto) {
     const std::int32_t antes = Dibujos.N;
     lee("7303");
