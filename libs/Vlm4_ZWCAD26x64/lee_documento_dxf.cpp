@@ -328,6 +328,17 @@ private:
             e = &b.AddText(cadena(r, 1), r.punto(10), r.num(40));
             e->Rotation(r.num(50) * RADIANES);
             estilo(*e, r);
+        } else if (t == "MTEXT") {
+            // A multiline text as one text: its words run on through the
+            // 250-character pieces of group 3 before the last one, group 1.
+            std::string palabras;
+            for (const Par& p : r.pares)
+                if (p.codigo == 3) palabras += texto(p.valor);
+            palabras += cadena(r, 1);
+            e = &b.AddText(palabras, r.punto(10), r.num(40));
+            const double dx = r.num(11), dy = r.num(21);
+            e->Rotation(r.busca(50) ? r.num(50) * RADIANES : (dx != 0 || dy != 0 ? std::atan2(dy, dx) : 0));
+            estilo(*e, r);
         } else if (t == "3DFACE") {
             e = &b.Add3DFace(r.punto(10), r.punto(11), r.punto(12), r.punto(13));
         } else if (t == "ATTDEF") {

@@ -5,7 +5,8 @@
 // attribute definitions, and the model space's points, lines, lightweight
 // polylines (closed, bulges), old-style polylines (2D with elevation and
 // bulges, 3D, polyface meshes), arcs, circles, texts in their style, 3D faces
-// and block references with the attributes that follow them. Any other kind
+// and block references with the attributes that follow them; a multiline
+// text comes in as a text with its formatting codes. Any other kind
 // is kept by name and layer; paper-space entities are left out. A damaged
 // file throws vlm::VbError naming the line, and no document is handed back.
 #include <memory>

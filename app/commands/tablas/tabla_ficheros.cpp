@@ -11,6 +11,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/exchange/carreteras/carreteras_dibujo.h"
+#include "app/exchange/cad/importa_cad.h"
 #include "app/exchange/kml/kml.h"
 #include "app/exchange/landxml/landxml_dibujo.h"
 #include "app/core/model/borra.h"
@@ -132,6 +133,15 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1425", [] { Graba_XML(); }, Modifica::No);
     // The road-design program's axis, cross-section and grade-line files.
     Registra_Rama("1426", [] { Aplitop_Propiedades(); }, Modifica::Si);
+    // Reading from the CAD: one polyline, the active drawing, every open
+    // drawing, a selection, the blocks; the statistics report alone.
+    Registra_Rama("7301", [] { vlm::cad_lectura::Importar_de_Autocad(); }, Modifica::Si);
+    for (auto [orden, modo] : {std::pair{"7302", "Dibujo"}, std::pair{"7303", "Todo"}, std::pair{"7304", "Seleccion"},
+                               std::pair{"7305", "Bloques"}, std::pair{"7311", "Analiza"}}) {
+        const std::string m = modo;
+        Registra_Rama(orden, [m] { vlm::cad_lectura::Importar_Dibujo_de_Cad(m); },
+                      m == "Analiza" ? Modifica::No : Modifica::Si);
+    }
     // One picked polyline alone to a KML file: the pick ends the command.
     Registra_Rama("1423", [] {
         std::int16_t cancelado = 0;

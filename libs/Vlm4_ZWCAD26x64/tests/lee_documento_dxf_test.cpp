@@ -77,7 +77,7 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
         {Tipo::Polyline2D, "Curvas", PorCapa},     {Tipo::Polyline3D, "0", PorCapa},
         {Tipo::Arc, "0", 30},                      {Tipo::Circle, "Oculta", PorCapa},
         {Tipo::Text, "0", PorCapa},                {Tipo::Face3D, "0", PorCapa},
-        {Tipo::Otra, "Puntos", PorCapa},           {Tipo::BlockReference, "0", PorCapa},
+        {Tipo::Text, "Puntos", PorCapa},           {Tipo::BlockReference, "0", PorCapa},
         {Tipo::Arc, "0", PorCapa},                 {Tipo::LightWeightPolyline, "0", PorCapa},
     };
     ASSERT_EQ(m.Count(), static_cast<int>(std::size(tipos)));
@@ -141,7 +141,8 @@ TEST(LeeDocumentoDxf, UnDibujoDeCadDaCapasEstilosBloquesYEntidadesConSusValores)
     EXPECT_NEAR(t.Rotation(), 45 * GRADO, 1e-12);
 
     cerca(m.Item(9).Coordinates(), {0, 0, 1, 1, 0, 2, 1, 1, 3, 0, 1, 4}, "cara");
-    EXPECT_EQ(m.Item(10).EntityName(), "MTEXT");
+    EXPECT_EQ(m.Item(10).EntityName(), "AcDbText");
+    EXPECT_EQ(m.Item(10).TextString(), "Nota");
 
     // Mirrored entities in world coordinates: X and Z turned, arcs run back.
     const Entity& arco_espejo = m.Item(12);
