@@ -110,6 +110,9 @@ void Guarda_Documento_Dxf(const Document& doc, const std::string& ruta) {
     dxf::Cabecera_Dxf cab;
     const auto lim = doc.Limits();
     cab.minX = lim[0], cab.minY = lim[1], cab.maxX = lim[2], cab.maxY = lim[3];
+    // The point size the points step set; the header writes a third of the label height.
+    if (const auto v = doc.Variables().find("PDSIZE"); v != doc.Variables().end())
+        if (const double* t = std::get_if<double>(&v->second); t && *t > 0) cab.AlturaRot = 3 * *t;
     for (const auto& c : doc.Layers()) {
         if (c->Name == "0") continue;  // the writer puts layer 0 first
         dxf::Capa_Dxf l;

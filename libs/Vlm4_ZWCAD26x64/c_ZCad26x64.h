@@ -1,0 +1,144 @@
+#pragma once
+// The CAD bridge's drawing side: the connection to the CAD session, the
+// intake of the program's drawings into the working drawing, the export
+// driver with the requests of its options window, and the writers of layers,
+// points, point texts, contours, polylines, arcs, circles, labels, blocks at
+// points and the terrain model into the CAD's model space. On this system the
+// CAD is the in-memory session of platform/cad; the caller saves its active
+// document (Guarda_Documento_Dxf) and opens it in the desktop's DXF program.
+// Qt-free: the options window, progress and messages reach the bridge through
+// the hooks of Ventana_Acad.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/cad/documento_cad.h"
+#include "types/records.h"
+
+namespace vlm::cad {
+
+// What the options window holds when "Generar" is pressed: its boxes, texts
+// and choices as the writers read them.
+struct Opciones_Acad {
+    bool chkPtos = true;                                   // "Puntos -"
+    bool chkNo = false, ChkNu = true, chkCod = true;        // "Nombre", "Número", "Código"
+    bool ChkX = false, ChkY = false, ChkZ = true;           // "X", "Y", "Z"
+    bool ChkAtri = true;                                   // "Crear atributos en una sola capa"
+    std::string TextX = "3", TextY = "3", TextZ = "3";     // decimals
+    std::string txtAltura = "1.00";                        // text height
+    std::string CmbOrient = "Horizontal";                  // "Horizontal" or "Vertical"
+    bool chkTria = true;                                   // "MDT -"
+    int Option1 = 0;      // 0 "Triángulos", 1 "Renderizado 3D", 2 "2D Sólido", 3 "Sombreado    2D"
+    bool chkCurv = true, chkPoli = true, chkText = true, chkBloq = true;
+    bool chkSombrea = false;  // "No hacer sombreados"
+    bool Chk_Capas = false;   // "No crear capas desactivadas  ni sus Entidades."
+    bool chkPrefijo = true;   // "Prefijo para los nombres de las capas"
+    std::string txtPrefijo = "3D_";
+    bool Modo2D = false;      // "Entidades en 2D"
+    double Factor_Z = 1;      // "Deformación en Z"
+};
+
+// The options window and the rest of the user's side of an export.
+struct Ventana_Acad {
+    // Shows the options window filled from the counts given; true when the
+    // user pressed "Generar" (the options are then what was chosen).
+    std::function<bool(Opciones_Acad&, const std::string& titulo)> Muestra;
+    // Progress of a writer: the status text and the bar's maximum, then its value.
+    std::function<void(const std::string& texto, double maximo)> Progreso_Inicia;
+    // Moves the bar, lets window events run; true when the user asked to stop.
+    std::function<bool(double valor)> Progreso_Paso;
+    std::function<void()> Progreso_Termina;
+    // A message: text, title, and whether it is an error (else information).
+    std::function<void(const std::string& texto, const std::string& titulo, bool error)> Aviso;
+};
+
+// The requests the options window raises on "Generar", in the order they run.
+enum class Peticion { aCapasPrefijo, aCadCapas, aCad2D, acadPtos, acadRotu1, acadTria, acadTriaCurv, acadCurv,
+                      acadPoli, acadText, acadBloq };
+
+class c_ZCad26x64 {
+public:
+    c_ZCad26x64();
+    ~c_ZCad26x64();
+    c_ZCad26x64(const c_ZCad26x64&) = delete;
+    c_ZCad26x64& operator=(const c_ZCad26x64&) = delete;
+
+    Ventana_Acad Ventana;
+
+    // Attaches to the CAD session of this thread, or starts one with one
+    // empty document; sigue tells whether the bridge can go on.
+    void IniciaAutocad(bool& sigue, const std::string& Version);
+    // Takes the drawings store (drawing a, lowered to N) into the working
+    // drawing, with the colour of every triangle.
+    u_Velmora1 Mete(const u_Velmora2& Dt1, const VArray<std::int32_t>& VVc);
+    // The layer index of every triangle (1 or more: that layer's face layer).
+    void A_Color_Tri(const VArray<std::int32_t>& capas);
+    // The export driver: the options window, then the requests it raised.
+    void A_Show_Seleccion_datos1();
+    // Runs the requests of the options given, in the driver's order.
+    void Peticiones(const Opciones_Acad& o);
+    // The CAD shown with its drawing fitted.
+    void A_Zoom_extension();
+
+    // The CAD's drawing written into.
+    Document& Documento();
+    const std::string& Nombre_Cad() const { return nombre_cad_; }
+    const u_Velmora1& Dibujo_Trabajo() const { return dt_; }
+    std::int32_t Num_Bloques() const { return num_bloques_; }
+    const std::vector<std::string>& Capas_Creadas() const { return capas_creadas_; }
+    std::vector<Peticion> Peticiones_Hechas;  // the requests run, in order
+
+    // The writers, one per request.
+    void Autocad_Genera_Capas_Prefijo(const std::string& PrefCap);
+    void Autocad_Genera_Capas(std::int32_t CapAc);
+    void Autocad_Genera_Puntos();
+    void Autocad_Genera_Textos(double AlturaR);
+    void Curvado();
+    void Polilineas();
+    void Rotulos();
+    void Bloques();
+    void Triangulacion(bool Solido);
+
+    // The cleaned layer name: letters, digits, "_" and the codes 164 and 165
+    // of Windows-1252 stay, every other character becomes one "_"; an empty
+    // name gives "Capa_" and the layer count.
+    static std::string Nombre_Capa_Depura(const std::string& nombre, std::int32_t cuenta);
+    // Centre, radius and angles (radians, counter-clockwise) of the arc
+    // through three points, running from the first to the third through the
+    // second; false when the points are in line.
+    static bool Arco_3_Puntos(double x1, double y1, double x2, double y2, double x3, double y3, double& xc,
+                              double& yc, double& r, double& inicio, double& fin);
+    // The CAD's session of this thread ends: the next connection starts a new one.
+    static void Cierra_Sesion();
+
+private:
+    std::string capa_de(std::int32_t indice) const;
+    bool capa_apagada(std::int32_t indice) const;
+    void progreso_inicia(const std::string& texto, std::int32_t n, std::int32_t& paso);
+    bool progreso_para(std::int32_t i, std::int32_t paso);
+    void progreso_termina();
+    void aviso(const std::string& texto, const std::string& titulo);
+    void Capas_Nombres_Depura();
+    std::string Bloque_Define(const std::string& codigo, double& escala, double& giro);
+
+    Application* app_ = nullptr;
+    Document* doc_ = nullptr;
+    u_Velmora2 recibidos_;
+    u_Velmora1 dt_;
+    VArray<std::int32_t> colores_tri_, tri_capa_;
+    bool tri_capa_dada_ = false;
+    std::string nombre_cad_, version_cad_;
+    std::string prefijo_;
+    bool modo_2d_ = false;
+    double factor_z_ = 1;
+    std::int32_t solo_activas_ = 0;
+    std::int32_t num_bloques_ = 0;
+    std::vector<std::string> capas_creadas_;
+    std::vector<std::string> bloques_hechos_;  // drawing name -> block name, once per drawing
+    Opciones_Acad op_;
+    bool parar_ = false;
+};
+
+}  // namespace vlm::cad
