@@ -152,7 +152,7 @@ void c_ZCad26x64::A_Show_Seleccion_datos1() {
     o.chkTria = d.Tr.NoTri >= 0;
     o.chkBloq = num_bloques_ > 0;
     const std::string caption = app_ ? app_->Caption() : nombre_cad_;
-    if (Ventana.Muestra && Ventana.Muestra(o, "Generar en " + caption)) Peticiones(o);
+    if (Ventana.Muestra) Ventana.Muestra(o, "Generar en " + caption, [this](const Opciones_Acad& op) { Peticiones(op); });
     if (app_) {
         app_->Visible = true;
         app_->ZoomExtents();

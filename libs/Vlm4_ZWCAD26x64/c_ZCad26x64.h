@@ -42,9 +42,11 @@ struct Opciones_Acad {
 
 // The options window and the rest of the user's side of an export.
 struct Ventana_Acad {
-    // Shows the options window filled from the counts given; true when the
-    // user pressed "Generar" (the options are then what was chosen).
-    std::function<bool(Opciones_Acad&, const std::string& titulo)> Muestra;
+    // Shows the options window, modal, filled from the options given; its
+    // "Generar" runs `genera` with what the user chose, inside the wait, so
+    // the window shows the writers' progress and takes Esc to stop them.
+    using Genera = std::function<void(const Opciones_Acad&)>;
+    std::function<void(Opciones_Acad&, const std::string& titulo, const Genera& genera)> Muestra;
     // Progress of a writer: the status text and the bar's maximum, then its value.
     std::function<void(const std::string& texto, double maximo)> Progreso_Inicia;
     // Moves the bar, lets window events run; true when the user asked to stop.

@@ -128,12 +128,11 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     o.chkNo = true;  // name, number, code and height texts
     o.Chk_Capas = true;
     bool mostrado = false;
-    cad.Ventana.Muestra = [&](Opciones_Acad& op, const std::string& titulo) {
+    cad.Ventana.Muestra = [&](Opciones_Acad& op, const std::string& titulo, const Ventana_Acad::Genera& genera) {
         mostrado = true;
         EXPECT_EQ(titulo, "Generar en Velmora DXF");
         EXPECT_TRUE(op.chkBloq);  // two block points on a layer that is on
-        op = o;
-        return true;
+        genera(o);
     };
     cad.A_Show_Seleccion_datos1();
     ASSERT_TRUE(mostrado);
@@ -256,9 +255,8 @@ TEST_F(Puente, SinNadaQueExportarAvisaYNoMuestraLaVentana) {
     cad.Mete(s, {});
     std::string visto;
     cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { visto = t; };
-    cad.Ventana.Muestra = [](Opciones_Acad&, const std::string&) -> bool {
+    cad.Ventana.Muestra = [](Opciones_Acad&, const std::string&, const Ventana_Acad::Genera&) {
         ADD_FAILURE() << "window shown";
-        return false;
     };
     cad.A_Show_Seleccion_datos1();
     EXPECT_EQ(visto, "No hay nada activado en el dibujo");

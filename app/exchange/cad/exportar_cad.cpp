@@ -1,0 +1,170 @@
+#include "app/exchange/cad/exportar_cad.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <exception>
+#include <filesystem>
+
+#include "app/commands/motor/despachador.h"
+#include "app/core/entities/nombres.h"
+#include "app/core/entities/precondiciones.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/cad.h"
+#include "app/exchange/cad/f_acad.h"
+#include "app/exchange/comun/fichero.h"
+#include "common/errores.h"
+#include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
+#include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::cad_enlace {
+
+namespace {
+
+namespace msg = vlm::platform::msg;
+
+// The bridge's window hooks over the options window while it is open.
+void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
+    auto& v = cad.Ventana;
+    v.Aviso = [](const std::string& texto, const std::string& titulo, bool error) {
+        vlm::platform::dialogos().MsgBox(texto, error ? msg::Exclamation : msg::Information, titulo);
+    };
+    v.Muestra = [&cad, &ventana](vlm::cad::Opciones_Acad& o, const std::string& titulo,
+                                  const vlm::cad::Ventana_Acad::Genera& genera) {
+        f_Acad w(QApplication::activeWindow());
+        ventana = &w;
+        w.setWindowTitle(QString::fromStdString(titulo));
+        const auto& d = cad.Dibujo_Trabajo();
+        w.Datos1(o, d.Pt.nPtos, d.Tr.NoTri, cad.Num_Bloques());
+        w.Genera = genera;
+        w.exec();
+        ventana = nullptr;
+    };
+    v.Progreso_Inicia = [&ventana](const std::string& texto, double maximo) {
+        if (!ventana) return;
+        ventana->labMandando->setText(QString::fromStdString(texto));
+        ventana->proBarra->setRange(0, static_cast<int>(maximo));
+        ventana->proBarra->setValue(0);
+        ventana->proBarra->setVisible(true);
+        ventana->repaint();
+    };
+    v.Progreso_Paso = [&ventana](double valor) {
+        if (!ventana) return false;
+        if (ventana->proBarra->maximum() >= valor) ventana->proBarra->setValue(static_cast<int>(valor));
+        QApplication::processEvents();
+        return ventana->Parar_Exportacion;
+    };
+    v.Progreso_Termina = [&ventana] {
+        if (ventana) ventana->proBarra->setVisible(false);
+    };
+}
+
+std::function<std::string()> version_elegida;
+std::string version() { return version_elegida ? version_elegida() : std::string(); }
+
+}  // namespace
+
+std::string Aviso_Version(const std::string& v) {
+    return v + " es un programa CAD de Windows y necesita Windows: en este sistema no puede abrirse su enlace. "
+               "Los dibujos se envían en DXF al programa DXF del escritorio (" + f_Acad::Programa_Dxf() + ").";
+}
+
+bool Abre_En_Programa_Dxf(const std::string& ruta, const std::string& programa, const std::string& titulo) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromStdString(programa));
+    if (programa.empty() || exe.isEmpty()) {
+        vlm::platform::dialogos().MsgBox(
+            "No se encuentra el programa DXF \"" + programa +
+                "\" en este equipo. Instala LibreCAD (paquete \"librecad\": sudo apt install librecad) o escribe "
+                "en la ventana de opciones otro programa que abra dibujos DXF. El dibujo está guardado en " + ruta + ".",
+            msg::Exclamation, titulo);
+        return false;
+    }
+    // An argument list: the path reaches the program as it is, never a shell.
+    if (!QProcess::startDetached(exe, {QString::fromStdString(ruta)})) {
+        vlm::platform::dialogos().MsgBox("No se puede ejecutar " + programa + ". El dibujo está guardado en " + ruta + ".",
+                                         msg::Exclamation, titulo);
+        return false;
+    }
+    return true;
+}
+
+void Exportar_Cad() {
+    const std::string v = version();
+    const std::string titulo = "Generar en " + v + ":";
+    int paso = 0;
+    try {
+        auto& d = Dibujo_Actual;
+        if (d.TeX.NoTex <= 0 && Hay_Puntos(titulo) == 0) return;
+        paso = 1;
+        Comprueba_Nombres_capas();
+        paso = 3;
+        vlm::cad::c_ZCad26x64 cad;
+        f_Acad* ventana = nullptr;
+        engancha(cad, ventana);
+        paso = 4;
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        if (!sigue) return;
+        // Every export is its own DXF file: the session ends with it.
+        struct Cierra {
+            ~Cierra() { vlm::cad::c_ZCad26x64::Cierra_Sesion(); }
+        } cierra;
+        paso = 9;
+        Haz_Dibujo_Actual();
+        paso = 10;
+        VArray<std::int32_t> capas_tri;
+        capas_tri.ReDim(std::max(d.Tr.NoTri, 0));
+        cad.A_Color_Tri(capas_tri);
+        paso = 11;
+        cad.Mete(Dibujos, {});
+        cad.Ventana.Muestra = [m = cad.Ventana.Muestra](vlm::cad::Opciones_Acad& o, const std::string& t,
+                                                         const vlm::cad::Ventana_Acad::Genera& g) {
+            o = f_Acad::Opciones_Guardadas();
+            m(o, t, g);
+        };
+        paso = 14;
+        cad.A_Show_Seleccion_datos1();
+        paso = 15;
+        cad.A_Zoom_extension();
+        if (cad.Peticiones_Hechas.empty()) return;
+        Fichero_Intercambio f;
+        f.clase = "DXF CAD";
+        f.titulo = "Guardar el dibujo para " + f_Acad::Programa_Dxf();
+        f.filtro = "Dibujo DXF (*.dxf)|*.dxf";
+        f.defecto = Nombre_Dibujo_Actual() + ".dxf";
+        f.grabar = true;
+        std::string ruta = Elige_Fichero_Intercambio(f);
+        if (ruta.empty()) return;
+        if (std::filesystem::path(ruta).extension().empty()) ruta += ".dxf";
+        paso = 16;
+        try {
+            vlm::cad::Guarda_Documento_Dxf(cad.Documento(), ruta);
+        } catch (const std::exception& e) {
+            vlm::platform::dialogos().MsgBox(e.what(), msg::Critical, titulo);
+            return;
+        }
+        if (f_Acad::Abrir_Al_Terminar()) Abre_En_Programa_Dxf(ruta, f_Acad::Programa_Dxf(), titulo);
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::informe_errores,
+                                    "Exportar_Cad en " + std::to_string(paso) + " " + v + " - Error nº ",
+                                    std::current_exception());
+    }
+}
+
+void Instala_Enlace_Cad(std::function<std::string()> version) {
+    version_elegida = std::move(version);
+    vlm::ordenes::Registra_Rama("7201", [] { Exportar_Cad(); }, vlm::ordenes::Modifica::No);
+    auto& s = servicio_cad();
+    // Reached when the DXF program the drawings open in is on this system.
+    s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
+    s.Cad_Ponn = [](const std::string& v) {
+        vlm::platform::dialogos().MsgBox(Aviso_Version(v), msg::Information, "Conectar con " + v + ":");
+        return true;
+    };
+}
+
+}  // namespace vlm::cad_enlace
