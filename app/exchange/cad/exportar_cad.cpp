@@ -14,6 +14,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/cad.h"
+#include "app/core/servicios/terreno.h"
 #include "app/exchange/cad/f_acad.h"
 #include "app/exchange/comun/fichero.h"
 #include "common/errores.h"
@@ -113,6 +114,11 @@ void Exportar_Cad() {
         struct Cierra {
             ~Cierra() { vlm::cad::c_ZCad26x64::Cierra_Sesion(); }
         } cierra;
+        paso = 6;
+        // The contours of the terrain model go with it, computed as the
+        // drawing's parameters ask.
+        if (MDT_Existe())
+            if (auto& f = servicio_terreno().Calcula_curvado) f(false);
         paso = 9;
         Haz_Dibujo_Actual();
         paso = 10;

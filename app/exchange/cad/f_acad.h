@@ -22,6 +22,8 @@ class QPushButton;
 class QRadioButton;
 
 class f_Acad : public QDialog {
+    Q_OBJECT
+
 public:
     explicit f_Acad(QWidget* padre = nullptr);
 

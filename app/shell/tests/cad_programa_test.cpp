@@ -1,0 +1,126 @@
+// The project sent to the CAD by the CAD menu's first row, as a user runs
+// it: the bridge's options window answered in the real widget, the file's
+// name typed into the real file dialog, the DXF read back by ezdxf and drawn
+// by LibreCAD; the DXF program that is not on the system named with what to
+// install; a Windows release of the list saying it needs Windows.
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+
+#include "app/core/entities/precondiciones.h"
+#include "app/exchange/cad/f_acad.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "programa_comun.h"
+
+namespace {
+
+std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// A project with a terrain model and its contours.
+struct Cad_Programa : Programa_Fixture {
+    Cad_Programa() : Programa_Fixture("Plataforma 01.vel") {}
+};
+
+TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulosYLibreCadLoDibuja) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Pt.nPtos, 0);
+    ASSERT_TRUE(MDT_Existe());
+    // No program by that name: the file is written and the user told what to install.
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    const auto puntos = d.Pt;
+    const auto triangulos = d.Tr;
+    const std::string ruta = (carpeta.path() / "al cad.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            EXPECT_EQ(w.windowTitle(), "Generar en Velmora DXF");
+            EXPECT_TRUE(w.chkTria->isEnabled());
+            EXPECT_EQ(w.txtPrograma->text(), "velmora-sin-programa-dxf");
+            w.txtAltura->selectAll();
+            QTest::keyClicks(w.txtAltura, "0.8");
+            w.chkNo->setChecked(true);
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(mensaje_visto("sudo apt install librecad"));
+    // The export leaves the drawing as it found it.
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Tr, triangulos);
+
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    // The drawing's layers, prefixed; the points' texts on their own layers.
+    for (std::int32_t c = 1; c <= d.Cp.nocap; ++c) {
+        if (es_cierto(d.Cp.Capas[z(c)].activa)) EXPECT_NE(l.capa("3D_" + d.Cp.Capas[z(c)].Nombre), nullptr) << c;
+    }
+    for (const char* c : {"3D_P_Numero", "3D_P_Nombre", "3D_P_Codigo", "3D_P_Z", "3D_TRI", "3D_Cv", "3D_Cvd"})
+        EXPECT_NE(l.capa(c), nullptr) << c;
+    std::int32_t esperados = 0;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) esperados += d.Pt.Codigo[z(i)] != "/";
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), esperados);
+    // Each point's number, code and height beside it, 0.8 high.
+    std::set<std::string> numeros, cotas;
+    for (const auto* t : l.de("TEXT")) {
+        if (t->campos[0] == "3D_P_Numero") numeros.insert(t->campos[6]);
+        if (t->campos[0] == "3D_P_Z") {
+            cotas.insert(t->campos[6]);
+            EXPECT_EQ(vlm::test::numero(t->campos[3]), 0.8);
+        }
+    }
+    EXPECT_EQ(numeros.count(" 1"), 1u);
+    EXPECT_EQ(cotas.count(" " + S_FM0(d.Pt.z[1], 3)), 1u);
+    // The terrain model, a face per triangle, and its contours.
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), d.Tr.NoTri + 1);
+    std::int32_t curvas = 0;
+    for (const auto* p : l.de("POLYLINE")) curvas += p->campos[0] == "3D_Cv" || p->campos[0] == "3D_Cvd";
+    EXPECT_GT(curvas, 0);
+
+    // LibreCAD draws the file: the picture goes with the test's output.
+    if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
+    const auto dxf = carpeta.path() / "al_cad.dxf";
+    std::filesystem::copy_file(ruta, dxf);
+    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a al_cad.dxf 2>&1");
+    const auto pdf = carpeta.path() / "al_cad.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string png = (std::filesystem::current_path() / "cad_plataforma").string();
+    vlm::test::salida_de("pdftoppm -r 300 -png -singlefile '" + pdf.string() + "' '" + png + "'");
+    const QImage img(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(img.isNull());
+    RecordProperty("imagen", png + ".png");
+    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
+    long tinta = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                ++tinta;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    ASSERT_GT(tinta, 500) << png;
+    EXPECT_TRUE(x1 - x0 > img.width() * 0.6 || y1 - y0 > img.height() * 0.6)
+        << x0 << "," << y0 << " " << x1 << "," << y1 << " of " << img.width() << "x" << img.height();
+}
+
+// Cancelled in the options window: nothing is asked or written.
+TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
+    guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
+    vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
+    EXPECT_EQ(guion.ficheros.size(), 1u);
+}
+
+TEST_F(Cad_Programa, UnaVersionDeWindowsDiceQueNecesitaWindows) {
+    orden("7145");
+    EXPECT_TRUE(mensaje_visto("AutoCad 2020(x64) es un programa CAD de Windows y necesita Windows"));
+}
+
+}  // namespace
