@@ -580,12 +580,65 @@ void c_ZCad26x64::Polilineas() {
 
 // ---- labels and their styles
 
+double c_ZCad26x64::ancho(const std::string& t, double A) const {
+    if (Ventana.Texto_Ancho) return Ventana.Texto_Ancho(t, A, "");
+    return 0.6 * A * static_cast<double>(utf8_a_cp1252(t).size());
+}
+
+void c_ZCad26x64::texto_anade(const std::string& t, double angl, double x, double y, double A, std::int16_t L) {
+    auto& tx = dt_.TeX;
+    ++tx.NoTex;
+    if (tx.TeX.UBound() < tx.NoTex) tx.TeX.ReDimPreserve(tx.NoTex);
+    T_Texto r;
+    r.Text = t, r.Angl = angl, r.X1 = x, r.Y1 = y, r.Alto = A, r.CAP = L;
+    tx.TeX[z(tx.NoTex)] = std::move(r);
+}
+
+void c_ZCad26x64::Cuadricula_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L) {
+    const double xl = std::min(X1, X2), xr = std::max(X1, X2), yb = std::min(Y1, Y2), yt = std::max(Y1, Y2);
+    const double t = 2 * A;
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xl - t, y, xl + t, y, L});
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xr - t, y, xr + t, y, L});
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xl, y - t, xl, y + t, L});
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xr, y - t, xr, y + t, L});
+    auto num = [](double v) { return S_FM0(v, 3); };
+    const std::string t1 = "Y1=" + num(yb), t2 = "X=" + num(xl), t3 = "Y=" + num(yt), t5 = "Y=" + num(yt),
+                      t6 = "X=" + num(xr), t7 = "Y=" + num(yb), t8 = "X=" + num(xr);
+    texto_anade(t1, 0, xl + 0.5 * A, yb - 1.5 * A, A, L);
+    texto_anade(t2, 300, xl - A, yb + 0.5 * A, A, L);
+    texto_anade(t3, 0, xl + A, yt + A, A, L);
+    texto_anade(t2, 300, xl - A, yt - ancho(t2, A), A, L);
+    texto_anade(t5, 0, xr - ancho(t5, A), yt + A, A, L);
+    texto_anade(t6, 300, xr + 1.5 * A, yt - ancho(t6, A) - 0.5 * A, A, L);
+    texto_anade(t7, 0, xr - ancho(t7, A), yb - 1.5 * A, A, L);
+    texto_anade(t8, 300, xr + 1.5 * A, yb + 0.5 * A, A, L);
+}
+
+void c_ZCad26x64::Escala_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L) {
+    const double h = A / 2;
+    rotulos_lineas_.push_back({X1, Y1, X2, Y2, L});
+    rotulos_lineas_.push_back({X1, Y1 - h, X1, Y1 + h, L});
+    rotulos_lineas_.push_back({X2, Y2 - h, X2, Y2 + h, L});
+    texto_anade("0", 0, X1 - A / 2, Y1 + A, A, L);
+    texto_anade(S_FM0(std::fabs(X1 - X2), 1), 0, X2 - A, Y2 + A, A, L);
+}
+
 void c_ZCad26x64::Rotulos() {
     auto& tx = dt_.TeX;
-    const std::int32_t n = std::min(tx.NoTex, tx.TeX.UBound());
-    if (n <= 0) return;
+    if (std::min(tx.NoTex, tx.TeX.UBound()) <= 0) return;
     try {
         Document& doc = Documento();
+        // The preparation: grids and scale bars of layers that are on become
+        // lines and plain labels.
+        rotulos_lineas_.clear();
+        const std::int32_t antes = std::min(tx.NoTex, tx.TeX.UBound());
+        for (std::int32_t i = 1; i <= antes; ++i) {
+            const T_Texto t = tx.TeX[z(i)];
+            if (capa_apagada(t.CAP)) continue;
+            if (t.Tipo == "11") Cuadricula_Rotula(t.X1, t.Y1, t.X2, t.Y2, t.Alto, t.CAP);
+            else if (t.Tipo == "12") Escala_Rotula(t.X1, t.Y1, t.X2, t.Y2, t.Alto, t.CAP);
+        }
+        const std::int32_t n = std::min(tx.NoTex, tx.TeX.UBound());
         std::vector<std::string> estilos;
         for (std::int32_t i = 1; i <= n; ++i) {
             std::string& e = tx.TeX[z(i)].estilo;
@@ -624,6 +677,11 @@ void c_ZCad26x64::Rotulos() {
                 e.Rotation(rot);
                 e.StyleName(t.estilo);
             }
+        }
+        for (const Linea_Rotulo& l : rotulos_lineas_) {
+            Entity& e = ms.AddPolyline({l.x1, l.y1, 0, l.x2, l.y2, 0});
+            e.Color(PorCapa);
+            e.Layer(capa_de(l.capa));
         }
         progreso_termina();
     } catch (const std::exception& e) {

@@ -52,6 +52,9 @@ struct Ventana_Acad {
     // Moves the bar, lets window events run; true when the user asked to stop.
     std::function<bool(double valor)> Progreso_Paso;
     std::function<void()> Progreso_Termina;
+    // The width of a text at a height in a font (empty: the drawing's
+    // measure); without it a character is taken as 0.6 of the height.
+    std::function<double(const std::string& texto, double alto, const std::string& fuente)> Texto_Ancho;
     // A message: text, title, and whether it is an error (else information).
     std::function<void(const std::string& texto, const std::string& titulo, bool error)> Aviso;
 };
@@ -112,6 +115,17 @@ public:
     // second; false when the points are in line.
     static bool Arco_3_Puntos(double x1, double y1, double x2, double y2, double x3, double y3, double& xc,
                               double& yc, double& r, double& inicio, double& fin);
+    // A coordinate-grid text (kind "11") and a scale-bar text (kind "12") of
+    // the working drawing made plain geometry: leader lines kept for the
+    // label writer, and labels appended to the drawing's texts.
+    void Cuadricula_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L);
+    void Escala_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L);
+    struct Linea_Rotulo {
+        double x1, y1, x2, y2;
+        std::int16_t capa;
+    };
+    const std::vector<Linea_Rotulo>& Rotulos_Lineas() const { return rotulos_lineas_; }
+
     // The CAD's session of this thread ends: the next connection starts a new one.
     static void Cierra_Sesion();
 
@@ -140,6 +154,9 @@ private:
     std::vector<std::string> capas_creadas_;
     std::vector<std::string> bloques_hechos_;  // drawing name -> block name, once per drawing
     Opciones_Acad op_;
+    std::vector<Linea_Rotulo> rotulos_lineas_;
+    void texto_anade(const std::string& t, double angl, double x, double y, double A, std::int16_t L);
+    double ancho(const std::string& t, double A) const;
     bool parar_ = false;
 };
 

@@ -17,6 +17,7 @@
 #include "app/core/servicios/terreno.h"
 #include "app/exchange/cad/f_acad.h"
 #include "app/exchange/comun/fichero.h"
+#include "app/render/salida.h"
 #include "common/errores.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
@@ -45,6 +46,8 @@ void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
         w.exec();
         ventana = nullptr;
     };
+    // The labels of grids and scale bars are measured as the drawing area draws them.
+    v.Texto_Ancho = [](const std::string& t, double alto, const std::string& fuente) { return Texto_Ancho(t, alto, fuente); };
     v.Progreso_Inicia = [&ventana](const std::string& texto, double maximo) {
         if (!ventana) return;
         ventana->labMandando->setText(QString::fromStdString(texto));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
@@ -298,4 +299,33 @@ TEST(PuenteArcos, TresPuntosEnLineaNoDanArco) {
     ASSERT_TRUE(c_ZCad26x64::Arco_3_Puntos(1, 0, 0, -1, -1, 0, xc, yc, r, a0, a1));
     EXPECT_NEAR(a0, 3.141592, 1e-6);
     EXPECT_NEAR(a1, 2 * 3.141592, 1e-6);
+}
+
+TEST_F(Puente, LaCuadriculaYLaEscalaGraficaSalenComoLineasYRotulos) {
+    u_Velmora2 s = dibujos();
+    auto& tx = s.D[1].TeX;
+    tx.NoTex = 2;
+    tx.TeX.ReDim(2);
+    T_Texto& g = tx.TeX[1];
+    g.Tipo = "11", g.X1 = 100, g.Y1 = 50, g.X2 = 0, g.Y2 = 0, g.Alto = 1, g.CAP = 1, g.Text = "*Cuadricula*";
+    T_Texto& e = tx.TeX[2];
+    e.Tipo = "12", e.X1 = 0, e.Y1 = 0, e.X2 = 25, e.Y2 = 0, e.Alto = 2, e.CAP = 1, e.Text = "*Escala*";
+    cad.Mete(s, {});
+    Opciones_Acad o;
+    o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
+    o.txtPrefijo.clear();
+    cad.Peticiones(o);
+    // Crosses of arm 2 at the four corners, the bar and its two ticks.
+    const auto lineas = de(Tipo::Polyline2D, "V_a__");
+    ASSERT_EQ(lineas.size(), 11u);
+    EXPECT_EQ(lineas[0]->Coordinates(), (std::vector<double>{-2, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(lineas[10]->Coordinates(), (std::vector<double>{25, -1, 0, 25, 1, 0}));
+    std::map<std::string, std::vector<Punto>> textos;
+    for (const auto* t : de(Tipo::Text)) textos[t->TextString()].push_back(t->InsertionPoint());
+    EXPECT_EQ(textos["Y1=0.000"], (std::vector<Punto>{{0.5, -1.5, 0}}));
+    ASSERT_EQ(textos["X=100.000"].size(), 2u);
+    EXPECT_EQ(textos["X=100.000"][1], (Punto{101.5, 0.5, 0}));
+    EXPECT_EQ(textos["0"], (std::vector<Punto>{{-1, 2, 0}}));
+    EXPECT_EQ(textos["25.0"], (std::vector<Punto>{{23, 2, 0}}));
+    EXPECT_EQ(textos.count("*Cuadricula*") + textos.count("*Escala*"), 0u);
 }
