@@ -383,7 +383,7 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
     if (atributos.empty()) return;
     for (const auto& a : atributos) {
         texto("  0"), texto("ATTRIB");
-        texto("  8"), texto(Capa);
+        texto("  8"), texto(a.capa.empty() ? Capa : a.capa);
         codigo(10), fm(a.x);
         codigo(20), fm(a.y);
         codigo(30), fm(0);
@@ -391,6 +391,7 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
         texto("  1"), texto(a.valor);
         texto("  2"), texto(a.etiqueta);
         codigo(70), numero(0);
+        if (a.giro != 0) codigo(50), fm(a.giro, 10);
     }
     texto("  0"), texto("SEQEND");
     texto("  8"), texto(Capa);

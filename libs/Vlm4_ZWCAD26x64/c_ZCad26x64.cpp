@@ -393,6 +393,23 @@ void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
             if (o.chkCod) capa_atri("P_Codigo", 3);
             if (o.ChkZ) capa_atri("P_Z", 1);
         }
+        // On their own layers the texts are the attributes of one block
+        // inserted at every point, so the CAD keeps each point's data with it.
+        struct Etiqueta {
+            bool on;
+            const char* capa;
+            const char* tag;
+            const char* pregunta;
+        };
+        const Etiqueta etiquetas[] = {{o.chkNo, "P_Nombre", "NOMBRE", "Nombre"},
+                                      {numxy, "P_Numero", "NUMERO", "Número"},
+                                      {o.chkCod, "P_Codigo", "CODIGO", "Código"},
+                                      {o.ChkZ, "P_Z", "COTA", "Cota"}};
+        if (atri && !doc.Blocks().Existe(Bloque_Puntos)) {
+            BlockContainer& b = doc.Blocks().Add({0, 0, 0}, Bloque_Puntos);
+            for (const Etiqueta& e : etiquetas)
+                if (e.on) b.AddAttribute(AlturaR, {0, 0, 0}, e.pregunta, e.tag, "").Layer(prefijo_ + e.capa);
+        }
         const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(),
                                          p.CapaP.UBound(), p.Nmb.UBound()});
         if (n <= 0) return;
@@ -409,10 +426,26 @@ void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
             const double zf = modo_2d_ ? 0 : p.z[z(i)] * factor_z_;
             const std::string capa = capa_de(p.CapaP[z(i)]);
             auto fila = [&](int q) { return q == 1 ? y + h : q == 2 ? y - h / 2 : y - 2 * h; };
+            std::vector<Entity*> atributos;
+            if (atri) {
+                Entity& r = ms.InsertBlock({x, y, zf}, Bloque_Puntos, 1, 1, 1, 0);
+                r.Layer(capa);
+                atributos = r.GetAttributes();
+            }
             auto pon = [&](const std::string& texto, Punto at, int color, const char* capa_a) {
+                if (atri) {
+                    for (Entity* a : atributos) {
+                        if (a->Layer() != prefijo_ + capa_a) continue;
+                        a->TextString(texto);
+                        a->InsertionPoint(at);
+                        a->Height(h);
+                        if (vertical) a->Rotation(7.853981635);
+                    }
+                    return;
+                }
                 Entity& t = ms.AddText(texto, at, h);
-                t.Color(atri ? PorCapa : color);
-                t.Layer(atri ? prefijo_ + capa_a : capa);
+                t.Color(color);
+                t.Layer(capa);
                 if (vertical) t.Rotation(7.853981635);
             };
             const auto largo = [](const std::string& t) { return static_cast<double>(utf8_a_cp1252(t).size()); };

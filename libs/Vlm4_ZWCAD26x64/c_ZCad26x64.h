@@ -99,7 +99,11 @@ public:
     void Autocad_Genera_Capas_Prefijo(const std::string& PrefCap);
     void Autocad_Genera_Capas(std::int32_t CapAc);
     void Autocad_Genera_Puntos();
+    // With "Crear atributos en una sola capa" the point's texts are the
+    // attributes NOMBRE, NUMERO, CODIGO and COTA of the block Bloque_Puntos,
+    // each on its attribute layer; otherwise texts on the point's layer.
     void Autocad_Genera_Textos(double AlturaR);
+    static constexpr const char* Bloque_Puntos = "PUNTO";
     void Curvado();
     void Polilineas();
     void Rotulos();

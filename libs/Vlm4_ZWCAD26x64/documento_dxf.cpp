@@ -91,6 +91,8 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
                 dxf::Atributo_Dxf a;
                 a.etiqueta = at->TagString(), a.valor = at->TextString();
                 a.x = q[0], a.y = q[1], a.altura = at->Height();
+                a.capa = at->Layer();
+                a.giro = at->Rotation() * GRADOS;
                 atributos.push_back(std::move(a));
             }
             w.Insera_Bloque(e.Name(), capa, p[0], p[1], e.Rotation() * GRADOS, e.XScaleFactor(), atributos);

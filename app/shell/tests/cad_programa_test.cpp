@@ -68,17 +68,27 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     std::int32_t esperados = 0;
     for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) esperados += d.Pt.Codigo[z(i)] != "/";
     EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), esperados);
-    // Each point's number, code and height beside it, 0.8 high.
-    std::set<std::string> numeros, cotas;
-    for (const auto* t : l.de("TEXT")) {
-        if (t->campos[0] == "3D_P_Numero") numeros.insert(t->campos[6]);
-        if (t->campos[0] == "3D_P_Z") {
-            cotas.insert(t->campos[6]);
-            EXPECT_EQ(vlm::test::numero(t->campos[3]), 0.8);
-        }
-    }
-    EXPECT_EQ(numeros.count(" 1"), 1u);
-    EXPECT_EQ(cotas.count(" " + S_FM0(d.Pt.z[1], 3)), 1u);
+    // Each point an insert of the block PUNTO at it, its name, number, code
+    // and height its attributes.
+    bool definido = false;
+    for (const auto& b : l.bloques) definido |= b.campos[0] == "PUNTO";
+    EXPECT_TRUE(definido);
+    std::vector<const vlm::test::Dxf_Leido::Item*> ins;
+    for (const auto* i : l.de("INSERT"))
+        if (i->campos[2] == "PUNTO") ins.push_back(i);
+    ASSERT_EQ(static_cast<std::int32_t>(ins.size()), esperados);
+    std::int32_t primero = 1;
+    while (d.Pt.Codigo[z(primero)] == "/") ++primero;
+    const auto& p = d.Pt;
+    EXPECT_EQ(ins[0]->campos[6], "NOMBRE= " + p.Nmb[z(primero)] + ";NUMERO= " + std::to_string(primero) +
+                                     ";CODIGO= " + p.Codigo[z(primero)] + ";COTA= " + S_FM0(p.z[z(primero)], 3));
+    EXPECT_EQ(vlm::test::coordenadas(ins[0]->campos[3])[0], vlm::test::numero(S_FM(p.X[z(primero)], 3)));
+    // The attributes as high as typed in the window.
+    const std::string alto = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+        "i = [e for e in d.modelspace().query('INSERT') if e.dxf.name == 'PUNTO'][0]; "
+        "print(sorted({a.dxf.height for a in i.attribs}))\" '" + ruta + "'");
+    EXPECT_EQ(alto, "[0.8]\n");
     // The terrain model, a face per triangle, and its contours.
     EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), d.Tr.NoTri + 1);
     std::int32_t curvas = 0;

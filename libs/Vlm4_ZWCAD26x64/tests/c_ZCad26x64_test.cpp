@@ -162,11 +162,23 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
 
     // P12 coded R, both above, height 1: the name, then the code 4 further,
     // the number on the centre line and the height below.
+    // The point's texts are the attributes of its PUNTO insert.
     auto texto = [&](const std::string& t) -> const Entity* {
         for (const auto* e : de(Tipo::Text))
             if (e->TextString() == t) return e;
+        for (const auto* r : de(Tipo::BlockReference))
+            for (const Entity* a : r->GetAttributes())
+                if (a->TextString() == t) return a;
         return nullptr;
     };
+    std::vector<const Entity*> puntos, arboles;
+    for (const auto* r : de(Tipo::BlockReference)) (r->Name() == "PUNTO" ? puntos : arboles).push_back(r);
+    ASSERT_EQ(puntos.size(), 4u);
+    EXPECT_EQ(puntos[0]->InsertionPoint(), (Punto{100, 200, 10}));
+    EXPECT_EQ(puntos[0]->Layer(), "3D_V_a__");
+    std::vector<std::string> tags;
+    for (const Entity* a : puntos[0]->GetAttributes()) tags.push_back(a->TagString());
+    EXPECT_EQ(tags, (std::vector<std::string>{"NOMBRE", "NUMERO", "CODIGO", "COTA"}));
     const Entity* nom = texto(" P12");
     ASSERT_NE(nom, nullptr);
     EXPECT_EQ(nom->InsertionPoint(), (Punto{100.5, 201, 10}));
@@ -223,13 +235,12 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     EXPECT_NEAR(camino->InsertionPoint()[1], 62.6, 1e-9);
 
     // One definition for both points of the block drawing.
-    ASSERT_EQ(doc.Blocks().Count(), 1);
-    const BlockContainer& b = doc.Blocks().Item(0);
-    EXPECT_EQ(b.Name(), "ARBOL");
+    ASSERT_EQ(doc.Blocks().Count(), 2);
+    const BlockContainer& b = doc.Blocks().Item("ARBOL");
     ASSERT_EQ(b.Count(), 1);
     EXPECT_EQ(b.Item(0).Layer(), "Copa");
     EXPECT_EQ(b.Item(0).Coordinates(), (std::vector<double>{0, 0, 0, 1, 2, 0}));
-    const auto refs = de(Tipo::BlockReference);
+    const auto& refs = arboles;
     ASSERT_EQ(refs.size(), 2u);
     EXPECT_EQ(refs[0]->XScaleFactor(), 2);
     EXPECT_NEAR(refs[0]->Rotation(), 300 * 0.9 * 3.141592 / 180, 1e-12);  // 100 grads clockwise
@@ -244,7 +255,10 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     EXPECT_NE(l.capa("3D_Curvas_de_nivel"), nullptr);
     EXPECT_EQ(l.de("POINT").size(), 4u);
     EXPECT_EQ(l.de("3DFACE").size(), 1u);
-    EXPECT_EQ(l.de("INSERT").size(), 2u);
+    const auto ins = l.de("INSERT");
+    ASSERT_EQ(ins.size(), 6u);
+    EXPECT_EQ(ins[0]->campos[2], "PUNTO");
+    EXPECT_EQ(ins[0]->campos[6], "NOMBRE= P12;NUMERO= 1;CODIGO= R;COTA= 10.000");
     EXPECT_EQ(l.de("ARC").size(), 1u);
 }
 
@@ -268,11 +282,18 @@ TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
     Opciones_Acad o;
     o.Modo2D = true;
     o.chkBloq = false;
+    o.ChkAtri = false;
     o.txtPrefijo = "  ";  // no prefix asked
     cad.Peticiones(o);
     EXPECT_EQ(cad.Peticiones_Hechas.front(), Peticion::aCadCapas);
     EXPECT_EQ(cad.Peticiones_Hechas[1], Peticion::aCad2D);
     for (const auto* e : de(Tipo::Point)) EXPECT_EQ(e->Coordinates()[2], 0);
+    // Texts, not attributes, on the point's layer in their colours.
+    EXPECT_TRUE(de(Tipo::BlockReference).empty());
+    std::vector<std::pair<std::string, int>> primeros;
+    for (const auto* t : de(Tipo::Text, "V_a__"))
+        if (primeros.size() < 3) primeros.emplace_back(t->TextString(), t->Color());
+    EXPECT_EQ(primeros, (std::vector<std::pair<std::string, int>>{{" 1", 7}, {" R", 3}, {" 10.000", 1}}));
     const auto cv = de(Tipo::Polyline2D, "Cvd");
     ASSERT_EQ(cv.size(), 1u);
     EXPECT_EQ(cv[0]->Elevation(), 20);
