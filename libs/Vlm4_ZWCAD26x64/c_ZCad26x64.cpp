@@ -9,6 +9,7 @@
 
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "types/cp1252.h"
 
@@ -807,10 +808,73 @@ void c_ZCad26x64::Bloques() {
 
 // ---- terrain model
 
+void c_ZCad26x64::Colores_TRI() {
+    const auto& t = dt_.Tr;
+    const auto& p = dt_.Pt;
+    const auto& cn = dt_.Cn;
+    const std::int32_t nt = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
+    tri_capa_.ReDim(std::max(t.NoTri, 0));
+    for (std::int32_t i = 0; i <= tri_capa_.UBound(); ++i) tri_capa_[z(i)] = 0;
+    if (nt < 0) return;
+    const std::int32_t np = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+    auto valido = [&](std::int32_t q) { return q >= 1 && q <= np; };
+    struct Candidato {
+        double area;
+        std::int32_t poli;
+    };
+    std::vector<Candidato> candidatos;
+    for (std::int32_t k = 1; k <= cn.NoPoli && k <= cn.Cn.UBound(); ++k) {
+        const udt_Conexion& c = cn.Cn[z(k)];
+        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+        if (capa_apagada(c.Capa) || c.Capa < 0 || c.Capa > dt_.Cp.Capas.UBound() || nv <= 2) continue;
+        bool bien = true;
+        for (std::int32_t v = 1; v <= nv; ++v) bien &= valido(c.Ver[z(v)]);
+        if (!bien) continue;
+        const std::int32_t a = c.Ver[1], b = c.Ver[z(nv)];
+        if (p.X[z(a)] != p.X[z(b)] || p.Y[z(a)] != p.Y[z(b)] || p.z[z(a)] != p.z[z(b)] || c.Ver[0] == -200) continue;
+        double area = 0;
+        for (std::int32_t v = 2; v <= nv; ++v) {
+            const std::int32_t i = c.Ver[z(v - 1)], j = c.Ver[z(v)];
+            area += (p.X[z(i)] - p.X[z(j)]) * 0.5 * (p.Y[z(j)] + p.Y[z(i)]);
+        }
+        // Real keys: areas beyond 2 km² sort as well as small ones.
+        candidatos.push_back({std::trunc(std::fabs(area) * 1000), k});
+    }
+    std::stable_sort(candidatos.begin(), candidatos.end(),
+                     [](const Candidato& x, const Candidato& y) { return x.area < y.area; });
+    // From the largest down: a triangle in nested outlines ends on the smallest.
+    for (auto it = candidatos.rbegin(); it != candidatos.rend(); ++it) {
+        const udt_Conexion& c = cn.Cn[z(it->poli)];
+        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+        const double x0 = p.X[z(c.Ver[1])], y0 = p.Y[z(c.Ver[1])];
+        std::vector<std::int64_t> gx, gy;
+        std::int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
+        for (std::int32_t v = 1; v <= nv; ++v) {
+            const std::int32_t q = c.Ver[z(v)];
+            gx.push_back(static_cast<std::int64_t>(std::floor((p.X[z(q)] - x0) * 100)));
+            gy.push_back(static_cast<std::int64_t>(std::floor((p.Y[z(q)] - y0) * 100)));
+            xmin = std::min(xmin, gx.back()), xmax = std::max(xmax, gx.back());
+            ymin = std::min(ymin, gy.back()), ymax = std::max(ymax, gy.back());
+        }
+        for (std::int32_t j = 0; j <= nt; ++j) {
+            const std::int32_t v1 = t.V1[z(j)], v2 = t.V2[z(j)], v3 = t.V3[z(j)];
+            if (!valido(v1) || !valido(v2) || !valido(v3)) continue;
+            const double tx = (p.X[z(v1)] + (p.X[z(v2)] + p.X[z(v3)]) / 2) / 2;
+            const double ty = (p.Y[z(v1)] + (p.Y[z(v2)] + p.Y[z(v3)]) / 2) / 2;
+            const auto px = static_cast<std::int64_t>(std::floor((tx - x0) * 100));
+            const auto py = static_cast<std::int64_t>(std::floor((ty - y0) * 100));
+            if (px < xmin || px > xmax || py < ymin || py > ymax) continue;  // outside the outline's box
+            if (geo::pred::punto_en_poligono(gx.data(), gy.data(), gx.size(), px, py) != geo::pred::Posicion::Fuera)
+                tri_capa_[z(j)] = c.Capa;
+        }
+    }
+}
+
 void c_ZCad26x64::Triangulacion(bool Solido) {
     const auto& t = dt_.Tr;
     const auto& p = dt_.Pt;
     try {
+        Colores_TRI();
         Document& doc = Documento();
         const std::string tri = prefijo_ + "TRI";
         LayerCad& l = doc.Layers().Add(tri);

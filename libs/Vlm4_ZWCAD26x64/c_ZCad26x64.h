@@ -109,6 +109,11 @@ public:
     void Rotulos();
     void Bloques();
     void Triangulacion(bool Solido);
+    // The layer of every triangle: that of the smallest closed polyline of a
+    // layer that is on whose outline holds the triangle (tested on the
+    // centimetre grid from the polyline's first vertex), else 0.
+    void Colores_TRI();
+    const VArray<std::int32_t>& TriCapa() const { return tri_capa_; }
 
     // The cleaned layer name: letters, digits, "_" and the codes 164 and 165
     // of Windows-1252 stay, every other character becomes one "_"; an empty

@@ -350,3 +350,50 @@ TEST_F(Puente, LaCuadriculaYLaEscalaGraficaSalenComoLineasYRotulos) {
     EXPECT_EQ(textos["25.0"], (std::vector<Punto>{{23, 2, 0}}));
     EXPECT_EQ(textos.count("*Cuadricula*") + textos.count("*Escala*"), 0u);
 }
+
+// Nested closed polylines: a triangle takes the layer of the smallest one
+// holding it, also inside an outline of more than 2.15 km².
+TEST_F(Puente, CadaTrianguloVaALaCapaDeLaMenorPolilineaCerradaQueLoContiene) {
+    u_Velmora2 s = dibujos();
+    u_Velmora1& d = s.D[1];
+    auto& p = d.Pt;
+    // Squares of 3000 m and of 10 m, both closed, and three triangles:
+    // in the small one, in the large one only, outside both.
+    const double xy[][2] = {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}, {100, 100}, {110, 100}, {110, 110}, {100, 110},
+                            {101, 101}, {105, 101}, {103, 105}, {501, 501}, {505, 501}, {503, 505},
+                            {4001, 1}, {4005, 1}, {4003, 5}};
+    p.nPtos = 17;
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(17);
+    p.Nmb.ReDim(17), p.Codigo.ReDim(17), p.Inform.ReDim(17), p.CapaP.ReDim(17);
+    for (int i = 1; i <= 17; ++i) p.X[z(i)] = xy[i - 1][0], p.Y[z(i)] = xy[i - 1][1], p.CapaP[z(i)] = 1;
+    auto& cn = d.Cn;
+    cn.NoPoli = 2;
+    cn.Cn.ReDim(2);
+    const std::int32_t ver[2][5] = {{1, 2, 3, 4, 1}, {5, 6, 7, 8, 5}};
+    for (int k = 0; k < 2; ++k) {
+        auto& c = cn.Cn[z(k + 1)];
+        c.nVer = 5;
+        c.Ver.ReDim(5);
+        for (int v = 0; v < 5; ++v) c.Ver[z(v + 1)] = ver[k][v];
+        c.Capa = k == 0 ? 1 : 2;  // the small one listed last, on layer 2
+    }
+    std::swap(cn.Cn[1], cn.Cn[2]);  // and first in the drawing
+    d.Tr.NoTri = 2;
+    d.Tr.V1.ReDim(2), d.Tr.V2.ReDim(2), d.Tr.V3.ReDim(2);
+    for (int j = 0; j < 3; ++j) d.Tr.V1[z(j)] = 9 + 3 * j, d.Tr.V2[z(j)] = 10 + 3 * j, d.Tr.V3[z(j)] = 11 + 3 * j;
+    cad.Mete(s, {});
+    VArray<std::int32_t> dadas;
+    dadas.ReDim(2);
+    cad.A_Color_Tri(dadas);
+    Opciones_Acad o;
+    o.chkPtos = o.chkCurv = o.chkPoli = o.chkText = o.chkBloq = false;
+    cad.Peticiones(o);
+    EXPECT_EQ(cad.TriCapa()[0], 2);
+    EXPECT_EQ(cad.TriCapa()[1], 1);
+    EXPECT_EQ(cad.TriCapa()[2], 0);
+    const auto caras = de(Tipo::Face3D);
+    ASSERT_EQ(caras.size(), 3u);
+    EXPECT_EQ(caras[0]->Layer(), "3D_Curvas_de_nivel");
+    EXPECT_EQ(caras[1]->Layer(), "3D_V_a__");
+    EXPECT_EQ(caras[2]->Layer(), "3D_TRI");
+}
