@@ -604,11 +604,42 @@ void c_ZCad26x64::Polilineas() {
             if (!e) continue;
             e->Layer(capa);
             e->Color(PorCapa);
+            if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
+                xyz[1] == xyz[xyz.size() - 2] && xyz[2] == xyz[xyz.size() - 1])
+                Ch4_CreateHatch(*e, static_cast<std::int16_t>(tipo), capa, 0, false);
         }
         progreso_termina();
     } catch (const std::exception& e) {
         progreso_termina();
         aviso("Autocad Polilineas - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1,
+                                  bool Solido) {
+    if (t < -70 || t > -50) return;
+    std::string patron;
+    double grados = 0;
+    switch (t) {
+        case -50: patron = "ANSI31", grados = 0; break;
+        case -51: patron = "ANSI31", grados = 150; break;
+        case -52: patron = "ANSI31", grados = 100; break;
+        case -53: patron = "ANSI31", grados = 50; break;
+        case -54: patron = "ANSI37", grados = 50; break;
+        case -55: patron = "ANSI37", grados = 0; break;
+        case -60:
+        case -61: patron = "SOLID"; break;
+        default: break;
+    }
+    Entity& h = Documento().ModelSpace().AddHatch(0, patron, true);
+    h.AppendOuterLoop({&Poly});
+    h.PatternScale(0.1);
+    h.PatternAngle(grados * 90 / 100 * PI_CAD / 180);
+    if (Color1 >= 1) {
+        h.Color(sis::Cad_Color_Indice(Color1));
+        if (Solido) h.Layer(prefijo_ + "Sombreado");
+    } else if (!Cp.empty()) {
+        h.Layer(Cp);
     }
 }
 

@@ -113,6 +113,10 @@ public:
     // layer that is on whose outline holds the triangle (tested on the
     // centimetre grid from the polyline's first vertex), else 0.
     void Colores_TRI();
+    // The hatch of a closed polyline by its type code (-50..-53 ANSI31 at
+    // 0, 150, 100, 50 grads, -54/-55 ANSI37 at 50/0, -60/-61 SOLID, the rest
+    // of -70..-50 a hatch with no pattern; any other code none), scale 0.1.
+    void Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1, bool Solido);
     const VArray<std::int32_t>& TriCapa() const { return tri_capa_; }
 
     // The cleaned layer name: letters, digits, "_" and the codes 164 and 165

@@ -99,6 +99,9 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
             break;
         }
         case Tipo::Hatch:
+            for (const auto& lazo : e.Loops())
+                w.Sombreado(capa, color, e.PatternName(), e.PatternAngle() * GRADOS, e.PatternScale(), lazo);
+            break;
         case Tipo::PolyfaceMesh:
         case Tipo::Attribute:
         case Tipo::Otra:

@@ -34,6 +34,17 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     ASSERT_TRUE(MDT_Existe());
     // No program by that name: the file is written and the user told what to install.
     R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    // A closed polyline filled solid, as the fills leave it: hatched in the CAD.
+    auto& cn = Dibujo_Actual.Cn;
+    ++cn.NoPoli;
+    cn.Cn.ReDimPreserve(cn.NoPoli);
+    udt_Conexion& relleno = cn.Cn[z(cn.NoPoli)];
+    relleno.nVer = 4;
+    relleno.Ver.ReDim(4);
+    relleno.Ver[0] = -60;
+    relleno.Ver[1] = d.Tr.V1[0], relleno.Ver[2] = d.Tr.V2[0], relleno.Ver[3] = d.Tr.V3[0];  // the first triangle
+    relleno.Ver[4] = relleno.Ver[1];
+    relleno.Capa = 1;
     const auto puntos = d.Pt;
     const auto triangulos = d.Tr;
     const std::string ruta = (carpeta.path() / "al cad.dxf").string();
@@ -94,6 +105,9 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     std::int32_t curvas = 0;
     for (const auto* p : l.de("POLYLINE")) curvas += p->campos[0] == "3D_Cv" || p->campos[0] == "3D_Cvd";
     EXPECT_GT(curvas, 0);
+    const auto tramas = l.de("HATCH");
+    ASSERT_EQ(tramas.size(), 1u);
+    EXPECT_EQ(tramas[0]->campos[0], "3D_" + d.Cp.Capas[1].Nombre);
 
     // LibreCAD draws the file: the picture goes with the test's output.
     if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";

@@ -52,8 +52,8 @@ u_Velmora2 dibujos() {
     p.Codigo[5] = "**Arbol";
     p.CapaP[6] = 3;
     auto& cn = d.Cn;
-    cn.NoPoli = 3;
-    cn.Cn.ReDim(3);
+    cn.NoPoli = 4;
+    cn.Cn.ReDim(4);
     auto pol = [&](int n, int tipo, std::vector<int> v) {
         auto& q = cn.Cn[z(n)];
         q.nVer = static_cast<std::int32_t>(v.size());
@@ -65,6 +65,7 @@ u_Velmora2 dibujos() {
     pol(1, 0, {1, 2, 3});
     pol(2, 3, {1, 3, 2});  // through 3 then 2: a clockwise arc
     pol(3, 2, {1, 2});
+    pol(4, -52, {1, 2, 3, 1});  // closed, hatched at 100 grads
     auto& cv = d.Cv;
     cv.NoCurvas = 2;
     cv.Cv.ReDim(2);
@@ -199,7 +200,14 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
 
     // The polyline, the arc through (110,210) to (110,200) clockwise from
     // (100,200): drawn counter-clockwise from its end, through (110,210).
-    ASSERT_EQ(de(Tipo::Polyline3D, "3D_Curvas_de_nivel").size(), 1u);
+    ASSERT_EQ(de(Tipo::Polyline3D, "3D_Curvas_de_nivel").size(), 2u);
+    const auto tramas = de(Tipo::Hatch);
+    ASSERT_EQ(tramas.size(), 1u);
+    EXPECT_EQ(tramas[0]->PatternName(), "ANSI31");
+    EXPECT_DOUBLE_EQ(tramas[0]->PatternAngle(), 1.570796);
+    EXPECT_EQ(tramas[0]->PatternScale(), 0.1);
+    EXPECT_EQ(tramas[0]->Layer(), "3D_Curvas_de_nivel");
+    EXPECT_EQ(tramas[0]->Loops(), (std::vector<std::vector<double>>{{100, 200, 110, 200, 110, 210, 100, 200}}));
     const auto arcos = de(Tipo::Arc);
     ASSERT_EQ(arcos.size(), 1u);
     const Entity& a = *arcos[0];
@@ -260,6 +268,8 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     EXPECT_EQ(ins[0]->campos[2], "PUNTO");
     EXPECT_EQ(ins[0]->campos[6], "NOMBRE= P12;NUMERO= 1;CODIGO= R;COTA= 10.000");
     EXPECT_EQ(l.de("ARC").size(), 1u);
+    ASSERT_EQ(l.de("HATCH").size(), 1u);
+    EXPECT_EQ(l.de("HATCH")[0]->campos[0], "3D_Curvas_de_nivel");
 }
 
 TEST_F(Puente, SinNadaQueExportarAvisaYNoMuestraLaVentana) {
@@ -283,11 +293,13 @@ TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
     o.Modo2D = true;
     o.chkBloq = false;
     o.ChkAtri = false;
+    o.chkSombrea = true;  // "No hacer sombreados"
     o.txtPrefijo = "  ";  // no prefix asked
     cad.Peticiones(o);
     EXPECT_EQ(cad.Peticiones_Hechas.front(), Peticion::aCadCapas);
     EXPECT_EQ(cad.Peticiones_Hechas[1], Peticion::aCad2D);
     for (const auto* e : de(Tipo::Point)) EXPECT_EQ(e->Coordinates()[2], 0);
+    EXPECT_TRUE(de(Tipo::Hatch).empty());
     // Texts, not attributes, on the point's layer in their colours.
     EXPECT_TRUE(de(Tipo::BlockReference).empty());
     std::vector<std::pair<std::string, int>> primeros;
