@@ -194,6 +194,30 @@ void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
     if (o.chkBloq) corre(Peticion::acadBloq, [&] { Bloques(); });
 }
 
+bool c_ZCad26x64::Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, const VArray<double>& Ct) {
+    try {
+        Document& doc = Documento();
+        app_->Visible = true;
+        const std::int32_t n = std::min({Ptos, Pk.UBound(), Ct.UBound()});
+        if (n < 1) throw Error(ErrArgumento, "Velmora", "Perfil sin puntos");
+        // Offered just right of the drawing.
+        const auto l = doc.Limits();
+        const Punto defecto{l[2] + (l[2] - l[0]) * 0.1 + 10, l[1], 0};
+        std::optional<Punto> p;
+        if (Ventana.GetPoint) p = Ventana.GetPoint("Perfil de Velmora: indica un punto de inserción...", defecto);
+        if (!p) throw Error(ErrArgumento, "Utility", "Punto cancelado");
+        const double dx = (*p)[0] - Pk[1], dy = (*p)[1] - Ct[1];
+        std::vector<double> xyz;
+        xyz.reserve(z(n) * 3);
+        for (std::int32_t i = 1; i <= n; ++i) xyz.insert(xyz.end(), {dx + Pk[z(i)], dy + Ct[z(i)], 0.0});
+        doc.ModelSpace().Add3DPoly(xyz);
+        return true;
+    } catch (const std::exception& e) {
+        aviso("Autocad Genera Perfil - Error    nº " + error_texto(e), fuente_de(e));
+        return false;
+    }
+}
+
 void c_ZCad26x64::A_Zoom_extension() {
     if (!app_) return;
     app_->Visible = true;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct Ventana_Acad {
     // The width of a text at a height in a font (empty: the drawing's
     // measure); without it a character is taken as 0.6 of the height.
     std::function<double(const std::string& texto, double alto, const std::string& fuente)> Texto_Ancho;
+    // The CAD's point pick (its Utility.GetPoint): the prompt and the point
+    // offered; none when the user cancels.
+    std::function<std::optional<Punto>(const std::string& prompt, const Punto& defecto)> GetPoint;
     // A message: text, title, and whether it is an error (else information).
     std::function<void(const std::string& texto, const std::string& titulo, bool error)> Aviso;
 };
@@ -84,6 +88,10 @@ public:
     void A_Show_Seleccion_datos1();
     // Runs the requests of the options given, in the driver's order.
     void Peticiones(const Opciones_Acad& o);
+    // A profile (chainages Pk and heights Ct, 1..Ptos) as a 3D polyline with
+    // its first vertex on the point the user picks, chainage along X and
+    // height along Y at true scale; false when nothing was drawn.
+    bool Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, const VArray<double>& Ct);
     // The CAD shown with its drawing fitted.
     void A_Zoom_extension();
 

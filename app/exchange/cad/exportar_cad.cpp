@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/nombres.h"
@@ -17,8 +18,10 @@
 #include "app/core/servicios/terreno.h"
 #include "app/exchange/cad/f_acad.h"
 #include "app/exchange/comun/fichero.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/render/salida.h"
 #include "common/errores.h"
+#include "common/texto.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
 #include "platform/dialogs/dialogos.h"
@@ -67,6 +70,43 @@ void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
     };
 }
 
+// The insertion point typed as "X, Y"; none when cancelled or unreadable.
+std::optional<vlm::cad::Punto> pide_punto(const std::string& prompt, const vlm::cad::Punto& defecto) {
+    const std::string t = vlm::platform::dialogos().InputBox(
+        prompt + "\n(X, Y)", "Perfil en Autocad", S_FM0(defecto[0], 3) + ", " + S_FM0(defecto[1], 3));
+    const auto coma = t.find_first_of(",;");
+    if (t.empty() || coma == std::string::npos) return std::nullopt;
+    const std::string x = t.substr(0, coma), y = t.substr(coma + 1);
+    if (x.find_first_of("0123456789") == std::string::npos || y.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    return vlm::cad::Punto{S_Val(x), S_Val(y), 0};
+}
+
+// The CAD's drawing saved where the user says and opened in the DXF program.
+void guarda_y_abre(vlm::cad::c_ZCad26x64& cad, const std::string& titulo, const std::string& nombre) {
+    Fichero_Intercambio f;
+    f.clase = "DXF CAD";
+    f.titulo = "Guardar el dibujo para " + f_Acad::Programa_Dxf();
+    f.filtro = "Dibujo DXF (*.dxf)|*.dxf";
+    f.defecto = nombre + ".dxf";
+    f.grabar = true;
+    std::string ruta = Elige_Fichero_Intercambio(f);
+    if (ruta.empty()) return;
+    if (std::filesystem::path(ruta).extension().empty()) ruta += ".dxf";
+    try {
+        vlm::cad::Guarda_Documento_Dxf(cad.Documento(), ruta);
+    } catch (const std::exception& e) {
+        vlm::platform::dialogos().MsgBox(e.what(), msg::Critical, titulo);
+        return;
+    }
+    if (f_Acad::Abrir_Al_Terminar()) Abre_En_Programa_Dxf(ruta, f_Acad::Programa_Dxf(), titulo);
+}
+
+// Every export is its own DXF file: the session ends with it.
+struct Cierra_Sesion {
+    ~Cierra_Sesion() { vlm::cad::c_ZCad26x64::Cierra_Sesion(); }
+};
+
 std::function<std::string()> version_elegida;
 std::string version() { return version_elegida ? version_elegida() : std::string(); }
 
@@ -113,10 +153,7 @@ void Exportar_Cad() {
         bool sigue = false;
         cad.IniciaAutocad(sigue, v);
         if (!sigue) return;
-        // Every export is its own DXF file: the session ends with it.
-        struct Cierra {
-            ~Cierra() { vlm::cad::c_ZCad26x64::Cierra_Sesion(); }
-        } cierra;
+        Cierra_Sesion cierra;
         paso = 6;
         // The contours of the terrain model go with it, computed as the
         // drawing's parameters ask.
@@ -140,26 +177,43 @@ void Exportar_Cad() {
         paso = 15;
         cad.A_Zoom_extension();
         if (cad.Peticiones_Hechas.empty()) return;
-        Fichero_Intercambio f;
-        f.clase = "DXF CAD";
-        f.titulo = "Guardar el dibujo para " + f_Acad::Programa_Dxf();
-        f.filtro = "Dibujo DXF (*.dxf)|*.dxf";
-        f.defecto = Nombre_Dibujo_Actual() + ".dxf";
-        f.grabar = true;
-        std::string ruta = Elige_Fichero_Intercambio(f);
-        if (ruta.empty()) return;
-        if (std::filesystem::path(ruta).extension().empty()) ruta += ".dxf";
         paso = 16;
-        try {
-            vlm::cad::Guarda_Documento_Dxf(cad.Documento(), ruta);
-        } catch (const std::exception& e) {
-            vlm::platform::dialogos().MsgBox(e.what(), msg::Critical, titulo);
-            return;
-        }
-        if (f_Acad::Abrir_Al_Terminar()) Abre_En_Programa_Dxf(ruta, f_Acad::Programa_Dxf(), titulo);
+        guarda_y_abre(cad, titulo, Nombre_Dibujo_Actual());
     } catch (...) {
         vlm::detail::informa_seguro(vlm::informe_errores,
                                     "Exportar_Cad en " + std::to_string(paso) + " " + v + " - Error nº ",
+                                    std::current_exception());
+    }
+}
+
+void Exportar_Perfil() {
+    const std::string v = version();
+    try {
+        const auto& e = perfiles::Perfil_Rapido_Estado();
+        const std::int32_t n = std::min({e.Perfil_nPtos, e.Perfil_Dis.UBound(), e.Perfil_Cota.UBound()});
+        if (e.Perfil_Texto.empty() || n < 1) {
+            vlm::platform::dialogos().MsgBox("No hay perfil", msg::Critical, "Perfil en Autocad");
+            return;
+        }
+        const std::string titulo = "Generar en Autocad " + v + ":";
+        if (Hay_Puntos(titulo) == 0) return;
+        Comprueba_Nombres_capas();
+        vlm::cad::c_ZCad26x64 cad;
+        f_Acad* ventana = nullptr;
+        engancha(cad, ventana);
+        cad.Ventana.GetPoint = pide_punto;
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        if (!sigue) {
+            vlm::platform::dialogos().MsgBox("No se puede abrir Autocad " + v + " o no está instalado ", msg::Critical,
+                                             "Exportar Autocad Perfil:");
+            return;
+        }
+        Cierra_Sesion cierra;
+        if (!cad.Dibuja_perfil(n, e.Perfil_Dis, e.Perfil_Cota)) return;
+        guarda_y_abre(cad, titulo, "Perfil");
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::informe_errores, "Generar en Autocad " + v + " Perfil - Error nº ",
                                     std::current_exception());
     }
 }

@@ -17,6 +17,10 @@ std::string Aviso_Version(const std::string& version);
 // to save and the DXF program that opens it.
 void Exportar_Cad();
 
+// Sends the current quick profile to the CAD: a 3D polyline from the point
+// the user types, chainage along X and height along Y; then the file.
+void Exportar_Perfil();
+
 // Opens the DXF file in the program; false, with the message naming what to
 // install, when the program is not on this system.
 bool Abre_En_Programa_Dxf(const std::string& ruta, const std::string& programa, const std::string& titulo);

@@ -15,6 +15,8 @@
 
 #include "app/core/entities/precondiciones.h"
 #include "app/exchange/cad/f_acad.h"
+#include "app/profiles/servicio_perfil.h"
+#include "app/shell/ventana/f_perfil.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "programa_comun.h"
@@ -140,6 +142,50 @@ TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
     vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
     EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
     EXPECT_EQ(guion.ficheros.size(), 1u);
+}
+
+// The profile of a polyline sent from the profile window's CAD button:
+// without a profile it says so; with one, it goes where the user types.
+TEST_F(Cad_Programa, ElPerfilDeUnaPolilineaVaAlCadDesdeElPuntoTecleado) {
+    // No profile left by an earlier one in this process.
+    vlm::perfiles::Perfil_Rapido_Estado() = {};
+    w->BPf_Carga();
+    ASSERT_TRUE(w->BPf);
+    auto* boton = w->BPf->findChild<QWidget*>("IcoN1_6");
+    ASSERT_NE(boton, nullptr);
+    const auto pulsa = [&] {
+        w->BPf->show();
+        pinta();
+        QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+        pinta();
+    };
+    pulsa();
+    EXPECT_TRUE(mensaje_visto("No hay perfil"));
+
+    const auto& d = Dibujo_Actual;
+    std::int32_t p = 1;
+    while (p <= d.Cn.NoPoli && (d.Cn.Cn[z(p)].nVer < 2 || d.Cn.Cn[z(p)].Ver[0] != 0)) ++p;
+    ASSERT_LE(p, d.Cn.NoPoli);
+    const auto& c = d.Cn.Cn[z(p)];
+    orden("4203");
+    clic(*w, (d.Pt.X[z(c.Ver[1])] + d.Pt.X[z(c.Ver[2])]) / 2, (d.Pt.Y[z(c.Ver[1])] + d.Pt.Y[z(c.Ver[2])]) / 2);
+    const auto& e = vlm::perfiles::Perfil_Rapido_Estado();
+    ASSERT_GE(e.Perfil_nPtos, 2);
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    guion.cajas.textos.push_back("500, 300");
+    const std::string ruta = (carpeta.path() / "perfil.dxf").string();
+    en_el_dialogo_de_ficheros(ruta, pulsa);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    const auto pols = l.de("POLYLINE");
+    ASSERT_EQ(pols.size(), 1u);
+    const auto v = vlm::test::trozos(pols[0]->campos[5], ';');
+    ASSERT_EQ(static_cast<std::int32_t>(v.size()), e.Perfil_nPtos);
+    EXPECT_EQ(vlm::test::coordenadas(v[0]), (std::vector<double>{500, 300, 0}));
+    const auto ultimo = vlm::test::coordenadas(v.back());
+    const auto n = static_cast<std::size_t>(e.Perfil_nPtos);
+    EXPECT_NEAR(ultimo[0], 500 + e.Perfil_Dis[n] - e.Perfil_Dis[1], 1e-3);
+    EXPECT_NEAR(ultimo[1], 300 + e.Perfil_Cota[n] - e.Perfil_Cota[1], 1e-3);
 }
 
 TEST_F(Cad_Programa, UnaVersionDeWindowsDiceQueNecesitaWindows) {

@@ -409,3 +409,26 @@ TEST_F(Puente, CadaTrianguloVaALaCapaDeLaMenorPolilineaCerradaQueLoContiene) {
     EXPECT_EQ(caras[1]->Layer(), "3D_V_a__");
     EXPECT_EQ(caras[2]->Layer(), "3D_TRI");
 }
+
+// The profile goes where the user picks: its first vertex on the point.
+TEST_F(Puente, ElPerfilSeDibujaDesdeElPuntoElegido) {
+    VArray<double> pk, ct;
+    pk.ReDim(3), ct.ReDim(3);
+    pk[1] = 0, pk[2] = 10, pk[3] = 20;
+    ct[1] = 100, ct[2] = 101, ct[3] = 99;
+    cad.Ventana.GetPoint = [](const std::string& prompt, const Punto&) -> std::optional<Punto> {
+        EXPECT_EQ(prompt, "Perfil de Velmora: indica un punto de inserción...");
+        return Punto{500, 300, 0};
+    };
+    ASSERT_TRUE(cad.Dibuja_perfil(3, pk, ct));
+    const auto p = de(Tipo::Polyline3D);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0]->Coordinates(), (std::vector<double>{500, 300, 0, 510, 301, 0, 520, 299, 0}));
+    // Cancelled: the failure is told and nothing is drawn.
+    std::string aviso;
+    cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { aviso = t; };
+    cad.Ventana.GetPoint = [](const std::string&, const Punto&) { return std::optional<Punto>(); };
+    EXPECT_FALSE(cad.Dibuja_perfil(3, pk, ct));
+    EXPECT_EQ(aviso.rfind("Autocad Genera Perfil - Error    nº ", 0), 0u) << aviso;
+    EXPECT_EQ(de(Tipo::Polyline3D).size(), 1u);
+}
