@@ -98,6 +98,7 @@ public:
     // The CAD's drawing written into.
     Document& Documento();
     const std::string& Nombre_Cad() const { return nombre_cad_; }
+    std::string Version_Aplicacion() const { return app_ ? app_->Version() : std::string(); }
     const u_Velmora1& Dibujo_Trabajo() const { return dt_; }
     std::int32_t Num_Bloques() const { return num_bloques_; }
     const std::vector<std::string>& Capas_Creadas() const { return capas_creadas_; }

@@ -224,8 +224,17 @@ void Instala_Enlace_Cad(std::function<std::string()> version) {
     auto& s = servicio_cad();
     // Reached when the DXF program the drawings open in is on this system.
     s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
+    // The release's test connects the one bridge there is and says what it reached.
     s.Cad_Ponn = [](const std::string& v) {
-        vlm::platform::dialogos().MsgBox(Aviso_Version(v), msg::Information, "Conectar con " + v + ":");
+        vlm::cad::c_ZCad26x64 cad;
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        const std::string nombre = cad.Nombre_Cad(), version = cad.Version_Aplicacion();
+        vlm::cad::c_ZCad26x64::Cierra_Sesion();
+        if (!sigue) return false;
+        vlm::platform::dialogos().MsgBox(Aviso_Version(v) + "\r\n\r\nYa estás conectando con " + nombre + "\r\nv" +
+                                             version + "\r\n\r\nYa puedes generar dibujos en " + nombre,
+                                         msg::Information, "Conectando con " + v + ":");
         return true;
     };
 }

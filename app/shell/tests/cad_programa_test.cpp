@@ -191,6 +191,7 @@ TEST_F(Cad_Programa, ElPerfilDeUnaPolilineaVaAlCadDesdeElPuntoTecleado) {
 TEST_F(Cad_Programa, UnaVersionDeWindowsDiceQueNecesitaWindows) {
     orden("7145");
     EXPECT_TRUE(mensaje_visto("AutoCad 2020(x64) es un programa CAD de Windows y necesita Windows"));
+    EXPECT_TRUE(mensaje_visto("Ya estás conectando con Velmora DXF\r\nvDXF AC1015"));
 }
 
 }  // namespace
