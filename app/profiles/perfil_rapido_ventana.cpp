@@ -64,8 +64,8 @@ std::optional<Lectura_Cursor> Lee_Cursor(const Perfil_Ventana& v, double x) {
 }
 
 std::string Clave_Icono_Perfil(int indice) {
-    static const char* const claves[] = {"DXF", "NPKZ", "Long", "Trans", "Planta", "Redibuja"};
-    return indice >= 0 && indice < 6 ? claves[indice] : "";
+    static const char* const claves[] = {"DXF", "NPKZ", "Long", "Trans", "Planta", "Redibuja", "Cad14"};
+    return indice >= 0 && indice < 7 ? claves[indice] : "";
 }
 
 std::int32_t Modo_Color_Siguiente(std::int32_t modo) {

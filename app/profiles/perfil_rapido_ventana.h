@@ -40,7 +40,8 @@ struct Lectura_Cursor {
 // Nothing before a profile has been handed over.
 std::optional<Lectura_Cursor> Lee_Cursor(const Perfil_Ventana& v, double x);
 
-// The keys of the icon buttons by index; 5 cycles the colour ("Redibuja").
+// The keys of the icon buttons by index; 5 cycles the colour ("Redibuja"),
+// 6 sends the profile to the CAD ("Cad14").
 std::string Clave_Icono_Perfil(int indice);
 // The colour mode after the colour button: 1 .. 5, 6 wraps to 1.
 std::int32_t Modo_Color_Siguiente(std::int32_t modo);

@@ -7,6 +7,7 @@
 #include "app/commands/acuerdos/ordenes_acuerdos.h"
 #include "app/commands/plataformas/ordenes_plataforma.h"
 #include "app/commands/dxf/exporta_dxf.h"
+#include "app/exchange/cad/exportar_cad.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/pasos/pasos.h"
 #include "app/commands/transversales/transversales.h"
@@ -213,6 +214,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
     vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program (no link: a DXF file)
     vlm::dxf_exporta::Instala_Ordenes_Dxf();        // 1411, 1412: the drawing as a DXF file, 2D or 3D
+    vlm::cad_enlace::Instala_Enlace_Cad([] { return vlm::cercania::Version_Cad.cmbCAD; });  // 7201: the project to the CAD
     vlm::ventana::Instala_Lateral_Ordenes();        // 9100-9900: the entity panel's display switches
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar

@@ -383,7 +383,7 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
     if (atributos.empty()) return;
     for (const auto& a : atributos) {
         texto("  0"), texto("ATTRIB");
-        texto("  8"), texto(Capa);
+        texto("  8"), texto(a.capa.empty() ? Capa : a.capa);
         codigo(10), fm(a.x);
         codigo(20), fm(a.y);
         codigo(30), fm(0);
@@ -391,9 +391,65 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
         texto("  1"), texto(a.valor);
         texto("  2"), texto(a.etiqueta);
         codigo(70), numero(0);
+        if (a.giro != 0) codigo(50), fm(a.giro, 10);
     }
     texto("  0"), texto("SEQEND");
     texto("  8"), texto(Capa);
+    vuelca(false);
+}
+
+void Escritor_Dxf::Sombreado(const std::string& Capa, std::int32_t Color, const std::string& Patron, double Angulo,
+                             double Escala, const std::vector<double>& xy) {
+    std::size_t n = xy.size() / 2;
+    if (n >= 2 && xy[0] == xy[2 * n - 2] && xy[1] == xy[2 * n - 1]) --n;  // the loop closes itself
+    if (n < 3) return;
+    const bool solido = Patron == "SOLID";
+    // The pattern's lines: ANSI31 one family at 45 degrees, ANSI37 two
+    // crossing ones, 1/8 unit apart before the scale.
+    std::vector<double> lineas;
+    if (Patron == "ANSI31") lineas = {45};
+    else if (Patron == "ANSI37") lineas = {45, 135};
+    // Layer and colour ahead of the subclass markers, where an R12 reader
+    // looks for them.
+    codigo(0), texto("HATCH");
+    codigo(8), capa(Capa);
+    if (Color != 256) codigo(62), numero(Color);
+    codigo(100), texto("AcDbEntity");
+    codigo(100), texto("AcDbHatch");
+    codigo(10), fm(0);
+    codigo(20), fm(0);
+    codigo(30), fm(0);
+    codigo(210), fm(0);
+    codigo(220), fm(0);
+    codigo(230), fm(1);
+    codigo(2), texto(Patron.empty() ? "USER" : Patron);
+    codigo(70), numero(solido ? 1 : 0);
+    codigo(71), numero(0);
+    codigo(91), numero(1);
+    codigo(92), numero(2);  // a polyline loop
+    codigo(72), numero(0);
+    codigo(73), numero(1);
+    codigo(93), numero(static_cast<long long>(n));
+    for (std::size_t i = 0; i < n; ++i) codigo(10), fm(xy[2 * i]), codigo(20), fm(xy[2 * i + 1]);
+    codigo(97), numero(0);
+    codigo(75), numero(0);
+    codigo(76), numero(1);
+    if (!solido) {
+        codigo(52), fm(Angulo, 10);
+        codigo(41), fm(Escala, 10);
+        codigo(77), numero(0);
+        codigo(78), numero(static_cast<long long>(lineas.size()));
+        for (const double l : lineas) {
+            const double a = (l + Angulo) * 3.14159265358979323846 / 180, d = 0.125 * Escala;
+            codigo(53), fm(l + Angulo, 10);
+            codigo(43), fm(0);
+            codigo(44), fm(0);
+            codigo(45), fm(-d * std::sin(a), 10);
+            codigo(46), fm(d * std::cos(a), 10);
+            codigo(79), numero(0);
+        }
+    }
+    codigo(98), numero(0);
     vuelca(false);
 }
 

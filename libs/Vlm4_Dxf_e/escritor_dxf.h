@@ -62,6 +62,8 @@ struct Cabecera_Dxf {
 struct Atributo_Dxf {
     std::string etiqueta, valor, texto_pregunta;
     double x = 0, y = 0, altura = 1;
+    std::string capa;  // of an ATTRIB: its own layer; empty: the insert's
+    double giro = 0;   // of an ATTRIB: degrees counter-clockwise (0 not written)
 };
 
 class Escritor_Dxf {
@@ -118,6 +120,13 @@ public:
                 std::int32_t ColorTexto, double AlturaTexto, const std::string& Estilo);
     // One 3D face (colour by layer).
     void Cara(const std::string& Capa, const double (&c)[12]);
+    // A hatch of one closed outline (x, y pairs, the closing vertex may
+    // repeat the first): "SOLID" fills it; "ANSI31" and "ANSI37" draw their
+    // lines at Angulo degrees, Escala times the pattern's spacing; any other
+    // name hatches with no lines. Readers of R12 files take the record as the
+    // later releases write it.
+    void Sombreado(const std::string& Capa, std::int32_t Color, const std::string& Patron, double Angulo,
+                   double Escala, const std::vector<double>& xy);
 
     // Bytes written so far (for the progress of long exports).
     std::uint64_t escritos() const { return escritos_; }

@@ -91,12 +91,17 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
                 dxf::Atributo_Dxf a;
                 a.etiqueta = at->TagString(), a.valor = at->TextString();
                 a.x = q[0], a.y = q[1], a.altura = at->Height();
+                a.capa = at->Layer();
+                a.giro = at->Rotation() * GRADOS;
                 atributos.push_back(std::move(a));
             }
             w.Insera_Bloque(e.Name(), capa, p[0], p[1], e.Rotation() * GRADOS, e.XScaleFactor(), atributos);
             break;
         }
         case Tipo::Hatch:
+            for (const auto& lazo : e.Loops())
+                w.Sombreado(capa, color, e.PatternName(), e.PatternAngle() * GRADOS, e.PatternScale(), lazo);
+            break;
         case Tipo::PolyfaceMesh:
         case Tipo::Attribute:
         case Tipo::Otra:
@@ -110,6 +115,9 @@ void Guarda_Documento_Dxf(const Document& doc, const std::string& ruta) {
     dxf::Cabecera_Dxf cab;
     const auto lim = doc.Limits();
     cab.minX = lim[0], cab.minY = lim[1], cab.maxX = lim[2], cab.maxY = lim[3];
+    // The point size the points step set; the header writes a third of the label height.
+    if (const auto v = doc.Variables().find("PDSIZE"); v != doc.Variables().end())
+        if (const double* t = std::get_if<double>(&v->second); t && *t > 0) cab.AlturaRot = 3 * *t;
     for (const auto& c : doc.Layers()) {
         if (c->Name == "0") continue;  // the writer puts layer 0 first
         dxf::Capa_Dxf l;

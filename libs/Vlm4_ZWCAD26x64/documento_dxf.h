@@ -4,8 +4,8 @@
 // block definitions with attribute definitions, and the model space's points,
 // lines, polylines (2D with elevation and bulges, 3D, closed), arcs, circles,
 // texts in their style, 3D faces and block references with their attributes.
-// Hatches and polyface meshes have no R12 record in the writer and are left
-// out. The file appears whole or not at all; a failure throws.
+// Hatches of one outline go as the later releases write them, which readers
+// of R12 files take; polyface meshes are left out. The file appears whole or not at all; a failure throws.
 #include <string>
 
 #include "platform/cad/documento_cad.h"

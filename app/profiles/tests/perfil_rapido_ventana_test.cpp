@@ -138,6 +138,7 @@ TEST(Perfil_Ventana_Iconos, ClavesYCicloDeColor) {
     EXPECT_EQ(Clave_Icono_Perfil(3), "Trans");
     EXPECT_EQ(Clave_Icono_Perfil(4), "Planta");
     EXPECT_EQ(Clave_Icono_Perfil(5), "Redibuja");
+    EXPECT_EQ(Clave_Icono_Perfil(6), "Cad14");
     std::vector<std::int32_t> ciclo{3};
     for (int i = 0; i < 5; ++i) ciclo.push_back(Modo_Color_Siguiente(ciclo.back()));
     EXPECT_EQ(ciclo, (std::vector<std::int32_t>{3, 4, 5, 1, 2, 3}));

@@ -36,13 +36,14 @@ struct Icono {
     const char* orden;
     const char* texto;
 };
-constexpr Icono kIconos[6] = {
+constexpr Icono kIconos[7] = {
     {15, "1311", "Exportar a DXF"},
     {15, "1841", "Listado de coordenadas XY"},
     {16, "1512", "Crear un dibujo de Longitudinal"},
     {16, "1513", "Crear un dibujo de Trasversal"},
     {16, "1511", "Crear un dibujo de Planta"},
     {15, "9355", "Permuta el color del punto"},
+    {15, "7201", "Enviar el perfil al CAD"},
 };
 
 QLabel* etiqueta_cursor(QWidget* padre, const char* texto, const char* color) {
@@ -68,7 +69,7 @@ f_Perfil::f_Perfil(QWidget* propietario)
     CoolBar1->setObjectName("CoolBar1");
     CoolBar1->setFrameShape(QFrame::NoFrame);
     CoolBar1->setGeometry(0, 0, px(19350), px(1170));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         auto* c = new IcoN(CoolBar1);
         c->setObjectName(QString("IcoN1_%1").arg(i));
         connect(c, &IcoN::Tocado, this, [this, i](const QString&) { IcoN1_Tocado(i); });
@@ -117,7 +118,7 @@ void f_Perfil::Form_Load() {
         V.Modo_Color = 3;
         // Each of the first two starts where the one before ends; the three
         // caption buttons stand one under the other; the colour button follows.
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 7; ++i)
             IcoN1[static_cast<std::size_t>(i)]->Prop(kIconos[i].estilo, QString::fromUtf8(kIconos[i].orden),
                                                      QString::fromUtf8(kIconos[i].texto), true);
         auto fin = [](IcoN* c) { return c->x() + c->width(); };
@@ -127,7 +128,8 @@ void f_Perfil::Form_Load() {
         IcoN1[3]->move(IcoN1[2]->x(), px(345));
         IcoN1[4]->move(IcoN1[2]->x(), px(690));
         IcoN1[5]->move(fin(IcoN1[3]), 0);
-        Label2->move(std::max(px(6300), fin(IcoN1[5]) + px(60)), px(30));
+        IcoN1[6]->move(fin(IcoN1[5]), 0);
+        Label2->move(std::max(px(6300), fin(IcoN1[6]) + px(60)), px(30));
         Colores_Formulario(*this, false);
         DPerf->Superficie_().BackColor = 0;
     });

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/commands/dxf/exporta_dxf.h"
+#include "app/exchange/cad/exportar_cad.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/servicios/perfil_rapido.h"
 #include "app/core/servicios/ventana.h"
@@ -52,9 +53,7 @@ void F_vlm::BPf_Tool(const std::string& Tocado) {
             if (Tocado == "DXF") {
                 vlm::dxf_exporta::DXF_exporta_Perfil();
             } else if (cad) {
-                // The profile's export to the CAD program is not in this program yet.
-                vlm::platform::dialogos().MsgBox("El envío del perfil al programa de CAD aún no está disponible.",
-                                                 vlm::platform::msg::Exclamation, "Perfil:");
+                vlm::cad_enlace::Exportar_Perfil();
             } else if (Tocado == "NPKZ") {
                 const auto& e = vlm::perfiles::Perfil_Rapido_Estado();
                 // The listing the command left; the record's own when it left none.

@@ -1,0 +1,242 @@
+#include "app/exchange/cad/exportar_cad.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "app/commands/motor/despachador.h"
+#include "app/core/entities/nombres.h"
+#include "app/core/entities/precondiciones.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/cad.h"
+#include "app/core/servicios/terreno.h"
+#include "app/exchange/cad/f_acad.h"
+#include "app/exchange/comun/fichero.h"
+#include "app/profiles/servicio_perfil.h"
+#include "app/render/salida.h"
+#include "common/errores.h"
+#include "common/texto.h"
+#include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
+#include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::cad_enlace {
+
+namespace {
+
+namespace msg = vlm::platform::msg;
+
+// The bridge's window hooks over the options window while it is open.
+void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
+    auto& v = cad.Ventana;
+    v.Aviso = [](const std::string& texto, const std::string& titulo, bool error) {
+        vlm::platform::dialogos().MsgBox(texto, error ? msg::Exclamation : msg::Information, titulo);
+    };
+    v.Muestra = [&cad, &ventana](vlm::cad::Opciones_Acad& o, const std::string& titulo,
+                                  const vlm::cad::Ventana_Acad::Genera& genera) {
+        f_Acad w(QApplication::activeWindow());
+        ventana = &w;
+        w.setWindowTitle(QString::fromStdString(titulo));
+        const auto& d = cad.Dibujo_Trabajo();
+        w.Datos1(o, d.Pt.nPtos, d.Tr.NoTri, cad.Num_Bloques());
+        w.Genera = genera;
+        w.exec();
+        ventana = nullptr;
+    };
+    // The labels of grids and scale bars are measured as the drawing area draws them.
+    v.Texto_Ancho = [](const std::string& t, double alto, const std::string& fuente) { return Texto_Ancho(t, alto, fuente); };
+    v.Progreso_Inicia = [&ventana](const std::string& texto, double maximo) {
+        if (!ventana) return;
+        ventana->labMandando->setText(QString::fromStdString(texto));
+        ventana->proBarra->setRange(0, static_cast<int>(maximo));
+        ventana->proBarra->setValue(0);
+        ventana->proBarra->setVisible(true);
+        ventana->repaint();
+    };
+    v.Progreso_Paso = [&ventana](double valor) {
+        if (!ventana) return false;
+        if (ventana->proBarra->maximum() >= valor) ventana->proBarra->setValue(static_cast<int>(valor));
+        QApplication::processEvents();
+        return ventana->Parar_Exportacion;
+    };
+    v.Progreso_Termina = [&ventana] {
+        if (ventana) ventana->proBarra->setVisible(false);
+    };
+}
+
+// The insertion point typed as "X, Y"; none when cancelled or unreadable.
+std::optional<vlm::cad::Punto> pide_punto(const std::string& prompt, const vlm::cad::Punto& defecto) {
+    const std::string t = vlm::platform::dialogos().InputBox(
+        prompt + "\n(X, Y)", "Perfil en Autocad", S_FM0(defecto[0], 3) + ", " + S_FM0(defecto[1], 3));
+    const auto coma = t.find_first_of(",;");
+    if (t.empty() || coma == std::string::npos) return std::nullopt;
+    const std::string x = t.substr(0, coma), y = t.substr(coma + 1);
+    if (x.find_first_of("0123456789") == std::string::npos || y.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    return vlm::cad::Punto{S_Val(x), S_Val(y), 0};
+}
+
+// The CAD's drawing saved where the user says and opened in the DXF program.
+void guarda_y_abre(vlm::cad::c_ZCad26x64& cad, const std::string& titulo, const std::string& nombre) {
+    Fichero_Intercambio f;
+    f.clase = "DXF CAD";
+    f.titulo = "Guardar el dibujo para " + f_Acad::Programa_Dxf();
+    f.filtro = "Dibujo DXF (*.dxf)|*.dxf";
+    f.defecto = nombre + ".dxf";
+    f.grabar = true;
+    std::string ruta = Elige_Fichero_Intercambio(f);
+    if (ruta.empty()) return;
+    if (std::filesystem::path(ruta).extension().empty()) ruta += ".dxf";
+    try {
+        vlm::cad::Guarda_Documento_Dxf(cad.Documento(), ruta);
+    } catch (const std::exception& e) {
+        vlm::platform::dialogos().MsgBox(e.what(), msg::Critical, titulo);
+        return;
+    }
+    if (f_Acad::Abrir_Al_Terminar()) Abre_En_Programa_Dxf(ruta, f_Acad::Programa_Dxf(), titulo);
+}
+
+// Every export is its own DXF file: the session ends with it.
+struct Cierra_Sesion {
+    ~Cierra_Sesion() { vlm::cad::c_ZCad26x64::Cierra_Sesion(); }
+};
+
+std::function<std::string()> version_elegida;
+std::string version() { return version_elegida ? version_elegida() : std::string(); }
+
+}  // namespace
+
+std::string Aviso_Version(const std::string& v) {
+    return v + " es un programa CAD de Windows y necesita Windows: en este sistema no puede abrirse su enlace. "
+               "Los dibujos se envían en DXF al programa DXF del escritorio (" + f_Acad::Programa_Dxf() + ").";
+}
+
+bool Abre_En_Programa_Dxf(const std::string& ruta, const std::string& programa, const std::string& titulo) {
+    const QString exe = QStandardPaths::findExecutable(QString::fromStdString(programa));
+    if (programa.empty() || exe.isEmpty()) {
+        vlm::platform::dialogos().MsgBox(
+            "No se encuentra el programa DXF \"" + programa +
+                "\" en este equipo. Instala LibreCAD (paquete \"librecad\": sudo apt install librecad) o escribe "
+                "en la ventana de opciones otro programa que abra dibujos DXF. El dibujo está guardado en " + ruta + ".",
+            msg::Exclamation, titulo);
+        return false;
+    }
+    // An argument list: the path reaches the program as it is, never a shell.
+    if (!QProcess::startDetached(exe, {QString::fromStdString(ruta)})) {
+        vlm::platform::dialogos().MsgBox("No se puede ejecutar " + programa + ". El dibujo está guardado en " + ruta + ".",
+                                         msg::Exclamation, titulo);
+        return false;
+    }
+    return true;
+}
+
+void Exportar_Cad() {
+    const std::string v = version();
+    const std::string titulo = "Generar en " + v + ":";
+    int paso = 0;
+    try {
+        auto& d = Dibujo_Actual;
+        if (d.TeX.NoTex <= 0 && Hay_Puntos(titulo) == 0) return;
+        paso = 1;
+        Comprueba_Nombres_capas();
+        paso = 3;
+        vlm::cad::c_ZCad26x64 cad;
+        f_Acad* ventana = nullptr;
+        engancha(cad, ventana);
+        paso = 4;
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        if (!sigue) return;
+        Cierra_Sesion cierra;
+        paso = 6;
+        // The contours of the terrain model go with it, computed as the
+        // drawing's parameters ask.
+        if (MDT_Existe())
+            if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+        paso = 9;
+        Haz_Dibujo_Actual();
+        paso = 10;
+        VArray<std::int32_t> capas_tri;
+        capas_tri.ReDim(std::max(d.Tr.NoTri, 0));
+        cad.A_Color_Tri(capas_tri);
+        paso = 11;
+        cad.Mete(Dibujos, {});
+        cad.Ventana.Muestra = [m = cad.Ventana.Muestra](vlm::cad::Opciones_Acad& o, const std::string& t,
+                                                         const vlm::cad::Ventana_Acad::Genera& g) {
+            o = f_Acad::Opciones_Guardadas();
+            m(o, t, g);
+        };
+        paso = 14;
+        cad.A_Show_Seleccion_datos1();
+        paso = 15;
+        cad.A_Zoom_extension();
+        if (cad.Peticiones_Hechas.empty()) return;
+        paso = 16;
+        guarda_y_abre(cad, titulo, Nombre_Dibujo_Actual());
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::informe_errores,
+                                    "Exportar_Cad en " + std::to_string(paso) + " " + v + " - Error nº ",
+                                    std::current_exception());
+    }
+}
+
+void Exportar_Perfil() {
+    const std::string v = version();
+    try {
+        const auto& e = perfiles::Perfil_Rapido_Estado();
+        const std::int32_t n = std::min({e.Perfil_nPtos, e.Perfil_Dis.UBound(), e.Perfil_Cota.UBound()});
+        if (e.Perfil_Texto.empty() || n < 1) {
+            vlm::platform::dialogos().MsgBox("No hay perfil", msg::Critical, "Perfil en Autocad");
+            return;
+        }
+        const std::string titulo = "Generar en Autocad " + v + ":";
+        if (Hay_Puntos(titulo) == 0) return;
+        Comprueba_Nombres_capas();
+        vlm::cad::c_ZCad26x64 cad;
+        f_Acad* ventana = nullptr;
+        engancha(cad, ventana);
+        cad.Ventana.GetPoint = pide_punto;
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        if (!sigue) {
+            vlm::platform::dialogos().MsgBox("No se puede abrir Autocad " + v + " o no está instalado ", msg::Critical,
+                                             "Exportar Autocad Perfil:");
+            return;
+        }
+        Cierra_Sesion cierra;
+        if (!cad.Dibuja_perfil(n, e.Perfil_Dis, e.Perfil_Cota)) return;
+        guarda_y_abre(cad, titulo, "Perfil");
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::informe_errores, "Generar en Autocad " + v + " Perfil - Error nº ",
+                                    std::current_exception());
+    }
+}
+
+void Instala_Enlace_Cad(std::function<std::string()> version) {
+    version_elegida = std::move(version);
+    vlm::ordenes::Registra_Rama("7201", [] { Exportar_Cad(); }, vlm::ordenes::Modifica::No);
+    auto& s = servicio_cad();
+    // Reached when the DXF program the drawings open in is on this system.
+    s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
+    // The release's test connects the one bridge there is and says what it reached.
+    s.Cad_Ponn = [](const std::string& v) {
+        vlm::cad::c_ZCad26x64 cad;
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        const std::string nombre = cad.Nombre_Cad(), version = cad.Version_Aplicacion();
+        vlm::cad::c_ZCad26x64::Cierra_Sesion();
+        if (!sigue) return false;
+        vlm::platform::dialogos().MsgBox(Aviso_Version(v) + "\r\n\r\nYa estás conectando con " + nombre + "\r\nv" +
+                                             version + "\r\n\r\nYa puedes generar dibujos en " + nombre,
+                                         msg::Information, "Conectando con " + v + ":");
+        return true;
+    };
+}
+
+}  // namespace vlm::cad_enlace

@@ -1,0 +1,84 @@
+// The bridge's options window: what it shows of the drawing, what the user
+// types and ticks reaching the requests, Esc while they run, and the
+// options kept for the next export.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/exchange/cad/f_acad.h"
+#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "platform/dialogs/dialogos.h"
+#include "vlm_test/support.h"
+
+using vlm::cad::Opciones_Acad;
+
+struct Ventana_Acad_Test : ::testing::Test {
+    vlm::test::FreshProfile perfil;
+    vlm::Servicio_Guionado guion;
+    vlm::Servicio_Guionado::Instala inst{guion};
+};
+
+TEST_F(Ventana_Acad_Test, LoTecleadoYMarcadoLlegaALasOpcionesYSeGuardaParaLaProxima) {
+    f_Acad w;
+    w.Datos1(Opciones_Acad{}, 12, -1, 0);
+    // No terrain model and no block points: those boxes cannot be ticked.
+    EXPECT_FALSE(w.chkTria->isEnabled());
+    EXPECT_FALSE(w.chkBloq->isEnabled());
+    EXPECT_EQ(w.chkPtos->text(), "Puntos - 12");
+    w.txtAltura->selectAll();
+    QTest::keyClicks(w.txtAltura, "0.5");
+    w.txtPrefijo->selectAll();
+    QTest::keyClicks(w.txtPrefijo, "Obra_");
+    w.cmbFactor->setCurrentIndex(4);
+    w.ChkX->click();
+    // Without "Puntos -" its text boxes are off and count as not ticked.
+    w.chkPtos->click();
+    EXPECT_FALSE(w.ChkZ->isEnabled());
+    Opciones_Acad o = w.Opciones();
+    EXPECT_FALSE(o.ChkZ);
+    w.chkPtos->click();
+    o = w.Opciones();
+    EXPECT_TRUE(o.chkPtos && o.ChkX && o.ChkZ);
+    EXPECT_EQ(o.txtAltura, "0.5");
+    EXPECT_EQ(o.txtPrefijo, "Obra_");
+    EXPECT_EQ(o.Factor_Z, 5);
+    EXPECT_FALSE(o.chkTria);
+    w.opt2D->click();
+    EXPECT_EQ(w.Opciones().Factor_Z, 1);  // no exaggeration in 2D
+
+    bool generado = false;
+    w.Genera = [&](const Opciones_Acad& g) {
+        generado = true;
+        EXPECT_EQ(g.txtPrefijo, "Obra_");
+    };
+    w.cmdGenerar->click();
+    EXPECT_TRUE(generado);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    const Opciones_Acad k = f_Acad::Opciones_Guardadas();
+    EXPECT_EQ(k.txtPrefijo, "Obra_");
+    EXPECT_EQ(k.txtAltura, "0.5");
+    EXPECT_TRUE(k.Modo2D && k.ChkX);
+}
+
+TEST_F(Ventana_Acad_Test, EscMientrasGeneraPreguntaSiPararYSoloSiParaConSi) {
+    for (const int r : {vlm::platform::resp::No, vlm::platform::resp::Yes}) {
+        f_Acad w;
+        w.Datos1(Opciones_Acad{}, 3, 0, 0);
+        guion.cajas.respuestas = {r};
+        bool parado = false;
+        w.Genera = [&](const Opciones_Acad&) {
+            QTest::keyClick(&w, Qt::Key_Escape);
+            parado = w.Parar_Exportacion;
+        };
+        w.cmdGenerar->click();
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas.back().prompt, "¿Quieres abortar el proceso en curso?");
+        EXPECT_EQ(parado, r == vlm::platform::resp::Yes);
+    }
+}

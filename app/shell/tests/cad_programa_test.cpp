@@ -1,0 +1,197 @@
+// The project sent to the CAD by the CAD menu's first row, as a user runs
+// it: the bridge's options window answered in the real widget, the file's
+// name typed into the real file dialog, the DXF read back by ezdxf and drawn
+// by LibreCAD; the DXF program that is not on the system named with what to
+// install; a Windows release of the list saying it needs Windows.
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+
+#include "app/core/entities/precondiciones.h"
+#include "app/exchange/cad/f_acad.h"
+#include "app/profiles/servicio_perfil.h"
+#include "app/shell/ventana/f_perfil.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "programa_comun.h"
+
+namespace {
+
+std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// A project with a terrain model and its contours.
+struct Cad_Programa : Programa_Fixture {
+    Cad_Programa() : Programa_Fixture("Plataforma 01.vel") {}
+};
+
+TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulosYLibreCadLoDibuja) {
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Pt.nPtos, 0);
+    ASSERT_TRUE(MDT_Existe());
+    // No program by that name: the file is written and the user told what to install.
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    // A closed polyline filled solid, as the fills leave it: hatched in the CAD.
+    auto& cn = Dibujo_Actual.Cn;
+    ++cn.NoPoli;
+    cn.Cn.ReDimPreserve(cn.NoPoli);
+    udt_Conexion& relleno = cn.Cn[z(cn.NoPoli)];
+    relleno.nVer = 4;
+    relleno.Ver.ReDim(4);
+    relleno.Ver[0] = -60;
+    relleno.Ver[1] = d.Tr.V1[0], relleno.Ver[2] = d.Tr.V2[0], relleno.Ver[3] = d.Tr.V3[0];  // the first triangle
+    relleno.Ver[4] = relleno.Ver[1];
+    relleno.Capa = 1;
+    const auto puntos = d.Pt;
+    const auto triangulos = d.Tr;
+    const std::string ruta = (carpeta.path() / "al cad.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            EXPECT_EQ(w.windowTitle(), "Generar en Velmora DXF");
+            EXPECT_TRUE(w.chkTria->isEnabled());
+            EXPECT_EQ(w.txtPrograma->text(), "velmora-sin-programa-dxf");
+            w.txtAltura->selectAll();
+            QTest::keyClicks(w.txtAltura, "0.8");
+            w.chkNo->setChecked(true);
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(mensaje_visto("sudo apt install librecad"));
+    // The export leaves the drawing as it found it.
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Tr, triangulos);
+
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    // The drawing's layers, prefixed; the points' texts on their own layers.
+    for (std::int32_t c = 1; c <= d.Cp.nocap; ++c) {
+        if (es_cierto(d.Cp.Capas[z(c)].activa)) EXPECT_NE(l.capa("3D_" + d.Cp.Capas[z(c)].Nombre), nullptr) << c;
+    }
+    for (const char* c : {"3D_P_Numero", "3D_P_Nombre", "3D_P_Codigo", "3D_P_Z", "3D_TRI", "3D_Cv", "3D_Cvd"})
+        EXPECT_NE(l.capa(c), nullptr) << c;
+    std::int32_t esperados = 0;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) esperados += d.Pt.Codigo[z(i)] != "/";
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("POINT").size()), esperados);
+    // Each point an insert of the block PUNTO at it, its name, number, code
+    // and height its attributes.
+    bool definido = false;
+    for (const auto& b : l.bloques) definido |= b.campos[0] == "PUNTO";
+    EXPECT_TRUE(definido);
+    std::vector<const vlm::test::Dxf_Leido::Item*> ins;
+    for (const auto* i : l.de("INSERT"))
+        if (i->campos[2] == "PUNTO") ins.push_back(i);
+    ASSERT_EQ(static_cast<std::int32_t>(ins.size()), esperados);
+    std::int32_t primero = 1;
+    while (d.Pt.Codigo[z(primero)] == "/") ++primero;
+    const auto& p = d.Pt;
+    EXPECT_EQ(ins[0]->campos[6], "NOMBRE= " + p.Nmb[z(primero)] + ";NUMERO= " + std::to_string(primero) +
+                                     ";CODIGO= " + p.Codigo[z(primero)] + ";COTA= " + S_FM0(p.z[z(primero)], 3));
+    EXPECT_EQ(vlm::test::coordenadas(ins[0]->campos[3])[0], vlm::test::numero(S_FM(p.X[z(primero)], 3)));
+    // The attributes as high as typed in the window.
+    const std::string alto = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+        "i = [e for e in d.modelspace().query('INSERT') if e.dxf.name == 'PUNTO'][0]; "
+        "print(sorted({a.dxf.height for a in i.attribs}))\" '" + ruta + "'");
+    EXPECT_EQ(alto, "[0.8]\n");
+    // The terrain model, a face per triangle, and its contours.
+    EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), d.Tr.NoTri + 1);
+    std::int32_t curvas = 0;
+    for (const auto* p : l.de("POLYLINE")) curvas += p->campos[0] == "3D_Cv" || p->campos[0] == "3D_Cvd";
+    EXPECT_GT(curvas, 0);
+    const auto tramas = l.de("HATCH");
+    ASSERT_EQ(tramas.size(), 1u);
+    EXPECT_EQ(tramas[0]->campos[0], "3D_" + d.Cp.Capas[1].Nombre);
+
+    // LibreCAD draws the file: the picture goes with the test's output.
+    if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
+    const auto dxf = carpeta.path() / "al_cad.dxf";
+    std::filesystem::copy_file(ruta, dxf);
+    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a al_cad.dxf 2>&1");
+    const auto pdf = carpeta.path() / "al_cad.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string png = (std::filesystem::current_path() / "cad_plataforma").string();
+    vlm::test::salida_de("pdftoppm -r 300 -png -singlefile '" + pdf.string() + "' '" + png + "'");
+    const QImage img(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(img.isNull());
+    RecordProperty("imagen", png + ".png");
+    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
+    long tinta = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                ++tinta;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    ASSERT_GT(tinta, 500) << png;
+    EXPECT_TRUE(x1 - x0 > img.width() * 0.6 || y1 - y0 > img.height() * 0.6)
+        << x0 << "," << y0 << " " << x1 << "," << y1 << " of " << img.width() << "x" << img.height();
+}
+
+// Cancelled in the options window: nothing is asked or written.
+TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
+    guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
+    vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+    EXPECT_FALSE(std::filesystem::exists(carpeta.path() / "no.dxf"));
+    EXPECT_EQ(guion.ficheros.size(), 1u);
+}
+
+// The profile of a polyline sent from the profile window's CAD button:
+// without a profile it says so; with one, it goes where the user types.
+TEST_F(Cad_Programa, ElPerfilDeUnaPolilineaVaAlCadDesdeElPuntoTecleado) {
+    // No profile left by an earlier one in this process.
+    vlm::perfiles::Perfil_Rapido_Estado() = {};
+    w->BPf_Carga();
+    ASSERT_TRUE(w->BPf);
+    auto* boton = w->BPf->findChild<QWidget*>("IcoN1_6");
+    ASSERT_NE(boton, nullptr);
+    const auto pulsa = [&] {
+        w->BPf->show();
+        pinta();
+        QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+        pinta();
+    };
+    pulsa();
+    EXPECT_TRUE(mensaje_visto("No hay perfil"));
+
+    const auto& d = Dibujo_Actual;
+    std::int32_t p = 1;
+    while (p <= d.Cn.NoPoli && (d.Cn.Cn[z(p)].nVer < 2 || d.Cn.Cn[z(p)].Ver[0] != 0)) ++p;
+    ASSERT_LE(p, d.Cn.NoPoli);
+    const auto& c = d.Cn.Cn[z(p)];
+    orden("4203");
+    clic(*w, (d.Pt.X[z(c.Ver[1])] + d.Pt.X[z(c.Ver[2])]) / 2, (d.Pt.Y[z(c.Ver[1])] + d.Pt.Y[z(c.Ver[2])]) / 2);
+    const auto& e = vlm::perfiles::Perfil_Rapido_Estado();
+    ASSERT_GE(e.Perfil_nPtos, 2);
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    guion.cajas.textos.push_back("500, 300");
+    const std::string ruta = (carpeta.path() / "perfil.dxf").string();
+    en_el_dialogo_de_ficheros(ruta, pulsa);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    const auto pols = l.de("POLYLINE");
+    ASSERT_EQ(pols.size(), 1u);
+    const auto v = vlm::test::trozos(pols[0]->campos[5], ';');
+    ASSERT_EQ(static_cast<std::int32_t>(v.size()), e.Perfil_nPtos);
+    EXPECT_EQ(vlm::test::coordenadas(v[0]), (std::vector<double>{500, 300, 0}));
+    const auto ultimo = vlm::test::coordenadas(v.back());
+    const auto n = static_cast<std::size_t>(e.Perfil_nPtos);
+    EXPECT_NEAR(ultimo[0], 500 + e.Perfil_Dis[n] - e.Perfil_Dis[1], 1e-3);
+    EXPECT_NEAR(ultimo[1], 300 + e.Perfil_Cota[n] - e.Perfil_Cota[1], 1e-3);
+}
+
+TEST_F(Cad_Programa, UnaVersionDeWindowsDiceQueNecesitaWindows) {
+    orden("7145");
+    EXPECT_TRUE(mensaje_visto("AutoCad 2020(x64) es un programa CAD de Windows y necesita Windows"));
+    EXPECT_TRUE(mensaje_visto("Ya estás conectando con Velmora DXF\r\nvDXF AC1015"));
+}
+
+}  // namespace

@@ -1,0 +1,970 @@
+#include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <numbers>
+#include <utility>
+
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Geo/predicados.h"
+#include "libs/Vlm4_Sis/colores.h"
+#include "types/cp1252.h"
+
+namespace vlm::cad {
+
+namespace {
+
+// The CAD session of this thread: it outlives a bridge object, as a running
+// CAD does, until the caller ends it.
+thread_local std::unique_ptr<Application> sesion;
+
+constexpr double PI_CAD = 3.141592;      // arcs, blocks
+constexpr double PI_TEXTO = 3.141592654;  // texts
+
+std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// The number at the start of a text, "." as decimal point: "2,7" reads 2.
+double numero_inicial(const std::string& t) {
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ') ++i;
+    double v = 0;
+    std::from_chars(t.data() + i, t.data() + t.size(), v);
+    return v;
+}
+// A number the user typed, either separator.
+double cad_val(std::string t) {
+    std::replace(t.begin(), t.end(), ',', '.');
+    return numero_inicial(t);
+}
+int decimales(const std::string& t) {
+    const double v = std::nearbyint(numero_inicial(t));  // halves to the even one
+    return v < 0 ? 0 : static_cast<int>(std::min(v, 15.0));
+}
+std::string error_texto(const std::exception& e) {
+    if (const auto* c = dynamic_cast<const Error*>(&e)) {
+        const std::string n = c->Number >= 0 ? " " + std::to_string(c->Number) : std::to_string(c->Number);
+        return n + ":" + c->what();
+    }
+    return " 0:" + std::string(e.what());
+}
+std::string fuente_de(const std::exception& e) {
+    if (const auto* c = dynamic_cast<const Error*>(&e)) return c->Source;
+    return "Velmora";
+}
+std::string recorta(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+bool codigo_bloque(const std::string& c) { return c.rfind("**", 0) == 0 || c.rfind("##", 0) == 0; }
+
+// Grads clockwise from +Y of (x, y) seen from (xc, yc), 0..400.
+double azimut(double xc, double yc, double x, double y) {
+    const double dx = x - xc, dy = y - yc;
+    if (dx == 0 && dy == 0) return 0;
+    double a = std::atan2(dx, dy) * 200 / std::numbers::pi;
+    if (a < 0) a += 400;
+    return a;
+}
+// The CAD angle of an azimuth (radians counter-clockwise from +X).
+double angulo_cad(double az) {
+    double g = 500 - az;
+    if (g > 400) g -= 400;
+    return g * 90 / 100 * PI_CAD / 180;
+}
+
+}  // namespace
+
+c_ZCad26x64::c_ZCad26x64() = default;
+c_ZCad26x64::~c_ZCad26x64() = default;
+
+void c_ZCad26x64::Cierra_Sesion() { sesion.reset(); }
+
+void c_ZCad26x64::aviso(const std::string& texto, const std::string& titulo) {
+    if (Ventana.Aviso) Ventana.Aviso(texto, titulo, true);
+}
+
+void c_ZCad26x64::IniciaAutocad(bool& sigue, const std::string& Version) {
+    sigue = false;
+    version_cad_ = Version;
+    try {
+        if (!sesion) {
+            sesion = std::make_unique<Application>();
+            sesion->AddDocument("Plano1.dxf");
+        }
+        app_ = sesion.get();
+        if (app_->DocumentsCount() == 0) app_->AddDocument("Plano1.dxf");
+        doc_ = &app_->ActiveDocument();
+        app_->Visible = true;
+        const std::string c = app_->Caption();
+        const auto b1 = c.find(' ');
+        const auto b2 = b1 == std::string::npos ? b1 : c.find(' ', b1 + 1);
+        nombre_cad_ = c.substr(0, b2);
+        doc_->SetVariable("MODEMACRO", std::string("Velmora 2024"));
+        sigue = app_->Version().size() > 3;
+    } catch (const std::exception& e) {
+        aviso("IniciaAutocad - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+Document& c_ZCad26x64::Documento() {
+    if (!doc_) throw Error(ErrSinDocumento, "Velmora", "No hay conexión con el CAD");
+    return *doc_;
+}
+
+u_Velmora1 c_ZCad26x64::Mete(const u_Velmora2& Dt1, const VArray<std::int32_t>& VVc) {
+    colores_tri_ = VVc;
+    recibidos_ = Dt1;
+    try {
+        if (recibidos_.a > recibidos_.N) recibidos_.a = recibidos_.N;
+        if (recibidos_.a < 1 || recibidos_.a > recibidos_.D.UBound()) return {};
+        dt_ = recibidos_.D[z(recibidos_.a)];
+        if (dt_.Pr.Zm.Def_Vert == 0) dt_.Pr.Zm.Def_Vert = 1;
+        if (es_cierto(dt_.Cv.Param.Hecho) && dt_.Tr.NoTri >= 0) {
+            dt_.Pr.Tri.EquidFinas = dt_.Cv.Param.finas;
+            dt_.Pr.Tri.EquidMaestras = dt_.Cv.Param.Maestras;
+        }
+        return dt_;
+    } catch (const std::exception& e) {
+        aviso("Mete - Error    nº " + error_texto(e), fuente_de(e));
+        return {};
+    }
+}
+
+void c_ZCad26x64::A_Color_Tri(const VArray<std::int32_t>& capas) {
+    tri_capa_ = capas;
+    tri_capa_dada_ = true;
+}
+
+void c_ZCad26x64::A_Show_Seleccion_datos1() {
+    const auto& d = dt_;
+    if (d.Pt.nPtos == 0 && d.Cn.NoPoli == 0 && d.Tr.NoTri < 0 && d.Cv.NoCurvas == 0 && d.TeX.NoTex == 0) {
+        if (Ventana.Aviso)
+            Ventana.Aviso("No hay nada activado en el dibujo", "Generar en Autocad " + version_cad_ + ":", false);
+        return;
+    }
+    num_bloques_ = 0;
+    for (std::int32_t i = 1; i <= d.Pt.nPtos && i <= d.Pt.Codigo.UBound(); ++i)
+        if (!capa_apagada(d.Pt.CapaP[z(i)]) && codigo_bloque(d.Pt.Codigo[z(i)])) ++num_bloques_;
+    Opciones_Acad o = op_;
+    o.chkTria = d.Tr.NoTri >= 0;
+    o.chkBloq = num_bloques_ > 0;
+    const std::string caption = app_ ? app_->Caption() : nombre_cad_;
+    if (Ventana.Muestra) Ventana.Muestra(o, "Generar en " + caption, [this](const Opciones_Acad& op) { Peticiones(op); });
+    if (app_) {
+        app_->Visible = true;
+        app_->ZoomExtents();
+    }
+}
+
+void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
+    op_ = o;
+    parar_ = false;
+    factor_z_ = o.Modo2D || o.Factor_Z < 0 ? 1 : o.Factor_Z;
+    auto corre = [&](Peticion p, const std::function<void()>& f) {
+        if (parar_) return;
+        Peticiones_Hechas.push_back(p);
+        f();
+    };
+    const std::string pref = recorta(o.txtPrefijo);
+    if (!pref.empty()) corre(Peticion::aCapasPrefijo, [&] {
+        prefijo_ = o.chkPrefijo ? pref : "";
+        Autocad_Genera_Capas_Prefijo(prefijo_);
+    });
+    corre(Peticion::aCadCapas, [&] { Autocad_Genera_Capas(o.Chk_Capas ? 1 : 0); });
+    if (o.Modo2D) corre(Peticion::aCad2D, [&] { modo_2d_ = true; });
+    if (o.chkPtos) corre(Peticion::acadPtos, [&] { Autocad_Genera_Puntos(); });
+    if (o.chkPtos && (o.ChkNu || o.ChkX || o.ChkY || o.ChkZ || o.chkCod || o.chkNo)) {
+        double h = numero_inicial(o.txtAltura);
+        if (h < 0) h = 1;
+        corre(Peticion::acadRotu1, [&] { Autocad_Genera_Textos(h); });
+    }
+    if (o.chkTria) {
+        if (o.Option1 == 0 || o.Option1 == 2)
+            corre(Peticion::acadTria, [&] { Triangulacion(o.Option1 == 2); });
+        else
+            corre(Peticion::acadTriaCurv, [&] { Triangulacion(o.Option1 == 3); });
+    }
+    if (o.chkCurv) corre(Peticion::acadCurv, [&] { Curvado(); });
+    if (o.chkPoli) corre(Peticion::acadPoli, [&] { Polilineas(); });
+    if (o.chkText) corre(Peticion::acadText, [&] { Rotulos(); });
+    if (o.chkBloq) corre(Peticion::acadBloq, [&] { Bloques(); });
+}
+
+bool c_ZCad26x64::Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, const VArray<double>& Ct) {
+    try {
+        Document& doc = Documento();
+        app_->Visible = true;
+        const std::int32_t n = std::min({Ptos, Pk.UBound(), Ct.UBound()});
+        if (n < 1) throw Error(ErrArgumento, "Velmora", "Perfil sin puntos");
+        // Offered just right of the drawing.
+        const auto l = doc.Limits();
+        const Punto defecto{l[2] + (l[2] - l[0]) * 0.1 + 10, l[1], 0};
+        std::optional<Punto> p;
+        if (Ventana.GetPoint) p = Ventana.GetPoint("Perfil de Velmora: indica un punto de inserción...", defecto);
+        if (!p) throw Error(ErrArgumento, "Utility", "Punto cancelado");
+        const double dx = (*p)[0] - Pk[1], dy = (*p)[1] - Ct[1];
+        std::vector<double> xyz;
+        xyz.reserve(z(n) * 3);
+        for (std::int32_t i = 1; i <= n; ++i) xyz.insert(xyz.end(), {dx + Pk[z(i)], dy + Ct[z(i)], 0.0});
+        doc.ModelSpace().Add3DPoly(xyz);
+        return true;
+    } catch (const std::exception& e) {
+        aviso("Autocad Genera Perfil - Error    nº " + error_texto(e), fuente_de(e));
+        return false;
+    }
+}
+
+void c_ZCad26x64::A_Zoom_extension() {
+    if (!app_) return;
+    app_->Visible = true;
+    app_->ZoomExtents();
+}
+
+// ---- progress
+
+void c_ZCad26x64::progreso_inicia(const std::string& texto, std::int32_t n, std::int32_t& paso) {
+    paso = std::max<std::int32_t>(n / 500, 1);
+    if (Ventana.Progreso_Inicia) Ventana.Progreso_Inicia(texto, static_cast<double>(n) / paso);
+}
+bool c_ZCad26x64::progreso_para(std::int32_t i, std::int32_t paso) {
+    if (i % paso != 0) return parar_;
+    if (Ventana.Progreso_Paso && Ventana.Progreso_Paso(static_cast<double>(i) / paso)) parar_ = true;
+    return parar_;
+}
+void c_ZCad26x64::progreso_termina() {
+    if (Ventana.Progreso_Termina) Ventana.Progreso_Termina();
+}
+
+// ---- layers
+
+bool c_ZCad26x64::capa_apagada(std::int32_t k) const {
+    const auto& c = dt_.Cp;
+    return k >= 0 && k <= c.Capas.UBound() && !es_cierto(c.Capas[z(k)].activa);
+}
+
+std::string c_ZCad26x64::capa_de(std::int32_t k) const {
+    if (k >= 1 && z(k) < capas_creadas_.size() && !capas_creadas_[z(k)].empty()) return capas_creadas_[z(k)];
+    return "0";
+}
+
+std::string c_ZCad26x64::Nombre_Capa_Depura(const std::string& nombre, std::int32_t cuenta) {
+    if (nombre.empty()) return "Capa_" + std::to_string(cuenta);
+    const std::string w = utf8_a_cp1252(nombre);
+    std::string r;
+    r.reserve(w.size());
+    for (unsigned char c : w) {
+        const bool queda = (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || c == 95 || (c >= 97 && c <= 122) ||
+                           c == 164 || c == 165;
+        r += queda ? static_cast<char>(c) : '_';
+    }
+    return cp1252_a_utf8(r);
+}
+
+void c_ZCad26x64::Capas_Nombres_Depura() {
+    auto& c = dt_.Cp;
+    for (std::int32_t k = 1; k <= c.nocap && k <= c.Capas.UBound(); ++k)
+        c.Capas[z(k)].Nombre = Nombre_Capa_Depura(c.Capas[z(k)].Nombre, c.nocap);
+}
+
+void c_ZCad26x64::Autocad_Genera_Capas_Prefijo(const std::string& PrefCap) {
+    auto& c = dt_.Cp;
+    for (std::int32_t k = 1; k <= c.nocap && k <= c.Capas.UBound(); ++k) c.Capas[z(k)].Nombre = PrefCap + c.Capas[z(k)].Nombre;
+}
+
+void c_ZCad26x64::Autocad_Genera_Capas(std::int32_t CapAc) {
+    std::string paso = "1";
+    // The working drawing is the current one again on every way out, so a
+    // failure while a block drawing is loaded never exports that drawing:
+    // reloaded (its view kept), then prefixed.
+    const std::int32_t a = recibidos_.a;
+    auto restaura = [&] {
+        recibidos_.a = a;
+        if (a >= 1 && a <= recibidos_.D.UBound()) {
+            const u_Zoom1 vista = dt_.Pr.Zm;
+            dt_ = recibidos_.D[z(a)];
+            dt_.Pr.Zm = vista;
+        }
+        Autocad_Genera_Capas_Prefijo(prefijo_);
+    };
+    try {
+        solo_activas_ = CapAc;
+        std::vector<std::string> codigos;
+        for (std::int32_t i = 1; i <= dt_.Pt.nPtos && i <= dt_.Pt.Codigo.UBound(); ++i)
+            if (!capa_apagada(dt_.Pt.CapaP[z(i)]) && codigo_bloque(dt_.Pt.Codigo[z(i)])) codigos.push_back(dt_.Pt.Codigo[z(i)]);
+        const std::int32_t nocap = dt_.Cp.nocap;
+        capas_creadas_.assign(z(std::max(nocap, 0)) + 1, std::string());
+        capas_creadas_[0] = "0";
+        Capas_Nombres_Depura();
+        doc_ = &app_->ActiveDocument();
+        auto& capas = doc_->Layers();
+        for (std::int32_t k = 1; k <= nocap && k <= dt_.Cp.Capas.UBound(); ++k) {
+            const udt_capa& l = dt_.Cp.Capas[z(k)];
+            const bool on = es_cierto(l.activa);
+            capas_creadas_[z(k)] = l.Nombre;
+            if (solo_activas_ == 1 && !on) continue;
+            LayerCad* hay = nullptr;
+            for (const auto& c : capas)
+                if (c->Name == l.Nombre) {
+                    hay = c.get();
+                    break;
+                }
+            if (hay) {
+                hay->LayerOn = on;
+                continue;
+            }
+            LayerCad& n = capas.Add(l.Nombre);
+            n.Color = sis::Cad_Color_Indice(l.Color);
+            n.Linetype = "BYLAYER";
+            n.LayerOn = on;
+        }
+        paso = "9";
+        std::int32_t cargado = a;
+        for (const std::string& cod : codigos) {
+            std::string nombre = cod.substr(2, cod.find(',') == std::string::npos ? std::string::npos : cod.find(',') - 2);
+            nombre = nombre.substr(0, nombre.find('/'));
+            std::int32_t idx = 0;
+            for (std::int32_t d = 1; d <= recibidos_.N && d <= recibidos_.D.UBound(); ++d)
+                if (recibidos_.D[z(d)].Nombre == nombre) {
+                    idx = d;
+                    break;
+                }
+            if (idx == 0 || idx == cargado) continue;
+            cargado = idx;
+            recibidos_.a = idx;
+            dt_ = recibidos_.D[z(idx)];
+            Capas_Nombres_Depura();
+            for (std::int32_t k = 1; k <= dt_.Cp.nocap && k <= dt_.Cp.Capas.UBound(); ++k) {
+                const udt_capa& l = dt_.Cp.Capas[z(k)];
+                if (std::find(capas_creadas_.begin(), capas_creadas_.end(), l.Nombre) != capas_creadas_.end()) continue;
+                if (solo_activas_ == 1 && !es_cierto(l.activa)) continue;
+                LayerCad& n = capas.Add(l.Nombre);
+                n.Color = sis::Cad_Color_Indice(l.Color);
+                n.Linetype = "BYLAYER";
+                n.LayerOn = es_cierto(l.activa);
+                capas_creadas_.push_back(l.Nombre);
+            }
+        }
+        paso = "10";
+        restaura();
+    } catch (const std::exception& e) {
+        restaura();
+        aviso("Autocad Genera Capas en " + paso + " - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+// ---- points and their texts
+
+void c_ZCad26x64::Autocad_Genera_Puntos() {
+    std::string paso = "1";
+    const auto& p = dt_.Pt;
+    const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(), p.CapaP.UBound()});
+    if (n <= 0) return;
+    try {
+        std::int32_t s = 1;
+        paso = "2";
+        progreso_inicia("Generando " + std::to_string(p.nPtos) + " puntos:", n, s);
+        BlockContainer& ms = Documento().ModelSpace();
+        for (std::int32_t i = 1; i <= n; ++i) {
+            paso = "4";
+            if (progreso_para(i, s)) return;
+            paso = "5";
+            if (solo_activas_ == 1 && capa_apagada(p.CapaP[z(i)])) continue;
+            paso = "6";
+            if (p.Codigo[z(i)] == "/") continue;
+            paso = "7";
+            Entity& e = ms.AddPoint({p.X[z(i)], p.Y[z(i)], modo_2d_ ? 0.0 : p.z[z(i)]});
+            paso = "9";
+            e.Color(2);
+            paso = "10";
+            e.Layer(capa_de(p.CapaP[z(i)]));
+        }
+        paso = "11";
+        doc_->SetVariable("PDMODE", 34.0);
+        paso = "12";
+        doc_->SetVariable("PDSIZE", cad_val(op_.txtAltura));
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Puntos - Error en " + paso + " - nº  " + error_texto(e).substr(1), fuente_de(e));
+    }
+}
+
+void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
+    const auto& o = op_;
+    const auto& p = dt_.Pt;
+    try {
+        auto pos = [](const char* clave, const char* defecto) {
+            return static_cast<int>(numero_inicial(R_Lee_un_dato_en_Win("Velmora", "Preferencias", clave, std::string_view(defecto))));
+        };
+        const int pNom = pos("Pos atributo nombre", "1"), pNum = pos("Pos atributo numero", "2"),
+                  pCod = pos("Pos atributo codigo", "1"), pCot = pos("Pos atributo cota", "3");
+        const int dx = decimales(o.TextX), dy = decimales(o.TextY), dz = decimales(o.TextZ);
+        const bool vertical = o.CmbOrient == "Vertical";
+        const bool numxy = o.ChkNu || o.ChkX || o.ChkY;
+        if (!o.chkPtos || !(numxy || o.chkNo || o.chkCod || o.ChkZ)) return;
+        Document& doc = Documento();
+        const bool atri = o.ChkAtri;
+        auto capa_atri = [&](const char* nombre, int color) {
+            LayerCad& l = doc.Layers().Add(prefijo_ + nombre);
+            l.Color = color, l.Linetype = "BYLAYER", l.LayerOn = true;
+        };
+        if (atri) {
+            if (numxy) capa_atri("P_Numero", 7);
+            if (o.chkNo) capa_atri("P_Nombre", 2);
+            if (o.chkCod) capa_atri("P_Codigo", 3);
+            if (o.ChkZ) capa_atri("P_Z", 1);
+        }
+        // On their own layers the texts are the attributes of one block
+        // inserted at every point, so the CAD keeps each point's data with it.
+        struct Etiqueta {
+            bool on;
+            const char* capa;
+            const char* tag;
+            const char* pregunta;
+        };
+        const Etiqueta etiquetas[] = {{o.chkNo, "P_Nombre", "NOMBRE", "Nombre"},
+                                      {numxy, "P_Numero", "NUMERO", "Número"},
+                                      {o.chkCod, "P_Codigo", "CODIGO", "Código"},
+                                      {o.ChkZ, "P_Z", "COTA", "Cota"}};
+        if (atri && !doc.Blocks().Existe(Bloque_Puntos)) {
+            BlockContainer& b = doc.Blocks().Add({0, 0, 0}, Bloque_Puntos);
+            for (const Etiqueta& e : etiquetas)
+                if (e.on) b.AddAttribute(AlturaR, {0, 0, 0}, e.pregunta, e.tag, "").Layer(prefijo_ + e.capa);
+        }
+        const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(),
+                                         p.CapaP.UBound(), p.Nmb.UBound()});
+        if (n <= 0) return;
+        std::int32_t s = 1;
+        progreso_inicia("Generando " + std::to_string(3 * p.nPtos) + " atributos de puntos :", n, s);
+        BlockContainer& ms = doc.ModelSpace();
+        const double h = AlturaR;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            if (progreso_para(i, s)) return;
+            double W[4] = {0, 0, 0, 0};
+            const std::string& cod = p.Codigo[z(i)];
+            if (cod == "/" || (solo_activas_ == 1 && capa_apagada(p.CapaP[z(i)]))) continue;
+            const double x = p.X[z(i)], y = p.Y[z(i)];
+            const double zf = modo_2d_ ? 0 : p.z[z(i)] * factor_z_;
+            const std::string capa = capa_de(p.CapaP[z(i)]);
+            auto fila = [&](int q) { return q == 1 ? y + h : q == 2 ? y - h / 2 : y - 2 * h; };
+            std::vector<Entity*> atributos;
+            if (atri) {
+                Entity& r = ms.InsertBlock({x, y, zf}, Bloque_Puntos, 1, 1, 1, 0);
+                r.Layer(capa);
+                atributos = r.GetAttributes();
+            }
+            auto pon = [&](const std::string& texto, Punto at, int color, const char* capa_a) {
+                if (atri) {
+                    for (Entity* a : atributos) {
+                        if (a->Layer() != prefijo_ + capa_a) continue;
+                        a->TextString(texto);
+                        a->InsertionPoint(at);
+                        a->Height(h);
+                        if (vertical) a->Rotation(7.853981635);
+                    }
+                    return;
+                }
+                Entity& t = ms.AddText(texto, at, h);
+                t.Color(color);
+                t.Layer(capa);
+                if (vertical) t.Rotation(7.853981635);
+            };
+            const auto largo = [](const std::string& t) { return static_cast<double>(utf8_a_cp1252(t).size()); };
+            const std::string& nom = p.Nmb[z(i)];
+            if (o.chkNo && !nom.empty()) {
+                const double L = largo(nom);
+                const int q = pNom;
+                Punto at = vertical ? Punto{x, y - (L + 1) * h, zf}
+                                    : Punto{q == 2 ? x + h : x + h / 2, fila(q), zf};
+                pon(" " + nom, at, 2, "P_Nombre");
+                if (q >= 1 && q <= 3) W[q] = std::nearbyint((L + 0.5) * h);
+            }
+            if (numxy) {
+                std::string t;
+                auto junta = [&](const std::string& s) { t += (t.empty() ? "" : ", ") + s; };
+                if (o.ChkNu) junta(std::to_string(i));
+                if (o.ChkX) junta(S_FM0(x, dx));
+                if (o.ChkY) junta(S_FM0(y, dy));
+                pon(" " + t, vertical ? Punto{x, y, zf} : Punto{x + h / 2, fila(pNum), zf}, 7, "P_Numero");
+            }
+            if (o.chkCod && !cod.empty()) {
+                const double L = largo(cod);
+                const int q = pCod;
+                const double w = q >= 1 && q <= 3 ? W[q] : 0;
+                pon(" " + cod, vertical ? Punto{x - 1.4 * h, y, modo_2d_ ? 0 : p.z[z(i)]} : Punto{x + h / 2 + w, fila(q), zf}, 3,
+                    "P_Codigo");
+                if (q >= 1 && q <= 3) W[q] = W[q] + std::nearbyint((L + 0.5) * h);
+            }
+            if (o.ChkZ) {
+                const int q = pCot;
+                const double w = q >= 1 && q <= 3 ? W[q] : 0;
+                pon(" " + S_FM0(p.z[z(i)], dz), vertical ? Punto{x + 1.4 * h, y, zf} : Punto{x + h / 2 + w, fila(q), zf}, 1,
+                    "P_Z");
+            }
+        }
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Textos - Error   nº  " + error_texto(e).substr(1), fuente_de(e));
+    }
+}
+
+// ---- contours
+
+void c_ZCad26x64::Curvado() {
+    const auto& cv = dt_.Cv;
+    const std::int32_t n = std::min(cv.NoCurvas, cv.Cv.UBound());
+    if (n <= 0) return;
+    try {
+        Document& doc = Documento();
+        const std::string maestra = prefijo_ + "Cv", fina = prefijo_ + "Cvd";
+        LayerCad& lm = doc.Layers().Add(maestra);
+        lm.Color = sis::Cad_Color_Indice(cv.Param.color_m), lm.LayerOn = true;
+        LayerCad& lf = doc.Layers().Add(fina);
+        lf.Color = sis::Cad_Color_Indice(cv.Param.color_F), lf.LayerOn = true;
+        std::int32_t s = 1;
+        progreso_inicia("Generando " + std::to_string(cv.NoCurvas) + " curvas:", n, s);
+        BlockContainer& ms = doc.ModelSpace();
+        for (std::int32_t c = 1; c <= n; ++c) {
+            if (progreso_para(c, s)) return;
+            const T_Curvado0& k = cv.Cv[z(c)];
+            const std::int32_t nv = std::min(k.nVer, k.Ver.UBound());
+            if (nv < 2) continue;
+            std::vector<double> xyz;
+            xyz.reserve(z(nv) * 3);
+            for (std::int32_t v = 1; v <= nv; ++v) {
+                const T_vert0& q = k.Ver[z(v)];
+                xyz.insert(xyz.end(), {q.X, q.Y, modo_2d_ ? 0.0 : q.z * factor_z_});
+            }
+            Entity& e = modo_2d_ ? ms.AddPolyline(xyz) : ms.Add3DPoly(xyz);
+            e.Layer(es_cierto(k.Maest) ? maestra : fina);
+            e.Color(PorCapa);
+            if (modo_2d_) e.Elevation(k.Ver[z(nv)].z * factor_z_);
+        }
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Curvado - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+// ---- polylines, arcs and circles
+
+bool c_ZCad26x64::Arco_3_Puntos(double x1, double y1, double x2, double y2, double x3, double y3, double& xc,
+                                double& yc, double& r, double& inicio, double& fin) {
+    // Twice the signed area: points in line have no circle through them.
+    const double d = 2 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
+    const double escala = std::max({std::fabs(x2 - x1), std::fabs(y2 - y1), std::fabs(x3 - x1), std::fabs(y3 - y1)});
+    if (escala == 0 || std::fabs(d) < 1e-9 * escala * escala) return false;
+    const double a = x1 * x1 + y1 * y1, b = x2 * x2 + y2 * y2, c = x3 * x3 + y3 * y3;
+    xc = (a * (y2 - y3) + b * (y3 - y1) + c * (y1 - y2)) / d;
+    yc = (a * (x3 - x2) + b * (x1 - x3) + c * (x2 - x1)) / d;
+    r = std::hypot(x1 - xc, y1 - yc);
+    inicio = angulo_cad(azimut(xc, yc, x1, y1));
+    fin = angulo_cad(azimut(xc, yc, x3, y3));
+    // The CAD draws counter-clockwise from start to end: a clockwise arc
+    // (its middle point to the right of the chord) runs from P3 to P1.
+    if (d < 0) std::swap(inicio, fin);
+    return true;
+}
+
+void c_ZCad26x64::Polilineas() {
+    const auto& cn = dt_.Cn;
+    const auto& p = dt_.Pt;
+    const std::int32_t n = std::min(cn.NoPoli, cn.Cn.UBound());
+    if (n <= 0) return;
+    try {
+        std::int32_t s = 1;
+        progreso_inicia("Generando " + std::to_string(cn.NoPoli) + " polilineas:", n, s);
+        Capas_Nombres_Depura();
+        BlockContainer& ms = Documento().ModelSpace();
+        const std::int32_t np = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+        for (std::int32_t k = 1; k <= n; ++k) {
+            if (progreso_para(k, s)) break;
+            const udt_Conexion& c = cn.Cn[z(k)];
+            if (solo_activas_ == 1 && capa_apagada(c.Capa)) continue;
+            const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+            if (nv < 2) continue;
+            std::vector<double> xyz;
+            for (std::int32_t v = 1; v <= nv; ++v) {
+                const std::int32_t q = c.Ver[z(v)];
+                if (q < 1 || q > np) continue;
+                xyz.insert(xyz.end(), {p.X[z(q)], p.Y[z(q)], modo_2d_ ? 0.0 : p.z[z(q)] * factor_z_});
+            }
+            if (xyz.size() < 6) continue;
+            std::string capa = "Poli";
+            if (c.Capa >= 1 && c.Capa <= dt_.Cp.nocap && c.Capa <= dt_.Cp.Capas.UBound() &&
+                !dt_.Cp.Capas[z(c.Capa)].Nombre.empty())
+                capa = dt_.Cp.Capas[z(c.Capa)].Nombre;
+            else if (c.Capa == 0)
+                capa = "0";  // layer 0 holds the drawing's properties, not a name
+            if (!Documento().Layers().Existe(capa)) Documento().Layers().Add(capa);
+            const std::int32_t tipo = c.Ver[0];
+            auto linea = [&]() -> Entity& { return modo_2d_ ? ms.AddPolyline(xyz) : ms.Add3DPoly(xyz); };
+            Entity* e = nullptr;
+            if (tipo <= 0) {
+                e = &linea();
+            } else if (tipo >= 2 && tipo <= 5 && xyz.size() >= 6) {
+                const double x1 = xyz[0], y1 = xyz[1], z1 = xyz[2], x2 = xyz[3], y2 = xyz[4], z2 = xyz[5];
+                if (tipo == 2) {
+                    e = &ms.AddCircle({x1, y1, z1}, std::hypot(x2 - x1, y2 - y1));
+                } else if (tipo == 4) {
+                    const Punto m{(x1 + x2) / 2, (y1 + y2) / 2, (z1 + z2) / 2};
+                    e = &ms.AddCircle(m, std::hypot(x2 - m[0], y2 - m[1]));
+                } else if (xyz.size() >= 9) {
+                    double xc = 0, yc = 0, r = 0, a0 = 0, a1 = 0;
+                    if (!Arco_3_Puntos(x1, y1, x2, y2, xyz[6], xyz[7], xc, yc, r, a0, a1))
+                        e = &linea();  // three points in line: the line through them
+                    else if (tipo == 5)
+                        e = &ms.AddCircle({xc, yc, z1}, r);
+                    else
+                        e = &ms.AddArc({xc, yc, z1}, r, a0, a1);
+                }
+            }
+            if (!e) continue;
+            e->Layer(capa);
+            e->Color(PorCapa);
+            if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
+                xyz[1] == xyz[xyz.size() - 2] && xyz[2] == xyz[xyz.size() - 1])
+                Ch4_CreateHatch(*e, static_cast<std::int16_t>(tipo), capa, 0, false);
+        }
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Autocad Polilineas - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1,
+                                  bool Solido) {
+    if (t < -70 || t > -50) return;
+    std::string patron;
+    double grados = 0;
+    switch (t) {
+        case -50: patron = "ANSI31", grados = 0; break;
+        case -51: patron = "ANSI31", grados = 150; break;
+        case -52: patron = "ANSI31", grados = 100; break;
+        case -53: patron = "ANSI31", grados = 50; break;
+        case -54: patron = "ANSI37", grados = 50; break;
+        case -55: patron = "ANSI37", grados = 0; break;
+        case -60:
+        case -61: patron = "SOLID"; break;
+        default: break;
+    }
+    Entity& h = Documento().ModelSpace().AddHatch(0, patron, true);
+    h.AppendOuterLoop({&Poly});
+    h.PatternScale(0.1);
+    h.PatternAngle(grados * 90 / 100 * PI_CAD / 180);
+    if (Color1 >= 1) {
+        h.Color(sis::Cad_Color_Indice(Color1));
+        if (Solido) h.Layer(prefijo_ + "Sombreado");
+    } else if (!Cp.empty()) {
+        h.Layer(Cp);
+    }
+}
+
+// ---- labels and their styles
+
+double c_ZCad26x64::ancho(const std::string& t, double A) const {
+    if (Ventana.Texto_Ancho) return Ventana.Texto_Ancho(t, A, "");
+    return 0.6 * A * static_cast<double>(utf8_a_cp1252(t).size());
+}
+
+void c_ZCad26x64::texto_anade(const std::string& t, double angl, double x, double y, double A, std::int16_t L) {
+    auto& tx = dt_.TeX;
+    ++tx.NoTex;
+    if (tx.TeX.UBound() < tx.NoTex) tx.TeX.ReDimPreserve(tx.NoTex);
+    T_Texto r;
+    r.Text = t, r.Angl = angl, r.X1 = x, r.Y1 = y, r.Alto = A, r.CAP = L;
+    tx.TeX[z(tx.NoTex)] = std::move(r);
+}
+
+void c_ZCad26x64::Cuadricula_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L) {
+    const double xl = std::min(X1, X2), xr = std::max(X1, X2), yb = std::min(Y1, Y2), yt = std::max(Y1, Y2);
+    const double t = 2 * A;
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xl - t, y, xl + t, y, L});
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xr - t, y, xr + t, y, L});
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xl, y - t, xl, y + t, L});
+    for (const double y : {yb, yt}) rotulos_lineas_.push_back({xr, y - t, xr, y + t, L});
+    auto num = [](double v) { return S_FM0(v, 3); };
+    const std::string t1 = "Y1=" + num(yb), t2 = "X=" + num(xl), t3 = "Y=" + num(yt), t5 = "Y=" + num(yt),
+                      t6 = "X=" + num(xr), t7 = "Y=" + num(yb), t8 = "X=" + num(xr);
+    texto_anade(t1, 0, xl + 0.5 * A, yb - 1.5 * A, A, L);
+    texto_anade(t2, 300, xl - A, yb + 0.5 * A, A, L);
+    texto_anade(t3, 0, xl + A, yt + A, A, L);
+    texto_anade(t2, 300, xl - A, yt - ancho(t2, A), A, L);
+    texto_anade(t5, 0, xr - ancho(t5, A), yt + A, A, L);
+    texto_anade(t6, 300, xr + 1.5 * A, yt - ancho(t6, A) - 0.5 * A, A, L);
+    texto_anade(t7, 0, xr - ancho(t7, A), yb - 1.5 * A, A, L);
+    texto_anade(t8, 300, xr + 1.5 * A, yb + 0.5 * A, A, L);
+}
+
+void c_ZCad26x64::Escala_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L) {
+    const double h = A / 2;
+    rotulos_lineas_.push_back({X1, Y1, X2, Y2, L});
+    rotulos_lineas_.push_back({X1, Y1 - h, X1, Y1 + h, L});
+    rotulos_lineas_.push_back({X2, Y2 - h, X2, Y2 + h, L});
+    texto_anade("0", 0, X1 - A / 2, Y1 + A, A, L);
+    texto_anade(S_FM0(std::fabs(X1 - X2), 1), 0, X2 - A, Y2 + A, A, L);
+}
+
+void c_ZCad26x64::Rotulos() {
+    auto& tx = dt_.TeX;
+    if (std::min(tx.NoTex, tx.TeX.UBound()) <= 0) return;
+    try {
+        Document& doc = Documento();
+        // The preparation: grids and scale bars of layers that are on become
+        // lines and plain labels.
+        rotulos_lineas_.clear();
+        const std::int32_t antes = std::min(tx.NoTex, tx.TeX.UBound());
+        for (std::int32_t i = 1; i <= antes; ++i) {
+            const T_Texto t = tx.TeX[z(i)];
+            if (capa_apagada(t.CAP)) continue;
+            if (t.Tipo == "11") Cuadricula_Rotula(t.X1, t.Y1, t.X2, t.Y2, t.Alto, t.CAP);
+            else if (t.Tipo == "12") Escala_Rotula(t.X1, t.Y1, t.X2, t.Y2, t.Alto, t.CAP);
+        }
+        const std::int32_t n = std::min(tx.NoTex, tx.TeX.UBound());
+        std::vector<std::string> estilos;
+        for (std::int32_t i = 1; i <= n; ++i) {
+            std::string& e = tx.TeX[z(i)].estilo;
+            if (e.empty() || e == "LEROY") e = "Arial";
+            if (std::find(estilos.begin(), estilos.end(), e) != estilos.end()) continue;
+            estilos.push_back(e);
+            TextStyle& st = doc.TextStyles().Add(e);
+            st.fontFile = e + ".ttf";
+        }
+        std::int32_t s = 1;
+        progreso_inicia("Generando " + std::to_string(tx.NoTex) + " rótulos:", n, s);
+        BlockContainer& ms = doc.ModelSpace();
+        for (std::int32_t i = 1; i <= n; ++i) {
+            if (progreso_para(i, s)) return;
+            const T_Texto& t = tx.TeX[z(i)];
+            if (solo_activas_ == 1 && capa_apagada(t.CAP)) continue;
+            if (t.Tipo == "11" || t.Tipo == "12" || t.Text.empty()) continue;
+            const double h = t.Alto * 0.9;
+            const double rot = (400 - t.Angl) * PI_TEXTO / 200;
+            // A text of several lines ("#" between them): the last line on
+            // the insertion point, each earlier one 1.3 heights above it.
+            std::vector<std::string> lineas;
+            std::string l;
+            for (char c : t.Text) {
+                if (c == '#') lineas.push_back(std::exchange(l, std::string()));
+                else l += c;
+            }
+            lineas.push_back(l);
+            const double nx = -std::sin(rot), ny = std::cos(rot);
+            for (std::size_t k = 0; k < lineas.size(); ++k) {
+                if (lineas[k].empty()) continue;
+                const double d = 1.3 * t.Alto * static_cast<double>(lineas.size() - 1 - k);
+                Entity& e = ms.AddText(lineas[k], {t.X1 + nx * d, t.Y1 + ny * d, 0}, h);
+                e.Color(PorCapa);
+                e.Layer(capa_de(t.CAP));
+                e.Rotation(rot);
+                e.StyleName(t.estilo);
+            }
+        }
+        for (const Linea_Rotulo& l : rotulos_lineas_) {
+            Entity& e = ms.AddPolyline({l.x1, l.y1, 0, l.x2, l.y2, 0});
+            e.Color(PorCapa);
+            e.Layer(capa_de(l.capa));
+        }
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Autocad Genera Rotulos - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+// ---- blocks at points
+
+std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala, double& giro) {
+    std::string c = codigo.substr(2);
+    c = c.substr(0, c.find(','));
+    std::vector<std::string> partes;
+    std::size_t a = 0;
+    for (;;) {
+        const auto b = c.find('/', a);
+        partes.push_back(c.substr(a, b == std::string::npos ? b : b - a));
+        if (b == std::string::npos) break;
+        a = b + 1;
+    }
+    const std::string nombre = partes[0];
+    escala = partes.size() > 1 ? cad_val(partes[1]) : 1;
+    if (escala == 0) escala = 1;
+    giro = partes.size() > 2 ? cad_val(partes[2]) : 0;
+    std::int32_t idx = 0;
+    for (std::int32_t d = 1; d <= recibidos_.N && d <= recibidos_.D.UBound(); ++d)
+        if (recibidos_.D[z(d)].Nombre == nombre) {
+            idx = d;
+            break;
+        }
+    if (idx == 0 || idx == recibidos_.a) return {};
+    // One definition per drawing, under a name no other drawing shares.
+    const std::string clave = std::to_string(idx);
+    for (std::size_t k = 0; k + 1 < bloques_hechos_.size(); k += 2)
+        if (bloques_hechos_[k] == clave) return bloques_hechos_[k + 1];
+    std::string cad;
+    for (char ch : nombre) cad += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    cad = Nombre_Capa_Depura(cad, 0).substr(0, 27);
+    if (cad.empty()) cad = "Bloque_" + std::to_string(idx);
+    if (!(cad[0] >= 'A' && cad[0] <= 'Z')) cad = "B_" + cad;
+    Document& doc = Documento();
+    for (int n = 2; doc.Blocks().Existe(cad); ++n) cad = cad.substr(0, 24) + "_" + std::to_string(n);
+    const u_Velmora1& b = recibidos_.D[z(idx)];
+    const auto e = b.Entidades();
+    const double ox = e.Pt.X.UBound() >= 0 ? e.Pt.X[0] : 0, oy = e.Pt.Y.UBound() >= 0 ? e.Pt.Y[0] : 0;
+    BlockContainer& def = doc.Blocks().Add({0, 0, 0}, cad);
+    const std::int32_t np = std::min({e.Pt.nPtos, e.Pt.X.UBound(), e.Pt.Y.UBound(), e.Pt.z.UBound()});
+    for (std::int32_t k = 1; k <= e.Cn.NoPoli && k <= e.Cn.Cn.UBound(); ++k) {
+        const udt_Conexion& c = e.Cn.Cn[z(k)];
+        std::vector<double> xyz;
+        for (std::int32_t v = 1; v <= c.nVer && v <= c.Ver.UBound(); ++v) {
+            const std::int32_t q = c.Ver[z(v)];
+            if (q >= 1 && q <= np) xyz.insert(xyz.end(), {e.Pt.X[z(q)] - ox, e.Pt.Y[z(q)] - oy, 0.0});
+        }
+        if (xyz.size() < 6) continue;
+        Entity& pl = def.AddPolyline(xyz);
+        std::string capa = "0";
+        if (c.Capa >= 1 && c.Capa <= b.Cp.Capas.UBound())
+            capa = Nombre_Capa_Depura(b.Cp.Capas[z(c.Capa)].Nombre, b.Cp.nocap);
+        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
+        pl.Layer(capa);
+    }
+    bloques_hechos_.push_back(clave);
+    bloques_hechos_.push_back(cad);
+    return cad;
+}
+
+void c_ZCad26x64::Bloques() {
+    const auto& p = dt_.Pt;
+    const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(), p.CapaP.UBound()});
+    try {
+        BlockContainer& ms = Documento().ModelSpace();
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const std::string& cod = p.Codigo[z(i)];
+            if (!codigo_bloque(cod) || capa_apagada(p.CapaP[z(i)])) continue;
+            double escala = 1, giro = 0;
+            const std::string nombre = Bloque_Define(cod, escala, giro);
+            if (nombre.empty()) continue;
+            double a = -giro;
+            if (a < 0) a += 400;
+            Entity& r = ms.InsertBlock({p.X[z(i)], p.Y[z(i)], modo_2d_ ? 0.0 : p.z[z(i)]}, nombre, escala, escala, escala,
+                                       a * 90 / 100 * PI_CAD / 180);
+            r.Layer(capa_de(p.CapaP[z(i)]));
+        }
+    } catch (const std::exception& e) {
+        aviso("Autocad Bloques - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+// ---- terrain model
+
+void c_ZCad26x64::Colores_TRI() {
+    const auto& t = dt_.Tr;
+    const auto& p = dt_.Pt;
+    const auto& cn = dt_.Cn;
+    const std::int32_t nt = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
+    tri_capa_.ReDim(std::max(t.NoTri, 0));
+    for (std::int32_t i = 0; i <= tri_capa_.UBound(); ++i) tri_capa_[z(i)] = 0;
+    if (nt < 0) return;
+    const std::int32_t np = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+    auto valido = [&](std::int32_t q) { return q >= 1 && q <= np; };
+    struct Candidato {
+        double area;
+        std::int32_t poli;
+    };
+    std::vector<Candidato> candidatos;
+    for (std::int32_t k = 1; k <= cn.NoPoli && k <= cn.Cn.UBound(); ++k) {
+        const udt_Conexion& c = cn.Cn[z(k)];
+        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+        if (capa_apagada(c.Capa) || c.Capa < 0 || c.Capa > dt_.Cp.Capas.UBound() || nv <= 2) continue;
+        bool bien = true;
+        for (std::int32_t v = 1; v <= nv; ++v) bien &= valido(c.Ver[z(v)]);
+        if (!bien) continue;
+        const std::int32_t a = c.Ver[1], b = c.Ver[z(nv)];
+        if (p.X[z(a)] != p.X[z(b)] || p.Y[z(a)] != p.Y[z(b)] || p.z[z(a)] != p.z[z(b)] || c.Ver[0] == -200) continue;
+        double area = 0;
+        for (std::int32_t v = 2; v <= nv; ++v) {
+            const std::int32_t i = c.Ver[z(v - 1)], j = c.Ver[z(v)];
+            area += (p.X[z(i)] - p.X[z(j)]) * 0.5 * (p.Y[z(j)] + p.Y[z(i)]);
+        }
+        // Real keys: areas beyond 2 km² sort as well as small ones.
+        candidatos.push_back({std::trunc(std::fabs(area) * 1000), k});
+    }
+    std::stable_sort(candidatos.begin(), candidatos.end(),
+                     [](const Candidato& x, const Candidato& y) { return x.area < y.area; });
+    // From the largest down: a triangle in nested outlines ends on the smallest.
+    for (auto it = candidatos.rbegin(); it != candidatos.rend(); ++it) {
+        const udt_Conexion& c = cn.Cn[z(it->poli)];
+        const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+        const double x0 = p.X[z(c.Ver[1])], y0 = p.Y[z(c.Ver[1])];
+        std::vector<std::int64_t> gx, gy;
+        std::int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
+        for (std::int32_t v = 1; v <= nv; ++v) {
+            const std::int32_t q = c.Ver[z(v)];
+            gx.push_back(static_cast<std::int64_t>(std::floor((p.X[z(q)] - x0) * 100)));
+            gy.push_back(static_cast<std::int64_t>(std::floor((p.Y[z(q)] - y0) * 100)));
+            xmin = std::min(xmin, gx.back()), xmax = std::max(xmax, gx.back());
+            ymin = std::min(ymin, gy.back()), ymax = std::max(ymax, gy.back());
+        }
+        for (std::int32_t j = 0; j <= nt; ++j) {
+            const std::int32_t v1 = t.V1[z(j)], v2 = t.V2[z(j)], v3 = t.V3[z(j)];
+            if (!valido(v1) || !valido(v2) || !valido(v3)) continue;
+            const double tx = (p.X[z(v1)] + (p.X[z(v2)] + p.X[z(v3)]) / 2) / 2;
+            const double ty = (p.Y[z(v1)] + (p.Y[z(v2)] + p.Y[z(v3)]) / 2) / 2;
+            const auto px = static_cast<std::int64_t>(std::floor((tx - x0) * 100));
+            const auto py = static_cast<std::int64_t>(std::floor((ty - y0) * 100));
+            if (px < xmin || px > xmax || py < ymin || py > ymax) continue;  // outside the outline's box
+            if (geo::pred::punto_en_poligono(gx.data(), gy.data(), gx.size(), px, py) != geo::pred::Posicion::Fuera)
+                tri_capa_[z(j)] = c.Capa;
+        }
+    }
+}
+
+void c_ZCad26x64::Triangulacion(bool Solido) {
+    const auto& t = dt_.Tr;
+    const auto& p = dt_.Pt;
+    try {
+        Colores_TRI();
+        Document& doc = Documento();
+        const std::string tri = prefijo_ + "TRI";
+        LayerCad& l = doc.Layers().Add(tri);
+        l.Color = sis::Cad_Color_Indice(dt_.Pr.Tri.ColorTriangulos);
+        l.LayerOn = true;
+        // A model of one triangle has NoTri 0.
+        const std::int32_t n = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound()});
+        if (n < 0) return;
+        std::int32_t s = 1;
+        progreso_inicia("Generando " + std::to_string(t.NoTri) + " triángulos:", n + 1, s);
+        BlockContainer& ms = doc.ModelSpace();
+        const std::int32_t np = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+        for (std::int32_t i = 0; i <= n; ++i) {
+            if (progreso_para(i, s)) return;
+            const std::int32_t v[3] = {t.V1[z(i)], t.V2[z(i)], t.V3[z(i)]};
+            if (std::any_of(std::begin(v), std::end(v), [&](std::int32_t q) { return q < 1 || q > np; })) continue;
+            Punto c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = {p.X[z(v[k])], p.Y[z(v[k])], modo_2d_ ? 0.0 : p.z[z(v[k])] * factor_z_};
+            if (!Solido) {
+                Entity& f = ms.Add3DFace(c[0], c[1], c[2], c[0]);
+                std::string capa = tri;
+                if (tri_capa_dada_ && i <= tri_capa_.UBound() && tri_capa_[z(i)] >= 1) capa = capa_de(tri_capa_[z(i)]);
+                f.Layer(capa);
+            } else {
+                Entity& f = ms.AddPolyline({c[0][0], c[0][1], 0, c[1][0], c[1][1], 0, c[2][0], c[2][1], 0, c[0][0], c[0][1], 0});
+                f.Layer(tri);
+                if (i <= colores_tri_.UBound() && colores_tri_[z(i)] > 0) f.Color(sis::Cad_Color_Indice(colores_tri_[z(i)]));
+            }
+        }
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Autocad Triangulacion - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+}  // namespace vlm::cad

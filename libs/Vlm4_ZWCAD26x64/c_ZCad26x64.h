@@ -1,0 +1,185 @@
+#pragma once
+// The CAD bridge's drawing side: the connection to the CAD session, the
+// intake of the program's drawings into the working drawing, the export
+// driver with the requests of its options window, and the writers of layers,
+// points, point texts, contours, polylines, arcs, circles, labels, blocks at
+// points and the terrain model into the CAD's model space. On this system the
+// CAD is the in-memory session of platform/cad; the caller saves its active
+// document (Guarda_Documento_Dxf) and opens it in the desktop's DXF program.
+// Qt-free: the options window, progress and messages reach the bridge through
+// the hooks of Ventana_Acad.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cad/documento_cad.h"
+#include "types/records.h"
+
+namespace vlm::cad {
+
+// What the options window holds when "Generar" is pressed: its boxes, texts
+// and choices as the writers read them.
+struct Opciones_Acad {
+    bool chkPtos = true;                                   // "Puntos -"
+    bool chkNo = false, ChkNu = true, chkCod = true;        // "Nombre", "Número", "Código"
+    bool ChkX = false, ChkY = false, ChkZ = true;           // "X", "Y", "Z"
+    bool ChkAtri = true;                                   // "Crear atributos en una sola capa"
+    std::string TextX = "3", TextY = "3", TextZ = "3";     // decimals
+    std::string txtAltura = "1.00";                        // text height
+    std::string CmbOrient = "Horizontal";                  // "Horizontal" or "Vertical"
+    bool chkTria = true;                                   // "MDT -"
+    int Option1 = 0;      // 0 "Triángulos", 1 "Renderizado 3D", 2 "2D Sólido", 3 "Sombreado    2D"
+    bool chkCurv = true, chkPoli = true, chkText = true, chkBloq = true;
+    bool chkSombrea = false;  // "No hacer sombreados"
+    bool Chk_Capas = false;   // "No crear capas desactivadas  ni sus Entidades."
+    bool chkPrefijo = true;   // "Prefijo para los nombres de las capas"
+    std::string txtPrefijo = "3D_";
+    bool Modo2D = false;      // "Entidades en 2D"
+    double Factor_Z = 1;      // "Deformación en Z"
+};
+
+// The options window and the rest of the user's side of an export.
+struct Ventana_Acad {
+    // Shows the options window, modal, filled from the options given; its
+    // "Generar" runs `genera` with what the user chose, inside the wait, so
+    // the window shows the writers' progress and takes Esc to stop them.
+    using Genera = std::function<void(const Opciones_Acad&)>;
+    std::function<void(Opciones_Acad&, const std::string& titulo, const Genera& genera)> Muestra;
+    // Progress of a writer: the status text and the bar's maximum, then its value.
+    std::function<void(const std::string& texto, double maximo)> Progreso_Inicia;
+    // Moves the bar, lets window events run; true when the user asked to stop.
+    std::function<bool(double valor)> Progreso_Paso;
+    std::function<void()> Progreso_Termina;
+    // The width of a text at a height in a font (empty: the drawing's
+    // measure); without it a character is taken as 0.6 of the height.
+    std::function<double(const std::string& texto, double alto, const std::string& fuente)> Texto_Ancho;
+    // The CAD's point pick (its Utility.GetPoint): the prompt and the point
+    // offered; none when the user cancels.
+    std::function<std::optional<Punto>(const std::string& prompt, const Punto& defecto)> GetPoint;
+    // A message: text, title, and whether it is an error (else information).
+    std::function<void(const std::string& texto, const std::string& titulo, bool error)> Aviso;
+};
+
+// The requests the options window raises on "Generar", in the order they run.
+enum class Peticion { aCapasPrefijo, aCadCapas, aCad2D, acadPtos, acadRotu1, acadTria, acadTriaCurv, acadCurv,
+                      acadPoli, acadText, acadBloq };
+
+class c_ZCad26x64 {
+public:
+    c_ZCad26x64();
+    ~c_ZCad26x64();
+    c_ZCad26x64(const c_ZCad26x64&) = delete;
+    c_ZCad26x64& operator=(const c_ZCad26x64&) = delete;
+
+    Ventana_Acad Ventana;
+
+    // Attaches to the CAD session of this thread, or starts one with one
+    // empty document; sigue tells whether the bridge can go on.
+    void IniciaAutocad(bool& sigue, const std::string& Version);
+    // Takes the drawings store (drawing a, lowered to N) into the working
+    // drawing, with the colour of every triangle.
+    u_Velmora1 Mete(const u_Velmora2& Dt1, const VArray<std::int32_t>& VVc);
+    // The layer index of every triangle (1 or more: that layer's face layer).
+    void A_Color_Tri(const VArray<std::int32_t>& capas);
+    // The export driver: the options window, then the requests it raised.
+    void A_Show_Seleccion_datos1();
+    // Runs the requests of the options given, in the driver's order.
+    void Peticiones(const Opciones_Acad& o);
+    // A profile (chainages Pk and heights Ct, 1..Ptos) as a 3D polyline with
+    // its first vertex on the point the user picks, chainage along X and
+    // height along Y at true scale; false when nothing was drawn.
+    bool Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, const VArray<double>& Ct);
+    // The CAD shown with its drawing fitted.
+    void A_Zoom_extension();
+
+    // The CAD's drawing written into.
+    Document& Documento();
+    const std::string& Nombre_Cad() const { return nombre_cad_; }
+    std::string Version_Aplicacion() const { return app_ ? app_->Version() : std::string(); }
+    const u_Velmora1& Dibujo_Trabajo() const { return dt_; }
+    std::int32_t Num_Bloques() const { return num_bloques_; }
+    const std::vector<std::string>& Capas_Creadas() const { return capas_creadas_; }
+    std::vector<Peticion> Peticiones_Hechas;  // the requests run, in order
+
+    // The writers, one per request.
+    void Autocad_Genera_Capas_Prefijo(const std::string& PrefCap);
+    void Autocad_Genera_Capas(std::int32_t CapAc);
+    void Autocad_Genera_Puntos();
+    // With "Crear atributos en una sola capa" the point's texts are the
+    // attributes NOMBRE, NUMERO, CODIGO and COTA of the block Bloque_Puntos,
+    // each on its attribute layer; otherwise texts on the point's layer.
+    void Autocad_Genera_Textos(double AlturaR);
+    static constexpr const char* Bloque_Puntos = "PUNTO";
+    void Curvado();
+    void Polilineas();
+    void Rotulos();
+    void Bloques();
+    void Triangulacion(bool Solido);
+    // The layer of every triangle: that of the smallest closed polyline of a
+    // layer that is on whose outline holds the triangle (tested on the
+    // centimetre grid from the polyline's first vertex), else 0.
+    void Colores_TRI();
+    // The hatch of a closed polyline by its type code (-50..-53 ANSI31 at
+    // 0, 150, 100, 50 grads, -54/-55 ANSI37 at 50/0, -60/-61 SOLID, the rest
+    // of -70..-50 a hatch with no pattern; any other code none), scale 0.1.
+    void Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1, bool Solido);
+    const VArray<std::int32_t>& TriCapa() const { return tri_capa_; }
+
+    // The cleaned layer name: letters, digits, "_" and the codes 164 and 165
+    // of Windows-1252 stay, every other character becomes one "_"; an empty
+    // name gives "Capa_" and the layer count.
+    static std::string Nombre_Capa_Depura(const std::string& nombre, std::int32_t cuenta);
+    // Centre, radius and angles (radians, counter-clockwise) of the arc
+    // through three points, running from the first to the third through the
+    // second; false when the points are in line.
+    static bool Arco_3_Puntos(double x1, double y1, double x2, double y2, double x3, double y3, double& xc,
+                              double& yc, double& r, double& inicio, double& fin);
+    // A coordinate-grid text (kind "11") and a scale-bar text (kind "12") of
+    // the working drawing made plain geometry: leader lines kept for the
+    // label writer, and labels appended to the drawing's texts.
+    void Cuadricula_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L);
+    void Escala_Rotula(double X1, double Y1, double X2, double Y2, double A, std::int16_t L);
+    struct Linea_Rotulo {
+        double x1, y1, x2, y2;
+        std::int16_t capa;
+    };
+    const std::vector<Linea_Rotulo>& Rotulos_Lineas() const { return rotulos_lineas_; }
+
+    // The CAD's session of this thread ends: the next connection starts a new one.
+    static void Cierra_Sesion();
+
+private:
+    std::string capa_de(std::int32_t indice) const;
+    bool capa_apagada(std::int32_t indice) const;
+    void progreso_inicia(const std::string& texto, std::int32_t n, std::int32_t& paso);
+    bool progreso_para(std::int32_t i, std::int32_t paso);
+    void progreso_termina();
+    void aviso(const std::string& texto, const std::string& titulo);
+    void Capas_Nombres_Depura();
+    std::string Bloque_Define(const std::string& codigo, double& escala, double& giro);
+
+    Application* app_ = nullptr;
+    Document* doc_ = nullptr;
+    u_Velmora2 recibidos_;
+    u_Velmora1 dt_;
+    VArray<std::int32_t> colores_tri_, tri_capa_;
+    bool tri_capa_dada_ = false;
+    std::string nombre_cad_, version_cad_;
+    std::string prefijo_;
+    bool modo_2d_ = false;
+    double factor_z_ = 1;
+    std::int32_t solo_activas_ = 0;
+    std::int32_t num_bloques_ = 0;
+    std::vector<std::string> capas_creadas_;
+    std::vector<std::string> bloques_hechos_;  // drawing name -> block name, once per drawing
+    Opciones_Acad op_;
+    std::vector<Linea_Rotulo> rotulos_lineas_;
+    void texto_anade(const std::string& t, double angl, double x, double y, double A, std::int16_t L);
+    double ancho(const std::string& t, double A) const;
+    bool parar_ = false;
+};
+
+}  // namespace vlm::cad

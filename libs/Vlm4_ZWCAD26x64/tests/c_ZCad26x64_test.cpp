@@ -1,0 +1,434 @@
+// The bridge's drawing side over the in-memory CAD: the export driver's
+// requests, layer names, points and their texts, contours, arcs and
+// circles, labels in their styles, blocks at points and the terrain model;
+// and the document written as DXF that ezdxf reads back clean.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
+#include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
+#include "vlm_test/support.h"
+
+using namespace vlm::cad;
+
+namespace {
+
+std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// A plan drawing: points on layers 1..3, a polyline, an arc, a circle, two
+// contours, one triangle and a text; and a block drawing "Arbol".
+u_Velmora2 dibujos() {
+    u_Velmora2 s;
+    s.N = 2, s.a = 1;
+    s.D.ReDim(2);
+    u_Velmora1& d = s.D[1];
+    d.CLASE = "PLANTA", d.Nombre = "Plano";
+    auto& c = d.Cp;
+    c.nocap = 3;
+    c.Capas.ReDim(3);
+    c.Capas[0].Nombre = "propiedades del dibujo";
+    const char* nombres[] = {"", "Vía Ñ", "Curvas de nivel", "Apagada"};
+    for (int k = 1; k <= 3; ++k) {
+        c.Capas[z(k)].Nombre = nombres[k];
+        c.Capas[z(k)].activa = k == 3 ? VFalse : VTrue;
+        c.Capas[z(k)].Color = 0x0000FF;  // red
+    }
+    auto& p = d.Pt;
+    const double xyz[][3] = {{100, 200, 10}, {110, 200, 11}, {110, 210, 12}, {120, 205, 13}, {130, 200, 0}, {140, 200, 0}};
+    p.nPtos = 6;
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(6);
+    p.Nmb.ReDim(6), p.Codigo.ReDim(6), p.Inform.ReDim(6), p.CapaP.ReDim(6);
+    for (int i = 1; i <= 6; ++i) {
+        p.X[z(i)] = xyz[i - 1][0], p.Y[z(i)] = xyz[i - 1][1], p.z[z(i)] = xyz[i - 1][2];
+        p.CapaP[z(i)] = 1;
+    }
+    p.Nmb[1] = "P12", p.Codigo[1] = "R";
+    p.Codigo[2] = "/";
+    p.Codigo[4] = "**Arbol/2/100";
+    p.Codigo[5] = "**Arbol";
+    p.CapaP[6] = 3;
+    auto& cn = d.Cn;
+    cn.NoPoli = 4;
+    cn.Cn.ReDim(4);
+    auto pol = [&](int n, int tipo, std::vector<int> v) {
+        auto& q = cn.Cn[z(n)];
+        q.nVer = static_cast<std::int32_t>(v.size());
+        q.Ver.ReDim(q.nVer);
+        q.Ver[0] = tipo;
+        for (std::size_t k = 0; k < v.size(); ++k) q.Ver[k + 1] = v[k];
+        q.Capa = 2;
+    };
+    pol(1, 0, {1, 2, 3});
+    pol(2, 3, {1, 3, 2});  // through 3 then 2: a clockwise arc
+    pol(3, 2, {1, 2});
+    pol(4, -52, {1, 2, 3, 1});  // closed, hatched at 100 grads
+    auto& cv = d.Cv;
+    cv.NoCurvas = 2;
+    cv.Cv.ReDim(2);
+    for (int k = 1; k <= 2; ++k) {
+        auto& l = cv.Cv[z(k)];
+        l.nVer = 2;
+        l.Ver.ReDim(2);
+        l.Ver[1] = {0, 0, 10.0 * k};
+        l.Ver[2] = {5, 5, 10.0 * k};
+        l.Maest = k == 1 ? VTrue : VFalse;
+    }
+    d.Tr.NoTri = 0;  // one triangle
+    d.Tr.V1.ReDim(0), d.Tr.V2.ReDim(0), d.Tr.V3.ReDim(0);
+    d.Tr.V1[0] = 1, d.Tr.V2[0] = 2, d.Tr.V3[0] = 3;
+    d.TeX.NoTex = 1;
+    d.TeX.TeX.ReDim(1);
+    d.TeX.TeX[1].Text = "Camino#Viejo", d.TeX.TeX[1].X1 = 50, d.TeX.TeX[1].Y1 = 60, d.TeX.TeX[1].Alto = 2,
+    d.TeX.TeX[1].Angl = 0, d.TeX.TeX[1].CAP = 1, d.TeX.TeX[1].estilo = "Courier New";
+
+    u_Velmora1& b = s.D[2];
+    b.CLASE = "BLOQUE", b.Nombre = "Arbol";
+    b.Pt.nPtos = 2;
+    for (auto* a : {&b.Pt.X, &b.Pt.Y, &b.Pt.z}) a->ReDim(2);
+    b.Pt.X[0] = 10, b.Pt.Y[0] = 10;  // base point
+    b.Pt.X[1] = 10, b.Pt.Y[1] = 10, b.Pt.X[2] = 11, b.Pt.Y[2] = 12;
+    b.Cp.nocap = 1;
+    b.Cp.Capas.ReDim(1);
+    b.Cp.Capas[1].Nombre = "Copa", b.Cp.Capas[1].activa = VTrue;
+    b.Cn.NoPoli = 1;
+    b.Cn.Cn.ReDim(1);
+    b.Cn.Cn[1].nVer = 2;
+    b.Cn.Cn[1].Ver.ReDim(2);
+    b.Cn.Cn[1].Ver[1] = 1, b.Cn.Cn[1].Ver[2] = 2, b.Cn.Cn[1].Capa = 1;
+    return s;
+}
+
+struct Puente : ::testing::Test {
+    vlm::test::FreshProfile perfil;
+    c_ZCad26x64 cad;
+    void SetUp() override {
+        c_ZCad26x64::Cierra_Sesion();
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, "DXF");
+        ASSERT_TRUE(sigue);
+        cad.Ventana.Aviso = [](const std::string& t, const std::string&, bool) { ADD_FAILURE() << t; };
+    }
+    void TearDown() override { c_ZCad26x64::Cierra_Sesion(); }
+    std::vector<const Entity*> de(Tipo t, const std::string& capa = "") {
+        std::vector<const Entity*> r;
+        for (const auto& e : cad.Documento().ModelSpace())
+            if (e->tipo() == t && (capa.empty() || e->Layer() == capa)) r.push_back(e.get());
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangulos) {
+    const u_Velmora2 s = dibujos();
+    cad.Mete(s, {});
+    Opciones_Acad o;
+    o.chkNo = true;  // name, number, code and height texts
+    o.Chk_Capas = true;
+    bool mostrado = false;
+    cad.Ventana.Muestra = [&](Opciones_Acad& op, const std::string& titulo, const Ventana_Acad::Genera& genera) {
+        mostrado = true;
+        EXPECT_EQ(titulo, "Generar en Velmora DXF");
+        EXPECT_TRUE(op.chkBloq);  // two block points on a layer that is on
+        genera(o);
+    };
+    cad.A_Show_Seleccion_datos1();
+    ASSERT_TRUE(mostrado);
+    EXPECT_EQ(cad.Num_Bloques(), 2);
+    EXPECT_EQ(cad.Peticiones_Hechas,
+              (std::vector<Peticion>{Peticion::aCapasPrefijo, Peticion::aCadCapas, Peticion::acadPtos,
+                                     Peticion::acadRotu1, Peticion::acadTria, Peticion::acadCurv, Peticion::acadPoli,
+                                     Peticion::acadText, Peticion::acadBloq}));
+    Document& doc = cad.Documento();
+    EXPECT_EQ(std::get<std::string>(doc.GetVariable("MODEMACRO")), "Velmora 2024");
+    // Prefixed, cleaned names; the layer that is off is named but not created.
+    EXPECT_EQ(cad.Capas_Creadas(), (std::vector<std::string>{"0", "3D_V_a__", "3D_Curvas_de_nivel", "3D_Apagada", "Copa"}));
+    EXPECT_TRUE(doc.Layers().Existe("3D_V_a__"));
+    EXPECT_FALSE(doc.Layers().Existe("3D_Apagada"));
+    EXPECT_EQ(doc.Layers().Item("3D_V_a__").Color, 1);
+    for (const char* l : {"3D_P_Numero", "3D_P_Nombre", "3D_P_Codigo", "3D_P_Z", "3D_Cv", "3D_Cvd", "3D_TRI"})
+        EXPECT_TRUE(doc.Layers().Existe(l)) << l;
+
+    // Points: not the one coded "/", not the one on the layer that is off.
+    const auto pts = de(Tipo::Point);
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_EQ(pts[0]->Coordinates(), (std::vector<double>{100, 200, 10}));
+    EXPECT_EQ(pts[0]->Color(), 2);
+    EXPECT_EQ(pts[0]->Layer(), "3D_V_a__");
+    EXPECT_EQ(std::get<double>(doc.GetVariable("PDSIZE")), 1);
+
+    // P12 coded R, both above, height 1: the name, then the code 4 further,
+    // the number on the centre line and the height below.
+    // The point's texts are the attributes of its PUNTO insert.
+    auto texto = [&](const std::string& t) -> const Entity* {
+        for (const auto* e : de(Tipo::Text))
+            if (e->TextString() == t) return e;
+        for (const auto* r : de(Tipo::BlockReference))
+            for (const Entity* a : r->GetAttributes())
+                if (a->TextString() == t) return a;
+        return nullptr;
+    };
+    std::vector<const Entity*> puntos, arboles;
+    for (const auto* r : de(Tipo::BlockReference)) (r->Name() == "PUNTO" ? puntos : arboles).push_back(r);
+    ASSERT_EQ(puntos.size(), 4u);
+    EXPECT_EQ(puntos[0]->InsertionPoint(), (Punto{100, 200, 10}));
+    EXPECT_EQ(puntos[0]->Layer(), "3D_V_a__");
+    std::vector<std::string> tags;
+    for (const Entity* a : puntos[0]->GetAttributes()) tags.push_back(a->TagString());
+    EXPECT_EQ(tags, (std::vector<std::string>{"NOMBRE", "NUMERO", "CODIGO", "COTA"}));
+    const Entity* nom = texto(" P12");
+    ASSERT_NE(nom, nullptr);
+    EXPECT_EQ(nom->InsertionPoint(), (Punto{100.5, 201, 10}));
+    EXPECT_EQ(nom->Layer(), "3D_P_Nombre");
+    EXPECT_EQ(nom->Color(), PorCapa);
+    ASSERT_NE(texto(" R"), nullptr);
+    EXPECT_EQ(texto(" R")->InsertionPoint(), (Punto{104.5, 201, 10}));
+    ASSERT_NE(texto(" 1"), nullptr);
+    EXPECT_EQ(texto(" 1")->InsertionPoint(), (Punto{100.5, 199.5, 10}));
+    ASSERT_NE(texto(" 10.000"), nullptr);
+    EXPECT_EQ(texto(" 10.000")->InsertionPoint(), (Punto{100.5, 198, 10}));
+    EXPECT_EQ(texto(" 10.000")->Layer(), "3D_P_Z");
+
+    // Contours as 3D polylines on their layers.
+    ASSERT_EQ(de(Tipo::Polyline3D, "3D_Cv").size(), 1u);
+    ASSERT_EQ(de(Tipo::Polyline3D, "3D_Cvd").size(), 1u);
+    EXPECT_EQ(de(Tipo::Polyline3D, "3D_Cvd")[0]->Coordinates(), (std::vector<double>{0, 0, 20, 5, 5, 20}));
+
+    // The polyline, the arc through (110,210) to (110,200) clockwise from
+    // (100,200): drawn counter-clockwise from its end, through (110,210).
+    ASSERT_EQ(de(Tipo::Polyline3D, "3D_Curvas_de_nivel").size(), 2u);
+    const auto tramas = de(Tipo::Hatch);
+    ASSERT_EQ(tramas.size(), 1u);
+    EXPECT_EQ(tramas[0]->PatternName(), "ANSI31");
+    EXPECT_DOUBLE_EQ(tramas[0]->PatternAngle(), 1.570796);
+    EXPECT_EQ(tramas[0]->PatternScale(), 0.1);
+    EXPECT_EQ(tramas[0]->Layer(), "3D_Curvas_de_nivel");
+    EXPECT_EQ(tramas[0]->Loops(), (std::vector<std::vector<double>>{{100, 200, 110, 200, 110, 210, 100, 200}}));
+    const auto arcos = de(Tipo::Arc);
+    ASSERT_EQ(arcos.size(), 1u);
+    const Entity& a = *arcos[0];
+    EXPECT_NEAR(a.center()[0], 105, 1e-9);
+    EXPECT_NEAR(a.center()[1], 205, 1e-9);
+    EXPECT_NEAR(a.radius(), std::sqrt(50.0), 1e-9);
+    const auto dentro = [&](double x, double y) {
+        double t = std::atan2(y - 205, x - 105), a0 = a.StartAngle(), a1 = a.EndAngle();
+        auto norm = [](double v) { return std::fmod(std::fmod(v, 2 * std::numbers::pi) + 2 * std::numbers::pi, 2 * std::numbers::pi); };
+        return norm(t - a0) <= norm(a1 - a0) + 1e-6;
+    };
+    EXPECT_TRUE(dentro(110, 210));
+    EXPECT_FALSE(dentro(105, 190));  // the quarter it leaves out
+    const auto circulos = de(Tipo::Circle);
+    ASSERT_EQ(circulos.size(), 1u);
+    EXPECT_EQ(circulos[0]->radius(), 10);
+
+    // One triangle (NoTri 0) as a 3D face.
+    const auto caras = de(Tipo::Face3D);
+    ASSERT_EQ(caras.size(), 1u);
+    EXPECT_EQ(caras[0]->Layer(), "3D_TRI");
+    EXPECT_EQ(caras[0]->Coordinates(), (std::vector<double>{100, 200, 10, 110, 200, 11, 110, 210, 12, 100, 200, 10}));
+
+    // The label: two lines, 0.9 of its height, its style with the font file.
+    const Entity* viejo = texto("Viejo");
+    const Entity* camino = texto("Camino");
+    ASSERT_NE(viejo, nullptr);
+    ASSERT_NE(camino, nullptr);
+    EXPECT_DOUBLE_EQ(viejo->Height(), 1.8);
+    EXPECT_EQ(viejo->StyleName(), "Courier New");
+    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "Courier New.ttf");
+    EXPECT_NEAR(viejo->InsertionPoint()[0], 50, 1e-9);
+    EXPECT_NEAR(camino->InsertionPoint()[1], 62.6, 1e-9);
+
+    // One definition for both points of the block drawing.
+    ASSERT_EQ(doc.Blocks().Count(), 2);
+    const BlockContainer& b = doc.Blocks().Item("ARBOL");
+    ASSERT_EQ(b.Count(), 1);
+    EXPECT_EQ(b.Item(0).Layer(), "Copa");
+    EXPECT_EQ(b.Item(0).Coordinates(), (std::vector<double>{0, 0, 0, 1, 2, 0}));
+    const auto& refs = arboles;
+    ASSERT_EQ(refs.size(), 2u);
+    EXPECT_EQ(refs[0]->XScaleFactor(), 2);
+    EXPECT_NEAR(refs[0]->Rotation(), 300 * 0.9 * 3.141592 / 180, 1e-12);  // 100 grads clockwise
+    EXPECT_EQ(refs[1]->XScaleFactor(), 1);
+
+    // Written as DXF, ezdxf reads it clean with what was drawn.
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "plano.dxf").string();
+    Guarda_Documento_Dxf(doc, ruta);
+    const auto l = vlm::test::lee_dxf(VLM_LECTOR_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_NE(l.capa("3D_Curvas_de_nivel"), nullptr);
+    EXPECT_EQ(l.de("POINT").size(), 4u);
+    EXPECT_EQ(l.de("3DFACE").size(), 1u);
+    const auto ins = l.de("INSERT");
+    ASSERT_EQ(ins.size(), 6u);
+    EXPECT_EQ(ins[0]->campos[2], "PUNTO");
+    EXPECT_EQ(ins[0]->campos[6], "NOMBRE= P12;NUMERO= 1;CODIGO= R;COTA= 10.000");
+    EXPECT_EQ(l.de("ARC").size(), 1u);
+    ASSERT_EQ(l.de("HATCH").size(), 1u);
+    EXPECT_EQ(l.de("HATCH")[0]->campos[0], "3D_Curvas_de_nivel");
+}
+
+TEST_F(Puente, SinNadaQueExportarAvisaYNoMuestraLaVentana) {
+    u_Velmora2 s;
+    s.N = 1, s.a = 1;
+    s.D.ReDim(1);
+    s.D[1].Tr.NoTri = -1;
+    cad.Mete(s, {});
+    std::string visto;
+    cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { visto = t; };
+    cad.Ventana.Muestra = [](Opciones_Acad&, const std::string&, const Ventana_Acad::Genera&) {
+        ADD_FAILURE() << "window shown";
+    };
+    cad.A_Show_Seleccion_datos1();
+    EXPECT_EQ(visto, "No hay nada activado en el dibujo");
+}
+
+TEST_F(Puente, EnDosDLasAlturasSonCeroYLasCurvasLlevanSuElevacion) {
+    cad.Mete(dibujos(), {});
+    Opciones_Acad o;
+    o.Modo2D = true;
+    o.chkBloq = false;
+    o.ChkAtri = false;
+    o.chkSombrea = true;  // "No hacer sombreados"
+    o.txtPrefijo = "  ";  // no prefix asked
+    cad.Peticiones(o);
+    EXPECT_EQ(cad.Peticiones_Hechas.front(), Peticion::aCadCapas);
+    EXPECT_EQ(cad.Peticiones_Hechas[1], Peticion::aCad2D);
+    for (const auto* e : de(Tipo::Point)) EXPECT_EQ(e->Coordinates()[2], 0);
+    EXPECT_TRUE(de(Tipo::Hatch).empty());
+    // Texts, not attributes, on the point's layer in their colours.
+    EXPECT_TRUE(de(Tipo::BlockReference).empty());
+    std::vector<std::pair<std::string, int>> primeros;
+    for (const auto* t : de(Tipo::Text, "V_a__"))
+        if (primeros.size() < 3) primeros.emplace_back(t->TextString(), t->Color());
+    EXPECT_EQ(primeros, (std::vector<std::pair<std::string, int>>{{" 1", 7}, {" R", 3}, {" 10.000", 1}}));
+    const auto cv = de(Tipo::Polyline2D, "Cvd");
+    ASSERT_EQ(cv.size(), 1u);
+    EXPECT_EQ(cv[0]->Elevation(), 20);
+}
+
+TEST(PuenteNombres, LasCapasSeLimpianComoLasAceptaElCad) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"Vía Ñ", "V_a__"}, {"Curvas de nivel", "Curvas_de_nivel"}, {"a-b.c", "a_b_c"}, {"¤¥_9", "¤¥_9"}};
+    for (auto [de, a] : casos) EXPECT_EQ(c_ZCad26x64::Nombre_Capa_Depura(de, 7), a) << de;
+    EXPECT_EQ(c_ZCad26x64::Nombre_Capa_Depura("", 7), "Capa_7");
+}
+
+TEST(PuenteArcos, TresPuntosEnLineaNoDanArco) {
+    double xc, yc, r, a0, a1;
+    EXPECT_FALSE(c_ZCad26x64::Arco_3_Puntos(0, 0, 1, 1, 2, 2, xc, yc, r, a0, a1));
+    EXPECT_FALSE(c_ZCad26x64::Arco_3_Puntos(0, 0, 0, 5, 0, 9, xc, yc, r, a0, a1));
+    // Counter-clockwise through (0,1): from 0 to pi.
+    ASSERT_TRUE(c_ZCad26x64::Arco_3_Puntos(1, 0, 0, 1, -1, 0, xc, yc, r, a0, a1));
+    EXPECT_NEAR(xc, 0, 1e-12);
+    EXPECT_NEAR(r, 1, 1e-12);
+    EXPECT_NEAR(std::fmod(a0, 2 * 3.141592), 0, 1e-6);
+    EXPECT_NEAR(a1, 3.141592, 1e-6);
+    // Clockwise through (0,-1): drawn from pi round to 2 pi.
+    ASSERT_TRUE(c_ZCad26x64::Arco_3_Puntos(1, 0, 0, -1, -1, 0, xc, yc, r, a0, a1));
+    EXPECT_NEAR(a0, 3.141592, 1e-6);
+    EXPECT_NEAR(a1, 2 * 3.141592, 1e-6);
+}
+
+TEST_F(Puente, LaCuadriculaYLaEscalaGraficaSalenComoLineasYRotulos) {
+    u_Velmora2 s = dibujos();
+    auto& tx = s.D[1].TeX;
+    tx.NoTex = 2;
+    tx.TeX.ReDim(2);
+    T_Texto& g = tx.TeX[1];
+    g.Tipo = "11", g.X1 = 100, g.Y1 = 50, g.X2 = 0, g.Y2 = 0, g.Alto = 1, g.CAP = 1, g.Text = "*Cuadricula*";
+    T_Texto& e = tx.TeX[2];
+    e.Tipo = "12", e.X1 = 0, e.Y1 = 0, e.X2 = 25, e.Y2 = 0, e.Alto = 2, e.CAP = 1, e.Text = "*Escala*";
+    cad.Mete(s, {});
+    Opciones_Acad o;
+    o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
+    o.txtPrefijo.clear();
+    cad.Peticiones(o);
+    // Crosses of arm 2 at the four corners, the bar and its two ticks.
+    const auto lineas = de(Tipo::Polyline2D, "V_a__");
+    ASSERT_EQ(lineas.size(), 11u);
+    EXPECT_EQ(lineas[0]->Coordinates(), (std::vector<double>{-2, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(lineas[10]->Coordinates(), (std::vector<double>{25, -1, 0, 25, 1, 0}));
+    std::map<std::string, std::vector<Punto>> textos;
+    for (const auto* t : de(Tipo::Text)) textos[t->TextString()].push_back(t->InsertionPoint());
+    EXPECT_EQ(textos["Y1=0.000"], (std::vector<Punto>{{0.5, -1.5, 0}}));
+    ASSERT_EQ(textos["X=100.000"].size(), 2u);
+    EXPECT_EQ(textos["X=100.000"][1], (Punto{101.5, 0.5, 0}));
+    EXPECT_EQ(textos["0"], (std::vector<Punto>{{-1, 2, 0}}));
+    EXPECT_EQ(textos["25.0"], (std::vector<Punto>{{23, 2, 0}}));
+    EXPECT_EQ(textos.count("*Cuadricula*") + textos.count("*Escala*"), 0u);
+}
+
+// Nested closed polylines: a triangle takes the layer of the smallest one
+// holding it, also inside an outline of more than 2.15 km².
+TEST_F(Puente, CadaTrianguloVaALaCapaDeLaMenorPolilineaCerradaQueLoContiene) {
+    u_Velmora2 s = dibujos();
+    u_Velmora1& d = s.D[1];
+    auto& p = d.Pt;
+    // Squares of 3000 m and of 10 m, both closed, and three triangles:
+    // in the small one, in the large one only, outside both.
+    const double xy[][2] = {{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}, {100, 100}, {110, 100}, {110, 110}, {100, 110},
+                            {101, 101}, {105, 101}, {103, 105}, {501, 501}, {505, 501}, {503, 505},
+                            {4001, 1}, {4005, 1}, {4003, 5}};
+    p.nPtos = 17;
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(17);
+    p.Nmb.ReDim(17), p.Codigo.ReDim(17), p.Inform.ReDim(17), p.CapaP.ReDim(17);
+    for (int i = 1; i <= 17; ++i) p.X[z(i)] = xy[i - 1][0], p.Y[z(i)] = xy[i - 1][1], p.CapaP[z(i)] = 1;
+    auto& cn = d.Cn;
+    cn.NoPoli = 2;
+    cn.Cn.ReDim(2);
+    const std::int32_t ver[2][5] = {{1, 2, 3, 4, 1}, {5, 6, 7, 8, 5}};
+    for (int k = 0; k < 2; ++k) {
+        auto& c = cn.Cn[z(k + 1)];
+        c.nVer = 5;
+        c.Ver.ReDim(5);
+        for (int v = 0; v < 5; ++v) c.Ver[z(v + 1)] = ver[k][v];
+        c.Capa = k == 0 ? 1 : 2;  // the small one listed last, on layer 2
+    }
+    std::swap(cn.Cn[1], cn.Cn[2]);  // and first in the drawing
+    d.Tr.NoTri = 2;
+    d.Tr.V1.ReDim(2), d.Tr.V2.ReDim(2), d.Tr.V3.ReDim(2);
+    for (int j = 0; j < 3; ++j) d.Tr.V1[z(j)] = 9 + 3 * j, d.Tr.V2[z(j)] = 10 + 3 * j, d.Tr.V3[z(j)] = 11 + 3 * j;
+    cad.Mete(s, {});
+    VArray<std::int32_t> dadas;
+    dadas.ReDim(2);
+    cad.A_Color_Tri(dadas);
+    Opciones_Acad o;
+    o.chkPtos = o.chkCurv = o.chkPoli = o.chkText = o.chkBloq = false;
+    cad.Peticiones(o);
+    EXPECT_EQ(cad.TriCapa()[0], 2);
+    EXPECT_EQ(cad.TriCapa()[1], 1);
+    EXPECT_EQ(cad.TriCapa()[2], 0);
+    const auto caras = de(Tipo::Face3D);
+    ASSERT_EQ(caras.size(), 3u);
+    EXPECT_EQ(caras[0]->Layer(), "3D_Curvas_de_nivel");
+    EXPECT_EQ(caras[1]->Layer(), "3D_V_a__");
+    EXPECT_EQ(caras[2]->Layer(), "3D_TRI");
+}
+
+// The profile goes where the user picks: its first vertex on the point.
+TEST_F(Puente, ElPerfilSeDibujaDesdeElPuntoElegido) {
+    VArray<double> pk, ct;
+    pk.ReDim(3), ct.ReDim(3);
+    pk[1] = 0, pk[2] = 10, pk[3] = 20;
+    ct[1] = 100, ct[2] = 101, ct[3] = 99;
+    cad.Ventana.GetPoint = [](const std::string& prompt, const Punto&) -> std::optional<Punto> {
+        EXPECT_EQ(prompt, "Perfil de Velmora: indica un punto de inserción...");
+        return Punto{500, 300, 0};
+    };
+    ASSERT_TRUE(cad.Dibuja_perfil(3, pk, ct));
+    const auto p = de(Tipo::Polyline3D);
+    ASSERT_EQ(p.size(), 1u);
+    EXPECT_EQ(p[0]->Coordinates(), (std::vector<double>{500, 300, 0, 510, 301, 0, 520, 299, 0}));
+    // Cancelled: the failure is told and nothing is drawn.
+    std::string aviso;
+    cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { aviso = t; };
+    cad.Ventana.GetPoint = [](const std::string&, const Punto&) { return std::optional<Punto>(); };
+    EXPECT_FALSE(cad.Dibuja_perfil(3, pk, ct));
+    EXPECT_EQ(aviso.rfind("Autocad Genera Perfil - Error    nº ", 0), 0u) << aviso;
+    EXPECT_EQ(de(Tipo::Polyline3D).size(), 1u);
+}
