@@ -17,7 +17,7 @@ namespace vlm::secciones {
 
 namespace {
 
-constexpr std::int32_t kTipo_Seccion = -500, kTipo_Colocada = -505, kTipo_Desbroce = -63;
+constexpr std::int32_t kTipo_Seccion = -500, kTipo_Colocada = -505, kTipo_Desbroce = -63, kTipo_Objeto = -72;
 
 bool es_perfil(const u_Velmora1& d, std::int32_t eje) {
     return (d.CLASE == "PERFIL" || d.CLASE == "PERF") && (d.Cb.CLASE == 0 ? 1 : d.Cb.CLASE) == eje;
@@ -72,16 +72,17 @@ struct Obra_Dibujo {
     }
 };
 
-// The layer "Desbroce" of the current drawing, appended when missing.
-std::int32_t capa_desbroce() {
+// The layer of that name of the current drawing (on, red), appended when
+// missing: a section boxed again reuses it.
+std::int32_t capa_nueva(const char* nombre) {
     auto& Cp = Dibujo_Actual.Cp;
     for (std::int32_t i = 1; i <= Cp.nocap && i <= Cp.Capas.UBound(); ++i)
-        if (Cp.Capas[static_cast<std::size_t>(i)].Nombre == "Desbroce") return i;
+        if (Cp.Capas[static_cast<std::size_t>(i)].Nombre == nombre) return i;
     if (Cp.nocap < 1) Cp.nocap = 1;
     Cp.Capas.ReDimPreserve(++Cp.nocap);
     auto& c = Cp.Capas[static_cast<std::size_t>(Cp.nocap)];
     c = udt_capa{};
-    c.Nombre = "Desbroce";
+    c.Nombre = nombre;
     c.activa = VTrue;
     c.Color = 255;
     return Cp.nocap;
@@ -146,6 +147,17 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
 
         auto& D = Dibujo_Actual;
         const udt_Conexion antes = D.Cn.Cn[1];
+        struct Tramo {
+            double x1, y1, x2, y2;
+            std::int32_t col;
+        };
+        std::vector<Tramo> objetos;
+        for (std::int32_t q = 1; q <= D.Cn.NoPoli && q <= D.Cn.Cn.UBound(); ++q) {
+            const auto& c = D.Cn.Cn[static_cast<std::size_t>(q)];
+            if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Objeto) continue;
+            const Linea l = linea_de(D.Pt, c);
+            for (std::size_t k = 0; k + 1 < l.n(); ++k) objetos.push_back({l.X[k], l.Y[k], l.X[k + 1], l.Y[k + 1], c.col});
+        }
         Obra_Dibujo o;
         Linea suelo;
         std::vector<std::int32_t> v;
@@ -163,8 +175,10 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
                 ultimo = static_cast<std::int32_t>(k);
             }
         double vegetal = 0;
+        std::vector<std::int32_t> contorno;
+        std::int32_t capa_contorno = 0;
         if (b > 0 && primero > 0 && ultimo + 1 < static_cast<std::int32_t>(limpio.size())) {
-            const std::int32_t capa = capa_desbroce();
+            const std::int32_t capa = capa_nueva("Desbroce");
             std::vector<std::int32_t> franja{v[static_cast<std::size_t>(primero - 1)]};
             for (std::int32_t k = primero; k <= ultimo; ++k)
                 if (limpio[static_cast<std::size_t>(k)].Codigo == "Dsbr")
@@ -175,13 +189,22 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
                 if (limpio[static_cast<std::size_t>(k)].Codigo == "Dsbr") franja.push_back(v[static_cast<std::size_t>(k)]);
             franja.push_back(franja.front());
             o.pol(kTipo_Desbroce, franja, capa, 0);
-            o.pol(0, franja, capa, 0);
+            contorno = franja;
+            capa_contorno = capa;
             vegetal = Area_Franja(a.terreno, suelo);
         }
         std::vector<std::int32_t> s;
         for (std::size_t k = 0; k < a.seccion.n(); ++k)
             s.push_back(o.punto(a.seccion.X[k], a.seccion.Y[k], "Rasante", "Rasante"));
         o.pol(kTipo_Colocada, s, 1, 0);
+        if (!contorno.empty()) o.pol(0, contorno, capa_contorno, 0);
+        // The lines of outside objects stay, one polyline per segment on a
+        // layer of their own.
+        if (!objetos.empty()) {
+            const std::int32_t capa = capa_nueva("BIM");
+            for (const auto& t : objetos)
+                o.pol(kTipo_Objeto, {o.punto(t.x1, t.y1, ""), o.punto(t.x2, t.y2, "")}, capa, t.col);
+        }
 
         D.Pt = std::move(o.P);
         D.Cn.NoPoli = static_cast<std::int32_t>(o.C.size());

@@ -29,7 +29,8 @@ Linea Seccion_Tipo_de(std::int32_t numero);
 // cross-section at grade z: the drawing is rebuilt as the cleared terrain
 // line (polyline 1, codes "Dsbr" and "Ds"), the clearing strip (type -63 on
 // a layer "Desbroce") and its outline, and the placed section (type -505,
-// its points coded and described "Rasante"). The header gets the cut and
+// its points coded and described "Rasante"); the lines of outside objects
+// (-72) stay, as two-vertex polylines on a layer "BIM". The header gets the cut and
 // fill areas, and in Otro "Seccion" with the side letters, or with a
 // clearing depth the topsoil area. False when nothing was placed (no
 // typical section of 4 vertices, or no terrain line).

@@ -67,6 +67,15 @@ TEST_F(Ordenes_Secciones, PropiedadesDelCajeo) {
     guion.propiedades.push_back(cancela);
     EXPECT_FALSE(sec::Taludes_Propiedades());
     EXPECT_EQ(sec::Parametros_Cajeo_Lee(), sec::Parametros_Cajeo{});
+    // A slope refused, then the list that opens again cancelled: nothing
+    // stored, the next box-cut keeps the stored slopes.
+    R cero;
+    cero.textos[6] = "0/1";
+    guion.propiedades.push_back(cero);
+    guion.propiedades.push_back(cancela);
+    EXPECT_FALSE(sec::Taludes_Propiedades());
+    EXPECT_TRUE(mensaje("Tu Talud 0/1 debe tener valores mayores de 0"));
+    EXPECT_EQ(sec::Parametros_Cajeo_Lee(), sec::Parametros_Cajeo{});
     // A slope without "/" is refused with its message and the list opens
     // again as typed; then "1,5/1" and a superelevation of 20 are accepted,
     // the latter as 15 after its message, a negative clearing as its size.

@@ -107,8 +107,12 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     ASSERT_EQ(C.NoPoli, 4);
     EXPECT_EQ(C.Cn[2].Ver[0], -63);
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(C.Cn[2].Capa)].Nombre, "Desbroce");
-    EXPECT_EQ(C.Cn[3].Ver[0], 0);
-    EXPECT_EQ(C.Cn[4].Ver[0], -505);
+    EXPECT_EQ(C.Cn[2].nVer, 2 * 3 + 3);  // the strip: over the 3 lowered points and back
+    EXPECT_EQ(C.Cn[3].Ver[0], -505);
+    EXPECT_EQ(C.Cn[4].Ver[0], 0);  // the strip's outline
+    auto contorno = C.Cn[2].Ver;
+    contorno[0] = 0;
+    EXPECT_EQ(C.Cn[4].Ver, contorno);
     // The cleared terrain: the lowered points 0.3 under the terrain.
     std::vector<std::pair<double, std::string>> v;
     for (std::int32_t k = 1; k <= C.Cn[1].nVer; ++k) {
@@ -121,6 +125,33 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     EXPECT_EQ(v[6].second, "Ds");
     // The cut is measured against the cleared ground.
     EXPECT_NEAR(cb.Desmonte, (10 + 13) / 2.0 * 3 - 0.3 * (13 - 0.15), 1e-9);
+}
+
+TEST_F(Cajeo, LasLineasDeObjetosExterioresSeConservan) {
+    pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+000", 1}});
+    pon(1, {{-7, 0}, {-5, 0}, {5, 0}, {7, 0}}, -500);
+    pon(2, {{-20, 98}, {20, 98}}, 0);
+    const std::int32_t a = pon(2, {{-3, 95}, {0, 94}, {3, 95}}, -72);
+    const std::int32_t b = pon(2, {{-1, 90}, {1, 90}}, -72);
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(a)].col = 5;
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(b)].col = 9;
+    Haz_Dibujo_Actual();
+    Dibujos.D[2].Cb.ZTerr = 100;
+    Dibujos.D[2].Cb.Otro = "Seccion";
+    desbroce(0);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1), 1);
+    M_Dibujo_Pon(2, true);
+    const auto& C = Dibujo_Actual.Cn;
+    const auto& P = Dibujo_Actual.Pt;
+    std::vector<std::pair<std::int32_t, double>> v;  // colour and start X
+    for (std::int32_t k = 1; k <= C.NoPoli; ++k) {
+        const auto& c = C.Cn[static_cast<std::size_t>(k)];
+        if (c.Ver[0] != -72) continue;
+        EXPECT_EQ(c.nVer, 2);
+        EXPECT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(c.Capa)].Nombre, "BIM");
+        v.emplace_back(c.col, P.X[static_cast<std::size_t>(c.Ver[1])]);
+    }
+    EXPECT_EQ(v, (std::vector<std::pair<std::int32_t, double>>{{5, -3}, {5, 0}, {9, -1}}));
 }
 
 TEST_F(Cajeo, SinSeccionTipoNoSeColocaNada) {
