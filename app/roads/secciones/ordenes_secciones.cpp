@@ -14,6 +14,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/seccion_tipo.h"
+#include "app/profiles/secciones_tipo.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
@@ -153,45 +154,77 @@ void Cajeo_Define_Seccion(std::int32_t& p) {
     }, &informe_errores);
 }
 
-std::string Movimiento_Tierras() {
-    using vlm::platform::msg::Information;
-    const char* titulo = "Movimiento de tierras:";
-    const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
-    const std::string nombre = "Rasante Eje " + std::to_string(eje);
-    std::int32_t longitudinal = 0, rasante = 0, perfiles = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
-        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
-        if ((d.CLASE == "PERFIL" || d.CLASE == "PERF") && (d.Cb.CLASE == 0 ? 1 : d.Cb.CLASE) == eje) ++perfiles;
-        if (longitudinal == 0 && d.CLASE == "LONGITUDINAL" && Trim(d.Nombre) == nombre) longitudinal = i;
-    }
-    std::string falta;
-    const std::int32_t tipo = Seccion_Tipo_Primera();
-    if (perfiles == 0) falta = "El eje " + std::to_string(eje) + " no tiene perfiles transversales";
-    else if (longitudinal == 0) falta = "No existe el perfil longitudinal \"" + nombre + "\"";
-    else if (tipo == 0) falta = "No hay sección tipo: define una con \"Cajeo_Define_Seccion\"";
-    if (falta.empty()) {
+Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
+    Resultado_Cajea r;
+    std::string etapa = "0";
+    const std::int32_t vuelta = Dibujos.a;
+    try {
+        using vlm::platform::msg::Critical;
+        const char* titulo = "Cajear Sección Tipo";
+        Haz_Dibujo_Actual();
+        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::string nombre = "Rasante Eje " + std::to_string(eje);
+        std::int32_t secciones = 0, perfiles = 0, longitudinal = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+            auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+            if (d.CLASE == "PERF") d.CLASE = "PERFIL";
+            if (d.CLASE == "PERFIL") {
+                if (d.Cb.CLASE == 0) d.Cb.CLASE = 1;
+                ++perfiles;
+            }
+            if (d.CLASE == "SECCION") ++secciones;
+            if (d.CLASE == "LONGITUDINAL" && Trim(d.Nombre) == nombre && longitudinal == 0) longitudinal = i;
+        }
+        std::string falta;
+        if (perfiles == 0) falta = "No existen dibujos de Perfiles Tranversales";
+        else if (secciones == 0) falta = "No existen dibujos de Secciones Tipo";
+        else if (longitudinal == 0) falta = "No existe el Perfil Longitudinal con la Rasante";
+        if (!falta.empty()) {
+            caja(falta, titulo, Critical);
+            return r;
+        }
+        Sec_Tipo_Iguala_Vertices();
+        etapa = "1";
+        const std::int32_t numero = Seccion_Tipo_Primera();
+        if (numero == 0) {
+            caja("Tienes que definir una polílínea del dibujo de Secciones como Sección Tipo", "Cajear sección tipo",
+                 Critical);
+            return r;
+        }
+        etapa = "3";
+        // Without a grade line nothing is boxed: a failure, not an empty success.
         if (Dibujos.a != longitudinal) M_Dibujo_Pon(longitudinal, true);
+        std::int32_t rasante = 0;
         const auto& C = Dibujo_Actual.Cn;
         for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound() && rasante == 0; ++q) {
             const auto& c = C.Cn[static_cast<std::size_t>(q)];
             if (c.Ver.UBound() >= 0 && c.Ver[0] == kRasante && c.nVer >= 2) rasante = q;
         }
-        if (rasante == 0) falta = "El perfil longitudinal \"" + nombre + "\" no tiene rasante";
+        if (rasante == 0 || Perfil_Proyecta(rasante, true) <= 0) {
+            caja("El Perfil Longitudinal \"" + nombre + "\" no tiene rasante que proyectar en los perfiles", titulo,
+                 Critical);
+            if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
+            return r;
+        }
+        Haz_Dibujo_Actual();
+        etapa = "4";
+        (void)tipo;  // the kinds differ only in the layers a screen box-cut hides
+        r.secciones = Sec_Tipo_Cajea_Eje(numero);
+        if (Sec_Tipo_Igualadas) Sec_Tipo_Quita_Ins();
+        if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
+        r.ok = true;
+    } catch (...) {
+        detail::informa_seguro(Informe(&informe_errores), "Sec_Tipo_Cajea " + etapa + "  - Error nº ",
+                               std::current_exception());
     }
-    if (!falta.empty()) {
-        caja(falta, titulo, Information);
-        return falta;
-    }
-    if (Perfil_Proyecta(rasante, true) <= 0) {
-        falta = "No se pudo proyectar la rasante en los perfiles transversales";
-        caja(falta, titulo, Information);
-        return falta;
-    }
-    Haz_Dibujo_Actual();
-    Sec_Tipo_Cajea_Eje(tipo);
-    const auto r = vlm::movimiento::Volumen_Seccion_Tipo(false);
-    caja(r.Resumen, titulo, Information);
-    return {};
+    return r;
+}
+
+bool Movimiento_Tierras() {
+    if (!Sec_Tipo_Cajea("T4").ok) return false;
+    const auto v = vlm::movimiento::Volumen_Seccion_Tipo(false);
+    caja(v.Resumen, "Movimiento de tierras:", vlm::platform::msg::Information);
+    return true;
 }
 
 void Instala_Ordenes_Secciones() {
@@ -236,7 +269,7 @@ void Instala_Ordenes_Secciones() {
         if (Taludes_Propiedades()) redibuja();
     }, Modifica::Si);
     Registra_Rama("5113", [] {
-        if (Movimiento_Tierras().empty()) redibuja();
+        if (Movimiento_Tierras()) redibuja();
     }, Modifica::Si);
 }
 

@@ -6,6 +6,9 @@
 // the current axis (grade projected, sections boxed, volumes listed).
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/roads/secciones/seccion_tipo_cajeo.h"
 
 namespace vlm::secciones {
 
@@ -33,11 +36,24 @@ std::int32_t Perfil_Proyecta(std::int32_t p, bool callado);
 // accepted. Errors: "Cajeo_Define_Seccion - Error nº ".
 void Cajeo_Define_Seccion(std::int32_t& p);
 
-// The earthworks of the current axis: its grade line projected, every
-// cross-section boxed with the typical section, the volumes listed in the
-// document "Volúmenes Eje " + axis. Empty when done, else what is missing
-// (told to the user).
-std::string Movimiento_Tierras();
+// The box-cut of the current axis ("Cajear sección tipo"): with its
+// cross-sections, a typical-section drawing and its longitudinal drawing
+// "Rasante Eje " + axis present, the typical sections given equal vertex
+// counts, the grade line projected onto the sections and each section boxed
+// (tipo: "TL", "T2" or "T4"); the filler points removed again; the drawing
+// current on entry current again. ok false, after its message, when a part
+// is missing, the longitudinal drawing included grade line.
+struct Resultado_Cajea {
+    bool ok = false;
+    std::vector<Cajeo_Seccion> secciones;
+};
+// Errors: "Sec_Tipo_Cajea <step>  - Error nº ".
+Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo);
+
+// The earthworks of the current axis: the box-cut, then the volumes listed
+// in the document "Volúmenes Eje " + axis and their summary shown. False
+// when the box-cut did not run.
+bool Movimiento_Tierras();
 
 // Registers 4211, 4212, 5113 and 5119.
 void Instala_Ordenes_Secciones();

@@ -228,22 +228,38 @@ std::int32_t Seccion_Tipo_Primera() {
     return 0;
 }
 
-std::int32_t Sec_Tipo_Cajea_Eje(std::int32_t numero) {
+std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero) {
     const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
     const std::int32_t vuelta = Dibujos.a;
-    std::int32_t hechos = 0;
+    std::vector<Cajeo_Seccion> r;
     const bool cajeo = Banderas.Cajeo;
     Banderas.Cajeo = true;
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
         const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
         if (!es_perfil(d, eje) || d.Cb.Otro.rfind("Seccion", 0) != 0) continue;
         if (Dibujos.a != i) M_Dibujo_Pon(i, true);
-        if (Sec_Tipo_Inserta(numero, Dibujos.D[static_cast<std::size_t>(i)].Cb.ZTerr)) ++hechos;
+        auto& Cp = Dibujo_Actual.Cp;
+        if (Cp.nocap > 1) {
+            Cp.nocap = 1;
+            Cp.Capas.ReDimPreserve(1);
+        }
+        const double z = Dibujos.D[static_cast<std::size_t>(i)].Cb.ZTerr;
+        if (Sec_Tipo_Inserta(numero, z)) {
+            const auto& C = Dibujo_Actual.Cn;
+            for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound(); ++q) {
+                const auto& c = C.Cn[static_cast<std::size_t>(q)];
+                if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Colocada) continue;
+                const Linea l = linea_de(Dibujo_Actual.Pt, c);
+                if (l.n() == 0) break;
+                r.push_back({i, std::abs(l.X.front()), std::abs(l.X.back()), l.Y.front(), l.Y.back(), z});
+                break;
+            }
+        }
         Haz_Dibujo_Actual();
     }
     Banderas.Cajeo = cajeo;
     if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
-    return hechos;
+    return r;
 }
 
 }  // namespace vlm::secciones

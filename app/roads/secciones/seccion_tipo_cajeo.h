@@ -5,6 +5,7 @@
 // (polyline 1), the topsoil cleared and the cut and fill areas measured.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/roads/secciones/ajuste_seccion.h"
 
@@ -40,9 +41,20 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z);
 // The first "SECCION" drawing of the store with a typical section; 0 when none.
 std::int32_t Seccion_Tipo_Primera();
 
+// What the box-cut left in one cross-section: its store index, the reach
+// (absolute X) and height of both ends of the placed section, and the grade
+// height at the axis; the setting-out plan is drawn from these.
+struct Cajeo_Seccion {
+    std::int32_t Dibujo = 0;
+    double Ancho_Izq = 0, Ancho_Dch = 0, Z_Izq = 0, Z_Dch = 0, ZTerr = 0;
+    bool operator==(const Cajeo_Seccion&) const = default;
+};
+
 // Every cross-section of the current axis that has its grade height
 // (header Otro beginning "Seccion") boxed with typical section numero, each
-// stored back; the drawing current on entry stays current. The count boxed.
-std::int32_t Sec_Tipo_Cajea_Eje(std::int32_t numero);
+// stored back with only its layers 0 and 1 counted before (a second run
+// leaves no layers of the first); the drawing current on entry stays
+// current. One entry per section boxed, in store order.
+std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero);
 
 }  // namespace vlm::secciones

@@ -150,7 +150,7 @@ TEST_F(Movimiento, CarreteraRectaSobrePlanoInclinadoEsUnPrisma) {
         cb.ZTerr = a;
         cb.Otro = "Seccion";
     }
-    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1), 11);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 11u);
     for (int k = 0; k <= 10; ++k) {
         EXPECT_NEAR(Dibujos.D[static_cast<std::size_t>(k + 2)].Cb.Terraplen, 4, 1e-9);
         EXPECT_NEAR(Dibujos.D[static_cast<std::size_t>(k + 2)].Cb.Desmonte, 2.5, 1e-9);

@@ -173,6 +173,51 @@ TEST_F(Ordenes_Secciones, LaSeccionTipoElegidaPasaASerLaPrimera) {
     EXPECT_TRUE(mensaje("Debes seleccionar la polilínea en un dibujo de secciones"));
 }
 
+// The box-cut refuses, with its message, a project missing a part; a
+// longitudinal drawing without a grade line is a failure, not a run that
+// boxed nothing.
+TEST_F(Ordenes_Secciones, ElCajeoCompruebaSusPartes) {
+    struct Caso {
+        std::vector<vlm::test_modelo::Reg> dibujos;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {{{"SECCION", "Tipo"}, {"LONGITUDINAL", "Rasante Eje 1"}}, "No existen dibujos de Perfiles Tranversales"},
+        {{{"PERF", "PK 0+000"}, {"LONGITUDINAL", "Rasante Eje 1"}}, "No existen dibujos de Secciones Tipo"},
+        {{{"PERFIL", "PK 0+000"}, {"SECCION", "Tipo"}, {"LONGITUDINAL", "Rasante Eje 2"}},
+         "No existe el Perfil Longitudinal con la Rasante"},
+        {{{"PERFIL", "PK 0+000"}, {"SECCION", "Tipo"}, {"LONGITUDINAL", "Rasante Eje 1"}},
+         "no tiene rasante que proyectar"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        pon_almacen(c.dibujos);
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "SECCION") pon(i, {{-7, 0}, {-5, 0}, {5, 0}, {7, 0}}, -500);
+        M_Dibujo_Pon(1, true);
+        guion.cajas.llamadas.clear();
+        const auto r = sec::Sec_Tipo_Cajea("T4");
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.secciones.empty());
+        EXPECT_TRUE(mensaje(c.mensaje));
+        EXPECT_EQ(Dibujos.a, 1);
+    }
+    EXPECT_EQ(Dibujos.D[1].Cb.CLASE, 1);  // a header without axis is axis 1
+    // With its grade line the sections are boxed and the drawing stays current.
+    Busca_Datos1("");
+    Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].X1 = -1;  // no clearing
+    pon(3, {{0, 100}, {50, 100}}, -400);
+    Dibujos.D[1].Cb.ZEje = 98;
+    M_Dibujo_Pon(1, true);
+    pon(1, {{-20, 98}, {20, 98}}, 0);
+    const auto r = sec::Sec_Tipo_Cajea("T4");
+    EXPECT_TRUE(r.ok);
+    ASSERT_EQ(r.secciones.size(), 1u);
+    EXPECT_NEAR(r.secciones[0].Ancho_Izq, 9, 1e-12);
+    EXPECT_EQ(Dibujos.D[1].Cb.Otro, "SeccionTT");
+    EXPECT_EQ(Dibujos.a, 1);
+}
+
 TEST_F(Ordenes_Secciones, MoverPolilineas) {
     pon_almacen({{"PLANTA", "Planta"}});
     for (int k = 1; k <= 5; ++k) pon(1, {{0, 0}, {1, 1}}, 0, k);

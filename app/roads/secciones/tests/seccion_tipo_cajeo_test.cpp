@@ -67,7 +67,13 @@ TEST_F(Cajeo, ColocaLaSeccionTipoEnCadaPerfilConRasante) {
     M_Dibujo_Pon(5, true);
     EXPECT_EQ(vlm::secciones::Seccion_Tipo_Primera(), 1);
     // Only the section of axis 1 that has its grade height.
-    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1), 1);
+    const auto r = vlm::secciones::Sec_Tipo_Cajea_Eje(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Dibujo, 2);
+    EXPECT_NEAR(r[0].Ancho_Izq, 9, 1e-12);
+    EXPECT_NEAR(r[0].Ancho_Dch, 9, 1e-12);
+    EXPECT_NEAR(r[0].Z_Izq, 98, 1e-12);
+    EXPECT_EQ(r[0].ZTerr, 100);
     EXPECT_EQ(Dibujos.a, 5);
     const auto& cb = Dibujos.D[2].Cb;
     EXPECT_EQ(cb.Otro, "SeccionTT");
@@ -96,7 +102,7 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     Dibujos.D[2].Cb.ZTerr = 100;
     Dibujos.D[2].Cb.Otro = "Seccion";
     desbroce(0.3);
-    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1), 1);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u);
     M_Dibujo_Pon(2, true);
     // Cut 1/2 from 100 up to 103: ends at +-6.5; the strip 0.3 deep between
     // them, its corners 0.15 inside the ends.
@@ -139,7 +145,7 @@ TEST_F(Cajeo, LasLineasDeObjetosExterioresSeConservan) {
     Dibujos.D[2].Cb.ZTerr = 100;
     Dibujos.D[2].Cb.Otro = "Seccion";
     desbroce(0);
-    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1), 1);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u);
     M_Dibujo_Pon(2, true);
     const auto& C = Dibujo_Actual.Cn;
     const auto& P = Dibujo_Actual.Pt;
@@ -160,7 +166,7 @@ TEST_F(Cajeo, SinSeccionTipoNoSeColocaNada) {
     pon(2, {{-20, 98}, {20, 98}}, 0);
     Dibujos.D[2].Cb.Otro = "Seccion";
     EXPECT_EQ(vlm::secciones::Seccion_Tipo_Primera(), 0);
-    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1), 0);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 0u);
     EXPECT_EQ(Dibujos.D[2].Cb.Otro, "Seccion");
 }
 
