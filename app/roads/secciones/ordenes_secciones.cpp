@@ -221,6 +221,8 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
 }
 
 bool Movimiento_Tierras() {
+    // The box-cut's results are shown before it runs, as the linear work does.
+    Sec_Tipo_Obra_Lineal();
     if (!Sec_Tipo_Cajea("T4").ok) return false;
     const auto v = vlm::movimiento::Volumen_Seccion_Tipo(false);
     caja(v.Resumen, "Movimiento de tierras:", vlm::platform::msg::Information);

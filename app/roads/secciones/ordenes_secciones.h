@@ -50,7 +50,8 @@ struct Resultado_Cajea {
 // Errors: "Sec_Tipo_Cajea <step>  - Error nº ".
 Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo);
 
-// The earthworks of the current axis: the box-cut, then the volumes listed
+// The earthworks of the current axis: the box-cut's results list shown
+// (its outcome not consulted), the box-cut, then the volumes listed
 // in the document "Volúmenes Eje " + axis and their summary shown. False
 // when the box-cut did not run.
 bool Movimiento_Tierras();

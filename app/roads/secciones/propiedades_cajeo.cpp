@@ -160,4 +160,118 @@ bool Taludes_Propiedades() {
     }, &informe_errores);
 }
 
+namespace {
+
+constexpr const char* kSeccion_Tipo = "Seccion Tipo";
+
+std::string ajuste_tipo(const char* clave, const char* defecto) {
+    return R_Lee_un_dato_en_Win("Velmora", kSeccion_Tipo, clave, std::string_view(defecto));
+}
+void graba_tipo(const char* clave, const std::string& v) {
+    R_Grabar_un_dato_en_Win("Velmora", kSeccion_Tipo, clave, std::string_view(v));
+}
+
+// The slopes in the order they are checked: fill left, cut left, fill
+// right, cut right; the first one refused (its check says why) or none.
+bool taludes_validos(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    for (const std::string* t : {&a, &b, &c, &d}) {
+        double H = 0, V = 0;
+        if (HV(*t, 1, H, V) <= 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Resultados_Cajeo Resultados_Cajeo_Lee() {
+    Resultados_Cajeo r;
+    const Parametros_Cajeo p = Parametros_Cajeo_Lee();
+    r.Terraplen_Iz = p.Terraplen_Iz;
+    r.Desmonte_Iz = p.Desmonte_Iz;
+    r.Terraplen_Dc = p.Terraplen_Dc;
+    r.Desmonte_Dc = p.Desmonte_Dc;
+    if (auto* T = textos()) r.Altura_Rotulacion = (*T)[103].Alto == 0 ? 0.5 : (*T)[103].Alto;
+    r.Capa_Replanteo = ajuste_tipo("Capa", "Replanteo");
+    r.Nombre_Movimientos = ajuste_tipo("Volumen1", "Volumen");
+    r.Color_Desmonte = static_cast<std::int32_t>(S_Val(ajuste_tipo("Color Desm1", "255")));
+    r.Color_Terraplen = static_cast<std::int32_t>(S_Val(ajuste_tipo("Color Terr", "65280")));
+    r.Relleno = Trim(ajuste_tipo("Color Relleno", "1")) == "1";
+    return r;
+}
+
+bool Sec_Tipo_Obra_Lineal() {
+    std::string etapa = "1";
+    try {
+        const Resultados_Cajeo antes = Resultados_Cajeo_Lee();
+        Resultados_Cajeo r = antes;
+        for (;;) {
+            etapa = "4";
+            c_Prop1 d;
+            d.Caption = "Cajear Obra Lineal:";
+            d.Add(p5_Encabez, "Taludes Izquier.(H/V)");
+            d.Add(p0_Texto__, "Terraplén     ", r.Terraplen_Iz);
+            d.Add(p0_Texto__, "Desmonte   ", r.Desmonte_Iz);
+            d.Add(p5_Encabez, "Taludes Derecha (H/V)");
+            d.Add(p0_Texto__, "Terraplén    ", r.Terraplen_Dc);
+            d.Add(p0_Texto__, "Desmonte    ", r.Desmonte_Dc);
+            d.Add(p5_Encabez, "Resultados");
+            d.Add(p0_Texto__, "Planta de replanteo", antes.Capa_Replanteo);
+            d.Add(p0_Texto__, "Movimientos de tierra", antes.Nombre_Movimientos);
+            d.Add(p7_ValorDc, "Altura rotulac. perfiles", S_FM0(antes.Altura_Rotulacion, 3), 0, 0, true, false, 3);
+            d.Add(p5_Encabez, "Colores ");
+            d.Add(p1_Colores, "Superf. Desmonte", std::string(), 0, antes.Color_Desmonte);
+            d.Add(p1_Colores, "Superf. Terraplen", std::string(), 0, antes.Color_Terraplen);
+            d.Add(p4_SiNo_10, "Superf. Rellenas", std::string(antes.Relleno ? "Si" : "No"));
+            d.A_GrandeS(false);
+            etapa = "9";
+            d.Show();
+            if (d.A_Anular || !d.Cambios) return false;
+            r.Terraplen_Iz = texto(d, 2);
+            r.Desmonte_Iz = texto(d, 3);
+            // Rows 5 and 6 keep their former texts when a left slope is refused.
+            double H = 0, V = 0;
+            if (HV(r.Terraplen_Iz, 1, H, V) <= 0 || HV(r.Desmonte_Iz, 1, H, V) <= 0) continue;
+            r.Terraplen_Dc = texto(d, 5);
+            r.Desmonte_Dc = texto(d, 6);
+            if (!taludes_validos(r.Terraplen_Iz, r.Desmonte_Iz, r.Terraplen_Dc, r.Desmonte_Dc)) continue;
+            r.Capa_Replanteo = texto(d, 8);
+            r.Nombre_Movimientos = texto(d, 9);
+            r.Altura_Rotulacion = numero(d, 10);
+            r.Color_Desmonte = static_cast<std::int32_t>(vlm::numero_de_variante(d.PropertyGet(12)));
+            r.Color_Terraplen = static_cast<std::int32_t>(vlm::numero_de_variante(d.PropertyGet(13)));
+            r.Relleno = vlm::numero_de_variante(d.PropertyGet(14)) == 1;
+            break;
+        }
+        etapa = "10";
+        if (r.Capa_Replanteo.empty()) {
+            vlm::platform::dialogos().MsgBox("El nombre de la capa no es correcto", vlm::platform::msg::Critical,
+                                             "Cajear secion tipo:");
+            return false;
+        }
+        graba_tipo("Talud Terraplen Iz H/V", r.Terraplen_Iz);
+        graba_tipo("Talud desmonte Iz H/V", r.Desmonte_Iz);
+        graba_tipo("Talud Terraplen Dc H/V", r.Terraplen_Dc);
+        graba_tipo("Talud desmonte Dc H/V", r.Desmonte_Dc);
+        graba_tipo("Capa", r.Capa_Replanteo);
+        graba_tipo("AlturaR", S_FM0(r.Altura_Rotulacion, 3));
+        graba_tipo("Volumen1", r.Nombre_Movimientos);
+        graba_tipo("Color Desm1", std::to_string(r.Color_Desmonte));
+        graba_tipo("Color Terr", std::to_string(r.Color_Terraplen));
+        graba_tipo("Color Relleno", r.Relleno ? "1" : "0");
+        etapa = "11";
+        Busca_Datos1("");
+        auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+        T[100].Text = r.Terraplen_Iz;
+        T[101].Text = r.Desmonte_Iz;
+        T[102].Text = r.Terraplen_Dc;
+        T[103].Text = r.Desmonte_Dc;
+        T[103].Alto = r.Altura_Rotulacion;
+        return true;
+    } catch (...) {
+        detail::informa_seguro(Informe(&informe_errores), "Sec_Tipo_Obra_Lineal " + etapa + " - Error nº ",
+                               std::current_exception());
+        return false;
+    }
+}
+
 }  // namespace vlm::secciones

@@ -34,4 +34,24 @@ Parametros_Cajeo Parametros_Cajeo_Lee();
 // Errors: "Taludes_Propiedades - Error nº ".
 bool Taludes_Propiedades();
 
+// The results of a linear work's box-cut, settings of "Velmora Seccion
+// Tipo" but for the slopes (texts 100 to 103) and the label height (Alto of
+// text 103, 0 read as 0.5).
+struct Resultados_Cajeo {
+    std::string Terraplen_Iz = "2/1", Desmonte_Iz = "1/2", Terraplen_Dc = "2/1", Desmonte_Dc = "1/2";
+    std::string Capa_Replanteo = "Replanteo";   // layer of the setting-out plan
+    std::string Nombre_Movimientos = "Volumen";  // not empty: the volume document is named by the axis
+    double Altura_Rotulacion = 0.5;             // labels in the cross-sections, m
+    std::int32_t Color_Desmonte = 255, Color_Terraplen = 65280;
+    bool Relleno = true;  // cut and fill areas drawn filled
+    bool operator==(const Resultados_Cajeo&) const = default;
+};
+Resultados_Cajeo Resultados_Cajeo_Lee();
+
+// The list "Cajear Obra Lineal:" with the stored results; slopes checked as
+// in Taludes_Propiedades, an empty setting-out layer refused with "El nombre
+// de la capa no es correcto" and nothing stored. True when stored.
+// Errors: "Sec_Tipo_Obra_Lineal <step> - Error nº ".
+bool Sec_Tipo_Obra_Lineal();
+
 }  // namespace vlm::secciones

@@ -106,6 +106,45 @@ TEST_F(Ordenes_Secciones, PropiedadesDelCajeo) {
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("")), "0.250");
 }
 
+TEST_F(Ordenes_Secciones, ResultadosDelCajeo) {
+    pon_almacen({{"PLANTA", "Planta"}});
+    EXPECT_EQ(sec::Resultados_Cajeo_Lee(), sec::Resultados_Cajeo{});
+    // An empty setting-out layer: its message, nothing stored although accepted.
+    R sin_capa;
+    sin_capa.textos[2] = "3/1";
+    sin_capa.textos[8] = "";
+    guion.propiedades.push_back(sin_capa);
+    EXPECT_FALSE(sec::Sec_Tipo_Obra_Lineal());
+    EXPECT_TRUE(mensaje("El nombre de la capa no es correcto"));
+    EXPECT_EQ(sec::Resultados_Cajeo_Lee(), sec::Resultados_Cajeo{});
+    // A right fill slope refused after valid left ones: the list again, then stored.
+    R mala;
+    mala.textos[2] = "3/1";
+    mala.textos[5] = "x";
+    R buena = mala;
+    buena.textos[5] = "5/2";
+    buena.textos[8] = "Replanteo 2";
+    buena.textos[10] = "0";
+    buena.textos[14] = "No";
+    buena.colores[12] = 0x112233;
+    guion.propiedades.push_back(mala);
+    guion.propiedades.push_back(buena);
+    const std::size_t pedidas = guion.prop_pedidas.size();
+    EXPECT_TRUE(sec::Sec_Tipo_Obra_Lineal());
+    EXPECT_EQ(guion.prop_pedidas.size(), pedidas + 2);
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
+    const auto r = sec::Resultados_Cajeo_Lee();
+    EXPECT_EQ(r.Terraplen_Iz, "3/1");
+    EXPECT_EQ(r.Terraplen_Dc, "5/2");
+    EXPECT_EQ(r.Capa_Replanteo, "Replanteo 2");
+    EXPECT_EQ(r.Altura_Rotulacion, 0.5);  // 0 stored, read as 0.5
+    EXPECT_FALSE(r.Relleno);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "Color Relleno", std::string_view("")), "0");
+    EXPECT_EQ(r.Color_Desmonte, 0x112233);
+    // The box-cut properties read the same slopes.
+    EXPECT_EQ(sec::Parametros_Cajeo_Lee().Terraplen_Dc, "5/2");
+}
+
 TEST_F(Ordenes_Secciones, LaRasanteSeProyectaEnLosPerfilesDeSuEje) {
     pon_almacen({{"LONGITUDINAL", "Rasante Eje 3"}, {"PERFIL", "PK 0+050", 3}, {"PERFIL", "PK 0+050", 1},
                  {"LONGITUDINAL", "Rasante"}});
