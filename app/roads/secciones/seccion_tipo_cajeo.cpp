@@ -217,9 +217,15 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
         auto& Cb = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Cb;
         Cb.Desmonte = ar.Desmonte;
         Cb.Terraplen = ar.Terraplen;
-        Cb.Otro = b > 0 ? S_FM0(vegetal, 3) : a.Otro();
+        // The side letters stay for the setting-out plan; the topsoil area follows them.
+        Cb.Otro = a.Otro() + (b > 0 ? S_FM0(vegetal, 3) : std::string());
         return true;
     }, &informe_errores);
+}
+
+double Area_Vegetal(const std::string& otro) {
+    return S_Val(otro.rfind("Seccion", 0) == 0 && otro.size() > 9 ? std::string_view(otro).substr(9)
+                                                                   : std::string_view(otro));
 }
 
 std::int32_t Seccion_Tipo_Primera() {

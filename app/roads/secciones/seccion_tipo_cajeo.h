@@ -32,11 +32,15 @@ Linea Seccion_Tipo_de(std::int32_t numero);
 // a layer "Desbroce") and its outline, and the placed section (type -505,
 // its points coded and described "Rasante"); the lines of outside objects
 // (-72) stay, as two-vertex polylines on a layer "BIM". The header gets the cut and
-// fill areas, and in Otro "Seccion" with the side letters, or with a
-// clearing depth the topsoil area. False when nothing was placed (no
+// fill areas, and in Otro "Seccion" with the side letters followed, with a
+// clearing depth, by the topsoil area. False when nothing was placed (no
 // typical section of 4 vertices, or no terrain line).
 // Errors: "Sec_Tipo_Inserta - Error nº ".
 bool Sec_Tipo_Inserta(std::int32_t numero, double z);
+
+// The topsoil area a header's Otro holds ("SeccionTD" and the number, or
+// the number alone); 0 when none.
+double Area_Vegetal(const std::string& otro);
 
 // The first "SECCION" drawing of the store with a typical section; 0 when none.
 std::int32_t Seccion_Tipo_Primera();

@@ -126,6 +126,17 @@ TEST_F(Movimiento, ListadoYDocumentoDelEje) {
     EXPECT_EQ(Dibujos.N, n + 1);
     EXPECT_NE(Dibujos.D[static_cast<std::size_t>(r.Documento)].OT.find("400.000"), std::string::npos);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[121].Text, r.Resumen);
+    // With a clearing depth the topsoil areas after the side letters give
+    // their own columns and total.
+    Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R = 0.3;
+    Dibujos.D[1].Cb.Otro = "SeccionTT3.000";
+    Dibujos.D[2].Cb.Otro = "SeccionDT1.000";
+    r = Volumen_Seccion_Tipo(true);
+    EXPECT_EQ(r.Vegetal, 40);
+    const std::string& ot = Dibujos.D[static_cast<std::size_t>(r.Documento)].OT;
+    EXPECT_NE(ot.find("Sup.T.Veg."), std::string::npos);
+    EXPECT_NE(ot.find(" T. VEGETAL =         40.000 m3"), std::string::npos) << ot;
+    EXPECT_NE(r.Resumen.find("T. Vegetal =         40.000 m3"), std::string::npos);
 }
 
 // A straight road of 200 m over the plane z = 100 + 0.25 x + 0.02 pk, the

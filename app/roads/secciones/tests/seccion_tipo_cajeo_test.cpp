@@ -107,7 +107,9 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     // Cut 1/2 from 100 up to 103: ends at +-6.5; the strip 0.3 deep between
     // them, its corners 0.15 inside the ends.
     const auto& cb = Dibujos.D[2].Cb;
-    EXPECT_NEAR(S_Val(cb.Otro), 0.3 * (13 - 0.15), 1e-3);
+    EXPECT_EQ(cb.Otro.substr(0, 9), "SeccionDD");
+    EXPECT_NEAR(vlm::secciones::Area_Vegetal(cb.Otro), 0.3 * (13 - 0.15), 1e-3);
+    EXPECT_EQ(vlm::secciones::Area_Vegetal("2.5"), 2.5);
     const auto& C = Dibujo_Actual.Cn;
     const auto& P = Dibujo_Actual.Pt;
     ASSERT_EQ(C.NoPoli, 4);
