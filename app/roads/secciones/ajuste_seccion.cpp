@@ -47,13 +47,28 @@ std::optional<P2> primer_cruce(const Linea& t, P2 E, P2 F, bool desde_izquierda)
     return std::nullopt;
 }
 
+// Height of the terrain line at x, its end heights beyond it.
+double cota_en(const Linea& t, double x) {
+    if (x <= t.X.front()) return t.Y.front();
+    if (x >= t.X.back()) return t.Y.back();
+    const auto it = std::upper_bound(t.X.begin(), t.X.end(), x);
+    const std::size_t k = static_cast<std::size_t>(it - t.X.begin());
+    const double x0 = t.X[k - 1], x1 = t.X[k];
+    return x1 == x0 ? t.Y[k] : t.Y[k - 1] + (t.Y[k] - t.Y[k - 1]) * (x - x0) / (x1 - x0);
+}
+
 // One side: the first ray tried over the terrain, then the second, then
 // both against the vertical through the terrain's end.
 Lado ajusta_lado(const Linea& t, P2 E, double signo, double v_des, double v_ter, bool izquierda) {
     Lado r;
     const P2 Fd = rayo(E, signo, v_des), Ft = rayo(E, signo, -v_ter);
-    const P2 primero = izquierda ? Ft : Fd, segundo = izquierda ? Fd : Ft;
-    const bool primero_des = !izquierda;
+    // The slope that leaves the edge above ground goes first: a fill slope
+    // cast from an edge under the terrain would run underground to some far
+    // hollow. With the edge on the ground, fill first on the left, cut first
+    // on the right.
+    const double suelo = cota_en(t, E.x);
+    const bool primero_des = suelo > E.y ? true : suelo < E.y ? false : !izquierda;
+    const P2 primero = primero_des ? Fd : Ft, segundo = primero_des ? Ft : Fd;
     auto pon = [&](P2 c, bool des) {
         r.ajustado = true;
         r.desmonte = des;

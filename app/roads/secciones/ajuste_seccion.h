@@ -48,9 +48,12 @@ struct Seccion_Ajustada {
 Linea Sin_Repetidos(const Linea& l);
 
 // Section tipo (relative heights, at least 4 vertices, left to right) placed
-// at grade z over terreno (left to right). When no slope meets the ground on
-// a side, its outer vertex stays where it was drawn and the side is not
-// fitted.
+// at grade z over terreno (left to right). On each side the slope that
+// leaves the edge above ground (cut when the terrain there lies above the
+// edge, fill when below) is cast first, the other when it meets nothing;
+// the crossing farthest out wins, then the vertical at the terrain's end.
+// When no slope meets the ground on a side, its outer vertex stays where it
+// was drawn and the side is not fitted.
 Seccion_Ajustada Ajusta_Seccion(const Linea& terreno, const Linea& tipo, double z, const Taludes& t);
 
 // One point of a cleared terrain line and its code: "Dsbr" on the lowered

@@ -76,6 +76,11 @@ TEST(AjusteSeccion, CasosDeBorde) {
     r = Ajusta_Seccion(linea({{-30, 90}, {-20, 97}, {-12, 90}, {-8, 99}, {20, 99}}), kPlataforma, 100, t);
     EXPECT_NEAR(r.izq.X, -23 / 1.375, 1e-9);  // on (-20, 97)-(-12, 90), not on (-12, 90)-(-8, 99)
     EXPECT_FALSE(r.izq.desmonte);
+    // An edge under a hillside that drops into a deep hollow far out: the
+    // side is in cut, met near the edge, not in fill at the hollow.
+    r = Ajusta_Seccion(linea({{-40, 60}, {-30, 60}, {-20, 102}, {20, 102}}), kPlataforma, 100, t);
+    EXPECT_TRUE(r.izq.desmonte);
+    EXPECT_NEAR(r.izq.X, -6, 1e-12);
     // Terrain falling away faster than the fill slope: met on the vertical
     // through its first point; the clearing limit takes that point's height.
     r = Ajusta_Seccion(plano(100, 0.6), kPlataforma, 100, t);
