@@ -91,7 +91,7 @@ std::int32_t Perfil_Proyecta(std::int32_t p, bool callado) {
     return Atrapa("Perfil_Proyecta - Error nº ", std::int32_t{-1}, [&]() -> std::int32_t {
         using vlm::platform::msg::Critical;
         using vlm::platform::msg::Information;
-        if (Dibujos.N < 1) {
+        if (Dibujos.N < 1 || Dibujos.a < 1 || Dibujos.a > Dibujos.D.UBound()) {
             if (!callado) caja("No exiten Perfiles Transversales", "Eje vertical:", Critical);
             return -1;
         }
