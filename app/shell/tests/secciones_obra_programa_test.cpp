@@ -255,6 +255,8 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     guion.cajas.llamadas.clear();
     orden("5113");
     ASSERT_TRUE(mensaje_visto("Volúmenes Eje " + std::to_string(eje)));
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
     std::int32_t doc = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "OTROS" &&
