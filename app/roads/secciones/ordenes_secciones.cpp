@@ -12,9 +12,11 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/terreno.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/seccion_tipo.h"
 #include "app/profiles/secciones_tipo.h"
+#include "app/roads/movimiento/replanteo.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
@@ -210,6 +212,24 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         etapa = "4";
         (void)tipo;  // the kinds differ only in the layers a screen box-cut hides
         r.secciones = Sec_Tipo_Cajea_Eje(numero);
+        // A section left without its placed typical section stays out of the
+        // setting-out plan; the user is told which.
+        std::int32_t con_rasante = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+            const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+            if (d.CLASE == "PERFIL" && d.Cb.CLASE == eje) ++con_rasante;
+        }
+        const std::int32_t sin = con_rasante - static_cast<std::int32_t>(r.secciones.size());
+        if (sin > 0)
+            caja(std::to_string(sin) + " perfiles del eje sin sección tipo colocada: no entran en la planta de replanteo",
+                 titulo, vlm::platform::msg::Information);
+        // The setting-out plan of the boxed sections, triangulated: the
+        // terrain model of the finished work.
+        etapa = "5";
+        if (vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0) {
+            if (auto& f = vlm::servicio_terreno().Calcula_MDT2) f(false, false);
+            Haz_Dibujo_Actual();
+        }
         if (Sec_Tipo_Igualadas) Sec_Tipo_Quita_Ins();
         if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
         r.ok = true;

@@ -40,7 +40,8 @@ void Cajeo_Define_Seccion(std::int32_t& p);
 // cross-sections, a typical-section drawing and its longitudinal drawing
 // "Rasante Eje " + axis present, the typical sections given equal vertex
 // counts, the grade line projected onto the sections and each section boxed
-// (tipo: "TL", "T2" or "T4"); the filler points removed again; the drawing
+// (tipo: "TL", "T2" or "T4"), the setting-out plan of the boxed sections
+// drawn and triangulated; the filler points removed again; the drawing
 // current on entry current again. ok false, after its message, when a part
 // is missing, the longitudinal drawing included grade line.
 struct Resultado_Cajea {

@@ -278,6 +278,18 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     }
     EXPECT_NE(Dibujos.D[static_cast<std::size_t>(doc)].OT.find(" Terraplén  =" + S_FM0(total, 3, 11) + " m3"),
               std::string::npos);
+    // The setting-out plan of the work: its perimeter around the footprint
+    // and the model of the finished work triangulated on it.
+    std::int32_t plano = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Replanteo Eje " + std::to_string(eje)) plano = i;
+    ASSERT_GT(plano, 0);
+    elige(plano);
+    bool perimetro = false;
+    for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+        perimetro = perimetro || Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -200;
+    EXPECT_TRUE(perimetro);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
 
     // The section's redraw shows the placed typical section at the grade.
     elige(primera);

@@ -249,12 +249,24 @@ TEST_F(Ordenes_Secciones, ElCajeoCompruebaSusPartes) {
     Dibujos.D[1].Cb.ZEje = 98;
     M_Dibujo_Pon(1, true);
     pon(1, {{-20, 98}, {20, 98}}, 0);
+    guion.cajas.llamadas.clear();
     const auto r = sec::Sec_Tipo_Cajea("T4");
     EXPECT_TRUE(r.ok);
     ASSERT_EQ(r.secciones.size(), 1u);
+    EXPECT_FALSE(mensaje("sin sección tipo colocada"));
+    EXPECT_GT(Dibujos.N, 3);  // the setting-out plan
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.N)].Nombre, "Replanteo Eje 1");
     EXPECT_NEAR(r.secciones[0].Ancho_Izq, 9, 1e-12);
     EXPECT_EQ(Dibujos.D[1].Cb.Otro, "SeccionTT");
     EXPECT_EQ(Dibujos.a, 1);
+    // A section without terrain line is not boxed, and the user hears of it.
+    Dibujos.D[1].Cb.Otro.clear();
+    M_Dibujo_Pon(1, true);
+    Dibujo_Actual.Cn.NoPoli = 0;
+    Haz_Dibujo_Actual();
+    guion.cajas.llamadas.clear();
+    EXPECT_TRUE(sec::Sec_Tipo_Cajea("T4").ok);
+    EXPECT_TRUE(mensaje("1 perfiles del eje sin sección tipo colocada"));
 }
 
 TEST_F(Ordenes_Secciones, MoverPolilineas) {
