@@ -19,6 +19,13 @@
 #include "app/roads/alineacion/secciones_obra.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/arbol.h"
+#include "app/core/model/borra.h"
+#include "app/core/model/clases.h"
+#include "common/texto.h"
+#include "app/core/model/dibujos.h"
+#include "libs/Vlm4_prop/ventana_filas.h"
 #include "vlm_test/modal.h"
 
 namespace {
@@ -152,6 +159,152 @@ TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo)
         EXPECT_EQ(o.P.Etiq_Esp, etiqueta) << vertices;
         EXPECT_EQ(o.P.Etiq_Vert, etiqueta) << vertices;
     }
+}
+
+// A drawing of the given class appended with one polyline through the
+// points, the view zoomed on it; the store index.
+std::int32_t dibujo_con_polilinea(const char* clase, const char* nombre,
+                                  const std::vector<std::pair<double, double>>& v) {
+    Crear(clase, nombre);
+    Borra_Todo();
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = std::max(d.Cp.nocap, 1);
+    d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+    d.Cp.Capas[1].activa = VTrue;
+    d.Capa_Actual = 1;
+    VArray<std::int32_t> l;
+    l.ReDim(static_cast<std::int32_t>(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        Punto_crea("", v[k].first, v[k].second, 0, "", 1);
+        l[k + 1] = d.Pt.nPtos;
+    }
+    Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+    d.Pols.DibujaPol = 1;
+    Haz_Dibujo_Actual();
+    Arbol_de_Trabajo();
+    return Dibujos.a;
+}
+
+// The earthworks of the work through its commands: the typical section
+// picked in its drawing (the box-cut properties typed into their list), the
+// grade line picked in the longitudinal drawing, then the earthwork command
+// boxes every section and lists the volumes.
+TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
+    crea_obra();
+    const std::int32_t eje = vlm::roads::Obra_Actual().Numero;
+    const auto s = secciones(eje);
+    ASSERT_FALSE(s.empty());
+    double zmin = 1e300, zmax = -1e300;
+    for (auto* p : s) {
+        zmin = std::min(zmin, p->Cb.ZEje);
+        zmax = std::max(zmax, p->Cb.ZEje);
+    }
+    // Refused outside a drawing of its class, before anything starts.
+    orden("4212");
+    EXPECT_TRUE(mensaje_visto("Debes seleccionar la polilínea en un dibujo de secciones"));
+    EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+
+    const std::int32_t tipo = dibujo_con_polilinea("SECCION", "Tipo", {{6, 0}, {4, 0}, {-4, 0}, {-6, 0}});
+    Zoom_Ventana(-10, -6, 10, 6);
+    pinta();
+    orden("4212");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Seccion");
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    std::string titulo;
+    vlm::test::responde<vlm::prop::Ventana_Filas>(
+        [&](vlm::prop::Ventana_Filas& f) {
+            titulo = f.windowTitle().toStdString();
+            EXPECT_EQ(f.Text[1]->text().toStdString(), "2/1");
+            f.Text[1]->selectAll();
+            QTest::keyClicks(f.Text[1], "3/2");
+            f.Text[7]->selectAll();
+            QTest::keyClicks(f.Text[7], "0");
+            vlm::set_servicio_dialogos(guionado);
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, 0, 0); });
+    vlm::set_servicio_dialogos(guionado);
+    EXPECT_EQ(titulo, "Parámetro de Cajeo:");
+    ASSERT_EQ(Dibujos.a, tipo);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -500);
+    Busca_Datos1("");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[100].Text, "3/2");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0);
+
+    // The grade: level, 1 m above the highest terrain at the axis.
+    const double z = std::round(zmax) + 1;
+    dibujo_con_polilinea("LONGITUDINAL", ("Rasante Eje " + std::to_string(eje)).c_str(), {{-5, z}, {kLargo + 5, z}});
+    Zoom_Ventana(-10, z - 10, kLargo + 10, z + 10);
+    pinta();
+    orden("4211");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Rasante");
+    clic(*w, kLargo / 2, z);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -400);
+    for (auto* p : secciones(eje)) {
+        EXPECT_EQ(p->Cb.Otro, "Seccion");
+        EXPECT_DOUBLE_EQ(p->Cb.ZTerr, z);
+    }
+
+    // Before the box-cut, the view of a section has no platform at the grade.
+    const std::int32_t primera = static_cast<std::int32_t>(secciones(eje).front() - &Dibujos.D[0]);
+    elige(primera);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QColor fondo = imagen().pixelColor(vlm::Pantalla_X(0), vlm::Pantalla_Y(z));
+
+    guion.cajas.llamadas.clear();
+    orden("5113");
+    ASSERT_TRUE(mensaje_visto("Volúmenes Eje " + std::to_string(eje)));
+    ASSERT_FALSE(guion.prop_pedidas.empty());
+    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
+    std::int32_t doc = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "OTROS" &&
+            Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje " + std::to_string(eje))
+            doc = i;
+    ASSERT_GT(doc, 0);
+    // Every section is in fill under a grade above the terrain, and the
+    // listing's total is the average end areas of the headers.
+    double total = 0, anterior = 0, pk = 0;
+    bool primero = true;
+    for (auto* p : secciones(eje)) {
+        EXPECT_EQ(p->Cb.Otro, "SeccionTT");
+        EXPECT_GT(p->Cb.Terraplen, 8 * (z - p->Cb.ZEje) - 1e-6);
+        const double a = S_Val(S_FM0(p->Cb.Terraplen, 2));
+        if (!primero) total += S_Val(S_FM0((a + anterior) * (p->Cb.Pk - pk) / 2, 3));
+        primero = false;
+        anterior = a;
+        pk = p->Cb.Pk;
+    }
+    EXPECT_NE(Dibujos.D[static_cast<std::size_t>(doc)].OT.find(" Terraplén  =" + S_FM0(total, 3, 11) + " m3"),
+              std::string::npos);
+    // The setting-out plan of the work: its perimeter around the footprint
+    // and the model of the finished work triangulated on it.
+    std::int32_t plano = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Replanteo Eje " + std::to_string(eje)) plano = i;
+    ASSERT_GT(plano, 0);
+    elige(plano);
+    bool perimetro = false;
+    for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+        perimetro = perimetro || Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -200;
+    EXPECT_TRUE(perimetro);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+
+    // The section's redraw shows the placed typical section at the grade.
+    elige(primera);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    int marcados = 0;
+    for (double x : {-3.0, -1.5, 1.5, 3.0}) {
+        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(z);
+        bool visto = false;
+        for (int dy = -1; dy <= 1 && !visto; ++dy) visto = im.pixelColor(px, py + dy) != fondo;
+        marcados += visto;
+    }
+    EXPECT_EQ(marcados, 4);
 }
 
 // Which stations get a section, and the names of their drawings.

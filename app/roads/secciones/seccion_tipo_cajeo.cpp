@@ -1,0 +1,271 @@
+#include "app/roads/secciones/seccion_tipo_cajeo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+
+namespace vlm::secciones {
+
+namespace {
+
+constexpr std::int32_t kTipo_Seccion = -500, kTipo_Colocada = -505, kTipo_Desbroce = -63, kTipo_Objeto = -72;
+
+bool es_perfil(const u_Velmora1& d, std::int32_t eje) {
+    return (d.CLASE == "PERFIL" || d.CLASE == "PERF") && (d.Cb.CLASE == 0 ? 1 : d.Cb.CLASE) == eje;
+}
+
+// The points of polyline c of a drawing's parts as a line.
+Linea linea_de(const u_Puntos& P, const udt_Conexion& c) {
+    Linea l;
+    for (std::int32_t k = 1; k <= c.nVer && k <= c.Ver.UBound(); ++k) {
+        const std::int32_t q = c.Ver[static_cast<std::size_t>(k)];
+        if (q < 1 || q > P.nPtos || q > P.X.UBound()) throw VbError(9, "Subscript out of range");
+        l.pon(P.X[static_cast<std::size_t>(q)], P.Y[static_cast<std::size_t>(q)]);
+    }
+    return l;
+}
+
+// The points and polylines of the rebuilt section, written at the end.
+struct Obra_Dibujo {
+    u_Puntos P;
+    std::vector<udt_Conexion> C;
+    std::int32_t punto(double x, double y, const std::string& codigo, const std::string& inform = "") {
+        const std::int32_t n = ++P.nPtos;
+        P.Nmb.push_back("");
+        P.X.push_back(x);
+        P.Y.push_back(y);
+        P.z.push_back(0);
+        P.Codigo.push_back(codigo);
+        P.Inform.push_back(inform);
+        P.CapaP.push_back(1);
+        return n;
+    }
+    udt_Conexion& pol(std::int32_t tipo, const std::vector<std::int32_t>& v, std::int32_t capa, std::int32_t col) {
+        udt_Conexion c;
+        c.nVer = static_cast<std::int32_t>(v.size());
+        c.Ver.ReDim(c.nVer);
+        c.Ver[0] = tipo;
+        for (std::size_t k = 0; k < v.size(); ++k) c.Ver[k + 1] = v[k];
+        c.Capa = capa;
+        c.col = col;
+        C.push_back(std::move(c));
+        return C.back();
+    }
+    Obra_Dibujo() {
+        // Element 0 of every point list is unused.
+        P.Nmb.ReDim(0);
+        P.X.ReDim(0);
+        P.Y.ReDim(0);
+        P.z.ReDim(0);
+        P.Codigo.ReDim(0);
+        P.Inform.ReDim(0);
+        P.CapaP.ReDim(0);
+    }
+};
+
+// The layer of that name of the current drawing (on, red), appended when
+// missing: a section boxed again reuses it.
+std::int32_t capa_nueva(const char* nombre) {
+    auto& Cp = Dibujo_Actual.Cp;
+    for (std::int32_t i = 1; i <= Cp.nocap && i <= Cp.Capas.UBound(); ++i)
+        if (Cp.Capas[static_cast<std::size_t>(i)].Nombre == nombre) return i;
+    if (Cp.nocap < 1) Cp.nocap = 1;
+    Cp.Capas.ReDimPreserve(++Cp.nocap);
+    auto& c = Cp.Capas[static_cast<std::size_t>(Cp.nocap)];
+    c = udt_capa{};
+    c.Nombre = nombre;
+    c.activa = VTrue;
+    c.Color = 255;
+    return Cp.nocap;
+}
+
+}  // namespace
+
+double Desbroce_Profundidad() {
+    for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(j)];
+        if (d.CLASE != "DATOS1") continue;
+        const auto& T = d.Entidades().TeX.TeX;
+        if (T.UBound() >= 120 && T[120].X1 == -1) return std::abs(T[120].Anch_R);
+        break;
+    }
+    const std::string t = Trim(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0.3")));
+    return t.empty() ? 0.3 : std::abs(S_Val(t));
+}
+
+Taludes Taludes_Obra() {
+    auto& o = vlm::roads::Obra_Actual();
+    vlm::roads::Clo_Propiedades_Taludes(o);
+    return {o.P.Pte_Desmonte_Iz, o.P.Pte_Terraplen_Iz, o.P.Pte_Desmonte_Dc, o.P.Pte_Terraplen_Dc};
+}
+
+Linea Terreno_Actual() {
+    const auto& C = Dibujo_Actual.Cn;
+    if (C.NoPoli < 1 || C.Cn.UBound() < 1) return {};
+    return Sin_Repetidos(linea_de(Dibujo_Actual.Pt, C.Cn[1]));
+}
+
+Linea Seccion_Tipo_de(std::int32_t numero) {
+    if (numero < 1 || numero > Dibujos.N || numero > Dibujos.D.UBound()) return {};
+    const auto& d = Dibujos.D[static_cast<std::size_t>(numero)];
+    if (d.CLASE != "SECCION") return {};
+    // The current drawing holds its parts while it is lent.
+    const bool actual = numero == Dibujos.a;
+    const u_Puntos& P = actual ? Dibujo_Actual.Pt : d.Entidades().Pt;
+    const u_Conexiones& C = actual ? Dibujo_Actual.Cn : d.Entidades().Cn;
+    for (std::int32_t p = 1; p <= C.NoPoli && p <= C.Cn.UBound(); ++p) {
+        const auto& c = C.Cn[static_cast<std::size_t>(p)];
+        if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Seccion) continue;
+        Linea l = linea_de(P, c);
+        if (l.n() > 1 && l.X.front() > l.X.back()) {
+            std::reverse(l.X.begin(), l.X.end());
+            std::reverse(l.Y.begin(), l.Y.end());
+        }
+        return l;
+    }
+    return {};
+}
+
+bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
+    return Atrapa("Sec_Tipo_Inserta - Error nº ", false, [&] {
+        const Linea tipo = Seccion_Tipo_de(numero);
+        const Linea terreno = Terreno_Actual();
+        if (tipo.n() < 4 || terreno.n() < 2) return false;
+        const Taludes t = Taludes_Obra();
+        const double b = Desbroce_Profundidad();
+        const Seccion_Ajustada a = Ajusta_Seccion(terreno, tipo, z, t);
+        const auto limpio = Linea_Desbroce(a.terreno, b, a.izq, a.dch, t.Desmonte_Iz, t.Desmonte_Dc);
+
+        auto& D = Dibujo_Actual;
+        const udt_Conexion antes = D.Cn.Cn[1];
+        struct Tramo {
+            double x1, y1, x2, y2;
+            std::int32_t col;
+        };
+        std::vector<Tramo> objetos;
+        for (std::int32_t q = 1; q <= D.Cn.NoPoli && q <= D.Cn.Cn.UBound(); ++q) {
+            const auto& c = D.Cn.Cn[static_cast<std::size_t>(q)];
+            if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Objeto) continue;
+            const Linea l = linea_de(D.Pt, c);
+            for (std::size_t k = 0; k + 1 < l.n(); ++k) objetos.push_back({l.X[k], l.Y[k], l.X[k + 1], l.Y[k + 1], c.col});
+        }
+        Obra_Dibujo o;
+        Linea suelo;
+        std::vector<std::int32_t> v;
+        for (const auto& p : limpio) {
+            v.push_back(o.punto(p.X, p.Y, p.Codigo));
+            suelo.pon(p.X, p.Y);
+        }
+        o.pol(0, v, antes.Capa > 0 ? antes.Capa : 1, antes.col);
+        // The strip cleared: from the left end over the terrain above the
+        // lowered points, back along them.
+        std::int32_t primero = -1, ultimo = -1;
+        for (std::size_t k = 0; k < limpio.size(); ++k)
+            if (limpio[k].Codigo == "Dsbr") {
+                if (primero < 0) primero = static_cast<std::int32_t>(k);
+                ultimo = static_cast<std::int32_t>(k);
+            }
+        double vegetal = 0;
+        std::vector<std::int32_t> contorno;
+        std::int32_t capa_contorno = 0;
+        if (b > 0 && primero > 0 && ultimo + 1 < static_cast<std::int32_t>(limpio.size())) {
+            const std::int32_t capa = capa_nueva("Desbroce");
+            std::vector<std::int32_t> franja{v[static_cast<std::size_t>(primero - 1)]};
+            for (std::int32_t k = primero; k <= ultimo; ++k)
+                if (limpio[static_cast<std::size_t>(k)].Codigo == "Dsbr")
+                    franja.push_back(o.punto(limpio[static_cast<std::size_t>(k)].X,
+                                             limpio[static_cast<std::size_t>(k)].Y + b, ""));
+            franja.push_back(v[static_cast<std::size_t>(ultimo + 1)]);
+            for (std::int32_t k = ultimo; k >= primero; --k)
+                if (limpio[static_cast<std::size_t>(k)].Codigo == "Dsbr") franja.push_back(v[static_cast<std::size_t>(k)]);
+            franja.push_back(franja.front());
+            o.pol(kTipo_Desbroce, franja, capa, 0);
+            contorno = franja;
+            capa_contorno = capa;
+            vegetal = Area_Franja(a.terreno, suelo);
+        }
+        std::vector<std::int32_t> s;
+        for (std::size_t k = 0; k < a.seccion.n(); ++k)
+            s.push_back(o.punto(a.seccion.X[k], a.seccion.Y[k], "Rasante", "Rasante"));
+        o.pol(kTipo_Colocada, s, 1, 0);
+        if (!contorno.empty()) o.pol(0, contorno, capa_contorno, 0);
+        // The lines of outside objects stay, one polyline per segment on a
+        // layer of their own.
+        if (!objetos.empty()) {
+            const std::int32_t capa = capa_nueva("BIM");
+            for (const auto& t : objetos)
+                o.pol(kTipo_Objeto, {o.punto(t.x1, t.y1, ""), o.punto(t.x2, t.y2, "")}, capa, t.col);
+        }
+
+        D.Pt = std::move(o.P);
+        D.Cn.NoPoli = static_cast<std::int32_t>(o.C.size());
+        D.Cn.Cn.ReDim(D.Cn.NoPoli);
+        for (std::size_t k = 0; k < o.C.size(); ++k) D.Cn.Cn[k + 1] = std::move(o.C[k]);
+        D.TeX.NoTex = 0;
+        D.TeX.TeX.ReDim(0);
+
+        const Areas ar = Areas_Entre(suelo, a.seccion);
+        auto& Cb = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Cb;
+        Cb.Desmonte = ar.Desmonte;
+        Cb.Terraplen = ar.Terraplen;
+        // The side letters stay for the setting-out plan; the topsoil area follows them.
+        Cb.Otro = a.Otro() + (b > 0 ? S_FM0(vegetal, 3) : std::string());
+        return true;
+    }, &informe_errores);
+}
+
+double Area_Vegetal(const std::string& otro) {
+    return S_Val(otro.rfind("Seccion", 0) == 0 && otro.size() > 9 ? std::string_view(otro).substr(9)
+                                                                   : std::string_view(otro));
+}
+
+std::int32_t Seccion_Tipo_Primera() {
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i)
+        if (Seccion_Tipo_de(i).n() >= 4) return i;
+    return 0;
+}
+
+std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero) {
+    const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+    const std::int32_t vuelta = Dibujos.a;
+    std::vector<Cajeo_Seccion> r;
+    const bool cajeo = Banderas.Cajeo;
+    Banderas.Cajeo = true;
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (!es_perfil(d, eje) || d.Cb.Otro.rfind("Seccion", 0) != 0) continue;
+        if (Dibujos.a != i) M_Dibujo_Pon(i, true);
+        auto& Cp = Dibujo_Actual.Cp;
+        if (Cp.nocap > 1) {
+            Cp.nocap = 1;
+            Cp.Capas.ReDimPreserve(1);
+        }
+        const double z = Dibujos.D[static_cast<std::size_t>(i)].Cb.ZTerr;
+        if (Sec_Tipo_Inserta(numero, z)) {
+            const auto& C = Dibujo_Actual.Cn;
+            for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound(); ++q) {
+                const auto& c = C.Cn[static_cast<std::size_t>(q)];
+                if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Colocada) continue;
+                const Linea l = linea_de(Dibujo_Actual.Pt, c);
+                if (l.n() == 0) break;
+                r.push_back({i, std::abs(l.X.front()), std::abs(l.X.back()), l.Y.front(), l.Y.back(), z});
+                break;
+            }
+        }
+        Haz_Dibujo_Actual();
+    }
+    Banderas.Cajeo = cajeo;
+    if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
+    return r;
+}
+
+}  // namespace vlm::secciones

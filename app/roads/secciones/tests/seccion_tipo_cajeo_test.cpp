@@ -1,0 +1,175 @@
+// The typical section boxed into the cross-sections of an axis in a small
+// store: the placed section, the cleared terrain, the header's areas and
+// letters.
+#include "app/roads/secciones/seccion_tipo_cajeo.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/model/clases.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/model/tests/fixture_modelo.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "common/registro.h"
+
+namespace {
+
+using vlm::test_modelo::pon_almacen;
+
+struct Cajeo : vlm::test_modelo::Modelo {
+    void SetUp() override {
+        Modelo::SetUp();
+        Eje_Actual = 0;
+        vlm::roads::Obra_Reinicia();
+    }
+    static std::int32_t pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo) {
+        M_Dibujo_Pon(i, true);
+        auto& d = Dibujo_Actual;
+        if (d.Cp.nocap < 1) {
+            d.Cp.nocap = 1;
+            d.Cp.Capas.ReDim(1);
+            d.Capa_Actual = 1;
+        }
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(v.size()));
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            Punto_crea("", v[k].first, v[k].second, 0, "", 1);
+            l[k + 1] = d.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
+        Haz_Dibujo_Actual();
+        return d.Cn.NoPoli;
+    }
+    static void desbroce(double b) {
+        Busca_Datos1("");
+        auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+        t.X1 = -1;
+        t.Anch_R = b;
+    }
+};
+
+TEST_F(Cajeo, ColocaLaSeccionTipoEnCadaPerfilConRasante) {
+    pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+000", 1}, {"PERFIL", "PK 0+020", 1}, {"PERFIL", "PK 0+040", 2},
+                 {"PLANTA", "Planta"}});
+    pon(1, {{7, 0}, {5, 0}, {-5, 0}, {-7, 0}}, -500);  // drawn right to left
+    for (std::int32_t i = 2; i <= 4; ++i) {
+        pon(i, {{-20, 98}, {0, 98}, {0, 98}, {20, 98}}, 0);
+        Dibujos.D[static_cast<std::size_t>(i)].Cb.ZTerr = 100;
+    }
+    Dibujos.D[2].Cb.Otro = "Seccion";
+    Dibujos.D[4].Cb.Otro = "Seccion";  // another axis
+    desbroce(0);
+    M_Dibujo_Pon(5, true);
+    EXPECT_EQ(vlm::secciones::Seccion_Tipo_Primera(), 1);
+    // Only the section of axis 1 that has its grade height.
+    const auto r = vlm::secciones::Sec_Tipo_Cajea_Eje(1);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].Dibujo, 2);
+    EXPECT_NEAR(r[0].Ancho_Izq, 9, 1e-12);
+    EXPECT_NEAR(r[0].Ancho_Dch, 9, 1e-12);
+    EXPECT_NEAR(r[0].Z_Izq, 98, 1e-12);
+    EXPECT_EQ(r[0].ZTerr, 100);
+    EXPECT_EQ(Dibujos.a, 5);
+    const auto& cb = Dibujos.D[2].Cb;
+    EXPECT_EQ(cb.Otro, "SeccionTT");
+    EXPECT_NEAR(cb.Terraplen, (10 + 18) / 2.0 * 2, 1e-9);  // fill 2/1 from 100 down to 98
+    EXPECT_EQ(cb.Desmonte, 0);
+    EXPECT_EQ(Dibujos.D[3].Cb.Otro, "");
+    M_Dibujo_Pon(2, true);
+    const auto& C = Dibujo_Actual.Cn;
+    ASSERT_EQ(C.NoPoli, 2);
+    EXPECT_EQ(C.Cn[1].nVer, 3);  // the repeated terrain vertex dropped
+    const auto& s = C.Cn[2];
+    ASSERT_EQ(s.Ver[0], -505);
+    ASSERT_EQ(s.nVer, 4);
+    const auto& P = Dibujo_Actual.Pt;
+    EXPECT_NEAR(P.X[static_cast<std::size_t>(s.Ver[1])], -9, 1e-12);
+    EXPECT_NEAR(P.Y[static_cast<std::size_t>(s.Ver[2])], 100, 1e-12);
+    EXPECT_NEAR(P.X[static_cast<std::size_t>(s.Ver[4])], 9, 1e-12);
+    EXPECT_EQ(P.Codigo[static_cast<std::size_t>(s.Ver[3])], "Rasante");
+    EXPECT_EQ(P.Inform[static_cast<std::size_t>(s.Ver[3])], "Rasante");
+}
+
+TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
+    pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+000", 1}});
+    pon(1, {{-7, 0}, {-5, 0}, {5, 0}, {7, 0}}, -500);
+    pon(2, {{-20, 103}, {-10, 103}, {0, 103}, {10, 103}, {20, 103}}, 0);
+    Dibujos.D[2].Cb.ZTerr = 100;
+    Dibujos.D[2].Cb.Otro = "Seccion";
+    desbroce(0.3);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u);
+    M_Dibujo_Pon(2, true);
+    // Cut 1/2 from 100 up to 103: ends at +-6.5; the strip 0.3 deep between
+    // them, its corners 0.15 inside the ends.
+    const auto& cb = Dibujos.D[2].Cb;
+    EXPECT_EQ(cb.Otro.substr(0, 9), "SeccionDD");
+    EXPECT_NEAR(vlm::secciones::Area_Vegetal(cb.Otro), 0.3 * (13 - 0.15), 1e-3);
+    EXPECT_EQ(vlm::secciones::Area_Vegetal("2.5"), 2.5);
+    const auto& C = Dibujo_Actual.Cn;
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_EQ(C.NoPoli, 4);
+    EXPECT_EQ(C.Cn[2].Ver[0], -63);
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(C.Cn[2].Capa)].Nombre, "Desbroce");
+    EXPECT_EQ(C.Cn[2].nVer, 2 * 3 + 3);  // the strip: over the 3 lowered points and back
+    EXPECT_EQ(C.Cn[3].Ver[0], -505);
+    EXPECT_EQ(C.Cn[4].Ver[0], 0);  // the strip's outline
+    auto contorno = C.Cn[2].Ver;
+    contorno[0] = 0;
+    EXPECT_EQ(C.Cn[4].Ver, contorno);
+    // The cleared terrain: the lowered points 0.3 under the terrain.
+    std::vector<std::pair<double, std::string>> v;
+    for (std::int32_t k = 1; k <= C.Cn[1].nVer; ++k) {
+        const auto q = static_cast<std::size_t>(C.Cn[1].Ver[static_cast<std::size_t>(k)]);
+        if (P.Codigo[q] == "Dsbr") EXPECT_NEAR(P.Y[q], 102.7, 1e-12);
+        v.emplace_back(P.X[q], P.Codigo[q]);
+    }
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_NEAR(v[3].first, -6.35, 1e-12);
+    EXPECT_EQ(v[6].second, "Ds");
+    // The cut is measured against the cleared ground.
+    EXPECT_NEAR(cb.Desmonte, (10 + 13) / 2.0 * 3 - 0.3 * (13 - 0.15), 1e-9);
+}
+
+TEST_F(Cajeo, LasLineasDeObjetosExterioresSeConservan) {
+    pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+000", 1}});
+    pon(1, {{-7, 0}, {-5, 0}, {5, 0}, {7, 0}}, -500);
+    pon(2, {{-20, 98}, {20, 98}}, 0);
+    const std::int32_t a = pon(2, {{-3, 95}, {0, 94}, {3, 95}}, -72);
+    const std::int32_t b = pon(2, {{-1, 90}, {1, 90}}, -72);
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(a)].col = 5;
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(b)].col = 9;
+    Haz_Dibujo_Actual();
+    Dibujos.D[2].Cb.ZTerr = 100;
+    Dibujos.D[2].Cb.Otro = "Seccion";
+    desbroce(0);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u);
+    M_Dibujo_Pon(2, true);
+    const auto& C = Dibujo_Actual.Cn;
+    const auto& P = Dibujo_Actual.Pt;
+    std::vector<std::pair<std::int32_t, double>> v;  // colour and start X
+    for (std::int32_t k = 1; k <= C.NoPoli; ++k) {
+        const auto& c = C.Cn[static_cast<std::size_t>(k)];
+        if (c.Ver[0] != -72) continue;
+        EXPECT_EQ(c.nVer, 2);
+        EXPECT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(c.Capa)].Nombre, "BIM");
+        v.emplace_back(c.col, P.X[static_cast<std::size_t>(c.Ver[1])]);
+    }
+    EXPECT_EQ(v, (std::vector<std::pair<std::int32_t, double>>{{5, -3}, {5, 0}, {9, -1}}));
+}
+
+TEST_F(Cajeo, SinSeccionTipoNoSeColocaNada) {
+    pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+000", 1}});
+    pon(1, {{-5, 0}, {0, 0}, {5, 0}}, -500);
+    pon(2, {{-20, 98}, {20, 98}}, 0);
+    Dibujos.D[2].Cb.Otro = "Seccion";
+    EXPECT_EQ(vlm::secciones::Seccion_Tipo_Primera(), 0);
+    EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 0u);
+    EXPECT_EQ(Dibujos.D[2].Cb.Otro, "Seccion");
+}
+
+}  // namespace
