@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include <QComboBox>
 #include <QLabel>
@@ -606,4 +607,76 @@ TEST_F(Obra_Programa, LaObraLinealDiceQueLeFaltaYReconoceSuReplanteo) {
         EXPECT_EQ(es_replanteo(Dibujos.a), es) << n;
     }
     Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = nombre;
+}
+
+// The superelevation of the work in the running program: the singular-point
+// report key and the key that turns the typical section in hand.
+TEST_F(Obra_Programa, LosPeraltesSeVenEnElInformeYGiranLaSeccionTipo) {
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                            [&] {
+                                                const auto& P = Dibujo_Actual.Pt;
+                                                const auto k = static_cast<std::size_t>(primero + 2),
+                                                           j = static_cast<std::size_t>(primero + 3);
+                                                clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+                                            });
+    ASSERT_FALSE(vlm::roads::Obra_Actual().Sing_PK.empty());
+    guion.mensajes.clear();
+    std::int16_t tecla = 88, mayus = 0;
+    Form_KeyDown(tecla, mayus);
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "P.Singulares");
+    const std::string& informe = guion.mensajes.back().mensaje;
+    EXPECT_NE(informe.find("Transición 30"), std::string::npos) << informe;
+    // The clothoid curve at vertex 2 and the circular one at vertex 3.
+    EXPECT_NE(informe.find("Ent -Izq - T.E. IZDA."), std::string::npos) << informe;
+    EXPECT_NE(informe.find("R.E -Dch - T.E. DCHA."), std::string::npos) << informe;
+
+    // A typical section: bottom, slope foot, edge, axis, edge, slope foot, bottom.
+    w->FraArbol->Item("mn_arb_c_secc")->trigger();
+    pinta();
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
+    const std::vector<std::pair<double, double>> v{{-8, 90},     {-8, 94.93}, {-3.5, 99.93}, {0, 100},
+                                                   {3.5, 99.93}, {8, 94.93},  {8, 90}};
+    const std::int32_t base = Dibujo_Actual.Pt.nPtos;
+    for (const auto& [x, y] : v) Punto_crea("", x, y, 0, "", 0);
+    crea_Pol(static_cast<std::int32_t>(v.size()));
+    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    for (std::int32_t i = 1; i <= c.nVer; ++i) c.Ver[static_cast<std::size_t>(i)] = base + i;
+    c.Ver[0] = -500;
+    Dibujo_Actual.Pols.DibujaPol = 1;
+    Zoom_Ventana(0, 99, 3.5, 100.5);
+    redibuja();
+    const QImage antes = imagen();
+    auto P = [&](int i) { return std::pair{Dibujo_Actual.Pt.X[static_cast<std::size_t>(base + i)],
+                                           Dibujo_Actual.Pt.Y[static_cast<std::size_t>(base + i)]}; };
+    // A: a curve to the left at 6 % on both halves, with the default
+    // parameters (p 8, b 2, widening 1.5 on the inner half only).
+    tecla = 65;
+    Form_KeyDown(tecla, mayus);
+    pinta();
+    const double w_izq = 8.0 / 10 * 1.5;
+    EXPECT_NEAR(P(5).first, 3.5, 1e-9);
+    EXPECT_NEAR(P(5).second, 100 + 0.06 * 3.5, 1e-9);
+    EXPECT_NEAR(P(3).first, -3.5 - w_izq, 1e-9);
+    EXPECT_NEAR(P(3).second, 100 + 0.06 * (3.5 + w_izq), 1e-9);
+    EXPECT_NEAR(P(5).first - P(6).first, 3.5 - 8, 1e-9);  // the slope follows its edge
+    EXPECT_NEAR(P(5).second - P(6).second, 5, 1e-9);
+    // The view's own redraw shows the platform at its new slope.
+    const QImage despues = imagen();
+    ASSERT_FALSE(despues.isNull());
+    const double xm = 1.75, y_nueva = 100 + 0.06 * 1.75, y_vieja = 100 - 0.02 * 1.75;
+    auto pinta_en = [](const QImage& im, double X, double Y) {
+        const int x = vlm::Pantalla_X(X), y = vlm::Pantalla_Y(Y);
+        const QColor fondo = im.pixelColor(2, 2);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (im.valid(x + dx, y + dy) && im.pixelColor(x + dx, y + dy) != fondo) return true;
+        return false;
+    };
+    EXPECT_TRUE(pinta_en(antes, xm, y_vieja));
+    EXPECT_FALSE(pinta_en(antes, xm, y_nueva));
+    EXPECT_TRUE(pinta_en(despues, xm, y_nueva));
+    EXPECT_FALSE(pinta_en(despues, xm, y_vieja));
 }
