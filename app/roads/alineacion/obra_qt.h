@@ -29,6 +29,10 @@ public:
     QLineEdit* txtHpla = nullptr;
     std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
     QCheckBox* chkPerf = nullptr;
+    // Earthwork mode ("Cubica"): the typical sections and the superelevation.
+    QLineEdit* txtSeccion = nullptr;
+    QPushButton* cmdSeccion = nullptr;
+    QCheckBox* chkPeralte = nullptr;
     QPushButton *cmdCrear = nullptr, *cmdCancelar = nullptr;
 
 private:

@@ -74,6 +74,9 @@ std::int32_t Clo_Crea_Lon_Rasante() {
             if ((r.CLASE == "PERFIL" || r.CLASE == "PERF") && eje == o.Numero) sec.push_back({r.Cb.Pk, r.Cb.ZEje});
         }
         if (sec.empty()) return;
+        // The grade line the user drew or edited is what the rebuild keeps.
+        bool igual = true;
+        Clo_Rasante_Comprueba(igual);
         std::stable_sort(sec.begin(), sec.end(), [](const Sec& a, const Sec& b) { return a.pk < b.pk; });
         auto& ras = Rasante_Obra();
         ras.Sec_PK.clear();
@@ -92,6 +95,8 @@ std::int32_t Clo_Crea_Lon_Rasante() {
             u_Velmora1 r;
             r.CLASE = "LONGITUDINAL";
             r.Nombre = nombre;
+            // Fitted to its extent when it is first shown.
+            r.Cb.Otro = "Redibuja";
             M_añade_Fichero(r);
             d = Dibujos.N;
         }
@@ -145,7 +150,9 @@ std::int32_t Clo_Crea_Lon_Rasante() {
         for (std::size_t i = 0; i < st_tx.size(); ++i)
             if (!st_tx[i].empty()) nombradas.push_back(i);
         // 10. What is drawn.
-        const bool con_rasante = !ras.Ras_PK.empty() && Modo_Obra().Cubica;
+        // Drawn whenever the work has one: a plain recompute must not wipe
+        // the grade line from the drawing.
+        const bool con_rasante = !ras.Ras_PK.empty();
         const auto S = static_cast<std::int32_t>(sec.size());
         const auto G = con_rasante ? static_cast<std::int32_t>(ras.Ras_PK.size()) : 0;
         const auto K = static_cast<std::int32_t>(nombradas.size());

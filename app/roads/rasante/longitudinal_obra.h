@@ -5,6 +5,7 @@
 // their names, the cuts of 3D solids, a kept grade alignment and, under the
 // profile, the superelevation and curvature diagrams. Eight fixed layers.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vlm::roads {
@@ -16,10 +17,13 @@ struct Corte_Solido {
 };
 
 // What the linear work in hand runs as: earthwork mode shows the grade line
-// and the superelevation; the solid cuts the longitudinal solid cut left.
+// and the superelevation; the solid cuts the longitudinal solid cut left;
+// the typical-sections work file to load (its full path and name) and the
+// gallery file last chosen for the work.
 struct T_Modo_Obra {
     bool Cubica = false;
     std::vector<Corte_Solido> Cortes;
+    std::string Seccion_Tipo_Fichero, Seccion_Tipo_Nombre, Seccion_Tipo_Elegida;
 };
 T_Modo_Obra& Modo_Obra();
 
