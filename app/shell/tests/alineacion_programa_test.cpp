@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -18,6 +19,7 @@
 #include <iterator>
 
 #include "app/project/fichero_vel.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/roads/rasante/rasante_obra.h"
 #include "app/services/anula.h"
@@ -722,7 +724,7 @@ struct Cubica_Programa : Programa_Fixture {
     double ancho = 8;
     std::pair<double, double> medio;
     // A gallery file of one typical section written by the program's writer.
-    std::string galeria() const {
+    std::string galeria(const std::filesystem::path& carpeta_destino = {}) const {
         u_Velmora2 g;
         g.N = 1;
         g.D.ReDim(1);
@@ -750,7 +752,8 @@ struct Cubica_Programa : Programa_Fixture {
         r.Cp.Capas.ReDim(1);
         r.Cp.Capas[1].Nombre = "Seccion";
         r.Cp.Capas[1].activa = VTrue;
-        const std::string ruta = (carpeta.path() / "Calzada.vel").string();
+        const std::string ruta =
+            ((carpeta_destino.empty() ? carpeta.path() : carpeta_destino) / "Calzada.vel").string();
         vlm::Escribe_Fichero_Vel(ruta, g);
         return ruta;
     }
@@ -834,4 +837,30 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
             rojo = rojo || (im.valid(x, y) && im.pixelColor(x, y) == QColor(255, 0, 0));
         }
     EXPECT_TRUE(rojo);
+}
+
+// 5114: a typical section picked from the gallery of the program folder is
+// added to the project and shown.
+TEST_F(Cubica_Programa, LaSeccionTipoDeLaGaleriaSeAñadeAlProyecto) {
+    const auto programa = carpeta.path() / "programa";
+    std::filesystem::create_directories(programa / "Secciones Tipo");
+    galeria(programa / "Secciones Tipo");
+    const std::int32_t n = Dibujos.N;
+    vlm::set_carpeta_programa(programa.string());
+    vlm::test::responde<f_Visor1>(
+        [](f_Visor1& f) {
+            ASSERT_EQ(f.List1->count(), 1);
+            f.CmdAceptar->click();
+        },
+        [] { orden("5114"); });
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    ASSERT_EQ(Dibujos.N, n + 1);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Calzada");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
+    EXPECT_EQ(vlm::roads::Clo_Secc_Hay(), 1);
+    // Cancelled: nothing more.
+    vlm::set_carpeta_programa(programa.string());
+    vlm::test::responde<f_Visor1>([](f_Visor1& f) { f.cmdCancelae->click(); }, [] { orden("5114"); });
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    EXPECT_EQ(Dibujos.N, n + 1);
 }
