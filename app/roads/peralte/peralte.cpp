@@ -5,6 +5,8 @@
 #include <set>
 
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/textos.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
@@ -596,6 +598,97 @@ void Clo_Peraltes_Mira(bool solo_mide) {
             }
         }
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, vlm::informe_errores);
+}
+
+void Clo_Pte_Máxima(bool crea_etiquetas, double& pte_dcha) {
+    vlm::Atrapa("Clo_Pte_Máxima - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        const auto& P = d.Pt;
+        auto cuenta = [&](const udt_Conexion& c) {
+            const std::int32_t t = c.Ver.UBound() < 0 ? 0 : c.Ver[0];
+            if (t == -500 || t == -505) return true;
+            const auto& capas = d.Cp.Capas;
+            if (c.Capa < 0 || c.Capa > capas.UBound()) return true;
+            const auto& capa = capas[static_cast<std::size_t>(c.Capa)];
+            for (const char* n : {"Terreno", "Desmonte", "Terraplen", "Desbroce", "Puntos"})
+                if (capa.Nombre == n) return false;
+            return es_cierto(capa.activa);
+        };
+        double Ymax = -50000, XL = 0, YL = 0, XR = 0, YR = 0;
+        for (std::int32_t j = 1; j <= d.Cn.NoPoli && j <= d.Cn.Cn.UBound(); ++j) {
+            const auto& c = d.Cn.Cn[static_cast<std::size_t>(j)];
+            if (!cuenta(c)) continue;
+            auto pt = [&](std::int32_t v) {
+                const std::int32_t q = c.Ver[static_cast<std::size_t>(v)];
+                if (q < 1 || q > P.X.UBound() || q > P.Y.UBound()) throw vlm::VbError(9, "Subscript out of range");
+                return static_cast<std::size_t>(q);
+            };
+            for (std::int32_t v = 2; v <= c.nVer - 1 && v + 1 <= c.Ver.UBound(); ++v) {
+                const auto k = pt(v);
+                if (!(-0.01 < P.X[k] && P.X[k] < 0.01) || !(P.Y[k] > Ymax)) continue;
+                Ymax = P.Y[k];
+                // Each crown starts both sides afresh, so no side is left
+                // from a lower candidate.
+                XL = YL = XR = YR = 0;
+                for (const auto q : {pt(v - 1), pt(v + 1)}) {
+                    if (P.X[q] < 0) XL = P.X[q], YL = P.Y[q];
+                    else if (P.X[q] > 0) XR = P.X[q], YR = P.Y[q];
+                }
+            }
+        }
+        if (Ymax == -50000 || XL == 0 || XR == 0) return;
+        const double dv = d.Zm.Def_Vert == 0 ? 1 : d.Zm.Def_Vert;
+        double H = 8 * d.Zm.EE;
+        if (crea_etiquetas && d.TeX.NoTex >= 1 && d.TeX.TeX.UBound() >= 1 && d.TeX.TeX[1].Alto != 0)
+            H = d.TeX.TeX[1].Alto / 2;
+        auto etiqueta = [&](double S, double A, double X, double Y) {
+            const std::string texto = S_FM0(-S, 2) + "%";
+            if (crea_etiquetas) {
+                Crea_Texto(texto, X, Y, A - 100, H, "", 0, 0);
+                return;
+            }
+            if (d.TeX.TeX.UBound() < 0) d.TeX.TeX.ReDim(0);
+            auto& t = d.TeX.TeX[0];
+            t = T_Texto{};
+            t.Text = texto;
+            t.CAP = 3;
+            t.X1 = X;
+            t.Y1 = Y;
+            t.Angl = A - 100;
+            t.Alto = H;
+            t.Color = 16777215;
+            t.Tipo = "0";
+            if (auto& f = vlm::servicio_vista().Dibuja_1_texto) f(0, 1, 0);
+        };
+        const double dYL = Ymax - YL;
+        etiqueta(-100 * dYL / XL, Acimut_2P(0, 0, -XL, dYL * dv), 0.8 * XL, Ymax - 0.8 * dYL + H);
+        const double dYR = Ymax - YR, SR = 100 * dYR / XR;
+        if (pte_dcha > 0) {
+            pte_dcha = std::fabs(SR);
+            return;
+        }
+        etiqueta(SR, Acimut_2P(0, 0, -XR, dYR * dv) + 200, XR / 2, Ymax - dYR / 2 + H);
+    }, vlm::informe_errores);
+}
+
+void Clo_Bombeo(bool redibuja) {
+    vlm::Atrapa("Clo_Bombeo - Error nº ", [&] {
+        auto& b = Peraltes().P.b;
+        b = 2;
+        const std::int32_t antes = Dibujos.a;
+        if (antes < 1 || antes > Dibujos.N) return;
+        std::int32_t s = 0;
+        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound() && s == 0; ++j)
+            if (Dibujos.D[static_cast<std::size_t>(j)].CLASE == "SECCION") s = j;
+        if (s == 0) return;
+        if (s != antes) M_Dibujo_Pon(s, true);
+        double pte = b;
+        Clo_Pte_Máxima(false, pte);
+        b = pte;
+        if (Dibujos.a != antes && antes >= 1 && antes <= Dibujos.N) M_Dibujo_Pon(antes, true);
+        if (redibuja)
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     }, vlm::informe_errores);
 }
 

@@ -86,6 +86,16 @@ void Clo_Peralte_Haz(bool gira, std::int16_t lado, double izq, double dch, doubl
 // lines are split at both limits.
 void Clo_Peraltes_Mira(bool solo_mide);
 
+// The crossfall labels of the crown of the typical section in the current
+// drawing (the highest inner vertex on the axis of its design polylines):
+// with crea_etiquetas added as texts, else painted only. With pte_dcha above
+// 0 on entry the right crossfall (%, absolute) comes back in it instead of
+// its label. Nothing without a crown and a neighbour on each side.
+void Clo_Pte_Máxima(bool crea_etiquetas, double& pte_dcha);
+// The existing crown b measured on the project's first typical-section
+// drawing (2 without one); the drawing current before stays current.
+void Clo_Bombeo(bool redibuja);
+
 // Tilts the current drawing, just loaded over a cross-section, to the
 // superelevation at chainage pk.
 void Peralte_Aplica_en_PK(double pk);

@@ -103,6 +103,7 @@ std::int32_t Clo_Crea_Lon_Rasante() {
         // 4-6. Crown and superelevation.
         auto& pe = Peraltes();
         Clo_Propiedades_Peralte(true);
+        Clo_Bombeo(false);
         Busca_Datos1("");
         if (Indice_Datos1 >= 1 && Indice_Datos1 <= Dibujos.D.UBound()) {
             auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;

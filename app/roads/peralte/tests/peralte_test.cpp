@@ -331,3 +331,33 @@ TEST_F(Seccion, LosAnchosSeMidenYSeMarcan) {
     EXPECT_EQ(Dibujo_Actual.Pt.X[static_cast<std::size_t>(c.Ver[8])], 3.5);
     EXPECT_EQ(Dibujo_Actual.Pt.X[static_cast<std::size_t>(c.Ver[9])], -3.5);
 }
+
+TEST_F(Seccion, LaCoronaDaLasPendientesTransversalesDeCadaLado) {
+    // The crown's right crossfall handed back instead of its label.
+    double pte = 2;
+    Clo_Pte_Máxima(false, pte);
+    EXPECT_NEAR(pte, 2, 1e-9);
+    EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 0);
+    // Both labels added as texts: the slope from the crown outwards.
+    Dibujo_Actual.Zm.EE = 0.05;
+    Dibujo_Actual.Zm.Def_Vert = 1;
+    pte = 0;
+    Clo_Pte_Máxima(true, pte);
+    EXPECT_EQ(pte, 0);
+    ASSERT_EQ(Dibujo_Actual.TeX.NoTex, 2);
+    const auto& i = Dibujo_Actual.TeX.TeX[1];
+    const auto& d = Dibujo_Actual.TeX.TeX[2];
+    EXPECT_EQ(i.Text, "-2.00%");
+    EXPECT_EQ(d.Text, "-2.00%");
+    const double H = 8 * 0.05;
+    EXPECT_NEAR(i.X1, -2.8, 1e-9);
+    EXPECT_NEAR(i.Y1, 99.944 + H, 1e-9);
+    EXPECT_NEAR(d.X1, 1.75, 1e-9);
+    EXPECT_NEAR(d.Y1, 99.965 + H, 1e-9);
+    // An ordinary polyline on "Desmonte" has no crown: nothing is written.
+    Dibujo_Actual.Cn.Cn[1].Ver[0] = 0;
+    Dibujo_Actual.Cp.Capas[1].Nombre = "Desmonte";
+    pte = 2.5;
+    Clo_Pte_Máxima(false, pte);
+    EXPECT_EQ(pte, 2.5);
+}
