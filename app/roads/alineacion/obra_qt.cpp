@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/profiles/servicio_perfil.h"
+#include "libs/Vlm4_Perf/c_perfil1.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/rasante/longitudinal_obra.h"
@@ -68,7 +70,15 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     chkPerf->setToolTip(QString::fromUtf8("Añade perfiles por los puntos singulares del Eje"));
     chkPerf->setChecked(d.Trasv_Singulares);
     l4->addRow(chkPerf);
+    cmdPerfiles = new QPushButton(QString::fromUtf8("Perfiles..."), f4);
+    cmdPerfiles->setObjectName("cmdPerfiles");
+    cmdPerfiles->setToolTip(QString::fromUtf8("Rotulación, cuadrícula y colores de los perfiles transversales"));
+    l4->addRow(cmdPerfiles);
     capa->addWidget(f4);
+    connect(cmdPerfiles, &QPushButton::clicked, this, [] {
+        bool salir = false;
+        vlm::perfiles::Perfil_Servicio().Prop_Transver_Rápidos(vlm::perfiles::Perfil_Rapido_Datos(), salir, true);
+    });
 
     if (modo == "Cubica") {
         auto* f5 = new QGroupBox(QString::fromUtf8("3 - Movimiento de tierras"), this);

@@ -29,6 +29,7 @@ public:
     QLineEdit* txtHpla = nullptr;
     std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
     QCheckBox* chkPerf = nullptr;
+    QPushButton* cmdPerfiles = nullptr;  // the cross-section sheets' label and grid settings
     // Earthwork mode ("Cubica"): the typical sections and the superelevation.
     QLineEdit* txtSeccion = nullptr;
     QPushButton* cmdSeccion = nullptr;

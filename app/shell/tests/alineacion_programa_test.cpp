@@ -19,6 +19,7 @@
 #include <iterator>
 
 #include "app/project/fichero_vel.h"
+#include "common/texto.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/roads/rasante/rasante_obra.h"
@@ -777,6 +778,15 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
             EXPECT_EQ(f.txtSeccion, nullptr);  // no earthwork rows outside that mode
+            // The cross-section sheets' settings, from the dialog's own button.
+            vlm::Servicio_Guionado::Respuesta_Prop altura;
+            altura.textos[2] = "0,75";
+            guion.propiedades.push_back(altura);
+            f.cmdPerfiles->click();
+            ASSERT_FALSE(guion.prop_pedidas.empty());
+            EXPECT_EQ(guion.prop_pedidas.back().titulo, "Perfiles Transversales:");
+            EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", "Altura rotulac", std::string_view("0"))),
+                      0.75);
             for (std::size_t i : {2u, 3u}) {
                 f.txtGeo[i]->selectAll();
                 QTest::keyClicks(f.txtGeo[i], QString::number(ancho));
