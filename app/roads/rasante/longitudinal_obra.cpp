@@ -77,6 +77,10 @@ std::int32_t Clo_Crea_Lon_Rasante() {
         // The grade line the user drew or edited is what the rebuild keeps.
         bool igual = true;
         Clo_Rasante_Comprueba(igual);
+        std::int32_t ras_pol = 0;
+        double ras_longitud = 0;
+        bool ras_kv = false;
+        Clo_Busca_Rasante(ras_pol, ras_longitud, ras_kv);
         std::stable_sort(sec.begin(), sec.end(), [](const Sec& a, const Sec& b) { return a.pk < b.pk; });
         auto& ras = Rasante_Obra();
         ras.Sec_PK.clear();
@@ -151,9 +155,9 @@ std::int32_t Clo_Crea_Lon_Rasante() {
         for (std::size_t i = 0; i < st_tx.size(); ++i)
             if (!st_tx[i].empty()) nombradas.push_back(i);
         // 10. What is drawn.
-        // Drawn whenever the work has one: a plain recompute must not wipe
-        // the grade line from the drawing.
-        const bool con_rasante = !ras.Ras_PK.empty();
+        // Drawn whenever the drawing has one (a plain recompute must not wipe
+        // it) or the earthwork run has just made the first one.
+        const bool con_rasante = !ras.Ras_PK.empty() && (ras_pol != 0 || Modo_Obra().Cubica);
         const auto S = static_cast<std::int32_t>(sec.size());
         const auto G = con_rasante ? static_cast<std::int32_t>(ras.Ras_PK.size()) : 0;
         const auto K = static_cast<std::int32_t>(nombradas.size());

@@ -806,6 +806,7 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
         [&](vlm::roads::f_Obra& f) {
             EXPECT_EQ(f.windowTitle().toStdString(), "Cubica Obra Lineal");
             ASSERT_NE(f.txtSeccion, nullptr);
+            f.txtSeccion->selectAll();
             QTest::keyClicks(f.txtSeccion, QString::fromStdString(ruta));
             EXPECT_TRUE(f.chkPeralte->isChecked());
             f.cmdCrear->click();
