@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "app/profiles/servicio_perfil.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
+#include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -92,6 +94,17 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
         fila->addWidget(txtSeccion);
         fila->addWidget(cmdSeccion);
         l5->addRow(QString::fromUtf8("Secciones Tipo"), fila);
+        std::int32_t ras = 0;
+        double longitud = 0;
+        bool kv = false;
+        const bool lon = Clo_Busca_Rasante(ras, longitud, kv) != 0;
+        lblRasante = new QLabel(f5);
+        lblRasante->setObjectName("lblRasante");
+        lblRasante->setText(QString::fromUtf8(
+            ras != 0 ? ("Rasante de " + S_FM0(longitud, 2) + " m" + (kv ? " con acuerdos (Kv)" : "")).c_str()
+            : lon    ? "Sin rasante: se creará una primera"
+                     : "Sin perfil longitudinal"));
+        l5->addRow(QString::fromUtf8("Rasante"), lblRasante);
         chkPeralte = new QCheckBox(QString::fromUtf8("Aplicar Peraltes"), f5);
         chkPeralte->setObjectName("chkPeralte");
         chkPeralte->setChecked(d.Aplicar_Peraltes);

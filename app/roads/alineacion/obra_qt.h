@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -34,6 +35,7 @@ public:
     QLineEdit* txtSeccion = nullptr;
     QPushButton* cmdSeccion = nullptr;
     QCheckBox* chkPeralte = nullptr;
+    QLabel* lblRasante = nullptr;  // the grade line the run takes, or that a first one will be made
     QPushButton *cmdCrear = nullptr, *cmdCancelar = nullptr;
 
 private:

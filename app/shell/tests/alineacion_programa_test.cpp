@@ -809,6 +809,7 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
             f.txtSeccion->selectAll();
             QTest::keyClicks(f.txtSeccion, QString::fromStdString(ruta));
             EXPECT_TRUE(f.chkPeralte->isChecked());
+            EXPECT_EQ(f.lblRasante->text().toStdString(), "Sin rasante: se creará una primera");
             f.cmdCrear->click();
         },
         [] { orden("5113"); });
