@@ -122,21 +122,34 @@ using namespace vlm::terreno;
 
 namespace {
 
-// The key "p,q" as text, for the text order of the edge list.
-struct Clave {
+// The key "p,q" as text, for the text order of the edge list, packed one
+// character per 4 bits from the top (end 0, ',' 1, '0'..'9' 2..11): the
+// numbers compare as the texts do, and are made once per side rather than at
+// every comparison of the sort.
+using Clave = unsigned __int128;
+Clave clave(std::int32_t p, std::int32_t q) {
     char t[24];
-    std::size_t n;
-    Clave(std::int32_t p, std::int32_t q) {
-        char* e = std::to_chars(t, t + 11, p).ptr;
-        *e++ = ',';
-        e = std::to_chars(e, t + 24, q).ptr;
-        n = std::size_t(e - t);
+    char* e = std::to_chars(t, t + 11, p).ptr;
+    *e++ = ',';
+    e = std::to_chars(e, t + 24, q).ptr;
+    Clave k = 0;
+    int s = 124;
+    for (const char* c = t; c < e; ++c, s -= 4) k |= Clave(*c == ',' ? 1 : *c - '0' + 2) << s;
+    return k;
+}
+void de_clave(Clave k, std::int32_t& p, std::int32_t& q) {
+    p = q = 0;
+    bool segundo = false;
+    for (int s = 124; s >= 0; s -= 4) {
+        const int c = int((k >> s) & 0xF);
+        if (c == 0) break;
+        if (c == 1) {
+            segundo = true;
+            continue;
+        }
+        (segundo ? q : p) = (segundo ? q : p) * 10 + (c - 2);
     }
-    bool operator<(const Clave& o) const {
-        const int c = std::memcmp(t, o.t, std::min(n, o.n));
-        return c != 0 ? c < 0 : n < o.n;
-    }
-};
+}
 
 }  // namespace
 
@@ -146,7 +159,7 @@ void MDT_Rectas_Optimizadas(std::int32_t& Count, VArray<std::int32_t>& R1, VArra
         const auto& D = Dibujo_Actual;
         const auto& T = D.Tr;
         const auto& P = D.Pt;
-        std::vector<std::pair<std::int32_t, std::int32_t>> k;
+        std::vector<Clave> k;
         if (MDT_Existe()) {
             inicia("Calculando rectas optimizadas del MDT");
             const std::int32_t s = progreso(T.NoTri, 100);
@@ -166,23 +179,17 @@ void MDT_Rectas_Optimizadas(std::int32_t& Count, VArray<std::int32_t>& R1, VArra
                     const double xp = P.X.vec().at(std::size_t(p)), xq = P.X.vec().at(std::size_t(q));
                     const bool gira = xp > xq || (xp == xq && (P.Y[std::size_t(p)] > P.Y[std::size_t(q)] ||
                                                                (P.Y[std::size_t(p)] == P.Y[std::size_t(q)] && p > q)));
-                    if (gira) k.emplace_back(q, p);
-                    else k.emplace_back(p, q);
+                    k.push_back(gira ? clave(q, p) : clave(p, q));
                 }
             }
             inicia("Ordenando rectas optimizadas del MDT");
-            std::sort(k.begin(), k.end(), [](const auto& x, const auto& y) {
-                return Clave(x.first, x.second) < Clave(y.first, y.second);
-            });
+            std::sort(k.begin(), k.end());
             k.erase(std::unique(k.begin(), k.end()), k.end());
             finaliza();
         }
         R1.ReDim(std::int32_t(k.size()));
         R2.ReDim(std::int32_t(k.size()));
-        for (std::size_t i = 0; i < k.size(); ++i) {
-            R1[i + 1] = k[i].first;
-            R2[i + 1] = k[i].second;
-        }
+        for (std::size_t i = 0; i < k.size(); ++i) de_clave(k[i], R1[i + 1], R2[i + 1]);
         Count = std::int32_t(k.size());
     } catch (...) {
         // A partial list would pass for the model's: none is given.

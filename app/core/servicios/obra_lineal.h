@@ -4,6 +4,7 @@
 // hook skips its step.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace vlm {
 
@@ -11,6 +12,9 @@ struct Servicio_Obra_Lineal {
     std::function<void(std::int32_t, std::int16_t, double, double, std::int32_t, std::int32_t)> Clo_Peralte_Haz;
     std::function<void()> Clo_Peraltes_Pinta;
     std::function<void(std::int32_t, std::int32_t)> Clo_Ver_Ptos_Singul;
+    // Box-cuts the typical sections into the current axis's cross-sections and lists the volumes
+    // (summary out, grade with Kv, quiet); installed by the earthworks.
+    std::function<void(std::string&, std::int16_t, std::int16_t)> Clo_Cajeo;
 };
 
 Servicio_Obra_Lineal& servicio_obra_lineal();

@@ -1,5 +1,6 @@
 #include "app/roads/alineacion/obra_completa.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "app/core/model/almacen.h"
@@ -32,6 +33,29 @@ std::int32_t punto(const udt_Conexion& c, const u_Puntos& p, std::int32_t i) {
 std::int32_t tipo(const udt_Conexion& c) { return c.Ver.UBound() < 0 ? 0 : c.Ver[0]; }
 
 }  // namespace
+
+bool Pol_Es_Eje(std::int32_t n) {
+    if (Obra_Actual().Numero == 0) Obra_Numero_Pon(1);
+    const auto& c = Dibujo_Actual.Cn;
+    if (n < 1 || n > c.NoPoli || n > c.Cn.UBound()) return false;
+    return tipo(c.Cn[static_cast<std::size_t>(n)]) == -3000 - Obra_Actual().Numero;
+}
+
+bool Pol_Tiene_KV(std::int32_t n) {
+    const auto& c = Dibujo_Actual.Cn;
+    if (n < 1 || n > c.NoPoli || n > c.Cn.UBound()) return false;
+    const auto& r = c.Cn[static_cast<std::size_t>(n)];
+    if (r.nVer <= 1) return false;
+    const auto& P = Dibujo_Actual.Pt;
+    for (std::int32_t i = 1; i <= r.nVer; ++i) {
+        const std::int32_t q = punto(r, P, i);
+        if (!q) continue;
+        std::string c = P.Codigo[static_cast<std::size_t>(q)];
+        for (char& x : c) x = static_cast<char>(std::toupper(static_cast<unsigned char>(x)));
+        if (c.find("KV=") != std::string::npos) return true;
+    }
+    return false;
+}
 
 bool Clo_Es_Replanteo(std::int32_t d) {
     if (!hay_registro(d)) return false;

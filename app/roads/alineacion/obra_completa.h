@@ -8,6 +8,13 @@
 
 namespace vlm::roads {
 
+// Polyline n of the current drawing is the axis of the current linear work
+// (a work numbered 0 becomes work 1 first).
+bool Pol_Es_Eje(std::int32_t n);
+// A vertex of polyline n of the current drawing carries a Kv label ("KV="
+// in any case); a polyline of one vertex or none never does.
+bool Pol_Tiene_KV(std::int32_t n);
+
 // Drawing d of the store is the setting-out plan "Replanteo Eje n" of the
 // current axis n (trailing blanks aside).
 bool Clo_Es_Replanteo(std::int32_t d);

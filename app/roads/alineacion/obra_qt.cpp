@@ -6,11 +6,17 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/profiles/servicio_perfil.h"
+#include "libs/Vlm4_Perf/c_perfil1.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
+#include "app/roads/alineacion/obra_completa.h"
+#include "app/roads/alineacion/obra_cubica.h"
+#include "app/roads/rasante/longitudinal_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
@@ -66,7 +72,49 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     chkPerf->setToolTip(QString::fromUtf8("Añade perfiles por los puntos singulares del Eje"));
     chkPerf->setChecked(d.Trasv_Singulares);
     l4->addRow(chkPerf);
+    cmdPerfiles = new QPushButton(QString::fromUtf8("Perfiles..."), f4);
+    cmdPerfiles->setObjectName("cmdPerfiles");
+    cmdPerfiles->setToolTip(QString::fromUtf8("Rotulación, cuadrícula y colores de los perfiles transversales"));
+    l4->addRow(cmdPerfiles);
     capa->addWidget(f4);
+    connect(cmdPerfiles, &QPushButton::clicked, this, [] {
+        bool salir = false;
+        vlm::perfiles::Perfil_Servicio().Prop_Transver_Rápidos(vlm::perfiles::Perfil_Rapido_Datos(), salir, true);
+    });
+
+    if (modo == "Cubica") {
+        auto* f5 = new QGroupBox(QString::fromUtf8("3 - Movimiento de tierras"), this);
+        auto* l5 = new QFormLayout(f5);
+        txtSeccion = new QLineEdit(q(d.Seccion_Tipo_Fichero), f5);
+        txtSeccion->setObjectName("txtSeccion");
+        cmdSeccion = new QPushButton(QString::fromUtf8("Sección Tipo..."), f5);
+        cmdSeccion->setObjectName("cmdSeccion");
+        cmdSeccion->setToolTip(QString::fromUtf8("Elige la Sección Tipo de la galería"));
+        auto* fila = new QHBoxLayout;
+        fila->addWidget(txtSeccion);
+        fila->addWidget(cmdSeccion);
+        l5->addRow(QString::fromUtf8("Secciones Tipo"), fila);
+        std::int32_t ras = 0;
+        double longitud = 0;
+        bool kv = false;
+        const bool lon = Clo_Busca_Rasante(ras, longitud, kv) != 0;
+        lblRasante = new QLabel(f5);
+        lblRasante->setObjectName("lblRasante");
+        lblRasante->setText(QString::fromUtf8(
+            ras != 0 ? ("Rasante de " + S_FM0(longitud, 2) + " m" + (kv ? " con acuerdos (Kv)" : "")).c_str()
+            : lon    ? "Sin rasante: se creará una primera"
+                     : "Sin perfil longitudinal"));
+        l5->addRow(QString::fromUtf8("Rasante"), lblRasante);
+        chkPeralte = new QCheckBox(QString::fromUtf8("Aplicar Peraltes"), f5);
+        chkPeralte->setObjectName("chkPeralte");
+        chkPeralte->setChecked(d.Aplicar_Peraltes);
+        l5->addRow(chkPeralte);
+        capa->addWidget(f5);
+        // The gallery replaces the project's typical sections at once, as its pick says.
+        connect(cmdSeccion, &QPushButton::clicked, this, [this] {
+            if (Clo_Elige_Una_Secc()) txtSeccion->setText(q(Modo_Obra().Seccion_Tipo_Fichero));
+        });
+    }
 
     auto* botones = new QHBoxLayout;
     cmdCrear = new QPushButton(q(modo), this);
@@ -116,6 +164,8 @@ void f_Obra::crea() {
     }
     if (const auto h = Acuerdos_Valor(txtHpla->text().toStdString()); h && *h != -1) d.Altura = *h;
     d.Trasv_Singulares = chkPerf->isChecked();
+    if (txtSeccion) d.Seccion_Tipo_Fichero = txtSeccion->text().toStdString();
+    if (chkPeralte) d.Aplicar_Peraltes = chkPeralte->isChecked();
     if (const auto error = Obra_Datos_Valida(d); !error.empty()) {
         vlm::platform::dialogos().MsgBox(error, vlm::platform::msg::Information, "Obra Lineal:");
         return;
@@ -131,9 +181,8 @@ bool Obra_Lineal_Inicia(std::int32_t pol, bool recalcular) {
     if (!f.A_Haz) return false;
     const Datos_Obra& d = f.Datos();
     Obra_Datos_Guarda(d);
-    if (!Clo_Obra_Lineal(d.pol)) return false;
-    Clo_Perf_Transversales(d.pol);
-    return true;
+    Modo_Obra().Cubica = false;
+    return Clo_CREAR(d.pol);
 }
 
 }  // namespace vlm::roads

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -29,6 +30,12 @@ public:
     QLineEdit* txtHpla = nullptr;
     std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
     QCheckBox* chkPerf = nullptr;
+    QPushButton* cmdPerfiles = nullptr;  // the cross-section sheets' label and grid settings
+    // Earthwork mode ("Cubica"): the typical sections and the superelevation.
+    QLineEdit* txtSeccion = nullptr;
+    QPushButton* cmdSeccion = nullptr;
+    QCheckBox* chkPeralte = nullptr;
+    QLabel* lblRasante = nullptr;  // the grade line the run takes, or that a first one will be made
     QPushButton *cmdCrear = nullptr, *cmdCancelar = nullptr;
 
 private:

@@ -18,6 +18,7 @@
 #include "app/roads/alineacion/acuerdos_qt.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/invierte_eje.h"
+#include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/polilinea_eje.h"
@@ -109,6 +110,7 @@ bool Clo_Vertice_Editar(std::int32_t a, std::int32_t b, double X, double Y) {
 void Instala_Ordenes_Obra_Lineal() {
     using namespace vlm::ordenes;
     Instala_Ordenes_Propiedades_Eje();
+    Instala_Ordenes_Cubica();
     Registra_Rama(
         "5106",
         [] {

@@ -16,7 +16,7 @@ bool Clo_Convierte(std::int32_t pol);
 bool Clo_Vertice_Editar(std::int32_t a, std::int32_t b, double X, double Y);
 
 // Registers 5104, 5116, 5124, 5105 with its step "Eje_Crea", 5106 with its step "Linear Work"
-// and the axis dialogs' commands (propiedades_eje.h).
+// the axis dialogs' commands (propiedades_eje.h) and the earthwork ones (obra_cubica.h).
 void Instala_Ordenes_Obra_Lineal();
 
 }  // namespace vlm::roads

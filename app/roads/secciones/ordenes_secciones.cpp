@@ -1,5 +1,7 @@
 #include "app/roads/secciones/ordenes_secciones.h"
 
+#include "app/core/servicios/obra_lineal.h"
+
 #include <cmath>
 #include <utility>
 
@@ -240,12 +242,11 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
     return r;
 }
 
-bool Movimiento_Tierras() {
+bool Movimiento_Tierras(std::string& resumen) {
     // The box-cut's results are shown before it runs, as the linear work does.
     Sec_Tipo_Obra_Lineal();
     if (!Sec_Tipo_Cajea("T4").ok) return false;
-    const auto v = vlm::movimiento::Volumen_Seccion_Tipo(false);
-    caja(v.Resumen, "Movimiento de tierras:", vlm::platform::msg::Information);
+    resumen = vlm::movimiento::Volumen_Seccion_Tipo(false).Resumen;
     return true;
 }
 
@@ -290,9 +291,10 @@ void Instala_Ordenes_Secciones() {
     Registra_Rama("5119", [] {
         if (Taludes_Propiedades()) redibuja();
     }, Modifica::Si);
-    Registra_Rama("5113", [] {
-        if (Movimiento_Tierras()) redibuja();
-    }, Modifica::Si);
+    // The earthwork command of the linear works box-cuts its sections here.
+    vlm::servicio_obra_lineal().Clo_Cajeo = [](std::string& resumen, std::int16_t, std::int16_t) {
+        if (Movimiento_Tierras(resumen)) redibuja();
+    };
 }
 
 }  // namespace vlm::secciones

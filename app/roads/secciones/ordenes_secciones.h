@@ -51,11 +51,12 @@ struct Resultado_Cajea {
 // Errors: "Sec_Tipo_Cajea <step>  - Error nº ".
 Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo);
 
-// The earthworks of the current axis: the box-cut's results list shown
-// (its outcome not consulted), the box-cut, then the volumes listed
-// in the document "Volúmenes Eje " + axis and their summary shown. False
-// when the box-cut did not run.
-bool Movimiento_Tierras();
+// The earthworks of the current axis, as the linear works' earthwork command
+// runs them after its dialog: the box-cut's results list shown (its outcome
+// not consulted), the box-cut, then the volumes listed in the document
+// "Volúmenes Eje " + axis, their summary given back for the command to show.
+// False when the box-cut did not run.
+bool Movimiento_Tierras(std::string& resumen);
 
 // Registers 4211, 4212, 5113 and 5119.
 void Instala_Ordenes_Secciones();

@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,7 +18,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/project/fichero_vel.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/roads/rasante/rasante_obra.h"
 #include "app/services/anula.h"
 #include "app/project/proyecto.h"
 #include "app/roads/alineacion/acuerdos_qt.h"
@@ -606,4 +612,267 @@ TEST_F(Obra_Programa, LaObraLinealDiceQueLeFaltaYReconoceSuReplanteo) {
         EXPECT_EQ(es_replanteo(Dibujos.a), es) << n;
     }
     Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = nombre;
+}
+
+// The superelevation of the work in the running program: the singular-point
+// report key and the key that turns the typical section in hand.
+TEST_F(Obra_Programa, LosPeraltesSeVenEnElInformeYGiranLaSeccionTipo) {
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                            [&] {
+                                                const auto& P = Dibujo_Actual.Pt;
+                                                const auto k = static_cast<std::size_t>(primero + 2),
+                                                           j = static_cast<std::size_t>(primero + 3);
+                                                clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+                                            });
+    ASSERT_FALSE(vlm::roads::Obra_Actual().Sing_PK.empty());
+    guion.mensajes.clear();
+    std::int16_t tecla = 88, mayus = 0;
+    Form_KeyDown(tecla, mayus);
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "P.Singulares");
+    const std::string& informe = guion.mensajes.back().mensaje;
+    EXPECT_NE(informe.find("Transición 30"), std::string::npos) << informe;
+    // The clothoid curve at vertex 2 and the circular one at vertex 3.
+    EXPECT_NE(informe.find("Ent -Izq - T.E. IZDA."), std::string::npos) << informe;
+    EXPECT_NE(informe.find("R.E -Dch - T.E. DCHA."), std::string::npos) << informe;
+
+    // A typical section: bottom, slope foot, edge, axis, edge, slope foot, bottom.
+    w->FraArbol->Item("mn_arb_c_secc")->trigger();
+    pinta();
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
+    const std::vector<std::pair<double, double>> v{{-8, 90},     {-8, 94.93}, {-3.5, 99.93}, {0, 100},
+                                                   {3.5, 99.93}, {8, 94.93},  {8, 90}};
+    const std::int32_t base = Dibujo_Actual.Pt.nPtos;
+    for (const auto& [x, y] : v) Punto_crea("", x, y, 0, "", 0);
+    crea_Pol(static_cast<std::int32_t>(v.size()));
+    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 1);
+    for (std::int32_t i = 1; i <= c.nVer; ++i) c.Ver[static_cast<std::size_t>(i)] = base + i;
+    c.Ver[0] = -500;
+    Dibujo_Actual.Pols.DibujaPol = 1;
+    Zoom_Ventana(0, 99, 3.5, 100.5);
+    redibuja();
+    const QImage antes = imagen();
+    auto P = [&](int i) { return std::pair{Dibujo_Actual.Pt.X[static_cast<std::size_t>(base + i)],
+                                           Dibujo_Actual.Pt.Y[static_cast<std::size_t>(base + i)]}; };
+    // A: a curve to the left at 6 % on both halves, with the default
+    // parameters (p 8, b 2, widening 1.5 on the inner half only).
+    tecla = 65;
+    Form_KeyDown(tecla, mayus);
+    pinta();
+    const double w_izq = 8.0 / 10 * 1.5;
+    EXPECT_NEAR(P(5).first, 3.5, 1e-9);
+    EXPECT_NEAR(P(5).second, 100 + 0.06 * 3.5, 1e-9);
+    EXPECT_NEAR(P(3).first, -3.5 - w_izq, 1e-9);
+    EXPECT_NEAR(P(3).second, 100 + 0.06 * (3.5 + w_izq), 1e-9);
+    EXPECT_NEAR(P(5).first - P(6).first, 3.5 - 8, 1e-9);  // the slope follows its edge
+    EXPECT_NEAR(P(5).second - P(6).second, 5, 1e-9);
+    // The view's own redraw shows the platform at its new slope.
+    const QImage despues = imagen();
+    ASSERT_FALSE(despues.isNull());
+    const double xm = 1.75, y_nueva = 100 + 0.06 * 1.75, y_vieja = 100 - 0.02 * 1.75;
+    auto pinta_en = [](const QImage& im, double X, double Y) {
+        const int x = vlm::Pantalla_X(X), y = vlm::Pantalla_Y(Y);
+        const QColor fondo = im.pixelColor(2, 2);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (im.valid(x + dx, y + dy) && im.pixelColor(x + dx, y + dy) != fondo) return true;
+        return false;
+    };
+    EXPECT_TRUE(pinta_en(antes, xm, y_vieja));
+    EXPECT_FALSE(pinta_en(antes, xm, y_nueva));
+    EXPECT_TRUE(pinta_en(despues, xm, y_nueva));
+    EXPECT_FALSE(pinta_en(despues, xm, y_vieja));
+}
+
+namespace {
+
+// Over the example's terrain model, where the sections meet the terrain.
+struct Cubica_Programa : Programa_Fixture {
+    Cubica_Programa() : Programa_Fixture("Plataforma 01.vel") {}
+    std::int32_t pol = 0;
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        // An axis across the middle of the model.
+        const auto& T = Dibujo_Actual.Pt;
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        const auto& Tr = Dibujo_Actual.Tr;
+        for (std::int32_t t = 0; t <= Tr.NoTri && t <= Tr.V1.UBound(); ++t)
+            for (const auto* V : {&Tr.V1, &Tr.V2, &Tr.V3}) {
+                const auto q = static_cast<std::size_t>((*V)[static_cast<std::size_t>(t)]);
+                if (q < 1 || q > static_cast<std::size_t>(T.nPtos)) continue;
+                x0 = std::min(x0, T.X[q]);
+                x1 = std::max(x1, T.X[q]);
+                y0 = std::min(y0, T.Y[q]);
+                y1 = std::max(y1, T.Y[q]);
+            }
+        ASSERT_LT(x0, x1);
+        const double ym = (y0 + y1) / 2, dx = x1 - x0;
+        const std::int32_t a = Dibujo_Actual.Pt.nPtos + 1;
+        for (double f : {0.2, 0.8}) Punto_crea("", x0 + f * dx, ym, 0, "", 0);
+        crea_Pol(2);
+        pol = Dibujo_Actual.Cn.NoPoli;
+        auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+        c.Ver[1] = a;
+        c.Ver[2] = a + 1;
+        ancho = std::min(8.0, (y1 - y0) / 6);
+        medio = {x0 + 0.5 * dx, ym};
+    }
+    double ancho = 8;
+    std::pair<double, double> medio;
+    // A gallery file of one typical section written by the program's writer.
+    std::string galeria(const std::filesystem::path& carpeta_destino = {}) const {
+        u_Velmora2 g;
+        g.N = 1;
+        g.D.ReDim(1);
+        auto& r = g.D[1];
+        r.CLASE = "SECCION";
+        r.Nombre = "Calzada";
+        const std::vector<std::pair<double, double>> v{{-6, -1.5}, {-3.5, 0}, {0, 0.07}, {3.5, 0}, {6, -1.5}};
+        r.Pt.nPtos = 5;
+        for (auto* x : {&r.Pt.X, &r.Pt.Y, &r.Pt.z}) x->ReDim(5);
+        for (auto* x : {&r.Pt.Nmb, &r.Pt.Codigo, &r.Pt.Inform}) x->ReDim(5);
+        r.Pt.CapaP.ReDim(5);
+        r.Cn.NoPoli = 1;
+        r.Cn.Cn.ReDim(1);
+        r.Cn.Cn[1].nVer = 5;
+        r.Cn.Cn[1].Ver.ReDim(5);
+        r.Cn.Cn[1].Ver[0] = -500;
+        r.Cn.Cn[1].Capa = 1;
+        for (std::size_t k = 1; k <= 5; ++k) {
+            r.Pt.X[k] = v[k - 1].first;
+            r.Pt.Y[k] = v[k - 1].second;
+            r.Pt.CapaP[k] = 1;
+            r.Cn.Cn[1].Ver[k] = static_cast<std::int32_t>(k);
+        }
+        r.Cp.nocap = 1;
+        r.Cp.Capas.ReDim(1);
+        r.Cp.Capas[1].Nombre = "Seccion";
+        r.Cp.Capas[1].activa = VTrue;
+        const std::string ruta =
+            ((carpeta_destino.empty() ? carpeta.path() : carpeta_destino) / "Calzada.vel").string();
+        vlm::Escribe_Fichero_Vel(ruta, g);
+        return ruta;
+    }
+    static std::int32_t dibujo_llamado(const std::string& nombre) {
+        for (std::int32_t j = 1; j <= Dibujos.N; ++j)
+            if (Dibujos.D[static_cast<std::size_t>(j)].Nombre == nombre) return j;
+        return 0;
+    }
+};
+
+}  // namespace
+
+// The earthwork command: the typical sections from the file typed in the
+// dialog, the first grade line on the longitudinal drawing, the work run
+// again; the longitudinal drawing shows its grade line.
+TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
+    // Without an axis the command says what is missing.
+    orden("5113");
+    EXPECT_TRUE(mensaje_visto("La obra lineal no tiene eje"));
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.txtSeccion, nullptr);  // no earthwork rows outside that mode
+            // The cross-section sheets' settings, from the dialog's own button.
+            vlm::Servicio_Guionado::Respuesta_Prop altura;
+            altura.textos[2] = "0,75";
+            guion.propiedades.push_back(altura);
+            f.cmdPerfiles->click();
+            ASSERT_FALSE(guion.prop_pedidas.empty());
+            EXPECT_EQ(guion.prop_pedidas.back().titulo, "Perfiles Transversales:");
+            EXPECT_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Transv. Terreno", "Altura rotulac", std::string_view("0"))),
+                      0.75);
+            for (std::size_t i : {2u, 3u}) {
+                f.txtGeo[i]->selectAll();
+                QTest::keyClicks(f.txtGeo[i], QString::number(ancho));
+            }
+            f.cmdCrear->click();
+        },
+        [&] { clic(*w, medio.first, medio.second); });
+    ASSERT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    const std::int32_t lon = dibujo_llamado("Rasante Eje 1");
+    ASSERT_GT(lon, 0) << "the cross-section run rebuilds the longitudinal drawing";
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(lon)].CLASE, "LONGITUDINAL");
+    EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), "El Eje 1 no tiene rasante");
+
+    const std::string ruta = galeria();
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Cubica Obra Lineal");
+            ASSERT_NE(f.txtSeccion, nullptr);
+            f.txtSeccion->selectAll();
+            QTest::keyClicks(f.txtSeccion, QString::fromStdString(ruta));
+            EXPECT_TRUE(f.chkPeralte->isChecked());
+            EXPECT_EQ(f.lblRasante->text().toStdString(), "Sin rasante: se creará una primera");
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), "");
+    EXPECT_FALSE(mensaje_visto("no tiene rasante"));
+    EXPECT_GT(dibujo_llamado("Calzada"), 0);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANTA");  // the plan stays current
+    const auto& r = vlm::roads::Rasante_Obra();
+    ASSERT_EQ(r.Ras_PK.size(), 5u);
+    ASSERT_EQ(r.Sec_PK.size(), r.Sec_Z.size());
+    // Vertex 2 is 2 m above the terrain line at its chainage.
+    const double pk2 = r.Ras_PK[1];
+    const auto k = std::lower_bound(r.Sec_PK.begin(), r.Sec_PK.end(), pk2) - r.Sec_PK.begin();
+    ASSERT_GT(k, 0);
+    const auto i = static_cast<std::size_t>(k);
+    const double zt = r.Sec_Z[i - 1] + (r.Sec_Z[i] - r.Sec_Z[i - 1]) * (pk2 - r.Sec_PK[i - 1]) / (r.Sec_PK[i] - r.Sec_PK[i - 1]);
+    EXPECT_NEAR(r.Ras_Z[1], zt + 2, 1e-6);
+
+    // The longitudinal drawing as the view redraws it: the grade line in red.
+    elige(dibujo_llamado("Rasante Eje 1"));
+    const auto& L = Dibujo_Actual;
+    ASSERT_GE(L.Cn.NoPoli, 2);
+    EXPECT_EQ(L.Cn.Cn[2].Ver[0], -400);
+    EXPECT_EQ(L.Cp.Capas[2].Nombre, "Rasante Vertical");
+    const double z0 = *std::min_element(r.Ras_Z.begin(), r.Ras_Z.end()) - 5,
+                 z1 = *std::max_element(r.Ras_Z.begin(), r.Ras_Z.end()) + 5;
+    Zoom_Ventana(r.Ras_PK.front() - 2, z0, r.Ras_PK.back() + 2, z1);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const double xm = (r.Ras_PK[1] + r.Ras_PK[2]) / 2, ym = (r.Ras_Z[1] + r.Ras_Z[2]) / 2;
+    bool rojo = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int x = vlm::Pantalla_X(xm) + dx, y = vlm::Pantalla_Y(ym) + dy;
+            rojo = rojo || (im.valid(x, y) && im.pixelColor(x, y) == QColor(255, 0, 0));
+        }
+    EXPECT_TRUE(rojo);
+}
+
+// 5114: a typical section picked from the gallery of the program folder is
+// added to the project and shown.
+TEST_F(Cubica_Programa, LaSeccionTipoDeLaGaleriaSeAñadeAlProyecto) {
+    const auto programa = carpeta.path() / "programa";
+    std::filesystem::create_directories(programa / "Secciones Tipo");
+    galeria(programa / "Secciones Tipo");
+    const std::int32_t n = Dibujos.N;
+    vlm::set_carpeta_programa(programa.string());
+    vlm::test::responde<f_Visor1>(
+        [](f_Visor1& f) {
+            ASSERT_EQ(f.List1->count(), 1);
+            f.CmdAceptar->click();
+        },
+        [] { orden("5114"); });
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    ASSERT_EQ(Dibujos.N, n + 1);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, "Calzada");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
+    EXPECT_EQ(vlm::roads::Clo_Secc_Hay(), 1);
+    // Cancelled: nothing more.
+    vlm::set_carpeta_programa(programa.string());
+    vlm::test::responde<f_Visor1>([](f_Visor1& f) { f.cmdCancelae->click(); }, [] { orden("5114"); });
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    EXPECT_EQ(Dibujos.N, n + 1);
 }

@@ -58,16 +58,9 @@ TEST_F(Menus, LaTeclaDeUnaOrdenGrisNoHaceNadaNiSeAnota) {
         EXPECT_EQ(st.Orden_Ultima, "x") << e.Numero;
         ++probadas;
     }
-    // The superelevation keys of the engine wait for their subsystem too (the
+    // The superelevation keys (A, D, Z) run the linear works' branches (the
     // E57 key, Q, runs the LiDAR import: lidar_programa_test.cpp).
-    for (int tecla : {65, 68, 90}) {
-        const auto sesion = st.Ordenes_Sesion;
-        const auto niveles = Estado_Proyecto.Nivel_Deshacer;
-        std::int16_t k = static_cast<std::int16_t>(tecla), s = 0;
-        Form_KeyDown(k, s);
-        EXPECT_EQ(st.Ordenes_Sesion, sesion) << tecla;
-        EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, niveles) << tecla;
-    }
+    for (const char* n : {"5141", "5142"}) EXPECT_TRUE(vlm::ordenes::Hay_Rama(n)) << n;
     RecordProperty("teclas_grises", probadas);
 }
 

@@ -154,3 +154,39 @@ TEST_F(Completa, ObraCompletaFueraDeSuReplanteo) {
         EXPECT_EQ(Clo_Hay_Obra(), c.hay);
     }
 }
+
+TEST_F(Completa, ElEjeYLasEtiquetasKvDeUnaPolilinea) {
+    auto& d = Dibujo_Actual;
+    const char* codigos[] = {"", "kv=2500", "Kv=", "PK 10"};
+    d.Pt.nPtos = 4;
+    d.Pt.X.ReDim(4);
+    d.Pt.Codigo.ReDim(4);
+    for (std::size_t k = 1; k <= 4; ++k) d.Pt.Codigo[k] = codigos[k - 1];
+    struct Caso {
+        std::int32_t tipo;
+        std::vector<std::int32_t> ver;
+        bool eje, kv;
+    } casos[] = {
+        {-3001, {1, 2}, true, true},   // "kv=" in any case
+        {-3002, {1, 4}, false, false}, // another work's axis, no Kv
+        {-400, {3, 4}, false, true},   // "Kv=" with nothing after it is still a label
+        {-400, {2}, false, false},     // one vertex never has Kv
+    };
+    d.Cn.NoPoli = 4;
+    d.Cn.Cn.ReDim(4);
+    for (std::size_t j = 1; j <= 4; ++j) {
+        auto& c = d.Cn.Cn[j];
+        const auto& v = casos[j - 1].ver;
+        c.nVer = static_cast<std::int32_t>(v.size());
+        c.Ver.ReDim(c.nVer);
+        c.Ver[0] = casos[j - 1].tipo;
+        for (std::size_t i = 0; i < v.size(); ++i) c.Ver[i + 1] = v[i];
+    }
+    Obra_Numero_Pon(0);
+    for (std::int32_t j = 1; j <= 4; ++j) {
+        EXPECT_EQ(Pol_Es_Eje(j), casos[j - 1].eje) << j;
+        EXPECT_EQ(Pol_Tiene_KV(j), casos[j - 1].kv) << j;
+    }
+    // Asked while no work was numbered: the answer is for work 1, which it stays.
+    EXPECT_EQ(Obra_Actual().Numero, 1);
+}

@@ -1,0 +1,292 @@
+#include "app/roads/alineacion/obra_cubica.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/arbol.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/importa.h"
+#include "app/core/servicios/obra_lineal.h"
+#include "app/core/servicios/vista.h"
+#include "app/roads/alineacion/obra_completa.h"
+#include "app/roads/alineacion/obra_datos.h"
+#include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/alineacion/secciones_obra.h"
+#include "app/roads/peralte/peralte.h"
+#include "app/roads/rasante/longitudinal_obra.h"
+#include "app/roads/rasante/rasante_obra.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::roads {
+
+namespace {
+
+constexpr const char* kGaleria = "Secciones Tipo";
+
+void informa(const std::string& texto) {
+    vlm::platform::dialogos().MsgBox(texto, vlm::platform::msg::Information, "Obra Lineal:");
+}
+
+void redibuja() {
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+}
+
+std::string nombre_de_fichero(const std::string& ruta) {
+    const auto k = ruta.find_last_of("/\\");
+    return k == std::string::npos ? ruta : ruta.substr(k + 1);
+}
+
+bool existe(const std::string& ruta) {
+    std::error_code ec;
+    return !ruta.empty() && std::filesystem::is_regular_file(ruta, ec);
+}
+
+// The axis polyline of the current work in the current drawing, 0 when none.
+std::int32_t eje_en_dibujo() {
+    const auto& c = Dibujo_Actual.Cn;
+    const std::int32_t tipo = -3000 - Obra_Actual().Numero;
+    for (std::int32_t j = 1; j <= c.NoPoli && j <= c.Cn.UBound(); ++j) {
+        const auto& r = c.Cn[static_cast<std::size_t>(j)];
+        if (r.Ver.UBound() >= 0 && r.Ver[0] == tipo) return j;
+    }
+    return 0;
+}
+
+// The gallery file the user picks, "" when cancelled.
+std::string elige_de_la_galeria() {
+    std::int32_t indice = -1;
+    std::string archivo;
+    Clo_Visor(kGaleria, indice, "Obra Lineal:", "Elige tu Sección Tipo", archivo, false);
+    if (indice == -1 && archivo.empty()) return {};
+    if (!archivo.empty()) return archivo;
+    std::int32_t n = 0;
+    VArray<std::string> rutas;
+    Lista_Ficheros_Carpeta(kGaleria, ".vel", n, rutas, true);
+    return indice >= 1 && indice <= n ? rutas[static_cast<std::size_t>(indice)] : std::string();
+}
+
+// Appends every drawing of the work file but its data record and shows the
+// first of them; false when nothing was appended.
+bool añade_secciones(const std::string& ruta) {
+    if (!existe(ruta)) return false;
+    Haz_Dibujo_Actual();
+    std::string r = ruta;
+    Añade_Velmora_Sel(r, "T", true);
+    if (r != "Ok") return false;
+    Velmora_Lee1(false);
+    return true;
+}
+
+}  // namespace
+
+bool Clo_CREAR(std::int32_t pol) {
+    if (!Clo_Obra_Lineal(pol)) return false;
+    const bool cubica = Modo_Obra().Cubica;
+    if (cubica) {
+        bool igual = true;
+        Clo_Rasante_Comprueba(igual);
+    }
+    Clo_Perf_Transversales(pol);
+    Clo_Crea_Lon_Rasante();
+    if (cubica && Clo_Secc_Hay() > 0) {
+        std::int32_t ras = 0;
+        double longitud = 0;
+        bool kv = false;
+        if (Clo_Busca_Rasante(ras, longitud, kv) != 0) {
+            if (auto& cajeo = vlm::servicio_obra_lineal().Clo_Cajeo) {
+                std::string resumen;
+                cajeo(resumen, kv ? -1 : 0, -1);
+                if (!resumen.empty()) informa(resumen);
+            }
+        }
+    }
+    Arbol_de_Trabajo();
+    redibuja();
+    return true;
+}
+
+void Clo_Visor(const std::string& carpeta, std::int32_t& indice, const std::string& titulo,
+               const std::string& etiqueta, std::string& archivo, bool visor) {
+    vlm::Atrapa("Clo_Visor - Error nº ", [&] {
+        c_Visor1 v;
+        v.Visor1(carpeta, indice, titulo, etiqueta, archivo, visor);
+    }, vlm::informe_errores);
+}
+
+std::int32_t Clo_Secciones_Elimina() {
+    std::int32_t vuelta = Dibujos.a;
+    vlm::Atrapa("Clo_Secciones_Elimina - Error nº ", [&] {
+        auto es_seccion = [](std::int32_t j) { return Dibujos.D[static_cast<std::size_t>(j)].CLASE == "SECCION"; };
+        // The drawing on screen is never the one removed: another one is shown first.
+        if (Dibujos.a >= 1 && Dibujos.a <= Dibujos.N && es_seccion(Dibujos.a)) {
+            std::int32_t otro = 0;
+            for (std::int32_t j = 1; j <= Dibujos.N && otro == 0; ++j)
+                if (!es_seccion(j) && Dibujos.D[static_cast<std::size_t>(j)].CLASE != "DATOS1") otro = j;
+            if (otro == 0) return;
+            M_Dibujo_Pon(otro, true);
+        }
+        Haz_Dibujo_Actual();
+        const std::int32_t a = Dibujos.a;
+        std::int32_t k = 0;
+        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
+            if (es_seccion(j)) continue;
+            ++k;
+            if (k != j) Dibujos.D[static_cast<std::size_t>(k)] = std::move(Dibujos.D[static_cast<std::size_t>(j)]);
+            if (j == a) vuelta = k;
+        }
+        Dibujos.N = k;
+        Dibujos.D.ReDimPreserve(k);
+        vlm::Pon_Indice(vuelta, vlm::Cambio::Sigue);
+    }, vlm::informe_errores);
+    return vuelta;
+}
+
+bool Clo_Elige_Una_Secc() {
+    bool hecho = false;
+    vlm::Atrapa("Clo_Elige_Una_Secc - Error nº ", [&] {
+        const std::string ruta = elige_de_la_galeria();
+        if (ruta.empty()) return;
+        // The file is read first: one that cannot be read leaves the project's sections.
+        u_Velmora2 prueba;
+        vlm::Añade_Visor(ruta, prueba);
+        if (prueba.N < 1) return;
+        const std::int32_t vuelta = Clo_Secciones_Elimina();
+        auto& m = Modo_Obra();
+        m.Seccion_Tipo_Fichero = m.Seccion_Tipo_Elegida = ruta;
+        m.Seccion_Tipo_Nombre = nombre_de_fichero(ruta);
+        hecho = añade_secciones(ruta);
+        if (vuelta >= 1 && vuelta <= Dibujos.N) M_Dibujo_Pon(vuelta, false);
+    }, vlm::informe_errores);
+    return hecho;
+}
+
+bool Clo_Seccion_Tipo() {
+    bool hecho = false;
+    vlm::Atrapa("Clo_Seccion_Tipo - Error nº ", [&] {
+        const std::string ruta = elige_de_la_galeria();
+        if (ruta.empty()) return;
+        auto& m = Modo_Obra();
+        m.Seccion_Tipo_Fichero = ruta;
+        m.Seccion_Tipo_Nombre = nombre_de_fichero(ruta);
+        hecho = añade_secciones(ruta);
+        if (hecho) {
+            Arbol_de_Trabajo();
+            redibuja();
+        }
+    }, vlm::informe_errores);
+    return hecho;
+}
+
+bool Clo_Secc_Anchos() {
+    bool hecho = false;
+    vlm::Atrapa("Clo_Secc_Anchos - Error nº ", [&] {
+        std::int32_t d = 0;
+        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound() && d == 0; ++j)
+            if (Dibujos.D[static_cast<std::size_t>(j)].CLASE == "SECCION") d = j;
+        if (d == 0) return;
+        auto& p = Obra_Actual().P;
+        double ai = p.Cr_Ancho_Izq, ad = p.Cr_Ancho_Dcha;
+        double zi = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Cr_Z Izqu", std::string_view("0")));
+        double zd = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Cr_Z Dcha", std::string_view("0")));
+        const Entidades_Ref e = Entidades_de(d);
+        for (std::int32_t j = 1; j <= e.Cn.NoPoli && j <= e.Cn.Cn.UBound(); ++j) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(j)];
+            if (c.Ver.UBound() < 0 || c.Ver[0] != -500) continue;
+            if (c.nVer < 2 || c.Ver.UBound() < c.nVer) throw vlm::VbError(9, "Subscript out of range");
+            auto pt = [&](std::int32_t v) {
+                const std::int32_t q = c.Ver[static_cast<std::size_t>(v)];
+                if (q < 1 || q > e.Pt.X.UBound()) throw vlm::VbError(9, "Subscript out of range");
+                return static_cast<std::size_t>(q);
+            };
+            const auto a = pt(2), b = pt(c.nVer - 1);
+            ai = std::abs(e.Pt.X[a]);
+            zi = e.Pt.Y[a];
+            ad = std::abs(e.Pt.X[b]);
+            zd = e.Pt.Y[b];
+        }
+        p.Cr_Ancho_Izq = ai;
+        p.Cr_Ancho_Dcha = ad;
+        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Cr_Ancho Izqu", ai);
+        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Cr_Ancho Dcha", ad);
+        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Cr_Z Izqu", zi);
+        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Cr_Z Dcha", zd);
+        hecho = true;
+    }, vlm::informe_errores);
+    return hecho;
+}
+
+void Clo_Cubica() {
+    vlm::Atrapa("Clo_Cubica - Error nº ", [&] {
+        const std::int32_t a = Dibujos.a;
+        Modo_Obra().Cubica = true;
+        if (Clo_Secc_Hay() == 0 && añade_secciones(Modo_Obra().Seccion_Tipo_Fichero)) {
+            Arbol_de_Trabajo();
+            if (a >= 1 && a <= Dibujos.N) M_Dibujo_Pon(a, true);
+        }
+        Clo_Secc_Anchos();
+        Clo_Crea_Rasante();
+        if (Dibujos.a != a && a >= 1 && a <= Dibujos.N) M_Dibujo_Pon(a, true);
+        const std::int32_t pol = eje_en_dibujo();
+        if (pol > 0) Clo_CREAR(pol);
+        // The grade line made from the first terrain line needs the sections
+        // this run cut: it is made now and the work run once more on it.
+        std::int32_t ras = 0;
+        double longitud = 0;
+        bool kv = false;
+        if (pol > 0 && Clo_Busca_Rasante(ras, longitud, kv) != 0 && ras == 0 && Clo_Secc_Hay() > 0) {
+            Clo_Crea_Rasante();
+            Clo_CREAR(pol);
+        }
+    }, vlm::informe_errores);
+    Modo_Obra().Cubica = false;
+}
+
+void Clo_Obra_Lineal_Cubica() {
+    vlm::Atrapa("Clo_Obra_Lineal_Cubica - Error nº ", [&] {
+        const std::int32_t pol = eje_en_dibujo();
+        if (pol == 0) {
+            const std::string falta = Obra_Lineal_Falta();
+            informa(falta.empty() ? "El dibujo actual no tiene el Eje " + std::to_string(Obra_Actual().Numero)
+                                  : falta);
+            return;
+        }
+        Datos_Obra d = Obra_Datos_Carga(pol);
+        Clo_Propiedades_Peralte(true);
+        d.Aplicar_Peraltes = Peraltes().P.Aplicar == 1;
+        d.Seccion_Tipo_Fichero = Modo_Obra().Seccion_Tipo_Fichero;
+        f_Obra f(d, "Cubica");
+        f.exec();
+        if (!f.A_Haz) return;
+        const Datos_Obra& r = f.Datos();
+        Obra_Datos_Guarda(r);
+        // The switch goes to the state, the project's text 120 when it holds the values, and the settings.
+        auto& P = Peraltes().P;
+        P.Aplicar = r.Aplicar_Peraltes ? 1 : 0;
+        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view(r.Aplicar_Peraltes ? "1" : "0"));
+        if (Indice_Datos1 >= 1 && Indice_Datos1 <= Dibujos.N) {
+            auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+            if (t.UBound() >= 120 && t[120].X1 == -1) t[120].Alto = P.Aplicar;
+        }
+        auto& m = Modo_Obra();
+        m.Seccion_Tipo_Fichero = r.Seccion_Tipo_Fichero;
+        m.Seccion_Tipo_Nombre = nombre_de_fichero(r.Seccion_Tipo_Fichero);
+        if (existe(m.Seccion_Tipo_Fichero) || Clo_Secc_Hay() > 0) Clo_Cubica();
+        if (const std::string falta = Obra_Lineal_Falta(); !falta.empty()) informa(falta);
+    }, vlm::informe_errores);
+}
+
+void Instala_Ordenes_Cubica() {
+    using vlm::ordenes::Modifica;
+    vlm::ordenes::Registra_Rama("5113", [] { Clo_Obra_Lineal_Cubica(); }, Modifica::Si);
+    vlm::ordenes::Registra_Rama("5114", [] { Clo_Seccion_Tipo(); }, Modifica::Si);
+}
+
+}  // namespace vlm::roads

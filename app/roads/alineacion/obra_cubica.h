@@ -1,0 +1,47 @@
+#pragma once
+// The linear work built end to end, and its earthwork run: the typical
+// sections taken from the gallery "Secciones Tipo" of the program folder,
+// the first grade line, the cross-sections, the longitudinal drawing and the
+// box-cut.
+#include <cstdint>
+#include <string>
+
+namespace vlm::roads {
+
+// The driver after the dialog: the axis of polyline pol computed, in
+// earthwork mode the grade line reloaded, the cross-sections cut, the
+// longitudinal drawing rebuilt and, in earthwork mode with typical sections
+// and a longitudinal drawing, the box-cut. False when pol is no polyline.
+bool Clo_CREAR(std::int32_t pol);
+
+// The work-file viewer on a folder of the program folder: indice comes back
+// as the chosen file's place in the folder's list (-1 when cancelled) and
+// archivo as its full path.
+void Clo_Visor(const std::string& carpeta, std::int32_t& indice, const std::string& titulo,
+               const std::string& etiqueta, std::string& archivo, bool visor);
+// Removes every typical-section drawing from the store; the index the
+// current drawing moved to.
+std::int32_t Clo_Secciones_Elimina();
+// The gallery pick of the linear-works dialog: the project's typical
+// sections replaced by the file's (loaded first: a file that cannot be read
+// leaves them as they were). The drawing current before stays current.
+bool Clo_Elige_Una_Secc();
+// Command 5114: the file's typical sections added to the project, the first
+// of them shown.
+bool Clo_Seccion_Tipo();
+// The crown widths and heights of the first typical-section drawing, kept
+// in the settings.
+bool Clo_Secc_Anchos();
+
+// Command 5113: the linear-works dialog in earthwork mode on the current
+// axis, then Clo_Cubica. Without an axis in the drawing, or when a part is
+// still missing after the run, the message names it.
+void Clo_Obra_Lineal_Cubica();
+// The typical sections brought in when the project has none, the first grade
+// line when there is none, and the driver run in earthwork mode.
+void Clo_Cubica();
+
+// Registers 5113 and 5114.
+void Instala_Ordenes_Cubica();
+
+}  // namespace vlm::roads

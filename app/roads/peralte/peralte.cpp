@@ -1,0 +1,705 @@
+#include "app/roads/peralte/peralte.h"
+
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "app/core/entities/puntos.h"
+#include "app/core/entities/textos.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/arrastre.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/vista.h"
+#include "app/core/util/topografia.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/terrain/medidas.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+
+namespace vlm::roads {
+
+namespace {
+
+constexpr const char* kSeccion = "Clotoide";
+
+bool tiene(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
+
+// The text of a setting when it reads as a number, else the key's default.
+double numero_o(const char* clave, double defecto) {
+    const std::string t = Trim(R_Lee_un_dato_en_Win("Velmora", kSeccion, clave, S_FM0(defecto, 2)));
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) ++i;
+    if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i]))) return defecto;
+    return S_Val(t);
+}
+
+const T_Texto* texto_120() {
+    for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(j)];
+        if (d.CLASE == "DATOS1") return d.TeX.TeX.UBound() >= 120 ? &d.TeX.TeX[120] : nullptr;
+    }
+    return nullptr;
+}
+
+std::int32_t redondo(double v) { return static_cast<std::int32_t>(std::lround(v)); }
+
+// Singular point i (1-based) of the computed axis.
+struct Singulares {
+    const std::vector<double>& pk;
+    const std::vector<std::string>& rot;
+    std::int32_t n() const { return static_cast<std::int32_t>(std::min(pk.size(), rot.size())); }
+    double SP(std::int32_t i) const { return pk.at(static_cast<std::size_t>(i - 1)); }
+    const std::string& L(std::int32_t i) const {
+        static const std::string vacio;
+        return i >= 1 && i <= n() ? rot[static_cast<std::size_t>(i - 1)] : vacio;
+    }
+};
+
+std::string informe_ultimo;
+
+// What the superelevation lists were built from: they are rebuilt only when
+// the axis or the parameters changed.
+struct Hecho {
+    bool valido = false;
+    std::vector<double> pk;
+    std::vector<std::string> rot;
+    T_Peralte_Parametros P;
+    std::size_t vertices = 0;
+};
+Hecho& hecho() {
+    static Hecho h;
+    return h;
+}
+
+// The walk of Clo_Peralte_de_PK on the transition points in hand.
+void peralte_en(const T_Peraltes& s0, double x, std::string& nota, std::int16_t& lado, double& izq, double& dch) {
+    const auto& P = s0.P;
+    const double p = P.p, b = P.b;
+    const double Lc = P.T * b / (p - b);
+    const auto& PK = s0.PK;
+    const auto& X = s0.X;
+    const std::int32_t m = s0.m();
+    auto Xt = [&](std::int32_t i) -> const std::string& {
+        static const std::string vacio;
+        return i >= 1 && i <= m ? X[static_cast<std::size_t>(i)] : vacio;
+    };
+    double I = -b, D = -b;
+    std::int16_t s = 0;
+    auto fin = [&](const std::string& que) {
+        izq = I;
+        dch = D;
+        lado = s;
+        nota = que + " " + S_FM(x, 3) + ": " + S_FM(I, 3) + " / " + S_FM(D, 3);
+    };
+    // Outer half turns from 0 to +b over the first 30 %, then the whole
+    // platform from +-b to +-p.
+    auto rotacion = [&](double r) {
+        double exterior = 0, interior = 0;
+        if (r <= 0.3) {
+            exterior = std::fabs(r / 0.3 * b);
+            interior = -b;
+        } else {
+            const double q = (r - 0.3) / 0.7;
+            exterior = std::fabs(q * (p - b)) + b;
+            interior = -q * (p - b) - b;
+        }
+        if (s == -1) {
+            D = exterior;
+            I = interior;
+        } else {
+            I = exterior;
+            D = interior;
+        }
+    };
+    auto en_punto = [&] {
+        if (s == -1) {
+            I = -b;
+            D = 0;
+        } else {
+            I = 0;
+            D = -b;
+        }
+    };
+    auto desvanece = [&](double r) {
+        if (s == -1) {
+            I = -b;
+            D = -b * r;
+        } else {
+            I = -b * r;
+            D = -b;
+        }
+    };
+    for (std::int32_t i = 2; i <= m; ++i) {
+        const std::string& t = Xt(i);
+        const double pk = PK[static_cast<std::size_t>(i)], pk0 = PK[static_cast<std::size_t>(i - 1)];
+        // The side: the curve's label, then the point's own side tag, so a
+        // circular curve (whose entry carries no label) is never taken on
+        // the side of the curve before it.
+        if (tiene(t, "IZD")) s = -1;
+        if (tiene(t, "DCH")) s = 0;
+        if (tiene(t, "-Izq ")) s = -1;
+        if (tiene(t, "-Dch ")) s = 0;
+        if (tiene(t, "Ent")) {
+            if (x == pk) {
+                en_punto();
+                fin("Ent");
+                return;
+            }
+            // The crown runs out over Lc before the entry (and joins the
+            // rotation after it).
+            if (pk - Lc < x && x < pk + Lc) desvanece(std::fabs(pk - x) / Lc);
+        }
+        if (tiene(t, "Sal")) {
+            if (x == pk) {
+                en_punto();
+                fin("Sal");
+                return;
+            }
+            if (pk < x && x < pk + Lc) desvanece((x - pk) / Lc);
+        }
+        const std::string& t0 = Xt(i - 1);
+        if (tiene(t0, "Ent") && tiene(t, "R.E") && pk0 <= x && x <= pk) {
+            rotacion(pk > pk0 ? (x - pk0) / (pk - pk0) : 1);
+            fin("Transición de entrada");
+            return;
+        }
+        if (tiene(t0, "R.S") && tiene(t, "Sal") && pk0 <= x && x <= pk) {
+            rotacion(pk > pk0 ? std::fabs((x - pk) / (pk - pk0)) : 1);
+            fin("Transición de salida");
+            return;
+        }
+        if (tiene(t0, "R.E") && tiene(t, "R.S") && pk0 <= x && x <= pk) {
+            if (s == -1) {
+                I = -p;
+                D = p;
+            } else {
+                I = p;
+                D = -p;
+            }
+            fin("Peralte máximo");
+            return;
+        }
+    }
+    izq = I;
+    dch = D;
+}
+
+bool aplica(const T_Peralte_Parametros& P) { return P.Aplicar != 0 && P.p > P.b; }
+
+}  // namespace
+
+T_Peraltes& Peraltes() {
+    static T_Peraltes s;
+    return s;
+}
+
+void Peraltes_Reinicia() {
+    Peraltes() = T_Peraltes{};
+    hecho() = Hecho{};
+    informe_ultimo.clear();
+}
+
+void Clo_Propiedades_Peralte(bool) {
+    auto& P = Peraltes().P;
+    vlm::Atrapa("Clo_Propiedades_Peralte - Error nº ", [&] {
+        const T_Texto* t = texto_120();
+        if (t && t->X1 == -1) {
+            P.Aplicar = redondo(t->Alto);
+            P.p = std::fabs(t->Y1);
+            P.b = std::fabs(t->X2);
+            P.W = std::fabs(t->Y2);
+            P.T = t->X3;
+            P.Sobreancho_Dbl = redondo(t->Y3);
+            P.Trasv_pSing = t->CAP;
+            P.Desbroce = t->Anch_R;
+        } else {
+            if (P.Aplicar == 0) P.Aplicar = redondo(numero_o("Peralte_SiNo", 1));
+            P.p = numero_o("Peralte", 8);
+            P.b = numero_o("Bombeo", 2);
+            P.W = numero_o("Sobreancho", 1.5);
+            P.Sobreancho_Dbl = redondo(numero_o("Sobreancho_Dbl", 0));
+            P.T = numero_o("Trancision", 30);
+            P.Trasv_pSing = redondo(numero_o("Trasv_pSing", 1));
+            P.Desbroce = numero_o("Desbroce", 0.30);
+        }
+        if (P.p > 15) P.p = 15;
+    }, vlm::informe_errores);
+}
+
+void Clo_Ver_Ptos_Singul(bool mostrar, double& transicion) {
+    const auto& o = Obra_Actual();
+    const Singulares sp{o.Sing_PK, o.Sing_Rotulo};
+    const std::int32_t n = sp.n();
+    if (n == 0) return;
+    vlm::Atrapa("Clo_Ver_Ptos_Singul - Error nº ", [&] {
+        transicion = 30;
+        constexpr double a = 9, c = 21;
+        std::vector<double> PK{0};
+        std::vector<std::string> X{""};
+        auto pon = [&](double pk, std::string t) {
+            PK.push_back(pk);
+            X.push_back(std::move(t));
+        };
+        std::string rep;
+        for (std::int32_t i = 1; i <= n; ++i) rep += S_FM(sp.SP(i), 3, 5) + " " + sp.L(i) + "\r\n";
+        pon(sp.SP(1), "");
+        std::int32_t k = 2;
+        while (k <= n - 1) {
+            const std::string t = tiene(sp.L(k), "DCHA") ? "-Dch " : "-Izq ";
+            if (tiene(sp.L(k), "T.E.") && tiene(sp.L(k + 1), "T.S.")) {
+                double ent, re, rs;
+                if (sp.SP(k) - PK.back() >= a) {
+                    ent = sp.SP(k) - a;
+                    re = sp.SP(k) + c;
+                    rs = sp.SP(k + 1) - c;
+                } else {
+                    ent = (sp.SP(k - 1) + sp.SP(k)) / 2;
+                    re = sp.SP(k);
+                    rs = sp.SP(k + 1);
+                }
+                pon(ent, "Ent " + t);
+                pon(re, "R.E " + t + sp.L(k));
+                pon(rs, "R.S " + t + sp.L(k + 1));
+                if (k + 1 >= n) {
+                    ++k;
+                    continue;
+                }
+                double sal = sp.SP(k + 2) - rs >= a ? sp.SP(k + 1) + a : (sp.SP(k + 1) + sp.SP(k + 2)) / 2;
+                if (sal > sp.SP(n)) sal = sp.SP(n);
+                pon(sal, "Sal " + t);
+                k += 2;
+            } else {
+                if (k + 3 > n) throw vlm::VbError(9, "Subscript out of range");
+                pon(sp.SP(k), "Ent " + t + sp.L(k));
+                pon(sp.SP(k + 1), "R.E " + t + sp.L(k + 1));
+                pon(sp.SP(k + 2), "R.S " + t + sp.L(k + 2));
+                pon(sp.SP(k + 3), "Sal " + t + sp.L(k + 3));
+                k += 4;
+            }
+        }
+        pon(sp.SP(n), sp.L(n));
+        auto& s = Peraltes();
+        s.PK = std::move(PK);
+        s.X = std::move(X);
+        rep += "\r\nTransición " + std::to_string(static_cast<long>(transicion)) + "\r\n\r\n";
+        for (std::int32_t j = 1; j <= s.m(); ++j) {
+            const double d = j == 1 ? 0 : s.PK[static_cast<std::size_t>(j)] - s.PK[static_cast<std::size_t>(j - 1)];
+            rep += S_FM(s.PK[static_cast<std::size_t>(j)], 3, 5) + " " + S_FM(d, 3, 5) + " " +
+                   s.X[static_cast<std::size_t>(j)] + "\r\n";
+        }
+        rep += "\r\n";
+        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
+            const auto& dib = Dibujos.D[static_cast<std::size_t>(j)];
+            if (dib.CLASE != "PERFIL") continue;
+            const double x = dib.Cb.Pk;
+            std::string nota;
+            std::int16_t lado = 0;
+            double I = 0, D = 0;
+            if (aplica(s.P)) peralte_en(s, x, nota, lado, I, D);
+            if (I != 0 || D != 0)
+                rep += S_FM(x, 3, 5) + " " + (lado == -1 ? "Izq" : "Dch") + S_FM(I, 3, 5) + S_FM(D, 3, 5) + "\r\n";
+            else
+                rep += S_FM(x, 3, 5) + "\r\n";
+        }
+        informe_ultimo = rep;
+        if (mostrar) {
+            std::string titulo = "P.Singulares";
+            Muestra_Mensaje(rep, titulo);
+        }
+    }, vlm::informe_errores);
+}
+
+std::string Clo_Ver_Ptos_Singul_Informe() { return informe_ultimo; }
+
+void Clo_Peralte_de_PK(double x, std::string& nota, std::int16_t& lado, double& izq, double& dch) {
+    if (!aplica(Peraltes().P)) return;
+    vlm::Atrapa("Clo_Peralte_de_PK - Error nº ", [&] {
+        double t = 30;
+        Clo_Ver_Ptos_Singul(false, t);
+        Clo_Propiedades_Peralte(true);
+        if (!aplica(Peraltes().P)) return;
+        peralte_en(Peraltes(), x, nota, lado, izq, dch);
+    }, vlm::informe_errores);
+}
+
+void Clo_Peraltes_Calcula() {
+    auto& s = Peraltes();
+    if (s.P.p == 0 || !(s.P.p > s.P.b)) return;
+    vlm::Atrapa("Clo_Peraltes_Calcula - Error nº ", [&] {
+        double t = 30;
+        Clo_Ver_Ptos_Singul(false, t);
+        if (s.P.Aplicar == 0) return;
+        const auto& o = Obra_Actual();
+        auto& h = hecho();
+        if (h.valido && h.P == s.P && h.pk == o.Sing_PK && h.rot == o.Sing_Rotulo && h.vertices == o.Ver.size())
+            return;
+        s.n_p = 0;
+        s.PK_Izq = s.V_Izq = s.PK_Dch = s.V_Dch = {0};
+        h = Hecho{true, o.Sing_PK, o.Sing_Rotulo, s.P, o.Ver.size()};
+        if (o.Ver.size() == 2) return;
+        const double b = s.P.b, p = s.P.p;
+        const std::int32_t m = s.m();
+        for (int lado_lista = 0; lado_lista < 2; ++lado_lista) {
+            auto& PKl = lado_lista == 0 ? s.PK_Izq : s.PK_Dch;
+            auto& Vl = lado_lista == 0 ? s.V_Izq : s.V_Dch;
+            for (std::int32_t k = 1; k <= m; ++k) {
+                const double x = s.PK[static_cast<std::size_t>(k)];
+                const std::string& t = s.X[static_cast<std::size_t>(k)];
+                const bool izq = tiene(t, "Izq");
+                const double v = lado_lista == 0 ? (izq ? -b : 0) : (izq ? 0 : -b);
+                if (tiene(t, "Ent")) {
+                    const double L = (k < m ? s.PK[static_cast<std::size_t>(k + 1)] : x) - x;
+                    const double l = b * L / p;
+                    PKl.push_back(x - l);
+                    Vl.push_back(-b);
+                    PKl.push_back(x);
+                    Vl.push_back(v);
+                } else if (tiene(t, "Sal")) {
+                    const double L = x - s.PK[static_cast<std::size_t>(k - 1)];
+                    const double l = b * L / p;
+                    PKl.push_back(x);
+                    Vl.push_back(v);
+                    PKl.push_back(x + l);
+                    Vl.push_back(-b);
+                } else {
+                    std::string nota;
+                    std::int16_t lado = 0;
+                    double I = -b, D = -b;
+                    peralte_en(s, x, nota, lado, I, D);
+                    PKl.push_back(x);
+                    Vl.push_back(lado_lista == 0 ? I : D);
+                }
+            }
+        }
+        s.n_p = static_cast<std::int32_t>(s.PK_Izq.size()) - 1;
+    }, vlm::informe_errores);
+}
+
+void Clo_Peralte(double x, std::string&, std::int16_t& lado, double& izq, double& dch) {
+    auto& s = Peraltes();
+    if (s.P.Aplicar == 0) return;
+    vlm::Atrapa("Clo_Peralte - Error nº ", [&] {
+        double t = 30;
+        Clo_Ver_Ptos_Singul(false, t);
+        Clo_Propiedades_Peralte(true);
+        Clo_Peraltes_Calcula();
+        auto lee = [&](const std::vector<double>& PKl, const std::vector<double>& Vl, double& salida) {
+            for (std::int32_t j = 2; j <= s.n_p; ++j) {
+                const auto a = static_cast<std::size_t>(j - 1), c = static_cast<std::size_t>(j);
+                double X = 0, Y = 0;
+                if (Cruce_Segmentos(PKl[a], Vl[a], PKl[c], Vl[c], x, -100, x, 100, X, Y)) salida = Y;
+            }
+        };
+        lee(s.PK_Izq, s.V_Izq, izq);
+        lee(s.PK_Dch, s.V_Dch, dch);
+        if (aplica(s.P)) {
+            std::string nota;
+            double I = 0, D = 0;
+            peralte_en(s, x, nota, lado, I, D);
+        }
+    }, vlm::informe_errores);
+}
+
+void Clo_Peraltes_Ordena() {
+    const auto& o = Obra_Actual();
+    const Singulares sp{o.Sing_PK, o.Sing_Rotulo};
+    const std::int32_t n = sp.n();
+    if (n == 0) return;
+    auto& s = Peraltes();
+    std::vector<double> PK{0, s.m() >= 1 ? s.PK[1] : sp.SP(1)}, V{0, 0};
+    std::vector<std::string> R{"", s.m() >= 1 ? s.X[1] : std::string()};
+    auto pon = [&](double pk, double v, const std::string& r) {
+        PK.push_back(pk);
+        V.push_back(v);
+        R.push_back(r);
+    };
+    double lado = 0;
+    for (std::int32_t g = 1; g <= n; ++g) {
+        const std::string& L = sp.L(g);
+        if (tiene(L, "IZD")) lado = -1;
+        if (tiene(L, "DCH")) lado = 1;
+        if (L.empty() || L == "INICIO" || L == "FINAL") {
+            pon(sp.SP(g), 0, L);
+            lado = 0;
+        } else if (tiene(L, "T.E.")) {
+            pon(sp.SP(g), 0, L);
+            if (!tiene(sp.L(g + 1), "R.E")) pon(sp.SP(g), lado, L);
+        } else if (tiene(L, "T.S.")) {
+            if (g > 1 && tiene(sp.L(g - 1), "R.S")) {
+                pon(sp.SP(g - 1), lado, L);
+                pon(sp.SP(g), 0, L);
+            } else {
+                pon(sp.SP(g), lado, L);
+                pon(sp.SP(g), 0, L);
+            }
+        } else {
+            pon(sp.SP(g), lado, L);
+        }
+    }
+    s.Cur_PK = std::move(PK);
+    s.Cur_V = std::move(V);
+    s.Cur_Rot = std::move(R);
+}
+
+std::string Abrevia_Singular(std::string r) {
+    std::string t;
+    for (char c : r)
+        if (c != ' ' && c != '.') t += c;
+    if (const auto q = t.find("IZDA"); q != std::string::npos) t = t.substr(0, q) + " Izda";
+    if (const auto q = t.find("DCHA"); q != std::string::npos) t = t.substr(0, q) + " Dcha";
+    return t;
+}
+
+void Clo_Peralte_Haz(bool gira, std::int16_t lado, double izq, double dch, double desplaza, bool bloque) {
+    const auto& P = Peraltes().P;
+    const double b = P.b, p = P.p, W = P.W;
+    if (!aplica(P) || (izq == -b && dch == -b)) return;
+    vlm::Atrapa("Clo_Peralte_Haz - Error nº ", [&] {
+        const std::string tipo = std::string(gira ? "G" : "P") + (lado == -1 ? "I" : "D");
+        if ((tipo == "PI" || tipo == "PD") && !bloque) {
+            bool marcado = false;
+            const auto& c = Dibujo_Actual.Pt.Codigo;
+            for (std::int32_t k = 1; k <= Dibujo_Actual.Pt.nPtos && k <= c.UBound() && !marcado; ++k)
+                marcado = c[static_cast<std::size_t>(k)] == "AnchoD" || c[static_cast<std::size_t>(k)] == "AnchoI";
+            if (!marcado) Clo_Peraltes_Mira(false);
+        }
+        u_Puntos& Pt = bloque ? Dibujo_Bloque.Pt : Dibujo_Actual.Pt;
+        const u_Conexiones& Cn = bloque ? Dibujo_Bloque.Cn : Dibujo_Actual.Cn;
+        if (Cn.NoPoli < 1 || Cn.Cn.UBound() < 1) throw vlm::VbError(9, "Subscript out of range");
+        const auto& pol = Cn.Cn[1];
+        const std::int32_t nv = std::min(pol.nVer, pol.Ver.UBound());
+        if (nv < 3) throw vlm::VbError(9, "Subscript out of range");
+        auto pto = [&](std::int32_t v) {
+            const std::int32_t k = pol.Ver[static_cast<std::size_t>(v)];
+            if (k < 1 || k > Pt.X.UBound() || k > Pt.Y.UBound()) throw vlm::VbError(9, "Subscript out of range");
+            return static_cast<std::size_t>(k);
+        };
+        const std::size_t SL = pto(2), EL = pto(3), SR = pto(nv - 1), ER = pto(nv - 2);
+        const bool conL = Pt.X[EL] < 0, conR = Pt.X[ER] > 0;
+        const double dxL = Pt.X[EL] - Pt.X[SL], dyL = Pt.Y[EL] - Pt.Y[SL];
+        const double dxR = Pt.X[ER] - Pt.X[SR], dyR = Pt.Y[ER] - Pt.Y[SR];
+        auto regla_T = [&](double& X, double& Y) {
+            if (X > 0) {
+                const double g = dch + b;
+                double w = dch > 0 ? std::fabs(g / (b + p) * W) : std::fabs(W * g / (p - b));
+                if (lado == -1 && P.Sobreancho_Dbl == 0) w = 0;
+                X += w;
+                Y = g * X / 100 + Y - b * w / 100;
+            } else if (X < 0) {
+                const double g = izq + b;
+                double w = izq > 0 ? std::fabs(g / (b + p) * W) : std::fabs(W * g / (p - b));
+                if (lado == 0 && P.Sobreancho_Dbl == 0) w = 0;
+                X -= w;
+                Y = std::fabs(X) * g / 100 + Y - b * w / 100;
+            }
+        };
+        if (!bloque) {
+            for (std::int32_t k = 1; k <= Pt.nPtos && k <= Pt.X.UBound() && k <= Pt.Y.UBound(); ++k)
+                regla_T(Pt.X[static_cast<std::size_t>(k)], Pt.Y[static_cast<std::size_t>(k)]);
+        } else {
+            // A closed outline names its first point twice: it moves once.
+            std::set<std::size_t> movidos;
+            for (std::int32_t v = 1; v <= nv; ++v) {
+                const std::size_t k = pto(v);
+                if (!movidos.insert(k).second) continue;
+                double& X = Pt.X[k];
+                if (tipo == "PI") {
+                    if (X < -0.1) X -= desplaza;
+                } else if (tipo == "PD") {
+                    if (X > 0.1) X += desplaza;
+                } else {
+                    regla_T(X, Pt.Y[k]);
+                }
+            }
+        }
+        if (conL) {
+            Pt.X[SL] = Pt.X[EL] - dxL;
+            Pt.Y[SL] = Pt.Y[EL] - dyL;
+        }
+        if (conR) {
+            Pt.X[SR] = Pt.X[ER] - dxR;
+            Pt.Y[SR] = Pt.Y[ER] - dyR;
+        }
+    }, vlm::informe_errores);
+}
+
+void Clo_Peraltes_Mira(bool solo_mide) {
+    vlm::Atrapa("Clo_Peraltes_Mira - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        auto& Pt = d.Pt;
+        auto encendida = [&](std::int32_t capa) {
+            const auto& c = d.Cp.Capas;
+            return capa < 0 || capa > c.UBound() || es_cierto(c[static_cast<std::size_t>(capa)].activa);
+        };
+        auto valida = [&](std::int32_t j) {
+            return j >= 1 && j <= d.Cn.NoPoli && j <= d.Cn.Cn.UBound();
+        };
+        auto X = [&](std::int32_t k) { return Pt.X[static_cast<std::size_t>(k)]; };
+        double XL = -10000, XR = 10000;
+        std::int32_t izq = 0, dch = 0;
+        for (std::int32_t j = 1; valida(j); ++j) {
+            const auto& c = d.Cn.Cn[static_cast<std::size_t>(j)];
+            if (!encendida(c.Capa) || !(Poli_Cerrada(j, false) > 0)) continue;
+            for (std::int32_t v = 2; v <= std::min(c.nVer, c.Ver.UBound()); ++v) {
+                const std::int32_t a = c.Ver[static_cast<std::size_t>(v - 1)], bb = c.Ver[static_cast<std::size_t>(v)];
+                auto prueba = [&](std::int32_t eje, std::int32_t otro) {
+                    if (!(-0.01 < X(eje) && X(eje) < 0.01)) return;
+                    if (X(otro) > 0 && X(otro) < XR) {
+                        XR = X(otro);
+                        dch = otro;
+                    }
+                    if (X(otro) <= 0 && X(otro) > XL) {
+                        XL = X(otro);
+                        izq = otro;
+                    }
+                };
+                prueba(a, bb);
+                prueba(bb, a);
+            }
+        }
+        auto& s = Peraltes();
+        s.XL = XL;
+        s.XR = XR;
+        if (solo_mide) return;
+        for (std::int32_t k = 1; k <= Pt.nPtos && k <= Pt.Codigo.UBound(); ++k) {
+            auto& cod = Pt.Codigo[static_cast<std::size_t>(k)];
+            if (cod == "AnchoD" || cod == "AnchoI") cod.clear();
+        }
+        if (dch > 0) Pt.Codigo[static_cast<std::size_t>(dch)] = "AnchoD";
+        if (izq > 0) Pt.Codigo[static_cast<std::size_t>(izq)] = "AnchoI";
+        for (int pasada = 0; pasada < 3; ++pasada) {
+            for (const double limite : {XL, XR}) {
+                for (std::int32_t j = 1; valida(j); ++j) {
+                    if (!encendida(d.Cn.Cn[static_cast<std::size_t>(j)].Capa)) continue;
+                    const std::int32_t fin = d.Cn.Cn[static_cast<std::size_t>(j)].nVer;
+                    for (std::int32_t v = 2; v <= fin; ++v) {
+                        auto& c = d.Cn.Cn[static_cast<std::size_t>(j)];
+                        if (v > c.nVer || v > c.Ver.UBound()) break;
+                        const std::int32_t a = c.Ver[static_cast<std::size_t>(v - 1)], bb = c.Ver[static_cast<std::size_t>(v)];
+                        if (!((X(a) < limite && X(bb) > limite) || (X(a) > limite && X(bb) < limite))) continue;
+                        double x = 0, y = 0;
+                        bool paralelas = false;
+                        Interseccion_Segmentos(X(a), Pt.Y[static_cast<std::size_t>(a)], X(bb),
+                                               Pt.Y[static_cast<std::size_t>(bb)], limite, -1000, limite, 1000, x, y,
+                                               paralelas);
+                        if (paralelas) continue;
+                        Punto_crea("", x, y, 0, "", 0);
+                        const std::int32_t nuevo = Pt.nPtos;
+                        auto& cc = d.Cn.Cn[static_cast<std::size_t>(j)];
+                        if (cc.Ver.UBound() < cc.nVer + 1) cc.Ver.ReDimPreserve(cc.nVer + 1);
+                        for (std::int32_t q = cc.nVer; q >= v; --q)
+                            cc.Ver[static_cast<std::size_t>(q + 1)] = cc.Ver[static_cast<std::size_t>(q)];
+                        cc.Ver[static_cast<std::size_t>(v)] = nuevo;
+                        ++cc.nVer;
+                    }
+                }
+            }
+        }
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, vlm::informe_errores);
+}
+
+void Clo_Pte_Máxima(bool crea_etiquetas, double& pte_dcha) {
+    vlm::Atrapa("Clo_Pte_Máxima - Error nº ", [&] {
+        auto& d = Dibujo_Actual;
+        const auto& P = d.Pt;
+        auto cuenta = [&](const udt_Conexion& c) {
+            const std::int32_t t = c.Ver.UBound() < 0 ? 0 : c.Ver[0];
+            if (t == -500 || t == -505) return true;
+            const auto& capas = d.Cp.Capas;
+            if (c.Capa < 0 || c.Capa > capas.UBound()) return true;
+            const auto& capa = capas[static_cast<std::size_t>(c.Capa)];
+            for (const char* n : {"Terreno", "Desmonte", "Terraplen", "Desbroce", "Puntos"})
+                if (capa.Nombre == n) return false;
+            return es_cierto(capa.activa);
+        };
+        double Ymax = -50000, XL = 0, YL = 0, XR = 0, YR = 0;
+        for (std::int32_t j = 1; j <= d.Cn.NoPoli && j <= d.Cn.Cn.UBound(); ++j) {
+            const auto& c = d.Cn.Cn[static_cast<std::size_t>(j)];
+            if (!cuenta(c)) continue;
+            auto pt = [&](std::int32_t v) {
+                const std::int32_t q = c.Ver[static_cast<std::size_t>(v)];
+                if (q < 1 || q > P.X.UBound() || q > P.Y.UBound()) throw vlm::VbError(9, "Subscript out of range");
+                return static_cast<std::size_t>(q);
+            };
+            for (std::int32_t v = 2; v <= c.nVer - 1 && v + 1 <= c.Ver.UBound(); ++v) {
+                const auto k = pt(v);
+                if (!(-0.01 < P.X[k] && P.X[k] < 0.01) || !(P.Y[k] > Ymax)) continue;
+                Ymax = P.Y[k];
+                // Each crown starts both sides afresh, so no side is left
+                // from a lower candidate.
+                XL = YL = XR = YR = 0;
+                for (const auto q : {pt(v - 1), pt(v + 1)}) {
+                    if (P.X[q] < 0) XL = P.X[q], YL = P.Y[q];
+                    else if (P.X[q] > 0) XR = P.X[q], YR = P.Y[q];
+                }
+            }
+        }
+        if (Ymax == -50000 || XL == 0 || XR == 0) return;
+        const double dv = d.Zm.Def_Vert == 0 ? 1 : d.Zm.Def_Vert;
+        double H = 8 * d.Zm.EE;
+        if (crea_etiquetas && d.TeX.NoTex >= 1 && d.TeX.TeX.UBound() >= 1 && d.TeX.TeX[1].Alto != 0)
+            H = d.TeX.TeX[1].Alto / 2;
+        auto etiqueta = [&](double S, double A, double X, double Y) {
+            const std::string texto = S_FM0(-S, 2) + "%";
+            if (crea_etiquetas) {
+                Crea_Texto(texto, X, Y, A - 100, H, "", 0, 0);
+                return;
+            }
+            if (d.TeX.TeX.UBound() < 0) d.TeX.TeX.ReDim(0);
+            auto& t = d.TeX.TeX[0];
+            t = T_Texto{};
+            t.Text = texto;
+            t.CAP = 3;
+            t.X1 = X;
+            t.Y1 = Y;
+            t.Angl = A - 100;
+            t.Alto = H;
+            t.Color = 16777215;
+            t.Tipo = "0";
+            if (auto& f = vlm::servicio_vista().Dibuja_1_texto) f(0, 1, 0);
+        };
+        const double dYL = Ymax - YL;
+        etiqueta(-100 * dYL / XL, Acimut_2P(0, 0, -XL, dYL * dv), 0.8 * XL, Ymax - 0.8 * dYL + H);
+        const double dYR = Ymax - YR, SR = 100 * dYR / XR;
+        if (pte_dcha > 0) {
+            pte_dcha = std::fabs(SR);
+            return;
+        }
+        etiqueta(SR, Acimut_2P(0, 0, -XR, dYR * dv) + 200, XR / 2, Ymax - dYR / 2 + H);
+    }, vlm::informe_errores);
+}
+
+void Clo_Bombeo(bool redibuja) {
+    vlm::Atrapa("Clo_Bombeo - Error nº ", [&] {
+        auto& b = Peraltes().P.b;
+        b = 2;
+        const std::int32_t antes = Dibujos.a;
+        if (antes < 1 || antes > Dibujos.N) return;
+        std::int32_t s = 0;
+        for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound() && s == 0; ++j)
+            if (Dibujos.D[static_cast<std::size_t>(j)].CLASE == "SECCION") s = j;
+        if (s == 0) return;
+        if (s != antes) M_Dibujo_Pon(s, true);
+        double pte = b;
+        Clo_Pte_Máxima(false, pte);
+        b = pte;
+        if (Dibujos.a != antes && antes >= 1 && antes <= Dibujos.N) M_Dibujo_Pon(antes, true);
+        if (redibuja)
+            if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    }, vlm::informe_errores);
+}
+
+void Peralte_Aplica_en_PK(double pk) {
+    Clo_Propiedades_Peralte(true);
+    const double b = Peraltes().P.b;
+    std::string nota;
+    std::int16_t lado = 0;
+    double izq = -b, dch = -b;
+    Clo_Peralte(pk, nota, lado, izq, dch);
+    Clo_Peralte_Haz(true, lado, izq, dch, 0, false);
+}
+
+}  // namespace vlm::roads

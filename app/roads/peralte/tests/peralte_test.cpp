@@ -1,0 +1,363 @@
+// Superelevation along the axis and on the typical section, against the
+// transition written out independently here.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/core/model/clases.h"
+#include "app/core/model/estado.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
+#include "common/registro.h"
+#include "vlm_test/support.h"
+
+using namespace vlm::roads;
+
+namespace {
+
+constexpr double p = 8, b = 2, T = 30, Lc = T * b / (p - b);  // 10 m
+
+struct Peralte : ::testing::Test {
+    vlm::test::FreshProfile perfil;
+    void SetUp() override {
+        vlm::Estado_Reinicia();
+        Obra_Reinicia();
+        Peraltes_Reinicia();
+        Clo_Propiedades_Peralte(true);
+    }
+    void TearDown() override {
+        Peraltes_Reinicia();
+        Obra_Reinicia();
+        vlm::Estado_Reinicia();
+    }
+    static void singulares(const std::vector<std::pair<double, std::string>>& v, std::size_t vertices = 4) {
+        auto& o = Obra_Actual();
+        o.Sing_PK.clear();
+        o.Sing_Rotulo.clear();
+        for (const auto& [pk, r] : v) {
+            o.Sing_PK.push_back(pk);
+            o.Sing_Rotulo.push_back(r);
+        }
+        o.Ver.assign(vertices, Vertice_Eje{});
+    }
+    // A clothoid curve to the right (or left) at vertex 2: spiral 100-150,
+    // arc 150-250, spiral 250-300.
+    static void clotoide(const char* lado) {
+        const std::string l = lado;
+        singulares({{0, "INICIO"},
+                    {100, "- T.E. " + l + ". 2"},
+                    {150, "R.E."},
+                    {250, "R.S."},
+                    {300, "- T.S. " + l + " 2"},
+                    {500, "FINAL"}});
+    }
+    struct Valor {
+        double izq, dch;
+    };
+    static Valor en(double x, std::int16_t* lado = nullptr) {
+        std::string nota;
+        std::int16_t s = 7;
+        Valor v{-99, -99};
+        Clo_Peralte_de_PK(x, nota, s, v.izq, v.dch);
+        if (lado) *lado = s;
+        return v;
+    }
+};
+
+// The transition of a clothoid curve to the right, written from its rule:
+// the outer (left) half runs out from -b to 0 over Lc before the entry, turns
+// from 0 to +b over the first 30 % of the spiral, then the whole platform
+// turns to +-p; the exit mirrors it.
+Peralte::Valor esperado_derecha(double x) {
+    auto rotacion = [](double r) -> Peralte::Valor {
+        if (r <= 0.3) return {r / 0.3 * b, -b};
+        const double q = (r - 0.3) / 0.7;
+        return {q * (p - b) + b, -q * (p - b) - b};
+    };
+    if (x < 100 - Lc) return {-b, -b};
+    if (x < 100) return {-b * (100 - x) / Lc, -b};
+    if (x <= 150) return rotacion((x - 100) / 50);
+    if (x <= 250) return {p, -p};
+    if (x <= 300) return rotacion((300 - x) / 50);
+    if (x < 300 + Lc) return {-b * (x - 300) / Lc, -b};
+    return {-b, -b};
+}
+
+}  // namespace
+
+TEST_F(Peralte, LaPendienteTransversalSigueLaTransicionDeLaClotoide) {
+    clotoide("DCHA");
+    for (double x : {0.0, 50.0, 89.0, 95.0, 100.0, 110.0, 115.0, 125.0, 130.0, 150.0, 200.0, 250.0, 260.0, 275.0,
+                     285.0, 300.0, 305.0, 312.0, 400.0}) {
+        const auto v = en(x), e = esperado_derecha(x);
+        EXPECT_NEAR(v.izq, e.izq, 1e-9) << x;
+        EXPECT_NEAR(v.dch, e.dch, 1e-9) << x;
+    }
+    // The worked figures, and the side written only where a zone decides.
+    std::int16_t lado = 0;
+    EXPECT_NEAR(en(110, &lado).izq, 1.333, 5e-4);
+    EXPECT_EQ(lado, 0);
+    EXPECT_NEAR(en(130).izq, 4.571, 5e-4);
+    EXPECT_NEAR(en(130).dch, -4.571, 5e-4);
+    en(95, &lado);
+    EXPECT_EQ(lado, 7);
+}
+
+TEST_F(Peralte, UnaCurvaALaIzquierdaEsLaMismaTransicionEspejada) {
+    clotoide("IZDA");
+    for (double x : {95.0, 100.0, 110.0, 130.0, 200.0, 270.0, 305.0}) {
+        std::int16_t lado = 7;
+        const auto v = en(x, &lado), e = esperado_derecha(x);
+        EXPECT_NEAR(v.izq, e.dch, 1e-9) << x;
+        EXPECT_NEAR(v.dch, e.izq, 1e-9) << x;
+        if (x >= 100 && x <= 300) EXPECT_EQ(lado, -1) << x;
+    }
+}
+
+TEST_F(Peralte, LaCurvaCircularTieneSusPuntosDeTransicionFijos) {
+    struct Caso {
+        std::vector<std::pair<double, std::string>> sing;
+        std::vector<double> pk;
+    } casos[] = {
+        // After a long straight: 9 m before T.E., 21 m inside each end.
+        {{{0, "INICIO"}, {200, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 191, 221, 279, 309, 600}},
+        // T.E. less than 9 m after the start: entry half-way, full from T.E. to T.S.
+        {{{0, "INICIO"}, {6, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}}, {0, 3, 6, 300, 309, 600}},
+        // An exit beyond the end of the axis stops on it.
+        {{{0, "INICIO"}, {200, "- T.E. IZDA. 2"}, {300, "- T.S. IZDA. 2"}, {305, "FINAL"}}, {0, 191, 221, 279, 305, 305}},
+    };
+    for (const auto& c : casos) {
+        singulares(c.sing);
+        double t = 12;
+        Clo_Ver_Ptos_Singul(false, t);
+        EXPECT_EQ(t, 30);
+        const auto& s = Peraltes();
+        ASSERT_EQ(s.m(), static_cast<std::int32_t>(c.pk.size()));
+        for (std::size_t j = 0; j < c.pk.size(); ++j) EXPECT_NEAR(s.PK[j + 1], c.pk[j], 1e-9) << j;
+    }
+    // The report lists the transition points.
+    EXPECT_NE(Clo_Ver_Ptos_Singul_Informe().find("Transición 30"), std::string::npos);
+}
+
+TEST_F(Peralte, LaEntradaDeUnaCircularTomaElLadoDeSuPropiaCurva) {
+    // A curve to the left, then a circular one to the right: the run-out
+    // before the second entry lowers the second curve's outer (left) half.
+    singulares({{0, "INICIO"},
+                {100, "- T.E. IZDA. 2"},
+                {150, "R.E."},
+                {250, "R.S."},
+                {300, "- T.S. IZDA. 2"},
+                {500, "- T.E. DCHA. 3"},
+                {600, "- T.S. DCHA 3"},
+                {900, "FINAL"}},
+               5);
+    const auto v = en(486);  // entry at 491, 5 m before it
+    EXPECT_NEAR(v.izq, -b * 5 / Lc, 1e-9);
+    EXPECT_NEAR(v.dch, -b, 1e-9);
+    const auto a = en(491);
+    EXPECT_NEAR(a.izq, 0, 1e-9);
+    EXPECT_NEAR(a.dch, -b, 1e-9);
+}
+
+TEST_F(Peralte, LasListasUnenLosPuntosDeTransicion) {
+    clotoide("DCHA");
+    Clo_Peraltes_Calcula();
+    const auto& s = Peraltes();
+    ASSERT_GT(s.n_p, 0);
+    EXPECT_NEAR(s.V_Izq[1], -b, 1e-12);  // the first point, from the walk
+    std::string nota;
+    std::int16_t lado = 7;
+    double izq = 0, dch = 0;
+    Clo_Peralte(200, nota, lado, izq, dch);
+    EXPECT_NEAR(izq, p, 1e-9);
+    EXPECT_NEAR(dch, -p, 1e-9);
+    EXPECT_EQ(lado, 0);
+    // An axis of one straight has no lists: the caller's values stay.
+    singulares({{0, "INICIO"}, {500, "FINAL"}}, 2);
+    izq = dch = 33;
+    Clo_Peralte(200, nota, lado, izq, dch);
+    EXPECT_EQ(izq, 33);
+    EXPECT_EQ(dch, 33);
+}
+
+TEST_F(Peralte, LaCurvaturaMarcaElLadoDeCadaCurva) {
+    singulares({{0, "INICIO"}, {200, "- T.E. DCHA. 2"}, {300, "- T.S. DCHA 2"}, {600, "FINAL"}});
+    double t = 30;
+    Clo_Ver_Ptos_Singul(false, t);
+    Clo_Peraltes_Ordena();
+    const auto& s = Peraltes();
+    const std::vector<std::pair<double, double>> e{{0, 0}, {0, 0}, {200, 0}, {200, 1}, {300, 1}, {300, 0}, {600, 0}};
+    ASSERT_EQ(s.n_cur(), static_cast<std::int32_t>(e.size()));
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        EXPECT_EQ(s.Cur_PK[i + 1], e[i].first) << i;
+        EXPECT_EQ(s.Cur_V[i + 1], e[i].second) << i;
+    }
+    EXPECT_EQ(Abrevia_Singular("- T.E. IZDA. 3"), "-TE Izda");
+    EXPECT_EQ(Abrevia_Singular("- T.S. DCHA 3"), "-TS Dcha");
+}
+
+TEST_F(Peralte, LosParametrosVienenDelTexto120OdeLosAjustes) {
+    auto& P = Peraltes().P;
+    EXPECT_EQ(P, T_Peralte_Parametros{});
+    // A setting that is no number gives that key's default; 20 % is 15.
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Bombeo", std::string_view("mucho"));
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte", std::string_view("20"));
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Sobreancho", std::string_view("0,75"));
+    Clo_Propiedades_Peralte(true);
+    EXPECT_EQ(P.b, 2);
+    EXPECT_EQ(P.p, 15);
+    EXPECT_EQ(P.W, 0.75);
+    // The project's text 120 wins once it is marked.
+    Busca_Datos1("");
+    auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+    t.X1 = -1;
+    t.Alto = 0;
+    t.Y1 = -6;
+    t.X2 = 2.5;
+    t.Y2 = 1;
+    t.X3 = 40;
+    t.Y3 = 1;
+    t.CAP = 0;
+    t.Anch_R = 0.2;
+    Clo_Propiedades_Peralte(true);
+    EXPECT_EQ(P, (T_Peralte_Parametros{0, 6, 2.5, 1, 1, 40, 0, 0.2}));
+}
+
+namespace {
+
+// A typical section in the current drawing: platform edges at +-3.5 on the
+// crown slope from the axis at 100, side slopes down to +-5, the outline's
+// bottom at 95.
+struct Seccion : Peralte {
+    void SetUp() override {
+        Peralte::SetUp();
+        auto& Pt = Dibujo_Actual.Pt;
+        const std::vector<std::pair<double, double>> v{{-5, 95},       {-5, 98.43}, {-3.5, 99.93}, {0, 100},
+                                                        {3.5, 99.93}, {5, 98.43},  {5, 95}};
+        Pt.nPtos = static_cast<std::int32_t>(v.size());
+        for (auto* a : {&Pt.X, &Pt.Y, &Pt.z}) a->ReDim(Pt.nPtos);
+        Pt.Codigo.ReDim(Pt.nPtos);
+        Pt.Nmb.ReDim(Pt.nPtos);
+        Pt.CapaP.ReDim(Pt.nPtos);
+        Pt.Inform.ReDim(Pt.nPtos);
+        for (std::size_t k = 1; k <= v.size(); ++k) {
+            Pt.X[k] = v[k - 1].first;
+            Pt.Y[k] = v[k - 1].second;
+            Pt.CapaP[k] = 1;
+        }
+        // Outline 1: bottom, slope foot, edge, axis, edge, slope foot, bottom.
+        auto& c = Dibujo_Actual.Cn;
+        c.NoPoli = 1;
+        c.Cn.ReDim(1);
+        c.Cn[1].nVer = 7;
+        c.Cn[1].Ver.ReDim(7);
+        for (std::int32_t k = 1; k <= 7; ++k) c.Cn[1].Ver[static_cast<std::size_t>(k)] = k;
+        c.Cn[1].Ver[0] = -500;
+        c.Cn[1].Capa = 1;
+        Dibujo_Actual.Cp.nocap = 1;
+        Dibujo_Actual.Cp.Capas.ReDim(1);
+        Dibujo_Actual.Cp.Capas[1].activa = -1;
+        Peraltes().P.W = 0.5;
+    }
+    static double X(std::size_t k) { return Dibujo_Actual.Pt.X[k]; }
+    static double Y(std::size_t k) { return Dibujo_Actual.Pt.Y[k]; }
+};
+
+}  // namespace
+
+TEST_F(Seccion, CadaLadoGiraSobreElPuntoDelEje) {
+    // Right half from -2 % to +8 %, curve to the right: widened by 0.5.
+    Clo_Peralte_Haz(true, 0, -b, 8, 0, false);
+    EXPECT_NEAR(X(5), 4, 1e-9);
+    EXPECT_NEAR(Y(5), 100.32, 1e-9);
+    EXPECT_NEAR((Y(5) - Y(4)) / X(5) * 100, 8, 1e-9);
+    EXPECT_NEAR(X(3), -3.5, 1e-12);  // the left half keeps the crown
+    EXPECT_NEAR(Y(3), 99.93, 1e-12);
+    // The side slope keeps its run and rise from the moved edge.
+    EXPECT_NEAR(X(5) - X(6), 3.5 - 5, 1e-9);
+    EXPECT_NEAR(Y(5) - Y(6), 99.93 - 98.43, 1e-9);
+}
+
+TEST_F(Seccion, EnUnaCurvaALaIzquierdaElLadoExteriorNoSeEnsancha) {
+    Clo_Peralte_Haz(true, -1, -8, 8, 0, false);
+    EXPECT_NEAR(X(5), 3.5, 1e-12);
+    EXPECT_NEAR(Y(5), 100 + 0.08 * 3.5, 1e-9);
+    // The inner (left) half is widened and falls at 8 %.
+    const double w = std::fabs(0.5 * (-8 + b) / (p - b));
+    EXPECT_NEAR(X(3), -3.5 - w, 1e-9);
+    EXPECT_NEAR(Y(3), 100 - 0.08 * (3.5 + w), 1e-9);
+}
+
+TEST_F(Seccion, LaCoronaNormalNoMueveNada) {
+    const auto antes = Dibujo_Actual.Pt;
+    Clo_Peralte_Haz(true, 0, -b, -b, 0, false);
+    EXPECT_EQ(Dibujo_Actual.Pt, antes);
+}
+
+TEST_F(Seccion, EnElBloqueSoloSeDesplazaElLadoPedido) {
+    Dibujo_Bloque.Pt = Dibujo_Actual.Pt;
+    Dibujo_Bloque.Cn = Dibujo_Actual.Cn;
+    // A closed outline names its first point twice.
+    auto& c = Dibujo_Bloque.Cn.Cn[1];
+    c.Ver.ReDimPreserve(8);
+    c.Ver[8] = 1;
+    c.nVer = 8;
+    Clo_Peralte_Haz(false, -1, 6, 6, 0.5, true);
+    const auto& Pt = Dibujo_Bloque.Pt;
+    EXPECT_NEAR(Pt.X[1], -5.5, 1e-12);
+    EXPECT_NEAR(Pt.X[2], -5.5, 1e-12);
+    EXPECT_NEAR(Pt.X[3], -4, 1e-12);
+    EXPECT_EQ(Pt.X[4], 0);
+    EXPECT_EQ(Pt.X[5], 3.5);
+    for (std::size_t k = 1; k <= 7; ++k) EXPECT_EQ(Pt.Y[k], Dibujo_Actual.Pt.Y[k]) << k;
+    Dibujo_Bloque = t_Dibujo_Bloque{};
+}
+
+TEST_F(Seccion, LosAnchosSeMidenYSeMarcan) {
+    // A closed outline: the section closed under the platform.
+    auto& c = Dibujo_Actual.Cn.Cn[1];
+    c.Ver.ReDimPreserve(8);
+    c.Ver[8] = 1;
+    c.nVer = 8;
+    Clo_Peraltes_Mira(false);
+    EXPECT_EQ(Peraltes().XL, -3.5);
+    EXPECT_EQ(Peraltes().XR, 3.5);
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[3], "AnchoI");
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[5], "AnchoD");
+    // The bottom from (5, 95) back to (-5, 95) is split at both limits.
+    EXPECT_EQ(c.nVer, 10);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[static_cast<std::size_t>(c.Ver[8])], 3.5);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[static_cast<std::size_t>(c.Ver[9])], -3.5);
+}
+
+TEST_F(Seccion, LaCoronaDaLasPendientesTransversalesDeCadaLado) {
+    // The crown's right crossfall handed back instead of its label.
+    double pte = 2;
+    Clo_Pte_Máxima(false, pte);
+    EXPECT_NEAR(pte, 2, 1e-9);
+    EXPECT_EQ(Dibujo_Actual.TeX.NoTex, 0);
+    // Both labels added as texts: the slope from the crown outwards.
+    Dibujo_Actual.Zm.EE = 0.05;
+    Dibujo_Actual.Zm.Def_Vert = 1;
+    pte = 0;
+    Clo_Pte_Máxima(true, pte);
+    EXPECT_EQ(pte, 0);
+    ASSERT_EQ(Dibujo_Actual.TeX.NoTex, 2);
+    const auto& i = Dibujo_Actual.TeX.TeX[1];
+    const auto& d = Dibujo_Actual.TeX.TeX[2];
+    EXPECT_EQ(i.Text, "-2.00%");
+    EXPECT_EQ(d.Text, "-2.00%");
+    const double H = 8 * 0.05;
+    EXPECT_NEAR(i.X1, -2.8, 1e-9);
+    EXPECT_NEAR(i.Y1, 99.944 + H, 1e-9);
+    EXPECT_NEAR(d.X1, 1.75, 1e-9);
+    EXPECT_NEAR(d.Y1, 99.965 + H, 1e-9);
+    // An ordinary polyline on "Desmonte" has no crown: nothing is written.
+    Dibujo_Actual.Cn.Cn[1].Ver[0] = 0;
+    Dibujo_Actual.Cp.Capas[1].Nombre = "Desmonte";
+    pte = 2.5;
+    Clo_Pte_Máxima(false, pte);
+    EXPECT_EQ(pte, 2.5);
+}
