@@ -246,7 +246,10 @@ bool Movimiento_Tierras(std::string& resumen) {
     // The box-cut's results are shown before it runs, as the linear work does.
     Sec_Tipo_Obra_Lineal();
     if (!Sec_Tipo_Cajea("T4").ok) return false;
+    const std::int32_t actual = Dibujos.a;
     resumen = vlm::movimiento::Volumen_Seccion_Tipo(false).Resumen;
+    // The volumes' document is written into the store; the drawing the user is in stays current.
+    if (Dibujos.a != actual) vlm::Haz_y_Lee(actual);
     return true;
 }
 

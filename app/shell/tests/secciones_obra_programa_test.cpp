@@ -233,13 +233,32 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
 
     // The grade: level, 1 m above the highest terrain at the axis.
     const double z = std::round(zmax) + 1;
-    dibujo_con_polilinea("LONGITUDINAL", ("Rasante Eje " + std::to_string(eje)).c_str(), {{-5, z}, {kLargo + 5, z}});
+    // Drawn in the work's longitudinal drawing, in place of the grade line its run proposed.
+    std::int32_t lon = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "LONGITUDINAL" &&
+            Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Rasante Eje " + std::to_string(eje))
+            lon = i;
+    ASSERT_GT(lon, 0);
+    elige(lon);
+    for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -400) Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] = 0;
+    {
+        VArray<std::int32_t> l;
+        l.ReDim(2);
+        Punto_crea("", -5, z, 0, "", 1);
+        l[1] = Dibujo_Actual.Pt.nPtos;
+        Punto_crea("", kLargo + 5, z, 0, "", 1);
+        l[2] = Dibujo_Actual.Pt.nPtos;
+        Pol_crea_Indices(2, l);
+        Haz_Dibujo_Actual();
+    }
     Zoom_Ventana(-10, z - 10, kLargo + 10, z + 10);
     pinta();
     orden("4211");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Rasante");
     clic(*w, kLargo / 2, z);
-    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -400);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)].Ver[0], -400);
     for (auto* p : secciones(eje)) {
         EXPECT_EQ(p->Cb.Otro, "Seccion");
         EXPECT_DOUBLE_EQ(p->Cb.ZTerr, z);
@@ -252,8 +271,22 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     pinta();
     const QColor fondo = imagen().pixelColor(vlm::Pantalla_X(0), vlm::Pantalla_Y(z));
 
+    // The earthwork command runs from the plan of the axis, through the
+    // linear works' dialog in its earthwork mode.
+    std::int32_t planta = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i) {
+        const Entidades_Ref e = vlm::Entidades_de(i);
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -(3000 + eje))
+                planta = i;
+    }
+    ASSERT_GT(planta, 0);
+    elige(planta);
     guion.cajas.llamadas.clear();
-    orden("5113");
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                            [] { orden("5113"); });
+    EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
     ASSERT_TRUE(mensaje_visto("Volúmenes Eje " + std::to_string(eje)));
     ASSERT_FALSE(guion.prop_pedidas.empty());
     EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
