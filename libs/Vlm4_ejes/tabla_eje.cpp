@@ -117,7 +117,16 @@ void Tabla_Eje::Ayuda_Texto(std::string titulo, std::string texto) {
     ayuda_texto_ = std::move(texto);
 }
 
-double Tabla_Eje::Valor(std::int32_t fila, int col) const { return S_Val(tblEje->TextMatrix(fila, col)); }
+double Tabla_Eje::Valor(std::int32_t fila, int col) const {
+    const std::string t = tblEje->TextMatrix(fila, col);
+    if (const auto e = escritos_.find({fila, col}); e != escritos_.end() && e->second.first == t) return e->second.second;
+    return S_Val(t);
+}
+
+void Tabla_Eje::Pon_Numero(std::int32_t fila, int col, double valor, int decimales) {
+    tblEje->TextMatrix(fila, col, S_FM0(valor, decimales));
+    escritos_[{fila, col}] = {tblEje->TextMatrix(fila, col), valor};
+}
 
 std::int32_t Tabla_Eje::Fila_Sin_Numero(std::initializer_list<int> columnas) const {
     for (std::int32_t i = 1; i <= N_Vertices && i < tblEje->Rows(); ++i)
@@ -210,9 +219,9 @@ void f_ejeV::A_Ejes(std::int32_t Nv, std::vector<std::string>& Vert, const std::
     for (std::int32_t i = 1; i <= N_Vertices; ++i) {
         const std::string n = en(Vert, i);
         tblEje->TextMatrix(i, 1, n.empty() ? "V-" + std::to_string(i) : n);
-        tblEje->TextMatrix(i, 2, S_FM0(en(PK, i), 3));
-        tblEje->TextMatrix(i, 3, S_FM0(en(Cota, i), 3));
-        tblEje->TextMatrix(i, 4, S_FM0(en(Kv, i), 0));
+        Pon_Numero(i, 2, en(PK, i), 3);
+        Pon_Numero(i, 3, en(Cota, i), 3);
+        Pon_Numero(i, 4, en(Kv, i), 0);
     }
 }
 
@@ -258,7 +267,7 @@ void f_eje::A_Ejes(std::int32_t Vert, const std::vector<double>& X1, const std::
         tblEje->TextMatrix(i, 2, S_FM(en(X1, i), 3));
         tblEje->TextMatrix(i, 3, S_FM(en(Y1, i), 3));
         tblEje->TextMatrix(i, 4, S_FM(en(Angulo, i - 1), 4));
-        tblEje->TextMatrix(i, 5, S_FM(en(RadioMax, i - 1), 3));
+        Pon_Numero(i, 5, en(RadioMax, i - 1), 3);
     }
 }
 
@@ -333,8 +342,8 @@ void f_Clo::A_Ejes(std::int32_t Vert, const std::vector<double>& X1, const std::
         tblEje->TextMatrix(i, 2, S_FM(en(X1, i), 3));
         tblEje->TextMatrix(i, 3, S_FM(en(Y1, i), 3));
         tblEje->TextMatrix(i, 4, S_FM(en(Angulo, i), 5));
-        tblEje->TextMatrix(i, 5, S_FM(en(RadioMax, i), 3));
-        if (!Circ) tblEje->TextMatrix(i, 6, S_FM(en(Parametro, i), 3));
+        Pon_Numero(i, 5, en(RadioMax, i), 3);
+        if (!Circ) Pon_Numero(i, 6, en(Parametro, i), 3);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -47,7 +49,10 @@ protected:
     // The columns read back from rows 1..N_Vertices: the first row holding
     // no number, or 0.
     std::int32_t Fila_Sin_Numero(std::initializer_list<int> columnas) const;
+    // A cell left as the fill wrote it reads back as the caller's value, not
+    // its rounded text: accepting a table unchanged changes nothing.
     double Valor(std::int32_t fila, int col) const;
+    void Pon_Numero(std::int32_t fila, int col, double valor, int decimales);
     virtual bool Valida() { return true; }
     virtual void Al_Cerrar() {}
     void Ayuda_Texto(std::string titulo, std::string texto);
@@ -65,6 +70,7 @@ private:
     std::string prefijo_, area_;
     std::string ayuda_titulo_, ayuda_texto_;
     bool guardado_ = false;
+    std::map<std::pair<std::int32_t, int>, std::pair<std::string, double>> escritos_;
 };
 
 // The grade line's vertices: name, chainage, height, Kv ("Eje en Alzado").

@@ -60,8 +60,9 @@ TEST_F(Editores, AlzadoMuestraRedondeaYDevuelve) {
     EXPECT_EQ(guion.cajas.llamadas[0].prompt, "El valor de la fila 3 no es un número");
     EXPECT_FALSE(cancelar);
     EXPECT_EQ(vert, (std::vector<std::string>{"", "V-1", "V-2", "V-3"}));
-    EXPECT_EQ(pk[2], 12.346);
-    EXPECT_EQ(kv[2], 3457);
+    // Shown rounded, handed back as they came where nothing was typed.
+    EXPECT_EQ(pk[2], 12.34567);
+    EXPECT_EQ(kv[2], 3456.7);
     EXPECT_EQ(kv[3], 2500);
     EXPECT_EQ(e.A_intervaloV, 0.5);
     // Esc cancels, like the close box: nothing changes.
@@ -99,7 +100,7 @@ TEST_F(Editores, PlantaDevuelveElRadioDeLaFilaAnteriorYRecuerdaElIntervalo) {
         },
         [&] { e.A_Ejes(3, X, Y, A, R, cancelar); });
     EXPECT_FALSE(cancelar);
-    EXPECT_EQ(R, (std::vector<double>{250.123, 65.5, 0}));
+    EXPECT_EQ(R, (std::vector<double>{250.12345, 65.5, 0}));
     EXPECT_EQ(X[1], 10);
     EXPECT_EQ(e.A_intervalo, 2.5);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", " Eje eje", "Inter", ""), "2,5");
@@ -113,7 +114,7 @@ TEST_F(Editores, PlantaDevuelveElRadioDeLaFilaAnteriorYRecuerdaElIntervalo) {
         },
         [&] { e.A_Ejes(3, X, Y, A, R, cancelar); });
     EXPECT_TRUE(cancelar);
-    EXPECT_EQ(R[0], 250.123);
+    EXPECT_EQ(R[0], 250.12345);
     EXPECT_EQ(e.A_intervalo, 2.5);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", " Eje eje", "Inter", ""), "4");
 }
