@@ -55,7 +55,8 @@ Tabla_Eje::Tabla_Eje(const std::string& caption, const std::string& prefijo, int
     // An editor is never maximised nor minimised; below 8000 x 4000 twips it
     // has no room for its grid and buttons.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setMinimumSize(std::max(8000, ancho_twips) / kTwipsPorPixel, 4000 / kTwipsPorPixel);
+    const auto pixeles = [](int twips) { return (twips + kTwipsPorPixel - 1) / kTwipsPorPixel; };
+    setMinimumSize(pixeles(8000), pixeles(4000));
     setSizeGripEnabled(true);
     tblEje = new Tabla0(this);
     tblEje->setObjectName("tblEje");
@@ -434,7 +435,7 @@ std::int32_t Sin_Transiciones(Filas_PK& f, bool extremos) {
 
 f_PK::f_PK() : Tabla_Eje("Pk de las Secciones Tipo", "Vértices PK", 7700, 3700, false) {
     setObjectName("f_PK");
-    setMinimumWidth(9000 / kTwipsPorPixel);
+    setMinimumWidth((9000 + kTwipsPorPixel - 1) / kTwipsPorPixel);
     esc_cancela_ = false;
     cmdAyuda->setText("Recalcular");
     cmdBorrar = new QPushButton("Eliminar Pk  Insertados", this);

@@ -16,7 +16,6 @@
 #include "app/profiles/acuerdo_circular.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/shell/tests/programa_comun.h"
-#include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "vlm_test/modal.h"
 
@@ -95,12 +94,7 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.tblEje->TextMatrix(2, 4), "4O");
             // Typed over the fitted Kv in the cell's own editor.
-            f.tblEje->Selecciona(2, 4);
-            QTest::keyClick(f.tblEje->Tablero, '4');
-            ASSERT_TRUE(f.tblEje->Casilla->isVisible());
-            f.tblEje->Casilla->selectAll();
-            QTest::keyClicks(f.tblEje->Casilla, "40");
-            QTest::keyClick(f.tblEje->Casilla, Qt::Key_Return);
+            teclea_celda(*f.tblEje, 2, 4, "40");
             f.cmdAceptar->click();
         },
         [&] { clic(*w, 10, 104.5); });
@@ -184,12 +178,7 @@ TEST_F(Acuerdos, EjeEnPlantaTecleadoYDibujado) {
             ASSERT_EQ(f.tblEje->Rows(), 4);
             EXPECT_EQ(f.tblEje->TextMatrix(2, 2), "100,000");
             // Typed as a user types: the radius cell's editor and the interval box.
-            f.tblEje->Selecciona(2, 5);
-            QTest::keyClick(f.tblEje->Tablero, '6');
-            ASSERT_TRUE(f.tblEje->Casilla->isVisible());
-            f.tblEje->Casilla->selectAll();
-            QTest::keyClicks(f.tblEje->Casilla, "60");
-            QTest::keyClick(f.tblEje->Casilla, Qt::Key_Return);
+            teclea_celda(*f.tblEje, 2, 5, "60");
             f.Text1->selectAll();
             QTest::keyClicks(f.Text1, "1,5");
             f.cmdAceptar->click();

@@ -32,7 +32,6 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
-#include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 
@@ -423,12 +422,7 @@ TEST_F(Eje_Programa, ElEjeDeClotoidesQuedaComoPolilinea) {
             EXPECT_EQ(f.tblEje->TextMatrix(2, 6), "30,000");
             EXPECT_EQ(f.tblEje->TextMatrix(3, 5), "80,000");
             EXPECT_EQ(f.tblEje->TextMatrix(1, 5), "0,000");
-            f.tblEje->Selecciona(3, 6);
-            QTest::keyClick(f.tblEje->Tablero, '2');
-            ASSERT_TRUE(f.tblEje->Casilla->isVisible());
-            f.tblEje->Casilla->selectAll();
-            QTest::keyClicks(f.tblEje->Casilla, "25");
-            QTest::keyClick(f.tblEje->Casilla, Qt::Key_Return);
+            teclea_celda(*f.tblEje, 3, 6, "25");
             f.cmdAceptar->click();
         },
         [&] { clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2); });

@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -117,6 +119,37 @@ TEST_F(Editores, PlantaDevuelveElRadioDeLaFilaAnteriorYRecuerdaElIntervalo) {
     EXPECT_EQ(R[0], 250.12345);
     EXPECT_EQ(e.A_intervalo, 2.5);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", " Eje eje", "Inter", ""), "4");
+}
+
+// The window comes back at the size it was left (give or take its frame),
+// in the section the caption names; it cannot be maximised nor made smaller than 8000 x 4000
+// twips; Ayuda shows the editor's help.
+TEST_F(Editores, LaVentanaVuelveComoQuedo) {
+    std::vector<double> X{0, 0}, Y{0, 0}, A{0}, R{0};
+    c_Ejes1 e;
+    bool cancelar = false;
+    QSize tam;
+    vlm::test::responde<f_eje>(
+        [&](f_eje& f) {
+            EXPECT_GE(f.minimumWidth() * 15, 8000);
+            EXPECT_GE(f.minimumHeight() * 15, 4000);
+            EXPECT_FALSE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
+            f.resize(f.width() + 60, f.height() + 40);
+            tam = f.size();
+            f.cmdAyuda->click();
+            f.cmdCancelar->click();
+        },
+        [&] { e.A_Ejes(1, X, Y, A, R, cancelar); });
+    ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(guion.cajas.llamadas[0].title, "Acuerdo circular en planta dando el radio");
+    EXPECT_NE(R_Lee_un_dato_en_Win(" Eje Vertical6", "Eje en planta:", "Width", ""), "");
+    vlm::test::responde<f_eje>(
+        [&](f_eje& f) {
+            EXPECT_LE(std::abs(f.width() - tam.width()), 10);
+            EXPECT_LE(std::abs(f.height() - tam.height()), 10);
+            f.cmdCancelar->click();
+        },
+        [&] { e.A_Ejes(1, X, Y, A, R, cancelar); });
 }
 
 TEST_F(Editores, ClotoidesYCircularesSinColumnaDeLongitud) {
