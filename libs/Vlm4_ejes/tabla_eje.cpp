@@ -106,11 +106,10 @@ Tabla_Eje::Tabla_Eje(const std::string& caption, const std::string& prefijo, int
 Tabla_Eje::~Tabla_Eje() = default;
 
 void Tabla_Eje::Prepara_Tabla(int columnas, const std::string& sufijo, const std::string& subtitulo,
-                              const std::string& extension, const std::string& sufijo_formato) {
+                              const std::string& extension) {
     tblEje->Cols(columnas + 1);
     tblEje->Rows(2);
     tblEje->Tablero_Nombres(std::string(kTituloLibreria) + sufijo, subtitulo, extension);
-    (void)sufijo_formato;
 }
 
 void Tabla_Eje::Ayuda_Texto(std::string titulo, std::string texto) {
@@ -199,7 +198,7 @@ void columnas_planta(Tabla0& t) {
 
 f_ejeV::f_ejeV() : Tabla_Eje("Eje en Alzado", " Eje Vertical6", 7700, 3700, true) {
     setObjectName("f_ejeV");
-    Prepara_Tabla(4, " Eje Vertical", "Alzado2", "*.eje", "Vértices V");
+    Prepara_Tabla(4, " Eje Vertical", "Alzado2", "*.eje");
     Tabla0& t = *tblEje;
     t.FormatoColumnas(1, false, false, T_formato::Entero, 0, T_Alineacion::Centr, T_Accion::Nada__, 5, "Vertice");
     t.FormatoColumnas(2, false, false, T_formato::Real__, 3, T_Alineacion::Drcha, T_Accion::Nada__, 10, "PK ");
@@ -249,7 +248,7 @@ void f_ejeV::A_Actualiza_Valores1(std::vector<std::string>& Vert, std::vector<do
 
 f_eje::f_eje() : Tabla_Eje("Eje en planta:", " Eje Vertical6", 7700, 3700, true) {
     setObjectName("f_eje");
-    Prepara_Tabla(5, " Eje Planta", "Planta", "*.eje", "Vértices");
+    Prepara_Tabla(5, " Eje Planta", "Planta", "*.eje");
     columnas_planta(*tblEje);
     termina_tabla(*tblEje, std::string(kTituloLibreria) + "Vértices", "*.eje");
     Text1->setText(QString::fromStdString(S_FM(S_Val(R_Lee_un_dato_en_Win("Velmora", " Eje eje", "Inter", "1")), 2)));
@@ -291,7 +290,7 @@ void f_eje::Al_Cerrar() { R_Grabar_un_dato_en_Win("Velmora", " Eje eje", "Inter"
 
 f_Clo::f_Clo() : Tabla_Eje("Acuerdos con Clotoides", "Vértices Clo", 9700, 3700, true) {
     setObjectName("f_Clo");
-    Prepara_Tabla(6, "Vértices Clo", "Vértices", "*.eje", "Vértices Clo");
+    Prepara_Tabla(6, "Vértices Clo", "Vértices", "*.eje");
     columnas_planta(*tblEje);
     tblEje->FormatoColumnas(6, false, false, T_formato::Real__, 3, T_Alineacion::Drcha, T_Accion::Nada__, 10,
                             "Longitud ");

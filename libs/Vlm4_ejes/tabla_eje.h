@@ -43,9 +43,10 @@ protected:
     // (the section is prefix, blank, caption); ancho/alto: default twips.
     Tabla_Eje(const std::string& caption, const std::string& prefijo, int ancho_twips, int alto_twips,
               bool con_intervalo);
-    // Steps 1-5 of every grid: columns, names, formats, hidden column 0.
+    // The grid's column and row counts and its names: the title is the
+    // library's followed by the suffix.
     void Prepara_Tabla(int columnas, const std::string& sufijo, const std::string& subtitulo,
-                       const std::string& extension, const std::string& sufijo_formato);
+                       const std::string& extension);
     // The columns read back from rows 1..N_Vertices: the first row holding
     // no number, or 0.
     std::int32_t Fila_Sin_Numero(std::initializer_list<int> columnas) const;
