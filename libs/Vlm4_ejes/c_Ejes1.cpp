@@ -1,12 +1,14 @@
 #include "libs/Vlm4_ejes/c_Ejes1.h"
 
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 
@@ -127,6 +129,45 @@ void c_Acuerdos::a_Editar_Vertice(std::int32_t& Tipo1, double& Rad1, double& Lon
         else if (Tipo1 == 2)
             Cod = Codigo_Vertice(2, S_Val(f.Text2->text().toStdString()), S_Val(f.Text1->text().toStdString()));
         else Cod.clear();
+    });
+}
+
+void c_Acuerdos::a_Seleccion(std::int32_t& Tipo1, std::int32_t& Opciones1, double& Rad1, double& Longitud1,
+                             double& PK, double& Altura, double& RadC, double& DesI, double& DesdI, double& HRec) {
+    atrapa("a_Seleccion  - Error nº ", [&] {
+        if (PK == 0) PK = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Intervalo", "20"));
+        if (Altura == 0) Altura = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Altura", "0.2"));
+        f_Acuerdos f;
+        auto caja = [](double v) { return QString::fromStdString(v > 0 ? S_FM0(v, 3) : "*VARIOS*"); };
+        f.Text2->setText(caja(Rad1));
+        f.Text1->setText(caja(Longitud1));
+        f.Text4->setText(caja(RadC));
+        f.Label3->setText(QString::fromStdString("Altura rotulación   (" + S_FM0(HRec, 2) + ")"));
+        for (auto [v, c, t] : {std::tuple{DesI, 0, f.txtIz}, std::tuple{DesdI, 1, f.TxtDc}})
+            if (v > 0) {
+                f.Check1[c]->setChecked(true);
+                t->setText(QString::fromStdString(S_FM0(v, 3)));
+            }
+        f.a_Seleccion(Tipo1, Opciones1, PK, Altura);
+        DesI = f.Check1[0]->isChecked() ? S_Val(f.txtIz->text().toStdString()) : 0;
+        DesdI = f.Check1[1]->isChecked() ? S_Val(f.TxtDc->text().toStdString()) : 0;
+        Tipo1 = f.Tipo;
+        if (Tipo1 == -1) return;
+        Opciones1 = f.Opcion;
+        if (Opciones1 == 1) {
+            if (f.Radio > 0) Rad1 = f.Radio;
+            if (f.Longitud > 0) Longitud1 = f.Longitud;
+            if (f.RadioC > 0) RadC = f.RadioC;
+        }
+        if (f.Intervalo > 0) {
+            PK = f.Intervalo;
+            R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Intervalo", S_FM0(PK, 3));
+        }
+        if (f.Altura > 0) {
+            Altura = f.Altura;
+            R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Altura", S_FM0(Altura, 3));
+            R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Altura Esp", S_FM0(Altura, 3));
+        }
     });
 }
 

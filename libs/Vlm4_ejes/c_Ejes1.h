@@ -50,6 +50,14 @@ public:
     // 2 clothoids); Rad1, Longitud1 and RadC what the incoming code says.
     void a_Editar_Vertice(std::int32_t& Tipo1, double& Rad1, double& Longitud1, double& RadC, std::string& Cod,
                           std::int32_t& V1);
+    // The curves of a whole alignment: Tipo1 in 0 the last type, 1
+    // circular, 2 only none, 3 clothoids; out -1 cancelled, 0 clothoids, 1
+    // circular, 2 none. Rad1, Longitud1, RadC of 0 or less show "*VARIOS*"
+    // and change only for a positive value typed with Opciones1 1; PK and
+    // Altura (0: the remembered ones) only for positive values; DesI and
+    // DesdI the offsets ticked, else 0 (also when cancelled).
+    void a_Seleccion(std::int32_t& Tipo1, std::int32_t& Opciones1, double& Rad1, double& Longitud1, double& PK,
+                     double& Altura, double& RadC, double& DesI, double& DesdI, double& HRec);
 };
 
 }  // namespace vlm::ejes

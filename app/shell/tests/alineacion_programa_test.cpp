@@ -32,6 +32,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 
@@ -263,26 +264,26 @@ TEST_F(Eje_Programa, LosAcuerdosTecleadosVanAlCodigoDeLosVertices) {
     const auto codigos = P.Codigo;
     orden("5105");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Crea");
-    vlm::test::responde<vlm::roads::f_Acuerdos>(
-        [](vlm::roads::f_Acuerdos& f) {
-            f.txtRadioC->setText("55");
-            f.txtIntervalo->setText("0");
+    vlm::test::responde<vlm::ejes::f_Acuerdos>(
+        [](vlm::ejes::f_Acuerdos& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Alineaciones");
+            f.Text4->setText("55");
+            f.txtpk->setText("0,2");  // positive, but too close for stations
             f.findChild<QPushButton*>("cmdAceptar")->click();
-            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
-            f.findChild<QPushButton*>("cmdCancelar")->click();
         },
         clic_eje);
     EXPECT_TRUE(mensaje_visto("El intervalo debe ser de al menos"));
     EXPECT_EQ(P.Codigo, codigos);
     EXPECT_EQ(t, 0);
-    vlm::test::responde<vlm::roads::f_Acuerdos>(
-        [](vlm::roads::f_Acuerdos& f) {
-            f.cmbTipo->setCurrentIndex(1);
-            f.optDefecto->setChecked(true);
-            f.txtRadioC->selectAll();
-            QTest::keyClicks(f.txtRadioC, "55,5");
-            f.txtIntervalo->selectAll();
-            QTest::keyClicks(f.txtIntervalo, "25");
+    vlm::test::responde<vlm::ejes::f_Acuerdos>(
+        [](vlm::ejes::f_Acuerdos& f) {
+            f.Combo1->setCurrentIndex(1);
+            f.Option2[1]->click();
+            ASSERT_TRUE(f.Text4->isEnabled());
+            f.Text4->selectAll();
+            QTest::keyClicks(f.Text4, "55,5");
+            f.txtpk->selectAll();
+            QTest::keyClicks(f.txtpk, "25");
             f.findChild<QPushButton*>("cmdAceptar")->click();
         },
         clic_eje);
@@ -468,9 +469,10 @@ TEST_F(Eje_Programa, EditarUnVerticeYLosAcuerdosDeUnaAlineacion) {
 
     orden("5116");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita");
-    vlm::test::responde<vlm::roads::f_Acuerdos>(
-        [](vlm::roads::f_Acuerdos& f) {
-            f.cmbTipo->setCurrentIndex(2);  // no curves
+    vlm::test::responde<vlm::ejes::f_Acuerdos>(
+        [](vlm::ejes::f_Acuerdos& f) {
+            f.Combo1->setCurrentIndex(2);  // no curves
+            f.Refresca();
             f.findChild<QPushButton*>("cmdAceptar")->click();
         },
         [&] { clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2])); });

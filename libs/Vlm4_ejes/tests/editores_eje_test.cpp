@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +20,7 @@
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_ejes/c_Ejes1.h"
+#include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "vlm_test/modal.h"
@@ -338,6 +342,85 @@ TEST_F(Editores, CurvaDeUnVerticeLeidaYEscritaEnSuCodigo) {
     EXPECT_EQ(tipo, 1);
     EXPECT_EQ(r1, 150);
     EXPECT_EQ(l1, 60);
+}
+
+// The curves of a whole alignment: "*VARIOS*" and the recommended maximums
+// hand the caller's values back; only positive typed values replace them;
+// the offsets follow their boxes even on a cancel.
+TEST_F(Editores, AcuerdosDeTodaLaAlineacion) {
+    struct Valores {
+        std::int32_t tipo, opciones;
+        double rad, lon, pk, alto, radc, izq, dch, hrec;
+    };
+    auto pide = [](Valores& v) {
+        c_Acuerdos().a_Seleccion(v.tipo, v.opciones, v.rad, v.lon, v.pk, v.alto, v.radc, v.izq, v.dch, v.hrec);
+    };
+    Valores v{0, 1, -1, 60, 12.5, 0, 0, 0, 2, 1.5};
+    vlm::test::responde<f_Acuerdos>(
+        [](f_Acuerdos& f) {
+            EXPECT_EQ(f.Combo1->count(), 3);
+            EXPECT_EQ(f.Combo1->currentText().toStdString(), "Clotoides");
+            EXPECT_EQ(f.Text2->text().toStdString(), "*VARIOS*");
+            EXPECT_EQ(f.Text1->text().toStdString(), "60.000");
+            EXPECT_EQ(f.txtpk->text().toStdString(), "12.50");
+            EXPECT_EQ(f.Text3->text().toStdString(), "0.20");  // remembered default
+            EXPECT_EQ(f.Label3->text().toStdString(), "Altura rotulación   (1.50)");
+            EXPECT_TRUE(f.Check1[1]->isChecked());
+            EXPECT_FALSE(f.Check1[0]->isChecked());
+            // The maximums came back as the option used last: the boxes are off.
+            EXPECT_TRUE(f.Option2[0]->isChecked());
+            EXPECT_FALSE(f.Text1->isEnabled());
+            f.Option2[1]->click();
+            EXPECT_TRUE(f.Text1->isEnabled());
+            f.Text1->setText("x");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+            EXPECT_TRUE(f.isVisible());  // refused with a message
+            f.Text1->setText("45");
+            f.txtpk->setText("0");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        [&] { pide(v); });
+    EXPECT_EQ(guion.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(v.tipo, 0);
+    EXPECT_EQ(v.opciones, 1);
+    EXPECT_EQ(v.rad, -1);
+    EXPECT_EQ(v.lon, 45);
+    EXPECT_EQ(v.pk, 12.5);  // 0 typed: unchanged
+    EXPECT_EQ(v.alto, 0.2);
+    EXPECT_EQ(v.izq, 0);
+    EXPECT_EQ(v.dch, 2);
+    // Only "Sin acuerdos" on offer; a cancel after ticking an offset.
+    Valores w{2, 0, 100, 50, 20, 1, 80, 0, 0, 1};
+    vlm::test::responde<f_Acuerdos>(
+        [](f_Acuerdos& f) {
+            EXPECT_EQ(f.Combo1->count(), 1);
+            EXPECT_FALSE(f.Frame2->isEnabled());
+            QTest::keyClick(f.Combo1, Qt::Key_Down);  // typing in the list changes nothing
+            EXPECT_EQ(f.Combo1->currentText().toStdString(), "Sin acuerdos");
+            f.Check1[1]->click();
+            f.TxtDc->setText("5");
+            f.findChild<QPushButton*>("cmdCancelar")->click();
+        },
+        [&] { pide(w); });
+    EXPECT_EQ(w.tipo, -1);
+    EXPECT_EQ(w.dch, 5);
+    EXPECT_EQ(w.rad, 100);
+    // The type chosen last is offered first next time.
+    Valores u{0, 0, 100, 50, 20, 1, 80, 0, 0, 1};
+    vlm::test::responde<f_Acuerdos>(
+        [](f_Acuerdos& f) {
+            f.Combo1->setCurrentIndex(1);
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        [&] { pide(u); });
+    EXPECT_EQ(u.tipo, 1);
+    EXPECT_EQ(u.radc, 80);  // maximums: unchanged
+    vlm::test::responde<f_Acuerdos>(
+        [](f_Acuerdos& f) {
+            EXPECT_EQ(f.Combo1->currentText().toStdString(), "Circulares");
+            f.findChild<QPushButton*>("cmdCancelar")->click();
+        },
+        [&] { pide(u); });
 }
 
 }  // namespace
