@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "common/registro.h"
+#include "libs/Vlm4_ejes/botones.h"
 #include "common/texto.h"
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
@@ -99,12 +100,8 @@ f_Acuerdos::f_Acuerdos() {
     }
     g5->addWidget(txtIz, 0, 1);
     g5->addWidget(TxtDc, 1, 1);
-    auto* cmdAceptar = new QPushButton("Aceptar", this);
-    cmdAceptar->setObjectName("cmdAceptar");
-    cmdAceptar->setDefault(true);
-    auto* cmdCancelar = new QPushButton("Cancelar", this);
-    cmdCancelar->setObjectName("cmdCancelar");
-    cmdCancelar->setAutoDefault(false);
+    auto* cmdAceptar = Boton_Eje(this, "cmdAceptar", "Aceptar", true);
+    auto* cmdCancelar = Boton_Eje(this, "cmdCancelar", "Cancelar", false);
     connect(Combo1, &QComboBox::activated, this, [this] { Refresca(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         if (!Valida()) return;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/registro.h"
+#include "libs/Vlm4_ejes/botones.h"
 #include "common/texto.h"
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
@@ -91,12 +92,8 @@ f_Radio::f_Radio() {
     Text4 = linea("Text4");
     cir->addWidget(Label1[2], 0, 0);
     cir->addWidget(Text4, 0, 1);
-    auto* cmdAceptar = new QPushButton("Aceptar", this);
-    cmdAceptar->setObjectName("cmdAceptar");
-    cmdAceptar->setDefault(true);
-    auto* cmdCancelar = new QPushButton("Cancelar", this);
-    cmdCancelar->setObjectName("cmdCancelar");
-    cmdCancelar->setAutoDefault(false);
+    auto* cmdAceptar = Boton_Eje(this, "cmdAceptar", "Aceptar", true);
+    auto* cmdCancelar = Boton_Eje(this, "cmdCancelar", "Cancelar", false);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] {
         if (!Valida()) return;
         Aceptado = true;

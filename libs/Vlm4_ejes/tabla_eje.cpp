@@ -18,6 +18,7 @@
 #include "common/texto.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Tabla/tabla_comun.h"
+#include "libs/Vlm4_ejes/botones.h"
 #include "libs/Vlm4_ejes/m_ejes.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/window/ventana_qt.h"
@@ -60,14 +61,9 @@ Tabla_Eje::Tabla_Eje(const std::string& caption, const std::string& prefijo, int
     setSizeGripEnabled(true);
     tblEje = new Tabla0(this);
     tblEje->setObjectName("tblEje");
-    cmdAceptar = new QPushButton("Aceptar", this);
-    cmdAceptar->setObjectName("cmdAceptar");
-    cmdCancelar = new QPushButton("Cancelar", this);
-    cmdCancelar->setObjectName("cmdCancelar");
-    cmdAyuda = new QPushButton("Ayuda", this);
-    cmdAyuda->setObjectName("cmdAyuda");
-    cmdAceptar->setDefault(true);
-    for (QPushButton* b : {cmdCancelar, cmdAyuda}) b->setAutoDefault(false);
+    cmdAceptar = Boton_Eje(this, "cmdAceptar", "Aceptar", true);
+    cmdCancelar = Boton_Eje(this, "cmdCancelar", "Cancelar", false);
+    cmdAyuda = Boton_Eje(this, "cmdAyuda", "Ayuda", false);
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
     auto* caja = new QHBoxLayout(Frame1);
