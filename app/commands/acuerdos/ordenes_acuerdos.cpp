@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/acuerdos/c_ejes1.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
@@ -12,6 +11,7 @@
 #include "app/profiles/acuerdo_circular.h"
 #include "app/profiles/acuerdo_parabolico.h"
 #include "app/services/anula.h"
+#include "libs/Vlm4_ejes/c_Ejes1.h"
 
 namespace {
 
@@ -27,7 +27,13 @@ void parabolico(bool completo) {
     double paso = 1;
     vlm::perfiles::Acuerdo_Parabolico_automatico(p, paso, completo,
                                                 [](std::vector<double>& pk, std::vector<double>& z,
-                                                   std::vector<double>& kv) { return c_Ejes1().A_EjesV(pk, z, kv); });
+                                                   std::vector<double>& kv) {
+                                                    std::vector<std::string> nombres;
+                                                    bool cancelar = true;
+                                                    const auto n = static_cast<std::int32_t>(pk.size()) - 1;
+                                                    vlm::ejes::C_EjesV1().A_EjesV(n, nombres, pk, z, kv, cancelar);
+                                                    return !cancelar;
+                                                });
     Orden_Anula(0);
     redibuja();
 }
@@ -42,8 +48,11 @@ void inicia(const char* nombre) {
 void Acuerdo_Circular_automatico(std::int32_t& p) {
     Acuerdo_Circular_Automatico(p, [](std::int32_t m, const std::vector<double>& X, const std::vector<double>& Y,
                                       const std::vector<double>& angulo, std::vector<double>& radio, double& s) {
-        c_Ejes1 e;
-        if (!e.A_Ejes(m, X, Y, angulo, radio)) return false;
+        vlm::ejes::c_Ejes1 e;
+        bool cancelar = true;
+        std::vector<double> x = X, y = Y, a = angulo;
+        e.A_Ejes(m, x, y, a, radio, cancelar);
+        if (cancelar) return false;
         s = e.A_intervalo;
         return true;
     });

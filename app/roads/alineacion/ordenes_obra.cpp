@@ -10,7 +10,6 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
-#include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/gdi/gdi.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/estado.h"
@@ -25,6 +24,7 @@
 #include "app/roads/alineacion/propiedades_eje.h"
 #include "app/services/anula.h"
 #include "common/texto.h"
+#include "libs/Vlm4_ejes/c_Ejes1.h"
 #include "platform/dialogs/dialogos.h"
 
 namespace vlm::roads {
@@ -65,6 +65,16 @@ void inicia_si_hay_alineacion(const char* paso) {
     Iniciar("", paso, "", cancelado, 0, "", "");
 }
 
+// The vertex table of the clothoid curves, as 5104 asks them.
+bool editor_clotoides(std::int32_t m, std::vector<double>& X, std::vector<double>& Y, std::vector<double>& L,
+                      std::vector<double>& A, std::vector<double>& R, double& altura) {
+    vlm::ejes::c_Ejes1 e;
+    std::int16_t geometria = 1;
+    bool cancelar = true;
+    e.A_Eje_Clotoides(m, X, Y, L, A, R, altura, geometria, cancelar, false);
+    return !cancelar;
+}
+
 }  // namespace
 
 bool Clo_Convierte(std::int32_t pol) {
@@ -89,21 +99,15 @@ bool Clo_Vertice_Editar(std::int32_t a, std::int32_t b, double X, double Y) {
         d->Circle(x, y, 10, 0xFFFFFF);
         d->Circle(x, y, 15, 0xFFFFFF);
     }
-    double R = 0, L = 0;
-    Vertice_Valores(P.Codigo[q], R, L);
-    c_Prop1 p;
-    p.Caption = "Editar vértice alineación:";
-    p.Add(p7_ValorDc, "Radio", S_FM0(R, 3), 0, 0, true, false, 3);
-    p.Add(p7_ValorDc, "Longitud clotoide", S_FM0(L, 3), 0, 0, true, false, 3);
-    p.A_GrandeS(false);
-    p.Show();
-    if (p.A_Anular || !p.Cambios) return false;
-    const double r = S_Val(vlm::texto_de_variante(p.PropertyGet(1))), l = S_Val(vlm::texto_de_variante(p.PropertyGet(2)));
-    if (r < 0 || l < 0) {
-        informa("Radio o longitud no válidos");
-        return false;
-    }
-    P.Codigo[q] = Vertice_Codigo_Con(P.Codigo[q], r, l);
+    // The editor rewrites a copy; the vertex keeps its code's other words.
+    std::string cod = P.Codigo[q];
+    std::int32_t tipo = 0, punto = k;
+    double r1 = 0, l1 = 0, rc = 0;
+    vlm::ejes::c_Acuerdos().a_Editar_Vertice(tipo, r1, l1, rc, cod, punto);
+    if (cod == P.Codigo[q]) return false;
+    double R = -1, L = -1;
+    Vertice_Valores(cod, R, L);
+    P.Codigo[q] = Vertice_Codigo_Con(P.Codigo[q], R, L);
     return true;
 }
 
@@ -184,7 +188,7 @@ void Instala_Ordenes_Obra_Lineal() {
         std::int32_t pol = pasos::Polilinea_En(c);
         if (pol > 0) {
             Deshacer_Simple();
-            Clotoide_Acuerdos(pol, true, false);
+            Clotoide_Acuerdos(pol, true, false, editor_clotoides);
             pasos::Redibuja_Simple();
         }
         Orden_Anula(0);

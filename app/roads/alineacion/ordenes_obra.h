@@ -12,7 +12,7 @@ namespace vlm::roads {
 bool Clo_Convierte(std::int32_t pol);
 
 // The curve of the nearer of vertices a and b to (X, Y) edited in the
-// property list; its code's other words kept. False when cancelled.
+// vertex's curve dialog; its code's other words kept. False when cancelled.
 bool Clo_Vertice_Editar(std::int32_t a, std::int32_t b, double X, double Y);
 
 // Registers 5104, 5116, 5124, 5105 with its step "Eje_Crea", 5106 with its step "Linear Work"

@@ -10,6 +10,7 @@
 #include "app/roads/alineacion/eje.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/render/angulos.h"
 
 namespace vlm::roads {
 
@@ -71,7 +72,7 @@ std::int32_t Clo_Pol_Crea(std::int32_t& pol, double altura) {
     return nueva;
 }
 
-void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido) {
+void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido, const Editor_Clotoides& editor) {
     auto& d = Dibujo_Actual;
     auto& c = d.Cn;
     if (pol < 1 || pol > c.NoPoli || pol > c.Cn.UBound()) return;
@@ -88,15 +89,36 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido) {
     std::vector<std::int32_t> V;
     for (std::int32_t k = 1; k <= nv; ++k) V.push_back(r.Ver[static_cast<std::size_t>(k)]);
     if (V.front() == V.back()) V.push_back(V[1]);
-    bool alguna = false;
     auto& P = d.Pt;
-    for (std::size_t k = 1; k + 1 < V.size(); ++k) {
-        const auto q = static_cast<std::size_t>(V[k]);
-        if (q > static_cast<std::size_t>(P.Codigo.UBound())) continue;
-        double R = 0, L = 0;
-        Vertice_Valores(P.Codigo[q], R, L);
-        P.Codigo[q] = Vertice_Codigo_Con(P.Codigo[q], R, L);
-        alguna = alguna || R > 0 || L > 0;
+    const auto m = static_cast<std::int32_t>(V.size());
+    std::vector<double> X(V.size() + 1), Y(V.size() + 1), L(V.size() + 1), A(V.size() + 1), R(V.size() + 1);
+    auto codigo = [&](std::size_t k) -> std::string* {
+        const auto q = static_cast<std::size_t>(V[k - 1]);
+        return q <= static_cast<std::size_t>(P.Codigo.UBound()) ? &P.Codigo[q] : nullptr;
+    };
+    for (std::size_t k = 1; k <= V.size(); ++k) {
+        const auto q = static_cast<std::size_t>(V[k - 1]);
+        if (q > static_cast<std::size_t>(P.X.UBound()) || q > static_cast<std::size_t>(P.Y.UBound())) continue;
+        X[k] = P.X[q];
+        Y[k] = P.Y[q];
+    }
+    for (std::size_t k = 2; k < V.size(); ++k) {
+        double bis = 0;
+        Angulo_Bisectriz(X[k - 1], Y[k - 1], X[k], Y[k], X[k + 1], Y[k + 1], A[k], bis);
+        if (A[k] > 200) A[k] = 400 - A[k];
+        if (const std::string* c = codigo(k)) Vertice_Valores(*c, R[k], L[k]);
+    }
+    double altura = o.P.Altura_Esp;
+    if (editor && !editor(m, X, Y, L, A, R, altura)) {
+        pol = -1;
+        return;
+    }
+    bool alguna = false;
+    for (std::size_t k = 2; k < V.size(); ++k) {
+        std::string* c = codigo(k);
+        if (!c) continue;
+        *c = Vertice_Codigo_Con(*c, R[k], L[k]);
+        alguna = alguna || R[k] > 0 || L[k] > 0;
     }
     if (eje_elegido) {
         if (tipo_de(pol) != propio) tipo_de(pol) = -3200;
@@ -105,7 +127,7 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido) {
     tipo_de(pol) = propio;
     if (!standalone || !alguna) return;
     std::int32_t eje = pol;
-    if (Clo_Pol_Crea(eje, o.P.Altura_Esp) > 0) tipo_de(eje) = -601;
+    if (Clo_Pol_Crea(eje, altura) > 0) tipo_de(eje) = -601;
     pol = eje;
 }
 

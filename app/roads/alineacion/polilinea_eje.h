@@ -5,6 +5,8 @@
 // follows the straights, arcs and clothoids without the linear work. And the
 // curve fitting of a picked polyline's vertices from their codes.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace vlm::roads {
 
@@ -18,12 +20,22 @@ std::int32_t Pol_Busca_Tipo_Visible(std::int32_t& Indice, std::int32_t tipo);
 // polyline's number, 0 when nothing was made.
 std::int32_t Clo_Pol_Crea(std::int32_t& pol, double altura);
 
-// The curves of polyline pol's interior vertices as their codes give them
-// (the alignment editor is not in the program: the codes are taken as they
-// stand, rewritten in the fixed form). The polyline becomes the current
-// work's axis (an axis of another work picked as one becomes an alignment).
-// Standalone with some curve: the axis is computed, its alignment polyline
-// made and the picked polyline keeps the vertex polygon's code -601.
-void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido);
+// The vertex table of a polyline's curves: m vertices, X and Y, and for
+// the interior ones 2..m-1 the spiral length L, the interior angle (grads,
+// 0 to 200) and the radius R, all 1-based. False when the user cancelled;
+// else L and R as edited and the label height.
+using Editor_Clotoides = std::function<bool(std::int32_t m, std::vector<double>& X, std::vector<double>& Y,
+                                            std::vector<double>& L, std::vector<double>& Angulo,
+                                            std::vector<double>& R, double& altura)>;
+
+// The curves of polyline pol's interior vertices as their codes give them,
+// or as the editor leaves them when there is one (its cancel leaves every
+// code and type code as it was and pol as -1); rewritten in the fixed form,
+// their other words kept. The polyline becomes the current work's axis (an
+// axis of another work picked as one becomes an alignment). Standalone with
+// some curve: the axis is computed, its alignment polyline made (its labels
+// at the editor's height, when there was one) and the picked polyline keeps
+// the vertex polygon's code -601.
+void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido, const Editor_Clotoides& editor = {});
 
 }  // namespace vlm::roads

@@ -2,13 +2,13 @@
 // picked on the view, the alignment editors' tables typed into, and the
 // curves drawn by the view's own redraw.
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cmath>
 #include <fstream>
 
-#include "app/commands/acuerdos/c_ejes1.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/almacen.h"
@@ -16,10 +16,13 @@
 #include "app/profiles/acuerdo_circular.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_ejes/tabla_eje.h"
 #include "vlm_test/modal.h"
 
 namespace {
 
+using vlm::ejes::f_eje;
+using vlm::ejes::f_ejeV;
 using vlm::ordenes::interaccion;
 
 struct Acuerdos : Programa_Fixture {
@@ -80,14 +83,22 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
     EXPECT_FALSE(rojo_cerca(antes, 20, 106 - L * 0.3 / 8));
     orden("5126");
     ASSERT_EQ(interaccion().Orden_Actual, "Eje Parabólico");
-    vlm::test::responde<A_EjesV>(
-        [&](A_EjesV& f) {
-            ASSERT_EQ(f.Tabla->rowCount(), 3);
-            EXPECT_EQ(f.Tabla->item(1, 1)->text().toStdString(), "20");
-            f.Tabla->item(1, 3)->setText("40");  // typed over the fitted Kv
-            QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted");
+    vlm::test::responde<f_ejeV>(
+        [&](f_ejeV& f) {
+            ASSERT_EQ(f.tblEje->Rows(), 4);
+            EXPECT_EQ(f.tblEje->TextMatrix(2, 1), "V-2");
+            EXPECT_EQ(f.tblEje->TextMatrix(2, 2), "20,000");
+            // A Kv that is no number: the message, the table stays as it was.
+            f.tblEje->TextMatrix(2, 4, "4O");
+            f.cmdAceptar->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.tblEje->TextMatrix(2, 4), "4O");
+            // Typed over the fitted Kv in the cell's own editor.
+            teclea_celda(*f.tblEje, 2, 4, "40");
+            f.cmdAceptar->click();
         },
         [&] { clic(*w, 10, 104.5); });
+    EXPECT_TRUE(mensaje_visto("El valor de la fila 2 no es un número"));
     EXPECT_TRUE(interaccion().Orden_Actual.empty());
     EXPECT_EQ(codigo(r, 2), "Kv= 40.00");  // as the redraw writes it back
     EXPECT_EQ(pol(r).Ver[0], -2);  // fitted first, so drawn with its curves
@@ -121,8 +132,7 @@ TEST_F(Acuerdos, EjeEnAlzadoConstruyeLaRasanteFinal) {
     const std::int32_t r = longitudinal();
     const std::int32_t n = Dibujo_Actual.Cn.NoPoli;
     orden("5103");
-    vlm::test::responde<A_EjesV>([](A_EjesV& f) { QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted"); },
-                                 [&] { clic(*w, 30, 104.5); });
+    vlm::test::responde<f_ejeV>([](f_ejeV& f) { f.cmdAceptar->click(); }, [&] { clic(*w, 30, 104.5); });
     const auto& d = Dibujo_Actual;
     ASSERT_EQ(d.Cn.NoPoli, n + 1);
     EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(pol(r).Capa)].Nombre, "Rasante_Alineacion");
@@ -144,7 +154,12 @@ TEST_F(Acuerdos, EjeEnAlzadoConstruyeLaRasanteFinal) {
     const std::int32_t s = linea({{0, 104}, {20, 107}, {40, 104}});
     redibuja();
     orden("5103");
-    vlm::test::responde<A_EjesV>([](A_EjesV& f) { f.reject(); }, [&] { clic(*w, 30, 105.5); });
+    vlm::test::responde<f_ejeV>(
+        [](f_ejeV& f) {
+            f.tblEje->TextMatrix(2, 4, "10");
+            f.cmdCancelar->click();
+        },
+        [&] { clic(*w, 30, 105.5); });
     EXPECT_EQ(d.Cn.NoPoli, s);
     EXPECT_EQ(d.Cp.nocap, capas);
     EXPECT_EQ(d.Pt.nPtos, puntos + 3);
@@ -158,20 +173,15 @@ TEST_F(Acuerdos, EjeEnPlantaTecleadoYDibujado) {
     extensiones();
     orden("5101");
     ASSERT_EQ(interaccion().Orden_Actual, "Eje en Planta");
-    vlm::test::responde<A_Ejes>(
-        [](A_Ejes& f) {
-            ASSERT_EQ(f.Tabla->rowCount(), 3);
-            // Typed as a user types: the radius cell's editor, left open when
-            // the table is accepted, and the interval box.
-            f.Tabla->setCurrentCell(1, 4);
-            f.Tabla->editItem(f.Tabla->item(1, 4));
-            auto* editor = f.Tabla->viewport()->findChild<QLineEdit*>();
-            ASSERT_NE(editor, nullptr);
-            editor->selectAll();
-            QTest::keyClicks(editor, "60");
-            f.txtIntervalo->selectAll();
-            QTest::keyClicks(f.txtIntervalo, "1,5");
-            QMetaObject::invokeMethod(f.findChild<QObject*>("Botones"), "accepted");
+    vlm::test::responde<f_eje>(
+        [](f_eje& f) {
+            ASSERT_EQ(f.tblEje->Rows(), 4);
+            EXPECT_EQ(f.tblEje->TextMatrix(2, 2), "100,000");
+            // Typed as a user types: the radius cell's editor and the interval box.
+            teclea_celda(*f.tblEje, 2, 5, "60");
+            f.Text1->selectAll();
+            QTest::keyClicks(f.Text1, "1,5");
+            f.cmdAceptar->click();
         },
         [&] { clic(*w, 50, 0); });
     EXPECT_TRUE(interaccion().Orden_Actual.empty());

@@ -13,7 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,6 +38,9 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_ejes/f_Acuerdos.h"
+#include "libs/Vlm4_ejes/f_Radio.h"
+#include "libs/Vlm4_ejes/tabla_eje.h"
 
 namespace {
 
@@ -264,26 +270,26 @@ TEST_F(Eje_Programa, LosAcuerdosTecleadosVanAlCodigoDeLosVertices) {
     const auto codigos = P.Codigo;
     orden("5105");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Crea");
-    vlm::test::responde<vlm::roads::f_Acuerdos>(
-        [](vlm::roads::f_Acuerdos& f) {
-            f.txtRadioC->setText("55");
-            f.txtIntervalo->setText("0");
+    vlm::test::responde<vlm::ejes::f_Acuerdos>(
+        [](vlm::ejes::f_Acuerdos& f) {
+            EXPECT_EQ(f.windowTitle().toStdString(), "Alineaciones");
+            f.Text4->setText("55");
+            f.txtpk->setText("0,2");  // positive, but too close for stations
             f.findChild<QPushButton*>("cmdAceptar")->click();
-            EXPECT_TRUE(f.isVisible());  // an interval of 0 is refused
-            f.findChild<QPushButton*>("cmdCancelar")->click();
         },
         clic_eje);
     EXPECT_TRUE(mensaje_visto("El intervalo debe ser de al menos"));
     EXPECT_EQ(P.Codigo, codigos);
     EXPECT_EQ(t, 0);
-    vlm::test::responde<vlm::roads::f_Acuerdos>(
-        [](vlm::roads::f_Acuerdos& f) {
-            f.cmbTipo->setCurrentIndex(1);
-            f.optDefecto->setChecked(true);
-            f.txtRadioC->selectAll();
-            QTest::keyClicks(f.txtRadioC, "55,5");
-            f.txtIntervalo->selectAll();
-            QTest::keyClicks(f.txtIntervalo, "25");
+    vlm::test::responde<vlm::ejes::f_Acuerdos>(
+        [](vlm::ejes::f_Acuerdos& f) {
+            f.Combo1->setCurrentIndex(1);
+            f.Option2[1]->click();
+            ASSERT_TRUE(f.Text4->isEnabled());
+            f.Text4->selectAll();
+            QTest::keyClicks(f.Text4, "55,5");
+            f.txtpk->selectAll();
+            QTest::keyClicks(f.txtpk, "25");
             f.findChild<QPushButton*>("cmdAceptar")->click();
         },
         clic_eje);
@@ -403,11 +409,32 @@ namespace {
 TEST_F(Eje_Programa, ElEjeDeClotoidesQuedaComoPolilinea) {
     auto& d = Dibujo_Actual;
     const auto polis = d.Cn.NoPoli;
-    orden("5104");
-    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje en PlantC");
     const auto& P = d.Pt;
     const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
-    clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    const auto codigos = P.Codigo;
+    // Cancelled in the vertex table: nothing changes.
+    orden("5104");
+    vlm::test::responde<vlm::ejes::f_Clo>([](vlm::ejes::f_Clo& f) { f.cmdCancelar->click(); },
+                                          [&] { clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2); });
+    EXPECT_EQ(d.Cn.NoPoli, polis);
+    EXPECT_EQ(P.Codigo, codigos);
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+    // The table shows each vertex's curve; a spiral typed at vertex 3.
+    orden("5104");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje en PlantC");
+    vlm::test::responde<vlm::ejes::f_Clo>(
+        [](vlm::ejes::f_Clo& f) {
+            ASSERT_EQ(f.tblEje->Rows(), 5);
+            EXPECT_EQ(f.tblEje->TextMatrix(2, 5), "60,000");
+            EXPECT_EQ(f.tblEje->TextMatrix(2, 6), "30,000");
+            EXPECT_EQ(f.tblEje->TextMatrix(3, 5), "80,000");
+            EXPECT_EQ(f.tblEje->TextMatrix(1, 5), "0,000");
+            teclea_celda(*f.tblEje, 3, 6, "25");
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2); });
+    EXPECT_EQ(P.Codigo[k], "R=80.000 L=25.000");
+    EXPECT_EQ(P.Codigo[k - 1], "BORDE R=60.000 L=30.000");
     ASSERT_EQ(d.Cn.NoPoli, polis + 1);
     EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -601);
     const auto& nueva = d.Cn.Cn[static_cast<std::size_t>(polis + 1)];
@@ -428,29 +455,96 @@ TEST_F(Eje_Programa, EditarUnVerticeYLosAcuerdosDeUnaAlineacion) {
     const auto v2 = static_cast<std::size_t>(primero + 1), v3 = static_cast<std::size_t>(primero + 2);
     orden("5124");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita_V");
-    vlm::Servicio_Guionado::Respuesta_Prop r;
-    r.textos[1] = "75";
-    r.textos[2] = "0";
-    guion.propiedades.push_back(r);
-    // A quarter of the way from vertex 2 to vertex 3: vertex 2 is the nearer.
-    clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2]));
-    ASSERT_FALSE(guion.prop_pedidas.empty());
-    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Editar vértice alineación:");
+    // A quarter of the way from vertex 2 to vertex 3: vertex 2 is the nearer,
+    // shown as the clothoids its code holds.
+    vlm::test::responde<vlm::ejes::f_Radio>(
+        [](vlm::ejes::f_Radio& f) {
+            EXPECT_TRUE(f.Option2[0]->isChecked());
+            EXPECT_EQ(f.Text2->text().toStdString(), "60.000");
+            EXPECT_EQ(f.Text1->text().toStdString(), "30.000");
+            f.Text2->selectAll();
+            QTest::keyClicks(f.Text2, "75");
+            f.Text1->selectAll();
+            QTest::keyClicks(f.Text1, "0");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+        },
+        [&] { clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2])); });
     EXPECT_EQ(P.Codigo[v2], "BORDE R=75.000");
     EXPECT_EQ(P.Codigo[v3], "R=80");
     Orden_Anula(0);
 
     orden("5116");
     ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Eje_Edita");
-    vlm::test::responde<vlm::roads::f_Acuerdos>(
-        [](vlm::roads::f_Acuerdos& f) {
-            f.cmbTipo->setCurrentIndex(2);  // no curves
+    vlm::test::responde<vlm::ejes::f_Acuerdos>(
+        [](vlm::ejes::f_Acuerdos& f) {
+            f.Combo1->setCurrentIndex(2);  // no curves
+            f.Refresca();
             f.findChild<QPushButton*>("cmdAceptar")->click();
         },
         [&] { clic(*w, P.X[v2] + 0.25 * (P.X[v3] - P.X[v2]), P.Y[v2] + 0.25 * (P.Y[v3] - P.Y[v2])); });
     EXPECT_EQ(P.Codigo[v2], "BORDE");
     EXPECT_EQ(P.Codigo[v3], "");
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3200);
+}
+
+}  // namespace
+
+namespace {
+
+// 5124 on the vertex of a curve: the radius typed in its dialog gives the
+// axis that writing the same code at the vertex gives, and the view's redraw
+// shows the new arc in place of the old; a cancel or a refused radius
+// changes nothing.
+TEST_F(Eje_Programa, ElRadioTecleadoEnUnVerticeRecalculaElEjeComoSuCodigo) {
+    auto& P = Dibujo_Actual.Pt;
+    const auto v3 = static_cast<std::size_t>(primero + 2), v4 = static_cast<std::size_t>(primero + 3);
+    // The sample of an axis nearest vertex 3: the middle of its arc.
+    auto medio = [&](const vlm::roads::T_Obra& o) {
+        const vlm::roads::Muestra_Eje* m = nullptr;
+        for (const auto& e : o.Eje)
+            if (!m || std::hypot(e.Eje_X - P.X[v3], e.Eje_Y - P.Y[v3]) <
+                          std::hypot(m->Eje_X - P.X[v3], m->Eje_Y - P.Y[v3]))
+                m = &e;
+        return *m;
+    };
+    const vlm::roads::Muestra_Eje viejo = medio(vlm::roads::Eje_Calculado(pol, false));
+    P.Codigo[v3] = "R=120.000";
+    const vlm::roads::T_Obra esperado = vlm::roads::Eje_Calculado(pol, false);
+    P.Codigo[v3] = "R=80";
+    redibuja();
+    EXPECT_TRUE(verde_cerca(imagen(), viejo.Eje_X, viejo.Eje_Y));
+    auto clic_v3 = [&] { clic(*w, P.X[v3] + 0.2 * (P.X[v4] - P.X[v3]), P.Y[v3] + 0.2 * (P.Y[v4] - P.Y[v3])); };
+    orden("5124");
+    vlm::test::responde<vlm::ejes::f_Radio>(
+        [](vlm::ejes::f_Radio& f) {
+            EXPECT_TRUE(f.Option2[1]->isChecked());  // the circular curve its code holds
+            EXPECT_EQ(f.Text4->text().toStdString(), "80.000");
+            f.Text4->selectAll();
+            QTest::keyClicks(f.Text4, "12O");
+            f.findChild<QPushButton*>("cmdAceptar")->click();
+            EXPECT_TRUE(f.isVisible());
+            f.findChild<QPushButton*>("cmdCancelar")->click();
+        },
+        clic_v3);
+    EXPECT_TRUE(mensaje_visto("no es un número válido"));
+    EXPECT_EQ(P.Codigo[v3], "R=80");
+    vlm::test::responde<vlm::ejes::f_Radio>(
+        [](vlm::ejes::f_Radio& f) {
+            f.Text4->selectAll();
+            QTest::keyClicks(f.Text4, "120");
+            QTest::keyClick(f.Text4, Qt::Key_Return);
+        },
+        clic_v3);
+    EXPECT_EQ(P.Codigo[v3], "R=120.000");
+    const vlm::roads::T_Obra& o = vlm::roads::Eje_Calculado(pol, false);
+    EXPECT_EQ(o.Eje, esperado.Eje);
+    EXPECT_EQ(o.Sing_Rotulo, esperado.Sing_Rotulo);
+    redibuja();
+    const QImage im = imagen();
+    const vlm::roads::Muestra_Eje nuevo = medio(o);
+    EXPECT_GT(std::hypot(nuevo.Eje_X - viejo.Eje_X, nuevo.Eje_Y - viejo.Eje_Y), 3);
+    EXPECT_TRUE(verde_cerca(im, nuevo.Eje_X, nuevo.Eje_Y));
+    EXPECT_FALSE(verde_cerca(im, viejo.Eje_X, viejo.Eje_Y));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "common/registro.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
@@ -128,6 +130,17 @@ inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::functi
         },
         accion, otra_vez);
     vlm::set_servicio_dialogos(servicio);
+}
+
+// Typed into a grid cell as a user types: the cell picked, its editor opened
+// by the first key, the text put in place of what it held and Enter.
+inline void teclea_celda(Tabla0& t, std::int32_t fila, std::int32_t col, const std::string& texto) {
+    t.Selecciona(fila, col);
+    QTest::keyClick(t.Tablero, texto.empty() ? ' ' : texto[0]);
+    ASSERT_TRUE(t.Casilla->isVisible());
+    t.Casilla->selectAll();
+    QTest::keyClicks(t.Casilla, QString::fromStdString(texto));
+    QTest::keyClick(t.Casilla, Qt::Key_Return);
 }
 
 inline void clic(F_vlm& w, double x, double y) {
