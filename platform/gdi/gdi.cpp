@@ -309,6 +309,18 @@ bool Superficie::LineTo(int32_t x, int32_t y) {
     return true;
 }
 
+std::size_t Sin_Repetidos(POINTAPI* p, std::size_t n) {
+    if (n < 2) return n;
+    // A line ending on a repeated point leaves its last pixel out (its last
+    // segment has no length): it keeps that repeat.
+    const bool repite_al_final = p[n - 1].x == p[n - 2].x && p[n - 1].y == p[n - 2].y;
+    std::size_t m = 1;
+    for (std::size_t i = 1; i < n; ++i)
+        if (p[i].x != p[m - 1].x || p[i].y != p[m - 1].y) p[m++] = p[i];
+    if (repite_al_final) p[m] = p[m - 1], ++m;
+    return m;
+}
+
 bool Superficie::Polyline(const POINTAPI* p, int32_t n) {
     if (!p || n < 2) return false;
     std::vector<PuntoD> v(static_cast<size_t>(n));

@@ -280,3 +280,46 @@ TEST(GdiPintor, ARunKeepsOnePainterAndPaintsLikeSingleCalls) {
     }
     EXPECT_EQ(b.GetPixel(5, 0), RGB(7, 7, 7));
 }
+
+// With a pen of two pixels or more a polyline whose runs of repeated points
+// are dropped paints the picture of the whole one, solid and dashed, copy
+// and xor (the contour redraw relies on it). A fine pen's joins
+// depend on the repeats: not for it.
+TEST(GdiPintor, RepeatedPointsDroppedPaintTheSameLine) {
+    std::uint32_t semilla = 12345;
+    auto azar = [&](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int caso = 0; caso < 60; ++caso) {
+        std::vector<POINTAPI> p;
+        const int n = 2 + azar(40);
+        POINTAPI q{azar(120), azar(90)};
+        for (int i = 0; i < n; ++i) {
+            // Short steps with runs on one pixel, as a smoothed line at
+            // full extent has them; a few leave the picture.
+            if (azar(3) != 0) q = {q.x + azar(7) - 3, q.y + azar(7) - 3};
+            if (azar(20) == 0) q = {q.x + 200, q.y};
+            for (int r = azar(4); r >= 0; --r) p.push_back(q);
+        }
+        std::vector<POINTAPI> s = p;
+        s.resize(Sin_Repetidos(s.data(), s.size()));
+        ASSERT_GE(s.size(), 2u);
+        for (int ancho : {2, 3, 5})
+            for (int16_t modo : {int16_t(vbCopyPen), int16_t(vbXorPen)}) {
+                Superficie_Imagen a(130, 100), b(130, 100);
+                for (Superficie* x : {static_cast<Superficie*>(&a), static_cast<Superficie*>(&b)}) {
+                    x->Cls();
+                    x->DrawWidth = ancho;
+                    x->DrawMode = modo;
+                    x->DrawStyle = caso % 2 ? 0 : 2;
+                    x->ForeColor = 0x2040C0;
+                }
+                a.Polyline(p.data(), int32_t(p.size()));
+                b.Polyline(s.data(), int32_t(s.size()));
+                ASSERT_TRUE(a.Imagen() == b.Imagen()) << caso << " ancho " << ancho << " modo " << modo;
+            }
+    }
+    std::vector<POINTAPI> uno{{5, 5}, {5, 5}, {5, 5}};
+    EXPECT_EQ(Sin_Repetidos(uno.data(), uno.size()), 2u);
+}
