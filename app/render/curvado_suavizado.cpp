@@ -86,10 +86,9 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
             if (nv > 1) {
                 paso = "14a";
                 vertices += L.nVer;
-                // A thick pen paints the same without the repeated pixels.
-                const std::size_t np = caja.DrawWidth >= 2 && !Pdf_Salida.ON
-                                           ? gdi::Sin_Repetidos(p.data(), p.size())
-                                           : p.size();
+                // The same pixels without the repeated ones, most of a
+                // smoothed line's at full extent.
+                const std::size_t np = Pdf_Salida.ON ? p.size() : gdi::Sin_Repetidos(p.data(), p.size());
                 caja.Polyline(p.data(), static_cast<std::int32_t>(np));
                 ++dibujadas;
                 paso = "14b";

@@ -363,19 +363,15 @@ private:
         c.nVer = c.Ver.UBound();
     }
 
-    // One polyline in canvas pixels. A run of points on one pixel is one
-    // point there: the picture while the lines form is drawn over by the
-    // finished redraw, and the runs are most of a fine line's points.
+    // One polyline in canvas pixels, without the repeated ones (the same
+    // picture), most of a fine line's points.
     template <class P>
     static void agrega(std::size_t n, Nivel_Hecho& out, P&& punto) {
         if (n < 1) return;
         const std::size_t a = out.pun.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const vlm::platform::POINTAPI q = punto(i);
-            if (out.pun.size() > a && out.pun.back().x == q.x && out.pun.back().y == q.y) continue;
-            out.pun.push_back(q);
-        }
-        if (n >= 2 && out.pun.size() - a == 1) out.pun.push_back(out.pun.back());
+        out.pun.resize(a + n);
+        for (std::size_t i = 0; i < n; ++i) out.pun[a + i] = punto(i);
+        out.pun.resize(a + vlm::platform::Sin_Repetidos(out.pun.data() + a, n));
         out.fin.push_back(out.pun.size());
     }
     static void dibuja(const double* X, const double* Y, std::int32_t n, Nivel_Hecho& out) {

@@ -7,8 +7,9 @@
 // Cost: each triangle is bucketed only into the levels it spans, and the cuts
 // of a level are joined through a hash of their ends (the same joins, in the
 // same order, as a scan with the 0.001 tolerance), so a computation costs
-// O(triangles + output). On large models the levels are traced on worker
-// threads while the calling thread draws and stores them in level order.
+// O(triangles + output). On large models the levels are traced, their lines
+// formed, smoothed and turned to canvas pixels on worker threads while the
+// calling thread stores and draws them in level order.
 #include <cstdint>
 #include <string>
 

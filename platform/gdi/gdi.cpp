@@ -310,14 +310,19 @@ bool Superficie::LineTo(int32_t x, int32_t y) {
 }
 
 std::size_t Sin_Repetidos(POINTAPI* p, std::size_t n) {
-    if (n < 2) return n;
-    // A line ending on a repeated point leaves its last pixel out (its last
-    // segment has no length): it keeps that repeat.
-    const bool repite_al_final = p[n - 1].x == p[n - 2].x && p[n - 1].y == p[n - 2].y;
-    std::size_t m = 1;
-    for (std::size_t i = 1; i < n; ++i)
-        if (p[i].x != p[m - 1].x || p[i].y != p[m - 1].y) p[m++] = p[i];
-    if (repite_al_final) p[m] = p[m - 1], ++m;
+    const auto igual = [](const POINTAPI& a, const POINTAPI& b) { return a.x == b.x && a.y == b.y; };
+    if (n < 3) return n;
+    // The runs at either end stay whole: a fine pen's first and last pixels
+    // depend on them. p[0..a] and p[b..n) are those runs.
+    std::size_t a = 0;
+    while (a + 1 < n && igual(p[a + 1], p[0])) ++a;
+    if (a + 1 == n) return n;
+    std::size_t b = n - 1;
+    while (igual(p[b - 1], p[n - 1])) --b;
+    std::size_t m = a + 1;
+    for (std::size_t i = a + 1; i < b; ++i)
+        if (!igual(p[i], p[m - 1])) p[m++] = p[i];
+    for (std::size_t i = b; i < n; ++i) p[m++] = p[i];
     return m;
 }
 

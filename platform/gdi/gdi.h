@@ -35,10 +35,9 @@ struct POINTAPI {
     int32_t x = 0, y = 0;
 };
 // Drops from p[0, n) each point equal to the one before it, in place, but
-// the last point's repeat: the count left. With a pen of two pixels or more
-// the painter draws the same pixels either way (a repeated point is a
-// segment of no length), for fewer points to stroke; a fine pen's joins
-// depend on the repeats.
+// within the runs that begin and end the line: the count left. The painter
+// draws the same pixels either way (a repeated point is a segment of no
+// length), for fewer points to stroke.
 std::size_t Sin_Repetidos(POINTAPI* p, std::size_t n);
 struct RECT {
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;

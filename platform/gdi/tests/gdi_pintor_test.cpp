@@ -281,19 +281,18 @@ TEST(GdiPintor, ARunKeepsOnePainterAndPaintsLikeSingleCalls) {
     EXPECT_EQ(b.GetPixel(5, 0), RGB(7, 7, 7));
 }
 
-// With a pen of two pixels or more a polyline whose runs of repeated points
-// are dropped paints the picture of the whole one, solid and dashed, copy
-// and xor (the contour redraw relies on it). A fine pen's joins
-// depend on the repeats: not for it.
+// A polyline without its repeated points paints the picture of the whole
+// one, fine and thick pens, solid and dashed, copy and xor (the contour
+// redraw relies on it); the runs that begin and end it stay.
 TEST(GdiPintor, RepeatedPointsDroppedPaintTheSameLine) {
     std::uint32_t semilla = 12345;
     auto azar = [&](int n) {
         semilla = semilla * 1103515245u + 12345u;
         return static_cast<int>((semilla >> 8) % static_cast<std::uint32_t>(n));
     };
-    for (int caso = 0; caso < 60; ++caso) {
+    for (int caso = 0; caso < 200; ++caso) {
         std::vector<POINTAPI> p;
-        const int n = 2 + azar(40);
+        const int n = 1 + azar(caso % 2 ? 40 : 8);
         POINTAPI q{azar(120), azar(90)};
         for (int i = 0; i < n; ++i) {
             // Short steps with runs on one pixel, as a smoothed line at
@@ -304,15 +303,15 @@ TEST(GdiPintor, RepeatedPointsDroppedPaintTheSameLine) {
         }
         std::vector<POINTAPI> s = p;
         s.resize(Sin_Repetidos(s.data(), s.size()));
-        ASSERT_GE(s.size(), 2u);
-        for (int ancho : {2, 3, 5})
+        ASSERT_LE(s.size(), p.size());
+        for (int ancho : {1, 2, 3})
             for (int16_t modo : {int16_t(vbCopyPen), int16_t(vbXorPen)}) {
                 Superficie_Imagen a(130, 100), b(130, 100);
                 for (Superficie* x : {static_cast<Superficie*>(&a), static_cast<Superficie*>(&b)}) {
                     x->Cls();
                     x->DrawWidth = ancho;
                     x->DrawMode = modo;
-                    x->DrawStyle = caso % 2 ? 0 : 2;
+                    x->DrawStyle = caso % 4 < 2 ? 0 : 2;
                     x->ForeColor = 0x2040C0;
                 }
                 a.Polyline(p.data(), int32_t(p.size()));
@@ -320,6 +319,9 @@ TEST(GdiPintor, RepeatedPointsDroppedPaintTheSameLine) {
                 ASSERT_TRUE(a.Imagen() == b.Imagen()) << caso << " ancho " << ancho << " modo " << modo;
             }
     }
-    std::vector<POINTAPI> uno{{5, 5}, {5, 5}, {5, 5}};
-    EXPECT_EQ(Sin_Repetidos(uno.data(), uno.size()), 2u);
+    std::vector<POINTAPI> q{{5, 5}, {5, 5}, {6, 5}, {7, 5}, {7, 5}, {7, 5}, {8, 5}, {9, 5}, {9, 5}};
+    q.resize(Sin_Repetidos(q.data(), q.size()));
+    const std::vector<std::pair<int, int>> quedan{{5, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}, {9, 5}};
+    ASSERT_EQ(q.size(), quedan.size());
+    for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(std::make_pair(q[i].x, q[i].y), quedan[i]) << i;
 }
