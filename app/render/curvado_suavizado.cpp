@@ -15,6 +15,7 @@
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/salida.h"
+#include "app/render/teselas_planta.h"
 
 namespace gdi = vlm::platform;
 
@@ -43,35 +44,62 @@ void dibuja(gdi::Superficie& caja, std::string& paso) {
     Ritmo_Dibujo ritmo(caja, "", 0, 1);
     std::int64_t vertices = 0;
     std::int32_t dibujadas = 0;
-    std::vector<gdi::POINTAPI> p;
     const std::int32_t n = std::min(C.NoCurvas, C.Cv.UBound());
     const double dx = Estado_Planta.Arrastre_DX, dy = Estado_Planta.Arrastre_DY;
     paso = "8a";
-    for (std::int32_t j = 1; j <= n; ++j) {
-        const auto& L = C.Cv[static_cast<std::size_t>(j)];
-        const bool maestra = es_cierto(L.Maest);
-        caja.DrawWidth = maestra ? 2 : 1;
-        paso = "8b";
-        const std::int32_t nv = std::min(L.nVer, L.Ver.UBound());
-        if (T.Contorno > 0) caja.ForeColor = 0xFFFFFF;
-        else if (T.Contorno == 0) caja.ForeColor = L.Ver.UBound() >= 0 ? Color_por_Cota_Rango(L.Ver[0].z, zmax, zmin) : 0xFFFFFF;
-        else caja.ForeColor = maestra ? T.ColorMaestras : T.ColorFinas;
-        if (nv > 1) {
-            paso = "14";
-            // The whole line, its last segment too (a closed line closes).
-            p.resize(static_cast<std::size_t>(nv) + 1);
-            for (std::int32_t k = 0; k <= nv; ++k) {
-                const auto& v = L.Ver[static_cast<std::size_t>(k)];
-                p[static_cast<std::size_t>(k)] = {vlm::Pantalla_X(v.X + dx), vlm::Pantalla_Y(v.Y + dy)};
+    // The lines are turned to pixels on the workers a batch at a time (the
+    // same positions, line by line) and painted here in their order.
+    constexpr std::int64_t kVertices_Tanda = std::int64_t{1} << 21;
+    std::vector<std::vector<gdi::POINTAPI>> tanda;
+    bool parar = false;
+    for (std::int32_t j0 = 1; j0 <= n && !parar;) {
+        std::int32_t j1 = j0;
+        for (std::int64_t v = 0; j1 <= n && (j1 == j0 || v < kVertices_Tanda); ++j1)
+            v += std::max<std::int32_t>(0, std::min(C.Cv[static_cast<std::size_t>(j1)].nVer,
+                                                    C.Cv[static_cast<std::size_t>(j1)].Ver.UBound()));
+        const std::size_t m = static_cast<std::size_t>(j1 - j0);
+        if (tanda.size() < m) tanda.resize(m);
+        En_Trozos(m, Trozos_de(m), [&](std::size_t i0, std::size_t i1, std::size_t) {
+            for (std::size_t i = i0; i < i1; ++i) {
+                const auto& L = C.Cv[static_cast<std::size_t>(j0) + i];
+                const std::int32_t nv = std::min(L.nVer, L.Ver.UBound());
+                auto& p = tanda[i];
+                if (nv <= 1) continue;
+                // The whole line, its last segment too (a closed line closes).
+                p.resize(static_cast<std::size_t>(nv) + 1);
+                for (std::int32_t k = 0; k <= nv; ++k) {
+                    const auto& v = L.Ver[static_cast<std::size_t>(k)];
+                    p[static_cast<std::size_t>(k)] = {vlm::Pantalla_X(v.X + dx), vlm::Pantalla_Y(v.Y + dy)};
+                }
             }
-            paso = "14a";
-            vertices += L.nVer;
-            caja.Polyline(p.data(), nv + 1);
-            ++dibujadas;
-            paso = "14b";
-            if (Pdf_Salida.ON) Api_Polilinea(p, nv + 1, caja.ForeColor, caja.DrawWidth);
+        });
+        for (std::int32_t j = j0; j < j1; ++j) {
+            const auto& L = C.Cv[static_cast<std::size_t>(j)];
+            auto& p = tanda[static_cast<std::size_t>(j - j0)];
+            const bool maestra = es_cierto(L.Maest);
+            caja.DrawWidth = maestra ? 2 : 1;
+            paso = "8b";
+            const std::int32_t nv = std::min(L.nVer, L.Ver.UBound());
+            if (T.Contorno > 0) caja.ForeColor = 0xFFFFFF;
+            else if (T.Contorno == 0) caja.ForeColor = L.Ver.UBound() >= 0 ? Color_por_Cota_Rango(L.Ver[0].z, zmax, zmin) : 0xFFFFFF;
+            else caja.ForeColor = maestra ? T.ColorMaestras : T.ColorFinas;
+            if (nv > 1) {
+                paso = "14a";
+                vertices += L.nVer;
+                // The same pixels without the repeated ones, most of a
+                // smoothed line's at full extent.
+                const std::size_t np = Pdf_Salida.ON ? p.size() : gdi::Sin_Repetidos(p.data(), p.size());
+                caja.Polyline(p.data(), static_cast<std::int32_t>(np));
+                ++dibujadas;
+                paso = "14b";
+                if (Pdf_Salida.ON) Api_Polilinea(p, nv + 1, caja.ForeColor, caja.DrawWidth);
+            }
+            if (dibujadas % 100 == 0 && ritmo.Paso(0)) {
+                parar = true;
+                break;
+            }
         }
-        if (dibujadas % 100 == 0 && ritmo.Paso(0)) break;
+        j0 = j1;
     }
     paso = "14c";
     caja.DrawWidth = 1;

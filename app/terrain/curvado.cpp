@@ -48,7 +48,7 @@ void Calcula_curvado(bool Show) {
         const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (!cancela) {
             Borra_Curvado();
-            D.Cv = c.Get_Curvas();
+            D.Cv = c.Toma_Curvas();
         }
         Estado_Triangulacion = 0;
         if (D.Cv.NoCurvas > 0) {

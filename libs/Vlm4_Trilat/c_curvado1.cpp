@@ -233,6 +233,159 @@ private:
     std::vector<double> lx_, ly_;  // the line under construction, as a deque in a vector
 };
 
+// A level's lines as they are stored, and the polylines that draw them on
+// the canvas as they are formed (in canvas pixels, one after another:
+// polyline i is pun[fin[i-1], fin[i])).
+struct Nivel_Hecho {
+    std::vector<T_Curvado0> lineas;
+    std::vector<vlm::platform::POINTAPI> pun;
+    std::vector<std::size_t> fin;
+};
+
+// What forming a level's lines needs: the options of the computation.
+struct Forma_Lineas {
+    bool suavizar, ver_formacion, con_lienzo;
+    std::int32_t segmentos, color_f, color_m;
+    double maestra;
+
+    bool es_maestra(double hk) const {
+        const double c = std::floor((hk + 0.001) / maestra), q = hk / maestra;
+        return q + 0.001 > c - 0.001 && q - 0.001 < c + 0.001;
+    }
+
+    // The lines of level hk from its traced lines; the buffers of `out` are
+    // reused. Runs on any thread: it reads the drawing context, never the
+    // canvas.
+    void forma(const Trazo& tr, double hk, Nivel_Hecho& out, std::vector<double>& px,
+               std::vector<double>& py) const {
+        out.lineas.clear();
+        out.pun.clear();
+        out.fin.clear();
+        const bool m = es_maestra(hk);
+        const std::int32_t color = m ? color_m : color_f;
+        std::size_t ini = 0;
+        for (std::size_t fin : tr.fin) {
+            const std::int32_t n = static_cast<std::int32_t>(fin - ini - 1);
+            const std::int32_t nPts = poligono_control(tr.x.data() + ini, tr.y.data() + ini, n, px, py);
+            ini = fin;
+            T_Curvado0& c = out.lineas.emplace_back();
+            c.col = color;
+            c.Maest = a_VBool(m);
+            if (suavizar) {
+                suaviza(nPts, px.data(), py.data(), hk, c);
+                if (ver_formacion && con_lienzo) dibuja(c.Ver.data(), c.Ver.size(), out);
+            } else {
+                if (con_lienzo) dibuja(px.data() + 1, py.data() + 1, nPts - 1, out);
+                c.Ver.ReDim(nPts - 1);
+                for (std::int32_t i = 0; i < nPts; ++i) c.Ver[static_cast<std::size_t>(i)] = {px[i], py[i], hk};
+                c.nVer = nPts - 1;
+                if (ver_formacion && con_lienzo) dibuja(px.data(), py.data(), nPts, out);
+            }
+        }
+    }
+
+private:
+    // The control list of the line V0..Vn into px, py: its point count.
+    static std::int32_t poligono_control(const double* VX, const double* VY, std::int32_t n,
+                                         std::vector<double>& px, std::vector<double>& py) {
+        // V0..Vn, rearranged when closed: W0 is the midpoint of V0 V1, Wn
+        // that of W(n-1) Vn, and W(n+1) is Vn.
+        const std::int32_t n0 = n;
+        const bool cerrada = n0 >= 1 && mismo(VX[0], VY[0], VX[n0], VY[n0]);
+        const auto w = [&](const double* V, std::int32_t i) -> double {
+            if (!cerrada || (i > 0 && i < n0)) return V[i];
+            const double w0 = 0.5 * V[0] + 0.5 * V[1];
+            if (i == 0) return w0;
+            if (i == n0) return 0.5 * (n0 == 1 ? w0 : V[n0 - 1]) + 0.5 * V[n0];
+            return V[n0];
+        };
+        const auto vx = [&](std::int32_t i) { return w(VX, i); };
+        const auto vy = [&](std::int32_t i) { return w(VY, i); };
+        if (cerrada) ++n;
+        px.resize(static_cast<std::size_t>(2 * n + 6));
+        py.resize(px.size());
+        px[0] = px[1] = vx(0);
+        py[0] = py[1] = vy(0);
+        px[2] = 0.5 * vx(0) + 0.5 * vx(1);
+        py[2] = 0.5 * vy(0) + 0.5 * vy(1);
+        std::size_t m = 3;
+        for (std::int32_t i = 1; i <= n - 1; ++i) {
+            px[m + 1] = vx(i);
+            py[m + 1] = vy(i);
+            px[m] = 0.5 * vx(i - 1) + 0.5 * vx(i);
+            py[m] = 0.5 * vy(i - 1) + 0.5 * vy(i);
+            m += 2;
+        }
+        if (cerrada) {
+            px[m] = vx(n), py[m] = vy(n);
+            px[m + 1] = vx(0), py[m + 1] = vy(0);
+        } else {
+            px[m + 1] = vx(n), py[m + 1] = vy(n);
+            px[m] = 0.5 * vx(n - 1) + 0.5 * vx(n);
+            py[m] = 0.5 * vy(n - 1) + 0.5 * vy(n);
+        }
+        const std::size_t C = m + 2;
+        px[C] = px[C - 1], py[C] = py[C - 1];
+        px[C + 1] = px[C], py[C + 1] = py[C];
+        return static_cast<std::int32_t>(C + 2);
+    }
+
+    // The uniform cubic B-spline through the control list, `segmentos`
+    // samples a span, into the line's vertices (sized to them).
+    void suaviza(std::int32_t nPts, const double* X, const double* Y, double nivel, T_Curvado0& c) const {
+        if (segmentos == 0) throw vlm::VbError(11, "División por cero", vlm::trilat::kLibreria);
+        const double dt = 1.0 / segmentos;
+        // Samples a span: as many as the loop below takes (the sum of dt may
+        // pass 1 a rounding early or late, so they are counted, not assumed).
+        std::size_t por_tramo = 0;
+        for (double t = 0; t <= 1; t += dt) {
+            ++por_tramo;
+            if (dt <= 0) break;
+        }
+        auto& s = c.Ver.vec();
+        s.clear();
+        s.reserve(1 + static_cast<std::size_t>(std::max(0, nPts - 3)) * por_tramo);
+        s.push_back({X[0], Y[0], nivel});
+        for (std::int32_t j = 1; j <= nPts - 3; ++j) {
+            const double ax = X[j - 1], ay = Y[j - 1], bx = X[j], by = Y[j], cx = X[j + 1], cy = Y[j + 1],
+                         ddx = X[j + 2], ddy = Y[j + 2];
+            for (double t = 0; t <= 1; t += dt) {
+                const double t2 = t * t, t3 = t2 * t;
+                const double b0 = t2 / 2 - t3 / 6 - t / 2 + 1.0 / 6;
+                const double b1 = t3 / 2 - t2 + 2.0 / 3;
+                const double b2 = (t + t2 - t3) / 2 + 1.0 / 6;
+                const double b3 = t3 / 6;
+                s.push_back({b0 * ax + b1 * bx + b2 * cx + b3 * ddx, b0 * ay + b1 * by + b2 * cy + b3 * ddy, nivel});
+                if (dt <= 0) break;
+            }
+        }
+        c.Ver.assign(std::move(s));
+        c.nVer = c.Ver.UBound();
+    }
+
+    // One polyline in canvas pixels, without the repeated ones (the same
+    // picture), most of a fine line's points.
+    template <class P>
+    static void agrega(std::size_t n, Nivel_Hecho& out, P&& punto) {
+        if (n < 1) return;
+        const std::size_t a = out.pun.size();
+        out.pun.resize(a + n);
+        for (std::size_t i = 0; i < n; ++i) out.pun[a + i] = punto(i);
+        out.pun.resize(a + vlm::platform::Sin_Repetidos(out.pun.data() + a, n));
+        out.fin.push_back(out.pun.size());
+    }
+    static void dibuja(const double* X, const double* Y, std::int32_t n, Nivel_Hecho& out) {
+        agrega(static_cast<std::size_t>(std::max(0, n)), out, [&](std::size_t i) {
+            return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(X[i]), vlm::trilat::Coord_Pantalla_Y(Y[i])};
+        });
+    }
+    static void dibuja(const T_vert0* v, std::size_t n, Nivel_Hecho& out) {
+        agrega(n, out, [&](std::size_t i) {
+            return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(v[i].X), vlm::trilat::Coord_Pantalla_Y(v[i].Y)};
+        });
+    }
+};
+
 }  // namespace
 
 void c_Curvado1::Param_Dibujo(double oX1, double oY1, double EE1, double altoY, vlm::platform::Superficie* Draww,
@@ -249,6 +402,15 @@ void c_Curvado1::Param_Dibujo(double oX1, double oY1, double EE1, double altoY, 
 udt_Curvas c_Curvado1::Get_Curvas() {
     curvas_.NoCurvas = publicadas_;
     return curvas_;
+}
+
+udt_Curvas c_Curvado1::Toma_Curvas() {
+    curvas_.NoCurvas = publicadas_;
+    udt_Curvas r = std::move(curvas_);
+    curvas_ = udt_Curvas{};
+    curvas_.Param = r.Param;
+    guardadas_ = publicadas_ = 0;
+    return r;
 }
 
 void c_Curvado1::Curvado_repinta1(std::int32_t nPun, const VArray<double>& X, const VArray<double>& Y,
@@ -502,19 +664,21 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     if (paso < 1) paso = 1;
     const Malla_Curvado malla{X.vec().data(), Y.vec().data(), wz.get(), c1, c2, c3, cubo, cuenta};
     bool abortado = false;
-    const auto emite = [&](std::size_t k, const Trazo& tr) {
-        const double hk = h[k];
-        const bool es_maestra = [&] {
-            const double c = std::floor((hk + 0.001) / maestra), q = hk / maestra;
-            return q + 0.001 > c - 0.001 && q - 0.001 < c + 0.001;
-        }();
-        const std::int32_t color = es_maestra ? Color_M : Color_F;
-        std::size_t ini = 0;
-        for (std::size_t fin : tr.fin) {
-            canvas->DrawWidth = es_maestra ? 2 : 1;
-            Curva_Poligono_Control(tr.x.data() + ini, tr.y.data() + ini, static_cast<std::int32_t>(fin - ini - 1),
-                                   Segmentos, color, hk, es_maestra);
-            ini = fin;
+    const Forma_Lineas forma{Suavizar, Ver_Formacion, true, Segmentos, Color_F, Color_M, maestra};
+    // The level's lines stored and drawn in their order, as they came.
+    const auto emite = [&](Nivel_Hecho& nh) {
+        std::size_t p = 0, q = 0;
+        const auto polilinea = [&] {
+            const std::size_t f = nh.fin[q++];
+            if (f - p >= 2) canvas->Polyline(nh.pun.data() + p, static_cast<std::int32_t>(f - p));
+            p = f;
+        };
+        for (T_Curvado0& c : nh.lineas) {
+            canvas->DrawWidth = es_cierto(c.Maest) ? 2 : 1;
+            const std::int32_t color = c.col;
+            if (!Suavizar) canvas->ForeColor = color, polilinea();
+            nueva_linea() = std::move(c);
+            if (Ver_Formacion) canvas->ForeColor = color, polilinea();
         }
     };
     const auto pide_aborto = [&](std::size_t k) {
@@ -529,27 +693,61 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     if (hilos == 1) {
         Trazador trazador;
         Trazo tr;
+        Nivel_Hecho nh;
+        std::vector<double> px, py;
         for (std::size_t k = 0; k < nL; ++k) {
             if (pide_aborto(k)) break;
             trazador.traza(malla, k, h[k], tr);
-            emite(k, tr);
+            forma.forma(tr, h[k], nh, px, py);
+            emite(nh);
         }
     } else {
-        std::vector<Trazo> trazos(nL);
+        // Levels are formed at most `adelanto` ahead of the one being
+        // stored, so what waits is a few levels' lines, not the whole set.
+        const std::size_t adelanto = 4 * static_cast<std::size_t>(hilos);
+        std::vector<Nivel_Hecho> hechos(nL);
         std::vector<char> listo(nL, 0);
         std::mutex m;
-        std::condition_variable cv;
+        std::condition_variable cv, cv_obreros;
+        std::size_t emitidos = 0;  // under m
         std::atomic<std::size_t> siguiente{0};
         std::atomic<bool> parar{false};
         vlm::Hilos_de_Trabajo obreros(hilos, [&](int) {
             Trazador trazador;
-            for (std::size_t k; !parar.load() && (k = siguiente.fetch_add(1)) < nL;) {
-                trazador.traza(malla, k, h[k], trazos[k]);
-                std::lock_guard<std::mutex> l(m);
-                listo[k] = 1;
-                cv.notify_all();
+            Trazo tr;
+            std::vector<double> px, py;
+            try {
+                for (std::size_t k; !parar.load() && (k = siguiente.fetch_add(1)) < nL;) {
+                    {
+                        std::unique_lock<std::mutex> l(m);
+                        cv_obreros.wait(l, [&] { return parar.load() || k < emitidos + adelanto; });
+                    }
+                    if (parar.load()) break;
+                    trazador.traza(malla, k, h[k], tr);
+                    forma.forma(tr, h[k], hechos[k], px, py);
+                    std::lock_guard<std::mutex> l(m);
+                    listo[k] = 1;
+                    cv.notify_all();
+                }
+            } catch (...) {
+                // The others stop too, so that the waiting thread sees them
+                // all ended and hears why.
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    parar = true;
+                }
+                cv_obreros.notify_all();
+                throw;
             }
         });
+        const auto para = [&] {
+            {
+                std::lock_guard<std::mutex> l(m);
+                parar = true;
+            }
+            cv_obreros.notify_all();
+            obreros.termina();
+        };
         try {
             for (std::size_t k = 0; k < nL; ++k) {
                 if (pide_aborto(k)) break;
@@ -564,18 +762,19 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
                     std::lock_guard<std::mutex> l(m);
                     if (!listo[k]) break;
                 }
-                emite(k, trazos[k]);
-                std::vector<double>().swap(trazos[k].x);
-                std::vector<double>().swap(trazos[k].y);
-                std::vector<std::size_t>().swap(trazos[k].fin);
+                emite(hechos[k]);
+                hechos[k] = Nivel_Hecho{};
+                {
+                    std::lock_guard<std::mutex> l(m);
+                    emitidos = k + 1;
+                }
+                cv_obreros.notify_all();
             }
         } catch (...) {
-            parar = true;
-            obreros.termina();
+            para();
             throw;
         }
-        parar = true;
-        obreros.termina();
+        para();
     }
 
     // 10. End.
@@ -592,104 +791,4 @@ T_Curvado0& c_Curvado1::nueva_linea() {
     if (v.empty()) curvas_.Cv.ReDim(0);
     curvas_.Cv.ReDimPreserve(guardadas_);
     return curvas_.Cv[static_cast<std::size_t>(guardadas_)];
-}
-
-void c_Curvado1::Curva_Poligono_Control(const double* VX, const double* VY, std::int32_t n, std::int32_t segmentos,
-                                        std::int32_t color, double nivel, bool maestra) {
-    // V0..Vn, possibly rearranged when closed.
-    std::vector<double> vx(VX, VX + n + 1), vy(VY, VY + n + 1);
-    bool cerrada = false;
-    if (n >= 1 && mismo(vx[0], vy[0], vx[n], vy[n])) {
-        const double x0 = vx[0], y0 = vy[0];
-        vx.push_back(vx[n]);
-        vy.push_back(vy[n]);
-        vx[0] = 0.5 * x0 + 0.5 * vx[1];
-        vy[0] = 0.5 * y0 + 0.5 * vy[1];
-        vx[n] = 0.5 * vx[n - 1] + 0.5 * vx[n];
-        vy[n] = 0.5 * vy[n - 1] + 0.5 * vy[n];
-        ++n;
-        cerrada = true;
-    }
-    std::vector<double> px(static_cast<std::size_t>(2 * n + 6)), py(px.size());
-    px[0] = px[1] = vx[0];
-    py[0] = py[1] = vy[0];
-    px[2] = 0.5 * vx[0] + 0.5 * vx[1];
-    py[2] = 0.5 * vy[0] + 0.5 * vy[1];
-    std::size_t m = 3;
-    for (std::int32_t i = 1; i <= n - 1; ++i) {
-        px[m + 1] = vx[i];
-        py[m + 1] = vy[i];
-        px[m] = 0.5 * vx[i - 1] + 0.5 * vx[i];
-        py[m] = 0.5 * vy[i - 1] + 0.5 * vy[i];
-        m += 2;
-    }
-    if (cerrada) {
-        px[m] = vx[n], py[m] = vy[n];
-        px[m + 1] = vx[0], py[m + 1] = vy[0];
-    } else {
-        px[m + 1] = vx[n], py[m + 1] = vy[n];
-        px[m] = 0.5 * vx[n - 1] + 0.5 * vx[n];
-        py[m] = 0.5 * vy[n - 1] + 0.5 * vy[n];
-    }
-    const std::size_t C = m + 2;
-    px[C] = px[C - 1], py[C] = py[C - 1];
-    px[C + 1] = px[C], py[C + 1] = py[C];
-    const std::int32_t nPts = static_cast<std::int32_t>(C + 2);
-    if (Suavizar) Curva_Guarda_Suavizada(nPts, px.data(), py.data(), segmentos, color, nivel, maestra);
-    else Curva_Guarda_Alineaciones(nPts, px.data(), py.data(), nivel, color, maestra);
-}
-
-void c_Curvado1::Curva_Guarda_Alineaciones(std::int32_t nPts, const double* X, const double* Y, double nivel,
-                                           std::int32_t color, bool maestra) {
-    auto* canvas = vlm::trilat::Contexto_Dibujo().Draww;
-    if (canvas) {
-        // One polyline through P(1)..P(nPts-1): the same pixels as the
-        // overlapping pairs of short lines, in one call.
-        canvas->ForeColor = color;
-        vlm::trilat::Dibuja_Polilinea(X + 1, Y + 1, nPts - 1);
-    }
-    T_Curvado0& c = nueva_linea();
-    c.Ver.ReDim(nPts - 1);
-    for (std::int32_t i = 0; i < nPts; ++i) c.Ver[static_cast<std::size_t>(i)] = {X[i], Y[i], nivel};
-    c.nVer = nPts - 1;
-    c.col = color;
-    c.Maest = a_VBool(maestra);
-    if (Ver_Formacion && canvas) {
-        canvas->ForeColor = color;
-        vlm::trilat::Dibuja_Polilinea(X, Y, nPts);
-    }
-}
-
-void c_Curvado1::Curva_Guarda_Suavizada(std::int32_t nPts, const double* X, const double* Y, std::int32_t segmentos,
-                                        std::int32_t color, double nivel, bool maestra) {
-    if (segmentos == 0) throw vlm::VbError(11, "División por cero", vlm::trilat::kLibreria);
-    const double dt = 1.0 / segmentos;
-    std::vector<T_vert0> s;
-    s.reserve(static_cast<std::size_t>(nPts) * (std::abs(segmentos) + 2));
-    s.push_back({X[0], Y[0], nivel});
-    for (std::int32_t j = 1; j <= nPts - 3; ++j) {
-        const double ax = X[j - 1], ay = Y[j - 1], bx = X[j], by = Y[j], cx = X[j + 1], cy = Y[j + 1],
-                     ddx = X[j + 2], ddy = Y[j + 2];
-        for (double t = 0; t <= 1; t += dt) {
-            const double t2 = t * t, t3 = t2 * t;
-            const double b0 = t2 / 2 - t3 / 6 - t / 2 + 1.0 / 6;
-            const double b1 = t3 / 2 - t2 + 2.0 / 3;
-            const double b2 = (t + t2 - t3) / 2 + 1.0 / 6;
-            const double b3 = t3 / 6;
-            s.push_back({b0 * ax + b1 * bx + b2 * cx + b3 * ddx, b0 * ay + b1 * by + b2 * cy + b3 * ddy, nivel});
-            if (dt <= 0) break;
-        }
-    }
-    T_Curvado0& c = nueva_linea();
-    c.Ver.assign(std::move(s));
-    c.nVer = c.Ver.UBound();
-    c.col = color;
-    c.Maest = a_VBool(maestra);
-    auto* canvas = vlm::trilat::Contexto_Dibujo().Draww;
-    if (Ver_Formacion && canvas) {
-        std::vector<double> x(c.Ver.size()), y(c.Ver.size());
-        for (std::size_t i = 0; i < c.Ver.size(); ++i) x[i] = c.Ver[i].X, y[i] = c.Ver[i].Y;
-        canvas->ForeColor = color;
-        vlm::trilat::Dibuja_Polilinea(x.data(), y.data(), static_cast<std::int32_t>(x.size()));
-    }
 }

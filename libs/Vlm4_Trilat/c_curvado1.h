@@ -7,8 +7,9 @@
 // Cost: each triangle is bucketed only into the levels it spans, and the cuts
 // of a level are joined through a hash of their ends (the same joins, in the
 // same order, as a scan with the 0.001 tolerance), so a computation costs
-// O(triangles + output). On large models the levels are traced on worker
-// threads while the calling thread draws and stores them in level order.
+// O(triangles + output). On large models the levels are traced, their lines
+// formed, smoothed and turned to canvas pixels on worker threads while the
+// calling thread stores and draws them in level order.
 #include <cstdint>
 #include <string>
 
@@ -62,6 +63,9 @@ public:
                          const VArray<std::int32_t>&, bool&) {}
 
     udt_Curvas Get_Curvas();
+    // The record of the last computation handed over (this object's is left
+    // empty): the lines of a large model are not copied.
+    udt_Curvas Toma_Curvas();
     void Let_Curvas(const udt_Curvas& c) { curvas_ = c; }
 
     // How the last computation ended and, unless it ended well, why.
@@ -79,21 +83,16 @@ public:
     bool Cancelado_Dialogo = false;
     // Worker threads of the computation (0: as vlm::hilos_de_calculo gives,
     // 1: none) and the fewest triangles worth them. The lines are the same,
-    // in the same order, either way.
-    int Hilos = 0;
+    // in the same order, either way. Hilos_Por_Defecto is what a new object
+    // takes, as the program's own computations create theirs.
+    static inline int Hilos_Por_Defecto = 0;
+    int Hilos = Hilos_Por_Defecto;
     std::int64_t Minimo_Hilos = 200000;
 
 private:
-    struct Linea;
     void calcula(std::int32_t nPun, const VArray<double>& X, const VArray<double>& Y, const VArray<double>& Z,
                  std::int32_t nTri, const VArray<std::int32_t>& Vt1, const VArray<std::int32_t>& Vt2,
                  const VArray<std::int32_t>& Vt3, bool& Cancela);
-    void Curva_Poligono_Control(const double* X, const double* Y, std::int32_t n, std::int32_t segmentos,
-                                std::int32_t color, double nivel, bool maestra);
-    void Curva_Guarda_Alineaciones(std::int32_t nPts, const double* X, const double* Y, double nivel,
-                                   std::int32_t color, bool maestra);
-    void Curva_Guarda_Suavizada(std::int32_t nPts, const double* X, const double* Y, std::int32_t segmentos,
-                                std::int32_t color, double nivel, bool maestra);
     T_Curvado0& nueva_linea();
 
     vlm::platform::BarraProgreso* progreso_ = nullptr;

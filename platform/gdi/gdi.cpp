@@ -309,6 +309,23 @@ bool Superficie::LineTo(int32_t x, int32_t y) {
     return true;
 }
 
+std::size_t Sin_Repetidos(POINTAPI* p, std::size_t n) {
+    const auto igual = [](const POINTAPI& a, const POINTAPI& b) { return a.x == b.x && a.y == b.y; };
+    if (n < 3) return n;
+    // The runs at either end stay whole: a fine pen's first and last pixels
+    // depend on them. p[0..a] and p[b..n) are those runs.
+    std::size_t a = 0;
+    while (a + 1 < n && igual(p[a + 1], p[0])) ++a;
+    if (a + 1 == n) return n;
+    std::size_t b = n - 1;
+    while (igual(p[b - 1], p[n - 1])) --b;
+    std::size_t m = a + 1;
+    for (std::size_t i = a + 1; i < b; ++i)
+        if (!igual(p[i], p[m - 1])) p[m++] = p[i];
+    for (std::size_t i = b; i < n; ++i) p[m++] = p[i];
+    return m;
+}
+
 bool Superficie::Polyline(const POINTAPI* p, int32_t n) {
     if (!p || n < 2) return false;
     std::vector<PuntoD> v(static_cast<size_t>(n));

@@ -34,6 +34,11 @@ constexpr int Azul_de(int32_t c) { return (c >> 16) & 255; }
 struct POINTAPI {
     int32_t x = 0, y = 0;
 };
+// Drops from p[0, n) each point equal to the one before it, in place, but
+// within the runs that begin and end the line: the count left. The painter
+// draws the same pixels either way (a repeated point is a segment of no
+// length), for fewer points to stroke.
+std::size_t Sin_Repetidos(POINTAPI* p, std::size_t n);
 struct RECT {
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };

@@ -280,3 +280,48 @@ TEST(GdiPintor, ARunKeepsOnePainterAndPaintsLikeSingleCalls) {
     }
     EXPECT_EQ(b.GetPixel(5, 0), RGB(7, 7, 7));
 }
+
+// A polyline without its repeated points paints the picture of the whole
+// one, fine and thick pens, solid and dashed, copy and xor (the contour
+// redraw relies on it); the runs that begin and end it stay.
+TEST(GdiPintor, RepeatedPointsDroppedPaintTheSameLine) {
+    std::uint32_t semilla = 12345;
+    auto azar = [&](int n) {
+        semilla = semilla * 1103515245u + 12345u;
+        return static_cast<int>((semilla >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int caso = 0; caso < 200; ++caso) {
+        std::vector<POINTAPI> p;
+        const int n = 1 + azar(caso % 2 ? 40 : 8);
+        POINTAPI q{azar(120), azar(90)};
+        for (int i = 0; i < n; ++i) {
+            // Short steps with runs on one pixel, as a smoothed line at
+            // full extent has them; a few leave the picture.
+            if (azar(3) != 0) q = {q.x + azar(7) - 3, q.y + azar(7) - 3};
+            if (azar(20) == 0) q = {q.x + 200, q.y};
+            for (int r = azar(4); r >= 0; --r) p.push_back(q);
+        }
+        std::vector<POINTAPI> s = p;
+        s.resize(Sin_Repetidos(s.data(), s.size()));
+        ASSERT_LE(s.size(), p.size());
+        for (int ancho : {1, 2, 3})
+            for (int16_t modo : {int16_t(vbCopyPen), int16_t(vbXorPen)}) {
+                Superficie_Imagen a(130, 100), b(130, 100);
+                for (Superficie* x : {static_cast<Superficie*>(&a), static_cast<Superficie*>(&b)}) {
+                    x->Cls();
+                    x->DrawWidth = ancho;
+                    x->DrawMode = modo;
+                    x->DrawStyle = caso % 4 < 2 ? 0 : 2;
+                    x->ForeColor = 0x2040C0;
+                }
+                a.Polyline(p.data(), int32_t(p.size()));
+                b.Polyline(s.data(), int32_t(s.size()));
+                ASSERT_TRUE(a.Imagen() == b.Imagen()) << caso << " ancho " << ancho << " modo " << modo;
+            }
+    }
+    std::vector<POINTAPI> q{{5, 5}, {5, 5}, {6, 5}, {7, 5}, {7, 5}, {7, 5}, {8, 5}, {9, 5}, {9, 5}};
+    q.resize(Sin_Repetidos(q.data(), q.size()));
+    const std::vector<std::pair<int, int>> quedan{{5, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}, {9, 5}};
+    ASSERT_EQ(q.size(), quedan.size());
+    for (std::size_t i = 0; i < q.size(); ++i) EXPECT_EQ(std::make_pair(q[i].x, q[i].y), quedan[i]) << i;
+}

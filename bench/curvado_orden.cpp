@@ -1,0 +1,108 @@
+// Curvado > "Calcular curvas de nivel" on the 10 M-point lattice (20 M
+// triangles) in the program as installed, its own view offscreen at 1920 x
+// 1080: the dialog answered with the fine interval that gives 40 or 200
+// levels over the model's heights and its other rows as they open (lines
+// drawn as they are formed, smoothing on with 5 segments; Arg 1 = 0 turns
+// the smoothing off), timed from the command to the finished picture, with
+// the resident peak of the command beside the drawing's arrays.
+// Arg 2 = 0: as shipped; 1: the reference, the same command with the
+// contours traced, smoothed and drawn on this thread alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include <malloc.h>
+
+#include "app/commands/motor/despacho.h"
+#include "app/core/model/estado.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/teselas_planta.h"
+#include "bench/memoria_proceso.h"
+#include "bench/programa_lidar.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Trilat/c_curvado1.h"
+
+namespace {
+
+constexpr int Lado = 3163;
+
+vlm::bench::Programa_Lidar& programa() {
+    static auto* p = new vlm::bench::Programa_Lidar("curvado_orden", Lado);  // kept: no widget outlives the app
+    return *p;
+}
+
+// Bytes of the drawing's points and triangles.
+double bytes_del_dibujo() {
+    const auto& D = Dibujo_Actual;
+    const double n = D.Pt.nPtos + 1.0, t = D.Tr.NoTri + 1.0;
+    // X, Y, z, name, code, information, layer; three corners.
+    return n * (3 * sizeof(double) + 3 * sizeof(std::string) + sizeof(std::int16_t)) +
+           t * 3 * sizeof(std::int32_t);
+}
+
+void BM_Curvado(benchmark::State& st) {
+    auto& p = programa();
+    const int niveles = static_cast<int>(st.range(0));
+    const bool suave = st.range(1) != 0, referencia = st.range(2) != 0;
+    auto& D = Dibujo_Actual;
+    double zmax = -1e300, zmin = 1e300;
+    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) zmax = std::max(zmax, D.Pt.z[i]), zmin = std::min(zmin, D.Pt.z[i]);
+    char fina[32];
+    std::snprintf(fina, sizeof fina, "%.3f", (zmax - zmin) / niveles);
+    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Formacion", 1);
+    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
+    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
+    auto& T = vlm::render::Teselas_Planta;
+    const auto umbral = T.Umbral;
+    const int hilos = c_Curvado1::Hilos_Por_Defecto;
+    if (referencia) T.Umbral = std::int64_t{1} << 40, c_Curvado1::Hilos_Por_Defecto = 1;
+    double pico = 0, antes = 0;
+    std::int64_t lineas = 0, vertices = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        D.Cv = udt_Curvas{};
+        D.Tri.DibujarCurvado = 0;
+        malloc_trim(0);  // the last run's lines given back, so the peak is this run's
+        vlm::bench::Programa_Lidar::eventos(50);
+        vlm::bench::Reinicia_Pico_Residente();
+        antes = double(vlm::bench::Memoria_Residente().actual);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = fina;
+        r.textos[9] = suave ? "Si" : "No";
+        p.guion.propiedades.push_back(r);
+        st.ResumeTiming();
+        vlm::ordenes::Orden_Ejecuta("2711");
+        vlm::render::Redibujo_Aplazado_Espera();
+        QApplication::processEvents();
+        st.PauseTiming();
+        pico = std::max(pico, double(vlm::bench::Memoria_Residente().pico));
+        lineas = D.Cv.NoCurvas, vertices = 0;
+        for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) vertices += D.Cv.Cv[i].nVer + 1;
+        st.ResumeTiming();
+    }
+    T.Umbral = umbral;
+    c_Curvado1::Hilos_Por_Defecto = hilos;
+    st.counters["lineas"] = double(lineas);
+    st.counters["vertices"] = double(vertices);
+    st.counters["pico_MB"] = pico / 1e6;
+    st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice and its model, before the command
+    st.counters["dibujo_MB"] = bytes_del_dibujo() / 1e6;
+}
+BENCHMARK(BM_Curvado)
+    ->Args({40, 1, 0})
+    ->Args({40, 1, 1})
+    ->Args({200, 1, 0})
+    ->Args({200, 1, 1})
+    ->Args({200, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
