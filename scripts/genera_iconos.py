@@ -845,7 +845,9 @@ ICONOS = {
     "4207": [lambda: p_guitarra(True)], "4215": [p_transversal, "importa"], "4216": [p_perfil, "importa"],
     "4217": [p_perfiles_3d], "5402": [p_planos_perfiles], "5409": [p_planos_perfiles, "#FMT"],
     "5510": [p_perfil, "tabla"], "5514": [p_perfil, "tabla", "#LON"], "5513": [p_transversal, "tabla"],
-    "5515": [lambda: p_guitarra(True), "tabla"],
+    "5515": [lambda: p_guitarra(True), "tabla"], "5511": [p_eje, "tabla"],
+    "5512": [lambda: p_perfil(True), "tabla"], "5516": [p_seccion_tipo, "tabla"], "5517": [p_tierras, "tabla"],
+    "5518": [p_prisma, "tabla"],
     # Proyecto
     "5101": [p_eje], "5103": [lambda: p_perfil(True)], "5106": [p_obra_lineal], "5111": [p_eje, "engranaje"],
     "5114": [p_seccion_tipo], "5113": [p_tierras], "5125": [p_eje, "cruz"], "5182": [p_eje, "cambia"],

@@ -12,7 +12,9 @@
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/ayudas.h"
-#include "app/profiles/talud_terreno.h"
+#include "app/core/model/registros.h"
+#include "app/profiles/servicio_perfil.h"
+#include "libs/Vlm4_Perf/c_perfil1.h"
 #include "app/roads/plataformas/plataforma.h"
 #include "app/services/proceso.h"
 #include "app/terrain/medidas.h"
@@ -25,31 +27,6 @@ namespace {
 bool es_polilinea(std::int32_t pol) {
     const auto& c = Dibujo_Actual.Cn;
     return pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].nVer >= 3;
-}
-
-// The terrain's heights along the polyline's sides: lowest, highest, mean.
-void cotas_terreno(std::int32_t pol, double& minimo, double& maximo, double& media) {
-    const auto& D = Dibujo_Actual;
-    const auto& c = D.Cn.Cn[static_cast<std::size_t>(pol)];
-    double suma = 0;
-    std::int32_t n = 0;
-    minimo = maximo = media = 0;
-    for (std::int32_t k = 1; k < c.nVer; ++k) {
-        const auto a = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
-        const auto b = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k + 1)]);
-        double x1 = D.Pt.X[a], y1 = D.Pt.Y[a], x2 = D.Pt.X[b], y2 = D.Pt.Y[b];
-        std::int32_t ct = 0;
-        VArray<double> dx, cz;
-        Perfil_Rapido1(x1, y1, x2, y2, ct, dx, cz);
-        for (std::int32_t i = 1; i <= ct; ++i) {
-            const double z = cz[static_cast<std::size_t>(i)];
-            if (n == 0) minimo = maximo = z;
-            minimo = std::min(minimo, z), maximo = std::max(maximo, z);
-            suma += z;
-            ++n;
-        }
-    }
-    if (n > 0) media = suma / n;
 }
 
 void inicia(const char* nombre) {
@@ -67,7 +44,12 @@ double Prop_Esplanada2(std::int32_t pol) {
         Polili_Superfic_y_long1(pol, area, l2, l3, texto, false);
         if (area == 0) return;
         double tmin = 0, tmax = 0, tmed = 0, pmin = 0, pmax = 0, pmed = 0;
-        cotas_terreno(pol, tmin, tmax, tmed);
+        // The terrain under the outline, by the profile service over the current drawing; its
+        // greatest height comes first.
+        auto& perfil = vlm::perfiles::Perfil_Servicio();
+        perfil.Meter(Mete());
+        std::int32_t q = pol;
+        perfil.Perfil_Pol_cotas(q, tmax, tmin, tmed);
         Poli_MaxyMin_Z(pol, pmin, pmax, pmed);
         roads::Ajustes_Plataforma a = roads::Ajustes_Plataforma_Lee();
         std::int32_t p = pol, sin_uso = 0, polis = 0;

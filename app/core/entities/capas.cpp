@@ -191,6 +191,14 @@ void Capa_Elimina(std::int32_t a) {
 #include "app/core/entities/punto_en_poligono.h"
 #include "app/core/model/estado.h"
 
+std::int32_t Capa_Busca_o_Crea(const std::string& nombre, std::int32_t color, bool actual) {
+    std::string n = nombre;
+    std::int32_t c = color, tiplin = 0, indice = 0;
+    std::int16_t grosor = 0;
+    Capa_Busca_o_Crea(n, c, grosor, actual, tiplin, indice);
+    return indice;
+}
+
 void Capa_Busca_o_Crea(std::string& Nombre, std::int32_t& Color, std::int16_t& Grosor, bool& Actual,
                        std::int32_t& Tiplin, std::int32_t& Indice) {
     auto& d = Dibujo_Actual;

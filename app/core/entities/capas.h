@@ -38,6 +38,8 @@ void Capa_Elimina(std::int32_t a);
 // one a new layer is appended, on. Indice: the layer found or created.
 void Capa_Busca_o_Crea(std::string& Nombre, std::int32_t& Color, std::int16_t& Grosor, bool& Actual,
                        std::int32_t& Tiplin, std::int32_t& Indice);
+// Capa_Busca_o_Crea by value, thickness and line type 0: the layer's index.
+std::int32_t Capa_Busca_o_Crea(const std::string& nombre, std::int32_t color, bool actual);
 // Always appends a new layer; when the name is taken its last character
 // becomes "1" (once, not searched again). Nombre holds the name used;
 // Indice is the new nocap.

@@ -40,11 +40,7 @@ namespace cr = vlm::carreteras;
 constexpr std::int32_t kVerde = 65280, kRojo = 255, kBlanco = 16777215;
 
 std::int32_t capa(const std::string& nombre, std::int32_t color, bool actual) {
-    std::string n = nombre;
-    std::int32_t c = color, tiplin = 0, indice = 0;
-    std::int16_t grosor = 0;
-    Capa_Busca_o_Crea(n, c, grosor, actual, tiplin, indice);
-    return indice;
+    return Capa_Busca_o_Crea(nombre, color, actual);
 }
 
 // A polyline of the points given, of type `tipo`; nothing for fewer than two.

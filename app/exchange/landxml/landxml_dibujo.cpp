@@ -33,11 +33,7 @@ namespace {
 constexpr std::int32_t kVerde = 65280, kRojo = 255;
 
 std::int32_t capa(const std::string& nombre, std::int32_t color, bool actual) {
-    std::string n = nombre;
-    std::int32_t c = color, tiplin = 0, indice = 0;
-    std::int16_t grosor = 0;
-    Capa_Busca_o_Crea(n, c, grosor, actual, tiplin, indice);
-    return indice;
+    return Capa_Busca_o_Crea(nombre, color, actual);
 }
 
 std::int32_t punto(const std::string& nombre, const Punto3& p, const std::string& codigo, std::int32_t capa_p) {
