@@ -213,31 +213,35 @@ u_Velmora2 Lector_Cad::Copia__Seleccion(Anfitrion_Cad& Apli, bool& Salir) {
     }, informa);
 }
 
+void Lector_Cad::lee_activo(Anfitrion_Cad& Apli, bool& Salir, u_Velmora2& s, const std::string& titulo, bool todos) {
+    const std::string nombre = documento().Name();
+    if (Apli.LabXYZ) {
+        Apli.LabXYZ(0, titulo);
+        Apli.LabXYZ(2, nombre);
+        Apli.LabXYZ(3, "");
+        Apli.LabXYZ(3, Nombre_Corto(nombre, todos));
+        Apli.LabXYZ(1, "");
+    }
+    u_Velmora2 b = Bloques_Saca(Apli, Salir, true);
+    if (Salir) return;
+    for (std::int32_t i = 1; i <= b.N; ++i) {
+        b.D[ix(i)].CLASE = "BLOQUE";
+        añade(s, std::move(b.D[ix(i)]));
+    }
+    u_Velmora2 p = Copia_Todo3(Apli, "Todo", Salir);
+    if (!Salir && p.N >= 1) {
+        u_Velmora1 d = std::move(p.D[ix(p.N)]);
+        d.CLASE = "PLANTA";
+        d.Nombre = nombre;
+        d.OT = "1" + std::string(29, ' ');
+        añade(s, std::move(d));
+    }
+}
+
 u_Velmora2 Lector_Cad::Lee_Document(Anfitrion_Cad& Apli, bool& Salir) {
     u_Velmora2 s;
     Atrapa("Lee_Document - Error    nº ", [&] {
-        const std::string nombre = documento().Name();
-        if (Apli.LabXYZ) {
-            Apli.LabXYZ(0, "Analizando " + nombre);
-            Apli.LabXYZ(2, nombre);
-            Apli.LabXYZ(3, "");
-            Apli.LabXYZ(3, Nombre_Corto(nombre, false));
-            Apli.LabXYZ(1, "");
-        }
-        u_Velmora2 b = Bloques_Saca(Apli, Salir, true);
-        if (Salir) return;
-        for (std::int32_t i = 1; i <= b.N; ++i) {
-            b.D[ix(i)].CLASE = "BLOQUE";
-            añade(s, std::move(b.D[ix(i)]));
-        }
-        u_Velmora2 p = Copia_Todo3(Apli, "Todo", Salir);
-        if (!Salir && p.N >= 1) {
-            u_Velmora1 d = std::move(p.D[ix(p.N)]);
-            d.CLASE = "PLANTA";
-            d.Nombre = nombre;
-            d.OT = "1" + std::string(29, ' ');
-            añade(s, std::move(d));
-        }
+        lee_activo(Apli, Salir, s, "Analizando " + documento().Name(), false);
     }, informa);
     if (Salir) return {};
     if (s.N == 0) Salir = true;
@@ -247,30 +251,9 @@ u_Velmora2 Lector_Cad::Lee_Document(Anfitrion_Cad& Apli, bool& Salir) {
 u_Velmora2 Lector_Cad::Lee_Documents(Anfitrion_Cad& Apli, bool& Salir) {
     u_Velmora2 s;
     Atrapa("Lee_Documents - Error    nº ", [&] {
-        for (std::size_t k = 0; k < Documentos.size(); ++k) {
+        for (std::size_t k = 0; k < Documentos.size() && !Salir; ++k) {
             Activo = k;
-            const std::string nombre = documento().Name();
-            if (Apli.LabXYZ) {
-                Apli.LabXYZ(0, "Analizando el " + Nombre_Cad);
-                Apli.LabXYZ(2, nombre);
-                Apli.LabXYZ(3, "");
-                Apli.LabXYZ(3, Nombre_Corto(nombre, true));
-                Apli.LabXYZ(1, "");
-            }
-            u_Velmora2 b = Bloques_Saca(Apli, Salir, true);
-            if (Salir) return;
-            for (std::int32_t i = 1; i <= b.N; ++i) {
-                b.D[ix(i)].CLASE = "BLOQUE";
-                añade(s, std::move(b.D[ix(i)]));
-            }
-            u_Velmora2 p = Copia_Todo3(Apli, "Todo", Salir);
-            if (!Salir && p.N >= 1) {
-                u_Velmora1 d = std::move(p.D[ix(p.N)]);
-                d.CLASE = "PLANTA";
-                d.Nombre = nombre;
-                d.OT = "1" + std::string(29, ' ');
-                añade(s, std::move(d));
-            }
+            lee_activo(Apli, Salir, s, "Analizando el " + Nombre_Cad, true);
         }
     }, informa);
     if (Salir) return {};

@@ -141,6 +141,9 @@ public:
     void Errores_Informa();
 
 private:
+    // The active document's blocks, then its model space as a plan drawing
+    // named after it, appended to s; the host's labels say which.
+    void lee_activo(Anfitrion_Cad& Apli, bool& Salir, u_Velmora2& s, const std::string& titulo, bool todos);
     Document& documento();
     void paso(Anfitrion_Cad& Apli, std::int64_t total, std::int64_t i, std::int64_t& pos, std::int64_t cada);
     void pantalla_copia(bool todo, bool seleccion, bool TodoC);

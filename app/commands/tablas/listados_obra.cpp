@@ -370,6 +370,21 @@ void imprime(const std::string& cuerpo, const std::string& sub, const std::strin
     servicio_informes().Pdf_Guarda_ImagenSECC(Caption_Actual(), cuerpo, sub, titulo, "", columnas, false, modo, cierra);
 }
 
+// The two tables of an axis listing (its vertices, then its stations) as the
+// PDF pages and as the project document the user asked for.
+struct Tabla_Listado {
+    std::string cuerpo, sub, titulo, columnas;
+};
+void dos_tablas(std::int32_t pdf, std::int32_t documento, const std::string& m, std::int16_t todos,
+                const Tabla_Listado& vertices, const Tabla_Listado& estaciones, const std::string& texto) {
+    if (pdf == 1)
+        En_Documento(m, todos, [&] {
+            imprime(vertices.cuerpo, vertices.sub, vertices.titulo, vertices.columnas, 0, false);
+            imprime(estaciones.cuerpo, "", estaciones.titulo, estaciones.columnas, -1, true);
+        });
+    if (documento == 1) M_crea_Doc(texto + estaciones.cuerpo, m);
+}
+
 // The busy state of a long reading, unless a caller's (the print-all run)
 // is on: that one is not counted, and ending it here would end the caller's.
 struct Ocupado {
@@ -458,12 +473,7 @@ void Listado_Eje_Alzado_Obra(std::int16_t todos) {
         for (const Perfil_Listado& p : Perfiles_Del_Eje())
             estaciones += "\t\t\t\t\t" + Ajusta(desde_tercero(p.nombre), 20) + S_FM0(p.x_eje, 3, 10) + "\t" +
                           S_FM0(p.y_eje, 3, 10) + CRLF;
-        if (pdf == 1)
-            En_Documento(m, todos, [&] {
-                imprime(vertices_txt, s, p1, columnas, 0, false);
-                imprime(estaciones, "", p2, columnas2, -1, true);
-            });
-        if (documento == 1) M_crea_Doc(d + estaciones, m);
+        dos_tablas(pdf, documento, m, todos, {vertices_txt, s, p1, columnas}, {estaciones, "", p2, columnas2}, d);
     }, &vlm::informe_errores);
 }
 
@@ -502,12 +512,7 @@ void Listado_Eje_Alzado(std::int16_t todos) {
         for (const Perfil_Listado& p : Perfiles_Del_Eje())
             estaciones += "\t\t\t" + S_FM0(++i, 0, 5) + "\t\t" + Ajusta(desde_tercero(p.nombre), 20) +
                           S_FM0(p.z_eje, 3, 15) + CRLF;
-        if (pdf == 1)
-            En_Documento(m, todos, [&] {
-                imprime(vertices_txt, s, p1, columnas, 0, false);
-                imprime(estaciones, "", p2, columnas2, -1, true);
-            });
-        if (documento == 1) M_crea_Doc(d + estaciones, m);
+        dos_tablas(pdf, documento, m, todos, {vertices_txt, s, p1, columnas}, {estaciones, "", p2, columnas2}, d);
     }, &vlm::informe_errores);
 }
 

@@ -11,6 +11,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/exchange/carreteras/carreteras_dibujo.h"
+#include "app/exchange/cad/exportar_cad.h"
 #include "app/exchange/cad/importa_cad.h"
 #include "app/exchange/kml/kml.h"
 #include "app/exchange/landxml/landxml_dibujo.h"
@@ -135,6 +136,7 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1426", [] { Aplitop_Propiedades(); }, Modifica::Si);
     // Reading from the CAD: one polyline, the active drawing, every open
     // drawing, a selection, the blocks; the statistics report alone.
+    Registra_Rama("7201", [] { vlm::cad_enlace::Exportar_Cad(); }, Modifica::No);
     Registra_Rama("7301", [] { vlm::cad_lectura::Importar_de_Autocad(); }, Modifica::Si);
     for (auto [orden, modo] : {std::pair{"7302", "Dibujo"}, std::pair{"7303", "Todo"}, std::pair{"7304", "Seleccion"},
                                std::pair{"7305", "Bloques"}, std::pair{"7311", "Analiza"}}) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/commands/motor/despachador.h"
 #include "app/core/entities/nombres.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/almacen.h"
@@ -220,7 +219,6 @@ void Exportar_Perfil() {
 
 void Instala_Enlace_Cad(std::function<std::string()> version) {
     version_elegida = std::move(version);
-    vlm::ordenes::Registra_Rama("7201", [] { Exportar_Cad(); }, vlm::ordenes::Modifica::No);
     auto& s = servicio_cad();
     // Reached when the DXF program the drawings open in is on this system.
     s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };

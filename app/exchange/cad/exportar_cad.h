@@ -25,7 +25,7 @@ void Exportar_Perfil();
 // install, when the program is not on this system.
 bool Abre_En_Programa_Dxf(const std::string& ruta, const std::string& programa, const std::string& titulo);
 
-// Command 7201 and the CAD link service; `version` gives the release the
+// The CAD link service (the release test and the DXF program found); `version` gives the release the
 // user chose (the status bar's list).
 void Instala_Enlace_Cad(std::function<std::string()> version);
 

@@ -11,18 +11,13 @@
 #include "app/core/model/registros.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/plataformas/plataforma.h"
+#include "app/roads/secciones/geometria_seccion.h"
 #include "common/errores.h"
 
 namespace vlm::roads {
 
 namespace {
 
-VArray<std::int32_t> lista(const std::vector<std::int32_t>& l) {
-    VArray<std::int32_t> r;
-    r.ReDim(static_cast<std::int32_t>(l.size()));
-    for (std::size_t k = 0; k < l.size(); ++k) r[k + 1] = l[k];
-    return r;
-}
 
 }  // namespace
 
@@ -120,7 +115,9 @@ void Desmonte_terraplen(std::int32_t borde, std::int32_t contacto) {
                     if (dentro && iguales(q, cruce)) {
                         zona.back() = cruce;
                         const bool es_desmonte = zona.size() >= 2 && codigo(zona[zona.size() - 2]) == "D";
-                        Pol_crea_Copia(static_cast<std::int32_t>(zona.size()), lista(zona), es_desmonte ? desmonte : terraplen);
+                        std::int32_t capa = es_desmonte ? desmonte : terraplen;
+                        zona.insert(zona.begin(), 0);  // the lists count from 1
+                        Pol_crea_Lista(static_cast<std::int32_t>(zona.size()) - 1, zona, capa);
                         zona.clear();
                         inicio = o.nVer;
                         break;

@@ -7,6 +7,7 @@
 #include "app/core/util/topografia.h"
 #include "app/profiles/talud_terreno.h"
 #include "app/roads/plataformas/plataforma.h"
+#include "app/roads/secciones/geometria_seccion.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
 
@@ -148,14 +149,11 @@ bool Plataf_Bisecciones(const std::vector<std::int32_t>& Nv, double parcial, dou
         if (linea_contacto.empty()) return;
         linea_contacto.push_back(linea_contacto.front());
         borde.push_back(v(2));
-        auto lista = [](const std::vector<std::int32_t>& l) {
-            VArray<std::int32_t> r;
-            r.ReDim(static_cast<std::int32_t>(l.size()));
-            for (std::size_t k = 0; k < l.size(); ++k) r[k + 1] = l[k];
-            return r;
-        };
-        Pol_crea_Copia(static_cast<std::int32_t>(borde.size()), lista(borde), capa_plataforma);
-        Pol_crea_Copia(static_cast<std::int32_t>(linea_contacto.size()), lista(linea_contacto), capa_contacto);
+        for (auto* l : {&borde, &linea_contacto}) l->insert(l->begin(), 0);  // the lists count from 1
+        std::int32_t capa = capa_plataforma;
+        Pol_crea_Lista(static_cast<std::int32_t>(borde.size()) - 1, borde, capa);
+        capa = capa_contacto;
+        Pol_crea_Lista(static_cast<std::int32_t>(linea_contacto.size()) - 1, linea_contacto, capa);
         auto& Cn = Dibujo_Actual.Cn;
         Cn.Cn[static_cast<std::size_t>(Cn.NoPoli)].Ver[0] = -200;
         const auto& b = Cn.Cn[static_cast<std::size_t>(Cn.NoPoli - 1)];
