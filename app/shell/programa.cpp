@@ -218,7 +218,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
     vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program (no link: a DXF file)
     vlm::dxf_exporta::Instala_Ordenes_Dxf();        // 1411, 1412: the drawing as a DXF file, 2D or 3D
-    vlm::cad_enlace::Instala_Enlace_Cad([] { return vlm::cercania::Version_Cad.cmbCAD; });  // the CAD link service; 7201 is a file command
+    vlm::cad_enlace::Instala_Enlace_Cad([] { return vlm::cercania::Version_Cad.cmbCAD; });  // the CAD link: release test, release picked, DXF program; 7201 is a file command
     vlm::ventana::Instala_Lateral_Ordenes();        // 9100-9900: the entity panel's display switches
     vlm::cercania::Paneles_Ayudas_Instala(*w.statusBar());  // the drawing-aid panels
     vlm::Instala_Barra_Foto(&w);           // command 6028: the photo toolbar

@@ -610,17 +610,19 @@ void Escritor_Dxf::Textos(const std::string& Texto, double X1, double Y1, double
     vuelca(false);
 }
 
-void Escritor_Dxf::Cara(const std::string& Capa, const double (&c)[12]) {
+void Escritor_Dxf::Cara(const std::string& Capa, const double (&c)[12]) { Cara(Capa, c, 256); }
+
+void Escritor_Dxf::Cara(const std::string& Capa, const double (&c)[12], std::int32_t Color) {
     // One piece per face: the terrain model's faces are most of a big file.
     static constexpr std::string_view g[] = {" 10 \r\n", " 20 \r\n", " 30 \r\n", " 11 \r\n", " 21 \r\n", " 31 \r\n",
                                              " 12 \r\n", " 22 \r\n", " 32 \r\n", " 13 \r\n", " 23 \r\n", " 33 \r\n"};
     // Faces come in long runs on one layer: its line is formed once.
-    if (Capa != cara_capa_ || cara_prefijo_ != PrefijoCapa) {
-        cara_capa_ = Capa, cara_prefijo_ = PrefijoCapa;
+    if (Capa != cara_capa_ || cara_prefijo_ != PrefijoCapa || Color != cara_color_) {
+        cara_capa_ = Capa, cara_prefijo_ = PrefijoCapa, cara_color_ = Color;
         cara_cabeza_ = "  0\r\n3DFACE\r\n  8\r\n";
         utf8_a_cp1252_append(PrefijoCapa, cara_cabeza_);
         utf8_a_cp1252_append(Capa, cara_cabeza_);
-        cara_cabeza_ += "\r\n 62 \r\n 256 \r\n";
+        cara_cabeza_ += "\r\n 62 \r\n " + std::to_string(Color) + " \r\n";
     }
     buf_ += cara_cabeza_;
     char linea[12 * 40 + 16];

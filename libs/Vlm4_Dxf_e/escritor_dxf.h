@@ -120,6 +120,8 @@ public:
                 std::int32_t ColorTexto, double AlturaTexto, const std::string& Estilo);
     // One 3D face (colour by layer).
     void Cara(const std::string& Capa, const double (&c)[12]);
+    // The same in a colour of its own (256: by layer).
+    void Cara(const std::string& Capa, const double (&c)[12], std::int32_t Color);
     // A hatch of one closed outline (x, y pairs, the closing vertex may
     // repeat the first): "SOLID" fills it; "ANSI31" and "ANSI37" draw their
     // lines at Angulo degrees, Escala times the pattern's spacing; any other
@@ -145,6 +147,7 @@ private:
     std::string buf_;
     std::uint64_t escritos_ = 0;
     std::string cara_capa_, cara_prefijo_, cara_cabeza_;  // the last face's layer and its lines
+    std::int32_t cara_color_ = 256;
 };
 
 // The label-text angle of the TEXT record: grads clockwise from north to

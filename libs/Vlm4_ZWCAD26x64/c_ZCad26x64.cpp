@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <unordered_map>
 #include <cmath>
 #include <exception>
 #include <numbers>
@@ -9,6 +11,7 @@
 
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "types/cp1252.h"
@@ -118,25 +121,113 @@ Document& c_ZCad26x64::Documento() {
 u_Velmora1 c_ZCad26x64::Mete(const u_Velmora2& Dt1, const VArray<std::int32_t>& VVc) {
     colores_tri_ = VVc;
     recibidos_ = Dt1;
+    Velmora_Lelo();
+    return dt_;
+}
+
+namespace {
+// The contour intervals of a drawing ride on its terrain-model display record.
+void intervalos_a_tri(u_Velmora1& d, const u_Param& p) {
+    d.Pr.Tri.EquidFinas = p.finas;
+    d.Pr.Tri.EquidMaestras = p.Maestras;
+}
+}  // namespace
+
+void c_ZCad26x64::Velmora_Lelo() {
     try {
-        if (recibidos_.a > recibidos_.N) recibidos_.a = recibidos_.N;
-        if (recibidos_.a < 1 || recibidos_.a > recibidos_.D.UBound()) return {};
-        dt_ = recibidos_.D[z(recibidos_.a)];
-        if (dt_.Pr.Zm.Def_Vert == 0) dt_.Pr.Zm.Def_Vert = 1;
-        if (es_cierto(dt_.Cv.Param.Hecho) && dt_.Tr.NoTri >= 0) {
-            dt_.Pr.Tri.EquidFinas = dt_.Cv.Param.finas;
-            dt_.Pr.Tri.EquidMaestras = dt_.Cv.Param.Maestras;
+        auto& s = recibidos_;
+        if (s.a > s.N) s.a = s.N;
+        if (s.a < 1 || s.a > s.D.UBound()) throw Error(ErrNoExiste, "Velmora", "No hay dibujo " + std::to_string(s.a));
+        const u_Velmora1& o = s.D[z(s.a)];
+        const Entidades_Ref e = o.Entidades();
+        dt_.Pt = e.Pt, dt_.Tr = e.Tr, dt_.Cn = e.Cn, dt_.Cp = o.Cp;
+        auto& pr = dt_.Pr;
+        pr.Cua = o.Pr.Cua, pr.Pols = o.Pr.Pols, pr.Pref = o.Pr.Pref, pr.Pun = o.Pr.Pun, pr.Zm = o.Pr.Zm, pr.Tri = o.Pr.Tri;
+        if (pr.Zm.Def_Vert == 0) pr.Zm.Def_Vert = 1;
+        dt_.TeX = e.TeX;
+        dt_.Cv = o.Cv;
+        intervalos_a_tri(dt_, dt_.Cv.Param);
+        if (es_cierto(dt_.Cv.Param.Hecho) && dt_.Tr.NoTri >= 0) {  // NoTri is the last index
+            pr.Tri.ColorFinas = dt_.Cv.Param.color_F;
+            pr.Tri.ColorMaestras = dt_.Cv.Param.color_m;
         }
-        return dt_;
     } catch (const std::exception& e) {
-        aviso("Mete - Error    nº " + error_texto(e), fuente_de(e));
-        return {};
+        aviso("Velmora Lelo  - Error  nº " + error_texto(e), fuente_de(e));
     }
+}
+
+bool c_ZCad26x64::Velmora_Haz_2() {
+    try {
+        auto& s = recibidos_;
+        if (s.a < 1 || s.a > s.D.UBound()) throw Error(ErrNoExiste, "Velmora", "No hay dibujo " + std::to_string(s.a));
+        u_Velmora1& d = s.D[z(s.a)];
+        d.Pt = dt_.Pt, d.Tr = dt_.Tr, d.Cn = dt_.Cn, d.Cp = dt_.Cp;
+        auto& pr = d.Pr;
+        const auto& w = dt_.Pr;
+        pr.Cua = w.Cua, pr.Pols = w.Pols, pr.Pref = w.Pref, pr.Pun = w.Pun, pr.Zm = w.Zm, pr.Tri = w.Tri;
+        d.TeX = dt_.TeX;
+        // The contour lines stay behind: only their parameters go back, the
+        // intervals and colours as the display record holds them.
+        d.Cv = {};
+        d.Cv.Param = dt_.Cv.Param;
+        d.Cv.Param.color_F = w.Tri.ColorFinas;
+        d.Cv.Param.color_m = w.Tri.ColorMaestras;
+        d.Cv.Param.finas = w.Tri.EquidFinas;
+        d.Cv.Param.Maestras = w.Tri.EquidMaestras;
+        return true;
+    } catch (const std::exception& e) {
+        aviso("Velmora Haz  - Error  nº " + error_texto(e), fuente_de(e));
+        return false;
+    }
+}
+
+void c_ZCad26x64::Cad_Lee_de_Registro(const u_Velmora1& r, std::int32_t Mantener_Vista) {
+    // Each part on its own: one that cannot be copied leaves the rest coming.
+    auto copia = [](auto&& f) {
+        try {
+            f();
+        } catch (...) {
+        }
+    };
+    const Entidades_Ref e = r.Entidades();
+    copia([&] { dt_.Pt = e.Pt; });
+    copia([&] { dt_.Tr = e.Tr; });
+    copia([&] { dt_.Cn = e.Cn; });
+    copia([&] { dt_.Cp.nocap = r.Cp.nocap, dt_.Cp.Capas = r.Cp.Capas; });
+    auto& pr = dt_.Pr;
+    copia([&] { pr.Cua = r.Pr.Cua, pr.Pols = r.Pr.Pols, pr.Pref = r.Pr.Pref, pr.Pun = r.Pr.Pun; });
+    if (Mantener_Vista == 0) copia([&] { pr.Zm = r.Pr.Zm; });
+    copia([&] { pr.Tri = r.Pr.Tri; });
+    if (pr.Zm.Def_Vert == 0) pr.Zm.Def_Vert = 1;
+    copia([&] { dt_.TeX = e.TeX; });
+    intervalos_a_tri(dt_, r.Cv.Param);
+    copia([&] { dt_.Cv = r.Cv; });
 }
 
 void c_ZCad26x64::A_Color_Tri(const VArray<std::int32_t>& capas) {
     tri_capa_ = capas;
     tri_capa_dada_ = true;
+}
+
+void c_ZCad26x64::A_Colores(std::int32_t Vn1, const VArray<std::int32_t>& Vc1, const VArray<double>& Vx0,
+                            const VArray<double>& Vy0, const VArray<double>& Vz0, const VArray<double>& Vx1,
+                            const VArray<double>& Vy1, const VArray<double>& Vz1, const VArray<double>& Vx2,
+                            const VArray<double>& Vy2, const VArray<double>& Vz2, const VArray<double>& Vx3,
+                            const VArray<double>& Vy3, const VArray<double>& Vz3) {
+    if (Vn1 <= 0) return;
+    const VArray<double>* v[3][4] = {{&Vx0, &Vx1, &Vx2, &Vx3}, {&Vy0, &Vy1, &Vy2, &Vy3}, {&Vz0, &Vz1, &Vz2, &Vz3}};
+    std::int32_t n = std::min(Vn1, Vc1.UBound());
+    for (const auto& eje : v)
+        for (const auto* a : eje) n = std::min(n, a->UBound());
+    caras_.clear();
+    caras_.reserve(z(std::max(n, 0)));
+    for (std::int32_t k = 1; k <= n; ++k) {
+        Cara c{};
+        for (int q = 0; q < 4; ++q) c.x[q] = (*v[0][q])[z(k)], c.y[q] = (*v[1][q])[z(k)], c.z[q] = (*v[2][q])[z(k)];
+        c.color = Vc1[z(k)];
+        caras_.push_back(c);
+    }
+    caras_n_ = static_cast<std::int32_t>(caras_.size());
 }
 
 void c_ZCad26x64::A_Show_Seleccion_datos1() {
@@ -151,6 +242,8 @@ void c_ZCad26x64::A_Show_Seleccion_datos1() {
         if (!capa_apagada(d.Pt.CapaP[z(i)]) && codigo_bloque(d.Pt.Codigo[z(i)])) ++num_bloques_;
     Opciones_Acad o = op_;
     o.chkTria = d.Tr.NoTri >= 0;
+    // The coloured bands need faces: without them only the plain triangles.
+    if (caras_n_ == 0 && (o.Option1 == 1 || o.Option1 == 3)) o.Option1 = 0;
     o.chkBloq = num_bloques_ > 0;
     const std::string caption = app_ ? app_->Caption() : nombre_cad_;
     if (Ventana.Muestra) Ventana.Muestra(o, "Generar en " + caption, [this](const Opciones_Acad& op) { Peticiones(op); });
@@ -186,7 +279,7 @@ void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
         if (o.Option1 == 0 || o.Option1 == 2)
             corre(Peticion::acadTria, [&] { Triangulacion(o.Option1 == 2); });
         else
-            corre(Peticion::acadTriaCurv, [&] { Triangulacion(o.Option1 == 3); });
+            corre(Peticion::acadTriaCurv, [&] { Triangulacion_curvado(o.Option1 == 3); });
     }
     if (o.chkCurv) corre(Peticion::acadCurv, [&] { Curvado(); });
     if (o.chkPoli) corre(Peticion::acadPoli, [&] { Polilineas(); });
@@ -669,8 +762,8 @@ void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std:
 
 // ---- labels and their styles
 
-double c_ZCad26x64::ancho(const std::string& t, double A) const {
-    if (Ventana.Texto_Ancho) return Ventana.Texto_Ancho(t, A, "");
+double c_ZCad26x64::ancho(const std::string& t, double A, const std::string& fuente) const {
+    if (Ventana.Texto_Ancho) return Ventana.Texto_Ancho(t, A, fuente);
     return 0.6 * A * static_cast<double>(utf8_a_cp1252(t).size());
 }
 
@@ -712,24 +805,241 @@ void c_ZCad26x64::Escala_Rotula(double X1, double Y1, double X2, double Y2, doub
     texto_anade(S_FM0(std::fabs(X1 - X2), 1), 0, X2 - A, Y2 + A, A, L);
 }
 
+namespace {
+
+constexpr double GRAD = 0.01570796327;
+
+struct P2 {
+    double x, y;
+};
+// The point at distance d from p along azimuth az (grads); a negative d goes the other way.
+P2 pt(P2 p, double az, double d) { return {p.x + d * std::sin(az * GRAD), p.y + d * std::cos(az * GRAD)}; }
+double az(P2 p, P2 q) { return azimut(p.x, p.y, q.x, q.y); }
+double dist(P2 p, P2 q) { return std::hypot(q.x - p.x, q.y - p.y); }
+// Distance from p to the segment qr, to the nearer end past its ends.
+double dist_seg(P2 p, P2 q, P2 r) { return cgeo_Algorismos1().Distancia_Punto_Linea(p.x, p.y, q.x, q.y, r.x, r.y); }
+// Where the lines qr and st meet; q when they are parallel.
+P2 inter(P2 q, P2 r, P2 s, P2 t) {
+    P2 i = q;
+    if (!cgeo_Algorismos1().Intersec_XY_2lineas(q.x, q.y, r.x, r.y, s.x, s.y, t.x, t.y, i.x, i.y)) return q;
+    return i;
+}
+P2 medio(P2 a, P2 b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+}  // namespace
+
+void c_ZCad26x64::Linea_Anade(double X1, double Y1, double X2, double Y2, std::int16_t L) {
+    rotulos_lineas_.push_back({X1, Y1, X2, Y2, L});
+}
+
+void c_ZCad26x64::Solido_Anade(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t L) {
+    rotulos_solidos_.push_back({X1, Y1, X2, Y2, X3, Y3, L});
+}
+
+void c_ZCad26x64::Segmento_Paralelo(double X1, double Y1, double X2, double Y2, double d, double& X1p, double& Y1p,
+                                    double& X2p, double& Y2p) {
+    constexpr double k = 6.283185308 / 400;
+    const double a = azimut(X1, Y1, X2, Y2);
+    X1p = X1 - d * std::sin((a - 100) * k), Y1p = Y1 - d * std::cos((a - 100) * k);
+    X2p = X2 - d * std::sin((a - 100) * k), Y2p = Y2 - d * std::cos((a - 100) * k);
+}
+
+void c_ZCad26x64::Rotulos_Prepara() {
+    auto& tx = dt_.TeX;
+    rotulos_lineas_.clear();
+    rotulos_solidos_.clear();
+    if (tx.NoTex <= 0) return;
+    const std::int32_t n = std::min(tx.NoTex, tx.TeX.UBound());
+    std::int32_t reserva = 0;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const T_Texto& t = tx.TeX[z(i)];
+        reserva += t.Tipo == "11" ? 8 : t.Tipo == "12" ? 2 : 0;
+        reserva += static_cast<std::int32_t>(std::count(t.Text.begin(), t.Text.end(), '#'));
+    }
+    if (tx.TeX.UBound() < tx.NoTex + reserva) tx.TeX.ReDimPreserve(tx.NoTex + reserva);
+    rotulos_lineas_.reserve(z(4 * tx.NoTex + reserva));
+    rotulos_solidos_.reserve(z(4 * tx.NoTex));
+    const auto& capas = dt_.Cp;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        T_Texto& t = tx.TeX[z(i)];
+        if (t.CAP > capas.nocap) t.CAP = static_cast<std::int16_t>(capas.nocap);
+        if (t.CAP < 0 || t.CAP > capas.Capas.UBound() || !es_cierto(capas.Capas[z(t.CAP)].activa)) continue;
+        // A text that cannot be laid out keeps what it had; the others go on.
+        try {
+            Rotulo_Compone(i);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void c_ZCad26x64::Rotulo_Compone(std::int32_t i) {
+    auto& tx = dt_.TeX;
+    if (tx.NoTex == 0 || i < 1 || i > tx.NoTex || i > tx.TeX.UBound()) return;
+    if (dt_.Pr.Tri.DibujarCurvado == 0 && tx.TeX[z(i)].JustV == 1) return;
+    const bool gen = Rotulos_Generar;
+    std::vector<Linea_Rotulo> lineas;
+    std::vector<Solido_Rotulo> solidos;
+    auto linea = [&](P2 a, P2 b, std::int16_t L) { lineas.push_back({a.x, a.y, b.x, b.y, L}); };
+    auto solido = [&](P2 a, P2 b, P2 c, std::int16_t L) { solidos.push_back({a.x, a.y, b.x, b.y, c.x, c.y, L}); };
+    T_Texto& t = tx.TeX[z(i)];
+    const P2 p1{t.X1, t.Y1}, p2{t.X2, t.Y2}, p3{t.X3, t.Y3};
+    const double A = t.Alto;
+    const std::int16_t L = t.CAP;
+    auto W = [&](const std::string& s) { return ancho(s, A, t.estilo); };
+    if (t.Tipo == "1") {
+        double w = W(t.Text);
+        if (w == 0) w = static_cast<double>(utf8_a_cp1252(t.Text).size()) * A;
+        const P2 fin = pt(p1, t.Angl + 100, w);
+        t.X2 = fin.x, t.Y2 = fin.y;
+        P2 u1 = p1, u2 = fin;
+        if (gen) {
+            const double u = az(u1, u2);
+            u1 = pt(u1, u + 100, 0.1 * A), u2 = pt(u2, u + 100, 0.1 * A);
+        }
+        const double b = az(p3, u1);
+        const P2 k1 = pt(p3, b - 10, A), k2 = pt(p3, b + 10, A);
+        linea(medio(k1, k2), u1, L);
+        linea(u1, u2, L);
+        solido(p3, k1, k2, L);
+    } else if (t.Tipo == "5" || t.Tipo == "6" || t.Tipo == "7") {
+        const char k = t.Tipo[0];
+        double len = 0, a = 0, o = 0;
+        if (k == '5') a = az(p1, p2), len = dist(p1, p2), o = dist_seg(p3, p1, p2);
+        else if (k == '6') len = std::fabs(t.X1 - t.X2);
+        else len = std::fabs(t.Y1 - t.Y2);
+        t.Text = S_FM0(len, 2);
+        const double w = W(t.Text);
+        const bool justo = 2 * A + w > len;
+        const double s = (len - w) / 2;
+        P2 m1{}, m2{}, b1{}, b2{}, k1{}, k2{}, k3{}, k4{}, c1 = p1, c2 = p2, g1{}, g2{}, tt{};
+        if (k == '5') {
+            t.Angl = a - 100;
+            if (o < 0.001) {
+                m1 = p1, m2 = p2;
+                tt = pt(pt(m1, a, s), a - 100, 1.5 * A);
+                g1 = pt(p1, a - 100, A / 3 + o), g2 = pt(p2, a - 100, A / 3 + o);
+            } else {
+                const P2 f = inter(p1, p2, p3, pt(p3, a + 100, o));
+                const double pz = az(f, p3);
+                m1 = pt(p1, pz, o), m2 = pt(p2, pz, o);
+                tt = pt(pt(m1, a, s), a - 100, 0.1 * A);
+                c1 = pt(p1, pz, A / 2), c2 = pt(p2, pz, A / 2);
+                g1 = pt(p1, pz, A / 3 + o), g2 = pt(p2, pz, A / 3 + o);
+            }
+            b1 = pt(m1, a, A), b2 = pt(m2, a, -A);
+            k1 = pt(b1, a + 100, A / 6), k2 = pt(b1, a + 100, -A / 6);
+            k3 = pt(b2, a + 100, A / 6), k4 = pt(b2, a + 100, -A / 6);
+        } else if (k == '6') {
+            m1 = {t.X1, t.Y3}, m2 = {t.X2, t.Y3};
+            if (t.X1 < t.X2) b1 = {t.X1 + A, t.Y3}, b2 = {t.X2 - A, t.Y3}, tt.x = t.X1 + s;
+            else b1 = {t.X1 - A, t.Y3}, b2 = {t.X2 + A, t.Y3}, tt.x = t.X2 + s;
+            tt.y = t.Y3 + 0.1 * A;
+            g1 = {t.X1, t.Y3 >= t.Y1 ? t.Y3 + A / 2 : t.Y3 - A / 2};
+            g2 = {t.X2, t.Y3 >= t.Y2 ? t.Y3 + A / 2 : t.Y3 - A / 2};
+            k1 = {b1.x, t.Y3 + A / 6}, k2 = {b1.x, t.Y3 - A / 6}, k3 = {b2.x, t.Y3 + A / 6}, k4 = {b2.x, t.Y3 - A / 6};
+            t.Angl = 0;
+        } else {
+            m1 = {t.X3, t.Y1}, m2 = {t.X3, t.Y2};
+            if (t.Y1 < t.Y2) b1 = {t.X3, t.Y1 + A}, b2 = {t.X3, t.Y2 - A}, tt.y = t.Y1 + s;
+            else b1 = {t.X3, t.Y1 - A}, b2 = {t.X3, t.Y2 + A}, tt.y = t.Y2 + s;
+            tt.x = t.X3 - 0.1 * A;
+            g1 = {t.X3 >= t.X1 ? t.X3 + A / 2 : t.X3 - A / 2, t.Y1};
+            g2 = {t.X3 >= t.X2 ? t.X3 + A / 2 : t.X3 - A / 2, t.Y2};
+            k1 = {t.X3 + A / 6, b1.y}, k2 = {t.X3 - A / 6, b1.y}, k3 = {t.X3 + A / 6, b2.y}, k4 = {t.X3 - A / 6, b2.y};
+            t.Angl = -100;
+        }
+        t.Anch_R = tt.x, t.long_T = tt.y;
+        solido(k1, k2, m1, L);
+        solido(k3, k4, m2, L);
+        if (justo) {
+            // The label does not fit between the arrows: the line runs past them.
+            const double m = az(m1, m2);
+            linea(pt(m1, m - 200, 1.5 * A), pt(m2, m, 1.5 * A), L);
+        } else {
+            linea(b1, b2, L);
+        }
+        linea(c1, g1, L);
+        linea(c2, g2, L);
+    } else if (t.Tipo == "8") {
+        const double a = az(p1, p2), o = dist_seg(p3, p1, p2);
+        double r = a, h = -1;
+        if (a >= 200 && a <= 400) r = a + 200, h = 1;
+        t.Angl = r - 100;  // never upside down
+        const double n = static_cast<double>(utf8_a_cp1252(t.Text).size());
+        P2 tt = pt(p3, a, h * n * A * 0.65 / 2);
+        if (h == -1) tt = pt(tt, a - 100, 1.6 * A);
+        t.Anch_R = tt.x, t.long_T = tt.y;
+        double xc = 0, yc = 0, radio = 0, ini = 0, fin = 0;
+        // Three points in line have no arc: the label alone.
+        if (o >= 0.001 && Arco_3_Puntos(p1.x, p1.y, p3.x, p3.y, p2.x, p2.y, xc, yc, radio, ini, fin)) {
+            const P2 c{xc, yc};
+            const double c1 = az(p1, c), c2 = az(p2, c);
+            solido(p1, pt(p1, c1 + 90, A), pt(p1, c1 + 110, A), L);
+            solido(p2, pt(p2, c2 - 110, A), pt(p2, c2 - 90, A), L);
+            linea(pt(p1, c1 + 100, A), pt(p1, c1 + 100, 1.5 * A), L);
+            linea(pt(p2, c2 - 100, A), pt(p2, c2 - 100, 1.5 * A), L);
+        }
+    } else if (t.Tipo == "11") {
+        t.Text = "*Cuadricula*";
+    } else if (t.Tipo == "12") {
+        t.Text = "*Escala*";
+    } else if (t.Tipo == "21") {
+        const double s = A / 1.4;
+        linea(P2{t.X1 - s, t.Y1}, P2{t.X1 + s, t.Y1 + s}, L);
+        linea(P2{t.X1, t.Y1 - s}, P2{t.X1 + s, t.Y1 + s}, L);
+    }
+    // Several lines: one text per line inside a frame, the last line A/2
+    // above the base point, each earlier one 1.3 heights higher.
+    if (t.Text.find('#') != std::string::npos) {
+        std::vector<std::string> partes;
+        std::string l;
+        for (char c : t.Text) {
+            if (c == '#') partes.push_back(std::exchange(l, std::string()));
+            else l += c;
+        }
+        partes.push_back(l);
+        double wmax = 0;
+        for (const auto& q : partes) wmax = std::max(wmax, W(q));
+        const P2 f1{t.X1, t.Y1}, f2 = pt(f1, t.Angl + 100, wmax + 1.5 * A);
+        const T_Texto modelo = t;
+        const auto nl = static_cast<std::int32_t>(partes.size());
+        for (std::int32_t r = 0; r < nl; ++r) {
+            T_Texto fila = modelo;
+            fila.Text = partes[z(nl - 1 - r)];
+            const P2 q = pt(f1, modelo.Angl, 1.3 * A * r + A / 2);
+            fila.X1 = q.x, fila.Y1 = q.y;
+            ++tx.NoTex;
+            if (tx.TeX.UBound() < tx.NoTex) tx.TeX.ReDimPreserve(std::max(tx.NoTex, 2 * tx.TeX.UBound()));
+            tx.TeX[z(tx.NoTex)] = std::move(fila);
+        }
+        tx.TeX[z(i)].Text.clear();  // the list may have moved: no reference held across the appends
+        double x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+        Segmento_Paralelo(f1.x, f1.y, f2.x, f2.y, -(1.3 * A * nl + A / 2), x3, y3, x4, y4);
+        linea(f1, f2, L);
+        linea(f1, {x3, y3}, L);
+        linea(f2, {x4, y4}, L);
+        linea({x3, y3}, {x4, y4}, L);
+    }
+    if (!gen) return;
+    for (const auto& q : lineas) Linea_Anade(q.x1, q.y1, q.x2, q.y2, q.capa);
+    for (const auto& q : solidos) Solido_Anade(q.x1, q.y1, q.x2, q.y2, q.x3, q.y3, q.capa);
+    const T_Texto& u = tx.TeX[z(i)];
+    if (u.Tipo == "11") Cuadricula_Rotula(u.X1, u.Y1, u.X2, u.Y2, u.Alto, u.CAP);
+    else if (u.Tipo == "12") Escala_Rotula(u.X1, u.Y1, u.X2, u.Y2, u.Alto, u.CAP);
+}
+
 void c_ZCad26x64::Rotulos() {
     auto& tx = dt_.TeX;
     if (std::min(tx.NoTex, tx.TeX.UBound()) <= 0) return;
     try {
         Document& doc = Documento();
-        // The preparation: grids and scale bars of layers that are on become
-        // lines and plain labels.
-        rotulos_lineas_.clear();
-        const std::int32_t antes = std::min(tx.NoTex, tx.TeX.UBound());
-        for (std::int32_t i = 1; i <= antes; ++i) {
-            const T_Texto t = tx.TeX[z(i)];
-            if (capa_apagada(t.CAP)) continue;
-            if (t.Tipo == "11") Cuadricula_Rotula(t.X1, t.Y1, t.X2, t.Y2, t.Alto, t.CAP);
-            else if (t.Tipo == "12") Escala_Rotula(t.X1, t.Y1, t.X2, t.Y2, t.Alto, t.CAP);
-        }
-        const std::int32_t n = std::min(tx.NoTex, tx.TeX.UBound());
+        // The preparation lays every text out and gathers the lines and
+        // arrowheads; the second pass, text by text, only places them.
+        Rotulos_Generar = true;
+        Rotulos_Prepara();
+        Rotulos_Generar = false;
         std::vector<std::string> estilos;
-        for (std::int32_t i = 1; i <= n; ++i) {
+        for (std::int32_t i = 1; i <= std::min(tx.NoTex, tx.TeX.UBound()); ++i) {
             std::string& e = tx.TeX[z(i)].estilo;
             if (e.empty() || e == "LEROY") e = "Arial";
             if (std::find(estilos.begin(), estilos.end(), e) != estilos.end()) continue;
@@ -738,39 +1048,47 @@ void c_ZCad26x64::Rotulos() {
             st.fontFile = e + ".ttf";
         }
         std::int32_t s = 1;
-        progreso_inicia("Generando " + std::to_string(tx.NoTex) + " rótulos:", n, s);
+        progreso_inicia("Generando " + std::to_string(tx.NoTex) + " rótulos:", tx.NoTex, s);
         BlockContainer& ms = doc.ModelSpace();
-        for (std::int32_t i = 1; i <= n; ++i) {
+        // Up to the count reached as it goes: the lines a text of a layer
+        // that is off splits into here are written too.
+        for (std::int32_t i = 1; i <= std::min(tx.NoTex, tx.TeX.UBound()); ++i) {
             if (progreso_para(i, s)) return;
-            const T_Texto& t = tx.TeX[z(i)];
+            try {
+                Rotulo_Compone(i);
+            } catch (const std::exception&) {
+            }
+            T_Texto& t = tx.TeX[z(i)];
+            if (t.estilo.empty() || t.estilo == "LEROY") t.estilo = "Arial";
+            if (std::find(estilos.begin(), estilos.end(), t.estilo) == estilos.end()) {
+                estilos.push_back(t.estilo);
+                doc.TextStyles().Add(t.estilo).fontFile = t.estilo + ".ttf";
+            }
             if (solo_activas_ == 1 && capa_apagada(t.CAP)) continue;
             if (t.Tipo == "11" || t.Tipo == "12" || t.Text.empty()) continue;
-            const double h = t.Alto * 0.9;
-            const double rot = (400 - t.Angl) * PI_TEXTO / 200;
-            // A text of several lines ("#" between them): the last line on
-            // the insertion point, each earlier one 1.3 heights above it.
-            std::vector<std::string> lineas;
-            std::string l;
-            for (char c : t.Text) {
-                if (c == '#') lineas.push_back(std::exchange(l, std::string()));
-                else l += c;
-            }
-            lineas.push_back(l);
-            const double nx = -std::sin(rot), ny = std::cos(rot);
-            for (std::size_t k = 0; k < lineas.size(); ++k) {
-                if (lineas[k].empty()) continue;
-                const double d = 1.3 * t.Alto * static_cast<double>(lineas.size() - 1 - k);
-                Entity& e = ms.AddText(lineas[k], {t.X1 + nx * d, t.Y1 + ny * d, 0}, h);
-                e.Color(PorCapa);
-                e.Layer(capa_de(t.CAP));
-                e.Rotation(rot);
-                e.StyleName(t.estilo);
-            }
+            const bool cota = t.Tipo == "5" || t.Tipo == "6" || t.Tipo == "7" || t.Tipo == "8";
+            const Punto p = cota ? Punto{t.Anch_R, t.long_T, 0} : Punto{t.X1, t.Y1, 0};
+            Entity& e = ms.AddText(t.Text, p, t.Alto * 0.9);
+            e.Color(PorCapa);
+            e.Layer(capa_de(t.CAP));
+            e.Rotation((400 - t.Angl) * PI_TEXTO / 200);
+            e.StyleName(t.estilo);
         }
         for (const Linea_Rotulo& l : rotulos_lineas_) {
             Entity& e = ms.AddPolyline({l.x1, l.y1, 0, l.x2, l.y2, 0});
             e.Color(PorCapa);
             e.Layer(capa_de(l.capa));
+        }
+        // The arrowheads: filled triangles, each a closed outline and its solid fill.
+        for (const Solido_Rotulo& r : rotulos_solidos_) {
+            Entity& e = ms.AddPolyline({r.x1, r.y1, 0, r.x2, r.y2, 0, r.x3, r.y3, 0, r.x1, r.y1, 0});
+            e.Closed(true);
+            e.Color(PorCapa);
+            e.Layer(capa_de(r.capa));
+            Entity& h = ms.AddHatch(0, "SOLID", true);
+            h.AppendOuterLoop({&e});
+            h.Color(PorCapa);
+            h.Layer(capa_de(r.capa));
         }
         progreso_termina();
     } catch (const std::exception& e) {
@@ -844,6 +1162,16 @@ void c_ZCad26x64::Bloques() {
     const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(), p.CapaP.UBound()});
     try {
         BlockContainer& ms = Documento().ModelSpace();
+        // The block drawings are read from the store: the working drawing
+        // goes back into it first, and comes back from it when they are done.
+        Velmora_Haz_2();
+        struct Recarga {
+            c_ZCad26x64& c;
+            ~Recarga() {
+                auto& s = c.recibidos_;
+                if (s.a >= 1 && s.a <= s.D.UBound()) c.Cad_Lee_de_Registro(s.D[z(s.a)], 0);
+            }
+        } recarga{*this};
         for (std::int32_t i = 1; i <= n; ++i) {
             const std::string& cod = p.Codigo[z(i)];
             if (!codigo_bloque(cod) || capa_apagada(p.CapaP[z(i)])) continue;
@@ -964,6 +1292,69 @@ void c_ZCad26x64::Triangulacion(bool Solido) {
     } catch (const std::exception& e) {
         progreso_termina();
         aviso("Autocad Triangulacion - Error    nº " + error_texto(e), fuente_de(e));
+    }
+}
+
+namespace {
+// The bands shade smoothly: the nearest colour of the CAD's palette (1..254)
+// stands for each, remembered since a model has few distinct shades.
+std::int32_t color_cercano(std::int32_t color) {
+    static thread_local std::unordered_map<std::int32_t, std::int32_t> hechos;
+    if (const auto i = hechos.find(color); i != hechos.end()) return i->second;
+    const auto rgb = [](std::int32_t c, int k) { return (c >> (8 * k)) & 0xFF; };
+    std::int32_t mejor = 7;
+    long menor = LONG_MAX;
+    for (std::int32_t n = 1; n <= 254; ++n) {
+        const std::int32_t p = sis::Cad_Indice_Color(n);
+        long d = 0;
+        for (int k = 0; k < 3; ++k) d += static_cast<long>(rgb(p, k) - rgb(color, k)) * (rgb(p, k) - rgb(color, k));
+        if (d < menor) menor = d, mejor = n;
+    }
+    return hechos[color] = mejor;
+}
+}  // namespace
+
+void c_ZCad26x64::Triangulacion_curvado(bool Solido) {
+    try {
+        Document& doc = Documento();
+        const std::string tri = prefijo_ + "TRI", sombra = prefijo_ + "Sombreado";
+        LayerCad& l = doc.Layers().Add(tri);
+        l.Color = sis::Cad_Color_Indice(dt_.Pr.Tri.ColorTriangulos);
+        l.LayerOn = true;
+        if (Solido) doc.Layers().Add(sombra).LayerOn = true;
+        if (dt_.Tr.NoTri < 0) return;
+        const std::int32_t n = caras_n_;
+        std::int32_t s = 1;
+        progreso_inicia("Generando " + std::to_string(n) + " Triangulos en colores:", n, s);
+        BlockContainer& ms = doc.ModelSpace();
+        for (std::int32_t k = 1; k <= n; ++k) {
+            if (progreso_para(k, s)) return;
+            const Cara& c = caras_[z(k - 1)];
+            const std::int32_t color = color_cercano(c.color);
+            if (!Solido) {
+                Punto p[4];
+                for (int q = 0; q < 4; ++q) p[q] = {c.x[q], c.y[q], modo_2d_ ? 0.0 : c.z[q] * factor_z_};
+                Entity& f = ms.Add3DFace(p[0], p[1], p[2], p[3]);
+                f.Layer(tri);
+                f.Color(color);
+            } else {
+                std::vector<double> xyz;
+                for (int q = 0; q < 4; ++q) xyz.insert(xyz.end(), {c.x[q], c.y[q], 0.0});
+                xyz.insert(xyz.end(), {c.x[0], c.y[0], 0.0});
+                Entity& e = ms.AddPolyline(xyz);
+                e.Closed(true);
+                e.Layer(sombra);
+                e.Color(color);
+                Entity& h = ms.AddHatch(0, "SOLID", true);
+                h.AppendOuterLoop({&e});
+                h.Layer(sombra);
+                h.Color(color);
+            }
+        }
+        progreso_termina();
+    } catch (const std::exception& e) {
+        progreso_termina();
+        aviso("Autocad Triangulacion curvado - Error    nº " + error_texto(e), fuente_de(e));
     }
 }
 

@@ -82,8 +82,29 @@ public:
     // Takes the drawings store (drawing a, lowered to N) into the working
     // drawing, with the colour of every triangle.
     u_Velmora1 Mete(const u_Velmora2& Dt1, const VArray<std::int32_t>& VVc);
+    // The intake: the store's current drawing (its index lowered to N) into
+    // the working drawing, the contour intervals, and their colours when the
+    // contours are made and there are triangles, onto the terrain display.
+    void Velmora_Lelo();
+    // The store-back: the working drawing into the store's current drawing,
+    // without its contour lines; the contour parameters take the intervals
+    // and colours of the terrain display. False after a failure.
+    bool Velmora_Haz_2();
+    // A drawing record into the working drawing, every part copied on its
+    // own; the current layer stays, and the view unless Mantener_Vista is 0.
+    void Cad_Lee_de_Registro(const u_Velmora1& r, std::int32_t Mantener_Vista);
+    const u_Velmora2& Almacen_Recibido() const { return recibidos_; }
     // The layer index of every triangle (1 or more: that layer's face layer).
     void A_Color_Tri(const VArray<std::int32_t>& capas);
+    // The coloured terrain bands as the drawing area filled them: Vn1 faces
+    // (1..Vn1), their screen colours and their four corners. None kept when
+    // Vn1 is 0.
+    void A_Colores(std::int32_t Vn1, const VArray<std::int32_t>& Vc1, const VArray<double>& Vx0,
+                   const VArray<double>& Vy0, const VArray<double>& Vz0, const VArray<double>& Vx1,
+                   const VArray<double>& Vy1, const VArray<double>& Vz1, const VArray<double>& Vx2,
+                   const VArray<double>& Vy2, const VArray<double>& Vz2, const VArray<double>& Vx3,
+                   const VArray<double>& Vy3, const VArray<double>& Vz3);
+    std::int32_t Caras_Color() const { return caras_n_; }
     // The export driver: the options window, then the requests it raised.
     void A_Show_Seleccion_datos1();
     // Runs the requests of the options given, in the driver's order.
@@ -118,6 +139,10 @@ public:
     void Rotulos();
     void Bloques();
     void Triangulacion(bool Solido);
+    // The coloured bands: each a 3D face in its colour on the terrain layer
+    // ("Renderizado 3D"), or with Solido a flat filled outline in its colour
+    // on the shading layer ("Sombreado 2D").
+    void Triangulacion_curvado(bool Solido);
     // The layer of every triangle: that of the smallest closed polyline of a
     // layer that is on whose outline holds the triangle (tested on the
     // centimetre grid from the polyline's first vertex), else 0.
@@ -146,7 +171,30 @@ public:
         double x1, y1, x2, y2;
         std::int16_t capa;
     };
+    struct Solido_Rotulo {
+        double x1, y1, x2, y2, x3, y3;
+        std::int16_t capa;
+    };
     const std::vector<Linea_Rotulo>& Rotulos_Lineas() const { return rotulos_lineas_; }
+    const std::vector<Solido_Rotulo>& Rotulos_Solidos() const { return rotulos_solidos_; }
+
+    // The label layout. The preparation lays out every text of a layer that
+    // is on (its layer lowered to the last one first) and, while
+    // Rotulos_Generar, gathers the lines and arrowheads of dimensions,
+    // leaders, spot heights, frames of several-line texts and the grid and
+    // scale expansions. One text's layout: the value, angle and label point
+    // of a dimension (kinds "5" to "8", placed at Anch_R, long_T), the end
+    // of a leader text (kind "1"), a text of several lines ("#") split into
+    // one text per line; laying a text out again gives the same fields.
+    bool Rotulos_Generar = false;
+    void Rotulos_Prepara();
+    void Rotulo_Compone(std::int32_t i);
+    void Linea_Anade(double X1, double Y1, double X2, double Y2, std::int16_t L);
+    void Solido_Anade(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t L);
+    // The segment moved sideways by d: to the right of its direction when d
+    // is positive.
+    static void Segmento_Paralelo(double X1, double Y1, double X2, double Y2, double d, double& X1p, double& Y1p,
+                                  double& X2p, double& Y2p);
 
     // The CAD's session of this thread ends: the next connection starts a new one.
     static void Cierra_Sesion();
@@ -166,6 +214,12 @@ private:
     u_Velmora2 recibidos_;
     u_Velmora1 dt_;
     VArray<std::int32_t> colores_tri_, tri_capa_;
+    struct Cara {
+        double x[4], y[4], z[4];
+        std::int32_t color;
+    };
+    std::int32_t caras_n_ = 0;
+    std::vector<Cara> caras_;
     bool tri_capa_dada_ = false;
     std::string nombre_cad_, version_cad_;
     std::string prefijo_;
@@ -177,8 +231,9 @@ private:
     std::vector<std::string> bloques_hechos_;  // drawing name -> block name, once per drawing
     Opciones_Acad op_;
     std::vector<Linea_Rotulo> rotulos_lineas_;
+    std::vector<Solido_Rotulo> rotulos_solidos_;
     void texto_anade(const std::string& t, double angl, double x, double y, double A, std::int16_t L);
-    double ancho(const std::string& t, double A) const;
+    double ancho(const std::string& t, double A, const std::string& fuente = "") const;
     bool parar_ = false;
 };
 

@@ -72,7 +72,7 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
             const auto c = e.Coordinates();
             double v[12];
             std::copy(c.begin(), c.begin() + 12, v);
-            w.Cara(capa, v);
+            w.Cara(capa, v, color);
             break;
         }
         case Tipo::AttributeDefinition: {

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -15,7 +16,9 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/servicios/terreno.h"
+#include "app/core/servicios/vista.h"
 #include "app/exchange/cad/f_acad.h"
+#include "app/exchange/cad/versiones_cad.h"
 #include "app/exchange/comun/fichero.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/render/salida.h"
@@ -43,7 +46,7 @@ void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
         ventana = &w;
         w.setWindowTitle(QString::fromStdString(titulo));
         const auto& d = cad.Dibujo_Trabajo();
-        w.Datos1(o, d.Pt.nPtos, d.Tr.NoTri, cad.Num_Bloques());
+        w.Datos1(o, d.Pt.nPtos, d.Tr.NoTri, cad.Num_Bloques(), cad.Caras_Color());
         w.Genera = genera;
         w.exec();
         ventana = nullptr;
@@ -81,6 +84,37 @@ std::optional<vlm::cad::Punto> pide_punto(const std::string& prompt, const vlm::
     return vlm::cad::Punto{S_Val(x), S_Val(y), 0};
 }
 
+// The coloured bands as the drawing area fills them, for the rendered and
+// shaded terrain; drawn once in colour for that when the drawing shows none,
+// its own display left as it was.
+void manda_caras_color(vlm::cad::c_ZCad26x64& cad) {
+    auto& sv = servicio_vista();
+    if (!sv.Caras_Color_Captura) return;
+    auto& t = Dibujo_Actual.Tri;
+    const auto contorno = t.Contorno;
+    if (t.Contorno == 0) t.Contorno = 2;
+    const std::vector<Cara_Color> caras = sv.Caras_Color_Captura();
+    t.Contorno = contorno;
+    if (contorno == 0)
+        if (auto& f = sv.Dibuja_Entidades) f();
+    const auto n = static_cast<std::int32_t>(caras.size());
+    if (n == 0) return;
+    VArray<std::int32_t> c;
+    c.ReDim(n);
+    std::array<VArray<double>, 12> v;
+    for (auto& a : v) a.ReDim(n);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const Cara_Color& f = caras[static_cast<std::size_t>(k - 1)];
+        c[static_cast<std::size_t>(k)] = f.Color;
+        for (int q = 0; q < 4; ++q) {
+            v[static_cast<std::size_t>(3 * q)][static_cast<std::size_t>(k)] = f.X[q];
+            v[static_cast<std::size_t>(3 * q + 1)][static_cast<std::size_t>(k)] = f.Y[q];
+            v[static_cast<std::size_t>(3 * q + 2)][static_cast<std::size_t>(k)] = f.Z[q];
+        }
+    }
+    cad.A_Colores(n, c, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]);
+}
+
 // The CAD's drawing saved where the user says and opened in the DXF program.
 void guarda_y_abre(vlm::cad::c_ZCad26x64& cad, const std::string& titulo, const std::string& nombre) {
     Fichero_Intercambio f;
@@ -112,18 +146,31 @@ std::string version() { return version_elegida ? version_elegida() : std::string
 }  // namespace
 
 std::string Aviso_Version(const std::string& v) {
-    return v + " es un programa CAD de Windows y necesita Windows: en este sistema no puede abrirse su enlace. "
-               "Los dibujos se envían en DXF al programa DXF del escritorio (" + f_Acad::Programa_Dxf() + ").";
+    return Aviso_Necesita_Windows(v) + " Los dibujos se envían en DXF al programa DXF del escritorio (" +
+           f_Acad::Programa_Dxf() + ").";
+}
+
+std::unique_ptr<vlm::cad::c_ZCad26x64> Cad_Nuevo_Puente(const std::string& version, bool& sin_puente) {
+    sin_puente = false;
+    const auto* f = Version_Cad_Busca(version);
+    // A Windows release with a build still reaches the one bridge there is, so
+    // a release stored by another system keeps sending its drawings.
+    if (version == Cad_Version_Dxf || (f && *f->build)) return std::make_unique<vlm::cad::c_ZCad26x64>();
+    sin_puente = true;
+    return nullptr;
+}
+
+std::string Programa_Dxf_Falta(const std::string& programa) {
+    return "No se encuentra el programa DXF \"" + programa +
+           "\" en este equipo. Instala LibreCAD (paquete \"librecad\": sudo apt install librecad) o escribe en la "
+           "ventana de opciones otro programa que abra dibujos DXF.";
 }
 
 bool Abre_En_Programa_Dxf(const std::string& ruta, const std::string& programa, const std::string& titulo) {
     const QString exe = QStandardPaths::findExecutable(QString::fromStdString(programa));
     if (programa.empty() || exe.isEmpty()) {
-        vlm::platform::dialogos().MsgBox(
-            "No se encuentra el programa DXF \"" + programa +
-                "\" en este equipo. Instala LibreCAD (paquete \"librecad\": sudo apt install librecad) o escribe "
-                "en la ventana de opciones otro programa que abra dibujos DXF. El dibujo está guardado en " + ruta + ".",
-            msg::Exclamation, titulo);
+        vlm::platform::dialogos().MsgBox(Programa_Dxf_Falta(programa) + " El dibujo está guardado en " + ruta + ".",
+                                         msg::Exclamation, titulo);
         return false;
     }
     // An argument list: the path reaches the program as it is, never a shell.
@@ -145,7 +192,10 @@ void Exportar_Cad() {
         paso = 1;
         Comprueba_Nombres_capas();
         paso = 3;
-        vlm::cad::c_ZCad26x64 cad;
+        bool sin_puente = false;
+        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
+        if (sin_puente) return;
+        auto& cad = *puente;
         f_Acad* ventana = nullptr;
         engancha(cad, ventana);
         paso = 4;
@@ -166,6 +216,8 @@ void Exportar_Cad() {
         cad.A_Color_Tri(capas_tri);
         paso = 11;
         cad.Mete(Dibujos, {});
+        paso = 12;
+        if (MDT_Existe()) manda_caras_color(cad);
         cad.Ventana.Muestra = [m = cad.Ventana.Muestra](vlm::cad::Opciones_Acad& o, const std::string& t,
                                                          const vlm::cad::Ventana_Acad::Genera& g) {
             o = f_Acad::Opciones_Guardadas();
@@ -197,7 +249,10 @@ void Exportar_Perfil() {
         const std::string titulo = "Generar en Autocad " + v + ":";
         if (Hay_Puntos(titulo) == 0) return;
         Comprueba_Nombres_capas();
-        vlm::cad::c_ZCad26x64 cad;
+        bool sin_puente = false;
+        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
+        if (sin_puente) return;
+        auto& cad = *puente;
         f_Acad* ventana = nullptr;
         engancha(cad, ventana);
         cad.Ventana.GetPoint = pide_punto;
@@ -224,16 +279,29 @@ void Instala_Enlace_Cad(std::function<std::string()> version) {
     s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
     // The release's test connects the one bridge there is and says what it reached.
     s.Cad_Ponn = [](const std::string& v) {
-        vlm::cad::c_ZCad26x64 cad;
+        bool sin_puente = false;
+        const auto cad = Cad_Nuevo_Puente(v, sin_puente);
+        if (sin_puente) return false;
         bool sigue = false;
-        cad.IniciaAutocad(sigue, v);
-        const std::string nombre = cad.Nombre_Cad(), version = cad.Version_Aplicacion();
+        cad->IniciaAutocad(sigue, v);
+        const std::string nombre = cad->Nombre_Cad(), version = cad->Version_Aplicacion();
         vlm::cad::c_ZCad26x64::Cierra_Sesion();
         if (!sigue) return false;
-        vlm::platform::dialogos().MsgBox(Aviso_Version(v) + "\r\n\r\nYa estás conectando con " + nombre + "\r\nv" +
-                                             version + "\r\n\r\nYa puedes generar dibujos en " + nombre,
+        const std::string antes = Necesita_Windows(v) ? Aviso_Version(v) + "\r\n\r\n" : std::string();
+        vlm::platform::dialogos().MsgBox(antes + "Ya estás conectando con " + nombre + "\r\nv" + version +
+                                             "\r\n\r\nYa puedes generar dibujos en " + nombre,
                                          msg::Information, "Conectando con " + v + ":");
         return true;
+    };
+    // A release picked in the list: a Windows one is told plainly it needs
+    // Windows; the DXF one names what to install when its program is missing.
+    s.Version_Pon = [](const std::string& v) {
+        const std::string titulo = "Conectar con " + v + ":";
+        if (Necesita_Windows(v)) {
+            vlm::platform::dialogos().MsgBox(Aviso_Version(v), msg::Information, titulo);
+        } else if (v == Cad_Version_Dxf && !Cad_Disponible()) {
+            vlm::platform::dialogos().MsgBox(Programa_Dxf_Falta(f_Acad::Programa_Dxf()), msg::Exclamation, titulo);
+        }
     };
 }
 

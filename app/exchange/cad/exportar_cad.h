@@ -6,12 +6,25 @@
 // through a shell. The CAD releases of the list are Windows programs: choosing
 // one says so, and the drawing still goes out as DXF.
 #include <functional>
+#include <memory>
 #include <string>
+
+namespace vlm::cad {
+class c_ZCad26x64;
+}
 
 namespace vlm::cad_enlace {
 
 // The text the user is told when a release of the list is chosen.
 std::string Aviso_Version(const std::string& version);
+
+// A new bridge for the release: the DXF one and every release of the table
+// with a build get this system's bridge; sin_puente is set, and no bridge
+// made, for a release without a build or a name outside the table.
+std::unique_ptr<vlm::cad::c_ZCad26x64> Cad_Nuevo_Puente(const std::string& version, bool& sin_puente);
+
+// What the user is told when the DXF program is not on this system.
+std::string Programa_Dxf_Falta(const std::string& programa);
 
 // Sends the project to the CAD: the bridge's options window, then the file
 // to save and the DXF program that opens it.

@@ -150,7 +150,7 @@ void f_Acad::puntos_cambia() {
 }
 
 void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, std::int32_t puntos, std::int32_t triangulos,
-                    std::int32_t bloques) {
+                    std::int32_t bloques, std::int32_t caras) {
     chkPtos->setChecked(o.chkPtos);
     chkNo->setChecked(o.chkNo), ChkNu->setChecked(o.ChkNu), chkCod->setChecked(o.chkCod);
     ChkX->setChecked(o.ChkX), ChkY->setChecked(o.ChkY), ChkZ->setChecked(o.ChkZ);
@@ -176,6 +176,16 @@ void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, std::int32_t puntos, std::
     cmbFactor->setCurrentIndex(std::clamp(f, 1, 30) - 1);
     chkAbrir->setChecked(Abrir_Al_Terminar());
     txtPrograma->setText(q(Programa_Dxf()));
+    // The coloured bands go only when the drawing area handed their faces.
+    Option1[1]->setEnabled(caras > 0);
+    Option1[3]->setEnabled(caras > 0);
+    if (caras > 0) {
+        Option1[0]->setText(QString::fromUtf8("Triángulos     (MDT -%1)").arg(triangulos));
+        Option1[1]->setText(QStringLiteral("Renderizado 3D (MDT -%1)").arg(caras));
+        Option1[3]->setText(QStringLiteral("Sombreado   2D (MDT -%1)").arg(caras));
+    }
+    auto* elegida = Option1[static_cast<std::size_t>(std::clamp(o.Option1, 0, 3))];
+    (elegida->isEnabled() && !elegida->isHidden() ? elegida : Option1[0])->setChecked(true);
     puntos_cambia();
 }
 

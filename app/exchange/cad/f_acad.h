@@ -42,9 +42,10 @@ public:
     QLabel* labMandando;
     QPushButton *cmdGenerar, *cmdCancelar;
 
-    // Fills the window from the options (and the drawing's counts).
+    // Fills the window from the options (and the drawing's counts; `caras`
+    // the coloured-band faces, which enable the rendered and shaded terrain).
     void Datos1(const vlm::cad::Opciones_Acad& o, std::int32_t puntos, std::int32_t triangulos,
-                std::int32_t bloques);
+                std::int32_t bloques, std::int32_t caras = 0);
     vlm::cad::Opciones_Acad Opciones() const;
     // Runs on "Generar" with the options chosen, before the window closes.
     std::function<void(const vlm::cad::Opciones_Acad&)> Genera;

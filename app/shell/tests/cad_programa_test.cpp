@@ -4,9 +4,12 @@
 // by LibreCAD; the DXF program that is not on the system named with what to
 // install; a Windows release of the list saying it needs Windows.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -15,6 +18,8 @@
 
 #include "app/core/entities/precondiciones.h"
 #include "app/exchange/cad/f_acad.h"
+#include "app/exchange/cad/versiones_cad.h"
+#include "app/shell/ventana/version_cad.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/shell/ventana/f_perfil.h"
 #include "common/texto.h"
@@ -136,6 +141,48 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
         << x0 << "," << y0 << " " << x1 << "," << y1 << " of " << img.width() << "x" << img.height();
 }
 
+// The terrain in its coloured bands: offered with the number of faces the
+// drawing area filled, each a 3D face in its colour, or flat and filled on
+// the shading layer; the drawing's own display left as it was.
+TEST_F(Cad_Programa, ElTerrenoVaAlCadEnSusBandasDeColor) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const auto contorno = Dibujo_Actual.Tri.Contorno;
+    struct Caso {
+        const char* que;
+        int opcion;
+        const char* entidad;
+        const char* capa;
+    };
+    for (const Caso& c : {Caso{"render 3D", 1, "3DFACE", "3D_TRI"}, Caso{"shading 2D", 3, "HATCH", "3D_Sombreado"}}) {
+        const std::string ruta = (carpeta.path() / (std::string(c.que) + ".dxf")).string();
+        QString rotulo;
+        vlm::test::responde<f_Acad>(
+            [&](f_Acad& w) {
+                rotulo = w.Option1[static_cast<std::size_t>(c.opcion)]->text();
+                EXPECT_TRUE(w.Option1[static_cast<std::size_t>(c.opcion)]->isEnabled()) << c.que;
+                w.chkPtos->setChecked(false);
+                w.chkCurv->setChecked(false), w.chkPoli->setChecked(false), w.chkText->setChecked(false);
+                QTest::mouseClick(w.Option1[static_cast<std::size_t>(c.opcion)], Qt::LeftButton);
+                w.cmdGenerar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+        EXPECT_EQ(Dibujo_Actual.Tri.Contorno, contorno) << c.que;
+        ASSERT_TRUE(std::filesystem::exists(ruta)) << c.que;
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+        ASSERT_EQ(l.errores, 0) << l.salida;
+        std::size_t bandas = 0;
+        for (const auto* e : l.de(c.entidad)) bandas += e->campos[0] == c.capa;
+        EXPECT_GT(bandas, 0u) << c.que;
+        EXPECT_TRUE(rotulo.endsWith(QStringLiteral("(MDT -%1)").arg(bandas))) << rotulo.toStdString() << " " << bandas;
+        // More than one colour among the bands.
+        const std::string colores = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+            "print(len({e.dxf.color for e in d.modelspace().query(sys.argv[2]) if e.dxf.layer == sys.argv[3]}) > 1)\" '" +
+            ruta + "' " + c.entidad + " " + c.capa);
+        EXPECT_EQ(colores, "True\n") << c.que;
+    }
+}
+
 // Cancelled in the options window: nothing is asked or written.
 TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
     guion.ficheros.push_back((carpeta.path() / "no.dxf").string());
@@ -186,6 +233,33 @@ TEST_F(Cad_Programa, ElPerfilDeUnaPolilineaVaAlCadDesdeElPuntoTecleado) {
     const auto n = static_cast<std::size_t>(e.Perfil_nPtos);
     EXPECT_NEAR(ultimo[0], 500 + e.Perfil_Dis[n] - e.Perfil_Dis[1], 1e-3);
     EXPECT_NEAR(ultimo[1], 300 + e.Perfil_Cota[n] - e.Perfil_Cota[1], 1e-3);
+}
+
+// The status bar's release list: this system's DXF bridge first and chosen
+// on a first run; every Windows release greyed, its tip saying it needs
+// Windows; picking DXF without its program names what to install.
+TEST_F(Cad_Programa, LaListaDeVersionesOfreceDxfPrimeroYLasDeWindowsEnGris) {
+    using vlm::cad_enlace::Cad_Version_Dxf;
+    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, Cad_Version_Dxf);
+    auto* lista = w->cmbCAD;
+    ASSERT_EQ(lista->count(), 1 + static_cast<int>(vlm::cad_enlace::Versiones_Cad.size()));
+    EXPECT_EQ(lista->itemText(0).toStdString(), Cad_Version_Dxf);
+    EXPECT_EQ(lista->currentIndex(), 0);
+    auto* m = qobject_cast<QStandardItemModel*>(lista->model());
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->item(0)->isEnabled());
+    for (int i = 1; i < lista->count(); ++i) {
+        const std::string nombre = lista->itemText(i).toStdString();
+        EXPECT_FALSE(m->item(i)->isEnabled()) << nombre;
+        EXPECT_EQ(m->item(i)->toolTip().toStdString(),
+                  nombre + " es un programa CAD de Windows y necesita Windows: en este sistema no puede abrirse su enlace.");
+    }
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    lista->setCurrentIndex(0);
+    emit lista->activated(0);  // as the user's pick in the list
+    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, Cad_Version_Dxf);
+    EXPECT_TRUE(mensaje_visto("No se encuentra el programa DXF \"velmora-sin-programa-dxf\""));
+    EXPECT_TRUE(mensaje_visto("sudo apt install librecad"));
 }
 
 TEST_F(Cad_Programa, UnaVersionDeWindowsDiceQueNecesitaWindows) {

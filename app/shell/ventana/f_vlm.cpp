@@ -13,6 +13,7 @@
 #include "app/shell/ventana/lateral_ordenes.h"
 #include "app/shell/vista/reja.h"
 #include "app/shell/ventana/version_cad.h"
+#include "app/exchange/cad/versiones_cad.h"
 #include "app/shell/vista/vista_3d_ventana.h"
 #include "app/shell/vista/vista_caja.h"
 
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -177,12 +179,16 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     // The CAD release: chosen from its list only, never typed into.
     cmbCAD = new QComboBox(coolStatus);
     cmbCAD->setObjectName("cmbCAD");
-    {
-        const char* versiones[] = {"AutoCad 2013-14(x64)", "AutoCad 2010-12(x64)", "AutoCad 2010-12", "AutoCad 2004-6",
-                                   "AutoCad 2007-9",       "AutoCad 2000-2",       "AutoCad 14"};
-        int dato = 6;
-        for (const char* v : versiones) cmbCAD->addItem(QString::fromUtf8(v), dato--);
-    }
+    // This system's DXF bridge first; the Windows releases stay in the list,
+    // greyed, their tip saying why.
+    cmbCAD->addItem(QString::fromUtf8(vlm::cad_enlace::Cad_Version_Dxf));
+    if (auto* m = qobject_cast<QStandardItemModel*>(cmbCAD->model()))
+        for (const auto& f : vlm::cad_enlace::Versiones_Cad) {
+            auto* item = new QStandardItem(QString::fromUtf8(f.nombre));
+            item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+            item->setToolTip(QString::fromStdString(vlm::cad_enlace::Aviso_Necesita_Windows(f.nombre)));
+            m->appendRow(item);
+        }
     cmbCAD->installEventFilter(this);
     connect(cmbCAD, &QComboBox::activated, this, [this](int) { cmbCAD_Click(); });
     txtHuso1 = new QComboBox(coolStatus);

@@ -6,6 +6,7 @@
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/util/ayudas.h"
+#include "app/exchange/cad/versiones_cad.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
@@ -129,8 +130,11 @@ void Cad_actualiza() {
 }
 
 void Cad_Inicia() {
-    Version_Cad.cmbCAD =
-        R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", std::string_view("AutoCad 2010-12"));
+    auto& v = Version_Cad.cmbCAD;
+    v = R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", std::string_view("AutoCad 2010-12"));
+    // A name no bridge answers to (the first run's default among them) would
+    // leave every export silent: this system's DXF bridge stands in.
+    if (!cad_enlace::Version_Cad_Busca(v)) v = cad_enlace::Cad_Version_Dxf;
     Cad_actualiza();
 }
 

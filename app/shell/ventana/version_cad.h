@@ -38,7 +38,8 @@ void Version_Cad_Reinicia();
 void Cad_Pon(std::string& numero);
 // The list's text back to its command: the button's icon and the setting.
 void Cad_actualiza();
-// Start-up: the stored release (default "AutoCad 2010-12") into the list.
+// Start-up: the stored release (default "AutoCad 2010-12") into the list; a
+// name outside the release table becomes the DXF release.
 void Cad_Inicia();
 
 }  // namespace vlm::cercania

@@ -231,7 +231,8 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     EXPECT_EQ(caras[0]->Layer(), "3D_TRI");
     EXPECT_EQ(caras[0]->Coordinates(), (std::vector<double>{100, 200, 10, 110, 200, 11, 110, 210, 12, 100, 200, 10}));
 
-    // The label: two lines, 0.9 of its height, its style with the font file.
+    // The label: two lines, the last half a height above its point, the
+    // first 1.3 heights over it; 0.9 of its height, its style with the font file.
     const Entity* viejo = texto("Viejo");
     const Entity* camino = texto("Camino");
     ASSERT_NE(viejo, nullptr);
@@ -240,7 +241,8 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     EXPECT_EQ(viejo->StyleName(), "Courier New");
     EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "Courier New.ttf");
     EXPECT_NEAR(viejo->InsertionPoint()[0], 50, 1e-9);
-    EXPECT_NEAR(camino->InsertionPoint()[1], 62.6, 1e-9);
+    EXPECT_NEAR(viejo->InsertionPoint()[1], 61, 1e-9);
+    EXPECT_NEAR(camino->InsertionPoint()[1], 63.6, 1e-9);
 
     // One definition for both points of the block drawing.
     ASSERT_EQ(doc.Blocks().Count(), 2);
@@ -431,4 +433,251 @@ TEST_F(Puente, ElPerfilSeDibujaDesdeElPuntoElegido) {
     EXPECT_FALSE(cad.Dibuja_perfil(3, pk, ct));
     EXPECT_EQ(aviso.rfind("Autocad Genera Perfil - Error    nº ", 0), 0u) << aviso;
     EXPECT_EQ(de(Tipo::Polyline3D).size(), 1u);
+}
+
+// The intake takes the store's current drawing (its index lowered to the
+// count) with the contour intervals, and their colours only when the
+// contours are made over triangles, onto the terrain display; the
+// store-back leaves the contour lines behind; a record's load keeps the
+// current layer and, when asked, the view.
+TEST_F(Puente, LaTomaYLaDevolucionDelDibujoDeTrabajo) {
+    struct Caso {
+        const char* que;
+        std::int32_t a;
+        double def_vert;
+        bool hecho;
+        std::int32_t triangulos;  // NoTri: the last index, -1 for none
+        std::int32_t color_finas;  // expected on the terrain display
+        double def_vert_tomada;
+    };
+    const Caso casos[] = {
+        {"lowered index", 5, 2.5, true, 0, 3, 2.5},
+        {"no vertical exaggeration", 1, 0, true, 9, 3, 1},
+        {"contours not made", 1, 1, false, 9, 7, 1},
+        {"no triangles", 1, 1, true, -1, 7, 1},
+    };
+    for (const auto& c : casos) {
+        u_Velmora2 s = dibujos();
+        u_Velmora1& d = s.D[1];
+        d.Nombre = "Plano";
+        d.Pr.Zm.Def_Vert = c.def_vert;
+        d.Cv.Param = {3, 1, 5, 1, 2, 0, 0, 20, 10, c.hecho ? VTrue : VFalse};
+        d.Pr.Tri.EquidFinas = 0.5, d.Pr.Tri.EquidMaestras = 2.5, d.Pr.Tri.ColorFinas = 7, d.Pr.Tri.ColorMaestras = 8;
+        d.Tr.NoTri = c.triangulos;
+        s.a = c.a;
+        s.N = 1;
+        const u_Velmora1 t = cad.Mete(s, {});
+        EXPECT_EQ(cad.Almacen_Recibido().a, 1) << c.que;
+        EXPECT_EQ(t.Pt, d.Pt) << c.que;
+        EXPECT_EQ(t.Pr.Zm.Def_Vert, c.def_vert_tomada) << c.que;
+        EXPECT_EQ(t.Pr.Tri.EquidFinas, 1) << c.que;
+        EXPECT_EQ(t.Pr.Tri.EquidMaestras, 5) << c.que;
+        EXPECT_EQ(t.Pr.Tri.ColorFinas, c.color_finas) << c.que;
+        EXPECT_EQ(t.Pr.Tri.ColorMaestras, c.color_finas == 3 ? 1 : 8) << c.que;
+        EXPECT_EQ(t.Cv, d.Cv) << c.que;
+
+        ASSERT_TRUE(cad.Velmora_Haz_2()) << c.que;
+        const u_Velmora1& b = cad.Almacen_Recibido().D[1];
+        EXPECT_EQ(b.Nombre, "Plano") << c.que;
+        EXPECT_EQ(b.Cv.NoCurvas, 0) << c.que;
+        EXPECT_EQ(b.Cv.Cv.UBound(), -1) << c.que;
+        u_Param p = d.Cv.Param;
+        p.color_F = t.Pr.Tri.ColorFinas, p.color_m = t.Pr.Tri.ColorMaestras, p.finas = 1, p.Maestras = 5;
+        EXPECT_EQ(b.Cv.Param, p) << c.que;
+        EXPECT_EQ(b.Pt, d.Pt) << c.que;
+        EXPECT_EQ(b.TeX, d.TeX) << c.que;
+    }
+
+    // A record loaded over it: its own current layer and view kept or taken.
+    u_Velmora2 s = dibujos();
+    s.D[1].Cp.Caprincipal = 2;
+    s.D[1].Pr.Zm.MaxX = 1000;
+    cad.Mete(s, {});
+    u_Velmora1 r = s.D[2];
+    r.Cp.Caprincipal = 4;
+    r.Pr.Zm.MaxX = 50, r.Pr.Zm.Def_Vert = 0;
+    r.Cv.Param.finas = 0.25;
+    cad.Cad_Lee_de_Registro(r, -1);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Cp.Caprincipal, 2);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Cp.Capas, r.Cp.Capas);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Pt, r.Pt);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Pr.Zm.MaxX, 1000);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Pr.Tri.EquidFinas, 0.25);
+    cad.Cad_Lee_de_Registro(r, 0);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Pr.Zm.MaxX, 50);
+    EXPECT_EQ(cad.Dibujo_Trabajo().Pr.Zm.Def_Vert, 1);
+}
+
+// An empty store is told, and leaves the working drawing as it was.
+TEST_F(Puente, UnAlmacenVacioSeAvisa) {
+    std::string visto;
+    cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { visto = t; };
+    cad.Mete({}, {});
+    EXPECT_EQ(visto.rfind("Velmora Lelo  - Error  nº ", 0), 0u) << visto;
+    EXPECT_EQ(cad.Dibujo_Trabajo().Pt.nPtos, 0);
+}
+
+namespace {
+
+// Texts alone over the plan drawing's layers, measured at half the height
+// per character.
+struct Rotulos : Puente {
+    void SetUp() override {
+        Puente::SetUp();
+        cad.Ventana.Texto_Ancho = [](const std::string& t, double alto, const std::string&) {
+            return 0.5 * alto * static_cast<double>(t.size());
+        };
+    }
+    const T_Texto& prepara(const std::vector<T_Texto>& textos, std::int32_t dibujar_curvado = 1) {
+        u_Velmora2 s = dibujos();
+        auto& tx = s.D[1].TeX;
+        tx.NoTex = static_cast<std::int32_t>(textos.size());
+        tx.TeX.ReDim(tx.NoTex);
+        for (std::size_t k = 0; k < textos.size(); ++k) tx.TeX[k + 1] = textos[k];
+        s.D[1].Pr.Tri.DibujarCurvado = dibujar_curvado;
+        cad.Mete(s, {});
+        cad.Rotulos_Generar = true;
+        cad.Rotulos_Prepara();
+        cad.Rotulos_Generar = false;
+        static const T_Texto ninguno;
+        return textos.empty() ? ninguno : cad.Dibujo_Trabajo().TeX.TeX[1];
+    }
+    static T_Texto texto(const char* tipo, double x1, double y1, double x2, double y2, double x3, double y3) {
+        T_Texto t;
+        t.Tipo = tipo, t.X1 = x1, t.Y1 = y1, t.X2 = x2, t.Y2 = y2, t.X3 = x3, t.Y3 = y3, t.Alto = 1, t.CAP = 1;
+        t.Text = "x";
+        return t;
+    }
+    std::vector<std::vector<double>> lineas() const {
+        std::vector<std::vector<double>> r;
+        for (const auto& l : cad.Rotulos_Lineas()) r.push_back({l.x1, l.y1, l.x2, l.y2});
+        return r;
+    }
+};
+
+void cerca(const std::vector<std::vector<double>>& a, const std::vector<std::vector<double>>& b, const char* que) {
+    ASSERT_EQ(a.size(), b.size()) << que;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(a[i][k], b[i][k], 1e-9) << que << " line " << i << " " << k;
+}
+
+}  // namespace
+
+// Linear dimensions: the value with two decimals, the label point, the
+// arrow bases, the dimension line between them or past the tips when the
+// label does not fit, and the extension lines.
+TEST_F(Rotulos, LasCotasLinealesColocanValorFlechasYLineas) {
+    struct Caso {
+        const char* que;
+        T_Texto t;
+        const char* valor;
+        double angl, tx, ty;
+        std::vector<std::vector<double>> lineas;  // dimension line, then the two extension lines
+    };
+    const Caso casos[] = {
+        {"horizontal", texto("6", 10, 0, 20, 0, 0, 5), "10.00", 0, 13.75, 5.1,
+         {{11, 5, 19, 5}, {10, 0, 10, 5.5}, {20, 0, 20, 5.5}}},
+        {"horizontal from the east", texto("6", 20, 0, 10, 0, 0, 5), "10.00", 0, 13.75, 5.1,
+         {{19, 5, 11, 5}, {20, 0, 20, 5.5}, {10, 0, 10, 5.5}}},
+        {"horizontal, tight", texto("6", 10, 0, 13, 0, 0, -5), "3.00", 0, 10.5, -4.9,
+         {{8.5, -5, 14.5, -5}, {10, 0, 10, -5.5}, {13, 0, 13, -5.5}}},
+        {"vertical", texto("7", 0, 0, 0, 10, 4, 0), "10.00", -100, 3.9, 3.75,
+         {{4, 1, 4, 9}, {0, 0, 4.5, 0}, {0, 10, 4.5, 10}}},
+    };
+    for (const auto& c : casos) {
+        const T_Texto& t = prepara({c.t});
+        EXPECT_EQ(t.Text, c.valor) << c.que;
+        EXPECT_EQ(t.Angl, c.angl) << c.que;
+        EXPECT_NEAR(t.Anch_R, c.tx, 1e-9) << c.que;
+        EXPECT_NEAR(t.long_T, c.ty, 1e-9) << c.que;
+        cerca(lineas(), c.lineas, c.que);
+        EXPECT_EQ(cad.Rotulos_Solidos().size(), 2u) << c.que;
+        // Laid out again, as the writer does before writing it: the same.
+        const T_Texto antes = t;
+        cad.Rotulo_Compone(1);
+        EXPECT_EQ(cad.Dibujo_Trabajo().TeX.TeX[1], antes) << c.que;
+        EXPECT_EQ(cad.Rotulos_Lineas().size(), 3u) << c.que;
+    }
+}
+
+// The angle of dimension, leader and spot-height labels; texts of layers
+// that are off, or tied to contours that are not drawn, left alone; a layer
+// past the last one lowered to it.
+TEST_F(Rotulos, AngulosDeLasCotasYTextosQueNoSeComponen) {
+    const T_Texto& alineada = prepara({texto("5", 10, 0, 0, 0, 5, 0)});
+    EXPECT_EQ(alineada.Angl, 200);  // east to west: upside down
+    EXPECT_EQ(alineada.Text, "10.00");
+    const T_Texto& angular = prepara({texto("8", 10, 0, 0, 0, 5, 3)});
+    EXPECT_EQ(angular.Angl, 400);  // the chord points west: the half turn
+    EXPECT_EQ(cad.Rotulos_Solidos().size(), 2u);
+    EXPECT_EQ(cad.Rotulos_Lineas().size(), 2u);
+    const T_Texto& guia = prepara({texto("1", 0, 0, 0, 0, -3, -3)});
+    EXPECT_NEAR(guia.X2, 0.5, 1e-9);  // the end of "x"
+    EXPECT_NEAR(guia.Y2, 0, 1e-9);
+    EXPECT_EQ(cad.Rotulos_Lineas().size(), 2u);  // leader and underline
+    EXPECT_EQ(cad.Rotulos_Solidos().size(), 1u);
+    prepara({texto("21", 0, 0, 0, 0, 0, 0)});
+    EXPECT_EQ(cad.Rotulos_Lineas().size(), 2u);
+
+    T_Texto apagada = texto("6", 10, 0, 20, 0, 0, 5);
+    apagada.CAP = 3;  // a layer that is off
+    EXPECT_EQ(prepara({apagada}).Text, "x");
+    T_Texto curvas = texto("6", 10, 0, 20, 0, 0, 5);
+    curvas.JustV = 1;
+    EXPECT_EQ(prepara({curvas}, 0).Text, "x");
+    EXPECT_TRUE(cad.Rotulos_Lineas().empty());
+    EXPECT_EQ(prepara({curvas}, 1).Text, "10.00");
+    T_Texto alta = texto("", 0, 0, 0, 0, 0, 0);
+    alta.CAP = 9;
+    EXPECT_EQ(prepara({alta}).CAP, 3);
+    prepara({});
+    EXPECT_TRUE(cad.Rotulos_Lineas().empty());
+    EXPECT_TRUE(cad.Rotulos_Solidos().empty());
+}
+
+// A text of three lines: one text per line from the last up, in a frame
+// 1.3 heights per line plus half a height high.
+TEST_F(Rotulos, UnTextoDeVariasLineasSeParteEnUnMarco) {
+    T_Texto t = texto("", 0, 0, 0, 0, 0, 0);
+    t.Text = "A#B#C";
+    prepara({t});
+    const auto& tx = cad.Dibujo_Trabajo().TeX;
+    ASSERT_EQ(tx.NoTex, 4);
+    EXPECT_EQ(tx.TeX[1].Text, "");
+    const char* filas[] = {"C", "B", "A"};
+    const double y[] = {0.5, 1.8, 3.1};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(tx.TeX[z(2 + r)].Text, filas[r]);
+        EXPECT_NEAR(tx.TeX[z(2 + r)].X1, 0, 1e-9);
+        EXPECT_NEAR(tx.TeX[z(2 + r)].Y1, y[r], 1e-9);
+    }
+    cerca(lineas(), {{0, 0, 2, 0}, {0, 0, 0, 4.4}, {2, 0, 2, 4.4}, {0, 4.4, 2, 4.4}}, "frame");
+}
+
+// Through the writer into the CAD: the dimension's value at its label
+// point, its lines and filled arrowheads, read back clean by ezdxf.
+TEST_F(Rotulos, LaCotaLlegaAlCadConSusFlechasRellenas) {
+    u_Velmora2 s = dibujos();
+    auto& tx = s.D[1].TeX;
+    tx.NoTex = 1;
+    tx.TeX.ReDim(1);
+    tx.TeX[1] = texto("6", 10, 0, 20, 0, 0, 5);
+    s.D[1].Pr.Tri.DibujarCurvado = 1;
+    cad.Mete(s, {});
+    Opciones_Acad o;
+    o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
+    o.txtPrefijo.clear();
+    cad.Peticiones(o);
+    const auto textos = de(Tipo::Text);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0]->TextString(), "10.00");
+    EXPECT_NEAR(textos[0]->InsertionPoint()[0], 13.75, 1e-9);
+    EXPECT_EQ(de(Tipo::Hatch).size(), 2u);
+    vlm::test::TempDir d;
+    const std::string ruta = (d.path() / "cota.dxf").string();
+    Guarda_Documento_Dxf(cad.Documento(), ruta);
+    const auto l = vlm::test::lee_dxf(VLM_LECTOR_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_EQ(l.de("HATCH").size(), 2u);
+    EXPECT_EQ(l.de("TEXT").size(), 1u);
 }

@@ -1,3 +1,4 @@
+#include "app/exchange/cad/versiones_cad.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/commands/motor/despachador.h"
 
@@ -387,9 +388,11 @@ TEST_F(Ventana, ElLogoLosIconosFijosYLaVersionCad) {
     EXPECT_EQ(w.cmbCAD->currentText(), antes);
     w.cmbCAD->setCurrentIndex(0);
     w.cmbCAD_Click();
-    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", "?"), "AutoCad 2013-14(x64)");
+    // The first of the list: this system's DXF bridge.
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Autocad", "Conectar con la version", "?"),
+              vlm::cad_enlace::Cad_Version_Dxf);
     EXPECT_FALSE(w.cmbCAD->toolTip().isEmpty());
-    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, "AutoCad 2013-14(x64)");  // the CAD button follows it
+    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, vlm::cad_enlace::Cad_Version_Dxf);  // the CAD button follows it
     w.Frame7->show();
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     EXPECT_FALSE(w.Frame7->isVisible());
