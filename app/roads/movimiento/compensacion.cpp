@@ -14,7 +14,6 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
-#include "app/project/proyecto.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/secciones/ordenes_secciones.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
@@ -94,11 +93,6 @@ void baja(std::int32_t q, std::int32_t inicio_fijo, std::int32_t final_fijo, dou
     }
 }
 
-struct Banderas_Silencio {
-    Banderas_Silencio() { Estado_Proyecto.Sin_Redibujar = true; }
-    ~Banderas_Silencio() { Estado_Proyecto.Sin_Redibujar = false; }
-};
-
 }  // namespace
 
 double Correccion_Pasada(double desmonte, double terraplen, double esponja, double longitud) {
@@ -162,7 +156,6 @@ void Cajeo_Compensa() {
         }
         if (esponja <= 0) esponja += 1;
 
-        const Banderas_Silencio silencio;
         Pasada p = pasada();
         if (!p.ok) return;
         // Balanced is judged on the same swollen fill that drives the

@@ -470,6 +470,21 @@ TEST_F(Compensacion_Obra, LaRasanteBajaHastaCompensarDesmonteYTerraplen) {
     EXPECT_NE(guion.mensajes.back().mensaje.find("Rasante bajada " + S_FM0(z - y[0], 3) + " metros"),
               std::string::npos);
     Busca_Datos1("");
+    // The longitudinal drawing's redraw shows the grade at its new height.
+    elige(lon);
+    Zoom_Ventana(-10, y[0] - 10, kLargo + 10, y[0] + 10);
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const int px = vlm::Pantalla_X(kLargo / 2);
+    auto trazada = [&](double altura) {
+        const int py = vlm::Pantalla_Y(altura);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (im.pixelColor(px, py + dy) != im.pixelColor(px, vlm::Pantalla_Y(altura + 5))) return true;
+        return false;
+    };
+    EXPECT_TRUE(trazada(y[1]));
+    EXPECT_FALSE(trazada(z)) << "nothing left at the old grade";
     // The balanced summary is kept in the project record.
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[16].Text,
               "\r\n" + guion.mensajes.back().mensaje.substr(0, guion.mensajes.back().mensaje.find("\r\n\r\nRasante")));
