@@ -149,6 +149,8 @@ bool Plataforma_Cota(std::int32_t pol, double& cota) {
         std::string titulo = "Cota de la plataforma:";
         std::int16_t tipo = 3;
         cota = Pide_Numero(0, titulo, tipo);
+        // A cancelled prompt leaves the points' heights as they were.
+        if (cota == -0.0007) return false;
         for (std::int32_t k = 1; k <= c.nVer; ++k) D.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] = cota;
     }
     registro(Dibujos.a).Cb.ZEje = cota;

@@ -44,8 +44,8 @@ void Desmonte_terraplen(std::int32_t borde, std::int32_t contacto);
 
 // The platform's height: the mean of its vertex heights, or, when none has
 // one (0, or -0.0007 from a cancelled prompt), the height asked for and
-// written into every vertex. Kept in the drawing's header. False when asked
-// and cancelled.
+// written into every vertex. Kept in the drawing's header. False, with
+// nothing written, when asked and cancelled.
 bool Plataforma_Cota(std::int32_t pol, double& cota);
 
 // The isolated platform of polyline `pol` as drawing "Plataforma_Aislada"

@@ -238,6 +238,33 @@ TEST_F(Compensacion_Programa, LaCotaCompensadaIgualaDesmonteYTerraplen) {
     EXPECT_NE(imagen(), antes);
 }
 
+// An outline without heights: its height asked once; a cancelled prompt
+// writes nothing into its points and builds nothing.
+TEST_F(Compensacion_Programa, SinCotasSePideLaDeLaPlataforma) {
+    const std::int32_t plano = Dibujos.a, n0 = Dibujos.N;
+    pon_cota(0);
+    vlm::Respuesta_Imput cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    guion.imputs.push_back(cancela);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    EXPECT_EQ(Dibujos.N, n0);
+    EXPECT_TRUE(guion.prop_pedidas.empty()) << "no dialog after a cancelled height";
+    for (double z : cotas(plano)) EXPECT_EQ(z, 0);
+    // The typed height is the platform's, one attempt built at it.
+    guion.imputs.push_back({"100.5", vlm::Cierre::Aceptar});
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{2, "Si"}, {4, "1"}};
+    guion.propiedades.push_back(r);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    ASSERT_EQ(guion.imputs_pedidos.size(), 2u);
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Cota de la plataforma:");
+    ASSERT_EQ(Dibujos.N, n0 + 4);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(n0 + 4)].Cb.ZEje, 100.5);
+    for (double z : cotas(plano)) EXPECT_EQ(z, 100.5);
+}
+
 // The dialog's values as the balance takes them, and its short ways out.
 TEST_F(Compensacion_Programa, IntentosEsponjamientoYCancelacion) {
     struct Caso {
