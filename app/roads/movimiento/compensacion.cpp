@@ -19,6 +19,7 @@
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "app/services/proceso.h"
 #include "common/errores.h"
+#include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Printer/c_print.h"
 #include "platform/dialogs/dialogos.h"
@@ -148,11 +149,11 @@ void Cajeo_Compensa() {
                                    kCrLf + " ¿Quieres continuar?",
                                msg::YesNoCancel | msg::Information, "Compensar:");
             if (r != resp::Yes) return;
-            // The clearing depth is kept in text 120 of the project record from now on.
+            // Where the depth is read from: text 120 of the project record
+            // once it holds the work's values, else the setting.
             auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
-            if (T.UBound() < 120) T.ReDimPreserve(120);
-            T[120].X1 = -1;
-            T[120].Anch_R = 0;
+            if (T.UBound() >= 120 && T[120].X1 == -1) T[120].Anch_R = 0;
+            else R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0"));
         }
         if (esponja <= 0) esponja += 1;
 

@@ -437,13 +437,15 @@ struct Compensacion_Obra : Secciones_Obra {
     }
     // 5193 with the dialog's answers: which vertices move, passes,
     // difference and swell; then the answer to "¿Quieres Compensar?".
-    void compensa(std::int32_t tipo, const char* pasadas, const char* diferen, const char* esponja, int respuesta) {
+    void compensa(std::int32_t tipo, const char* pasadas, const char* diferen, const char* esponja, int respuesta,
+                  int otra = -1) {
         vlm::Servicio_Guionado::Respuesta_Prop r;
         r.elegidos[1] = tipo;
         r.textos = {{2, pasadas}, {3, diferen}, {4, esponja}};
         guion.propiedades.push_back(r);
         guion.cajas.respuestas.clear();
         guion.cajas.respuestas.push_back(respuesta);
+        if (otra != -1) guion.cajas.respuestas.push_back(otra);
         guion.cajas.llamadas.clear();
         guion.mensajes.clear();
         orden("5193");
@@ -503,8 +505,19 @@ TEST_F(Compensacion_Obra, ExtremosFijosYSalidas) {
     compensa(4, "40", "1000000", "1", vlm::platform::resp::Yes);
     EXPECT_TRUE(mensaje_visto("Ya está compensado"));
     EXPECT_EQ(rasante(), inicial);
+    // With a clearing depth the balance asks to drop it first: No stops,
+    // Yes sets it to 0 and goes on.
+    Busca_Datos1("");
+    auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+    t120.Anch_R = 0.3;
+    compensa(4, "40", "5", "1", vlm::platform::resp::No);
+    EXPECT_TRUE(mensaje_visto("En esta versión no se puede compensar con debroce y se quitará0.300"));
+    EXPECT_EQ(rasante(), inicial);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0.3);
     // Both ends fixed: only the middle vertex moves, down.
-    compensa(1, "3", "5", "1", vlm::platform::resp::Yes);
+    compensa(1, "3", "5", "1", vlm::platform::resp::Yes, vlm::platform::resp::Yes);
+    EXPECT_TRUE(mensaje_visto("¿Quieres Compensar?"));
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0);
     const auto y = rasante();
     ASSERT_EQ(y.size(), 3u);
     EXPECT_EQ(y[0], inicial[0]);
