@@ -93,17 +93,23 @@ void Plataforma_Compensa(std::int32_t pol) {
         en_proceso = true;
         Haz_Dibujo_Actual();
         const std::int32_t N0 = Dibujos.N;
-        double b_mas = 0, b_menos = 0;
+        double b_mas = 0, b_menos = 0, pendiente = 0;
         double construida = H;  // the height of the last platform built
         std::string R;
         bool con_informe = false, medida = false;
         for (std::int32_t j = 1; j <= intentos; ++j) {
+            // Stopped by the user: the last platform measured makes the terrain.
+            if (Pregunta_Abortar("Compensar Plataforma ", j, intentos, true)) break;
             if (j > 1) {
                 quita_desde(N0);
                 pon_actual(P);
                 Arbol_de_Trabajo();
+                // The correction of the attempt before, made only now that
+                // this one builds it.
+                for (const std::size_t i : unicos) cota_de(i) += pendiente;
+                H += pendiente;
+                Haz_Dibujo_Actual();
             }
-            if (Pregunta_Abortar("Compensar Plataforma ", j, intentos, true)) break;
             std::int32_t n = j;
             Plataforma_Haz(pol, n, H);
             if (n == 0) {
@@ -132,6 +138,10 @@ void Plataforma_Compensa(std::int32_t pol) {
                 platform::dialogos().MsgBox("La plataforma no queda sobre el terreno: no hay desmonte ni terraplén que "
                                             "compensar",
                                             platform::msg::Critical, "Compensar Plataforma");
+                quita_desde(N0);
+                pon_actual(P);
+                Arbol_de_Trabajo();
+                medida = false;
                 break;
             }
             double c = dif / (At + Ad);
@@ -155,9 +165,7 @@ void Plataforma_Compensa(std::int32_t pol) {
             // Balanced, or no attempt left to build it: the platform keeps the
             // height it was measured at, the one the modified terrain shows.
             if (std::fabs(dif) < tolerancia || j == intentos) break;
-            for (const std::size_t i : unicos) cota_de(i) += c;
-            H += c;
-            Haz_Dibujo_Actual();
+            pendiente = c;
         }
         if (!medida) {
             Finaliza();
