@@ -49,6 +49,7 @@
 #include "app/roads/alineacion/ordenes_obra.h"
 #include "app/roads/alineacion/panel_obra_qt.h"
 #include "app/roads/secciones/ordenes_secciones.h"
+#include "app/roads/movimiento/compensacion.h"
 #include "app/roads/peralte/ordenes_peralte.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "app/services/entrada.h"
@@ -208,10 +209,11 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::render::servicios_render().FRA_Pdef = [&w] { vlm::roads::FRA_Pdef(w.FraPDF); };  // the work's side panel
     vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::secciones::Instala_Ordenes_Secciones();  // 4211, 4212, 5113, 5119: grade and typical section, earthworks
+    vlm::movimiento::Instala_Compensacion();  // 5193: the grade moved until cut and fill balance
     vlm::roads::Instala_Peralte();                // 5141, 5142 and the report key: superelevation
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
     vlm::ordenes::Instala_Ordenes_Acuerdos(); // 5101, 5103, 5126: circular and parabolic curves of axes
-    vlm::ordenes::Instala_Ordenes_Plataforma();  // 5403, 5411: platforms with their slopes to the terrain
+    vlm::ordenes::Instala_Ordenes_Plataforma();  // 5403, 5411, 5407: platforms with their slopes to the terrain
     vlm::ordenes::Instala_Pasos_Cotas();      // 2586, the polyline's sides; placing dimensions
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers

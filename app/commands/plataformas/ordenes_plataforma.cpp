@@ -84,6 +84,7 @@ void Plataforma1(std::int32_t pol, std::int32_t automatico) {
 void Instala_Ordenes_Plataforma() {
     Registra_Rama("5403", [] { inicia("Plataforma"); }, Modifica::Si);
     Registra_Rama("5411", [] { inicia("Plataforma auto"); }, Modifica::Si);
+    Registra_Rama("5407", [] { inicia("Plataforma_Comp"); }, Modifica::Si);
     for (auto [nombre, automatico] : {std::pair{"Plataforma", 0}, std::pair{"Plataforma auto", -1}}) {
         const std::int32_t a = automatico;
         Registra_Paso(Ruta::Un_Clic, nombre, [a](Clic&) {
@@ -92,6 +93,14 @@ void Instala_Ordenes_Plataforma() {
             if (auto& f = servicio_ordenes().Orden_Anula) f(false);
         });
     }
+    Registra_Paso(Ruta::Un_Clic, "Plataforma_Comp", [](Clic&) {
+        const std::int32_t pol = interaccion().Pol_Señalada;
+        if (pol > 0) {
+            roads::Plataforma_Compensa(pol);
+            if (auto& f = servicio_vista().Dibuja_Entidades) f();
+        }
+        if (auto& f = servicio_ordenes().Orden_Anula) f(false);
+    });
 }
 
 }  // namespace vlm::ordenes

@@ -16,7 +16,8 @@ void Plataforma1(std::int32_t pol, std::int32_t automatico);
 // the polyline has no area or the dialog was cancelled.
 double Prop_Esplanada2(std::int32_t pol);
 
-// 5403 "Plataforma" and 5411 "Plataforma auto".
+// 5403 "Plataforma", 5411 "Plataforma auto" and 5407 "Plataforma_Comp"
+// (the height that balances the platform's cut and fill).
 void Instala_Ordenes_Plataforma();
 
 }  // namespace vlm::ordenes

@@ -46,7 +46,9 @@ struct Lado_Maximo {
     ~Lado_Maximo() { R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view(previo)); }
 };
 
-enum class Fin { Aislada, Modificado };
+// Which builder: the isolated platform over the plan, the one merged into a
+// modified terrain, or one attempt of the cut and fill balance.
+enum class Fin { Aislada, Modificado, Compensa };
 
 // The design shared by both builders, up to the stored isolated platform.
 // The working drawing's index, or 0 when the design stopped at its start.
@@ -64,7 +66,9 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
     const std::int32_t trabajo = Dibujos.a;
     const double diagonal = Pol_Diagonal_Doble(pol);
     Capas_crea(a.capa, true, a.color, 0, false, 0, false, false);
-    Capa_Añade_Rapida(a.capa_contacto, -1, a.color, 0);
+    // Only a balance attempt shows the contact line in its own colour.
+    const std::int32_t color_contacto = fin == Fin::Compensa ? a.color_contacto : a.color;
+    Capa_Añade_Rapida(a.capa_contacto, -1, color_contacto, 0);
     const u_Zoom1 vista = D.Zm;
     Pol_Inser_Contac_Terr(pol, nullptr);
     const auto& c = D.Cn.Cn[static_cast<std::size_t>(pol)];
@@ -84,9 +88,12 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
     D.Tri.Contorno = 1;
     D.Tri.EstiloTriangulos = 2;
     D.Tri.DibujarTrianulos = 1;
-    M_Añade_planta(fin == Fin::Aislada ? "Plataforma_Aislada" : "Plataforma Aislada", true);
+    M_Añade_planta(fin == Fin::Aislada     ? "Plataforma_Aislada"
+                   : fin == Fin::Modificado ? "Plataforma Aislada"
+                                            : "Plataforma aislada",
+                   true);
     registro(Dibujos.a).Cb.ZEje = cota;
-    Plataforma_guarda_datos(P0 - 1, a.capa, a.capa_contacto, a.color, a.color);
+    Plataforma_guarda_datos(P0 - 1, a.capa, a.capa_contacto, a.color, color_contacto);
     {
         const Lado_Maximo lado(diagonal);
         bool en3d = true;
@@ -142,6 +149,8 @@ bool Plataforma_Cota(std::int32_t pol, double& cota) {
         std::string titulo = "Cota de la plataforma:";
         std::int16_t tipo = 3;
         cota = Pide_Numero(0, titulo, tipo);
+        // A cancelled prompt leaves the points' heights as they were.
+        if (cota == -0.0007) return false;
         for (std::int32_t k = 1; k <= c.nVer; ++k) D.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] = cota;
     }
     registro(Dibujos.a).Cb.ZEje = cota;
@@ -180,6 +189,24 @@ void Plataforma_Haz_A(std::int32_t pol, std::int32_t& n, double cota) {
         Velmora_Lee1(false);
         Arbol_de_Trabajo();
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
+    }, informe_errores);
+}
+
+void Plataforma_Haz(std::int32_t pol, std::int32_t& n, double cota) {
+    Atrapa("Plataforma_haz - Error nº ", [&] {
+        const Ajustes_Plataforma a = Ajustes_Plataforma_Lee();
+        const std::int32_t trabajo = diseña(pol, n, cota, Fin::Compensa, a);
+        // Stopped by its settings or by the user: nothing to measure.
+        if (trabajo <= 0) {
+            n = 0;
+            return;
+        }
+        // The isolated platform takes the working copy's place and is shown.
+        Dibujos_Elimina_Si([trabajo](const u_Velmora1& r) { return &r == &Dibujos.D[static_cast<std::size_t>(trabajo)]; },
+                           "Plataforma:");
+        Pon_Indice(Dibujos.N, Cambio::Descarta);
+        Velmora_Lee1(false);
+        Arbol_de_Trabajo();
     }, informe_errores);
 }
 

@@ -44,16 +44,27 @@ void Desmonte_terraplen(std::int32_t borde, std::int32_t contacto);
 
 // The platform's height: the mean of its vertex heights, or, when none has
 // one (0, or -0.0007 from a cancelled prompt), the height asked for and
-// written into every vertex. Kept in the drawing's header. False when asked
-// and cancelled.
+// written into every vertex. Kept in the drawing's header. False, with
+// nothing written, when asked and cancelled.
 bool Plataforma_Cota(std::int32_t pol, double& cota);
 
 // The isolated platform of polyline `pol` as drawing "Plataforma_Aislada"
 // (an earlier one replaced), drawn over the plan; the starting drawing stays
 // current. `n` comes back 0 when the design stopped before it started.
 void Plataforma_Haz_A(std::int32_t pol, std::int32_t& n, double cota);
+// One attempt of the cut and fill balance: the isolated platform alone as
+// drawing "Plataforma aislada", the last of the store and current. `n` comes
+// back 0 when the design stopped (its settings, or the user).
+void Plataforma_Haz(std::int32_t pol, std::int32_t& n, double cota);
 // The platform merged into a modified terrain: "Terreno modificado" (current
 // at the end) and the isolated platform "Plataforma Aislada" after it.
 void Plataforma_Haz1(std::int32_t pol, std::int32_t& n, double cota);
+
+// The height at which the platform of polyline `pol` balances cut (swollen
+// by the balance dialog's percentage) against fill: the platform built,
+// measured against the plan's terrain model and raised or lowered, attempt
+// after attempt, until the difference is under the tolerance; then the
+// terrain modified by the last platform built, current at the end.
+void Plataforma_Compensa(std::int32_t pol);
 
 }  // namespace vlm::roads

@@ -4,14 +4,22 @@
 // lie where the closed form puts them, in cut uphill and in fill downhill,
 // and the isolated platform is drawn over the plan.
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/mdt.h"
 #include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_prop/ventana_filas.h"
 
 namespace {
 
@@ -128,6 +136,188 @@ TEST_F(Plataforma_Programa, LaPlataformaModificaElTerreno) {
     EXPECT_TRUE(plataforma);
     EXPECT_TRUE(esquina);
     EXPECT_FALSE(imagen().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The balance of "Plataforma_Comp": the square pad put 1 m above the plane
+// it sits on, slopes of 1/1 both ways. Cut and fill are then mirror images
+// about the pad's centre exactly when the pad lies at the plane's height
+// there, so the height that balances them is 100.
+struct Compensacion_Programa : Plataforma_Programa {
+    void SetUp() override {
+        Plataforma_Programa::SetUp();
+        if (HasFatalFailure()) return;
+        pon_cota(101);
+        for (const char* clave : {"Talud Horiz", "Talud Vertical"})
+            R_Grabar_un_dato_en_Win("Velmora", "Esplanada", clave, std::string_view("1"));
+    }
+    void pon_cota(double z) {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+        for (std::int32_t k = 1; k <= c.nVer; ++k) Dibujo_Actual.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] = z;
+    }
+    // The heights of the outline's vertices in plan drawing k.
+    std::vector<double> cotas(std::int32_t k) const {
+        const Entidades_Ref e = vlm::Entidades_de(k);
+        std::vector<double> z;
+        const auto& c = e.Cn.Cn[static_cast<std::size_t>(pol)];
+        for (std::int32_t i = 1; i <= c.nVer; ++i) z.push_back(e.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(i)])]);
+        return z;
+    }
+    // The number after `etiqueta` in the last balance report shown.
+    double del_informe(const std::string& etiqueta) const {
+        for (auto l = guion.cajas.llamadas.rbegin(); l != guion.cajas.llamadas.rend(); ++l) {
+            const auto p = l->prompt.find(etiqueta);
+            if (l->prompt.find("COMPENSANDO VOLUMENES PLATAFORMA") != std::string::npos && p != std::string::npos)
+                {
+                const auto q = p + etiqueta.size();
+                return S_Val(vlm::Trim(l->prompt.substr(q, l->prompt.find(" m", q) - q)));
+            }
+        }
+        ADD_FAILURE() << "no report with " << etiqueta;
+        return 0;
+    }
+};
+
+// The balance asked for in the real dialog, typed there; attempts until the
+// difference is under 2 m3 end at the closed form's height, and the terrain
+// modified by that platform is current and drawn.
+TEST_F(Compensacion_Programa, LaCotaCompensadaIgualaDesmonteYTerraplen) {
+    const std::int32_t plano = Dibujos.a, n0 = Dibujos.N;
+    const QImage antes = imagen();
+    orden("5407");
+    std::string titulo;
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<vlm::prop::Ventana_Filas>(
+        [&](vlm::prop::Ventana_Filas& f) {
+            titulo = f.windowTitle().toStdString();
+            // Each box clicked before it is typed into, as a user does.
+            for (auto [fila, texto] : {std::pair{3, "2"}, {4, "20"}, {5, "1"}, {6, "0"}}) {
+                auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+                QTest::mouseClick(caja, Qt::LeftButton);
+                caja->selectAll();
+                QTest::keyClicks(caja, texto);
+                EXPECT_EQ(caja->text().toStdString(), texto) << fila;
+            }
+            // "Compensar volúmenes" turns to Si with a click.
+            QTest::mouseClick(f.Text[1], Qt::LeftButton);
+            EXPECT_EQ(f.Text[1]->text().toStdString(), "Si");
+            // What follows the dialog is answered by the script.
+            vlm::set_servicio_dialogos(guionado);
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, kX, kY - 20); });
+    vlm::set_servicio_dialogos(guionado);
+    pinta();
+    EXPECT_EQ(titulo, "Cálculo y Volumen Plataforma:");
+    // The isolated platform, the volume drawing and its document of the last
+    // attempt, then the modified terrain, current.
+    ASSERT_EQ(Dibujos.N, n0 + 4);
+    EXPECT_EQ(Dibujos.a, n0 + 4);
+    const auto& r = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+    EXPECT_EQ(r.Nombre, "Terreno modificado");
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(n0 + 1)].Nombre, "Plataforma aislada");
+    EXPECT_LT(std::fabs(del_informe("Difer.    =")), 2.0);
+    const double H = r.Cb.ZEje;
+    EXPECT_NEAR(H, 100, 0.02);
+    EXPECT_NEAR(del_informe("Corrección absoluta en Z      ="), H, 5e-4);
+    EXPECT_NEAR(del_informe("Corrección relativa en altura ="), H - 101, 5e-4);
+    // The plan's outline stays at the height of the platform built, which
+    // the modified terrain holds inside the contact line.
+    for (double z : cotas(plano)) EXPECT_DOUBLE_EQ(z, H);
+    EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    bool dentro = false;
+    for (std::int32_t i = 1; i <= Dibujo_Actual.Pt.nPtos; ++i) {
+        const auto q = static_cast<std::size_t>(i);
+        if (std::fabs(Dibujo_Actual.Pt.X[q] - (kX + 20)) < 1e-9 && std::fabs(Dibujo_Actual.Pt.Y[q] - (kY - 20)) < 1e-9)
+            dentro = dentro || std::fabs(Dibujo_Actual.Pt.z[q] - H) < 1e-9;
+    }
+    EXPECT_TRUE(dentro);
+    EXPECT_NE(imagen(), antes);
+}
+
+// An outline without heights: its height asked once; a cancelled prompt
+// writes nothing into its points and builds nothing.
+TEST_F(Compensacion_Programa, SinCotasSePideLaDeLaPlataforma) {
+    const std::int32_t plano = Dibujos.a, n0 = Dibujos.N;
+    pon_cota(0);
+    vlm::Respuesta_Imput cancela;
+    cancela.cierre = vlm::Cierre::Cancelar;
+    guion.imputs.push_back(cancela);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    EXPECT_EQ(Dibujos.N, n0);
+    EXPECT_TRUE(guion.prop_pedidas.empty()) << "no dialog after a cancelled height";
+    for (double z : cotas(plano)) EXPECT_EQ(z, 0);
+    // The typed height is the platform's, one attempt built at it.
+    guion.imputs.push_back({"100.5", vlm::Cierre::Aceptar});
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{2, "Si"}, {4, "1"}};
+    guion.propiedades.push_back(r);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    ASSERT_EQ(guion.imputs_pedidos.size(), 2u);
+    EXPECT_EQ(guion.imputs_pedidos.back().second, "Cota de la plataforma:");
+    ASSERT_EQ(Dibujos.N, n0 + 4);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(n0 + 4)].Cb.ZEje, 100.5);
+    for (double z : cotas(plano)) EXPECT_EQ(z, 100.5);
+}
+
+// The dialog's values as the balance takes them, and its short ways out.
+TEST_F(Compensacion_Programa, IntentosEsponjamientoYCancelacion) {
+    struct Caso {
+        const char* nombre;
+        const char* intentos;
+        const char* esponj;
+        const char* tolerancia;
+        bool cancela;
+        std::int32_t nuevos;  // drawings added
+        const char* informe;  // a text the final report holds, "" none shown
+    };
+    const Caso casos[] = {
+        {"cancelled", "5", "0", "1", true, 0, ""},
+        // One attempt: measured, not moved, no report.
+        {"one attempt", "1", "0", "1", false, 4, ""},
+        // Swell over 30 % is taken as 30 %.
+        {"swell capped", "2", "50", "1", false, 4, "30.00%"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Each case starts from the plan alone at the end of the store.
+        std::int32_t solar = 0;
+        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
+        ASSERT_GT(solar, 0);
+        vlm::Haz_y_Lee(solar);
+        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
+        vlm::Haz_y_Lee(solar);
+        pon_cota(101);
+        const std::int32_t n0 = Dibujos.N, llamadas = static_cast<std::int32_t>(guion.cajas.llamadas.size());
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos = {{2, "Si"}, {3, c.tolerancia}, {4, c.intentos}, {6, c.esponj}};
+        if (c.cancela) r.cierre = vlm::Cierre::Cancelar;
+        guion.propiedades.push_back(r);
+        orden("5407");
+        clic(*w, kX, kY - 20);
+        EXPECT_EQ(Dibujos.N, n0 + c.nuevos);
+        bool informe = false;
+        for (auto k = static_cast<std::size_t>(llamadas); k < guion.cajas.llamadas.size(); ++k)
+            informe = informe || guion.cajas.llamadas[k].prompt.find("COMPENSANDO") != std::string::npos;
+        EXPECT_EQ(informe, *c.informe != 0);
+        if (*c.informe) {
+            EXPECT_TRUE(mensaje_visto(c.informe));
+        }
+        if (c.nuevos == 0) continue;
+        // The modified terrain carries the last platform built; the plan's
+        // outline keeps that height.
+        const double H = Dibujos.D[static_cast<std::size_t>(n0 + 4)].Cb.ZEje;
+        if (std::string(c.intentos) == "1") {
+            EXPECT_EQ(H, 101);
+        }
+        for (double z : cotas(n0)) EXPECT_DOUBLE_EQ(z, H);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/secciones_obra.h"
+#include "app/roads/movimiento/volumenes.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/core/entities/puntos.h"
@@ -363,6 +364,174 @@ TEST(Secciones_Obra_Estaciones, IntervaloExtremosYPuntosSingulares) {
     EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "- T.S. DCHA2"), pk + " (-TS Dcha)");
     EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, false, "- T.S. DCHA2"), pk);
     EXPECT_EQ(vlm::roads::Nombre_Seccion_Obra(15, true, "M."), pk);
+}
+
+}  // namespace
+
+namespace {
+
+// The earthwork balance of the axis: a typical section and a level grade
+// 1 m above the highest terrain at the axis (all in fill), then 5193 from
+// the plan moves the grade pass by pass.
+struct Compensacion_Obra : Secciones_Obra {
+    std::int32_t eje = 0, lon = 0, planta = 0;
+    double z = 0;
+
+    // The work with its typical section and the grade through `xs` (chainages).
+    void prepara(const std::vector<double>& xs) {
+        crea_obra();
+        eje = vlm::roads::Obra_Actual().Numero;
+        double zmax = -1e300;
+        for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
+        z = std::round(zmax) + 1;
+        dibujo_con_polilinea("SECCION", "Tipo", {{6, 0}, {4, 0}, {-4, 0}, {-6, 0}});
+        Zoom_Ventana(-10, -6, 10, 6);
+        pinta();
+        vlm::Servicio_Guionado::Respuesta_Prop sin_desbroce;
+        sin_desbroce.textos[8] = "0";
+        guion.propiedades.push_back(sin_desbroce);
+        orden("4212");
+        clic(*w, 0, 0);
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "LONGITUDINAL" &&
+                Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Rasante Eje " + std::to_string(eje))
+                lon = i;
+        ASSERT_GT(lon, 0);
+        elige(lon);
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+            if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -400)
+                Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] = 0;
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(xs.size()));
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            Punto_crea("", xs[k], z, 0, "", 1);
+            l[k + 1] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(xs.size()), l);
+        Haz_Dibujo_Actual();
+        Zoom_Ventana(-10, z - 10, kLargo + 10, z + 10);
+        pinta();
+        orden("4211");
+        clic(*w, (xs[0] + xs[1]) / 2, z);
+        for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i) {
+            const Entidades_Ref e = vlm::Entidades_de(i);
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
+                if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
+                    e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -(3000 + eje))
+                    planta = i;
+        }
+        ASSERT_GT(planta, 0);
+        elige(planta);
+    }
+    // The grade's vertex heights, in order.
+    std::vector<double> rasante() const {
+        const Entidades_Ref e = vlm::Entidades_de(lon);
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -400) continue;
+            std::vector<double> y;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) y.push_back(e.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]);
+            return y;
+        }
+        return {};
+    }
+    // 5193 with the dialog's answers: which vertices move, passes,
+    // difference and swell; then the answer to "¿Quieres Compensar?".
+    void compensa(std::int32_t tipo, const char* pasadas, const char* diferen, const char* esponja, int respuesta,
+                  int otra = -1) {
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.elegidos[1] = tipo;
+        r.textos = {{2, pasadas}, {3, diferen}, {4, esponja}};
+        guion.propiedades.push_back(r);
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(respuesta);
+        if (otra != -1) guion.cajas.respuestas.push_back(otra);
+        guion.cajas.llamadas.clear();
+        guion.mensajes.clear();
+        orden("5193");
+    }
+};
+
+// All vertices movable: the grade goes down by the same amount at every
+// vertex until the fill balances the cut, and the final message says by how much.
+TEST_F(Compensacion_Obra, LaRasanteBajaHastaCompensarDesmonteYTerraplen) {
+    prepara({-5, kLargo / 2, kLargo + 5});
+    if (HasFatalFailure()) return;
+    compensa(4, "40", "5", "1", vlm::platform::resp::Yes);
+    EXPECT_TRUE(mensaje_visto("¿Quieres Compensar?"));
+    EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
+    const auto y = rasante();
+    ASSERT_EQ(y.size(), 3u);
+    EXPECT_LT(y[0], z - 0.1);
+    for (double v : y) EXPECT_NEAR(v, y[0], 1e-9);
+    // The sections boxed at the last grade balance within the difference.
+    const auto v = vlm::movimiento::Volumen_Seccion_Tipo(true);
+    EXPECT_LT(std::fabs(v.Terraplen - v.Desmonte), 5);
+    ASSERT_FALSE(guion.mensajes.empty());
+    EXPECT_EQ(guion.mensajes.back().titulo, "Compesación:");
+    EXPECT_NE(guion.mensajes.back().mensaje.find("Rasante bajada " + S_FM0(z - y[0], 3) + " metros"),
+              std::string::npos);
+    Busca_Datos1("");
+    // The longitudinal drawing's redraw shows the grade at its new height.
+    elige(lon);
+    Zoom_Ventana(-10, y[0] - 10, kLargo + 10, y[0] + 10);
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const int px = vlm::Pantalla_X(kLargo / 2);
+    auto trazada = [&](double altura) {
+        const int py = vlm::Pantalla_Y(altura);
+        for (int dy = -1; dy <= 1; ++dy)
+            if (im.pixelColor(px, py + dy) != im.pixelColor(px, vlm::Pantalla_Y(altura + 5))) return true;
+        return false;
+    };
+    EXPECT_TRUE(trazada(y[1]));
+    EXPECT_FALSE(trazada(z)) << "nothing left at the old grade";
+    // The balanced summary is kept in the project record.
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[16].Text,
+              "\r\n" + guion.mensajes.back().mensaje.substr(0, guion.mensajes.back().mensaje.find("\r\n\r\nRasante")));
+}
+
+// The ends that stay, and the ways the balance stops before moving anything.
+TEST_F(Compensacion_Obra, ExtremosFijosYSalidas) {
+    prepara({-5, kLargo / 2, kLargo + 5});
+    if (HasFatalFailure()) return;
+    const auto inicial = rasante();
+    // Answered No: nothing moves.
+    compensa(4, "40", "5", "1", vlm::platform::resp::No);
+    EXPECT_EQ(rasante(), inicial);
+    EXPECT_TRUE(guion.mensajes.empty());
+    // A difference above what there is: already balanced.
+    compensa(4, "40", "1000000", "1", vlm::platform::resp::Yes);
+    EXPECT_TRUE(mensaje_visto("Ya está compensado"));
+    EXPECT_EQ(rasante(), inicial);
+    // With a clearing depth the balance asks to drop it first: No stops,
+    // Yes sets it to 0 and goes on.
+    Busca_Datos1("");
+    auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+    t120.Anch_R = 0.3;
+    compensa(4, "40", "5", "1", vlm::platform::resp::No);
+    EXPECT_TRUE(mensaje_visto("En esta versión no se puede compensar con debroce y se quitará0.300"));
+    EXPECT_EQ(rasante(), inicial);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0.3);
+    // Both ends fixed: only the middle vertex moves, down.
+    compensa(1, "3", "5", "1", vlm::platform::resp::Yes, vlm::platform::resp::Yes);
+    EXPECT_TRUE(mensaje_visto("¿Quieres Compensar?"));
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0);
+    const auto y = rasante();
+    ASSERT_EQ(y.size(), 3u);
+    EXPECT_EQ(y[0], inicial[0]);
+    EXPECT_EQ(y[2], inicial[2]);
+    EXPECT_LT(y[1], inicial[1]);
+}
+
+TEST_F(Compensacion_Obra, DosPuntosConLosExtremosFijosNoSeMueven) {
+    prepara({-5, kLargo + 5});
+    if (HasFatalFailure()) return;
+    const auto inicial = rasante();
+    compensa(1, "5", "5", "1", vlm::platform::resp::Yes);
+    EXPECT_TRUE(mensaje_visto("Con dos puntos en la rasante debes dejar al menos un extemos movible"));
+    EXPECT_EQ(rasante(), inicial);
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "app/roads/movimiento/compensacion.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/commands/motor/despachador.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/arbol.h"
+#include "app/core/model/arrastre.h"
+#include "app/core/model/clases.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
+#include "app/core/servicios/vista.h"
+#include "app/roads/movimiento/volumenes.h"
+#include "app/roads/secciones/ordenes_secciones.h"
+#include "app/roads/secciones/seccion_tipo_cajeo.h"
+#include "app/services/proceso.h"
+#include "common/errores.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Printer/c_print.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace vlm::movimiento {
+
+namespace {
+
+namespace msg = vlm::platform::msg;
+namespace resp = vlm::platform::resp;
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kTitulo = "Compensar Linear Work";
+constexpr std::int32_t kRasante = -400, kAlineacionRasante = -401;
+
+int caja(const std::string& texto, int estilo, const std::string& titulo) {
+    return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
+}
+
+// One box-cut of the axis with its volumes; false when nothing was boxed.
+struct Pasada {
+    bool ok = false;
+    double desmonte = 0, terraplen = 0, diferencia = 0;
+    std::string resumen;
+};
+Pasada pasada() {
+    Pasada p;
+    if (!vlm::secciones::Sec_Tipo_Cajea("T4").ok) return p;
+    const std::int32_t actual = Dibujos.a;
+    const Resultado_Volumenes r = Volumen_Seccion_Tipo(false);
+    if (Dibujos.a != actual) vlm::Haz_y_Lee(actual);
+    p.ok = !r.Resumen.empty();
+    p.desmonte = r.Desmonte;
+    p.terraplen = r.Terraplen;
+    p.diferencia = r.Diferencia;
+    p.resumen = r.Resumen;
+    return p;
+}
+
+// The first polyline of type `tipo` of the current drawing; 0 without one.
+std::int32_t polilinea_de_tipo(std::int32_t tipo) {
+    const auto& C = Dibujo_Actual.Cn;
+    for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound(); ++q) {
+        const auto& c = C.Cn[static_cast<std::size_t>(q)];
+        if (c.Ver.UBound() >= 0 && c.Ver[0] == tipo) return q;
+    }
+    return 0;
+}
+
+// The grade's plan length: its segments in X and Y.
+double longitud(std::int32_t q) {
+    const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(q)];
+    const auto& P = Dibujo_Actual.Pt;
+    double l = 0;
+    for (std::int32_t k = 2; k <= c.nVer; ++k) {
+        const auto a = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k - 1)]);
+        const auto b = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)]);
+        l += std::hypot(P.X[b] - P.X[a], P.Y[b] - P.Y[a]);
+    }
+    return l;
+}
+
+// The movable vertices of polyline q lowered by `c`; a point two of them
+// share (the grade line and its alignment) moves once.
+void baja(std::int32_t q, std::int32_t inicio_fijo, std::int32_t final_fijo, double c, std::vector<char>& movido) {
+    if (q == 0) return;
+    const auto& v = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(q)];
+    for (std::int32_t k = inicio_fijo + 1; k <= v.nVer - final_fijo; ++k) {
+        const auto p = static_cast<std::size_t>(v.Ver[static_cast<std::size_t>(k)]);
+        if (p >= movido.size() || movido[p]) continue;
+        movido[p] = 1;
+        Dibujo_Actual.Pt.Y[p] -= c;
+    }
+}
+
+}  // namespace
+
+double Correccion_Pasada(double desmonte, double terraplen, double esponja, double longitud) {
+    if (esponja <= 0) esponja += 1;
+    return (terraplen * esponja - desmonte) / (longitud * 30);
+}
+
+void Cajeo_Compensa() {
+    Atrapa("Cajeo_Compensa - Error nº ", [&] {
+        const std::int32_t planta = Dibujos.a;
+        if (Dibujos.D[static_cast<std::size_t>(planta)].CLASE != "PLANTA") {
+            caja("Debes de estar en un dibujo de Planta", msg::Information, kTitulo);
+            return;
+        }
+        Haz_Dibujo_Actual();
+        Busca_Datos1("");
+        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::string nombre = "Rasante Eje " + std::to_string(eje);
+        std::int32_t longitudinal = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+            const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+            if (d.CLASE == "LONGITUDINAL" && Trim(d.Nombre) == nombre) longitudinal = i;
+        }
+        std::int32_t rasante = 0, alineacion = 0, vertices = 0;
+        if (longitudinal > 0) {
+            const Entidades_Ref e = vlm::Entidades_de(longitudinal);
+            for (std::int32_t q = 1; q <= e.Cn.NoPoli && q <= e.Cn.Cn.UBound(); ++q) {
+                const auto& c = e.Cn.Cn[static_cast<std::size_t>(q)];
+                if (c.Ver.UBound() < 0) continue;
+                if (c.Ver[0] == kRasante && rasante == 0 && c.nVer >= 2) rasante = q, vertices = c.nVer;
+                if (c.Ver[0] == kAlineacionRasante && alineacion == 0) alineacion = q;
+            }
+        }
+        if (rasante == 0) {
+            caja("No hay Rasante Vertical", msg::OK, "");
+            return;
+        }
+        std::int32_t tipo = 0, pasadas = 0;
+        double diferen = 0, esponja = 0;
+        bool cancela = false;
+        c_Print().Propiedades_Tierras(tipo, pasadas, diferen, esponja, cancela);
+        if (cancela) return;
+        const std::int32_t inicio_fijo = tipo == 1 || tipo == 2 ? 1 : 0;
+        const std::int32_t final_fijo = tipo == 1 || tipo == 3 ? 1 : 0;
+        if (vertices == 2 && inicio_fijo + final_fijo == 2) {
+            caja("Con dos puntos en la rasante debes dejar al menos un extemos movible", msg::Information,
+                 "Modificar Rasante");
+            return;
+        }
+        const double desbroce = vlm::secciones::Desbroce_Profundidad();
+        if (desbroce > 0) {
+            const int r = caja("En esta versión no se puede compensar con debroce y se quitará" + S_FM0(desbroce, 3) +
+                                   kCrLf + " ¿Quieres continuar?",
+                               msg::YesNoCancel | msg::Information, "Compensar:");
+            if (r != resp::Yes) return;
+            // Where the depth is read from: text 120 of the project record
+            // once it holds the work's values, else the setting.
+            auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+            if (T.UBound() >= 120 && T[120].X1 == -1) T[120].Anch_R = 0;
+            else R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0"));
+        }
+        if (esponja <= 0) esponja += 1;
+
+        Pasada p = pasada();
+        if (!p.ok) return;
+        // Balanced is judged on the same swollen fill that drives the
+        // correction, so the passes can reach it.
+        auto diferencia = [&] { return p.terraplen * esponja - p.desmonte; };
+        if (std::fabs(diferencia()) < diferen) {
+            caja("Ya está compensado", msg::Information, kTitulo);
+            return;
+        }
+        Inicia("Compensación de Tierras", false);
+        struct Fin_Proceso {
+            ~Fin_Proceso() { Finaliza(); }
+        } fin;
+        double total = 0;
+        std::string resumen = p.resumen;
+        for (std::int32_t i = 1; i <= pasadas; ++i) {
+            if (i == 1) {
+                const int r = caja(resumen + kCrLf + kCrLf + "¿Quieres Compensar?", msg::YesNo, "Compensacion Tierras:");
+                if (r != resp::Yes) {
+                    if (Dibujos.a != planta) vlm::Haz_y_Lee(planta);
+                    return;
+                }
+            }
+            if (std::fabs(diferencia()) < diferen) break;
+            if (Pregunta_Abortar("Compensación de Tierras ", i, pasadas, true)) break;
+            vlm::Haz_y_Lee(longitudinal);
+            const double c = Correccion_Pasada(p.desmonte, p.terraplen, esponja, longitud(rasante));
+            total -= c;
+            std::vector<char> movido(static_cast<std::size_t>(Dibujo_Actual.Pt.nPtos) + 1, 0);
+            baja(rasante, inicio_fijo, final_fijo, c, movido);
+            baja(alineacion, inicio_fijo, final_fijo, c, movido);
+            Haz_Dibujo_Actual();
+            vlm::Haz_y_Lee(planta);
+            resumen = std::string("Compensación de Tierras ") + kCrLf + "Pasada " + std::to_string(i) + " de " +
+                      std::to_string(pasadas) + kCrLf + "Volumen Desmonte  = " + S_FM0(p.desmonte, 3) + kCrLf +
+                      "Volumen Terraplen = " + S_FM0(p.terraplen * esponja, 3) + kCrLf +
+                      "Diferencia        = " + S_FM0(diferencia(), 3) + kCrLf + "Correción en cota = " + S_FM0(total, 3);
+            p = pasada();
+            if (!p.ok) break;
+            resumen = p.resumen;
+        }
+        Arbol_de_Trabajo();
+        if (p.ok && std::fabs(diferencia()) < diferen) {
+            auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+            if (T.UBound() >= 16) T[16].Text = kCrLf + resumen;
+        }
+        if (total != 0) {
+            std::string texto = resumen + kCrLf + kCrLf + (total > 0 ? "Rasante subida " : "Rasante bajada ") +
+                                S_FM0(std::fabs(total), 3) + " metros";
+            std::string titulo = "Compesación:";
+            Muestra_Mensaje(texto, titulo);
+        }
+    }, informe_errores);
+    if (auto& f = servicio_vista().Dibuja_Entidades) f();
+}
+
+void Instala_Compensacion() {
+    vlm::ordenes::Registra_Rama("5193", [] { Cajeo_Compensa(); }, vlm::ordenes::Modifica::Si);
+}
+
+}  // namespace vlm::movimiento
