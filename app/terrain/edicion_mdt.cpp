@@ -313,7 +313,18 @@ void Sel_añade_Vertices_Pol() {
     t::sel_de_marcas(m);
 }
 
-void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool dentro) {
+std::int32_t Lado_Marca_Ventana(std::int32_t tamaño) {
+    const auto c = std::int32_t(std::nearbyint(tamaño / 2.0 + 1));
+    return c < 4 ? 5 : c;
+}
+
+void Marca_Puntos_Ventana(const std::vector<std::int32_t>& puntos) {
+    const std::int32_t c = Lado_Marca_Ventana(Dibujo_Actual.Pun.Tamaño);
+    for (const std::int32_t i : puntos) t::marca_punto(i, c, 0xFFBC00, true);  // RGB(0, 188, 255)
+}
+
+void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool dentro,
+                               std::vector<std::int32_t>* a_marcar) {
     auto& D = Dibujo_Actual;
     const char* paso = "1";
     try {
@@ -322,8 +333,7 @@ void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool 
             vlm::Marca_Pon(vlm::Marca_Puntos);
             return;
         }
-        std::int32_t c = std::int32_t(std::nearbyint(D.Pun.Tamaño / 2.0 + 1));
-        if (c < 4) c = 5;
+        const std::int32_t c = Lado_Marca_Ventana(D.Pun.Tamaño);
         paso = "2 ";
         auto m = t::marcas_de_sel();
         if (X1 > X2) std::swap(X1, X2);
@@ -341,7 +351,8 @@ void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool 
             const double x = D.Pt.X[i], y = D.Pt.Y[i];
             const bool en = X1 <= x && x <= X2 && Y1 <= y && y <= Y2;
             if (en != dentro) continue;
-            t::marca_punto(i, c, 0xFFBC00, true);  // RGB(0, 188, 255)
+            if (a_marcar) a_marcar->push_back(i);
+            else t::marca_punto(i, c, 0xFFBC00, true);  // RGB(0, 188, 255)
             m[std::size_t(i)] = 1;
         }
         paso = "4";

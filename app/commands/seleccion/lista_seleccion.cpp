@@ -14,6 +14,7 @@
 #include "app/render/textos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/proceso.h"
+#include "app/terrain/edicion_mdt.h"
 #include "common/errores.h"
 #include "app/core/servicios/reinicio.h"
 #include "platform/gdi/gdi_qt.h"
@@ -101,23 +102,27 @@ private:
 // picture as the drawers' loops; false (nothing drawn) where the loop is to
 // draw them: another surface, a smaller list, or one the loop would stop in
 // or report.
-bool en_teselas(const gdi::Superficie& c, const t_Lista_Sel& s) {
-    return s.n >= vlm::render::Teselas_Planta.Umbral && s.L.UBound() >= s.n && !vlm::render::Teselas_Ocupadas() &&
+bool en_teselas(const gdi::Superficie& c, std::int32_t n) {
+    return n >= vlm::render::Teselas_Planta.Umbral && !vlm::render::Teselas_Ocupadas() &&
            dynamic_cast<const gdi::Superficie_Imagen*>(&c);
 }
 
-// The point marks: each a filled box and its outline over the ones before,
-// so only the last mark of each pixel shows; the mark's pixels are drawn
-// once the way the loop draws each, on two backgrounds to see every pixel
-// it paints whatever its colour.
-bool marcas_de_puntos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s, std::int32_t h) {
+// One point's mark about (x, y), drawn as the loop draws it.
+using Dibuja_Marca = std::function<void(gdi::Superficie&, std::int32_t x, std::int32_t y)>;
+
+// The marks of points L[1..n], each filling a box over the ones before, so
+// only the last mark of each pixel shows; the mark's pixels are drawn once
+// the way the loop draws each, on two backgrounds to see every pixel it
+// paints whatever its colour, with the pen and fill of the area; h bounds
+// the box's half side.
+bool marcas_de_puntos_en_teselas(gdi::Superficie& c, const std::int32_t* L, std::int32_t n, std::int32_t h,
+                                 const Dibuja_Marca& marca) {
     namespace r = vlm::render;
-    if (!en_teselas(c, s)) return false;
+    if (!en_teselas(c, n)) return false;
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t np = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
-    const std::int32_t* const L = &s.L[0];
     std::atomic<bool> mala{false};
-    r::En_Trozos(static_cast<std::size_t>(s.n), r::Trozos_de(static_cast<std::size_t>(s.n)),
+    r::En_Trozos(static_cast<std::size_t>(n), r::Trozos_de(static_cast<std::size_t>(n)),
                  [&](std::size_t a, std::size_t b, std::size_t) {
                      for (std::size_t k = a + 1; k <= b; ++k)
                          if (L[k] < 0 || L[k] > np) return mala.store(true);
@@ -132,11 +137,10 @@ bool marcas_de_puntos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s, std::
             gdi::Superficie_Imagen sello(lado, lado);
             sello.BackColor = fondos[f];
             sello.Cls();
-            sello.DrawMode = gdi::vbCopyPen;
+            sello.DrawMode = c.DrawMode;
             sello.DrawWidth = c.DrawWidth, sello.DrawStyle = c.DrawStyle;
-            sello.FillStyle = c.FillStyle, sello.FillColor = c.FillColor;
-            sello.Caja(rr - h, rr - h, rr + h, rr + h, gdi::RGB(0, 188, 255), true);
-            sello.Caja(rr - h, rr - h, rr + h, rr + h, gdi::RGB(255, 255, 255), false);
+            sello.FillStyle = c.FillStyle, sello.FillColor = c.FillColor, sello.ForeColor = c.ForeColor;
+            marca(sello, rr, rr);
             for (int j = 0; j < lado; ++j)
                 for (int i = 0; i < lado; ++i) pixeles[f].push_back(sello.GetPixel(i, j));
         }
@@ -157,7 +161,7 @@ bool marcas_de_puntos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s, std::
     pt.ancho = W, pt.alto = H, pt.margen = M;
     pt.ultimo.assign(static_cast<std::size_t>(GW) * static_cast<std::size_t>(GH), 0);
     // The cells keep the place in the list: the later mark of a pixel wins.
-    r::En_Trozos(static_cast<std::size_t>(s.n), r::Trozos_de(static_cast<std::size_t>(s.n)),
+    r::En_Trozos(static_cast<std::size_t>(n), r::Trozos_de(static_cast<std::size_t>(n)),
                  [&](std::size_t a, std::size_t b, std::size_t) {
                      for (std::size_t k = a + 1; k <= b; ++k) {
                          const auto i = static_cast<std::size_t>(L[k]);
@@ -171,17 +175,21 @@ bool marcas_de_puntos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s, std::
                      }
                  });
     r::Pinta_Puntos_en_Teselas(c, std::move(pt), std::move(m), "");
-    // The surface's pen position as the loop leaves it.
-    const auto u = static_cast<std::size_t>(L[s.n]);
-    c.CurrentX = vlm::Pantalla_X(P.X[u]) + h, c.CurrentY = vlm::Pantalla_Y(P.Y[u]) + h;
     return true;
+}
+
+// The selection's mark: a filled box and its outline.
+void marca_seleccion(gdi::Superficie& c, std::int32_t x, std::int32_t y, std::int32_t h) {
+    c.Caja(x - h, y - h, x + h, y + h, gdi::RGB(0, 188, 255), true);
+    c.Caja(x - h, y - h, x + h, y + h, gdi::RGB(255, 255, 255), false);
 }
 
 // The triangle outlines: of one colour, so the order of their sides is of
 // no account.
 bool marcas_de_triangulos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s) {
     namespace r = vlm::render;
-    if (!en_teselas(c, s) || c.DrawWidth > 1 || c.DrawStyle != gdi::PS_SOLID || c.DrawMode != gdi::vbCopyPen)
+    if (s.L.UBound() < s.n || !en_teselas(c, s.n) || c.DrawWidth > 1 || c.DrawStyle != gdi::PS_SOLID ||
+        c.DrawMode != gdi::vbCopyPen)
         return false;
     const auto& d = Dibujo_Actual;
     const auto& T = d.Tr;
@@ -333,7 +341,13 @@ void Sel_punt_señala(vlm::platform::Superficie* caja) {
         const std::int32_t h = Lado_Marca_Punto(d.Pun.Tamaño);
         const auto mode = c->DrawMode;
         c->DrawMode = gdi::vbCopyPen;
-        if (marcas_de_puntos_en_teselas(*c, s, h)) {
+        if (s.L.UBound() >= s.n &&
+            marcas_de_puntos_en_teselas(*c, &s.L[0], s.n, h, [h](gdi::Superficie& c, std::int32_t x, std::int32_t y) {
+                marca_seleccion(c, x, y, h);
+            })) {
+            // The pen where the loop leaves it.
+            const auto u = static_cast<std::size_t>(s.L[static_cast<std::size_t>(s.n)]);
+            c->CurrentX = vlm::Pantalla_X(P.X[u]) + h, c->CurrentY = vlm::Pantalla_Y(P.Y[u]) + h;
             c->DrawMode = mode;
             return;
         }
@@ -342,10 +356,8 @@ void Sel_punt_señala(vlm::platform::Superficie* caja) {
             i = s.L[static_cast<std::size_t>(k)];
             if (i > P.nPtos || i > P.X.UBound() || i > P.Y.UBound()) break;
             if (i < 0) throw vlm::VbError(9, "Subscript out of range");
-            const std::int32_t x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]);
-            const std::int32_t y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]);
-            c->Caja(x - h, y - h, x + h, y + h, gdi::RGB(0, 188, 255), true);
-            c->Caja(x - h, y - h, x + h, y + h, gdi::RGB(255, 255, 255), false);
+            marca_seleccion(*c, vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]),
+                            vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]), h);
             if (ritmo.Paso(k)) break;
         }
         c->DrawMode = mode;
@@ -422,6 +434,26 @@ void Sel_Tri_senala(vlm::platform::Superficie* caja) {
     } catch (...) {
         informa(mensaje("Sel_Tri_senala en " + paso + " - Error nº "));
     }
+}
+
+void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos) {
+    auto* c = vlm::servicio_vista().draw;
+    if (puntos.empty() || !c) return;
+    const std::int32_t h = Lado_Marca_Ventana(Dibujo_Actual.Pun.Tamaño);
+    // The loop's own colours and the state it leaves the area in.
+    const std::int32_t azul = 0xFFBC00, blanco = gdi::RGB(255, 255, 255);
+    std::vector<std::int32_t> L(puntos.size() + 1);
+    std::copy(puntos.begin(), puntos.end(), L.begin() + 1);
+    if (c->DrawMode == gdi::vbCopyPen &&
+        marcas_de_puntos_en_teselas(*c, L.data(), static_cast<std::int32_t>(puntos.size()), h + 1,
+                                    [h, azul, blanco](gdi::Superficie& s, std::int32_t x, std::int32_t y) {
+                                        s.FillStyle = gdi::vbFSSolid, s.FillColor = azul, s.ForeColor = blanco;
+                                        s.Rectangle(x - h, y - h, x + h, y + h);
+                                    })) {
+        c->FillStyle = gdi::vbFSTransparent, c->FillColor = azul, c->ForeColor = blanco;
+        return;
+    }
+    Marca_Puntos_Ventana(puntos);
 }
 
 void Seleccion_Dibuja(vlm::platform::Superficie* caja) {
