@@ -16,10 +16,6 @@
 #include <QMouseEvent>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +27,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "bench/mascara_numpy.h"
 #include "bench/programa_lidar.h"
 
 namespace {
@@ -123,32 +120,6 @@ void clic(QPoint p) {
     envia(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 }
 
-// numpy's mask of the points' coordinates by the box, best of 5, in ms.
-double mascara_numpy(double x1, double y1, double x2, double y2, double& tomados) {
-    const auto& P = Dibujo_Actual.Pt;
-    const auto f = std::filesystem::temp_directory_path() / "velmora_seleccion_programa_xy.bin";
-    {
-        std::ofstream o(f, std::ios::binary);
-        o.write(reinterpret_cast<const char*>(&P.X[1]), static_cast<std::streamsize>(P.nPtos * sizeof(double)));
-        o.write(reinterpret_cast<const char*>(&P.Y[1]), static_cast<std::streamsize>(P.nPtos * sizeof(double)));
-    }
-    char orden[512];
-    std::snprintf(orden, sizeof orden,
-                  "/usr/bin/python3 -c \"import numpy as np, time, sys\n"
-                  "n=%d; a=np.fromfile('%s'); x=a[:n]; y=a[n:]\n"
-                  "b=1e9\n"
-                  "for _ in range(5):\n"
-                  " t=time.perf_counter(); i=np.flatnonzero((x>=%.17g)&(x<=%.17g)&(y>=%.17g)&(y<=%.17g))+1;"
-                  " b=min(b,time.perf_counter()-t)\n"
-                  "print(b*1e3, i.size)\"",
-                  P.nPtos, f.c_str(), x1, x2, y1, y2);
-    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden, "r"), pclose);
-    double ms = -1;
-    if (!p || std::fscanf(p.get(), "%lf %lf", &ms, &tomados) != 2) ms = -1;
-    std::filesystem::remove(f);
-    return ms;
-}
-
 void BM_Ventana_Raton(benchmark::State& st) {
     auto& pr = programa();
     const QRect r = pr.w->draw->rect();
@@ -163,7 +134,7 @@ void BM_Ventana_Raton(benchmark::State& st) {
     }
     st.counters["puntos"] = Dibujo_Actual.Sel_Pun.n;
     double tomados = 0;
-    st.counters["numpy_ms"] = mascara_numpy(Pantalla_a_X(a.x()), Pantalla_a_Y(b.y()), Pantalla_a_X(b.x()),
+    st.counters["numpy_ms"] = vlm::bench::Mascara_Numpy(Pantalla_a_X(a.x()), Pantalla_a_Y(b.y()), Pantalla_a_X(b.x()),
                                             Pantalla_a_Y(a.y()), tomados);
     st.counters["numpy_puntos"] = tomados;
 }
