@@ -439,6 +439,8 @@ void Sel_Tri_senala(vlm::platform::Superficie* caja) {
 void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos) {
     auto* c = vlm::servicio_vista().draw;
     if (puntos.empty() || !c) return;
+    // Where the window's pass found them: the projection while the 3D view is shown.
+    const vlm::render::Proyeccion_Prestada prestada;
     const std::int32_t h = Lado_Marca_Ventana(Dibujo_Actual.Pun.Tamaño);
     // The loop's own colours and the state it leaves the area in.
     const std::int32_t azul = 0xFFBC00, blanco = gdi::RGB(255, 255, 255);
