@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -602,6 +603,56 @@ bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, Puntos_Teselas puntos, Masca
         Mascara_Simbolo s;
     };
     auto datos = std::make_shared<const Datos>(Datos{std::move(puntos), std::move(simbolo)});
+    if (const Mascara_Simbolo& s = datos->s; !s.color.empty() && s.color.size() == s.dx.size() && !s.dx.empty()) {
+        // A symbol that fills a rectangle of its own colours (a selection
+        // mark) covers every earlier one of its pixel whole: a pixel shows the
+        // last symbol whose rectangle holds it, found by the greatest cell
+        // over the rectangle, along the rows and then down the columns.
+        const auto [x0, x1] = std::minmax_element(s.dx.begin(), s.dx.end());
+        const auto [y0, y1] = std::minmax_element(s.dy.begin(), s.dy.end());
+        const int dx0 = *x0, dx1 = *x1, dy0 = *y0, dy1 = *y1, aw = dx1 - dx0 + 1, ah = dy1 - dy0 + 1;
+        std::vector<QRgb> colores(static_cast<std::size_t>(aw * ah), 0);
+        std::vector<char> puesto(colores.size(), 0);
+        for (std::size_t k = 0; k < s.dx.size(); ++k) {
+            const auto c = static_cast<std::size_t>((s.dy[k] - dy0) * aw + (s.dx[k] - dx0));
+            colores[c] = rgb_de(s.color[k]), puesto[c] = 1;
+        }
+        if (std::all_of(puesto.begin(), puesto.end(), [](char v) { return v != 0; }))
+            return pinta_teselas(*img, texto, [datos, colores = std::move(colores), dx0, dx1, dy0, dy1, aw](Tesela& t) {
+                const Puntos_Teselas& p = datos->p;
+                const int M = p.margen, GW = p.ancho + 2 * M, GH = p.alto + 2 * M;
+                const int w = t.r.width(), h = t.r.height(), ox = t.r.x(), oy = t.r.y();
+                // Rows of cells that reach the tile, each reduced to the tile's columns.
+                const int fy0 = oy - dy1 + M, fy1 = oy + h - 1 - dy0 + M;
+                std::vector<std::uint64_t> filas(static_cast<std::size_t>(fy1 - fy0 + 1) * static_cast<std::size_t>(w), 0);
+                for (int gy = std::max(fy0, 0); gy <= std::min(fy1, GH - 1); ++gy) {
+                    std::uint64_t* f = filas.data() + static_cast<std::size_t>(gy - fy0) * static_cast<std::size_t>(w);
+                    const std::int32_t* u = p.ultimo.data() + static_cast<std::size_t>(gy) * static_cast<std::size_t>(GW);
+                    for (int x = 0; x < w; ++x) {
+                        std::uint64_t m = 0;
+                        const int ga = std::max(ox + x - dx1 + M, 0), gb = std::min(ox + x - dx0 + M, GW - 1);
+                        for (int gx = ga; gx <= gb; ++gx)
+                            if (const std::int32_t i = u[gx]; i > 0)
+                                m = std::max(m, (static_cast<std::uint64_t>(i) << 32) |
+                                                    static_cast<std::uint32_t>(gy * GW + gx));
+                        f[x] = m;
+                    }
+                }
+                QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
+                const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        std::uint64_t m = 0;
+                        for (int fy = oy + y - dy1 + M; fy <= oy + y - dy0 + M; ++fy)
+                            m = std::max(m, filas[static_cast<std::size_t>(fy - fy0) * static_cast<std::size_t>(w) + x]);
+                        if (m == 0) continue;
+                        const auto c = static_cast<std::int32_t>(m & 0xFFFFFFFFu);
+                        const int cx = c % GW - M, cy = c / GW - M;
+                        base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] =
+                            colores[static_cast<std::size_t>((oy + y - cy - dy0) * aw + (ox + x - cx - dx0))];
+                    }
+            });
+    }
     return pinta_teselas(*img, texto, [datos](Tesela& t) {
         const Puntos_Teselas& p = datos->p;
         const Mascara_Simbolo& s = datos->s;
@@ -620,13 +671,15 @@ bool Pinta_Puntos_en_Teselas(gdi::Superficie& caja, Puntos_Teselas puntos, Masca
         const int w = t.r.width(), h = t.r.height();
         QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
         const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
+        std::vector<QRgb> colores(s.color.size());
+        for (std::size_t k = 0; k < s.color.size(); ++k) colores[k] = rgb_de(s.color[k]);
         for (const auto& [i, c] : celdas) {
             const int cx = c % GW - M - t.r.x(), cy = c / GW - M - t.r.y();
-            const QRgb col = rgb_de(p.color[static_cast<std::size_t>(c)]);
+            const QRgb col = colores.empty() ? rgb_de(p.color[static_cast<std::size_t>(c)]) : 0;
             for (std::size_t k = 0; k < no; ++k) {
                 const int x = cx + s.dx[k], y = cy + s.dy[k];
                 if (x < 0 || y < 0 || x >= w || y >= h) continue;
-                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = col;
+                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = colores.empty() ? col : colores[k];
             }
         }
     });
@@ -762,6 +815,138 @@ bool Pinta_Piezas_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida> r,
                 for (const Pieza_Teselas& q : mis[it]) p.pieza(q);
             }
         });
+        return true;
+    };
+    return Recoge(caja, std::move(r));
+}
+
+namespace {
+
+// The pen of a surface's Line of one pixel, solid, in copy mode.
+void pluma_de_linea(QPainter& p, std::int32_t color) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPen pen(gdi::Color_Qt(color));
+    pen.setWidth(0);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+}
+
+// The pixels the painter draws for a segment whose ends lie in a box of
+// 4 x 4 pixels, by the ends' places in the box (each 0..4): bit 7 (row + 1)
+// + column + 1 of the box widened by a pixel round it.
+constexpr int Lado_Segmento = Lado_Pequeño + 1;
+const std::vector<std::uint64_t>& mascaras_segmentos() {
+    static const std::vector<std::uint64_t> tabla = [] {
+        constexpr int L = Lado_Segmento, borde = 4, lado = L + 2 * borde;
+        std::vector<std::uint64_t> t(static_cast<std::size_t>(L * L * L * L));
+        QImage img(lado, lado, QImage::Format_RGB32);
+        img.fill(0);
+        QPainter p(&img);
+        pluma_de_linea(p, 0xFFFFFF);
+        std::size_t k = 0;
+        for (int x0 = 0; x0 < L; ++x0)
+            for (int y0 = 0; y0 < L; ++y0)
+                for (int x1 = 0; x1 < L; ++x1)
+                    for (int y1 = 0; y1 < L; ++y1, ++k) {
+                        const QPointF q[2] = {{double(x0 + borde), double(y0 + borde)},
+                                              {double(x1 + borde), double(y1 + borde)}};
+                        p.drawPolyline(q, 2);
+                        std::uint64_t bits = 0;
+                        for (int j = 0; j < lado; ++j) {
+                            auto* fila = reinterpret_cast<QRgb*>(img.scanLine(j));
+                            for (int i = 0; i < lado; ++i) {
+                                if ((fila[i] & 0xFFFFFFu) == 0) continue;
+                                const int u = i - borde + 1, v = j - borde + 1;
+                                // A pixel beyond the widened box marks the segment for the painter.
+                                if (u < 0 || v < 0 || u > L + 1 || v > L + 1) bits |= std::uint64_t{1} << 63;
+                                else bits |= std::uint64_t{1} << (v * (L + 2) + u);
+                                fila[i] = 0xFF000000u;
+                            }
+                        }
+                        t[k] = bits;
+                    }
+        return t;
+    }();
+    return tabla;
+}
+
+}  // namespace
+
+bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos_Teselas> S, std::int32_t color,
+                                const std::string& texto) {
+    auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
+    if (!img) return false;
+    const std::uint64_t* const tabla = mascaras_segmentos().data();  // made here, not by a worker
+    const int W = img->Ancho(), H = img->Alto();
+    // The small segments are written straight into the pixels they cover
+    // (one colour: a pixel is covered or not); the others are drawn after
+    // the tiles by the surface itself, as the loop draws them: a painter
+    // on a tile clips a long line elsewhere than one on the whole picture,
+    // and so starts its steps elsewhere.
+    struct Reunidos {
+        std::vector<std::uint8_t> cubierto;  // W x H, row-major
+        std::vector<std::vector<Segmento_Teselas>> largos;
+    };
+    auto R = std::make_shared<Reunidos>();
+    R->cubierto.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(std::max(H, 0)), 0);
+    auto r = std::make_unique<Recogida>();
+    r->Paso([S] { return S->cuantos(); }, [S, R, tabla, W, H](std::size_t a, std::size_t b) {
+        b = std::min(b, S->cuantos());
+        if (a >= b) return;
+        const std::size_t trozos = Trozos_de(b - a);
+        const std::size_t base = R->largos.size();
+        R->largos.resize(base + trozos);
+        constexpr int L = Lado_Segmento;
+        En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
+            auto& mis = R->largos[base + trozo];
+            std::vector<Segmento_Teselas> segmentos;
+            S->recoge(a + i, a + j, segmentos);
+            for (const Segmento_Teselas& q : segmentos) {
+                const int lx = std::min(q.x0, q.x1), hx = std::max(q.x0, q.x1);
+                const int ly = std::min(q.y0, q.y1), hy = std::max(q.y0, q.y1);
+                if (hx < -1 || hy < -1 || lx > W || ly > H) continue;
+                // Wholly inside the picture: one the painter clips is drawn by the surface.
+                if (hx - lx < L && hy - ly < L && lx >= 0 && ly >= 0 && hx < W && hy < H) {
+                    const std::uint64_t m = tabla[(((q.x0 - lx) * L + (q.y0 - ly)) * L + (q.x1 - lx)) * L + (q.y1 - ly)];
+                    if (!(m >> 63)) {
+                        for (std::uint64_t bits = m; bits; bits &= bits - 1) {
+                            const int k = std::countr_zero(bits);
+                            const int x = lx + k % (L + 2) - 1, y = ly + k / (L + 2) - 1;
+                            if (x >= 0 && y >= 0 && x < W && y < H)
+                                std::atomic_ref<std::uint8_t>(
+                                    R->cubierto[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
+                                                static_cast<std::size_t>(x)])
+                                    .store(1, std::memory_order_relaxed);
+                        }
+                        continue;
+                    }
+                }
+                mis.push_back(q);
+            }
+        });
+    });
+    gdi::Superficie_Imagen* const destino = img;
+    r->fin = [R, W, H, destino, texto, color] {
+        if (destino->Ancho() != W || destino->Alto() != H) return true;
+        const bool entero = pinta_teselas(*destino, texto, [R, W, color](Tesela& t) {
+            const int ox = t.r.x(), oy = t.r.y(), w = t.r.width(), h = t.r.height();
+            QRgb* const base = reinterpret_cast<QRgb*>(t.img.bits());
+            const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
+            const QRgb c = rgb_de(color);
+            for (int y = 0; y < h; ++y) {
+                const std::uint8_t* f = R->cubierto.data() + static_cast<std::size_t>(oy + y) * static_cast<std::size_t>(W) + ox;
+                QRgb* fila = base + static_cast<std::size_t>(y) * paso;
+                for (int x = 0; x < w; ++x)
+                    if (f[x]) fila[x] = c;
+            }
+        });
+        if (!entero) return true;  // aborted
+        const Lote_Superficie lote(*destino);
+        for (const auto& mis : R->largos)
+            for (const Segmento_Teselas& q : mis) destino->Line(q.x0, q.y0, q.x1, q.y1, color);
         return true;
     };
     return Recoge(caja, std::move(r));

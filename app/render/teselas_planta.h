@@ -36,9 +36,12 @@ struct t_Teselas_Planta {
 };
 extern t_Teselas_Planta Teselas_Planta;
 
-// The pixels the painter covers with a symbol drawn about (0, 0), as offsets.
+// The pixels the painter covers with a symbol drawn about (0, 0), as offsets;
+// `color`, when given, the colour of each offset (a symbol of several
+// colours, such as a selection mark), else every offset takes its cell's.
 struct Mascara_Simbolo {
     std::vector<std::int16_t> dx, dy;
+    std::vector<std::int32_t> color;
     int radio = 0;  // every offset within -radio..radio
 };
 
@@ -139,6 +142,23 @@ struct Piezas_Teselas {
 bool Pinta_Piezas_en_Teselas(platform::Superficie& caja, std::unique_ptr<Recogida> r,
                              std::shared_ptr<Piezas_Teselas> p, const std::string& texto,
                              std::function<void()> tras);
+
+// Segments of one colour between integer pixels, as a surface's Line draws
+// them with a solid pen of one pixel in copy mode. One colour makes their
+// order of no account: each tile paints those that reach it, a segment
+// within a box of 4 x 4 pixels as the pixels the painter draws for it (made
+// once with the painter itself). `recoge` appends the segments of elements
+// [a, b) of the drawing; it runs on the workers for several ranges at once,
+// so it must only read. Through Recoge, as the other painters.
+struct Segmento_Teselas {
+    std::int32_t x0, y0, x1, y1;
+};
+struct Segmentos_Teselas {
+    std::function<std::size_t()> cuantos;
+    std::function<void(std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida)> recoge;
+};
+bool Pinta_Segmentos_en_Teselas(platform::Superficie& caja, std::shared_ptr<Segmentos_Teselas> s, std::int32_t color,
+                                const std::string& texto);
 
 // The pixels the painter fills for a triangle whose integer corners lie in
 // a box of 4 x 4 pixels, by the corners' places in the box (each 0..4): bit

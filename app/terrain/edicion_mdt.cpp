@@ -19,6 +19,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/terrain/cotas_textos.h"
 #include "app/terrain/interno.h"
+#include "common/hilos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
 #include "libs/Vlm4_Trilat/c_rotura1.h"
@@ -62,13 +63,30 @@ void compacta(Queda queda, Renumera renumera) {
 }
 
 // Marks for the point selection rebuilt in ascending order.
+// Threads for a pass over n points: all of them for a large survey, none
+// for a small one.
+int partes_de(std::size_t n) { return n >= (std::size_t{1} << 16) ? vlm::hilos_de_calculo() : 1; }
+
 void sel_de_marcas(const std::vector<char>& marca) {
     auto& S = Dibujo_Actual.Sel_Pun;
-    S.n = 0;
-    S.L.ReDim(Dibujo_Actual.Pt.nPtos);
-    for (std::size_t i = 1; i < marca.size(); ++i)
-        if (marca[i]) S.L[std::size_t(++S.n)] = std::int32_t(i);
-    S.L.ReDimPreserve(S.n);
+    // Counted and written by ranges on the workers for a large table.
+    const std::size_t n = marca.empty() ? 0 : marca.size() - 1;
+    const int partes = partes_de(n);
+    std::vector<std::int32_t> desde(static_cast<std::size_t>(partes) + 1, 0);
+    vlm::en_tramos(n, partes, [&](std::size_t a, std::size_t b, int k) {
+        std::int32_t c = 0;
+        for (std::size_t i = a + 1; i <= b; ++i) c += marca[i] != 0;
+        desde[static_cast<std::size_t>(k) + 1] = c;
+    });
+    for (std::size_t k = 1; k < desde.size(); ++k) desde[k] += desde[k - 1];
+    S.L.ReDim(desde.back());
+    std::int32_t* const L = S.L.data();
+    vlm::en_tramos(n, partes, [&](std::size_t a, std::size_t b, int k) {
+        std::int32_t j = desde[static_cast<std::size_t>(k)];
+        for (std::size_t i = a + 1; i <= b; ++i)
+            if (marca[i]) L[++j] = std::int32_t(i);
+    });
+    S.n = desde.back();
 }
 
 std::vector<char> marcas_de_sel() {
@@ -313,7 +331,18 @@ void Sel_añade_Vertices_Pol() {
     t::sel_de_marcas(m);
 }
 
-void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool dentro) {
+std::int32_t Lado_Marca_Ventana(std::int32_t tamaño) {
+    const auto c = std::int32_t(std::nearbyint(tamaño / 2.0 + 1));
+    return c < 4 ? 5 : c;
+}
+
+void Marca_Puntos_Ventana(const std::vector<std::int32_t>& puntos) {
+    const std::int32_t c = Lado_Marca_Ventana(Dibujo_Actual.Pun.Tamaño);
+    for (const std::int32_t i : puntos) t::marca_punto(i, c, 0xFFBC00, true);  // RGB(0, 188, 255)
+}
+
+void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool dentro,
+                               std::vector<std::int32_t>* a_marcar) {
     auto& D = Dibujo_Actual;
     const char* paso = "1";
     try {
@@ -322,12 +351,49 @@ void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool 
             vlm::Marca_Pon(vlm::Marca_Puntos);
             return;
         }
-        std::int32_t c = std::int32_t(std::nearbyint(D.Pun.Tamaño / 2.0 + 1));
-        if (c < 4) c = 5;
+        const std::int32_t c = Lado_Marca_Ventana(D.Pun.Tamaño);
         paso = "2 ";
         auto m = t::marcas_de_sel();
         if (X1 > X2) std::swap(X1, X2);
         if (Y1 > Y2) std::swap(Y1, Y2);
+        if (a_marcar && D.Cp.Capas.UBound() >= D.Cp.nocap) {
+            // Nothing drawn: the test runs on the workers, each range keeping
+            // its points in order, without a branch per point.
+            const std::int32_t nocap = std::max(D.Cp.nocap, 0);
+            std::vector<char> encendida(static_cast<std::size_t>(nocap) + 1, 0);
+            for (std::int32_t k = 1; k <= nocap; ++k) encendida[std::size_t(k)] = D.Cp.Capas[k].activa != VFalse;
+            const auto n = static_cast<std::size_t>(std::max(D.Pt.nPtos, 0));
+            const int partes = t::partes_de(n);
+            std::vector<std::vector<std::int32_t>> tomados(static_cast<std::size_t>(partes));
+            std::vector<char> mala(static_cast<std::size_t>(partes), 0);
+            const double* const X = D.Pt.X.data();
+            const double* const Y = D.Pt.Y.data();
+            const std::int16_t* const C = D.Pt.CapaP.data();
+            vlm::en_tramos(n, partes, [&](std::size_t a, std::size_t b, int k) {
+                auto& mis = tomados[static_cast<std::size_t>(k)];
+                mis.resize(b - a + 1);
+                std::size_t j = 0;
+                bool malo = false;
+                for (std::size_t i = a + 1; i <= b; ++i) {
+                    const std::int32_t cp = C[i];
+                    const bool buena = cp >= 1 && cp <= nocap;
+                    malo |= !buena;
+                    const double x = X[i], y = Y[i];
+                    const bool en = (X1 <= x) & (x <= X2) & (Y1 <= y) & (y <= Y2);
+                    const bool toma = buena && encendida[std::size_t(buena ? cp : 0)] && en == dentro;
+                    m[i] |= static_cast<char>(toma);
+                    mis[j] = std::int32_t(i);
+                    j += toma;
+                }
+                mis.resize(j);
+                mala[static_cast<std::size_t>(k)] = malo;
+            });
+            if (std::find(mala.begin(), mala.end(), 1) != mala.end()) vlm::Marca_Pon(vlm::Marca_Puntos);
+            for (const auto& v : tomados) a_marcar->insert(a_marcar->end(), v.begin(), v.end());
+            paso = "4";
+            t::sel_de_marcas(m);
+            return;
+        }
         const std::int32_t s = t::progreso(D.Pt.nPtos, 100);
         for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
             if (t::avanza(i, s)) t::atiende_mensajes();
@@ -341,7 +407,8 @@ void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool 
             const double x = D.Pt.X[i], y = D.Pt.Y[i];
             const bool en = X1 <= x && x <= X2 && Y1 <= y && y <= Y2;
             if (en != dentro) continue;
-            t::marca_punto(i, c, 0xFFBC00, true);  // RGB(0, 188, 255)
+            if (a_marcar) a_marcar->push_back(i);
+            else t::marca_punto(i, c, 0xFFBC00, true);  // RGB(0, 188, 255)
             m[std::size_t(i)] = 1;
         }
         paso = "4";

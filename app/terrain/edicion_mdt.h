@@ -6,6 +6,7 @@
 // distance, point selection by window and polygon, and the deletion of the
 // points inside or outside a polyline.
 #include <cstdint>
+#include <vector>
 #include <string>
 
 // ---- Triangle deletion ----------------------------------------------------
@@ -27,8 +28,15 @@ void Tri_Cambia_por_Alineación(double X1, double Y1, double X2, double Y2);
 // polylines is dropped instead).
 void Sel_añade_Vertices_Pol();
 // Adds the points inside (dentro) or outside the rectangle / the rotated
-// window, marking them on the drawing area.
-void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool dentro);
+// window, marking them on the drawing area; with a_marcar they go there
+// instead, in index order, for the caller to mark (Marca_Puntos_Ventana).
+void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool dentro,
+                               std::vector<std::int32_t>* a_marcar = nullptr);
+// The window's mark of each point, in turn: a box of half side
+// Lado_Marca_Ventana(Dibujo_Actual.Pun.Tamaño), filled with the selection's
+// blue and outlined in white; the area is left with the transparent fill.
+void Marca_Puntos_Ventana(const std::vector<std::int32_t>& puntos);
+std::int32_t Lado_Marca_Ventana(std::int32_t tamaño);
 void Selecciona_Puntos_VentanaG(const double (&Xv)[4], const double (&Yv)[4], bool dentro, bool perfil);
 
 // ---- Colouring by closed polylines, per layer -------------------------------

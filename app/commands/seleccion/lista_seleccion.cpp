@@ -1,6 +1,8 @@
 #include "app/commands/seleccion/lista_seleccion.h"
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -8,11 +10,14 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/estado_planta.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/textos.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/proceso.h"
+#include "app/terrain/edicion_mdt.h"
 #include "common/errores.h"
 #include "app/core/servicios/reinicio.h"
+#include "platform/gdi/gdi_qt.h"
 
 namespace gdi = vlm::platform;
 
@@ -92,6 +97,144 @@ private:
     std::int64_t intervalo_;
     std::int32_t t0_;
 };
+
+// A large selection's marks go to the tiles on the workers, the same
+// picture as the drawers' loops; false (nothing drawn) where the loop is to
+// draw them: another surface, a smaller list, or one the loop would stop in
+// or report.
+bool en_teselas(const gdi::Superficie& c, std::int32_t n) {
+    return n >= vlm::render::Teselas_Planta.Umbral && !vlm::render::Teselas_Ocupadas() &&
+           dynamic_cast<const gdi::Superficie_Imagen*>(&c);
+}
+
+// One point's mark about (x, y), drawn as the loop draws it.
+using Dibuja_Marca = std::function<void(gdi::Superficie&, std::int32_t x, std::int32_t y)>;
+
+// The marks of points L[1..n], each filling a box over the ones before, so
+// only the last mark of each pixel shows; the mark's pixels are drawn once
+// the way the loop draws each, on two backgrounds to see every pixel it
+// paints whatever its colour, with the pen and fill of the area; h bounds
+// the box's half side.
+bool marcas_de_puntos_en_teselas(gdi::Superficie& c, const std::int32_t* L, std::int32_t n, std::int32_t h,
+                                 const Dibuja_Marca& marca) {
+    namespace r = vlm::render;
+    if (!en_teselas(c, n)) return false;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t np = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
+    std::atomic<bool> mala{false};
+    r::En_Trozos(static_cast<std::size_t>(n), r::Trozos_de(static_cast<std::size_t>(n)),
+                 [&](std::size_t a, std::size_t b, std::size_t) {
+                     for (std::size_t k = a + 1; k <= b; ++k)
+                         if (L[k] < 0 || L[k] > np) return mala.store(true);
+                 });
+    if (mala) return false;
+    r::Mascara_Simbolo m;
+    {
+        const int rr = h + 2 + std::max(c.DrawWidth, 1), lado = 2 * rr + 1;
+        const std::int32_t fondos[2] = {0x030201, 0x010203};
+        std::vector<std::int32_t> pixeles[2];
+        for (int f = 0; f < 2; ++f) {
+            gdi::Superficie_Imagen sello(lado, lado);
+            sello.BackColor = fondos[f];
+            sello.Cls();
+            sello.DrawMode = c.DrawMode;
+            sello.DrawWidth = c.DrawWidth, sello.DrawStyle = c.DrawStyle;
+            sello.FillStyle = c.FillStyle, sello.FillColor = c.FillColor, sello.ForeColor = c.ForeColor;
+            marca(sello, rr, rr);
+            for (int j = 0; j < lado; ++j)
+                for (int i = 0; i < lado; ++i) pixeles[f].push_back(sello.GetPixel(i, j));
+        }
+        for (int j = 0; j < lado; ++j)
+            for (int i = 0; i < lado; ++i) {
+                const auto k = static_cast<std::size_t>(j * lado + i);
+                const bool a = pixeles[0][k] != fondos[0], b = pixeles[1][k] != fondos[1];
+                if (!a && !b) continue;
+                if (i == 0 || j == 0 || i == lado - 1 || j == lado - 1) return false;
+                m.dx.push_back(static_cast<std::int16_t>(i - rr));
+                m.dy.push_back(static_cast<std::int16_t>(j - rr));
+                m.color.push_back(a ? pixeles[0][k] : pixeles[1][k]);
+            }
+        m.radio = rr;
+    }
+    const int W = c.Ancho(), H = c.Alto(), M = m.radio, GW = W + 2 * M, GH = H + 2 * M;
+    r::Puntos_Teselas pt;
+    pt.ancho = W, pt.alto = H, pt.margen = M;
+    pt.ultimo.assign(static_cast<std::size_t>(GW) * static_cast<std::size_t>(GH), 0);
+    // The cells keep the place in the list: the later mark of a pixel wins.
+    r::En_Trozos(static_cast<std::size_t>(n), r::Trozos_de(static_cast<std::size_t>(n)),
+                 [&](std::size_t a, std::size_t b, std::size_t) {
+                     for (std::size_t k = a + 1; k <= b; ++k) {
+                         const auto i = static_cast<std::size_t>(L[k]);
+                         const int gx = vlm::Pantalla_X(P.X[i]) + M, gy = vlm::Pantalla_Y(P.Y[i]) + M;
+                         if (gx < 0 || gy < 0 || gx >= GW || gy >= GH) continue;
+                         std::atomic_ref<std::int32_t> celda(pt.ultimo[static_cast<std::size_t>(gy) * GW + gx]);
+                         const auto v = static_cast<std::int32_t>(k);
+                         std::int32_t antes = celda.load(std::memory_order_relaxed);
+                         while (antes < v && !celda.compare_exchange_weak(antes, v, std::memory_order_relaxed)) {
+                         }
+                     }
+                 });
+    r::Pinta_Puntos_en_Teselas(c, std::move(pt), std::move(m), "");
+    return true;
+}
+
+// The selection's mark: a filled box and its outline.
+void marca_seleccion(gdi::Superficie& c, std::int32_t x, std::int32_t y, std::int32_t h) {
+    c.Caja(x - h, y - h, x + h, y + h, gdi::RGB(0, 188, 255), true);
+    c.Caja(x - h, y - h, x + h, y + h, gdi::RGB(255, 255, 255), false);
+}
+
+// The triangle outlines: of one colour, so the order of their sides is of
+// no account.
+bool marcas_de_triangulos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s) {
+    namespace r = vlm::render;
+    if (s.L.UBound() < s.n || !en_teselas(c, s.n) || c.DrawWidth > 1 || c.DrawStyle != gdi::PS_SOLID ||
+        c.DrawMode != gdi::vbCopyPen)
+        return false;
+    const auto& d = Dibujo_Actual;
+    const auto& T = d.Tr;
+    const auto& P = d.Pt;
+    const std::int32_t nt = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
+    const std::int32_t np = std::min({P.nPtos, P.X.UBound(), P.Y.UBound()});
+    const std::int32_t* const L = &s.L[0];
+    std::atomic<bool> mala{false};
+    r::En_Trozos(static_cast<std::size_t>(s.n), r::Trozos_de(static_cast<std::size_t>(s.n)),
+                 [&](std::size_t a, std::size_t b, std::size_t) {
+                     for (std::size_t k = a + 1; k <= b; ++k) {
+                         const std::int32_t t = L[k];
+                         if (t < 0 || t > nt) return mala.store(true);
+                         const auto i = static_cast<std::size_t>(t);
+                         for (std::int32_t q : {T.V1[i], T.V2[i], T.V3[i]})
+                             if (q < 0 || q > np) return mala.store(true);
+                     }
+                 });
+    if (mala) return false;
+    // Every point's pixel once, not once per corner.
+    const auto puntos = static_cast<std::size_t>(np) + 1;
+    std::vector<std::int32_t> px(puntos), py(puntos);
+    r::En_Trozos(puntos, r::Trozos_de(puntos), [&](std::size_t a, std::size_t b, std::size_t) {
+        vlm::Pantalla_XY(&P.X[0], &P.Y[0], a, b, 0, 0, px.data(), py.data());
+    });
+    auto S = std::make_shared<r::Segmentos_Teselas>();
+    const auto n = static_cast<std::size_t>(s.n);
+    S->cuantos = [n] { return n; };
+    S->recoge = [L, &T, &px, &py](std::size_t a, std::size_t b, std::vector<r::Segmento_Teselas>& salida) {
+        salida.reserve(salida.size() + 3 * (b - a));
+        for (std::size_t k = a + 1; k <= b; ++k) {
+            const auto t = static_cast<std::size_t>(L[k]);
+            const std::size_t v[3] = {static_cast<std::size_t>(T.V1[t]), static_cast<std::size_t>(T.V2[t]),
+                                      static_cast<std::size_t>(T.V3[t])};
+            for (int j = 0; j < 3; ++j) {
+                const std::size_t p = v[j], q = v[(j + 1) % 3];
+                salida.push_back({px[p], py[p], px[q], py[q]});
+            }
+        }
+    };
+    r::Pinta_Segmentos_en_Teselas(c, std::move(S), gdi::RGB(0, 0, 255), "");
+    const auto u = static_cast<std::size_t>(T.V1[static_cast<std::size_t>(L[s.n])]);
+    c.CurrentX = vlm::Pantalla_X(P.X[u]), c.CurrentY = vlm::Pantalla_Y(P.Y[u]);
+    return true;
+}
 
 }  // namespace
 }  // namespace vlm::seleccion
@@ -198,15 +341,23 @@ void Sel_punt_señala(vlm::platform::Superficie* caja) {
         const std::int32_t h = Lado_Marca_Punto(d.Pun.Tamaño);
         const auto mode = c->DrawMode;
         c->DrawMode = gdi::vbCopyPen;
+        if (s.L.UBound() >= s.n &&
+            marcas_de_puntos_en_teselas(*c, &s.L[0], s.n, h, [h](gdi::Superficie& c, std::int32_t x, std::int32_t y) {
+                marca_seleccion(c, x, y, h);
+            })) {
+            // The pen where the loop leaves it.
+            const auto u = static_cast<std::size_t>(s.L[static_cast<std::size_t>(s.n)]);
+            c->CurrentX = vlm::Pantalla_X(P.X[u]) + h, c->CurrentY = vlm::Pantalla_Y(P.Y[u]) + h;
+            c->DrawMode = mode;
+            return;
+        }
         Ritmo ritmo(*c, 50);
         for (std::int32_t k = 1; k <= s.n && k <= s.L.UBound(); ++k) {
             i = s.L[static_cast<std::size_t>(k)];
             if (i > P.nPtos || i > P.X.UBound() || i > P.Y.UBound()) break;
             if (i < 0) throw vlm::VbError(9, "Subscript out of range");
-            const std::int32_t x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]);
-            const std::int32_t y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]);
-            c->Caja(x - h, y - h, x + h, y + h, gdi::RGB(0, 188, 255), true);
-            c->Caja(x - h, y - h, x + h, y + h, gdi::RGB(255, 255, 255), false);
+            marca_seleccion(*c, vlm::Pantalla_X(P.X[static_cast<std::size_t>(i)]),
+                            vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(i)]), h);
             if (ritmo.Paso(k)) break;
         }
         c->DrawMode = mode;
@@ -254,6 +405,7 @@ void Sel_Tri_senala(vlm::platform::Superficie* caja) {
         auto* c = superficie(caja);
         if (!c || s.n == 0) return;
         const vlm::render::Proyeccion_Prestada prestada;
+        if (marcas_de_triangulos_en_teselas(*c, s)) return;
         const auto& T = d.Tr;
         const auto& P = d.Pt;
         Ritmo ritmo(*c, 100);
@@ -282,6 +434,28 @@ void Sel_Tri_senala(vlm::platform::Superficie* caja) {
     } catch (...) {
         informa(mensaje("Sel_Tri_senala en " + paso + " - Error nº "));
     }
+}
+
+void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos) {
+    auto* c = vlm::servicio_vista().draw;
+    if (puntos.empty() || !c) return;
+    // Where the window's pass found them: the projection while the 3D view is shown.
+    const vlm::render::Proyeccion_Prestada prestada;
+    const std::int32_t h = Lado_Marca_Ventana(Dibujo_Actual.Pun.Tamaño);
+    // The loop's own colours and the state it leaves the area in.
+    const std::int32_t azul = 0xFFBC00, blanco = gdi::RGB(255, 255, 255);
+    std::vector<std::int32_t> L(puntos.size() + 1);
+    std::copy(puntos.begin(), puntos.end(), L.begin() + 1);
+    if (c->DrawMode == gdi::vbCopyPen &&
+        marcas_de_puntos_en_teselas(*c, L.data(), static_cast<std::int32_t>(puntos.size()), h + 1,
+                                    [h, azul, blanco](gdi::Superficie& s, std::int32_t x, std::int32_t y) {
+                                        s.FillStyle = gdi::vbFSSolid, s.FillColor = azul, s.ForeColor = blanco;
+                                        s.Rectangle(x - h, y - h, x + h, y + h);
+                                    })) {
+        c->FillStyle = gdi::vbFSTransparent, c->FillColor = azul, c->ForeColor = blanco;
+        return;
+    }
+    Marca_Puntos_Ventana(puntos);
 }
 
 void Seleccion_Dibuja(vlm::platform::Superficie* caja) {

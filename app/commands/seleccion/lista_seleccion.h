@@ -6,6 +6,7 @@
 // properties panel. Qt-free; the panel is reached through Panel_Seleccion.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/core/model/estado.h"
 #include "platform/gdi/gdi.h"
@@ -50,6 +51,9 @@ void Sel_Pol_señala(vlm::platform::Superficie* caja = nullptr);
 void Sel_punt_señala(vlm::platform::Superficie* caja = nullptr);
 void Sel_Tex_señala(vlm::platform::Superficie* caja = nullptr);
 void Sel_Tri_senala(vlm::platform::Superficie* caja = nullptr);
+// The marks of the points a window took (Ventana_Selecciona's a_marcar),
+// as the window's point pass draws them (Marca_Puntos_Ventana).
+void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos);
 // The four drawers in turn, each for a list that is not empty.
 void Seleccion_Dibuja(vlm::platform::Superficie* caja = nullptr);
 // Mostrar of the panel when the counts or the generation changed; Limpia

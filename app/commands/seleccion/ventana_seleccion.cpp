@@ -77,7 +77,7 @@ struct Rect {
 
 }  // namespace
 
-void Ventana_Selecciona(double X1, double Y1, double X2, double Y2) {
+void Ventana_Selecciona(double X1, double Y1, double X2, double Y2, std::vector<std::int32_t>* a_marcar) {
     auto& d = Dibujo_Actual;
     const vlm::render::Proyeccion_Prestada prestada;  // the coordinates the view shows
     Paso_Ventana = 0;
@@ -144,7 +144,7 @@ void Ventana_Selecciona(double X1, double Y1, double X2, double Y2) {
     }
 
     // Points: displayed, on a layer that is on, edges included; the terrain's window test marks them.
-    if (np > 0) Selecciona_Puntos_Ventana(r.XL, r.YB, r.XR, r.YT, true);
+    if (np > 0) Selecciona_Puntos_Ventana(r.XL, r.YB, r.XR, r.YT, true, a_marcar);
 
     // Texts.
     if (d.Pun.posNum == 1 && d.TeX.NoTex > 0) {
@@ -347,7 +347,10 @@ using namespace vlm::seleccion;
 void Sel_Ventana(double X1, double Y1, double X2, double Y2) {
     try {
         if (X1 == X2 && Y1 == Y2) return;
-        Ventana_Selecciona(X1, Y1, X2, Y2);
+        // The points' marks drawn at once for all of them, in tiles when many.
+        std::vector<std::int32_t> a_marcar;
+        Ventana_Selecciona(X1, Y1, X2, Y2, &a_marcar);
+        Sel_Marcas_Ventana(a_marcar);
         const auto& d = Dibujo_Actual;
         if (d.Sel_Pol.n > 0) Sel_Pol_señala();
         if (d.Sel_Pun.n > 0) Sel_punt_señala();

@@ -7,6 +7,7 @@
 // index out of range and a text's second reference point are corrected for
 // the test only. Qt-free.
 #include <cstdint>
+#include <vector>
 
 namespace vlm::seleccion {
 
@@ -19,9 +20,11 @@ t_Ventana_Girada& Ventana_Girada();
 // K2 = P1 + v, K3 = P2 + v, K4 = P2, with v from the foot of P3 on the line.
 void Ventana_Girada_Pon(double X1, double Y1, double X2, double Y2, double X3, double Y3);
 
-// The passes without drawing: the lists grow by what the window takes.
+// The passes: the lists grow by what the window takes. The points it takes
+// are marked as they are found, or, with a_marcar, go there in index order
+// for the caller to mark (Sel_Marcas_Ventana) and nothing is drawn.
 // Throws on a list entry beyond its kind's count (Sel_Ventana reports it).
-void Ventana_Selecciona(double X1, double Y1, double X2, double Y2);
+void Ventana_Selecciona(double X1, double Y1, double X2, double Y2, std::vector<std::int32_t>* a_marcar = nullptr);
 void Ventana_Girada_Selecciona();
 
 }  // namespace vlm::seleccion

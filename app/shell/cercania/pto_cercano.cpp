@@ -17,6 +17,7 @@
 #include "app/project/deshacer.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
+#include "app/render/teselas_planta.h"
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -122,6 +123,7 @@ namespace {
 // its blocks' points only.
 constexpr std::int32_t Bloque_Huella = 4096;
 
+// Of the positions and layers of points desde..hasta.
 std::uint64_t huella_bloque(const t_Dibujo_Actual& d, std::int32_t desde, std::int32_t hasta) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(hasta - desde);
     for (std::int32_t i = desde; i <= hasta; ++i) {
@@ -131,16 +133,22 @@ std::uint64_t huella_bloque(const t_Dibujo_Actual& d, std::int32_t desde, std::i
         std::memcpy(&y, &b, 8);
         h = (h ^ x) * 0x100000001B3ull;
         h = (h ^ (y + 0x632BE59BD9B4E019ull)) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 29;
+        h ^= (h >> 29) + static_cast<std::uint16_t>(d.Pt.CapaP[static_cast<std::size_t>(i)]);
     }
     return h;
 }
 
+// The blocks' fingerprints, on the workers: the check after a change
+// reads every point once.
 std::vector<std::uint64_t> huellas_bloques(const t_Dibujo_Actual& d, std::int32_t n) {
-    std::vector<std::uint64_t> r;
-    r.reserve(static_cast<std::size_t>(n / Bloque_Huella + 1));
-    for (std::int32_t desde = 1; desde <= n; desde += Bloque_Huella)
-        r.push_back(huella_bloque(d, desde, std::min(n, desde + Bloque_Huella - 1)));
+    const auto nb = static_cast<std::size_t>((std::max(n, 0) + Bloque_Huella - 1) / Bloque_Huella);
+    std::vector<std::uint64_t> r(nb);
+    vlm::render::En_Trozos(nb, vlm::render::Trozos_de(nb), [&](std::size_t a, std::size_t b, std::size_t) {
+        for (std::size_t k = a; k < b; ++k) {
+            const auto desde = static_cast<std::int32_t>(k) * Bloque_Huella + 1;
+            r[k] = huella_bloque(d, desde, std::min(n, desde + Bloque_Huella - 1));
+        }
+    });
     return r;
 }
 
@@ -153,13 +161,15 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
     vertices_hechos_ = false;
     vertices_ = Vertices{};
     comprobar_ = false;
-    const std::uint64_t h = Huella_Puntos(d);
+    const bool capas = f.nocap != firma_.nocap;
     firma_ = f;
-    if (construcciones_ > 0 && h == huella_) return;
-    huella_ = h;
-    if (construcciones_ > 0 && sigue_ediciones(d)) {
-        ++actualizaciones_;
-        return;
+    if (construcciones_ > 0) {
+        std::vector<std::uint64_t> nuevas = huellas_bloques(d, Puntos_Legibles(d));
+        if (nuevas == bloques_ && Puntos_Legibles(d) == nPtos && !capas) return;
+        if (sigue_ediciones(d, std::move(nuevas), capas)) {
+            ++actualizaciones_;
+            return;
+        }
     }
     ++construcciones_;
     nPtos = Puntos_Legibles(d);
@@ -181,7 +191,7 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
     bloques_ = huellas_bloques(d, nPtos);
 }
 
-bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d) {
+bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d, std::vector<std::uint64_t> nuevas, bool capas) {
     const std::int32_t n = Puntos_Legibles(d);
     // Each query also scans the edits: a few thousand cost microseconds,
     // far less than building the tree of a survey again; when a good part
@@ -189,11 +199,12 @@ bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d) {
     const std::size_t limite =
         std::min<std::size_t>(4096, std::max<std::size_t>(1, static_cast<std::size_t>(n) / 4));
     if (puntos.Editadas() > limite) return false;
-    std::vector<std::uint64_t> nuevas = huellas_bloques(d, n);
     std::vector<std::pair<std::int32_t, bool>> cambiadas;  // point, still there
+    std::vector<std::size_t> distintos;                  // blocks
     const std::size_t bloques = std::max(nuevas.size(), bloques_.size());
     for (std::size_t b = 0; b < bloques; ++b) {
         if (b < nuevas.size() && b < bloques_.size() && nuevas[b] == bloques_[b]) continue;
+        distintos.push_back(b);
         const std::int32_t desde = 1 + static_cast<std::int32_t>(b) * Bloque_Huella;
         const std::int32_t hasta = desde + Bloque_Huella - 1;
         for (std::int32_t i = desde; i <= hasta && (i <= n || i <= nPtos); ++i) {
@@ -214,9 +225,24 @@ bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d) {
     }
     bloques_ = std::move(nuevas);
     nPtos = n;
-    Capas_Malas.clear();
-    for (std::int32_t i = 1; i <= n; ++i)
-        if (capa_mala(d, i)) Capas_Malas.push_back(i);
+    if (capas) {
+        Capas_Malas.clear();
+        for (std::int32_t i = 1; i <= n; ++i)
+            if (capa_mala(d, i)) Capas_Malas.push_back(i);
+        return true;
+    }
+    // The layers change in the changed blocks only.
+    for (const std::size_t b : distintos) {
+        const std::int32_t desde = 1 + static_cast<std::int32_t>(b) * Bloque_Huella;
+        const std::int32_t hasta = desde + Bloque_Huella - 1;
+        auto a = std::lower_bound(Capas_Malas.begin(), Capas_Malas.end(), desde);
+        auto z = std::upper_bound(a, Capas_Malas.end(), hasta);
+        std::vector<std::int32_t> malas;
+        for (std::int32_t i = desde; i <= std::min(hasta, n); ++i)
+            if (capa_mala(d, i)) malas.push_back(i);
+        a = Capas_Malas.erase(a, z);
+        Capas_Malas.insert(a, malas.begin(), malas.end());
+    }
     return true;
 }
 

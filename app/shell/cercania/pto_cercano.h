@@ -65,14 +65,14 @@ private:
     static Firma firma_de(const t_Dibujo_Actual& d);
     // Brings the point tree to the drawing by its edited points alone;
     // false (nothing touched) when too many changed for that to pay.
-    bool sigue_ediciones(const t_Dibujo_Actual& d);
+    // nuevas: the blocks' fingerprints now; capas: the layer count changed.
+    bool sigue_ediciones(const t_Dibujo_Actual& d, std::vector<std::uint64_t> nuevas, bool capas);
     std::int32_t actualizaciones_ = 0;
     std::vector<std::uint64_t> bloques_;  // fingerprints of the indexed positions per block of points
     Firma firma_;
     mutable Vertices vertices_;
     mutable bool vertices_hechos_ = false;
     bool comprobar_ = true;
-    std::uint64_t huella_ = 0;
     std::int32_t construcciones_ = 0;
 };
 // The indexes of the current drawing, shared by the snap's callers.

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "app/commands/motor/caja_ordenes_qt.h"
@@ -27,9 +28,13 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/transformadas.h"
 #include "app/project/gestion_dibujos.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/teselas_planta.h"
 #include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_formularios/f_imput.h"
 #include "vlm_test/modal.h"
 #include "platform/clipboard/portapapeles.h"
@@ -155,6 +160,74 @@ TEST_F(Seleccion_Programa, SelectAllFromTheAreaMenuThenTheRotatedWindowAddsNothi
     ASSERT_FALSE(esperados.empty());
     for (int i : esperados) EXPECT_TRUE(s.count(i)) << i;
     EXPECT_EQ(En_Proceso, 0);  // the busy state ended
+}
+
+// Select all and a window dragged rightwards on a model of the example:
+// select all takes every point on a layer that is on and every triangle, and
+// the marks of both painted in tiles on the workers (the example standing
+// for a large survey by the tiles' threshold) are the picture the drawers'
+// loops give, at full extent and zoomed in, where the marks overlap less and
+// the triangles' sides are long.
+TEST_F(Seleccion_Programa, LargeSelectionsMarkInTilesAsTheLoopsDrawThem) {
+    auto& T = vlm::render::Teselas_Planta;
+    const auto umbral = T.Umbral;
+    guion.cajas.respuestas.clear();
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [this] { orden("2611"); });
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Tr.NoTri, 100);
+    d.Pun.DibujaPtos = 1;
+    d.Tri.DibujarTrianulos = 1;
+    d.Tri.DibujarCurvado = 0;
+    std::set<int> encendidos;
+    for (int i = 1; i <= d.Pt.nPtos; ++i)
+        if (es_cierto(d.Cp.Capas[d.Pt.CapaP[i]].activa)) encendidos.insert(i);
+    const QRect r = w->draw->rect();
+    const QPoint a = r.center() - QPoint(r.width() / 4, r.height() / 4), b = r.center() + QPoint(r.width() / 4, r.height() / 4);
+    const struct {
+        const char* orden;
+        std::function<void()> haz;
+    } casos[] = {
+        {"todo", [] { vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3"); }},
+        {"ventana", [&] { clic(a), clic(b); }},
+    };
+    QImage sin_marcas;
+    auto selecciona = [&](std::int64_t umbral_marcas, const std::function<void()>& haz) {
+        T.Umbral = std::int64_t{1} << 40;  // the same picture under the marks
+        Sel_Anula();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        sin_marcas = imagen();
+        T.Umbral = umbral_marcas;
+        haz();
+        vlm::render::Redibujo_Aplazado_Espera();
+        pinta();
+        T.Umbral = umbral;
+        return imagen();
+    };
+    for (int acercado : {0, 2}) {
+        for (int k = 0; k < acercado; ++k) Zoom_dibuja(1, false);
+        pinta();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.orden) + " " + std::to_string(acercado));
+            const QImage bucle = selecciona(std::int64_t{1} << 40, c.haz);
+            const auto tomados = lista(d.Sel_Pun);
+            if (c.orden == std::string("todo")) {
+                EXPECT_EQ(tomados, encendidos);
+                EXPECT_EQ(d.Sel_Tri.n, d.Tr.NoTri);
+            } else {
+                for (int i : puntos_en(a, b)) EXPECT_TRUE(tomados.count(i)) << i;
+            }
+            const QImage teselas = selecciona(1, c.haz);
+            EXPECT_EQ(lista(d.Sel_Pun), tomados);
+            ASSERT_EQ(bucle.size(), teselas.size());
+            int distintos = 0;
+            for (int y = 0; y < bucle.height(); ++y)
+                for (int x = 0; x < bucle.width(); ++x) distintos += bucle.pixel(x, y) != teselas.pixel(x, y);
+            EXPECT_EQ(distintos, 0);
+            EXPECT_NE(bucle, sin_marcas);
+        }
+    }
 }
 
 // An independent reader of the selection file, from its record layout.

@@ -266,6 +266,18 @@ TEST_F(Cercano, TheIndexFollowsEachDrawingChangeOnce) {
     Indices_Cercania_Invalida();
     EXPECT_EQ(busca(7000, 500), 50);
     EXPECT_EQ(ix.Actualizaciones(), a + 2);
+    // A point put on a layer beyond the list, nothing moved: the check finds
+    // it, and puts it back when its layer is good again.
+    const auto capa = Dibujo_Actual.Pt.CapaP[50];
+    Dibujo_Actual.Pt.CapaP[50] = 999;
+    Indices_Cercania_Invalida();
+    busca(1, 10);
+    EXPECT_EQ(ix.Capas_Malas, std::vector<std::int32_t>{50});
+    Dibujo_Actual.Pt.CapaP[50] = capa;
+    Indices_Cercania_Invalida();
+    EXPECT_EQ(busca(7000, 500), 50);
+    EXPECT_TRUE(ix.Capas_Malas.empty());
+    EXPECT_EQ(ix.Actualizaciones(), a + 4);
     for (int i = 1; i <= 100; ++i) Dibujo_Actual.Pt.Y[i] += 1;  // everything moved
     Indices_Cercania_Invalida();
     busca(1, 10);

@@ -1,0 +1,40 @@
+#pragma once
+// numpy's mask of the current drawing's points by a box (edges included)
+// and its gather of their numbers, timed inside a child /usr/bin/python3 on
+// the same coordinates written to a file: the best of 5, in milliseconds
+// (-1 when the child could not run), and how many it took.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/core/model/estado.h"
+
+namespace vlm::bench {
+
+inline double Mascara_Numpy(double x1, double y1, double x2, double y2, double& tomados) {
+    const auto& P = Dibujo_Actual.Pt;
+    const auto f = std::filesystem::temp_directory_path() / "velmora_mascara_numpy_xy.bin";
+    {
+        std::ofstream o(f, std::ios::binary);
+        o.write(reinterpret_cast<const char*>(&P.X[1]), static_cast<std::streamsize>(P.nPtos * sizeof(double)));
+        o.write(reinterpret_cast<const char*>(&P.Y[1]), static_cast<std::streamsize>(P.nPtos * sizeof(double)));
+    }
+    char orden[640];
+    std::snprintf(orden, sizeof orden,
+                  "/usr/bin/python3 -c \"import numpy as np, time\n"
+                  "n=%d; a=np.fromfile('%s'); x=a[:n]; y=a[n:]\n"
+                  "b=1e9\n"
+                  "for _ in range(5):\n"
+                  " t=time.perf_counter(); i=np.flatnonzero((x>=%.17g)&(x<=%.17g)&(y>=%.17g)&(y<=%.17g))+1;"
+                  " b=min(b,time.perf_counter()-t)\n"
+                  "print(b*1e3, i.size)\"",
+                  P.nPtos, f.c_str(), std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), std::max(y1, y2));
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(orden, "r"), pclose);
+    double ms = -1;
+    if (!p || std::fscanf(p.get(), "%lf %lf", &ms, &tomados) != 2) ms = -1;
+    std::filesystem::remove(f);
+    return ms;
+}
+
+}  // namespace vlm::bench
