@@ -1034,7 +1034,7 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
                 [&] { f.cmdPkSecciones->click(); });
             f.cmdCrear->click();
         },
-        [] { orden("5113"); });
+        [] { orden("5102"); });  // the finder's number of the earthwork command
     ASSERT_GT(medio_pk, 10);
     EXPECT_EQ(Dibujos.a, planta);
     Busca_Datos1("");
