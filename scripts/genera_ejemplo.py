@@ -2,7 +2,9 @@
 """Writes the example projects of resources/Ejemplos: small surveys built here
 from formulas (no outside data), each a work file of a plan drawing with
 points, polylines, texts and a terrain model, most with a profile drawing,
-and the point file Topo.pun. Running it again writes the same bytes.
+and the point file Topo.pun; and the gallery of typical sections,
+resources/"Secciones Tipo", one work file per section. Running it again
+writes the same bytes.
 
 Work-file layout: 15-byte header, then the drawings store, little-endian,
 2-byte-length Windows-1252 texts, array descriptors (dimension count, element
@@ -16,6 +18,7 @@ RECURSOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resou
 # The program folder to write (resources/, or the one named on the command
 # line); the examples go to its Ejemplos folder.
 DEST = os.path.join(sys.argv[1] if len(sys.argv) > 1 else RECURSOS, 'Ejemplos')
+GALERIA = os.path.join(os.path.dirname(DEST), 'Secciones Tipo')
 
 
 class Escritor:
@@ -193,9 +196,10 @@ def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Punto
     w.text(ot if ot is not None else '0' + ' ' * 29)
 
 
-def proyecto(nombre, dibujos):
+def proyecto(nombre, dibujos, carpeta=None):
     """Writes a work file of the drawings (callables taking the writer)
-    followed by the project data record."""
+    followed by the project data record, into carpeta (the examples' folder
+    when not given)."""
     w = Escritor()
     w.out.extend(b'Velmora 1.2.600')
     n = len(dibujos) + 1
@@ -204,7 +208,7 @@ def proyecto(nombre, dibujos):
     empty_drawing(w, cleared=False)
     for d in dibujos: d(w)
     empty_drawing(w, 'DATOS1', 'Datos')
-    ruta = os.path.join(DEST, nombre)
+    ruta = os.path.join(carpeta or DEST, nombre)
     os.makedirs(os.path.dirname(ruta), exist_ok=True)
     with open(ruta, 'wb') as f:
         f.write(w.out)
@@ -426,6 +430,29 @@ def plataforma(nombre, fichero, cota):
                        perfil_longitudinal([pts[(ny // 2) * nx + i] for i in range(nx)], 'Longitudinal_1')])
 
 
+# The typical sections of the gallery: the design line (type -500) from the
+# left edge to the right one, X the offset from the axis (negative to the
+# left), Y the height over the grade; vertices 2 and m - 1 are the crown
+# edges, the outer ones the foot of the ditch or the shoulder.
+SECCIONES_TIPO = [
+    ('Autovía', 'Autovía.vel',
+     [(-14.0, -1.1), (-12.5, -0.18), (-2.0, -0.02), (0.0, 0.0), (2.0, -0.02), (12.5, -0.18), (14.0, -1.1)]),
+    ('Carretera convencional', 'Carretera convencional.vel',
+     [(-7.0, -0.9), (-5.5, -0.11), (0.0, 0.0), (5.5, -0.11), (7.0, -0.9)]),
+    ('Camino rural', 'Camino rural.vel', [(-3.5, -0.5), (-2.5, -0.05), (0.0, 0.0), (2.5, -0.05), (3.5, -0.5)]),
+]
+
+
+def secciones_tipo():
+    for nombre, fichero, v in SECCIONES_TIPO:
+        pts = [(str(k + 1), x, y, 0.0, 'Seccion', 1) for k, (x, y) in enumerate(v)]
+        ancho = v[-1][0] - v[0][0]
+        textos = [(nombre, 1, v[0][0], 1.5, max(0.5, ancho / 20))]
+        proyecto(fichero, [lambda w, nombre=nombre, pts=pts, textos=textos:
+                           dibujo(w, 'SECCION', nombre, pts, None, [(-500, list(range(1, len(pts) + 1)), 0, 1)],
+                                  textos, (('Seccion', 0x00FFFF),))], GALERIA)
+
+
 def topo():
     pts = malla(10, 10, 5.0, X0, Y0 + 7000)
     lineas = ['%s,%.3f,%.3f,%.3f,%s' % (p[0], p[1], p[2], p[3], p[4]) for p in pts]
@@ -478,4 +505,5 @@ if __name__ == '__main__':
     plataforma('Plataforma 01', 'Plataforma 01.vel', 645.0)
     plataforma('Plataforma 02', 'Plataforma 02 - Sin compensar.vel', 648.0)
     plataforma('Plataforma 03', 'Plataforma 03 - Compensada.vel', 646.5)
+    secciones_tipo()
     recursos()

@@ -22,6 +22,6 @@ compara() {  # <script> <what it writes, relative to the program folder>...
   done
   rm -rf "$tmp/1" "$tmp/2"
 }
-compara genera_ejemplo.py Ejemplos recursos.txt
+compara genera_ejemplo.py Ejemplos "Secciones Tipo" recursos.txt
 compara genera_iconos.py Gif
 exit $estado

@@ -39,7 +39,7 @@ done
 # The program folder, whole.
 carpeta="$pre/share/velmora"
 for f in TIPOFDAY.txt "Menu 2025.txt" recursos.txt Gif/1101.gif Gif/breeze-icon-theme.copyright \
-         Ejemplos/Parcela.vel "Ayuda 2025 Español.txt"; do
+         Ejemplos/Parcela.vel "Ayuda 2025 Español.txt" "Secciones Tipo/Camino rural.vel"; do
   [ -f "$carpeta/$f" ] || fallo "$f missing from the installed program folder"
 done
 [ ! -e "$carpeta/velmora.desktop" ] || fallo "the desktop entry went into the program folder"

@@ -22,6 +22,8 @@
 #include "app/project/ordenes_fichero.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_datos.h"
+#include "app/roads/rasante/longitudinal_obra.h"
+#include "app/render/estado_planta.h"
 #include "app/services/proceso.h"
 #include "app/terrain/clasico.h"
 #include "common/errores.h"
@@ -369,11 +371,16 @@ void Aplitop_Propiedades() {
         }
         if (sec > 1 && obra > 0 && sec - 1 <= n) {
             std::string fichero = secciones[static_cast<std::size_t>(sec - 1)];
+            // The work's typical-sections file, as the earthwork run loads it.
+            auto& m = roads::Modo_Obra();
+            m.Seccion_Tipo_Fichero = fichero;
+            m.Seccion_Tipo_Nombre = Nombre_Fichero_de_Ruta(fichero);
             Velmora_Haz();
             if (!existe(fichero)) return;
             Añade_Velmora_Sel(fichero, "T", true);
             Arbol_de_Trabajo();
             M_Dibujo_Pon(tras_obra, true);
+            vlm::render::Estado_Planta.Panel_Obra_On = true;
             Dibujo_Actual.Tri.EstiloCurvas = 1;
             Dibujo_Actual.Tri.Contorno = 0;
             roads::Clo_Obra_Lineal(obra);

@@ -285,7 +285,8 @@ void Clo_Obra_Lineal_Cubica() {
 
 void Instala_Ordenes_Cubica() {
     using vlm::ordenes::Modifica;
-    vlm::ordenes::Registra_Rama("5113", [] { Clo_Obra_Lineal_Cubica(); }, Modifica::Si);
+    // The earthwork command has two numbers: the menu's and the finder's.
+    for (const char* n : {"5113", "5102"}) vlm::ordenes::Registra_Rama(n, [] { Clo_Obra_Lineal_Cubica(); }, Modifica::Si);
     vlm::ordenes::Registra_Rama("5114", [] { Clo_Seccion_Tipo(); }, Modifica::Si);
 }
 

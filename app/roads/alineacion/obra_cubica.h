@@ -33,7 +33,7 @@ bool Clo_Seccion_Tipo();
 // in the settings.
 bool Clo_Secc_Anchos();
 
-// Command 5113: the linear-works dialog in earthwork mode on the current
+// Commands 5113 and 5102: the linear-works dialog in earthwork mode on the current
 // axis, then Clo_Cubica. Without an axis in the drawing, or when a part is
 // still missing after the run, the message names it.
 void Clo_Obra_Lineal_Cubica();
@@ -41,7 +41,7 @@ void Clo_Obra_Lineal_Cubica();
 // line when there is none, and the driver run in earthwork mode.
 void Clo_Cubica();
 
-// Registers 5113 and 5114.
+// Registers 5113, 5102 and 5114.
 void Instala_Ordenes_Cubica();
 
 }  // namespace vlm::roads

@@ -18,6 +18,8 @@
 #include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/secciones/propiedades_cajeo.h"
+#include "app/roads/secciones/secciones_por_pk.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -83,7 +85,7 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     });
 
     if (modo == "Cubica") {
-        auto* f5 = new QGroupBox(QString::fromUtf8("3 - Movimiento de tierras"), this);
+        auto* f5 = new QGroupBox(QString::fromUtf8("3 - Secciones Tipo"), this);
         auto* l5 = new QFormLayout(f5);
         txtSeccion = new QLineEdit(q(d.Seccion_Tipo_Fichero), f5);
         txtSeccion->setObjectName("txtSeccion");
@@ -109,7 +111,18 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
         chkPeralte->setObjectName("chkPeralte");
         chkPeralte->setChecked(d.Aplicar_Peraltes);
         l5->addRow(chkPeralte);
+        cmdPkSecciones = new QPushButton(QString::fromUtf8("PK Secc. Tipo"), f5);
+        cmdPkSecciones->setObjectName("cmdPkSecciones");
+        cmdPkSecciones->setToolTip(QString::fromUtf8("La Sección Tipo de cada tramo del eje"));
+        cmdCajeo = new QPushButton(QString::fromUtf8("Propiedades Cajeo"), f5);
+        cmdCajeo->setObjectName("cmdCajeo");
+        auto* botones5 = new QHBoxLayout;
+        botones5->addWidget(cmdPkSecciones);
+        botones5->addWidget(cmdCajeo);
+        l5->addRow(botones5);
         capa->addWidget(f5);
+        connect(cmdPkSecciones, &QPushButton::clicked, this, [this] { secciones_por_pk(); });
+        connect(cmdCajeo, &QPushButton::clicked, this, [] { vlm::secciones::Sec_Tipo_Obra_Lineal(); });
         // The gallery replaces the project's typical sections at once, as its pick says.
         connect(cmdSeccion, &QPushButton::clicked, this, [this] {
             if (Clo_Elige_Una_Secc()) txtSeccion->setText(q(Modo_Obra().Seccion_Tipo_Fichero));
@@ -145,6 +158,20 @@ void f_Obra::cambia_eje(int i) {
     d_.Numero = e.numero;
     d_.pol = e.pol;
     eje_mostrado_ = i;
+}
+
+void f_Obra::secciones_por_pk() {
+    // The chainages are those of the origin and the switch as typed; the
+    // work's own values come back when the window is left without building.
+    auto& P = Obra_Actual().P;
+    const double origen = P.PK_Origen;
+    const std::int32_t singulares = P.Trasv_Singulares;
+    P.PK_Origen = S_Val(txtGeo[1]->text().toStdString());
+    P.Trasv_Singulares = chkPerf->isChecked() ? 1 : 0;
+    std::int16_t salir = 0;
+    vlm::secciones::Secion_Tipo_por_Pk(salir, 0, 0);
+    P.PK_Origen = origen;
+    P.Trasv_Singulares = singulares;
 }
 
 void f_Obra::crea() {

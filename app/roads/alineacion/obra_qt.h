@@ -36,11 +36,14 @@ public:
     QPushButton* cmdSeccion = nullptr;
     QCheckBox* chkPeralte = nullptr;
     QLabel* lblRasante = nullptr;  // the grade line the run takes, or that a first one will be made
+    // The typical section of each chainage (its editor) and the box-cut's slopes and results.
+    QPushButton *cmdPkSecciones = nullptr, *cmdCajeo = nullptr;
     QPushButton *cmdCrear = nullptr, *cmdCancelar = nullptr;
 
 private:
     void crea();
     void cambia_eje(int indice);
+    void secciones_por_pk();
     Datos_Obra d_;
     int eje_mostrado_ = -1;
 };

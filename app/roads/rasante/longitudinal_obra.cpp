@@ -9,6 +9,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/reinicio.h"
 #include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
@@ -57,6 +58,12 @@ T_Modo_Obra& Modo_Obra() {
     static T_Modo_Obra m;
     return m;
 }
+
+namespace {
+// A new process (or a test after another) starts without the last work's mode and files.
+void Modo_Obra_Reinicia() { Modo_Obra() = T_Modo_Obra{}; }
+const bool reinicio_registrado = vlm::Reinicio_Registra(&Modo_Obra_Reinicia);
+}  // namespace
 
 std::int32_t Clo_Crea_Lon_Rasante() {
     auto& o = Obra_Actual();

@@ -11,6 +11,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
@@ -18,11 +19,13 @@
 #include "app/core/servicios/vista.h"
 #include "app/profiles/seccion_tipo.h"
 #include "app/profiles/secciones_tipo.h"
+#include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/movimiento/replanteo.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
+#include "app/roads/secciones/secciones_por_pk.h"
 #include "app/services/anula.h"
 #include "common/errores.h"
 #include "common/texto.h"
@@ -242,9 +245,15 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
     return r;
 }
 
-bool Movimiento_Tierras(std::string& resumen) {
-    // The box-cut's results are shown before it runs, as the linear work does.
-    Sec_Tipo_Obra_Lineal();
+bool Movimiento_Tierras(std::string& resumen, std::int16_t kv, std::int16_t callado) {
+    std::int32_t rasante = 0;
+    double longitud = 0;
+    bool con_kv = false;
+    if (vlm::roads::Clo_Busca_Rasante(rasante, longitud, con_kv) == 0) return false;
+    Busca_Datos1("");
+    std::int16_t cancelado = 0;
+    Secion_Tipo_por_Pk(cancelado, kv, callado);
+    if (cancelado != 0) return false;
     if (!Sec_Tipo_Cajea("T4").ok) return false;
     const std::int32_t actual = Dibujos.a;
     resumen = vlm::movimiento::Volumen_Seccion_Tipo(false).Resumen;
@@ -295,8 +304,8 @@ void Instala_Ordenes_Secciones() {
         if (Taludes_Propiedades()) redibuja();
     }, Modifica::Si);
     // The earthwork command of the linear works box-cuts its sections here.
-    vlm::servicio_obra_lineal().Clo_Cajeo = [](std::string& resumen, std::int16_t, std::int16_t) {
-        if (Movimiento_Tierras(resumen)) redibuja();
+    vlm::servicio_obra_lineal().Clo_Cajeo = [](std::string& resumen, std::int16_t kv, std::int16_t callado) {
+        if (Movimiento_Tierras(resumen, kv, callado)) redibuja();
     };
 }
 

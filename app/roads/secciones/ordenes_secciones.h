@@ -52,11 +52,13 @@ struct Resultado_Cajea {
 Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo);
 
 // The earthworks of the current axis, as the linear works' earthwork command
-// runs them after its dialog: the box-cut's results list shown (its outcome
-// not consulted), the box-cut, then the volumes listed in the document
-// "Volúmenes Eje " + axis, their summary given back for the command to show.
-// False when the box-cut did not run.
-bool Movimiento_Tierras(std::string& resumen);
+// runs them after its dialog: nothing without a longitudinal drawing of the
+// axis; the typical sections assigned to its chainages (Secion_Tipo_por_Pk,
+// whose editor shows only when kv and callado are both 0; a cancel stops
+// here), the box-cut with the section of each chainage, then the volumes
+// listed in the document "Volúmenes Eje " + axis, their summary given back
+// for the command to show. False when the box-cut did not run.
+bool Movimiento_Tierras(std::string& resumen, std::int16_t kv, std::int16_t callado);
 
 // Registers 4211, 4212, 5113 and 5119.
 void Instala_Ordenes_Secciones();

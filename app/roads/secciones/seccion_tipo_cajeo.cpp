@@ -9,6 +9,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/secciones/secciones_por_pk.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -250,7 +251,10 @@ std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero) {
             Cp.Capas.ReDimPreserve(1);
         }
         const double z = Dibujos.D[static_cast<std::size_t>(i)].Cb.ZTerr;
-        if (Sec_Tipo_Inserta(numero, z)) {
+        // The section of the chainage table where it names one with a typical section.
+        std::int32_t tipo = Seccion_de_Pk(Dibujos.D[static_cast<std::size_t>(i)].Cb.Pk, numero);
+        if (tipo != numero && Seccion_Tipo_de(tipo).n() < 4) tipo = numero;
+        if (Sec_Tipo_Inserta(tipo, z)) {
             const auto& C = Dibujo_Actual.Cn;
             for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound(); ++q) {
                 const auto& c = C.Cn[static_cast<std::size_t>(q)];

@@ -55,7 +55,9 @@ struct Cajeo_Seccion {
 };
 
 // Every cross-section of the current axis that has its grade height
-// (header Otro beginning "Seccion") boxed with typical section numero, each
+// (header Otro beginning "Seccion") boxed with the typical section the
+// chainage table gives its chainage (Seccion_de_Pk), numero where the table
+// gives none or one without a typical section, each
 // stored back with only its layers 0 and 1 counted before (a second run
 // leaves no layers of the first); the drawing current on entry stays
 // current. One entry per section boxed, in store order.

@@ -41,6 +41,9 @@
 #include "libs/Vlm4_ejes/f_Acuerdos.h"
 #include "libs/Vlm4_ejes/f_Radio.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "app/core/model/clases.h"
+#include "app/roads/secciones/secciones_por_pk.h"
 
 namespace {
 
@@ -969,4 +972,144 @@ TEST_F(Cubica_Programa, LaSeccionTipoDeLaGaleriaSeAñadeAlProyecto) {
     vlm::test::responde<f_Visor1>([](f_Visor1& f) { f.cmdCancelae->click(); }, [] { orden("5114"); });
     vlm::set_carpeta_programa(VLM_RECURSOS);
     EXPECT_EQ(Dibujos.N, n + 1);
+}
+
+// The typical section of each chainage, chosen in the linear-works window:
+// two sections of the shipped gallery, the chainage typed into the editor's
+// grid, the box-cut placing each section's own typical section, and the
+// table saved with the work file and read back.
+TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
+    orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            for (std::size_t i : {2u, 3u}) {
+                f.txtGeo[i]->selectAll();
+                QTest::keyClicks(f.txtGeo[i], "20");
+            }
+            f.cmdCrear->click();
+        },
+        [&] { clic(*w, medio.first, medio.second); });
+    const std::int32_t planta = Dibujos.a;
+    ASSERT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -3001);
+    // Two typical sections from the gallery the program ships.
+    for (const char* nombre : {"Camino rural", "Carretera convencional"}) {
+        vlm::test::responde<f_Visor1>(
+            [&](f_Visor1& f) {
+                ASSERT_EQ(f.List1->count(), 3);
+                const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
+                ASSERT_EQ(l.size(), 1) << f.List1->item(0)->text().toStdString();
+                QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
+                f.CmdAceptar->click();
+            },
+            [] { orden("5114"); });
+    }
+    const std::int32_t camino = dibujo_llamado("Camino rural"), carretera = dibujo_llamado("Carretera convencional");
+    ASSERT_GT(camino, 0);
+    ASSERT_GT(carretera, 0);
+    elige(planta);
+
+    // In the earthwork window: the chainage editor, where the second row
+    // moves to the middle of the axis and takes the road.
+    double medio_pk = 0;
+    guion.cajas.llamadas.clear();
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            ASSERT_NE(f.cmdPkSecciones, nullptr);
+            vlm::test::responde<vlm::ejes::f_PK>(
+                [&](vlm::ejes::f_PK& e) {
+                    ASSERT_EQ(e.tblEje->Rows(), 3);
+                    EXPECT_EQ(e.tblEje->TextMatrix(1, 3), "INICIO");
+                    EXPECT_EQ(e.tblEje->TextMatrix(2, 3), "FINAL");
+                    EXPECT_EQ(e.tblEje->TextMatrix(2, 4), "Camino rural");
+                    medio_pk = std::floor(S_Val(e.tblEje->TextMatrix(2, 1)) / 2);
+                    const QString t = QString::number(medio_pk, 'f', 0);
+                    e.tblEje->Selecciona(2, 1);
+                    QTest::keyClick(e.tblEje->Tablero, t[0].toLatin1());
+                    ASSERT_TRUE(e.tblEje->Casilla->isVisible());
+                    QTest::keyClicks(e.tblEje->Casilla, t.mid(1));
+                    QTest::keyClick(e.tblEje->Casilla, Qt::Key_Return);
+                    e.tblEje->TextMatrix(2, 4, "Carretera convencional");
+                    e.cmdAceptar->click();
+                },
+                [&] { f.cmdPkSecciones->click(); });
+            f.cmdCrear->click();
+        },
+        [] { orden("5102"); });  // the finder's number of the earthwork command
+    ASSERT_GT(medio_pk, 10);
+    EXPECT_EQ(Dibujos.a, planta);
+    Busca_Datos1("");
+    {
+        const auto& r = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)];
+        EXPECT_EQ(r.Nombre, "PK de Secciones");
+        EXPECT_EQ(r.Pt.CapaP[1], 2);
+        EXPECT_EQ(r.Pt.Nmb[2], "Carretera convencional");
+        EXPECT_EQ(r.Pt.X[2], medio_pk);
+    }
+    // Each boxed section carries the section of its stretch: the road's
+    // seven-vertex line from the middle on, the path's five before it.
+    std::int32_t antes = 0, despues = 0, vista = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE != "PERFIL" || d.Cb.Otro.rfind("Seccion", 0) != 0) continue;
+        const Entidades_Ref e = vlm::Entidades_de(i);
+        // The offsets of the placed section's vertices: the crown edges tell its section.
+        bool colocada = false, a_5_5 = false, a_2_5 = false;
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -505) continue;
+            colocada = true;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                const double x = std::abs(e.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]);
+                a_5_5 = a_5_5 || std::abs(x - 5.5) < 1e-6;
+                a_2_5 = a_2_5 || std::abs(x - 2.5) < 1e-6;
+            }
+        }
+        if (!colocada) continue;
+        const bool carretera_aqui = d.Cb.Pk >= medio_pk;
+        EXPECT_EQ(a_5_5, carretera_aqui) << d.Cb.Pk;
+        EXPECT_EQ(a_2_5, !carretera_aqui) << d.Cb.Pk;
+        if (carretera_aqui) {
+            ++despues;
+            if (vista == 0) vista = i;
+        } else {
+            ++antes;
+        }
+    }
+    EXPECT_GT(antes, 0);
+    EXPECT_GT(despues, 0);
+
+    // The redraw of a section past the middle shows the road's crown.
+    ASSERT_GT(vista, 0);
+    elige(vista);
+    const double z = Dibujos.D[static_cast<std::size_t>(vista)].Cb.ZTerr;
+    Zoom_Ventana(-12, z - 6, 12, z + 6);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const QColor fondo = im.pixelColor(vlm::Pantalla_X(0), vlm::Pantalla_Y(z + 5));
+    for (double x : {-5.0, -4.0, 4.0, 5.0}) {
+        const double y = z - 0.11 * std::abs(x) / 5.5;
+        bool visto = false;
+        for (int dy = -1; dy <= 1 && !visto; ++dy)
+            visto = im.pixelColor(vlm::Pantalla_X(x), vlm::Pantalla_Y(y) + dy) != fondo;
+        EXPECT_TRUE(visto) << x;
+    }
+    elige(planta);
+
+    // Saved and opened again: the same bytes, and the table the quiet run reads.
+    orden("1202");
+    const std::string guardado = bytes_de(obra);
+    ASSERT_FALSE(guardado.empty());
+    Carga_Velmora(obra, false);
+    pinta();
+    orden("1202");
+    EXPECT_EQ(bytes_de(obra), guardado);
+    vlm::secciones::Secc_Tipo_Pk().clear();
+    std::int16_t cancelado = 0;
+    vlm::secciones::Secion_Tipo_por_Pk(cancelado, 0, -1);
+    EXPECT_EQ(cancelado, 0);
+    ASSERT_EQ(vlm::secciones::Secc_Tipo_Pk().size(), 2u);
+    EXPECT_EQ(vlm::secciones::Secc_Tipo_Pk()[1].Pk, medio_pk);
+    EXPECT_EQ(vlm::secciones::Seccion_de_Pk(medio_pk + 1, 0), dibujo_llamado("Carretera convencional"));
 }

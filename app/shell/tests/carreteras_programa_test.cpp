@@ -1,7 +1,8 @@
 // The road-design program's files through the import command of the command
 // finder: the axis alone into a plan drawing; axis, cross-sections and grade
 // line together as a new project whose imported road becomes a linear work;
-// a damaged file refused with the project untouched.
+// a typical section of the gallery attached to that work; a damaged file
+// refused with the project untouched.
 #include <QColor>
 #include <QImage>
 
@@ -12,6 +13,8 @@
 #include "app/core/model/dibujos.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/rasante/longitudinal_obra.h"
+#include "app/render/estado_planta.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -137,6 +140,22 @@ TEST_F(Carreteras_Programa, EjeTransversalesYRasanteHacenLaObraLineal) {
         kv += c.rfind("Kv=", 0) == 0 && S_Val(c.substr(3)) == 8000;
     }
     EXPECT_EQ(kv, 1);
+}
+
+// A typical section of the gallery chosen with the files: its drawing comes
+// into the project, the work names it as its typical-sections file and the
+// linear works' side panel is switched on.
+TEST_F(Carreteras_Programa, LaSeccionTipoElegidaQuedaComoLaDeLaObra) {
+    responde(1, 1, 1);
+    guion.propiedades.back().elegidos[4] = 2;  // "1 - Autovía.vel"
+    guion.ficheros.push_back(eje);
+    guion.cajas.respuestas.push_front(vlm::platform::resp::No);
+    orden("1426");
+    EXPECT_GT(dibujo("SECCION", "Autovía"), 0);
+    const auto& m = vlm::roads::Modo_Obra();
+    EXPECT_EQ(m.Seccion_Tipo_Fichero, (std::filesystem::path(VLM_RECURSOS) / "Secciones Tipo" / "Autovía.vel").string());
+    EXPECT_EQ(m.Seccion_Tipo_Nombre, "Autovía.vel");
+    EXPECT_TRUE(vlm::render::Estado_Planta.Panel_Obra_On);
 }
 
 TEST_F(Carreteras_Programa, UnEjeDañadoSeRechazaSinTocarElProyecto) {

@@ -285,12 +285,19 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     ASSERT_GT(planta, 0);
     elige(planta);
     guion.cajas.llamadas.clear();
-    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
-                                            [] { orden("5113"); });
+    // The box-cut's slopes and results from the window's own button; the run itself asks nothing.
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            f.cmdCajeo->click();
+            ASSERT_FALSE(guion.prop_pedidas.empty());
+            EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
+            guion.prop_pedidas.clear();
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_TRUE(guion.prop_pedidas.empty());
     EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
     ASSERT_TRUE(mensaje_visto("Volúmenes Eje " + std::to_string(eje)));
-    ASSERT_FALSE(guion.prop_pedidas.empty());
-    EXPECT_EQ(guion.prop_pedidas.back().titulo, "Cajear Obra Lineal:");
     std::int32_t doc = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "OTROS" &&

@@ -2,6 +2,7 @@
 // store: the placed section, the cleared terrain, the header's areas and
 // letters.
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
+#include "app/roads/secciones/secciones_por_pk.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ struct Cajeo : vlm::test_modelo::Modelo {
         Modelo::SetUp();
         Eje_Actual = 0;
         vlm::roads::Obra_Reinicia();
+        vlm::secciones::Secc_Tipo_Pk().clear();
     }
     static std::int32_t pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo) {
         M_Dibujo_Pon(i, true);
