@@ -109,6 +109,11 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
         chkPeralte->setObjectName("chkPeralte");
         chkPeralte->setChecked(d.Aplicar_Peraltes);
         l5->addRow(chkPeralte);
+        chkModificado = new QCheckBox(QString::fromUtf8("Terreno modificado"), f5);
+        chkModificado->setObjectName("chkModificado");
+        chkModificado->setToolTip(QString::fromUtf8("Crea el dibujo del terreno modificado por la obra"));
+        chkModificado->setChecked(d.Terreno_Modificado);
+        l5->addRow(chkModificado);
         capa->addWidget(f5);
         // The gallery replaces the project's typical sections at once, as its pick says.
         connect(cmdSeccion, &QPushButton::clicked, this, [this] {
@@ -166,6 +171,7 @@ void f_Obra::crea() {
     d.Trasv_Singulares = chkPerf->isChecked();
     if (txtSeccion) d.Seccion_Tipo_Fichero = txtSeccion->text().toStdString();
     if (chkPeralte) d.Aplicar_Peraltes = chkPeralte->isChecked();
+    if (chkModificado) d.Terreno_Modificado = chkModificado->isChecked();
     if (const auto error = Obra_Datos_Valida(d); !error.empty()) {
         vlm::platform::dialogos().MsgBox(error, vlm::platform::msg::Information, "Obra Lineal:");
         return;
