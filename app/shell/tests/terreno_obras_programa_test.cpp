@@ -77,6 +77,28 @@ Cota cota_en(double x, double y) {
     return c;
 }
 
+// Edges of the current drawing's model (by position, to 1 mm) shared by
+// more than two triangles.
+int lados_sobrados() {
+    const auto& d = Dibujo_Actual;
+    std::map<std::pair<std::pair<long long, long long>, std::pair<long long, long long>>, int> lados;
+    auto clave = [&](std::int32_t p) {
+        return std::pair{std::llround(d.Pt.X[p] * 1000), std::llround(d.Pt.Y[p] * 1000)};
+    };
+    for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
+        const std::int32_t v[3] = {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]};
+        if (v[0] < 1 || v[1] < 1 || v[2] < 1) continue;
+        for (int k = 0; k < 3; ++k) {
+            auto a = clave(v[k]), b = clave(v[(k + 1) % 3]);
+            if (b < a) std::swap(a, b);
+            ++lados[{a, b}];
+        }
+    }
+    int n = 0;
+    for (const auto& [l, c] : lados) n += c > 2;
+    return n;
+}
+
 // Distance from p to the closed outline and whether p lies inside it.
 std::pair<double, bool> frente_a(const std::vector<Pt2>& r, Pt2 p) {
     double d = 1e300;
@@ -342,22 +364,7 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
         for (std::int32_t k = 1; k <= d.Cn.NoPoli; ++k) EXPECT_NE(d.Cn.Cn[static_cast<std::size_t>(k)].Ver[0], -3001);
 
         // A sound model: every edge between at most two triangles.
-        std::map<std::pair<std::pair<long long, long long>, std::pair<long long, long long>>, int> lados;
-        auto clave = [&](std::int32_t p) {
-            return std::pair{std::llround(d.Pt.X[p] * 1000), std::llround(d.Pt.Y[p] * 1000)};
-        };
-        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
-            const std::int32_t v[3] = {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]};
-            if (v[0] < 1 || v[1] < 1 || v[2] < 1) continue;
-            for (int k = 0; k < 3; ++k) {
-                auto a = clave(v[k]), b = clave(v[(k + 1) % 3]);
-                if (b < a) std::swap(a, b);
-                ++lados[{a, b}];
-            }
-        }
-        int sobrados = 0;
-        for (const auto& [l, n] : lados) sobrados += n > 2;
-        EXPECT_EQ(sobrados, 0);
+        EXPECT_EQ(lados_sobrados(), 0);
 
         // Over the ground's extent, each spot on one triangle: the ground
         // outside the footprint, the platform at the grade, the slopes
@@ -464,13 +471,32 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
     EXPECT_GT(rojos(r), static_cast<int>(per.size()) / 2);
     EXPECT_EQ(rojos(terreno), 0);
 
-    // All axes at once: the one setting-out plan merged into its own drawing.
+    // All axes at once: beside this work's setting-out plan a second one, the
+    // same works 15 m south (on the ground there), both merged into one
+    // drawing.
+    Haz_Dibujo_Actual();
+    u_Velmora1 otra = Dibujos.D[static_cast<std::size_t>(dibujo_llamado("Replanteo Eje 1"))];
+    otra.Nombre = "Replanteo Eje 2";
+    for (std::int32_t k = 1; k <= otra.Pt.nPtos; ++k) {
+        otra.Pt.Y[k] -= 15;
+        otra.Pt.z[k] -= 0.15;
+    }
+    M_añade_Fichero(otra);
+    Arbol_de_Trabajo();
     elige(terreno);
     orden("5181");
     const std::int32_t todos = dibujo_llamado("Terreno Modificado Ejes");
     ASSERT_GT(todos, 0);
     EXPECT_EQ(Dibujos.a, todos);
-    EXPECT_EQ(Dibujo_Actual.Tr.NoTri, vlm::Entidades_de(r).Tr.NoTri);
+    struct Sitio {
+        double x, y, z;
+    };
+    for (const Sitio& c : {Sitio{51.3, 30.4, 100}, Sitio{51.3, 15.4, 99.85}, Sitio{51.3, 22.6, suelo(51.3, 22.6)},
+                           Sitio{51.3, 5.4, suelo(51.3, 5.4)}, Sitio{51.3, 45.4, suelo(51.3, 45.4)}}) {
+        const Cota k = cota_en(c.x, c.y);
+        EXPECT_EQ(k.triangulos, 1) << c.y;
+        EXPECT_NEAR(k.z, c.z, 1e-6) << c.y;
+    }
 }
 
 }  // namespace
