@@ -77,13 +77,13 @@ Cota cota_en(double x, double y) {
     return c;
 }
 
-// Edges of the current drawing's model (by position, to 1 mm) shared by
-// more than two triangles.
+// Edges of the current drawing's model (by position, to the micrometre: a
+// point repeated at one place counts once) shared by more than two triangles.
 int lados_sobrados() {
     const auto& d = Dibujo_Actual;
     std::map<std::pair<std::pair<long long, long long>, std::pair<long long, long long>>, int> lados;
     auto clave = [&](std::int32_t p) {
-        return std::pair{std::llround(d.Pt.X[p] * 1000), std::llround(d.Pt.Y[p] * 1000)};
+        return std::pair{std::llround(d.Pt.X[p] * 1e6), std::llround(d.Pt.Y[p] * 1e6)};
     };
     for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
         const std::int32_t v[3] = {d.Tr.V1[t], d.Tr.V2[t], d.Tr.V3[t]};
@@ -488,6 +488,9 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
     const std::int32_t todos = dibujo_llamado("Terreno Modificado Ejes");
     ASSERT_GT(todos, 0);
     EXPECT_EQ(Dibujos.a, todos);
+    EXPECT_EQ(lados_sobrados(), 0);
+    for (double y = 0.37; y < 60; y += 1.3)
+        for (double x = 0.29; x < 100; x += 1.3) ASSERT_EQ(cota_en(x, y).triangulos, 1) << x << " " << y;
     struct Sitio {
         double x, y, z;
     };
