@@ -50,6 +50,7 @@
 #include "app/roads/alineacion/panel_obra_qt.h"
 #include "app/roads/secciones/ordenes_secciones.h"
 #include "app/roads/movimiento/compensacion.h"
+#include "app/roads/movimiento/terreno_modificado.h"
 #include "app/roads/peralte/ordenes_peralte.h"
 #include "app/shell/ventana/controles_vista.h"
 #include "app/services/entrada.h"
@@ -210,6 +211,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::roads::Instala_Ordenes_Obra_Lineal();    // 5105, 5106, 5111, 5112, 5127: curves, linear works, axis dialogs
     vlm::secciones::Instala_Ordenes_Secciones();  // 4211, 4212, 5113, 5119: grade and typical section, earthworks
     vlm::movimiento::Instala_Compensacion();  // 5193: the grade moved until cut and fill balance
+    vlm::movimiento::Instala_Ordenes_Terreno_Modificado();  // 5113 and 5181: earthworks, the terrain they modify
     vlm::roads::Instala_Peralte();                // 5141, 5142 and the report key: superelevation
     vlm::ordenes::Instala_Ordenes_Bloques();  // blocks and sheet formats: insert, edit, move, delete
     vlm::ordenes::Instala_Ordenes_Acuerdos(); // 5101, 5103, 5126: circular and parabolic curves of axes

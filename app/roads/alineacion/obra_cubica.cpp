@@ -276,6 +276,7 @@ void Clo_Obra_Lineal_Cubica() {
             if (t.UBound() >= 120 && t[120].X1 == -1) t[120].Alto = P.Aplicar;
         }
         auto& m = Modo_Obra();
+        m.Terreno_Modificado = r.Terreno_Modificado;
         m.Seccion_Tipo_Fichero = r.Seccion_Tipo_Fichero;
         m.Seccion_Tipo_Nombre = nombre_de_fichero(r.Seccion_Tipo_Fichero);
         if (existe(m.Seccion_Tipo_Fichero) || Clo_Secc_Hay() > 0) Clo_Cubica();
@@ -285,8 +286,6 @@ void Clo_Obra_Lineal_Cubica() {
 
 void Instala_Ordenes_Cubica() {
     using vlm::ordenes::Modifica;
-    // The earthwork command has two numbers: the menu's and the finder's.
-    for (const char* n : {"5113", "5102"}) vlm::ordenes::Registra_Rama(n, [] { Clo_Obra_Lineal_Cubica(); }, Modifica::Si);
     vlm::ordenes::Registra_Rama("5114", [] { Clo_Seccion_Tipo(); }, Modifica::Si);
 }
 

@@ -41,7 +41,7 @@ void Clo_Obra_Lineal_Cubica();
 // line when there is none, and the driver run in earthwork mode.
 void Clo_Cubica();
 
-// Registers 5113, 5102 and 5114.
+// Registers 5114 (5113 and 5102 run Clo_Obra_Lineal_Cubica from the earthworks).
 void Instala_Ordenes_Cubica();
 
 }  // namespace vlm::roads

@@ -25,9 +25,10 @@ struct Datos_Obra {
     double Intervalo = 20, PK_Origen = 0, Ancho_Izq = 30, Ancho_Drc = 30;
     bool Trasv_Singulares = true;
     // Earthwork mode only: the typical-sections work file and whether the
-    // superelevation is applied.
+    // superelevation is applied, and whether the modified terrain follows.
     std::string Seccion_Tipo_Fichero;
     bool Aplicar_Peraltes = true;
+    bool Terreno_Modificado = false;
 };
 
 // The entries of the curve-kind list, in order (kind 1, 2, 0).

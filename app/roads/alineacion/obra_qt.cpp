@@ -120,6 +120,11 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
         botones5->addWidget(cmdPkSecciones);
         botones5->addWidget(cmdCajeo);
         l5->addRow(botones5);
+        chkModificado = new QCheckBox(QString::fromUtf8("Terreno modificado"), f5);
+        chkModificado->setObjectName("chkModificado");
+        chkModificado->setToolTip(QString::fromUtf8("Crea el dibujo del terreno modificado por la obra"));
+        chkModificado->setChecked(d.Terreno_Modificado);
+        l5->addRow(chkModificado);
         capa->addWidget(f5);
         connect(cmdPkSecciones, &QPushButton::clicked, this, [this] { secciones_por_pk(); });
         connect(cmdCajeo, &QPushButton::clicked, this, [] { vlm::secciones::Sec_Tipo_Obra_Lineal(); });
@@ -193,6 +198,7 @@ void f_Obra::crea() {
     d.Trasv_Singulares = chkPerf->isChecked();
     if (txtSeccion) d.Seccion_Tipo_Fichero = txtSeccion->text().toStdString();
     if (chkPeralte) d.Aplicar_Peraltes = chkPeralte->isChecked();
+    if (chkModificado) d.Terreno_Modificado = chkModificado->isChecked();
     if (const auto error = Obra_Datos_Valida(d); !error.empty()) {
         vlm::platform::dialogos().MsgBox(error, vlm::platform::msg::Information, "Obra Lineal:");
         return;

@@ -35,6 +35,7 @@ public:
     QLineEdit* txtSeccion = nullptr;
     QPushButton* cmdSeccion = nullptr;
     QCheckBox* chkPeralte = nullptr;
+    QCheckBox* chkModificado = nullptr;  // the modified terrain made after the earthworks
     QLabel* lblRasante = nullptr;  // the grade line the run takes, or that a first one will be made
     // The typical section of each chainage (its editor) and the box-cut's slopes and results.
     QPushButton *cmdPkSecciones = nullptr, *cmdCajeo = nullptr;

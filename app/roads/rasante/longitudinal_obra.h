@@ -19,9 +19,11 @@ struct Corte_Solido {
 // What the linear work in hand runs as: earthwork mode shows the grade line
 // and the superelevation; the solid cuts the longitudinal solid cut left;
 // the typical-sections work file to load (its full path and name) and the
-// gallery file last chosen for the work.
+// gallery file last chosen for the work; the modified terrain asked for in
+// the earthwork dialog, done and cleared after the earthworks.
 struct T_Modo_Obra {
     bool Cubica = false;
+    bool Terreno_Modificado = false;
     std::vector<Corte_Solido> Cortes;
     std::string Seccion_Tipo_Fichero, Seccion_Tipo_Nombre, Seccion_Tipo_Elegida;
 };
