@@ -12,6 +12,7 @@
 #include "app/roads/secciones/ordenes_secciones.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
+#include "app/roads/secciones/secciones_por_pk.h"
 #include "common/errores.h"
 #include "platform/dialogs/dialogos.h"
 
@@ -25,10 +26,13 @@ constexpr std::int32_t kAlineacion = -3200;
 
 bool es_eje(std::int32_t tipo) { return tipo == -600 || tipo == -603 || (tipo <= -3001 && tipo >= -3099); }
 
-// The typical sections that apply along the axis: while the project keeps
-// no table by chainage, the typical section of the project applies from the
-// origin. False when there is none.
-bool secciones_tipo_por_pk() { return vlm::secciones::Seccion_Tipo_Primera() != 0; }
+// The typical sections that apply along the axis, by chainage, taken
+// quietly from the stored table (or the default one). False when none.
+bool secciones_tipo_por_pk() {
+    std::int16_t cancelado = 0;
+    vlm::secciones::Secion_Tipo_por_Pk(cancelado, -1, 0);
+    return !vlm::secciones::Secc_Tipo_Pk().empty();
+}
 
 }  // namespace
 
