@@ -14,6 +14,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
+#include "app/roads/movimiento/cajeo.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/secciones/ordenes_secciones.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
@@ -38,23 +39,22 @@ int caja(const std::string& texto, int estilo, const std::string& titulo) {
     return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
 }
 
-// One box-cut of the axis with its volumes; false when nothing was boxed.
+// One box-cut pass of the axis with its volumes; false when nothing was
+// boxed (a guard stopped it or the sections gave no summary).
 struct Pasada {
     bool ok = false;
     double desmonte = 0, terraplen = 0, diferencia = 0;
     std::string resumen;
 };
 Pasada pasada() {
+    Pasada_Cajeo c;
+    Cajeo("T4", c, true, true);
     Pasada p;
-    if (!vlm::secciones::Sec_Tipo_Cajea("T4").ok) return p;
-    const std::int32_t actual = Dibujos.a;
-    const Resultado_Volumenes r = Volumen_Seccion_Tipo(false);
-    if (Dibujos.a != actual) vlm::Haz_y_Lee(actual);
-    p.ok = !r.Resumen.empty();
-    p.desmonte = r.Desmonte;
-    p.terraplen = r.Terraplen;
-    p.diferencia = r.Diferencia;
-    p.resumen = r.Resumen;
+    p.ok = !c.Resumen.empty();
+    p.desmonte = c.Vol_Desmonte;
+    p.terraplen = c.Vol_Terraplen;
+    p.diferencia = c.Vol_Diferencia;
+    p.resumen = c.Resumen;
     return p;
 }
 
