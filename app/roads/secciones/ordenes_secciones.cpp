@@ -203,8 +203,7 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         }
         Haz_Dibujo_Actual();
         etapa = "4";
-        (void)tipo;  // the kinds differ only in the layers a screen box-cut hides
-        r.secciones = Sec_Tipo_Cajea_Eje(numero);
+        r.secciones = Sec_Tipo_Cajea_Eje(numero, tipo);
         // A section left without its placed typical section stays out of the
         // setting-out plan; the user is told which.
         std::int32_t con_rasante = 0;
