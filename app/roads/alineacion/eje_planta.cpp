@@ -241,6 +241,8 @@ void Instala_Alineacion() {
     auto& r = render::servicios_render();
     // The plan redraw lays the setting-out over a plan unless it is the setting-out plan itself.
     r.Clo_Es_Replanteo = Clo_Es_Replanteo;
+    // The grade line with Kv labels is drawn thin under its vertical curves.
+    r.Pol_Tiene_KV = Pol_Tiene_KV;
     // Other road painters answer the codes that are not axes.
     auto otro = r.Polilinea_Especial;
     r.Polilinea_Especial = [otro](gdi::Superficie& s, std::int32_t p, std::int16_t tipo, std::int16_t modo) {
