@@ -466,8 +466,10 @@ void dibuja_una(Pasada& s, std::int32_t i, const udt_capa& capa) {
         c.DrawWidth = 3;
         trazo_generico(s, pol, capa);
         break;
-    case -400: case -2:
-        c.DrawWidth = 4;
+    case -400: case -2: {
+        // A grade line with vertical curves leaves the thick stroke to its curves.
+        const auto& kv = servicios_render().Pol_Tiene_KV;
+        if (!(kv && kv(i))) c.DrawWidth = 4;
         trazo_generico(s, pol, capa);
         c.DrawWidth = 1;
         especial(s, i, t);
@@ -477,6 +479,7 @@ void dibuja_una(Pasada& s, std::int32_t i, const udt_capa& capa) {
             Banda_Longitudinal(c, s.borra, s.fondo);
         }
         break;
+    }
     case -401:
         c.DrawWidth = 1;
         trazo_triple(s, pol, capa);

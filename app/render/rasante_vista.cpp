@@ -194,14 +194,22 @@ bool dibuja(platform::Superficie& caja, std::int32_t p, std::int16_t tipo, std::
         return true;
     }
     rasante::Traza t;
-    if (tipo == -2) {
+    // The grade line of a linear work with Kv labels shows its curves too,
+    // and stays the work's grade line.
+    const auto& tiene_kv = servicios_render().Pol_Tiene_KV;
+    const bool con_kv = tipo == -400 && tiene_kv && tiene_kv(p);
+    if (tipo == -2 || con_kv) {
         std::vector<double> kv;
         double paso = 0.5;
         t = rasante::Ajustar_Kv(p, false, paso, kv, true);
     }
     if (t.m() >= 2) curva(caja, t);
     // A failed fit leaves the polyline plain, unlabelled.
-    const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
+    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
+    if (con_kv) {
+        if (c.Ver[0] != -2) return true;
+        c.Ver[0] = -400;
+    }
     if (tipo == -2 && c.Ver[0] != -2) return true;
     rotulos_vertices(caja, p, t);
     rotulos_pendientes(p);

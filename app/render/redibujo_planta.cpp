@@ -143,10 +143,14 @@ void pasa_resto(gdi::Superficie& caja) {
         std::int32_t todos = 0;
         Dibuja_Bloques(caja, todos);
     }
-    // A typical section shows its axis and title over what it holds.
-    if (const auto a = Dibujos.a; a >= 0 && a <= Dibujos.D.UBound() &&
-                                  Dibujos.D[static_cast<std::size_t>(a)].CLASE == "SECCION" && sv.Secc_Tipo_eje)
-        sv.Secc_Tipo_eje(0);
+    // A typical section shows its axis and title over what it holds, and
+    // the crossfall on each side of its crown.
+    if (const auto a = Dibujos.a;
+        a >= 0 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "SECCION") {
+        if (sv.Secc_Tipo_eje) sv.Secc_Tipo_eje(0);
+        double pte_dcha = 0;
+        if (sv.Clo_Pte_Máxima) sv.Clo_Pte_Máxima(false, pte_dcha);
+    }
     Dibuja_Rayo_Activo(caja);  // the ray of the segment commands, while they run
     En3D_Tras_Redibujo();
     Escalas_Tras_Redibujo();

@@ -318,6 +318,7 @@ Lista_Tablas Ganchos_Programa() {
             VLM_GANCHO(s, MDT_Tri_Color_Sombra),
             VLM_GANCHO(s, FRA_Pdef),
             VLM_GANCHO(s, Clo_Es_Replanteo),
+            VLM_GANCHO(s, Pol_Tiene_KV),
             VLM_GANCHO(s, Dibuja_Dibujo_Superpuesto),
             VLM_GANCHO(s, Dibuja_Replanteo_Eje),
             VLM_GANCHO(s, Clo_Pinta_Resaltado),

@@ -11,7 +11,7 @@ constexpr std::size_t F = sizeof(Fn), P = sizeof(void*);
 static_assert(sizeof(Interfaz_3D) == 11 * F);
 static_assert(sizeof(Interfaz_Escalas) == 3 * F);
 static_assert(sizeof(Controles_Puntos) == 4 * F);
-static_assert(sizeof(Servicio_Vista) == 2 * P + 79 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
+static_assert(sizeof(Servicio_Vista) == 2 * P + 80 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
                                             sizeof(Controles_Puntos));
 static_assert(sizeof(Servicio_Ventana) == 2 * P + 57 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
@@ -46,6 +46,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Dibuja_Textos_Seleccion),
             VLM_GANCHO(s, Bloq_pinta),
             VLM_GANCHO(s, Secc_Tipo_eje),
+            VLM_GANCHO(s, Clo_Pte_Máxima),
             VLM_GANCHO(s, Pinta_Flecha_Sentido),
             VLM_GANCHO(s, Dibuja_Entidades),
             VLM_GANCHO(s, Redibujo_Antes),

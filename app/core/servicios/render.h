@@ -41,6 +41,9 @@ struct Servicios_Render {
     // stake-out. Empty: nothing (not a stake-out plan).
     std::function<void()> FRA_Pdef;
     std::function<bool(std::int32_t dibujo)> Clo_Es_Replanteo;
+    // A vertex of polyline n of the current drawing carries a Kv label (a
+    // grade line with vertical curves); empty: none does.
+    std::function<bool(std::int32_t n)> Pol_Tiene_KV;
     std::function<void(const std::string& nombre)> Dibuja_Dibujo_Superpuesto;
     std::function<void()> Dibuja_Replanteo_Eje;
     // The axis of linear works polyline n drawn with thick strokes over the view (its highlight).

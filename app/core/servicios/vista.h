@@ -89,6 +89,9 @@ struct Servicio_Vista {
     // A block drawn at (x, y) with scale and rotation, block renderer.
     std::function<void(platform::Superficie&, double, double, double, std::int32_t, bool)> Bloq_pinta;
     std::function<void(std::int32_t)> Secc_Tipo_eje;  // typical section of an axis drawn, linear-works renderer
+    // The crossfall labels of the crown of the current typical section: added as texts (crea) or painted
+    // only; pte_dcha above 0 receives the right crossfall (%) instead of its label. Superelevation.
+    std::function<void(bool crea, double& pte_dcha)> Clo_Pte_Máxima;
     std::function<void()> Pinta_Flecha_Sentido;       // direction arrow of the last picked segment, view
     std::function<void()> Dibuja_Entidades;           // full redraw, view
     // Steps of every full redraw of the view, whoever draws it: before, the

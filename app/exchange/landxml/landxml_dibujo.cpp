@@ -1,5 +1,7 @@
 #include "app/exchange/landxml/landxml_dibujo.h"
 
+#include "app/roads/alineacion/obra_completa.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -200,7 +202,14 @@ std::vector<Alineacion> Alineaciones_de_Ejes() {
     using T = Elemento_Eje::Tipo;
     std::vector<Alineacion> r;
     const auto& C = Dibujo_Actual.Cn;
+    const auto& Cp = Dibujo_Actual.Cp;
     for (std::int32_t p = 1; p <= std::min(C.NoPoli, C.Cn.UBound()); ++p) {
+        // The axis of the work in hand and the plan alignments, on layers that are on.
+        const auto& c = C.Cn[static_cast<std::size_t>(p)];
+        const bool activa = c.Capa < 0 || c.Capa > Cp.Capas.UBound() ||
+                            Cp.Capas[static_cast<std::size_t>(c.Capa)].activa != VFalse;
+        const bool plano = c.Ver.UBound() >= 0 && c.Ver[0] == -3200;
+        if (!activa || !(plano || roads::Pol_Es_Eje(p))) continue;
         const auto& o = roads::Eje_Calculado(p, false);
         if (o.Ele.empty()) continue;
         Alineacion a;

@@ -16,8 +16,10 @@ namespace vlm::landxml {
 // not made here.
 Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombre);
 
-// The plan axes of the current drawing's axis polylines, element by element
-// as the axis computation gives them, in the order of the polylines.
+// The plan axes of the current drawing, element by element as the axis
+// computation gives them, in the order of the polylines: the axis of the
+// current linear work and the plan alignments (-3200), on layers that are
+// on; the axes of other works stay out.
 std::vector<Alineacion> Alineaciones_de_Ejes();
 
 // Into the current drawing, which the caller has cleared: the surface's

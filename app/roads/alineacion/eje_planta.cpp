@@ -11,6 +11,8 @@
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
 #include "app/render/escape_texto.h"
+#include "app/render/linea_pantalla.h"
+#include "app/render/salida.h"
 #include "app/render/servicios_render.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -54,15 +56,20 @@ const T_Obra& vacio() {
 
 gdi::POINTAPI px(double X, double Y) { return {Pantalla_X(X), Pantalla_Y(Y)}; }
 
+// A station line, at height 0 of the 3D view when it is on; also on the page.
 void linea(gdi::Superficie& s, double X1, double Y1, double X2, double Y2, std::int32_t color) {
-    s.Line(Pantalla_X(X1), Pantalla_Y(Y1), Pantalla_X(X2), Pantalla_Y(Y2), color);
+    const std::int32_t antes = s.ForeColor;
+    render::Linea_Pantalla_3D(s, X1, Y1, 0, X2, Y2, 0, color, 0);
+    s.ForeColor = antes;
 }
 
+// The long lines go as one polyline each, on the page too.
 void traza(gdi::Superficie& s, std::vector<gdi::POINTAPI>& p, std::int32_t color) {
     if (p.size() < 2) return;
     const std::int32_t antes = s.ForeColor;
     s.ForeColor = color;
     s.Polyline(p.data(), static_cast<std::int32_t>(p.size()));
+    if (Pdf_Salida.ON) Api_Polilinea(p, static_cast<std::int32_t>(p.size()), color, s.DrawWidth);
     s.ForeColor = antes;
 }
 
@@ -168,8 +175,10 @@ void Clo_Dibuja(gdi::Superficie& s, const T_Obra& o, std::int32_t tipo, bool res
     s.DrawWidth = 1;
     s.DrawStyle = gdi::PS_DOT;
     p.reserve(std::max(o.Ver.size(), o.Eje.size()));
-    for (const auto& v : o.Ver) p.push_back(px(v.X, v.Y));
-    traza(s, p, P.Color_Espec);
+    const std::int32_t antes = s.ForeColor;
+    for (std::size_t i = 1; i < o.Ver.size(); ++i)
+        render::Linea_Pantalla(s, o.Ver[i - 1].X, o.Ver[i - 1].Y, o.Ver[i].X, o.Ver[i].Y, P.Color_Espec, 0);
+    s.ForeColor = antes;
     // Station lines: dotted for an axis that is not the current work's.
     const bool actual = tipo == -3200 || tipo == -3000 - Obra_Actual().Numero;
     s.DrawStyle = actual ? gdi::PS_SOLID : gdi::PS_DOT;
@@ -232,6 +241,8 @@ void Instala_Alineacion() {
     auto& r = render::servicios_render();
     // The plan redraw lays the setting-out over a plan unless it is the setting-out plan itself.
     r.Clo_Es_Replanteo = Clo_Es_Replanteo;
+    // The grade line with Kv labels is drawn thin under its vertical curves.
+    r.Pol_Tiene_KV = Pol_Tiene_KV;
     // Other road painters answer the codes that are not axes.
     auto otro = r.Polilinea_Especial;
     r.Polilinea_Especial = [otro](gdi::Superficie& s, std::int32_t p, std::int16_t tipo, std::int16_t modo) {

@@ -30,6 +30,7 @@ void Instala_Peralte() {
         Clo_Ver_Ptos_Singul(mostrar != 0, t);
     };
     vlm::servicio_ordenes().Peralte_Aplica = [](double pk) { Peralte_Aplica_en_PK(pk); };
+    vlm::servicio_vista().Clo_Pte_Máxima = [](bool crea, double& pte_dcha) { Clo_Pte_Máxima(crea, pte_dcha); };
     using vlm::ordenes::Modifica;
     vlm::ordenes::Registra_Rama("5141", [] { gira_seccion(true, -1); }, Modifica::Si);
     vlm::ordenes::Registra_Rama("5142", [] { gira_seccion(false, 0); }, Modifica::Si);

@@ -22,6 +22,7 @@
 #include "app/roads/alineacion/obra_completa.h"
 #include "app/roads/movimiento/replanteo.h"
 #include "app/roads/movimiento/volumenes.h"
+#include "app/roads/secciones/cruces_seccion.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
@@ -66,16 +67,6 @@ void quita_tipo(std::int32_t tipo) {
 }
 
 }  // namespace
-
-void Pol_Pon_Primero(std::int32_t& p) {
-    Atrapa("Pol_Pon_Primero - Error nº ", [&] {
-        if (p == 1) return;
-        if (!es_polilinea(p) || !es_polilinea(1)) throw VbError(9, "Subscript out of range");
-        auto& C = Dibujo_Actual.Cn.Cn;
-        std::swap(C[1], C[static_cast<std::size_t>(p)]);
-        p = 1;
-    }, &informe_errores);
-}
 
 void Pol_Pon_Posicion(std::int32_t desde, std::int32_t a) {
     auto& C = Dibujo_Actual.Cn;
@@ -154,7 +145,7 @@ void Cajeo_Define_Seccion(std::int32_t& p) {
             p = 0;
             return;
         }
-        Pol_Pon_Primero(p);
+        ::Pol_Pon_Primero(p);
         Dibujo_Actual.Cn.Cn[1].Ver[0] = kSeccion;
         Haz_Dibujo_Actual();
         Arbol_de_Trabajo();
@@ -215,8 +206,7 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         }
         Haz_Dibujo_Actual();
         etapa = "4";
-        (void)tipo;  // the kinds differ only in the layers a screen box-cut hides
-        r.secciones = Sec_Tipo_Cajea_Eje(numero);
+        r.secciones = Sec_Tipo_Cajea_Eje(numero, tipo);
         // A section left without its placed typical section stays out of the
         // setting-out plan; the user is told which.
         std::int32_t con_rasante = 0;

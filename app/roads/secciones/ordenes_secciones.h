@@ -12,9 +12,6 @@
 
 namespace vlm::secciones {
 
-// Makes polyline p of the current drawing the first one (the two exchange
-// places); p becomes 1.
-void Pol_Pon_Primero(std::int32_t& p);
 // Moves the polyline at position desde to position a (1 <= a < desde <=
 // count), those between moving one place back; anything else changes nothing.
 void Pol_Pon_Posicion(std::int32_t desde, std::int32_t a);

@@ -9,6 +9,9 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
+#include "app/roads/secciones/medida_seccion.h"
+#include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/secciones/secciones_por_pk.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -73,11 +76,11 @@ struct Obra_Dibujo {
     }
 };
 
-// The layer of that name of the current drawing (on, red), appended when
-// missing: a section boxed again reuses it.
-std::int32_t capa_nueva(const char* nombre) {
+// The layer of that name of the current drawing from layer `desde` on (on,
+// in the colour), appended when missing: a section boxed again reuses it.
+std::int32_t capa_nueva(const std::string& nombre, std::int32_t color = 255, std::int32_t desde = 1) {
     auto& Cp = Dibujo_Actual.Cp;
-    for (std::int32_t i = 1; i <= Cp.nocap && i <= Cp.Capas.UBound(); ++i)
+    for (std::int32_t i = desde; i <= Cp.nocap && i <= Cp.Capas.UBound(); ++i)
         if (Cp.Capas[static_cast<std::size_t>(i)].Nombre == nombre) return i;
     if (Cp.nocap < 1) Cp.nocap = 1;
     Cp.Capas.ReDimPreserve(++Cp.nocap);
@@ -85,8 +88,31 @@ std::int32_t capa_nueva(const char* nombre) {
     c = udt_capa{};
     c.Nombre = nombre;
     c.activa = VTrue;
-    c.Color = 255;
+    c.Color = color;
     return Cp.nocap;
+}
+
+// The layer the typical section of drawing numero lies on there (name and
+// colour); "Seccion Tipo" in white when it has none of its own.
+udt_capa capa_de_seccion(std::int32_t numero) {
+    udt_capa r;
+    r.Nombre = "Seccion Tipo";
+    r.Color = 0xFFFFFF;
+    if (numero < 1 || numero > Dibujos.N || numero > Dibujos.D.UBound()) return r;
+    const bool actual = numero == Dibujos.a;
+    const auto& d = Dibujos.D[static_cast<std::size_t>(numero)];
+    const u_Conexiones& C = actual ? Dibujo_Actual.Cn : d.Entidades().Cn;
+    const u_Capas& Cp = actual ? Dibujo_Actual.Cp : d.Cp;
+    for (std::int32_t p = 1; p <= C.NoPoli && p <= C.Cn.UBound(); ++p) {
+        const auto& c = C.Cn[static_cast<std::size_t>(p)];
+        if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Seccion) continue;
+        if (c.Capa >= 1 && c.Capa <= Cp.Capas.UBound() && !Trim(Cp.Capas[static_cast<std::size_t>(c.Capa)].Nombre).empty()) {
+            r.Nombre = Cp.Capas[static_cast<std::size_t>(c.Capa)].Nombre;
+            r.Color = Cp.Capas[static_cast<std::size_t>(c.Capa)].Color;
+        }
+        break;
+    }
+    return r;
 }
 
 }  // namespace
@@ -136,7 +162,7 @@ Linea Seccion_Tipo_de(std::int32_t numero) {
     return {};
 }
 
-bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
+bool Sec_Tipo_Inserta(std::int32_t numero, double z, const std::string& modo) {
     return Atrapa("Sec_Tipo_Inserta - Error nº ", false, [&] {
         const Linea tipo = Seccion_Tipo_de(numero);
         const Linea terreno = Terreno_Actual();
@@ -148,6 +174,14 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
 
         auto& D = Dibujo_Actual;
         const udt_Conexion antes = D.Cn.Cn[1];
+        // The kinds T2 and T4 show the section without the terrain's layer
+        // (and the second line's, with more than one layer); the measurement
+        // below switches layers 2 on again.
+        std::vector<std::int32_t> apagadas;
+        if (modo == "T2" || modo == "T4") {
+            apagadas.push_back(antes.Capa);
+            if (D.Cp.nocap > 1 && D.Cn.NoPoli >= 2 && D.Cn.Cn.UBound() >= 2) apagadas.push_back(D.Cn.Cn[2].Capa);
+        }
         struct Tramo {
             double x1, y1, x2, y2;
             std::int32_t col;
@@ -194,10 +228,15 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
             capa_contorno = capa;
             vegetal = Area_Franja(a.terreno, suelo);
         }
+        // The placed section lies on a layer of its own, as its typical
+        // section does, so that hiding the terrain's layer keeps it in view.
+        const udt_capa de_seccion = capa_de_seccion(numero);
+        const std::int32_t capa_seccion = capa_nueva(de_seccion.Nombre, de_seccion.Color, 2);
         std::vector<std::int32_t> s;
         for (std::size_t k = 0; k < a.seccion.n(); ++k)
             s.push_back(o.punto(a.seccion.X[k], a.seccion.Y[k], "Rasante", "Rasante"));
-        o.pol(kTipo_Colocada, s, 1, 0);
+        o.pol(kTipo_Colocada, s, capa_seccion, 0);
+        const auto colocada = static_cast<std::int32_t>(o.C.size());
         if (!contorno.empty()) o.pol(0, contorno, capa_contorno, 0);
         // The lines of outside objects stay, one polyline per segment on a
         // layer of their own.
@@ -214,12 +253,34 @@ bool Sec_Tipo_Inserta(std::int32_t numero, double z) {
         D.TeX.NoTex = 0;
         D.TeX.TeX.ReDim(0);
 
+        for (const std::int32_t k : apagadas)
+            if (k >= 1 && k <= D.Cp.nocap && k <= D.Cp.Capas.UBound()) D.Cp.Capas[static_cast<std::size_t>(k)].activa = VFalse;
+
         const Areas ar = Areas_Entre(suelo, a.seccion);
+        // The section measured against its placed typical section and
+        // labelled: cut and fill regions, frame, area and volume block. The
+        // clearing strip is drawn already: the measurement only reads it.
+        Opciones_Seccion op = Opciones_Seccion_Obra();
+        op.Desbroce_Prof = b;
+        op.Repon_Desbroce = nullptr;
+        double cut = 0, fill = 0, veg = vegetal;
+        std::int32_t S = colocada;
+        Superf_Sec_Tipo(1, S, Resultados_Cajeo_Lee().Altura_Rotulacion, cut, fill, veg, op);
+        // The measurement gives the lines the colour of their layer; those of
+        // outside objects keep their own (they stay in their order).
+        std::size_t k_objeto = 0;
+        for (std::int32_t q = 1; q <= D.Cn.NoPoli && q <= D.Cn.Cn.UBound() && k_objeto < objetos.size(); ++q) {
+            auto& c = D.Cn.Cn[static_cast<std::size_t>(q)];
+            if (c.Ver.UBound() >= 0 && c.Ver[0] == kTipo_Objeto) c.col = objetos[k_objeto++].col;
+        }
         auto& Cb = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Cb;
         Cb.Desmonte = ar.Desmonte;
         Cb.Terraplen = ar.Terraplen;
         // The side letters stay for the setting-out plan; the topsoil area follows them.
         Cb.Otro = a.Otro() + (b > 0 ? S_FM0(vegetal, 3) : std::string());
+        // The crossfall labels of its crown, kept as texts of the section.
+        double pte_dcha = 0;
+        vlm::roads::Clo_Pte_Máxima(true, pte_dcha);
         return true;
     }, &informe_errores);
 }
@@ -235,8 +296,10 @@ std::int32_t Seccion_Tipo_Primera() {
     return 0;
 }
 
-std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero) {
+std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero, const std::string& tipo) {
     const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+    // The volumes run from the origin of the work, section after section.
+    Secc_Acumulados_Reinicia(vlm::roads::Obra_Actual().P.PK_Origen);
     const std::int32_t vuelta = Dibujos.a;
     std::vector<Cajeo_Seccion> r;
     const bool cajeo = Banderas.Cajeo;
@@ -252,9 +315,9 @@ std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero) {
         }
         const double z = Dibujos.D[static_cast<std::size_t>(i)].Cb.ZTerr;
         // The section of the chainage table where it names one with a typical section.
-        std::int32_t tipo = Seccion_de_Pk(Dibujos.D[static_cast<std::size_t>(i)].Cb.Pk, numero);
-        if (tipo != numero && Seccion_Tipo_de(tipo).n() < 4) tipo = numero;
-        if (Sec_Tipo_Inserta(tipo, z)) {
+        std::int32_t seccion = Seccion_de_Pk(Dibujos.D[static_cast<std::size_t>(i)].Cb.Pk, numero);
+        if (seccion != numero && Seccion_Tipo_de(seccion).n() < 4) seccion = numero;
+        if (Sec_Tipo_Inserta(seccion, z, tipo)) {
             const auto& C = Dibujo_Actual.Cn;
             for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound(); ++q) {
                 const auto& c = C.Cn[static_cast<std::size_t>(q)];

@@ -33,10 +33,13 @@ Linea Seccion_Tipo_de(std::int32_t numero);
 // its points coded and described "Rasante"); the lines of outside objects
 // (-72) stay, as two-vertex polylines on a layer "BIM". The header gets the cut and
 // fill areas, and in Otro "Seccion" with the side letters followed, with a
-// clearing depth, by the topsoil area. False when nothing was placed (no
-// typical section of 4 vertices, or no terrain line).
+// clearing depth, by the topsoil area. The section is then measured and
+// labelled (Superf_Sec_Tipo: cut and fill regions, frame, the block of areas
+// and volumes) and its crown's crossfalls are added as texts. The kinds "T2"
+// and "T4" switch the terrain's layer off; "TL" hides nothing. False when
+// nothing was placed (no typical section of 4 vertices, or no terrain line).
 // Errors: "Sec_Tipo_Inserta - Error nº ".
-bool Sec_Tipo_Inserta(std::int32_t numero, double z);
+bool Sec_Tipo_Inserta(std::int32_t numero, double z, const std::string& tipo = "TL");
 
 // The topsoil area a header's Otro holds ("SeccionTD" and the number, or
 // the number alone); 0 when none.
@@ -60,7 +63,8 @@ struct Cajeo_Seccion {
 // gives none or one without a typical section, each
 // stored back with only its layers 0 and 1 counted before (a second run
 // leaves no layers of the first); the drawing current on entry stays
-// current. One entry per section boxed, in store order.
-std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero);
+// current. The accumulated volumes start again from the work's origin
+// chainage. One entry per section boxed, in store order.
+std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero, const std::string& tipo = "TL");
 
 }  // namespace vlm::secciones

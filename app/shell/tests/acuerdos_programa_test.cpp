@@ -128,6 +128,27 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
     EXPECT_EQ(pol(p).Ver[0], 0);
 }
 
+// The grade line of a linear work whose vertex carries a Kv label is drawn
+// with its vertical curve by the redraw, and stays the work's grade line.
+TEST_F(Acuerdos, RasanteConEtiquetaKvDibujaSuAcuerdo) {
+    const std::int32_t r = longitudinal();
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r)].Ver[0] = -400;
+    Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(r).Ver[2])] = "kv=40";
+    redibuja();
+    const QImage img = imagen();
+    const double L = 40 * 0.3;
+    const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 106, 0.15, -0.15, L);
+    for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, 0.15, x))) << x;
+    EXPECT_FALSE(rojo_cerca(img, 20, 106));
+    EXPECT_EQ(pol(r).Ver[0], -400);
+    EXPECT_EQ(codigo(r, 2), "Kv= 40.00");
+    // Without a Kv label it is the thick plain grade line: no curve.
+    Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(r).Ver[2])] = "";
+    redibuja();
+    EXPECT_FALSE(rojo_cerca(imagen(), 20, Cota_en_Acuerdo(a, 0.15, 20)));
+    EXPECT_EQ(pol(r).Ver[0], -400);
+}
+
 TEST_F(Acuerdos, EjeEnAlzadoConstruyeLaRasanteFinal) {
     const std::int32_t r = longitudinal();
     const std::int32_t n = Dibujo_Actual.Cn.NoPoli;

@@ -5,9 +5,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "app/core/entities/capas.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "programa_comun.h"
 
@@ -146,6 +152,48 @@ TEST_F(LandXML_Programa, ClotoidesArcoClotoideDanUnVertice) {
         if (d.Cp.Capas[static_cast<std::size_t>(k)].Nombre == "Ptos_Especiales")
             apagada = d.Cp.Capas[static_cast<std::size_t>(k)].activa == VFalse;
     EXPECT_TRUE(apagada);
+}
+
+}  // namespace
+
+namespace {
+
+// The export writes the axis of the linear work in hand and the plan
+// alignments on layers that are on; the axes of other works and whatever
+// lies on a layer switched off stay out.
+TEST_F(LandXML_Programa, SoloElEjeDeLaObraActualYLasAlineacionesVisibles) {
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Ejes_Olvida();
+    Capas_crea("Ejes", true, 0x00FF00, 0, false, 0, true, false);
+    const std::int32_t visible = Dibujo_Actual.Cp.nocap;
+    Capas_crea("Apagada", false, 0x00FF00, 0, false, 0, true, false);
+    const std::int32_t apagada = Dibujo_Actual.Cp.nocap;
+    const struct {
+        std::int32_t tipo, capa;
+        double y;
+    } ejes[] = {{-3001, visible, 0}, {-3002, visible, 100}, {-3200, visible, 200}, {-3200, apagada, 300},
+                {-3001, apagada, 400}};
+    for (const auto& e : ejes) {
+        VArray<std::int32_t> l;
+        l.ReDim(2);
+        for (int k = 1; k <= 2; ++k) {
+            Punto_crea("", 1000.0 * k, e.y, 0, "", e.capa);
+            l[k] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(2, l);
+        auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+        c.Ver[0] = e.tipo;
+        c.Capa = e.capa;
+    }
+    const auto ruta = (carpeta.path() / "ejes.xml").string();
+    en_el_dialogo_de_ficheros(ruta, [&] { orden("1425"); });
+    std::ifstream f(ruta, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // Northing before easting: the work's axis at 0 and the alignment at 200.
+    std::vector<double> nortes;
+    for (std::size_t p = texto.find("<Start>"); p != std::string::npos; p = texto.find("<Start>", p + 1))
+        nortes.push_back(std::stod(texto.substr(p + 7)));
+    EXPECT_EQ(nortes, (std::vector<double>{0, 200}));
 }
 
 }  // namespace

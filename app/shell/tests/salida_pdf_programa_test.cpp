@@ -2,7 +2,15 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "app/core/entities/capas.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
 
@@ -34,6 +42,40 @@ TEST_F(Salida_Pdf_Programa, ElDibujoEnteroNoDependeDelZoomDeLaPantalla) {
     EXPECT_EQ(Dibujo_Actual.Zm.EE, vista.EE);
     EXPECT_EQ(Dibujo_Actual.Zm.Ox, vista.Ox);
     EXPECT_EQ(Dibujo_Actual.Zm.oY, vista.oY);
+}
+
+// The axis of a linear work goes on the page with its lines: the page
+// differs from the one of the same drawing with the axis's layer off.
+TEST_F(Salida_Pdf_Programa, ElEjeDeUnaObraLinealSaleEnLaPagina) {
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Ejes_Olvida();
+    M_Añade_planta("Eje en planta", false);
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = std::max(d.Cp.nocap, 1);
+    d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+    d.Cp.Capas[1].activa = VTrue;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{300.0, 0.0}, std::pair{300.0, 200.0}, std::pair{0.0, 200.0}})
+        Punto_crea("", x, y, 0, "", 1);
+    Capas_crea("Ejes", true, 0x00FF00, 0, false, 0, true, false);
+    const std::int32_t capa = d.Cp.nocap;
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    for (auto [k, x, y] : {std::tuple{1, 20.0, 40.0}, std::tuple{2, 150.0, 120.0}, std::tuple{3, 280.0, 60.0}}) {
+        Punto_crea("", x, y, 0, "", 1);
+        l[k] = d.Pt.nPtos;
+    }
+    Pol_crea_Indices(3, l);
+    d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = -3001;
+    d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Capa = capa;
+    d.Pols.DibujaPol = 1;
+    Haz_Dibujo_Actual();
+    const std::string con = dibujo_entero("con_eje.pdf");
+    ASSERT_GT(con.size(), 1000u) << con;
+    d.Cp.Capas[static_cast<std::size_t>(capa)].activa = VFalse;
+    Haz_Dibujo_Actual();
+    const std::string sin = dibujo_entero("sin_eje.pdf");
+    ASSERT_EQ(sin.size(), con.size());
+    EXPECT_NE(sin, con) << "the axis left nothing on the page";
 }
 
 }  // namespace

@@ -139,3 +139,46 @@ TEST_F(Programa, UnaSeccionTipoMuestraSuEjeYSuTitulo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The redraw of a typical section paints the crossfall on each side of its
+// crown and stores nothing: a section whose top vertex lies off the axis,
+// drawn the same, shows no such label.
+TEST_F(Programa, ElRedibujoDeUnaSeccionTipoPintaLasPendientesDeSuCorona) {
+    M_Añade_planta("Calzada con bombeo", false);
+    Dibujos.D[Dibujos.a].CLASE = "SECCION";
+    Capas_crea("Rasante", true, 0x00FFFF, 0, false, 0, true, false);
+    const std::int32_t s = linea({{-6, -0.1}, {-5, -0.1}, {0, 0}, {5, -0.1}, {6, -0.1}}, "");
+    Dibujo_Actual.Cn.Cn[s].Ver[0] = -500;
+    Dibujo_Actual.Pols.DibujaPol = 1;
+    Haz_Dibujo_Actual();
+    const std::int32_t corona = Dibujo_Actual.Cn.Cn[s].Ver[3];
+    auto vista = [&](double x_corona) {
+        Dibujo_Actual.Pt.X[corona] = x_corona;
+        Zoom_Ventana(-8, -3, 8, 3);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        return imagen();
+    };
+    const std::int32_t textos = Dibujo_Actual.TeX.NoTex;
+    const QImage con = vista(0);
+    EXPECT_EQ(Dibujo_Actual.TeX.NoTex, textos);
+    EXPECT_EQ(Dibujo_Actual.TeX.TeX[0].Text, "-2.00%");
+    const QImage sin = vista(0.05);
+    ASSERT_FALSE(con.isNull());
+    ASSERT_FALSE(sin.isNull());
+    // Light pixels of the white labels over each side, clear of the axis,
+    // where the section without a crown is dark.
+    auto solo_en = [&](double x1, double x2) {
+        int n = 0;
+        for (int x = vlm::Pantalla_X(x1); x <= vlm::Pantalla_X(x2); ++x)
+            for (int y = vlm::Pantalla_Y(1); y <= vlm::Pantalla_Y(-0.5); ++y)
+                n += con.valid(x, y) && con.pixelColor(x, y).lightness() > 150 && sin.pixelColor(x, y).lightness() < 60;
+        return n;
+    };
+    EXPECT_GT(solo_en(-5.5, -0.5), 15);
+    EXPECT_GT(solo_en(0.5, 5.5), 15);
+}
+
+}  // namespace

@@ -205,7 +205,9 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     EXPECT_TRUE(mensaje_visto("Debes seleccionar la polilínea en un dibujo de secciones"));
     EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
 
-    const std::int32_t tipo = dibujo_con_polilinea("SECCION", "Tipo", {{6, 0}, {4, 0}, {-4, 0}, {-6, 0}});
+    // A platform 8 m wide with a 2 % crown on the axis.
+    const std::int32_t tipo =
+        dibujo_con_polilinea("SECCION", "Tipo", {{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}});
     Zoom_Ventana(-10, -6, 10, 6);
     pinta();
     orden("4212");
@@ -332,15 +334,56 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     EXPECT_TRUE(perimetro);
     EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
 
-    // The section's redraw shows the placed typical section at the grade.
+    // Each boxed section is measured and labelled: its block of areas, the
+    // crossfalls of its crown as texts; the box-cut of the earthworks hides
+    // the terrain's layer and keeps the placed section's in view.
+    for (auto* p : secciones(eje)) {
+        const std::int32_t i = static_cast<std::int32_t>(p - &Dibujos.D[0]);
+        const Entidades_Ref e = vlm::Entidades_de(i);
+        std::vector<std::string> bloque;
+        int corona = 0;
+        for (std::int32_t t = 1; t <= e.TeX.NoTex; ++t) {
+            const std::string& x = e.TeX.TeX[static_cast<std::size_t>(t)].Text;
+            if (x.rfind("Sup.", 0) == 0) bloque.push_back(x);
+            corona += x == "-2.00%";
+        }
+        EXPECT_EQ(bloque, (std::vector<std::string>{"Sup.Desm. =" + S_FM0(p->Cb.Desmonte, 2, 7) + " m2",
+                                                    "Sup.Terr. =" + S_FM0(p->Cb.Terraplen, 2, 7) + " m2"}))
+            << p->Nombre;
+        EXPECT_EQ(corona, 2) << p->Nombre;
+        const auto& capas = p->Cp.Capas;
+        EXPECT_EQ(capas[static_cast<std::size_t>(e.Cn.Cn[1].Capa)].activa, VFalse) << p->Nombre;
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
+            if (e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -505)
+                EXPECT_NE(capas[static_cast<std::size_t>(e.Cn.Cn[static_cast<std::size_t>(k)].Capa)].activa, VFalse);
+    }
+
+    // The section's redraw shows the placed typical section at the grade,
+    // and the block of areas on its left.
     elige(primera);
     if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
     pinta();
     const QImage im = imagen();
     ASSERT_FALSE(im.isNull());
+    {
+        const auto& P = Dibujo_Actual.Pt;
+        const auto& t = Dibujo_Actual.Cn.Cn[1];
+        const double xizq = P.X[static_cast<std::size_t>(t.Ver[1])];
+        double ymin = 1e300;
+        for (std::int32_t k = 1; k <= t.nVer; ++k) ymin = std::min(ymin, P.Y[static_cast<std::size_t>(t.Ver[static_cast<std::size_t>(k)])]);
+        // Heights of 1 m: the block stands 2 to 24 m left of the terrain's
+        // start, from the datum up 5 m.
+        const double pc = std::floor(std::min(ymin, z)) - 3;
+        const QColor blanco(255, 255, 255);
+        int n = 0;
+        for (int x = vlm::Pantalla_X(xizq - 23); x <= vlm::Pantalla_X(xizq - 3); ++x)
+            for (int y = vlm::Pantalla_Y(pc + 4.5); y <= vlm::Pantalla_Y(pc + 0.5); ++y)
+                n += im.valid(x, y) && im.pixelColor(x, y) == blanco;
+        EXPECT_GT(n, 30);
+    }
     int marcados = 0;
     for (double x : {-3.0, -1.5, 1.5, 3.0}) {
-        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(z);
+        const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(z + 0.08 * (1 - std::abs(x) / 4));
         bool visto = false;
         for (int dy = -1; dy <= 1 && !visto; ++dy) visto = im.pixelColor(px, py + dy) != fondo;
         marcados += visto;

@@ -2,6 +2,7 @@
 // the axis its longitudinal drawing names, the typical-section pick, and the
 // polyline moves they use.
 #include "app/roads/secciones/ordenes_secciones.h"
+#include "app/roads/secciones/cruces_seccion.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST_F(Ordenes_Secciones, MoverPolilineas) {
     sec::Pol_Pon_Posicion(6, 2);
     EXPECT_EQ(colores(), (std::vector<std::int32_t>{1, 5, 2, 3, 4}));
     std::int32_t p = 3;
-    sec::Pol_Pon_Primero(p);
+    ::Pol_Pon_Primero(p);
     EXPECT_EQ(p, 1);
     EXPECT_EQ(colores(), (std::vector<std::int32_t>{2, 5, 1, 3, 4}));
 }

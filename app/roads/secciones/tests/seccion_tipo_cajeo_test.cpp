@@ -15,7 +15,9 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/model/tests/fixture_modelo.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/secciones/medida_seccion.h"
 #include "common/registro.h"
+#include "common/texto.h"
 
 namespace {
 
@@ -46,6 +48,13 @@ struct Cajeo : vlm::test_modelo::Modelo {
         d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
         Haz_Dibujo_Actual();
         return d.Cn.NoPoli;
+    }
+    // The first polyline of the current drawing with that type code; 0 when none.
+    static std::int32_t primera(std::int32_t tipo, std::int32_t desde = 1) {
+        const auto& C = Dibujo_Actual.Cn;
+        for (std::int32_t k = desde; k <= C.NoPoli; ++k)
+            if (C.Cn[static_cast<std::size_t>(k)].Ver[0] == tipo) return k;
+        return 0;
     }
     static void desbroce(double b) {
         Busca_Datos1("");
@@ -84,10 +93,9 @@ TEST_F(Cajeo, ColocaLaSeccionTipoEnCadaPerfilConRasante) {
     EXPECT_EQ(Dibujos.D[3].Cb.Otro, "");
     M_Dibujo_Pon(2, true);
     const auto& C = Dibujo_Actual.Cn;
-    ASSERT_EQ(C.NoPoli, 2);
     EXPECT_EQ(C.Cn[1].nVer, 3);  // the repeated terrain vertex dropped
-    const auto& s = C.Cn[2];
-    ASSERT_EQ(s.Ver[0], -505);
+    ASSERT_GT(primera(-505), 1);
+    const auto& s = C.Cn[static_cast<std::size_t>(primera(-505))];
     ASSERT_EQ(s.nVer, 4);
     const auto& P = Dibujo_Actual.Pt;
     EXPECT_NEAR(P.X[static_cast<std::size_t>(s.Ver[1])], -9, 1e-12);
@@ -114,15 +122,17 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     EXPECT_EQ(vlm::secciones::Area_Vegetal("2.5"), 2.5);
     const auto& C = Dibujo_Actual.Cn;
     const auto& P = Dibujo_Actual.Pt;
-    ASSERT_EQ(C.NoPoli, 4);
-    EXPECT_EQ(C.Cn[2].Ver[0], -63);
-    EXPECT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(C.Cn[2].Capa)].Nombre, "Desbroce");
-    EXPECT_EQ(C.Cn[2].nVer, 2 * 3 + 3);  // the strip: over the 3 lowered points and back
-    EXPECT_EQ(C.Cn[3].Ver[0], -505);
-    EXPECT_EQ(C.Cn[4].Ver[0], 0);  // the strip's outline
-    auto contorno = C.Cn[2].Ver;
+    // After the cut regions the measurement put first: the strip, the placed
+    // section and the strip's outline, in that order.
+    const std::int32_t franja = primera(-63);
+    ASSERT_GT(franja, 1);
+    const auto& f = C.Cn[static_cast<std::size_t>(franja)];
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[static_cast<std::size_t>(f.Capa)].Nombre, "Desbroce");
+    EXPECT_EQ(f.nVer, 2 * 3 + 3);  // the strip: over the 3 lowered points and back
+    EXPECT_EQ(primera(-505), franja + 1);
+    auto contorno = f.Ver;
     contorno[0] = 0;
-    EXPECT_EQ(C.Cn[4].Ver, contorno);
+    EXPECT_EQ(C.Cn[static_cast<std::size_t>(franja + 2)].Ver, contorno);  // the strip's outline
     // The cleared terrain: the lowered points 0.3 under the terrain.
     std::vector<std::pair<double, std::string>> v;
     for (std::int32_t k = 1; k <= C.Cn[1].nVer; ++k) {
@@ -135,6 +145,56 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     EXPECT_EQ(v[6].second, "Ds");
     // The cut is measured against the cleared ground.
     EXPECT_NEAR(cb.Desmonte, (10 + 13) / 2.0 * 3 - 0.3 * (13 - 0.15), 1e-9);
+}
+
+// A boxed section is measured and labelled: the block of areas on its left,
+// the crossfalls of its crown as texts; the kinds T2 and T4 hide the
+// terrain's layer, TL hides nothing. The volumes start from the origin.
+TEST_F(Cajeo, LaSeccionCajeadaSeRotulaYSuClaseOcultaElTerreno) {
+    const struct {
+        const char* clase;
+        bool terreno_visible;
+    } casos[] = {{"TL", true}, {"T4", false}, {"T2", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clase);
+        pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+020", 1}});
+        pon(1, {{-7, -0.1}, {-5, -0.1}, {0, 0}, {5, -0.1}, {7, -0.1}}, -500);
+        pon(2, {{-20, 98}, {0, 98}, {20, 98}}, 0);
+        Dibujo_Actual.Cp.Capas[1].activa = VTrue;
+        Haz_Dibujo_Actual();
+        Dibujos.D[2].Cb.Pk = 20;
+        Dibujos.D[2].Cb.ZTerr = 100;
+        Dibujos.D[2].Cb.Otro = "Seccion";
+        desbroce(0);
+        Secc_Acumulados.Desm_Acu = 99;
+        ASSERT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1, c.clase).size(), 1u);
+        EXPECT_EQ(Secc_Acumulados.Desm_Acu, 0);
+        EXPECT_EQ(Secc_Acumulados.Pk_Ant, vlm::roads::Obra_Actual().P.PK_Origen);
+        M_Dibujo_Pon(2, true);
+        const auto& d = Dibujo_Actual;
+        const auto capa = [&d](std::int32_t p) { return d.Cp.Capas[static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(p)].Capa)]; };
+        EXPECT_EQ(capa(1).activa != VFalse, c.terreno_visible);
+        ASSERT_GT(primera(-505), 0);
+        EXPECT_NE(capa(primera(-505)).activa, VFalse);
+        EXPECT_EQ(capa(primera(-505)).Nombre, "Seccion Tipo");
+        std::vector<const T_Texto*> corona;
+        std::vector<std::string> bloque;
+        for (std::int32_t t = 1; t <= d.TeX.NoTex; ++t) {
+            const auto& x = d.TeX.TeX[static_cast<std::size_t>(t)];
+            if (x.Text == "-2.00%") corona.push_back(&x);
+            if (x.Text.rfind("Sup.", 0) == 0) bloque.push_back(x.Text);
+        }
+        const auto& cb = Dibujos.D[2].Cb;
+        EXPECT_EQ(bloque, (std::vector<std::string>{"Sup.Desm. =" + S_FM0(0, 2, 7) + " m2",
+                                                    "Sup.Terr. =" + S_FM0(cb.Terraplen, 2, 7) + " m2"}));
+        // Both sides fall 2 % from the crown at the grade; the labels are
+        // half as high as the section's first text.
+        ASSERT_EQ(corona.size(), 2u);
+        EXPECT_NEAR(corona[0]->X1, -4, 1e-9);
+        EXPECT_NEAR(corona[0]->Alto, d.TeX.TeX[1].Alto / 2, 1e-12);
+        EXPECT_NEAR(corona[0]->Y1, 100 - 0.08 + corona[0]->Alto, 1e-9);
+        EXPECT_NEAR(corona[1]->X1, 2.5, 1e-9);
+    }
 }
 
 TEST_F(Cajeo, LasLineasDeObjetosExterioresSeConservan) {
