@@ -49,6 +49,11 @@ Acuerdo parabola(double x, double z, double i1, double theta, double Kv, double 
     return a;
 }
 
+// The longest curve at a vertex: half of each neighbouring interval is left
+// to the curve beyond it, so that two curves never overlap and the grade
+// line keeps running forward.
+double longitud_que_cabe(double PKP, double PKV, double PKN) { return std::max(0.0, std::min(PKV - PKP, PKN - PKV)); }
+
 void añade(std::vector<double>& PK, std::vector<double>& Z, std::vector<std::string>& marcas, double x, double z,
            const std::string& marca) {
     for (auto* v : {&PK, &Z})
@@ -110,6 +115,10 @@ Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PK
                 L = theta * Kv;
                 break;
             default: break;
+        }
+        if (L > longitud_que_cabe(PKP, PKV, PKN)) {
+            L = longitud_que_cabe(PKP, PKV, PKN);
+            Kv = L / theta;
         }
     }
     return parabola(PKV, ZV, i1, theta, Kv, L);
@@ -255,7 +264,8 @@ double Cota_con_Acuerdos(const std::vector<double>& X, const std::vector<double>
         const double k = i < kv.size() ? kv[i] : 0;
         if (k <= 0) continue;
         const double g1 = g(i - 1), g2 = g(i);
-        const Acuerdo a = Acuerdo_en_Vertice(X[i], Z[i], g1, g2, k * std::fabs(g2 - g1));
+        const double L = std::min(k * std::fabs(g2 - g1), longitud_que_cabe(X[i - 1], X[i], X[i + 1]));
+        const Acuerdo a = Acuerdo_en_Vertice(X[i], Z[i], g1, g2, L);
         if (a.L > 0 && x >= a.X_TE && x <= a.X_TS) return Cota_en_Acuerdo(a, x);
     }
     // On the straights: the segment that holds x, else the end ones extended.

@@ -39,7 +39,8 @@ double Cota_en_Acuerdo(const Acuerdo& a, double X);
 // same), 2 the length L, 3 the external d; another mode, or equal grades,
 // no curve. A parameter of exactly 0 first becomes 0.8 of the shorter
 // chainage interval beside V, whatever the mode (with por_defecto false it
-// stays 0: no curve).
+// stays 0: no curve). A curve longer than that shorter interval is cut to
+// it (its Kv with it), so neighbouring curves never overlap.
 Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN, double ZN,
                              double& parametro, bool por_defecto = true);
 
@@ -112,7 +113,8 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
 Traza Calcula_KV_Rasante(std::int32_t Ras);
 
 // Height at x of the grade line through the vertices X, Z (0-based, in
-// chainage order): inner vertex i with kv[i] above 0 has its parabola,
+// chainage order): inner vertex i with kv[i] above 0 has its parabola
+// (no longer than the shorter interval beside it, as Acuerdo_de_Parametro),
 // straight grades between them, the end grades extended; 0 without vertices.
 double Cota_con_Acuerdos(const std::vector<double>& X, const std::vector<double>& Z, const std::vector<double>& kv,
                          double x);

@@ -254,4 +254,24 @@ TEST_F(Rasante, CotaDeRasanteConAcuerdos) {
         EXPECT_NEAR(Kv_Ras(t.X[static_cast<std::size_t>(k)], p, 0), t.Y[static_cast<std::size_t>(k)], 1e-9) << k;
 }
 
+// Curves too long for their vertices' intervals are cut to them: the trace
+// runs forward and the sections read the same heights from it.
+TEST_F(Rasante, LasCurvasQueNoCabenSeAcortanHastaSusVecinas) {
+    const std::int32_t p = rasante({{0, 100}, {100, 102}, {140, 99}, {300, 100}}, {"", "Kv= 5000", "Kv= 5000", ""});
+    const Traza t = Calcula_KV_Rasante(p);
+    ASSERT_GT(t.m(), 80);
+    for (std::int32_t k = 2; k <= t.m(); ++k)
+        EXPECT_GE(t.X[static_cast<std::size_t>(k)], t.X[static_cast<std::size_t>(k - 1)]) << k;
+    for (std::int32_t k = 1; k <= t.m(); ++k)
+        EXPECT_NEAR(Kv_Ras(t.X[static_cast<std::size_t>(k)], p, 0), t.Y[static_cast<std::size_t>(k)], 1e-9) << k;
+    // Each curve is 40 m, the interval between the two vertices.
+    std::vector<double> kv = {0, 0, 5000, 5000, 0};
+    Traza_Acuerdos(1, {0, 0, 100, 140, 300}, {0, 100, 102, 99, 100}, kv, 1);
+    const double t2 = 0.02 + 0.075, t3 = -0.075 - 1.0 / 160;
+    EXPECT_NEAR(kv[2], 40 / t2, 1e-9);
+    EXPECT_NEAR(kv[3], 40 / t3, 1e-9);
+    EXPECT_NEAR(Kv_Ras(100, p, 0), parabola(100, 102, 0.02, -0.075, 40, 100), 1e-9);
+    EXPECT_NEAR(Kv_Ras(140, p, 0), parabola(140, 99, -0.075, 1.0 / 160, 40, 140), 1e-9);
+}
+
 }  // namespace
