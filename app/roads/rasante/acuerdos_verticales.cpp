@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
@@ -49,10 +50,17 @@ Acuerdo parabola(double x, double z, double i1, double theta, double Kv, double 
     return a;
 }
 
-// The longest curve at a vertex: half of each neighbouring interval is left
-// to the curve beyond it, so that two curves never overlap and the grade
-// line keeps running forward.
-double longitud_que_cabe(double PKP, double PKV, double PKN) { return std::max(0.0, std::min(PKV - PKP, PKN - PKV)); }
+// The longest curve at inner vertex i of the chainages X, whose end vertices
+// are primero and ultimo: toward another inner vertex it takes at most half
+// the interval, leaving the other half to that vertex's curve, so two curves
+// never overlap and the grade line runs forward; toward an end vertex
+// nothing limits it.
+double longitud_que_cabe(const std::vector<double>& X, std::size_t i, std::size_t primero, std::size_t ultimo) {
+    double T = std::numeric_limits<double>::infinity();
+    if (i - 1 > primero) T = std::min(T, (X[i] - X[i - 1]) / 2);
+    if (i + 1 < ultimo) T = std::min(T, (X[i + 1] - X[i]) / 2);
+    return std::max(0.0, 2 * T);
+}
 
 void añade(std::vector<double>& PK, std::vector<double>& Z, std::vector<std::string>& marcas, double x, double z,
            const std::string& marca) {
@@ -66,10 +74,10 @@ void añade(std::vector<double>& PK, std::vector<double>& Z, std::vector<std::st
 
 void curva(std::int32_t vertice, std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN,
            double ZN, double& parametro, std::vector<std::string>& marcas, double paso, std::vector<double>& PK,
-           std::vector<double>& Z, std::string& rotulo, bool por_defecto) {
+           std::vector<double>& Z, std::string& rotulo, bool por_defecto, double L_maxima) {
     vlm::Atrapa("Acuerdo_Parabolico - Error nº ", [&] {
         if (!(paso > 0)) paso = 1;
-        const Acuerdo a = Acuerdo_de_Parametro(modo, PKP, ZP, PKV, ZV, PKN, ZN, parametro, por_defecto);
+        const Acuerdo a = Acuerdo_de_Parametro(modo, PKP, ZP, PKV, ZV, PKN, ZN, parametro, por_defecto, L_maxima);
         bool primero = true;
         for (double u = PKV - a.T; u <= PKV + a.T; u += paso) {
             añade(PK, Z, marcas, u, Cota_en_Acuerdo(a, u), primero ? "T.E." : "/");
@@ -96,7 +104,7 @@ double Cota_en_Acuerdo(const Acuerdo& a, double X) {
 }
 
 Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN, double ZN,
-                             double& parametro, bool por_defecto) {
+                             double& parametro, bool por_defecto, double L_maxima) {
     const double i1 = pendiente(PKP, ZP, PKV, ZV), i2 = pendiente(PKV, ZV, PKN, ZN), theta = i1 - i2;
     if (parametro == 0 && por_defecto) parametro = 0.8 * std::min(PKV - PKP, PKN - PKV);
     double Kv = 0, L = 0;
@@ -116,8 +124,8 @@ Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PK
                 break;
             default: break;
         }
-        if (L > longitud_que_cabe(PKP, PKV, PKN)) {
-            L = longitud_que_cabe(PKP, PKV, PKN);
+        if (L > L_maxima) {
+            L = L_maxima;
             Kv = L / theta;
         }
     }
@@ -127,7 +135,8 @@ Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PK
 void Acuerdo_Parabolico(std::int32_t vertice, std::int16_t modo, double PKP, double ZP, double PKV, double ZV,
                         double PKN, double ZN, double& parametro, std::vector<std::string>& marcas, double paso,
                         std::vector<double>& PK, std::vector<double>& Z, std::string& rotulo) {
-    curva(vertice, modo, PKP, ZP, PKV, ZV, PKN, ZN, parametro, marcas, paso, PK, Z, rotulo, true);
+    curva(vertice, modo, PKP, ZP, PKV, ZV, PKN, ZN, parametro, marcas, paso, PK, Z, rotulo, true,
+          std::numeric_limits<double>::infinity());
 }
 
 void Acuerdos_Parabolicos(std::int16_t modo, std::int32_t& n, const std::vector<double>& PK,
@@ -150,7 +159,8 @@ void Acuerdos_Parabolicos(std::int16_t modo, std::int32_t& n, const std::vector<
         if (parametros.size() < N + 1) parametros.resize(N + 1, 0.0);
         for (std::size_t v = 2; v + 1 <= N; ++v)
             curva(static_cast<std::int32_t>(v), modo, PK[v - 1], Z[v - 1], PK[v], Z[v], PK[v + 1], Z[v + 1],
-                  parametros[v], marcas, paso, PK_Puntos, Z_Puntos, rotulos[v], por_defecto);
+                  parametros[v], marcas, paso, PK_Puntos, Z_Puntos, rotulos[v], por_defecto,
+                  longitud_que_cabe(PK, v, 1, N));
         rotulos[N] = " V-" + std::to_string(n) + " # PK = " + pk(PK[N]) + " # ZV = " + S_FM0(Z[N], 3);
         añade(PK_Puntos, Z_Puntos, marcas, PK[N], Z[N], "");
     }, &vlm::informe_errores);
@@ -264,7 +274,7 @@ double Cota_con_Acuerdos(const std::vector<double>& X, const std::vector<double>
         const double k = i < kv.size() ? kv[i] : 0;
         if (k <= 0) continue;
         const double g1 = g(i - 1), g2 = g(i);
-        const double L = std::min(k * std::fabs(g2 - g1), longitud_que_cabe(X[i - 1], X[i], X[i + 1]));
+        const double L = std::min(k * std::fabs(g2 - g1), longitud_que_cabe(X, i, 0, n - 1));
         const Acuerdo a = Acuerdo_en_Vertice(X[i], Z[i], g1, g2, L);
         if (a.L > 0 && x >= a.X_TE && x <= a.X_TS) return Cota_en_Acuerdo(a, x);
     }

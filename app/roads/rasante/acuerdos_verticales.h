@@ -12,6 +12,7 @@
 // The vertex points carry their Kv as the code "Kv= " and the number; it is
 // read back whatever the case of "KV=" and with or without the blank.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,11 @@ double Cota_en_Acuerdo(const Acuerdo& a, double X);
 // same), 2 the length L, 3 the external d; another mode, or equal grades,
 // no curve. A parameter of exactly 0 first becomes 0.8 of the shorter
 // chainage interval beside V, whatever the mode (with por_defecto false it
-// stays 0: no curve). A curve longer than that shorter interval is cut to
-// it (its Kv with it), so neighbouring curves never overlap.
+// stays 0: no curve). A curve longer than L_maxima is cut to it, its Kv
+// with it.
 Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN, double ZN,
-                             double& parametro, bool por_defecto = true);
+                             double& parametro, bool por_defecto = true,
+                             double L_maxima = std::numeric_limits<double>::infinity());
 
 // One curve appended to the point lists PK, Z, marcas (1-based, element 0
 // unused): from the tangent entry every `paso` metres while within the
@@ -58,7 +60,9 @@ void Acuerdo_Parabolico(std::int32_t vertice, std::int16_t modo, double PKP, dou
 // The whole grade line of vertices PK, Z (1..n, n their upper bound): the
 // first vertex, each inner vertex's curve in order, the last vertex, into
 // the point lists (np points, element 0 unused), and one label per vertex.
-// An empty parameter list counts as all 0. On return each inner parameter
+// An empty parameter list counts as all 0. A curve reaches at most half way
+// to another inner vertex (two curves never overlap; toward an end vertex it
+// is not limited), its Kv cut with it. On return each inner parameter
 // holds the signed Kv used; the ends are not touched. por_defecto false:
 // a vertex of parameter 0 has no curve. Errors: "Acuerdos Parabolicos -
 // Error nº " (the lists keep what was produced before).
@@ -114,7 +118,8 @@ Traza Calcula_KV_Rasante(std::int32_t Ras);
 
 // Height at x of the grade line through the vertices X, Z (0-based, in
 // chainage order): inner vertex i with kv[i] above 0 has its parabola
-// (no longer than the shorter interval beside it, as Acuerdo_de_Parametro),
+// (reaching at most half way to another inner vertex, as in
+// Acuerdos_Parabolicos),
 // straight grades between them, the end grades extended; 0 without vertices.
 double Cota_con_Acuerdos(const std::vector<double>& X, const std::vector<double>& Z, const std::vector<double>& kv,
                          double x);
