@@ -894,6 +894,8 @@ PANEL_LATERAL = {
     "9551": [p_bloque], "9258": [p_bloque, "#**"], "9601": [p_cuadricula], "6022": B("photo"), "6023": B("photo", "engranaje"),
     # The colour frame: the rendered model without and with its contours, and the slope shading.
     "9055": B("color-gradient"), "9056": B("color-management"), "4319": B("color-fill"),
+    # The contract switch of the panels: contracted, expanded.
+    "9368": B("collapse"), "9352": B("expand"),
 }
 
 

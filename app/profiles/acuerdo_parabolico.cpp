@@ -8,6 +8,7 @@
 #include "app/core/model/estado.h"
 #include "app/profiles/seccion_tipo.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
+#include "app/roads/rasante/polilinea_rasante.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "platform/dialogs/dialogos.h"
@@ -18,27 +19,11 @@ namespace {
 
 using vlm::rasante::Ajustar_Kv;
 using vlm::rasante::Lee_KV;
-
-[[noreturn]] void fuera() { throw vlm::VbError(9, "Subscript out of range"); }
-
-udt_Conexion& pol(std::int32_t p) {
-    auto& C = Dibujo_Actual.Cn;
-    if (p < 1 || p > C.NoPoli || p > C.Cn.UBound()) fuera();
-    auto& c = C.Cn[static_cast<std::size_t>(p)];
-    if (c.nVer < 0 || c.nVer > c.Ver.UBound()) fuera();
-    return c;
-}
-
-std::int32_t vertice(const udt_Conexion& c, std::int32_t i) {
-    const std::int32_t q = c.Ver[static_cast<std::size_t>(i)];
-    const auto& P = Dibujo_Actual.Pt;
-    if (q < 1 || q > P.nPtos || q > P.X.UBound() || q > P.Y.UBound() || q > P.Codigo.UBound()) fuera();
-    return q;
-}
-
-double& PX(std::int32_t q) { return Dibujo_Actual.Pt.X[static_cast<std::size_t>(q)]; }
-double& PY(std::int32_t q) { return Dibujo_Actual.Pt.Y[static_cast<std::size_t>(q)]; }
-std::string& Codigo(std::int32_t q) { return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(q)]; }
+using vlm::rasante::Pol_Comprobada;
+using vlm::rasante::Punto_Codigo;
+using vlm::rasante::Punto_X;
+using vlm::rasante::Punto_Y;
+using vlm::rasante::Vertice_Comprobado;
 
 bool tiene_kv(const std::string& codigo) { return codigo.find("Kv=") != std::string::npos; }
 
@@ -46,22 +31,22 @@ bool tiene_kv(const std::string& codigo) { return codigo.find("Kv=") != std::str
 
 void Acuerdo_Parabolico_Auto(std::int32_t Pol, double& paso, std::vector<double>& Kv, const Editor_Vertices& editor) {
     vlm::Atrapa("Acuerdo Parabólico Auto - Error nº ", [&] {
-        const udt_Conexion c = pol(Pol);
+        const udt_Conexion c = Pol_Comprobada(Pol);
         const std::int32_t n = c.nVer;
         const auto N = static_cast<std::size_t>(n) + 1;
         std::vector<double> pk(N, 0.0), z(N, 0.0);
         Kv.assign(N, 0.0);
         for (std::int32_t i = 1; i <= n; ++i) {
-            const std::int32_t q = vertice(c, i);
-            pk[static_cast<std::size_t>(i)] = PX(q);
-            z[static_cast<std::size_t>(i)] = PY(q);
-            Kv[static_cast<std::size_t>(i)] = Lee_KV(Codigo(q));
+            const std::int32_t q = Vertice_Comprobado(c, i);
+            pk[static_cast<std::size_t>(i)] = Punto_X(q);
+            z[static_cast<std::size_t>(i)] = Punto_Y(q);
+            Kv[static_cast<std::size_t>(i)] = Lee_KV(Punto_Codigo(q));
         }
         for (std::int32_t i = 1; i <= n; ++i) {
-            const std::int32_t q = vertice(c, i);
+            const std::int32_t q = Vertice_Comprobado(c, i);
             const double k = Kv[static_cast<std::size_t>(i)];
-            Codigo(q) = k != 0 ? "Kv= " + S_FM0(k, 0) : "";
-            Dibujo_Actual.Pt.Nmb[static_cast<std::size_t>(q)] = Texto_PK(PX(q));
+            Punto_Codigo(q) = k != 0 ? "Kv= " + S_FM0(k, 0) : "";
+            Dibujo_Actual.Pt.Nmb[static_cast<std::size_t>(q)] = Texto_PK(Punto_X(q));
         }
         if (paso == -1) return;
         std::vector<double> pk2 = pk, z2 = z;
@@ -71,11 +56,11 @@ void Acuerdo_Parabolico_Auto(std::int32_t Pol, double& paso, std::vector<double>
         }
         Kv.resize(N, 0.0);
         for (std::int32_t i = 1; i <= n; ++i) {
-            const std::int32_t q = vertice(c, i);
+            const std::int32_t q = Vertice_Comprobado(c, i);
             const auto s = static_cast<std::size_t>(i);
-            PX(q) = pk2[s];
-            PY(q) = z2[s];
-            Codigo(q) = Kv[s] > 0 ? "Kv= " + S_FM0(Kv[s], 3) : "";
+            Punto_X(q) = pk2[s];
+            Punto_Y(q) = z2[s];
+            Punto_Codigo(q) = Kv[s] > 0 ? "Kv= " + S_FM0(Kv[s], 3) : "";
         }
     }, &vlm::informe_errores);
 }
@@ -91,17 +76,17 @@ void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo
             return;
         }
         auto& d = Dibujo_Actual;
-        pol(Pol);
+        Pol_Comprobada(Pol);
         for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
             auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
             if (c.Ver.UBound() >= 0 && c.Ver[0] == -400) c.Ver[0] = 0;
         }
-        pol(Pol).Ver[0] = -400;
+        Pol_Comprobada(Pol).Ver[0] = -400;
         std::vector<double> Kv;
         {
-            const udt_Conexion& c = pol(Pol);
+            const udt_Conexion& c = Pol_Comprobada(Pol);
             bool hay = false;
-            for (std::int32_t i = 2; i <= c.nVer; ++i) hay = hay || tiene_kv(Codigo(vertice(c, i)));
+            for (std::int32_t i = 2; i <= c.nVer; ++i) hay = hay || tiene_kv(Punto_Codigo(Vertice_Comprobado(c, i)));
             if (!hay) {
                 Kv.assign(static_cast<std::size_t>(c.nVer) + 1, 0.0);
                 double uno = 1;
@@ -122,19 +107,19 @@ void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo
         Capas_crea("Rasante_Alineacion", true, 16776960, 2, true, 0, true, false);
         const std::int32_t capa_alineacion = d.Capa_Actual;
         {
-            udt_Conexion& c = pol(Pol);
+            udt_Conexion& c = Pol_Comprobada(Pol);
             c.Capa = capa_alineacion;
             for (std::int32_t i = 1; i <= c.nVer; ++i)
-                d.Pt.CapaP[static_cast<std::size_t>(vertice(c, i))] = capa_alineacion;
+                d.Pt.CapaP[static_cast<std::size_t>(Vertice_Comprobado(c, i))] = capa_alineacion;
             if (c.nVer >= 1) {
-                Codigo(vertice(c, 1)) = "V-1";
-                Codigo(vertice(c, c.nVer)) = "V-" + std::to_string(c.nVer);
+                Punto_Codigo(Vertice_Comprobado(c, 1)) = "V-1";
+                Punto_Codigo(Vertice_Comprobado(c, c.nVer)) = "V-" + std::to_string(c.nVer);
             }
         }
         Capas_crea("Rasante_Final", true, 255, 0, true, 0, true, false);
         Ajustar_Kv(Pol, true, paso, Kv, false);
         d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = 0;
-        pol(Pol).Ver[0] = 0;
+        Pol_Comprobada(Pol).Ver[0] = 0;
         auto& u = d.Pun;
         u.DibujaPtos = 1;
         u.colCód = 1;
@@ -143,9 +128,9 @@ void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo
         u.RotNom = 1;
         u.RotCta = 0;
         u.RotCód = 1;
-        const udt_Conexion& c = pol(Pol);
+        const udt_Conexion& c = Pol_Comprobada(Pol);
         for (std::int32_t i = 2; i < c.nVer; ++i)
-            Codigo(vertice(c, i)) = "Kv= " + S_FM0(std::fabs(Kv[static_cast<std::size_t>(i)]), 0);
+            Punto_Codigo(Vertice_Comprobado(c, i)) = "Kv= " + S_FM0(std::fabs(Kv[static_cast<std::size_t>(i)]), 0);
     }, &vlm::informe_errores);
 }
 

@@ -22,7 +22,7 @@ static_assert(sizeof(Servicio_Informes) == 12 * F);
 static_assert(sizeof(Servicio_Cad) == 3 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 11 * F);
-static_assert(sizeof(Servicio_Obra_Lineal) == 4 * F);
+static_assert(sizeof(Servicio_Obra_Lineal) == 6 * F);
 static_assert(sizeof(Servicio_Perfil_Rapido) == 7 * F);
 
 }  // namespace
@@ -336,6 +336,8 @@ Lista_Tablas Ganchos_Servicios() {
         v.push_back({"Servicio_Obra_Lineal", {
             VLM_GANCHO(s, Clo_Peralte_Haz),
             VLM_GANCHO(s, Clo_Peraltes_Pinta),
+            VLM_GANCHO(s, Peralte_Demo),
+            VLM_GANCHO(s, Taludes_Propiedades),
             VLM_GANCHO(s, Clo_Ver_Ptos_Singul),
             VLM_GANCHO(s, Clo_Cajeo),
         }});

@@ -10,7 +10,10 @@ namespace vlm {
 
 struct Servicio_Obra_Lineal {
     std::function<void(std::int32_t, std::int16_t, double, double, std::int32_t, std::int32_t)> Clo_Peralte_Haz;
-    std::function<void()> Clo_Peraltes_Pinta;
+    std::function<void()> Clo_Peraltes_Pinta;  // the superelevation diagram in a new longitudinal drawing
+    std::function<void()> Peralte_Demo;        // the superelevation previewed on the typical section shown
+    // The typical section's box-cut properties dialog; true when the user stored changes. Road sections.
+    std::function<bool()> Taludes_Propiedades;
     std::function<void(std::int32_t, std::int32_t)> Clo_Ver_Ptos_Singul;
     // Box-cuts the typical sections into the current axis's cross-sections and lists the volumes
     // (summary out, grade with Kv, quiet); installed by the earthworks.

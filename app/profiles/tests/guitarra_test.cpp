@@ -371,17 +371,17 @@ TEST_F(Banda, RasanteConAcuerdosVerticales) {
     EXPECT_TRUE(informes.empty()) << (informes.empty() ? "" : informes[0]);
     // The columns follow the curve: 100 m long, from 50 to 150, 0.625 under its vertex.
     EXPECT_EQ(fila(90 - 25), (std::vector<std::string>{" 100.00", " 101.00", " 101.38", " 100.50", "  99.00"}));
-    EXPECT_TRUE(texto(" V-2 # PK = 0+100 # ZV = 102.000 # Kv = 2000.00# T  = 50.000# d  = 0.625"));
-    const T_Texto* ts = texto("T.S.  PK= 0+050  ZR= 101.000");
-    ASSERT_TRUE(ts);
-    EXPECT_DOUBLE_EQ(ts->Angl, 300);
-    EXPECT_DOUBLE_EQ(ts->Y1, 101 + 3);
-    EXPECT_TRUE(texto("T.E.  PK= 0+150  ZR= 100.500"));
+    EXPECT_TRUE(texto(" V-2 # PK = 0+100 # ZV = 102.000 # Kv = 2000.000# T  = 50.000# d  = 0.625"));
+    const T_Texto* te = texto("T.E.  PK= 0+050  ZR= 101.000");
+    ASSERT_TRUE(te);
+    EXPECT_DOUBLE_EQ(te->Angl, 300);
+    EXPECT_DOUBLE_EQ(te->Y1, 101 + 3);
+    EXPECT_TRUE(texto("T.S.  PK= 0+150  ZR= 100.500"));
     // The curved grade line itself, on layer 2.
     bool hay = false;
     for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
         const auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
-        hay = hay || (c.nVer == 103 && c.Capa == 2);
+        hay = hay || (c.nVer == 104 && c.Capa == 2);
     }
     EXPECT_TRUE(hay);
 }

@@ -1,15 +1,19 @@
 #include "app/roads/alineacion/panel_obra_qt.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/obra_lineal.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/panel_obra.h"
+#include "libs/Vlm4_Ico1/imagen_icono.h"
 
 namespace vlm::roads {
 
@@ -34,29 +38,65 @@ bool en_planta() {
     return a >= 1 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "PLANTA";
 }
 
+bool en_seccion() {
+    const std::int32_t a = Dibujos.a;
+    return a >= 1 && a <= Dibujos.D.UBound() && Dibujos.D[static_cast<std::size_t>(a)].CLASE == "SECCION";
+}
+
+// The box-cut properties of the typical section, then its superelevation
+// previewed (the preview does nothing while superelevation is off).
+void propiedades_y_peralte() {
+    auto& s = vlm::servicio_obra_lineal();
+    if (s.Taludes_Propiedades) s.Taludes_Propiedades();
+    redibuja();
+    if (s.Peralte_Demo) s.Peralte_Demo();
+}
+
+// The first icon's picture says whether the view is contracted.
+void icono_contraer(QToolButton* b) {
+    const char* n = Vista_Estado.Perfil_Contraido ? "9368" : "9352";
+    b->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), n, true))));
+    b->setToolTip(QStringLiteral("Contraer"));
+}
+
 // A click on icon 1 or 2: in a plan the volumes panel opens, turns compact
 // or folds; elsewhere the invitation runs its pick, and without one the
-// first icon contracts the profile view under its data band and the second
-// drops the grade line or typical section chosen.
-void icono(int n) {
+// first icon contracts the profile view under its data band (in a typical
+// section it also opens its properties and previews its superelevation)
+// and the second drops the grade line or typical section chosen.
+void icono(int n, QToolButton* boton) {
+    if (en_planta()) {
+        if (!Pdef_Abierto()) Pdef_Abierto() = true;
+        else if (n == 1) Pdef_Compacto() = !Pdef_Compacto();
+        else Pdef_Abierto() = false;
+        redibuja();
+        return;
+    }
+    if (n == 2) {
+        Seleccion_Rasante_Anula();
+        return;
+    }
     if (!Pdef_Modo().empty()) {
-        if (n == 1) vlm::ordenes::Orden_Ejecuta(Pdef_Modo() == "ST" ? "4212" : "4211");
+        vlm::ordenes::Orden_Ejecuta(Pdef_Modo() == "ST" ? "4212" : "4211");
         return;
     }
-    if (!en_planta()) {
-        if (n == 1) {
-            Vista_Estado.Perfil_Contraido = !Vista_Estado.Perfil_Contraido;
-            redibuja();
-        } else {
-            Seleccion_Rasante_Anula();
-        }
-        return;
-    }
-    if (!Pdef_Abierto()) Pdef_Abierto() = true;
-    else if (n == 1) Pdef_Compacto() = !Pdef_Compacto();
-    else Pdef_Abierto() = false;
+    const bool seccion = en_seccion();
+    Vista_Estado.Perfil_Contraido = !Vista_Estado.Perfil_Contraido;
+    icono_contraer(boton);
     redibuja();
+    if (seccion) propiedades_y_peralte();
 }
+
+// A click on the panel's text of a typical section opens its properties.
+struct Clic_Texto : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+            en_seccion())
+            propiedades_y_peralte();
+        return QObject::eventFilter(o, e);
+    }
+};
 
 }  // namespace
 
@@ -74,10 +114,13 @@ void FRA_Pdef(QFrame* fra) {
     auto* i1 = hijo<QToolButton>(fra, "IcoN1_1");
     auto* i2 = hijo<QToolButton>(fra, "IcoN1_2");
     if (!i1->property("conectado").toBool()) {
-        QObject::connect(i1, &QToolButton::clicked, [] { icono(1); });
-        QObject::connect(i2, &QToolButton::clicked, [] { icono(2); });
+        QObject::connect(i1, &QToolButton::clicked, [i1] { icono(1, i1); });
+        QObject::connect(i2, &QToolButton::clicked, [i2] { icono(2, i2); });
         i1->setText("+");
         i2->setText("-");
+        icono_contraer(i1);
+        i2->setToolTip(QStringLiteral("Cerrar"));
+        texto->installEventFilter(new Clic_Texto(texto));
         i1->setProperty("conectado", true);
     }
     titulo->setStyleSheet("font-weight: bold;");

@@ -4,6 +4,7 @@
 #include "app/core/servicios/obra_lineal.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
+#include "app/roads/peralte/diagrama_peralte.h"
 #include "app/roads/peralte/peralte.h"
 
 namespace vlm::roads {
@@ -29,6 +30,8 @@ void Instala_Peralte() {
         double t = 30;
         Clo_Ver_Ptos_Singul(mostrar != 0, t);
     };
+    s.Clo_Peraltes_Pinta = [] { Clo_Peraltes_Pinta(); };
+    s.Peralte_Demo = [] { Peralte_Demo(); };
     vlm::servicio_ordenes().Peralte_Aplica = [](double pk) { Peralte_Aplica_en_PK(pk); };
     vlm::servicio_vista().Clo_Pte_Máxima = [](bool crea, double& pte_dcha) { Clo_Pte_Máxima(crea, pte_dcha); };
     using vlm::ordenes::Modifica;

@@ -1,8 +1,10 @@
 #include "app/roads/rasante/acuerdos_verticales.h"
+#include "app/roads/rasante/polilinea_rasante.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
@@ -17,28 +19,9 @@ namespace {
 
 [[noreturn]] void fuera() { throw vlm::VbError(9, "Subscript out of range"); }
 
-udt_Conexion& pol(std::int32_t p) {
-    auto& C = Dibujo_Actual.Cn;
-    if (p < 1 || p > C.NoPoli || p > C.Cn.UBound()) fuera();
-    auto& c = C.Cn[static_cast<std::size_t>(p)];
-    if (c.nVer < 0 || c.nVer > c.Ver.UBound()) fuera();
-    return c;
-}
-
-std::int32_t vertice(const udt_Conexion& c, std::int32_t i) {
-    const std::int32_t q = c.Ver[static_cast<std::size_t>(i)];
-    const auto& P = Dibujo_Actual.Pt;
-    if (q < 1 || q > P.nPtos || q > P.X.UBound() || q > P.Y.UBound() || q > P.Codigo.UBound()) fuera();
-    return q;
-}
-
-double& PX(std::int32_t q) { return Dibujo_Actual.Pt.X[static_cast<std::size_t>(q)]; }
-double& PY(std::int32_t q) { return Dibujo_Actual.Pt.Y[static_cast<std::size_t>(q)]; }
-std::string& Codigo(std::int32_t q) { return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(q)]; }
-
 double pendiente(double xa, double za, double xb, double zb) { return xb == xa ? 0.0 : (zb - za) / (xb - xa); }
 
-// The chainage and height texts of the labels.
+// The chainage texts of the labels.
 std::string pk(double x) {
     std::int16_t ancho = 0;
     return PK_a_Texto(x, ancho);
@@ -47,84 +30,148 @@ std::string pk(double x) {
 // Kv of each vertex from its point's code; the ends have none.
 std::vector<double> kv_de_codigos(const udt_Conexion& c) {
     std::vector<double> kv(static_cast<std::size_t>(c.nVer) + 1, 0.0);
-    for (std::int32_t i = 2; i < c.nVer; ++i) kv[static_cast<std::size_t>(i)] = Lee_KV(Codigo(vertice(c, i)));
+    for (std::int32_t i = 2; i < c.nVer; ++i) kv[static_cast<std::size_t>(i)] = Lee_KV(Punto_Codigo(Vertice_Comprobado(c, i)));
     return kv;
+}
+
+// The parabola of vertex (x, z) with the incoming grade i1, Kv and L as given.
+Acuerdo parabola(double x, double z, double i1, double theta, double Kv, double L) {
+    Acuerdo a;
+    a.Kv = Kv;
+    a.L = L;
+    a.T = L / 2;
+    a.i1 = i1;
+    a.c = Kv == 0 ? 0.0 : -1 / (2 * Kv);
+    a.d = theta * theta * Kv / 8;
+    a.X_TE = x - a.T;
+    a.Z_TE = z - L * i1 / 2;
+    a.X_TS = x + a.T;
+    a.Z_TS = a.Z_TE + i1 * L + a.c * L * L;
+    return a;
+}
+
+// The longest curve at inner vertex i of the chainages X, whose end vertices
+// are primero and ultimo: toward another inner vertex it takes at most half
+// the interval, leaving the other half to that vertex's curve, so two curves
+// never overlap and the grade line runs forward; toward an end vertex
+// nothing limits it.
+double longitud_que_cabe(const std::vector<double>& X, std::size_t i, std::size_t primero, std::size_t ultimo) {
+    double T = std::numeric_limits<double>::infinity();
+    if (i - 1 > primero) T = std::min(T, (X[i] - X[i - 1]) / 2);
+    if (i + 1 < ultimo) T = std::min(T, (X[i + 1] - X[i]) / 2);
+    return std::max(0.0, 2 * T);
+}
+
+void añade(std::vector<double>& PK, std::vector<double>& Z, std::vector<std::string>& marcas, double x, double z,
+           const std::string& marca) {
+    for (auto* v : {&PK, &Z})
+        if (v->empty()) v->push_back(0);
+    if (marcas.empty()) marcas.emplace_back();
+    PK.push_back(x);
+    Z.push_back(z);
+    marcas.push_back(marca);
+}
+
+void curva(std::int32_t vertice, std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN,
+           double ZN, double& parametro, std::vector<std::string>& marcas, double paso, std::vector<double>& PK,
+           std::vector<double>& Z, std::string& rotulo, bool por_defecto, double L_maxima) {
+    vlm::Atrapa("Acuerdo_Parabolico - Error nº ", [&] {
+        if (!(paso > 0)) paso = 1;
+        const Acuerdo a = Acuerdo_de_Parametro(modo, PKP, ZP, PKV, ZV, PKN, ZN, parametro, por_defecto, L_maxima);
+        bool primero = true;
+        for (double u = PKV - a.T; u <= PKV + a.T; u += paso) {
+            añade(PK, Z, marcas, u, Cota_en_Acuerdo(a, u), primero ? "T.E." : "/");
+            primero = false;
+        }
+        añade(PK, Z, marcas, a.X_TS, a.Z_TS, "T.S.");
+        parametro = a.Kv;
+        rotulo = " V-" + std::to_string(vertice) + " # PK = " + pk(PKV) + " # ZV = " + S_FM0(ZV, 3) +
+                 " # Kv = " + S_FM0(a.Kv, 3) + "# T  = " + S_FM0(a.T, 3) + "# d  = " + S_FM0(a.d, 3);
+    }, &vlm::informe_errores);
 }
 
 }  // namespace
 
 Acuerdo Acuerdo_en_Vertice(double x, double z, double g1, double g2, double L) {
-    Acuerdo a;
-    const double dg = g2 - g1;
-    a.X_TE = a.X_TS = x;
-    a.Z_TE = a.Z_TS = z;
-    if (L <= 0 || dg == 0) return a;
-    a.L = L;
-    a.Kv = L / dg;
-    a.T = L / 2;
-    a.d = std::fabs(dg) * L / 8;
-    a.X_TE = x - a.T;
-    a.Z_TE = z - g1 * a.T;
-    a.X_TS = x + a.T;
-    a.Z_TS = z + g2 * a.T;
-    return a;
+    const double theta = g1 - g2;
+    if (L <= 0 || theta == 0) return parabola(x, z, g1, 0, 0, 0);
+    return parabola(x, z, g1, theta, L / theta, L);
 }
 
-double Cota_en_Acuerdo(const Acuerdo& a, double g1, double X) {
-    if (a.L <= 0) return a.Z_TE + g1 * (X - a.X_TE);
-    const double s = X - a.X_TE;
-    return a.Z_TE + g1 * s + (a.Kv == 0 ? 0.0 : s * s / (2 * a.Kv));
+double Cota_en_Acuerdo(const Acuerdo& a, double X) {
+    const double x = X - a.X_TE;
+    return a.Z_TE + a.i1 * x + a.c * x * x;
 }
 
-Traza Acuerdos_Parabolicos(std::int16_t modo, const std::vector<double>& VX, const std::vector<double>& VY,
-                           std::vector<double>& Kv, double paso, bool por_defecto) {
-    Traza t;
-    vlm::Atrapa("Acuerdos Parabolicos - Error nº ", [&] {
-        const std::size_t n = std::min(VX.size(), VY.size()) - 1;
-        if (VX.size() < 2 || VY.size() < 2 || Kv.size() < n + 1) fuera();
-        if (paso <= 0) paso = 1;
-        Traza r;
-        r.X.push_back(0);
-        r.Y.push_back(0);
-        r.Rotulo.emplace_back();
-        r.Rotulo_Vertice.assign(n + 1, "");
-        auto añade = [&](double x, double y, const std::string& rotulo) {
-            r.X.push_back(x);
-            r.Y.push_back(y);
-            r.Rotulo.push_back(rotulo);
-        };
-        añade(VX[1], VY[1], "");
-        for (std::size_t i = 1; i <= n; ++i) {
-            const bool primero = i == 1, interior = i > 1 && i < n;
-            std::string& rv = r.Rotulo_Vertice[i];
-            rv = " V-" + std::to_string(i) + (primero ? " # PK=" : " # PK = ") + pk(VX[i]) +
-                 (primero ? " # ZV=" : " # ZV = ") + S_FM0(VY[i], 3);
-            if (!interior) continue;
-            const double g1 = pendiente(VX[i - 1], VY[i - 1], VX[i], VY[i]);
-            const double g2 = pendiente(VX[i], VY[i], VX[i + 1], VY[i + 1]);
-            const double dg = g2 - g1;
-            double L = std::fabs(Kv[i]);
-            if (modo == 1) L *= std::fabs(dg);
-            if (Kv[i] == 0 && por_defecto) L = 0.8 * std::min(VX[i] - VX[i - 1], VX[i + 1] - VX[i]);
-            const Acuerdo a = Acuerdo_en_Vertice(VX[i], VY[i], g1, g2, L);
-            Kv[i] = a.Kv;
-            rv += " # Kv = " + S_FM0(std::fabs(a.Kv), 2) + "# T  = " + S_FM0(a.T, 3) + "# d  = " + S_FM0(a.d, 3);
-            if (a.L <= 0) {
-                añade(VX[i], VY[i], "");
-                continue;
-            }
-            // Every step from the entry point, the exit point itself last.
-            const auto pasos = static_cast<std::int64_t>(std::floor(a.L / paso + 1e-9));
-            for (std::int64_t k = 0; k <= pasos; ++k) {
-                const double s = static_cast<double>(k) * paso;
-                if (k > 0 && a.L - s < 1e-9) break;
-                añade(a.X_TE + s, Cota_en_Acuerdo(a, g1, a.X_TE + s), k == 0 ? "T.S." : "/");
-            }
-            añade(a.X_TS, a.Z_TS, "T.E.");
+Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN, double ZN,
+                             double& parametro, bool por_defecto, double L_maxima) {
+    const double i1 = pendiente(PKP, ZP, PKV, ZV), i2 = pendiente(PKV, ZV, PKN, ZN), theta = i1 - i2;
+    if (parametro == 0 && por_defecto) parametro = 0.8 * std::min(PKV - PKP, PKN - PKV);
+    double Kv = 0, L = 0;
+    if (theta != 0 && parametro != 0) {
+        switch (modo) {
+            case 1:
+                Kv = std::copysign(std::fabs(parametro), theta);
+                L = theta * Kv;
+                break;
+            case 2:
+                L = parametro;
+                Kv = L / theta;
+                break;
+            case 3:
+                Kv = 8 * parametro / (theta * theta);
+                L = theta * Kv;
+                break;
+            default: break;
         }
-        if (n >= 2) añade(VX[n], VY[n], "");
-        t = std::move(r);
+        if (L > L_maxima) {
+            L = L_maxima;
+            Kv = L / theta;
+        }
+    }
+    return parabola(PKV, ZV, i1, theta, Kv, L);
+}
+
+void Acuerdo_Parabolico(std::int32_t vertice, std::int16_t modo, double PKP, double ZP, double PKV, double ZV,
+                        double PKN, double ZN, double& parametro, std::vector<std::string>& marcas, double paso,
+                        std::vector<double>& PK, std::vector<double>& Z, std::string& rotulo) {
+    curva(vertice, modo, PKP, ZP, PKV, ZV, PKN, ZN, parametro, marcas, paso, PK, Z, rotulo, true,
+          std::numeric_limits<double>::infinity());
+}
+
+void Acuerdos_Parabolicos(std::int16_t modo, std::int32_t& n, const std::vector<double>& PK,
+                          const std::vector<double>& Z, std::vector<double>& parametros, std::int32_t& np,
+                          std::vector<double>& PK_Puntos, std::vector<double>& Z_Puntos,
+                          std::vector<std::string>& marcas, double paso, std::vector<std::string>& rotulos,
+                          bool por_defecto) {
+    PK_Puntos.assign(1, 0.0);
+    Z_Puntos.assign(1, 0.0);
+    marcas.assign(1, "");
+    np = 0;
+    vlm::Atrapa("Acuerdos Parabolicos - Error nº ", [&] {
+        n = PK.empty() ? 0 : static_cast<std::int32_t>(PK.size()) - 1;
+        if (n < 1 || Z.size() < PK.size()) fuera();
+        const auto N = static_cast<std::size_t>(n);
+        añade(PK_Puntos, Z_Puntos, marcas, PK[1], Z[1], "");
+        rotulos.assign(N + 1, "");
+        rotulos[1] = " V-1 # PK=" + pk(PK[1]) + " # ZV=" + S_FM0(Z[1], 3);
+        if (parametros.size() < 2) parametros.assign(N + 1, 0.0);
+        if (parametros.size() < N + 1) parametros.resize(N + 1, 0.0);
+        for (std::size_t v = 2; v + 1 <= N; ++v)
+            curva(static_cast<std::int32_t>(v), modo, PK[v - 1], Z[v - 1], PK[v], Z[v], PK[v + 1], Z[v + 1],
+                  parametros[v], marcas, paso, PK_Puntos, Z_Puntos, rotulos[v], por_defecto,
+                  longitud_que_cabe(PK, v, 1, N));
+        rotulos[N] = " V-" + std::to_string(n) + " # PK = " + pk(PK[N]) + " # ZV = " + S_FM0(Z[N], 3);
+        añade(PK_Puntos, Z_Puntos, marcas, PK[N], Z[N], "");
     }, &vlm::informe_errores);
+    np = static_cast<std::int32_t>(PK_Puntos.size()) - 1;
+}
+
+Traza Traza_Acuerdos(std::int16_t modo, const std::vector<double>& VX, const std::vector<double>& VY,
+                     std::vector<double>& Kv, double paso, bool por_defecto) {
+    Traza t;
+    std::int32_t n = 0, np = 0;
+    Acuerdos_Parabolicos(modo, n, VX, VY, Kv, np, t.X, t.Y, t.Rotulo, paso, t.Rotulo_Vertice, por_defecto);
     return t;
 }
 
@@ -150,7 +197,7 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
     Traza traza;
     std::string etapa = "1";
     try {
-        const udt_Conexion c = pol(n);
+        const udt_Conexion c = Pol_Comprobada(n);
         const std::int32_t m0 = c.nVer;
         if (paso <= 0) paso = 1;
         etapa = "2";
@@ -158,23 +205,23 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
         if (Kv.size() < static_cast<std::size_t>(m0) + 1) Kv.resize(static_cast<std::size_t>(m0) + 1, 0.0);
         std::vector<double> VX(static_cast<std::size_t>(m0) + 1, 0.0), VY(VX);
         for (std::int32_t i = 1; i <= m0; ++i) {
-            const std::int32_t q = vertice(c, i);
-            VX[static_cast<std::size_t>(i)] = PX(q);
-            VY[static_cast<std::size_t>(i)] = PY(q);
+            const std::int32_t q = Vertice_Comprobado(c, i);
+            VX[static_cast<std::size_t>(i)] = Punto_X(q);
+            VY[static_cast<std::size_t>(i)] = Punto_Y(q);
         }
         if (Kv_de_Codigos) Kv = kv_de_codigos(c);
         etapa = Crear_Nueva || Kv_de_Codigos ? "3" : "4";
-        traza = Acuerdos_Parabolicos(Crear_Nueva || Kv_de_Codigos ? 1 : 2, VX, VY, Kv, paso);
+        traza = Traza_Acuerdos(Crear_Nueva || Kv_de_Codigos ? 1 : 2, VX, VY, Kv, paso);
         if (!Crear_Nueva) {
             etapa = "5";
             for (std::int32_t j = 1; j <= m0; ++j) {
                 const double k = Kv[static_cast<std::size_t>(j)];
-                if (k != 0) Codigo(vertice(c, j)) = "Kv= " + S_FM0(std::fabs(k), 2);
+                if (k != 0) Punto_Codigo(Vertice_Comprobado(c, j)) = "Kv= " + S_FM0(std::fabs(k), 2);
             }
             etapa = "7";
             Curvas_Verticales() = {n, traza};
             etapa = "9  ";
-            pol(n).Ver[0] = -2;
+            Pol_Comprobada(n).Ver[0] = -2;
             return traza;
         }
         etapa = "6";
@@ -191,7 +238,7 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
         if (traza.m() >= 1) Pol_crea_Indices(traza.m(), lista);
         d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Capa = d.Capa_Actual;
         etapa = "10";
-        pol(n).Ver[0] = 0;
+        Pol_Comprobada(n).Ver[0] = 0;
     } catch (...) {
         vlm::detail::informa_seguro(vlm::Informe(&vlm::informe_errores), "Ajustar_Kv en " + etapa + " - Error nº ",
                                     std::current_exception());
@@ -203,48 +250,53 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
 }
 
 Traza Calcula_KV_Rasante(std::int32_t Ras) {
-    const udt_Conexion& c = pol(Ras);
+    const udt_Conexion& c = Pol_Comprobada(Ras);
     std::vector<double> kv = kv_de_codigos(c);
     bool hay = false;
     for (double k : kv) hay = hay || k > 0;
     if (!hay) return {};
     std::vector<double> VX(kv.size(), 0.0), VY(VX);
     for (std::int32_t i = 1; i <= c.nVer; ++i) {
-        const std::int32_t q = vertice(c, i);
-        VX[static_cast<std::size_t>(i)] = PX(q);
-        VY[static_cast<std::size_t>(i)] = PY(q);
+        const std::int32_t q = Vertice_Comprobado(c, i);
+        VX[static_cast<std::size_t>(i)] = Punto_X(q);
+        VY[static_cast<std::size_t>(i)] = Punto_Y(q);
     }
-    return Acuerdos_Parabolicos(1, VX, VY, kv, 1, false);
+    return Traza_Acuerdos(1, VX, VY, kv, 1, false);
+}
+
+double Cota_con_Acuerdos(const std::vector<double>& X, const std::vector<double>& Z, const std::vector<double>& kv,
+                         double x) {
+    const std::size_t n = std::min(X.size(), Z.size());
+    if (n == 0) return 0;
+    if (n == 1) return Z[0];
+    auto g = [&](std::size_t a) { return pendiente(X[a], Z[a], X[a + 1], Z[a + 1]); };
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double k = i < kv.size() ? kv[i] : 0;
+        if (k <= 0) continue;
+        const double g1 = g(i - 1), g2 = g(i);
+        const double L = std::min(k * std::fabs(g2 - g1), longitud_que_cabe(X, i, 0, n - 1));
+        const Acuerdo a = Acuerdo_en_Vertice(X[i], Z[i], g1, g2, L);
+        if (a.L > 0 && x >= a.X_TE && x <= a.X_TS) return Cota_en_Acuerdo(a, x);
+    }
+    // On the straights: the segment that holds x, else the end ones extended.
+    std::size_t b = 0;
+    while (b + 2 < n && x > X[b + 1]) ++b;
+    return Z[b] + (x - X[b]) * g(b);
 }
 
 double Kv_Ras(double X, std::int32_t Ras, double) {
-    const udt_Conexion& c = pol(Ras);
+    const udt_Conexion& c = Pol_Comprobada(Ras);
     const std::int32_t n = c.nVer;
     if (n < 2) fuera();
-    std::vector<double> VX(static_cast<std::size_t>(n) + 1), VY(VX);
+    std::vector<double> VX, VY;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const std::int32_t q = vertice(c, i);
-        VX[static_cast<std::size_t>(i)] = PX(q);
-        VY[static_cast<std::size_t>(i)] = PY(q);
+        const std::int32_t q = Vertice_Comprobado(c, i);
+        VX.push_back(Punto_X(q));
+        VY.push_back(Punto_Y(q));
     }
-    const std::vector<double> kv = kv_de_codigos(c);
-    auto g = [&](std::int32_t a) {  // grade of the segment from vertex a to a + 1
-        return pendiente(VX[static_cast<std::size_t>(a)], VY[static_cast<std::size_t>(a)],
-                         VX[static_cast<std::size_t>(a) + 1], VY[static_cast<std::size_t>(a) + 1]);
-    };
-    for (std::int32_t i = 2; i < n; ++i) {
-        const auto s = static_cast<std::size_t>(i);
-        if (kv[s] <= 0) continue;
-        const double g1 = g(i - 1), g2 = g(i);
-        const Acuerdo a = Acuerdo_en_Vertice(VX[s], VY[s], g1, g2, kv[s] * std::fabs(g2 - g1));
-        if (a.L > 0 && X >= a.X_TE && X <= a.X_TS) return Cota_en_Acuerdo(a, g1, X);
-    }
-    // On the straights: the segment that holds X, else the end ones extended.
-    std::int32_t b = 1;
-    while (b < n - 1 && X > VX[static_cast<std::size_t>(b) + 1]) ++b;
-    const auto s = static_cast<std::size_t>(b);
-    if (VX[s + 1] == VX[s]) return 0;
-    return VY[s] + (X - VX[s]) * g(b);
+    std::vector<double> kv = kv_de_codigos(c);
+    kv.erase(kv.begin());
+    return Cota_con_Acuerdos(VX, VY, kv, X);
 }
 
 }  // namespace vlm::rasante

@@ -1,40 +1,79 @@
 #pragma once
 // Parabolic vertical curves of a grade line. A grade line is a polyline of a
 // longitudinal drawing whose vertex points have X the chainage and Y the
-// height. At an inner vertex V with incoming grade g1 and outgoing grade g2
-// (m/m) a curve of length L runs from the entry tangent point at V.X - L/2
-// to the exit one at V.X + L/2, and at s metres from its start
-//   z(s) = z0 + g1 s + (g2 - g1) s^2 / (2 L),
-// z0 being the straight's height at the entry point. Its Kv is L / |g2 - g1|
-// (metres of curve per unit change of grade), signed positive for a sag
-// (g2 > g1) and negative for a crest; the tangent length is L/2 and the
-// external ordinate at the vertex |g2 - g1| L / 8.
+// height. At an inner vertex V with incoming grade i1 and outgoing grade i2
+// (m/m) and theta = i1 - i2 (positive at a crest), a symmetric parabola of
+// horizontal length L runs from the tangent entry at V.X - L/2 to the
+// tangent exit at V.X + L/2, and at x metres from its entry
+//   z(x) = Z_TE + i1 x + c x^2,   c = -1 / (2 Kv),   Z_TE = ZV - L i1 / 2.
+// Its Kv = L / theta is signed: positive for a crest, negative for a sag;
+// the tangent length is L/2 and the external (vertex to curve) theta^2 Kv / 8.
 //
 // The vertex points carry their Kv as the code "Kv= " and the number; it is
 // read back whatever the case of "KV=" and with or without the blank.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace vlm::rasante {
 
 // The curve of an inner vertex: its signed Kv, length, tangent length and
-// external ordinate, and its tangent points.
+// external, the incoming grade and the coefficient of the parabola, and its
+// tangent points.
 struct Acuerdo {
     double Kv = 0, L = 0, T = 0, d = 0;
+    double i1 = 0, c = 0;
     double X_TE = 0, Z_TE = 0, X_TS = 0, Z_TS = 0;
 };
 
-// The curve at vertex V (x, z) between the grades g1 and g2 for a length L
-// (no curve when L <= 0 or the grades are equal).
+// The curve at vertex V (x, z) between the grades g1 and g2 for a length L;
+// no curve (the two straights meeting at the vertex) when L <= 0 or the
+// grades are equal.
 Acuerdo Acuerdo_en_Vertice(double x, double z, double g1, double g2, double L);
-// Height of that curve at abscissa X (within X_TE .. X_TS).
-double Cota_en_Acuerdo(const Acuerdo& a, double g1, double X);
+// Height of that curve at abscissa X (the straight of g1 through its entry
+// point beyond it).
+double Cota_en_Acuerdo(const Acuerdo& a, double X);
 
-// The computed trace of a grade line (1-based, element 0 empty): the first
-// vertex, the points of each curve every step from its entry to its exit
-// tangent point ("T.S." its first point, "T.E." its last, "/" between), the
-// last vertex; and one label per vertex.
+// The curve at vertex V between P and N as the mode reads its parameter:
+// 1 Kv (taken with the sign of theta, so a Kv handed back signed reads the
+// same), 2 the length L, 3 the external d; another mode, or equal grades,
+// no curve. A parameter of exactly 0 first becomes 0.8 of the shorter
+// chainage interval beside V, whatever the mode (with por_defecto false it
+// stays 0: no curve). A curve longer than L_maxima is cut to it, its Kv
+// with it.
+Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PKV, double ZV, double PKN, double ZN,
+                             double& parametro, bool por_defecto = true,
+                             double L_maxima = std::numeric_limits<double>::infinity());
+
+// One curve appended to the point lists PK, Z, marcas (1-based, element 0
+// unused): from the tangent entry every `paso` metres while within the
+// curve ("T.E." the first, "/" the others), then its tangent exit ("T.S."),
+// also when the last step fell on it. The parameter comes back as the
+// signed Kv used; rotulo is the vertex label " V-n # PK = ... # ZV = ...
+// # Kv = ...# T  = ...# d  = ..." (3 decimals, d the external). A step of
+// 0 or less is taken as 1 m. Errors: "Acuerdo_Parabolico - Error nº ".
+void Acuerdo_Parabolico(std::int32_t vertice, std::int16_t modo, double PKP, double ZP, double PKV, double ZV,
+                        double PKN, double ZN, double& parametro, std::vector<std::string>& marcas, double paso,
+                        std::vector<double>& PK, std::vector<double>& Z, std::string& rotulo);
+
+// The whole grade line of vertices PK, Z (1..n, n their upper bound): the
+// first vertex, each inner vertex's curve in order, the last vertex, into
+// the point lists (np points, element 0 unused), and one label per vertex.
+// An empty parameter list counts as all 0. A curve reaches at most half way
+// to another inner vertex (two curves never overlap; toward an end vertex it
+// is not limited), its Kv cut with it. On return each inner parameter
+// holds the signed Kv used; the ends are not touched. por_defecto false:
+// a vertex of parameter 0 has no curve. Errors: "Acuerdos Parabolicos -
+// Error nº " (the lists keep what was produced before).
+void Acuerdos_Parabolicos(std::int16_t modo, std::int32_t& n, const std::vector<double>& PK,
+                          const std::vector<double>& Z, std::vector<double>& parametros, std::int32_t& np,
+                          std::vector<double>& PK_Puntos, std::vector<double>& Z_Puntos,
+                          std::vector<std::string>& marcas, double paso, std::vector<std::string>& rotulos,
+                          bool por_defecto = true);
+
+// The computed trace of a grade line (1-based, element 0 empty): the points
+// and marks of Acuerdos_Parabolicos and its vertex labels.
 struct Traza {
     std::vector<double> X, Y;
     std::vector<std::string> Rotulo;
@@ -42,16 +81,9 @@ struct Traza {
     std::int32_t m() const { return X.empty() ? 0 : static_cast<std::int32_t>(X.size()) - 1; }
 };
 
-// The grade line of vertices VX, VY (1..n) with a curve at each inner
-// vertex. Modo 1: Kv holds Kv values (their size taken); modo 2: curve
-// lengths. An inner element 0 becomes the default length, 0.8 of the
-// shorter chainage interval beside the vertex (with por_defecto false an
-// element 0 is no curve). On return each inner element
-// holds the signed Kv of its curve (0 where the grades are equal); the ends
-// are not touched. A step of 0 or less samples every metre.
-// Errors: "Acuerdos Parabolicos - Error nº " (the trace is left empty).
-Traza Acuerdos_Parabolicos(std::int16_t modo, const std::vector<double>& VX, const std::vector<double>& VY,
-                           std::vector<double>& Kv, double paso, bool por_defecto = true);
+// Acuerdos_Parabolicos of the vertices VX, VY (1..n) gathered as a trace.
+Traza Traza_Acuerdos(std::int16_t modo, const std::vector<double>& VX, const std::vector<double>& VY,
+                     std::vector<double>& Kv, double paso, bool por_defecto = true);
 
 // The Kv of a vertex code: the number after "KV=" (any case), blanks before
 // it skipped; 0 when there is none or it is not above 0.
@@ -83,6 +115,14 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
 // its point names and vertex labels, or an empty trace when no vertex has a
 // Kv.
 Traza Calcula_KV_Rasante(std::int32_t Ras);
+
+// Height at x of the grade line through the vertices X, Z (0-based, in
+// chainage order): inner vertex i with kv[i] above 0 has its parabola
+// (reaching at most half way to another inner vertex, as in
+// Acuerdos_Parabolicos),
+// straight grades between them, the end grades extended; 0 without vertices.
+double Cota_con_Acuerdos(const std::vector<double>& X, const std::vector<double>& Z, const std::vector<double>& kv,
+                         double x);
 
 // Height of grade polyline Ras at abscissa X following the curves of its
 // vertices' "Kv=" codes; straight between them. Zt is not used.

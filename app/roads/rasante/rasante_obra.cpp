@@ -64,22 +64,9 @@ T_Rasante_Obra& Rasante_Obra() {
 void Rasante_Obra_Reinicia() { Rasante_Obra() = T_Rasante_Obra{}; }
 
 double Cota_Rasante(const T_Rasante_Obra& r, double x) {
-    const std::size_t n = std::min(r.Ras_PK.size(), r.Ras_Z.size());
-    if (n == 0) return 0;
-    if (n == 1) return r.Ras_Z[0];
-    const auto& X = r.Ras_PK;
-    const auto& Z = r.Ras_Z;
-    auto g = [&](std::size_t a) { return X[a + 1] == X[a] ? 0.0 : (Z[a + 1] - Z[a]) / (X[a + 1] - X[a]); };
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const double kv = i < r.Ras_Texto.size() ? vlm::rasante::Lee_KV(r.Ras_Texto[i]) : 0;
-        if (kv <= 0) continue;
-        const double g1 = g(i - 1), g2 = g(i);
-        const auto a = vlm::rasante::Acuerdo_en_Vertice(X[i], Z[i], g1, g2, kv * std::fabs(g2 - g1));
-        if (a.L > 0 && x >= a.X_TE && x <= a.X_TS) return vlm::rasante::Cota_en_Acuerdo(a, g1, x);
-    }
-    std::size_t b = 0;
-    while (b + 2 < n && x > X[b + 1]) ++b;
-    return Z[b] + (x - X[b]) * g(b);
+    std::vector<double> kv(r.Ras_Texto.size(), 0.0);
+    for (std::size_t i = 0; i < kv.size(); ++i) kv[i] = vlm::rasante::Lee_KV(r.Ras_Texto[i]);
+    return vlm::rasante::Cota_con_Acuerdos(r.Ras_PK, r.Ras_Z, kv, x);
 }
 
 void Rasante_Cotas_Estaciones() {

@@ -149,6 +149,8 @@ void Cajeo_Define_Seccion(std::int32_t& p) {
         Dibujo_Actual.Cn.Cn[1].Ver[0] = kSeccion;
         Haz_Dibujo_Actual();
         Arbol_de_Trabajo();
+        // The section kept is shown as the superelevation will turn it.
+        if (auto& f = vlm::servicio_obra_lineal().Peralte_Demo) f();
     }, &informe_errores);
 }
 
@@ -293,6 +295,7 @@ void Instala_Ordenes_Secciones() {
     Registra_Rama("5119", [] {
         if (Taludes_Propiedades()) redibuja();
     }, Modifica::Si);
+    vlm::servicio_obra_lineal().Taludes_Propiedades = [] { return Taludes_Propiedades(); };
     // The earthwork command of the linear works box-cuts its sections here.
     vlm::servicio_obra_lineal().Clo_Cajeo = [](std::string& resumen, std::int16_t kv, std::int16_t callado) {
         if (Movimiento_Tierras(resumen, kv, callado)) redibuja();

@@ -105,7 +105,7 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
     redibuja();
     const QImage img = imagen();
     const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 106, 0.15, -0.15, L);
-    for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, 0.15, x))) << x;
+    for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, x))) << x;
     EXPECT_TRUE(rojo_cerca(img, 7, 104.05));   // the whole grade line with its curve
     EXPECT_FALSE(rojo_cerca(img, 20, 106));    // but not the vertex the curve passes under
     EXPECT_EQ(vlm::rasante::Curvas_Verticales().Pol, r);
@@ -167,7 +167,7 @@ TEST_F(Acuerdos, EjeEnAlzadoConstruyeLaRasanteFinal) {
     const auto& f = pol(n + 1);
     for (std::int32_t k = 2; k < f.nVer; ++k) {
         const auto q = static_cast<std::size_t>(f.Ver[static_cast<std::size_t>(k)]);
-        EXPECT_NEAR(d.Pt.Y[q], Cota_en_Acuerdo(a, 0.15, d.Pt.X[q]), 1e-9);
+        EXPECT_NEAR(d.Pt.Y[q], Cota_en_Acuerdo(a, d.Pt.X[q]), 1e-9);
     }
 
     // A cancelled table changes nothing more.

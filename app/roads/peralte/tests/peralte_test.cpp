@@ -9,6 +9,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/diagrama_peralte.h"
 #include "app/roads/peralte/peralte.h"
 #include "common/registro.h"
 #include "vlm_test/support.h"
@@ -361,3 +362,48 @@ TEST_F(Seccion, LaCoronaDaLasPendientesTransversalesDeCadaLado) {
     Clo_Pte_Máxima(false, pte);
     EXPECT_EQ(pte, 2.5);
 }
+
+namespace {
+
+// The preview's four sweeps: up and down on the right side, then on the left,
+// a pause at each turn; the slopes are the step count times P/10.
+TEST(Peralte_Demo, CuatroBarridosDeUnDecimoDelMaximo) {
+    struct Caso {
+        double P;
+        std::size_t pasos_min, pasos_max;
+    } casos[] = {{8, 36, 40}, {6.5, 36, 40}, {15, 36, 40}, {0, 0, 0}, {-3, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.P);
+        const auto v = Peralte_Demo_Pasos(c.P);
+        EXPECT_GE(v.size(), c.pasos_min);
+        EXPECT_LE(v.size(), c.pasos_max);
+        if (v.empty()) continue;
+        const double s = c.P / 10;
+        std::size_t pausas = 0;
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            const auto& p = v[k];
+            pausas += p.pausa;
+            EXPECT_EQ(p.izq, -p.dch);
+            EXPECT_LE(std::fabs(p.izq), c.P + 1e-9);
+            EXPECT_GE(std::fabs(p.izq), s - 1e-9);
+            // The right side ("D", 0) raises its own half, the left side its own.
+            EXPECT_EQ(p.lado == 0 ? p.dch : p.izq, std::fabs(p.izq));
+            const double vueltas = std::fabs(p.izq) / s;
+            EXPECT_NEAR(vueltas, std::round(vueltas), 1e-6);
+        }
+        EXPECT_EQ(pausas, 2u);
+        EXPECT_EQ(v.front(), (Paso_Peralte{0, -s, s, false}));
+        EXPECT_EQ(v.back().lado, -1);
+        // The way down ends at P/10, or one step before when the sum falls short.
+        EXPECT_LT(v.back().izq, 2 * s + 1e-9);
+        // The second half is the first one on the other side.
+        const std::size_t mitad = v.size() / 2;
+        for (std::size_t k = 0; k < mitad; ++k) {
+            EXPECT_EQ(v[k].lado, 0);
+            EXPECT_EQ(v[mitad + k].lado, -1);
+            EXPECT_NEAR(v[mitad + k].izq, v[k].dch, 1e-9);
+        }
+    }
+}
+
+}  // namespace

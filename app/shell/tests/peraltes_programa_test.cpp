@@ -1,0 +1,315 @@
+// The superelevation of a linear work as the user sees it: key B draws its
+// diagram in a new longitudinal drawing, which the view's own redraw shows;
+// the work's side panel over a typical section opens its properties and
+// previews the superelevation, leaving the section as it was.
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/core/entities/capas.h"
+#include "app/core/entities/punto_en_poligono.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/servicios/obra_lineal.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "libs/Vlm4_prop/ventana_filas.h"
+#include "vlm_test/modal.h"
+
+namespace {
+
+constexpr double kX = 500000, kY = 4000000;  // away from the example's own entities
+
+// A linear work on an axis of a clothoid curve to the left and a circular
+// one to the right, made by the linear-works command.
+struct Peraltes_Programa : Programa_Fixture {
+    Peraltes_Programa() : Programa_Fixture("Plataforma 01.vel") {}
+    std::int32_t primero = 0;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+        Vista_Estado.Perfil_Contraido = false;
+        const struct {
+            double x, y;
+            const char* codigo;
+        } v[] = {{0, 0, "EJE"}, {120, 10, "BORDE R=60 L=30"}, {200, 110, "R=80"}, {330, 120, ""}};
+        primero = Dibujo_Actual.Pt.nPtos + 1;
+        for (const auto& p : v) Punto_crea("", kX + p.x, kY + p.y, 0, p.codigo, 1);
+        crea_Pol(4);
+        auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+        for (int i = 1; i <= 4; ++i) c.Ver[static_cast<std::size_t>(i)] = primero + i - 1;
+        c.Ver[0] = -3200;
+        Dibujo_Actual.Pols.DibujaPol = 1;
+        Dibujo_Actual.Cp.Capas[1].activa = VTrue;
+        Zoom_Ventana(kX - 20, kY - 120, kX + 350, kY + 240);
+        redibuja();
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [&] {
+            const auto& P = Dibujo_Actual.Pt;
+            const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+            clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+        });
+        ASSERT_FALSE(vlm::roads::Obra_Actual().Sing_PK.empty());
+    }
+    void TearDown() override {
+        Vista_Estado.Perfil_Contraido = false;
+        vlm::roads::Peraltes_Reinicia();
+        Programa_Fixture::TearDown();
+    }
+    // A new typical-section drawing whose polyline 1 is its reference line:
+    // bottom, slope foot, edge, axis, edge, slope foot, bottom. The number
+    // of the point before its first.
+    std::int32_t seccion_tipo() {
+        w->FraArbol->Item("mn_arb_c_secc")->trigger();
+        pinta();
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "SECCION");
+        const std::vector<std::pair<double, double>> v{{-8, 90},     {-8, 94.93}, {-3.5, 99.93}, {0, 100},
+                                                       {3.5, 99.93}, {8, 94.93},  {8, 90}};
+        const std::int32_t base = Dibujo_Actual.Pt.nPtos;
+        for (const auto& [x, y] : v) Punto_crea("", x, y, 0, "", 0);
+        crea_Pol(static_cast<std::int32_t>(v.size()));
+        auto& c = Dibujo_Actual.Cn.Cn[1];
+        for (std::int32_t i = 1; i <= c.nVer; ++i) c.Ver[static_cast<std::size_t>(i)] = base + i;
+        c.Ver[0] = -500;
+        Dibujo_Actual.Pols.DibujaPol = 1;
+        redibuja();
+        return base;
+    }
+    static void redibuja() {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    // The polyline on the layer named so.
+    static const udt_Conexion* en_capa(const std::string& nombre) {
+        const std::int32_t capa = Capa_Indice(nombre);
+        const auto& C = Dibujo_Actual.Cn;
+        for (std::int32_t j = 1; j <= C.NoPoli; ++j)
+            if (C.Cn[static_cast<std::size_t>(j)].Capa == capa) return &C.Cn[static_cast<std::size_t>(j)];
+        return nullptr;
+    }
+    static std::vector<std::pair<double, double>> vertices(const udt_Conexion& c) {
+        std::vector<std::pair<double, double>> v;
+        const auto& P = Dibujo_Actual.Pt;
+        for (std::int32_t i = 1; i <= c.nVer; ++i) {
+            const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(i)]);
+            v.emplace_back(P.X[q], P.Y[q]);
+        }
+        return v;
+    }
+    static bool color_cerca(const QImage& im, double X, double Y, QRgb color) {
+        const int x = vlm::Pantalla_X(X), y = vlm::Pantalla_Y(Y);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (im.valid(x + dx, y + dy) && (im.pixel(x + dx, y + dy) & 0xFFFFFF) == (color & 0xFFFFFF))
+                    return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+// Key B in the main window: the diagram of the work's superelevation, 10
+// units per percent, the curvature line 150 units up with the singular
+// points' labels; the view's redraw paints the left half red and the right
+// half green.
+TEST_F(Peraltes_Programa, LaTeclaBDibujaElDiagramaDePeraltes) {
+    const std::int32_t antes = Dibujos.N;
+    QTest::keyClick(w.get(), Qt::Key_B);
+    pinta();
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    ASSERT_EQ(Dibujos.a, Dibujos.N);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "LONGITUDINAL");
+    const auto& o = vlm::roads::Obra_Actual();
+    const auto& P = vlm::roads::Peraltes().P;
+    ASSERT_EQ(Dibujo_Actual.Cn.NoPoli, 4);
+    // The base line along the axis at height 0.
+    const auto base = vertices(Dibujo_Actual.Cn.Cn[1]);
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_EQ(base[0], std::pair(o.P.PK_Origen, 0.0));
+    EXPECT_EQ(base[1], std::pair(o.PK_Final, 0.0));
+    const auto* izq = en_capa("Izq");
+    const auto* dch = en_capa("Dch");
+    const auto* curv = en_capa("Curv");
+    ASSERT_TRUE(izq && dch && curv);
+    // Each side runs from the normal crown to the full superelevation of
+    // each curve, of the one sign on the inner half and the other on the outer.
+    const auto vi = vertices(*izq), vd = vertices(*dch);
+    ASSERT_EQ(vi.size(), vd.size());
+    auto ys = [](const auto& v) {
+        std::vector<double> y;
+        for (const auto& p : v) y.push_back(p.second);
+        return y;
+    };
+    const auto yi = ys(vi), yd = ys(vd);
+    EXPECT_NEAR(*std::min_element(yi.begin(), yi.end()), -10 * P.p, 1e-9);
+    EXPECT_NEAR(*std::max_element(yi.begin(), yi.end()), 10 * P.p, 1e-9);
+    EXPECT_NEAR(*std::min_element(yd.begin(), yd.end()), -10 * P.p, 1e-9);
+    EXPECT_NEAR(*std::max_element(yd.begin(), yd.end()), 10 * P.p, 1e-9);
+    EXPECT_NEAR(yi.front(), -10 * P.b, 1e-9);
+    EXPECT_NEAR(yd.back(), -10 * P.b, 1e-9);
+    // The curvature line: 149 on the curve to the left, 151 on the one to the right.
+    const auto vc = vertices(*curv);
+    std::vector<std::string> codigos;
+    for (std::int32_t i = 1; i <= curv->nVer; ++i)
+        codigos.push_back(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(curv->Ver[static_cast<std::size_t>(i)])]);
+    for (const auto& [x, y] : vc) EXPECT_TRUE(y == 149 || y == 150 || y == 151) << y;
+    EXPECT_TRUE(std::any_of(vc.begin(), vc.end(), [](auto p) { return p.second == 149; }));
+    EXPECT_TRUE(std::any_of(vc.begin(), vc.end(), [](auto p) { return p.second == 151; }));
+    EXPECT_TRUE(std::any_of(codigos.begin(), codigos.end(),
+                            [](const std::string& c) { return c.find("T.E. IZDA.") != std::string::npos; }));
+    // Where the left half is at full superelevation of the curve to the
+    // left (-p) the right one is at +p: the redraw shows them there.
+    std::size_t k = 0;
+    while (k < vi.size() && !(vi[k].second == -10 * P.p && vi[k + 1].second == -10 * P.p)) ++k;
+    ASSERT_LT(k + 1, vi.size());
+    const double x = (vi[k].first + vi[k + 1].first) / 2;
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    EXPECT_TRUE(color_cerca(im, x, -10 * P.p, qRgb(255, 0, 0)));
+    EXPECT_TRUE(color_cerca(im, x, 10 * P.p, qRgb(0, 255, 0)));
+    EXPECT_FALSE(color_cerca(im, x, 10 * P.p, qRgb(255, 0, 0)));
+    EXPECT_TRUE(color_cerca(im, (o.P.PK_Origen + o.PK_Final) / 2, 0, qRgb(0, 0, 0)) ||
+                color_cerca(im, (o.P.PK_Origen + o.PK_Final) / 2, 0, qRgb(255, 255, 255)));
+}
+
+// Without a computed axis key B says so and adds no drawing.
+TEST_F(Programa_Fixture, SinEjeLaTeclaBNoCreaElDiagrama) {
+    vlm::roads::Obra_Reinicia();
+    const std::int32_t antes = Dibujos.N;
+    QTest::keyClick(w.get(), Qt::Key_B);
+    pinta();
+    EXPECT_EQ(Dibujos.N, antes);
+    EXPECT_TRUE(mensaje_visto("La obra lineal no tiene eje calculado"));
+}
+
+// Over a typical section the panel's first button contracts the view, opens
+// the box-cut properties and previews the superelevation: the section turns
+// to the full superelevation on each side and comes back to its points; the
+// second button drops the typical section only after the OK.
+TEST_F(Peraltes_Programa, ElPanelDeLaSeccionTipoMuestraSuPeralte) {
+    const std::int32_t base = seccion_tipo();
+    auto& c = Dibujo_Actual.Cn.Cn[1];
+    auto* i1 = w->FraPDF->findChild<QToolButton*>("IcoN1_1");
+    auto* i2 = w->FraPDF->findChild<QToolButton*>("IcoN1_2");
+    ASSERT_TRUE(i1 && i2);
+    ASSERT_TRUE(i1->isVisible() && i2->isVisible());
+    EXPECT_EQ(i1->toolTip().toStdString(), "Contraer");
+    const QImage icono_antes = i1->icon().pixmap(16, 16).toImage();
+    // Every redraw of the preview seen: the right edge point's height.
+    const auto Pt = [&](int i) {
+        return std::pair{Dibujo_Actual.Pt.X[static_cast<std::size_t>(base + i)],
+                         Dibujo_Actual.Pt.Y[static_cast<std::size_t>(base + i)]};
+    };
+    const auto antes = vertices(c);
+    std::vector<std::pair<double, double>> derecha, izquierda;
+    auto& redibujo = vlm::servicio_vista().Dibuja_Entidades;
+    const auto propio = redibujo;
+    redibujo = [&] {
+        derecha.push_back(Pt(5));
+        izquierda.push_back(Pt(3));
+        propio();
+    };
+    std::string titulo;
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<vlm::prop::Ventana_Filas>(
+        [&](vlm::prop::Ventana_Filas& f) {
+            titulo = f.windowTitle().toStdString();
+            // Superelevation on, 8 %, over a crown of 2 %, widening 1.5 m.
+            EXPECT_EQ(f.Text[9]->text().toStdString(), "No");
+            QTest::mouseClick(f.Text[9], Qt::LeftButton);
+            EXPECT_EQ(f.Text[9]->text().toStdString(), "Si");
+            for (const auto& [fila, texto] : {std::pair{10, "8"}, {11, "2"}, {12, "1,5"}}) {
+                auto* t = f.Text[static_cast<std::size_t>(fila)];
+                QTest::mouseClick(t, Qt::LeftButton);
+                t->selectAll();
+                QTest::keyClicks(t, texto);
+            }
+            vlm::set_servicio_dialogos(guionado);
+            f.cmdAceptar->click();
+        },
+        [&] { QTest::mouseClick(i1, Qt::LeftButton); });
+    vlm::set_servicio_dialogos(guionado);
+    pinta();
+    redibujo = propio;
+    EXPECT_EQ(titulo, "Parámetro de Cajeo:");
+    EXPECT_TRUE(Vista_Estado.Perfil_Contraido);
+    EXPECT_NE(i1->icon().pixmap(16, 16).toImage(), icono_antes);
+    // Four sweeps of about ten steps each; at full superelevation the outer
+    // edge stands at p % from the axis (widening W = 1.5 on the inner half).
+    const auto& P = vlm::roads::Peraltes().P;
+    EXPECT_GE(derecha.size(), 36u);
+    auto alto = [](const auto& v) {
+        return std::max_element(v.begin(), v.end(), [](auto a, auto b) { return a.second < b.second; });
+    };
+    const auto d = alto(derecha), i = alto(izquierda);
+    EXPECT_NEAR(d->second, 100 + P.p / 100 * d->first, 1e-9);
+    EXPECT_NEAR(d->first, 3.5 + P.W, 1e-9);
+    EXPECT_NEAR(i->second, 100 + P.p / 100 * -i->first, 1e-9);
+    EXPECT_NEAR(i->first, -3.5 - P.W, 1e-9);
+    EXPECT_EQ(vertices(c), antes);
+
+    // The second button: Cancel keeps the typical section, OK drops it.
+    guion.cajas.respuestas.push_front(vlm::platform::resp::Cancel);
+    QTest::mouseClick(i2, Qt::LeftButton);
+    pinta();
+    EXPECT_TRUE(mensaje_visto("¿Quienes anular la selección de esta Typical Cross-Section?"));
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], -500);
+    guion.cajas.respuestas.push_front(vlm::platform::resp::OK);
+    QTest::mouseClick(i2, Qt::LeftButton);
+    pinta();
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Ver[0], 0);
+}
+
+// A click on the panel's text of a typical section opens its properties,
+// then the preview; with superelevation off nothing moves.
+TEST_F(Peraltes_Programa, ElTextoDelPanelAbreLasPropiedadesDeLaSeccion) {
+    seccion_tipo();
+    auto& c = Dibujo_Actual.Cn.Cn[1];
+    auto* texto = w->FraPDF->findChild<QLabel*>("labPDF");
+    ASSERT_TRUE(texto && texto->isVisible());
+    // The work keeps superelevation off until the properties turn it on.
+    vlm::Servicio_Guionado::Respuesta_Prop sin_cambios, con_peralte;
+    con_peralte.textos = {{10, "Si"}, {11, "8"}, {12, "2"}, {13, "1.5"}};
+    struct Caso {
+        const char* nombre;
+        vlm::Servicio_Guionado::Respuesta_Prop respuesta;
+        bool mueve;
+    } casos[] = {{"sin peralte", sin_cambios, false}, {"con peralte", con_peralte, true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        guion.propiedades.push_back(k.respuesta);
+        const std::size_t vistas = guion.prop_pedidas.size();
+        std::int32_t redibujos = 0;
+        bool movido = false;
+        const auto antes = vertices(c);
+        auto& redibujo = vlm::servicio_vista().Dibuja_Entidades;
+        const auto propio = redibujo;
+        redibujo = [&] {
+            ++redibujos;
+            movido = movido || vertices(c) != antes;
+            propio();
+        };
+        QTest::mouseClick(texto, Qt::LeftButton);
+        pinta();
+        redibujo = propio;
+        ASSERT_EQ(guion.prop_pedidas.size(), vistas + 1);
+        EXPECT_EQ(guion.prop_pedidas.back().titulo, "Parámetro de Cajeo:");
+        EXPECT_EQ(movido, k.mueve);
+        EXPECT_EQ(vertices(c), antes);
+    }
+}
