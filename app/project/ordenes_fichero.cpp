@@ -247,6 +247,18 @@ void prepara_dibujo_vacio() {
     redibuja();
 }
 
+// A new project, empty, as its first command will find it: repaired before
+// the saved mark, as an opened file is, so the next command's repairs change
+// nothing and opening a file next asks to save nothing.
+void empieza_proyecto_vacio() {
+    Borra_Todo();
+    inicia_proyecto_nuevo();
+    prepara_dibujo_vacio();
+    Limpia_Dibujo();
+    Deshacer(-1);
+    vlm::Proyecto_Marca_Guardado();
+}
+
 }  // namespace
 
 namespace vlm {
@@ -680,11 +692,7 @@ void Dib_Exportar() {
 
 void Nuevo_FF() {
     vlm::Atrapa("Nuevo_FF  - Error nº ", [] {
-        Borra_Todo();
-        inicia_proyecto_nuevo();
-        prepara_dibujo_vacio();
-        Deshacer(-1);
-        vlm::Proyecto_Marca_Guardado();
+        empieza_proyecto_vacio();
     }, vlm::informe_errores);
 }
 
@@ -696,11 +704,7 @@ void Nuevo_fichero(bool& flag) {
             flag = true;
             return;
         }
-        Borra_Todo();
-        inicia_proyecto_nuevo();
-        prepara_dibujo_vacio();
-        Deshacer(-1);
         flag = false;
-        vlm::Proyecto_Marca_Guardado();
+        empieza_proyecto_vacio();
     }, vlm::informe_errores);
 }
