@@ -8,7 +8,6 @@
 #include <thread>
 #include <type_traits>
 
-#include "common/memoria_grande.h"
 #include "types/cp1252.h"
 
 static_assert(std::endian::native == std::endian::little,
@@ -67,20 +66,12 @@ void lee_arr(Lector& r, VArray<T>& a) {
     constexpr std::size_t minimo = min_bytes<T>();
     if (!r.descriptor(n, minimo)) { a.Erase(); return; }
     if constexpr (std::is_arithmetic_v<T>) {
-        // The room of a survey's coordinates and corners is first written
-        // in huge pages: a tenth of the faults, and on several threads at
-        // once (the arrays are decoded side by side) far less waiting on
-        // each other's.
-        a.Erase();
-        a.reserve(static_cast<std::size_t>(n));
-        paginas_grandes(a.data(), static_cast<std::size_t>(n) * sizeof(T));
         a.ReDim(n - 1);
         r.raw(a.data(), static_cast<std::size_t>(n) * sizeof(T));
     } else if constexpr (std::is_same_v<T, std::string>) {
         // Built in place: millions of point names and codes go through here.
         std::vector<std::string> v;
         v.reserve(static_cast<std::size_t>(n));
-        paginas_grandes(v.data(), static_cast<std::size_t>(n) * sizeof(std::string));
         for (std::int32_t i = 0; i < n; ++i) r.texto_nuevo(v);
         a.assign(std::move(v));
     } else {
