@@ -62,7 +62,10 @@ struct Programa_Lidar {
             w->resize(w->size() + QSize(1920 - v.width(), 1080 - v.height()));
         }
         eventos(200);
-        // The current drawing becomes the lattice.
+        if (lado > 0) pon_malla(lado);
+    }
+    // The current drawing becomes the lattice, the whole of it in view.
+    static void pon_malla(int lado) {
         auto& D = Dibujo_Actual;
         auto& P = D.Pt;
         Malla_Lidar(lado, [&](std::size_t k, int i, int j) {

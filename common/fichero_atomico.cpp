@@ -153,6 +153,16 @@ void Fichero_Atomico::falla(const std::string& que) {
 void Fichero_Atomico::Escribe(std::string_view pieza) {
     if (fd_ < 0) throw ErrorFichero("No se pudo escribir " + ruta_ + ": " + razon(EBADF));
     if (!escribe_todo(fd_, pieza)) falla("No se pudo escribir");
+    escritos_ += pieza.size();
+    // A large file is sent on to the disk as it is written, not all at the
+    // flush: the disk writes while the rest is still being produced. Only a
+    // start: the flush in Confirma still waits for every byte.
+    constexpr std::size_t kTramo = std::size_t{16} << 20;
+    if (escritos_ - en_camino_ >= kTramo) {
+        ::sync_file_range(fd_, static_cast<off_t>(en_camino_), static_cast<off_t>(escritos_ - en_camino_),
+                          SYNC_FILE_RANGE_WRITE);
+        en_camino_ = escritos_;
+    }
 }
 
 void Fichero_Atomico::Confirma() {

@@ -50,6 +50,7 @@ private:
     [[noreturn]] void falla(const std::string& que);
     std::string ruta_, real_, carpeta_, temporal_;
     int fd_ = -1;
+    std::size_t escritos_ = 0, en_camino_ = 0;  // bytes written; of them, sent on to the disk
 };
 
 // Removes the temporaries earlier saves of `ruta` left beside it (those of

@@ -46,6 +46,14 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
     }
 }
 
+void R_Grabar_datos_en_Win(std::string_view prefijo, std::string_view area,
+                           const std::vector<std::pair<std::string, std::string>>& valores) {
+    try {
+        vlm::platform::settings_save_all(APP, seccion(prefijo, area), valores);
+    } catch (...) {
+    }
+}
+
 void R_Borra_datos_en_Win(std::string_view prefijo, std::string_view area, std::string_view comienzo,
                           bool solo_esa) {
     try {

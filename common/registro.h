@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "common/texto.h"
 #include "common/ventana.h"
@@ -25,6 +27,12 @@ void R_Grabar_un_dato_en_Win(std::string_view prefijo, std::string_view area, st
     else if constexpr (std::is_floating_point_v<T>) R_Grabar_un_dato_en_Win(prefijo, area, clave, std::string_view(vlm::texto_de(valor)));
     else R_Grabar_un_dato_en_Win(prefijo, area, clave, std::string_view(vlm::texto_de(static_cast<long long>(valor))));
 }
+
+// Writes several values (in their text form) under one section with one
+// write of the file, for what is written together on every command.
+// Failures are ignored.
+void R_Grabar_datos_en_Win(std::string_view prefijo, std::string_view area,
+                           const std::vector<std::pair<std::string, std::string>>& valores);
 
 // The stored text, or the default's text form when the key is missing; a
 // stored "Falso" reads "False" and "Verdadero" reads "True". Empty text when

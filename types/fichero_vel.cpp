@@ -16,11 +16,22 @@ std::string Bytes_Fichero_Vel(const u_Velmora2& almacen) {
     return out;
 }
 
-void Vierte_Fichero_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte) {
+namespace {
+void vierte(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte, bool vista_neutra) {
     vierte(kCabecera_Vel_600);
     Escritor w(bufer, vierte);
+    if (vista_neutra) w.vista_neutra();
     Escribe(w, almacen);
     w.termina();
+}
+}  // namespace
+
+void Vierte_Fichero_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte) {
+    vlm::vierte(almacen, bufer, vierte, false);
+}
+
+void Vierte_Trabajo_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte) {
+    vlm::vierte(almacen, bufer, vierte, true);
 }
 
 Rechazo_Vel Examina_Cabecera_Vel(std::string_view bytes, std::string* cabecera) {

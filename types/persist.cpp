@@ -386,8 +386,14 @@ void Escribe(Escritor& w, const T_Prefijo& r) {
     w.i32(r.ON); w.i32(r.Modi);
 }
 
+u_Zoom1 Vista_Neutra(const u_Zoom1& z) {
+    u_Zoom1 n;
+    n.Def_Vert = z.Def_Vert;
+    return n;
+}
+
 void Escribe(Escritor& w, const u_Parametros& r) {
-    Escribe(w, r.Zm);
+    Escribe(w, w.con_vista_neutra() ? Vista_Neutra(r.Zm) : r.Zm);
     Escribe(w, r.Pun);
     Escribe(w, r.Pols);
     Escribe(w, r.Tri);

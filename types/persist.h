@@ -92,6 +92,10 @@ public:
     // Gives the string its final length (a streaming writer pours what it
     // holds); the writer can go on afterwards.
     void termina();
+    // From now on every drawing's view is written as Vista_Neutra gives it:
+    // the bytes of the work alone, for telling whether it changed.
+    void vista_neutra() { vista_neutra_ = true; }
+    bool con_vista_neutra() const { return vista_neutra_; }
 
 private:
     static bool ascii(std::string_view s) {
@@ -109,6 +113,7 @@ private:
     char* fin_ = nullptr;
     std::size_t contados_ = 0;
     std::string tmp_;
+    bool vista_neutra_ = false;
 };
 
 // Reads the byte form from a buffer, from a starting offset.
@@ -167,6 +172,11 @@ private:
     const char* p_;
     const char* fin_;
 };
+
+// The view of a drawing (position, scale, extents, the drawing area's size)
+// is no work. The neutral view keeps only the vertical exaggeration, which
+// the user sets for the drawing.
+u_Zoom1 Vista_Neutra(const u_Zoom1& z);
 
 // Writers of every record, field by field in declaration order.
 void Escribe(Escritor& w, const u_Cabecera& r);

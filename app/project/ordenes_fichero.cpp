@@ -2,6 +2,7 @@
 
 #include <vector>
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "app/project/proyecto.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
+#include "common/hilos.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
@@ -112,73 +114,71 @@ bool ruta_absoluta(const std::string& r) {
 
 std::optional<std::size_t> huella_guardada;
 
-// A 64-bit hash of bytes given in pieces, eight at a time, the same however
-// the bytes are cut into pieces.
+// A 64-bit hash of bytes given in pieces, the same however the bytes are
+// cut into pieces. Four lanes of eight bytes each take a 32-byte block, so
+// the multiplications of a block do not wait on each other.
 class Huella {
 public:
     void mete(std::string_view s) {
         total_ += s.size();
-        std::size_t i = 0;
-        for (; i < s.size() && llenos_ != 0; ++i) añade(s[i]);
-        for (; i + 8 <= s.size(); i += 8) {
-            std::uint64_t x = 0;
-            for (unsigned k = 0; k < 8; ++k) x |= std::uint64_t(static_cast<unsigned char>(s[i + k])) << (8 * k);
-            mezcla(x);
+        const char* p = s.data();
+        std::size_t n = s.size();
+        if (llenos_) {
+            const std::size_t k = std::min<std::size_t>(n, sizeof bloque_ - llenos_);
+            std::memcpy(bloque_ + llenos_, p, k);
+            llenos_ += static_cast<unsigned>(k), p += k, n -= k;
+            if (llenos_ < sizeof bloque_) return;
+            mezcla(bloque_);
+            llenos_ = 0;
         }
-        for (; i < s.size(); ++i) añade(s[i]);
+        for (; n >= sizeof bloque_; p += sizeof bloque_, n -= sizeof bloque_) mezcla(p);
+        std::memcpy(bloque_, p, n);
+        llenos_ = static_cast<unsigned>(n);
     }
     std::uint64_t fin() const {
         Huella c = *this;
-        c.mezcla(c.palabra_);
-        c.mezcla(c.total_);
-        return c.h_;
+        std::memset(c.bloque_ + c.llenos_, 0, sizeof bloque_ - c.llenos_);
+        c.mezcla(c.bloque_);
+        std::uint64_t h = c.total_;
+        for (std::uint64_t l : c.h_) h = mezcla1(h, l);
+        return h;
     }
 
 private:
-    void mezcla(std::uint64_t x) {
-        h_ = (h_ ^ x) * 0x9E3779B97F4A7C15ull;
-        h_ ^= h_ >> 29;
+    static std::uint64_t mezcla1(std::uint64_t h, std::uint64_t x) {
+        h = (h ^ x) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
     }
-    void añade(char c) {
-        palabra_ |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * llenos_);
-        if (++llenos_ == 8) {
-            mezcla(palabra_);
-            palabra_ = 0;
-            llenos_ = 0;
+    void mezcla(const char* b) {
+        for (unsigned k = 0; k < 4; ++k) {
+            std::uint64_t x;
+            std::memcpy(&x, b + 8 * k, 8);
+            h_[k] = mezcla1(h_[k], x);
         }
     }
-    std::uint64_t h_ = 0x243F6A8885A308D3ull, palabra_ = 0, total_ = 0;
-    unsigned llenos_ = 0;  // bytes gathered in palabra_, low byte first
+    std::uint64_t h_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                           0x082EFA98EC4E6C89ull};
+    std::uint64_t total_ = 0;
+    char bloque_[32];
+    unsigned llenos_ = 0;  // bytes gathered in bloque_
 };
+
+// The fingerprint of a store as it stands. The view (where the drawing is
+// looked at, its scale, the drawing area's size) is no work: a zoom, a pan
+// or a resized window is no change to save, so it is hashed neutral. Only
+// reads the store: it may run beside another reader, such as the save.
+std::size_t huella_de(const u_Velmora2& almacen) {
+    // Hashed as the encoder pours it out: the whole encoding of a
+    // survey-sized project is never held to be hashed.
+    thread_local std::string bufer;
+    Huella h;
+    vlm::Vierte_Trabajo_Vel(almacen, bufer, [&h](std::string_view trozo) { h.mete(trozo); });
+    return static_cast<std::size_t>(h.fin());
+}
 
 std::size_t huella_actual() {
     Haz_Dibujo_Actual();
-    // The view (where the drawing is looked at, its scale, the drawing
-    // area's size) is no work: a zoom, a pan or a resized window is no change
-    // to save. Left out in place (the store may be large), put back after.
-    std::vector<u_Zoom1> vistas;
-    vistas.reserve(static_cast<std::size_t>(Dibujos.D.UBound() + 1));
-    for (std::int32_t i = 0; i <= Dibujos.D.UBound(); ++i) {
-        auto& Zm = Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm;
-        vistas.push_back(Zm);
-        Zm = vlm::Vista_Neutra(Zm);
-    }
-    auto repon = [&] {
-        for (std::int32_t i = 0; i <= Dibujos.D.UBound() && static_cast<std::size_t>(i) < vistas.size(); ++i)
-            Dibujos.D[static_cast<std::size_t>(i)].Pr.Zm = vistas[static_cast<std::size_t>(i)];
-    };
-    try {
-        // Hashed as the encoder pours it out: the whole encoding of a
-        // survey-sized project is never held to be hashed.
-        thread_local std::string bufer;
-        Huella h;
-        vlm::Vierte_Fichero_Vel(Dibujos, bufer, [&h](std::string_view trozo) { h.mete(trozo); });
-        repon();
-        return static_cast<std::size_t>(h.fin());
-    } catch (...) {
-        repon();
-        throw;
-    }
+    return huella_de(Dibujos);
 }
 
 // A file the user picked that cannot be read or decoded: the file is the
@@ -245,6 +245,18 @@ void prepara_dibujo_vacio() {
     Borra_MDT();
     arbol();
     redibuja();
+}
+
+// A new project, empty, as its first command will find it: repaired before
+// the saved mark, as an opened file is, so the next command's repairs change
+// nothing and opening a file next asks to save nothing.
+void empieza_proyecto_vacio() {
+    Borra_Todo();
+    inicia_proyecto_nuevo();
+    prepara_dibujo_vacio();
+    Limpia_Dibujo();
+    Deshacer(-1);
+    vlm::Proyecto_Marca_Guardado();
 }
 
 }  // namespace
@@ -322,15 +334,28 @@ bool Guarda_Velmora(bool usar_ruta) {
             eventos();
             paso = "3-" + ruta;
             // Written before the title and the recent files change: a save
-            // that fails leaves the project exactly as it was.
-            vlm::Escribe_Fichero_Vel(ruta, Dibujos);
+            // that fails leaves the project exactly as it was. The
+            // fingerprint of what is written is taken beside it on a worker
+            // (both only read the store, and the write mostly waits for the
+            // disk), so the project is not encoded once more after it.
+            std::optional<std::size_t> huella;
+            {
+                std::size_t h = 0;
+                vlm::Hilos_de_Trabajo hilo(1, [&h](int) { h = huella_de(Dibujos); });
+                vlm::Escribe_Fichero_Vel(ruta, Dibujos);
+                try {
+                    hilo.termina();
+                    huella = h;
+                } catch (...) {
+                }
+            }
             vlm::Pon_Titulo(" : ", ruta);
             Ficheros_Registra(ruta);
             progreso(0, 100, 100);
             Estado_Proyecto.Carpeta_Trabajo = carpeta_de(ruta);
             paso = "4";
             guarda_carpeta_vel(ruta);
-            vlm::Proyecto_Marca_Guardado();
+            huella_guardada = huella;
             return true;
         } catch (...) {
             vlm::detail::informa_seguro(vlm::informe_errores, "Guarda Velmora " + paso + " - Error nº ",
@@ -680,11 +705,7 @@ void Dib_Exportar() {
 
 void Nuevo_FF() {
     vlm::Atrapa("Nuevo_FF  - Error nº ", [] {
-        Borra_Todo();
-        inicia_proyecto_nuevo();
-        prepara_dibujo_vacio();
-        Deshacer(-1);
-        vlm::Proyecto_Marca_Guardado();
+        empieza_proyecto_vacio();
     }, vlm::informe_errores);
 }
 
@@ -696,11 +717,7 @@ void Nuevo_fichero(bool& flag) {
             flag = true;
             return;
         }
-        Borra_Todo();
-        inicia_proyecto_nuevo();
-        prepara_dibujo_vacio();
-        Deshacer(-1);
         flag = false;
-        vlm::Proyecto_Marca_Guardado();
+        empieza_proyecto_vacio();
     }, vlm::informe_errores);
 }

@@ -224,6 +224,24 @@ TEST(ByteForm, VertidoEnTrozosIgualAlCodificado) {
     EXPECT_TRUE(vertido.empty());
 }
 
+// A writer told so writes every drawing's view neutral and nothing else
+// differently: the bytes are those of the same store with neutral views.
+TEST(ByteForm, VistaNeutraSoloCambiaLasVistas) {
+    u_Velmora2 s = almacen_rico();
+    for (auto& d : s.D) d.Pr.Zm.Ox = 17.5, d.Pr.Zm.EE = 0.25, d.Pr.Zm.DrawX = 640, d.Pr.Zm.Def_Vert = 3;
+    u_Velmora2 neutro = s;
+    for (auto& d : neutro.D) d.Pr.Zm = Vista_Neutra(d.Pr.Zm);
+    ASSERT_EQ(neutro.D[1].Pr.Zm.Def_Vert, 3);
+    std::string b;
+    {
+        Escritor w(b, Tamaño_Codificado(s));
+        w.vista_neutra();
+        Escribe(w, s);
+    }
+    EXPECT_EQ(b, Codifica(neutro));
+    EXPECT_NE(b, Codifica(s));
+}
+
 // A survey-sized drawing's arrays are read at once; the count of points
 // alone decides that, so the same arrays under a small count are read in
 // order: both readings give the same drawing and fail at the same byte with

@@ -288,18 +288,21 @@ void Orden_Registra(const std::string& codigo, const std::string& texto) {
     const auto n = st.Ordenes_Sesion;
     if (n <= 1) R_Borra_datos_en_Win("Velmora", "Errores", "Ord-");
     else if (n > 100) R_Borra_datos_en_Win("Velmora", "Errores", "Ord-" + std::to_string(n - 100), true);
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Ordenes", st.Ordenes_Sesion);
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Ord-" + std::to_string(st.Ordenes_Sesion), std::string_view(codigo));
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "Cierra", std::string_view(texto));
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "CierraPuntos",
-                            std::string_view("P=" + std::to_string(d.Pt.nPtos) + " L=" + std::to_string(d.Cn.NoPoli) +
-                                             " X=" + std::to_string(d.Tr.NoTri) + " T=" + std::to_string(d.TeX.NoTex) +
-                                             " D=" + std::to_string(st.Contador_Dibujos)));
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "CierraTiempo", std::string_view(""));
     // The version as major.minor.revision and two blanks ("1.2.600  ").
     std::string version = vlm::Version_Programa();
     if (version.rfind(" v", 0) == 0) version.erase(0, 2);
-    R_Grabar_un_dato_en_Win("Velmora", "Errores", "CierraOrdenes", std::string_view(version + "  "));
+    // One write of the settings file for the whole entry: each write reaches
+    // the disk, and a command should not wait for six of them.
+    R_Grabar_datos_en_Win(
+        "Velmora", "Errores",
+        {{"Ordenes", vlm::texto_de(static_cast<long long>(st.Ordenes_Sesion))},
+         {"Ord-" + std::to_string(st.Ordenes_Sesion), codigo},
+         {"Cierra", texto},
+         {"CierraPuntos", "P=" + std::to_string(d.Pt.nPtos) + " L=" + std::to_string(d.Cn.NoPoli) +
+                              " X=" + std::to_string(d.Tr.NoTri) + " T=" + std::to_string(d.TeX.NoTex) +
+                              " D=" + std::to_string(st.Contador_Dibujos)},
+         {"CierraTiempo", ""},
+         {"CierraOrdenes", version + "  "}});
 }
 
 // ---- Installation ----------------------------------------------------------

@@ -309,12 +309,6 @@ u_Velmora1& vlm::Registro_Guardado() {
     return S.D[static_cast<std::size_t>(S.a)];
 }
 
-u_Zoom1 vlm::Vista_Neutra(const u_Zoom1& z) {
-    u_Zoom1 n;
-    n.Def_Vert = z.Def_Vert;
-    return n;
-}
-
 bool vlm::Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b) {
     if (Vista_Neutra(a.Pr.Zm) != Vista_Neutra(b.Pr.Zm)) return false;
     // Compared part by part, so no copy of the arrays is made.

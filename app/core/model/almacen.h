@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "app/core/model/estado.h"
+#include "types/persist.h"
 
 // Stores the current drawing into record a (full form). When a names no
 // record, the drawing is appended as a new record (a follows it) and the
@@ -87,11 +88,7 @@ u_Velmora1& Registro_Guardado();
 // own, so nothing is copied. Result of the load (false, with nothing
 // changed, when n names no record).
 bool Haz_y_Lee(std::int32_t n);
-// The view of a drawing (position, scale, extents, the drawing area's size)
-// is no work: these leave it out. Vista_Neutra keeps only the vertical
-// exaggeration, which the user sets for the drawing.
-u_Zoom1 Vista_Neutra(const u_Zoom1& z);
-// a and b hold the same work: equal but for the view.
+// a and b hold the same work: equal but for the view (Vista_Neutra).
 bool Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b);
 // EstiloTriangulos as stored: style*10+5 with coloured triangles.
 std::int16_t Estilo_Triangulos_Pliega(std::int16_t estilo, bool color);

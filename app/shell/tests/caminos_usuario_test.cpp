@@ -389,3 +389,15 @@ TEST_F(Programa, UnProyectoNuevoEmpiezaConUnDibujoVacioDeUnaCapa) {
     EXPECT_EQ(Dibujos.D[1].Nombre, "Dibujo_1");
     EXPECT_NE(w->windowTitle().toStdString().find("Dibujo_1"), std::string::npos);
 }
+
+// A new project nobody has touched holds nothing to save: the open that
+// comes next asks nothing, and the file opens.
+TEST_F(Programa, UnProyectoNuevoSinTocarSeCambiaPorUnFicheroSinPreguntar) {
+    orden("1101");
+    guion.cajas.llamadas.clear();
+    guion.ficheros.push_back(obra);
+    orden("1201");
+    EXPECT_FALSE(mensaje_visto("¿Quieres guardar los cambios?"));
+    EXPECT_TRUE(guion.ficheros.empty());
+    EXPECT_GT(Dibujo_Actual.Pt.nPtos, 0);
+}

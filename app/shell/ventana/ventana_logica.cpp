@@ -225,11 +225,13 @@ void Estadistica_Uso::Tiempoo(std::int64_t ahora_ms, std::int32_t nPtos) {
     const double nuevo = Tiempo_Uso(std::max<std::int64_t>(0, ahora_ms - ultimo_));
     ultimo_ = ahora_ms;
     if (nPtos > Puntos_Maximo) Puntos_Maximo = nPtos;
-    R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Total", std::string_view(S_FM0(corrida, 2)));
     const double total = S_Val(R_Lee_un_dato_en_Win("Velmora", "Tiempo", "Total T", std::string_view("0")));
-    R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Total T", std::string_view(S_FM0(total + nuevo, 2)));
-    R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Ordenes", Numero_Ordenes);
-    R_Grabar_un_dato_en_Win("Velmora", "Tiempo", "Puntos", Puntos_Maximo);
+    // One write of the settings file for the four figures of every command.
+    R_Grabar_datos_en_Win("Velmora", "Tiempo",
+                          {{"Total", S_FM0(corrida, 2)},
+                           {"Total T", S_FM0(total + nuevo, 2)},
+                           {"Ordenes", vlm::texto_de(static_cast<long long>(Numero_Ordenes))},
+                           {"Puntos", vlm::texto_de(static_cast<long long>(Puntos_Maximo))}});
 }
 
 bool Paso_Autoscroll(int dx, int dy, double EE, std::int64_t transcurrido_ms, double& Ox, double& oY) {
