@@ -138,14 +138,14 @@ TEST_F(Acuerdos, RasanteConEtiquetaKvDibujaSuAcuerdo) {
     const QImage img = imagen();
     const double L = 40 * 0.3;
     const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 106, 0.15, -0.15, L);
-    for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, 0.15, x))) << x;
+    for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, x))) << x;
     EXPECT_FALSE(rojo_cerca(img, 20, 106));
     EXPECT_EQ(pol(r).Ver[0], -400);
     EXPECT_EQ(codigo(r, 2), "Kv= 40.00");
     // Without a Kv label it is the thick plain grade line: no curve.
     Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(r).Ver[2])] = "";
     redibuja();
-    EXPECT_FALSE(rojo_cerca(imagen(), 20, Cota_en_Acuerdo(a, 0.15, 20)));
+    EXPECT_FALSE(rojo_cerca(imagen(), 20, Cota_en_Acuerdo(a, 20)));
     EXPECT_EQ(pol(r).Ver[0], -400);
 }
 
