@@ -172,7 +172,8 @@ TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo)
 }
 
 // With two axes, the commands of the current axis act on the one the
-// linear works last took, whichever it is.
+// linear works last took, whichever it is; a work file opened has none
+// chosen yet, and they act on axis 1 as the linear works do.
 TEST_F(Secciones_Obra, LasOrdenesDelEjeActualSiguenAlEjeDeLaObraLineal) {
     const double largo2 = 25, y2 = y0 + 5;
     añade_eje(y2, largo2);
@@ -181,10 +182,24 @@ TEST_F(Secciones_Obra, LasOrdenesDelEjeActualSiguenAlEjeDeLaObraLineal) {
         double y, largo;
         std::int32_t eje;
         std::size_t perfiles;
-    } casos[] = {{y0, kLargo, 1, 5}, {y2, largo2, 2, 4}, {y0, kLargo, 1, 5}};
+        bool abre;
+    } casos[] = {{y0, kLargo, 1, 5, false},
+                 {y2, largo2, 2, 4, false},
+                 {y0, kLargo, 1, 5, false},
+                 {y2, largo2, 2, 4, false},
+                 {0, 0, 1, 5, true}};
     for (const auto& c : casos) {
-        elige(plano);
-        crea_obra(x0 + c.largo / 2, c.y);
+        SCOPED_TRACE(c.eje);
+        if (c.abre) {
+            // Saved when asked, then opened again from its file.
+            guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+            guion.ficheros.push_back(obra);
+            orden("1201");
+            ASSERT_TRUE(guion.ficheros.empty());
+        } else {
+            elige(plano);
+            crea_obra(x0 + c.largo / 2, c.y);
+        }
         ASSERT_EQ(vlm::roads::Obra_Actual().Numero, c.eje);
         ASSERT_EQ(secciones(c.eje).size(), c.perfiles);
         // The earthwork volume listing, to a document.
