@@ -16,6 +16,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/importa.h"
+#include "app/core/model/interaccion.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/recientes.h"
@@ -429,6 +430,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
         lectura.termina();
         e.Obra_Lineal_Visible = true;
         e.Obra_Actual = 1;
+        Eje_Actual = 0;  // no axis chosen yet in the opened work: axis 1, as above
         if (!sin_dibujar) redibuja();
         Busca_Datos1("");
         Dibujos.D[0] = u_Velmora1{};

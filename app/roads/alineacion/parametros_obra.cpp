@@ -4,6 +4,7 @@
 
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
 #include "app/project/proyecto.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -57,13 +58,18 @@ T_Obra& Obra_Actual() {
     o.Numero = Estado_Proyecto.Obra_Actual;
     return o;
 }
+// The box-cut, volumes, setting-out, listings and profiles read the current
+// axis from Eje_Actual: it follows the work's number so they act on the axis
+// the user is working on.
 void Obra_Numero_Pon(std::int32_t n) {
     Estado_Proyecto.Obra_Actual = n;
     obra().Numero = n;
+    Eje_Actual = n;
 }
 void Obra_Reinicia() {
     obra() = T_Obra{};
     Estado_Proyecto.Obra_Actual = 1;
+    Eje_Actual = 0;  // none chosen yet: its readers take axis 1, as the work does
 }
 
 double Talud_Razon(const std::string& hv) {

@@ -57,32 +57,41 @@ struct Secciones_Obra : Programa_Fixture {
         // A straight axis east through the middle of the model.
         x0 = std::round((xmin + xmax) / 2 - kLargo / 2);
         y0 = std::round((ymin + ymax) / 2);
+        pol = añade_eje(y0, kLargo);
+    }
+
+    // A straight polyline east from x0 at height y, on the current layer
+    // (made visible), shown in the view; its index.
+    std::int32_t añade_eje(double y, double largo) {
+        auto& d = Dibujo_Actual;
         std::vector<std::int32_t> v = {0};
-        for (double x : {x0, x0 + kLargo}) {
+        for (double x : {x0, x0 + largo}) {
             const std::int32_t p = ++d.Pt.nPtos;
             for (auto* a : {&d.Pt.X, &d.Pt.Y, &d.Pt.z}) a->ReDimPreserve(p);
             for (auto* a : {&d.Pt.Nmb, &d.Pt.Codigo, &d.Pt.Inform}) a->ReDimPreserve(p);
             d.Pt.CapaP.ReDimPreserve(p);
             d.Pt.X[p] = x;
-            d.Pt.Y[p] = y0;
+            d.Pt.Y[p] = y;
             d.Pt.CapaP[p] = d.Capa_Actual;
             v.push_back(p);
         }
-        pol = ++d.Cn.NoPoli;
-        d.Cn.Cn.ReDimPreserve(pol);
-        d.Cn.Cn[pol] = udt_Conexion{};
-        d.Cn.Cn[pol].nVer = 2;
-        d.Cn.Cn[pol].Ver.assign({v[0], v[1], v[2]});
-        d.Cn.Cn[pol].Capa = d.Capa_Actual;
+        const std::int32_t n = ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(n);
+        d.Cn.Cn[n] = udt_Conexion{};
+        d.Cn.Cn[n].nVer = 2;
+        d.Cn.Cn[n].Ver.assign({v[0], v[1], v[2]});
+        d.Cn.Cn[n].Capa = d.Capa_Actual;
         d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].activa = VTrue;
         Zoom_Ventana(x0 - 10, y0 - 30, x0 + kLargo + 10, y0 + 30);
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         pinta();
+        return n;
     }
 
-    // The linear-works command on the axis, created with the interval and
-    // widths typed into the dialog's boxes.
-    void crea_obra() {
+    // The linear-works command on the axis picked at (x, y), created with
+    // the interval and widths typed into the dialog's boxes.
+    void crea_obra() { crea_obra(x0 + kLargo / 2, y0); }
+    void crea_obra(double x, double y) {
         orden("5106");
         vlm::test::responde<vlm::roads::f_Obra>(
             [](vlm::roads::f_Obra& f) {
@@ -92,7 +101,7 @@ struct Secciones_Obra : Programa_Fixture {
                 }
                 f.cmdCrear->click();
             },
-            [&] { clic(*w, x0 + kLargo / 2, y0); });
+            [&] { clic(*w, x, y); });
     }
 
     static std::optional<double> cota(double x, double y) {
@@ -159,6 +168,59 @@ TEST_F(Secciones_Obra, LaObraLinealCortaUnPerfilPorEstacionConLasCotasDelModelo)
         EXPECT_EQ(o.P.Etiq_Tras, etiqueta) << vertices;
         EXPECT_EQ(o.P.Etiq_Esp, etiqueta) << vertices;
         EXPECT_EQ(o.P.Etiq_Vert, etiqueta) << vertices;
+    }
+}
+
+// With two axes, the commands of the current axis act on the one the
+// linear works last took, whichever it is; a work file opened has none
+// chosen yet, and they act on axis 1 as the linear works do.
+TEST_F(Secciones_Obra, LasOrdenesDelEjeActualSiguenAlEjeDeLaObraLineal) {
+    const double largo2 = 25, y2 = y0 + 5;
+    añade_eje(y2, largo2);
+    const std::int32_t plano = Dibujos.a;
+    const struct {
+        double y, largo;
+        std::int32_t eje;
+        std::size_t perfiles;
+        bool abre;
+    } casos[] = {{y0, kLargo, 1, 5, false},
+                 {y2, largo2, 2, 4, false},
+                 {y0, kLargo, 1, 5, false},
+                 {y2, largo2, 2, 4, false},
+                 {0, 0, 1, 5, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.eje);
+        if (c.abre) {
+            // Saved when asked, then opened again from its file.
+            guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+            guion.ficheros.push_back(obra);
+            orden("1201");
+            ASSERT_TRUE(guion.ficheros.empty());
+        } else {
+            elige(plano);
+            crea_obra(x0 + c.largo / 2, c.y);
+        }
+        ASSERT_EQ(vlm::roads::Obra_Actual().Numero, c.eje);
+        ASSERT_EQ(secciones(c.eje).size(), c.perfiles);
+        // The earthwork volume listing, to a document.
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = "No";
+        r.textos[4] = "Si";
+        guion.propiedades.push_back(r);
+        const std::string nombre = "Volúmenes de Tierra - Eje " + std::to_string(c.eje);
+        auto documento = [&]() -> u_Velmora1* {
+            for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+                if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "OTROS" &&
+                    Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre)
+                    return &Dibujos.D[static_cast<std::size_t>(i)];
+            return nullptr;
+        };
+        // A second run refills the axis's own document.
+        if (auto* d = documento()) d->OT.clear();
+        orden("5517");
+        const u_Velmora1* doc = documento();
+        ASSERT_NE(doc, nullptr) << nombre;
+        EXPECT_NE(doc->OT.find("Perfiles = " + std::to_string(c.perfiles) + "\r\n"), std::string::npos) << doc->OT;
     }
 }
 
