@@ -23,8 +23,7 @@ struct Banda_Programa : Programa_Fixture {
     void SetUp() override {
         Programa_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        Eje_Actual = 1;
+        vlm::roads::Obra_Reinicia();  // no axis chosen yet: the band is of axis 1
         Vista_Estado.Perfil_Contraido = false;
         // Cross-sections of axis 1 at 0, 40 and 100, and two of axis 2 that the band ignores.
         const struct {

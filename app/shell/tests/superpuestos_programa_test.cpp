@@ -95,7 +95,12 @@ TEST_F(Superpuestos, ReplanteosDeLosEjesYElEjeActualResaltado) {
     EXPECT_EQ(color_en(img, 50, 90), 0xFFFFFFu);   // the current axis, on daz in white
     EXPECT_NE(color_en(img, 50, 10), 0xFFFFFFu);
     EXPECT_EQ(Dibujo_Actual.Pt.Codigo[0], "-1");
+    // No axis chosen yet (a project just opened): axis 1 is the current one.
     Eje_Actual = 0;
+    redibuja();
+    f();
+    EXPECT_EQ(color_en(imagen(), 50, 10), 0xFFFFFFu);
+    EXPECT_NE(color_en(imagen(), 50, 90), 0xFFFFFFu);
 }
 
 }  // namespace
