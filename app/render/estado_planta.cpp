@@ -23,6 +23,9 @@ const bool reinicio_registrado = vlm::Reinicio_Registra(&Estado_Planta_Reinicia)
 }  // namespace
 
 namespace {
+// Input waits at most this long inside a drawing loop, so Esc and the
+// clicks are taken while a large picture is painted.
+constexpr long long kRitmo_ms = 30;
 long long ahora_ms() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -47,7 +50,7 @@ Ritmo_Dibujo::~Ritmo_Dibujo() { Termina(); }
 
 bool Ritmo_Dibujo::Paso(std::int64_t i) {
     if (abortado_) return true;
-    if (i % por_paso_ == 0 && ahora_ms() - t0_ > 100) {
+    if (i % por_paso_ == 0 && ahora_ms() - t0_ > kRitmo_ms) {
         const std::int64_t v = i / por_paso_;
         if (con_barra_ && v <= pasos_) {
             if (auto& f = servicio_proceso().Progreso) f(0, pasos_, static_cast<int>(v), true);

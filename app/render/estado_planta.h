@@ -25,6 +25,9 @@ struct t_Estado_Planta {
     VArray<std::int32_t> Triangulos_Lista;
     // The user's abort request (Esc); the loops also ask the process service.
     bool Dibujo_Abortar = false;
+    // Full redraws of the plan under way on this thread (events are let
+    // through inside them, so a key may come while one runs).
+    std::int32_t Redibujos_En_Curso = 0;
     bool Captura_Caras = false;  // the colour bands hand their pieces to the face store
     bool Render_MDT = false;     // the colour bands are shaded by slope
     // Counts of the last drawing: contour crossings and segments.
@@ -44,7 +47,7 @@ void Estado_Planta_Reinicia();
 
 // The pacing of a long drawing loop: "texto" in LabXYZ(0) and the progress
 // bar for n items in `pasos` steps; at every step that comes more than
-// 100 ms after the last, the bar moves, the surface is refreshed and waiting
+// 30 ms after the last, the bar moves, the surface is refreshed and waiting
 // input let through. Termina puts label and bar back.
 class Ritmo_Dibujo {
 public:

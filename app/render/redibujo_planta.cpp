@@ -532,6 +532,10 @@ void Dibuja_Entidades(gdi::Superficie& caja, bool NoBorrar) {
         En3D_Ordena_Si_Toca();  // near faces over far ones
         Lote_Superficie lote(caja);
         const Pixeles_de_Redibujo pixeles;  // the points turned to pixels once for every painter
+        struct En_Curso {
+            En_Curso() { ++Estado_Planta.Redibujos_En_Curso; }
+            ~En_Curso() { --Estado_Planta.Redibujos_En_Curso; }
+        } en_curso;
         vlm::Atrapa("dibuja 1 - Error nº ", [&] { redibuja(caja, NoBorrar); }, vlm::Informe_Central);
     }
     En3D.Duracion_Redibujo = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -12,6 +12,7 @@
 #include "app/core/util/error_informe.h"
 #include "app/terrain/interno.h"
 #include "libs/Vlm4_Trilat/c_curvado1.h"
+#include "libs/Vlm4_Trilat/entorno.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
 
@@ -76,6 +77,11 @@ void Calcula_curvado(bool Show) {
 
 namespace vlm::terreno {
 
-void Instala_Curvado() { servicio_terreno().Calcula_curvado = [](bool show) { Calcula_curvado(show); }; }
+void Instala_Curvado() {
+    servicio_terreno().Calcula_curvado = [](bool show) { Calcula_curvado(show); };
+    // The contour loops let the window's events through at every step: Esc
+    // (the abort question) and the paint of the lines drawn as they form.
+    vlm::trilat::Pon_Atiende_Eventos([] { atiende_mensajes(); });
+}
 
 }  // namespace vlm::terreno

@@ -465,6 +465,9 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
         fin_ = Fin_Curvado::Rechazado;
         vlm::platform::dialogos().MsgBox(texto, msg::Critical, kTitulo);
     };
+    // A stop asked before this run is spent; one asked from here on (at the
+    // first pump) holds.
+    vlm::trilat::Pon_Aborto("No");
     // 2. Defaults and the record's parameters.
     if (E_finas == 0) E_finas = 1.0;
     if (E_Maestras == 0) E_Maestras = 5.0;
@@ -557,8 +560,8 @@ void c_Curvado1::calcula(std::int32_t nPun, const VArray<double>& X, const VArra
     progreso_->set_Visible(true);
     progreso_->set_min(0);
     progreso_->set_max(200);
+    progreso_->set_Value(0);
     vlm::trilat::Atiende_Eventos();
-    vlm::trilat::Pon_Aborto("No");
     canvas->AutoRedraw = false;
     const std::size_t nL = static_cast<std::size_t>(L) + 1;
     std::vector<double> h(nL);

@@ -18,6 +18,7 @@
 #include "app/services/anula.h"
 #include "app/services/proceso.h"
 #include "app/project/gestion_dibujos.h"
+#include "app/render/estado_planta.h"
 #include "common/errores.h"
 #include "common/registro.h"
 
@@ -124,6 +125,12 @@ void esc() {
     if (st.Dibujando && !st.Dibujo_Abortar) {
         st.Dibujo_Abortar = true;
         st.Dibujando = false;
+        return;
+    }
+    // A full redraw of the plan running below this key (its events let
+    // through) stops at its next test; the key does nothing else.
+    if (auto& ep = vlm::render::Estado_Planta; ep.Redibujos_En_Curso > 0 && !ep.Dibujo_Abortar) {
+        ep.Dibujo_Abortar = true;
         return;
     }
     if (Ventana_Seleccion_Suelta()) return;

@@ -1,11 +1,18 @@
 #include "app/shell/vista/raton_motor.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <deque>
+
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/construccion/puntos_construccion.h"
 #include "app/commands/motor/raton_dibujo.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/model/capas.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/reinicio.h"
+#include "app/render/estado_planta.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/edicion/f_polcrea.h"
@@ -24,6 +31,69 @@ bool arranca_pan(const Evento_Raton& r) {
     return Estado_Orden.Desplaza.Zoom != 0 || r.boton == 4 || (r.boton == 1 && (r.shift & 2));
 }
 
+// The mouse while a full redraw of the plan runs: its loops let input
+// through, and a command step started in the middle of a paint would be
+// refused (or draw into it). Presses, moves and releases are kept in their
+// order (a run of moves as its last) and handed on once the redraw has
+// ended; what comes while some wait queues behind them.
+enum class Tipo_Raton { Abajo, Mueve, Arriba };
+struct Raton_Pendiente {
+    Tipo_Raton tipo;
+    Evento_Raton r;
+};
+std::deque<Raton_Pendiente> g_pendientes;
+bool g_soltando = false;
+
+void entrega(const Raton_Pendiente& p) {
+    const auto& r = p.r;
+    switch (p.tipo) {
+        case Tipo_Raton::Abajo: ordenes::Raton_Abajo(r.boton, r.shift, r.x, r.y); break;
+        case Tipo_Raton::Mueve: ordenes::Raton_Mueve(r.boton, r.shift, r.x, r.y); break;
+        case Tipo_Raton::Arriba: ordenes::Raton_Arriba(r.boton, r.shift, r.x, r.y); break;
+    }
+}
+
+void suelta_pendientes();
+void espera_redibujo() {
+    if (auto* app = QCoreApplication::instance()) QTimer::singleShot(10, app, &suelta_pendientes);
+    else g_pendientes.clear();
+}
+
+void suelta_pendientes() {
+    if (g_soltando || g_pendientes.empty()) return;  // the loop below hands them on
+    if (render::Estado_Planta.Redibujos_En_Curso > 0) return espera_redibujo();
+    g_soltando = true;
+    try {
+        // A step may redraw again: what it lets in waits behind, and the
+        // rest waits for that redraw too (it has ended when the step returns).
+        while (!g_pendientes.empty()) {
+            const Raton_Pendiente p = g_pendientes.front();
+            g_pendientes.pop_front();
+            entrega(p);
+        }
+    } catch (...) {
+        g_soltando = false;
+        throw;
+    }
+    g_soltando = false;
+}
+
+void pendientes_reinicia() {
+    g_pendientes.clear();
+    g_soltando = false;
+}
+const bool reinicio_registrado = Reinicio_Registra(&pendientes_reinicia);
+
+// True when the event waits for the redraw (or behind others waiting).
+bool aplaza(Tipo_Raton tipo, const Evento_Raton& r) {
+    if (render::Estado_Planta.Redibujos_En_Curso <= 0 && g_pendientes.empty()) return false;
+    if (tipo == Tipo_Raton::Mueve && !g_pendientes.empty() && g_pendientes.back().tipo == Tipo_Raton::Mueve)
+        g_pendientes.back().r = r;
+    else g_pendientes.push_back({tipo, r});
+    if (g_pendientes.size() == 1) espera_redibujo();
+    return true;
+}
+
 }  // namespace
 
 void Raton_Motor_Conecta(Vista_Caja& vista) {
@@ -32,15 +102,18 @@ void Raton_Motor_Conecta(Vista_Caja& vista) {
     vista.Raton_Abajo = [](const Evento_Raton& r) {
         Capas_Lista_Al_Dia();
         if (arranca_pan(r)) return false;
+        if (aplaza(Tipo_Raton::Abajo, r)) return true;
         ordenes::Raton_Abajo(r.boton, r.shift, r.x, r.y);
         return true;
     };
     vista.Raton_Mueve = [](const Evento_Raton& r) {
+        if (aplaza(Tipo_Raton::Mueve, r)) return true;
         Capas_Lista_Al_Dia();
         ordenes::Raton_Mueve(r.boton, r.shift, r.x, r.y);
         return true;
     };
     vista.Raton_Arriba = [](const Evento_Raton& r) {
+        if (aplaza(Tipo_Raton::Arriba, r)) return true;
         ordenes::Raton_Arriba(r.boton, r.shift, r.x, r.y);
         return true;
     };

@@ -7,6 +7,7 @@
 #include "app/commands/motor/despacho.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/commands/motor/raton_dibujo.h"
+#include "app/render/estado_planta.h"
 #include "common/registro.h"
 #include "app/commands/motor/tests/motor_comun.h"
 
@@ -166,6 +167,18 @@ TEST_F(Teclas, EscEnSuOrden) {
     EXPECT_FALSE(st.Dibujando);
     EXPECT_EQ(st.Orden_Actual, "Pto_1");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Control", "Abortarlo", std::string_view("")), "Si");
+    // A full redraw of the plan below the key (its events let through):
+    // only asked to stop; no command cancelled, no redraw started under it.
+    auto& planta = vlm::render::Estado_Planta;
+    planta.Redibujos_En_Curso = 1;
+    planta.Dibujo_Abortar = false;
+    log.clear();
+    pulsa(27);
+    EXPECT_TRUE(planta.Dibujo_Abortar);
+    EXPECT_EQ(st.Orden_Actual, "Pto_1");
+    EXPECT_TRUE(log.empty());
+    planta.Redibujos_En_Curso = 0;
+    planta.Dibujo_Abortar = false;
     // A window selection's first corner: only dropped.
     st.Dibujo_Abortar = false;
     st.Ventana_Pendiente = true;

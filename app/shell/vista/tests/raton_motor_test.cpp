@@ -18,6 +18,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/estado_planta.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/gomas.h"
 #include "app/shell/vista/raton_motor.h"
@@ -91,6 +92,27 @@ TEST_F(Raton_Vista, AClickReachesTheRunningCommandsStep) {
     ASSERT_EQ(Dibujo_Actual.Pt.nPtos, 4);
     EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.X[4], px);
     EXPECT_DOUBLE_EQ(Dibujo_Actual.Pt.Y[4], py);
+}
+
+// Clicks that come while a full redraw of the plan lets input through wait
+// for its end and then reach the step, in their order.
+TEST_F(Raton_Vista, ClicksDuringAFullRedrawAreTakenAfterIt) {
+    interaccion().Orden_Actual = "Paso_Prueba";
+    auto& planta = render::Estado_Planta;
+    const double x1 = Pantalla_a_X(100), x2 = Pantalla_a_X(200);
+    ++planta.Redibujos_En_Curso;
+    QTest::mouseClick(caja.get(), Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseClick(caja.get(), Qt::LeftButton, {}, QPoint(200, 50));
+    QTest::qWait(30);
+    EXPECT_TRUE(clics.empty()) << "a step ran in the middle of the paint";
+    --planta.Redibujos_En_Curso;
+    for (int i = 0; i < 100 && clics.size() < 2; ++i) QTest::qWait(5);
+    ASSERT_EQ(clics.size(), 2u);
+    EXPECT_DOUBLE_EQ(clics[0].X0, x1);
+    EXPECT_DOUBLE_EQ(clics[1].X0, x2);
+    // With none waiting, the next click is taken at once.
+    QTest::mouseClick(caja.get(), Qt::LeftButton, {}, QPoint(300, 50));
+    EXPECT_EQ(clics.size(), 3u);
 }
 
 TEST_F(Raton_Vista, MiddleButtonAndCtrlLeftPanTheWheelAndClickZoomZoom) {
