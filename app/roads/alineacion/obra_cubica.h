@@ -46,7 +46,8 @@ void Clo_Cubica();
 // becomes 10) and the driver run on it.
 void Clo_Obra_Explanada(std::int32_t n);
 
-// Registers 5114 and 5118, the platform's work on a picked polyline (5113 and 5102 run Clo_Obra_Lineal_Cubica from the earthworks).
+// Registers 5114 and 5118, the platform's work on a picked polyline (5113
+// and 5102 run Clo_Obra_Lineal_Cubica from the earthworks).
 void Instala_Ordenes_Cubica();
 
 }  // namespace vlm::roads
