@@ -1,6 +1,7 @@
 #include "app/roads/alineacion/eje_planta.h"
 
 #include "app/roads/alineacion/obra_completa.h"
+#include "app/roads/alineacion/obra_datos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ std::vector<Vertice_Eje> Vertices_Polilinea(std::int32_t pol, bool& cerrado) {
 
 const T_Obra& Eje_Calculado(std::int32_t pol, bool completo) {
     const std::int32_t tipo = tipo_de(pol);
-    if (!Es_Tipo_Eje(tipo)) return vacio();
+    if (!Es_Tipo_Eje(tipo) && tipo != kEje_Plataforma) return vacio();
     auto& o = Obra_Actual();
     if (o.Numero < 1) Obra_Numero_Pon(1);
     Clo_Propiedades_Taludes(o);

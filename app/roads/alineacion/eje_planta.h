@@ -18,10 +18,11 @@ namespace vlm::roads {
 std::vector<Vertice_Eje> Vertices_Polilinea(std::int32_t pol, bool& cerrado);
 
 // The computed axis of polyline pol of the current drawing (an empty axis
-// when pol is no axis polyline). The parameter set is loaded first; the
-// computation runs again only when the vertices, their codes or the
-// parameters changed since the last call for that polyline. `completo` also
-// copies the result into Obra_Actual(), for the consumers that read it there.
+// when pol is neither an axis polyline nor a platform's axis). The
+// parameter set is loaded first; the computation runs again only when the
+// vertices, their codes or the parameters changed since the last call for
+// that polyline. `completo` also copies the result into Obra_Actual(), for
+// the consumers that read it there.
 const T_Obra& Eje_Calculado(std::int32_t pol, bool completo);
 // How many computations have run (the redraw computes only on change).
 std::int64_t Ejes_Calculados();

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
+#include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
@@ -19,6 +22,7 @@
 #include "app/roads/peralte/peralte.h"
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/roads/rasante/rasante_obra.h"
+#include "app/services/anula.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -30,6 +34,7 @@ namespace vlm::roads {
 namespace {
 
 constexpr const char* kGaleria = "Secciones Tipo";
+constexpr const char* kObra_Explanada = "Obra Explanada";
 
 void informa(const std::string& texto) {
     vlm::platform::dialogos().MsgBox(texto, vlm::platform::msg::Information, "Obra Lineal:");
@@ -284,9 +289,40 @@ void Clo_Obra_Lineal_Cubica() {
     }, vlm::informe_errores);
 }
 
+void Clo_Obra_Explanada(std::int32_t n) {
+    vlm::Atrapa("Clo_Obra_Explanada - Error nº ", [&] {
+        auto& c = Dibujo_Actual.Cn;
+        if (n < 1 || n > c.NoPoli || n > c.Cn.UBound() || c.Cn[static_cast<std::size_t>(n)].Ver.UBound() < 0) return;
+        auto& P = Obra_Actual().P;
+        if (!(P.Intervalo > 1)) {
+            P.Intervalo = 10;
+            Clo_Datos_Guarda(P);
+        }
+        c.Cn[static_cast<std::size_t>(n)].Ver[0] = kEje_Plataforma;
+        Clo_CREAR(n);
+    }, vlm::informe_errores);
+}
+
 void Instala_Ordenes_Cubica() {
     using vlm::ordenes::Modifica;
     vlm::ordenes::Registra_Rama("5114", [] { Clo_Seccion_Tipo(); }, Modifica::Si);
+    vlm::ordenes::Registra_Rama("5118", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("POL", kObra_Explanada, "POL", cancelado, 0, "P1", "");
+    }, Modifica::Si);
+    // A plain polyline becomes a platform's axis with its work; a marked one
+    // (platform or axis) goes back to a plain polyline.
+    vlm::ordenes::Registra_Paso(vlm::ordenes::Ruta::Un_Clic, kObra_Explanada, [](vlm::ordenes::Clic&) {
+        const std::int32_t pol = vlm::ordenes::interaccion().Pol_Señalada;
+        auto& c = Dibujo_Actual.Cn;
+        if (pol >= 1 && pol <= c.NoPoli && pol <= c.Cn.UBound() && c.Cn[static_cast<std::size_t>(pol)].Ver.UBound() >= 0) {
+            auto& t = c.Cn[static_cast<std::size_t>(pol)].Ver[0];
+            if (t != 0) t = 0;
+            else Clo_Obra_Explanada(pol);
+            redibuja();
+        }
+        ::Orden_Anula(0);
+    });
 }
 
 }  // namespace vlm::roads

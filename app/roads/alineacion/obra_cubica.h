@@ -41,7 +41,13 @@ void Clo_Obra_Lineal_Cubica();
 // line when there is none, and the driver run in earthwork mode.
 void Clo_Cubica();
 
-// Registers 5114 (5113 and 5102 run Clo_Obra_Lineal_Cubica from the earthworks).
+// The linear work of a platform on polyline n of the current drawing: the
+// polyline marked as a platform's axis (a station interval not above 1
+// becomes 10) and the driver run on it.
+void Clo_Obra_Explanada(std::int32_t n);
+
+// Registers 5114 and 5118, the platform's work on a picked polyline (5113
+// and 5102 run Clo_Obra_Lineal_Cubica from the earthworks).
 void Instala_Ordenes_Cubica();
 
 }  // namespace vlm::roads

@@ -121,8 +121,13 @@ bool Clo_Obra_Lineal(std::int32_t pol) {
         return false;
     auto& o = Obra_Actual();
     auto& t = c.Cn[static_cast<std::size_t>(pol)].Ver[0];
+    // A platform's axis keeps its own code; its work takes a number no axis of the drawing carries.
+    const bool plataforma = t == kEje_Plataforma;
     if (es_obra(t)) {
         Obra_Numero_Pon(-t - 3000);
+    } else if (plataforma) {
+        const std::int32_t n = Eje_Numero_Libre();
+        Obra_Numero_Pon(n == 0 ? 1 : n);
     } else {
         const std::int32_t n = Eje_Numero_Libre();
         if (n == 0) {
@@ -147,6 +152,8 @@ bool Clo_Obra_Lineal(std::int32_t pol) {
     } else {
         std::int32_t p = pol;
         Clotoide_Acuerdos(p, false, false);
+        // The fitting marks the polyline as the work's axis; a platform stays one.
+        if (plataforma) c.Cn[static_cast<std::size_t>(pol)].Ver[0] = kEje_Plataforma;
     }
     if (o.P.Intervalo <= 1) {
         o.P.Intervalo = 10;

@@ -45,9 +45,14 @@ void Obra_Datos_Guarda(const Datos_Obra& d);
 // 0 when all are taken.
 std::int32_t Eje_Numero_Libre();
 
+// The type code of a platform's axis: its linear work is built on it
+// without turning it into a numbered axis.
+constexpr std::int32_t kEje_Plataforma = -4001;
+
 // The driver: the vertex codes by the curve kind (none: their "R="/"L="
 // words go), the polyline given the work's axis number (a new free one
-// unless it is an axis already), the axis computed into Obra_Actual. False
+// unless it is an axis already; a platform's axis keeps its code and its
+// work takes a free number), the axis computed into Obra_Actual. False
 // when no number is left (said) or pol is no polyline.
 bool Clo_Obra_Lineal(std::int32_t pol);
 

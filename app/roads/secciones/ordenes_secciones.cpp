@@ -11,6 +11,7 @@
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
+#include "app/core/model/capas.h"
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
@@ -251,6 +252,20 @@ bool Movimiento_Tierras(std::string& resumen, std::int16_t kv, std::int16_t call
     resumen = vlm::movimiento::Volumen_Seccion_Tipo(false).Resumen;
     // The volumes' document is written into the store; the drawing the user is in stays current.
     if (Dibujos.a != actual) vlm::Haz_y_Lee(actual);
+    // The box-cut leaves layers of one name twice and layers with nothing on them: tidied without asking.
+    bool si = true, no = false;
+    Capas_Agrupar_iguales(si);
+    Capas_eliminar_vacias(no, si);
+    // The cross-sections show their terrain layer again, the one on screen too.
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+        auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE == "PERFIL" && d.Cp.Capas.UBound() >= 1) d.Cp.Capas[1].activa = VTrue;
+    }
+    if (clase_actual() == "PERFIL" && Dibujo_Actual.Cp.Capas.UBound() >= 1) {
+        Dibujo_Actual.Cp.Capas[1].activa = VTrue;
+        CAPAS_ACTUALIZA(si);
+    }
+    Haz_Dibujo_Actual();
     return true;
 }
 

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/almacen.h"
 #include "app/core/util/textos_valor.h"
 #include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_datos.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/secciones_obra.h"
@@ -348,6 +350,21 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     }
     ASSERT_GT(planta, 0);
     elige(planta);
+    // A layer named as another one, holding a point, and an empty layer:
+    // the run tidies them away in the drawing it ends in.
+    {
+        auto& d = Dibujo_Actual;
+        const std::string repetida = d.Cp.Capas[1].Nombre;
+        for (const std::string& nombre : {repetida, std::string("Vacía")}) {
+            d.Cp.Capas.ReDimPreserve(++d.Cp.nocap);
+            d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)] = udt_capa{nombre, VTrue, 255, 0, 0};
+        }
+        Ptos_crea_uno_NXYZC("", x0, y0 + 5, 0, "", static_cast<std::int16_t>(d.Cp.nocap - 1));
+        Haz_Dibujo_Actual();
+    }
+    const std::int32_t en_repetida = Dibujo_Actual.Pt.nPtos;
+    // The terrain's layer of a section switched off by hand is on again after the run.
+    const_cast<u_Velmora1*>(secciones(eje).back())->Cp.Capas[1].activa = VFalse;
     guion.cajas.llamadas.clear();
     // The box-cut's slopes and results from the window's own button; the run itself asks nothing.
     vlm::test::responde<vlm::roads::f_Obra>(
@@ -361,6 +378,23 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
         [] { orden("5113"); });
     EXPECT_TRUE(guion.prop_pedidas.empty());
     EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
+    {
+        const auto& d = Dibujo_Actual;
+        std::vector<int> cuenta(static_cast<std::size_t>(d.Cp.nocap) + 1, 0);
+        for (std::int32_t i = 1; i <= d.Pt.nPtos; ++i) ++cuenta[static_cast<std::size_t>(d.Pt.CapaP[static_cast<std::size_t>(i)])];
+        for (std::int32_t i = 1; i <= d.Cn.NoPoli; ++i) ++cuenta[static_cast<std::size_t>(d.Cn.Cn[static_cast<std::size_t>(i)].Capa)];
+        for (std::int32_t i = 1; i <= d.TeX.NoTex; ++i) ++cuenta[static_cast<std::size_t>(d.TeX.TeX[static_cast<std::size_t>(i)].CAP)];
+        std::set<std::string> nombres;
+        for (std::int32_t k = 1; k <= d.Cp.nocap; ++k) {
+            EXPECT_GT(cuenta[static_cast<std::size_t>(k)], 0) << d.Cp.Capas[static_cast<std::size_t>(k)].Nombre;
+            EXPECT_TRUE(nombres.insert(d.Cp.Capas[static_cast<std::size_t>(k)].Nombre).second)
+                << d.Cp.Capas[static_cast<std::size_t>(k)].Nombre;
+        }
+        EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Pt.CapaP[static_cast<std::size_t>(en_repetida)])].Nombre,
+                  d.Cp.Capas[1].Nombre);
+        EXPECT_EQ(nombres.count("Vacía"), 0u);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(planta)].Cp.nocap, d.Cp.nocap) << "the store holds the tidied layers";
+    }
     ASSERT_TRUE(mensaje_visto("Volúmenes Eje " + std::to_string(eje)));
     std::int32_t doc = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
@@ -397,8 +431,8 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
 
     // Each boxed section is measured and labelled: its block of areas, the
-    // crossfalls of its crown as texts; the box-cut of the earthworks hides
-    // the terrain's layer and keeps the placed section's in view.
+    // crossfalls of its crown as texts; after the box-cut the terrain's
+    // layer (layer 1) and the placed section's are in view.
     for (auto* p : secciones(eje)) {
         const std::int32_t i = static_cast<std::int32_t>(p - &Dibujos.D[0]);
         const Entidades_Ref e = vlm::Entidades_de(i);
@@ -414,7 +448,8 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
             << p->Nombre;
         EXPECT_EQ(corona, 2) << p->Nombre;
         const auto& capas = p->Cp.Capas;
-        EXPECT_EQ(capas[static_cast<std::size_t>(e.Cn.Cn[1].Capa)].activa, VFalse) << p->Nombre;
+        EXPECT_EQ(e.Cn.Cn[1].Capa, 1) << p->Nombre;
+        EXPECT_EQ(capas[1].activa, VTrue) << p->Nombre;
         for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
             if (e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -505)
                 EXPECT_NE(capas[static_cast<std::size_t>(e.Cn.Cn[static_cast<std::size_t>(k)].Capa)].activa, VFalse);
@@ -451,6 +486,59 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
         marcados += visto;
     }
     EXPECT_EQ(marcados, 4);
+}
+
+// "Obra Explanada" from the finder's 5118: the plain axis polyline picked
+// becomes a platform's axis with its linear work (the stored interval of
+// 0.5 taken as 10), drawn as a platform over the plan; picked again it goes
+// back to a plain polyline, and once more it is a platform again.
+TEST_F(Secciones_Obra, LaObraExplanadaHaceDeLaPolilineaElEjeDeUnaPlataforma) {
+    auto& o = vlm::roads::Obra_Actual();
+    o.P.Intervalo = 0.5;
+    vlm::roads::Clo_Datos_Guarda(o.P);
+    const std::int32_t planta = Dibujos.a;
+    const auto& C = Dibujo_Actual.Cn;
+    ASSERT_EQ(C.Cn[static_cast<std::size_t>(pol)].Ver[0], 0);
+    // Just beside the polyline: reached only by the platform's wide stroke.
+    const int px = vlm::Pantalla_X(x0 + kLargo / 3), py = vlm::Pantalla_Y(y0) + 2;
+    const QColor llano = imagen().pixelColor(px, py);
+    const double pks[] = {0, 10, 20, 30, kLargo};
+    const struct {
+        std::int32_t tipo;
+        bool secciones_nuevas;
+    } pasos[] = {{vlm::roads::kEje_Plataforma, true}, {0, false}, {vlm::roads::kEje_Plataforma, true}};
+    for (const auto& p : pasos) {
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PERFIL") Dibujos.D[static_cast<std::size_t>(i)].Cb.Pk = -1;
+        orden("5118");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Obra Explanada");
+        clic(*w, x0 + kLargo / 2, y0);
+        pinta();
+        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+        EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
+        EXPECT_EQ(C.Cn[static_cast<std::size_t>(pol)].Ver[0], p.tipo);
+        const auto s = secciones(o.Numero);
+        if (p.secciones_nuevas) {
+            EXPECT_DOUBLE_EQ(o.P.Intervalo, 10);
+            ASSERT_EQ(s.size(), std::size(pks));
+            for (std::size_t i = 0; i < s.size(); ++i) {
+                EXPECT_NEAR(s[i]->Cb.Pk, pks[i], 1e-6);
+                EXPECT_NEAR(s[i]->Cb.Xeje, x0 + pks[i], 1e-6);
+                EXPECT_NEAR(s[i]->Cb.Yeje, y0, 1e-6);
+            }
+            bool longitudinal = false;
+            for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+                longitudinal = longitudinal || Dibujos.D[static_cast<std::size_t>(i)].Nombre ==
+                                                   "Rasante Eje " + std::to_string(o.Numero);
+            EXPECT_TRUE(longitudinal);
+        } else {
+            for (auto* c : s) EXPECT_EQ(c->Cb.Pk, -1) << "nothing is cut when the mark is taken off";
+        }
+        // The plan's redraw: the platform's wide stroke, or the plain line again.
+        const QColor visto = imagen().pixelColor(px, py);
+        if (p.tipo == 0) EXPECT_EQ(visto, llano);
+        else EXPECT_NE(visto, llano);
+    }
 }
 
 // Which stations get a section, and the names of their drawings.
