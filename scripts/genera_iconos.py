@@ -857,7 +857,7 @@ ICONOS = {
     # CAD
     "7201": [p_cad, "exporta"], "7202": [p_pasta], "7301": [p_cad, p_polilinea, "importa"],
     "7302": [p_cad_version, "importa", "#DIB"], "7303": [p_documentos, "importa"], "7304": [p_cad, "seleccion", "importa"],
-    "7305": [p_bloque, "importa"], "7312": [p_bloque, "cambia"], "7120": [p_cad, "engranaje"], "7145": [p_cad_version, "#A20"], "7147": [p_cad_version, "#A21"],
+    "7305": [p_bloque, "importa"], "7120": [p_cad, "engranaje"], "7145": [p_cad_version, "#A20"], "7147": [p_cad_version, "#A21"],
     "7148": [p_cad_version, "#A25"], "7146": [p_cad_version, "#Z21"], "7149": [p_cad_version, "#Z25"],
     # 3D
     "5107": [p_prisma, "mas"], "5131": [p_muro, "mas"], "5121": [p_edificios, "mas"], "5135": [p_solidos, "cruz"],

@@ -146,6 +146,11 @@ cad::Anfitrion_Cad anfitrion() {
     a.Eventos = [] {
         if (auto& f = servicio_proceso().Atiende_Mensajes) f();
     };
+    // The CAD's window is our own file dialog here, so the main window is
+    // already in front: the focus goes back to its drawing area.
+    a.Al_Frente = [] {
+        if (auto& f = servicio_ventana().Foco_Area) f();
+    };
     return a;
 }
 
