@@ -370,6 +370,47 @@ u_Velmora1 Lector_Cad::Copia_Pol(Anfitrion_Cad& Apli) {
     return Sacar();
 }
 
+u_Velmora1 Lector_Cad::Dexompon_Zombie(Anfitrion_Cad& Apli, const std::string&, bool) {
+    return Atrapa("Obtener Todo de Autocad - Error    nº ", u_Velmora1{}, [&] {
+        Document& d = documento();
+        const auto lab = [&](int i, const std::string& t) {
+            if (Apli.LabXYZ) Apli.LabXYZ(i, t);
+        };
+        lab(0, " Extraer de " + Nombre_Cad);
+        lab(3, "Analizando " + d.Name() + " ...");
+        for (const auto& c : d.Layers()) c->LayerOn = c->Name == "PUNTOS";
+        const std::int32_t total = static_cast<std::int32_t>(std::min<std::int64_t>(3LL * d.ModelSpace().Count(), INT32_MAX));
+        if (Apli.ProgressBar1) Apli.ProgressBar1(total, 0, true);
+        const std::string orden = "DESCOMP\r-5000000,-5000000\r+5000000,+5000000\r\r";
+        d.SendCommand(orden);
+        d.SendCommand(orden);
+        // What the explode left on "PUNTOS" is what is read, into a drawing
+        // of its own: the one the caller had stays out of it.
+        Dibujo_Trabajo_Vacia();
+        limites();
+        for (const auto& c : d.Layers()) Capa_Agrega(c->Name, c->LayerOn, sis::Cad_Indice_Color(c->Color), 0);
+        std::int64_t i = 0;
+        for (const auto& e : d.ModelSpace()) {
+            if (e->Layer() == "PUNTOS") {
+                lab(2, std::to_string(++i) + " ->" + e->EntityName());
+                ENTIDADES(*e, false);
+            }
+            if (Apli.Eventos) Apli.Eventos();
+        }
+        Cota_Puntos_de_Textos();
+        auto& D = Dibujo_Trabajo;
+        if (D.Pt.nPtos > 0) D.Pr.Pun.DibujaPtos = 1, D.Pr.Pun.RotNum = 0;
+        if (D.Cn.NoPoli > 0) D.Pr.Pols.DibujaPol = 1;
+        if (D.TeX.NoTex > 0) D.Pr.Pun.posNum = 1;
+        if (Apli.ProgressBar1) Apli.ProgressBar1(total, 0, false);
+        u_Velmora1 r = Sacar();
+        r.CLASE = "PLANTA";
+        r.Nombre = d.Name();
+        if (Apli.Al_Frente) Apli.Al_Frente();
+        return r;
+    }, informa);
+}
+
 u_Velmora2 Lector_Cad::Bloques_Saca(Anfitrion_Cad& Apli, bool& Sal, bool Prop) {
     return Atrapa("Bloques_Saca - Error nº ", u_Velmora2{}, [&] {
         Document& d = documento();

@@ -77,6 +77,12 @@ public:
     u_Velmora1 Copia_Pol(Anfitrion_Cad& Apli);
     void Mete_dibujo(const u_Velmora1& d);
     u_Velmora2 Bloques_Saca(Anfitrion_Cad& Apli, bool& Sal, bool Prop);
+    // The active document's blocks exploded (the CAD's explode over the
+    // window of +-5000000, sent twice for blocks inside blocks), every layer
+    // but "PUNTOS" switched off, and the entities then on "PUNTOS" read into
+    // an emptied working drawing, its points given heights from the texts
+    // beside them; an empty record after a failure. ff and TodoC are unused.
+    u_Velmora1 Dexompon_Zombie(Anfitrion_Cad& Apli, const std::string& ff, bool TodoC = false);
 
     // ---- Statistics report -----------------------------------------------
     bool Propiedades_Cad_Ver(std::int64_t Entid, std::int64_t Bloques, std::int64_t Capass);

@@ -442,6 +442,84 @@ Entity& BlockContainer::AddOther(const std::string& nombre_cad) {
     return e;
 }
 
+// ---- Explode ---------------------------------------------------------------
+
+std::unique_ptr<Entity> Entity::copia_colocada(Document* doc, const Punto& o, const Punto& p, double s, double zs,
+                                               double rot, const std::string& capa_ref) const {
+    auto e = std::make_unique<Entity>(doc, tipo_ == Tipo::Attribute ? Tipo::Text : tipo_);
+    const double c = std::cos(rot), n = std::sin(rot);
+    const auto xy = [&](double& x, double& y) {
+        const double dx = (x - o[0]) * s, dy = (y - o[1]) * s;
+        x = p[0] + c * dx - n * dy;
+        y = p[1] + n * dx + c * dy;
+    };
+    const auto z = [&](double v) { return p[2] + (v - o[2]) * zs; };
+    e->nombre_otra_ = nombre_otra_;
+    e->capa_ = capa_ == "0" ? capa_ref : capa_;
+    e->color_ = color_;
+    e->tipo_linea_ = tipo_linea_;
+    e->estilo_ = estilo_;
+    e->xyz_ = xyz_;
+    e->bultos_ = bultos_;
+    e->cerrada_ = cerrada_;
+    e->radio_ = radio_ * s;
+    e->ang0_ = ang0_ + rot;
+    e->ang1_ = ang1_ + rot;
+    e->escala_ = {escala_[0] * s, escala_[1] * s, escala_[2] * zs};
+    e->texto_ = texto_;
+    e->nombre_ = nombre_;
+    e->etiqueta_ = etiqueta_;
+    e->pregunta_ = pregunta_;
+    e->altura_ = altura_ * s;
+    e->rotacion_ = rotacion_ + rot;
+    e->tipo_patron_ = tipo_patron_;
+    e->escala_patron_ = escala_patron_ * s;
+    e->angulo_patron_ = angulo_patron_ + rot;
+    // Lightweight polylines hold XY per vertex, the rest XYZ.
+    const std::size_t k = tipo_ == Tipo::LightWeightPolyline ? 2 : 3;
+    const bool plana = tipo_ == Tipo::LightWeightPolyline || tipo_ == Tipo::Polyline2D;
+    for (std::size_t i = 0; i + k <= e->xyz_.size(); i += k) {
+        xy(e->xyz_[i], e->xyz_[i + 1]);
+        if (k == 3 && !plana) e->xyz_[i + 2] = z(e->xyz_[i + 2]);
+    }
+    e->elevacion_ = plana ? z(elevacion_) : elevacion_;
+    for (auto& l : e->lazos_ = lazos_)
+        for (std::size_t i = 0; i + 2 <= l.size(); i += 2) xy(l[i], l[i + 1]);
+    for (const auto& a : atributos_) e->atributos_.push_back(a->copia_colocada(doc, o, p, s, zs, rot, capa_ref));
+    for (auto& a : e->atributos_) a->tipo_ = Tipo::Attribute;
+    return e;
+}
+
+int BlockContainer::Explota(double x0, double y0, double x1, double y1) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    std::vector<std::unique_ptr<Entity>> r;
+    int n = 0;
+    for (auto& e : ents_) {
+        const bool dentro = e->tipo_ == Tipo::BlockReference && e->xyz_[0] >= x0 && e->xyz_[0] <= x1 &&
+                            e->xyz_[1] >= y0 && e->xyz_[1] <= y1 && doc_->Blocks().Existe(e->nombre_);
+        const double s = e->escala_[0];
+        // An uneven or mirrored reference would turn its arcs into ellipses
+        // this model cannot hold: it stays whole.
+        if (!dentro || s <= 0 || e->escala_[1] != s || e->escala_[2] <= 0 ||
+            &doc_->Blocks().Item(e->nombre_) == this) {
+            r.push_back(std::move(e));
+            continue;
+        }
+        const BlockContainer& def = doc_->Blocks().Item(e->nombre_);
+        const Punto p{e->xyz_[0], e->xyz_[1], e->xyz_[2]};
+        for (const auto& d : def) {
+            if (d->tipo_ == Tipo::AttributeDefinition) continue;  // the reference's attributes hold the values
+            r.push_back(d->copia_colocada(doc_, def.Origin(), p, s, e->escala_[2], e->rotacion_, e->capa_));
+        }
+        const Punto nulo{0, 0, 0};
+        for (const auto& a : e->atributos_) r.push_back(a->copia_colocada(doc_, nulo, nulo, 1, 1, 0, e->capa_));
+        ++n;
+    }
+    ents_ = std::move(r);
+    return n;
+}
+
 // ---- Collections ---------------------------------------------------------
 
 template <class T>
@@ -531,6 +609,31 @@ Document::Valor Document::GetVariable(const std::string& nombre) const {
     auto it = variables_.find(nombre);
     if (it == variables_.end()) throw Error(ErrNoExiste, "GetVariable", "No existe la variable " + nombre);
     return it->second;
+}
+
+void Document::SendCommand(const std::string& orden) {
+    // "DESCOMP" CR "x0,y0" CR "x1,y1" CR CR, with the corners as the CAD's
+    // command line takes them.
+    std::vector<std::string> partes;
+    std::size_t i = 0;
+    for (std::size_t j; (j = orden.find('\r', i)) != std::string::npos; i = j + 1) partes.push_back(orden.substr(i, j - i));
+    const auto esquina = [](const std::string& t, double& x, double& y) {
+        const std::size_t c = t.find(',');
+        if (c == std::string::npos) return false;
+        try {
+            std::size_t a = 0, b = 0;
+            x = std::stod(t.substr(0, c), &a);
+            y = std::stod(t.substr(c + 1), &b);
+            return a == c && b == t.size() - c - 1 && std::isfinite(x) && std::isfinite(y);
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    double x0, y0, x1, y1;
+    if (i != orden.size() || partes.size() != 4 || mayusculas(partes[0]) != "DESCOMP" || !partes[3].empty() ||
+        !esquina(partes[1], x0, y0) || !esquina(partes[2], x1, y1))
+        throw Error(ErrArgumento, "SendCommand", "Orden no reconocida: " + orden);
+    modelo_.Explota(x0, y0, x1, y1);
 }
 
 Document& Application::ActiveDocument() const {

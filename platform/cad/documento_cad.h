@@ -126,6 +126,9 @@ public:
 private:
     friend class BlockContainer;
     friend class Document;
+    // This entity moved into a reference: p + R(rot) * (v - origen) * s.
+    std::unique_ptr<Entity> copia_colocada(Document* doc, const Punto& origen, const Punto& p, double s, double zs,
+                                           double rot, const std::string& capa_ref) const;
     void exige(bool tiene, const char* propiedad) const;
 
     Document* doc_;
@@ -181,6 +184,14 @@ public:
     Entity& InsertBlock(const Punto& p, const std::string& bloque, double xs, double ys, double zs, double rotacion);
     // A kind this model keeps only by name and layer (for what readers meet).
     Entity& AddOther(const std::string& nombre_cad);
+    // The CAD's explode of the block references whose insertion point lies
+    // in the window (x0, y0)-(x1, y1): each becomes a copy of its block's
+    // entities placed by the insertion, scales and rotation, its attributes
+    // texts holding their values (so no surveyed value is lost), and what
+    // sat on layer "0" takes the reference's layer, as it showed before.
+    // One level of nesting per call; references scaled unevenly or mirrored
+    // stay whole. The count of references exploded.
+    int Explota(double x0, double y0, double x1, double y1);
 
     auto begin() const { return ents_.begin(); }
     auto end() const { return ents_.end(); }
@@ -270,6 +281,9 @@ public:
     using Valor = std::variant<std::string, double>;
     void SetVariable(const std::string& nombre, const Valor& v) { variables_[nombre] = v; }
     Valor GetVariable(const std::string& nombre) const;
+    // The command line the bridge sends: only the explode over a window,
+    // "DESCOMP" CR "x0,y0" CR "x1,y1" CR CR; any other text fails.
+    void SendCommand(const std::string& orden);
     const std::map<std::string, Valor>& Variables() const { return variables_; }
 
 private:

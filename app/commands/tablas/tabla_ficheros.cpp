@@ -144,6 +144,7 @@ void Instala_Ordenes_Ficheros() {
         Registra_Rama(orden, [m] { vlm::cad_lectura::Importar_Dibujo_de_Cad(m); },
                       m == "Analiza" ? Modifica::No : Modifica::Si);
     }
+    Registra_Rama("7312", [] { vlm::cad_lectura::Autocad_Bloques_descompon(); }, Modifica::Si);
     // One picked polyline alone to a KML file: the pick ends the command.
     Registra_Rama("1423", [] {
         std::int16_t cancelado = 0;

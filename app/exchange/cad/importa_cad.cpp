@@ -146,6 +146,11 @@ cad::Anfitrion_Cad anfitrion() {
     a.Eventos = [] {
         if (auto& f = servicio_proceso().Atiende_Mensajes) f();
     };
+    // The CAD's window is our own file dialog here, so the main window is
+    // already in front: the focus goes back to its drawing area.
+    a.Al_Frente = [] {
+        if (auto& f = servicio_ventana().Foco_Area) f();
+    };
     return a;
 }
 
@@ -295,6 +300,44 @@ void Importar_de_Autocad() {
     } catch (...) {
         barra(false);
         detail::informa_seguro(informe_errores, "Importar de Autocad " + kCad + " - Error nº ",
+                               std::current_exception());
+    }
+}
+
+void Autocad_Bloques_descompon() {
+    try {
+        Comprueba_Nombres_capas();
+        const auto k = abre();
+        if (!k) return;
+        const std::string nombre = sesion()[*k].doc->Name();
+        if (platform::dialogos().MsgBox("Se descompondrán todos los bloques de " + nombre +
+                                            " y se apagarán todas sus capas menos PUNTOS.\r\n"
+                                            "Lo que quede en la capa PUNTOS sustituirá al dibujo actual.\r\n\r\n"
+                                            "¿Continuar?",
+                                        msg::Question | msg::YesNo, "Autocad Bloques descompon:") != platform::resp::Yes)
+            return;
+        cad::Lector_Cad L;
+        prepara(L, *k);
+        cad::Anfitrion_Cad host = anfitrion();
+        u_Velmora1 r = L.Dexompon_Zombie(host, "");
+        barra(false);
+        Haz_Dibujo_Actual();
+        const std::int32_t a = Dibujos.a;
+        // A failed or empty reading leaves the current drawing as it was.
+        if (r.Pt.nPtos <= 0 && r.TeX.NoTex <= 0 && r.Cn.NoPoli <= 0) {
+            platform::dialogos().MsgBox("No hay nada en la capa PUNTOS de " + nombre, msg::Information,
+                                        "Autocad Bloques descompon:");
+            return;
+        }
+        if (a < 1 || a > Dibujos.N) return;
+        Dibujo_Pon_Registro(a, r);
+        Velmora_Lee1(false);
+        Arbol_de_Trabajo();
+        ajusta_vista();
+        if (auto& f = servicio_vista().Dibuja_Entidades) f();
+    } catch (...) {
+        barra(false);
+        detail::informa_seguro(informe_errores, "Autocad_Bloques_descompon " + kCad + " - Error nº ",
                                std::current_exception());
     }
 }

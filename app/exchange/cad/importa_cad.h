@@ -19,6 +19,11 @@ void Importar_de_Autocad();
 // statistics report alone.
 void Importar_Dibujo_de_Cad(const std::string& modo);
 
+// Command 7312: the blocks of the drawing exploded (asked first: the
+// CAD drawing keeps the explode and only its layer "PUNTOS" stays on) and
+// what then lies on "PUNTOS" made the current drawing.
+void Autocad_Bloques_descompon();
+
 // Closes every document of the CAD session.
 void Sesion_Cierra();
 

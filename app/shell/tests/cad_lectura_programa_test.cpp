@@ -169,6 +169,43 @@ TEST_F(Cad_Lectura, ElAnalisisMuestraLaEstadisticaSinImportar) {
     EXPECT_EQ(Dibujos.N, antes);
 }
 
+// Exploding the CAD drawing's blocks, asked first: "No" leaves everything
+// as it was; "Si" makes what lies on "PUNTOS" the current drawing (the
+// point blocks' circles and attribute values, the nested block's too),
+// drawn in the view.
+TEST_F(Cad_Lectura, AlDescomponerLosBloquesLaCapaPuntosEsElDibujoActual) {
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("7312"));
+    const std::int32_t antes = Dibujos.N, a = Dibujos.a, puntos = Dibujo_Actual.Pt.nPtos;
+    const std::string nombre = dibujo(a).Nombre;
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    lee("7312");
+    EXPECT_TRUE(mensaje_visto("Se descompondrán todos los bloques de lectura.dxf"));
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    lee("7312");
+    ASSERT_EQ(Dibujos.N, antes);
+    EXPECT_EQ(Dibujos.a, a);
+    const auto& d = Dibujo_Actual;
+    EXPECT_EQ(d.Cn.NoPoli, 3);
+    ASSERT_EQ(d.TeX.NoTex, 5);
+    std::vector<std::string> textos;
+    for (std::int32_t i = 1; i <= d.TeX.NoTex; ++i) textos.push_back(d.TeX.TeX[static_cast<std::size_t>(i)].Text);
+    EXPECT_EQ(textos, (std::vector<std::string>{"1", "101.25", "2", "102.5", "90"}));
+    std::int32_t rojo = -1;
+    for (std::int32_t i = 1; i <= d.Cp.nocap; ++i)
+        if (d.Cp.Capas[static_cast<std::size_t>(i)].Nombre == "PUNTOS") rojo = d.Cp.Capas[static_cast<std::size_t>(i)].Color;
+    ASSERT_GE(rojo, 0);
+    pinta();
+    const QImage v = imagen();
+    ASSERT_FALSE(v.isNull());
+    const QColor color(rojo & 255, (rojo >> 8) & 255, (rojo >> 16) & 255);
+    std::int32_t pintados = 0;
+    for (int y = 0; y < v.height(); ++y)
+        for (int x = 0; x < v.width(); ++x) pintados += v.pixelColor(x, y) == color;
+    EXPECT_GT(pintados, 0);
+}
+
 TEST_F(Cad_Lectura, UnFicheroDañadoSeRechazaYElProyectoQuedaIgual) {
     const std::string roto = (carpeta.path() / "roto.dxf").string();
     std::ofstream(roto, std::ios::binary) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nA\n10\n1\n20\n";

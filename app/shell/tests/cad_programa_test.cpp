@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <set>
 
+#include "app/commands/barras/barras_iconos_qt.h"
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/exchange/cad/f_acad.h"
 #include "app/exchange/cad/versiones_cad.h"
@@ -266,6 +269,30 @@ TEST_F(Cad_Programa, UnaVersionDeWindowsDiceQueNecesitaWindows) {
     orden("7145");
     EXPECT_TRUE(mensaje_visto("AutoCad 2020(x64) es un programa CAD de Windows y necesita Windows"));
     EXPECT_TRUE(mensaje_visto("Ya estás conectando con Velmora DXF\r\nvDXF AC1015"));
+}
+
+}  // namespace
+
+namespace {
+
+// A release command shows that release's icon on the CAD button, which
+// still opens the release sub-menu; the system's bitness decides as the
+// program runs it.
+TEST_F(Cad_Programa, ElBotonDeCadMuestraLaVersionElegida) {
+    ASSERT_TRUE(vlm::cercania::Version_Cad.Bits);
+    EXPECT_EQ(vlm::cercania::Version_Cad.Bits(), sizeof(void*) == 8 ? "64" : "32");
+    IcoN* b = w->Barras->Ico2.at(52);
+    ASSERT_NE(b, nullptr);
+    const QImage antes = b->Imagen().toImage();
+    orden("7145");
+    EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, "AutoCad 2020(x64)");
+    const QImage a2020 = b->Imagen().toImage();
+    EXPECT_NE(a2020, antes);
+    orden("7147");
+    EXPECT_NE(b->Imagen().toImage(), a2020);
+    orden("7145");
+    EXPECT_EQ(b->Imagen().toImage(), a2020);
+    EXPECT_EQ(b->Infomacion, "7120");
 }
 
 }  // namespace

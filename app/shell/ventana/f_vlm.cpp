@@ -72,6 +72,7 @@
 #include "app/core/servicios/terreno.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
+#include "app/core/util/ayudas.h"
 #include "app/core/util/error_informe.h"
 #include "app/project/autoguardado.h"
 #include "app/project/gestion_dibujos.h"
@@ -668,6 +669,25 @@ void F_vlm::Load_6_Barras() {
             },
             vlm::ordenes::Modifica::No);
     }
+    // The CAD button shows the chosen release's icon, widened with its
+    // marker; its click still opens the release sub-menu (7120). After a
+    // release command the window comes back to the front.
+    auto& vc = vlm::cercania::Version_Cad;
+    vc.Bits = [] { return Bits_Sistema(); };
+    vc.Boton_Refresca = [yo] {
+        if (!yo || !yo->Barras) return;
+        const auto it = yo->Barras->Ico2.find(52);
+        if (it == yo->Barras->Ico2.end() || !it->second) return;
+        const auto& v = vlm::cercania::Version_Cad;
+        it->second->Prop(1, "7120", "", false);
+        it->second->ImagHaz(QPixmap(QString::fromStdString(v.Boton_Imagen)));
+        it->second->grosor(v.Boton_Grosor, 0);
+    };
+    vc.Ventana_Al_Frente = [yo] {
+        if (!yo) return;
+        yo->raise();
+        yo->activateWindow();
+    };
     Barras->Carga_Inicial();
     if (Barras->IcoH) vlm::Botones_3D_Rotula(*Barras->IcoH, false);
     Barras->Vista_Inicial();

@@ -395,3 +395,41 @@ TEST_F(Lectura, LaEntidadElegidaSeAñadeAlDibujoRecibido) {
 }
 
 }  // namespace
+
+// Exploding the blocks: what lands on "PUNTOS" is read, every other layer is
+// switched off, the points take the heights written beside them; a drawing
+// without "PUNTOS" gives nothing and switches everything off.
+TEST_F(Lectura, AlDescomponerLosBloquesSeLeeLaCapaPuntosConSusCotas) {
+    for (const bool con_puntos : {true, false}) {
+        Document d("zombi.dxf");
+        d.Layers().Add("OTRA");
+        if (con_puntos) d.Layers().Add("PUNTOS");
+        BlockContainer& b = d.Blocks().Add({0, 0, 0}, "P");
+        b.AddPoint({0, 0, 0});
+        b.AddAttribute(0.5, {1.04, 0, 0}, "", "COTA", "");
+        Entity& r = d.ModelSpace().InsertBlock({10, 20, 0}, "P", 1, 1, 1, 0);
+        if (con_puntos) r.Layer("PUNTOS");
+        r.GetAttributes()[0]->TextString("55,5");
+        d.ModelSpace().AddLine({0, 0, 0}, {1, 1, 0}).Layer("OTRA");
+        L.Documentos = {&d};
+        L.Dibujo_Trabajo.Pt.nPtos = 0;
+        const u_Velmora1 r1 = L.Dexompon_Zombie(host, "");
+        EXPECT_TRUE(guion.cajas.llamadas.empty());
+        for (const auto& c : d.Layers()) EXPECT_EQ(c->LayerOn, c->Name == "PUNTOS") << c->Name;
+        // The CAD drawing keeps the explode.
+        EXPECT_EQ(d.ModelSpace().Item(0).tipo(), Tipo::Point);
+        EXPECT_EQ(d.ModelSpace().Item(1).tipo(), Tipo::Text);
+        if (!con_puntos) {
+            EXPECT_EQ(r1.Pt.nPtos, 0);
+            EXPECT_EQ(r1.TeX.NoTex, 0);
+            continue;
+        }
+        ASSERT_EQ(r1.Pt.nPtos, 1);
+        EXPECT_DOUBLE_EQ(r1.Pt.X[1], 10);
+        EXPECT_DOUBLE_EQ(r1.Pt.z[1], 55.5);
+        EXPECT_EQ(r1.TeX.NoTex, 1);
+        EXPECT_EQ(r1.Cn.NoPoli, 0);  // the line on "OTRA" stays out
+        EXPECT_EQ(r1.Pr.Pun.DibujaPtos, 1);
+        EXPECT_EQ(r1.Pr.Pun.posNum, 1);
+    }
+}

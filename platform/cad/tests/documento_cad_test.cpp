@@ -192,3 +192,49 @@ TEST(DocumentoCad, ElRayadoCopiaSuContornoYLosLimitesSonLaExtensionSiNoSeDieron)
     EXPECT_EQ(std::get<double>(d.GetVariable("PDMODE")), 34.0);
     EXPECT_EQ(falla([&] { d.GetVariable("PDSIZE"); }), ErrNoExiste);
 }
+
+TEST(DocumentoCad, DescompExplotaLasReferenciasDeLaVentanaConSusAtributosComoTextos) {
+    Document d("x");
+    d.Layers().Add("PUNTOS");
+    BlockContainer& pt = d.Blocks().Add({0, 0, 0}, "PT");
+    pt.AddCircle({0, 0, 0}, 0.2);
+    pt.AddLine({1, 0, 0}, {2, 0, 1}).Layer("PUNTOS");
+    pt.AddAttribute(0.5, {0.3, 0.3, 0}, "", "COTA", "");
+    BlockContainer& grupo = d.Blocks().Add({0, 0, 0}, "GRUPO");
+    grupo.InsertBlock({1, 1, 0}, "PT", 1, 1, 1, 0);
+    auto& m = d.ModelSpace();
+    Entity& r = m.InsertBlock({100, 50, 10}, "PT", 2, 2, 1, M_PI / 2);
+    r.Layer("PUNTOS");
+    r.GetAttributes()[0]->TextString("10,5");
+    m.InsertBlock({10, 10, 0}, "GRUPO", 1, 1, 1, 0);
+    m.InsertBlock({900, 900, 0}, "PT", 1, 1, 1, 0);   // outside the window
+    m.InsertBlock({20, 20, 0}, "PT", 1, -1, 1, 0);    // mirrored: stays whole
+    const std::string orden = "DESCOMP\r0,0\r+500,+500\r\r";
+    d.SendCommand(orden);
+    // Circle, line, attribute text of the first; the nested PT of GRUPO as a reference.
+    ASSERT_EQ(m.Count(), 6);
+    EXPECT_EQ(m.Item(0).tipo(), Tipo::Circle);
+    EXPECT_EQ(m.Item(0).Layer(), "PUNTOS");  // layer "0" takes the reference's
+    EXPECT_NEAR(m.Item(0).radius(), 0.4, 1e-12);
+    const Punto a = m.Item(1).StartPoint(), b = m.Item(1).EndPoint();
+    EXPECT_NEAR(a[0], 100, 1e-9);
+    EXPECT_NEAR(a[1], 52, 1e-9);
+    EXPECT_NEAR(b[1], 54, 1e-9);
+    EXPECT_NEAR(b[2], 11, 1e-9);
+    EXPECT_EQ(m.Item(2).tipo(), Tipo::Text);
+    EXPECT_EQ(m.Item(2).TextString(), "10,5");
+    EXPECT_EQ(m.Item(3).tipo(), Tipo::BlockReference);
+    EXPECT_NEAR(m.Item(3).InsertionPoint()[0], 11, 1e-12);
+    EXPECT_EQ(m.Item(3).GetAttributes().size(), 1u);
+    EXPECT_EQ(m.Item(4).InsertionPoint()[0], 900);
+    EXPECT_EQ(m.Item(5).tipo(), Tipo::BlockReference);
+    // The second send explodes the level below.
+    d.SendCommand(orden);
+    EXPECT_EQ(m.Item(3).tipo(), Tipo::Circle);
+    EXPECT_EQ(m.Item(5).tipo(), Tipo::Text);
+    ASSERT_EQ(m.Count(), 8);
+    EXPECT_EQ(m.Item(7).tipo(), Tipo::BlockReference);
+    for (const char* malo : {"", "DESCOMP\r0,0\r1,1\r", "BORRA\r0,0\r1,1\r\r", "DESCOMP\r0;0\r1,1\r\r",
+                             "DESCOMP\r0,0\r1,1\r\rX"})
+        EXPECT_EQ(falla([&] { d.SendCommand(malo); }), ErrArgumento) << malo;
+}
