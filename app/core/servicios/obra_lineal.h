@@ -12,8 +12,9 @@ struct Servicio_Obra_Lineal {
     std::function<void(std::int32_t, std::int16_t, double, double, std::int32_t, std::int32_t)> Clo_Peralte_Haz;
     std::function<void()> Clo_Peraltes_Pinta;  // the superelevation diagram in a new longitudinal drawing
     std::function<void()> Peralte_Demo;        // the superelevation previewed on the typical section shown
-    // The typical section's box-cut properties dialog; true when the user stored changes. Road sections.
-    std::function<bool()> Taludes_Propiedades;
+    // The typical section's box-cut properties dialog; true when the user stored changes. With its
+    // flag only the stored values are loaded, without the dialog. Road sections.
+    std::function<bool(bool solo_carga)> Taludes_Propiedades;
     std::function<void(std::int32_t, std::int32_t)> Clo_Ver_Ptos_Singul;
     // Box-cuts the typical sections into the current axis's cross-sections and lists the volumes
     // (summary out, grade with Kv, quiet); installed by the earthworks.

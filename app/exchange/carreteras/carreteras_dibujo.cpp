@@ -11,8 +11,10 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
 #include "app/core/model/borra.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/importa.h"
+#include "app/core/servicios/obra_lineal.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
@@ -22,6 +24,7 @@
 #include "app/project/ordenes_fichero.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_datos.h"
+#include "app/roads/peralte/peralte.h"
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/render/estado_planta.h"
 #include "app/services/proceso.h"
@@ -348,6 +351,17 @@ void Aplitop_Propiedades() {
                     d.Ancho_Drc = mayor;
                     d.Tipo_Acuerdo = tipo_curva == "Clo" ? 1 : 2;
                     roads::Obra_Datos_Guarda(d);
+                    // The imported road is superelevated and not cleared, as the
+                    // record's switches, the state and the settings say alike.
+                    auto& peralte = roads::Peraltes().P;
+                    peralte.Aplicar = 1;
+                    peralte.Desbroce = 0;
+                    Busca_Datos1("");
+                    auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+                    t120.Alto = 1;
+                    t120.Anch_R = 0;
+                    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view("1"));
+                    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0"));
                     if (auto& f = servicio_vista().Dibuja_Entidades) f();
                     if (roads::Clo_Obra_Lineal(pol)) obra = pol, tras_obra = Dibujos.a;
                 }
@@ -379,10 +393,13 @@ void Aplitop_Propiedades() {
             if (!existe(fichero)) return;
             Añade_Velmora_Sel(fichero, "T", true);
             Arbol_de_Trabajo();
+            Velmora_Lee1(false);
             M_Dibujo_Pon(tras_obra, true);
             vlm::render::Estado_Planta.Panel_Obra_On = true;
             Dibujo_Actual.Tri.EstiloCurvas = 1;
             Dibujo_Actual.Tri.Contorno = 0;
+            // The typical section's slopes and superelevation as the attached drawings store them.
+            if (auto& f = servicio_obra_lineal().Taludes_Propiedades) f(true);
             roads::Clo_Obra_Lineal(obra);
         }
         if (auto& f = servicio_ventana().Lateral_Actualiza) f("");

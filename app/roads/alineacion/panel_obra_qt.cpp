@@ -47,7 +47,7 @@ bool en_seccion() {
 // previewed (the preview does nothing while superelevation is off).
 void propiedades_y_peralte() {
     auto& s = vlm::servicio_obra_lineal();
-    if (s.Taludes_Propiedades) s.Taludes_Propiedades();
+    if (s.Taludes_Propiedades) s.Taludes_Propiedades(false);
     redibuja();
     if (s.Peralte_Demo) s.Peralte_Demo();
 }

@@ -310,7 +310,7 @@ void Instala_Ordenes_Secciones() {
     Registra_Rama("5119", [] {
         if (Taludes_Propiedades()) redibuja();
     }, Modifica::Si);
-    vlm::servicio_obra_lineal().Taludes_Propiedades = [] { return Taludes_Propiedades(); };
+    vlm::servicio_obra_lineal().Taludes_Propiedades = [](bool solo_carga) { return Taludes_Propiedades(solo_carga); };
     // The earthwork command of the linear works box-cuts its sections here.
     vlm::servicio_obra_lineal().Clo_Cajeo = [](std::string& resumen, std::int16_t kv, std::int16_t callado) {
         if (Movimiento_Tierras(resumen, kv, callado)) redibuja();

@@ -5,6 +5,8 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/textos_valor.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -73,8 +75,14 @@ Parametros_Cajeo Parametros_Cajeo_Lee() {
     return p;
 }
 
-bool Taludes_Propiedades() {
-    return Atrapa("Taludes_Propiedades - Error nº ", false, [] {
+bool Taludes_Propiedades(bool solo_carga) {
+    return Atrapa("Taludes_Propiedades - Error nº ", false, [solo_carga] {
+        if (solo_carga) {
+            Busca_Datos1("");
+            vlm::roads::Clo_Propiedades_Taludes(vlm::roads::Obra_Actual());
+            vlm::roads::Clo_Propiedades_Peralte(true);
+            return true;
+        }
         const Parametros_Cajeo antes = Parametros_Cajeo_Lee();
         Parametros_Cajeo p = antes;
         for (;;) {

@@ -31,8 +31,11 @@ Parametros_Cajeo Parametros_Cajeo_Lee();
 // with changes: stored in the record and the settings, true. Cancelled or
 // closed unchanged: nothing stored, false. A superelevation above 15 % is
 // stored as 15 after "Peralte máximo de 15%".
+// With `solo_carga` nothing is shown: the project data record is made sure
+// of and the stored slopes and superelevation and clearing values are
+// loaded into the linear work's state, which true then says.
 // Errors: "Taludes_Propiedades - Error nº ".
-bool Taludes_Propiedades();
+bool Taludes_Propiedades(bool solo_carga = false);
 
 // The results of a linear work's box-cut, settings of "Velmora Seccion
 // Tipo" but for the slopes (texts 100 to 103) and the label height (Alto of

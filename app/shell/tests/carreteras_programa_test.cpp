@@ -8,14 +8,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/core/model/dibujos.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
 #include "app/roads/rasante/longitudinal_obra.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/render/estado_planta.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "common/registro.h"
 #include "common/texto.h"
 
@@ -51,6 +55,10 @@ struct Carreteras_Programa : Programa_Fixture {
     }
     static void escribe(const std::string& ruta, const std::string& texto) {
         std::ofstream(ruta, std::ios::binary) << texto;
+    }
+    static std::string lee(const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
     void responde(int eje_, int tra_, int ras_) {
         vlm::Servicio_Guionado::Respuesta_Prop r;
@@ -98,6 +106,11 @@ TEST_F(Carreteras_Programa, SoloElEjeEnUnDibujoDePlanta) {
 }
 
 TEST_F(Carreteras_Programa, EjeTransversalesYRasanteHacenLaObraLineal) {
+    // Switched the other way before: the import turns superelevation on and clearing off.
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view("0"));
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0.5"));
+    vlm::roads::Peraltes().P.Aplicar = 0;
+    vlm::roads::Peraltes().P.Desbroce = 0.5;
     responde(1, 1, 1);
     guion.ficheros.push_back(eje);
     // The new project's question: do not save the example.
@@ -140,13 +153,38 @@ TEST_F(Carreteras_Programa, EjeTransversalesYRasanteHacenLaObraLineal) {
         kv += c.rfind("Kv=", 0) == 0 && S_Val(c.substr(3)) == 8000;
     }
     EXPECT_EQ(kv, 1);
+
+    // The work's switches in the project data record, the state and the settings.
+    ASSERT_GT(Indice_Datos1, 0);
+    auto texto_120 = [] { return Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120]; };
+    EXPECT_EQ(texto_120().Alto, 1);
+    EXPECT_EQ(texto_120().Anch_R, 0);
+    EXPECT_EQ(vlm::roads::Peraltes().P.Aplicar, 1);
+    EXPECT_EQ(vlm::roads::Peraltes().P.Desbroce, 0);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view("")), "1");
+    EXPECT_EQ(vlm::secciones::Desbroce_Profundidad(), 0);
+    // Stored with the work file and read back the same, saved again byte for byte.
+    const std::string guardada = (carpeta.path() / "via.vel").string();
+    guion.ficheros.push_back(guardada);
+    orden("1202");
+    const std::string escrito = lee(guardada);
+    ASSERT_FALSE(escrito.empty());
+    Carga_Velmora(guardada, false);
+    ASSERT_GT(Indice_Datos1, 0);
+    EXPECT_EQ(texto_120().Alto, 1);
+    EXPECT_EQ(texto_120().Anch_R, 0);
+    ASSERT_TRUE(Guarda_Velmora(true));
+    EXPECT_EQ(lee(guardada), escrito);
 }
 
 // A typical section of the gallery chosen with the files: its drawing comes
 // into the project, the work names it as its typical-sections file and the
 // linear works' side panel is switched on.
 TEST_F(Carreteras_Programa, LaSeccionTipoElegidaQuedaComoLaDeLaObra) {
-    responde(1, 1, 1);
+    // A superelevation of the settings that only the typical section's loading brings in.
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte", std::string_view("6"));
+    vlm::roads::Peraltes_Reinicia();
+    responde(1, 1, 0);
     guion.propiedades.back().elegidos[4] = 2;  // "1 - Autovía.vel"
     guion.ficheros.push_back(eje);
     guion.cajas.respuestas.push_front(vlm::platform::resp::No);
@@ -156,6 +194,7 @@ TEST_F(Carreteras_Programa, LaSeccionTipoElegidaQuedaComoLaDeLaObra) {
     EXPECT_EQ(m.Seccion_Tipo_Fichero, (std::filesystem::path(VLM_RECURSOS) / "Secciones Tipo" / "Autovía.vel").string());
     EXPECT_EQ(m.Seccion_Tipo_Nombre, "Autovía.vel");
     EXPECT_TRUE(vlm::render::Estado_Planta.Panel_Obra_On);
+    EXPECT_EQ(vlm::roads::Peraltes().P.p, 6);
 }
 
 TEST_F(Carreteras_Programa, UnEjeDañadoSeRechazaSinTocarElProyecto) {

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/shell/cercania/informacion.h"
@@ -243,6 +245,43 @@ TEST_F(Informacion_Programa, ThePolylinesRowCountsAndItsIconSwitchesThem) {
     QTest::mouseClick(icono, Qt::LeftButton, {}, icono->rect().center());
     pinta();
     EXPECT_EQ(d.Pols.DibujaPol, antes);
+}
+
+// A grade line read from a road-design file: the pointer resting on each of
+// its segments tells the slope in percent and as the ratio the side slopes
+// are written in, the table's fractions and a plain ratio alike.
+TEST_F(Informacion_Programa, TheSegmentOfAGradeLineTellsItsSlopeAsARatio) {
+    const std::string ras = (carpeta.path() / "perfil.ras").string();
+    std::ofstream(ras, std::ios::binary) << "V 0 100 0 0 0 0 0\r\nV 40 120 0 0 0 0 0\r\nV 80 120 0 0 0 0 0\r\n"
+                                            "V 120 80 0 0 0 0 0\r\nV 170 90 0 0 0 0 0\r\n";
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{1, "No"}, {2, "No"}, {3, "Si"}};
+    guion.propiedades.push_back(r);
+    guion.ficheros.push_back(ras);
+    orden("1426");
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "LONGITUDINAL");
+    // No command waits: the tip looks for what lies under the pointer.
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    const auto& t = vlm::informacion::tip();
+    const struct {
+        double x0, y0, x1, y1;
+        const char* linea;
+    } casos[] = {
+        {0, 100, 40, 120, "Pendiente   50.000%   Talud  2/1"},
+        {40, 120, 80, 120, "Pendiente   0.000%   Talud   -"},
+        {80, 120, 120, 80, "Pendiente   -100.000%   Talud  1/1"},
+        {120, 80, 170, 90, "Pendiente   20.000%   Talud  5/1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const double mx = (c.x0 + c.x1) / 2, my = (c.y0 + c.y1) / 2;
+        const QPoint medio(vlm::Pantalla_X(mx), vlm::Pantalla_Y(my));
+        ASSERT_TRUE(w->draw->rect().contains(medio));
+        mueve(medio);
+        mueve(medio + QPoint(1, 0));
+        ASSERT_TRUE(t.Prop_Encontrada);
+        EXPECT_EQ(t.LabI[3].Text, c.linea);
+    }
 }
 
 }  // namespace

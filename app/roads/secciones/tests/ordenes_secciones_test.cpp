@@ -14,6 +14,8 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/model/tests/fixture_modelo.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "common/registro.h"
 
@@ -105,6 +107,15 @@ TEST_F(Ordenes_Secciones, PropiedadesDelCajeo) {
     EXPECT_DOUBLE_EQ(p.Peralte, 15);
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Seccion Tipo", "Talud desmonte Iz H/V", std::string_view("")), "1/3");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("")), "0.250");
+    // Loading only: no list shown, the stored values in the linear work's state.
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Peraltes_Reinicia();
+    EXPECT_TRUE(sec::Taludes_Propiedades(true));
+    EXPECT_EQ(guion.prop_pedidas.size(), pedidas + 2);
+    EXPECT_EQ(vlm::roads::Obra_Actual().P.Talud_Desmonte_Iz, "1/3");
+    EXPECT_DOUBLE_EQ(vlm::roads::Obra_Actual().P.Pte_Terraplen_Iz, 1 / 1.5);
+    EXPECT_DOUBLE_EQ(vlm::roads::Peraltes().P.p, 15);
+    EXPECT_DOUBLE_EQ(vlm::roads::Peraltes().P.Desbroce, 0.25);
 }
 
 TEST_F(Ordenes_Secciones, ResultadosDelCajeo) {
