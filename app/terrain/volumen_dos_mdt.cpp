@@ -58,7 +58,7 @@ namespace {
 // piece, a convex polygon, becomes a fan of triangles whose corners are
 // samples (a cell corner that is a node keeps its sample).
 void celdas_de_borde(const Rejilla_Volumen& r, const std::vector<std::int32_t>& nodo,
-                     const std::vector<Triangulo_Modelo>& tris, const std::vector<char>& parcial,
+                     const Recorre_Triangulos& tris, const std::vector<char>& parcial,
                      Muestras_Volumen& m) {
     using namespace poligono;
     const std::int64_t fila = r.nx + 1;
@@ -67,14 +67,14 @@ void celdas_de_borde(const Rejilla_Volumen& r, const std::vector<std::int32_t>& 
     const auto celda = [&](double v, double o, std::int32_t n) {
         return std::int32_t(std::clamp(std::floor((v - o) / r.paso), 0.0, double(n - 1)));
     };
-    for (const auto& t : tris) {
+    tris([&](const Triangulo_Modelo& t) {
         const P2 A{t.x[0], t.y[0]}, B{t.x[1], t.y[1]}, C{t.x[2], t.y[2]};
         const double det = cruz(A, B, C);
-        if (!(std::fabs(det) > 0) || !std::isfinite(det)) continue;
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return;
         const double s = det > 0 ? 1 : -1;
         const double bx0 = std::min({A.x, B.x, C.x}), bx1 = std::max({A.x, B.x, C.x});
         const double by0 = std::min({A.y, B.y, C.y}), by1 = std::max({A.y, B.y, C.y});
-        if (bx1 < r.x0 || by1 < r.y0 || bx0 > r.x0 + r.nx * r.paso || by0 > r.y0 + r.ny * r.paso) continue;
+        if (bx1 < r.x0 || by1 < r.y0 || bx0 > r.x0 + r.nx * r.paso || by0 > r.y0 + r.ny * r.paso) return;
         const std::int32_t i0 = celda(bx0, r.x0, r.nx), i1 = celda(bx1, r.x0, r.nx);
         const std::int32_t j0 = celda(by0, r.y0, r.ny), j1 = celda(by1, r.y0, r.ny);
         // The height on the triangle's plane.
@@ -115,13 +115,13 @@ void celdas_de_borde(const Rejilla_Volumen& r, const std::vector<std::int32_t>& 
                 for (std::size_t k = 1; k + 1 < pieza.size(); ++k)
                     if (cruz(pieza[0], pieza[k], pieza[k + 1]) > minimo) m.tri.push_back({v[0], v[k], v[k + 1]});
             }
-    }
+    });
 }
 
 }  // namespace
 
 bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muestras_Volumen& m,
-                      const Avance_Volumen& avance, const std::vector<Triangulo_Modelo>* borde) {
+                      const Avance_Volumen& avance, const Recorre_Triangulos& borde) {
     m = {};
     if (r.nx < 0 || r.ny < 0) return true;
     const std::int64_t fila = r.nx + 1, n = r.nodos();
@@ -160,7 +160,7 @@ bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muest
                 m.tri.push_back(t);
             }
         }
-    if (borde) celdas_de_borde(r, nodo, *borde, parcial, m);
+    if (borde) celdas_de_borde(r, nodo, borde, parcial, m);
     m.Zi.assign(m.X.size(), 0.0);
     m.cubierta.assign(m.X.size(), 0);
     return true;
@@ -483,23 +483,23 @@ bool caja_modelo(const u_Triangulos& Tr, const u_Puntos& Pt, double& minx, doubl
     return minx <= maxx;
 }
 
-// The valid triangles of a model with their corners.
-std::vector<Triangulo_Modelo> triangulos_modelo(const u_Triangulos& Tr, const u_Puntos& Pt) {
-    std::vector<Triangulo_Modelo> r;
-    const std::int32_t n = std::min({Tr.NoTri, Tr.V1.UBound(), Tr.V2.UBound(), Tr.V3.UBound()});
-    const std::int32_t np = std::min({Pt.nPtos, Pt.X.UBound(), Pt.Y.UBound(), Pt.z.UBound()});
-    for (std::int32_t t = 0; t <= n; ++t) {
-        const std::int32_t v[3] = {Tr.V1[std::size_t(t)], Tr.V2[std::size_t(t)], Tr.V3[std::size_t(t)]};
-        if (!triangulo_valido(v[0], v[1], v[2], np)) continue;
-        Triangulo_Modelo q{};
-        for (int k = 0; k < 3; ++k) {
-            q.x[k] = Pt.X[std::size_t(v[k])];
-            q.y[k] = Pt.Y[std::size_t(v[k])];
-            q.z[k] = Pt.z[std::size_t(v[k])];
+// The valid triangles of a model with their corners, one by one.
+Recorre_Triangulos triangulos_modelo(const u_Triangulos& Tr, const u_Puntos& Pt) {
+    return [&Tr, &Pt](const std::function<void(const Triangulo_Modelo&)>& f) {
+        const std::int32_t n = std::min({Tr.NoTri, Tr.V1.UBound(), Tr.V2.UBound(), Tr.V3.UBound()});
+        const std::int32_t np = std::min({Pt.nPtos, Pt.X.UBound(), Pt.Y.UBound(), Pt.z.UBound()});
+        for (std::int32_t t = 0; t <= n; ++t) {
+            const std::int32_t v[3] = {Tr.V1[std::size_t(t)], Tr.V2[std::size_t(t)], Tr.V3[std::size_t(t)]};
+            if (!triangulo_valido(v[0], v[1], v[2], np)) continue;
+            Triangulo_Modelo q{};
+            for (int k = 0; k < 3; ++k) {
+                q.x[k] = Pt.X[std::size_t(v[k])];
+                q.y[k] = Pt.Y[std::size_t(v[k])];
+                q.z[k] = Pt.z[std::size_t(v[k])];
+            }
+            f(q);
         }
-        r.push_back(q);
-    }
-    return r;
+    };
 }
 
 void pon_totales(const Totales_Volumen& t) {
@@ -677,8 +677,8 @@ void volumen_entre_modelos(std::int32_t modo, std::int32_t dibujo, const std::ve
         {
             Progreso_Volumen avance("Calculando Malla cada " + S_FM0(q.intervalo, 2) + " metros", "Malla ", r.nodos());
             // The cells along the final model's outline count for their part on it.
-            const std::vector<Triangulo_Modelo> borde = triangulos_modelo(Dibujo_Actual.Tr, Dibujo_Actual.Pt);
-            if (!Muestrea_Rejilla(r, cota_actual, m, std::ref(avance), &borde)) return;
+            if (!Muestrea_Rejilla(r, cota_actual, m, std::ref(avance), triangulos_modelo(Dibujo_Actual.Tr, Dibujo_Actual.Pt)))
+                return;
         }
         m.RX = RX, m.RY = RY;
         Recorta_Muestras(m);

@@ -54,6 +54,8 @@ using Avance_Volumen = std::function<bool(std::int64_t i, std::int64_t n)>;
 struct Triangulo_Modelo {
     double x[3], y[3], z[3];
 };
+// Calls its argument with every triangle of a model.
+using Recorre_Triangulos = std::function<void(const std::function<void(const Triangulo_Modelo&)>&)>;
 // Every node the final model holds becomes a sample, row by row from the
 // lowest; each cell gives two triangles over its A-C diagonal when its four
 // corners are samples (counter-clockwise). A cell with fewer counts for its
@@ -62,7 +64,7 @@ struct Triangulo_Modelo {
 // along the model's outline are not lost; without `borde`, a cell with three
 // corners gives one triangle and one with fewer nothing. False when stopped.
 bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muestras_Volumen& m,
-                      const Avance_Volumen& avance = {}, const std::vector<Triangulo_Modelo>* borde = nullptr);
+                      const Avance_Volumen& avance = {}, const Recorre_Triangulos& borde = {});
 // Heights of the initial model under the samples. False when stopped.
 bool Cotas_Iniciales(Muestras_Volumen& m, const Cota_Modelo& inicial, const Avance_Volumen& avance = {});
 

@@ -51,7 +51,10 @@ Cota_Modelo modelo(const std::vector<Triangulo_Modelo>& tris) {
 Totales_Volumen calcula_con_borde(const std::vector<Triangulo_Modelo>& fin, const Cota_Modelo& inicial,
                                   const Rejilla_Volumen& r) {
     Muestras_Volumen m;
-    EXPECT_TRUE(Muestrea_Rejilla(r, modelo(fin), m, {}, &fin));
+    const Recorre_Triangulos todos = [&fin](const std::function<void(const Triangulo_Modelo&)>& f) {
+        for (const auto& t : fin) f(t);
+    };
+    EXPECT_TRUE(Muestrea_Rejilla(r, modelo(fin), m, {}, todos));
     EXPECT_TRUE(Cotas_Iniciales(m, inicial));
     Totales_Volumen t;
     EXPECT_TRUE(Prismas_Volumen(m, t));
