@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "app/core/entities/capas.h"
@@ -51,8 +52,76 @@ Rejilla_Volumen Rejilla_Sobre(double minx, double miny, double maxx, double maxy
     return r;
 }
 
+namespace {
+
+// The cells of `parcial` cut by the triangles of the final model: each
+// piece, a convex polygon, becomes a fan of triangles whose corners are
+// samples (a cell corner that is a node keeps its sample).
+void celdas_de_borde(const Rejilla_Volumen& r, const std::vector<std::int32_t>& nodo,
+                     const Recorre_Triangulos& tris, const std::vector<char>& parcial,
+                     Muestras_Volumen& m) {
+    using namespace poligono;
+    const std::int64_t fila = r.nx + 1;
+    std::map<std::pair<double, double>, std::int32_t> nuevas;
+    const double minimo = r.paso * r.paso * 1e-12;
+    const auto celda = [&](double v, double o, std::int32_t n) {
+        return std::int32_t(std::clamp(std::floor((v - o) / r.paso), 0.0, double(n - 1)));
+    };
+    tris([&](const Triangulo_Modelo& t) {
+        const P2 A{t.x[0], t.y[0]}, B{t.x[1], t.y[1]}, C{t.x[2], t.y[2]};
+        const double det = cruz(A, B, C);
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return;
+        const double s = det > 0 ? 1 : -1;
+        const double bx0 = std::min({A.x, B.x, C.x}), bx1 = std::max({A.x, B.x, C.x});
+        const double by0 = std::min({A.y, B.y, C.y}), by1 = std::max({A.y, B.y, C.y});
+        if (bx1 < r.x0 || by1 < r.y0 || bx0 > r.x0 + r.nx * r.paso || by0 > r.y0 + r.ny * r.paso) return;
+        const std::int32_t i0 = celda(bx0, r.x0, r.nx), i1 = celda(bx1, r.x0, r.nx);
+        const std::int32_t j0 = celda(by0, r.y0, r.ny), j1 = celda(by1, r.y0, r.ny);
+        // The height on the triangle's plane.
+        const auto z = [&](const P2& q) {
+            const double l1 = cruz(q, B, C) / det, l2 = cruz(A, q, C) / det;
+            return l1 * t.z[0] + l2 * t.z[1] + (1 - l1 - l2) * t.z[2];
+        };
+        for (std::int32_t j = j0; j <= j1; ++j)
+            for (std::int32_t i = i0; i <= i1; ++i) {
+                if (!parcial[std::size_t(j) * std::size_t(r.nx) + std::size_t(i)]) continue;
+                const double xa = r.x0 + i * r.paso, xb = r.x0 + (i + 1) * r.paso;
+                const double ya = r.y0 + j * r.paso, yb = r.y0 + (j + 1) * r.paso;
+                std::vector<P2> pieza{{xa, ya}, {xb, ya}, {xb, yb}, {xa, yb}};
+                const P2* lados[3][2] = {{&A, &B}, {&B, &C}, {&C, &A}};
+                for (const auto& l : lados) {
+                    pieza = corta(pieza, [&](const P2& q) { return s * cruz(*l[0], *l[1], q); });
+                    if (pieza.size() < 3) break;
+                }
+                if (pieza.size() < 3) continue;
+                double area = 0;
+                integral(pieza, [](const P2&) { return 0.0; }, &area);
+                if (!(area > minimo)) continue;
+                const auto muestra = [&](const P2& q) {
+                    if ((q.x == xa || q.x == xb) && (q.y == ya || q.y == yb)) {
+                        const std::int64_t k = std::int64_t(j + (q.y == yb)) * fila + i + (q.x == xb);
+                        if (nodo[std::size_t(k)] >= 0) return nodo[std::size_t(k)];
+                    }
+                    const auto [it, nueva] = nuevas.try_emplace({q.x, q.y}, std::int32_t(m.X.size()));
+                    if (nueva) {
+                        m.X.push_back(q.x);
+                        m.Y.push_back(q.y);
+                        m.Zf.push_back(z(q));
+                    }
+                    return it->second;
+                };
+                std::vector<std::int32_t> v;
+                for (const P2& q : pieza) v.push_back(muestra(q));
+                for (std::size_t k = 1; k + 1 < pieza.size(); ++k)
+                    if (cruz(pieza[0], pieza[k], pieza[k + 1]) > minimo) m.tri.push_back({v[0], v[k], v[k + 1]});
+            }
+    });
+}
+
+}  // namespace
+
 bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muestras_Volumen& m,
-                      const Avance_Volumen& avance) {
+                      const Avance_Volumen& avance, const Recorre_Triangulos& borde) {
     m = {};
     if (r.nx < 0 || r.ny < 0) return true;
     const std::int64_t fila = r.nx + 1, n = r.nodos();
@@ -70,8 +139,8 @@ bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muest
             m.Zf.push_back(z);
         }
     }
-    m.Zi.assign(m.X.size(), 0.0);
-    m.cubierta.assign(m.X.size(), 0);
+    std::vector<char> parcial;
+    if (borde) parcial.assign(std::size_t(r.nx) * std::size_t(r.ny), 0);
     for (std::int32_t j = 0; j < r.ny; ++j)
         for (std::int32_t i = 0; i < r.nx; ++i) {
             const std::int32_t a = nodo[std::size_t(j * fila + i)], b = nodo[std::size_t(j * fila + i + 1)],
@@ -80,6 +149,8 @@ bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muest
             if (k == 4) {
                 m.tri.push_back({a, b, c});
                 m.tri.push_back({a, c, d});
+            } else if (borde) {
+                parcial[std::size_t(j) * std::size_t(r.nx) + std::size_t(i)] = 1;
             } else if (k == 3) {
                 // The three present corners, in the cell's counter-clockwise order.
                 std::array<std::int32_t, 3> t{};
@@ -89,6 +160,9 @@ bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muest
                 m.tri.push_back(t);
             }
         }
+    if (borde) celdas_de_borde(r, nodo, borde, parcial, m);
+    m.Zi.assign(m.X.size(), 0.0);
+    m.cubierta.assign(m.X.size(), 0);
     return true;
 }
 
@@ -409,6 +483,25 @@ bool caja_modelo(const u_Triangulos& Tr, const u_Puntos& Pt, double& minx, doubl
     return minx <= maxx;
 }
 
+// The valid triangles of a model with their corners, one by one.
+Recorre_Triangulos triangulos_modelo(const u_Triangulos& Tr, const u_Puntos& Pt) {
+    return [&Tr, &Pt](const std::function<void(const Triangulo_Modelo&)>& f) {
+        const std::int32_t n = std::min({Tr.NoTri, Tr.V1.UBound(), Tr.V2.UBound(), Tr.V3.UBound()});
+        const std::int32_t np = std::min({Pt.nPtos, Pt.X.UBound(), Pt.Y.UBound(), Pt.z.UBound()});
+        for (std::int32_t t = 0; t <= n; ++t) {
+            const std::int32_t v[3] = {Tr.V1[std::size_t(t)], Tr.V2[std::size_t(t)], Tr.V3[std::size_t(t)]};
+            if (!triangulo_valido(v[0], v[1], v[2], np)) continue;
+            Triangulo_Modelo q{};
+            for (int k = 0; k < 3; ++k) {
+                q.x[k] = Pt.X[std::size_t(v[k])];
+                q.y[k] = Pt.Y[std::size_t(v[k])];
+                q.z[k] = Pt.z[std::size_t(v[k])];
+            }
+            f(q);
+        }
+    };
+}
+
 void pon_totales(const Totales_Volumen& t) {
     Vol_Terraplen = t.vol_terraplen;
     Vol_Desmonte = t.vol_desmonte;
@@ -583,7 +676,9 @@ void volumen_entre_modelos(std::int32_t modo, std::int32_t dibujo, const std::ve
         Muestras_Volumen m;
         {
             Progreso_Volumen avance("Calculando Malla cada " + S_FM0(q.intervalo, 2) + " metros", "Malla ", r.nodos());
-            if (!Muestrea_Rejilla(r, cota_actual, m, std::ref(avance))) return;
+            // The cells along the final model's outline count for their part on it.
+            if (!Muestrea_Rejilla(r, cota_actual, m, std::ref(avance), triangulos_modelo(Dibujo_Actual.Tr, Dibujo_Actual.Pt)))
+                return;
         }
         m.RX = RX, m.RY = RY;
         Recorta_Muestras(m);

@@ -50,12 +50,21 @@ using Cota_Modelo = std::function<bool(double x, double y, double& z)>;
 // Progress of n items at item i; true asks to stop.
 using Avance_Volumen = std::function<bool(std::int64_t i, std::int64_t n)>;
 
+// A triangle of a model: corners' X, Y and heights.
+struct Triangulo_Modelo {
+    double x[3], y[3], z[3];
+};
+// Calls its argument with every triangle of a model.
+using Recorre_Triangulos = std::function<void(const std::function<void(const Triangulo_Modelo&)>&)>;
 // Every node the final model holds becomes a sample, row by row from the
 // lowest; each cell gives two triangles over its A-C diagonal when its four
-// corners are samples, one when three are (counter-clockwise). False when
-// stopped.
+// corners are samples (counter-clockwise). A cell with fewer counts for its
+// part on the final model's triangles `borde` (each piece a fan of samples
+// on the piece's corners, heights on its triangle's plane), so the cells
+// along the model's outline are not lost; without `borde`, a cell with three
+// corners gives one triangle and one with fewer nothing. False when stopped.
 bool Muestrea_Rejilla(const Rejilla_Volumen& r, const Cota_Modelo& final_, Muestras_Volumen& m,
-                      const Avance_Volumen& avance = {});
+                      const Avance_Volumen& avance = {}, const Recorre_Triangulos& borde = {});
 // Heights of the initial model under the samples. False when stopped.
 bool Cotas_Iniciales(Muestras_Volumen& m, const Cota_Modelo& inicial, const Avance_Volumen& avance = {});
 

@@ -17,6 +17,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/mdt.h"
+#include "app/terrain/volumen_dos_mdt.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
@@ -236,6 +237,42 @@ TEST_F(Compensacion_Programa, LaCotaCompensadaIgualaDesmonteYTerraplen) {
     }
     EXPECT_TRUE(dentro);
     EXPECT_NE(imagen(), antes);
+}
+
+// The volumes the balance measures for the pad at 100, its balance height.
+// Closed form, per side of the pad (cut east of x = 500, fill west of it,
+// mirror images): the pad's half, 40 * integral of 0.1 u over 0..20 = 800;
+// the east slope, depth 2 at its foot reaching the ground 2 / 0.9 m out,
+// 40 * 2 * (2 / 0.9) / 2 = 800 / 9; the north and south slopes, depth
+// 0.1 u at the foot and as far out, 2 * integral of (0.1 u)^2 / 2 = 80 / 3;
+// the two corners, split by their bisectors into the planes of the sides,
+// 2 * (40 / 27 + 1200 / 729) = 4560 / 729. The grid's bound: where the
+// difference is linear on a grid triangle the prism is exact; a triangle
+// crossed by a fold (the pad's edges, the corners' ridges) or by the line
+// where cut turns to fill (x = 500) is off by at most G h its area, G = 1.1
+// the steepest difference and h = s sqrt 2, and those triangles lie within
+// h of the lines: G h sum (2 h L + pi h^2) over the lines.
+TEST_F(Compensacion_Programa, DesmonteYTerraplenSonLosDeLaFormaCerradaHastaLaCotaDeLaRejilla) {
+    pon_cota(100);
+    const double paso = 0.2;
+    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", paso);
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{2, "Si"}, {4, "1"}};
+    guion.propiedades.push_back(r);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    const double exacto = 800 + 800.0 / 9 + 80.0 / 3 + 4560.0 / 729;
+    const double h = paso * std::sqrt(2.0), G = 1.1;
+    const double ridge = (2 / 0.9) * std::sqrt(2.0);
+    const double lineas = 4 * 40 + 4 * ridge + 40;
+    const double cota = G * h * (2 * h * lineas + 9 * M_PI * h * h);
+    EXPECT_NEAR(Vol_Desmonte, exacto, cota);
+    EXPECT_NEAR(Vol_Terraplen, exacto, cota);
+    EXPECT_LT(cota, 0.05 * exacto);
+    // Mirror images: what one side measures the other does, to the grid.
+    EXPECT_NEAR(Vol_Desmonte, Vol_Terraplen, cota);
+    // The initial ground lies under every sample of the platform.
+    EXPECT_EQ(Sup_Sin_Terreno, 0);
 }
 
 // An outline without heights: its height asked once; a cancelled prompt

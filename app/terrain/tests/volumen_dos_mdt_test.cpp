@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "app/terrain/volumen_dos_mdt.h"
 
@@ -11,7 +12,7 @@ namespace vlm::terreno {
 namespace {
 
 // A surface over a box: true inside it.
-Cota_Modelo superficie(double x0, double y0, double x1, double y1, double (*f)(double, double)) {
+Cota_Modelo superficie(double x0, double y0, double x1, double y1, std::function<double(double, double)> f) {
     return [=](double x, double y, double& z) {
         if (x < x0 - 1e-9 || x > x1 + 1e-9 || y < y0 - 1e-9 || y > y1 + 1e-9) return false;
         z = f(x, y);
@@ -28,6 +29,143 @@ Totales_Volumen calcula(const Cota_Modelo& final_, const Cota_Modelo& inicial, d
     EXPECT_TRUE(Prismas_Volumen(m, t));
     if (salida) *salida = std::move(m);
     return t;
+}
+
+// A model of triangles: the height of the first triangle holding the point.
+Cota_Modelo modelo(const std::vector<Triangulo_Modelo>& tris) {
+    return [tris](double x, double y, double& z) {
+        for (const auto& t : tris) {
+            const double det = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.y[1] - t.y[0]) * (t.x[2] - t.x[0]);
+            const double l1 = ((t.x[1] - x) * (t.y[2] - y) - (t.y[1] - y) * (t.x[2] - x)) / det;
+            const double l2 = ((t.x[2] - x) * (t.y[0] - y) - (t.y[2] - y) * (t.x[0] - x)) / det;
+            const double l3 = 1 - l1 - l2, e = -1e-12;
+            if (l1 < e || l2 < e || l3 < e) continue;
+            z = l1 * t.z[0] + l2 * t.z[1] + l3 * t.z[2];
+            return true;
+        }
+        return false;
+    };
+}
+
+// The volume over a model of triangles with its outline cells counted.
+Totales_Volumen calcula_con_borde(const std::vector<Triangulo_Modelo>& fin, const Cota_Modelo& inicial,
+                                  const Rejilla_Volumen& r) {
+    Muestras_Volumen m;
+    const Recorre_Triangulos todos = [&fin](const std::function<void(const Triangulo_Modelo&)>& f) {
+        for (const auto& t : fin) f(t);
+    };
+    EXPECT_TRUE(Muestrea_Rejilla(r, modelo(fin), m, {}, todos));
+    EXPECT_TRUE(Cotas_Iniciales(m, inicial));
+    Totales_Volumen t;
+    EXPECT_TRUE(Prismas_Volumen(m, t));
+    return t;
+}
+
+// A planar ground z = c + gx x + gy y.
+struct Plano {
+    double c, gx, gy;
+    double operator()(double x, double y) const { return c + gx * x + gy * y; }
+};
+
+// Final minus initial integrated over the final model's triangles: exact
+// when the initial ground is a plane, the difference being linear on each.
+double integral_exacta(const std::vector<Triangulo_Modelo>& fin, const Plano& ini) {
+    double v = 0;
+    for (const auto& t : fin) {
+        const double a = std::fabs((t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.y[1] - t.y[0]) * (t.x[2] - t.x[0])) / 2;
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += t.z[k] - ini(t.x[k], t.y[k]);
+        v += a * d / 3;
+    }
+    return v;
+}
+
+Triangulo_Modelo triangulo(const double (&a)[3], const double (&b)[3], const double (&c)[3]) {
+    return {{a[0], b[0], c[0]}, {a[1], b[1], c[1]}, {a[2], b[2], c[2]}};
+}
+
+TEST(Volumen_Dos_MDT, LasCeldasDelContornoDelModeloFinalCuentanPorSuParteSobreEl) {
+    // A planar final model whose outline runs across the cells, above or
+    // below a tilted plane: the difference is linear, so counting the cells
+    // along the outline for their part on the model gives the exact volume
+    // at any interval (whole cells only lose a strip along the outline).
+    const Plano ini{100, 0.03, -0.02};
+    struct Caso {
+        const char* nombre;
+        std::vector<Triangulo_Modelo> fin;
+    };
+    const Caso casos[] = {
+        {"cuadrado girado en terraplén",
+         {triangulo({50, 3.3, 104}, {96.7, 50, 103}, {50, 96.7, 102}),
+          triangulo({50, 3.3, 104}, {50, 96.7, 102}, {3.3, 50, 103})}},
+        {"triángulo en desmonte",
+         {triangulo({10.2, 7.9, 95}, {91.3, 22.4, 99}, {37.7, 88.1, 97})}},
+    };
+    for (const auto& c : casos) {
+        const double exacto = integral_exacta(c.fin, ini);
+        for (const double paso : {1.0, 2.5, 7.0}) {
+            const auto t = calcula_con_borde(c.fin, superficie(0, 0, 100, 100, ini), Rejilla_Sobre(0, 0, 100, 100, paso));
+            const double medido = exacto > 0 ? t.vol_terraplen : -t.vol_desmonte;
+            EXPECT_NEAR(medido, exacto, std::fabs(exacto) * 1e-9) << c.nombre << " " << paso;
+            EXPECT_EQ(exacto > 0 ? t.vol_desmonte : t.vol_terraplen, 0) << c.nombre;
+            EXPECT_EQ(t.sin_terreno, 0) << c.nombre;
+        }
+    }
+}
+
+TEST(Volumen_Dos_MDT, UnaPlataformaConTaludesSobreUnPlanoInclinadoQuedaEnLaCotaDeLaRejilla) {
+    // A 40 x 30 m pad with 1/1 side slopes down to (fill) or up to (cut) a
+    // tilted plane: the pad, four planar slope faces whose corners are the
+    // pad's corners and the points where two slope planes meet the ground.
+    // The exact volume is the integral of the linear difference over these
+    // triangles. On the grid the difference is linear on every triangle but
+    // those a fold crosses (the pad's edges and the four ridges); there the
+    // error is at most G h times the triangle's area, G the steepest
+    // difference (1 + the ground's slope) and h = s sqrt 2 the triangle's
+    // size, and such triangles lie within h of the fold: bound
+    // G h sum over the folds of (2 h L + pi h^2).
+    const Plano ini{50, 0.06, -0.04};
+    const double x0 = 10, y0 = 20, x1 = 50, y1 = 50;
+    for (const double lado : {+1.0, -1.0}) {  // fill, cut
+        // The pad 3 m above (below) the ground at its centre.
+        const double zp = ini((x0 + x1) / 2, (y0 + y1) / 2) + 3 * lado;
+        const double px[4] = {x0, x1, x1, x0}, py[4] = {y0, y0, y1, y1};
+        // Outward normals of the sides from corner k to k + 1: S, E, N, W.
+        const double nx[4] = {0, 1, 0, -1}, ny[4] = {-1, 0, 1, 0};
+        // Corner k where the slopes of sides k - 1 and k meet the ground: the
+        // slope surface is zp - lado * d, d the outward distance n.(p - corner),
+        // along the ridge p = corner + d (n_{k-1} + n_k).
+        double cx[4], cy[4], cz[4];
+        for (int k = 0; k < 4; ++k) {
+            const int a = (k + 3) % 4;
+            const double ux = nx[a] + nx[k], uy = ny[a] + ny[k];
+            // zp - lado d = ini(corner + d u)
+            const double d = (zp - ini(px[k], py[k])) / (lado + ini.gx * ux + ini.gy * uy);
+            cx[k] = px[k] + d * ux, cy[k] = py[k] + d * uy, cz[k] = zp - lado * d;
+        }
+        std::vector<Triangulo_Modelo> fin{triangulo({px[0], py[0], zp}, {px[1], py[1], zp}, {px[2], py[2], zp}),
+                                          triangulo({px[0], py[0], zp}, {px[2], py[2], zp}, {px[3], py[3], zp})};
+        double pliegues = 0;  // lengths of the folds
+        for (int k = 0; k < 4; ++k) {
+            const int b = (k + 1) % 4;
+            fin.push_back(triangulo({px[k], py[k], zp}, {cx[k], cy[k], cz[k]}, {cx[b], cy[b], cz[b]}));
+            fin.push_back(triangulo({px[k], py[k], zp}, {cx[b], cy[b], cz[b]}, {px[b], py[b], zp}));
+            pliegues += std::hypot(px[b] - px[k], py[b] - py[k]) + std::hypot(cx[k] - px[k], cy[k] - py[k]);
+        }
+        const double exacto = integral_exacta(fin, ini);
+        double bx0 = cx[0], by0 = cy[0], bx1 = cx[0], by1 = cy[0];
+        for (int k = 1; k < 4; ++k)
+            bx0 = std::min(bx0, cx[k]), bx1 = std::max(bx1, cx[k]), by0 = std::min(by0, cy[k]), by1 = std::max(by1, cy[k]);
+        const double G = 1 + std::hypot(ini.gx, ini.gy);
+        for (const double paso : {0.25, 0.5}) {
+            const auto t = calcula_con_borde(fin, superficie(0, 0, 100, 100, ini), Rejilla_Sobre(bx0, by0, bx1, by1, paso));
+            const double h = paso * std::sqrt(2.0);
+            const double cota = G * h * (2 * h * pliegues + 8 * M_PI * h * h);
+            const double medido = lado > 0 ? t.vol_terraplen : -t.vol_desmonte;
+            EXPECT_NEAR(medido, exacto, cota) << lado << " " << paso;
+            EXPECT_EQ(lado > 0 ? t.vol_desmonte : t.vol_terraplen, 0) << lado;
+        }
+    }
 }
 
 TEST(Volumen_Dos_MDT, DosPlanosDanElPrismaExacto) {
