@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -60,19 +59,10 @@ Programa& programa() {
 
 // "Crear el MDT", its dialog accepted as it opens.
 void crear_mdt() {
-    QTimer t;
-    t.setInterval(5);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        for (QWidget* v : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<f_Tril*>(v); f && f->isVisible()) {
-                t.stop();
-                f->Aceptar();
-                return;
-            }
-    });
-    t.start();
-    vlm::ordenes::Orden_Ejecuta("2611");
-    t.stop();
+    {
+        vlm::bench::Acepta_Al_Abrirse<f_Tril> acepta;
+        vlm::ordenes::Orden_Ejecuta("2611");
+    }
     vlm::render::Redibujo_Aplazado_Espera();
     QApplication::processEvents();
 }

@@ -18,13 +18,13 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "app/commands/motor/despacho.h"
@@ -99,21 +99,11 @@ void prepara(int orden, vlm::bench::Programa_Lidar& p) {
 
 // The command, its dialog accepted as it opens.
 void ejecuta(int orden) {
-    QTimer t;
-    if (orden == 0) {
-        t.setInterval(5);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            for (QWidget* v : QApplication::topLevelWidgets())
-                if (auto* f = dynamic_cast<f_Tril*>(v); f && f->isVisible()) {
-                    t.stop();
-                    f->Aceptar();
-                    return;
-                }
-        });
-        t.start();
+    {
+        std::optional<vlm::bench::Acepta_Al_Abrirse<f_Tril>> acepta;
+        if (orden == 0) acepta.emplace();
+        vlm::ordenes::Orden_Ejecuta(orden == 0 ? "2611" : "2711");
     }
-    vlm::ordenes::Orden_Ejecuta(orden == 0 ? "2611" : "2711");
-    t.stop();
     vlm::render::Redibujo_Aplazado_Espera();
     QApplication::processEvents();
 }

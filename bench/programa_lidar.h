@@ -5,6 +5,7 @@
 // its model of two triangles a cell), the whole lattice in view. For the
 // benchmarks of the user's commands on large surveys.
 #include <QApplication>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -89,6 +90,28 @@ struct Programa_Lidar {
         while (std::chrono::steady_clock::now() < hasta || vlm::render::Redibujo_Aplazado_En_Curso())
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+};
+
+// Accepts the window of class F as soon as it shows while a command runs
+// (the dialog of "Crear el MDT", say), for as long as the object lives.
+template <class F>
+class Acepta_Al_Abrirse {
+public:
+    Acepta_Al_Abrirse() {
+        t_.setInterval(5);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<F*>(v); f && f->isVisible()) {
+                    t_.stop();
+                    f->Aceptar();
+                    return;
+                }
+        });
+        t_.start();
+    }
+
+private:
+    QTimer t_;
 };
 
 }  // namespace vlm::bench
