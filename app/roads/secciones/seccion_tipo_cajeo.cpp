@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app/core/model/almacen.h"
@@ -115,6 +116,46 @@ udt_capa capa_de_seccion(std::int32_t numero) {
     return r;
 }
 
+// The typical section turned to the superelevation at the chainage of the
+// current cross-section, when the linear work applies it. The turn works on
+// polyline 1 of the insertion buffer, so the section passes through it; the
+// buffer is given back as it was.
+Linea peraltada(Linea tipo) {
+    namespace rd = vlm::roads;
+    rd::Clo_Propiedades_Peralte(true);
+    const auto& P = rd::Peraltes().P;
+    if (P.Aplicar != 1 || tipo.n() < 3 || Dibujos.a < 1 || Dibujos.a > Dibujos.D.UBound()) return tipo;
+    std::string nota;
+    std::int16_t lado = 0;
+    double izq = -P.b, dch = -P.b;
+    rd::Clo_Peralte(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Cb.Pk, nota, lado, izq, dch);
+    if (izq == -P.b && dch == -P.b) return tipo;
+    const t_Dibujo_Bloque guardado = Dibujo_Bloque;
+    const auto n = static_cast<std::int32_t>(tipo.n());
+    auto& B = Dibujo_Bloque;
+    B.Pt.nPtos = n;
+    B.Pt.X.ReDim(n);
+    B.Pt.Y.ReDim(n);
+    udt_Conexion c;
+    c.nVer = n;
+    c.Ver.ReDim(n);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        B.Pt.X[static_cast<std::size_t>(k)] = tipo.X[static_cast<std::size_t>(k - 1)];
+        B.Pt.Y[static_cast<std::size_t>(k)] = tipo.Y[static_cast<std::size_t>(k - 1)];
+        c.Ver[static_cast<std::size_t>(k)] = k;
+    }
+    B.Cn.NoPoli = 1;
+    B.Cn.Cn.ReDim(1);
+    B.Cn.Cn[1] = std::move(c);
+    rd::Clo_Peralte_Haz(true, lado, izq, dch, 0, true);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        tipo.X[static_cast<std::size_t>(k - 1)] = B.Pt.X[static_cast<std::size_t>(k)];
+        tipo.Y[static_cast<std::size_t>(k - 1)] = B.Pt.Y[static_cast<std::size_t>(k)];
+    }
+    Dibujo_Bloque = guardado;
+    return tipo;
+}
+
 }  // namespace
 
 double Desbroce_Profundidad() {
@@ -164,7 +205,7 @@ Linea Seccion_Tipo_de(std::int32_t numero) {
 
 bool Sec_Tipo_Inserta(std::int32_t numero, double z, const std::string& modo) {
     return Atrapa("Sec_Tipo_Inserta - Error nº ", false, [&] {
-        const Linea tipo = Seccion_Tipo_de(numero);
+        const Linea tipo = peraltada(Seccion_Tipo_de(numero));
         const Linea terreno = Terreno_Actual();
         if (tipo.n() < 4 || terreno.n() < 2) return false;
         const Taludes t = Taludes_Obra();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/model/tests/fixture_modelo.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
 #include "app/roads/secciones/medida_seccion.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -28,7 +30,12 @@ struct Cajeo : vlm::test_modelo::Modelo {
         Modelo::SetUp();
         Eje_Actual = 0;
         vlm::roads::Obra_Reinicia();
+        vlm::roads::Peraltes_Reinicia();
         vlm::secciones::Secc_Tipo_Pk().clear();
+    }
+    void TearDown() override {
+        vlm::roads::Peraltes_Reinicia();
+        Modelo::TearDown();
     }
     static std::int32_t pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo) {
         M_Dibujo_Pon(i, true);
@@ -232,6 +239,52 @@ TEST_F(Cajeo, SinSeccionTipoNoSeColocaNada) {
     EXPECT_EQ(vlm::secciones::Seccion_Tipo_Primera(), 0);
     EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 0u);
     EXPECT_EQ(Dibujos.D[2].Cb.Otro, "Seccion");
+}
+
+// Inside the circular arc of a curve to the right the outer (left) half rises
+// at +p and the inner one falls at -p, each turned about the axis; with the
+// superelevation off the crown stays at -b on both halves.
+TEST_F(Cajeo, EnLaCurvaLaSeccionColocadaLlevaElPeralte) {
+    struct Caso {
+        double aplicar, izq, dch;
+    } casos[] = {{1, 8, -8}, {0, -2, -2}};
+    for (const auto& c : casos) {
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Peraltes_Reinicia();
+        pon_almacen({{"SECCION", "Tipo"}, {"PERFIL", "PK 0+200", 1}});
+        // Crown at 2 %, a shoulder beyond each edge and the side slopes.
+        pon(1, {{-7, -1.1}, {-6, -0.1}, {-5, -0.1}, {0, 0}, {5, -0.1}, {6, -0.1}, {7, -1.1}}, -500);
+        pon(2, {{-30, 99}, {30, 99}}, 0);
+        Dibujos.D[2].Cb.ZTerr = 100;
+        Dibujos.D[2].Cb.Pk = 200;
+        Dibujos.D[2].Cb.Otro = "Seccion";
+        desbroce(0);
+        auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+        t.Alto = c.aplicar;
+        t.Y1 = 8;   // superelevation
+        t.X2 = 2;   // crown
+        t.Y2 = 0;   // no widening, so the edges keep their offsets
+        t.X3 = 30;
+        t.CAP = 1;
+        auto& o = vlm::roads::Obra_Actual();
+        o.Sing_PK = {0, 100, 150, 250, 300, 500};
+        o.Sing_Rotulo = {"INICIO", "- T.E. DCHA. 2", "R.E.", "R.S.", "- T.S. DCHA 2", "FINAL"};
+        o.Ver.assign(4, vlm::roads::Vertice_Eje{});
+        ASSERT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u) << c.aplicar;
+        M_Dibujo_Pon(2, true);
+        const auto& s = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(primera(-505))];
+        const auto& P = Dibujo_Actual.Pt;
+        std::vector<std::pair<double, double>> bordes;
+        for (std::int32_t k = 1; k <= s.nVer; ++k) {
+            const auto q = static_cast<std::size_t>(s.Ver[static_cast<std::size_t>(k)]);
+            if (std::abs(std::abs(P.X[q]) - 5) < 1e-9 || std::abs(P.X[q]) < 1e-9) bordes.emplace_back(P.X[q], P.Y[q]);
+        }
+        ASSERT_EQ(bordes.size(), 3u) << c.aplicar;
+        EXPECT_NEAR(bordes[0].first, -5, 1e-9);
+        EXPECT_NEAR(bordes[0].second, 100 + 5 * c.izq / 100, 1e-9) << c.aplicar;
+        EXPECT_NEAR(bordes[1].second, 100, 1e-9) << c.aplicar;
+        EXPECT_NEAR(bordes[2].second, 100 + 5 * c.dch / 100, 1e-9) << c.aplicar;
+    }
 }
 
 }  // namespace
