@@ -13,6 +13,7 @@
 #include "app/core/model/capas.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/seleccion.h"
 #include "app/core/model/sumar.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
@@ -50,9 +51,64 @@ struct Lado_Maximo {
 // modified terrain, or one attempt of the cut and fill balance.
 enum class Fin { Aislada, Modificado, Compensa };
 
+// The other polylines of the platform's layer (by its name), as break lines
+// of the platform's own model.
+enum class Rotura { Ninguna, Usar, Cancelar };
+
+std::vector<std::int32_t> otras_de_la_capa(std::int32_t pol) {
+    const auto& D = Dibujo_Actual;
+    auto nombre = [&](std::int32_t c) {
+        return c >= 0 && c <= D.Cp.Capas.UBound() ? D.Cp.Capas[static_cast<std::size_t>(c)].Nombre : std::string();
+    };
+    const std::string capa = nombre(D.Cn.Cn[static_cast<std::size_t>(pol)].Capa);
+    std::vector<std::int32_t> otras;
+    for (std::int32_t i = 1; i <= D.Cn.NoPoli && i <= D.Cn.Cn.UBound(); ++i)
+        if (i != pol && D.Cn.Cn[static_cast<std::size_t>(i)].nVer >= 2 && nombre(D.Cn.Cn[static_cast<std::size_t>(i)].Capa) == capa)
+            otras.push_back(i);
+    return otras;
+}
+
+// Asked before anything of the design is made, so that Cancel leaves the
+// store as it was. The layer takes the platform colour in any case.
+Rotura pregunta_rotura(std::int32_t pol, const Ajustes_Plataforma& a) {
+    auto& D = Dibujo_Actual;
+    auto& c0 = D.Cn.Cn[static_cast<std::size_t>(pol)];
+    if (c0.Capa >= 1 && c0.Capa <= D.Cp.nocap) D.Cp.Capas[static_cast<std::size_t>(c0.Capa)].Color = a.color;
+    if (a.parcial == 0 || a.parcial == -1) return Rotura::Ninguna;
+    const auto otras = otras_de_la_capa(pol);
+    if (otras.empty()) return Rotura::Ninguna;
+    const int r = platform::dialogos().MsgBox(
+        "La capa de la plataforma tiene " + std::to_string(otras.size()) + " polilíneas\r\n\r\n"
+            " ¿Las usamos como lineas de rotura de la plataforma?",
+        platform::msg::YesNoCancel | platform::msg::Exclamation, "Plataforma:");
+    if (r == platform::resp::Cancel) return Rotura::Cancelar;
+    return r == platform::resp::Yes ? Rotura::Usar : Rotura::Ninguna;
+}
+
+// The other polylines of the layer with their points, renumbered, as the
+// selection copy makes them; the user's selection and copy stay as they were.
+u_Velmora1 copia_de_rotura(std::int32_t pol) {
+    auto& D = Dibujo_Actual;
+    const t_Lista_Sel sel[] = {D.Sel_Pun, D.Sel_Pol, D.Sel_Tri, D.Sel_Tex};
+    const u_Velmora1 copia_usuario = Dibujo_Seleccion;
+    const bool copiada = Sel_Copiada;
+    const auto otras = otras_de_la_capa(pol);
+    for (t_Lista_Sel* s : {&D.Sel_Pun, &D.Sel_Pol, &D.Sel_Tri, &D.Sel_Tex}) s->n = 0;
+    D.Sel_Pol.n = static_cast<std::int32_t>(otras.size());
+    D.Sel_Pol.L.ReDim(D.Sel_Pol.n);
+    for (std::size_t i = 0; i < otras.size(); ++i) D.Sel_Pol.L[i + 1] = otras[i];
+    Sel_copia(false);
+    u_Velmora1 buffer = std::move(Dibujo_Seleccion);
+    Dibujo_Seleccion = copia_usuario;
+    Sel_Copiada = copiada;
+    D.Sel_Pun = sel[0], D.Sel_Pol = sel[1], D.Sel_Tri = sel[2], D.Sel_Tex = sel[3];
+    return buffer;
+}
+
 // The design shared by both builders, up to the stored isolated platform.
 // The working drawing's index, or 0 when the design stopped at its start.
-std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, const Ajustes_Plataforma& a) {
+std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, const Ajustes_Plataforma& a,
+                    Rotura rotura = Rotura::Ninguna) {
     auto& D = Dibujo_Actual;
     const std::int32_t P0 = D.Cn.NoPoli;
     auto& c0 = D.Cn.Cn[static_cast<std::size_t>(pol)];
@@ -62,6 +118,7 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
         platform::dialogos().MsgBox("La polilínea pertenece al MDT ", platform::msg::Critical, "Plataforma:");
         return 0;
     }
+    const u_Velmora1 roturas = rotura == Rotura::Usar ? copia_de_rotura(pol) : u_Velmora1{};
     M_Añade_planta("Terreno Modificado" + std::to_string(n), true);
     const std::int32_t trabajo = Dibujos.a;
     const double diagonal = Pol_Diagonal_Doble(pol);
@@ -94,6 +151,26 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
                    true);
     registro(Dibujos.a).Cb.ZEje = cota;
     Plataforma_guarda_datos(P0 - 1, a.capa, a.capa_contacto, a.color, color_contacto);
+    // The break lines merged in come after the edge and the contact line,
+    // which are then found that many polylines before the end.
+    std::int32_t añadidas = 0;
+    if (rotura == Rotura::Usar) {
+        const std::int32_t antes = D.Cn.NoPoli;
+        const std::int32_t aislada = Dibujos.a;
+        if (Dibujos.D.UBound() < 0) Dibujos.D.ReDim(0);
+        const u_Velmora1 hueco = Dibujos.D[0];
+        Dibujos.D[0] = roturas;
+        std::int16_t fuente = -1;
+        bool con_mdt = true;
+        Sumar_Dibujo(fuente, con_mdt, true, false, false);
+        Dibujos.D[0] = hueco;
+        if (Dibujos.a != aislada) {
+            Haz_Dibujo_Actual();
+            Pon_Indice(aislada, Cambio::Descarta);
+            Velmora_Lee1(false);
+        }
+        añadidas = std::max(0, D.Cn.NoPoli - antes);
+    }
     {
         const Lado_Maximo lado(diagonal);
         bool en3d = true;
@@ -105,7 +182,7 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
     D.Zm = vista;
     Capas_crea("Desmonte", true, a.color_desmonte, 0, false, 0, false, false);
     Capas_crea("Terraplen", true, a.color_terraplen, 0, false, 0, false, false);
-    Desmonte_terraplen(D.Cn.NoPoli - 1, D.Cn.NoPoli);
+    Desmonte_terraplen(D.Cn.NoPoli - añadidas - 1, D.Cn.NoPoli - añadidas);
     Haz_Dibujo_Actual();
     return trabajo;
 }
@@ -160,6 +237,8 @@ bool Plataforma_Cota(std::int32_t pol, double& cota) {
 void Plataforma_Haz_A(std::int32_t pol, std::int32_t& n, double cota) {
     Atrapa("Plataforma_haz - Error nº ", [&] {
         const Ajustes_Plataforma a = Ajustes_Plataforma_Lee();
+        const Rotura rotura = pregunta_rotura(pol, a);
+        if (rotura == Rotura::Cancelar) return;
         std::int32_t inicio = Dibujos.a;
         // The earlier isolated platform goes; the drawings before the
         // current one move down with it.
@@ -176,7 +255,7 @@ void Plataforma_Haz_A(std::int32_t pol, std::int32_t& n, double cota) {
                 Velmora_Lee1(false);
             }
         }
-        const std::int32_t trabajo = diseña(pol, n, cota, Fin::Aislada, a);
+        const std::int32_t trabajo = diseña(pol, n, cota, Fin::Aislada, a, rotura);
         if (trabajo == 0) {
             n = 0;
             return;
@@ -213,7 +292,9 @@ void Plataforma_Haz(std::int32_t pol, std::int32_t& n, double cota) {
 void Plataforma_Haz1(std::int32_t pol, std::int32_t& n, double cota) {
     Atrapa("Plataforma_haz - Error nº ", [&] {
         const Ajustes_Plataforma a = Ajustes_Plataforma_Lee();
-        const std::int32_t trabajo = diseña(pol, n, cota, Fin::Modificado, a);
+        const Rotura rotura = pregunta_rotura(pol, a);
+        if (rotura == Rotura::Cancelar) return;
+        const std::int32_t trabajo = diseña(pol, n, cota, Fin::Modificado, a, rotura);
         if (trabajo <= 0) {
             if (trabajo == 0) n = 0;
             return;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -107,6 +108,80 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
     clic(*w, kX, kY - 20);
     pinta();
     EXPECT_EQ(dibujo("Plataforma_Aislada"), 1);
+}
+
+// A ridge drawn on the platform's layer inside the outline: the question
+// counts it; Yes makes it a break line of the platform's model (each of its
+// sides a triangle side), No leaves it out, Cancel builds nothing and still
+// marks the outline as a platform.
+TEST_F(Plataforma_Programa, LasOtrasPolilineasDeLaCapaSonLineasDeRotura) {
+    const std::vector<std::pair<double, double>> cresta = {{-15, -10}, {0, 5}, {15, -10}};
+    const std::int32_t primero = Dibujo_Actual.Pt.nPtos + 1;
+    for (auto [x, y] : cresta) Ptos_crea_uno_NXYZC("", kX + x, kY + y, 101, "", 0);
+    VArray<std::int32_t> v;
+    v.ReDim(3);
+    for (int i = 0; i < 3; ++i) v[static_cast<std::size_t>(i + 1)] = primero + i;
+    Pol_crea_Indices(3, v);
+    // The outline stays the last polyline, as when it is drawn last.
+    const std::int32_t borde = Dibujo_Actual.Cn.NoPoli;
+    std::swap(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)], Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(borde)]);
+    Haz_Dibujo_Actual();
+    const std::int32_t inicio = Dibujos.a, n0 = Dibujos.N;
+    const u_Velmora1 solar = Dibujos.D[static_cast<std::size_t>(inicio)];
+    namespace r = vlm::platform::resp;
+    struct Caso {
+        int respuesta;
+        bool construye, rotura;
+    };
+    for (const Caso c : {Caso{r::Yes, true, true}, Caso{r::No, true, false}, Caso{r::Cancel, false, false}}) {
+        SCOPED_TRACE(c.respuesta);
+        Pon_Indice(inicio, vlm::Cambio::Descarta);
+        Dibujos.D[static_cast<std::size_t>(inicio)] = solar;
+        Velmora_Lee1(false);
+        Dibujos_Elimina_Si([](const u_Velmora1& d) { return d.Nombre == "Plataforma_Aislada"; }, "");
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.push_front(c.respuesta);
+        orden("5411");
+        clic(*w, kX, kY - 20);
+        pinta();
+        EXPECT_TRUE(mensaje_visto("La capa de la plataforma tiene 1 polilíneas\r\n\r\n"
+                                  " ¿Las usamos como lineas de rotura de la plataforma?"));
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(borde)].Ver[0], -4001);
+        ASSERT_EQ(dibujo("Plataforma_Aislada"), c.construye ? 1 : 0);
+        ASSERT_EQ(Dibujos.N, n0 + (c.construye ? 1 : 0));
+        if (!c.construye) continue;
+        std::int32_t k = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Plataforma_Aislada") k = i;
+        const Entidades_Ref e = vlm::Entidades_de(k);
+        EXPECT_EQ(e.Cn.Cn[static_cast<std::size_t>(e.Cn.NoPoli)].Ver[0], -200) << "the contact line last";
+        auto punto = [&](std::pair<double, double> p) {
+            for (std::int32_t i = 1; i <= e.Pt.nPtos; ++i)
+                if (std::fabs(e.Pt.X[static_cast<std::size_t>(i)] - kX - p.first) < 1e-6 &&
+                    std::fabs(e.Pt.Y[static_cast<std::size_t>(i)] - kY - p.second) < 1e-6)
+                    return i;
+            return 0;
+        };
+        auto lado = [&](std::int32_t a, std::int32_t b) {
+            for (std::int32_t t = 0; t <= e.Tr.NoTri; ++t) {
+                const auto q = static_cast<std::size_t>(t);
+                const std::int32_t w3[] = {e.Tr.V1[q], e.Tr.V2[q], e.Tr.V3[q]};
+                if (std::count(w3, w3 + 3, a) && std::count(w3, w3 + 3, b)) return true;
+            }
+            return false;
+        };
+        if (!c.rotura) {
+            EXPECT_EQ(punto(cresta[1]), 0) << "the ridge is left out";
+            continue;
+        }
+        for (std::size_t i = 0; i + 1 < cresta.size(); ++i) {
+            const std::int32_t a = punto(cresta[i]), b = punto(cresta[i + 1]);
+            ASSERT_GT(a, 0);
+            ASSERT_GT(b, 0);
+            EXPECT_DOUBLE_EQ(e.Pt.z[static_cast<std::size_t>(a)], 101);
+            EXPECT_TRUE(lado(a, b)) << "side " << i << " of the ridge is a triangle side";
+        }
+    }
 }
 
 }  // namespace
