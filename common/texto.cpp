@@ -484,7 +484,8 @@ std::vector<std::string> Items_Secuenciales(std::string_view t) {
         while (i < n && (t[i] == ' ' || t[i] == '\t')) ++i;
         if (i >= n) break;
         std::string item;
-        if (t[i] == '"') {
+        const bool entre_comillas = t[i] == '"';
+        if (entre_comillas) {
             std::size_t c = t.find('"', i + 1);
             if (c == std::string_view::npos) c = n;
             item.assign(t.substr(i + 1, c - i - 1));
@@ -499,8 +500,10 @@ std::vector<std::string> Items_Secuenciales(std::string_view t) {
         if (i < n && t[i] == ',') ++i;
         else if (i < n && t[i] == '\r') i += (i + 1 < n && t[i + 1] == '\n') ? 2 : 1;
         else if (i < n && t[i] == '\n') ++i;
-        while (!item.empty() && item.back() == ' ') item.pop_back();
-        if (item.empty() && i >= n) break;
+        // A quoted item keeps its blanks: the font list pads its names inside the quotes.
+        if (!entre_comillas)
+            while (!item.empty() && item.back() == ' ') item.pop_back();
+        if (item.empty() && !entre_comillas && i >= n) break;
         r.push_back(std::move(item));
     }
     return r;

@@ -86,8 +86,8 @@ float CSng(double v);
 // The items of a text as the system's sequential input reads them: an item
 // ends at a comma or a line end (CR LF counts once), leading blanks and tabs
 // are skipped, a quoted item runs to the next quote (what follows it up to
-// the separator is dropped), trailing blanks are cut. Empty items are kept;
-// a line end at the very end of the text gives none.
+// the separator is dropped) keeping its blanks; an unquoted item loses its
+// trailing blanks. Empty items are kept; a line end at the very end gives none.
 std::vector<std::string> Items_Secuenciales(std::string_view texto);
 
 }  // namespace vlm

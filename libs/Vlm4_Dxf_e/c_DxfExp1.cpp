@@ -11,6 +11,7 @@
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "libs/Vlm4_Dxf_e/lista_fuentes.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/colores.h"
 #include "platform/dialogs/dialogos.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kTitulo = "Vlm4_Dxf_e";
 
 struct Fuentes {
-    std::vector<std::pair<std::string, std::string>> lista;  // name, file without extension
+    Pares_Fuentes lista;
 };
 Fuentes& fuentes() {
     thread_local Fuentes f;
@@ -76,14 +77,7 @@ void Lee() {
         if (!in) throw VbError(53, "No se ha encontrado el archivo");
         std::stringstream ss;
         ss << in.rdbuf();
-        const auto items = Items_Secuenciales(cp1252_a_utf8(ss.str()));
-        for (std::size_t i = 0; i < items.size(); i += 2) {
-            if (f.lista.size() >= 500) throw VbError(9, "Subíndice fuera del intervalo");
-            std::string nombre = items[i];
-            if (nombre.size() < 2) throw VbError(5, "Llamada a procedimiento o argumento no válido");
-            nombre = Trim(nombre.substr(0, nombre.size() - 2));
-            f.lista.emplace_back(nombre, i + 1 < items.size() ? items[i + 1] : std::string());
-        }
+        Lee_Pares_Fuentes(cp1252_a_utf8(ss.str()), f.lista);
     } catch (const VbError& e) {
         caja("Lee - Error nº  " + std::to_string(e.numero()) + ": " + e.what(), vlm::platform::msg::Critical, "Lee");
     }

@@ -6,11 +6,16 @@
 #include <unordered_map>
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <numbers>
 #include <utility>
 
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/lista_fuentes.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Geo/cgeo_Algorismos1.h"
 #include "libs/Vlm4_Geo/predicados.h"
 #include "libs/Vlm4_Sis/colores.h"
@@ -61,6 +66,26 @@ std::string recorta(const std::string& s) {
     const auto a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+// The font list of the program folder, read again at every run; a faulty
+// record ends it and the pairs before it stay in use.
+vlm::dxf::Pares_Fuentes lee_fuentes() {
+    vlm::dxf::Pares_Fuentes lista;
+    std::ifstream in(std::filesystem::path(vlm::Carpeta_Programa()) / "fuentesok.txt", std::ios::binary);
+    if (!in) return lista;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    try {
+        vlm::dxf::Lee_Pares_Fuentes(vlm::cp1252_a_utf8(ss.str()), lista);
+    } catch (const std::exception&) {
+    }
+    return lista;
+}
+// The font file of a text style: the one the font list gives its name, else
+// the name itself.
+std::string fichero_estilo(const vlm::dxf::Pares_Fuentes& fuentes, const std::string& estilo) {
+    const std::string f = vlm::dxf::Fichero_De_Fuente(fuentes, estilo);
+    return (f.empty() ? estilo : f) + ".ttf";
 }
 bool codigo_bloque(const std::string& c) { return c.rfind("**", 0) == 0 || c.rfind("##", 0) == 0; }
 
@@ -1039,13 +1064,14 @@ void c_ZCad26x64::Rotulos() {
         Rotulos_Prepara();
         Rotulos_Generar = false;
         std::vector<std::string> estilos;
+        const vlm::dxf::Pares_Fuentes fuentes = lee_fuentes();
         for (std::int32_t i = 1; i <= std::min(tx.NoTex, tx.TeX.UBound()); ++i) {
             std::string& e = tx.TeX[z(i)].estilo;
             if (e.empty() || e == "LEROY") e = "Arial";
             if (std::find(estilos.begin(), estilos.end(), e) != estilos.end()) continue;
             estilos.push_back(e);
             TextStyle& st = doc.TextStyles().Add(e);
-            st.fontFile = e + ".ttf";
+            st.fontFile = fichero_estilo(fuentes, e);
         }
         std::int32_t s = 1;
         progreso_inicia("Generando " + std::to_string(tx.NoTex) + " rótulos:", tx.NoTex, s);
@@ -1062,7 +1088,7 @@ void c_ZCad26x64::Rotulos() {
             if (t.estilo.empty() || t.estilo == "LEROY") t.estilo = "Arial";
             if (std::find(estilos.begin(), estilos.end(), t.estilo) == estilos.end()) {
                 estilos.push_back(t.estilo);
-                doc.TextStyles().Add(t.estilo).fontFile = t.estilo + ".ttf";
+                doc.TextStyles().Add(t.estilo).fontFile = fichero_estilo(fuentes, t.estilo);
             }
             if (solo_activas_ == 1 && capa_apagada(t.CAP)) continue;
             if (t.Tipo == "11" || t.Tipo == "12" || t.Text.empty()) continue;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <numbers>
 
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
 #include "vlm_test/support.h"
@@ -239,7 +242,7 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     ASSERT_NE(camino, nullptr);
     EXPECT_DOUBLE_EQ(viejo->Height(), 1.8);
     EXPECT_EQ(viejo->StyleName(), "Courier New");
-    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "Courier New.ttf");
+    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "COUR.ttf");  // from the font list
     EXPECT_NEAR(viejo->InsertionPoint()[0], 50, 1e-9);
     EXPECT_NEAR(viejo->InsertionPoint()[1], 61, 1e-9);
     EXPECT_NEAR(camino->InsertionPoint()[1], 63.6, 1e-9);
@@ -680,4 +683,55 @@ TEST_F(Rotulos, LaCotaLlegaAlCadConSusFlechasRellenas) {
     ASSERT_EQ(l.errores, 0) << l.salida;
     EXPECT_EQ(l.de("HATCH").size(), 2u);
     EXPECT_EQ(l.de("TEXT").size(), 1u);
+}
+
+// Text styles take the font file the program folder's font list gives their
+// name; a name not in the list keeps its own name as file. The
+// DXF written passes ezdxf's audit with those files.
+TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaDeFuentes) {
+    vlm::test::TempDir carpeta;
+    std::ofstream(carpeta.path() / "fuentesok.txt", std::ios::binary)
+        << "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"Perdida  \",PERDIDA\r\n";
+    vlm::set_carpeta_programa(carpeta.path().string());
+    struct Caso {
+        const char* estilo;
+        const char* fichero;
+    };
+    const std::vector<Caso> casos = {
+        {"Romana", "ROMANS.ttf"},    // blanks of the file dropped
+        {"LEROY", "ARIAL.ttf"},      // becomes Arial
+        {"Gotica", "Gotica.ttf"},    // not in the list
+    };
+    u_Velmora2 s = dibujos();
+    auto& tx = s.D[1].TeX;
+    tx.NoTex = static_cast<std::int32_t>(casos.size());
+    tx.TeX.ReDim(tx.NoTex);
+    for (std::size_t k = 0; k < casos.size(); ++k) {
+        tx.TeX[k + 1] = texto("1", 10.0 * k, 0, 0, 0, 0, 0);
+        tx.TeX[k + 1].estilo = casos[k].estilo;
+    }
+    cad.Mete(s, {});
+    Opciones_Acad o;
+    o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
+    o.txtPrefijo.clear();
+    cad.Peticiones(o);
+    vlm::set_carpeta_programa("");
+    vlm::test::TempDir d;
+    const std::string ruta = (d.path() / "estilos.dxf").string();
+    Guarda_Documento_Dxf(cad.Documento(), ruta);
+    const std::string orden = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+                              "print('errores', len(d.audit().errors)); "
+                              "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]\" '" + ruta + "'";
+    std::string salida;
+    if (FILE* p = popen(orden.c_str(), "r")) {
+        char b[512];
+        while (fgets(b, sizeof b, p)) salida += b;
+        pclose(p);
+    }
+    EXPECT_NE(salida.find("errores 0\n"), std::string::npos) << salida;
+    for (const Caso& c : casos) {
+        const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;
+        EXPECT_EQ(cad.Documento().TextStyles().Item(nombre).fontFile, c.fichero) << c.estilo;
+        EXPECT_NE(salida.find(nombre + "|" + c.fichero + "\n"), std::string::npos) << c.estilo << "\n" << salida;
+    }
 }
