@@ -87,10 +87,11 @@ Indices_Cercania& indices_cercania();
 // The full redraw calls it (Instala_Cercania) and so should whatever edits
 // the drawing in place: an edit costs one check, never one per mouse move.
 void Indices_Cercania_Invalida();
-// The check an Invalida leaves for the next search, made now on every plan
-// index already built (none is built here): the full redraw has it run once
-// the interface waits for input, so the first pick after an edit finds its
-// index ready. A pick that comes first makes the check itself.
+// The check an Invalida leaves for the next search, made now on the plan
+// indexes already built (none is built here; the triangle and polyline ones
+// only when a pick used them since the last such check): the full redraw
+// has it run once the interface waits for input, so the first pick after an
+// edit finds its index ready. A pick that comes first makes the check itself.
 void Indices_Cercania_Al_Dia();
 
 // Number of points that can be read: nPtos bounded by the arrays.
