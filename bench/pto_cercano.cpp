@@ -3,7 +3,9 @@
 // polyline vertices (1000 selected polylines of 1000 vertices): the indexed
 // searches beside the plain scans, on the same cursor positions (a fifth of
 // them off the survey, where the scan must visit every point). Times are per
-// query; the index build is timed once.
+// query; the index build is timed once. The first pick after an edit is
+// timed twice: with the check the redraw asks for made by the pick itself,
+// and made at the idle turn after the redraw, as the program does.
 //
 // Last, a LiDAR-sized drawing: 10 M points (3163 x 3163, 0.5 m apart, a
 // little jitter) and their 20 M triangles: the point snap, the triangle pick
@@ -12,6 +14,7 @@
 // on 4096 positions over the survey.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -121,6 +124,58 @@ void BM_Punto_Tras_Mover_Uno(benchmark::State& st) {
     st.counters["construcciones"] = ix.Construcciones();
 }
 BENCHMARK(BM_Punto_Tras_Mover_Uno)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The same edits as the program makes them: the redraw after the edit asks
+// for the check (Indices_Cercania_Invalida) and has it made while the
+// interface waits for input (Indices_Cercania_Al_Dia, untimed here, its
+// mean time the counter al_dia_ms); the figure is the user's first pick,
+// the index brought up to date first as every pick does. Points, then
+// triangles.
+template <class Elegir>
+void tras_mover_al_dia(benchmark::State& st, int cuantos, Elegir elige) {
+    auto& X = Dibujo_Actual.Pt.X;
+    std::size_t k = 0;
+    std::int64_t h = 0;
+    double al_dia = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        X[static_cast<std::size_t>(1 + (k * 7919) % cuantos)] += 0.25;
+        Indices_Cercania_Invalida();
+        const auto t0 = std::chrono::steady_clock::now();
+        Indices_Cercania_Al_Dia();
+        al_dia += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        st.ResumeTiming();
+        h += elige(k);
+        ++k;
+    }
+    benchmark::DoNotOptimize(h);
+    st.counters["al_dia_ms"] = al_dia / static_cast<double>(std::max<std::size_t>(k, 1));
+}
+
+void BM_Punto_Tras_Mover_Uno_Al_Dia(benchmark::State& st) {
+    const Datos& d = datos();
+    auto& ix = indices_cercania();
+    ix.Actualiza(Dibujo_Actual);
+    tras_mover_al_dia(st, kPuntos, [&](std::size_t k) {
+        ix.Actualiza(Dibujo_Actual);
+        return Primer_Punto(Dibujo_Actual, ix, d.consultas[k % d.consultas.size()]).f;
+    });
+    st.counters["construcciones"] = ix.Construcciones();
+}
+BENCHMARK(BM_Punto_Tras_Mover_Uno_Al_Dia)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_Triangulo_Tras_Mover_Uno_Al_Dia(benchmark::State& st) {
+    const Datos& d = datos();
+    auto& ix = indice_triangulos();
+    ix.Actualiza(Dibujo_Actual);
+    tras_mover_al_dia(st, kTriangulos, [&](std::size_t k) {
+        const auto& c = d.consultas[k % d.consultas.size()];
+        ix.Actualiza(Dibujo_Actual);
+        return Tri_Proximo(Dibujo_Actual, ix, c.X, c.Y, 50);
+    });
+    st.counters["construcciones"] = ix.Construcciones();
+}
+BENCHMARK(BM_Triangulo_Tras_Mover_Uno_Al_Dia)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The triangle pick's index over 2 M slots: its build, and the first pick
 // after an edit that moved one point (the slots whose pick point moved are

@@ -15,6 +15,7 @@
 #include "app/services/anula.h"
 #include "app/shell/cercania/ayudas_dibujo.h"
 #include "app/shell/cercania/enfoque.h"
+#include "app/shell/cercania/indices_reposo_qt.h"
 #include "app/shell/cercania/marca_polilinea.h"
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
@@ -121,8 +122,9 @@ void ganchos() {
     f.Borra_Pol_y_Puntos_Inicia = [] { Borra_Pol_y_Puntos_Inicia(); };
 }
 
-// The full redraw checks the indexes first and wipes the marks, which it
-// paints over: no polyline is marked after it and the side dimension hides.
+// The full redraw asks the indexes for a check first and has it made once
+// the interface is idle after it; it wipes the marks, which it paints over:
+// no polyline is marked after it and the side dimension hides.
 void redibujo() {
     auto& v = servicio_vista();
     v.Redibujo_Antes = [] {
@@ -136,6 +138,7 @@ void redibujo() {
     v.Redibujo_Tras = [] {
         vlm::ordenes::interaccion().Pol_Resaltada = 0;
         Cota_Lado_Oculta();
+        Indices_Cercania_En_Reposo();
     };
 }
 

@@ -296,6 +296,7 @@ std::uint64_t huella_bloque(const t_Dibujo_Actual& d, const udt_Conexion& cn, st
 }  // namespace
 
 void Indice_Polilineas::Actualiza(const t_Dibujo_Actual& d) {
+    ++consultas_;
     const Firma f{d.Pt.nPtos, d.Cn.NoPoli, d.Cp.nocap, d.Pt.X.data(), d.Pt.Y.data(), d.Cn.Cn.data()};
     if (construcciones_ > 0 && !comprobar_ && f == firma_) return;
     firma_ = f;

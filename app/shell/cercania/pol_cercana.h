@@ -55,6 +55,8 @@ class Indice_Polilineas {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
     void Invalida() { comprobar_ = true; }
+    bool Por_Comprobar() const { return comprobar_; }
+    std::int32_t Consultas() const { return consultas_; }  // calls of Actualiza
     std::int32_t Construcciones() const { return construcciones_; }
     // Drawing changes followed in place.
     std::int32_t Actualizaciones() const { return actualizaciones_; }
@@ -145,7 +147,7 @@ private:
     std::map<std::int32_t, Larga> largas_;
     std::size_t piezas_nuevas_ = 0;
     bool comprobar_ = true;
-    std::int32_t construcciones_ = 0, actualizaciones_ = 0;
+    std::int32_t construcciones_ = 0, actualizaciones_ = 0, consultas_ = 0;
 };
 Indice_Polilineas& indice_polilineas();
 

@@ -123,19 +123,30 @@ namespace {
 // its blocks' points only.
 constexpr std::int32_t Bloque_Huella = 4096;
 
-// Of the positions and layers of points desde..hasta.
+// Of the positions and layers of points desde..hasta. Four chains over the
+// points in turn, joined at the end: one chain waits on each multiply, four
+// keep pace with the memory.
 std::uint64_t huella_bloque(const t_Dibujo_Actual& d, std::int32_t desde, std::int32_t hasta) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(hasta - desde);
-    for (std::int32_t i = desde; i <= hasta; ++i) {
+    const double* X = d.Pt.X.data();
+    const double* Y = d.Pt.Y.data();
+    const auto* C = d.Pt.CapaP.data();
+    std::uint64_t h[4] = {0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(hasta - desde), 0x632BE59BD9B4E019ull,
+                          0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull};
+    const auto mezcla = [&](std::uint64_t& c, std::int32_t i) {
         std::uint64_t x, y;
-        const double a = px(d, i), b = py(d, i);
-        std::memcpy(&x, &a, 8);
-        std::memcpy(&y, &b, 8);
-        h = (h ^ x) * 0x100000001B3ull;
-        h = (h ^ (y + 0x632BE59BD9B4E019ull)) * 0x9E3779B97F4A7C15ull;
-        h ^= (h >> 29) + static_cast<std::uint16_t>(d.Pt.CapaP[static_cast<std::size_t>(i)]);
-    }
-    return h;
+        std::memcpy(&x, &X[i], 8);
+        std::memcpy(&y, &Y[i], 8);
+        c = (c ^ x) * 0x100000001B3ull;
+        c = (c ^ (y + 0x632BE59BD9B4E019ull)) * 0x9E3779B97F4A7C15ull;
+        c ^= (c >> 29) + static_cast<std::uint16_t>(C[i]);
+    };
+    std::int32_t i = desde;
+    for (; i + 3 <= hasta; i += 4)
+        for (int k = 0; k < 4; ++k) mezcla(h[k], i + k);
+    for (int k = 0; i <= hasta; ++i, ++k) mezcla(h[k], i);
+    std::uint64_t r = h[0];
+    for (int k = 1; k < 4; ++k) r = (r ^ (r >> 31) ^ h[k]) * 0xBF58476D1CE4E5B9ull;
+    return r;
 }
 
 // The blocks' fingerprints, on the workers: the check after a change
@@ -155,6 +166,7 @@ std::vector<std::uint64_t> huellas_bloques(const t_Dibujo_Actual& d, std::int32_
 }  // namespace
 
 void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
+    ++consultas_;
     const Firma f = firma_de(d);
     if (construcciones_ > 0 && f == firma_ && !comprobar_) return;
     // The vertex tree follows the polylines too: it is built again lazily.
@@ -293,6 +305,25 @@ void Indices_Cercania_Invalida() {
     indices_proyeccion().Invalida();
     indice_triangulos().Invalida();
     indice_polilineas().Invalida();
+}
+
+void Indices_Cercania_Al_Dia() {
+    // The 3D view's indexes hold the projection, lent only during a pick.
+    if (Vista_3D.ON) return;
+    const auto& d = Dibujo_Actual;
+    // The hover searches the points at every move: their index is checked
+    // whenever it exists. The triangle and polyline indexes only when a
+    // pick asked for them since the last check here, so a user panning
+    // after one triangle pick does not pay a check of the model per redraw.
+    if (auto& ix = indices_planta(); ix.Construcciones() > 0) ix.Actualiza(d);
+    static std::int32_t tri_visto = 0, pol_visto = 0;
+    const auto al_dia = [&](auto& ix, std::int32_t& visto) {
+        if (ix.Construcciones() == 0 || ix.Consultas() == visto) return;
+        ix.Actualiza(d);
+        visto = ix.Consultas();
+    };
+    al_dia(indice_triangulos(), tri_visto);
+    al_dia(indice_polilineas(), pol_visto);
 }
 
 // ---- The scan over all points ----

@@ -39,6 +39,10 @@ class Indices_Cercania {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
     void Invalida() { comprobar_ = true; }
+    // An Invalida not yet followed by the check.
+    bool Por_Comprobar() const { return comprobar_; }
+    // Calls of Actualiza: the searches that asked for the index.
+    std::int32_t Consultas() const { return consultas_; }
     std::int32_t Construcciones() const { return construcciones_; }
     // Times the point tree followed a few edited points in place instead.
     std::int32_t Actualizaciones() const { return actualizaciones_; }
@@ -67,7 +71,7 @@ private:
     // false (nothing touched) when too many changed for that to pay.
     // nuevas: the blocks' fingerprints now; capas: the layer count changed.
     bool sigue_ediciones(const t_Dibujo_Actual& d, std::vector<std::uint64_t> nuevas, bool capas);
-    std::int32_t actualizaciones_ = 0;
+    std::int32_t actualizaciones_ = 0, consultas_ = 0;
     std::vector<std::uint64_t> bloques_;  // fingerprints of the indexed positions per block of points
     Firma firma_;
     mutable Vertices vertices_;
@@ -83,6 +87,12 @@ Indices_Cercania& indices_cercania();
 // The full redraw calls it (Instala_Cercania) and so should whatever edits
 // the drawing in place: an edit costs one check, never one per mouse move.
 void Indices_Cercania_Invalida();
+// The check an Invalida leaves for the next search, made now on the plan
+// indexes already built (none is built here; the triangle and polyline ones
+// only when a pick used them since the last such check): the full redraw
+// has it run once the interface waits for input, so the first pick after an
+// edit finds its index ready. A pick that comes first makes the check itself.
+void Indices_Cercania_Al_Dia();
 
 // Number of points that can be read: nPtos bounded by the arrays.
 std::int32_t Puntos_Legibles(const t_Dibujo_Actual& d);

@@ -1,6 +1,7 @@
 #include "app/shell/cercania/tri_cercano.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/vista_3d_control.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -106,6 +108,7 @@ void contorno(std::int32_t p) {
 }  // namespace
 
 void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
+    ++consultas_;
     const double m = muestra_de(d);
     if (construcciones_ > 0 && NoTri_ == d.Tr.NoTri && v1_ == d.Tr.V1.data() && x_ == d.Pt.X.data() &&
         muestra_ == m && gen_hecha_ == generacion_)
@@ -139,27 +142,37 @@ bool Indice_Triangulos::sigue(const t_Dibujo_Actual& d, std::int32_t antes) {
         double x, y;
         std::uint64_t h;  // 0: the slot no longer offers a pick point
     };
-    std::vector<Cambio> cambios;
     // The edits stay on the short list every query scans: a few thousand at most.
     const std::size_t tope = std::clamp<std::size_t>(picks.Tamaño() / 4, 64, 4096);
-    const std::int32_t hasta = std::max(d.Tr.NoTri, antes);
-    for (std::int32_t i = 0; i <= hasta; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        std::int32_t v[3];
-        double x = 0, y = 0;
-        std::uint64_t h = 0;
-        if (i <= d.Tr.NoTri && esquinas(d, i, v)) pick(d, v, x, y), h = huella(x, y);
-        const std::uint64_t era = k < huellas_.size() ? huellas_[k] : 0;
-        if (h == era) continue;
-        cambios.push_back({i, x, y, h});
-        if (cambios.size() + picks.Editadas() > tope) return false;
-    }
+    const std::size_t libres = tope - std::min(tope, picks.Editadas());
+    const auto hasta = static_cast<std::size_t>(std::max(d.Tr.NoTri, antes) + 1);
+    // The slots compared on the workers, each range keeping its changes in
+    // slot order; any range past the limit stops them all.
+    const std::size_t trozos = vlm::render::Trozos_de(hasta);
+    std::vector<std::vector<Cambio>> por_trozo(trozos);
+    std::atomic<std::size_t> total{0};
+    vlm::render::En_Trozos(hasta, trozos, [&](std::size_t a, std::size_t b, std::size_t t) {
+        auto& cambios = por_trozo[t];
+        for (std::size_t k = a; k < b && total.load(std::memory_order_relaxed) <= libres; ++k) {
+            const auto i = static_cast<std::int32_t>(k);
+            std::int32_t v[3];
+            double x = 0, y = 0;
+            std::uint64_t h = 0;
+            if (i <= d.Tr.NoTri && esquinas(d, i, v)) pick(d, v, x, y), h = huella(x, y);
+            const std::uint64_t era = k < huellas_.size() ? huellas_[k] : 0;
+            if (h == era) continue;
+            cambios.push_back({i, x, y, h});
+            total.fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    if (total.load() > libres) return false;
     huellas_.resize(static_cast<std::size_t>(std::max(d.Tr.NoTri + 1, 0)), 0);
-    for (const auto& c : cambios) {
-        if (c.h) picks.Pon(c.id, c.x, c.y);
-        else picks.Quita(c.id);
-        if (static_cast<std::size_t>(c.id) < huellas_.size()) huellas_[static_cast<std::size_t>(c.id)] = c.h;
-    }
+    for (const auto& cambios : por_trozo)
+        for (const auto& c : cambios) {
+            if (c.h) picks.Pon(c.id, c.x, c.y);
+            else picks.Quita(c.id);
+            if (static_cast<std::size_t>(c.id) < huellas_.size()) huellas_[static_cast<std::size_t>(c.id)] = c.h;
+        }
     return true;
 }
 

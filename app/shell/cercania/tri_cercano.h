@@ -23,6 +23,8 @@ class Indice_Triangulos {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
     void Invalida() { ++generacion_; }
+    bool Por_Comprobar() const { return gen_hecha_ != generacion_; }
+    std::int32_t Consultas() const { return consultas_; }  // calls of Actualiza
     Indice_Plano picks;  // ids: triangle slots 0..NoTri
     // The model holds a slot naming one point twice, or arrays shorter than
     // NoTri: the terrain's own hit search would repair (renumber) it, which a
@@ -37,7 +39,7 @@ private:
     // Per slot, a 64-bit mix of its pick point's bits (odd), 0 without one:
     // the edits are found by one pass in slot order.
     std::vector<std::uint64_t> huellas_;
-    std::int32_t actualizaciones_ = 0;
+    std::int32_t actualizaciones_ = 0, consultas_ = 0;
     std::int32_t NoTri_ = -2;
     const void *v1_ = nullptr, *x_ = nullptr;
     double muestra_ = 0;

@@ -13,11 +13,13 @@
 #include <fstream>
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/shell/cercania/informacion.h"
 #include "app/shell/cercania/informacion_qt.h"
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/marcas_vista.h"
@@ -187,6 +189,55 @@ TEST_F(Informacion_Mdt, ATriangleUnderThePointerIsInformedAndOutlined) {
     mueve(QPoint(vlm::Pantalla_X(x) + 1, vlm::Pantalla_Y(y)));
     EXPECT_EQ(tp.LabI[0].Text, "MDT");
     EXPECT_FALSE(vlm::informacion::Contornos_Triangulos()->isVisible());
+}
+
+// A point moved by the move command: the redraw that ends the move leaves
+// the check of the pick indexes to the idle turn after it, so the first pick
+// finds each index at the drawing and answers as the plain scans.
+TEST_F(Informacion_Mdt, AMovedPointIsPickedAtItsNewPlaceByIndexesCheckedWhileIdle) {
+    namespace c = vlm::cercania;
+    auto& d = Dibujo_Actual;
+    std::int32_t p = 0;
+    const QPoint q = punto_suelto(p);
+    ASSERT_GT(p, 0);
+    ASSERT_GE(d.Tr.NoTri, 1);
+    // The hover, a triangle pick and a polyline pick build the three indexes.
+    vlm::ordenes::interaccion().Snap_Punto = true;
+    mueve(q);
+    c::Tri_Cercano(d.Pt.X[p], d.Pt.Y[p], 0, 0, 0);
+    {
+        double x = d.Pt.X[p], y = d.Pt.Y[p];
+        std::int32_t n = 0, k = 0;
+        vlm::ordenes::fachada().Polilinea_cercana(x, y, n, k);
+    }
+    auto& puntos = c::indices_cercania();
+    auto& tri = c::indice_triangulos();
+    auto& pol = c::indice_polilineas();
+    ASSERT_GT(puntos.Construcciones(), 0);
+    ASSERT_GT(tri.Construcciones(), 0);
+    ASSERT_GT(pol.Construcciones(), 0);
+    const auto construidos = puntos.Construcciones();
+    // Ten pixels aside: every other point is at least ten more away.
+    const double x0 = d.Pt.X[p], y0 = d.Pt.Y[p], x1 = x0 + 10 * d.Zm.EE;
+    orden("3024");
+    clic(*w, x0, y0);
+    clic(*w, x1, y0);
+    ASSERT_NEAR(d.Pt.X[p], x1, d.Zm.EE);
+    ASSERT_NE(d.Pt.X[p], x0);
+    EXPECT_FALSE(puntos.Por_Comprobar());
+    EXPECT_FALSE(tri.Por_Comprobar());
+    EXPECT_FALSE(pol.Por_Comprobar());
+    EXPECT_EQ(puntos.Construcciones(), construidos) << "one point moved: followed in place";
+    const auto hechas = puntos.Actualizaciones();
+    for (const double x : {x0, x1}) {
+        const auto cq = c::Consulta_En(x, y0, d.Zm.EE, d.Zm.Def_Vert);
+        EXPECT_EQ(c::Primer_Punto(d, puntos, cq).f, c::Primer_Punto_Barrido(d, cq).f) << x;
+        EXPECT_EQ(c::Tri_Proximo(d, tri, x, y0, 100 * d.Zm.EE), c::Tri_Proximo_Barrido(d, x, y0, 100 * d.Zm.EE));
+    }
+    // The user's first pick there shows the moved point, with no check of its own.
+    mueve(QPoint(vlm::Pantalla_X(x1), vlm::Pantalla_Y(y0)));
+    EXPECT_EQ(c::Cercania.LabXYZ_2.rfind("Nº=" + std::to_string(p) + " ", 0), 0u) << c::Cercania.LabXYZ_2;
+    EXPECT_EQ(puntos.Actualizaciones(), hechas);
 }
 
 // The pointer on a contour line: its tip and its highlight, which the next

@@ -285,7 +285,8 @@ TEST_F(Cercano, TheIndexFollowsEachDrawingChangeOnce) {
 }
 
 // Points moved, added and taken off the end, a few at a time as edits do,
-// with the tree following them in place: every pick answers as the plain scan.
+// with the tree following them in place, at the pick or (every other round)
+// at the idle turn after the redraw: every pick answers as the plain scan.
 TEST_F(Cercano, AFollowedIndexAnswersAsTheScan) {
     pon_puntos(Dibujo_Actual.Pt, 2000);
     auto& P = Dibujo_Actual.Pt;
@@ -313,7 +314,9 @@ TEST_F(Cercano, AFollowedIndexAnswersAsTheScan) {
             P.nPtos -= 2;
         }
         Indices_Cercania_Invalida();
-        ix.Actualiza(Dibujo_Actual);
+        if (ronda % 2) Indices_Cercania_Al_Dia();
+        else ix.Actualiza(Dibujo_Actual);
+        ASSERT_FALSE(ix.Por_Comprobar());
         for (int k = 0; k < 40; ++k) {
             const Consulta_Punto q = Consulta_En(azar(1000), azar(1000), 4, 1);
             const Hallazgo h = Primer_Punto(Dibujo_Actual, ix, q);
@@ -418,6 +421,33 @@ TEST_F(Triangulos, ProximityFollowsEditsInPlace) {
     EXPECT_EQ(ix.Construcciones(), 2);
     EXPECT_EQ(vlm::cercania::Tri_Proximo(Dibujo_Actual, ix, 50, 50, 3),
               vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, 50, 50, 3));
+}
+
+// The idle check after a redraw takes the triangle index only when a pick
+// asked for it since the last such check; one it left is checked by the
+// next pick, which answers as the scan.
+TEST_F(Triangulos, TheIdleCheckTakesTheTriangleIndexOnlyAfterAPick) {
+    pon_puntos(Dibujo_Actual.Pt, 40);
+    std::vector<std::array<std::int32_t, 3>> ts;
+    for (int k = 1; k + 2 <= 40; ++k) ts.push_back({k, k + 1, k + 2});
+    pon_triangulos(Dibujo_Actual.Tr, ts);
+    auto& ix = vlm::cercania::indice_triangulos();
+    ix.Actualiza(Dibujo_Actual);
+    Indices_Cercania_Invalida();
+    Indices_Cercania_Al_Dia();
+    EXPECT_FALSE(ix.Por_Comprobar()) << "picked since the last idle check";
+    Dibujo_Actual.Pt.X[20] += 3;
+    Indices_Cercania_Invalida();
+    Indices_Cercania_Al_Dia();
+    EXPECT_TRUE(ix.Por_Comprobar()) << "no pick since: left for the next one";
+    ix.Actualiza(Dibujo_Actual);
+    for (double k = 0; k < 42; k += 0.5)  // along the points' line
+        ASSERT_EQ(vlm::cercania::Tri_Proximo(Dibujo_Actual, ix, k, 10 * k, 4),
+                  vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, k, 10 * k, 4))
+            << k;
+    Indices_Cercania_Invalida();
+    Indices_Cercania_Al_Dia();
+    EXPECT_FALSE(ix.Por_Comprobar());
 }
 
 TEST_F(Triangulos, OneTriangleIsPickedAndDeletedLeavingNone) {

@@ -1,0 +1,168 @@
+// The first pick after an edit as the user makes it in the program as
+// installed (its own view offscreen at 1920 x 1080) on a lattice of
+// 2237 x 2237 points (5 M) 0.5 m apart, the points shown: a point moved with
+// "Mover punto" (two clicks on the view) and the events after it taken, as
+// while the user's hand travels; then the pointer moved onto the moved
+// point. Figures:
+// - Primera_Busqueda: that move event's delivery (the snap's search under
+//   the pointer, its marker and read-out);
+// - Mover_Soltar: the click that places the point, to the end of its
+//   redraw and the events it lets through (where the indexes' check now
+//   runs), beside the full redraw alone (Referencia_Redibujo);
+// - the indexed search alone on an index at the drawing, and the plain scan
+//   of a square off the survey (every point visited).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cmath>
+
+#include "app/commands/motor/despacho.h"
+#include "app/core/model/estado.h"
+#include "app/core/model/transformadas.h"
+#include "app/core/servicios/vista.h"
+#include "app/render/redibujo_planta.h"
+#include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/ventana/f_vlm.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "bench/programa_lidar.h"
+
+namespace {
+
+using namespace vlm::cercania;
+
+constexpr int Lado = 2237;
+
+vlm::bench::Programa_Lidar& programa() {
+    static auto* p = [] {
+        auto* q = new vlm::bench::Programa_Lidar("pto_cercano_programa", Lado);  // kept: no widget outlives the app
+        Dibujo_Actual.Pun.DibujaPtos = 1;
+        Zoom_dibuja(2, true);
+        vlm::bench::Programa_Lidar::eventos(100);
+        return q;
+    }();
+    return *p;
+}
+
+void envia(QPoint p, QEvent::Type t, Qt::MouseButton b, Qt::MouseButtons bs) {
+    QWidget* area = programa().w->draw;
+    QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
+    QApplication::sendEvent(area, &e);
+}
+void clic(QPoint p) {
+    envia(p, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    envia(p, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    envia(p, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+// Every redraw ended and every event taken.
+void espera() {
+    vlm::render::Redibujo_Aplazado_Espera();
+    vlm::bench::Programa_Lidar::eventos(20);
+}
+
+// The point under a spot near the middle of the view taken by "Mover punto"
+// and the pointer brought a few pixels aside; the placing click is left.
+QPoint toma_un_punto(int k) {
+    QWidget* area = programa().w->draw;
+    const QPoint a = area->rect().center() + QPoint((k * 37) % 400 - 200, (k * 53) % 300 - 150);
+    const QPoint b = a + QPoint(7, 0);
+    vlm::ordenes::Orden_Ejecuta("3024");
+    espera();
+    clic(a);
+    espera();
+    envia(b, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    espera();
+    return b;
+}
+void suelta(QPoint b) {
+    envia(b, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    envia(b, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    vlm::render::Redibujo_Aplazado_Espera();
+}
+
+void cuenta(benchmark::State& st, std::int32_t hechas, std::int32_t construidas) {
+    const auto& ix = indices_cercania();
+    st.counters["seguidas"] = ix.Actualizaciones() - hechas;  // moves followed in place
+    st.counters["construcciones"] = ix.Construcciones() - construidas;
+}
+
+void BM_Primera_Busqueda(benchmark::State& st) {
+    programa();
+    auto& ix = indices_cercania();
+    const auto hechas = ix.Actualizaciones(), construidas = ix.Construcciones();
+    int k = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QPoint b = toma_un_punto(k++);
+        suelta(b);
+        espera();
+        st.ResumeTiming();
+        envia(b + QPoint(1, 0), QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    }
+    cuenta(st, hechas, construidas);
+}
+BENCHMARK(BM_Primera_Busqueda)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void BM_Mover_Soltar(benchmark::State& st) {
+    programa();
+    auto& ix = indices_cercania();
+    const auto hechas = ix.Actualizaciones(), construidas = ix.Construcciones();
+    int k = 100;
+    for (auto _ : st) {
+        st.PauseTiming();
+        const QPoint b = toma_un_punto(k++);
+        st.ResumeTiming();
+        suelta(b);
+        st.PauseTiming();
+        espera();
+        st.ResumeTiming();
+    }
+    cuenta(st, hechas, construidas);
+}
+BENCHMARK(BM_Mover_Soltar)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+void BM_Referencia_Redibujo(benchmark::State& st) {
+    programa();
+    for (auto _ : st) {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        vlm::render::Redibujo_Aplazado_Espera();
+        st.PauseTiming();
+        espera();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Referencia_Redibujo)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+Consulta_Punto consulta_en_medio() {
+    QWidget* area = programa().w->draw;
+    const QPoint c = area->rect().center();
+    const auto& z = Dibujo_Actual.Zm;
+    return Consulta_En(Pantalla_a_X(c.x()), Pantalla_a_Y(c.y()), z.EE, z.Def_Vert);
+}
+
+void BM_Referencia_Busqueda_Indice(benchmark::State& st) {
+    programa();
+    auto& ix = indices_cercania();
+    ix.Actualiza(Dibujo_Actual);
+    const Consulta_Punto q = consulta_en_medio();
+    std::int64_t h = 0;
+    for (auto _ : st) h += Primer_Punto(Dibujo_Actual, ix, q).f;
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Referencia_Busqueda_Indice)->Unit(benchmark::kMillisecond);
+
+void BM_Referencia_Barrido(benchmark::State& st) {
+    programa();
+    Consulta_Punto q = consulta_en_medio();
+    q.X = q.Y = -1e9;  // off the survey: every point visited
+    std::int64_t h = 0;
+    for (auto _ : st) h += Primer_Punto_Barrido(Dibujo_Actual, q).f;
+    benchmark::DoNotOptimize(h);
+}
+BENCHMARK(BM_Referencia_Barrido)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
