@@ -513,6 +513,71 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     EXPECT_EQ(marcados, 4);
 }
 
+// The box-cut with superelevation on, over an axis that bends to the left
+// (R=30 between clothoids of 6 m): on the straight the placed typical
+// section keeps its 2 % crown on both sides; on the curve it is turned
+// about the axis, its sides at different crossfalls.
+TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
+    añade_eje({{x0, y0 - 2, ""}, {x0 + 17, y0 - 2, "R=30 L=6"}, {x0 + 35, y0 + 3, ""}});
+    crea_obra(x0 + 1.5, y0 - 2);
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    const std::int32_t eje = o.Numero;
+    double zmax = -1e300;
+    for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
+    const double z = std::round(zmax) + 1;
+    // Superelevation 8 % over a crown of 2 %, no widening nor clearing.
+    vlm::Servicio_Guionado::Respuesta_Prop peralte;
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    seccion_tipo({{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}}, peralte);
+    rasante_a_nivel(eje, z, {-5, o.PK_Final + 5});
+    if (HasFatalFailure()) return;
+    const std::int32_t planta = planta_del_eje(eje);
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+
+    // Each boxed section's crossfall (%) left and right of the axis vertex
+    // of its placed typical section.
+    struct Pendientes {
+        double pk, izq, dch;
+    };
+    std::vector<Pendientes> p;
+    for (auto* s : secciones(eje)) {
+        EXPECT_EQ(s->Cb.Otro.substr(0, 7), "Seccion") << s->Nombre;
+        const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(s - &Dibujos.D[0]));
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -505) continue;
+            auto X = [&](std::int32_t v) { return e.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
+            auto Y = [&](std::int32_t v) { return e.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
+            for (std::int32_t v = 2; v < c.nVer; ++v)
+                if (std::abs(X(v)) < 1e-6)
+                    p.push_back({s->Cb.Pk, 100 * (Y(v - 1) - Y(v)) / -X(v - 1), 100 * (Y(v + 1) - Y(v)) / X(v + 1)});
+        }
+    }
+    ASSERT_EQ(p.size(), secciones(eje).size());
+    // The ends are on the straights: the crown as drawn.
+    for (const auto* q : {&p.front(), &p.back()}) {
+        EXPECT_NEAR(q->izq, -2, 1e-6) << q->pk;
+        EXPECT_NEAR(q->dch, -2, 1e-6) << q->pk;
+    }
+    // Over the circular arc it leans into the bend at the full 8 %.
+    const auto& r = o.Sing_Rotulo;
+    const auto re = std::find(r.begin(), r.end(), "R.E."), rs = std::find(r.begin(), r.end(), "R.S.");
+    ASSERT_TRUE(re != r.end() && rs != r.end());
+    const double desde = o.Sing_PK[static_cast<std::size_t>(re - r.begin())],
+                 hasta = o.Sing_PK[static_cast<std::size_t>(rs - r.begin())];
+    int en_curva = 0;
+    for (const auto& q : p)
+        if (q.pk > desde - 1e-9 && q.pk < hasta + 1e-9) {
+            ++en_curva;
+            EXPECT_NEAR(q.izq, -8, 1e-6) << q.pk;
+            EXPECT_NEAR(q.dch, 8, 1e-6) << q.pk;
+        }
+    EXPECT_GT(en_curva, 0);
+}
+
 // "Obra Explanada" from the finder's 5118: the plain axis polyline picked
 // becomes a platform's axis with its linear work (the stored interval of
 // 0.5 taken as 10), drawn as a platform over the plan; picked again it goes
