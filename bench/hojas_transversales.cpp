@@ -13,20 +13,12 @@
 #include <QPdfWriter>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 #include "app/commands/motor/despacho.h"
-#include "app/core/model/estado.h"
-#include "app/project/proyecto.h"
-#include "app/shell/programa.h"
-#include "app/shell/ventana/f_vlm.h"
-#include "common/registro.h"
+#include "bench/programa_lidar.h"
 #include "common/texto.h"
-#include "libs/Vlm4_Sis/carpeta_programa.h"
-#include "libs/Vlm4_Sis/servicio_guionado.h"
 
 namespace {
 
@@ -38,36 +30,10 @@ const std::filesystem::path& carpeta() {
     return d;
 }
 
-struct Programa {
-    std::unique_ptr<QApplication> app;
-    vlm::Servicio_Guionado guion;
-    std::unique_ptr<vlm::Servicio_Guionado::Instala> inst;
-    std::unique_ptr<F_vlm> w;
-    vlm::Programa_Instalado instalado;
-    Programa() {
+struct Programa : vlm::bench::Programa_Lidar {
+    Programa() : Programa_Lidar("hojas_transversales", 0) {
         const auto& d = carpeta();
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
-        setenv("XDG_CONFIG_HOME", d.c_str(), 1);
-        setenv("XDG_DATA_HOME", d.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char nombre[] = "hojas_transversales";
-        static char* argv[] = {nombre, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        inst = std::make_unique<vlm::Servicio_Guionado::Instala>(guion);
         guion.cajas.respuestas.push_back(vlm::platform::resp::No);
-        vlm::set_carpeta_programa(VLM_RECURSOS);
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
-        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("1"));
-        const auto obra = d / "Parcela.vel";
-        std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Parcela.vel", obra);
-        w = std::make_unique<F_vlm>();
-        instalado = vlm::Instala_Programa(*w);
-        w->Form_Load("\"" + obra.string() + "\"");
-        w->show();
-        QApplication::processEvents();
         // The sections every 20 m, 20 m each side, a rolling ground.
         std::string tra;
         for (int s = 0; s < Secciones; ++s)

@@ -7,25 +7,13 @@
 // longitudinal drawing).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
-#include "app/core/model/estado.h"
-#include "app/project/proyecto.h"
 #include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/alineacion/obra_datos.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/secciones_obra.h"
-#include "app/shell/programa.h"
-#include "app/shell/ventana/f_vlm.h"
-#include "common/registro.h"
-#include "libs/Vlm4_Sis/carpeta_programa.h"
-#include "libs/Vlm4_Sis/servicio_guionado.h"
+#include "bench/programa_lidar.h"
 
 namespace {
 
@@ -33,36 +21,11 @@ constexpr int Lado = 1001;       // points per side: 2 (Lado - 1)^2 = 2 M triang
 constexpr double Paso = 20;      // 20 km x 20 km
 constexpr double X0 = 300000, Y0 = 4200000;
 
-struct Programa {
-    std::unique_ptr<QApplication> app;
-    vlm::Servicio_Guionado guion;
-    std::unique_ptr<vlm::Servicio_Guionado::Instala> inst;
-    std::unique_ptr<F_vlm> w;
-    vlm::Programa_Instalado instalado;
+struct Programa : vlm::bench::Programa_Lidar {
     std::int32_t pol = 0;
-    Programa() {
-        const auto d = std::filesystem::temp_directory_path() / "velmora_obra_secciones_bench";
-        std::filesystem::remove_all(d);
-        std::filesystem::create_directories(d);
-        setenv("XDG_CONFIG_HOME", d.c_str(), 1);
-        setenv("XDG_DATA_HOME", d.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char nombre[] = "obra_secciones";
-        static char* argv[] = {nombre, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
-        inst = std::make_unique<vlm::Servicio_Guionado::Instala>(guion);
+    Programa() : Programa_Lidar("obra_secciones", 0) {
         // Every question (replace the old sections?) answers Yes.
         for (int i = 0; i < 64; ++i) guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
-        vlm::set_carpeta_programa(VLM_RECURSOS);
-        vlm::Estado_Reinicia();
-        vlm::Proyecto_Reinicia();
-        R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("1"));
-        const auto obra = d / "Parcela.vel";
-        std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / "Parcela.vel", obra);
-        w = std::make_unique<F_vlm>();
-        instalado = vlm::Instala_Programa(*w);
-        w->Form_Load("\"" + obra.string() + "\"");
         // The current drawing becomes the model: a rolling lattice, split
         // into two triangles per cell.
         auto& D = Dibujo_Actual;

@@ -850,7 +850,7 @@ ICONOS = {
     "5518": [p_prisma, "tabla"],
     # Proyecto
     "5101": [p_eje], "5103": [lambda: p_perfil(True)], "5106": [p_obra_lineal], "5111": [p_eje, "engranaje"],
-    "5114": [p_seccion_tipo], "5113": [p_tierras], "5125": [p_eje, "cruz"], "5182": [p_eje, "cambia"], "5181": [p_mdt, "#EJE"],
+    "5114": [p_seccion_tipo], "5113": [p_tierras], "5125": [p_eje, "cruz"], "5182": [p_eje, "cambia"],
     "5119": [p_taludes], "5302": [p_prisma, "#m³"], "5303": [p_acopio], "5403": [p_plataforma],
     "5405": [p_dos_mdt], "5311": [p_cuadricula], "1511": [p_dibujo_planta, "mas"],
     "1512": [p_dibujo_longitudinal, "mas"], "1513": [p_dibujo_perfil, "mas"], "1531": [p_dibujos, "tabla"],
@@ -954,6 +954,11 @@ def main():
     GIF.mkdir(parents=True, exist_ok=True)
     por_grupo = {}
     hechos = 0
+    # Pictures are drawn for menu rows only: one for a command the menu lacks
+    # (a finder-only one) would never be made.
+    sin_fila = sorted(set(ICONOS) - {numero for numero, _, _ in numeros_del_menu()})
+    if sin_fila:
+        raise SystemExit("pictures for commands with no menu row: %s" % ", ".join(sin_fila))
     for numero, grupo_, titulo in numeros_del_menu():
         if numero not in ICONOS:
             raise SystemExit("no picture for command %s (%s)" % (numero, titulo))

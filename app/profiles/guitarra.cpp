@@ -402,7 +402,7 @@ void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& 
             double pk, z;
         };
         std::vector<Seccion> sec;
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
             if (r.CLASE != "PERFIL" || (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) != eje) continue;

@@ -57,7 +57,7 @@ vlm::perfiles::Proyeccion Proyecta_Rasante(bool) {
     std::string etapa = "1";
     try {
         Vuelve vuelve;
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         const std::string nombre = "Rasante Eje " + std::to_string(eje);
         bool hallada = false;
         for (std::int32_t i = 1; i <= n_dibujos() && !hallada; ++i) {

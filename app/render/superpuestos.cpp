@@ -70,7 +70,7 @@ void Dibuja_Replanteo_Eje() {
             const std::int32_t t = c.Ver[0];
             if (t < -3098 || t > -3001) continue;
             if (ejes.size() < kMaxEjes) ejes.push_back(-t - 3000);
-            if (t == -3000 - (Eje_Actual == 0 ? 1 : Eje_Actual)) actual = i;  // none chosen yet: axis 1
+            if (t == -3000 - Eje_De_Trabajo()) actual = i;  // none chosen yet: axis 1
         }
         Dibujo_Superpuesto_Indice = 0;
         bool alguno = false;

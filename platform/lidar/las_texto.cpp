@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -110,7 +111,11 @@ int Ejecuta_Programa(const std::vector<std::string>& args) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, v[0], nullptr, nullptr, v.data(), environ) != 0) return -1;
     int st = 0;
-    if (waitpid(pid, &st, 0) < 0) return -1;
+    // A signal caught meanwhile interrupts the wait, not the child: wait on.
+    pid_t r = 0;
+    while ((r = waitpid(pid, &st, 0)) < 0 && errno == EINTR) {
+    }
+    if (r < 0) return -1;
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 

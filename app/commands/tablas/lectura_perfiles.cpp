@@ -184,7 +184,7 @@ void Perfiles_a_3D() {
         const std::int32_t paso = vlm::render::Progreso_Barra(std::max<std::int32_t>(N, 1), 0);
         Banderas.Callado = true;
         // No axis chosen is the first axis, and a section of no axis is on it.
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         // Each section's terrain line (polyline 1), read from the store: the
         // sections are never made current, so nothing of them changes.
         struct Seccion {
@@ -247,7 +247,7 @@ void Exporta_Lon() {
         Haz_Dibujo_Actual();
         const auto& S = Dibujos;
         const std::int32_t N = std::min<std::int32_t>(S.N, S.D.UBound());
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         bool hay = false;
         for (std::int32_t i = 1; i <= N && !hay; ++i) hay = seccion_del_eje(S.D[static_cast<std::size_t>(i)], eje);
         if (!hay) {

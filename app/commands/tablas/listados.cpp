@@ -14,8 +14,6 @@
 
 namespace vlm::listados {
 
-std::int32_t Eje_De_Trabajo() { return Eje_Actual == 0 ? 1 : Eje_Actual; }
-
 bool Perfil_Del_Eje(std::int32_t i) {
     if (i < 1 || i > Dibujos.N || i > Dibujos.D.UBound()) return false;
     const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(i)];

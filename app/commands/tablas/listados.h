@@ -44,8 +44,6 @@ struct Listado {
     std::string lineas;          // the body, CR LF each
 };
 
-// The axis a cross-section belongs to, and the current one (no number is 1).
-std::int32_t Eje_De_Trabajo();
 // Whether store drawing i is a cross-section of the current axis.
 bool Perfil_Del_Eje(std::int32_t i);
 

@@ -8,6 +8,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/interaccion.h"
 #include "app/core/servicios/informes.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"

@@ -6,6 +6,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/interaccion.h"
 #include "app/core/servicios/informes.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/util/textos_valor.h"

@@ -30,8 +30,6 @@ namespace {
 
 constexpr std::int32_t kBlanco = 0xFFFFFF;
 
-std::int32_t eje_actual() { return Eje_Actual == 0 ? 1 : Eje_Actual; }
-
 void zoom() {
     if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
 }
@@ -67,7 +65,7 @@ void Propiedades_Planos(std::int32_t& cuenta, double& ancho, double& alto, doubl
     vlm::Atrapa("Propiedades_Planos   - Error nº ", [&] {
         c_Prop1 p;
         p.Caption = tipicas ? std::string("Planos Secciones Tipo:")
-                            : "Planos Transversales - Eje " + std::to_string(eje_actual()) + ":";
+                            : "Planos Transversales - Eje " + std::to_string(Eje_De_Trabajo()) + ":";
         p.Add(p6_EnteroP, tipicas ? "Nº Secciones Tipo" : "Nº Transversales", static_cast<double>(cuenta));
         const std::int32_t f2 = p.Add(p7_ValorDc, "Ancho celda", ancho);
         const std::int32_t f3 = p.Add(p7_ValorDc, "Alto  celda", alto);
@@ -90,7 +88,7 @@ void Planos(std::int16_t automatico, std::int16_t tipicas) {
     vlm::Atrapa("Planos - Error nº ", [&] {
         const std::string K = tipicas ? "SECCION" : "PERFIL";
         Haz_Dibujo_Actual();
-        const std::int32_t eje = eje_actual();
+        const std::int32_t eje = Eje_De_Trabajo();
         std::vector<std::int32_t> tomadas;
         double maxW = 0, maxH = 0;
         for (std::int32_t b = 1; b <= Dibujos.N && b <= Dibujos.D.UBound(); ++b) {
@@ -182,7 +180,7 @@ void Propiedades_Formato_Perfiles(std::string& formato, std::string& escala, std
         std::int32_t n = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(i)];
-            n += r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje_actual();
+            n += r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == Eje_De_Trabajo();
         }
         if (n == 0) {
             vlm::platform::dialogos().MsgBox("No hay Perfiles Transversales", vlm::platform::msg::Information,
@@ -192,7 +190,7 @@ void Propiedades_Formato_Perfiles(std::string& formato, std::string& escala, std
         const auto usado = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Bloques", "usado p", "3")));
         const auto esc = static_cast<std::int32_t>(S_Val(R_Lee_un_dato_en_Win("Velmora", "Bloques", "escala p", "12")));
         c_Prop1 p;
-        p.Caption = "Crear Planos de Perfiles - Eje " + std::to_string(eje_actual()) + ":";
+        p.Caption = "Crear Planos de Perfiles - Eje " + std::to_string(Eje_De_Trabajo()) + ":";
         p.Add(p3_ListaPs, "Formato ");
         for (const std::string& f : nombres) p.AddItem(1, f);
         p.DefaultItem(1, usado);
@@ -267,7 +265,7 @@ void Planos_1() {
         double maxW = 0, maxH = 0;
         for (std::int32_t b = 1; b <= Dibujos.N && b <= Dibujos.D.UBound(); ++b) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(b)];
-            if (r.CLASE != "PERFIL" || (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) != eje_actual() ||
+            if (r.CLASE != "PERFIL" || (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) != Eje_De_Trabajo() ||
                 r.Entidades().Pt.nPtos <= 1)
                 continue;
             tomadas.push_back(b);
@@ -305,7 +303,7 @@ void Planos_1() {
                        "Crear Planos") != vlm::platform::resp::Yes)
             return;
         M_crea_Plano();
-        Capas_crea("Transversales Eje " + std::to_string(eje_actual()), true, kBlanco, 0, false, 0, false, false);
+        Capas_crea("Transversales Eje " + std::to_string(Eje_De_Trabajo()), true, kBlanco, 0, false, 0, false, false);
         const std::int32_t capa = Dibujo_Actual.Cp.nocap;
         Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = "Transversales";
         Propiedades_Cajetin_Plano(escala, true);

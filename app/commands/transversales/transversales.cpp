@@ -342,7 +342,7 @@ std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, do
 }  // namespace vlm::transversales
 
 void Perfiles_Elimina(std::int32_t& poli, bool& cancelado, bool callado) {
-    const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+    const std::int32_t eje = Eje_De_Trabajo();
     std::int32_t n = 0;
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(i)];

@@ -66,6 +66,8 @@ extern std::int32_t Atributos_n;
 extern VArray<t_Atributo> Atributos;        // 1..Atributos_n
 extern VArray<t_Cuenta_Capa> Cuentas_Capas;  // 0..nocap
 extern std::int32_t Eje_Actual;              // current axis of the linear works
+// The axis the linear-work commands act on: none chosen yet means axis 1.
+inline std::int32_t Eje_De_Trabajo() { return Eje_Actual == 0 ? 1 : Eje_Actual; }
 
 namespace vlm {
 

@@ -14,39 +14,17 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
-#include "app/core/model/tests/fixture_modelo.h"
+#include "app/core/model/tests/fixture_secciones.h"
 
 namespace {
 
 using vlm::perfiles::Proyeccion;
 using vlm::test_modelo::pon_almacen;
 
-struct Secciones : vlm::test_modelo::Modelo {
+struct Secciones : vlm::test_modelo::Almacen_Secciones {
     void SetUp() override {
-        Modelo::SetUp();
-        Eje_Actual = 0;
+        Almacen_Secciones::SetUp();
         Sec_Tipo_Igualadas = 0;
-    }
-    // In drawing i: a polyline of code tipo through (x, y) points with the codes given.
-    static std::int32_t pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo,
-                            const std::vector<std::string>& codigos = {}) {
-        M_Dibujo_Pon(i, true);
-        auto& d = Dibujo_Actual;
-        if (d.Cp.nocap < 1) {
-            d.Cp.nocap = 1;
-            d.Cp.Capas.ReDim(1);
-            d.Capa_Actual = 1;
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(v.size()));
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            Punto_crea("", v[k].first, v[k].second, 0, k < codigos.size() ? codigos[k] : "", 1);
-            l[k + 1] = d.Pt.nPtos;
-        }
-        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        Haz_Dibujo_Actual();
-        return d.Cn.NoPoli;
     }
     // The X and codes of polyline p of drawing i, in vertex order.
     static std::vector<std::pair<double, std::string>> vertices(std::int32_t i, std::int32_t p) {
@@ -99,7 +77,7 @@ TEST_F(Secciones, IgualaLosVerticesConPuntosDeRelleno) {
 TEST_F(Secciones, QuitaLosRellenosSinLaSeleccionDelUsuario) {
     pon_almacen({{"SECCION", "A"}, {"PLANTA", "Planta"}});
     const std::int32_t a = pon(1, {{-5, 0}, {-3, 1}, {-2.9, 1}, {-2.8, 1}, {3, 1}, {5, 0}}, -500,
-                               {"", "", "Ins-1", "xIns-7", "ins-2", ""});
+                               {.codigos = {"", "", "Ins-1", "xIns-7", "ins-2", ""}});
     M_Dibujo_Pon(1, true);
     // The user had the axis-side point of the left edge selected.
     auto& s = Dibujo_Actual.Sel_Pun;
@@ -130,7 +108,7 @@ TEST_F(Secciones, ProyectaLaRasanteDelEjeActual) {
     // Axis 2's profile has no grade line yet: nothing projected.
     EXPECT_EQ(Proyecta_Rasante(true), Proyeccion::Sin_Rasante);
     EXPECT_EQ(Dibujos.D[3].Cb.ZTerr, 0);
-    const std::int32_t r = pon(2, {{0, 60}, {100, 64}, {200, 60}}, -400, {"", "Kv= 625", ""});
+    const std::int32_t r = pon(2, {{0, 60}, {100, 64}, {200, 60}}, -400, {.codigos = {"", "Kv= 625", ""}});
     pon(2, {{0, 0}, {200, 0}}, -400);
     M_Dibujo_Pon(6, true);
     EXPECT_EQ(Proyecta_Rasante(true), Proyeccion::Proyectada);

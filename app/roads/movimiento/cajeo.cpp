@@ -81,7 +81,7 @@ void Cajeo(const std::string& tipo, Pasada_Cajeo& salida, bool dialogo_hecho, bo
         Capas_Agrupar_iguales(si);
         Capas_eliminar_vacias(no, no2);
         // The terrain line of every cross-section of the axis shown again.
-        const std::int32_t numero = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t numero = Eje_De_Trabajo();
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             auto& d = Dibujos.D[static_cast<std::size_t>(i)];
             if (d.CLASE != "PERFIL" || d.Cb.CLASE != numero || d.Cp.Capas.UBound() < 1) continue;

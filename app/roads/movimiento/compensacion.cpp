@@ -110,7 +110,7 @@ void Cajeo_Compensa() {
         }
         Haz_Dibujo_Actual();
         Busca_Datos1("");
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         const std::string nombre = "Rasante Eje " + std::to_string(eje);
         std::int32_t longitudinal = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {

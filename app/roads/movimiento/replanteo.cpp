@@ -78,7 +78,7 @@ std::int32_t Dibuja_Sobreanchos(const std::vector<Cajeo_Seccion>& s, std::int32_
         const Linea T = vlm::secciones::Seccion_Tipo_de(numero);
         const std::size_t n = s.size(), N = T.n();
         if (n == 0 || N < 3) return 0;
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         const std::string nombre = "Replanteo Eje " + std::to_string(eje);
         std::int32_t plano = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound() && plano == 0; ++i)

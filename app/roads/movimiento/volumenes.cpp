@@ -108,7 +108,7 @@ std::string Listado_Volumenes(const std::vector<Fila_Volumen>& filas, std::int32
 Resultado_Volumenes Volumen_Seccion_Tipo(bool sin_documento, const std::string& nombre) {
     Resultado_Volumenes r;
     Atrapa("Volumen Seccion Tipo - Error nº ", [&] {
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         const double b = vlm::secciones::Desbroce_Profundidad();
         const std::string des = descripcion(talud("Talud desmonte Iz H/V", "1/2"), talud("Talud desmonte Dc H/V", "1/2"));
         const std::string ter =

@@ -163,7 +163,7 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         using vlm::platform::msg::Critical;
         const char* titulo = "Cajear Sección Tipo";
         Haz_Dibujo_Actual();
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         const std::string nombre = "Rasante Eje " + std::to_string(eje);
         std::int32_t secciones = 0, perfiles = 0, longitudinal = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {

@@ -338,7 +338,7 @@ std::int32_t Seccion_Tipo_Primera() {
 }
 
 std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero, const std::string& tipo) {
-    const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+    const std::int32_t eje = Eje_De_Trabajo();
     // The volumes run from the origin of the work, section after section.
     Secc_Acumulados_Reinicia(vlm::roads::Obra_Actual().P.PK_Origen);
     const std::int32_t vuelta = Dibujos.a;

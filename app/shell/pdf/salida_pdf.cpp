@@ -349,7 +349,7 @@ void PDF_Pantalla_Escala(std::int32_t, double& escala, const std::string&, const
 
 void Propiedades_Carpeta_Pdf(const std::string& clase, std::string& papel, bool& cancelado) {
     try {
-        const std::int32_t eje = Eje_Actual == 0 ? 1 : Eje_Actual;
+        const std::int32_t eje = Eje_De_Trabajo();
         std::int32_t k = 0, a = 0, otros = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const auto& r = Dibujos.D[static_cast<std::size_t>(i)];

@@ -35,6 +35,7 @@
 #include "app/roads/alineacion/obra_datos.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/eje_prueba.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -47,7 +48,7 @@
 
 namespace {
 
-constexpr double kX = 500000, kY = 4000000;  // away from the example's own entities
+constexpr double kX = vlm::test::kEje_X, kY = vlm::test::kEje_Y;
 
 struct Eje_Programa : Programa_Fixture {
     explicit Eje_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
@@ -59,39 +60,9 @@ struct Eje_Programa : Programa_Fixture {
         if (HasFatalFailure()) return;
         vlm::roads::Obra_Reinicia();
         vlm::roads::Ejes_Olvida();
-        auto& d = Dibujo_Actual;
-        auto& p = d.Pt;
-        const struct {
-            double x, y;
-            const char* codigo;
-        } v[] = {{0, 0, "EJE"}, {120, 10, "BORDE R=60 L=30"}, {200, 110, "R=80"}, {330, 120, ""}};
-        primero = p.nPtos + 1;
-        p.nPtos += 4;
-        for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDimPreserve(p.nPtos);
-        for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDimPreserve(p.nPtos);
-        p.CapaP.ReDimPreserve(p.nPtos);
-        for (int i = 0; i < 4; ++i) {
-            const auto k = static_cast<std::size_t>(primero + i);
-            p.X[k] = kX + v[i].x;
-            p.Y[k] = kY + v[i].y;
-            p.Codigo[k] = v[i].codigo;
-            p.Inform[k] = "obs " + std::to_string(i);
-            p.CapaP[k] = 1;
-        }
-        auto& c = d.Cn;
-        pol = ++c.NoPoli;
-        c.Cn.ReDimPreserve(pol);
-        auto& r = c.Cn[static_cast<std::size_t>(pol)];
-        r = udt_Conexion{};
-        r.Capa = 1;
-        r.col = 7;
-        r.nVer = 4;
-        r.Ver.ReDim(4);
-        r.Ver[0] = -3200;
-        for (int i = 1; i <= 4; ++i) r.Ver[static_cast<std::size_t>(i)] = primero + i - 1;
-        d.Pols.DibujaPol = 1;
-        d.Cp.Capas[1].activa = VTrue;
-        Zoom_Ventana(kX - 20, kY - 120, kX + 350, kY + 240);
+        const auto eje = vlm::test::pon_eje_de_prueba();
+        pol = eje.pol;
+        primero = eje.primero;
         redibuja();
     }
     static void redibuja() {

@@ -22,14 +22,13 @@
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
+#include "app/shell/tests/eje_prueba.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
 #include "vlm_test/modal.h"
 
 namespace {
-
-constexpr double kX = 500000, kY = 4000000;  // away from the example's own entities
 
 // A linear work on an axis of a clothoid curve to the left and a circular
 // one to the right, made by the linear-works command.
@@ -44,19 +43,7 @@ struct Peraltes_Programa : Programa_Fixture {
         vlm::roads::Ejes_Olvida();
         vlm::roads::Peraltes_Reinicia();
         Vista_Estado.Perfil_Contraido = false;
-        const struct {
-            double x, y;
-            const char* codigo;
-        } v[] = {{0, 0, "EJE"}, {120, 10, "BORDE R=60 L=30"}, {200, 110, "R=80"}, {330, 120, ""}};
-        primero = Dibujo_Actual.Pt.nPtos + 1;
-        for (const auto& p : v) Punto_crea("", kX + p.x, kY + p.y, 0, p.codigo, 1);
-        crea_Pol(4);
-        auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
-        for (int i = 1; i <= 4; ++i) c.Ver[static_cast<std::size_t>(i)] = primero + i - 1;
-        c.Ver[0] = -3200;
-        Dibujo_Actual.Pols.DibujaPol = 1;
-        Dibujo_Actual.Cp.Capas[1].activa = VTrue;
-        Zoom_Ventana(kX - 20, kY - 120, kX + 350, kY + 240);
+        primero = vlm::test::pon_eje_de_prueba().primero;
         redibuja();
         orden("5106");
         vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [&] {

@@ -33,6 +33,30 @@
 
 namespace {
 
+// A drawing of the given class appended with one polyline through the
+// points, the view zoomed on it; the store index.
+std::int32_t dibujo_con_polilinea(const char* clase, const char* nombre,
+                                  const std::vector<std::pair<double, double>>& v) {
+    Crear(clase, nombre);
+    Borra_Todo();
+    auto& d = Dibujo_Actual;
+    d.Cp.nocap = std::max(d.Cp.nocap, 1);
+    d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
+    d.Cp.Capas[1].activa = VTrue;
+    d.Capa_Actual = 1;
+    VArray<std::int32_t> l;
+    l.ReDim(static_cast<std::int32_t>(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        Punto_crea("", v[k].first, v[k].second, 0, "", 1);
+        l[k + 1] = d.Pt.nPtos;
+    }
+    Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
+    d.Pols.DibujaPol = 1;
+    Haz_Dibujo_Actual();
+    Arbol_de_Trabajo();
+    return Dibujos.a;
+}
+
 struct Secciones_Obra : Programa_Fixture {
     Secciones_Obra() : Programa_Fixture("Plataforma 01.vel") {}
     std::int32_t pol = 0;
@@ -62,26 +86,33 @@ struct Secciones_Obra : Programa_Fixture {
         pol = añade_eje(y0, kLargo);
     }
 
-    // A straight polyline east from x0 at height y, on the current layer
-    // (made visible), shown in the view; its index.
-    std::int32_t añade_eje(double y, double largo) {
+    // A straight polyline east from x0 at height y; its index.
+    std::int32_t añade_eje(double y, double largo) { return añade_eje({{x0, y, ""}, {x0 + largo, y, ""}}); }
+    // A polyline through the vertices with their codes (a curve's "R= L="),
+    // on the current layer (made visible), shown in the view; its index.
+    struct Vertice {
+        double x, y;
+        const char* codigo;
+    };
+    std::int32_t añade_eje(const std::vector<Vertice>& vs) {
         auto& d = Dibujo_Actual;
         std::vector<std::int32_t> v = {0};
-        for (double x : {x0, x0 + largo}) {
+        for (const auto& [x, y, codigo] : vs) {
             const std::int32_t p = ++d.Pt.nPtos;
             for (auto* a : {&d.Pt.X, &d.Pt.Y, &d.Pt.z}) a->ReDimPreserve(p);
             for (auto* a : {&d.Pt.Nmb, &d.Pt.Codigo, &d.Pt.Inform}) a->ReDimPreserve(p);
             d.Pt.CapaP.ReDimPreserve(p);
             d.Pt.X[p] = x;
             d.Pt.Y[p] = y;
+            d.Pt.Codigo[p] = codigo;
             d.Pt.CapaP[p] = d.Capa_Actual;
             v.push_back(p);
         }
         const std::int32_t n = ++d.Cn.NoPoli;
         d.Cn.Cn.ReDimPreserve(n);
         d.Cn.Cn[n] = udt_Conexion{};
-        d.Cn.Cn[n].nVer = 2;
-        d.Cn.Cn[n].Ver.assign({v[0], v[1], v[2]});
+        d.Cn.Cn[n].nVer = static_cast<std::int32_t>(vs.size());
+        d.Cn.Cn[n].Ver.assign(v);
         d.Cn.Cn[n].Capa = d.Capa_Actual;
         d.Cp.Capas[static_cast<std::size_t>(d.Capa_Actual)].activa = VTrue;
         Zoom_Ventana(x0 - 10, y0 - 30, x0 + kLargo + 10, y0 + 30);
@@ -130,6 +161,64 @@ struct Secciones_Obra : Programa_Fixture {
         }
         std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->Cb.Pk < b->Cb.Pk; });
         return r;
+    }
+    // The store index of the last drawing of that name (and class, when
+    // given); 0 when none.
+    static std::int32_t dibujo(const std::string& nombre, const char* clase = nullptr) {
+        for (std::int32_t i = Dibujos.N; i >= 1; --i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre &&
+                (!clase || Dibujos.D[static_cast<std::size_t>(i)].CLASE == clase))
+                return i;
+        return 0;
+    }
+    // The plan drawing holding the work's axis of that number; 0 when none.
+    static std::int32_t planta_del_eje(std::int32_t eje) {
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE != "PLANTA") continue;
+            const Entidades_Ref e = vlm::Entidades_de(i);
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
+                if (e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -(3000 + eje)) return i;
+        }
+        return 0;
+    }
+    // A typical-section drawing of the reference line through the points,
+    // picked by the box-cut's typical-section command with the properties
+    // answered so.
+    void seccion_tipo(const std::vector<std::pair<double, double>>& v,
+                      const vlm::Servicio_Guionado::Respuesta_Prop& propiedades) {
+        dibujo_con_polilinea("SECCION", "Tipo", v);
+        Zoom_Ventana(-10, -6, 10, 6);
+        pinta();
+        guion.propiedades.push_back(propiedades);
+        orden("4212");
+        clic(*w, 0, 0);
+    }
+    // A level grade line at height z through the chainages xs, drawn in the
+    // work's longitudinal drawing (its store index into *lon) in place of
+    // the grade line its run proposed, and picked by the box-cut's
+    // grade-line command.
+    void rasante_a_nivel(std::int32_t eje, double z, const std::vector<double>& xs, std::int32_t* lon = nullptr) {
+        const std::int32_t l_ = dibujo("Rasante Eje " + std::to_string(eje), "LONGITUDINAL");
+        if (lon) *lon = l_;
+        ASSERT_GT(l_, 0);
+        elige(l_);
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+            if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -400)
+                Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] = 0;
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(xs.size()));
+        for (std::size_t k = 0; k < xs.size(); ++k) {
+            Punto_crea("", xs[k], z, 0, "", 1);
+            l[k + 1] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(xs.size()), l);
+        Haz_Dibujo_Actual();
+        Zoom_Ventana(-10, z - 10, kLargo + 10, z + 10);
+        pinta();
+        orden("4211");
+        ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Rasante");
+        clic(*w, (xs[0] + xs[1]) / 2, z);
+        EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)].Ver[0], -400);
     }
 };
 
@@ -211,11 +300,8 @@ TEST_F(Secciones_Obra, LasOrdenesDelEjeActualSiguenAlEjeDeLaObraLineal) {
         guion.propiedades.push_back(r);
         const std::string nombre = "Volúmenes de Tierra - Eje " + std::to_string(c.eje);
         auto documento = [&]() -> u_Velmora1* {
-            for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-                if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "OTROS" &&
-                    Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre)
-                    return &Dibujos.D[static_cast<std::size_t>(i)];
-            return nullptr;
+            const std::int32_t i = dibujo(nombre, "OTROS");
+            return i > 0 ? &Dibujos.D[static_cast<std::size_t>(i)] : nullptr;
         };
         // A second run refills the axis's own document.
         if (auto* d = documento()) d->OT.clear();
@@ -224,30 +310,6 @@ TEST_F(Secciones_Obra, LasOrdenesDelEjeActualSiguenAlEjeDeLaObraLineal) {
         ASSERT_NE(doc, nullptr) << nombre;
         EXPECT_NE(doc->OT.find("Perfiles = " + std::to_string(c.perfiles) + "\r\n"), std::string::npos) << doc->OT;
     }
-}
-
-// A drawing of the given class appended with one polyline through the
-// points, the view zoomed on it; the store index.
-std::int32_t dibujo_con_polilinea(const char* clase, const char* nombre,
-                                  const std::vector<std::pair<double, double>>& v) {
-    Crear(clase, nombre);
-    Borra_Todo();
-    auto& d = Dibujo_Actual;
-    d.Cp.nocap = std::max(d.Cp.nocap, 1);
-    d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
-    d.Cp.Capas[1].activa = VTrue;
-    d.Capa_Actual = 1;
-    VArray<std::int32_t> l;
-    l.ReDim(static_cast<std::int32_t>(v.size()));
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        Punto_crea("", v[k].first, v[k].second, 0, "", 1);
-        l[k + 1] = d.Pt.nPtos;
-    }
-    Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
-    d.Pols.DibujaPol = 1;
-    Haz_Dibujo_Actual();
-    Arbol_de_Trabajo();
-    return Dibujos.a;
 }
 
 // The earthworks of the work through its commands: the typical section
@@ -300,32 +362,8 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
 
     // The grade: level, 1 m above the highest terrain at the axis.
     const double z = std::round(zmax) + 1;
-    // Drawn in the work's longitudinal drawing, in place of the grade line its run proposed.
-    std::int32_t lon = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "LONGITUDINAL" &&
-            Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Rasante Eje " + std::to_string(eje))
-            lon = i;
-    ASSERT_GT(lon, 0);
-    elige(lon);
-    for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
-        if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -400) Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] = 0;
-    {
-        VArray<std::int32_t> l;
-        l.ReDim(2);
-        Punto_crea("", -5, z, 0, "", 1);
-        l[1] = Dibujo_Actual.Pt.nPtos;
-        Punto_crea("", kLargo + 5, z, 0, "", 1);
-        l[2] = Dibujo_Actual.Pt.nPtos;
-        Pol_crea_Indices(2, l);
-        Haz_Dibujo_Actual();
-    }
-    Zoom_Ventana(-10, z - 10, kLargo + 10, z + 10);
-    pinta();
-    orden("4211");
-    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Rasante");
-    clic(*w, kLargo / 2, z);
-    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)].Ver[0], -400);
+    rasante_a_nivel(eje, z, {-5, kLargo + 5});
+    if (HasFatalFailure()) return;
     for (auto* p : secciones(eje)) {
         EXPECT_EQ(p->Cb.Otro, "Seccion");
         EXPECT_DOUBLE_EQ(p->Cb.ZTerr, z);
@@ -340,14 +378,7 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
 
     // The earthwork command runs from the plan of the axis, through the
     // linear works' dialog in its earthwork mode.
-    std::int32_t planta = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i) {
-        const Entidades_Ref e = vlm::Entidades_de(i);
-        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
-            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
-                e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -(3000 + eje))
-                planta = i;
-    }
+    const std::int32_t planta = planta_del_eje(eje);
     ASSERT_GT(planta, 0);
     elige(planta);
     // A layer named as another one, holding a point, and an empty layer:
@@ -396,11 +427,7 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
         EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(planta)].Cp.nocap, d.Cp.nocap) << "the store holds the tidied layers";
     }
     ASSERT_TRUE(mensaje_visto("Volúmenes Eje " + std::to_string(eje)));
-    std::int32_t doc = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "OTROS" &&
-            Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Volúmenes Eje " + std::to_string(eje))
-            doc = i;
+    const std::int32_t doc = dibujo("Volúmenes Eje " + std::to_string(eje), "OTROS");
     ASSERT_GT(doc, 0);
     // Every section is in fill under a grade above the terrain, and the
     // listing's total is the average end areas of the headers.
@@ -419,9 +446,7 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
               std::string::npos);
     // The setting-out plan of the work: its perimeter around the footprint
     // and the model of the finished work triangulated on it.
-    std::int32_t plano = 0;
-    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Replanteo Eje " + std::to_string(eje)) plano = i;
+    const std::int32_t plano = dibujo("Replanteo Eje " + std::to_string(eje));
     ASSERT_GT(plano, 0);
     elige(plano);
     bool perimetro = false;
@@ -488,6 +513,71 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     EXPECT_EQ(marcados, 4);
 }
 
+// The box-cut with superelevation on, over an axis that bends to the left
+// (R=30 between clothoids of 6 m): on the straight the placed typical
+// section keeps its 2 % crown on both sides; on the curve it is turned
+// about the axis, its sides at different crossfalls.
+TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
+    añade_eje({{x0, y0 - 2, ""}, {x0 + 17, y0 - 2, "R=30 L=6"}, {x0 + 35, y0 + 3, ""}});
+    crea_obra(x0 + 1.5, y0 - 2);
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    const std::int32_t eje = o.Numero;
+    double zmax = -1e300;
+    for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
+    const double z = std::round(zmax) + 1;
+    // Superelevation 8 % over a crown of 2 %, no widening nor clearing.
+    vlm::Servicio_Guionado::Respuesta_Prop peralte;
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    seccion_tipo({{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}}, peralte);
+    rasante_a_nivel(eje, z, {-5, o.PK_Final + 5});
+    if (HasFatalFailure()) return;
+    const std::int32_t planta = planta_del_eje(eje);
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+
+    // Each boxed section's crossfall (%) left and right of the axis vertex
+    // of its placed typical section.
+    struct Pendientes {
+        double pk, izq, dch;
+    };
+    std::vector<Pendientes> p;
+    for (auto* s : secciones(eje)) {
+        EXPECT_EQ(s->Cb.Otro.substr(0, 7), "Seccion") << s->Nombre;
+        const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(s - &Dibujos.D[0]));
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -505) continue;
+            auto X = [&](std::int32_t v) { return e.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
+            auto Y = [&](std::int32_t v) { return e.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
+            for (std::int32_t v = 2; v < c.nVer; ++v)
+                if (std::abs(X(v)) < 1e-6)
+                    p.push_back({s->Cb.Pk, 100 * (Y(v - 1) - Y(v)) / -X(v - 1), 100 * (Y(v + 1) - Y(v)) / X(v + 1)});
+        }
+    }
+    ASSERT_EQ(p.size(), secciones(eje).size());
+    // The ends are on the straights: the crown as drawn.
+    for (const auto* q : {&p.front(), &p.back()}) {
+        EXPECT_NEAR(q->izq, -2, 1e-6) << q->pk;
+        EXPECT_NEAR(q->dch, -2, 1e-6) << q->pk;
+    }
+    // Over the circular arc it leans into the bend at the full 8 %.
+    const auto& r = o.Sing_Rotulo;
+    const auto re = std::find(r.begin(), r.end(), "R.E."), rs = std::find(r.begin(), r.end(), "R.S.");
+    ASSERT_TRUE(re != r.end() && rs != r.end());
+    const double desde = o.Sing_PK[static_cast<std::size_t>(re - r.begin())],
+                 hasta = o.Sing_PK[static_cast<std::size_t>(rs - r.begin())];
+    int en_curva = 0;
+    for (const auto& q : p)
+        if (q.pk > desde - 1e-9 && q.pk < hasta + 1e-9) {
+            ++en_curva;
+            EXPECT_NEAR(q.izq, -8, 1e-6) << q.pk;
+            EXPECT_NEAR(q.dch, 8, 1e-6) << q.pk;
+        }
+    EXPECT_GT(en_curva, 0);
+}
+
 // "Obra Explanada" from the finder's 5118: the plain axis polyline picked
 // becomes a platform's axis with its linear work (the stored interval of
 // 0.5 taken as 10), drawn as a platform over the plan; picked again it goes
@@ -526,11 +616,7 @@ TEST_F(Secciones_Obra, LaObraExplanadaHaceDeLaPolilineaElEjeDeUnaPlataforma) {
                 EXPECT_NEAR(s[i]->Cb.Xeje, x0 + pks[i], 1e-6);
                 EXPECT_NEAR(s[i]->Cb.Yeje, y0, 1e-6);
             }
-            bool longitudinal = false;
-            for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-                longitudinal = longitudinal || Dibujos.D[static_cast<std::size_t>(i)].Nombre ==
-                                                   "Rasante Eje " + std::to_string(o.Numero);
-            EXPECT_TRUE(longitudinal);
+            EXPECT_GT(dibujo("Rasante Eje " + std::to_string(o.Numero)), 0);
         } else {
             for (auto* c : s) EXPECT_EQ(c->Cb.Pk, -1) << "nothing is cut when the mark is taken off";
         }
@@ -584,42 +670,12 @@ struct Compensacion_Obra : Secciones_Obra {
         double zmax = -1e300;
         for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
         z = std::round(zmax) + 1;
-        dibujo_con_polilinea("SECCION", "Tipo", {{6, 0}, {4, 0}, {-4, 0}, {-6, 0}});
-        Zoom_Ventana(-10, -6, 10, 6);
-        pinta();
         vlm::Servicio_Guionado::Respuesta_Prop sin_desbroce;
         sin_desbroce.textos[8] = "0";
-        guion.propiedades.push_back(sin_desbroce);
-        orden("4212");
-        clic(*w, 0, 0);
-        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-            if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "LONGITUDINAL" &&
-                Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Rasante Eje " + std::to_string(eje))
-                lon = i;
-        ASSERT_GT(lon, 0);
-        elige(lon);
-        for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
-            if (Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -400)
-                Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] = 0;
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(xs.size()));
-        for (std::size_t k = 0; k < xs.size(); ++k) {
-            Punto_crea("", xs[k], z, 0, "", 1);
-            l[k + 1] = Dibujo_Actual.Pt.nPtos;
-        }
-        Pol_crea_Indices(static_cast<std::int32_t>(xs.size()), l);
-        Haz_Dibujo_Actual();
-        Zoom_Ventana(-10, z - 10, kLargo + 10, z + 10);
-        pinta();
-        orden("4211");
-        clic(*w, (xs[0] + xs[1]) / 2, z);
-        for (std::int32_t i = 1; i <= Dibujos.N && !planta; ++i) {
-            const Entidades_Ref e = vlm::Entidades_de(i);
-            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
-                if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PLANTA" &&
-                    e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -(3000 + eje))
-                    planta = i;
-        }
+        seccion_tipo({{6, 0}, {4, 0}, {-4, 0}, {-6, 0}}, sin_desbroce);
+        rasante_a_nivel(eje, z, xs, &lon);
+        if (HasFatalFailure()) return;
+        planta = planta_del_eje(eje);
         ASSERT_GT(planta, 0);
         elige(planta);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <locale>
 #include <cmath>
 #include <cstdlib>
@@ -224,6 +225,19 @@ TEST(Conversor_Las, ElProgramaTerminaMalCuandoNoConvierte) {
     const std::string cmd2 = std::string("'") + VLM_LAS2TXT + "' -i '" + laz + "' -o '" + txt + "' 2>/dev/null";
     EXPECT_NE(std::system(cmd2.c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(txt));
+}
+
+// A signal the program catches while it waits (its handler installed
+// without restart) does not lose the child's exit code.
+TEST(Conversor_Las, UnaSenalDuranteLaEsperaNoPierdeElCodigoDelHijo) {
+    struct sigaction nueva {}, vieja {};
+    nueva.sa_handler = [](int) {};
+    sigemptyset(&nueva.sa_mask);
+    nueva.sa_flags = 0;
+    ASSERT_EQ(sigaction(SIGUSR1, &nueva, &vieja), 0);
+    const int r = vlm::lidar::Ejecuta_Programa({"sh", "-c", "sleep 0.2; kill -USR1 $PPID; sleep 0.2; exit 3"});
+    sigaction(SIGUSR1, &vieja, nullptr);
+    EXPECT_EQ(r, 3);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
-#include "app/core/model/tests/fixture_modelo.h"
+#include "app/core/model/tests/fixture_secciones.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "common/texto.h"
@@ -61,37 +61,10 @@ TEST(Volumenes, AreasMediasYSumasAcumuladas) {
     EXPECT_DOUBLE_EQ(c[1].V_Terraplen, (1.23 + 1.24) * 5);
 }
 
-struct Movimiento : vlm::test_modelo::Modelo {
+struct Movimiento : vlm::test_modelo::Almacen_Secciones {
     void SetUp() override {
-        Modelo::SetUp();
-        Eje_Actual = 0;
+        Almacen_Secciones::SetUp();
         vlm::roads::Obra_Reinicia();
-    }
-    // The project data record, its clearing depth 0.
-    static auto& datos() {
-        Busca_Datos1("");
-        auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
-        T[120].X1 = -1;
-        T[120].Anch_R = 0;
-        return T;
-    }
-    static void pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo) {
-        M_Dibujo_Pon(i, true);
-        auto& d = Dibujo_Actual;
-        if (d.Cp.nocap < 1) {
-            d.Cp.nocap = 1;
-            d.Cp.Capas.ReDim(1);
-            d.Capa_Actual = 1;
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(v.size()));
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            Punto_crea("", v[k].first, v[k].second, 0, "", 1);
-            l[k + 1] = d.Pt.nPtos;
-        }
-        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        Haz_Dibujo_Actual();
     }
 };
 

@@ -13,7 +13,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
-#include "app/core/model/tests/fixture_modelo.h"
+#include "app/core/model/tests/fixture_secciones.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
@@ -25,33 +25,7 @@ using vlm::test_modelo::pon_almacen;
 using R = vlm::Servicio_Guionado::Respuesta_Prop;
 namespace sec = vlm::secciones;
 
-struct Ordenes_Secciones : vlm::test_modelo::Modelo {
-    void SetUp() override {
-        Modelo::SetUp();
-        Eje_Actual = 0;
-    }
-    static std::int32_t pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo,
-                            std::int32_t col = 0) {
-        M_Dibujo_Pon(i, true);
-        auto& d = Dibujo_Actual;
-        if (d.Cp.nocap < 1) {
-            d.Cp.nocap = 1;
-            d.Cp.Capas.ReDim(1);
-            d.Capa_Actual = 1;
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(v.size()));
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            Punto_crea("", v[k].first, v[k].second, 0, "", 1);
-            l[k + 1] = d.Pt.nPtos;
-        }
-        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
-        auto& c = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
-        c.Ver[0] = tipo;
-        c.col = col;
-        Haz_Dibujo_Actual();
-        return d.Cn.NoPoli;
-    }
+struct Ordenes_Secciones : vlm::test_modelo::Almacen_Secciones {
     bool mensaje(const std::string& t) const {
         for (const auto& l : guion.cajas.llamadas)
             if (l.prompt.find(t) != std::string::npos) return true;
@@ -188,7 +162,7 @@ TEST_F(Ordenes_Secciones, LaSeccionTipoElegidaPasaASerLaPrimera) {
     pon_almacen({{"SECCION", "Tipo"}, {"PLANTA", "Planta"}});
     const std::int32_t a = pon(1, {{-5, 0}, {-3, 1}, {3, 1}, {5, 0}}, -500);
     pon(1, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}, 0);
-    const std::int32_t c = pon(1, {{5, 0}, {3, 1}, {-3, 1}, {-5, 0}, {-6, 0}}, 0, 7);
+    const std::int32_t c = pon(1, {{5, 0}, {3, 1}, {-3, 1}, {-5, 0}, {-6, 0}}, 0, {.col = 7});
     M_Dibujo_Pon(1, true);
     // Entirely right of the axis: refused, nothing marked.
     std::int32_t p = 2;
@@ -283,7 +257,7 @@ TEST_F(Ordenes_Secciones, ElCajeoCompruebaSusPartes) {
 
 TEST_F(Ordenes_Secciones, MoverPolilineas) {
     pon_almacen({{"PLANTA", "Planta"}});
-    for (int k = 1; k <= 5; ++k) pon(1, {{0, 0}, {1, 1}}, 0, k);
+    for (int k = 1; k <= 5; ++k) pon(1, {{0, 0}, {1, 1}}, 0, {.col = k});
     auto colores = [] {
         std::vector<std::int32_t> v;
         for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k) v.push_back(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].col);

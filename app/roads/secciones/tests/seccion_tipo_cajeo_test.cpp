@@ -14,7 +14,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
-#include "app/core/model/tests/fixture_modelo.h"
+#include "app/core/model/tests/fixture_secciones.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
 #include "app/roads/secciones/medida_seccion.h"
@@ -25,36 +25,16 @@ namespace {
 
 using vlm::test_modelo::pon_almacen;
 
-struct Cajeo : vlm::test_modelo::Modelo {
+struct Cajeo : vlm::test_modelo::Almacen_Secciones {
     void SetUp() override {
-        Modelo::SetUp();
-        Eje_Actual = 0;
+        Almacen_Secciones::SetUp();
         vlm::roads::Obra_Reinicia();
         vlm::roads::Peraltes_Reinicia();
         vlm::secciones::Secc_Tipo_Pk().clear();
     }
     void TearDown() override {
         vlm::roads::Peraltes_Reinicia();
-        Modelo::TearDown();
-    }
-    static std::int32_t pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo) {
-        M_Dibujo_Pon(i, true);
-        auto& d = Dibujo_Actual;
-        if (d.Cp.nocap < 1) {
-            d.Cp.nocap = 1;
-            d.Cp.Capas.ReDim(1);
-            d.Capa_Actual = 1;
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(v.size()));
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            Punto_crea("", v[k].first, v[k].second, 0, "", 1);
-            l[k + 1] = d.Pt.nPtos;
-        }
-        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        Haz_Dibujo_Actual();
-        return d.Cn.NoPoli;
+        Almacen_Secciones::TearDown();
     }
     // The first polyline of the current drawing with that type code; 0 when none.
     static std::int32_t primera(std::int32_t tipo, std::int32_t desde = 1) {
@@ -62,12 +42,6 @@ struct Cajeo : vlm::test_modelo::Modelo {
         for (std::int32_t k = desde; k <= C.NoPoli; ++k)
             if (C.Cn[static_cast<std::size_t>(k)].Ver[0] == tipo) return k;
         return 0;
-    }
-    static void desbroce(double b) {
-        Busca_Datos1("");
-        auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
-        t.X1 = -1;
-        t.Anch_R = b;
     }
 };
 
@@ -81,7 +55,7 @@ TEST_F(Cajeo, ColocaLaSeccionTipoEnCadaPerfilConRasante) {
     }
     Dibujos.D[2].Cb.Otro = "Seccion";
     Dibujos.D[4].Cb.Otro = "Seccion";  // another axis
-    desbroce(0);
+    datos();
     M_Dibujo_Pon(5, true);
     EXPECT_EQ(vlm::secciones::Seccion_Tipo_Primera(), 1);
     // Only the section of axis 1 that has its grade height.
@@ -118,7 +92,7 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     pon(2, {{-20, 103}, {-10, 103}, {0, 103}, {10, 103}, {20, 103}}, 0);
     Dibujos.D[2].Cb.ZTerr = 100;
     Dibujos.D[2].Cb.Otro = "Seccion";
-    desbroce(0.3);
+    datos(0.3);
     EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u);
     M_Dibujo_Pon(2, true);
     // Cut 1/2 from 100 up to 103: ends at +-6.5; the strip 0.3 deep between
@@ -172,7 +146,7 @@ TEST_F(Cajeo, LaSeccionCajeadaSeRotulaYSuClaseOcultaElTerreno) {
         Dibujos.D[2].Cb.Pk = 20;
         Dibujos.D[2].Cb.ZTerr = 100;
         Dibujos.D[2].Cb.Otro = "Seccion";
-        desbroce(0);
+        datos();
         Secc_Acumulados.Desm_Acu = 99;
         ASSERT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1, c.clase).size(), 1u);
         EXPECT_EQ(Secc_Acumulados.Desm_Acu, 0);
@@ -215,7 +189,7 @@ TEST_F(Cajeo, LasLineasDeObjetosExterioresSeConservan) {
     Haz_Dibujo_Actual();
     Dibujos.D[2].Cb.ZTerr = 100;
     Dibujos.D[2].Cb.Otro = "Seccion";
-    desbroce(0);
+    datos();
     EXPECT_EQ(vlm::secciones::Sec_Tipo_Cajea_Eje(1).size(), 1u);
     M_Dibujo_Pon(2, true);
     const auto& C = Dibujo_Actual.Cn;
@@ -258,8 +232,7 @@ TEST_F(Cajeo, EnLaCurvaLaSeccionColocadaLlevaElPeralte) {
         Dibujos.D[2].Cb.ZTerr = 100;
         Dibujos.D[2].Cb.Pk = 200;
         Dibujos.D[2].Cb.Otro = "Seccion";
-        desbroce(0);
-        auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+        auto& t = datos()[120];
         t.Alto = c.aplicar;
         t.Y1 = 8;   // superelevation
         t.X2 = 2;   // crown

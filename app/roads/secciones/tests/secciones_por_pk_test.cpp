@@ -15,7 +15,7 @@
 #include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
-#include "app/core/model/tests/fixture_modelo.h"
+#include "app/core/model/tests/fixture_secciones.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
@@ -28,36 +28,15 @@ using vlm::test_modelo::pon_almacen;
 using vlm::test_modelo::Reg;
 namespace sec = vlm::secciones;
 
-struct Secciones_Pk : vlm::test_modelo::Modelo {
+struct Secciones_Pk : vlm::test_modelo::Almacen_Secciones {
     void SetUp() override {
-        Modelo::SetUp();
-        Eje_Actual = 0;
+        Almacen_Secciones::SetUp();
         vlm::roads::Obra_Reinicia();
         sec::Secc_Tipo_Pk().clear();
     }
     void TearDown() override {
         sec::Secc_Tipo_Pk().clear();
-        Modelo::TearDown();
-    }
-    // A polyline of type tipo through points (x, y) named by nombres (when given).
-    static void pon(std::int32_t i, const std::vector<std::pair<double, double>>& v, std::int32_t tipo,
-                    const std::vector<std::string>& nombres = {}) {
-        M_Dibujo_Pon(i, true);
-        auto& d = Dibujo_Actual;
-        if (d.Cp.nocap < 1) {
-            d.Cp.nocap = 1;
-            d.Cp.Capas.ReDim(1);
-            d.Capa_Actual = 1;
-        }
-        VArray<std::int32_t> l;
-        l.ReDim(static_cast<std::int32_t>(v.size()));
-        for (std::size_t k = 0; k < v.size(); ++k) {
-            Punto_crea(k < nombres.size() ? nombres[k] : "", v[k].first, v[k].second, 0, "", 1);
-            l[k + 1] = d.Pt.nPtos;
-        }
-        Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
-        d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)].Ver[0] = tipo;
-        Haz_Dibujo_Actual();
+        Almacen_Secciones::TearDown();
     }
     static void seccion(std::int32_t i, double media) {
         pon(i, {{-media - 2, -1}, {-media, 0}, {media, 0}, {media + 2, -1}}, -500);
@@ -163,7 +142,7 @@ TEST_F(Secciones_Pk, LasFilasSalenDelEjeDeSusPuntosOSusPerfiles) {
             d.Cb.Pk = pk;
             d.Cb.Nombre = d.Nombre;
         }
-        pon(1, {{0, 0}, {30, 0}, {30, 40}, {60, 40}}, c.tipo, {"A", "T.E.1", "T.S.1", "B"});
+        pon(1, {{0, 0}, {30, 0}, {30, 40}, {60, 40}}, c.tipo, {.nombres = {"A", "T.E.1", "T.S.1", "B"}});
         seccion(6, 3);
         const Filas f = corre();
         ASSERT_EQ(f.cancelado, 0);
@@ -307,10 +286,7 @@ TEST_F(Secciones_Pk, ElCajeoTomaLaSeccionDeCadaPk) {
         cb.Otro = "Seccion";
         cb.Pk = 20.0 * (i - 3);
     }
-    Busca_Datos1("");
-    auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
-    t.X1 = -1;
-    t.Anch_R = 0;
+    datos();
     M_Dibujo_Pon(6, true);
     // From 20 on the narrow one, back to the wide one at 40; before the first row, the one given.
     sec::Secc_Tipo_Pk() = {{10, 1}, {20, 2}, {40, 1}};
