@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
@@ -229,6 +231,38 @@ std::optional<vlm::Fichero_Leido> lee_y_examina(const std::string& ruta, const s
 
 void inicia_proyecto_nuevo() { M_inicia_fichero(); }
 
+// What an opened file replaces: the old store and the entity arrays of the
+// drawing it lent. Giving a survey's arrays back to the system takes a
+// tenth of a second and more, so a worker does it while the open goes on;
+// nothing refers to them any more.
+struct Proyecto_Reemplazado {
+    u_Velmora2 almacen;
+    u_Puntos Pt;
+    u_Triangulos Tr;
+    u_Conexiones Cn;
+    u_Texto TeX;
+};
+
+// Takes the open project out of the store and the current drawing, to be
+// freed by `hilo` (joined at the latest when it is destroyed). Freed here
+// when no worker can be had.
+void retira_proyecto(std::optional<vlm::Hilos_de_Trabajo>& hilo) {
+    auto& d = Dibujo_Actual;
+    auto viejo = std::make_unique<Proyecto_Reemplazado>();
+    viejo->almacen = std::exchange(Dibujos, u_Velmora2{});
+    viejo->Pt = std::exchange(d.Pt, u_Puntos{});
+    viejo->Tr = std::exchange(d.Tr, u_Triangulos{});
+    viejo->Cn = std::exchange(d.Cn, u_Conexiones{});
+    viejo->TeX = std::exchange(d.TeX, u_Texto{});
+    // Its triangle colour outlives the drawing, as a clearing leaves it.
+    d.Tr.TriCol = viejo->Tr.TriCol;
+    try {
+        hilo.emplace(1, [p = viejo.get()](int) { delete p; });
+        viejo.release();
+    } catch (...) {
+    }
+}
+
 // The empty drawing of a new project: one layer "Puntos", on, in the
 // palette's yellow, and nothing else.
 void prepara_dibujo_vacio() {
@@ -373,6 +407,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
     const std::string ruta = vlm::Ruta_Absoluta(ruta_dada);
     auto& e = Estado_Proyecto;
     Ocupado ocupado("Abriendo fichero de Velmora");
+    std::optional<vlm::Hilos_de_Trabajo> liberacion;  // ends after every other step of the open
     try {
         progreso(0, 100, 10);
         auto bytes = lee_y_examina(ruta, "Cargar Velmora:");
@@ -403,6 +438,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
             Velmora_Haz();
             break;
         case vlm::Version_Vel::V600: {
+            retira_proyecto(liberacion);
             Dibujos = std::move(c.almacen);
             // A store whose counts disagree with its records is brought into
             // range, never dropped.

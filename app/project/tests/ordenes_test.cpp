@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/core/model/almacen.h"
@@ -162,6 +163,37 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_NE(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Pr.Zm.DrawX, 0);  // put back after the check
     Dibujo_Actual.Pt.X[1] = 5;
     EXPECT_TRUE(Proyecto_Con_Cambios());
+}
+
+// Opened over another project, the file replaces all of it (the old store
+// and the drawing it lent are freed beside the open): nothing of the old
+// project stays, and the new one saves back to the bytes it came from.
+TEST(Abrir, SobreOtroProyectoLoReemplazaEntero) {
+    Mundo m;
+    u_Velmora2 viejo = almacen({"PLANTA", "LONGITUDINAL", "PLANTA"});
+    viejo.a = 2;
+    Escribe_Fichero_Vel(m.ruta("viejo.vel"), viejo);
+    u_Velmora2 nuevo = almacen({"PLANTA"});
+    nuevo.D[1].Nombre = "Otro";
+    nuevo.D[1].Tr.TriCol = 7;
+    Escribe_Fichero_Vel(m.ruta("nuevo.vel"), nuevo);
+    // Saved once by the program, as every later save of it writes it.
+    Carga_Velmora(m.ruta("nuevo.vel"), false);
+    ASSERT_TRUE(Guarda_Velmora(true));
+    const std::string guardado = Lee_Fichero_Entero(m.ruta("nuevo.vel"));
+    Carga_Velmora(m.ruta("viejo.vel"), false);
+    pon_puntos(3);  // an edit of the lent drawing, given up with it
+    Carga_Velmora(m.ruta("nuevo.vel"), false);
+    ASSERT_TRUE(m.errores.empty());
+    EXPECT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Otro");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[1], 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.TriCol, 7);
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].CLASE, "LONGITUDINAL") << i;
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+    ASSERT_TRUE(Guarda_Velmora(true));
+    EXPECT_EQ(Lee_Fichero_Entero(m.ruta("nuevo.vel")), guardado);
 }
 
 // The fingerprint covers every byte of a project encoded in many pieces: a
