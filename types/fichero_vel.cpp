@@ -17,10 +17,13 @@ std::string Bytes_Fichero_Vel(const u_Velmora2& almacen) {
 }
 
 namespace {
-void vierte(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte, bool vista_neutra) {
+void vierte(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte, bool trabajo) {
     vierte(kCabecera_Vel_600);
     Escritor w(bufer, vierte);
-    if (vista_neutra) w.vista_neutra();
+    if (trabajo) {
+        w.vista_neutra();
+        w.resumen();
+    }
     Escribe(w, almacen);
     w.termina();
 }

@@ -33,8 +33,10 @@ std::string Bytes_Fichero_Vel(const u_Velmora2& almacen);
 // too long for the file: what was poured until then is not a whole file.
 void Vierte_Fichero_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte);
 
-// The same bytes with every drawing's view neutral (Vista_Neutra): the work
-// alone, for telling whether it changed since it was saved.
+// The work alone, for telling whether it changed since it was saved: the
+// same bytes with every drawing's view neutral (Vista_Neutra) and a
+// survey's points and triangles as the Huella of each array (taken at once
+// on threads). Never a file.
 void Vierte_Trabajo_Vel(const u_Velmora2& almacen, std::string& bufer, const Vertedero& vierte);
 
 // Why a file is not a work file, told the way the open command tells it.

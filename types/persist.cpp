@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "types/cp1252.h"
+#include "types/huella.h"
 
 static_assert(std::endian::native == std::endian::little,
               "the byte form is little-endian and is copied in bulk");
@@ -122,6 +123,28 @@ void a_la_vez(const std::function<void()> (&tareas)[N]) {
         if (hilos[i].joinable()) hilos[i].join();
     for (auto& f : fallo)
         if (f) std::rethrow_exception(f);
+}
+
+// The Huella of an array's bytes as the file has them.
+template <class T>
+std::uint64_t huella_arr(const VArray<T>& a) {
+    Huella h;
+    std::string bufer;
+    const Vertedero vierte = [&h](std::string_view trozo) { h.mete(trozo); };
+    Escritor w(bufer, vierte);
+    escribe_arr(w, a);
+    w.termina();
+    return h.fin();
+}
+
+// The Huellas of arrays, taken at once, into the writer in their order.
+template <std::size_t N>
+void escribe_huellas(Escritor& w, const std::function<std::uint64_t()> (&arrays)[N]) {
+    std::uint64_t h[N] = {};
+    std::function<void()> tareas[N];
+    for (std::size_t i = 0; i < N; ++i) tareas[i] = [&h, &arrays, i] { h[i] = arrays[i](); };
+    a_la_vez(tareas);
+    for (const std::uint64_t x : h) w.raw(&x, sizeof x);
 }
 
 }  // namespace
@@ -263,6 +286,15 @@ void Escribe(Escritor& w, const u_Cabecera& r) {
 
 void Escribe(Escritor& w, const u_Puntos& r) {
     w.i32(r.nPtos);
+    if (w.con_resumen() && r.nPtos >= kPuntos_En_Paralelo) {
+        const std::function<std::uint64_t()> arrays[7] = {
+            [&] { return huella_arr(r.Nmb); },    [&] { return huella_arr(r.X); },
+            [&] { return huella_arr(r.Y); },      [&] { return huella_arr(r.z); },
+            [&] { return huella_arr(r.Codigo); }, [&] { return huella_arr(r.Inform); },
+            [&] { return huella_arr(r.CapaP); }};
+        escribe_huellas(w, arrays);
+        return;
+    }
     escribe_arr(w, r.Nmb);
     escribe_arr(w, r.X);
     escribe_arr(w, r.Y);
@@ -274,9 +306,15 @@ void Escribe(Escritor& w, const u_Puntos& r) {
 
 void Escribe(Escritor& w, const u_Triangulos& r) {
     w.i32(r.NoTri);
-    escribe_arr(w, r.V1);
-    escribe_arr(w, r.V2);
-    escribe_arr(w, r.V3);
+    if (w.con_resumen() && r.NoTri >= kPuntos_En_Paralelo) {
+        const std::function<std::uint64_t()> arrays[3] = {
+            [&] { return huella_arr(r.V1); }, [&] { return huella_arr(r.V2); }, [&] { return huella_arr(r.V3); }};
+        escribe_huellas(w, arrays);
+    } else {
+        escribe_arr(w, r.V1);
+        escribe_arr(w, r.V2);
+        escribe_arr(w, r.V3);
+    }
     w.i32(r.TriCol);
 }
 

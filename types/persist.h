@@ -96,6 +96,13 @@ public:
     // the bytes of the work alone, for telling whether it changed.
     void vista_neutra() { vista_neutra_ = true; }
     bool con_vista_neutra() const { return vista_neutra_; }
+    // From now on a survey-sized drawing's points and triangles (counts from
+    // those the decoder reads at once) go as the Huella of each array's
+    // bytes, the arrays hashed at once on threads: for telling whether the
+    // work changed, never for a file. For a writer into a string or a
+    // Vertedero only.
+    void resumen() { resumen_ = true; }
+    bool con_resumen() const { return resumen_; }
 
 private:
     static bool ascii(std::string_view s) {
@@ -114,6 +121,7 @@ private:
     std::size_t contados_ = 0;
     std::string tmp_;
     bool vista_neutra_ = false;
+    bool resumen_ = false;
 };
 
 // Reads the byte form from a buffer, from a starting offset.

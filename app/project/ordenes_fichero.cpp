@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
@@ -32,6 +34,7 @@
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/settings/settings.h"
+#include "types/huella.h"
 #include "types/persist.h"
 
 namespace {
@@ -115,55 +118,6 @@ bool ruta_absoluta(const std::string& r) {
 
 std::optional<std::size_t> huella_guardada;
 
-// A 64-bit hash of bytes given in pieces, the same however the bytes are
-// cut into pieces. Four lanes of eight bytes each take a 32-byte block, so
-// the multiplications of a block do not wait on each other.
-class Huella {
-public:
-    void mete(std::string_view s) {
-        total_ += s.size();
-        const char* p = s.data();
-        std::size_t n = s.size();
-        if (llenos_) {
-            const std::size_t k = std::min<std::size_t>(n, sizeof bloque_ - llenos_);
-            std::memcpy(bloque_ + llenos_, p, k);
-            llenos_ += static_cast<unsigned>(k), p += k, n -= k;
-            if (llenos_ < sizeof bloque_) return;
-            mezcla(bloque_);
-            llenos_ = 0;
-        }
-        for (; n >= sizeof bloque_; p += sizeof bloque_, n -= sizeof bloque_) mezcla(p);
-        std::memcpy(bloque_, p, n);
-        llenos_ = static_cast<unsigned>(n);
-    }
-    std::uint64_t fin() const {
-        Huella c = *this;
-        std::memset(c.bloque_ + c.llenos_, 0, sizeof bloque_ - c.llenos_);
-        c.mezcla(c.bloque_);
-        std::uint64_t h = c.total_;
-        for (std::uint64_t l : c.h_) h = mezcla1(h, l);
-        return h;
-    }
-
-private:
-    static std::uint64_t mezcla1(std::uint64_t h, std::uint64_t x) {
-        h = (h ^ x) * 0x9E3779B97F4A7C15ull;
-        return h ^ (h >> 29);
-    }
-    void mezcla(const char* b) {
-        for (unsigned k = 0; k < 4; ++k) {
-            std::uint64_t x;
-            std::memcpy(&x, b + 8 * k, 8);
-            h_[k] = mezcla1(h_[k], x);
-        }
-    }
-    std::uint64_t h_[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
-                           0x082EFA98EC4E6C89ull};
-    std::uint64_t total_ = 0;
-    char bloque_[32];
-    unsigned llenos_ = 0;  // bytes gathered in bloque_
-};
-
 // The fingerprint of a store as it stands. The view (where the drawing is
 // looked at, its scale, the drawing area's size) is no work: a zoom, a pan
 // or a resized window is no change to save, so it is hashed neutral. Only
@@ -172,7 +126,7 @@ std::size_t huella_de(const u_Velmora2& almacen) {
     // Hashed as the encoder pours it out: the whole encoding of a
     // survey-sized project is never held to be hashed.
     thread_local std::string bufer;
-    Huella h;
+    vlm::Huella h;
     vlm::Vierte_Trabajo_Vel(almacen, bufer, [&h](std::string_view trozo) { h.mete(trozo); });
     return static_cast<std::size_t>(h.fin());
 }
@@ -228,6 +182,38 @@ std::optional<vlm::Fichero_Leido> lee_y_examina(const std::string& ruta, const s
 }
 
 void inicia_proyecto_nuevo() { M_inicia_fichero(); }
+
+// What an opened file replaces: the old store and the entity arrays of the
+// drawing it lent. Giving a survey's arrays back to the system takes a
+// tenth of a second and more, so a worker does it while the open goes on;
+// nothing refers to them any more.
+struct Proyecto_Reemplazado {
+    u_Velmora2 almacen;
+    u_Puntos Pt;
+    u_Triangulos Tr;
+    u_Conexiones Cn;
+    u_Texto TeX;
+};
+
+// Takes the open project out of the store and the current drawing, to be
+// freed by `hilo` (joined at the latest when it is destroyed). Freed here
+// when no worker can be had.
+void retira_proyecto(std::optional<vlm::Hilos_de_Trabajo>& hilo) {
+    auto& d = Dibujo_Actual;
+    auto viejo = std::make_unique<Proyecto_Reemplazado>();
+    viejo->almacen = std::exchange(Dibujos, u_Velmora2{});
+    viejo->Pt = std::exchange(d.Pt, u_Puntos{});
+    viejo->Tr = std::exchange(d.Tr, u_Triangulos{});
+    viejo->Cn = std::exchange(d.Cn, u_Conexiones{});
+    viejo->TeX = std::exchange(d.TeX, u_Texto{});
+    // Its triangle colour outlives the drawing, as a clearing leaves it.
+    d.Tr.TriCol = viejo->Tr.TriCol;
+    try {
+        hilo.emplace(1, [p = viejo.get()](int) { delete p; });
+        viejo.release();
+    } catch (...) {
+    }
+}
 
 // The empty drawing of a new project: one layer "Puntos", on, in the
 // palette's yellow, and nothing else.
@@ -373,6 +359,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
     const std::string ruta = vlm::Ruta_Absoluta(ruta_dada);
     auto& e = Estado_Proyecto;
     Ocupado ocupado("Abriendo fichero de Velmora");
+    std::optional<vlm::Hilos_de_Trabajo> liberacion;  // ends after every other step of the open
     try {
         progreso(0, 100, 10);
         auto bytes = lee_y_examina(ruta, "Cargar Velmora:");
@@ -403,6 +390,7 @@ void Carga_Velmora(const std::string& ruta_dada, bool sin_dibujar) {
             Velmora_Haz();
             break;
         case vlm::Version_Vel::V600: {
+            retira_proyecto(liberacion);
             Dibujos = std::move(c.almacen);
             // A store whose counts disagree with its records is brought into
             // range, never dropped.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/core/model/almacen.h"
@@ -164,6 +165,37 @@ TEST(Abrir, CargaElAlmacenYDosNivelesDeDeshacer) {
     EXPECT_TRUE(Proyecto_Con_Cambios());
 }
 
+// Opened over another project, the file replaces all of it (the old store
+// and the drawing it lent are freed beside the open): nothing of the old
+// project stays, and the new one saves back to the bytes it came from.
+TEST(Abrir, SobreOtroProyectoLoReemplazaEntero) {
+    Mundo m;
+    u_Velmora2 viejo = almacen({"PLANTA", "LONGITUDINAL", "PLANTA"});
+    viejo.a = 2;
+    Escribe_Fichero_Vel(m.ruta("viejo.vel"), viejo);
+    u_Velmora2 nuevo = almacen({"PLANTA"});
+    nuevo.D[1].Nombre = "Otro";
+    nuevo.D[1].Tr.TriCol = 7;
+    Escribe_Fichero_Vel(m.ruta("nuevo.vel"), nuevo);
+    // Saved once by the program, as every later save of it writes it.
+    Carga_Velmora(m.ruta("nuevo.vel"), false);
+    ASSERT_TRUE(Guarda_Velmora(true));
+    const std::string guardado = Lee_Fichero_Entero(m.ruta("nuevo.vel"));
+    Carga_Velmora(m.ruta("viejo.vel"), false);
+    pon_puntos(3);  // an edit of the lent drawing, given up with it
+    Carga_Velmora(m.ruta("nuevo.vel"), false);
+    ASSERT_TRUE(m.errores.empty());
+    EXPECT_EQ(Dibujos.a, 1);
+    EXPECT_EQ(Dibujos.D[1].Nombre, "Otro");
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 1);
+    EXPECT_EQ(Dibujo_Actual.Pt.X[1], 1);
+    EXPECT_EQ(Dibujo_Actual.Tr.TriCol, 7);
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].CLASE, "LONGITUDINAL") << i;
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+    ASSERT_TRUE(Guarda_Velmora(true));
+    EXPECT_EQ(Lee_Fichero_Entero(m.ruta("nuevo.vel")), guardado);
+}
+
 // The fingerprint covers every byte of a project encoded in many pieces: a
 // change in the last point of the second drawing, or one byte more or less
 // in a name, is seen; put back, the project is as saved again.
@@ -192,6 +224,64 @@ TEST(Abrir, UnCambioAlFinalDeUnProyectoGrandeSeVe) {
     for (const std::string& otro : {antes + "x", antes.substr(1), antes}) {
         nombre = otro;
         EXPECT_EQ(Proyecto_Con_Cambios(), otro != antes) << otro;
+    }
+}
+
+// A survey-sized drawing's arrays are fingerprinted each on its own: one
+// element changed in any of them, in the current drawing or in another, or
+// a count, is a change; put back, the project is as saved again.
+TEST(Abrir, UnCambioEnCualquierMatrizDeUnLevantamientoSeVe) {
+    Mundo m;
+    u_Velmora2 s = almacen({"PLANTA", "PLANTA"});
+    const int n = 100000;  // from this many points the arrays are hashed apart
+    for (auto& d : {&s.D[1], &s.D[2]}) {
+        auto& p = d->Pt;
+        p.nPtos = n;
+        for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+        for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+        p.CapaP.ReDim(n);
+        auto& t = d->Tr;
+        t.NoTri = n;
+        for (auto* a : {&t.V1, &t.V2, &t.V3}) a->ReDim(n);
+        for (int i = 0; i <= n; ++i) {
+            p.Nmb[i] = std::to_string(i), p.X[i] = i % 317, p.Y[i] = i / 317, p.CapaP[i] = 1;
+            // Triangles 0 to NoTri, each of three points of the lattice.
+            t.V1[i] = i % n + 1, t.V2[i] = (i + 1) % n + 1, t.V3[i] = (i + 317) % n + 1;
+        }
+    }
+    Escribe_Fichero_Vel(m.ruta("levantamiento.vel"), s);
+    Carga_Velmora(m.ruta("levantamiento.vel"), false);
+    ASSERT_TRUE(m.errores.empty());
+    ASSERT_EQ(Dibujos.a, 1);
+    ASSERT_EQ(Dibujo_Actual.Pt.nPtos, n);
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri, n);
+    ASSERT_EQ(Dibujos.D[2].Tr.NoTri, n);
+    EXPECT_FALSE(Proyecto_Con_Cambios());
+    for (const bool actual : {true, false}) {
+        u_Puntos& p = actual ? Dibujo_Actual.Pt : Dibujos.D[2].Pt;
+        u_Triangulos& t = actual ? Dibujo_Actual.Tr : Dibujos.D[2].Tr;
+        const std::size_t k = actual ? 1 : n;  // first element of one, last of the other
+        // Each case changes one value from what the open left and puts it back.
+        const std::pair<const char*, std::function<void(bool)>> casos[] = {
+            {"Nmb", [&, v = p.Nmb[k]](bool c) { p.Nmb[k] = c ? v + "x" : v; }},
+            {"X", [&, v = p.X[k]](bool c) { p.X[k] = c ? v + 0.5 : v; }},
+            {"Y", [&, v = p.Y[k]](bool c) { p.Y[k] = c ? std::nextafter(v, 1e300) : v; }},
+            {"z", [&, v = p.z[k]](bool c) { p.z[k] = c ? v + 1 : v; }},
+            {"Codigo", [&, v = p.Codigo[k]](bool c) { p.Codigo[k] = c ? v + "T" : v; }},
+            {"Inform", [&, v = p.Inform[k]](bool c) { p.Inform[k] = c ? v + " " : v; }},
+            {"CapaP", [&, v = p.CapaP[k]](bool c) { p.CapaP[k] = std::int16_t(c ? v + 1 : v); }},
+            {"nPtos", [&, v = p.nPtos](bool c) { p.nPtos = c ? v - 1 : v; }},
+            {"V1", [&, v = t.V1[k]](bool c) { t.V1[k] = c ? v + 1 : v; }},
+            {"V2", [&, v = t.V2[k]](bool c) { t.V2[k] = c ? v + 1 : v; }},
+            {"V3", [&, v = t.V3[k]](bool c) { t.V3[k] = c ? v + 1 : v; }},
+            {"NoTri", [&, v = t.NoTri](bool c) { t.NoTri = c ? v - 1 : v; }},
+        };
+        for (const auto& [nombre, cambia] : casos) {
+            cambia(true);
+            EXPECT_TRUE(Proyecto_Con_Cambios()) << nombre << (actual ? " (current drawing)" : "");
+            cambia(false);
+            EXPECT_FALSE(Proyecto_Con_Cambios()) << nombre << (actual ? " (current drawing)" : "");
+        }
     }
 }
 
