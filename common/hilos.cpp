@@ -142,6 +142,12 @@ void en_trozos(std::size_t n, std::size_t trozos, int hilos,
     if (faena->error) std::rethrow_exception(faena->error);
 }
 
+std::size_t trozos_de_pasada(std::size_t n) {
+    if (n < (std::size_t{1} << 15)) return 1;
+    const auto h = static_cast<std::size_t>(hilos_de_calculo());
+    return std::clamp<std::size_t>(n / 16384, h, 4 * h);
+}
+
 Hilos_de_Trabajo::Hilos_de_Trabajo(int n, std::function<void(int)> f) {
     vivos_ = n;
     hilos_.reserve(static_cast<std::size_t>(n));

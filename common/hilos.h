@@ -34,6 +34,9 @@ void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, 
 // one threw.
 void en_trozos(std::size_t n, std::size_t trozos, int hilos,
                const std::function<void(std::size_t, std::size_t, std::size_t)>& f);
+// Ranges for en_trozos of a short pass over n elements on every core: one
+// below about 30 000, where waking the workers costs more than the pass.
+std::size_t trozos_de_pasada(std::size_t n);
 
 // n workers running f(0) .. f(n-1), joined at the latest when destroyed.
 class Hilos_de_Trabajo {

@@ -101,14 +101,6 @@ std::vector<char> marcas_de_sel() {
     return m;
 }
 
-// Ranges for a pass over n points on the kept workers: one below the size
-// where waking them costs more than the pass (about 30 000 points).
-std::size_t trozos_de(std::size_t n) {
-    if (n < (std::size_t{1} << 15)) return 1;
-    const auto h = static_cast<std::size_t>(vlm::hilos_de_calculo());
-    return std::clamp<std::size_t>(n / 16384, h, 4 * h);
-}
-
 // The window's point pass with nothing drawn: the points taken go to
 // a_marcar in index order, and the point selection becomes the ascending
 // union of them and what it held in 1..nPtos, as the mark table gives it
@@ -123,7 +115,7 @@ void ventana_sin_dibujar(double X1, double Y1, double X2, double Y2, bool dentro
         todas = todas && encendida[std::size_t(k)];
     }
     const auto n = static_cast<std::size_t>(std::max(D.Pt.nPtos, 0));
-    const std::size_t trozos = trozos_de(n);
+    const std::size_t trozos = vlm::trozos_de_pasada(n);
     // Range [a, b) writes the points it takes from tomados[a] on.
     const auto tomados = std::make_unique_for_overwrite<std::int32_t[]>(std::max<std::size_t>(n, 1));
     std::vector<std::size_t> desde(trozos + 1, 0);
