@@ -5,7 +5,8 @@
 //   the finished picture with the marks and the panel filled; beside it the
 //   same lists built by a mask of the layers that are on and a gather of the
 //   indices, and the view's full redraw (the two together are the floor of
-//   the command: its lists and its picture).
+//   the command: its lists and its picture); and the longest time the
+//   interface thread left events unanswered meanwhile (goal: 20 ms).
 // - A window dragged rightwards over the middle quarter with the mouse
 //   (two clicks on the view), from the first click to the finished
 //   picture; beside it numpy's mask of the same coordinates by the same
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -59,15 +62,43 @@ void sin_seleccion() {
     vlm::bench::Programa_Lidar::eventos(20);
 }
 
+// The longest stretch without events answered while it lives: a timer of no
+// interval fires at every pump of the event loop.
+class Bloqueo_Maximo {
+public:
+    Bloqueo_Maximo() : antes_(std::chrono::steady_clock::now()) {
+        QObject::connect(&t_, &QTimer::timeout, [this] { marca(); });
+        t_.start(0);
+    }
+    double ms() {
+        marca();
+        return max_;
+    }
+
+private:
+    void marca() {
+        const auto t = std::chrono::steady_clock::now();
+        max_ = std::max(max_, std::chrono::duration<double, std::milli>(t - antes_).count());
+        antes_ = t;
+    }
+    QTimer t_;
+    std::chrono::steady_clock::time_point antes_;
+    double max_ = 0;
+};
+
 void BM_Seleccionar_Todo(benchmark::State& st) {
     programa();
+    double bloqueo = 0;
     for (auto _ : st) {
         st.PauseTiming();
         sin_seleccion();
         st.ResumeTiming();
+        Bloqueo_Maximo b;
         vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3");
         termina();
+        bloqueo = std::max(bloqueo, b.ms());
     }
+    st.counters["bloqueo_max_ms"] = bloqueo;
     st.counters["puntos"] = Dibujo_Actual.Sel_Pun.n;
     st.counters["triangulos"] = Dibujo_Actual.Sel_Tri.n;
 }

@@ -25,6 +25,19 @@ int hilos_de_calculo(int pedidos = 0);
 // returns. For short steps that report no progress.
 void en_tramos(std::size_t n, int partes, const std::function<void(std::size_t, std::size_t, int)>& f);
 
+// f(desde, hasta, trozo) over [0, n) cut into `trozos` consecutive ranges
+// (numbered in order), taken by this thread and by up to hilos - 1 kept
+// workers as each comes free: no thread is started per call, and a worker
+// woken late finds the work taken, so a busy machine never holds the call
+// for a thread it has not run yet. A call from inside a range runs here, in
+// order. Returns once every range is done, rethrowing the first exception
+// one threw.
+void en_trozos(std::size_t n, std::size_t trozos, int hilos,
+               const std::function<void(std::size_t, std::size_t, std::size_t)>& f);
+// Ranges for en_trozos of a short pass over n elements on every core: one
+// below about 30 000, where waking the workers costs more than the pass.
+std::size_t trozos_de_pasada(std::size_t n);
+
 // n workers running f(0) .. f(n-1), joined at the latest when destroyed.
 class Hilos_de_Trabajo {
 public:

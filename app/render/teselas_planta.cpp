@@ -28,123 +28,13 @@ t_Teselas_Planta Teselas_Planta;
 
 int Hilos_Teselas() { return vlm::hilos_de_calculo(Teselas_Planta.Hilos); }
 
-namespace {
-
-thread_local bool en_faena = false;  // this thread runs a range of En_Trozos
-
-// One call of En_Trozos: the ranges not yet taken and those done.
-struct Faena {
-    const std::function<void(std::size_t, std::size_t, std::size_t)>* f = nullptr;  // read for ranges < trozos only
-    std::size_t n = 0, trozos = 0;
-    std::atomic<std::size_t> siguiente{0};
-    std::atomic<int> cupo{0};  // workers that may still join
-    std::mutex m;
-    std::condition_variable cv;
-    std::size_t hechos = 0;
-    std::exception_ptr error;
-    void corre() {
-        for (;;) {
-            const std::size_t k = siguiente.fetch_add(1);
-            if (k >= trozos) return;
-            std::exception_ptr e;
-            try {
-                (*f)(n * k / trozos, n * (k + 1) / trozos, k);
-            } catch (...) {
-                e = std::current_exception();
-            }
-            std::lock_guard<std::mutex> l(m);
-            if (e && !error) error = e;
-            if (++hechos == trozos) cv.notify_all();
-        }
-    }
-};
-
-// The kept workers: each wakes at every new call and helps while ranges remain.
-class Cuadrilla {
-public:
-    void lanza(const std::shared_ptr<Faena>& f, int ayudantes) {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            while (static_cast<int>(hilos_.size()) < ayudantes) hilos_.emplace_back([this] { bucle(); });
-            actual_ = f;
-            ++turno_;
-        }
-        cv_.notify_all();
-    }
-    void suelta() {
-        std::lock_guard<std::mutex> l(m_);
-        actual_.reset();
-    }
-    ~Cuadrilla() {
-        {
-            std::lock_guard<std::mutex> l(m_);
-            fin_ = true;
-        }
-        cv_.notify_all();
-        for (auto& h : hilos_) h.join();
-    }
-
-private:
-    void bucle() {
-        std::uint64_t visto = 0;
-        for (;;) {
-            std::shared_ptr<Faena> f;
-            {
-                std::unique_lock<std::mutex> l(m_);
-                cv_.wait(l, [&] { return fin_ || turno_ != visto; });
-                if (fin_) return;
-                visto = turno_;
-                f = actual_;
-            }
-            if (f && f->cupo.fetch_sub(1) > 0) {
-                en_faena = true;
-                f->corre();
-                en_faena = false;
-            }
-        }
-    }
-    std::mutex m_;
-    std::condition_variable cv_;
-    std::shared_ptr<Faena> actual_;
-    std::uint64_t turno_ = 0;
-    bool fin_ = false;
-    std::vector<std::thread> hilos_;
-};
-Cuadrilla& cuadrilla() {
-    static Cuadrilla c;
-    return c;
-}
-}  // namespace
-
 std::size_t Trozos_de(std::size_t n) {
     const auto h = static_cast<std::size_t>(Hilos_Teselas());
     return std::min(n, std::max(h, std::min(n / 16384, 8 * h)));
 }
 
 void En_Trozos(std::size_t n, std::size_t trozos, const std::function<void(std::size_t, std::size_t, std::size_t)>& f) {
-    trozos = std::min(trozos, n);
-    if (trozos == 0) return;
-    const int ayudantes = Hilos_Teselas() - 1;
-    if (trozos == 1 || ayudantes < 1 || en_faena) {
-        // One range, one thread, or a call from inside a range: here, in order.
-        for (std::size_t k = 0; k < trozos; ++k) f(n * k / trozos, n * (k + 1) / trozos, k);
-        return;
-    }
-    auto faena = std::make_shared<Faena>();
-    faena->f = &f;
-    faena->n = n, faena->trozos = trozos;
-    faena->cupo = ayudantes;
-    auto& c = cuadrilla();
-    c.lanza(faena, ayudantes);
-    en_faena = true;
-    faena->corre();
-    en_faena = false;
-    {
-        std::unique_lock<std::mutex> l(faena->m);
-        faena->cv.wait(l, [&] { return faena->hechos == faena->trozos; });
-    }
-    c.suelta();
-    if (faena->error) std::rethrow_exception(faena->error);
+    vlm::en_trozos(n, trozos, Hilos_Teselas(), f);
 }
 
 struct Tesela {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -97,6 +99,84 @@ std::vector<char> marcas_de_sel() {
         if (p >= 1 && p <= D.Pt.nPtos) m[std::size_t(p)] = 1;
     }
     return m;
+}
+
+// The window's point pass with nothing drawn: the points taken go to
+// a_marcar in index order, and the point selection becomes the ascending
+// union of them and what it held in 1..nPtos, as the mark table gives it
+// without a pass over every point for it.
+void ventana_sin_dibujar(double X1, double Y1, double X2, double Y2, bool dentro, std::vector<std::int32_t>& a_marcar) {
+    auto& D = Dibujo_Actual;
+    const std::int32_t nocap = std::max(D.Cp.nocap, 0);
+    std::vector<char> encendida(static_cast<std::size_t>(nocap) + 1, 0);
+    bool todas = true;
+    for (std::int32_t k = 1; k <= nocap; ++k) {
+        encendida[std::size_t(k)] = D.Cp.Capas[k].activa != VFalse;
+        todas = todas && encendida[std::size_t(k)];
+    }
+    const auto n = static_cast<std::size_t>(std::max(D.Pt.nPtos, 0));
+    const std::size_t trozos = vlm::trozos_de_pasada(n);
+    // Range [a, b) writes the points it takes from tomados[a] on.
+    const auto tomados = std::make_unique_for_overwrite<std::int32_t[]>(std::max<std::size_t>(n, 1));
+    std::vector<std::size_t> desde(trozos + 1, 0);
+    std::vector<char> mala(trozos, 0);
+    const double* const X = D.Pt.X.data();
+    const double* const Y = D.Pt.Y.data();
+    const std::int16_t* const C = D.Pt.CapaP.data();
+    const char* const on = encendida.data();
+    // Without a branch per point; the layer table read only when a layer is off.
+    auto pasa = [&]<bool Todas>(std::size_t a, std::size_t b, std::size_t k) {
+        std::int32_t* const mis = tomados.get() + a;
+        std::size_t j = 0;
+        bool malo = false;
+        for (std::size_t i = a + 1; i <= b; ++i) {
+            const std::int32_t cp = C[i];
+            const bool buena = static_cast<std::uint32_t>(cp - 1) < static_cast<std::uint32_t>(nocap);
+            malo |= !buena;
+            const double x = X[i], y = Y[i];
+            const bool en = (X1 <= x) & (x <= X2) & (Y1 <= y) & (y <= Y2);
+            bool toma = buena & (en == dentro);
+            if constexpr (!Todas) toma = toma & (on[buena ? cp : 0] != 0);
+            mis[j] = std::int32_t(i);
+            j += toma;
+        }
+        desde[k + 1] = j;
+        mala[k] = malo;
+    };
+    vlm::en_trozos(n, trozos, vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t b, std::size_t k) {
+        if (todas) pasa.operator()<true>(a, b, k);
+        else pasa.operator()<false>(a, b, k);
+    });
+    if (std::find(mala.begin(), mala.end(), 1) != mala.end()) vlm::Marca_Pon(vlm::Marca_Puntos);
+    for (std::size_t k = 1; k <= trozos; ++k) desde[k] += desde[k - 1];
+    const std::size_t total = desde[trozos];
+    // What the selection held, as the mark table keeps it: in 1..nPtos, ascending, once.
+    auto& S = D.Sel_Pun;
+    std::vector<std::int32_t> previa;
+    for (std::int32_t k = 1; k <= S.n && k <= S.L.UBound(); ++k) {
+        const std::int32_t p = S.L[k];
+        if (p >= 1 && p <= D.Pt.nPtos) previa.push_back(p);
+    }
+    if (!std::is_sorted(previa.begin(), previa.end(), std::less_equal<>())) {
+        std::sort(previa.begin(), previa.end());
+        previa.erase(std::unique(previa.begin(), previa.end()), previa.end());
+    }
+    const std::size_t antes = a_marcar.size();
+    a_marcar.resize(antes + total);
+    std::int32_t* const am = a_marcar.data() + antes;
+    if (previa.empty()) S.L.ReDim(std::int32_t(total));
+    std::int32_t* const L = previa.empty() ? S.L.data() + 1 : nullptr;
+    vlm::en_trozos(n, trozos, vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t, std::size_t k) {
+        const std::size_t m = desde[k + 1] - desde[k];
+        std::copy_n(tomados.get() + a, m, am + desde[k]);
+        if (L) std::copy_n(tomados.get() + a, m, L + desde[k]);
+    });
+    if (!previa.empty()) {
+        S.L.ReDim(std::int32_t(previa.size() + total));
+        const auto fin = std::set_union(previa.begin(), previa.end(), am, am + total, S.L.data() + 1);
+        S.L.ReDimPreserve(std::int32_t(fin - S.L.data() - 1));
+    }
+    S.n = S.L.UBound();
 }
 
 void marca_vertices_pol(std::vector<char>& m) {
@@ -353,47 +433,13 @@ void Selecciona_Puntos_Ventana(double X1, double Y1, double X2, double Y2, bool 
         }
         const std::int32_t c = Lado_Marca_Ventana(D.Pun.Tamaño);
         paso = "2 ";
-        auto m = t::marcas_de_sel();
         if (X1 > X2) std::swap(X1, X2);
         if (Y1 > Y2) std::swap(Y1, Y2);
         if (a_marcar && D.Cp.Capas.UBound() >= D.Cp.nocap) {
-            // Nothing drawn: the test runs on the workers, each range keeping
-            // its points in order, without a branch per point.
-            const std::int32_t nocap = std::max(D.Cp.nocap, 0);
-            std::vector<char> encendida(static_cast<std::size_t>(nocap) + 1, 0);
-            for (std::int32_t k = 1; k <= nocap; ++k) encendida[std::size_t(k)] = D.Cp.Capas[k].activa != VFalse;
-            const auto n = static_cast<std::size_t>(std::max(D.Pt.nPtos, 0));
-            const int partes = t::partes_de(n);
-            std::vector<std::vector<std::int32_t>> tomados(static_cast<std::size_t>(partes));
-            std::vector<char> mala(static_cast<std::size_t>(partes), 0);
-            const double* const X = D.Pt.X.data();
-            const double* const Y = D.Pt.Y.data();
-            const std::int16_t* const C = D.Pt.CapaP.data();
-            vlm::en_tramos(n, partes, [&](std::size_t a, std::size_t b, int k) {
-                auto& mis = tomados[static_cast<std::size_t>(k)];
-                mis.resize(b - a + 1);
-                std::size_t j = 0;
-                bool malo = false;
-                for (std::size_t i = a + 1; i <= b; ++i) {
-                    const std::int32_t cp = C[i];
-                    const bool buena = cp >= 1 && cp <= nocap;
-                    malo |= !buena;
-                    const double x = X[i], y = Y[i];
-                    const bool en = (X1 <= x) & (x <= X2) & (Y1 <= y) & (y <= Y2);
-                    const bool toma = buena && encendida[std::size_t(buena ? cp : 0)] && en == dentro;
-                    m[i] |= static_cast<char>(toma);
-                    mis[j] = std::int32_t(i);
-                    j += toma;
-                }
-                mis.resize(j);
-                mala[static_cast<std::size_t>(k)] = malo;
-            });
-            if (std::find(mala.begin(), mala.end(), 1) != mala.end()) vlm::Marca_Pon(vlm::Marca_Puntos);
-            for (const auto& v : tomados) a_marcar->insert(a_marcar->end(), v.begin(), v.end());
-            paso = "4";
-            t::sel_de_marcas(m);
+            t::ventana_sin_dibujar(X1, Y1, X2, Y2, dentro, *a_marcar);
             return;
         }
+        auto m = t::marcas_de_sel();
         const std::int32_t s = t::progreso(D.Pt.nPtos, 100);
         for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) {
             if (t::avanza(i, s)) t::atiende_mensajes();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/util/error_informe.h"
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "common/texto.h"
 
 namespace {
@@ -52,6 +54,54 @@ void exige_punto(std::int32_t p) {
     if (p < 1 || p > P.nPtos || p > P.X.UBound() || p > P.Y.UBound() || p > P.z.UBound() || p > P.Nmb.UBound() ||
         p > P.Codigo.UBound() || p > P.CapaP.UBound())
         throw vlm::VbError(9, "Subscript out of range");
+}
+
+// The fields of the points of entries 2..n of s that differ from point R's
+// (bits: name, X, Y, Z, code, layer), as the scan in order finds them: it
+// stops once every field differs, and an entry out of range it reaches
+// before that throws. A large selection is scanned by ranges on the kept
+// workers, each to its first bad entry or until all its fields differ; the
+// ranges are then taken in order.
+unsigned campos_distintos(const t_Lista_Sel& s, std::int32_t n, std::size_t R) {
+    constexpr unsigned todos = 63;
+    const auto& P = Dibujo_Actual.Pt;
+    const auto m = static_cast<std::size_t>(std::max(n - 1, 0));
+    const std::size_t trozos = vlm::trozos_de_pasada(m);
+    struct Tramo {
+        unsigned dif = 0;
+        bool malo = false;
+    };
+    std::vector<Tramo> t(trozos);
+    vlm::en_trozos(m, trozos, vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t b, std::size_t j) {
+        Tramo& r = t[j];
+        for (std::size_t e = a; e < b && r.dif != todos; ++e) {
+            const auto k = static_cast<std::int32_t>(e) + 2;
+            std::int32_t p = 0;
+            try {
+                p = punto_de(s, k);
+                exige_punto(p);
+            } catch (...) {
+                r.malo = true;
+                return;
+            }
+            const auto i = z(p);
+            // A field found to differ is not read again (memory, not compares, is the cost).
+            const unsigned d = r.dif;
+            if (!(d & 1u) && P.Nmb[i] != P.Nmb[R]) r.dif |= 1u;
+            if (!(d & 2u) && P.X[i] != P.X[R]) r.dif |= 2u;
+            if (!(d & 4u) && P.Y[i] != P.Y[R]) r.dif |= 4u;
+            if (!(d & 8u) && P.z[i] != P.z[R]) r.dif |= 8u;
+            if (!(d & 16u) && P.Codigo[i] != P.Codigo[R]) r.dif |= 16u;
+            if (!(d & 32u) && P.CapaP[i] != P.CapaP[R]) r.dif |= 32u;
+        }
+    });
+    unsigned dif = 0;
+    for (const Tramo& r : t) {
+        dif |= r.dif;
+        if (dif == todos) break;
+        if (r.malo) throw vlm::VbError(9, "Subscript out of range");
+    }
+    return dif;
 }
 
 const udt_Conexion& polilinea(std::int32_t i) {
@@ -221,22 +271,9 @@ void uP::Rellena_Pun(std::int32_t PP) {
             }
             const std::int32_t r = punto_de(S, PP == 0 ? 1 : PP);
             Pun_Llena(r);
-            const auto& P = d.Pt;
-            const auto R = z(r);
             const QString V = QString::fromUtf8(Varios);
-            bool nombre = false, x = false, y = false, zz = false, cod = false, capa = false;
-            for (std::int32_t k = 2; k <= n; ++k) {
-                const std::int32_t p = punto_de(S, k);
-                exige_punto(p);
-                const auto i = z(p);
-                nombre = nombre || P.Nmb[i] != P.Nmb[R];
-                x = x || P.X[i] != P.X[R];
-                y = y || P.Y[i] != P.Y[R];
-                zz = zz || P.z[i] != P.z[R];
-                cod = cod || P.Codigo[i] != P.Codigo[R];
-                capa = capa || P.CapaP[i] != P.CapaP[R];
-                if (nombre && x && y && zz && cod && capa) break;
-            }
+            const unsigned dif = campos_distintos(S, n, z(r));
+            const bool nombre = dif & 1, x = dif & 2, y = dif & 4, zz = dif & 8, cod = dif & 16, capa = dif & 32;
             if (nombre) campo(17, V);
             if (x) campo(16, V);
             if (y) campo(15, V);

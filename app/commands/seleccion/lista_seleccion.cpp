@@ -16,6 +16,7 @@
 #include "app/services/proceso.h"
 #include "app/terrain/edicion_mdt.h"
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "app/core/servicios/reinicio.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -53,6 +54,31 @@ void Lista_de_Marcas(t_Lista_Sel& s, const std::vector<char>& marcas) {
     for (std::size_t i = 1; i < marcas.size(); ++i)
         if (marcas[i]) s.L[static_cast<std::size_t>(++k)] = static_cast<std::int32_t>(i);
     s.n = n;
+    Seleccion_Cambia();
+}
+
+void Lista_de(t_Lista_Sel& s, std::int32_t n, const std::function<bool(std::int32_t)>& toma) {
+    const auto m = static_cast<std::size_t>(std::max(n, 0));
+    const std::size_t trozos = vlm::trozos_de_pasada(m);
+    // Range [a, b) writes what it takes from tomados[a] on.
+    const auto tomados = std::make_unique_for_overwrite<std::int32_t[]>(std::max<std::size_t>(m, 1));
+    std::vector<std::size_t> desde(trozos + 1, 0);
+    vlm::en_trozos(m, trozos, vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t b, std::size_t k) {
+        std::int32_t* const mis = tomados.get() + a;
+        std::size_t j = 0;
+        for (std::size_t i = a + 1; i <= b; ++i) {
+            mis[j] = static_cast<std::int32_t>(i);
+            j += toma(static_cast<std::int32_t>(i)) ? 1 : 0;
+        }
+        desde[k + 1] = j;
+    });
+    for (std::size_t k = 1; k <= trozos; ++k) desde[k] += desde[k - 1];
+    s.L.ReDim(static_cast<std::int32_t>(desde[trozos]));
+    std::int32_t* const L = s.L.data() + 1;
+    vlm::en_trozos(m, trozos, vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t, std::size_t k) {
+        std::copy_n(tomados.get() + a, desde[k + 1] - desde[k], L + desde[k]);
+    });
+    s.n = static_cast<std::int32_t>(desde[trozos]);
     Seleccion_Cambia();
 }
 
@@ -458,9 +484,13 @@ void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos) {
     Marca_Puntos_Ventana(puntos);
 }
 
-void Seleccion_Dibuja(vlm::platform::Superficie* caja) {
+void Seleccion_Dibuja(vlm::platform::Superficie* caja, const std::function<void()>& entre) {
     const auto& d = Dibujo_Actual;
-    const auto parar = [] { return vlm::render::Estado_Planta.Dibujo_Abortar; };
+    const auto parar = [&] {
+        if (vlm::render::Estado_Planta.Dibujo_Abortar) return true;
+        if (entre) entre();
+        return vlm::render::Estado_Planta.Dibujo_Abortar;
+    };
     if (d.Sel_Pol.n > 0) Sel_Pol_señala(caja);
     if (parar()) return;
     if (d.Sel_Pun.n > 0) Sel_punt_señala(caja);

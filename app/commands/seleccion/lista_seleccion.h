@@ -34,6 +34,10 @@ void Seleccion_Reinicia();  // tests: shown counts and generation back to 0
 
 // Rebuilds list s from a mark table (index 0..n), ascending, without repeats.
 void Lista_de_Marcas(t_Lista_Sel& s, const std::vector<char>& marcas);
+// Rebuilds list s as the entities 1..n that toma takes, ascending, as a
+// new generation; toma runs on the kept workers by ranges of a large n, so
+// it must only read.
+void Lista_de(t_Lista_Sel& s, std::int32_t n, const std::function<bool(std::int32_t)>& toma);
 // Marks the entries 1..s.n of s that lie in 0..size-1 of the table; false
 // when an entry lies outside it (the table's kind has fewer entities).
 bool Marca_Lista(const t_Lista_Sel& s, std::vector<char>& marcas);
@@ -54,8 +58,9 @@ void Sel_Tri_senala(vlm::platform::Superficie* caja = nullptr);
 // The marks of the points a window took (Ventana_Selecciona's a_marcar),
 // as the window's point pass draws them (Marca_Puntos_Ventana).
 void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos);
-// The four drawers in turn, each for a list that is not empty.
-void Seleccion_Dibuja(vlm::platform::Superficie* caja = nullptr);
+// The four drawers in turn, each for a list that is not empty; `entre`,
+// when given, runs before each drawer after the first.
+void Seleccion_Dibuja(vlm::platform::Superficie* caja = nullptr, const std::function<void()>& entre = {});
 // Mostrar of the panel when the counts or the generation changed; Limpia
 // when no point, polyline or text is selected.
 void MOSTRAR_PROPIEDADES();

@@ -19,6 +19,7 @@
 #include "app/core/model/seleccion.h"
 #include "app/core/model/sumar.h"
 #include "app/core/servicios/entidades.h"
+#include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/seleccion.h"
 #include "app/core/servicios/vista.h"
@@ -30,6 +31,7 @@
 #include "platform/dialogs/dialogos.h"
 
 namespace gdi = vlm::platform;
+using vlm::seleccion::Lista_de;
 using vlm::seleccion::Lista_de_Marcas;
 using vlm::seleccion::Seleccion_Cambia;
 
@@ -43,12 +45,6 @@ void informa(const std::string& prefijo) {
 
 bool capa_encendida(const t_Dibujo_Actual& d, std::int32_t c) {
     return c >= 0 && c <= d.Cp.Capas.UBound() && es_cierto(d.Cp.Capas[z(c)].activa);
-}
-
-void todos(t_Lista_Sel& s, std::int32_t n, const std::function<bool(std::int32_t)>& toma) {
-    std::vector<char> m(z(std::max(0, n)) + 1, 0);
-    for (std::int32_t i = 1; i <= n; ++i) m[z(i)] = toma(i) ? 1 : 0;
-    Lista_de_Marcas(s, m);
 }
 
 void vacia(t_Lista_Sel& s) {
@@ -162,17 +158,26 @@ void copia_en_hueco_0() {
 void Seleccionar_todo() {
     auto& d = Dibujo_Actual;
     if (d.Pols.DibujaPol == 1)
-        todos(d.Sel_Pol, std::min(d.Cn.NoPoli, d.Cn.Cn.UBound()),
-              [&](std::int32_t i) { return capa_encendida(d, d.Cn.Cn[z(i)].Capa); });
+        Lista_de(d.Sel_Pol, std::min(d.Cn.NoPoli, d.Cn.Cn.UBound()),
+                 [&](std::int32_t i) { return capa_encendida(d, d.Cn.Cn[z(i)].Capa); });
     if (d.Pun.DibujaPtos == 1) {
         const std::int32_t n = std::min({d.Pt.nPtos, d.Pt.CapaP.UBound()});
-        todos(d.Sel_Pun, n, [&](std::int32_t i) { return capa_encendida(d, d.Pt.CapaP[z(i)]); });
+        Lista_de(d.Sel_Pun, n, [&](std::int32_t i) { return capa_encendida(d, d.Pt.CapaP[z(i)]); });
     }
     // Texts whatever their layer.
-    if (d.Pun.posNum == 1) todos(d.Sel_Tex, std::min(d.TeX.NoTex, d.TeX.TeX.UBound()), [](std::int32_t) { return true; });
+    if (d.Pun.posNum == 1)
+        Lista_de(d.Sel_Tex, std::min(d.TeX.NoTex, d.TeX.TeX.UBound()), [](std::int32_t) { return true; });
     if (d.Tri.DibujarTrianulos == 1 || d.Tri.DibujarCurvado == 1)
-        todos(d.Sel_Tri, d.Tr.NoTri >= 1 ? d.Tr.NoTri : 0, [](std::int32_t) { return true; });
-    Seleccion_Dibuja();
+        Lista_de(d.Sel_Tri, d.Tr.NoTri >= 1 ? d.Tr.NoTri : 0, [](std::int32_t) { return true; });
+    // Waiting input is let through between the steps, as the drawers let it
+    // through inside theirs, so a large survey's steps never add up to one
+    // long wait of the interface.
+    const auto atiende = [] {
+        if (auto& f = vlm::servicio_proceso().Atiende_Mensajes) f();
+    };
+    atiende();
+    Seleccion_Dibuja(nullptr, atiende);
+    atiende();
     MOSTRAR_PROPIEDADES();
 }
 

@@ -224,8 +224,10 @@ TEST_F(Edicion, PuntosDentroYFueraDeUnaPolilinea) {
     EXPECT_EQ(D.Cn.Cn[1].nVer, 4);
 }
 
-// A survey large enough for the window's pass on the workers, with points
-// on a layer that is off and on none: the points handed back to mark are
+// Surveys small (one range) and large enough for the window's pass on the
+// workers, with points on a layer that is off (or every layer on) and on
+// none, and earlier selections empty, ascending, and out of order with
+// repeats and entries beyond the points: the points handed back to mark are
 // those the marking loop takes, in order, and the lists come out the same.
 TEST_F(Edicion, LaVentanaSinDibujarTomaLoQueTomaElBucle) {
     auto& D = Dibujo_Actual;
@@ -233,34 +235,47 @@ TEST_F(Edicion, LaVentanaSinDibujarTomaLoQueTomaElBucle) {
     auto& C = D.Cp;
     C.nocap = 3;
     C.Capas.ReDim(3);
-    for (int c = 1; c <= 3; ++c) C.Capas[c].activa = c == 3 ? VFalse : VTrue;
-    constexpr int lado = 400, n = lado * lado;
-    auto& P = D.Pt;
-    P.nPtos = n;
-    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n), P.CapaP.ReDim(n);
-    for (int k = 1; k <= n; ++k) {
-        P.X[k] = (k - 1) % lado, P.Y[k] = (k - 1) / lado;
-        P.CapaP[k] = static_cast<std::int16_t>(k % 997 == 0 ? 0 : 1 + k % 3);
-    }
-    const std::vector<std::int32_t> antes = {5, 70000, 159999};
-    std::vector<std::int32_t> esperados;
-    for (int k = 1; k <= n; ++k)
-        if (P.X[k] >= 100 && P.X[k] <= 300.5 && P.Y[k] >= 50 && P.Y[k] <= 350 && P.CapaP[k] >= 1 &&
-            C.Capas[P.CapaP[k]].activa != VFalse)
-            esperados.push_back(k);
-    for (bool dentro : {true, false}) {
-        SCOPED_TRACE(dentro);
-        selecciona(D.Sel_Pun, antes);
-        Selecciona_Puntos_Ventana(300.5, 350, 100, 50, dentro);
-        const auto bucle = sel_puntos();
-        selecciona(D.Sel_Pun, antes);
-        std::vector<std::int32_t> a_marcar;
-        Selecciona_Puntos_Ventana(300.5, 350, 100, 50, dentro, &a_marcar);
-        EXPECT_EQ(sel_puntos(), bucle);
-        if (dentro) EXPECT_EQ(a_marcar, esperados);
-        else EXPECT_EQ(a_marcar.size() + esperados.size(), static_cast<std::size_t>(std::count_if(
-                           &P.CapaP[1], &P.CapaP[1] + n, [&](std::int16_t c) { return c >= 1 && c != 3; })));
-    }
+    for (const int lado : {60, 400})
+        for (const bool una_apagada : {true, false}) {
+            for (int c = 1; c <= 3; ++c) C.Capas[c].activa = c == 3 && una_apagada ? VFalse : VTrue;
+            const int n = lado * lado;
+            auto& P = D.Pt;
+            P.nPtos = n;
+            P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n),
+                P.CapaP.ReDim(n);
+            for (int k = 1; k <= n; ++k) {
+                P.X[k] = (k - 1) % lado * (400.0 / lado), P.Y[k] = (k - 1) / lado * (400.0 / lado);
+                P.CapaP[k] = static_cast<std::int16_t>(k % 997 == 0 ? 0 : 1 + k % 3);
+            }
+            auto tomado = [&](int k) { return P.CapaP[k] >= 1 && C.Capas[P.CapaP[k]].activa != VFalse; };
+            std::vector<std::int32_t> esperados;
+            for (int k = 1; k <= n; ++k)
+                if (P.X[k] >= 100 && P.X[k] <= 300.5 && P.Y[k] >= 50 && P.Y[k] <= 350 && tomado(k))
+                    esperados.push_back(k);
+            const std::vector<std::vector<std::int32_t>> previas = {
+                {}, {5, n / 2, n - 1}, {n - 1, 5, 5, 0, n + 7, -3, n / 2, 2, n}};
+            for (const auto& antes : previas)
+                for (bool dentro : {true, false}) {
+                    SCOPED_TRACE(testing::Message() << lado << " " << una_apagada << " " << antes.size() << " " << dentro);
+                    selecciona(D.Sel_Pun, antes);
+                    Selecciona_Puntos_Ventana(300.5, 350, 100, 50, dentro);
+                    const auto bucle = sel_puntos();
+                    selecciona(D.Sel_Pun, antes);
+                    std::vector<std::int32_t> a_marcar = {-1};  // kept ahead of the points taken
+                    Selecciona_Puntos_Ventana(300.5, 350, 100, 50, dentro, &a_marcar);
+                    EXPECT_EQ(sel_puntos(), bucle);
+                    EXPECT_EQ(D.Sel_Pun.L.UBound(), D.Sel_Pun.n);
+                    ASSERT_FALSE(a_marcar.empty());
+                    EXPECT_EQ(a_marcar.front(), -1);
+                    a_marcar.erase(a_marcar.begin());
+                    if (dentro) EXPECT_EQ(a_marcar, esperados);
+                    else EXPECT_EQ(a_marcar.size() + esperados.size(),
+                                   static_cast<std::size_t>(std::count_if(&P.CapaP[1], &P.CapaP[1] + n,
+                                                                          [&](std::int16_t c) {
+                                                                              return c >= 1 && C.Capas[c].activa != VFalse;
+                                                                          })));
+                }
+        }
 }
 
 TEST_F(Edicion, SeleccionPorVentanaYPorPoligono) {

@@ -115,6 +115,34 @@ TEST_F(Paginas, OnePointShowsItsValuesAndSeveralShowVarios) {
     EXPECT_EQ(t(14), "*VARIOS*");
 }
 
+// A selection long enough to be scanned by ranges: a difference far into
+// it shows, and an entry out of range fails the fill only where the scan in
+// order reaches it before every field differs.
+TEST_F(Paginas, ALongSelectionShowsVariosAsTheScanInOrderFindsIt) {
+    auto& d = Dibujo_Actual;
+    d.Pt.Codigo[4] = "D", d.Pt.CapaP[4] = 2;  // point 4 differs from point 2 in every field, 3 not in code or layer
+    constexpr int n = 100000;
+    struct Caso {
+        int diferente;  // the point at entry 90 000
+        bool malo;      // entry 95 000 out of range
+        const char* nombre;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{3, false, "*VARIOS*", "C"}, Caso{3, true, "P2", "C"}, Caso{4, true, "*VARIOS*", "*VARIOS*"},
+                          Caso{2, false, "P2", "C"}}) {
+        SCOPED_TRACE(testing::Message() << c.diferente << " " << c.malo);
+        auto& S = d.Sel_Pun;
+        S.n = n;
+        S.L.ReDim(n);
+        for (int k = 1; k <= n; ++k) S.L[k] = 2;
+        S.L[90000] = c.diferente;
+        if (c.malo) S.L[95000] = 0;
+        p->Mostrar();
+        EXPECT_EQ(t(17), c.nombre);
+        EXPECT_EQ(t(4), c.codigo);
+    }
+}
+
 TEST_F(Paginas, ThePolylinesPageAndItsLayerOnTheAllPage) {
     auto& d = Dibujo_Actual;
     d.Pt.z[1] = d.Pt.z[2] = d.Pt.z[3] = 10.0001;

@@ -98,6 +98,25 @@ TEST_F(Seleccion, SelectAllTakesWhatIsShownOnLayersThatAreOn) {
     EXPECT_TRUE(lista(d.Sel_Tri).empty());
 }
 
+// A list built from a test of each entity, in one range and by ranges on
+// the workers: ascending, exactly sized, and a new generation each time.
+TEST_F(Seleccion, AListFromATestIsAscendingInOneRangeOrMany) {
+    for (const int n : {0, 1, 1000, 200003})
+        for (const int paso : {1, 3, n + 1}) {
+            SCOPED_TRACE(testing::Message() << n << " " << paso);
+            t_Lista_Sel s;
+            sel(s, {7, 7, 9});
+            const auto g = Generacion_Seleccion();
+            Lista_de(s, n, [paso](std::int32_t i) { return i % paso == 0; });
+            std::vector<int> esperada;
+            for (int i = 1; i <= n; ++i)
+                if (i % paso == 0) esperada.push_back(i);
+            EXPECT_EQ(lista(s), esperada);
+            EXPECT_EQ(s.L.UBound(), s.n);
+            EXPECT_EQ(Generacion_Seleccion(), g + 1);
+        }
+}
+
 TEST_F(Seleccion, TheLayerAndRangeBuildersAddNoRepeats) {
     auto& d = Dibujo_Actual;
     polilinea({4, 5});
