@@ -660,6 +660,11 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // The model is complete: the sort runs in the busy state, so Esc
         // asks, and a stop leaves the model as built, in the display style
         // it had (the rendered one waits for the user).
+        // The core's empty slots go first, on threads: the sort has less to
+        // move and the repair at the end none to pack one by one (the same
+        // model, in the same order: the sort keeps the order of equals).
+        MDT_Compacta_Triangulos();
+        reloj.marca("compacta");
         inicia("Ordenando MDT ");
         const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
         reloj.marca("MDT_Ordena_X");
