@@ -336,7 +336,13 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
     // otherwise by the mean of the given values.
     const VArray<double>& v = dibujo ? P.X : z;
     const auto valor = [&](std::int32_t i) { return (i >= 0 && i < std::int32_t(v.size())) ? v[i] : 0.0; };
-    const std::int32_t n = Tr.NoTri + 1;
+    // A count past the arrays' ends sorts the slots they hold.
+    const std::int32_t n = std::int32_t(std::min<std::int64_t>(
+        {std::int64_t(Tr.NoTri) + 1, std::int64_t(Tr.V1.size()), std::int64_t(Tr.V2.size()), std::int64_t(Tr.V3.size())}));
+    if (n < 2) {
+        finaliza();
+        return true;
+    }
     const int partes = partes_de(std::size_t(n));
     // Keys, sort and moves over ranges of triangles on threads on large
     // models: the same stable order. The triangles go to new arrays that

@@ -66,6 +66,20 @@ TEST_F(Construccion, DosPuntosNoSeTriangulan) {
     EXPECT_EQ(guion.llamadas[0].title, "Triangulacion:");
 }
 
+// A count past the ends of the corner arrays (a model the repair has not
+// seen yet): the slots they hold are sorted, nothing is read beyond them.
+TEST_F(Construccion, OrdenarUnModeloDeArraysCortos) {
+    for (int i = 0; i < 4; ++i) pon_punto(10 - i, 0, 1);
+    auto& Tr = Dibujo_Actual.Tr;
+    Tr.V1.ReDim(1), Tr.V2.ReDim(1), Tr.V3.ReDim(1);
+    Tr.V1[0] = 1, Tr.V2[0] = 2, Tr.V3[0] = 3;  // mean X 9
+    Tr.V1[1] = 2, Tr.V2[1] = 3, Tr.V3[1] = 4;  // mean X 8
+    Tr.NoTri = 5;
+    EXPECT_TRUE(MDT_Ordena_X(Dibujo_Actual.Pt.z, true, true));
+    EXPECT_EQ(Tr.V1.vec(), (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(Tr.V3.vec(), (std::vector<std::int32_t>{4, 3}));
+}
+
 TEST_F(Construccion, PocosPuntosTrasRepetidosCancelarYExtensionGuardanElModelo) {
     for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {0.0, 0.0005}, {10.0, 10.0004}})
         pon_punto(x, y);
