@@ -10,9 +10,14 @@
 //   atendida_ms  until the main window handled the key;
 //   parada_ms    until the command returned and its picture was finished.
 // Reference: the same command without Esc (sin_esc_ms); detenida is 1 when
-// the command stopped short (no model, or fewer contour lines than without
-// Esc). Args: command (0 Crear el MDT, 1 contours), the key's time in per
-// cent of sin_esc_ms. The lattice side is VLM_BENCH_LADO (default 3163: 10 M
+// the command stopped short (no model, or a model kept without the switch
+// to its rendered display, or fewer contour lines than without Esc). Args: command (0 Crear el MDT, 1 contours), the key's time in per
+// cent of sin_esc_ms (-1: halfway through the sort of the finished model).
+// For "Crear el MDT" also, from the run without Esc: the build's time up to
+// that sort (hasta_orden_ms), the sort (orden_ms) and what follows it
+// (tras_orden_ms), and the longest wait of an event on the interface thread
+// before the sort, during it and after it (bloqueo_ms, bloqueo_orden_ms,
+// bloqueo_tras_ms; goal 20 ms). The lattice side is VLM_BENCH_LADO (default 3163: 10 M
 // points, 20 M triangles).
 #include <benchmark/benchmark.h>
 
@@ -25,11 +30,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/render/redibujo_planta.h"
+#include "app/terrain/mdt.h"
 #include "bench/programa_lidar.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
@@ -56,6 +64,49 @@ struct Marca_Esc : QObject {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && t.load() == 0)
             t = reloj::now().time_since_epoch().count();
         return false;
+    }
+};
+
+// The longest wait of the interface thread's events: another thread posts
+// one every 2 ms, stamped; its delay until handled, kept by post time.
+struct Sonda_Eventos : QObject {
+    struct Marca {
+        reloj::time_point enviada;
+        double espera_ms;
+    };
+    static constexpr QEvent::Type kTipo = QEvent::Type(QEvent::User + 72);
+    struct Evento : QEvent {
+        reloj::time_point t = reloj::now();
+        Evento() : QEvent(kTipo) {}
+    };
+    std::vector<Marca> marcas;
+    std::atomic<bool> sigue{true};
+    std::thread hilo;
+    Sonda_Eventos() {
+        hilo = std::thread([this] {
+            while (sigue) {
+                QCoreApplication::postEvent(this, new Evento);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    ~Sonda_Eventos() override {
+        sigue = false;
+        hilo.join();
+        QCoreApplication::removePostedEvents(this, kTipo);
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != kTipo) return QObject::event(e);
+        const auto t = static_cast<Evento*>(e)->t;
+        marcas.push_back({t, std::chrono::duration<double, std::milli>(reloj::now() - t).count()});
+        return true;
+    }
+    // The longest wait of the events posted from `desde` to `hasta`.
+    double mayor(reloj::time_point desde, reloj::time_point hasta) const {
+        double m = 0;
+        for (const auto& x : marcas)
+            if (x.enviada >= desde && x.enviada <= hasta) m = std::max(m, x.espera_ms);
+        return m;
     }
 };
 
@@ -117,15 +168,38 @@ void BM_Esc(benchmark::State& st) {
     const int orden = int(st.range(0));
     Marca_Esc marca;
     p.w->installEventFilter(&marca);
-    double atendida = 0, parada = 0, sin_esc = 0, detenida = 0;
+    double atendida = 0, parada = 0, sin_esc = 0, detenida = 0, antes_ms = 0, orden_ms = 0, tras_ms = 0,
+           bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0;
     for (auto _ : st) {
         st.PauseTiming();
         prepara(orden, p);
+        std::optional<Sonda_Eventos> sonda;
+        sonda.emplace();
         auto t0 = reloj::now();
         ejecuta(orden);
-        sin_esc = std::chrono::duration<double, std::milli>(reloj::now() - t0).count();
+        const auto t1 = reloj::now();
+        sin_esc = std::chrono::duration<double, std::milli>(t1 - t0).count();
         const std::int32_t curvas = Dibujo_Actual.Cv.NoCurvas;
-        const auto retardo = std::chrono::microseconds(std::int64_t(sin_esc * 10 * double(st.range(1))));
+        if (orden == 0) {
+            // Where the build's time goes: its steps up to the sort, the
+            // sort, and what follows it up to the command's return.
+            double hasta = 0;
+            for (const auto& paso : vlm::terreno::Ultimos_Pasos_MDT()) {
+                if (std::string_view(paso.nombre) == "MDT_Ordena_X") orden_ms = paso.segundos * 1000, antes_ms = hasta;
+                hasta += paso.segundos * 1000;
+            }
+            tras_ms = sin_esc - antes_ms - orden_ms;
+            const auto orden_t = t0 + std::chrono::microseconds(std::int64_t(antes_ms * 1000));
+            bloqueo_ms = sonda->mayor(t0, orden_t);
+            const auto fin_orden_t = orden_t + std::chrono::microseconds(std::int64_t(orden_ms * 1000));
+            bloqueo_orden_ms = sonda->mayor(orden_t, fin_orden_t);
+            bloqueo_tras_ms = sonda->mayor(fin_orden_t, t1);
+        }
+        sonda.reset();
+        // The key at a share of the command's time, or (-1) halfway through
+        // the sort of the finished model.
+        const double en_ms = st.range(1) < 0 ? antes_ms + orden_ms / 2 : sin_esc * double(st.range(1)) / 100;
+        const auto retardo = std::chrono::microseconds(std::int64_t(en_ms * 1000));
         prepara(orden, p);
         marca.t = 0;
         std::atomic<reloj::rep> enviada{0};
@@ -146,7 +220,8 @@ void BM_Esc(benchmark::State& st) {
                                         reloj::duration(marca.t.load() - enviada.load())).count()
                                   : -1;
         parada = ms_entre(enviada.load(), fin);
-        detenida = orden == 0 ? Dibujo_Actual.Tr.NoTri <= 0 : Dibujo_Actual.Cv.NoCurvas < curvas;
+        detenida = orden == 0 ? Dibujo_Actual.Tr.NoTri <= 0 || Dibujo_Actual.Tri.DibujarCurvado != 1
+                              : Dibujo_Actual.Cv.NoCurvas < curvas;
         st.ResumeTiming();
     }
     p.w->removeEventFilter(&marca);
@@ -154,10 +229,19 @@ void BM_Esc(benchmark::State& st) {
     st.counters["parada_ms"] = parada;
     st.counters["sin_esc_ms"] = sin_esc;
     st.counters["detenida"] = detenida;
+    if (orden == 0) {
+        st.counters["hasta_orden_ms"] = antes_ms;
+        st.counters["orden_ms"] = orden_ms;
+        st.counters["tras_orden_ms"] = tras_ms;
+        st.counters["bloqueo_ms"] = bloqueo_ms;
+        st.counters["bloqueo_orden_ms"] = bloqueo_orden_ms;
+        st.counters["bloqueo_tras_ms"] = bloqueo_tras_ms;
+    }
 }
 BENCHMARK(BM_Esc)
     ->Args({0, 25})
     ->Args({0, 75})
+    ->Args({0, -1})
     ->Args({1, 25})
     ->Args({1, 75})
     ->Unit(benchmark::kMillisecond)

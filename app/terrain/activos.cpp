@@ -526,7 +526,16 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         // Numeric order of X (equal X: by point index).
         // Written whole by the sort: not cleared first.
         const auto o = vlm::bloque_grande<std::int32_t>(m);
-        orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes);
+        {
+            // On a worker (it reads only its keys): the window's events go
+            // through meanwhile, as between the steps around it.
+            vlm::Hilos_de_Trabajo h(1, [&](int) {
+                orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64,
+                            partes);
+            });
+            while (!h.espera(15)) atiende_mensajes();
+            h.termina();
+        }
         orden.ReDim(-1);
         vlm::llena_en_hilos(orden.vec(), m + 1, 0, partes);
         vlm::en_tramos(m, partes, [&](std::size_t k0, std::size_t k1, int) {

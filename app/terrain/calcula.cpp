@@ -1,6 +1,7 @@
 // The terrain model build: the choice of method and the fast build, and
 // the model's ordering, display switch and polygon cuts that it uses.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -326,62 +327,126 @@ void MDT_Compacta_Triangulos() {
     MDT_Modificado();
 }
 
-void MDT_Ordena_X(const VArray<double>& z, bool dibujo) {
+bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
     auto& Tr = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
-    if (Tr.NoTri < 1) return;
+    if (Tr.NoTri < 1) return true;
     etiqueta(0, "Ordenando MDT ");
     // The drawing order of the plan view: by the mean X of the corners;
     // otherwise by the mean of the given values.
     const VArray<double>& v = dibujo ? P.X : z;
     const auto valor = [&](std::int32_t i) { return (i >= 0 && i < std::int32_t(v.size())) ? v[i] : 0.0; };
-    const std::int32_t n = Tr.NoTri + 1;
+    // A count past the arrays' ends sorts the slots they hold.
+    const std::int32_t n = std::int32_t(std::min<std::int64_t>(
+        {std::int64_t(Tr.NoTri) + 1, std::int64_t(Tr.V1.size()), std::int64_t(Tr.V2.size()), std::int64_t(Tr.V3.size())}));
+    if (n < 2) {
+        finaliza();
+        return true;
+    }
     const int partes = partes_de(std::size_t(n));
     // Keys, sort and moves over ranges of triangles on threads on large
-    // models: the same stable order. The pass that makes the keys also
-    // copies each triangle's corners side by side, so the moves read one
-    // place per triangle and write the arrays where they are (slots past
-    // the count keep their values). Every buffer is written before it is
-    // read: none is cleared first.
-    struct Esquinas {
-        std::int32_t v[3];
-    };
-    // In huge pages: in plain ones, the faults of their first writes and
-    // their release cost more than the sort (600 MB on 20 M triangles).
-    const auto t = vlm::bloque_grande<Esquinas>(std::size_t(n));
-    const auto o = vlm::bloque_grande<std::int32_t>(std::size_t(n));
-    std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
-    {
-        const auto k = vlm::bloque_grande<std::uint64_t>(std::size_t(n));
-        vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
-            // The corners' values are read at random: asked for some
-            // triangles ahead, so more reads wait for memory at once.
-            constexpr std::size_t kAntes = 16;
-            for (std::size_t i = i0; i < i1; ++i) {
-                if (i + kAntes < i1)
-                    for (int c = 0; c < 3; ++c) {
-                        const std::int32_t j = V[c][i + kAntes];
-                        if (j >= 0 && j < std::int32_t(v.size())) __builtin_prefetch(v.data() + j);
-                    }
-                t[i] = {{V[0][i], V[1][i], V[2][i]}};
-                k[i] = clave_double((valor(V[0][i]) + valor(V[1][i]) + valor(V[2][i])) / 3);
-            }
-        });
-        orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
-                    std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes);
-    }
-    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
-        constexpr std::size_t kAntes = 16;
-        for (std::size_t i = i0; i < i1; ++i) {
-            if (i + kAntes < i1) __builtin_prefetch(&t[std::size_t(o[i + kAntes])]);
-            const Esquinas& e = t[std::size_t(o[i])];
-            V[0][i] = e.v[0];
-            V[1][i] = e.v[1];
-            V[2][i] = e.v[2];
+    // models: the same stable order. The triangles go to new arrays that
+    // replace the old ones only once complete, so a sort stopped by the
+    // user, or events let through meanwhile, never meet a model half
+    // moved (slots past the count keep their values).
+    const std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
+    const std::size_t tam[3] = {Tr.V1.size(), Tr.V2.size(), Tr.V3.size()};
+    std::vector<std::int32_t> nuevos[3];
+    std::atomic<bool> parar{false};
+    std::atomic<std::int64_t> hechos{0};
+    // Ranges checked for a stop, and counted for the progress, in blocks.
+    constexpr std::size_t kBloque = std::size_t(1) << 16;
+    const auto por_bloques = [&](std::size_t i0, std::size_t i1, const auto& f) {
+        for (std::size_t b = i0; b < i1 && !parar.load(std::memory_order_relaxed); b += kBloque) {
+            const std::size_t e = std::min(i1, b + kBloque);
+            f(b, e);
+            hechos.fetch_add(std::int64_t(e - b), std::memory_order_relaxed);
         }
-    });
-    MDT_Modificado();
+    };
+    const auto ordena = [&] {
+        // In huge pages: in plain ones, the faults of their first writes and
+        // their release cost more than the sort (hundreds of MB on 20 M
+        // triangles).
+        const auto o = vlm::bloque_grande<std::int32_t>(std::size_t(n));
+        {
+            const auto k = vlm::bloque_grande<std::uint64_t>(std::size_t(n));
+            vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+                por_bloques(i0, i1, [&](std::size_t b, std::size_t e) {
+                    // The corners' values are read at random: asked for some
+                    // triangles ahead, so more reads wait for memory at once.
+                    constexpr std::size_t kAntes = 16;
+                    for (std::size_t i = b; i < e; ++i) {
+                        if (i + kAntes < e)
+                            for (int c = 0; c < 3; ++c) {
+                                const std::int32_t j = V[c][i + kAntes];
+                                if (j >= 0 && j < std::int32_t(v.size())) __builtin_prefetch(v.data() + j);
+                            }
+                        k[i] = clave_double((valor(V[0][i]) + valor(V[1][i]) + valor(V[2][i])) / 3);
+                    }
+                });
+            });
+            if (parar) return;
+            orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
+                        std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes);
+        }
+        if (parar) return;
+        for (int c = 0; c < 3; ++c) {
+            vlm::llena_en_hilos(nuevos[c], tam[c], 0, partes);
+            std::copy(V[c] + n, V[c] + tam[c], nuevos[c].data() + n);
+        }
+        std::int32_t* W[3] = {nuevos[0].data(), nuevos[1].data(), nuevos[2].data()};
+        vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+            por_bloques(i0, i1, [&](std::size_t b, std::size_t e) {
+                constexpr std::size_t kAntes = 16;
+                for (std::size_t i = b; i < e; ++i) {
+                    if (i + kAntes < e)
+                        for (int c = 0; c < 3; ++c) __builtin_prefetch(V[c] + o[i + kAntes]);
+                    const std::size_t j = std::size_t(o[i]);
+                    W[0][i] = V[0][j];
+                    W[1][i] = V[1][j];
+                    W[2][i] = V[2][j];
+                }
+            });
+        });
+    };
+    bool sigue = true;
+    if (!atiende) {
+        ordena();
+    } else {
+        // On a worker while this thread lets events through and answers the
+        // user's Esc with the question of the busy state; the progress counts
+        // the keys, then the moves.
+        const std::int32_t N = progreso(2 * n, 100);
+        const auto pregunta = [&] {
+            const std::int64_t h = std::min<std::int64_t>(hechos.load(std::memory_order_relaxed), 2 * std::int64_t(n));
+            if (N > 0) avanza(std::int32_t(h / N * N), N);
+            auto& f = vlm::servicio_proceso().Pregunta_Abortar;
+            return f && f("Ordenando MDT ", long(h), 2 * long(n));
+        };
+        vlm::Hilos_de_Trabajo h(1, [&](int) { ordena(); });
+        while (!h.espera(15)) {
+            atiende_mensajes();
+            if (pregunta()) {
+                parar = true;
+                sigue = false;
+            }
+        }
+        h.termina();
+        // An Esc of the last moments is asked about too: the work after the
+        // sort is then left out.
+        if (sigue) {
+            atiende_mensajes();
+            sigue = !pregunta();
+        }
+    }
+    if (!parar) {
+        Tr.V1.vec().swap(nuevos[0]);
+        Tr.V2.vec().swap(nuevos[1]);
+        Tr.V3.vec().swap(nuevos[2]);
+        MDT_Modificado();
+    }
     finaliza();
+    return sigue;
 }
 
 void MDT_Render_Activa(bool estilo, bool con_polilineas) {
@@ -598,19 +663,36 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         finaliza();
         etiqueta(1, "");
         etapa = 18;
-        MDT_Ordena_X(D.Pt.z, true);
+        // The model is complete: the sort runs in the busy state, so Esc
+        // asks, and a stop leaves the model as built, in the display style
+        // it had (the rendered one waits for the user).
+        // The core's empty slots go first, on threads: the sort has less to
+        // move and the repair at the end none to pack one by one (the same
+        // model, in the same order: the sort keeps the order of equals).
+        MDT_Compacta_Triangulos();
+        reloj.marca("compacta");
+        inicia("Ordenando MDT ");
+        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
         reloj.marca("MDT_Ordena_X");
-        MDT_Render_Activa(false, true);
+        if (ordenado) MDT_Render_Activa(false, true);
+        reloj.marca("estilo");
+        // The redraw lets events through: in the busy state again, which
+        // also spends a stop the user asked for, so the model is drawn.
+        inicia("");
         dibuja_entidades();
+        reloj.marca("dibujo");
         etiqueta(1, "");
         etiqueta(2, "");
         etiqueta(0, "");
         if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
         finaliza();
         Limpia_MDT();
+        reloj.marca("Limpia_MDT");
         MDT_Modificado();
         reloj.marca("final");
-        if (Mostrar) {
+        if (!ordenado) {
+            // Stopped by the user: no report.
+        } else if (Mostrar) {
             const double ahora = hora_del_dia();
             std::int32_t seg = 0;
             const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);

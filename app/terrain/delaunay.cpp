@@ -1060,8 +1060,11 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
     }
     const std::int32_t nc = std::int32_t(cg.size());
     Nucleo s;
+    // The seam is built on this thread after the last report: the events
+    // still go through, and a stop asked meanwhile is read.
     const auto cada = [&](std::int32_t) {
         atiende(n);
+        if (!abortado && avance.entre && avance.entre()) abortado = true;
         return abortado;
     };
     // The seam's points gathered at once on threads: the core reads each of
@@ -1072,7 +1075,7 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
         for (std::size_t i = i0; i < i1; ++i) cxy[i] = Pt{x[cg[i]], y[cg[i]]};
     });
     const auto punto = [&](std::int32_t i) { return cxy[std::size_t(i)]; };
-    if (!construye(nc, punto, s, avance.paso > 0 ? 4096 : 0, cada, nullptr)) {
+    if (!construye(nc, punto, s, avance.paso > 0 ? 1024 : 0, cada, nullptr)) {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
     }

@@ -56,6 +56,9 @@ int partes_de(std::size_t n, std::size_t desde = SIZE_MAX);
 struct Avance {
     std::int32_t paso = 0;  // 0: never called
     std::function<bool(std::int32_t hechos)> informa;
+    // Between reports, where work on the calling thread runs past the last
+    // one (the seam of the strips): lets events through; true to stop.
+    std::function<bool()> entre;
 };
 
 // Triangulates points 0..n-1. Triangles go to `tri` as index triples,

@@ -90,7 +90,12 @@ void Perfil_Ordena_sin_Repetir(std::int32_t& n, VArray<double>& D, VArray<double
 extern VBool Eliminar_Interiores;
 void Triang_Elim_Ext_pol(std::int32_t n, bool forzar, bool sin_redibujar);
 void MDT_Compacta_Triangulos();
-void MDT_Ordena_X(const VArray<double>& z, bool dibujo);
+// Reorders the triangles (by the mean X of their corners with `dibujo`,
+// else by the mean of z). With `atiende` the sort runs on workers while
+// this thread lets events through and asks about the user's Esc (the busy
+// state's question): false when the user chose to stop, the triangles then
+// in their old order or, when the sort had ended, in the new one.
+bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende = false);
 void MDT_Render_Activa(bool estilo, bool con_polilineas);
 
 namespace vlm::terreno {

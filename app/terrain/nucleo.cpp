@@ -197,6 +197,10 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
             atiende_mensajes();
             return aborta;
         };
+        av.entre = [] {
+            atiende_mensajes();
+            return abortar_pedido();
+        };
         // Each triangle as the sweep made it: clockwise, its last vertex
         // the latest in X order (equal X: the higher point index), as the
         // points' indices. Done to each piece of the core's result on the

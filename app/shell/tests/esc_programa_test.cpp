@@ -5,8 +5,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "app/core/model/estado.h"
+#include "app/core/servicios/proceso.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/terrain/mdt.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Trilat/entorno.h"
 #include "platform/dialogs/dialogos.h"
@@ -49,6 +56,93 @@ TEST_F(Esc_Programa, EscDuranteLasCurvasDeNivelLasDetieneTrasLaPregunta) {
     EXPECT_TRUE(mensaje_visto("¿Quieres abortar?"));
     EXPECT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
     // Without the key the same command draws its lines.
+    orden("2711");
+    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+}
+
+// A survey the fast build takes (over 100 000 points, no polyline): a
+// lattice, lightly jittered, on a plane.
+void pon_reticula(int lado) {
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    const int n = lado * lado;
+    P.nPtos = n;
+    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+    P.CapaP.ReDim(n);
+    for (int k = 1; k <= n; ++k) {
+        const auto h = static_cast<std::uint32_t>(k * 2654435761u);
+        const double x = ((k - 1) % lado) + ((h & 1023) / 1023.0 - 0.5) * 0.2;
+        const double y = ((k - 1) / lado) + (((h >> 10) & 1023) / 1023.0 - 0.5) * 0.2;
+        P.X[k] = x, P.Y[k] = y, P.z[k] = 50 + 0.1 * x + 0.05 * y, P.CapaP[k] = 1;
+    }
+    D.Cp.Capas[1].activa = VTrue;
+    D.Cn.NoPoli = 0;
+    D.Tr.NoTri = -1;
+    D.Tri.DibujarCurvado = 0;
+}
+
+// The model's triangles, each with its corners in order, sorted.
+std::vector<std::array<std::int32_t, 3>> triangulos() {
+    const auto& T = Dibujo_Actual.Tr;
+    std::vector<std::array<std::int32_t, 3>> v;
+    for (std::int32_t i = 0; i <= T.NoTri; ++i) {
+        std::array<std::int32_t, 3> t{T.V1[i], T.V2[i], T.V3[i]};
+        std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+        v.push_back(t);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// The program's message pump, the user's Esc posted to the window while the
+// build sorts its finished model.
+struct Esc_Al_Ordenar {
+    std::function<void()> previa;
+    bool pulsada = false;
+    explicit Esc_Al_Ordenar(QWidget& ventana) {
+        auto& f = vlm::servicio_proceso().Atiende_Mensajes;
+        previa = f;
+        f = [this, &ventana] {
+            if (!pulsada && vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT ") {
+                pulsada = true;
+                QCoreApplication::postEvent(&ventana, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            }
+            if (previa) previa();
+        };
+    }
+    ~Esc_Al_Ordenar() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
+};
+
+TEST_F(Esc_Programa, EscMientrasSeOrdenaElMDTLoDejaComoSeConstruyo) {
+    pon_reticula(330);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    const auto completo = triangulos();
+    ASSERT_GT(completo.size(), 200000u);
+    ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
+    ASSERT_TRUE(mensaje_visto("Tiempo = "));
+
+    Dibujo_Actual.Tri.DibujarCurvado = 0;
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar el proceso en curso ...?"
+    {
+        Esc_Al_Ordenar esc(*w);
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        EXPECT_TRUE(esc.pulsada) << "no events while the model is sorted";
+    }
+    EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
+    // The model as built: every triangle of the full build, whole, in the
+    // display it had, and no report of a finished build.
+    EXPECT_EQ(triangulos(), completo);
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
+    EXPECT_FALSE(mensaje_visto("Tiempo = "));
+    // Usable: the triangle at a point, and its contour lines.
+    const std::int32_t t = MDT_Triangulo_en(100.3, 200.6, 0);
+    ASSERT_GE(t, 0);
+    const auto& P = Dibujo_Actual.Pt;
+    for (const std::int32_t v : {Dibujo_Actual.Tr.V1[t], Dibujo_Actual.Tr.V2[t], Dibujo_Actual.Tr.V3[t]})
+        EXPECT_LT(std::hypot(P.X[v] - 100.3, P.Y[v] - 200.6), 1.5) << v;
+    guion.cajas.respuestas.clear();
     orden("2711");
     EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
 }

@@ -66,6 +66,20 @@ TEST_F(Construccion, DosPuntosNoSeTriangulan) {
     EXPECT_EQ(guion.llamadas[0].title, "Triangulacion:");
 }
 
+// A count past the ends of the corner arrays (a model the repair has not
+// seen yet): the slots they hold are sorted, nothing is read beyond them.
+TEST_F(Construccion, OrdenarUnModeloDeArraysCortos) {
+    for (int i = 0; i < 4; ++i) pon_punto(10 - i, 0, 1);
+    auto& Tr = Dibujo_Actual.Tr;
+    Tr.V1.ReDim(1), Tr.V2.ReDim(1), Tr.V3.ReDim(1);
+    Tr.V1[0] = 1, Tr.V2[0] = 2, Tr.V3[0] = 3;  // mean X 9
+    Tr.V1[1] = 2, Tr.V2[1] = 3, Tr.V3[1] = 4;  // mean X 8
+    Tr.NoTri = 5;
+    EXPECT_TRUE(MDT_Ordena_X(Dibujo_Actual.Pt.z, true, true));
+    EXPECT_EQ(Tr.V1.vec(), (std::vector<std::int32_t>{2, 1}));
+    EXPECT_EQ(Tr.V3.vec(), (std::vector<std::int32_t>{4, 3}));
+}
+
 TEST_F(Construccion, PocosPuntosTrasRepetidosCancelarYExtensionGuardanElModelo) {
     for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {0.0, 0.0005}, {10.0, 10.0004}})
         pon_punto(x, y);
@@ -260,7 +274,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         pon_punto(P.X[i] + (k % 3 == 1 ? 0.0006 : 0), P.Y[i] + (k % 3 == 2 ? -0.0007 : 0), P.z[i], k % 7 ? 1 : 2);
     }
     struct Pasos {
-        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, ordenado;
+        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, ordenado, ordenado_aparte;
         std::vector<VBool> usables;
         std::int32_t cuenta = 0;
         bool operator==(const Pasos&) const = default;
@@ -300,6 +314,11 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
             Tr.V1[k] = base[3 * k], Tr.V2[k] = base[3 * k + 1], Tr.V3[k] = base[3 * k + 2];
         MDT_Ordena_X(P.z, true);
         r.ordenado = modelo();
+        // The same sort on a worker while this thread waits for it.
+        for (std::size_t k = 0; k < base.size() / 3; ++k)
+            Tr.V1[k] = base[3 * k], Tr.V2[k] = base[3 * k + 1], Tr.V3[k] = base[3 * k + 2];
+        EXPECT_TRUE(MDT_Ordena_X(P.z, true, true));
+        r.ordenado_aparte = modelo();
         reparto() = {};
         return r;
     };
@@ -320,6 +339,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         for (std::size_t k = 1; k < t.size(); ++k) empates += media(t[k]) == media(t[k - 1]) ? 1 : 0;
         EXPECT_GT(empates, 100u);
     }
+    EXPECT_EQ(serie.ordenado_aparte, serie.ordenado);
     EXPECT_EQ(serie.sin_lados, serie.modelo);
     EXPECT_GT(std::count_if(serie.copia_de.begin(), serie.copia_de.end(), [](std::int32_t c) { return c > 0; }), 300);
     for (int hilos : {2, 3, 8}) {
@@ -331,6 +351,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         EXPECT_EQ(p.sin_lados, p.modelo) << hilos;
         EXPECT_EQ(canonicos(p.modelo), canonicos(serie.modelo)) << hilos;
         EXPECT_EQ(p.ordenado, serie.ordenado) << hilos;
+        EXPECT_EQ(p.ordenado_aparte, serie.ordenado) << hilos;
     }
 }
 

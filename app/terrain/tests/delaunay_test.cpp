@@ -341,6 +341,20 @@ TEST(Delaunay, EnHilosAvanzaYSeDetiene) {
     EXPECT_FALSE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri, a));
     EXPECT_TRUE(tri.empty());
     EXPECT_EQ(llamadas, 2);
+    // The seam, built on the caller's thread after the last report, lets
+    // it answer too, and a stop there leaves no triangle either.
+    a.informa = [](std::int32_t) { return false; };
+    int entre = 0;
+    a.entre = [&] {
+        EXPECT_EQ(std::this_thread::get_id(), llamador);
+        ++entre;
+        return false;
+    };
+    ASSERT_TRUE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri, a));
+    EXPECT_GT(entre, 0);
+    a.entre = [] { return true; };
+    EXPECT_FALSE(triangula(xi.data(), yi.data(), std::int32_t(xi.size()), tri, a));
+    EXPECT_TRUE(tri.empty());
 }
 
 }  // namespace
