@@ -24,6 +24,7 @@
 #include "app/render/salida.h"
 #include "common/errores.h"
 #include "common/texto.h"
+#include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
 #include "platform/dialogs/dialogos.h"
@@ -37,8 +38,10 @@ namespace msg = vlm::platform::msg;
 // The bridge's window hooks over the options window while it is open.
 void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
     auto& v = cad.Ventana;
+    // A failure is boxed and kept in the error log, as every step of the bridge reports one.
     v.Aviso = [](const std::string& texto, const std::string& titulo, bool error) {
-        vlm::platform::dialogos().MsgBox(texto, error ? msg::Exclamation : msg::Information, titulo);
+        if (error) vlm::cad::Cad_Error_Anota(texto, "16", titulo, false);
+        else vlm::platform::dialogos().MsgBox(texto, msg::Information, titulo);
     };
     v.Muestra = [&cad, &ventana](vlm::cad::Opciones_Acad& o, const std::string& titulo,
                                   const vlm::cad::Ventana_Acad::Genera& genera) {

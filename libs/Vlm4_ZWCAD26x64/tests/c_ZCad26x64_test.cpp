@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <numbers>
 
+#include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
@@ -116,6 +118,14 @@ struct Puente : ::testing::Test {
         cad.Ventana.Aviso = [](const std::string& t, const std::string&, bool) { ADD_FAILURE() << t; };
     }
     void TearDown() override { c_ZCad26x64::Cierra_Sesion(); }
+    // A fonts folder holding these font files, one subfolder down as this
+    // system keeps them, named in the settings.
+    vlm::test::TempDir fuentes;
+    void fuentes_instaladas(const std::vector<std::string>& ficheros) {
+        std::filesystem::create_directories(fuentes.path() / "truetype" / "varias");
+        for (const std::string& f : ficheros) std::ofstream(fuentes.path() / "truetype" / "varias" / f) << "ttf";
+        R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "carpeta", std::string_view(fuentes.path().string()));
+    }
     std::vector<const Entity*> de(Tipo t, const std::string& capa = "") {
         std::vector<const Entity*> r;
         for (const auto& e : cad.Documento().ModelSpace())
@@ -127,6 +137,7 @@ struct Puente : ::testing::Test {
 }  // namespace
 
 TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangulos) {
+    fuentes_instaladas({"COUR.TTF"});
     const u_Velmora2 s = dibujos();
     cad.Mete(s, {});
     Opciones_Acad o;
@@ -242,7 +253,7 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     ASSERT_NE(camino, nullptr);
     EXPECT_DOUBLE_EQ(viejo->Height(), 1.8);
     EXPECT_EQ(viejo->StyleName(), "Courier New");
-    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "COUR.ttf");  // from the font list
+    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "COUR.TTF");  // from the font list
     EXPECT_NEAR(viejo->InsertionPoint()[0], 50, 1e-9);
     EXPECT_NEAR(viejo->InsertionPoint()[1], 61, 1e-9);
     EXPECT_NEAR(camino->InsertionPoint()[1], 63.6, 1e-9);
@@ -686,52 +697,86 @@ TEST_F(Rotulos, LaCotaLlegaAlCadConSusFlechasRellenas) {
 }
 
 // Text styles take the font file the program folder's font list gives their
-// name; a name not in the list keeps its own name as file. The
-// DXF written passes ezdxf's audit with those files.
-TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaDeFuentes) {
-    vlm::test::TempDir carpeta;
-    std::ofstream(carpeta.path() / "fuentesok.txt", std::ios::binary)
-        << "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"Perdida  \",PERDIDA\r\n";
-    vlm::set_carpeta_programa(carpeta.path().string());
+// name (a name not in the list its own name) when the fonts folder holds it,
+// found whatever its case; a file it does not hold leaves the CAD's own
+// font. A faulty list is told, with the pairs before the fault kept; a fonts
+// folder that is not there is told, and no style finds its file. The DXF
+// written passes ezdxf's audit.
+TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaQueEstaEnLaCarpetaDeFuentes) {
     struct Caso {
         const char* estilo;
-        const char* fichero;
+        const char* fichero;      // with the fonts folder
+        const char* sin_carpeta;  // with a faulty list and no fonts folder
     };
     const std::vector<Caso> casos = {
-        {"Romana", "ROMANS.ttf"},    // blanks of the file dropped
-        {"LEROY", "ARIAL.ttf"},      // becomes Arial
-        {"Gotica", "Gotica.ttf"},    // not in the list
+        {"Romana", "ROMANS.TTF", ""},  // blanks of the list's file dropped
+        {"LEROY", "Arial.TTF", ""},    // becomes Arial, its file found whatever its case
+        {"Gotica", "Gotica.ttf", ""},  // not in the list: its own name
+        {"Perdida", "", ""},           // listed, but its file is not installed
     };
-    u_Velmora2 s = dibujos();
-    auto& tx = s.D[1].TeX;
-    tx.NoTex = static_cast<std::int32_t>(casos.size());
-    tx.TeX.ReDim(tx.NoTex);
-    for (std::size_t k = 0; k < casos.size(); ++k) {
-        tx.TeX[k + 1] = texto("1", 10.0 * k, 0, 0, 0, 0, 0);
-        tx.TeX[k + 1].estilo = casos[k].estilo;
-    }
-    cad.Mete(s, {});
-    Opciones_Acad o;
-    o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
-    o.txtPrefijo.clear();
-    cad.Peticiones(o);
-    vlm::set_carpeta_programa("");
-    vlm::test::TempDir d;
-    const std::string ruta = (d.path() / "estilos.dxf").string();
-    Guarda_Documento_Dxf(cad.Documento(), ruta);
-    const std::string orden = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
-                              "print('errores', len(d.audit().errors)); "
-                              "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]\" '" + ruta + "'";
-    std::string salida;
-    if (FILE* p = popen(orden.c_str(), "r")) {
-        char b[512];
-        while (fgets(b, sizeof b, p)) salida += b;
-        pclose(p);
-    }
-    EXPECT_NE(salida.find("errores 0\n"), std::string::npos) << salida;
-    for (const Caso& c : casos) {
-        const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;
-        EXPECT_EQ(cad.Documento().TextStyles().Item(nombre).fontFile, c.fichero) << c.estilo;
-        EXPECT_NE(salida.find(nombre + "|" + c.fichero + "\n"), std::string::npos) << c.estilo << "\n" << salida;
+    struct Vuelta {
+        const char* que;
+        const char* lista;
+        bool carpeta;
+        std::vector<std::string> avisos;
+    };
+    const std::vector<Vuelta> vueltas = {
+        {"lista sana", "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"Perdida  \",PERDIDA\r\n", true, {}},
+        // The third name is one character: the list stops there, Arial and Romana stay.
+        {"lista rota", "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"P\",PERDIDA\r\n", false,
+         {"Lee:@  Error nº  5 Llamada a procedimiento o argumento no válido ",
+          "Dir_Win - Error    nº 76No se ha encontrado la ruta de acceso "}},
+    };
+    fuentes_instaladas({"ROMANS.TTF", "Arial.TTF", "Gotica.ttf"});
+    for (const Vuelta& v : vueltas) {
+        c_ZCad26x64::Cierra_Sesion();
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, "DXF");
+        vlm::test::TempDir carpeta;
+        const std::string lista = (carpeta.path() / "fuentesok.txt").string();
+        std::ofstream(lista, std::ios::binary) << v.lista;
+        vlm::set_carpeta_programa(carpeta.path().string());
+        if (!v.carpeta)
+            R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "carpeta", std::string_view((carpeta.path() / "no").string()));
+        std::vector<std::string> avisos;
+        cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool error) {
+            EXPECT_TRUE(error) << t;
+            avisos.push_back(t);
+        };
+        u_Velmora2 s = dibujos();
+        auto& tx = s.D[1].TeX;
+        tx.NoTex = static_cast<std::int32_t>(casos.size());
+        tx.TeX.ReDim(tx.NoTex);
+        for (std::size_t k = 0; k < casos.size(); ++k) {
+            tx.TeX[k + 1] = texto("1", 10.0 * k, 0, 0, 0, 0, 0);
+            tx.TeX[k + 1].estilo = casos[k].estilo;
+        }
+        cad.Mete(s, {});
+        Opciones_Acad o;
+        o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
+        o.txtPrefijo.clear();
+        cad.Peticiones(o);
+        vlm::set_carpeta_programa("");
+        std::vector<std::string> esperados;
+        for (std::string a : v.avisos) {
+            if (const auto k = a.find('@'); k != std::string::npos) a.replace(k, 1, lista);
+            esperados.push_back(a);
+        }
+        EXPECT_EQ(avisos, esperados) << v.que;
+        vlm::test::TempDir d;
+        const std::string ruta = (d.path() / "estilos.dxf").string();
+        Guarda_Documento_Dxf(cad.Documento(), ruta);
+        const std::string salida = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+            "print('errores', len(d.audit().errors)); "
+            "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]\" '" + ruta + "'");
+        EXPECT_NE(salida.find("errores 0\n"), std::string::npos) << salida;
+        for (const Caso& c : casos) {
+            const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;
+            const std::string fichero = v.carpeta ? c.fichero : c.sin_carpeta;
+            EXPECT_EQ(cad.Documento().TextStyles().Item(nombre).fontFile, fichero) << v.que << " " << c.estilo;
+            if (!fichero.empty())
+                EXPECT_NE(salida.find(nombre + "|" + fichero + "\n"), std::string::npos) << c.estilo << "\n" << salida;
+        }
     }
 }
