@@ -149,6 +149,8 @@ void c_ZCad26x64::Cierra_Sesion() {
     sesion.reset();
 }
 
+Application* c_ZCad26x64::Cad_Aplicacion() { return sesion.get(); }
+
 bool c_ZCad26x64::Mira() {
     try {
         return sesion && sesion->Version().size() > 3;

@@ -82,6 +82,8 @@ public:
     void IniciaAutocad(bool& sigue, const std::string& Version);
     // True when this thread's CAD session exists and answers with a version.
     static bool Mira();
+    // This thread's CAD session; null before the first connection.
+    static Application* Cad_Aplicacion();
     // The release's true-colour object: this build's CAD takes colour
     // indices only, so there is none to prepare.
     void Color_True();

@@ -780,3 +780,130 @@ TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaQueEstaEnLaCarpetaDeFuentes) {
         }
     }
 }
+
+// The connection is the thread's: a later bridge finds it live and keeps
+// working on the document taken when it was made, though the CAD shows
+// another one since; once the session ends nothing answers.
+TEST_F(Puente, UnaConexionVivaSigueEnElDocumentoTomadoAlHacerla) {
+    Document* primero = &cad.Documento();
+    EXPECT_TRUE(c_ZCad26x64::Mira());
+    Application* app = c_ZCad26x64::Cad_Aplicacion();
+    ASSERT_NE(app, nullptr);
+    app->ActiveDocument(app->AddDocument("Otro.dxf"));
+    c_ZCad26x64 otro;
+    bool sigue = false;
+    otro.IniciaAutocad(sigue, "DXF");
+    ASSERT_TRUE(sigue);
+    EXPECT_EQ(&otro.Documento(), primero);
+    EXPECT_EQ(otro.Nombre_Cad(), "Velmora DXF");
+    c_ZCad26x64::Cierra_Sesion();
+    EXPECT_FALSE(c_ZCad26x64::Mira());
+}
+
+// Red in the low byte; the divisions truncate toward zero, so -1 gives red alone.
+TEST(Puente_Colores, LongToRGBPartePorBytes) {
+    struct Caso {
+        std::int32_t color;
+        std::int16_t r, g, b;
+    };
+    const Caso casos[] = {{0x0000FF, 255, 0, 0},  {0x00FF00, 0, 255, 0},      {0xFF0000, 0, 0, 255},
+                          {0x123456, 0x56, 0x34, 0x12}, {0x7FFFFFFF, 255, 255, 255}, {-1, 255, 0, 0}};
+    c_ZCad26x64 cad;
+    for (const Caso& c : casos) {
+        cad.LongToRGB(c.color);
+        EXPECT_EQ(std::vector<std::int16_t>({cad.Rojo(), cad.Verde(), cad.Azul()}),
+                  std::vector<std::int16_t>({c.r, c.g, c.b}))
+            << c.color;
+    }
+}
+
+// The points alone and the entities alone reach the working drawing and are
+// written as a whole drawing would be.
+TEST_F(Puente, PuntosYEntidadesSueltosLlenanElDibujoDeTrabajo) {
+    const u_Velmora1 d = dibujos().D[1];
+    const auto& p = d.Pt;
+    cad.Mete_Pun(p.nPtos, p.X, p.Y, p.z, p.Codigo, p.Nmb, p.Inform, p.CapaP);
+    cad.Mete_Entidades(d.Cn.NoPoli, d.Cn.Cn, d.Cv, d.Cp.nocap, d.Cp.Capas, d.Tr.NoTri, d.Tr.V1, d.Tr.V2, d.Tr.V3, 5);
+    const u_Velmora1& w = cad.Dibujo_Trabajo();
+    EXPECT_EQ(w.Pt, d.Pt);
+    EXPECT_EQ(w.Cn, d.Cn);
+    EXPECT_EQ(w.Cv, d.Cv);
+    EXPECT_EQ(w.Cp.nocap, d.Cp.nocap);
+    EXPECT_EQ(w.Cp.Capas, d.Cp.Capas);
+    EXPECT_EQ(w.Tr.NoTri, 0);
+    EXPECT_EQ(w.Tr.V3, d.Tr.V3);
+    EXPECT_EQ(w.Tr.TriCol, 5);
+}
+
+// The older driver counts no texts: a drawing of texts alone is nothing to
+// it, while the driver of today shows its window.
+TEST_F(Puente, SoloTextosNoEsNadaParaElDriverAntiguo) {
+    u_Velmora2 s;
+    s.N = 1, s.a = 1;
+    s.D.ReDim(1);
+    s.D[1].Tr.NoTri = -1;
+    s.D[1].TeX.NoTex = 1;
+    s.D[1].TeX.TeX.ReDim(1);
+    s.D[1].TeX.TeX[1].Text = "Rótulo";
+    cad.Mete(s, {});
+    for (const bool antiguo : {true, false}) {
+        std::string visto;
+        bool mostrada = false;
+        cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { visto = t; };
+        cad.Ventana.Muestra = [&](Opciones_Acad&, const std::string&, const Ventana_Acad::Genera&) { mostrada = true; };
+        std::int32_t f[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        if (antiguo) cad.A_Show_Seleccion_datos(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]);
+        else cad.A_Show_Seleccion_datos1();
+        EXPECT_EQ(visto, antiguo ? "No hay nada activado en el dibujo" : "") << antiguo;
+        EXPECT_EQ(mostrada, !antiguo);
+    }
+}
+
+// The older point texts: the name ends left of the point, the number on it,
+// the code above and the height below, whatever the position preferences.
+TEST_F(Puente, LosTextosAntiguosVanAlrededorDelPunto) {
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Pos atributo cota", std::string_view("1"));
+    cad.Mete(dibujos(), {});
+    Opciones_Acad o;
+    o.chkNo = true, o.ChkNu = true, o.chkCod = true, o.ChkZ = true;
+    o.ChkAtri = false;
+    o.TextZ = "2";
+    o.chkTria = o.chkCurv = o.chkPoli = o.chkText = o.chkBloq = false;
+    o.txtPrefijo.clear();
+    cad.Peticiones(o);  // the writers read the window's options
+    const std::size_t antes = de(Tipo::Text).size();
+    std::string estado;
+    cad.Ventana.Progreso_Inicia = [&](const std::string& t, double) { estado = t; };
+    cad.Autocad_Genera_Textos0(1);
+    EXPECT_EQ(estado, "Generando 18 textos de puntos :");
+    std::map<std::string, Punto> en;
+    const auto textos = de(Tipo::Text);
+    for (std::size_t k = antes; k < textos.size(); ++k)
+        if (textos[k]->InsertionPoint()[0] < 101) en.emplace(textos[k]->TextString(), textos[k]->InsertionPoint());
+    // Point 1: P12, code R, at (100, 200, 10).
+    EXPECT_EQ(en[" P12"], (Punto{96, 200, 10}));
+    EXPECT_EQ(en[" 1"], (Punto{100, 200, 10}));
+    EXPECT_EQ(en[" R"], (Punto{100, 201.4, 10}));
+    EXPECT_EQ(en[" 10.00"], (Punto{100, 198.6, 10}));
+}
+
+// One polyline of the working drawing as a 3D polyline of model space, on
+// its layer with blanks made "_"; a number that names none adds nothing.
+TEST_F(Puente, UnaPolilineaVaSolaAlCadEnSuCapa) {
+    cad.Mete_dibujo(dibujos().D[1]);
+    EXPECT_EQ(cad.Aviso_Bits(), " \r\nCambia la versión de AutoCad seleccionada a 32 bit o a 64 bit");
+    std::vector<std::string> avisos;
+    cad.Ventana.Aviso = [&](const std::string& t, const std::string& titulo, bool error) {
+        avisos.push_back((error ? "E " : "I ") + titulo + " " + t);
+    };
+    EXPECT_TRUE(cad.Pega_Polilinea(1));
+    EXPECT_FALSE(cad.Pega_Polilinea(9));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"I Autocad: Polilinea copiada",
+                                                "E Velmora Autocad Pega_Polilinea - Error    nº  2:No existe la polilínea 9"}));
+    const auto pols = de(Tipo::Polyline3D);
+    ASSERT_EQ(pols.size(), 1u);
+    EXPECT_EQ(pols[0]->Coordinates(), (std::vector<double>{100, 200, 10, 110, 200, 11, 110, 210, 12}));
+    EXPECT_EQ(pols[0]->Layer(), "Curvas_de_nivel");
+    EXPECT_EQ(cad.Dibujo_Trabajo().Cp.Capas[2].Nombre, "Curvas_de_nivel");
+    EXPECT_EQ(cad.Documento().Layers().Item("Curvas_de_nivel").Color, 1);  // red
+}
