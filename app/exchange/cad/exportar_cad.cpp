@@ -14,6 +14,7 @@
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/registros.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/servicios/terreno.h"
 #include "app/core/servicios/vista.h"
@@ -275,10 +276,37 @@ void Exportar_Perfil() {
     }
 }
 
+void Exportar_Polilinea(std::int32_t n) {
+    const std::string v = version();
+    try {
+        bool sin_puente = false;
+        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
+        if (sin_puente) return;
+        auto& cad = *puente;
+        f_Acad* ventana = nullptr;
+        engancha(cad, ventana);
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        if (!sigue) {
+            vlm::platform::dialogos().MsgBox("No se puede abrir " + v + " o no está instalado ", msg::Critical,
+                                             "Cad Exportar Pol:");
+            return;
+        }
+        Cierra_Sesion cierra;
+        cad.Mete_dibujo(Mete());
+        if (!cad.Pega_Polilinea(n)) return;
+        guarda_y_abre(cad, "Generar en " + v + ":", "Polilínea " + std::to_string(n));
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::informe_errores, "Cad_Exportar_Pol " + v + " - Error nº ",
+                                    std::current_exception());
+    }
+}
+
 void Instala_Enlace_Cad(std::function<std::string()> version) {
     version_elegida = std::move(version);
     auto& s = servicio_cad();
     // Reached when the DXF program the drawings open in is on this system.
+    s.Pega_Polilinea = Exportar_Polilinea;
     s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
     // The release's test connects the one bridge there is and says what it reached.
     s.Cad_Ponn = [](const std::string& v) {
