@@ -33,6 +33,7 @@ thread_local std::unique_ptr<Application> sesion;
 // The document taken when the connection was made: later bridges of the
 // thread keep working on it, whichever document the CAD shows since.
 thread_local Document* cad_documento = nullptr;
+thread_local std::string aviso_bits_;
 
 constexpr double PI_CAD = 3.141592;      // arcs, blocks
 constexpr double PI_TEXTO = 3.141592654;  // texts
@@ -150,6 +151,8 @@ void c_ZCad26x64::Cierra_Sesion() {
 }
 
 Application* c_ZCad26x64::Cad_Aplicacion() { return sesion.get(); }
+
+const std::string& c_ZCad26x64::Aviso_Bits() { return aviso_bits_; }
 
 bool c_ZCad26x64::Mira() {
     try {
@@ -303,7 +306,6 @@ void c_ZCad26x64::Mete_dibujo(const u_Velmora1& tp0) {
     try {
         Cad_Lee_de_Registro(tp0, 0);
         dt_.Cp.Caprincipal = tp0.Cp.Caprincipal;
-        intervalos_a_tri(dt_, dt_.Cv.Param);
     } catch (const std::exception& e) {
         std::string t = error_texto(e);
         t.insert(t.find(':') + 1, " ");

@@ -104,8 +104,9 @@ public:
                         std::int32_t nuCapas, const VArray<udt_capa>& Capas1, std::int32_t Nutria,
                         const VArray<std::int32_t>& B1, const VArray<std::int32_t>& B2,
                         const VArray<std::int32_t>& B3, std::int32_t colTrilat);
-    // The hint that ends the messages of several steps, set by Mete_dibujo.
-    const std::string& Aviso_Bits() const { return aviso_bits_; }
+    // The hint that ends the messages of several steps: the thread's, set
+    // by the first Mete_dibujo and kept for every later bridge.
+    static const std::string& Aviso_Bits();
     // Polyline nPol of the working drawing as one 3D polyline of model
     // space, on its layer (made sure to exist); false when nothing went.
     bool Pega_Polilinea(std::int32_t nPol);
@@ -290,7 +291,6 @@ private:
     double ancho(const std::string& t, double A, const std::string& fuente = "") const;
     bool parar_ = false;
     std::int16_t rojo_ = 0, verde_ = 0, azul_ = 0;
-    std::string aviso_bits_;
     void textos_puntos(double AlturaR, bool antiguo);
     void muestra_ventana();
 };

@@ -760,7 +760,7 @@ TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaQueEstaEnLaCarpetaDeFuentes) {
         std::vector<std::string> esperados;
         for (std::string a : v.avisos) {
             if (const auto k = a.find('@'); k != std::string::npos) a.replace(k, 1, lista);
-            esperados.push_back(a);
+            esperados.push_back(a + c_ZCad26x64::Aviso_Bits());
         }
         EXPECT_EQ(avisos, esperados) << v.que;
         vlm::test::TempDir d;
