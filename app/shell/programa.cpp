@@ -220,7 +220,7 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
     vlm::Instala_Encajar(w);  // rotation-translation onto captured points, 3059 and 3053
     vlm::informacion::Instala_Informacion(w.draw);  // the hover's information tip and its informers
     vlm::edicion::Instala_Division_Segmento();      // 2261-2266: a polyline segment divided
-    vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program (no link: a DXF file)
+    vlm::edicion::Instala_Cad_Polilinea();          // 7202: a polyline for the CAD program, through the CAD link
     vlm::dxf_exporta::Instala_Ordenes_Dxf();        // 1411, 1412: the drawing as a DXF file, 2D or 3D
     vlm::cad_enlace::Instala_Enlace_Cad([] { return vlm::cercania::Version_Cad.cmbCAD; });  // the CAD link: release test, release picked, DXF program; 7201 is a file command
     vlm::ventana::Instala_Lateral_Ordenes();        // 9100-9900: the entity panel's display switches

@@ -1,6 +1,7 @@
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 #include <numbers>
 #include <utility>
 
+#include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_e/lista_fuentes.h"
@@ -28,6 +30,10 @@ namespace {
 // The CAD session of this thread: it outlives a bridge object, as a running
 // CAD does, until the caller ends it.
 thread_local std::unique_ptr<Application> sesion;
+// The document taken when the connection was made: later bridges of the
+// thread keep working on it, whichever document the CAD shows since.
+thread_local Document* cad_documento = nullptr;
+thread_local std::string aviso_bits_;
 
 constexpr double PI_CAD = 3.141592;      // arcs, blocks
 constexpr double PI_TEXTO = 3.141592654;  // texts
@@ -68,24 +74,54 @@ std::string recorta(const std::string& s) {
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 // The font list of the program folder, read again at every run; a faulty
-// record ends it and the pairs before it stay in use.
-vlm::dxf::Pares_Fuentes lee_fuentes() {
+// record ends it, is told through `falla` (text and source), and the pairs
+// before it stay in use.
+template <class Falla>
+vlm::dxf::Pares_Fuentes lee_fuentes(const std::string& ruta, Falla&& falla) {
     vlm::dxf::Pares_Fuentes lista;
-    std::ifstream in(std::filesystem::path(vlm::Carpeta_Programa()) / "fuentesok.txt", std::ios::binary);
-    if (!in) return lista;
-    std::stringstream ss;
-    ss << in.rdbuf();
     try {
+        std::ifstream in(ruta, std::ios::binary);
+        if (!in) throw VbError(53, "No se ha encontrado el archivo");
+        std::stringstream ss;
+        ss << in.rdbuf();
         vlm::dxf::Lee_Pares_Fuentes(vlm::cp1252_a_utf8(ss.str()), lista);
-    } catch (const std::exception&) {
+    } catch (const VbError& e) {
+        falla(std::to_string(e.numero()) + " " + e.descripcion(), e.fuente());
+    } catch (const std::exception& e) {
+        falla("0 " + std::string(e.what()), std::string("Velmora"));
     }
     return lista;
 }
+std::string minusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+// The font files under the fonts folder (its subfolders too, as this
+// system keeps them), by their name in lower case, as the CAD finds them
+// whatever their case.
+std::unordered_map<std::string, std::string> ficheros_de_fuentes(const std::string& carpeta) {
+    namespace fs = std::filesystem;
+    std::unordered_map<std::string, std::string> r;
+    std::error_code ec;
+    const fs::path base = carpeta.empty() ? fs::path(".") : fs::path(carpeta);
+    auto opciones = fs::directory_options::skip_permission_denied;
+    if (carpeta.empty()) {  // no folder: the bare file names, where the program runs
+        for (fs::directory_iterator i(base, opciones, ec), fin; !ec && i != fin; i.increment(ec))
+            if (i->is_regular_file(ec)) r.emplace(minusculas(i->path().filename().string()), i->path().filename().string());
+        return r;
+    }
+    for (fs::recursive_directory_iterator i(base, opciones, ec), fin; !ec && i != fin; i.increment(ec))
+        if (i->is_regular_file(ec)) r.emplace(minusculas(i->path().filename().string()), i->path().filename().string());
+    return r;
+}
 // The font file of a text style: the one the font list gives its name, else
-// the name itself.
-std::string fichero_estilo(const vlm::dxf::Pares_Fuentes& fuentes, const std::string& estilo) {
+// the name itself, when the fonts folder holds it (as found there); empty,
+// the CAD's own font, when it does not.
+std::string fichero_estilo(const vlm::dxf::Pares_Fuentes& fuentes,
+                           const std::unordered_map<std::string, std::string>& instaladas, const std::string& estilo) {
     const std::string f = vlm::dxf::Fichero_De_Fuente(fuentes, estilo);
-    return (f.empty() ? estilo : f) + ".ttf";
+    const auto i = instaladas.find(minusculas((f.empty() ? estilo : f) + ".TTF"));
+    return i == instaladas.end() ? std::string() : i->second;
 }
 bool codigo_bloque(const std::string& c) { return c.rfind("**", 0) == 0 || c.rfind("##", 0) == 0; }
 
@@ -109,7 +145,22 @@ double angulo_cad(double az) {
 c_ZCad26x64::c_ZCad26x64() = default;
 c_ZCad26x64::~c_ZCad26x64() = default;
 
-void c_ZCad26x64::Cierra_Sesion() { sesion.reset(); }
+void c_ZCad26x64::Cierra_Sesion() {
+    cad_documento = nullptr;
+    sesion.reset();
+}
+
+Application* c_ZCad26x64::Cad_Aplicacion() { return sesion.get(); }
+
+const std::string& c_ZCad26x64::Aviso_Bits() { return aviso_bits_; }
+
+bool c_ZCad26x64::Mira() {
+    try {
+        return sesion && sesion->Version().size() > 3;
+    } catch (...) {
+        return false;
+    }
+}
 
 void c_ZCad26x64::aviso(const std::string& texto, const std::string& titulo) {
     if (Ventana.Aviso) Ventana.Aviso(texto, titulo, true);
@@ -119,23 +170,44 @@ void c_ZCad26x64::IniciaAutocad(bool& sigue, const std::string& Version) {
     sigue = false;
     version_cad_ = Version;
     try {
+        auto nombre = [this] {
+            const std::string c = app_->Caption();
+            const auto b1 = c.find(' ');
+            const auto b2 = b1 == std::string::npos ? b1 : c.find(' ', b1 + 1);
+            nombre_cad_ = c.substr(0, b2);
+        };
+        // A live connection is reused as it stands.
+        if (Mira() && cad_documento) {
+            app_ = sesion.get();
+            doc_ = cad_documento;
+            nombre();
+            app_->Visible = true;
+            sigue = true;
+            return;
+        }
         if (!sesion) {
             sesion = std::make_unique<Application>();
             sesion->AddDocument("Plano1.dxf");
         }
         app_ = sesion.get();
+        nombre();
         if (app_->DocumentsCount() == 0) app_->AddDocument("Plano1.dxf");
         doc_ = &app_->ActiveDocument();
-        app_->Visible = true;
-        const std::string c = app_->Caption();
-        const auto b1 = c.find(' ');
-        const auto b2 = b1 == std::string::npos ? b1 : c.find(' ', b1 + 1);
-        nombre_cad_ = c.substr(0, b2);
         doc_->SetVariable("MODEMACRO", std::string("Velmora 2024"));
+        app_->Visible = true;
+        cad_documento = doc_;
         sigue = app_->Version().size() > 3;
     } catch (const std::exception& e) {
         aviso("IniciaAutocad - Error    nº " + error_texto(e), fuente_de(e));
     }
+}
+
+void c_ZCad26x64::Color_True() {}
+
+void c_ZCad26x64::LongToRGB(std::int32_t RGBval) {
+    rojo_ = static_cast<std::int16_t>(RGBval & 255);
+    verde_ = static_cast<std::int16_t>((RGBval / 256) & 255);
+    azul_ = static_cast<std::int16_t>((RGBval / 65536) & 255);
 }
 
 Document& c_ZCad26x64::Documento() {
@@ -229,6 +301,43 @@ void c_ZCad26x64::Cad_Lee_de_Registro(const u_Velmora1& r, std::int32_t Mantener
     copia([&] { dt_.Cv = r.Cv; });
 }
 
+void c_ZCad26x64::Mete_dibujo(const u_Velmora1& tp0) {
+    aviso_bits_ = " \r\nCambia la versión de AutoCad seleccionada a 32 bit o a 64 bit";
+    try {
+        Cad_Lee_de_Registro(tp0, 0);
+        dt_.Cp.Caprincipal = tp0.Cp.Caprincipal;
+    } catch (const std::exception& e) {
+        std::string t = error_texto(e);
+        t.insert(t.find(':') + 1, " ");
+        aviso("Mete  - Error  nº " + t, fuente_de(e));
+    }
+}
+
+void c_ZCad26x64::Mete_Pun(std::int32_t NuPun, const VArray<double>& X1, const VArray<double>& Y1,
+                           const VArray<double>& z1, const VArray<std::string>& Cd, const VArray<std::string>& Nmb1,
+                           const VArray<std::string>& infor, const VArray<std::int16_t>& Capa) {
+    auto& p = dt_.Pt;
+    p.nPtos = NuPun;
+    p.X = X1, p.Y = Y1, p.z = z1;
+    p.Codigo = Cd, p.Nmb = Nmb1, p.Inform = infor;
+    p.CapaP = Capa;
+}
+
+void c_ZCad26x64::Mete_Entidades(std::int32_t NuPolis, const VArray<udt_Conexion>& poli, const udt_Curvas& tCurvado1,
+                                 std::int32_t nuCapas, const VArray<udt_capa>& Capas1, std::int32_t Nutria,
+                                 const VArray<std::int32_t>& B1, const VArray<std::int32_t>& B2,
+                                 const VArray<std::int32_t>& B3, std::int32_t colTrilat) {
+    dt_.Cn.NoPoli = NuPolis;
+    dt_.Cn.Cn = poli;
+    dt_.Cv = tCurvado1;
+    dt_.Cp.nocap = nuCapas;
+    dt_.Cp.Capas = Capas1;
+    auto& t = dt_.Tr;
+    t.NoTri = Nutria;
+    t.V1 = B1, t.V2 = B2, t.V3 = B3;
+    t.TriCol = colTrilat;
+}
+
 void c_ZCad26x64::A_Color_Tri(const VArray<std::int32_t>& capas) {
     tri_capa_ = capas;
     tri_capa_dada_ = true;
@@ -265,6 +374,27 @@ void c_ZCad26x64::A_Show_Seleccion_datos1() {
     num_bloques_ = 0;
     for (std::int32_t i = 1; i <= d.Pt.nPtos && i <= d.Pt.Codigo.UBound(); ++i)
         if (!capa_apagada(d.Pt.CapaP[z(i)]) && codigo_bloque(d.Pt.Codigo[z(i)])) ++num_bloques_;
+    Color_True();
+    muestra_ventana();
+    if (app_) {
+        app_->Visible = true;
+        app_->ZoomExtents();
+    }
+}
+
+void c_ZCad26x64::A_Show_Seleccion_datos(std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&,
+                                         std::int32_t&, std::int32_t&, std::int32_t&, std::int32_t&) {
+    const auto& d = dt_;
+    if (d.Pt.nPtos == 0 && d.Cn.NoPoli == 0 && d.Tr.NoTri < 0 && d.Cv.NoCurvas == 0) {
+        if (Ventana.Aviso)
+            Ventana.Aviso("No hay nada activado en el dibujo", "Generar en Autocad " + version_cad_ + ":", false);
+        return;
+    }
+    muestra_ventana();
+}
+
+void c_ZCad26x64::muestra_ventana() {
+    const auto& d = dt_;
     Opciones_Acad o = op_;
     o.chkTria = d.Tr.NoTri >= 0;
     // The coloured bands need faces: without them only the plain triangles.
@@ -272,10 +402,6 @@ void c_ZCad26x64::A_Show_Seleccion_datos1() {
     o.chkBloq = num_bloques_ > 0;
     const std::string caption = app_ ? app_->Caption() : nombre_cad_;
     if (Ventana.Muestra) Ventana.Muestra(o, "Generar en " + caption, [this](const Opciones_Acad& op) { Peticiones(op); });
-    if (app_) {
-        app_->Visible = true;
-        app_->ZoomExtents();
-    }
 }
 
 void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
@@ -333,6 +459,52 @@ bool c_ZCad26x64::Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, con
     } catch (const std::exception& e) {
         aviso("Autocad Genera Perfil - Error    nº " + error_texto(e), fuente_de(e));
         return false;
+    }
+}
+
+bool c_ZCad26x64::Pega_Polilinea(std::int32_t nPol) {
+    try {
+        Document& doc = Documento();
+        app_->Visible = true;
+        const auto& cn = dt_.Cn;
+        const auto& p = dt_.Pt;
+        if (nPol < 1 || nPol > cn.NoPoli || nPol > cn.Cn.UBound())
+            throw Error(ErrNoExiste, "Velmora", "No existe la polilínea " + std::to_string(nPol));
+        const udt_Conexion& c = cn.Cn[z(nPol)];
+        const std::int32_t np = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+        std::vector<double> xyz;
+        for (std::int32_t k = 1; k <= c.nVer; ++k) {
+            if (k > c.Ver.UBound()) throw Error(ErrNoExiste, "Velmora", "Vértice fuera de la polilínea");
+            const std::int32_t q = c.Ver[z(k)];
+            if (q < 1 || q > np) throw Error(ErrNoExiste, "Velmora", "Vértice fuera de los puntos");
+            xyz.insert(xyz.end(), {p.X[z(q)], p.Y[z(q)], p.z[z(q)]});
+        }
+        Entity& e = doc.ModelSpace().Add3DPoly(xyz);
+        std::int32_t capa = c.Capa;
+        Autocad_Crea_Capa(capa);
+        if (capa >= 0 && capa <= dt_.Cp.Capas.UBound()) e.Layer(dt_.Cp.Capas[z(capa)].Nombre);
+        e.Update();
+        if (Ventana.Aviso) Ventana.Aviso("Polilinea copiada", "Autocad:", false);
+        return true;
+    } catch (const std::exception& e) {
+        aviso("Autocad Pega_Polilinea - Error    nº " + error_texto(e), fuente_de(e));
+        return false;
+    }
+}
+
+void c_ZCad26x64::Autocad_Crea_Capa(std::int32_t n) {
+    try {
+        auto& c = dt_.Cp;
+        if (n < 0 || n > c.Capas.UBound()) throw Error(ErrNoExiste, "Velmora", "No existe la capa " + std::to_string(n));
+        udt_capa& k = c.Capas[z(n)];
+        if (recorta(k.Nombre).empty()) k.Nombre = "0";
+        std::replace(k.Nombre.begin(), k.Nombre.end(), ' ', '_');
+        LayerCad& l = Documento().Layers().Add(k.Nombre);
+        l.Color = sis::Cad_Color_Indice(k.Color);
+        l.Linetype = "BYLAYER";
+        l.LayerOn = es_cierto(k.activa);
+    } catch (const std::exception& e) {
+        aviso("Autocad_Crea_Capa - Error    nº " + error_texto(e), fuente_de(e));
     }
 }
 
@@ -511,11 +683,16 @@ void c_ZCad26x64::Autocad_Genera_Puntos() {
     }
 }
 
-void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
+void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) { textos_puntos(AlturaR, false); }
+
+void c_ZCad26x64::Autocad_Genera_Textos0(double AlturaR) { textos_puntos(AlturaR, true); }
+
+void c_ZCad26x64::textos_puntos(double AlturaR, bool antiguo) {
     const auto& o = op_;
     const auto& p = dt_.Pt;
     try {
-        auto pos = [](const char* clave, const char* defecto) {
+        auto pos = [antiguo](const char* clave, const char* defecto) {
+            if (antiguo) return 0;
             return static_cast<int>(numero_inicial(R_Lee_un_dato_en_Win("Velmora", "Preferencias", clave, std::string_view(defecto))));
         };
         const int pNom = pos("Pos atributo nombre", "1"), pNum = pos("Pos atributo numero", "2"),
@@ -557,7 +734,7 @@ void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
                                          p.CapaP.UBound(), p.Nmb.UBound()});
         if (n <= 0) return;
         std::int32_t s = 1;
-        progreso_inicia("Generando " + std::to_string(3 * p.nPtos) + " atributos de puntos :", n, s);
+        progreso_inicia("Generando " + std::to_string(3 * p.nPtos) + (antiguo ? " textos de puntos :" : " atributos de puntos :"), n, s);
         BlockContainer& ms = doc.ModelSpace();
         const double h = AlturaR;
         for (std::int32_t i = 1; i <= n; ++i) {
@@ -597,7 +774,8 @@ void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
                 const double L = largo(nom);
                 const int q = pNom;
                 Punto at = vertical ? Punto{x, y - (L + 1) * h, zf}
-                                    : Punto{q == 2 ? x + h : x + h / 2, fila(q), zf};
+                           : antiguo ? Punto{x - (L + 1) * h, y, zf}
+                                     : Punto{q == 2 ? x + h : x + h / 2, fila(q), zf};
                 pon(" " + nom, at, 2, "P_Nombre");
                 if (q >= 1 && q <= 3) W[q] = std::nearbyint((L + 0.5) * h);
             }
@@ -607,21 +785,27 @@ void c_ZCad26x64::Autocad_Genera_Textos(double AlturaR) {
                 if (o.ChkNu) junta(std::to_string(i));
                 if (o.ChkX) junta(S_FM0(x, dx));
                 if (o.ChkY) junta(S_FM0(y, dy));
-                pon(" " + t, vertical ? Punto{x, y, zf} : Punto{x + h / 2, fila(pNum), zf}, 7, "P_Numero");
+                pon(" " + t, vertical || antiguo ? Punto{x, y, zf} : Punto{x + h / 2, fila(pNum), zf}, 7, "P_Numero");
             }
             if (o.chkCod && !cod.empty()) {
                 const double L = largo(cod);
                 const int q = pCod;
                 const double w = q >= 1 && q <= 3 ? W[q] : 0;
-                pon(" " + cod, vertical ? Punto{x - 1.4 * h, y, modo_2d_ ? 0 : p.z[z(i)]} : Punto{x + h / 2 + w, fila(q), zf}, 3,
-                    "P_Codigo");
+                pon(" " + cod,
+                    vertical  ? Punto{x - 1.4 * h, y, modo_2d_ ? 0 : p.z[z(i)]}
+                    : antiguo ? Punto{x, y + 1.4 * h, zf}
+                              : Punto{x + h / 2 + w, fila(q), zf},
+                    3, "P_Codigo");
                 if (q >= 1 && q <= 3) W[q] = W[q] + std::nearbyint((L + 0.5) * h);
             }
             if (o.ChkZ) {
                 const int q = pCot;
                 const double w = q >= 1 && q <= 3 ? W[q] : 0;
-                pon(" " + S_FM0(p.z[z(i)], dz), vertical ? Punto{x + 1.4 * h, y, zf} : Punto{x + h / 2 + w, fila(q), zf}, 1,
-                    "P_Z");
+                pon(" " + S_FM0(p.z[z(i)], dz),
+                    vertical  ? Punto{x + 1.4 * h, y, zf}
+                    : antiguo ? Punto{x, y - 1.4 * h, zf}
+                              : Punto{x + h / 2 + w, fila(q), zf},
+                    1, "P_Z");
             }
         }
         progreso_termina();
@@ -1053,6 +1237,20 @@ void c_ZCad26x64::Rotulo_Compone(std::int32_t i) {
     else if (u.Tipo == "12") Escala_Rotula(u.X1, u.Y1, u.X2, u.Y2, u.Alto, u.CAP);
 }
 
+std::string c_ZCad26x64::Dir_Win() {
+    try {
+        const std::string c = R_Lee_un_dato_en_Win("Velmora", "Fuentes", "carpeta", std::string_view(Carpeta_Fuentes));
+        std::error_code ec;
+        if (!std::filesystem::is_directory(c, ec)) throw VbError(76, "No se ha encontrado la ruta de acceso");
+        return c;
+    } catch (const VbError& e) {
+        aviso("Dir_Win - Error    nº " + std::to_string(e.numero()) + e.descripcion() + " " + aviso_bits_, e.fuente());
+    } catch (const std::exception& e) {
+        aviso("Dir_Win - Error    nº 0" + std::string(e.what()) + " " + aviso_bits_, "Velmora");
+    }
+    return {};
+}
+
 void c_ZCad26x64::Rotulos() {
     auto& tx = dt_.TeX;
     if (std::min(tx.NoTex, tx.TeX.UBound()) <= 0) return;
@@ -1064,14 +1262,18 @@ void c_ZCad26x64::Rotulos() {
         Rotulos_Prepara();
         Rotulos_Generar = false;
         std::vector<std::string> estilos;
-        const vlm::dxf::Pares_Fuentes fuentes = lee_fuentes();
+        const std::string ruta = (std::filesystem::path(vlm::Carpeta_Programa()) / "fuentesok.txt").string();
+        const vlm::dxf::Pares_Fuentes fuentes = lee_fuentes(ruta, [&](const std::string& error, const std::string& fuente) {
+            aviso("Lee:" + ruta + "  Error nº  " + error + " " + aviso_bits_, fuente);
+        });
+        const auto instaladas = ficheros_de_fuentes(Dir_Win());
         for (std::int32_t i = 1; i <= std::min(tx.NoTex, tx.TeX.UBound()); ++i) {
             std::string& e = tx.TeX[z(i)].estilo;
             if (e.empty() || e == "LEROY") e = "Arial";
             if (std::find(estilos.begin(), estilos.end(), e) != estilos.end()) continue;
             estilos.push_back(e);
             TextStyle& st = doc.TextStyles().Add(e);
-            st.fontFile = fichero_estilo(fuentes, e);
+            st.fontFile = fichero_estilo(fuentes, instaladas, e);
         }
         std::int32_t s = 1;
         progreso_inicia("Generando " + std::to_string(tx.NoTex) + " rótulos:", tx.NoTex, s);
@@ -1088,7 +1290,7 @@ void c_ZCad26x64::Rotulos() {
             if (t.estilo.empty() || t.estilo == "LEROY") t.estilo = "Arial";
             if (std::find(estilos.begin(), estilos.end(), t.estilo) == estilos.end()) {
                 estilos.push_back(t.estilo);
-                doc.TextStyles().Add(t.estilo).fontFile = fichero_estilo(fuentes, t.estilo);
+                doc.TextStyles().Add(t.estilo).fontFile = fichero_estilo(fuentes, instaladas, t.estilo);
             }
             if (solo_activas_ == 1 && capa_apagada(t.CAP)) continue;
             if (t.Tipo == "11" || t.Tipo == "12" || t.Text.empty()) continue;
@@ -1252,14 +1454,28 @@ void c_ZCad26x64::Colores_TRI() {
     std::stable_sort(candidatos.begin(), candidatos.end(),
                      [](const Candidato& x, const Candidato& y) { return x.area < y.area; });
     // From the largest down: a triangle in nested outlines ends on the smallest.
-    for (auto it = candidatos.rbegin(); it != candidatos.rend(); ++it) {
-        const udt_Conexion& c = cn.Cn[z(it->poli)];
+    for (auto it = candidatos.rbegin(); it != candidatos.rend(); ++it) Triang_int_Pol(it->poli);
+}
+
+void c_ZCad26x64::Triang_int_Pol(std::int32_t poli) {
+    try {
+        const auto& t = dt_.Tr;
+        const auto& p = dt_.Pt;
+        const auto& cn = dt_.Cn;
+        if (poli < 1 || poli > cn.NoPoli || poli > cn.Cn.UBound())
+            throw Error(ErrNoExiste, "Velmora", "No existe la polilínea " + std::to_string(poli));
+        const udt_Conexion& c = cn.Cn[z(poli)];
+        const std::int32_t nt = std::min({t.NoTri, t.V1.UBound(), t.V2.UBound(), t.V3.UBound(), tri_capa_.UBound()});
+        const std::int32_t np = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound()});
+        auto valido = [&](std::int32_t q) { return q >= 1 && q <= np; };
         const std::int32_t nv = std::min(c.nVer, c.Ver.UBound());
+        if (nv < 1 || !valido(c.Ver[1])) throw Error(ErrArgumento, "Velmora", "Polilínea sin vértices");
         const double x0 = p.X[z(c.Ver[1])], y0 = p.Y[z(c.Ver[1])];
         std::vector<std::int64_t> gx, gy;
         std::int64_t xmin = INT64_MAX, xmax = INT64_MIN, ymin = INT64_MAX, ymax = INT64_MIN;
         for (std::int32_t v = 1; v <= nv; ++v) {
             const std::int32_t q = c.Ver[z(v)];
+            if (!valido(q)) throw Error(ErrArgumento, "Velmora", "Vértice fuera de los puntos");
             gx.push_back(static_cast<std::int64_t>(std::floor((p.X[z(q)] - x0) * 100)));
             gy.push_back(static_cast<std::int64_t>(std::floor((p.Y[z(q)] - y0) * 100)));
             xmin = std::min(xmin, gx.back()), xmax = std::max(xmax, gx.back());
@@ -1276,6 +1492,10 @@ void c_ZCad26x64::Colores_TRI() {
             if (geo::pred::punto_en_poligono(gx.data(), gy.data(), gx.size(), px, py) != geo::pred::Posicion::Fuera)
                 tri_capa_[z(j)] = c.Capa;
         }
+    } catch (const std::exception& e) {
+        std::string t = error_texto(e).substr(1);
+        t[t.find(':')] = ' ';
+        aviso("Triang_int_Pol - Error nº  " + t + " " + aviso_bits_, fuente_de(e));
     }
 }
 

@@ -77,8 +77,42 @@ public:
     Ventana_Acad Ventana;
 
     // Attaches to the CAD session of this thread, or starts one with one
-    // empty document; sigue tells whether the bridge can go on.
+    // empty document; sigue tells whether the bridge can go on. A live
+    // connection is reused with the document taken when it was made.
     void IniciaAutocad(bool& sigue, const std::string& Version);
+    // True when this thread's CAD session exists and answers with a version.
+    static bool Mira();
+    // This thread's CAD session; null before the first connection.
+    static Application* Cad_Aplicacion();
+    // The release's true-colour object: this build's CAD takes colour
+    // indices only, so there is none to prepare.
+    void Color_True();
+    // The three colour components of a screen colour (red in the low byte).
+    void LongToRGB(std::int32_t RGBval);
+    std::int16_t Rojo() const { return rojo_; }
+    std::int16_t Verde() const { return verde_; }
+    std::int16_t Azul() const { return azul_; }
+    // One drawing into the working drawing, whole (its current layer too);
+    // the terrain display takes the contour intervals.
+    void Mete_dibujo(const u_Velmora1& tp0);
+    // The points alone, then the polylines, contours, layers and triangles
+    // alone, into the working drawing.
+    void Mete_Pun(std::int32_t NuPun, const VArray<double>& X1, const VArray<double>& Y1, const VArray<double>& z1,
+                  const VArray<std::string>& Cd, const VArray<std::string>& Nmb1, const VArray<std::string>& infor,
+                  const VArray<std::int16_t>& Capa);
+    void Mete_Entidades(std::int32_t NuPolis, const VArray<udt_Conexion>& poli, const udt_Curvas& tCurvado1,
+                        std::int32_t nuCapas, const VArray<udt_capa>& Capas1, std::int32_t Nutria,
+                        const VArray<std::int32_t>& B1, const VArray<std::int32_t>& B2,
+                        const VArray<std::int32_t>& B3, std::int32_t colTrilat);
+    // The hint that ends the messages of several steps: the thread's, set
+    // by the first Mete_dibujo and kept for every later bridge.
+    static const std::string& Aviso_Bits();
+    // Polyline nPol of the working drawing as one 3D polyline of model
+    // space, on its layer (made sure to exist); false when nothing went.
+    bool Pega_Polilinea(std::int32_t nPol);
+    // The CAD layer of layer n of the working drawing, created or set
+    // again: a blank name becomes "0", blanks become "_" in the drawing too.
+    void Autocad_Crea_Capa(std::int32_t n);
     // Takes the drawings store (drawing a, lowered to N) into the working
     // drawing, with the colour of every triangle.
     u_Velmora1 Mete(const u_Velmora2& Dt1, const VArray<std::int32_t>& VVc);
@@ -107,6 +141,12 @@ public:
     std::int32_t Caras_Color() const { return caras_n_; }
     // The export driver: the options window, then the requests it raised.
     void A_Show_Seleccion_datos1();
+    // The older driver: the window without the block count and without the
+    // zoom; texts alone are nothing to draw for it. The nine flags are the
+    // older caller's and are not read.
+    void A_Show_Seleccion_datos(std::int32_t& chkPutos, std::int32_t& chkN, std::int32_t& chkNombr,
+                                std::int32_t& chkCotas, std::int32_t& chkC, std::int32_t& chkPoli,
+                                std::int32_t& chkTriang, std::int32_t& chkCurvado, std::int32_t& chkReja);
     // Runs the requests of the options given, in the driver's order.
     void Peticiones(const Opciones_Acad& o);
     // A profile (chainages Pk and heights Ct, 1..Ptos) as a 3D polyline with
@@ -133,10 +173,22 @@ public:
     // attributes NOMBRE, NUMERO, CODIGO and COTA of the block Bloque_Puntos,
     // each on its attribute layer; otherwise texts on the point's layer.
     void Autocad_Genera_Textos(double AlturaR);
+    // The older form: plain texts around the point at fixed places (name
+    // ending left of it, code above, height below), no preferences read.
+    void Autocad_Genera_Textos0(double AlturaR);
     static constexpr const char* Bloque_Puntos = "PUNTO";
     void Curvado();
     void Polilineas();
+    // Every text style is made once per run with the font file the font list
+    // "fuentesok.txt" of the program folder gives its name (its own name when
+    // the list has none), when the fonts folder holds that file; otherwise
+    // the CAD's own font. A faulty list is told and the pairs before the
+    // fault are used.
     void Rotulos();
+    // The fonts folder: the setting "carpeta" of "Velmora Fuentes", else this
+    // system's; a folder that is not there is told and gives an empty text.
+    std::string Dir_Win();
+    static constexpr const char* Carpeta_Fuentes = "/usr/share/fonts/";
     void Bloques();
     void Triangulacion(bool Solido);
     // The coloured bands: each a 3D face in its colour on the terrain layer
@@ -147,6 +199,9 @@ public:
     // layer that is on whose outline holds the triangle (tested on the
     // centimetre grid from the polyline's first vertex), else 0.
     void Colores_TRI();
+    // The triangles whose inner point lies inside polyline poli (on the
+    // centimetre grid from its first vertex) take its layer.
+    void Triang_int_Pol(std::int32_t poli);
     // The hatch of a closed polyline by its type code (-50..-53 ANSI31 at
     // 0, 150, 100, 50 grads, -54/-55 ANSI37 at 50/0, -60/-61 SOLID, the rest
     // of -70..-50 a hatch with no pattern; any other code none), scale 0.1.
@@ -235,6 +290,9 @@ private:
     void texto_anade(const std::string& t, double angl, double x, double y, double A, std::int16_t L);
     double ancho(const std::string& t, double A, const std::string& fuente = "") const;
     bool parar_ = false;
+    std::int16_t rojo_ = 0, verde_ = 0, azul_ = 0;
+    void textos_puntos(double AlturaR, bool antiguo);
+    void muestra_ventana();
 };
 
 }  // namespace vlm::cad

@@ -3,7 +3,11 @@
 #include "libs/Vlm4_ZWCAD26x64/lectura_cad.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "common/errores.h"
 #include "common/texto.h"
@@ -175,9 +179,10 @@ u_Velmora2 Lector_Cad::Copia__Seleccion(Anfitrion_Cad& Apli, bool& Salir) {
             Salir = true;
             return u_Velmora2{};
         }
-        std::vector<const Entity*> sel;
-        if (Selecciona) sel = Selecciona(d);
-        std::int64_t Num = static_cast<std::int64_t>(sel.size());
+        SelectionSet* SSet = nullptr;
+        std::int32_t Num32 = 0;
+        ListSelectionSets(SSet, Num32);
+        std::int64_t Num = Num32;
         if (Num < 1) {
             platform::dialogos().MsgBox("El dibujo <" + d.Name() + "> de " + Tipo_Cad + " está vacio",
                                         msg::Information, "Copiar Selección de" + Tipo_Cad);
@@ -197,7 +202,7 @@ u_Velmora2 Lector_Cad::Copia__Seleccion(Anfitrion_Cad& Apli, bool& Salir) {
         if (Apli.Eventos) Apli.Eventos();
         Nombres_Bloques.clear();
         std::int64_t pos = 0, i = 0;
-        for (const Entity* e : sel) {
+        for (const Entity* e : SSet->Items) {
             paso(Apli, Num, ++i, pos, Num / 100 + 1);
             Capa_Asegura(e->Layer());
             ENTIDADES(*e, true);
@@ -369,6 +374,48 @@ u_Velmora1 Lector_Cad::Copia_Pol(Anfitrion_Cad& Apli) {
     al_frente();
     return Sacar();
 }
+
+void Lector_Cad::ListSelectionSets(SelectionSet*& SSet, std::int32_t& Num) {
+    try {
+        // A set named after a random number, as the CAD's own selections are:
+        // each selection copy leaves its set in the document.
+        std::minstd_rand azar(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        const float r = std::uniform_real_distribution<float>(0.0F, 1.0F)(azar);
+        const std::string nombre = "SS" + std::to_string(static_cast<long>(std::nearbyint(r * 1000.0F)));
+        Document& d = documento();
+        SSet = &d.SelectionSets().Add(nombre);
+        if (Selecciona) SSet->Items = Selecciona(d);
+        Num = SSet->Count();
+    } catch (const std::exception&) {
+        Num = -1;
+    }
+}
+
+u_Velmora1 Lector_Cad::Copia_Todo2(Anfitrion_Cad&, const std::string&, bool) { return u_Velmora1{}; }
+
+void Lector_Cad::Bloques_descompon() {}
+
+void Lector_Cad::Atributos() {
+    Atrapa("Atributos  - Error   nº ", [&] {
+        Document& d = documento();
+        for (const auto& e : d.ModelSpace()) {
+            std::string n = e->EntityName();
+            std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            if (n != "ACDBBLOCKREFERENCE" || !e->HasAttributes()) continue;
+            for (const Entity* a : e->GetAttributes()) (void)a->InsertionPoint();
+            break;
+        }
+    }, informa);
+}
+
+u_Velmora2 Lector_Cad::Example_Documents(Anfitrion_Cad&) { return u_Velmora2{}; }
+
+u_Velmora1 Lector_Cad::Copia_Todo1(Anfitrion_Cad&, e_Entidades) { return u_Velmora1{}; }
+
+void Lector_Cad::Obten_objetos1(Anfitrion_Cad&, std::int32_t&, VArray<double>&, VArray<double>&, VArray<double>&) {}
+
+void Lector_Cad::Obten_objetos(Anfitrion_Cad&, std::int32_t&, VArray<double>&, VArray<double>&, VArray<double>&,
+                               std::int32_t&, VArray<double>&, VArray<double>&, VArray<double>&) {}
 
 u_Velmora1 Lector_Cad::Dexompon_Zombie(Anfitrion_Cad& Apli, const std::string&, bool) {
     return Atrapa("Obtener Todo de Autocad - Error    nº ", u_Velmora1{}, [&] {

@@ -49,6 +49,17 @@ struct Fila_Informe {
     bool operator==(const Fila_Informe&) const = default;
 };
 
+// What Copia_Todo1 is asked to copy.
+enum e_Entidades : std::int32_t {
+    CadPuntos = 1,
+    CadPolylin = 2,
+    CadLines = 3,
+    cadTextos = 4,
+    cadCirculos = 5,
+    cadCara3D = 6,
+    cadTodo = 7,
+};
+
 class Lector_Cad {
 public:
     // ---- The CAD session ------------------------------------------------
@@ -83,6 +94,25 @@ public:
     // an emptied working drawing, its points given heights from the texts
     // beside them; an empty record after a failure. ff and TodoC are unused.
     u_Velmora1 Dexompon_Zombie(Anfitrion_Cad& Apli, const std::string& ff, bool TodoC = false);
+
+    // A new selection set of the active document, named "SS" and a random
+    // number 0..1000, filled by the user's on-screen selection; Num its
+    // count, -1 when the set could not be made (a name already used).
+    void ListSelectionSets(SelectionSet*& SSet, std::int32_t& Num);
+    // The first block reference with attributes of the active document has
+    // their insertion points read; nothing is kept.
+    void Atributos();
+    // Members kept for callers of the older interface: they read nothing,
+    // change nothing and return empty records.
+    u_Velmora1 Copia_Todo2(Anfitrion_Cad& Apli, const std::string& ff, bool TodoC = false);
+    void Bloques_descompon();
+    u_Velmora2 Example_Documents(Anfitrion_Cad& Apli);
+    u_Velmora1 Copia_Todo1(Anfitrion_Cad& Apli, e_Entidades Ent);
+    void Obten_objetos1(Anfitrion_Cad& Apli, std::int32_t& nVert, VArray<double>& x, VArray<double>& y,
+                        VArray<double>& z);
+    void Obten_objetos(Anfitrion_Cad& Apli, std::int32_t& nVert, VArray<double>& x, VArray<double>& y,
+                       VArray<double>& z, std::int32_t& nP, VArray<double>& X1, VArray<double>& Y1,
+                       VArray<double>& z1);
 
     // ---- Statistics report -----------------------------------------------
     bool Propiedades_Cad_Ver(std::int64_t Entid, std::int64_t Bloques, std::int64_t Capass);

@@ -551,6 +551,7 @@ T& Coleccion<T>::Item(const std::string& nombre) const {
 template class Coleccion<LayerCad>;
 template class Coleccion<TextStyle>;
 template class Coleccion<BlockContainer>;
+template class Coleccion<SelectionSet>;
 
 LayerCad& Layers::Add(const std::string& nombre) {
     if (nombre.empty()) throw Error(ErrArgumento, fuente_, "Nombre de capa vacío");
@@ -564,6 +565,14 @@ TextStyle& TextStyles::Add(const std::string& nombre) {
     if (nombre.empty()) throw Error(ErrArgumento, fuente_, "Nombre de estilo vacío");
     if (TextStyle* t = busca(nombre)) return *t;
     items_.push_back(std::make_unique<TextStyle>());
+    items_.back()->Name = nombre;
+    return *items_.back();
+}
+
+SelectionSet& SelectionSets::Add(const std::string& nombre) {
+    if (nombre.empty()) throw Error(ErrArgumento, fuente_, "Nombre de selección vacío");
+    if (busca(nombre)) throw Error(ErrArgumento, fuente_, "Ya existe la selección " + nombre);
+    items_.push_back(std::make_unique<SelectionSet>());
     items_.back()->Name = nombre;
     return *items_.back();
 }

@@ -248,6 +248,21 @@ public:
     TextStyle& Add(const std::string& nombre);
 };
 
+// A named set of the entities the user selected on screen; it stays in the
+// document after the reading that made it.
+struct SelectionSet {
+    std::string Name;
+    std::vector<const Entity*> Items;
+    int Count() const { return static_cast<int>(Items.size()); }
+};
+
+// Unlike layers and styles, a selection set's name may be used once only.
+class SelectionSets : public Coleccion<SelectionSet> {
+public:
+    SelectionSets() : Coleccion("SelectionSets") {}
+    SelectionSet& Add(const std::string& nombre);
+};
+
 class Blocks : public Coleccion<BlockContainer> {
 public:
     explicit Blocks(Document* doc) : Coleccion("Blocks"), doc_(doc) {}
@@ -269,6 +284,7 @@ public:
     cad::Layers& Layers() { return capas_; }
     cad::Blocks& Blocks() { return bloques_; }
     cad::TextStyles& TextStyles() { return estilos_; }
+    cad::SelectionSets& SelectionSets() { return selecciones_; }
     const cad::Layers& Layers() const { return capas_; }
     const cad::TextStyles& TextStyles() const { return estilos_; }
     const BlockContainer& ModelSpace() const { return modelo_; }
@@ -291,6 +307,7 @@ private:
     cad::Layers capas_;
     cad::TextStyles estilos_;
     cad::Blocks bloques_;
+    cad::SelectionSets selecciones_;
     BlockContainer modelo_, papel_;
     std::optional<std::array<double, 4>> limites_;
     std::map<std::string, Valor> variables_;

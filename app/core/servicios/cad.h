@@ -3,6 +3,7 @@
 // user chose in the status bar, whether a CAD program can be reached, and the
 // bridge of one release and bitness. This system has no such link yet; the
 // headless defaults say so plainly, and a link provider replaces the hooks.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct Servicio_Cad {
     // starts or attaches to that CAD and reports to the user; false when no
     // link was made. CAD link.
     std::function<bool(const std::string& version)> Cad_Ponn;
+    // Polyline n of the current drawing drawn into the CAD's drawing
+    // through the bridge of the chosen release. CAD link.
+    std::function<void(std::int32_t n)> Pega_Polilinea;
 };
 Servicio_Cad& servicio_cad();
 

@@ -19,7 +19,7 @@ static_assert(sizeof(Servicio_Ordenes) == 14 * F + sizeof(std::map<std::string, 
 static_assert(sizeof(Servicio_Terreno) == 9 * F);
 static_assert(sizeof(Servicio_Entidades) == 4 * P + 10 * F);
 static_assert(sizeof(Servicio_Informes) == 12 * F);
-static_assert(sizeof(Servicio_Cad) == 3 * F);
+static_assert(sizeof(Servicio_Cad) == 4 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 11 * F);
 static_assert(sizeof(Servicio_Obra_Lineal) == 6 * F);
@@ -296,6 +296,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Disponible),
             VLM_GANCHO(s, Version_Pon),
             VLM_GANCHO(s, Cad_Ponn),
+            VLM_GANCHO(s, Pega_Polilinea),
         }});
     }
     {

@@ -14,6 +14,7 @@
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/registros.h"
 #include "app/core/servicios/cad.h"
 #include "app/core/servicios/terreno.h"
 #include "app/core/servicios/vista.h"
@@ -24,6 +25,7 @@
 #include "app/render/salida.h"
 #include "common/errores.h"
 #include "common/texto.h"
+#include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
 #include "platform/dialogs/dialogos.h"
@@ -37,8 +39,10 @@ namespace msg = vlm::platform::msg;
 // The bridge's window hooks over the options window while it is open.
 void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
     auto& v = cad.Ventana;
+    // A failure is boxed and kept in the error log, as every step of the bridge reports one.
     v.Aviso = [](const std::string& texto, const std::string& titulo, bool error) {
-        vlm::platform::dialogos().MsgBox(texto, error ? msg::Exclamation : msg::Information, titulo);
+        if (error) vlm::cad::Cad_Error_Anota(texto, "16", titulo, false);
+        else vlm::platform::dialogos().MsgBox(texto, msg::Information, titulo);
     };
     v.Muestra = [&cad, &ventana](vlm::cad::Opciones_Acad& o, const std::string& titulo,
                                   const vlm::cad::Ventana_Acad::Genera& genera) {
@@ -272,10 +276,37 @@ void Exportar_Perfil() {
     }
 }
 
+void Exportar_Polilinea(std::int32_t n) {
+    const std::string v = version();
+    try {
+        bool sin_puente = false;
+        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
+        if (sin_puente) return;
+        auto& cad = *puente;
+        f_Acad* ventana = nullptr;
+        engancha(cad, ventana);
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, v);
+        if (!sigue) {
+            vlm::platform::dialogos().MsgBox("No se puede abrir " + v + " o no está instalado ", msg::Critical,
+                                             "Cad Exportar Pol:");
+            return;
+        }
+        Cierra_Sesion cierra;
+        cad.Mete_dibujo(Mete());
+        if (!cad.Pega_Polilinea(n)) return;
+        guarda_y_abre(cad, "Generar en " + v + ":", "Polilínea " + std::to_string(n));
+    } catch (...) {
+        vlm::detail::informa_seguro(vlm::informe_errores, "Cad_Exportar_Pol " + v + " - Error nº ",
+                                    std::current_exception());
+    }
+}
+
 void Instala_Enlace_Cad(std::function<std::string()> version) {
     version_elegida = std::move(version);
     auto& s = servicio_cad();
     // Reached when the DXF program the drawings open in is on this system.
+    s.Pega_Polilinea = Exportar_Polilinea;
     s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
     // The release's test connects the one bridge there is and says what it reached.
     s.Cad_Ponn = [](const std::string& v) {

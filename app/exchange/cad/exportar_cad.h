@@ -5,6 +5,7 @@
 // options window names another), started with an argument list, never
 // through a shell. The CAD releases of the list are Windows programs: choosing
 // one says so, and the drawing still goes out as DXF.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ void Exportar_Cad();
 // Sends the current quick profile to the CAD: a 3D polyline from the point
 // the user types, chainage along X and height along Y; then the file.
 void Exportar_Perfil();
+
+// Polyline n of the current drawing sent to the CAD (command 7202): the
+// whole drawing goes to the bridge, which draws that one polyline on its
+// layer; then the file and the DXF program, as the project's export.
+void Exportar_Polilinea(std::int32_t n);
 
 // Opens the DXF file in the program; false, with the message naming what to
 // install, when the program is not on this system.

@@ -186,6 +186,35 @@ TEST_F(Cad_Programa, ElTerrenoVaAlCadEnSusBandasDeColor) {
     }
 }
 
+// A fonts folder that is not there: the labels still go, their styles with
+// the CAD's own font, and the failure is told and kept in the error log.
+TEST_F(Cad_Programa, SinCarpetaDeFuentesSeAvisaYQuedaEnElRegistroDeErrores) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "carpeta", std::string_view((carpeta.path() / "no hay").string()));
+    auto& tx = Dibujo_Actual.TeX;
+    ++tx.NoTex;
+    tx.TeX.ReDimPreserve(tx.NoTex);
+    T_Texto& t = tx.TeX[z(tx.NoTex)];
+    t.Text = "Rótulo", t.CAP = 1, t.X1 = Dibujo_Actual.Pt.X[1], t.Y1 = Dibujo_Actual.Pt.Y[1], t.Alto = 2, t.estilo = "Arial";
+    const std::string ruta = (carpeta.path() / "rotulos.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            w.chkPtos->setChecked(false), w.chkTria->setChecked(false), w.chkCurv->setChecked(false);
+            w.chkPoli->setChecked(false), w.chkBloq->setChecked(false);
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    const std::string aviso = "Dir_Win - Error    nº 76No se ha encontrado la ruta de acceso";
+    EXPECT_TRUE(mensaje_visto(aviso));
+    bool anotado = false;
+    for (int k = 1; k <= 20; ++k)
+        anotado |= R_Lee_un_dato_en_Win("Velmora", "Errores", "Lugar " + std::to_string(k), std::string_view()).rfind(aviso, 0) == 0;
+    EXPECT_TRUE(anotado);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_FALSE(l.de("TEXT").empty());
+}
+
 // Cancelled in the options window: nothing is asked or written.
 TEST_F(Cad_Programa, CancelarLaVentanaNoPideFichero) {
     guion.ficheros.push_back((carpeta.path() / "no.dxf").string());

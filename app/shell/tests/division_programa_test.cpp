@@ -1,7 +1,7 @@
 // Segment division in the installed program: the commands of the "dividir
 // segmento" menu wait for a click on a segment and insert their vertices;
 // the hand-computed cases of a 10 m segment rising from 100 to 110; the same
-// segment's polyline picked for the CAD program.
+// segment's polyline picked for the CAD program, through the CAD link.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -10,10 +10,11 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/util/topografia.h"
 #include "app/shell/cercania/tri_cercano.h"
-#include "app/shell/edicion/cad_polilinea.h"
 #include "app/shell/edicion/division_segmento.h"
 #include "common/fichero_atomico.h"
+#include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "app/shell/tests/programa_comun.h"
 #include "vlm_test/modal.h"
 
@@ -148,48 +149,54 @@ TEST_F(Division_Programa, HeightsFromTheModelOrFlaggedOutsideIt) {
     }
 }
 
-// The polyline picked for the CAD program: no link exists, the user is told
-// so, and the polyline goes to a DXF file the CAD program opens.
-TEST_F(Division_Programa, APolylineForTheCadProgramSaysThereIsNoLinkAndWritesADxf) {
+// The polyline picked for the CAD program goes through the CAD link's
+// bridge: drawn alone into the CAD's drawing on its layer ("Polilinea
+// copiada"), which is saved where the user says; ezdxf reads it clean. The
+// current drawing is not changed; no file named, nothing written.
+TEST_F(Division_Programa, APolylineForTheCadProgramGoesThroughTheBridgeToItsDxf) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
     const auto& d = Dibujo_Actual;
     const std::string ruta = (carpeta.path() / "para_cad.dxf").string();
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
     guion.ficheros.push_back(ruta);
     const std::int32_t puntos = d.Pt.nPtos, polis = d.Cn.NoPoli;
     orden("7202");
     clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
-    EXPECT_TRUE(mensaje_visto("No hay enlace con un programa CAD"));
-    const std::string t = vlm::Lee_Fichero_Entero(ruta);
-    EXPECT_NE(t.find("POLYLINE\r\n8\r\n"), std::string::npos);
-    EXPECT_NE(t.find("10\r\n" + S_FM0(d.Pt.X[A], 6) + "\r\n20\r\n" + S_FM0(d.Pt.Y[A], 6) + "\r\n30\r\n100.000000"),
-              std::string::npos);
-    EXPECT_NE(t.find("30\r\n110.000000"), std::string::npos);
-    EXPECT_EQ(t.substr(t.size() - 8), "0\r\nEOF\r\n");
+    EXPECT_TRUE(mensaje_visto("Polilinea copiada"));
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    const auto pols = l.de("POLYLINE");
+    ASSERT_EQ(pols.size(), 1u) << l.salida;
+    EXPECT_EQ(pols[0]->campos[0], d.Cp.Capas[1].Nombre);
+    const auto v = vlm::test::trozos(pols[0]->campos[5], ';');
+    ASSERT_EQ(v.size(), 2u);
+    const std::int32_t extremos[2] = {A, B};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto c = vlm::test::coordenadas(v[k]);
+        ASSERT_EQ(c.size(), 3u);
+        EXPECT_NEAR(c[0], d.Pt.X[extremos[k]], 1e-3);  // the DXF carries millimetres
+        EXPECT_NEAR(c[1], d.Pt.Y[extremos[k]], 1e-3);
+        EXPECT_NEAR(c[2], 100 + 10.0 * k, 1e-9);
+    }
     EXPECT_EQ(d.Pt.nPtos, puntos);
     EXPECT_EQ(d.Cn.NoPoli, polis);
-    // Declined: no file.
+    // No file named: nothing written.
     std::filesystem::remove(ruta);
-    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    guion.ficheros.push_back("");
     clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]);
     EXPECT_FALSE(std::filesystem::exists(ruta));
 }
 
 // The running program has no dialog service installed (the libraries open
-// their own windows): "Sí" opens the file dialog, and the name typed there is
-// the file written.
+// their own windows): the name typed in the file dialog is the file written.
 TEST_F(Division_Programa, APolylineForTheCadProgramIsSavedWhereTheFileDialogSays) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
     const auto& d = Dibujo_Actual;
     const std::string ruta = (carpeta.path() / "tecleado.dxf").string();
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
     orden("7202");
     en_el_dialogo_de_ficheros(ruta, [&] { clic_en(d.Pt.X[A] + 5, d.Pt.Y[A]); });
-    EXPECT_TRUE(mensaje_visto("No hay enlace con un programa CAD"));
-    const std::string t = vlm::Lee_Fichero_Entero(ruta);
-    EXPECT_NE(t.find("POLYLINE\r\n8\r\n"), std::string::npos);
-    ASSERT_GE(t.size(), 8u);
-    EXPECT_EQ(t.substr(t.size() - 8), "0\r\nEOF\r\n");
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_EQ(l.de("POLYLINE").size(), 1u);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <numbers>
 
+#include "common/registro.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
@@ -116,6 +118,14 @@ struct Puente : ::testing::Test {
         cad.Ventana.Aviso = [](const std::string& t, const std::string&, bool) { ADD_FAILURE() << t; };
     }
     void TearDown() override { c_ZCad26x64::Cierra_Sesion(); }
+    // A fonts folder holding these font files, one subfolder down as this
+    // system keeps them, named in the settings.
+    vlm::test::TempDir fuentes;
+    void fuentes_instaladas(const std::vector<std::string>& ficheros) {
+        std::filesystem::create_directories(fuentes.path() / "truetype" / "varias");
+        for (const std::string& f : ficheros) std::ofstream(fuentes.path() / "truetype" / "varias" / f) << "ttf";
+        R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "carpeta", std::string_view(fuentes.path().string()));
+    }
     std::vector<const Entity*> de(Tipo t, const std::string& capa = "") {
         std::vector<const Entity*> r;
         for (const auto& e : cad.Documento().ModelSpace())
@@ -127,6 +137,7 @@ struct Puente : ::testing::Test {
 }  // namespace
 
 TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangulos) {
+    fuentes_instaladas({"COUR.TTF"});
     const u_Velmora2 s = dibujos();
     cad.Mete(s, {});
     Opciones_Acad o;
@@ -242,7 +253,7 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     ASSERT_NE(camino, nullptr);
     EXPECT_DOUBLE_EQ(viejo->Height(), 1.8);
     EXPECT_EQ(viejo->StyleName(), "Courier New");
-    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "COUR.ttf");  // from the font list
+    EXPECT_EQ(doc.TextStyles().Item("Courier New").fontFile, "COUR.TTF");  // from the font list
     EXPECT_NEAR(viejo->InsertionPoint()[0], 50, 1e-9);
     EXPECT_NEAR(viejo->InsertionPoint()[1], 61, 1e-9);
     EXPECT_NEAR(camino->InsertionPoint()[1], 63.6, 1e-9);
@@ -686,52 +697,213 @@ TEST_F(Rotulos, LaCotaLlegaAlCadConSusFlechasRellenas) {
 }
 
 // Text styles take the font file the program folder's font list gives their
-// name; a name not in the list keeps its own name as file. The
-// DXF written passes ezdxf's audit with those files.
-TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaDeFuentes) {
-    vlm::test::TempDir carpeta;
-    std::ofstream(carpeta.path() / "fuentesok.txt", std::ios::binary)
-        << "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"Perdida  \",PERDIDA\r\n";
-    vlm::set_carpeta_programa(carpeta.path().string());
+// name (a name not in the list its own name) when the fonts folder holds it,
+// found whatever its case; a file it does not hold leaves the CAD's own
+// font. A faulty list is told, with the pairs before the fault kept; a fonts
+// folder that is not there is told, and no style finds its file. The DXF
+// written passes ezdxf's audit.
+TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaQueEstaEnLaCarpetaDeFuentes) {
     struct Caso {
         const char* estilo;
-        const char* fichero;
+        const char* fichero;      // with the fonts folder
+        const char* sin_carpeta;  // with a faulty list and no fonts folder
     };
     const std::vector<Caso> casos = {
-        {"Romana", "ROMANS.ttf"},    // blanks of the file dropped
-        {"LEROY", "ARIAL.ttf"},      // becomes Arial
-        {"Gotica", "Gotica.ttf"},    // not in the list
+        {"Romana", "ROMANS.TTF", ""},  // blanks of the list's file dropped
+        {"LEROY", "Arial.TTF", ""},    // becomes Arial, its file found whatever its case
+        {"Gotica", "Gotica.ttf", ""},  // not in the list: its own name
+        {"Perdida", "", ""},           // listed, but its file is not installed
     };
-    u_Velmora2 s = dibujos();
-    auto& tx = s.D[1].TeX;
-    tx.NoTex = static_cast<std::int32_t>(casos.size());
-    tx.TeX.ReDim(tx.NoTex);
-    for (std::size_t k = 0; k < casos.size(); ++k) {
-        tx.TeX[k + 1] = texto("1", 10.0 * k, 0, 0, 0, 0, 0);
-        tx.TeX[k + 1].estilo = casos[k].estilo;
+    struct Vuelta {
+        const char* que;
+        const char* lista;
+        bool carpeta;
+        std::vector<std::string> avisos;
+    };
+    const std::vector<Vuelta> vueltas = {
+        {"lista sana", "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"Perdida  \",PERDIDA\r\n", true, {}},
+        // The third name is one character: the list stops there, Arial and Romana stay.
+        {"lista rota", "\"Arial  \",ARIAL\r\n\"Romana  \",  ROMANS \r\n\"P\",PERDIDA\r\n", false,
+         {"Lee:@  Error nº  5 Llamada a procedimiento o argumento no válido ",
+          "Dir_Win - Error    nº 76No se ha encontrado la ruta de acceso "}},
+    };
+    fuentes_instaladas({"ROMANS.TTF", "Arial.TTF", "Gotica.ttf"});
+    for (const Vuelta& v : vueltas) {
+        c_ZCad26x64::Cierra_Sesion();
+        bool sigue = false;
+        cad.IniciaAutocad(sigue, "DXF");
+        vlm::test::TempDir carpeta;
+        const std::string lista = (carpeta.path() / "fuentesok.txt").string();
+        std::ofstream(lista, std::ios::binary) << v.lista;
+        vlm::set_carpeta_programa(carpeta.path().string());
+        if (!v.carpeta)
+            R_Grabar_un_dato_en_Win("Velmora", "Fuentes", "carpeta", std::string_view((carpeta.path() / "no").string()));
+        std::vector<std::string> avisos;
+        cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool error) {
+            EXPECT_TRUE(error) << t;
+            avisos.push_back(t);
+        };
+        u_Velmora2 s = dibujos();
+        auto& tx = s.D[1].TeX;
+        tx.NoTex = static_cast<std::int32_t>(casos.size());
+        tx.TeX.ReDim(tx.NoTex);
+        for (std::size_t k = 0; k < casos.size(); ++k) {
+            tx.TeX[k + 1] = texto("1", 10.0 * k, 0, 0, 0, 0, 0);
+            tx.TeX[k + 1].estilo = casos[k].estilo;
+        }
+        cad.Mete(s, {});
+        Opciones_Acad o;
+        o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
+        o.txtPrefijo.clear();
+        cad.Peticiones(o);
+        vlm::set_carpeta_programa("");
+        std::vector<std::string> esperados;
+        for (std::string a : v.avisos) {
+            if (const auto k = a.find('@'); k != std::string::npos) a.replace(k, 1, lista);
+            esperados.push_back(a + c_ZCad26x64::Aviso_Bits());
+        }
+        EXPECT_EQ(avisos, esperados) << v.que;
+        vlm::test::TempDir d;
+        const std::string ruta = (d.path() / "estilos.dxf").string();
+        Guarda_Documento_Dxf(cad.Documento(), ruta);
+        const std::string salida = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
+            "print('errores', len(d.audit().errors)); "
+            "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]\" '" + ruta + "'");
+        EXPECT_NE(salida.find("errores 0\n"), std::string::npos) << salida;
+        for (const Caso& c : casos) {
+            const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;
+            const std::string fichero = v.carpeta ? c.fichero : c.sin_carpeta;
+            EXPECT_EQ(cad.Documento().TextStyles().Item(nombre).fontFile, fichero) << v.que << " " << c.estilo;
+            if (!fichero.empty())
+                EXPECT_NE(salida.find(nombre + "|" + fichero + "\n"), std::string::npos) << c.estilo << "\n" << salida;
+        }
     }
-    cad.Mete(s, {});
-    Opciones_Acad o;
-    o.chkPtos = o.chkTria = o.chkCurv = o.chkPoli = o.chkBloq = false;
-    o.txtPrefijo.clear();
-    cad.Peticiones(o);
-    vlm::set_carpeta_programa("");
-    vlm::test::TempDir d;
-    const std::string ruta = (d.path() / "estilos.dxf").string();
-    Guarda_Documento_Dxf(cad.Documento(), ruta);
-    const std::string orden = "/usr/bin/python3 -c \"import ezdxf,sys; d=ezdxf.readfile(sys.argv[1]); "
-                              "print('errores', len(d.audit().errors)); "
-                              "[print(t.dxf.name + '|' + t.dxf.font) for t in d.styles]\" '" + ruta + "'";
-    std::string salida;
-    if (FILE* p = popen(orden.c_str(), "r")) {
-        char b[512];
-        while (fgets(b, sizeof b, p)) salida += b;
-        pclose(p);
-    }
-    EXPECT_NE(salida.find("errores 0\n"), std::string::npos) << salida;
+}
+
+// The connection is the thread's: a later bridge finds it live and keeps
+// working on the document taken when it was made, though the CAD shows
+// another one since; once the session ends nothing answers.
+TEST_F(Puente, UnaConexionVivaSigueEnElDocumentoTomadoAlHacerla) {
+    Document* primero = &cad.Documento();
+    EXPECT_TRUE(c_ZCad26x64::Mira());
+    Application* app = c_ZCad26x64::Cad_Aplicacion();
+    ASSERT_NE(app, nullptr);
+    app->ActiveDocument(app->AddDocument("Otro.dxf"));
+    c_ZCad26x64 otro;
+    bool sigue = false;
+    otro.IniciaAutocad(sigue, "DXF");
+    ASSERT_TRUE(sigue);
+    EXPECT_EQ(&otro.Documento(), primero);
+    EXPECT_EQ(otro.Nombre_Cad(), "Velmora DXF");
+    c_ZCad26x64::Cierra_Sesion();
+    EXPECT_FALSE(c_ZCad26x64::Mira());
+}
+
+// Red in the low byte; the divisions truncate toward zero, so -1 gives red alone.
+TEST(Puente_Colores, LongToRGBPartePorBytes) {
+    struct Caso {
+        std::int32_t color;
+        std::int16_t r, g, b;
+    };
+    const Caso casos[] = {{0x0000FF, 255, 0, 0},  {0x00FF00, 0, 255, 0},      {0xFF0000, 0, 0, 255},
+                          {0x123456, 0x56, 0x34, 0x12}, {0x7FFFFFFF, 255, 255, 255}, {-1, 255, 0, 0}};
+    c_ZCad26x64 cad;
     for (const Caso& c : casos) {
-        const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;
-        EXPECT_EQ(cad.Documento().TextStyles().Item(nombre).fontFile, c.fichero) << c.estilo;
-        EXPECT_NE(salida.find(nombre + "|" + c.fichero + "\n"), std::string::npos) << c.estilo << "\n" << salida;
+        cad.LongToRGB(c.color);
+        EXPECT_EQ(std::vector<std::int16_t>({cad.Rojo(), cad.Verde(), cad.Azul()}),
+                  std::vector<std::int16_t>({c.r, c.g, c.b}))
+            << c.color;
     }
+}
+
+// The points alone and the entities alone reach the working drawing and are
+// written as a whole drawing would be.
+TEST_F(Puente, PuntosYEntidadesSueltosLlenanElDibujoDeTrabajo) {
+    const u_Velmora1 d = dibujos().D[1];
+    const auto& p = d.Pt;
+    cad.Mete_Pun(p.nPtos, p.X, p.Y, p.z, p.Codigo, p.Nmb, p.Inform, p.CapaP);
+    cad.Mete_Entidades(d.Cn.NoPoli, d.Cn.Cn, d.Cv, d.Cp.nocap, d.Cp.Capas, d.Tr.NoTri, d.Tr.V1, d.Tr.V2, d.Tr.V3, 5);
+    const u_Velmora1& w = cad.Dibujo_Trabajo();
+    EXPECT_EQ(w.Pt, d.Pt);
+    EXPECT_EQ(w.Cn, d.Cn);
+    EXPECT_EQ(w.Cv, d.Cv);
+    EXPECT_EQ(w.Cp.nocap, d.Cp.nocap);
+    EXPECT_EQ(w.Cp.Capas, d.Cp.Capas);
+    EXPECT_EQ(w.Tr.NoTri, 0);
+    EXPECT_EQ(w.Tr.V3, d.Tr.V3);
+    EXPECT_EQ(w.Tr.TriCol, 5);
+}
+
+// The older driver counts no texts: a drawing of texts alone is nothing to
+// it, while the driver of today shows its window.
+TEST_F(Puente, SoloTextosNoEsNadaParaElDriverAntiguo) {
+    u_Velmora2 s;
+    s.N = 1, s.a = 1;
+    s.D.ReDim(1);
+    s.D[1].Tr.NoTri = -1;
+    s.D[1].TeX.NoTex = 1;
+    s.D[1].TeX.TeX.ReDim(1);
+    s.D[1].TeX.TeX[1].Text = "Rótulo";
+    cad.Mete(s, {});
+    for (const bool antiguo : {true, false}) {
+        std::string visto;
+        bool mostrada = false;
+        cad.Ventana.Aviso = [&](const std::string& t, const std::string&, bool) { visto = t; };
+        cad.Ventana.Muestra = [&](Opciones_Acad&, const std::string&, const Ventana_Acad::Genera&) { mostrada = true; };
+        std::int32_t f[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        if (antiguo) cad.A_Show_Seleccion_datos(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]);
+        else cad.A_Show_Seleccion_datos1();
+        EXPECT_EQ(visto, antiguo ? "No hay nada activado en el dibujo" : "") << antiguo;
+        EXPECT_EQ(mostrada, !antiguo);
+    }
+}
+
+// The older point texts: the name ends left of the point, the number on it,
+// the code above and the height below, whatever the position preferences.
+TEST_F(Puente, LosTextosAntiguosVanAlrededorDelPunto) {
+    R_Grabar_un_dato_en_Win("Velmora", "Preferencias", "Pos atributo cota", std::string_view("1"));
+    cad.Mete(dibujos(), {});
+    Opciones_Acad o;
+    o.chkNo = true, o.ChkNu = true, o.chkCod = true, o.ChkZ = true;
+    o.ChkAtri = false;
+    o.TextZ = "2";
+    o.chkTria = o.chkCurv = o.chkPoli = o.chkText = o.chkBloq = false;
+    o.txtPrefijo.clear();
+    cad.Peticiones(o);  // the writers read the window's options
+    const std::size_t antes = de(Tipo::Text).size();
+    std::string estado;
+    cad.Ventana.Progreso_Inicia = [&](const std::string& t, double) { estado = t; };
+    cad.Autocad_Genera_Textos0(1);
+    EXPECT_EQ(estado, "Generando 18 textos de puntos :");
+    std::map<std::string, Punto> en;
+    const auto textos = de(Tipo::Text);
+    for (std::size_t k = antes; k < textos.size(); ++k)
+        if (textos[k]->InsertionPoint()[0] < 101) en.emplace(textos[k]->TextString(), textos[k]->InsertionPoint());
+    // Point 1: P12, code R, at (100, 200, 10).
+    EXPECT_EQ(en[" P12"], (Punto{96, 200, 10}));
+    EXPECT_EQ(en[" 1"], (Punto{100, 200, 10}));
+    EXPECT_EQ(en[" R"], (Punto{100, 201.4, 10}));
+    EXPECT_EQ(en[" 10.00"], (Punto{100, 198.6, 10}));
+}
+
+// One polyline of the working drawing as a 3D polyline of model space, on
+// its layer with blanks made "_"; a number that names none adds nothing.
+TEST_F(Puente, UnaPolilineaVaSolaAlCadEnSuCapa) {
+    cad.Mete_dibujo(dibujos().D[1]);
+    EXPECT_EQ(cad.Aviso_Bits(), " \r\nCambia la versión de AutoCad seleccionada a 32 bit o a 64 bit");
+    std::vector<std::string> avisos;
+    cad.Ventana.Aviso = [&](const std::string& t, const std::string& titulo, bool error) {
+        avisos.push_back((error ? "E " : "I ") + titulo + " " + t);
+    };
+    EXPECT_TRUE(cad.Pega_Polilinea(1));
+    EXPECT_FALSE(cad.Pega_Polilinea(9));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"I Autocad: Polilinea copiada",
+                                                "E Velmora Autocad Pega_Polilinea - Error    nº  2:No existe la polilínea 9"}));
+    const auto pols = de(Tipo::Polyline3D);
+    ASSERT_EQ(pols.size(), 1u);
+    EXPECT_EQ(pols[0]->Coordinates(), (std::vector<double>{100, 200, 10, 110, 200, 11, 110, 210, 12}));
+    EXPECT_EQ(pols[0]->Layer(), "Curvas_de_nivel");
+    EXPECT_EQ(cad.Dibujo_Trabajo().Cp.Capas[2].Nombre, "Curvas_de_nivel");
+    EXPECT_EQ(cad.Documento().Layers().Item("Curvas_de_nivel").Color, 1);  // red
 }

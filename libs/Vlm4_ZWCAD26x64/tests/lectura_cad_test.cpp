@@ -433,3 +433,51 @@ TEST_F(Lectura, AlDescomponerLosBloquesSeLeeLaCapaPuntosConSusCotas) {
         EXPECT_EQ(r1.Pr.Pun.posNum, 1);
     }
 }
+
+// The on-screen selection goes into a new selection set named "SS" and a
+// number up to 1000, which stays in the document; without a document the
+// count is -1 and nothing is told.
+TEST_F(Lectura, LaSeleccionQuedaEnUnConjuntoDelDocumento) {
+    L.Selecciona = [](const Document& d) {
+        return std::vector<const Entity*>{&d.ModelSpace().Item(0), &d.ModelSpace().Item(1)};
+    };
+    SelectionSet* s = nullptr;
+    std::int32_t n = 0;
+    L.ListSelectionSets(s, n);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(n, 2);
+    ASSERT_EQ(doc->SelectionSets().Count(), 1);
+    EXPECT_EQ(&doc->SelectionSets().Item(0), s);
+    ASSERT_EQ(s->Name.rfind("SS", 0), 0u);
+    const int k = std::stoi(s->Name.substr(2));
+    EXPECT_TRUE(k >= 0 && k <= 1000) << s->Name;
+    // A name already used is refused, as the CAD does.
+    EXPECT_THROW(doc->SelectionSets().Add(s->Name), Error);
+    L.Documentos.clear();
+    L.ListSelectionSets(s, n);
+    EXPECT_EQ(n, -1);
+    EXPECT_TRUE(guion.cajas.llamadas.empty());
+}
+
+// The older interface's members read nothing and give empty records;
+// Atributos reads the first attributed reference and changes nothing.
+TEST_F(Lectura, LosMiembrosAntiguosNoCambianNada) {
+    const int antes = doc->ModelSpace().Count();
+    EXPECT_EQ(L.Copia_Todo2(host, "x", true), u_Velmora1{});
+    EXPECT_EQ(L.Copia_Todo1(host, cadTodo), u_Velmora1{});
+    EXPECT_EQ(L.Example_Documents(host).N, 0);
+    std::int32_t nv = 3, np = 4;
+    VArray<double> x, y, zz, x1, y1, z1;
+    L.Obten_objetos1(host, nv, x, y, zz);
+    L.Obten_objetos(host, nv, x, y, zz, np, x1, y1, z1);
+    EXPECT_EQ(nv, 3);
+    EXPECT_EQ(np, 4);
+    L.Bloques_descompon();
+    L.Atributos();
+    EXPECT_EQ(doc->ModelSpace().Count(), antes);
+    EXPECT_TRUE(guion.cajas.llamadas.empty());
+    L.Documentos.clear();
+    L.Atributos();
+    ASSERT_EQ(guion.cajas.llamadas.size(), 1u);
+    EXPECT_EQ(guion.cajas.llamadas[0].prompt.rfind("Atributos  - Error   nº ", 0), 0u) << guion.cajas.llamadas[0].prompt;
+}
