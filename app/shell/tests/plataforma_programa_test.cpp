@@ -4,6 +4,8 @@
 // lie where the closed form puts them, in cut uphill and in fill downhill,
 // and the isolated platform is drawn over the plan.
 #include <QImage>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/servicios/ventana.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
@@ -230,6 +233,33 @@ struct Compensacion_Programa : Plataforma_Programa {
         for (const char* clave : {"Talud Horiz", "Talud Vertical"})
             R_Grabar_un_dato_en_Win("Velmora", "Esplanada", clave, std::string_view("1"));
     }
+    // What the main window's results box went through, observed over the
+    // hooks the window filled: each text shown, each progress step, and
+    // whether the box still showed the last report when it was hidden.
+    struct Marco_Visto {
+        std::vector<std::string> textos;
+        std::vector<std::pair<int, int>> progreso;
+        int ocultado = 0;
+        std::string al_ocultar;
+    };
+    Marco_Visto marco;
+    void observa_marco() {
+        auto& v = vlm::servicio_ventana();
+        ASSERT_TRUE(v.Resultados_Muestra && v.Resultados_Progreso && v.Resultados_Oculta);
+        v.Resultados_Muestra = [this, f = v.Resultados_Muestra](const std::string& t) {
+            marco.textos.push_back(t);
+            f(t);
+        };
+        v.Resultados_Progreso = [this, f = v.Resultados_Progreso](int valor, int maximo) {
+            marco.progreso.emplace_back(valor, maximo);
+            f(valor, maximo);
+        };
+        v.Resultados_Oculta = [this, f = v.Resultados_Oculta] {
+            ++marco.ocultado;
+            if (w->Frame7->isVisible()) marco.al_ocultar = w->Label3->text().toStdString();
+            f();
+        };
+    }
     void pon_cota(double z) {
         const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
         for (std::int32_t k = 1; k <= c.nVer; ++k) Dibujo_Actual.Pt.z[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] = z;
@@ -312,6 +342,43 @@ TEST_F(Compensacion_Programa, LaCotaCompensadaIgualaDesmonteYTerraplen) {
     }
     EXPECT_TRUE(dentro);
     EXPECT_NE(imagen(), antes);
+}
+
+// While the balance runs the main window's results box, over the drawing's
+// upper left corner, says it studies the terrain, then shows each attempt's
+// report over a progress that only moves forward to its end; it is gone
+// when the command ends.
+TEST_F(Compensacion_Programa, LaCajaDeResultadosMuestraCadaIntentoYSeVaAlAcabar) {
+    observa_marco();
+    if (HasFatalFailure()) return;
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{2, "Si"}, {3, "2"}, {4, "20"}, {5, "1"}, {6, "0"}};
+    guion.propiedades.push_back(r);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    pinta();
+    ASSERT_GE(marco.textos.size(), 2u);
+    EXPECT_EQ(marco.textos[0], "VOLUMENES PLATAFORMA:\r\n\r\n\r\nEspera, estoy estudiando el terreno...");
+    EXPECT_EQ(marco.textos[1].rfind("COMPENSANDO VOLUMENES PLATAFORMA - Intento Nº 1/20\r\n", 0), 0u) << marco.textos[1];
+    // The last report shown is the one the final message gives.
+    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    const std::string final = guion.cajas.llamadas.back().prompt;
+    EXPECT_EQ(marco.textos.back(), final);
+    EXPECT_EQ(marco.al_ocultar, final);
+    EXPECT_EQ(marco.ocultado, 1);
+    EXPECT_FALSE(w->Frame7->isVisible());
+    const double tpp = 1440.0 / w->logicalDpiX();
+    EXPECT_EQ(w->Frame7->pos(), QPoint(static_cast<int>(std::lround(50 / tpp)), static_cast<int>(std::lround(50 / tpp))));
+    // Progress: 1 of 10 x 20 + 11, the steps of the first attempt, the end.
+    ASSERT_FALSE(marco.progreso.empty());
+    for (const auto& [valor, maximo] : marco.progreso) EXPECT_EQ(maximo, 211);
+    EXPECT_EQ(marco.progreso.front().first, 1);
+    EXPECT_EQ(marco.progreso.back().first, 211);
+    EXPECT_TRUE(std::is_sorted(marco.progreso.begin(), marco.progreso.end()));
+    for (int paso : {13, 16, 18})
+        EXPECT_NE(std::find(marco.progreso.begin(), marco.progreso.end(), std::pair{paso, 211}), marco.progreso.end())
+            << paso;
+    EXPECT_EQ(w->ProgressBar2->value(), 211);
 }
 
 // The volumes the balance measures for the pad at 100, its balance height.
