@@ -113,10 +113,10 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
     EXPECT_EQ(dibujo("Plataforma_Aislada"), 1);
 }
 
-// A ridge drawn on the platform's layer inside the outline: the question
-// counts it; Yes makes it a break line of the platform's model (each of its
-// sides a triangle side), No leaves it out, Cancel builds nothing and still
-// marks the outline as a platform.
+// A ridge drawn on the platform's layer inside the outline: the question of
+// both builders counts it; Yes makes it a break line of the platform's model
+// (each of its sides a triangle side), No leaves it out, Cancel builds
+// nothing and still marks the outline as a platform.
 TEST_F(Plataforma_Programa, LasOtrasPolilineasDeLaCapaSonLineasDeRotura) {
     const std::vector<std::pair<double, double>> cresta = {{-15, -10}, {0, 5}, {15, -10}};
     const std::int32_t primero = Dibujo_Actual.Pt.nPtos + 1;
@@ -132,30 +132,44 @@ TEST_F(Plataforma_Programa, LasOtrasPolilineasDeLaCapaSonLineasDeRotura) {
     const std::int32_t inicio = Dibujos.a, n0 = Dibujos.N;
     const u_Velmora1 solar = Dibujos.D[static_cast<std::size_t>(inicio)];
     namespace r = vlm::platform::resp;
+    // The isolated platform over the plan (5411) is drawn alone; the one
+    // merged into the modified terrain (5403) comes with that terrain.
     struct Caso {
+        const char* orden;
         int respuesta;
         bool construye, rotura;
+        const char* aislada;
+        std::int32_t nuevos;
     };
-    for (const Caso c : {Caso{r::Yes, true, true}, Caso{r::No, true, false}, Caso{r::Cancel, false, false}}) {
-        SCOPED_TRACE(c.respuesta);
+    const Caso casos[] = {
+        {"5411", r::Yes, true, true, "Plataforma_Aislada", 1},
+        {"5411", r::No, true, false, "Plataforma_Aislada", 1},
+        {"5411", r::Cancel, false, false, "Plataforma_Aislada", 0},
+        {"5403", r::Yes, true, true, "Plataforma Aislada", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.orden) + " " + std::to_string(c.respuesta));
         Pon_Indice(inicio, vlm::Cambio::Descarta);
         Dibujos.D[static_cast<std::size_t>(inicio)] = solar;
         Velmora_Lee1(false);
-        Dibujos_Elimina_Si([](const u_Velmora1& d) { return d.Nombre == "Plataforma_Aislada"; }, "");
+        Dibujos_Elimina_Si([n0](const u_Velmora1& d) { return &d - &Dibujos.D[0] > n0; }, "");
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.push_front(c.respuesta);
-        orden("5411");
+        orden(c.orden);
         clic(*w, kX, kY - 20);
         pinta();
         EXPECT_TRUE(mensaje_visto("La capa de la plataforma tiene 1 polilíneas\r\n\r\n"
                                   " ¿Las usamos como lineas de rotura de la plataforma?"));
-        EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(borde)].Ver[0], -4001);
-        ASSERT_EQ(dibujo("Plataforma_Aislada"), c.construye ? 1 : 0);
-        ASSERT_EQ(Dibujos.N, n0 + (c.construye ? 1 : 0));
+        // The plan keeps its outline, marked as a platform.
+        if (c.nuevos < 2) {
+            EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(borde)].Ver[0], -4001);
+        }
+        ASSERT_EQ(dibujo(c.aislada), c.construye ? 1 : 0);
+        ASSERT_EQ(Dibujos.N, n0 + c.nuevos);
         if (!c.construye) continue;
         std::int32_t k = 0;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Plataforma_Aislada") k = i;
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == c.aislada) k = i;
         const Entidades_Ref e = vlm::Entidades_de(k);
         EXPECT_EQ(e.Cn.Cn[static_cast<std::size_t>(e.Cn.NoPoli)].Ver[0], -200) << "the contact line last";
         auto punto = [&](std::pair<double, double> p) {
