@@ -18,6 +18,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/topografia.h"
 #include "app/terrain/bordes.h"
+#include "app/terrain/clasico.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
 #include "common/registro.h"
@@ -356,16 +357,8 @@ void Volumen_Acopio(std::int32_t pol, std::string& resultado) {
         M_Dibujo_Pon(Dibujos.N, false);
         // The base keeps its long sides: the classic build's maximum side is
         // raised for it and the user's value put back afterwards.
-        struct Lado_Maximo {
-            std::string previo = R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view(""));
-            Lado_Maximo() { R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("1000")); }
-            ~Lado_Maximo() {
-                R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima",
-                                        std::string_view(previo.empty() ? "100" : previo));
-            }
-        };
         {
-            const Lado_Maximo lado;  // put back on every way out
+            const vlm::terreno::Lado_Maximo_Provisional lado(1000);
             zoom_extensiones();
             MDT_Elige_Metodo(false, true);
         }

@@ -14,6 +14,7 @@
 #include "app/core/util/textos_valor.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/registro.h"
 #include "libs/Vlm4_Printer/c_DT.h"
 #include "libs/Vlm4_Printer/c_Tri.h"
 #include "platform/dialogs/dialogos.h"
@@ -478,6 +479,15 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
 }
 
 namespace vlm::terreno {
+Lado_Maximo_Provisional::Lado_Maximo_Provisional(double lado)
+    : previo_(R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("100"))) {
+    if (previo_.empty()) previo_ = "100";
+    R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", lado);
+}
+Lado_Maximo_Provisional::~Lado_Maximo_Provisional() {
+    R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view(previo_));
+}
+
 void Instala_Terreno_Clasico() {
     servicio_terreno().Calcula_MDT2 = [](bool mostrar, bool redibujar) {
         double factor = 0;

@@ -55,6 +55,20 @@ struct Triangulacion_Clasica {
 }  // namespace vlm::terreno
 
 namespace vlm::terreno {
+// The classic build's longest triangle side ("Distacia Maxima") set for the
+// builds of a command's own model while this lives; the user's value is put
+// back on every way out.
+class Lado_Maximo_Provisional {
+public:
+    explicit Lado_Maximo_Provisional(double lado);
+    ~Lado_Maximo_Provisional();
+    Lado_Maximo_Provisional(const Lado_Maximo_Provisional&) = delete;
+    Lado_Maximo_Provisional& operator=(const Lado_Maximo_Provisional&) = delete;
+
+private:
+    std::string previo_;
+};
+
 // The engine's classic build (Factor 0, the zero-height count measured) and
 // its repeated-point clean-up (flags nonzero as true).
 void Instala_Terreno_Clasico();

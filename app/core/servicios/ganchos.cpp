@@ -13,7 +13,7 @@ static_assert(sizeof(Interfaz_Escalas) == 3 * F);
 static_assert(sizeof(Controles_Puntos) == 4 * F);
 static_assert(sizeof(Servicio_Vista) == 2 * P + 80 * F + sizeof(Interfaz_3D) + sizeof(Interfaz_Escalas) +
                                             sizeof(Controles_Puntos));
-static_assert(sizeof(Servicio_Ventana) == 2 * P + 57 * F);
+static_assert(sizeof(Servicio_Ventana) == 2 * P + 61 * F);
 static_assert(sizeof(Servicio_Proceso) == 10 * F);
 static_assert(sizeof(Servicio_Ordenes) == 14 * F + sizeof(std::map<std::string, Fn>));
 static_assert(sizeof(Servicio_Terreno) == 9 * F);
@@ -191,6 +191,10 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Auto_Scroll_Pon),
             VLM_GANCHO(s, Auto_Scroll_Arranca),
             VLM_GANCHO(s, Lateral_Actualiza),
+            VLM_GANCHO(s, Lateral_Muestra_Oculta),
+            VLM_GANCHO(s, Resultados_Muestra),
+            VLM_GANCHO(s, Resultados_Progreso),
+            VLM_GANCHO(s, Resultados_Oculta),
             VLM_GANCHO(s, Sugerencia),
             VLM_GANCHO(s, Capas_Actualiza),
             VLM_GANCHO(s, Menu_Bloquear),

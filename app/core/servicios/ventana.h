@@ -135,6 +135,12 @@ struct Servicio_Ventana {
     std::function<void(bool)> Auto_Scroll_Pon;            // chkMover set
     std::function<void()> Auto_Scroll_Arranca;            // TimerXY on, pointer's screen position kept
     std::function<void(const std::string&)> Lateral_Actualiza;  // side panel refresh
+    std::function<void()> Lateral_Muestra_Oculta;         // side entity panel shown or hidden, window laid out again
+    // The results frame Frame7 at the upper left of the drawing area: Label3
+    // shows the text, ProgressBar2 a value of a maximum; main window.
+    std::function<void(const std::string&)> Resultados_Muestra;
+    std::function<void(int valor, int maximo)> Resultados_Progreso;
+    std::function<void()> Resultados_Oculta;
     std::function<void()> Sugerencia;                     // tip-of-the-day window
     std::function<void()> Capas_Actualiza;                // CAPAS_ACTUALIZA: the layer list refreshed
     std::function<void(bool)> Menu_Bloquear;              // menu bar control's Bloquear1

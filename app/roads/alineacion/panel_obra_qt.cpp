@@ -1,6 +1,7 @@
 #include "app/roads/alineacion/panel_obra_qt.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/obra_lineal.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/panel_obra.h"
 #include "libs/Vlm4_Ico1/imagen_icono.h"
@@ -59,8 +61,9 @@ void icono_contraer(QToolButton* b) {
     b->setToolTip(QStringLiteral("Contraer"));
 }
 
-// A click on icon 1 or 2: in a plan the volumes panel opens, turns compact
-// or folds; elsewhere the invitation runs its pick, and without one the
+// A click on icon 0, 1 or 2: in a plan the volumes panel opens, turns
+// compact or folds (icon 0 only opens it); elsewhere icon 0 shows or hides
+// the side entity panel, the invitation runs its pick, and without one the
 // first icon contracts the profile view under its data band (in a typical
 // section it also opens its properties and previews its superelevation)
 // and the second drops the grade line or typical section chosen.
@@ -68,8 +71,12 @@ void icono(int n, QToolButton* boton) {
     if (en_planta()) {
         if (!Pdef_Abierto()) Pdef_Abierto() = true;
         else if (n == 1) Pdef_Compacto() = !Pdef_Compacto();
-        else Pdef_Abierto() = false;
+        else if (n == 2) Pdef_Abierto() = false;
         redibuja();
+        return;
+    }
+    if (n == 0) {
+        if (auto& f = vlm::servicio_ventana().Lateral_Muestra_Oculta) f();
         return;
     }
     if (n == 2) {
@@ -113,13 +120,18 @@ void FRA_Pdef(QFrame* fra) {
     auto* texto = hijo<QLabel>(fra, "labPDF");
     auto* i1 = hijo<QToolButton>(fra, "IcoN1_1");
     auto* i2 = hijo<QToolButton>(fra, "IcoN1_2");
+    auto* i0 = hijo<QToolButton>(fra, "IcoN1_0");
     if (!i1->property("conectado").toBool()) {
+        QObject::connect(i0, &QToolButton::clicked, [i0] { icono(0, i0); });
         QObject::connect(i1, &QToolButton::clicked, [i1] { icono(1, i1); });
         QObject::connect(i2, &QToolButton::clicked, [i2] { icono(2, i2); });
         i1->setText("+");
         i2->setText("-");
         icono_contraer(i1);
         i2->setToolTip(QStringLiteral("Cerrar"));
+        // The side panel's own picture, as on the icon bar.
+        i0->setIcon(QIcon(QString::fromStdString(vlm::ico::Fichero_Imagen(vlm::ico::Carpeta_Gif(), "1821", true))));
+        i0->setToolTip(QStringLiteral("Panel lateral"));
         texto->installEventFilter(new Clic_Texto(texto));
         i1->setProperty("conectado", true);
     }
@@ -139,6 +151,14 @@ void FRA_Pdef(QFrame* fra) {
     i1->setGeometry((p.iconos == 1 ? w - px(450) : w - px(450) - px(360)), 4, 22, 22);
     i1->setVisible(p.iconos == 1 || p.iconos == 2);
     i2->setVisible(p.iconos == 2 || p.iconos == 3);
+    // Out of a plan the side panel's switch sits left of the others; in a
+    // plan it would only open what the first icon opens.
+    i0->setGeometry(i1->x() - px(360), 4, 22, 22);
+    i0->setVisible(!en_planta() && p.iconos != 0);
+    if (i0->isVisibleTo(fra)) {
+        titulo->resize(std::max(0, i0->x() - 8), titulo->height());
+        texto->resize(std::max(0, i0->x() - 8), texto->height());
+    }
     const int ancho_padre = fra->parentWidget() ? fra->parentWidget()->width() : w;
     fra->move(ancho_padre - w - px(p.margen), fra->y());
     fra->show();

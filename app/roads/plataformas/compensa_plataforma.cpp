@@ -11,6 +11,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
 #include "app/profiles/servicio_perfil.h"
@@ -57,6 +58,40 @@ std::string informe(std::int32_t n, std::int32_t intentos, double Vd, double Ad,
     return r;
 }
 
+// The main window's results box while the balance runs: the report of the
+// last attempt over a progress that only moves forward. It goes away on
+// every way out, an error's too.
+class Marco_Resultados {
+public:
+    Marco_Resultados(const std::string& texto, int maximo) : maximo_(maximo) {
+        auto& v = servicio_ventana();
+        if (v.Resultados_Muestra) v.Resultados_Muestra(texto);
+        avanza(1);
+    }
+    ~Marco_Resultados() { oculta(); }
+    Marco_Resultados(const Marco_Resultados&) = delete;
+    Marco_Resultados& operator=(const Marco_Resultados&) = delete;
+
+    void texto(const std::string& t) const {
+        if (auto& f = servicio_ventana().Resultados_Muestra) f(t);
+    }
+    void avanza(int v) {
+        if (v <= valor_ || v > maximo_) return;
+        valor_ = v;
+        if (auto& f = servicio_ventana().Resultados_Progreso) f(valor_, maximo_);
+    }
+    void completa() { avanza(maximo_); }
+    void oculta() {
+        if (!visible_) return;
+        visible_ = false;
+        if (auto& f = servicio_ventana().Resultados_Oculta) f();
+    }
+
+private:
+    int valor_ = 0, maximo_;
+    bool visible_ = true;
+};
+
 }  // namespace
 
 void Plataforma_Compensa(std::int32_t pol) {
@@ -91,6 +126,9 @@ void Plataforma_Compensa(std::int32_t pol) {
 
         Inicia("Compensar Plataforma", false);
         en_proceso = true;
+        Marco_Resultados marco(std::string("VOLUMENES PLATAFORMA:") + kCrLf + kCrLf + kCrLf +
+                                   "Espera, estoy estudiando el terreno...",
+                               10 * intentos + 11);
         Haz_Dibujo_Actual();
         const std::int32_t N0 = Dibujos.N;
         double b_mas = 0, b_menos = 0, pendiente = 0;
@@ -120,6 +158,7 @@ void Plataforma_Compensa(std::int32_t pol) {
                 break;
             }
             construida = H;
+            marco.avanza(10 * j + 3);
             Haz_Dibujo_Actual();
             Volumen_2_MDT(-1, P);
             // The isolated platform, the volume drawing and its document: a
@@ -132,6 +171,7 @@ void Plataforma_Compensa(std::int32_t pol) {
                 break;
             }
             medida = true;
+            marco.avanza(10 * j + 6);
             const double Vt = Vol_Terraplen, Vd = Vol_Desmonte, At = Sup_Terraplen, Ad = Sup_Desmonte;
             const double dif = (1 + e / 100) * Vd - Vt;
             if (!(At + Ad > 0)) {
@@ -159,15 +199,18 @@ void Plataforma_Compensa(std::int32_t pol) {
             pon_actual(P);
             R = informe(j, intentos, Vd, Ad, Vt, At, dif, e, cota_de(0) - h_ref, cota_de(0));
             con_informe = true;
+            marco.texto(R);
             auto& doc = Dibujos.D[static_cast<std::size_t>(Dibujos.N)];
             doc.OT += std::string(kCrLf) + kCrLf + R + kCrLf + "Nota: se ha aplicado un esponjamiento del" +
                       S_FM0(e, 2) + "% al terraplén";
+            marco.avanza(10 * j + 8);
             // Balanced, or no attempt left to build it: the platform keeps the
             // height it was measured at, the one the modified terrain shows.
             if (std::fabs(dif) < tolerancia || j == intentos) break;
             pendiente = c;
         }
         if (!medida) {
+            marco.oculta();
             Finaliza();
             en_proceso = false;
             return;
@@ -199,9 +242,11 @@ void Plataforma_Compensa(std::int32_t pol) {
         MDT_Ordena_X(D.Pt.z, false);
         Haz_Dibujo_Actual();
         Arbol_de_Trabajo();
+        marco.completa();
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
         if (con_informe)
             platform::dialogos().MsgBox(R, platform::msg::Information, "Compensación Volúmenes Plataforma");
+        marco.oculta();
         Finaliza();
         en_proceso = false;
     }, [&](const std::string& m, const std::string& lugar) {

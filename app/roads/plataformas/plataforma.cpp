@@ -37,16 +37,6 @@ bool sin_cota(double z) { return z == 0 || z == -0.0007; }
 
 u_Velmora1& registro(std::int32_t k) { return Dibujos.D[static_cast<std::size_t>(k)]; }
 
-// The longest triangle side of the platform's own model is its diagonal
-// doubled, the user's value put back on every way out.
-struct Lado_Maximo {
-    std::string previo = R_Lee_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view("100"));
-    explicit Lado_Maximo(double diagonal) {
-        R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", diagonal);
-    }
-    ~Lado_Maximo() { R_Grabar_un_dato_en_Win("MDT", "Triangulación", "Distacia Maxima", std::string_view(previo)); }
-};
-
 // Which builder: the isolated platform over the plan, the one merged into a
 // modified terrain, or one attempt of the cut and fill balance.
 enum class Fin { Aislada, Modificado, Compensa };
@@ -172,7 +162,8 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
         añadidas = std::max(0, D.Cn.NoPoli - antes);
     }
     {
-        const Lado_Maximo lado(diagonal);
+        // The longest triangle side of the platform's own model is its diagonal doubled.
+        const terreno::Lado_Maximo_Provisional lado(diagonal);
         bool en3d = true;
         Limpiar_3D(en3d, true, false);
         D.Tri.DibujaCentroT = 1;

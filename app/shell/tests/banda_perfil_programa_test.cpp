@@ -2,9 +2,11 @@
 // linear work's panel over a longitudinal drawing, its first button clicked,
 // the view's redraw painting the tinted band with a station line and the
 // figures at each cross-section of the current axis; the second button drops
-// the grade line chosen after the user's OK.
+// the grade line chosen after the user's OK; the switch left of them shows
+// or hides the side entity panel.
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QToolButton>
 
@@ -12,6 +14,7 @@
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
+#include "app/roads/alineacion/panel_obra.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
 
@@ -114,6 +117,39 @@ TEST_F(Banda_Programa, ElSegundoBotonAnulaLaRasanteTrasElOK) {
     QTest::mouseClick(anula, Qt::LeftButton);
     pinta();
     EXPECT_EQ(tipo(), 0);
+}
+
+// Out of a plan the panel's switch hides the side panel and shows it again;
+// over a plan (an isolated platform's panel) it is not offered and a click
+// changes nothing.
+TEST_F(Banda_Programa, ElInterruptorDelPanelMuestraUOcultaElPanelLateral) {
+    auto* lateral = boton("IcoN1_0");
+    ASSERT_NE(lateral, nullptr);
+    ASSERT_TRUE(lateral->isVisible());
+    const bool antes = w->fraLateral->isVisible();
+    for (bool esperado : {!antes, antes}) {
+        QTest::mouseClick(lateral, Qt::LeftButton);
+        pinta();
+        EXPECT_EQ(w->fraLateral->isVisible(), esperado);
+        EXPECT_EQ(w->Lateral_Visible, esperado);
+    }
+    Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE = "PLANTA";
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)].Ver[0] = -4001;
+    const std::int32_t n = ++Dibujos.N;
+    Dibujos.D.ReDimPreserve(n);
+    Dibujos.D[static_cast<std::size_t>(n)] = u_Velmora1{};
+    Dibujos.D[static_cast<std::size_t>(n)].Nombre = "Plataforma_Aislada";
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    ASSERT_TRUE(w->FraPDF->isVisible());
+    EXPECT_EQ(w->FraPDF->findChild<QLabel*>("labPDF")->text().toStdString(), "On");
+    EXPECT_FALSE(lateral->isVisible());
+    const bool abierto = vlm::roads::Pdef_Abierto();
+    lateral->click();
+    pinta();
+    EXPECT_EQ(w->fraLateral->isVisible(), antes);
+    EXPECT_EQ(vlm::roads::Pdef_Abierto(), abierto);
+    EXPECT_TRUE(w->FraPDF->isVisible());
 }
 
 }  // namespace

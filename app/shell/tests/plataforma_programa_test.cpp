@@ -4,6 +4,8 @@
 // lie where the closed form puts them, in cut uphill and in fill downhill,
 // and the isolated platform is drawn over the plan.
 #include <QImage>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -16,6 +18,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/servicios/ventana.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
@@ -110,10 +113,10 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
     EXPECT_EQ(dibujo("Plataforma_Aislada"), 1);
 }
 
-// A ridge drawn on the platform's layer inside the outline: the question
-// counts it; Yes makes it a break line of the platform's model (each of its
-// sides a triangle side), No leaves it out, Cancel builds nothing and still
-// marks the outline as a platform.
+// A ridge drawn on the platform's layer inside the outline: the question of
+// both builders counts it; Yes makes it a break line of the platform's model
+// (each of its sides a triangle side), No leaves it out, Cancel builds
+// nothing and still marks the outline as a platform.
 TEST_F(Plataforma_Programa, LasOtrasPolilineasDeLaCapaSonLineasDeRotura) {
     const std::vector<std::pair<double, double>> cresta = {{-15, -10}, {0, 5}, {15, -10}};
     const std::int32_t primero = Dibujo_Actual.Pt.nPtos + 1;
@@ -129,30 +132,44 @@ TEST_F(Plataforma_Programa, LasOtrasPolilineasDeLaCapaSonLineasDeRotura) {
     const std::int32_t inicio = Dibujos.a, n0 = Dibujos.N;
     const u_Velmora1 solar = Dibujos.D[static_cast<std::size_t>(inicio)];
     namespace r = vlm::platform::resp;
+    // The isolated platform over the plan (5411) is drawn alone; the one
+    // merged into the modified terrain (5403) comes with that terrain.
     struct Caso {
+        const char* orden;
         int respuesta;
         bool construye, rotura;
+        const char* aislada;
+        std::int32_t nuevos;
     };
-    for (const Caso c : {Caso{r::Yes, true, true}, Caso{r::No, true, false}, Caso{r::Cancel, false, false}}) {
-        SCOPED_TRACE(c.respuesta);
+    const Caso casos[] = {
+        {"5411", r::Yes, true, true, "Plataforma_Aislada", 1},
+        {"5411", r::No, true, false, "Plataforma_Aislada", 1},
+        {"5411", r::Cancel, false, false, "Plataforma_Aislada", 0},
+        {"5403", r::Yes, true, true, "Plataforma Aislada", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.orden) + " " + std::to_string(c.respuesta));
         Pon_Indice(inicio, vlm::Cambio::Descarta);
         Dibujos.D[static_cast<std::size_t>(inicio)] = solar;
         Velmora_Lee1(false);
-        Dibujos_Elimina_Si([](const u_Velmora1& d) { return d.Nombre == "Plataforma_Aislada"; }, "");
+        Dibujos_Elimina_Si([n0](const u_Velmora1& d) { return &d - &Dibujos.D[0] > n0; }, "");
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.push_front(c.respuesta);
-        orden("5411");
+        orden(c.orden);
         clic(*w, kX, kY - 20);
         pinta();
         EXPECT_TRUE(mensaje_visto("La capa de la plataforma tiene 1 polilíneas\r\n\r\n"
                                   " ¿Las usamos como lineas de rotura de la plataforma?"));
-        EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(borde)].Ver[0], -4001);
-        ASSERT_EQ(dibujo("Plataforma_Aislada"), c.construye ? 1 : 0);
-        ASSERT_EQ(Dibujos.N, n0 + (c.construye ? 1 : 0));
+        // The plan keeps its outline, marked as a platform.
+        if (c.nuevos < 2) {
+            EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(borde)].Ver[0], -4001);
+        }
+        ASSERT_EQ(dibujo(c.aislada), c.construye ? 1 : 0);
+        ASSERT_EQ(Dibujos.N, n0 + c.nuevos);
         if (!c.construye) continue;
         std::int32_t k = 0;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i)
-            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Plataforma_Aislada") k = i;
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == c.aislada) k = i;
         const Entidades_Ref e = vlm::Entidades_de(k);
         EXPECT_EQ(e.Cn.Cn[static_cast<std::size_t>(e.Cn.NoPoli)].Ver[0], -200) << "the contact line last";
         auto punto = [&](std::pair<double, double> p) {
@@ -229,6 +246,33 @@ struct Compensacion_Programa : Plataforma_Programa {
         pon_cota(101);
         for (const char* clave : {"Talud Horiz", "Talud Vertical"})
             R_Grabar_un_dato_en_Win("Velmora", "Esplanada", clave, std::string_view("1"));
+    }
+    // What the main window's results box went through, observed over the
+    // hooks the window filled: each text shown, each progress step, and
+    // whether the box still showed the last report when it was hidden.
+    struct Marco_Visto {
+        std::vector<std::string> textos;
+        std::vector<std::pair<int, int>> progreso;
+        int ocultado = 0;
+        std::string al_ocultar;
+    };
+    Marco_Visto marco;
+    void observa_marco() {
+        auto& v = vlm::servicio_ventana();
+        ASSERT_TRUE(v.Resultados_Muestra && v.Resultados_Progreso && v.Resultados_Oculta);
+        v.Resultados_Muestra = [this, f = v.Resultados_Muestra](const std::string& t) {
+            marco.textos.push_back(t);
+            f(t);
+        };
+        v.Resultados_Progreso = [this, f = v.Resultados_Progreso](int valor, int maximo) {
+            marco.progreso.emplace_back(valor, maximo);
+            f(valor, maximo);
+        };
+        v.Resultados_Oculta = [this, f = v.Resultados_Oculta] {
+            ++marco.ocultado;
+            if (w->Frame7->isVisible()) marco.al_ocultar = w->Label3->text().toStdString();
+            f();
+        };
     }
     void pon_cota(double z) {
         const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
@@ -312,6 +356,43 @@ TEST_F(Compensacion_Programa, LaCotaCompensadaIgualaDesmonteYTerraplen) {
     }
     EXPECT_TRUE(dentro);
     EXPECT_NE(imagen(), antes);
+}
+
+// While the balance runs the main window's results box, over the drawing's
+// upper left corner, says it studies the terrain, then shows each attempt's
+// report over a progress that only moves forward to its end; it is gone
+// when the command ends.
+TEST_F(Compensacion_Programa, LaCajaDeResultadosMuestraCadaIntentoYSeVaAlAcabar) {
+    observa_marco();
+    if (HasFatalFailure()) return;
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{2, "Si"}, {3, "2"}, {4, "20"}, {5, "1"}, {6, "0"}};
+    guion.propiedades.push_back(r);
+    orden("5407");
+    clic(*w, kX, kY - 20);
+    pinta();
+    ASSERT_GE(marco.textos.size(), 2u);
+    EXPECT_EQ(marco.textos[0], "VOLUMENES PLATAFORMA:\r\n\r\n\r\nEspera, estoy estudiando el terreno...");
+    EXPECT_EQ(marco.textos[1].rfind("COMPENSANDO VOLUMENES PLATAFORMA - Intento Nº 1/20\r\n", 0), 0u) << marco.textos[1];
+    // The last report shown is the one the final message gives.
+    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    const std::string final = guion.cajas.llamadas.back().prompt;
+    EXPECT_EQ(marco.textos.back(), final);
+    EXPECT_EQ(marco.al_ocultar, final);
+    EXPECT_EQ(marco.ocultado, 1);
+    EXPECT_FALSE(w->Frame7->isVisible());
+    const double tpp = 1440.0 / w->logicalDpiX();
+    EXPECT_EQ(w->Frame7->pos(), QPoint(static_cast<int>(std::lround(50 / tpp)), static_cast<int>(std::lround(50 / tpp))));
+    // Progress: 1 of 10 x 20 + 11, the steps of the first attempt, the end.
+    ASSERT_FALSE(marco.progreso.empty());
+    for (const auto& [valor, maximo] : marco.progreso) EXPECT_EQ(maximo, 211);
+    EXPECT_EQ(marco.progreso.front().first, 1);
+    EXPECT_EQ(marco.progreso.back().first, 211);
+    EXPECT_TRUE(std::is_sorted(marco.progreso.begin(), marco.progreso.end()));
+    for (int paso : {13, 16, 18})
+        EXPECT_NE(std::find(marco.progreso.begin(), marco.progreso.end(), std::pair{paso, 211}), marco.progreso.end())
+            << paso;
+    EXPECT_EQ(w->ProgressBar2->value(), 211);
 }
 
 // The volumes the balance measures for the pad at 100, its balance height.

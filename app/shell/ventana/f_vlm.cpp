@@ -18,6 +18,7 @@
 #include "app/shell/vista/vista_caja.h"
 
 #include <QAbstractSpinBox>
+#include <algorithm>
 #include <QApplication>
 #include <tuple>
 #include <utility>
@@ -30,6 +31,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontDatabase>
+#include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -242,6 +245,15 @@ F_vlm::F_vlm(QWidget* parent) : QMainWindow(parent) {
     Command1 = new QPushButton("X", Frame7);
     Command1->setObjectName("Command1");
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    // The reports line up their figures with spaces: a fixed-pitch font.
+    Label3 = new QLabel(Frame7);
+    Label3->setObjectName("Label3");
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ProgressBar2 = new QProgressBar(Frame7);
+    ProgressBar2->setObjectName("ProgressBar2");
+    ProgressBar2->setTextVisible(false);
+    Frame7->setAutoFillBackground(true);
     Frame7->hide();
     // The pointer over the icon bar and the drawing area decides what the wheel does.
     for (QWidget* w : {static_cast<QWidget*>(CooBarH1), static_cast<QWidget*>(CooBarV1), fondo,
@@ -295,6 +307,10 @@ F_vlm::~F_vlm() {
     if (v.arbol == FraArbol) v.arbol = nullptr;
     v.Etiqueta = nullptr;
     v.Reloj_Autoguardado_Para = nullptr;
+    v.Lateral_Muestra_Oculta = nullptr;
+    v.Resultados_Muestra = nullptr;
+    v.Resultados_Progreso = nullptr;
+    v.Resultados_Oculta = nullptr;
     v.Texto1_Pon = nullptr;
     v.Texto1_Lee = nullptr;
     v.Texto1_Oculta = nullptr;
@@ -347,6 +363,23 @@ void F_vlm::Instala_Servicios() {
         labInforma->setVisible(!t.empty());
     };
     v.Reloj_Autoguardado_Para = [this] { timerAutoG.stop(); };
+    v.Lateral_Muestra_Oculta = [this] { Lateral_Muestra_Oculta(); };
+    // The results box over the upper left corner of the drawing, its report
+    // above the progress and the close button at its right.
+    v.Resultados_Muestra = [this](const std::string& t) {
+        pon(Frame7, {50, 50, 6000, 2600});
+        pon(Command1, {5600, 60, 330, 330});
+        pon(Label3, {100, 80, 5450, 2050});
+        pon(ProgressBar2, {100, 2200, 5800, 280});
+        Label3->setText(QString::fromStdString(t));
+        Frame7->show();
+        Frame7->raise();
+    };
+    v.Resultados_Progreso = [this](int valor, int maximo) {
+        ProgressBar2->setMaximum(std::max(maximo, 1));
+        ProgressBar2->setValue(std::clamp(valor, 0, ProgressBar2->maximum()));
+    };
+    v.Resultados_Oculta = [this] { Frame7->hide(); };
     v.Tipo_Fichero_Obra = [] { return std::string("VEL"); };
     // What the error report tells of the store and the window.
     v.Estado_Programa = [this] {

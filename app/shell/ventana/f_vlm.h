@@ -23,6 +23,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QScrollBar;
 class c_captura1;
 class f_Perfil;
@@ -176,8 +177,10 @@ public:
     QPlainTextEdit* Text1 = nullptr;
     QLabel* Image3 = nullptr;  // the logo left of the menu bar
     QComboBox* cmbCAD = nullptr;
-    QFrame* Frame7 = nullptr;  // the progress box
+    QFrame* Frame7 = nullptr;  // the results and progress box of long computations
     QPushButton* Command1 = nullptr;  // its close button "X"
+    QLabel* Label3 = nullptr;             // its report
+    QProgressBar* ProgressBar2 = nullptr;  // its progress
     QComboBox *Combo1 = nullptr, *cmbEscala = nullptr, *cmbColor = nullptr, *txtHuso1 = nullptr;
     MWheel0* MWheel2 = nullptr;
     std::unique_ptr<vlm::ordenes::PanelesMenu> Paneles;
