@@ -27,7 +27,7 @@ namespace {
 // the clicks are taken while a large picture is painted; the bar and the
 // picture shown move at the slower pace, a repaint of the whole view
 // being dearer than a look at the events.
-constexpr long long kPulso_ms = 10;
+constexpr long long kPulso_ms = 15;
 constexpr long long kRitmo_ms = 30;
 long long ahora_ms() {
     using namespace std::chrono;

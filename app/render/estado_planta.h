@@ -47,7 +47,7 @@ void Estado_Planta_Reinicia();
 
 // The pacing of a long drawing loop: "texto" in LabXYZ(0) and the progress
 // bar for n items in `pasos` steps; at every step that comes more than
-// 10 ms after the last, waiting input is let through, and every 30 ms the
+// 15 ms after the last, waiting input is let through, and every 30 ms the
 // bar moves and the surface is refreshed. Termina puts label and bar back.
 class Ritmo_Dibujo {
 public:
