@@ -6,6 +6,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/render/geometria_vista.h"
+#include "app/render/progreso_vista.h"
 #include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
 #include "platform/gdi/gdi.h"
@@ -68,7 +69,7 @@ void Paleta_Construye(bool tierras) {
     else Paleta_Colores_Basica();
 }
 
-bool Rango_Alturas_MDT(double& zmax, double& zmin) {
+bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende) {
     const auto& R = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
@@ -82,7 +83,7 @@ bool Rango_Alturas_MDT(double& zmax, double& zmin) {
             mn = std::min(mn, z);
         }
     };
-    auto tramo = [&](std::size_t a, std::size_t b) {
+    auto tramo = [&](std::size_t a, std::size_t b, std::int32_t np) {
         Rango r;
         for (std::size_t k = a; k < b; ++k)
             for (const std::int32_t v : {R.V1[k], R.V2[k], R.V3[k]})
@@ -92,11 +93,26 @@ bool Rango_Alturas_MDT(double& zmax, double& zmin) {
     const std::size_t n = nt < 0 ? 0 : static_cast<std::size_t>(nt) + 1;
     Rango total;
     if (std::int64_t(n) < Teselas_Planta.Umbral) {
-        total = tramo(0, n);
+        total = tramo(0, n, np);
     } else {
-        // A large model on the threads, a range each, joined in order.
+        // A large model on the threads, a range each, joined in order. The
+        // ranges go a round of threads at a time, for a drawing with the
+        // events let through between rounds: each round is bounded by the
+        // arrays as they stand then.
         std::vector<Rango> partes(Trozos_de(n));
-        En_Trozos(n, partes.size(), [&](std::size_t a, std::size_t b, std::size_t k) { partes[k] = tramo(a, b); });
+        const std::size_t T = partes.size(), ronda = static_cast<std::size_t>(std::max(Hilos_Teselas(), 1));
+        for (std::size_t k0 = 0; k0 < T; k0 += ronda) {
+            if (k0 > 0 && atiende) Atiende_Eventos();
+            const std::int32_t ya_nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
+            const std::size_t hay = ya_nt < 0 ? 0 : static_cast<std::size_t>(ya_nt) + 1;
+            const std::int32_t ya_np = std::min(P.nPtos, P.z.UBound());
+            const std::size_t m = std::min(ronda, T - k0);
+            En_Trozos(m, m, [&](std::size_t i, std::size_t, std::size_t) {
+                // The same ranges as one call over all of them would make.
+                const std::size_t k = k0 + i, a = n * k / T;
+                partes[k] = tramo(a, std::max(a, std::min(n * (k + 1) / T, hay)), ya_np);
+            });
+        }
         for (const Rango& p : partes)
             if (p.hay) total.pon(p.mx), total.pon(p.mn);
     }

@@ -22,7 +22,8 @@ void Paleta_Tierras_Basica();
 void Paleta_Construye(bool tierras);
 
 // Highest and lowest height of the triangles' real vertices; false (and
-// both left as they were) when no triangle has one.
-bool Rango_Alturas_MDT(double& zmax, double& zmin);
+// both left as they were) when no triangle has one. `atiende`: a drawing's
+// call, which lets waiting events through on a large model.
+bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende = false);
 
 }  // namespace vlm::render

@@ -449,7 +449,7 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     if (E.Ventana_Activa) {
         b.Zmax = E.Ventana_MaxZ, b.Zmin = E.Ventana_MinZ;
     } else {
-        Rango_Alturas_MDT(D.Zm.MaxZ, D.Zm.MinZ);
+        Rango_Alturas_MDT(D.Zm.MaxZ, D.Zm.MinZ, modo == 0);  // a drag's redraw lets no events through
         b.Zmax = D.Zm.MaxZ, b.Zmin = D.Zm.MinZ;
     }
     if (b.contorno == 1) Paleta_Construye(true);

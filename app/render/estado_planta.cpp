@@ -23,8 +23,11 @@ const bool reinicio_registrado = vlm::Reinicio_Registra(&Estado_Planta_Reinicia)
 }  // namespace
 
 namespace {
-// Input waits at most this long inside a drawing loop, so Esc and the
-// clicks are taken while a large picture is painted.
+// Input waits at most about this long inside a drawing loop, so Esc and
+// the clicks are taken while a large picture is painted; the bar and the
+// picture shown move at the slower pace, a repaint of the whole view
+// being dearer than a look at the events.
+constexpr long long kPulso_ms = 15;
 constexpr long long kRitmo_ms = 30;
 long long ahora_ms() {
     using namespace std::chrono;
@@ -37,7 +40,7 @@ void etiqueta(int i, const std::string& t) {
 
 Ritmo_Dibujo::Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n,
                            std::int32_t pasos)
-    : caja_(caja), n_(n), pasos_(pasos > 0 ? pasos : 1), t0_(ahora_ms()), con_barra_(!texto.empty()) {
+    : caja_(caja), n_(n), pasos_(pasos > 0 ? pasos : 1), t0_(ahora_ms()), t_barra_(t0_), con_barra_(!texto.empty()) {
     por_paso_ = n_ / pasos_;
     if (por_paso_ < 1) por_paso_ = 1;
     if (con_barra_) {
@@ -50,13 +53,16 @@ Ritmo_Dibujo::~Ritmo_Dibujo() { Termina(); }
 
 bool Ritmo_Dibujo::Paso(std::int64_t i) {
     if (abortado_) return true;
-    if (i % por_paso_ == 0 && ahora_ms() - t0_ > kRitmo_ms) {
-        const std::int64_t v = i / por_paso_;
-        if (con_barra_ && v <= pasos_) {
-            if (auto& f = servicio_proceso().Progreso) f(0, pasos_, static_cast<int>(v), true);
-            etiqueta(1, "");
+    if (i % por_paso_ == 0 && ahora_ms() - t0_ > kPulso_ms) {
+        if (ahora_ms() - t_barra_ > kRitmo_ms) {
+            const std::int64_t v = i / por_paso_;
+            if (con_barra_ && v <= pasos_) {
+                if (auto& f = servicio_proceso().Progreso) f(0, pasos_, static_cast<int>(v), true);
+                etiqueta(1, "");
+            }
+            caja_.Refresh();
+            t_barra_ = ahora_ms();
         }
-        caja_.Refresh();
         if (auto& f = servicio_proceso().Atiende_Mensajes) f();
         t0_ = ahora_ms();
         // A drawing only polls the user's abort request: a question box in

@@ -47,8 +47,8 @@ void Estado_Planta_Reinicia();
 
 // The pacing of a long drawing loop: "texto" in LabXYZ(0) and the progress
 // bar for n items in `pasos` steps; at every step that comes more than
-// 30 ms after the last, the bar moves, the surface is refreshed and waiting
-// input let through. Termina puts label and bar back.
+// 15 ms after the last, waiting input is let through, and every 30 ms the
+// bar moves and the surface is refreshed. Termina puts label and bar back.
 class Ritmo_Dibujo {
 public:
     Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n, std::int32_t pasos);
@@ -66,7 +66,7 @@ private:
     platform::Superficie& caja_;
     std::int64_t n_, por_paso_;
     std::int32_t pasos_;
-    long long t0_;
+    long long t0_, t_barra_;  // the last look at the events, the last move of the bar
     bool abortado_ = false, terminado_ = false, con_barra_;
 };
 

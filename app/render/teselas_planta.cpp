@@ -17,6 +17,7 @@
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/render/estado_planta.h"
+#include "app/render/progreso_vista.h"
 #include "common/hilos.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -203,8 +204,17 @@ void Recogida::Paso(std::function<std::size_t()> n, Tramo f) {
 }
 
 bool Recogida::Corre() {
-    for (; paso_ < tramos_.size(); ++paso_)
-        if (const std::size_t n = cuantos_[paso_](); n > 0) tramos_[paso_](0, n);
+    // In slices with the events let through between them, as the loop's
+    // pace lets them: a large gathering never holds the window. Esc drops
+    // the rest; the passes after it see the abort. The slices are longer
+    // than a put-off redraw's: each ends waiting for its slowest range, and
+    // at 8 ms a busy machine loses a third of the gathering to that.
+    const double ms = Teselas_Planta.Recogida_ms > 0 ? 2 * Teselas_Planta.Recogida_ms : 0;
+    while (Avanza(ms, Teselas_Planta.Tajada)) {
+        Atiende_Eventos();
+        if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
+        if (Estado_Planta.Dibujo_Abortar) return true;
+    }
     return !fin || fin();
 }
 

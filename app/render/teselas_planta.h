@@ -73,7 +73,9 @@ public:
     using Tramo = std::function<void(std::size_t desde, std::size_t hasta)>;
     void Paso(std::function<std::size_t()> n, Tramo f);
     std::function<bool()> fin;
-    // Every step whole, then fin; its answer.
+    // Every step, in slices with the events waiting let through between
+    // them, then fin; its answer. An abort asked meanwhile stops it short
+    // (true: nothing is to be drawn another way).
     bool Corre();
     // Slices for about ms milliseconds (at most `tajada` elements each when
     // above 0); false once every step is done (fin not yet run).

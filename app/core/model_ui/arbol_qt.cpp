@@ -170,7 +170,9 @@ void Instala_Bombeo_Qt() {
         static bool dentro = false;
         static QElapsedTimer reloj;
         if (dentro || platform::Pintando() || !QCoreApplication::instance()) return;
-        if (reloj.isValid() && reloj.elapsed() < 30) return;
+        // Often enough that no input waits past 20 ms in a long process;
+        // at 10 ms the looks themselves cost select all a third more.
+        if (reloj.isValid() && reloj.elapsed() < 15) return;
         dentro = true;
         reloj.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/core/model/limpieza.h"
+#include "app/core/servicios/proceso.h"
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/paleta.h"
@@ -262,6 +263,30 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
                 EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 4);
             }
         }
+}
+
+// A large model's colour bands drawn at once let the events through while
+// their pieces are gathered, not only once the tiles paint: an Esc that
+// comes with the first events stops the drawing before any tile.
+TEST_F(Teselas, ColourBandsGatheringTakesEsc) {
+    Instala_Terreno_Vista();
+    Dibujo_Actual.Tri.Contorno = 2;
+    Teselas_Planta.Umbral = 1;
+    Teselas_Planta.Hilos = 3;
+    Teselas_Planta.Recogida_ms = 0;  // one slice at a time
+    auto& p = vlm::servicio_proceso();
+    const auto atiende = p.Atiende_Mensajes;
+    const auto aborto = p.Aborto_Pedido;
+    int pulsos = 0;
+    p.Atiende_Mensajes = [&] { ++pulsos; };
+    p.Aborto_Pedido = [&] { return pulsos > 0; };
+    auto s = fondo();
+    Dibujo_Curvado_Color1(*s, 0);
+    p.Atiende_Mensajes = atiende;
+    p.Aborto_Pedido = aborto;
+    EXPECT_GT(pulsos, 0);
+    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
 }
 
 // The painter's fill of a small triangle is the same wherever it lies: the
