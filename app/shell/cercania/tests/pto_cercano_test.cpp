@@ -499,6 +499,25 @@ TEST_F(Triangulos, TheIdleCheckTakesTheTriangleIndexOnlyAfterAPick) {
     EXPECT_FALSE(ix.Por_Comprobar());
 }
 
+// A slot naming one point twice marks the model damaged wherever it is
+// among the ranges the check reads on the workers; none, undamaged.
+TEST_F(Triangulos, ADamagedSlotIsFoundInAnyRange) {
+    constexpr std::int32_t n = 200000;
+    pon_puntos(Dibujo_Actual.Pt, n + 2);
+    auto& T = Dibujo_Actual.Tr;
+    std::vector<std::array<std::int32_t, 3>> ts;
+    for (std::int32_t k = 1; k <= n; ++k) ts.push_back({k, k + 1, k + 2});
+    pon_triangulos(T, ts);
+    EXPECT_FALSE(vlm::cercania::Triangulos_Dañados(Dibujo_Actual));
+    for (const std::int32_t i : {0, 1, n / 3, n / 2 + 7, n - 1}) {
+        const std::int32_t v = T.V2[i];
+        T.V2[i] = T.V3[i];
+        EXPECT_TRUE(vlm::cercania::Triangulos_Dañados(Dibujo_Actual)) << i;
+        T.V2[i] = v;
+    }
+    EXPECT_FALSE(vlm::cercania::Triangulos_Dañados(Dibujo_Actual));
+}
+
 TEST_F(Triangulos, OneTriangleIsPickedAndDeletedLeavingNone) {
     pon_puntos(Dibujo_Actual.Pt, 3);
     pon(1, 0, 0), pon(2, 40, 0), pon(3, 0, 40);
