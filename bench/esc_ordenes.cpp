@@ -17,7 +17,8 @@
 // that sort (hasta_orden_ms), the sort (orden_ms) and what follows it
 // (tras_orden_ms), and the longest wait of an event on the interface thread
 // before the sort, during it and after it (bloqueo_ms, bloqueo_orden_ms,
-// bloqueo_tras_ms; goal 20 ms). The lattice side is VLM_BENCH_LADO (default 3163: 10 M
+// bloqueo_tras_ms; goal 20 ms) and the repair at its end (limpia_ms).
+// Also the side panel's block count alone. The lattice side is VLM_BENCH_LADO (default 3163: 10 M
 // points, 20 M triangles).
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,7 @@
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
+#include "app/project/gestion_dibujos.h"
 #include "app/render/redibujo_planta.h"
 #include "app/terrain/mdt.h"
 #include "bench/programa_lidar.h"
@@ -169,7 +171,7 @@ void BM_Esc(benchmark::State& st) {
     Marca_Esc marca;
     p.w->installEventFilter(&marca);
     double atendida = 0, parada = 0, sin_esc = 0, detenida = 0, antes_ms = 0, orden_ms = 0, tras_ms = 0,
-           bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0;
+           bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0, limpia_ms = 0;
     for (auto _ : st) {
         st.PauseTiming();
         prepara(orden, p);
@@ -186,6 +188,7 @@ void BM_Esc(benchmark::State& st) {
             double hasta = 0;
             for (const auto& paso : vlm::terreno::Ultimos_Pasos_MDT()) {
                 if (std::string_view(paso.nombre) == "MDT_Ordena_X") orden_ms = paso.segundos * 1000, antes_ms = hasta;
+                if (std::string_view(paso.nombre) == "Limpia_MDT") limpia_ms = paso.segundos * 1000;
                 hasta += paso.segundos * 1000;
             }
             tras_ms = sin_esc - antes_ms - orden_ms;
@@ -236,6 +239,7 @@ void BM_Esc(benchmark::State& st) {
         st.counters["bloqueo_ms"] = bloqueo_ms;
         st.counters["bloqueo_orden_ms"] = bloqueo_orden_ms;
         st.counters["bloqueo_tras_ms"] = bloqueo_tras_ms;
+        st.counters["limpia_ms"] = limpia_ms;
     }
 }
 BENCHMARK(BM_Esc)
@@ -248,6 +252,30 @@ BENCHMARK(BM_Esc)
     ->Iterations(1)
     ->Repetitions(3)
     ->UseRealTime();
+
+// The side panel's block count after a redraw (Numero_Bloques, on the
+// lattice's points: none is a block), beside a plain pass over the codes'
+// first characters on one thread.
+void BM_Cuenta_Bloques(benchmark::State& st) {
+    programa();
+    std::int64_t r = 0;
+    for (auto _ : st) {
+        Numero_Bloques();
+        r += Bloques_Numero;
+    }
+    benchmark::DoNotOptimize(r);
+}
+BENCHMARK(BM_Cuenta_Bloques)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_Referencia_Cuenta_Bloques(benchmark::State& st) {
+    programa();
+    const auto& p = Dibujo_Actual.Pt;
+    std::int64_t r = 0;
+    for (auto _ : st)
+        for (std::int32_t i = 1; i <= p.nPtos; ++i) r += p.Codigo[std::size_t(i)].rfind("**", 0) == 0;
+    benchmark::DoNotOptimize(r);
+}
+BENCHMARK(BM_Referencia_Cuenta_Bloques)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 

@@ -16,13 +16,17 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/redibujo_planta.h"
+#include "app/shell/cercania/indices_reposo_qt.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -32,11 +36,16 @@ namespace {
 
 using namespace vlm::cercania;
 
-constexpr int Lado = 2237;
+// The lattice side: VLM_BENCH_LADO, 2237 (5 M points) unless told.
+int lado() {
+    const char* v = std::getenv("VLM_BENCH_LADO");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 10 ? n : 2237;
+}
 
 vlm::bench::Programa_Lidar& programa() {
     static auto* p = [] {
-        auto* q = new vlm::bench::Programa_Lidar("pto_cercano_programa", Lado);  // kept: no widget outlives the app
+        auto* q = new vlm::bench::Programa_Lidar("pto_cercano_programa", lado());  // kept: no widget outlives the app
         Dibujo_Actual.Pun.DibujaPtos = 1;
         Zoom_dibuja(2, true);
         vlm::bench::Programa_Lidar::eventos(100);
@@ -122,6 +131,40 @@ void BM_Mover_Soltar(benchmark::State& st) {
     cuenta(st, hechas, construidas);
 }
 BENCHMARK(BM_Mover_Soltar)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The indexes' check at the idle turns after a redraw, as the event loop
+// runs it: a point moved in place, the redraw's two calls (Invalida before,
+// the idle post after), then the events taken a turn at a time until the
+// point index is at the drawing. The longest turn (turno_mayor_ms, goal
+// 20 ms), the turns and their sum.
+void BM_Reposo_Tras_Soltar(benchmark::State& st) {
+    programa();
+    auto& ix = indices_cercania();
+    ix.Actualiza(Dibujo_Actual);
+    auto& P = Dibujo_Actual.Pt;
+    std::size_t k = 1;
+    double mayor = 0, suma = 0, turnos = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        espera();
+        k = 1 + (k * 7919 + 13) % std::size_t(P.nPtos);
+        P.X[k] += 0.25;
+        Indices_Cercania_Invalida();
+        Indices_Cercania_En_Reposo();
+        st.ResumeTiming();
+        mayor = suma = turnos = 0;
+        while (ix.Por_Comprobar() && turnos < 100000) {
+            const auto t0 = std::chrono::steady_clock::now();
+            QCoreApplication::processEvents();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            mayor = std::max(mayor, ms), suma += ms, ++turnos;
+        }
+    }
+    st.counters["turno_mayor_ms"] = mayor;
+    st.counters["turnos"] = turnos;
+    st.counters["suma_ms"] = suma;
+}
+BENCHMARK(BM_Reposo_Tras_Soltar)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Referencia_Redibujo(benchmark::State& st) {
     programa();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/arbol.h"
@@ -22,6 +23,7 @@
 #include "app/project/proyecto.h"
 #include "common/carpetas.h"
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
@@ -755,11 +757,22 @@ void Numero_Bloques() {
         Bloques_Numero = 0;
         if (Vista_3D.ON) return;
         const auto& p = Dibujo_Actual.Pt;
-        if (p.Codigo.UBound() < p.nPtos) return;
-        for (std::int32_t i = 1; i <= p.nPtos; ++i) {
-            const std::string& c = p.Codigo[static_cast<std::size_t>(i)];
-            if (c.rfind("**", 0) == 0 || c.rfind("##", 0) == 0) ++Bloques_Numero;
-        }
+        if (p.Codigo.UBound() < p.nPtos || p.nPtos < 1) return;
+        // The panel counts after every redraw: on a survey of millions of
+        // points the codes are read on the kept workers, each range into
+        // its own count.
+        const std::size_t n = static_cast<std::size_t>(p.nPtos);
+        const std::size_t trozos = vlm::trozos_de_pasada(n);
+        std::vector<std::int32_t> cuentas(trozos, 0);
+        vlm::en_trozos(n, trozos, vlm::hilos_de_calculo(), [&](std::size_t i0, std::size_t i1, std::size_t k) {
+            std::int32_t c = 0;
+            for (std::size_t i = i0 + 1; i <= i1; ++i) {
+                const std::string& t = p.Codigo[i];
+                if (t.size() >= 2 && ((t[0] == '*' && t[1] == '*') || (t[0] == '#' && t[1] == '#'))) ++c;
+            }
+            cuentas[k] = c;
+        });
+        for (const std::int32_t c : cuentas) Bloques_Numero += c;
     }, informa);
 }
 

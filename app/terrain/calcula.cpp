@@ -686,7 +686,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         etiqueta(0, "");
         if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
         finaliza();
-        Limpia_MDT();
+        Limpia_MDT(reparto().hilos);
         reloj.marca("Limpia_MDT");
         MDT_Modificado();
         reloj.marca("final");

@@ -55,7 +55,7 @@ void Limpia_Marcadas() {
     marcas_sanas();
     const std::pair<int, void (*)()> orden[] = {{Marca_Capas, Limpia_Capas}, {Marca_Puntos, Limpia_Puntos},
                                                  {Marca_Polis, Limpia_Polis}, {Marca_Textos, Limpia_Textos},
-                                                 {Marca_MDT, Limpia_MDT},     {Marca_Sel, Limpia_Sel}};
+                                                 {Marca_MDT, [] { Limpia_MDT(); }}, {Marca_Sel, Limpia_Sel}};
     for (const auto& [pos, f] : orden) {
         if (!Marca_Puesta(pos)) continue;
         try {
@@ -151,8 +151,8 @@ void Limpia_Textos() {
     });
 }
 
-void Limpia_MDT() {
-    repara("Limpia_MDT  - Error nº ", vlm::Marca_MDT, [] {
+void Limpia_MDT(int hilos) {
+    repara("Limpia_MDT  - Error nº ", vlm::Marca_MDT, [hilos] {
         auto& d = Dibujo_Actual;
         auto& t = d.Tr;
         if (t.NoTri <= 0) return;
@@ -172,15 +172,16 @@ void Limpia_MDT() {
             const std::int32_t a = t.V1[i], b = t.V2[i], c = t.V3[i];
             return !vale(a) || !vale(b) || !vale(c) || a == b || b == c || a == c;
         };
-        // A sound model has no bad triangle: the first one is looked for on
-        // threads on a large model, and the triangles move only from there.
+        // A sound model has no bad triangle: the first one is looked for in
+        // ranges on the kept workers (no thread started per call, and this
+        // thread takes ranges too), and the triangles move only from there.
         const std::size_t total = std::size_t(t.NoTri) + 1;
-        const int partes = total >= (std::size_t(1) << 20) ? vlm::hilos_de_calculo() : 1;
-        std::vector<std::size_t> primero(std::size_t(partes), total);
-        vlm::en_tramos(total, partes, [&](std::size_t i0, std::size_t i1, int p) {
+        const std::size_t trozos = vlm::trozos_de_pasada(total);
+        std::vector<std::size_t> primero(trozos, total);
+        vlm::en_trozos(total, trozos, vlm::hilos_de_calculo(hilos), [&](std::size_t i0, std::size_t i1, std::size_t p) {
             for (std::size_t i = i0; i < i1; ++i)
                 if (malo(std::int32_t(i))) {
-                    primero[std::size_t(p)] = i;
+                    primero[p] = i;
                     return;
                 }
         });

@@ -23,7 +23,9 @@ void Limpia_Marcadas();
 void Limpia_Puntos();
 void Limpia_Polis();
 void Limpia_Textos();
-void Limpia_MDT();
+// Drops the triangles with a corner that names no point or two equal
+// corners. hilos: threads of the scan (0: every core, 1: this one alone).
+void Limpia_MDT(int hilos = 0);
 void Limpia_Sel();
 void Limpia_Capas();
 // The repairs every command starts from (polylines, terrain model, points,

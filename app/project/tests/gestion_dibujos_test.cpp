@@ -619,6 +619,23 @@ TEST(Comprobaciones, BloquesYVertices) {
     for (int i = 1; i <= 5; ++i) p.Codigo[i] = codigos[i];
     Numero_Bloques();
     EXPECT_EQ(Bloques_Numero, 2);
+    // A survey counted in ranges on the workers: insertions at its ends and
+    // scattered, then an edit that takes one away and gives one.
+    p.nPtos = 200000;
+    p.Codigo.ReDim(p.nPtos);
+    std::int32_t esperados = 0;
+    for (std::int32_t i = 1; i <= p.nPtos; i += (i < 10 ? 1 : 4999)) p.Codigo[i] = i % 2 ? "**B" : "##C", ++esperados;
+    p.Codigo[p.nPtos] = "##Fin";
+    p.Codigo[p.nPtos - 1] = "#";
+    ++esperados;
+    Numero_Bloques();
+    EXPECT_EQ(Bloques_Numero, esperados);
+    p.Codigo[1] = "TN";
+    Numero_Bloques();
+    EXPECT_EQ(Bloques_Numero, esperados - 1);
+    p.Codigo[123457] = "**Nuevo";
+    Numero_Bloques();
+    EXPECT_EQ(Bloques_Numero, esperados);
     auto& cn = Dibujo_Actual.Cn;
     std::string etiqueta = "v0";
     servicio_ventana().LabPol_Pon = [&](const std::string& t) { etiqueta = t; };

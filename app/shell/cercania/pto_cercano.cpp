@@ -149,18 +149,37 @@ std::uint64_t huella_bloque(const t_Dibujo_Actual& d, std::int32_t desde, std::i
     return r;
 }
 
-// The blocks' fingerprints, on the workers: the check after a change
-// reads every point once.
-std::vector<std::uint64_t> huellas_bloques(const t_Dibujo_Actual& d, std::int32_t n) {
-    const auto nb = static_cast<std::size_t>((std::max(n, 0) + Bloque_Huella - 1) / Bloque_Huella);
-    std::vector<std::uint64_t> r(nb);
-    vlm::render::En_Trozos(nb, vlm::render::Trozos_de(nb), [&](std::size_t a, std::size_t b, std::size_t) {
-        for (std::size_t k = a; k < b; ++k) {
-            const auto desde = static_cast<std::int32_t>(k) * Bloque_Huella + 1;
-            r[k] = huella_bloque(d, desde, std::min(n, desde + Bloque_Huella - 1));
+std::size_t bloques_de(std::int32_t n) {
+    return static_cast<std::size_t>((std::max(n, 0) + Bloque_Huella - 1) / Bloque_Huella);
+}
+
+// The fingerprints of blocks desde..hasta-1 of n points into r, on the
+// workers: the check after a change reads every point once.
+void huellas_en(const t_Dibujo_Actual& d, std::int32_t n, std::vector<std::uint64_t>& r, std::size_t desde,
+                std::size_t hasta) {
+    const std::size_t m = hasta - std::min(desde, hasta);
+    if (m == 0) return;
+    vlm::render::En_Trozos(m, vlm::render::Trozos_de(m), [&](std::size_t a, std::size_t b, std::size_t) {
+        for (std::size_t k = desde + a; k < desde + b; ++k) {
+            const auto i0 = static_cast<std::int32_t>(k) * Bloque_Huella + 1;
+            r[k] = huella_bloque(d, i0, std::min(n, i0 + Bloque_Huella - 1));
         }
     });
+}
+
+std::vector<std::uint64_t> huellas_bloques(const t_Dibujo_Actual& d, std::int32_t n) {
+    std::vector<std::uint64_t> r(bloques_de(n));
+    huellas_en(d, n, r, 0, r.size());
     return r;
+}
+
+// The parts are kept only for the drawing they were taken from; the sample
+// compared bit for bit, so a coordinate that is not a number still lets the
+// check end.
+template <class F>
+bool misma_firma(const F& a, const F& b) {
+    return a.nPtos == b.nPtos && a.NoPoli == b.NoPoli && a.nocap == b.nocap && a.x == b.x && a.y == b.y &&
+           a.capa == b.capa && a.cn == b.cn && std::memcmp(&a.muestra, &b.muestra, sizeof a.muestra) == 0;
 }
 
 }  // namespace
@@ -176,7 +195,7 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
     const bool capas = f.nocap != firma_.nocap;
     firma_ = f;
     if (construcciones_ > 0) {
-        std::vector<std::uint64_t> nuevas = huellas_bloques(d, Puntos_Legibles(d));
+        std::vector<std::uint64_t> nuevas = huellas_al_dia(d, f);
         if (nuevas == bloques_ && Puntos_Legibles(d) == nPtos && !capas) return;
         if (sigue_ediciones(d, std::move(nuevas), capas)) {
             ++actualizaciones_;
@@ -201,6 +220,41 @@ void Indices_Cercania::Actualiza(const t_Dibujo_Actual& d) {
         puntos.Construye(std::move(x), std::move(y), std::move(id));
     }
     bloques_ = huellas_bloques(d, nPtos);
+}
+
+std::vector<std::uint64_t> Indices_Cercania::huellas_al_dia(const t_Dibujo_Actual& d, const Firma& f) {
+    const std::int32_t n = Puntos_Legibles(d);
+    Parcial p = std::move(parcial_);
+    parcial_ = Parcial{};
+    if (!misma_firma(p.firma, f) || p.huellas.size() != bloques_de(n)) p.hechos = 0;
+    if (p.hechos == 0) return huellas_bloques(d, n);
+    huellas_en(d, n, p.huellas, p.hechos, p.huellas.size());
+    return std::move(p.huellas);
+}
+
+bool Indices_Cercania::Comprueba_Parte(const t_Dibujo_Actual& d, std::size_t puntos) {
+    // Nothing built is nothing to check; without an Invalida the check is
+    // the few fields of the signature.
+    if (construcciones_ == 0) return true;
+    if (!comprobar_) {
+        Actualiza(d);
+        return true;
+    }
+    const Firma f = firma_de(d);
+    const std::int32_t n = Puntos_Legibles(d);
+    const std::size_t nb = bloques_de(n);
+    if (parcial_.hechos == 0 || !misma_firma(parcial_.firma, f) || parcial_.huellas.size() != nb) {
+        parcial_.firma = f;
+        parcial_.huellas.assign(nb, 0);
+        parcial_.hechos = 0;
+    }
+    const std::size_t paso = std::max<std::size_t>(1, puntos / static_cast<std::size_t>(Bloque_Huella));
+    const std::size_t hasta = nb - parcial_.hechos > paso ? parcial_.hechos + paso : nb;
+    huellas_en(d, n, parcial_.huellas, parcial_.hechos, hasta);
+    parcial_.hechos = hasta;
+    if (hasta < nb) return false;
+    Actualiza(d);
+    return true;
 }
 
 bool Indices_Cercania::sigue_ediciones(const t_Dibujo_Actual& d, std::vector<std::uint64_t> nuevas, bool capas) {
@@ -307,15 +361,17 @@ void Indices_Cercania_Invalida() {
     indice_polilineas().Invalida();
 }
 
-void Indices_Cercania_Al_Dia() {
+void Indices_Cercania_Al_Dia() { Indices_Cercania_Al_Dia_Parte(SIZE_MAX); }
+
+bool Indices_Cercania_Al_Dia_Parte(std::size_t puntos) {
     // The 3D view's indexes hold the projection, lent only during a pick.
-    if (Vista_3D.ON) return;
+    if (Vista_3D.ON) return true;
     const auto& d = Dibujo_Actual;
     // The hover searches the points at every move: their index is checked
     // whenever it exists. The triangle and polyline indexes only when a
     // pick asked for them since the last check here, so a user panning
     // after one triangle pick does not pay a check of the model per redraw.
-    if (auto& ix = indices_planta(); ix.Construcciones() > 0) ix.Actualiza(d);
+    if (!indices_planta().Comprueba_Parte(d, puntos)) return false;
     static std::int32_t tri_visto = 0, pol_visto = 0;
     const auto al_dia = [&](auto& ix, std::int32_t& visto) {
         if (ix.Construcciones() == 0 || ix.Consultas() == visto) return;
@@ -324,6 +380,7 @@ void Indices_Cercania_Al_Dia() {
     };
     al_dia(indice_triangulos(), tri_visto);
     al_dia(indice_polilineas(), pol_visto);
+    return true;
 }
 
 // ---- The scan over all points ----

@@ -38,7 +38,16 @@ struct Hallazgo {
 class Indices_Cercania {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
-    void Invalida() { comprobar_ = true; }
+    void Invalida() {
+        comprobar_ = true;
+        parcial_.hechos = 0;
+    }
+    // A part of the check an Invalida left, for the idle turns: the
+    // fingerprints of up to `puntos` more points (at least one block); the
+    // check itself once they are all taken. True when nothing is left.
+    // Actualiza takes over the parts made, as long as the drawing's counts
+    // and storage are those they were taken from.
+    bool Comprueba_Parte(const t_Dibujo_Actual& d, std::size_t puntos);
     // An Invalida not yet followed by the check.
     bool Por_Comprobar() const { return comprobar_; }
     // Calls of Actualiza: the searches that asked for the index.
@@ -71,6 +80,13 @@ private:
     // false (nothing touched) when too many changed for that to pay.
     // nuevas: the blocks' fingerprints now; capas: the layer count changed.
     bool sigue_ediciones(const t_Dibujo_Actual& d, std::vector<std::uint64_t> nuevas, bool capas);
+    // The blocks' fingerprints now, taking those of the parts already made.
+    std::vector<std::uint64_t> huellas_al_dia(const t_Dibujo_Actual& d, const Firma& f);
+    struct Parcial {
+        Firma firma;
+        std::vector<std::uint64_t> huellas;
+        std::size_t hechos = 0;  // blocks taken, from the first
+    } parcial_;
     std::int32_t actualizaciones_ = 0, consultas_ = 0;
     std::vector<std::uint64_t> bloques_;  // fingerprints of the indexed positions per block of points
     Firma firma_;
@@ -93,6 +109,10 @@ void Indices_Cercania_Invalida();
 // has it run once the interface waits for input, so the first pick after an
 // edit finds its index ready. A pick that comes first makes the check itself.
 void Indices_Cercania_Al_Dia();
+// One turn of that check: up to `puntos` points of the point index, then,
+// once they are done, the triangle and polyline indexes. True when nothing
+// is left; a pick in between finishes the check itself.
+bool Indices_Cercania_Al_Dia_Parte(std::size_t puntos);
 
 // Number of points that can be read: nPtos bounded by the arrays.
 std::int32_t Puntos_Legibles(const t_Dibujo_Actual& d);

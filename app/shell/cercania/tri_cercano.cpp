@@ -179,11 +179,19 @@ bool Indice_Triangulos::sigue(const t_Dibujo_Actual& d, std::int32_t antes) {
 bool Triangulos_Dañados(const t_Dibujo_Actual& d) {
     const auto& t = d.Tr;
     if (t.V1.UBound() < t.NoTri || t.V2.UBound() < t.NoTri || t.V3.UBound() < t.NoTri) return true;
-    for (std::int32_t i = 0; i <= t.NoTri; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k]) return true;
-    }
-    return false;
+    // Read at every check of the index: on the workers, a range at a time,
+    // all stopping once one finds a damaged slot.
+    const auto n = static_cast<std::size_t>(std::max(t.NoTri + 1, 0));
+    std::atomic<bool> dañado{false};
+    vlm::render::En_Trozos(n, vlm::render::Trozos_de(n), [&](std::size_t a, std::size_t b, std::size_t) {
+        if (dañado.load(std::memory_order_relaxed)) return;
+        for (std::size_t k = a; k < b; ++k)
+            if (t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k]) {
+                dañado.store(true, std::memory_order_relaxed);
+                return;
+            }
+    });
+    return dañado.load();
 }
 
 std::int32_t Tri_Contiene_Barrido(const t_Dibujo_Actual& d, double X, double Y) {

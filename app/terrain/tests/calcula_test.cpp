@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/core/model/estado.h"
+#include "app/core/model/limpieza.h"
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
@@ -274,7 +275,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         pon_punto(P.X[i] + (k % 3 == 1 ? 0.0006 : 0), P.Y[i] + (k % 3 == 2 ? -0.0007 : 0), P.z[i], k % 7 ? 1 : 2);
     }
     struct Pasos {
-        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, ordenado, ordenado_aparte;
+        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, ordenado, ordenado_aparte, limpio;
         std::vector<VBool> usables;
         std::int32_t cuenta = 0;
         bool operator==(const Pasos&) const = default;
@@ -288,6 +289,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
     // The slot order sorts from the serial core's model every time: the
     // threaded core's slots are in an order of their own.
     std::vector<std::int32_t> base;
+    const auto plantado = [](std::size_t k) { return k < 4 || k % 997 == 0; };
     const auto pasos = [&](int hilos) {
         reparto() = {hilos, 0, 0};
         Pasos r;
@@ -319,6 +321,15 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
             Tr.V1[k] = base[3 * k], Tr.V2[k] = base[3 * k + 1], Tr.V3[k] = base[3 * k + 2];
         EXPECT_TRUE(MDT_Ordena_X(P.z, true, true));
         r.ordenado_aparte = modelo();
+        // The repair after the build, on a model with bad triangles at its
+        // ends and scattered: a corner naming no point, two equal corners.
+        for (std::int32_t k = 0; k <= Tr.NoTri; ++k)
+            if (plantado(std::size_t(k)))
+                (k % 3 == 0 ? Tr.V1[k] : k % 3 == 1 ? Tr.V2[k] : Tr.V3[k]) = k % 2 ? P.nPtos + 1 : 0;
+        Tr.V3[Tr.NoTri] = Tr.V1[Tr.NoTri];
+        Tr.V2[Tr.NoTri / 2] = Tr.V3[Tr.NoTri / 2];
+        Limpia_MDT(reparto().hilos);
+        r.limpio = modelo();
         reparto() = {};
         return r;
     };
@@ -340,6 +351,16 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         EXPECT_GT(empates, 100u);
     }
     EXPECT_EQ(serie.ordenado_aparte, serie.ordenado);
+    {
+        // The repair keeps the sound triangles in their order.
+        std::vector<std::int32_t> sanos;
+        const std::size_t nt = serie.ordenado.size() / 3;
+        for (std::size_t k = 0; k < nt; ++k) {
+            const bool malo = plantado(k) || k == nt - 1 || k == (nt - 1) / 2;
+            if (!malo) sanos.insert(sanos.end(), serie.ordenado.begin() + 3 * k, serie.ordenado.begin() + 3 * k + 3);
+        }
+        EXPECT_EQ(serie.limpio, sanos);
+    }
     EXPECT_EQ(serie.sin_lados, serie.modelo);
     EXPECT_GT(std::count_if(serie.copia_de.begin(), serie.copia_de.end(), [](std::int32_t c) { return c > 0; }), 300);
     for (int hilos : {2, 3, 8}) {
@@ -352,6 +373,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         EXPECT_EQ(canonicos(p.modelo), canonicos(serie.modelo)) << hilos;
         EXPECT_EQ(p.ordenado, serie.ordenado) << hilos;
         EXPECT_EQ(p.ordenado_aparte, serie.ordenado) << hilos;
+        EXPECT_EQ(p.limpio, serie.limpio) << hilos;
     }
 }
 

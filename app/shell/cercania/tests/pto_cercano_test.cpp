@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -423,6 +424,54 @@ TEST_F(Triangulos, ProximityFollowsEditsInPlace) {
               vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, 50, 50, 3));
 }
 
+// The idle check a block of points per turn: a pick that comes between the
+// parts finishes the check and finds each moved point at its new place,
+// whether its block was taken before the move (the redraw's Invalida starts
+// the check again) or was still to come; a check left to its parts ends on
+// its own, one block a part.
+TEST_F(Cercano, APickBetweenThePartsOfTheIdleCheckFinishesIt) {
+    constexpr std::int32_t bloque = 4096;
+    pon_puntos(Dibujo_Actual.Pt, 5 * bloque + 100);  // six blocks
+    auto& ix = indices_cercania();
+    ix.Actualiza(Dibujo_Actual);
+    const auto construidas = ix.Construcciones();
+    double sitio = 0;
+    const auto mueve_y_pica = [&](std::int32_t i) {
+        sitio -= 100;  // off the survey, apart from every other point
+        const double x0 = Dibujo_Actual.Pt.X[i], y0 = Dibujo_Actual.Pt.Y[i];
+        pon(i, sitio, sitio);
+        return [=] {
+            EXPECT_EQ(busca(sitio, sitio), i);
+            EXPECT_EQ(busca(x0, y0), -1) << i;
+        };
+    };
+    struct Caso {
+        std::int32_t antes, durante;  // moved before the check, and between its parts (0: none)
+        int partes;                   // parts made before the pick
+    };
+    for (const Caso c : {Caso{10, 0, 1}, Caso{5 * bloque + 50, 0, 3}, Caso{10, 3 * bloque + 5, 2},
+                         Caso{bloque + 4, 20, 5}}) {
+        const auto pica_antes = mueve_y_pica(c.antes);
+        for (int k = 0; k < c.partes; ++k) EXPECT_FALSE(Indices_Cercania_Al_Dia_Parte(1)) << k;
+        std::function<void()> pica_durante;
+        if (c.durante) {
+            pica_durante = mueve_y_pica(c.durante);
+            EXPECT_FALSE(Indices_Cercania_Al_Dia_Parte(1));
+        }
+        EXPECT_TRUE(ix.Por_Comprobar()) << c.antes;
+        pica_antes();
+        EXPECT_FALSE(ix.Por_Comprobar());
+        if (pica_durante) pica_durante();
+    }
+    const auto pica = mueve_y_pica(2 * bloque);
+    int partes = 1;
+    while (!Indices_Cercania_Al_Dia_Parte(1)) ASSERT_LT(++partes, 7);
+    EXPECT_EQ(partes, 6);
+    EXPECT_FALSE(ix.Por_Comprobar());
+    pica();
+    EXPECT_EQ(ix.Construcciones(), construidas) << "followed in place all along";
+}
+
 // The idle check after a redraw takes the triangle index only when a pick
 // asked for it since the last such check; one it left is checked by the
 // next pick, which answers as the scan.
@@ -448,6 +497,25 @@ TEST_F(Triangulos, TheIdleCheckTakesTheTriangleIndexOnlyAfterAPick) {
     Indices_Cercania_Invalida();
     Indices_Cercania_Al_Dia();
     EXPECT_FALSE(ix.Por_Comprobar());
+}
+
+// A slot naming one point twice marks the model damaged wherever it is
+// among the ranges the check reads on the workers; none, undamaged.
+TEST_F(Triangulos, ADamagedSlotIsFoundInAnyRange) {
+    constexpr std::int32_t n = 200000;
+    pon_puntos(Dibujo_Actual.Pt, n + 2);
+    auto& T = Dibujo_Actual.Tr;
+    std::vector<std::array<std::int32_t, 3>> ts;
+    for (std::int32_t k = 1; k <= n; ++k) ts.push_back({k, k + 1, k + 2});
+    pon_triangulos(T, ts);
+    EXPECT_FALSE(vlm::cercania::Triangulos_Dañados(Dibujo_Actual));
+    for (const std::int32_t i : {0, 1, n / 3, n / 2 + 7, n - 1}) {
+        const std::int32_t v = T.V2[i];
+        T.V2[i] = T.V3[i];
+        EXPECT_TRUE(vlm::cercania::Triangulos_Dañados(Dibujo_Actual)) << i;
+        T.V2[i] = v;
+    }
+    EXPECT_FALSE(vlm::cercania::Triangulos_Dañados(Dibujo_Actual));
 }
 
 TEST_F(Triangulos, OneTriangleIsPickedAndDeletedLeavingNone) {
