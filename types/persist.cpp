@@ -1,10 +1,12 @@
 #include "types/persist.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <thread>
 #include <type_traits>
 
@@ -98,53 +100,140 @@ void salta_arr(Lector& r) {
 // its own: most of the time of opening a survey goes into filling them.
 constexpr std::int32_t kPuntos_En_Paralelo = 100'000;
 
-// Runs the tasks at once (the first on this thread), joined before it
-// returns; rethrows the first task's failure in their order.
-template <std::size_t N>
-void a_la_vez(const std::function<void()> (&tareas)[N]) {
-    std::exception_ptr fallo[N];
-    std::thread hilos[N];
-    auto corre = [&](std::size_t i) {
+// Tasks started each on a thread of its own as they are given, joined by
+// espera() or, at the latest, when destroyed. A task no thread can be had
+// for runs at once on this one.
+class En_Curso {
+public:
+    En_Curso() = default;
+    En_Curso(const En_Curso&) = delete;
+    En_Curso& operator=(const En_Curso&) = delete;
+    ~En_Curso() { junta(); }
+    void lanza(std::function<void()> f) {
+        tareas_.push_back(std::make_unique<Tarea>());
+        Tarea* t = tareas_.back().get();
+        t->f = std::move(f);
         try {
-            tareas[i]();
+            t->hilo = std::thread([t] { t->corre(); });
         } catch (...) {
-            fallo[i] = std::current_exception();
-        }
-    };
-    for (std::size_t i = 1; i < N; ++i) {
-        try {
-            hilos[i] = std::thread(corre, i);
-        } catch (...) {
-            corre(i);  // no thread to be had: this one does it
+            t->corre();
         }
     }
-    corre(0);
-    for (std::size_t i = 1; i < N; ++i)
-        if (hilos[i].joinable()) hilos[i].join();
-    for (auto& f : fallo)
-        if (f) std::rethrow_exception(f);
+    // Joins them all; rethrows the first failure in the order they were given.
+    void espera() {
+        junta();
+        for (const auto& t : tareas_)
+            if (t->fallo) std::rethrow_exception(t->fallo);
+        tareas_.clear();
+    }
+
+private:
+    struct Tarea {
+        std::function<void()> f;
+        std::exception_ptr fallo;
+        std::thread hilo;
+        void corre() {
+            try {
+                f();
+            } catch (...) {
+                fallo = std::current_exception();
+            }
+        }
+    };
+    void junta() {
+        for (const auto& t : tareas_)
+            if (t->hilo.joinable()) t->hilo.join();
+    }
+    std::vector<std::unique_ptr<Tarea>> tareas_;
+};
+
+// f(0) .. f(n-1), taken in turn by this thread and up to 15 more as each
+// comes free; rethrows the failure of the lowest index that failed.
+void en_paralelo(std::size_t n, const std::function<void(std::size_t)>& f) {
+    std::vector<std::exception_ptr> fallo(n);
+    std::atomic<std::size_t> siguiente{0};
+    auto corre = [&] {
+        for (std::size_t i; (i = siguiente.fetch_add(1)) < n;) {
+            try {
+                f(i);
+            } catch (...) {
+                fallo[i] = std::current_exception();
+            }
+        }
+    };
+    const std::size_t hilos = std::min<std::size_t>({n, std::max(1u, std::thread::hardware_concurrency()), 16});
+    std::vector<std::thread> otros;
+    for (std::size_t k = 1; k < hilos; ++k) {
+        try {
+            otros.emplace_back(corre);
+        } catch (...) {
+            break;  // fewer threads: those there are take the rest
+        }
+    }
+    corre();
+    for (auto& h : otros) h.join();
+    for (auto& e : fallo)
+        if (e) std::rethrow_exception(e);
 }
 
-// The Huella of an array's bytes as the file has them.
+// An array's Huella is taken in pieces of this many elements, each on
+// whichever thread is free, and the pieces' Huellas hashed in order with the
+// array's descriptor: a survey's longest array then no longer sets the time
+// of telling whether the project changed.
+constexpr std::size_t kElementos_Por_Trozo = std::size_t{1} << 18;
+
+// The Huella of elements [desde, hasta) of an array, in the file's form.
 template <class T>
-std::uint64_t huella_arr(const VArray<T>& a) {
+std::uint64_t huella_trozo(const VArray<T>& a, std::size_t desde, std::size_t hasta) {
     Huella h;
-    std::string bufer;
-    const Vertedero vierte = [&h](std::string_view trozo) { h.mete(trozo); };
-    Escritor w(bufer, vierte);
-    escribe_arr(w, a);
-    w.termina();
+    if constexpr (std::is_arithmetic_v<T>) {
+        h.mete(std::string_view(reinterpret_cast<const char*>(a.data() + desde), (hasta - desde) * sizeof(T)));
+    } else {
+        static_assert(std::is_same_v<T, std::string>);
+        thread_local std::string bufer;
+        const Vertedero vierte = [&h](std::string_view trozo) { h.mete(trozo); };
+        Escritor w(bufer, vierte, std::size_t{64} << 10);
+        for (std::size_t i = desde; i < hasta; ++i) w.texto(a[i]);
+        w.termina();
+    }
     return h.fin();
 }
 
-// The Huellas of arrays, taken at once, into the writer in their order.
+// One array of a record summed up by escribe_huellas.
+struct Array_Resumido {
+    std::function<std::uint64_t(std::size_t, std::size_t)> trozo;  // huella_trozo of the array
+    std::size_t elementos = 0;
+    bool dimensionado = false;
+};
+
+template <class T>
+Array_Resumido resumido(const VArray<T>& a) {
+    return {[&a](std::size_t desde, std::size_t hasta) { return huella_trozo(a, desde, hasta); }, a.size(),
+            a.dimensioned()};
+}
+
+// The Huellas of a record's arrays into the writer in their order, their
+// pieces taken at once.
 template <std::size_t N>
-void escribe_huellas(Escritor& w, const std::function<std::uint64_t()> (&arrays)[N]) {
-    std::uint64_t h[N] = {};
-    std::function<void()> tareas[N];
-    for (std::size_t i = 0; i < N; ++i) tareas[i] = [&h, &arrays, i] { h[i] = arrays[i](); };
-    a_la_vez(tareas);
-    for (const std::uint64_t x : h) w.raw(&x, sizeof x);
+void escribe_huellas(Escritor& w, const Array_Resumido (&arrays)[N]) {
+    std::size_t primero[N + 1] = {};
+    for (std::size_t k = 0; k < N; ++k)
+        primero[k + 1] = primero[k] + (arrays[k].elementos + kElementos_Por_Trozo - 1) / kElementos_Por_Trozo;
+    std::vector<std::uint64_t> trozos(primero[N]);
+    en_paralelo(trozos.size(), [&](std::size_t t) {
+        const std::size_t k = std::size_t(std::upper_bound(primero, primero + N + 1, t) - primero) - 1;
+        const std::size_t desde = (t - primero[k]) * kElementos_Por_Trozo;
+        trozos[t] = arrays[k].trozo(desde, std::min(arrays[k].elementos, desde + kElementos_Por_Trozo));
+    });
+    for (std::size_t k = 0; k < N; ++k) {
+        Huella h;
+        const std::uint64_t cabeza[2] = {arrays[k].dimensionado ? 1u : 0u, arrays[k].elementos};
+        h.mete(std::string_view(reinterpret_cast<const char*>(cabeza), sizeof cabeza));
+        h.mete(std::string_view(reinterpret_cast<const char*>(trozos.data() + primero[k]),
+                                (primero[k + 1] - primero[k]) * sizeof(std::uint64_t)));
+        const std::uint64_t x = h.fin();
+        w.raw(&x, sizeof x);
+    }
 }
 
 }  // namespace
@@ -287,11 +376,8 @@ void Escribe(Escritor& w, const u_Cabecera& r) {
 void Escribe(Escritor& w, const u_Puntos& r) {
     w.i32(r.nPtos);
     if (w.con_resumen() && r.nPtos >= kPuntos_En_Paralelo) {
-        const std::function<std::uint64_t()> arrays[7] = {
-            [&] { return huella_arr(r.Nmb); },    [&] { return huella_arr(r.X); },
-            [&] { return huella_arr(r.Y); },      [&] { return huella_arr(r.z); },
-            [&] { return huella_arr(r.Codigo); }, [&] { return huella_arr(r.Inform); },
-            [&] { return huella_arr(r.CapaP); }};
+        const Array_Resumido arrays[7] = {resumido(r.Nmb),    resumido(r.X),      resumido(r.Y),    resumido(r.z),
+                                          resumido(r.Codigo), resumido(r.Inform), resumido(r.CapaP)};
         escribe_huellas(w, arrays);
         return;
     }
@@ -307,8 +393,7 @@ void Escribe(Escritor& w, const u_Puntos& r) {
 void Escribe(Escritor& w, const u_Triangulos& r) {
     w.i32(r.NoTri);
     if (w.con_resumen() && r.NoTri >= kPuntos_En_Paralelo) {
-        const std::function<std::uint64_t()> arrays[3] = {
-            [&] { return huella_arr(r.V1); }, [&] { return huella_arr(r.V2); }, [&] { return huella_arr(r.V3); }};
+        const Array_Resumido arrays[3] = {resumido(r.V1), resumido(r.V2), resumido(r.V3)};
         escribe_huellas(w, arrays);
     } else {
         escribe_arr(w, r.V1);
@@ -492,63 +577,67 @@ void Lee(Lector& r, u_Cabecera& x) {
     x.XIzq = r.f64(); x.YIzq = r.f64(); x.Xeje = r.f64(); x.Yeje = r.f64(); x.XDch = r.f64(); x.YDrh = r.f64();
 }
 
-void Lee(Lector& r, u_Puntos& x) {
+namespace {
+
+// A survey's points: a first pass finds where each array starts and every
+// fault the reading in order would find, at the same byte; each array is
+// then filled from its start by a task of `curso`, while the caller reads on.
+// A small drawing's points are read here, in order.
+void lee_puntos(Lector& r, u_Puntos& x, En_Curso& curso) {
     x = {};
     x.nPtos = r.i32();
-    if (x.nPtos >= kPuntos_En_Paralelo) {
-        // A first pass finds where each array starts and every fault the
-        // reading in order would find, at the same byte; the arrays are then
-        // filled at once from their starts.
-        Lector ini[7] = {r, r, r, r, r, r, r};
-        salta_arr<std::string>(r);
-        ini[1] = r;
-        salta_arr<double>(r);
-        ini[2] = r;
-        salta_arr<double>(r);
-        ini[3] = r;
-        salta_arr<double>(r);
-        ini[4] = r;
-        salta_arr<std::string>(r);
-        ini[5] = r;
-        salta_arr<std::string>(r);
-        ini[6] = r;
-        salta_arr<std::int16_t>(r);
-        const std::function<void()> tareas[7] = {
-            [&] { lee_arr(ini[0], x.Nmb); },    [&] { lee_arr(ini[1], x.X); },
-            [&] { lee_arr(ini[2], x.Y); },      [&] { lee_arr(ini[3], x.z); },
-            [&] { lee_arr(ini[4], x.Codigo); }, [&] { lee_arr(ini[5], x.Inform); },
-            [&] { lee_arr(ini[6], x.CapaP); }};
-        a_la_vez(tareas);
+    if (x.nPtos < kPuntos_En_Paralelo) {
+        lee_arr(r, x.Nmb);
+        lee_arr(r, x.X);
+        lee_arr(r, x.Y);
+        lee_arr(r, x.z);
+        lee_arr(r, x.Codigo);
+        lee_arr(r, x.Inform);
+        lee_arr(r, x.CapaP);
         return;
     }
-    lee_arr(r, x.Nmb);
-    lee_arr(r, x.X);
-    lee_arr(r, x.Y);
-    lee_arr(r, x.z);
-    lee_arr(r, x.Codigo);
-    lee_arr(r, x.Inform);
-    lee_arr(r, x.CapaP);
+    auto en_curso = [&](auto& a, auto salta) {
+        curso.lanza([ini = r, &a]() mutable { lee_arr(ini, a); });
+        salta(r);
+    };
+    en_curso(x.Nmb, salta_arr<std::string>);
+    en_curso(x.X, salta_arr<double>);
+    en_curso(x.Y, salta_arr<double>);
+    en_curso(x.z, salta_arr<double>);
+    en_curso(x.Codigo, salta_arr<std::string>);
+    en_curso(x.Inform, salta_arr<std::string>);
+    en_curso(x.CapaP, salta_arr<std::int16_t>);
 }
 
-void Lee(Lector& r, u_Triangulos& x) {
+// A model's triangles the same way.
+void lee_triangulos(Lector& r, u_Triangulos& x, En_Curso& curso) {
     x = {};
     x.NoTri = r.i32();
-    if (x.NoTri >= kPuntos_En_Paralelo) {
-        Lector ini[3] = {r, r, r};
-        salta_arr<std::int32_t>(r);
-        ini[1] = r;
-        salta_arr<std::int32_t>(r);
-        ini[2] = r;
-        salta_arr<std::int32_t>(r);
-        const std::function<void()> tareas[3] = {
-            [&] { lee_arr(ini[0], x.V1); }, [&] { lee_arr(ini[1], x.V2); }, [&] { lee_arr(ini[2], x.V3); }};
-        a_la_vez(tareas);
-    } else {
+    if (x.NoTri < kPuntos_En_Paralelo) {
         lee_arr(r, x.V1);
         lee_arr(r, x.V2);
         lee_arr(r, x.V3);
+    } else {
+        for (auto* v : {&x.V1, &x.V2, &x.V3}) {
+            curso.lanza([ini = r, v]() mutable { lee_arr(ini, *v); });
+            salta_arr<std::int32_t>(r);
+        }
     }
     x.TriCol = r.i32();
+}
+
+}  // namespace
+
+void Lee(Lector& r, u_Puntos& x) {
+    En_Curso curso;
+    lee_puntos(r, x, curso);
+    curso.espera();
+}
+
+void Lee(Lector& r, u_Triangulos& x) {
+    En_Curso curso;
+    lee_triangulos(r, x, curso);
+    curso.espera();
 }
 
 void Lee(Lector& r, udt_Conexion& x) {
@@ -680,14 +769,19 @@ void Lee(Lector& r, u_Velmora1& x) {
     x.CLASE = r.texto();
     x.Nombre = r.texto();
     Lee(r, x.Cb);
-    Lee(r, x.Pt);
-    Lee(r, x.Tr);
+    // A survey's points and triangles are filled all at once while the rest
+    // of the record is read; a fault anywhere is found in the file's order
+    // (the filling itself finds none: the first pass checked its bytes).
+    En_Curso curso;
+    lee_puntos(r, x.Pt, curso);
+    lee_triangulos(r, x.Tr, curso);
     Lee(r, x.Cn);
     Lee(r, x.TeX);
     Lee(r, x.Cp);
     Lee(r, x.Cv);
     Lee(r, x.Pr);
     x.OT = r.texto();
+    curso.espera();
 }
 
 void Lee(Lector& r, u_Velmora2& x) {

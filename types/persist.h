@@ -97,8 +97,8 @@ public:
     void vista_neutra() { vista_neutra_ = true; }
     bool con_vista_neutra() const { return vista_neutra_; }
     // From now on a survey-sized drawing's points and triangles (counts from
-    // those the decoder reads at once) go as the Huella of each array's
-    // bytes, the arrays hashed at once on threads: for telling whether the
+    // those the decoder reads at once) go as one Huella per array, of its
+    // bytes hashed in pieces at once on threads: for telling whether the
     // work changed, never for a file. For a writer into a string or a
     // Vertedero only.
     void resumen() { resumen_ = true; }

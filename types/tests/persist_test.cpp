@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "types/persist.h"
 
@@ -284,13 +287,71 @@ TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
                               a_la_vez.size() - 300})
         EXPECT_EQ(falla(std::string_view(paralelo).substr(0, corte)), falla(std::string_view(en_orden).substr(0, corte)))
             << corte;
-    // A text's length damaged in the names, and a descriptor in the codes.
-    for (std::size_t donde : {nmb + 10 + 2 * 700, a_la_vez.size() / 2}) {
+    // The polylines' descriptor, read while the points and triangles fill:
+    // after the triangles' colour and the polyline count.
+    const std::size_t polilineas = en_orden.find(bytes({0x00, 0xFF, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00}));
+    ASSERT_NE(polilineas, std::string::npos);
+    // A text's length damaged in the names, the polylines' descriptor (both
+    // faults), and whatever lies in the middle of the file.
+    const std::pair<std::size_t, bool> dañados[] = {
+        {nmb + 10 + 2 * 700, true}, {polilineas + 8, true}, {a_la_vez.size() / 2, false}};
+    for (const auto& [donde, es_fallo] : dañados) {
         std::string x = paralelo, y = en_orden;
         x[donde] = y[donde] = '\x7f';
         x[donde + 1] = y[donde + 1] = '\x7f';
         const std::string fx = falla(x);
+        if (es_fallo) EXPECT_NE(fx, "sin fallo") << donde;
         EXPECT_EQ(fx, falla(y)) << donde;
+    }
+}
+
+// A survey's arrays summed up for telling whether the work changed are
+// hashed in pieces of 262 144 elements: one element changed anywhere (first,
+// last, either side of a piece's edge), two elements of different pieces
+// swapped, or a count, changes the summary; put back, it is the same again.
+TEST(ByteForm, ResumenDeUnLevantamientoVeCadaCambio) {
+    const std::int32_t n = 270'000;  // two pieces per array
+    u_Puntos p;
+    u_Triangulos t;
+    p.nPtos = t.NoTri = n;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+    p.CapaP.ReDim(n);
+    for (auto* a : {&t.V1, &t.V2, &t.V3}) a->ReDim(n);
+    for (std::int32_t i = 0; i <= n; ++i) {
+        p.Nmb[i] = std::to_string(i), p.X[i] = i * 0.5, p.Y[i] = -i, p.CapaP[i] = std::int16_t(i % 3);
+        t.V1[i] = i, t.V2[i] = n - i, t.V3[i] = i / 2;
+    }
+    auto resumen = [&] {
+        std::string bufer, todo;
+        const Vertedero vierte = [&](std::string_view trozo) { todo += trozo; };
+        Escritor w(bufer, vierte);
+        w.resumen();
+        Escribe(w, p);
+        Escribe(w, t);
+        w.termina();
+        return todo;
+    };
+    const std::string antes = resumen();
+    EXPECT_EQ(antes.size(), 4u + 7 * 8 + 4 + 3 * 8 + 4);  // one Huella per array
+    for (const std::size_t k : {std::size_t{1}, std::size_t{262143}, std::size_t{262144}, std::size_t(n)}) {
+        const std::size_t otro = k > 262143 ? 1 : std::size_t(n);  // in another piece
+        const std::pair<const char*, std::function<void(bool)>> casos[] = {
+            {"Nmb", [&, v = p.Nmb[k]](bool c) { p.Nmb[k] = c ? v + "x" : v; }},
+            {"X", [&, v = p.X[k]](bool c) { p.X[k] = c ? std::nextafter(v, 1e300) : v; }},
+            {"Codigo", [&](bool c) { p.Codigo[k] = c ? "T" : ""; }},
+            {"CapaP", [&, v = p.CapaP[k]](bool c) { p.CapaP[k] = std::int16_t(c ? v + 1 : v); }},
+            {"V3", [&, v = t.V3[k]](bool c) { t.V3[k] = c ? v + 1 : v; }},
+            {"Nmb swapped", [&](bool) { std::swap(p.Nmb[k], p.Nmb[otro]); }},
+            {"V1 swapped", [&](bool) { std::swap(t.V1[k], t.V1[otro]); }},
+            {"nPtos", [&](bool c) { p.nPtos = c ? n - 1 : n; }},
+        };
+        for (const auto& [nombre, cambia] : casos) {
+            cambia(true);
+            EXPECT_NE(resumen(), antes) << nombre << " " << k;
+            cambia(false);
+            EXPECT_EQ(resumen(), antes) << nombre << " " << k;
+        }
     }
 }
 
