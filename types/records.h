@@ -19,11 +19,13 @@ inline constexpr VBool a_VBool(bool b) { return b ? VTrue : VFalse; }
 
 // Header of a profile or section drawing.
 struct u_Cabecera {
-    std::int32_t CLASE = 0;  // axis number of a "PERFIL" drawing (0 read as 1)
+    std::int32_t CLASE = 0;  // axis number of a "PERFIL" drawing (0 read as 1): read it through Eje()
     std::string Nombre;
     double Pk = 0, ZEje = 0, ZTerr = 0, Terraplen = 0, Desmonte = 0;
     std::string Otro;  // "Redibuja" asks the next load to zoom to extents once
     double XIzq = 0, YIzq = 0, Xeje = 0, Yeje = 0, XDch = 0, YDrh = 0;
+    // The axis a section belongs to: one stored without an axis is of axis 1.
+    std::int32_t Eje() const { return CLASE == 0 ? 1 : CLASE; }
     bool operator==(const u_Cabecera&) const = default;
 };
 

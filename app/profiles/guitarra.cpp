@@ -405,7 +405,7 @@ void Guitarra_Rasante(std::int32_t& Trr, std::int32_t& Ras, double& PC, double& 
         const std::int32_t eje = Eje_De_Trabajo();
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
-            if (r.CLASE != "PERFIL" || (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) != eje) continue;
+            if (r.CLASE != "PERFIL" || r.Cb.Eje() != eje) continue;
             sec.push_back({r.Cb.Pk, r.Cb.ZEje});
         }
         std::stable_sort(sec.begin(), sec.end(), [](const Seccion& a, const Seccion& b) { return a.pk < b.pk; });

@@ -77,7 +77,7 @@ vlm::perfiles::Proyeccion Proyecta_Rasante(bool) {
                 }
                 for (std::int32_t s = 1; s <= n_dibujos(); ++s) {
                     auto& h = Dibujos.D[static_cast<std::size_t>(s)];
-                    if ((h.CLASE != "PERFIL" && h.CLASE != "PERF") || (h.Cb.CLASE == 0 ? 1 : h.Cb.CLASE) != eje)
+                    if ((h.CLASE != "PERFIL" && h.CLASE != "PERF") || h.Cb.Eje() != eje)
                         continue;
                     h.Cb.ZTerr = vlm::rasante::Kv_Ras(h.Cb.Pk, p, 0);
                 }

@@ -120,7 +120,7 @@ void Banda_Longitudinal(gdi::Superficie& s, bool borra, std::int32_t fondo) {
     std::vector<const u_Cabecera*> estaciones;
     for (std::int32_t k = 1; k <= Dibujos.N && k <= Dibujos.D.UBound(); ++k) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(k)];
-        if (r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == Eje_De_Trabajo())
+        if (r.CLASE == "PERFIL" && r.Cb.Eje() == Eje_De_Trabajo())
             estaciones.push_back(&r.Cb);
     }
     double pk_previo = 0;

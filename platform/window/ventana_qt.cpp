@@ -16,6 +16,14 @@ double VentanaQt::twips_por_pixel_y() const {
 
 namespace {
 int px(double twips, double tpp) { return static_cast<int>(std::lround(twips / tpp)); }
+
+// A window not shown yet has no frame of its own: a frame size asked for then
+// would size its client area, and the window open larger by its frame, start
+// after start, than it was closed with. It is placed through the system's
+// window, made first, which knows its frame before it is shown.
+void crea(QWidget& w) {
+    if (w.isWindow() && !w.testAttribute(Qt::WA_WState_Created)) w.winId();
+}
 }  // namespace
 
 int VentanaQt::WindowState() const {
@@ -37,13 +45,21 @@ double VentanaQt::Height() const { return w_.frameGeometry().height() * twips_po
 
 // move() places the frame; resize() sizes the client area, so the frame's
 // extra width and height come off first.
-void VentanaQt::SetTop(double twips) { w_.move(w_.frameGeometry().x(), px(twips, twips_por_pixel_y())); }
-void VentanaQt::SetLeft(double twips) { w_.move(px(twips, twips_por_pixel_x()), w_.frameGeometry().y()); }
+void VentanaQt::SetTop(double twips) {
+    crea(w_);
+    w_.move(w_.frameGeometry().x(), px(twips, twips_por_pixel_y()));
+}
+void VentanaQt::SetLeft(double twips) {
+    crea(w_);
+    w_.move(px(twips, twips_por_pixel_x()), w_.frameGeometry().y());
+}
 void VentanaQt::SetWidth(double twips) {
+    crea(w_);
     int marco = w_.frameGeometry().width() - w_.width();
     w_.resize(std::max(0, px(twips, twips_por_pixel_x()) - marco), w_.height());
 }
 void VentanaQt::SetHeight(double twips) {
+    crea(w_);
     int marco = w_.frameGeometry().height() - w_.height();
     w_.resize(w_.width(), std::max(0, px(twips, twips_por_pixel_y()) - marco));
 }

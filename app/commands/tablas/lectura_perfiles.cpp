@@ -56,7 +56,7 @@ bool pide_y_lee(const std::string& titulo, const std::string& filtro, std::strin
 
 // A cross-section drawing of axis `eje`; a section of no axis is on the first.
 bool seccion_del_eje(const u_Velmora1& r, std::int32_t eje) {
-    return r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje;
+    return r.CLASE == "PERFIL" && r.Cb.Eje() == eje;
 }
 
 u_Velmora1& registro_actual() {

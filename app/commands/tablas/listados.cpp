@@ -17,7 +17,7 @@ namespace vlm::listados {
 bool Perfil_Del_Eje(std::int32_t i) {
     if (i < 1 || i > Dibujos.N || i > Dibujos.D.UBound()) return false;
     const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(i)];
-    return r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == Eje_De_Trabajo();
+    return r.CLASE == "PERFIL" && r.Cb.Eje() == Eje_De_Trabajo();
 }
 
 std::string Ajusta(const std::string& texto, std::size_t n) {

@@ -95,7 +95,7 @@ void Planos(std::int16_t automatico, std::int16_t tipicas) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(b)];
             const std::int32_t puntos = r.Entidades().Pt.nPtos;
             const bool toma = tipicas ? r.CLASE == "SECCION" && puntos > 3
-                                      : r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje && puntos > 1;
+                                      : r.CLASE == "PERFIL" && r.Cb.Eje() == eje && puntos > 1;
             if (!toma) continue;
             tomadas.push_back(b);
             const Caja c = extension(r);
@@ -180,7 +180,7 @@ void Propiedades_Formato_Perfiles(std::string& formato, std::string& escala, std
         std::int32_t n = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(i)];
-            n += r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == Eje_De_Trabajo();
+            n += r.CLASE == "PERFIL" && r.Cb.Eje() == Eje_De_Trabajo();
         }
         if (n == 0) {
             vlm::platform::dialogos().MsgBox("No hay Perfiles Transversales", vlm::platform::msg::Information,
@@ -265,7 +265,7 @@ void Planos_1() {
         double maxW = 0, maxH = 0;
         for (std::int32_t b = 1; b <= Dibujos.N && b <= Dibujos.D.UBound(); ++b) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(b)];
-            if (r.CLASE != "PERFIL" || (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) != Eje_De_Trabajo() ||
+            if (r.CLASE != "PERFIL" || r.Cb.Eje() != Eje_De_Trabajo() ||
                 r.Entidades().Pt.nPtos <= 1)
                 continue;
             tomadas.push_back(b);

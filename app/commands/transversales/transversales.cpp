@@ -346,7 +346,7 @@ void Perfiles_Elimina(std::int32_t& poli, bool& cancelado, bool callado) {
     std::int32_t n = 0;
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
-        if (r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje) ++n;
+        if (r.CLASE == "PERFIL" && r.Cb.Eje() == eje) ++n;
     }
     Haz_Dibujo_Actual();
     const std::int32_t plano = Dibujos.a;
@@ -365,7 +365,7 @@ void Perfiles_Elimina(std::int32_t& poli, bool& cancelado, bool callado) {
             std::int32_t nuevo = 0;
             for (std::int32_t i = 1; i <= plano && i <= Dibujos.D.UBound(); ++i) {
                 const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
-                if (!(r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje)) ++nuevo;
+                if (!(r.CLASE == "PERFIL" && r.Cb.Eje() == eje)) ++nuevo;
             }
             Eliminar_grupo_de_dibujo("PERFIL", eje);
             vlm::Pon_Indice(std::max<std::int32_t>(nuevo, 1), vlm::Cambio::Descarta);

@@ -94,7 +94,7 @@ void Arbol_de_Trabajo() {
             else if (c == "PLANOS") ++nPln;
             else if (c == "OTROS") ++nOtr;
             else if (c == "PERFIL") {
-                if (r.Cb.CLASE == 0) r.Cb.CLASE = 1;
+                r.Cb.CLASE = r.Cb.Eje();
                 if (r.Cb.CLASE < 0 || r.Cb.CLASE > 99) throw vlm::VbError(9, "Subscript out of range");
                 ++nEje[static_cast<std::size_t>(r.Cb.CLASE)];
             } else if (c == "BLOQUE") {

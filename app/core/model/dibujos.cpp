@@ -292,7 +292,7 @@ void Eliminar_grupo_de_dibujo(const std::string& clase, std::int32_t eje) {
         if (clase == "PERFIL") {
             for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
                 auto& r = registro(i);
-                if (r.CLASE == "PERFIL" && r.Cb.CLASE == 0) r.Cb.CLASE = 1;
+                if (r.CLASE == "PERFIL") r.Cb.CLASE = r.Cb.Eje();
             }
         }
         // Refused unless some drawing of another class remains.

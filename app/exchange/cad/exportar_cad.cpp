@@ -144,6 +144,22 @@ struct Cierra_Sesion {
     ~Cierra_Sesion() { vlm::cad::c_ZCad26x64::Cierra_Sesion(); }
 };
 
+// The bridge for release v with its session started: hooked over the options
+// window when `ventana` is given, and made ready by `prepara` just before the
+// CAD starts. None when the release has no bridge; `sigue` says whether the
+// CAD started.
+std::unique_ptr<vlm::cad::c_ZCad26x64> abre_puente(const std::string& v, bool& sigue, f_Acad** ventana = nullptr,
+                                                   const std::function<void(vlm::cad::c_ZCad26x64&)>& prepara = {}) {
+    sigue = false;
+    bool sin_puente = false;
+    auto puente = Cad_Nuevo_Puente(v, sin_puente);
+    if (sin_puente) return nullptr;
+    if (ventana) engancha(*puente, *ventana);
+    if (prepara) prepara(*puente);
+    puente->IniciaAutocad(sigue, v);
+    return puente;
+}
+
 std::function<std::string()> version_elegida;
 std::string version() { return version_elegida ? version_elegida() : std::string(); }
 
@@ -196,16 +212,11 @@ void Exportar_Cad() {
         paso = 1;
         Comprueba_Nombres_capas();
         paso = 3;
-        bool sin_puente = false;
-        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
-        if (sin_puente) return;
-        auto& cad = *puente;
         f_Acad* ventana = nullptr;
-        engancha(cad, ventana);
-        paso = 4;
         bool sigue = false;
-        cad.IniciaAutocad(sigue, v);
-        if (!sigue) return;
+        const auto puente = abre_puente(v, sigue, &ventana, [&](vlm::cad::c_ZCad26x64&) { paso = 4; });
+        if (!puente || !sigue) return;
+        auto& cad = *puente;
         Cierra_Sesion cierra;
         paso = 6;
         // The contours of the terrain model go with it, computed as the
@@ -253,15 +264,12 @@ void Exportar_Perfil() {
         const std::string titulo = "Generar en Autocad " + v + ":";
         if (Hay_Puntos(titulo) == 0) return;
         Comprueba_Nombres_capas();
-        bool sin_puente = false;
-        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
-        if (sin_puente) return;
-        auto& cad = *puente;
         f_Acad* ventana = nullptr;
-        engancha(cad, ventana);
-        cad.Ventana.GetPoint = pide_punto;
         bool sigue = false;
-        cad.IniciaAutocad(sigue, v);
+        const auto puente =
+            abre_puente(v, sigue, &ventana, [](vlm::cad::c_ZCad26x64& c) { c.Ventana.GetPoint = pide_punto; });
+        if (!puente) return;
+        auto& cad = *puente;
         if (!sigue) {
             vlm::platform::dialogos().MsgBox("No se puede abrir Autocad " + v + " o no está instalado ", msg::Critical,
                                              "Exportar Autocad Perfil:");
@@ -279,14 +287,11 @@ void Exportar_Perfil() {
 void Exportar_Polilinea(std::int32_t n) {
     const std::string v = version();
     try {
-        bool sin_puente = false;
-        const auto puente = Cad_Nuevo_Puente(v, sin_puente);
-        if (sin_puente) return;
-        auto& cad = *puente;
         f_Acad* ventana = nullptr;
-        engancha(cad, ventana);
         bool sigue = false;
-        cad.IniciaAutocad(sigue, v);
+        const auto puente = abre_puente(v, sigue, &ventana);
+        if (!puente) return;
+        auto& cad = *puente;
         if (!sigue) {
             vlm::platform::dialogos().MsgBox("No se puede abrir " + v + " o no está instalado ", msg::Critical,
                                              "Cad Exportar Pol:");
@@ -310,11 +315,9 @@ void Instala_Enlace_Cad(std::function<std::string()> version) {
     s.Disponible = [] { return !QStandardPaths::findExecutable(QString::fromStdString(f_Acad::Programa_Dxf())).isEmpty(); };
     // The release's test connects the one bridge there is and says what it reached.
     s.Cad_Ponn = [](const std::string& v) {
-        bool sin_puente = false;
-        const auto cad = Cad_Nuevo_Puente(v, sin_puente);
-        if (sin_puente) return false;
         bool sigue = false;
-        cad->IniciaAutocad(sigue, v);
+        const auto cad = abre_puente(v, sigue);
+        if (!cad) return false;
         const std::string nombre = cad->Nombre_Cad(), version = cad->Version_Aplicacion();
         vlm::cad::c_ZCad26x64::Cierra_Sesion();
         if (!sigue) return false;

@@ -116,7 +116,7 @@ Resultado_Volumenes Volumen_Seccion_Tipo(bool sin_documento, const std::string& 
         std::vector<Areas_Perfil> perfiles;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
-            if ((d.CLASE != "PERFIL" && d.CLASE != "PERF") || (d.Cb.CLASE == 0 ? 1 : d.Cb.CLASE) != eje) continue;
+            if ((d.CLASE != "PERFIL" && d.CLASE != "PERF") || d.Cb.Eje() != eje) continue;
             perfiles.push_back({d.Cb.Pk, d.Cb.Desmonte, d.Cb.Terraplen, b > 0 ? vlm::secciones::Area_Vegetal(d.Cb.Otro) : 0});
         }
         const auto filas = Volumenes_Areas_Medias(std::move(perfiles));

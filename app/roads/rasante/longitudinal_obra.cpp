@@ -77,7 +77,7 @@ std::int32_t Clo_Crea_Lon_Rasante() {
         std::vector<Sec> sec;
         for (std::int32_t j = 1; j <= Dibujos.N && j <= Dibujos.D.UBound(); ++j) {
             const auto& r = Dibujos.D[static_cast<std::size_t>(j)];
-            const std::int32_t eje = r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE;
+            const std::int32_t eje = r.Cb.Eje();
             if ((r.CLASE == "PERFIL" || r.CLASE == "PERF") && eje == o.Numero) sec.push_back({r.Cb.Pk, r.Cb.ZEje});
         }
         if (sec.empty()) return;

@@ -116,7 +116,7 @@ std::int32_t Perfil_Proyecta(std::int32_t p, bool callado) {
         std::int32_t hechos = 0;
         for (std::int32_t s = 1; s <= Dibujos.N && s <= Dibujos.D.UBound(); ++s) {
             auto& h = Dibujos.D[static_cast<std::size_t>(s)];
-            if ((h.CLASE != "PERFIL" && h.CLASE != "PERF") || (h.Cb.CLASE == 0 ? 1 : h.Cb.CLASE) != eje) continue;
+            if ((h.CLASE != "PERFIL" && h.CLASE != "PERF") || h.Cb.Eje() != eje) continue;
             const double z = vlm::rasante::Kv_Ras(h.Cb.Pk, p, h.Cb.ZEje);
             if (!std::isfinite(z)) continue;
             h.Cb.ZTerr = z;
@@ -170,7 +170,7 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
             auto& d = Dibujos.D[static_cast<std::size_t>(i)];
             if (d.CLASE == "PERF") d.CLASE = "PERFIL";
             if (d.CLASE == "PERFIL") {
-                if (d.Cb.CLASE == 0) d.Cb.CLASE = 1;
+                d.Cb.CLASE = d.Cb.Eje();
                 ++perfiles;
             }
             if (d.CLASE == "SECCION") ++secciones;

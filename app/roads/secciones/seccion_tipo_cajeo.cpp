@@ -25,7 +25,7 @@ namespace {
 constexpr std::int32_t kTipo_Seccion = -500, kTipo_Colocada = -505, kTipo_Desbroce = -63, kTipo_Objeto = -72;
 
 bool es_perfil(const u_Velmora1& d, std::int32_t eje) {
-    return (d.CLASE == "PERFIL" || d.CLASE == "PERF") && (d.Cb.CLASE == 0 ? 1 : d.Cb.CLASE) == eje;
+    return (d.CLASE == "PERFIL" || d.CLASE == "PERF") && d.Cb.Eje() == eje;
 }
 
 // The points of polyline c of a drawing's parts as a line.

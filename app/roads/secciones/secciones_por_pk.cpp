@@ -119,7 +119,7 @@ void Secion_Tipo_por_Pk(std::int16_t& cancelado, std::int16_t kv, std::int16_t c
         auto perfiles = [&] {
             for (std::int32_t j = 1; j <= N; ++j) {
                 const auto& d = S.D[static_cast<std::size_t>(j)];
-                if ((d.CLASE == "PERFIL" || d.CLASE == "PERF") && (d.Cb.CLASE == 0 ? 1 : d.Cb.CLASE) == numero)
+                if ((d.CLASE == "PERFIL" || d.CLASE == "PERF") && d.Cb.Eje() == numero)
                     f.pon(d.Cb.Pk, d.Cb.Nombre);
             }
         };

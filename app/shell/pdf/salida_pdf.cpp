@@ -353,7 +353,7 @@ void Propiedades_Carpeta_Pdf(const std::string& clase, std::string& papel, bool&
         std::int32_t k = 0, a = 0, otros = 0;
         for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
             const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
-            if (r.CLASE == "PERFIL" && (r.Cb.CLASE == 0 ? 1 : r.Cb.CLASE) == eje) ++k;
+            if (r.CLASE == "PERFIL" && r.Cb.Eje() == eje) ++k;
             else if (r.CLASE == "SECCION") ++a;
             else if (r.CLASE == "LONGITUDINAL" || r.CLASE == "BLOQUE" || r.CLASE == "PLANTA") ++otros;
         }

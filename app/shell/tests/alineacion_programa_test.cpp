@@ -36,6 +36,7 @@
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/eje_prueba.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -50,16 +51,14 @@ namespace {
 
 constexpr double kX = vlm::test::kEje_X, kY = vlm::test::kEje_Y;
 
-struct Eje_Programa : Programa_Fixture {
-    explicit Eje_Programa(const char* ejemplo = "Parcela.vel") : Programa_Fixture(ejemplo) {}
+struct Eje_Programa : Obra_Lineal_Fixture {
+    explicit Eje_Programa(const char* ejemplo = "Parcela.vel") : Obra_Lineal_Fixture(ejemplo) {}
     std::int32_t pol = 0;
     std::int32_t primero = 0;
 
     void SetUp() override {
-        Programa_Fixture::SetUp();
+        Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
         const auto eje = vlm::test::pon_eje_de_prueba();
         pol = eje.pol;
         primero = eje.primero;
@@ -757,14 +756,12 @@ TEST_F(Obra_Programa, LosPeraltesSeVenEnElInformeYGiranLaSeccionTipo) {
 namespace {
 
 // Over the example's terrain model, where the sections meet the terrain.
-struct Cubica_Programa : Programa_Fixture {
-    Cubica_Programa() : Programa_Fixture("Plataforma 01.vel") {}
+struct Cubica_Programa : Obra_Lineal_Fixture {
+    Cubica_Programa() : Obra_Lineal_Fixture("Plataforma 01.vel") {}
     std::int32_t pol = 0;
     void SetUp() override {
-        Programa_Fixture::SetUp();
+        Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
         // An axis across the middle of the model.
         const auto& T = Dibujo_Actual.Pt;
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;

@@ -123,25 +123,16 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
     const auto dxf = carpeta.path() / "al_cad.dxf";
     std::filesystem::copy_file(ruta, dxf);
-    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a al_cad.dxf 2>&1");
-    const auto pdf = carpeta.path() / "al_cad.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string png = (std::filesystem::current_path() / "cad_plataforma").string();
-    vlm::test::salida_de("pdftoppm -r 300 -png -singlefile '" + pdf.string() + "' '" + png + "'");
-    const QImage img(QString::fromStdString(png + ".png"));
+    const auto dibujo = dibuja_en_librecad(carpeta, "al_cad.dxf", png, 300);
+    ASSERT_TRUE(std::filesystem::exists(dibujo.pdf));
+    const QImage& img = dibujo.imagen;
     ASSERT_FALSE(img.isNull());
     RecordProperty("imagen", png + ".png");
-    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
-    long tinta = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 200) {
-                ++tinta;
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    ASSERT_GT(tinta, 500) << png;
-    EXPECT_TRUE(x1 - x0 > img.width() * 0.6 || y1 - y0 > img.height() * 0.6)
-        << x0 << "," << y0 << " " << x1 << "," << y1 << " of " << img.width() << "x" << img.height();
+    ASSERT_GT(dibujo.tinta, 500) << png;
+    EXPECT_TRUE(dibujo.x1 - dibujo.x0 > img.width() * 0.6 || dibujo.y1 - dibujo.y0 > img.height() * 0.6)
+        << dibujo.x0 << "," << dibujo.y0 << " " << dibujo.x1 << "," << dibujo.y1 << " of " << img.width() << "x"
+        << img.height();
 }
 
 // The terrain in its coloured bands: offered with the number of faces the

@@ -18,6 +18,7 @@
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/render/estado_planta.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/roads/secciones/seccion_tipo_cajeo.h"
 #include "common/registro.h"
@@ -25,14 +26,12 @@
 
 namespace {
 
-struct Carreteras_Programa : Programa_Fixture {
+struct Carreteras_Programa : Obra_Lineal_Fixture {
     std::string eje, tra, ras;
 
     void SetUp() override {
-        Programa_Fixture::SetUp();
+        Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
         const auto d = carpeta.path();
         eje = (d / "via.eje").string();
         tra = (d / "via.tra").string();

@@ -28,17 +28,7 @@
 namespace {
 
 struct Entidades_Programa : Programa_Fixture {
-    void clic(double X, double Y) {
-        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
-        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
-        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-            pinta();
-        }
-    }
+    void clic(double X, double Y) { clic_en_vista(*w, X, Y); }
     // A click on point n of the drawing.
     void clic_punto(int n) {
         const auto& p = Dibujo_Actual.Pt;
@@ -265,33 +255,11 @@ namespace {
 struct Vertices_Programa : Entidades_Programa {
     // A drawing of points 1..9 on a line 10 m apart (plus one far point), and
     // the polylines given by their vertex lists, on layer 1.
-    void polilineas(std::initializer_list<std::vector<int>> listas) {
-        auto& d = Dibujo_Actual;
-        d.Cn.NoPoli = 0;
-        d.Cn.Cn.ReDim(0);
-        d.Tr.NoTri = 0;
-        for (const auto& l : listas) {
-            ++d.Cn.NoPoli;
-            d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
-            auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
-            r.Capa = 1;
-            r.col = 7;
-            r.nVer = static_cast<int>(l.size());
-            r.Ver.ReDim(r.nVer);
-            for (int i = 1; i <= r.nVer; ++i) r.Ver[static_cast<std::size_t>(i)] = l[static_cast<std::size_t>(i - 1)];
-        }
-        d.Pols.DibujaPol = 1;
-        d.Cp.Capas[1].activa = VTrue;
-        // The redraw hands the pickers the new drawing.
-        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
-        pinta();
+    static void polilineas(std::initializer_list<std::vector<int>> listas) {
+        Dibujo_Actual.Tr.NoTri = 0;
+        pon_polilineas(listas);
     }
-    static std::vector<int> vertices(int pol) {
-        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
-        std::vector<int> r;
-        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
-        return r;
-    }
+    static std::vector<int> vertices(int pol) { return vertices_de(pol); }
     // The middle of the segment between points a and b, shifted towards b.
     void clic_segmento(int a, int b, double t = 0.5) {
         const auto& p = Dibujo_Actual.Pt;

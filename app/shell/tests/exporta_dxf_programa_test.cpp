@@ -139,26 +139,17 @@ TEST_F(Dxf_Exporta_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLo
     }
 
     // LibreCAD draws the file: the picture goes with the test's output.
-    const auto pdf = carpeta.path() / "parcela.pdf";
-    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a parcela.dxf 2>&1");
-    ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string png = (std::filesystem::current_path() / "dxf_parcela").string();
-    vlm::test::salida_de("pdftoppm -r 1200 -png -singlefile '" + pdf.string() + "' '" + png + "'");
-    const QImage img(QString::fromStdString(png + ".png"));
+    const auto dibujo = dibuja_en_librecad(carpeta, "parcela.dxf", png, 1200);
+    ASSERT_TRUE(std::filesystem::exists(dibujo.pdf));
+    const QImage& img = dibujo.imagen;
     ASSERT_FALSE(img.isNull());
     RecordProperty("imagen", png + ".png");
-    int x0 = img.width(), x1 = -1, y0 = img.height(), y1 = -1;
-    long tinta = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 200) {
-                ++tinta;
-                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    ASSERT_GT(tinta, 500) << png;
+    ASSERT_GT(dibujo.tinta, 500) << png;
     // Fitted to the page: the drawing spans most of one side of it.
-    EXPECT_TRUE(x1 - x0 > img.width() * 0.6 || y1 - y0 > img.height() * 0.6)
-        << x0 << "," << y0 << " " << x1 << "," << y1 << " of " << img.width() << "x" << img.height();
+    EXPECT_TRUE(dibujo.x1 - dibujo.x0 > img.width() * 0.6 || dibujo.y1 - dibujo.y0 > img.height() * 0.6)
+        << dibujo.x0 << "," << dibujo.y0 << " " << dibujo.x1 << "," << dibujo.y1 << " of " << img.width() << "x"
+        << img.height();
 }
 
 // 1412 writes heights: 3D polylines through the points' elevations.

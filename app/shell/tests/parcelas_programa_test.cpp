@@ -24,17 +24,7 @@
 namespace {
 
 struct Parcelas_Programa : Programa_Fixture {
-    void clic(double X, double Y) {
-        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
-        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
-        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-            pinta();
-        }
-    }
+    void clic(double X, double Y) { clic_en_vista(*w, X, Y); }
     static void pon(int i, double X, double Y, double Z = 0) {
         auto& p = Dibujo_Actual.Pt;
         const auto s = static_cast<std::size_t>(i);

@@ -26,17 +26,7 @@
 namespace {
 
 struct Pasos_Programa : Programa_Fixture {
-    void clic(double X, double Y) {
-        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
-        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
-        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-            pinta();
-        }
-    }
+    void clic(double X, double Y) { clic_en_vista(*w, X, Y); }
     // A click at fraction t along the segment from point a to point b.
     void clic_segmento(int a, int b, double t = 0.5) {
         const auto& p = Dibujo_Actual.Pt;
@@ -51,31 +41,8 @@ struct Pasos_Programa : Programa_Fixture {
         p.z[s] = Z;
     }
     // The polylines given by their vertex lists, on layer 1, drawn.
-    void polilineas(std::initializer_list<std::vector<int>> listas) {
-        auto& d = Dibujo_Actual;
-        d.Cn.NoPoli = 0;
-        d.Cn.Cn.ReDim(0);
-        for (const auto& l : listas) {
-            ++d.Cn.NoPoli;
-            d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
-            auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
-            r.Capa = 1;
-            r.col = 7;
-            r.nVer = static_cast<int>(l.size());
-            r.Ver.ReDim(r.nVer);
-            for (int i = 1; i <= r.nVer; ++i) r.Ver[static_cast<std::size_t>(i)] = l[static_cast<std::size_t>(i - 1)];
-        }
-        d.Pols.DibujaPol = 1;
-        d.Cp.Capas[1].activa = VTrue;
-        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
-        pinta();
-    }
-    static std::vector<int> vertices(int pol) {
-        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
-        std::vector<int> r;
-        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
-        return r;
-    }
+    static void polilineas(std::initializer_list<std::vector<int>> listas) { pon_polilineas(listas); }
+    static std::vector<int> vertices(int pol) { return vertices_de(pol); }
     static const std::string& paso() { return vlm::ordenes::interaccion().Orden_Actual; }
     // A command by its number; where the number's table row is not
     // installed, the start that row makes (Iniciar after the dispatcher

@@ -23,6 +23,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/peralte/peralte.h"
 #include "app/shell/tests/eje_prueba.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
@@ -32,15 +33,13 @@ namespace {
 
 // A linear work on an axis of a clothoid curve to the left and a circular
 // one to the right, made by the linear-works command.
-struct Peraltes_Programa : Programa_Fixture {
-    Peraltes_Programa() : Programa_Fixture("Plataforma 01.vel") {}
+struct Peraltes_Programa : Obra_Lineal_Fixture {
+    Peraltes_Programa() : Obra_Lineal_Fixture("Plataforma 01.vel") {}
     std::int32_t primero = 0;
 
     void SetUp() override {
-        Programa_Fixture::SetUp();
+        Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
         vlm::roads::Peraltes_Reinicia();
         Vista_Estado.Perfil_Contraido = false;
         primero = vlm::test::pon_eje_de_prueba().primero;

@@ -23,29 +23,14 @@ namespace {
 
 struct Polilineas_Programa : Programa_Fixture {
     // A left click at world (X, Y) on the drawing area.
-    void clic(double X, double Y) {
-        auto* area = static_cast<vlm::Vista_Caja*>(w->draw);
-        const QPoint p(vlm::Pantalla_X(X), vlm::Pantalla_Y(Y));
-        for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
-                                std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
-                                std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
-            QMouseEvent e(t, p, area->mapToGlobal(p), b, bs, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-            pinta();
-        }
-    }
+    void clic(double X, double Y) { clic_en_vista(*w, X, Y); }
     // World position of a pixel offset from the view's centre.
     void mundo(int dx, int dy, double& X, double& Y) const {
         const QPoint c = w->draw->rect().center();
         X = Pantalla_a_X(static_cast<float>(c.x() + dx));
         Y = Pantalla_a_Y(static_cast<float>(c.y() + dy));
     }
-    static std::vector<int> vertices(int pol) {
-        const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
-        std::vector<int> r;
-        for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
-        return r;
-    }
+    static std::vector<int> vertices(int pol) { return vertices_de(pol); }
     void sin_iman() { vlm::ordenes::interaccion().Snap_Punto = false; }
 };
 

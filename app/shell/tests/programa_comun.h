@@ -9,14 +9,18 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/entities/puntos.h"
@@ -108,8 +112,6 @@ private:
     std::string ejemplo_;
 };
 
-// A click of the left button on the view at a world position, the pointer
-// moved there first as for a user's click.
 // The running program has no dialog service: `accion` runs without the
 // scripted one, and the program's file dialog it opens gets `ruta` typed
 // into its name box. `mira` sees the dialog first. The script is back before
@@ -132,6 +134,65 @@ inline void en_el_dialogo_de_ficheros(const std::string& ruta, const std::functi
     vlm::set_servicio_dialogos(servicio);
 }
 
+// The current drawing's polylines replaced by those of the vertex lists, on
+// layer 1 switched on, and drawn: the redraw hands the pickers the new
+// drawing.
+inline void pon_polilineas(std::initializer_list<std::vector<int>> listas) {
+    auto& d = Dibujo_Actual;
+    d.Cn.NoPoli = 0;
+    d.Cn.Cn.ReDim(0);
+    for (const auto& l : listas) {
+        ++d.Cn.NoPoli;
+        d.Cn.Cn.ReDimPreserve(d.Cn.NoPoli);
+        auto& r = d.Cn.Cn[static_cast<std::size_t>(d.Cn.NoPoli)];
+        r.Capa = 1;
+        r.col = 7;
+        r.nVer = static_cast<int>(l.size());
+        r.Ver.ReDim(r.nVer);
+        for (int i = 1; i <= r.nVer; ++i) r.Ver[static_cast<std::size_t>(i)] = l[static_cast<std::size_t>(i - 1)];
+    }
+    d.Pols.DibujaPol = 1;
+    d.Cp.Capas[1].activa = VTrue;
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    Programa_Fixture::pinta();
+}
+
+// The vertices of polyline pol of the current drawing.
+inline std::vector<int> vertices_de(int pol) {
+    const auto& p = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)];
+    std::vector<int> r;
+    for (int k = 1; k <= p.nVer; ++k) r.push_back(p.Ver[static_cast<std::size_t>(k)]);
+    return r;
+}
+
+// A DXF file of `carpeta` as LibreCAD draws it: printed to PDF there and the
+// page made the PNG `png` (a path without its ending) at `ppp` dots per inch;
+// how much ink it holds and the box around it.
+struct Dibujo_LibreCad {
+    std::filesystem::path pdf;
+    QImage imagen;
+    long tinta = 0;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+};
+inline Dibujo_LibreCad dibuja_en_librecad(const vlm::test::TempDir& carpeta, const std::string& dxf,
+                                          const std::string& png, int ppp) {
+    Dibujo_LibreCad r;
+    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf -a " + dxf + " 2>&1");
+    r.pdf = carpeta.path() / (std::filesystem::path(dxf).stem().string() + ".pdf");
+    vlm::test::salida_de("pdftoppm -r " + std::to_string(ppp) + " -png -singlefile '" + r.pdf.string() + "' '" + png +
+                         "'");
+    r.imagen = QImage(QString::fromStdString(png + ".png"));
+    const QImage& img = r.imagen;
+    r.x0 = img.width(), r.y0 = img.height();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                ++r.tinta;
+                r.x0 = std::min(r.x0, x), r.x1 = std::max(r.x1, x), r.y0 = std::min(r.y0, y), r.y1 = std::max(r.y1, y);
+            }
+    return r;
+}
+
 // Typed into a grid cell as a user types: the cell picked, its editor opened
 // by the first key, the text put in place of what it held and Enter.
 inline void teclea_celda(Tabla0& t, std::int32_t fila, std::int32_t col, const std::string& texto) {
@@ -143,10 +204,12 @@ inline void teclea_celda(Tabla0& t, std::int32_t fila, std::int32_t col, const s
     QTest::keyClick(t.Casilla, Qt::Key_Return);
 }
 
-inline void clic(F_vlm& w, double x, double y) {
+// A click of the left button on the view at a world position: the move,
+// press and release events sent to the drawing area, each followed by a
+// repaint, the system's pointer left where it is.
+inline void clic_en_vista(F_vlm& w, double x, double y) {
     QWidget* area = w.draw;
     const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
-    QCursor::setPos(area->mapToGlobal(p));
     for (auto [t, b, bs] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::MouseButtons(Qt::NoButton)},
                             std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
                             std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
@@ -154,4 +217,11 @@ inline void clic(F_vlm& w, double x, double y) {
         QApplication::sendEvent(area, &e);
         Programa_Fixture::pinta();
     }
+}
+
+// The same with the pointer moved there first, as for a user's click.
+inline void clic(F_vlm& w, double x, double y) {
+    const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
+    QCursor::setPos(w.draw->mapToGlobal(p));
+    clic_en_vista(w, x, y);
 }

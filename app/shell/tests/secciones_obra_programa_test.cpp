@@ -20,6 +20,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/roads/alineacion/secciones_obra.h"
 #include "app/roads/movimiento/volumenes.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/core/entities/puntos.h"
@@ -57,17 +58,15 @@ std::int32_t dibujo_con_polilinea(const char* clase, const char* nombre,
     return Dibujos.a;
 }
 
-struct Secciones_Obra : Programa_Fixture {
-    Secciones_Obra() : Programa_Fixture("Plataforma 01.vel") {}
+struct Secciones_Obra : Obra_Lineal_Fixture {
+    Secciones_Obra() : Obra_Lineal_Fixture("Plataforma 01.vel") {}
     std::int32_t pol = 0;
     double x0 = 0, y0 = 0;
     static constexpr double kLargo = 35;
 
     void SetUp() override {
-        Programa_Fixture::SetUp();
+        Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
         auto& d = Dibujo_Actual;
         ASSERT_GT(d.Tr.NoTri, 0);
         double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
@@ -124,41 +123,12 @@ struct Secciones_Obra : Programa_Fixture {
     // The linear-works command on the axis picked at (x, y), created with
     // the interval and widths typed into the dialog's boxes.
     void crea_obra() { crea_obra(x0 + kLargo / 2, y0); }
-    void crea_obra(double x, double y) {
-        orden("5106");
-        vlm::test::responde<vlm::roads::f_Obra>(
-            [](vlm::roads::f_Obra& f) {
-                for (auto [k, t] : {std::pair{0, "10"}, std::pair{2, "8"}, std::pair{3, "6"}}) {
-                    f.txtGeo[k]->selectAll();
-                    QTest::keyClicks(f.txtGeo[k], t);
-                }
-                f.cmdCrear->click();
-            },
-            [&] { clic(*w, x, y); });
-    }
+    void crea_obra(double x, double y) { crea_obra_tecleada(*w, x, y, "10", "8", "6"); }
 
-    static std::optional<double> cota(double x, double y) {
-        const auto& d = Dibujo_Actual;
-        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
-            const std::int32_t a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
-            const double ax = d.Pt.X[a], ay = d.Pt.Y[a], bx = d.Pt.X[b], by = d.Pt.Y[b], cx = d.Pt.X[c],
-                         cy = d.Pt.Y[c];
-            const double den = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
-            if (std::abs(den) < 1e-12) continue;
-            const double l1 = ((by - cy) * (x - cx) + (cx - bx) * (y - cy)) / den;
-            const double l2 = ((cy - ay) * (x - cx) + (ax - cx) * (y - cy)) / den;
-            const double l3 = 1 - l1 - l2;
-            if (l1 >= -1e-9 && l2 >= -1e-9 && l3 >= -1e-9) return l1 * d.Pt.z[a] + l2 * d.Pt.z[b] + l3 * d.Pt.z[c];
-        }
-        return std::nullopt;
-    }
+    static std::optional<double> cota(double x, double y) { return cota_del_terreno(x, y); }
 
     static std::vector<const u_Velmora1*> secciones(std::int32_t eje) {
-        std::vector<const u_Velmora1*> r;
-        for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
-            const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
-            if (s.CLASE == "PERFIL" && s.Cb.CLASE == eje) r.push_back(&s);
-        }
+        auto r = secciones_del_eje(eje);
         std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->Cb.Pk < b->Cb.Pk; });
         return r;
     }

@@ -31,6 +31,7 @@
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/rasante/longitudinal_obra.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -135,14 +136,12 @@ void polilinea(const std::vector<std::pair<double, double>>& v, double z = 0) {
     Pol_crea_Indices(static_cast<std::int32_t>(v.size()), l);
 }
 
-struct Terreno_Obra : Programa_Fixture {
+struct Terreno_Obra : Obra_Lineal_Fixture {
     std::int32_t terreno = 0, tipo = 0;
 
     void SetUp() override {
-        Programa_Fixture::SetUp();
+        Obra_Lineal_Fixture::SetUp();
         if (HasFatalFailure()) return;
-        vlm::roads::Obra_Reinicia();
-        vlm::roads::Ejes_Olvida();
         // The ground as a lattice of 5 m, two triangles a cell.
         M_Añade_planta("Terreno", false);
         terreno = Dibujos.a;
@@ -165,16 +164,7 @@ struct Terreno_Obra : Programa_Fixture {
         Zoom_Ventana(kX0 - 10, kY - 30, kX1 + 10, kY + 30);
         pinta();
         // The linear work on the axis: sections every 10 m, 15 m to each side.
-        orden("5106");
-        vlm::test::responde<vlm::roads::f_Obra>(
-            [](vlm::roads::f_Obra& f) {
-                for (auto [k, t] : {std::pair{0, "10"}, std::pair{2, "15"}, std::pair{3, "15"}}) {
-                    f.txtGeo[k]->selectAll();
-                    QTest::keyClicks(f.txtGeo[k], t);
-                }
-                f.cmdCrear->click();
-            },
-            [&] { clic(*w, (kX0 + kX1) / 2, kY); });
+        crea_obra_tecleada(*w, (kX0 + kX1) / 2, kY, "10", "15", "15");
         ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
         // The typical section: a level platform 8 m wide, its slopes kept
         // as the box-cut properties give them, no topsoil cleared.
@@ -223,14 +213,7 @@ struct Terreno_Obra : Programa_Fixture {
         clic(*w, (kX1 - kX0) / 2, z);
     }
 
-    static std::vector<const u_Velmora1*> secciones() {
-        std::vector<const u_Velmora1*> r;
-        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
-            const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
-            if (s.CLASE == "PERFIL" && s.Cb.CLASE == 1) r.push_back(&s);
-        }
-        return r;
-    }
+    static std::vector<const u_Velmora1*> secciones() { return secciones_del_eje(1); }
 
     // The footprint of the works: the perimeter of the setting-out plan.
     static std::vector<Pt2> huella() {

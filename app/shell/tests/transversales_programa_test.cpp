@@ -18,6 +18,7 @@
 #include "app/core/model/propiedades.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/model/dibujos.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "common/registro.h"
@@ -88,21 +89,7 @@ struct Transversales : Programa_Fixture {
 
     // Terrain height at a plan point from the model's triangles, by plane
     // interpolation in the triangle that holds it.
-    static std::optional<double> cota(double x, double y) {
-        const auto& d = Dibujo_Actual;
-        for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
-            const std::int32_t a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
-            const double ax = d.Pt.X[a], ay = d.Pt.Y[a], bx = d.Pt.X[b], by = d.Pt.Y[b], cx = d.Pt.X[c],
-                         cy = d.Pt.Y[c];
-            const double den = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
-            if (std::abs(den) < 1e-12) continue;
-            const double l1 = ((by - cy) * (x - cx) + (cx - bx) * (y - cy)) / den;
-            const double l2 = ((cy - ay) * (x - cx) + (ax - cx) * (y - cy)) / den;
-            const double l3 = 1 - l1 - l2;
-            if (l1 >= -1e-9 && l2 >= -1e-9 && l3 >= -1e-9) return l1 * d.Pt.z[a] + l2 * d.Pt.z[b] + l3 * d.Pt.z[c];
-        }
-        return std::nullopt;
-    }
+    static std::optional<double> cota(double x, double y) { return cota_del_terreno(x, y); }
 
     // A point where a line leaves the model: the height along the model's
     // side within 0.1 mm of it (a sliver triangle of the border would

@@ -1,0 +1,77 @@
+#pragma once
+// What the linear-work program tests share: a start with no work and no axis
+// in hand, the linear-works command run with its dialog typed into as a user
+// does, and what they read back of the sections and of the terrain model.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/core/model/almacen.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/programa_comun.h"
+#include "vlm_test/modal.h"
+
+// The program with no linear work in hand and no axis remembered from an
+// earlier test.
+struct Obra_Lineal_Fixture : Programa_Fixture {
+    using Programa_Fixture::Programa_Fixture;
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+    }
+};
+
+// The linear-works command on the axis picked at (x, y), created with the
+// section interval and the widths to the left and right typed into the
+// dialog's boxes.
+inline void crea_obra_tecleada(F_vlm& w, double x, double y, const char* intervalo, const char* izquierda,
+                               const char* derecha) {
+    Programa_Fixture::orden("5106");
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            for (auto [k, t] : {std::pair{0, intervalo}, std::pair{2, izquierda}, std::pair{3, derecha}}) {
+                f.txtGeo[k]->selectAll();
+                QTest::keyClicks(f.txtGeo[k], t);
+            }
+            f.cmdCrear->click();
+        },
+        [&] { clic(w, x, y); });
+}
+
+// The sections of an axis, in the store's order.
+inline std::vector<const u_Velmora1*> secciones_del_eje(std::int32_t eje) {
+    std::vector<const u_Velmora1*> r;
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+        const auto& s = Dibujos.D[static_cast<std::size_t>(i)];
+        if (s.CLASE == "PERFIL" && s.Cb.CLASE == eje) r.push_back(&s);
+    }
+    return r;
+}
+
+// Terrain height at a plan point from the current drawing's triangles, by
+// plane interpolation in the triangle that holds it; none outside the model.
+inline std::optional<double> cota_del_terreno(double x, double y) {
+    const auto& d = Dibujo_Actual;
+    for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
+        const std::int32_t a = d.Tr.V1[t], b = d.Tr.V2[t], c = d.Tr.V3[t];
+        const double ax = d.Pt.X[a], ay = d.Pt.Y[a], bx = d.Pt.X[b], by = d.Pt.Y[b], cx = d.Pt.X[c],
+                     cy = d.Pt.Y[c];
+        const double den = (by - cy) * (ax - cx) + (cx - bx) * (ay - cy);
+        if (std::abs(den) < 1e-12) continue;
+        const double l1 = ((by - cy) * (x - cx) + (cx - bx) * (y - cy)) / den;
+        const double l2 = ((cy - ay) * (x - cx) + (ax - cx) * (y - cy)) / den;
+        const double l3 = 1 - l1 - l2;
+        if (l1 >= -1e-9 && l2 >= -1e-9 && l3 >= -1e-9) return l1 * d.Pt.z[a] + l2 * d.Pt.z[b] + l3 * d.Pt.z[c];
+    }
+    return std::nullopt;
+}
