@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/commands/motor/despacho.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/model/estado.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/render/redibujo_planta.h"
@@ -170,11 +171,23 @@ void BM_Esc(benchmark::State& st) {
     const int orden = int(st.range(0));
     Marca_Esc marca;
     p.w->installEventFilter(&marca);
+    // When the sort of the finished model starts, seen by its label: the
+    // steps' clock starts after the command does, so sums of its steps
+    // from the command's start fall early and would lay the stall at the
+    // end of the build on the sort.
+    reloj::time_point inicio_orden{};
+    auto& etiqueta = vlm::servicio_ventana().Etiqueta;
+    const auto etiqueta_previa = etiqueta;
+    etiqueta = [&](int i, const std::string& t) {
+        if (i == 0 && t == "Ordenando MDT " && inicio_orden == reloj::time_point{}) inicio_orden = reloj::now();
+        if (etiqueta_previa) etiqueta_previa(i, t);
+    };
     double atendida = 0, parada = 0, sin_esc = 0, detenida = 0, antes_ms = 0, orden_ms = 0, tras_ms = 0,
            bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0, limpia_ms = 0;
     for (auto _ : st) {
         st.PauseTiming();
         prepara(orden, p);
+        inicio_orden = {};
         std::optional<Sonda_Eventos> sonda;
         sonda.emplace();
         auto t0 = reloj::now();
@@ -191,6 +204,8 @@ void BM_Esc(benchmark::State& st) {
                 if (std::string_view(paso.nombre) == "Limpia_MDT") limpia_ms = paso.segundos * 1000;
                 hasta += paso.segundos * 1000;
             }
+            if (inicio_orden != reloj::time_point{})
+                antes_ms = std::chrono::duration<double, std::milli>(inicio_orden - t0).count();
             tras_ms = sin_esc - antes_ms - orden_ms;
             const auto orden_t = t0 + std::chrono::microseconds(std::int64_t(antes_ms * 1000));
             bloqueo_ms = sonda->mayor(t0, orden_t);
@@ -228,6 +243,7 @@ void BM_Esc(benchmark::State& st) {
         st.ResumeTiming();
     }
     p.w->removeEventFilter(&marca);
+    etiqueta = etiqueta_previa;
     st.counters["atendida_ms"] = atendida;
     st.counters["parada_ms"] = parada;
     st.counters["sin_esc_ms"] = sin_esc;
