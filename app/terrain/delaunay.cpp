@@ -147,12 +147,18 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
 // buckets hold one record or none and a small one takes an insertion; a
 // bucket that gathers many goes one level down, and bits all the records
 // share are passed over without moving them. `cuenta` holds
-// 2^bit_width(m) + 1 counts.
+// 2^bit_width(m) + 1 counts. Once `parar` is set it returns at the next look
+// (per level, and per block of records or buckets of a large one), the
+// order unfinished: a bucket may hold most of the records (keys crowded
+// in one binade of doubles) and take hundreds of ms.
 template <class T, class Clave, class Pos>
 void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Clave& clave, const Pos& pos,
-                 std::uint32_t* cuenta) {
+                 std::uint32_t* cuenta, const std::atomic<bool>* parar) {
     constexpr std::size_t kPocos = 32;
+    constexpr std::size_t kBloque = std::size_t{1} << 16;
+    const auto parado = [parar] { return parar && parar->load(std::memory_order_relaxed); };
     for (;;) {
+        if (m > kBloque && parado()) return;
         if (m <= kPocos || sh == 0) {
             // Equal keys are in order: an insertion by key alone keeps them.
             if (sh > 0)
@@ -170,7 +176,10 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
         const std::uint64_t mask = (std::uint64_t{1} << d) - 1;
         const std::size_t nc = std::size_t{1} << d;
         std::fill(cuenta, cuenta + nc + 1, 0);
-        for (std::size_t j = 0; j < m; ++j) ++cuenta[(clave(de[j]) >> s) & mask];
+        for (std::size_t j = 0; j < m; ++j) {
+            if (j % kBloque == kBloque - 1 && parado()) return;
+            ++cuenta[(clave(de[j]) >> s) & mask];
+        }
         if (cuenta[(clave(de[0]) >> s) & mask] == m) {
             sh = s;  // one bucket holds them all: the next bits
             continue;
@@ -179,16 +188,21 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
         cuenta[nc] = std::uint32_t(m);
         // Backwards, each bucket filled from its end: the same stable order,
         // and cuenta[c] is then where bucket c starts.
-        for (std::size_t j = m; j-- > 0;) aux[--cuenta[(clave(de[j]) >> s) & mask]] = de[j];
+        for (std::size_t j = m; j-- > 0;) {
+            if (j % kBloque == 0 && parado()) return;
+            aux[--cuenta[(clave(de[j]) >> s) & mask]] = de[j];
+        }
         std::vector<std::uint32_t> abajo;
         for (std::size_t c = 0; c < nc; ++c) {
+            if (c % kBloque == kBloque - 1 && parado()) return;
             const std::size_t b = cuenta[c], e = cuenta[c + 1];
             if (e - b == 1) {
                 o[b] = pos(aux[b]);
             } else if (e - b > 1) {
                 // A small bucket never counts: it may take these counts.
                 if (e - b > kPocos) abajo.resize((std::size_t{1} << std::bit_width(e - b)) + 1);
-                ordena_cubo(aux + b, de + b, o + b, e - b, s, clave, pos, e - b > kPocos ? abajo.data() : cuenta);
+                ordena_cubo(aux + b, de + b, o + b, e - b, s, clave, pos, e - b > kPocos ? abajo.data() : cuenta,
+                            parar);
             }
         }
         return;
@@ -300,7 +314,7 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
             std::vector<std::uint32_t> cuenta((std::size_t{1} << std::bit_width(mayor)) + 1);
             for (std::size_t d = d0; d < d1 && !parado(); ++d)
                 ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], cubo[d + 1] - cubo[d], sh, clave,
-                            posicion, cuenta.data());
+                            posicion, cuenta.data(), parar);
         });
     };
     // The key's bits below the bucket's, then the position: one word that
