@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "app/commands/motor/despacho.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/model/estado.h"
 #include "app/project/gestion_dibujos.h"
 #include "app/render/redibujo_planta.h"
@@ -170,11 +171,25 @@ void BM_Esc(benchmark::State& st) {
     const int orden = int(st.range(0));
     Marca_Esc marca;
     p.w->installEventFilter(&marca);
+    // When the sort of the finished model starts, seen by its label: the
+    // steps' clock starts after the command does, so sums of its steps
+    // from the command's start fall early and would lay the stall at the
+    // end of the build on the sort. The halfway Esc is timed from it too:
+    // the run with Esc need not reach the sort when the run without did.
+    std::atomic<reloj::rep> inicio_orden{0};
+    auto& etiqueta = vlm::servicio_ventana().Etiqueta;
+    const auto etiqueta_previa = etiqueta;
+    etiqueta = [&](int i, const std::string& t) {
+        if (i == 0 && t == "Ordenando MDT " && inicio_orden.load() == 0)
+            inicio_orden = reloj::now().time_since_epoch().count();
+        if (etiqueta_previa) etiqueta_previa(i, t);
+    };
     double atendida = 0, parada = 0, sin_esc = 0, detenida = 0, antes_ms = 0, orden_ms = 0, tras_ms = 0,
            bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0, limpia_ms = 0;
     for (auto _ : st) {
         st.PauseTiming();
         prepara(orden, p);
+        inicio_orden = 0;
         std::optional<Sonda_Eventos> sonda;
         sonda.emplace();
         auto t0 = reloj::now();
@@ -191,6 +206,7 @@ void BM_Esc(benchmark::State& st) {
                 if (std::string_view(paso.nombre) == "Limpia_MDT") limpia_ms = paso.segundos * 1000;
                 hasta += paso.segundos * 1000;
             }
+            if (inicio_orden.load() != 0) antes_ms = -ms_entre(inicio_orden.load(), t0);
             tras_ms = sin_esc - antes_ms - orden_ms;
             const auto orden_t = t0 + std::chrono::microseconds(std::int64_t(antes_ms * 1000));
             bloqueo_ms = sonda->mayor(t0, orden_t);
@@ -201,14 +217,21 @@ void BM_Esc(benchmark::State& st) {
         sonda.reset();
         // The key at a share of the command's time, or (-1) halfway through
         // the sort of the finished model.
-        const double en_ms = st.range(1) < 0 ? antes_ms + orden_ms / 2 : sin_esc * double(st.range(1)) / 100;
+        const bool en_orden = st.range(1) < 0;
+        const double en_ms = en_orden ? orden_ms / 2 : sin_esc * double(st.range(1)) / 100;
         const auto retardo = std::chrono::microseconds(std::int64_t(en_ms * 1000));
         prepara(orden, p);
+        inicio_orden = 0;
         marca.t = 0;
         std::atomic<reloj::rep> enviada{0};
         QWidget* w = p.w.get();
         st.ResumeTiming();
         std::thread tecla([&] {
+            // Halfway through the sort: from its start, or (a build that
+            // never sorts) from the command's start.
+            const auto desde = reloj::now();
+            while (en_orden && inicio_orden.load() == 0 && reloj::now() - desde < std::chrono::milliseconds(std::int64_t(3 * sin_esc)))
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
             std::this_thread::sleep_for(retardo);
             enviada = reloj::now().time_since_epoch().count();
             QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -228,6 +251,7 @@ void BM_Esc(benchmark::State& st) {
         st.ResumeTiming();
     }
     p.w->removeEventFilter(&marca);
+    etiqueta = etiqueta_previa;
     st.counters["atendida_ms"] = atendida;
     st.counters["parada_ms"] = parada;
     st.counters["sin_esc_ms"] = sin_esc;

@@ -192,10 +192,13 @@ void Inicia(const std::string& caption, bool cancela_orden) {
         vlm::g_parar_ya = false;
         ventana().Puntero(false, 0);
         ventana().Informacion_Oculta();
-        // Written even when memory already holds 0: another writer (the
-        // triangulation class) may have put a 1 there.
+        // Stored even when memory already holds 0: another writer (the
+        // triangulation class) may have put a 1 there. Only then, though:
+        // every long step starts here, and a write rewrites the whole
+        // settings file on this thread, tens of ms on a busy disk.
         vlm::g_termina = 0;
-        R_Grabar_un_dato_en_Win("Velmora", "Proceso", "Termina", std::string_view("0"));
+        if (R_Lee_un_dato_en_Win("Velmora", "Proceso", "Termina", "") != "0")
+            R_Grabar_un_dato_en_Win("Velmora", "Proceso", "Termina", std::string_view("0"));
         ventana().Puntero(true, 11);
         vlm::Bombea_Mensajes();
     }, vlm::informe_errores);

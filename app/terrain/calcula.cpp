@@ -386,8 +386,9 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
                 });
             });
             if (parar) return;
-            orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
-                        std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes);
+            if (!orden_radix(std::span<const std::uint64_t>(k.get(), std::size_t(n)),
+                             std::span<std::int32_t>(o.get(), std::size_t(n)), 64, partes, &parar))
+                return;
         }
         if (parar) return;
         for (int c = 0; c < 3; ++c) {

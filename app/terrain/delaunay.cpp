@@ -147,12 +147,18 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
 // buckets hold one record or none and a small one takes an insertion; a
 // bucket that gathers many goes one level down, and bits all the records
 // share are passed over without moving them. `cuenta` holds
-// 2^bit_width(m) + 1 counts.
+// 2^bit_width(m) + 1 counts. Once `parar` is set it returns at the next look
+// (per level, and per block of records or buckets of a large one), the
+// order unfinished: a bucket may hold most of the records (keys crowded
+// in one binade of doubles) and take hundreds of ms.
 template <class T, class Clave, class Pos>
 void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Clave& clave, const Pos& pos,
-                 std::uint32_t* cuenta) {
+                 std::uint32_t* cuenta, const std::atomic<bool>* parar) {
     constexpr std::size_t kPocos = 32;
+    constexpr std::size_t kBloque = std::size_t{1} << 16;
+    const auto parado = [parar] { return parar && parar->load(std::memory_order_relaxed); };
     for (;;) {
+        if (m > kBloque && parado()) return;
         if (m <= kPocos || sh == 0) {
             // Equal keys are in order: an insertion by key alone keeps them.
             if (sh > 0)
@@ -170,7 +176,10 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
         const std::uint64_t mask = (std::uint64_t{1} << d) - 1;
         const std::size_t nc = std::size_t{1} << d;
         std::fill(cuenta, cuenta + nc + 1, 0);
-        for (std::size_t j = 0; j < m; ++j) ++cuenta[(clave(de[j]) >> s) & mask];
+        for (std::size_t j = 0; j < m; ++j) {
+            if (j % kBloque == kBloque - 1 && parado()) return;
+            ++cuenta[(clave(de[j]) >> s) & mask];
+        }
         if (cuenta[(clave(de[0]) >> s) & mask] == m) {
             sh = s;  // one bucket holds them all: the next bits
             continue;
@@ -179,16 +188,21 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
         cuenta[nc] = std::uint32_t(m);
         // Backwards, each bucket filled from its end: the same stable order,
         // and cuenta[c] is then where bucket c starts.
-        for (std::size_t j = m; j-- > 0;) aux[--cuenta[(clave(de[j]) >> s) & mask]] = de[j];
+        for (std::size_t j = m; j-- > 0;) {
+            if (j % kBloque == 0 && parado()) return;
+            aux[--cuenta[(clave(de[j]) >> s) & mask]] = de[j];
+        }
         std::vector<std::uint32_t> abajo;
         for (std::size_t c = 0; c < nc; ++c) {
+            if (c % kBloque == kBloque - 1 && parado()) return;
             const std::size_t b = cuenta[c], e = cuenta[c + 1];
             if (e - b == 1) {
                 o[b] = pos(aux[b]);
             } else if (e - b > 1) {
                 // A small bucket never counts: it may take these counts.
                 if (e - b > kPocos) abajo.resize((std::size_t{1} << std::bit_width(e - b)) + 1);
-                ordena_cubo(aux + b, de + b, o + b, e - b, s, clave, pos, e - b > kPocos ? abajo.data() : cuenta);
+                ordena_cubo(aux + b, de + b, o + b, e - b, s, clave, pos, e - b > kPocos ? abajo.data() : cuenta,
+                            parar);
             }
         }
         return;
@@ -212,7 +226,8 @@ std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int
     return o;
 }
 
-void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> o, int bits, int partes) {
+bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> o, int bits, int partes,
+                 const std::atomic<bool>* parar) {
     const std::size_t n = claves.size();
     if (o.size() != n) throw std::invalid_argument("orden_radix: order and keys differ in size");
     if (bits <= 32) {
@@ -221,7 +236,7 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         a.resize(n);
         for (std::size_t i = 0; i < n; ++i) a[i] = palabra(claves[i], i);
         ordena_palabras(a, o, bits, partes);
-        return;
+        return true;
     }
     struct R {
         std::uint64_t k;
@@ -233,7 +248,7 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         for (std::size_t i = 0; i < n; ++i) a[i] = {claves[i], std::int32_t(i)};
         radix(a, 0, bits, [](const R& r) { return r.k; }, partes);
         for (std::size_t i = 0; i < n; ++i) o[i] = a[i].i;
-        return;
+        return true;
     }
     // Many wide keys: one pass spreads the records, in order, over buckets
     // of the keys' top bits above the smallest one (a bucket fits the
@@ -242,6 +257,12 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     // that word (half the memory moved). The order is the same: by key,
     // equal keys by position.
     const int P = std::max(partes, 1);
+    // A stop is looked at once per block of records and once per bucket.
+    const auto parado = [parar] { return parar && parar->load(std::memory_order_relaxed); };
+    const auto en_bloques = [&](std::size_t i0, std::size_t i1, const auto& f) {
+        constexpr std::size_t kBloque = std::size_t{1} << 16;
+        for (std::size_t b = i0; b < i1 && !parado(); b += kBloque) f(b, std::min(i1, b + kBloque));
+    };
     std::vector<std::uint64_t> minimos(std::size_t(P), ~std::uint64_t{0}), maximos(std::size_t(P), 0);
     vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
         std::uint64_t a = ~std::uint64_t{0}, b = 0;
@@ -257,8 +278,11 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
     std::vector<std::size_t> pos(nc * std::size_t(P), 0);
     vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
         std::size_t* c = pos.data() + nc * std::size_t(p);
-        for (std::size_t i = i0; i < i1; ++i) ++c[(claves[i] - k0) >> sh];
+        en_bloques(i0, i1, [&](std::size_t b, std::size_t e) {
+            for (std::size_t i = b; i < e; ++i) ++c[(claves[i] - k0) >> sh];
+        });
     });
+    if (parado()) return false;
     std::vector<std::size_t> cubo(nc + 1, 0);
     std::size_t s = 0;
     for (std::size_t d = 0; d < nc; ++d) {
@@ -274,8 +298,11 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         const auto a = vlm::bloque_grande<T>(n);
         vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {
             std::size_t* c = pos.data() + nc * std::size_t(p);
-            for (std::size_t i = i0; i < i1; ++i) a[c[(claves[i] - k0) >> sh]++] = hace(claves[i] - k0, i);
+            en_bloques(i0, i1, [&](std::size_t b, std::size_t e) {
+                for (std::size_t i = b; i < e; ++i) a[c[(claves[i] - k0) >> sh]++] = hace(claves[i] - k0, i);
+            });
         });
+        if (parado()) return;
         vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int) {
             const auto primero = [&](std::size_t i) {
                 return std::size_t(std::lower_bound(cubo.begin(), cubo.begin() + std::ptrdiff_t(nc), i) - cubo.begin());
@@ -285,9 +312,9 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
             for (std::size_t d = d0; d < d1; ++d) mayor = std::max(mayor, cubo[d + 1] - cubo[d]);
             const auto aux = std::make_unique_for_overwrite<T[]>(mayor);
             std::vector<std::uint32_t> cuenta((std::size_t{1} << std::bit_width(mayor)) + 1);
-            for (std::size_t d = d0; d < d1; ++d)
+            for (std::size_t d = d0; d < d1 && !parado(); ++d)
                 ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], cubo[d + 1] - cubo[d], sh, clave,
-                            posicion, cuenta.data());
+                            posicion, cuenta.data(), parar);
         });
     };
     // The key's bits below the bucket's, then the position: one word that
@@ -302,6 +329,7 @@ void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         reparte.template operator()<R>([](std::uint64_t k, std::size_t i) { return R{k, std::int32_t(i)}; },
                                        [](const R& r) { return r.k; }, [](const R& r) { return r.i; });
     }
+    return !parado();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 // triangulation of the whole point set. Large sets are
 // triangulated in vertical strips on worker threads and joined along the
 // seams (see Reparto), with the same triangles.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -90,9 +91,11 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
 // low bits of the keys are significant; `partes` threads share each pass.
 std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits = 64, int partes = 1);
 // The same order written to `orden` (as many as the keys; every one is
-// written, so it need not be cleared first).
-void orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> orden, int bits = 64,
-                 int partes = 1);
+// written, so it need not be cleared first). With `parar`, a survey-sized
+// sort looks at it as it goes: false once it is set (`orden` then maybe
+// unfinished), so a stop need not wait for the whole sort.
+bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> orden, int bits = 64,
+                 int partes = 1, const std::atomic<bool>* parar = nullptr);
 // The key of a double that orders as the double does.
 std::uint64_t clave_double(double v);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -13,6 +15,7 @@
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/progress/progreso.h"
+#include "platform/settings/settings.h"
 #include "vlm_test/support.h"
 
 using namespace vlm;
@@ -156,6 +159,25 @@ TEST_F(Mundo, TerminaGuardadoSeLeeUnaVezYSeEscribeSoloAlCambiar) {
     EXPECT_EQ(termina(), "0");
     Inicia("x", false);
     EXPECT_FALSE(Termina_Pedido());
+    Finaliza();
+    // Another writer's 1 is put back to 0 as a busy state starts; a stored
+    // 0 is left as it is, the settings file not written again.
+    const auto fichero = platform::settings_file("Velmora");
+    const auto escrito = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(fichero.c_str(), &st), 0);
+        return std::pair(st.st_ino, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec);
+    };
+    R_Grabar_un_dato_en_Win("Velmora", "Proceso", "Termina", std::string_view("1"));
+    const auto antes = escrito();
+    Inicia("y", false);
+    EXPECT_EQ(termina(), "0");
+    EXPECT_NE(escrito(), antes);
+    Finaliza();
+    const auto con_cero = escrito();
+    Inicia("z", false);
+    EXPECT_EQ(escrito(), con_cero);
+    EXPECT_EQ(termina(), "0");
 }
 
 TEST_F(Mundo, SinBucleDebajoLaCancelacionTerminaElEstadoOcupado) {

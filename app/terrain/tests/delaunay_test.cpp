@@ -81,6 +81,14 @@ TEST(Radix, OrdenEstableDeMuchasClavesAnchas) {
         std::vector<std::int32_t> o(n, 7);
         orden_radix(k, std::span<std::int32_t>(o), 64, 3);
         EXPECT_EQ(o, esperado) << caso;
+        // A stop it is given: the same order while unset; asked for, the
+        // sort gives up and says so.
+        std::atomic<bool> parar{false};
+        std::fill(o.begin(), o.end(), 7);
+        EXPECT_TRUE(orden_radix(k, std::span<std::int32_t>(o), 64, 3, &parar)) << caso;
+        EXPECT_EQ(o, esperado) << caso;
+        parar = true;
+        for (int partes : {1, 3}) EXPECT_FALSE(orden_radix(k, std::span<std::int32_t>(o), 64, partes, &parar)) << caso;
     }
     std::vector<std::int32_t> corto(n - 1);
     EXPECT_THROW(orden_radix(std::vector<std::uint64_t>(n), std::span<std::int32_t>(corto)), std::invalid_argument);
