@@ -433,8 +433,15 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         finaliza();
         etiqueta(1, "");
         if (Redibujar) atiende_mensajes();
-        MDT_Ordena_X(D.Pt.z, true);
-        MDT_Render_Activa(false, true);
+        // The sort in the busy state, letting events through: Esc asks, and
+        // a stop leaves the model as built, in the display style it had,
+        // without a report.
+        inicia("Ordenando MDT ");
+        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
+        if (ordenado) MDT_Render_Activa(false, true);
+        // The redraw lets events through: in the busy state again, which
+        // also spends a stop the user asked for, so the model is drawn.
+        inicia("");
         if (Redibujar) dibuja_entidades();
         for (int i : {1, 2, 0}) etiqueta(i, "");
         if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
@@ -446,7 +453,9 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
             aviso = "Líneas de rotura no respetadas en el MDT (se cruzan con otras o un extremo no se "
                     "triangula): " +
                     std::to_string(g_no_respetadas.size()) + lista_no_respetadas(g_no_respetadas);
-        if (Mostrar) {
+        if (!ordenado) {
+            // Stopped by the user: no report.
+        } else if (Mostrar) {
             std::int32_t seg = std::int32_t(ms / 1000);
             const double ahora = hora_del_dia();
             const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);
