@@ -95,24 +95,31 @@ std::vector<std::array<std::int32_t, 3>> triangulos() {
     return v;
 }
 
-// The program's message pump, the user's Esc posted to the window while the
-// build sorts its finished model.
-struct Esc_Al_Ordenar {
+// The program's message pump, the user's Esc posted to the window at the
+// first pump of a moment of the build.
+struct Esc_En {
     std::function<void()> previa;
     bool pulsada = false;
-    explicit Esc_Al_Ordenar(QWidget& ventana) {
+    Esc_En(QWidget& ventana, std::function<bool()> momento) {
         auto& f = vlm::servicio_proceso().Atiende_Mensajes;
         previa = f;
-        f = [this, &ventana] {
-            if (!pulsada && vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT ") {
+        f = [this, &ventana, momento] {
+            if (!pulsada && momento()) {
                 pulsada = true;
                 QCoreApplication::postEvent(&ventana, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
             }
             if (previa) previa();
         };
     }
-    ~Esc_Al_Ordenar() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
+    ~Esc_En() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
 };
+// While the build sorts its finished model.
+bool ordenando() { return vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT "; }
+// Once the fast build's core is done, as the model's arrays are filled.
+bool llenando() {
+    const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
+    return !pasos.empty() && std::string_view(pasos.back().nombre) == "núcleo";
+}
 
 TEST_F(Esc_Programa, EscMientrasSeOrdenaElMDTLoDejaComoSeConstruyo) {
     // The fast build (over 100 000 points) and the classic one.
@@ -131,7 +138,7 @@ TEST_F(Esc_Programa, EscMientrasSeOrdenaElMDTLoDejaComoSeConstruyo) {
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar el proceso en curso ...?"
         {
-            Esc_Al_Ordenar esc(*w);
+            Esc_En esc(*w, ordenando);
             vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
             EXPECT_TRUE(esc.pulsada) << "no events while the model is sorted";
         }
@@ -153,26 +160,6 @@ TEST_F(Esc_Programa, EscMientrasSeOrdenaElMDTLoDejaComoSeConstruyo) {
     }
 }
 
-// The program's message pump, the user's Esc posted to the window once the
-// fast build's core is done, as the model's arrays are filled.
-struct Esc_Al_Llenar {
-    std::function<void()> previa;
-    bool pulsada = false;
-    explicit Esc_Al_Llenar(QWidget& ventana) {
-        auto& f = vlm::servicio_proceso().Atiende_Mensajes;
-        previa = f;
-        f = [this, &ventana] {
-            const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
-            if (!pulsada && !pasos.empty() && std::string_view(pasos.back().nombre) == "núcleo") {
-                pulsada = true;
-                QCoreApplication::postEvent(&ventana, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-            }
-            if (previa) previa();
-        };
-    }
-    ~Esc_Al_Llenar() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
-};
-
 TEST_F(Esc_Programa, EscMientrasSeLlenaElMDTLoDejaSinModelo) {
     pon_reticula(330);
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
@@ -184,7 +171,7 @@ TEST_F(Esc_Programa, EscMientrasSeLlenaElMDTLoDejaSinModelo) {
     guion.cajas.respuestas.clear();
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
     {
-        Esc_Al_Llenar esc(*w);
+        Esc_En esc(*w, llenando);
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
         EXPECT_TRUE(esc.pulsada) << "no events while the model's arrays are filled";
     }
