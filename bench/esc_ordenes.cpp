@@ -12,12 +12,15 @@
 // Reference: the same command without Esc (sin_esc_ms); detenida is 1 when
 // the command stopped short (no model, or a model kept without the switch
 // to its rendered display, or fewer contour lines than without Esc). Args: command (0 Crear el MDT, 1 contours), the key's time in per
-// cent of sin_esc_ms (-1: halfway through the sort of the finished model).
+// cent of sin_esc_ms (-1: halfway through the sort of the finished model;
+// -2: halfway through the filling of the model's arrays after the core).
 // For "Crear el MDT" also, from the run without Esc: the build's time up to
 // that sort (hasta_orden_ms), the sort (orden_ms) and what follows it
 // (tras_orden_ms), and the longest wait of an event on the interface thread
 // before the sort, during it and after it (bloqueo_ms, bloqueo_orden_ms,
-// bloqueo_tras_ms; goal 20 ms) and the repair at its end (limpia_ms).
+// bloqueo_tras_ms; goal 20 ms), the filling of the model's arrays after the
+// core (llena_ms) and its longest wait (bloqueo_llena_ms), and the repair
+// at its end (limpia_ms).
 // Also the side panel's block count alone. The lattice side is VLM_BENCH_LADO (default 3163: 10 M
 // points, 20 M triangles).
 #include <benchmark/benchmark.h>
@@ -185,7 +188,8 @@ void BM_Esc(benchmark::State& st) {
         if (etiqueta_previa) etiqueta_previa(i, t);
     };
     double atendida = 0, parada = 0, sin_esc = 0, detenida = 0, antes_ms = 0, orden_ms = 0, tras_ms = 0,
-           bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0, limpia_ms = 0;
+           bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0, limpia_ms = 0, llena_desde_ms = 0,
+           llena_ms = 0, bloqueo_llena_ms = 0;
     for (auto _ : st) {
         st.PauseTiming();
         prepara(orden, p);
@@ -204,6 +208,8 @@ void BM_Esc(benchmark::State& st) {
             for (const auto& paso : vlm::terreno::Ultimos_Pasos_MDT()) {
                 if (std::string_view(paso.nombre) == "MDT_Ordena_X") orden_ms = paso.segundos * 1000, antes_ms = hasta;
                 if (std::string_view(paso.nombre) == "Limpia_MDT") limpia_ms = paso.segundos * 1000;
+                if (std::string_view(paso.nombre) == "Triangulate_1")
+                    llena_ms = paso.segundos * 1000, llena_desde_ms = hasta;
                 hasta += paso.segundos * 1000;
             }
             if (inicio_orden.load() != 0) antes_ms = -ms_entre(inicio_orden.load(), t0);
@@ -213,12 +219,18 @@ void BM_Esc(benchmark::State& st) {
             const auto fin_orden_t = orden_t + std::chrono::microseconds(std::int64_t(orden_ms * 1000));
             bloqueo_orden_ms = sonda->mayor(orden_t, fin_orden_t);
             bloqueo_tras_ms = sonda->mayor(fin_orden_t, t1);
+            const auto llena_t = t0 + std::chrono::microseconds(std::int64_t(llena_desde_ms * 1000));
+            bloqueo_llena_ms =
+                sonda->mayor(llena_t, llena_t + std::chrono::microseconds(std::int64_t(llena_ms * 1000)));
         }
         sonda.reset();
-        // The key at a share of the command's time, or (-1) halfway through
-        // the sort of the finished model.
-        const bool en_orden = st.range(1) < 0;
-        const double en_ms = en_orden ? orden_ms / 2 : sin_esc * double(st.range(1)) / 100;
+        // The key at a share of the command's time, or halfway through the
+        // sort of the finished model (-1, from the sort's start) or the
+        // filling of its arrays (-2).
+        const bool en_orden = st.range(1) == -1;
+        const double en_ms = en_orden               ? orden_ms / 2
+                             : st.range(1) == -2 ? llena_desde_ms + llena_ms / 2
+                                                 : sin_esc * double(st.range(1)) / 100;
         const auto retardo = std::chrono::microseconds(std::int64_t(en_ms * 1000));
         prepara(orden, p);
         inicio_orden = 0;
@@ -264,12 +276,15 @@ void BM_Esc(benchmark::State& st) {
         st.counters["bloqueo_orden_ms"] = bloqueo_orden_ms;
         st.counters["bloqueo_tras_ms"] = bloqueo_tras_ms;
         st.counters["limpia_ms"] = limpia_ms;
+        st.counters["llena_ms"] = llena_ms;
+        st.counters["bloqueo_llena_ms"] = bloqueo_llena_ms;
     }
 }
 BENCHMARK(BM_Esc)
     ->Args({0, 25})
     ->Args({0, 75})
     ->Args({0, -1})
+    ->Args({0, -2})
     ->Args({1, 25})
     ->Args({1, 75})
     ->Unit(benchmark::kMillisecond)

@@ -619,7 +619,7 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         etiqueta(0, "Calculando Triángulos ");
         etiqueta(1, "");
         etiqueta(2, "");
-        Triangulate_1(usables, PtosZ0, Distancia, 0);
+        Triangulate_1(usables, PtosZ0, Distancia, 0, &reloj);
         reloj.marca("Triangulate_1");
         if (Estado_Triangulacion == 2) {
             D.Tr.NoTri = 0;

@@ -335,6 +335,7 @@ void Parametros_Triangulacion_Pide(double& Distancia, double& Equi, double maxZ,
 void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Cero) {
     std::int32_t etapa = 0;
     auto& D = Dibujo_Actual;
+    Reloj_Pasos reloj;
     try {
         if (D.Pt.nPtos < 3) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
@@ -363,6 +364,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
             return;
         }
         D.Tri.ColorTriangulos = color;
+        reloj.marca("parámetros");
         const auto& Z = D.Zm;
         if (!(Z.LonX <= 300000 && Z.LonY <= 300000)) {
             dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\nMax X=" + S_FM0(Z.MaxX, 3) +
@@ -388,6 +390,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         VArray<VBool> usables;
         std::int32_t quedan = 0;
         Puntos_sin_Repetir_Activados(usables, Equi, quedan);
+        reloj.marca("repetidos");
         const double t0 = hora_del_dia();
         Hora_Inicio_MDT = t0;
         etiqueta(0, "Calculando Triángulos ");
@@ -397,6 +400,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         // leaves the drawing's model as it was.
         Triangulacion_Clasica r;
         const bool hay = triangula_mdt(PtosZ0, Distancia * Factor, &usables, r);
+        reloj.marca("clásico");
         if (Estado_Triangulacion == 2) r.n = 0;  // aborted: the question already cleared the model
         etapa = 33;
         const bool habia = D.Tr.NoTri > 0;
@@ -404,6 +408,7 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         Borra_Curvado();
         MDT_Modificado();
         if (Redibujar && habia) dibuja_entidades();
+        reloj.marca("borra");
         if (!hay) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Exclamation, "MDT:");
             Estado_Triangulacion = 0;
@@ -425,28 +430,42 @@ void Calcula_MDT2(bool Mostrar, bool Redibujar, double& Factor, bool Sin_Cota_Ce
         }
         Borra_Curvado();
         const double ms = (hora_del_dia() - t0) * 86400000.0;
+        reloj.marca("modelo");
         if (D.Pols.DibujaPol == 1) {
             Pol_Sanea();
             Perimetros_e_Islas_Aplica();
         }
+        reloj.marca("perímetros");
         Estado_Triangulacion = 0;
         finaliza();
         etiqueta(1, "");
         if (Redibujar) atiende_mensajes();
-        MDT_Ordena_X(D.Pt.z, true);
-        MDT_Render_Activa(false, true);
+        // The sort in the busy state, letting events through: Esc asks, and
+        // a stop leaves the model as built, in the display style it had,
+        // without a report.
+        inicia("Ordenando MDT ");
+        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
+        reloj.marca("MDT_Ordena_X");
+        if (ordenado) MDT_Render_Activa(false, true);
+        // The redraw lets events through: in the busy state again, which
+        // also spends a stop the user asked for, so the model is drawn.
+        inicia("");
         if (Redibujar) dibuja_entidades();
+        reloj.marca("dibujo");
         for (int i : {1, 2, 0}) etiqueta(i, "");
         if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
         finaliza();
         Limpia_MDT();
+        reloj.marca("Limpia_MDT");
         MDT_Modificado();
         std::string aviso;
         if (!g_no_respetadas.empty())
             aviso = "Líneas de rotura no respetadas en el MDT (se cruzan con otras o un extremo no se "
                     "triangula): " +
                     std::to_string(g_no_respetadas.size()) + lista_no_respetadas(g_no_respetadas);
-        if (Mostrar) {
+        if (!ordenado) {
+            // Stopped by the user: no report.
+        } else if (Mostrar) {
             std::int32_t seg = std::int32_t(ms / 1000);
             const double ahora = hora_del_dia();
             const std::string T = Tiempo_Texto(ahora, Hora_Inicio_MDT, seg);

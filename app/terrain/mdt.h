@@ -28,7 +28,13 @@ void Calcula_MDT(bool Mostrar, bool Redibujar);
 // ---- Incremental Delaunay ------------------------------------------------
 
 // (The routine's name carries a "*" in the system's listings.)
-void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lado_Maximo, std::int16_t dibuja);
+namespace vlm::terreno {
+class Reloj_Pasos;
+}
+// `reloj`, when given, closes the core's step ("núcleo") before the model's
+// arrays are filled.
+void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lado_Maximo, std::int16_t dibuja,
+                   vlm::terreno::Reloj_Pasos* reloj = nullptr);
 void Triangulate0(std::int32_t n, const VArray<double>& X, const VArray<double>& Y, std::int32_t& cuenta,
                   VArray<std::int32_t>& A, VArray<std::int32_t>& B, VArray<std::int32_t>& C,
                   const VArray<VBool>& usables, double Lado_Maximo, std::int16_t dibuja);

@@ -1,6 +1,7 @@
 // The fast method's triangulation entry points over the current drawing and
 // over caller arrays, and the module arrays they share.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -158,6 +159,57 @@ inline double lado(const VArray<double>& X, const VArray<double>& Y, std::int32_
     const double dx = X[a] - X[b], dy = Y[a] - Y[b];
     return std::sqrt(dx * dx + dy * dy);
 }
+// The model's arrays 0..T from the core's triangles: those with every side
+// up to Lado_Maximo in 1..kept, in the core's order, and zeros after them
+// (slot 0, empty, always three zeros). Left short once `parar` is set.
+void llena_modelo(std::vector<std::int32_t> (&V)[3], std::int32_t T, const VArray<double>& X,
+                  const VArray<double>& Y, double Lado_Maximo, double ancho, const std::atomic<bool>& parar) {
+    {
+        // The three arrays made at once, each on a third of the threads.
+        const int p = partes_de(std::size_t(T));
+        vlm::en_tramos(3, p > 1 ? 3 : 1, [&](std::size_t i0, std::size_t i1, int) {
+            for (std::size_t i = i0; i < i1; ++i) vlm::llena_en_hilos(V[i], std::size_t(T) + 1, 0, std::max(p / 3, 1));
+        });
+    }
+    if (T < 1 || parar) return;
+    // Ranges of triangles count what they keep, then write it in order.
+    const int np = partes_de(std::size_t(T));
+    // No side can be longer than the box's width plus its height: with a
+    // limit well above that every triangle stays, in its order.
+    if (Lado_Maximo > 2 * ancho + 1) {
+        vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int) {
+            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+                V[0][k] = a;
+                V[1][k] = b;
+                V[2][k] = c;
+            });
+        });
+        return;
+    }
+    std::vector<std::int32_t> guardados(std::size_t(np) + 1, 0);
+    std::vector<char> vale(std::size_t(T) + 1, 0);
+    vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
+        std::int32_t n = 0;
+        g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+            vale[k] = !(lado(X, Y, a, b) > Lado_Maximo || lado(X, Y, b, c) > Lado_Maximo ||
+                        lado(X, Y, c, a) > Lado_Maximo);
+            n += vale[k];
+        });
+        guardados[std::size_t(parte) + 1] = n;
+    });
+    if (parar) return;
+    for (int q = 0; q < np; ++q) guardados[std::size_t(q) + 1] += guardados[std::size_t(q)];
+    vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
+        std::int32_t w = guardados[std::size_t(parte)];
+        g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
+            if (!vale[k]) return;
+            ++w;
+            V[0][std::size_t(w)] = a;
+            V[1][std::size_t(w)] = b;
+            V[2][std::size_t(w)] = c;
+        });
+    });
+}
 }  // namespace
 
 void Ordena_X_estable(std::int32_t n, const std::vector<double>& v, VArray<std::int32_t>& orden) {
@@ -247,7 +299,8 @@ void Triangulate2(std::int32_t n, std::int32_t& ntri) {
     }
 }
 
-void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lado_Maximo, std::int16_t dibuja) {
+void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lado_Maximo, std::int16_t dibuja,
+                   Reloj_Pasos* reloj) {
     const Suelta_Nucleo suelta;
     auto& P = Dibujo_Actual.Pt;
     auto& Tr = Dibujo_Actual.Tr;
@@ -265,57 +318,50 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         std::int32_t T = -1;
         Triangulate2(j, T);
         if (T < 0) return;  // the core failed and reported it
-        Tr.NoTri = T;
-        {
-            // The three arrays made at once, each on a third of the threads.
-            VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
-            const int p = partes_de(std::size_t(T));
-            vlm::en_tramos(3, p > 1 ? 3 : 1, [&](std::size_t i0, std::size_t i1, int) {
-                for (std::size_t i = i0; i < i1; ++i) {
-                    V[i]->ReDim(-1);
-                    vlm::llena_en_hilos(V[i]->vec(), std::size_t(T) + 1, 0, std::max(p / 3, 1));
-                }
-            });
+        if (reloj) reloj->marca("núcleo");
+        // The model's arrays are filled on workers while this thread lets
+        // events through. Esc answered Yes clears the drawing's model
+        // meanwhile, so they are arrays of their own (on the old model's
+        // storage, which a cleared model keeps), the drawing's only once
+        // complete; until then the drawing has no model.
+        std::vector<std::int32_t> nuevos[3];
+        VArray<std::int32_t>* V[3] = {&Tr.V1, &Tr.V2, &Tr.V3};
+        for (int c = 0; c < 3; ++c) {
+            nuevos[c].swap(V[c]->vec());
+            V[c]->ReDim(0);
         }
+        Tr.NoTri = -1;
         MDT_Modificado();
-        if (T < 1) return;
-        // Side test: slot 0 (empty) always passes as three zeros. Ranges of
-        // triangles count what they keep, then write it in order.
-        const int np = partes_de(std::size_t(T));
-        // No side can be longer than the box's width plus its height: with
-        // a limit well above that every triangle stays, in its order.
-        if (Lado_Maximo > 2 * ancho + 1) {
-            vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int) {
-                g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
-                    Tr.V1[k] = a;
-                    Tr.V2[k] = b;
-                    Tr.V3[k] = c;
-                });
-            });
+        std::atomic<bool> parar{false};
+        vlm::Hilos_de_Trabajo h(1, [&](int) {
+            llena_modelo(nuevos, T, P.X, P.Y, Lado_Maximo, ancho, parar);
+            // The core's result is read no more: handed back here, not on
+            // the interface thread.
+            g_tri.Erase();
+            g_vert.Erase();
+        });
+        // Esc answered Yes (the triangulation's question) writes the stop.
+        const auto pedido = [] {
+            atiende_mensajes();
+            return abortar_pedido();
+        };
+        while (!h.espera(15))
+            if (pedido()) parar = true;
+        h.termina();
+        // An Esc of the last moments stops the build here too.
+        if (!parar && pedido()) parar = true;
+        if (parar) {
+            // The storage stays with the cleared model, as a stopped build
+            // left it.
+            for (int c = 0; c < 3; ++c) {
+                V[c]->vec().swap(nuevos[c]);
+                V[c]->ReDim(0);
+            }
             return;
         }
-        std::vector<std::int32_t> guardados(std::size_t(np) + 1, 0);
-        std::vector<char> vale(std::size_t(T) + 1, 0);
-        vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
-            std::int32_t n = 0;
-            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
-                vale[k] = !(lado(P.X, P.Y, a, b) > Lado_Maximo || lado(P.X, P.Y, b, c) > Lado_Maximo ||
-                            lado(P.X, P.Y, c, a) > Lado_Maximo);
-                n += vale[k];
-            });
-            guardados[std::size_t(parte) + 1] = n;
-        });
-        for (int q = 0; q < np; ++q) guardados[std::size_t(q) + 1] += guardados[std::size_t(q)];
-        vlm::en_tramos(std::size_t(T), np, [&](std::size_t desde, std::size_t hasta, int parte) {
-            std::int32_t w = guardados[std::size_t(parte)];
-            g_tri.recorre(desde + 1, hasta, [&](std::size_t k, std::int32_t a, std::int32_t b, std::int32_t c) {
-                if (!vale[k]) return;
-                ++w;
-                Tr.V1[w] = a;
-                Tr.V2[w] = b;
-                Tr.V3[w] = c;
-            });
-        });
+        for (int c = 0; c < 3; ++c) V[c]->vec().swap(nuevos[c]);
+        Tr.NoTri = T;
+        MDT_Modificado();
     } catch (...) {
         informa(vlm::mensaje_de_error("Triangulate_1*  - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "app/core/model/estado.h"
@@ -94,57 +95,102 @@ std::vector<std::array<std::int32_t, 3>> triangulos() {
     return v;
 }
 
-// The program's message pump, the user's Esc posted to the window while the
-// build sorts its finished model.
-struct Esc_Al_Ordenar {
+// The program's message pump, the user's Esc posted to the window at the
+// first pump of a moment of the build.
+struct Esc_En {
     std::function<void()> previa;
     bool pulsada = false;
-    explicit Esc_Al_Ordenar(QWidget& ventana) {
+    Esc_En(QWidget& ventana, std::function<bool()> momento) {
         auto& f = vlm::servicio_proceso().Atiende_Mensajes;
         previa = f;
-        f = [this, &ventana] {
-            if (!pulsada && vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT ") {
+        f = [this, &ventana, momento] {
+            if (!pulsada && momento()) {
                 pulsada = true;
                 QCoreApplication::postEvent(&ventana, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
             }
             if (previa) previa();
         };
     }
-    ~Esc_Al_Ordenar() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
+    ~Esc_En() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
 };
+// While the build sorts its finished model.
+bool ordenando() { return vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT "; }
+// Once the fast build's core is done, as the model's arrays are filled.
+bool llenando() {
+    const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
+    return !pasos.empty() && std::string_view(pasos.back().nombre) == "núcleo";
+}
 
 TEST_F(Esc_Programa, EscMientrasSeOrdenaElMDTLoDejaComoSeConstruyo) {
+    // The fast build (over 100 000 points) and the classic one.
+    for (const int lado : {330, 200}) {
+        SCOPED_TRACE(lado);
+        pon_reticula(lado);
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.clear();
+        vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+        const auto completo = triangulos();
+        ASSERT_GT(completo.size(), std::size_t(lado * lado));
+        ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
+        ASSERT_TRUE(mensaje_visto("Tiempo = "));
+
+        Dibujo_Actual.Tri.DibujarCurvado = 0;
+        guion.cajas.llamadas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar el proceso en curso ...?"
+        {
+            Esc_En esc(*w, ordenando);
+            vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+            EXPECT_TRUE(esc.pulsada) << "no events while the model is sorted";
+        }
+        EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
+        // The model as built: every triangle of the full build, whole, in the
+        // display it had, and no report of a finished build.
+        EXPECT_EQ(triangulos(), completo);
+        EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
+        EXPECT_FALSE(mensaje_visto("Tiempo = "));
+        // Usable: the triangle at a point, and its contour lines.
+        const std::int32_t t = MDT_Triangulo_en(100.3, 150.6, 0);
+        ASSERT_GE(t, 0);
+        const auto& P = Dibujo_Actual.Pt;
+        for (const std::int32_t v : {Dibujo_Actual.Tr.V1[t], Dibujo_Actual.Tr.V2[t], Dibujo_Actual.Tr.V3[t]})
+            EXPECT_LT(std::hypot(P.X[v] - 100.3, P.Y[v] - 150.6), 1.5) << v;
+        guion.cajas.respuestas.clear();
+        orden("2711");
+        EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    }
+}
+
+TEST_F(Esc_Programa, EscMientrasSeLlenaElMDTLoDejaSinModelo) {
     pon_reticula(330);
     vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
     const auto completo = triangulos();
     ASSERT_GT(completo.size(), 200000u);
-    ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
-    ASSERT_TRUE(mensaje_visto("Tiempo = "));
 
     Dibujo_Actual.Tri.DibujarCurvado = 0;
     guion.cajas.llamadas.clear();
     guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar el proceso en curso ...?"
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
     {
-        Esc_Al_Ordenar esc(*w);
+        Esc_En esc(*w, llenando);
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-        EXPECT_TRUE(esc.pulsada) << "no events while the model is sorted";
+        EXPECT_TRUE(esc.pulsada) << "no events while the model's arrays are filled";
     }
-    EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
-    // The model as built: every triangle of the full build, whole, in the
-    // display it had, and no report of a finished build.
-    EXPECT_EQ(triangulos(), completo);
+    EXPECT_TRUE(mensaje_visto("Proceso de triángulación en curso"));
+    // No model, not part of one: nothing left in its arrays, the command
+    // over, no report of a finished build.
+    const auto& T = Dibujo_Actual.Tr;
+    EXPECT_LE(T.NoTri, 0);
+    EXPECT_LE(T.V1.size() + T.V2.size() + T.V3.size(), 3u);
+    EXPECT_EQ(Estado_Triangulacion, 0);
     EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
     EXPECT_FALSE(mensaje_visto("Tiempo = "));
-    // Usable: the triangle at a point, and its contour lines.
-    const std::int32_t t = MDT_Triangulo_en(100.3, 200.6, 0);
-    ASSERT_GE(t, 0);
-    const auto& P = Dibujo_Actual.Pt;
-    for (const std::int32_t v : {Dibujo_Actual.Tr.V1[t], Dibujo_Actual.Tr.V2[t], Dibujo_Actual.Tr.V3[t]})
-        EXPECT_LT(std::hypot(P.X[v] - 100.3, P.Y[v] - 200.6), 1.5) << v;
+    EXPECT_LT(MDT_Triangulo_en(100.3, 200.6, 0), 0);
+    EXPECT_FALSE(imagen().isNull());
+    // A new build makes the whole model again.
     guion.cajas.respuestas.clear();
-    orden("2711");
-    EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    EXPECT_EQ(triangulos(), completo);
+    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
 }
 
 }  // namespace

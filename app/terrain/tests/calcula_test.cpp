@@ -1,6 +1,7 @@
 // The fast build end to end, and the choice of method.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 #include <random>
@@ -275,7 +276,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         pon_punto(P.X[i] + (k % 3 == 1 ? 0.0006 : 0), P.Y[i] + (k % 3 == 2 ? -0.0007 : 0), P.z[i], k % 7 ? 1 : 2);
     }
     struct Pasos {
-        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, ordenado, ordenado_aparte, limpio;
+        std::vector<std::int32_t> orden, copia_de, modelo, sin_lados, cortado, ordenado, ordenado_aparte, limpio;
         std::vector<VBool> usables;
         std::int32_t cuenta = 0;
         bool operator==(const Pasos&) const = default;
@@ -290,6 +291,23 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
     // threaded core's slots are in an order of their own.
     std::vector<std::int32_t> base;
     const auto plantado = [](std::size_t k) { return k < 4 || k % 997 == 0; };
+    // A side limit that leaves out some of the cloud's triangles: the model
+    // keeps the others in the core's order, then empty slots.
+    constexpr double kCorte = 4;
+    const auto cortado = [](const std::vector<std::int32_t>& m) {
+        const auto& P = Dibujo_Actual.Pt;
+        const auto lado = [&](std::int32_t a, std::int32_t b) {
+            const double dx = P.X[a] - P.X[b], dy = P.Y[a] - P.Y[b];
+            return std::sqrt(dx * dx + dy * dy);
+        };
+        std::vector<std::int32_t> r(m.size(), 0);
+        std::size_t w = 3;
+        for (std::size_t k = 3; k < m.size(); k += 3)
+            if (lado(m[k], m[k + 1]) <= kCorte && lado(m[k + 1], m[k + 2]) <= kCorte && lado(m[k + 2], m[k]) <= kCorte)
+                std::copy(m.begin() + std::ptrdiff_t(k), m.begin() + std::ptrdiff_t(k + 3), r.begin() + std::ptrdiff_t(w)),
+                    w += 3;
+        return r;
+    };
     const auto pasos = [&](int hilos) {
         reparto() = {hilos, 0, 0};
         Pasos r;
@@ -311,6 +329,8 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         Triangulate_1(u, 0, 1e9, 0);
         r.modelo = modelo();
         if (base.empty()) base = r.modelo;
+        Triangulate_1(u, 0, kCorte, 0);
+        r.cortado = modelo();
         auto& Tr = Dibujo_Actual.Tr;
         for (std::size_t k = 0; k < base.size() / 3; ++k)
             Tr.V1[k] = base[3 * k], Tr.V2[k] = base[3 * k + 1], Tr.V3[k] = base[3 * k + 2];
@@ -362,6 +382,12 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         EXPECT_EQ(serie.limpio, sanos);
     }
     EXPECT_EQ(serie.sin_lados, serie.modelo);
+    {
+        const auto vacios = std::count(serie.cortado.begin(), serie.cortado.end(), 0);
+        EXPECT_GT(vacios, 3 * 100) << "the limit leaves no triangle out";
+        EXPECT_LT(std::size_t(vacios), serie.cortado.size() / 2) << "the limit leaves most triangles out";
+    }
+    EXPECT_EQ(serie.cortado, cortado(serie.modelo));
     EXPECT_GT(std::count_if(serie.copia_de.begin(), serie.copia_de.end(), [](std::int32_t c) { return c > 0; }), 300);
     for (int hilos : {2, 3, 8}) {
         const Pasos p = pasos(hilos);
@@ -370,6 +396,7 @@ TEST_F(Construccion, CadaPasoEnHilosComoEnSerie) {
         EXPECT_EQ(p.cuenta, serie.cuenta) << hilos;
         EXPECT_EQ(p.copia_de, serie.copia_de) << hilos;
         EXPECT_EQ(p.sin_lados, p.modelo) << hilos;
+        EXPECT_EQ(p.cortado, cortado(p.modelo)) << hilos;
         EXPECT_EQ(canonicos(p.modelo), canonicos(serie.modelo)) << hilos;
         EXPECT_EQ(p.ordenado, serie.ordenado) << hilos;
         EXPECT_EQ(p.ordenado_aparte, serie.ordenado) << hilos;
