@@ -4,7 +4,9 @@
 // levels over the model's heights and its other rows as they open (lines
 // drawn as they are formed, smoothing on with 5 segments; Arg 1 = 0 turns
 // the smoothing off), timed from the command to the finished picture, with
-// the resident peak of the command beside the drawing's arrays.
+// the resident peak of the command beside the drawing's arrays, and the
+// CPU seconds of every thread during the command (a busy machine stretches
+// the wall time, not the CPU).
 // Arg 2 = 0: as shipped; 1: the reference, the same command with the
 // contours traced, smoothed and drawn on this thread alone.
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 #include <cstdio>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
@@ -29,6 +32,14 @@
 namespace {
 
 constexpr int Lado = 3163;
+
+// CPU seconds of the whole process (every thread) so far: beside the wall
+// time it tells a slower program from a busier machine.
+double cpu_del_proceso() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
 
 vlm::bench::Programa_Lidar& programa() {
     static auto* p = new vlm::bench::Programa_Lidar("curvado_orden", Lado);  // kept: no widget outlives the app
@@ -60,7 +71,7 @@ void BM_Curvado(benchmark::State& st) {
     const auto umbral = T.Umbral;
     const int hilos = c_Curvado1::Hilos_Por_Defecto;
     if (referencia) T.Umbral = std::int64_t{1} << 40, c_Curvado1::Hilos_Por_Defecto = 1;
-    double pico = 0, antes = 0;
+    double pico = 0, antes = 0, cpu = 0;
     std::int64_t lineas = 0, vertices = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -75,9 +86,11 @@ void BM_Curvado(benchmark::State& st) {
         r.textos[9] = suave ? "Si" : "No";
         p.guion.propiedades.push_back(r);
         st.ResumeTiming();
+        const double cpu0 = cpu_del_proceso();
         vlm::ordenes::Orden_Ejecuta("2711");
         vlm::render::Redibujo_Aplazado_Espera();
         QApplication::processEvents();
+        cpu = cpu_del_proceso() - cpu0;
         st.PauseTiming();
         pico = std::max(pico, double(vlm::bench::Memoria_Residente().pico));
         lineas = D.Cv.NoCurvas, vertices = 0;
@@ -87,6 +100,7 @@ void BM_Curvado(benchmark::State& st) {
     T.Umbral = umbral;
     c_Curvado1::Hilos_Por_Defecto = hilos;
     st.counters["lineas"] = double(lineas);
+    st.counters["cpu_s"] = cpu;  // of every thread, during the command
     st.counters["vertices"] = double(vertices);
     st.counters["pico_MB"] = pico / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice and its model, before the command

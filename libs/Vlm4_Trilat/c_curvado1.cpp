@@ -375,13 +375,17 @@ private:
         out.fin.push_back(out.pun.size());
     }
     static void dibuja(const double* X, const double* Y, std::int32_t n, Nivel_Hecho& out) {
+        const auto& c = vlm::trilat::Contexto_Dibujo();
         agrega(static_cast<std::size_t>(std::max(0, n)), out, [&](std::size_t i) {
-            return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(X[i]), vlm::trilat::Coord_Pantalla_Y(Y[i])};
+            return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(c, X[i]),
+                                           vlm::trilat::Coord_Pantalla_Y(c, Y[i])};
         });
     }
     static void dibuja(const T_vert0* v, std::size_t n, Nivel_Hecho& out) {
+        const auto& c = vlm::trilat::Contexto_Dibujo();
         agrega(n, out, [&](std::size_t i) {
-            return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(v[i].X), vlm::trilat::Coord_Pantalla_Y(v[i].Y)};
+            return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(c, v[i].X),
+                                           vlm::trilat::Coord_Pantalla_Y(c, v[i].Y)};
         });
     }
 };

@@ -8,24 +8,8 @@
 
 namespace vlm::trilat {
 
-namespace {
-std::int32_t limita(double v) {
-    if (!(v == v)) return 0;
-    if (v > 32000) return 32000;
-    if (v < -32000) return -32000;
-    return static_cast<std::int32_t>(v);
-}
-}  // namespace
-
-std::int32_t Coord_Pantalla_X(double X) {
-    const auto& c = Contexto_Dibujo();
-    return limita(std::floor((X - c.oX1) / c.EE1));
-}
-
-std::int32_t Coord_Pantalla_Y(double Y) {
-    const auto& c = Contexto_Dibujo();
-    return limita(std::nearbyint(c.altoY - std::floor((Y - c.oY1) / c.EE1)));
-}
+std::int32_t Coord_Pantalla_X(double X) { return Coord_Pantalla_X(Contexto_Dibujo(), X); }
+std::int32_t Coord_Pantalla_Y(double Y) { return Coord_Pantalla_Y(Contexto_Dibujo(), Y); }
 
 void Dibuja_Linea(double X1, double Y1, double X2, double Y2) {
     auto* s = Contexto_Dibujo().Draww;

@@ -2,10 +2,29 @@
 // Drawing on the canvas of the library's drawing context, in world
 // coordinates (metres): columns and rows are clamped to +-32000 pixels.
 // Every procedure does nothing when no canvas is set.
+#include <cmath>
 #include <cstdint>
+
+#include "libs/Vlm4_Trilat/entorno.h"
 
 namespace vlm::trilat {
 
+// A pixel column or row held to +-32000 (NaN gives 0).
+inline std::int32_t Limita_Pixel(double v) {
+    if (!(v == v)) return 0;
+    if (v > 32000) return 32000;
+    if (v < -32000) return -32000;
+    return static_cast<std::int32_t>(v);
+}
+// The column and row of a world point on the canvas of the context c:
+// inline, for the loops that turn millions of vertices to pixels.
+inline std::int32_t Coord_Pantalla_X(const Contexto_Dibujo_t& c, double X) {
+    return Limita_Pixel(std::floor((X - c.oX1) / c.EE1));
+}
+inline std::int32_t Coord_Pantalla_Y(const Contexto_Dibujo_t& c, double Y) {
+    return Limita_Pixel(std::nearbyint(c.altoY - std::floor((Y - c.oY1) / c.EE1)));
+}
+// The same on the library's drawing context.
 std::int32_t Coord_Pantalla_X(double X);
 std::int32_t Coord_Pantalla_Y(double Y);
 void Dibuja_Linea(double X1, double Y1, double X2, double Y2);

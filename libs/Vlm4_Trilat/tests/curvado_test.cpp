@@ -280,6 +280,52 @@ TEST_F(CurvadoTest, ThreadedLinesEqualTheSinglePass) {
         }
 }
 
+// Smoothed lines drawn as they are formed: each one's polyline on the canvas
+// is its stored vertices in the library's screen coordinates (repeated
+// pixels dropped), in store order, on one thread or several.
+TEST_F(CurvadoTest, LinesDrawnAsTheyFormAreTheirVerticesOnTheCanvas) {
+    const Modelo m = prueba::Malla(181, 143, 1.3, 500000, 4000000, 0.3, 7, [](double x, double y) {
+        return prueba::Colinas(x / 4, y / 4) * 3;
+    });
+    for (int hilos : {1, 3}) {
+        SCOPED_TRACE(hilos);
+        c_Curvado1 c;
+        prepara(c, m.zmax, m.zmin, (m.zmax - m.zmin) / 60, 1);
+        c.Param_Dibujo(500000, 4000000, 0.4, 600, &lienzo_, &barra_);
+        c.Hilos = hilos;
+        c.Minimo_Hilos = 0;
+        c.Suavizar = true;
+        c.Ver_Formacion = true;
+        lienzo_.Borra_Trazos();
+        bool cancela = false;
+        calcula(c, m, cancela);
+        ASSERT_FALSE(cancela);
+        const udt_Curvas r = c.Get_Curvas();
+        ASSERT_GT(r.NoCurvas, 60);
+        std::vector<std::vector<ps::POINTAPI>> esperadas;
+        for (std::int32_t i = 1; i <= r.NoCurvas; ++i) {
+            std::vector<ps::POINTAPI> p;
+            for (const T_vert0& v : r.Cv[i].Ver.vec()) p.push_back({Coord_Pantalla_X(v.X), Coord_Pantalla_Y(v.Y)});
+            p.resize(ps::Sin_Repetidos(p.data(), p.size()));
+            if (p.size() >= 2) esperadas.push_back(std::move(p));
+        }
+        std::vector<std::vector<ps::POINTAPI>> dibujadas;
+        for (const ps::Trazo& t : lienzo_.trazos)
+            if (t.orden == "lineas") {
+                auto& p = dibujadas.emplace_back();
+                for (const ps::PuntoD& q : t.puntos)
+                    p.push_back({static_cast<std::int32_t>(q.x), static_cast<std::int32_t>(q.y)});
+            }
+        ASSERT_EQ(dibujadas.size(), esperadas.size());
+        for (std::size_t i = 0; i < esperadas.size(); ++i) {
+            ASSERT_EQ(dibujadas[i].size(), esperadas[i].size()) << i;
+            for (std::size_t k = 0; k < esperadas[i].size(); ++k)
+                ASSERT_TRUE(dibujadas[i][k].x == esperadas[i][k].x && dibujadas[i][k].y == esperadas[i][k].y)
+                    << i << " " << k;
+        }
+    }
+}
+
 TEST_F(CurvadoTest, JoinToleranceIsStrictPerAxis) {
     // Two separate triangles whose cut ends lie 0.0009 apart in X join into
     // one line; 0.0011 apart they stay two.
