@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include <cmath>
 #include <random>
@@ -239,10 +242,19 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
         std::int32_t contorno;
         bool sombra, ventana;
     } casos[] = {{2, false, false}, {1, true, false}, {3, false, false}, {2, true, true}};
-    for (const auto& v : vistas)
+    // The model in rows, and in the order the build leaves it (by the mean X
+    // of the corners), whose triangles read points rows apart.
+    auto& T = D.Tr;
+    std::vector<std::array<std::int32_t, 3>> por_x;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) por_x.push_back({T.V1[t], T.V2[t], T.V3[t]});
+    auto media_x = [&](const std::array<std::int32_t, 3>& t) { return D.Pt.X[t[0]] + D.Pt.X[t[1]] + D.Pt.X[t[2]]; };
+    std::stable_sort(por_x.begin(), por_x.end(), [&](const auto& a, const auto& b) { return media_x(a) < media_x(b); });
+    for (const bool ordenado : {false, true}) {
+        if (ordenado) vlm::test_modelo::pon_triangulos(T, por_x);
+        for (const auto& v : vistas)
         for (const auto& c : casos) {
-            SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", contorno "
-                                            << c.contorno << (c.sombra ? " sombreado" : "")
+            SCOPED_TRACE(testing::Message() << (ordenado ? "por X, " : "") << "vista " << v.ee << " " << v.ox << " "
+                                            << v.oy << ", contorno " << c.contorno << (c.sombra ? " sombreado" : "")
                                             << (c.ventana ? " ventana" : ""));
             vista(v.ee, v.ox, v.oy);
             D.Tri.Contorno = c.contorno;
@@ -263,6 +275,7 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
                 EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 4);
             }
         }
+    }
 }
 
 // A large model's colour bands drawn at once let the events through while
