@@ -430,15 +430,11 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
         w.validos = Triangulos_Validos();
         w.pxs = px->x.data(), w.pys = px->y.data(), w.npx = px->x.size();
         w.salida = &salida;
-        // The model in the build's order (by X) reads the pixels of points
-        // rows apart: those of a triangle some way ahead are asked early,
-        // so their misses overlap instead of following one another.
         const auto& R = Dibujo_Actual.Tr;
         const std::size_t nv = std::min({R.V1.size(), R.V2.size(), R.V3.size()});
         const std::int32_t* const V[3] = {R.V1.data(), R.V2.data(), R.V3.data()};
-        constexpr std::size_t adelanto = 16;
         for (std::size_t t = a; t < z; ++t) {
-            if (const std::size_t u = t + adelanto; u < z && u < nv)
+            if (const std::size_t u = t + Adelanto_Pixeles; u < z && u < nv)
                 for (const std::int32_t* v : V)
                     if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) {
                         __builtin_prefetch(w.pxs + q);
