@@ -3,8 +3,8 @@
 // 1920 x 1080, the lattice of bench/programa_lidar.h: 10 M points, 20 M
 // triangles, the model in the order "Crear el MDT" leaves it): points,
 // filled triangles (height colours), wireframe, colour bands, the rendered
-// style (the panel's "Renderizado" command, as "Crear el MDT" leaves the
-// view) and slope arrows, at full extent and on a 100 m window. Each is
+// style (switched on as "Crear el MDT" does before its redraw) and slope
+// arrows, at full extent and on a 100 m window. Each is
 // switched on alone as the side panel does, then the view's full redraw is
 // timed from its call to the finished picture (redibujo_ms, goal 0.5 s),
 // with the longest wait of an event on the interface thread meanwhile
@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/commands/motor/despacho.h"
 #include "app/core/model/estado.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/triangulos.h"
@@ -50,8 +49,7 @@ vlm::bench::Programa_Lidar& programa() {
 
 enum Estilo { Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas };
 
-// Every terrain switch off, then the style's on; the rendered style is left
-// to its command.
+// Every terrain switch off, then the style's on.
 void pon_estilo(int e) {
     auto& D = Dibujo_Actual;
     auto& T = D.Tri;
@@ -64,6 +62,7 @@ void pon_estilo(int e) {
         case Rellenos: T.DibujarTrianulos = 1, T.EstiloTriangulos = 4; break;
         case Alambre: T.DibujarTrianulos = 1, T.ContornoCol = 1; break;
         case Bandas: T.DibujarCurvado = 1, T.Contorno = 1; break;
+        case Renderizado: MDT_Render_Activa(false, true); break;
         case Flechas: T.DibujaCentroT = 1; break;
         default: break;
     }
@@ -93,8 +92,7 @@ void BM_Estilo(benchmark::State& st) {
         vlm::bench::Programa_Lidar::eventos(20);
         st.ResumeTiming();
         const auto t0 = reloj::now();
-        if (e == Renderizado) vlm::ordenes::Orden_Ejecuta("9055");
-        else Dibuja_Vista();
+        Dibuja_Vista();
         vlm::render::Redibujo_Aplazado_Espera();
         QApplication::processEvents();
         const auto t1 = reloj::now();
