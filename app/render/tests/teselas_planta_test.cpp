@@ -278,6 +278,33 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
     }
 }
 
+// A large model's height-coloured fills drawn at once gather its height
+// range in slices with the events between them, as their pieces: an Esc
+// that comes with the first events stops the drawing before the range is
+// whole (it is not taken at once on the interface thread) and before any tile.
+TEST_F(Teselas, FillsHeightRangeTakesEsc) {
+    auto& D = Dibujo_Actual;
+    D.Tri.EstiloTriangulos = 4;
+    D.Zm.MaxZ = D.Zm.MinZ = -999;
+    Teselas_Planta.Umbral = 1;
+    Teselas_Planta.Hilos = 3;
+    Teselas_Planta.Recogida_ms = 0;  // one slice at a time
+    auto& p = vlm::servicio_proceso();
+    const auto atiende = p.Atiende_Mensajes;
+    const auto aborto = p.Aborto_Pedido;
+    int pulsos = 0;
+    p.Atiende_Mensajes = [&] { ++pulsos; };
+    p.Aborto_Pedido = [&] { return pulsos > 0; };
+    auto s = fondo();
+    triangulos(*s);
+    p.Atiende_Mensajes = atiende;
+    p.Aborto_Pedido = aborto;
+    EXPECT_GT(pulsos, 0);
+    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+    EXPECT_EQ(D.Zm.MaxZ, -999);
+    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+}
+
 // A large model's colour bands drawn at once let the events through while
 // their pieces are gathered, not only once the tiles paint: an Esc that
 // comes with the first events stops the drawing before any tile.
