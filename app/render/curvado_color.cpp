@@ -360,13 +360,10 @@ struct Bandas {
         } else if (!validos.Vertices(t, a, b, c)) {
             return;
         }
-        const auto& P = Dibujo_Actual.Pt;
         const std::int32_t v[3] = {a, b, c};
-        double x[3], y[3], z[3];
         std::int32_t sx[3], sy[3];
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
-            x[i] = P.X[q], y[i] = P.Y[q], z[i] = P.z[q];
             sx[i] = pxs[q], sy[i] = pys[q];
         }
         paso = "13";
@@ -389,6 +386,14 @@ struct Bandas {
         }
         paso = "14";
         if (ritmo) ritmo->Paso(t);
+        // The corners' coordinates only for a triangle drawn: most of a large
+        // survey seen whole is dropped above on its pixels alone.
+        const auto& P = Dibujo_Actual.Pt;
+        double x[3], y[3], z[3];
+        for (int i = 0; i < 3; ++i) {
+            const auto q = static_cast<std::size_t>(v[i]);
+            x[i] = P.X[q], y[i] = P.Y[q], z[i] = P.z[q];
+        }
         bandas(x, y, z, sx, sy);
         const auto& T = Dibujo_Actual.Tri;
         if (Vista_3D.ON && T.DibujarCurvado == 1 && T.EstiloCurvas >= 1) lineas_3d(a, b, c);
@@ -425,7 +430,18 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
         w.validos = Triangulos_Validos();
         w.pxs = px->x.data(), w.pys = px->y.data(), w.npx = px->x.size();
         w.salida = &salida;
-        for (std::size_t t = a; t < z; ++t) w.triangulo(static_cast<std::int32_t>(t), nullptr);
+        const auto& R = Dibujo_Actual.Tr;
+        const std::size_t nv = std::min({R.V1.size(), R.V2.size(), R.V3.size()});
+        const std::int32_t* const V[3] = {R.V1.data(), R.V2.data(), R.V3.data()};
+        for (std::size_t t = a; t < z; ++t) {
+            if (const std::size_t u = t + Adelanto_Pixeles; u < z && u < nv)
+                for (const std::int32_t* v : V)
+                    if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) {
+                        __builtin_prefetch(w.pxs + q);
+                        __builtin_prefetch(w.pys + q);
+                    }
+            w.triangulo(static_cast<std::int32_t>(t), nullptr);
+        }
         cuenta->cruces += w.cruces;
         if (w.malos) cuenta->malos = true;
     };

@@ -622,6 +622,10 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
                 mis.resize(static_cast<std::size_t>(ntx * nty));
                 bool malo = false;
                 for (std::size_t t = a + i; t < a + j; ++t) {
+                    // The pixels of a triangle ahead asked early.
+                    if (const std::size_t u = t + Adelanto_Pixeles; u < a + j)
+                        for (const std::int32_t w : {A.v1[u], A.v2[u], A.v3[u]})
+                            if (w >= 1 && w <= np) __builtin_prefetch(X + w), __builtin_prefetch(Y + w);
                     const std::int32_t v[3] = {A.v1[t], A.v2[t], A.v3[t]};
                     if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
                         malo = true;

@@ -190,6 +190,10 @@ struct Pixeles_Teselas {
     Fila x, y;
 };
 std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Recogida& r);
+// How many triangles ahead a gathering asks for their corners' pixels: a
+// model in the build's order (by X) reads points rows apart, and the misses
+// of triangles asked early overlap instead of following one another.
+inline constexpr std::size_t Adelanto_Pixeles = 16;
 class Pixeles_de_Redibujo {
 public:
     Pixeles_de_Redibujo();

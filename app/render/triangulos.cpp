@@ -356,10 +356,11 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         // The list modes draw a drag's few triangles: the extremes of the last
         // full drawing hold (a drag moves points in plan only).
         const std::int32_t estilo = Mdt.EstiloTriangulos;
-        // Fills of a large model put off with the redraw gather the extremes in
-        // slices too (the palette after them).
+        // Fills of a large model in tiles gather the extremes in slices too,
+        // with the events between them (the palette after them): at once on
+        // the interface thread they would hold it for the whole model.
         std::unique_ptr<Recogida> previa;
-        if (!Vista_3D.ON && Modo == 0 && estilo > 1 && teselable(m, estilo) && Recogida_Aplazable(caja)) {
+        if (!Vista_3D.ON && Modo == 0 && estilo > 1 && teselable(m, estilo)) {
             previa = std::make_unique<Recogida>();
             extremos_en_pasos(*previa, estilo);
         } else {

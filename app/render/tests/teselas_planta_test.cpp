@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include <cmath>
 #include <random>
@@ -239,10 +242,19 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
         std::int32_t contorno;
         bool sombra, ventana;
     } casos[] = {{2, false, false}, {1, true, false}, {3, false, false}, {2, true, true}};
-    for (const auto& v : vistas)
+    // The model in rows, and in the order the build leaves it (by the mean X
+    // of the corners), whose triangles read points rows apart.
+    auto& T = D.Tr;
+    std::vector<std::array<std::int32_t, 3>> por_x;
+    for (std::int32_t t = 0; t <= T.NoTri; ++t) por_x.push_back({T.V1[t], T.V2[t], T.V3[t]});
+    auto media_x = [&](const std::array<std::int32_t, 3>& t) { return D.Pt.X[t[0]] + D.Pt.X[t[1]] + D.Pt.X[t[2]]; };
+    std::stable_sort(por_x.begin(), por_x.end(), [&](const auto& a, const auto& b) { return media_x(a) < media_x(b); });
+    for (const bool ordenado : {false, true}) {
+        if (ordenado) vlm::test_modelo::pon_triangulos(T, por_x);
+        for (const auto& v : vistas)
         for (const auto& c : casos) {
-            SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", contorno "
-                                            << c.contorno << (c.sombra ? " sombreado" : "")
+            SCOPED_TRACE(testing::Message() << (ordenado ? "por X, " : "") << "vista " << v.ee << " " << v.ox << " "
+                                            << v.oy << ", contorno " << c.contorno << (c.sombra ? " sombreado" : "")
                                             << (c.ventana ? " ventana" : ""));
             vista(v.ee, v.ox, v.oy);
             D.Tri.Contorno = c.contorno;
@@ -263,6 +275,34 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
                 EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 4);
             }
         }
+    }
+}
+
+// A large model's height-coloured fills drawn at once gather its height
+// range in slices with the events between them, as their pieces: an Esc
+// that comes with the first events stops the drawing before the range is
+// whole (it is not taken at once on the interface thread) and before any tile.
+TEST_F(Teselas, FillsHeightRangeTakesEsc) {
+    auto& D = Dibujo_Actual;
+    D.Tri.EstiloTriangulos = 4;
+    D.Zm.MaxZ = D.Zm.MinZ = -999;
+    Teselas_Planta.Umbral = 1;
+    Teselas_Planta.Hilos = 3;
+    Teselas_Planta.Recogida_ms = 0;  // one slice at a time
+    auto& p = vlm::servicio_proceso();
+    const auto atiende = p.Atiende_Mensajes;
+    const auto aborto = p.Aborto_Pedido;
+    int pulsos = 0;
+    p.Atiende_Mensajes = [&] { ++pulsos; };
+    p.Aborto_Pedido = [&] { return pulsos > 0; };
+    auto s = fondo();
+    triangulos(*s);
+    p.Atiende_Mensajes = atiende;
+    p.Aborto_Pedido = aborto;
+    EXPECT_GT(pulsos, 0);
+    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+    EXPECT_EQ(D.Zm.MaxZ, -999);
+    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
 }
 
 // A large model's colour bands drawn at once let the events through while

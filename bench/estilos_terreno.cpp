@@ -1,0 +1,117 @@
+// Every display style of the terrain model redrawn in full in the program as
+// installed (Instala_Programa on its main window, its own view offscreen at
+// 1920 x 1080, the lattice of bench/programa_lidar.h: 10 M points, 20 M
+// triangles, the model in the order "Crear el MDT" leaves it): points,
+// filled triangles (height colours), wireframe, colour bands, the rendered
+// style (switched on as "Crear el MDT" does before its redraw) and slope
+// arrows, at full extent and on a 100 m window. Each is
+// switched on alone as the side panel does, then the view's full redraw is
+// timed from its call to the finished picture (redibujo_ms, goal 0.5 s),
+// with the longest wait of an event on the interface thread meanwhile
+// (bloqueo_ms, goal 20 ms). Args: style (0 points .. 5 arrows), window. The
+// lattice side is VLM_BENCH_LADO.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+#include "app/core/model/estado.h"
+#include "app/render/redibujo_planta.h"
+#include "app/render/triangulos.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/mdt.h"
+#include "bench/programa_lidar.h"
+#include "bench/sonda_eventos.h"
+
+namespace {
+
+using reloj = std::chrono::steady_clock;
+
+int lado() {
+    const char* v = std::getenv("VLM_BENCH_LADO");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 10 ? n : 3163;
+}
+
+// The lattice's model in the order "Crear el MDT" leaves it (by the mean X
+// of the corners), the order the user's redraws meet.
+vlm::bench::Programa_Lidar& programa() {
+    static auto* p = [] {
+        auto* q = new vlm::bench::Programa_Lidar("estilos_terreno", lado());  // kept: no widget outlives the app
+        MDT_Ordena_X(Dibujo_Actual.Pt.z, true, false);
+        return q;
+    }();
+    return *p;
+}
+
+enum Estilo { Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas };
+
+// Every terrain switch off, then the style's on.
+void pon_estilo(int e) {
+    auto& D = Dibujo_Actual;
+    auto& T = D.Tri;
+    D.Pun.DibujaPtos = 0;
+    T.DibujarTrianulos = 0, T.ContornoCol = 0, T.EstiloTriangulos = 0;
+    T.DibujarCurvado = 0, T.Contorno = 0, T.EstiloCurvas = 0, T.DibujaCentroT = 0;
+    vlm::render::Triangulos_Vista.MDT_Sombreado = false;
+    switch (e) {
+        case Puntos: D.Pun.DibujaPtos = 1; break;
+        case Rellenos: T.DibujarTrianulos = 1, T.EstiloTriangulos = 4; break;
+        case Alambre: T.DibujarTrianulos = 1, T.ContornoCol = 1; break;
+        case Bandas: T.DibujarCurvado = 1, T.Contorno = 1; break;
+        case Renderizado: MDT_Render_Activa(false, true); break;
+        case Flechas: T.DibujaCentroT = 1; break;
+        default: break;
+    }
+}
+
+// The view on the whole lattice, or on 100 m about its middle.
+void pon_vista(bool ventana) {
+    Zoom_dibuja(2, true);
+    if (ventana) {
+        const double m = 0.25 * lado();
+        Zoom_Ventana(m - 50, m - 50, m + 50, m + 50);
+    }
+    vlm::bench::Programa_Lidar::eventos(50);
+}
+
+void BM_Estilo(benchmark::State& st) {
+    auto& p = programa();
+    (void)p;
+    const int e = int(st.range(0));
+    double redibujo = 0, bloqueo = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        pon_estilo(e);
+        pon_vista(st.range(1) == 1);
+        std::optional<vlm::bench::Sonda_Eventos> sonda;
+        sonda.emplace();
+        vlm::bench::Programa_Lidar::eventos(20);
+        st.ResumeTiming();
+        const auto t0 = reloj::now();
+        Dibuja_Vista();
+        vlm::render::Redibujo_Aplazado_Espera();
+        QApplication::processEvents();
+        const auto t1 = reloj::now();
+        st.PauseTiming();
+        redibujo = std::chrono::duration<double, std::milli>(t1 - t0).count();
+        bloqueo = sonda->mayor(t0, t1);
+        sonda.reset();
+        st.ResumeTiming();
+    }
+    st.counters["redibujo_ms"] = redibujo;
+    st.counters["bloqueo_ms"] = bloqueo;
+}
+BENCHMARK(BM_Estilo)
+    ->ArgsProduct({{Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
