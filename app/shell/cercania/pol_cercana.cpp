@@ -382,6 +382,7 @@ void Indice_Polilineas::construye(const t_Dibujo_Actual& d) {
 // The next polylines, up to `vertices` of them read (at least one), against
 // their state as followed.
 void Indice_Polilineas::compara(const t_Dibujo_Actual& d, Parcial& p, std::size_t vertices) const {
+    if (p.excede) return;  // built again anyway
     const std::int32_t n = Puntos_Legibles(d);
     const std::int32_t np = polilineas_legibles(d);
     const std::int32_t antes = Polilineas();

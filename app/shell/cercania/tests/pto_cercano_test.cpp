@@ -12,7 +12,9 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/tests/comun.h"
 #include "app/services/anula.h"
+#include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
 
 namespace {
@@ -433,6 +435,9 @@ TEST_F(Triangulos, ProximityFollowsEditsInPlace) {
 TEST_F(Cercano, APickBetweenThePartsOfTheIdleCheckFinishesIt) {
     constexpr std::int32_t bloque = 4096;
     pon_puntos(Dibujo_Actual.Pt, 5 * bloque + 100);  // six blocks
+    // No triangle or polyline index: their checks never come.
+    vlm::cercania::indice_triangulos() = vlm::cercania::Indice_Triangulos{};
+    vlm::cercania::indice_polilineas() = vlm::cercania::Indice_Polilineas{};
     auto& ix = indices_cercania();
     ix.Actualiza(Dibujo_Actual);
     const auto construidas = ix.Construcciones();
