@@ -1,6 +1,7 @@
 // The first pick after an edit as the user makes it in the program as
 // installed (its own view offscreen at 1920 x 1080) on a lattice of
-// 2237 x 2237 points (5 M) 0.5 m apart, the points shown: a point moved with
+// 2237 x 2237 points (5 M) 0.5 m apart (VLM_BENCH_LADO=3163: 10 M and 20 M
+// triangles), the points shown: a point moved with
 // "Mover punto" (two clicks on the view) and the events after it taken, as
 // while the user's hand travels; then the pointer moved onto the moved
 // point. Figures:
@@ -9,6 +10,12 @@
 // - Mover_Soltar: the click that places the point, to the end of its
 //   redraw and the events it lets through (where the indexes' check now
 //   runs), beside the full redraw alone (Referencia_Redibujo);
+// - Primer_Triangulo / Primera_Polilinea: the first triangle pick after a
+//   point is moved, and the first polyline pick after a vertex of a break
+//   line (one every tenth row) is, 20 ms of events after the redraw (0) or
+//   once the idle check is done (1);
+// - Reposo_Tras_Soltar: the idle check's turns until the point, triangle
+//   and polyline indexes are at the drawing, and the longest of them;
 // - the indexed search alone on an index at the drawing, and the plain scan
 //   of a square off the survey (every point visited).
 #include <benchmark/benchmark.h>
