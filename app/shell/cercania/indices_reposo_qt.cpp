@@ -11,8 +11,9 @@ namespace vlm::cercania {
 
 namespace {
 
-// Points whose fingerprints one idle turn takes: a few milliseconds of
-// reading, so the events waiting behind it go through between the parts.
+// What one idle turn reads, in points' worth (their fingerprints, or as
+// long a part of the triangle or polyline index's check): a few
+// milliseconds, so the events waiting behind it go through between the parts.
 constexpr std::size_t Puntos_Por_Turno = std::size_t(1) << 20;
 
 void parte() {

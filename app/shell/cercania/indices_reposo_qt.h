@@ -7,8 +7,9 @@ namespace vlm::cercania {
 // redraw calls it when it ends, so the check its Invalida asked for is made
 // while the user looks at the picture, not at the first pick. Without an
 // event loop nothing is posted and the pick makes the check. On a large
-// survey the check goes a block of points per turn, each part posting the
-// next, so no turn holds the events long.
+// survey the check goes a part per turn (blocks of points, then of
+// triangle slots, then a few polylines), each part posting the next, so no
+// turn holds the events long.
 void Indices_Cercania_En_Reposo();
 
 }  // namespace vlm::cercania

@@ -508,12 +508,18 @@ void Propiedades_Rapidas(double X, double Y, std::int32_t PtoCercano, double SW,
             }
         }
         const bool en_3d = Vista_3D.Activa;
+        // The model's damage flag, its index checked first; asked only where
+        // the tip reads the model, so a hover that found a point pays no
+        // check of the model after an edit.
         auto& ix = vlm::cercania::indice_triangulos();
-        ix.Actualiza(d);
+        const auto sano = [&] {
+            ix.Actualiza(d);
+            return !ix.Dañado;
+        };
         // Contour lines: only those within a minor interval of the height here.
         // A damaged model is never searched: the terrain's search would repair it.
         if (!t.Prop_Encontrada && d.Tr.NoTri >= 0 && d.Tri.EstiloCurvas >= 1 && d.Tri.DibujarCurvado == 1 && !en_3d &&
-            d.Cv.NoCurvas > 0 && !ix.Dañado) {
+            d.Cv.NoCurvas > 0 && sano()) {
             const std::int32_t tri = Triangulo_Tocado(X, Y, 0);
             if (tri >= 0 && tri <= d.Tr.NoTri && tri <= d.Tr.V1.UBound() && tri <= d.Tr.V2.UBound() &&
                 tri <= d.Tr.V3.UBound()) {
@@ -530,8 +536,7 @@ void Propiedades_Rapidas(double X, double Y, std::int32_t PtoCercano, double SW,
             }
         }
         // Terrain triangles, through the model's indexed hit search.
-        if (!pick && !t.Prop_Encontrada && d.Tr.NoTri >= 0 && st.Orden_Actual != "CrearTrian" &&
-            !ix.Dañado) {
+        if (!pick && !t.Prop_Encontrada && d.Tr.NoTri >= 0 && st.Orden_Actual != "CrearTrian" && sano()) {
             const std::int32_t tri = Triangulo_Tocado(X, Y, 0);
             if (tri >= 0 && tri <= d.Tr.NoTri && tri <= d.Tr.V1.UBound() && tri <= d.Tr.V2.UBound() &&
                 tri <= d.Tr.V3.UBound()) {

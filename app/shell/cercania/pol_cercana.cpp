@@ -299,10 +299,49 @@ void Indice_Polilineas::Actualiza(const t_Dibujo_Actual& d) {
     ++consultas_;
     const Firma f{d.Pt.nPtos, d.Cn.NoPoli, d.Cp.nocap, d.Pt.X.data(), d.Pt.Y.data(), d.Cn.Cn.data()};
     if (construcciones_ > 0 && !comprobar_ && f == firma_) return;
+    // The polylines the idle turns already compared count, when compared
+    // on this drawing.
+    Parcial p = std::move(parcial_);
+    parcial_ = Parcial{};
+    if (p.hechos == 0 || !(p.firma == f)) empieza(p, f);
     firma_ = f;
     comprobar_ = false;
-    if (construcciones_ > 0 && sigue(d)) return;
+    if (construcciones_ > 0) {
+        compara(d, p, SIZE_MAX);
+        if (!p.excede) {
+            aplica(d, p);
+            return;
+        }
+    }
     construye(d);
+}
+
+bool Indice_Polilineas::Comprueba_Parte(const t_Dibujo_Actual& d, std::size_t vertices) {
+    // Nothing built is nothing to check; without an Invalida the check is
+    // the counts and storage.
+    if (construcciones_ == 0) return true;
+    if (!comprobar_) {
+        Actualiza(d);
+        return true;
+    }
+    const Firma f{d.Pt.nPtos, d.Cn.NoPoli, d.Cp.nocap, d.Pt.X.data(), d.Pt.Y.data(), d.Cn.Cn.data()};
+    if (parcial_.hechos == 0 || !(parcial_.firma == f)) empieza(parcial_, f);
+    // Past the limit the index is built again, at once: nothing more to compare.
+    if (!parcial_.excede) compara(d, parcial_, std::max<std::size_t>(vertices, 1));
+    if (!parcial_.excede && parcial_.hechos < polilineas_a_comparar(d)) return false;
+    Actualiza(d);
+    return true;
+}
+
+// The polylines of the drawing and those the index last followed, which may be gone.
+std::int32_t Indice_Polilineas::polilineas_a_comparar(const t_Dibujo_Actual& d) const {
+    return std::max(polilineas_legibles(d), Polilineas());
+}
+
+void Indice_Polilineas::empieza(Parcial& p, const Firma& f) const {
+    p = Parcial{};
+    p.firma = f;
+    p.nuevas_tras = piezas_nuevas_;
 }
 
 void Indice_Polilineas::construye(const t_Dibujo_Actual& d) {
@@ -340,18 +379,24 @@ void Indice_Polilineas::construye(const t_Dibujo_Actual& d) {
     resume();
 }
 
-bool Indice_Polilineas::sigue(const t_Dibujo_Actual& d) {
+// The next polylines, up to `vertices` of them read (at least one), against
+// their state as followed.
+void Indice_Polilineas::compara(const t_Dibujo_Actual& d, Parcial& p, std::size_t vertices) const {
+    if (p.excede) return;  // built again anyway
     const std::int32_t n = Puntos_Legibles(d);
     const std::int32_t np = polilineas_legibles(d);
     const std::int32_t antes = Polilineas();
     // The edits stay on the short list every query scans: a few thousand
     // pieces at most.
     const std::size_t tope = std::clamp<std::size_t>(piezas.size() / 4, 64, 4096);
-    std::vector<Cambio> cambios;
-    std::size_t nuevas_tras = piezas_nuevas_;
-    std::int64_t total = 0;
-    for (std::int32_t c = 1, hasta = std::max(np, antes); c <= hasta; ++c) {
-        if (c <= np) total += std::max(0, d.Cn.Cn[static_cast<std::size_t>(c)].nVer);
+    std::size_t leidos = 0;
+    for (std::int32_t c = p.hechos + 1, hasta = std::max(np, antes); c <= hasta && leidos < vertices; ++c) {
+        p.hechos = c;
+        if (c <= np) {
+            const std::int32_t nv = std::max(0, d.Cn.Cn[static_cast<std::size_t>(c)].nVer);
+            p.total += nv;
+            leidos += static_cast<std::size_t>(nv) + 1;
+        }
         const std::uint64_t h = c <= np ? huella_pol(d, c, n) : 0;
         const std::uint64_t era = c <= antes ? estado_[static_cast<std::size_t>(c)].huella : 0;
         if (h == era) continue;
@@ -360,17 +405,26 @@ bool Indice_Polilineas::sigue(const t_Dibujo_Actual& d) {
         // A polyline changed again gives its earlier list back; every change
         // counts one besides its pieces.
         const auto ya = nuevas.find(c);
-        if (ya != nuevas.end()) nuevas_tras -= ya->second.size() + 1;
-        if (h && c <= antes && por_bloques(d, n, cambio)) nuevas_tras += cambio.piezas.size() + 1;
-        else if (h) nuevas_tras += nver(d.Cn.Cn[static_cast<std::size_t>(c)]) + 1;
-        else nuevas_tras += 1;
-        if (nuevas_tras > tope) return false;
-        cambios.push_back(std::move(cambio));
+        if (ya != nuevas.end()) p.nuevas_tras -= ya->second.size() + 1;
+        if (h && c <= antes && por_bloques(d, n, cambio)) p.nuevas_tras += cambio.piezas.size() + 1;
+        else if (h) p.nuevas_tras += nver(d.Cn.Cn[static_cast<std::size_t>(c)]) + 1;
+        else p.nuevas_tras += 1;
+        if (p.nuevas_tras > tope) {
+            p.excede = true;
+            p.cambios = {};
+            return;
+        }
+        p.cambios.push_back(std::move(cambio));
     }
-    Total_Vertices = total;
-    if (cambios.empty()) return true;
+}
+
+void Indice_Polilineas::aplica(const t_Dibujo_Actual& d, Parcial& p) {
+    const std::int32_t n = Puntos_Legibles(d);
+    const std::int32_t np = polilineas_legibles(d);
+    Total_Vertices = p.total;
+    if (p.cambios.empty()) return;
     estado_.resize(static_cast<std::size_t>(np) + 1);
-    for (auto& cambio : cambios) {
+    for (auto& cambio : p.cambios) {
         const std::int32_t c = cambio.c;
         auto& suyas = nuevas[c];
         if (cambio.parcial) {
@@ -399,7 +453,6 @@ bool Indice_Polilineas::sigue(const t_Dibujo_Actual& d) {
     for (const auto& [c, suyas] : nuevas) piezas_nuevas_ += suyas.size() + 1;
     ++actualizaciones_;
     resume();
-    return true;
 }
 
 // A long polyline as built whose points only moved (its form the same, no

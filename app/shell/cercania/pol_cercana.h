@@ -18,6 +18,7 @@
 // Pols_Cerca_N / Pols_Cerca_i; `Buscando` / `Cancela_Busqueda` are
 // Estado_Orden's Buscando_Cercano / Parar_Busqueda.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -54,9 +55,21 @@ struct Pol_Hallada {
 class Indice_Polilineas {
 public:
     void Actualiza(const t_Dibujo_Actual& d);
-    void Invalida() { comprobar_ = true; }
+    void Invalida() {
+        comprobar_ = true;
+        parcial_.hechos = 0;
+    }
     bool Por_Comprobar() const { return comprobar_; }
+    // A part of the check an Invalida left, for the idle turns: the
+    // polylines of up to `vertices` more vertices compared (at least one
+    // polyline); the check itself once they are all compared. True when
+    // nothing is left. Actualiza takes over the parts made, as long as the
+    // drawing's counts and storage are those they were made on.
+    bool Comprueba_Parte(const t_Dibujo_Actual& d, std::size_t vertices);
     std::int32_t Consultas() const { return consultas_; }  // calls of Actualiza
+    // Whether a pick asked for the index since the idle check last took it.
+    bool Pedido_Desde_Reposo() const { return consultas_ != reposo_; }
+    void Reposo_Hecho() { reposo_ = consultas_; }
     std::int32_t Construcciones() const { return construcciones_; }
     // Drawing changes followed in place.
     std::int32_t Actualizaciones() const { return actualizaciones_; }
@@ -136,8 +149,22 @@ private:
         std::vector<char> fuera;
         std::vector<Nueva> piezas;
     };
+    // The polylines a check compares so far, from the first: their changes
+    // and the vertices counted, until more pieces changed than the index
+    // follows in place (excede).
+    struct Parcial {
+        Firma firma;
+        std::int32_t hechos = 0;
+        std::vector<Cambio> cambios;
+        std::size_t nuevas_tras = 0;  // pieces on the short list once they are followed
+        std::int64_t total = 0;
+        bool excede = false;
+    };
     void construye(const t_Dibujo_Actual& d);
-    bool sigue(const t_Dibujo_Actual& d);
+    std::int32_t polilineas_a_comparar(const t_Dibujo_Actual& d) const;
+    void empieza(Parcial& p, const Firma& f) const;
+    void compara(const t_Dibujo_Actual& d, Parcial& p, std::size_t vertices) const;
+    void aplica(const t_Dibujo_Actual& d, Parcial& p);
     bool por_bloques(const t_Dibujo_Actual& d, std::int32_t n, Cambio& cambio) const;
     void aparta(std::int32_t c, std::int32_t k0, std::int32_t k1);
     void resume();
@@ -146,8 +173,9 @@ private:
     std::vector<char> apartada_;  // by tree piece
     std::map<std::int32_t, Larga> largas_;
     std::size_t piezas_nuevas_ = 0;
+    Parcial parcial_;
     bool comprobar_ = true;
-    std::int32_t construcciones_ = 0, actualizaciones_ = 0, consultas_ = 0;
+    std::int32_t construcciones_ = 0, actualizaciones_ = 0, consultas_ = 0, reposo_ = 0;
 };
 Indice_Polilineas& indice_polilineas();
 

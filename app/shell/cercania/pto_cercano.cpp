@@ -361,26 +361,44 @@ void Indices_Cercania_Invalida() {
     indice_polilineas().Invalida();
 }
 
-void Indices_Cercania_Al_Dia() { Indices_Cercania_Al_Dia_Parte(SIZE_MAX); }
+void Indices_Cercania_Al_Dia() {
+    while (!Indices_Cercania_Al_Dia_Parte(SIZE_MAX)) {
+    }
+}
+
+namespace {
+// What a part of the triangle and polyline checks reads, in points' worth:
+// a slot's three corners and its pick point, a vertex and its point, each
+// read about as long as this many points of the point check.
+constexpr std::size_t Puntos_Por_Slot = 2, Puntos_Por_Vertice = 2;
+}  // namespace
 
 bool Indices_Cercania_Al_Dia_Parte(std::size_t puntos) {
     // The 3D view's indexes hold the projection, lent only during a pick.
     if (Vista_3D.ON) return true;
     const auto& d = Dibujo_Actual;
-    // The hover searches the points at every move: their index is checked
-    // whenever it exists. The triangle and polyline indexes only when a
-    // pick asked for them since the last check here, so a user panning
-    // after one triangle pick does not pay a check of the model per redraw.
-    if (!indices_planta().Comprueba_Parte(d, puntos)) return false;
-    static std::int32_t tri_visto = 0, pol_visto = 0;
-    const auto al_dia = [&](auto& ix, std::int32_t& visto) {
-        if (ix.Construcciones() == 0 || ix.Consultas() == visto) return;
-        ix.Actualiza(d);
-        visto = ix.Consultas();
+    // One part a turn, of one index: the points, then the triangles, then
+    // the polylines. The hover searches the points at every move: their
+    // index is checked whenever it exists. The triangle and polyline indexes
+    // only when a pick asked for them since the last check here, so a user
+    // panning after one triangle pick does not pay a check of the model per
+    // redraw.
+    auto& p = indices_planta();
+    bool leido = p.Construcciones() > 0 && p.Por_Comprobar();
+    if (!p.Comprueba_Parte(d, puntos)) return false;
+    const auto al_dia = [&](auto& ix, std::size_t cuantos) {
+        if (ix.Construcciones() == 0 || !ix.Pedido_Desde_Reposo()) return true;
+        if (ix.Por_Comprobar()) {
+            if (leido) return false;  // the next turn
+            leido = true;
+            if (!ix.Comprueba_Parte(d, cuantos)) return false;
+        } else {
+            ix.Actualiza(d);  // the count and storage only
+        }
+        ix.Reposo_Hecho();
+        return true;
     };
-    al_dia(indice_triangulos(), tri_visto);
-    al_dia(indice_polilineas(), pol_visto);
-    return true;
+    return al_dia(indice_triangulos(), puntos / Puntos_Por_Slot) && al_dia(indice_polilineas(), puntos / Puntos_Por_Vertice);
 }
 
 // ---- The scan over all points ----

@@ -109,9 +109,12 @@ void Indices_Cercania_Invalida();
 // has it run once the interface waits for input, so the first pick after an
 // edit finds its index ready. A pick that comes first makes the check itself.
 void Indices_Cercania_Al_Dia();
-// One turn of that check: up to `puntos` points of the point index, then,
-// once they are done, the triangle and polyline indexes. True when nothing
-// is left; a pick in between finishes the check itself.
+// One turn of that check: a part of one index's, about as long as reading
+// `puntos` points (at least one block): the point index, then the triangle
+// and polyline indexes, each once the one before it is done. True when
+// nothing is left; a pick in between finishes its index's check itself,
+// taking over the parts made, and an edit between parts (its Invalida)
+// starts them again.
 bool Indices_Cercania_Al_Dia_Parte(std::size_t puntos);
 
 // Number of points that can be read: nPtos bounded by the arrays.

@@ -107,17 +107,116 @@ void contorno(std::int32_t p) {
 
 }  // namespace
 
+namespace {
+
+// Arrays shorter than the model's count.
+bool cortas(const t_Dibujo_Actual& d) {
+    const auto& t = d.Tr;
+    return t.V1.UBound() < t.NoTri || t.V2.UBound() < t.NoTri || t.V3.UBound() < t.NoTri;
+}
+// Slot k names one point twice (its three corners read).
+bool slot_dañado(const u_Triangulos& t, std::size_t k) {
+    return t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k];
+}
+
+// Slots per block of a part of the check.
+constexpr std::size_t Bloque_Slots = 4096;
+
+}  // namespace
+
+bool Indice_Triangulos::misma(const Clave& a, const Clave& b) {
+    // The sample compared bit for bit: a pick point that is not a number
+    // still lets the check end.
+    return a.NoTri == b.NoTri && a.v1 == b.v1 && a.x == b.x && a.generacion == b.generacion &&
+           std::memcmp(&a.muestra, &b.muestra, sizeof a.muestra) == 0;
+}
+
+Indice_Triangulos::Clave Indice_Triangulos::clave_de(const t_Dibujo_Actual& d) const {
+    return {d.Tr.NoTri, d.Tr.V1.data(), d.Pt.X.data(), muestra_de(d), generacion_};
+}
+
+// The slots the check reads: those of the model and those the index last
+// followed, which may be gone.
+std::size_t Indice_Triangulos::slots_a_leer(const t_Dibujo_Actual& d) const {
+    return static_cast<std::size_t>(std::max({d.Tr.NoTri, hecha_.NoTri, -1}) + 1);
+}
+
+void Indice_Triangulos::lee(const t_Dibujo_Actual& d, Parcial& p, std::size_t hasta) const {
+    const std::size_t desde = p.hechos;
+    if (hasta <= desde) return;
+    const auto& t = d.Tr;
+    // The damage test reads the model's slots only, and none of arrays
+    // shorter than its count (damaged anyway).
+    const std::size_t en_modelo =
+        cortas(d) ? 0 : static_cast<std::size_t>(std::max(t.NoTri + 1, 0));
+    // The edits stay on the short list every query scans: a few thousand at most.
+    const std::size_t tope = std::clamp<std::size_t>(picks.Tamaño() / 4, 64, 4096);
+    const std::size_t libres = tope - std::min(tope, picks.Editadas());
+    const bool compara = construcciones_ > 0 && !p.excede;
+    // On the workers, each range keeping its changes in slot order; a range
+    // past the limit stops the comparison in all, and a damaged slot the
+    // damage test.
+    const std::size_t m = hasta - desde;
+    const std::size_t trozos = vlm::render::Trozos_de(m);
+    std::vector<std::vector<Cambio>> por_trozo(trozos);
+    std::atomic<std::size_t> total{p.cambios.size()};
+    std::atomic<bool> dañado{p.dañado};
+    vlm::render::En_Trozos(m, trozos, [&](std::size_t a, std::size_t b, std::size_t tr) {
+        auto& cambios = por_trozo[tr];
+        bool sigue = compara;
+        for (std::size_t k = desde + a; k < desde + b; ++k) {
+            if (k < en_modelo && !dañado.load(std::memory_order_relaxed) && slot_dañado(t, k))
+                dañado.store(true, std::memory_order_relaxed);
+            sigue = sigue && total.load(std::memory_order_relaxed) <= libres;
+            if (!sigue) {
+                if (dañado.load(std::memory_order_relaxed)) return;
+                continue;
+            }
+            const auto i = static_cast<std::int32_t>(k);
+            std::int32_t v[3];
+            double x = 0, y = 0;
+            std::uint64_t h = 0;
+            if (i <= t.NoTri && esquinas(d, i, v)) pick(d, v, x, y), h = huella(x, y);
+            const std::uint64_t era = k < huellas_.size() ? huellas_[k] : 0;
+            if (h == era) continue;
+            cambios.push_back({i, x, y, h});
+            total.fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    p.hechos = hasta;
+    p.dañado = dañado.load();
+    if (!compara) return;
+    if (total.load() > libres) {
+        p.excede = true;
+        p.cambios = {};
+        return;
+    }
+    for (auto& cambios : por_trozo) p.cambios.insert(p.cambios.end(), cambios.begin(), cambios.end());
+}
+
+void Indice_Triangulos::aplica(const t_Dibujo_Actual& d, const Parcial& p) {
+    huellas_.resize(static_cast<std::size_t>(std::max(d.Tr.NoTri + 1, 0)), 0);
+    for (const auto& c : p.cambios) {
+        if (c.h) picks.Pon(c.id, c.x, c.y);
+        else picks.Quita(c.id);
+        if (static_cast<std::size_t>(c.id) < huellas_.size()) huellas_[static_cast<std::size_t>(c.id)] = c.h;
+    }
+}
+
 void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
     ++consultas_;
-    const double m = muestra_de(d);
-    if (construcciones_ > 0 && NoTri_ == d.Tr.NoTri && v1_ == d.Tr.V1.data() && x_ == d.Pt.X.data() &&
-        muestra_ == m && gen_hecha_ == generacion_)
-        return;
-    const std::int32_t antes = NoTri_;
+    const Clave c = clave_de(d);
+    if (construcciones_ > 0 && misma(c, hecha_)) return;
+    // The slots the idle turns already read count, when read on this model.
+    Parcial p = std::move(parcial_);
+    parcial_ = Parcial{};
+    if (p.hechos == 0 || !misma(p.clave, c)) p = Parcial{}, p.clave = c;
+    lee(d, p, slots_a_leer(d));
     const bool hecho = construcciones_ > 0;
-    NoTri_ = d.Tr.NoTri, v1_ = d.Tr.V1.data(), x_ = d.Pt.X.data(), muestra_ = m, gen_hecha_ = generacion_;
-    Dañado = Triangulos_Dañados(d);
-    if (hecho && sigue(d, antes)) {
+    hecha_ = c, gen_hecha_ = c.generacion;
+    Dañado = p.dañado || cortas(d);
+    if (hecho && !p.excede) {
+        aplica(d, p);
         ++actualizaciones_;
         return;
     }
@@ -136,49 +235,28 @@ void Indice_Triangulos::Actualiza(const t_Dibujo_Actual& d) {
     picks.Construye(std::move(xs), std::move(ys), std::move(id));
 }
 
-bool Indice_Triangulos::sigue(const t_Dibujo_Actual& d, std::int32_t antes) {
-    struct Cambio {
-        std::int32_t id;
-        double x, y;
-        std::uint64_t h;  // 0: the slot no longer offers a pick point
-    };
-    // The edits stay on the short list every query scans: a few thousand at most.
-    const std::size_t tope = std::clamp<std::size_t>(picks.Tamaño() / 4, 64, 4096);
-    const std::size_t libres = tope - std::min(tope, picks.Editadas());
-    const auto hasta = static_cast<std::size_t>(std::max(d.Tr.NoTri, antes) + 1);
-    // The slots compared on the workers, each range keeping its changes in
-    // slot order; any range past the limit stops them all.
-    const std::size_t trozos = vlm::render::Trozos_de(hasta);
-    std::vector<std::vector<Cambio>> por_trozo(trozos);
-    std::atomic<std::size_t> total{0};
-    vlm::render::En_Trozos(hasta, trozos, [&](std::size_t a, std::size_t b, std::size_t t) {
-        auto& cambios = por_trozo[t];
-        for (std::size_t k = a; k < b && total.load(std::memory_order_relaxed) <= libres; ++k) {
-            const auto i = static_cast<std::int32_t>(k);
-            std::int32_t v[3];
-            double x = 0, y = 0;
-            std::uint64_t h = 0;
-            if (i <= d.Tr.NoTri && esquinas(d, i, v)) pick(d, v, x, y), h = huella(x, y);
-            const std::uint64_t era = k < huellas_.size() ? huellas_[k] : 0;
-            if (h == era) continue;
-            cambios.push_back({i, x, y, h});
-            total.fetch_add(1, std::memory_order_relaxed);
-        }
-    });
-    if (total.load() > libres) return false;
-    huellas_.resize(static_cast<std::size_t>(std::max(d.Tr.NoTri + 1, 0)), 0);
-    for (const auto& cambios : por_trozo)
-        for (const auto& c : cambios) {
-            if (c.h) picks.Pon(c.id, c.x, c.y);
-            else picks.Quita(c.id);
-            if (static_cast<std::size_t>(c.id) < huellas_.size()) huellas_[static_cast<std::size_t>(c.id)] = c.h;
-        }
+bool Indice_Triangulos::Comprueba_Parte(const t_Dibujo_Actual& d, std::size_t cuantos) {
+    // Nothing built is nothing to check; without an Invalida the check is
+    // the count, storage and sample.
+    if (construcciones_ == 0) return true;
+    if (!Por_Comprobar()) {
+        Actualiza(d);
+        return true;
+    }
+    const Clave c = clave_de(d);
+    if (parcial_.hechos == 0 || !misma(parcial_.clave, c)) parcial_ = Parcial{}, parcial_.clave = c;
+    const std::size_t n = slots_a_leer(d);
+    const std::size_t paso = std::max(cuantos, Bloque_Slots);
+    const std::size_t hasta = n - std::min(n, parcial_.hechos) > paso ? parcial_.hechos + paso : n;
+    lee(d, parcial_, hasta);
+    if (hasta < n) return false;
+    Actualiza(d);
     return true;
 }
 
 bool Triangulos_Dañados(const t_Dibujo_Actual& d) {
+    if (cortas(d)) return true;
     const auto& t = d.Tr;
-    if (t.V1.UBound() < t.NoTri || t.V2.UBound() < t.NoTri || t.V3.UBound() < t.NoTri) return true;
     // Read at every check of the index: on the workers, a range at a time,
     // all stopping once one finds a damaged slot.
     const auto n = static_cast<std::size_t>(std::max(t.NoTri + 1, 0));
@@ -186,7 +264,7 @@ bool Triangulos_Dañados(const t_Dibujo_Actual& d) {
     vlm::render::En_Trozos(n, vlm::render::Trozos_de(n), [&](std::size_t a, std::size_t b, std::size_t) {
         if (dañado.load(std::memory_order_relaxed)) return;
         for (std::size_t k = a; k < b; ++k)
-            if (t.V1[k] == t.V2[k] || t.V2[k] == t.V3[k] || t.V1[k] == t.V3[k]) {
+            if (slot_dañado(t, k)) {
                 dañado.store(true, std::memory_order_relaxed);
                 return;
             }

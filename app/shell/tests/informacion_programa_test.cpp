@@ -16,6 +16,7 @@
 #include "app/commands/motor/motor_ventana.h"
 #include "app/core/entities/puntos.h"
 #include "app/shell/cercania/informacion.h"
+#include "app/shell/cercania/indices_reposo_qt.h"
 #include "app/shell/cercania/informacion_qt.h"
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
@@ -238,6 +239,47 @@ TEST_F(Informacion_Mdt, AMovedPointIsPickedAtItsNewPlaceByIndexesCheckedWhileIdl
     mueve(QPoint(vlm::Pantalla_X(x1), vlm::Pantalla_Y(y0)));
     EXPECT_EQ(c::Cercania.LabXYZ_2.rfind("Nº=" + std::to_string(p) + " ", 0), 0u) << c::Cercania.LabXYZ_2;
     EXPECT_EQ(puntos.Actualizaciones(), hechas);
+
+    // After a polyline pick, the check a part a turn, the points' first: a
+    // triangle pick after it finishes the triangle index's check itself;
+    // the point moved back
+    // between parts (the redraw's calls) starts them again, and the turns
+    // after it bring every index to the drawing, answering as the scans.
+    const auto pol_como_el_barrido = [&](double x) {
+        c::Consulta_Pol cq;
+        cq.X = x, cq.Y = y0, cq.T = 3 * d.Zm.EE;
+        EXPECT_EQ(c::Polilinea_Primera(d, pol, cq).N, c::Polilinea_Primera_Barrido(d, cq).N) << x;
+    };
+    {
+        double x = x1, y = y0;
+        std::int32_t n = 0, k = 0;
+        vlm::ordenes::fachada().Polilinea_cercana(x, y, n, k);  // the next idle check takes its index too
+    }
+    d.Pt.X[p] = x0;
+    c::Indices_Cercania_Invalida();
+    c::Indices_Cercania_En_Reposo();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(puntos.Por_Comprobar());
+    ASSERT_TRUE(tri.Por_Comprobar()) << "a turn of its own";
+    c::Tri_Cercano(x0, y0, 0, 0, 0);
+    EXPECT_FALSE(tri.Por_Comprobar());
+    EXPECT_EQ(c::Tri_Proximo(d, tri, x0, y0, 100 * d.Zm.EE), c::Tri_Proximo_Barrido(d, x0, y0, 100 * d.Zm.EE));
+    EXPECT_TRUE(pol.Por_Comprobar());
+    d.Pt.X[p] = x1;
+    c::Indices_Cercania_Invalida();
+    c::Indices_Cercania_En_Reposo();
+    for (int k = 0; k < 10 && (puntos.Por_Comprobar() || tri.Por_Comprobar() || pol.Por_Comprobar()); ++k)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(puntos.Por_Comprobar());
+    EXPECT_FALSE(tri.Por_Comprobar());
+    EXPECT_FALSE(pol.Por_Comprobar());
+    for (const double x : {x0, x1}) {
+        const auto cq = c::Consulta_En(x, y0, d.Zm.EE, d.Zm.Def_Vert);
+        EXPECT_EQ(c::Primer_Punto(d, puntos, cq).f, c::Primer_Punto_Barrido(d, cq).f) << x;
+        EXPECT_EQ(c::Tri_Proximo(d, tri, x, y0, 100 * d.Zm.EE), c::Tri_Proximo_Barrido(d, x, y0, 100 * d.Zm.EE));
+        pol_como_el_barrido(x);
+    }
+    EXPECT_EQ(puntos.Construcciones(), construidos);
 }
 
 // The pointer on a contour line: its tip and its highlight, which the next

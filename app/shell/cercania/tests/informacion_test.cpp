@@ -11,6 +11,7 @@
 #include "app/services/anula.h"
 #include "app/shell/cercania/informacion.h"
 #include "app/shell/cercania/pol_cercana.h"
+#include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "common/registro.h"
 #include "vlm_test/support.h"
@@ -302,6 +303,16 @@ TEST_F(Informacion, OverlappingTrianglesOutlineBothAndTheLowerIsTheMenusAndNothi
     EXPECT_EQ(Dibujo_Actual.Capa_Tri.UBound(), 1);
     EXPECT_EQ(Dibujo_Actual.Capa_Tri[0], 5);
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[1].Capa, 9);
+    // A hover that finds a point reads nothing of the model: after an edit
+    // the triangle index's check waits for a hover or pick that does.
+    auto& ix = vlm::cercania::indice_triangulos();
+    vlm::cercania::Indices_Cercania_Invalida();
+    Propiedades_Rapidas(100, 100, 4, 800, 600);
+    EXPECT_EQ(linea(0).rfind("Punto", 0), 0u) << linea(0);
+    EXPECT_TRUE(ix.Por_Comprobar());
+    Propiedades_Rapidas(10, 20, 0, 800, 600);
+    EXPECT_FALSE(ix.Por_Comprobar());
+    EXPECT_EQ(tip().Tri_Tocado, 0);
     // Nowhere: the tip hides; the status keeps the pointer.
     Propiedades_Rapidas(500, 500, 0, 800, 600);
     EXPECT_FALSE(tip().Prop_Encontrada);

@@ -16,6 +16,7 @@
 #include "app/shell/cercania/marca_polilinea.h"
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -268,6 +269,77 @@ TEST_F(PolCercanaEdiciones, EditsAreFollowedInPlaceAndAnswerAsARebuild) {
         ix.Actualiza(Dibujo_Actual);
         compara(ix, "con menos puntos");
     }
+}
+
+// The idle check's parts over the polyline index, a few polylines a part
+// once the points are done: a pick between them finishes the check and
+// answers as a fresh index and the scans, an edit between parts (the
+// redraw's Invalida) starts them again, and a check left to its parts ends
+// on its own; the edits followed in place all along.
+TEST_F(PolCercanaEdiciones, APickBetweenThePartsOfTheIdleCheckFinishesIt) {
+    dibujo(3000, 800);
+    Dibujo_Actual.Cn.Cn[1] = polilinea({1, 2, 3, 4, 5});
+    indice_triangulos() = Indice_Triangulos{};  // no model: its check never comes
+    auto& ix = indice_polilineas();
+    ix = Indice_Polilineas{};
+    indices_cercania().Actualiza(Dibujo_Actual);
+    ix.Actualiza(Dibujo_Actual);
+    constexpr std::size_t puntos = 40;  // a few polylines' vertices
+    // The points' part, then `partes` of the polylines', none the last.
+    const auto partes_de_polilineas = [&](int partes) {
+        while (indices_cercania().Por_Comprobar()) ASSERT_FALSE(Indices_Cercania_Al_Dia_Parte(puntos));
+        for (int k = 0; k < partes; ++k) {
+            ASSERT_TRUE(ix.Por_Comprobar()) << k;
+            ASSERT_FALSE(Indices_Cercania_Al_Dia_Parte(puntos)) << k;
+        }
+        ASSERT_TRUE(ix.Por_Comprobar());
+    };
+    // A few edits (before the check only: some renumber, which any check
+    // sees), and a vertex of the first polyline (always among those compared
+    // already) moved far off: the search is also asked where it was and is.
+    std::vector<std::pair<double, double>> sitios;
+    const auto edicion = [&](bool varias) {
+        for (int e = 0; varias && e < 3; ++e) edita();
+        auto& P = Dibujo_Actual.Pt;
+        const auto& c1 = Dibujo_Actual.Cn.Cn[1];
+        const auto v = c1.Ver[1 + rng() % std::max(1, std::min(c1.nVer, c1.Ver.UBound()))];
+        if (v >= 1 && v <= n) {
+            sitios.push_back({P.X[v], P.Y[v]});
+            P.X[v] = 5000 + 100.0 * static_cast<double>(sitios.size()), P.Y[v] = 5000;  // far from the rest
+            sitios.push_back({P.X[v], P.Y[v]});
+        }
+        Indices_Cercania_Invalida();
+    };
+    struct Caso {
+        int antes, despues;  // parts before an edit between parts (-1: none), and after it
+    };
+    for (const Caso c : {Caso{5, -1}, Caso{40, 10}, Caso{100, 0}, Caso{20, 60}}) {
+        const std::string donde = std::to_string(c.antes) + "/" + std::to_string(c.despues);
+        edicion(true);
+        partes_de_polilineas(c.antes);
+        if (c.despues >= 0) {
+            edicion(false);
+            partes_de_polilineas(c.despues);
+        }
+        ix.Actualiza(Dibujo_Actual);  // the pick
+        EXPECT_FALSE(ix.Por_Comprobar()) << donde;
+        compara(ix, donde, sitios);
+    }
+    edicion(true);
+    ix.Actualiza(Dibujo_Actual);  // picked since the last idle check
+    edicion(true);
+    while (indices_cercania().Por_Comprobar()) ASSERT_FALSE(Indices_Cercania_Al_Dia_Parte(puntos));
+    int partes = 0;
+    while (ix.Por_Comprobar()) {
+        Indices_Cercania_Al_Dia_Parte(puntos);
+        ASSERT_LT(++partes, 1000);
+    }
+    EXPECT_GT(partes, 100) << "a few polylines a part";
+    EXPECT_TRUE(Indices_Cercania_Al_Dia_Parte(puntos)) << "nothing left";
+    const auto consultas = ix.Consultas();
+    compara(ix, "left to its parts", sitios);
+    EXPECT_EQ(ix.Consultas(), consultas);
+    EXPECT_EQ(ix.Construcciones(), 1) << "followed in place all along";
 }
 
 // Long polylines (several thousand vertices, each over points of its own,

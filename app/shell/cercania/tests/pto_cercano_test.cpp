@@ -12,7 +12,9 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/tests/comun.h"
 #include "app/services/anula.h"
+#include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
+#include "app/shell/cercania/tri_cercano.h"
 #include "app/shell/vista/vista_zoom.h"
 
 namespace {
@@ -336,6 +338,7 @@ TEST_F(Cercano, AFollowedIndexAnswersAsTheScan) {
 // ---- The triangle pick ----
 
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/tri_cercano.h"
 
 namespace {
@@ -432,6 +435,9 @@ TEST_F(Triangulos, ProximityFollowsEditsInPlace) {
 TEST_F(Cercano, APickBetweenThePartsOfTheIdleCheckFinishesIt) {
     constexpr std::int32_t bloque = 4096;
     pon_puntos(Dibujo_Actual.Pt, 5 * bloque + 100);  // six blocks
+    // No triangle or polyline index: their checks never come.
+    vlm::cercania::indice_triangulos() = vlm::cercania::Indice_Triangulos{};
+    vlm::cercania::indice_polilineas() = vlm::cercania::Indice_Polilineas{};
     auto& ix = indices_cercania();
     ix.Actualiza(Dibujo_Actual);
     const auto construidas = ix.Construcciones();
@@ -469,6 +475,76 @@ TEST_F(Cercano, APickBetweenThePartsOfTheIdleCheckFinishesIt) {
     EXPECT_EQ(partes, 6);
     EXPECT_FALSE(ix.Por_Comprobar());
     pica();
+    EXPECT_EQ(ix.Construcciones(), construidas) << "followed in place all along";
+}
+
+// The idle check's parts over the triangle index, a block of slots a part
+// once the points are done: a pick between them finishes the check and
+// answers as the scan, a point moved between parts (the redraw's Invalida)
+// starts them again, and a check left to its parts ends on its own, a block
+// a part. Each moved point lies in slots of every block, read before the
+// move and still to come; the moves are followed in place all along.
+TEST_F(Triangulos, APickBetweenThePartsOfTheIdleCheckFinishesIt) {
+    constexpr std::int32_t bloque = 4096, n = 3000;  // the points one block
+    std::mt19937 rng(8);
+    const auto lugar = [&] { return (rng() % 400) * 0.25; };
+    pon_puntos(Dibujo_Actual.Pt, n);
+    for (int i = 1; i <= n; ++i) pon(i, lugar(), lugar());
+    std::vector<std::array<std::int32_t, 3>> ts;
+    for (std::int32_t k = 0; k < 3 * bloque + 100; ++k) ts.push_back({1 + k % (n - 2), 2 + k % (n - 2), 3 + k % (n - 2)});
+    pon_triangulos(Dibujo_Actual.Tr, ts);
+    vlm::cercania::indice_polilineas() = vlm::cercania::Indice_Polilineas{};  // none: its check never comes
+    auto& ix = vlm::cercania::indice_triangulos();
+    indices_cercania().Actualiza(Dibujo_Actual);
+    ix.Actualiza(Dibujo_Actual);
+    const auto construidas = ix.Construcciones();
+    const auto como_el_barrido = [&](const std::string& donde) {
+        for (int k = 0; k < 100; ++k) {
+            const double X = lugar(), Y = lugar();
+            ASSERT_EQ(vlm::cercania::Tri_Proximo(Dibujo_Actual, ix, X, Y, 2),
+                      vlm::cercania::Tri_Proximo_Barrido(Dibujo_Actual, X, Y, 2))
+                << donde << " en " << X << ", " << Y;
+        }
+    };
+    const auto mueve = [&] { pon(3 + static_cast<int>(rng() % (n - 5)), lugar(), lugar()); };
+    // The points' part, then `partes` of the triangles', none the last.
+    const auto partes_de_triangulos = [&](int partes) {
+        while (indices_cercania().Por_Comprobar()) ASSERT_FALSE(Indices_Cercania_Al_Dia_Parte(1));
+        for (int k = 0; k < partes; ++k) {
+            ASSERT_TRUE(ix.Por_Comprobar()) << k;
+            ASSERT_FALSE(Indices_Cercania_Al_Dia_Parte(1)) << k;
+        }
+        ASSERT_TRUE(ix.Por_Comprobar());
+    };
+    struct Caso {
+        int antes, despues;  // parts before a move between parts (-1: none), and after it
+    };
+    for (const Caso c : {Caso{1, -1}, Caso{2, 1}, Caso{3, 0}, Caso{1, 3}}) {
+        const std::string donde = std::to_string(c.antes) + "/" + std::to_string(c.despues);
+        mueve();
+        partes_de_triangulos(c.antes);
+        if (c.despues >= 0) {
+            mueve();
+            partes_de_triangulos(c.despues);
+        }
+        ix.Actualiza(Dibujo_Actual);  // the pick
+        EXPECT_FALSE(ix.Por_Comprobar()) << donde;
+        como_el_barrido(donde);
+    }
+    mueve();
+    ix.Actualiza(Dibujo_Actual);  // picked since the last idle check
+    mueve();
+    while (indices_cercania().Por_Comprobar()) ASSERT_FALSE(Indices_Cercania_Al_Dia_Parte(1));
+    int partes = 0;
+    while (ix.Por_Comprobar()) {
+        Indices_Cercania_Al_Dia_Parte(1);
+        ASSERT_LT(++partes, 6);
+    }
+    EXPECT_EQ(partes, 4);
+    EXPECT_TRUE(Indices_Cercania_Al_Dia_Parte(1)) << "nothing left";
+    const auto consultas = ix.Consultas();
+    como_el_barrido("left to its parts");
+    EXPECT_EQ(ix.Consultas(), consultas);
     EXPECT_EQ(ix.Construcciones(), construidas) << "followed in place all along";
 }
 
