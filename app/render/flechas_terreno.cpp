@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -43,21 +44,19 @@ struct Flecha_Pixeles {
 constexpr int Margen_Flechas = 32;
 constexpr int Ancho_Tesela_Max = 256, Alto_Tesela_Max = 128;  // the tiles of Pinta_en_Teselas
 
-// Whether a line from a pixel to itself paints anything, asked of the
-// painter once.
-bool punto_pinta() {
-    static const bool pinta = [] {
-        gdi::Superficie_Imagen s(8, 8);
-        s.BackColor = 0;
-        s.Imagen().fill(0);
-        s.Line(4, 4, 4, 4, gdi::RGB(255, 255, 255));
-        const QImage& q = s.Imagen();
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if ((q.pixel(x, y) & 0xffffff) != 0) return true;
-        return false;
-    }();
-    return pinta;
+// Whether a line from a pixel to itself paints anything with the pen of
+// `caja`, asked of the painter.
+bool punto_pinta(const gdi::Superficie& caja) {
+    const int c = std::max<int>(caja.DrawWidth, 1) + 4;
+    gdi::Superficie_Imagen s(2 * c, 2 * c);
+    s.DrawWidth = caja.DrawWidth, s.DrawStyle = caja.DrawStyle, s.DrawMode = caja.DrawMode;
+    s.Imagen().fill(0);
+    s.Line(c, c, c, c, gdi::RGB(255, 255, 255));
+    const QImage& q = s.Imagen();
+    for (int y = 0; y < q.height(); ++y)
+        for (int x = 0; x < q.width(); ++x)
+            if ((q.pixel(x, y) & 0xffffff) != 0) return true;
+    return false;
 }
 
 // The arrows of triangles [a, b) that the loop would paint on the drawing
@@ -68,6 +67,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
+    const double EE = Dibujo_Actual.Zm.EE;
     for (std::size_t k = a; k < b && static_cast<std::int32_t>(k) <= lim.nt; ++k) {
         const auto t = static_cast<std::int32_t>(k);
         const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
@@ -86,6 +86,27 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             todos([](const gdi::POINTAPI& q) { return q.y < -50; }) ||
             todos([&](const gdi::POINTAPI& q) { return q.y > H; }))
             continue;
+        if (sin_punto) {
+            // The arrow's ends lie within two thirds of the centroid's
+            // distance to its farthest corner (the shaft's half-length is at
+            // most that of the triangle's chord there), and a head needs a
+            // room of two pixels: when that disc falls in one pixel and the
+            // corners are nearer than two pixels, the shaft goes from a pixel
+            // to itself and there is no head. Wider by the crossing test's
+            // nearness (0.015, it may answer a segment's end) and a hair for
+            // rounding.
+            const auto a0 = static_cast<std::size_t>(v[0]), a1 = static_cast<std::size_t>(v[1]),
+                       a2 = static_cast<std::size_t>(v[2]);
+            const double gx = (P.X[a0] + P.X[a1] + P.X[a2]) / 3, gy = (P.Y[a0] + P.Y[a1] + P.Y[a2]) / 3;
+            double r2 = 0;
+            for (const std::size_t u : {a0, a1, a2})
+                r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
+            const double d = std::sqrt(r2) + 0.015;
+            const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
+            if (d < 1.9 * EE && vlm::Pantalla_X(gx - r) == vlm::Pantalla_X(gx + r) &&
+                vlm::Pantalla_Y(gy - r) == vlm::Pantalla_Y(gy + r))
+                continue;
+        }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
         const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo);
@@ -145,7 +166,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     const std::int32_t contorno = Dibujo_Actual.Tri.Contorno;
     const bool por_cota = contorno != 1 && contorno != 2;
     const int pluma = std::max<int>(img->DrawWidth, 1);
-    const bool sin_punto = !punto_pinta();
+    const bool sin_punto = !punto_pinta(*img);
     const int IW = img->Ancho(), IH = img->Alto();
     const int ntx = (IW + Ancho_Tesela_Max - 1) / Ancho_Tesela_Max, nty = (IH + Alto_Tesela_Max - 1) / Alto_Tesela_Max;
     // Per range of triangles: its arrows in order, and per tile the ones
