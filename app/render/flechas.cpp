@@ -32,7 +32,7 @@ bool cruce(P2 a, P2 b, P2 c, P2 d, P2& x) { return Cruce_Segmentos(a.x, a.y, b.x
 
 namespace vlm::render {
 
-Flecha Flecha_Calcula(std::int32_t t, double& hueco) {
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     Flecha f;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
@@ -42,7 +42,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco) {
     const std::int32_t tope = std::min({P.nPtos, P.X.UBound(), P.Y.UBound(), P.z.UBound()});
     for (std::int32_t i : v)
         if (i < 0 || i > tope) {
-            Marca_Pon(Marca_MDT);  // a vertex that is not a point: skipped, repaired later
+            if (malo) *malo = true;  // a vertex that is not a point: skipped, repaired later
+            else Marca_Pon(Marca_MDT);
             return f;
         }
     auto punto = [&](std::int32_t i) { return P2{P.X[static_cast<std::size_t>(i)], P.Y[static_cast<std::size_t>(i)]}; };

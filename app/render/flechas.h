@@ -17,8 +17,9 @@ struct Flecha {
 };
 // Arrow of triangle t of the current drawing; hueco is set to 0 when the
 // arrow would be level or has no room. A triangle whose vertices are not
-// points of the drawing gives none (and marks the model for repair).
-Flecha Flecha_Calcula(std::int32_t t, double& hueco);
+// points of the drawing gives none and marks the model for repair, or, with
+// `malo` given (on a worker), sets *malo instead.
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr);
 }  // namespace vlm::render
 
 // modo 2 paints in the drawing area's background colour (erases).

@@ -1,27 +1,270 @@
 // The slope-arrow driver of the terrain model: which triangles get their
 // arrow painted, with the pacing of a long drawing.
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/model/limpieza.h"
 #include "app/core/servicios/vista.h"
 #include "app/render/colores_triangulos.h"
+#include "app/render/comprobaciones.h"
 #include "app/render/flechas.h"
 #include "app/render/paleta.h"
 #include "app/render/progreso_vista.h"
+#include "app/render/salida.h"
+#include "app/render/servicios_render.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 
 namespace gdi = vlm::platform;
 
+namespace {
+
+using namespace vlm::render;
+
+// One arrow in the drawing area's pixels, with the box its pen reaches.
+struct Flecha_Pixeles {
+    std::int32_t x0, y0, x1, y1;
+    gdi::POINTAPI cabeza[3];
+    bool con_cabeza;
+    std::int32_t color;
+    std::int32_t lx, ly, hx, hy;
+};
+
+// Tiles paint an arrow whole on a copy of the picture widened by this many
+// pixels: an arrow whose pen reaches further takes the drawing to the
+// surface itself (a clipped line steps elsewhere than a whole one).
+constexpr int Margen_Flechas = 32;
+constexpr int Ancho_Tesela_Max = 256, Alto_Tesela_Max = 128;  // the tiles of Pinta_en_Teselas
+
+// Whether a line from a pixel to itself paints anything with the pen of
+// `caja`, asked of the painter.
+bool punto_pinta(const gdi::Superficie& caja) {
+    const int c = std::max<int>(caja.DrawWidth, 1) + 4;
+    gdi::Superficie_Imagen s(2 * c, 2 * c);
+    s.DrawWidth = caja.DrawWidth, s.DrawStyle = caja.DrawStyle, s.DrawMode = caja.DrawMode;
+    s.Imagen().fill(0);
+    s.Line(c, c, c, c, gdi::RGB(255, 255, 255));
+    const QImage& q = s.Imagen();
+    for (int y = 0; y < q.height(); ++y)
+        for (int x = 0; x < q.width(); ++x)
+            if ((q.pixel(x, y) & 0xffffff) != 0) return true;
+    return false;
+}
+
+// The arrows of triangles [a, b) that the loop would paint on the drawing
+// area, in its order; `malo` set for a triangle whose vertices are not points.
+void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
+                    int pluma, bool sin_punto, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
+    auto& sr = servicios_render();
+    const Triangulos_Validos lim;
+    const auto& T = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const double EE = Dibujo_Actual.Zm.EE;
+    for (std::size_t k = a; k < b && static_cast<std::int32_t>(k) <= lim.nt; ++k) {
+        const auto t = static_cast<std::int32_t>(k);
+        const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
+        if (std::any_of(v, v + 3, [&](std::int32_t i) { return i < 1 || i > lim.np; })) {
+            malo.store(true, std::memory_order_relaxed);
+            continue;
+        }
+        gdi::POINTAPI p[3];
+        for (int i = 0; i < 3; ++i) {
+            p[i].x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(v[i])] + dX);
+            p[i].y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(v[i])] + dY);
+        }
+        auto todos = [&](auto f) { return f(p[0]) && f(p[1]) && f(p[2]); };
+        if (todos([](const gdi::POINTAPI& q) { return q.x < -50; }) ||
+            todos([&](const gdi::POINTAPI& q) { return q.x > W; }) ||
+            todos([](const gdi::POINTAPI& q) { return q.y < -50; }) ||
+            todos([&](const gdi::POINTAPI& q) { return q.y > H; }))
+            continue;
+        if (sin_punto) {
+            // The arrow's ends lie within two thirds of the centroid's
+            // distance to its farthest corner (the shaft's half-length is at
+            // most that of the triangle's chord there), and a head needs a
+            // room of two pixels: when that disc falls in one pixel and the
+            // corners are nearer than two pixels, the shaft goes from a pixel
+            // to itself and there is no head. Wider by the crossing test's
+            // nearness (0.015, it may answer a segment's end) and a hair for
+            // rounding.
+            const auto a0 = static_cast<std::size_t>(v[0]), a1 = static_cast<std::size_t>(v[1]),
+                       a2 = static_cast<std::size_t>(v[2]);
+            const double gx = (P.X[a0] + P.X[a1] + P.X[a2]) / 3, gy = (P.Y[a0] + P.Y[a1] + P.Y[a2]) / 3;
+            double r2 = 0;
+            for (const std::size_t u : {a0, a1, a2})
+                r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
+            const double d = std::sqrt(r2) + 0.015;
+            const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
+            if (d < 1.9 * EE && vlm::Pantalla_X(gx - r) == vlm::Pantalla_X(gx + r) &&
+                vlm::Pantalla_Y(gy - r) == vlm::Pantalla_Y(gy + r))
+                continue;
+        }
+        double hueco = 0;
+        bool sin_punto_de_dibujo = false;
+        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo);
+        if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
+        if (!f.hay) continue;
+        Flecha_Pixeles q;
+        q.x0 = vlm::Pantalla_X(f.AX), q.y0 = vlm::Pantalla_Y(f.AY);
+        q.x1 = vlm::Pantalla_X(f.BX), q.y1 = vlm::Pantalla_Y(f.BY);
+        q.con_cabeza = f.cabeza;
+        for (int i = 0; i < 3; ++i)
+            q.cabeza[i] = f.cabeza ? gdi::POINTAPI{vlm::Pantalla_X(f.P[i][0]), vlm::Pantalla_Y(f.P[i][1])}
+                                   : gdi::POINTAPI{q.x0, q.y0};
+        // A head with no area fills nothing; a shaft from a pixel to itself
+        // may paint nothing either.
+        if (q.con_cabeza) {
+            const auto [ax, bx] = std::minmax({q.cabeza[0].x, q.cabeza[1].x, q.cabeza[2].x});
+            const auto [ay, by] = std::minmax({q.cabeza[0].y, q.cabeza[1].y, q.cabeza[2].y});
+            if (ax == bx || ay == by) q.con_cabeza = false;
+        }
+        if (!q.con_cabeza && sin_punto && q.x0 == q.x1 && q.y0 == q.y1) continue;
+        q.color = por_cota && sr.Color_Triangulo_por_Cota ? sr.Color_Triangulo_por_Cota(t) : 65280;
+        q.lx = std::min(q.x0, q.x1), q.hx = std::max(q.x0, q.x1);
+        q.ly = std::min(q.y0, q.y1), q.hy = std::max(q.y0, q.y1);
+        if (q.con_cabeza)
+            for (const auto& c : q.cabeza) {
+                q.lx = std::min(q.lx, c.x), q.hx = std::max(q.hx, c.x);
+                q.ly = std::min(q.ly, c.y), q.hy = std::max(q.hy, c.y);
+            }
+        q.lx -= pluma, q.ly -= pluma, q.hx += pluma, q.hy += pluma;
+        salida.push_back(q);
+    }
+}
+
+// Paints one arrow on `s` shifted by (ox, oy), as the loop paints it.
+void pinta_flecha(gdi::Superficie& s, const Flecha_Pixeles& q, int ox, int oy) {
+    s.Line(q.x0 - ox, q.y0 - oy, q.x1 - ox, q.y1 - oy, q.color);
+    if (!q.con_cabeza) return;
+    const gdi::POINTAPI p[3] = {{q.cabeza[0].x - ox, q.cabeza[0].y - oy},
+                                {q.cabeza[1].x - ox, q.cabeza[1].y - oy},
+                                {q.cabeza[2].x - ox, q.cabeza[2].y - oy}};
+    s.Rellena_Poligono(p, 3, gdi::WINDING, q.color);
+}
+
+// The arrows of every triangle gathered on the threads and painted in
+// tiles, the loop's picture; false when this drawing must take the loop.
+bool flechas_en_teselas(gdi::Superficie& caja) {
+    using namespace vlm::render;
+    gdi::Superficie* destino = vlm::servicio_vista().draw;
+    auto* img = destino ? dynamic_cast<gdi::Superficie_Imagen*>(destino) : nullptr;
+    const auto& sr = servicios_render();
+    if (!img || Pdf_Salida.ON || (sr.Captura_Dxf && sr.Dxf_Guarda_Linea) || Teselas_Ocupadas() ||
+        Dibujo_Actual.Tr.NoTri + 1 < Teselas_Planta.Umbral)
+        return false;
+    const Teselas_en_Curso en_curso;
+    const double W = caja.ScaleWidth() + 50, H = caja.ScaleHeight() + 50;
+    const double dX = Insercion.X, dY = Insercion.Y;
+    const std::int32_t contorno = Dibujo_Actual.Tri.Contorno;
+    const bool por_cota = contorno != 1 && contorno != 2;
+    const int pluma = std::max<int>(img->DrawWidth, 1);
+    const bool sin_punto = !punto_pinta(*img);
+    const int IW = img->Ancho(), IH = img->Alto();
+    const int ntx = (IW + Ancho_Tesela_Max - 1) / Ancho_Tesela_Max, nty = (IH + Alto_Tesela_Max - 1) / Alto_Tesela_Max;
+    // Per range of triangles: its arrows in order, and per tile the ones
+    // that reach it.
+    struct Tramo {
+        std::vector<Flecha_Pixeles> todas;
+        std::vector<std::vector<std::uint32_t>> por_tesela;
+    };
+    struct Reunidas {
+        std::vector<Tramo> tramos;
+        std::atomic<bool> malo{false}, grande{false};
+    };
+    auto R = std::make_shared<Reunidas>();
+    auto r = std::make_unique<Recogida>();
+    auto cuantos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().nt + 1, 0)); };
+    r->Paso(cuantos, [=](std::size_t a, std::size_t b) {
+        b = std::min(b, cuantos());
+        if (a >= b) return;
+        const std::size_t trozos = Trozos_de(b - a);
+        const std::size_t base = R->tramos.size();
+        R->tramos.resize(base + trozos);
+        En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
+            Tramo& mio = R->tramos[base + trozo];
+            mio.por_tesela.resize(static_cast<std::size_t>(ntx * nty));
+            std::vector<Flecha_Pixeles> fs;
+            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, fs, R->malo);
+            for (const Flecha_Pixeles& q : fs) {
+                if (q.hx < 0 || q.hy < 0 || q.lx >= IW || q.ly >= IH) continue;
+                if (q.hx - q.lx >= Margen_Flechas || q.hy - q.ly >= Margen_Flechas)
+                    R->grande.store(true, std::memory_order_relaxed);
+                const auto n = static_cast<std::uint32_t>(mio.todas.size());
+                mio.todas.push_back(q);
+                const int tx0 = std::max(q.lx, 0) / Ancho_Tesela_Max, tx1 = std::min(q.hx, IW - 1) / Ancho_Tesela_Max;
+                const int ty0 = std::max(q.ly, 0) / Alto_Tesela_Max, ty1 = std::min(q.hy, IH - 1) / Alto_Tesela_Max;
+                for (int ty = ty0; ty <= ty1; ++ty)
+                    for (int tx = tx0; tx <= tx1; ++tx) mio.por_tesela[static_cast<std::size_t>(ty * ntx + tx)].push_back(n);
+            }
+        });
+    });
+    r->fin = [R, img, IW, IH, ntx] {
+        if (R->malo.load() || Dibujo_Actual.Tr.NoTri > Triangulos_Validos().nt) vlm::Marca_Pon(vlm::Marca_MDT);
+        if (img->Ancho() != IW || img->Alto() != IH) return true;
+        if (R->grande.load()) {
+            // Long arrows (a view close in, few of them): the surface itself
+            // paints them in order, as the loop.
+            gdi::Lote_Superficie lote(*img);
+            for (const Tramo& t : R->tramos)
+                for (const Flecha_Pixeles& q : t.todas) pinta_flecha(*img, q, 0, 0);
+            img->Refresh();
+            return true;
+        }
+        const int dw = img->DrawWidth;
+        const std::int16_t ds = img->DrawStyle, dm = img->DrawMode;
+        Pinta_en_Teselas(*img, "", [R, ntx, dw, ds, dm, IW, IH](const QRect& r, QImage& t) {
+            constexpr int M = Margen_Flechas;
+            const std::size_t it =
+                static_cast<std::size_t>((r.y() / Alto_Tesela_Max) * ntx + r.x() / Ancho_Tesela_Max);
+            // The tile widened, but never beyond the picture: the painter
+            // clips an arrow at the picture's edge where the loop's does.
+            const QRect e = r.adjusted(-M, -M, M, M).intersected(QRect(0, 0, IW, IH));
+            const int mx = r.x() - e.x(), my = r.y() - e.y();
+            gdi::Superficie_Imagen s(e.width(), e.height());
+            s.DrawWidth = dw, s.DrawStyle = ds, s.DrawMode = dm;
+            {
+                QPainter p(&s.Imagen());
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(mx, my, t);
+            }
+            {
+                gdi::Lote_Superficie lote(s);
+                for (const Tramo& tr : R->tramos) {
+                    if (tr.por_tesela.empty()) continue;
+                    for (const std::uint32_t k : tr.por_tesela[it]) pinta_flecha(s, tr.todas[k], e.x(), e.y());
+                }
+            }
+            QPainter p(&t);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, s.Imagen(), mx, my, r.width(), r.height());
+        });
+        return true;
+    };
+    return Recoge(*img, std::move(r));
+}
+
+}  // namespace
+
 void Dibuja_Flechas_Pendiente(gdi::Superficie& caja, std::int16_t modo) {
     using namespace vlm::render;
     const double W = caja.ScaleWidth() + 50, H = caja.ScaleHeight() + 50;
-    gdi::Lote_Superficie lote(caja);
-    Reloj reloj;
     if (Dibujo_Actual.Tri.Contorno == 0) Paleta_Colores_Crea();
     Etiqueta_Estado(0, "Dibujando Flechas de Pendiente...");
+    if (modo == 0 && flechas_en_teselas(caja)) {
+        Etiqueta_Estado(0, "");
+        Progreso_Oculta();
+        return;
+    }
+    gdi::Lote_Superficie lote(caja);
+    Reloj reloj;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     const auto& S = Triangulos_Vista;

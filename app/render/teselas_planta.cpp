@@ -335,6 +335,11 @@ const std::vector<std::uint16_t>& mascaras_pequeñas() {
 
 }  // namespace
 
+bool Pinta_en_Teselas(gdi::Superficie_Imagen& caja, const std::string& texto,
+                      std::function<void(const QRect&, QImage&)> pinta) {
+    return pinta_teselas(caja, texto, [pinta = std::move(pinta)](Tesela& t) { pinta(t.r, t.img); });
+}
+
 namespace {
 inline std::uint16_t mascara(const std::uint16_t* tabla, int x0, int y0, int x1, int y1, int x2, int y2) {
     constexpr int L = Lado_Pequeño + 1;

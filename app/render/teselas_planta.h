@@ -162,6 +162,12 @@ struct Segmentos_Teselas {
 bool Pinta_Segmentos_en_Teselas(platform::Superficie& caja, std::shared_ptr<Segmentos_Teselas> s, std::int32_t color,
                                 const std::string& texto);
 
+// Every tile of `caja` painted by `pinta` on the workers, each from a copy
+// of the picture there (its rectangle on the picture given), put back as
+// the painters above do; false when the abort was asked.
+bool Pinta_en_Teselas(platform::Superficie_Imagen& caja, const std::string& texto,
+                      std::function<void(const QRect&, QImage&)> pinta);
+
 // The pixels the painter fills for a triangle whose integer corners lie in
 // a box of 4 x 4 pixels, by the corners' places in the box (each 0..4): bit
 // 4 row + column of the box's pixels. Made once with the painter itself.

@@ -15,6 +15,7 @@
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/proceso.h"
 #include "app/render/estado_planta.h"
+#include "app/render/flechas.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/paleta.h"
 #include "app/render/redibujo_planta.h"
@@ -302,6 +303,61 @@ TEST_F(Teselas, FillsHeightRangeTakesEsc) {
     EXPECT_GT(pulsos, 0);
     EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
     EXPECT_EQ(D.Zm.MaxZ, -999);
+    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+}
+
+// The slope arrows on the drawing area, as the style draws them.
+void flechas(gdi::Superficie& s) {
+    auto& v = vlm::servicio_vista();
+    gdi::Superficie* const antes = v.draw;
+    v.draw = &s;
+    Dibuja_Flechas_Pendiente(s, 0);
+    v.draw = antes;
+}
+
+// The slope arrows of a large model, gathered on the threads and painted in
+// tiles, give the loop's picture in every view (arrows of less than a pixel
+// to arrows longer than the tiles' margin), coloured by height or in one
+// colour, with a thin and a thick pen.
+TEST_F(Teselas, SlopeArrowsSameAsTheLoop) {
+    Instala_Primitivas();
+    struct Vista {
+        double ee, ox, oy;
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}, {0.01, 100, 60}};
+    for (const auto& v : vistas)
+        for (const std::int32_t contorno : {0, 1})
+            for (const std::int32_t pluma : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", contorno "
+                                                << contorno << ", pluma " << pluma);
+                vista(v.ee, v.ox, v.oy);
+                Dibujo_Actual.Tri.Contorno = contorno;
+                auto [lazo, teselas] = ambos([pluma](gdi::Superficie& s) {
+                    s.DrawWidth = pluma;
+                    flechas(s);
+                });
+                EXPECT_EQ(distintos(lazo, teselas), 0);
+                EXPECT_GT(distintos(lazo, fondo()->Imagen()), 0);
+            }
+}
+
+// An Esc that comes with the first events stops the arrows before any tile.
+TEST_F(Teselas, SlopeArrowsTakeEsc) {
+    Instala_Primitivas();
+    Teselas_Planta.Umbral = 1;
+    Teselas_Planta.Hilos = 3;
+    Teselas_Planta.Recogida_ms = 0;  // one slice at a time
+    auto& p = vlm::servicio_proceso();
+    const auto atiende = p.Atiende_Mensajes;
+    const auto aborto = p.Aborto_Pedido;
+    int pulsos = 0;
+    p.Atiende_Mensajes = [&] { ++pulsos; };
+    p.Aborto_Pedido = [&] { return pulsos > 0; };
+    auto s = fondo();
+    flechas(*s);
+    p.Atiende_Mensajes = atiende;
+    p.Aborto_Pedido = aborto;
+    EXPECT_GT(pulsos, 0);
+    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
     EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
 }
 

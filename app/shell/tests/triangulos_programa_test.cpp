@@ -13,6 +13,7 @@
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/ventana/estado_iconos.h"
@@ -143,6 +144,26 @@ TEST_F(Programa, LasFlechasDePendienteSeEncendenYApagan) {
     pinta();
     orden("4315");
     EXPECT_EQ(Dibujo_Actual.Tri.DibujaCentroT, 0);
+}
+
+// The view's redraw of the arrows on the threads and in tiles (as for a
+// large model) gives the one-painter loop's picture.
+TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
+    cuadrado();
+    const QImage sin_flechas = imagen();
+    orden("4315");
+    auto& t = vlm::render::Teselas_Planta;
+    QImage r[2];
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+        t.Hilos = 3;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        r[pasada] = imagen();
+    }
+    t = {};
+    EXPECT_NE(r[0], sin_flechas);
+    EXPECT_EQ(r[1], r[0]);
 }
 
 // The example's survey, points and no model: the triangle made on three of
