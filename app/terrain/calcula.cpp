@@ -69,9 +69,10 @@ Cotas cotas_activas() {
         Cotas c;
         bool finitas = true;
     };
+    // On the kept workers: no thread is started for a pass this short.
     std::vector<Tramo> tr(static_cast<std::size_t>(partes));
-    vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {
-        auto& t = tr[std::size_t(p)];
+    vlm::en_trozos(std::size_t(n), tr.size(), partes, [&](std::size_t i0, std::size_t i1, std::size_t p) {
+        auto& t = tr[p];
         t.c = cotas_de(std::int32_t(i0), std::int32_t(i1), t.finitas);
     });
     Cotas c;
@@ -520,8 +521,16 @@ void MDT_Elige_Metodo(bool Mostrar, bool Redibujar) {
     for (std::int32_t i = 1; i <= D.Cn.NoPoli; ++i)
         if (capa_on(D.Cn.Cn[i].Capa)) ++polis;
     // Here a layer index above nocap is no layer (not layer 1).
-    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i)
-        if (capa_on(D.Pt.CapaP[i])) ++ptos;
+    // The points in ranges on the kept workers, each range counted apart.
+    const std::size_t n = std::size_t(std::max(D.Pt.nPtos, 0));
+    const std::size_t trozos = vlm::trozos_de_pasada(n);
+    std::vector<std::int32_t> en(trozos, 0);
+    vlm::en_trozos(n, trozos, vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t b, std::size_t k) {
+        std::int32_t c = 0;
+        for (std::size_t i = a + 1; i <= b; ++i) c += capa_on(D.Pt.CapaP[i]);
+        en[k] = c;
+    });
+    for (const std::int32_t c : en) ptos += c;
     if (ptos > 100000 && polis <= 1) {
         Calcula_MDT(Mostrar, Redibujar);
     } else if (auto& clasico = vlm::servicio_terreno().Calcula_MDT2) {

@@ -209,6 +209,80 @@ void ordena_cubo(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Cl
     }
 }
 
+// ordena_cubo for a bucket that holds more than a thread's share of the
+// records (keys crowded in one binade of doubles: coordinates near 0): one
+// level spread by the next bits on P threads, each thread's records in
+// order, then the smaller buckets sorted on the threads. The same stable
+// order; a stop as in ordena_cubo.
+template <class T, class Clave, class Pos>
+void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::size_t m, int sh, const Clave& clave,
+                          const Pos& pos, int P, const std::atomic<bool>* parar) {
+    const auto parado = [parar] { return parar && parar->load(std::memory_order_relaxed); };
+    const std::size_t np = std::size_t(P);
+    for (;;) {
+        if (parado()) return;
+        if (sh == 0) {
+            vlm::en_tramos(m, P, [&](std::size_t i0, std::size_t i1, int) {
+                for (std::size_t i = i0; i < i1; ++i) o[i] = pos(de[i]);
+            });
+            return;
+        }
+        const int d = std::min(sh, 12);
+        const int s = sh - d;
+        const std::uint64_t mask = (std::uint64_t{1} << d) - 1;
+        const std::size_t nc = std::size_t{1} << d;
+        std::vector<std::size_t> c(nc * np, 0);
+        vlm::en_tramos(m, P, [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* cp = c.data() + nc * std::size_t(p);
+            for (std::size_t i = i0; i < i1; ++i) {
+                if (i % (std::size_t{1} << 16) == 0 && parado()) return;
+                ++cp[(clave(de[i]) >> s) & mask];
+            }
+        });
+        if (parado()) return;
+        const std::size_t c0 = (clave(de[0]) >> s) & mask;
+        std::size_t en_c0 = 0;
+        for (std::size_t p = 0; p < np; ++p) en_c0 += c[nc * p + c0];
+        if (en_c0 == m) {
+            sh = s;  // one bucket holds them all: the next bits
+            continue;
+        }
+        std::vector<std::size_t> inicio(nc + 1);
+        std::size_t t = 0;
+        for (std::size_t b = 0; b < nc; ++b) {
+            inicio[b] = t;
+            for (std::size_t p = 0; p < np; ++p) {
+                const std::size_t k = c[nc * p + b];
+                c[nc * p + b] = t;
+                t += k;
+            }
+        }
+        inicio[nc] = m;
+        vlm::en_tramos(m, P, [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t* cp = c.data() + nc * std::size_t(p);
+            for (std::size_t i = i0; i < i1; ++i) aux[cp[(clave(de[i]) >> s) & mask]++] = de[i];
+        });
+        // Each thread takes the buckets that start in its stretch; a bucket
+        // uses its own stretch of `de` as scratch.
+        vlm::en_tramos(m, P, [&](std::size_t i0, std::size_t i1, int) {
+            const auto primero = [&](std::size_t i) {
+                return std::size_t(std::lower_bound(inicio.begin(), inicio.begin() + std::ptrdiff_t(nc), i) -
+                                   inicio.begin());
+            };
+            const std::size_t b0 = primero(i0), b1 = primero(i1);
+            std::size_t mayor = 1;
+            for (std::size_t b = b0; b < b1; ++b) mayor = std::max(mayor, inicio[b + 1] - inicio[b]);
+            std::vector<std::uint32_t> cuenta((std::size_t{1} << std::bit_width(mayor)) + 1);
+            for (std::size_t b = b0; b < b1 && !parado(); ++b) {
+                const std::size_t e0 = inicio[b], e1 = inicio[b + 1];
+                if (e1 == e0) continue;
+                ordena_cubo(aux + e0, de + e0, o + e0, e1 - e0, s, clave, pos, cuenta.data(), parar);
+            }
+        });
+        return;
+    }
+}
+
 // Keys of at most 32 bits sorted with their positions in one word: the
 // word of key k at position i, and the positions of the sorted words (of
 // which `bits` of the key are significant) written to o.
@@ -303,19 +377,34 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
             });
         });
         if (parado()) return;
+        // A bucket beyond a thread's share is sorted by all the threads,
+        // after the others; one thread alone on it would leave the rest idle.
+        const std::size_t ancho = P > 1 ? std::max(n / (2 * std::size_t(P)), std::size_t{1} << 16) : n;
+        const auto largo = [&](std::size_t d) { return cubo[d + 1] - cubo[d]; };
         vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int) {
             const auto primero = [&](std::size_t i) {
                 return std::size_t(std::lower_bound(cubo.begin(), cubo.begin() + std::ptrdiff_t(nc), i) - cubo.begin());
             };
             const std::size_t d0 = primero(i0), d1 = primero(i1);
             std::size_t mayor = 1;
-            for (std::size_t d = d0; d < d1; ++d) mayor = std::max(mayor, cubo[d + 1] - cubo[d]);
+            for (std::size_t d = d0; d < d1; ++d)
+                if (largo(d) <= ancho) mayor = std::max(mayor, largo(d));
             const auto aux = std::make_unique_for_overwrite<T[]>(mayor);
             std::vector<std::uint32_t> cuenta((std::size_t{1} << std::bit_width(mayor)) + 1);
             for (std::size_t d = d0; d < d1 && !parado(); ++d)
-                ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], cubo[d + 1] - cubo[d], sh, clave,
-                            posicion, cuenta.data(), parar);
+                if (largo(d) <= ancho)
+                    ordena_cubo(a.get() + cubo[d], aux.get(), o.data() + cubo[d], largo(d), sh, clave, posicion,
+                                cuenta.data(), parar);
         });
+        std::size_t mayor = 0;
+        for (std::size_t d = 0; d < nc; ++d)
+            if (largo(d) > ancho) mayor = std::max(mayor, largo(d));
+        if (mayor == 0) return;
+        const auto aux = vlm::bloque_grande<T>(mayor);
+        for (std::size_t d = 0; d < nc && !parado(); ++d)
+            if (largo(d) > ancho)
+                ordena_cubo_en_hilos(a.get() + cubo[d], aux.get(), o.data() + cubo[d], largo(d), sh, clave, posicion,
+                                     P, parar);
     };
     // The key's bits below the bucket's, then the position: one word that
     // orders as key and position do.

@@ -59,7 +59,8 @@ TEST(Radix, OrdenEstableDeMuchasClavesAnchas) {
     std::mt19937_64 g(8);
     std::uniform_real_distribution<double> x(500000, 501581);
     const std::size_t n = 400000;
-    for (int caso = 0; caso < 8; ++caso) {
+    std::uniform_real_distribution<double> cerca(-1581, 1581), binade(1024, 2048);
+    for (int caso = 0; caso < 10; ++caso) {
         std::vector<std::uint64_t> k(n);
         for (auto& c : k) {
             switch (caso) {
@@ -70,7 +71,9 @@ TEST(Radix, OrdenEstableDeMuchasClavesAnchas) {
             case 4: c = clave_double(std::round(x(g) * 100) / 100); break;       // centimetres: ties among near keys
             case 5: c = (g() % 1000 == 0) ? ~0ull : clave_double(x(g)); break;   // a few far keys crowd the rest
             case 6: c = g() >> 7; break;                                         // key and position fill one word
-            default: c = g() >> 6; break;                                        // one bit more than fits
+            case 7: c = g() >> 6; break;                                         // one bit more than fits
+            case 8: c = clave_double(cerca(g)); break;                           // coordinates near 0: a bucket a binade
+            default: c = clave_double(g() % 50 == 0 ? 0.0 : binade(g)); break;   // nearly all in one binade
             }
         }
         std::vector<std::int32_t> esperado(n);
