@@ -219,6 +219,12 @@ TEST_F(Teselas, The3DViewSameAsTheLoop) {
             triangulos(s);
         });
         EXPECT_EQ(distintos(lazo, teselas), 0);
+        auto [lazo_l, teselas_l] = ambos([](gdi::Superficie& s) {
+            Proyeccion_Caduca();
+            Proyeccion_Prestada p;
+            Dibuja_Triangulos_Lineas(s, 0);
+        });
+        EXPECT_EQ(distintos(lazo_l, teselas_l), 0);
         // Something of the model is in the picture and the order matters.
         EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 10);
         En3D_Ordenar = true;
@@ -276,6 +282,59 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
             }
         }
     }
+}
+
+// The wireframe of every view (whole drawing, a window zoomed in, panned
+// half out, zoomed out) and line colour, over filled triangles or alone,
+// with the clipping box and with a damaged triangle: its sides drawn in
+// tiles give the loop's picture, which strokes each shared side once, and
+// the same mark for the repair.
+TEST_F(Teselas, WireframeSameAsTheLoop) {
+    auto& D = Dibujo_Actual;
+    struct Vista {
+        double ee, ox, oy;
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
+    struct Caso {
+        std::int32_t color, relleno;
+        bool caja, dañado;
+    } casos[] = {{0, 0, false, false}, {gdi::RGB(255, 255, 255), 4, false, false},
+                 {gdi::RGB(200, 30, 60), 0, true, false}, {gdi::RGB(0, 0, 0), 2, false, true}};
+    // The model in rows, and shuffled: then most triangles draw all their
+    // sides, as closed outlines.
+    std::vector<std::array<std::int32_t, 3>> barajado;
+    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) barajado.push_back({D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]});
+    std::shuffle(barajado.begin(), barajado.end(), std::mt19937(11));
+    for (const bool baraja : {false, true}) {
+    if (baraja) vlm::test_modelo::pon_triangulos(D.Tr, barajado);
+    const std::int32_t v1 = D.Tr.V1[5];
+    for (const auto& v : vistas)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << (baraja ? "barajado, " : "") << "vista " << v.ee << " " << v.ox << " " << v.oy << ", color " << c.color
+                                            << ", relleno " << c.relleno << (c.caja ? " caja" : "")
+                                            << (c.dañado ? " dañado" : ""));
+            vista(v.ee, v.ox, v.oy);
+            D.Tri.EstiloTriangulos = c.relleno;
+            Caja_Recorte = {};
+            if (c.caja) Caja_Recorte = {true, 20, 200, 10, 120, 40, 62};
+            D.Tr.V1[5] = c.dañado ? D.Pt.nPtos + 3 : v1;
+            std::string marcas[2];
+            int pasada = 0;
+            auto [lazo, teselas] = ambos([&](gdi::Superficie& s) {
+                Marcas_Limpieza = "00000000";
+                D.Tri.ColorTriangulos = c.color;
+                if (c.relleno) triangulos(s);
+                Dibuja_Triangulos_Lineas(s, 0);
+                marcas[pasada++] = Marcas_Limpieza;
+            });
+            EXPECT_EQ(distintos(lazo, teselas), 0);
+            EXPECT_EQ(marcas[0], marcas[1]);
+            if (v.ee == 0.4 && v.ox == 0) {
+                EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 20);
+            }
+        }
+    D.Tr.V1[5] = v1;
+    }
+    Caja_Recorte = {};
 }
 
 // A large model's height-coloured fills drawn at once gather its height
