@@ -405,27 +405,42 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     auto r = std::make_unique<Recogida>();
     auto px = Pixeles_en_Pasos(m.dX, m.dY, *r);
     struct Datos {
-        std::vector<std::uint8_t> visible;  // by triangle
-        std::vector<std::int32_t> inicio;   // by vertex: where its visible triangles start in `lista` (np + 2)
-        std::vector<std::int32_t> lista;
+        // Buffers left unfilled when made: the steps write them first, on the workers.
+        std::unique_ptr<std::uint8_t[]> visible;  // by triangle
+        std::size_t n_visible = 0;
+        // By vertex q: its visible triangles counted at q + 1, then summed (where q's start in
+        // `lista`), then moved on as they fill: in the end q's are [inicio[q - 1], inicio[q]).
+        std::unique_ptr<std::int32_t[]> inicio;
+        std::size_t n_inicio = 0;
+        std::unique_ptr<std::int32_t[]> lista;  // left unfilled when made: the workers write it first
+        std::size_t n_lista = 0;
         std::atomic<bool> malos{false};
     };
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
     const auto validos = [] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); };
+    r->Paso([d] {
+        d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
+        d->inicio.reset(new std::int32_t[d->n_inicio]);
+        return d->n_inicio;
+    }, [d](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            std::fill(d->inicio.get() + a + i, d->inicio.get() + a + j, 0);
+        });
+    });
     // The visible triangles, each counted at its vertices.
     r->Paso([d, validos] {
-        const std::size_t n = validos();
-        d->visible.assign(n, 0);
-        d->inicio.assign(static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2, 0);
-        return n;
+        d->n_visible = validos();
+        d->visible.reset(new std::uint8_t[d->n_visible]);
+        return d->n_visible;
     }, [d, px, W, H](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
             const Triangulos_Validos lim;
             const auto& R = Dibujo_Actual.Tr;
             const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(lim.np, 0)),
-                                             d->inicio.size() - 2, px->x.size() - 1});
-            const std::size_t fin = std::min({a + j, static_cast<std::size_t>(lim.nt + 1), d->visible.size()});
+                                             d->n_inicio - 2, px->x.size() - 1});
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(lim.nt + 1));
             bool malo = false;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if (k + Adelanto_Pixeles < fin) {
@@ -454,12 +469,15 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             if (malo) d->malos.store(true, std::memory_order_relaxed);
         });
     });
-    r->Paso([] { return std::size_t{1}; }, [d](std::size_t, std::size_t) {
-        for (std::size_t q = 1; q < d->inicio.size(); ++q) d->inicio[q] += d->inicio[q - 1];
-        d->lista.resize(static_cast<std::size_t>(d->inicio.back()));
+    // Summed in slices taken in order, each going on from the one before.
+    r->Paso([d] { return d->n_inicio; }, [d](std::size_t a, std::size_t b) {
+        for (std::size_t q = std::max<std::size_t>(a, 1); q < b; ++q) d->inicio[q] += d->inicio[q - 1];
+        if (b < d->n_inicio) return;
+        d->n_lista = static_cast<std::size_t>(d->inicio[b - 1]);
+        d->lista.reset(new std::int32_t[d->n_lista]);
     });
     // Each visible triangle in its vertices' lists (`inicio` moves on as they fill and is put back after).
-    r->Paso([d] { return d->visible.size(); }, [d](std::size_t a, std::size_t b) {
+    r->Paso([d] { return d->n_visible; }, [d](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto& R = Dibujo_Actual.Tr;
             // Bounded by the arrays as they stand: the drawing may have changed since the count.
@@ -470,30 +488,26 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                                           static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
                                           static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
                 for (const std::size_t q : v) {
-                    if (q + 1 >= d->inicio.size()) continue;
+                    if (q + 1 >= d->n_inicio) continue;
                     const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
-                    if (en >= 0 && static_cast<std::size_t>(en) < d->lista.size())
+                    if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista)
                         d->lista[static_cast<std::size_t>(en)] = static_cast<std::int32_t>(k);
                 }
             }
         });
     });
-    r->Paso([] { return std::size_t{1}; }, [d](std::size_t, std::size_t) {
-        for (std::size_t q = d->inicio.size() - 1; q > 0; --q) d->inicio[q] = d->inicio[q - 1];
-        d->inicio[0] = 0;
-    });
     auto S = std::make_shared<Segmentos_Teselas>();
-    S->cuantos = [d] { return d->visible.size(); };
+    S->cuantos = [d] { return d->n_visible; };
     S->recoge_contornos = [d, px](std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida,
                                   std::vector<Contorno_Teselas>& contornos) {
         const auto& R = Dibujo_Actual.Tr;
-        const std::size_t fin = std::min({b, d->visible.size(), static_cast<std::size_t>(R.NoTri + 1),
+        const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(R.NoTri + 1),
                                           static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().nt + 1, 0))});
         for (std::size_t k = a; k < fin; ++k) {
             if (!d->visible[k]) continue;
             const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
             if (std::any_of(v, v + 3, [&](std::int32_t p) {
-                    return p < 1 || static_cast<std::size_t>(p) + 1 >= d->inicio.size() ||
+                    return p < 1 || static_cast<std::size_t>(p) + 1 >= d->n_inicio ||
                            static_cast<std::size_t>(p) >= px->x.size();
                 }))
                 continue;
@@ -503,7 +517,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 const std::int32_t p = v[e], q = v[(e + 1) % 3];
                 const auto u = static_cast<std::size_t>(p);
                 bool antes = false;
-                for (std::int32_t i = d->inicio[u]; i < d->inicio[u + 1] && !antes; ++i) {
+                for (std::int32_t i = d->inicio[u - 1]; i < d->inicio[u] && !antes; ++i) {
                     const auto o = static_cast<std::size_t>(d->lista[static_cast<std::size_t>(i)]);
                     antes = o < k && (R.V1[o] == q || R.V2[o] == q || R.V3[o] == q);
                 }
