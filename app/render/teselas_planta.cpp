@@ -913,24 +913,41 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
             }
         });
         if (!entero) return true;  // aborted
-        const Lote_Superficie lote(*destino);
+        // The long ones in batches of about the gathering's slice, the
+        // events let through between them as the gathering lets them.
+        using reloj = std::chrono::steady_clock;
+        const auto tanda = std::chrono::duration<double, std::milli>(std::max(Teselas_Planta.Recogida_ms, 1.0));
+        auto t0 = reloj::now();
+        std::unique_ptr<Lote_Superficie> lote = std::make_unique<Lote_Superficie>(*destino);
+        auto sigue = [&] {
+            if (reloj::now() - t0 < tanda) return true;
+            lote.reset();
+            Atiende_Eventos();
+            if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
+            if (Estado_Planta.Dibujo_Abortar || destino->Ancho() != W || destino->Alto() != H) return false;
+            lote = std::make_unique<Lote_Superficie>(*destino);
+            t0 = reloj::now();
+            return true;
+        };
         for (const auto& mis : R->largos)
-            for (const Segmento_Teselas& q : mis) destino->Line(q.x0, q.y0, q.x1, q.y1, color);
-        if (std::any_of(R->largos_c.begin(), R->largos_c.end(), [](const auto& v) { return !v.empty(); })) {
-            // The surface's own pen for a Polyline: one pixel, solid, in copy mode.
-            const auto fore = destino->ForeColor;
-            const auto ancho = destino->DrawWidth;
-            const auto estilo = destino->DrawStyle;
-            const auto modo = destino->DrawMode;
-            destino->ForeColor = color, destino->DrawWidth = 1, destino->DrawStyle = gdi::PS_SOLID,
-            destino->DrawMode = gdi::vbCopyPen;
-            for (const auto& mis : R->largos_c)
-                for (const Contorno_Teselas& q : mis) {
-                    const gdi::POINTAPI P[4] = {{q.x[0], q.y[0]}, {q.x[1], q.y[1]}, {q.x[2], q.y[2]}, {q.x[0], q.y[0]}};
-                    destino->Polyline(P, 4);
-                }
-            destino->ForeColor = fore, destino->DrawWidth = ancho, destino->DrawStyle = estilo, destino->DrawMode = modo;
-        }
+            for (const Segmento_Teselas& q : mis) {
+                destino->Line(q.x0, q.y0, q.x1, q.y1, color);
+                if (!sigue()) return true;
+            }
+        // The surface's own pen for a Polyline: one pixel, solid, in copy mode.
+        for (const auto& mis : R->largos_c)
+            for (const Contorno_Teselas& q : mis) {
+                const auto fore = destino->ForeColor;
+                const auto ancho = destino->DrawWidth;
+                const auto estilo = destino->DrawStyle;
+                const auto modo = destino->DrawMode;
+                destino->ForeColor = color, destino->DrawWidth = 1, destino->DrawStyle = gdi::PS_SOLID,
+                destino->DrawMode = gdi::vbCopyPen;
+                const gdi::POINTAPI P[4] = {{q.x[0], q.y[0]}, {q.x[1], q.y[1]}, {q.x[2], q.y[2]}, {q.x[0], q.y[0]}};
+                destino->Polyline(P, 4);
+                destino->ForeColor = fore, destino->DrawWidth = ancho, destino->DrawStyle = estilo, destino->DrawMode = modo;
+                if (!sigue()) return true;
+            }
         return true;
     };
     return Recoge(caja, std::move(r));
