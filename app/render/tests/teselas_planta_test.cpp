@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <cmath>
@@ -364,28 +365,36 @@ TEST_F(Teselas, FillsHeightRangeTakesEsc) {
     EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
 }
 
-// A large model's colour bands drawn at once let the events through while
-// their pieces are gathered, not only once the tiles paint: an Esc that
-// comes with the first events stops the drawing before any tile.
-TEST_F(Teselas, ColourBandsGatheringTakesEsc) {
+// A large model's colour bands, and its wireframe, drawn at once let the
+// events through while their pieces are gathered, not only once the tiles
+// paint: an Esc that comes with the first events stops the drawing before
+// any tile.
+TEST_F(Teselas, ColourBandsAndWireframeGatheringTakeEsc) {
     Instala_Terreno_Vista();
     Dibujo_Actual.Tri.Contorno = 2;
     Teselas_Planta.Umbral = 1;
     Teselas_Planta.Hilos = 3;
     Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto& p = vlm::servicio_proceso();
-    const auto atiende = p.Atiende_Mensajes;
-    const auto aborto = p.Aborto_Pedido;
-    int pulsos = 0;
-    p.Atiende_Mensajes = [&] { ++pulsos; };
-    p.Aborto_Pedido = [&] { return pulsos > 0; };
-    auto s = fondo();
-    Dibujo_Curvado_Color1(*s, 0);
-    p.Atiende_Mensajes = atiende;
-    p.Aborto_Pedido = aborto;
-    EXPECT_GT(pulsos, 0);
-    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
-    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    const std::function<void(gdi::Superficie&)> pintores[] = {
+        [](gdi::Superficie& s) { Dibujo_Curvado_Color1(s, 0); },
+        [](gdi::Superficie& s) { Dibuja_Triangulos_Lineas(s, 0); }};
+    for (std::size_t k = 0; k < std::size(pintores); ++k) {
+        SCOPED_TRACE(k);
+        Estado_Planta.Dibujo_Abortar = false;
+        auto& p = vlm::servicio_proceso();
+        const auto atiende = p.Atiende_Mensajes;
+        const auto aborto = p.Aborto_Pedido;
+        int pulsos = 0;
+        p.Atiende_Mensajes = [&] { ++pulsos; };
+        p.Aborto_Pedido = [&] { return pulsos > 0; };
+        auto s = fondo();
+        pintores[k](*s);
+        p.Atiende_Mensajes = atiende;
+        p.Aborto_Pedido = aborto;
+        EXPECT_GT(pulsos, 0);
+        EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+        EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    }
 }
 
 // The painter's fill of a small triangle is the same wherever it lies: the
