@@ -782,13 +782,51 @@ const std::vector<std::uint64_t>& mascaras_segmentos() {
     return tabla;
 }
 
+// The pixels the painter draws for a closed outline whose corners lie in a
+// box of 4 x 4 pixels, by the corners' places (each 0..4), as the segments'.
+const std::vector<std::uint64_t>& mascaras_contornos() {
+    static const std::vector<std::uint64_t> tabla = [] {
+        constexpr int L = Lado_Segmento, borde = 4, lado = L + 2 * borde;
+        std::vector<std::uint64_t> t(static_cast<std::size_t>(L * L * L * L * L * L));
+        QImage img(lado, lado, QImage::Format_RGB32);
+        img.fill(0);
+        QPainter p(&img);
+        pluma_de_linea(p, 0xFFFFFF);
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            int c[6];
+            std::size_t r = k;
+            for (int i = 5; i >= 0; --i) c[i] = static_cast<int>(r % L), r /= L;
+            const QPointF q[4] = {{double(c[0] + borde), double(c[1] + borde)},
+                                  {double(c[2] + borde), double(c[3] + borde)},
+                                  {double(c[4] + borde), double(c[5] + borde)},
+                                  {double(c[0] + borde), double(c[1] + borde)}};
+            p.drawPolyline(q, 4);
+            std::uint64_t bits = 0;
+            for (int j = 0; j < lado; ++j) {
+                auto* fila = reinterpret_cast<QRgb*>(img.scanLine(j));
+                for (int i = 0; i < lado; ++i) {
+                    if ((fila[i] & 0xFFFFFFu) == 0) continue;
+                    const int u = i - borde + 1, v = j - borde + 1;
+                    if (u < 0 || v < 0 || u > L + 1 || v > L + 1) bits |= std::uint64_t{1} << 63;
+                    else bits |= std::uint64_t{1} << (v * (L + 2) + u);
+                    fila[i] = 0xFF000000u;
+                }
+            }
+            t[k] = bits;
+        }
+        return t;
+    }();
+    return tabla;
+}
+
 }  // namespace
 
 bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos_Teselas> S, std::int32_t color,
-                                const std::string& texto) {
+                                const std::string& texto, std::unique_ptr<Recogida> r) {
     auto* img = dynamic_cast<gdi::Superficie_Imagen*>(&caja);
     if (!img) return false;
     const std::uint64_t* const tabla = mascaras_segmentos().data();  // made here, not by a worker
+    const std::uint64_t* const tabla_c = S->recoge_contornos ? mascaras_contornos().data() : nullptr;
     const int W = img->Ancho(), H = img->Alto();
     // The small segments are written straight into the pixels they cover
     // (one colour: a pixel is covered or not); the others are drawn after
@@ -798,21 +836,56 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
     struct Reunidos {
         std::vector<std::uint8_t> cubierto;  // W x H, row-major
         std::vector<std::vector<Segmento_Teselas>> largos;
+        std::vector<std::vector<Contorno_Teselas>> largos_c;
     };
     auto R = std::make_shared<Reunidos>();
     R->cubierto.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(std::max(H, 0)), 0);
-    auto r = std::make_unique<Recogida>();
-    r->Paso([S] { return S->cuantos(); }, [S, R, tabla, W, H](std::size_t a, std::size_t b) {
+    if (!r) r = std::make_unique<Recogida>();
+    r->Paso([S] { return S->cuantos(); }, [S, R, tabla, tabla_c, W, H](std::size_t a, std::size_t b) {
         b = std::min(b, S->cuantos());
         if (a >= b) return;
         const std::size_t trozos = Trozos_de(b - a);
         const std::size_t base = R->largos.size();
         R->largos.resize(base + trozos);
+        R->largos_c.resize(base + trozos);
         constexpr int L = Lado_Segmento;
         En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
             auto& mis = R->largos[base + trozo];
             std::vector<Segmento_Teselas> segmentos;
-            S->recoge(a + i, a + j, segmentos);
+            auto cubre = [&](int lx, int ly, std::uint64_t m) {
+                for (std::uint64_t bits = m; bits; bits &= bits - 1) {
+                    const int k = std::countr_zero(bits);
+                    const int x = lx + k % (L + 2) - 1, y = ly + k / (L + 2) - 1;
+                    if (x >= 0 && y >= 0 && x < W && y < H)
+                        std::atomic_ref<std::uint8_t>(
+                            R->cubierto[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
+                                        static_cast<std::size_t>(x)])
+                            .store(1, std::memory_order_relaxed);
+                }
+            };
+            if (S->recoge_contornos) {
+                std::vector<Contorno_Teselas> contornos;
+                S->recoge_contornos(a + i, a + j, segmentos, contornos);
+                auto& mis_c = R->largos_c[base + trozo];
+                for (const Contorno_Teselas& q : contornos) {
+                    const int lx = std::min({q.x[0], q.x[1], q.x[2]}), hx = std::max({q.x[0], q.x[1], q.x[2]});
+                    const int ly = std::min({q.y[0], q.y[1], q.y[2]}), hy = std::max({q.y[0], q.y[1], q.y[2]});
+                    if (hx < -1 || hy < -1 || lx > W || ly > H) continue;
+                    if (hx - lx < L && hy - ly < L && lx >= 0 && ly >= 0 && hx < W && hy < H) {
+                        std::size_t k = 0;
+                        for (int e = 0; e < 3; ++e)
+                            k = (k * L + static_cast<std::size_t>(q.x[e] - lx)) * L + static_cast<std::size_t>(q.y[e] - ly);
+                        const std::uint64_t m = tabla_c[k];
+                        if (!(m >> 63)) {
+                            cubre(lx, ly, m);
+                            continue;
+                        }
+                    }
+                    mis_c.push_back(q);
+                }
+            } else {
+                S->recoge(a + i, a + j, segmentos);
+            }
             for (const Segmento_Teselas& q : segmentos) {
                 const int lx = std::min(q.x0, q.x1), hx = std::max(q.x0, q.x1);
                 const int ly = std::min(q.y0, q.y1), hy = std::max(q.y0, q.y1);
@@ -821,15 +894,7 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
                 if (hx - lx < L && hy - ly < L && lx >= 0 && ly >= 0 && hx < W && hy < H) {
                     const std::uint64_t m = tabla[(((q.x0 - lx) * L + (q.y0 - ly)) * L + (q.x1 - lx)) * L + (q.y1 - ly)];
                     if (!(m >> 63)) {
-                        for (std::uint64_t bits = m; bits; bits &= bits - 1) {
-                            const int k = std::countr_zero(bits);
-                            const int x = lx + k % (L + 2) - 1, y = ly + k / (L + 2) - 1;
-                            if (x >= 0 && y >= 0 && x < W && y < H)
-                                std::atomic_ref<std::uint8_t>(
-                                    R->cubierto[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
-                                                static_cast<std::size_t>(x)])
-                                    .store(1, std::memory_order_relaxed);
-                        }
+                        cubre(lx, ly, m);
                         continue;
                     }
                 }
@@ -853,9 +918,41 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
             }
         });
         if (!entero) return true;  // aborted
-        const Lote_Superficie lote(*destino);
+        // The long ones in batches of about the gathering's slice, the
+        // events let through between them as the gathering lets them.
+        using reloj = std::chrono::steady_clock;
+        const auto tanda = std::chrono::duration<double, std::milli>(std::max(Teselas_Planta.Recogida_ms, 1.0));
+        auto t0 = reloj::now();
+        std::unique_ptr<Lote_Superficie> lote = std::make_unique<Lote_Superficie>(*destino);
+        auto sigue = [&] {
+            if (reloj::now() - t0 < tanda) return true;
+            lote.reset();
+            Atiende_Eventos();
+            if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
+            if (Estado_Planta.Dibujo_Abortar || destino->Ancho() != W || destino->Alto() != H) return false;
+            lote = std::make_unique<Lote_Superficie>(*destino);
+            t0 = reloj::now();
+            return true;
+        };
         for (const auto& mis : R->largos)
-            for (const Segmento_Teselas& q : mis) destino->Line(q.x0, q.y0, q.x1, q.y1, color);
+            for (const Segmento_Teselas& q : mis) {
+                destino->Line(q.x0, q.y0, q.x1, q.y1, color);
+                if (!sigue()) return true;
+            }
+        // The surface's own pen for a Polyline: one pixel, solid, in copy mode.
+        for (const auto& mis : R->largos_c)
+            for (const Contorno_Teselas& q : mis) {
+                const auto fore = destino->ForeColor;
+                const auto ancho = destino->DrawWidth;
+                const auto estilo = destino->DrawStyle;
+                const auto modo = destino->DrawMode;
+                destino->ForeColor = color, destino->DrawWidth = 1, destino->DrawStyle = gdi::PS_SOLID,
+                destino->DrawMode = gdi::vbCopyPen;
+                const gdi::POINTAPI P[4] = {{q.x[0], q.y[0]}, {q.x[1], q.y[1]}, {q.x[2], q.y[2]}, {q.x[0], q.y[0]}};
+                destino->Polyline(P, 4);
+                destino->ForeColor = fore, destino->DrawWidth = ancho, destino->DrawStyle = estilo, destino->DrawMode = modo;
+                if (!sigue()) return true;
+            }
         return true;
     };
     return Recoge(caja, std::move(r));

@@ -155,12 +155,22 @@ bool Pinta_Piezas_en_Teselas(platform::Superficie& caja, std::unique_ptr<Recogid
 struct Segmento_Teselas {
     std::int32_t x0, y0, x1, y1;
 };
+// A triangle's closed outline, as a surface's Polyline draws its corners
+// and the first again (not the pixels of its three sides).
+struct Contorno_Teselas {
+    std::int32_t x[3], y[3];
+};
 struct Segmentos_Teselas {
     std::function<std::size_t()> cuantos;
     std::function<void(std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida)> recoge;
+    // When given, in place of `recoge`: the segments and closed outlines of [a, b).
+    std::function<void(std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida,
+                       std::vector<Contorno_Teselas>& contornos)>
+        recoge_contornos;
 };
+// `r`, when given, holds steps gathered before the segments (their pixels).
 bool Pinta_Segmentos_en_Teselas(platform::Superficie& caja, std::shared_ptr<Segmentos_Teselas> s, std::int32_t color,
-                                const std::string& texto);
+                                const std::string& texto, std::unique_ptr<Recogida> r = nullptr);
 
 // Every tile of `caja` painted by `pinta` on the workers, each from a copy
 // of the picture there (its rectangle on the picture given), put back as

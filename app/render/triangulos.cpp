@@ -1,6 +1,7 @@
 #include "app/render/triangulos.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -391,6 +392,160 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
     }, vlm::informe_errores);
 }
 
+namespace {
+
+// A large model's edges in tiles on threads, the loop's picture: a side
+// shared by visible triangles is drawn by the first of them, and a triangle
+// drawing all three sides draws them as one closed outline (whose pixels are
+// not those of its three sides). The visible triangles are found first and
+// listed by vertex, so each side finds the others that share it.
+void aristas_en_teselas(const Marco& m, std::int32_t color) {
+    const Teselas_en_Curso en_curso;
+    Etiqueta_Estado(0, "Dibujando Triángulos...");
+    auto r = std::make_unique<Recogida>();
+    auto px = Pixeles_en_Pasos(m.dX, m.dY, *r);
+    struct Datos {
+        // Buffers left unfilled when made: the steps write them first, on the workers.
+        std::unique_ptr<std::uint8_t[]> visible;  // by triangle
+        std::size_t n_visible = 0;
+        // By vertex q: its visible triangles counted at q + 1, then summed (where q's start in
+        // `lista`), then moved on as they fill: in the end q's are [inicio[q - 1], inicio[q]).
+        std::unique_ptr<std::int32_t[]> inicio;
+        std::size_t n_inicio = 0;
+        std::unique_ptr<std::int32_t[]> lista;  // left unfilled when made: the workers write it first
+        std::size_t n_lista = 0;
+        std::atomic<bool> malos{false};
+    };
+    auto d = std::make_shared<Datos>();
+    const double W = m.W, H = m.H;
+    const auto validos = [] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); };
+    r->Paso([d] {
+        d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
+        d->inicio.reset(new std::int32_t[d->n_inicio]);
+        return d->n_inicio;
+    }, [d](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            std::fill(d->inicio.get() + a + i, d->inicio.get() + a + j, 0);
+        });
+    });
+    // The visible triangles, each counted at its vertices.
+    r->Paso([d, validos] {
+        d->n_visible = validos();
+        d->visible.reset(new std::uint8_t[d->n_visible]);
+        return d->n_visible;
+    }, [d, px, W, H](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
+            const Triangulos_Validos lim;
+            const auto& R = Dibujo_Actual.Tr;
+            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(lim.np, 0)),
+                                             d->n_inicio - 2, px->x.size() - 1});
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(lim.nt + 1));
+            bool malo = false;
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if (k + Adelanto_Pixeles < fin) {
+                    const auto q = static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k + Adelanto_Pixeles]));
+                    if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+                }
+                const std::size_t v[3] = {static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k])),
+                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
+                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
+                if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
+                    malo = true;
+                    continue;
+                }
+                gdi::POINTAPI P[3];
+                for (int e = 0; e < 3; ++e) P[e] = {(*px).x[v[e]], (*px).y[v[e]]};
+                auto todos = [&](auto f) { return f(P[0]) && f(P[1]) && f(P[2]); };
+                if (todos([](const gdi::POINTAPI& p) { return p.x < -50; }) ||
+                    todos([&](const gdi::POINTAPI& p) { return p.x > W; }) ||
+                    todos([](const gdi::POINTAPI& p) { return p.y < -50; }) ||
+                    todos([&](const gdi::POINTAPI& p) { return p.y > H; }) || fuera_de_caja(static_cast<std::int32_t>(k)))
+                    continue;
+                d->visible[k] = 1;
+                for (const std::size_t q : v)
+                    std::atomic_ref<std::int32_t>(d->inicio[q + 1]).fetch_add(1, std::memory_order_relaxed);
+            }
+            if (malo) d->malos.store(true, std::memory_order_relaxed);
+        });
+    });
+    // Summed in slices taken in order, each going on from the one before.
+    r->Paso([d] { return d->n_inicio; }, [d](std::size_t a, std::size_t b) {
+        for (std::size_t q = std::max<std::size_t>(a, 1); q < b; ++q) d->inicio[q] += d->inicio[q - 1];
+        if (b < d->n_inicio) return;
+        d->n_lista = static_cast<std::size_t>(d->inicio[b - 1]);
+        d->lista.reset(new std::int32_t[d->n_lista]);
+    });
+    // Each visible triangle in its vertices' lists (`inicio` moves on as they fill and is put back after).
+    r->Paso([d] { return d->n_visible; }, [d](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto& R = Dibujo_Actual.Tr;
+            // Bounded by the arrays as they stand: the drawing may have changed since the count.
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(Triangulos_Validos().nt + 1));
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if (!d->visible[k]) continue;
+                const std::size_t v[3] = {static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k])),
+                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
+                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
+                for (const std::size_t q : v) {
+                    if (q + 1 >= d->n_inicio) continue;
+                    const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
+                    if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista)
+                        d->lista[static_cast<std::size_t>(en)] = static_cast<std::int32_t>(k);
+                }
+            }
+        });
+    });
+    auto S = std::make_shared<Segmentos_Teselas>();
+    S->cuantos = [d] { return d->n_visible; };
+    S->recoge_contornos = [d, px](std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida,
+                                  std::vector<Contorno_Teselas>& contornos) {
+        const auto& R = Dibujo_Actual.Tr;
+        const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(R.NoTri + 1),
+                                          static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().nt + 1, 0))});
+        for (std::size_t k = a; k < fin; ++k) {
+            if (!d->visible[k]) continue;
+            const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
+            if (std::any_of(v, v + 3, [&](std::int32_t p) {
+                    return p < 1 || static_cast<std::size_t>(p) + 1 >= d->n_inicio ||
+                           static_cast<std::size_t>(p) >= px->x.size();
+                }))
+                continue;
+            // Side e (v[e] to v[e + 1]) is this triangle's unless a visible one before it shares it.
+            std::uint8_t suyos = 0;
+            for (int e = 0; e < 3; ++e) {
+                const std::int32_t p = v[e], q = v[(e + 1) % 3];
+                const auto u = static_cast<std::size_t>(p);
+                bool antes = false;
+                for (std::int32_t i = d->inicio[u - 1]; i < d->inicio[u] && !antes; ++i) {
+                    const auto o = static_cast<std::size_t>(d->lista[static_cast<std::size_t>(i)]);
+                    antes = o < k && (R.V1[o] == q || R.V2[o] == q || R.V3[o] == q);
+                }
+                if (!antes) suyos |= static_cast<std::uint8_t>(1u << e);
+            }
+            std::int32_t x[3], y[3];
+            for (int e = 0; e < 3; ++e) {
+                x[e] = (*px).x[static_cast<std::size_t>(v[e])];
+                y[e] = (*px).y[static_cast<std::size_t>(v[e])];
+            }
+            if (suyos == 7) {
+                contornos.push_back({{x[0], x[1], x[2]}, {y[0], y[1], y[2]}});
+                continue;
+            }
+            for (int e = 0; e < 3; ++e)
+                if (suyos & (1u << e)) salida.push_back({x[e], y[e], x[(e + 1) % 3], y[(e + 1) % 3]});
+        }
+    };
+    Pinta_Segmentos_en_Teselas(m.caja, S, color, "", std::move(r));
+    // What the loop would have marked for the repair.
+    if (d->malos.load() || Dibujo_Actual.Tr.NoTri > Triangulos_Validos().nt) Marca_Pon(Marca_MDT);
+    Etiqueta_Estado(0, "");
+    Progreso_Oculta();
+    m.caja.Refresh();
+}
+
+}  // namespace
+
 void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     auto& Mdt = Dibujo_Actual.Tri;
     const auto& T = Dibujo_Actual.Tr;
@@ -403,6 +558,12 @@ void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     caja.ForeColor = Modo == 2 ? caja.BackColor : Mdt.ColorTriangulos;
     caja.DrawStyle = gdi::PS_SOLID;
     caja.DrawMode = gdi::vbCopyPen;
+
+    if (Modo == 0 && !m.pdf && T.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(caja)) {
+        aristas_en_teselas(m, caja.ForeColor);
+        caja.DrawWidth = 1;
+        return;
+    }
 
     // The triangles to draw, in order; the list modes end at the first index
     // that is not a triangle.

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <cmath>
@@ -220,6 +221,12 @@ TEST_F(Teselas, The3DViewSameAsTheLoop) {
             triangulos(s);
         });
         EXPECT_EQ(distintos(lazo, teselas), 0);
+        auto [lazo_l, teselas_l] = ambos([](gdi::Superficie& s) {
+            Proyeccion_Caduca();
+            Proyeccion_Prestada p;
+            Dibuja_Triangulos_Lineas(s, 0);
+        });
+        EXPECT_EQ(distintos(lazo_l, teselas_l), 0);
         // Something of the model is in the picture and the order matters.
         EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 10);
         En3D_Ordenar = true;
@@ -277,6 +284,59 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
             }
         }
     }
+}
+
+// The wireframe of every view (whole drawing, a window zoomed in, panned
+// half out, zoomed out) and line colour, over filled triangles or alone,
+// with the clipping box and with a damaged triangle: its sides drawn in
+// tiles give the loop's picture, which strokes each shared side once, and
+// the same mark for the repair.
+TEST_F(Teselas, WireframeSameAsTheLoop) {
+    auto& D = Dibujo_Actual;
+    struct Vista {
+        double ee, ox, oy;
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
+    struct Caso {
+        std::int32_t color, relleno;
+        bool caja, dañado;
+    } casos[] = {{0, 0, false, false}, {gdi::RGB(255, 255, 255), 4, false, false},
+                 {gdi::RGB(200, 30, 60), 0, true, false}, {gdi::RGB(0, 0, 0), 2, false, true}};
+    // The model in rows, and shuffled: then most triangles draw all their
+    // sides, as closed outlines.
+    std::vector<std::array<std::int32_t, 3>> barajado;
+    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) barajado.push_back({D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]});
+    std::shuffle(barajado.begin(), barajado.end(), std::mt19937(11));
+    for (const bool baraja : {false, true}) {
+    if (baraja) vlm::test_modelo::pon_triangulos(D.Tr, barajado);
+    const std::int32_t v1 = D.Tr.V1[5];
+    for (const auto& v : vistas)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << (baraja ? "barajado, " : "") << "vista " << v.ee << " " << v.ox << " " << v.oy << ", color " << c.color
+                                            << ", relleno " << c.relleno << (c.caja ? " caja" : "")
+                                            << (c.dañado ? " dañado" : ""));
+            vista(v.ee, v.ox, v.oy);
+            D.Tri.EstiloTriangulos = c.relleno;
+            Caja_Recorte = {};
+            if (c.caja) Caja_Recorte = {true, 20, 200, 10, 120, 40, 62};
+            D.Tr.V1[5] = c.dañado ? D.Pt.nPtos + 3 : v1;
+            std::string marcas[2];
+            int pasada = 0;
+            auto [lazo, teselas] = ambos([&](gdi::Superficie& s) {
+                Marcas_Limpieza = "00000000";
+                D.Tri.ColorTriangulos = c.color;
+                if (c.relleno) triangulos(s);
+                Dibuja_Triangulos_Lineas(s, 0);
+                marcas[pasada++] = Marcas_Limpieza;
+            });
+            EXPECT_EQ(distintos(lazo, teselas), 0);
+            EXPECT_EQ(marcas[0], marcas[1]);
+            if (v.ee == 0.4 && v.ox == 0) {
+                EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 20);
+            }
+        }
+    D.Tr.V1[5] = v1;
+    }
+    Caja_Recorte = {};
 }
 
 // A large model's height-coloured fills drawn at once gather its height
@@ -340,49 +400,40 @@ TEST_F(Teselas, SlopeArrowsSameAsTheLoop) {
             }
 }
 
-// An Esc that comes with the first events stops the arrows before any tile.
-TEST_F(Teselas, SlopeArrowsTakeEsc) {
-    Instala_Primitivas();
-    Teselas_Planta.Umbral = 1;
-    Teselas_Planta.Hilos = 3;
-    Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto& p = vlm::servicio_proceso();
-    const auto atiende = p.Atiende_Mensajes;
-    const auto aborto = p.Aborto_Pedido;
-    int pulsos = 0;
-    p.Atiende_Mensajes = [&] { ++pulsos; };
-    p.Aborto_Pedido = [&] { return pulsos > 0; };
-    auto s = fondo();
-    flechas(*s);
-    p.Atiende_Mensajes = atiende;
-    p.Aborto_Pedido = aborto;
-    EXPECT_GT(pulsos, 0);
-    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
-    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
-}
-
-// A large model's colour bands drawn at once let the events through while
-// their pieces are gathered, not only once the tiles paint: an Esc that
-// comes with the first events stops the drawing before any tile.
-TEST_F(Teselas, ColourBandsGatheringTakesEsc) {
+// A large model's colour bands, its wireframe and its slope arrows, drawn
+// at once, let the events through while their pieces are gathered, not only
+// once the tiles paint: an Esc that comes with the first events stops the
+// drawing before any tile.
+TEST_F(Teselas, GatheringTakesEsc) {
     Instala_Terreno_Vista();
     Dibujo_Actual.Tri.Contorno = 2;
     Teselas_Planta.Umbral = 1;
     Teselas_Planta.Hilos = 3;
     Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto& p = vlm::servicio_proceso();
-    const auto atiende = p.Atiende_Mensajes;
-    const auto aborto = p.Aborto_Pedido;
-    int pulsos = 0;
-    p.Atiende_Mensajes = [&] { ++pulsos; };
-    p.Aborto_Pedido = [&] { return pulsos > 0; };
-    auto s = fondo();
-    Dibujo_Curvado_Color1(*s, 0);
-    p.Atiende_Mensajes = atiende;
-    p.Aborto_Pedido = aborto;
-    EXPECT_GT(pulsos, 0);
-    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
-    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    const std::function<void(gdi::Superficie&)> pintores[] = {
+        [](gdi::Superficie& s) { Dibujo_Curvado_Color1(s, 0); },
+        [](gdi::Superficie& s) { Dibuja_Triangulos_Lineas(s, 0); },
+        [](gdi::Superficie& s) {
+            Instala_Primitivas();
+            flechas(s);
+        }};
+    for (std::size_t k = 0; k < std::size(pintores); ++k) {
+        SCOPED_TRACE(k);
+        Estado_Planta.Dibujo_Abortar = false;
+        auto& p = vlm::servicio_proceso();
+        const auto atiende = p.Atiende_Mensajes;
+        const auto aborto = p.Aborto_Pedido;
+        int pulsos = 0;
+        p.Atiende_Mensajes = [&] { ++pulsos; };
+        p.Aborto_Pedido = [&] { return pulsos > 0; };
+        auto s = fondo();
+        pintores[k](*s);
+        p.Atiende_Mensajes = atiende;
+        p.Aborto_Pedido = aborto;
+        EXPECT_GT(pulsos, 0);
+        EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+        EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    }
 }
 
 // The painter's fill of a small triangle is the same wherever it lies: the
