@@ -53,11 +53,7 @@ namespace {
 
 using reloj = std::chrono::steady_clock;
 
-int lado() {
-    const char* v = std::getenv("VLM_BENCH_LADO");
-    const int n = v ? std::atoi(v) : 0;
-    return n > 10 ? n : 3163;
-}
+int lado() { return vlm::bench::Lado_Malla(3163); }
 
 vlm::bench::Programa_Lidar& programa() {
     static auto* p = new vlm::bench::Programa_Lidar("esc_ordenes", lado());  // kept: no widget outlives the app

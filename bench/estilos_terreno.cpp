@@ -30,11 +30,7 @@ namespace {
 
 using reloj = std::chrono::steady_clock;
 
-int lado() {
-    const char* v = std::getenv("VLM_BENCH_LADO");
-    const int n = v ? std::atoi(v) : 0;
-    return n > 10 ? n : 3163;
-}
+int lado() { return vlm::bench::Lado_Malla(3163); }
 
 // The lattice's model in the order "Crear el MDT" leaves it (by the mean X
 // of the corners), the order the user's redraws meet.

@@ -27,6 +27,13 @@
 
 namespace vlm::bench {
 
+// The lattice's side: VLM_BENCH_LADO when told (above 10), else `defecto`.
+inline int Lado_Malla(int defecto) {
+    const char* v = std::getenv("VLM_BENCH_LADO");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 10 ? n : defecto;
+}
+
 struct Programa_Lidar {
     std::unique_ptr<QApplication> app;
     vlm::Servicio_Guionado guion;

@@ -49,11 +49,7 @@ namespace {
 using namespace vlm::cercania;
 
 // The lattice side: VLM_BENCH_LADO, 2237 (5 M points) unless told.
-int lado() {
-    const char* v = std::getenv("VLM_BENCH_LADO");
-    const int n = v ? std::atoi(v) : 0;
-    return n > 10 ? n : 2237;
-}
+int lado() { return vlm::bench::Lado_Malla(2237); }
 
 // Break lines along every tenth row of the lattice, a vertex a point.
 void pon_polilineas() {

@@ -44,6 +44,16 @@ struct Flecha_Pixeles {
 constexpr int Margen_Flechas = 32;
 constexpr int Ancho_Tesela_Max = 256, Alto_Tesela_Max = 128;  // the tiles of Pinta_en_Teselas
 
+// A triangle whose three corners lie beyond one side of the view, widened
+// by 50 pixels, gets no arrow.
+bool fuera_de_vista(const gdi::POINTAPI (&p)[3], double W, double H) {
+    const auto todos = [&](auto f) { return f(p[0]) && f(p[1]) && f(p[2]); };
+    return todos([](const gdi::POINTAPI& q) { return q.x < -50; }) ||
+           todos([&](const gdi::POINTAPI& q) { return q.x > W; }) ||
+           todos([](const gdi::POINTAPI& q) { return q.y < -50; }) ||
+           todos([&](const gdi::POINTAPI& q) { return q.y > H; });
+}
+
 // Whether a line from a pixel to itself paints anything with the pen of
 // `caja`, asked of the painter.
 bool punto_pinta(const gdi::Superficie& caja) {
@@ -80,12 +90,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             p[i].x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(v[i])] + dX);
             p[i].y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(v[i])] + dY);
         }
-        auto todos = [&](auto f) { return f(p[0]) && f(p[1]) && f(p[2]); };
-        if (todos([](const gdi::POINTAPI& q) { return q.x < -50; }) ||
-            todos([&](const gdi::POINTAPI& q) { return q.x > W; }) ||
-            todos([](const gdi::POINTAPI& q) { return q.y < -50; }) ||
-            todos([&](const gdi::POINTAPI& q) { return q.y > H; }))
-            continue;
+        if (fuera_de_vista(p, W, H)) continue;
         if (sin_punto) {
             // The arrow's ends lie within two thirds of the centroid's
             // distance to its farthest corner (the shaft's half-length is at
@@ -285,12 +290,7 @@ void Dibuja_Flechas_Pendiente(gdi::Superficie& caja, std::int16_t modo) {
             p[i].y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(v[i])] + dY);
         }
         if (!pdf) {
-            auto todos = [&](auto f) { return f(p[0]) && f(p[1]) && f(p[2]); };
-            if (todos([](const gdi::POINTAPI& q) { return q.x < -50; }) ||
-                todos([&](const gdi::POINTAPI& q) { return q.x > W; }) ||
-                todos([](const gdi::POINTAPI& q) { return q.y < -50; }) ||
-                todos([&](const gdi::POINTAPI& q) { return q.y > H; }))
-                continue;
+            if (fuera_de_vista(p, W, H)) continue;
         }
         double hueco = 0;
         MDT_Flechas_Pendiente(t, hueco, modo);

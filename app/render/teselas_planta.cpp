@@ -743,6 +743,25 @@ void pluma_de_linea(QPainter& p, std::int32_t color) {
     p.setBrush(Qt::NoBrush);
 }
 
+// The pixels drawn on `img` as bits of the box of side L + 2 whose corner
+// lies a pixel inside the border (bit 63: a pixel beyond it), the picture
+// cleared again for the next shape.
+std::uint64_t recoge_mascara(QImage& img, int L, int borde) {
+    std::uint64_t bits = 0;
+    for (int j = 0; j < img.height(); ++j) {
+        auto* fila = reinterpret_cast<QRgb*>(img.scanLine(j));
+        for (int i = 0; i < img.width(); ++i) {
+            if ((fila[i] & 0xFFFFFFu) == 0) continue;
+            const int u = i - borde + 1, v = j - borde + 1;
+            // A pixel beyond the widened box marks the shape for the painter.
+            if (u < 0 || v < 0 || u > L + 1 || v > L + 1) bits |= std::uint64_t{1} << 63;
+            else bits |= std::uint64_t{1} << (v * (L + 2) + u);
+            fila[i] = 0xFF000000u;
+        }
+    }
+    return bits;
+}
+
 // The pixels the painter draws for a segment whose ends lie in a box of
 // 4 x 4 pixels, by the ends' places in the box (each 0..4): bit 7 (row + 1)
 // + column + 1 of the box widened by a pixel round it.
@@ -763,19 +782,7 @@ const std::vector<std::uint64_t>& mascaras_segmentos() {
                         const QPointF q[2] = {{double(x0 + borde), double(y0 + borde)},
                                               {double(x1 + borde), double(y1 + borde)}};
                         p.drawPolyline(q, 2);
-                        std::uint64_t bits = 0;
-                        for (int j = 0; j < lado; ++j) {
-                            auto* fila = reinterpret_cast<QRgb*>(img.scanLine(j));
-                            for (int i = 0; i < lado; ++i) {
-                                if ((fila[i] & 0xFFFFFFu) == 0) continue;
-                                const int u = i - borde + 1, v = j - borde + 1;
-                                // A pixel beyond the widened box marks the segment for the painter.
-                                if (u < 0 || v < 0 || u > L + 1 || v > L + 1) bits |= std::uint64_t{1} << 63;
-                                else bits |= std::uint64_t{1} << (v * (L + 2) + u);
-                                fila[i] = 0xFF000000u;
-                            }
-                        }
-                        t[k] = bits;
+                        t[k] = recoge_mascara(img, L, borde);
                     }
         return t;
     }();
@@ -801,18 +808,7 @@ const std::vector<std::uint64_t>& mascaras_contornos() {
                                   {double(c[4] + borde), double(c[5] + borde)},
                                   {double(c[0] + borde), double(c[1] + borde)}};
             p.drawPolyline(q, 4);
-            std::uint64_t bits = 0;
-            for (int j = 0; j < lado; ++j) {
-                auto* fila = reinterpret_cast<QRgb*>(img.scanLine(j));
-                for (int i = 0; i < lado; ++i) {
-                    if ((fila[i] & 0xFFFFFFu) == 0) continue;
-                    const int u = i - borde + 1, v = j - borde + 1;
-                    if (u < 0 || v < 0 || u > L + 1 || v > L + 1) bits |= std::uint64_t{1} << 63;
-                    else bits |= std::uint64_t{1} << (v * (L + 2) + u);
-                    fila[i] = 0xFF000000u;
-                }
-            }
-            t[k] = bits;
+            t[k] = recoge_mascara(img, L, borde);
         }
         return t;
     }();
