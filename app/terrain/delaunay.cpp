@@ -14,6 +14,21 @@
 
 namespace vlm::terreno {
 
+std::vector<std::size_t> Posiciones_De_Cubos(std::size_t* cuenta, std::size_t nc, std::size_t partes) {
+    std::vector<std::size_t> inicio(nc + 1, 0);
+    std::size_t s = 0;
+    for (std::size_t b = 0; b < nc; ++b) {
+        inicio[b] = s;
+        for (std::size_t p = 0; p < partes; ++p) {
+            const std::size_t k = cuenta[nc * p + b];
+            cuenta[nc * p + b] = s;
+            s += k;
+        }
+    }
+    inicio[nc] = s;
+    return inicio;
+}
+
 namespace {
 // The predicates, inlined into the core's loops (the exported ones call them).
 [[gnu::always_inline]] inline int orienta_(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by,
@@ -119,19 +134,13 @@ void radix(std::vector<R>& a, int desde, int hasta, Clave clave, int partes) {
             for (std::size_t i = i0; i < i1; ++i) ++c[(clave(a[i]) >> sh) & (kCubos - 1)];
         });
         bool uno = false;
-        std::size_t s = 0;
         for (std::size_t d = 0; d < kCubos && !uno; ++d) {
             std::size_t t = 0;
             for (std::size_t p = 0; p < P; ++p) t += cuenta[kCubos * p + d];
             uno = t == n;
         }
         if (uno) continue;  // one digit holds every record: nothing moves
-        for (std::size_t d = 0; d < kCubos; ++d)
-            for (std::size_t p = 0; p < P; ++p) {
-                const std::size_t t = cuenta[kCubos * p + d];
-                cuenta[kCubos * p + d] = s;
-                s += t;
-            }
+        Posiciones_De_Cubos(cuenta.data(), kCubos, P);
         vlm::en_tramos(n, int(P), [&](std::size_t i0, std::size_t i1, int p) {
             std::size_t* c = cuenta.data() + kCubos * std::size_t(p);
             for (std::size_t i = i0; i < i1; ++i) b[c[(clave(a[i]) >> sh) & (kCubos - 1)]++] = a[i];
@@ -247,17 +256,7 @@ void ordena_cubo_en_hilos(T* de, T* aux, std::int32_t* o, std::size_t m, int sh,
             sh = s;  // one bucket holds them all: the next bits
             continue;
         }
-        std::vector<std::size_t> inicio(nc + 1);
-        std::size_t t = 0;
-        for (std::size_t b = 0; b < nc; ++b) {
-            inicio[b] = t;
-            for (std::size_t p = 0; p < np; ++p) {
-                const std::size_t k = c[nc * p + b];
-                c[nc * p + b] = t;
-                t += k;
-            }
-        }
-        inicio[nc] = m;
+        const std::vector<std::size_t> inicio = Posiciones_De_Cubos(c.data(), nc, np);
         vlm::en_tramos(m, P, [&](std::size_t i0, std::size_t i1, int p) {
             std::size_t* cp = c.data() + nc * std::size_t(p);
             for (std::size_t i = i0; i < i1; ++i) aux[cp[(clave(de[i]) >> s) & mask]++] = de[i];
@@ -357,17 +356,7 @@ bool orden_radix(std::span<const std::uint64_t> claves, std::span<std::int32_t> 
         });
     });
     if (parado()) return false;
-    std::vector<std::size_t> cubo(nc + 1, 0);
-    std::size_t s = 0;
-    for (std::size_t d = 0; d < nc; ++d) {
-        cubo[d] = s;
-        for (std::size_t p = 0; p < std::size_t(P); ++p) {
-            const std::size_t t = pos[nc * p + d];
-            pos[nc * p + d] = s;
-            s += t;
-        }
-    }
-    cubo[nc] = s;
+    const std::vector<std::size_t> cubo = Posiciones_De_Cubos(pos.data(), nc, std::size_t(P));
     const auto reparte = [&]<class T>(auto hace, auto clave, auto posicion) {
         const auto a = vlm::bloque_grande<T>(n);
         vlm::en_tramos(n, P, [&](std::size_t i0, std::size_t i1, int p) {

@@ -87,6 +87,13 @@ bool triangula_en_piezas(const std::int32_t* x, const std::int32_t* y, std::int3
                          std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance = {},
                          std::vector<std::int32_t>* repetido = nullptr, const Al_Acabar& acaba = {});
 
+// A counting sort's places: `cuenta` holds each range's count per bucket
+// (range p, bucket b at nc * p + b); each becomes where that range writes its
+// first record of the bucket, buckets in order and ranges in order within
+// each, so the sort keeps the order of equals. Returns each bucket's start
+// (nc + 1 entries, the last one the total).
+std::vector<std::size_t> Posiciones_De_Cubos(std::size_t* cuenta, std::size_t nc, std::size_t partes);
+
 // Stable sort of 0..n-1 by unsigned 64-bit keys (radix); `bits` is how many
 // low bits of the keys are significant; `partes` threads share each pass.
 std::vector<std::int32_t> orden_radix(std::span<const std::uint64_t> claves, int bits = 64, int partes = 1);

@@ -233,17 +233,8 @@ void Forzador::prepara() {
             if (valido(std::int32_t(i)))
                 for (std::int32_t w : t_[i].v) ++c[std::size_t(w) >> kBits];
     });
-    std::vector<std::size_t> cubo(nb + 1, 0);
-    std::size_t total = 0;
-    for (std::size_t b = 0; b < nb; ++b) {
-        cubo[b] = total;
-        for (std::size_t p = 0; p < nt; ++p) {
-            const std::size_t c = pos[p * nb + b];
-            pos[p * nb + b] = total;
-            total += c;
-        }
-    }
-    cubo[nb] = total;
+    const std::vector<std::size_t> cubo = Posiciones_De_Cubos(pos.data(), nb, nt);
+    const std::size_t total = cubo[nb];
     inc_.resize(total);
     std::vector<std::uint16_t> baja(total);  // each corner's point within its bucket
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int p) {

@@ -43,6 +43,20 @@ namespace gdi = vlm::platform;
 class Teselas : public vlm::test_render::Render {
 protected:
     static constexpr int Ancho = 700, Alto = 420;
+    // Runs `dibuja` with an Esc asked for at the first events it lets
+    // through; how many times it let them through.
+    static int con_esc_al_primer_pulso(const std::function<void()>& dibuja) {
+        auto& p = vlm::servicio_proceso();
+        const auto atiende = p.Atiende_Mensajes;
+        const auto aborto = p.Aborto_Pedido;
+        int pulsos = 0;
+        p.Atiende_Mensajes = [&] { ++pulsos; };
+        p.Aborto_Pedido = [&] { return pulsos > 0; };
+        dibuja();
+        p.Atiende_Mensajes = atiende;
+        p.Aborto_Pedido = aborto;
+        return pulsos;
+    }
     void SetUp() override {
         Render::SetUp();
         Estado_Planta_Reinicia();
@@ -350,17 +364,8 @@ TEST_F(Teselas, FillsHeightRangeTakesEsc) {
     Teselas_Planta.Umbral = 1;
     Teselas_Planta.Hilos = 3;
     Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto& p = vlm::servicio_proceso();
-    const auto atiende = p.Atiende_Mensajes;
-    const auto aborto = p.Aborto_Pedido;
-    int pulsos = 0;
-    p.Atiende_Mensajes = [&] { ++pulsos; };
-    p.Aborto_Pedido = [&] { return pulsos > 0; };
     auto s = fondo();
-    triangulos(*s);
-    p.Atiende_Mensajes = atiende;
-    p.Aborto_Pedido = aborto;
-    EXPECT_GT(pulsos, 0);
+    EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
     EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
     EXPECT_EQ(D.Zm.MaxZ, -999);
     EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
@@ -420,17 +425,8 @@ TEST_F(Teselas, GatheringTakesEsc) {
     for (std::size_t k = 0; k < std::size(pintores); ++k) {
         SCOPED_TRACE(k);
         Estado_Planta.Dibujo_Abortar = false;
-        auto& p = vlm::servicio_proceso();
-        const auto atiende = p.Atiende_Mensajes;
-        const auto aborto = p.Aborto_Pedido;
-        int pulsos = 0;
-        p.Atiende_Mensajes = [&] { ++pulsos; };
-        p.Aborto_Pedido = [&] { return pulsos > 0; };
         auto s = fondo();
-        pintores[k](*s);
-        p.Atiende_Mensajes = atiende;
-        p.Aborto_Pedido = aborto;
-        EXPECT_GT(pulsos, 0);
+        EXPECT_GT(con_esc_al_primer_pulso([&] { pintores[k](*s); }), 0);
         EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
         EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
     }
