@@ -15,6 +15,9 @@ namespace vlm {
 class Huella {
 public:
     void mete(std::string_view s) {
+        // An empty piece adds nothing; its data may be null, which memcpy
+        // must never be given.
+        if (s.empty()) return;
         total_ += s.size();
         const char* p = s.data();
         std::size_t n = s.size();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "types/persist.h"
+#include "types/huella.h"
 
 using namespace vlm;
 
@@ -417,4 +418,19 @@ TEST(ByteForm, AlmacenDeDibujosVaciosEnElLimite) {
     s.D.ReDim(3);
     const std::string b = Codifica(s);
     EXPECT_TRUE(Decodifica<u_Velmora2>(b) == s);
+}
+
+// A fingerprint is the same however its bytes are cut, empty pieces (whose
+// data may be null, as an empty array's is) included.
+TEST(HuellaPiezas, LosTrozosVaciosNoCuentan) {
+    const std::string b = "0123456789abcdefghijklmnopqrstuvwxyz0123456789";
+    vlm::Huella entera;
+    entera.mete(b);
+    vlm::Huella partida;
+    partida.mete(std::string_view{});
+    partida.mete(std::string_view(b).substr(0, 5));
+    partida.mete(std::string_view{});
+    partida.mete(std::string_view(b).substr(5));
+    partida.mete(std::string_view{});
+    EXPECT_EQ(partida.fin(), entera.fin());
 }
