@@ -634,14 +634,15 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
                     "Velmora");
         }
         reloj.marca("repetidos");
-        if (parado) {
-            // The question cleared the model; the points are as they were.
+        // A stop before the core: the question cleared the model, the points
+        // are as they were.
+        const auto detenido = [] {
             Estado_Triangulacion = 0;
             finaliza();
             atiende_mensajes();
             dibuja_entidades();
-            return;
-        }
+        };
+        if (parado) return detenido();
         if (quedan < 5) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
             Estado_Triangulacion = 0;
@@ -649,7 +650,14 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             return;
         }
         double lx = 0, ly = 0;
-        if (!extension_cabe(usables, PtosZ0, lx, ly)) {
+        bool cabe = true;
+        {
+            // A pass over every point: on a worker as well.
+            std::atomic<bool> parar{false};
+            if (trabaja_atendiendo([&] { cabe = extension_cabe(usables, PtosZ0, lx, ly); }, parar, abortar_pedido))
+                return detenido();
+        }
+        if (!cabe) {
             dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\n\r\nX: " + S_FM0(lx, 3) + " m   Y: " +
                                   S_FM0(ly, 3) +
                                   " m\r\n\r\nComprueba los valores máximos y mínimos en X e Y (el método rápido "
@@ -726,7 +734,8 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // The core's empty slots go first, on threads: the sort has less to
         // move and the repair at the end none to pack one by one (the same
         // model, in the same order: the sort keeps the order of equals).
-        inicia("Ordenando MDT ");
+        // In the busy state already, so Esc asks; the sort names itself.
+        inicia("");
         const bool compactado = MDT_Compacta_Triangulos(true);
         reloj.marca("compacta");
         const bool ordenado = compactado && MDT_Ordena_X(D.Pt.z, true, true);

@@ -311,9 +311,21 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         abortar_escribe("No");
         const std::int32_t nu = std::int32_t(usables.size());
         double ancho = 0;
-        const std::int32_t j = carga_vertices(P.nPtos, P.X, P.Y, [&](std::int32_t i) {
-            return i < nu && usables[std::size_t(i)] != VFalse && (P.z[std::size_t(i)] != 0 || PtosZ0 <= 0);
-        }, ancho);
+        std::int32_t j = 0;
+        {
+            // Hundreds of MB written: on a worker while events go through.
+            // Esc answered Yes (the triangulation's question) stops the build.
+            std::atomic<bool> parar{false};
+            if (trabaja_atendiendo(
+                    [&] {
+                        j = carga_vertices(P.nPtos, P.X, P.Y, [&](std::int32_t i) {
+                            return i < nu && usables[std::size_t(i)] != VFalse &&
+                                   (P.z[std::size_t(i)] != 0 || PtosZ0 <= 0);
+                        }, ancho);
+                    },
+                    parar, abortar_pedido))
+                return;
+        }
         if (j < 3) return;
         std::int32_t T = -1;
         Triangulate2(j, T);

@@ -115,17 +115,21 @@ struct Esc_En {
 };
 // Moments of the build. While it filters the repeated points.
 bool filtrando() { return vlm::terreno::Etiqueta_Actual(0).starts_with("Filtrando Puntos"); }
-// Once the fast build's core is done, as the model's arrays are filled.
-bool llenando() {
+// Right after the build's step of that name.
+bool tras_paso(const char* nombre) {
     const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
-    return !pasos.empty() && std::string_view(pasos.back().nombre) == "núcleo";
+    return !pasos.empty() && std::string_view(pasos.back().nombre) == nombre;
 }
+// Once the repeats are out, as the points' extent is checked.
+bool midiendo() { return tras_paso("repetidos"); }
+// As the fast build's core is handed its points.
+bool cargando() { return tras_paso("sanea roturas"); }
+// Once the fast build's core is done, as the model's arrays are filled.
+bool llenando() { return tras_paso("núcleo"); }
 // The model complete, its empty first slot not yet packed out.
 bool compactando() {
-    const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
     const auto& T = Dibujo_Actual.Tr;
-    return !pasos.empty() && std::string_view(pasos.back().nombre) == "perímetros" && T.NoTri > 0 &&
-           !T.V1.vec().empty() && T.V1[0] <= 0;
+    return tras_paso("perímetros") && T.NoTri > 0 && !T.V1.vec().empty() && T.V1[0] <= 0;
 }
 // While the build sorts its finished model.
 bool ordenando() { return vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT "; }
@@ -144,6 +148,8 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
     };
     const Etapa etapas[] = {
         {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso", false},
+        {"checking the extent", 330, midiendo, "Proceso de triángulación en curso", false},
+        {"loading the core", 330, cargando, "Proceso de triángulación en curso", false},
         {"filling the arrays", 330, llenando, "Proceso de triángulación en curso", false},
         {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso", true},
         {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso", true},
