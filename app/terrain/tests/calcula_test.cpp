@@ -458,6 +458,32 @@ TEST(Compactacion, EnHilosComoElRecorridoEnOrden) {
     }
 }
 
+// A pack stopped by the user's Esc, whenever the stop comes: the model as
+// it was or wholly packed, never half moved.
+TEST_F(Construccion, CompactarDetenidoDejaElModeloEnteroOCompacto) {
+    std::vector<std::array<std::int32_t, 3>> t;
+    for (std::int32_t k = 0; k < 300000; ++k) t.push_back({1 + k % 1000, k % 7 == 3 ? 0 : 2 + k % 1000, 3 + k % 1000});
+    pon_triangulos(t);
+    const auto modelo = [] {
+        const auto& Tr = Dibujo_Actual.Tr;
+        std::vector<std::int32_t> m{Tr.NoTri};
+        for (const auto* v : {&Tr.V1, &Tr.V2, &Tr.V3}) m.insert(m.end(), v->begin(), v->end());
+        return m;
+    };
+    const auto antes = modelo();
+    MDT_Compacta_Triangulos();
+    const auto compacto = modelo();
+    ASSERT_NE(compacto, antes);
+    pon_triangulos(t);
+    int preguntas = 0;
+    vlm::servicio_proceso().Pregunta_Abortar = [&](const std::string&, long, long) { return ++preguntas > 0; };
+    EXPECT_FALSE(MDT_Compacta_Triangulos(true));
+    vlm::servicio_proceso().Pregunta_Abortar = nullptr;
+    EXPECT_EQ(preguntas, 1) << "asked once";
+    const auto despues = modelo();
+    EXPECT_TRUE(despues == antes || despues == compacto);
+}
+
 // The steps before and after the core on threads give the serial results
 // on a survey with repeats, points with no height, points on a layer that is
 // off and on one past the last (taken as layer 1): the heights the
