@@ -13,7 +13,9 @@
 // the command stopped short (no model, or a model kept without the switch
 // to its rendered display, or fewer contour lines than without Esc). Args: command (0 Crear el MDT, 1 contours), the key's time in per
 // cent of sin_esc_ms (-1: halfway through the sort of the finished model;
-// -2: halfway through the filling of the model's arrays after the core).
+// -2: halfway through the filling of the model's arrays after the core; -3
+// and -4: halfway through the filter of repeated points and the pack of the
+// model, by the steps of the run without Esc).
 // For "Crear el MDT" also, from the run without Esc: the build's time up to
 // that sort (hasta_orden_ms), the sort (orden_ms) and what follows it
 // (tras_orden_ms), and the longest wait of an event on the interface thread
@@ -21,6 +23,8 @@
 // bloqueo_tras_ms; goal 20 ms), the filling of the model's arrays after the
 // core (llena_ms) and its longest wait (bloqueo_llena_ms), and the repair
 // at its end (limpia_ms).
+// With VLM_BENCH_PASOS set, each step of the build with its longest event
+// wait, on the error output.
 // Also the side panel's block count alone. The lattice side is VLM_BENCH_LADO (default 3163: 10 M
 // points, 20 M triangles).
 #include <benchmark/benchmark.h>
@@ -121,6 +125,21 @@ void ejecuta(int orden) {
     QApplication::processEvents();
 }
 
+// The build's steps' total up to the one named (all of them when none is).
+double pasos_hasta(std::string_view nombre) {
+    double h = 0;
+    for (const auto& paso : vlm::terreno::Ultimos_Pasos_MDT()) {
+        if (paso.nombre == nombre) return h;
+        h += paso.segundos * 1000;
+    }
+    return h;
+}
+double paso_ms(std::string_view nombre) {
+    for (const auto& paso : vlm::terreno::Ultimos_Pasos_MDT())
+        if (paso.nombre == nombre) return paso.segundos * 1000;
+    return 0;
+}
+
 double ms_entre(reloj::rep a, reloj::time_point b) {
     return std::chrono::duration<double, std::milli>(b - reloj::time_point(reloj::duration(a))).count();
 }
@@ -145,7 +164,7 @@ void BM_Esc(benchmark::State& st) {
     };
     double atendida = 0, parada = 0, sin_esc = 0, detenida = 0, antes_ms = 0, orden_ms = 0, tras_ms = 0,
            bloqueo_ms = 0, bloqueo_orden_ms = 0, bloqueo_tras_ms = 0, limpia_ms = 0, llena_desde_ms = 0,
-           llena_ms = 0, bloqueo_llena_ms = 0;
+           llena_ms = 0, bloqueo_llena_ms = 0, inicio_pasos_ms = 0;
     for (auto _ : st) {
         st.PauseTiming();
         prepara(orden, p);
@@ -175,6 +194,19 @@ void BM_Esc(benchmark::State& st) {
             const auto fin_orden_t = orden_t + std::chrono::microseconds(std::int64_t(orden_ms * 1000));
             bloqueo_orden_ms = sonda->mayor(orden_t, fin_orden_t);
             bloqueo_tras_ms = sonda->mayor(fin_orden_t, t1);
+            // The steps laid back from the sort's start, whose time is seen.
+            inicio_pasos_ms = antes_ms - pasos_hasta("MDT_Ordena_X");
+            if (std::getenv("VLM_BENCH_PASOS")) {
+                // Each step with its longest event wait.
+                double a = inicio_pasos_ms;
+                for (const auto& paso : vlm::terreno::Ultimos_Pasos_MDT()) {
+                    const auto d = t0 + std::chrono::microseconds(std::int64_t(a * 1000));
+                    const auto h = d + std::chrono::microseconds(std::int64_t(paso.segundos * 1e6));
+                    std::fprintf(stderr, "PASO %-20s %8.1f ms  espera %6.1f ms\n", paso.nombre, paso.segundos * 1000,
+                                 sonda->mayor(d, h));
+                    a += paso.segundos * 1000;
+                }
+            }
             const auto llena_t = t0 + std::chrono::microseconds(std::int64_t(llena_desde_ms * 1000));
             bloqueo_llena_ms =
                 sonda->mayor(llena_t, llena_t + std::chrono::microseconds(std::int64_t(llena_ms * 1000)));
@@ -184,8 +216,13 @@ void BM_Esc(benchmark::State& st) {
         // sort of the finished model (-1, from the sort's start) or the
         // filling of its arrays (-2).
         const bool en_orden = st.range(1) == -1;
+        const auto mitad = [&](const char* paso) {
+            return inicio_pasos_ms + pasos_hasta(paso) + paso_ms(paso) / 2;
+        };
         const double en_ms = en_orden               ? orden_ms / 2
                              : st.range(1) == -2 ? llena_desde_ms + llena_ms / 2
+                             : st.range(1) == -3 ? mitad("repetidos")
+                             : st.range(1) == -4 ? mitad("compacta")
                                                  : sin_esc * double(st.range(1)) / 100;
         const auto retardo = std::chrono::microseconds(std::int64_t(en_ms * 1000));
         prepara(orden, p);
@@ -241,6 +278,8 @@ BENCHMARK(BM_Esc)
     ->Args({0, 75})
     ->Args({0, -1})
     ->Args({0, -2})
+    ->Args({0, -3})
+    ->Args({0, -4})
     ->Args({1, 25})
     ->Args({1, 75})
     ->Unit(benchmark::kMillisecond)

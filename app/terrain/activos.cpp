@@ -334,7 +334,7 @@ void compacta_en_sitio(std::span<std::int32_t* const> v, std::size_t n, std::spa
 }
 
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia,
-             std::vector<std::int32_t>* copia_de, bool activos) {
+             std::vector<std::int32_t>* copia_de, bool activos, const En_Segundo_Plano* fondo) {
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t n = std::max(orden.UBound(), 0);
     // Every position but 0 is written before it is read: not cleared.
@@ -364,19 +364,23 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
             quitado[i] = !activos && !activo(orden[i]);
         }
     });
-    inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
-    const std::int32_t N = progreso(n, 100);
+    if (fondo && fondo->parar) return;
+    if (!fondo) inicia("Filtrando Puntos a " + S_FM0(distancia, 3) + " metros...");
+    const std::int32_t N = fondo ? std::max(n / 100, 1) : progreso(n, 100);
     std::vector<std::int32_t> quien;
     filtra_repetidos(
         x, y, quitado, distancia, quien,
         [&](std::int32_t l) {
-            if (avanza(l, N)) {
+            if (fondo) {
+                fondo->hechos.store(l, std::memory_order_relaxed);
+            } else if (avanza(l, N)) {
                 if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);
                 etiqueta(1, Miles_con_Puntos(l) + " de" + Miles_con_Puntos(n));
                 atiende_mensajes();
             }
         },
         N);
+    if (fondo && fondo->parar) return;
     // The list's positions name distinct points, so ranges of it write
     // their own points; the kept ones are counted per range, then copied
     // in order.
@@ -409,15 +413,19 @@ void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
 }
 
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
-                        std::vector<std::int32_t>* copia_de) {
+                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo) {
     VArray<std::int32_t> orden;
     std::int32_t kept = 0;
-    Ordena_Index_en_X(orden);
+    cuenta = 0;
+    ordena_indice_en_x(orden, fondo);
     try {
-        remdups(kept, orden, distancia, copia_de, true);
+        remdups(kept, orden, distancia, copia_de, true, fondo);
     } catch (...) {
+        // The report is the interface thread's.
+        if (fondo) throw;
         informa(vlm::mensaje_de_error("Remdups - Error nº ", vlm::error_de(std::current_exception())), "Velmora");
     }
+    if (fondo && fondo->parar) return;
     // The list holds the active points only, so the kept ones are the
     // active points the filter did not take out.
     const std::int32_t np = std::max(Dibujo_Actual.Pt.nPtos, 0);
@@ -452,16 +460,14 @@ void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& 
     for (std::int32_t c : cuentas) cuenta += c;
 }
 
-}  // namespace vlm::terreno
-
-using namespace vlm::terreno;
-
-void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
+void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fondo) {
     try {
         const auto& P = Dibujo_Actual.Pt;
-        const std::int32_t N = progreso(P.nPtos, 100);
-        etiqueta(0, "Ordena en X ");
-        etiqueta(1, "");
+        const std::int32_t N = fondo ? 0 : progreso(P.nPtos, 100);
+        if (!fondo) {
+            etiqueta(0, "Ordena en X ");
+            etiqueta(1, "");
+        }
         // The active points' indices, in index order, and the keys of their X.
         std::vector<std::int32_t> idx_serie;
         std::vector<std::uint64_t> claves_serie;
@@ -503,10 +509,10 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
             });
             idx = idx_hilos.get();
             claves = claves_hilos.get();
-            atiende_mensajes();
+            if (!fondo) atiende_mensajes();
         } else {
             for (std::int32_t i = 1; i <= P.nPtos; ++i) {
-                if (avanza(i, N)) {
+                if (!fondo && avanza(i, N)) {
                     etiqueta(1, Miles_con_Puntos(i) + " de" + Miles_con_Puntos(P.nPtos));
                     atiende_mensajes();
                 }
@@ -526,15 +532,18 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
         // Numeric order of X (equal X: by point index).
         // Written whole by the sort: not cleared first.
         const auto o = vlm::bloque_grande<std::int32_t>(m);
-        {
+        const auto ordena = [&] {
+            orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64, partes,
+                        fondo ? &fondo->parar : nullptr);
+        };
+        if (fondo) {
+            ordena();
+            if (fondo->parar) return;
+        } else {
             // On a worker (it reads only its keys): the window's events go
             // through meanwhile, as between the steps around it.
-            vlm::Hilos_de_Trabajo h(1, [&](int) {
-                orden_radix(std::span<const std::uint64_t>(claves, m), std::span<std::int32_t>(o.get(), m), 64,
-                            partes);
-            });
-            while (!h.espera(15)) atiende_mensajes();
-            h.termina();
+            std::atomic<bool> nunca{false};
+            trabaja_atendiendo(ordena, nunca, nullptr);
         }
         orden.ReDim(-1);
         vlm::llena_en_hilos(orden.vec(), m + 1, 0, partes);
@@ -545,10 +554,17 @@ void Ordena_Index_en_X(VArray<std::int32_t>& orden) {
                 for (std::size_t k = k0; k < k1; ++k) orden[k + 1] = idx[std::size_t(o[k])];
         });
     } catch (...) {
+        if (fondo) throw;
         informa(vlm::mensaje_de_error("Ordena_Index_en_X - Error nº ", vlm::error_de(std::current_exception())),
                 "Velmora");
     }
 }
+
+}  // namespace vlm::terreno
+
+using namespace vlm::terreno;
+
+void Ordena_Index_en_X(VArray<std::int32_t>& orden) { ordena_indice_en_x(orden, nullptr); }
 
 void Remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia) {
     try {
@@ -560,7 +576,7 @@ void Remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia
 
 void Puntos_sin_Repetir_Activados(VArray<VBool>& usables, double distancia, std::int32_t& cuenta) {
     try {
-        puntos_sin_repetir(usables, distancia, cuenta, nullptr);
+        puntos_sin_repetir(usables, distancia, cuenta, nullptr, nullptr);
     } catch (...) {
         informa(vlm::mensaje_de_error("Puntos_sin_Repetir_Activados - Error nº ",
                                       vlm::error_de(std::current_exception())),

@@ -297,35 +297,66 @@ namespace msg = vlm::platform::msg;
 
 // ---- Ordering, display and cuts of the model -----------------------------
 
-void MDT_Compacta_Triangulos() {
+bool MDT_Compacta_Triangulos(bool atiende) {
     auto& Tr = Dibujo_Actual.Tr;
-    const std::size_t n = std::size_t(std::max(Tr.NoTri + 1, 0));
+    const std::int32_t* V[3] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
+    const std::size_t tam[3] = {Tr.V1.size(), Tr.V2.size(), Tr.V3.size()};
+    // A count past the arrays' ends packs the slots they hold.
+    const std::size_t n = std::min({std::size_t(std::max(Tr.NoTri + 1, 0)), tam[0], tam[1], tam[2]});
     const int partes = partes_de(n);
-    if (partes <= 1) {
-        std::int32_t w = -1;
-        for (std::int32_t i = 0; i <= Tr.NoTri; ++i) {
-            if (Tr.V1[i] > 0 && Tr.V2[i] > 0 && Tr.V3[i] > 0) {
-                ++w;
-                Tr.V1[w] = Tr.V1[i];
-                Tr.V2[w] = Tr.V2[i];
-                Tr.V3[w] = Tr.V3[i];
-            }
-        }
-        Tr.NoTri = w;
-    } else {
-        std::int32_t* const v[] = {Tr.V1.data(), Tr.V2.data(), Tr.V3.data()};
-        std::vector<std::vector<std::size_t>> fuera(static_cast<std::size_t>(partes));
+    // Into new arrays, which replace the old ones only once complete: a
+    // stop, or events let through meanwhile, never meet a model half
+    // packed. Ranges of slots count what they keep, then write it in order;
+    // the places after the kept ones keep what the old arrays held there,
+    // as a pack in place leaves them.
+    std::vector<std::int32_t> W[3];
+    std::atomic<bool> parar{false};
+    std::size_t quedan = 0;
+    const auto compacta = [&] {
+        const auto lleno = [&](std::size_t i) { return V[0][i] > 0 && V[1][i] > 0 && V[2][i] > 0; };
+        std::vector<std::size_t> desde(std::size_t(partes) + 1, 0);
         vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
-            auto& f = fuera[std::size_t(p)];
-            for (std::size_t i = i0; i < i1; ++i)
-                if (v[0][i] <= 0 || v[1][i] <= 0 || v[2][i] <= 0) f.push_back(i);
+            std::size_t c = 0;
+            for (std::size_t i = i0; i < i1; ++i) c += lleno(i);
+            desde[std::size_t(p) + 1] = c;
         });
-        std::vector<std::size_t> quitados;
-        for (const auto& f : fuera) quitados.insert(quitados.end(), f.begin(), f.end());
-        compacta_en_sitio(v, n, quitados, partes);
-        Tr.NoTri = std::int32_t(n - quitados.size()) - 1;
+        for (std::size_t p = 1; p < desde.size(); ++p) desde[p] += desde[p - 1];
+        quedan = desde.back();
+        for (int c = 0; c < 3 && !parar; ++c) {
+            vlm::llena_en_hilos(W[c], tam[c], 0, partes);
+            std::copy(V[c] + quedan, V[c] + tam[c], W[c].data() + quedan);
+        }
+        if (parar) return;
+        vlm::en_tramos(n, partes, [&](std::size_t i0, std::size_t i1, int p) {
+            std::size_t w = desde[std::size_t(p)];
+            for (std::size_t i = i0; i < i1; ++i)
+                if (lleno(i)) {
+                    for (int c = 0; c < 3; ++c) W[c][w] = V[c][i];
+                    ++w;
+                }
+        });
+    };
+    bool sigue = true;
+    if (!atiende) {
+        compacta();
+    } else {
+        // On a worker while this thread lets events through; the user's Esc
+        // gets the busy state's question, as in the sort that follows. One
+        // of the last moments keeps the packed model and leaves out what
+        // would follow.
+        sigue = !trabaja_atendiendo(compacta, parar, [&] {
+            auto& f = vlm::servicio_proceso().Pregunta_Abortar;
+            return f && f("Ordenando MDT ", 0, 2 * long(n));
+        });
     }
-    MDT_Modificado();
+    if (!parar) {
+        Tr.V1.vec().swap(W[0]);
+        Tr.V2.vec().swap(W[1]);
+        Tr.V3.vec().swap(W[2]);
+        Tr.NoTri = std::int32_t(quedan) - 1;
+        MDT_Modificado();
+    }
+    return sigue;
 }
 
 bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
@@ -425,21 +456,9 @@ bool MDT_Ordena_X(const VArray<double>& z, bool dibujo, bool atiende) {
             auto& f = vlm::servicio_proceso().Pregunta_Abortar;
             return f && f("Ordenando MDT ", long(h), 2 * long(n));
         };
-        vlm::Hilos_de_Trabajo h(1, [&](int) { ordena(); });
-        while (!h.espera(15)) {
-            atiende_mensajes();
-            if (pregunta()) {
-                parar = true;
-                sigue = false;
-            }
-        }
-        h.termina();
         // An Esc of the last moments is asked about too: the work after the
         // sort is then left out.
-        if (sigue) {
-            atiende_mensajes();
-            sigue = !pregunta();
-        }
+        sigue = !trabaja_atendiendo(ordena, parar, pregunta);
     }
     if (!parar) {
         Tr.V1.vec().swap(nuevos[0]);
@@ -587,14 +606,43 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // a drawing the fast method cannot take keeps its model.
         std::int32_t quedan = 0;
         std::vector<std::int32_t> copia_de;
+        bool parado = false;
         try {
-            puntos_sin_repetir(usables, Equi, quedan, &copia_de);
+            // On a worker while this thread lets events through and shows
+            // its progress; Esc answered Yes (the triangulation's question)
+            // stops the build.
+            inicia("Filtrando Puntos a " + S_FM0(Equi, 3) + " metros...");
+            const std::int32_t n = cz.activos, N = progreso(n, 100);
+            std::atomic<bool> parar{false};
+            std::atomic<std::int32_t> hechos{0};
+            const En_Segundo_Plano fondo{parar, hechos};
+            std::int32_t visto = 0;
+            parado = trabaja_atendiendo([&] { puntos_sin_repetir(usables, Equi, quedan, &copia_de, &fondo); }, parar,
+                                        [&] {
+                                            const std::int32_t h = hechos.load(std::memory_order_relaxed);
+                                            if (N > 0 && h / N > visto / N && avanza(h / N * N, N)) {
+                                                visto = h;
+                                                if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(true);
+                                                etiqueta(1, Miles_con_Puntos(h) + " de" + Miles_con_Puntos(n));
+                                            }
+                                            return abortar_pedido();
+                                        });
         } catch (...) {
+            quedan = 0;
             informa(vlm::mensaje_de_error("Puntos_sin_Repetir_Activados - Error nº ",
                                           vlm::error_de(std::current_exception())),
                     "Velmora");
         }
         reloj.marca("repetidos");
+        // A stop before the core: the question cleared the model, the points
+        // are as they were.
+        const auto detenido = [] {
+            Estado_Triangulacion = 0;
+            finaliza();
+            atiende_mensajes();
+            dibuja_entidades();
+        };
+        if (parado) return detenido();
         if (quedan < 5) {
             dialogos().MsgBox("No hay puntos para triangular", msg::Critical, "Triangulacion:");
             Estado_Triangulacion = 0;
@@ -602,7 +650,14 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
             return;
         }
         double lx = 0, ly = 0;
-        if (!extension_cabe(usables, PtosZ0, lx, ly)) {
+        bool cabe = true;
+        {
+            // A pass over every point: on a worker as well.
+            std::atomic<bool> parar{false};
+            if (trabaja_atendiendo([&] { cabe = extension_cabe(usables, PtosZ0, lx, ly); }, parar, abortar_pedido))
+                return detenido();
+        }
+        if (!cabe) {
             dialogos().MsgBox("Dimensiones del dibujo muy grandes:\r\n\r\nX: " + S_FM0(lx, 3) + " m   Y: " +
                                   S_FM0(ly, 3) +
                                   " m\r\n\r\nComprueba los valores máximos y mínimos en X e Y (el método rápido "
@@ -679,10 +734,11 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
         // The core's empty slots go first, on threads: the sort has less to
         // move and the repair at the end none to pack one by one (the same
         // model, in the same order: the sort keeps the order of equals).
-        MDT_Compacta_Triangulos();
+        // In the busy state already, so Esc asks; the sort names itself.
+        inicia("");
+        const bool compactado = MDT_Compacta_Triangulos(true);
         reloj.marca("compacta");
-        inicia("Ordenando MDT ");
-        const bool ordenado = MDT_Ordena_X(D.Pt.z, true, true);
+        const bool ordenado = compactado && MDT_Ordena_X(D.Pt.z, true, true);
         reloj.marca("MDT_Ordena_X");
         if (ordenado) MDT_Render_Activa(false, true);
         reloj.marca("estilo");

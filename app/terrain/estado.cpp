@@ -10,6 +10,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/interno.h"
 #include "app/terrain/mdt.h"
+#include "common/hilos.h"
 #include "common/registro.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/progress/progreso.h"
@@ -83,6 +84,26 @@ bool avanza(std::int32_t i, std::int32_t paso) {
 
 bool abortar_pedido() {
     return R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) == "Si";
+}
+bool trabaja_atendiendo(const std::function<void()>& trabajo, std::atomic<bool>& parar,
+                        const std::function<bool()>& pedido) {
+    bool pedida = false;
+    {
+        vlm::Hilos_de_Trabajo h(1, [&](int) { trabajo(); });
+        while (!h.espera(15)) {
+            atiende_mensajes();
+            if (!pedida && pedido && pedido()) {
+                pedida = true;
+                parar = true;
+            }
+        }
+        h.termina();
+    }
+    if (!pedida && pedido) {
+        atiende_mensajes();
+        pedida = pedido();
+    }
+    return pedida;
 }
 void abortar_escribe(const char* valor) { R_Grabar_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view(valor)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Plumbing shared by the terrain routines (not for other modules).
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,15 @@ std::int32_t progreso(std::int32_t n, std::int16_t partes);
 // At a whole multiple of the step: advances the bar and returns true.
 bool avanza(std::int32_t i, std::int32_t paso);
 bool abortar_pedido();  // "Velmora Control"/"Abortar" is "Si"
+// Runs `trabajo` on a worker while this thread lets the window's events
+// through every 15 ms and, after each pump, asks `pedido` (when given)
+// whether the user stopped it: then `parar` is set for the work to end
+// early, and `pedido` is not asked again. Once the work has ended, a stop
+// of the last moments is asked for too (the work was complete: `parar`
+// stays clear). True when a stop was asked. The work's exception is thrown
+// here.
+bool trabaja_atendiendo(const std::function<void()>& trabajo, std::atomic<bool>& parar,
+                        const std::function<bool()>& pedido);
 void abortar_escribe(const char* valor);
 double hora_del_dia();
 std::string hora_texto(double dia);
@@ -77,14 +87,25 @@ private:
 void filtra_repetidos(std::span<const double> x, std::span<const double> y, std::vector<char>& quitado,
                       double distancia, std::vector<std::int32_t>& quien,
                       const std::function<void(std::int32_t)>& avance = {}, std::int32_t paso = 1);
+// Work run on a worker by trabaja_atendiendo: no window calls; it tells how
+// far it got in `hechos` and ends early, its result unfinished, once
+// `parar` is set.
+struct En_Segundo_Plano {
+    const std::atomic<bool>& parar;
+    std::atomic<std::int32_t>& hechos;
+};
+// Ordena_Index_en_X, on a worker with `fondo`.
+void ordena_indice_en_x(VArray<std::int32_t>& orden, const En_Segundo_Plano* fondo);
 // Remdups and Puntos_sin_Repetir_Activados that also give, by point index,
 // the kept point that took the place of each removed repeat (0: none).
 // `activos`: every point of the list is known to be active (as
 // Ordena_Index_en_X gives it), so their layers are not looked at again.
+// On a worker with `fondo` (`hechos`: the positions filtered); an error is
+// then thrown to the caller, not reported.
 void remdups(std::int32_t& n_kept, VArray<std::int32_t>& orden, double distancia, std::vector<std::int32_t>* copia_de,
-             bool activos = false);
+             bool activos = false, const En_Segundo_Plano* fondo = nullptr);
 void puntos_sin_repetir(VArray<VBool>& usables, double distancia, std::int32_t& cuenta,
-                        std::vector<std::int32_t>* copia_de);
+                        std::vector<std::int32_t>* copia_de, const En_Segundo_Plano* fondo = nullptr);
 // Sanea_rotura with a polyline vertex removed as a repeat taken as the copy
 // that was kept.
 void sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::int32_t>& finales,

@@ -95,7 +95,11 @@ void Perfil_Ordena_sin_Repetir(std::int32_t& n, VArray<double>& D, VArray<double
 // True: Triang_Elim_Ext_pol removes the triangles inside the polyline.
 extern VBool Eliminar_Interiores;
 void Triang_Elim_Ext_pol(std::int32_t n, bool forzar, bool sin_redibujar);
-void MDT_Compacta_Triangulos();
+// Packs the model's slots that have a corner that is no point (0 or less)
+// out, the others in their order. With `atiende` on a worker while events
+// go through, Esc asking the busy state's question: false when the user
+// stopped it (the model then unpacked, unless it was already complete).
+bool MDT_Compacta_Triangulos(bool atiende = false);
 // Reorders the triangles (by the mean X of their corners with `dibujo`,
 // else by the mean of z). With `atiende` the sort runs on workers while
 // this thread lets events through and asks about the user's Esc (the busy

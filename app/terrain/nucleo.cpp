@@ -311,9 +311,21 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         abortar_escribe("No");
         const std::int32_t nu = std::int32_t(usables.size());
         double ancho = 0;
-        const std::int32_t j = carga_vertices(P.nPtos, P.X, P.Y, [&](std::int32_t i) {
-            return i < nu && usables[std::size_t(i)] != VFalse && (P.z[std::size_t(i)] != 0 || PtosZ0 <= 0);
-        }, ancho);
+        std::int32_t j = 0;
+        {
+            // Hundreds of MB written: on a worker while events go through.
+            // Esc answered Yes (the triangulation's question) stops the build.
+            std::atomic<bool> parar{false};
+            if (trabaja_atendiendo(
+                    [&] {
+                        j = carga_vertices(P.nPtos, P.X, P.Y, [&](std::int32_t i) {
+                            return i < nu && usables[std::size_t(i)] != VFalse &&
+                                   (P.z[std::size_t(i)] != 0 || PtosZ0 <= 0);
+                        }, ancho);
+                    },
+                    parar, abortar_pedido))
+                return;
+        }
         if (j < 3) return;
         std::int32_t T = -1;
         Triangulate2(j, T);
@@ -333,24 +345,18 @@ void Triangulate_1(const VArray<VBool>& usables, std::int32_t PtosZ0, double Lad
         Tr.NoTri = -1;
         MDT_Modificado();
         std::atomic<bool> parar{false};
-        vlm::Hilos_de_Trabajo h(1, [&](int) {
-            llena_modelo(nuevos, T, P.X, P.Y, Lado_Maximo, ancho, parar);
-            // The core's result is read no more: handed back here, not on
-            // the interface thread.
-            g_tri.Erase();
-            g_vert.Erase();
-        });
-        // Esc answered Yes (the triangulation's question) writes the stop.
-        const auto pedido = [] {
-            atiende_mensajes();
-            return abortar_pedido();
-        };
-        while (!h.espera(15))
-            if (pedido()) parar = true;
-        h.termina();
-        // An Esc of the last moments stops the build here too.
-        if (!parar && pedido()) parar = true;
-        if (parar) {
+        // Esc answered Yes (the triangulation's question) writes the stop;
+        // one of the last moments stops the build here too.
+        const bool parado = trabaja_atendiendo(
+            [&] {
+                llena_modelo(nuevos, T, P.X, P.Y, Lado_Maximo, ancho, parar);
+                // The core's result is read no more: handed back here, not
+                // on the interface thread.
+                g_tri.Erase();
+                g_vert.Erase();
+            },
+            parar, abortar_pedido);
+        if (parado) {
             // The storage stays with the cleared model, as a stopped build
             // left it.
             for (int c = 0; c < 3; ++c) {

@@ -113,84 +113,99 @@ struct Esc_En {
     }
     ~Esc_En() { vlm::servicio_proceso().Atiende_Mensajes = previa; }
 };
+// Moments of the build. While it filters the repeated points.
+bool filtrando() { return vlm::terreno::Etiqueta_Actual(0).starts_with("Filtrando Puntos"); }
+// Right after the build's step of that name.
+bool tras_paso(const char* nombre) {
+    const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
+    return !pasos.empty() && std::string_view(pasos.back().nombre) == nombre;
+}
+// Once the repeats are out, as the points' extent is checked.
+bool midiendo() { return tras_paso("repetidos"); }
+// As the fast build's core is handed its points.
+bool cargando() { return tras_paso("sanea roturas"); }
+// Once the fast build's core is done, as the model's arrays are filled.
+bool llenando() { return tras_paso("núcleo"); }
+// The model complete, its empty first slot not yet packed out.
+bool compactando() {
+    const auto& T = Dibujo_Actual.Tr;
+    return tras_paso("perímetros") && T.NoTri > 0 && !T.V1.vec().empty() && T.V1[0] <= 0;
+}
 // While the build sorts its finished model.
 bool ordenando() { return vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT "; }
-// Once the fast build's core is done, as the model's arrays are filled.
-bool llenando() {
-    const auto& pasos = vlm::terreno::Ultimos_Pasos_MDT();
-    return !pasos.empty() && std::string_view(pasos.back().nombre) == "núcleo";
-}
 
-TEST_F(Esc_Programa, EscMientrasSeOrdenaElMDTLoDejaComoSeConstruyo) {
-    // The fast build (over 100 000 points) and the classic one.
-    for (const int lado : {330, 200}) {
-        SCOPED_TRACE(lado);
-        pon_reticula(lado);
+// Esc at each moment of "Crear el MDT", answered Yes: the build stops there
+// and leaves the project sound, either with no model (the triangulation's
+// question) or with the model as built in the display it had (the busy
+// state's). The fast build (over 100 000 points) and the classic one.
+TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
+    struct Etapa {
+        const char* nombre;
+        int lado;
+        bool (*momento)();
+        const char* pregunta;
+        bool queda_modelo;
+    };
+    const Etapa etapas[] = {
+        {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso", false},
+        {"checking the extent", 330, midiendo, "Proceso de triángulación en curso", false},
+        {"loading the core", 330, cargando, "Proceso de triángulación en curso", false},
+        {"filling the arrays", 330, llenando, "Proceso de triángulación en curso", false},
+        {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso", true},
+        {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso", true},
+        {"sorting, classic build", 200, ordenando, "¿Quieres abortar el proceso en curso", true},
+    };
+    for (const Etapa& e : etapas) {
+        SCOPED_TRACE(e.nombre);
+        pon_reticula(e.lado);
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.clear();
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
         const auto completo = triangulos();
-        ASSERT_GT(completo.size(), std::size_t(lado * lado));
+        ASSERT_GT(completo.size(), std::size_t(e.lado * e.lado));
         ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
         ASSERT_TRUE(mensaje_visto("Tiempo = "));
 
         Dibujo_Actual.Tri.DibujarCurvado = 0;
         guion.cajas.llamadas.clear();
-        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar el proceso en curso ...?"
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
         {
-            Esc_En esc(*w, ordenando);
+            Esc_En esc(*w, e.momento);
             vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-            EXPECT_TRUE(esc.pulsada) << "no events while the model is sorted";
+            EXPECT_TRUE(esc.pulsada) << "no events at that moment";
         }
-        EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
-        // The model as built: every triangle of the full build, whole, in the
-        // display it had, and no report of a finished build.
-        EXPECT_EQ(triangulos(), completo);
+        EXPECT_TRUE(mensaje_visto(e.pregunta));
+        // The command over, in the display the drawing had, no report of a
+        // finished build.
+        EXPECT_EQ(Estado_Triangulacion, 0);
         EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
         EXPECT_FALSE(mensaje_visto("Tiempo = "));
-        // Usable: the triangle at a point, and its contour lines.
-        const std::int32_t t = MDT_Triangulo_en(100.3, 150.6, 0);
-        ASSERT_GE(t, 0);
-        const auto& P = Dibujo_Actual.Pt;
-        for (const std::int32_t v : {Dibujo_Actual.Tr.V1[t], Dibujo_Actual.Tr.V2[t], Dibujo_Actual.Tr.V3[t]})
-            EXPECT_LT(std::hypot(P.X[v] - 100.3, P.Y[v] - 150.6), 1.5) << v;
+        const auto& T = Dibujo_Actual.Tr;
+        if (e.queda_modelo) {
+            // Every triangle of the full build, whole, and usable: the
+            // triangle at a point, and its contour lines.
+            EXPECT_EQ(triangulos(), completo);
+            const std::int32_t t = MDT_Triangulo_en(100.3, 150.6, 0);
+            ASSERT_GE(t, 0);
+            const auto& P = Dibujo_Actual.Pt;
+            for (const std::int32_t v : {T.V1[t], T.V2[t], T.V3[t]})
+                EXPECT_LT(std::hypot(P.X[v] - 100.3, P.Y[v] - 150.6), 1.5) << v;
+            guion.cajas.respuestas.clear();
+            orden("2711");
+            EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+        } else {
+            // No model, not part of one: nothing left in its arrays.
+            EXPECT_LE(T.NoTri, 0);
+            EXPECT_LE(T.V1.size() + T.V2.size() + T.V3.size(), 3u);
+            EXPECT_LT(MDT_Triangulo_en(100.3, 150.6, 0), 0);
+            EXPECT_FALSE(imagen().isNull());
+        }
+        // A new build makes the whole model again.
         guion.cajas.respuestas.clear();
-        orden("2711");
-        EXPECT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
-    }
-}
-
-TEST_F(Esc_Programa, EscMientrasSeLlenaElMDTLoDejaSinModelo) {
-    pon_reticula(330);
-    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-    const auto completo = triangulos();
-    ASSERT_GT(completo.size(), 200000u);
-
-    Dibujo_Actual.Tri.DibujarCurvado = 0;
-    guion.cajas.llamadas.clear();
-    guion.cajas.respuestas.clear();
-    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar?"
-    {
-        Esc_En esc(*w, llenando);
         vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-        EXPECT_TRUE(esc.pulsada) << "no events while the model's arrays are filled";
+        EXPECT_EQ(triangulos(), completo);
+        EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
     }
-    EXPECT_TRUE(mensaje_visto("Proceso de triángulación en curso"));
-    // No model, not part of one: nothing left in its arrays, the command
-    // over, no report of a finished build.
-    const auto& T = Dibujo_Actual.Tr;
-    EXPECT_LE(T.NoTri, 0);
-    EXPECT_LE(T.V1.size() + T.V2.size() + T.V3.size(), 3u);
-    EXPECT_EQ(Estado_Triangulacion, 0);
-    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 0);
-    EXPECT_FALSE(mensaje_visto("Tiempo = "));
-    EXPECT_LT(MDT_Triangulo_en(100.3, 200.6, 0), 0);
-    EXPECT_FALSE(imagen().isNull());
-    // A new build makes the whole model again.
-    guion.cajas.respuestas.clear();
-    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
-    EXPECT_EQ(triangulos(), completo);
-    EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
 }
 
 }  // namespace

@@ -458,6 +458,32 @@ TEST(Compactacion, EnHilosComoElRecorridoEnOrden) {
     }
 }
 
+// A pack stopped by the user's Esc, whenever the stop comes: the model as
+// it was or wholly packed, never half moved.
+TEST_F(Construccion, CompactarDetenidoDejaElModeloEnteroOCompacto) {
+    std::vector<std::array<std::int32_t, 3>> t;
+    for (std::int32_t k = 0; k < 300000; ++k) t.push_back({1 + k % 1000, k % 7 == 3 ? 0 : 2 + k % 1000, 3 + k % 1000});
+    pon_triangulos(t);
+    const auto modelo = [] {
+        const auto& Tr = Dibujo_Actual.Tr;
+        std::vector<std::int32_t> m{Tr.NoTri};
+        for (const auto* v : {&Tr.V1, &Tr.V2, &Tr.V3}) m.insert(m.end(), v->begin(), v->end());
+        return m;
+    };
+    const auto antes = modelo();
+    MDT_Compacta_Triangulos();
+    const auto compacto = modelo();
+    ASSERT_NE(compacto, antes);
+    pon_triangulos(t);
+    int preguntas = 0;
+    vlm::servicio_proceso().Pregunta_Abortar = [&](const std::string&, long, long) { return ++preguntas > 0; };
+    EXPECT_FALSE(MDT_Compacta_Triangulos(true));
+    vlm::servicio_proceso().Pregunta_Abortar = nullptr;
+    EXPECT_EQ(preguntas, 1) << "asked once";
+    const auto despues = modelo();
+    EXPECT_TRUE(despues == antes || despues == compacto);
+}
+
 // The steps before and after the core on threads give the serial results
 // on a survey with repeats, points with no height, points on a layer that is
 // off and on one past the last (taken as layer 1): the heights the
@@ -479,10 +505,16 @@ TEST_F(Construccion, LosPasosAlrededorDelNucleoEnHilosComoEnSerie) {
         std::vector<std::int32_t> lista, modelo;
         bool operator==(const Pasos&) const = default;
     };
+    // Slots with a corner of 0 or less: alone, in runs, first and last.
+    std::vector<std::array<std::int32_t, 3>> t;
     std::int32_t quedan_tri = 0;
+    for (std::int32_t k = 0; k < 3000; ++k) {
+        const bool fuera = k == 0 || k == 2999 || k % 97 == 5 || (k >= 1200 && k < 1500);
+        t.push_back({1 + k, fuera ? (k % 3 ? 0 : -4) : 2 + k, 3 + k});
+        quedan_tri += fuera ? 0 : 1;
+    }
     const auto pasos = [&](int hilos) {
         Pasos r;
-        quedan_tri = 0;
         reparto() = {hilos, 0, 0};
         // The heights as the build hands them to its dialog, which cancels.
         vlm::servicio_terreno().Parametros_Triangulacion_Pide =
@@ -496,13 +528,6 @@ TEST_F(Construccion, LosPasosAlrededorDelNucleoEnHilosComoEnSerie) {
         Ordena_Index_en_X(o);
         Remdups(r.quedan, o, 0.001);
         r.lista = o.vec();
-        // Slots with a corner of 0 or less: alone, in runs, first and last.
-        std::vector<std::array<std::int32_t, 3>> t;
-        for (std::int32_t k = 0; k < 3000; ++k) {
-            const bool fuera = k == 0 || k == 2999 || k % 97 == 5 || (k >= 1200 && k < 1500);
-            t.push_back({1 + k, fuera ? (k % 3 ? 0 : -4) : 2 + k, 3 + k});
-            quedan_tri += fuera ? 0 : 1;
-        }
         pon_triangulos(t);
         MDT_Compacta_Triangulos();
         const auto& Tr = Dibujo_Actual.Tr;
@@ -516,7 +541,18 @@ TEST_F(Construccion, LosPasosAlrededorDelNucleoEnHilosComoEnSerie) {
     EXPECT_GT(serie.en_cero, 100);
     EXPECT_LT(serie.minZ, -100);
     EXPECT_LT(serie.quedan, std::int32_t(serie.lista.size()) - 300);
-    EXPECT_EQ(serie.modelo[0], quedan_tri - 1);
+    // As a pack in place, one slot after another, leaves the arrays: the
+    // kept slots first, the places after them as they were.
+    std::vector<std::int32_t> en_sitio{quedan_tri - 1};
+    for (int c = 0; c < 3; ++c) {
+        std::vector<std::int32_t> v;
+        for (const auto& s : t) v.push_back(s[std::size_t(c)]);
+        std::size_t w = 0;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (t[i][0] > 0 && t[i][1] > 0 && t[i][2] > 0) v[w++] = v[i];
+        en_sitio.insert(en_sitio.end(), v.begin(), v.end());
+    }
+    EXPECT_EQ(serie.modelo, en_sitio);
     for (const int hilos : {2, 3, 8}) EXPECT_EQ(pasos(hilos), serie) << hilos << " threads";
     // Heights that are not a number, first in a range of 3 or 8 threads:
     // the heights are taken in the points' order, as on one thread.
