@@ -393,6 +393,40 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             constexpr int M = Margen_Flechas;
             const std::size_t it =
                 static_cast<std::size_t>((r.y() / Alto_Tesela) * ntx + r.x() / Ancho_Tesela);
+            // A tile whose arrows are all shafts of known pixels wholly in
+            // the picture takes them as those pixels, in order.
+            const auto conocida = [&](const Flecha_Pixeles& q) {
+                if (!R->trazos.vale || q.con_cabeza || std::abs(q.x1 - q.x0) > Trazos_Pluma::Lado ||
+                    std::abs(q.y1 - q.y0) > Trazos_Pluma::Lado)
+                    return false;
+                const auto& px = R->trazos.de(q.x1 - q.x0, q.y1 - q.y0);
+                return std::all_of(px.begin(), px.end(), [&](const auto& o) {
+                    const int x = q.x0 + o[0], y = q.y0 + o[1];
+                    return x >= 0 && y >= 0 && x < IW && y < IH;
+                });
+            };
+            const bool todas_conocidas = std::all_of(R->tramos.begin(), R->tramos.end(), [&](const Tramo& tr) {
+                return tr.por_tesela.empty() ||
+                       std::all_of(tr.por_tesela[it].begin(), tr.por_tesela[it].end(),
+                                   [&](std::uint32_t k) { return conocida(tr.todas[k]); });
+            });
+            if (todas_conocidas) {
+                auto* base = reinterpret_cast<QRgb*>(t.bits());
+                const auto paso = static_cast<std::size_t>(t.bytesPerLine() / 4);
+                for (const Tramo& tr : R->tramos) {
+                    if (tr.por_tesela.empty()) continue;
+                    for (const std::uint32_t k : tr.por_tesela[it]) {
+                        const Flecha_Pixeles& q = tr.todas[k];
+                        const QRgb c = qRgb(gdi::Rojo_de(q.color), gdi::Verde_de(q.color), gdi::Azul_de(q.color));
+                        for (const auto& o : R->trazos.de(q.x1 - q.x0, q.y1 - q.y0)) {
+                            const int x = q.x0 + o[0] - r.x(), y = q.y0 + o[1] - r.y();
+                            if (x >= 0 && y >= 0 && x < r.width() && y < r.height())
+                                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = c;
+                        }
+                    }
+                }
+                return;
+            }
             // The tile widened, but never beyond the picture: the painter
             // clips an arrow at the picture's edge where the loop's does.
             const QRect e = r.adjusted(-M, -M, M, M).intersected(QRect(0, 0, IW, IH));
