@@ -115,7 +115,8 @@ Trazos_Pluma trazos_pluma(const gdi::Superficie& caja) {
 }
 
 // Per pixel of the picture, 1 + the last triangle whose arrow is known to
-// paint it (0 none), written by the workers as they go.
+// paint it (0 none), written by the workers as they go. By columns: a model
+// in the build's order (by X) meets the pixels a column at a time.
 struct Dueños_Pixel {
     std::unique_ptr<std::int32_t[], decltype(&std::free)> v{nullptr, &std::free};
     int ancho = 0, alto = 0;
@@ -125,8 +126,8 @@ struct Dueños_Pixel {
             &std::free),
           ancho(w), alto(h) {}
     std::atomic_ref<std::int32_t> en(int x, int y) const {
-        return std::atomic_ref<std::int32_t>(v[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho) +
-                                               static_cast<std::size_t>(x)]);
+        return std::atomic_ref<std::int32_t>(v[static_cast<std::size_t>(x) * static_cast<std::size_t>(alto) +
+                                               static_cast<std::size_t>(y)]);
     }
     // Whether a later arrow than t's is known to paint (x, y).
     bool tapado(int x, int y, std::int32_t t) const { return en(x, y).load(std::memory_order_relaxed) > t + 1; }
