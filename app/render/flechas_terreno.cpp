@@ -3,9 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/core/entities/puntos.h"
@@ -42,7 +46,6 @@ struct Flecha_Pixeles {
 // pixels: an arrow whose pen reaches further takes the drawing to the
 // surface itself (a clipped line steps elsewhere than a whole one).
 constexpr int Margen_Flechas = 32;
-constexpr int Ancho_Tesela_Max = 256, Alto_Tesela_Max = 128;  // the tiles of Pinta_en_Teselas
 
 // A triangle whose three corners lie beyond one side of the view, widened
 // by 50 pixels, gets no arrow.
@@ -69,29 +72,133 @@ bool punto_pinta(const gdi::Superficie& caja) {
     return false;
 }
 
+// The pixels the surface's pen paints for a shaft of at most Lado pixels
+// each way, asked of the painter: with a solid pen in copy mode a pixel
+// takes the colour of the last shaft over it, so an arrow whose every pixel
+// a later shaft paints is never seen. Only then `vale`.
+struct Trazos_Pluma {
+    static constexpr int Lado = 2;
+    static constexpr int Filas = 2 * Lado + 1;
+    std::vector<std::array<std::int8_t, 2>> pixeles[Filas * Filas];  // by (dx + Lado) * Filas + dy + Lado
+    int alcance = 0;  // how far a shaft's pixels reach beyond the box of its ends
+    bool vale = false;
+    const std::vector<std::array<std::int8_t, 2>>& de(int dx, int dy) const {
+        return pixeles[(dx + Lado) * Filas + dy + Lado];
+    }
+};
+
+Trazos_Pluma trazos_pluma(const gdi::Superficie& caja) {
+    Trazos_Pluma t;
+    if (caja.DrawStyle != gdi::PS_SOLID || caja.DrawMode != gdi::vbCopyPen) return t;
+    const int c = std::max<int>(caja.DrawWidth, 1) + Trazos_Pluma::Lado + 4;
+    gdi::Superficie_Imagen s(2 * c + 1, 2 * c + 1);
+    s.DrawWidth = caja.DrawWidth, s.DrawStyle = caja.DrawStyle, s.DrawMode = caja.DrawMode;
+    for (int dx = -Trazos_Pluma::Lado; dx <= Trazos_Pluma::Lado; ++dx)
+        for (int dy = -Trazos_Pluma::Lado; dy <= Trazos_Pluma::Lado; ++dy) {
+            s.Imagen().fill(0);
+            s.Line(c, c, c + dx, c + dy, gdi::RGB(255, 255, 255));
+            const QImage& q = s.Imagen();
+            auto& mios = t.pixeles[(dx + Trazos_Pluma::Lado) * Trazos_Pluma::Filas + dy + Trazos_Pluma::Lado];
+            for (int y = 0; y < q.height(); ++y)
+                for (int x = 0; x < q.width(); ++x) {
+                    if ((q.pixel(x, y) & 0xffffff) == 0) continue;
+                    // A pen reaching the border: its reach is not known.
+                    if (x == 0 || y == 0 || x == q.width() - 1 || y == q.height() - 1) return Trazos_Pluma{};
+                    const int u = x - c, v = y - c;
+                    mios.push_back({static_cast<std::int8_t>(u), static_cast<std::int8_t>(v)});
+                    t.alcance = std::max({t.alcance, std::min(0, dx) - u, u - std::max(0, dx), std::min(0, dy) - v,
+                                          v - std::max(0, dy)});
+                }
+        }
+    t.vale = true;
+    return t;
+}
+
+// Per pixel of the picture, 1 + the last triangle whose arrow is known to
+// paint it (0 none), written by the workers as they go. By columns: a model
+// in the build's order (by X) meets the pixels a column at a time.
+struct Dueños_Pixel {
+    std::unique_ptr<std::int32_t[], decltype(&std::free)> v{nullptr, &std::free};
+    int ancho = 0, alto = 0;
+    Dueños_Pixel(int w, int h)
+        : v(static_cast<std::int32_t*>(std::calloc(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                                   sizeof(std::int32_t))),
+            &std::free),
+          ancho(w), alto(h) {}
+    std::atomic_ref<std::int32_t> en(int x, int y) const {
+        return std::atomic_ref<std::int32_t>(v[static_cast<std::size_t>(x) * static_cast<std::size_t>(alto) +
+                                               static_cast<std::size_t>(y)]);
+    }
+    // Whether a later arrow than t's is known to paint (x, y).
+    bool tapado(int x, int y, std::int32_t t) const { return en(x, y).load(std::memory_order_relaxed) > t + 1; }
+    void marca(int x, int y, std::int32_t t) const {
+        auto a = en(x, y);
+        std::int32_t previo = a.load(std::memory_order_relaxed);
+        while (previo < t + 1 && !a.compare_exchange_weak(previo, t + 1, std::memory_order_relaxed)) {
+        }
+    }
+};
+
 // The arrows of triangles [a, b) that the loop would paint on the drawing
 // area, in its order; `malo` set for a triangle whose vertices are not points.
+// With `dueños` (the pen's shafts known) the triangles are taken from the
+// last: an arrow whose every pixel a later one paints is left out, and one
+// that may only paint such pixels is not even computed.
 void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
-                    int pluma, bool sin_punto, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
+                    int pluma, bool sin_punto, const Trazos_Pluma& trazos, const Dueños_Pixel* dueños,
+                    const Pixeles_Teselas& px, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
     auto& sr = servicios_render();
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     const double EE = Dibujo_Actual.Zm.EE;
-    for (std::size_t k = a; k < b && static_cast<std::int32_t>(k) <= lim.nt; ++k) {
+    const std::size_t inicio = salida.size();
+    // The corners' pixels as the view's turned them for this redraw (those
+    // of points past them turned here).
+    const std::size_t hay_px = px.x.size();
+    const auto pixel = [&](std::size_t v) {
+        return v < hay_px ? gdi::POINTAPI{px.x[v], px.y[v]}
+                          : gdi::POINTAPI{vlm::Pantalla_X(P.X[v] + dX), vlm::Pantalla_Y(P.Y[v] + dY)};
+    };
+    const auto triangulo = [&](std::size_t n) { return dueños ? b - 1 - (n - a) : n; };
+    for (std::size_t n = a; n < b; ++n) {
+        const std::size_t k = triangulo(n);
+        // The corners' pixels asked well ahead; their coordinates, which
+        // only a triangle in the view reads, half as far ahead once its
+        // first corner's pixel has come.
+        if (n + Adelanto_Pixeles < b) {
+            const std::size_t u = triangulo(n + Adelanto_Pixeles);
+            if (static_cast<std::int32_t>(u) <= lim.nt)
+                for (const std::int32_t w : {T.V1[u], T.V3[u]})
+                    if (w >= 1 && static_cast<std::size_t>(w) < hay_px)
+                        __builtin_prefetch(px.x.data() + w), __builtin_prefetch(px.y.data() + w);
+        }
+        if (n + Adelanto_Pixeles / 2 < b) {
+            const std::size_t u = triangulo(n + Adelanto_Pixeles / 2);
+            const std::int32_t w = static_cast<std::int32_t>(u) <= lim.nt ? T.V1[u] : 0;
+            if (w >= 1 && static_cast<std::size_t>(w) < hay_px && w <= lim.np) {
+                const int x = px.x[static_cast<std::size_t>(w)], y = px.y[static_cast<std::size_t>(w)];
+                if (x > -100 && y > -100 && x < W + 50 && y < H + 50)
+                    for (const std::int32_t c : {w, T.V3[u]})
+                        if (c >= 1 && c <= lim.np)
+                            __builtin_prefetch(&P.X[static_cast<std::size_t>(c)]),
+                                __builtin_prefetch(&P.Y[static_cast<std::size_t>(c)]);
+            }
+        }
+        if (static_cast<std::int32_t>(k) > lim.nt) {
+            if (dueños) continue;
+            break;
+        }
         const auto t = static_cast<std::int32_t>(k);
         const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
         if (std::any_of(v, v + 3, [&](std::int32_t i) { return i < 1 || i > lim.np; })) {
             malo.store(true, std::memory_order_relaxed);
             continue;
         }
-        gdi::POINTAPI p[3];
-        for (int i = 0; i < 3; ++i) {
-            p[i].x = vlm::Pantalla_X(P.X[static_cast<std::size_t>(v[i])] + dX);
-            p[i].y = vlm::Pantalla_Y(P.Y[static_cast<std::size_t>(v[i])] + dY);
-        }
+        const gdi::POINTAPI p[3] = {pixel(static_cast<std::size_t>(v[0])), pixel(static_cast<std::size_t>(v[1])),
+                                    pixel(static_cast<std::size_t>(v[2]))};
         if (fuera_de_vista(p, W, H)) continue;
-        if (sin_punto) {
+        if (sin_punto || dueños) {
             // The arrow's ends lie within two thirds of the centroid's
             // distance to its farthest corner (the shaft's half-length is at
             // most that of the triangle's chord there), and a head needs a
@@ -108,9 +215,22 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
             const double d = std::sqrt(r2) + 0.015;
             const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
-            if (d < 1.9 * EE && vlm::Pantalla_X(gx - r) == vlm::Pantalla_X(gx + r) &&
-                vlm::Pantalla_Y(gy - r) == vlm::Pantalla_Y(gy + r))
-                continue;
+            if (d < 1.9 * EE) {
+                const int lx = vlm::Pantalla_X(gx - r), hx = vlm::Pantalla_X(gx + r);
+                const int ly = vlm::Pantalla_Y(gy + r), hy = vlm::Pantalla_Y(gy - r);
+                if (sin_punto && lx == hx && ly == hy) continue;
+                // No head either way: the shaft's pixels lie in the box of
+                // the disc's pixels widened by the pen's reach.
+                if (dueños && hx - lx <= Trazos_Pluma::Lado && hy - ly <= Trazos_Pluma::Lado) {
+                    const int e = trazos.alcance;
+                    if (lx - e >= 0 && ly - e >= 0 && hx + e < dueños->ancho && hy + e < dueños->alto) {
+                        bool tapada = true;
+                        for (int y = ly - e; y <= hy + e && tapada; ++y)
+                            for (int x = lx - e; x <= hx + e && tapada; ++x) tapada = dueños->tapado(x, y, t);
+                        if (tapada) continue;
+                    }
+                }
+            }
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
@@ -132,6 +252,25 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             if (ax == bx || ay == by) q.con_cabeza = false;
         }
         if (!q.con_cabeza && sin_punto && q.x0 == q.x1 && q.y0 == q.y1) continue;
+        if (dueños && !q.con_cabeza && std::abs(q.x1 - q.x0) <= Trazos_Pluma::Lado &&
+            std::abs(q.y1 - q.y0) <= Trazos_Pluma::Lado) {
+            // Its pixels, when wholly in the picture (a clipped shaft may step
+            // elsewhere): taken by this arrow, and it is left out when later
+            // ones paint them all.
+            const auto& px = trazos.de(q.x1 - q.x0, q.y1 - q.y0);
+            const bool dentro = std::all_of(px.begin(), px.end(), [&](const auto& o) {
+                const int x = q.x0 + o[0], y = q.y0 + o[1];
+                return x >= 0 && y >= 0 && x < dueños->ancho && y < dueños->alto;
+            });
+            if (dentro) {
+                bool tapada = true;
+                for (const auto& o : px) {
+                    tapada = tapada && dueños->tapado(q.x0 + o[0], q.y0 + o[1], t);
+                    dueños->marca(q.x0 + o[0], q.y0 + o[1], t);
+                }
+                if (tapada) continue;
+            }
+        }
         q.color = por_cota && sr.Color_Triangulo_por_Cota ? sr.Color_Triangulo_por_Cota(t) : 65280;
         q.lx = std::min(q.x0, q.x1), q.hx = std::max(q.x0, q.x1);
         q.ly = std::min(q.y0, q.y1), q.hy = std::max(q.y0, q.y1);
@@ -143,6 +282,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         q.lx -= pluma, q.ly -= pluma, q.hx += pluma, q.hy += pluma;
         salida.push_back(q);
     }
+    if (dueños) std::reverse(salida.begin() + static_cast<std::ptrdiff_t>(inicio), salida.end());
 }
 
 // Paints one arrow on `s` shifted by (ox, oy), as the loop paints it.
@@ -173,39 +313,61 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     const int pluma = std::max<int>(img->DrawWidth, 1);
     const bool sin_punto = !punto_pinta(*img);
     const int IW = img->Ancho(), IH = img->Alto();
-    const int ntx = (IW + Ancho_Tesela_Max - 1) / Ancho_Tesela_Max, nty = (IH + Alto_Tesela_Max - 1) / Alto_Tesela_Max;
-    // Per range of triangles: its arrows in order, and per tile the ones
-    // that reach it.
+    const int ntx = (IW + Ancho_Tesela - 1) / Ancho_Tesela, nty = (IH + Alto_Tesela - 1) / Alto_Tesela;
+    // Per range of triangles (from `desde`): its arrows in order, and per
+    // tile the ones that reach it.
     struct Tramo {
+        std::size_t desde = 0;
         std::vector<Flecha_Pixeles> todas;
         std::vector<std::vector<std::uint32_t>> por_tesela;
     };
     struct Reunidas {
         std::vector<Tramo> tramos;
         std::atomic<bool> malo{false}, grande{false};
+        std::size_t total = 0;  // the triangles when the gathering began
+        Trazos_Pluma trazos;
+        std::unique_ptr<Dueños_Pixel> dueños;
     };
     auto R = std::make_shared<Reunidas>();
+    R->trazos = trazos_pluma(*img);
+    // Known shafts let the hidden arrows go: the slices then run from the
+    // last triangles to the first, so that those painted over are met after
+    // the ones over them.
+    if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH);
     auto r = std::make_unique<Recogida>();
+    const auto px = Pixeles_en_Pasos(dX, dY, *r);
     auto cuantos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().nt + 1, 0)); };
-    r->Paso(cuantos, [=](std::size_t a, std::size_t b) {
+    r->Paso([R, cuantos] { return R->total = cuantos(); }, [=](std::size_t a, std::size_t b) {
+        if (R->dueños) {
+            const std::size_t n = R->total;
+            std::tie(a, b) = std::pair{n - std::min(b, n), n - std::min(a, n)};
+        }
         b = std::min(b, cuantos());
         if (a >= b) return;
-        const std::size_t trozos = Trozos_de(b - a);
+        // Many short ranges: a slice waits for its last range, and the
+        // arrows to compute are unevenly spread among the triangles.
+        const std::size_t trozos = std::clamp<std::size_t>((b - a) / 512, Trozos_de(b - a),
+                                                           8 * static_cast<std::size_t>(Hilos_Teselas()));
         const std::size_t base = R->tramos.size();
         R->tramos.resize(base + trozos);
-        En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
+        const std::size_t m = b - a;
+        En_Trozos(m, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
+            // From the last range down, as the triangles within one.
+            if (R->dueños) std::tie(i, j) = std::pair{m - j, m - i};
             Tramo& mio = R->tramos[base + trozo];
+            mio.desde = a + i;
             mio.por_tesela.resize(static_cast<std::size_t>(ntx * nty));
             std::vector<Flecha_Pixeles> fs;
-            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, fs, R->malo);
+            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), *px,
+                           fs, R->malo);
             for (const Flecha_Pixeles& q : fs) {
                 if (q.hx < 0 || q.hy < 0 || q.lx >= IW || q.ly >= IH) continue;
                 if (q.hx - q.lx >= Margen_Flechas || q.hy - q.ly >= Margen_Flechas)
                     R->grande.store(true, std::memory_order_relaxed);
                 const auto n = static_cast<std::uint32_t>(mio.todas.size());
                 mio.todas.push_back(q);
-                const int tx0 = std::max(q.lx, 0) / Ancho_Tesela_Max, tx1 = std::min(q.hx, IW - 1) / Ancho_Tesela_Max;
-                const int ty0 = std::max(q.ly, 0) / Alto_Tesela_Max, ty1 = std::min(q.hy, IH - 1) / Alto_Tesela_Max;
+                const int tx0 = std::max(q.lx, 0) / Ancho_Tesela, tx1 = std::min(q.hx, IW - 1) / Ancho_Tesela;
+                const int ty0 = std::max(q.ly, 0) / Alto_Tesela, ty1 = std::min(q.hy, IH - 1) / Alto_Tesela;
                 for (int ty = ty0; ty <= ty1; ++ty)
                     for (int tx = tx0; tx <= tx1; ++tx) mio.por_tesela[static_cast<std::size_t>(ty * ntx + tx)].push_back(n);
             }
@@ -214,6 +376,9 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     r->fin = [R, img, IW, IH, ntx] {
         if (R->malo.load() || Dibujo_Actual.Tr.NoTri > Triangulos_Validos().nt) vlm::Marca_Pon(vlm::Marca_MDT);
         if (img->Ancho() != IW || img->Alto() != IH) return true;
+        R->dueños.reset();
+        std::stable_sort(R->tramos.begin(), R->tramos.end(),
+                         [](const Tramo& x, const Tramo& y) { return x.desde < y.desde; });
         if (R->grande.load()) {
             // Long arrows (a view close in, few of them): the surface itself
             // paints them in order, as the loop.
@@ -228,7 +393,41 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
         Pinta_en_Teselas(*img, "", [R, ntx, dw, ds, dm, IW, IH](const QRect& r, QImage& t) {
             constexpr int M = Margen_Flechas;
             const std::size_t it =
-                static_cast<std::size_t>((r.y() / Alto_Tesela_Max) * ntx + r.x() / Ancho_Tesela_Max);
+                static_cast<std::size_t>((r.y() / Alto_Tesela) * ntx + r.x() / Ancho_Tesela);
+            // A tile whose arrows are all shafts of known pixels wholly in
+            // the picture takes them as those pixels, in order.
+            const auto conocida = [&](const Flecha_Pixeles& q) {
+                if (!R->trazos.vale || q.con_cabeza || std::abs(q.x1 - q.x0) > Trazos_Pluma::Lado ||
+                    std::abs(q.y1 - q.y0) > Trazos_Pluma::Lado)
+                    return false;
+                const auto& px = R->trazos.de(q.x1 - q.x0, q.y1 - q.y0);
+                return std::all_of(px.begin(), px.end(), [&](const auto& o) {
+                    const int x = q.x0 + o[0], y = q.y0 + o[1];
+                    return x >= 0 && y >= 0 && x < IW && y < IH;
+                });
+            };
+            const bool todas_conocidas = std::all_of(R->tramos.begin(), R->tramos.end(), [&](const Tramo& tr) {
+                return tr.por_tesela.empty() ||
+                       std::all_of(tr.por_tesela[it].begin(), tr.por_tesela[it].end(),
+                                   [&](std::uint32_t k) { return conocida(tr.todas[k]); });
+            });
+            if (todas_conocidas) {
+                auto* base = reinterpret_cast<QRgb*>(t.bits());
+                const auto paso = static_cast<std::size_t>(t.bytesPerLine() / 4);
+                for (const Tramo& tr : R->tramos) {
+                    if (tr.por_tesela.empty()) continue;
+                    for (const std::uint32_t k : tr.por_tesela[it]) {
+                        const Flecha_Pixeles& q = tr.todas[k];
+                        const QRgb c = qRgb(gdi::Rojo_de(q.color), gdi::Verde_de(q.color), gdi::Azul_de(q.color));
+                        for (const auto& o : R->trazos.de(q.x1 - q.x0, q.y1 - q.y0)) {
+                            const int x = q.x0 + o[0] - r.x(), y = q.y0 + o[1] - r.y();
+                            if (x >= 0 && y >= 0 && x < r.width() && y < r.height())
+                                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = c;
+                        }
+                    }
+                }
+                return;
+            }
             // The tile widened, but never beyond the picture: the painter
             // clips an arrow at the picture's edge where the loop's does.
             const QRect e = r.adjusted(-M, -M, M, M).intersected(QRect(0, 0, IW, IH));

@@ -45,7 +45,6 @@ struct Tesela {
 
 namespace {
 
-constexpr int Ancho_Tesela = 256, Alto_Tesela = 128;
 constexpr int Lado_Pequeño = 4;  // triangles within a box this wide are written as pixels
 
 QRgb rgb_de(std::int32_t c) { return qRgb(gdi::Rojo_de(c), gdi::Verde_de(c), gdi::Azul_de(c)); }

@@ -172,6 +172,9 @@ struct Segmentos_Teselas {
 bool Pinta_Segmentos_en_Teselas(platform::Superficie& caja, std::shared_ptr<Segmentos_Teselas> s, std::int32_t color,
                                 const std::string& texto, std::unique_ptr<Recogida> r = nullptr);
 
+// The tiles' size in pixels (those at the right and bottom edges smaller).
+inline constexpr int Ancho_Tesela = 256, Alto_Tesela = 128;
+
 // Every tile of `caja` painted by `pinta` on the workers, each from a copy
 // of the picture there (its rectangle on the picture given), put back as
 // the painters above do; false when the abort was asked.

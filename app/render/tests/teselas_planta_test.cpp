@@ -383,21 +383,30 @@ void flechas(gdi::Superficie& s) {
 // The slope arrows of a large model, gathered on the threads and painted in
 // tiles, give the loop's picture in every view (arrows of less than a pixel
 // to arrows longer than the tiles' margin), coloured by height or in one
-// colour, with a thin and a thick pen.
+// colour, with a thin and a thick solid pen (arrows hidden under later
+// ones may be left out), a dotted one and one that inverts (every arrow
+// counts).
 TEST_F(Teselas, SlopeArrowsSameAsTheLoop) {
     Instala_Primitivas();
     struct Vista {
         double ee, ox, oy;
     } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}, {0.01, 100, 60}};
+    struct Pluma {
+        std::int16_t ancho, estilo, modo;
+    } plumas[] = {{1, gdi::PS_SOLID, gdi::vbCopyPen},
+                  {2, gdi::PS_SOLID, gdi::vbCopyPen},
+                  {1, gdi::PS_DOT, gdi::vbCopyPen},
+                  {1, gdi::PS_SOLID, gdi::vbXorPen}};
     for (const auto& v : vistas)
         for (const std::int32_t contorno : {0, 1})
-            for (const std::int32_t pluma : {1, 2}) {
+            for (const Pluma& pluma : plumas) {
                 SCOPED_TRACE(testing::Message() << "vista " << v.ee << " " << v.ox << " " << v.oy << ", contorno "
-                                                << contorno << ", pluma " << pluma);
+                                                << contorno << ", pluma " << pluma.ancho << " " << pluma.estilo << " "
+                                                << pluma.modo);
                 vista(v.ee, v.ox, v.oy);
                 Dibujo_Actual.Tri.Contorno = contorno;
                 auto [lazo, teselas] = ambos([pluma](gdi::Superficie& s) {
-                    s.DrawWidth = pluma;
+                    s.DrawWidth = pluma.ancho, s.DrawStyle = pluma.estilo, s.DrawMode = pluma.modo;
                     flechas(s);
                 });
                 EXPECT_EQ(distintos(lazo, teselas), 0);
