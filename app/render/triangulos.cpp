@@ -397,28 +397,58 @@ namespace {
 // A large model's edges in tiles on threads, the loop's picture: a side
 // shared by visible triangles is drawn by the first of them, and a triangle
 // drawing all three sides draws them as one closed outline (whose pixels are
-// not those of its three sides). The visible triangles are found first and
-// listed by vertex, so each side finds the others that share it.
+// not those of its three sides). The visible triangles' sides are found first
+// and listed at their lower vertex with the other vertex beside the triangle,
+// so a side finds the others like it reading that list alone: the triangle
+// arrays, in the build's order, would be read rows apart.
 void aristas_en_teselas(const Marco& m, std::int32_t color) {
     const Teselas_en_Curso en_curso;
     Etiqueta_Estado(0, "Dibujando Triángulos...");
     auto r = std::make_unique<Recogida>();
     auto px = Pixeles_en_Pasos(m.dX, m.dY, *r);
+    // A visible triangle's side from its lower vertex: the higher one and the triangle.
+    struct Lado {
+        std::int32_t otro, tri;
+    };
     struct Datos {
         // Buffers left unfilled when made: the steps write them first, on the workers.
         std::unique_ptr<std::uint8_t[]> visible;  // by triangle
         std::size_t n_visible = 0;
-        // By vertex q: its visible triangles counted at q + 1, then summed (where q's start in
+        // By vertex q: the sides listed at q counted at q + 1, then summed (where q's start in
         // `lista`), then moved on as they fill: in the end q's are [inicio[q - 1], inicio[q]).
         std::unique_ptr<std::int32_t[]> inicio;
         std::size_t n_inicio = 0;
-        std::unique_ptr<std::int32_t[]> lista;  // left unfilled when made: the workers write it first
+        std::unique_ptr<Lado[]> lista;
         std::size_t n_lista = 0;
         std::atomic<bool> malos{false};
     };
+    // Side e of a triangle with corners v: from v[e] to v[e + 1].
+    const auto bajo = [](const std::size_t v[3], int e) { return std::min(v[e], v[(e + 1) % 3]); };
+    const auto alto = [](const std::size_t v[3], int e) { return std::max(v[e], v[(e + 1) % 3]); };
+    const auto esquinas = [](const Triangulos_Teselas::Arreglos& R, std::size_t k, std::size_t v[3]) {
+        v[0] = static_cast<std::uint32_t>(R.v1[k]);
+        v[1] = static_cast<std::uint32_t>(R.v2[k]);
+        v[2] = static_cast<std::uint32_t>(R.v3[k]);
+    };
+    const auto arreglos = [] {
+        const Triangulos_Validos lim;
+        const auto& R = Dibujo_Actual.Tr;
+        Triangulos_Teselas::Arreglos A;
+        A.nt = lim.nt, A.np = lim.np;
+        if (A.nt >= 0) A.v1 = &R.V1[0], A.v2 = &R.V2[0], A.v3 = &R.V3[0];
+        return A;
+    };
     auto d = std::make_shared<Datos>();
+    // f(q) for the lower vertex q of each side of triangle k when k is before `fin` and visible.
+    const auto adelanta = [d, bajo, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t k, std::size_t fin,
+                                             auto f) {
+        if (k >= fin || !d->visible[k]) return;
+        std::size_t w[3];
+        esquinas(R, k, w);
+        for (int e = 0; e < 3; ++e)
+            if (const std::size_t q = bajo(w, e); q >= 1 && q + 1 < d->n_inicio) f(q);
+    };
     const double W = m.W, H = m.H;
-    const auto validos = [] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); };
     r->Paso([d] {
         d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
         d->inicio.reset(new std::int32_t[d->n_inicio]);
@@ -428,28 +458,33 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::fill(d->inicio.get() + a + i, d->inicio.get() + a + j, 0);
         });
     });
-    // The visible triangles, each counted at its vertices.
-    r->Paso([d, validos] {
-        d->n_visible = validos();
+    // The visible triangles, each side counted at its lower vertex.
+    r->Paso([d] {
+        d->n_visible = static_cast<std::size_t>(Triangulos_Validos().nt + 1);
         d->visible.reset(new std::uint8_t[d->n_visible]);
         return d->n_visible;
-    }, [d, px, W, H](std::size_t a, std::size_t b) {
+    }, [d, px, W, H, bajo, esquinas, arreglos](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
-            const Triangulos_Validos lim;
-            const auto& R = Dibujo_Actual.Tr;
-            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(lim.np, 0)),
+            const auto R = arreglos();
+            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
                                              d->n_inicio - 2, px->x.size() - 1});
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(lim.nt + 1));
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            std::fill(d->visible.get() + a + i, d->visible.get() + std::max(a + i, std::min(a + j, d->n_visible)),
+                      std::uint8_t{0});
             bool malo = false;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if (k + Adelanto_Pixeles < fin) {
-                    const auto q = static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k + Adelanto_Pixeles]));
-                    if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+                    std::size_t w[3];
+                    esquinas(R, k + Adelanto_Pixeles, w);
+                    for (int e = 0; e < 3; ++e) {
+                        if (w[e] > np) continue;
+                        __builtin_prefetch(px->x.data() + w[e]), __builtin_prefetch(px->y.data() + w[e]);
+                        // The count is a locked add: a miss there would hold the loads after it.
+                        if (bajo(w, e) <= np) __builtin_prefetch(d->inicio.get() + bajo(w, e) + 1, 1);
+                    }
                 }
-                const std::size_t v[3] = {static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
+                std::size_t v[3];
+                esquinas(R, k, v);
                 if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
                     malo = true;
                     continue;
@@ -460,11 +495,12 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 if (todos([](const gdi::POINTAPI& p) { return p.x < -50; }) ||
                     todos([&](const gdi::POINTAPI& p) { return p.x > W; }) ||
                     todos([](const gdi::POINTAPI& p) { return p.y < -50; }) ||
-                    todos([&](const gdi::POINTAPI& p) { return p.y > H; }) || fuera_de_caja(static_cast<std::int32_t>(k)))
+                    todos([&](const gdi::POINTAPI& p) { return p.y > H; }) ||
+                    fuera_de_caja(static_cast<std::int32_t>(k)))
                     continue;
                 d->visible[k] = 1;
-                for (const std::size_t q : v)
-                    std::atomic_ref<std::int32_t>(d->inicio[q + 1]).fetch_add(1, std::memory_order_relaxed);
+                for (int e = 0; e < 3; ++e)
+                    std::atomic_ref<std::int32_t>(d->inicio[bajo(v, e) + 1]).fetch_add(1, std::memory_order_relaxed);
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
         });
@@ -474,59 +510,82 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         for (std::size_t q = std::max<std::size_t>(a, 1); q < b; ++q) d->inicio[q] += d->inicio[q - 1];
         if (b < d->n_inicio) return;
         d->n_lista = static_cast<std::size_t>(d->inicio[b - 1]);
-        d->lista.reset(new std::int32_t[d->n_lista]);
+        d->lista.reset(new Lado[d->n_lista]);
     });
-    // Each visible triangle in its vertices' lists (`inicio` moves on as they fill and is put back after).
-    r->Paso([d] { return d->n_visible; }, [d](std::size_t a, std::size_t b) {
+    // Each visible triangle's sides in their lower vertices' lists (`inicio` moves on as they fill).
+    r->Paso([d] { return d->n_visible; }, [d, bajo, alto, esquinas, arreglos, adelanta](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            const auto& R = Dibujo_Actual.Tr;
             // Bounded by the arrays as they stand: the drawing may have changed since the count.
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(Triangulos_Validos().nt + 1));
+            const auto R = arreglos();
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
             for (std::size_t k = a + i; k < fin; ++k) {
+                // Two triangles' distances ahead the places' counters, one ahead the places
+                // themselves (near where the counter stands now): the locked adds find both at hand.
+                adelanta(R, k + 2 * Adelanto_Pixeles, fin, [&](std::size_t q) {
+                    __builtin_prefetch(d->inicio.get() + q, 1);
+                });
+                adelanta(R, k + Adelanto_Pixeles, fin, [&](std::size_t q) {
+                    const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).load(std::memory_order_relaxed);
+                    if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista) __builtin_prefetch(d->lista.get() + en, 1);
+                });
                 if (!d->visible[k]) continue;
-                const std::size_t v[3] = {static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
-                for (const std::size_t q : v) {
+                std::size_t v[3];
+                esquinas(R, k, v);
+                for (int e = 0; e < 3; ++e) {
+                    const std::size_t q = bajo(v, e);
                     if (q + 1 >= d->n_inicio) continue;
                     const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
                     if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista)
-                        d->lista[static_cast<std::size_t>(en)] = static_cast<std::int32_t>(k);
+                        d->lista[static_cast<std::size_t>(en)] = {static_cast<std::int32_t>(alto(v, e)),
+                                                                  static_cast<std::int32_t>(k)};
                 }
             }
         });
     });
     auto S = std::make_shared<Segmentos_Teselas>();
     S->cuantos = [d] { return d->n_visible; };
-    S->recoge_contornos = [d, px](std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida,
-                                  std::vector<Contorno_Teselas>& contornos) {
-        const auto& R = Dibujo_Actual.Tr;
-        const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(R.NoTri + 1),
-                                          static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().nt + 1, 0))});
+    S->recoge_contornos = [d, px, bajo, alto, esquinas, arreglos, adelanta](std::size_t a, std::size_t b,
+                                                                  std::vector<Segmento_Teselas>& salida,
+                                                                  std::vector<Contorno_Teselas>& contornos) {
+        const auto R = arreglos();
+        const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0))});
+        const auto cabe = [&](std::size_t p) { return p >= 1 && p + 1 < d->n_inicio && p < px->x.size(); };
         for (std::size_t k = a; k < fin; ++k) {
+            // Ahead as the lists were filled: the lists' bounds, then the lists and the pixels.
+            adelanta(R, k + 2 * Adelanto_Pixeles, fin, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q - 1); });
+            adelanta(R, k + Adelanto_Pixeles, fin, [&](std::size_t q) {
+                const auto en = d->inicio[q - 1];
+                if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista) __builtin_prefetch(d->lista.get() + en);
+            });
+            if (k + Adelanto_Pixeles < fin && d->visible[k + Adelanto_Pixeles]) {
+                std::size_t w[3];
+                esquinas(R, k + Adelanto_Pixeles, w);
+                for (const std::size_t q : w)
+                    if (cabe(q)) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+            }
             if (!d->visible[k]) continue;
-            const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
-            if (std::any_of(v, v + 3, [&](std::int32_t p) {
-                    return p < 1 || static_cast<std::size_t>(p) + 1 >= d->n_inicio ||
-                           static_cast<std::size_t>(p) >= px->x.size();
-                }))
-                continue;
-            // Side e (v[e] to v[e + 1]) is this triangle's unless a visible one before it shares it.
+            std::size_t v[3];
+            esquinas(R, k, v);
+            if (!cabe(v[0]) || !cabe(v[1]) || !cabe(v[2])) continue;
+            // Side e is this triangle's unless a visible one before it has it, or an
+            // earlier side of its own is the same (a triangle with a repeated corner).
             std::uint8_t suyos = 0;
             for (int e = 0; e < 3; ++e) {
-                const std::int32_t p = v[e], q = v[(e + 1) % 3];
-                const auto u = static_cast<std::size_t>(p);
+                const std::size_t u = bajo(v, e);
+                const auto q = static_cast<std::int32_t>(alto(v, e));
                 bool antes = false;
-                for (std::int32_t i = d->inicio[u - 1]; i < d->inicio[u] && !antes; ++i) {
-                    const auto o = static_cast<std::size_t>(d->lista[static_cast<std::size_t>(i)]);
-                    antes = o < k && (R.V1[o] == q || R.V2[o] == q || R.V3[o] == q);
+                for (int f = 0; f < e && !antes; ++f) antes = bajo(v, f) == u && alto(v, f) == alto(v, e);
+                const std::size_t hasta = std::min(static_cast<std::size_t>(std::max(d->inicio[u], 0)), d->n_lista);
+                for (std::size_t i = static_cast<std::size_t>(std::max(d->inicio[u - 1], 0)); i < hasta && !antes; ++i) {
+                    const Lado& l = d->lista[i];
+                    antes = l.otro == q && static_cast<std::size_t>(l.tri) < k;
                 }
                 if (!antes) suyos |= static_cast<std::uint8_t>(1u << e);
             }
             std::int32_t x[3], y[3];
             for (int e = 0; e < 3; ++e) {
-                x[e] = (*px).x[static_cast<std::size_t>(v[e])];
-                y[e] = (*px).y[static_cast<std::size_t>(v[e])];
+                x[e] = (*px).x[v[e]];
+                y[e] = (*px).y[v[e]];
             }
             if (suyos == 7) {
                 contornos.push_back({{x[0], x[1], x[2]}, {y[0], y[1], y[2]}});
