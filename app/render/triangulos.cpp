@@ -397,22 +397,27 @@ namespace {
 // A large model's edges in tiles on threads, the loop's picture: a side
 // shared by visible triangles is drawn by the first of them, and a triangle
 // drawing all three sides draws them as one closed outline (whose pixels are
-// not those of its three sides). The visible triangles' sides are found first
-// and listed at their lower vertex with the other vertex beside the triangle,
-// so a side finds the others like it reading that list alone: the triangle
-// arrays, in the build's order, would be read rows apart.
+// not those of its three sides). The visible triangles' sides are listed at
+// their lower vertex, the other vertex beside the triangle and side, and each
+// list is read once, in the vertices' order, to mark the first of each side:
+// asked from the triangles, the lists would be read rows apart in a model in
+// the build's order, each side waiting for its own.
 void aristas_en_teselas(const Marco& m, std::int32_t color) {
     const Teselas_en_Curso en_curso;
     Etiqueta_Estado(0, "Dibujando Triángulos...");
     auto r = std::make_unique<Recogida>();
     auto px = Pixeles_en_Pasos(m.dX, m.dY, *r);
-    // A visible triangle's side from its lower vertex: the higher one and the triangle.
+    // A visible triangle's side from its lower vertex: the higher one, and the triangle
+    // times 4 plus the side (the order in which the loop keeps the first of a side).
     struct Lado {
-        std::int32_t otro, tri;
+        std::int32_t otro;
+        std::uint32_t orden;
     };
     struct Datos {
         // Buffers left unfilled when made: the steps write them first, on the workers.
         std::unique_ptr<std::uint8_t[]> visible;  // by triangle
+        // By triangle, one per side (a side's is written by the worker of its vertex): it draws it.
+        std::unique_ptr<std::uint8_t[]> suyo[3];
         std::size_t n_visible = 0;
         // By vertex q: the sides listed at q counted at q + 1, then summed (where q's start in
         // `lista`), then moved on as they fill: in the end q's are [inicio[q - 1], inicio[q]).
@@ -439,15 +444,6 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         return A;
     };
     auto d = std::make_shared<Datos>();
-    // f(q) for the lower vertex q of each side of triangle k when k is before `fin` and visible.
-    const auto adelanta = [d, bajo, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t k, std::size_t fin,
-                                             auto f) {
-        if (k >= fin || !d->visible[k]) return;
-        std::size_t w[3];
-        esquinas(R, k, w);
-        for (int e = 0; e < 3; ++e)
-            if (const std::size_t q = bajo(w, e); q >= 1 && q + 1 < d->n_inicio) f(q);
-    };
     const double W = m.W, H = m.H;
     r->Paso([d] {
         d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
@@ -462,6 +458,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     r->Paso([d] {
         d->n_visible = static_cast<std::size_t>(Triangulos_Validos().nt + 1);
         d->visible.reset(new std::uint8_t[d->n_visible]);
+        for (auto& s : d->suyo) s.reset(new std::uint8_t[d->n_visible]);
         return d->n_visible;
     }, [d, px, W, H, bajo, esquinas, arreglos](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
@@ -469,8 +466,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
                                              d->n_inicio - 2, px->x.size() - 1});
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
-            std::fill(d->visible.get() + a + i, d->visible.get() + std::max(a + i, std::min(a + j, d->n_visible)),
-                      std::uint8_t{0});
+            std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
+            for (auto& s : d->suyo) std::fill(s.get() + a + i, s.get() + a + j, std::uint8_t{0});
             bool malo = false;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if (k + Adelanto_Pixeles < fin) {
@@ -513,50 +510,67 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         d->lista.reset(new Lado[d->n_lista]);
     });
     // Each visible triangle's sides in their lower vertices' lists (`inicio` moves on as they fill).
-    r->Paso([d] { return d->n_visible; }, [d, bajo, alto, esquinas, arreglos, adelanta](std::size_t a, std::size_t b) {
+    r->Paso([d] { return d->n_visible; }, [d, bajo, alto, esquinas, arreglos](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             // Bounded by the arrays as they stand: the drawing may have changed since the count.
             const auto R = arreglos();
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            // Ahead, the counters, then the places near where they stand now: the locked
+            // adds find both at hand.
+            const auto adelanta = [&](std::size_t k, auto f) {
+                if (k >= fin || !d->visible[k]) return;
+                std::size_t w[3];
+                esquinas(R, k, w);
+                for (int e = 0; e < 3; ++e)
+                    if (const std::size_t q = bajo(w, e); q + 1 < d->n_inicio) f(q);
+            };
             for (std::size_t k = a + i; k < fin; ++k) {
-                // Two triangles' distances ahead the places' counters, one ahead the places
-                // themselves (near where the counter stands now): the locked adds find both at hand.
-                adelanta(R, k + 2 * Adelanto_Pixeles, fin, [&](std::size_t q) {
-                    __builtin_prefetch(d->inicio.get() + q, 1);
-                });
-                adelanta(R, k + Adelanto_Pixeles, fin, [&](std::size_t q) {
+                adelanta(k + 2 * Adelanto_Pixeles, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q, 1); });
+                adelanta(k + Adelanto_Pixeles, [&](std::size_t q) {
                     const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).load(std::memory_order_relaxed);
                     if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista) __builtin_prefetch(d->lista.get() + en, 1);
                 });
                 if (!d->visible[k]) continue;
                 std::size_t v[3];
                 esquinas(R, k, v);
-                for (int e = 0; e < 3; ++e) {
-                    const std::size_t q = bajo(v, e);
+                for (std::uint32_t e = 0; e < 3; ++e) {
+                    const std::size_t q = bajo(v, static_cast<int>(e));
                     if (q + 1 >= d->n_inicio) continue;
                     const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
                     if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista)
-                        d->lista[static_cast<std::size_t>(en)] = {static_cast<std::int32_t>(alto(v, e)),
-                                                                  static_cast<std::int32_t>(k)};
+                        d->lista[static_cast<std::size_t>(en)] = {static_cast<std::int32_t>(alto(v, static_cast<int>(e))),
+                                                                  static_cast<std::uint32_t>(k) * 4 + e};
+                }
+            }
+        });
+    });
+    // Each vertex's list in turn: of the sides to one same vertex, the first in the
+    // triangles' order is drawn (a triangle's own repeated side by its first).
+    r->Paso([d] { return d->n_inicio - 1; }, [d](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            for (std::size_t q = std::max<std::size_t>(a + i, 1); q < a + j; ++q) {
+                const auto desde = static_cast<std::size_t>(std::max(d->inicio[q - 1], 0));
+                const std::size_t hasta = std::min(static_cast<std::size_t>(std::max(d->inicio[q], 0)), d->n_lista);
+                for (std::size_t x = desde; x < hasta; ++x) {
+                    const Lado l = d->lista[x];
+                    bool primero = true;
+                    for (std::size_t y = desde; y < hasta && primero; ++y)
+                        primero = !(d->lista[y].otro == l.otro && d->lista[y].orden < l.orden);
+                    const std::size_t k = l.orden / 4;
+                    if (primero && k < d->n_visible) d->suyo[l.orden % 4][k] = 1;
                 }
             }
         });
     });
     auto S = std::make_shared<Segmentos_Teselas>();
     S->cuantos = [d] { return d->n_visible; };
-    S->recoge_contornos = [d, px, bajo, alto, esquinas, arreglos, adelanta](std::size_t a, std::size_t b,
-                                                                  std::vector<Segmento_Teselas>& salida,
-                                                                  std::vector<Contorno_Teselas>& contornos) {
+    S->recoge_contornos = [d, px, esquinas, arreglos](std::size_t a, std::size_t b,
+                                                      std::vector<Segmento_Teselas>& salida,
+                                                      std::vector<Contorno_Teselas>& contornos) {
         const auto R = arreglos();
         const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0))});
         const auto cabe = [&](std::size_t p) { return p >= 1 && p + 1 < d->n_inicio && p < px->x.size(); };
         for (std::size_t k = a; k < fin; ++k) {
-            // Ahead as the lists were filled: the lists' bounds, then the lists and the pixels.
-            adelanta(R, k + 2 * Adelanto_Pixeles, fin, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q - 1); });
-            adelanta(R, k + Adelanto_Pixeles, fin, [&](std::size_t q) {
-                const auto en = d->inicio[q - 1];
-                if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista) __builtin_prefetch(d->lista.get() + en);
-            });
             if (k + Adelanto_Pixeles < fin && d->visible[k + Adelanto_Pixeles]) {
                 std::size_t w[3];
                 esquinas(R, k + Adelanto_Pixeles, w);
@@ -567,21 +581,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::size_t v[3];
             esquinas(R, k, v);
             if (!cabe(v[0]) || !cabe(v[1]) || !cabe(v[2])) continue;
-            // Side e is this triangle's unless a visible one before it has it, or an
-            // earlier side of its own is the same (a triangle with a repeated corner).
-            std::uint8_t suyos = 0;
-            for (int e = 0; e < 3; ++e) {
-                const std::size_t u = bajo(v, e);
-                const auto q = static_cast<std::int32_t>(alto(v, e));
-                bool antes = false;
-                for (int f = 0; f < e && !antes; ++f) antes = bajo(v, f) == u && alto(v, f) == alto(v, e);
-                const std::size_t hasta = std::min(static_cast<std::size_t>(std::max(d->inicio[u], 0)), d->n_lista);
-                for (std::size_t i = static_cast<std::size_t>(std::max(d->inicio[u - 1], 0)); i < hasta && !antes; ++i) {
-                    const Lado& l = d->lista[i];
-                    antes = l.otro == q && static_cast<std::size_t>(l.tri) < k;
-                }
-                if (!antes) suyos |= static_cast<std::uint8_t>(1u << e);
-            }
+            const unsigned suyos = d->suyo[0][k] | d->suyo[1][k] << 1 | d->suyo[2][k] << 2;
             std::int32_t x[3], y[3];
             for (int e = 0; e < 3; ++e) {
                 x[e] = (*px).x[v[e]];
@@ -618,7 +618,9 @@ void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     caja.DrawStyle = gdi::PS_SOLID;
     caja.DrawMode = gdi::vbCopyPen;
 
-    if (Modo == 0 && !m.pdf && T.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(caja)) {
+    // The tiles number a side as its triangle times 4 in 32 bits.
+    if (Modo == 0 && !m.pdf && T.NoTri + 1 >= Teselas_Planta.Umbral && T.NoTri < (std::int32_t{1} << 30) &&
+        !Teselas_Ocupadas() && gdi::Imagen_de(caja)) {
         aristas_en_teselas(m, caja.ForeColor);
         caja.DrawWidth = 1;
         return;
