@@ -515,8 +515,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             // Bounded by the arrays as they stand: the drawing may have changed since the count.
             const auto R = arreglos();
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
-            // Ahead, the counters, then the places near where they stand now: the locked
-            // adds find both at hand.
+            // The counters asked ahead: a locked add that misses holds the loads after it.
             const auto adelanta = [&](std::size_t k, auto f) {
                 if (k >= fin || !d->visible[k]) return;
                 std::size_t w[3];
@@ -525,11 +524,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     if (const std::size_t q = bajo(w, e); q + 1 < d->n_inicio) f(q);
             };
             for (std::size_t k = a + i; k < fin; ++k) {
-                adelanta(k + 2 * Adelanto_Pixeles, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q, 1); });
-                adelanta(k + Adelanto_Pixeles, [&](std::size_t q) {
-                    const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).load(std::memory_order_relaxed);
-                    if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista) __builtin_prefetch(d->lista.get() + en, 1);
-                });
+                adelanta(k + Adelanto_Pixeles, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q, 1); });
                 if (!d->visible[k]) continue;
                 std::size_t v[3];
                 esquinas(R, k, v);
