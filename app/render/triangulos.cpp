@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
@@ -445,6 +447,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     };
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
+    constexpr std::size_t Pagina = 4096;
     r->Paso([d] {
         d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
         d->inicio.reset(new std::int32_t[d->n_inicio]);
@@ -556,6 +559,17 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 }
             }
         });
+    });
+    // The lists are done with: their pages given back on the workers, in slices, so that
+    // freeing them at the end does not hold the interface thread while the system unmaps them.
+    r->Paso([d] { return d->n_lista * sizeof(Lado) / Pagina; }, [d](std::size_t a, std::size_t b) {
+        const auto base = (reinterpret_cast<std::uintptr_t>(d->lista.get()) + Pagina - 1) / Pagina * Pagina;
+        const auto fin = (reinterpret_cast<std::uintptr_t>(d->lista.get() + d->n_lista)) / Pagina * Pagina;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const std::uintptr_t desde = base + (a + i) * Pagina, hasta = std::min(base + (a + j) * Pagina, fin);
+            if (hasta > desde) ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_DONTNEED);
+        });
+        if (b * Pagina >= d->n_lista * sizeof(Lado)) d->lista.reset(), d->inicio.reset();
     });
     auto S = std::make_shared<Segmentos_Teselas>();
     S->cuantos = [d] { return d->n_visible; };
