@@ -418,7 +418,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     struct Datos {
         // Buffers left unfilled when made: the steps write them first, on the workers.
         std::unique_ptr<std::uint8_t[]> visible;  // by triangle
-        // By triangle, one per side (a side's is written by the worker of its vertex): it draws it.
+        // By triangle, one per side (a side's is written by the worker of its vertex): it draws
+        // it. Left unfilled for the triangles not visible.
         std::unique_ptr<std::uint8_t[]> suyo[3];
         std::size_t n_visible = 0;
         // By vertex q: the sides listed at q counted at q + 1, then summed (where q's start in
@@ -470,19 +471,26 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                                              d->n_inicio - 2, px->x.size() - 1});
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
             std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
-            for (auto& s : d->suyo) std::fill(s.get() + a + i, s.get() + a + j, std::uint8_t{0});
             bool malo = false;
-            for (std::size_t k = a + i; k < fin; ++k) {
-                if (k + Adelanto_Pixeles < fin) {
+            // Three triangles at once: the pixels asked for one, the one asked before that
+            // tested and its counters asked for when visible (a locked add that misses holds
+            // the loads after it), the one before that counted.
+            constexpr std::size_t A = Adelanto_Pixeles;
+            const std::size_t ini = a + i;
+            for (std::size_t k = ini; k < fin + A; ++k) {
+                if (k + A < fin) {
                     std::size_t w[3];
-                    esquinas(R, k + Adelanto_Pixeles, w);
-                    for (int e = 0; e < 3; ++e) {
-                        if (w[e] > np) continue;
-                        __builtin_prefetch(px->x.data() + w[e]), __builtin_prefetch(px->y.data() + w[e]);
-                        // The count is a locked add: a miss there would hold the loads after it.
-                        if (bajo(w, e) <= np) __builtin_prefetch(d->inicio.get() + bajo(w, e) + 1, 1);
-                    }
+                    esquinas(R, k + A, w);
+                    for (const std::size_t q : w)
+                        if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
                 }
+                if (k >= ini + A && d->visible[k - A]) {
+                    std::size_t v[3];
+                    esquinas(R, k - A, v);
+                    for (int e = 0; e < 3; ++e)
+                        std::atomic_ref<std::int32_t>(d->inicio[bajo(v, e) + 1]).fetch_add(1, std::memory_order_relaxed);
+                }
+                if (k >= fin) continue;
                 std::size_t v[3];
                 esquinas(R, k, v);
                 if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
@@ -499,8 +507,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     fuera_de_caja(static_cast<std::int32_t>(k)))
                     continue;
                 d->visible[k] = 1;
-                for (int e = 0; e < 3; ++e)
-                    std::atomic_ref<std::int32_t>(d->inicio[bajo(v, e) + 1]).fetch_add(1, std::memory_order_relaxed);
+                for (int e = 0; e < 3; ++e) __builtin_prefetch(d->inicio.get() + bajo(v, e) + 1, 1);
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
         });
@@ -529,6 +536,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             for (std::size_t k = a + i; k < fin; ++k) {
                 adelanta(k + Adelanto_Pixeles, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q, 1); });
                 if (!d->visible[k]) continue;
+                // Cleared here, for the visible triangles alone: a window's few leave the rest untouched.
+                for (auto& s : d->suyo) s[k] = 0;
                 std::size_t v[3];
                 esquinas(R, k, v);
                 for (std::uint32_t e = 0; e < 3; ++e) {
