@@ -159,6 +159,13 @@ bool teselable(const Marco& m, std::int32_t estilo) {
            Dibujo_Actual.Tr.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(m.caja);
 }
 
+// Whether a large model's height range, with no fills after it, is gathered in
+// slices between events as the fills' is.
+bool extremos_aparte(const Marco& m) {
+    return !m.pdf && Dibujo_Actual.Tr.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() &&
+           gdi::Imagen_de(m.caja);
+}
+
 // The model's height range (as MaxMin_MDT) and then the style's palette, as
 // steps of a gathering: by ranges on the threads, joined in order.
 void extremos_en_pasos(Recogida& r, std::int32_t estilo) {
@@ -366,6 +373,12 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         if (!Vista_3D.ON && Modo == 0 && estilo > 1 && teselable(m, estilo)) {
             previa = std::make_unique<Recogida>();
             extremos_en_pasos(*previa, estilo);
+        } else if (!Vista_3D.ON && Modo == 0 && estilo <= 1 && !S.MDT_Color_Pol && extremos_aparte(m)) {
+            // Nothing drawn here (the wireframe is its own pass): the extremes alone, the same way.
+            const Teselas_en_Curso en_curso;
+            auto r = std::make_unique<Recogida>();
+            extremos_en_pasos(*r, estilo);
+            Recoge(caja, std::move(r));
         } else {
             if (!Vista_3D.ON && Modo == 0) MaxMin_MDT();
             if (estilo == 3) Paleta_Tierras();

@@ -363,21 +363,36 @@ TEST_F(Teselas, WireframeSameAsTheLoop) {
 }
 
 // A large model's height-coloured fills drawn at once gather its height
-// range in slices with the events between them, as their pieces: an Esc
-// that comes with the first events stops the drawing before the range is
-// whole (it is not taken at once on the interface thread) and before any tile.
-TEST_F(Teselas, FillsHeightRangeTakesEsc) {
+// range in slices with the events between them, as their pieces, and so does
+// the model's pass when it fills nothing (the wireframe's style): an Esc that
+// comes with the first events stops the drawing before the range is whole
+// (it is not taken at once on the interface thread) and before any tile.
+TEST_F(Teselas, HeightRangeTakesEsc) {
     auto& D = Dibujo_Actual;
-    D.Tri.EstiloTriangulos = 4;
-    D.Zm.MaxZ = D.Zm.MinZ = -999;
     Teselas_Planta.Umbral = 1;
     Teselas_Planta.Hilos = 3;
     Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto s = fondo();
-    EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
-    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
-    EXPECT_EQ(D.Zm.MaxZ, -999);
-    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    for (const std::int32_t estilo : {4, 0}) {
+        SCOPED_TRACE(estilo);
+        D.Tri.EstiloTriangulos = estilo;
+        D.Zm.MaxZ = D.Zm.MinZ = -999;
+        Estado_Planta.Dibujo_Abortar = false;
+        auto s = fondo();
+        EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
+        EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+        EXPECT_EQ(D.Zm.MaxZ, -999);
+        EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    }
+    // Let through to its end, the range is the model's, as taken at once.
+    Estado_Planta.Dibujo_Abortar = false;
+    triangulos(*fondo());
+    const double mx = D.Zm.MaxZ, mn = D.Zm.MinZ;
+    Teselas_Planta.Umbral = std::int64_t{1} << 40;
+    D.Zm.MaxZ = D.Zm.MinZ = -999;
+    triangulos(*fondo());
+    EXPECT_EQ(D.Zm.MaxZ, mx);
+    EXPECT_EQ(D.Zm.MinZ, mn);
+    EXPECT_LT(mn, mx);
 }
 
 // The slope arrows on the drawing area, as the style draws them.
