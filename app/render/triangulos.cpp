@@ -538,28 +538,45 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             // Bounded by the arrays as they stand: the drawing may have changed since the count.
             const auto R = arreglos();
             const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
-            // The counters asked ahead: a locked add that misses holds the loads after it.
-            const auto adelanta = [&](std::size_t k, auto f) {
-                if (k >= fin || !d->visible[k]) return;
-                std::size_t w[3];
-                esquinas(R, k, w);
-                for (int e = 0; e < 3; ++e)
-                    if (const std::size_t q = bajo(w, e); q + 1 < d->n_inicio) f(q);
-            };
-            for (std::size_t k = a + i; k < fin; ++k) {
-                adelanta(k + Adelanto_Pixeles, [&](std::size_t q) { __builtin_prefetch(d->inicio.get() + q, 1); });
-                if (!d->visible[k]) continue;
-                // Cleared here, for the visible triangles alone: a window's few leave the rest untouched.
-                for (auto& s : d->suyo) s[k] = 0;
-                std::size_t v[3];
-                esquinas(R, k, v);
-                for (std::uint32_t e = 0; e < 3; ++e) {
-                    const std::size_t q = bajo(v, static_cast<int>(e));
-                    if (q + 1 >= d->n_inicio) continue;
-                    const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
-                    if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista)
-                        d->lista[static_cast<std::size_t>(en)] = {static_cast<std::int32_t>(alto(v, static_cast<int>(e))),
-                                                                  static_cast<std::uint32_t>(k) * 4 + e};
+            // Three triangles at once: the counters asked for one, the places taken for the
+            // one before and asked for, the one before that written. A locked add waits for
+            // the stores before it and a miss there for the loads after it: both find their
+            // lines at hand.
+            constexpr std::size_t A = Adelanto_Pixeles;
+            constexpr std::size_t Ninguno = ~std::size_t{0};
+            std::size_t sitio[2 * A][3];  // by triangle, taken A before written
+            const std::size_t ini = a + i;
+            for (std::size_t k = ini; k < fin + 2 * A; ++k) {
+                if (k < fin && d->visible[k]) {
+                    std::size_t w[3];
+                    esquinas(R, k, w);
+                    for (int e = 0; e < 3; ++e)
+                        if (const std::size_t q = bajo(w, e); q + 1 < d->n_inicio)
+                            __builtin_prefetch(d->inicio.get() + q, 1);
+                }
+                if (const std::size_t t = k - A; k >= ini + A && t < fin && d->visible[t]) {
+                    std::size_t w[3];
+                    esquinas(R, t, w);
+                    for (int e = 0; e < 3; ++e) {
+                        std::size_t& en = sitio[t % (2 * A)][e];
+                        en = Ninguno;
+                        const std::size_t q = bajo(w, e);
+                        if (q + 1 >= d->n_inicio) continue;
+                        const auto x = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
+                        if (x < 0 || static_cast<std::size_t>(x) >= d->n_lista) continue;
+                        en = static_cast<std::size_t>(x);
+                        __builtin_prefetch(d->lista.get() + en, 1);
+                    }
+                }
+                if (const std::size_t t = k - 2 * A; k >= ini + 2 * A && t < fin && d->visible[t]) {
+                    // Cleared here, for the visible triangles alone: a window's few leave the rest untouched.
+                    for (auto& s : d->suyo) s[t] = 0;
+                    std::size_t v[3];
+                    esquinas(R, t, v);
+                    for (std::uint32_t e = 0; e < 3; ++e)
+                        if (const std::size_t en = sitio[t % (2 * A)][e]; en != Ninguno)
+                            d->lista[en] = {static_cast<std::int32_t>(alto(v, static_cast<int>(e))),
+                                            static_cast<std::uint32_t>(t) * 4 + e};
                 }
             }
         });
@@ -576,8 +593,9 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     bool primero = true;
                     for (std::size_t y = desde; y < hasta && primero; ++y)
                         primero = !(d->lista[y].otro == l.otro && d->lista[y].orden < l.orden);
-                    const std::size_t k = l.orden / 4;
-                    if (primero && k < d->n_visible) d->suyo[l.orden % 4][k] = 1;
+                    // Bounded: a drawing cut down since the count leaves places unwritten.
+                    const std::size_t k = l.orden / 4, e = l.orden % 4;
+                    if (primero && k < d->n_visible && e < 3) d->suyo[e][k] = 1;
                 }
             }
         });
