@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "app/core/entities/puntos.h"
 #include "app/core/entities/vista3d.h"
 #include "app/core/model/estado.h"
@@ -155,6 +157,13 @@ bool teselable(const Marco& m, std::int32_t estilo) {
     const bool rellena = Mdt.Contorno == 0 && estilo >= 2 && estilo <= 4;
     return rellena && Mdt.ContornoCol != 1 && !Triangulos_Vista.Tri_Color_Guardar && !m.pdf &&
            Dibujo_Actual.Tr.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(m.caja);
+}
+
+// Whether a large model's height range, with no fills after it, is gathered in
+// slices between events as the fills' is.
+bool extremos_aparte(const Marco& m) {
+    return !m.pdf && Dibujo_Actual.Tr.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() &&
+           gdi::Imagen_de(m.caja);
 }
 
 // The model's height range (as MaxMin_MDT) and then the style's palette, as
@@ -364,6 +373,12 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         if (!Vista_3D.ON && Modo == 0 && estilo > 1 && teselable(m, estilo)) {
             previa = std::make_unique<Recogida>();
             extremos_en_pasos(*previa, estilo);
+        } else if (!Vista_3D.ON && Modo == 0 && estilo <= 1 && !S.MDT_Color_Pol && extremos_aparte(m)) {
+            // Nothing drawn here (the wireframe is its own pass): the extremes alone, the same way.
+            const Teselas_en_Curso en_curso;
+            auto r = std::make_unique<Recogida>();
+            extremos_en_pasos(*r, estilo);
+            Recoge(caja, std::move(r));
         } else {
             if (!Vista_3D.ON && Modo == 0) MaxMin_MDT();
             if (estilo == 3) Paleta_Tierras();
@@ -397,28 +412,56 @@ namespace {
 // A large model's edges in tiles on threads, the loop's picture: a side
 // shared by visible triangles is drawn by the first of them, and a triangle
 // drawing all three sides draws them as one closed outline (whose pixels are
-// not those of its three sides). The visible triangles are found first and
-// listed by vertex, so each side finds the others that share it.
+// not those of its three sides). The visible triangles' sides are listed at
+// their lower vertex, the other vertex beside the triangle and side, and each
+// list is read once, in the vertices' order, to mark the first of each side:
+// asked from the triangles, the lists would be read rows apart in a model in
+// the build's order, each side waiting for its own.
 void aristas_en_teselas(const Marco& m, std::int32_t color) {
     const Teselas_en_Curso en_curso;
     Etiqueta_Estado(0, "Dibujando Triángulos...");
     auto r = std::make_unique<Recogida>();
     auto px = Pixeles_en_Pasos(m.dX, m.dY, *r);
+    // A visible triangle's side from its lower vertex: the higher one, and the triangle
+    // times 4 plus the side (the order in which the loop keeps the first of a side).
+    struct Lado {
+        std::int32_t otro;
+        std::uint32_t orden;
+    };
     struct Datos {
         // Buffers left unfilled when made: the steps write them first, on the workers.
         std::unique_ptr<std::uint8_t[]> visible;  // by triangle
+        // By triangle, one per side (a side's is written by the worker of its vertex): it draws
+        // it. Left unfilled for the triangles not visible.
+        std::unique_ptr<std::uint8_t[]> suyo[3];
         std::size_t n_visible = 0;
-        // By vertex q: its visible triangles counted at q + 1, then summed (where q's start in
+        // By vertex q: the sides listed at q counted at q + 1, then summed (where q's start in
         // `lista`), then moved on as they fill: in the end q's are [inicio[q - 1], inicio[q]).
         std::unique_ptr<std::int32_t[]> inicio;
         std::size_t n_inicio = 0;
-        std::unique_ptr<std::int32_t[]> lista;  // left unfilled when made: the workers write it first
+        std::unique_ptr<Lado[]> lista;
         std::size_t n_lista = 0;
         std::atomic<bool> malos{false};
     };
+    // Side e of a triangle with corners v: from v[e] to v[e + 1].
+    const auto bajo = [](const std::size_t v[3], int e) { return std::min(v[e], v[(e + 1) % 3]); };
+    const auto alto = [](const std::size_t v[3], int e) { return std::max(v[e], v[(e + 1) % 3]); };
+    const auto esquinas = [](const Triangulos_Teselas::Arreglos& R, std::size_t k, std::size_t v[3]) {
+        v[0] = static_cast<std::uint32_t>(R.v1[k]);
+        v[1] = static_cast<std::uint32_t>(R.v2[k]);
+        v[2] = static_cast<std::uint32_t>(R.v3[k]);
+    };
+    const auto arreglos = [] {
+        const Triangulos_Validos lim;
+        const auto& R = Dibujo_Actual.Tr;
+        Triangulos_Teselas::Arreglos A;
+        A.nt = lim.nt, A.np = lim.np;
+        if (A.nt >= 0) A.v1 = &R.V1[0], A.v2 = &R.V2[0], A.v3 = &R.V3[0];
+        return A;
+    };
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
-    const auto validos = [] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); };
+    constexpr std::size_t Pagina = 4096;
     r->Paso([d] {
         d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
         d->inicio.reset(new std::int32_t[d->n_inicio]);
@@ -428,28 +471,41 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             std::fill(d->inicio.get() + a + i, d->inicio.get() + a + j, 0);
         });
     });
-    // The visible triangles, each counted at its vertices.
-    r->Paso([d, validos] {
-        d->n_visible = validos();
+    // The visible triangles, each side counted at its lower vertex.
+    r->Paso([d] {
+        d->n_visible = static_cast<std::size_t>(Triangulos_Validos().nt + 1);
         d->visible.reset(new std::uint8_t[d->n_visible]);
+        for (auto& s : d->suyo) s.reset(new std::uint8_t[d->n_visible]);
         return d->n_visible;
-    }, [d, px, W, H](std::size_t a, std::size_t b) {
+    }, [d, px, W, H, bajo, esquinas, arreglos](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
-            const Triangulos_Validos lim;
-            const auto& R = Dibujo_Actual.Tr;
-            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(lim.np, 0)),
+            const auto R = arreglos();
+            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
                                              d->n_inicio - 2, px->x.size() - 1});
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(lim.nt + 1));
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            std::fill(d->visible.get() + a + i, d->visible.get() + a + j, std::uint8_t{0});
             bool malo = false;
-            for (std::size_t k = a + i; k < fin; ++k) {
-                if (k + Adelanto_Pixeles < fin) {
-                    const auto q = static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k + Adelanto_Pixeles]));
-                    if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+            // Three triangles at once: the pixels asked for one, the one asked before that
+            // tested and its counters asked for when visible (a locked add that misses holds
+            // the loads after it), the one before that counted.
+            constexpr std::size_t A = Adelanto_Pixeles;
+            const std::size_t ini = a + i;
+            for (std::size_t k = ini; k < fin + A; ++k) {
+                if (k + A < fin) {
+                    std::size_t w[3];
+                    esquinas(R, k + A, w);
+                    for (const std::size_t q : w)
+                        if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
                 }
-                const std::size_t v[3] = {static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
+                if (k >= ini + A && d->visible[k - A]) {
+                    std::size_t v[3];
+                    esquinas(R, k - A, v);
+                    for (int e = 0; e < 3; ++e)
+                        std::atomic_ref<std::int32_t>(d->inicio[bajo(v, e) + 1]).fetch_add(1, std::memory_order_relaxed);
+                }
+                if (k >= fin) continue;
+                std::size_t v[3];
+                esquinas(R, k, v);
                 if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
                     malo = true;
                     continue;
@@ -460,11 +516,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                 if (todos([](const gdi::POINTAPI& p) { return p.x < -50; }) ||
                     todos([&](const gdi::POINTAPI& p) { return p.x > W; }) ||
                     todos([](const gdi::POINTAPI& p) { return p.y < -50; }) ||
-                    todos([&](const gdi::POINTAPI& p) { return p.y > H; }) || fuera_de_caja(static_cast<std::int32_t>(k)))
+                    todos([&](const gdi::POINTAPI& p) { return p.y > H; }) ||
+                    fuera_de_caja(static_cast<std::int32_t>(k)))
                     continue;
                 d->visible[k] = 1;
-                for (const std::size_t q : v)
-                    std::atomic_ref<std::int32_t>(d->inicio[q + 1]).fetch_add(1, std::memory_order_relaxed);
+                for (int e = 0; e < 3; ++e) __builtin_prefetch(d->inicio.get() + bajo(v, e) + 1, 1);
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
         });
@@ -474,59 +530,111 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         for (std::size_t q = std::max<std::size_t>(a, 1); q < b; ++q) d->inicio[q] += d->inicio[q - 1];
         if (b < d->n_inicio) return;
         d->n_lista = static_cast<std::size_t>(d->inicio[b - 1]);
-        d->lista.reset(new std::int32_t[d->n_lista]);
+        d->lista.reset(new Lado[d->n_lista]);
     });
-    // Each visible triangle in its vertices' lists (`inicio` moves on as they fill and is put back after).
-    r->Paso([d] { return d->n_visible; }, [d](std::size_t a, std::size_t b) {
+    // Each visible triangle's sides in their lower vertices' lists (`inicio` moves on as they fill).
+    r->Paso([d] { return d->n_visible; }, [d, bajo, alto, esquinas, arreglos](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
-            const auto& R = Dibujo_Actual.Tr;
             // Bounded by the arrays as they stand: the drawing may have changed since the count.
-            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(Triangulos_Validos().nt + 1));
-            for (std::size_t k = a + i; k < fin; ++k) {
-                if (!d->visible[k]) continue;
-                const std::size_t v[3] = {static_cast<std::size_t>(static_cast<std::uint32_t>(R.V1[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V2[k])),
-                                          static_cast<std::size_t>(static_cast<std::uint32_t>(R.V3[k]))};
-                for (const std::size_t q : v) {
-                    if (q + 1 >= d->n_inicio) continue;
-                    const auto en = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
-                    if (en >= 0 && static_cast<std::size_t>(en) < d->n_lista)
-                        d->lista[static_cast<std::size_t>(en)] = static_cast<std::int32_t>(k);
+            const auto R = arreglos();
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            // Three triangles at once: the counters asked for one, the places taken for the
+            // one before and asked for, the one before that written. A locked add waits for
+            // the stores before it and a miss there for the loads after it: both find their
+            // lines at hand.
+            constexpr std::size_t A = Adelanto_Pixeles;
+            constexpr std::size_t Ninguno = ~std::size_t{0};
+            std::size_t sitio[2 * A][3];  // by triangle, taken A before written
+            const std::size_t ini = a + i;
+            for (std::size_t k = ini; k < fin + 2 * A; ++k) {
+                if (k < fin && d->visible[k]) {
+                    std::size_t w[3];
+                    esquinas(R, k, w);
+                    for (int e = 0; e < 3; ++e)
+                        if (const std::size_t q = bajo(w, e); q + 1 < d->n_inicio)
+                            __builtin_prefetch(d->inicio.get() + q, 1);
+                }
+                if (const std::size_t t = k - A; k >= ini + A && t < fin && d->visible[t]) {
+                    std::size_t w[3];
+                    esquinas(R, t, w);
+                    for (int e = 0; e < 3; ++e) {
+                        std::size_t& en = sitio[t % (2 * A)][e];
+                        en = Ninguno;
+                        const std::size_t q = bajo(w, e);
+                        if (q + 1 >= d->n_inicio) continue;
+                        const auto x = std::atomic_ref<std::int32_t>(d->inicio[q]).fetch_add(1, std::memory_order_relaxed);
+                        if (x < 0 || static_cast<std::size_t>(x) >= d->n_lista) continue;
+                        en = static_cast<std::size_t>(x);
+                        __builtin_prefetch(d->lista.get() + en, 1);
+                    }
+                }
+                if (const std::size_t t = k - 2 * A; k >= ini + 2 * A && t < fin && d->visible[t]) {
+                    // Cleared here, for the visible triangles alone: a window's few leave the rest untouched.
+                    for (auto& s : d->suyo) s[t] = 0;
+                    std::size_t v[3];
+                    esquinas(R, t, v);
+                    for (std::uint32_t e = 0; e < 3; ++e)
+                        if (const std::size_t en = sitio[t % (2 * A)][e]; en != Ninguno)
+                            d->lista[en] = {static_cast<std::int32_t>(alto(v, static_cast<int>(e))),
+                                            static_cast<std::uint32_t>(t) * 4 + e};
                 }
             }
         });
     });
+    // Each vertex's list in turn: of the sides to one same vertex, the first in the
+    // triangles' order is drawn (a triangle's own repeated side by its first).
+    r->Paso([d] { return d->n_inicio - 1; }, [d](std::size_t a, std::size_t b) {
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            for (std::size_t q = std::max<std::size_t>(a + i, 1); q < a + j; ++q) {
+                const auto desde = static_cast<std::size_t>(std::max(d->inicio[q - 1], 0));
+                const std::size_t hasta = std::min(static_cast<std::size_t>(std::max(d->inicio[q], 0)), d->n_lista);
+                for (std::size_t x = desde; x < hasta; ++x) {
+                    const Lado l = d->lista[x];
+                    bool primero = true;
+                    for (std::size_t y = desde; y < hasta && primero; ++y)
+                        primero = !(d->lista[y].otro == l.otro && d->lista[y].orden < l.orden);
+                    // Bounded: a drawing cut down since the count leaves places unwritten.
+                    const std::size_t k = l.orden / 4, e = l.orden % 4;
+                    if (primero && k < d->n_visible && e < 3) d->suyo[e][k] = 1;
+                }
+            }
+        });
+    });
+    // The lists are done with: their pages given back on the workers, in slices, so that
+    // freeing them at the end does not hold the interface thread while the system unmaps them.
+    r->Paso([d] { return d->n_lista * sizeof(Lado) / Pagina; }, [d](std::size_t a, std::size_t b) {
+        const auto base = (reinterpret_cast<std::uintptr_t>(d->lista.get()) + Pagina - 1) / Pagina * Pagina;
+        const auto fin = (reinterpret_cast<std::uintptr_t>(d->lista.get() + d->n_lista)) / Pagina * Pagina;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const std::uintptr_t desde = base + (a + i) * Pagina, hasta = std::min(base + (a + j) * Pagina, fin);
+            if (hasta > desde) ::madvise(reinterpret_cast<void*>(desde), hasta - desde, MADV_DONTNEED);
+        });
+        if (b * Pagina >= d->n_lista * sizeof(Lado)) d->lista.reset(), d->inicio.reset();
+    });
     auto S = std::make_shared<Segmentos_Teselas>();
     S->cuantos = [d] { return d->n_visible; };
-    S->recoge_contornos = [d, px](std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida,
-                                  std::vector<Contorno_Teselas>& contornos) {
-        const auto& R = Dibujo_Actual.Tr;
-        const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(R.NoTri + 1),
-                                          static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().nt + 1, 0))});
+    S->recoge_contornos = [d, px, esquinas, arreglos](std::size_t a, std::size_t b,
+                                                      std::vector<Segmento_Teselas>& salida,
+                                                      std::vector<Contorno_Teselas>& contornos) {
+        const auto R = arreglos();
+        const std::size_t fin = std::min({b, d->n_visible, static_cast<std::size_t>(std::max<std::int32_t>(R.nt + 1, 0))});
+        const auto cabe = [&](std::size_t p) { return p >= 1 && p + 1 < d->n_inicio && p < px->x.size(); };
         for (std::size_t k = a; k < fin; ++k) {
-            if (!d->visible[k]) continue;
-            const std::int32_t v[3] = {R.V1[k], R.V2[k], R.V3[k]};
-            if (std::any_of(v, v + 3, [&](std::int32_t p) {
-                    return p < 1 || static_cast<std::size_t>(p) + 1 >= d->n_inicio ||
-                           static_cast<std::size_t>(p) >= px->x.size();
-                }))
-                continue;
-            // Side e (v[e] to v[e + 1]) is this triangle's unless a visible one before it shares it.
-            std::uint8_t suyos = 0;
-            for (int e = 0; e < 3; ++e) {
-                const std::int32_t p = v[e], q = v[(e + 1) % 3];
-                const auto u = static_cast<std::size_t>(p);
-                bool antes = false;
-                for (std::int32_t i = d->inicio[u - 1]; i < d->inicio[u] && !antes; ++i) {
-                    const auto o = static_cast<std::size_t>(d->lista[static_cast<std::size_t>(i)]);
-                    antes = o < k && (R.V1[o] == q || R.V2[o] == q || R.V3[o] == q);
-                }
-                if (!antes) suyos |= static_cast<std::uint8_t>(1u << e);
+            if (k + Adelanto_Pixeles < fin && d->visible[k + Adelanto_Pixeles]) {
+                std::size_t w[3];
+                esquinas(R, k + Adelanto_Pixeles, w);
+                for (const std::size_t q : w)
+                    if (cabe(q)) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
             }
+            if (!d->visible[k]) continue;
+            std::size_t v[3];
+            esquinas(R, k, v);
+            if (!cabe(v[0]) || !cabe(v[1]) || !cabe(v[2])) continue;
+            const unsigned suyos = d->suyo[0][k] | d->suyo[1][k] << 1 | d->suyo[2][k] << 2;
             std::int32_t x[3], y[3];
             for (int e = 0; e < 3; ++e) {
-                x[e] = (*px).x[static_cast<std::size_t>(v[e])];
-                y[e] = (*px).y[static_cast<std::size_t>(v[e])];
+                x[e] = (*px).x[v[e]];
+                y[e] = (*px).y[v[e]];
             }
             if (suyos == 7) {
                 contornos.push_back({{x[0], x[1], x[2]}, {y[0], y[1], y[2]}});
@@ -559,7 +667,9 @@ void Dibuja_Triangulos_Lineas(gdi::Superficie& caja, std::int16_t Modo) {
     caja.DrawStyle = gdi::PS_SOLID;
     caja.DrawMode = gdi::vbCopyPen;
 
-    if (Modo == 0 && !m.pdf && T.NoTri + 1 >= Teselas_Planta.Umbral && !Teselas_Ocupadas() && gdi::Imagen_de(caja)) {
+    // The tiles number a side as its triangle times 4 in 32 bits.
+    if (Modo == 0 && !m.pdf && T.NoTri + 1 >= Teselas_Planta.Umbral && T.NoTri < (std::int32_t{1} << 30) &&
+        !Teselas_Ocupadas() && gdi::Imagen_de(caja)) {
         aristas_en_teselas(m, caja.ForeColor);
         caja.DrawWidth = 1;
         return;

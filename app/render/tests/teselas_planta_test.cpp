@@ -302,9 +302,11 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
 
 // The wireframe of every view (whole drawing, a window zoomed in, panned
 // half out, zoomed out) and line colour, over filled triangles or alone,
-// with the clipping box and with a damaged triangle: its sides drawn in
-// tiles give the loop's picture, which strokes each shared side once, and
-// the same mark for the repair.
+// with the clipping box, with a damaged triangle and with one whose corner
+// is repeated (two of its sides are one): its sides drawn in tiles give the
+// loop's picture, which strokes each shared side once, and the same mark
+// for the repair; on the model in rows, shuffled (then most triangles draw
+// all their sides, as closed outlines) and in the build's order.
 TEST_F(Teselas, WireframeSameAsTheLoop) {
     auto& D = Dibujo_Actual;
     struct Vista {
@@ -312,27 +314,34 @@ TEST_F(Teselas, WireframeSameAsTheLoop) {
     } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
     struct Caso {
         std::int32_t color, relleno;
-        bool caja, dañado;
-    } casos[] = {{0, 0, false, false}, {gdi::RGB(255, 255, 255), 4, false, false},
-                 {gdi::RGB(200, 30, 60), 0, true, false}, {gdi::RGB(0, 0, 0), 2, false, true}};
-    // The model in rows, and shuffled: then most triangles draw all their
-    // sides, as closed outlines.
-    std::vector<std::array<std::int32_t, 3>> barajado;
-    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) barajado.push_back({D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]});
+        bool caja, dañado, repetido;
+    } casos[] = {{0, 0, false, false, false}, {gdi::RGB(255, 255, 255), 4, false, false, false},
+                 {gdi::RGB(200, 30, 60), 0, true, false, false}, {gdi::RGB(0, 0, 0), 2, false, true, false},
+                 {gdi::RGB(0, 0, 255), 0, false, false, true}};
+    std::vector<std::array<std::int32_t, 3>> en_filas;
+    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) en_filas.push_back({D.Tr.V1[t], D.Tr.V2[t], D.Tr.V3[t]});
+    auto barajado = en_filas, por_x = en_filas;
     std::shuffle(barajado.begin(), barajado.end(), std::mt19937(11));
-    for (const bool baraja : {false, true}) {
-    if (baraja) vlm::test_modelo::pon_triangulos(D.Tr, barajado);
-    const std::int32_t v1 = D.Tr.V1[5];
+    auto media_x = [&](const std::array<std::int32_t, 3>& t) { return D.Pt.X[t[0]] + D.Pt.X[t[1]] + D.Pt.X[t[2]]; };
+    std::stable_sort(por_x.begin(), por_x.end(), [&](const auto& a, const auto& b) { return media_x(a) < media_x(b); });
+    const struct {
+        const char* nombre;
+        const std::vector<std::array<std::int32_t, 3>>& tris;
+    } ordenes[] = {{"en filas", en_filas}, {"barajado", barajado}, {"por X", por_x}};
+    for (const auto& o : ordenes) {
+    vlm::test_modelo::pon_triangulos(D.Tr, o.tris);
+    const std::int32_t v1 = D.Tr.V1[5], v2 = D.Tr.V2[7];
     for (const auto& v : vistas)
         for (const auto& c : casos) {
-            SCOPED_TRACE(testing::Message() << (baraja ? "barajado, " : "") << "vista " << v.ee << " " << v.ox << " " << v.oy << ", color " << c.color
-                                            << ", relleno " << c.relleno << (c.caja ? " caja" : "")
-                                            << (c.dañado ? " dañado" : ""));
+            SCOPED_TRACE(testing::Message() << o.nombre << ", vista " << v.ee << " " << v.ox << " " << v.oy << ", color "
+                                            << c.color << ", relleno " << c.relleno << (c.caja ? " caja" : "")
+                                            << (c.dañado ? " dañado" : "") << (c.repetido ? " repetido" : ""));
             vista(v.ee, v.ox, v.oy);
             D.Tri.EstiloTriangulos = c.relleno;
             Caja_Recorte = {};
             if (c.caja) Caja_Recorte = {true, 20, 200, 10, 120, 40, 62};
             D.Tr.V1[5] = c.dañado ? D.Pt.nPtos + 3 : v1;
+            D.Tr.V2[7] = c.repetido ? D.Tr.V1[7] : v2;
             std::string marcas[2];
             int pasada = 0;
             auto [lazo, teselas] = ambos([&](gdi::Superficie& s) {
@@ -348,27 +357,42 @@ TEST_F(Teselas, WireframeSameAsTheLoop) {
                 EXPECT_GT(distintos(lazo, fondo()->Imagen()), Ancho * Alto / 20);
             }
         }
-    D.Tr.V1[5] = v1;
+    D.Tr.V1[5] = v1, D.Tr.V2[7] = v2;
     }
     Caja_Recorte = {};
 }
 
 // A large model's height-coloured fills drawn at once gather its height
-// range in slices with the events between them, as their pieces: an Esc
-// that comes with the first events stops the drawing before the range is
-// whole (it is not taken at once on the interface thread) and before any tile.
-TEST_F(Teselas, FillsHeightRangeTakesEsc) {
+// range in slices with the events between them, as their pieces, and so does
+// the model's pass when it fills nothing (the wireframe's style): an Esc that
+// comes with the first events stops the drawing before the range is whole
+// (it is not taken at once on the interface thread) and before any tile.
+TEST_F(Teselas, HeightRangeTakesEsc) {
     auto& D = Dibujo_Actual;
-    D.Tri.EstiloTriangulos = 4;
-    D.Zm.MaxZ = D.Zm.MinZ = -999;
     Teselas_Planta.Umbral = 1;
     Teselas_Planta.Hilos = 3;
     Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto s = fondo();
-    EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
-    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
-    EXPECT_EQ(D.Zm.MaxZ, -999);
-    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    for (const std::int32_t estilo : {4, 0}) {
+        SCOPED_TRACE(estilo);
+        D.Tri.EstiloTriangulos = estilo;
+        D.Zm.MaxZ = D.Zm.MinZ = -999;
+        Estado_Planta.Dibujo_Abortar = false;
+        auto s = fondo();
+        EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
+        EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+        EXPECT_EQ(D.Zm.MaxZ, -999);
+        EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    }
+    // Let through to its end, the range is the model's, as taken at once.
+    Estado_Planta.Dibujo_Abortar = false;
+    triangulos(*fondo());
+    const double mx = D.Zm.MaxZ, mn = D.Zm.MinZ;
+    Teselas_Planta.Umbral = std::int64_t{1} << 40;
+    D.Zm.MaxZ = D.Zm.MinZ = -999;
+    triangulos(*fondo());
+    EXPECT_EQ(D.Zm.MaxZ, mx);
+    EXPECT_EQ(D.Zm.MinZ, mn);
+    EXPECT_LT(mn, mx);
 }
 
 // The slope arrows on the drawing area, as the style draws them.

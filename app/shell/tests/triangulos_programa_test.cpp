@@ -4,9 +4,12 @@
 #include <QCursor>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
@@ -163,6 +166,48 @@ TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
     }
     t = {};
     EXPECT_NE(r[0], sin_flechas);
+    EXPECT_EQ(r[1], r[0]);
+}
+
+// The view's redraw of the wireframe on the threads and in tiles (as for a
+// large model) gives the one-painter loop's picture: a lattice's triangles
+// in a shuffled order, so that some draw every side as one closed outline
+// and others leave a shared side to an earlier one.
+TEST_F(Programa, LaMallaDeAlambreEnTeselasComoElLazo) {
+    M_Añade_planta("Malla", false);
+    constexpr int lado = 12;
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", 3.0 * i, 2.0 * j, 50 + 0.3 * i + 0.1 * j * j, "", 0);
+    std::vector<std::array<std::int32_t, 3>> celdas;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
+            celdas.push_back({a, b, c});
+            celdas.push_back({a, c, d});
+        }
+    std::shuffle(celdas.begin(), celdas.end(), std::mt19937(5));
+    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(celdas.size()));
+    Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
+    orden("9311");  // the side panel's wireframe
+    ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
+    ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    auto& t = vlm::render::Teselas_Planta;
+    QImage r[2];
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+        t.Hilos = 3;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        r[pasada] = imagen();
+    }
+    t = {};
+    const QRgb fondo = r[0].pixel(0, 0), verde = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
+    int lineas = 0;
+    for (int y = 0; y < r[0].height(); ++y)
+        for (int x = 0; x < r[0].width(); ++x) lineas += r[0].pixel(x, y) != fondo && r[0].pixel(x, y) == verde;
+    EXPECT_GT(lineas, r[0].width() * 2);  // the sides are on the picture
     EXPECT_EQ(r[1], r[0]);
 }
 
