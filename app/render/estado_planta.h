@@ -45,10 +45,16 @@ struct t_Estado_Planta {
 extern t_Estado_Planta Estado_Planta;
 void Estado_Planta_Reinicia();
 
+// Input waits at most about this long inside a drawing, so Esc and the
+// clicks are taken while a large picture is painted: its pacers look at
+// the events when this long has passed since they last were let through.
+inline constexpr double Pulso_Dibujo_ms = 8;
+
 // The pacing of a long drawing loop: "texto" in LabXYZ(0) and the progress
 // bar for n items in `pasos` steps; at every step that comes more than
-// 15 ms after the last, waiting input is let through, and every 30 ms the
-// bar moves and the surface is refreshed. Termina puts label and bar back.
+// Pulso_Dibujo_ms after events were last let through, waiting input is let
+// through, and every 30 ms the bar moves and the surface is refreshed.
+// Termina puts label and bar back.
 class Ritmo_Dibujo {
 public:
     Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n, std::int32_t pasos);
@@ -66,7 +72,7 @@ private:
     platform::Superficie& caja_;
     std::int64_t n_, por_paso_;
     std::int32_t pasos_;
-    long long t0_, t_barra_;  // the last look at the events, the last move of the bar
+    long long t_barra_;  // the last move of the bar
     bool abortado_ = false, terminado_ = false, con_barra_;
 };
 

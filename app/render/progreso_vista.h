@@ -19,6 +19,15 @@ void Progreso_Oculta();
 void Etiqueta_Estado(int i, const std::string& texto);
 // Pending window events.
 void Atiende_Eventos();
+// The same for a drawing's pacer, which calls it about every
+// Pulso_Dibujo_ms (estado_planta.h): the pump looks at each such call, not
+// at its own slower pace for long processes.
+void Atiende_Eventos_al_Pulso();
+// Milliseconds since Atiende_Eventos_al_Pulso last let them through: a
+// drawing's pacers time their looks from it, so a look taken by one painter
+// counts for the next, and a stretch with none is seen by the first look
+// after it.
+double Ms_Desde_Eventos();
 // The user asked to abort the drawing.
 bool Aborto_Pedido();
 

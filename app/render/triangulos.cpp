@@ -214,6 +214,13 @@ void en_teselas(const Marco& m, std::int32_t estilo, std::unique_ptr<Recogida> r
     });
 }
 
+// Whether a large model drawn without fills (its wireframe, say) takes
+// its extremes in slices as the fills do.
+bool extremos_aparte(const Marco& m) {
+    return !Triangulos_Vista.MDT_Color_Pol && !m.pdf && Dibujo_Actual.Tr.NoTri + 1 >= Teselas_Planta.Umbral &&
+           !Teselas_Ocupadas() && gdi::Imagen_de(m.caja);
+}
+
 // `previa`: the steps gathered before the tiles (the extremes put off), or none.
 void pasada_estilo_todos(const Marco& m, std::int32_t estilo, std::unique_ptr<Recogida> previa) {
     auto& S = Triangulos_Vista;
@@ -364,6 +371,11 @@ void Dibuja_Triangulos(gdi::Superficie& caja, std::int32_t& NumPolCerradas, std:
         if (!Vista_3D.ON && Modo == 0 && estilo > 1 && teselable(m, estilo)) {
             previa = std::make_unique<Recogida>();
             extremos_en_pasos(*previa, estilo);
+        } else if (!Vista_3D.ON && Modo == 0 && estilo <= 1 && extremos_aparte(m)) {
+            // Nothing filled: the extremes alone, gathered the same way.
+            auto r = std::make_unique<Recogida>();
+            extremos_en_pasos(*r, estilo);
+            Recoge(m.caja, std::move(r));
         } else {
             if (!Vista_3D.ON && Modo == 0) MaxMin_MDT();
             if (estilo == 3) Paleta_Tierras();
@@ -542,6 +554,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     Etiqueta_Estado(0, "");
     Progreso_Oculta();
     m.caja.Refresh();
+    S.reset();  // its hold on the pixels dropped here, the lists handed back aside
+    vlm::suelta_aparte(std::move(d));
 }
 
 }  // namespace

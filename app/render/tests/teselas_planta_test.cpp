@@ -6,6 +6,9 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <vector>
 
@@ -354,21 +357,95 @@ TEST_F(Teselas, WireframeSameAsTheLoop) {
 }
 
 // A large model's height-coloured fills drawn at once gather its height
-// range in slices with the events between them, as their pieces: an Esc
-// that comes with the first events stops the drawing before the range is
-// whole (it is not taken at once on the interface thread) and before any tile.
+// range in slices with the events between them, as their pieces, and so
+// does a model drawn without fills (its wireframe): an Esc that comes with
+// the first events stops the drawing before the range is whole (it is not
+// taken at once on the interface thread) and before any tile.
 TEST_F(Teselas, FillsHeightRangeTakesEsc) {
     auto& D = Dibujo_Actual;
-    D.Tri.EstiloTriangulos = 4;
-    D.Zm.MaxZ = D.Zm.MinZ = -999;
-    Teselas_Planta.Umbral = 1;
+    for (const std::int32_t estilo : {4, 0}) {
+        SCOPED_TRACE(estilo);
+        Estado_Planta.Dibujo_Abortar = false;
+        D.Tri.EstiloTriangulos = estilo;
+        D.Zm.MaxZ = D.Zm.MinZ = -999;
+        Teselas_Planta.Umbral = 1;
+        Teselas_Planta.Hilos = 3;
+        Teselas_Planta.Recogida_ms = 0;  // one slice at a time
+        auto s = fondo();
+        EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
+        EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
+        EXPECT_EQ(D.Zm.MaxZ, -999);
+        EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    }
+}
+
+// A gathering in slices of any length, its calls of any size, does what one
+// pass over every step does: each step's elements once and in order, the
+// next step only once the one before is whole, on the threads too. A stop
+// between slices leaves every step before the one under way whole and a
+// first part of that one done.
+TEST_F(Teselas, GatheringInSlicesAsOnePass) {
+    struct Caso {
+        std::size_t n;
+        double ms;
+        std::int64_t tajada;
+    } casos[] = {{0, 0, 0}, {1, 0, 0}, {3000, 0, 0}, {5000, 0, 7}, {200000, 0.05, 1500}, {300000, 2, 0}};
     Teselas_Planta.Hilos = 3;
-    Teselas_Planta.Recogida_ms = 0;  // one slice at a time
-    auto s = fondo();
-    EXPECT_GT(con_esc_al_primer_pulso([&] { triangulos(*s); }), 0);
-    EXPECT_TRUE(Estado_Planta.Dibujo_Abortar);
-    EXPECT_EQ(D.Zm.MaxZ, -999);
-    EXPECT_EQ(distintos(s->Imagen(), fondo()->Imagen()), 0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.n << " elements, " << c.ms << " ms, calls of at most " << c.tajada);
+        // Step 0 fills a with i % 97 over the threads; step 1 sums it in order.
+        std::vector<std::int64_t> a(c.n, -1), s(c.n, -1);
+        std::vector<std::size_t> hechos(2, 0);  // where each step has got to
+        bool huecos = false;
+        Recogida r;
+        r.Paso([&] { return c.n; }, [&](std::size_t i, std::size_t j) {
+            huecos = huecos || i != hechos[0];
+            hechos[0] = j;
+            En_Trozos(j - i, Trozos_de(j - i), [&](std::size_t u, std::size_t v, std::size_t) {
+                for (std::size_t k = i + u; k < i + v; ++k) a[k] = static_cast<std::int64_t>(k % 97);
+            });
+        });
+        r.Paso([&] { return c.n; }, [&](std::size_t i, std::size_t j) {
+            huecos = huecos || i != hechos[1] || hechos[0] != c.n;
+            hechos[1] = j;
+            for (std::size_t k = i; k < j; ++k) s[k] = (k ? s[k - 1] : 0) + a[k];
+        });
+        for (int tajadas = 0; tajadas < 3 && r.Avanza(c.ms, c.tajada); ++tajadas) {
+        }
+        // Stopped here: a first part of one step, every one before it whole.
+        EXPECT_TRUE(hechos[1] == 0 || hechos[0] == c.n);
+        for (std::size_t k = 0; k < hechos[0]; ++k) ASSERT_EQ(a[k], static_cast<std::int64_t>(k % 97)) << k;
+        for (std::size_t k = hechos[0]; k < c.n; ++k) ASSERT_EQ(a[k], -1) << k;
+        while (r.Avanza(c.ms, c.tajada)) {
+        }
+        EXPECT_FALSE(huecos);
+        EXPECT_EQ(hechos[0], c.n);
+        EXPECT_EQ(hechos[1], c.n);
+        std::int64_t suma = 0;
+        for (std::size_t k = 0; k < c.n; ++k) {
+            suma += static_cast<std::int64_t>(k % 97);
+            ASSERT_EQ(s[k], suma) << k;
+        }
+    }
+}
+
+// While a tile paints the events are let through at the pacers' pace, not
+// only as tiles finish: a tile that waits for two looks at them ends (a
+// guard of some seconds only keeps a fault from hanging the test).
+TEST_F(Teselas, TilesLetEventsThroughWhileOnePaints) {
+    auto& p = vlm::servicio_proceso();
+    const auto atiende = p.Atiende_Mensajes;
+    std::atomic<int> pulsos{0};
+    p.Atiende_Mensajes = [&] { ++pulsos; };
+    Teselas_Planta.Hilos = 3;
+    gdi::Superficie_Imagen s(100, 60);  // one tile
+    int vistos = -1;
+    EXPECT_TRUE(Pinta_en_Teselas(s, "", [&](const QRect&, QImage&) {
+        for (int k = 0; k < 5000 && pulsos < 2; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        vistos = pulsos;
+    }));
+    p.Atiende_Mensajes = atiende;
+    EXPECT_GE(vistos, 2);
 }
 
 // The slope arrows on the drawing area, as the style draws them.
