@@ -50,7 +50,7 @@ Ritmo_Dibujo::~Ritmo_Dibujo() { Termina(); }
 
 bool Ritmo_Dibujo::Paso(std::int64_t i) {
     if (abortado_) return true;
-    if (i % por_paso_ == 0 && Ms_Desde_Eventos() > Pulso_Dibujo_ms) {
+    if (i % por_paso_ == 0 && Sin_Eventos_ms() > Pulso_Dibujo_ms) {
         if (ahora_ms() - t_barra_ > kRitmo_ms) {
             const std::int64_t v = i / por_paso_;
             if (con_barra_ && v <= pasos_) {
@@ -68,6 +68,8 @@ bool Ritmo_Dibujo::Paso(std::int64_t i) {
     abortado_ = Estado_Planta.Dibujo_Abortar;
     return abortado_;
 }
+
+double Ritmo_Dibujo::Sin_Eventos_ms() const { return Ms_Desde_Eventos(inicio_); }
 
 void Ritmo_Dibujo::Termina() {
     if (terminado_) return;

@@ -1,5 +1,7 @@
 #include "app/render/progreso_vista.h"
 
+#include <algorithm>
+
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
 #include "app/render/estado_planta.h"
@@ -53,8 +55,10 @@ void Atiende_Eventos_al_Pulso() {
     ultimos_eventos = std::chrono::steady_clock::now();
 }
 
-double Ms_Desde_Eventos() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - ultimos_eventos).count();
+double Ms_Desde_Eventos(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     std::max(ultimos_eventos, desde))
+        .count();
 }
 
 bool Aborto_Pedido() {

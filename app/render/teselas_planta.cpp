@@ -207,10 +207,11 @@ void Recogida::Paso(std::function<std::size_t()> n, Tramo f) {
 bool Recogida::Corre() {
     // In slices with the events let through between them: a large
     // gathering never holds the window. The first ends a slice after the
-    // events were last let through. Esc drops the rest; the passes after it
-    // see the abort.
+    // events were last let through, if that came after the start. Esc drops
+    // the rest; the passes after it see the abort.
     const double ms = std::max(Teselas_Planta.Recogida_ms, 0.0);
-    while (Avanza(std::max(ms - Ms_Desde_Eventos(), 0.0), Teselas_Planta.Tajada)) {
+    const auto inicio = std::chrono::steady_clock::now();
+    while (Avanza(std::max(ms - Ms_Desde_Eventos(inicio), 0.0), Teselas_Planta.Tajada)) {
         Atiende_Eventos_al_Pulso();
         if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
         if (Estado_Planta.Dibujo_Abortar) return true;
@@ -293,7 +294,7 @@ bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto, std::
         t.Compone();
         if (!abortado && ritmo.Paso(t.Puestas())) abortado = true, t.Para();
     };
-    while (!t.Espera(std::max(1, static_cast<int>(std::ceil(Pulso_Dibujo_ms - Ms_Desde_Eventos()))))) paso();
+    while (!t.Espera(std::max(1, static_cast<int>(std::ceil(Pulso_Dibujo_ms - ritmo.Sin_Eventos_ms()))))) paso();
     t.Terminadas();
     paso();
     return !abortado;
@@ -925,9 +926,10 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
         // The long ones in batches of about the gathering's slice, the
         // events let through between them as the gathering lets them.
         const double tanda = std::max(Teselas_Planta.Recogida_ms, 1.0);
+        const auto inicio = std::chrono::steady_clock::now();
         std::unique_ptr<Lote_Superficie> lote = std::make_unique<Lote_Superficie>(*destino);
         auto sigue = [&] {
-            if (Ms_Desde_Eventos() < tanda) return true;
+            if (Ms_Desde_Eventos(inicio) < tanda) return true;
             lote.reset();
             Atiende_Eventos_al_Pulso();
             if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
