@@ -223,11 +223,12 @@ bool Recogida::Avanza(double ms, std::int64_t tajada) {
     using reloj = std::chrono::steady_clock;
     const auto t0 = reloj::now();
     auto pasados = [&] { return std::chrono::duration<double, std::milli>(reloj::now() - t0).count(); };
-    // Short calls, each sized by the pace seen so far in the step, until
-    // the time is up: a slice ends within one short call of its end, and a
-    // call's wait for its slowest range stays short. Time too short for a
-    // call of its own is left to the next slice.
-    const double llamada = ms / 4;
+    // Calls of about half the slice, each sized by the pace seen so far in
+    // the step, until the time is up: a slice ends within one call of its
+    // end. Shorter calls (a quarter) cost the gathering their fixed part,
+    // each call waking the workers and filing its ranges apart. Time too
+    // short for a call of its own is left to the next slice.
+    const double llamada = ms / 2;
     while (paso_ < tramos_.size()) {
         if (!empezado_) total_ = cuantos_[paso_](), hecho_ = 0, tiempo_ = 0, empezado_ = true;
         if (hecho_ >= total_) {
