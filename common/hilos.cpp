@@ -93,7 +93,55 @@ Cuadrilla& cuadrilla() {
     static Cuadrilla c;
     return c;
 }
+
+// The thread that drops what suelta_aparte is given, started at the first.
+class Sueltas {
+public:
+    void pon(std::shared_ptr<const void> p) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (!hilo_.joinable()) hilo_ = std::thread([this] { bucle(); });
+            cola_.push_back(std::move(p));
+        }
+        cv_.notify_one();
+    }
+    ~Sueltas() {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            fin_ = true;
+        }
+        cv_.notify_one();
+        if (hilo_.joinable()) hilo_.join();
+    }
+
+private:
+    void bucle() {
+        std::unique_lock<std::mutex> l(m_);
+        for (;;) {
+            cv_.wait(l, [&] { return fin_ || !cola_.empty(); });
+            if (cola_.empty()) return;  // ended, every hold dropped
+            auto p = std::move(cola_.front());
+            cola_.erase(cola_.begin());
+            l.unlock();
+            p.reset();
+            l.lock();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::vector<std::shared_ptr<const void>> cola_;
+    bool fin_ = false;
+    std::thread hilo_;
+};
+Sueltas& sueltas() {
+    static Sueltas s;
+    return s;
+}
 }  // namespace
+
+void suelta_aparte(std::shared_ptr<const void> p) {
+    if (p) sueltas().pon(std::move(p));
+}
 
 int hilos_de_calculo(int pedidos) {
     if (pedidos > 0) return pedidos;

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,6 +38,12 @@ void en_trozos(std::size_t n, std::size_t trozos, int hilos,
 // Ranges for en_trozos of a short pass over n elements on every core: one
 // below about 30 000, where waking the workers costs more than the pass.
 std::size_t trozos_de_pasada(std::size_t n);
+
+// Drops this hold of `p` on a kept thread of its own, in the order given:
+// the last hold of a large gathering hands its memory back there (tens of
+// milliseconds for hundreds of megabytes) instead of on the interface
+// thread. What p holds must be safe to destroy on another thread.
+void suelta_aparte(std::shared_ptr<const void> p);
 
 // n workers running f(0) .. f(n-1), joined at the latest when destroyed.
 class Hilos_de_Trabajo {

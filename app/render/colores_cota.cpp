@@ -102,7 +102,7 @@ bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende) {
         std::vector<Rango> partes(Trozos_de(n));
         const std::size_t T = partes.size(), ronda = static_cast<std::size_t>(std::max(Hilos_Teselas(), 1));
         for (std::size_t k0 = 0; k0 < T; k0 += ronda) {
-            if (k0 > 0 && atiende) Atiende_Eventos();
+            if (k0 > 0 && atiende) Atiende_Eventos_al_Pulso();
             const std::int32_t ya_nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
             const std::size_t hay = ya_nt < 0 ? 0 : static_cast<std::size_t>(ya_nt) + 1;
             const std::int32_t ya_np = std::min(P.nPtos, P.z.UBound());

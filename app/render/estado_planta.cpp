@@ -23,11 +23,8 @@ const bool reinicio_registrado = vlm::Reinicio_Registra(&Estado_Planta_Reinicia)
 }  // namespace
 
 namespace {
-// Input waits at most about this long inside a drawing loop, so Esc and
-// the clicks are taken while a large picture is painted; the bar and the
-// picture shown move at the slower pace, a repaint of the whole view
-// being dearer than a look at the events.
-constexpr long long kPulso_ms = 15;
+// The bar and the picture shown move at a slower pace than the looks at
+// the events, a repaint of the whole view being dearer than a look.
 constexpr long long kRitmo_ms = 30;
 long long ahora_ms() {
     using namespace std::chrono;
@@ -40,7 +37,7 @@ void etiqueta(int i, const std::string& t) {
 
 Ritmo_Dibujo::Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n,
                            std::int32_t pasos)
-    : caja_(caja), n_(n), pasos_(pasos > 0 ? pasos : 1), t0_(ahora_ms()), t_barra_(t0_), con_barra_(!texto.empty()) {
+    : caja_(caja), n_(n), pasos_(pasos > 0 ? pasos : 1), t_barra_(ahora_ms()), con_barra_(!texto.empty()) {
     por_paso_ = n_ / pasos_;
     if (por_paso_ < 1) por_paso_ = 1;
     if (con_barra_) {
@@ -53,7 +50,7 @@ Ritmo_Dibujo::~Ritmo_Dibujo() { Termina(); }
 
 bool Ritmo_Dibujo::Paso(std::int64_t i) {
     if (abortado_) return true;
-    if (i % por_paso_ == 0 && ahora_ms() - t0_ > kPulso_ms) {
+    if (i % por_paso_ == 0 && Sin_Eventos_ms() > Pulso_Dibujo_ms) {
         if (ahora_ms() - t_barra_ > kRitmo_ms) {
             const std::int64_t v = i / por_paso_;
             if (con_barra_ && v <= pasos_) {
@@ -63,8 +60,7 @@ bool Ritmo_Dibujo::Paso(std::int64_t i) {
             caja_.Refresh();
             t_barra_ = ahora_ms();
         }
-        if (auto& f = servicio_proceso().Atiende_Mensajes) f();
-        t0_ = ahora_ms();
+        Atiende_Eventos_al_Pulso();
         // A drawing only polls the user's abort request: a question box in
         // the middle of a paint would run the program's events under it.
         if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
@@ -72,6 +68,8 @@ bool Ritmo_Dibujo::Paso(std::int64_t i) {
     abortado_ = Estado_Planta.Dibujo_Abortar;
     return abortado_;
 }
+
+double Ritmo_Dibujo::Sin_Eventos_ms() const { return Ms_Desde_Eventos(inicio_); }
 
 void Ritmo_Dibujo::Termina() {
     if (terminado_) return;

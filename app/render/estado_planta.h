@@ -4,6 +4,7 @@
 // face capture and shading switches, and the counts the last drawing left;
 // and the one pacing of long drawing loops (progress, refresh, message pump,
 // abort) over the process service.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,10 +46,16 @@ struct t_Estado_Planta {
 extern t_Estado_Planta Estado_Planta;
 void Estado_Planta_Reinicia();
 
+// Input waits at most about this long inside a drawing, so Esc and the
+// clicks are taken while a large picture is painted: its pacers look at
+// the events when this long has passed since they last were let through.
+inline constexpr double Pulso_Dibujo_ms = 8;
+
 // The pacing of a long drawing loop: "texto" in LabXYZ(0) and the progress
 // bar for n items in `pasos` steps; at every step that comes more than
-// 15 ms after the last, waiting input is let through, and every 30 ms the
-// bar moves and the surface is refreshed. Termina puts label and bar back.
+// Pulso_Dibujo_ms after events were last let through (and after its start),
+// waiting input is let through, and every 30 ms the bar moves and the
+// surface is refreshed. Termina puts label and bar back.
 class Ritmo_Dibujo {
 public:
     Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n, std::int32_t pasos);
@@ -59,6 +66,8 @@ public:
     bool Paso(std::int64_t i);
     // Abort asked, without pacing.
     bool Abortado() const { return abortado_; }
+    // Milliseconds since events were let through, by this pacer or after its start by another.
+    double Sin_Eventos_ms() const;
     void Termina();
     std::int64_t Por_Paso() const { return por_paso_; }
 
@@ -66,7 +75,8 @@ private:
     platform::Superficie& caja_;
     std::int64_t n_, por_paso_;
     std::int32_t pasos_;
-    long long t0_, t_barra_;  // the last look at the events, the last move of the bar
+    long long t_barra_;  // the last move of the bar
+    std::chrono::steady_clock::time_point inicio_ = std::chrono::steady_clock::now();
     bool abortado_ = false, terminado_ = false, con_barra_;
 };
 

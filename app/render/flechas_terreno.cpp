@@ -452,7 +452,9 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
         });
         return true;
     };
-    return Recoge(*img, std::move(r));
+    const bool hecho = Recoge(*img, std::move(r));
+    vlm::suelta_aparte(std::move(R));  // the arrows handed back off the interface thread
+    return hecho;
 }
 
 }  // namespace

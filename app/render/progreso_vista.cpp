@@ -1,12 +1,16 @@
 #include "app/render/progreso_vista.h"
 
+#include <algorithm>
+
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
+#include "app/render/estado_planta.h"
 
 namespace vlm::render {
 
 namespace {
 std::int32_t maximo_barra = 0;
+std::chrono::steady_clock::time_point ultimos_eventos = std::chrono::steady_clock::now();
 }
 
 std::int32_t Progreso_Barra(std::int32_t total, std::int32_t pasos) {
@@ -38,6 +42,23 @@ void Etiqueta_Estado(int i, const std::string& texto) {
 void Atiende_Eventos() {
     auto& p = servicio_proceso();
     if (p.Atiende_Mensajes) p.Atiende_Mensajes();
+}
+
+void Atiende_Eventos_al_Pulso() {
+    struct Ritmo {
+        int& ms;
+        const int antes;
+        ~Ritmo() { ms = antes; }
+    } ritmo{Mensajes_Cada_ms(), Mensajes_Cada_ms()};
+    ritmo.ms = static_cast<int>(Pulso_Dibujo_ms / 2);  // a call a little early still looks
+    Atiende_Eventos();
+    ultimos_eventos = std::chrono::steady_clock::now();
+}
+
+double Ms_Desde_Eventos(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                     std::max(ultimos_eventos, desde))
+        .count();
 }
 
 bool Aborto_Pedido() {

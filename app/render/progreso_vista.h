@@ -19,6 +19,16 @@ void Progreso_Oculta();
 void Etiqueta_Estado(int i, const std::string& texto);
 // Pending window events.
 void Atiende_Eventos();
+// The same for a drawing's pacer, which calls it about every
+// Pulso_Dibujo_ms (estado_planta.h): the pump looks at each such call, not
+// at its own slower pace for long processes.
+void Atiende_Eventos_al_Pulso();
+// Milliseconds since Atiende_Eventos_al_Pulso last let them through, or
+// since `desde` when that came later: a drawing's pacers time their looks
+// from it (desde their own start), so a look taken by one painter counts
+// for the next, and a painter shorter than a pulse never lets events run
+// in the middle of a drawing.
+double Ms_Desde_Eventos(std::chrono::steady_clock::time_point desde);
 // The user asked to abort the drawing.
 bool Aborto_Pedido();
 

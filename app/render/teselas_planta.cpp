@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <condition_variable>
 #include <exception>
@@ -203,14 +204,14 @@ void Recogida::Paso(std::function<std::size_t()> n, Tramo f) {
 }
 
 bool Recogida::Corre() {
-    // In slices with the events let through between them, as the loop's
-    // pace lets them: a large gathering never holds the window. Esc drops
-    // the rest; the passes after it see the abort. The slices are longer
-    // than a put-off redraw's: each ends waiting for its slowest range, and
-    // at 8 ms a busy machine loses a third of the gathering to that.
-    const double ms = Teselas_Planta.Recogida_ms > 0 ? 2 * Teselas_Planta.Recogida_ms : 0;
-    while (Avanza(ms, Teselas_Planta.Tajada)) {
-        Atiende_Eventos();
+    // In slices with the events let through between them: a large
+    // gathering never holds the window. The first ends a slice after the
+    // events were last let through, if that came after the start. Esc drops
+    // the rest; the passes after it see the abort.
+    const double ms = std::max(Teselas_Planta.Recogida_ms, 0.0);
+    const auto inicio = std::chrono::steady_clock::now();
+    while (Avanza(std::max(ms - Ms_Desde_Eventos(inicio), 0.0), Teselas_Planta.Tajada)) {
+        Atiende_Eventos_al_Pulso();
         if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
         if (Estado_Planta.Dibujo_Abortar) return true;
     }
@@ -221,24 +222,30 @@ bool Recogida::Avanza(double ms, std::int64_t tajada) {
     using reloj = std::chrono::steady_clock;
     const auto t0 = reloj::now();
     auto pasados = [&] { return std::chrono::duration<double, std::milli>(reloj::now() - t0).count(); };
+    // Calls of about half the slice, each sized by the pace seen so far in
+    // the step, until the time is up: a slice ends within one call of its
+    // end. Shorter calls (a quarter) cost the gathering their fixed part,
+    // each call waking the workers and filing its ranges apart. Time too
+    // short for a call of its own is left to the next slice.
+    const double llamada = ms / 2;
     while (paso_ < tramos_.size()) {
-        if (!empezado_) total_ = cuantos_[paso_](), hecho_ = 0, ritmo_ = 0, empezado_ = true;
+        if (!empezado_) total_ = cuantos_[paso_](), hecho_ = 0, tiempo_ = 0, empezado_ = true;
         if (hecho_ >= total_) {
             ++paso_, empezado_ = false;
             continue;
         }
-        // A slice of about half the time left, by the pace seen so far in this step.
-        const double queda = std::max(ms - pasados(), ms / 4);
-        std::size_t m = ritmo_ > 0 ? static_cast<std::size_t>(ritmo_ * queda / 2) : std::size_t{1} << 16;
+        const double queda = ms - pasados();
+        std::size_t m = tiempo_ > 0 ? static_cast<std::size_t>(static_cast<double>(hecho_) / tiempo_ *
+                                                               std::min(std::max(queda, 0.0), llamada))
+                                    : std::size_t{1} << 16;
         m = std::max<std::size_t>(m, 1024);
         if (tajada > 0) m = std::min(m, static_cast<std::size_t>(tajada));
         m = std::min(m, total_ - hecho_);
         const auto a = reloj::now();
         tramos_[paso_](hecho_, hecho_ + m);
         hecho_ += m;
-        const double d = std::chrono::duration<double, std::milli>(reloj::now() - a).count();
-        ritmo_ = static_cast<double>(m) / std::max(d, 1e-3);
-        if (pasados() >= ms / 2) return paso_ < tramos_.size();
+        tiempo_ += std::max(std::chrono::duration<double, std::milli>(reloj::now() - a).count(), 1e-3);
+        if (ms - pasados() < llamada / 2) return true;
     }
     return false;
 }
@@ -280,13 +287,16 @@ bool pinta_teselas(gdi::Superficie_Imagen& caja, const std::string& texto, std::
     const int n = t.Total();
     Ritmo_Dibujo ritmo(caja, texto, n, n);
     bool abortado = false;
-    auto compone = [&] {
-        if (t.Compone().empty()) return;
+    // The finished tiles go back as they come, and the events are let
+    // through at the pacer's pace whether a tile finished or not: a tile of
+    // many pieces takes longer than that.
+    auto paso = [&] {
+        t.Compone();
         if (!abortado && ritmo.Paso(t.Puestas())) abortado = true, t.Para();
     };
-    while (!t.Espera(10)) compone();
+    while (!t.Espera(std::max(1, static_cast<int>(std::ceil(Pulso_Dibujo_ms - ritmo.Sin_Eventos_ms()))))) paso();
     t.Terminadas();
-    compone();
+    paso();
     return !abortado;
 }
 
@@ -915,18 +925,16 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
         if (!entero) return true;  // aborted
         // The long ones in batches of about the gathering's slice, the
         // events let through between them as the gathering lets them.
-        using reloj = std::chrono::steady_clock;
-        const auto tanda = std::chrono::duration<double, std::milli>(std::max(Teselas_Planta.Recogida_ms, 1.0));
-        auto t0 = reloj::now();
+        const double tanda = std::max(Teselas_Planta.Recogida_ms, 1.0);
+        const auto inicio = std::chrono::steady_clock::now();
         std::unique_ptr<Lote_Superficie> lote = std::make_unique<Lote_Superficie>(*destino);
         auto sigue = [&] {
-            if (reloj::now() - t0 < tanda) return true;
+            if (Ms_Desde_Eventos(inicio) < tanda) return true;
             lote.reset();
-            Atiende_Eventos();
+            Atiende_Eventos_al_Pulso();
             if (!Estado_Planta.Dibujo_Abortar && Aborto_Pedido()) Estado_Planta.Dibujo_Abortar = true;
             if (Estado_Planta.Dibujo_Abortar || destino->Ancho() != W || destino->Alto() != H) return false;
             lote = std::make_unique<Lote_Superficie>(*destino);
-            t0 = reloj::now();
             return true;
         };
         for (const auto& mis : R->largos)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hilos.h"  // suelta_aparte: what a painter gathered, handed back aside
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -24,9 +25,9 @@ namespace vlm::render {
 // below it threads cost more than they give. Hilos 0: the machine's share.
 // Pan_Aplazado: the redraw after a pan of such a drawing is finished
 // between events (redibujo_planta.h) instead of at once.
-// Recogida_ms: a redraw put off gathers what its tiles need in slices of
-// about this long between events; Tajada, when above 0, caps a slice's
-// elements.
+// Recogida_ms: what the tiles need is gathered in slices of about this
+// long between events, at once as in a redraw put off; Tajada, when above
+// 0, caps the elements of each call a slice makes.
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
@@ -77,8 +78,9 @@ public:
     // them, then fin; its answer. An abort asked meanwhile stops it short
     // (true: nothing is to be drawn another way).
     bool Corre();
-    // Slices for about ms milliseconds (at most `tajada` elements each when
-    // above 0); false once every step is done (fin not yet run).
+    // A slice of about ms milliseconds, in short calls of the steps (at
+    // most `tajada` elements each when above 0); false once every step is
+    // done (fin not yet run).
     bool Avanza(double ms, std::int64_t tajada = 0);
 
 private:
@@ -87,7 +89,7 @@ private:
     std::vector<Tramo> tramos_;
     std::size_t paso_ = 0, hecho_ = 0, total_ = 0;
     bool empezado_ = false;
-    double ritmo_ = 0;  // elements per millisecond of the step under way
+    double tiempo_ = 0;  // milliseconds of the step's calls so far: its pace with hecho_
 };
 // Under a Teselas_Aplazadas on `caja` the first gathering is handed over
 // (true; Toma_Recogida takes it) instead of run; otherwise it runs at once

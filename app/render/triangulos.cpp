@@ -650,6 +650,8 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     Etiqueta_Estado(0, "");
     Progreso_Oculta();
     m.caja.Refresh();
+    S.reset();  // its hold on the pixels dropped here, the lists handed back aside
+    vlm::suelta_aparte(std::move(d));
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void Instala_Bombeo_Qt() {
         if (dentro || platform::Pintando() || !QCoreApplication::instance()) return;
         // Often enough that no input waits past 20 ms in a long process;
         // at 10 ms the looks themselves cost select all a third more.
-        if (reloj.isValid() && reloj.elapsed() < 15) return;
+        if (reloj.isValid() && reloj.elapsed() < Mensajes_Cada_ms()) return;
         dentro = true;
         reloj.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -24,10 +24,15 @@ struct Servicio_Proceso {
     std::function<void(bool)> Cursor_Ocupado;  // hourglass on/off, main window
     std::function<bool()> Movimiento_Pendiente;  // the pointer moved: give up a read-out, view
     // Lets pending window messages through (the program's DoEvents), at most
-    // once in a while, never inside a paint, never re-entered; start-up.
+    // once every Mensajes_Cada_ms(), never inside a paint, never re-entered;
+    // start-up.
     std::function<void()> Atiende_Mensajes;
 };
 
 Servicio_Proceso& servicio_proceso();
+// Seldom enough by default (15) that the looks cost a long process next to
+// nothing; a caller that paces its own looks (a drawing's) sets less
+// around its call.
+int& Mensajes_Cada_ms();
 
 }  // namespace vlm

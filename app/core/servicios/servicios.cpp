@@ -46,6 +46,10 @@ Servicio_Proceso& servicio_proceso() {
     static Servicio_Proceso s;
     return s;
 }
+int& Mensajes_Cada_ms() {
+    static int ms = 15;
+    return ms;
+}
 Servicio_Ordenes& servicio_ordenes() {
     static Servicio_Ordenes s;
     return s;

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <functional>
 #include <vector>
 
@@ -393,6 +396,75 @@ TEST_F(Teselas, HeightRangeTakesEsc) {
     EXPECT_EQ(D.Zm.MaxZ, mx);
     EXPECT_EQ(D.Zm.MinZ, mn);
     EXPECT_LT(mn, mx);
+}
+
+// A gathering in slices of any length, its calls of any size, does what one
+// pass over every step does: each step's elements once and in order, the
+// next step only once the one before is whole, on the threads too. A stop
+// between slices leaves every step before the one under way whole and a
+// first part of that one done.
+TEST_F(Teselas, GatheringInSlicesAsOnePass) {
+    struct Caso {
+        std::size_t n;
+        double ms;
+        std::int64_t tajada;
+    } casos[] = {{0, 0, 0}, {1, 0, 0}, {3000, 0, 0}, {5000, 0, 7}, {200000, 0.05, 1500}, {300000, 2, 0}};
+    Teselas_Planta.Hilos = 3;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.n << " elements, " << c.ms << " ms, calls of at most " << c.tajada);
+        // Step 0 fills a with i % 97 over the threads; step 1 sums it in order.
+        std::vector<std::int64_t> a(c.n, -1), s(c.n, -1);
+        std::vector<std::size_t> hechos(2, 0);  // where each step has got to
+        bool huecos = false;
+        Recogida r;
+        r.Paso([&] { return c.n; }, [&](std::size_t i, std::size_t j) {
+            huecos = huecos || i != hechos[0];
+            hechos[0] = j;
+            En_Trozos(j - i, Trozos_de(j - i), [&](std::size_t u, std::size_t v, std::size_t) {
+                for (std::size_t k = i + u; k < i + v; ++k) a[k] = static_cast<std::int64_t>(k % 97);
+            });
+        });
+        r.Paso([&] { return c.n; }, [&](std::size_t i, std::size_t j) {
+            huecos = huecos || i != hechos[1] || hechos[0] != c.n;
+            hechos[1] = j;
+            for (std::size_t k = i; k < j; ++k) s[k] = (k ? s[k - 1] : 0) + a[k];
+        });
+        for (int tajadas = 0; tajadas < 3 && r.Avanza(c.ms, c.tajada); ++tajadas) {
+        }
+        // Stopped here: a first part of one step, every one before it whole.
+        EXPECT_TRUE(hechos[1] == 0 || hechos[0] == c.n);
+        for (std::size_t k = 0; k < hechos[0]; ++k) ASSERT_EQ(a[k], static_cast<std::int64_t>(k % 97)) << k;
+        for (std::size_t k = hechos[0]; k < c.n; ++k) ASSERT_EQ(a[k], -1) << k;
+        while (r.Avanza(c.ms, c.tajada)) {
+        }
+        EXPECT_FALSE(huecos);
+        EXPECT_EQ(hechos[0], c.n);
+        EXPECT_EQ(hechos[1], c.n);
+        std::int64_t suma = 0;
+        for (std::size_t k = 0; k < c.n; ++k) {
+            suma += static_cast<std::int64_t>(k % 97);
+            ASSERT_EQ(s[k], suma) << k;
+        }
+    }
+}
+
+// While a tile paints the events are let through at the pacers' pace, not
+// only as tiles finish: a tile that waits for two looks at them ends (a
+// guard of some seconds only keeps a fault from hanging the test).
+TEST_F(Teselas, TilesLetEventsThroughWhileOnePaints) {
+    auto& p = vlm::servicio_proceso();
+    const auto atiende = p.Atiende_Mensajes;
+    std::atomic<int> pulsos{0};
+    p.Atiende_Mensajes = [&] { ++pulsos; };
+    Teselas_Planta.Hilos = 3;
+    gdi::Superficie_Imagen s(100, 60);  // one tile
+    int vistos = -1;
+    EXPECT_TRUE(Pinta_en_Teselas(s, "", [&](const QRect&, QImage&) {
+        for (int k = 0; k < 5000 && pulsos < 2; ++k) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        vistos = pulsos;
+    }));
+    p.Atiende_Mensajes = atiende;
+    EXPECT_GE(vistos, 2);
 }
 
 // The slope arrows on the drawing area, as the style draws them.
