@@ -28,6 +28,42 @@ P2 polar(P2 a, double az, double d) {
 }
 bool cruce(P2 a, P2 b, P2 c, P2 d, P2& x) { return Cruce_Segmentos(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, x.x, x.y); }
 
+// A point's sine and cosine along an azimuth, worked out once for the
+// several points taken along it: the same products Polar_a_XY makes.
+struct Rumbo {
+    double s, c;
+    explicit Rumbo(double az) : s(std::sin(az * kGradARad)), c(std::cos(az * kGradARad)) {}
+    P2 desde(P2 a, double d) const { return P2{a.x + s * d, a.y + c * d}; }
+};
+
+// Cota_en_Triangulo on one triangle asked at several points, with the
+// length of its side 2-3 (the same at every point) taken once.
+struct Plano {
+    P2 p1, p2, p3;
+    double z1, z2, z3;
+    double l23;
+    Plano(P2 a, double za, P2 b, double zb, P2 c, double zc)
+        : p1(a), p2(b), p3(c), z1(za), z2(zb), z3(zc), l23(Distancia_2P(b.x, b.y, c.x, c.y)) {}
+    // Cota_Interpola_Segmento from a to b at q, with |ab| = L given.
+    static double interpola(P2 a, double za, P2 b, double zb, P2 q, double L) {
+        if (q.x - 0.001 < a.x && a.x < q.x + 0.001 && q.y - 0.001 < a.y && a.y < q.y + 0.001) return za;
+        if (q.x - 0.001 < b.x && b.x < q.x + 0.001 && q.y - 0.001 < b.y && b.y < q.y + 0.001) return zb;
+        if (L == 0) return zb;
+        const double d = Distancia_2P(q.x, q.y, b.x, b.y);
+        return zb - d * (zb - za) / L;
+    }
+    double cota(P2 q) const {
+        if (q.x == p1.x && q.y == p1.y) return z1;
+        if (q.x == p2.x && q.y == p2.y) return z2;
+        if (q.x == p3.x && q.y == p3.y) return z3;
+        P2 Q;
+        if (!Interseccion_Rectas(p1.x, p1.y, q.x, q.y, p2.x, p2.y, p3.x, p3.y, Q.x, Q.y)) return 0;
+        const double zQ = interpola(p2, z2, p3, z3, Q, l23);
+        const double r = interpola(p1, z1, Q, zQ, q, Distancia_2P(p1.x, p1.y, Q.x, Q.y));
+        return std::isfinite(r) ? r : 0;
+    }
+};
+
 }  // namespace
 
 namespace vlm::render {
@@ -50,7 +86,6 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     const P2 P1 = punto(v[0]), Pt2 = punto(v[1]), P3 = punto(v[2]);
     const double Z1 = P.z[static_cast<std::size_t>(v[0])], Z2 = P.z[static_cast<std::size_t>(v[1])],
                  Z3 = P.z[static_cast<std::size_t>(v[2])];
-    auto cota = [&](P2 q) { return Cota_en_Triangulo(P1.x, P1.y, Z1, Pt2.x, Pt2.y, Z2, P3.x, P3.y, Z3, q.x, q.y); };
     // 1. Degenerate triangles.
     const double d12 = dist(P1, Pt2), d32 = dist(P3, Pt2), d13 = dist(P1, P3);
     if (d12 < 0.03 || d32 < 0.03 || d13 < 0.03) return f;
@@ -64,7 +99,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     if (e3 > d12 && e3 > d32 && e3 > d13) return f;
     const double m = std::min(e1, e3);
     // 4-5. Level line through G.
-    const double zG = cota(G);
+    const Plano plano(P1, Z1, Pt2, Z2, P3, Z3);
+    const double zG = plano.cota(G);
     const double q12 = (Z1 - Z2) == 0 ? 0.001 : (Z1 - Z2), q13 = (Z1 - Z3) == 0 ? 0.001 : (Z1 - Z3);
     const double s12 = (Z1 - zG) / q12, s13 = (Z1 - zG) / q13;
     const P2 A0{Pt2.x + (P1.x - Pt2.x) * s12, Pt2.y + (P1.y - Pt2.y) * s12};
@@ -73,7 +109,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
     if (L0 == 0) return f;
     // 6-9. Room inside the triangle.
-    const P2 A1 = polar(G, az + 100, 10 * e3), B1 = polar(G, az - 100, 10 * e3);
+    const Rumbo mas(az + 100), menos(az - 100);
+    const P2 A1 = mas.desde(G, 10 * e3), B1 = menos.desde(G, 10 * e3);
     double c1 = m, c2 = e3, c3 = 0;
     P2 x;
     if (cruce(A1, B1, P1, Pt2, x)) c1 = dist(G, x);
@@ -89,8 +126,8 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     if (c2 > 0 && c2 < d) d = c2;
     if (c3 > 0 && c3 < d) d = c3;
     // 10. Shaft.
-    const P2 A = polar(G, az + 100, d / 1.5), B = polar(G, az - 100, d / 1.5);
-    const double zA = cota(A), zB = cota(B);
+    const P2 A = mas.desde(G, d / 1.5), B = menos.desde(G, d / 1.5);
+    const double zA = plano.cota(A), zB = plano.cota(B);
     if (zB > zA - 0.0003 && zB < zA + 0.0003) {
         hueco = 0;
         return f;
@@ -102,13 +139,13 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     f.BY = B.y;
     // 13-15. Head at the lower end.
     const P2 Tp = zA > zB ? B : A;
-    const double k = zA > zB ? -100 : 100;
     const double EE = Dibujo_Actual.Zm.EE;
     double L = 20 * EE;
     if (2 * L > d) L = d / 2;
     if (EE <= 0 || L / EE < 1) return f;
-    const P2 base = polar(Tp, az + k, -L / 2);
-    const P2 h1 = polar(base, az, L / 4), h2 = polar(base, az - 200, L / 4), punta = polar(base, az + k, L);
+    const Rumbo& hacia = zA > zB ? menos : mas;  // towards the lower end
+    const P2 base = hacia.desde(Tp, -L / 2);
+    const P2 h1 = polar(base, az, L / 4), h2 = polar(base, az - 200, L / 4), punta = hacia.desde(base, L);
     f.cabeza = true;
     const P2 cab[3] = {punta, h1, h2};
     for (int i = 0; i < 3; ++i) {
