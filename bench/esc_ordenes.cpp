@@ -15,7 +15,7 @@
 // cent of sin_esc_ms (-1: halfway through the sort of the finished model;
 // -2: halfway through the filling of the model's arrays after the core; -3
 // and -4: halfway through the filter of repeated points and the pack of the
-// model, by the steps of the run without Esc).
+// model, -5 halfway through the core, by the steps of the run without Esc).
 // For "Crear el MDT" also, from the run without Esc: the build's time up to
 // that sort (hasta_orden_ms), the sort (orden_ms) and what follows it
 // (tras_orden_ms), and the longest wait of an event on the interface thread
@@ -223,6 +223,7 @@ void BM_Esc(benchmark::State& st) {
                              : st.range(1) == -2 ? llena_desde_ms + llena_ms / 2
                              : st.range(1) == -3 ? mitad("repetidos")
                              : st.range(1) == -4 ? mitad("compacta")
+                             : st.range(1) == -5 ? mitad("núcleo")
                                                  : sin_esc * double(st.range(1)) / 100;
         const auto retardo = std::chrono::microseconds(std::int64_t(en_ms * 1000));
         prepara(orden, p);
@@ -280,6 +281,7 @@ BENCHMARK(BM_Esc)
     ->Args({0, -2})
     ->Args({0, -3})
     ->Args({0, -4})
+    ->Args({0, -5})
     ->Args({1, 25})
     ->Args({1, 75})
     ->Unit(benchmark::kMillisecond)

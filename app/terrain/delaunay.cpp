@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/terrain/interno.h"
 #include "common/hilos.h"
 #include "common/memoria_grande.h"
 
@@ -1104,147 +1105,177 @@ bool triangula_paralelo(const std::int32_t* x, const std::int32_t* y, std::int32
                         std::vector<std::vector<std::int32_t>>& piezas, const Avance& avance,
                         std::vector<std::int32_t>* repetido, const Al_Acabar& acaba) {
     piezas.clear();
-    const auto cortes = cortes_en_x(x, n, hilos, caja.x0, caja.x1);
-    if (cortes.x.empty()) return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
-    const int k = int(cortes.x.size()) + 1;
-    std::vector<Franja> fr(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i) {
-        fr[i].abierta_izq = i == 0;
-        fr[i].abierta_der = i == k - 1;
-        fr[i].desde = i == 0 ? INT64_MIN : cortes.x[i - 1];
-        fr[i].hasta = i == k - 1 ? INT64_MAX : cortes.x[i];
-    }
     std::atomic<std::int64_t> hechos{0};
     std::atomic<bool> parar{false};
     std::int64_t informados = 0;
     bool abortado = false;
-    // The interface thread answers progress and abort while workers run.
+    // The progress steps crossed up to `cuantos` reported: true when one was.
     const auto atiende = [&](std::int64_t cuantos) {
-        if (abortado || avance.paso <= 0 || !avance.informa) return;
+        bool informado = false;
+        if (abortado || avance.paso <= 0 || !avance.informa) return informado;
         for (std::int64_t s = (informados / avance.paso + 1) * avance.paso; s <= cuantos; s += avance.paso) {
             informados = s;
+            informado = true;
             if (avance.informa(std::int32_t(s))) {
                 abortado = true;
-                parar = true;
-                return;
+                break;
             }
         }
+        return informado;
     };
-    {
-        reparte_en_franjas(x, y, n, cortes, fr);
-        vlm::Hilos_de_Trabajo h(k, [&](int i) {
-            triangula_franja(x, y, fr[std::size_t(i)], hechos, parar, repetido, acaba);
-        });
-        while (!h.espera(15)) atiende(hechos.load(std::memory_order_relaxed));
-        h.termina();
-    }
-    for (auto& f : fr) {
-        f.nucleo = Nucleo{};
-        std::vector<Pt>().swap(f.xy);
-    }
-    if (!abortado) atiende(hechos.load());
-    if (abortado) {
-        if (repetido) repetido->assign(std::size_t(n), -1);
-        return false;
-    }
-
-    // The seam.
-    std::vector<std::int32_t> cg;
-    std::size_t nfin = 0;
-    std::int64_t distintos = 0;
-    std::size_t nbordes = 0;
-    for (const auto& f : fr) nbordes += f.bordes.size();
-    Aristas bordes(nbordes);
-    for (auto& f : fr) {
-        cg.insert(cg.end(), f.costura.begin(), f.costura.end());
-        nfin += f.finales.size();
-        distintos += f.distintos;
-        for (auto e : f.bordes) bordes.pon(e);
-        std::vector<std::uint64_t>().swap(f.bordes);
-        std::vector<std::int32_t>().swap(f.costura);
-        std::vector<std::int32_t>().swap(f.ind);
-    }
-    const std::int32_t nc = std::int32_t(cg.size());
-    Nucleo s;
-    // The seam is built on this thread after the last report: the events
-    // still go through, and a stop asked meanwhile is read.
-    const auto cada = [&](std::int32_t) {
-        atiende(n);
-        if (!abortado && avance.entre && avance.entre()) abortado = true;
+    // The calling thread's turn while the work runs on workers: the
+    // progress steps crossed, or else the events let through, so they go
+    // through also where no step is crossed for long (the split into
+    // strips, the seam, strips slow to start). True to stop.
+    const auto turno = [&](bool parado) {
+        if (!parado && !atiende(hechos.load(std::memory_order_relaxed)) && avance.entre && avance.entre())
+            abortado = true;
+        else if (parado && avance.entre)
+            (void)avance.entre();
         return abortado;
     };
-    // The seam's points gathered at once on threads: the core reads each of
-    // them more than once, and they lie at random in the caller's arrays.
-    const int pc = partes_de(std::size_t(nc), std::size_t(1) << 16);
-    const auto cxy = vlm::bloque_grande<Pt>(std::size_t(std::max(nc, 1)));
-    vlm::en_tramos(std::size_t(nc), pc, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) cxy[i] = Pt{x[cg[i]], y[cg[i]]};
-    });
-    const auto punto = [&](std::int32_t i) { return cxy[std::size_t(i)]; };
-    if (!construye(nc, punto, s, avance.paso > 0 ? 1024 : 0, cada, nullptr)) {
+    const auto sin_modelo = [&] {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return false;
-    }
-    std::vector<std::int32_t> costura_tri;
-    std::int32_t casco = 0;
-    if (s.m) {
-        const Malla& m = *s.m;
-        const std::int32_t nt = m.ntri();
-        const auto g = [&](std::int32_t v) { return cg[s.orden[v]]; };
-        std::vector<char> visto(std::size_t(nt), 0);
-        std::vector<std::int32_t> pila;
-        for (std::int32_t t = 0; t < nt; ++t) {
-            if (m.fantasma(t)) {
-                visto[t] = 1;
-                ++casco;
+    };
+
+    // The points cut and split into strips on a worker: a stop asked by
+    // then ends the build before the strips start.
+    Cortes cortes;
+    std::vector<Franja> fr;
+    trabaja_por_turnos(
+        [&] {
+            cortes = cortes_en_x(x, n, hilos, caja.x0, caja.x1);
+            if (cortes.x.empty()) return;
+            const int k = int(cortes.x.size()) + 1;
+            fr.resize(static_cast<std::size_t>(k));
+            for (int i = 0; i < k; ++i) {
+                fr[i].abierta_izq = i == 0;
+                fr[i].abierta_der = i == k - 1;
+                fr[i].desde = i == 0 ? INT64_MIN : cortes.x[i - 1];
+                fr[i].hasta = i == k - 1 ? INT64_MAX : cortes.x[i];
             }
-        }
-        // Seeds: the triangles beyond an open edge of the final ones, found
-        // by ranges of triangles on threads and taken in triangle order.
-        const int ps = partes_de(std::size_t(nt), std::size_t(1) << 16);
-        std::vector<std::vector<std::int32_t>> semillas(static_cast<std::size_t>(ps));
-        vlm::en_tramos(std::size_t(nt), ps, [&](std::size_t t0, std::size_t t1, int p) {
-            for (std::int32_t e = std::int32_t(3 * t0); e < std::int32_t(3 * t1); ++e) {
-                const std::int32_t t = e / 3;
-                if (visto[t]) continue;
-                if (bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) {
-                    visto[t] = 1;
-                    semillas[std::size_t(p)].push_back(t);
+            reparte_en_franjas(x, y, n, cortes, fr);
+        },
+        parar, turno);
+    if (abortado) return sin_modelo();
+    if (cortes.x.empty()) return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
+    const int k = int(fr.size());
+    // Each strip triangulated on a worker of its own.
+    trabaja_por_turnos(
+        [&] {
+            {
+                vlm::Hilos_de_Trabajo h(k, [&](int i) {
+                    triangula_franja(x, y, fr[std::size_t(i)], hechos, parar, repetido, acaba);
+                });
+                h.termina();
+            }
+            for (auto& f : fr) {
+                f.nucleo = Nucleo{};
+                std::vector<Pt>().swap(f.xy);
+            }
+        },
+        parar, turno);
+    if (abortado) return sin_modelo();
+
+    // The seam, on a worker too: its points gathered, triangulated, and its
+    // triangles outside the final ones found.
+    std::vector<std::int32_t> costura_tri;
+    bool cerrada = false;
+    trabaja_por_turnos(
+        [&] {
+            std::vector<std::int32_t> cg;
+            std::size_t nfin = 0;
+            std::int64_t distintos = 0;
+            std::size_t nbordes = 0;
+            for (const auto& f : fr) nbordes += f.bordes.size();
+            Aristas bordes(nbordes);
+            for (auto& f : fr) {
+                cg.insert(cg.end(), f.costura.begin(), f.costura.end());
+                nfin += f.finales.size();
+                distintos += f.distintos;
+                for (auto e : f.bordes) bordes.pon(e);
+                std::vector<std::uint64_t>().swap(f.bordes);
+                std::vector<std::int32_t>().swap(f.costura);
+                std::vector<std::int32_t>().swap(f.ind);
+            }
+            const std::int32_t nc = std::int32_t(cg.size());
+            Nucleo s;
+            const auto cada = [&](std::int32_t) { return parar.load(std::memory_order_relaxed); };
+            // The seam's points gathered at once on threads: the core reads
+            // each of them more than once, and they lie at random in the
+            // caller's arrays.
+            const int pc = partes_de(std::size_t(nc), std::size_t(1) << 16);
+            const auto cxy = vlm::bloque_grande<Pt>(std::size_t(std::max(nc, 1)));
+            vlm::en_tramos(std::size_t(nc), pc, [&](std::size_t i0, std::size_t i1, int) {
+                for (std::size_t i = i0; i < i1; ++i) cxy[i] = Pt{x[cg[i]], y[cg[i]]};
+            });
+            const auto punto = [&](std::int32_t i) { return cxy[std::size_t(i)]; };
+            if (!construye(nc, punto, s, 1024, cada, nullptr)) return;
+            std::int32_t casco = 0;
+            if (s.m) {
+                const Malla& m = *s.m;
+                const std::int32_t nt = m.ntri();
+                const auto g = [&](std::int32_t v) { return cg[s.orden[v]]; };
+                std::vector<char> visto(std::size_t(nt), 0);
+                std::vector<std::int32_t> pila;
+                for (std::int32_t t = 0; t < nt; ++t) {
+                    if (m.fantasma(t)) {
+                        visto[t] = 1;
+                        ++casco;
+                    }
+                }
+                // Seeds: the triangles beyond an open edge of the final ones,
+                // found by ranges of triangles on threads and taken in
+                // triangle order.
+                const int ps = partes_de(std::size_t(nt), std::size_t(1) << 16);
+                std::vector<std::vector<std::int32_t>> semillas(static_cast<std::size_t>(ps));
+                vlm::en_tramos(std::size_t(nt), ps, [&](std::size_t t0, std::size_t t1, int p) {
+                    for (std::int32_t e = std::int32_t(3 * t0); e < std::int32_t(3 * t1); ++e) {
+                        const std::int32_t t = e / 3;
+                        if (visto[t]) continue;
+                        if (bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) {
+                            visto[t] = 1;
+                            semillas[std::size_t(p)].push_back(t);
+                        }
+                    }
+                });
+                for (const auto& v : semillas) pila.insert(pila.end(), v.begin(), v.end());
+                while (!pila.empty()) {
+                    const std::int32_t t = pila.back();
+                    pila.pop_back();
+                    for (int q = 0; q < 3; ++q) {
+                        const std::int32_t e = 3 * t + q;
+                        costura_tri.push_back(g(m.V[e]));
+                        const std::int32_t u = m.H[e] / 3;
+                        if (visto[u] || bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
+                        visto[u] = 1;
+                        pila.push_back(u);
+                    }
+                }
+                if (nfin == 0) {
+                    // No final triangle: the seam holds the whole set.
+                    costura_tri.clear();
+                    for (std::int32_t t = 0; t < nt; ++t)
+                        if (!m.fantasma(t))
+                            for (int q = 0; q < 3; ++q) costura_tri.push_back(g(m.V[3 * t + q]));
                 }
             }
-        });
-        for (const auto& v : semillas) pila.insert(pila.end(), v.begin(), v.end());
-        while (!pila.empty()) {
-            const std::int32_t t = pila.back();
-            pila.pop_back();
-            for (int q = 0; q < 3; ++q) {
-                const std::int32_t e = 3 * t + q;
-                costura_tri.push_back(g(m.V[e]));
-                const std::int32_t u = m.H[e] / 3;
-                if (visto[u] || bordes.tiene(arista(g(m.V[sig(e)]), g(m.V[e])))) continue;
-                visto[u] = 1;
-                pila.push_back(u);
-            }
-        }
-        if (nfin == 0) {
-            // No final triangle: the seam holds the whole set.
-            costura_tri.clear();
-            for (std::int32_t t = 0; t < nt; ++t)
-                if (!m.fantasma(t))
-                    for (int q = 0; q < 3; ++q) costura_tri.push_back(g(m.V[3 * t + q]));
-        }
-    }
-    // A triangulation of m distinct points with h on the hull has 2m - 2 - h
-    // triangles: anything else means the seam went wrong, and the serial
-    // core answers instead.
-    const std::size_t total = nfin / 3 + costura_tri.size() / 3;
-    if (!s.m || std::int64_t(total) != 2 * distintos - 2 - casco) {
+            // A triangulation of m distinct points with h on the hull has
+            // 2m - 2 - h triangles: anything else means the seam went wrong.
+            const std::size_t total = nfin / 3 + costura_tri.size() / 3;
+            cerrada = s.m && std::int64_t(total) == 2 * distintos - 2 - casco;
+            if (cerrada && acaba) acaba(costura_tri);
+        },
+        parar, turno);
+    if (abortado) return sin_modelo();
+    // A seam that did not close: the serial core answers instead.
+    if (!cerrada) {
         if (repetido) repetido->assign(std::size_t(n), -1);
         return triangula_serie(x, y, n, piezas, avance, repetido, acaba);
     }
     reparto().franjas_ultima = k;
     // The strips' final triangles in strip order, then the seam's.
-    if (acaba) acaba(costura_tri);
     for (auto& f : fr) piezas.push_back(std::move(f.finales));
     piezas.push_back(std::move(costura_tri));
     return true;

@@ -57,8 +57,9 @@ int partes_de(std::size_t n, std::size_t desde = SIZE_MAX);
 struct Avance {
     std::int32_t paso = 0;  // 0: never called
     std::function<bool(std::int32_t hechos)> informa;
-    // Between reports, where work on the calling thread runs past the last
-    // one (the seam of the strips): lets events through; true to stop.
+    // Every 15 ms where the work on worker threads crosses no report (the
+    // split into strips, the seam joining them): lets events through; true
+    // to stop.
     std::function<bool()> entre;
 };
 
@@ -73,8 +74,8 @@ bool triangula(const std::int32_t* x, const std::int32_t* y, std::int32_t n, std
                const Avance& avance = {}, std::vector<std::int32_t>* repetido = nullptr);
 
 // Called with each piece of triangula_en_piezas as soon as it is complete,
-// on the worker thread that made it (the seam's and a serial result on the
-// calling thread), so work on the triangles overlaps the strips still
+// on the worker thread that made it (a serial result's on the calling
+// thread), so work on the triangles overlaps the strips still
 // running; it may rewrite the piece's values in place, and the pieces are
 // then given as it left them. A piece it saw may still be dropped (a stop,
 // or the serial core answering when the seam does not close).

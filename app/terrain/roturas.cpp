@@ -872,7 +872,7 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
     plan->resultados.assign(ns, Resultado::NoForzado);
     std::atomic<std::int32_t> siguiente{0};
     std::atomic<bool> falla{false};
-    vlm::Hilos_de_Trabajo trabajo(partes, [&](int) {
+    const auto fuerza = [&](int) {
         for (std::int32_t q; !falla && (q = siguiente++) < nz;) {
             const std::int32_t zz = orden[std::size_t(q)];
             const std::int32_t* mios = puntos.data() + inicio_z[std::size_t(zz)];
@@ -936,12 +936,14 @@ std::unique_ptr<Forzador::Plan> Forzador::planifica(std::span<const std::pair<st
             h.de_segmento = std::move(f.de_segmento_);
             hechos[std::size_t(zz)] = std::move(h);
         }
-    });
-    // Asked at least once while the zones force, however soon they end.
-    do {
-        if (!dejado && dejar()) falla = true;
-    } while (!trabajo.espera(15));
-    trabajo.termina();
+    };
+    // Asked while the zones force and once they end, however soon.
+    trabaja_por_turnos(
+        [&] {
+            vlm::Hilos_de_Trabajo trabajo(partes, fuerza);
+            trabajo.termina();
+        },
+        falla, [&](bool parado) { return !parado && dejar(); });
     if (falla || dejado) return nullptr;
     // The rebuilt triangles in the order of their segments.
     std::vector<std::size_t> desde(ns + 1, 0);
@@ -1287,20 +1289,24 @@ void Rotura_lados(std::int32_t& n, VArray<std::int32_t>& inicios, VArray<std::in
             // Segments handed out one at a time; progress on this thread,
             // every segment in order as they are done.
             std::atomic<std::int32_t> siguiente{1}, hechos{0};
-            vlm::Hilos_de_Trabajo h(partes, [&](int) {
-                std::vector<std::int32_t> cand;
-                for (std::int32_t s; (s = siguiente++) <= n;) {
-                    corta(s, cand);
-                    hechos.fetch_add(1, std::memory_order_relaxed);
-                }
-            });
             std::int32_t visto = 0;
-            const auto informa = [&] {
-                for (const std::int32_t k = hechos.load(std::memory_order_relaxed); visto < k;) informa_hasta(++visto);
-            };
-            while (!h.espera(15)) informa();
-            h.termina();
-            informa();
+            std::atomic<bool> nunca{false};
+            trabaja_por_turnos(
+                [&] {
+                    vlm::Hilos_de_Trabajo h(partes, [&](int) {
+                        std::vector<std::int32_t> cand;
+                        for (std::int32_t s; (s = siguiente++) <= n;) {
+                            corta(s, cand);
+                            hechos.fetch_add(1, std::memory_order_relaxed);
+                        }
+                    });
+                    h.termina();
+                },
+                nunca, [&](bool) {
+                    for (const std::int32_t k = hechos.load(std::memory_order_relaxed); visto < k;)
+                        informa_hasta(++visto);
+                    return false;
+                });
         }
         std::vector<std::int32_t> ni{0}, nf{0};
         for (std::int32_t s = 1; s <= n; ++s) {

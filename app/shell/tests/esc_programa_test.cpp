@@ -14,6 +14,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Trilat/entorno.h"
@@ -133,6 +134,17 @@ bool compactando() {
 }
 // While the build sorts its finished model.
 bool ordenando() { return vlm::terreno::Etiqueta_Actual(0) == "Ordenando MDT "; }
+// As the core on threads splits its points into strips, before its first
+// progress report: a pump under its title with no count yet, after the one
+// of its start.
+bool repartiendo() {
+    static int vistos = 0;
+    if (vlm::terreno::Etiqueta_Actual(0) != "Calculando MDT..." || !vlm::terreno::Etiqueta_Actual(1).empty()) {
+        vistos = 0;
+        return false;
+    }
+    return ++vistos == 2;
+}
 
 // Esc at each moment of "Crear el MDT", answered Yes: the build stops there
 // and leaves the project sound, either with no model (the triangulation's
@@ -145,11 +157,13 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         bool (*momento)();
         const char* pregunta;
         bool queda_modelo;
+        bool en_franjas = false;  // the core on threads, whatever the survey's size
     };
     const Etapa etapas[] = {
         {"filtering the repeats", 330, filtrando, "Proceso de triángulación en curso", false},
         {"checking the extent", 330, midiendo, "Proceso de triángulación en curso", false},
         {"loading the core", 330, cargando, "Proceso de triángulación en curso", false},
+        {"splitting the core's points", 330, repartiendo, "Proceso de triángulación en curso", false, true},
         {"filling the arrays", 330, llenando, "Proceso de triángulación en curso", false},
         {"packing the model", 330, compactando, "¿Quieres abortar el proceso en curso", true},
         {"sorting the model", 330, ordenando, "¿Quieres abortar el proceso en curso", true},
@@ -157,6 +171,15 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
     };
     for (const Etapa& e : etapas) {
         SCOPED_TRACE(e.nombre);
+        struct Reparto_Del_Caso {
+            bool puesto;
+            explicit Reparto_Del_Caso(bool franjas) : puesto(franjas) {
+                if (puesto) vlm::terreno::reparto() = {4, 0, 0};
+            }
+            ~Reparto_Del_Caso() {
+                if (puesto) vlm::terreno::reparto() = {};
+            }
+        } reparto_del_caso(e.en_franjas);
         pon_reticula(e.lado);
         guion.cajas.llamadas.clear();
         guion.cajas.respuestas.clear();
@@ -165,6 +188,7 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         ASSERT_GT(completo.size(), std::size_t(e.lado * e.lado));
         ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
         ASSERT_TRUE(mensaje_visto("Tiempo = "));
+        if (e.en_franjas) ASSERT_GT(vlm::terreno::reparto().franjas_ultima, 1);
 
         Dibujo_Actual.Tri.DibujarCurvado = 0;
         guion.cajas.llamadas.clear();
