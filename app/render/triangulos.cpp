@@ -151,6 +151,16 @@ std::int32_t color_estilo(std::int32_t t, std::int32_t estilo) {
     return c;
 }
 
+// The triangles' arrays as they stand, bounded by the valid ones.
+Triangulos_Teselas::Arreglos arreglos_validos() {
+    const Triangulos_Validos lim;
+    const auto& R = Dibujo_Actual.Tr;
+    Triangulos_Teselas::Arreglos A;
+    A.nt = lim.nt, A.np = lim.np;
+    if (A.nt >= 0) A.v1 = &R.V1[0], A.v2 = &R.V2[0], A.v3 = &R.V3[0];
+    return A;
+}
+
 // Whether the fills of pasada_estilo_todos go to the tiles.
 bool teselable(const Marco& m, std::int32_t estilo) {
     const auto& Mdt = Dibujo_Actual.Tri;
@@ -190,14 +200,7 @@ void en_teselas(const Marco& m, std::int32_t estilo, std::unique_ptr<Recogida> r
     const Teselas_en_Curso en_curso;
     auto T = std::make_shared<Triangulos_Teselas>();
     T->px = Pixeles_en_Pasos(m.dX, m.dY, *r);
-    T->lee = [] {
-        const Triangulos_Validos lim;
-        const auto& R = Dibujo_Actual.Tr;
-        Triangulos_Teselas::Arreglos A;
-        A.nt = lim.nt, A.np = lim.np;
-        if (A.nt >= 0) A.v1 = &R.V1[0], A.v2 = &R.V2[0], A.v3 = &R.V3[0];
-        return A;
-    };
+    T->lee = arreglos_validos;
     const bool sombrea = Triangulos_Vista.MDT_Sombreado;
     T->color = [estilo, sombrea](std::int32_t t) {
         std::int32_t c = Color_Triangulo_Estilo(t, estilo);
@@ -451,14 +454,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         v[1] = static_cast<std::uint32_t>(R.v2[k]);
         v[2] = static_cast<std::uint32_t>(R.v3[k]);
     };
-    const auto arreglos = [] {
-        const Triangulos_Validos lim;
-        const auto& R = Dibujo_Actual.Tr;
-        Triangulos_Teselas::Arreglos A;
-        A.nt = lim.nt, A.np = lim.np;
-        if (A.nt >= 0) A.v1 = &R.V1[0], A.v2 = &R.V2[0], A.v3 = &R.V3[0];
-        return A;
-    };
+    const auto arreglos = arreglos_validos;
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
     constexpr std::size_t Pagina = 4096;

@@ -38,6 +38,22 @@ void cuadrado() {
     Programa_Fixture::pinta();
 }
 
+// The view's redraw by the one-painter loop, then on the threads and in
+// tiles as for a large model.
+std::array<QImage, 2> lazo_y_teselas() {
+    auto& t = vlm::render::Teselas_Planta;
+    std::array<QImage, 2> r;
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+        t.Hilos = 3;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        Programa_Fixture::pinta();
+        r[static_cast<std::size_t>(pasada)] = Programa_Fixture::imagen();
+    }
+    t = {};
+    return r;
+}
+
 std::array<std::int32_t, 3> triangulo(std::int32_t t) {
     const auto& T = Dibujo_Actual.Tr;
     const auto k = std::size_t(t);
@@ -155,16 +171,7 @@ TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
     cuadrado();
     const QImage sin_flechas = imagen();
     orden("4315");
-    auto& t = vlm::render::Teselas_Planta;
-    QImage r[2];
-    for (int pasada = 0; pasada < 2; ++pasada) {
-        t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
-        t.Hilos = 3;
-        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-        pinta();
-        r[pasada] = imagen();
-    }
-    t = {};
+    const auto r = lazo_y_teselas();
     EXPECT_NE(r[0], sin_flechas);
     EXPECT_EQ(r[1], r[0]);
 }
@@ -193,16 +200,7 @@ TEST_F(Programa, LaMallaDeAlambreEnTeselasComoElLazo) {
     ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
     ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
     if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
-    auto& t = vlm::render::Teselas_Planta;
-    QImage r[2];
-    for (int pasada = 0; pasada < 2; ++pasada) {
-        t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
-        t.Hilos = 3;
-        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-        pinta();
-        r[pasada] = imagen();
-    }
-    t = {};
+    const auto r = lazo_y_teselas();
     const QRgb fondo = r[0].pixel(0, 0), verde = vlm::platform::Color_Qt(Dibujo_Actual.Tri.ColorTriangulos).rgb();
     int lineas = 0;
     for (int y = 0; y < r[0].height(); ++y)
