@@ -49,7 +49,6 @@ IMAGENES = [
     (5106, "img/transversal.png", "one of its cross-sections"),
     (5113, "img/rasante.png", "the longitudinal drawing with the first grade line"),
     (5113, "img/seccion_cajeada.png", "a cross-section boxed with the typical section \"Camino rural\""),
-    (5113, "img/volumenes.png", "the earthwork volumes listed in a document"),
     (5113, "img/replanteo.png", "the setting-out plan of the road"),
     (5411, "img/plataforma.png", "the isolated platform of the outline of Plataforma 01.vel"),
 ]
