@@ -50,9 +50,11 @@ struct Toma {
     Pasos pasos;          // what the user does before the picture
     F_vlm* w = nullptr;
     Programa_Fixture* f = nullptr;
-    // A file the program wrote, as its independent reader draws it (the
-    // picture then, all of it the drawing area); empty: the window.
+    // A file the program wrote, as its independent reader draws it, or
+    // another window of the program: the picture then; empty: the main window.
     QImage fichero{};
+    // The part of `fichero` that must show a drawing; empty: all of it.
+    QImage zona{};
 };
 
 void extension() {
@@ -259,7 +261,10 @@ const Toma kTomas[] = {
      }},
     // A LiDAR file: its preview window, then the cloud imported with a layer per class.
     {"lidar_vista", "docs/guide/img", "LIDAR_37000.vel",
-     [](Toma& t) { lidar(t, [&](f_Laz1& w) { t.fichero = w.grab().toImage(); }, 3); }},
+     [](Toma& t) { lidar(t, [&](f_Laz1& w) {
+             t.fichero = w.grab().toImage();
+             t.zona = w.Draw->grab().toImage();
+         }, 3); }},
     {"lidar", "docs/guide/img", "LIDAR_37000.vel", [](Toma& t) { lidar(t, {}, 3); }},
     // The road's grade line, a boxed section, the volumes' listing and the setting-out plan.
     {"rasante", "docs/guide/img", "Carretera/Carretera 00 - Terreno.vel",
@@ -354,7 +359,7 @@ TEST_P(Guia_Imagenes, LaImagenMuestraLoQueElProgramaDibuja) {
     if (HasFatalFailure()) return;
     pinta();
     const bool ventana = t.fichero.isNull();
-    const QImage area = ventana ? w->draw->grab().toImage() : t.fichero;
+    const QImage area = ventana ? w->draw->grab().toImage() : t.zona.isNull() ? t.fichero : t.zona;
     ASSERT_FALSE(area.isNull());
     ASSERT_GE(area.width(), 300) << t.nombre;
     ASSERT_GE(area.height(), 200) << t.nombre;
