@@ -62,6 +62,7 @@ struct Programa_Fixture : ::testing::Test {
         // the same view, whatever the screen (a first run opens maximised).
         R_Grabar_un_dato_en_Win("Velmora", "Inicio", "Velmora 2015", std::string_view("1"));
         obra = (carpeta.path() / ejemplo_).string();
+        std::filesystem::create_directories(std::filesystem::path(obra).parent_path());  // examples in sub-folders
         std::filesystem::copy_file(std::filesystem::path(VLM_RECURSOS) / "Ejemplos" / ejemplo_, obra);
         w = std::make_unique<F_vlm>();
         instalado = vlm::Instala_Programa(*w);
