@@ -40,8 +40,10 @@ struct t_Estado_Planta {
     bool Redibujo_Suspendido = false;
     std::int32_t Cuentas_Vistas[4] = {0, 0, 0, 0};
     std::int32_t Ultimo_nPtos = 0;
-    // The On/Off switch of the linear-works side panel.
-    bool Panel_Obra_On = false;
+    // The On/Off switch of the linear-works side panel, on as the program
+    // starts: the plan shows the isolated platform and the setting-out plans
+    // of the project it opens until the user folds the panel.
+    bool Panel_Obra_On = true;
 };
 extern t_Estado_Planta Estado_Planta;
 void Estado_Planta_Reinicia();

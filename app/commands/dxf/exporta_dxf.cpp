@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "app/commands/motor/despachador.h"
 #include "app/core/entities/nombres.h"
@@ -20,6 +21,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "app/roads/alineacion/eje_exporta.h"
 #include "app/roads/secciones/caras_solidos.h"
 #include "libs/Vlm4_Dxf_e/c_DxfExp1.h"
 #include "libs/Vlm4_Sis/c_dialog.h"
@@ -32,6 +34,15 @@ namespace vlm::dxf_exporta {
 namespace {
 
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// What the export adds to the drawing only for the file: the entities and
+// the text switch as they were before.
+struct Entidades_Guardadas {
+    u_Puntos Pt;
+    u_Conexiones Cn;
+    u_Texto TeX;
+    decltype(Dibujo_Actual.Pun.posNum) posNum;
+};
 
 std::string carpeta_programa() {
     return servicio_ventana().Carpeta_Programa ? servicio_ventana().Carpeta_Programa() : Carpeta_Programa();
@@ -299,11 +310,16 @@ void DXF_exporta(bool& TresD) {
     }
     int fase = 0;
     bool ocupado = false;
+    std::optional<Entidades_Guardadas> guardado;
     try {
         std::string ruta = Elige_Dxf();
         Comprueba_Nombres_capas();
         if (ruta.empty()) return;
         Haz_Dibujo_Actual();
+        // The axes go out as the entities they are drawn with; the drawing
+        // keeps only its own after the file is written.
+        guardado.emplace(Entidades_Guardadas{d.Pt, d.Cn, d.TeX, d.Pun.posNum});
+        roads::Clo_Dib_Añade();
         proceso("");
         ocupado = true;
         if (auto& f = servicio_terreno().Calcula_curvado) f(false);
@@ -494,6 +510,12 @@ void DXF_exporta(bool& TresD) {
         vlm::dxf::Estado_Reinicia();  // the file being written is dropped whole
         detail::informa_seguro(informe_errores, "DXF exporta " + std::to_string(fase) + " - Error nº ",
                                std::current_exception());
+    }
+    if (guardado) {
+        d.Pt = std::move(guardado->Pt);
+        d.Cn = std::move(guardado->Cn);
+        d.TeX = std::move(guardado->TeX);
+        d.Pun.posNum = guardado->posNum;
     }
     if (ocupado)
         if (auto& f = servicio_proceso().Finaliza) f();

@@ -45,6 +45,10 @@ std::int32_t color(const c_Prop1& p, std::int32_t fila) {
     return v >= 0 && v <= 16777215.0 ? static_cast<std::int32_t>(v) : 0;
 }
 
+// A remembered slope (horizontal per vertical) as the dialog's "H/V" text;
+// a slope that is none gives the default 1/1.
+std::string talud_texto(double h) { return vlm::texto_de(h > 0 && std::isfinite(h) ? h : 1.0) + "/1"; }
+
 void informa(const std::string& m, const std::string& l) { vlm::informe_errores(m, l); }
 
 }  // namespace
@@ -63,8 +67,11 @@ void Prop_Esplanada_saca(double& Equidistancia, std::int32_t& Poli, double& TalH
             capa >= 0 && capa <= d.Cp.Capas.UBound() ? d.Cp.Capas[static_cast<std::size_t>(capa)].Nombre : "";
         for (;;) {
             Equidistancia = lee_numero(kEsplanada, "Distancia parcial", 10);
-            std::string talud_desmonte = lee(kEsplanada, "Talud Horiz 2", "2/1");
-            std::string talud_terraplen = lee(kEsplanada, "Talud Vertical 2", "1/2");
+            // The slopes are the pair every platform command reads (horizontal
+            // per vertical), shown as "H/1": the same pad gets the same slopes
+            // whichever command ran first.
+            std::string talud_desmonte = talud_texto(lee_numero(kEsplanada, "Talud Horiz", 1));
+            std::string talud_terraplen = talud_texto(lee_numero(kEsplanada, "Talud Vertical", 1));
             CapaPlataf = lee(kEsplanada, "Capa Plataforma", "Plataforma");
             CapaContac = lee(kEsplanada, "Capa Contacto", "Contacto");
             const std::string modificado = lee(kEsplanada, "Modificado", "1");
@@ -124,8 +131,6 @@ void Prop_Esplanada_saca(double& Equidistancia, std::int32_t& Poli, double& TalH
                 return;
             }
             graba(kEsplanada, "Distancia parcial", Equidistancia);
-            graba(kEsplanada, "Talud Horiz 2", talud_desmonte);
-            graba(kEsplanada, "Talud Vertical 2", talud_terraplen);
             graba(kEsplanada, "Capa Plataforma", CapaPlataf);
             graba(kEsplanada, "Capa Contacto", CapaContac);
             graba(kEsplanada, "Modificado", modificado);

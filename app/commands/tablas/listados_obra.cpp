@@ -67,6 +67,15 @@ std::string desde_tercero(const std::string& t) {
     return t.substr(i);
 }
 
+// The chainage a section's name begins with, after a blank: a section cut
+// by the terrain commands is named "PK " and its chainage, one of a linear
+// work by its chainage alone, and both list their whole chainage ("1+000",
+// never "000").
+std::string pk_del_nombre(const std::string& t) {
+    if (t.rfind("PK", 0) != 0) return " " + t;
+    return desde_tercero(t);
+}
+
 std::string pk_texto(double pk) {
     std::int16_t ancho = 0;
     return PK_a_Texto(pk, ancho);
@@ -472,7 +481,7 @@ void Listado_Eje_Alzado_Obra(std::int16_t todos) {
              std::string(59, '-') + CRLF + columnas2 + CRLF;
         std::string estaciones;
         for (const Perfil_Listado& p : Perfiles_Del_Eje())
-            estaciones += "\t\t\t\t\t" + Ajusta(desde_tercero(p.nombre), 20) + S_FM0(p.x_eje, 3, 10) + "\t" +
+            estaciones += "\t\t\t\t\t" + Ajusta(pk_del_nombre(p.nombre), 20) + S_FM0(p.x_eje, 3, 10) + "\t" +
                           S_FM0(p.y_eje, 3, 10) + CRLF;
         dos_tablas(pdf, documento, m, todos, {vertices_txt, s, p1, columnas}, {estaciones, "", p2, columnas2}, d);
     }, &vlm::informe_errores);
@@ -511,7 +520,7 @@ void Listado_Eje_Alzado(std::int16_t todos) {
         std::string estaciones;
         std::int32_t i = 0;
         for (const Perfil_Listado& p : Perfiles_Del_Eje())
-            estaciones += "\t\t\t" + S_FM0(++i, 0, 5) + "\t\t" + Ajusta(desde_tercero(p.nombre), 20) +
+            estaciones += "\t\t\t" + S_FM0(++i, 0, 5) + "\t\t" + Ajusta(pk_del_nombre(p.nombre), 20) +
                           S_FM0(p.z_eje, 3, 15) + CRLF;
         dos_tablas(pdf, documento, m, todos, {vertices_txt, s, p1, columnas}, {estaciones, "", p2, columnas2}, d);
     }, &vlm::informe_errores);

@@ -25,4 +25,13 @@ struct Geometria_Eje {
 // within rounding) or at the ends.
 Geometria_Eje Clo_Dib_Genera(const T_Obra& o);
 
+// The exported copy of the current drawing takes its axes as entities: for
+// the axis of the current linear work and every alignment polyline (-3200)
+// on a layer that is on, the cross lines (two points and a line on the last
+// layer), one polyline through every sample (at the heights the computed
+// axis holds: 0, as a plan axis) and the axis labels as texts; the texts
+// are switched on. The exports keep the drawing's points, polylines, texts
+// and text switch before the call and put them back after writing.
+void Clo_Dib_Añade();
+
 }  // namespace vlm::roads

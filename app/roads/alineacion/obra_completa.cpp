@@ -131,15 +131,19 @@ std::string Obra_Lineal_Falta() {
         for (std::int32_t j = 1; j <= e.Cn.NoPoli && j <= e.Cn.Cn.UBound() && !hay_eje; ++j)
             hay_eje = tipo(e.Cn.Cn[static_cast<std::size_t>(j)]) == -3000 - n && e.Cn.Cn[static_cast<std::size_t>(j)].nVer >= 2;
     }
+    // Every missing part, one a line: the user mends them all at once
+    // instead of meeting the next one at each run.
     const std::string eje_n = "Eje " + std::to_string(n);
-    if (!hay_eje) return "La obra lineal no tiene eje: crea el " + eje_n + " sobre una polilínea de la planta";
-    if (!hay_terreno) return "No hay terreno: la planta no tiene Modelo Digital del Terreno";
+    std::string falta;
+    auto añade = [&](const std::string& m) { falta += (falta.empty() ? "" : "\n") + m; };
+    if (!hay_eje) añade("La obra lineal no tiene eje: crea el " + eje_n + " sobre una polilínea de la planta");
+    if (!hay_terreno) añade("No hay terreno: la planta no tiene Modelo Digital del Terreno");
     std::int32_t pol = 0;
     double longitud = 0;
     bool kv = false;
-    if (Clo_Busca_Rasante(pol, longitud, kv) == 0 || pol == 0) return "El " + eje_n + " no tiene rasante";
-    if (Clo_Secc_Hay() == 0) return "No hay Secciones Tipo";
-    return {};
+    if (Clo_Busca_Rasante(pol, longitud, kv) == 0 || pol == 0) añade("El " + eje_n + " no tiene rasante");
+    if (Clo_Secc_Hay() == 0) añade("No hay Secciones Tipo");
+    return falta;
 }
 
 }  // namespace vlm::roads

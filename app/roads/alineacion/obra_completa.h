@@ -2,7 +2,7 @@
 // What the linear work in hand has of its parts, read from the drawings
 // store: the setting-out plan and the longitudinal drawing by their names,
 // the grade line, the typical sections. The code that builds on a part asks
-// these first; Obra_Lineal_Falta says which part is missing.
+// these first; Obra_Lineal_Falta says which parts are missing.
 #include <cstdint>
 #include <string>
 
@@ -35,7 +35,7 @@ std::int32_t Clo_Secc_Hay();
 bool Clo_Hay_Obra();
 
 // Empty when the current work has its axis, its terrain, a grade line and a
-// typical section; else the message naming the first part missing.
+// typical section; else the message naming every part missing, one a line.
 std::string Obra_Lineal_Falta();
 
 }  // namespace vlm::roads

@@ -85,6 +85,8 @@ Datos_Obra Obra_Datos_Carga(std::int32_t pol) {
     d.Ancho_Izq = p.Ancho_Izq;
     d.Ancho_Drc = p.Ancho_Drc;
     d.Trasv_Singulares = p.Trasv_Singulares != 0;
+    d.Secc_Volumenes = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Volúmenes", std::string_view("0"))) != 0;
+    d.Secc_Guitarra = S_Val(R_Lee_un_dato_en_Win("Velmora", "Clotoide", "Guitarra", std::string_view("0"))) != 0;
     return d;
 }
 
@@ -112,6 +114,9 @@ void Obra_Datos_Guarda(const Datos_Obra& d) {
     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Tipo",
                             std::string_view(d.Tipo_Acuerdo == 0 ? "3" : d.Tipo_Acuerdo == 2 ? "2" : "1"));
     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Trasv_pSing", std::string_view(d.Trasv_Singulares ? "1" : "0"));
+    // The section sheets read these two when they draw each section.
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Volúmenes", std::string_view(d.Secc_Volumenes ? "1" : "0"));
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Guitarra", std::string_view(d.Secc_Guitarra ? "1" : "0"));
     o.Obra_Calculada = false;
 }
 

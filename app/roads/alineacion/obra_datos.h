@@ -24,6 +24,9 @@ struct Datos_Obra {
     double Altura = 1;
     double Intervalo = 20, PK_Origen = 0, Ancho_Izq = 30, Ancho_Drc = 30;
     bool Trasv_Singulares = true;
+    // The cross-section sheets: the accumulated areas and volumes written on
+    // each section, and the data band under it ("Volúmenes", "Guitarra").
+    bool Secc_Volumenes = false, Secc_Guitarra = false;
     // Earthwork mode only: the typical-sections work file and whether the
     // superelevation is applied, and whether the modified terrain follows.
     std::string Seccion_Tipo_Fichero;

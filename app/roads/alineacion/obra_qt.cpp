@@ -74,6 +74,18 @@ f_Obra::f_Obra(const Datos_Obra& d, const std::string& modo, QWidget* padre) : Q
     chkPerf->setToolTip(QString::fromUtf8("Añade perfiles por los puntos singulares del Eje"));
     chkPerf->setChecked(d.Trasv_Singulares);
     l4->addRow(chkPerf);
+    ChkTr_Gui = new QCheckBox(QString::fromUtf8("Guitarra"), f4);
+    ChkTr_Gui->setObjectName("ChkTr_Gui");
+    ChkTr_Gui->setToolTip(QString::fromUtf8("Dibuja la guitarra de datos bajo cada perfil transversal"));
+    ChkTr_Gui->setChecked(d.Secc_Guitarra);
+    ChkTraVol = new QCheckBox(QString::fromUtf8("Volúmenes"), f4);
+    ChkTraVol->setObjectName("ChkTraVol");
+    ChkTraVol->setToolTip(QString::fromUtf8("Escribe las áreas y los volúmenes acumulados en cada perfil"));
+    ChkTraVol->setChecked(d.Secc_Volumenes);
+    auto* presentacion = new QHBoxLayout;
+    presentacion->addWidget(ChkTr_Gui);
+    presentacion->addWidget(ChkTraVol);
+    l4->addRow(presentacion);
     cmdPerfiles = new QPushButton(QString::fromUtf8("Perfiles..."), f4);
     cmdPerfiles->setObjectName("cmdPerfiles");
     cmdPerfiles->setToolTip(QString::fromUtf8("Rotulación, cuadrícula y colores de los perfiles transversales"));
@@ -196,6 +208,8 @@ void f_Obra::crea() {
     }
     if (const auto h = Acuerdos_Valor(txtHpla->text().toStdString()); h && *h != -1) d.Altura = *h;
     d.Trasv_Singulares = chkPerf->isChecked();
+    d.Secc_Guitarra = ChkTr_Gui->isChecked();
+    d.Secc_Volumenes = ChkTraVol->isChecked();
     if (txtSeccion) d.Seccion_Tipo_Fichero = txtSeccion->text().toStdString();
     if (chkPeralte) d.Aplicar_Peraltes = chkPeralte->isChecked();
     if (chkModificado) d.Terreno_Modificado = chkModificado->isChecked();

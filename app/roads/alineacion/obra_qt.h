@@ -30,6 +30,8 @@ public:
     QLineEdit* txtHpla = nullptr;
     std::vector<QLineEdit*> txtGeo;  // interval, PK origin, left and right widths
     QCheckBox* chkPerf = nullptr;
+    QCheckBox* ChkTraVol = nullptr;  // "Volúmenes" on the cross-section sheets
+    QCheckBox* ChkTr_Gui = nullptr;  // "Guitarra": the data band of each cross-section
     QPushButton* cmdPerfiles = nullptr;  // the cross-section sheets' label and grid settings
     // Earthwork mode ("Cubica"): the typical sections and the superelevation.
     QLineEdit* txtSeccion = nullptr;

@@ -5,6 +5,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/render/estado_planta.h"
 #include "app/roads/alineacion/polilinea_eje.h"
 #include "common/registro.h"
 #include "common/texto.h"
@@ -65,10 +66,10 @@ std::string& Pdef_Modo() {
     static std::string m;
     return m;
 }
-bool& Pdef_Abierto() {
-    static bool b = true;
-    return b;
-}
+// The panel's On/Off is the plan redraw's switch of the overlays of the
+// work (the isolated platform, the setting-out plans): one value, so what
+// the panel says is what the plan shows.
+bool& Pdef_Abierto() { return vlm::render::Estado_Planta.Panel_Obra_On; }
 bool& Pdef_Compacto() {
     static bool b = false;
     return b;

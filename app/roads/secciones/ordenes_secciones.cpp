@@ -226,6 +226,8 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         etapa = "5";
         if (vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0) {
             if (auto& f = vlm::servicio_terreno().Calcula_MDT2) f(false, false);
+            // Stored with its view on the whole plan, so it opens in sight.
+            if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
             Haz_Dibujo_Actual();
         }
         if (Sec_Tipo_Igualadas) Sec_Tipo_Quita_Ins();

@@ -7,6 +7,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/eje_prueba.h"
 #include "app/shell/tests/obra_comun.h"
+#include "app/roads/secciones/medida_seccion.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -345,6 +347,45 @@ namespace {
 std::string bytes_de(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The two switches of the cross-section sheets are the linear-works
+// window's boxes: ticked there, the sheets' options read them; the window
+// opens again as it was left; cancelled, nothing is written.
+TEST_F(Obra_Programa, GuitarraYVolumenesDeLosPerfilesSeEligenEnLaObraLineal) {
+    auto clic_eje = [&] {
+        const auto& P = Dibujo_Actual.Pt;
+        const auto k = static_cast<std::size_t>(primero + 2), j = static_cast<std::size_t>(primero + 3);
+        clic(*w, (P.X[k] + P.X[j]) / 2, (P.Y[k] + P.Y[j]) / 2);
+    };
+    auto lee = [](const char* clave) { return R_Lee_un_dato_en_Win("Velmora", "Clotoide", clave, "-"); };
+    const struct {
+        bool guitarra, volumenes, cancela;
+    } pasos[] = {{true, false, false}, {false, true, true}, {true, true, false}, {false, false, false}};
+    bool guitarra = false, volumenes = false;
+    for (const auto& p : pasos) {
+        SCOPED_TRACE(std::to_string(p.guitarra) + std::to_string(p.volumenes) + std::to_string(p.cancela));
+        orden("5106");
+        vlm::test::responde<vlm::roads::f_Obra>(
+            [&](vlm::roads::f_Obra& f) {
+                ASSERT_NE(f.ChkTr_Gui, nullptr);
+                ASSERT_NE(f.ChkTraVol, nullptr);
+                EXPECT_EQ(f.ChkTr_Gui->text().toStdString(), "Guitarra");
+                EXPECT_EQ(f.ChkTraVol->text().toStdString(), "Volúmenes");
+                EXPECT_EQ(f.ChkTr_Gui->isChecked(), guitarra);
+                EXPECT_EQ(f.ChkTraVol->isChecked(), volumenes);
+                if (f.ChkTr_Gui->isChecked() != p.guitarra) f.ChkTr_Gui->click();
+                if (f.ChkTraVol->isChecked() != p.volumenes) f.ChkTraVol->click();
+                (p.cancela ? f.cmdCancelar : f.cmdCrear)->click();
+            },
+            clic_eje);
+        if (!p.cancela) guitarra = p.guitarra, volumenes = p.volumenes;
+        const auto o = vlm::secciones::Opciones_Seccion_Obra();
+        EXPECT_EQ(o.Secc_Guitarra, guitarra ? 1 : 0);
+        EXPECT_EQ(o.Secc_Volumenes, volumenes ? 1 : 0);
+        EXPECT_EQ(lee("Guitarra"), guitarra ? "1" : "0");
+        EXPECT_EQ(lee("Volúmenes"), volumenes ? "1" : "0");
+    }
 }
 
 // The linear work goes with the work file: its axis code and its parameters
@@ -662,7 +703,7 @@ TEST_F(Obra_Programa, LaObraLinealDiceQueLeFaltaYReconoceSuReplanteo) {
         std::int32_t tipo, vertices;
         const char* falta;
     } pasos[] = {
-        {nullptr, nullptr, 0, 0, "El Eje 1 no tiene rasante"},
+        {nullptr, nullptr, 0, 0, "El Eje 1 no tiene rasante\nNo hay Secciones Tipo"},
         {"LONGITUDINAL", "Rasante Obra Lineal", -400, 3, "No hay Secciones Tipo"},
         {"SECCION", "Calzada", -500, 4, ""},
     };
@@ -863,7 +904,8 @@ TEST_F(Cubica_Programa, ElMovimientoDeTierrasTraeLaSeccionTipoYCreaLaRasante) {
     const std::int32_t lon = dibujo_llamado("Rasante Eje 1");
     ASSERT_GT(lon, 0) << "the cross-section run rebuilds the longitudinal drawing";
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(lon)].CLASE, "LONGITUDINAL");
-    EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), "El Eje 1 no tiene rasante");
+    // No grade line and no typical section: both are named.
+    EXPECT_EQ(vlm::roads::Obra_Lineal_Falta(), "El Eje 1 no tiene rasante\nNo hay Secciones Tipo");
 
     const std::string ruta = galeria();
     guion.cajas.llamadas.clear();

@@ -447,8 +447,9 @@ TEST_F(Capas_Programa, ElDialogoDePlataformaLeeTaludesYRecuerdaSusValores) {
     ASSERT_EQ(guion.prop_pedidas.size(), 1u);
     EXPECT_EQ(guion.prop_pedidas[0].titulo, "Plataforma:");
     EXPECT_DOUBLE_EQ(a.equi, 10);
-    EXPECT_DOUBLE_EQ(a.talh, 2);    // "2/1"
-    EXPECT_DOUBLE_EQ(a.talv, 0.5);  // "1/2"
+    // The slopes every platform command reads with their defaults, 1/1 each.
+    EXPECT_DOUBLE_EQ(a.talh, 1);
+    EXPECT_DOUBLE_EQ(a.talv, 1);
     EXPECT_EQ(a.col_p, 12345);
     EXPECT_EQ(a.col_t, 0xFF0000);
     EXPECT_EQ(a.col_d, 0xFF);
@@ -458,8 +459,9 @@ TEST_F(Capas_Programa, ElDialogoDePlataformaLeeTaludesYRecuerdaSusValores) {
     EXPECT_EQ(a.mod, "Si");
     EXPECT_FALSE(a.redondo);
     EXPECT_EQ(a.npol, d.Cn.NoPoli);
-    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz 2", ""), "2/1");
-    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", "")), 2);
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", "")), 1);
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical", "")), 1);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz 2", "-"), "-");
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "ColPlataforma", ""), "12345");
     // A new equidistance with a slope that is no "H/V": the slope's message,
     // the dialog again from what is remembered, and a cancel there gives 0
@@ -480,8 +482,18 @@ TEST_F(Capas_Programa, ElDialogoDePlataformaLeeTaludesYRecuerdaSusValores) {
     EXPECT_DOUBLE_EQ(c.equi, 2.5);
     EXPECT_DOUBLE_EQ(c.talv, 1.5);
     EXPECT_EQ(c.col_t, 777);
-    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical 2", ""), "3/2");
+    EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical", "")), 1.5);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical 2", "-"), "-");
     EXPECT_DOUBLE_EQ(S_Val(R_Lee_un_dato_en_Win("Velmora", "Esplanada", "Distancia parcial", "")), 2.5);
+    // The slopes another platform command remembered are the ones shown (an
+    // untouched Aceptar reads its rows back) and given back as they were.
+    R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Talud Horiz", std::string_view("2.5"));
+    R_Grabar_un_dato_en_Win("Velmora", "Esplanada", "Talud Vertical", std::string_view("0.75"));
+    guion.propiedades.push_back({vlm::Cierre::Aceptar, {}, {}, {}});
+    Salida e;
+    e.llama();
+    EXPECT_DOUBLE_EQ(e.talh, 2.5);
+    EXPECT_DOUBLE_EQ(e.talv, 0.75);
 }
 
 // Ten points 1..10 on a line, named P1..P10; triangles (1,2,3), (2,3,4),

@@ -19,6 +19,9 @@
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/render/captura_dxf.h"
+#include "app/roads/alineacion/eje_exporta.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/shell/tests/eje_prueba.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
@@ -150,6 +153,59 @@ TEST_F(Dxf_Exporta_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLo
     EXPECT_TRUE(dibujo.x1 - dibujo.x0 > img.width() * 0.6 || dibujo.y1 - dibujo.y0 > img.height() * 0.6)
         << dibujo.x0 << "," << dibujo.y0 << " " << dibujo.x1 << "," << dibujo.y1 << " of " << img.width() << "x"
         << img.height();
+}
+
+// An alignment axis goes out as it is drawn: one polyline through every
+// computed sample (its clothoid and circular curves, not the vertex
+// polygon), a cross line at each whole station and at both ends, and its
+// labels; the drawing keeps only its own entities.
+TEST_F(Dxf_Exporta_Programa, ElEjeSaleConSusCurvasEstacionesYRotulos) {
+    const auto eje = vlm::test::pon_eje_de_prueba();
+    const auto& d = Dibujo_Actual;
+    const auto o = vlm::roads::Eje_Calculado(eje.pol, false);
+    ASSERT_GT(o.Eje.size(), 20u);
+    const auto g = vlm::roads::Clo_Dib_Genera(o);
+    const auto puntos = d.Pt;
+    const auto polilineas = d.Cn;
+    const auto textos = d.TeX;
+    const std::string ruta = (carpeta.path() / "eje.dxf").string();
+    exporta("1411", ruta, [](f_Dxf_e& w) {
+        w.chkPoli->setChecked(true);
+        w.chkRot->setChecked(true);
+    });
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Cn, polilineas);
+    EXPECT_EQ(d.TeX, textos);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    // The axis: a polyline of as many vertices as samples, each on its sample.
+    const vlm::test::Dxf_Leido::Item* linea_eje = nullptr;
+    int cruces = 0;
+    for (const auto* p : l.de("POLYLINE")) {
+        const auto vs = vlm::test::trozos(p->campos[5], ';');
+        if (vs.size() == o.Eje.size()) linea_eje = p;
+        if (vs.size() != 2) continue;
+        const auto a = coordenadas(vs[0]), b = coordenadas(vs[1]);
+        for (const auto& [izq, dch] : g.Estaciones)
+            cruces += std::hypot(a[0] - izq.X, a[1] - izq.Y) < 2e-3 && std::hypot(b[0] - dch.X, b[1] - dch.Y) < 2e-3;
+    }
+    ASSERT_NE(linea_eje, nullptr) << l.salida;
+    const auto vs = vlm::test::trozos(linea_eje->campos[5], ';');
+    for (std::size_t k = 0; k < vs.size(); ++k) {
+        const auto c = coordenadas(vs[k]);
+        EXPECT_NEAR(c[0], o.Eje[k].Eje_X, 1e-3) << k;
+        EXPECT_NEAR(c[1], o.Eje[k].Eje_Y, 1e-3) << k;
+    }
+    EXPECT_GE(g.Estaciones.size(), 3u);
+    EXPECT_EQ(cruces, static_cast<int>(g.Estaciones.size()));
+    // Every label of the axis is a text of the file.
+    std::multiset<std::string> escritos;
+    for (const auto* t : l.de("TEXT")) escritos.insert(t->campos.back());
+    ASSERT_FALSE(g.Textos.empty());
+    for (const auto& t : g.Textos)
+        if (t.Tex_Texto.find('#') == std::string::npos) {
+            EXPECT_GE(escritos.count(t.Tex_Texto), 1u) << t.Tex_Texto;
+        }
 }
 
 // 1412 writes heights: 3D polylines through the points' elevations.

@@ -314,6 +314,34 @@ TEST_F(Listados_Obra, LaAlineacionEnPlantaDiceSusVerticesCurvasYEstaciones) {
     EXPECT_NE(t.find("\t\t\t\t           LISTADO DEL EJE 1 EN PLANTA DE OBRA " + CRLF), std::string::npos);
 }
 
+// The sections a linear work cuts are named by their chainage alone
+// ("1+020"): both station lists give the whole chainage, kilometre included.
+TEST_F(Listados_Obra, LasEstacionesDeUnaObraLinealDicenSuKilometro) {
+    for (std::size_t k = 0; k < perfiles.size(); ++k) {
+        auto& r = Dibujos.D[static_cast<std::size_t>(perfiles[k])];
+        r.Cb.Pk = secciones[k].pk + 1000;
+        r.Nombre = PK_a_Texto_(r.Cb.Pk);
+    }
+    const struct {
+        const char *orden, *documento, *cabecera;
+        std::size_t columna;
+    } listados[] = {{"5511", "EJE 1 EN PLANTA DE OBRA", "\t\t\t\t\tP.K.    ", 5},
+                    {"5512", "RASANTE 1", "\t\t\tPerfil\t\t    PK    ", 5}};
+    for (const auto& l : listados) {
+        SCOPED_TRACE(l.orden);
+        opciones(false);
+        desde_el_menu(l.orden);
+        const auto e = desde(documento(l.documento), l.cabecera, 5);
+        ASSERT_EQ(e.size(), 5u);
+        for (std::size_t k = 0; k < secciones.size(); ++k) {
+            const auto f = por_tabs(e[2 + k]);
+            ASSERT_GT(f.size(), l.columna) << e[2 + k];
+            const std::string pk = " " + PK_a_Texto_(secciones[k].pk + 1000);
+            EXPECT_EQ(f[l.columna].substr(0, 20), pk + std::string(20 - pk.size(), ' ')) << e[2 + k];
+        }
+    }
+}
+
 // The grade line: its vertices by chainage and elevation with the Kv of the
 // vertical curve, then the axis elevation of each cross-section.
 TEST_F(Listados_Obra, LaRasanteDiceSusVerticesKvYCotasDePerfiles) {

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/servicios/ventana.h"
+#include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
@@ -74,9 +76,9 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
     EXPECT_EQ(Dibujos.a, inicio) << "the starting drawing is current again";
     EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -4001);
     // In the isolated platform: the contact line last, and the cross-section
-    // contacts of the east side (cut, uphill, the dialog's 2/1: rising 0.5
-    // per metre) and of the west side (fill, downhill, 1/2: falling 2 per
-    // metre) where those slopes meet the plane: 2 / 0.4 and 2 / 1.9 m out.
+    // contacts of the east side (cut, uphill, the dialog's 1/1: rising 1 per
+    // metre) and of the west side (fill, downhill, 1/1: falling 1 per metre)
+    // where those slopes meet the plane: 2 / 0.9 m out on each side.
     std::int32_t k = 0;
     for (std::int32_t i = 1; i <= Dibujos.N; ++i)
         if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Plataforma_Aislada") k = i;
@@ -84,7 +86,7 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
     ASSERT_GT(e.Cn.NoPoli, 2);
     EXPECT_EQ(e.Cn.Cn[static_cast<std::size_t>(e.Cn.NoPoli)].Ver[0], -200);
     EXPECT_GT(e.Tr.NoTri, 0);
-    const double dc = 2 / 0.4, dt = 2 / 1.9;
+    const double dc = 2 / 0.9, dt = 2 / 0.9;
     int este = 0, oeste = 0;
     for (std::int32_t i = 1; i <= e.Pt.nPtos; ++i) {
         const auto q = static_cast<std::size_t>(i);
@@ -94,12 +96,12 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
             ++este;
             EXPECT_EQ(e.Pt.Codigo[q], "D");
             EXPECT_NEAR(e.Pt.X[q], kX + 20 + dc, 1e-6);
-            EXPECT_NEAR(e.Pt.z[q], 100 + dc / 2, 1e-6);
+            EXPECT_NEAR(e.Pt.z[q], 100 + dc, 1e-6);
         } else if (e.Pt.X[q] < kX - 20) {
             ++oeste;
             EXPECT_EQ(e.Pt.Codigo[q], "T");
             EXPECT_NEAR(e.Pt.X[q], kX - 20 - dt, 1e-6);
-            EXPECT_NEAR(e.Pt.z[q], 100 - 2 * dt, 1e-6);
+            EXPECT_NEAR(e.Pt.z[q], 100 - dt, 1e-6);
         }
     }
     EXPECT_GE(este, 2);
@@ -111,6 +113,49 @@ TEST_F(Plataforma_Programa, LaPlataformaAisladaLlegaAlTerrenoDondeDiceLaFormaCer
     clic(*w, kX, kY - 20);
     pinta();
     EXPECT_EQ(dibujo("Plataforma_Aislada"), 1);
+}
+
+// The isolated platform is drawn in red over the plan that holds the
+// platform, also after the project is saved and opened again, until the user
+// folds the linear-works panel.
+TEST_F(Plataforma_Programa, LaPlataformaAisladaSeVeAlAbrirDeNuevoElProyecto) {
+    orden("5411");
+    clic(*w, kX, kY - 20);
+    ASSERT_EQ(dibujo("Plataforma_Aislada"), 1);
+    orden("1202");
+    Carga_Velmora(obra, false);
+    std::int32_t solar = 0;
+    for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+        if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
+    ASSERT_GT(solar, 0);
+    M_Dibujo_Pon(solar, true);
+    ASSERT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0], -4001);
+    auto rojos = [] {
+        if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        const QImage im = imagen();
+        int n = 0;
+        for (int x = 0; x < im.width(); ++x)
+            for (int y = 0; y < im.height(); ++y) n += im.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    const int abierto = rojos();
+    // The panel's switch, "On" as the project opened, folds it and back;
+    // folded, only the plan's own red is left.
+    ASSERT_TRUE(w->FraPDF->isVisible());
+    auto* rotulo = w->FraPDF->findChild<QLabel*>("labPDF");
+    auto* icono = w->FraPDF->findChild<QToolButton*>("IcoN1_2");
+    ASSERT_NE(rotulo, nullptr);
+    ASSERT_NE(icono, nullptr);
+    EXPECT_EQ(rotulo->text().toStdString(), "On");
+    icono->click();
+    const int plegado = rojos();
+    EXPECT_GT(abierto, plegado + 50);
+    EXPECT_EQ(rotulo->text().toStdString(), "Off");
+    icono->click();
+    EXPECT_EQ(rojos(), abierto);
+    EXPECT_EQ(rotulo->text().toStdString(), "On");
 }
 
 // A ridge drawn on the platform's layer inside the outline: the question of

@@ -424,6 +424,17 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
         perimetro = perimetro || Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -200;
     EXPECT_TRUE(perimetro);
     EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    // It opens in view: every point of the plan on the screen.
+    {
+        const QImage vista = imagen();
+        ASSERT_FALSE(vista.isNull());
+        const auto& P = Dibujo_Actual.Pt;
+        ASSERT_GT(P.nPtos, 4);
+        for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            EXPECT_TRUE(vista.valid(vlm::Pantalla_X(P.X[q]), vlm::Pantalla_Y(P.Y[q]))) << k;
+        }
+    }
 
     // Each boxed section is measured and labelled: its block of areas, the
     // crossfalls of its crown as texts; after the box-cut the terrain's

@@ -7,6 +7,7 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/interaccion.h"
 #include "app/render/bloques.h"
+#include "app/render/estado_planta.h"
 #include "app/render/servicios_render.h"
 #include "app/shell/tests/programa_comun.h"
 
@@ -82,6 +83,8 @@ TEST_F(Superpuestos, ReplanteosDeLosEjesYElEjeActualResaltado) {
     linea(0, 10, 100, 10, -3001);
     linea(0, 90, 100, 90, -3002);
     Eje_Actual = 2;
+    // The linear-works panel folded: the plain redraw shows no setting-out plan.
+    vlm::render::Estado_Planta.Panel_Obra_On = false;
     redibuja();
     const QImage antes = imagen();
     EXPECT_NE(color_en(antes, 50, 30), 0xFF0000u);
@@ -101,6 +104,11 @@ TEST_F(Superpuestos, ReplanteosDeLosEjesYElEjeActualResaltado) {
     f();
     EXPECT_EQ(color_en(imagen(), 50, 10), 0xFFFFFFu);
     EXPECT_NE(color_en(imagen(), 50, 90), 0xFFFFFFu);
+    // The panel on, as a project opens: the plain redraw shows them.
+    vlm::render::Estado_Planta.Panel_Obra_On = true;
+    redibuja();
+    EXPECT_EQ(color_en(imagen(), 50, 30), 0xFF0000u);
+    EXPECT_EQ(color_en(imagen(), 50, 70), 0xFF0000u);
 }
 
 }  // namespace

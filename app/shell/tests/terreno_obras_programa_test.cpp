@@ -32,6 +32,7 @@
 #include "app/roads/secciones/propiedades_cajeo.h"
 #include "app/roads/rasante/longitudinal_obra.h"
 #include "app/shell/tests/obra_comun.h"
+#include "app/render/estado_planta.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -452,7 +453,13 @@ TEST_F(Terreno_Obra, ElTerrenoModificadoEsElSueloFueraDeLaObraYElDisenoDentro) {
         return n;
     };
     EXPECT_GT(rojos(r), static_cast<int>(per.size()) / 2);
+    // The ground's own entities, with the linear-works panel folded (open,
+    // the plan holding the axis shows its setting-out plan over it in red).
+    auto& panel = vlm::render::Estado_Planta.Panel_Obra_On;
+    panel = false;
     EXPECT_EQ(rojos(terreno), 0);
+    panel = true;
+    EXPECT_GT(rojos(terreno), 0);
 
     // All axes at once: beside this work's setting-out plan a second one, the
     // same works 15 m south (on the ground there), both merged into one

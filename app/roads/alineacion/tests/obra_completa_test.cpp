@@ -73,7 +73,7 @@ const Dib kSeccion{"SECCION", "Tipo", {{-500, 4}}};
 
 }  // namespace
 
-TEST_F(Completa, ElMensajeNombraLaParteQueFalta) {
+TEST_F(Completa, ElMensajeNombraCadaParteQueFalta) {
     struct Caso {
         std::vector<Dib> dibujos;
         const char* falta;
@@ -88,6 +88,14 @@ TEST_F(Completa, ElMensajeNombraLaParteQueFalta) {
         {{kPlanta, {"LONGITUDINAL", "Rasante Eje 2", {{-400, 3}}}, kSeccion}, "El Eje 1 no tiene rasante"},
         {{kPlanta, kRasante}, "No hay Secciones Tipo"},
         {{kPlanta, kRasante, {"PLANTA", "Tipo", {{-500, 4}}}}, "No hay Secciones Tipo"},
+        // Every part missing is named, in the order the work needs them.
+        {{kPlanta}, "El Eje 1 no tiene rasante\nNo hay Secciones Tipo"},
+        {{{"PLANTA", "Planta", {{-3001, 3}}}},
+         "No hay terreno: la planta no tiene Modelo Digital del Terreno\nEl Eje 1 no tiene rasante\nNo hay Secciones "
+         "Tipo"},
+        {{{"PLANTA", "Planta", {}}},
+         "La obra lineal no tiene eje: crea el Eje 1 sobre una polilínea de la planta\nNo hay terreno: la planta no "
+         "tiene Modelo Digital del Terreno\nEl Eje 1 no tiene rasante\nNo hay Secciones Tipo"},
     };
     for (const auto& c : casos) {
         almacen(c.dibujos);
