@@ -79,6 +79,8 @@ void Google_Kml_Leer() {
             Pol_crea_Indices(n, v);
         }
         if (servicio_ventana().Capas_Actualiza) servicio_ventana().Capas_Actualiza();
+        if (!l.rechazadas.empty())
+            platform::dialogos().MsgBox(Kml_Aviso_Rechazadas(l.rechazadas), platform::msg::Exclamation, "KML");
         if (l.mala) {
             platform::dialogos().MsgBox("manda el archivo KML a Velmora, algo no está bien", platform::msg::Critical, "KML");
             return;
