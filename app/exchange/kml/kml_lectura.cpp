@@ -10,7 +10,7 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "app/exchange/kml/kml.h"
 #include "common/errores.h"
 #include "common/texto.h"

@@ -10,7 +10,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/borra.h"
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "common/carpetas.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/f_Tril.h"

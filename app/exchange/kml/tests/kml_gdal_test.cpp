@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "app/exchange/kml/kml.h"
 
 namespace {
