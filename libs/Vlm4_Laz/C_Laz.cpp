@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -112,13 +113,19 @@ void C_Laz::A_Laz_Poli(QWidget*, std::string& Fich_Laz, std::int32_t& Poli, doub
             p.titulo = "Leer fichero Lidar";
             p.filtro = "Lidar (*.laz;*.las)|*.laz;*.las";
             p.indice = 1;
+            // Several files chosen together are read merged into one cloud.
+            p.varios = true;
             const std::string f = vlm::Fichero_Elige(p);
-            if (f.empty()) {
+            for (std::size_t a = 0; a < f.size();) {
+                const std::size_t e = std::min(f.find('\n', a), f.size());
+                if (e > a) ficheros.push_back(f.substr(a, e - a));
+                a = e + 1;
+            }
+            if (ficheros.empty()) {
                 Poli = 0;
                 return;
             }
-            ficheros.push_back(f);
-            Fich_Laz = f;
+            Fich_Laz = ficheros.front();
         }
         const std::string txt = Nombre_Txt(ficheros[0], static_cast<int>(ficheros.size()), poli);
         A_Nombre_RutaTxt = txt;

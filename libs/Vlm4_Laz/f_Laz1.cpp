@@ -100,9 +100,6 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < kFilas; ++i) {
         auto* c = Check1[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(vlm::ascii::Nombre_Clase(i)), clases);
         c->setChecked(true);
-        const std::int32_t col = vlm::ascii::Color_Clase(i);
-        c->setStyleSheet(QStringLiteral("QCheckBox::indicator { border: 2px solid rgb(%1,%2,%3); }")
-                             .arg(col & 0xFF).arg((col >> 8) & 0xFF).arg((col >> 16) & 0xFF));
         connect(c, &QCheckBox::clicked, this, [this] {
             labTotal->setText(q("Seleccionados =" + Pon_miles(Total_P_eleg())));
             Rellena();
@@ -111,6 +108,14 @@ f_Laz1::f_Laz1(QWidget* parent) : QDialog(parent) {
         auto* n = Label3[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("0"), clases);
         n->setEnabled(false);
         g->addWidget(n, i, 1);
+        // The class's colour beside its row: a style sheet on the tick box
+        // itself would take away the tick.
+        const std::int32_t col = vlm::ascii::Color_Clase(i);
+        auto* m = shpCol[static_cast<std::size_t>(i)] = new QLabel(clases);
+        m->setFixedSize(14, 14);
+        m->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3); border: 1px solid gray;")
+                             .arg(col & 0xFF).arg((col >> 8) & 0xFF).arg((col >> 16) & 0xFF));
+        g->addWidget(m, i, 2);
     }
     labTotal = new QLabel(QStringLiteral("Seleccionados  = 0"), clases);
     g->addWidget(labTotal, kFilas, 0, 1, 2);
@@ -197,6 +202,7 @@ void f_Laz1::A_Cabecera(const std::string& NombreYruta, std::int32_t Vn, const s
     if (Vn > 2) {
         modo = 2;
         Option2[2]->setChecked(true);
+        bt_importa->setText(QString::fromUtf8("Importar Polígono"));
         Xmin = P1x, Ymin = P1y, Xmax = P2x, Ymax = P2y;
     }
     Inicia();

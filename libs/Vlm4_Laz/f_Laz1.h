@@ -60,6 +60,7 @@ public:
     std::array<QLabel*, 9> Label2{};
     std::array<QCheckBox*, vlm::laz::kFilas> Check1{};
     std::array<QLabel*, vlm::laz::kFilas> Label3{};
+    std::array<QLabel*, vlm::laz::kFilas> shpCol{};  // each class's colour
     std::array<QRadioButton*, 3> Option1{}, Option2{};
     QCheckBox* chkB = nullptr;
     QComboBox* cmbFil = nullptr;

@@ -45,6 +45,7 @@ std::string F_Archivo::A_ejecuta(const vlm::Peticion_Fichero& p) {
     d.setAcceptMode(p.grabar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(p.solo_carpeta ? QFileDialog::Directory
                   : p.grabar     ? QFileDialog::AnyFile
+                  : p.varios     ? QFileDialog::ExistingFiles
                                  : QFileDialog::ExistingFile);
     d.setOption(QFileDialog::ShowDirsOnly, p.solo_carpeta);
     if (!p.carpeta.empty()) d.setDirectory(QString::fromStdString(p.carpeta));
@@ -61,7 +62,8 @@ std::string F_Archivo::A_ejecuta(const vlm::Peticion_Fichero& p) {
     dialogo_ = nullptr;
     std::string ruta;
     if (r == QDialog::Accepted && !d.selectedFiles().isEmpty()) {
-        ruta = d.selectedFiles().front().toStdString();
+        ruta = p.varios ? d.selectedFiles().join(QLatin1Char('\n')).toStdString()
+                        : d.selectedFiles().front().toStdString();
         double tpp = vlm::sis::twips_por_pixel(this);
         vlm::sis::Guarda_Lugar_Anfitrion(x() * tpp, y() * tpp);
     }

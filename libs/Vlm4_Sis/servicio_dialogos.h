@@ -62,6 +62,9 @@ struct Peticion_Fichero {
     std::string carpeta;  // initial folder, empty: the system's choice
     bool grabar = false;
     bool solo_carpeta = false;  // a folder is chosen, not a file
+    // Several existing files may be chosen at once: the answer holds their
+    // paths one per line ("\n" between them).
+    bool varios = false;
 };
 
 class Servicio_Dialogos : public platform::Dialogos {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/geodesia.h"
 #include "common/texto.h"
 #include "common/utm_serie.h"
 #include "types/cp1252.h"
@@ -12,8 +13,10 @@ void GE_Utm_Geogr(double X, double Y, double& Lon, double& lat, const std::int16
     utm::Serie_a_Geograficas(utm::kHayford, kPi_Utm, X, sur ? Y - kFalso_Norte_Sur : Y, huso, Lon, lat);
 }
 
+// The exact series the KML files use, so a point typed here and one read
+// from Google Earth land on the same millimetre.
 void GE_Geogr_Utm(double Lon, double lat, double& X, double& Y, std::int16_t Huso1, bool sur) {
-    utm::Serie_a_UTM(utm::kWGS84, kPi_Utm, Lon, lat, Huso1, X, Y);
+    Geo_a_TM_Huso(Lon, lat, Huso1, X, Y);
     if (sur) Y += kFalso_Norte_Sur;
 }
 

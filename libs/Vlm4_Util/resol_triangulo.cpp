@@ -120,6 +120,12 @@ bool Dato_Conocido(int caso, int e) {
 Resolucion Resuelve_Triangulo(int caso, Triangulo& entrada, std::string& error) {
     Triangulo t = entrada;
     try {
+        // A given angle of a half turn or more, or two that leave the third
+        // negative, make no triangle: the formulas would give negative sides
+        // and angles as if they were an answer.
+        const bool da_A = caso == 1 || caso == 3 || caso == 4, da_B = caso >= 2;
+        if ((da_A && t.A >= 200) || (da_B && t.B >= 200) || (da_A && da_B && t.A + t.B > 200))
+            throw Sin_Solucion{};
         switch (caso) {
             case 0: {
                 const double cA = divide(t.b * t.b + t.c * t.c - t.a * t.a, 2 * t.b * t.c);

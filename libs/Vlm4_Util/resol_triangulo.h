@@ -23,7 +23,8 @@ bool Dato_Conocido(int caso, int elemento);
 enum class Resolucion { Hecha, Sin_Solucion, Error };
 
 // Solves `t` for the case in place. Sin_Solucion when an arcsine or
-// arccosine argument is above 1 (t untouched); Error for any other failure
+// arccosine argument is above 1, or the given angles make no triangle (one of
+// 200 grads or more, or A + B above 200) (t untouched); Error for any other failure
 // (the square root of a negative, a division by zero), with `error` the
 // number and description as "n ) description" (t untouched).
 Resolucion Resuelve_Triangulo(int caso, Triangulo& t, std::string& error);

@@ -95,11 +95,15 @@ std::string numero(double v, int d) {
     return std::string(t, r.ptr);
 }
 
-// The header lines: the label fills the first 29 characters.
+// The header lines: the label fills the first 29 characters. A reader
+// takes a line of 30 characters or fewer for one without a value (and keeps
+// the line before's), so a short value, a count below 10, gets a blank after it.
 void linea(Escritor& w, const char* etiqueta, const std::string& valor) {
     std::string l = etiqueta;
     l.resize(29, ' ');
-    w.pon(l + valor + "\n");
+    l += valor;
+    if (l.size() <= 30) l.resize(31, ' ');
+    w.pon(l + "\n");
 }
 
 }  // namespace

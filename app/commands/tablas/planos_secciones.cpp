@@ -58,6 +58,25 @@ Caja extension(const u_Velmora1& r) {
     return c;
 }
 
+// Each section's base point, the point a block is placed by, where its
+// extents stand centred in a cell of ancho x alto whose lower left corner is
+// the cell's point: a section's points keep their own offsets and heights
+// (hundreds of metres up), so a base left at 0, 0 would draw it that far
+// from its cell.
+void centra_en_celdas(const std::vector<std::int32_t>& tomadas, const std::vector<Caja>& cajas, double ancho,
+                      double alto) {
+    for (std::size_t i = 0; i < tomadas.size(); ++i) {
+        u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(tomadas[i])];
+        if (r.Prestado.activo()) continue;  // the sheet is current: no section is lent
+        const Caja& c = cajas[i];
+        if (!(c.x1 >= c.x0)) continue;
+        if (r.Pt.X.UBound() < 0) r.Pt.X.ReDimPreserve(0);
+        if (r.Pt.Y.UBound() < 0) r.Pt.Y.ReDimPreserve(0);
+        r.Pt.X[0] = (c.x0 + c.x1) / 2 - ancho / 2;
+        r.Pt.Y[0] = c.y0 - (alto - c.alto()) / 2;
+    }
+}
+
 }  // namespace
 
 void Propiedades_Planos(std::int32_t& cuenta, double& ancho, double& alto, double& filas, double& deformacion,
@@ -90,6 +109,7 @@ void Planos(std::int16_t automatico, std::int16_t tipicas) {
         Haz_Dibujo_Actual();
         const std::int32_t eje = Eje_De_Trabajo();
         std::vector<std::int32_t> tomadas;
+        std::vector<Caja> cajas;
         double maxW = 0, maxH = 0;
         for (std::int32_t b = 1; b <= Dibujos.N && b <= Dibujos.D.UBound(); ++b) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(b)];
@@ -99,6 +119,7 @@ void Planos(std::int16_t automatico, std::int16_t tipicas) {
             if (!toma) continue;
             tomadas.push_back(b);
             const Caja c = extension(r);
+            cajas.push_back(c);
             maxW = std::max(maxW, c.ancho());
             maxH = std::max(maxH, c.alto());
         }
@@ -124,6 +145,7 @@ void Planos(std::int16_t automatico, std::int16_t tipicas) {
             if (cuenta == 0) return;
         }
         M_crea_Plano();
+        centra_en_celdas(tomadas, cajas, ancho, alto);
         Capas_crea(tipicas ? "Secciones Tipo" : "Transversales", true, kBlanco, 0, false, 0, false, false);
         const std::int32_t capa = Dibujo_Actual.Cp.nocap;
         Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre =
@@ -262,6 +284,7 @@ void Planos_1() {
         Formato_Area(formato, escala, W, H, L, B);
         Haz_Dibujo_Actual();
         std::vector<std::int32_t> tomadas;
+        std::vector<Caja> cajas;
         double maxW = 0, maxH = 0;
         for (std::int32_t b = 1; b <= Dibujos.N && b <= Dibujos.D.UBound(); ++b) {
             const u_Velmora1& r = Dibujos.D[static_cast<std::size_t>(b)];
@@ -270,6 +293,7 @@ void Planos_1() {
                 continue;
             tomadas.push_back(b);
             const Caja c = extension(r);
+            cajas.push_back(c);
             maxW = std::max(maxW, c.ancho());
             maxH = std::max(maxH, c.alto());
         }
@@ -308,6 +332,7 @@ void Planos_1() {
         Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = "Transversales";
         Propiedades_Cajetin_Plano(escala, true);
         if (escala.empty()) return;
+        centra_en_celdas(tomadas, cajas, cw, ch);
         // One sheet: one row fewer and one column more, centred on its frame
         // below; unless the columns then needed would pass the frame's width
         // (or start a sheet never announced), when the counted grid stays.

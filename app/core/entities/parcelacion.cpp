@@ -159,6 +159,10 @@ std::vector<Anillo> corta(const Anillo& r, Barrido& b, std::int32_t k, bool arri
         double w_ini = 0, w_fin = 0;
         bool usada = false;
     };
+    // A node on the cut line itself: a crossing, or a corner the cut runs through.
+    auto sobre = [&](const Nodo& x) {
+        return x.cruce >= 0 ? (*b.cruces)[static_cast<std::size_t>(x.cruce)].corte == k : f(x) == 0;
+    };
     // Along the cut with the kept side on the left.
     const double gx = sg * b.nx, gy = sg * b.ny, dx = gy, dy = -gx;
     std::vector<Cadena> cadenas;
@@ -171,6 +175,14 @@ std::vector<Anillo> corta(const Anillo& r, Barrido& b, std::int32_t k, bool arri
             c.nodos.push_back(q[j].n);
             if (q[j].en_corte && fuera(j + 1)) break;
         }
+        // Where the outline runs along the cut before it goes in (or after it
+        // comes out), the cut itself is the parcel's edge: only the corner
+        // where the outline leaves the cut starts the chain (or ends it), so
+        // the ring never runs out along the cut and back (a spike of no width).
+        while (c.nodos.size() > 2 && sobre(c.nodos[0]) && sobre(c.nodos[1])) c.nodos.erase(c.nodos.begin());
+        while (c.nodos.size() > 2 && sobre(c.nodos[c.nodos.size() - 2]) && sobre(c.nodos.back())) c.nodos.pop_back();
+        // A chain lying all along the cut only touches it.
+        if (std::all_of(c.nodos.begin(), c.nodos.end(), sobre)) continue;
         c.nodos.back().lado = -1;
         c.w_ini = dx * c.nodos.front().x + dy * c.nodos.front().y;
         c.w_fin = dx * c.nodos.back().x + dy * c.nodos.back().y;
@@ -195,6 +207,16 @@ std::vector<Anillo> corta(const Anillo& r, Barrido& b, std::int32_t k, bool arri
             c = mejor;
             if (c == i) break;
         }
+        // Two chains meeting at one corner of the cut give that corner twice:
+        // the later copy stays, as it knows the edge that leaves it.
+        auto igual = [](const Nodo& x, const Nodo& y) { return x.x == y.x && x.y == y.y; };
+        Anillo unico;
+        for (const auto& x : a) {
+            if (!unico.empty() && igual(unico.back(), x)) unico.pop_back();
+            unico.push_back(x);
+        }
+        while (unico.size() > 1 && igual(unico.front(), unico.back())) unico.pop_back();
+        a = std::move(unico);
         if (a.size() >= 3 && std::fabs(area_con_signo(a)) > 0) piezas.push_back(std::move(a));
     }
     return piezas;
@@ -288,6 +310,13 @@ Division Divide(const std::vector<double>& xs0, const std::vector<double>& ys0, 
             d.completa = false;
             break;
         }
+        // A cut that meets its area a rounding away from a corner runs
+        // through the corner: otherwise the parcels beside it get a sliver
+        // of no width. The shift moves at most the area tolerance.
+        const double cerca = p.tolerancia / std::max(1.0, std::hypot(maxx - minx, maxy - miny));
+        double mejor = cerca;
+        for (std::size_t i = 0; i < n; ++i)
+            if (const double dt = std::fabs(b.t(xs[i], ys[i]) - s); dt <= mejor) mejor = dt, s = b.t(xs[i], ys[i]);
         b.cortes.push_back(s);
         lo = s;
     }

@@ -13,7 +13,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "common/carpetas.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"

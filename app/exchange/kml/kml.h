@@ -79,10 +79,20 @@ void Google_Kml_graba(bool localiza = false);
 // its first coordinates element (longitude, latitude, height; a pair has
 // height 0). `mala` tells that a tuple of four values or more stopped the
 // reading there; what came before it is kept.
+// A tuple that is no position on the globe: a value that is not a number, a
+// longitude beyond ±180 or a latitude beyond ±90. It is left out and named.
+struct Coordenada_Rechazada {
+    std::string marca;  // the placemark's <name>, "" when it has none
+    std::size_t linea;  // 1-based line of the file
+    std::string tupla;
+};
 struct Lectura_Kml {
     std::vector<std::vector<std::array<double, 3>>> marcas;
+    std::vector<Coordenada_Rechazada> rechazadas;
     bool mala = false;
 };
+// The message that names the rejected tuples; "" when there are none.
+std::string Kml_Aviso_Rechazadas(const std::vector<Coordenada_Rechazada>& r);
 // Tags are looked for whatever their letter case; the text is not parsed as
 // XML, so a file that is not quite well formed still gives its coordinates.
 Lectura_Kml Lee_Kml(std::string_view texto);

@@ -10,7 +10,7 @@
 #include "app/core/servicios/ventana.h"
 #include "app/core/util/textos_valor.h"
 #include "app/exchange/comun/fichero.h"
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "app/exchange/kml/kml.h"
 #include "common/errores.h"
 #include "common/texto.h"
@@ -79,6 +79,8 @@ void Google_Kml_Leer() {
             Pol_crea_Indices(n, v);
         }
         if (servicio_ventana().Capas_Actualiza) servicio_ventana().Capas_Actualiza();
+        if (!l.rechazadas.empty())
+            platform::dialogos().MsgBox(Kml_Aviso_Rechazadas(l.rechazadas), platform::msg::Exclamation, "KML");
         if (l.mala) {
             platform::dialogos().MsgBox("manda el archivo KML a Velmora, algo no está bien", platform::msg::Critical, "KML");
             return;

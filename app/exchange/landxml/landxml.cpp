@@ -192,6 +192,8 @@ Alineacion lee_alineacion(const pugi::xml_node& a) {
     using T = Elemento_Eje::Tipo;
     Alineacion r;
     r.nombre = a.attribute("name").value();
+    r.longitud = numero_atributo(a, "length");
+    r.pk_inicio = numero_atributo(a, "staStart");
     for (auto geo : a.children("CoordGeom"))
         for (auto el : geo.children()) {
             Elemento_Eje e;
@@ -271,7 +273,8 @@ std::string Texto_LandXML(const Documento& d) {
         for (std::size_t k = 0; k < d.alineaciones.size(); ++k) {
             const auto& a = d.alineaciones[k];
             const std::string nombre = a.nombre.empty() ? " Eje " + std::to_string(k + 1) : a.nombre;
-            w.linea(8, "<Alignment" + atributo("name", nombre) + " >");
+            w.linea(8, "<Alignment" + atributo("name", nombre) + atributo("length", num_texto(a.longitud, 6)) +
+                           atributo("staStart", num_texto(a.pk_inicio, 6)) + " >");
             w.linea(12, "<CoordGeom>");
             for (const auto& el : a.elementos) escribe_elemento(w, el);
             w.linea(11, "</CoordGeom>");

@@ -69,6 +69,9 @@ struct Elemento_Eje {
 
 struct Alineacion {
     std::string nombre;
+    // The alignment's length and the chainage of its start (both required
+    // by the schema).
+    double longitud = 0, pk_inicio = 0;
     std::vector<Elemento_Eje> elementos;
     bool operator==(const Alineacion&) const = default;
 };

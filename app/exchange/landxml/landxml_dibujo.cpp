@@ -152,22 +152,55 @@ Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombr
         using Valor = std::decay_t<decltype(v[0])>;
         return i >= 0 && i <= v.UBound() ? v[static_cast<std::size_t>(i)] : Valor{};
     };
-    s.puntos.reserve(static_cast<std::size_t>(std::max(n, 0)));
-    for (std::int32_t i = 1; i <= n; ++i)
-        s.puntos.push_back({std::to_string(i), {P.Y[static_cast<std::size_t>(i)], P.X[static_cast<std::size_t>(i)],
-                                                P.z[static_cast<std::size_t>(i)]}});
     const auto& T = d.Tr;
-    const std::int32_t nt = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
-    s.caras.reserve(static_cast<std::size_t>(std::max(nt + 1, 0)));
-    for (std::int32_t t = 0; t <= nt; ++t) {
-        const std::array<std::int32_t, 3> c = {T.V1[static_cast<std::size_t>(t)] - 1, T.V2[static_cast<std::size_t>(t)] - 1,
-                                               T.V3[static_cast<std::size_t>(t)] - 1};
-        if (c[0] >= 0 && c[0] < n && c[1] >= 0 && c[1] < n && c[2] >= 0 && c[2] < n) s.caras.push_back(c);
-    }
     const auto& C = d.Cn;
     auto capa_activa = [&](std::int32_t k) {
         return k >= 0 && k <= d.Cp.Capas.UBound() && d.Cp.Capas[static_cast<std::size_t>(k)].activa != VFalse;
     };
+    const std::int32_t nt = std::min({T.NoTri, T.V1.UBound(), T.V2.UBound(), T.V3.UBound()});
+    auto vertice = [&](const VArray<std::int32_t>& V, std::int32_t t) { return V[static_cast<std::size_t>(t)]; };
+    auto cara_valida = [&](std::int32_t t) {
+        for (const auto* V : {&T.V1, &T.V2, &T.V3})
+            if (vertice(*V, t) < 1 || vertice(*V, t) > n) return false;
+        return true;
+    };
+    // The vertices of the axes that go out as alignments are the alignments'
+    // own: a point of one that no face uses is no point of the terrain.
+    std::vector<char> del_eje(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    for (std::int32_t p = 1; p <= std::min(C.NoPoli, C.Cn.UBound()); ++p) {
+        const auto& pl = C.Cn[static_cast<std::size_t>(p)];
+        const bool plano = pl.Ver.UBound() >= 0 && pl.Ver[0] == -3200;
+        const bool activa = pl.Capa < 0 || pl.Capa > d.Cp.Capas.UBound() || capa_activa(pl.Capa);
+        if (!activa || !(plano || (&d == &Dibujo_Actual && roads::Pol_Es_Eje(p)))) continue;
+        for (std::int32_t v = 1; v <= std::min(pl.nVer, pl.Ver.UBound()); ++v) {
+            const std::int32_t i = pl.Ver[static_cast<std::size_t>(v)];
+            if (i >= 1 && i <= n) del_eje[static_cast<std::size_t>(i)] = 1;
+        }
+    }
+    for (std::int32_t t = 0; t <= nt; ++t)
+        if (cara_valida(t))
+            for (const auto* V : {&T.V1, &T.V2, &T.V3}) del_eje[static_cast<std::size_t>(vertice(*V, t))] = 0;
+    // Position of each point in the surface's list, -1 when it is left out.
+    std::vector<std::int32_t> posicion(static_cast<std::size_t>(std::max(n, 0)) + 1, -1);
+    s.puntos.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        if (del_eje[static_cast<std::size_t>(i)]) continue;
+        posicion[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(s.puntos.size());
+        s.puntos.push_back({std::to_string(i), {P.Y[static_cast<std::size_t>(i)], P.X[static_cast<std::size_t>(i)],
+                                                P.z[static_cast<std::size_t>(i)]}});
+    }
+    s.caras.reserve(static_cast<std::size_t>(std::max(nt + 1, 0)));
+    for (std::int32_t t = 0; t <= nt; ++t) {
+        if (!cara_valida(t)) continue;
+        const std::int32_t a = vertice(T.V1, t), b = vertice(T.V2, t), c = vertice(T.V3, t);
+        // Every face counter-clockwise seen from above, whatever order the
+        // model holds its corners in.
+        const auto X = [&](std::int32_t i) { return P.X[static_cast<std::size_t>(i)]; };
+        const auto Y = [&](std::int32_t i) { return P.Y[static_cast<std::size_t>(i)]; };
+        const double giro = (X(b) - X(a)) * (Y(c) - Y(a)) - (Y(b) - Y(a)) * (X(c) - X(a));
+        const auto pos = [&](std::int32_t i) { return posicion[static_cast<std::size_t>(i)]; };
+        s.caras.push_back(giro < 0 ? std::array{pos(a), pos(c), pos(b)} : std::array{pos(a), pos(b), pos(c)});
+    }
     for (std::int32_t p = 1; p <= std::min(C.NoPoli, C.Cn.UBound()); ++p) {
         const auto& pl = C.Cn[static_cast<std::size_t>(p)];
         const std::int32_t nv = std::min(pl.nVer, pl.Ver.UBound());
@@ -178,7 +211,9 @@ Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombr
         b.desc = "Pol N" + std::to_string(p);
         for (std::int32_t v = 1; v <= nv; ++v) {
             const std::int32_t i = pl.Ver[static_cast<std::size_t>(v)];
-            if (i >= 1 && i <= n) b.vertices.push_back(s.puntos[static_cast<std::size_t>(i - 1)].p);
+            if (i >= 1 && i <= n)
+                b.vertices.push_back({P.Y[static_cast<std::size_t>(i)], P.X[static_cast<std::size_t>(i)],
+                                      P.z[static_cast<std::size_t>(i)]});
         }
         s.roturas.push_back(std::move(b));
     }
@@ -187,8 +222,11 @@ Documento Documento_de_Dibujo(const t_Dibujo_Actual& d, const std::string& nombr
     for (std::int32_t i = 1; i <= n; ++i) {
         std::int32_t k = en(P.CapaP, i);
         if (k < 0 || k > d.Cp.nocap) k = 0;
+        // A point left out of the surface is a point of its own in its group.
+        const bool en_superficie = posicion[static_cast<std::size_t>(i)] >= 0;
         grupos[static_cast<std::size_t>(k)].puntos.push_back(
-            {en(P.Nmb, i), en(P.Codigo, i), std::to_string(i), s.puntos[static_cast<std::size_t>(i - 1)].p});
+            {en(P.Nmb, i), en(P.Codigo, i), en_superficie ? std::to_string(i) : std::string(),
+             {P.Y[static_cast<std::size_t>(i)], P.X[static_cast<std::size_t>(i)], P.z[static_cast<std::size_t>(i)]}});
     }
     for (std::size_t k = 0; k < grupos.size(); ++k) {
         if (grupos[k].puntos.empty()) continue;
@@ -213,6 +251,8 @@ std::vector<Alineacion> Alineaciones_de_Ejes() {
         const auto& o = roads::Eje_Calculado(p, false);
         if (o.Ele.empty()) continue;
         Alineacion a;
+        a.pk_inicio = o.Ele.front().Ele_PK;
+        for (const auto& e : o.Ele) a.longitud += e.Ele_Long;
         for (const auto& e : o.Ele) {
             Elemento_Eje el;
             el.tipo = e.Ele_Tipo == "Arco"        ? T::Arco

@@ -10,7 +10,7 @@
 
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/borra.h"
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "common/carpetas.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
@@ -179,6 +179,28 @@ TEST_F(Kml_Programa, SinHusoNadaYTuplaMalaAvisa) {
     orden("1417");
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, antes.nPtos + 1);
     EXPECT_TRUE(mensaje_visto("manda el archivo KML a Velmora, algo no está bien"));
+}
+
+// A tuple that is no position (letters, a latitude of 95) is not read as a
+// point at 0°, 0°: it is named with its placemark and line, and the rest is read.
+TEST_F(Kml_Programa, CoordenadasQueNoSonPosicionSeNombran) {
+    const auto ruta = (carpeta.path() / "Letras.kml").string();
+    std::ofstream(ruta, std::ios::binary) << "<kml><Document>\n<Placemark><name>Pozo</name><LineString><coordinates>\n"
+                                             "-3.70,40.41,10\nabc,def,0\n-3.701,40.4105,11 -3.7,95\n"
+                                             "</coordinates></LineString></Placemark>\n</Document></kml>\n";
+    const auto& d = Dibujo_Actual;
+    const std::int32_t n0 = d.Pt.nPtos, p0 = d.Cn.NoPoli;
+    guion.imputs.push_back({"30", vlm::Cierre::Aceptar});
+    guion.ficheros.push_back(ruta);
+    orden("1417");
+    ASSERT_EQ(d.Pt.nPtos, n0 + 2);
+    EXPECT_EQ(d.Cn.NoPoli, p0 + 1);
+    for (std::int32_t i = n0 + 1; i <= d.Pt.nPtos; ++i) {
+        EXPECT_GT(d.Pt.X[static_cast<std::size_t>(i)], 400000.0);
+        EXPECT_GT(d.Pt.Y[static_cast<std::size_t>(i)], 4400000.0);
+    }
+    EXPECT_TRUE(mensaje_visto("Pozo, línea 4: abc,def,0"));
+    EXPECT_TRUE(mensaje_visto("Pozo, línea 5: -3.7,95"));
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // surface written through the real file dialog and read back into a new
 // plan drawing, a damaged file refused, and an alignment read as the axis
 // in plan that the view draws.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,9 +65,13 @@ TEST_F(LandXML_Programa, SuperficieEscritaYLeidaIgual) {
         EXPECT_EQ(nombre_capa(i), capas[k - 1]);
     }
     ASSERT_EQ(d.Tr.NoTri, d0.Tr.NoTri);
+    // The same triangles in the same order; the file winds each one the same way.
     for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t) {
         const auto k = static_cast<std::size_t>(t);
-        EXPECT_EQ((std::array{d.Tr.V1[k], d.Tr.V2[k], d.Tr.V3[k]}), (std::array{d0.Tr.V1[k], d0.Tr.V2[k], d0.Tr.V3[k]}));
+        auto a = std::array{d.Tr.V1[k], d.Tr.V2[k], d.Tr.V3[k]}, b = std::array{d0.Tr.V1[k], d0.Tr.V2[k], d0.Tr.V3[k]};
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        EXPECT_EQ(a, b) << t;
     }
     EXPECT_EQ(d.Tri.DibujarCurvado, 1);
     EXPECT_EQ(d.Pun.DibujaPtos, 0);
@@ -157,6 +165,56 @@ TEST_F(LandXML_Programa, ClotoidesArcoClotoideDanUnVertice) {
 }  // namespace
 
 namespace {
+
+// What another program reads of the export: each alignment with the length
+// and start chainage the schema requires, the surface without the axis's own
+// vertices, and every face wound the same way (counter-clockwise from above).
+TEST_F(LandXML_Programa, AlineacionConLongitudYSuperficieDeUnSoloGiro) {
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    vlm::roads::Ejes_Olvida();
+    Capas_crea("Ejes", true, 0x00FF00, 0, false, 0, true, false);
+    const std::int32_t capa = Dibujo_Actual.Cp.nocap;
+    const double v[3][2] = {{1000, 2000}, {1300, 2400}, {1900, 2400}};
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    for (int k = 0; k < 3; ++k) {
+        Punto_crea("", v[k][0], v[k][1], 0, "", capa);
+        l[static_cast<std::size_t>(k + 1)] = Dibujo_Actual.Pt.nPtos;
+    }
+    Pol_crea_Indices(3, l);
+    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(Dibujo_Actual.Cn.NoPoli)];
+    c.Ver[0] = -3200;
+    c.Capa = capa;
+    const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+    const auto ruta = (carpeta.path() / "superficie.xml").string();
+    en_el_dialogo_de_ficheros(ruta, [&] { orden("1425"); });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_EQ(std::system(("xmllint --noout '" + ruta + "'").c_str()), 0);
+    const std::string py =
+        "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E\n"
+        "ns={'l':'http://www.landxml.org/schema/LandXML-1.2'}\n"
+        "r=E.parse(sys.argv[1]).getroot()\n"
+        "for a in r.iterfind('.//l:Alignment', ns): print('A', a.get('length'), a.get('staStart'))\n"
+        "P={p.get('id'): [float(x) for x in p.text.split()] for p in r.iterfind('.//l:Pnts/l:P', ns)}\n"
+        "print('P', len(P), ' '.join(sorted(k for k in P if int(k) > " + std::to_string(n - 3) + ")))\n"
+        "g=[0,0]\n"
+        "for f in r.iterfind('.//l:Faces/l:F', ns):\n"
+        " a,b,c=[P[i] for i in f.text.split()]\n"
+        " t=(b[1]-a[1])*(c[0]-a[0])-(b[0]-a[0])*(c[1]-a[1])\n"
+        " g[t<0]+=1\n"
+        "print('F', g[0], g[1])\" '" + ruta + "'";
+    std::string salida;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(py.c_str(), "r"), pclose);
+        char buf[4096];
+        while (p && fgets(buf, sizeof buf, p.get())) salida += buf;
+    }
+    // Two straights: 500 m and 600 m from chainage 0.
+    EXPECT_NE(salida.find("A 1100.000000 0.000000\n"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("P " + std::to_string(n - 3) + " \n"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("F " + std::to_string(Dibujo_Actual.Tr.NoTri + 1) + " 0\n"), std::string::npos) << salida;
+}
 
 // The export writes the axis of the linear work in hand and the plan
 // alignments on layers that are on; the axes of other works and whatever

@@ -118,6 +118,23 @@ TEST_F(Programa, LidarEnteroEnUnDibujoNuevoConUnaCapaPorClase) {
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes);
 }
 
+// Two files chosen together in the open dialog are read as one merged cloud,
+// its text named after the first with "_M2".
+TEST_F(Programa, DosLidarElegidosJuntosSeLeenFundidos) {
+    std::vector<P> otra = nube();
+    for (auto& p : otra) p.y += 100;
+    const std::string a = escribe_las(carpeta.path() / "norte.las", nube());
+    const std::string b = escribe_las(carpeta.path() / "sur.las", otra);
+    vlm::test::responde<f_Laz1>([&](f_Laz1& w) { espera_vista(w); QTest::keyClick(&w, Qt::Key_Return); },
+                                [&] { en_el_dialogo_de_ficheros("\"" + a + "\" \"" + b + "\"", [] { orden("1422"); }); });
+    EXPECT_TRUE(std::filesystem::exists(carpeta.path() / "norte_M2.TXT"));
+    const auto& D = Dibujo_Actual;
+    ASSERT_EQ(D.Pt.nPtos, 50);
+    int al_sur = 0;
+    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) al_sur += D.Pt.Y[static_cast<std::size_t>(i)] > 4612060;
+    EXPECT_EQ(al_sur, 25);
+}
+
 TEST_F(Programa, LidarDibujadoPorElProgramaConSuColor) {
     std::vector<P> pts;
     for (int i = 0; i < 3; ++i) pts.push_back({451000 + 40.0 * i, 4612000 + 40.0 * i, 600, 2, 0, 255 << 8, 0});

@@ -142,6 +142,28 @@ TEST_F(Programa, LaHojaDeTransversalesLosPoneEnColumnasDeCeldas) {
     }
     EXPECT_EQ(d.Mostrar_Bloques, 1);
     EXPECT_EQ(d.Pun.DibujaPtos, 0);
+    // The program's redraw: each section centred in its cell (10 x 4 m in
+    // 13 x 7.28 m), not at its own heights of 100 m and more above it.
+    pinta();
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    const QRgb fondo = img.pixel(1, 1);
+    auto tinta = [&](double x0, double y0, double x1, double y1) {
+        int n = 0;
+        const int a = std::max(0, std::min(vlm::Pantalla_X(x0), vlm::Pantalla_X(x1)));
+        const int b = std::min(img.width() - 1, std::max(vlm::Pantalla_X(x0), vlm::Pantalla_X(x1)));
+        const int c = std::max(0, std::min(vlm::Pantalla_Y(y0), vlm::Pantalla_Y(y1)));
+        const int e = std::min(img.height() - 1, std::max(vlm::Pantalla_Y(y0), vlm::Pantalla_Y(y1)));
+        for (int y = c; y <= e; ++y)
+            for (int x = a; x <= b; ++x) n += img.pixel(x, y) != fondo;
+        return n;
+    };
+    for (int k : {1, 2, 4, 5}) {
+        const double cx = x[k] + 6.5, cy = y[k] + 3.64;
+        EXPECT_GT(tinta(cx - 5.2, cy - 2.2, cx + 5.2, cy + 2.2), 10) << "section " << k + 1 << " in its cell";
+        // The strip of the cell beside the section holds nothing.
+        EXPECT_EQ(tinta(x[k] + 0.2, y[k] + 0.2, x[k] + 1.2, y[k] + 7.0), 0) << "left margin of cell " << k + 1;
+    }
 }
 
 }  // namespace

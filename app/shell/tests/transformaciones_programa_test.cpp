@@ -267,8 +267,10 @@ TEST_F(Programa, DeGeograficasAUtmAñadeElPuntoYSuCapa) {
     ASSERT_EQ(d.Pt.nPtos, n0 + 1);
     const auto k = static_cast<std::size_t>(d.Pt.nPtos);
     EXPECT_EQ(d.Pt.Nmb[k], "G1");
-    EXPECT_NEAR(d.Pt.X[k], 440290.458, 1e-3);
-    EXPECT_NEAR(d.Pt.Y[k], 4474257.369, 1e-3);
+    // cs2cs +proj=utm +zone=30 +datum=WGS84 to the table's millimetre, as a
+    // KML file of the same point gives.
+    EXPECT_NEAR(d.Pt.X[k], 440290.4581, 5e-4);
+    EXPECT_NEAR(d.Pt.Y[k], 4474257.3820, 5e-4);
     ASSERT_EQ(d.Cp.nocap, capas + 1);
     const auto& c = d.Cp.Capas[static_cast<std::size_t>(d.Cp.nocap)];
     EXPECT_EQ(c.Nombre, "Geodesia");

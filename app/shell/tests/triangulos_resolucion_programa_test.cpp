@@ -37,6 +37,17 @@ TEST_F(ResolucionTriangulo, ElTrianguloTecleadoSeResuelve) {
             f.findChild<QPushButton*>("bt_calcular")->click();
             EXPECT_TRUE(mensaje_visto(vlm::util::Sin_Solucion_Texto));
             EXPECT_EQ(f.Text1[3]->text(), "116.0861");
+            // A, B, c with A + B beyond a half turn: refused, not negative sides.
+            f.Option1[3]->click();
+            guion.cajas.llamadas.clear();
+            for (auto [i, t] : {std::pair{2, "10"}, {3, "120"}, {4, "90"}}) {
+                f.Text1[i]->setFocus();
+                f.Text1[i]->selectAll();
+                QTest::keyClicks(f.Text1[i], t);
+            }
+            f.findChild<QPushButton*>("bt_calcular")->click();
+            EXPECT_TRUE(mensaje_visto(vlm::util::Sin_Solucion_Texto));
+            for (int i = 0; i < 6; ++i) EXPECT_FALSE(f.Text1[i]->text().startsWith('-')) << i;
             f.findChild<QPushButton*>("BT_cancelar")->click();
         },
         [&] { orden("3054"); });

@@ -214,3 +214,28 @@ TEST(Progreso_Laz, LaBarraYElPunteroDelConversor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The class rows show their tick (a checked and an unchecked box look apart)
+// with the class's colour beside them; the caller's polygon names the import
+// button after it.
+TEST_F(Ventana_Laz, LasClasesMuestranSuMarcaYElPoligonoDadoNombraElBoton) {
+    const std::string ruta = nube(t, 100, 20, 10);
+    f_Laz1 w;
+    w.A_Cabecera(ruta, 3, {1001, 1019, 1001}, {2001, 2001, 2009}, 1000, 2000, 1020, 2010);
+    EXPECT_EQ(w.bt_importa->text(), QString::fromUtf8("Importar Polígono"));
+    w.show();
+    QApplication::processEvents();
+    auto* c = w.Check1[1];
+    c->setChecked(true);
+    const QImage con = c->grab().toImage();
+    c->setChecked(false);
+    const QImage sin = c->grab().toImage();
+    EXPECT_NE(con, sin) << "the tick does not show";
+    ASSERT_NE(w.shpCol[1], nullptr);
+    EXPECT_TRUE(w.shpCol[1]->isVisible());
+    w.close();
+}
+
+}  // namespace

@@ -24,7 +24,7 @@ TEST(Conversion_Utm, CifrasDelSistemaYVueltas) {
     double X, Y, lon, lat;
     GE_Geogr_Utm(-3.7038, 40.4168, X, Y, 30);
     EXPECT_NEAR(X, 440290.458, 0.0005);
-    EXPECT_NEAR(Y, 4474257.369, 0.0005);
+    EXPECT_NEAR(Y, 4474257.382, 0.0005);  // cs2cs +proj=utm +zone=30 +datum=WGS84
     vlm::utm::Serie_a_UTM(vlm::utm::kHayford, kPi_Utm, -3.7038, 40.4168, 30, X, Y);
     EXPECT_NEAR(X, 440287.752, 0.0005);
     EXPECT_NEAR(Y, 4474334.601, 0.0005);
@@ -124,8 +124,9 @@ std::vector<std::pair<double, double>> cs2cs(const std::string& desde, const std
 }
 
 // 1000 points in each hemisphere, up to 3 degrees from the central meridian:
-// forward on WGS 84 (the geographic window) and inverse on International 1924
-// (the UTM window) within 3 cm and 3e-7 degrees of PROJ; the round trip on
+// forward on WGS 84 (the geographic window, the series the KML files use)
+// within a micrometre of PROJ and inverse on International 1924 (the UTM
+// window) within 3e-7 degrees; the round trip on
 // one ellipsoid within 1e-7 degrees.
 TEST(Conversion_Utm, FrenteAProjEnLosDosHemisferios) {
     ASSERT_EQ(std::system("command -v cs2cs > /dev/null 2>&1"), 0) << "cs2cs (Debian proj-bin) is needed";
@@ -148,7 +149,7 @@ TEST(Conversion_Utm, FrenteAProjEnLosDosHemisferios) {
             GE_Geogr_Utm(geo[i].first, geo[i].second, X, Y, zona, sur);
             const double d = std::max(std::fabs(X - ref[i].first), std::fabs(Y - ref[i].second));
             peor_m = std::max(peor_m, d);
-            EXPECT_LT(d, 0.03) << geo[i].first << " " << geo[i].second;
+            EXPECT_LT(d, 1e-6) << geo[i].first << " " << geo[i].second;
             rejilla.push_back(ref[i]);
         }
         const auto inv = cs2cs(utm + " +ellps=intl", "+proj=longlat +ellps=intl", rejilla);

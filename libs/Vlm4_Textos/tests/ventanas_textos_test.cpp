@@ -105,8 +105,9 @@ TEST_F(Ventanas_Textos, GeograficasAUtmAñadePuntos) {
     ASSERT_EQ(n, 4);
     EXPECT_NEAR(X[1], 440287.752, 1e-9);  // the points passed in stay
     EXPECT_EQ(nom[3], "G1");
-    EXPECT_NEAR(X[3], 440290.458, 1e-3);
-    EXPECT_NEAR(Y[3], 4474257.369, 1e-3);
+    // cs2cs +proj=utm +zone=30 +datum=WGS84 to the table's millimetre.
+    EXPECT_NEAR(X[3], 440290.4581, 5e-4);
+    EXPECT_NEAR(Y[3], 4474257.3820, 5e-4);
     EXPECT_DOUBLE_EQ(Z[3], 650);
     EXPECT_EQ(capas[capa[3]], "Puntos");
     EXPECT_GT(Y[4], 7000000);  // a southern latitude with its false northing

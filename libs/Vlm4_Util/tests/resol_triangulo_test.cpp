@@ -51,6 +51,10 @@ TEST(Resol_Triangulo, TheFiveCasesAndTheirLimits) {
         {"A, B, c", 3, {0, 0, 10, 50, 50, 0}, Resolucion::Hecha, Triangulo{7.071, 7.071, 10, 50, 50, 100}},
         {"A, B, a", 4, {10, 0, 0, 50, 50, 0}, Resolucion::Hecha, Triangulo{10, 10, 14.142, 50, 50, 100}},
         {"no third angle", 3, {0, 0, 10, 100, 100, 0}, Resolucion::Error, std::nullopt},
+        {"A + B beyond a half turn", 3, {0, 0, 10, 120, 90, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"A + B beyond a half turn, a given", 4, {10, 0, 0, 150, 60, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"A of a half turn", 1, {0, 3, 4, 200, 0, 0}, Resolucion::Sin_Solucion, std::nullopt},
+        {"B beyond a half turn", 2, {0, 4, 3, 0, 250, 0}, Resolucion::Sin_Solucion, std::nullopt},
     };
     for (const auto& c : casos) {
         Triangulo t = c.dado;

@@ -92,7 +92,10 @@ TEST(Conversor_Las, CadaPuntoVuelveConSusCoordenadasClaseYColor) {
         const auto l = lineas(txt);
         ASSERT_EQ(l.size(), 19 + kPuntos.size());
         for (std::size_t i = 0; i < 19; ++i) EXPECT_EQ(l[i][0], '#') << i;
-        EXPECT_EQ(l[13].substr(29), std::to_string(kPuntos.size()));
+        // The count is read from a line longer than 30 characters, the only
+        // ones whose value the header's readers take.
+        EXPECT_GT(l[13].size(), 30u) << l[13];
+        EXPECT_EQ(std::stoul(l[13].substr(29)), kPuntos.size());
         for (std::size_t i = 0; i < kPuntos.size(); ++i) {
             const P& p = kPuntos[i];
             std::istringstream s(l[19 + i]);
@@ -173,7 +176,7 @@ TEST(Conversor_Las, ClasesVentanaYFusionComoLaOrdenLasPide) {
               "");
     ASSERT_EQ(vlm::lidar::Convierte(o), "");
     const auto l = lineas(txt);
-    EXPECT_EQ(l[13].substr(29), "6");  // the headers' counts summed
+    EXPECT_EQ(std::stoul(l[13].substr(29)), 6u);  // the headers' counts summed
     EXPECT_EQ(l[18].substr(29).substr(l[18].substr(29).rfind(' ') + 1), "700.000");
     // Inside the window and of the classes kept: the third point of a, b's point.
     ASSERT_EQ(l.size(), 19u + 2);

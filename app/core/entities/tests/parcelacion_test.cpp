@@ -38,9 +38,9 @@ std::string num(double v) {
     return o.str();
 }
 
-// Python text of the parcel's pieces as a shapely geometry.
+// Python text of the parcel's pieces, each a shapely polygon.
 std::string geometria(const Contorno& c, const Division& d, std::size_t k) {
-    std::string s = "unary_union([";
+    std::string s = "[";
     for (const auto& anillo : d.parcelas[k]) {
         s += "Polygon([";
         for (const auto& v : anillo) {
@@ -50,7 +50,7 @@ std::string geometria(const Contorno& c, const Division& d, std::size_t k) {
         }
         s += "]),";
     }
-    return s + "])";
+    return s + "]";
 }
 
 // shapely's answers: each parcel's area, whether every piece is a valid
@@ -67,9 +67,12 @@ Oraculo pregunta(const Contorno& c, const Division& d) {
     for (std::size_t i = 0; i < c.x.size(); ++i) py += "(" + num(c.x[i]) + "," + num(c.y[i]) + "),";
     py += "])\nL=[";
     for (std::size_t k = 0; k < d.parcelas.size(); ++k) py += geometria(c, d, k) + ",\n";
+    // Each piece is checked on its own: a union would mend a spike.
     py += "]\n"
+          "V=all(g.is_valid and len(g.exterior.coords) == len(set(g.exterior.coords)) + 1 for p in L for g in p)\n"
+          "L=[unary_union(p) for p in L]\n"
           "print(len(L), *['%.9f' % g.area for g in L])\n"
-          "print(all(g.is_valid and g.geom_type in ('Polygon','MultiPolygon') for g in L) and 1 or 0)\n"
+          "print(V and all(g.geom_type in ('Polygon','MultiPolygon') for g in L) and 1 or 0)\n"
           "print('%.12f' % unary_union(L).symmetric_difference(P).area)\n"
           "print('%.12f' % max([0.0]+[L[i].intersection(L[j]).area for i in range(len(L)) for j in range(i+1,len(L))]))\n";
     const std::string guion = ::testing::TempDir() + "parcelas_" + std::to_string(::getpid()) + ".py";
@@ -123,8 +126,21 @@ TEST(Parcelacion, CadaParcelaTieneSuSuperficieYTodasCubrenElContorno) {
     const Contorno u{{0, 90, 90, 60, 60, 30, 30, 0}, {0, 0, 70, 70, 25, 25, 70, 70}};
     // Clockwise, with a corner exactly on the middle cut.
     const Contorno rombo{{0, -50, 0, 50}, {-50, 0, 50, 0}};
+    // Twelve corners, concave on three sides.
+    const Contorno doce{{0, 40, 40, 55, 55, 90, 90, 70, 70, 30, 30, 0}, {0, 0, 15, 15, 0, 0, 60, 60, 40, 40, 60, 60}};
     const Caso casos[] = {
         {"cuadrado, 4 partes", cuadrado, iguales(4, 0), 4},
+        // The second cut runs through the re-entrant corner and along the side above it.
+        {"ele por su esquina", ele, iguales(3, 0), 3},
+        {"ele por su esquina, de través", ele, iguales(2, 100), 2},
+        {"ele a 25", ele, iguales(5, 25), 5},
+        {"ele a 150", ele, iguales(7, 150), 7},
+        {"u a 50", u, iguales(6, 50), 6},
+        {"u a 300", u, iguales(4, 300), 4},
+        {"u por el fondo de la muesca", u, iguales(2, 100, false), 2},
+        {"doce esquinas", doce, iguales(6, 0), 6},
+        {"doce esquinas a 100", doce, iguales(5, 100), 5},
+        {"doce esquinas a 33", doce, iguales(8, 33), 8},
         {"cuadrado, de derecha a izquierda", cuadrado, iguales(4, 0, false), 4},
         {"cuadrado perpendicular", cuadrado, iguales(3, 100), 3},
         {"cuadrilátero en UTM", desplazado(cuadrilatero, 512345.678, 4712345.321), iguales(5, 37.5), 5},

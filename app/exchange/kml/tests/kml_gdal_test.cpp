@@ -12,9 +12,10 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 #include "app/exchange/kml/kml.h"
 
 namespace {
@@ -201,6 +202,24 @@ TEST(Kml, LecturaDeMarcas) {
         for (const auto& m : l.marcas) n.push_back(m.size());
         EXPECT_EQ(n, k.tuplas);
         EXPECT_EQ(l.mala, k.mala);
+    }
+    // What is no position is left out, named by its placemark and line; the rest stays.
+    {
+        const auto r = vlm::Lee_Kml(
+            "<kml>\n<Placemark><name>Pozo</name><coordinates>\n-3.5,40.25,1 abc,def,0\n1,95 181,2 -180,-90,2 1,2x"
+            "</coordinates></Placemark>\n<Placemark><coordinates>1,,3 2,3</coordinates></Placemark>");
+        ASSERT_EQ(r.marcas.size(), 2u);
+        EXPECT_EQ(r.marcas[0], (std::vector<std::array<double, 3>>{{-3.5, 40.25, 1}, {-180, -90, 2}}));
+        EXPECT_EQ(r.marcas[1], (std::vector<std::array<double, 3>>{{2, 3, 0}}));
+        EXPECT_FALSE(r.mala);
+        std::vector<std::tuple<std::string, std::size_t, std::string>> fuera;
+        for (const auto& x : r.rechazadas) fuera.emplace_back(x.marca, x.linea, x.tupla);
+        EXPECT_EQ(fuera, (std::vector<std::tuple<std::string, std::size_t, std::string>>{
+                             {"Pozo", 3, "abc,def,0"}, {"Pozo", 4, "1,95"}, {"Pozo", 4, "181,2"},
+                             {"Pozo", 4, "1,2x"}, {"", 5, "1,,3"}}));
+        const std::string aviso = vlm::Kml_Aviso_Rechazadas(r.rechazadas);
+        EXPECT_NE(aviso.find("Pozo, línea 3: abc,def,0"), std::string::npos) << aviso;
+        EXPECT_NE(aviso.find("(sin nombre), línea 5: 1,,3"), std::string::npos) << aviso;
     }
     const auto l = vlm::Lee_Kml("<Placemark><coordinates>-3.5,40.25 1,2,7</coordinates></Placemark>");
     ASSERT_EQ(l.marcas.size(), 1u);

@@ -1,4 +1,4 @@
-#include "app/exchange/comun/geodesia.h"
+#include "common/geodesia.h"
 
 #include <array>
 #include <cmath>
@@ -76,8 +76,12 @@ void UTM_a_Geo_Precisa(double X, double Y, double& lon, double& lat, std::int16_
 }
 
 void Geo_a_UTM_Precisa(double lon, double lat, double& X, double& Y, std::int16_t zona) noexcept {
+    Geo_a_TM_Huso(lon, lat, zona == 0 ? Huso_de_Longitud(lon) : (zona < 0 ? -zona : zona), X, Y);
+    if (lat < 0) Y += 10000000.0;
+}
+
+void Geo_a_TM_Huso(double lon, double lat, int huso, double& X, double& Y) noexcept {
     const Serie& s = serie();
-    const int huso = zona == 0 ? Huso_de_Longitud(lon) : (zona < 0 ? -zona : zona);
     const double phi = lat * kGrado, lam = lon * kGrado - meridiano(huso);
     const double sp = std::sin(phi);
     const double t = std::sinh(std::atanh(sp) - s.e * std::atanh(s.e * sp));
@@ -88,7 +92,7 @@ void Geo_a_UTM_Precisa(double lon, double lat, double& X, double& Y, std::int16_
         eta += s.alfa[static_cast<std::size_t>(j)] * std::cos(2 * j * xi1) * std::sinh(2 * j * eta1);
     }
     X = 500000.0 + kK0 * s.A * eta;
-    Y = kK0 * s.A * xi + (lat < 0 ? 10000000.0 : 0.0);
+    Y = kK0 * s.A * xi;
 }
 
 }  // namespace vlm
