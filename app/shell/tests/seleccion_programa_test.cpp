@@ -183,6 +183,15 @@ TEST_F(Seleccion_Programa, UnCampoDelPanelNoTomaLasTeclasDelPrograma) {
         },
         pronto);
     EXPECT_TRUE(buscador);
+    // And from the panel itself, off its fields.
+    buscador = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            buscador = true;
+            f.reject();
+        },
+        [&] { QTest::keyClick(w->uP1, Qt::Key_F12); }, pronto);
+    EXPECT_TRUE(buscador);
     EXPECT_DOUBLE_EQ(d.Pt.z[p], 7);
 }
 
