@@ -11,9 +11,12 @@ group, the rows of the commands offered outside the menu whose path begins with 
 """
 import html
 import pathlib
+import sys
 
 raiz = pathlib.Path(__file__).resolve().parent.parent
 rec = raiz / "resources"
+# The program folder written: resources/, or the folder given (the sources are read from resources/).
+salida = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else rec
 
 
 def pares(nombre, campo_id, campo_valor, sep="|"):
@@ -97,8 +100,9 @@ for titulo, ordenes in grupos:
         ruta = f"{titulo} -> {abre} -> {texto}" if c == "-" else f"{titulo} -> {texto}"
         lista.append(f"{numero}|{numero}|{ruta}|{ayudas.get(numero, texto)}")
     lista += fuera.pop(titulo, [])
-(rec / "Comandos Velmora 2025.txt").write_bytes(("\r\n".join(lista) + "\r\n").encode("cp1252"))
-print(f"resources/Comandos Velmora 2025.txt: {len(lista)} commands")
-(rec / "Ayuda").mkdir(exist_ok=True)
-(rec / "Ayuda" / "Velmora_2025.html").write_text("\n".join(partes) + "\n", encoding="utf-8")
-print(f"resources/Ayuda/Velmora_2025.html: {len(grupos)} groups")
+salida.mkdir(parents=True, exist_ok=True)
+(salida / "Comandos Velmora 2025.txt").write_bytes(("\r\n".join(lista) + "\r\n").encode("cp1252"))
+print(f"{salida}/Comandos Velmora 2025.txt: {len(lista)} commands")
+(salida / "Ayuda").mkdir(exist_ok=True)
+(salida / "Ayuda" / "Velmora_2025.html").write_text("\n".join(partes) + "\n", encoding="utf-8")
+print(f"{salida}/Ayuda/Velmora_2025.html: {len(grupos)} groups")

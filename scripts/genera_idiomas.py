@@ -13,8 +13,11 @@ six help texts, the finder's menu path). Files are Windows-1252 with CR LF, as t
 any source.
 """
 import pathlib
+import sys
 
 raiz = pathlib.Path(__file__).resolve().parent.parent
+# The program folder written: resources/, or the folder given.
+salida = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else raiz / "resources"
 idiomas = [("ES", "Español"), ("IN", "Inglés"), ("IT", "Italiano"),
            ("PT", "Portugués"), ("FR", "Francés"), ("AL", "Alemán")]
 
@@ -100,6 +103,7 @@ for i, (codigo, nombre) in enumerate(idiomas):
     for ident, g, textos, ayudas_otras in otras:
         lineas.append(f"{codigo}|{g}|{ident}|{textos[i]}|{ayudas_otras[i] or textos[i]}")
     datos = ("\r\n".join(lineas) + "\r\n").encode("cp1252")
-    (raiz / "resources" / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)
+    salida.mkdir(parents=True, exist_ok=True)
+    (salida / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)
     sin = sum(1 for _, _, es in lista if es not in tabla) if i else 0
-    print(f"resources/Ayuda 2025 {nombre}.txt: {len(lineas)} lines" + (f", {sin} kept in Spanish" if i else ""))
+    print(f"{salida}/Ayuda 2025 {nombre}.txt: {len(lineas)} lines" + (f", {sin} kept in Spanish" if i else ""))
