@@ -5,13 +5,18 @@ Windows-1252, CR LF).
 
 One page: the groups of the menu in order, each command with its caption, shortcut, command
 number, reference code (resources/INTERCAMBIO.TXT) and help text (the Spanish language file,
-resources/"Ayuda 2025 Español.txt"). Run after genera_idiomas.py and genera_intercambio.py.
+resources/"Ayuda 2025 Español.txt"). The finder's list then holds, after the last row of each menu
+group, the rows of the commands offered outside the menu whose path begins with that group
+(scripts/ordenes_fuera_menu.tsv, in its order). Run after genera_idiomas.py and genera_intercambio.py.
 """
 import html
 import pathlib
+import sys
 
 raiz = pathlib.Path(__file__).resolve().parent.parent
 rec = raiz / "resources"
+# The program folder written: resources/, or the folder given (the sources are read from resources/).
+salida = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else rec
 
 
 def pares(nombre, campo_id, campo_valor, sep="|"):
@@ -75,6 +80,17 @@ for i, (titulo, ordenes) in enumerate(grupos, 1):
         partes.append(f"<dd>{e(ayudas.get(numero, texto))}</dd>")
     partes.append("</dl>")
 partes.append("</body></html>")
+fuera = {}
+for l in (raiz / "scripts" / "ordenes_fuera_menu.tsv").read_text(encoding="utf-8").split("\n"):
+    if not l or l.startswith("#"):
+        continue
+    c = l.split("\t")
+    if c[-1]:
+        fuera.setdefault(c[-1].split(" -> ")[0], []).append(f"{c[0]}|{c[0]}|{c[-1]}|{ayudas.get(c[0], c[2])}")
+titulos = {t for t, _ in grupos}
+for t in fuera:
+    if t not in titulos:
+        raise SystemExit(f"ordenes_fuera_menu.tsv: the path {t!r} begins with no menu group")
 lista = []
 for titulo, ordenes in grupos:
     abre = ""
@@ -83,8 +99,10 @@ for titulo, ordenes in grupos:
             abre = texto
         ruta = f"{titulo} -> {abre} -> {texto}" if c == "-" else f"{titulo} -> {texto}"
         lista.append(f"{numero}|{numero}|{ruta}|{ayudas.get(numero, texto)}")
-(rec / "Comandos Velmora 2025.txt").write_bytes(("\r\n".join(lista) + "\r\n").encode("cp1252"))
-print(f"resources/Comandos Velmora 2025.txt: {len(lista)} commands")
-(rec / "Ayuda").mkdir(exist_ok=True)
-(rec / "Ayuda" / "Velmora_2025.html").write_text("\n".join(partes) + "\n", encoding="utf-8")
-print(f"resources/Ayuda/Velmora_2025.html: {len(grupos)} groups")
+    lista += fuera.pop(titulo, [])
+salida.mkdir(parents=True, exist_ok=True)
+(salida / "Comandos Velmora 2025.txt").write_bytes(("\r\n".join(lista) + "\r\n").encode("cp1252"))
+print(f"{salida}/Comandos Velmora 2025.txt: {len(lista)} commands")
+(salida / "Ayuda").mkdir(exist_ok=True)
+(salida / "Ayuda" / "Velmora_2025.html").write_text("\n".join(partes) + "\n", encoding="utf-8")
+print(f"{salida}/Ayuda/Velmora_2025.html: {len(grupos)} groups")

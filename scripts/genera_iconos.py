@@ -842,7 +842,7 @@ ICONOS = {
     # Perfiles
     "4201": [p_perfil, "#≈"], "4202": [p_perfil, "rapido"], "4203": [p_perfil, p_polilinea],
     "4205": [p_transversales_planta], "4204": [p_guitarra], "4208": [p_pk], "4209": [p_perfil, "mas"],
-    "4207": [lambda: p_guitarra(True)], "4215": [p_transversal, "importa"], "4216": [p_perfil, "importa"],
+    "4207": [lambda: p_guitarra(True)], "4215": [p_transversal, "importa"], "4216": [p_perfil, "importa"], "4412": [p_perfil, "exporta"],
     "4217": [p_perfiles_3d], "5402": [p_planos_perfiles], "5409": [p_planos_perfiles, "#FMT"],
     "5510": [p_perfil, "tabla"], "5514": [p_perfil, "tabla", "#LON"], "5513": [p_transversal, "tabla"],
     "5515": [lambda: p_guitarra(True), "tabla"], "5511": [p_eje, "tabla"],
@@ -864,7 +864,7 @@ ICONOS = {
     "5138": [p_prisma, "cruz"],
     # ?
     "8011": [p_bombilla], "8016": B("help-contents"), "8031": [lambda: p_documento("ODT", AZUL)],
-    "8032": [lambda: p_documento("TXT", GRIS)],
+    "8032": [lambda: p_documento("TXT", GRIS)], "4213": [p_pdf], "8041": B("document-properties", "cruz"),
 }
 
 

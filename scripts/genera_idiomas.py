@@ -6,12 +6,18 @@ One line per menu group and per command of scripts/menu_fuente.txt, in menu orde
 Groups carry the ids 10000, 11000, ... (group g: 10000 + 1000 * (g - 1)). Captions are
 translated from scripts/idiomas_fuente.tsv (keyed by the Spanish caption); a caption it
 does not hold keeps the Spanish text. The help text comes from scripts/ayudas_fuente.tsv
-(keyed by id, Spanish); the other languages, and an id it lacks, keep the caption as help. Files are Windows-1252 with CR LF, as the program reads them. Re-run after
-editing either source.
+(keyed by id: Spanish, English and, where given, the other languages in file order); a language
+without a column, and an id it lacks, keep the caption as help. After the menu's lines come those of
+the commands offered outside the menu, from scripts/ordenes_fuera_menu.tsv (id, group, six captions,
+six help texts, the finder's menu path). Files are Windows-1252 with CR LF, as the program reads them. Re-run after editing
+any source.
 """
 import pathlib
+import sys
 
 raiz = pathlib.Path(__file__).resolve().parent.parent
+# The program folder written: resources/, or the folder given.
+salida = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else raiz / "resources"
 idiomas = [("ES", "Español"), ("IN", "Inglés"), ("IT", "Italiano"),
            ("PT", "Portugués"), ("FR", "Francés"), ("AL", "Alemán")]
 
@@ -64,7 +70,26 @@ def ayudas():
     return t
 
 
+def fuera_del_menu():
+    """(id, group, six captions, six help texts) of the commands the menu does not list; an empty
+    caption keeps the Spanish one."""
+    for n, l in enumerate((raiz / "scripts" / "ordenes_fuera_menu.tsv").read_text(encoding="utf-8").split("\n"), 1):
+        if not l or l.startswith("#"):
+            continue
+        c = l.split("\t")
+        if len(c) != 3 + 2 * len(idiomas) or "|" in l or not c[0].isdigit() or not c[2]:
+            raise SystemExit(f"ordenes_fuera_menu.tsv line {n}: id, group, {len(idiomas)} captions, "
+                             f"{len(idiomas)} help texts and the finder's path expected, without '|'")
+        textos = [t or c[2] for t in c[2:2 + len(idiomas)]]
+        yield c[0], c[1], textos, c[2 + len(idiomas):2 + 2 * len(idiomas)]
+
+
 tabla = traducciones()
+otras = list(fuera_del_menu())
+del_menu = {ident for _, ident, _ in entradas()}
+for ident, *_ in otras:
+    if ident in del_menu:
+        raise SystemExit(f"ordenes_fuera_menu.tsv: {ident} is in the menu")
 textos_ayuda = ayudas()
 lista = list(entradas())
 for i, (codigo, nombre) in enumerate(idiomas):
@@ -75,7 +100,10 @@ for i, (codigo, nombre) in enumerate(idiomas):
         fila_ayuda = textos_ayuda.get(ident, [])
         ayuda = fila_ayuda[i] if i < len(fila_ayuda) and fila_ayuda[i] else texto
         lineas.append(f"{codigo}|{g}|{ident}|{texto}|{ayuda}")
+    for ident, g, textos, ayudas_otras in otras:
+        lineas.append(f"{codigo}|{g}|{ident}|{textos[i]}|{ayudas_otras[i] or textos[i]}")
     datos = ("\r\n".join(lineas) + "\r\n").encode("cp1252")
-    (raiz / "resources" / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)
+    salida.mkdir(parents=True, exist_ok=True)
+    (salida / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)
     sin = sum(1 for _, _, es in lista if es not in tabla) if i else 0
-    print(f"resources/Ayuda 2025 {nombre}.txt: {len(lineas)} lines" + (f", {sin} kept in Spanish" if i else ""))
+    print(f"{salida}/Ayuda 2025 {nombre}.txt: {len(lineas)} lines" + (f", {sin} kept in Spanish" if i else ""))

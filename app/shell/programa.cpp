@@ -249,6 +249,8 @@ Programa_Instalado Instala_Programa(F_vlm& w) {
         if (!vlm::Ejemplo_Fichero(n).empty())
             vlm::ordenes::Registra_Rama(std::to_string(n), [n] { Ejemplo_Abre(n); }, vlm::ordenes::Modifica::No);
     vlm::ordenes::Registra_Rama("8002", [&w] { w.Version_Muestra(); }, vlm::ordenes::Modifica::No);
+    // The settings reset, also Ctrl+F12.
+    vlm::ordenes::Registra_Rama("8041", [] { Registro_Borra_Abre(); }, vlm::ordenes::Modifica::No);
     // Languages, help, calculator and guides: none of them changes the drawing.
     for (const int n : {1851, 1852, 1853, 1854, 1855, 1856, 8001, 8011, 8016, 8031, 8032, 9890, 1892}) {
         vlm::ordenes::Registra_Rama(

@@ -254,7 +254,7 @@ frmRegistro::frmRegistro(QWidget* dueño) : QDialog(dueño) {
     lblInfo->setFrameShape(QFrame::Box);
     lblInfo->setWordWrap(true);
     lblInfo->setText(QStringLiteral(
-        "Esta herramienta eliminará todas las claves del Registro de Windows relacionadas con Velmora.\n\n"
+        "Esta herramienta eliminará todas las claves del Registro de Velmora: los ajustes que guarda para este usuario.\n\n"
         "Se recomienda cerrar Velmora antes de continuar.\n\nHaz clic en el botón para proceder."));
     cmdBorrar = new QPushButton(QStringLiteral("Borrar Registro"), this);
     cmdBorrar->setGeometry(px(780), px(2325), px(1470), px(1080));

@@ -1,5 +1,6 @@
 #include "libs/Vlm4_Sis/c_dialog.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -49,6 +50,18 @@ std::vector<std::string> Filtros_Qt(std::string_view f) {
     return r;
 }
 
+std::string Carpeta_Ultima() {
+    std::error_code ec;
+    try {
+        const std::string u = vlm::platform::settings_get("Velmora", "Velmora_Carpeta", "Ultima Carpeta").value_or("");
+        if (!u.empty() && std::filesystem::is_directory(u, ec)) return u;
+    } catch (...) {
+    }
+    const char* casa = std::getenv("HOME");
+    if (casa && *casa && std::filesystem::is_directory(casa, ec)) return casa;
+    return std::filesystem::current_path(ec).string();
+}
+
 Lugar Lugar_Anfitrion(Lugar actual) {
     Lugar l = actual;
     try {
@@ -93,6 +106,13 @@ std::string c_Dialog::ejecuta(bool grabar) {
     if (!grabar && !r.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(r, ec)) r.clear();
+    }
+    if (!r.empty()) {
+        try {
+            vlm::platform::settings_save("Velmora", "Velmora_Carpeta", "Ultima Carpeta",
+                                         std::filesystem::path(r).parent_path().string());
+        } catch (...) {
+        }
     }
     return r;
 }

@@ -38,6 +38,13 @@ std::string Parte_Nombre(std::string_view ruta);
 // The system's filter text as Qt name filters: "desc (pat1 pat2)" per pair.
 std::vector<std::string> Filtros_Qt(std::string_view filtro);
 
+// The folder a file dialog starts in for a kind of file that has none
+// remembered yet: the folder of the last file chosen in any file dialog
+// ("Velmora_Carpeta" / "Ultima Carpeta", written by the dialog), else the
+// user's home folder. Never the program folder: it holds the program's own
+// files and is read-only once installed.
+std::string Carpeta_Ultima();
+
 // The host window's stored place in twips ("Fichero_0", "Left"/"Rur"; 0 or
 // less gives 1000; a text that is no number stops the restoring, the rest
 // keeping `actual`).

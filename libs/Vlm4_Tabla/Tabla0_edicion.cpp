@@ -133,9 +133,10 @@ void Tabla0::tablero_tecla(QKeyEvent* k, bool& consumida) {
         consumida = true;
         return;
     }
+    // Esc with no cell being edited is the window's: it goes on to the
+    // window's cancel, as in every other window.
     if (code == 27) {
         emit Salir();
-        consumida = true;
         return;
     }
     if (code == 32) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "common/errores.h"
 #include "common/registro.h"
@@ -173,10 +174,12 @@ f_Geograf::f_Geograf(QWidget* parent) : QDialog(parent) {
     tblAutocro->Tablero_Lee_Formato_Win(titulo + "GEO 1", "GEO");
     coloca(*this, "Editor Geograficas", "GEO 1");
     tblAutocro->Tablero_establece_Formato();
-    connect(Calcular, &QPushButton::clicked, this, [this] { Calcula_UTM(); });
+    connect(Calcular, &QPushButton::clicked, this, [this] { Calcula_UTM(true); });
     connect(Crear_Punto, &QPushButton::clicked, this, [this] { Crea_Punto(); });
     connect(tblAutocro, &Tabla0::CambiaCasilla, this, [this] { Calcula_UTM(); });
+    // A row that is no place on the Earth keeps the window open.
     connect(Aceptar, &QPushButton::clicked, this, [this] {
+        if (!Calcula_UTM(true)) return;
         A_Haz1 = true;
         accept();
     });
@@ -197,16 +200,31 @@ f_Geograf::~f_Geograf() {
 
 void f_Geograf::A_Editor_Puntos(Puntos_Editor&) { tblAutocro->Tablero_Fila_0_Off(); }
 
-void f_Geograf::Calcula_UTM() {
+bool f_Geograf::Calcula_UTM(bool avisa) {
+    std::string fuera;
     for (std::int32_t r = 1; r < tblAutocro->Rows(); ++r) {
         const std::string tl = tblAutocro->TextMatrix(r, 2), tg = tblAutocro->TextMatrix(r, 3);
         const double lat = S_Val(tl), lon = S_Val(tg);
         if (lat == 0 && lon == 0) continue;
+        const bool latitud = std::fabs(lat) <= 90, longitud = std::fabs(lon) <= 180;
+        if (!latitud || !longitud) {
+            tblAutocro->TextMatrix(r, 4, "");
+            tblAutocro->TextMatrix(r, 5, "");
+            fuera += "\r\nFila " + std::to_string(r) + ": " +
+                     (!latitud ? "la latitud " + Trim(tl) + " no está entre -90 y 90"
+                               : "la longitud " + Trim(tg) + " no está entre -180 y 180");
+            continue;
+        }
         double X = 0, Y = 0;
         GE_Geogr_Utm(lon, lat, X, Y, Huso_de_Longitud(lon), lat < 0);
         tblAutocro->TextMatrix(r, 4, cifra(X, 3));
         tblAutocro->TextMatrix(r, 5, cifra(Y, 3));
     }
+    if (fuera.empty()) return true;
+    if (avisa)
+        platform::dialogos().MsgBox("Hay valores que no son latitudes o longitudes en grados:" + fuera,
+                                    platform::msg::Exclamation, windowTitle().toStdString());
+    return false;
 }
 
 void f_Geograf::Crea_Punto() {

@@ -52,7 +52,10 @@ public:
     bool A_Haz1 = false;
 
     void A_Editor_Puntos(Puntos_Editor& p);
-    void Calcula_UTM();
+    // The X and Y of every row from its latitude and longitude. A row whose
+    // values are no latitude (-90 to 90) or longitude (-180 to 180) gets no
+    // X and Y; false then, and with `avisa` the user is told which rows.
+    bool Calcula_UTM(bool avisa = false);
     void Crea_Punto();
     void A_Actualiza_Editor(Puntos_Editor& p);
 };

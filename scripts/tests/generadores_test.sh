@@ -24,4 +24,8 @@ compara() {  # <script> <what it writes, relative to the program folder>...
 }
 compara genera_ejemplo.py Ejemplos "Secciones Tipo" recursos.txt
 compara genera_iconos.py Gif
+compara genera_menu.py "Menu 2025.txt"
+compara genera_idiomas.py "Ayuda 2025 Español.txt" "Ayuda 2025 Inglés.txt" "Ayuda 2025 Italiano.txt" \
+  "Ayuda 2025 Portugués.txt" "Ayuda 2025 Francés.txt" "Ayuda 2025 Alemán.txt"
+compara genera_ayuda.py "Comandos Velmora 2025.txt" Ayuda
 exit $estado

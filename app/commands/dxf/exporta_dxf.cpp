@@ -44,10 +44,6 @@ struct Entidades_Guardadas {
     decltype(Dibujo_Actual.Pun.posNum) posNum;
 };
 
-std::string carpeta_programa() {
-    return servicio_ventana().Carpeta_Programa ? servicio_ventana().Carpeta_Programa() : Carpeta_Programa();
-}
-
 void proceso(const std::string& rotulo) {
     if (auto& f = servicio_proceso().Inicia) f(rotulo, 0);
 }
@@ -221,7 +217,7 @@ std::string normal(std::string n) {
 std::string Elige_Dxf() {
     std::string r;
     Atrapa("Elige Dxf - Error nº ", [&] {
-        const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", "DXF", "Directorio y Nombre", carpeta_programa());
+        const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", "DXF", "Directorio y Nombre", vlm::sis::Carpeta_Ultima());
         platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", carpeta);
         c_Dialog d;
         d.Aplicac = "Velmora";

@@ -1,5 +1,9 @@
 #include "app/commands/entidades/puntos_ordenes.h"
 
+#include <string>
+#include <vector>
+
+
 #include "app/commands/entidades/propiedades_ordenes.h"
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/capas.h"
@@ -164,8 +168,29 @@ void Quita_Puntos_Z0_Orden() {
                                          "Eliminar puntos en 2D");
         return;
     }
+    // What goes with them: the polylines that use them lose those vertices
+    // (a parcel whose corners are crossing points at 0 collapses).
+    std::vector<char> usado(static_cast<std::size_t>(d.Pt.nPtos) + 1, 0);
+    std::int32_t polilineas = 0;
+    for (std::int32_t p = 1; p <= d.Cn.NoPoli && p <= d.Cn.Cn.UBound(); ++p) {
+        const auto& c = d.Cn.Cn[ix(p)];
+        bool toca = false;
+        for (std::int32_t v = 1; v <= c.nVer && v <= c.Ver.UBound(); ++v) {
+            const std::int32_t k = c.Ver[ix(v)];
+            if (k < 1 || k > d.Pt.nPtos || !candidato(k)) continue;
+            usado[ix(k)] = 1;
+            toca = true;
+        }
+        polilineas += toca;
+    }
+    std::int32_t vertices = 0;
+    for (char u : usado) vertices += u;
+    std::string aviso;
+    if (vertices > 0)
+        aviso = std::to_string(vertices) + " de ellos son vértices de " + std::to_string(polilineas) +
+                " polilíneas, que los perderán.\r\n";
     const int r = vlm::platform::dialogos().MsgBox(
-        "Se eliminran " + std::to_string(cuenta) + " puntos en capas activas \r\n¿Quieres continuar?",
+        "Se eliminran " + std::to_string(cuenta) + " puntos en capas activas \r\n" + aviso + "¿Quieres continuar?",
         vlm::platform::msg::YesNoCancel | vlm::platform::msg::Critical, "Eliminar puntos a cota 0:");
     if (r != vlm::platform::resp::Yes) return;
     Inicia_Barra_Progreso(true);

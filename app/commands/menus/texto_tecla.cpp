@@ -50,6 +50,6 @@ std::string Atajo_Texto(const std::string& nombre) {
     return con_mayus(mayus, parte_caracter(resto.toStdString()));
 }
 
-bool Tecla_Para_Caja(int codigo, int mayus) { return mayus == 0 && codigo != vk::Esc; }
+bool Tecla_Para_Caja(int codigo, int mayus) { return mayus == 0 && codigo != vk::Esc && codigo != vk::F12; }
 
 }  // namespace vlm::ordenes

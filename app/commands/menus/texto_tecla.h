@@ -22,7 +22,7 @@ std::string Atajo_Texto(const std::string& nombre);
 
 // True when a key pressed while a text box has the focus belongs to the box
 // and is not looked up: any key without a modifier, but Esc, which always
-// cancels.
+// cancels, and F12, the command finder from anywhere in the window.
 bool Tecla_Para_Caja(int codigo, int mayus);
 
 }  // namespace vlm::ordenes

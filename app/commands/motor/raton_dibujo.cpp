@@ -243,6 +243,8 @@ Menu_Modelo Menu_Raton_Construye() {
     const bool pega = st.Sel_Copiada || Sel_en_Disco_Hay();
     entrada("mn_pegar_sel").enabled = pega;
     entrada("mn_pegar_sel_nueco").enabled = pega;
+    // Never shown: the copy-and-paste entry reaches its paste into a new drawing.
+    entrada("mn_pegar_sel_nueco").visible = false;
     auto& mv = entrada("mn_sel_Mover");
     mv.visible = alguna;
     muestra("mn_s1", alguna);

@@ -139,6 +139,7 @@ void uP::Pide_Valor(int indice, const QString& caracter) {
     Haz(indice);
     e->setFocus();
     e->selectAll();
+    aplicado_[z(indice)] = true;
 }
 
 bool uP::campo_evento(QObject* o, QEvent* ev) {
@@ -148,7 +149,14 @@ bool uP::campo_evento(QObject* o, QEvent* ev) {
     if (i < 0) return false;
     QLineEdit* e = Text1[z(i)];
     switch (ev->type()) {
-        case QEvent::FocusIn: pinta(e, Cian); return false;
+        case QEvent::FocusIn: {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(ev)->reason();
+            if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+                aplicado_[z(i)] = false;
+            pinta(e, Cian);
+            return false;
+        }
+        case QEvent::MouseButtonPress: aplicado_[z(i)] = false; return false;
         case QEvent::FocusOut: pinta(e, Qt::white); return false;
         case QEvent::MouseButtonDblClick:
             if (editable(i)) Pide_Valor(i, QString());
@@ -160,11 +168,14 @@ bool uP::campo_evento(QObject* o, QEvent* ev) {
                 Haz(i);
                 e->setFocus();
                 e->selectAll();
+                aplicado_[z(i)] = true;
                 return true;
             }
             const QString t = k->text();
             if (!t.isEmpty() && t[0].isPrint()) {
-                Pide_Valor(i, t.left(1));
+                // A command number typed after an edit is the program's.
+                if (aplicado_[z(i)]) emit Tecla_Programa(k);
+                else Pide_Valor(i, t.left(1));
                 return true;
             }
             return false;

@@ -368,4 +368,7 @@ bool uP::eventFilter(QObject* o, QEvent* e) {
 void uP::mousePressEvent(QMouseEvent* e) { raton(e); }
 void uP::mouseMoveEvent(QMouseEvent* e) { raton(e); }
 void uP::mouseReleaseEvent(QMouseEvent* e) { raton(e); }
-void uP::keyPressEvent(QKeyEvent* e) { e->accept(); }
+void uP::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F12) e->ignore();
+    else e->accept();
+}

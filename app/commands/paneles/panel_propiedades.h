@@ -117,6 +117,9 @@ signals:
     void Mueve(int Button, int Shift, float X, float y);
     void Fija(int Button, int Shift, float X, float y);
     void Graba(int Button, int Shift, float X, float y);
+    // A key typed in the panel that is the program's, not a value for a
+    // field: the main window handles it as typed on the drawing.
+    void Tecla_Programa(QKeyEvent* e);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -124,7 +127,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     // Keys typed in the panel stay in it: they never reach the window's
-    // shortcut keys.
+    // shortcut keys, but for F12, the command finder from anywhere.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -143,6 +146,10 @@ private:
     bool editable(int i) const;
     bool campo_evento(QObject* o, QEvent* e);  // gestures on the text fields
     std::array<bool, 18> editado_{};  // the field holds a text the user gave
+    // The field keeps the focus after its value was applied (Enter applies
+    // it again), but what is typed next is for the program until the user
+    // clicks or tabs into the field.
+    std::array<bool, 18> aplicado_{};
     void selector(const QString& texto);
     void contraido_cambia(bool si);
     void coloca();

@@ -117,6 +117,11 @@ namespace {
 const bool reinicio_registrado = vlm::Reinicio_Registra(&Revit_Longitudinal_Reinicia);
 }  // namespace
 
+bool Hay_Solidos() {
+    std::int32_t primero = 0;
+    return Poli_Tipo_Hay(kSolido, primero);
+}
+
 bool Cortes_Solidos_Linea(T_Perfiles& Pf, double x1, double y1, double x2, double y2) {
     std::int32_t primero = 0;
     if (!Poli_Tipo_Hay(kSolido, primero)) return false;

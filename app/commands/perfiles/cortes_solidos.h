@@ -26,6 +26,8 @@ void Revit_Longitudinal_Reinicia();
 // Fills Lin, X1, Y1, X2, Y2, Col and Cap of Pf; returns false and leaves Pf
 // as it came when the drawing has no visible solid.
 bool Cortes_Solidos_Linea(T_Perfiles& Pf, double x1, double y1, double x2, double y2);
+// True when the drawing holds a 3D solid.
+bool Hay_Solidos();
 
 }  // namespace vlm::perfiles
 

@@ -354,7 +354,16 @@ void Instala_Ordenes_Perfiles_Rapidos() {
             Perfil_Aproximado_Ver(solo);
         };
         Registra_Paso(Ruta::Previa_Orden, nombre, ver);
-        Registra_Paso(Ruta::Dos_Puntos, nombre, [solo = solo](Clic&) { Perfil_Aproximado_Ver(solo); });
+        Registra_Paso(Ruta::Dos_Puntos, nombre, [solo = solo](Clic&) {
+            // The solids' profile with no solid to cut: said, and the command ends.
+            if (solo && !Hay_Solidos()) {
+                platform::dialogos().MsgBox("No hay sólidos en el dibujo", platform::msg::Exclamation,
+                                            "Perfil de sólidos:");
+                Orden_Anula(0);
+                return;
+            }
+            Perfil_Aproximado_Ver(solo);
+        });
     }
     Registra_Paso(Ruta::Previa, "Perfi_Poli", [](Clic&) {
         if (Dibujo_Actual.Tr.NoTri >= kTriangulos_Vivo) return;

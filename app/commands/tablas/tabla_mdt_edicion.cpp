@@ -118,7 +118,17 @@ void Colores_por_polilineas() {
         S.MDT_Color_Pol_Recalcula = false;
         redibuja();
         const std::string titulo = "MDT por color de Poliílinea";
-        if (m == 0 && (D.Pols.DibujaPol != 0 || D.Cn.NoPoli <= 0)) {
+        // The model's own perimeter is a closed polyline that never colours.
+        bool perimetro = false;
+        for (std::int32_t i = 1; i <= D.Cn.NoPoli && i <= D.Cn.Cn.UBound(); ++i) {
+            const auto& c = D.Cn.Cn[i];
+            if (c.nVer > 2 && c.Ver.UBound() >= 0 && c.Ver[0] == -200) perimetro = true;
+        }
+        if (m == 0 && perimetro) {
+            dialogos().MsgBox("El perímetro del MDT no colorea triángulos: lo hacen las demás polilíneas cerradas del "
+                              "MDT, y no hay ninguna",
+                              msg::Exclamation, titulo);
+        } else if (m == 0 && (D.Pols.DibujaPol != 0 || D.Cn.NoPoli <= 0)) {
             dialogos().MsgBox("No hay polilíneas cerradas en el MDT para colorear sus triángulos", msg::Exclamation,
                               titulo);
         } else if (m == 0) {

@@ -16,6 +16,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
 #include "app/profiles/servicio_perfil.h"
+#include "app/project/gestion_dibujos.h"
 #include "app/render/triangulos.h"
 
 namespace vlm::ordenes {
@@ -28,6 +29,8 @@ void Instala_Ordenes_Perfiles() {
     Registra_Rama("4217", [] { Perfiles_a_3D(); }, Modifica::Si);
     // The terrain longitudinal of the current axis's sections, to a file.
     Registra_Rama("4412", [] { Exporta_Lon(); }, Modifica::No);
+    // The guide document of the box-cut with a typical section.
+    Registra_Rama("4213", [] { Novedades_Abre(); }, Modifica::No);
     // The terrain listings of the axis (5513, 5514, 5515), also printed by the print-all command.
     vlm::listados::Instala_Listados_Terreno();
     // The design listings of the linear work (5511, 5512, 5516, 5517, 5518), also printed by the print-all command.

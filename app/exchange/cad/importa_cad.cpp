@@ -278,7 +278,9 @@ void Importar_de_Autocad() {
         bool parar = false;
         L.Dibujo_Vacio(kCad, parar);
         if (!parar) {
-            platform::dialogos().MsgBox("Ahora debes ir a " + kCad + " y seleccionar una polilçinea en " + kCad,
+            // The pick is made here, in the preview of the drawing read.
+            platform::dialogos().MsgBox("Ahora debes seleccionar una polilínea del dibujo " +
+                                            sesion()[*k].doc->Name() + " en la ventana que se abre.",
                                         msg::Information, "Copiar Polilínea de " + kCad);
             Haz_Dibujo_Actual();
             const std::int32_t a = Dibujos.a;

@@ -23,7 +23,7 @@ std::string Nombre_Dibujo_Actual() {
 }
 
 std::string Elige_Fichero_Intercambio(const Fichero_Intercambio& f) {
-    const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", f.clase, "Directorio y Nombre", Carpeta_Del_Programa());
+    const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", f.clase, "Directorio y Nombre", sis::Carpeta_Ultima());
     platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", carpeta);
     c_Dialog d;
     d.Aplicac = "Velmora";
@@ -40,7 +40,7 @@ std::string Fichero_Leer(std::string& nombre, const std::string& titulo, const s
                          const std::string& clase, bool grabar) {
     std::error_code ec;
     if (!std::filesystem::exists(nombre, ec)) nombre.clear();
-    const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", clase, "Directorio y Nombre", Carpeta_Del_Programa());
+    const std::string carpeta = R_Lee_un_dato_en_Win("Velmora", clase, "Directorio y Nombre", sis::Carpeta_Ultima());
     platform::settings_save("Velmora", "Velmora_Carpeta", "Directorio y Nombre", carpeta);
     if (!std::filesystem::is_directory(carpeta, ec)) nombre.clear();
     c_Dialog d;

@@ -14,7 +14,9 @@ struct Fichero_Intercambio {
 };
 
 // The path chosen, "" when cancelled. The dialog starts in the kind's
-// folder; the folder of the path chosen is remembered for the next time.
+// folder, or the last folder chosen in any file dialog for a kind used for
+// the first time; the folder of the path chosen is remembered for the next
+// time.
 std::string Elige_Fichero_Intercambio(const Fichero_Intercambio& f);
 
 // The file to read or write in the folder last used for a kind of file:

@@ -143,6 +143,10 @@ TEST_F(Cad_Lectura, LaLineaElegidaEnLaVistaPreviaSeAñadeAlDibujoActual) {
         vlm::test::responde<vlm::cad_lectura::Eleccion_Cad>(elige, [] { Programa_Fixture::orden("7301"); });
     });
     EXPECT_EQ(elegida, "AcDbLine");
+    // The pick is asked for here, in the preview of the file read.
+    EXPECT_TRUE(mensaje_visto("Ahora debes seleccionar una polilínea del dibujo " +
+                              std::filesystem::path(dxf).filename().string() + " en la ventana que se abre."));
+    EXPECT_FALSE(mensaje_visto("debes ir a"));
     EXPECT_EQ(Dibujos.a, a);
     EXPECT_EQ(dibujo(a).Nombre, nombre);
     ASSERT_EQ(Dibujo_Actual.Pt.nPtos, antes + 2);

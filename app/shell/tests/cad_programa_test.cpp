@@ -5,6 +5,7 @@
 // install; a Windows release of the list saying it needs Windows.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -316,3 +318,54 @@ TEST_F(Cad_Programa, ElBotonDeCadMuestraLaVersionElegida) {
 }
 
 }  // namespace
+
+// The save dialogs of the export to CAD and of the quick profile's DXF open
+// in the user's folders, never in the program's own: the home folder before
+// any file was chosen, then the folder of the last file chosen in any file
+// dialog (the second one answered by the script, which notes where the
+// dialog would start). The profile written is the profile: distances and
+// heights.
+TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    auto mismo = [](const std::string& a, const std::string& b) {
+        std::error_code ec;
+        return std::filesystem::equivalent(a, b, ec);
+    };
+    const char* casa = std::getenv("HOME");
+    ASSERT_TRUE(casa && std::filesystem::is_directory(casa));
+    std::string desde;
+    const auto mira = [&](QFileDialog& f) { desde = f.directory().absolutePath().toStdString(); };
+
+    std::filesystem::create_directories(carpeta.path() / "cad");
+    const std::string cad = (carpeta.path() / "cad" / "obra.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [](f_Acad& a) {
+            a.chkPtos->setChecked(false), a.chkTria->setChecked(false), a.chkCurv->setChecked(false);
+            a.chkPoli->setChecked(false), a.chkBloq->setChecked(false);
+            a.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(cad, [&] { orden("7201"); }, mira); });
+    EXPECT_FALSE(mismo(desde, VLM_RECURSOS)) << desde;
+    EXPECT_TRUE(mismo(desde, casa)) << desde;
+    EXPECT_TRUE(std::filesystem::exists(cad));
+
+    auto& e = vlm::perfiles::Perfil_Rapido_Estado();
+    e.Perfil_nPtos = 3;
+    e.Perfil_Dis.ReDim(3), e.Perfil_Cota.ReDim(3);
+    for (std::int32_t i = 1; i <= 3; ++i) e.Perfil_Dis[z(i)] = 10.0 * i, e.Perfil_Cota[z(i)] = 100.5 + i;
+    const std::string perfil = (carpeta.path() / "perfil.dxf").string();
+    guion.ficheros.push_back(perfil);
+    w->BPf_Tool("DXF");
+    ASSERT_FALSE(guion.ficheros_pedidos.empty());
+    EXPECT_TRUE(mismo(guion.ficheros_pedidos.back().carpeta, (carpeta.path() / "cad").string()))
+        << guion.ficheros_pedidos.back().carpeta;
+    ASSERT_TRUE(std::filesystem::exists(perfil));
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, perfil);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    const std::string vertices = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+        "print(' '.join('%g,%g' % tuple(v.dxf.location)[:2] for p in d.modelspace().query('POLYLINE') for v in p.vertices))\" '" +
+        perfil + "'");
+    EXPECT_EQ(vertices, "10,101.5 20,102.5 30,103.5\n");
+
+}

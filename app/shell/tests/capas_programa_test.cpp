@@ -532,6 +532,38 @@ std::vector<std::vector<int>> triangulos() {
     return r;
 }
 
+// Esc in the point table's grid, as in every window: the first one drops
+// the value being typed in a cell, the second one closes the window as its
+// "Cancelar" does; the points are as they were.
+TEST_F(Capas_Programa, EscEnLaRejillaCancelaLaCeldaYLuegoLaVentana) {
+    const auto puntos = Dibujo_Actual.Pt;
+    ASSERT_GT(puntos.nPtos, 0);
+    bool casilla = false, abierta = false, cerrada = false;
+    std::string antes, despues;
+    vlm::test::Opciones_Respuesta pronto;
+    pronto.espera_ms = 5000;
+    vlm::test::responde<vlm::varios::f_Puntos>(
+        [&](vlm::varios::f_Puntos& f) {
+            Tabla0& t = *f.tabla;
+            t.Selecciona(1, 3);
+            antes = t.TextMatrix(1, 3);
+            t.Tablero->setFocus();
+            QTest::keyClick(t.Tablero, Qt::Key_9);
+            casilla = t.Casilla->isVisible();
+            QTest::keyClick(t.Casilla, Qt::Key_Escape);
+            abierta = f.isVisible() && !t.Casilla->isVisible();
+            despues = t.TextMatrix(1, 3);
+            QTest::keyClick(t.Tablero, Qt::Key_Escape);
+            cerrada = !f.isVisible();
+        },
+        [] { orden("2141"); }, pronto);
+    EXPECT_TRUE(casilla);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(despues, antes);
+    EXPECT_TRUE(cerrada);
+    EXPECT_EQ(Dibujo_Actual.Pt, puntos);
+}
+
 // Rows 3 and 10 deleted in the point table (2141): the triangles that used
 // them go, the polylines lose them, the points above move down.
 TEST_F(Capas_Programa, BorrarLasFilas3Y10RenumeraTriangulosYPolilineas) {

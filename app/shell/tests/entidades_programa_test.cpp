@@ -947,7 +947,10 @@ TEST_F(Entidades_Programa, LosPuntosDeCotaCeroSeEliminan) {
         guion.cajas.llamadas.clear();
         orden("2123");
         ASSERT_FALSE(guion.cajas.llamadas.empty());
-        EXPECT_EQ(guion.cajas.llamadas[0].prompt, "Se eliminran 2 puntos en capas activas \r\n¿Quieres continuar?");
+        // Both are vertices of one polyline, and the question says so.
+        EXPECT_EQ(guion.cajas.llamadas[0].prompt,
+                  "Se eliminran 2 puntos en capas activas \r\n2 de ellos son vértices de 1 polilíneas, que los "
+                  "perderán.\r\n¿Quieres continuar?");
         EXPECT_EQ(guion.cajas.llamadas[0].title, "Eliminar puntos a cota 0:");
         EXPECT_EQ(d.Pt.nPtos, r == vlm::platform::resp::Yes ? n0 - 2 : n0);
     }
@@ -958,6 +961,37 @@ TEST_F(Entidades_Programa, LosPuntosDeCotaCeroSeEliminan) {
     orden("2123");
     EXPECT_TRUE(mensaje_visto("No hay puntos en 2D o con cota = 0.000"));
     EXPECT_EQ(d.Pt.nPtos, n0 - 2);
+}
+
+// Points at 0 that polylines use, as the corners a parcel division leaves:
+// the question says how many of them and in how many polylines before
+// anything goes, and No leaves the drawing as it was.
+TEST_F(Entidades_Programa, LaCotaCeroDiceQuePolilineasPierdenVertices) {
+    auto& d = Dibujo_Actual;
+    for (int i = 1; i <= d.Pt.nPtos; ++i) d.Pt.z[static_cast<std::size_t>(i)] = 10;
+    d.Cp.Capas[1].activa = VTrue;
+    const std::int32_t n = d.Pt.nPtos;
+    const double x = d.Pt.X[1], y = d.Pt.Y[1];
+    for (const auto& e : {std::pair{0.0, 0.0}, std::pair{5.0, 0.0}, std::pair{5.0, 5.0}, std::pair{0.0, 5.0}})
+        Ptos_crea_uno_NXYZC("", x + e.first, y + e.second, 0, "", 1);
+    ASSERT_EQ(d.Pt.nPtos, n + 4);
+    VArray<std::int32_t> l;
+    l.ReDim(5);
+    for (int k = 1; k <= 4; ++k) l[static_cast<std::size_t>(k)] = n + k;
+    l[5] = n + 1;
+    Pol_crea_Indices(5, l);
+    const auto puntos = d.Pt;
+    const auto polilineas = d.Cn;
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    guion.cajas.llamadas.clear();
+    orden("2123");
+    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    EXPECT_EQ(guion.cajas.llamadas[0].prompt,
+              "Se eliminran 4 puntos en capas activas \r\n4 de ellos son vértices de 1 polilíneas, que los "
+              "perderán.\r\n¿Quieres continuar?");
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(d.Cn, polilineas);
 }
 
 }  // namespace

@@ -167,6 +167,21 @@ TEST_F(PerfilesRapidos, UnErrorDentroNoDejaElPerfilVivoParado) {
     muestras_sobre_el_modelo(vlm::perfiles::Perfil_Rapido_Datos(), d.X1, d.Y1, d.X2, d.Y2);
 }
 
+// The solids' profile (4231) in a drawing with no solid says so at its
+// second point and ends, instead of waiting with nothing to show.
+TEST_F(PerfilesRapidos, ElPerfilDeSolidosSinSolidosLoDiceYTermina) {
+    modelo();
+    const Recta r = recta();
+    orden("4231");
+    ASSERT_EQ(interaccion().Orden_Actual, "Perfil_Solido");
+    clic(*w, r.x1, r.y1);
+    EXPECT_FALSE(mensaje_visto("No hay sólidos en el dibujo"));
+    lleva(*w, r.x1, r.y1, r.x2, r.y2);
+    clic(*w, r.x2, r.y2);
+    EXPECT_TRUE(mensaje_visto("No hay sólidos en el dibujo"));
+    EXPECT_NE(interaccion().Orden_Actual, "Perfil_Solido");
+}
+
 TEST_F(PerfilesRapidos, SolidosYPerfilAproximadoDejanLosCortesEnElRegistro) {
     modelo();
     auto& d = Dibujo_Actual;

@@ -34,6 +34,7 @@
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "libs/Cmdfindr/C_Comandos_Rf.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_formularios/f_imput.h"
 #include "vlm_test/modal.h"
@@ -133,6 +134,80 @@ TEST_F(Seleccion_Programa, TypingIntoAPanelFieldKeepsTheFirstKey) {
     pinta();
     EXPECT_EQ(visto, "123.5");
     EXPECT_DOUBLE_EQ(d.Pt.z[p], 123.5);
+}
+
+// A field of the properties panel takes what the user types into it, not
+// the keys meant for the program: after a value was applied there (the
+// field keeps the focus, and Enter applies it again), a typed command
+// number goes where it goes from the drawing and asks no value; F12 opens
+// the command finder from the field as from anywhere in the window.
+TEST_F(Seleccion_Programa, UnCampoDelPanelNoTomaLasTeclasDelPrograma) {
+    const QRect r = w->draw->rect();
+    clic(r.center() - QPoint(r.width() / 4, r.height() / 4));
+    clic(r.center() + QPoint(r.width() / 4, r.height() / 4));
+    const auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Sel_Pun.n, 0);
+    const int p = d.Sel_Pun.L[1];
+    const double z0 = d.Pt.z[p];
+    QLineEdit* campo = w->uP1->Text1[14];  // "Vértice Z"
+    guion.imputs.push_back({"@1"});
+    QTest::mouseDClick(campo, Qt::LeftButton);
+    pinta();
+    ASSERT_DOUBLE_EQ(d.Pt.z[p], z0 + 1);
+    const std::size_t pedidos = guion.imputs_pedidos.size();
+    campo->setFocus();
+    QTest::keyClicks(campo, "2157");
+    pinta();
+    EXPECT_EQ(guion.imputs_pedidos.size(), pedidos) << "a value was asked";
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], z0 + 1);
+    EXPECT_NE(w->focusWidget(), campo) << "the field kept the keys";
+    // A click in the field, and what is typed is its value again.
+    guion.imputs.push_back({"7"});
+    QTest::mouseClick(campo, Qt::LeftButton);
+    QTest::keyClicks(campo, "7");
+    pinta();
+    ASSERT_EQ(guion.imputs_pedidos.size(), pedidos + 1);
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], 7);
+
+    bool buscador = false;
+    vlm::test::Opciones_Respuesta pronto;
+    pronto.espera_ms = 5000;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            buscador = true;
+            f.reject();
+        },
+        [&] {
+            campo->setFocus();
+            QTest::keyClick(campo, Qt::Key_F12);
+        },
+        pronto);
+    EXPECT_TRUE(buscador);
+    // And from the panel itself, off its fields.
+    buscador = false;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            buscador = true;
+            f.reject();
+        },
+        [&] { QTest::keyClick(w->uP1, Qt::Key_F12); }, pronto);
+    EXPECT_TRUE(buscador);
+    EXPECT_DOUBLE_EQ(d.Pt.z[p], 7);
+}
+
+// The area's menu never shows "Pegar selección en su sitio": the paste into
+// a new drawing is reached through "Copiar y pegar selección"; the paste
+// into the drawing shows, enabled once something was copied.
+TEST_F(Seleccion_Programa, ElMenuDelDibujoNoMuestraElPegadoEnUnDibujoNuevo) {
+    Dibujo_Actual.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
+    bool pegar = false;
+    for (const auto& e : vlm::ordenes::Menu_Raton_Construye()) {
+        if (e.nombre == "mn_pegar_sel_nueco") EXPECT_FALSE(e.visible);
+        if (e.nombre == "mn_pegar_sel") pegar = e.visible && e.enabled;
+    }
+    EXPECT_TRUE(pegar);
 }
 
 TEST_F(Seleccion_Programa, SelectAllFromTheAreaMenuThenTheRotatedWindowAddsNothingTwice) {

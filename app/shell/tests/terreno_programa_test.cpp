@@ -315,6 +315,20 @@ TEST_F(Terreno, ElPerimetroDeLosTriangulosSeleccionadosYElColorPorPolilineas) {
     EXPECT_TRUE(visto("Coloreados "));
 }
 
+// The model's own perimeter (2613) is a closed polyline on the model's edge
+// that never colours its triangles: the colouring by polylines (2615) says
+// so, rather than that the model has no closed polyline.
+TEST_F(Terreno, ElColorPorPolilineasDiceQueElPerimetroNoColorea) {
+    auto& D = Dibujo_Actual;
+    D.Cn.NoPoli = 0;
+    orden("2613");
+    ASSERT_GE(D.Cn.NoPoli, 1);
+    ASSERT_EQ(D.Cn.Cn[D.Cn.NoPoli].Ver[0], -200);
+    orden("2615");
+    EXPECT_TRUE(visto("El perímetro del MDT no colorea triángulos"));
+    EXPECT_FALSE(visto("No hay polilíneas cerradas en el MDT"));
+}
+
 TEST_F(Terreno, ElFiltroAUnaCapaYElArea3DDeUnaPolilinea) {
     auto& D = Dibujo_Actual;
     const std::int32_t n = D.Pt.nPtos, capas = D.Cp.nocap;

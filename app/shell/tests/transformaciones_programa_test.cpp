@@ -277,6 +277,41 @@ TEST_F(Programa, DeGeograficasAUtmAñadeElPuntoYSuCapa) {
     EXPECT_TRUE(es_cierto(c.activa));
     EXPECT_EQ(c.Color, 65535);
     EXPECT_EQ(d.Pt.CapaP[k], d.Cp.nocap);
+    // Closed, the status line no longer says the editor is open.
+    EXPECT_EQ(w->LabXYZ[0]->text().toStdString(), "");
+}
+
+// A longitude typed that is no longitude is refused with a word: the row
+// gets no X and Y, "Aceptar" keeps the window open to mend it, and the
+// drawing is as it was after "Cancelar".
+TEST_F(Programa, DeGeograficasAUtmRechazaLoQueNoEsUnaLongitud) {
+    auto& d = Dibujo_Actual;
+    const auto puntos = d.Pt;
+    bool abierta = false;
+    std::string x, y;
+    vlm::test::responde<vlm::textos::f_Geograf>(
+        [&](vlm::textos::f_Geograf& f) {
+            Tabla0& t = *f.tblAutocro;
+            t.TextMatrix(1, 1, "G1");
+            t.TextMatrix(1, 2, "40.4168");
+            t.Selecciona(1, 3);
+            t.Tablero->setFocus();
+            QTest::keyClicks(t.Tablero, "9");
+            QTest::keyClicks(t.Casilla, "251");
+            QTest::keyClick(t.Casilla, Qt::Key_Return);
+            f.Aceptar->click();
+            abierta = f.isVisible();
+            x = t.TextMatrix(1, 4), y = t.TextMatrix(1, 5);
+            f.Cancelar->click();
+        },
+        [] { orden("2157"); });
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(x, "");
+    EXPECT_EQ(y, "");
+    EXPECT_TRUE(mensaje_visto("Fila 1: la longitud 9251"));
+    EXPECT_TRUE(mensaje_visto("no está entre -180 y 180"));
+    EXPECT_EQ(d.Pt, puntos);
+    EXPECT_EQ(w->LabXYZ[0]->text().toStdString(), "");
 }
 
 }  // namespace

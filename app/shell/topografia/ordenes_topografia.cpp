@@ -93,7 +93,13 @@ void Editor_Coordenadas(bool utm) {
     Inicia_Barra_Progreso(true);
     vlm::render::Etiqueta_Estado(0, "Editando " + std::to_string(antes) + "puntos...");
     struct Fin {
-        ~Fin() { Inicia_Barra_Progreso(false); }
+        ~Fin() {
+            Inicia_Barra_Progreso(false);
+            try {
+                vlm::render::Etiqueta_Estado(0, "");
+            } catch (...) {
+            }
+        }
     } fin;
     if (utm)
         c_Utm1().A_Editor_UTM(pt.nPtos, pt.X, pt.Y, pt.z, pt.Nmb, pt.Codigo, nivel, pt.CapaP, noCapas, capas);

@@ -2,12 +2,16 @@
 // into view with a cross, marking a polyline, the refresh after an edit,
 // the free selection, the panel's hover tips and dragging the panel over
 // the drawing frame (its place kept in "Velmora Propiedades").
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLayout>
 #include <cmath>
 #include <string>
 
 #include "app/commands/menus/etiqueta_rica.h"
+#include "app/commands/motor/caja_ordenes_qt.h"
 #include "app/commands/motor/motor_ventana.h"
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/core/entities/puntos.h"
@@ -62,6 +66,18 @@ void F_vlm::uP1_Crea() {
     connect(uP1, &uP::Mueve, this, [this](int b, int s, float x, float y) { uP1_Mueve(b, s, x, y); });
     connect(uP1, &uP::Fija, this, [this](int b, int s, float x, float y) { uP1_Fija(b, s, x, y); });
     connect(uP1, &uP::Graba, this, [this](int b, int s, float x, float y) { uP1_Graba(b, s, x, y); });
+    // What the panel hands on is typed into the command box while its strip
+    // shows, else on the drawing.
+    connect(uP1, &uP::Tecla_Programa, this, [this](QKeyEvent* e) {
+        QKeyEvent copia(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), static_cast<ushort>(e->count()));
+        if (picSts && picSts->txtSts->isVisibleTo(this)) {
+            picSts->txtSts->setFocus(Qt::OtherFocusReason);
+            QApplication::sendEvent(picSts->txtSts, &copia);
+        } else if (draw) {
+            draw->setFocus(Qt::OtherFocusReason);
+            keyPressEvent(&copia);
+        }
+    });
 }
 
 void F_vlm::uP1_Coloca() {

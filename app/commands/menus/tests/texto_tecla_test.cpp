@@ -53,4 +53,5 @@ TEST(TextoTecla, UnaTeclaSinModificadorEsDeLaCaja) {
     EXPECT_TRUE(Tecla_Para_Caja(116, 0));   // F5 too: no lookup without a modifier
     EXPECT_FALSE(Tecla_Para_Caja(83, 2));   // Ctrl+S is looked up
     EXPECT_FALSE(Tecla_Para_Caja(27, 0));   // Esc always cancels
+    EXPECT_FALSE(Tecla_Para_Caja(123, 0));  // F12 always opens the finder
 }
