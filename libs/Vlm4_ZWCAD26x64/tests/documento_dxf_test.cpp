@@ -33,7 +33,7 @@ void llena(Document& d) {
     b.AddAttribute(0.5, {0.5, -1.5, 0}, "Código", "CODIGO", "");
     BlockContainer& m = d.ModelSpace();
     for (int i = 1; i <= 2; ++i) {
-        Entity& r = m.InsertBlock({100.0 * i, 200, 0}, "PT", 1, 1, 1, 0);
+        Entity& r = m.InsertBlock({100.0 * i, 200, 640.111 * i}, "PT", 1, 1, 1, 0);
         r.Layer("Puntos");
         auto at = r.GetAttributes();
         at[0]->TextString(std::to_string(i));
@@ -84,6 +84,10 @@ TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
     EXPECT_EQ(ins[0]->campos[2], "PT");
     EXPECT_EQ(ins[0]->campos[6], "NUMERO=1;COTA=101.25;CODIGO=BORDE");
     EXPECT_EQ(ins[1]->campos[6], "NUMERO=2;COTA=99.5;CODIGO=BORDE");
+    // The references and their attributes at the heights they were given.
+    EXPECT_EQ(coordenadas(ins[1]->campos[3]), (std::vector<double>{200, 200, 1280.222}));
+    EXPECT_EQ(trozos(ins[1]->campos[7], ';').size(), 3u);
+    EXPECT_EQ(coordenadas(trozos(ins[1]->campos[7], ';')[2]), (std::vector<double>{200.5, 198.5, 1280.222}));
 
     const auto pol = l.de("POLYLINE");
     ASSERT_EQ(pol.size(), 2u) << l.salida;
