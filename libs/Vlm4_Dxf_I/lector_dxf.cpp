@@ -274,7 +274,7 @@ struct Lectura {
         const std::string_view tipo = p.valor();
         auto& r = L.Dib[d];
         const std::size_t antes[] = {r.Tri.size(), r.Cnx.size(), r.Pun.size(), r.Lin.size(),
-                                     r.Cir.size(), r.Arc.size(), r.Ins.size(), r.Tex.size()};
+                                     r.Cir.size(), r.Arc.size(), r.Ins.size(), r.Tex.size(), r.cap.size()};
         papel = false;
         if (!lee_entidad(d, tipo)) {
             const std::string t(tipo);
@@ -292,6 +292,9 @@ struct Lectura {
             ++L.En_Papel;
             r.Tri.resize(antes[0]), r.Cnx.resize(antes[1]), r.Pun.resize(antes[2]), r.Lin.resize(antes[3]);
             r.Cir.resize(antes[4]), r.Arc.resize(antes[5]), r.Ins.resize(antes[6]), r.Tex.resize(antes[7]);
+            // Nor a layer only it used.
+            for (std::size_t k = antes[8]; k < r.cap.size(); ++k) mapas[d].erase(r.cap[k].Nombr);
+            r.cap.resize(antes[8]);
         }
     }
 

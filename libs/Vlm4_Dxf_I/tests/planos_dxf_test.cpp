@@ -173,6 +173,7 @@ TEST(Lector_Planos, ElEspacioPapelYLoQueNoSeLeeSeDejanFueraYSeCuentan) {
     EXPECT_TRUE(en_capa(d.Lin, "PAPEL", [](const Tz_Linea& x) { return x.cap; }).empty());
     EXPECT_TRUE(en_capa(d.Cir, "PAPEL", [](const Tz_Circulo& x) { return x.cap; }).empty());
     EXPECT_EQ(L.En_Papel, 2);
+    for (std::size_t k = 1; k < d.cap.size(); ++k) EXPECT_NE(d.cap[k].Nombr, "PAPEL");
     const std::map<std::string, std::int64_t> fuera = {{"HATCH", 2}, {"SOLID", 1}, {"SPLINE", 1}};
     EXPECT_EQ(L.Omitidas, fuera);
     EXPECT_EQ(Aviso_Omitidas(L), "Entidades del fichero DXF que no se han leído:\r\n\r\n    HATCH: 2\r\n"
