@@ -837,11 +837,14 @@ void c_ZCad26x64::Curvado() {
             const std::int32_t nv = std::min(k.nVer, k.Ver.UBound());
             if (nv < 2) continue;
             std::vector<double> xyz;
-            xyz.reserve(z(nv) * 3);
-            for (std::int32_t v = 1; v <= nv; ++v) {
+            xyz.reserve(z(nv + 1) * 3);
+            // Vertices 0 to nVer, each once: the ends repeat theirs.
+            for (std::int32_t v = 0; v <= nv; ++v) {
                 const T_vert0& q = k.Ver[z(v)];
+                if (!xyz.empty() && q.X == xyz[xyz.size() - 3] && q.Y == xyz[xyz.size() - 2]) continue;
                 xyz.insert(xyz.end(), {q.X, q.Y, modo_2d_ ? 0.0 : q.z * factor_z_});
             }
+            if (xyz.size() < 6) continue;
             Entity& e = modo_2d_ ? ms.AddPolyline(xyz) : ms.Add3DPoly(xyz);
             e.Layer(es_cierto(k.Maest) ? maestra : fina);
             e.Color(PorCapa);

@@ -80,6 +80,7 @@ u_Velmora2 dibujos() {
         l.Ver.ReDim(2);
         l.Ver[1] = {0, 0, 10.0 * k};
         l.Ver[2] = {5, 5, 10.0 * k};
+        l.Ver[0] = l.Ver[1];  // vertices 0 to nVer, the first repeated as the contours leave it
         l.Maest = k == 1 ? VTrue : VFalse;
     }
     d.Tr.NoTri = 0;  // one triangle
