@@ -909,27 +909,7 @@ void c_ZCad26x64::Polilineas() {
                 capa = "0";  // layer 0 holds the drawing's properties, not a name
             if (!Documento().Layers().Existe(capa)) Documento().Layers().Add(capa);
             const std::int32_t tipo = c.Ver[0];
-            auto linea = [&]() -> Entity& { return modo_2d_ ? ms.AddPolyline(xyz) : ms.Add3DPoly(xyz); };
-            Entity* e = nullptr;
-            if (tipo <= 0) {
-                e = &linea();
-            } else if (tipo >= 2 && tipo <= 5 && xyz.size() >= 6) {
-                const double x1 = xyz[0], y1 = xyz[1], z1 = xyz[2], x2 = xyz[3], y2 = xyz[4], z2 = xyz[5];
-                if (tipo == 2) {
-                    e = &ms.AddCircle({x1, y1, z1}, std::hypot(x2 - x1, y2 - y1));
-                } else if (tipo == 4) {
-                    const Punto m{(x1 + x2) / 2, (y1 + y2) / 2, (z1 + z2) / 2};
-                    e = &ms.AddCircle(m, std::hypot(x2 - m[0], y2 - m[1]));
-                } else if (xyz.size() >= 9) {
-                    double xc = 0, yc = 0, r = 0, a0 = 0, a1 = 0;
-                    if (!Arco_3_Puntos(x1, y1, x2, y2, xyz[6], xyz[7], xc, yc, r, a0, a1))
-                        e = &linea();  // three points in line: the line through them
-                    else if (tipo == 5)
-                        e = &ms.AddCircle({xc, yc, z1}, r);
-                    else
-                        e = &ms.AddArc({xc, yc, z1}, r, a0, a1);
-                }
-            }
+            Entity* e = Figura(ms, tipo, xyz, modo_2d_);
             if (!e) continue;
             e->Layer(capa);
             e->Color(PorCapa);
@@ -942,6 +922,24 @@ void c_ZCad26x64::Polilineas() {
         progreso_termina();
         aviso("Autocad Polilineas - Error    nº " + error_texto(e), fuente_de(e));
     }
+}
+
+Entity* c_ZCad26x64::Figura(BlockContainer& destino, std::int32_t tipo, const std::vector<double>& xyz, bool en_2d) {
+    auto linea = [&]() -> Entity& { return en_2d ? destino.AddPolyline(xyz) : destino.Add3DPoly(xyz); };
+    if (tipo <= 0) return &linea();
+    if (tipo < 2 || tipo > 5 || xyz.size() < 6) return nullptr;
+    const double x1 = xyz[0], y1 = xyz[1], z1 = xyz[2], x2 = xyz[3], y2 = xyz[4], z2 = xyz[5];
+    if (tipo == 2) return &destino.AddCircle({x1, y1, z1}, std::hypot(x2 - x1, y2 - y1));
+    if (tipo == 4) {
+        const Punto m{(x1 + x2) / 2, (y1 + y2) / 2, (z1 + z2) / 2};
+        return &destino.AddCircle(m, std::hypot(x2 - m[0], y2 - m[1]));
+    }
+    if (xyz.size() < 9) return nullptr;
+    double xc = 0, yc = 0, r = 0, a0 = 0, a1 = 0;
+    if (!Arco_3_Puntos(x1, y1, x2, y2, xyz[6], xyz[7], xc, yc, r, a0, a1))
+        return &linea();  // three points in line: the line through them
+    if (tipo == 5) return &destino.AddCircle({xc, yc, z1}, r);
+    return &destino.AddArc({xc, yc, z1}, r, a0, a1);
 }
 
 void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1,
@@ -1365,6 +1363,12 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
     for (int n = 2; doc.Blocks().Existe(cad); ++n) cad = cad.substr(0, 24) + "_" + std::to_string(n);
     const u_Velmora1& b = recibidos_.D[z(idx)];
     const auto e = b.Entidades();
+    auto capa_bloque = [&](std::int32_t k) {
+        std::string capa = "0";
+        if (k >= 1 && k <= b.Cp.Capas.UBound()) capa = Nombre_Capa_Depura(b.Cp.Capas[z(k)].Nombre, b.Cp.nocap);
+        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
+        return capa;
+    };
     const double ox = e.Pt.X.UBound() >= 0 ? e.Pt.X[0] : 0, oy = e.Pt.Y.UBound() >= 0 ? e.Pt.Y[0] : 0;
     BlockContainer& def = doc.Blocks().Add({0, 0, 0}, cad);
     const std::int32_t np = std::min({e.Pt.nPtos, e.Pt.X.UBound(), e.Pt.Y.UBound(), e.Pt.z.UBound()});
@@ -1376,12 +1380,23 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
             if (q >= 1 && q <= np) xyz.insert(xyz.end(), {e.Pt.X[z(q)] - ox, e.Pt.Y[z(q)] - oy, 0.0});
         }
         if (xyz.size() < 6) continue;
-        Entity& pl = def.AddPolyline(xyz);
-        std::string capa = "0";
-        if (c.Capa >= 1 && c.Capa <= b.Cp.Capas.UBound())
-            capa = Nombre_Capa_Depura(b.Cp.Capas[z(c.Capa)].Nombre, b.Cp.nocap);
-        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
-        pl.Layer(capa);
+        // Circles and arcs stay circles and arcs in the block.
+        Entity* pl = Figura(def, c.Ver.UBound() >= 0 ? c.Ver[0] : 0, xyz, true);
+        if (!pl) continue;
+        pl->Layer(capa_bloque(c.Capa));
+        pl->Color(PorCapa);
+    }
+    // The block drawing's texts, in the block's own coordinates.
+    for (std::int32_t k = 1; k <= e.TeX.NoTex && k <= e.TeX.TeX.UBound(); ++k) {
+        const T_Texto& t = e.TeX.TeX[z(k)];
+        if (t.Text.empty() || t.Tipo == "11" || t.Tipo == "12") continue;
+        Entity& tx = def.AddText(t.Text, {t.X1 - ox, t.Y1 - oy, 0}, t.Alto * 0.9);
+        tx.Layer(capa_bloque(t.CAP));
+        tx.Color(PorCapa);
+        tx.Rotation((400 - t.Angl) * PI_TEXTO / 200);
+        const std::string estilo = t.estilo.empty() || t.estilo == "LEROY" ? std::string("Arial") : t.estilo;
+        if (!doc.TextStyles().Existe(estilo)) doc.TextStyles().Add(estilo);
+        tx.StyleName(estilo);
     }
     bloques_hechos_.push_back(clave);
     bloques_hechos_.push_back(cad);

@@ -179,6 +179,11 @@ public:
     static constexpr const char* Bloque_Puntos = "PUNTO";
     void Curvado();
     void Polilineas();
+    // One polyline of type `tipo` (its Ver(0)) with these vertices (X, Y,
+    // height each) into `destino`: a line, or the circle or arc of its two
+    // or three points; nullptr when it makes nothing. Model space and block
+    // definitions alike.
+    static Entity* Figura(BlockContainer& destino, std::int32_t tipo, const std::vector<double>& xyz, bool en_2d);
     // Every text style is made once per run with the font file the font list
     // "fuentesok.txt" of the program folder gives its name (its own name when
     // the list has none), when the fonts folder holds that file; otherwise
