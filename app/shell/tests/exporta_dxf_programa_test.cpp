@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QStandardPaths>
 
 #include <array>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "app/core/entities/capas.h"
@@ -151,6 +153,36 @@ TEST_F(Dxf_Exporta_Programa, ElDibujoSaleConSusPuntosPolilineasYCapasYLibreCadLo
     EXPECT_TRUE(dibujo.x1 - dibujo.x0 > img.width() * 0.6 || dibujo.y1 - dibujo.y0 > img.height() * 0.6)
         << dibujo.x0 << "," << dibujo.y0 << " " << dibujo.x1 << "," << dibujo.y1 << " of " << img.width() << "x"
         << img.height();
+}
+
+// The sheet limits are the drawing's extents (ezdxf reads them), so a
+// plotter that pages by them, LibreCAD's dxf2pdf, makes a page of the
+// drawing's size in its units, not a stamp of 12 x 9.
+TEST_F(Dxf_Exporta_Programa, LaHojaTieneLosLimitesDelDibujo) {
+    const std::string ruta = (carpeta.path() / "hoja.dxf").string();
+    exporta("1411", ruta, [](f_Dxf_e&) {});
+    const std::string h = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
+        "print(' '.join(repr(float(h[v][i])) for v in ('\\$EXTMIN', '\\$EXTMAX', '\\$PLIMMIN', '\\$PLIMMAX') "
+        "for i in (0, 1)))\" '" + ruta + "'");
+    const auto v = vlm::test::trozos(h.substr(0, h.find('\n')), ' ');
+    ASSERT_EQ(v.size(), 8u) << h;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(v[i], v[i + 4]) << i;
+    const double ancho = vlm::test::numero(v[2]) - vlm::test::numero(v[0]);
+    const double alto = vlm::test::numero(v[3]) - vlm::test::numero(v[1]);
+    ASSERT_GT(ancho, 12);
+    if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
+    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf hoja.dxf 2>&1");
+    const std::string info = vlm::test::salida_de("pdfinfo '" + (carpeta.path() / "hoja.pdf").string() + "'");
+    const auto p = info.find("Page size:");
+    ASSERT_NE(p, std::string::npos) << info;
+    std::istringstream pagina(info.substr(p + 10));
+    double x = 0, y = 0;
+    std::string por;
+    pagina >> x >> por >> y;
+    // A unit a millimetre: points are 72 to the inch.
+    EXPECT_NEAR(x, ancho * 72 / 25.4, 1.5) << info;
+    EXPECT_NEAR(y, alto * 72 / 25.4, 1.5) << info;
 }
 
 // 1412 writes heights: 3D polylines through the points' elevations.
