@@ -434,8 +434,8 @@ void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
     }
     if (o.chkCurv) corre(Peticion::acadCurv, [&] { Curvado(); });
     if (o.chkPoli) corre(Peticion::acadPoli, [&] { Polilineas(); });
-    if (o.chkText) corre(Peticion::acadText, [&] { Rotulos(); });
-    if (o.chkBloq) corre(Peticion::acadBloq, [&] { Bloques(); });
+    if (o.chkText) corre(Peticion::acadText, [&] { Autocad_Genera_Rotulos(); });
+    if (o.chkBloq) corre(Peticion::acadBloq, [&] { Autocad_genera_Bloques(); });
 }
 
 bool c_ZCad26x64::Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, const VArray<double>& Ct) {
@@ -1252,7 +1252,7 @@ std::string c_ZCad26x64::Dir_Win() {
     return {};
 }
 
-void c_ZCad26x64::Rotulos() {
+void c_ZCad26x64::Autocad_Genera_Rotulos() {
     auto& tx = dt_.TeX;
     if (std::min(tx.NoTex, tx.TeX.UBound()) <= 0) return;
     try {
@@ -1328,6 +1328,25 @@ void c_ZCad26x64::Rotulos() {
 
 // ---- blocks at points
 
+void c_ZCad26x64::Autocad_Genera_Rotulos_Bloques(BlockContainer& def, const u_Velmora1& b, double ox, double oy) {
+    Document& doc = Documento();
+    const auto e = b.Entidades();
+    for (std::int32_t k = 1; k <= e.TeX.NoTex && k <= e.TeX.TeX.UBound(); ++k) {
+        const T_Texto& t = e.TeX.TeX[z(k)];
+        if (t.Text.empty() || t.Tipo == "11" || t.Tipo == "12") continue;
+        Entity& tx = def.AddText(t.Text, {t.X1 - ox, t.Y1 - oy, 0}, t.Alto * 0.9);
+        std::string capa = "0";
+        if (t.CAP >= 1 && t.CAP <= b.Cp.Capas.UBound()) capa = Nombre_Capa_Depura(b.Cp.Capas[z(t.CAP)].Nombre, b.Cp.nocap);
+        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
+        tx.Layer(capa);
+        tx.Color(PorCapa);
+        tx.Rotation((400 - t.Angl) * PI_TEXTO / 200);
+        const std::string estilo = t.estilo.empty() || t.estilo == "LEROY" ? std::string("Arial") : t.estilo;
+        if (!doc.TextStyles().Existe(estilo)) doc.TextStyles().Add(estilo);
+        tx.StyleName(estilo);
+    }
+}
+
 std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala, double& giro) {
     std::string c = codigo.substr(2);
     c = c.substr(0, c.find(','));
@@ -1386,24 +1405,13 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
         pl->Layer(capa_bloque(c.Capa));
         pl->Color(PorCapa);
     }
-    // The block drawing's texts, in the block's own coordinates.
-    for (std::int32_t k = 1; k <= e.TeX.NoTex && k <= e.TeX.TeX.UBound(); ++k) {
-        const T_Texto& t = e.TeX.TeX[z(k)];
-        if (t.Text.empty() || t.Tipo == "11" || t.Tipo == "12") continue;
-        Entity& tx = def.AddText(t.Text, {t.X1 - ox, t.Y1 - oy, 0}, t.Alto * 0.9);
-        tx.Layer(capa_bloque(t.CAP));
-        tx.Color(PorCapa);
-        tx.Rotation((400 - t.Angl) * PI_TEXTO / 200);
-        const std::string estilo = t.estilo.empty() || t.estilo == "LEROY" ? std::string("Arial") : t.estilo;
-        if (!doc.TextStyles().Existe(estilo)) doc.TextStyles().Add(estilo);
-        tx.StyleName(estilo);
-    }
+    Autocad_Genera_Rotulos_Bloques(def, b, ox, oy);
     bloques_hechos_.push_back(clave);
     bloques_hechos_.push_back(cad);
     return cad;
 }
 
-void c_ZCad26x64::Bloques() {
+void c_ZCad26x64::Autocad_crea_Bloques() {
     const auto& p = dt_.Pt;
     const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(), p.CapaP.UBound()});
     try {

@@ -189,12 +189,15 @@ public:
     // the list has none), when the fonts folder holds that file; otherwise
     // the CAD's own font. A faulty list is told and the pairs before the
     // fault are used.
-    void Rotulos();
+    void Autocad_Genera_Rotulos();
     // The fonts folder: the setting "carpeta" of "Velmora Fuentes", else this
     // system's; a folder that is not there is told and gives an empty text.
     std::string Dir_Win();
     static constexpr const char* Carpeta_Fuentes = "/usr/share/fonts/";
-    void Bloques();
+    // The request for blocks: every point coded "**" or "##" gets the block
+    // its drawing makes (Autocad_crea_Bloques does the work).
+    void Autocad_genera_Bloques() { Autocad_crea_Bloques(); }
+    void Autocad_crea_Bloques();
     void Triangulacion(bool Solido);
     // The coloured bands: each a 3D face in its colour on the terrain layer
     // ("Renderizado 3D"), or with Solido a flat filled outline in its colour
@@ -268,6 +271,8 @@ private:
     void aviso(const std::string& texto, const std::string& titulo);
     void Capas_Nombres_Depura();
     std::string Bloque_Define(const std::string& codigo, double& escala, double& giro);
+    // The texts of block drawing `b` into the definition `def`, less its base point.
+    void Autocad_Genera_Rotulos_Bloques(BlockContainer& def, const u_Velmora1& b, double ox, double oy);
 
     Application* app_ = nullptr;
     Document* doc_ = nullptr;
