@@ -915,7 +915,7 @@ void c_ZCad26x64::Polilineas() {
             e->Color(PorCapa);
             if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
                 xyz[1] == xyz[xyz.size() - 2] && xyz[2] == xyz[xyz.size() - 1])
-                Ch4_CreateHatch(*e, static_cast<std::int16_t>(tipo), capa, 0, false);
+                Ch4_CreateHatch(*e, static_cast<std::int16_t>(tipo), capa, false);
         }
         progreso_termina();
     } catch (const std::exception& e) {
@@ -942,8 +942,8 @@ Entity* c_ZCad26x64::Figura(BlockContainer& destino, std::int32_t tipo, const st
     return &destino.AddArc({xc, yc, z1}, r, a0, a1);
 }
 
-void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1,
-                                  bool Solido) {
+void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, bool Bloq,
+                                  std::int32_t Color1, bool Solido) {
     if (t < -70 || t > -50) return;
     std::string patron;
     double grados = 0;
@@ -958,7 +958,8 @@ void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std:
         case -61: patron = "SOLID"; break;
         default: break;
     }
-    Entity& h = Documento().ModelSpace().AddHatch(0, patron, true);
+    BlockContainer& destino = Bloq && bloque_actual_ ? *bloque_actual_ : Documento().ModelSpace();
+    Entity& h = destino.AddHatch(0, patron, true);
     h.AppendOuterLoop({&Poly});
     h.PatternScale(0.1);
     h.PatternAngle(grados * 90 / 100 * PI_CAD / 180);
@@ -1390,6 +1391,7 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
     };
     const double ox = e.Pt.X.UBound() >= 0 ? e.Pt.X[0] : 0, oy = e.Pt.Y.UBound() >= 0 ? e.Pt.Y[0] : 0;
     BlockContainer& def = doc.Blocks().Add({0, 0, 0}, cad);
+    bloque_actual_ = &def;
     const std::int32_t np = std::min({e.Pt.nPtos, e.Pt.X.UBound(), e.Pt.Y.UBound(), e.Pt.z.UBound()});
     for (std::int32_t k = 1; k <= e.Cn.NoPoli && k <= e.Cn.Cn.UBound(); ++k) {
         const udt_Conexion& c = e.Cn.Cn[z(k)];
@@ -1400,10 +1402,16 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
         }
         if (xyz.size() < 6) continue;
         // Circles and arcs stay circles and arcs in the block.
-        Entity* pl = Figura(def, c.Ver.UBound() >= 0 ? c.Ver[0] : 0, xyz, true);
+        const std::int32_t tipo = c.Ver.UBound() >= 0 ? c.Ver[0] : 0;
+        Entity* pl = Figura(def, tipo, xyz, true);
         if (!pl) continue;
-        pl->Layer(capa_bloque(c.Capa));
+        const std::string capa = capa_bloque(c.Capa);
+        pl->Layer(capa);
         pl->Color(PorCapa);
+        // A closed outline of a hatch type is hatched inside the block.
+        if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
+            xyz[1] == xyz[xyz.size() - 2])
+            Ch4_CreateHatch(*pl, static_cast<std::int16_t>(tipo), capa, true);
     }
     Autocad_Genera_Rotulos_Bloques(def, b, ox, oy);
     bloques_hechos_.push_back(clave);

@@ -213,7 +213,9 @@ public:
     // The hatch of a closed polyline by its type code (-50..-53 ANSI31 at
     // 0, 150, 100, 50 grads, -54/-55 ANSI37 at 50/0, -60/-61 SOLID, the rest
     // of -70..-50 a hatch with no pattern; any other code none), scale 0.1.
-    void Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1, bool Solido);
+    // Bloq: into the block definition being built (Bloque_Actual), else the model space.
+    void Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, bool Bloq, std::int32_t Color1 = 0,
+                         bool Solido = false);
     const VArray<std::int32_t>& TriCapa() const { return tri_capa_; }
 
     // The cleaned layer name: letters, digits, "_" and the codes 164 and 165
@@ -263,6 +265,7 @@ public:
     static void Cierra_Sesion();
 
 private:
+    BlockContainer* bloque_actual_ = nullptr;  // the block definition being built
     std::string capa_de(std::int32_t indice) const;
     bool capa_apagada(std::int32_t indice) const;
     void progreso_inicia(const std::string& texto, std::int32_t n, std::int32_t& paso);
