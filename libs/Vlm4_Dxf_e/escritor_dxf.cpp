@@ -605,13 +605,14 @@ void Escritor_Dxf::Punto(const Punto_Dxf& p, std::int32_t Color, double h, std::
 
 void Escritor_Dxf::Textos(const std::string& Texto, double X1, double Y1, double Angulo_Cent,
                           const std::string& Capa, std::int32_t ColorTexto, double AlturaTexto,
-                          const std::string& Estilo) {
+                          const std::string& Estilo, double Z) {
     if (Texto.empty() || Texto == " ") return;
     texto("  0"), texto("TEXT");
     texto("  8"), capa(Capa);
     codigo(62), numero(ColorTexto > 0 ? ColorTexto : 256);
     codigo(10), fm(X1);
     codigo(20), fm(Y1);
+    if (Z != 0) codigo(30), fm(Z);
     codigo(40), fm(AlturaTexto);
     texto("  1"), texto(Texto);
     codigo(50), real(Angulo_Dxf(Angulo_Cent));

@@ -118,9 +118,10 @@ public:
     };
     void Punto(const Punto_Dxf& p, std::int32_t Color, double AlturaTexto, std::int16_t Decimales, bool Textos,
                bool TresD);
-    // A text; the angle in grads clockwise from north (100 along X).
+    // A text; the angle in grads clockwise from north (100 along X); Z its
+    // height (written when not 0).
     void Textos(const std::string& Texto, double X1, double Y1, double Angulo_Cent, const std::string& Capa,
-                std::int32_t ColorTexto, double AlturaTexto, const std::string& Estilo);
+                std::int32_t ColorTexto, double AlturaTexto, const std::string& Estilo, double Z = 0);
     // One 3D face (colour by layer).
     void Cara(const std::string& Capa, const double (&c)[12]);
     // The same in a colour of its own (256: by layer).

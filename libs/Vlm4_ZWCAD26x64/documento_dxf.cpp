@@ -65,7 +65,8 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
         }
         case Tipo::Text: {
             const Punto p = e.InsertionPoint();
-            w.Textos(e.TextString(), p[0], p[1], a_centesimal(e.Rotation()), capa, color, e.Height(), e.StyleName());
+            w.Textos(e.TextString(), p[0], p[1], a_centesimal(e.Rotation()), capa, color, e.Height(), e.StyleName(),
+                     p[2]);
             break;
         }
         case Tipo::Face3D: {

@@ -50,7 +50,7 @@ void llena(Document& d) {
     Entity& arco = m.AddArc({5, 5, 0}, 2, 0, std::acos(-1.0) / 2);
     arco.Color(30);
     m.AddCircle({7, 7, 0}, 1.5).Layer("Oculta");
-    Entity& t = m.AddText("Cañada", {3, 4, 0}, 2.5);
+    Entity& t = m.AddText("Cañada", {3, 4, 7.5}, 2.5);
     t.StyleName("Romans");
     t.Rotation(std::acos(-1.0) / 2);
     m.Add3DFace({0, 0, 1}, {1, 0, 2}, {1, 1, 3}, {1, 1, 3});
@@ -116,6 +116,7 @@ TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
     ASSERT_EQ(txt.size(), 1u);
     EXPECT_EQ(txt[0]->campos[5], "Romans");
     EXPECT_EQ(txt[0]->campos[6], "Cañada");
+    EXPECT_EQ(coordenadas(txt[0]->campos[2]), (std::vector<double>{3, 4, 7.5}));  // at its height
     EXPECT_NEAR(numero(txt[0]->campos[4]), 90, 1e-9);
     const auto pts = l.de("POINT");
     ASSERT_EQ(pts.size(), 1u);
