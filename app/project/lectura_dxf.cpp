@@ -146,6 +146,9 @@ void Lee_DXF() {
                 if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
             }
         }
+        paso = "10";
+        if (!lector.Omitidas.empty())
+            vlm::platform::dialogos().MsgBox(lector.Omitidas, vlm::platform::msg::Information, "Leer DXF");
     } catch (...) {
         vlm::detail::informa_seguro(vlm::informe_errores, "Leer DXF en " + paso + " Error nº ",
                                     std::current_exception());

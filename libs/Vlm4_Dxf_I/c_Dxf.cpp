@@ -63,8 +63,19 @@ bool c_Dxf::Lee_Dxf3(const std::string& Fichero, const vlm::dxf::Barra_Dxf& barr
         if (barra1.Visible) barra1.Visible(false);
         const std::string paso = L_.Paso;
         L_ = vlm::dxf::Dxf_Leido{};
-        ErrBox_Fuente("Leer DXF " + paso + " - Error nº" + std::to_string(e.numero) + "  " + e.descripcion,
-                      e.fuente);
+        const std::string mensaje =
+            "Leer DXF " + paso + " - Error nº" + std::to_string(e.numero) + "  " + e.descripcion;
+        // A damaged file is told to the user alone; anything else is also a
+        // fault of the program, logged for its report.
+        bool dañado = false;
+        try {
+            std::rethrow_exception(std::current_exception());
+        } catch (const vlm::dxf::Dxf_Dañado&) {
+            dañado = true;
+        } catch (...) {
+        }
+        if (dañado) vlm::platform::dialogos().MsgBox(mensaje, vlm::platform::msg::Exclamation, e.fuente);
+        else ErrBox_Fuente(mensaje, e.fuente);
         return true;
     }
     if (Txt) Txt(L_.Lineas);

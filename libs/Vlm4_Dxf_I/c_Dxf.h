@@ -22,6 +22,8 @@ public:
     const vlm::dxf::T_DibujoN& GeT_Dib_N() const { return L_.Dib.at(1); }
     const vlm::dxf::T_DibujoN& GeT_Blq_N(std::int32_t Numero) const { return L_.Dib.at(static_cast<std::size_t>(Numero)); }
     std::int32_t n_Bloques() const { return L_.Dib.at(1).N_BLO(); }
+    // What the reading left out, told to the user (empty: nothing).
+    std::string Aviso_Omitidas() const { return vlm::dxf::Aviso_Omitidas(L_); }
     // The layers of the model space left out by the user (by position) and
     // whether the layers kept hold 3D faces; all false unless accepted.
     void A_Capas_Activas(std::vector<bool>& capasAct, bool& hay_Mdt) const;

@@ -175,7 +175,10 @@ void c_Dxf_Ip1::Convierte_Dibujo(const vlm::dxf::T_DibujoN& r, const std::unorde
             u.Ver.ReDim(x.VT);
             for (std::int32_t j = 1; j <= x.VT; ++j) {
                 const auto& v = x.VER[static_cast<std::size_t>(j)];
-                u.Ver[static_cast<std::size_t>(j)] = P.agrega(v.X, v.Y, v.Z, c);
+                // A closing vertex on the first is the first point again, not a point of its own.
+                const auto& v1 = x.VER[1];
+                if (j == x.VT && j > 2 && v.X == v1.X && v.Y == v1.Y && v.Z == v1.Z) u.Ver[static_cast<std::size_t>(j)] = u.Ver[1];
+                else u.Ver[static_cast<std::size_t>(j)] = P.agrega(v.X, v.Y, v.Z, c);
             }
             if (x.C == -61 || x.C == -51) {
                 u.col = 0;
@@ -251,6 +254,7 @@ void c_Dxf_Ip1::Leer_DXF1(const std::string& Fichero, bool& Salir, std::string& 
                           const vlm::dxf::Barra_Dxf& ProgressBar1, const std::function<void(std::int64_t)>& LabelTxt,
                           u_Velmora2& dT1, bool& Pdf, double& Altura) {
     std::string paso;
+    Omitidas.clear();
     try {
         if (QCoreApplication::instance()) QApplication::processEvents();
         if (Fichero.empty()) {
@@ -263,6 +267,7 @@ void c_Dxf_Ip1::Leer_DXF1(const std::string& Fichero, bool& Salir, std::string& 
             return;
         }
         lector.Ruta_Nombre = Fichero;
+        Omitidas = lector.Aviso_Omitidas();
         angular_ = lector.Angular;
         Caption = "Velmora: " + Fichero;
         const std::int32_t n = lector.n_Bloques();

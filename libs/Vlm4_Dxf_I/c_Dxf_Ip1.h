@@ -41,6 +41,9 @@ public:
     // "Velmora: " + Fichero once the conversion starts.
     void Leer_DXF1(const std::string& Fichero, bool& Salir, std::string& Caption, const vlm::dxf::Barra_Dxf& ProgressBar1,
                    const std::function<void(std::int64_t)>& LabelTxt, u_Velmora2& dT1, bool& Pdf, double& Altura);
+    // After a Leer_DXF1 that read the file: what the file held that the
+    // import left out, as the message that says so (empty: nothing).
+    std::string Omitidas;
     // Direction of (dx, dY) clockwise from north in radians, 0 <= a < 2π;
     // along the X axis π/2 or 3π/2, and 0 for the null vector.
     static double Azimut(double dx, double dY);

@@ -1,5 +1,7 @@
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -51,6 +53,49 @@ std::string texto_plano_mtext(std::string_view s) {
     return o;
 }
 
+// The object coordinate system of an entity drawn on a plane of its own
+// (extrusion direction, groups 210/220/230): the DXF arbitrary-axis rule
+// gives the plane's X and Y axes, and its points and angles are taken to the
+// world. The direction (0, 0, -1) is the plane seen from below: a mirror.
+struct Ocs {
+    double n[3] = {0, 0, 1};
+    double ax[3] = {1, 0, 0}, ay[3] = {0, 1, 0};
+    bool mundo = true;
+
+    void lee(int codigo, double v) { n[(codigo - 210) / 10] = v; }
+    // The axes, once the direction is read.
+    void prepara() {
+        const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        if (!(l > 0)) {
+            n[0] = 0, n[1] = 0, n[2] = 1;
+            return;
+        }
+        for (double& c : n) c /= l;
+        mundo = n[0] == 0 && n[1] == 0 && n[2] > 0;
+        if (mundo) return;
+        constexpr double limite = 1.0 / 64;
+        double a[3];
+        if (std::fabs(n[0]) < limite && std::fabs(n[1]) < limite) a[0] = n[2], a[1] = 0, a[2] = -n[0];  // Wy x N
+        else a[0] = -n[1], a[1] = n[0], a[2] = 0;                                                          // Wz x N
+        const double la = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+        for (int i = 0; i < 3; ++i) ax[i] = a[i] / la;
+        ay[0] = n[1] * ax[2] - n[2] * ax[1];
+        ay[1] = n[2] * ax[0] - n[0] * ax[2];
+        ay[2] = n[0] * ax[1] - n[1] * ax[0];
+    }
+    Tz_XYZ wcs(double x, double y, double z) const {
+        if (mundo) return {x, y, z};
+        return {x * ax[0] + y * ay[0] + z * n[0], x * ax[1] + y * ay[1] + z * n[1], x * ax[2] + y * ay[2] + z * n[2]};
+    }
+    // An angle of the plane (degrees) as the plan direction of its image.
+    double angulo(double grados) const {
+        if (mundo) return grados;
+        const double r = grados * kPi / 180, c = std::cos(r), s = std::sin(r);
+        return std::atan2(c * ax[1] + s * ay[1], c * ax[0] + s * ay[0]) * 180 / kPi;
+    }
+    bool espejo() const { return n[2] < 0; }
+};
+
 struct Lectura {
     Lectura(Pares& pares, Dxf_Leido& leido) : p(pares), L(leido) {}
     Pares& p;
@@ -58,6 +103,7 @@ struct Lectura {
     bool utf8 = false;
     std::vector<std::unordered_map<std::string, std::int32_t>> mapas = std::vector<std::unordered_map<std::string, std::int32_t>>(2);
     std::unordered_map<std::string, std::int32_t> tabla;  // LAYER table entry by name
+    bool papel = false;  // the entity being read lies in the paper space (group 67 = 1)
 
     std::string texto() const {
         return utf8 ? std::string(p.valor()) : vlm::cp1252_a_utf8(p.valor());
@@ -226,6 +272,34 @@ struct Lectura {
     // One entity of record d; the pair (0, type) is the current one.
     void entidad(std::size_t d) {
         const std::string_view tipo = p.valor();
+        auto& r = L.Dib[d];
+        const std::size_t antes[] = {r.Tri.size(), r.Cnx.size(), r.Pun.size(), r.Lin.size(),
+                                     r.Cir.size(), r.Arc.size(), r.Ins.size(), r.Tex.size(), r.cap.size()};
+        papel = false;
+        if (!lee_entidad(d, tipo)) {
+            const std::string t(tipo);
+            p.avanza();
+            while (p.hay() && p.codigo() != 0) {
+                if (p.codigo() == 67) papel = p.entero() == 1;
+                p.avanza();
+            }
+            if (papel) ++L.En_Papel;
+            else if (t != "SEQEND" && t != "VERTEX" && t != "ATTRIB" && t != "ATTDEF") ++L.Omitidas[t];
+            return;
+        }
+        // The paper space's entities are the sheet's, not the plan's.
+        if (papel && d == 1) {
+            ++L.En_Papel;
+            r.Tri.resize(antes[0]), r.Cnx.resize(antes[1]), r.Pun.resize(antes[2]), r.Lin.resize(antes[3]);
+            r.Cir.resize(antes[4]), r.Arc.resize(antes[5]), r.Ins.resize(antes[6]), r.Tex.resize(antes[7]);
+            // Nor a layer only it used.
+            for (std::size_t k = antes[8]; k < r.cap.size(); ++k) mapas[d].erase(r.cap[k].Nombr);
+            r.cap.resize(antes[8]);
+        }
+    }
+
+    // The readers of the kinds taken; false for any other kind (not read).
+    bool lee_entidad(std::size_t d, std::string_view tipo) {
         // "PUNTO", "CARA3D" and "POLYLINE3D": the older exports' own words.
         if (tipo == "LINE") linea(d);
         else if (tipo == "POINT" || tipo == "PUNTO") punto(d);
@@ -235,10 +309,8 @@ struct Lectura {
         else if (tipo == "LWPOLYLINE") lwpolilinea(d);
         else if (tipo == "POLYLINE" || tipo == "POLYLINE3D") polilinea(d);
         else if (tipo == "INSERT") inserta(d);
-        else {
-            p.avanza();
-            salta();
-        }
+        else return false;
+        return true;
     }
 
     void linea(std::size_t d) {
@@ -253,6 +325,7 @@ struct Lectura {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
                 case 5: l.nom = std::string(recorta(p.valor())); break;
+                case 67: papel = p.entero() == 1; break;
                 case 10: l.X1 = p.numero(); break;
                 case 20: l.Y1 = p.numero(); break;
                 case 30: l.Z1 = p.numero(); break;
@@ -280,6 +353,7 @@ struct Lectura {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
                 case 5: t.nom = std::string(recorta(p.valor())); break;
+                case 67: papel = p.entero() == 1; break;
                 case 10: t.X = p.numero(); break;
                 case 20: t.Y = p.numero(); break;
                 case 30: t.Z = p.numero(); break;
@@ -299,11 +373,14 @@ struct Lectura {
         std::string capa;
         bool dado = false;
         std::int32_t n = 0;
+        Ocs o;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
                 case 5: a.nom = std::string(recorta(p.valor())); break;
+                case 67: papel = p.entero() == 1; break;
+                case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 10: a.X = p.numero(); break;
                 case 20: a.Y = p.numero(); break;
                 case 30: a.Z = p.numero(); break;
@@ -313,6 +390,16 @@ struct Lectura {
                 default: break;
             }
             p.avanza();
+        }
+        o.prepara();
+        if (!o.mundo) {
+            const Tz_XYZ c = o.wcs(a.X, a.Y, a.Z);
+            a.X = c.X, a.Y = c.Y, a.Z = c.Z;
+            double ini = o.angulo(a.INI), fin = o.angulo(a.FIN);
+            // Seen from below the arc runs clockwise: its ends change places.
+            if (o.espejo()) std::swap(ini, fin);
+            a.INI = ini < 0 ? ini + 360 : ini;
+            a.FIN = fin < 0 ? fin + 360 : fin;
         }
         a.cap = Busca_Capa(d, capa);
         a.co = color(d, a.cap, dado, n);
@@ -334,6 +421,7 @@ struct Lectura {
         while (p.hay() && p.codigo() != 0) {
             const int c = p.codigo();
             if (c == 8) capa = nombre();
+            else if (c == 67) papel = p.entero() == 1;
             else if (c == 62) { n = p.entero(); dado = true; }
             else if (c >= 10 && c <= 13) { v[c - 10][0] = p.numero(); if (c == 13) cuarto = true; }
             else if (c >= 20 && c <= 23) v[c - 20][1] = p.numero();
@@ -365,13 +453,18 @@ struct Lectura {
         std::string capa, partes;
         bool segundo = false, angulo = false, dado = false;
         std::int32_t n = 0;
-        double dir_x = 0, dir_y = 0;
+        double dir_x = 0, dir_y = 0, z1 = 0, z2 = 0;
+        Ocs o;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
+                case 67: papel = p.entero() == 1; break;
+                case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 10: t.X1 = p.numero(); break;
                 case 20: t.Y1 = p.numero(); break;
+                case 30: z1 = p.numero(); break;
+                case 31: z2 = p.numero(); break;
                 case 11: if (mtext) dir_x = p.numero(); else t.X2 = p.numero(); segundo = true; break;
                 case 21: if (mtext) dir_y = p.numero(); else t.Y2 = p.numero(); break;
                 case 50: t.Angl = p.numero(); angulo = true; break;
@@ -393,6 +486,16 @@ struct Lectura {
                 angulo = true;
             }
             segundo = false;
+        } else {
+            // A TEXT's points and angle are of its own plane (an MTEXT's are the world's).
+            o.prepara();
+            if (!o.mundo) {
+                const Tz_XYZ a = o.wcs(t.X1, t.Y1, z1), b = o.wcs(t.X2, t.Y2, z2);
+                t.X1 = a.X, t.Y1 = a.Y;
+                if (segundo) t.X2 = b.X, t.Y2 = b.Y;
+                t.Angl = o.angulo(t.Angl);
+                angulo = angulo || !segundo;
+            }
         }
         t.CAP = static_cast<std::int16_t>(Busca_Capa(d, capa));
         if (dado && n != 0 && n != 256 && n > 0) t.Color = Col_NuVB_de_NuCad(n);
@@ -474,10 +577,13 @@ struct Lectura {
         double elev = 0;
         std::vector<Tz_XYZ> v;
         std::vector<double> comba;
+        Ocs o;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
+                case 67: papel = p.entero() == 1; break;
+                case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
                 case 70: banderas = p.entero(); break;
                 case 40: case 41: case 43: c.G = static_cast<float>(p.numero()); break;
                 case 6: c.E = nombre(); break;
@@ -492,7 +598,15 @@ struct Lectura {
         c.cap = Busca_Capa(d, capa);
         c.C = color(d, c.cap, dado, n);
         vertices(c, v, comba, (banderas & 1) != 0);
+        o.prepara();
+        al_mundo(o, c);
         L.Dib[d].Cnx.push_back(std::move(c));
+    }
+
+    // The vertices of a polyline drawn on its own plane, arcs included.
+    static void al_mundo(const Ocs& o, Tz_Conexion& c) {
+        if (o.mundo) return;
+        for (std::size_t k = 1; k < c.VER.size(); ++k) c.VER[k] = o.wcs(c.VER[k].X, c.VER[k].Y, c.VER[k].Z);
     }
 
     void polilinea(std::size_t d) {
@@ -502,12 +616,18 @@ struct Lectura {
         std::string capa;
         bool dado = false;
         std::int32_t n = 0, banderas = 0;
+        double elev = 0;
         std::vector<Tz_XYZ> v;
         std::vector<double> comba;
+        std::vector<std::array<std::int32_t, 4>> caras;  // a polyface mesh's faces, vertices from 1
+        Ocs o;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
                 case 62: n = p.entero(); dado = true; break;
+                case 67: papel = p.entero() == 1; break;
+                case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
+                case 30: elev = p.numero(); break;
                 case 70: banderas = p.entero(); break;
                 case 40: case 41: c.G = static_cast<float>(p.numero()); break;
                 case 6: c.E = nombre(); break;
@@ -515,12 +635,17 @@ struct Lectura {
             }
             p.avanza();
         }
+        const bool malla = (banderas & 64) != 0;
+        // A 2D polyline lies on its plane at its elevation (a 3D one and a
+        // mesh have world vertices).
+        const bool plana = (banderas & (8 | 16 | 64)) == 0;
         while (p.es(0, "VERTEX")) {
             L.Paso = "14";
             p.avanza();
             Tz_XYZ x;
             double b = 0;
             std::int32_t fv = 0;
+            std::array<std::int32_t, 4> f = {0, 0, 0, 0};
             while (p.hay() && p.codigo() != 0) {
                 switch (p.codigo()) {
                     case 10: x.X = p.numero(); break;
@@ -528,12 +653,17 @@ struct Lectura {
                     case 30: x.Z = p.numero(); break;
                     case 42: b = p.numero(); break;
                     case 70: fv = p.entero(); break;
+                    case 71: case 72: case 73: case 74: f[static_cast<std::size_t>(p.codigo() - 71)] = p.entero(); break;
                     default: break;
                 }
                 p.avanza();
             }
-            // A polyface mesh's face records are no vertices.
-            if ((fv & 128) && !(fv & 64)) continue;
+            // A polyface mesh's face records (a negative number hides the edge).
+            if ((fv & 128) && !(fv & 64)) {
+                if (malla) caras.push_back({std::abs(f[0]), std::abs(f[1]), std::abs(f[2]), std::abs(f[3])});
+                continue;
+            }
+            if (plana && x.Z == 0) x.Z = elev;
             v.push_back(x);
             comba.push_back(b);
         }
@@ -543,8 +673,35 @@ struct Lectura {
         }
         c.cap = Busca_Capa(d, capa);
         c.C = color(d, c.cap, dado, n);
+        if (malla) return malla_de_caras(d, c.cap, c.C, v, caras);
         vertices(c, v, comba, (banderas & 1) != 0);
+        o.prepara();
+        if (plana) al_mundo(o, c);
         L.Dib[d].Cnx.push_back(std::move(c));
+    }
+
+    // A polyface mesh's faces as 3D faces: a triangle, or a quadrilateral
+    // in two; a face naming a vertex the mesh has not is left out.
+    void malla_de_caras(std::size_t d, std::int32_t cap, std::int32_t co, const std::vector<Tz_XYZ>& v,
+                        const std::vector<std::array<std::int32_t, 4>>& caras) {
+        const auto nv = static_cast<std::int32_t>(v.size());
+        Tz_Triangulo t;
+        t.cap = cap, t.co = co;
+        const auto pon = [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+            const Tz_XYZ &A = v[static_cast<std::size_t>(a - 1)], &B = v[static_cast<std::size_t>(b - 1)],
+                         &C = v[static_cast<std::size_t>(c - 1)];
+            Tz_Triangulo r = t;
+            r.X1 = A.X, r.Y1 = A.Y, r.Z1 = A.Z;
+            r.X2 = B.X, r.Y2 = B.Y, r.Z2 = B.Z;
+            r.X3 = C.X, r.Y3 = C.Y, r.Z3 = C.Z;
+            L.Dib[d].Tri.push_back(r);
+        };
+        for (const auto& f : caras) {
+            const auto bien = [&](std::int32_t k) { return k >= 1 && k <= nv; };
+            if (!bien(f[0]) || !bien(f[1]) || !bien(f[2])) continue;
+            pon(f[0], f[1], f[2]);
+            if (bien(f[3]) && f[3] != f[2] && f[3] != f[0]) pon(f[0], f[2], f[3]);
+        }
     }
 
     void inserta(std::size_t d) {
@@ -553,9 +710,19 @@ struct Lectura {
         Tz_Inserta_Blq s;
         std::string capa;
         std::int32_t relleno = 0;
+        std::int32_t columnas = 1, filas = 1;
+        double paso_columnas = 0, paso_filas = 0;
+        Ocs o;
         while (p.hay() && p.codigo() != 0) {
             switch (p.codigo()) {
                 case 8: capa = nombre(); break;
+                case 67: papel = p.entero() == 1; break;
+                case 210: case 220: case 230: o.lee(p.codigo(), p.numero()); break;
+                // A MINSERT's array: columns along the block's X, rows along its Y.
+                case 70: columnas = p.entero(); break;
+                case 71: filas = p.entero(); break;
+                case 44: paso_columnas = p.numero(); break;
+                case 45: paso_filas = p.numero(); break;
                 // Extended data "HATCH" or "SOLID": the polyline read just
                 // before is the outline of a hatch or a solid fill.
                 case 1000:
@@ -588,7 +755,24 @@ struct Lectura {
         // Anonymous blocks (hatches, dimensions) were not read.
         if (!s.nomb.empty() && s.nomb[0] == '*') return;
         s.cap = Busca_Capa(d, capa);
-        L.Dib[d].Ins.push_back(std::move(s));
+        o.prepara();
+        columnas = std::max(columnas, 1), filas = std::max(filas, 1);
+        if (static_cast<std::int64_t>(columnas) * filas > 100000)
+            dañado_dxf(p.linea(), "un MINSERT de más de cien mil copias");
+        const double g = s.Ang * kPi / 180, cg = std::cos(g), sg = std::sin(g);
+        const double x0 = s.X, y0 = s.Y, z0 = s.Z;
+        // The plane's image: the block's X axis turns with it, and seen from
+        // below the block is mirrored (its Y scale changes sign).
+        const double giro = o.angulo(s.Ang);
+        if (o.espejo()) s.dY = -s.dY;
+        for (std::int32_t f = 0; f < filas; ++f)
+            for (std::int32_t k = 0; k < columnas; ++k) {
+                const double dx = k * paso_columnas, dy = f * paso_filas;
+                const Tz_XYZ w = o.wcs(x0 + cg * dx - sg * dy, y0 + sg * dx + cg * dy, z0);
+                Tz_Inserta_Blq copia = s;
+                copia.X = w.X, copia.Y = w.Y, copia.Z = w.Z, copia.Ang = giro;
+                L.Dib[d].Ins.push_back(std::move(copia));
+            }
     }
 
     void atributo(Tz_Inserta_Blq& s) {
@@ -626,6 +810,14 @@ std::int32_t Col_NuVB_de_NuCad(std::int32_t n) {
     if (n == 0 || n == 256) return 0;
     if (n < 0 || n > 256 || n == 7) return 0xFFFFFF;
     return vlm::sis::Color_de_NumCad(n);
+}
+
+std::string Aviso_Omitidas(const Dxf_Leido& L) {
+    if (L.Omitidas.empty() && L.En_Papel == 0) return {};
+    std::string r = "Entidades del fichero DXF que no se han leído:\r\n";
+    for (const auto& [tipo, n] : L.Omitidas) r += "\r\n    " + tipo + ": " + std::to_string(n);
+    if (L.En_Papel > 0) r += "\r\n    en el espacio papel: " + std::to_string(L.En_Papel);
+    return r;
 }
 
 Version_Dxf Nombre_Version_Dxf(std::string_view v) {

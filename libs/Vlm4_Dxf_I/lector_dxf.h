@@ -7,6 +7,7 @@
 // of a failed reading.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,14 @@ struct Dxf_Leido {
     double Altura_Atributos = 0;  // largest height of a point attribute
     std::int64_t Lineas = 0;      // lines read
     std::string Paso;             // stage reached, for the error message
+    // What the reading left out: entities of kinds it does not take, by
+    // kind (in the model space and in the blocks), and the paper space's.
+    std::map<std::string, std::int64_t> Omitidas;
+    std::int64_t En_Papel = 0;
 };
+
+// The message that tells what the reading left out; empty when nothing was.
+std::string Aviso_Omitidas(const Dxf_Leido& leido);
 
 // Reads a whole DXF text (the file's bytes). Throws vlm::VbError on damage,
 // its description naming the line; `leido.Paso` then holds the stage.

@@ -25,8 +25,13 @@ inline std::string_view recorta_dxf(std::string_view s) {
     return s.substr(a, b - a);
 }
 
+// A file damaged at a line: the user's file, not a fault of the program.
+struct Dxf_Dañado : vlm::VbError {
+    using vlm::VbError::VbError;
+};
+
 [[noreturn]] inline void dañado_dxf(std::int64_t linea, const std::string& que) {
-    throw vlm::VbError(62, "Fichero DXF dañado en la línea " + std::to_string(linea) + ": " + que, "Vlm4_Dxf_I");
+    throw Dxf_Dañado(62, "Fichero DXF dañado en la línea " + std::to_string(linea) + ": " + que, "Vlm4_Dxf_I");
 }
 
 // The file as a sequence of code/value pairs, one pair looked ahead. A

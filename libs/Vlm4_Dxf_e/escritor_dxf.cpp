@@ -260,12 +260,21 @@ void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
         {"$PINSBASE", {{" 10", "0.0"}, {" 20", "0.0"}, {" 30", "0.0"}}}, {"$PLIMCHECK", {{" 70", "     0"}}},
         {"$PEXTMIN", {{" 10", "1.000000E+20"}, {" 20", "1.000000E+20"}, {" 30", "1.000000E+20"}}},
         {"$PEXTMAX", {{" 10", "-1.000000E+20"}, {" 20", "-1.000000E+20"}, {" 30", "-1.000000E+20"}}},
-        {"$PLIMMIN", {{" 10", "0.0"}, {" 20", "0.0"}}}, {"$PLIMMAX", {{" 10", "12.0"}, {" 20", "9.0"}}},
+    };
+    for (const auto& v : fin) {
+        var(v.nombre);
+        for (const auto& [g, x] : v.pares) cod(g, x);
+    }
+    // The sheet's limits are the drawing's extents: a plotter that pages by
+    // them (dxf2pdf) then gets the whole drawing on its page.
+    var("$PLIMMIN"), texto(" 10"), real(c.minX), texto(" 20"), real(c.minY);
+    var("$PLIMMAX"), texto(" 10"), real(c.maxX), texto(" 20"), real(c.maxY);
+    static const Variable cola[] = {
         {"$UNITMODE", {{" 70", "     0"}}}, {"$VISRETAIN", {{" 70", "     0"}}}, {"$PLINEGEN", {{" 70", "     0"}}},
         {"$PSLTSCALE", {{" 70", "     0"}}}, {"$TREEDEPTH", {{" 70", "  3020"}}},
         {"$DWGCODEPAGE", {{"  3", "iso8859-1"}}},
     };
-    for (const auto& v : fin) {
+    for (const auto& v : cola) {
         var(v.nombre);
         for (const auto& [g, x] : v.pares) cod(g, x);
     }
@@ -353,7 +362,7 @@ void Escritor_Dxf::Atributo_Definicion(const Atributo_Dxf& a, const std::string&
     texto("  8"), texto(Capa);
     codigo(10), fm(a.x);
     codigo(20), fm(a.y);
-    codigo(30), fm(0);
+    codigo(30), fm(a.z);
     codigo(40), fm(a.altura);
     texto("  1"), texto(a.valor);
     texto("  3"), texto(a.texto_pregunta);
@@ -367,7 +376,7 @@ void Escritor_Dxf::Bloques_Fin(const std::string& Capa) {
 }
 
 void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,
-                                 double Escala, const std::vector<Atributo_Dxf>& atributos) {
+                                 double Escala, const std::vector<Atributo_Dxf>& atributos, double z) {
     // No handle group: with $HANDLING 0 a reader refuses a handle of blanks.
     codigo(0), texto("INSERT");
     codigo(8), texto(Capa);
@@ -375,7 +384,7 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
     codigo(2), texto(Nombre);
     codigo(10), fm(x);
     codigo(20), fm(y);
-    codigo(30), numero(0);
+    codigo(30), fm(z);
     codigo(41), fm(Escala);
     codigo(42), fm(Escala);
     codigo(43), fm(Escala);
@@ -386,7 +395,7 @@ void Escritor_Dxf::Insera_Bloque(const std::string& Nombre, const std::string& C
         texto("  8"), texto(a.capa.empty() ? Capa : a.capa);
         codigo(10), fm(a.x);
         codigo(20), fm(a.y);
-        codigo(30), fm(0);
+        codigo(30), fm(a.z);
         codigo(40), fm(a.altura);
         texto("  1"), texto(a.valor);
         texto("  2"), texto(a.etiqueta);
@@ -596,13 +605,14 @@ void Escritor_Dxf::Punto(const Punto_Dxf& p, std::int32_t Color, double h, std::
 
 void Escritor_Dxf::Textos(const std::string& Texto, double X1, double Y1, double Angulo_Cent,
                           const std::string& Capa, std::int32_t ColorTexto, double AlturaTexto,
-                          const std::string& Estilo) {
+                          const std::string& Estilo, double Z) {
     if (Texto.empty() || Texto == " ") return;
     texto("  0"), texto("TEXT");
     texto("  8"), capa(Capa);
     codigo(62), numero(ColorTexto > 0 ? ColorTexto : 256);
     codigo(10), fm(X1);
     codigo(20), fm(Y1);
+    if (Z != 0) codigo(30), fm(Z);
     codigo(40), fm(AlturaTexto);
     texto("  1"), texto(Texto);
     codigo(50), real(Angulo_Dxf(Angulo_Cent));

@@ -64,6 +64,7 @@ struct Atributo_Dxf {
     double x = 0, y = 0, altura = 1;
     std::string capa;  // of an ATTRIB: its own layer; empty: the insert's
     double giro = 0;   // of an ATTRIB: degrees counter-clockwise (0 not written)
+    double z = 0;      // height of the insertion point
 };
 
 class Escritor_Dxf {
@@ -84,8 +85,10 @@ public:
     // Frame records.
     void Bloques_Inicio(const std::string& Nombre, const std::string& Capa, double x, double y);
     void Bloques_Fin(const std::string& Capa);
+    // An INSERT at (x, y, z) and its ATTRIBs; z as given (the caller's
+    // heights are already what the file should hold, 0 in 2D).
     void Insera_Bloque(const std::string& Nombre, const std::string& Capa, double x, double y, double Giro,
-                       double Escala, const std::vector<Atributo_Dxf>& atributos = {});
+                       double Escala, const std::vector<Atributo_Dxf>& atributos = {}, double z = 0);
     void Atributo_Definicion(const Atributo_Dxf& a, const std::string& Capa);
     void Entidades();
     // The end of ENTITIES and of the file; the file then replaces the old one.
@@ -115,9 +118,10 @@ public:
     };
     void Punto(const Punto_Dxf& p, std::int32_t Color, double AlturaTexto, std::int16_t Decimales, bool Textos,
                bool TresD);
-    // A text; the angle in grads clockwise from north (100 along X).
+    // A text; the angle in grads clockwise from north (100 along X); Z its
+    // height (written when not 0).
     void Textos(const std::string& Texto, double X1, double Y1, double Angulo_Cent, const std::string& Capa,
-                std::int32_t ColorTexto, double AlturaTexto, const std::string& Estilo);
+                std::int32_t ColorTexto, double AlturaTexto, const std::string& Estilo, double Z = 0);
     // One 3D face (colour by layer).
     void Cara(const std::string& Capa, const double (&c)[12]);
     // The same in a colour of its own (256: by layer).

@@ -434,8 +434,8 @@ void c_ZCad26x64::Peticiones(const Opciones_Acad& o) {
     }
     if (o.chkCurv) corre(Peticion::acadCurv, [&] { Curvado(); });
     if (o.chkPoli) corre(Peticion::acadPoli, [&] { Polilineas(); });
-    if (o.chkText) corre(Peticion::acadText, [&] { Rotulos(); });
-    if (o.chkBloq) corre(Peticion::acadBloq, [&] { Bloques(); });
+    if (o.chkText) corre(Peticion::acadText, [&] { Autocad_Genera_Rotulos(); });
+    if (o.chkBloq) corre(Peticion::acadBloq, [&] { Autocad_genera_Bloques(); });
 }
 
 bool c_ZCad26x64::Dibuja_perfil(std::int32_t Ptos, const VArray<double>& Pk, const VArray<double>& Ct) {
@@ -837,11 +837,14 @@ void c_ZCad26x64::Curvado() {
             const std::int32_t nv = std::min(k.nVer, k.Ver.UBound());
             if (nv < 2) continue;
             std::vector<double> xyz;
-            xyz.reserve(z(nv) * 3);
-            for (std::int32_t v = 1; v <= nv; ++v) {
+            xyz.reserve(z(nv + 1) * 3);
+            // Vertices 0 to nVer, each once: the ends repeat theirs.
+            for (std::int32_t v = 0; v <= nv; ++v) {
                 const T_vert0& q = k.Ver[z(v)];
+                if (!xyz.empty() && q.X == xyz[xyz.size() - 3] && q.Y == xyz[xyz.size() - 2]) continue;
                 xyz.insert(xyz.end(), {q.X, q.Y, modo_2d_ ? 0.0 : q.z * factor_z_});
             }
+            if (xyz.size() < 6) continue;
             Entity& e = modo_2d_ ? ms.AddPolyline(xyz) : ms.Add3DPoly(xyz);
             e.Layer(es_cierto(k.Maest) ? maestra : fina);
             e.Color(PorCapa);
@@ -906,33 +909,13 @@ void c_ZCad26x64::Polilineas() {
                 capa = "0";  // layer 0 holds the drawing's properties, not a name
             if (!Documento().Layers().Existe(capa)) Documento().Layers().Add(capa);
             const std::int32_t tipo = c.Ver[0];
-            auto linea = [&]() -> Entity& { return modo_2d_ ? ms.AddPolyline(xyz) : ms.Add3DPoly(xyz); };
-            Entity* e = nullptr;
-            if (tipo <= 0) {
-                e = &linea();
-            } else if (tipo >= 2 && tipo <= 5 && xyz.size() >= 6) {
-                const double x1 = xyz[0], y1 = xyz[1], z1 = xyz[2], x2 = xyz[3], y2 = xyz[4], z2 = xyz[5];
-                if (tipo == 2) {
-                    e = &ms.AddCircle({x1, y1, z1}, std::hypot(x2 - x1, y2 - y1));
-                } else if (tipo == 4) {
-                    const Punto m{(x1 + x2) / 2, (y1 + y2) / 2, (z1 + z2) / 2};
-                    e = &ms.AddCircle(m, std::hypot(x2 - m[0], y2 - m[1]));
-                } else if (xyz.size() >= 9) {
-                    double xc = 0, yc = 0, r = 0, a0 = 0, a1 = 0;
-                    if (!Arco_3_Puntos(x1, y1, x2, y2, xyz[6], xyz[7], xc, yc, r, a0, a1))
-                        e = &linea();  // three points in line: the line through them
-                    else if (tipo == 5)
-                        e = &ms.AddCircle({xc, yc, z1}, r);
-                    else
-                        e = &ms.AddArc({xc, yc, z1}, r, a0, a1);
-                }
-            }
+            Entity* e = Figura(ms, tipo, xyz, modo_2d_);
             if (!e) continue;
             e->Layer(capa);
             e->Color(PorCapa);
             if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
                 xyz[1] == xyz[xyz.size() - 2] && xyz[2] == xyz[xyz.size() - 1])
-                Ch4_CreateHatch(*e, static_cast<std::int16_t>(tipo), capa, 0, false);
+                Ch4_CreateHatch(*e, static_cast<std::int16_t>(tipo), capa, false);
         }
         progreso_termina();
     } catch (const std::exception& e) {
@@ -941,8 +924,26 @@ void c_ZCad26x64::Polilineas() {
     }
 }
 
-void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1,
-                                  bool Solido) {
+Entity* c_ZCad26x64::Figura(BlockContainer& destino, std::int32_t tipo, const std::vector<double>& xyz, bool en_2d) {
+    auto linea = [&]() -> Entity& { return en_2d ? destino.AddPolyline(xyz) : destino.Add3DPoly(xyz); };
+    if (tipo <= 0) return &linea();
+    if (tipo < 2 || tipo > 5 || xyz.size() < 6) return nullptr;
+    const double x1 = xyz[0], y1 = xyz[1], z1 = xyz[2], x2 = xyz[3], y2 = xyz[4], z2 = xyz[5];
+    if (tipo == 2) return &destino.AddCircle({x1, y1, z1}, std::hypot(x2 - x1, y2 - y1));
+    if (tipo == 4) {
+        const Punto m{(x1 + x2) / 2, (y1 + y2) / 2, (z1 + z2) / 2};
+        return &destino.AddCircle(m, std::hypot(x2 - m[0], y2 - m[1]));
+    }
+    if (xyz.size() < 9) return nullptr;
+    double xc = 0, yc = 0, r = 0, a0 = 0, a1 = 0;
+    if (!Arco_3_Puntos(x1, y1, x2, y2, xyz[6], xyz[7], xc, yc, r, a0, a1))
+        return &linea();  // three points in line: the line through them
+    if (tipo == 5) return &destino.AddCircle({xc, yc, z1}, r);
+    return &destino.AddArc({xc, yc, z1}, r, a0, a1);
+}
+
+void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, bool Bloq,
+                                  std::int32_t Color1, bool Solido) {
     if (t < -70 || t > -50) return;
     std::string patron;
     double grados = 0;
@@ -957,7 +958,8 @@ void c_ZCad26x64::Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std:
         case -61: patron = "SOLID"; break;
         default: break;
     }
-    Entity& h = Documento().ModelSpace().AddHatch(0, patron, true);
+    BlockContainer& destino = Bloq && bloque_actual_ ? *bloque_actual_ : Documento().ModelSpace();
+    Entity& h = destino.AddHatch(0, patron, true);
     h.AppendOuterLoop({&Poly});
     h.PatternScale(0.1);
     h.PatternAngle(grados * 90 / 100 * PI_CAD / 180);
@@ -1251,7 +1253,7 @@ std::string c_ZCad26x64::Dir_Win() {
     return {};
 }
 
-void c_ZCad26x64::Rotulos() {
+void c_ZCad26x64::Autocad_Genera_Rotulos() {
     auto& tx = dt_.TeX;
     if (std::min(tx.NoTex, tx.TeX.UBound()) <= 0) return;
     try {
@@ -1327,6 +1329,25 @@ void c_ZCad26x64::Rotulos() {
 
 // ---- blocks at points
 
+void c_ZCad26x64::Autocad_Genera_Rotulos_Bloques(BlockContainer& def, const u_Velmora1& b, double ox, double oy) {
+    Document& doc = Documento();
+    const auto e = b.Entidades();
+    for (std::int32_t k = 1; k <= e.TeX.NoTex && k <= e.TeX.TeX.UBound(); ++k) {
+        const T_Texto& t = e.TeX.TeX[z(k)];
+        if (t.Text.empty() || t.Tipo == "11" || t.Tipo == "12") continue;
+        Entity& tx = def.AddText(t.Text, {t.X1 - ox, t.Y1 - oy, 0}, t.Alto * 0.9);
+        std::string capa = "0";
+        if (t.CAP >= 1 && t.CAP <= b.Cp.Capas.UBound()) capa = Nombre_Capa_Depura(b.Cp.Capas[z(t.CAP)].Nombre, b.Cp.nocap);
+        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
+        tx.Layer(capa);
+        tx.Color(PorCapa);
+        tx.Rotation((400 - t.Angl) * PI_TEXTO / 200);
+        const std::string estilo = t.estilo.empty() || t.estilo == "LEROY" ? std::string("Arial") : t.estilo;
+        if (!doc.TextStyles().Existe(estilo)) doc.TextStyles().Add(estilo);
+        tx.StyleName(estilo);
+    }
+}
+
 std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala, double& giro) {
     std::string c = codigo.substr(2);
     c = c.substr(0, c.find(','));
@@ -1362,8 +1383,15 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
     for (int n = 2; doc.Blocks().Existe(cad); ++n) cad = cad.substr(0, 24) + "_" + std::to_string(n);
     const u_Velmora1& b = recibidos_.D[z(idx)];
     const auto e = b.Entidades();
+    auto capa_bloque = [&](std::int32_t k) {
+        std::string capa = "0";
+        if (k >= 1 && k <= b.Cp.Capas.UBound()) capa = Nombre_Capa_Depura(b.Cp.Capas[z(k)].Nombre, b.Cp.nocap);
+        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
+        return capa;
+    };
     const double ox = e.Pt.X.UBound() >= 0 ? e.Pt.X[0] : 0, oy = e.Pt.Y.UBound() >= 0 ? e.Pt.Y[0] : 0;
     BlockContainer& def = doc.Blocks().Add({0, 0, 0}, cad);
+    bloque_actual_ = &def;
     const std::int32_t np = std::min({e.Pt.nPtos, e.Pt.X.UBound(), e.Pt.Y.UBound(), e.Pt.z.UBound()});
     for (std::int32_t k = 1; k <= e.Cn.NoPoli && k <= e.Cn.Cn.UBound(); ++k) {
         const udt_Conexion& c = e.Cn.Cn[z(k)];
@@ -1373,19 +1401,25 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
             if (q >= 1 && q <= np) xyz.insert(xyz.end(), {e.Pt.X[z(q)] - ox, e.Pt.Y[z(q)] - oy, 0.0});
         }
         if (xyz.size() < 6) continue;
-        Entity& pl = def.AddPolyline(xyz);
-        std::string capa = "0";
-        if (c.Capa >= 1 && c.Capa <= b.Cp.Capas.UBound())
-            capa = Nombre_Capa_Depura(b.Cp.Capas[z(c.Capa)].Nombre, b.Cp.nocap);
-        if (!doc.Layers().Existe(capa)) doc.Layers().Add(capa);
-        pl.Layer(capa);
+        // Circles and arcs stay circles and arcs in the block.
+        const std::int32_t tipo = c.Ver.UBound() >= 0 ? c.Ver[0] : 0;
+        Entity* pl = Figura(def, tipo, xyz, true);
+        if (!pl) continue;
+        const std::string capa = capa_bloque(c.Capa);
+        pl->Layer(capa);
+        pl->Color(PorCapa);
+        // A closed outline of a hatch type is hatched inside the block.
+        if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
+            xyz[1] == xyz[xyz.size() - 2])
+            Ch4_CreateHatch(*pl, static_cast<std::int16_t>(tipo), capa, true);
     }
+    Autocad_Genera_Rotulos_Bloques(def, b, ox, oy);
     bloques_hechos_.push_back(clave);
     bloques_hechos_.push_back(cad);
     return cad;
 }
 
-void c_ZCad26x64::Bloques() {
+void c_ZCad26x64::Autocad_crea_Bloques() {
     const auto& p = dt_.Pt;
     const std::int32_t n = std::min({p.nPtos, p.X.UBound(), p.Y.UBound(), p.z.UBound(), p.Codigo.UBound(), p.CapaP.UBound()});
     try {

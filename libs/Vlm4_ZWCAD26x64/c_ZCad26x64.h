@@ -179,17 +179,25 @@ public:
     static constexpr const char* Bloque_Puntos = "PUNTO";
     void Curvado();
     void Polilineas();
+    // One polyline of type `tipo` (its Ver(0)) with these vertices (X, Y,
+    // height each) into `destino`: a line, or the circle or arc of its two
+    // or three points; nullptr when it makes nothing. Model space and block
+    // definitions alike.
+    static Entity* Figura(BlockContainer& destino, std::int32_t tipo, const std::vector<double>& xyz, bool en_2d);
     // Every text style is made once per run with the font file the font list
     // "fuentesok.txt" of the program folder gives its name (its own name when
     // the list has none), when the fonts folder holds that file; otherwise
     // the CAD's own font. A faulty list is told and the pairs before the
     // fault are used.
-    void Rotulos();
+    void Autocad_Genera_Rotulos();
     // The fonts folder: the setting "carpeta" of "Velmora Fuentes", else this
     // system's; a folder that is not there is told and gives an empty text.
     std::string Dir_Win();
     static constexpr const char* Carpeta_Fuentes = "/usr/share/fonts/";
-    void Bloques();
+    // The request for blocks: every point coded "**" or "##" gets the block
+    // its drawing makes (Autocad_crea_Bloques does the work).
+    void Autocad_genera_Bloques() { Autocad_crea_Bloques(); }
+    void Autocad_crea_Bloques();
     void Triangulacion(bool Solido);
     // The coloured bands: each a 3D face in its colour on the terrain layer
     // ("Renderizado 3D"), or with Solido a flat filled outline in its colour
@@ -205,7 +213,9 @@ public:
     // The hatch of a closed polyline by its type code (-50..-53 ANSI31 at
     // 0, 150, 100, 50 grads, -54/-55 ANSI37 at 50/0, -60/-61 SOLID, the rest
     // of -70..-50 a hatch with no pattern; any other code none), scale 0.1.
-    void Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, std::int32_t Color1, bool Solido);
+    // Bloq: into the block definition being built (Bloque_Actual), else the model space.
+    void Ch4_CreateHatch(const Entity& Poly, std::int16_t t, const std::string& Cp, bool Bloq, std::int32_t Color1 = 0,
+                         bool Solido = false);
     const VArray<std::int32_t>& TriCapa() const { return tri_capa_; }
 
     // The cleaned layer name: letters, digits, "_" and the codes 164 and 165
@@ -255,6 +265,7 @@ public:
     static void Cierra_Sesion();
 
 private:
+    BlockContainer* bloque_actual_ = nullptr;  // the block definition being built
     std::string capa_de(std::int32_t indice) const;
     bool capa_apagada(std::int32_t indice) const;
     void progreso_inicia(const std::string& texto, std::int32_t n, std::int32_t& paso);
@@ -263,6 +274,8 @@ private:
     void aviso(const std::string& texto, const std::string& titulo);
     void Capas_Nombres_Depura();
     std::string Bloque_Define(const std::string& codigo, double& escala, double& giro);
+    // The texts of block drawing `b` into the definition `def`, less its base point.
+    void Autocad_Genera_Rotulos_Bloques(BlockContainer& def, const u_Velmora1& b, double ox, double oy);
 
     Application* app_ = nullptr;
     Document* doc_ = nullptr;

@@ -65,7 +65,8 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
         }
         case Tipo::Text: {
             const Punto p = e.InsertionPoint();
-            w.Textos(e.TextString(), p[0], p[1], a_centesimal(e.Rotation()), capa, color, e.Height(), e.StyleName());
+            w.Textos(e.TextString(), p[0], p[1], a_centesimal(e.Rotation()), capa, color, e.Height(), e.StyleName(),
+                     p[2]);
             break;
         }
         case Tipo::Face3D: {
@@ -79,7 +80,7 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
             const Punto p = e.InsertionPoint();
             dxf::Atributo_Dxf a;
             a.etiqueta = e.TagString(), a.valor = e.TextString(), a.texto_pregunta = e.PromptString();
-            a.x = p[0], a.y = p[1], a.altura = e.Height();
+            a.x = p[0], a.y = p[1], a.z = p[2], a.altura = e.Height();
             w.Atributo_Definicion(a, capa);
             break;
         }
@@ -90,12 +91,12 @@ void escribe(dxf::Escritor_Dxf& w, const Entity& e) {
                 const Punto q = at->InsertionPoint();
                 dxf::Atributo_Dxf a;
                 a.etiqueta = at->TagString(), a.valor = at->TextString();
-                a.x = q[0], a.y = q[1], a.altura = at->Height();
+                a.x = q[0], a.y = q[1], a.z = q[2], a.altura = at->Height();
                 a.capa = at->Layer();
                 a.giro = at->Rotation() * GRADOS;
                 atributos.push_back(std::move(a));
             }
-            w.Insera_Bloque(e.Name(), capa, p[0], p[1], e.Rotation() * GRADOS, e.XScaleFactor(), atributos);
+            w.Insera_Bloque(e.Name(), capa, p[0], p[1], e.Rotation() * GRADOS, e.XScaleFactor(), atributos, p[2]);
             break;
         }
         case Tipo::Hatch:

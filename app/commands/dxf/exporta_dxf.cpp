@@ -435,9 +435,17 @@ void DXF_exporta(bool& TresD) {
                         if (nv < 1) continue;
                         VArray<double> x, y, Z;
                         x.ReDim(nv), y.ReDim(nv), Z.ReDim(nv);
-                        for (std::int32_t k = 0; k < nv; ++k)
-                            x[z(k + 1)] = c.Ver[z(k)].X, y[z(k + 1)] = c.Ver[z(k)].Y,
-                                     Z[z(k + 1)] = TresD ? c.Ver[z(k)].z : 0;
+                        // The contour's ends repeat their vertex (the smoothing's
+                        // control points): each vertex once.
+                        std::int32_t m = 0;
+                        for (std::int32_t k = 0; k < nv; ++k) {
+                            const T_vert0& v = c.Ver[z(k)];
+                            if (m > 0 && v.X == x[z(m)] && v.Y == y[z(m)]) continue;
+                            ++m;
+                            x[z(m)] = v.X, y[z(m)] = v.Y, Z[z(m)] = TresD ? v.z : 0;
+                        }
+                        if (m < 2) continue;
+                        x.ReDimPreserve(m), y.ReDimPreserve(m), Z.ReDimPreserve(m);
                         w.D_Polilinea(x, y, Z, es_cierto(c.Maest) ? "Cvd" : "Cv", 256, false, TresD, 1.0, 0);
                     }
                     fase = 8;

@@ -56,9 +56,11 @@ void Crea_Cara3D(std::int32_t& antes, bool /*dxf*/, std::vector<Cara_3D>& caras)
                 añade_triangulo(a, e, f);
                 caras.push_back(cara({a, b, e, f}, capa));
             } else if (c.nVer >= 6) {
-                const std::int32_t previo = std::max(d.Tr.NoTri, 0);
+                // The triangulation appends after the last triangle, or
+                // starts at slot 0 when the model holds none.
+                const std::int32_t desde = d.Tr.NoTri > 0 ? d.Tr.NoTri + 1 : 0;
                 MDT_Pol(p, true, 0, 0);
-                for (std::int32_t t = previo + 1; t <= d.Tr.NoTri; ++t) {
+                for (std::int32_t t = desde; t <= d.Tr.NoTri; ++t) {
                     const std::int32_t a = en(d.Tr.V1, t);
                     caras.push_back(cara({a, en(d.Tr.V2, t), en(d.Tr.V3, t), a}, capa));
                 }

@@ -70,6 +70,8 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
             w.txtAltura->selectAll();
             QTest::keyClicks(w.txtAltura, "0.8");
             w.chkNo->setChecked(true);
+            // Heights twice as steep: the blocks and their attributes at z x 2.
+            w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 2"));
             w.cmdGenerar->click();
         },
         [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
@@ -106,6 +108,17 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     EXPECT_EQ(ins[0]->campos[6], "NOMBRE= " + p.Nmb[z(primero)] + ";NUMERO= " + std::to_string(primero) +
                                      ";CODIGO= " + p.Codigo[z(primero)] + ";COTA= " + S_FM0(p.z[z(primero)], 3));
     EXPECT_EQ(vlm::test::coordenadas(ins[0]->campos[3])[0], vlm::test::numero(S_FM(p.X[z(primero)], 3)));
+    // Every point's block and its attributes at the point's height times the
+    // exaggeration, the point itself at its height as stored.
+    for (std::size_t k = 0, i = 1; k < ins.size(); ++k, ++i) {
+        while (d.Pt.Codigo[i] == "/") ++i;
+        const double alto = vlm::test::numero(S_FM(2 * p.z[i], 3));
+        ASSERT_EQ(vlm::test::coordenadas(ins[k]->campos[3]).size(), 3u);
+        EXPECT_EQ(vlm::test::coordenadas(ins[k]->campos[3])[2], alto) << i;
+        for (const auto& a : vlm::test::trozos(ins[k]->campos[7], ';'))
+            EXPECT_EQ(vlm::test::coordenadas(a)[2], alto) << i;
+    }
+    EXPECT_EQ(vlm::test::coordenadas(l.de("POINT")[0]->campos[2])[2], vlm::test::numero(S_FM(p.z[z(primero)], 3)));
     // The attributes as high as typed in the window.
     const std::string alto = vlm::test::salida_de(
         "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
@@ -115,7 +128,13 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     // The terrain model, a face per triangle, and its contours.
     EXPECT_EQ(static_cast<std::int32_t>(l.de("3DFACE").size()), d.Tr.NoTri + 1);
     std::int32_t curvas = 0;
-    for (const auto* p : l.de("POLYLINE")) curvas += p->campos[0] == "3D_Cv" || p->campos[0] == "3D_Cvd";
+    for (const auto* p : l.de("POLYLINE")) {
+        const bool curva = p->campos[0] == "3D_Cv" || p->campos[0] == "3D_Cvd";
+        curvas += curva;
+        // Each vertex once, the first one too.
+        const auto vs = vlm::test::trozos(p->campos[5], ';');
+        for (std::size_t k = 1; curva && k < vs.size(); ++k) ASSERT_NE(vs[k], vs[k - 1]) << curvas << " " << k;
+    }
     EXPECT_GT(curvas, 0);
     const auto tramas = l.de("HATCH");
     ASSERT_EQ(tramas.size(), 1u);

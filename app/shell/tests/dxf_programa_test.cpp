@@ -11,6 +11,7 @@
 #include "app/commands/motor/despachador.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Dxf_I/F_Dxf.h"
+#include "platform/errorwin/ventana_error_guion.h"
 
 namespace {
 
@@ -78,16 +79,63 @@ TEST_F(Dxf_Programa, CancelarLaVentanaDeCapasNoAñadeNada) {
     EXPECT_EQ(Dibujos.a, a);
 }
 
+// A damaged file is the user's, not a fault of the program: its message
+// naming the line, and no software-error report.
 TEST_F(Dxf_Programa, UnDxfDañadoSeAvisaConSuLineaYNoAñadeNada) {
     const std::string ruta = (carpeta.path() / "cortado.dxf").string();
     escribe(ruta, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nA\n10\n1\n20\n");
     const std::int32_t antes = Dibujos.N, a = Dibujos.a;
     const auto puntos = Dibujo_Actual.Pt.nPtos;
+    vlm::platform::VentanaErrorGuionada errores;
+    vlm::platform::VentanaErrorGuionada::Instala con_errores(errores);
+    guion.cajas.llamadas.clear();
     en_el_dialogo_de_ficheros(ruta, [] { orden("1311"); });
     EXPECT_TRUE(mensaje_visto("línea 11"));
+    EXPECT_EQ(guion.cajas.llamadas.size(), 1u);
+    EXPECT_TRUE(errores.llamadas.empty());
     EXPECT_EQ(Dibujos.N, antes);
     EXPECT_EQ(Dibujos.a, a);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
+}
+
+// A file of another CAD program: a closed outline drawn on the plane seen
+// from below comes mirrored into the world and closes on its first point
+// (no repeated point to ask about); a hatch and the paper space's line are
+// left out, and the user is told so after the import.
+TEST_F(Dxf_Programa, UnDxfDeOtroCadDiceLoQueDejaFueraYSuContornoCerradoNoRepitePuntos) {
+    const std::string ruta = (carpeta.path() / "otro cad.dxf").string();
+    escribe(ruta,
+            "0\nSECTION\n2\nENTITIES\n"
+            "0\nLWPOLYLINE\n8\nPARCELA\n90\n4\n70\n1\n38\n2.5\n10\n10\n20\n0\n10\n20\n20\n0\n10\n20\n20\n5\n"
+            "10\n10\n20\n5\n210\n0\n220\n0\n230\n-1\n"
+            "0\nHATCH\n8\nPARCELA\n2\nSOLID\n70\n1\n"
+            "0\nLINE\n67\n1\n8\nCAJETIN\n10\n0\n20\n0\n11\n100\n21\n100\n"
+            "0\nENDSEC\n0\nEOF\n");
+    const std::int32_t antes = Dibujos.N;
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    importa(ruta);
+    ASSERT_EQ(Dibujos.N, antes + 1);
+    const auto& d = Dibujo_Actual;
+    EXPECT_FALSE(mensaje_visto("puntos repetidos"));
+    ASSERT_EQ(d.Pt.nPtos, 4);
+    ASSERT_EQ(d.Cn.NoPoli, 1);
+    const auto& c = d.Cn.Cn[1];
+    ASSERT_EQ(c.nVer, 5);
+    EXPECT_EQ(c.Ver[5], c.Ver[1]);
+    const double esperados[4][3] = {{-10, 0, -2.5}, {-20, 0, -2.5}, {-20, 5, -2.5}, {-10, 5, -2.5}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto p = static_cast<std::size_t>(c.Ver[k + 1]);
+        EXPECT_DOUBLE_EQ(d.Pt.X[p], esperados[k][0]) << k;
+        EXPECT_DOUBLE_EQ(d.Pt.Y[p], esperados[k][1]) << k;
+        EXPECT_DOUBLE_EQ(d.Pt.z[p], esperados[k][2]) << k;
+    }
+    ASSERT_FALSE(guion.cajas.llamadas.empty());
+    const std::string aviso = guion.cajas.llamadas.back().prompt;
+    EXPECT_NE(aviso.find("no se han leído"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("HATCH: 1"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("en el espacio papel: 1"), std::string::npos) << aviso;
+    for (std::int32_t k = 1; k <= d.Cp.nocap; ++k) EXPECT_NE(d.Cp.Capas[static_cast<std::size_t>(k)].Nombre, "CAJETIN");
 }
 
 TEST_F(Dxf_Programa, UnDxfSinEntidadesAñadeUnaPlantaVacia) {

@@ -8,12 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QStandardPaths>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "app/core/entities/capas.h"
@@ -208,6 +211,36 @@ TEST_F(Dxf_Exporta_Programa, ElEjeSaleConSusCurvasEstacionesYRotulos) {
         }
 }
 
+// The sheet limits are the drawing's extents (ezdxf reads them), so a
+// plotter that pages by them, LibreCAD's dxf2pdf, makes a page of the
+// drawing's size in its units, not a stamp of 12 x 9.
+TEST_F(Dxf_Exporta_Programa, LaHojaTieneLosLimitesDelDibujo) {
+    const std::string ruta = (carpeta.path() / "hoja.dxf").string();
+    exporta("1411", ruta, [](f_Dxf_e&) {});
+    const std::string h = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
+        "print(' '.join(repr(float(h[v][i])) for v in ('\\$EXTMIN', '\\$EXTMAX', '\\$PLIMMIN', '\\$PLIMMAX') "
+        "for i in (0, 1)))\" '" + ruta + "'");
+    const auto v = vlm::test::trozos(h.substr(0, h.find('\n')), ' ');
+    ASSERT_EQ(v.size(), 8u) << h;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(v[i], v[i + 4]) << i;
+    const double ancho = vlm::test::numero(v[2]) - vlm::test::numero(v[0]);
+    const double alto = vlm::test::numero(v[3]) - vlm::test::numero(v[1]);
+    ASSERT_GT(ancho, 12);
+    if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
+    vlm::test::salida_de("cd '" + carpeta.str() + "' && QT_QPA_PLATFORM=offscreen librecad dxf2pdf hoja.dxf 2>&1");
+    const std::string info = vlm::test::salida_de("pdfinfo '" + (carpeta.path() / "hoja.pdf").string() + "'");
+    const auto p = info.find("Page size:");
+    ASSERT_NE(p, std::string::npos) << info;
+    std::istringstream pagina(info.substr(p + 10));
+    double x = 0, y = 0;
+    std::string por;
+    pagina >> x >> por >> y;
+    // A unit a millimetre: points are 72 to the inch.
+    EXPECT_NEAR(x, ancho * 72 / 25.4, 1.5) << info;
+    EXPECT_NEAR(y, alto * 72 / 25.4, 1.5) << info;
+}
+
 // 1412 writes heights: 3D polylines through the points' elevations.
 TEST_F(Dxf_Exporta_Programa, EnTresDLasPolilineasLlevanLasCotas) {
     const auto& d = Dibujo_Actual;
@@ -276,6 +309,49 @@ TEST_F(Dxf_Exporta_Programa, LosSolidosSalenComoCaras3D) {
             EXPECT_GE(p[0], 16);
             EXPECT_LE(p[0], 34);
         }
+    }
+}
+
+// A two-floor building in a drawing with no terrain model: each slab, a
+// hexagon, goes out whole, its four triangles covering its area at its
+// height; the drawing keeps no triangles afterwards.
+TEST_F(Dxf_Exporta_Programa, UnEdificioDeDosPlantasSinTerrenoSaleConSusForjadosEnteros) {
+    auto& d = Dibujo_Actual;
+    d.Tr.NoTri = -1;
+    Capas_crea("Edificio", true, 255, 0, false, 0, true, false);
+    const std::int32_t capa = d.Cp.nocap;
+    const double planta[][2] = {{20, 0}, {30, 0}, {34, 6}, {30, 12}, {20, 12}, {16, 6}};
+    for (const double altura : {100.0, 103.0}) {
+        VArray<std::int32_t> l;
+        l.ReDim(7);
+        for (std::size_t k = 0; k < 6; ++k) {
+            Punto_crea("", planta[k][0], planta[k][1], altura, "", capa);
+            l[k + 1] = d.Pt.nPtos;
+        }
+        l[7] = l[1];
+        Pol_crea_Indices(7, l);
+        d.Cn.Cn[z(d.Cn.NoPoli)].Ver[0] = -71;
+        d.Cn.Cn[z(d.Cn.NoPoli)].Capa = capa;
+    }
+    const std::string ruta = (carpeta.path() / "edificio.dxf").string();
+    exporta("1412", ruta, [](f_Dxf_e& w) { w.Op3D[1]->setChecked(true); });
+    EXPECT_EQ(d.Tr.NoTri, -1);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida.substr(0, 2000);
+    std::map<double, std::pair<int, double>> forjados;  // height: faces, area
+    for (const auto* c : l.de("3DFACE")) {
+        if (c->campos[0] != "Edificio") continue;
+        const auto a = coordenadas(c->campos[2]), b = coordenadas(c->campos[3]), e = coordenadas(c->campos[4]);
+        EXPECT_EQ(a[2], b[2]);
+        EXPECT_EQ(a[2], e[2]);
+        auto& f = forjados[a[2]];
+        ++f.first;
+        f.second += std::fabs((b[0] - a[0]) * (e[1] - a[1]) - (e[0] - a[0]) * (b[1] - a[1])) / 2;
+    }
+    ASSERT_EQ(forjados.size(), 2u) << l.salida.substr(0, 2000);
+    for (const double altura : {100.0, 103.0}) {
+        EXPECT_EQ(forjados[altura].first, 4) << altura;
+        EXPECT_NEAR(forjados[altura].second, 168, 1e-9) << altura;
     }
 }
 
@@ -352,11 +428,26 @@ TEST_F(Dxf_Terreno, TriangulosCurvasYFlechasDePendiente) {
     EXPECT_EQ(caras[0]->campos[5], caras[0]->campos[2]);
     std::size_t curvas = 0, flechas = 0;
     for (const auto* p : l.de("POLYLINE")) {
-        curvas += p->campos[0] == "Cv" || p->campos[0] == "Cvd";
+        const bool curva = p->campos[0] == "Cv" || p->campos[0] == "Cvd";
+        curvas += curva;
         flechas += p->campos[0] == "FLECHAS_PTE";
+        // A contour's vertices each once, its first one too.
+        const auto vs = vlm::test::trozos(p->campos[5], ';');
+        for (std::size_t k = 1; curva && k < vs.size(); ++k) ASSERT_NE(vs[k], vs[k - 1]) << curvas << " " << k;
     }
     EXPECT_EQ(static_cast<std::int32_t>(curvas), d.Cv.NoCurvas);
     EXPECT_GT(flechas, 0u);
+    // The first contour from its first vertex, at its height.
+    for (const auto* p : l.de("POLYLINE")) {
+        if (p->campos[0] != "Cv" && p->campos[0] != "Cvd") continue;
+        const auto& v0 = d.Cv.Cv[1].Ver[0];
+        const auto vs = vlm::test::trozos(p->campos[5], ';');
+        EXPECT_EQ(coordenadas(vs[0]), (std::vector<double>{vlm::test::numero(S_FM(v0.X, 3)),
+                                                           vlm::test::numero(S_FM(v0.Y, 3)),
+                                                           vlm::test::numero(S_FM(v0.z, 3))}));
+        for (const auto& v : vs) EXPECT_EQ(coordenadas(v)[2], vlm::test::numero(S_FM(v0.z, 3)));
+        break;
+    }
     for (const char* c : {"TRI", "FLECHAS_PTE"}) EXPECT_NE(l.capa(c), nullptr) << c;
 }
 

@@ -31,6 +31,25 @@ std::string inserta(const char* nombre, const char* escala, const char* giro) {
     return s;
 }
 
+// A closed polyline closes on its first point: no point of its own for the
+// closing vertex, which the import would then ask about as a repeated one.
+TEST(Convierte_Dibujo, UnaPolilineaCerradaCierraEnSuPrimerPunto) {
+    const Dxf_Leido L = lee_texto(dxf("0\nLWPOLYLINE\n8\nA\n70\n1\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n3\n"
+                                      "0\nPOLYLINE\n8\nA\n66\n1\n70\n9\n0\nVERTEX\n10\n0\n20\n0\n30\n5\n"
+                                      "0\nVERTEX\n10\n1\n20\n0\n30\n6\n0\nVERTEX\n10\n1\n20\n1\n30\n7\n0\nSEQEND\n"));
+    c_Dxf_Ip1 c;
+    c.Convierte_Dibujo(L.Dib[1], {}, false);
+    const u_Velmora1& d = c.Dibujo();
+    EXPECT_EQ(d.Pt.nPtos, 6);
+    ASSERT_EQ(d.Cn.NoPoli, 2);
+    for (std::size_t i = 1; i <= 2; ++i) {
+        const auto& p = d.Cn.Cn[i];
+        ASSERT_EQ(p.nVer, 4) << i;
+        EXPECT_EQ(p.Ver[4], p.Ver[1]) << i;
+    }
+    EXPECT_NEAR(d.Pt.z[static_cast<std::size_t>(d.Cn.Cn[2].Ver[4])], 5, kTol);
+}
+
 TEST(Convierte_Dibujo, InsercionesArcosYCirculosComoPuntos) {
     const Dxf_Leido L = lee_texto(dxf(inserta("B1", "", "") + inserta("B1", "2.5", "") + inserta("B1", "", "90") +
                                       inserta("B1", "2", "90") +

@@ -62,7 +62,10 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
         f.Textos("Cañada", 10, 20, 33.3, "Borde", 0, 2.5, "Romans Dup");
         const double c[12] = {0, 0, 1, 10, 0, 2, 0, 10, 3, 0, 0, 1};
         f.Cara("TRI", c);
-        f.Insera_Bloque("ARBOL", "Borde", 100, 200, -45, 2, {{"COTA", "101.23", "", 100, 200, 0.2}});
+        vlm::dxf::Atributo_Dxf cota;
+        cota.etiqueta = "COTA", cota.valor = "101.23", cota.x = 100.5, cota.y = 200.5, cota.altura = 0.2;
+        cota.z = 640.111;
+        f.Insera_Bloque("ARBOL", "Borde", 100, 200, -45, 2, {cota}, 640.111);
         f.Termina();
     }
     const auto d = vlm::test::lee_dxf(kLector, ruta);
@@ -127,9 +130,34 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
     EXPECT_EQ(numero(ins[0]->campos[4]), 2);
     EXPECT_EQ(numero(ins[0]->campos[5]), -45);
     EXPECT_EQ(ins[0]->campos[6], "COTA=101.23");
+    // The insert and its attribute at their height.
+    EXPECT_EQ(coordenadas(ins[0]->campos[3]), (std::vector<double>{100, 200, 640.111}));
+    EXPECT_EQ(coordenadas(ins[0]->campos[7]), (std::vector<double>{100.5, 200.5, 640.111}));
     // GDAL reads the same entities.
     EXPECT_EQ(d.entidades.size(), 10u);
     EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(d.entidades.size()));
+}
+
+// The header's model and sheet limits, as ezdxf reads them, are the
+// drawing's extents: a sheet of 12 x 9 units pages a survey of kilometres
+// into a stamp.
+TEST(Escritor_Dxf, LosLimitesDelPapelSonLosDelDibujo) {
+    vlm::test::TempDir t;
+    const std::string ruta = (t.path() / "limites.dxf").string();
+    {
+        Escritor_Dxf f(ruta);
+        f.Cabecera(cabecera());
+        f.Entidades();
+        f.Termina();
+    }
+    const std::string s = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys; h = ezdxf.readfile(sys.argv[1]).header; "
+        "print(';'.join(','.join(repr(float(c)) for c in h[v][:2]) for v in "
+        "('\\$LIMMIN', '\\$LIMMAX', '\\$PLIMMIN', '\\$PLIMMAX')))\" '" + ruta + "'");
+    const auto v = vlm::test::trozos(s.substr(0, s.find('\n')), ';');
+    ASSERT_EQ(v.size(), 4u) << s;
+    for (std::size_t i : {0u, 2u}) EXPECT_EQ(coordenadas(v[i]), (std::vector<double>{-12.5, 4000000.25})) << i;
+    for (std::size_t i : {1u, 3u}) EXPECT_EQ(coordenadas(v[i]), (std::vector<double>{1234567.8916, 4000100})) << i;
 }
 
 // The line forms the readers rely on, byte for byte, under the test main's

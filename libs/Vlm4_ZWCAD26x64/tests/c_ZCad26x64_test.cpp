@@ -80,6 +80,7 @@ u_Velmora2 dibujos() {
         l.Ver.ReDim(2);
         l.Ver[1] = {0, 0, 10.0 * k};
         l.Ver[2] = {5, 5, 10.0 * k};
+        l.Ver[0] = l.Ver[1];  // vertices 0 to nVer, the first repeated as the contours leave it
         l.Maest = k == 1 ? VTrue : VFalse;
     }
     d.Tr.NoTri = 0;  // one triangle
@@ -92,18 +93,32 @@ u_Velmora2 dibujos() {
 
     u_Velmora1& b = s.D[2];
     b.CLASE = "BLOQUE", b.Nombre = "Arbol";
-    b.Pt.nPtos = 2;
-    for (auto* a : {&b.Pt.X, &b.Pt.Y, &b.Pt.z}) a->ReDim(2);
+    b.Pt.nPtos = 3;
+    for (auto* a : {&b.Pt.X, &b.Pt.Y, &b.Pt.z}) a->ReDim(3);
     b.Pt.X[0] = 10, b.Pt.Y[0] = 10;  // base point
-    b.Pt.X[1] = 10, b.Pt.Y[1] = 10, b.Pt.X[2] = 11, b.Pt.Y[2] = 12;
+    b.Pt.X[1] = 10, b.Pt.Y[1] = 10, b.Pt.X[2] = 11, b.Pt.Y[2] = 12, b.Pt.X[3] = 10, b.Pt.Y[3] = 12;
     b.Cp.nocap = 1;
     b.Cp.Capas.ReDim(1);
     b.Cp.Capas[1].Nombre = "Copa", b.Cp.Capas[1].activa = VTrue;
-    b.Cn.NoPoli = 1;
-    b.Cn.Cn.ReDim(1);
-    b.Cn.Cn[1].nVer = 2;
-    b.Cn.Cn[1].Ver.ReDim(2);
-    b.Cn.Cn[1].Ver[1] = 1, b.Cn.Cn[1].Ver[2] = 2, b.Cn.Cn[1].Capa = 1;
+    b.Cn.NoPoli = 2;
+    b.Cn.Cn.ReDim(2);
+    for (std::size_t k = 1; k <= 2; ++k) {
+        b.Cn.Cn[k].nVer = 2;
+        b.Cn.Cn[k].Ver.ReDim(2);
+        b.Cn.Cn[k].Ver[1] = 1, b.Cn.Cn[k].Ver[2] = 2, b.Cn.Cn[k].Capa = 1;
+    }
+    b.Cn.Cn[2].Ver[0] = 2;  // a circle: centre and a point on it
+    // A closed outline hatched at 100 grads.
+    b.Cn.NoPoli = 3;
+    b.Cn.Cn.ReDimPreserve(3);
+    b.Cn.Cn[3].nVer = 4;
+    b.Cn.Cn[3].Ver.ReDim(4);
+    b.Cn.Cn[3].Ver[0] = -52, b.Cn.Cn[3].Ver[1] = 1, b.Cn.Cn[3].Ver[2] = 2, b.Cn.Cn[3].Ver[3] = 3, b.Cn.Cn[3].Ver[4] = 1;
+    b.Cn.Cn[3].Capa = 1;
+    b.TeX.NoTex = 1;
+    b.TeX.TeX.ReDim(1);
+    b.TeX.TeX[1].Text = "Pino", b.TeX.TeX[1].X1 = 12, b.TeX.TeX[1].Y1 = 11, b.TeX.TeX[1].Alto = 1;
+    b.TeX.TeX[1].Angl = 100, b.TeX.TeX[1].CAP = 1;
     return s;
 }
 
@@ -261,9 +276,23 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     // One definition for both points of the block drawing.
     ASSERT_EQ(doc.Blocks().Count(), 2);
     const BlockContainer& b = doc.Blocks().Item("ARBOL");
-    ASSERT_EQ(b.Count(), 1);
+    // The block drawing whole: its line, its circle as a circle, its
+    // hatched outline with its hatch, its text.
+    ASSERT_EQ(b.Count(), 5);
     EXPECT_EQ(b.Item(0).Layer(), "Copa");
     EXPECT_EQ(b.Item(0).Coordinates(), (std::vector<double>{0, 0, 0, 1, 2, 0}));
+    ASSERT_EQ(b.Item(1).tipo(), Tipo::Circle);
+    EXPECT_EQ(b.Item(1).center(), (Punto{0, 0, 0}));
+    EXPECT_DOUBLE_EQ(b.Item(1).radius(), std::sqrt(5.0));
+    EXPECT_EQ(b.Item(1).Layer(), "Copa");
+    EXPECT_EQ(b.Item(2).Coordinates(), (std::vector<double>{0, 0, 0, 1, 2, 0, 0, 2, 0, 0, 0, 0}));
+    ASSERT_EQ(b.Item(3).tipo(), Tipo::Hatch);
+    EXPECT_EQ(b.Item(3).PatternName(), "ANSI31");
+    EXPECT_EQ(b.Item(3).Layer(), "Copa");
+    ASSERT_EQ(b.Item(4).tipo(), Tipo::Text);
+    EXPECT_EQ(b.Item(4).TextString(), "Pino");
+    EXPECT_EQ(b.Item(4).InsertionPoint(), (Punto{2, 1, 0}));
+    EXPECT_EQ(b.Item(4).Layer(), "Copa");
     const auto& refs = arboles;
     ASSERT_EQ(refs.size(), 2u);
     EXPECT_EQ(refs[0]->XScaleFactor(), 2);
@@ -277,6 +306,13 @@ TEST_F(Puente, LaExportacionCreaCapasPuntosTextosCurvasPolilineasBloquesYTriangu
     const auto l = vlm::test::lee_dxf(VLM_LECTOR_DXF, ruta);
     ASSERT_EQ(l.errores, 0) << l.salida;
     EXPECT_NE(l.capa("3D_Curvas_de_nivel"), nullptr);
+    // The block as ezdxf reads it: the line, the circle where it was, the text.
+    const std::string en_bloque = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf,sys; b = ezdxf.readfile(sys.argv[1]).blocks['ARBOL']; "
+        "print(';'.join(e.dxftype() + ':' + (','.join(repr(float(c)) for c in list(e.dxf.center) + [e.dxf.radius]) "
+        "if e.dxftype() == 'CIRCLE' else e.dxf.text + ',' + ','.join(repr(float(c)) for c in e.dxf.insert) "
+        "if e.dxftype() == 'TEXT' else '') for e in b))\" '" + ruta + "'");
+    EXPECT_EQ(en_bloque, "POLYLINE:;CIRCLE:0.0,0.0,0.0,2.236;POLYLINE:;HATCH:;TEXT:Pino,2.0,1.0,0.0\n");
     EXPECT_EQ(l.de("POINT").size(), 4u);
     EXPECT_EQ(l.de("3DFACE").size(), 1u);
     const auto ins = l.de("INSERT");

@@ -33,7 +33,7 @@ void llena(Document& d) {
     b.AddAttribute(0.5, {0.5, -1.5, 0}, "Código", "CODIGO", "");
     BlockContainer& m = d.ModelSpace();
     for (int i = 1; i <= 2; ++i) {
-        Entity& r = m.InsertBlock({100.0 * i, 200, 0}, "PT", 1, 1, 1, 0);
+        Entity& r = m.InsertBlock({100.0 * i, 200, 640.111 * i}, "PT", 1, 1, 1, 0);
         r.Layer("Puntos");
         auto at = r.GetAttributes();
         at[0]->TextString(std::to_string(i));
@@ -50,7 +50,7 @@ void llena(Document& d) {
     Entity& arco = m.AddArc({5, 5, 0}, 2, 0, std::acos(-1.0) / 2);
     arco.Color(30);
     m.AddCircle({7, 7, 0}, 1.5).Layer("Oculta");
-    Entity& t = m.AddText("Cañada", {3, 4, 0}, 2.5);
+    Entity& t = m.AddText("Cañada", {3, 4, 7.5}, 2.5);
     t.StyleName("Romans");
     t.Rotation(std::acos(-1.0) / 2);
     m.Add3DFace({0, 0, 1}, {1, 0, 2}, {1, 1, 3}, {1, 1, 3});
@@ -84,6 +84,10 @@ TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
     EXPECT_EQ(ins[0]->campos[2], "PT");
     EXPECT_EQ(ins[0]->campos[6], "NUMERO=1;COTA=101.25;CODIGO=BORDE");
     EXPECT_EQ(ins[1]->campos[6], "NUMERO=2;COTA=99.5;CODIGO=BORDE");
+    // The references and their attributes at the heights they were given.
+    EXPECT_EQ(coordenadas(ins[1]->campos[3]), (std::vector<double>{200, 200, 1280.222}));
+    EXPECT_EQ(trozos(ins[1]->campos[7], ';').size(), 3u);
+    EXPECT_EQ(coordenadas(trozos(ins[1]->campos[7], ';')[2]), (std::vector<double>{200.5, 198.5, 1280.222}));
 
     const auto pol = l.de("POLYLINE");
     ASSERT_EQ(pol.size(), 2u) << l.salida;
@@ -112,6 +116,7 @@ TEST(DocumentoDxf, LoQueGuardaLoLeeEzdxfConCapasBloquesAtributosYEntidades) {
     ASSERT_EQ(txt.size(), 1u);
     EXPECT_EQ(txt[0]->campos[5], "Romans");
     EXPECT_EQ(txt[0]->campos[6], "Cañada");
+    EXPECT_EQ(coordenadas(txt[0]->campos[2]), (std::vector<double>{3, 4, 7.5}));  // at its height
     EXPECT_NEAR(numero(txt[0]->campos[4]), 90, 1e-9);
     const auto pts = l.de("POINT");
     ASSERT_EQ(pts.size(), 1u);

@@ -3,7 +3,8 @@
   AUDITORIA <errors> <fixes>
   CAPA <name>|<colour>|<frozen 0/1>|<linetype>|<on 0/1>
   BLOQUE <name>|<entities>
-  <TYPE> <layer>|<colour>|<fields...>   (model space entities, in file order)
+  <TYPE> <layer>|<colour>|<fields...>   (model space entities, in file order;
+                                         an INSERT's last field its attributes' points)
 Numbers are printed with repr, so they read back to the same double.
 """
 import sys
@@ -36,7 +37,8 @@ def linea(e):
         return t, cab + [pt(d.center), repr(d.radius)]
     if t == "INSERT":
         return t, cab + [d.name, pt(d.insert), repr(d.get("xscale", 1.0)), repr(d.get("rotation", 0.0)),
-                         ";".join(a.dxf.tag + "=" + a.dxf.text for a in e.attribs)]
+                         ";".join(a.dxf.tag + "=" + a.dxf.text for a in e.attribs),
+                         ";".join(pt(a.dxf.insert) for a in e.attribs)]
     return t, cab
 
 
