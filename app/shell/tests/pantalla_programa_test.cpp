@@ -4,16 +4,16 @@
 // redraw's picture, after changes of drawing, with the floating properties
 // panel, a menu opened and closed and the entity panel shown and hidden.
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
 
 namespace {
-
-using Pantalla = Programa_Fixture;
 
 // Whether `c` is painted over `area`: a child of it, or in a branch stacked
 // above the area's under their nearest common parent.
@@ -56,15 +56,39 @@ long diferentes(F_vlm& w) {
     return n;
 }
 
-TEST_F(Pantalla, LaPantallaMuestraElRedibujoTrasCambiarDeDibujoYCerrarMenus) {
+struct Pantalla_Ejemplo : Programa_Fixture, ::testing::WithParamInterface<const char*> {
+    Pantalla_Ejemplo() : Programa_Fixture(GetParam()) {}
+};
+
+TEST_P(Pantalla_Ejemplo, LaPantallaMuestraElRedibujoTrasCambiarDeDibujoYCerrarMenus) {
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(diferentes(*w), 0) << "at the start";
     for (std::int32_t n = 1; n <= Dibujos.N; ++n) {
         if (!w->FraArbol->TreeView1->Nodo("X" + std::to_string(n))) continue;
         elige(n);
-        if (Dibujos.D[static_cast<std::size_t>(n)].CLASE == "OTROS") continue;
-        EXPECT_EQ(diferentes(*w), 0) << "drawing " << n;
+        const std::string& clase = Dibujos.D[static_cast<std::size_t>(n)].CLASE;
+        if (clase == "OTROS" || clase == "OT") continue;
+        EXPECT_EQ(diferentes(*w), 0) << "drawing " << n << " " << clase;
+    }
+    // The entity panel hidden and shown again.
+    for (int k = 0; k < 2; ++k) {
+        orden("1821");
+        EXPECT_EQ(diferentes(*w), 0) << "entity panel " << k;
+    }
+    // A menu group opened by its tab and closed by a second click.
+    for (int tab = 1; tab <= 3; ++tab) {
+        QLabel* l = w->Menu011->etiqueta(tab);
+        ASSERT_NE(l, nullptr);
+        if (!l->isVisible()) continue;
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(l, Qt::LeftButton);
+            pinta();
+        }
+        EXPECT_EQ(diferentes(*w), 0) << "menu " << tab;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Pantalla_Ejemplo,
+                         ::testing::Values("Parcela.vel", "Zanjas_03.vel", "Urbanización.vel", "Acotaciones.vel"));
 
 }  // namespace
