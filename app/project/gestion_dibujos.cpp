@@ -403,7 +403,8 @@ void TreeView1_NodeClick(const std::string& clave) {
         P.labArbol = reg(Dibujos.a).CLASE + " - ";
         paso = "7";
         auto firmado = [](std::int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); };
-        P.labD = firmado(P.Indice_Tocado) + " / " + firmado(Dibujos.N);
+        const vlm::Posicion_Arbol p = vlm::Arbol_Posicion(P.Indice_Tocado);
+        P.labD = firmado(p.posicion) + " / " + firmado(p.cuenta);
         paso = "8";
         P.labClase = reg(Dibujos.a).Nombre;
         if (vlm::servicio_vista().Oculta_Perfil) vlm::servicio_vista().Oculta_Perfil();

@@ -28,6 +28,10 @@ void avisa(const std::string& etiqueta, const std::string& separador) {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
+namespace {
+constexpr int kAncho_Columna = 900;  // twips: the zoom frame and the search button
+}  // namespace
+
 F_Enfocar::F_Enfocar(QWidget* dueño) : QDialog(dueño) {
     setObjectName("F_Enfocar");
     setWindowTitle(QStringLiteral("Enfocar y Editar puntos:"));
@@ -62,20 +66,22 @@ F_Enfocar::F_Enfocar(QWidget* dueño) : QDialog(dueño) {
     cmdAv[1]->setGeometry(px(2850), px(240), px(360), px(285));
     auto* ver = new QGroupBox(QStringLiteral("Ver"), this);
     ver->setObjectName("Frame1");
-    ver->setGeometry(px(3420), px(0), px(420), px(1400));
+    // The right column is as wide as the search button's caption needs, in
+    // its two lines.
+    ver->setGeometry(px(3420), px(0), px(kAncho_Columna), px(1400));
     cmdZm[0] = new QPushButton(QStringLiteral("+"), ver);
     cmdZm[1] = new QPushButton(QStringLiteral("-"), ver);
     cmdZm[0]->setToolTip(QStringLiteral("Amplia el dibujo"));
     cmdZm[1]->setToolTip(QStringLiteral("Reduce el dibujo"));
     cmdZm[0]->setGeometry(px(30), px(240), px(360), px(400));
     cmdZm[1]->setGeometry(px(30), px(700), px(360), px(400));
-    cmdBusca = new QPushButton(QStringLiteral("Buscar rep."), this);
+    cmdBusca = new QPushButton(QStringLiteral("Buscar\nrep."), this);
     cmdBusca->setObjectName("cmdBusca");
     cmdBusca->setToolTip(QStringLiteral("Busca puntos con nombre repetido"));
-    cmdBusca->setGeometry(px(3420), px(1500), px(420), px(1300));
+    cmdBusca->setGeometry(px(3420), px(1500), px(kAncho_Columna), px(1300));
     fraBusca = new QGroupBox(QStringLiteral("Buscar repetidos:"), this);
     fraBusca->setObjectName("fraBusca");
-    fraBusca->setGeometry(px(60), px(2900), px(3780), px(1200));
+    fraBusca->setGeometry(px(60), px(2900), px(3360 + kAncho_Columna), px(1200));
     auto* lb = new QLabel(QStringLiteral("Nombre:"), fraBusca);
     lb->setObjectName("cmbBusca");
     lb->setGeometry(px(90), px(240), px(800), px(285));
@@ -120,10 +126,12 @@ F_Enfocar::F_Enfocar(QWidget* dueño) : QDialog(dueño) {
 void F_Enfocar::coloca_botones(bool buscando) {
     auto px = [this](double tw) { return vlm::sis::pixeles(this, tw); };
     const int arriba = buscando ? 4170 : 2940;
-    cmdRedibuja->setGeometry(px(60), px(arriba), px(1200), px(420));
-    cmdAceptar->setGeometry(px(1320), px(arriba), px(1200), px(420));
-    cmdCancelar->setGeometry(px(2580), px(arriba), px(1200), px(420));
-    setFixedSize(px(3900), px(buscando ? 5000 : 3900));
+    // The three buttons share the window's width.
+    const int ancho = 3480 + kAncho_Columna, boton = (ancho - 4 * 60) / 3;
+    cmdRedibuja->setGeometry(px(60), px(arriba), px(boton), px(420));
+    cmdAceptar->setGeometry(px(120 + boton), px(arriba), px(boton), px(420));
+    cmdCancelar->setGeometry(px(180 + 2 * boton), px(arriba), px(boton), px(420));
+    setFixedSize(px(ancho), px(buscando ? 5000 : 3900));
 }
 
 void F_Enfocar::Muestra(std::int32_t p) {

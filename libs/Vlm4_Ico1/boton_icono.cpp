@@ -1,6 +1,8 @@
 #include "libs/Vlm4_Ico1/boton_icono.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +27,15 @@ BotonIcono::BotonIcono(QWidget* parent) : QWidget(parent) {
 int BotonIcono::px(double twips) const { return vlm::sis::pixeles(this, twips); }
 
 double BotonIcono::ancho_texto(const QString& t) const {
-    return fontMetrics().horizontalAdvance(t) * vlm::sis::twips_por_pixel(this);
+    // What the drawn glyphs cover, which the last one's bearing can make a
+    // pixel wider than the advance.
+    const QFontMetrics fm = fontMetrics();
+    const int w = std::max(fm.horizontalAdvance(t), fm.boundingRect(QRect(0, 0, 1 << 16, 1 << 16), 0, t).width());
+    return w * vlm::sis::twips_por_pixel(this);
+}
+
+int BotonIcono::Caption_Formato() const {
+    return static_cast<int>(caption_alineacion | Qt::AlignVCenter) | (caption_partido ? Qt::TextWordWrap : 0);
 }
 
 void BotonIcono::carga_imagen(const std::string& ruta) {
@@ -51,15 +61,15 @@ void BotonIcono::paintEvent(QPaintEvent*) {
         }
     }
     if (Image1.visible && !imagen.isNull()) p.drawPixmap(r(Image1.r).toRect(), imagen);
-    auto texto = [&](const Elemento& e, const QString& t, std::int32_t fondo, std::int32_t color, Qt::Alignment a) {
+    auto texto = [&](const Elemento& e, const QString& t, std::int32_t fondo, std::int32_t color, int formato) {
         if (!e.visible || t.isEmpty()) return;
         QRectF q = r(e.r);
         p.fillRect(q, vlm::sis::qcolor_de(fondo));
         p.setPen(vlm::sis::qcolor_de(color));
-        p.drawText(q, a | Qt::AlignVCenter, t);
+        p.drawText(q, formato, t);
     };
-    texto(Label1, caption, caption_fondo, caption_color, caption_alineacion);
-    texto(labkey, key_texto, caption_fondo, caption_color, Qt::AlignLeft);
+    texto(Label1, caption, caption_fondo, caption_color, Caption_Formato());
+    texto(labkey, key_texto, caption_fondo, caption_color, Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     if (flecha_derecha.visible) {

@@ -35,10 +35,13 @@ public:
     std::int32_t borde_color = 0;
     std::int32_t caption_fondo = 0, caption_color = 0;
     Qt::Alignment caption_alineacion = Qt::AlignLeft;
+    bool caption_partido = false;   // the caption wraps at its blanks
     QString caption, key_texto;
     QPixmap imagen;
     bool señalado = false, dentro_ = false, pulsado = false;
 
+    // How the caption is drawn in Label1 (alignment and wrapping).
+    int Caption_Formato() const;
     // The caption's width in twips as the button's font draws it.
     double ancho_texto(const QString& t) const;
     // Loads a picture file; an empty path or an unreadable file gives none.

@@ -164,7 +164,9 @@ void f_Triangulos::desactiva() {
         } else if (i == 1 || i == 2) {
             texto(Text1[i], kCalcular);
         } else {
+            // Light text on the dark blue of a value to compute.
             fondo(Text1[i], kCalcular);
+            texto(Text1[i], Qt::white);
         }
     }
     if (Picture1) Picture1->update();

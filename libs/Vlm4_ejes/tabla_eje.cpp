@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +149,17 @@ void Tabla_Eje::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void Tabla_Eje::showEvent(QShowEvent* e) {
+    // Never smaller than its buttons and frames need, whatever size was kept
+    // or set: a squeezed row cuts the captions.
+    if (QLayout* l = layout()) {
+        l->activate();
+        setMinimumSize(minimumSize().expandedTo(l->totalMinimumSize()));
+        if (width() < minimumWidth() || height() < minimumHeight()) resize(size().expandedTo(minimumSize()));
+    }
+    QDialog::showEvent(e);
 }
 
 void Tabla_Eje::closeEvent(QCloseEvent* e) {

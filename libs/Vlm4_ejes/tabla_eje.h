@@ -59,6 +59,7 @@ protected:
     void Ayuda_Texto(std::string titulo, std::string texto);
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void done(int r) override;
     // Esc: cancels unless a window says otherwise.
     bool esc_cancela_ = true;

@@ -127,7 +127,8 @@ void Menu01::Nombres1(int i, std::string& Tex) {
     Pestaña& t = tabs_[i];
     t.caption = "  " + Tex + "  ";
     t.top = 60;
-    t.width = std::round(labm_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(t.caption)) *
+    // Room for the box a marked tab draws round its caption, one pixel a side.
+    t.width = std::round((labm_[i]->fontMetrics().horizontalAdvance(QString::fromStdString(t.caption)) + 2) *
                          vlm::sis::twips_por_pixel(this));
     t.height = 500;
     t.left = i <= 1 ? 60 : tabs_[i - 1].left + tabs_[i - 1].width + 20;

@@ -1,5 +1,6 @@
 #include "app/commands/menus/IcoN.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
 
@@ -75,6 +76,7 @@ void IcoN::Tipo_Haz() {
     Label1.visible = false;
     caption_fondo = normal_;
     caption_alineacion = Qt::AlignLeft;
+    caption_partido = false;
     caption = texto_;
     const bool flecha = flecha_derecha.visible;
     switch (Tipo) {
@@ -127,15 +129,26 @@ void IcoN::Tipo_Haz() {
         relleno_solido = true;
         break;
     case 15: {
+        // The caption wraps under the picture; the button widens until the
+        // lines it makes fit the room left below the picture.
+        constexpr double alto_caption = 1080 - 610 - 20;
+        caption_partido = true;
+        caption_alineacion = Qt::AlignHCenter;
         W = std::max(ancho_15(texto_), 360.0 * 2.0 + 60);
         if (texto_.isEmpty()) caption = " ";
+        const QFontMetrics fm = fontMetrics();
+        auto cabe = [&](double w) {
+            const QRect c(0, 0, px(w - 60), px(alto_caption));
+            const QRect b = fm.boundingRect(QRect(0, 0, c.width(), 1 << 16), Caption_Formato(), caption);
+            return b.width() <= c.width() && b.height() <= c.height();
+        };
+        for (const double tope = W + ancho_texto(caption); !cabe(W) && W < tope;) W += 30;
         control = QRectF(0, 0, W, 1080);
         Image1 = {QRectF((W - 640) / 2, 50, 640, 520), true};
         Shape1 = {QRectF(0, 0, W, 1080), true};
         relleno_solido = false;
         caption_color = colores_.Texto;
-        caption_alineacion = Qt::AlignHCenter;
-        Label1 = {QRectF(30, 610, W - 60, 400), true};
+        Label1 = {QRectF(30, 610, W - 60, alto_caption), true};
         break;
     }
     case 16:

@@ -53,6 +53,16 @@ bool Tiene_Rasante_Sec_Tipo(std::int16_t indice) { return tiene_tipo(indice, -50
 
 namespace vlm {
 const Arbol_Vista& Arbol_Ultimo() { return ultimo(); }
+Posicion_Arbol Arbol_Posicion(std::int32_t indice) {
+    std::int32_t datos = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].CLASE == Clase_Datos1) {
+            datos = i;
+            break;
+        }
+    return {indice - ((datos > 0 && datos < indice) ? 1 : 0), Dibujos.N - (datos > 0 ? 1 : 0)};
+}
+
 std::int32_t Indice_de_Clave(const std::string& clave) {
     if (clave.size() < 2) return 0;
     return CLng(S_Val(clave.substr(1)));
@@ -80,7 +90,6 @@ void Arbol_de_Trabajo() {
         // Counting pass.
         std::int32_t nPla = 0, nLon = 0, nSec = 0, nPln = 0, nOtr = 0, nBlf = 0, nBlq = 0;
         std::array<std::int32_t, 100> nEje{};
-        std::int32_t datos = 0;
         for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
             u_Velmora1& r = reg(i);
             // The project's data record is no drawing: it keeps its name, so a
@@ -100,7 +109,7 @@ void Arbol_de_Trabajo() {
             } else if (c == "BLOQUE") {
                 if (!r.Nombre.empty() && r.Nombre[0] == '*') ++nBlf;
                 else ++nBlq;
-            } else if (c == "DATOS1") datos = i;
+            }
         }
 
         const std::string clase_actual =
@@ -180,9 +189,8 @@ void Arbol_de_Trabajo() {
                 clase_txt += std::string(ancho < 40 ? 40 - ancho : 1, ' ');
                 vista.labClase = clase_txt + "(" + std::to_string(Dibujos.a) + ")";
             }
-            std::int32_t cuenta = Dibujos.N - (datos > 0 ? 1 : 0);
-            std::int32_t pos = Dibujos.a - ((datos > 0 && datos < Dibujos.a) ? 1 : 0);
-            vista.labD = std::to_string(pos) + " / " + std::to_string(cuenta);
+            const vlm::Posicion_Arbol p = vlm::Arbol_Posicion(Dibujos.a);
+            vista.labD = std::to_string(p.posicion) + " / " + std::to_string(p.cuenta);
         } catch (...) {
         }
         return true;

@@ -4,6 +4,7 @@
 // names, axis numbers). The nodes go to the installed tree view
 // (servicio_ventana().arbol); the last rebuild is also kept for tests.
 #include <cstdint>
+#include <string>
 
 #include "app/core/model/interaccion.h"
 
@@ -17,4 +18,10 @@ const Arbol_Vista& Arbol_Ultimo();
 // A node key read back as the main window reads it: drawing keys give the
 // store index, folder keys 0.
 std::int32_t Indice_de_Clave(const std::string& clave);
+// What the tree's header shows for store index `indice` (0 for a folder): its
+// place among the drawings and their count, the project's data record left out.
+struct Posicion_Arbol {
+    std::int32_t posicion = 0, cuenta = 0;
+};
+Posicion_Arbol Arbol_Posicion(std::int32_t indice);
 }  // namespace vlm

@@ -201,6 +201,34 @@ TEST_F(Listados_Programa, CadaListadoDelTerrenoDiceLoQueGuardanLosPerfiles) {
 
 // The PDF chosen in the real options window: portrait A4 pages, the header
 // and column heading on each, every line's numbers as the document has them.
+// A listing's document is on the screen as soon as the listing ends, with
+// no resize of the window: its text box covers the drawing frame, its light
+// page with the listing's dark lines where the drawing was.
+TEST_F(Listados_Programa, ElDocumentoDeUnListadoSeVeEnSeguida) {
+    lee_perfiles();
+    opciones(false);
+    orden("5514");
+    documento("LONGITUDINAL DEL TERRENO - EJE 1");
+    ASSERT_TRUE(w->Text1->isVisible());
+    EXPECT_EQ(w->Text1->geometry(), w->fradraw->geometry());
+    const QImage img = w->grab(w->fradraw->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(img.isNull());
+    const QRgb pagina = w->Text1->palette().color(QPalette::Base).rgb();
+    ASSERT_GT(qGray(pagina), 150);
+    long claro = 0, tinta = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            claro += img.pixel(x, y) == pagina;
+            tinta += qGray(img.pixel(x, y)) < 100;
+        }
+    const long area = static_cast<long>(img.width()) * img.height();
+    EXPECT_GT(claro, area * 8 / 10) << "the drawing frame is not the document's page";
+    EXPECT_GT(tinta, 200) << "no listing's text on it";
+    // Back on a drawing the box goes and the plan is drawn again.
+    elige(perfiles.front());
+    EXPECT_FALSE(w->Text1->isVisible());
+}
+
 TEST_F(Listados_Programa, ElPdfDelListadoElegidoEnSuVentanaTieneLasMismasCifras) {
     lee_perfiles(70);
     const std::string pdf = (carpeta.path() / "terreno.pdf").string();

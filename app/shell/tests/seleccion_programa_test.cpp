@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cstdio>
 #include <set>
 
 #include "app/commands/motor/caja_ordenes_qt.h"
@@ -23,6 +25,8 @@
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/arbol.h"
+#include "app/core/model/arbol_panel.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/seleccion.h"
 #include "app/core/model/borra.h"
@@ -422,6 +426,46 @@ TEST_F(Seleccion_Programa, CopyAndPasteIntoANewDrawingOfItsKind) {
     EXPECT_EQ(Dibujos.a, Dibujos.N);  // the new drawing is the current one
     EXPECT_EQ(d.Pt.nPtos, n);
     EXPECT_EQ(d.Cn.NoPoli, 1);
+}
+
+// The drawings tree's header counts the drawings the tree shows, also after
+// a paste into a new drawing and "<<"; ">" walks round the tree's drawings
+// and its header's place never passes their count.
+TEST_F(Seleccion_Programa, LaCabeceraDelArbolCuentaLosDibujosQueMuestra) {
+    Dibujo_Actual.Pol_Cursor = 1;
+    vlm::servicio_seleccion().Sel_Pol_Añade(1);
+    vlm::ordenes::Menu_Raton_Elige("mn_copia_y_Pega_sel");
+    pinta();
+    auto& panel = *w->FraArbol;
+    std::set<std::int32_t> dibujos;  // the store indices of the tree's drawing nodes
+    for (QTreeWidgetItemIterator it(panel.TreeView1); *it; ++it) {
+        const std::string k = panel.TreeView1->Clave(*it);
+        if (!vlm::Nodo_Carpeta(k)) dibujos.insert(vlm::Indice_de_Clave(k));
+    }
+    ASSERT_GE(dibujos.size(), 2u);
+    auto cabecera = [&] {
+        int pos = -1, cuenta = -1;
+        EXPECT_EQ(std::sscanf(panel.labD->text().toStdString().c_str(), "%d / %d", &pos, &cuenta), 2)
+            << panel.labD->text().toStdString();
+        return std::pair{pos, cuenta};
+    };
+    EXPECT_EQ(cabecera().second, static_cast<int>(dibujos.size())) << "after the paste";
+    QTest::mouseClick(panel.cmDbj[3], Qt::LeftButton);  // "<<"
+    pinta();
+    EXPECT_EQ(cabecera().second, static_cast<int>(dibujos.size())) << "after <<";
+    std::set<std::int32_t> vistos;
+    for (std::size_t k = 0; k < 2 * dibujos.size(); ++k) {
+        QTest::mouseClick(panel.cmDbj[1], Qt::LeftButton);  // ">"
+        pinta();
+        SCOPED_TRACE(k);
+        EXPECT_EQ(dibujos.count(Dibujos.a), 1u) << Dibujos.a;
+        const auto [pos, cuenta] = cabecera();
+        EXPECT_EQ(cuenta, static_cast<int>(dibujos.size()));
+        EXPECT_GE(pos, 1);
+        EXPECT_LE(pos, cuenta);
+        vistos.insert(Dibujos.a);
+    }
+    EXPECT_EQ(vistos, dibujos);  // every drawing of the tree, and only those
 }
 
 }  // namespace

@@ -348,13 +348,17 @@ void F_vlm::Instala_Servicios() {
     v.Etiqueta = [this](int i, const std::string& t) {
         if (i >= 0 && i < static_cast<int>(LabXYZ.size())) LabXYZ[static_cast<std::size_t>(i)]->setText(QString::fromStdString(t));
     };
-    v.Texto1_Pon = [this](const std::string& t) { Text1->setPlainText(QString::fromStdString(t)); };
+    // A document's text is shown at once, over the drawing frame.
+    v.Texto1_Pon = [this](const std::string& t) {
+        Text1->setPlainText(QString::fromStdString(t));
+        Documento_Coloca();
+    };
     // The box keeps bare line feeds; a document's lines end in CR LF, as written.
     v.Texto1_Lee = [this] { return Text1->toPlainText().replace(QChar('\n'), QStringLiteral("\r\n")).toStdString(); };
     v.Texto1_Oculta = [this] { Text1->hide(); };
     v.Panel_Documento_Muestra = [this] {
         fraaPDF->show();
-        fraaPDF->raise();
+        Documento_Coloca();
     };
     // The selection caption, hidden with an empty text.
     v.Informa = [this](const std::string& t) {
@@ -810,14 +814,22 @@ void F_vlm::Form_Resize() {
     pon(picSts, d.picSts);
     Image3->setGeometry(0, Menu011->y(), std::max(0, Menu011->x()), Menu011->height());
     // The status strip's lists stand side by side at its right end, the CAD
-    // release last; the four labels share what is left, so the pointer's
-    // coordinates are never under a list.
+    // release last; left of them the redo and undo icons and the shift label,
+    // one square each; the four labels share what is left, so neither the
+    // pointer's coordinates nor a list is ever under another control.
     int derecha = coolStatus->width();
+    const int alto = coolStatus->height();
     const std::pair<QComboBox*, int> listas[] = {{cmbCAD, 2400}, {txtHuso1, 1500}, {cmbColor, 900}, {cmbEscala, 900}};
     for (auto [lista, ancho] : listas) {
         const int w = std::min(px(ancho), std::max(0, derecha));
         derecha -= w;
-        lista->setGeometry(derecha, 0, w, coolStatus->height());
+        lista->setGeometry(derecha, 0, w, alto);
+    }
+    for (const char* nombre : {"Ico250", "Ico249", "labX"}) {
+        const int w = std::min(alto + 2, std::max(0, derecha));
+        derecha -= w;
+        if (auto* c = coolStatus->findChild<QWidget*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))
+            c->setGeometry(derecha, 0, std::max(0, w - 2), alto);
     }
     cmbCAD->raise();
     imgSepara->raise();
@@ -826,7 +838,17 @@ void F_vlm::Form_Resize() {
         LabXYZ[i]->setGeometry(static_cast<int>(i) * derecha / 4, 0, derecha / 4, coolStatus->height());
     labInforma->move(0, static_cast<int>(d.labInforma.daz));
     chkMover->move(std::max(0, draw->width() - chkMover->sizeHint().width() - 4), 4);
-    // Documents ("OT", "OTROS") show the text box over the drawing frame.
+    Documento_Coloca();
+    Dibujo_Actual.Zm.DrawX = draw->width();
+    Dibujo_Actual.Zm.DrawY = draw->height();
+    Minimizada = false;
+}
+
+void F_vlm::Ajustando_formulario() { Form_Resize(); }
+
+void F_vlm::Documento_Coloca() {
+    // Documents ("OT", "OTROS") show the text box over the drawing frame,
+    // the PDF button at its upper right.
     const std::string& clase = Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound()
                                    ? Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE
                                    : std::string();
@@ -834,16 +856,16 @@ void F_vlm::Form_Resize() {
         Text1->setGeometry(fradraw->geometry());
         Text1->raise();
         Text1->show();
+        if (fraaPDF->isVisibleTo(this)) {
+            fraaPDF->move(std::max(Text1->x(), Text1->x() + Text1->width() - fraaPDF->width() - px(300)),
+                          Text1->y() + px(30));
+            fraaPDF->raise();
+        }
     } else {
         Text1->hide();
         fraaPDF->hide();
     }
-    Dibujo_Actual.Zm.DrawX = draw->width();
-    Dibujo_Actual.Zm.DrawY = draw->height();
-    Minimizada = false;
 }
-
-void F_vlm::Ajustando_formulario() { Form_Resize(); }
 
 void F_vlm::Lateral_Muestra_Oculta() {
     Lateral_Visible = !Lateral_Visible;

@@ -66,6 +66,7 @@ public:
     void Tiempoo();
 
     void Form_Resize();
+    void Documento_Coloca();  // the document box over the drawing frame, or hidden
     void Ajustando_formulario();
     void Lateral_Muestra_Oculta();
 

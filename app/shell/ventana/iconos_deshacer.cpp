@@ -1,7 +1,5 @@
 #include "app/shell/ventana/iconos_deshacer.h"
 
-#include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -14,34 +12,6 @@
 
 namespace vlm::ventana {
 namespace {
-
-// Keeps the controls at the right of the strip, left of the CAD release box.
-class Coloca : public QObject {
-public:
-    Coloca(QWidget& barra, QWidget* derecha, QLabel* x, IcoN* d, IcoN* r)
-        : QObject(&barra), barra_(barra), derecha_(derecha), x_(x), d_(d), r_(r) {
-        barra.installEventFilter(this);
-        pon();
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == &barra_ && e->type() == QEvent::Resize) pon();
-        return false;
-    }
-
-private:
-    void pon() {
-        const int h = barra_.height() > 0 ? barra_.height() : 20;
-        int fin = derecha_ && derecha_->x() > 0 ? derecha_->x() : barra_.width();
-        for (QWidget* w : {static_cast<QWidget*>(r_), static_cast<QWidget*>(d_), static_cast<QWidget*>(x_)}) {
-            fin -= h + 2;
-            w->setGeometry(fin, 0, h, h);
-        }
-    }
-    QWidget& barra_;
-    QPointer<QWidget> derecha_;
-    QLabel* x_;
-    IcoN *d_, *r_;
-};
 
 IcoN* icono(QWidget& barra, int indice, const char* orden) {
     auto* b = new IcoN(&barra);
@@ -70,7 +40,7 @@ Iconos_Deshacer Instala_Iconos_Deshacer(F_vlm& w) {
         c.labX->hide();
         c.deshacer = icono(barra, 49, "1831");
         c.rehacer = icono(barra, 50, "1832");
-        new Coloca(barra, w.cmbCAD, c.labX, c.deshacer, c.rehacer);
+        w.Form_Resize();  // the strip makes room for them left of its lists
     }
     QPointer<QLabel> x(c.labX);
     QPointer<IcoN> d(c.deshacer), r(c.rehacer);

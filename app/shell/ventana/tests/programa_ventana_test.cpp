@@ -38,6 +38,7 @@
 #include "app/commands/construccion/puntos_construccion.h"
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
@@ -299,22 +300,34 @@ TEST_F(Programa, TrasCambiarDeLenguaSoloSeVenLasPestañasDeLosGruposYNoSeTapan) 
     }
 }
 
-// The pointer's coordinates in the status strip stay readable: no list of
-// the strip ("Huso 30 N", the CAD release, ...) lies over a label, at the
-// start and after the window changes size.
+// The pointer's coordinates in the status strip stay readable and every
+// control of it whole: no list of the strip ("Huso 30 N", the CAD release,
+// ...), no undo or redo icon and no shift label lies over another control,
+// at the start and after the window changes size.
 TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
     Arranca();
-    for (const QSize tamaño : {w->size(), QSize(900, 600), QSize(1600, 1000)}) {
+    // What the undo record shows while both levels are there and it shifts.
+    auto& v = vlm::servicio_ventana();
+    v.Iconos_Deshacer(true, true);
+    v.Etiqueta_Deshacer(true);
+    for (const QSize tamaño : {w->size(), QSize(700, 500), QSize(900, 600), QSize(1280, 800), QSize(1600, 1000)}) {
         w->resize(tamaño);
         QApplication::processEvents();
         SCOPED_TRACE(std::to_string(tamaño.width()));
         EXPECT_TRUE(w->txtHuso1->isVisibleTo(w.get()));
-        for (QLabel* l : w->LabXYZ)
-            for (QWidget* otro : w->coolStatus->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (otro != l && otro->isVisibleTo(w->coolStatus) && !qobject_cast<QLabel*>(otro))
-                    EXPECT_FALSE(l->geometry().intersects(otro->geometry()))
-                        << l->objectName().toStdString() << " under " << otro->metaObject()->className() << " "
-                        << otro->objectName().toStdString();
+        std::vector<QWidget*> vistos;
+        for (QWidget* c : w->coolStatus->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisibleTo(w->coolStatus)) vistos.push_back(c);
+        for (const char* nombre : {"Ico249", "Ico250", "labX"}) {
+            auto* c = w->coolStatus->findChild<QWidget*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(c, nullptr) << nombre;
+            EXPECT_TRUE(c->isVisibleTo(w->coolStatus)) << nombre;
+            EXPECT_GE(c->width(), 16) << nombre;  // an icon still to be seen
+        }
+        for (std::size_t i = 0; i < vistos.size(); ++i)
+            for (std::size_t j = i + 1; j < vistos.size(); ++j)
+                EXPECT_FALSE(vistos[i]->geometry().intersects(vistos[j]->geometry()))
+                    << vistos[i]->objectName().toStdString() << " over " << vistos[j]->objectName().toStdString();
     }
 }
 

@@ -1,0 +1,94 @@
+// What the screen shows of the drawing area is the program's own redraw: read
+// back from the window's backing store (what the platform put on the
+// screen), every pixel of the area that no visible control covers is the
+// redraw's picture, after changes of drawing, with the floating properties
+// panel, a menu opened and closed and the entity panel shown and hidden.
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "app/commands/paneles/panel_propiedades.h"
+#include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_menuO1/Menu01.h"
+
+namespace {
+
+// Whether `c` is painted over `area`: a child of it, or in a branch stacked
+// above the area's under their nearest common parent.
+bool encima(const QWidget* c, const QWidget* area) {
+    if (area->isAncestorOf(c)) return true;
+    for (const QWidget* rama_area = area; rama_area->parentWidget(); rama_area = rama_area->parentWidget()) {
+        const QWidget* padre = rama_area->parentWidget();
+        if (!padre->isAncestorOf(c)) continue;
+        const QWidget* rama_c = c;
+        while (rama_c->parentWidget() != padre) rama_c = rama_c->parentWidget();
+        const QObjectList& hijos = padre->children();
+        return hijos.indexOf(const_cast<QWidget*>(rama_c)) > hijos.indexOf(const_cast<QWidget*>(rama_area));
+    }
+    return false;
+}
+
+// The pixels of the drawing area where the screen differs from the redraw's
+// picture, outside every visible control standing over the area.
+long diferentes(F_vlm& w) {
+    Programa_Fixture::pinta();
+    QWindow* ventana = w.windowHandle();
+    if (!ventana) return -1;
+    const QImage pantalla =
+        ventana->screen()->grabWindow(ventana->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dibujo = Programa_Fixture::imagen().convertToFormat(QImage::Format_RGB32);
+    QWidget* area = w.draw;
+    const QPoint origen = area->mapTo(&w, QPoint(0, 0));
+    QRegion tapado;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c != area && !c->isWindow() && !c->isAncestorOf(area) && c->window() == &w && c->isVisibleTo(&w) &&
+            encima(c, area))
+            tapado += QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+    long n = 0;
+    for (int y = 0; y < std::min(area->height(), dibujo.height()); ++y)
+        for (int x = 0; x < std::min(area->width(), dibujo.width()); ++x) {
+            const QPoint p = origen + QPoint(x, y);
+            if (p.x() >= pantalla.width() || p.y() >= pantalla.height() || tapado.contains(p)) continue;
+            n += pantalla.pixel(p) != dibujo.pixel(x, y);
+        }
+    return n;
+}
+
+struct Pantalla_Ejemplo : Programa_Fixture, ::testing::WithParamInterface<const char*> {
+    Pantalla_Ejemplo() : Programa_Fixture(GetParam()) {}
+};
+
+TEST_P(Pantalla_Ejemplo, LaPantallaMuestraElRedibujoTrasCambiarDeDibujoYCerrarMenus) {
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(diferentes(*w), 0) << "at the start";
+    for (std::int32_t n = 1; n <= Dibujos.N; ++n) {
+        if (!w->FraArbol->TreeView1->Nodo("X" + std::to_string(n))) continue;
+        elige(n);
+        const std::string& clase = Dibujos.D[static_cast<std::size_t>(n)].CLASE;
+        if (clase == "OTROS" || clase == "OT") continue;
+        EXPECT_EQ(diferentes(*w), 0) << "drawing " << n << " " << clase;
+    }
+    // The entity panel hidden and shown again.
+    for (int k = 0; k < 2; ++k) {
+        orden("1821");
+        EXPECT_EQ(diferentes(*w), 0) << "entity panel " << k;
+    }
+    // A menu group opened by its tab and closed by a second click.
+    for (int tab = 1; tab <= 3; ++tab) {
+        QLabel* l = w->Menu011->etiqueta(tab);
+        ASSERT_NE(l, nullptr);
+        if (!l->isVisible()) continue;
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(l, Qt::LeftButton);
+            pinta();
+        }
+        EXPECT_EQ(diferentes(*w), 0) << "menu " << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Pantalla_Ejemplo,
+                         ::testing::Values("Parcela.vel", "Zanjas_03.vel", "Urbanización.vel", "Acotaciones.vel"));
+
+}  // namespace

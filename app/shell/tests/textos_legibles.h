@@ -1,0 +1,115 @@
+#pragma once
+// Every caption and value a window shows, read as the user reads it: a text
+// wider (or, wrapped, taller) than the widget that shows it is cut; a text
+// too close in lightness to its background cannot be read.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "libs/Vlm4_Ico1/boton_icono.h"
+
+namespace vlm::test {
+
+// Relative luminance contrast of two colours, 1 to 21.
+inline double contraste(const QColor& a, const QColor& b) {
+    auto lum = [](const QColor& c) {
+        auto canal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double x = lum(a), y = lum(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The longest line of a caption as the widget's font draws it (the '&' of a
+// mnemonic is not drawn).
+inline int ancho_de(const QFontMetrics& fm, QString t, bool mnemonico) {
+    if (mnemonico) t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+    int w = 0;
+    for (const QString& l : t.split('\n')) w = std::max(w, fm.horizontalAdvance(l));
+    return w;
+}
+
+inline std::string nombre_de(const QWidget& w, const QString& t) {
+    return std::string(w.metaObject()->className()) + " " + w.objectName().toStdString() + " \"" + t.toStdString() +
+           "\"";
+}
+
+// What `ventana` shows cut or unreadable, one line each; empty when all reads.
+inline std::vector<std::string> Textos_Cortados(const QWidget& ventana) {
+    std::vector<std::string> r;
+    auto cortado = [&](const QWidget& w, const QString& t, int necesita, int tiene) {
+        if (necesita > tiene)
+            r.push_back(nombre_de(w, t) + " needs " + std::to_string(necesita) + " px, has " + std::to_string(tiene));
+    };
+    auto legible = [&](const QWidget& w, const QString& t, const QColor& texto, const QColor& fondo) {
+        if (!t.trimmed().isEmpty() && contraste(texto, fondo) < 3.0)
+            r.push_back(nombre_de(w, t) + " unreadable: " + texto.name().toStdString() + " on " +
+                        fondo.name().toStdString());
+    };
+    QList<QWidget*> todos = ventana.findChildren<QWidget*>();
+    todos.prepend(const_cast<QWidget*>(&ventana));
+    for (QWidget* w : todos) {
+        if (!w->isVisibleTo(&ventana) && w != &ventana) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            const QString t = l->text();
+            if (t.isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(t)) continue;
+            const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            if (l->wordWrap()) {
+                const QRect b = fm.boundingRect(c, Qt::TextWordWrap | int(l->alignment()), t);
+                cortado(*l, t, b.height(), c.height());
+            } else {
+                cortado(*l, t, ancho_de(fm, t, false) + std::max(0, l->indent()), c.width());
+                cortado(*l, t, fm.boundingRect(c, int(l->alignment()), t).height(), c.height());
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString t = b->text();
+            if (t.isEmpty()) continue;
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+                cortado(*b, t, b->sizeHint().width(), b->width());
+            } else {
+                // The caption's room: the style's contents rectangle of a
+                // push button; a tool button's frame, a pixel a side.
+                const int icono = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+                int sitio = b->width() - 2;
+                if (qobject_cast<QPushButton*>(b)) {
+                    QStyleOptionButton o;
+                    o.initFrom(b);
+                    o.text = t;
+                    sitio = b->style()->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+                }
+                cortado(*b, t, ancho_de(fm, t, true) + icono, sitio);
+            }
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (!g->title().isEmpty()) cortado(*g, g->title(), ancho_de(fm, g->title(), true) + 12, g->width());
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const QPalette& p = e->palette();
+            legible(*e, e->text(), p.color(QPalette::Text), p.color(QPalette::Base));
+            if (e->isReadOnly() || !e->isEnabled()) cortado(*e, e->text(), ancho_de(fm, e->text(), false) + 6, e->width());
+        } else if (auto* i = qobject_cast<vlm::ico::BotonIcono*>(w)) {
+            if (!i->Label1.visible || i->caption.trimmed().isEmpty()) continue;
+            const QRectF t = i->Label1.r;
+            const QRect c(i->px(t.x()), i->px(t.y()), i->px(t.width()), i->px(t.height()));
+            const QRect b = fm.boundingRect(c, i->Caption_Formato(), i->caption);
+            cortado(*i, i->caption, b.width(), c.width());
+            cortado(*i, i->caption, b.height(), c.height());
+            cortado(*i, i->caption, c.right() + 1, i->width());
+        }
+    }
+    return r;
+}
+
+}  // namespace vlm::test
