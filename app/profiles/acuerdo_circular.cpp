@@ -5,6 +5,7 @@
 
 #include "app/core/entities/borrar.h"
 #include "app/core/entities/capas.h"
+#include "app/core/entities/punto_en_poligono.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/util/topografia.h"
@@ -139,14 +140,17 @@ void Acuerdo_Circular_Automatico(std::int32_t& p, const vlm::perfiles::Tabla_Ali
         if (!tabla || !tabla(m, VX, VY, Ang, Rad, s)) return;
         if (s <= 0) s = 2;
 
-        // Earlier axis work goes; the picked polyline is followed.
+        // Earlier axis work goes; the picked polyline is followed. Only a
+        // marked axis on this command's own layer is its earlier output: a
+        // user's polyline marked as an axis elsewhere stays.
         for (std::int32_t q = 1; q <= d.Cn.NoPoli; ++q) {
             auto& c = d.Cn.Cn[static_cast<std::size_t>(q)];
             if (c.Ver.UBound() >= 0 && (c.Ver[0] == -601 || q == p)) c.Ver[0] = 0;
         }
+        const std::int32_t capa_final = Capa_Indice("Eje_Final");
         for (std::int32_t q = d.Cn.NoPoli; q >= 1; --q) {
             const auto& c = d.Cn.Cn[static_cast<std::size_t>(q)];
-            if (c.Ver.UBound() < 0 || c.Ver[0] != -600) continue;
+            if (c.Ver.UBound() < 0 || c.Ver[0] != -600 || capa_final < 1 || c.Capa != capa_final) continue;
             Elimina_polilínea(q);
             if (q < p) --p;
         }

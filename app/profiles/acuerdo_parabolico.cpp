@@ -77,6 +77,11 @@ void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo
         }
         auto& d = Dibujo_Actual;
         Pol_Comprobada(Pol);
+        // A cancelled editor gives the drawing back as it was: the codes
+        // and names written for the table and the grade line's type.
+        const u_Puntos puntos_antes = d.Pt;
+        const u_Conexiones polilineas_antes = d.Cn;
+        const u_Texto textos_antes = d.TeX;
         for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
             auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
             if (c.Ver.UBound() >= 0 && c.Ver[0] == -400) c.Ver[0] = 0;
@@ -95,7 +100,17 @@ void Acuerdo_Parabolico_automatico(std::int32_t Pol, double& paso, bool completo
         }
         Acuerdo_Parabolico_Auto(Pol, paso, Kv, editor);
         // A cancelled editor ends the command: nothing is rebuilt.
-        if (!completo || paso == 0) return;
+        if (paso == 0) {
+            d.Pt = puntos_antes;
+            d.Cn = polilineas_antes;
+            d.TeX = textos_antes;
+            return;
+        }
+        // A Kv typed that does not fit between its neighbours is drawn
+        // shorter: the user is told, the code stays as typed.
+        if (const std::string corto = vlm::rasante::Kv_Que_No_Caben(Pol); !corto.empty())
+            vlm::platform::dialogos().MsgBox(corto, vlm::platform::msg::Information, "Acuerdos Parabólicos:");
+        if (!completo) return;
         for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) {
             auto& c = d.Cn.Cn[static_cast<std::size_t>(p)];
             if (c.Ver.UBound() >= 0 && c.Ver[0] == -401) c.Ver[0] = 0;

@@ -198,19 +198,17 @@ bool dibuja(platform::Superficie& caja, std::int32_t p, std::int16_t tipo, std::
     // and stays the work's grade line.
     const auto& tiene_kv = servicios_render().Pol_Tiene_KV;
     const bool con_kv = tipo == -400 && tiene_kv && tiene_kv(p);
+    // The redraw reads the vertices' codes and writes nothing: a curve
+    // that cannot be fitted leaves the polyline drawn plain, unlabelled.
     if (tipo == -2 || con_kv) {
-        std::vector<double> kv;
-        double paso = 0.5;
-        t = rasante::Ajustar_Kv(p, false, paso, kv, true);
+        try {
+            t = rasante::Traza_Kv_Vista(p, 0.5);
+        } catch (...) {
+            return false;
+        }
+        if (t.m() < 2) return false;
     }
     if (t.m() >= 2) curva(caja, t);
-    // A failed fit leaves the polyline plain, unlabelled.
-    auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)];
-    if (con_kv) {
-        if (c.Ver[0] != -2) return true;
-        c.Ver[0] = -400;
-    }
-    if (tipo == -2 && c.Ver[0] != -2) return true;
     rotulos_vertices(caja, p, t);
     rotulos_pendientes(p);
     return true;

@@ -326,6 +326,12 @@ std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, do
         bool cancelado = false;
         Perfiles_Elimina(poli, cancelado, true);
         Eje_Actual = antes;
+        // Declined: the sections there are stay, and the new set is given up.
+        if (cancelado) {
+            descarga_ventana();
+            redibuja();
+            return 0;
+        }
         paso = "14";
         for (auto& r : nuevos) M_añade_Fichero(r);
         Haz_Dibujo_Actual();
@@ -344,10 +350,17 @@ std::int32_t Transversales_Estaciones(const std::vector<Estacion_Seccion>& E, do
 void Perfiles_Elimina(std::int32_t& poli, bool& cancelado, bool callado) {
     const std::int32_t eje = Eje_De_Trabajo();
     std::int32_t n = 0;
+    // A section with no place on the plan was not cut from an axis (read
+    // from a file, typed): the user is asked before it goes, quiet or not.
+    bool sin_planta = false;
     for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
-        if (r.CLASE == "PERFIL" && r.Cb.Eje() == eje) ++n;
+        if (r.CLASE == "PERFIL" && r.Cb.Eje() == eje) {
+            ++n;
+            if (r.Cb.Xeje == 0 && r.Cb.Yeje == 0) sin_planta = true;
+        }
     }
+    if (sin_planta) callado = false;
     Haz_Dibujo_Actual();
     const std::int32_t plano = Dibujos.a;
     // A single earlier section goes too: kept, it would stand twice beside
@@ -531,14 +544,21 @@ void Transversales_Pk(std::int32_t poli, double dist) {
     Reloj reloj;
     try {
         if (!polilinea(poli) || polilinea(poli)->nVer < 2) return;
-        // The axis marked; the parameters asked with the stored run's defaults.
+        // The axis marked; the parameters asked with the stored run's
+        // defaults. Cancelled, every polyline gets its type back.
+        std::vector<std::int32_t> tipos;
+        for (std::int32_t p = 1; p <= d.Cn.NoPoli; ++p) tipos.push_back(polilinea(p) ? polilinea(p)->Ver[0] : 0);
         Tipo_de_Pol_mete(poli, 4);
         vlm::transversales::Ajustes_de_Dibujo();
         servicio().Meter(Mete());
         T_Perfiles P;
         double alto_planta = 0;
         servicio().Prop_Transver_2(P, poli, alto_planta);
-        if (P.eParcial == 0) return;
+        if (P.eParcial == 0) {
+            for (std::int32_t p = 1; p <= d.Cn.NoPoli && p <= static_cast<std::int32_t>(tipos.size()); ++p)
+                if (auto* c = polilinea(p)) c->Ver[0] = tipos[static_cast<std::size_t>(p - 1)];
+            return;
+        }
         // The layer of the plan marks is one for all the clicks.
         reloj.pon();
         entrega_terreno();

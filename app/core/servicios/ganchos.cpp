@@ -22,7 +22,7 @@ static_assert(sizeof(Servicio_Informes) == 12 * F);
 static_assert(sizeof(Servicio_Cad) == 4 * F);
 static_assert(sizeof(Servicio_Seleccion) == 12 * F);
 static_assert(sizeof(Servicio_Edicion) == 11 * F);
-static_assert(sizeof(Servicio_Obra_Lineal) == 6 * F);
+static_assert(sizeof(Servicio_Obra_Lineal) == 7 * F);
 static_assert(sizeof(Servicio_Perfil_Rapido) == 7 * F);
 
 }  // namespace
@@ -345,6 +345,7 @@ Lista_Tablas Ganchos_Servicios() {
             VLM_GANCHO(s, Taludes_Propiedades),
             VLM_GANCHO(s, Clo_Ver_Ptos_Singul),
             VLM_GANCHO(s, Clo_Cajeo),
+            VLM_GANCHO(s, Clo_CREAR),
         }});
     }
     {

@@ -19,6 +19,9 @@ struct Servicio_Obra_Lineal {
     // Box-cuts the typical sections into the current axis's cross-sections and lists the volumes
     // (summary out, grade with Kv, quiet); installed by the earthworks.
     std::function<void(std::string&, std::int16_t, std::int16_t)> Clo_Cajeo;
+    // Builds the linear work of axis polyline pol whole (cross-sections, longitudinal drawing, box-cut
+    // when it has its typical sections); false when it could not. Installed by the linear works.
+    std::function<bool(std::int32_t pol)> Clo_CREAR;
 };
 
 Servicio_Obra_Lineal& servicio_obra_lineal();

@@ -97,9 +97,42 @@ std::string pk(double v) {
     return PK_a_Texto(v, ancho);
 }
 
+// The linear work of axis polyline pol built whole, as the linear works do;
+// without them (headless) only its axis is set up.
+bool construye_obra(std::int32_t pol) {
+    if (auto& f = servicio_obra_lineal().Clo_CREAR) return f(pol);
+    return roads::Clo_Obra_Lineal(pol);
+}
+
 bool existe(const std::string& ruta) {
     std::error_code ec;
     return !ruta.empty() && std::filesystem::is_regular_file(ruta, ec);
+}
+
+std::string minusculas(std::string t) {
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+// The file of the same name as `ruta` with the extension given, beside it:
+// the extension in whatever case it is written there ("VIA2.EJE" finds
+// "VIA2.TRA"); the name with the extension as given when there is none.
+std::string hermano(const std::string& ruta, const std::string& extension) {
+    namespace fs = std::filesystem;
+    const fs::path p(ruta);
+    const std::string tronco = p.stem().string();
+    fs::path r = p.parent_path() / (tronco + extension);
+    if (existe(r.string())) return r.string();
+    std::error_code ec;
+    for (fs::directory_iterator it(p.parent_path().empty() ? fs::path(".") : p.parent_path(), ec), fin;
+         !ec && it != fin; it.increment(ec)) {
+        const fs::path q = it->path();
+        if (q.stem().string() == tronco && minusculas(q.extension().string()) == minusculas(extension) &&
+            existe(q.string()))
+            return q.string();
+    }
+    return r.string();
 }
 
 }  // namespace
@@ -179,7 +212,9 @@ bool Aplitop_Leer_Ras(const std::string& ruta, std::int32_t dibujo) {
         for (const auto& p : v)
             puntos.push_back(punto("", p.pk, p.z, 0, p.kv > 0 ? "Kv=" + S_FM0(p.kv, 2) : std::string(), rasante));
         // A single vertex is a point and no grade line: no other polyline takes its type.
-        polilinea(puntos, -2, rasante);
+        // Read into a linear work's longitudinal drawing it is that work's
+        // grade line, its curves in the vertices' Kv codes, for the earthworks.
+        polilinea(puntos, dibujo > 0 ? -400 : -2, rasante);
         Dibujo_Actual.Zm.Def_Vert = 5;
         muestra();
         hecho = true;
@@ -289,17 +324,12 @@ void Aplitop_Propiedades() {
                 R_Grabar_un_dato_en_Win("Velmora", k, "Directorio y Nombre", std::string_view(ejemplos));
             R_Grabar_un_dato_en_Win("Velmora", "Aplitop", "Guardado", std::string_view("1"));
         }
-        if (tra == 1) {
-            bool cancelado = true;
-            Nuevo_fichero(cancelado);
-            if (cancelado) return;
-        }
         // The later files are looked for beside the first one chosen.
         std::string ultimo;
         auto elige = [&](const char* clase, const char* extension, const char* titulo, const char* filtro) {
             std::string r;
             if (!ultimo.empty() && ultimo.size() > 4) {
-                r = ultimo.substr(0, ultimo.size() - 4) + extension;
+                r = hermano(ultimo, extension);
                 R_Grabar_un_dato_en_Win("Velmora", clase, "Directorio y Nombre", S_Extrae_Ruta_de_Nombre(r));
                 if (!existe(r)) {
                     r = Nombre_Fichero_de_Ruta(r);
@@ -320,6 +350,19 @@ void Aplitop_Propiedades() {
         }
         if (tra == 1) ruta_tra = elige("TRA", ".tra", "Leer fichero TRA de Aplitop:", " Perfiles Transversales (*.TRA)|*.tra");
         if (ras == 1) ruta_ras = elige("RAS", ".ras", "Leer fichero RAS de Aplitop:", " Eje en alzado (*.RAS)|*.ras");
+        if (ruta_eje.empty() && ruta_tra.empty() && ruta_ras.empty()) return;
+        // Every file is read and checked before the project in hand is
+        // given up for the imported road: a damaged one loses nothing.
+        if (!ruta_eje.empty() &&
+            !lee(ruta_eje, "Importar EJE", [](const std::string& t) { cr::Plano_Del_Eje(cr::Lee_Eje(t)); }))
+            return;
+        if (!ruta_tra.empty() && !lee(ruta_tra, "Importar TRA", [](const std::string& t) { cr::Lee_Tra(t); })) return;
+        if (!ruta_ras.empty() && !lee(ruta_ras, "Importar RAS", [](const std::string& t) { cr::Lee_Ras(t); })) return;
+        if (tra == 1) {
+            bool cancelado = true;
+            Nuevo_fichero(cancelado);
+            if (cancelado) return;
+        }
 
         std::string tipo_curva;
         if (!ruta_eje.empty()) Aplitop_Leer_Eje(ruta_eje, tipo_curva);
@@ -363,7 +406,8 @@ void Aplitop_Propiedades() {
                     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view("1"));
                     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Desbroce", std::string_view("0"));
                     if (auto& f = servicio_vista().Dibuja_Entidades) f();
-                    if (roads::Clo_Obra_Lineal(pol)) obra = pol, tras_obra = Dibujos.a;
+                    // The work built whole: its cross-sections and its longitudinal drawing.
+                    if (construye_obra(pol)) obra = pol, tras_obra = Dibujos.a;
                 }
             }
         }
@@ -400,7 +444,7 @@ void Aplitop_Propiedades() {
             Dibujo_Actual.Tri.Contorno = 0;
             // The typical section's slopes and superelevation as the attached drawings store them.
             if (auto& f = servicio_obra_lineal().Taludes_Propiedades) f(true);
-            roads::Clo_Obra_Lineal(obra);
+            construye_obra(obra);
         }
         if (auto& f = servicio_ventana().Lateral_Actualiza) f("");
         if (auto& f = servicio_vista().Dibuja_Entidades) f();

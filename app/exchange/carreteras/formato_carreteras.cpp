@@ -1,6 +1,8 @@
 #include "app/exchange/carreteras/formato_carreteras.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/core/util/topografia.h"
 #include "app/roads/alineacion/eje.h"
@@ -52,6 +54,49 @@ std::vector<std::string_view> valores(const Linea& l, std::size_t n) {
     return v;
 }
 
+bool en_blanco(const Linea& l) {
+    return std::all_of(l.partes.begin(), l.partes.end(), [](std::string_view p) { return p.empty(); });
+}
+
+bool digito(char c) { return c >= '0' && c <= '9'; }
+
+// A whole number as the files write it: a sign, digits with "." or "," as
+// decimal separator, an exponent; nothing else in the part.
+bool es_numero(std::string_view t) {
+    std::size_t i = 0, cifras = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    while (i < t.size() && digito(t[i])) ++i, ++cifras;
+    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+        ++i;
+        while (i < t.size() && digito(t[i])) ++i, ++cifras;
+    }
+    if (cifras == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        std::size_t e = 0;
+        while (i < t.size() && digito(t[i])) ++i, ++e;
+        if (e == 0) return false;
+    }
+    return i == t.size();
+}
+
+// The values of a line that counts: a blank line gives none; any other line
+// needs `partes` parts (empty ones included) and `n` values, those at the
+// positions `numeros` whole numbers, or the file is refused with its line.
+std::vector<std::string_view> exige(const Linea& l, std::size_t partes, std::size_t n,
+                                    std::initializer_list<std::size_t> numeros) {
+    if (en_blanco(l)) return {};
+    auto v = valores(l, n);
+    if (l.partes.size() < partes || v.size() < n)
+        throw Error_Carreteras("La línea " + std::to_string(l.numero) + " está incompleta");
+    for (const std::size_t k : numeros)
+        if (!es_numero(v[k]))
+            throw Error_Carreteras("La línea " + std::to_string(l.numero) + " tiene \"" + std::string(v[k]) +
+                                   "\", que no es un número");
+    return v;
+}
+
 double numero(const std::vector<std::string_view>& v, std::size_t k) { return k < v.size() ? S_Val(v[k]) : 0; }
 
 }  // namespace
@@ -59,8 +104,7 @@ double numero(const std::vector<std::string_view>& v, std::size_t k) { return k 
 std::vector<Linea_Eje> Lee_Eje(std::string_view texto) {
     std::vector<Linea_Eje> r;
     for (const auto& l : lineas_de(texto)) {
-        if (l.partes.size() < 8) continue;
-        const auto v = valores(l, 6);
+        const auto v = exige(l, 8, 6, {1, 2, 4, 5});
         if (v.empty()) continue;
         r.push_back({numero(v, 1), numero(v, 2), std::fabs(numero(v, 4)), std::fabs(numero(v, 5)), l.numero});
     }
@@ -70,8 +114,7 @@ std::vector<Linea_Eje> Lee_Eje(std::string_view texto) {
 std::vector<Vertice_Ras> Lee_Ras(std::string_view texto) {
     std::vector<Vertice_Ras> r;
     for (const auto& l : lineas_de(texto)) {
-        if (l.partes.size() < 8) continue;
-        const auto v = valores(l, 5);
+        const auto v = exige(l, 8, 3, {0, 1, 2});
         if (v.empty()) continue;
         r.push_back({numero(v, 0), numero(v, 1), numero(v, 2)});
     }
@@ -81,10 +124,9 @@ std::vector<Vertice_Ras> Lee_Ras(std::string_view texto) {
 std::vector<Punto_Tra> Lee_Tra(std::string_view texto) {
     std::vector<Punto_Tra> r;
     for (const auto& l : lineas_de(texto)) {
-        if (l.partes.size() < 6) continue;
-        const auto v = valores(l, 4);
+        const auto v = exige(l, 6, 4, {0, 1, 2});
         if (v.empty()) continue;
-        r.push_back({numero(v, 0), numero(v, 1), numero(v, 2), v.size() > 3 ? std::string(v[3]) : std::string()});
+        r.push_back({numero(v, 0), numero(v, 1), numero(v, 2), std::string(v[3])});
     }
     return r;
 }

@@ -2,9 +2,9 @@
 // The text files of the outside road-design program: the plan axis (.EJE),
 // the grade line (.RAS) and the cross-sections (.TRA). Each line is split at
 // every single blank, its first part ignored, the values read as numbers
-// ("," or "." as separator; a text that is no number reads 0). Everything is
-// read and checked before the drawing changes; a damaged file is refused
-// with the line that is wrong.
+// ("," or "." as separator). Blank lines are skipped; a line cut short or
+// with a value that is no number refuses the file, naming the line.
+// Everything is read and checked before the drawing changes.
 #include <stdexcept>
 #include <string>
 #include <string_view>

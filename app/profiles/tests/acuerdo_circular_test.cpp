@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/servicios.h"
@@ -116,7 +117,13 @@ struct Eje : ::testing::Test {
 };
 
 TEST_F(Eje, EjeAbiertoConSusCurvasYCancelar) {
+    // An earlier final axis of this command, since marked as a plan axis, and
+    // a user's polyline marked so on a layer of its own.
+    Capas_crea("Eje_Final", true, 255, 0, true, 0, true, false);
     const std::int32_t viejo = linea({{0, 500}, {10, 500}}, -600);
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(viejo)].Capa = Dibujo_Actual.Capa_Actual;
+    Dibujo_Actual.Capa_Actual = 1;
+    const std::int32_t del_usuario = linea({{0, 600}, {10, 600}}, -600);
     const std::int32_t alineacion = linea({{0, 400}, {10, 400}}, -601);
     std::int32_t p = linea({{0, 0}, {100, 0}, {180, -90}, {300, -90}}, 0, {"", "R=35", "R=0", ""});
     const std::int32_t puntos = Dibujo_Actual.Pt.nPtos;
@@ -140,7 +147,7 @@ TEST_F(Eje, EjeAbiertoConSusCurvasYCancelar) {
     EXPECT_GT(angulos[1], 100);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, p);
-    EXPECT_EQ(Dibujo_Actual.Cp.nocap, 1);
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, 2);
     EXPECT_EQ(pol(viejo).Ver[0], -600);
 
     auto acepta = [](std::int32_t, const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
@@ -152,15 +159,16 @@ TEST_F(Eje, EjeAbiertoConSusCurvasYCancelar) {
     };
     Acuerdo_Circular_Automatico(p, acepta);
     EXPECT_TRUE(informes.empty());
-    EXPECT_EQ(p, 2);  // the old plan axis before it was deleted
+    EXPECT_EQ(p, 3);  // the command's old final axis before it was deleted
+    EXPECT_EQ(pol(del_usuario - 1).Ver[0], -600);  // the user's stays
     EXPECT_EQ(pol(alineacion - 1).Ver[0], 0);
     const auto& d = Dibujo_Actual;
     ASSERT_EQ(d.Cp.nocap, 3);
-    EXPECT_EQ(d.Cp.Capas[2].Nombre, "Eje_Alineacion");
-    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Eje_Final");
-    EXPECT_EQ(d.Capa_Actual, 3);
+    EXPECT_EQ(d.Cp.Capas[3].Nombre, "Eje_Alineacion");
+    EXPECT_EQ(d.Cp.Capas[2].Nombre, "Eje_Final");
+    EXPECT_EQ(d.Capa_Actual, 2);
     const auto& a = pol(p);
-    EXPECT_EQ(a.Capa, 2);
+    EXPECT_EQ(a.Capa, 3);
     EXPECT_EQ(nombre(a.Ver[1]), "INI");
     EXPECT_EQ(nombre(a.Ver[2]), "V-2 R=60.00");
     EXPECT_EQ(nombre(a.Ver[3]), "V-3 R=0.00");
@@ -173,7 +181,7 @@ TEST_F(Eje, EjeAbiertoConSusCurvasYCancelar) {
     // The final axis: start, the arc with its tangent points, the point at
     // vertex 3, the end.
     const auto& f = pol(d.Cn.NoPoli);
-    EXPECT_EQ(f.Capa, 3);
+    EXPECT_EQ(f.Capa, 2);
     EXPECT_EQ(f.Ver[0], 0);
     ASSERT_EQ(f.nVer, static_cast<std::int32_t>(1 + k.X.size() + 1 + 1 + 1));
     EXPECT_EQ(nombre(f.Ver[1]), "INI");
@@ -182,7 +190,7 @@ TEST_F(Eje, EjeAbiertoConSusCurvasYCancelar) {
     EXPECT_EQ(nombre(f.Ver[static_cast<std::size_t>(f.nVer) - 2]), "1-T.S.");
     EXPECT_EQ(d.Pt.X[static_cast<std::size_t>(f.Ver[static_cast<std::size_t>(f.nVer) - 1])], 180);
     EXPECT_EQ(nombre(f.Ver[static_cast<std::size_t>(f.nVer)]), "FIN");
-    for (std::int32_t i = 1; i <= f.nVer; ++i) EXPECT_EQ(d.Pt.CapaP[static_cast<std::size_t>(f.Ver[static_cast<std::size_t>(i)])], 3);
+    for (std::int32_t i = 1; i <= f.nVer; ++i) EXPECT_EQ(d.Pt.CapaP[static_cast<std::size_t>(f.Ver[static_cast<std::size_t>(i)])], 2);
 }
 
 TEST_F(Eje, EjeCerradoYDosVertices) {

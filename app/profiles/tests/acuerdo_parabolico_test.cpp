@@ -83,8 +83,10 @@ TEST_F(Rasante, CompletoConstruyeLaRasanteFinalYCancelarNoCambiaNada) {
     EXPECT_EQ(paso, 0);
     EXPECT_EQ(Dibujo_Actual.Cp.nocap, 1);  // no layers made
     EXPECT_EQ(Dibujo_Actual.Cn.NoPoli, otra);
-    EXPECT_EQ(tipo(p), -400);
-    EXPECT_EQ(tipo(otra), 0);
+    // The grade line keeps its type, the picked polyline its own and its codes.
+    EXPECT_EQ(tipo(p), 0);
+    EXPECT_EQ(tipo(otra), -400);
+    EXPECT_EQ(codigo(p, 2), "Kv= 2000");
 
     paso = 1;
     Acuerdo_Parabolico_automatico(p, paso, true, [](auto&, auto&, auto&) { return true; });

@@ -104,7 +104,7 @@ TEST_F(Rasante_Vista, CurvasEnRojoConSusPuntosDeTangencia) {
     EXPECT_EQ(empiezan(" V-1 "), 1);
     EXPECT_EQ(empiezan(" V-2 "), 0);
     EXPECT_EQ(empiezan(" V-3 "), 1);
-    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[2], "Kv= 250.00");
+    EXPECT_EQ(Dibujo_Actual.Pt.Codigo[2], "Kv= 250");  // the redraw writes nothing back
 }
 
 }  // namespace

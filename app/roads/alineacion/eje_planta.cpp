@@ -15,6 +15,7 @@
 #include "app/render/linea_pantalla.h"
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "platform/gdi/gdi.h"
@@ -227,6 +228,13 @@ void Clo_Dibuja(gdi::Superficie& s, const T_Obra& o, std::int32_t tipo, bool res
     const double ee = Dibujo_Actual.Zm.EE;
     for (const auto& t : o.Tex) texto(s, t, ee);
     for (const auto& r : o.Rechazados) marca_vertice(s, r.X, r.Y);
+    // The marker alone does not say why: the status line names the vertices.
+    if (!o.Rechazados.empty())
+        if (auto& f = vlm::servicio_ventana().Etiqueta) {
+            std::string t = o.Rechazados.size() == 1 ? "La curva no cabe en el vértice" : "Las curvas no caben en los vértices";
+            for (const auto& r : o.Rechazados) t += " V-" + std::to_string(r.Vertice);
+            f(0, t);
+        }
     s.DrawStyle = estilo;
     s.DrawWidth = ancho;
 }

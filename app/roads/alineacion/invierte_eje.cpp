@@ -32,24 +32,38 @@ void invierte_vertices(udt_Conexion& c) {
 
 bool punto_valido(const u_Puntos& p, std::int32_t q) { return q >= 1 && q <= p.nPtos && q <= p.X.UBound(); }
 
-// The grade lines of the current longitudinal drawing mirrored about their
-// last vertex; a point shared by the grade line and its alignment moves once.
-bool invierte_rasantes() {
+bool es_rasante(const udt_Conexion& c) { return c.Ver.UBound() >= 0 && (c.Ver[0] == -400 || c.Ver[0] == -401); }
+
+// The grade lines of the current longitudinal drawing mirrored end for end:
+// chainage PK becomes inicio + fin - PK, the ends of the computed axis (else
+// of the grade lines themselves), so that the axis walked the other way keeps
+// its origin and a second run gives every point back. A point shared by the
+// grade line and its alignment moves once.
+bool invierte_rasantes(double inicio, double fin) {
     auto& d = Dibujo_Actual;
+    if (!(fin > inicio)) {
+        inicio = 1e300;
+        fin = -1e300;
+        for (std::int32_t j = 1; j <= d.Cn.NoPoli && j <= d.Cn.Cn.UBound(); ++j) {
+            const auto& c = d.Cn.Cn[static_cast<std::size_t>(j)];
+            if (!es_rasante(c)) continue;
+            for (std::int32_t i = 1; i <= vertices(c); ++i) {
+                const std::int32_t q = c.Ver[static_cast<std::size_t>(i)];
+                if (!punto_valido(d.Pt, q)) continue;
+                inicio = std::min(inicio, d.Pt.X[static_cast<std::size_t>(q)]);
+                fin = std::max(fin, d.Pt.X[static_cast<std::size_t>(q)]);
+            }
+        }
+    }
     std::set<std::int32_t> movidos;
     bool alguna = false;
     for (std::int32_t j = 1; j <= d.Cn.NoPoli && j <= d.Cn.Cn.UBound(); ++j) {
         auto& c = d.Cn.Cn[static_cast<std::size_t>(j)];
-        if (c.Ver.UBound() < 0 || (c.Ver[0] != -400 && c.Ver[0] != -401)) continue;
-        const std::int32_t n = vertices(c);
-        if (n < 1) continue;
-        const std::int32_t ultimo = c.Ver[static_cast<std::size_t>(n)];
-        if (!punto_valido(d.Pt, ultimo)) continue;
-        const double x0 = d.Pt.X[static_cast<std::size_t>(ultimo)];
-        for (std::int32_t i = 1; i <= n; ++i) {
+        if (!es_rasante(c) || vertices(c) < 1) continue;
+        for (std::int32_t i = 1; i <= vertices(c); ++i) {
             const std::int32_t q = c.Ver[static_cast<std::size_t>(i)];
             if (punto_valido(d.Pt, q) && movidos.insert(q).second)
-                d.Pt.X[static_cast<std::size_t>(q)] = x0 - d.Pt.X[static_cast<std::size_t>(q)];
+                d.Pt.X[static_cast<std::size_t>(q)] = inicio + fin - d.Pt.X[static_cast<std::size_t>(q)];
         }
         invierte_vertices(c);
         alguna = true;
@@ -73,6 +87,8 @@ void Clo_Invertir() {
         return;
     }
     invierte_vertices(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(pol)]);
+    const auto& o = Obra_Actual();
+    const double inicio = o.Obra_Calculada ? o.P.PK_Origen : 0, fin = o.Obra_Calculada ? o.PK_Final : 0;
     bool rasante = false;
     const std::string nombre = "Rasante Eje " + eje;
     for (std::int32_t k = 1; k <= Dibujos.N && k <= Dibujos.D.UBound(); ++k) {
@@ -80,7 +96,7 @@ void Clo_Invertir() {
         if (r.CLASE != "LONGITUDINAL" || r.Nombre != nombre) continue;
         Velmora_Haz();
         if (!Lee_Dibujo_N(k)) continue;
-        rasante = invierte_rasantes() || rasante;
+        rasante = invierte_rasantes(inicio, fin) || rasante;
         Velmora_Haz();
         Lee_Dibujo_N(planta);
     }

@@ -305,6 +305,7 @@ void Clo_Obra_Explanada(std::int32_t n) {
 
 void Instala_Ordenes_Cubica() {
     using vlm::ordenes::Modifica;
+    vlm::servicio_obra_lineal().Clo_CREAR = [](std::int32_t pol) { return Clo_CREAR(pol); };
     vlm::ordenes::Registra_Rama("5114", [] { Clo_Seccion_Tipo(); }, Modifica::Si);
     vlm::ordenes::Registra_Rama("5118", [] {
         std::int16_t cancelado = 0;

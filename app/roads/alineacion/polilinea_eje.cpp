@@ -45,7 +45,13 @@ std::int32_t Clo_Pol_Crea(std::int32_t& pol, double altura) {
     auto& d = Dibujo_Actual;
     if (d.Cn.NoPoli < 1) return 0;
     auto& o = Obra_Actual();
-    if (!Pol_Busca_Tipo_Visible(pol, -3000 - o.Numero)) return 0;
+    const std::int32_t propio = -3000 - o.Numero;
+    // The polyline handed in is built when it is the work's axis: another
+    // polyline that carries the code too is a different axis, left alone.
+    const bool dado = pol >= 1 && pol <= d.Cn.NoPoli && pol <= d.Cn.Cn.UBound() &&
+                      d.Cn.Cn[static_cast<std::size_t>(pol)].Ver.UBound() >= 0 && tipo_de(pol) == propio &&
+                      capa_encendida(d.Cn.Cn[static_cast<std::size_t>(pol)].Capa);
+    if (!dado && !Pol_Busca_Tipo_Visible(pol, propio)) return 0;
     const T_Obra eje = Eje_Calculado(pol, true);
     if (eje.Eje.size() < 2) return 0;
     std::string nombre = "Eje Clotoides";

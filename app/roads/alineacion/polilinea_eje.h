@@ -15,8 +15,9 @@ std::int32_t Pol_Busca_Tipo_Activa(std::int32_t tipo);
 // The same with the result as 1/0 and the index in `Indice` (left as it was when none).
 std::int32_t Pol_Busca_Tipo_Visible(std::int32_t& Indice, std::int32_t tipo);
 
-// The alignment polyline of the current work's axis (polyline pol comes back
-// as that axis); texts only with a label height above 0. Returns the new
+// The alignment polyline of the current work's axis: polyline pol when it
+// carries the work's code, else the first visible one that does (pol comes
+// back as it); texts only with a label height above 0. Returns the new
 // polyline's number, 0 when nothing was made.
 std::int32_t Clo_Pol_Crea(std::int32_t& pol, double altura);
 

@@ -249,6 +249,51 @@ Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<dou
     return traza;
 }
 
+namespace {
+
+// The Kv of each vertex as its code gives it, and as the curves take it.
+struct Kv_Codigos {
+    std::vector<double> VX, VY, pedido, tomado;
+};
+
+Kv_Codigos kv_pedidos(std::int32_t n) {
+    const udt_Conexion& c = Pol_Comprobada(n);
+    Kv_Codigos r;
+    r.pedido = kv_de_codigos(c);
+    r.VX.assign(r.pedido.size(), 0.0);
+    r.VY = r.VX;
+    for (std::int32_t i = 1; i <= c.nVer; ++i) {
+        const std::int32_t q = Vertice_Comprobado(c, i);
+        r.VX[static_cast<std::size_t>(i)] = Punto_X(q);
+        r.VY[static_cast<std::size_t>(i)] = Punto_Y(q);
+    }
+    r.tomado = r.pedido;
+    return r;
+}
+
+}  // namespace
+
+Traza Traza_Kv_Vista(std::int32_t n, double paso) {
+    Kv_Codigos k = kv_pedidos(n);
+    if (!(paso > 0)) paso = 1;
+    Traza t = Traza_Acuerdos(1, k.VX, k.VY, k.tomado, paso);
+    Curvas_Verticales() = {n, t};
+    return t;
+}
+
+std::string Kv_Que_No_Caben(std::int32_t n) {
+    Kv_Codigos k = kv_pedidos(n);
+    Traza_Acuerdos(1, k.VX, k.VY, k.tomado, 1);
+    std::string r;
+    for (std::size_t i = 2; i + 1 < k.pedido.size(); ++i) {
+        const double pedido = k.pedido[i], tomado = std::fabs(k.tomado[i]);
+        if (pedido > 0 && tomado < pedido * (1 - 1e-9))
+            r += "V-" + std::to_string(i) + ": Kv= " + S_FM0(pedido, 0) + " no cabe, se dibuja con Kv= " +
+                 S_FM0(tomado, 0) + "\r\n";
+    }
+    return r;
+}
+
 Traza Calcula_KV_Rasante(std::int32_t Ras) {
     const udt_Conexion& c = Pol_Comprobada(Ras);
     std::vector<double> kv = kv_de_codigos(c);

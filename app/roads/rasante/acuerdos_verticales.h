@@ -110,6 +110,17 @@ void Curvas_Verticales_Reinicia();
 // Errors: "Ajustar_Kv en <step> - Error nº "; polyline n is then plain.
 Traza Ajustar_Kv(std::int32_t n, bool Crear_Nueva, double& paso, std::vector<double>& Kv, bool Kv_de_Codigos);
 
+// What the view draws of parabolic-curve polyline n of the current drawing:
+// the curves of its vertices' "Kv=" codes (a vertex without one takes the
+// default), every `paso` metres, kept in Curvas_Verticales. Nothing of the
+// drawing is written. Errors reach the caller.
+Traza Traza_Kv_Vista(std::int32_t n, double paso);
+
+// The vertices of polyline n whose "Kv=" code does not fit between its
+// neighbours, one line each ("V-3: Kv= 20000 no cabe, se dibuja con Kv=
+// 7500"); empty when every curve fits.
+std::string Kv_Que_No_Caben(std::int32_t n);
+
 // The curves of grade polyline Ras from its vertices' "Kv=" codes (the ends
 // and vertices without one have none), sampled every metre: the trace with
 // its point names and vertex labels, or an empty trace when no vertex has a

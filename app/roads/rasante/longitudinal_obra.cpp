@@ -52,6 +52,115 @@ Destino destino_de(std::int32_t d) {
     return {r.Pt, r.Cn, r.TeX, r.Cp, r.Pr.Zm, r.Pr.Pun, r.Pr.Pols};
 }
 
+// Whether layer k of the drawing is one the rebuild does not own.
+bool capa_propia(const u_Capas& Cp, std::int32_t k) {
+    if (k < 1 || k > Cp.nocap || k > Cp.Capas.UBound()) return false;
+    const std::string& n = Cp.Capas[static_cast<std::size_t>(k)].Nombre;
+    return std::none_of(std::begin(kCapas), std::end(kCapas), [&](const Capa_Fija& f) { return n == f.nombre; });
+}
+
+// Whether a polyline type is one the rebuild draws itself.
+bool tipo_de_la_obra(std::int32_t t) {
+    return t == -300 || t == -400 || t == -77 || t == -72 || t == -401 || (t >= -105 && t <= -101);
+}
+
+// The user's polylines and texts of the longitudinal drawing, with their
+// points and their layers.
+struct Propio {
+    std::vector<udt_capa> capas;
+    std::vector<std::int32_t> capa_antes;  // the old index of each kept layer
+    u_Puntos P;                            // 0-based copies of the points used
+    std::vector<udt_Conexion> C;           // vertices index P from 1
+    std::vector<T_Texto> T;
+};
+
+Propio propio_de(const Destino& D) {
+    Propio r;
+    for (auto* a : {&r.P.X, &r.P.Y, &r.P.z}) a->ReDim(0);
+    for (auto* a : {&r.P.Nmb, &r.P.Codigo, &r.P.Inform}) a->ReDim(0);
+    r.P.CapaP.ReDim(0);
+    auto capa = [&](std::int32_t k) {
+        for (std::size_t i = 0; i < r.capa_antes.size(); ++i)
+            if (r.capa_antes[i] == k) return;
+        r.capa_antes.push_back(k);
+        r.capas.push_back(D.Cp.Capas[static_cast<std::size_t>(k)]);
+    };
+    std::vector<std::int32_t> nuevo(static_cast<std::size_t>(std::max(D.Pt.nPtos, 0)) + 1, 0);
+    for (std::int32_t j = 1; j <= D.Cn.NoPoli && j <= D.Cn.Cn.UBound(); ++j) {
+        const auto& c = D.Cn.Cn[static_cast<std::size_t>(j)];
+        if (c.Ver.UBound() < 0 || c.nVer < 1 || tipo_de_la_obra(c.Ver[0]) || !capa_propia(D.Cp, c.Capa)) continue;
+        capa(c.Capa);
+        udt_Conexion k = c;
+        for (std::int32_t i = 1; i <= c.nVer && i <= c.Ver.UBound(); ++i) {
+            const std::int32_t q = c.Ver[static_cast<std::size_t>(i)];
+            if (q < 1 || q > D.Pt.nPtos || q > D.Pt.X.UBound()) continue;
+            auto& n = nuevo[static_cast<std::size_t>(q)];
+            if (n == 0) {
+                const auto s = static_cast<std::size_t>(q);
+                n = ++r.P.nPtos;
+                r.P.X.push_back(D.Pt.X[s]);
+                r.P.Y.push_back(D.Pt.Y[s]);
+                r.P.z.push_back(s <= static_cast<std::size_t>(D.Pt.z.UBound()) ? D.Pt.z[s] : 0);
+                r.P.Nmb.push_back(s <= static_cast<std::size_t>(D.Pt.Nmb.UBound()) ? D.Pt.Nmb[s] : "");
+                r.P.Codigo.push_back(s <= static_cast<std::size_t>(D.Pt.Codigo.UBound()) ? D.Pt.Codigo[s] : "");
+                r.P.Inform.push_back(s <= static_cast<std::size_t>(D.Pt.Inform.UBound()) ? D.Pt.Inform[s] : "");
+                const std::int16_t cp = s <= static_cast<std::size_t>(D.Pt.CapaP.UBound()) ? D.Pt.CapaP[s] : 0;
+                if (capa_propia(D.Cp, cp)) capa(cp);
+                r.P.CapaP.push_back(cp);
+            }
+            k.Ver[static_cast<std::size_t>(i)] = n;
+        }
+        r.C.push_back(std::move(k));
+    }
+    for (std::int32_t j = 1; j <= D.TeX.NoTex && j <= D.TeX.TeX.UBound(); ++j) {
+        const auto& t = D.TeX.TeX[static_cast<std::size_t>(j)];
+        if (!capa_propia(D.Cp, t.CAP)) continue;
+        capa(t.CAP);
+        r.T.push_back(t);
+    }
+    return r;
+}
+
+// The kept entities appended to the rebuilt parts, on their layers from 9 on.
+void añade_propio(const Propio& r, u_Puntos& P, u_Conexiones& C, u_Texto& T, u_Capas& Cp) {
+    if (r.C.empty() && r.T.empty()) return;
+    auto indice = [&](std::int32_t antes) -> std::int16_t {
+        for (std::size_t i = 0; i < r.capa_antes.size(); ++i)
+            if (r.capa_antes[i] == antes) return static_cast<std::int16_t>(9 + i);
+        return 0;
+    };
+    Cp.nocap = 8 + static_cast<std::int32_t>(r.capas.size());
+    Cp.Capas.ReDimPreserve(Cp.nocap);
+    for (std::size_t i = 0; i < r.capas.size(); ++i) Cp.Capas[9 + i] = r.capas[i];
+    const std::int32_t base = P.nPtos;
+    for (std::int32_t i = 1; i <= r.P.nPtos; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        P.X.push_back(r.P.X[s]);
+        P.Y.push_back(r.P.Y[s]);
+        P.z.push_back(r.P.z[s]);
+        P.Nmb.push_back(r.P.Nmb[s]);
+        P.Codigo.push_back(r.P.Codigo[s]);
+        P.Inform.push_back(r.P.Inform[s]);
+        const std::int16_t k = indice(r.P.CapaP[s]);
+        P.CapaP.push_back(k > 0 ? k : r.P.CapaP[s] >= 1 && r.P.CapaP[s] <= 8 ? r.P.CapaP[s] : std::int16_t{1});
+    }
+    P.nPtos += r.P.nPtos;
+    for (const auto& c0 : r.C) {
+        udt_Conexion c = c0;
+        for (std::int32_t i = 1; i <= c.nVer && i <= c.Ver.UBound(); ++i)
+            if (c.Ver[static_cast<std::size_t>(i)] > 0) c.Ver[static_cast<std::size_t>(i)] += base;
+        c.Capa = indice(c.Capa);
+        C.Cn.ReDimPreserve(++C.NoPoli);
+        C.Cn[static_cast<std::size_t>(C.NoPoli)] = std::move(c);
+    }
+    for (const auto& t0 : r.T) {
+        T_Texto t = t0;
+        t.CAP = indice(t.CAP);
+        T.TeX.ReDimPreserve(++T.NoTex);
+        T.TeX[static_cast<std::size_t>(T.NoTex)] = std::move(t);
+    }
+}
+
 }  // namespace
 
 T_Modo_Obra& Modo_Obra() {
@@ -142,6 +251,11 @@ std::int32_t Clo_Crea_Lon_Rasante() {
                 alineacion.push_back({D.Pt.X[s], D.Pt.Y[s], D.Pt.Codigo[s], D.Pt.Nmb[s]});
             }
         }
+        // What lies on the user's own layers (the grade line designed by
+        // hand, with its alignment, on "Rasante_Final" and
+        // "Rasante_Alineacion") is no part of the rebuild: it is carried over
+        // as it was, its layers after the eight of the drawing.
+        const Propio propio = propio_de(D);
         // 8. The layers.
         if (D.Cp.Capas.UBound() < 8) D.Cp.Capas.ReDimPreserve(8);
         D.Cp.nocap = std::max(D.Cp.nocap, 8);
@@ -172,8 +286,11 @@ std::int32_t Clo_Crea_Lon_Rasante() {
         const auto B = static_cast<std::int32_t>(cortes.size());
         const auto V = static_cast<std::int32_t>(alineacion.size());
         const bool diagramas = o.Ver.size() >= 3;
-        if (diagramas && (Clo_Secc_Hay() == 0 || pe.P.Aplicar == 0 || !Modo_Obra().Cubica)) pe.n_p = 0;
-        const std::int32_t np = diagramas && Modo_Obra().Cubica ? pe.n_p : 0, m = diagramas ? pe.n_cur() : 0;
+        // Without typical sections, superelevation or the earthwork run the
+        // drawing shows no superelevation diagram; the lists themselves stay,
+        // for the box-cut and the other readers of the work's superelevation.
+        const bool sin_peralte = Clo_Secc_Hay() == 0 || pe.P.Aplicar == 0 || !Modo_Obra().Cubica;
+        const std::int32_t np = diagramas && !sin_peralte ? pe.n_p : 0, m = diagramas ? pe.n_cur() : 0;
 
         u_Puntos P;
         const std::int32_t nP = S + G + K + 2 * B + V + (diagramas ? 3 * np + 2 * m : 0);
@@ -281,6 +398,7 @@ std::int32_t Clo_Crea_Lon_Rasante() {
             }
             for (std::int32_t i = 1; i <= m; ++i) cero_c.Ver[static_cast<std::size_t>(i)] = punto(pe.Cur_PK[static_cast<std::size_t>(i)], base - 5, 7);
         }
+        añade_propio(propio, P, C, T, D.Cp);
         D.Pt = std::move(P);
         D.Cn = std::move(C);
         D.TeX = std::move(T);

@@ -16,6 +16,7 @@
 #include "app/profiles/acuerdo_circular.h"
 #include "app/roads/rasante/acuerdos_verticales.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/texto.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "vlm_test/modal.h"
 
@@ -100,7 +101,7 @@ TEST_F(Acuerdos, ParabolicoTecleadoYDibujadoEnRojo) {
         [&] { clic(*w, 10, 104.5); });
     EXPECT_TRUE(mensaje_visto("El valor de la fila 2 no es un número"));
     EXPECT_TRUE(interaccion().Orden_Actual.empty());
-    EXPECT_EQ(codigo(r, 2), "Kv= 40.00");  // as the redraw writes it back
+    EXPECT_EQ(codigo(r, 2), "Kv= " + S_FM0(40, 3));  // as the table wrote it; the redraw writes nothing
     EXPECT_EQ(pol(r).Ver[0], -2);  // fitted first, so drawn with its curves
     redibuja();
     const QImage img = imagen();
@@ -141,7 +142,7 @@ TEST_F(Acuerdos, RasanteConEtiquetaKvDibujaSuAcuerdo) {
     for (double x : {16.0, 20.0, 24.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, x))) << x;
     EXPECT_FALSE(rojo_cerca(img, 20, 106));
     EXPECT_EQ(pol(r).Ver[0], -400);
-    EXPECT_EQ(codigo(r, 2), "Kv= 40.00");
+    EXPECT_EQ(codigo(r, 2), "kv=40");  // the redraw writes nothing back
     // Without a Kv label it is the thick plain grade line: no curve.
     Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(r).Ver[2])] = "";
     redibuja();
@@ -241,6 +242,87 @@ TEST_F(Acuerdos, TaludesDeLaSeccionTipoEnElRedibujo) {
     EXPECT_TRUE(rojo_cerca(img, -5 - 3 * u, 1 - 3 * w));  // fill, left
     EXPECT_TRUE(rojo_cerca(img, -5 - 3 * w, 1 + 3 * u));  // cut, left
     EXPECT_TRUE(rojo_cerca(img, 5 + 3 * u, 1 - 3 * w));   // fill, right
+}
+
+}  // namespace
+
+namespace {
+
+// The vertical-curve editor cancelled leaves the drawing as it was: the
+// grade line keeps its type, the picked polyline its codes and names.
+TEST_F(Acuerdos, ParabolicoCanceladoNoCambiaNada) {
+    const std::int32_t r = longitudinal();
+    const std::int32_t g = linea({{0, 110}, {20, 112}, {40, 110}});
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(g)].Ver[0] = -400;
+    Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(g).Ver[2])] = "Kv= 40";
+    extensiones();
+    const u_Puntos puntos = Dibujo_Actual.Pt;
+    const u_Conexiones polilineas = Dibujo_Actual.Cn;
+    const u_Texto textos = Dibujo_Actual.TeX;
+    for (const char* orden_ : {"5126", "5103"}) {
+        orden(orden_);
+        vlm::test::responde<f_ejeV>([](f_ejeV& f) { f.cmdCancelar->click(); }, [&] { clic(*w, 10, 104.5); });
+        EXPECT_TRUE(interaccion().Orden_Actual.empty()) << orden_;
+        EXPECT_EQ(pol(g).Ver[0], -400) << orden_;
+        EXPECT_EQ(pol(r).Ver[0], 0) << orden_;
+        EXPECT_TRUE(Dibujo_Actual.Pt == puntos) << orden_;
+        EXPECT_TRUE(Dibujo_Actual.Cn == polilineas) << orden_;
+        EXPECT_TRUE(Dibujo_Actual.TeX == textos) << orden_;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A Kv typed that does not fit between its neighbours: the user is told
+// the Kv it is drawn with, the code keeps the value typed, and a redraw
+// writes nothing into the drawing. The longest curve at vertex 2 reaches
+// half way to vertex 3: L = 20 m over a change of grade of 0.3, Kv 66.67.
+TEST_F(Acuerdos, KvQueNoCabeSeAvisaYElRedibujoNoLoEscribe) {
+    longitudinal();
+    const std::int32_t g = linea({{0, 113}, {20, 116}, {40, 113}, {60, 117}});
+    extensiones();
+    orden("5126");
+    vlm::test::responde<f_ejeV>(
+        [&](f_ejeV& f) {
+            teclea_celda(*f.tblEje, 2, 4, "20000");
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, 10, 114.5); });
+    const double theta = 0.15 - (-0.15), L = 2 * std::min(20.0, 20.0) / 2;
+    EXPECT_TRUE(mensaje_visto("V-2: Kv= 20000 no cabe, se dibuja con Kv= " + S_FM0(L / theta, 0)));
+    EXPECT_EQ(vlm::rasante::Lee_KV(codigo(g, 2)), 20000);
+    const u_Puntos puntos = Dibujo_Actual.Pt;
+    const u_Conexiones polilineas = Dibujo_Actual.Cn;
+    redibuja();
+    EXPECT_TRUE(Dibujo_Actual.Pt == puntos);
+    EXPECT_TRUE(Dibujo_Actual.Cn == polilineas);
+    // The curve drawn is the one that fits: its tangent points at 10 and 30.
+    const vlm::rasante::Acuerdo a = vlm::rasante::Acuerdo_en_Vertice(20, 116, 0.15, -0.15, L);
+    const QImage img = imagen();
+    for (double x : {12.0, 20.0, 28.0}) EXPECT_TRUE(rojo_cerca(img, x, Cota_en_Acuerdo(a, x))) << x;
+}
+
+}  // namespace
+
+namespace {
+
+// Picked where a plain line drawn before it lies within the pick's reach
+// too, the vertical-curve command takes the grade line, the nearer one, and
+// leaves the other line as it was.
+TEST_F(Acuerdos, ParabolicoPrefiereLaRasanteMasCercana) {
+    const std::int32_t r = longitudinal();
+    const std::int32_t g = linea({{0, 103.05}, {20, 106.05}, {40, 103.05}});
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(g)].Ver[0] = -400;
+    extensiones();
+    const udt_Conexion antes = pol(r);
+    const std::string codigo_antes = codigo(r, 2);
+    orden("5126");
+    vlm::test::responde<f_ejeV>([](f_ejeV& f) { f.cmdAceptar->click(); }, [&] { clic(*w, 10, 104.55); });
+    EXPECT_TRUE(pol(r) == antes);
+    EXPECT_EQ(codigo(r, 2), codigo_antes);
+    EXPECT_GT(vlm::rasante::Lee_KV(codigo(g, 2)), 0);
 }
 
 }  // namespace

@@ -1123,3 +1123,60 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
     EXPECT_EQ(vlm::secciones::Secc_Tipo_Pk()[1].Pk, medio_pk);
     EXPECT_EQ(vlm::secciones::Seccion_de_Pk(medio_pk + 1, 0), dibujo_llamado("Carretera convencional"));
 }
+
+namespace {
+
+// 5104 on a polyline while the work already has its axis: the alignment is
+// built from the polyline picked, which becomes its vertex polygon; the
+// work's axis keeps its code, its vertices and its stations.
+TEST_F(Eje_Programa, ElEjeDeClotoidesSeHaceDeLaPolilineaElegida) {
+    auto& d = Dibujo_Actual;
+    const auto& P = d.Pt;
+    d.Cn.Cn[static_cast<std::size_t>(pol)].Ver[0] = -3001;
+    const udt_Conexion eje_antes = d.Cn.Cn[static_cast<std::size_t>(pol)];
+    // A second polyline 60 m north with a curve at its middle vertex.
+    const std::int32_t base = d.Pt.nPtos;
+    Punto_crea("", kX, kY + 60, 0, "", 1);
+    Punto_crea("", kX + 150, kY + 70, 0, "R=90 L=20", 1);
+    Punto_crea("", kX + 320, kY + 60, 0, "", 1);
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    for (std::int32_t i = 1; i <= 3; ++i) l[static_cast<std::size_t>(i)] = base + i;
+    Pol_crea_Indices(3, l);
+    const std::int32_t elegida = d.Cn.NoPoli;
+    redibuja();
+    orden("5104");
+    vlm::test::responde<vlm::ejes::f_Clo>([](vlm::ejes::f_Clo& f) { f.cmdAceptar->click(); },
+                                          [&] { clic(*w, kX + 75, kY + 65); });
+    // The work's axis as it was.
+    const auto& eje = d.Cn.Cn[static_cast<std::size_t>(pol)];
+    EXPECT_EQ(eje.Ver[0], -3001);
+    EXPECT_EQ(eje.nVer, eje_antes.nVer);
+    EXPECT_EQ(eje.Ver, eje_antes.Ver);
+    // The picked polyline is the vertex polygon of the new alignment, which
+    // runs from its first vertex to its last.
+    EXPECT_EQ(d.Cn.Cn[static_cast<std::size_t>(elegida)].Ver[0], -601);
+    ASSERT_EQ(d.Cn.NoPoli, elegida + 1);
+    const auto& nueva = d.Cn.Cn[static_cast<std::size_t>(elegida + 1)];
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(nueva.Capa)].Nombre, "Eje Clotoides");
+    ASSERT_GT(nueva.nVer, 2);
+    const auto a = static_cast<std::size_t>(nueva.Ver[1]), z = static_cast<std::size_t>(nueva.Ver[static_cast<std::size_t>(nueva.nVer)]);
+    EXPECT_NEAR(P.X[a], kX, 1e-6);
+    EXPECT_NEAR(P.Y[a], kY + 60, 1e-6);
+    EXPECT_NEAR(P.X[z], kX + 320, 1e-6);
+    EXPECT_NEAR(P.Y[z], kY + 60, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// A curve too big for its straights shows the marker at its vertex, and the
+// status line says which vertex it is.
+TEST_F(Eje_Programa, UnaCurvaQueNoCabeLoDiceEnLaLineaDeEstado) {
+    Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(primero + 1)] = "R=900 L=300";
+    redibuja();
+    EXPECT_EQ(w->LabXYZ[0]->text().toStdString(), "La curva no cabe en el vértice V-2");
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/core/model/dibujos.h"
 #include "app/roads/alineacion/eje_planta.h"
@@ -142,12 +144,15 @@ TEST_F(Carreteras_Programa, EjeTransversalesYRasanteHacenLaObraLineal) {
     EXPECT_NEAR(punto("0+020", "c10").second, 4000000, 1e-3);
     const std::int32_t rasante = dibujo("LONGITUDINAL", "Rasante Eje 1");
     ASSERT_GT(rasante, 0);
-    M_Dibujo_Pon(rasante, true);
-    EXPECT_EQ(de_tipo(-2), 1);
+    // Opened from the tree, as the user does: fitted to its extent once.
+    elige(rasante);
+    // Read into the work's longitudinal drawing it is the work's grade line.
+    EXPECT_EQ(de_tipo(-400), 1);
+    EXPECT_EQ(de_tipo(-2), 0);
     EXPECT_DOUBLE_EQ(Dibujo_Actual.Zm.Def_Vert, 5);
     std::int32_t kv = 0;
     for (std::int32_t k = 1; k <= Dibujo_Actual.Pt.nPtos; ++k) {
-        // The grade line's redraw writes its codes in its own form ("Kv= 8000.00").
+        // The Kv as the file gives it, which the redraw leaves as it is.
         const std::string& c = Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(k)];
         kv += c.rfind("Kv=", 0) == 0 && S_Val(c.substr(3)) == 8000;
     }
@@ -207,6 +212,76 @@ TEST_F(Carreteras_Programa, UnEjeDañadoSeRechazaSinTocarElProyecto) {
     EXPECT_EQ(Dibujos.N, n0);
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, p0);
     EXPECT_TRUE(mensaje_visto("No se puede leer via.eje: El fichero no es de texto: la línea 3"));
+}
+
+// Every file is read and checked before the project is given up: a
+// cross-section file cut short refuses the import with its line, and no
+// question of a new project is asked.
+TEST_F(Carreteras_Programa, UnTransversalCortadoSeRechazaAntesDelProyectoNuevo) {
+    std::string t = lee(tra);
+    t.resize(t.size() - 9);  // the last line cut in the middle
+    escribe(tra, t);
+    const std::int32_t n0 = Dibujos.N, p0 = Dibujo_Actual.Pt.nPtos;
+    const std::string nombre = Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre;
+    responde(1, 1, 1);
+    guion.ficheros.push_back(eje);
+    orden("1426");
+    EXPECT_TRUE(mensaje_visto("No se puede leer via.tra: La línea 25 está incompleta"));
+    EXPECT_FALSE(mensaje_visto("Si quieres seguir se perderan los datos actuales."));
+    EXPECT_EQ(Dibujos.N, n0);
+    EXPECT_EQ(Dibujo_Actual.Pt.nPtos, p0);
+    EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre, nombre);
+}
+
+// Files named in capitals are found beside the axis all the same.
+TEST_F(Carreteras_Programa, LosFicherosEnMayusculasSeEncuentranJuntoAlEje) {
+    const auto d = carpeta.path();
+    for (auto [de, a] : {std::pair{eje, "VIA2.EJE"}, std::pair{tra, "VIA2.TRA"}, std::pair{ras, "VIA2.RAS"}})
+        std::filesystem::rename(de, d / a);
+    responde(1, 1, 1);
+    guion.ficheros.push_back((d / "VIA2.EJE").string());
+    guion.cajas.respuestas.push_front(vlm::platform::resp::No);
+    orden("1426");
+    EXPECT_EQ(guion.ficheros_pedidos.size(), 1u);
+    EXPECT_GT(dibujo("PLANTA", "VIA2.EJE"), 0);
+    EXPECT_GT(dibujo("LONGITUDINAL", "Rasante Eje 1"), 0);
+}
+
+// The imported road is a linear work the earthworks run on: its
+// cross-sections cut at the stations, its longitudinal drawing holding the
+// imported grade line as the work's, and 5113 boxes the sections with the
+// typical section chosen.
+TEST_F(Carreteras_Programa, LaObraImportadaTieneSeccionesRasanteYCubica) {
+    responde(1, 1, 1);
+    guion.propiedades.back().elegidos[4] = 2;  // "1 - Autovía.vel"
+    guion.ficheros.push_back(eje);
+    guion.cajas.respuestas.push_front(vlm::platform::resp::No);
+    orden("1426");
+    const auto s = secciones_del_eje(1);
+    ASSERT_GE(s.size(), 5u);
+    const std::int32_t rasante = dibujo("LONGITUDINAL", "Rasante Eje 1");
+    ASSERT_GT(rasante, 0);
+    M_Dibujo_Pon(rasante, true);
+    pinta();
+    std::vector<std::pair<double, double>> v;
+    for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k) {
+        const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)];
+        if (c.Ver[0] != -400) continue;
+        for (std::int32_t i = 1; i <= c.nVer; ++i) {
+            const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(i)]);
+            v.emplace_back(Dibujo_Actual.Pt.X[q], Dibujo_Actual.Pt.Y[q]);
+        }
+    }
+    EXPECT_EQ(v, (std::vector<std::pair<double, double>>{{0, 100}, {40, 104}, {80, 102}}));
+    const std::int32_t planta = dibujo("PLANTA", "via.eje");
+    ASSERT_GT(planta, 0);
+    M_Dibujo_Pon(planta, true);
+    pinta();
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    EXPECT_FALSE(mensaje_visto("no tiene rasante"));
+    std::size_t cajeadas = 0;
+    for (const auto* p : secciones_del_eje(1)) cajeadas += p->Cb.Otro.rfind("Seccion", 0) == 0;
+    EXPECT_GT(cajeadas, 0u);
 }
 
 }  // namespace

@@ -91,3 +91,55 @@ TEST_F(Programa, InvertirElEjeLoRecorreAlReves) {
     EXPECT_TRUE(mensaje_visto("debes estar en un duibujo de Planta"));
     EXPECT_EQ(xs(longitudinal), (std::vector<double>{0, 40, 100}));
 }
+
+// A grade line that does not start at chainage 0, with its alignment: each
+// point goes to PK(start) + PK(end) - PK, the ends of the two lines, and a
+// second run gives every point back where it was.
+TEST_F(Programa, InvertirLaRasanteConservaSusExtremos) {
+    struct Caso {
+        std::vector<std::pair<double, double>> rasante, alineacion;
+    } casos[] = {
+        {{{10, 500}, {50, 504}, {110, 501}}, {{10, 500}, {30, 508}, {110, 501}}},
+        {{{1000, 80}, {1025.5, 82}, {1240, 79}}, {{1000, 80}, {1100, 85}, {1240, 79}}},
+    };
+    for (const auto& c : casos) {
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Obra_Numero_Pon(1);
+        M_Añade_planta("Trazado", false);
+        const std::int32_t planta = Dibujos.a;
+        polilinea(-3001, {{0, 0}, {120, 10}, {200, 110}});
+        Velmora_Haz();
+        Crear("LONGITUDINAL", "Rasante Eje 1");
+        const std::int32_t longitudinal = Dibujos.a;
+        polilinea(-401, c.alineacion);
+        polilinea(-400, c.rasante);
+        Velmora_Haz();
+        M_Dibujo_Pon(planta, true);
+        const double inicio = c.rasante.front().first, fin = c.rasante.back().first;
+        auto espejo = [&](const std::vector<std::pair<double, double>>& v) {
+            std::vector<double> r;
+            for (auto it = v.rbegin(); it != v.rend(); ++it) r.push_back(inicio + fin - it->first);
+            return r;
+        };
+        auto originales = [](const std::vector<std::pair<double, double>>& v) {
+            std::vector<double> r;
+            for (const auto& p : v) r.push_back(p.first);
+            return r;
+        };
+        // The alignment is the polyline before the last.
+        auto xs_alineacion = [&] {
+            const Entidades_Ref e = vlm::Entidades_de(longitudinal);
+            const auto& a = e.Cn.Cn[static_cast<std::size_t>(e.Cn.NoPoli - 1)];
+            std::vector<double> x;
+            for (std::int32_t i = 1; i <= a.nVer; ++i)
+                x.push_back(e.Pt.X[static_cast<std::size_t>(a.Ver[static_cast<std::size_t>(i)])]);
+            return x;
+        };
+        orden("5182");
+        EXPECT_EQ(xs(longitudinal), espejo(c.rasante)) << inicio;
+        EXPECT_EQ(xs_alineacion(), espejo(c.alineacion)) << inicio;
+        orden("5182");
+        EXPECT_EQ(xs(longitudinal), originales(c.rasante)) << inicio;
+        EXPECT_EQ(xs_alineacion(), originales(c.alineacion)) << inicio;
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "app/core/model/clases.h"
 #include "common/texto.h"
 #include "app/core/model/dibujos.h"
+#include "libs/Vlm4_ejes/tabla_eje.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
 #include "vlm_test/modal.h"
 
@@ -162,6 +164,51 @@ struct Secciones_Obra : Obra_Lineal_Fixture {
         guion.propiedades.push_back(propiedades);
         orden("4212");
         clic(*w, 0, 0);
+    }
+    // The boxed sections of the axis: on the straight ends the placed
+    // typical section keeps its 2 % crown on both sides; over the circular
+    // arc of the bend to the left it leans into it at the full 8 %.
+    void peralte_en_la_curva(std::int32_t eje) {
+        const auto& o = vlm::roads::Obra_Actual();
+        // Each boxed section's crossfall (%) left and right of the axis vertex
+        // of its placed typical section.
+        struct Pendientes {
+            double pk, izq, dch;
+        };
+        std::vector<Pendientes> p;
+        for (auto* s : secciones(eje)) {
+            EXPECT_EQ(s->Cb.Otro.substr(0, 7), "Seccion") << s->Nombre;
+            const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(s - &Dibujos.D[0]));
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+                const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+                if (c.Ver[0] != -505) continue;
+                auto X = [&](std::int32_t v) { return e.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
+                auto Y = [&](std::int32_t v) { return e.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
+                for (std::int32_t v = 2; v < c.nVer; ++v)
+                    if (std::abs(X(v)) < 1e-6)
+                        p.push_back({s->Cb.Pk, 100 * (Y(v - 1) - Y(v)) / -X(v - 1), 100 * (Y(v + 1) - Y(v)) / X(v + 1)});
+            }
+        }
+        ASSERT_EQ(p.size(), secciones(eje).size());
+        // The ends are on the straights: the crown as drawn.
+        for (const auto* q : {&p.front(), &p.back()}) {
+            EXPECT_NEAR(q->izq, -2, 1e-6) << q->pk;
+            EXPECT_NEAR(q->dch, -2, 1e-6) << q->pk;
+        }
+        // Over the circular arc it leans into the bend at the full 8 %.
+        const auto& r = o.Sing_Rotulo;
+        const auto re = std::find(r.begin(), r.end(), "R.E."), rs = std::find(r.begin(), r.end(), "R.S.");
+        ASSERT_TRUE(re != r.end() && rs != r.end());
+        const double desde = o.Sing_PK[static_cast<std::size_t>(re - r.begin())],
+                     hasta = o.Sing_PK[static_cast<std::size_t>(rs - r.begin())];
+        int en_curva = 0;
+        for (const auto& q : p)
+            if (q.pk > desde - 1e-9 && q.pk < hasta + 1e-9) {
+                ++en_curva;
+                EXPECT_NEAR(q.izq, -8, 1e-6) << q.pk;
+                EXPECT_NEAR(q.dch, 8, 1e-6) << q.pk;
+            }
+        EXPECT_GT(en_curva, 0);
     }
     // A level grade line at height z through the chainages xs, drawn in the
     // work's longitudinal drawing (its store index into *lon) in place of
@@ -518,45 +565,37 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
     elige(planta);
     vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
 
-    // Each boxed section's crossfall (%) left and right of the axis vertex
-    // of its placed typical section.
-    struct Pendientes {
-        double pk, izq, dch;
-    };
-    std::vector<Pendientes> p;
-    for (auto* s : secciones(eje)) {
-        EXPECT_EQ(s->Cb.Otro.substr(0, 7), "Seccion") << s->Nombre;
-        const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(s - &Dibujos.D[0]));
-        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
-            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
-            if (c.Ver[0] != -505) continue;
-            auto X = [&](std::int32_t v) { return e.Pt.X[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
-            auto Y = [&](std::int32_t v) { return e.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]; };
-            for (std::int32_t v = 2; v < c.nVer; ++v)
-                if (std::abs(X(v)) < 1e-6)
-                    p.push_back({s->Cb.Pk, 100 * (Y(v - 1) - Y(v)) / -X(v - 1), 100 * (Y(v + 1) - Y(v)) / X(v + 1)});
-        }
-    }
-    ASSERT_EQ(p.size(), secciones(eje).size());
-    // The ends are on the straights: the crown as drawn.
-    for (const auto* q : {&p.front(), &p.back()}) {
-        EXPECT_NEAR(q->izq, -2, 1e-6) << q->pk;
-        EXPECT_NEAR(q->dch, -2, 1e-6) << q->pk;
-    }
-    // Over the circular arc it leans into the bend at the full 8 %.
-    const auto& r = o.Sing_Rotulo;
-    const auto re = std::find(r.begin(), r.end(), "R.E."), rs = std::find(r.begin(), r.end(), "R.S.");
-    ASSERT_TRUE(re != r.end() && rs != r.end());
-    const double desde = o.Sing_PK[static_cast<std::size_t>(re - r.begin())],
-                 hasta = o.Sing_PK[static_cast<std::size_t>(rs - r.begin())];
-    int en_curva = 0;
-    for (const auto& q : p)
-        if (q.pk > desde - 1e-9 && q.pk < hasta + 1e-9) {
-            ++en_curva;
-            EXPECT_NEAR(q.izq, -8, 1e-6) << q.pk;
-            EXPECT_NEAR(q.dch, 8, 1e-6) << q.pk;
-        }
-    EXPECT_GT(en_curva, 0);
+    peralte_en_la_curva(eje);
+}
+
+// The same with the superelevation set by the box-cut's properties (5119)
+// before the work is made, the typical section's properties then changing
+// only a slope: the earthwork run turns its sections all the same (the
+// superelevation lists the work's first run made stay for the box-cut).
+TEST_F(Secciones_Obra, ElCajeoConPeralteDeLasPropiedadesPreviasGiraLaSeccion) {
+    vlm::Servicio_Guionado::Respuesta_Prop peralte;
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    guion.propiedades.push_back(peralte);
+    orden("5119");
+    añade_eje({{x0, y0 - 2, ""}, {x0 + 17, y0 - 2, "R=30 L=6"}, {x0 + 35, y0 + 3, ""}});
+    // Stations every 2 m, so that some fall on the short arc.
+    crea_obra_tecleada(*w, x0 + 1.5, y0 - 2, "2", "8", "6");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    const std::int32_t eje = o.Numero;
+    double zmax = -1e300;
+    for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
+    const double z = std::round(zmax) + 1;
+    vlm::Servicio_Guionado::Respuesta_Prop talud;
+    talud.textos = {{2, "3/2"}};
+    seccion_tipo({{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}}, talud);
+    rasante_a_nivel(eje, z, {-5, o.PK_Final + 5});
+    if (HasFatalFailure()) return;
+    const std::int32_t planta = planta_del_eje(eje);
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); }, [] { orden("5113"); });
+    peralte_en_la_curva(eje);
 }
 
 // "Obra Explanada" from the finder's 5118: the plain axis polyline picked
@@ -769,6 +808,108 @@ TEST_F(Compensacion_Obra, DosPuntosConLosExtremosFijosNoSeMueven) {
     compensa(1, "5", "5", "1", vlm::platform::resp::Yes);
     EXPECT_TRUE(mensaje_visto("Con dos puntos en la rasante debes dejar al menos un extemos movible"));
     EXPECT_EQ(rasante(), inicial);
+}
+
+}  // namespace
+
+namespace {
+
+// The grade line designed in the work's longitudinal drawing with the
+// vertical-curve command (its alignment and its final line, each on a layer
+// of its own) outlives "Recalcular" of the linear work: both come back with
+// their vertices where they were, on their layers.
+TEST_F(Secciones_Obra, RecalcularConservaLaRasanteDisenadaEnAlzado) {
+    crea_obra();
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    const std::int32_t eje = o.Numero;
+    const std::int32_t lon = dibujo("Rasante Eje " + std::to_string(eje), "LONGITUDINAL");
+    ASSERT_GT(lon, 0);
+    double zmax = -1e300;
+    for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
+    const double z = std::round(zmax) + 2;
+    elige(lon);
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    const std::pair<double, double> v[] = {{0, z}, {17, z + 3}, {kLargo, z}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        Punto_crea("", v[k].first, v[k].second, 0, "", 1);
+        l[k + 1] = Dibujo_Actual.Pt.nPtos;
+    }
+    Pol_crea_Indices(3, l);
+    Zoom_Ventana(-5, z - 6, kLargo + 5, z + 8);
+    pinta();
+    orden("5103");
+    vlm::test::responde<vlm::ejes::f_ejeV>([](vlm::ejes::f_ejeV& f) { f.cmdAceptar->click(); },
+                                           [&] { clic(*w, 8.5, z + 1.5); });
+    // The polylines on each of the two layers, as lists of vertices.
+    using Vertices = std::vector<std::pair<double, double>>;
+    auto en_capa = [](const char* nombre) {
+        std::vector<Vertices> r;
+        const auto& d = Dibujo_Actual;
+        for (std::int32_t k = 1; k <= d.Cn.NoPoli; ++k) {
+            const auto& c = d.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Capa < 1 || c.Capa > d.Cp.nocap || d.Cp.Capas[static_cast<std::size_t>(c.Capa)].Nombre != nombre) continue;
+            Vertices vs;
+            for (std::int32_t i = 1; i <= c.nVer; ++i) {
+                const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(i)]);
+                vs.emplace_back(d.Pt.X[q], d.Pt.Y[q]);
+            }
+            r.push_back(std::move(vs));
+        }
+        return r;
+    };
+    const auto alineacion = en_capa("Rasante_Alineacion"), final = en_capa("Rasante_Final");
+    ASSERT_EQ(alineacion.size(), 1u);
+    ASSERT_EQ(final.size(), 1u);
+    EXPECT_EQ(alineacion[0], (Vertices(std::begin(v), std::end(v))));
+    ASSERT_GT(final[0].size(), 3u);
+
+    const std::int32_t planta = planta_del_eje(eje);
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    crea_obra();
+    EXPECT_TRUE(mensaje_visto("Se recalculará el Eje " + std::to_string(eje)));
+    // The store moved as the sections were cut again.
+    elige(dibujo("Rasante Eje " + std::to_string(eje), "LONGITUDINAL"));
+    EXPECT_EQ(en_capa("Rasante_Alineacion"), alineacion);
+    EXPECT_EQ(en_capa("Rasante_Final"), final);
+    // The rebuilt drawing keeps its own eight layers first.
+    EXPECT_EQ(Dibujo_Actual.Cp.Capas[2].Nombre, "Rasante Vertical");
+    EXPECT_EQ(Dibujo_Actual.Cp.nocap, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Sections read from a file before the linear work is made are not the
+// work's to throw away in silence: its run asks first, and when declined
+// they stay and no set is cut; agreed, the run's sections stand for them.
+TEST_F(Secciones_Obra, LaObraLinealPreguntaAntesDeBorrarLosPerfilesLeidos) {
+    const std::int32_t plano = Dibujos.a;
+    const auto p = carpeta.path() / "leidos.tra";
+    std::ofstream(p, std::ios::binary) << "100 -5 20.1 T\r\n100 0 20.4 E\r\n100 5 20.2 T\r\n120 -5 21.0\r\n120 5 21.3\r\n";
+    guion.ficheros.push_back(p.string());
+    orden("4215");
+    auto leidos = [] {
+        std::int32_t n = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+            n += Dibujos.D[static_cast<std::size_t>(i)].CLASE == "PERFIL" && Dibujos.D[static_cast<std::size_t>(i)].Cb.Xeje == 0;
+        return n;
+    };
+    ASSERT_EQ(leidos(), 2);
+    elige(plano);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::No);
+    crea_obra();
+    EXPECT_TRUE(mensaje_visto("Exiten  2 Perfiles Transversales que se eliminaran"));
+    EXPECT_EQ(leidos(), 2);
+    EXPECT_EQ(secciones(vlm::roads::Obra_Actual().Numero).size(), 2u);
+    elige(plano);
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+    crea_obra();
+    EXPECT_EQ(leidos(), 0);
+    EXPECT_EQ(secciones(vlm::roads::Obra_Actual().Numero).size(), 5u);
 }
 
 }  // namespace

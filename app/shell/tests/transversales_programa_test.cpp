@@ -2,6 +2,7 @@
 // the command number, the pick of the axis and the scripted dialog to the
 // section drawings, their headers and heights, and the plan's marks.
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
+#include "libs/Vlm4_ejes/tabla_eje.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "vlm_test/modal.h"
@@ -450,3 +452,51 @@ TEST_F(Transversales, LosPerfilesAnterioresDelEjeSeEliminanSoloSiSeAcepta) {
         vlm::ordenes::interaccion().Orden_Actual.clear();
     }
 }
+
+namespace {
+
+// A section by chainage cancelled in its dialog leaves every polyline's type
+// as it was; the axis a section was made on stays the user's when the
+// circular-curve command then builds another axis, which clears only its
+// own earlier work.
+TEST_F(Transversales, PerfilPorPkCanceladoNoMarcaElEjeYLasCurvasNoLoBorran) {
+    auto& d = Dibujo_Actual;
+    const std::int32_t tipo = d.Cn.Cn[eje].Ver[0];
+    const auto vertices = d.Cn.Cn[eje].Ver;
+    orden("4208");
+    dialogo(vlm::Cierre::Cancelar);
+    clic(*w, x0 + 5, y0);
+    EXPECT_TRUE(perfiles().empty());
+    EXPECT_EQ(d.Cn.Cn[eje].Ver[0], tipo);
+    // Now made: the axis carries the mark of a plan axis.
+    dialogo();
+    clic(*w, x0 + 5, y0);
+    ASSERT_EQ(perfiles().size(), 1u);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    pinta();
+    EXPECT_TRUE(vlm::ordenes::interaccion().Orden_Actual.empty());
+    EXPECT_EQ(d.Cn.Cn[eje].Ver[0], -600);
+    const std::int32_t polis = d.Cn.NoPoli;
+    // Another alignment south of it, with one bend.
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    const double xs[] = {x0, x0 + 15, x0 + 30}, ys[] = {y0 - 20, y0 - 20, y0 - 10};
+    for (int k = 0; k < 3; ++k) {
+        Punto_crea("", xs[k], ys[k], 0, "", d.Capa_Actual);
+        l[static_cast<std::size_t>(k + 1)] = d.Pt.nPtos;
+    }
+    Pol_crea_Indices(3, l);
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    orden("5101");
+    vlm::test::responde<vlm::ejes::f_eje>([](vlm::ejes::f_eje& f) { f.cmdAceptar->click(); },
+                                          [&] { clic(*w, x0 + 7.5, y0 - 20); });
+    ASSERT_EQ(d.Cn.NoPoli, polis + 2);
+    EXPECT_EQ(d.Cn.Cn[eje].Ver[0], -600);
+    auto ahora = d.Cn.Cn[eje].Ver;
+    ahora[0] = tipo;
+    EXPECT_EQ(ahora, vertices);
+    EXPECT_EQ(d.Cp.Capas[static_cast<std::size_t>(d.Cn.Cn[polis + 2].Capa)].Nombre, "Eje_Final");
+}
+
+}  // namespace

@@ -25,26 +25,57 @@ std::vector<std::string> nombres_y_codigos(const Plano_Eje& p) {
 }
 
 TEST(Carreteras, LineasQueCuentanYSusValores) {
-    // Fewer than eight parts (empty ones included) is no element; a header
-    // line of eight parts reads as values 0; "," is a decimal separator and
-    // signs of A and R go.
-    const std::string t = "cabecera corta\r\n"
-                          "a b c d e f g h\r\n"
-                          "1  0 100,5 200.25 0 -30 -250\r\n"
-                          "x 1 2\r\n";
+    // Blank lines are skipped; "," is a decimal separator and signs of A and
+    // R go; parts after the sixth value are not read.
+    const std::string t = "\r\n"
+                          "   \r\n"
+                          "1  0 100,5 200.25 0 -30 -250 x\r\n"
+                          "E 0 1e2 -2 0 0 0 0\r\n";
     const auto v = Lee_Eje(t);
     ASSERT_EQ(v.size(), 2u);
-    EXPECT_EQ(v[0], (Linea_Eje{0, 0, 0, 0, 2}));
-    EXPECT_EQ(v[1], (Linea_Eje{100.5, 200.25, 30, 250, 3}));
-    // The grade line's five values; Kv 0 or less is none.
-    const auto r = Lee_Ras("V 120 653,25 8000 0 0 0 0\r\nV 0 1 2\r\nV  240 650 -5 0 0 0\n");
+    EXPECT_EQ(v[0], (Linea_Eje{100.5, 200.25, 30, 250, 3}));
+    EXPECT_EQ(v[1], (Linea_Eje{100, -2, 0, 0, 4}));
+    // The grade line's values; Kv 0 or less is none.
+    const auto r = Lee_Ras("V 120 653,25 8000 0 0 0 0\r\n\r\nV  240 650 -5 0 0 0\n");
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0], (Vertice_Ras{120, 653.25, 8000}));
     EXPECT_EQ(r[1], (Vertice_Ras{240, 650, -5}));
     // A cross-section point's code is its fourth value as written, also a number.
-    const auto s = Lee_Tra("P 20 -7,5 101.2 0012 x\r\nP 1 2\r\n");
+    const auto s = Lee_Tra("P 20 -7,5 101.2 0012 x\r\n");
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0], (Punto_Tra{20, -7.5, 101.2, "0012"}));
+}
+
+// A line cut short or a value that is no number refuses the whole file,
+// naming the line; nothing is read past it.
+TEST(Carreteras, LineasCortadasOMalEscritasSeRechazan) {
+    const std::string bien = linea(0, 0, 0, 0) + linea(100, 0, 0, 0);
+    const struct {
+        const char* caso;
+        std::string texto;
+        int fichero;  // 0 axis, 1 grade line, 2 cross-sections
+        std::string mensaje;
+    } casos[] = {
+        {"eje cortado a media línea", bien + "E 0 500100 40000", 0, "La línea 3 está incompleta"},
+        {"cabecera de texto", "cabecera corta\r\n" + bien, 0, "La línea 1 está incompleta"},
+        {"letra O por cero", bien + "E 0 11O0 200 0 0 0 0\r\n", 0, "La línea 3 tiene \"11O0\", que no es un número"},
+        {"radio ilegible", "E 0 1 2 0 0 2S0 0\r\n" + bien, 0, "La línea 1 tiene \"2S0\", que no es un número"},
+        {"última línea de rasante cortada", "V 0 100 0 0 0 0 0\r\nV 40 104 8000 0 0 0 0\r\nV 80 10", 1,
+         "La línea 3 está incompleta"},
+        {"cota de rasante ilegible", "V 0 1OO 0 0 0 0 0\r\n", 1, "La línea 1 tiene \"1OO\", que no es un número"},
+        {"transversal cortado", "T 0 -10 100.5 c0 0\r\nT 0 0\r\n", 2, "La línea 2 está incompleta"},
+        {"distancia ilegible", "T 0 -1O 100.5 c0 0\r\n", 2, "La línea 1 tiene \"-1O\", que no es un número"},
+    };
+    for (const auto& c : casos) {
+        try {
+            if (c.fichero == 0) Lee_Eje(c.texto);
+            else if (c.fichero == 1) Lee_Ras(c.texto);
+            else Lee_Tra(c.texto);
+            ADD_FAILURE() << c.caso << ": read without a word";
+        } catch (const Error_Carreteras& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensaje) << c.caso;
+        }
+    }
 }
 
 TEST(Carreteras, PlanoDelEje) {
