@@ -181,7 +181,6 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
         {"2144", "relee los rótulos de los puntos de los ajustes aunque se cancele"},
         {"5114", "la sección tipo cerrada cambia el proyecto"},
         {"5125", "eliminar eje con Esc cambia el proyecto"},
-        {"5311", "la cuadrícula cancelada cambia el proyecto"},
         {"5513", "los perfiles del terreno cancelados cambian el proyecto y dejan un nivel"},
         {"5517", "los volúmenes de tierra cancelados dejan un nivel de deshacer"},
     };
