@@ -1,8 +1,10 @@
 // The user's settings file (<config>/Velmora/Velmora.ini, an INI file anyone
 // can edit), as the settings store reads it: every section and key listed
-// and read back; then a value written, which rewrites the file, and the file
-// read again holds every section, key and value it held before; and so once
-// more over the file as the store wrote it.
+// and read back; then a value written, after which the file starts with
+// every byte it had (a write changes only its own key's line, and a new
+// section goes at the end) and, read again, holds every section, key and
+// value it held before; and so once more over the file as the store wrote
+// it.
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -35,9 +37,6 @@ Contenido lee_todo() {
             VLM_FUZZ_CUMPLE(!k.empty());
             VLM_FUZZ_CUMPLE(vlm::platform::settings_get(APP, s, k).has_value());
         }
-        // A section with no key the store can reach holds nothing to keep:
-        // QSettings may write a hand-edited "[a/b" with its key-less line
-        // under another name.
         if (!claves.empty()) c.emplace_back(s, std::move(claves));
     }
     return c;
@@ -61,11 +60,24 @@ bool contenido_en(const Contenido& a, const Contenido& b) {
     return true;
 }
 
-// Writes one value, which rewrites the file, and reads the file again.
-Contenido escribe_y_relee(const std::string& ruta, const char* valor) {
-    vlm::platform::settings_save(APP, SECCION, "Clave", valor);
+std::string lee_fichero(const std::string& ruta) {
     std::ifstream f(ruta, std::ios::binary);
-    const std::string escrito((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+bool nombra_la_nuestra(const std::string& bytes) {
+    std::string b = bytes;
+    for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return b.find("fuzz") != std::string::npos;
+}
+
+// Writes one value and reads the file again.
+Contenido escribe_y_relee(const std::string& ruta, const char* valor) {
+    const std::string antes = lee_fichero(ruta);
+    vlm::platform::settings_save(APP, SECCION, "Clave", valor);
+    const std::string escrito = lee_fichero(ruta);
+    // Without a section of that name in it, the file keeps every byte it had.
+    if (!nombra_la_nuestra(antes)) VLM_FUZZ_CUMPLE(escrito.compare(0, antes.size(), antes) == 0);
     pon_fichero(ruta, escrito);
     VLM_FUZZ_CUMPLE(vlm::platform::settings_get(APP, SECCION, "clave") == std::optional<std::string>(valor));
     return lee_todo();
@@ -83,8 +95,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t n) 
     const Contenido antes = lee_todo();
     // No write loses anything the file held: neither the first, over the
     // hand-edited file, nor the next, over the file as the store wrote it.
-    // More may come out (QSettings brings out, over one write or two, a key
-    // that a malformed line hid, such as "/a/b" before any section).
     const Contenido una = escribe_y_relee(ruta, "valor");
     VLM_FUZZ_CUMPLE(contenido_en(antes, una));
     VLM_FUZZ_CUMPLE(contenido_en(una, escribe_y_relee(ruta, "otro")));

@@ -33,7 +33,8 @@ B=$RAIZ/build/fuzz
 TODOS=(fichero_vel carga_vel seleccion formatos rejilla_asc mundo foto menu idioma barras estilos colores intercambio
        comandos sugerencias enlaces recursos actualizacion tabla libreta_rad ostrak esquema_col puntos_ascii
        perfiles_texto ajustes fuentes tabla_codigos pegado_tabla pegado_ascii fecha_splash imagen_documento
-       lector_dxf documento_dxf landxml kml las laz_texto carreteras)
+       lector_dxf documento_dxf landxml kml las laz_texto carreteras fuentes_cad numero_tecleado punto_tecleado
+       sel_id)
 if [ "$#" -gt 0 ]; then OBJETIVOS=("$@"); else OBJETIVOS=("${TODOS[@]}"); fi
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is missing (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -69,18 +70,46 @@ semillas() {
     recursos) cp resources/recursos.txt "$d" ;;
     ajustes) cp fuzz/semillas/colores/* "$d" ;;
     fuentes) cp resources/fuentes_.txt "$d" && cp app/shell/ventana/tests/data/fuentes_.txt "$d/prueba_fuentes_.txt" ;;
+    fuentes_cad) cp resources/fuentesok.txt "$d" ;;
+    sel_id)
+      # The tails of the work files' selections, each with the copy id behind it.
+      local v
+      for v in resources/Ejemplos/*.vel; do
+        if [ "$(stat -c %s "$v")" -lt 200000 ]; then
+          { tail -c 2000 "$v"; printf 'Copia nº 0123456789abcdef'; } > "$d/$(basename "$v" .vel).vpp"
+        fi
+      done ;;
     pegado_ascii) cp fuzz/semillas/puntos_ascii/* "$d" ;;
     lector_dxf|documento_dxf) cp libs/Vlm4_Dxf_I/tests/data/*.dxf "$d" ;;
   esac
   if [ -d "fuzz/semillas/$t" ]; then cp fuzz/semillas/"$t"/* "$d" 2>/dev/null || true; fi
 }
 
+# Each cap covers the target's largest seed (a cut seed is a reader's input
+# never tried whole) and the inputs its reader is built for; past that a
+# mutation costs time and finds what a smaller one finds.
 max_len() {
   case $1 in
-    fichero_vel|carga_vel|formatos|seleccion|foto|imagen_documento|fuentes) echo 16384 ;;
+    # The work files and their selections: the examples and sheets up to
+    # 79 KB (the 1.5 MB survey is left out of the seeds, see above).
+    fichero_vel|carga_vel|formatos|seleccion) echo 98304 ;;
+    # Images up to 20 KB seeded; a picture pasted or inserted is larger,
+    # its chunks and headers are met within the first tens of KB.
+    foto|imagen_documento) echo 65536 ;;
+    # DXF drawings up to 21 KB seeded; a header, tables and entities of
+    # every kind fit in 64 KB. A LAS/LandXML/KML/grid/ASCII file in use
+    # runs to megabytes of the same records: 64 KB holds its header, its
+    # variable records and hundreds of them.
+    documento_dxf|lector_dxf|las|landxml|kml|rejilla_asc|puntos_ascii) echo 65536 ;;
     # The menu's lines end at 1024 bytes, a code table at 1000 rows; the
     # settings file and a pasted text have no end of their own.
-    idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii|lector_dxf) echo 65536 ;;
+    idioma|comandos|menu|sugerencias|estilos|ajustes|tabla_codigos|pegado_tabla|pegado_ascii) echo 65536 ;;
+    # A font list: 116 (window) or 500 (CAD) entries of a few dozen bytes.
+    fuentes|fuentes_cad) echo 32768 ;;
+    # One typed line of the number prompt and of the point box.
+    numero_tecleado|punto_tecleado) echo 4096 ;;
+    # Only the file's last 64 bytes are read, the clipboard's text whole.
+    sel_id) echo 8192 ;;
     *) echo 8192 ;;
   esac
 }

@@ -166,6 +166,86 @@ bool extension_cabe(const VArray<VBool>& usables, std::int32_t PtosZ0, double& l
     return e.x1 - e.x0 <= kExtensionMax && e.y1 - e.y0 <= kExtensionMax;
 }
 
+// The forced segments that are no longer sides of the model: a later
+// segment that crossed one cut it away. A segment that met a model vertex
+// on its way stands as its pieces, sides from vertex to vertex along it.
+std::vector<std::pair<std::int32_t, std::int32_t>> perdidas_en_el_modelo(const std::vector<std::int32_t>& forzados,
+                                                                        const VArray<std::int32_t>& ini,
+                                                                        const VArray<std::int32_t>& fin) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> perdidas;
+    if (forzados.empty()) return perdidas;
+    const auto& D = Dibujo_Actual;
+    const auto& P = D.Pt;
+    std::vector<std::vector<std::int32_t>> vecinos(std::size_t(P.nPtos) + 1);
+    auto une = [&](std::int32_t a, std::int32_t b) {
+        if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos) return;
+        vecinos[std::size_t(a)].push_back(b);
+        vecinos[std::size_t(b)].push_back(a);
+    };
+    for (std::int32_t t = 0; t <= D.Tr.NoTri; ++t) {
+        const std::int32_t a = D.Tr.V1[t], b = D.Tr.V2[t], c = D.Tr.V3[t];
+        if (a < 1 || b < 1 || c < 1) continue;
+        une(a, b);
+        une(b, c);
+        une(c, a);
+    }
+    auto en_el_tramo = [&](std::int32_t a, std::int32_t b, std::int32_t v) {
+        return vlm::geo::pred::en_segmento(P.X[a], P.Y[a], P.X[b], P.Y[b], P.X[v], P.Y[v]);
+    };
+    for (std::int32_t i : forzados) {
+        const std::int32_t a = ini[i], b = fin[i];
+        if (a < 1 || b < 1 || a > P.nPtos || b > P.nPtos || a == b) continue;
+        std::int32_t actual = a, previo = 0;
+        bool llega = false;
+        for (std::int32_t paso = 0; paso <= P.nPtos && !llega; ++paso) {
+            std::int32_t siguiente = 0;
+            for (std::int32_t v : vecinos[std::size_t(actual)]) {
+                if (v == b) {
+                    siguiente = b;
+                    break;
+                }
+                if (v != previo && v != a && en_el_tramo(actual, b, v)) siguiente = v;
+            }
+            if (siguiente == 0) break;
+            llega = siguiente == b;
+            previo = actual;
+            actual = siguiente;
+        }
+        if (!llega) perdidas.emplace_back(a, b);
+    }
+    return perdidas;
+}
+
+// Which break lines a crossing left out of the model: each segment by its
+// polyline and stretch where it is one, else by its two points' names.
+std::string texto_cruzadas(const std::vector<std::pair<std::int32_t, std::int32_t>>& v) {
+    const auto& D = Dibujo_Actual;
+    std::string t = "Líneas de rotura fuera del MDT por cruzarse con otras: " + std::to_string(v.size());
+    const std::size_t max = 20;
+    for (std::size_t i = 0; i < v.size() && i < max; ++i) {
+        const auto [a, b] = v[i];
+        std::string donde;
+        for (std::int32_t k = 1; k <= D.Cn.NoPoli && donde.empty(); ++k) {
+            const auto& c = D.Cn.Cn[k];
+            for (std::int32_t l = 2; l <= c.nVer && l <= c.Ver.UBound(); ++l)
+                if ((c.Ver[l - 1] == a && c.Ver[l] == b) || (c.Ver[l - 1] == b && c.Ver[l] == a)) {
+                    donde = "Polilínea " + std::to_string(k) + ", tramo " + std::to_string(l - 1) + "-" + std::to_string(l);
+                    break;
+                }
+        }
+        if (donde.empty()) {
+            auto nombre = [&](std::int32_t p) {
+                const std::string n = p <= D.Pt.Nmb.UBound() ? D.Pt.Nmb[p] : std::string();
+                return n.empty() ? std::to_string(p) : n;
+            };
+            donde = "Puntos " + nombre(a) + " - " + nombre(b);
+        }
+        t += "\r\n  " + donde;
+    }
+    if (v.size() > max) t += "\r\n  ... y " + std::to_string(v.size() - max) + " más";
+    return t;
+}
+
 // Forces the break segments; false when the user aborted (model cleared).
 bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArray<std::int32_t>& fin,
                   Reloj_Pasos& reloj) {
@@ -190,6 +270,7 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
         return false;
     };
     Forzador f;
+    std::vector<std::int32_t> forzados;
     {
         // Esc is answered while the work ahead is planned too.
         std::vector<std::pair<std::int32_t, std::int32_t>> segmentos;
@@ -208,9 +289,11 @@ bool fase_roturas(std::int32_t nseg, const VArray<std::int32_t>& ini, const VArr
             if (abortar_pedido()) return aborta();
         }
         if (f.fuerza(ini[i], fin[i]) == Forzador::Resultado::NoForzado) ++resumen_roturas().no_forzadas;
+        else forzados.push_back(i);
     }
     f.escribe();
     reloj.marca("forzado");
+    for (const auto& s : perdidas_en_el_modelo(forzados, ini, fin)) resumen_roturas().cruzadas.push_back(s);
     etiqueta(0, "");
     if (auto* b = vlm::platform::barra_progreso()) b->set_Visible(false);
     atiende_mensajes();
@@ -779,14 +862,18 @@ void Calcula_MDT(bool Mostrar, bool Redibujar) {
                          std::to_string(r.descartadas_cruce);
             if (r.no_forzadas > 0)
                 texto += "\r\n\r\nLíneas de rotura que no se han podido insertar: " + std::to_string(r.no_forzadas);
+            if (!r.cruzadas.empty()) texto += "\r\n\r\n" + texto_cruzadas(r.cruzadas);
             dialogos().MsgBox(texto, msg::Information, "MDT - Método Rápido");
             etapa = 19;
         } else {
             const auto& r = Ultimo_Resumen_Roturas();
-            if (r.descartadas_cruce > 0 || r.no_forzadas > 0)
+            // The clean-up's drops are counted among the crossed ones.
+            const std::int32_t perdidas = std::int32_t(r.cruzadas.size()) - r.descartadas_cruce;
+            if (r.descartadas_cruce > 0 || r.no_forzadas > 0 || perdidas > 0)
                 dialogos().MsgBox("Líneas de rotura no usadas en el MDT: " +
-                                      std::to_string(r.descartadas_cruce + r.no_forzadas) +
-                                      "\r\n(se cruzaban con otras o salían del MDT)",
+                                      std::to_string(r.descartadas_cruce + r.no_forzadas + std::max(perdidas, 0)) +
+                                      "\r\n(se cruzaban con otras o salían del MDT)" +
+                                      (r.cruzadas.empty() ? std::string() : "\r\n\r\n" + texto_cruzadas(r.cruzadas)),
                                   msg::Information, "MDT - Método Rápido");
             etapa = 20;
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "types/records.h"
@@ -124,6 +125,10 @@ void MDT_Modificado();
 struct Resumen_Roturas {
     std::int32_t descartadas_cruce = 0;
     std::int32_t no_forzadas = 0;
+    // Every segment a crossing left out of the model, as its two point
+    // numbers: the ones the clean-up dropped, and ones forced and then cut
+    // away by a later segment that crossed them.
+    std::vector<std::pair<std::int32_t, std::int32_t>> cruzadas;
 };
 const Resumen_Roturas& Ultimo_Resumen_Roturas();
 

@@ -1467,6 +1467,7 @@ void vlm::terreno::sanea_rotura(std::int32_t& n, VArray<std::int32_t>& inicios, 
             for (std::int32_t i = 1; i <= n; ++i) {
                 if (marca[i]) {
                     ++marcadas;
+                    resumen_roturas().cruzadas.emplace_back(inicios[i], finales[i]);
                     continue;
                 }
                 a.push_back(inicios[i]);

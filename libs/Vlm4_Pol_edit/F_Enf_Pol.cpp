@@ -17,6 +17,7 @@
 #include "common/errores.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Tabla/tabla_datos.h"
 #include "platform/window/ventana_qt.h"
 
 namespace vlm::pol_edit {
@@ -24,6 +25,7 @@ namespace vlm::pol_edit {
 namespace {
 
 const char* const kTitulo = "Vlm4_Pol_edit";
+constexpr int kDecimales = 3;
 const char* const kPrefijo = "Enfoca Polilineas";
 const char* const kArea = "enfoca";
 
@@ -189,9 +191,9 @@ void F_Enf_Pol::muestra_punto() {
     const std::int32_t p = actual_;
     txtN->setText(p > 0 ? QString::number(p) : QString());
     txtNom->setText(QString::fromStdString(en(p_.Nombre, p)));
-    txtX->setText(p > 0 ? QString::fromStdString(S_FM(en(p_.X, p), 3)) : QString());
-    txtY->setText(p > 0 ? QString::fromStdString(S_FM(en(p_.Y, p), 3)) : QString());
-    txtZ->setText(p > 0 ? QString::fromStdString(S_FM(en(p_.Z, p), 3)) : QString());
+    txtX->setText(p > 0 ? QString::fromStdString(S_FM(en(p_.X, p), kDecimales)) : QString());
+    txtY->setText(p > 0 ? QString::fromStdString(S_FM(en(p_.Y, p), kDecimales)) : QString());
+    txtZ->setText(p > 0 ? QString::fromStdString(S_FM(en(p_.Z, p), kDecimales)) : QString());
     txtcod->setText(QString::fromStdString(en(p_.Código, p)));
     const std::int32_t c = en(p_.CapaPuntos, p);
     cmbCapa->setCurrentIndex(c >= 1 && c <= cmbCapa->count() ? c - 1 : -1);
@@ -236,9 +238,10 @@ void F_Enf_Pol::Punto_Guarda() {
     if (p < 1 || p > p_.Nuput) return;
     const auto k = static_cast<std::size_t>(p);
     p_.Nombre[k] = txtNom->text().toStdString();
-    p_.X[k] = S_Val(txtX->text().toStdString());
-    p_.Y[k] = S_Val(txtY->text().toStdString());
-    p_.Z[k] = S_Val(txtZ->text().toStdString());
+    // A box still showing what it was filled with keeps the point's own digits.
+    p_.X[k] = vlm::tabla::Valor_Celda(txtX->text().toStdString(), p_.X[k], kDecimales);
+    p_.Y[k] = vlm::tabla::Valor_Celda(txtY->text().toStdString(), p_.Y[k], kDecimales);
+    p_.Z[k] = vlm::tabla::Valor_Celda(txtZ->text().toStdString(), p_.Z[k], kDecimales);
     p_.Código[k] = txtcod->text().toStdString();
     p_.CapaPuntos[k] = static_cast<std::int16_t>(cmbCapa->currentIndex() >= 0 ? cmbCapa->currentIndex() + 1 : 1);
     capP_ = static_cast<std::int16_t>(cmbCapaPol->currentIndex() >= 0 ? cmbCapaPol->currentIndex() + 1 : 1);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/texto.h"
+#include "libs/Vlm4_Tabla/tabla_datos.h"
 #include "libs/Vlm4_Textos/conversion_utm.h"
 
 namespace vlm::textos {
@@ -71,9 +72,16 @@ bool Actualiza_Editor_Utm(const std::vector<Fila_Utm>& filas, Puntos_Editor& p) 
         Trabajo w;
         w.nivel = static_cast<std::int32_t>(S_Val(f.orden));
         w.nombre = f.nombre;
-        w.x = S_Val(f.x);
-        w.y = S_Val(f.y);
-        w.z = S_Val(f.z);
+        // A point's cell still showing the three decimals it was filled
+        // with keeps the point's own digits; only an edited cell is read.
+        const std::int32_t o = w.nivel;
+        const bool suyo = static_cast<std::int32_t>(i) <= pasados && o >= 1 && o <= pasados;
+        auto lee = [&](const std::string& celda, const VArray<double>& v) {
+            return suyo && o <= v.UBound() ? tabla::Valor_Celda(celda, v[o], kDecimales_Utm) : S_Val(celda);
+        };
+        w.x = lee(f.x, p.X);
+        w.y = lee(f.y, p.Y);
+        w.z = lee(f.z, p.Z);
         w.codigo = f.codigo;
         const bool cero = w.x == 0 && w.y == 0 && w.z == 0 && f.codigo.empty();
         if (static_cast<std::int32_t>(i) <= pasados) {

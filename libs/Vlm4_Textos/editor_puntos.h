@@ -26,6 +26,8 @@ struct Puntos_Editor {
     VArray<std::string>& Capas;
 };
 
+// The decimals of the UTM window's coordinate cells.
+inline constexpr int kDecimales_Utm = 3;
 // One row of the UTM window's table, as its cells read.
 struct Fila_Utm {
     std::string orden, nombre, x, y, z, codigo, capa;

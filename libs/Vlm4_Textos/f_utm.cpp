@@ -103,9 +103,9 @@ void f_Utm::A_Editor_Puntos(Puntos_Editor& p) {
         tblAutocro->TextMatrix(i, 1, std::to_string(i));
         tblAutocro->TextMatrix(i, 2, i <= p.Nombre.UBound() ? p.Nombre[i] : std::string());
         const double x = i <= p.X.UBound() ? p.X[i] : 0, y = i <= p.Y.UBound() ? p.Y[i] : 0;
-        tblAutocro->TextMatrix(i, 3, cifra(x, 3));
-        tblAutocro->TextMatrix(i, 4, cifra(y, 3));
-        tblAutocro->TextMatrix(i, 5, cifra(i <= p.Z.UBound() ? p.Z[i] : 0, 3));
+        tblAutocro->TextMatrix(i, 3, cifra(x, kDecimales_Utm));
+        tblAutocro->TextMatrix(i, 4, cifra(y, kDecimales_Utm));
+        tblAutocro->TextMatrix(i, 5, cifra(i <= p.Z.UBound() ? p.Z[i] : 0, kDecimales_Utm));
         tblAutocro->TextMatrix(i, 8, i <= p.Codigo.UBound() ? p.Codigo[i] : std::string());
         double lon = 0, lat = 0;
         GE_Utm_Geogr(x, y, lon, lat, h.numero, h.sur);
@@ -134,9 +134,13 @@ void f_Utm::A_Actualiza_Editor(Puntos_Editor& p) {
         "Actualiza Editor Puntos - Error nº ",
         [&] {
             std::vector<Fila_Utm> filas;
+            // The coordinates as their cells hold them, so that one still
+            // showing what it was filled with is known for unedited.
+            const auto& celdas = tblAutocro->Celdas();
             for (std::int32_t r = 1; r < tblAutocro->Rows(); ++r) {
                 auto t = [&](int c) { return tblAutocro->TextMatrix(r, c); };
-                filas.push_back({t(1), t(2), t(3), t(4), t(5), t(8), t(9)});
+                auto celda = [&](int c) { return std::string(celdas.texto(r, c)); };
+                filas.push_back({t(1), t(2), celda(3), celda(4), celda(5), t(8), t(9)});
             }
             if (Actualiza_Editor_Utm(filas, p))
                 platform::dialogos().MsgBox("Se han cambiado nombres de capas por contener caractener invalidos",

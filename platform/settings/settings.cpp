@@ -1,27 +1,30 @@
 #include "platform/settings/settings.h"
 
 #include <QHash>
-#include <QSettings>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace vlm::platform {
 namespace {
 
-// QSettings reads "/" and "\" as group separators; the registry did not, so
-// both (and "%", to keep the escape reversible) are written as %XX first.
+// The file's notation (QSettings' INI files, which older copies wrote) reads
+// "/" and "\" in a name as group separators; the registry did not, so both
+// (and "%", to keep the escape reversible) are written as %XX first.
 QString escapa(std::string_view nombre) {
     QString in = QString::fromUtf8(nombre.data(), static_cast<qsizetype>(nombre.size()));
     QString out;
@@ -79,48 +82,358 @@ Sello sello_de(const fs::path& ruta) {
     return s;
 }
 
-struct Seccion {
-    QString grupo;                  // escaped name, as first written
-    QHash<QString, QString> claves; // folded key -> escaped key, as first written
+// ---- The file as its lines ------------------------------------------------
+// A write edits only the lines of the key written (or adds one), so every
+// other line, comment, key-less line and section of a hand-edited file stays
+// byte for byte. Every line is one entry: a section, a key, or a line of
+// no meaning to the store (blank, ";" or "#" comment, key-less), kept.
+
+// A name as it stands on a key or section line: "\" for "/",
+// %XX and %UXXXX escapes, the rest UTF-8.
+QString nombre_de_linea(std::string_view raw) {
+    QString out;
+    std::size_t i = 0;
+    auto hex = [&](std::size_t desde, std::size_t n, uint& v) {
+        if (desde + n > raw.size()) return false;
+        v = 0;
+        for (std::size_t k = desde; k < desde + n; ++k) {
+            const char c = raw[k];
+            const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (d < 0) return false;
+            v = v * 16 + static_cast<uint>(d);
+        }
+        return true;
+    };
+    while (i < raw.size()) {
+        const char c = raw[i];
+        uint v = 0;
+        if (c == '\\') {
+            out += u'/';
+            ++i;
+        } else if (c == '%' && i + 1 < raw.size() && raw[i + 1] == 'U' && hex(i + 2, 4, v)) {
+            out += QChar(static_cast<char16_t>(v));
+            i += 6;
+        } else if (c == '%' && hex(i + 1, 2, v)) {
+            out += QChar(static_cast<char16_t>(v));
+            i += 3;
+        } else {
+            std::size_t j = i + 1;
+            while (j < raw.size() && raw[j] != '\\' && raw[j] != '%') ++j;
+            out += QString::fromUtf8(raw.data() + i, static_cast<qsizetype>(j - i));
+            i = j;
+        }
+    }
+    return out;
+}
+
+// A name as it is written on a key or section line (as QSettings wrote it).
+std::string nombre_a_linea(const QString& nombre) {
+    std::string out;
+    static const char* const H = "0123456789ABCDEF";
+    for (QChar q : nombre) {
+        const char16_t ch = q.unicode();
+        if (ch == u'/') out += '\\';
+        else if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+                 ch == '-' || ch == '.')
+            out += static_cast<char>(ch);
+        else if (ch <= 0xFF) {
+            out += '%';
+            out += H[ch / 16];
+            out += H[ch % 16];
+        } else {
+            out += "%U";
+            for (int k = 3; k >= 0; --k) out += H[(ch >> (4 * k)) & 0xF];
+        }
+    }
+    return out;
+}
+
+// A value written so that it reads back verbatim: plain when nothing in it
+// means anything to the reader, else quoted with C escapes; a leading "@"
+// doubled, as "@..." is QSettings' own notation.
+std::string valor_a_linea(std::string_view v) {
+    std::string t;
+    if (!v.empty() && v.front() == '@') t += '@';
+    t += v;
+    bool comillas = !t.empty() && (t.front() == ' ' || t.front() == '\t' || t.back() == ' ' || t.back() == '\t');
+    for (char c : t)
+        if (c == '"' || c == '\\' || c == ',' || c == ';' || c == '=' || c == '#' ||
+            static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            comillas = true;
+    if (!comillas) return t;
+    static const char* const H = "0123456789abcdef";
+    std::string out = "\"";
+    bool tras_hex = false;
+    for (char c : t) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool es_hex = std::isxdigit(u) != 0;
+        if (tras_hex && es_hex) {
+            // A hex digit after "\x.." would lengthen that escape.
+            out += "\\x";
+            out += H[u / 16];
+            out += H[u % 16];
+            continue;
+        }
+        tras_hex = false;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\a': out += "\\a"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\v': out += "\\v"; break;
+            default:
+                if (u < 0x20 || u == 0x7F) {
+                    out += "\\x";
+                    out += H[u / 16];
+                    out += H[u % 16];
+                    tras_hex = true;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+// A value as the store reads it from the text after "=": C escapes in and
+// out of double quotes, commas outside them separating pieces joined again
+// by ", " (a hand-edited list reads as one text), ";" outside them ending
+// the value, blanks outside them dropped at both ends of each piece, and
+// QSettings' own notation for a piece: "@@" for "@", "@String(...)" and
+// "@ByteArray(...)" for the text inside.
+std::string valor_de_linea(std::string_view raw) {
+    std::vector<std::string> piezas;
+    std::string actual;
+    std::vector<char> fija;  // per byte of `actual`: quoted or escaped, never trimmed
+    bool comillas = false;
+    auto cierra = [&] {
+        std::size_t a = 0, b = actual.size();
+        while (a < b && !fija[a] && (actual[a] == ' ' || actual[a] == '\t')) ++a;
+        while (b > a && !fija[b - 1] && (actual[b - 1] == ' ' || actual[b - 1] == '\t' || actual[b - 1] == '\r')) --b;
+        std::string p = actual.substr(a, b - a);
+        if (p.starts_with("@@")) p.erase(0, 1);
+        else if (p.ends_with(')') && p.starts_with("@String(")) p = p.substr(8, p.size() - 9);
+        else if (p.ends_with(')') && p.starts_with("@ByteArray(")) p = p.substr(11, p.size() - 12);
+        piezas.push_back(std::move(p));
+        actual.clear();
+        fija.clear();
+    };
+    auto pon = [&](char c, bool f) {
+        actual += c;
+        fija.push_back(f ? 1 : 0);
+    };
+    auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '"') {
+            comillas = !comillas;
+        } else if (c == '\\' && i + 1 < raw.size()) {
+            const char e = raw[++i];
+            switch (e) {
+                case 'a': pon('\a', true); break;
+                case 'b': pon('\b', true); break;
+                case 'f': pon('\f', true); break;
+                case 'n': pon('\n', true); break;
+                case 'r': pon('\r', true); break;
+                case 't': pon('\t', true); break;
+                case 'v': pon('\v', true); break;
+                case 'x': {
+                    unsigned v = 0;
+                    while (i + 1 < raw.size() && hex(raw[i + 1]) >= 0) v = (v * 16 + static_cast<unsigned>(hex(raw[++i]))) & 0xFFFF;
+                    if (v < 0x80) pon(static_cast<char>(v), true);
+                    else for (char u : QString(QChar(static_cast<char16_t>(v))).toStdString()) pon(u, true);
+                    break;
+                }
+                default:
+                    if (e >= '0' && e <= '7') {
+                        unsigned v = static_cast<unsigned>(e - '0');
+                        while (i + 1 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '7')
+                            v = (v * 8 + static_cast<unsigned>(raw[++i] - '0')) & 0xFFFF;
+                        if (v < 0x80) pon(static_cast<char>(v), true);
+                        else for (char u : QString(QChar(static_cast<char16_t>(v))).toStdString()) pon(u, true);
+                    } else {
+                        pon(e, true);  // \" \' \? \\ and any other: the character itself
+                    }
+            }
+        } else if (!comillas && c == ',') {
+            cierra();
+        } else if (!comillas && c == ';') {
+            break;
+        } else {
+            pon(c, comillas);
+        }
+    }
+    cierra();
+    std::string v;
+    for (std::size_t k = 0; k < piezas.size(); ++k) v += (k ? ", " : "") + piezas[k];
+    return v;
+}
+
+std::string_view recorta(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
+    return s;
+}
+
+// The file's lines, each with its own line end, so joining them gives the
+// bytes read.
+struct Texto_Ini {
+    std::vector<std::string> lineas;
+    std::string fin = "\n";  // the file's own line end, for lines added
+
+    explicit Texto_Ini(const std::string& bytes) {
+        std::size_t i = 0;
+        while (i < bytes.size()) {
+            std::size_t j = bytes.find('\n', i);
+            j = j == std::string::npos ? bytes.size() : j + 1;
+            lineas.emplace_back(bytes, i, j - i);
+            i = j;
+        }
+        if (!lineas.empty() && lineas.front().size() >= 2 && lineas.front().ends_with("\r\n")) fin = "\r\n";
+    }
+    std::string bytes() const {
+        std::string b;
+        for (const auto& l : lineas) b += l;
+        return b;
+    }
+    static bool es_seccion(const std::string& l) { return recorta(l).starts_with('['); }
+    // The section a header line opens, as QSettings named it ("" for
+    // "[General]").
+    static QString seccion_de(const std::string& l) {
+        std::string_view t = recorta(l);
+        t.remove_prefix(1);
+        const std::size_t c = t.find(']');
+        if (c != std::string_view::npos) t = t.substr(0, c);
+        t = recorta(t);
+        if (t.size() == 7 && QString::fromLatin1(t.data(), 7).compare(u"general", Qt::CaseInsensitive) == 0) return {};
+        if (t.size() == 8 && QString::fromLatin1(t.data(), 8).compare(u"%general", Qt::CaseInsensitive) == 0)
+            return QStringLiteral("General");
+        return nombre_de_linea(t);
+    }
+    // The key of a key line, or nothing for any other line.
+    static std::optional<QString> clave_de(const std::string& l) {
+        std::string_view t = recorta(l);
+        if (t.empty() || t.front() == ';' || t.front() == '#' || t.front() == '[') return std::nullopt;
+        const std::size_t igual = t.find('=');
+        if (igual == std::string_view::npos) return std::nullopt;
+        return nombre_de_linea(recorta(t.substr(0, igual)));
+    }
+    // [begin, end) of every block of lines under a header of `grupo`.
+    std::vector<std::pair<std::size_t, std::size_t>> bloques(const QString& grupo) const {
+        std::vector<std::pair<std::size_t, std::size_t>> b;
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            if (!es_seccion(lineas[i]) || seccion_de(lineas[i]) != grupo) continue;
+            std::size_t j = i + 1;
+            while (j < lineas.size() && !es_seccion(lineas[j])) ++j;
+            b.emplace_back(i, j);
+        }
+        return b;
+    }
+    void termina_ultima() {
+        if (!lineas.empty() && !lineas.back().ends_with('\n')) lineas.back() += fin;
+    }
+    // Every line of the key set to the value; a key not there yet goes after
+    // the last key line of its section's last block, a new section at the end.
+    void pon(const QString& grupo, const QString& clave, std::string_view valor) {
+        const std::string linea = nombre_a_linea(clave) + "=" + valor_a_linea(valor);
+        const auto b = bloques(grupo);
+        bool puesta = false;
+        for (const auto& [ini, fin_b] : b)
+            for (std::size_t i = ini + 1; i < fin_b; ++i)
+                if (clave_de(lineas[i]) == clave) {
+                    const std::string& l = lineas[i];
+                    const std::string resto = l.ends_with("\r\n") ? "\r\n" : l.ends_with('\n') ? "\n" : "";
+                    lineas[i] = linea + resto;
+                    puesta = true;
+                }
+        if (puesta) return;
+        termina_ultima();
+        if (!b.empty()) {
+            std::size_t tras = b.back().first + 1;
+            for (std::size_t i = b.back().first + 1; i < b.back().second; ++i)
+                if (clave_de(lineas[i]) || recorta(lineas[i]).starts_with('=')) tras = i + 1;
+            lineas.insert(lineas.begin() + static_cast<std::ptrdiff_t>(tras), linea + fin);
+            return;
+        }
+        if (!lineas.empty() && !recorta(lineas.back()).empty()) lineas.push_back(fin);
+        std::string cabecera = nombre_a_linea(grupo);
+        if (grupo.compare(u"general", Qt::CaseInsensitive) == 0) cabecera = "%" + cabecera;
+        lineas.push_back("[" + cabecera + "]" + fin);
+        lineas.push_back(linea + fin);
+    }
+    void quita(const QString& grupo, const QString& clave) {
+        const auto b = bloques(grupo);
+        for (auto it = b.rbegin(); it != b.rend(); ++it)
+            for (std::size_t i = it->second; i-- > it->first + 1;)
+                if (clave_de(lineas[i]) == clave) lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    void quita_seccion(const QString& grupo) {
+        const auto b = bloques(grupo);
+        for (auto it = b.rbegin(); it != b.rend(); ++it)
+            lineas.erase(lineas.begin() + static_cast<std::ptrdiff_t>(it->first),
+                         lineas.begin() + static_cast<std::ptrdiff_t>(it->second));
+    }
 };
 
-// One application's file: the QSettings over it and an index from folded
-// names to the spelling stored, rebuilt whenever the file changes on disk.
+struct Clave {
+    QString nombre;     // escaped name, as first written
+    std::string valor;  // of its last line
+};
+struct Seccion {
+    QString grupo;                // escaped name, as first written
+    QHash<QString, Clave> claves; // folded key -> its name and value
+};
+
+// One application's file: its sections and keys with their values, by
+// folded names, read again whenever the file changes on disk.
 struct Almacen {
     fs::path ruta;
-    std::unique_ptr<QSettings> qs;
     bool indexado = false;
     Sello sello;
     QHash<QString, Seccion> secciones;
 
-    explicit Almacen(fs::path r) : ruta(std::move(r)) { abre(); }
+    explicit Almacen(fs::path r) : ruta(std::move(r)) {}
 
-    void abre() {
-        qs = std::make_unique<QSettings>(QString::fromStdString(ruta.string()), QSettings::IniFormat);
-        indexado = false;
+    std::string lee() const {
+        std::ifstream f(ruta, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
 
-    void indexa() {
+    void indexa(const Texto_Ini& t) {
         secciones.clear();
-        const QStringList grupos = qs->childGroups();
-        for (const QString& g : grupos) {
-            QString clave = pliega_raw(g);
-            // A hand-edited "[" or "[]" names no section of ours (the store
-            // refuses an empty name); QSettings keeps its lines in the file.
-            if (clave.isEmpty() || secciones.contains(clave)) continue;  // a duplicate: first one wins
-            Seccion s;
-            s.grupo = g;
-            qs->beginGroup(g);
-            const QStringList claves = qs->childKeys();
-            for (const QString& k : claves) {
-                QString fk = pliega_raw(k);
-                // A hand-edited line with no key ("=5") is no key of ours:
-                // QSettings keeps it in the file, and a delete of "" would
-                // empty the whole section.
-                if (!fk.isEmpty() && !s.claves.contains(fk)) s.claves.insert(fk, k);
+        Seccion* s = nullptr;
+        for (const std::string& l : t.lineas) {
+            if (Texto_Ini::es_seccion(l)) {
+                const QString g = Texto_Ini::seccion_de(l);
+                const QString clave = pliega_raw(g);
+                // A hand-edited "[" or "[]" names no section of ours (the store
+                // refuses an empty name), nor "[General]"; their lines stay.
+                if (g.isEmpty() || clave.isEmpty()) {
+                    s = nullptr;
+                    continue;
+                }
+                auto it = secciones.find(clave);  // a section again: one with the first
+                if (it == secciones.end()) it = secciones.insert(clave, Seccion{g, {}});
+                s = &it.value();
+                continue;
             }
-            qs->endGroup();
-            secciones.insert(clave, std::move(s));
+            if (!s) continue;
+            const auto k = Texto_Ini::clave_de(l);
+            // A hand-edited line with no key ("=5") is no key of ours.
+            if (!k || pliega_raw(*k).isEmpty()) continue;
+            std::string_view r = recorta(l);
+            const std::string valor = valor_de_linea(recorta(r.substr(r.find('=') + 1)));
+            const QString fk = pliega_raw(*k);
+            auto c = s->claves.find(fk);
+            if (c == s->claves.end()) s->claves.insert(fk, Clave{*k, valor});
+            else c->valor = valor;
         }
         indexado = true;
     }
@@ -129,31 +442,60 @@ struct Almacen {
     void refresca() {
         Sello ahora = sello_de(ruta);
         if (indexado && ahora == sello) return;
-        qs->sync();
-        indexa();
+        indexa(Texto_Ini(lee()));
+        sello = ahora;
+    }
+
+    // Edits the file's lines as `cambio` says, writes them and reads the
+    // file again. The file is read from the disk first, so what another
+    // process wrote since stays too. No flush to the disk's surface: the
+    // store writes on every change a window makes, and a waiting flush for
+    // each cost tens of milliseconds; the new file replaces the old one
+    // whole, so a crash leaves one or the other.
+    template <class F>
+    void edita(F&& cambio) {
+        Texto_Ini t(lee());
+        cambio(t);
+        escribe(t.bytes());
+        indexa(t);
         sello = sello_de(ruta);
     }
 
-    bool escribible() const {
-        std::error_code ec;
-        return fs::is_regular_file(ruta, ec) && ::access(ruta.c_str(), W_OK) == 0;
-    }
-
-    void graba() {
+    void escribe(const std::string& bytes) {
         std::error_code ec;
         fs::create_directories(ruta.parent_path(), ec);
-        qs->sync();
-        // A hand-edited line QSettings cannot parse ("[Colores" with no
-        // "]") leaves FormatError for the object's life, though it writes
-        // the file all the same: only a write that failed counts then.
-        const QSettings::Status st = qs->status();
-        if (st == QSettings::AccessError || (st == QSettings::FormatError && !escribible())) {
-            // QSettings keeps its first error: start again from the disk so the
-            // next call does not fail for this one's reason.
-            abre();
-            throw std::runtime_error("No se puede escribir el fichero de configuración " + ruta.string());
+        const bool existe = fs::exists(ruta, ec);
+        if (existe && ::access(ruta.c_str(), W_OK) != 0) falla();
+        const fs::path tmp = ruta.string() + ".tmp" + std::to_string(::getpid());
+        bool hecho = false;
+        {
+            std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+            if (f) {
+                f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                f.close();
+                hecho = !f.fail();
+            }
         }
-        sello = sello_de(ruta);
+        if (hecho) {
+            if (existe) fs::permissions(tmp, fs::status(ruta, ec).permissions(), ec);
+            fs::rename(tmp, ruta, ec);
+            hecho = !ec;
+        }
+        if (!hecho) {
+            fs::remove(tmp, ec);
+            // A folder that takes no new file may still let the file be
+            // rewritten where it is.
+            std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+            if (!f) falla();
+            f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            f.close();
+            if (f.fail()) falla();
+        }
+    }
+
+    [[noreturn]] void falla() {
+        indexado = false;
+        throw std::runtime_error("No se puede escribir el fichero de configuración " + ruta.string());
     }
 
     const Seccion* busca(std::string_view section) const {
@@ -193,19 +535,6 @@ Almacen& almacen(std::string_view app) {
     return *slot;
 }
 
-QString texto(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string valor_texto(const QVariant& v) {
-    // A hand-edited value with unquoted commas reads back as a list; one
-    // whose piece QSettings wrote in its own notation ("@String(...)" for a
-    // NUL) as a list of variants.
-    if (v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList)
-        return v.toStringList().join(QStringLiteral(", ")).toStdString();
-    return v.toString().toStdString();
-}
-
 void exige_nombre(std::string_view nombre, const char* que) {
     if (nombre.empty()) throw std::invalid_argument(std::string("Nombre de ") + que + " vacío");
 }
@@ -224,16 +553,13 @@ std::optional<std::string> settings_get(std::string_view app, std::string_view s
     if (!s) return std::nullopt;
     auto k = s->claves.constFind(pliega(key));
     if (k == s->claves.constEnd()) return std::nullopt;
-    a.qs->beginGroup(s->grupo);
-    QVariant v = a.qs->value(k.value());
-    a.qs->endGroup();
-    if (!v.isValid()) return std::nullopt;
-    return valor_texto(v);
+    return k->valor;
 }
 
 namespace {
-// Sets one value in memory; the caller writes the file.
-void pon_valor(Almacen& a, std::string_view section, std::string_view key, std::string_view value) {
+// Sets one value in the file's lines and in the index; the caller writes
+// the file.
+void pon_valor(Almacen& a, Texto_Ini& t, std::string_view section, std::string_view key, std::string_view value) {
     QString fs_ = pliega(section);
     auto it = a.secciones.find(fs_);
     if (it == a.secciones.end()) {
@@ -243,10 +569,8 @@ void pon_valor(Almacen& a, std::string_view section, std::string_view key, std::
     }
     QString fk = pliega(key);
     auto k = it->claves.find(fk);
-    if (k == it->claves.end()) k = it->claves.insert(fk, escapa(key));
-    a.qs->beginGroup(it->grupo);
-    a.qs->setValue(k.value(), texto(value));
-    a.qs->endGroup();
+    if (k == it->claves.end()) k = it->claves.insert(fk, Clave{escapa(key), {}});
+    t.pon(it->grupo, k->nombre, value);
 }
 }  // namespace
 
@@ -256,8 +580,7 @@ void settings_save(std::string_view app, std::string_view section, std::string_v
     exige_nombre(key, "clave");
     std::lock_guard lock(mutex_almacenes);
     Almacen& a = almacen(app);
-    pon_valor(a, section, key, value);
-    a.graba();
+    a.edita([&](Texto_Ini& t) { pon_valor(a, t, section, key, value); });
 }
 
 void settings_save_all(std::string_view app, std::string_view section,
@@ -266,8 +589,9 @@ void settings_save_all(std::string_view app, std::string_view section,
     for (const auto& [k, v] : valores) exige_nombre(k, "clave");
     std::lock_guard lock(mutex_almacenes);
     Almacen& a = almacen(app);
-    for (const auto& [k, v] : valores) pon_valor(a, section, k, v);
-    a.graba();
+    a.edita([&](Texto_Ini& t) {
+        for (const auto& [k, v] : valores) pon_valor(a, t, section, k, v);
+    });
 }
 
 void settings_delete_key(std::string_view app, std::string_view section, std::string_view key) {
@@ -277,11 +601,8 @@ void settings_delete_key(std::string_view app, std::string_view section, std::st
     if (it == a.secciones.end()) return;
     auto k = it->claves.find(pliega(key));
     if (k == it->claves.end()) return;
-    a.qs->beginGroup(it->grupo);
-    a.qs->remove(k.value());
-    a.qs->endGroup();
-    it->claves.erase(k);
-    a.graba();
+    const QString grupo = it->grupo, clave = k->nombre;
+    a.edita([&](Texto_Ini& t) { t.quita(grupo, clave); });
 }
 
 void settings_delete_section(std::string_view app, std::string_view section) {
@@ -289,9 +610,8 @@ void settings_delete_section(std::string_view app, std::string_view section) {
     Almacen& a = almacen(app);
     auto it = a.secciones.find(pliega(section));
     if (it == a.secciones.end()) return;
-    a.qs->remove(it->grupo);
-    a.secciones.erase(it);
-    a.graba();
+    const QString grupo = it->grupo;
+    a.edita([&](Texto_Ini& t) { t.quita_seccion(grupo); });
 }
 
 std::vector<std::pair<std::string, std::string>> settings_all(std::string_view app,
@@ -301,13 +621,10 @@ std::vector<std::pair<std::string, std::string>> settings_all(std::string_view a
     Almacen& a = almacen(app);
     const Seccion* s = a.busca(section);
     if (!s) return out;
-    a.qs->beginGroup(s->grupo);
-    const QStringList claves = a.qs->childKeys();
-    for (const QString& k : claves) {
-        std::string nombre = desescapa(k);
-        if (!nombre.empty()) out.emplace_back(std::move(nombre), valor_texto(a.qs->value(k)));
-    }
-    a.qs->endGroup();
+    std::vector<const Clave*> claves;
+    for (const Clave& c : s->claves) claves.push_back(&c);
+    std::sort(claves.begin(), claves.end(), [](const Clave* x, const Clave* y) { return x->nombre < y->nombre; });
+    for (const Clave* c : claves) out.emplace_back(desescapa(c->nombre), c->valor);
     return out;
 }
 
@@ -315,11 +632,12 @@ std::vector<std::string> settings_sections(std::string_view app) {
     std::vector<std::string> out;
     std::lock_guard lock(mutex_almacenes);
     Almacen& a = almacen(app);
-    const QStringList grupos = a.qs->childGroups();
-    for (const QString& g : grupos) {
-        std::string nombre = desescapa(g);
-        if (!nombre.empty()) out.push_back(std::move(nombre));
-    }
+    std::vector<QString> grupos;
+    // A section whose keys are all gone is none, though its line stays.
+    for (const Seccion& s : a.secciones)
+        if (!s.claves.isEmpty()) grupos.push_back(s.grupo);
+    std::sort(grupos.begin(), grupos.end());
+    for (const QString& g : grupos) out.push_back(desescapa(g));
     return out;
 }
 

@@ -7,7 +7,10 @@
 // Each application has one INI file, <config>/Velmora/<app>.ini, where
 // <config> is $XDG_CONFIG_HOME (default ~/.config). The variable is read on
 // every call, so a process (or a test) that points it elsewhere gets that
-// store. Every write reaches the disk before the call returns.
+// store. Every write is in the file before the call returns, for another
+// process to read, and changes only the lines of the key written (or adds
+// one, a new section at the end): comments, blank and key-less lines, and
+// the other sections of a hand-edited file stay byte for byte.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -5,10 +5,6 @@
 #include <QProcess>
 #include <QStringList>
 
-#include <charconv>
-#include <clocale>
-#include <cmath>
-
 #include "app/commands/motor/caja_ordenes_qt.h"
 #include "common/errores.h"
 #include "common/registro.h"
@@ -20,35 +16,7 @@ namespace vlm::ordenes {
 
 namespace {
 Al_Responder pendiente;
-
-char separador_sistema() {
-    const char* p = std::localeconv()->decimal_point;
-    return p && *p ? *p : '.';
-}
 }  // namespace
-
-std::string Numero_Sistema(double v) {
-    std::string t = vlm::texto_de(v);
-    const char s = separador_sistema();
-    for (char& c : t)
-        if (c == '.') c = s;
-    return t;
-}
-
-bool Lee_Numero_Tecleado(const std::string& texto, double& v) {
-    std::string t = texto;
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    std::size_t a = t.find_first_not_of(' ');
-    if (a == std::string::npos) return false;
-    t.erase(0, a);
-    const char s = separador_sistema();
-    for (char& c : t)
-        if (c == s) c = '.';
-    if (t[0] == '+') t.erase(0, 1);
-    if (t.empty()) return false;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    return r.ec == std::errc() && r.ptr == t.data() + t.size() && std::isfinite(v);
-}
 
 bool Numero_Pendiente() { return static_cast<bool>(pendiente); }
 

@@ -23,7 +23,8 @@ using Al_Responder = std::function<void(const Respuesta_Numero&)>;
 
 // The number in the system's number format (its decimal separator).
 std::string Numero_Sistema(double v);
-// A typed number: "." or the system's separator; blanks around it allowed.
+// A typed number: ".", "," or the system's separator as its one decimal
+// mark; blanks around it allowed.
 bool Lee_Numero_Tecleado(const std::string& texto, double& v);
 
 // A prompt waiting for its answer.

@@ -18,6 +18,7 @@
 #include "app/core/entities/recortar.h"
 #include "app/core/model/arrastre.h"
 #include "app/core/model/estado.h"
+#include "app/core/model/transformadas.h"
 #include "app/core/servicios/entidades.h"
 #include "app/core/servicios/ordenes.h"
 #include "app/core/servicios/vista.h"
@@ -439,7 +440,8 @@ void crea_Pol_circulo_3P(std::int16_t tipo) {
         capa_uno();
         std::int16_t capa = Dibujo_Actual.Capa_Actual;
         const std::int32_t antes = Dibujo_Actual.Cn.NoPoli;
-        Crea_Circulo_3P(x[0], y[0], x[1], y[1], x[2], y[2], capa, tipo);
+        // Clicks are known to a pixel: three within one of a line are aligned.
+        Crea_Circulo_3P(x[0], y[0], x[1], y[1], x[2], y[2], capa, tipo, std::abs(Pixeles_a_Metros(1)));
         redibuja_polilineas();
         if (Dibujo_Actual.Cn.NoPoli > antes) Pol_Arco_Circulo_3P(x[0], y[0], x[1], y[1], x[2], y[2], tipo);
     });

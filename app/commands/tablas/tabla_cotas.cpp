@@ -57,6 +57,8 @@ void Instala_Ordenes_Cotas() {
     // entities when accepted, and the redraw that shows them.
     Registra_Rama("5311", [] {
         Crear_cuadricula();
+        // A cancelled or refused dialog adds nothing.
+        if (!Propiedades_Aceptadas) return;
         if (auto* caja = servicio_vista().draw) Cuadricula_crea(*caja);
         if (auto& f = servicio_vista().Dibuja_Entidades) f();
     }, Modifica::Si);

@@ -2,6 +2,7 @@
 
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/commands/motor/inicio_orden.h"
 #include "app/commands/motor/pasos_raton.h"
 #include "app/core/servicios/vista.h"
 #include "app/terrain/volumen_dos_mdt.h"
@@ -12,6 +13,11 @@ void Instala_Ordenes_MDT_Volumen() {
     Registra_Rama("5405", [] {
         Volumen_2_MDT(0, 0);
         if (auto& f = servicio_vista().Zoom_Extensiones) f();
+    }, Modifica::Si);
+    // The same volume inside a polyline picked on the current drawing.
+    Registra_Rama("5410", [] {
+        std::int16_t cancelado = 0;
+        Iniciar("POL", "Vol_Mdt_Pol", "Pol", cancelado, 0, "P1", "");
     }, Modifica::Si);
     // The model cut to the picked polyline for the run; the clip ends the command.
     Registra_Paso(Ruta::Un_Clic, "Vol_Mdt_Pol", [](Clic&) {

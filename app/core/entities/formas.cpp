@@ -187,13 +187,13 @@ void avisa_alineados() {
 }  // namespace
 
 void Crea_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t& capa,
-                     std::int16_t tipo) {
+                     std::int16_t tipo, double precision) {
     vlm::entidades::atrapa("Crea_Circulo_3P - Error nº ", [&] {
         if ((X1 == X2 && Y1 == Y2) || (X2 == X3 && Y2 == Y3)) return;
         // Refused before anything is made: aligned positions would leave
         // their points and a record that never becomes an arc.
         double Xc = 0, Yc = 0, R = 0;
-        if (!vlm::Circulo_Por_3_Puntos(X1, Y1, X2, Y2, X3, Y3, Xc, Yc, R)) {
+        if (!vlm::Circulo_Por_3_Puntos(X1, Y1, X2, Y2, X3, Y3, Xc, Yc, R, precision)) {
             avisa_alineados();
             return;
         }
@@ -222,12 +222,17 @@ void Crea_Circulo_3P_Numero(std::int32_t p1, std::int32_t p2, std::int32_t p3, s
 }
 
 bool vlm::Circulo_Por_3_Puntos(double X1, double Y1, double X2, double Y2, double X3, double Y3, double& Xc,
-                               double& Yc, double& R) {
+                               double& Yc, double& R, double precision) {
     // Relative to the first point, so large coordinates keep their digits.
     const double ax = X2 - X1, ay = Y2 - Y1, bx = X3 - X1, by = Y3 - Y1;
     const double det = 2 * (ax * by - ay * bx);
     const double la = ax * ax + ay * ay, lb = bx * bx + by * by;
     if (la == 0 || lb == 0 || std::abs(det) <= 1e-12 * 2 * std::sqrt(la * lb)) return false;
+    if (precision > 0) {
+        // Twice the area over the longest side: the least height.
+        const double lado = std::sqrt(std::max({la, lb, (bx - ax) * (bx - ax) + (by - ay) * (by - ay)}));
+        if (std::abs(det) / 2 / lado <= precision) return false;
+    }
     const double ux = (by * la - ay * lb) / det, uy = (ax * lb - bx * la) / det;
     Xc = X1 + ux;
     Yc = Y1 + uy;

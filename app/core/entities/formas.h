@@ -39,17 +39,21 @@ void Crea_RectanguloV(double X1, double Y1, double X2, double Y2, std::int16_t& 
 
 // Circle and arc records: only their defining points, type 2 (centre and a
 // point), 4 (diameter ends), 3 (arc through three), 5 (circle through three).
-// Three aligned positions are refused with a message and make nothing.
+// Three aligned positions are refused with a message and make nothing;
+// positions known only to `precision` metres (clicks: one pixel) are
+// aligned when one lies within it of the line through the other two.
 void Crea_Circulo_3P(double X1, double Y1, double X2, double Y2, double X3, double Y3, std::int16_t& capa,
-                     std::int16_t tipo);
+                     std::int16_t tipo, double precision = 0);
 void Crea_circulo_CR(double X1, double Y1, double X2, double Y2, std::int16_t& capa, std::int16_t tipo);
 void Crea_Circulo_3P_Numero(std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int16_t capa);
 
 namespace vlm {
 // Centre and radius of the circle through three positions; false when they
-// are aligned (or two coincide), which gives no circle.
+// are aligned (or two coincide), which gives no circle: to the digits of a
+// double, or, with `precision` > 0, when the triangle's least height (one
+// position's distance from the line through the other two) is within it.
 bool Circulo_Por_3_Puntos(double X1, double Y1, double X2, double Y2, double X3, double Y3, double& Xc,
-                          double& Yc, double& R);
+                          double& Yc, double& R, double precision = 0);
 }  // namespace vlm
 
 // The newest polyline, a record through three points, becomes the arc

@@ -1,4 +1,5 @@
 #include "app/core/entities/puntos.h"
+#include "app/core/entities/punto_tecleado.h"
 
 #include <cmath>
 
@@ -351,27 +352,6 @@ int mensaje(const std::string& texto, int estilo, const std::string& titulo) {
     return vlm::platform::dialogos().MsgBox(texto, estilo, titulo);
 }
 
-bool es_numero(const std::string& t) {
-    try {
-        (void)vlm::CDbl(t);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-// The first field of 1..n that must be a number and is not, or 0.
-std::int32_t campo_no_numero(const VArray<std::string>& f, std::int32_t n) {
-    for (std::int32_t k = 1; k <= n; ++k)
-        if (!es_numero(f[static_cast<std::size_t>(k)])) return k;
-    return 0;
-}
-
-std::string mensaje_no_numero(const VArray<std::string>& f, std::int32_t k) {
-    return "El dato " + std::to_string(k) + " <" + f[static_cast<std::size_t>(k)] +
-           "> no es un número. Separa los datos con blancos o comas y usa el punto decimal.";
-}
-
 void dibuja_tras_insertar() {
     if (Dibujo_Actual.Pt.nPtos == 1) {
         if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
@@ -403,25 +383,16 @@ void Puntos_insertar(std::string& Titulo) {
         if (Titulo.empty()) Titulo = vlm::Titulo_Insertar_Punto;
         const std::string r = pide_texto(std::string(), Titulo);
         if (r.empty()) return;
-        std::int32_t n = 0;
-        VArray<std::string> f;
-        S_Lee_Tira_1(r, n, f);
-        if (n < 2) return;
         // Checked before anything is appended: a refused answer leaves no
         // point behind.
-        if (n > 5) {
-            mensaje("Has introducido " + std::to_string(n) + " datos y son como máximo cinco: X Y Z N C.",
-                    msg::Critical, titulo_msg);
+        const vlm::Punto_Tecleado p = vlm::Lee_Punto_Tecleado(r);
+        if (!p.rechazo.empty()) {
+            mensaje(p.rechazo, msg::Critical, titulo_msg);
             return;
         }
-        if (const std::int32_t k = campo_no_numero(f, n < 3 ? n : 3)) {
-            mensaje(mensaje_no_numero(f, k), msg::Critical, titulo_msg);
-            return;
-        }
+        if (!p.punto) return;
         Ptos_crea_uno_vacio();
-        auto campo = [&](std::int32_t k) { return k <= n ? f[static_cast<std::size_t>(k)] : std::string(); };
-        const double X = S_Val(campo(1)), Y = S_Val(campo(2)), Z = n >= 3 ? S_Val(campo(3)) : 0.0;
-        llena(Dibujo_Actual.Pt.nPtos, campo(4), X, Y, Z, campo(5));
+        llena(Dibujo_Actual.Pt.nPtos, p.nombre, p.X, p.Y, p.Z, p.codigo);
         dibuja_tras_insertar();
     } catch (...) {
         vlm::entidades::informa("Puntos insertar - Error nº ", std::current_exception());
@@ -447,8 +418,8 @@ void Puntos_insertar_XY_y_Z_del_MDT() {
                     msg::Critical, titulo);
             return;
         }
-        if (const std::int32_t k = campo_no_numero(f, 2)) {
-            mensaje(mensaje_no_numero(f, k), msg::Critical, titulo);
+        if (const std::int32_t k = vlm::Campo_No_Numero(f, 2)) {
+            mensaje(vlm::Mensaje_No_Numero(f, k), msg::Critical, titulo);
             return;
         }
         const double X = S_Val(f[1]), Y = S_Val(f[2]);

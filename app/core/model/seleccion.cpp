@@ -1,4 +1,5 @@
 #include "app/core/model/seleccion.h"
+#include "app/core/model/seleccion_id.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +28,7 @@ void informa(const std::string& m, const std::string& l) { vlm::informe_errores(
 
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
 
-// Opens the copy's id in the clipboard report and behind the record in the file.
-const std::string Marca_Id = "Copia nº ";
+const std::string Marca_Id(vlm::Marca_Id_Sel);
 
 template <class T>
 T& en(VArray<T>& a, std::int32_t i) {
@@ -72,22 +72,6 @@ std::string Sel_Id_Nuevo() {
     char b[17];
     std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(v));
     return b;
-}
-
-std::string Sel_Id_de_Fichero(const std::string& ruta) {
-    // Only the tail: the record before it may be hundreds of megabytes.
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) return {};
-    f.seekg(0, std::ios::end);
-    const std::streamoff n = f.tellg();
-    const std::streamoff cola = std::min<std::streamoff>(n, 64);
-    std::string t(static_cast<std::size_t>(cola), '\0');
-    f.seekg(n - cola);
-    f.read(t.data(), cola);
-    const auto k = t.rfind(Marca_Id);
-    if (k == std::string::npos) return {};
-    const std::string id = t.substr(k + Marca_Id.size());
-    return id.size() == 16 && id.find_first_not_of("0123456789abcdef") == std::string::npos ? id : std::string();
 }
 
 void Sel_Registro_Exige(const u_Velmora1& r) {
@@ -319,12 +303,7 @@ bool Sel_en_Disco_Copia() {
 
 bool Sel_en_Disco_Hay() {
     try {
-        const std::string t = vlm::platform::portapapeles().texto();
-        if (t.find("Velmora " + Edicion_Texto) == std::string::npos) return false;
-        const auto k = t.find(Marca_Id);
-        if (k == std::string::npos) return false;
-        const auto fin = t.find_first_of("\r\n", k);
-        const std::string id = t.substr(k + Marca_Id.size(), fin == std::string::npos ? std::string::npos : fin - k - Marca_Id.size());
+        const std::string id = vlm::Sel_Id_de_Portapapeles(vlm::platform::portapapeles().texto(), Edicion_Texto);
         return !id.empty() && vlm::Sel_Id_de_Fichero(vlm::Ruta_Sel_vpp()) == id;
     } catch (...) {
         return false;

@@ -30,8 +30,7 @@ namespace vlm {
 std::string Ruta_Sel_vpp();
 // A fresh copy id: 16 hexadecimal digits.
 std::string Sel_Id_Nuevo();
-// The id behind the record of a selection file; empty when it has none.
-std::string Sel_Id_de_Fichero(const std::string& ruta);
+// The ids that tie the clipboard's text to the file: seleccion_id.h.
 // Throws ErrorFormato unless every count fits its arrays and every
 // reference (vertex, triangle corner, layer) points inside the record.
 void Sel_Registro_Exige(const u_Velmora1& r);

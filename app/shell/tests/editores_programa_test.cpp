@@ -289,7 +289,11 @@ TEST_F(Editores_Programa, LaVentanaDeEnfoqueCapturaSoloElPuntoMostrado) {
     const QPoint medio(static_cast<int>(((d.Pt.X[a] + d.Pt.X[b]) / 2 - x0) / dx * 100),
                        static_cast<int>(((d.Pt.Y[a] + d.Pt.Y[b]) / 2 - y0) / dy * 100));
     ASSERT_TRUE(w->draw->rect().contains(medio));
-    const double xa = d.Pt.X[a], xb = d.Pt.X[b];
+    // Digits beyond the boxes' three decimals stay with every box not edited.
+    d.Pt.Y[a] += 0.0004321;
+    d.Pt.z[a] += 0.00071;
+    d.Pt.Y[b] += 0.00012345;
+    const double xa = d.Pt.X[a], xb = d.Pt.X[b], ya = d.Pt.Y[a], za = d.Pt.z[a], yb = d.Pt.Y[b];
     const int n = d.Pt.nPtos, vertices = c.nVer;
     orden("2242");
     auto raton = [&](QEvent::Type t, Qt::MouseButton boton, Qt::MouseButtons botones) {
@@ -325,7 +329,10 @@ TEST_F(Editores_Programa, LaVentanaDeEnfoqueCapturaSoloElPuntoMostrado) {
     });
     EXPECT_EQ(durante, xa);
     EXPECT_DOUBLE_EQ(d.Pt.X[a], 123456.25);
+    EXPECT_EQ(d.Pt.Y[a], ya);
+    EXPECT_EQ(d.Pt.z[a], za);
     EXPECT_EQ(d.Pt.X[b], xb);
+    EXPECT_EQ(d.Pt.Y[b], yb);
     EXPECT_EQ(d.Pt.nPtos, n);
     EXPECT_EQ(d.Cn.Cn[1].nVer, vertices);
     orden("1831");

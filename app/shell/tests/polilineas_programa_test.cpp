@@ -284,27 +284,35 @@ TEST_F(Polilineas_Programa, CirculosYArcosPorPuntos) {
                                d.Pt.Y[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(k)])] - Y1), r, 4 * d.Zm.EE);
 }
 
-// Three aligned clicks make no circle: the message, and nothing of it stays
-// (no point, no record, nothing to undo, nothing to save).
+// Three clicks aligned on the screen make no circle, along a row or a
+// diagonal at the drawing's coordinates, or a pixel off the line: the
+// message, and nothing of it stays (no point, no record, nothing to undo,
+// nothing to save).
 TEST_F(Polilineas_Programa, ElCirculoPorTresPuntosAlineadosNoDejaNada) {
     auto& d = Dibujo_Actual;
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
-    mundo(-60, 0, X1, Y1);
-    mundo(0, 0, X2, Y2);
-    mundo(60, 0, X3, Y3);
     const u_Puntos puntos = d.Pt;
     const u_Conexiones polis = d.Cn;
-    for (const char* n : {"2313", "2314"}) {
-        SCOPED_TRACE(n);
-        orden(n);
-        sin_iman();
-        clic(X1, Y1);
-        clic(X2, Y2);
-        clic(X3, Y3);
-        EXPECT_TRUE(mensaje_visto("Los tres puntos están alineados"));
-        EXPECT_EQ(d.Pt, puntos);
-        EXPECT_EQ(d.Cn, polis);
-        EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+    const int casos[][6] = {{-60, 0, 0, 0, 60, 0},       {-60, -60, 0, 0, 60, 60}, {-80, 60, 0, 0, 80, -60},
+                            {-70, -30, 1, 0, 70, 30},   {-90, -90, 3, 3, 150, 149}};
+    for (const auto& k : casos) {
+        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0;
+        mundo(k[0], k[1], X1, Y1);
+        mundo(k[2], k[3], X2, Y2);
+        mundo(k[4], k[5], X3, Y3);
+        for (const char* n : {"2313", "2314"}) {
+            SCOPED_TRACE(std::string(n) + " " + std::to_string(k[0]) + "," + std::to_string(k[1]) + " " +
+                         std::to_string(k[2]) + "," + std::to_string(k[3]));
+            guion.cajas.llamadas.clear();
+            orden(n);
+            sin_iman();
+            clic(X1, Y1);
+            clic(X2, Y2);
+            clic(X3, Y3);
+            EXPECT_TRUE(mensaje_visto("Los tres puntos están alineados"));
+            EXPECT_EQ(d.Pt, puntos);
+            EXPECT_EQ(d.Cn, polis);
+            EXPECT_EQ(vlm::ordenes::interaccion().Orden_Actual, "");
+        }
     }
     EXPECT_FALSE(vlm::Proyecto_Con_Cambios());
     orden("1831");

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/inicio_orden.h"
 #include "app/core/entities/puntos.h"
@@ -184,18 +185,18 @@ TEST_F(Programa, ElVolumenDentroDeUnaPolilineaDejaElDibujoComoEstaba) {
     const std::int32_t ini = plano("Inicial", 10, 100, 0);
     const std::int32_t fin = plano("Final", 10, 102, 0);  // 2 m above
     contorno_celda();
+    const std::int32_t n0 = Dibujos.N;
+    guion.propiedades.push_back(respuesta(posicion(ini, fin), 0, "1", "Si"));
+    // Started as the user starts it: its menu row, which the finder lists too.
+    ASSERT_TRUE(w->Paneles->Habilitada("5410"));
+    orden("5410");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Vol_Mdt_Pol");
+    // The drawing as the command found it, after the repairs every command
+    // starts with.
     const auto copia = [&] {
         Haz_Dibujo_Actual();
         return Dibujos.D[fin];
     }();
-    const std::int32_t n0 = Dibujos.N;
-    guion.propiedades.push_back(respuesta(posicion(ini, fin), 0, "1", "Si"));
-    // No command of the program starts this step: the engine's start as a
-    // command would make it, after the dispatcher's last number.
-    std::int16_t cancelado = 0;
-    vlm::ordenes::interaccion().Orden_Ultima = "5405";
-    Iniciar("POL", "Vol_Mdt_Pol", "Pol", cancelado, 0, "P1", "");
-    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Vol_Mdt_Pol");
     clic(*w, 5, 0);  // on the outline
     ASSERT_EQ(Dibujos.N, n0 + 2);
     // Only the model inside the polyline measured: 100 m2 at 2 m.

@@ -197,6 +197,32 @@ TEST_F(Construccion, RoturaSobreLaCopiaQuitadaDeUnRepetido) {
     EXPECT_NE(guion.llamadas[0].prompt.find("Líneas de rotura no usadas en el MDT: 1"), std::string::npos);
 }
 
+// Two break lines that cross: the model keeps one, and the build names the
+// other by its polyline and stretch, in the report and in the quiet note.
+TEST_F(Construccion, LasLineasDeRoturaQueSeCruzanSeNombran) {
+    for (bool mostrar : {true, false}) {
+        SCOPED_TRACE(mostrar);
+        dibujo_vacio();
+        for (int i = 0; i <= 10; ++i)
+            for (int j = 0; j <= 10; ++j) pon_punto(i, j);
+        instala_servicios();
+        const auto a1 = pon_punto(0.3, 2.05), b1 = pon_punto(9.7, 8.03);  // the longer
+        const auto a2 = pon_punto(2.2, 7.1), b2 = pon_punto(7.9, 1.3);
+        pon_polilinea({a1, b1});
+        pon_polilinea({a2, b2});
+        guion.llamadas.clear();
+        Calcula_MDT(mostrar, false);
+        EXPECT_TRUE(es_lado(a2, b2));
+        EXPECT_FALSE(es_lado(a1, b1));
+        ASSERT_EQ(Ultimo_Resumen_Roturas().cruzadas.size(), 1u);
+        ASSERT_FALSE(guion.llamadas.empty());
+        const std::string& t = guion.llamadas.back().prompt;
+        EXPECT_NE(t.find("Líneas de rotura fuera del MDT por cruzarse con otras: 1\r\n  Polilínea 1, tramo 1-2"),
+                  std::string::npos)
+            << t;
+    }
+}
+
 // The whole fast build with the core on worker threads gives the serial
 // build's model, slot for slot: repeats filtered, break polylines forced
 // (some on copies of points), a perimeter cut.

@@ -2,6 +2,7 @@
 // back, from the texts of their table rows.
 #include <gtest/gtest.h>
 
+#include "common/texto.h"
 #include "libs/Vlm4_Textos/editor_puntos.h"
 #include "libs/Vlm4_Textos/editor_textos.h"
 
@@ -90,6 +91,32 @@ TEST(Editor_Utm, FilasNuevasCapasLimpiadasYFilasCero) {
     Actualiza_Editor_Utm({{"1", "a", "1", "2", "3", "", "Puntos"}}, e.p);
     ASSERT_GE(e.nc, 1);
     EXPECT_EQ(e.Capas[1], "Puntos");
+}
+
+// The table shows three decimals: a cell still showing them keeps the
+// point's own digits, in whatever row its point now stands; an edited cell
+// is read as typed, with a decimal comma.
+TEST(Editor_Utm, UnaCeldaSinEditarGuardaLosDigitosDelPunto) {
+    Conjunto c(3, {"Puntos"});
+    for (int i = 1; i <= 3; ++i) {
+        c.X[i] += 0.0004567;
+        c.Y[i] += 0.000123;
+        c.Z[i] += 0.00049;
+    }
+    const VArray<double> X = c.X, Y = c.Y, Z = c.Z;
+    std::vector<Fila_Utm> filas;
+    for (int i : {3, 1, 2})
+        filas.push_back({std::to_string(i), c.Nombre[i], S_FM0(c.X[i], kDecimales_Utm), S_FM0(c.Y[i], kDecimales_Utm),
+                         S_FM0(c.Z[i], kDecimales_Utm), "", "Puntos"});
+    filas[2].z = "650,5";
+    Actualiza_Editor_Utm(filas, c.p);
+    ASSERT_EQ(c.n, 3);
+    EXPECT_EQ(c.X[1], X[3]);
+    EXPECT_EQ(c.Y[2], Y[1]);
+    EXPECT_EQ(c.Z[1], Z[3]);
+    EXPECT_EQ(c.Z[2], Z[1]);
+    EXPECT_EQ(c.X[3], X[2]);
+    EXPECT_EQ(c.Z[3], 650.5);
 }
 
 TEST(Editor_Utm, UnaFilaBorradaLoDiceNivel) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -208,4 +209,57 @@ TEST(Settings, AListValueReadsAsOneTextAfterAWrite) {
     std::filesystem::last_write_time(settings_file(APP), std::filesystem::file_time_type(std::chrono::seconds(5)));
     EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 1"), lugar1);
     EXPECT_EQ(settings_get(APP, "Velmora Errores", "Lugar 2"), "a, b");
+}
+
+// A write changes the line of the key written and no other: a hand-edited
+// file keeps its comments, blank lines, both key-less lines, the keys of a
+// "[]" section where they stand, its own spacing and the order of its
+// keys; a key added goes after its section's last key, a new section at
+// the end; a delete takes away only its lines.
+TEST(Settings, AWriteChangesOnlyTheLineOfItsKey) {
+    vlm::test::FreshProfile p;
+    settings_save(APP, "Velmora Datos", "a", "1");
+    const std::string original =
+        "; hecho a mano\n"
+        "[]\n"
+        "suelta=1\n"
+        "[Velmora Datos]\n"
+        "=5\n"
+        "=6\n"
+        "zeta = 9\n"
+        "a=1\n"
+        "# nota\n"
+        "\n"
+        "[Velmora Otros]\n"
+        "x=1\n";
+    std::ofstream(settings_file(APP), std::ios::binary | std::ios::trunc) << original;
+    auto fichero = [] {
+        std::ifstream f(settings_file(APP), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    auto cambia = [](std::string t, const std::string& de, const std::string& a) {
+        const std::size_t i = t.find(de);
+        EXPECT_NE(i, std::string::npos) << de;
+        return i == std::string::npos ? t : t.replace(i, de.size(), a);
+    };
+    settings_save(APP, "velmora datos", "A", "2");
+    std::string esperado = cambia(original, "\na=1\n", "\na=2\n");
+    EXPECT_EQ(fichero(), esperado);
+    settings_save(APP, "Velmora Datos", "b", "3");
+    esperado = cambia(esperado, "\na=2\n", "\na=2\nb=3\n");
+    EXPECT_EQ(fichero(), esperado);
+    settings_save_all(APP, "Velmora Nueva", {{"c", "x y"}, {"d", " blancos, comas; "}});
+    EXPECT_EQ(fichero(), esperado + "\n[Velmora%20Nueva]\nc=x y\nd=\" blancos, comas; \"\n");
+    EXPECT_EQ(settings_get(APP, "Velmora Nueva", "d"), " blancos, comas; ");
+    settings_delete_key(APP, "Velmora Nueva", "c");
+    EXPECT_EQ(fichero(), esperado + "\n[Velmora%20Nueva]\nd=\" blancos, comas; \"\n");
+    settings_delete_section(APP, "Velmora Nueva");
+    settings_delete_key(APP, "Velmora Datos", "b");
+    settings_save(APP, "Velmora Datos", "a", "1");
+    EXPECT_EQ(fichero(), original + "\n");
+    // Everything still reads as before.
+    EXPECT_EQ(settings_get(APP, "Velmora Datos", "zeta"), "9");
+    EXPECT_EQ(settings_get(APP, "Velmora Otros", "x"), "1");
+    EXPECT_EQ(settings_all(APP, "Velmora Datos"),
+              (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"zeta", "9"}}));
 }

@@ -36,6 +36,7 @@ TEST(PreguntaNumero, LecturaYEscrituraDeNumeros) {
         std::optional<double> valor;
     } casos[] = {{"2.5", 2.5}, {" 7 ", 7.0}, {"-3", -3.0}, {"+4", 4.0}, {"1e3", 1000.0},
                  {"", std::nullopt}, {"  ", std::nullopt}, {"1,2,3", std::nullopt}, {"12a", std::nullopt},
+                 {"2,5", 2.5}, {"-0,125", -0.125}, {"1,5.5", std::nullopt},
                  {"@5", std::nullopt}, {"+", std::nullopt}};
     for (const auto& c : casos) {
         double v = -99;

@@ -201,17 +201,27 @@ TEST_F(Topografia, UtmAGeograficasBorraUnaFilaYLasPolilineasLaSiguen) {
 }
 
 // The converter's table takes a drawing of any size: past 32 700 points
-// every point is a row, and the accepted table gives every point back.
+// every point is a row, and the accepted table gives every point back with
+// all its digits, though the cells show three decimals; a height typed with
+// a decimal comma into the real cell is that number.
 TEST_F(Topografia, UtmAGeograficasConMasDe32700Puntos) {
     auto& d = Dibujo_Actual;
     const std::int32_t n = 40000;
     for (std::int32_t i = d.Pt.nPtos + 1; i <= n; ++i)
-        Punto_crea("M" + std::to_string(i), 440000.0 + i, 4474000.0 + i % 97, 650, "", 1);
+        Punto_crea("M" + std::to_string(i), 440000.0 + i + 0.000123 * (i % 7), 4474000.0 + i % 97 + 0.0004567,
+                   650.0001 * (1 + i % 3), "", 1);
     ASSERT_EQ(d.Pt.nPtos, n);
+    d.Pt.X[1] += 0.00031;
+    const u_Puntos antes = d.Pt;
     std::int32_t filas = 0;
     vlm::test::responde<vlm::textos::f_Utm>(
         [&](vlm::textos::f_Utm& f) {
             filas = f.tblAutocro->Rows() - 1;
+            f.tblAutocro->Selecciona(2, 5);
+            QTest::keyClick(f.tblAutocro->Tablero, '6');
+            ASSERT_TRUE(f.tblAutocro->Casilla->isVisible());
+            QTest::keyClicks(f.tblAutocro->Casilla, "50,5");
+            QTest::keyClick(f.tblAutocro->Casilla, Qt::Key_Return);
             f.Aceptar->click();
         },
         [] { orden("2156"); });
@@ -219,6 +229,11 @@ TEST_F(Topografia, UtmAGeograficasConMasDe32700Puntos) {
     EXPECT_EQ(filas, n);
     ASSERT_EQ(d.Pt.nPtos, n);
     EXPECT_EQ(d.Pt.Nmb[n], "M" + std::to_string(n));
+    EXPECT_EQ(d.Pt.z[2], 650.5);
+    std::int32_t distintos = 0;
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (d.Pt.X[i] != antes.X[i] || d.Pt.Y[i] != antes.Y[i] || (i != 2 && d.Pt.z[i] != antes.z[i])) ++distintos;
+    EXPECT_EQ(distintos, 0);
 }
 
 TEST_F(Topografia, GeograficasAUtmAñadeLosPuntosTecleados) {

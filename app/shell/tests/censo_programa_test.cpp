@@ -1,0 +1,378 @@
+// Nothing changes that the user did not change, over the whole installed
+// program: every command the menu offers and the dispatcher runs, on the
+// shipped example whose coordinates carry digits below the millimetre, is
+// run with every window and box it opens cancelled (Cancel, No, Esc; Esc at
+// each of its mouse steps) and then with every editor accepted untouched;
+// after each the project saved has the very bytes it had and the undo stack
+// no new level. The commands come from the menu the program loaded, each
+// checked against the dispatcher's registry, in four shards.
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/commands/menus/tabla_ordenes.h"
+#include "app/commands/motor/despachador.h"
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/project/deshacer.h"
+#include "app/project/proyecto.h"
+#include "app/shell/tests/programa_comun.h"
+#include "platform/dialogs/dialogos.h"
+
+namespace {
+
+namespace resp = vlm::platform::resp;
+namespace msg = vlm::platform::msg;
+
+enum class Modo { Cancela, Acepta };
+
+// Every box and window of the dialog libraries answered as a user who
+// leaves: the negative button of a message, an empty input, a cancelled
+// property list, colour, file or font; or, accepting, each editor closed
+// with Aceptar as it came up (a message still answered negatively, so no
+// question is taken as a yes).
+struct Guion_Censo : vlm::Servicio_Guionado {
+    Modo modo = Modo::Cancela;
+    int pedidos = 0;
+    std::vector<std::string> vistos;
+
+    static int negativa(int estilo) {
+        switch (estilo & 7) {
+            case msg::OKCancel: case msg::YesNoCancel: case msg::RetryCancel: return resp::Cancel;
+            case msg::AbortRetryIgnore: return resp::Abort;
+            case msg::YesNo: return resp::No;
+            default: return resp::OK;
+        }
+    }
+    int MsgBox(const std::string& p, int estilo, const std::string& t) override {
+        // A plain notice (only OK) is no window that offers a change.
+        if ((estilo & 7) != msg::OK) ++pedidos;
+        vistos.push_back("caja " + t + ": " + p.substr(0, 60));
+        cajas.llamadas.push_back({false, p, t, {}, estilo});
+        return negativa(estilo);
+    }
+    std::string InputBox(const std::string& p, const std::string& t, const std::string& d) override {
+        ++pedidos;
+        vistos.push_back("texto " + t);
+        return modo == Modo::Acepta ? d : std::string();
+    }
+    vlm::Cierre Propiedades(const vlm::Peticion_Prop& p) override {
+        ++pedidos;
+        vistos.push_back("propiedades " + p.titulo);
+        propiedades.clear();
+        propiedades.push_back({modo == Modo::Acepta ? vlm::Cierre::Aceptar : vlm::Cierre::Cancelar, {}, {}, {}});
+        return Servicio_Guionado::Propiedades(p);
+    }
+    vlm::Respuesta_Imput Imput(const std::string& texto, const std::string& t, const std::string&) override {
+        ++pedidos;
+        vistos.push_back("imput " + t);
+        if (modo == Modo::Acepta) return {texto, vlm::Cierre::Aceptar};
+        return {std::string(), vlm::Cierre::Cancelar};
+    }
+    vlm::Respuesta_Color Color(const vlm::Peticion_Color&) override {
+        ++pedidos;
+        return {};
+    }
+    std::string Fichero(const vlm::Peticion_Fichero&) override {
+        ++pedidos;
+        return {};
+    }
+    std::optional<std::string> Fuente(const std::string&) override {
+        ++pedidos;
+        return std::nullopt;
+    }
+};
+
+// Qt's own modal windows (the libraries' editors, file dialogs, message
+// boxes the platform shows) answered from inside their event loops: Esc,
+// or, accepting, the window's "Aceptar" button when it has one.
+class Portero : public QObject {
+public:
+    explicit Portero(Modo m) : modo_(m) {
+        t_.setInterval(15);
+        QObject::connect(&t_, &QTimer::timeout, this, [this] { mira(); });
+        t_.start();
+    }
+    int vistos = 0;
+    std::vector<std::string> nombres;
+
+private:
+    void mira() {
+        // A context menu's own loop: left as Esc leaves it.
+        if (QWidget* m = QApplication::activePopupWidget()) {
+            m->close();
+            return;
+        }
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) return;
+        if (w != ultimo_) {
+            ultimo_ = w;
+            veces_ = 0;
+            ++vistos;
+            nombres.push_back(std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString());
+        }
+        ++veces_;
+        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w)) {
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                const QString t = b->text().remove(u'&').trimmed();
+                if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        if (veces_ < 3) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+            return;
+        }
+        // A window that takes no Esc is closed as its title bar would.
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else w->close();
+    }
+    Modo modo_;
+    QTimer t_;
+    QPointer<QWidget> ultimo_;
+    int veces_ = 0;
+};
+
+std::string lee(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// Commands the census does not run, each with its reason: they leave the
+// program, hand the project to another program or to the printer, or are
+// the save and undo the census itself uses.
+const std::map<std::string, const char*>& no_censadas() {
+    static const std::map<std::string, const char*> m{
+        {"1202", "guardar: lo usa el censo"},
+        {"1831", "deshacer: cambia el proyecto por su nivel, a petición"},
+        {"1832", "rehacer: como deshacer"},
+    };
+    return m;
+}
+
+// Commands whose unedited acceptance changes the project by its own rule
+// (they recompute or renumber what they show), each with the reason.
+const std::map<std::string, const char*>& acepta_cambia() {
+    static const std::map<std::string, const char*> m{};
+    return m;
+}
+
+// Faults the census found that are not mended yet, by mode: each command
+// with what it changes. The census fails on any other command, and on one
+// of these once it is mended (so the list only shrinks).
+const std::map<std::string, const char*>& pendientes(Modo m) {
+    static const std::map<std::string, const char*> cancela{
+        {"1205", "el visor de ejemplos cancelado deja un nivel de deshacer"},
+        {"1312", "cambia los bytes del proyecto sin aceptar nada"},
+        {"1314", "cambia los bytes del proyecto sin aceptar nada"},
+        {"2144", "relee los rótulos de los puntos de los ajustes aunque se cancele"},
+        {"5114", "la sección tipo cerrada cambia el proyecto"},
+        {"5125", "eliminar eje con Esc cambia el proyecto"},
+        {"5513", "los perfiles del terreno cancelados cambian el proyecto y dejan un nivel"},
+        {"5517", "los volúmenes de tierra cancelados dejan un nivel de deshacer"},
+    };
+    static const std::map<std::string, const char*> acepta{
+        {"2144", "relee los rótulos de los puntos de los ajustes"},
+        {"2641", "las propiedades del MDT aceptadas sin tocar cambian el proyecto"},
+        {"2743", "las propiedades del curvado aceptadas sin tocar cambian el proyecto"},
+        {"5111", "las propiedades del eje aceptadas sin tocar cambian el proyecto"},
+    };
+    return m == Modo::Cancela ? cancela : acepta;
+}
+
+struct Censo : Programa_Fixture {
+    std::unique_ptr<Guion_Censo> g;
+    std::vector<std::string> abiertas;  // the commands that opened something
+    std::unique_ptr<vlm::Servicio_Guionado::Instala> inst_g;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        g = std::make_unique<Guion_Censo>();
+        inst_g = std::make_unique<vlm::Servicio_Guionado::Instala>(*g);
+        // Digits below the millimetre on every point: a window that writes
+        // back what it showed with three decimals would lose them.
+        auto& p = Dibujo_Actual.Pt;
+        for (std::int32_t i = 1; i <= p.nPtos; ++i) {
+            p.X[static_cast<std::size_t>(i)] += 0.000123 + 1e-5 * (i % 7);
+            p.Y[static_cast<std::size_t>(i)] += 0.000456;
+            p.z[static_cast<std::size_t>(i)] += 0.00078;
+        }
+    }
+    void TearDown() override {
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v != w.get() && v->isVisible()) v->close();
+        inst_g.reset();
+        g.reset();
+        Programa_Fixture::TearDown();
+    }
+
+    std::string guardado() {
+        orden("1202");
+        return lee(obra);
+    }
+
+    // Windows other than the main one that are up.
+    std::set<QWidget*> ventanas() const {
+        std::set<QWidget*> s;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (v != w.get() && v->isVisible() && (v->inherits("QDialog") || v->inherits("QMainWindow") ||
+                                                   !v->windowTitle().isEmpty()))
+                s.insert(v);
+        return s;
+    }
+
+    // Runs each command as the census does; the faults found, one line each.
+    std::vector<std::string> censa(const std::vector<std::string>& numeros, Modo modo) {
+        std::vector<std::string> fallos;
+        g->modo = modo;
+        std::string base = guardado();
+        for (const std::string& n : numeros) {
+            // The undo stack holds the state the command starts from, as it
+            // does after any command: a level the command then takes is its own.
+            Deshacer(0);
+            const auto antes_ventanas = ventanas();
+            const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
+            const auto dibujo = Dibujos.a;
+            g->pedidos = 0;
+            g->vistos.clear();
+            int pasos = 0;
+            Portero portero(modo);
+            orden(n.c_str());
+            // Esc at each mouse step the command starts.
+            for (int k = 0; k < 8 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+                ++pasos;
+                QTest::keyClick(w->draw, Qt::Key_Escape);
+                pinta();
+            }
+            int nuevas = 0;
+            for (QWidget* v : ventanas())
+                if (!antes_ventanas.count(v)) {
+                    ++nuevas;
+                    v->close();
+                }
+            pinta();
+            const bool abrio = g->pedidos > 0 || portero.vistos > 0 || pasos > 0 || nuevas > 0;
+            if (Dibujos.a != dibujo && Dibujos.a >= 1) {
+                // A command that showed another drawing: back to the one saved.
+                Dibujos.a = dibujo;
+            }
+            const std::string ahora = guardado();
+            if (abrio) abiertas.push_back(n);
+            if (abrio && !acepta_cambia().count(n)) {
+                std::string que;
+                if (ahora != base) que += " bytes";
+                if (Estado_Proyecto.Nivel_Deshacer != nivel || Estado_Proyecto.Nivel_Maximo != maximo) que += " deshacer";
+                if (!que.empty()) {
+                    std::string como;
+                    for (const auto& v : g->vistos) como += " [" + v + "]";
+                    for (const auto& v : portero.nombres) como += " [" + v + "]";
+                    fallos.push_back(n + ":" + que + como);
+                }
+            }
+            base = ahora;
+        }
+        return fallos;
+    }
+
+    // The menu's commands that the dispatcher runs, in shard `parte` of 4;
+    // with `editores`, only the rows that open an editor of what the
+    // project holds (their text names an editor, a table, properties,
+    // editing or the fitting window).
+    static std::vector<std::string> del_menu(int parte, bool editores = false) {
+        std::set<std::string> todos;
+        for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
+            const auto& e = Etiquetas[static_cast<std::size_t>(i)];
+            const std::string n = std::to_string(e.Numero);
+            if (n.size() != 4 || !vlm::ordenes::Hay_Rama(n) || no_censadas().count(n)) continue;
+            if (editores) {
+                const QString t = QString::fromStdString(e.Texto).toCaseFolded();
+                bool es = false;
+                for (const char* p : {"editor", "edita", "tabla", "propiedades", "ajust", "utm"})
+                    es = es || t.contains(QString::fromUtf8(p));
+                if (!es) continue;
+            }
+            todos.insert(n);
+        }
+        std::vector<std::string> v;
+        int k = 0;
+        for (const auto& n : todos)
+            if (k++ % 4 == parte) v.push_back(n);
+        return v;
+    }
+};
+
+struct Censo_Parte : Censo, ::testing::WithParamInterface<int> {};
+
+std::string lista(const std::vector<std::string>& v) {
+    std::string t;
+    for (const auto& s : v) t += "\n  " + s;
+    return t;
+}
+
+// The faults found that are not among the pending ones, and the pending
+// ones of these commands that were not found.
+std::vector<std::string> inesperados(const std::vector<std::string>& fallos, const std::vector<std::string>& numeros,
+                                     Modo m) {
+    std::vector<std::string> r;
+    std::set<std::string> vistos;
+    for (const auto& f : fallos) {
+        const std::string n = f.substr(0, f.find(':'));
+        vistos.insert(n);
+        if (!pendientes(m).count(n)) r.push_back(f);
+    }
+    for (const auto& n : numeros)
+        if (pendientes(m).count(n) && !vistos.count(n)) r.push_back(n + ": ya no falla; quítala de la lista de pendientes");
+    return r;
+}
+
+}  // namespace
+
+TEST_P(Censo_Parte, CancelarNoCambiaNada) {
+    const auto numeros = del_menu(GetParam());
+    ASSERT_GT(numeros.size(), 20u);
+    const auto fallos = censa(numeros, Modo::Cancela);
+    const auto otros = inesperados(fallos, numeros, Modo::Cancela);
+    EXPECT_TRUE(otros.empty()) << "órdenes que cambian el proyecto al cancelarlas:" << lista(otros);
+    // Many commands ask something first: a census that saw no window saw nothing.
+    EXPECT_GT(abiertas.size(), numeros.size() / 5);
+    std::cout << numeros.size() << " órdenes, " << abiertas.size() << " abren una ventana, una caja o un paso\n";
+}
+
+TEST_P(Censo_Parte, AceptarSinTocarNoCambiaNada) {
+    const auto numeros = del_menu(GetParam(), true);
+    const auto fallos = censa(numeros, Modo::Acepta);
+    const auto otros = inesperados(fallos, numeros, Modo::Acepta);
+    EXPECT_TRUE(otros.empty()) << "órdenes que cambian el proyecto aceptadas sin tocar:" << lista(otros);
+    std::cout << numeros.size() << " editores, " << abiertas.size() << " abiertos\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, Censo_Parte, ::testing::Range(0, 4));
+
+// The census sees a fault planted where the program's commands are: a
+// command that asks and then moves a point whatever the answer, and one
+// that takes an undo level for nothing.
+TEST_F(Censo, VeUnFalloSembrado) {
+    vlm::ordenes::Registra_Rama("9997", [] {
+        vlm::platform::dialogos().MsgBox("¿Seguro?", msg::YesNo, "Prueba");
+        Dibujo_Actual.Pt.X[1] += 0.0001;
+    }, vlm::ordenes::Modifica::Si);
+    vlm::ordenes::Registra_Rama("9996", [] { vlm::platform::dialogos().MsgBox("¿Seguro?", msg::OKCancel, "Prueba"); },
+                                vlm::ordenes::Modifica::Si);
+    const auto fallos = censa({"9997", "9996"}, Modo::Cancela);
+    ASSERT_FALSE(fallos.empty());
+    EXPECT_EQ(fallos[0].rfind("9997: bytes", 0), 0u) << lista(fallos);
+}
