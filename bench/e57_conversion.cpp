@@ -35,10 +35,12 @@ const std::filesystem::path& carpeta() {
     return c;
 }
 
+// Holds its own copy of the folder's name: it outlives carpeta()'s.
 struct Borra_Carpeta {
+    std::filesystem::path ruta = carpeta();
     ~Borra_Carpeta() {
         std::error_code e;
-        std::filesystem::remove_all(carpeta(), e);
+        std::filesystem::remove_all(ruta, e);
     }
 };
 

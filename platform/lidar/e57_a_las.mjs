@@ -262,30 +262,44 @@ async function recorre(pag, lista, cada) {
 // A packet's points in the file's frame: spherical ones made Cartesian, the
 // pose applied, those without coordinates dropped, colours in 8 bits.
 function arregla(e, t, m) {
+  if (!e.salida || e.salida[0].length < m) {
+    const c = Math.max(m, 2 * (e.salida ? e.salida[0].length : 0));
+    e.salida = [new Float64Array(c), new Float64Array(c), new Float64Array(c),
+                new Uint8Array(c), new Uint8Array(c), new Uint8Array(c)];
+  }
+  const [X, Y, Z] = e.salida, col = e.salida.slice(3);
   const [a, b, c] = e.coords.map((k) => t[k]);
-  const X = new Float64Array(m), Y = new Float64Array(m), Z = new Float64Array(m);
-  const col = [new Uint8Array(m), new Uint8Array(m), new Uint8Array(m)];
   const inv = e.invalido >= 0 ? t[e.invalido] : null;
+  const R = e.R, T = e.T, esfericas = e.esfericas, identidad = e.identidad;
   let j = 0;
   for (let i = 0; i < m; ++i) {
     if (inv && inv[i] === 2) continue;
     let x = a[i], y = b[i], z = c[i];
-    if (e.esfericas) {
+    if (esfericas) {
       const r = a[i], az = b[i], el = c[i];
       x = r * Math.cos(el) * Math.cos(az), y = r * Math.cos(el) * Math.sin(az), z = r * Math.sin(el);
     }
-    if (!e.identidad) {
-      const R = e.R;
-      [x, y, z] = [R[0] * x + R[1] * y + R[2] * z + e.T[0], R[3] * x + R[4] * y + R[5] * z + e.T[1],
-                   R[6] * x + R[7] * y + R[8] * z + e.T[2]];
-    }
-    X[j] = x, Y[j] = y, Z[j] = z;
-    for (let k = 0; k < 3; ++k) {
-      if (e.color[k] < 0) continue;
-      const [lo, hi] = e.limites[k];
-      col[k][j] = Math.max(0, Math.min(255, Math.round(((t[e.color[k]][i] - lo) / (hi - lo)) * 255)));
+    if (identidad) X[j] = x, Y[j] = y, Z[j] = z;
+    else {
+      X[j] = R[0] * x + R[1] * y + R[2] * z + T[0];
+      Y[j] = R[3] * x + R[4] * y + R[5] * z + T[1];
+      Z[j] = R[6] * x + R[7] * y + R[8] * z + T[2];
     }
     ++j;
+  }
+  for (let k = 0; k < 3; ++k) {
+    const o = col[k];
+    if (e.color[k] < 0) {
+      o.fill(0, 0, j);
+      continue;
+    }
+    const v = t[e.color[k]], [lo, hi] = e.limites[k], d = hi - lo;
+    j = 0;
+    for (let i = 0; i < m; ++i) {
+      if (inv && inv[i] === 2) continue;
+      const q = Math.round(((v[i] - lo) / d) * 255);
+      o[j++] = q < 0 ? 0 : q > 255 ? 255 : q;
+    }
   }
   return [X, Y, Z, ...col, j];
 }
