@@ -9,7 +9,7 @@
 // ScaledInteger or Integer, bit-packed), their colours scaled to 8 bits by
 // the colour limits, each scan moved by its pose; points marked as having no
 // coordinates are left out.
-// Usage: node e57_a_las.mjs in.e57 out.las [node_modules folder]  (exit 1 on failure)
+// Usage: node e57_a_las.mjs in.e57 out.las [node_modules folder, not read]  (exit 1 on failure)
 import { promises as fs } from 'fs';
 
 const [entrada, salida] = process.argv.slice(2);
@@ -196,14 +196,14 @@ function escaneos(raiz) {
       return [min, max > min ? max : min + 1];
     });
     const pose = hijo(e, 'pose'), rot = hijo(pose, 'rotation'), tra = hijo(pose, 'translation');
-    const q = [numero(rot, 'w', 1), numero(rot, 'x', 0), numero(rot, 'y', 0), numero(rot, 'z', 0)];
-    const qn = Math.hypot(...q) || 1;
-    const [w, x, y, z] = q.map((v) => v / qn);
-    const R = [1 - 2 * (y * y + z * z), 2 * (x * y - w * z), 2 * (x * z + w * y),
-               2 * (x * y + w * z), 1 - 2 * (x * x + z * z), 2 * (y * z - w * x),
-               2 * (x * z - w * y), 2 * (y * z + w * x), 1 - 2 * (x * x + y * y)];
+    // The pose's rotation matrix from its quaternion as the file gives it.
+    const Q = [numero(rot, 'w', 1), numero(rot, 'x', 0), numero(rot, 'y', 0), numero(rot, 'z', 0)];
+    const [w, x, y, z] = Q;
+    const R = [w * w + x * x - y * y - z * z, 2 * (x * y - w * z), 2 * (x * z + w * y),
+               2 * (x * y + w * z), w * w - x * x + y * y - z * z, 2 * (y * z - w * x),
+               2 * (x * z - w * y), 2 * (y * z + w * x), w * w - x * x - y * y + z * z];
     const T = [numero(tra, 'x', 0), numero(tra, 'y', 0), numero(tra, 'z', 0)];
-    const identidad = q[0] === 1 && q[1] === 0 && q[2] === 0 && q[3] === 0 && T.every((v) => v === 0);
+    const identidad = Q[0] === 1 && Q[1] === 0 && Q[2] === 0 && Q[3] === 0 && T.every((v) => v === 0);
     const registros = Number(pts.attrs.recordCount), desplazamiento = Number(pts.attrs.fileOffset);
     if (!Number.isInteger(registros) || registros < 0 || !Number.isInteger(desplazamiento))
       throw new Error('el escaneo ' + (ie + 1) + ' del fichero E57 no dice dónde están sus puntos');

@@ -283,6 +283,38 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
     EXPECT_FALSE(std::filesystem::exists(las));
 }
 
+// Each scan is moved by its pose (here half a turn about Z and a
+// translation), and spherical coordinates come back Cartesian.
+TEST(Conversor_E57, LosPuntosVuelvenMovidosPorLaPoseDelEscaneo) {
+    if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    struct Caso {
+        const char *opciones, *puntos;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"--escala 0.001 --pose 0,0,0,1,100.5,-20.25,3", "1.25 2.5 -0.75 1 2 3\n-3 4.125 10 4 5 6\n",
+         {"99.250 -22.750 2.250 0 1 2 3", "103.500 -24.375 13.000 0 4 5 6"}},
+        {"--esfericas 1 --pose 0,0,0,1,100.5,-20.25,3",
+         "10 0 0 1 2 3\n10 1.5707963267948966 0 4 5 6\n5 0 1.5707963267948966 7 8 9\n",
+         {"90.500 -20.250 3.000 0 1 2 3", "100.500 -30.250 3.000 0 4 5 6", "100.500 -20.250 8.000 0 7 8 9"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opciones);
+        vlm::test::TempDir t;
+        const std::string e57 = (t.path() / "e.e57").string(), las = (t.path() / "e.las").string();
+        std::ofstream(t.path() / "p.txt") << c.puntos;
+        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' " + c.opciones + " < '" +
+                               (t.path() / "p.txt").string() + "'").c_str()),
+                  0);
+        ASSERT_EQ(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "'").c_str()), 0);
+        const std::string txt = las + ".txt";
+        ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+        const auto l = lineas(txt);
+        ASSERT_EQ(l.size(), 19u + c.esperado.size());
+        for (std::size_t i = 0; i < c.esperado.size(); ++i) EXPECT_EQ(l[19 + i], c.esperado[i]);
+    }
+}
+
 // A scan of 120 000 points stored as bit-packed scaled integers (20, 19 and
 // 17 bits) in packets of 997 points, so that values straddle packets, read
 // with the converter's script heap held to 8 MB: a converter that held the

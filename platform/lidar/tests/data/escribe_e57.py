@@ -1,15 +1,18 @@
 #!/usr/bin/python3
 """An independent E57 writer after the public ASTM E2807 layout.
 
-usage: escribe_e57.py OUT [--paquete N] [--escala S] < points
-(one "x y z r g b" line a point)
+usage: escribe_e57.py OUT [--paquete N] [--escala S] [--esfericas 1]
+                      [--pose W,X,Y,Z,TX,TY,TZ] < points
+(one "x y z r g b" line a point; "range azimuth elevation r g b" with
+--esfericas, angles in radians)
 One scan of Cartesian coordinates and 8-bit colours: the 48-byte file header,
 the compressed-vector section with its data packets, then the XML section,
 all in 1024-byte pages that end in the CRC-32C of their first 1020 bytes.
 The coordinates are doubles, or with --escala scaled integers of that scale,
 bit-packed at the fewest bits their spread needs (the colours then
 bit-packed too); --paquete cuts each field's bytestream into packets of
-about N points each, so that a value may straddle two packets.
+about N points each, so that a value may straddle two packets. --pose gives
+the scan a pose: its rotation quaternion and its translation.
 """
 import struct
 import sys
@@ -75,6 +78,17 @@ def main():
         proto = ''.join('<cartesian%s type="Float"/>' % e for e in 'XYZ')
     flujos[3:] = [bytes(int(p[k]) for p in pts) for k in range(3, 6)]
     proto += ''.join('<color%s type="Integer" minimum="0" maximum="255"/>' % c for c in ('Red', 'Green', 'Blue'))
+    if '--esfericas' in opc:
+        for a, b in (('cartesianX', 'sphericalRange'), ('cartesianY', 'sphericalAzimuth'),
+                     ('cartesianZ', 'sphericalElevation')):
+            proto = proto.replace(a, b)
+    pose = ''
+    if '--pose' in opc:
+        v = opc['--pose'].split(',')
+        pose = ('<pose type="Structure"><rotation type="Structure">%s</rotation>'
+                '<translation type="Structure">%s</translation></pose>') % (
+            ''.join('<%s type="Float">%s</%s>' % (e, x, e) for e, x in zip('wxyz', v[:4])),
+            ''.join('<%s type="Float">%s</%s>' % (e, x, e) for e, x in zip('xyz', v[4:])))
     # Data packets: header, the six buffer lengths, the buffers, padding to
     # 4; each field's bytes cut where its first N, 2N, ... points end.
     por = int(opc.get('--paquete', max(n, 1)))
@@ -98,7 +112,7 @@ def main():
            '<coordinateMetadata type="String"></coordinateMetadata>'
            '<data3D type="Vector" allowHeterogeneousChildren="1"><vectorChild type="Structure">'
            '<guid type="String"><![CDATA[{8a1b2c3d-0000-4000-8000-000000000002}]]></guid>'
-           '<name type="String"><![CDATA[Velmora]]></name>'
+           '<name type="String"><![CDATA[Velmora]]></name>%s'
            '<colorLimits type="Structure"><colorRedMinimum type="Integer">0</colorRedMinimum>'
            '<colorRedMaximum type="Integer">255</colorRedMaximum><colorGreenMinimum type="Integer">0</colorGreenMinimum>'
            '<colorGreenMaximum type="Integer">255</colorGreenMaximum><colorBlueMinimum type="Integer">0</colorBlueMinimum>'
@@ -106,7 +120,7 @@ def main():
            '<points type="CompressedVector" fileOffset="%d" recordCount="%d"><prototype type="Structure">%s</prototype>'
            '<codecs type="Vector" allowHeterogeneousChildren="1"></codecs></points>'
            '</vectorChild></data3D><images2D type="Vector" allowHeterogeneousChildren="1"></images2D>'
-           '</e57Root>\n') % (fisico(inicio_seccion), n, proto)
+           '</e57Root>\n') % (pose, fisico(inicio_seccion), n, proto)
     xmlb = xml.encode('utf-8')
     logico = bytearray(48) + seccion
     logico += b'\0' * (xml_logico - len(logico)) + xmlb
