@@ -9,6 +9,8 @@
 #include <csignal>
 #include <locale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +284,83 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
     std::ofstream(e57, std::ios::binary) << "no soy un E57";
     EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
     EXPECT_FALSE(std::filesystem::exists(las));
+}
+
+// Each scan is moved by its pose (here half a turn about Z and a
+// translation), and spherical coordinates come back Cartesian.
+TEST(Conversor_E57, LosPuntosVuelvenMovidosPorLaPoseDelEscaneo) {
+    if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    struct Caso {
+        const char *opciones, *puntos;
+        std::vector<std::string> esperado;
+    };
+    const Caso casos[] = {
+        {"--escala 0.001 --pose 0,0,0,1,100.5,-20.25,3", "1.25 2.5 -0.75 1 2 3\n-3 4.125 10 4 5 6\n",
+         {"99.250 -22.750 2.250 0 1 2 3", "103.500 -24.375 13.000 0 4 5 6"}},
+        {"--esfericas 1 --pose 0,0,0,1,100.5,-20.25,3",
+         "10 0 0 1 2 3\n10 1.5707963267948966 0 4 5 6\n5 0 1.5707963267948966 7 8 9\n",
+         {"90.500 -20.250 3.000 0 1 2 3", "100.500 -30.250 3.000 0 4 5 6", "100.500 -20.250 8.000 0 7 8 9"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opciones);
+        vlm::test::TempDir t;
+        const std::string e57 = (t.path() / "e.e57").string(), las = (t.path() / "e.las").string();
+        std::ofstream(t.path() / "p.txt") << c.puntos;
+        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' " + c.opciones + " < '" +
+                               (t.path() / "p.txt").string() + "'").c_str()),
+                  0);
+        ASSERT_EQ(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "'").c_str()), 0);
+        const std::string txt = las + ".txt";
+        ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+        const auto l = lineas(txt);
+        ASSERT_EQ(l.size(), 19u + c.esperado.size());
+        for (std::size_t i = 0; i < c.esperado.size(); ++i) EXPECT_EQ(l[19 + i], c.esperado[i]);
+    }
+}
+
+// A scan of 120 000 points stored as bit-packed scaled integers (20, 19 and
+// 17 bits) in packets of 997 points, so that values straddle packets, read
+// with the converter's script heap held to 8 MB: a converter that held the
+// cloud whole would run out of it; every point comes back to the millimetre.
+TEST(Conversor_E57, UnaNubeDeMuchosPaquetesSeConvierteEnPocaMemoria) {
+    if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::string e57 = (t.path() / "grande.e57").string(), las = (t.path() / "grande.las").string();
+    const auto mm = [](std::int64_t v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%lld.%03lld", static_cast<long long>(v / 1000), static_cast<long long>(v % 1000));
+        return std::string(b);
+    };
+    std::vector<std::string> esperado;
+    {
+        std::ofstream p(t.path() / "p.txt");
+        std::uint64_t s = 88172645463325252ull;
+        for (int i = 0; i < 120000; ++i) {
+            s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+            const std::int64_t x = 451000000 + static_cast<std::int64_t>(s % 1000000);
+            const std::int64_t y = 4612000000 + static_cast<std::int64_t>((s >> 20) % 500000);
+            const std::int64_t z = 600000 + static_cast<std::int64_t>((s >> 40) % 77777);
+            const int r = static_cast<int>(s >> 3 & 255), g = static_cast<int>(s >> 19 & 255),
+                      b = static_cast<int>(s >> 35 & 255);
+            const std::string c = " " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b);
+            p << mm(x) << ' ' << mm(y) << ' ' << mm(z) << c << '\n';
+            esperado.push_back(mm(x) + ' ' + mm(y) + ' ' + mm(z) + " 0" + c);
+        }
+    }
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' --paquete 997 --escala 0.001 < '" +
+                           (t.path() / "p.txt").string() + "'").c_str()),
+              0);
+    ASSERT_EQ(std::system((std::string("NODE_OPTIONS=--max-old-space-size=8 '") + VLM_E572LAS + "' -v -i '" + e57 +
+                           "' -o '" + las + "'").c_str()),
+              0);
+    const std::string txt = las + ".txt";
+    ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+    const auto l = lineas(txt);
+    ASSERT_EQ(l.size(), 19u + esperado.size());
+    int distintas = 0;
+    for (std::size_t i = 0; i < esperado.size(); ++i)
+        if (l[19 + i] != esperado[i] && ++distintas <= 5) ADD_FAILURE() << "point " << i << ": " << l[19 + i] << " != " << esperado[i];
+    EXPECT_EQ(distintas, 0);
 }
 
 }  // namespace
