@@ -120,7 +120,7 @@ TEST_F(Polilineas, EachTypeCodeDrawsItsOwnWay) {
             const auto* r = primera(area, "region");
             ASSERT_NE(r, nullptr);
             EXPECT_EQ(r->estilo.brocha.estilo, c.trama < 0 ? gdi::BS_SOLID : gdi::BS_HATCHED);
-            if (c.trama >= 0) EXPECT_EQ(r->estilo.brocha.trama, c.trama);
+            if (c.trama >= 0) { EXPECT_EQ(r->estilo.brocha.trama, c.trama); }
             EXPECT_EQ(r->a0, gdi::WINDING);
         }
         EXPECT_EQ(area.Cuenta("lineas"), c.lineas);
@@ -288,7 +288,7 @@ TEST_F(Polilineas, MovingPreviewAndItsErasingPass) {
     area.Borra_Trazos();
     Dibuja_Polilinea1(area, 2, 0);
     for (const auto& t : area.trazos)
-        if (t.orden == "lineas") EXPECT_EQ(t.estilo.pluma.color, area.BackColor);
+        if (t.orden == "lineas") { EXPECT_EQ(t.estilo.pluma.color, area.BackColor); }
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].grosor, 1);
     Arrastre_Polilineas = {};
     Arrastre_Segmentos = {};

@@ -267,8 +267,8 @@ TEST_F(TextoUno, FontStep) {
         dibuja();
         EXPECT_EQ(int(de("texto").size()), c.textos) << c.h;
         EXPECT_EQ(int(de("lineas").size()), c.lineas) << c.h;
-        if (c.textos) EXPECT_EQ(de("texto")[0]->estilo_texto.fuente.lfHeight, c.lfHeight) << c.h;
-        if (c.h >= 5000) EXPECT_EQ(Dxf_Texto_X, -1);  // untouched
+        if (c.textos) { EXPECT_EQ(de("texto")[0]->estilo_texto.fuente.lfHeight, c.lfHeight) << c.h; }
+        if (c.h >= 5000) { EXPECT_EQ(Dxf_Texto_X, -1); }  // untouched
         else EXPECT_EQ(Dxf_Texto_X, 10);
         if (c.lineas) {
             // Along the baseline from the text's point, h drawing units long.

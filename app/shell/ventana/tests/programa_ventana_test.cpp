@@ -311,10 +311,11 @@ TEST_F(Programa, LasCoordenadasDeLaBarraDeEstadoNoQuedanBajoSusListas) {
         EXPECT_TRUE(w->txtHuso1->isVisibleTo(w.get()));
         for (QLabel* l : w->LabXYZ)
             for (QWidget* otro : w->coolStatus->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (otro != l && otro->isVisibleTo(w->coolStatus) && !qobject_cast<QLabel*>(otro))
+                if (otro != l && otro->isVisibleTo(w->coolStatus) && !qobject_cast<QLabel*>(otro)) {
                     EXPECT_FALSE(l->geometry().intersects(otro->geometry()))
                         << l->objectName().toStdString() << " under " << otro->metaObject()->className() << " "
                         << otro->objectName().toStdString();
+                }
     }
 }
 
