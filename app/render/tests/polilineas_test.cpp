@@ -423,7 +423,7 @@ TEST_F(Polilineas, CirclesAndArcsInThe3DView) {
     X_Planta = Dibujo_Actual.Pt.X;
     Y_Planta = Dibujo_Actual.Pt.Y;
     Z_Planta = Dibujo_Actual.Pt.z;
-    for (const auto [codigo, ver, cuerdas, color] :
+    for (const auto& [codigo, ver, cuerdas, color] :
          {std::tuple{2, std::vector<std::int32_t>{5, 1}, 20, kRojo}, std::tuple{4, std::vector<std::int32_t>{1, 3}, 20, kRojo},
           std::tuple{5, std::vector<std::int32_t>{1, 2, 3}, 20, kRojo}, std::tuple{3, std::vector<std::int32_t>{1, 5, 2}, 4, kRojo}}) {
         SCOPED_TRACE(codigo);
