@@ -155,8 +155,9 @@ TEST_F(TextoUno, EntryChecks) {
     Dibujo_Actual.TeX = u_Texto{};
     dibuja(0);  // undimensioned: dimensioned to element 0, which has no height
     EXPECT_EQ(Dibujo_Actual.TeX.TeX.UBound(), 0);
-    Dibujo_Actual.TeX.TeX[0] = T_Texto{"cero", 1, 1, 1};
-    Dibujo_Actual.TeX.TeX[0].Alto = 1;
+    auto& cero = Dibujo_Actual.TeX.TeX[0];
+    cero = T_Texto{};
+    cero.Text = "cero", cero.CAP = 1, cero.X1 = 1, cero.Y1 = 1, cero.Alto = 1;
     dibuja(0);
     ASSERT_EQ(de("texto").size(), 1u);
     EXPECT_EQ(de("texto")[0]->texto, "cero");
