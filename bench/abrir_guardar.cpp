@@ -31,6 +31,7 @@
 #include "app/core/model/estado.h"
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/levantamiento_lidar.h"
 #include "bench/memoria_proceso.h"
 #include "bench/programa_lidar.h"
@@ -50,7 +51,7 @@ vlm::bench::Programa_Lidar& programa() {
 }
 
 std::string ruta_obra() {
-    return (std::filesystem::temp_directory_path() / "velmora_abrir_guardar_bench" / "Obra_lidar.vel").string();
+    return (vlm::bench::Carpeta_Temporal() / "velmora_abrir_guardar_bench" / "Obra_lidar.vel").string();
 }
 
 void termina_dibujo() {

@@ -23,6 +23,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/render/servicios_render.h"
 #include "app/shell/edicion/arrastre_puntos.h"
+#include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {
@@ -38,7 +39,7 @@ struct Mundo {
     double x0 = 0, y0 = 0;
 
     Mundo() {
-        const auto d = std::filesystem::temp_directory_path() / "velmora_arrastre_bench";
+        const auto d = vlm::bench::Carpeta_Temporal() / "velmora_arrastre_bench";
         std::filesystem::create_directories(d);
         setenv("XDG_CONFIG_HOME", d.c_str(), 1);
         setenv("XDG_DATA_HOME", d.c_str(), 1);

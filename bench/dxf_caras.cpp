@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Dxf_e/c_DxfExp1.h"
 
 namespace {
@@ -16,10 +17,7 @@ std::int32_t caras() {
     const char* e = std::getenv("VLM_BENCH_CARAS");
     return e ? std::atoi(e) : 1'000'000;
 }
-std::string carpeta() {
-    const char* c = std::getenv("VLM_BENCH_CARPETA");
-    return c ? c : "/tmp";
-}
+std::string carpeta() { return vlm::bench::Carpeta_Datos(); }
 
 // A terrain of caras() triangles in projected coordinates, a grid of
 // squares cut in two, heights varying.

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "libs/Vlm4_Varios/c_Puntos1.h"
 #include "libs/Vlm4_Varios/croquis.h"
@@ -205,7 +206,7 @@ BENCHMARK(BM_Croquis)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime(
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto d = std::filesystem::temp_directory_path() / "velmora_editor_puntos_bench";
+    const auto d = vlm::bench::Carpeta_Temporal() / "velmora_editor_puntos_bench";
     std::filesystem::create_directories(d);
     setenv("XDG_CONFIG_HOME", d.c_str(), 1);
     setenv("XDG_DATA_HOME", d.c_str(), 1);

@@ -24,6 +24,7 @@
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/propiedades.h"
 #include "app/render/foto_raster.h"
+#include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr int kLado = 20000;
 constexpr int kAncho = 1920, kAlto = 1080;
 
 std::string ruta_foto() {
-    return (std::filesystem::temp_directory_path() / "velmora_bench_orto_20000.jpg").string();
+    return (vlm::bench::Carpeta_Temporal() / "velmora_bench_orto_20000.jpg").string();
 }
 
 // A textured photo: a small noise image enlarged by GDAL, which streams it
@@ -40,7 +41,7 @@ std::string ruta_foto() {
 void prepara_foto() {
     const std::string r = ruta_foto();
     if (std::filesystem::exists(r)) return;
-    const auto dir = std::filesystem::temp_directory_path();
+    const auto dir = vlm::bench::Carpeta_Temporal();
     const std::string png = (dir / "velmora_bench_orto_semilla.png").string();
     QImage s(500, 500, QImage::Format_RGB32);
     std::mt19937 g(7);
@@ -143,7 +144,7 @@ BENCHMARK(BM_Foto_Zoom_1a1_Desplaza)->Unit(benchmark::kMillisecond);
 // GDAL's reading of the same windows at the same output sizes.
 void BM_Referencia_Gdal_Extension_Completa(benchmark::State& st) {
     prepara_foto();
-    const std::string sal = (std::filesystem::temp_directory_path() / "velmora_bench_ref.tif").string();
+    const std::string sal = (vlm::bench::Carpeta_Temporal() / "velmora_bench_ref.tif").string();
     const std::string o = "gdal_translate -q -of GTiff -outsize " + std::to_string(kAlto) + " " +
                           std::to_string(kAlto) + " " + ruta_foto() + " " + sal;
     for (auto _ : st)
@@ -153,7 +154,7 @@ BENCHMARK(BM_Referencia_Gdal_Extension_Completa)->Unit(benchmark::kMillisecond)-
 
 void BM_Referencia_Gdal_Zoom_1a1(benchmark::State& st) {
     prepara_foto();
-    const std::string sal = (std::filesystem::temp_directory_path() / "velmora_bench_ref.tif").string();
+    const std::string sal = (vlm::bench::Carpeta_Temporal() / "velmora_bench_ref.tif").string();
     std::mt19937 g(3);
     for (auto _ : st) {
         const int x = static_cast<int>(g() % 17000), y = static_cast<int>(g() % 18000);

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Perf/c_perfil1.h"
 
 namespace {
@@ -63,7 +64,7 @@ BENCHMARK(BM_Recorta_dos_polis_1e5)->Unit(benchmark::kMillisecond);
 // shapely 1.8 LineString.intersection of the same two lines, timed inside
 // Python around the intersection alone.
 void BM_Shapely_Interseccion_1e5(benchmark::State& st) {
-    const auto dir = std::filesystem::temp_directory_path() / "vlm_bench_recortes";
+    const auto dir = vlm::bench::Carpeta_Temporal() / "vlm_bench_recortes";
     std::filesystem::create_directories(dir);
     {
         std::ofstream f(dir / "lineas.txt");

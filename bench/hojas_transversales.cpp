@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "app/commands/motor/despacho.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/programa_lidar.h"
 #include "common/texto.h"
 
@@ -26,7 +27,7 @@ constexpr int Secciones = 500;
 constexpr int Vertices = 41;
 
 const std::filesystem::path& carpeta() {
-    static const auto d = std::filesystem::temp_directory_path() / "velmora_hojas_transversales_bench";
+    static const auto d = vlm::bench::Carpeta_Temporal() / "velmora_hojas_transversales_bench";
     return d;
 }
 

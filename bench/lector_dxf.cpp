@@ -1,13 +1,15 @@
 // The DXF import without its window: the file read into records and every
 // record converted into a drawing, on the file bench/lector_dxf_ref.py
-// writes (VLM_BENCH_DXF, default /tmp/vlm_bench_100mb.dxf). Rate in bytes
-// per second of the file.
+// writes (VLM_BENCH_DXF; else the script writes it into the run's own
+// folder first, printing its references). Rate in bytes per second of the file.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "common/fichero_atomico.h"
 #include "libs/Vlm4_Dxf_I/c_Dxf_Ip1.h"
 #include "libs/Vlm4_Dxf_I/lector_dxf.h"
@@ -15,14 +17,20 @@
 namespace {
 
 std::string ruta() {
-    const char* e = std::getenv("VLM_BENCH_DXF");
-    return e ? e : "/tmp/vlm_bench_100mb.dxf";
+    if (const char* e = std::getenv("VLM_BENCH_DXF")) return e;
+    static const std::string r = [] {
+        const std::string f = (vlm::bench::Carpeta_Temporal() / "vlm_bench_100mb.dxf").string();
+        const std::string orden = "/usr/bin/python3 '" + std::string(VLM_BENCH_DIR) + "/lector_dxf_ref.py' '" + f + "'";
+        if (std::system(orden.c_str()) != 0) std::fprintf(stderr, "lector_dxf_ref.py failed\n");
+        return f;
+    }();
+    return r;
 }
 
 void importa(benchmark::State& st, bool convierte) {
     const std::string r = ruta();
     if (!std::filesystem::exists(r)) {
-        st.SkipWithError(("missing " + r + ": run bench/lector_dxf_ref.py first").c_str());
+        st.SkipWithError(("missing " + r + ": bench/lector_dxf_ref.py writes it").c_str());
         return;
     }
     std::int64_t bytes = 0, caras = 0;

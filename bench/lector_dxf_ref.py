@@ -3,16 +3,24 @@
 # of about 100 MB with ezdxf: a terrain model of 3D faces, points, and point
 # blocks with their attributes; then times ezdxf.readfile and
 # `ogrinfo -al -so` on it.
-# Usage: /usr/bin/python3 bench/lector_dxf_ref.py [path]   (VLM_BENCH_DXF as the benchmark)
+# Usage: /usr/bin/python3 bench/lector_dxf_ref.py [path]   (VLM_BENCH_DXF as the benchmark;
+# with neither, the file goes to a temporary folder of its own, removed at the end)
+import atexit
 import os
 import random
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import ezdxf
 
-RUTA = sys.argv[1] if len(sys.argv) > 1 else os.environ.get("VLM_BENCH_DXF", "/tmp/vlm_bench_100mb.dxf")
+RUTA = sys.argv[1] if len(sys.argv) > 1 else os.environ.get("VLM_BENCH_DXF", "")
+if not RUTA:
+    _carpeta = tempfile.mkdtemp(prefix="velmora_bench_")
+    atexit.register(shutil.rmtree, _carpeta, True)
+    RUTA = os.path.join(_carpeta, "vlm_bench_100mb.dxf")
 CARAS, PUNTOS, INSERTOS = 220_000, 200_000, 50_000
 
 if not os.path.exists(RUTA):

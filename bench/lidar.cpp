@@ -1,5 +1,5 @@
 // LiDAR import speed on a LAS 1.2 file of point format 3 (34 bytes a
-// point, colour and class) written once into VLM_BENCH_CARPETA (/tmp):
+// point, colour and class) written once into VLM_BENCH_CARPETA (else the run's own folder):
 // conversion to text by the converter and by a reference written the plain
 // way (fread, snprintf), then the import pass and the hand-over into the
 // drawing's arrays, whose peak heap is reported against those arrays.
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/carpeta_temporal.h"
 #include "bench/memoria_proceso.h"
 #include "libs/Vlm4_Laz/C_Laz.h"
 #include "libs/Vlm4_Laz/laz_lectura.h"
@@ -25,10 +26,7 @@ std::int64_t puntos() {
     return e ? std::atoll(e) : 10'000'000;
 }
 
-std::string carpeta() {
-    const char* c = std::getenv("VLM_BENCH_CARPETA");
-    return c ? c : "/tmp";
-}
+std::string carpeta() { return vlm::bench::Carpeta_Datos(); }
 
 template <class T>
 void pon(std::vector<char>& b, std::size_t at, T v) {

@@ -23,6 +23,7 @@
 #include "app/terrain/delaunay.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/rejilla_mdt.h"
+#include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {
@@ -32,7 +33,7 @@ constexpr double kLado = 1000;
 
 double cota(double x, double y) { return 600 + 30 * std::sin(x / 90.0) * std::cos(y / 70.0) + 0.01 * x; }
 
-std::string csv() { return (std::filesystem::temp_directory_path() / "velmora_bench_malla.csv").string(); }
+std::string csv() { return (vlm::bench::Carpeta_Temporal() / "velmora_bench_malla.csv").string(); }
 
 u_Velmora1 g_fuente;
 u_Puntos g_puntos;
@@ -138,7 +139,7 @@ BENCHMARK(BM_Malla_1m_1km2_2M_con_marcas)->Unit(benchmark::kSecond)->Iterations(
 
 void BM_Referencia_gdal_grid_linear(benchmark::State& st) {
     prepara();
-    const std::string tif = (std::filesystem::temp_directory_path() / "velmora_bench_malla.tif").string();
+    const std::string tif = (vlm::bench::Carpeta_Temporal() / "velmora_bench_malla.tif").string();
     // Cell centres on the nodes 0, 1 .. 1000 in both directions.
     const std::string o = "gdal_grid -q -a linear -ot Float64 -zfield z -txe -0.5 1000.5 -tye -0.5 1000.5 "
                           "-outsize 1001 1001 -l p " + csv() + ".vrt " + tif;

@@ -9,12 +9,13 @@
 #include <memory>
 
 #include "app/core/model/estado.h"
+#include "bench/carpeta_temporal.h"
 
 namespace vlm::bench {
 
 inline double Mascara_Numpy(double x1, double y1, double x2, double y2, double& tomados) {
     const auto& P = Dibujo_Actual.Pt;
-    const auto f = std::filesystem::temp_directory_path() / "velmora_mascara_numpy_xy.bin";
+    const auto f = vlm::bench::Carpeta_Temporal() / "velmora_mascara_numpy_xy.bin";
     {
         std::ofstream o(f, std::ios::binary);
         o.write(reinterpret_cast<const char*>(&P.X[1]), static_cast<std::streamsize>(P.nPtos * sizeof(double)));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Printer/actualizacion.h"
 #include "libs/Vlm4_Printer/splash.h"
 #include "platform/dialogs/dialogos_guion.h"
@@ -45,7 +46,7 @@ BENCHMARK(BM_Splash_servidor_mudo)->Unit(benchmark::kMillisecond)->Iterations(20
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path perfil = std::filesystem::temp_directory_path() / "velmora-bench-arranque";
+    const std::filesystem::path perfil = vlm::bench::Carpeta_Temporal() / "velmora-bench-arranque";
     std::filesystem::create_directories(perfil);
     setenv("XDG_CONFIG_HOME", perfil.c_str(), 1);
     setenv("XDG_DATA_HOME", perfil.c_str(), 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/services/proceso.h"
+#include "bench/carpeta_temporal.h"
 #include "common/registro.h"
 
 namespace {
@@ -25,7 +26,7 @@ void perfil() {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    auto d = std::filesystem::temp_directory_path() / "vlm_bench_proceso";
+    auto d = vlm::bench::Carpeta_Temporal() / "vlm_bench_proceso";
     std::filesystem::create_directories(d);
     setenv("XDG_CONFIG_HOME", d.c_str(), 1);
     setenv("XDG_DATA_HOME", d.c_str(), 1);

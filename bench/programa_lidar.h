@@ -20,6 +20,7 @@
 #include "app/shell/programa.h"
 #include "app/shell/ventana/f_vlm.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/malla_lidar.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -41,7 +42,7 @@ struct Programa_Lidar {
     std::unique_ptr<F_vlm> w;
     vlm::Programa_Instalado instalado;
     Programa_Lidar(const char* nombre_bench, int lado) {
-        const auto d = std::filesystem::temp_directory_path() / (std::string("velmora_") + nombre_bench + "_bench");
+        const auto d = vlm::bench::Carpeta_Temporal() / (std::string("velmora_") + nombre_bench + "_bench");
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
         setenv("XDG_CONFIG_HOME", d.c_str(), 1);

@@ -13,6 +13,7 @@
 #include "app/core/model/estado.h"
 #include "app/project/fichero_vel.h"
 #include "app/project/ordenes_fichero.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/dibujo_grande.h"
 #include "bench/memoria_proceso.h"
 #include "common/fichero_atomico.h"
@@ -31,7 +32,7 @@ const u_Velmora2& proyecto() {
     return s;
 }
 
-std::string ruta(const char* n) { return (std::filesystem::temp_directory_path() / n).string(); }
+std::string ruta(const char* n) { return (vlm::bench::Carpeta_Temporal() / n).string(); }
 
 const std::string& bytes() {
     static const std::string b = vlm::Bytes_Fichero_Vel(proyecto());

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Dxf_e/escritor_dxf.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
 #include "libs/Vlm4_ZWCAD26x64/documento_dxf.h"
@@ -18,10 +19,7 @@ std::int32_t lado() {
     const char* e = std::getenv("VLM_BENCH_LADO");
     return e ? std::atoi(e) : 1000;
 }
-std::string carpeta() {
-    const char* c = std::getenv("VLM_BENCH_CARPETA");
-    return c ? c : "/tmp";
-}
+std::string carpeta() { return vlm::bench::Carpeta_Datos(); }
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // A grid of lado() x lado() points, every square cut in two triangles.

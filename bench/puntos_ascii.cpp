@@ -1,7 +1,7 @@
 // Lines per second of the point readers on a file of VLM_BENCH_LINEAS
 // (10^7) lines "X Y Z" in projected coordinates, one file per separator,
-// written once into VLM_BENCH_CARPETA (default /tmp) and kept for the
-// reference script. Rates are items (lines) per second.
+// written once into VLM_BENCH_CARPETA (kept there for the reference script)
+// or else into the run's own folder. Rates are items (lines) per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Ascii/lectura_ascii.h"
 
 using namespace vlm::ascii;
@@ -21,9 +22,8 @@ std::int64_t lineas() {
 }
 
 std::string fichero(char sep) {
-    const char* c = std::getenv("VLM_BENCH_CARPETA");
     const std::string nombre = sep == ' ' ? "espacios" : sep == ',' ? "comas" : sep == ';' ? "punto_coma" : "tab";
-    const std::string ruta = std::string(c ? c : "/tmp") + "/vlm_puntos_" + nombre + "_" + std::to_string(lineas()) + ".xyz";
+    const std::string ruta = vlm::bench::Carpeta_Datos() + "/vlm_puntos_" + nombre + "_" + std::to_string(lineas()) + ".xyz";
     if (std::filesystem::exists(ruta)) return ruta;
     std::FILE* f = std::fopen(ruta.c_str(), "wb");
     std::uint64_t s = 88172645463325252ull;

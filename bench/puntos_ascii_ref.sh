@@ -2,9 +2,10 @@
 # References for bench/puntos_ascii: the same files (written by the
 # benchmark) through `wc -l`, Python's csv module, numpy.loadtxt and
 # numpy.fromstring. Prints seconds and lines per second of each.
-# Usage: bench/puntos_ascii_ref.sh [lines]   (VLM_BENCH_CARPETA as the benchmark)
+# Usage: VLM_BENCH_CARPETA=folder bench/puntos_ascii_ref.sh [lines], the folder
+# the benchmark was run with (without it, the benchmark keeps no file).
 N=${1:-10000000}
-D=${VLM_BENCH_CARPETA:-/tmp}
+D=${VLM_BENCH_CARPETA:?the folder the benchmark wrote its files in}
 PY=/usr/bin/python3
 for s in espacios comas; do
   f=$D/vlm_puntos_${s}_$N.xyz

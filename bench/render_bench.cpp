@@ -19,6 +19,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/render/etiquetas.h"
 #include "app/render/servicios_render.h"
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 
 namespace gdi = vlm::platform;
@@ -53,7 +54,7 @@ protected:
 struct Perfil {
     // The settings the dialog stores go to a scratch folder, not the user's.
     Perfil() {
-        const auto d = std::filesystem::temp_directory_path() / "velmora_render_bench";
+        const auto d = vlm::bench::Carpeta_Temporal() / "velmora_render_bench";
         std::filesystem::create_directories(d);
         setenv("XDG_CONFIG_HOME", d.c_str(), 1);
         setenv("XDG_DATA_HOME", d.c_str(), 1);

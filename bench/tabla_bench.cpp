@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/carpeta_temporal.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
 #include "platform/clipboard/portapapeles.h"
 #include "platform/dialogs/dialogos.h"
@@ -140,13 +141,13 @@ void BM_Copiar_Todo(benchmark::State& s) {
 
 void BM_Fichero_Grabar(benchmark::State& s) {
     auto t = llena(static_cast<std::int32_t>(s.range(0)));
-    const std::string ruta = (std::filesystem::temp_directory_path() / "tabla_bench.tb0").string();
+    const std::string ruta = (vlm::bench::Carpeta_Temporal() / "tabla_bench.tb0").string();
     for (auto _ : s) t->Tablero_Grabar(ruta);
     s.SetBytesProcessed(static_cast<std::int64_t>(std::filesystem::file_size(ruta)) * s.iterations());
 }
 
 void BM_Fichero_Leer(benchmark::State& s) {
-    const std::string ruta = (std::filesystem::temp_directory_path() / "tabla_bench.tb0").string();
+    const std::string ruta = (vlm::bench::Carpeta_Temporal() / "tabla_bench.tb0").string();
     llena(static_cast<std::int32_t>(s.range(0)))->Tablero_Grabar(ruta);
     auto t = rejilla(1);
     for (auto _ : s) t->Tablero_Leer(ruta);
@@ -178,9 +179,9 @@ BENCHMARK(BM_Eliminar_Vacias) TAMAÑOS;
 
 // Python's csv module reading the same text, in seconds (-1 without python).
 double tiempo_csv(std::int32_t n) {
-    const auto ruta = std::filesystem::temp_directory_path() / "tabla_bench.tsv";
+    const auto ruta = vlm::bench::Carpeta_Temporal() / "tabla_bench.tsv";
     std::ofstream(ruta, std::ios::binary) << tsv(n);
-    const auto guion = std::filesystem::temp_directory_path() / "tabla_bench_csv.py";
+    const auto guion = vlm::bench::Carpeta_Temporal() / "tabla_bench_csv.py";
     std::ofstream(guion) << "import csv, sys, time\n"
                             "t = time.perf_counter()\n"
                             "with open(sys.argv[1], newline='') as f:\n"
@@ -204,7 +205,7 @@ long en_uso() { return static_cast<long>(mallinfo2().uordblks); }
 // What a grid of a million rows holds beside the text of its cells.
 void memoria() {
     const std::int32_t n = 1000000;
-    const std::string ruta = (std::filesystem::temp_directory_path() / "tabla_bench_mem.tb0").string();
+    const std::string ruta = (vlm::bench::Carpeta_Temporal() / "tabla_bench_mem.tb0").string();
     std::size_t texto = 0;
     {
         auto t = llena(n);

@@ -23,6 +23,7 @@
 #include "app/core/model/estado.h"
 #include "app/render/capas_triangulos.h"
 #include "app/render/triangulos.h"
+#include "bench/carpeta_temporal.h"
 #include "platform/gdi/gdi_qt.h"
 
 namespace {
@@ -156,7 +157,7 @@ std::pair<double, long> tiempo_shapely() {
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     const auto& Cn = Dibujo_Actual.Cn;
-    const auto ruta = std::filesystem::temp_directory_path() / "terreno_vista_capas.bin";
+    const auto ruta = vlm::bench::Carpeta_Temporal() / "terreno_vista_capas.bin";
     {
         std::ofstream f(ruta, std::ios::binary);
         const std::int64_t cab[2] = {T.NoTri + 1, Cn.NoPoli};

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/carpeta_temporal.h"
 #include "bench/lienzo_nulo.h"
 #include "libs/Vlm4_Trilat/c_curvado1.h"
 #include "libs/Vlm4_Trilat/tests/modelos.h"
@@ -68,7 +69,7 @@ std::pair<double, double> tiempo_tricontour() {
     std::vector<double> h(L + 1);
     h[0] = std::floor(m.zmin / fina) * fina;
     for (int k = 1; k <= L; ++k) h[k] = h[k - 1] + fina;
-    const auto ruta = std::filesystem::temp_directory_path() / "trilat_bench_modelo.bin";
+    const auto ruta = vlm::bench::Carpeta_Temporal() / "trilat_bench_modelo.bin";
     {
         std::ofstream f(ruta, std::ios::binary);
         const std::int64_t cab[3] = {m.nPun, m.nTri + 1, L + 1};

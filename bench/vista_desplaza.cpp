@@ -33,6 +33,7 @@
 #include "app/render/teselas_planta.h"
 #include "app/shell/vista/vista_caja.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/dibujo_grande.h"
 #include "bench/malla_lidar.h"
 
@@ -67,7 +68,7 @@ struct Entorno {
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vlm::Vista_Caja> caja;
     Entorno() {
-        const auto d = std::filesystem::temp_directory_path() / "velmora_vista_bench";
+        const auto d = vlm::bench::Carpeta_Temporal() / "velmora_vista_bench";
         std::filesystem::create_directories(d);
         setenv("XDG_CONFIG_HOME", d.c_str(), 1);
         setenv("XDG_DATA_HOME", d.c_str(), 1);

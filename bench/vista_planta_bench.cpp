@@ -34,6 +34,7 @@
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/render/vista_planta.h"
+#include "bench/carpeta_temporal.h"
 #include "bench/malla_lidar.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -363,7 +364,7 @@ BENCHMARK(BM_Lidar_Suelo)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv) {
     // The settings of this run go to a scratch folder, not the user's.
-    const auto d = std::filesystem::temp_directory_path() / "velmora_vista_bench";
+    const auto d = vlm::bench::Carpeta_Temporal() / "velmora_vista_bench";
     std::filesystem::create_directories(d);
     setenv("XDG_CONFIG_HOME", d.c_str(), 1);
     setenv("XDG_DATA_HOME", d.c_str(), 1);

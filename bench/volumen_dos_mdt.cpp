@@ -19,6 +19,7 @@
 #include "app/core/model/estado.h"
 #include "app/terrain/mdt.h"
 #include "app/terrain/volumen_dos_mdt.h"
+#include "bench/carpeta_temporal.h"
 #include "common/registro.h"
 
 namespace {
@@ -75,8 +76,7 @@ void prepara() {
     if (hecho) return;
     hecho = true;
     // The interval the command reads goes to a settings store of its own.
-    static char carpeta[] = "/tmp/vlm_volumen_XXXXXX";
-    if (mkdtemp(carpeta)) setenv("XDG_CONFIG_HOME", carpeta, 1);
+    setenv("XDG_CONFIG_HOME", vlm::bench::Carpeta_Temporal().c_str(), 1);
     vlm::Estado_Reinicia();
     const char* dir = std::getenv("VLM_VOLUMEN_CSV");
     const std::string a = dir ? std::string(dir) + "/inicial.csv" : "", b = dir ? std::string(dir) + "/final.csv" : "";

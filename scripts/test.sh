@@ -8,8 +8,13 @@ JOBS=$(nproc)
 # A compiler cache, when the machine has one, makes a rebuild from a fresh clone quick.
 LAUNCHER=()
 if command -v ccache >/dev/null 2>&1; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON \
-      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" "${LAUNCHER[@]}"
+# A warning fails the build. The line tables the sanitizers' reports name
+# their lines with are kept, compressed (-gz) in the objects and in what is
+# linked from them; the benchmarks are compiled, not linked (they time
+# nothing here): CI's disk holds the build so.
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVLM_SANITIZE=ON -DVLM_WERROR=ON -DVLM_BENCH_LINK=OFF \
+      -DCMAKE_CXX_FLAGS_DEBUG="-g1 -gz -O1" -DCMAKE_EXE_LINKER_FLAGS="-gz" -DCMAKE_SHARED_LINKER_FLAGS="-gz" \
+      "${LAUNCHER[@]}"
 cmake --build build/test -j "$JOBS"
 ctest --test-dir build/test --output-on-failure -j "$JOBS" --timeout 900
 # The program's tests once more, all in one process and in a random order:

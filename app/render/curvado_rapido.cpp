@@ -37,7 +37,7 @@ struct Curvas {
     // Kept from call to call: a drag's list mode, at every pointer move,
     // fills only its triangles' vertices instead of sizing them afresh.
     Pixeles_Puntos& pix = pixeles_compartidos();
-    Triangulos_Validos validos;
+    Triangulos_Validos validos{};
     // Heights lifted off the levels, once per point.
     std::vector<double>& z_nivel = niveles_compartidos();
 

@@ -225,7 +225,7 @@ void trazo_triple(Pasada& s, const udt_Conexion& pol, const udt_capa& capa) {
     const std::int32_t n = saca(s, pol);
     s.caja.DrawStyle = capa.tiplin;
     const std::int32_t color = s.contraste(s.caja.ForeColor);
-    for (const auto [ox, oy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, -1}}) {
+    for (const auto& [ox, oy] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{1, -1}}) {
         Puntos_Salida q(s.pts.begin(), s.pts.begin() + n);
         for (auto& p : q) p.x += ox, p.y += oy;
         s.caja.ForeColor = color;

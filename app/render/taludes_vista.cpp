@@ -71,7 +71,7 @@ void Dibuja_Taludes_Pol(vlm::platform::Superficie& caja, std::int32_t i) {
         std::string texto, titulo;
         bool izquierda, desmonte, valido = false;
         double H = 0, V = 0;
-        P fin;
+        P fin{};
     } t[4] = {
         {ajuste("Talud desmonte Iz H/V", "1/2"), "Talud Desmonte ", true, true},
         {ajuste("Talud Terraplen Iz H/V", "2/1"), "Talud Terraplen ", true, false},

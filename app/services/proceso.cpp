@@ -36,10 +36,6 @@ bool g_contador_pendiente = false;
 std::function<void()> g_bomba_previa;
 bool g_envuelta = false;
 
-void informa(std::string_view prefijo) {
-    detail::informa_seguro(informe_errores, prefijo, std::current_exception());
-}
-
 struct Bombeando {
     Bombeando() { ++g_bombeo; }
     ~Bombeando() { --g_bombeo; }

@@ -218,7 +218,7 @@ void Forzador::prepara() {
     t_.reserve(std::size_t(n) + std::size_t(n) / 8 + 64);
     t_.resize(std::size_t(n));
     vlm::en_tramos(std::size_t(n), partes, [&](std::size_t i0, std::size_t i1, int) {
-        for (std::size_t i = i0; i < i1; ++i) t_[i] = {Tr.V1[i], Tr.V2[i], Tr.V3[i], true};
+        for (std::size_t i = i0; i < i1; ++i) t_[i] = {{Tr.V1[i], Tr.V2[i], Tr.V3[i]}, true};
     });
     // The triangles around each point, in increasing triangle order, by a
     // two-level counting sort whose every pass stays within the caches:
@@ -1088,7 +1088,7 @@ void Ruptura_Cambia_Triangulos(std::int32_t& n, VArray<udt_TriCruce>& Lista) {
                 r.Triangulo = c[i - 1].slot;
                 // The ends passed by value: clang before 16 cannot capture a
                 // structured binding (the fuzz build uses clang 14).
-                const auto lado = [&P, a = a, b = b](std::int32_t u, std::int32_t v) {
+                const auto lado = [&, a = a, b = b](std::int32_t u, std::int32_t v) {
                     return Relacion_Segmentos(P.X[u], P.Y[u], P.X[v], P.Y[v], P.X[a], P.Y[a], P.X[b], P.Y[b]);
                 };
                 const std::int32_t r12 = lado(r.V1, r.V2);

@@ -62,9 +62,9 @@ struct Cabecera_Dxf {
 struct Atributo_Dxf {
     std::string etiqueta, valor, texto_pregunta;
     double x = 0, y = 0, altura = 1;
-    std::string capa;  // of an ATTRIB: its own layer; empty: the insert's
-    double giro = 0;   // of an ATTRIB: degrees counter-clockwise (0 not written)
-    double z = 0;      // height of the insertion point
+    std::string capa{};  // of an ATTRIB: its own layer; empty: the insert's
+    double giro = 0;     // of an ATTRIB: degrees counter-clockwise (0 not written)
+    double z = 0;        // height of the insertion point
 };
 
 class Escritor_Dxf {

@@ -19,7 +19,7 @@ struct T_Punto_Radiado {
     std::string Nombre;
     double X = 0, Y = 0, Z = 0;
     double Desorientacion = 0;  // the station's orientation correction, grads
-    std::string Codigo;
+    std::string Codigo{};
     std::int16_t Referencia = 0;  // -1: the orientation row of its station, target found
 };
 

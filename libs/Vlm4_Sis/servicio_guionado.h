@@ -18,9 +18,9 @@ public:
     // is closed.
     struct Respuesta_Prop {
         Cierre cierre = Cierre::Aceptar;
-        std::map<int, std::string> textos;
-        std::map<int, std::int32_t> elegidos;
-        std::map<int, std::int32_t> colores;
+        std::map<int, std::string> textos{};
+        std::map<int, std::int32_t> elegidos{};
+        std::map<int, std::int32_t> colores{};
     };
     struct Mensaje_Visto {
         std::string mensaje, titulo;

@@ -255,7 +255,7 @@ void Tabla0::crea_controles() {
 }
 
 void Tabla0::crea_menus() {
-    auto entrada = [this](QMenu* m, const char* nombre, const QString& texto, const QKeySequence& atajo = {}) {
+    auto entrada = [](QMenu* m, const char* nombre, const QString& texto, const QKeySequence& atajo = {}) {
         QAction* a = m->addAction(texto);
         a->setObjectName(nombre);
         if (!atajo.isEmpty()) a->setShortcut(atajo);

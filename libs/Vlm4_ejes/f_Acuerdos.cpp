@@ -44,7 +44,7 @@ f_Acuerdos::f_Acuerdos() {
     setObjectName("f_Acuerdos");
     setWindowTitle("Alineaciones");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    auto linea = [this](QWidget* padre, const char* nombre, const char* texto) {
+    auto linea = [](QWidget* padre, const char* nombre, const char* texto) {
         auto* t = new QLineEdit(texto, padre);
         t->setObjectName(nombre);
         return t;

@@ -106,7 +106,7 @@ frmTip::frmTip(QWidget* padre) : QDialog(padre ? padre : QApplication::activeWin
     connect(cmdAyuda, &QPushButton::clicked, this, [this] { ayuda(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { close(); });
     connect(cmdNextTip, &QPushButton::clicked, this, [this] { siguiente(); });
-    connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, [this](bool marcada) {
+    connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, [](bool marcada) {
         R_Grabar_un_dato_en_Win("Velmora", "Opciones", "Mostrar sugerencias al iniciar", marcada ? "1" : "0");
     });
 }

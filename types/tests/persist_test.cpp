@@ -216,7 +216,7 @@ TEST(ByteForm, VertidoEnTrozosIgualAlCodificado) {
         EXPECT_EQ(w.posicion(), b.size()) << tamaño;
         w.termina();
         EXPECT_EQ(vertido, b) << tamaño;
-        if (tamaño >= b.size()) EXPECT_EQ(trozos, 1u);
+        if (tamaño >= b.size()) { EXPECT_EQ(trozos, 1u); }
     }
     // Nothing is poured unless the writer is finished.
     std::string vertido, bufer;
@@ -301,7 +301,7 @@ TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
         x[donde] = y[donde] = '\x7f';
         x[donde + 1] = y[donde + 1] = '\x7f';
         const std::string fx = falla(x);
-        if (es_fallo) EXPECT_NE(fx, "sin fallo") << donde;
+        if (es_fallo) { EXPECT_NE(fx, "sin fallo") << donde; }
         EXPECT_EQ(fx, falla(y)) << donde;
     }
 }

@@ -244,7 +244,7 @@ bool marcas_de_triangulos_en_teselas(gdi::Superficie& c, const t_Lista_Sel& s) {
     auto S = std::make_shared<r::Segmentos_Teselas>();
     const auto n = static_cast<std::size_t>(s.n);
     S->cuantos = [n] { return n; };
-    S->recoge = [L, &T, &px, &py](std::size_t a, std::size_t b, std::vector<r::Segmento_Teselas>& salida) {
+    S->recoge = [&, L](std::size_t a, std::size_t b, std::vector<r::Segmento_Teselas>& salida) {
         salida.reserve(salida.size() + 3 * (b - a));
         for (std::size_t k = a + 1; k <= b; ++k) {
             const auto t = static_cast<std::size_t>(L[k]);
@@ -474,7 +474,7 @@ void Sel_Marcas_Ventana(const std::vector<std::int32_t>& puntos) {
     std::copy(puntos.begin(), puntos.end(), L.begin() + 1);
     if (c->DrawMode == gdi::vbCopyPen &&
         marcas_de_puntos_en_teselas(*c, L.data(), static_cast<std::int32_t>(puntos.size()), h + 1,
-                                    [h, azul, blanco](gdi::Superficie& s, std::int32_t x, std::int32_t y) {
+                                    [=](gdi::Superficie& s, std::int32_t x, std::int32_t y) {
                                         s.FillStyle = gdi::vbFSSolid, s.FillColor = azul, s.ForeColor = blanco;
                                         s.Rectangle(x - h, y - h, x + h, y + h);
                                     })) {

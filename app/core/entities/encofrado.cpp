@@ -47,7 +47,6 @@ Despiece Calcula(const std::vector<double>& X, const std::vector<double>& Y, dou
     const std::size_t n = std::min(X.size(), Y.size());
     if (n < 2) return d;
     const auto [minx, maxx] = std::minmax_element(X.begin(), X.begin() + static_cast<std::ptrdiff_t>(n));
-    const auto [miny, maxy] = std::minmax_element(Y.begin(), Y.begin() + static_cast<std::ptrdiff_t>(n));
     const double W = std::fabs(*maxx - *minx);
     const double x0 = std::floor(Xs - W) - 1;
     auto punto = [&](double x, double y, std::string nombre, std::int32_t capa) {

@@ -242,8 +242,10 @@ std::string Kml_Color(std::int32_t c, std::int32_t t) {
     if (t > 100) t = 100;
     const double a = std::nearbyint((100.0 - t) * 256.0 / 100.0);  // a half goes to the even one
     if (a > 255) return {};
+    // Each part is one byte already; the mask tells the compiler so.
+    const auto byte = [](int v) { return static_cast<unsigned>(v) & 0xFFu; };
     char s[9];
-    std::snprintf(s, sizeof s, "%02X%02X%02X%02X", static_cast<int>(a), b, g, r);
+    std::snprintf(s, sizeof s, "%02X%02X%02X%02X", byte(static_cast<int>(a)), byte(b), byte(g), byte(r));
     return s;
 }
 

@@ -538,7 +538,7 @@ TEST(Ejemplos, CadaEjemploAbreConSuModelo) {
         EXPECT_GT(Dibujo_Actual.Pt.nPtos, 0);
         EXPECT_GE(Dibujo_Actual.Cn.NoPoli, 1);
         EXPECT_GE(Dibujo_Actual.TeX.NoTex, 1);
-        if (f != "LIDAR_37000.vel") EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+        if (f != "LIDAR_37000.vel") { EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0); }
         else EXPECT_EQ(Dibujo_Actual.Pt.nPtos, 37000);
         // Every triangle of the model, from index 0 on, names points of the
         // drawing: the redraw finds no damaged model to repair.

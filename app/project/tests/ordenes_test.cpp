@@ -810,7 +810,7 @@ TEST(Guardar, AbrirYGuardarConservaLosVertices) {
             Carga_Velmora(m.ruta("p.vel"), false);
             ASSERT_TRUE(Guarda_Velmora(true));
             const std::string bytes = Lee_Fichero_Entero(m.ruta("p.vel"));
-            if (vuelta == 1) EXPECT_EQ(bytes, antes) << "second open and save";
+            if (vuelta == 1) { EXPECT_EQ(bytes, antes) << "second open and save"; }
             antes = bytes;
         }
         const auto s = Decodifica_Fichero_Vel(antes).almacen;

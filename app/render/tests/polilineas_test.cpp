@@ -120,7 +120,7 @@ TEST_F(Polilineas, EachTypeCodeDrawsItsOwnWay) {
             const auto* r = primera(area, "region");
             ASSERT_NE(r, nullptr);
             EXPECT_EQ(r->estilo.brocha.estilo, c.trama < 0 ? gdi::BS_SOLID : gdi::BS_HATCHED);
-            if (c.trama >= 0) EXPECT_EQ(r->estilo.brocha.trama, c.trama);
+            if (c.trama >= 0) { EXPECT_EQ(r->estilo.brocha.trama, c.trama); }
             EXPECT_EQ(r->a0, gdi::WINDING);
         }
         EXPECT_EQ(area.Cuenta("lineas"), c.lineas);
@@ -288,7 +288,7 @@ TEST_F(Polilineas, MovingPreviewAndItsErasingPass) {
     area.Borra_Trazos();
     Dibuja_Polilinea1(area, 2, 0);
     for (const auto& t : area.trazos)
-        if (t.orden == "lineas") EXPECT_EQ(t.estilo.pluma.color, area.BackColor);
+        if (t.orden == "lineas") { EXPECT_EQ(t.estilo.pluma.color, area.BackColor); }
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[1].grosor, 1);
     Arrastre_Polilineas = {};
     Arrastre_Segmentos = {};
@@ -423,7 +423,7 @@ TEST_F(Polilineas, CirclesAndArcsInThe3DView) {
     X_Planta = Dibujo_Actual.Pt.X;
     Y_Planta = Dibujo_Actual.Pt.Y;
     Z_Planta = Dibujo_Actual.Pt.z;
-    for (const auto [codigo, ver, cuerdas, color] :
+    for (const auto& [codigo, ver, cuerdas, color] :
          {std::tuple{2, std::vector<std::int32_t>{5, 1}, 20, kRojo}, std::tuple{4, std::vector<std::int32_t>{1, 3}, 20, kRojo},
           std::tuple{5, std::vector<std::int32_t>{1, 2, 3}, 20, kRojo}, std::tuple{3, std::vector<std::int32_t>{1, 5, 2}, 4, kRojo}}) {
         SCOPED_TRACE(codigo);

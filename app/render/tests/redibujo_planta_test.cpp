@@ -252,7 +252,7 @@ TEST_F(Redibujo, SelectedPointsBlockMarksAndThePdfCopy) {
     ASSERT_EQ(area.Cuenta("region"), 1);
     EXPECT_EQ(area.Cuenta("elipse"), 0);
     for (auto& t : area.trazos)
-        if (t.orden == "region") EXPECT_EQ(t.estilo.brocha.color, 0);
+        if (t.orden == "region") { EXPECT_EQ(t.estilo.brocha.color, 0); }
     // A selected point with a layer beyond the table: marked, nothing drawn.
     P.CapaP[3] = 5;
     area.Borra_Trazos();

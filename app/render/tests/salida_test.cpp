@@ -61,7 +61,7 @@ TEST_F(Salida, ColourRulesOfTheMembers) {
         ASSERT_FALSE(papel.trazos.empty()) << c.que;
         const auto& t = ultimo();
         EXPECT_EQ(c.es_relleno ? t.estilo.brocha.color : t.estilo.pluma.color, c.esperado) << c.que;
-        if (c.es_relleno) EXPECT_EQ(t.orden, "region") << c.que;
+        if (c.es_relleno) { EXPECT_EQ(t.orden, "region") << c.que; }
     }
     // A hatch prints black for white, with its outline after the fill.
     papel.Borra_Trazos();

@@ -155,8 +155,9 @@ TEST_F(TextoUno, EntryChecks) {
     Dibujo_Actual.TeX = u_Texto{};
     dibuja(0);  // undimensioned: dimensioned to element 0, which has no height
     EXPECT_EQ(Dibujo_Actual.TeX.TeX.UBound(), 0);
-    Dibujo_Actual.TeX.TeX[0] = T_Texto{"cero", 1, 1, 1};
-    Dibujo_Actual.TeX.TeX[0].Alto = 1;
+    auto& cero = Dibujo_Actual.TeX.TeX[0];
+    cero = T_Texto{};
+    cero.Text = "cero", cero.CAP = 1, cero.X1 = 1, cero.Y1 = 1, cero.Alto = 1;
     dibuja(0);
     ASSERT_EQ(de("texto").size(), 1u);
     EXPECT_EQ(de("texto")[0]->texto, "cero");
@@ -267,8 +268,8 @@ TEST_F(TextoUno, FontStep) {
         dibuja();
         EXPECT_EQ(int(de("texto").size()), c.textos) << c.h;
         EXPECT_EQ(int(de("lineas").size()), c.lineas) << c.h;
-        if (c.textos) EXPECT_EQ(de("texto")[0]->estilo_texto.fuente.lfHeight, c.lfHeight) << c.h;
-        if (c.h >= 5000) EXPECT_EQ(Dxf_Texto_X, -1);  // untouched
+        if (c.textos) { EXPECT_EQ(de("texto")[0]->estilo_texto.fuente.lfHeight, c.lfHeight) << c.h; }
+        if (c.h >= 5000) { EXPECT_EQ(Dxf_Texto_X, -1); }  // untouched
         else EXPECT_EQ(Dxf_Texto_X, 10);
         if (c.lineas) {
             // Along the baseline from the text's point, h drawing units long.

@@ -58,16 +58,6 @@ Pasada pasada() {
     return p;
 }
 
-// The first polyline of type `tipo` of the current drawing; 0 without one.
-std::int32_t polilinea_de_tipo(std::int32_t tipo) {
-    const auto& C = Dibujo_Actual.Cn;
-    for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound(); ++q) {
-        const auto& c = C.Cn[static_cast<std::size_t>(q)];
-        if (c.Ver.UBound() >= 0 && c.Ver[0] == tipo) return q;
-    }
-    return 0;
-}
-
 // The grade's plan length: its segments in X and Y.
 double longitud(std::int32_t q) {
     const auto& c = Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(q)];

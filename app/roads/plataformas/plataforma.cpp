@@ -178,13 +178,6 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
     return trabajo;
 }
 
-// The index of the drawing named so, 0 without one.
-std::int32_t indice_de(const std::string& clase, const std::string& nombre) {
-    for (std::int32_t k = Dibujos.N; k >= 1; --k)
-        if (registro(k).CLASE == clase && registro(k).Nombre == nombre) return k;
-    return 0;
-}
-
 }  // namespace
 
 Ajustes_Plataforma Ajustes_Plataforma_Lee() {

@@ -238,7 +238,7 @@ void Ordena_Desmonte_Terraplen(std::int32_t* sigue) {
     for (std::int32_t c = 2; c <= d.Cp.nocap; ++c) en(d.Cp.Capas, c).activa = VTrue;
     const std::int32_t n = d.Cn.NoPoli;
     if (n < 2) return;
-    auto es_area = [&d](const udt_Conexion& p) {
+    auto es_area = [&](const udt_Conexion& p) {
         if (p.Capa < 0 || p.Capa > d.Cp.Capas.UBound()) return false;
         const std::string& nombre = d.Cp.Capas[static_cast<std::size_t>(p.Capa)].Nombre;
         return nombre == "Terraplen" || nombre == "Desmonte";

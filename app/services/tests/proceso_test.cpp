@@ -112,7 +112,7 @@ TEST_F(Mundo, TransicionesDelEstadoDeProceso) {
         if (c.respuesta) dlg.cajas.respuestas.push_back(c.respuesta);
         EXPECT_EQ(Pregunta_Abortar("Triangular", 3, 10, c.preguntar), c.para);
         EXPECT_EQ(Contador_Proceso(), " 3 de 10");
-        if (c.respuesta) EXPECT_EQ(w.etiquetas[1], " 3 de 10") << "shown before the question";
+        if (c.respuesta) { EXPECT_EQ(w.etiquetas[1], " 3 de 10") << "shown before the question"; }
         EXPECT_EQ(Estado_Proceso, c.estado);
         EXPECT_EQ(termina(), c.termina);
         EXPECT_EQ(En_Proceso, -1) << "the loop's busy state is never ended under it";

@@ -336,7 +336,6 @@ void Captura_Pol_Llena(std::int32_t filas, std::int32_t fila, std::int32_t polil
     for (std::int32_t k = 1; k <= nv; ++k) {
         const std::int32_t p = cn.Ver[static_cast<std::size_t>(k)];
         if (!punto_valido(p)) continue;
-        const auto q = static_cast<std::size_t>(p);
         const XYZ v = coordenadas(p);
         c->Ver[static_cast<std::size_t>(k)].X = v.X;
         c->Ver[static_cast<std::size_t>(k)].Y = v.Y;

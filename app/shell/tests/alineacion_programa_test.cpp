@@ -317,8 +317,8 @@ TEST_F(Eje_Programa, LasPropiedadesDelEjeSeGuardanSoloAlAceptar) {
         orden(c.orden);
         ASSERT_FALSE(guion.prop_pedidas.empty());
         EXPECT_EQ(guion.prop_pedidas.back().titulo, "Propiedades Eje en Planta:");
-        if (c.mensaje) EXPECT_TRUE(mensaje_visto(c.mensaje));
-        if (!c.guarda) EXPECT_EQ(guardado(), antes);
+        if (c.mensaje) { EXPECT_TRUE(mensaje_visto(c.mensaje)); }
+        if (!c.guarda) { EXPECT_EQ(guardado(), antes); }
     }
     EXPECT_DOUBLE_EQ(guardado().Altura, 2.5);
     EXPECT_DOUBLE_EQ(guardado().Intervalo, 12.5);

@@ -86,7 +86,7 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     ASSERT_EQ(l.errores, 0) << l.salida;
     // The drawing's layers, prefixed; the points' texts on their own layers.
     for (std::int32_t c = 1; c <= d.Cp.nocap; ++c) {
-        if (es_cierto(d.Cp.Capas[z(c)].activa)) EXPECT_NE(l.capa("3D_" + d.Cp.Capas[z(c)].Nombre), nullptr) << c;
+        if (es_cierto(d.Cp.Capas[z(c)].activa)) { EXPECT_NE(l.capa("3D_" + d.Cp.Capas[z(c)].Nombre), nullptr) << c; }
     }
     for (const char* c : {"3D_P_Numero", "3D_P_Nombre", "3D_P_Codigo", "3D_P_Z", "3D_TRI", "3D_Cv", "3D_Cvd"})
         EXPECT_NE(l.capa(c), nullptr) << c;

@@ -166,7 +166,7 @@ TEST_F(Desplaza_Programa, ALaterPanOrZoomAbandonsTheStaleTiles) {
         // small drawing may be finished by then.
         for (int i = 0; i < c.rondas; ++i) QCoreApplication::sendPostedEvents();
         const bool en_curso = Redibujo_Aplazado_En_Curso();
-        if (c.rondas == 0) ASSERT_TRUE(en_curso);
+        if (c.rondas == 0) { ASSERT_TRUE(en_curso); }
         const QImage* q = Imagen_Provisional();
         const QImage mostrada = q ? *q : imagen();
         const QPoint d(-40, 10);

@@ -141,11 +141,11 @@ TEST_F(Editores_Programa, UnaFilaBorradaSaleDeSusPolilineasYUnaCapaTecleadaSeAñ
         f.cmdAceptar->click();
     }, [] { orden("2141"); });
     ASSERT_EQ(d.Pt.nPtos, n - 1);
-    if (p < n) EXPECT_EQ(d.Pt.Nmb[p], nombre_siguiente);
+    if (p < n) { EXPECT_EQ(d.Pt.Nmb[p], nombre_siguiente); }
     // No polyline refers past the points any more, and the one that used p lost it.
     for (int k = 1; k <= d.Cn.NoPoli; ++k)
         for (int v = 1; v <= d.Cn.Cn[k].nVer; ++v) EXPECT_LE(d.Cn.Cn[k].Ver[v], d.Pt.nPtos);
-    if (nver > 2 && j <= d.Cn.NoPoli) EXPECT_LE(d.Cn.Cn[j].nVer, nver);
+    if (nver > 2 && j <= d.Cn.NoPoli) { EXPECT_LE(d.Cn.Cn[j].nVer, nver); }
     // The typed layer is appended, on and yellow, and the last point is on it.
     ASSERT_EQ(d.Cp.nocap, nocap + 1);
     EXPECT_EQ(d.Cp.Capas[nocap + 1].Nombre, "Muro_nuevo");

@@ -188,7 +188,7 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         ASSERT_GT(completo.size(), std::size_t(e.lado * e.lado));
         ASSERT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1) << "without Esc the build shows the rendered model";
         ASSERT_TRUE(mensaje_visto("Tiempo = "));
-        if (e.en_franjas) ASSERT_GT(vlm::terreno::reparto().franjas_ultima, 1);
+        if (e.en_franjas) { ASSERT_GT(vlm::terreno::reparto().franjas_ultima, 1); }
 
         Dibujo_Actual.Tri.DibujarCurvado = 0;
         guion.cajas.llamadas.clear();

@@ -516,7 +516,7 @@ TEST_F(Listados_Obra, ElPdfDeLosMaterialesDaUnaPaginaACadaMaterial) {
         EXPECT_NE(t.find("LISTADO DE VOLÚMENES MATERIALES - EJE 1"), std::string::npos) << p << "\n" << t;
         EXPECT_NE(t.find(esperadas[p - 1]), std::string::npos) << p << "\n" << t;
         for (int q = 0; q < 3; ++q)
-            if (q != p - 1) EXPECT_EQ(t.find(esperadas[q]), std::string::npos) << p << " " << esperadas[q];
+            if (q != p - 1) { EXPECT_EQ(t.find(esperadas[q]), std::string::npos) << p << " " << esperadas[q]; }
     }
     EXPECT_TRUE(std::regex_search(salida_de("pdfinfo '" + pdf + "'"), std::regex("Pages:\\s+3\\n")));
 }

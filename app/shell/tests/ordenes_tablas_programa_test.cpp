@@ -658,7 +658,7 @@ TEST_F(Ordenes, LasCotasDeCuadriculaYEscalaYLaParedEn3D) {
         }
         orden(c.orden);
         EXPECT_EQ(guion.prop_pedidas.size(), c.dialogo ? 1u : 0u);
-        if (c.dialogo && !guion.prop_pedidas.empty()) EXPECT_EQ(guion.prop_pedidas[0].titulo, c.dialogo);
+        if (c.dialogo && !guion.prop_pedidas.empty()) { EXPECT_EQ(guion.prop_pedidas[0].titulo, c.dialogo); }
         if (!c.tipo) {
             EXPECT_EQ(interaccion().Orden_Actual, "");
             EXPECT_EQ(Rotulo.Altura, 0);

@@ -101,7 +101,7 @@ TEST_F(Pasos_Programa, CadaNumeroArrancaSuPasoConSuIndicacion) {
         EXPECT_TRUE(w->Paneles->Habilitada(k.numero));
         orden(k.numero);
         EXPECT_EQ(paso(), k.paso);
-        if (*k.indicacion) EXPECT_EQ(vlm::Trim(vlm::ordenes::interaccion().Etiqueta_Caption), k.indicacion);
+        if (*k.indicacion) { EXPECT_EQ(vlm::Trim(vlm::ordenes::interaccion().Etiqueta_Caption), k.indicacion); }
         Orden_Anula(0);
     }
 }

@@ -204,7 +204,7 @@ TEST_F(Programa, LosTransversalesEnHojasDeUnFormatoConSuMarco) {
     EXPECT_EQ(m.TeX.TeX[28].Text, "1");
     for (std::int32_t c = 1; c <= marco.Cp.nocap; ++c) {
         const std::string& n = marco.Cp.Capas[c].Nombre;
-        if (n == "Cuadricula" || n == "NORTE") EXPECT_EQ(marco.Cp.Capas[c].activa, VFalse) << n;
+        if (n == "Cuadricula" || n == "NORTE") { EXPECT_EQ(marco.Cp.Capas[c].activa, VFalse) << n; }
     }
     Haz_Dibujo_Actual();
     ASSERT_EQ(Dibujos.a, antes + 1);

@@ -75,7 +75,7 @@ void muestras_sobre_el_modelo(const T_Perfiles& P, double x1, double y1, double 
         const auto z = cota_modelo(x1 + t * (x2 - x1), y1 + t * (y2 - y1));
         ASSERT_TRUE(z) << i;
         EXPECT_NEAR(P.Ct[i], *z, 1e-3) << i;
-        if (i > 1) EXPECT_GT(P.Pk[i], P.Pk[i - 1]);
+        if (i > 1) { EXPECT_GT(P.Pk[i], P.Pk[i - 1]); }
     }
     EXPECT_NEAR(P.Pk[1], 0, 1e-3);
     EXPECT_NEAR(P.Pk[P.Ptos], L, 1e-3);

@@ -504,8 +504,9 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
         EXPECT_EQ(e.Cn.Cn[1].Capa, 1) << p->Nombre;
         EXPECT_EQ(capas[1].activa, VTrue) << p->Nombre;
         for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k)
-            if (e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -505)
+            if (e.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -505) {
                 EXPECT_NE(capas[static_cast<std::size_t>(e.Cn.Cn[static_cast<std::size_t>(k)].Capa)].activa, VFalse);
+            }
     }
 
     // The section's redraw shows the placed typical section at the grade,
@@ -642,7 +643,7 @@ TEST_F(Secciones_Obra, LaObraExplanadaHaceDeLaPolilineaElEjeDeUnaPlataforma) {
         }
         // The plan's redraw: the platform's wide stroke, or the plain line again.
         const QColor visto = imagen().pixelColor(px, py);
-        if (p.tipo == 0) EXPECT_EQ(visto, llano);
+        if (p.tipo == 0) { EXPECT_EQ(visto, llano); }
         else EXPECT_NE(visto, llano);
     }
 }

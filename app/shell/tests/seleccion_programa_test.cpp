@@ -484,7 +484,7 @@ TEST_F(Seleccion_Programa, EscEnLaPrimeraEsquinaQuitaLaVentanaYLaOrdenSigue) {
         clic(r.center() + QPoint(r.width() / 5, r.height() / 7));
         ASSERT_TRUE(st.Ventana_Pendiente);
         QWidget* destino = desde_la_caja ? static_cast<QWidget*>(w->picSts->txtSts) : w.get();
-        if (desde_la_caja) ASSERT_TRUE(w->picSts->isVisible());
+        if (desde_la_caja) { ASSERT_TRUE(w->picSts->isVisible()); }
         QTest::keyClick(destino, Qt::Key_Escape);
         pinta();
         EXPECT_FALSE(st.Ventana_Pendiente);

@@ -315,7 +315,7 @@ TEST_F(Terreno_Obra, ElCajeoSinPlantaEjeOSeccionTipoNoCalculaNada) {
         else vlm::movimiento::Clo_Modificado();
         EXPECT_EQ(Dibujos.N, n) << orden_;
         EXPECT_EQ(Dibujos.a, dibujo) << orden_;
-        if (*mensaje) EXPECT_TRUE(mensaje_visto(mensaje));
+        if (*mensaje) { EXPECT_TRUE(mensaje_visto(mensaje)); }
         else EXPECT_TRUE(guion.cajas.llamadas.empty());
     }
 }

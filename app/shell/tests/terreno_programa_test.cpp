@@ -133,7 +133,7 @@ TEST_F(Terreno, ElMarcoDeColoresSigueALaEscalaDeColores) {
     const QRect marco = p.fraColor->geometry();
     EXPECT_TRUE(p.Fra1[2]->rect().contains(marco));
     for (QWidget* c : p.Fra1[2]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (c != p.fraColor) EXPECT_FALSE(c->geometry().intersects(marco)) << c->objectName().toStdString();
+        if (c != p.fraColor) { EXPECT_FALSE(c->geometry().intersects(marco)) << c->objectName().toStdString(); }
     for (int i : {92, 93, 90})
         EXPECT_FALSE(p.Ico2.at(i)->geometry().intersects(w->cmbColor->geometry())) << i;
 

@@ -444,7 +444,7 @@ TEST_F(Transversales, LosPerfilesAnterioresDelEjeSeEliminanSoloSiSeAcepta) {
         // Declined, the plan stays current; accepted, the new run's sheet is.
         EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, c.respuesta == vlm::platform::resp::No ? "PLANTA" : "PLANOS");
         // Declined, no sheet of the old sections either.
-        if (c.respuesta == vlm::platform::resp::No) EXPECT_EQ(Dibujos.N, antes);
+        if (c.respuesta == vlm::platform::resp::No) { EXPECT_EQ(Dibujos.N, antes); }
         EXPECT_EQ(Dibujos.D[plano].Nombre, nombre);
         for (std::int32_t i = 1; i <= Dibujos.N; ++i) EXPECT_NE(Dibujos.D[i].Nombre.rfind("+++", 0), 0u);
         guion.cajas.respuestas.clear();

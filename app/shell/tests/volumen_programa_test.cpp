@@ -174,7 +174,7 @@ TEST_F(Programa, ElVolumenRechazaLoQueNoPuedeMedirSinCrearDibujos) {
         orden("5405");
         EXPECT_EQ(Dibujos.N, n0) << c.paso;
         EXPECT_TRUE(mensaje_visto(c.mensaje)) << c.mensaje;
-        if (std::string(c.paso) != "0.001") EXPECT_EQ(Dibujos.a, actual) << c.paso;
+        if (std::string(c.paso) != "0.001") { EXPECT_EQ(Dibujos.a, actual) << c.paso; }
     }
     // Nothing measured, nothing kept.
     EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Volumen", "Intervalo", std::string_view("")), "3");

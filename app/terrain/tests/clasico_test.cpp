@@ -152,8 +152,9 @@ TEST_F(Clasico, RoturasSonLadosDelModelo) {
     const auto c = modelo();
     // A side the maximum side did not take away with both its triangles.
     for (auto [a, b] : segs)
-        if (std::hypot(P.X[a] - P.X[b], P.Y[a] - P.Y[b]) < lado / 3)
+        if (std::hypot(P.X[a] - P.X[b], P.Y[a] - P.Y[b]) < lado / 3) {
             EXPECT_TRUE(es_lado(c, a, b)) << a << "-" << b;
+        }
     std::set<std::pair<std::int32_t, std::int32_t>> dichas;
     for (const auto& r : Ultimas_Roturas_No_Respetadas()) dichas.insert({r.polilinea, r.vertice});
     EXPECT_EQ(dichas, largas);

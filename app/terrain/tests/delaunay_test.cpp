@@ -315,7 +315,7 @@ TEST(Delaunay, PiezasEnHilosSinListaDeCopias) {
             EXPECT_EQ(vistas.size(), piezas.size());
             std::vector<std::int32_t> tri;
             for (const auto& p : piezas) {
-                if (!p.empty()) EXPECT_NE(std::find(vistas.begin(), vistas.end(), p.data()), vistas.end());
+                if (!p.empty()) { EXPECT_NE(std::find(vistas.begin(), vistas.end(), p.data()), vistas.end()); }
                 for (std::int32_t v : p) {
                     ASSERT_GE(v, n);  // rewritten once, not left alone nor twice
                     ASSERT_LT(v, 2 * n);

@@ -145,7 +145,7 @@ TEST_F(Edicion, CotaDeUnTexto) {
         std::string t = c.texto;
         double z = -1;
         EXPECT_EQ(Cota_de_Texto(t, z), c.numero);
-        if (c.numero) EXPECT_DOUBLE_EQ(z, c.cota);
+        if (c.numero) { EXPECT_DOUBLE_EQ(z, c.cota); }
         EXPECT_EQ(t, c.queda);
     }
 }
@@ -268,7 +268,7 @@ TEST_F(Edicion, LaVentanaSinDibujarTomaLoQueTomaElBucle) {
                     ASSERT_FALSE(a_marcar.empty());
                     EXPECT_EQ(a_marcar.front(), -1);
                     a_marcar.erase(a_marcar.begin());
-                    if (dentro) EXPECT_EQ(a_marcar, esperados);
+                    if (dentro) { EXPECT_EQ(a_marcar, esperados); }
                     else EXPECT_EQ(a_marcar.size() + esperados.size(),
                                    static_cast<std::size_t>(std::count_if(&P.CapaP[1], &P.CapaP[1] + n,
                                                                           [&](std::int16_t c) {

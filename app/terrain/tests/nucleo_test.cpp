@@ -287,12 +287,12 @@ TEST(FiltroRepetidos, ElFiltroQuitaLoMismoQueElBarridoEnX) {
             EXPECT_EQ(q, q_ref) << c.nombre << " " << hilos;
             EXPECT_EQ(quien, quien_ref) << c.nombre << " " << hilos;
             // Progress sees every multiple of its step once, in order.
-            if (c.d >= 0) ASSERT_EQ(vistos.size(), (x.size() - 1) / std::size_t(paso)) << c.nombre << " " << hilos;
+            if (c.d >= 0) { ASSERT_EQ(vistos.size(), (x.size() - 1) / std::size_t(paso)) << c.nombre << " " << hilos; }
             for (std::size_t k = 0; k < vistos.size(); ++k)
                 ASSERT_EQ(vistos[k], std::int32_t(k + 1) * paso) << c.nombre;
             std::int32_t quitados = 0;
             for (std::size_t k = 1; k < q.size(); ++k) quitados += q[k] && !quitado[k];
-            if (c.d >= 0) EXPECT_GT(quitados, 0) << c.nombre;
+            if (c.d >= 0) { EXPECT_GT(quitados, 0) << c.nombre; }
         }
     }
 }

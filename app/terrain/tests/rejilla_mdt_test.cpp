@@ -115,12 +115,12 @@ TEST(Rejilla_Triangulos, EveryClosedCellCoveredOnceAndNothingOutsideTheNodes) {
                         const double d3 = (ax - cx) * (y - cy) - (ay - cy) * (x - cx);
                         if ((d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0)) ++veces;
                     }
-                    if (cerrada) EXPECT_EQ(veces, 1) << "cell " << c << "," << r << " case " << prueba;
+                    if (cerrada) { EXPECT_EQ(veces, 1) << "cell " << c << "," << r << " case " << prueba; }
                     else EXPECT_LE(veces, 1) << "cell " << c << "," << r << " case " << prueba;
                 }
             }
         EXPECT_GE(area, cerradas * 1.0);
-        if (hueco == 0) EXPECT_EQ(tri.size(), std::size_t(2 * (n - 1) * (n - 1)));
+        if (hueco == 0) { EXPECT_EQ(tri.size(), std::size_t(2 * (n - 1) * (n - 1))); }
     }
 }
 

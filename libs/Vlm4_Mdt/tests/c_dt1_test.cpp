@@ -286,7 +286,7 @@ TEST(ModeloDelaunay, RoturaSobreModeloDado) {
             return std::count(r.begin(), r.end(), k.l1) && std::count(r.begin(), r.end(), k.l2);
         });
         EXPECT_TRUE(tiene);
-        if (!k.arista_nueva) EXPECT_EQ(t, del_modelo(base));
+        if (!k.arista_nueva) { EXPECT_EQ(t, del_modelo(base)); }
     }
 }
 

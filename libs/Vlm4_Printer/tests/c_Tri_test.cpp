@@ -51,7 +51,7 @@ void corre(Llamada& l, std::function<void(f_Tril&)> actua) {
     C_Tri c;
     c.Parametros_Triangulacion4(l.Distancia, l.Equi, 120.5, 80.25, l.Show, l.Cancela, l.coortri, l.Formacion,
                                 l.MinsinZ0, l.PtosT, l.PtosZ0, l.Rapido, l.ColTri);
-    if (l.Show) EXPECT_TRUE(visto);
+    if (l.Show) { EXPECT_TRUE(visto); }
 }
 
 std::string lee(const char* clave) { return R_Lee_un_dato_en_Win("MDT", "Triangulación", clave, std::string_view("-")); }

@@ -154,7 +154,7 @@ TEST(Destinos, SoloWebYFicherosDelPrograma) {
     for (const auto& c : casos) {
         const Destino d = Destino_De(c.objetivo, p);
         EXPECT_EQ(d.permitido, c.permitido) << c.objetivo;
-        if (d.permitido && !d.web) EXPECT_TRUE(fs::exists(d.abrir)) << c.objetivo;
+        if (d.permitido && !d.web) { EXPECT_TRUE(fs::exists(d.abrir)) << c.objetivo; }
     }
     const Destino falta = Destino_Local("\\Ejemplos\\No está.vel", p);
     EXPECT_FALSE(falta.permitido);

@@ -245,7 +245,7 @@ TEST(VentanaErrorLib, TextosQueNoSeTapanAUnaLongitudCualquiera) {
             QApplication::processEvents();
             const QRect visible(QPoint(0, barra->value()), e->Textos->viewport()->size());
             EXPECT_GE(visible.bottom() + 1, e->Label4->geometry().bottom());
-            if (c.donde.size() > 1000) EXPECT_GT(barra->maximum(), 0);
+            if (c.donde.size() > 1000) { EXPECT_GT(barra->maximum(), 0); }
             visto = true;
             tecla(e, Qt::Key_Escape);
         });

@@ -115,7 +115,7 @@ TEST_F(TriangulosTest, CollinearPointsFindNoFirstTriangle) {
         cajas_.llamadas.clear();
         const Resultado r = corre(c, p, 1000, pasa);
         EXPECT_EQ(cajas_.llamadas.size(), pasa ? 0u : 1u);
-        if (!pasa) EXPECT_EQ(cajas_.llamadas[0].prompt, "NO ENCUENTRO TRIANGULOS..");
+        if (!pasa) { EXPECT_EQ(cajas_.llamadas[0].prompt, "NO ENCUENTRO TRIANGULOS.."); }
         EXPECT_EQ(r.nTri, 0);
     }
 }

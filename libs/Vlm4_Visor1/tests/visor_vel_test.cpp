@@ -94,9 +94,9 @@ TEST(VisorVel, UnFicheroDañadoSeRechazaEntero) {
         { std::ofstream(p, std::ios::binary) << c.contenido; }
         const Lectura l = Lee_Fichero_Vel(p.string());
         EXPECT_EQ(l.estado, c.estado);
-        if (c.estado == Lectura::Estado::Leido) EXPECT_EQ(l.dibujos.D[1].Entidades().Pt.nPtos, 50);
+        if (c.estado == Lectura::Estado::Leido) { EXPECT_EQ(l.dibujos.D[1].Entidades().Pt.nPtos, 50); }
         else EXPECT_EQ(l.dibujos.N, 0);
-        if (c.estado == Lectura::Estado::Dañado) EXPECT_FALSE(Aviso_De(l).texto.empty());
+        if (c.estado == Lectura::Estado::Dañado) { EXPECT_FALSE(Aviso_De(l).texto.empty()); }
     }
     EXPECT_EQ(Lee_Fichero_Vel((dir.path() / "no_esta.vel").string()).estado, Lectura::Estado::No_Existe);
 }

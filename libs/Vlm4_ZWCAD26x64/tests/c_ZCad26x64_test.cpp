@@ -811,8 +811,9 @@ TEST_F(Rotulos, LosEstilosTomanElFicheroDeLaListaQueEstaEnLaCarpetaDeFuentes) {
             const std::string nombre = std::string(c.estilo) == "LEROY" ? "Arial" : c.estilo;
             const std::string fichero = v.carpeta ? c.fichero : c.sin_carpeta;
             EXPECT_EQ(cad.Documento().TextStyles().Item(nombre).fontFile, fichero) << v.que << " " << c.estilo;
-            if (!fichero.empty())
+            if (!fichero.empty()) {
                 EXPECT_NE(salida.find(nombre + "|" + fichero + "\n"), std::string::npos) << c.estilo << "\n" << salida;
+            }
         }
     }
 }

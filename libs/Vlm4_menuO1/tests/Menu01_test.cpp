@@ -14,7 +14,7 @@ void espera_timers() { QTest::qWait(40); }
 // Waits until the spy has n signals (a loaded machine can delay the timers well past 40 ms), then lets any
 // further timer run so extra signals would show.
 void espera_señales(const QSignalSpy& s, int n) {
-    QTest::qWaitFor([&] { return s.count() >= n; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.count() >= n; }, 5000)) << "signals: " << s.count() << " of " << n;
     espera_timers();
 }
 }  // namespace

@@ -53,7 +53,7 @@ TEST(GdiPintor, HatchedRegionsFollowTheirStyleAndFillRule) {
         for (int x = 0; x < 64; ++x) n += pinta(s, x, y);
         if (n == 64) ++filas;
         if (n == 0) ++vacias;
-        if (n) EXPECT_EQ(s.GetPixel(10, y), RGB(0, 0, 255));
+        if (n) { EXPECT_EQ(s.GetPixel(10, y), RGB(0, 0, 255)); }
     }
     EXPECT_GT(filas, 1);
     EXPECT_GT(vacias, filas);

@@ -112,7 +112,7 @@ TEST(Conversor_Las, CadaPuntoVuelveConSusCoordenadasClaseYColor) {
             EXPECT_NEAR(std::remainder(x - std::stod(std::string(k.desp).substr(0, std::string(k.desp).find(','))), k.sx), 0,
                         1e-6);
             EXPECT_EQ(c, p.c);
-            if (tiene_color(k.formato)) EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{p.r >> 8, p.g >> 8, p.b >> 8}));
+            if (tiene_color(k.formato)) { EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{p.r >> 8, p.g >> 8, p.b >> 8})); }
             else EXPECT_EQ((std::vector<int>{r, g, b}), (std::vector<int>{0, 0, 0}));
         }
         // The extents the header block gives are those the file's header holds.

@@ -149,7 +149,7 @@ TEST_F(Ventana, BarraDeGrupoSeAjustaAAnchosDe1024A3840) {
         int borde = 0;
         for (int i : v) borde = std::max(borde, b->IcoH->Left(i) + b->IcoH->Width(i));
         // What is shown fits, unless even plain icons do not.
-        if (L > -5) EXPECT_LT(borde, b->Sitio()) << w;
+        if (L > -5) { EXPECT_LT(borde, b->Sitio()) << w; }
         EXPECT_GE(L, limite_anterior) << w;
         limite_anterior = static_cast<std::int16_t>(L);
         // The widgets follow the twips.
@@ -261,7 +261,7 @@ TEST_F(Ventana, EstiloDesdeElMenuSeGuardaYRehaceElGrupo) {
     EXPECT_EQ(Ico_Tipo("2112"), 1);
     EXPECT_NE(lee(Fichero_Estilos).find("2112 1\r\n"), std::string::npos);
     for (int k : visibles(*b->IcoH))
-        if (b->IcoH->Infomacion(k) == "2112") EXPECT_EQ(b->IcoH->Tipo(k), 15);
+        if (b->IcoH->Infomacion(k) == "2112") { EXPECT_EQ(b->IcoH->Tipo(k), 15); }
     EXPECT_EQ(menu.Frm[3].Bt[static_cast<std::size_t>(S_Val(b->IcoH->NumeroI(i).substr(2, 2)))].Icono, 1);
 }
 

@@ -183,7 +183,7 @@ TEST_F(Lenguas, CadaFicheroDelProgramaTraduceTodoElMenu) {
                 const auto& b = m.Frm[g].Bt[j];
                 // Every caption fits its drop-down by the menu file's measure.
                 const auto letras = QString::fromStdString(b.Texto).size();
-                if (b.Tipo != 7) EXPECT_LE((letras + 3) * 120, m.Frm[g].AnchoB) << b.Info << " " << b.Texto;
+                if (b.Tipo != 7) { EXPECT_LE((letras + 3) * 120, m.Frm[g].AnchoB) << b.Info << " " << b.Texto; }
                 EXPECT_EQ(m.Frm[g].Ancho, m.Frm[g].AnchoB + 100);
                 EXPECT_EQ(b.Ayuda.rfind("** ", 0), std::string::npos) << b.Info;
                 EXPECT_FALSE(b.Texto.empty() && b.Tipo != 7) << b.Info;

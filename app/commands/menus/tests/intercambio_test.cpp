@@ -49,7 +49,7 @@ TEST(DiccionarioIntercambio, ParesEnAmbosSentidosSinMirarMayusculas) {
     };
     for (const Caso& c : casos) {
         const std::string* p = d.Busca(c.codigo);
-        if (!c.partner) EXPECT_EQ(p, nullptr) << c.codigo;
+        if (!c.partner) { EXPECT_EQ(p, nullptr) << c.codigo; }
         else {
             ASSERT_NE(p, nullptr) << c.codigo;
             EXPECT_EQ(*p, c.partner) << c.codigo;

@@ -360,7 +360,7 @@ TEST(IcoNQt, TiposYEventos) {
         IcoN b;
         b.Prop(static_cast<std::int16_t>(c.tip), "1201", "Abrir fichero");
         EXPECT_EQ(b.Tipo, c.tipo_final) << c.tip;
-        if (c.ancho > 0) EXPECT_DOUBLE_EQ(b.control.width(), c.ancho) << c.tip;
+        if (c.ancho > 0) { EXPECT_DOUBLE_EQ(b.control.width(), c.ancho) << c.tip; }
         EXPECT_DOUBLE_EQ(b.control.height(), c.alto) << c.tip;
     }
     IcoN b;

@@ -29,7 +29,7 @@ TEST(CajaOrdenes, EvaluacionYLectura) {
         EXPECT_EQ(e.tipo, c.tipo) << c.texto;
         EXPECT_DOUBLE_EQ(e.primero, c.a) << c.texto;
         EXPECT_DOUBLE_EQ(e.segundo, c.b) << c.texto;
-        if (c.lectura) EXPECT_EQ(Lectura_Entrada(e), c.lectura) << c.texto;
+        if (c.lectura) { EXPECT_EQ(Lectura_Entrada(e), c.lectura) << c.texto; }
     }
 }
 

@@ -41,7 +41,7 @@ TEST(PreguntaNumero, LecturaYEscrituraDeNumeros) {
     for (const auto& c : casos) {
         double v = -99;
         EXPECT_EQ(Lee_Numero_Tecleado(c.texto, v), c.valor.has_value()) << c.texto;
-        if (c.valor) EXPECT_DOUBLE_EQ(v, *c.valor) << c.texto;
+        if (c.valor) { EXPECT_DOUBLE_EQ(v, *c.valor) << c.texto; }
     }
     double v = 0;
     EXPECT_TRUE(Lee_Numero_Tecleado(con_separador("0.25"), v));  // the system's separator as well

@@ -31,7 +31,7 @@ struct Caso {
     std::int32_t tipo_z = -1;   // elevation mode afterwards
     double z = 7;               // fixed height afterwards (7 before)
     int puntos = 3;             // points afterwards (3 before)
-    std::optional<double> x, y, cota;  // of the last point
+    std::optional<double> x{}, y{}, cota{};  // of the last point
     int avisos = 0;             // messages shown
 };
 

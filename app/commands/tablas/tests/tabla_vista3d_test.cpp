@@ -222,7 +222,7 @@ TEST_F(Vista3D_Ordenes, RowsOpenCloseAndRefuse) {
             EXPECT_TRUE(mismos_bits(Dibujo_Actual.Zm, vista));
             EXPECT_EQ(r::En3D.Boton_3D, 0);  // a refusal leaves nothing half entered
         }
-        if (std::string(c.clase).empty() && c.activa) EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANTA");
+        if (std::string(c.clase).empty() && c.activa) { EXPECT_EQ(Dibujos.D[Dibujos.a].CLASE, "PLANTA"); }
     }
 }
 

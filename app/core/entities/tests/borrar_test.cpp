@@ -57,7 +57,7 @@ TEST_F(BorrarTest, UnSoloTrianguloSigueASusPuntos) {
         ASSERT_TRUE(informes.empty()) << informes[0];
         EXPECT_EQ(Dibujo_Actual.Tr.NoTri, 0) << borrado;
         EXPECT_EQ(MDT_Existe(), queda) << borrado;
-        if (queda) EXPECT_EQ(triangulo(0), (std::array<int, 3>{1, 3, 4}));
+        if (queda) { EXPECT_EQ(triangulo(0), (std::array<int, 3>{1, 3, 4})); }
     }
 }
 

@@ -74,7 +74,7 @@ TEST(Encofrado, LasRegletasNoPasanDeLaLineaMasCorta) {
     const std::vector<double> X{0.5, 2.5, 2.5, 0.5, 0.5}, Y{0, 3, 7.5, 7.5, 0};
     const auto d = Calcula(X, Y, 2.5, true, true, true);
     for (const auto& p : d.puntos)
-        if (p.capa == vlm::encofrado::Regleta) EXPECT_GE(p.Y, 2.25 - 1e-12);
+        if (p.capa == vlm::encofrado::Regleta) { EXPECT_GE(p.Y, 2.25 - 1e-12); }
     EXPECT_EQ(d.regletas, 4);
 }
 

@@ -182,7 +182,7 @@ TEST_F(RegistrosPol, ListaDelEditorDeVertices) {
         const auto r = vlm::Lista_Numeros_Edita(c.texto, 50);
         EXPECT_EQ(r.vacia, c.vacia) << c.texto;
         EXPECT_EQ(v(r.vertices), c.vertices) << c.texto;
-        if (c.mensaje) EXPECT_EQ(r.mensaje.rfind(c.mensaje, 0), 0u) << c.texto << " -> " << r.mensaje;
+        if (c.mensaje) { EXPECT_EQ(r.mensaje.rfind(c.mensaje, 0), 0u) << c.texto << " -> " << r.mensaje; }
         else EXPECT_TRUE(r.mensaje.empty()) << c.texto << " -> " << r.mensaje;
     }
 }

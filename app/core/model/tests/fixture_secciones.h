@@ -17,7 +17,7 @@ namespace vlm::test_modelo {
 
 // What the points of a polyline carry besides their place, and its colour.
 struct Puntos_Polilinea {
-    std::vector<std::string> nombres, codigos;  // by vertex, when given
+    std::vector<std::string> nombres{}, codigos{};  // by vertex, when given
     std::int32_t col = 0;
 };
 

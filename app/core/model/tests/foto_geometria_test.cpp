@@ -41,7 +41,7 @@ TEST(Foto_Geometria, PlacementAndStandardTermsRoundTrip) {
         EXPECT_NEAR(X, f.X1, 1e-9);
         EXPECT_NEAR(Y, f.Y1, 1e-9);
         Foto_Afin(f).Aplica(400, 0, X, Y);
-        if (rot == 100) EXPECT_NEAR(Y, f.Y1 - 200, 1e-6);
+        if (rot == 100) { EXPECT_NEAR(Y, f.Y1 - 200, 1e-6); }
     }
     // Standard file of a north-up photo: the origin is half a pixel inside.
     const auto g = A_Geotransformacion(foto(2, 1, 0, 100, 200));

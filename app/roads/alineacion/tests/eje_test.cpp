@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "app/core/util/topografia.h"
@@ -272,11 +271,12 @@ TEST(Atributos, ElArcoDaSuExternaYSuFlechaYTodoEsXmlBienFormado) {
     ASSERT_NE(arco, o.Ele.end());
     const double R = std::fabs(arco->Ele_Radio), th = arco->Ele_Long / R;
     auto valor = [](const std::string& t, const std::string& n) {
-        std::smatch m;
-        EXPECT_TRUE(std::regex_search(t, m, std::regex(" " + n + "=\"([-0-9.]+)\""))) << n << " in " << t;
+        const std::string clave = " " + n + "=\"";
+        const auto i = t.find(clave);
+        EXPECT_NE(i, std::string::npos) << n << " in " << t;
         double v = NAN;
-        if (m.size() > 1) {
-            std::istringstream in(m[1].str());
+        if (i != std::string::npos) {
+            std::istringstream in(t.substr(i + clave.size()));
             in.imbue(std::locale::classic());
             in >> v;
         }

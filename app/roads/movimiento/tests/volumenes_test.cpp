@@ -71,9 +71,14 @@ struct Movimiento : vlm::test_modelo::Almacen_Secciones {
 TEST_F(Movimiento, ListadoYDocumentoDelEje) {
     pon_almacen({{"PERFIL", "PK 0+040", 1}, {"PERFIL", "PK 0+020", 1}, {"PERFIL", "PK 0+030", 2}, {"PLANTA", "P"}});
     datos();
-    Dibujos.D[1].Cb = {.CLASE = 1, .Pk = 40, .Terraplen = 20};
-    Dibujos.D[2].Cb = {.CLASE = 1, .Pk = 20, .Terraplen = 10};
-    Dibujos.D[3].Cb = {.CLASE = 2, .Pk = 30, .Terraplen = 99};
+    auto cabecera = [](std::int32_t eje, double pk, double terraplen) {
+        u_Cabecera c;
+        c.CLASE = eje, c.Pk = pk, c.Terraplen = terraplen;
+        return c;
+    };
+    Dibujos.D[1].Cb = cabecera(1, 40, 20);
+    Dibujos.D[2].Cb = cabecera(1, 20, 10);
+    Dibujos.D[3].Cb = cabecera(2, 30, 99);
     vlm::roads::Obra_Actual().PK_Final = 40;
     // Only the summary: no document.
     auto r = Volumen_Seccion_Tipo(true);

@@ -113,7 +113,7 @@ TEST_F(Peralte, UnaCurvaALaIzquierdaEsLaMismaTransicionEspejada) {
         const auto v = en(x, &lado), e = esperado_derecha(x);
         EXPECT_NEAR(v.izq, e.dch, 1e-9) << x;
         EXPECT_NEAR(v.dch, e.izq, 1e-9) << x;
-        if (x >= 100 && x <= 300) EXPECT_EQ(lado, -1) << x;
+        if (x >= 100 && x <= 300) { EXPECT_EQ(lado, -1) << x; }
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(Cajeo, ElDesbroceBajaElTerrenoYMideLaFranja) {
     std::vector<std::pair<double, std::string>> v;
     for (std::int32_t k = 1; k <= C.Cn[1].nVer; ++k) {
         const auto q = static_cast<std::size_t>(C.Cn[1].Ver[static_cast<std::size_t>(k)]);
-        if (P.Codigo[q] == "Dsbr") EXPECT_NEAR(P.Y[q], 102.7, 1e-12);
+        if (P.Codigo[q] == "Dsbr") { EXPECT_NEAR(P.Y[q], 102.7, 1e-12); }
         v.emplace_back(P.X[q], P.Codigo[q]);
     }
     ASSERT_EQ(v.size(), 9u);

@@ -326,8 +326,9 @@ TEST_F(Cercano, AFollowedIndexAnswersAsTheScan) {
             const Hallazgo b = Primer_Punto_Barrido(Dibujo_Actual, q);
             ASSERT_EQ(h.f, b.f) << ronda << " " << k;
             ASSERT_EQ(h.parado, b.parado);
-            if (b.f > 0)
+            if (b.f > 0) {
                 EXPECT_EQ(Puntos_Apilados(Dibujo_Actual, ix, q, b.f), Puntos_Apilados_Barrido(Dibujo_Actual, q, b.f));
+            }
         }
     }
     EXPECT_EQ(ix.Construcciones(), n) << "followed in place all along";

@@ -108,7 +108,7 @@ TEST_F(Programa, UnProyectoNuevoNoTieneRutaNiEscribeNadaFueraDelPerfil) {
     // The start registers no file type with the desktop: the association is
     // the installed desktop entry's, not the running program's.
     namespace fs = std::filesystem;
-    for (const fs::path p : {perfil.root() / "data" / "applications", perfil.root() / "data" / "mime",
+    for (const fs::path& p : {perfil.root() / "data" / "applications", perfil.root() / "data" / "mime",
                              perfil.root() / "config" / "mimeapps.list"})
         EXPECT_FALSE(fs::exists(p)) << p;
 }
@@ -348,7 +348,7 @@ TEST_F(Programa, ElDialogoDeFicherosHablaEspañol) {
             auto* vista = f.findChild<QTreeView*>("treeView");
             ASSERT_NE(vista, nullptr);
             QAbstractItemModel* m = vista->model();
-            QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) >= 2; }, 10000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return m->rowCount(vista->rootIndex()) >= 2; }, 10000));
             for (int c = 0; c < 4; ++c) cabeceras.push_back(m->headerData(c, Qt::Horizontal).toString().toStdString());
             for (int r = 0; r < m->rowCount(vista->rootIndex()); ++r) {
                 const QModelIndex i = m->index(r, 0, vista->rootIndex());

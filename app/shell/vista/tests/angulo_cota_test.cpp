@@ -49,7 +49,7 @@ TEST(Angulo_Cota, AngleTextArcSideAndLabelForEachDirection) {
         double barrido = f.fin - f.inicio;
         if (barrido < -1e-9) barrido += 2 * kPi;
         EXPECT_NEAR(barrido, f.angulo * kPi / 200, 1e-6) << c.az;
-        if (f.angulo > 0) EXPECT_TRUE(en_arco(f.inicio, f.fin, c.por)) << c.az;
+        if (f.angulo > 0) { EXPECT_TRUE(en_arco(f.inicio, f.fin, c.por)) << c.az; }
         // The label at the segment's length on the bisector, unless it was
         // moved off P2's height.
         if (f.angulo > 1) {

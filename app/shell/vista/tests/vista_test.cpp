@@ -418,7 +418,7 @@ TEST_F(Vista, ZoomAllDrawingsTakesTheKindsAndComesBack) {
     Zoom_Perfiles(-1);
     for (int i = 1; i <= 4; ++i) {
         const double EE = Dibujos.D[i].Pr.Zm.EE;
-        if (i == 2 || i == 3) EXPECT_GT(EE, 0) << i;
+        if (i == 2 || i == 3) { EXPECT_GT(EE, 0) << i; }
         else EXPECT_EQ(EE, 0) << i;
     }
     EXPECT_EQ(Dibujos.a, 1);
