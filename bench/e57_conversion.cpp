@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/carpeta_temporal.h"
+
 namespace {
 
 std::int64_t puntos() {
@@ -26,23 +28,7 @@ std::int64_t puntos() {
     return e ? std::atoll(e) : 3'000'000;
 }
 
-const std::filesystem::path& carpeta() {
-    static const std::filesystem::path c = [] {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "vlm_e57_conversion_XXXXXX").string();
-        if (!mkdtemp(plantilla.data())) std::abort();
-        return std::filesystem::path(plantilla);
-    }();
-    return c;
-}
-
-// Holds its own copy of the folder's name: it outlives carpeta()'s.
-struct Borra_Carpeta {
-    std::filesystem::path ruta = carpeta();
-    ~Borra_Carpeta() {
-        std::error_code e;
-        std::filesystem::remove_all(ruta, e);
-    }
-};
+const std::filesystem::path& carpeta() { return vlm::bench::Carpeta_Temporal(); }
 
 template <class T>
 void pon(std::vector<unsigned char>& b, std::size_t at, T v) {
@@ -222,7 +208,6 @@ double ejecuta(std::vector<std::string> args) {
 }
 
 void Conversion(benchmark::State& st, bool es_e57) {
-    static Borra_Carpeta borra;
     const std::string in = es_e57 ? e57() : las();
     const std::string out = (carpeta() / (es_e57 ? "salida.las" : "salida.txt")).string();
     double pico = 0;

@@ -295,6 +295,11 @@ const Toma kTomas[] = {
          t.f->elige(secciones[secciones.size() / 2]);
          extension();
      }},
+    {"listado_volumenes", "docs/guide/img", "Carretera/Carretera 00 - Terreno.vel",
+     [](Toma& t) {
+         movimiento_de_tierras(t);
+         if (!t.f->HasFatalFailure()) elige_llamado(t, "Volúmenes Eje 1", false);
+     }},
     {"replanteo", "docs/guide/img", "Carretera/Carretera 00 - Terreno.vel",
      [](Toma& t) {
          movimiento_de_tierras(t);
