@@ -300,6 +300,88 @@ bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string*
     return true;
 }
 
+namespace {
+
+// A model triangle's plane, z = z0 + a (x - x0) + b (y - y0), its corners
+// counter-clockwise and its box; `valido` false when it has no plan area.
+struct Plano_Triangulo {
+    poligono::P2 p[3];
+    double x0 = 0, y0 = 0, z0 = 0, a = 0, b = 0;
+    double minx = 0, miny = 0, maxx = 0, maxy = 0, area = 0;
+    bool valido = false;
+    explicit Plano_Triangulo(const Triangulo_Modelo& t) {
+        int o[3] = {0, 1, 2};
+        const double d = (t.x[1] - t.x[0]) * (t.y[2] - t.y[0]) - (t.y[1] - t.y[0]) * (t.x[2] - t.x[0]);
+        if (d < 0) std::swap(o[1], o[2]);
+        for (int k = 0; k < 3; ++k) p[k] = {t.x[o[k]], t.y[o[k]]};
+        area = std::fabs(d) / 2;
+        minx = std::min({t.x[0], t.x[1], t.x[2]}), maxx = std::max({t.x[0], t.x[1], t.x[2]});
+        miny = std::min({t.y[0], t.y[1], t.y[2]}), maxy = std::max({t.y[0], t.y[1], t.y[2]});
+        // A sliver thinner than a micrometre over its longest side holds nothing to measure.
+        const double lado = std::max(maxx - minx, maxy - miny);
+        valido = std::isfinite(d) && area > 1e-6 * lado;
+        if (!valido) return;
+        x0 = t.x[0], y0 = t.y[0], z0 = t.z[0];
+        const double ux = t.x[1] - x0, uy = t.y[1] - y0, uz = t.z[1] - z0;
+        const double vx = t.x[2] - x0, vy = t.y[2] - y0, vz = t.z[2] - z0;
+        a = (uz * vy - vz * uy) / d;
+        b = (ux * vz - vx * uz) / d;
+    }
+    double z(const poligono::P2& q) const { return z0 + a * (q.x - x0) + b * (q.y - y0); }
+};
+
+}  // namespace
+
+Totales_Volumen Volumen_Entre_Triangulos(const std::vector<Triangulo_Modelo>& final_, const Recorre_Triangulos& inicial) {
+    Totales_Volumen t;
+    std::vector<Plano_Triangulo> F;
+    F.reserve(final_.size());
+    for (const auto& q : final_) F.emplace_back(q);
+    std::vector<double> cubierta(F.size(), 0.0);
+    if (inicial)
+        inicial([&](const Triangulo_Modelo& q) {
+            const Plano_Triangulo I(q);
+            if (!I.valido) return;
+            for (std::size_t k = 0; k < F.size(); ++k) {
+                const Plano_Triangulo& f = F[k];
+                if (!f.valido || f.maxx < I.minx || f.minx > I.maxx || f.maxy < I.miny || f.miny > I.maxy) continue;
+                // The final triangle's part over this initial one.
+                std::vector<poligono::P2> pieza(f.p, f.p + 3);
+                for (int e = 0; e < 3 && pieza.size() >= 3; ++e) {
+                    const poligono::P2 A = I.p[e], B = I.p[(e + 1) % 3];
+                    pieza = poligono::corta(pieza, [&](const poligono::P2& r) { return poligono::cruz(A, B, r); });
+                }
+                if (pieza.size() < 3) continue;
+                double area = 0;
+                poligono::integral(pieza, [](const poligono::P2&) { return 0.0; }, &area);
+                if (!(area > 0)) continue;
+                cubierta[k] += area;
+                // Depth, initial minus final: cut where positive, fill where negative.
+                const auto hondo = [&](const poligono::P2& r) { return I.z(r) - f.z(r); };
+                // The two surfaces one over this piece: neither cut nor fill
+                // (each half-plane would take it whole).
+                if (std::all_of(pieza.begin(), pieza.end(), [&](const poligono::P2& r) { return std::fabs(hondo(r)) < 1e-9; }))
+                    continue;
+                double a_d = 0, a_t = 0;
+                const double v_d = poligono::integral(poligono::corta(pieza, hondo), hondo, &a_d);
+                const auto alto = [&](const poligono::P2& r) { return -hondo(r); };
+                const double v_t = poligono::integral(poligono::corta(pieza, alto), alto, &a_t);
+                t.vol_desmonte += v_d, t.sup_desmonte += a_d;
+                t.vol_terraplen += v_t, t.sup_terraplen += a_t;
+            }
+        });
+    // What no initial triangle covered, to a rounding of the area.
+    for (std::size_t k = 0; k < F.size(); ++k) {
+        if (!F[k].valido) continue;
+        const double libre = F[k].area - cubierta[k];
+        if (libre > 1e-9 * F[k].area + 1e-12) {
+            t.sup_sin_terreno += libre;
+            ++t.sin_terreno;
+        }
+    }
+    return t;
+}
+
 std::string Linea_Terraplen(const Totales_Volumen& t) {
     return "Terraplen  =  " + num_columna(t.vol_terraplen, 3, 10) + " m3  " + num_columna(t.sup_terraplen, 2, 10) +
            " m2";
@@ -515,7 +597,7 @@ void pon_totales(const Totales_Volumen& t) {
 // triangles, the labels and the layers of cut, fill and no change. False
 // when stopped.
 bool dibujo_resultado(const Parametros_Volumen& q, const Muestras_Volumen& m, std::string& titulo,
-                      std::string& documento) {
+                      std::string& documento, const Totales_Volumen* exactos) {
     M_Añade_planta(q.nombre, false);
     auto& D = Dibujo_Actual;
     Capas_crea("Terreno", true, rgb(64, 129, 0), 0, true, 0, false, false);
@@ -553,6 +635,9 @@ bool dibujo_resultado(const Parametros_Volumen& q, const Muestras_Volumen& m, st
         Progreso_Volumen avance("Creando malla..", "Volumen de dos MDT ", std::int64_t(m.tri.size()));
         if (!Prismas_Volumen(m, t, q.listado ? &listado : nullptr, std::ref(avance))) return false;
     }
+    // The grid (its interval in the title) draws the differences; the
+    // totals, when given, are the surfaces' own.
+    if (exactos) t = *exactos;
     pon_totales(t);
     titulo += " (cada " + S_FM0(q.intervalo, 2) + " metros)";
     Capas_crea("Volumen", true, rgb(255, 255, 255), 0, true, 0, false, false);
@@ -673,6 +758,11 @@ void volumen_entre_modelos(std::int32_t modo, std::int32_t dibujo, const std::ve
 
         // The final model on the grid.
         if (Hay_MDT("Volumen:" + nombre_de(q.F) + " no tiene MDT creado") == 0 || !con_modelo) return;
+        // The quiet mode (a platform's balance) measures the surfaces
+        // themselves: the grid's cut of several per cent at the pad's edges
+        // was more than the balance's tolerance.
+        std::vector<Triangulo_Modelo> finales;
+        if (modo == -1) triangulos_modelo(Dibujo_Actual.Tr, Dibujo_Actual.Pt)([&](const Triangulo_Modelo& t) { finales.push_back(t); });
         Muestras_Volumen m;
         {
             Progreso_Volumen avance("Calculando Malla cada " + S_FM0(q.intervalo, 2) + " metros", "Malla ", r.nodos());
@@ -693,8 +783,10 @@ void volumen_entre_modelos(std::int32_t modo, std::int32_t dibujo, const std::ve
             Progreso_Volumen avance("Calculando el volumen de 2 MDT", "Volumen  dos MDT ", std::int64_t(m.size()));
             if (!Cotas_Iniciales(m, cota_actual, std::ref(avance))) return;
         }
+        Totales_Volumen exactos;
+        if (modo == -1) exactos = Volumen_Entre_Triangulos(finales, triangulos_modelo(Dibujo_Actual.Tr, Dibujo_Actual.Pt));
         std::string documento;
-        if (!dibujo_resultado(q, m, titulo, documento)) return;
+        if (!dibujo_resultado(q, m, titulo, documento, modo == -1 ? &exactos : nullptr)) return;
         cierra(modo, documento);
     } catch (...) {
         // (A long process running at the failure has been ended by its scope.)

@@ -85,6 +85,13 @@ void Recorta_Muestras(Muestras_Volumen& m);
 bool Prismas_Volumen(const Muestras_Volumen& m, Totales_Volumen& t, std::string* listado = nullptr,
                      const Avance_Volumen& avance = {});
 
+// The volume between the surfaces themselves, no grid: every triangle of
+// the final model cut by each triangle of the initial model under it, and
+// each piece by the line where the two planes cross, so cut, fill and their
+// plan areas are exact. A final triangle's part with no initial ground under
+// it adds to sup_sin_terreno (the triangle counted once in sin_terreno).
+Totales_Volumen Volumen_Entre_Triangulos(const std::vector<Triangulo_Modelo>& final_, const Recorre_Triangulos& inicial);
+
 // Texts of the result: the two total lines as labelled, the line of the
 // uncovered area (empty when none), the measurement listing's header and
 // closing lines, the summary document.

@@ -476,6 +476,98 @@ TEST_F(Compensacion_Programa, DesmonteYTerraplenSonLosDeLaFormaCerradaHastaLaCot
     EXPECT_EQ(Sup_Sin_Terreno, 0);
 }
 
+// Cut and fill of one triangle over the terrain plane, the depth
+// d = terrain - surface linear over it with corner values d[0..2]: the part
+// where d > 0 (one corner of a sign over the other two, the triangle's
+// integral of max(d, 0) is A d0^3 / (3 (d0 - d1) (d0 - d2))).
+std::pair<double, double> desmonte_terraplen(const double (&x)[3], const double (&y)[3], const double (&d)[3]) {
+    const double A = std::fabs((x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0])) / 2;
+    const double total = A * (d[0] + d[1] + d[2]) / 3;
+    auto positiva = [A](const double (&v)[3]) {
+        int n = 0, k = 0;
+        for (int i = 0; i < 3; ++i)
+            if (v[i] > 0) ++n, k = i;
+        if (n == 0) return 0.0;
+        if (n == 3) return A * (v[0] + v[1] + v[2]) / 3;
+        if (n == 1) {
+            const double a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
+            return A * a * a * a / (3 * (a - b) * (a - c));
+        }
+        return -1.0;  // two positive: told by the other sign
+    };
+    const double menos[3] = {-d[0], -d[1], -d[2]};
+    double c = positiva(d), f = positiva(menos);
+    if (c < 0) c = total + f;
+    if (f < 0) f = c - total;
+    return {c, f};
+}
+
+// With the interval the settings hold by default (2 m), the balance measures
+// the surfaces themselves: the pad at 100 gives, to rounding, the cut and
+// fill of the isolated platform's own triangles over the terrain's plane
+// (the 2 m grid missed several tenths of a per cent at the pad's edges, more
+// than the tolerance); and the balance asked for a difference under 1 m3
+// ends within it: the triangles are point-symmetric about the pad's centre,
+// so they balance at 100, and the difference changes with the height by at
+// least the pad's 1600 m2 per metre, so the height is 100 to 1 / 1600 m.
+TEST_F(Compensacion_Programa, ConLaRejillaPorDefectoElVolumenYLaCotaSonLosExactos) {
+    R_Grabar_un_dato_en_Win("Velmora", "Volumen", "Intervalo", std::string_view("2"));
+    {
+        SCOPED_TRACE("one attempt at 100");
+        pon_cota(100);
+        const std::int32_t n0 = Dibujos.N;
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos = {{2, "Si"}, {4, "1"}};
+        guion.propiedades.push_back(r);
+        orden("5407");
+        clic(*w, kX, kY - 20);
+        ASSERT_EQ(Dibujos.N, n0 + 4);
+        ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(n0 + 1)].Nombre, "Plataforma aislada");
+        const Entidades_Ref e = vlm::Entidades_de(n0 + 1);
+        ASSERT_GT(e.Tr.NoTri, 8);
+        double desmonte = 0, terraplen = 0;
+        for (std::int32_t t = 0; t <= e.Tr.NoTri; ++t) {
+            const auto q = static_cast<std::size_t>(t);
+            double x[3], y[3], d[3];
+            const std::int32_t v[3] = {e.Tr.V1[q], e.Tr.V2[q], e.Tr.V3[q]};
+            for (int k = 0; k < 3; ++k) {
+                const auto s = static_cast<std::size_t>(v[k]);
+                x[k] = e.Pt.X[s], y[k] = e.Pt.Y[s], d[k] = terreno(x[k]) - e.Pt.z[s];
+            }
+            const auto [c, f] = desmonte_terraplen(x, y, d);
+            desmonte += c, terraplen += f;
+        }
+        EXPECT_GT(desmonte, 900);
+        EXPECT_NEAR(Vol_Desmonte, desmonte, 1e-6);
+        EXPECT_NEAR(Vol_Terraplen, terraplen, 1e-6);
+        // (The slopes' points are rounded: mirror images to 1e-4 m3.)
+        EXPECT_NEAR(desmonte, terraplen, 1e-4);
+        EXPECT_EQ(Sup_Sin_Terreno, 0);
+    }
+    {
+        SCOPED_TRACE("balanced from 101");
+        std::int32_t solar = 0;
+        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == "Solar") solar = k;
+        ASSERT_GT(solar, 0);
+        vlm::Haz_y_Lee(solar);
+        Dibujos_Elimina_Si([solar](const u_Velmora1& d) { return &d - &Dibujos.D[0] > solar; }, "");
+        vlm::Haz_y_Lee(solar);
+        pon_cota(101);
+        const std::int32_t n0 = Dibujos.N;
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos = {{2, "Si"}, {3, "1"}, {4, "20"}, {6, "0"}};
+        guion.propiedades.push_back(r);
+        orden("5407");
+        clic(*w, kX, kY - 20);
+        ASSERT_EQ(Dibujos.N, n0 + 4);
+        const double H = Dibujos.D[static_cast<std::size_t>(n0 + 4)].Cb.ZEje;
+        EXPECT_LT(std::fabs(del_informe("Difer.    =")), 1.0);
+        EXPECT_NEAR(H, 100, 1.0 / 1600);
+        EXPECT_LT(std::fabs(Vol_Desmonte - Vol_Terraplen), 1.0);
+    }
+}
+
 // An outline without heights: its height asked once; a cancelled prompt
 // writes nothing into its points and builds nothing.
 TEST_F(Compensacion_Programa, SinCotasSePideLaDeLaPlataforma) {

@@ -168,6 +168,49 @@ TEST(Volumen_Dos_MDT, UnaPlataformaConTaludesSobreUnPlanoInclinadoQuedaEnLaCotaD
     }
 }
 
+// The measurement between the triangles themselves, on squares split by
+// crossing diagonals so every final triangle lies over two initial ones:
+// surfaces that coincide give nothing (not the whole area as cut and as
+// fill); a plane crossing the other at x = 5 gives its two wedges; a final
+// model reaching past the initial one counts the part off it as uncovered.
+TEST(Volumen_Dos_MDT, EntreTriangulosElVolumenEsElDeLasSuperficies) {
+    using F = double (*)(double, double);
+    const auto cuadrado = [](double x0, double x1, bool diagonal_ac, F z) {
+        const double a[3] = {x0, 0, z(x0, 0)}, b[3] = {x1, 0, z(x1, 0)}, c[3] = {x1, 10, z(x1, 10)},
+                     d[3] = {x0, 10, z(x0, 10)};
+        return diagonal_ac ? std::vector<Triangulo_Modelo>{triangulo(a, b, c), triangulo(a, c, d)}
+                           : std::vector<Triangulo_Modelo>{triangulo(a, b, d), triangulo(b, c, d)};
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Triangulo_Modelo> fin, ini;
+        Totales_Volumen esperado;
+    };
+    const F llano = [](double, double) { return 0.0; };
+    const F inclinado = [](double x, double) { return x - 5; };
+    const F alto = [](double, double) { return 1.0; };
+    const Caso casos[] = {
+        {"coinciden", cuadrado(0, 10, true, inclinado), cuadrado(0, 10, false, inclinado), {}},
+        // Cut 10 * integral of (5 - x) over 0..5 = 125 west, the same fill east.
+        {"se cruzan", cuadrado(0, 10, true, inclinado), cuadrado(0, 10, false, llano), {125, 125, 50, 50, 0, 0}},
+        // 1 m of fill over the initial half; both final triangles reach past it.
+        {"fuera del inicial", cuadrado(0, 10, true, alto), cuadrado(0, 5, false, llano), {50, 0, 50, 0, 50, 2}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Recorre_Triangulos ini = [&c](const std::function<void(const Triangulo_Modelo&)>& f) {
+            for (const auto& t : c.ini) f(t);
+        };
+        const Totales_Volumen t = Volumen_Entre_Triangulos(c.fin, ini);
+        EXPECT_NEAR(t.vol_terraplen, c.esperado.vol_terraplen, 1e-9);
+        EXPECT_NEAR(t.vol_desmonte, c.esperado.vol_desmonte, 1e-9);
+        EXPECT_NEAR(t.sup_terraplen, c.esperado.sup_terraplen, 1e-9);
+        EXPECT_NEAR(t.sup_desmonte, c.esperado.sup_desmonte, 1e-9);
+        EXPECT_NEAR(t.sup_sin_terreno, c.esperado.sup_sin_terreno, 1e-9);
+        EXPECT_EQ(t.sin_terreno, c.esperado.sin_terreno);
+    }
+}
+
 TEST(Volumen_Dos_MDT, DosPlanosDanElPrismaExacto) {
     // Over 100 x 100 m: a plane 1 m above a tilted one is 10000 m3 of fill;
     // the other way round, of cut; two equal planes, nothing. Planes are
