@@ -208,7 +208,9 @@ TEST_F(Seleccion_Programa, ElMenuDelDibujoNoMuestraElPegadoEnUnDibujoNuevo) {
     vlm::ordenes::Menu_Raton_Elige("mn_copia_sel");
     bool pegar = false;
     for (const auto& e : vlm::ordenes::Menu_Raton_Construye()) {
-        if (e.nombre == "mn_pegar_sel_nueco") EXPECT_FALSE(e.visible);
+        if (e.nombre == "mn_pegar_sel_nueco") {
+            EXPECT_FALSE(e.visible);
+        }
         if (e.nombre == "mn_pegar_sel") pegar = e.visible && e.enabled;
     }
     EXPECT_TRUE(pegar);
