@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -298,7 +299,13 @@ const Toma kTomas[] = {
     {"listado_volumenes", "docs/guide/img", "Carretera/Carretera 00 - Terreno.vel",
      [](Toma& t) {
          movimiento_de_tierras(t);
-         if (!t.f->HasFatalFailure()) elige_llamado(t, "Volúmenes Eje 1", false);
+         if (t.f->HasFatalFailure()) return;
+         elige_llamado(t, "Volúmenes Eje 1", false);
+         // A document shows in its text box over the drawing area: the box is what is checked.
+         Programa_Fixture::pinta();
+         ASSERT_TRUE(t.w->Text1->isVisible()) << "the listing's document is not shown";
+         t.zona = t.w->Text1->grab().toImage();
+         t.fichero = t.w->grab().toImage();
      }},
     {"replanteo", "docs/guide/img", "Carretera/Carretera 00 - Terreno.vel",
      [](Toma& t) {
