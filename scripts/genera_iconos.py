@@ -852,7 +852,7 @@ ICONOS = {
     "5101": [p_eje], "5103": [lambda: p_perfil(True)], "5106": [p_obra_lineal], "5111": [p_eje, "engranaje"],
     "5114": [p_seccion_tipo], "5113": [p_tierras], "5125": [p_eje, "cruz"], "5182": [p_eje, "cambia"],
     "5119": [p_taludes], "5302": [p_prisma, "#m³"], "5303": [p_acopio], "5403": [p_plataforma],
-    "5405": [p_dos_mdt], "5311": [p_cuadricula], "1511": [p_dibujo_planta, "mas"],
+    "5405": [p_dos_mdt], "5410": [p_dos_mdt, "seleccion"], "5311": [p_cuadricula], "1511": [p_dibujo_planta, "mas"],
     "1512": [p_dibujo_longitudinal, "mas"], "1513": [p_dibujo_perfil, "mas"], "1531": [p_dibujos, "tabla"],
     # CAD
     "7201": [p_cad, "exporta"], "7202": [p_pasta], "7301": [p_cad, p_polilinea, "importa"],

@@ -181,14 +181,14 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
         {"2144", "relee los rótulos de los puntos de los ajustes aunque se cancele"},
         {"5114", "la sección tipo cerrada cambia el proyecto"},
         {"5125", "eliminar eje con Esc cambia el proyecto"},
-        {"5513", "los perfiles del terreno cancelados cambian el proyecto y dejan un nivel"},
-        {"5517", "los volúmenes de tierra cancelados dejan un nivel de deshacer"},
+        {"5512", "el listado de la rasante cancelado cambia el proyecto y deja un nivel"},
     };
     static const std::map<std::string, const char*> acepta{
         {"2144", "relee los rótulos de los puntos de los ajustes"},
         {"2641", "las propiedades del MDT aceptadas sin tocar cambian el proyecto"},
         {"2743", "las propiedades del curvado aceptadas sin tocar cambian el proyecto"},
         {"5111", "las propiedades del eje aceptadas sin tocar cambian el proyecto"},
+        {"5127", "las propiedades del eje en planta aceptadas sin tocar cambian el proyecto"},
     };
     return m == Modo::Cancela ? cancela : acepta;
 }
