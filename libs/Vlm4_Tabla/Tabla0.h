@@ -69,6 +69,9 @@ public:
     void Copiar_Todo();
     void Copiar_todo_Excel();
     std::string Ultima_Hoja() const { return ultima_hoja_; }
+    // Reads the user's saved column formats; the column window saves what the
+    // user accepts in it under the same names at once, whether or not the
+    // host saves them again when it closes.
     void Tablero_Lee_Formato_Win(const std::string& t_apli, const std::string& t_cap);
     void Tablero_Graba_Formato_Win(const std::string& t_apli, const std::string& t_cap);
     void Tablero_establece_Formato();
@@ -271,4 +274,5 @@ private:
     std::int32_t raton_fila_ = -1, raton_col_ = -1;
     std::string UltimoFichero;
     std::string ultima_hoja_;
+    std::string formato_apli_, formato_cap_;  // where Tablero_Lee_Formato_Win read them
 };

@@ -872,6 +872,8 @@ std::optional<std::int16_t> verdad_guardada(const std::string& s) {
 }  // namespace
 
 void Tabla0::Tablero_Lee_Formato_Win(const std::string& t_apli, const std::string& t_cap) {
+    formato_apli_ = t_apli;
+    formato_cap_ = t_cap;
     auto lee = [&](const std::string& k, const std::string& def) {
         try {
             return vlm::platform::settings_get(t_apli, t_cap, k).value_or(def);
@@ -944,5 +946,6 @@ void Tabla0::Configuracion_Columnas() {
         for (int i = 0; i < kColumnas; ++i) formatos_[i] = Formatos_Edicion[i];
         Tablero_establece_Formato();
         Editor_Tabl_graba();
+        if (!formato_apli_.empty()) Tablero_Graba_Formato_Win(formato_apli_, formato_cap_);
     }
 }

@@ -545,8 +545,21 @@ fs::path settings_file(std::string_view app) {
     return carpeta_config() / "Velmora" / nombre_fichero(app);
 }
 
-std::optional<std::string> settings_get(std::string_view app, std::string_view section,
-                                        std::string_view key) {
+namespace {
+std::mutex mutex_observador;
+SettingsObserver observador;
+
+void avisa(std::string_view app, std::string_view section, std::string_view key, SettingUse uso) {
+    SettingsObserver f;
+    {
+        std::lock_guard lock(mutex_observador);
+        if (!observador) return;
+        f = observador;
+    }
+    f(app, section, key, uso);
+}
+
+std::optional<std::string> busca_valor(std::string_view app, std::string_view section, std::string_view key) {
     std::lock_guard lock(mutex_almacenes);
     Almacen& a = almacen(app);
     const Seccion* s = a.busca(section);
@@ -554,6 +567,19 @@ std::optional<std::string> settings_get(std::string_view app, std::string_view s
     auto k = s->claves.constFind(pliega(key));
     if (k == s->claves.constEnd()) return std::nullopt;
     return k->valor;
+}
+}  // namespace
+
+void settings_observe(SettingsObserver observer) {
+    std::lock_guard lock(mutex_observador);
+    observador = std::move(observer);
+}
+
+std::optional<std::string> settings_get(std::string_view app, std::string_view section,
+                                        std::string_view key) {
+    auto v = busca_valor(app, section, key);
+    avisa(app, section, key, v ? SettingUse::found : SettingUse::missing);
+    return v;
 }
 
 namespace {
@@ -578,24 +604,30 @@ void settings_save(std::string_view app, std::string_view section, std::string_v
                    std::string_view value) {
     exige_nombre(section, "sección");
     exige_nombre(key, "clave");
-    std::lock_guard lock(mutex_almacenes);
-    Almacen& a = almacen(app);
-    a.edita([&](Texto_Ini& t) { pon_valor(a, t, section, key, value); });
+    {
+        std::lock_guard lock(mutex_almacenes);
+        Almacen& a = almacen(app);
+        a.edita([&](Texto_Ini& t) { pon_valor(a, t, section, key, value); });
+    }
+    avisa(app, section, key, SettingUse::written);
 }
 
 void settings_save_all(std::string_view app, std::string_view section,
                        const std::vector<std::pair<std::string, std::string>>& valores) {
     exige_nombre(section, "sección");
     for (const auto& [k, v] : valores) exige_nombre(k, "clave");
-    std::lock_guard lock(mutex_almacenes);
-    Almacen& a = almacen(app);
-    a.edita([&](Texto_Ini& t) {
-        for (const auto& [k, v] : valores) pon_valor(a, t, section, k, v);
-    });
+    {
+        std::lock_guard lock(mutex_almacenes);
+        Almacen& a = almacen(app);
+        a.edita([&](Texto_Ini& t) {
+            for (const auto& [k, v] : valores) pon_valor(a, t, section, k, v);
+        });
+    }
+    for (const auto& [k, v] : valores) avisa(app, section, k, SettingUse::written);
 }
 
 void settings_delete_key(std::string_view app, std::string_view section, std::string_view key) {
-    std::lock_guard lock(mutex_almacenes);
+    std::unique_lock lock(mutex_almacenes);
     Almacen& a = almacen(app);
     auto it = a.secciones.find(pliega(section));
     if (it == a.secciones.end()) return;
@@ -603,6 +635,8 @@ void settings_delete_key(std::string_view app, std::string_view section, std::st
     if (k == it->claves.end()) return;
     const QString grupo = it->grupo, clave = k->nombre;
     a.edita([&](Texto_Ini& t) { t.quita(grupo, clave); });
+    lock.unlock();
+    avisa(app, section, key, SettingUse::removed);
 }
 
 void settings_delete_section(std::string_view app, std::string_view section) {

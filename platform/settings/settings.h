@@ -12,6 +12,7 @@
 // one, a new section at the end): comments, blank and key-less lines, and
 // the other sections of a hand-edited file stay byte for byte.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ std::vector<std::pair<std::string, std::string>> settings_all(std::string_view a
 
 // Names of every section of an application (a hand-edited "[]" is none).
 std::vector<std::string> settings_sections(std::string_view app);
+
+// What a call did with one key: read it (found or missing, the caller then
+// taking its default), or wrote or removed it.
+enum class SettingUse { found, missing, written, removed };
+
+// Is told of every key read, written or removed through the calls above
+// (after the call, outside the store's lock), so that a census can list the
+// keys a program reads with no window that writes them. An empty function
+// stops it. One observer for the process.
+using SettingsObserver =
+    std::function<void(std::string_view app, std::string_view section, std::string_view key, SettingUse use)>;
+void settings_observe(SettingsObserver observer);
 
 // The file that holds an application's settings now (it may not exist yet).
 std::filesystem::path settings_file(std::string_view app);

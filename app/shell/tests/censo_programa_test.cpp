@@ -5,7 +5,9 @@
 // each of its mouse steps) and then with every editor accepted untouched;
 // after each the project saved has the very bytes it had and the undo stack
 // no new level. The commands come from the menu the program loaded, each
-// checked against the dispatcher's registry, in four shards.
+// checked against the dispatcher's registry, in four shards. The same run
+// also finds every setting the program reads with a default that nothing
+// writes.
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -16,6 +18,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +33,7 @@
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/settings/settings.h"
 
 namespace {
 
@@ -43,6 +49,10 @@ enum class Modo { Cancela, Acepta };
 // question is taken as a yes).
 struct Guion_Censo : vlm::Servicio_Guionado {
     Modo modo = Modo::Cancela;
+    // Accepting only the first window of each command: one that asks again
+    // until it is cancelled would otherwise never end.
+    bool una_vez = false;
+    int aceptadas = 0;
     int pedidos = 0;
     std::vector<std::string> vistos;
 
@@ -54,6 +64,11 @@ struct Guion_Censo : vlm::Servicio_Guionado {
             default: return resp::OK;
         }
     }
+    bool acepta() {
+        if (modo != Modo::Acepta || (una_vez && aceptadas > 0)) return false;
+        ++aceptadas;
+        return true;
+    }
     int MsgBox(const std::string& p, int estilo, const std::string& t) override {
         // A plain notice (only OK) is no window that offers a change.
         if ((estilo & 7) != msg::OK) ++pedidos;
@@ -64,19 +79,19 @@ struct Guion_Censo : vlm::Servicio_Guionado {
     std::string InputBox(const std::string& p, const std::string& t, const std::string& d) override {
         ++pedidos;
         vistos.push_back("texto " + t);
-        return modo == Modo::Acepta ? d : std::string();
+        return acepta() ? d : std::string();
     }
     vlm::Cierre Propiedades(const vlm::Peticion_Prop& p) override {
         ++pedidos;
         vistos.push_back("propiedades " + p.titulo);
         propiedades.clear();
-        propiedades.push_back({modo == Modo::Acepta ? vlm::Cierre::Aceptar : vlm::Cierre::Cancelar, {}, {}, {}});
+        propiedades.push_back({acepta() ? vlm::Cierre::Aceptar : vlm::Cierre::Cancelar, {}, {}, {}});
         return Servicio_Guionado::Propiedades(p);
     }
     vlm::Respuesta_Imput Imput(const std::string& texto, const std::string& t, const std::string&) override {
         ++pedidos;
         vistos.push_back("imput " + t);
-        if (modo == Modo::Acepta) return {texto, vlm::Cierre::Aceptar};
+        if (acepta()) return {texto, vlm::Cierre::Aceptar};
         return {std::string(), vlm::Cierre::Cancelar};
     }
     vlm::Respuesta_Color Color(const vlm::Peticion_Color&) override {
@@ -98,7 +113,7 @@ struct Guion_Censo : vlm::Servicio_Guionado {
 // or, accepting, the window's "Aceptar" button when it has one.
 class Portero : public QObject {
 public:
-    explicit Portero(Modo m) : modo_(m) {
+    explicit Portero(Modo m, bool una_vez = false) : modo_(m), una_vez_(una_vez) {
         t_.setInterval(15);
         QObject::connect(&t_, &QTimer::timeout, this, [this] { mira(); });
         t_.start();
@@ -122,10 +137,11 @@ private:
             nombres.push_back(std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString());
         }
         ++veces_;
-        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w)) {
+        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w) && !(una_vez_ && aceptadas_)) {
             for (QPushButton* b : w->findChildren<QPushButton*>()) {
                 const QString t = b->text().remove(u'&').trimmed();
                 if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) {
+                    ++aceptadas_;
                     b->click();
                     return;
                 }
@@ -141,6 +157,8 @@ private:
         else w->close();
     }
     Modo modo_;
+    bool una_vez_;
+    int aceptadas_ = 0;
     QTimer t_;
     QPointer<QWidget> ultimo_;
     int veces_ = 0;
@@ -194,6 +212,7 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
 }
 
 struct Censo : Programa_Fixture {
+    explicit Censo(int vigilancia = 60) : Programa_Fixture("Parcela.vel", vigilancia) {}
     std::unique_ptr<Guion_Censo> g;
     std::vector<std::string> abiertas;  // the commands that opened something
     std::unique_ptr<vlm::Servicio_Guionado::Instala> inst_g;
@@ -248,9 +267,12 @@ struct Censo : Programa_Fixture {
             const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
             const auto dibujo = Dibujos.a;
             g->pedidos = 0;
+            g->aceptadas = 0;
             g->vistos.clear();
             int pasos = 0;
-            Portero portero(modo);
+            Portero portero(modo, g->una_vez);
+            // CENSO_TRAZA names each command as it starts: the last one named is the one that hangs.
+            if (std::getenv("CENSO_TRAZA")) std::cerr << "orden " << n << std::endl;
             orden(n.c_str());
             // Esc at each mouse step the command starts.
             for (int k = 0; k < 8 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
@@ -375,4 +397,161 @@ TEST_F(Censo, VeUnFalloSembrado) {
     const auto fallos = censa({"9997", "9996"}, Modo::Cancela);
     ASSERT_FALSE(fallos.empty());
     EXPECT_EQ(fallos[0].rfind("9997: bytes", 0), 0u) << lista(fallos);
+}
+
+namespace {
+
+// Settings keys the program reads with a default that nothing writes, and
+// why none needs a window: they are set with the installation, or the program
+// writes them itself.
+const std::map<std::string, const char*>& ajustes_internos() {
+    static const std::map<std::string, const char*> m{
+        {"Velmora / Velmora Control / LASTools", "la carpeta de unas LAStools propias, puesta al instalar"},
+        {"Velmora / Velmora Opciones / Calculadora", "el programa de calculadora del escritorio, puesto al instalar"},
+        {"Velmora / Velmora Proceso / conecta", "si la instalación deja enviar el resumen de un informe de error"},
+    };
+    return m;
+}
+
+// Keys that a window writes by itself: its placement when it closes, the
+// folder and file last chosen in a file dialog, and a grid's column formats
+// ("Datos" and the rest under the host's names), kept by its column window.
+bool escrita_por_la_ventana(const std::string& clave) {
+    for (const char* c : {"estado", "rur", "left", "width", "height", "top", "directorio y nombre", "ultima carpeta",
+                          "datos"})
+        if (clave == c) return true;
+    return false;
+}
+
+// The program's sources, each file's text once.
+const std::vector<std::string>& fuentes() {
+    static const std::vector<std::string> v = [] {
+        std::vector<std::string> r;
+        const std::filesystem::path raiz = std::filesystem::path(VLM_RECURSOS).parent_path();
+        for (const char* d : {"app", "libs", "common", "platform"})
+            for (const auto& e : std::filesystem::recursive_directory_iterator(raiz / d)) {
+                const auto ext = e.path().extension();
+                if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+                if (e.path().string().find("/tests/") != std::string::npos) continue;
+                r.push_back(lee(e.path().string()));
+            }
+        return r;
+    }();
+    return v;
+}
+
+// Whether a window or command writes the key: a key the census's run did
+// not see written (a window writes some only once a file is chosen, which
+// the census never does) counts as written where a source file that writes
+// settings names both the key and its area as texts.
+// Whether a text calls something that writes settings: R_Grabar_…,
+// settings_save…, or a helper named graba…/guarda… (either case).
+bool escribe_ajustes(const std::string& f) {
+    for (const char* n : {"R_Grabar_", "settings_save", "graba", "Graba", "guarda", "Guarda"})
+        for (auto p = f.find(n); p != std::string::npos; p = f.find(n, p + 1)) {
+            if (p > 0 && (std::isalnum(static_cast<unsigned char>(f[p - 1])) || f[p - 1] == '_') && n[0] != 'R') continue;
+            auto q = p + std::strlen(n);
+            while (q < f.size() && (std::isalnum(static_cast<unsigned char>(f[q])) || f[q] == '_')) ++q;
+            if (q < f.size() && f[q] == '(') return true;
+        }
+    return false;
+}
+
+// Whether a window or command writes the key: a key the census's run did
+// not see written (a window writes some only once a file is chosen, which
+// the census never does) counts as written where a source file that writes
+// settings names both the key and its area as texts.
+// A key of a numbered series ("Columna3", "7") is named by its stem and a
+// number made into text.
+bool escrita_en_fuentes(const std::string& area, const std::string& clave) {
+    std::string raiz = clave;
+    while (!raiz.empty() && std::isdigit(static_cast<unsigned char>(raiz.back()))) raiz.pop_back();
+    std::vector<std::string> nombres{"\"" + clave + "\""};
+    if (raiz != clave) nombres.push_back(raiz.empty() ? "std::to_string(" : "\"" + raiz + "\"");
+    const std::string a = "\"" + area;
+    for (const std::string& f : fuentes())
+        for (const std::string& k : nombres)
+            if (f.find(k) != std::string::npos && (area.empty() || f.find(a) != std::string::npos) &&
+                escribe_ajustes(f))
+                return true;
+    return false;
+}
+
+struct Censo_Ajustes : Censo {
+    // Every command twice in one test.
+    Censo_Ajustes() : Censo(900) {}
+    struct Leida {
+        std::string como, area, clave;  // as first spelt
+    };
+    std::map<std::string, Leida> leidas_sin_valor;  // by folded "aplicación|sección|clave"
+    std::set<std::string> escritas;
+
+    static std::string pliega(std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toCaseFolded().toStdString();
+    }
+    void SetUp() override {
+        // Before the window loads: what it reads at start counts too.
+        vlm::platform::settings_observe([this](std::string_view app, std::string_view sec, std::string_view clave,
+                                               vlm::platform::SettingUse uso) {
+            const std::string k = pliega(app) + "|" + pliega(sec) + "|" + pliega(clave);
+            if (uso == vlm::platform::SettingUse::missing)
+            {
+                // The area is the section less the application's prefix ("Velmora", "MDT").
+                const std::string seccion(sec);
+                const auto blanco = seccion.find(' ');
+                leidas_sin_valor.emplace(k, Leida{std::string(app) + " / " + seccion + " / " + std::string(clave),
+                                                  blanco == std::string::npos ? seccion : seccion.substr(blanco + 1),
+                                                  std::string(clave)});
+            }
+            else if (uso == vlm::platform::SettingUse::written || uso == vlm::platform::SettingUse::removed)
+                escritas.insert(k);
+        });
+        Censo::SetUp();
+    }
+    void TearDown() override {
+        Censo::TearDown();
+        vlm::platform::settings_observe({});
+    }
+
+    // The keys read with their default that nothing writes.
+    std::vector<std::string> sin_control() const {
+        std::vector<std::string> r;
+        for (const auto& [k, l] : leidas_sin_valor) {
+            if (escritas.count(k) || escrita_por_la_ventana(k.substr(k.rfind('|') + 1)) ||
+                ajustes_internos().count(l.como) || escrita_en_fuentes(l.area, l.clave))
+                continue;
+            r.push_back(l.como);
+        }
+        return r;
+    }
+};
+
+}  // namespace
+
+// Every setting the program reads with a default has a window or a command
+// that writes it, or is named among the internal ones: every command of the
+// menu is run cancelled, then each that opened a window accepted untouched, and the keys read before
+// they were ever written are held against those written by then.
+TEST_F(Censo_Ajustes, CadaAjusteLeidoTieneQuienLoEscriba) {
+    for (int parte = 0; parte < 4; ++parte) censa(del_menu(parte), Modo::Cancela);
+    // Accepted, only those that open something (the others wrote as they
+    // ran), each window once.
+    g->una_vez = true;
+    censa(std::vector<std::string>(abiertas), Modo::Acepta);
+    const auto sin = sin_control();
+    EXPECT_TRUE(sin.empty()) << sin.size() << " ajustes leídos que nada escribe:" << lista(sin);
+    EXPECT_GT(leidas_sin_valor.size(), 50u);
+}
+
+// The census names a key that a command reads and nothing writes, and not
+// one the same command then writes.
+TEST_F(Censo_Ajustes, VeUnAjusteSinControlSembrado) {
+    vlm::ordenes::Registra_Rama("9995", [] {
+        R_Lee_un_dato_en_Win("Velmora", "Prueba sembrada", "Sin control", "1");
+        R_Lee_un_dato_en_Win("Velmora", "Prueba sembrada", "Con control", "1");
+        R_Grabar_un_dato_en_Win("Velmora", "Prueba sembrada", "Con control", std::string_view("2"));
+    }, vlm::ordenes::Modifica::No);
+    censa({"9995"}, Modo::Cancela);
+    const auto sin = sin_control();
+    EXPECT_EQ(sin, std::vector<std::string>{"Velmora / Velmora Prueba sembrada / Sin control"}) << lista(sin);
 }

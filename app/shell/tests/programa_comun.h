@@ -41,8 +41,10 @@
 #include "vlm_test/support.h"
 
 struct Programa_Fixture : ::testing::Test {
-    explicit Programa_Fixture(const char* ejemplo = "Parcela.vel") : ejemplo_(ejemplo) {}
-    vlm::test::Vigilante vigilante{"programa"};
+    // `vigilancia`: the seconds a whole test may take before it is taken as hung.
+    explicit Programa_Fixture(const char* ejemplo = "Parcela.vel", int vigilancia = 60)
+        : vigilante("programa", vigilancia), ejemplo_(ejemplo) {}
+    vlm::test::Vigilante vigilante;
     vlm::test::FreshProfile perfil;
     vlm::test::TempDir carpeta;
     vlm::Servicio_Guionado guion;

@@ -786,6 +786,10 @@ TEST_F(Tabla0Test, VentanaDeColumnasDentroDeLaPantalla) {
 TEST_F(Tabla0Test, ConfiguracionDesdeElMenuAplicaYReabre) {
     vlm::test::FreshProfile perfil;
     puntos(3);
+    // The host reads its user's formats; what the column window accepts is
+    // kept for the next window that reads them, whatever the host does.
+    t->Tablero_Lee_Formato_Win("Editor prueba", "*.tb0");
+    EXPECT_FALSE(vlm::platform::settings_get("Editor prueba", "*.tb0", "Datos").has_value());
     int vistas = 0;
     vlm::test::responde<f_Editor>(
         [&](f_Editor& w) {
@@ -803,4 +807,10 @@ TEST_F(Tabla0Test, ConfiguracionDesdeElMenuAplicaYReabre) {
     EXPECT_EQ(vistas, 2);
     EXPECT_EQ(t->Formato(2).Invisible, Verdadero);
     EXPECT_TRUE(vlm::platform::settings_get("Editor", "Puntos LPos", "MainWidth").has_value());
+    Tabla0 otra;
+    otra.Cols(7);
+    otra.FormatoColumnas(2, false, false, F::Real__, 3, A::Drcha, Ac::Nada__, 10, "X");
+    otra.Tablero_Lee_Formato_Win("Editor prueba", "*.tb0");
+    EXPECT_EQ(otra.Formato(2).Invisible, Verdadero);
+    EXPECT_EQ(otra.Formato(2).Nombre, "X");
 }

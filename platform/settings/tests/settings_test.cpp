@@ -263,3 +263,24 @@ TEST(Settings, AWriteChangesOnlyTheLineOfItsKey) {
     EXPECT_EQ(settings_all(APP, "Velmora Datos"),
               (std::vector<std::pair<std::string, std::string>>{{"a", "1"}, {"zeta", "9"}}));
 }
+
+TEST(Settings, AnObserverIsToldOfEveryKeyReadWrittenOrRemoved) {
+    vlm::test::FreshProfile p;
+    std::vector<std::string> visto;
+    vlm::platform::settings_observe([&](std::string_view app, std::string_view sec, std::string_view key,
+                                        vlm::platform::SettingUse use) {
+        const char* u[] = {"found", "missing", "written", "removed"};
+        visto.push_back(std::string(app) + "|" + std::string(sec) + "|" + std::string(key) + "|" +
+                        u[static_cast<int>(use)]);
+    });
+    vlm::platform::settings_get("App", "S", "k");
+    vlm::platform::settings_save("App", "S", "k", "1");
+    vlm::platform::settings_get("App", "s", "K");
+    vlm::platform::settings_save_all("App", "S", {{"a", "1"}, {"b", "2"}});
+    vlm::platform::settings_delete_key("App", "S", "a");
+    vlm::platform::settings_delete_key("App", "S", "nada");
+    vlm::platform::settings_observe({});
+    vlm::platform::settings_get("App", "S", "k");
+    EXPECT_EQ(visto, (std::vector<std::string>{"App|S|k|missing", "App|S|k|written", "App|s|K|found", "App|S|a|written",
+                                               "App|S|b|written", "App|S|a|removed"}));
+}
