@@ -467,10 +467,14 @@ void Clo_Peralte_Haz(bool gira, std::int16_t lado, double izq, double dch, doubl
         }
         u_Puntos& Pt = bloque ? Dibujo_Bloque.Pt : Dibujo_Actual.Pt;
         const u_Conexiones& Cn = bloque ? Dibujo_Bloque.Cn : Dibujo_Actual.Cn;
-        if (Cn.NoPoli < 1 || Cn.Cn.UBound() < 1) throw vlm::VbError(9, "Subscript out of range");
+        const bool con_seccion = Cn.NoPoli >= 1 && Cn.Cn.UBound() >= 1 &&
+                                 std::min(Cn.Cn[1].nVer, Cn.Cn[1].Ver.UBound()) >= 3;
+        // The keys pressed in a drawing that holds no section turn nothing;
+        // a typical section without its outline is a fault of the caller.
+        if (!con_seccion && !bloque) return;
+        if (!con_seccion) throw vlm::VbError(9, "Subscript out of range");
         const auto& pol = Cn.Cn[1];
         const std::int32_t nv = std::min(pol.nVer, pol.Ver.UBound());
-        if (nv < 3) throw vlm::VbError(9, "Subscript out of range");
         auto pto = [&](std::int32_t v) {
             const std::int32_t k = pol.Ver[static_cast<std::size_t>(v)];
             if (k < 1 || k > Pt.X.UBound() || k > Pt.Y.UBound()) throw vlm::VbError(9, "Subscript out of range");

@@ -33,6 +33,7 @@
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/errorwin/ventana_error_guion.h"
 #include "platform/settings/settings.h"
 
 namespace {
@@ -213,6 +214,9 @@ const std::map<std::string, const char*>& pendientes(Modo m) {
 
 struct Censo : Programa_Fixture {
     explicit Censo(int vigilancia = 60) : Programa_Fixture("Parcela.vel", vigilancia) {}
+    // The report of a program fault is a fault of the command that shows it.
+    vlm::platform::VentanaErrorGuionada informes;
+    vlm::platform::VentanaErrorGuionada::Instala instala_informes{informes};
     std::unique_ptr<Guion_Censo> g;
     std::vector<std::string> abiertas;  // the commands that opened something
     std::unique_ptr<vlm::Servicio_Guionado::Instala> inst_g;
@@ -268,6 +272,7 @@ struct Censo : Programa_Fixture {
             const auto dibujo = Dibujos.a;
             g->pedidos = 0;
             g->aceptadas = 0;
+            informes.llamadas.clear();
             g->vistos.clear();
             int pasos = 0;
             Portero portero(modo, g->una_vez);
@@ -294,6 +299,7 @@ struct Censo : Programa_Fixture {
             }
             const std::string ahora = guardado();
             if (abrio) abiertas.push_back(n);
+            if (!informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
             if (abrio && !acepta_cambia().count(n)) {
                 std::string que;
                 if (ahora != base) que += " bytes";
