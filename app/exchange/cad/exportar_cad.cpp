@@ -50,7 +50,11 @@ void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
         ventana = &w;
         w.setWindowTitle(QString::fromStdString(titulo));
         const auto& d = cad.Dibujo_Trabajo();
-        w.Datos1(o, d.Pt.nPtos, d.Tr.NoTri, cad.Num_Bloques(), cad.Caras_Color());
+        Cuentas_Acad n;
+        n.puntos = d.Pt.nPtos, n.polilineas = d.Cn.NoPoli, n.curvas = d.Cv.NoCurvas, n.textos = d.TeX.NoTex;
+        n.triangulos = MDT_Existe(d.Tr) ? d.Tr.NoTri + 1 : 0;
+        n.bloques = cad.Num_Bloques(), n.caras = cad.Caras_Color();
+        w.Datos1(o, n);
         w.Genera = genera;
         w.exec();
         ventana = nullptr;

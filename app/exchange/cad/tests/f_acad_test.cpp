@@ -26,7 +26,7 @@ struct Ventana_Acad_Test : ::testing::Test {
 
 TEST_F(Ventana_Acad_Test, LoTecleadoYMarcadoLlegaALasOpcionesYSeGuardaParaLaProxima) {
     f_Acad w;
-    w.Datos1(Opciones_Acad{}, 12, -1, 0);
+    w.Datos1(Opciones_Acad{}, {.puntos = 12, .polilineas = 1, .curvas = 1, .textos = 1});
     // No terrain model and no block points: those boxes cannot be ticked.
     EXPECT_FALSE(w.chkTria->isEnabled());
     EXPECT_FALSE(w.chkBloq->isEnabled());
@@ -69,7 +69,7 @@ TEST_F(Ventana_Acad_Test, LoTecleadoYMarcadoLlegaALasOpcionesYSeGuardaParaLaProx
 TEST_F(Ventana_Acad_Test, EscMientrasGeneraPreguntaSiPararYSoloSiParaConSi) {
     for (const int r : {vlm::platform::resp::No, vlm::platform::resp::Yes}) {
         f_Acad w;
-        w.Datos1(Opciones_Acad{}, 3, 0, 0);
+        w.Datos1(Opciones_Acad{}, {.puntos = 3, .triangulos = 1});
         guion.cajas.respuestas = {r};
         bool parado = false;
         w.Genera = [&](const Opciones_Acad&) {
