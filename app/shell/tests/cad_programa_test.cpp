@@ -388,3 +388,128 @@ TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
     EXPECT_EQ(vertices, "10,101.5 20,102.5 30,103.5\n");
 
 }
+
+// Boxes ticked on the plan drawing, whose terrain model and contours go to
+// the CAD; then the longitudinal drawing, which has neither: those boxes are
+// off and clear, a click does not tick them and nothing of them is written;
+// back on the plan drawing they are ticked as the user left them.
+TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const auto marca = [](QCheckBox* c) {
+        if (!c->isChecked()) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+    };
+    const std::string plano = (carpeta.path() / "plano.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            ASSERT_TRUE(w.chkTria->isEnabled() && w.chkCurv->isEnabled());
+            marca(w.chkTria), marca(w.chkCurv);
+            EXPECT_TRUE(w.chkTria->isChecked() && w.chkCurv->isChecked());
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(plano, [&] { orden("7201"); }); });
+    ASSERT_TRUE(std::filesystem::exists(plano));
+
+    std::int32_t longitudinal = 0;
+    for (std::int32_t j = 1; j <= Dibujos.N; ++j)
+        if (Dibujos.D[z(j)].CLASE == "LONGITUDINAL") longitudinal = j;
+    ASSERT_GT(longitudinal, 0);
+    elige(longitudinal);
+    ASSERT_FALSE(MDT_Existe());
+    ASSERT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
+    ASSERT_GT(Dibujo_Actual.Cn.NoPoli, 0);
+    const std::string perfil = (carpeta.path() / "longitudinal.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            for (QCheckBox* c : {w.chkTria, w.chkCurv}) {
+                EXPECT_FALSE(c->isEnabled()) << c->text().toStdString();
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+                EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+            }
+            for (QRadioButton* o : w.Option1) EXPECT_FALSE(o->isEnabled());
+            // What the drawing has is offered as before.
+            EXPECT_TRUE(w.chkPoli->isEnabled() && w.chkPoli->isChecked());
+            EXPECT_TRUE(w.chkSombrea->isEnabled());
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(perfil, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, perfil);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_TRUE(l.de("3DFACE").empty());
+    EXPECT_FALSE(l.de("POLYLINE").empty());
+    for (const char* c : {"3D_TRI", "3D_Cv", "3D_Cvd"})
+        for (const auto& e : l.entidades) EXPECT_NE(e.campos[0], c);
+
+    elige(1);
+    ASSERT_TRUE(MDT_Existe());
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            EXPECT_TRUE(w.chkTria->isEnabled() && w.chkTria->isChecked());
+            EXPECT_TRUE(w.chkCurv->isEnabled() && w.chkCurv->isChecked());
+            w.cmdCancelar->click();
+        },
+        [&] { orden("7201"); });
+}
+
+struct Cad_Bloques : Programa_Fixture {
+    Cad_Bloques() : Programa_Fixture("Bloques.vel") {}
+};
+
+// The block drawing's outlines keep their heights in its CAD block: in 3D
+// each vertex at its height times the exaggeration above the block's base,
+// in 2D flat; ezdxf reads them back from the file.
+TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    std::int32_t arbol = 0;
+    for (std::int32_t j = 1; j <= Dibujos.N; ++j)
+        if (Dibujos.D[z(j)].CLASE == "BLOQUE") arbol = j;
+    ASSERT_GT(arbol, 0);
+    auto& b = Dibujos.D[z(arbol)];
+    // The block drawing's points at heights of their own.
+    for (std::int32_t k = 1; k <= b.Pt.nPtos; ++k) b.Pt.z[z(k)] = 1.25 * k + 0.5;
+    std::string nombre;
+    for (char c : b.Nombre) nombre += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::vector<std::vector<double>> alturas;  // the stored height of each vertex of each plain polyline
+    for (std::int32_t k = 1; k <= b.Cn.NoPoli; ++k) {
+        const auto& c = b.Cn.Cn[z(k)];
+        if (c.Ver[0] > 0) continue;
+        std::vector<double> h;
+        for (std::int32_t v = 1; v <= c.nVer; ++v) h.push_back(b.Pt.z[z(c.Ver[z(v)])]);
+        alturas.push_back(h);
+    }
+    ASSERT_FALSE(alturas.empty());
+    for (const bool en_2d : {false, true}) {
+        const std::string ruta = (carpeta.path() / (en_2d ? "bloques 2d.dxf" : "bloques 3d.dxf")).string();
+        vlm::test::responde<f_Acad>(
+            [&](f_Acad& w) {
+                ASSERT_TRUE(w.chkBloq->isEnabled() && w.chkBloq->isChecked());
+                QTest::mouseClick(en_2d ? w.opt2D : w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
+                w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 3"));
+                w.cmdGenerar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+        ASSERT_TRUE(std::filesystem::exists(ruta));
+        EXPECT_EQ(vlm::test::lee_dxf(VLM_LEE_DXF, ruta).errores, 0);
+        // The heights of each polyline of the block, one line each.
+        const std::string leido = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+            "[print(' '.join(repr(v.dxf.location.z) for v in e.vertices)) for e in d.blocks.get(sys.argv[2]) "
+            "if e.dxftype() == 'POLYLINE']\" '" + ruta + "' " + nombre);
+        const auto lineas = vlm::test::trozos(leido, '\n');
+        std::vector<std::vector<double>> leidas;
+        for (const auto& l : lineas) {
+            if (l.empty()) continue;
+            std::vector<double> h;
+            for (const auto& v : vlm::test::trozos(l, ' ')) h.push_back(vlm::test::numero(v));
+            leidas.push_back(h);
+        }
+        ASSERT_EQ(leidas.size(), alturas.size()) << leido;
+        for (std::size_t k = 0; k < alturas.size(); ++k) {
+            ASSERT_EQ(leidas[k].size(), alturas[k].size()) << k;
+            for (std::size_t v = 0; v < alturas[k].size(); ++v)
+                EXPECT_NEAR(leidas[k][v], en_2d ? 0.0 : 3 * alturas[k][v], 1e-9) << (en_2d ? "2D " : "3D ") << k << " " << v;
+        }
+    }
+}
