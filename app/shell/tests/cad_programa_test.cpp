@@ -16,17 +16,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/render/captura_dxf.h"
 #include "app/exchange/cad/f_acad.h"
 #include "app/exchange/cad/versiones_cad.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/shell/ventana/f_perfil.h"
+#include "common/carpetas.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "programa_comun.h"
@@ -511,5 +514,80 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
             for (std::size_t v = 0; v < alturas[k].size(); ++v)
                 EXPECT_NEAR(leidas[k][v], en_2d ? 0.0 : 3 * alturas[k][v], 1e-9) << (en_2d ? "2D " : "3D ") << k << " " << v;
         }
+    }
+}
+
+struct Cad_Cotas : Programa_Fixture {
+    Cad_Cotas() : Programa_Fixture("Acotaciones.vel") {}
+};
+
+// Sending a drawing with a leader text to the CAD writes the lines and filled
+// arrowheads its texts draw into "Flechas.txt" of the user's data folder,
+// never the program folder: a first line with both counts, then a record
+// per line and per arrowhead, fields from columns 1, 15, 29 ..., CR LF; the
+// records are what the text painters drew. Written again at every export.
+TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
+    auto& tx = Dibujo_Actual.TeX;
+    ASSERT_GT(tx.NoTex, 0);
+    // The first text a leader: its line, underline and arrowhead to a point 12 m off.
+    T_Texto& guia = tx.TeX[1];
+    guia.Tipo = "1", guia.X3 = guia.X1 - 12, guia.Y3 = guia.Y1 - 5;
+    const auto fichero = std::filesystem::path(vlm::Carpeta_Datos_Usuario()) / "Flechas.txt";
+    for (int vez = 1; vez <= 2; ++vez) {
+        vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+        ASSERT_TRUE(std::filesystem::exists(fichero)) << vez;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(VLM_RECURSOS) / "Flechas.txt"));
+        std::ifstream in(fichero, std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto lineas = vlm::test::trozos(texto, '\n');
+        ASSERT_GE(lineas.size(), 2u);
+        ASSERT_EQ(lineas.back(), "");  // the last line ends too
+        lineas.pop_back();
+        for (auto& l : lineas) {
+            ASSERT_FALSE(l.empty());
+            ASSERT_EQ(l.back(), '\r');
+            l.pop_back();
+        }
+        // The fields and where each begins: a zone of 14 columns each, whole
+        // numbers after their sign's place, which a plus sign leaves blank.
+        const auto campos = [](const std::string& l, std::size_t enteros) {
+            std::vector<std::string> r;
+            for (std::size_t i = 0; i < l.size();) {
+                if (l[i] == ' ') {
+                    ++i;
+                    continue;
+                }
+                const std::size_t f = std::min(l.find(' ', i), l.size());
+                const bool entero = r.size() < enteros;
+                EXPECT_EQ(i % 14, entero && l[i] != '-' ? 1u : 0u) << "[" << l << "] " << i;
+                r.push_back(l.substr(i, f - i));
+                i = f;
+            }
+            return r;
+        };
+        const auto cabeza = campos(lineas[0], 2);
+        ASSERT_EQ(cabeza.size(), 2u) << lineas[0];
+        const auto& L = Dxf_Lineas;
+        const auto& S = Dxf_Solidos;
+        EXPECT_EQ(cabeza[0], std::to_string(L.N));
+        EXPECT_EQ(cabeza[1], std::to_string(S.N));
+        EXPECT_GE(L.N, 2);  // the leader and its underline
+        EXPECT_GE(S.N, 1);  // its arrowhead
+        ASSERT_EQ(static_cast<std::int32_t>(lineas.size()), 1 + L.N + S.N);
+        for (std::int32_t i = 1; i <= L.N + S.N; ++i) {
+            const auto c = campos(lineas[z(i)], 1);
+            const bool linea = i <= L.N;
+            const auto k = z(linea ? i : i - L.N);
+            ASSERT_EQ(c.size(), linea ? 5u : 7u) << lineas[z(i)];
+            EXPECT_EQ(c[0], std::to_string(linea ? L.Col[k] : S.Col[k]));
+            const std::vector<double> v = linea ? std::vector<double>{L.X1[k], L.Y1[k], L.X2[k], L.Y2[k]}
+                                                : std::vector<double>{S.X1[k], S.Y1[k], S.X2[k], S.Y2[k], S.X3[k], S.Y3[k]};
+            for (std::size_t j = 0; j < v.size(); ++j) {
+                EXPECT_EQ(c[j + 1].find(','), std::string::npos);
+                EXPECT_NEAR(vlm::test::numero(c[j + 1]), v[j], 0.0005) << lineas[z(i)];
+                EXPECT_EQ(c[j + 1].size() - c[j + 1].find('.'), 4u) << c[j + 1];
+            }
+        }
+        std::filesystem::remove(fichero);
     }
 }
