@@ -31,7 +31,9 @@
 #include "app/shell/ventana/f_perfil.h"
 #include "common/carpetas.h"
 #include "common/texto.h"
+#include "types/cp1252.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "platform/shell/shell_grabador.h"
 #include "programa_comun.h"
 
 namespace {
@@ -590,4 +592,35 @@ TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
         }
         std::filesystem::remove(fichero);
     }
+}
+
+// The finder offers the guide on reading DWG drawings (7312) and, under a
+// number of its own, the blocks' explode (7313). The guide is the program
+// folder's PDF, opened in the desktop's viewer, and reads as the guide; a
+// viewer that cannot open it gets the maker's web copy.
+TEST_F(Cad_Programa, LaGuiaDeLosDwgSeAbreDesdeElBuscadorYSeLee) {
+    std::ifstream in(std::filesystem::path(VLM_RECURSOS) / "Comandos Velmora 2025.txt", std::ios::binary);
+    const std::string lista = vlm::cp1252_a_utf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    EXPECT_NE(lista.find("\n7312|7312|Autocad -> Guía para leer dibujos DWG desde el CAD|"), std::string::npos);
+    EXPECT_NE(lista.find("\n7313|7313|Autocad -> Descomponer los bloques de CAD|"), std::string::npos);
+
+    vlm::platform::ShellGrabador shell;
+    vlm::platform::ShellGrabador::Instala con{shell};
+    const auto puntos = Dibujo_Actual.Pt;
+    orden("7312");
+    ASSERT_EQ(shell.abiertos.size(), 1u);
+    const std::filesystem::path guia = shell.abiertos[0];
+    EXPECT_EQ(guia, std::filesystem::path(VLM_RECURSOS) / "lee_dwg_con_velmora_desde_zwcad.pdf");
+    ASSERT_TRUE(std::filesystem::is_regular_file(guia));
+    const std::string texto = vlm::test::salida_de("pdftotext -enc UTF-8 '" + guia.string() + "' -");
+    EXPECT_NE(texto.find("Leer dibujos DWG con Velmora desde el programa de CAD"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Guárdalo como DXF"), std::string::npos) << texto;
+    EXPECT_EQ(Dibujo_Actual.Pt, puntos);
+
+    shell.respuesta = false;
+    orden("7312");
+    ASSERT_EQ(shell.abiertos.size(), 3u);
+    EXPECT_EQ(shell.abiertos[1], guia.string());
+    EXPECT_EQ(shell.abiertos[2].rfind("https://", 0), 0u) << shell.abiertos[2];
+    EXPECT_NE(shell.abiertos[2].find("lee_dwg_con_velmora_desde_zwcad.pdf"), std::string::npos);
 }
