@@ -21,6 +21,7 @@
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
 #include "app/render/captura_dxf.h"
@@ -33,6 +34,7 @@
 #include "common/texto.h"
 #include "types/cp1252.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
 #include "platform/shell/shell_grabador.h"
 #include "programa_comun.h"
 
@@ -623,4 +625,29 @@ TEST_F(Cad_Programa, LaGuiaDeLosDwgSeAbreDesdeElBuscadorYSeLee) {
     EXPECT_EQ(shell.abiertos[1], guia.string());
     EXPECT_EQ(shell.abiertos[2].rfind("https://", 0), 0u) << shell.abiertos[2];
     EXPECT_NE(shell.abiertos[2].find("lee_dwg_con_velmora_desde_zwcad.pdf"), std::string::npos);
+}
+
+// The GstarCAD rows of the CAD version sub-menu, clicked: each says it is
+// coming and changes nothing, the chosen release included.
+TEST_F(Cad_Programa, LasVersionesDeGstarCadDicenQueLleganProximamente) {
+    auto& p = *w->Paneles;
+    const auto release = vlm::cercania::Version_Cad.cmbCAD;
+    const auto puntos = Dibujo_Actual.Pt;
+    for (const char* n : {"7151", "7152", "7153", "7154"}) {
+        p.Sub_menu(7120, 3000, 0);
+        pinta();
+        Ico1* boton = nullptr;
+        for (Ico1* b : p.IcoB)
+            if (b && b->isVisible() && b->Infomacion == n) boton = b;
+        ASSERT_NE(boton, nullptr) << n;
+        ASSERT_TRUE(boton->isEnabled()) << n;
+        const auto antes = guion.cajas.llamadas.size();
+        QTest::mouseClick(boton, Qt::LeftButton);
+        pinta();
+        ASSERT_EQ(guion.cajas.llamadas.size(), antes + 1) << n;
+        EXPECT_EQ(guion.cajas.llamadas.back().prompt, "Disponible próximamente") << n;
+        EXPECT_EQ(guion.cajas.llamadas.back().title, "Conectar con GstarCAD") << n;
+        EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, release) << n;
+    }
+    EXPECT_EQ(Dibujo_Actual.Pt, puntos);
 }
