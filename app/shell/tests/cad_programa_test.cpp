@@ -42,6 +42,12 @@ namespace {
 
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
 
+// The file's release as ezdxf reads it, its audit's errors and fixes.
+std::string version_y_auditoria(const std::string& ruta) {
+    return vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))\" '" + ruta + "'");
+}
+
 // A project with a terrain model and its contours.
 struct Cad_Programa : Programa_Fixture {
     Cad_Programa() : Programa_Fixture("Plataforma 01.vel") {}
@@ -146,6 +152,8 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     const auto tramas = l.de("HATCH");
     ASSERT_EQ(tramas.size(), 1u);
     EXPECT_EQ(tramas[0]->campos[0], "3D_" + d.Cp.Capas[1].Nombre);
+    // A file with hatches is of a release that has them, and audits clean.
+    EXPECT_EQ(version_y_auditoria(ruta), "AC1015 0 0\n");
 
     // LibreCAD draws the file: the picture goes with the test's output.
     if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
@@ -446,6 +454,9 @@ TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
     ASSERT_EQ(l.errores, 0) << l.salida;
     EXPECT_TRUE(l.de("3DFACE").empty());
     EXPECT_FALSE(l.de("POLYLINE").empty());
+    // No hatch: the file stays R12.
+    EXPECT_TRUE(l.de("HATCH").empty());
+    EXPECT_EQ(version_y_auditoria(perfil), "AC1009 0 0\n");
     for (const char* c : {"3D_TRI", "3D_Cv", "3D_Cvd"})
         for (const auto& e : l.entidades) EXPECT_NE(e.campos[0], c);
 
