@@ -530,6 +530,21 @@ TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
                 EXPECT_NEAR(leidas[k][v], en_2d ? 0.0 : 3 * alturas[k][v], 1e-9) << (en_2d ? "2D " : "3D ") << k << " " << v;
         }
     }
+    // In 2D an outline whose points share one height lies flat at that
+    // height, as stored, not exaggerated.
+    for (std::int32_t k = 1; k <= b.Pt.nPtos; ++k) b.Pt.z[z(k)] = 12.5;
+    const std::string ruta = (carpeta.path() / "bloques llanos.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            QTest::mouseClick(w.opt2D, Qt::LeftButton, {}, QPoint(4, 6));
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    const std::string elevaciones = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+        "print(sorted({(e.dxf.elevation.z, max(abs(v.dxf.location.z) for v in e.vertices)) for e in "
+        "d.blocks.get(sys.argv[2]) if e.dxftype() == 'POLYLINE'}))\" '" + ruta + "' " + nombre);
+    EXPECT_EQ(elevaciones, "[(12.5, 0.0)]\n");
 }
 
 struct Cad_Cotas : Programa_Fixture {
