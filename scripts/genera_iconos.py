@@ -859,6 +859,8 @@ ICONOS = {
     "7302": [p_cad_version, "importa", "#DIB"], "7303": [p_documentos, "importa"], "7304": [p_cad, "seleccion", "importa"],
     "7305": [p_bloque, "importa"], "7120": [p_cad, "engranaje"], "7145": [p_cad_version, "#A20"], "7147": [p_cad_version, "#A21"],
     "7148": [p_cad_version, "#A25"], "7146": [p_cad_version, "#Z21"], "7149": [p_cad_version, "#Z25"],
+    "7151": [p_cad_version, "#G20"], "7152": [p_cad_version, "#G21"], "7153": [p_cad_version, "#G23"],
+    "7154": [p_cad_version, "#G25"],
     # 3D
     "5107": [p_prisma, "mas"], "5131": [p_muro, "mas"], "5121": [p_edificios, "mas"], "5135": [p_solidos, "cruz"],
     "5138": [p_prisma, "cruz"],

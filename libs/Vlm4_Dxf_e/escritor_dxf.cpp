@@ -1,7 +1,10 @@
 #include "libs/Vlm4_Dxf_e/escritor_dxf.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/errores.h"
@@ -94,7 +97,241 @@ std::string sin_blancos(std::string s) {
     return s;
 }
 
+struct Par {
+    int c;
+    std::string v;
+};
+
+std::string hex(unsigned h) {
+    char b[16];
+    auto r = std::to_chars(b, b + sizeof b, h, 16);
+    std::string t(b, r.ptr);
+    for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return t;
+}
+
 }  // namespace
+
+// The R12 records as R2000 has them. Every object gets a handle (5) and its
+// owner (330): table records their table, entities their block record
+// (model space, or the block they are defined in), vertices and attributes
+// the polyline or insert they follow; each record its subclass markers
+// (100); the BLOCK_RECORD table names model space, paper space and every
+// block, whose begin and end records the blocks section holds; the OBJECTS
+// section ends the file with the root dictionary and its group dictionary.
+std::string A_R2000(const std::string& r12) {
+    std::vector<Par> pares;
+    for (std::size_t i = 0; i < r12.size();) {
+        const std::size_t a = r12.find("\r\n", i);
+        if (a == std::string::npos) break;
+        const std::size_t b = r12.find("\r\n", a + 2);
+        if (b == std::string::npos) break;
+        int c = 0;
+        const std::string_view t(r12.data() + i, a - i);
+        const auto p = t.find_first_not_of(' ');
+        if (p != std::string_view::npos) std::from_chars(t.data() + p, t.data() + t.size(), c);
+        pares.push_back({c, r12.substr(a + 2, b - a - 2)});
+        i = b + 2;
+    }
+    std::vector<std::vector<Par>> registros;
+    for (auto& p : pares) {
+        if (p.c == 0 || registros.empty()) registros.emplace_back();
+        registros.back().push_back(std::move(p));
+    }
+    unsigned siguiente = 0x20;
+    auto nuevo = [&] { return hex(siguiente++); };
+    // The block records first: their handles are owners throughout.
+    const std::string ms = nuevo(), ps = nuevo();
+    std::vector<std::pair<std::string, std::string>> bloques;  // name, block record
+    {
+        std::string seccion;
+        for (const auto& r : registros) {
+            if (r[0].v == "SECTION" && r.size() > 1) seccion = r[1].v;
+            if (seccion == "BLOCKS" && r[0].v == "BLOCK")
+                for (const auto& p : r)
+                    if (p.c == 2) bloques.emplace_back(p.v, nuevo());
+        }
+    }
+    auto registro_de = [&](const std::string& nombre) {
+        for (const auto& [n, h] : bloques)
+            if (n == nombre) return h;
+        return ms;
+    };
+    std::string out;
+    out.reserve(r12.size() + r12.size() / 3);
+    auto pon = [&](int c, std::string_view v) {
+        char b[8];
+        const int n = std::snprintf(b, sizeof b, "%3d", c);
+        out.append(b, static_cast<std::size_t>(n));
+        out += "\r\n";
+        out += v;
+        out += "\r\n";
+    };
+    const std::string raiz = nuevo(), grupos = nuevo();
+    std::string seccion, tabla_h, tabla, dueno = ms, poli_h, ins_h, padre;
+    bool poli_3d = false;
+    static const std::pair<const char*, const char*> de_tabla[] = {
+        {"VPORT", "AcDbViewportTableRecord"}, {"LTYPE", "AcDbLinetypeTableRecord"}, {"LAYER", "AcDbLayerTableRecord"},
+        {"STYLE", "AcDbTextStyleTableRecord"}, {"APPID", "AcDbRegAppTableRecord"},  {"VIEW", "AcDbViewTableRecord"},
+        {"UCS", "AcDbUCSTableRecord"},
+    };
+    auto bloque_espacio = [&](const char* nombre, const std::string& br, bool papel) {
+        pon(0, "BLOCK"), pon(5, nuevo()), pon(330, br), pon(100, "AcDbEntity");
+        if (papel) pon(67, "     1");
+        pon(8, "0"), pon(100, "AcDbBlockBegin"), pon(2, nombre), pon(70, "     0");
+        pon(10, "0.0"), pon(20, "0.0"), pon(30, "0.0"), pon(3, nombre), pon(1, "");
+        pon(0, "ENDBLK"), pon(5, nuevo()), pon(330, br), pon(100, "AcDbEntity");
+        if (papel) pon(67, "     1");
+        pon(8, "0"), pon(100, "AcDbBlockEnd");
+    };
+    for (auto& r : registros) {
+        const std::string& tipo = r[0].v;
+        if (tipo == "SECTION") {
+            seccion = r.size() > 1 ? r[1].v : "";
+            pon(0, "SECTION");
+            for (std::size_t k = 1; k < r.size(); ++k) {
+                std::string v = r[k].v;
+                if (k >= 1 && r[k - 1].c == 9) {
+                    const std::string& var = r[k - 1].v;
+                    if (var == "$ACADVER") v = "AC1015";
+                    else if (var == "$HANDSEED") v = "@SEMILLA@";
+                    else if (var == "$HANDLING") v = "     1";
+                    else if (var == "$DWGCODEPAGE") v = "ANSI_1252";
+                }
+                pon(r[k].c, v);
+            }
+            if (seccion == "BLOCKS") bloque_espacio("*Model_Space", ms, false), bloque_espacio("*Paper_Space", ps, true);
+            if (seccion == "ENTITIES") dueno = ms;
+            continue;
+        }
+        if (tipo == "ENDSEC") {
+            if (seccion == "TABLES") {
+                pon(0, "TABLE"), pon(2, "BLOCK_RECORD");
+                const std::string t = nuevo();
+                pon(5, t), pon(330, "0"), pon(100, "AcDbSymbolTable");
+                pon(70, std::to_string(2 + bloques.size()));
+                auto registro = [&](const std::string& nombre, const std::string& h) {
+                    pon(0, "BLOCK_RECORD"), pon(5, h), pon(330, t), pon(100, "AcDbSymbolTableRecord");
+                    pon(100, "AcDbBlockTableRecord"), pon(2, nombre);
+                };
+                registro("*Model_Space", ms), registro("*Paper_Space", ps);
+                for (const auto& [n, h] : bloques) registro(n, h);
+                pon(0, "ENDTAB");
+            }
+            pon(0, "ENDSEC");
+            if (seccion == "ENTITIES") {
+                pon(0, "SECTION"), pon(2, "OBJECTS");
+                pon(0, "DICTIONARY"), pon(5, raiz), pon(330, "0"), pon(100, "AcDbDictionary"), pon(281, "     1");
+                pon(3, "ACAD_GROUP"), pon(350, grupos);
+                pon(0, "DICTIONARY"), pon(5, grupos), pon(330, raiz), pon(100, "AcDbDictionary"), pon(281, "     1");
+                pon(0, "ENDSEC");
+            }
+            seccion.clear();
+            continue;
+        }
+        if (tipo == "EOF" || tipo == "ENDTAB") {
+            pon(0, tipo);
+            continue;
+        }
+        if (tipo == "TABLE") {
+            tabla = r.size() > 1 ? r[1].v : "";
+            tabla_h = nuevo();
+            pon(0, "TABLE"), pon(2, tabla), pon(5, tabla_h), pon(330, "0"), pon(100, "AcDbSymbolTable");
+            for (std::size_t k = 2; k < r.size(); ++k) pon(r[k].c, r[k].v);
+            if (tabla == "DIMSTYLE") pon(100, "AcDbDimStyleTable");
+            continue;
+        }
+        if (seccion == "TABLES") {
+            pon(0, tipo), pon(5, nuevo()), pon(330, tabla_h), pon(100, "AcDbSymbolTableRecord");
+            for (const auto& [t, m] : de_tabla)
+                if (tipo == t) pon(100, m);
+            for (std::size_t k = 1; k < r.size(); ++k) {
+                pon(r[k].c, r[k].v);
+                if (tipo == "LTYPE" && r[k].c == 49) pon(74, "     0");
+            }
+            continue;
+        }
+        if (tipo == "BLOCK") {
+            std::string nombre, capa = "0";
+            for (const auto& p : r) {
+                if (p.c == 2) nombre = p.v;
+                if (p.c == 8) capa = p.v;
+            }
+            dueno = registro_de(nombre);
+            pon(0, "BLOCK"), pon(5, nuevo()), pon(330, dueno), pon(100, "AcDbEntity"), pon(8, capa);
+            pon(100, "AcDbBlockBegin");
+            for (std::size_t k = 1; k < r.size(); ++k)
+                if (r[k].c != 8) pon(r[k].c, r[k].v);
+            continue;
+        }
+        if (tipo == "ENDBLK") {
+            std::string capa = "0";
+            for (const auto& p : r)
+                if (p.c == 8) capa = p.v;
+            pon(0, "ENDBLK"), pon(5, nuevo()), pon(330, dueno), pon(100, "AcDbEntity"), pon(8, capa);
+            pon(100, "AcDbBlockEnd");
+            continue;
+        }
+        // An entity.
+        const std::string h = nuevo();
+        const bool sigue = tipo == "VERTEX" || tipo == "ATTRIB" || tipo == "SEQEND";
+        pon(0, tipo), pon(5, h), pon(330, sigue && !padre.empty() ? padre : dueno), pon(100, "AcDbEntity");
+        auto comun = [](int c) { return c == 8 || c == 6 || c == 62 || c == 67; };
+        for (std::size_t k = 1; k < r.size(); ++k)
+            if (comun(r[k].c)) pon(r[k].c, r[k].v);
+        auto resto = [&](auto&& antes_de) {
+            for (std::size_t k = 1; k < r.size(); ++k) {
+                if (comun(r[k].c) || (r[k].c == 100 && r[k].v == "AcDbEntity")) continue;
+                antes_de(r[k].c);
+                pon(r[k].c, r[k].v);
+            }
+        };
+        auto nada = [](int) {};
+        if (tipo == "POINT") pon(100, "AcDbPoint"), resto(nada);
+        else if (tipo == "LINE") pon(100, "AcDbLine"), resto(nada);
+        else if (tipo == "CIRCLE") pon(100, "AcDbCircle"), resto(nada);
+        else if (tipo == "3DFACE") pon(100, "AcDbFace"), resto(nada);
+        else if (tipo == "ARC") {
+            pon(100, "AcDbCircle");
+            bool arco = false;
+            resto([&](int c) {
+                if (!arco && (c == 50 || c == 51)) arco = true, pon(100, "AcDbArc");
+            });
+        } else if (tipo == "TEXT") {
+            pon(100, "AcDbText"), resto(nada), pon(100, "AcDbText");
+        } else if (tipo == "ATTRIB" || tipo == "ATTDEF") {
+            // The text's groups, then the attribute's own: prompt, tag, flags.
+            pon(100, "AcDbText");
+            for (std::size_t k = 1; k < r.size(); ++k)
+                if (!comun(r[k].c) && r[k].c != 2 && r[k].c != 3 && r[k].c != 70) pon(r[k].c, r[k].v);
+            pon(100, tipo == "ATTRIB" ? "AcDbAttribute" : "AcDbAttributeDefinition");
+            for (int c : {3, 2, 70})
+                for (std::size_t k = 1; k < r.size(); ++k)
+                    if (r[k].c == c) pon(r[k].c, r[k].v);
+        } else if (tipo == "INSERT") {
+            pon(100, "AcDbBlockReference"), resto(nada);
+            ins_h = h;
+            bool siguen = false;
+            for (const auto& p : r) siguen |= p.c == 66;
+            if (siguen) padre = h;
+        } else if (tipo == "POLYLINE") {
+            poli_3d = false;
+            for (const auto& p : r)
+                if (p.c == 70) poli_3d = (std::atoi(p.v.c_str()) & 8) != 0;
+            pon(100, poli_3d ? "AcDb3dPolyline" : "AcDb2dPolyline"), resto(nada);
+            poli_h = h, padre = h;
+        } else if (tipo == "VERTEX") {
+            pon(100, "AcDbVertex"), pon(100, poli_3d ? "AcDb3dPolylineVertex" : "AcDb2dVertex"), resto(nada);
+        } else if (tipo == "SEQEND") {
+            padre.clear();
+        } else {
+            resto(nada);
+        }
+    }
+    const auto s = out.find("@SEMILLA@");
+    if (s != std::string::npos) out.replace(s, 9, hex(siguiente));
+    return out;
+}
 
 std::string Tipolin(std::int16_t numero) {
     if (numero < 0 || numero > 9) return kNombres[0];
@@ -127,7 +364,7 @@ Escritor_Dxf::~Escritor_Dxf() = default;
 bool Escritor_Dxf::abierto() const { return fichero_ && fichero_->abierto(); }
 
 void Escritor_Dxf::vuelca(bool siempre) {
-    if (!siempre && buf_.size() < (1u << 20)) return;
+    if (!siempre && (r2000_ || buf_.size() < (1u << 20))) return;
     if (!abierto()) {
         buf_.clear();
         throw ErrorFichero("El fichero DXF no está abierto");
@@ -174,6 +411,7 @@ void Escritor_Dxf::Cabecera(const Cabecera_Dxf& c) {
         texto(g);
         texto(v);
     };
+    r2000_ = c.version_2000;
     cod("  0", "SECTION");
     cod("  2", "HEADER");
     auto var = [&](const char* n) { cod("  9", n); };
@@ -471,6 +709,7 @@ void Escritor_Dxf::Entidades() {
 void Escritor_Dxf::Termina() {
     texto("  0"), texto("ENDSEC");
     texto("  0"), texto("EOF");
+    if (r2000_) buf_ = A_R2000(buf_);
     vuelca(true);
     fichero_->Confirma();
 }

@@ -53,6 +53,10 @@ struct Cabecera_Dxf {
     double EscalaTipoLin = 2.0;   // $LTSCALE
     double minX = 0, maxX = 0, minY = 0, maxY = 0, minZ = 0, maxZ = 0;
     std::vector<Capa_Dxf> capas;  // after the layer "0", in this order
+    // A drawing with hatches goes out as R2000 (AC1015), the first release
+    // that has them, with the handles, owners, subclass markers, block
+    // records and root dictionary that release needs; without, as R12.
+    bool version_2000 = false;
     std::vector<std::string> estilos;  // text styles, names as given
     // Font file of a style ("ARIAL.TTF"); empty: none.
     std::vector<std::string> fuentes;  // parallel to estilos (missing: empty)
@@ -147,12 +151,16 @@ public:
 
 private:
     void vuelca(bool siempre);
+    bool r2000_ = false;  // the whole file is kept and made R2000 at its end
     std::unique_ptr<Fichero_Atomico> fichero_;
     std::string buf_;
     std::uint64_t escritos_ = 0;
     std::string cara_capa_, cara_prefijo_, cara_cabeza_;  // the last face's layer and its lines
     std::int32_t cara_color_ = 256;
 };
+
+// An R12 file's records as an R2000 file has them (see Cabecera_Dxf).
+std::string A_R2000(const std::string& r12);
 
 // The label-text angle of the TEXT record: grads clockwise from north to
 // degrees counter-clockwise from east, in (0, 360].

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "common/errores.h"
@@ -1395,22 +1396,31 @@ std::string c_ZCad26x64::Bloque_Define(const std::string& codigo, double& escala
     const std::int32_t np = std::min({e.Pt.nPtos, e.Pt.X.UBound(), e.Pt.Y.UBound(), e.Pt.z.UBound()});
     for (std::int32_t k = 1; k <= e.Cn.NoPoli && k <= e.Cn.Cn.UBound(); ++k) {
         const udt_Conexion& c = e.Cn.Cn[z(k)];
+        // Heights above the block's base point, exaggerated as the drawing's
+        // in 3D; in 2D a flat outline at one height keeps it as its elevation.
         std::vector<double> xyz;
+        std::optional<double> alto_comun;
+        bool un_alto = true;
         for (std::int32_t v = 1; v <= c.nVer && v <= c.Ver.UBound(); ++v) {
             const std::int32_t q = c.Ver[z(v)];
-            if (q >= 1 && q <= np) xyz.insert(xyz.end(), {e.Pt.X[z(q)] - ox, e.Pt.Y[z(q)] - oy, 0.0});
+            if (q < 1 || q > np) continue;
+            const double h = e.Pt.z[z(q)];
+            if (!alto_comun) alto_comun = h;
+            un_alto &= h == *alto_comun;
+            xyz.insert(xyz.end(), {e.Pt.X[z(q)] - ox, e.Pt.Y[z(q)] - oy, modo_2d_ ? 0.0 : h * factor_z_});
         }
         if (xyz.size() < 6) continue;
         // Circles and arcs stay circles and arcs in the block.
         const std::int32_t tipo = c.Ver.UBound() >= 0 ? c.Ver[0] : 0;
-        Entity* pl = Figura(def, tipo, xyz, true);
+        Entity* pl = Figura(def, tipo, xyz, modo_2d_);
         if (!pl) continue;
+        if (modo_2d_ && tipo <= 0 && un_alto && alto_comun && *alto_comun != 0) pl->Elevation(*alto_comun);
         const std::string capa = capa_bloque(c.Capa);
         pl->Layer(capa);
         pl->Color(PorCapa);
         // A closed outline of a hatch type is hatched inside the block.
         if (tipo <= 0 && !op_.chkSombrea && xyz.size() >= 12 && xyz[0] == xyz[xyz.size() - 3] &&
-            xyz[1] == xyz[xyz.size() - 2])
+            xyz[1] == xyz[xyz.size() - 2] && xyz[2] == xyz[xyz.size() - 1])
             Ch4_CreateHatch(*pl, static_cast<std::int16_t>(tipo), capa, true);
     }
     Autocad_Genera_Rotulos_Bloques(def, b, ox, oy);

@@ -132,6 +132,14 @@ void Guarda_Documento_Dxf(const Document& doc, const std::string& ruta) {
         cab.estilos.push_back(t->Name);
         cab.fuentes.push_back(t->fontFile);
     }
+    // Hatches need R2000; a drawing without any stays R12.
+    auto con_tramas = [](const auto& entidades) {
+        for (const auto& e : entidades)
+            if (e->tipo() == Tipo::Hatch) return true;
+        return false;
+    };
+    cab.version_2000 = con_tramas(doc.ModelSpace());
+    for (const auto& b : doc.Blocks()) cab.version_2000 = cab.version_2000 || con_tramas(*b);
     dxf::Escritor_Dxf w(ruta);
     try {
         w.Cabecera(cab);

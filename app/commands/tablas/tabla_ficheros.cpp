@@ -144,7 +144,9 @@ void Instala_Ordenes_Ficheros() {
         Registra_Rama(orden, [m] { vlm::cad_lectura::Importar_Dibujo_de_Cad(m); },
                       m == "Analiza" ? Modifica::No : Modifica::Si);
     }
-    Registra_Rama("7312", [] { vlm::cad_lectura::Autocad_Bloques_descompon(); }, Modifica::Si);
+    // The guide on reading DWG drawings; the blocks exploded have a number of their own.
+    Registra_Rama("7312", [] { vlm::cad_lectura::PDF_Muestra(); }, Modifica::No);
+    Registra_Rama("7313", [] { vlm::cad_lectura::Autocad_Bloques_descompon(); }, Modifica::Si);
     // One picked polyline alone to a KML file: the pick ends the command.
     Registra_Rama("1423", [] {
         std::int16_t cancelado = 0;

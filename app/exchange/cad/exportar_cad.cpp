@@ -22,8 +22,11 @@
 #include "app/exchange/cad/versiones_cad.h"
 #include "app/exchange/comun/fichero.h"
 #include "app/profiles/servicio_perfil.h"
+#include "app/render/captura_dxf.h"
 #include "app/render/salida.h"
+#include "common/carpetas.h"
 #include "common/errores.h"
+#include "common/fichero_atomico.h"
 #include "common/texto.h"
 #include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/c_ZCad26x64.h"
@@ -50,7 +53,11 @@ void engancha(vlm::cad::c_ZCad26x64& cad, f_Acad*& ventana) {
         ventana = &w;
         w.setWindowTitle(QString::fromStdString(titulo));
         const auto& d = cad.Dibujo_Trabajo();
-        w.Datos1(o, d.Pt.nPtos, d.Tr.NoTri, cad.Num_Bloques(), cad.Caras_Color());
+        Cuentas_Acad n;
+        n.puntos = d.Pt.nPtos, n.polilineas = d.Cn.NoPoli, n.curvas = d.Cv.NoCurvas, n.textos = d.TeX.NoTex;
+        n.triangulos = MDT_Existe(d.Tr) ? d.Tr.NoTri + 1 : 0;
+        n.bloques = cad.Num_Bloques(), n.caras = cad.Caras_Color();
+        w.Datos1(o, n);
         w.Genera = genera;
         w.exec();
         ventana = nullptr;
@@ -160,10 +167,54 @@ std::unique_ptr<vlm::cad::c_ZCad26x64> abre_puente(const std::string& v, bool& s
     return puente;
 }
 
+// Fields as a print list lays them: each from the next column of 14, at
+// least one blank after the one before; whole numbers with their sign's
+// place and a blank after.
+struct Linea_Zonas {
+    std::string t;
+    Linea_Zonas& operator<<(const std::string& campo) {
+        if (!t.empty()) t.append(14 - t.size() % 14, ' ');
+        t += campo;
+        return *this;
+    }
+    Linea_Zonas& operator<<(std::int32_t n) { return *this << ((n < 0 ? "" : " ") + std::to_string(n) + " "); }
+};
+
 std::function<std::string()> version_elegida;
 std::string version() { return version_elegida ? version_elegida() : std::string(); }
 
 }  // namespace
+
+std::string FlechasyLineas() {
+    std::string ruta;
+    vlm::Atrapa("FlechasyLineas - Error nº ", [&] {
+        const auto& d = Dibujo_Actual;
+        const std::int32_t n = std::min(d.TeX.NoTex, d.TeX.TeX.UBound());
+        vlm::render::Dxf_Captura_Prepara(8 * std::max(n, 0), 8 * std::max(n, 0));
+        if (auto& pinta = servicio_vista().Dibuja_1_texto)
+            for (std::int32_t i = 1; i <= n; ++i) pinta(i, 1, 0);
+        vlm::render::Dxf_Captura_Termina();
+        const auto& L = Dxf_Lineas;
+        const auto& S = Dxf_Solidos;
+        const auto c = [](double v) { return S_FM0(v, 3); };
+        std::string texto = (Linea_Zonas{} << L.N << S.N).t + "\r\n";
+        for (std::int32_t i = 1; i <= L.N; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            texto += (Linea_Zonas{} << L.Col[k] << c(L.X1[k]) << c(L.Y1[k]) << c(L.X2[k]) << c(L.Y2[k])).t + "\r\n";
+        }
+        for (std::int32_t i = 1; i <= S.N; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            texto += (Linea_Zonas{} << S.Col[k] << c(S.X1[k]) << c(S.Y1[k]) << c(S.X2[k]) << c(S.Y2[k]) << c(S.X3[k])
+                                    << c(S.Y3[k]))
+                         .t +
+                     "\r\n";
+        }
+        const std::string destino = (std::filesystem::path(Carpeta_Datos_Usuario()) / "Flechas.txt").string();
+        Guarda_Atomico(destino, {texto});
+        ruta = destino;
+    }, vlm::informe_errores);
+    return ruta;
+}
 
 std::string Aviso_Version(const std::string& v) {
     return Aviso_Necesita_Windows(v) + " Los dibujos se envían en DXF al programa DXF del escritorio (" +
@@ -218,6 +269,7 @@ void Exportar_Cad() {
         if (!puente || !sigue) return;
         auto& cad = *puente;
         Cierra_Sesion cierra;
+        if (d.TeX.NoTex > 0) FlechasyLineas();
         paso = 6;
         // The contours of the terrain model go with it, computed as the
         // drawing's parameters ask.

@@ -31,6 +31,14 @@ std::string Programa_Dxf_Falta(const std::string& programa);
 // to save and the DXF program that opens it.
 void Exportar_Cad();
 
+// The lines and filled arrowheads the current drawing's texts draw, as the
+// DXF capture records them, written to "Flechas.txt" in the user's data
+// folder (the program folder is read-only once installed): a first line
+// with both counts, then one line per segment (layer, X1, Y1, X2, Y2) and
+// one per triangle (layer, X1, Y1 .. X3, Y3), fields in columns of 14, CR LF.
+// The capture is left as filled. Returns the file's path, empty on failure.
+std::string FlechasyLineas();
+
 // Sends the current quick profile to the CAD: a 3D polyline from the point
 // the user types, chainage along X and height along Y; then the file.
 void Exportar_Perfil();

@@ -140,6 +140,8 @@ f_Acad::f_Acad(QWidget* padre) : QDialog(padre) {
     raiz->addLayout(botones);
 
     connect(chkPtos, &QCheckBox::toggled, this, [this] { puntos_cambia(); });
+    connect(chkPoli, &QCheckBox::toggled, this, [this] { poli_cambia(); });
+    connect(chkTria, &QCheckBox::toggled, this, [this] { tria_cambia(); });
     connect(cmdGenerar, &QPushButton::clicked, this, [this] { generar(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { reject(); });
 }
@@ -149,24 +151,41 @@ void f_Acad::puntos_cambia() {
     for (auto* c : {ChkNu, chkNo, chkCod, ChkX, ChkY, ChkZ}) c->setEnabled(on);
 }
 
-void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, std::int32_t puntos, std::int32_t triangulos,
-                    std::int32_t bloques, std::int32_t caras) {
-    chkPtos->setChecked(o.chkPtos);
+void f_Acad::poli_cambia() { chkSombrea->setEnabled(chkPoli->isEnabled() && chkPoli->isChecked()); }
+
+void f_Acad::tria_cambia() {
+    const bool on = chkTria->isEnabled() && chkTria->isChecked();
+    Option1[0]->setEnabled(on);
+    Option1[2]->setEnabled(on);
+    // The coloured bands go only when the drawing area handed their faces.
+    Option1[1]->setEnabled(on && caras_ > 0);
+    Option1[3]->setEnabled(on && caras_ > 0);
+}
+
+void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, const Cuentas_Acad& n) {
+    llegadas_ = o;
+    caras_ = n.caras;
+    // A box is ticked as last chosen only when the drawing has that kind;
+    // without it the box is off and clear, whatever an earlier drawing left.
+    const auto pon = [](QCheckBox* c, bool elegida, bool hay) {
+        c->setEnabled(hay);
+        c->setChecked(elegida && hay);
+    };
+    pon(chkPtos, o.chkPtos, n.puntos > 0);
     chkNo->setChecked(o.chkNo), ChkNu->setChecked(o.ChkNu), chkCod->setChecked(o.chkCod);
     ChkX->setChecked(o.ChkX), ChkY->setChecked(o.ChkY), ChkZ->setChecked(o.ChkZ);
     ChkAtri->setChecked(o.ChkAtri);
     TextX->setText(q(o.TextX)), TextY->setText(q(o.TextY)), TextZ->setText(q(o.TextZ));
     txtAltura->setText(q(o.txtAltura));
     CmbOrient->setCurrentText(q(o.CmbOrient));
-    chkTria->setChecked(o.chkTria && triangulos >= 0);
-    chkTria->setEnabled(triangulos >= 0);
-    chkTria->setText(QStringLiteral("MDT - %1").arg(std::max(triangulos + 1, 0)));
-    chkPtos->setText(QStringLiteral("Puntos - %1").arg(puntos));
-    chkPtos->setEnabled(puntos > 0);
-    chkCurv->setChecked(o.chkCurv), chkPoli->setChecked(o.chkPoli), chkText->setChecked(o.chkText);
-    chkBloq->setChecked(o.chkBloq && bloques > 0);
-    chkBloq->setEnabled(bloques > 0);
-    chkBloq->setText(QStringLiteral("Bloques - %1").arg(bloques));
+    pon(chkTria, o.chkTria, n.triangulos > 0);
+    chkTria->setText(QStringLiteral("MDT - %1").arg(std::max(n.triangulos, 0)));
+    chkPtos->setText(QStringLiteral("Puntos - %1").arg(n.puntos));
+    pon(chkCurv, o.chkCurv, n.curvas > 0);
+    pon(chkPoli, o.chkPoli, n.polilineas > 0);
+    pon(chkText, o.chkText, n.textos > 0);
+    pon(chkBloq, o.chkBloq, n.bloques > 0);
+    chkBloq->setText(QStringLiteral("Bloques - %1").arg(n.bloques));
     chkSombrea->setChecked(o.chkSombrea);
     Chk_Capas->setChecked(o.Chk_Capas);
     chkPrefijo->setChecked(o.chkPrefijo);
@@ -176,14 +195,13 @@ void f_Acad::Datos1(const vlm::cad::Opciones_Acad& o, std::int32_t puntos, std::
     cmbFactor->setCurrentIndex(std::clamp(f, 1, 30) - 1);
     chkAbrir->setChecked(Abrir_Al_Terminar());
     txtPrograma->setText(q(Programa_Dxf()));
-    // The coloured bands go only when the drawing area handed their faces.
-    Option1[1]->setEnabled(caras > 0);
-    Option1[3]->setEnabled(caras > 0);
-    if (caras > 0) {
-        Option1[0]->setText(QString::fromUtf8("Triángulos     (MDT -%1)").arg(triangulos));
-        Option1[1]->setText(QStringLiteral("Renderizado 3D (MDT -%1)").arg(caras));
-        Option1[3]->setText(QStringLiteral("Sombreado   2D (MDT -%1)").arg(caras));
+    if (n.caras > 0) {
+        Option1[0]->setText(QString::fromUtf8("Triángulos     (MDT -%1)").arg(n.triangulos));
+        Option1[1]->setText(QStringLiteral("Renderizado 3D (MDT -%1)").arg(n.caras));
+        Option1[3]->setText(QStringLiteral("Sombreado   2D (MDT -%1)").arg(n.caras));
     }
+    tria_cambia();
+    poli_cambia();
     auto* elegida = Option1[static_cast<std::size_t>(std::clamp(o.Option1, 0, 3))];
     (elegida->isEnabled() && !elegida->isHidden() ? elegida : Option1[0])->setChecked(true);
     puntos_cambia();
@@ -214,11 +232,30 @@ vlm::cad::Opciones_Acad f_Acad::Opciones() const {
     return o;
 }
 
+vlm::cad::Opciones_Acad f_Acad::Opciones_A_Guardar() const {
+    vlm::cad::Opciones_Acad o = Opciones();
+    const auto deja = [](const QCheckBox* c, bool& v, bool antes) {
+        if (!c->isEnabled()) v = antes;
+    };
+    const auto& a = llegadas_;
+    deja(chkPtos, o.chkPtos, a.chkPtos);
+    deja(chkTria, o.chkTria, a.chkTria);
+    deja(chkCurv, o.chkCurv, a.chkCurv);
+    deja(chkPoli, o.chkPoli, a.chkPoli);
+    deja(chkText, o.chkText, a.chkText);
+    deja(chkBloq, o.chkBloq, a.chkBloq);
+    // The label ticks are off only with "Puntos -": they stay as shown.
+    o.chkNo = chkNo->isChecked(), o.ChkNu = ChkNu->isChecked(), o.chkCod = chkCod->isChecked();
+    o.ChkX = ChkX->isChecked(), o.ChkY = ChkY->isChecked(), o.ChkZ = ChkZ->isChecked();
+    if (!Option1[static_cast<std::size_t>(o.Option1)]->isEnabled()) o.Option1 = a.Option1;
+    return o;
+}
+
 void f_Acad::generar() {
     const vlm::cad::Opciones_Acad o = Opciones();
     cmdGenerar->setEnabled(false);
     cmdCancelar->setEnabled(false);
-    Guarda_Opciones(o);
+    Guarda_Opciones(Opciones_A_Guardar());
     graba("Abrir", chkAbrir->isChecked());
     graba("Programa DXF", s(txtPrograma->text().trimmed()));
     generando_ = true;

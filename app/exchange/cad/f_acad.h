@@ -21,6 +21,15 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
+// What the working drawing holds, as the window counts it: a box of a kind
+// the drawing lacks is off and clear.
+struct Cuentas_Acad {
+    std::int32_t puntos = 0, polilineas = 0;
+    std::int32_t triangulos = 0;  // how many; 0 without a terrain model
+    std::int32_t curvas = 0, textos = 0, bloques = 0;
+    std::int32_t caras = 0;  // the coloured-band faces, which enable the rendered and shaded terrain
+};
+
 class f_Acad : public QDialog {
     Q_OBJECT
 
@@ -42,11 +51,13 @@ public:
     QLabel* labMandando;
     QPushButton *cmdGenerar, *cmdCancelar;
 
-    // Fills the window from the options (and the drawing's counts; `caras`
-    // the coloured-band faces, which enable the rendered and shaded terrain).
-    void Datos1(const vlm::cad::Opciones_Acad& o, std::int32_t puntos, std::int32_t triangulos,
-                std::int32_t bloques, std::int32_t caras = 0);
+    // Fills the window from the options and the drawing's counts.
+    void Datos1(const vlm::cad::Opciones_Acad& o, const Cuentas_Acad& n);
+    // What the user chose: a box that is off counts as clear.
     vlm::cad::Opciones_Acad Opciones() const;
+    // What is kept for the next export: a box that is off keeps the choice
+    // it was filled with, for the next drawing that has that kind.
+    vlm::cad::Opciones_Acad Opciones_A_Guardar() const;
     // Runs on "Generar" with the options chosen, before the window closes.
     std::function<void(const vlm::cad::Opciones_Acad&)> Genera;
     // Set by Esc while the requests run and the user confirms.
@@ -66,5 +77,9 @@ protected:
 private:
     void generar();
     void puntos_cambia();
+    void poli_cambia();
+    void tria_cambia();
     bool generando_ = false;
+    vlm::cad::Opciones_Acad llegadas_;  // the options the window was filled with
+    std::int32_t caras_ = 0;
 };

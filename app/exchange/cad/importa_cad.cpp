@@ -3,6 +3,7 @@
 #include "app/exchange/cad/eleccion_cad.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "common/errores.h"
 #include "libs/Vlm4_ZWCAD26x64/lectura_cad.h"
 #include "libs/Vlm4_ZWCAD26x64/lee_documento_dxf.h"
+#include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
+#include "platform/shell/shell.h"
 
 namespace vlm::cad_lectura {
 
@@ -304,6 +307,19 @@ void Importar_de_Autocad() {
         detail::informa_seguro(informe_errores, "Importar de Autocad " + kCad + " - Error nº ",
                                std::current_exception());
     }
+}
+
+std::string Guia_Dwg() {
+    return (std::filesystem::path(Carpeta_Programa()) / "lee_dwg_con_velmora_desde_zwcad.pdf").string();
+}
+
+void PDF_Muestra() {
+    Atrapa("PDF_Muestra - Error nº ", [] {
+        const std::string guia = Guia_Dwg();
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(guia, ec) && platform::shell().abrir(guia)) return;
+        platform::shell().abrir("https://velmora.es/descargas/lee_dwg_con_velmora_desde_zwcad.pdf");
+    }, informe_errores);
 }
 
 void Autocad_Bloques_descompon() {

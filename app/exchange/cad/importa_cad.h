@@ -19,7 +19,16 @@ void Importar_de_Autocad();
 // statistics report alone.
 void Importar_Dibujo_de_Cad(const std::string& modo);
 
-// Command 7312: the blocks of the drawing exploded (asked first: the
+// Command 7312: the guide on reading DWG drawings through the CAD program,
+// "lee_dwg_con_velmora_desde_zwcad.pdf" of the program folder, opened in the
+// desktop's viewer; when it is not there or cannot be opened, the same
+// document at the maker's web address.
+void PDF_Muestra();
+
+// The guide's file in the program folder.
+std::string Guia_Dwg();
+
+// Command 7313: the blocks of the drawing exploded (asked first: the
 // CAD drawing keeps the explode and only its layer "PUNTOS" stays on) and
 // what then lies on "PUNTOS" made the current drawing.
 void Autocad_Bloques_descompon();

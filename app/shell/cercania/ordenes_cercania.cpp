@@ -20,6 +20,7 @@
 #include "app/shell/cercania/pol_cercana.h"
 #include "app/shell/cercania/pto_cercano.h"
 #include "app/shell/ventana/version_cad.h"
+#include "platform/dialogs/dialogos.h"
 #include "common/registro.h"
 
 namespace vlm::cercania {
@@ -74,6 +75,14 @@ void ramas() {
     };
     vlm::ordenes::Registra_Rango("7111", "7134", cad, Modifica::No);
     vlm::ordenes::Registra_Rango("7141", "7149", cad, Modifica::No);
+    // The GstarCAD releases are announced, not yet reachable.
+    vlm::ordenes::Registra_Rango(
+        "7151", "7154",
+        [](const std::string&) {
+            vlm::platform::dialogos().MsgBox("Disponible próximamente", vlm::platform::msg::Information,
+                                             "Conectar con GstarCAD");
+        },
+        Modifica::No);
 }
 
 void pasos() {

@@ -178,16 +178,16 @@ TEST_F(Cad_Lectura, ElAnalisisMuestraLaEstadisticaSinImportar) {
 // point blocks' circles and attribute values, the nested block's too),
 // drawn in the view.
 TEST_F(Cad_Lectura, AlDescomponerLosBloquesLaCapaPuntosEsElDibujoActual) {
-    ASSERT_TRUE(vlm::ordenes::Hay_Rama("7312"));
+    ASSERT_TRUE(vlm::ordenes::Hay_Rama("7313"));
     const std::int32_t antes = Dibujos.N, a = Dibujos.a, puntos = Dibujo_Actual.Pt.nPtos;
     const std::string nombre = dibujo(a).Nombre;
     guion.cajas.respuestas.push_back(vlm::platform::resp::No);
-    lee("7312");
+    lee("7313");
     EXPECT_TRUE(mensaje_visto("Se descompondrán todos los bloques de lectura.dxf"));
     EXPECT_EQ(Dibujo_Actual.Pt.nPtos, puntos);
 
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
-    lee("7312");
+    lee("7313");
     ASSERT_EQ(Dibujos.N, antes);
     EXPECT_EQ(Dibujos.a, a);
     const auto& d = Dibujo_Actual;

@@ -16,24 +16,37 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "app/commands/barras/barras_iconos_qt.h"
 #include "app/commands/menus/IcoN.h"
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/core/entities/precondiciones.h"
+#include "app/render/captura_dxf.h"
 #include "app/exchange/cad/f_acad.h"
 #include "app/exchange/cad/versiones_cad.h"
 #include "app/shell/ventana/version_cad.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/shell/ventana/f_perfil.h"
+#include "common/carpetas.h"
 #include "common/texto.h"
+#include "types/cp1252.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
+#include "platform/shell/shell_grabador.h"
 #include "programa_comun.h"
 
 namespace {
 
 std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
+
+// The file's release as ezdxf reads it, its audit's errors and fixes.
+std::string version_y_auditoria(const std::string& ruta) {
+    return vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))\" '" + ruta + "'");
+}
 
 // A project with a terrain model and its contours.
 struct Cad_Programa : Programa_Fixture {
@@ -139,6 +152,8 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     const auto tramas = l.de("HATCH");
     ASSERT_EQ(tramas.size(), 1u);
     EXPECT_EQ(tramas[0]->campos[0], "3D_" + d.Cp.Capas[1].Nombre);
+    // A file with hatches is of a release that has them, and audits clean.
+    EXPECT_EQ(version_y_auditoria(ruta), "AC1015 0 0\n");
 
     // LibreCAD draws the file: the picture goes with the test's output.
     if (QStandardPaths::findExecutable("librecad").isEmpty()) GTEST_SKIP() << "librecad is not installed";
@@ -387,4 +402,278 @@ TEST_F(Cad_Programa, LosDialogosDeGuardarEmpiezanEnLaCarpetaDelUsuario) {
         perfil + "'");
     EXPECT_EQ(vertices, "10,101.5 20,102.5 30,103.5\n");
 
+}
+
+// Boxes ticked on the plan drawing, whose terrain model and contours go to
+// the CAD; then the longitudinal drawing, which has neither: those boxes are
+// off and clear, a click does not tick them and nothing of them is written;
+// back on the plan drawing they are ticked as the user left them.
+TEST_F(Cad_Programa, LasMarcasDeOtroDibujoNoSeQuedanEnLoQueEsteNoTiene) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    const auto marca = [](QCheckBox* c) {
+        if (!c->isChecked()) QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+    };
+    const std::string plano = (carpeta.path() / "plano.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            ASSERT_TRUE(w.chkTria->isEnabled() && w.chkCurv->isEnabled());
+            marca(w.chkTria), marca(w.chkCurv);
+            EXPECT_TRUE(w.chkTria->isChecked() && w.chkCurv->isChecked());
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(plano, [&] { orden("7201"); }); });
+    ASSERT_TRUE(std::filesystem::exists(plano));
+
+    std::int32_t longitudinal = 0;
+    for (std::int32_t j = 1; j <= Dibujos.N; ++j)
+        if (Dibujos.D[z(j)].CLASE == "LONGITUDINAL") longitudinal = j;
+    ASSERT_GT(longitudinal, 0);
+    elige(longitudinal);
+    ASSERT_FALSE(MDT_Existe());
+    ASSERT_EQ(Dibujo_Actual.Cv.NoCurvas, 0);
+    ASSERT_GT(Dibujo_Actual.Cn.NoPoli, 0);
+    const std::string perfil = (carpeta.path() / "longitudinal.dxf").string();
+    bool visto = false;
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            visto = true;
+            for (QCheckBox* c : {w.chkTria, w.chkCurv}) {
+                EXPECT_FALSE(c->isEnabled()) << c->text().toStdString();
+                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+                EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+            }
+            for (QRadioButton* o : w.Option1) EXPECT_FALSE(o->isEnabled());
+            // What the drawing has is offered as before.
+            EXPECT_TRUE(w.chkPoli->isEnabled() && w.chkPoli->isChecked());
+            EXPECT_TRUE(w.chkSombrea->isEnabled());
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(perfil, [&] { orden("7201"); }); });
+    ASSERT_TRUE(visto);
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, perfil);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    EXPECT_TRUE(l.de("3DFACE").empty());
+    EXPECT_FALSE(l.de("POLYLINE").empty());
+    // No hatch: the file stays R12.
+    EXPECT_TRUE(l.de("HATCH").empty());
+    EXPECT_EQ(version_y_auditoria(perfil), "AC1009 0 0\n");
+    for (const char* c : {"3D_TRI", "3D_Cv", "3D_Cvd"})
+        for (const auto& e : l.entidades) EXPECT_NE(e.campos[0], c);
+
+    elige(1);
+    ASSERT_TRUE(MDT_Existe());
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            EXPECT_TRUE(w.chkTria->isEnabled() && w.chkTria->isChecked());
+            EXPECT_TRUE(w.chkCurv->isEnabled() && w.chkCurv->isChecked());
+            w.cmdCancelar->click();
+        },
+        [&] { orden("7201"); });
+}
+
+struct Cad_Bloques : Programa_Fixture {
+    Cad_Bloques() : Programa_Fixture("Bloques.vel") {}
+};
+
+// The block drawing's outlines keep their heights in its CAD block: in 3D
+// each vertex at its height times the exaggeration above the block's base,
+// in 2D flat; ezdxf reads them back from the file.
+TEST_F(Cad_Bloques, LasPolilineasDelBloqueLlevanSusAlturasEn3D) {
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Abrir", std::string_view("0"));
+    std::int32_t arbol = 0;
+    for (std::int32_t j = 1; j <= Dibujos.N; ++j)
+        if (Dibujos.D[z(j)].CLASE == "BLOQUE") arbol = j;
+    ASSERT_GT(arbol, 0);
+    auto& b = Dibujos.D[z(arbol)];
+    // The block drawing's points at heights of their own.
+    for (std::int32_t k = 1; k <= b.Pt.nPtos; ++k) b.Pt.z[z(k)] = 1.25 * k + 0.5;
+    std::string nombre;
+    for (char c : b.Nombre) nombre += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::vector<std::vector<double>> alturas;  // the stored height of each vertex of each plain polyline
+    for (std::int32_t k = 1; k <= b.Cn.NoPoli; ++k) {
+        const auto& c = b.Cn.Cn[z(k)];
+        if (c.Ver[0] > 0) continue;
+        std::vector<double> h;
+        for (std::int32_t v = 1; v <= c.nVer; ++v) h.push_back(b.Pt.z[z(c.Ver[z(v)])]);
+        alturas.push_back(h);
+    }
+    ASSERT_FALSE(alturas.empty());
+    for (const bool en_2d : {false, true}) {
+        const std::string ruta = (carpeta.path() / (en_2d ? "bloques 2d.dxf" : "bloques 3d.dxf")).string();
+        vlm::test::responde<f_Acad>(
+            [&](f_Acad& w) {
+                ASSERT_TRUE(w.chkBloq->isEnabled() && w.chkBloq->isChecked());
+                QTest::mouseClick(en_2d ? w.opt2D : w.opt3D, Qt::LeftButton, {}, QPoint(4, 6));
+                w.cmbFactor->setCurrentIndex(w.cmbFactor->findText(" x 3"));
+                w.cmdGenerar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+        ASSERT_TRUE(std::filesystem::exists(ruta));
+        EXPECT_EQ(vlm::test::lee_dxf(VLM_LEE_DXF, ruta).errores, 0);
+        // The heights of each polyline of the block, one line each.
+        const std::string leido = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+            "[print(' '.join(repr(v.dxf.location.z) for v in e.vertices)) for e in d.blocks.get(sys.argv[2]) "
+            "if e.dxftype() == 'POLYLINE']\" '" + ruta + "' " + nombre);
+        const auto lineas = vlm::test::trozos(leido, '\n');
+        std::vector<std::vector<double>> leidas;
+        for (const auto& l : lineas) {
+            if (l.empty()) continue;
+            std::vector<double> h;
+            for (const auto& v : vlm::test::trozos(l, ' ')) h.push_back(vlm::test::numero(v));
+            leidas.push_back(h);
+        }
+        ASSERT_EQ(leidas.size(), alturas.size()) << leido;
+        for (std::size_t k = 0; k < alturas.size(); ++k) {
+            ASSERT_EQ(leidas[k].size(), alturas[k].size()) << k;
+            for (std::size_t v = 0; v < alturas[k].size(); ++v)
+                EXPECT_NEAR(leidas[k][v], en_2d ? 0.0 : 3 * alturas[k][v], 1e-9) << (en_2d ? "2D " : "3D ") << k << " " << v;
+        }
+    }
+    // In 2D an outline whose points share one height lies flat at that
+    // height, as stored, not exaggerated.
+    for (std::int32_t k = 1; k <= b.Pt.nPtos; ++k) b.Pt.z[z(k)] = 12.5;
+    const std::string ruta = (carpeta.path() / "bloques llanos.dxf").string();
+    vlm::test::responde<f_Acad>(
+        [&](f_Acad& w) {
+            QTest::mouseClick(w.opt2D, Qt::LeftButton, {}, QPoint(4, 6));
+            w.cmdGenerar->click();
+        },
+        [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    const std::string elevaciones = vlm::test::salida_de(
+        "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+        "print(sorted({(e.dxf.elevation.z, max(abs(v.dxf.location.z) for v in e.vertices)) for e in "
+        "d.blocks.get(sys.argv[2]) if e.dxftype() == 'POLYLINE'}))\" '" + ruta + "' " + nombre);
+    EXPECT_EQ(elevaciones, "[(12.5, 0.0)]\n");
+}
+
+struct Cad_Cotas : Programa_Fixture {
+    Cad_Cotas() : Programa_Fixture("Acotaciones.vel") {}
+};
+
+// Sending a drawing with a leader text to the CAD writes the lines and filled
+// arrowheads its texts draw into "Flechas.txt" of the user's data folder,
+// never the program folder: a first line with both counts, then a record
+// per line and per arrowhead, fields from columns 1, 15, 29 ..., CR LF; the
+// records are what the text painters drew. Written again at every export.
+TEST_F(Cad_Cotas, LasLineasYFlechasDeLosTextosVanAFlechasTxt) {
+    auto& tx = Dibujo_Actual.TeX;
+    ASSERT_GT(tx.NoTex, 0);
+    // The first text a leader: its line, underline and arrowhead to a point 12 m off.
+    T_Texto& guia = tx.TeX[1];
+    guia.Tipo = "1", guia.X3 = guia.X1 - 12, guia.Y3 = guia.Y1 - 5;
+    const auto fichero = std::filesystem::path(vlm::Carpeta_Datos_Usuario()) / "Flechas.txt";
+    for (int vez = 1; vez <= 2; ++vez) {
+        vlm::test::responde<f_Acad>([](f_Acad& w) { w.cmdCancelar->click(); }, [&] { orden("7201"); });
+        ASSERT_TRUE(std::filesystem::exists(fichero)) << vez;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(VLM_RECURSOS) / "Flechas.txt"));
+        std::ifstream in(fichero, std::ios::binary);
+        const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto lineas = vlm::test::trozos(texto, '\n');
+        ASSERT_GE(lineas.size(), 2u);
+        ASSERT_EQ(lineas.back(), "");  // the last line ends too
+        lineas.pop_back();
+        for (auto& l : lineas) {
+            ASSERT_FALSE(l.empty());
+            ASSERT_EQ(l.back(), '\r');
+            l.pop_back();
+        }
+        // The fields and where each begins: a zone of 14 columns each, whole
+        // numbers after their sign's place, which a plus sign leaves blank.
+        const auto campos = [](const std::string& l, std::size_t enteros) {
+            std::vector<std::string> r;
+            for (std::size_t i = 0; i < l.size();) {
+                if (l[i] == ' ') {
+                    ++i;
+                    continue;
+                }
+                const std::size_t f = std::min(l.find(' ', i), l.size());
+                const bool entero = r.size() < enteros;
+                EXPECT_EQ(i % 14, entero && l[i] != '-' ? 1u : 0u) << "[" << l << "] " << i;
+                r.push_back(l.substr(i, f - i));
+                i = f;
+            }
+            return r;
+        };
+        const auto cabeza = campos(lineas[0], 2);
+        ASSERT_EQ(cabeza.size(), 2u) << lineas[0];
+        const auto& L = Dxf_Lineas;
+        const auto& S = Dxf_Solidos;
+        EXPECT_EQ(cabeza[0], std::to_string(L.N));
+        EXPECT_EQ(cabeza[1], std::to_string(S.N));
+        EXPECT_GE(L.N, 2);  // the leader and its underline
+        EXPECT_GE(S.N, 1);  // its arrowhead
+        ASSERT_EQ(static_cast<std::int32_t>(lineas.size()), 1 + L.N + S.N);
+        for (std::int32_t i = 1; i <= L.N + S.N; ++i) {
+            const auto c = campos(lineas[z(i)], 1);
+            const bool linea = i <= L.N;
+            const auto k = z(linea ? i : i - L.N);
+            ASSERT_EQ(c.size(), linea ? 5u : 7u) << lineas[z(i)];
+            EXPECT_EQ(c[0], std::to_string(linea ? L.Col[k] : S.Col[k]));
+            const std::vector<double> v = linea ? std::vector<double>{L.X1[k], L.Y1[k], L.X2[k], L.Y2[k]}
+                                                : std::vector<double>{S.X1[k], S.Y1[k], S.X2[k], S.Y2[k], S.X3[k], S.Y3[k]};
+            for (std::size_t j = 0; j < v.size(); ++j) {
+                EXPECT_EQ(c[j + 1].find(','), std::string::npos);
+                EXPECT_NEAR(vlm::test::numero(c[j + 1]), v[j], 0.0005) << lineas[z(i)];
+                EXPECT_EQ(c[j + 1].size() - c[j + 1].find('.'), 4u) << c[j + 1];
+            }
+        }
+        std::filesystem::remove(fichero);
+    }
+}
+
+// The finder offers the guide on reading DWG drawings (7312) and, under a
+// number of its own, the blocks' explode (7313). The guide is the program
+// folder's PDF, opened in the desktop's viewer, and reads as the guide; a
+// viewer that cannot open it gets the maker's web copy.
+TEST_F(Cad_Programa, LaGuiaDeLosDwgSeAbreDesdeElBuscadorYSeLee) {
+    std::ifstream in(std::filesystem::path(VLM_RECURSOS) / "Comandos Velmora 2025.txt", std::ios::binary);
+    const std::string lista = vlm::cp1252_a_utf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    EXPECT_NE(lista.find("\n7312|7312|Autocad -> Guía para leer dibujos DWG desde el CAD|"), std::string::npos);
+    EXPECT_NE(lista.find("\n7313|7313|Autocad -> Descomponer los bloques de CAD|"), std::string::npos);
+
+    vlm::platform::ShellGrabador shell;
+    vlm::platform::ShellGrabador::Instala con{shell};
+    const auto puntos = Dibujo_Actual.Pt;
+    orden("7312");
+    ASSERT_EQ(shell.abiertos.size(), 1u);
+    const std::filesystem::path guia = shell.abiertos[0];
+    EXPECT_EQ(guia, std::filesystem::path(VLM_RECURSOS) / "lee_dwg_con_velmora_desde_zwcad.pdf");
+    ASSERT_TRUE(std::filesystem::is_regular_file(guia));
+    const std::string texto = vlm::test::salida_de("pdftotext -enc UTF-8 '" + guia.string() + "' -");
+    EXPECT_NE(texto.find("Leer dibujos DWG con Velmora desde el programa de CAD"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Guárdalo como DXF"), std::string::npos) << texto;
+    EXPECT_EQ(Dibujo_Actual.Pt, puntos);
+
+    shell.respuesta = false;
+    orden("7312");
+    ASSERT_EQ(shell.abiertos.size(), 3u);
+    EXPECT_EQ(shell.abiertos[1], guia.string());
+    EXPECT_EQ(shell.abiertos[2].rfind("https://", 0), 0u) << shell.abiertos[2];
+    EXPECT_NE(shell.abiertos[2].find("lee_dwg_con_velmora_desde_zwcad.pdf"), std::string::npos);
+}
+
+// The GstarCAD rows of the CAD version sub-menu, clicked: each says it is
+// coming and changes nothing, the chosen release included.
+TEST_F(Cad_Programa, LasVersionesDeGstarCadDicenQueLleganProximamente) {
+    auto& p = *w->Paneles;
+    const auto release = vlm::cercania::Version_Cad.cmbCAD;
+    const auto puntos = Dibujo_Actual.Pt;
+    for (const char* n : {"7151", "7152", "7153", "7154"}) {
+        p.Sub_menu(7120, 3000, 0);
+        pinta();
+        Ico1* boton = nullptr;
+        for (Ico1* b : p.IcoB)
+            if (b && b->isVisible() && b->Infomacion == n) boton = b;
+        ASSERT_NE(boton, nullptr) << n;
+        ASSERT_TRUE(boton->isEnabled()) << n;
+        const auto antes = guion.cajas.llamadas.size();
+        QTest::mouseClick(boton, Qt::LeftButton);
+        pinta();
+        ASSERT_EQ(guion.cajas.llamadas.size(), antes + 1) << n;
+        EXPECT_EQ(guion.cajas.llamadas.back().prompt, "Disponible próximamente") << n;
+        EXPECT_EQ(guion.cajas.llamadas.back().title, "Conectar con GstarCAD") << n;
+        EXPECT_EQ(vlm::cercania::Version_Cad.cmbCAD, release) << n;
+    }
+    EXPECT_EQ(Dibujo_Actual.Pt, puntos);
 }

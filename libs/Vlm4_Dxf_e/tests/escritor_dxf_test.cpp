@@ -39,15 +39,23 @@ vlm::dxf::Cabecera_Dxf cabecera() {
     return c;
 }
 
+// Written as R12, and as R2000 with a hatch in the block and one in model
+// space: ezdxf audits it clean, reads the release asked and every entity
+// with its coordinates and heights, GDAL counts the same.
 TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
+  for (const bool r2000 : {false, true}) {
+    SCOPED_TRACE(r2000 ? "R2000" : "R12");
     vlm::test::TempDir t;
     const std::string ruta = (t.path() / "todo.dxf").string();
     {
         Escritor_Dxf f(ruta);
-        f.Cabecera(cabecera());
+        auto cab = cabecera();
+        cab.version_2000 = r2000;
+        f.Cabecera(cab);
         f.Bloques_Inicio("ARBOL", "0", 1.5, -2.25);
         f.Circulo(1.5, -2.25, 0, 0.5, "0", false);
         f.Atributo_Definicion({"COTA", "", "Cota", 1.5, -2.25, 0.2}, "0");
+        if (r2000) f.Sombreado("0", 256, "SOLID", 0, 1, {1, -2, 2, -2, 2, -1});
         f.Bloques_Fin("0");
         f.Entidades();
         f.Punto({7, "P7", "", "Borde", 1234567.8916, 4000000.25, 101.2345}, 2, 1, 3, false, true);
@@ -66,10 +74,15 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
         cota.etiqueta = "COTA", cota.valor = "101.23", cota.x = 100.5, cota.y = 200.5, cota.altura = 0.2;
         cota.z = 640.111;
         f.Insera_Bloque("ARBOL", "Borde", 100, 200, -45, 2, {cota}, 640.111);
+        if (r2000) f.Sombreado("Borde", 5, "ANSI31", 30, 2, {0, 0, 4, 0, 4, 3, 0, 0});
         f.Termina();
     }
     const auto d = vlm::test::lee_dxf(kLector, ruta);
     ASSERT_EQ(d.errores, 0) << d.salida;
+    // The release, and nothing the audit had to mend.
+    EXPECT_EQ(vlm::test::salida_de("/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                                   "a = d.audit(); print(d.dxfversion, len(a.errors), len(a.fixes))\" '" + ruta + "'"),
+              r2000 ? "AC1015 0 0\n" : "AC1009 0 0\n");
     // Tables: layers with their CAD colours, frozen flag and line type.
     const struct { const char* nombre; const char* color; const char* helada; const char* tipo; } capas[] = {
         {"0", "7", "0", "CONTINUOUS"}, {"Borde", "1", "0", "CONTINUOUS"}, {"Eje_Ñ", "3", "1", "TRAZOS"},
@@ -84,7 +97,7 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
     }
     ASSERT_EQ(d.bloques.size(), 1u) << d.salida;
     EXPECT_EQ(d.bloques[0].campos[0], "ARBOL");
-    EXPECT_EQ(d.bloques[0].campos[1], "2");  // circle and attribute definition
+    EXPECT_EQ(d.bloques[0].campos[1], r2000 ? "3" : "2");  // circle, attribute definition (and hatch)
 
     const auto puntos = d.de("POINT");
     ASSERT_EQ(puntos.size(), 1u);
@@ -133,9 +146,22 @@ TEST(Escritor_Dxf, CadaEntidadLaLeeEzdxfConSusCoordenadasCapasYColores) {
     // The insert and its attribute at their height.
     EXPECT_EQ(coordenadas(ins[0]->campos[3]), (std::vector<double>{100, 200, 640.111}));
     EXPECT_EQ(coordenadas(ins[0]->campos[7]), (std::vector<double>{100.5, 200.5, 640.111}));
+    if (r2000) {
+        const auto tramas = d.de("HATCH");
+        ASSERT_EQ(tramas.size(), 1u);
+        EXPECT_EQ(tramas[0]->campos[0], "Borde");
+        EXPECT_EQ(tramas[0]->campos[1], "5");
+        // Its outline where it was written.
+        EXPECT_EQ(vlm::test::salida_de(
+                      "/usr/bin/python3 -c \"import ezdxf, sys; d = ezdxf.readfile(sys.argv[1]); "
+                      "h = d.modelspace().query('HATCH')[0]; "
+                      "print([(v[0], v[1]) for v in h.paths[0].vertices], h.dxf.pattern_name)\" '" + ruta + "'"),
+                  "[(0.0, 0.0), (4.0, 0.0), (4.0, 3.0)] ANSI31\n");
+    }
     // GDAL reads the same entities.
-    EXPECT_EQ(d.entidades.size(), 10u);
+    EXPECT_EQ(d.entidades.size(), r2000 ? 11u : 10u);
     EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(d.entidades.size()));
+  }
 }
 
 // The header's model and sheet limits, as ezdxf reads them, are the

@@ -26,7 +26,7 @@ struct Ventana_Acad_Test : ::testing::Test {
 
 TEST_F(Ventana_Acad_Test, LoTecleadoYMarcadoLlegaALasOpcionesYSeGuardaParaLaProxima) {
     f_Acad w;
-    w.Datos1(Opciones_Acad{}, 12, -1, 0);
+    w.Datos1(Opciones_Acad{}, {.puntos = 12, .polilineas = 1, .curvas = 1, .textos = 1});
     // No terrain model and no block points: those boxes cannot be ticked.
     EXPECT_FALSE(w.chkTria->isEnabled());
     EXPECT_FALSE(w.chkBloq->isEnabled());
@@ -69,7 +69,7 @@ TEST_F(Ventana_Acad_Test, LoTecleadoYMarcadoLlegaALasOpcionesYSeGuardaParaLaProx
 TEST_F(Ventana_Acad_Test, EscMientrasGeneraPreguntaSiPararYSoloSiParaConSi) {
     for (const int r : {vlm::platform::resp::No, vlm::platform::resp::Yes}) {
         f_Acad w;
-        w.Datos1(Opciones_Acad{}, 3, 0, 0);
+        w.Datos1(Opciones_Acad{}, {.puntos = 3, .triangulos = 1});
         guion.cajas.respuestas = {r};
         bool parado = false;
         w.Genera = [&](const Opciones_Acad&) {
@@ -80,5 +80,46 @@ TEST_F(Ventana_Acad_Test, EscMientrasGeneraPreguntaSiPararYSoloSiParaConSi) {
         ASSERT_FALSE(guion.cajas.llamadas.empty());
         EXPECT_EQ(guion.cajas.llamadas.back().prompt, "¿Quieres abortar el proceso en curso?");
         EXPECT_EQ(parado, r == vlm::platform::resp::Yes);
+    }
+}
+
+// Each kind the drawing lacks: its box off and clear whatever the options
+// held, no request for it, and the choice kept for the next drawing; the
+// kinds the drawing has keep their ticks.
+TEST_F(Ventana_Acad_Test, UnaClaseQueElDibujoNoTieneQuedaApagadaYSuEleccionSeGuarda) {
+    struct Caso {
+        const char* que;
+        QCheckBox* f_Acad::*caja;
+        bool Opciones_Acad::*eleccion;
+        std::int32_t Cuentas_Acad::*cuenta;
+    };
+    const Caso casos[] = {
+        {"puntos", &f_Acad::chkPtos, &Opciones_Acad::chkPtos, &Cuentas_Acad::puntos},
+        {"polilineas", &f_Acad::chkPoli, &Opciones_Acad::chkPoli, &Cuentas_Acad::polilineas},
+        {"triangulos", &f_Acad::chkTria, &Opciones_Acad::chkTria, &Cuentas_Acad::triangulos},
+        {"curvas", &f_Acad::chkCurv, &Opciones_Acad::chkCurv, &Cuentas_Acad::curvas},
+        {"textos", &f_Acad::chkText, &Opciones_Acad::chkText, &Cuentas_Acad::textos},
+        {"bloques", &f_Acad::chkBloq, &Opciones_Acad::chkBloq, &Cuentas_Acad::bloques},
+    };
+    for (const Caso& c : casos) {
+        Cuentas_Acad n{.puntos = 4, .polilineas = 2, .triangulos = 6, .curvas = 3, .textos = 1, .bloques = 1};
+        n.*c.cuenta = 0;
+        Opciones_Acad o;  // every kind ticked
+        f_Acad w;
+        w.Datos1(o, n);
+        QCheckBox* caja = w.*c.caja;
+        EXPECT_FALSE(caja->isEnabled()) << c.que;
+        EXPECT_FALSE(caja->isChecked()) << c.que;
+        for (const Caso& otro : casos) {
+            if (&otro == &c) continue;
+            EXPECT_TRUE((w.*otro.caja)->isEnabled() && (w.*otro.caja)->isChecked()) << c.que << " " << otro.que;
+        }
+        EXPECT_EQ(w.chkSombrea->isEnabled(), n.polilineas > 0) << c.que;
+        EXPECT_EQ(w.Option1[0]->isEnabled(), n.triangulos > 0) << c.que;
+        Opciones_Acad pedidas;
+        w.Genera = [&](const Opciones_Acad& g) { pedidas = g; };
+        w.cmdGenerar->click();
+        EXPECT_FALSE(pedidas.*c.eleccion) << c.que;
+        EXPECT_TRUE(f_Acad::Opciones_Guardadas().*c.eleccion) << c.que;
     }
 }
