@@ -445,6 +445,11 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::unique_ptr<Lado[]> lista;
         std::size_t n_lista = 0;
         std::atomic<bool> malos{false};
+        // A visible triangle whose sides' pixels depend on which triangle draws them (or
+        // reaching beyond the picture): the lists are made. Until then the sides go straight
+        // to the pixels they cover, as a model seen from afar has them.
+        std::atomic<bool> listas{false};
+        std::shared_ptr<std::vector<std::uint8_t>> cubiertos;
     };
     // Side e of a triangle with corners v: from v[e] to v[e + 1].
     const auto bajo = [](const std::size_t v[3], int e) { return std::min(v[e], v[(e + 1) % 3]); };
@@ -458,7 +463,59 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
     constexpr std::size_t Pagina = 4096;
+    // The picture's size as the segments' painter takes it (the covered pixels go to it).
+    const auto* img = dynamic_cast<const gdi::Superficie_Imagen*>(&m.caja);
+    const int Wi = img ? img->Ancho() : 0, Hi = img ? std::max(img->Alto(), 0) : 0;
+    d->cubiertos = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(Wi) * static_cast<std::size_t>(Hi), 0);
+    const std::uint64_t* const lados = Tabla_Lados_Pequeños();  // made here, not by a worker
+    if (!Teselas_Planta.Por_Pixeles) d->listas = true;
+    // The visible triangles' sides to their pixels, while every one is small and within the
+    // picture: the work is bounded by the pixels, each side covering a few whoever draws it.
+    r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
+            [d, px, W, H, Wi, Hi, lados, esquinas, arreglos](std::size_t a, std::size_t b) {
+        if (d->listas.load(std::memory_order_relaxed)) return;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            bool malo = false;
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
+                if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
+                    std::size_t w[3];
+                    esquinas(R, u, w);
+                    for (const std::size_t q : w)
+                        if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
+                }
+                std::size_t v[3];
+                esquinas(R, k, v);
+                if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
+                    malo = true;
+                    continue;
+                }
+                std::int32_t x[3], y[3];
+                for (int e = 0; e < 3; ++e) x[e] = (*px).x[v[e]], y[e] = (*px).y[v[e]];
+                auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
+                if (todos([&](int e) { return x[e] < -50; }) || todos([&](int e) { return x[e] > W; }) ||
+                    todos([&](int e) { return y[e] < -50; }) || todos([&](int e) { return y[e] > H; }) ||
+                    fuera_de_caja(static_cast<std::int32_t>(k)))
+                    continue;
+                // Within the picture: the surface draws a clipped side (its steps start elsewhere).
+                Lados_Pequeños l;
+                if (!Lados_Pequeños_de(lados, x, y, l) || l.x < 0 || l.y < 0 || std::max({x[0], x[1], x[2]}) >= Wi ||
+                    std::max({y[0], y[1], y[2]}) >= Hi) {
+                    d->listas.store(true, std::memory_order_relaxed);
+                    break;
+                }
+                Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+            }
+            if (malo) d->malos.store(true, std::memory_order_relaxed);
+        });
+    });
     r->Paso([d] {
+        if (!d->listas.load()) return std::size_t{0};
+        // What the pixels took is drawn again with the rest.
+        std::fill(d->cubiertos->begin(), d->cubiertos->end(), std::uint8_t{0});
         d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
         d->inicio.reset(new std::int32_t[d->n_inicio]);
         return d->n_inicio;
@@ -469,6 +526,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     });
     // The visible triangles, each side counted at its lower vertex.
     r->Paso([d] {
+        if (!d->listas.load()) return std::size_t{0};
         d->n_visible = static_cast<std::size_t>(Triangulos_Validos().nt + 1);
         d->visible.reset(new std::uint8_t[d->n_visible]);
         for (auto& s : d->suyo) s.reset(new std::uint8_t[d->n_visible]);
@@ -579,7 +637,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     });
     // Each vertex's list in turn: of the sides to one same vertex, the first in the
     // triangles' order is drawn (a triangle's own repeated side by its first).
-    r->Paso([d] { return d->n_inicio - 1; }, [d](std::size_t a, std::size_t b) {
+    r->Paso([d] { return d->n_inicio > 0 ? d->n_inicio - 1 : 0; }, [d](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             for (std::size_t q = std::max<std::size_t>(a + i, 1); q < a + j; ++q) {
                 const auto desde = static_cast<std::size_t>(std::max(d->inicio[q - 1], 0));
@@ -608,6 +666,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         if (b * Pagina >= d->n_lista * sizeof(Lado)) d->lista.reset(), d->inicio.reset();
     });
     auto S = std::make_shared<Segmentos_Teselas>();
+    S->cubiertos = d->cubiertos;
     S->cuantos = [d] { return d->n_visible; };
     S->recoge_contornos = [d, px, esquinas, arreglos](std::size_t a, std::size_t b,
                                                       std::vector<Segmento_Teselas>& salida,

@@ -564,6 +564,58 @@ TEST_F(Teselas, SmallTrianglesFillAsThePainterAnywhere) {
     }
 }
 
+// The sides of a small triangle taken straight to its pixels are what the
+// surface draws for them each alone, either way round, and as one closed
+// outline, wherever the triangle lies; most triangles within two pixels each
+// way are taken so (a model seen from afar).
+TEST_F(Teselas, SmallTrianglesSidesAsThePainterAnywhere) {
+    gdi::Superficie_Imagen s(1920, 1080);
+    std::mt19937 azar(5);
+    const std::uint64_t* tabla = Tabla_Lados_Pequeños();
+    const int sitios[][2] = {{1, 1}, {1914, 1074}, {957, 3}, {2, 1072}};
+    int tomados = 0, cercanos = 0, cercanos_tomados = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::uniform_int_distribution<int> d(0, n % 3 == 0 ? 4 : 1);
+        std::int32_t x[3], y[3];
+        const auto& o = sitios[n % 4];
+        for (int e = 0; e < 3; ++e) x[e] = o[0] + d(azar), y[e] = o[1] + d(azar);
+        Lados_Pequeños l;
+        const bool tomado = Lados_Pequeños_de(tabla, x, y, l);
+        if (std::max({x[0], x[1], x[2]}) - std::min({x[0], x[1], x[2]}) <= 1 &&
+            std::max({y[0], y[1], y[2]}) - std::min({y[0], y[1], y[2]}) <= 1)
+            ++cercanos, cercanos_tomados += tomado;
+        if (!tomado) continue;
+        ++tomados;
+        std::vector<std::uint8_t> cubiertos(std::size_t(1920) * 1080, 0);
+        Cubre_Lados(cubiertos.data(), 1920, 1080, l);
+        const gdi::POINTAPI P[4] = {{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[0], y[0]}};
+        const gdi::POINTAPI Q[4] = {{x[0], y[0]}, {x[2], y[2]}, {x[1], y[1]}, {x[0], y[0]}};
+        const struct {
+            const char* como;
+            std::function<void()> dibuja;
+        } formas[] = {{"contorno", [&] { s.Polyline(P, 4); }},
+                      {"lados", [&] { for (int e = 0; e < 3; ++e) s.Polyline(P + e, 2); }},
+                      {"lados al reves", [&] { for (int e = 0; e < 3; ++e) s.Polyline(Q + e, 2); }}};
+        for (const auto& f : formas) {
+            s.BackColor = 0;
+            s.Cls();
+            s.DrawWidth = 1, s.DrawStyle = gdi::PS_SOLID, s.DrawMode = gdi::vbCopyPen, s.ForeColor = 0xFFFFFF;
+            f.dibuja();
+            for (int v = -2; v <= 6; ++v)
+                for (int u = -2; u <= 6; ++u) {
+                    const int px = o[0] + u, py = o[1] + v;
+                    const std::int32_t c = s.GetPixel(px, py);
+                    if (c < 0) continue;
+                    ASSERT_EQ(c != 0, cubiertos[std::size_t(py) * 1920 + std::size_t(px)] != 0)
+                        << f.como << " " << x[0] << "," << y[0] << " " << x[1] << "," << y[1] << " " << x[2] << ","
+                        << y[2] << " pixel " << px << "," << py;
+                }
+        }
+    }
+    EXPECT_GT(tomados, 1000);
+    EXPECT_GT(cercanos_tomados, cercanos * 3 / 4);
+}
+
 // A view beside the drawing paints nothing: the picture stays as it was.
 TEST_F(Teselas, NothingOutsideTheView) {
     vista(0.4, 5000, 5000);
