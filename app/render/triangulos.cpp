@@ -471,9 +471,46 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     if (!Teselas_Planta.Por_Pixeles) d->listas = true;
     // The visible triangles' sides to their pixels, while every one is small and within the
     // picture: the work is bounded by the pixels, each side covering a few whoever draws it.
+    // Triangle k of the arrays R: 0 not visible (or not of points: `malo`), 1 covered, 2 too
+    // large for it.
+    const auto pequeño = [d, px, W, H, Wi, Hi, lados, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t np,
+                                                                  std::size_t k, bool& malo, bool cubre) {
+        std::size_t v[3];
+        esquinas(R, k, v);
+        if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
+            malo = true;
+            return 0;
+        }
+        std::int32_t x[3], y[3];
+        for (int e = 0; e < 3; ++e) x[e] = (*px).x[v[e]], y[e] = (*px).y[v[e]];
+        auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
+        if (todos([&](int e) { return x[e] < -50; }) || todos([&](int e) { return x[e] > W; }) ||
+            todos([&](int e) { return y[e] < -50; }) || todos([&](int e) { return y[e] > H; }) ||
+            fuera_de_caja(static_cast<std::int32_t>(k)))
+            return 0;
+        // Within the picture: the surface draws a clipped side (its steps start elsewhere).
+        Lados_Pequeños l;
+        if (!Lados_Pequeños_de(lados, x, y, l) || l.x < 0 || l.y < 0 || std::max({x[0], x[1], x[2]}) >= Wi ||
+            std::max({y[0], y[1], y[2]}) >= Hi)
+            return 2;
+        if (cubre) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+        return 1;
+    };
     r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
-            [d, px, W, H, Wi, Hi, lados, esquinas, arreglos](std::size_t a, std::size_t b) {
+            [d, px, pequeño, esquinas, arreglos](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
+        if (a == 0) {
+            // A few spread over the model first: a view near enough for the lists finds out
+            // at once instead of after the triangles beyond it.
+            const auto R = arreglos();
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            bool malo = false;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += 997)
+                if (pequeño(R, np, k, malo, false) == 2) {
+                    d->listas.store(true, std::memory_order_relaxed);
+                    return;
+                }
+        }
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
             const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
@@ -487,27 +524,10 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
                     for (const std::size_t q : w)
                         if (q <= np) __builtin_prefetch(px->x.data() + q), __builtin_prefetch(px->y.data() + q);
                 }
-                std::size_t v[3];
-                esquinas(R, k, v);
-                if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
-                    malo = true;
-                    continue;
-                }
-                std::int32_t x[3], y[3];
-                for (int e = 0; e < 3; ++e) x[e] = (*px).x[v[e]], y[e] = (*px).y[v[e]];
-                auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
-                if (todos([&](int e) { return x[e] < -50; }) || todos([&](int e) { return x[e] > W; }) ||
-                    todos([&](int e) { return y[e] < -50; }) || todos([&](int e) { return y[e] > H; }) ||
-                    fuera_de_caja(static_cast<std::int32_t>(k)))
-                    continue;
-                // Within the picture: the surface draws a clipped side (its steps start elsewhere).
-                Lados_Pequeños l;
-                if (!Lados_Pequeños_de(lados, x, y, l) || l.x < 0 || l.y < 0 || std::max({x[0], x[1], x[2]}) >= Wi ||
-                    std::max({y[0], y[1], y[2]}) >= Hi) {
+                if (pequeño(R, np, k, malo, true) == 2) {
                     d->listas.store(true, std::memory_order_relaxed);
                     break;
                 }
-                Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
             }
             if (malo) d->malos.store(true, std::memory_order_relaxed);
         });
