@@ -304,7 +304,9 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
 }
 
 // The wireframe of every view (whole drawing, a window zoomed in, panned
-// half out, zoomed out) and line colour, over filled triangles or alone,
+// half out, zoomed out, and so far out that a triangle is a pixel or two,
+// its sides then taken straight to their pixels) and line colour, over
+// filled triangles or alone,
 // with the clipping box, with a damaged triangle and with one whose corner
 // is repeated (two of its sides are one): its sides drawn in tiles give the
 // loop's picture, which strokes each shared side once, and the same mark
@@ -314,7 +316,7 @@ TEST_F(Teselas, WireframeSameAsTheLoop) {
     auto& D = Dibujo_Actual;
     struct Vista {
         double ee, ox, oy;
-    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}, {5, -800, -600}, {3, -500, -400}};
     struct Caso {
         std::int32_t color, relleno;
         bool caja, dañado, repetido;
