@@ -826,8 +826,9 @@ const std::vector<std::uint64_t>& mascaras_contornos() {
 
 // The sides of the small triangles, by the corners' places as the outlines':
 // the outline's pixels where they are those of its three sides, each the
-// same either way round; bit 63 elsewhere (the painter's closed outline of a
-// few leaves a corner's pixel out).
+// same either way round; bit 62 where they depend on how they are drawn (the
+// painter's closed outline of a few leaves a corner's pixel out), bit 63
+// where the painter reaches beyond the box widened by a pixel.
 const std::vector<std::uint64_t>& mascaras_lados() {
     static const std::vector<std::uint64_t> tabla = [] {
         const auto& seg = mascaras_segmentos();
@@ -850,15 +851,17 @@ const std::vector<std::uint64_t>& mascaras_lados() {
             for (int i = 5; i >= 0; --i) c[i] = static_cast<int>(r % L), r /= L;
             if (con[k] & Otra) continue;
             std::uint64_t suyos = 0;
-            bool iguales = true;
-            for (int e = 0; e < 3 && iguales; ++e) {
+            bool iguales = true, caben = true;
+            for (int e = 0; e < 3; ++e) {
                 const int a = 2 * e, b = 2 * ((e + 1) % 3);
                 const std::uint64_t ida = lado(c[a], c[a + 1], c[b], c[b + 1]);
                 const std::uint64_t vuelta = lado(c[b], c[b + 1], c[a], c[a + 1]);
-                iguales = !(ida & Otra) && ida == vuelta;
+                caben = caben && !(ida & Otra) && !(vuelta & Otra);
+                iguales = iguales && ida == vuelta;
                 suyos |= ida;
             }
-            if (iguales && suyos == con[k]) t[k] = suyos;
+            if (!caben) continue;
+            t[k] = iguales && suyos == con[k] ? suyos : std::uint64_t{1} << 62;
         }
         return t;
     }();
@@ -869,16 +872,49 @@ const std::vector<std::uint64_t>& mascaras_lados() {
 
 const std::uint64_t* Tabla_Lados_Pequeños() { return mascaras_lados().data(); }
 
-bool Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
-                       Lados_Pequeños& l) {
+namespace {
+// The place of a small triangle's corners in the outlines' tables, or none.
+bool lugar_contorno(const std::int32_t x[3], const std::int32_t y[3], std::int32_t& lx, std::int32_t& ly,
+                    std::size_t& k) {
     constexpr int L = Lado_Segmento;
-    const std::int32_t lx = std::min({x[0], x[1], x[2]}), hx = std::max({x[0], x[1], x[2]});
-    const std::int32_t ly = std::min({y[0], y[1], y[2]}), hy = std::max({y[0], y[1], y[2]});
+    lx = std::min({x[0], x[1], x[2]}), ly = std::min({y[0], y[1], y[2]});
+    const std::int32_t hx = std::max({x[0], x[1], x[2]}), hy = std::max({y[0], y[1], y[2]});
     if (hx - lx >= L || hy - ly >= L) return false;
-    std::size_t k = 0;
+    k = 0;
     for (int e = 0; e < 3; ++e)
         k = (k * L + static_cast<std::size_t>(x[e] - lx)) * L + static_cast<std::size_t>(y[e] - ly);
+    return true;
+}
+}  // namespace
+
+Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
+                              Lados_Pequeños& l) {
+    std::int32_t lx = 0, ly = 0;
+    std::size_t k = 0;
+    if (!lugar_contorno(x, y, lx, ly, k)) return Clase_Lados::Grandes;
     const std::uint64_t m = tabla[k];
+    if (m >> 63) return Clase_Lados::Grandes;
+    if (m >> 62) return Clase_Lados::Segun_Quien;
+    l = {lx, ly, m};
+    return Clase_Lados::Iguales;
+}
+
+bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lados_Pequeños& l) {
+    std::int32_t lx = 0, ly = 0;
+    std::size_t k = 0;
+    if (!lugar_contorno(x, y, lx, ly, k)) return false;
+    const std::uint64_t m = mascaras_contornos()[k];
+    if (m >> 63) return false;
+    l = {lx, ly, m};
+    return true;
+}
+
+bool Segmento_Pequeño_de(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Lados_Pequeños& l) {
+    constexpr int L = Lado_Segmento;
+    const std::int32_t lx = std::min(x0, x1), ly = std::min(y0, y1);
+    if (std::max(x0, x1) - lx >= L || std::max(y0, y1) - ly >= L) return false;
+    const std::uint64_t m =
+        mascaras_segmentos()[static_cast<std::size_t>((((x0 - lx) * L + (y0 - ly)) * L + (x1 - lx)) * L + (y1 - ly))];
     if (m >> 63) return false;
     l = {lx, ly, m};
     return true;

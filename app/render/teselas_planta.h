@@ -187,12 +187,21 @@ struct Lados_Pequeños {
     std::int32_t x = 0, y = 0;
     std::uint64_t bits = 0;
 };
-// Their table, made once with the painter itself: asked on the interface
-// thread, read by the workers.
+// Their table, made once with the painter itself (with those of one side
+// and of one closed outline): asked on the interface thread, read by the
+// workers.
 const std::uint64_t* Tabla_Lados_Pequeños();
-// False when the triangle is wider or its sides' pixels depend on how they
-// are drawn.
-bool Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3], Lados_Pequeños& l);
+// Iguales: `l` holds them. Segun_Quien: small, but its sides' pixels depend
+// on how they are drawn (each is known alone and as the closed outline, in
+// the functions below). Grandes: wider, or the painter reaches further.
+enum class Clase_Lados { Iguales, Segun_Quien, Grandes };
+Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
+                              Lados_Pequeños& l);
+// The pixels of one side drawn from its first end to its second, and of a
+// triangle's closed outline, as the painter draws them; false where they
+// reach beyond. Only once the table above was asked.
+bool Segmento_Pequeño_de(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Lados_Pequeños& l);
+bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lados_Pequeños& l);
 // Marks those of its pixels that lie in a picture of w x h in `cubiertos`
 // (row-major); several threads may mark at once.
 void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
