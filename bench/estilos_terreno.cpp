@@ -8,8 +8,10 @@
 // switched on alone as the side panel does, then the view's full redraw is
 // timed from its call to the finished picture (redibujo_ms, goal 0.5 s),
 // with the longest wait of an event on the interface thread meanwhile
-// (bloqueo_ms, goal 20 ms). Args: style (0 points .. 5 arrows), window. The
-// lattice side is VLM_BENCH_LADO.
+// (bloqueo_ms, goal 20 ms). Args: style (0 points .. 5 arrows), window, and
+// whether triangles of a few pixels go straight to the pixels they cover (1,
+// as installed) or take the general way (0: the reference, in the same run).
+// The lattice side is VLM_BENCH_LADO.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 
 #include "app/core/model/estado.h"
 #include "app/render/redibujo_planta.h"
+#include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "app/terrain/mdt.h"
@@ -78,6 +81,9 @@ void BM_Estilo(benchmark::State& st) {
     auto& p = programa();
     (void)p;
     const int e = int(st.range(0));
+    auto& teselas = vlm::render::Teselas_Planta;
+    const bool por_pixeles = teselas.Por_Pixeles;
+    teselas.Por_Pixeles = st.range(2) == 1;
     double redibujo = 0, bloqueo = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -98,11 +104,12 @@ void BM_Estilo(benchmark::State& st) {
         sonda.reset();
         st.ResumeTiming();
     }
+    teselas.Por_Pixeles = por_pixeles;
     st.counters["redibujo_ms"] = redibujo;
     st.counters["bloqueo_ms"] = bloqueo;
 }
 BENCHMARK(BM_Estilo)
-    ->ArgsProduct({{Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas}, {0, 1}})
+    ->ArgsProduct({{Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)

@@ -824,7 +824,113 @@ const std::vector<std::uint64_t>& mascaras_contornos() {
     return tabla;
 }
 
+// The sides of the small triangles, by the corners' places as the outlines':
+// the outline's pixels where they are those of its three sides, each the
+// same either way round; bit 62 where they depend on how they are drawn (the
+// painter's closed outline of a few leaves a corner's pixel out), bit 63
+// where the painter reaches beyond the box widened by a pixel.
+const std::vector<std::uint64_t>& mascaras_lados() {
+    static const std::vector<std::uint64_t> tabla = [] {
+        const auto& seg = mascaras_segmentos();
+        const auto& con = mascaras_contornos();
+        constexpr int L = Lado_Segmento;
+        constexpr std::uint64_t Otra = std::uint64_t{1} << 63;
+        // A side's pixels moved from its own box to the triangle's (whose
+        // corner is 0, 0): a side's pixels reach at most one beyond its box,
+        // so no row runs into the next.
+        auto lado = [&](int xa, int ya, int xb, int yb) -> std::uint64_t {
+            const int lx = std::min(xa, xb), ly = std::min(ya, yb);
+            const std::uint64_t m =
+                seg[static_cast<std::size_t>((((xa - lx) * L + (ya - ly)) * L + (xb - lx)) * L + (yb - ly))];
+            return (m & Otra) ? Otra : m << (ly * (L + 2) + lx);
+        };
+        std::vector<std::uint64_t> t(con.size(), Otra);
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            int c[6];
+            std::size_t r = k;
+            for (int i = 5; i >= 0; --i) c[i] = static_cast<int>(r % L), r /= L;
+            if (con[k] & Otra) continue;
+            std::uint64_t suyos = 0;
+            bool iguales = true, caben = true;
+            for (int e = 0; e < 3; ++e) {
+                const int a = 2 * e, b = 2 * ((e + 1) % 3);
+                const std::uint64_t ida = lado(c[a], c[a + 1], c[b], c[b + 1]);
+                const std::uint64_t vuelta = lado(c[b], c[b + 1], c[a], c[a + 1]);
+                caben = caben && !(ida & Otra) && !(vuelta & Otra);
+                iguales = iguales && ida == vuelta;
+                suyos |= ida;
+            }
+            if (!caben) continue;
+            t[k] = iguales && suyos == con[k] ? suyos : std::uint64_t{1} << 62;
+        }
+        return t;
+    }();
+    return tabla;
+}
+
 }  // namespace
+
+const std::uint64_t* Tabla_Lados_Pequeños() { return mascaras_lados().data(); }
+
+namespace {
+// The place of a small triangle's corners in the outlines' tables, or none.
+bool lugar_contorno(const std::int32_t x[3], const std::int32_t y[3], std::int32_t& lx, std::int32_t& ly,
+                    std::size_t& k) {
+    constexpr int L = Lado_Segmento;
+    lx = std::min({x[0], x[1], x[2]}), ly = std::min({y[0], y[1], y[2]});
+    const std::int32_t hx = std::max({x[0], x[1], x[2]}), hy = std::max({y[0], y[1], y[2]});
+    if (hx - lx >= L || hy - ly >= L) return false;
+    k = 0;
+    for (int e = 0; e < 3; ++e)
+        k = (k * L + static_cast<std::size_t>(x[e] - lx)) * L + static_cast<std::size_t>(y[e] - ly);
+    return true;
+}
+}  // namespace
+
+Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
+                              Lados_Pequeños& l) {
+    std::int32_t lx = 0, ly = 0;
+    std::size_t k = 0;
+    if (!lugar_contorno(x, y, lx, ly, k)) return Clase_Lados::Grandes;
+    const std::uint64_t m = tabla[k];
+    if (m >> 63) return Clase_Lados::Grandes;
+    if (m >> 62) return Clase_Lados::Segun_Quien;
+    l = {lx, ly, m};
+    return Clase_Lados::Iguales;
+}
+
+bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lados_Pequeños& l) {
+    std::int32_t lx = 0, ly = 0;
+    std::size_t k = 0;
+    if (!lugar_contorno(x, y, lx, ly, k)) return false;
+    const std::uint64_t m = mascaras_contornos()[k];
+    if (m >> 63) return false;
+    l = {lx, ly, m};
+    return true;
+}
+
+bool Segmento_Pequeño_de(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Lados_Pequeños& l) {
+    constexpr int L = Lado_Segmento;
+    const std::int32_t lx = std::min(x0, x1), ly = std::min(y0, y1);
+    if (std::max(x0, x1) - lx >= L || std::max(y0, y1) - ly >= L) return false;
+    const std::uint64_t m =
+        mascaras_segmentos()[static_cast<std::size_t>((((x0 - lx) * L + (y0 - ly)) * L + (x1 - lx)) * L + (y1 - ly))];
+    if (m >> 63) return false;
+    l = {lx, ly, m};
+    return true;
+}
+
+void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l) {
+    constexpr int L = Lado_Segmento;
+    for (std::uint64_t bits = l.bits; bits; bits &= bits - 1) {
+        const int k = std::countr_zero(bits);
+        const int x = l.x + k % (L + 2) - 1, y = l.y + k / (L + 2) - 1;
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            std::atomic_ref<std::uint8_t>(cubiertos[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                                    static_cast<std::size_t>(x)])
+                .store(1, std::memory_order_relaxed);
+    }
+}
 
 bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos_Teselas> S, std::int32_t color,
                                 const std::string& texto, std::unique_ptr<Recogida> r) {
@@ -839,12 +945,14 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
     // on a tile clips a long line elsewhere than one on the whole picture,
     // and so starts its steps elsewhere.
     struct Reunidos {
-        std::vector<std::uint8_t> cubierto;  // W x H, row-major
+        std::shared_ptr<std::vector<std::uint8_t>> cubierto;  // W x H, row-major
         std::vector<std::vector<Segmento_Teselas>> largos;
         std::vector<std::vector<Contorno_Teselas>> largos_c;
     };
     auto R = std::make_shared<Reunidos>();
-    R->cubierto.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(std::max(H, 0)), 0);
+    const std::size_t pixeles = static_cast<std::size_t>(W) * static_cast<std::size_t>(std::max(H, 0));
+    R->cubierto = S->cubiertos && S->cubiertos->size() == pixeles ? S->cubiertos
+                                                                   : std::make_shared<std::vector<std::uint8_t>>(pixeles, 0);
     if (!r) r = std::make_unique<Recogida>();
     r->Paso([S] { return S->cuantos(); }, [S, R, tabla, tabla_c, W, H](std::size_t a, std::size_t b) {
         b = std::min(b, S->cuantos());
@@ -857,17 +965,7 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
         En_Trozos(b - a, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
             auto& mis = R->largos[base + trozo];
             std::vector<Segmento_Teselas> segmentos;
-            auto cubre = [&](int lx, int ly, std::uint64_t m) {
-                for (std::uint64_t bits = m; bits; bits &= bits - 1) {
-                    const int k = std::countr_zero(bits);
-                    const int x = lx + k % (L + 2) - 1, y = ly + k / (L + 2) - 1;
-                    if (x >= 0 && y >= 0 && x < W && y < H)
-                        std::atomic_ref<std::uint8_t>(
-                            R->cubierto[static_cast<std::size_t>(y) * static_cast<std::size_t>(W) +
-                                        static_cast<std::size_t>(x)])
-                            .store(1, std::memory_order_relaxed);
-                }
-            };
+            auto cubre = [&](int lx, int ly, std::uint64_t m) { Cubre_Lados(R->cubierto->data(), W, H, {lx, ly, m}); };
             if (S->recoge_contornos) {
                 std::vector<Contorno_Teselas> contornos;
                 S->recoge_contornos(a + i, a + j, segmentos, contornos);
@@ -916,7 +1014,7 @@ bool Pinta_Segmentos_en_Teselas(gdi::Superficie& caja, std::shared_ptr<Segmentos
             const auto paso = static_cast<std::size_t>(t.img.bytesPerLine() / 4);
             const QRgb c = rgb_de(color);
             for (int y = 0; y < h; ++y) {
-                const std::uint8_t* f = R->cubierto.data() + static_cast<std::size_t>(oy + y) * static_cast<std::size_t>(W) + ox;
+                const std::uint8_t* f = R->cubierto->data() + static_cast<std::size_t>(oy + y) * static_cast<std::size_t>(W) + ox;
                 QRgb* fila = base + static_cast<std::size_t>(y) * paso;
                 for (int x = 0; x < w; ++x)
                     if (f[x]) fila[x] = c;

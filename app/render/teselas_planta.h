@@ -28,12 +28,16 @@ namespace vlm::render {
 // Recogida_ms: what the tiles need is gathered in slices of about this
 // long between events, at once as in a redraw put off; Tajada, when above
 // 0, caps the elements of each call a slice makes.
+// Por_Pixeles: triangles of a few pixels each are drawn by the pixels they
+// cover, the work bounded by the picture (off, the general way alone: the
+// benchmarks' reference).
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
     bool Pan_Aplazado = true;
     double Recogida_ms = 8;
     std::int64_t Tajada = 0;
+    bool Por_Pixeles = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 
@@ -169,8 +173,41 @@ struct Segmentos_Teselas {
     std::function<void(std::size_t a, std::size_t b, std::vector<Segmento_Teselas>& salida,
                        std::vector<Contorno_Teselas>& contornos)>
         recoge_contornos;
+    std::shared_ptr<std::vector<std::uint8_t>> cubiertos;
 };
+
+// The pixels the painter draws for the three sides of a triangle whose
+// integer corners lie within 4 pixels of one another each way, where they
+// are the same however the sides are drawn: each alone either way round or
+// all three as one closed outline. Then a side shared by several triangles
+// paints the same whichever of them draws it, and a model of such triangles
+// is its sides' pixels, in any order. Pixel (x + i - 1, y + j - 1) is bit
+// 7 j + i of `bits`.
+struct Lados_Pequeños {
+    std::int32_t x = 0, y = 0;
+    std::uint64_t bits = 0;
+};
+// Their table, made once with the painter itself (with those of one side
+// and of one closed outline): asked on the interface thread, read by the
+// workers.
+const std::uint64_t* Tabla_Lados_Pequeños();
+// Iguales: `l` holds them. Segun_Quien: small, but its sides' pixels depend
+// on how they are drawn (each is known alone and as the closed outline, in
+// the functions below). Grandes: wider, or the painter reaches further.
+enum class Clase_Lados { Iguales, Segun_Quien, Grandes };
+Clase_Lados Lados_Pequeños_de(const std::uint64_t* tabla, const std::int32_t x[3], const std::int32_t y[3],
+                              Lados_Pequeños& l);
+// The pixels of one side drawn from its first end to its second, and of a
+// triangle's closed outline, as the painter draws them; false where they
+// reach beyond. Only once the table above was asked.
+bool Segmento_Pequeño_de(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, Lados_Pequeños& l);
+bool Contorno_Pequeño_de(const std::int32_t x[3], const std::int32_t y[3], Lados_Pequeños& l);
+// Marks those of its pixels that lie in a picture of w x h in `cubiertos`
+// (row-major); several threads may mark at once.
+void Cubre_Lados(std::uint8_t* cubiertos, int w, int h, const Lados_Pequeños& l);
 // `r`, when given, holds steps gathered before the segments (their pixels).
+// `cubiertos`, when of the picture's size (row-major), holds pixels those
+// steps have already covered, painted with the segments.
 bool Pinta_Segmentos_en_Teselas(platform::Superficie& caja, std::shared_ptr<Segmentos_Teselas> s, std::int32_t color,
                                 const std::string& texto, std::unique_ptr<Recogida> r = nullptr);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include <sys/mman.h>
@@ -445,6 +446,22 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         std::unique_ptr<Lado[]> lista;
         std::size_t n_lista = 0;
         std::atomic<bool> malos{false};
+        // A visible triangle whose sides' pixels depend on which triangle draws them (or
+        // reaching beyond the picture): the lists are made. Until then the sides go straight
+        // to the pixels they cover, as a model seen from afar has them.
+        std::atomic<bool> listas{false};
+        std::shared_ptr<std::vector<std::uint8_t>> cubiertos;
+        // Triangles whose sides' pixels depend on who draws them; the points at their
+        // corners; the sides between two such points, with the triangles' pixel corners.
+        struct Aparte {
+            std::uint64_t clave;
+            std::uint32_t orden;  // triangle * 4 + side
+            std::int32_t x[3], y[3];
+        };
+        std::mutex cierre;
+        std::vector<std::uint32_t> segun_quien;
+        std::vector<std::uint8_t> marcados;
+        std::vector<Aparte> aparte;
     };
     // Side e of a triangle with corners v: from v[e] to v[e + 1].
     const auto bajo = [](const std::size_t v[3], int e) { return std::min(v[e], v[(e + 1) % 3]); };
@@ -458,7 +475,203 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
     constexpr std::size_t Pagina = 4096;
+    // The picture's size as the segments' painter takes it (the covered pixels go to it).
+    const auto* img = dynamic_cast<const gdi::Superficie_Imagen*>(&m.caja);
+    const int Wi = img ? img->Ancho() : 0, Hi = img ? std::max(img->Alto(), 0) : 0;
+    d->cubiertos = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(Wi) * static_cast<std::size_t>(Hi), 0);
+    const std::uint64_t* const lados = Tabla_Lados_Pequeños();  // made here, not by a worker
+    if (!Teselas_Planta.Por_Pixeles) d->listas = true;
+    // The visible triangles' sides to their pixels, while every one is small and within the
+    // picture: the work is bounded by the pixels, each side covering a few whoever draws it.
+    // Where a triangle's sides paint otherwise as its closed outline (or one either way round),
+    // its corners are marked, and a second pass takes the sides between marked corners aside:
+    // of each, its first triangle draws it, as the loop does, the rest as before.
+    struct Triangulo_Pixeles {
+        std::size_t v[3];
+        std::int32_t x[3], y[3];
+    };
+    // Triangle k of the arrays R into `q`: 0 not visible (or not of points: `malo`), 1 small,
+    // 2 too large for the pixels, 3 small but its sides depend on how they are drawn.
+    const auto pequeño = [px, W, H, Wi, Hi, lados, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t np,
+                                                               std::size_t k, bool& malo, Triangulo_Pixeles& q,
+                                                               Lados_Pequeños& l) {
+        esquinas(R, k, q.v);
+        const std::size_t* v = q.v;
+        if (v[0] < 1 || v[0] > np || v[1] < 1 || v[1] > np || v[2] < 1 || v[2] > np) {
+            malo = true;
+            return 0;
+        }
+        std::int32_t* x = q.x;
+        std::int32_t* y = q.y;
+        for (int e = 0; e < 3; ++e) x[e] = (*px).x[v[e]], y[e] = (*px).y[v[e]];
+        auto todos = [&](auto f) { return f(0) && f(1) && f(2); };
+        if (todos([&](int e) { return x[e] < -50; }) || todos([&](int e) { return x[e] > W; }) ||
+            todos([&](int e) { return y[e] < -50; }) || todos([&](int e) { return y[e] > H; }) ||
+            fuera_de_caja(static_cast<std::int32_t>(k)))
+            return 0;
+        // Within the picture: the surface draws a clipped side (its steps start elsewhere).
+        if (std::min({x[0], x[1], x[2]}) < 0 || std::min({y[0], y[1], y[2]}) < 0 ||
+            std::max({x[0], x[1], x[2]}) >= Wi || std::max({y[0], y[1], y[2]}) >= Hi)
+            return 2;
+        switch (Lados_Pequeños_de(lados, x, y, l)) {
+            case Clase_Lados::Iguales: return 1;
+            case Clase_Lados::Segun_Quien: return 3;
+            default: return 2;
+        }
+    };
+    r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
+            [d, px, pequeño, esquinas, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+        if (d->listas.load(std::memory_order_relaxed)) return;
+        if (a == 0) {
+            // A few spread over the model first: a view near enough for the lists finds out
+            // at once instead of after the triangles beyond it.
+            const auto R = arreglos();
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            bool malo = false;
+            Triangulo_Pixeles q;
+            Lados_Pequeños l;
+            for (std::size_t k = 0; k < static_cast<std::size_t>(R.nt + 1); k += 997)
+                if (pequeño(R, np, k, malo, q, l) == 2) {
+                    d->listas.store(true, std::memory_order_relaxed);
+                    return;
+                }
+        }
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min(static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)), px->x.size() - 1);
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            bool malo = false;
+            std::vector<std::uint32_t> suyos;  // those whose sides depend on who draws them
+            Triangulo_Pixeles q;
+            Lados_Pequeños l;
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
+                if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
+                    std::size_t w[3];
+                    esquinas(R, u, w);
+                    for (const std::size_t c : w)
+                        if (c <= np) __builtin_prefetch(px->x.data() + c), __builtin_prefetch(px->y.data() + c);
+                }
+                const int clase = pequeño(R, np, k, malo, q, l);
+                if (clase == 1) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
+                else if (clase == 2) {
+                    d->listas.store(true, std::memory_order_relaxed);
+                    break;
+                }
+            }
+            if (malo) d->malos.store(true, std::memory_order_relaxed);
+            if (!suyos.empty()) {
+                const std::lock_guard<std::mutex> cierre(d->cierre);
+                d->segun_quien.insert(d->segun_quien.end(), suyos.begin(), suyos.end());
+            }
+        });
+    });
+    // Their corners marked; the pixels taken again in the second pass.
     r->Paso([d] {
+        if (d->listas.load() || d->segun_quien.empty()) return std::size_t{0};
+        // Many of them (a survey of irregular triangles seen from afar): the lists are quicker
+        // than sorting their sides at once here.
+        if (d->segun_quien.size() > 50000) {
+            d->listas = true;
+            return std::size_t{0};
+        }
+        std::fill(d->cubiertos->begin(), d->cubiertos->end(), std::uint8_t{0});
+        d->marcados.assign(static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2, 0);
+        return std::size_t{1};
+    }, [d, esquinas, arreglos](std::size_t, std::size_t) {
+        const auto R = arreglos();
+        for (const std::uint32_t k : d->segun_quien) {
+            if (static_cast<std::int32_t>(k) > R.nt) continue;
+            std::size_t v[3];
+            esquinas(R, k, v);
+            for (const std::size_t c : v)
+                if (c < d->marcados.size()) d->marcados[c] = 1;
+        }
+    });
+    // Every visible triangle again: a side between marked corners set aside with its place
+    // in the triangles' order, the others to their pixels.
+    r->Paso([d] {
+        return d->listas.load() || d->segun_quien.empty() ? std::size_t{0}
+                                                           : static_cast<std::size_t>(Triangulos_Validos().nt + 1);
+    }, [d, px, pequeño, esquinas, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+        if (d->listas.load(std::memory_order_relaxed)) return;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            const auto R = arreglos();
+            const std::size_t np = std::min({static_cast<std::size_t>(std::max<std::int32_t>(R.np, 0)),
+                                             px->x.size() - 1, d->marcados.size() - 1});
+            const std::size_t fin = std::min(a + j, static_cast<std::size_t>(R.nt + 1));
+            bool malo = false;
+            std::vector<Datos::Aparte> mios;
+            Triangulo_Pixeles q;
+            Lados_Pequeños l;
+            for (std::size_t k = a + i; k < fin; ++k) {
+                if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
+                if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
+                    std::size_t w[3];
+                    esquinas(R, u, w);
+                    for (const std::size_t c : w)
+                        if (c <= np) __builtin_prefetch(px->x.data() + c), __builtin_prefetch(px->y.data() + c);
+                }
+                const int clase = pequeño(R, np, k, malo, q, l);
+                if (clase == 0) continue;
+                if (clase == 2) {  // the drawing changed since the first pass
+                    d->listas.store(true, std::memory_order_relaxed);
+                    break;
+                }
+                for (int e = 0; e < 3; ++e) {
+                    const int f = (e + 1) % 3;
+                    if (d->marcados[q.v[e]] && d->marcados[q.v[f]]) {
+                        const std::uint64_t clave = (std::uint64_t{std::min(q.v[e], q.v[f])} << 32) | std::max(q.v[e], q.v[f]);
+                        mios.push_back({clave, static_cast<std::uint32_t>(k * 4 + static_cast<std::size_t>(e)),
+                                        {q.x[0], q.x[1], q.x[2]}, {q.y[0], q.y[1], q.y[2]}});
+                    } else if (Segmento_Pequeño_de(q.x[e], q.y[e], q.x[f], q.y[f], l)) {
+                        Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                    }
+                }
+            }
+            if (malo) d->malos.store(true, std::memory_order_relaxed);
+            if (!mios.empty()) {
+                const std::lock_guard<std::mutex> cierre(d->cierre);
+                d->aparte.insert(d->aparte.end(), mios.begin(), mios.end());
+            }
+        });
+    });
+    // Of the sides set aside, each one's first: a triangle first for its three draws its closed
+    // outline, the others their sides alone.
+    r->Paso([d] { return d->listas.load() || d->aparte.empty() ? std::size_t{0} : std::size_t{1}; },
+            [d, Wi, Hi](std::size_t, std::size_t) {
+        auto& A = d->aparte;
+        std::sort(A.begin(), A.end(), [](const Datos::Aparte& p, const Datos::Aparte& q) {
+            return p.clave != q.clave ? p.clave < q.clave : p.orden < q.orden;
+        });
+        std::vector<Datos::Aparte> primeros;
+        for (std::size_t i = 0; i < A.size(); ++i)
+            if (i == 0 || A[i].clave != A[i - 1].clave) primeros.push_back(A[i]);
+        std::sort(primeros.begin(), primeros.end(),
+                  [](const Datos::Aparte& p, const Datos::Aparte& q) { return p.orden < q.orden; });
+        Lados_Pequeños l;
+        for (std::size_t i = 0; i < primeros.size();) {
+            std::size_t j = i;
+            while (j < primeros.size() && primeros[j].orden / 4 == primeros[i].orden / 4) ++j;
+            const Datos::Aparte& p = primeros[i];
+            if (j - i == 3) {
+                if (Contorno_Pequeño_de(p.x, p.y, l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+            } else {
+                for (std::size_t k = i; k < j; ++k) {
+                    const auto e = static_cast<int>(primeros[k].orden % 4), f = (e + 1) % 3;
+                    if (Segmento_Pequeño_de(p.x[e], p.y[e], p.x[f], p.y[f], l)) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
+                }
+            }
+            i = j;
+        }
+        A.clear();
+        A.shrink_to_fit();
+    });
+    r->Paso([d] {
+        if (!d->listas.load()) return std::size_t{0};
+        // What the pixels took is drawn again with the rest.
+        std::fill(d->cubiertos->begin(), d->cubiertos->end(), std::uint8_t{0});
         d->n_inicio = static_cast<std::size_t>(std::max<std::int32_t>(Triangulos_Validos().np, 0)) + 2;
         d->inicio.reset(new std::int32_t[d->n_inicio]);
         return d->n_inicio;
@@ -469,6 +682,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     });
     // The visible triangles, each side counted at its lower vertex.
     r->Paso([d] {
+        if (!d->listas.load()) return std::size_t{0};
         d->n_visible = static_cast<std::size_t>(Triangulos_Validos().nt + 1);
         d->visible.reset(new std::uint8_t[d->n_visible]);
         for (auto& s : d->suyo) s.reset(new std::uint8_t[d->n_visible]);
@@ -579,7 +793,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     });
     // Each vertex's list in turn: of the sides to one same vertex, the first in the
     // triangles' order is drawn (a triangle's own repeated side by its first).
-    r->Paso([d] { return d->n_inicio - 1; }, [d](std::size_t a, std::size_t b) {
+    r->Paso([d] { return d->n_inicio > 0 ? d->n_inicio - 1 : 0; }, [d](std::size_t a, std::size_t b) {
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             for (std::size_t q = std::max<std::size_t>(a + i, 1); q < a + j; ++q) {
                 const auto desde = static_cast<std::size_t>(std::max(d->inicio[q - 1], 0));
@@ -608,6 +822,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         if (b * Pagina >= d->n_lista * sizeof(Lado)) d->lista.reset(), d->inicio.reset();
     });
     auto S = std::make_shared<Segmentos_Teselas>();
+    S->cubiertos = d->cubiertos;
     S->cuantos = [d] { return d->n_visible; };
     S->recoge_contornos = [d, px, esquinas, arreglos](std::size_t a, std::size_t b,
                                                       std::vector<Segmento_Teselas>& salida,

@@ -304,7 +304,9 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
 }
 
 // The wireframe of every view (whole drawing, a window zoomed in, panned
-// half out, zoomed out) and line colour, over filled triangles or alone,
+// half out, zoomed out, and so far out that a triangle is a pixel or two,
+// its sides then taken straight to their pixels) and line colour, over
+// filled triangles or alone,
 // with the clipping box, with a damaged triangle and with one whose corner
 // is repeated (two of its sides are one): its sides drawn in tiles give the
 // loop's picture, which strokes each shared side once, and the same mark
@@ -314,7 +316,7 @@ TEST_F(Teselas, WireframeSameAsTheLoop) {
     auto& D = Dibujo_Actual;
     struct Vista {
         double ee, ox, oy;
-    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}};
+    } vistas[] = {{0.4, 0, 0}, {0.08, 120, 70}, {0.4, -140, 50}, {1, -100, -60}, {5, -800, -600}, {3, -500, -400}};
     struct Caso {
         std::int32_t color, relleno;
         bool caja, dañado, repetido;
@@ -561,6 +563,159 @@ TEST_F(Teselas, SmallTrianglesFillAsThePainterAnywhere) {
                 ASSERT_EQ(c != 0, dentro) << x0 << "," << y0 << " " << x1 << "," << y1 << " " << x2 << "," << y2
                                           << " at " << o[0] << "," << o[1] << " pixel " << u << "," << v;
             }
+    }
+}
+
+// The sides of a small triangle taken straight to its pixels are what the
+// surface draws for them each alone, either way round, and as one closed
+// outline, wherever the triangle lies; most triangles within two pixels each
+// way are taken so (a model seen from afar). Those whose sides paint
+// otherwise as one outline have each side and the outline as the surface
+// draws them.
+TEST_F(Teselas, SmallTrianglesSidesAsThePainterAnywhere) {
+    gdi::Superficie_Imagen s(1920, 1080);
+    std::mt19937 azar(5);
+    const std::uint64_t* tabla = Tabla_Lados_Pequeños();
+    const int sitios[][2] = {{1, 1}, {1914, 1074}, {957, 3}, {2, 1072}};
+    int tomados = 0, cercanos = 0, cercanos_tomados = 0, segun_quien = 0;
+    for (int n = 0; n < 3000; ++n) {
+        std::uniform_int_distribution<int> d(0, n % 3 == 0 ? 4 : 1);
+        std::int32_t x[3], y[3];
+        const auto& o = sitios[n % 4];
+        for (int e = 0; e < 3; ++e) x[e] = o[0] + d(azar), y[e] = o[1] + d(azar);
+        Lados_Pequeños l;
+        const Clase_Lados clase = Lados_Pequeños_de(tabla, x, y, l);
+        const bool tomado = clase == Clase_Lados::Iguales;
+        const gdi::POINTAPI P[4] = {{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[0], y[0]}};
+        if (clase == Clase_Lados::Segun_Quien) {
+            // Each side alone, each way, and the closed outline, as the painter draws them.
+            ++segun_quien;
+            for (int forma = 0; forma < 7; ++forma) {
+                const int e = forma / 2, f = (e + 1) % 3;
+                Lados_Pequeños m;
+                const bool hay = forma == 6 ? Contorno_Pequeño_de(x, y, m)
+                                 : forma % 2 ? Segmento_Pequeño_de(x[f], y[f], x[e], y[e], m)
+                                             : Segmento_Pequeño_de(x[e], y[e], x[f], y[f], m);
+                ASSERT_TRUE(hay);
+                std::vector<std::uint8_t> suyos(std::size_t(1920) * 1080, 0);
+                Cubre_Lados(suyos.data(), 1920, 1080, m);
+                s.BackColor = 0;
+                s.Cls();
+                s.DrawWidth = 1, s.DrawStyle = gdi::PS_SOLID, s.DrawMode = gdi::vbCopyPen, s.ForeColor = 0xFFFFFF;
+                const gdi::POINTAPI lado[2] = {forma % 2 ? P[f] : P[e], forma % 2 ? P[e] : P[f]};
+                if (forma == 6) s.Polyline(P, 4);
+                else s.Polyline(lado, 2);
+                for (int v = -2; v <= 6; ++v)
+                    for (int u = -2; u <= 6; ++u) {
+                        const int px = o[0] + u, py = o[1] + v;
+                        const std::int32_t c = s.GetPixel(px, py);
+                        if (c < 0) continue;
+                        ASSERT_EQ(c != 0, suyos[std::size_t(py) * 1920 + std::size_t(px)] != 0)
+                            << "forma " << forma << " " << x[0] << "," << y[0] << " " << x[1] << "," << y[1] << " "
+                            << x[2] << "," << y[2] << " pixel " << px << "," << py;
+                    }
+            }
+        }
+        if (std::max({x[0], x[1], x[2]}) - std::min({x[0], x[1], x[2]}) <= 1 &&
+            std::max({y[0], y[1], y[2]}) - std::min({y[0], y[1], y[2]}) <= 1)
+            ++cercanos, cercanos_tomados += tomado;
+        if (!tomado) continue;
+        ++tomados;
+        std::vector<std::uint8_t> cubiertos(std::size_t(1920) * 1080, 0);
+        Cubre_Lados(cubiertos.data(), 1920, 1080, l);
+        const gdi::POINTAPI Q[4] = {{x[0], y[0]}, {x[2], y[2]}, {x[1], y[1]}, {x[0], y[0]}};
+        const struct {
+            const char* como;
+            std::function<void()> dibuja;
+        } formas[] = {{"contorno", [&] { s.Polyline(P, 4); }},
+                      {"lados", [&] { for (int e = 0; e < 3; ++e) s.Polyline(P + e, 2); }},
+                      {"lados al reves", [&] { for (int e = 0; e < 3; ++e) s.Polyline(Q + e, 2); }}};
+        for (const auto& f : formas) {
+            s.BackColor = 0;
+            s.Cls();
+            s.DrawWidth = 1, s.DrawStyle = gdi::PS_SOLID, s.DrawMode = gdi::vbCopyPen, s.ForeColor = 0xFFFFFF;
+            f.dibuja();
+            for (int v = -2; v <= 6; ++v)
+                for (int u = -2; u <= 6; ++u) {
+                    const int px = o[0] + u, py = o[1] + v;
+                    const std::int32_t c = s.GetPixel(px, py);
+                    if (c < 0) continue;
+                    ASSERT_EQ(c != 0, cubiertos[std::size_t(py) * 1920 + std::size_t(px)] != 0)
+                        << f.como << " " << x[0] << "," << y[0] << " " << x[1] << "," << y[1] << " " << x[2] << ","
+                        << y[2] << " pixel " << px << "," << py;
+                }
+        }
+    }
+    EXPECT_GT(tomados, 1000);
+    EXPECT_GT(cercanos_tomados, cercanos * 3 / 4);
+    EXPECT_GT(segun_quien, 0);  // the painter's outline of a few leaves a corner out
+}
+
+// A triangle of a pixel or two whose closed outline leaves a corner's pixel
+// out draws it only when it is the first triangle of its three sides; else
+// its sides alone, the corner painted. Beside a lattice of such triangles
+// seen from afar, alone, after a triangle on one of its sides, and before
+// one: the tiles give the loop's picture.
+TEST_F(Teselas, TinyOutlinesDrawnByTheFirstOfTheirSides) {
+    auto& D = Dibujo_Actual;
+    vista(1, 0, 0);
+    // The world place of a pixel's middle, found on the view's own scale.
+    auto mundo = [](int p, bool en_x) {
+        auto pix = [&](double w) { return en_x ? vlm::Pantalla_X(w) : vlm::Pantalla_Y(w); };
+        const bool sube = pix(1000) > pix(0);
+        auto primero = [&](int q) {  // the first world place at pixel q (or past it)
+            double lo = -1e5, hi = 1e5;
+            for (int i = 0; i < 200; ++i) {
+                const double m = (lo + hi) / 2;
+                ((sube ? pix(m) >= q : pix(m) <= q) ? hi : lo) = m;
+            }
+            return hi;
+        };
+        return (primero(p) + primero(sube ? p + 1 : p - 1)) / 2;
+    };
+    // Corners a, b, c at pixels (0,0), (1,0), (1,1) from (200, 150); e at (2, 1) and f at
+    // (0, 1) beside them; a lattice of a pixel a cell at (300, 200).
+    const int bx = 200, by = 150;
+    const int sitio[5][2] = {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {0, 1}};
+    constexpr int lado = 30;
+    vlm::test_modelo::pon_puntos(D.Pt, 5 + lado * lado);
+    for (int i = 0; i < 5; ++i) {
+        D.Pt.X[i + 1] = mundo(bx + sitio[i][0], true), D.Pt.Y[i + 1] = mundo(by + sitio[i][1], false);
+        D.Pt.z[i + 1] = 50;
+    }
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) {
+            const auto k = static_cast<std::size_t>(6 + j * lado + i);
+            D.Pt.X[k] = mundo(300, true) + 0.7 * i, D.Pt.Y[k] = mundo(200, false) + 0.7 * j, D.Pt.z[k] = 50 + i;
+        }
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(vlm::Pantalla_X(D.Pt.X[i + 1]), bx + sitio[i][0]);
+        ASSERT_EQ(vlm::Pantalla_Y(D.Pt.Y[i + 1]), by + sitio[i][1]);
+    }
+    std::vector<std::array<std::int32_t, 3>> malla;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = 6 + j * lado + i;
+            malla.push_back({a, a + 1, a + lado + 1});
+            malla.push_back({a, a + lado + 1, a + lado});
+        }
+    const std::array<std::int32_t, 3> abc{1, 2, 3}, bec{2, 4, 3}, acf{1, 3, 5};
+    const struct {
+        const char* que;
+        std::vector<std::array<std::int32_t, 3>> antes, despues;
+    } casos[] = {{"solo", {}, {abc}}, {"tras uno de sus lados", {bec}, {abc}}, {"antes de uno", {}, {abc, bec}},
+                 {"entre dos", {acf}, {abc, bec}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto ts = c.antes;
+        ts.insert(ts.end(), malla.begin(), malla.end());
+        ts.insert(ts.end(), c.despues.begin(), c.despues.end());
+        vlm::test_modelo::pon_triangulos(D.Tr, ts);
+        D.Tri.EstiloTriangulos = 0;
+        D.Tri.ColorTriangulos = gdi::RGB(255, 255, 255);
+        auto [lazo, teselas] = ambos([&](gdi::Superficie& s) { Dibuja_Triangulos_Lineas(s, 0); });
+        EXPECT_EQ(distintos(lazo, teselas), 0);
+        EXPECT_GT(distintos(lazo, fondo()->Imagen()), lado * lado / 4);
     }
 }
 

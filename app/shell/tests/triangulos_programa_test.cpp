@@ -19,6 +19,7 @@
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_zoom.h"
 #include "app/shell/ventana/estado_iconos.h"
 #include "app/terrain/edicion_triangulos.h"
 
@@ -207,6 +208,72 @@ TEST_F(Programa, LaMallaDeAlambreEnTeselasComoElLazo) {
         for (int x = 0; x < r[0].width(); ++x) lineas += r[0].pixel(x, y) != fondo && r[0].pixel(x, y) == verde;
     EXPECT_GT(lineas, r[0].width() * 2);  // the sides are on the picture
     EXPECT_EQ(r[1], r[0]);
+}
+
+// A model seen from afar, its triangles a few pixels each or less, has its
+// sides drawn straight to the pixels they cover: the picture is the loop's
+// and the general way's of the tiles. A lattice's triangles in a shuffled
+// order (a shared side drawn by either of its triangles), at several sizes
+// on the view: wholly inside, half beyond the picture's edge, with one large
+// triangle among them, and near enough for the general way to take over.
+TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
+    M_Añade_planta("Malla lejana", false);
+    constexpr int lado = 40;
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
+    std::vector<std::array<std::int32_t, 3>> celdas;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
+            celdas.push_back({a, b, c});
+            celdas.push_back({a, c, d});
+        }
+    std::shuffle(celdas.begin(), celdas.end(), std::mt19937(11));
+    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
+    orden("9311");
+    ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
+    const int ancho = imagen().width();
+    ASSERT_GT(ancho, 100);
+    struct Caso {
+        const char* que;
+        double pixeles;  // the lattice's width on the view
+        double desvio;   // the view's middle moved up by this share of the window's width
+        bool grande;     // one large triangle among the small ones
+    };
+    const Caso casos[] = {
+        {"un pixel cada celda", lado, 0, false},     {"media celda", lado / 2.0, 0, false},
+        {"dos pixeles cada celda", 2.0 * lado, 0, false}, {"cuatro pixeles cada celda", 4.0 * lado, 0, false},
+        {"cortada por el borde", 2.0 * lado, 0.5, false}, {"de cerca", 12.0 * lado, 0, false},
+        {"con un triangulo grande", 2.0 * lado, 0, true},
+    };
+    const auto& verde = Dibujo_Actual.Tri.ColorTriangulos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.grande) {
+            const std::int32_t n = Dibujo_Actual.Pt.nPtos;
+            Ptos_crea_uno_NXYZC("", -5, -5, 40, "", 0);
+            Ptos_crea_uno_NXYZC("", 45, -3, 41, "", 0);
+            Ptos_crea_uno_NXYZC("", 20, 44, 42, "", 0);
+            MDT_crear_triangulo(n + 1, n + 2, n + 3, true);
+        }
+        const double w = (lado - 1) * ancho / c.pixeles, x = (lado - 1) / 2.0, y = (lado - 1) / 2.0 + c.desvio * w;
+        Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
+        const auto r = lazo_y_teselas();
+        auto& t = vlm::render::Teselas_Planta;
+        t.Umbral = 1, t.Hilos = 3, t.Por_Pixeles = false;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        const QImage general = imagen();
+        t = {};
+        const QRgb fondo = r[0].pixel(0, 0), linea = vlm::platform::Color_Qt(verde).rgb();
+        int lineas = 0;
+        for (int j = 0; j < r[0].height(); ++j)
+            for (int i = 0; i < r[0].width(); ++i) lineas += r[0].pixel(i, j) != fondo && r[0].pixel(i, j) == linea;
+        EXPECT_GT(lineas, int(c.pixeles));  // the sides are on the picture
+        EXPECT_EQ(general, r[0]);
+        EXPECT_EQ(r[1], r[0]);
+    }
 }
 
 // The example's survey, points and no model: the triangle made on three of
