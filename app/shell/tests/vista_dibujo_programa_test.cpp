@@ -1,12 +1,14 @@
 // What the drawing area shows of the shipped examples: the drawing's
-// entities whatever ran before in the same run of the program, and the
-// scale bar beside the drawing rather than over it.
+// entities whatever ran before in the same run of the program, the scale
+// bar beside the drawing rather than over it, and a dense point cloud by
+// its heights.
 #include <QImage>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,48 @@ INSTANTIATE_TEST_SUITE_P(Ejemplos, Escala_Ejemplo,
                          ::testing::Values("Parcela.vel", "Zanjas_03.vel", "Urbanización.vel", "Acotaciones.vel",
                                            "Plataforma 01.vel", "Bloques.vel", "LIDAR_37000.vel",
                                            "Carretera/Carretera 00 - Terreno.vel"));
+
+struct Nube_Lidar : Programa_Fixture {
+    Nube_Lidar() : Programa_Fixture("LIDAR_37000.vel") {}
+};
+
+// The example cloud, 37 000 points a metre apart and no terrain model, at
+// the scale that fits it (under half a metre a pixel, so the marks touch):
+// its points show their heights, the hill's top in another colour than its
+// lowest corner, and the cloud in many colours, not as one white slab.
+TEST_F(Nube_Lidar, LaNubeMuestraSusCotas) {
+    extension();
+    const auto& P = Dibujo_Actual.Pt;
+    ASSERT_GT(P.nPtos, 30000);
+    ASSERT_LT(Dibujo_Actual.Tr.NoTri, 1);
+    // The highest and the lowest point away from the cloud's edge, where
+    // its boundary polyline is drawn.
+    const auto n = static_cast<std::size_t>(P.nPtos);
+    double x0 = P.X[1], x1 = P.X[1], y0 = P.Y[1], y1 = P.Y[1];
+    for (std::size_t k = 1; k <= n; ++k)
+        x0 = std::min(x0, P.X[k]), x1 = std::max(x1, P.X[k]), y0 = std::min(y0, P.Y[k]), y1 = std::max(y1, P.Y[k]);
+    std::size_t alto = 0, bajo = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+        if (P.X[k] < x0 + 5 || P.X[k] > x1 - 5 || P.Y[k] < y0 + 5 || P.Y[k] > y1 - 5) continue;
+        if (alto == 0 || P.z[k] > P.z[alto]) alto = k;
+        if (bajo == 0 || P.z[k] < P.z[bajo]) bajo = k;
+    }
+    ASSERT_GT(alto, 0u);
+    ASSERT_GT(P.z[alto] - P.z[bajo], 10);
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const QRgb fondo = im.pixel(im.width() - 2, 2);
+    auto color = [&](std::size_t k) { return im.pixel(vlm::Pantalla_X(P.X[k]), vlm::Pantalla_Y(P.Y[k])); };
+    EXPECT_NE(color(alto), fondo);
+    EXPECT_NE(color(bajo), fondo);
+    EXPECT_NE(color(alto), color(bajo)) << "the top and the foot of the hill in one colour";
+    std::set<QRgb> colores;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(P.nPtos); k += 37) {
+        const QRgb c = color(k);
+        if (c != fondo) colores.insert(c);
+    }
+    EXPECT_GE(colores.size(), 8u) << "the cloud's heights are not told apart";
+}
 
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Vista_Carretera,
                          ::testing::Values("Carretera/Carretera 00 - Terreno.vel", "Zanjas_03.vel"));
