@@ -116,7 +116,9 @@ std::vector<double> Escala_Color_Rotulos(std::int32_t n) {
 }
 
 namespace {
-constexpr double kFranja_Escala = 40;  // the bar's ticks reach 8 px above it and 28 below its top
+// The strip of the bar: its ticks run from 8 px above the bar to 28 px below
+// the bar's top, which stands 30 px above the area's edge.
+constexpr double kFranja_Escala = 40;
 }
 
 double Escala_Grafica_Franja() {
