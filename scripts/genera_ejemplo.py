@@ -131,14 +131,18 @@ def empty_drawing(w, clase='', nombre='', cleared=True):
     w.text('0' + ' ' * 29 if cleared else '')
 
 
-def parametros_visibles(curvas=False):
+def parametros_visibles(curvas=False, nube=False):
     """The view parameters of a drawing that shows its points (size 3, one
     colour), polylines and texts; the view itself is left to be fitted
     (scale 0). curvas: the terrain model shows its contour lines, every
-    metre with an index contour every five, drawn from the model."""
+    metre with an index contour every five, drawn from the model. nube: a
+    dense cloud without a model, its points of one pixel coloured by height
+    classes, as a read point file shows, so that the survey reads as a map
+    of its heights rather than one slab of merged marks."""
     p = bytearray(382)
     zoom = 9 * 8 + 2 + 6 * 8 + 4 + 8             # u_Zoom1
-    struct.pack_into('<iiii', p, zoom, 1, 0, 3, 0)  # DibujaPtos, EstiloColor, Tamano, Forma
+    # DibujaPtos, EstiloColor (4: colours by height classes), Tamano, Forma
+    struct.pack_into('<iiii', p, zoom, 1, 4 if nube else 0, 1 if nube else 3, 0)
     struct.pack_into('<i', p, zoom + 16, 0x00FFFF)  # ColorFijo
     struct.pack_into('<i', p, zoom + 36, 1)         # posNum: the texts shown
     struct.pack_into('<i', p, zoom + 18 * 4, 1)     # DibujaPol
@@ -152,7 +156,7 @@ def parametros_visibles(curvas=False):
 
 
 def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Puntos', 0x00FFFF),), eje=0, pk=0.0,
-           ot=None):
+           ot=None, nube=False):
     """One drawing. pts: (name, x, y, z, code, layer); tris: (v1, v2, v3)
     or None for no terrain model; polis: (type code, [point numbers],
     colour, layer); textos: (text, layer, x, y, height); capas: (name,
@@ -192,7 +196,7 @@ def dibujo(w, clase, nombre, pts, tris=None, polis=(), textos=(), capas=(('Punto
         w.text(c[0]); w.i16(-1 if c[1] else 0); w.i32(c[2]); w.i16(c[3]); w.f32(c[4])
     w.array([('', True, 0, 0, 0.0)] + [(n, True, col, 0, 0.0) for n, col in capas], capa)
     contornos(w, lineas=curvas_de_nivel(todos[1:], tris) if tris else None)
-    w.out.extend(parametros_visibles(curvas=bool(tris)))
+    w.out.extend(parametros_visibles(curvas=bool(tris), nube=nube))
     w.text(ot if ot is not None else '0' + ' ' * 29)
 
 
@@ -378,7 +382,8 @@ def lidar():
     pts = malla(nx, ny, 1.0, X0, Y0 + 5000, alto=25.0, codigo='LIDAR')
     proyecto('LIDAR_37000.vel', [lambda w: dibujo(
         w, 'PLANTA', 'LIDAR_37000', pts, None, [(0, borde(nx, ny), 0, 2)],
-        [('Nube LIDAR de 37000 puntos', 2, X0, Y0 + 5000 + ny, 5.0)], (('Puntos', 0x00FFFF), ('Limite', 0x0000FF)))])
+        [('Nube LIDAR de 37000 puntos', 2, X0, Y0 + 5000 + ny, 5.0)], (('Puntos', 0x00FFFF), ('Limite', 0x0000FF)),
+        nube=True)])
 
 
 def urbanizacion():

@@ -115,6 +115,21 @@ std::vector<double> Escala_Color_Rotulos(std::int32_t n) {
     return j;
 }
 
+namespace {
+// The strip of the bar: its ticks run from 8 px above the bar to 28 px below
+// the bar's top, which stands 30 px above the area's edge.
+constexpr double kFranja_Escala = 40;
+}
+
+double Escala_Grafica_Franja() {
+    return Escalas_Vista.Escala_Grafica_Visible && !Vista_3D.Activa && !Pdf_Salida.ON ? kFranja_Escala : 0;
+}
+
+double Alto_Libre_de_Escala(double alto) {
+    const double f = Escala_Grafica_Franja();
+    return alto > 2 * f ? alto - f : alto;
+}
+
 void Escala_Grafica_Conmuta() {
     auto& e = Escalas_Vista;
     if (e.Escala_Grafica_Visible) {
@@ -132,7 +147,10 @@ void Escala_Grafica_Conmuta() {
 void Escala_Grafica_Dibuja() {
     const bool pagina = Pdf_Salida.ON;
     const double x0 = pagina ? 50 : 10;
-    const double yb = N(alto_area() - 50);
+    // On the screen the bar lies in the strip the fit keeps free at the
+    // bottom, its ticks ending 2 px above the edge; on a page, 50 px up.
+    const double alto = alto_area();
+    const double yb = N(pagina ? alto - 50 : alto - kFranja_Escala + 10);
     const float cuarto = ancho_area() / 4;
     double tramo = pagina ? Pixeles_a_Metros_DPI(cuarto) : Pixeles_a_Metros(cuarto);
     const double s = Intervalo_Redondo(tramo);

@@ -29,6 +29,15 @@ std::string Escala_Grafica_Rotulo(std::int32_t i, double s, double& ancho);
 // height is written (first 0, last N).
 std::vector<double> Escala_Color_Rotulos(std::int32_t N);
 
+// Pixels kept free at the bottom of the drawing area for the scale bar while
+// it is shown on the screen: the fit to extents leaves the drawing above
+// them and the bar is drawn inside them, so it never hides the drawing. 0
+// while the bar is hidden, in the 3D view and on a PDF page.
+double Escala_Grafica_Franja();
+// The height of an area of `alto` pixels left for the drawing by the fit,
+// the bar's strip taken off (all of it when the area is too low for both).
+double Alto_Libre_de_Escala(double alto);
+
 void Escala_Grafica_Conmuta();
 void Escala_Grafica_Dibuja();
 void Escala_Color_Conmuta();

@@ -17,6 +17,7 @@
 #include "app/core/util/topografia.h"
 #include "common/texto.h"
 #include "app/render/colores_cota.h"
+#include "app/render/escalas_vista.h"
 #include "app/render/estado_planta.h"
 #include "app/render/geometria_vista.h"
 #include "app/render/redibujo_planta.h"
@@ -275,20 +276,24 @@ void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
     }
     z.DrawX = ancho;
     z.DrawY = alto - Banda;
-    z.EE = (z.LonY / z.DrawY < z.LonX / z.DrawX) ? z.LonX / z.DrawX : z.LonY / z.DrawY;
+    // A drawing without a band and not exaggerated is fitted above the
+    // scale bar's strip.
+    const double franja = Banda == 0 && !(z.Def_Vert > 1) ? alto - Alto_Libre_de_Escala(alto) : 0;
+    const double libre = z.DrawY - franja;
+    z.EE = (z.LonY / libre < z.LonX / z.DrawX) ? z.LonX / z.DrawX : z.LonY / libre;
     z.Zoom = 1;
     MaximosyMinimos();
     const double dv = z.Def_Vert;
     if (dv > 1) z.EE = (dv * z.LonY / z.DrawY < z.LonX / z.DrawX) ? z.LonX / z.DrawX : dv * z.LonY / z.DrawY;
     const double W = ancho * z.EE;
-    double H = (alto - Banda) * z.EE;
+    double H = (alto - Banda - franja) * z.EE;
     z.Ox = z.Ox - (W - z.LonX) / 2;
     if (dv > 1) {
         H = alto * z.EE / dv;
         z.oY = z.MinY - (H - z.LonY) / 2;
         if (Vista_Estado.Perfil_Contraido) z.oY = z.oY + z.EE * Banda / dv - H / 3;
     } else {
-        z.oY = z.oY - (H - z.LonY) / 2 + z.EE * Banda;
+        z.oY = z.oY - (H - z.LonY) / 2 + z.EE * Banda - z.EE * franja;
     }
     if (z.EE == 0) return;
     Vista_Estado.Imagen_Caducada = true;

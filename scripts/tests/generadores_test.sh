@@ -29,4 +29,5 @@ compara genera_idiomas.py "Ayuda 2025 Español.txt" "Ayuda 2025 Inglés.txt" "Ay
   "Ayuda 2025 Portugués.txt" "Ayuda 2025 Francés.txt" "Ayuda 2025 Alemán.txt"
 compara genera_ayuda.py "Comandos Velmora 2025.txt" Ayuda
 compara genera_guia_dwg.py lee_dwg_con_velmora_desde_zwcad.pdf
+compara genera_guia_cajeo.py "Novedades/Cajear y cubicar una Typical Cross-Section.pdf"
 exit $estado

@@ -120,12 +120,12 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     }
     guarda();
     sin_tercera_copia();
-    como_antes("e93f3317bfbc46a20762ee7eac7cdb6f484f1affd24197dd1efae66b85dcb8fe");
+    como_antes("3fadaa5f7bc43c846ee552cf372638fe872b7d1f1e0d4759d279e746e5d75dba");
     const u_Velmora2 guardado = Dibujos;
     EXPECT_EQ(guardado.D[static_cast<std::size_t>(plano)].Pt, editado);
     // Saved again with nothing changed: the same bytes.
     guarda();
-    como_antes("e93f3317bfbc46a20762ee7eac7cdb6f484f1affd24197dd1efae66b85dcb8fe");
+    como_antes("3fadaa5f7bc43c846ee552cf372638fe872b7d1f1e0d4759d279e746e5d75dba");
     Carga_Velmora(obra, false);
     pinta();
     EXPECT_EQ(Dibujos, guardado);
@@ -185,7 +185,7 @@ TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     EXPECT_EQ(Dibujo_Actual.Pt, editado);
     elige(plano);
     guarda();
-    como_antes("5b004cc26dfb14e3719d75d55684cf681089ac592d33083f6091e5b04f541194");
+    como_antes("83861d51f86b87fd476a670747e7980be0744f183d6ca4f995f40788b30c0925");
     Carga_Velmora(obra, false);
     pinta();
     elige(actual);
@@ -223,7 +223,7 @@ TEST_F(Almacen_Programa, ElAutoguardadoDuranteUnaEdicionGuardaLoQueSeVe) {
     sin_ruta.D[1].OT = al_autoguardar.D[1].OT;
     EXPECT_TRUE(sin_ruta == al_autoguardar);
     guarda();
-    como_antes("7186fcdaa4505375925301479d9646e2aa400aa9520061c1d49bb2a3016b9130");
+    como_antes("96648c8ae51f9d94d3b1acf567f03a22601343f847b5c56079c6385d95260c8a");
 }
 
 TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
@@ -256,7 +256,7 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_EQ(Dibujo_Actual.Tr, modelo);
     EXPECT_EQ(Dibujo_Actual.Cv, rehechas);
     guarda();
-    como_antes("769a648ac5156d28259cc1da1e225465068b30e04343fdd0440b527f24db11d2");
+    como_antes("99bcff290f953b4534a24e44de1b8ba0b890a0cfff5aea381126377dc3c532be");
 }
 
 namespace {

@@ -8,9 +8,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <QPlainTextEdit>
+
+#include <fstream>
 
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/registro.h"
 #include "libs/Vlm4_menuO1/Menu01.h"
 
 namespace {
@@ -85,6 +89,43 @@ TEST_P(Pantalla_Ejemplo, LaPantallaMuestraElRedibujoTrasCambiarDeDibujoYCerrarMe
             pinta();
         }
         EXPECT_EQ(diferentes(*w), 0) << "menu " << tab;
+    }
+}
+
+// A plan on a white background, as the user chose it: a listing's document
+// shown and left leaves the plan on that background.
+struct Fondo_Blanco : Programa_Fixture {
+    static constexpr std::int32_t kBlanco = 0xFFFFFF;
+    void SetUp() override {
+        R_Grabar_un_dato_en_Win("Velmora", "Colores", "Pantalla", kBlanco);
+        Programa_Fixture::SetUp();
+    }
+};
+
+TEST_F(Fondo_Blanco, ElPlanoSigueEnSuFondoTrasVerUnDocumento) {
+    const std::int32_t plano = Dibujos.a;
+    const QColor blanco(255, 255, 255);
+    ASSERT_EQ(imagen().pixelColor(imagen().width() - 2, 2), blanco) << "the chosen background at the start";
+    // Sections read from a file, and the listing of their terrain longitudinal as a document.
+    const auto tra = carpeta.path() / "perfiles.tra";
+    std::ofstream(tra, std::ios::binary) << "0 -5 20.1\r\n0 0 20.4\r\n0 5 20.2\r\n20 -5 21.0\r\n20 5 21.3\r\n";
+    guion.ficheros.push_back(tra.string());
+    orden("4215");
+    vlm::Servicio_Guionado::Respuesta_Prop solo_documento;
+    solo_documento.textos[3] = "No";
+    solo_documento.textos[4] = "Si";
+    guion.propiedades.push_back(solo_documento);
+    orden("5514");
+    const std::int32_t doc = Dibujos.a;
+    ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(doc)].CLASE, "OTROS");
+    ASSERT_TRUE(w->Text1->isVisible());
+    for (int vez = 0; vez < 2; ++vez) {
+        elige(plano);
+        EXPECT_FALSE(w->Text1->isVisible());
+        const QImage im = imagen();
+        EXPECT_EQ(im.pixelColor(im.width() - 2, 2), blanco) << "back on the plan, " << vez;
+        EXPECT_EQ(diferentes(*w), 0) << "back on the plan, " << vez;
+        elige(doc);
     }
 }
 

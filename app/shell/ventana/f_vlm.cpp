@@ -446,6 +446,9 @@ bool F_vlm::Form_Load(const std::string& linea) {
     vlm::Proyecto_Marca_Guardado();
     paso("Load 10", [&] { Load_10(linea); });
     paso("Iniciando Velmora en 1", [&] { uP1->descargaBarra(); });
+    // The scale bar and the colour scale as the user left them, before the
+    // first fit: the fit keeps the bar's strip free.
+    vlm::render::Escalas_Carga();
     bool sin_cambios = false;
     paso("Iniciando Velmora en 1", [&] {
         // The project's data record is no change of the user's either.
@@ -465,8 +468,6 @@ bool F_vlm::Form_Load(const std::string& linea) {
     // The links window (Ejemplos) belongs to the forms library's start-up
     // windows; the clipboard is left as the user had it.
     Form_Resize();
-    // The scale bar and the colour scale as the user left them.
-    vlm::render::Escalas_Carga();
     // Shown and sized: what the load left unchanged is still unchanged.
     if (sin_cambios) vlm::Proyecto_Marca_Guardado();
     return true;

@@ -14,6 +14,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
+#include "app/render/escalas_vista.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/vista_3d_control.h"
 #include "app/render/vista_planta.h"
@@ -67,6 +68,13 @@ void informa(const std::string& texto) { vlm::Informe_Central(texto, "F_vlm"); }
 double escala(double ancho, double alto) {
     const auto& z = Dibujo_Actual.Zm;
     return Escala_Ajustada(z.LonX, z.LonY, ancho, alto);
+}
+
+// The pixels at the bottom of an area `alto` high that the fit leaves to the
+// scale bar; none for an exaggerated profile.
+double franja_escala(double alto) {
+    const auto& z = Dibujo_Actual.Zm;
+    return z.Def_Vert > 1 ? 0 : alto - vlm::render::Alto_Libre_de_Escala(alto);
 }
 
 void pinta_vista() {
@@ -154,11 +162,13 @@ void Vista_Ajusta_Extension() {
     }
     z.DrawX = w;
     z.DrawY = h;
-    z.EE = escala(w, h);
+    // The drawing centred above the scale bar's strip.
+    const double f = franja_escala(h);
+    z.EE = escala(w, h - f);
     if (z.EE > 0 && z.EE < EE_Minimo) z.EE = EE_Minimo;
     z.Zoom = 1;
     z.Ox = z.Ox - (w * z.EE - z.LonX) / 2;
-    z.oY = z.oY - (h * z.EE - z.LonY) / 2;
+    z.oY = z.oY - ((h - f) * z.EE - z.LonY) / 2 - f * z.EE;
 }
 
 void Zoom_dibuja(std::int16_t Modo, bool NoRedibujar) {
@@ -177,7 +187,7 @@ void Zoom_dibuja(std::int16_t Modo, bool NoRedibujar) {
         z.DrawY = h;
         const double dv = def_vert();
         // The fitted scale of this exaggeration, as the fit takes it.
-        const double F = escala(w, h / dv);
+        const double F = escala(w, (h - franja_escala(h)) / dv);
         paso = "4-" + std::to_string(Modo);
         // The centre of the area stays where it was, whatever scale the
         // step lands on (the floor, or a fit of another exaggeration).
@@ -207,7 +217,8 @@ void Zoom_dibuja(std::int16_t Modo, bool NoRedibujar) {
             // The extents are recomputed before the scale is taken from them.
             z.Zoom = 1;
             vlm::render::MaximosyMinimos(false, false, false);
-            z.EE = escala(w, h);
+            const double f = franja_escala(h);
+            z.EE = escala(w, h - f);
             if (dv > 1) z.EE = std::max(z.LonX / w, dv * z.LonY / h);
             if (z.EE > 0 && z.EE < EE_Minimo) z.EE = EE_Minimo;
             z.Ox = z.Ox - (w * z.EE - z.LonX) / 2;
@@ -215,7 +226,7 @@ void Zoom_dibuja(std::int16_t Modo, bool NoRedibujar) {
                 z.oY = z.MinY - (h * z.EE / dv - z.LonY) / 2;
                 if (Estado_Vista.Guitarra_Visible) z.oY -= h * z.EE / dv / 3;
             } else {
-                z.oY = z.oY - (h * z.EE - z.LonY) / 2;
+                z.oY = z.oY - ((h - f) * z.EE - z.LonY) / 2 - f * z.EE;
             }
         } else {
             return;
@@ -383,7 +394,7 @@ void Zoom_Ventana(double X1, double Y1, double X2, double Y2) {
     const double ax = std::abs(X2 - X1), ay = std::abs(Y2 - Y1);
     if (w == 0 || !(ax > 0) || !(ay > 0) || !std::isfinite(ax) || !std::isfinite(ay)) return;
     const double dv = def_vert();
-    const double F = escala(w, h);
+    const double F = escala(w, h - franja_escala(h));
     double EE = std::max(ax / w, ay * dv / h);
     if (EE < EE_Minimo) EE = EE_Minimo;
     z.EE = EE;

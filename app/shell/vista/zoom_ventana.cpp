@@ -9,6 +9,7 @@
 #include "app/core/model/interaccion.h"
 #include "app/core/model/transformadas.h"
 #include "app/core/servicios/vista.h"
+#include "app/render/escalas_vista.h"
 #include "app/services/anula.h"
 #include "app/shell/vista/ayudas_puntero.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -122,7 +123,7 @@ void Zoom_Ventana_Haz() {
     // The larger ratio, so that neither side of the window is cut off.
     double EE = std::max(dX / DrawX, dY / DrawY);
     if (!(EE >= EE_Minimo)) EE = EE_Minimo;
-    const double F = Escala_Ajustada(z.LonX, z.LonY, w, h);
+    const double F = Escala_Ajustada(z.LonX, z.LonY, w, dv > 1 ? h : vlm::render::Alto_Libre_de_Escala(h));
     z.EE = EE;
     if (F > 0) z.Zoom = std::clamp(EE / F, Zoom_Minimo, Zoom_Maximo);
     z.DrawX = DrawX;
