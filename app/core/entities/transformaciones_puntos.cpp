@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -326,6 +327,13 @@ void ordenar_puntos(const std::string& clave, bool callado) {
                 b.vec().resize(a.size());
                 b[0] = a[0];
                 for (std::size_t k = static_cast<std::size_t>(n) + 1; k < a.size(); ++k) b[k] = a[k];
+                // Texts all empty (a cloud's names and descriptions) stay so
+                // in any order: no gathering from all over the array.
+                if constexpr (std::is_same_v<std::decay_t<decltype(a[0])>, std::string>)
+                    if (std::all_of(a.vec().begin() + 1, a.vec().begin() + n + 1, [](const std::string& t) { return t.empty(); })) {
+                        hechos += n;
+                        return;
+                    }
                 vlm::en_tramos(static_cast<std::size_t>(n), partes, [&](std::size_t i0, std::size_t i1, int) {
                     for (std::size_t i = i0 + 1; i <= i1; ++i) {
                         if ((i & 0xFFFF) == 0 && parar.load(std::memory_order_relaxed)) return;
