@@ -289,6 +289,10 @@ Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_L
                            std::array<std::int64_t, kFilas>& cuenta, const std::function<bool(std::int64_t)>& avance,
                            const std::function<void(double, double, std::int32_t, bool)>& dibuja) {
     b.Vacia();
+    if (s.previstos > 0) {
+        const auto m = static_cast<std::size_t>(s.previstos);
+        b.X.reserve(m), b.Y.reserve(m), b.Z.reserve(m), b.Color.reserve(m), b.Capa.reserve(m);
+    }
     Filtro_Espaciado filtro(s.equi, s.Xmin, s.Ymin);
     Informe_Pasada r = Recorre_Txt(ruta, [&](const Punto_Txt& p) {
         ++cuenta[static_cast<std::size_t>(p.fila)];
@@ -304,6 +308,9 @@ Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_L
     }, avance);
     // A stopped or failed pass brings nothing in.
     if (r.parado || r.error) b.Vacia();
+    // The room of the points the filters left out is handed back.
+    if (b.X.capacity() > 2 * b.X.size() + 1024)
+        b.X.shrink_to_fit(), b.Y.shrink_to_fit(), b.Z.shrink_to_fit(), b.Color.shrink_to_fit(), b.Capa.shrink_to_fit();
     return r;
 }
 
