@@ -324,16 +324,16 @@ void ordenar_puntos(const std::string& clave, bool callado) {
             // Slot 0 and any slots past the count keep their places.
             const auto en_orden = [&](const auto& a, auto& b) {
                 if (parar) return;
-                b.vec().resize(a.size());
-                b[0] = a[0];
-                for (std::size_t k = static_cast<std::size_t>(n) + 1; k < a.size(); ++k) b[k] = a[k];
-                // Texts all empty (a cloud's names and descriptions) stay so
-                // in any order: no gathering from all over the array.
+                // Texts all empty (a cloud's names and descriptions) are the
+                // same in any order: that array is kept, `b` left empty.
                 if constexpr (std::is_same_v<std::decay_t<decltype(a[0])>, std::string>)
                     if (std::all_of(a.vec().begin() + 1, a.vec().begin() + n + 1, [](const std::string& t) { return t.empty(); })) {
                         hechos += n;
                         return;
                     }
+                b.vec().resize(a.size());
+                b[0] = a[0];
+                for (std::size_t k = static_cast<std::size_t>(n) + 1; k < a.size(); ++k) b[k] = a[k];
                 vlm::en_tramos(static_cast<std::size_t>(n), partes, [&](std::size_t i0, std::size_t i1, int) {
                     for (std::size_t i = i0 + 1; i <= i1; ++i) {
                         if ((i & 0xFFFF) == 0 && parar.load(std::memory_order_relaxed)) return;
@@ -365,13 +365,16 @@ void ordenar_puntos(const std::string& clave, bool callado) {
         }
         if (proceso.Finaliza) proceso.Finaliza();
         if (parado) return;
-        P.Nmb.vec().swap(q.Nmb.vec());
-        P.X.vec().swap(q.X.vec());
-        P.Y.vec().swap(q.Y.vec());
-        P.z.vec().swap(q.z.vec());
-        P.Codigo.vec().swap(q.Codigo.vec());
-        P.Inform.vec().swap(q.Inform.vec());
-        P.CapaP.vec().swap(q.CapaP.vec());
+        const auto toma = [](auto& a, auto& b) {
+            if (b.size() == a.size()) a.vec().swap(b.vec());
+        };
+        toma(P.Nmb, q.Nmb);
+        toma(P.X, q.X);
+        toma(P.Y, q.Y);
+        toma(P.z, q.z);
+        toma(P.Codigo, q.Codigo);
+        toma(P.Inform, q.Inform);
+        toma(P.CapaP, q.CapaP);
         // The former arrays are handed back on a thread of their own.
         vlm::suelta_aparte(std::make_shared<Puntos_Nuevos>(std::move(q)));
         // Old index -> new index.
