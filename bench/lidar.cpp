@@ -1,8 +1,10 @@
 // LiDAR import speed on a LAS 1.2 file of point format 3 (34 bytes a
 // point, colour and class) written once into VLM_BENCH_CARPETA (else the run's own folder):
-// conversion to text by the converter and by a reference written the plain
-// way (fread, snprintf), then the import pass and the hand-over into the
-// drawing's arrays, whose peak heap is reported against those arrays.
+// conversion to text by the converter, by a reference written the plain
+// way (fread, snprintf), and a plain read of the same bytes (wall-clock
+// rates, as the user waits them); then the import pass and the hand-over
+// into the drawing's arrays, whose peak heap is reported against those
+// arrays.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -87,7 +89,7 @@ void Conversion(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(in)));
     st.SetItemsProcessed(st.iterations() * puntos());
 }
-BENCHMARK(Conversion)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(Conversion)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 // The same work the plain way: records read with fread, lines by snprintf.
 void Conversion_Referencia(benchmark::State& st) {
@@ -120,7 +122,24 @@ void Conversion_Referencia(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(in)));
     st.SetItemsProcessed(st.iterations() * puntos());
 }
-BENCHMARK(Conversion_Referencia)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(Conversion_Referencia)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// The floor under any converter: the LAS file's bytes read in 4 MB blocks
+// and thrown away, as `cat file > /dev/null` does.
+void Lectura_Referencia(benchmark::State& st) {
+    const std::string in = las();
+    std::vector<char> b(std::size_t{1} << 22);
+    std::uint64_t suma = 0;
+    for (auto _ : st) {
+        std::FILE* f = std::fopen(in.c_str(), "rb");
+        std::size_t m;
+        while ((m = std::fread(b.data(), 1, b.size(), f)) > 0) suma += static_cast<unsigned char>(b[m - 1]);
+        std::fclose(f);
+    }
+    benchmark::DoNotOptimize(suma);
+    st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(in)));
+}
+BENCHMARK(Lectura_Referencia)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 // The import pass of every row, then the hand-over into arrays like the
 // drawing's (coordinates, codes, layers, empty names and informations).

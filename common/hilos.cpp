@@ -236,4 +236,20 @@ void Hilos_de_Trabajo::termina() {
     }
 }
 
+bool trabaja_por_turnos(const std::function<void()>& trabajo, std::atomic<bool>& parar,
+                        const std::function<bool(bool parado)>& turno) {
+    bool pedida = false;
+    {
+        Hilos_de_Trabajo h(1, [&](int) { trabajo(); });
+        while (!h.espera(15)) {
+            if (turno(pedida) && !pedida) {
+                pedida = true;
+                parar = true;
+            }
+        }
+        h.termina();
+    }
+    return pedida || turno(false);
+}
+
 }  // namespace vlm

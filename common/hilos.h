@@ -2,6 +2,7 @@
 // Worker threads for computations on large data (terrain model, contours).
 // The interface thread starts them, keeps answering progress and abort while
 // it waits, and takes their results; workers never touch the interface.
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -44,6 +45,14 @@ std::size_t trozos_de_pasada(std::size_t n);
 // milliseconds for hundreds of megabytes) instead of on the interface
 // thread. What p holds must be safe to destroy on another thread.
 void suelta_aparte(std::shared_ptr<const void> p);
+
+// Runs `trabajo` on a worker while this thread waits in turns: `turno(parado)`
+// is called every 15 ms while the work runs, and once after it has ended
+// when not yet stopped. Its first true sets `parar` (unless the work had
+// ended); after that it is still called, with `parado` true, its answer
+// unread. True when it answered true. The work's exception is thrown here.
+bool trabaja_por_turnos(const std::function<void()>& trabajo, std::atomic<bool>& parar,
+                        const std::function<bool(bool parado)>& turno);
 
 // n workers running f(0) .. f(n-1), joined at the latest when destroyed.
 class Hilos_de_Trabajo {

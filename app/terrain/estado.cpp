@@ -85,21 +85,6 @@ bool avanza(std::int32_t i, std::int32_t paso) {
 bool abortar_pedido() {
     return R_Lee_un_dato_en_Win("Velmora", "Control", "Abortar", std::string_view("No")) == "Si";
 }
-bool trabaja_por_turnos(const std::function<void()>& trabajo, std::atomic<bool>& parar,
-                        const std::function<bool(bool parado)>& turno) {
-    bool pedida = false;
-    {
-        vlm::Hilos_de_Trabajo h(1, [&](int) { trabajo(); });
-        while (!h.espera(15)) {
-            if (turno(pedida) && !pedida) {
-                pedida = true;
-                parar = true;
-            }
-        }
-        h.termina();
-    }
-    return pedida || turno(false);
-}
 bool trabaja_atendiendo(const std::function<void()>& trabajo, std::atomic<bool>& parar,
                         const std::function<bool()>& pedido) {
     return trabaja_por_turnos(trabajo, parar, [&](bool parado) {

@@ -11,6 +11,7 @@
 #include "app/core/servicios/proceso.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "common/texto.h"
 
 namespace vlm::terreno {
@@ -33,13 +34,9 @@ bool abortar_pedido();  // "Velmora Control"/"Abortar" is "Si"
 // here.
 bool trabaja_atendiendo(const std::function<void()>& trabajo, std::atomic<bool>& parar,
                         const std::function<bool()>& pedido);
-// The same wait with `turno(parado)` in place of the pump and the question:
-// called every 15 ms while the work runs, and once after it has ended when
-// not yet stopped. Its first true sets `parar` (unless the work had ended);
-// after that it is still called, with `parado` true, its answer unread.
-// True when it answered true.
-bool trabaja_por_turnos(const std::function<void()>& trabajo, std::atomic<bool>& parar,
-                        const std::function<bool(bool parado)>& turno);
+// The same wait with a turn of the caller's own in place of the pump and
+// the question: vlm::trabaja_por_turnos (common/hilos.h).
+using vlm::trabaja_por_turnos;
 void abortar_escribe(const char* valor);
 double hora_del_dia();
 std::string hora_texto(double dia);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "common/errores.h"
+#include "common/hilos.h"
 #include "common/registro.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
@@ -181,12 +182,16 @@ void C_Laz::A_Datos(std::int32_t& Nptos1, VArray<double>& X1, VArray<double>& Y1
     const auto n = static_cast<std::int32_t>(b.Laz_Nptos());
     Nptos1 = n;
     X1.ReDim(n), Y1.ReDim(n), z1.ReDim(n), Cod.ReDim(n), CapaP1.ReDim(n);
-    for (std::int32_t i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i + 1), j = static_cast<std::size_t>(i);
-        X1[k] = b.X[j], Y1[k] = b.Y[j], z1[k] = b.Z[j];
-        Cod[k] = "C" + std::to_string(b.Color[j]);
-        CapaP1[k] = b.Capa[j];
-    }
+    // In ranges on every core: each point's code is a text of its own.
+    const auto m = static_cast<std::size_t>(n);
+    vlm::en_trozos(m, vlm::trozos_de_pasada(m), vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t e, std::size_t) {
+        for (std::size_t j = a; j < e; ++j) {
+            const std::size_t k = j + 1;
+            X1[k] = b.X[j], Y1[k] = b.Y[j], z1[k] = b.Z[j];
+            Cod[k] = "C" + std::to_string(b.Color[j]);
+            CapaP1[k] = b.Capa[j];
+        }
+    });
     Ncap = static_cast<std::int32_t>(b.CpNmb.size());
     CpNmb.ReDim(Ncap), CpAct.ReDim(Ncap), CpCol.ReDim(Ncap);
     for (std::int32_t i = 1; i <= Ncap; ++i) {

@@ -463,6 +463,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
         if (r.width() <= 0 || r.height() <= 0) s.filas.fill(false);
     }
     const std::int64_t N = Total_P_eleg();
+    s.previstos = N;
     ProgressBar1->setRange(0, N > 31999 ? static_cast<int>(std::min<std::int64_t>(N / 320 + 1, 1 << 30)) : 101);
     ProgressBar1->show();
     labPun->show();

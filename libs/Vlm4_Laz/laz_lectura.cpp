@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "common/hilos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ascii/lectura_ascii.h"
 
@@ -238,18 +241,47 @@ void Crea_Capas_LAZ(Buffer_Laz& b) {
 Informe_Pasada Recorre_Txt(const std::string& ruta, const std::function<void(const Punto_Txt&)>& f,
                            const std::function<bool(std::int64_t)>& avance) {
     Informe_Pasada r;
-    Punto_Txt p;
-    r.error = !vlm::ascii::Recorre_Lineas_Fichero(ruta, [&](std::string_view l) {
-        ++r.lineas;
-        if (avance && r.lineas % kCada == 0 && !avance(r.lineas)) {
-            r.parado = true;
-            return false;
+    // Lines gathered in batches and read on every core (reading a line
+    // changes nothing), then handed to f in the file's order with the
+    // progress asked between them as one line at a time would: the reading
+    // was most of a pass over a cloud of millions of points.
+    constexpr std::size_t kLote = 8 * static_cast<std::size_t>(kCada);
+    std::string texto;
+    std::vector<std::size_t> fin;
+    std::vector<Punto_Txt> pts;
+    std::vector<char> dato;
+    const int hilos = vlm::hilos_de_calculo();
+    const auto vacia = [&] {
+        const std::size_t n = fin.size();
+        pts.resize(n), dato.resize(n);
+        vlm::en_trozos(n, vlm::trozos_de_pasada(n), hilos, [&](std::size_t a, std::size_t b, std::size_t) {
+            const std::string_view t(texto);
+            for (std::size_t i = a; i < b; ++i) {
+                const std::size_t i0 = i ? fin[i - 1] : 0;
+                dato[i] = Lee_Linea_Txt(t.substr(i0, fin[i] - i0), pts[i]);
+            }
+        });
+        texto.clear(), fin.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            ++r.lineas;
+            if (avance && r.lineas % kCada == 0 && !avance(r.lineas)) {
+                r.parado = true;
+                return false;
+            }
+            if (!dato[i]) continue;
+            ++r.datos;
+            f(pts[i]);
         }
-        if (!Lee_Linea_Txt(l, p)) return true;
-        ++r.datos;
-        f(p);
         return true;
+    };
+    bool sigue = true;
+    r.error = !vlm::ascii::Recorre_Lineas_Fichero(ruta, [&](std::string_view l) {
+        texto.append(l);
+        fin.push_back(texto.size());
+        if (fin.size() == kLote) sigue = vacia();
+        return sigue;
     });
+    if (!r.error && sigue && !fin.empty()) vacia();
     return r;
 }
 
@@ -257,6 +289,10 @@ Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_L
                            std::array<std::int64_t, kFilas>& cuenta, const std::function<bool(std::int64_t)>& avance,
                            const std::function<void(double, double, std::int32_t, bool)>& dibuja) {
     b.Vacia();
+    if (s.previstos > 0) {
+        const auto m = static_cast<std::size_t>(s.previstos);
+        b.X.reserve(m), b.Y.reserve(m), b.Z.reserve(m), b.Color.reserve(m), b.Capa.reserve(m);
+    }
     Filtro_Espaciado filtro(s.equi, s.Xmin, s.Ymin);
     Informe_Pasada r = Recorre_Txt(ruta, [&](const Punto_Txt& p) {
         ++cuenta[static_cast<std::size_t>(p.fila)];
@@ -272,6 +308,9 @@ Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_L
     }, avance);
     // A stopped or failed pass brings nothing in.
     if (r.parado || r.error) b.Vacia();
+    // The room of the points the filters left out is handed back.
+    if (b.X.capacity() > 2 * b.X.size() + 1024)
+        b.X.shrink_to_fit(), b.Y.shrink_to_fit(), b.Z.shrink_to_fit(), b.Color.shrink_to_fit(), b.Capa.shrink_to_fit();
     return r;
 }
 

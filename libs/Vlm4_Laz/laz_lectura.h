@@ -113,6 +113,7 @@ struct Seleccion {
     double equi = 0;
     double Xmin = 0, Ymin = 0;
     Region region;
+    std::int64_t previstos = 0;  // at most this many points kept: room made for them at once
 };
 // The import pass into `b` (emptied first): points of the ticked rows that
 // the spacing filter and the region keep. `cuenta` adds the rows' counts.

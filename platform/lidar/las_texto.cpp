@@ -61,33 +61,71 @@ std::string abre(const std::string& ruta, Fichero_Las& f) {
 
 class Escritor {
 public:
-    explicit Escritor(std::FILE* f) : f_(f) { b_.reserve(kTope + 256); }
+    explicit Escritor(std::FILE* f) : f_(f), b_(new char[kTope + kHolgura]) {}
     void pon(std::string_view s) {
-        b_.append(s);
-        if (b_.size() >= kTope) vacia();
+        if (n_ + s.size() > kTope + kHolgura) vacia();
+        if (s.size() > kTope + kHolgura) {
+            if (std::fwrite(s.data(), 1, s.size(), f_) != s.size()) ok_ = false;
+            return;
+        }
+        std::memcpy(b_.get() + n_, s.data(), s.size());
+        n_ += s.size();
+        if (n_ >= kTope) vacia();
     }
+    // Room for n bytes (at most kHolgura) at the end, left unset: a line is
+    // written straight into the block, and corta() says where it ended.
     char* sitio(std::size_t n) {
-        const std::size_t a = b_.size();
-        b_.resize(a + n);
-        return b_.data() + a;
+        if (n_ + n > kTope + kHolgura) vacia();
+        return b_.get() + n_;
     }
     void corta(char* fin) {
-        b_.resize(static_cast<std::size_t>(fin - b_.data()));
-        if (b_.size() >= kTope) vacia();
+        n_ = static_cast<std::size_t>(fin - b_.get());
+        if (n_ >= kTope) vacia();
     }
     bool vacia() {
-        if (!b_.empty() && std::fwrite(b_.data(), 1, b_.size(), f_) != b_.size()) ok_ = false;
-        b_.clear();
+        if (n_ > 0 && std::fwrite(b_.get(), 1, n_, f_) != n_) ok_ = false;
+        n_ = 0;
         return ok_;
     }
     bool ok() const { return ok_; }
 
 private:
-    static constexpr std::size_t kTope = 1 << 20;
+    static constexpr std::size_t kTope = 1 << 20, kHolgura = 256;
     std::FILE* f_;
-    std::string b_;
+    std::unique_ptr<char[]> b_;
+    std::size_t n_ = 0;
     bool ok_ = true;
 };
+
+// What std::to_chars(v, fixed, d) writes, the common way through integers:
+// a coordinate of a scaled file lies far from a rounding tie once multiplied
+// by 10^d, so the nearest integer is the exact value's rounding. Values near
+// a tie, or too large for the product to be that exact, take to_chars itself.
+char* fijo(char* s, char* fin, double v, int d) {
+    static constexpr double kPot[10] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    static constexpr std::uint64_t kPotEnt[10] = {1,         10,         100,         1000,         10000,
+                                                  100000,    1000000,    10000000,    100000000,    1000000000};
+    if (d >= 0 && d <= 9) {
+        const double t = v * kPot[d];
+        // Below 2^40 the product is within 2^-13 of v * 10^d.
+        if (std::fabs(t) < 1099511627776.0) {
+            const double r = std::nearbyint(t);
+            if (std::fabs(t - r) < 0.49) {
+                const auto a = static_cast<std::uint64_t>(std::fabs(r));
+                if (std::signbit(v)) *s++ = '-';
+                s = std::to_chars(s, fin, a / kPotEnt[d]).ptr;
+                if (d > 0) {
+                    *s++ = '.';
+                    std::uint64_t f = a % kPotEnt[d];
+                    for (int k = d; k > 0; --k) s[k - 1] = static_cast<char>('0' + f % 10), f /= 10;
+                    s += d;
+                }
+                return s;
+            }
+        }
+    }
+    return std::to_chars(s, fin, v, std::chars_format::fixed, d).ptr;
+}
 
 std::string numero(double v, int d) {
     char t[400];
@@ -356,11 +394,11 @@ std::string Convierte(const Opciones_Conversion& o) {
                 const double Z = q.Z * c.escala[2] + c.desplazamiento[2];
                 char* s = w.sitio(160);
                 char* const fin = s + 160;
-                s = std::to_chars(s, fin, X, std::chars_format::fixed, d[0]).ptr;
+                s = fijo(s, fin, X, d[0]);
                 *s++ = ' ';
-                s = std::to_chars(s, fin, Y, std::chars_format::fixed, d[1]).ptr;
+                s = fijo(s, fin, Y, d[1]);
                 *s++ = ' ';
-                s = std::to_chars(s, fin, Z, std::chars_format::fixed, d[2]).ptr;
+                s = fijo(s, fin, Z, d[2]);
                 const int sh = o.rgb_a_8_bits ? 8 : 0;
                 for (int v : {q.clase, q.r >> sh, q.g >> sh, q.b >> sh}) {
                     *s++ = ' ';

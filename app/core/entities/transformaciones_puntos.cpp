@@ -1,9 +1,12 @@
 #include "app/core/entities/transformaciones_puntos.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,7 +16,9 @@
 #include "app/core/model/estado.h"
 #include "app/core/servicios/vista.h"
 #include "app/core/util/ordena.h"
+#include "app/core/servicios/proceso.h"
 #include "app/core/util/topografia.h"
+#include "common/hilos.h"
 #include "common/texto.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
@@ -299,23 +304,82 @@ void ordenar_puntos(const std::string& clave, bool callado) {
         if (P.X.UBound() < n || P.Y.UBound() < n || P.z.UBound() < n || P.Nmb.UBound() < n ||
             P.Codigo.UBound() < n || P.Inform.UBound() < n || P.CapaP.UBound() < n)
             vlm::entidades::fuera_de_rango();
-        VArray<std::int32_t> orden;
-        Ordena_Doubles_con_Indice(n, *v, orden, nullptr, "");
-        // Old index -> new index, then every per-point array moved at once.
+        // The sort and the point arrays in their new order are made on
+        // workers while the window's events are let through (tens of
+        // seconds of a frozen window on LiDAR clouds otherwise); the drawing
+        // takes them only once they are complete, so a stop (Esc, answered
+        // Yes) leaves every point as it was.
+        std::vector<std::int32_t> orden(static_cast<std::size_t>(n) + 1, 0);
+        struct Puntos_Nuevos {
+            VArray<std::string> Nmb, Codigo, Inform;
+            VArray<double> X, Y, z;
+            VArray<std::int16_t> CapaP;
+        } q;
+        std::atomic<bool> parar{false};
+        std::atomic<long> hechos{0};
+        const int partes = vlm::hilos_de_calculo();
+        const auto trabajo = [&] {
+            if (!vlm::ordena_por_valor(v->data(), n, orden.data(), &parar)) return;
+            hechos = n;
+            // Slot 0 and any slots past the count keep their places.
+            const auto en_orden = [&](const auto& a, auto& b) {
+                if (parar) return;
+                // Texts all empty (a cloud's names and descriptions) are the
+                // same in any order: that array is kept, `b` left empty.
+                if constexpr (std::is_same_v<std::decay_t<decltype(a[0])>, std::string>)
+                    if (std::all_of(a.vec().begin() + 1, a.vec().begin() + n + 1, [](const std::string& t) { return t.empty(); })) {
+                        hechos += n;
+                        return;
+                    }
+                b.vec().resize(a.size());
+                b[0] = a[0];
+                for (std::size_t k = static_cast<std::size_t>(n) + 1; k < a.size(); ++k) b[k] = a[k];
+                vlm::en_tramos(static_cast<std::size_t>(n), partes, [&](std::size_t i0, std::size_t i1, int) {
+                    for (std::size_t i = i0 + 1; i <= i1; ++i) {
+                        if ((i & 0xFFFF) == 0 && parar.load(std::memory_order_relaxed)) return;
+                        b[i] = a[static_cast<std::size_t>(orden[i])];
+                    }
+                });
+                hechos += n;
+            };
+            en_orden(P.Nmb, q.Nmb);
+            en_orden(P.X, q.X);
+            en_orden(P.Y, q.Y);
+            en_orden(P.z, q.z);
+            en_orden(P.Codigo, q.Codigo);
+            en_orden(P.Inform, q.Inform);
+            en_orden(P.CapaP, q.CapaP);
+        };
+        auto& proceso = vlm::servicio_proceso();
+        if (proceso.Inicia) proceso.Inicia("Ordenando puntos en " + clave, 0);
+        bool parado = false;
+        try {
+            parado = vlm::trabaja_por_turnos(trabajo, parar, [&](bool ya) {
+                if (auto& f = proceso.Atiende_Mensajes) f();
+                return !ya && proceso.Pregunta_Abortar &&
+                       proceso.Pregunta_Abortar("Ordenando puntos ", hechos.load(), 8L * n);
+            });
+        } catch (...) {
+            if (proceso.Finaliza) proceso.Finaliza();
+            throw;
+        }
+        if (proceso.Finaliza) proceso.Finaliza();
+        if (parado) return;
+        const auto toma = [](auto& a, auto& b) {
+            if (b.size() == a.size()) a.vec().swap(b.vec());
+        };
+        toma(P.Nmb, q.Nmb);
+        toma(P.X, q.X);
+        toma(P.Y, q.Y);
+        toma(P.z, q.z);
+        toma(P.Codigo, q.Codigo);
+        toma(P.Inform, q.Inform);
+        toma(P.CapaP, q.CapaP);
+        // The former arrays are handed back on a thread of their own.
+        vlm::suelta_aparte(std::make_shared<Puntos_Nuevos>(std::move(q)));
+        // Old index -> new index.
         std::vector<std::int32_t> nuevo(static_cast<std::size_t>(n) + 1, 0);
         for (std::int32_t i = 1; i <= n; ++i) nuevo[static_cast<std::size_t>(orden[static_cast<std::size_t>(i)])] = i;
-        auto mueve = [&](auto& a) {
-            auto copia = a;
-            for (std::int32_t i = 1; i <= n; ++i)
-                a[static_cast<std::size_t>(i)] = std::move(copia[static_cast<std::size_t>(orden[static_cast<std::size_t>(i)])]);
-        };
-        mueve(P.Nmb);
-        mueve(P.X);
-        mueve(P.Y);
-        mueve(P.z);
-        mueve(P.Codigo);
-        mueve(P.Inform);
-        mueve(P.CapaP);
         auto renumera = [&](std::int32_t& k) {
             if (k >= 1 && k <= n) k = nuevo[static_cast<std::size_t>(k)];
         };

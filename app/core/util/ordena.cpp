@@ -8,6 +8,7 @@
 
 #include "app/core/util/error_informe.h"
 #include "common/errores.h"
+#include "common/hilos.h"
 
 namespace vlm {
 
@@ -100,6 +101,70 @@ void ordena_indices(const VArray<std::string>& S, VArray<std::int32_t>& Iarr, st
 
 }  // namespace
 
+namespace vlm {
+
+bool ordena_por_valor(const double* V, std::int32_t n, std::int32_t* I, const std::atomic<bool>* parar) {
+    // The numbers themselves are compared. The order was once defined
+    // by texts of V + 3E11 (V + 2E11 below 0) with 15 significant
+    // digits, so values less than a thousandth apart could come in
+    // either order and callers accept any order among them; exact
+    // numeric order is one of those orders, and it stays right where
+    // the texts did not (beyond -1E11 .. 7E11). Equal values keep their
+    // index order so that a sort is repeatable; NaN goes last.
+    // Sorted as (value, index) pairs side by side, which keeps the
+    // comparisons in cache, then the indices are written back. The pairs
+    // are all different, so sorting ranges on threads and merging them
+    // gives the one order a single sort gives.
+    const auto parado = [&] { return parar && parar->load(std::memory_order_relaxed); };
+    using Par = std::pair<double, std::int32_t>;
+    std::vector<Par> par;
+    par.reserve(static_cast<std::size_t>(std::max<std::int32_t>(n, 0)));
+    std::vector<std::int32_t> nan;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        double x = V[i];
+        if (std::isnan(x)) nan.push_back(i);
+        else par.emplace_back(x == 0 ? 0.0 : x, i);  // -0 and 0 are one value
+    }
+    const std::size_t m = par.size();
+    // Below a few hundred thousand, threads cost more than they save.
+    const int partes = m < 200000 ? 1 : std::min<int>(hilos_de_calculo(), int(m / 100000));
+    if (partes <= 1) {
+        std::sort(par.begin(), par.end());
+    } else {
+        std::vector<std::size_t> b(std::size_t(partes) + 1);
+        for (int k = 0; k <= partes; ++k) b[std::size_t(k)] = m * std::size_t(k) / std::size_t(partes);
+        en_tramos(std::size_t(partes), partes, [&](std::size_t k0, std::size_t k1, int) {
+            for (std::size_t k = k0; k < k1 && !parado(); ++k)
+                std::sort(par.begin() + std::ptrdiff_t(b[k]), par.begin() + std::ptrdiff_t(b[k + 1]));
+        });
+        // Neighbouring runs merged in pairs, each round on threads, until one is left.
+        std::vector<Par> otro(m);
+        while (b.size() > 2 && !parado()) {
+            const std::size_t tramos = b.size() - 1, pares = (tramos + 1) / 2;
+            en_tramos(pares, int(pares), [&](std::size_t j0, std::size_t j1, int) {
+                for (std::size_t j = j0; j < j1; ++j) {
+                    const auto i0 = std::ptrdiff_t(b[2 * j]), i1 = std::ptrdiff_t(b[std::min(2 * j + 1, tramos)]),
+                               i2 = std::ptrdiff_t(b[std::min(2 * j + 2, tramos)]);
+                    std::merge(par.begin() + i0, par.begin() + i1, par.begin() + i1, par.begin() + i2,
+                               otro.begin() + i0);
+                }
+            });
+            std::vector<std::size_t> nb;
+            for (std::size_t k = 0; k < b.size(); k += 2) nb.push_back(b[k]);
+            if (nb.back() != m) nb.push_back(m);
+            b.swap(nb);
+            par.swap(otro);
+        }
+    }
+    if (parado()) return false;
+    std::size_t k = 1;
+    for (const auto& p : par) I[k++] = p.second;
+    for (std::int32_t i : nan) I[k++] = i;
+    return true;
+}
+
+}  // namespace vlm
+
 void Ordena_StringIndexArray0(const VArray<std::string>& S, VArray<std::int32_t>& I, std::int32_t first,
                               std::int32_t last) {
     vlm::Atrapa("Ordena_StringIndexArray0- Error nº ", [&] { ordena_indices(S, I, first, last); },
@@ -116,27 +181,7 @@ void Ordena_Double_Index_Array0(const VArray<double>& V, VArray<std::int32_t>& I
             I.ReDim(last);
             for (std::int32_t i = 1; i <= last; ++i) I[i] = i;
             if (last > V.UBound()) throw vlm::VbError(9, "Subscript out of range");
-            // The numbers themselves are compared. The order was once defined
-            // by texts of V + 3E11 (V + 2E11 below 0) with 15 significant
-            // digits, so values less than a thousandth apart could come in
-            // either order and callers accept any order among them; exact
-            // numeric order is one of those orders, and it stays right where
-            // the texts did not (beyond -1E11 .. 7E11). Equal values keep their
-            // index order so that a sort is repeatable; NaN goes last.
-            // Sorted as (value, index) pairs side by side, which keeps the
-            // comparisons in cache, then the indices are written back.
-            std::vector<std::pair<double, std::int32_t>> par;
-            par.reserve(static_cast<std::size_t>(last));
-            std::vector<std::int32_t> nan;
-            for (std::int32_t i = 1; i <= last; ++i) {
-                double x = V[static_cast<std::size_t>(i)];
-                if (std::isnan(x)) nan.push_back(i);
-                else par.emplace_back(x == 0 ? 0.0 : x, i);  // -0 and 0 are one value
-            }
-            std::sort(par.begin(), par.end());
-            std::size_t k = 1;
-            for (const auto& p : par) I[k++] = p.second;
-            for (std::int32_t i : nan) I[k++] = i;
+            vlm::ordena_por_valor(V.data(), last, I.data(), nullptr);
         },
         vlm::Informe_Central);
 }

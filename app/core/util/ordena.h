@@ -2,6 +2,7 @@
 // Sorting through index arrays: the values stay where they are and an array
 // of 32-bit indices is rearranged so that reading the values through it gives
 // them in order. Arrays are used from 1 (element 0 present, holding nothing).
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -23,6 +24,14 @@ void Ordena_StringIndexArray0(const VArray<std::string>& S, VArray<std::int32_t>
 // range always starts at 1; last = kSinLimite means the upper bound of V.
 void Ordena_Double_Index_Array0(const VArray<double>& V, VArray<std::int32_t>& I, std::int32_t first,
                                 std::int32_t last);
+namespace vlm {
+// The order of Ordena_Double_Index_Array0: I[1..n] (filled here) sorted by
+// V[1..n], ties in index order, NaN last; on threads for many values.
+// Nothing is reported (safe on a worker); false, I unset, when `parar`
+// was set before the end.
+bool ordena_por_valor(const double* V, std::int32_t n, std::int32_t* I, const std::atomic<bool>* parar);
+}  // namespace vlm
+
 // Ordena_Double_Index_Array0(V, I, 1, n). `barra` and `titulo` are not used.
 void Ordena_Doubles_con_Indice(std::int32_t n, const VArray<double>& V, VArray<std::int32_t>& I,
                                const void* barra, std::string_view titulo);

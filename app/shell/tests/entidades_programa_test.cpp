@@ -3,7 +3,9 @@
 // dispatcher and, for the interactive ones, a click on the drawing area, to
 // the drawing.
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "app/commands/menus/paneles_menu.h"
@@ -995,6 +997,77 @@ TEST_F(Entidades_Programa, LaCotaCeroDiceQuePolilineasPierdenVertices) {
 }
 
 }  // namespace
+
+// The order of "Ordenar puntos en X / Y / Z" on a table of surveys: that of a
+// stable sort of the points by the coordinate (equal values, -0 and 0
+// among them, in index order; NaN last), each point's name, coordinates,
+// code, description and layer with it; a survey large enough to be sorted
+// in ranges on threads too, its many equal heights in index order.
+TEST_F(Entidades_Programa, OrdenarPuntosDaElOrdenEstablePorLaCoordenada) {
+    struct Caso {
+        const char* nombre;
+        const char* orden;
+        int eje;  // 0 X, 1 Y, 2 Z
+        std::vector<double> valores;
+    };
+    const double nan = std::nan("");
+    std::vector<double> muchos(250000);
+    for (std::size_t i = 0; i < muchos.size(); ++i) muchos[i] = double((i * 7919) % 53) * 0.5 - 3;
+    muchos[1000] = nan, muchos[77] = -0.0, muchos[78] = 0.0;
+    const Caso casos[] = {
+        {"ties by X", "2161", 0, {5, 1, 3, 1, 5, -2, 3}},
+        {"zero and minus zero by Y", "2162", 1, {0.0, -0.0, -1e-300, 0.0, 1e-300, -0.0}},
+        {"NaN last by Z", "2163", 2, {nan, 600.5, nan, -4, 600.5, 1e12}},
+        {"one point", "2163", 2, {7}},
+        {"a LiDAR-sized survey by Z", "2163", 2, muchos},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        M_Añade_planta("Orden", false);
+        auto& C = Dibujo_Actual.Cp;
+        C.nocap = 3;
+        C.Capas.ReDimPreserve(3);
+        for (std::int32_t k = 1; k <= 3; ++k) C.Capas[k] = udt_capa{"Capa" + std::to_string(k), VTrue, 0, 0, 0};
+        auto& P = Dibujo_Actual.Pt;
+        const auto n = static_cast<std::int32_t>(c.valores.size());
+        P.nPtos = n;
+        P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n), P.CapaP.ReDim(n);
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const double v = c.valores[std::size_t(k - 1)];
+            P.Nmb[k] = std::to_string(k), P.Codigo[k] = "c" + std::to_string(k), P.Inform[k] = "i" + std::to_string(k);
+            P.X[k] = c.eje == 0 ? v : k, P.Y[k] = c.eje == 1 ? v : -k, P.z[k] = c.eje == 2 ? v : 2.0 * k;
+            P.CapaP[k] = static_cast<std::int16_t>(1 + k % 3);
+        }
+        const auto antes = P;
+        // The expected order: a stable sort of the old indices.
+        std::vector<std::int32_t> esperado(static_cast<std::size_t>(n));
+        for (std::int32_t k = 0; k < n; ++k) esperado[std::size_t(k)] = k + 1;
+        std::stable_sort(esperado.begin(), esperado.end(), [&](std::int32_t a, std::int32_t b) {
+            const double x = c.valores[std::size_t(a - 1)], y = c.valores[std::size_t(b - 1)];
+            if (std::isnan(x) || std::isnan(y)) return !std::isnan(x) && std::isnan(y);
+            return x < y;
+        });
+        guion.cajas.llamadas.clear();
+        orden(c.orden);
+        ASSERT_EQ(P.nPtos, n);
+        int mal = 0;
+        for (std::int32_t i = 1; i <= n && mal < 5; ++i) {
+            const auto o = static_cast<std::size_t>(esperado[std::size_t(i - 1)]);
+            const bool bien = P.Nmb[i] == antes.Nmb[o] && P.Codigo[i] == antes.Codigo[o] && P.Inform[i] == antes.Inform[o] &&
+                              P.CapaP[i] == antes.CapaP[o] &&
+                              std::memcmp(&P.X[i], &antes.X[o], sizeof(double)) == 0 &&
+                              std::memcmp(&P.Y[i], &antes.Y[o], sizeof(double)) == 0 &&
+                              std::memcmp(&P.z[i], &antes.z[o], sizeof(double)) == 0;
+            if (!bien) {
+                ++mal;
+                ADD_FAILURE() << "position " << i << " holds old point " << P.Nmb[i] << " (" << P.Codigo[i] << ", "
+                              << P.Inform[i] << ", layer " << P.CapaP[i] << ", " << P.X[i] << ", " << P.Y[i] << ", "
+                              << P.z[i] << "), expected " << o;
+            }
+        }
+        EXPECT_TRUE(mensaje_visto(std::string("Puntos ordenados correctamente en ") + "XYZ"[c.eje]));
+    }
+}
 
 TEST_F(Entidades_Programa, LosPuntosSeOrdenanPorUnaCoordenadaYSusLineasLosSiguen) {
     M_Añade_planta("Orden", false);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -11,10 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/servicios/proceso.h"
+#include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/terrain/delaunay.h"
+#include "app/terrain/edicion_triangulos.h"
 #include "app/terrain/mdt.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "libs/Vlm4_Trilat/entorno.h"
@@ -230,6 +234,73 @@ TEST_F(Esc_Programa, EscEnCadaMomentoDelMDTLoDetieneSano) {
         EXPECT_EQ(triangulos(), completo);
         EXPECT_EQ(Dibujo_Actual.Tri.DibujarCurvado, 1);
     }
+}
+
+// "Ordenar puntos en Z" on a LiDAR-sized survey sorts on workers: the
+// window's events come through while it runs (a timer fires under its busy
+// state), and the user's Esc there, answered Yes, stops it with every point,
+// line and triangle as they were.
+TEST_F(Esc_Programa, OrdenarPuntosAtiendeEventosYEscLosDejaComoEstaban) {
+    pon_reticula(600);
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+        const auto h = static_cast<std::uint32_t>(k * 2246822519u);
+        P.Nmb[k] = std::to_string(k), P.Codigo[k] = "C" + std::to_string(k % 7);
+        P.z[k] = 600 + (h % 100000) / 1000.0;
+    }
+    VArray<std::int32_t> l;
+    l.ReDim(3);
+    l[1] = 1, l[2] = 2, l[3] = 601;
+    Pol_crea_Indices(3, l);
+    MDT_crear_triangulo(1, 2, 601, true);
+    const auto puntos = D.Pt;
+    const auto lineas = D.Cn;
+    const auto triangulos_antes = triangulos();
+    const auto modelo = D.Tr;
+    bool en_curso = false;
+    {
+        // A timer started before the command fires while the sort runs.
+        bool durante = false;
+        QTimer t;
+        t.setInterval(0);
+        QObject::connect(&t, &QTimer::timeout, [&] { durante = durante || (en_curso && Estado_Proceso == "Activado"); });
+        t.start();
+        guion.cajas.llamadas.clear();
+        en_curso = true;
+        orden("2163");
+        en_curso = false;
+        t.stop();
+        EXPECT_TRUE(durante) << "no events came through while the points were sorted";
+        EXPECT_TRUE(mensaje_visto("Puntos ordenados correctamente en Z"));
+        for (std::int32_t k = 2; k <= P.nPtos; ++k) ASSERT_LE(P.z[k - 1], P.z[k]) << k;
+        D.Pt = puntos, D.Cn = lineas, D.Tr = modelo;
+    }
+    ASSERT_EQ(D.Pt, puntos);
+    guion.cajas.llamadas.clear();
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar ...?"
+    bool pulsada = false;
+    auto& f = vlm::servicio_proceso().Atiende_Mensajes;
+    const auto previa = f;
+    f = [&] {
+        if (!pulsada && en_curso && Estado_Proceso == "Activado") {
+            pulsada = true;
+            QCoreApplication::postEvent(w.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        }
+        if (previa) previa();
+    };
+    en_curso = true;
+    orden("2163");
+    en_curso = false;
+    f = previa;
+    EXPECT_TRUE(pulsada) << "no events came through while the points were sorted";
+    EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
+    EXPECT_FALSE(mensaje_visto("Puntos ordenados correctamente en Z"));
+    EXPECT_EQ(D.Pt, puntos);
+    EXPECT_EQ(D.Cn, lineas);
+    EXPECT_EQ(triangulos(), triangulos_antes);
+    EXPECT_TRUE(Estado_Proceso.empty()) << "the busy state is left on";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "vlm_test/support.h"
 
@@ -167,6 +168,53 @@ TEST(Laz_Lectura, CapasDeClaseYPasadaDeImportacion) {
     const auto p = Importa_Txt(fichero(t, "b.TXT", largo), todo, d, cuenta, [](std::int64_t) { return false; });
     EXPECT_TRUE(p.parado);
     EXPECT_EQ(d.Laz_Nptos(), 0);
+}
+
+// A pass over a cloud of hundreds of thousands of lines: every point to the
+// caller in the file's order, comments, blanks and CR LF endings among
+// them, and the progress asked every kCada lines with the points before it
+// already handed over and none after a stop.
+TEST(Laz_Lectura, PasadaLargaEnOrdenYParadaExacta) {
+    vlm::test::TempDir t;
+    std::string largo;
+    const int n = 11 * kCada + 321;
+    for (int i = 1; i <= n; ++i) {
+        if (i % 1000 == 0) largo += "# comentario\n";
+        if (i % 777 == 0) largo += "\r\n";
+        largo += std::to_string(i) + ".25 " + std::to_string(-i) + " " + std::to_string(i % 97) + " 2 1 2 3" +
+                 (i % 5 ? "\n" : "\r\n");
+    }
+    const std::string txt = fichero(t, "largo.TXT", largo);
+    struct Caso {
+        std::int64_t parar_en;  // the progress count answered false (0: never)
+    };
+    for (const Caso c : {Caso{0}, Caso{kCada}, Caso{8 * kCada}, Caso{9 * kCada}}) {
+        SCOPED_TRACE(c.parar_en);
+        std::vector<double> x;
+        std::vector<std::int64_t> vistos_al_avance;
+        const auto r = Recorre_Txt(
+            txt, [&](const Punto_Txt& p) { x.push_back(p.X); },
+            [&](std::int64_t lineas) {
+                vistos_al_avance.push_back(static_cast<std::int64_t>(x.size()));
+                return lineas != c.parar_en;
+            });
+        EXPECT_FALSE(r.error);
+        EXPECT_EQ(r.parado, c.parar_en != 0);
+        // Each point is line i's, in order.
+        bool en_orden = true;
+        for (std::size_t i = 0; i < x.size() && en_orden; ++i) en_orden = x[i] == double(i + 1) + 0.25;
+        EXPECT_TRUE(en_orden);
+        EXPECT_EQ(r.datos, static_cast<std::int64_t>(x.size()));
+        if (c.parar_en == 0) {
+            EXPECT_EQ(x.size(), static_cast<std::size_t>(n));
+        } else {
+            // Stopped at the line counted parar_en: the data lines before it, not one more.
+            EXPECT_EQ(r.lineas, c.parar_en);
+            ASSERT_FALSE(vistos_al_avance.empty());
+            EXPECT_EQ(vistos_al_avance.back(), static_cast<std::int64_t>(x.size()));
+            EXPECT_LT(x.size(), static_cast<std::size_t>(c.parar_en));
+        }
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <csignal>
+#include <cstring>
 #include <locale>
 #include <cmath>
 #include <cstdint>
@@ -184,6 +186,55 @@ TEST(Conversor_Las, ClasesVentanaYFusionComoLaOrdenLasPide) {
     ASSERT_EQ(l.size(), 19u + 2);
     EXPECT_EQ(l[19], "451250.125 4612350.875 605.500 5 100 200 50");
     EXPECT_EQ(l[20], "451260.000 4612360.000 700.000 2 0 0 0");
+}
+
+// The points' lines, byte for byte, against an independent reader that
+// prints the same sums with correctly rounded formatting: scales of 0 to 9
+// decimals, coordinates either side of zero, and sums too large for a
+// shortcut through integers.
+TEST(Conversor_Las, LasLineasDeLosPuntosSonLasDeUnLectorIndependiente) {
+    struct Caso {
+        int formato;
+        const char *escala, *desp, *decimales;
+        bool solo_cerca;  // the scale holds only metres about the offsets
+    };
+    const Caso casos[] = {
+        {3, "0.01,0.01,0.001", "451000,4612000,0", "2,2,3", false},
+        {1, "1,0.5,0.25", "451000,4612000,600", "0,1,2", false},
+        {0, "0.0001,0.00001,0.000001", "0,0,0", "4,5,6", false},
+        {2, "0.001,0.001,0.001", "-451000,-4612000,-600", "3,3,3", false},
+        {7, "0.000000001,0.0000001,0.0025", "451000,4612000,600", "9,7,4", true},
+        {8, "0.001,0.0001,0.01", "4000000000,-3000000000,100000000", "3,4,2", false},
+    };
+    vlm::test::TempDir t;
+    int k = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.escala) + " " + c.desp);
+        // Points about the offsets (about zero on both sides with offsets
+        // 0): a few millimetres and metres away, and the sample survey's.
+        double o[3] = {0, 0, 0};
+        const char* q = c.desp;
+        for (double& v : o) q = std::from_chars(q, q + std::strlen(q), v).ptr + 1;
+        std::vector<P> estos;
+        for (double v : {-0.004, -0.0005, 0.0, 0.003, -1.25, 1.999}) estos.push_back({o[0] + v, o[1] - v, o[2] + v / 3, 2, 0, 0, 0});
+        if (!c.solo_cerca)
+            for (P p : kPuntos) {
+                p.x += o[0] - 451000, p.y += o[1] - 4612000, p.z += o[2] - 600;
+                estos.push_back(p);
+            }
+        const auto las = escribe(t.path() / ("b" + std::to_string(k++) + ".las"), c.formato >= 6 ? 4 : 2, c.formato, c.escala, c.desp, "", estos);
+        const std::string txt = las + ".txt", ref = las + ".ref";
+        ASSERT_EQ(vlm::lidar::Convierte(opciones(las, txt)), "");
+        ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/lee_las.py' '" + las + "' " + c.decimales + " > '" +
+                               ref + "'")
+                                  .c_str()),
+                  0);
+        auto l = lineas(txt);
+        const auto r = lineas(ref);
+        ASSERT_EQ(l.size(), 19 + estos.size());
+        l.erase(l.begin(), l.begin() + 19);
+        EXPECT_EQ(l, r);
+    }
 }
 
 TEST(Conversor_Las, UnLazDaLosMismosPuntosQueSuGemeloLas) {

@@ -1,0 +1,148 @@
+// File > "LiDAR (LAS/LAZ)..." with a LAS 1.2 of point format 3 (a 1 km tile
+// at 10 points a square metre, colours mixed) through the
+// program as installed (Instala_Programa on its main window, its own view
+// offscreen at 1920 x 1080), every point ground or building, the classes
+// the preview ticks at first, imported whole (spacing 0): timed from the command to the cloud drawn in its
+// new drawing, the preview's import pressed as soon as its first pass has
+// drawn (hasta_vista_s: conversion and that pass; resto_s: the import,
+// the sort by height and the redraw). Beside it, the reference: a plain
+// std::sort of the same heights paired with their indices, the least the
+// sort by height could cost on one thread.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/model/estado.h"
+#include "app/shell/topografia/nube_lidar.h"
+#include "bench/carpeta_temporal.h"
+#include "bench/programa_lidar.h"
+#include "libs/Vlm4_Laz/f_Laz1.h"
+#include "platform/lidar/las_texto.h"
+
+namespace {
+
+std::int64_t puntos() {
+    const char* e = std::getenv("VLM_BENCH_PUNTOS");
+    return e ? std::atoll(e) : 10'000'000;
+}
+
+template <class T>
+void pon(std::vector<char>& b, std::size_t at, T v) {
+    std::memcpy(b.data() + at, &v, sizeof v);
+}
+
+std::string las() {
+    const std::string ruta = vlm::bench::Carpeta_Datos() + "/vlm_importar_suelo_" + std::to_string(puntos()) + ".las";
+    if (std::filesystem::exists(ruta)) return ruta;
+    const std::int64_t n = puntos();
+    std::vector<char> h(227, 0);
+    std::memcpy(h.data(), "LASF", 4);
+    h[24] = 1, h[25] = 2;
+    pon<std::uint16_t>(h, 94, 227);
+    pon<std::uint32_t>(h, 96, 227);
+    h[104] = 3;
+    pon<std::uint16_t>(h, 105, 34);
+    pon<std::uint32_t>(h, 107, static_cast<std::uint32_t>(n));
+    for (int k = 0; k < 3; ++k) pon<double>(h, 131 + 8 * k, k < 2 ? 0.01 : 0.001);
+    pon<double>(h, 155, 440000.0), pon<double>(h, 163, 4470000.0), pon<double>(h, 171, 0.0);
+    pon<double>(h, 179, 441000.0), pon<double>(h, 187, 440000.0), pon<double>(h, 195, 4471000.0);
+    pon<double>(h, 203, 4470000.0), pon<double>(h, 211, 700.0), pon<double>(h, 219, 600.0);
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fwrite(h.data(), 1, h.size(), f);
+    std::vector<char> r(34 * 65536);
+    std::uint64_t s = 88172645463325252ull;
+    for (std::int64_t i = 0; i < n;) {
+        const std::int64_t m = std::min<std::int64_t>(65536, n - i);
+        for (std::int64_t k = 0; k < m; ++k, ++i) {
+            s ^= s << 13, s ^= s >> 7, s ^= s << 17;
+            const std::size_t o = static_cast<std::size_t>(k) * 34;
+            std::memset(r.data() + o, 0, 34);
+            pon<std::int32_t>(r, o, static_cast<std::int32_t>(s % 100000));
+            pon<std::int32_t>(r, o + 4, static_cast<std::int32_t>((s >> 20) % 100000));
+            pon<std::int32_t>(r, o + 8, static_cast<std::int32_t>(600000 + (s >> 40) % 100000));
+            r[o + 15] = static_cast<char>(static_cast<int>((s >> 7) % 10) < 6 ? 2 : 6);
+            pon<std::uint16_t>(r, o + 28, static_cast<std::uint16_t>(s >> 3));
+            pon<std::uint16_t>(r, o + 30, static_cast<std::uint16_t>(s >> 19));
+            pon<std::uint16_t>(r, o + 32, static_cast<std::uint16_t>(s >> 35));
+        }
+        std::fwrite(r.data(), 1, static_cast<std::size_t>(m) * 34, f);
+    }
+    std::fclose(f);
+    return ruta;
+}
+
+vlm::bench::Programa_Lidar& programa() {
+    static auto* p = new vlm::bench::Programa_Lidar("importar_lidar", 0);  // kept: no widget outlives the application
+    return *p;
+}
+
+void Importacion(benchmark::State& st) {
+    const std::string ruta = las();
+    auto& p = programa();
+    double vista = 0, resto = 0;
+    std::int32_t n = 0;
+    for (auto _ : st) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ruta).parent_path()))
+            if (e.path().extension() == ".TXT") std::filesystem::remove(e.path(), ec);
+        const auto t0 = std::chrono::steady_clock::now();
+        auto t1 = t0;
+        QTimer t;
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<f_Laz1*>(v); f && f->isVisible() && f->Primera_Vista && !f->Leyendo) {
+                    t.stop();
+                    t1 = std::chrono::steady_clock::now();
+                    // Spacing 0: every point.
+                    f->cmbFil->setEditText(QStringLiteral("0"));
+                    f->bt_importa_Click();
+                    return;
+                }
+        });
+        t.start();
+        std::string r = ruta;
+        std::int32_t pol = 0;
+        Laz_Pol(r, pol);
+        p.eventos(0);
+        const auto t2 = std::chrono::steady_clock::now();
+        vista = std::chrono::duration<double>(t1 - t0).count();
+        resto = std::chrono::duration<double>(t2 - t1).count();
+        n = Dibujo_Actual.Pt.nPtos;
+        st.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    if (n != puntos()) st.SkipWithError("the cloud was not imported whole");
+    st.counters["puntos"] = n;
+    st.counters["hasta_vista_s"] = vista;
+    st.counters["resto_s"] = resto;
+}
+BENCHMARK(Importacion)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
+// The same heights as the converter gives them, sorted with their indices.
+void Orden_Referencia(benchmark::State& st) {
+    std::vector<double> z;
+    z.reserve(static_cast<std::size_t>(puntos()));
+    vlm::lidar::Recorre_Puntos_Las(las(), [&](double, double, double h, int, int, int, int) { z.push_back(h); });
+    for (auto _ : st) {
+        std::vector<std::pair<double, std::int32_t>> par(z.size());
+        for (std::size_t i = 0; i < z.size(); ++i) par[i] = {z[i], static_cast<std::int32_t>(i + 1)};
+        std::sort(par.begin(), par.end());
+        benchmark::DoNotOptimize(par.data());
+    }
+}
+BENCHMARK(Orden_Referencia)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
