@@ -509,7 +509,7 @@ def topo():
 
 # The examples the program's own commands make from the bases above
 # (scripts/genera_ejemplos_programa.sh); this script leaves them as they are.
-DEL_PROGRAMA = ['Plataforma 03 - Compensada.vel']
+DEL_PROGRAMA = ['Plataforma 03 - Compensada.vel', 'Carretera\\Carretera 04 - Resultados.vel']
 
 # The resources window's list ("recursos.txt" of the program folder): the
 # examples that ship, tab 0, kind "vel", the path from the program folder.
@@ -517,6 +517,8 @@ EJEMPLOS = [
     ('Parcela con sus lindes y su superficie', 'Parcela.vel'),
     ('Camino: eje, bordes, modelo del terreno y perfil', 'Carretera\\Carretera 00 - Terreno.vel'),
     ('Carretera: levantamiento y eje con sus curvas', 'Carretera\\Carretera 01 - Eje.vel'),
+    ('Carretera: rasante, secciones tipo, peraltes, movimiento de tierras, listados y replanteo',
+     'Carretera\\Carretera 04 - Resultados.vel'),
     ('Zanja sobre un levantamiento', 'Zanjas_01.vel'),
     ('Zanja más larga', 'Zanjas_02.vel'),
     ('Zanja con sus perfiles transversales', 'Zanjas_03.vel'),

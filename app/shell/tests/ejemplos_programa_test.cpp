@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "app/commands/motor/estado_interaccion.h"
@@ -34,6 +35,8 @@
 #include "app/terrain/volumen_dos_mdt.h"
 #include "common/registro.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Visor1/c_visor1.h"
 #include "libs/Vlm4_ejes/tabla_eje.h"
 #include "libs/Vlm4_prop/ventana_filas.h"
@@ -210,12 +213,12 @@ Estaciones estaciones_del_eje() {
 // The grade line typed in the longitudinal drawing: its vertices
 // (chainage, height) and the Kv of its two vertical curves.
 constexpr double kRas_X[] = {-5, 150, 330, 0};  // the last one: past the end, set from the axis length
-constexpr double kRas_Z[] = {651.8, 657.0, 653.0, 656.2};
-constexpr double kKv[] = {0, 1500, 1500, 0};
+constexpr double kRas_Z[] = {649.5, 658.5, 651.0, 657.0};
+constexpr double kKv[] = {0, 1200, 1200, 0};
 
 // The grade height at chainage x of the polyline (X, Z) with its parabolic
 // vertical curves of length Kv * |change of grade| centred on the vertices.
-[[maybe_unused]] double cota_de_rasante(const std::vector<double>& X, const std::vector<double>& Z, double x) {
+double cota_de_rasante(const std::vector<double>& X, const std::vector<double>& Z, double x) {
     const std::size_t n = X.size();
     auto g = [&](std::size_t i) { return (Z[i + 1] - Z[i]) / (X[i + 1] - X[i]); };
     for (std::size_t i = 1; i + 1 < n; ++i) {
@@ -233,7 +236,7 @@ constexpr double kKv[] = {0, 1500, 1500, 0};
 
 // The area between two lines y(x) of a section (each a polyline by
 // increasing x), where `arriba` is over `abajo`, over the x both cover.
-[[maybe_unused]] double area_entre(const std::vector<std::pair<double, double>>& arriba,
+double area_entre(const std::vector<std::pair<double, double>>& arriba,
                   const std::vector<std::pair<double, double>>& abajo) {
     auto y_en = [](const std::vector<std::pair<double, double>>& l, double x) {
         for (std::size_t i = 1; i < l.size(); ++i)
@@ -362,6 +365,376 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         ASSERT_TRUE(z) << p->Cb.Pk;
         EXPECT_NEAR(p->Cb.ZEje, *z, 1e-3) << p->Cb.Pk;
     }
+
+    // 3. The grade line: a polyline of four vertices drawn in the work's
+    // longitudinal drawing, its two vertical curves' Kv typed into the
+    // parabolic-curve table (5126), then picked as the work's grade (4211).
+    const std::int32_t lon = dibujo("Rasante Eje " + std::to_string(eje), "LONGITUDINAL");
+    ASSERT_GT(lon, 0);
+    elige(lon);
+    std::vector<double> RX(std::begin(kRas_X), std::end(kRas_X)), RZ(std::begin(kRas_Z), std::end(kRas_Z));
+    RX.back() = std::ceil(o.PK_Final) + 5;
+    std::int32_t ras = 0;
+    {
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(RX.size()));
+        for (std::size_t k = 0; k < RX.size(); ++k) {
+            Punto_crea("", RX[k], RZ[k], 0, "", 1);
+            l[k + 1] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(RX.size()), l);
+        ras = Dibujo_Actual.Cn.NoPoli;
+        Haz_Dibujo_Actual();
+    }
+    // Picked on its first straight where it is farthest from the terrain
+    // line, the view close around it.
+    double xp = 0, zp = 0, lejos = -1;
+    for (auto* p : secciones(eje)) {
+        const double z = RZ[0] + (p->Cb.Pk - RX[0]) * (RZ[1] - RZ[0]) / (RX[1] - RX[0]);
+        if (p->Cb.Pk > 10 && p->Cb.Pk < 100 && std::fabs(z - p->Cb.ZEje) > lejos)
+            xp = p->Cb.Pk, zp = z, lejos = std::fabs(z - p->Cb.ZEje);
+    }
+    ASSERT_GT(lejos, 1) << "the grade is drawn clear of the terrain line";
+    Zoom_Ventana(xp - 10, zp - 5, xp + 10, zp + 5);
+    pinta();
+    orden("5126");
+    vlm::test::responde<vlm::ejes::f_ejeV>(
+        [&](vlm::ejes::f_ejeV& f) {
+            ASSERT_EQ(f.tblEje->Rows(), 5);
+            for (std::int32_t fila : {2, 3}) teclea_celda(*f.tblEje, fila, 4, "1200");
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, xp, zp); });
+    for (std::int32_t k = 2; k <= 3; ++k)
+        EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(ras)].Ver[static_cast<std::size_t>(k)])],
+                  "Kv= " + S_FM0(1200, 3));
+    orden("4211");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Rasante");
+    clic(*w, xp, zp);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(ras)].Ver[0], -400);
+    for (auto* p : secciones(eje)) EXPECT_NEAR(p->Cb.ZTerr, cota_de_rasante(RX, RZ, p->Cb.Pk), 1e-6) << p->Cb.Pk;
+
+    // 4. Two typical sections from the program's gallery (5114), the road's
+    // picked as the box-cut's section (4212, its slopes typed 3/2 in cut).
+    for (const char* nombre : {"Camino rural", "Carretera convencional"}) {
+        vlm::test::responde<f_Visor1>(
+            [&](f_Visor1& f) {
+                const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
+                ASSERT_EQ(l.size(), 1);
+                QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
+                f.CmdAceptar->click();
+            },
+            [] { orden("5114"); });
+    }
+    const std::int32_t camino = dibujo("Camino rural", "SECCION"), carretera = dibujo("Carretera convencional", "SECCION");
+    ASSERT_GT(camino, 0);
+    ASSERT_GT(carretera, 0);
+    elige(carretera);
+    Zoom_Ventana(-10, -6, 10, 6);
+    pinta();
+    orden("4212");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Seccion");
+    {
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                EXPECT_EQ(f.Text[9]->text().toStdString(), "Si") << "the superelevation set before";
+                teclea_fila(f, 5, "3/2");
+                teclea_fila(f, 6, "3/2");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [&] { clic(*w, 0, 0); });
+        vlm::set_servicio_dialogos(guionado);
+    }
+
+    // 5. The earthworks from the plan (5113): the road's section from
+    // chainage 200 on, typed into the chainage editor of the window.
+    constexpr double kCambio = 200;
+    elige(planta);
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            EXPECT_TRUE(f.chkPeralte->isChecked());
+            vlm::test::responde<vlm::ejes::f_PK>(
+                [&](vlm::ejes::f_PK& e) {
+                    bool tecleada = false;
+                    for (std::int32_t r = 1; r < e.tblEje->Rows(); ++r) {
+                        if (S_Val(e.tblEje->TextMatrix(r, 1)) < kCambio - 1e-6) continue;
+                        // The first row of the road's stretch: its chainage typed again.
+                        if (!tecleada) teclea_celda(*e.tblEje, r, 1, "200");
+                        e.tblEje->TextMatrix(r, 4, "Carretera convencional");
+                        tecleada = true;
+                    }
+                    e.cmdAceptar->click();
+                },
+                [&] { f.cmdPkSecciones->click(); });
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(Dibujos.a, planta);
+    // Each section boxed with its stretch's section at the grade height,
+    // turned by the superelevation: on the straights the 2 % crown, over
+    // each arc 8 % leaning into its bend; its areas those between the
+    // terrain line and the placed section.
+    int en_arco = 0, en_recta = 0;
+    for (auto* p : secciones(eje)) {
+        SCOPED_TRACE(p->Nombre);
+        EXPECT_EQ(p->Cb.Otro.substr(0, 7), "Seccion");
+        const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(p - &Dibujos.D[0]));
+        std::vector<std::pair<double, double>> terreno, seccion;
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            auto& l = c.Ver[0] == -505 ? seccion : terreno;
+            if (c.Ver[0] != -505 && k != 1) continue;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+                l.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+            }
+        }
+        ASSERT_GT(seccion.size(), 3u);
+        if (seccion.front().first > seccion.back().first) std::reverse(seccion.begin(), seccion.end());
+        if (terreno.front().first > terreno.back().first) std::reverse(terreno.begin(), terreno.end());
+        EXPECT_NEAR(p->Cb.Desmonte, area_entre(terreno, seccion), 1e-3);
+        EXPECT_NEAR(p->Cb.Terraplen, area_entre(seccion, terreno), 1e-3);
+        // The crown: the vertex at the axis, at the grade height.
+        std::size_t a = 0;
+        for (std::size_t v = 1; v + 1 < seccion.size(); ++v)
+            if (std::fabs(seccion[v].first) < 1e-6) a = v;
+        ASSERT_GT(a, 0u);
+        EXPECT_NEAR(seccion[a].second, cota_de_rasante(RX, RZ, p->Cb.Pk), 1e-6);
+        const double izq = 100 * (seccion[a - 1].second - seccion[a].second) / -seccion[a - 1].first,
+                     dch = 100 * (seccion[a + 1].second - seccion[a].second) / seccion[a + 1].first;
+        const double pk = p->Cb.Pk;
+        const bool ancho_carretera = std::fabs(seccion[a + 1].first - 5.5) < 1e-6;
+        EXPECT_EQ(ancho_carretera, pk >= kCambio - 1e-6) << "the stretch's own section";
+        // The superelevation lists join the transition points by straight
+        // lines: along each clothoid the outer half turns from 0 at its
+        // tangent point to p on the arc, after rising from -b over b L / p
+        // before it; the inner half goes from -b to -p along the clothoid.
+        double exterior = -2, interior = -2;
+        int lado = 0;
+        for (int c = 0; c < 2; ++c) {
+            const double L = kEje[c + 1].L, b = 2, pe = 8;
+            const double te = E.pk[4 * c], ts = E.pk[4 * c + 3];
+            const double desde_te = std::min(pk - te, ts - pk);  // into the curve from its nearer end
+            if (desde_te <= -b * L / pe) continue;
+            const double f = std::clamp(desde_te / L, 0.0, 1.0);
+            exterior = desde_te < 0 ? -b + (desde_te + b * L / pe) * pe / L : pe * f;
+            interior = -b - (pe - b) * f;
+            lado = E.lado[c];
+            if (pk >= E.pk[4 * c + 1] - 1e-6 && pk <= E.pk[4 * c + 2] + 1e-6) ++en_arco;
+        }
+        if (lado == 0) ++en_recta;
+        // A bend to the left (+1) raises the right half.
+        EXPECT_NEAR(izq, lado > 0 ? interior : exterior, 1e-6) << pk;
+        EXPECT_NEAR(dch, lado > 0 ? exterior : interior, 1e-6) << pk;
+    }
+    EXPECT_GT(en_arco, 2);
+    EXPECT_GT(en_recta, 2);
+
+    // The volumes listed by the run: the average end areas of the sections.
+    {
+        const std::int32_t doc = dibujo("Volúmenes Eje " + std::to_string(eje), "OTROS");
+        ASSERT_GT(doc, 0);
+        double desmonte = 0, terraplen = 0, c0 = 0, f0 = 0, pk0 = 0;
+        bool primero = true;
+        for (auto* p : secciones(eje)) {
+            const double c = S_Val(S_FM0(p->Cb.Desmonte, 2)), f = S_Val(S_FM0(p->Cb.Terraplen, 2));
+            if (!primero) {
+                desmonte += S_Val(S_FM0((c + c0) * (p->Cb.Pk - pk0) / 2, 3));
+                terraplen += S_Val(S_FM0((f + f0) * (p->Cb.Pk - pk0) / 2, 3));
+            }
+            primero = false;
+            c0 = c, f0 = f, pk0 = p->Cb.Pk;
+        }
+        const std::string& t = Dibujos.D[static_cast<std::size_t>(doc)].OT;
+        EXPECT_NE(t.find(" Desmonte   =" + S_FM0(desmonte, 3, 11) + " m3"), std::string::npos) << t;
+        EXPECT_NE(t.find(" Terraplén  =" + S_FM0(terraplen, 3, 11) + " m3"), std::string::npos) << t;
+        EXPECT_GT(desmonte, 1000);
+        EXPECT_GT(terraplen, 1000);
+    }
+    // The setting-out plan: the footprint's perimeter and the finished
+    // work's model on it, opened in view.
+    {
+        const std::int32_t replanteo = dibujo("Replanteo Eje " + std::to_string(eje), "PLANTA");
+        ASSERT_GT(replanteo, 0);
+        elige(replanteo);
+        bool perimetro = false;
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+            perimetro = perimetro || Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -200;
+        EXPECT_TRUE(perimetro);
+        EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+        const QImage vista = imagen();
+        ASSERT_FALSE(vista.isNull());
+        const auto& P = Dibujo_Actual.Pt;
+        for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            EXPECT_TRUE(vista.valid(vlm::Pantalla_X(P.X[q]), vlm::Pantalla_Y(P.Y[q]))) << k;
+        }
+        elige(planta);
+    }
+
+    // 6. The listings of the work, each from its row of the listings
+    // sub-menu, each to a document of the project.
+    auto listado = [&](const char* n, const std::string& nombre) -> std::string {
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = "No";
+        r.textos[4] = "Si";
+        guion.propiedades.push_back(r);
+        guion.cajas.llamadas.clear();
+        desde_los_listados(*w, n);
+        const std::int32_t i = dibujo(nombre, "OTROS");
+        EXPECT_GT(i, 0) << n << " " << nombre;
+        const std::string t = i > 0 ? Dibujos.D[static_cast<std::size_t>(i)].OT : std::string();
+        elige(planta);
+        return t;
+    };
+    {
+        // The plan alignment: each curve's tangent length, length and turn.
+        const std::string t = listado("5511", "EJE 1 EN PLANTA DE OBRA");
+        for (std::size_t k = 1; k + 1 < std::size(kEje); ++k) {
+            const auto &a = kEje[k - 1], &b = kEje[k], &c = kEje[k + 1];
+            const Curva cv = curva(a.x, a.y, b.x, b.y, c.x, c.y, b.R, b.L);
+            EXPECT_NE(t.find(S_FM0(b.R, 3, 8)), std::string::npos) << k;
+            EXPECT_NE(t.find(S_FM0(cv.T, 3, 8)), std::string::npos) << k << " " << cv.T << "\n" << t;
+            EXPECT_NE(t.find(S_FM0(cv.Dev, 3, 8)), std::string::npos) << k << " " << cv.Dev;
+        }
+        for (auto* p : secciones(eje)) EXPECT_NE(t.find(" " + p->Nombre), std::string::npos) << p->Nombre;
+    }
+    {
+        // The grade line: its vertices and Kv.
+        const std::string t = listado("5512", "RASANTE 1");
+        for (std::size_t k = 1; k + 1 < RX.size(); ++k) {
+            std::int16_t ancho = 0;
+            EXPECT_NE(t.find(PK_a_Texto(RX[k], ancho) + std::string(20, ' ') + S_FM0(RZ[k], 3) + "\t    " + S_FM0(kKv[k], 3)),
+                      std::string::npos)
+                << k << "\n" << t;
+        }
+    }
+    for (auto [n, nombre] : {std::pair{"5513", "PERFILES DEL TERRENO - EJE 1"},
+                             std::pair{"5514", "LONGITUDINAL DEL TERRENO - EJE 1"}}) {
+        const std::string t = listado(n, nombre);
+        for (auto* p : secciones(eje)) EXPECT_NE(t.find(p->Nombre), std::string::npos) << n << " " << p->Nombre;
+    }
+    {
+        // The compound longitudinal: terrain, grade, cut and fill of every section.
+        const std::string t = listado("5515", "PERFIL LONGITUDINAL COMPUESTO - EJE 1");
+        for (auto* p : secciones(eje)) {
+            const std::string fila = S_FM0(cota_de_rasante(RX, RZ, p->Cb.Pk), 3);
+            EXPECT_NE(t.find(fila), std::string::npos) << p->Nombre << " " << fila;
+        }
+    }
+    {
+        const std::string t = listado("5516", "SECCIONES TIPO");
+        EXPECT_NE(t.find("Camino rural"), std::string::npos);
+        EXPECT_NE(t.find("Carretera convencional"), std::string::npos);
+    }
+    listado("5517", "Volúmenes de Tierra - Eje 1");
+    // The gallery's sections carry no materials: the listing says so.
+    {
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = "No";
+        r.textos[4] = "Si";
+        guion.propiedades.push_back(r);
+        guion.cajas.llamadas.clear();
+        desde_los_listados(*w, "5518");
+        EXPECT_TRUE(mensaje_visto("No hay Materiales definidos en las Secciones Tipo."));
+        elige(planta);
+    }
+
+    // 7. The sheets of the cross-sections (5402): a drawing of sheets.
+    {
+        const std::int32_t n0 = Dibujos.N;
+        orden("5402");
+        ASSERT_EQ(Dibujos.N, n0 + 1);
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANOS");
+        elige(planta);
+    }
+
+    // 8. The plan to DXF, read back by ezdxf: the axis as its samples.
+    {
+        const std::string ruta = (carpeta.path() / "carretera.dxf").string();
+        vlm::test::responde<f_Dxf_e>(
+            [&](f_Dxf_e& f) {
+                f.chkPoli->setChecked(true);
+                f.chkRot->setChecked(true);
+                f.txtAltura->selectAll();
+                QTest::keyClicks(f.txtAltura, "1");
+                f.cmdDatosaceptar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [] { Programa_Fixture::orden("1411"); }); });
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+        ASSERT_EQ(l.errores, 0) << l.salida;
+        const auto& muestras = o.Eje;
+        bool eje_visto = false;
+        for (const auto* p : l.de("POLYLINE")) {
+            const auto vs = vlm::test::trozos(p->campos[5], ';');
+            if (vs.size() != muestras.size()) continue;
+            eje_visto = true;
+            for (std::size_t k = 0; k < vs.size(); ++k) {
+                const auto c = vlm::test::coordenadas(vs[k]);
+                EXPECT_NEAR(c[0], muestras[k].Eje_X, 1e-3) << k;
+                EXPECT_NEAR(c[1], muestras[k].Eje_Y, 1e-3) << k;
+            }
+        }
+        EXPECT_TRUE(eje_visto) << l.salida.substr(0, 2000);
+    }
+
+    // 9. The terrain and the axis to LandXML, checked by xmllint and read by
+    // python: the alignment's length is the axis's.
+    {
+        const std::string ruta = (carpeta.path() / "carretera.xml").string();
+        en_el_dialogo_de_ficheros(ruta, [] { Programa_Fixture::orden("1425"); });
+        ASSERT_TRUE(fs::exists(ruta));
+        EXPECT_EQ(std::system(("xmllint --noout '" + ruta + "'").c_str()), 0);
+        const std::string salida = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E\n"
+            "ns={'l':'http://www.landxml.org/schema/LandXML-1.2'}\n"
+            "r=E.parse(sys.argv[1]).getroot()\n"
+            "for a in r.iterfind('.//l:Alignment', ns): print(a.get('length'))\" '" + ruta + "'");
+        EXPECT_NEAR(S_Val(salida), E.final, 1e-3) << salida;
+    }
+
+    // Saved: the example.
+    elige(planta);
+    fs::remove(d);
+    guion.ficheros.push_back(d.string());
+    orden("1203");
+    ASSERT_TRUE(fs::exists(d));
+    const fs::path enviado = fs::path(VLM_RECURSOS) / "Ejemplos" / nombre;
+    if (!fs::equivalent(d.parent_path(), enviado.parent_path())) {
+        EXPECT_TRUE(lee(d) == lee(enviado)) << nombre << " is not what its commands make: run scripts/genera_ejemplos_programa.sh";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The road example as it ships opens in the program with every result of
+// its chain: the boxed sections, the volumes document, the setting-out plan
+// and the sheets.
+struct Carretera_Enviada : Programa_Fixture {
+    Carretera_Enviada() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
+};
+
+TEST_F(Carretera_Enviada, AbreConSusResultados) {
+    std::map<std::string, int> clases;
+    bool volumenes = false, replanteo = false;
+    int cajeadas = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        ++clases[d.CLASE];
+        volumenes = volumenes || (d.CLASE == "OTROS" && d.Nombre == "Volúmenes Eje 1");
+        replanteo = replanteo || (d.CLASE == "PLANTA" && d.Nombre == "Replanteo Eje 1");
+        cajeadas += d.CLASE == "PERFIL" && d.Cb.Otro.size() > 7 && d.Cb.Otro.rfind("Seccion", 0) == 0;
+    }
+    EXPECT_TRUE(volumenes);
+    EXPECT_TRUE(replanteo);
+    EXPECT_GT(cajeadas, 20);
+    EXPECT_EQ(clases["SECCION"], 2);
+    EXPECT_GE(clases["PLANOS"], 1);
+    EXPECT_GE(clases["LONGITUDINAL"], 1);
 }
 
 }  // namespace

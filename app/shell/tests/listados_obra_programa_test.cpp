@@ -188,19 +188,7 @@ struct Listados_Obra : Programa_Fixture {
         r.textos[4] = documento ? "Si" : "No";
         guion.propiedades.push_back(r);
     }
-    // A click on the listing's row of the Perfiles -> listados sub-menu.
-    void desde_el_menu(const char* n) {
-        auto& p = *w->Paneles;
-        p.Sub_menu(5510, 3000, 0);
-        pinta();
-        Ico1* boton = nullptr;
-        for (Ico1* b : p.IcoB)
-            if (b && b->isVisible() && b->Infomacion == n) boton = b;
-        ASSERT_NE(boton, nullptr) << n;
-        ASSERT_TRUE(boton->isEnabled()) << n;
-        QTest::mouseClick(boton, Qt::LeftButton);
-        pinta();
-    }
+    void desde_el_menu(const char* n) { desde_los_listados(*w, n); }
     // The document drawing a listing leaves: the project's last, made current.
     std::string documento(const std::string& nombre) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(Dibujos.N)];
