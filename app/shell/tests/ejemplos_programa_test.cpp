@@ -29,6 +29,7 @@
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
 #include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "app/shell/vista/vista_zoom.h"
@@ -275,6 +276,14 @@ struct Carretera_Programa : Ejemplos_Programa {
         if (HasFatalFailure()) return;
         vlm::roads::Obra_Reinicia();
         vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+    }
+    void TearDown() override {
+        // The work, its axis and its superelevation stay with this test.
+        vlm::roads::Peraltes_Reinicia();
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        Ejemplos_Programa::TearDown();
     }
     static std::int32_t dibujo(const std::string& nombre, const char* clase) {
         for (std::int32_t i = Dibujos.N; i >= 1; --i)
