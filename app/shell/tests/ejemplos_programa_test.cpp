@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -638,7 +639,28 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         EXPECT_NE(t.find("Camino rural"), std::string::npos);
         EXPECT_NE(t.find("Carretera convencional"), std::string::npos);
     }
-    listado("5517", "Volúmenes de Tierra - Eje 1");
+    {
+        // The earthwork listing with its options typed into the real list:
+        // no PDF, a document.
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                for (auto [fila, valor] : {std::pair{3, "No"}, std::pair{4, "Si"}}) {
+                    auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+                    for (int k = 0; k < 2 && caja->text() != valor; ++k) QTest::mouseClick(caja, Qt::LeftButton);
+                    EXPECT_EQ(caja->text().toStdString(), valor) << fila;
+                }
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [&] { desde_los_listados(*w, "5517"); });
+        vlm::set_servicio_dialogos(guionado);
+        const std::int32_t i = dibujo("Volúmenes de Tierra - Eje 1", "OTROS");
+        ASSERT_GT(i, 0);
+        EXPECT_NE(Dibujos.D[static_cast<std::size_t>(i)].OT.find("Perfiles = " + std::to_string(secciones(eje).size())),
+                  std::string::npos);
+        elige(planta);
+    }
     // The gallery's sections carry no materials: the listing says so.
     {
         vlm::Servicio_Guionado::Respuesta_Prop r;
@@ -665,8 +687,10 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         const std::string ruta = (carpeta.path() / "carretera.dxf").string();
         vlm::test::responde<f_Dxf_e>(
             [&](f_Dxf_e& f) {
+                f.chkPtos->setChecked(true);
                 f.chkPoli->setChecked(true);
                 f.chkRot->setChecked(true);
+                f.Op3D[1]->click();
                 f.txtAltura->selectAll();
                 QTest::keyClicks(f.txtAltura, "1");
                 f.cmdDatosaceptar->click();
@@ -687,6 +711,23 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
             }
         }
         EXPECT_TRUE(eje_visto) << l.salida.substr(0, 2000);
+        // Every point of the survey with its height, first and in order
+        // (the axis's own points follow them).
+        const auto& P = Dibujo_Actual.Pt;
+        const auto pts = l.de("POINT");
+        std::size_t k = 0, del_dibujo = 0;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) del_dibujo += P.Codigo[static_cast<std::size_t>(i)] != "/";
+        ASSERT_GE(pts.size(), del_dibujo);
+        for (std::int32_t i = 1; i <= P.nPtos && k < pts.size(); ++i) {
+            const auto q = static_cast<std::size_t>(i);
+            if (P.Codigo[q] == "/") continue;
+            EXPECT_EQ(vlm::test::coordenadas(pts[k++]->campos[2]),
+                      (std::vector<double>{vlm::test::numero(S_FM(P.X[q], 3)), vlm::test::numero(S_FM(P.Y[q], 3)),
+                                           vlm::test::numero(S_FM(P.z[q], 3))}))
+                << i;
+        }
+        EXPECT_EQ(k, del_dibujo);
+        EXPECT_GT(k, 1000u);
     }
 
     // 9. The terrain and the axis to LandXML, checked by xmllint and read by
