@@ -439,6 +439,24 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
     const std::int32_t camino = dibujo("Camino rural", "SECCION"), carretera = dibujo("Carretera convencional", "SECCION");
     ASSERT_GT(camino, 0);
     ASSERT_GT(carretera, 0);
+    // The design lines of the typical sections.
+    auto lineas_tipo = [&] {
+        std::vector<std::vector<std::pair<double, double>>> r;
+        Haz_Dibujo_Actual();
+        for (const char* n : {"Camino rural", "Carretera convencional"}) {
+            const Entidades_Ref e = vlm::Entidades_de(dibujo(n, "SECCION"));
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+                const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+                if (c.Ver[0] != -500) continue;
+                r.emplace_back();
+                for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                    const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+                    r.back().emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+                }
+            }
+        }
+        return r;
+    };
     elige(carretera);
     Zoom_Ventana(-10, -6, 10, 6);
     pinta();
@@ -461,6 +479,8 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
     // 5. The earthworks from the plan (5113): the road's section from
     // chainage 200 on, typed into the chainage editor of the window.
     constexpr double kCambio = 200;
+    const auto tipos_antes = lineas_tipo();
+    ASSERT_EQ(tipos_antes.size(), 2u);
     elige(planta);
     vlm::test::responde<vlm::roads::f_Obra>(
         [&](vlm::roads::f_Obra& f) {
@@ -482,6 +502,7 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         },
         [] { orden("5113"); });
     EXPECT_EQ(Dibujos.a, planta);
+    EXPECT_EQ(lineas_tipo(), tipos_antes) << "the typical sections are the user's: the run leaves them as they were";
     // Each section boxed with its stretch's section at the grade height,
     // turned by the superelevation: on the straights the 2 % crown, over
     // each arc 8 % leaning into its bend; its areas those between the
