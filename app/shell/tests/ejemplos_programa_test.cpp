@@ -694,12 +694,35 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
         elige(planta);
     }
 
-    // 7. The sheets of the cross-sections (5402): a drawing of sheets.
+    // 7. The sheets of the cross-sections (5402), their cells typed into
+    // the real list: 60 x 30 m, five to a column; each section a block in
+    // its cell, in chainage order down each column.
     {
         const std::int32_t n0 = Dibujos.N;
-        orden("5402");
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                teclea_fila(f, 2, "60");
+                teclea_fila(f, 3, "30");
+                teclea_fila(f, 4, "5");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [] { orden("5402"); });
+        vlm::set_servicio_dialogos(guionado);
         ASSERT_EQ(Dibujos.N, n0 + 1);
-        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANOS");
+        const auto& hoja = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        EXPECT_EQ(hoja.CLASE, "PLANOS");
+        EXPECT_EQ(hoja.Nombre, "Transversales Eje " + std::to_string(eje));
+        const auto& P = Dibujo_Actual.Pt;
+        const auto s = secciones(eje);
+        ASSERT_EQ(P.nPtos, static_cast<std::int32_t>(s.size()));
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            const auto q = static_cast<std::size_t>(i);
+            EXPECT_EQ(P.Codigo[q], "**" + s[q - 1]->Nombre) << i;
+            EXPECT_NEAR(P.X[q], 60.0 * ((i - 1) / 5), 1e-9) << i;
+            EXPECT_NEAR(P.Y[q], -30.0 * ((i - 1) % 5 + 1), 1e-9) << i;
+        }
         elige(planta);
     }
 
