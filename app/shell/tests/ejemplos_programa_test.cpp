@@ -341,17 +341,7 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
 
     // 2. The linear work on the axis polyline: its curves from the codes
     // "R= L=", a section every 20 m, 25 m each side.
-    orden("5106");
-    vlm::test::responde<vlm::roads::f_Obra>(
-        [&](vlm::roads::f_Obra& f) {
-            EXPECT_EQ(f.Combo1_0->currentIndex(), 0);  // the codes hold the curves
-            for (auto [k, t] : {std::pair{0, "20"}, std::pair{2, "25"}, std::pair{3, "25"}}) {
-                f.txtGeo[static_cast<std::size_t>(k)]->selectAll();
-                QTest::keyClicks(f.txtGeo[static_cast<std::size_t>(k)], t);
-            }
-            f.cmdCrear->click();
-        },
-        [&] { clic(*w, kC_X + 50, kC_Y + 150); });
+    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
     const auto& o = vlm::roads::Obra_Actual();
     ASSERT_TRUE(o.Obra_Calculada);
     const std::int32_t eje = o.Numero;
@@ -426,16 +416,7 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
 
     // 4. Two typical sections from the program's gallery (5114), the road's
     // picked as the box-cut's section (4212, its slopes typed 3/2 in cut).
-    for (const char* nombre : {"Camino rural", "Carretera convencional"}) {
-        vlm::test::responde<f_Visor1>(
-            [&](f_Visor1& f) {
-                const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
-                ASSERT_EQ(l.size(), 1);
-                QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
-                f.CmdAceptar->click();
-            },
-            [] { orden("5114"); });
-    }
+    for (const char* nombre : {"Camino rural", "Carretera convencional"}) seccion_de_la_galeria(nombre);
     const std::int32_t camino = dibujo("Camino rural", "SECCION"), carretera = dibujo("Carretera convencional", "SECCION");
     ASSERT_GT(camino, 0);
     ASSERT_GT(carretera, 0);

@@ -4,6 +4,7 @@
 // does, what they read back of the sections and of the terrain model, and
 // the curves of an axis worked out by hand.
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
 #include "vlm_test/modal.h"
 
 // The program with no linear work in hand and no axis remembered from an
@@ -48,6 +50,19 @@ inline void crea_obra_tecleada(F_vlm& w, double x, double y, const char* interva
             f.cmdCrear->click();
         },
         [&] { clic(w, x, y); });
+}
+
+// A typical section of the gallery the program ships added to the project
+// (5114): its row clicked in the gallery's list, then Aceptar.
+inline void seccion_de_la_galeria(const char* nombre) {
+    vlm::test::responde<f_Visor1>(
+        [&](f_Visor1& f) {
+            const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
+            ASSERT_EQ(l.size(), 1) << nombre;
+            QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
+            f.CmdAceptar->click();
+        },
+        [] { Programa_Fixture::orden("5114"); });
 }
 
 // The sections of an axis, in the store's order.
