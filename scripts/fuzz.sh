@@ -52,7 +52,8 @@ semillas() {
   mkdir -p "$d"
   case $t in
     fichero_vel|carga_vel|formatos)
-      # The 1.5 MB survey is left out: every mutation of it would cost a second.
+      # The 1.5 MB survey and the projects past 200 KB (the road's results, the
+      # balanced platform) are left out: every mutation of them would cost a second.
       find resources/Ejemplos "resources/Formatos DIM" -name '*.vel' -size -200k -exec cp {} "$d" \; ;;
     seleccion)
       # One drawing record: the work files' first record, after the header and the store's counts.
@@ -92,7 +93,7 @@ semillas() {
 max_len() {
   case $1 in
     # The work files and their selections: the examples and sheets up to
-    # 79 KB (the 1.5 MB survey is left out of the seeds, see above).
+    # 89 KB (the larger projects are left out of the seeds, see above).
     fichero_vel|carga_vel|formatos|seleccion) echo 98304 ;;
     # Images up to 20 KB seeded; a picture pasted or inserted is larger,
     # its chunks and headers are met within the first tens of KB.

@@ -358,6 +358,39 @@ def carretera():
              [plan, perfil_longitudinal([pts[v - 1] for v in eje], 'Longitudinal_1')])
 
 
+# The axis of the road project: four vertices, a curve to the right at the
+# second (radius 200 m, clothoids of 50 m) and one to the left at the third
+# (150 m, clothoids of 40 m), as their points' codes give them.
+EJE_CARRETERA = [(20.0, 150.0, 'EJE'), (170.0, 150.0, 'EJE R=200 L=50'), (330.0, 40.0, 'EJE R=150 L=40'),
+                 (460.0, 40.0, 'EJE')]
+
+
+def carretera_eje():
+    # The road project's survey: the ground on a 10 m grid around the axis,
+    # its terrain model with contours, and the axis polyline with the curves'
+    # codes, as the designer hands it over to make the linear work of.
+    x0, y0 = X0, Y0 + 9000
+    nx, ny = 49, 21
+    pts = []
+    for j in range(ny):
+        for i in range(nx):
+            x, y = 10.0 * i, 10.0 * j
+            # A valley rising to the east, a swell across it.
+            z = 650.0 + 0.02 * x + 3.0 * math.sin(x / 80.0) + 0.04 * (y - 100) + 1.5 * math.cos(y / 45.0)
+            pts.append((str(len(pts) + 1), x0 + x, y0 + y, round(z, 3), 'TN', 1))
+    base = len(pts)
+    def cota(x, y):
+        return round(650.0 + 0.02 * x + 3.0 * math.sin(x / 80.0) + 0.04 * (y - 100) + 1.5 * math.cos(y / 45.0), 3)
+    for k, (x, y, cod) in enumerate(EJE_CARRETERA):
+        pts.append(('E%d' % (k + 1), x0 + x, y0 + y, cota(x, y), cod, 3))
+    eje = list(range(base + 1, base + len(EJE_CARRETERA) + 1))
+    polis = [(-200, borde(nx, ny), 0, 2), (0, eje, 0, 3)]
+    textos = [('Carretera de Los Olmos - Eje', 2, x0, y0 + 10.0 * ny + 5.0, 5.0)]
+    capas = (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Eje', 0xFF0000))
+    proyecto(os.path.join('Carretera', 'Carretera 01 - Eje.vel'),
+             [lambda w: dibujo(w, 'PLANTA', 'Carretera', pts, triangulos(nx, ny), polis, textos, capas)])
+
+
 def zanjas(k):
     nx = ny = 10 + 2 * k
     pts, plan = plano('Zanjas_0%d' % k, nx, ny, 5.0, X0, Y0 + 1000 * k,
@@ -422,17 +455,29 @@ def acotaciones():
     proyecto('Acotaciones.vel', [plan])
 
 
-def plataforma(nombre, fichero, cota):
+def plataforma(nombre, fichero, cota=None, carpeta=None, rotulo=None):
+    """The platform examples: a hill surveyed on a grid, its terrain model and
+    the closed outline of a 20 x 20 m pad on it (layer "Plataforma"). With
+    `cota` the outline has corners of its own at that height, the pad as
+    designed; without it the outline runs through the survey's points."""
     nx = ny = 12
     pts, plan = plano(nombre, nx, ny, 5.0, X0, Y0 + 6000, titulo=nombre)
     a = 3 * nx + 4
     recinto = [a, a + 4, a + 4 + 4 * nx, a + 4 * nx, a]
+    textos = [(nombre, 2, X0, Y0 + 6000 + 5.0 * ny, 3.0)]
+    if cota is None:
+        textos.append(('Plataforma a 645.00', 3, X0 + 20.0, Y0 + 6030.0, 1.5))
+    else:
+        esquinas = [pts[v - 1] for v in recinto[:4]]
+        base = len(pts)
+        pts = pts + [(str(base + k + 1), p[1], p[2], cota, 'PLATAFORMA', 3) for k, p in enumerate(esquinas)]
+        recinto = [base + 1, base + 2, base + 3, base + 4, base + 1]
+        textos.append((rotulo or 'Plataforma a %s' % ('%.2f' % cota).replace('.', ','), 3, X0 + 20.0, Y0 + 6030.0, 1.5))
     def plan_con_plataforma(w):
         dibujo(w, 'PLANTA', nombre, pts, triangulos(nx, ny), [(-200, borde(nx, ny), 0, 2), (0, recinto, 0, 3)],
-               [(nombre, 2, X0, Y0 + 6000 + 5.0 * ny, 3.0), ('Plataforma a %.2f' % cota, 3, X0 + 20.0, Y0 + 6030.0, 1.5)],
-               (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Plataforma', 0xFF00FF)))
+               textos, (('Puntos', 0x00FFFF), ('Perimetro_MDT', 0x0000FF), ('Plataforma', 0xFF00FF)))
     proyecto(fichero, [plan_con_plataforma,
-                       perfil_longitudinal([pts[(ny // 2) * nx + i] for i in range(nx)], 'Longitudinal_1')])
+                       perfil_longitudinal([pts[(ny // 2) * nx + i] for i in range(nx)], 'Longitudinal_1')], carpeta)
 
 
 # The typical sections of the gallery: the design line (type -500) from the
@@ -467,11 +512,18 @@ def topo():
     print(ruta, os.path.getsize(ruta), 'bytes')
 
 
+# The examples the program's own commands make from the bases above
+# (scripts/genera_ejemplos_programa.sh); this script leaves them as they are.
+DEL_PROGRAMA = ['Plataforma 03 - Compensada.vel', 'Carretera\\Carretera 04 - Resultados.vel']
+
 # The resources window's list ("recursos.txt" of the program folder): the
 # examples that ship, tab 0, kind "vel", the path from the program folder.
 EJEMPLOS = [
     ('Parcela con sus lindes y su superficie', 'Parcela.vel'),
     ('Camino: eje, bordes, modelo del terreno y perfil', 'Carretera\\Carretera 00 - Terreno.vel'),
+    ('Carretera: levantamiento y eje con sus curvas', 'Carretera\\Carretera 01 - Eje.vel'),
+    ('Carretera: rasante, secciones tipo, peraltes, movimiento de tierras, listados y replanteo',
+     'Carretera\\Carretera 04 - Resultados.vel'),
     ('Zanja sobre un levantamiento', 'Zanjas_01.vel'),
     ('Zanja más larga', 'Zanjas_02.vel'),
     ('Zanja con sus perfiles transversales', 'Zanjas_03.vel'),
@@ -489,7 +541,7 @@ def recursos():
     lineas = ['# Recursos de Velmora: pestaña|tipo|fecha|título|destino',
               '# Los ejemplos se abren como copia en la carpeta del usuario.']
     for titulo, fichero in EJEMPLOS:
-        assert os.path.isfile(os.path.join(DEST, fichero.replace('\\', os.sep))), fichero
+        assert fichero in DEL_PROGRAMA or os.path.isfile(os.path.join(DEST, fichero.replace('\\', os.sep))), fichero
         lineas.append('0|vel|01/06/2025|%s|Ejemplos\\%s' % (titulo, fichero))
     ruta = os.path.join(os.path.dirname(DEST), 'recursos.txt')
     with open(ruta, 'wb') as f:
@@ -497,18 +549,28 @@ def recursos():
     print(ruta, os.path.getsize(ruta), 'bytes')
 
 
+def bases(carpeta):
+    """What the program's own commands start from to make the examples that
+    the program writes (scripts/genera_ejemplos_programa.sh): written into
+    carpeta, never shipped as they are."""
+    plataforma('Plataforma 03', 'Plataforma 03 - Compensada.vel', 648.0, carpeta, 'Plataforma compensada')
+
+
 if __name__ == '__main__':
+    if len(sys.argv) == 3 and sys.argv[1] == '--bases':
+        bases(sys.argv[2])
+        sys.exit(0)
     os.makedirs(DEST, exist_ok=True)
     parcela()
     carretera()
+    carretera_eje()
     for k in (1, 2, 3): zanjas(k)
     lidar()
     urbanizacion()
     bloques()
     topo()
     acotaciones()
-    plataforma('Plataforma 01', 'Plataforma 01.vel', 645.0)
+    plataforma('Plataforma 01', 'Plataforma 01.vel')
     plataforma('Plataforma 02', 'Plataforma 02 - Sin compensar.vel', 648.0)
-    plataforma('Plataforma 03', 'Plataforma 03 - Compensada.vel', 646.5)
     secciones_tipo()
     recursos()

@@ -7,6 +7,7 @@ raiz="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 estado=0
+fuera=()  # names diff leaves out of the comparison with resources/
 compara() {  # <script> <what it writes, relative to the program folder>...
   local script="$1"; shift
   mkdir -p "$tmp/1" "$tmp/2"
@@ -16,13 +17,19 @@ compara() {  # <script> <what it writes, relative to the program folder>...
     if ! diff -r "$tmp/1/$parte" "$tmp/2/$parte" > /dev/null; then
       echo "$script: two runs differ in $parte"; estado=1
     fi
-    if ! diff -r "$tmp/1/$parte" "$raiz/resources/$parte"; then
+    if ! diff -r "${fuera[@]}" "$tmp/1/$parte" "$raiz/resources/$parte"; then
       echo "$script: resources/$parte is not what the script writes (run it again)"; estado=1
     fi
   done
   rm -rf "$tmp/1" "$tmp/2"
 }
+# The examples the program's own commands make are checked by the program's
+# test that makes them (scripts/genera_ejemplos_programa.sh).
+fuera=()
+while IFS= read -r f; do fuera+=(-x "$f"); done < <(cd "$raiz/scripts" && /usr/bin/python3 -c \
+  'import os, genera_ejemplo as g; print("\n".join(os.path.basename(f.replace("\\", "/")) for f in g.DEL_PROGRAMA))')
 compara genera_ejemplo.py Ejemplos "Secciones Tipo" recursos.txt
+fuera=()
 compara genera_iconos.py Gif
 compara genera_menu.py "Menu 2025.txt"
 compara genera_idiomas.py "Ayuda 2025 Español.txt" "Ayuda 2025 Inglés.txt" "Ayuda 2025 Italiano.txt" \

@@ -18,6 +18,7 @@
 #include "app/core/model/almacen.h"
 #include "app/core/util/textos_valor.h"
 #include "app/roads/alineacion/parametros_obra.h"
+#include "app/shell/tests/obra_comun.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/texto.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
@@ -68,30 +69,6 @@ std::vector<std::string> por_tabs(const std::string& l) {
 }
 std::string junto(const std::string& t) {
     return std::regex_replace(std::regex_replace(t, std::regex("[ \t]+"), " "), std::regex(" ?\r?\n ?"), "\n");
-}
-
-// The curve at a vertex as a road designer works it out by hand: the
-// deflection from the straights, the clothoid's end point by its series.
-struct Curva {
-    double T = 0, Dev = 0, angulo = 0;
-};
-Curva curva(double ax, double ay, double bx, double by, double cx, double cy, double R, double L) {
-    const double ix = bx - ax, iy = by - ay, ox = cx - bx, oy = cy - by;
-    const double d = std::fabs(std::atan2(ix * oy - iy * ox, ix * ox + iy * oy));
-    Curva c;
-    c.angulo = d * 200 / std::numbers::pi;
-    if (L == 0) {
-        c.T = R * std::tan(d / 2);
-        c.Dev = R * d;
-        return c;
-    }
-    const double A2 = R * L, tau = L / (2 * R);
-    const double x = L - std::pow(L, 5) / (40 * A2 * A2) + std::pow(L, 9) / (3456 * std::pow(A2, 4));
-    const double y = std::pow(L, 3) / (6 * A2) - std::pow(L, 7) / (336 * std::pow(A2, 3));
-    const double dR = y - R * (1 - std::cos(tau)), Xm = x - R * std::sin(tau);
-    c.T = (R + dR) * std::tan(d / 2) + Xm;
-    c.Dev = 2 * L + R * (d - 2 * tau);
-    return c;
 }
 
 struct Listados_Obra : Programa_Fixture {
@@ -211,19 +188,7 @@ struct Listados_Obra : Programa_Fixture {
         r.textos[4] = documento ? "Si" : "No";
         guion.propiedades.push_back(r);
     }
-    // A click on the listing's row of the Perfiles -> listados sub-menu.
-    void desde_el_menu(const char* n) {
-        auto& p = *w->Paneles;
-        p.Sub_menu(5510, 3000, 0);
-        pinta();
-        Ico1* boton = nullptr;
-        for (Ico1* b : p.IcoB)
-            if (b && b->isVisible() && b->Infomacion == n) boton = b;
-        ASSERT_NE(boton, nullptr) << n;
-        ASSERT_TRUE(boton->isEnabled()) << n;
-        QTest::mouseClick(boton, Qt::LeftButton);
-        pinta();
-    }
+    void desde_el_menu(const char* n) { desde_los_listados(*w, n); }
     // The document drawing a listing leaves: the project's last, made current.
     std::string documento(const std::string& nombre) {
         const auto& r = Dibujos.D[static_cast<std::size_t>(Dibujos.N)];

@@ -1,13 +1,16 @@
 #pragma once
 // What the linear-work program tests share: a start with no work and no axis
 // in hand, the linear-works command run with its dialog typed into as a user
-// does, and what they read back of the sections and of the terrain model.
+// does, what they read back of the sections and of the terrain model, and
+// the curves of an axis worked out by hand.
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
 #include "vlm_test/modal.h"
 
 // The program with no linear work in hand and no axis remembered from an
@@ -48,6 +52,19 @@ inline void crea_obra_tecleada(F_vlm& w, double x, double y, const char* interva
         [&] { clic(w, x, y); });
 }
 
+// A typical section of the gallery the program ships added to the project
+// (5114): its row clicked in the gallery's list, then Aceptar.
+inline void seccion_de_la_galeria(const char* nombre) {
+    vlm::test::responde<f_Visor1>(
+        [&](f_Visor1& f) {
+            const auto l = f.List1->findItems(QString::fromUtf8(nombre), Qt::MatchContains);
+            ASSERT_EQ(l.size(), 1) << nombre;
+            QTest::mouseClick(f.List1->viewport(), Qt::LeftButton, {}, f.List1->visualItemRect(l[0]).center());
+            f.CmdAceptar->click();
+        },
+        [] { Programa_Fixture::orden("5114"); });
+}
+
 // The sections of an axis, in the store's order.
 inline std::vector<const u_Velmora1*> secciones_del_eje(std::int32_t eje) {
     std::vector<const u_Velmora1*> r;
@@ -74,4 +91,28 @@ inline std::optional<double> cota_del_terreno(double x, double y) {
         if (l1 >= -1e-9 && l2 >= -1e-9 && l3 >= -1e-9) return l1 * d.Pt.z[a] + l2 * d.Pt.z[b] + l3 * d.Pt.z[c];
     }
     return std::nullopt;
+}
+
+// The curve at a vertex as a road designer works it out by hand: the
+// deflection from the straights, the clothoid's end point by its series.
+struct Curva {
+    double T = 0, Dev = 0, angulo = 0;
+};
+inline Curva curva(double ax, double ay, double bx, double by, double cx, double cy, double R, double L) {
+    const double ix = bx - ax, iy = by - ay, ox = cx - bx, oy = cy - by;
+    const double d = std::fabs(std::atan2(ix * oy - iy * ox, ix * ox + iy * oy));
+    Curva c;
+    c.angulo = d * 200 / std::numbers::pi;
+    if (L == 0) {
+        c.T = R * std::tan(d / 2);
+        c.Dev = R * d;
+        return c;
+    }
+    const double A2 = R * L, tau = L / (2 * R);
+    const double x = L - std::pow(L, 5) / (40 * A2 * A2) + std::pow(L, 9) / (3456 * std::pow(A2, 4));
+    const double y = std::pow(L, 3) / (6 * A2) - std::pow(L, 7) / (336 * std::pow(A2, 3));
+    const double dR = y - R * (1 - std::cos(tau)), Xm = x - R * std::sin(tau);
+    c.T = (R + dR) * std::tan(d / 2) + Xm;
+    c.Dev = 2 * L + R * (d - 2 * tau);
+    return c;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/menus/paneles_menu.h"
 #include "app/commands/motor/despacho.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
@@ -34,6 +35,7 @@
 #include "app/shell/ventana/f_vlm.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Ico1/Ico1.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
 #include "libs/Vlm4_Sis/servicio_guionado.h"
 #include "platform/gdi/gdi_qt.h"
@@ -227,4 +229,19 @@ inline void clic(F_vlm& w, double x, double y) {
     const QPoint p(vlm::Pantalla_X(x), vlm::Pantalla_Y(y));
     QCursor::setPos(w.draw->mapToGlobal(p));
     clic_en_vista(w, x, y);
+}
+
+// A click on a listing's row of the Perfiles -> listados sub-menu (its
+// command number n).
+inline void desde_los_listados(F_vlm& w, const char* n) {
+    auto& p = *w.Paneles;
+    p.Sub_menu(5510, 3000, 0);
+    Programa_Fixture::pinta();
+    Ico1* boton = nullptr;
+    for (Ico1* b : p.IcoB)
+        if (b && b->isVisible() && b->Infomacion == n) boton = b;
+    ASSERT_NE(boton, nullptr) << n;
+    ASSERT_TRUE(boton->isEnabled()) << n;
+    QTest::mouseClick(boton, Qt::LeftButton);
+    Programa_Fixture::pinta();
 }

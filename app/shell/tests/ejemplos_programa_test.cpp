@@ -1,0 +1,815 @@
+// The examples that the program's own commands make: each starts from the
+// base that scripts/genera_ejemplo.py writes (--bases), walks the commands a
+// user gives on it through the real dialogs, and saves the work file. With
+// VLM_EJEMPLOS naming the repository's top folder the file is written into
+// its resources/Ejemplos (scripts/genera_ejemplos_programa.sh); otherwise
+// into the test's folder, where it must equal the one that ships, byte for
+// byte: the shipped example is what these steps make.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "app/commands/motor/estado_interaccion.h"
+#include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
+#include "app/core/model/dibujos.h"
+#include "app/core/util/textos_valor.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/obra_qt.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/peralte/peralte.h"
+#include "app/shell/tests/obra_comun.h"
+#include "app/shell/tests/programa_comun.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "app/terrain/volumen_dos_mdt.h"
+#include "common/registro.h"
+#include "common/texto.h"
+#include "libs/Vlm4_Dxf_e/f_Dxf_e.h"
+#include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
+#include "libs/Vlm4_Visor1/c_visor1.h"
+#include "libs/Vlm4_ejes/tabla_eje.h"
+#include "libs/Vlm4_prop/ventana_filas.h"
+#include "vlm_test/modal.h"
+#include "vlm_test/support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string lee(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The platform examples: the hill's survey and the 20 x 20 m pad's outline,
+// its corners at (15, 15) and (35, 35) m from the survey's origin.
+constexpr double kX0 = 438500, kY0 = 4475200 + 6000;
+constexpr double kPie_X = kX0 + 25, kPie_Y = kY0 + 15;  // the middle of the pad's south edge
+// The difference of cut and fill the balance is asked to reach (m3).
+constexpr double kTolerancia = 1;
+
+struct Ejemplos_Programa : Programa_Fixture {
+    explicit Ejemplos_Programa(const char* ejemplo = "Plataforma 01.vel") : Programa_Fixture(ejemplo) {}
+    fs::path bases;
+
+    void SetUp() override {
+        Programa_Fixture::SetUp();
+        if (HasFatalFailure()) return;
+        bases = carpeta.path() / "bases";
+        const std::string script = fs::path(VLM_RECURSOS).parent_path() / "scripts" / "genera_ejemplo.py";
+        vlm::test::salida_de("/usr/bin/python3 '" + script + "' --bases '" + bases.string() + "' 2>&1");
+    }
+    // Where the example `nombre` is made: the repository's when asked for,
+    // else the test's folder.
+    static fs::path destino(const fs::path& raiz, const std::string& nombre) {
+        if (const char* r = std::getenv("VLM_EJEMPLOS"); r && *r) return fs::path(r) / "resources" / "Ejemplos" / nombre;
+        return raiz / "hecho" / nombre;
+    }
+    // The base of `nombre` copied where the example is made, and opened.
+    fs::path abre_base(const std::string& nombre) {
+        const fs::path d = destino(carpeta.path(), nombre);
+        fs::create_directories(d.parent_path());
+        fs::copy_file(bases / nombre, d, fs::copy_options::overwrite_existing);
+        guion.ficheros.push_back(d.string());
+        orden("1201");
+        EXPECT_TRUE(guion.ficheros.empty());
+        return d;
+    }
+    // Saved, then the same as the shipped file unless it was the one written.
+    void guarda_y_compara(const fs::path& d, const std::string& nombre) {
+        orden("1202");
+        ASSERT_TRUE(fs::exists(d));
+        const fs::path enviado = fs::path(VLM_RECURSOS) / "Ejemplos" / nombre;
+        if (fs::equivalent(d.parent_path(), enviado.parent_path())) return;
+        EXPECT_TRUE(lee(d) == lee(enviado)) << nombre << " is not what its commands make: run scripts/genera_ejemplos_programa.sh";
+    }
+    static std::int32_t dibujo(const std::string& nombre) {
+        for (std::int32_t k = 1; k <= Dibujos.N; ++k)
+            if (Dibujos.D[static_cast<std::size_t>(k)].Nombre == nombre) return k;
+        return 0;
+    }
+};
+
+// "Plataforma 03 - Compensada": the pad of the base at 648 m, balanced by
+// the platform balance typed into its real dialog (cut and fill within 1 m3,
+// up to 20 attempts, the default grid).
+TEST_F(Ejemplos_Programa, LaPlataformaCompensadaEsLaQueHaceElBalanceDePlataforma) {
+    const std::string nombre = "Plataforma 03 - Compensada.vel";
+    const fs::path d = abre_base(nombre);
+    if (HasFatalFailure()) return;
+    ASSERT_GT(dibujo("Plataforma 03"), 0);
+    elige(dibujo("Plataforma 03"));
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    orden("5407");
+    auto* guionado = vlm::set_servicio_dialogos(nullptr);
+    vlm::test::responde<vlm::prop::Ventana_Filas>(
+        [&](vlm::prop::Ventana_Filas& f) {
+            for (auto [fila, texto] : {std::pair{3, "1"}, {4, "20"}, {6, "0"}}) {
+                auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+                QTest::mouseClick(caja, Qt::LeftButton);
+                caja->selectAll();
+                QTest::keyClicks(caja, texto);
+            }
+            if (f.Text[1]->text() != "Si") QTest::mouseClick(f.Text[1], Qt::LeftButton);
+            EXPECT_EQ(f.Text[1]->text().toStdString(), "Si");
+            vlm::set_servicio_dialogos(guionado);
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, kPie_X, kPie_Y); });
+    vlm::set_servicio_dialogos(guionado);
+    pinta();
+    ASSERT_GT(dibujo("Terreno modificado"), 0);
+    EXPECT_LT(std::fabs(Vol_Desmonte - Vol_Terraplen), kTolerancia);
+    guarda_y_compara(d, nombre);
+}
+
+// The shipped platform examples, measured by the platform balance at their
+// outline's height (one attempt): 03 balances cut and fill within the
+// tolerance it was balanced to, 02 is far from it, and 01's outline runs
+// over the terrain.
+struct Plataforma_Enviada : Ejemplos_Programa, ::testing::WithParamInterface<const char*> {
+    Plataforma_Enviada() : Ejemplos_Programa(GetParam()) {}
+};
+
+TEST_P(Plataforma_Enviada, ElBalanceDiceLoQueDiceSuNombre) {
+    const bool compensada = std::string(GetParam()).find("Compensada") != std::string::npos;
+    std::int32_t plano = 0;
+    for (std::int32_t k = 1; k <= Dibujos.N && !plano; ++k)
+        if (Dibujos.D[static_cast<std::size_t>(k)].CLASE == "PLANTA") plano = k;
+    ASSERT_GT(plano, 0);
+    elige(plano);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    const std::int32_t n0 = Dibujos.N;
+    vlm::Servicio_Guionado::Respuesta_Prop r;
+    r.textos = {{2, "Si"}, {4, "1"}, {6, "0"}};
+    guion.propiedades.push_back(r);
+    orden("5407");
+    clic(*w, kPie_X, kPie_Y);
+    ASSERT_EQ(Dibujos.N, n0 + 4) << "the outline was measured";
+    const double diferencia = Vol_Desmonte - Vol_Terraplen;
+    if (compensada) {
+        EXPECT_LT(std::fabs(diferencia), kTolerancia);
+        EXPECT_GT(Vol_Desmonte, 100);
+    } else {
+        EXPECT_GT(diferencia, 100 * kTolerancia) << "cut well over fill: the pad is below the balance";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Plataforma_Enviada,
+                         ::testing::Values("Plataforma 02 - Sin compensar.vel", "Plataforma 03 - Compensada.vel"));
+
+}  // namespace
+
+namespace {
+
+// The road example: the survey and axis polyline of "Carretera 01 - Eje"
+// (scripts/genera_ejemplo.py, EJE_CARRETERA), its vertices from the
+// survey's origin.
+constexpr double kC_X = 438500, kC_Y = 4475200 + 9000;
+struct Vertice_Eje {
+    double x, y, R, L;
+};
+constexpr Vertice_Eje kEje[] = {{20, 150, 0, 0}, {170, 150, 200, 50}, {330, 40, 150, 40}, {460, 40, 0, 0}};
+
+// The stations of the axis worked out by hand: for each curve its entry
+// (T.E.), clothoid to circle (R.E.), circle to clothoid (R.S.) and exit
+// (T.S.), then the end; and the side each curve turns to (+1 left).
+struct Estaciones {
+    std::vector<double> pk;  // T.E., R.E., R.S., T.S. of curve 1, then of curve 2, then the end
+    int lado[2] = {0, 0};
+    double final = 0;
+};
+Estaciones estaciones_del_eje() {
+    Estaciones e;
+    double pk = 0, T_antes = 0;
+    for (std::size_t k = 1; k + 1 < std::size(kEje); ++k) {
+        const auto &a = kEje[k - 1], &b = kEje[k], &c = kEje[k + 1];
+        const Curva cv = curva(a.x, a.y, b.x, b.y, c.x, c.y, b.R, b.L);
+        pk += std::hypot(b.x - a.x, b.y - a.y) - T_antes - cv.T;
+        const double te = pk;
+        e.pk.insert(e.pk.end(), {te, te + b.L, te + cv.Dev - b.L, te + cv.Dev});
+        pk = te + cv.Dev;
+        T_antes = cv.T;
+        e.lado[k - 1] = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x) > 0 ? 1 : -1;
+    }
+    const auto &a = kEje[std::size(kEje) - 2], &b = kEje[std::size(kEje) - 1];
+    e.final = pk + std::hypot(b.x - a.x, b.y - a.y) - T_antes;
+    return e;
+}
+
+// The grade line typed in the longitudinal drawing: its vertices
+// (chainage, height) and the Kv of its two vertical curves.
+constexpr double kRas_X[] = {-5, 150, 330, 0};  // the last one: past the end, set from the axis length
+constexpr double kRas_Z[] = {649.5, 658.5, 651.0, 657.0};
+constexpr double kKv[] = {0, 1200, 1200, 0};
+
+// The grade height at chainage x of the polyline (X, Z) with its parabolic
+// vertical curves of length Kv * |change of grade| centred on the vertices.
+double cota_de_rasante(const std::vector<double>& X, const std::vector<double>& Z, double x) {
+    const std::size_t n = X.size();
+    auto g = [&](std::size_t i) { return (Z[i + 1] - Z[i]) / (X[i + 1] - X[i]); };
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double g1 = g(i - 1), g2 = g(i), L = kKv[i] * std::fabs(g2 - g1);
+        const double x0 = X[i] - L / 2;
+        if (L > 0 && x >= x0 && x <= X[i] + L / 2) {
+            const double u = x - x0;
+            return Z[i] - g1 * L / 2 + g1 * u + (g2 - g1) * u * u / (2 * L);
+        }
+    }
+    std::size_t b = 0;
+    while (b + 2 < n && x > X[b + 1]) ++b;
+    return Z[b] + (x - X[b]) * g(b);
+}
+
+// The area between two lines y(x) of a section (each a polyline by
+// increasing x), where `arriba` is over `abajo`, over the x both cover.
+double area_entre(const std::vector<std::pair<double, double>>& arriba,
+                  const std::vector<std::pair<double, double>>& abajo) {
+    auto y_en = [](const std::vector<std::pair<double, double>>& l, double x) {
+        for (std::size_t i = 1; i < l.size(); ++i)
+            if (x <= l[i].first + 1e-12) {
+                const double d = l[i].first - l[i - 1].first;
+                return d <= 0 ? l[i].second : l[i - 1].second + (x - l[i - 1].first) * (l[i].second - l[i - 1].second) / d;
+            }
+        return l.back().second;
+    };
+    const double desde = std::max(arriba.front().first, abajo.front().first),
+                 hasta = std::min(arriba.back().first, abajo.back().first);
+    std::vector<double> xs = {desde, hasta};
+    for (const auto* l : {&arriba, &abajo})
+        for (const auto& [x, y] : *l)
+            if (x > desde && x < hasta) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    double a = 0;
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        const double x0 = xs[i - 1], x1 = xs[i];
+        if (x1 - x0 < 1e-12) continue;
+        const double d0 = y_en(arriba, x0) - y_en(abajo, x0), d1 = y_en(arriba, x1) - y_en(abajo, x1);
+        if (d0 >= 0 && d1 >= 0) a += (d0 + d1) / 2 * (x1 - x0);
+        else if (d0 > 0 || d1 > 0) {
+            // Crossing inside: only the part above counts.
+            const double t = d0 / (d0 - d1), xc = x0 + t * (x1 - x0);
+            a += d0 > 0 ? d0 / 2 * (xc - x0) : d1 / 2 * (x1 - xc);
+        }
+    }
+    return a;
+}
+
+struct Carretera_Programa : Ejemplos_Programa {
+    Carretera_Programa() : Ejemplos_Programa("Carretera/Carretera 01 - Eje.vel") {}
+    void SetUp() override {
+        Ejemplos_Programa::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+    }
+    void TearDown() override {
+        // The work, its axis and its superelevation stay with this test.
+        vlm::roads::Peraltes_Reinicia();
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        Ejemplos_Programa::TearDown();
+    }
+    static std::int32_t dibujo(const std::string& nombre, const char* clase) {
+        for (std::int32_t i = Dibujos.N; i >= 1; --i)
+            if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == nombre && Dibujos.D[static_cast<std::size_t>(i)].CLASE == clase)
+                return i;
+        return 0;
+    }
+    static std::vector<const u_Velmora1*> secciones(std::int32_t eje) {
+        auto r = secciones_del_eje(eje);
+        std::sort(r.begin(), r.end(), [](auto* a, auto* b) { return a->Cb.Pk < b->Cb.Pk; });
+        return r;
+    }
+    // Types `texto` into row `fila` (1-based) of a properties list, clicked first.
+    static void teclea_fila(vlm::prop::Ventana_Filas& f, int fila, const char* texto) {
+        auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+        QTest::mouseClick(caja, Qt::LeftButton);
+        caja->selectAll();
+        QTest::keyClicks(caja, texto);
+    }
+};
+
+// The road chain as an engineer runs it on the road example's survey, each
+// step through its command and its real dialog, each result against the
+// road worked out here; what it ends with is the example "Carretera 04 -
+// Resultados".
+TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
+    const std::string nombre = "Carretera/Carretera 04 - Resultados.vel";
+    const fs::path d = destino(carpeta.path(), nombre);
+    fs::create_directories(d.parent_path());
+    const std::int32_t planta = dibujo("Carretera", "PLANTA");
+    ASSERT_GT(planta, 0);
+    elige(planta);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+
+    // 1. The box-cut's properties first, superelevation on (8 %, crown 2 %,
+    // no widening), no topsoil strip.
+    {
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                teclea_fila(f, 8, "0");
+                if (f.Text[9]->text() != "Si") QTest::mouseClick(f.Text[9], Qt::LeftButton);
+                EXPECT_EQ(f.Text[9]->text().toStdString(), "Si");
+                teclea_fila(f, 11, "8");
+                teclea_fila(f, 12, "2");
+                teclea_fila(f, 13, "0");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [] { orden("5119"); });
+        vlm::set_servicio_dialogos(guionado);
+    }
+
+    // 2. The linear work on the axis polyline: its curves from the codes
+    // "R= L=", a section every 20 m, 25 m each side.
+    crea_obra_tecleada(*w, kC_X + 50, kC_Y + 150, "20", "25", "25");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    const std::int32_t eje = o.Numero;
+    const Estaciones E = estaciones_del_eje();
+    EXPECT_NEAR(o.PK_Final, E.final, 1e-3);
+    {
+        // The singular points in order: the entry, the two ends of the arc,
+        // the exit of each curve.
+        std::vector<double> vistos;
+        for (std::size_t i = 0; i < o.Sing_Rotulo.size(); ++i)
+            for (const char* marca : {"T.E.", "R.E.", "R.S.", "T.S."})
+                if (o.Sing_Rotulo[i].find(marca) != std::string::npos) vistos.push_back(o.Sing_PK[i]);
+        ASSERT_EQ(vistos.size(), E.pk.size());
+        for (std::size_t i = 0; i < vistos.size(); ++i) EXPECT_NEAR(vistos[i], E.pk[i], 1e-3) << i;
+    }
+    // A section at every station, at the axis and on the terrain.
+    const auto s = secciones(eje);
+    ASSERT_GT(s.size(), 20u);
+    for (auto* p : s) {
+        const auto z = cota_del_terreno(p->Cb.Xeje, p->Cb.Yeje);
+        ASSERT_TRUE(z) << p->Cb.Pk;
+        EXPECT_NEAR(p->Cb.ZEje, *z, 1e-3) << p->Cb.Pk;
+    }
+
+    // 3. The grade line: a polyline of four vertices drawn in the work's
+    // longitudinal drawing, its two vertical curves' Kv typed into the
+    // parabolic-curve table (5126), then picked as the work's grade (4211).
+    const std::int32_t lon = dibujo("Rasante Eje " + std::to_string(eje), "LONGITUDINAL");
+    ASSERT_GT(lon, 0);
+    elige(lon);
+    std::vector<double> RX(std::begin(kRas_X), std::end(kRas_X)), RZ(std::begin(kRas_Z), std::end(kRas_Z));
+    RX.back() = std::ceil(o.PK_Final) + 5;
+    std::int32_t ras = 0;
+    {
+        VArray<std::int32_t> l;
+        l.ReDim(static_cast<std::int32_t>(RX.size()));
+        for (std::size_t k = 0; k < RX.size(); ++k) {
+            Punto_crea("", RX[k], RZ[k], 0, "", 1);
+            l[k + 1] = Dibujo_Actual.Pt.nPtos;
+        }
+        Pol_crea_Indices(static_cast<std::int32_t>(RX.size()), l);
+        ras = Dibujo_Actual.Cn.NoPoli;
+        Haz_Dibujo_Actual();
+    }
+    // Picked on its first straight where it is farthest from the terrain
+    // line, the view close around it.
+    double xp = 0, zp = 0, lejos = -1;
+    for (auto* p : secciones(eje)) {
+        const double z = RZ[0] + (p->Cb.Pk - RX[0]) * (RZ[1] - RZ[0]) / (RX[1] - RX[0]);
+        if (p->Cb.Pk > 10 && p->Cb.Pk < 100 && std::fabs(z - p->Cb.ZEje) > lejos)
+            xp = p->Cb.Pk, zp = z, lejos = std::fabs(z - p->Cb.ZEje);
+    }
+    ASSERT_GT(lejos, 1) << "the grade is drawn clear of the terrain line";
+    Zoom_Ventana(xp - 10, zp - 5, xp + 10, zp + 5);
+    pinta();
+    orden("5126");
+    vlm::test::responde<vlm::ejes::f_ejeV>(
+        [&](vlm::ejes::f_ejeV& f) {
+            ASSERT_EQ(f.tblEje->Rows(), 5);
+            for (std::int32_t fila : {2, 3}) teclea_celda(*f.tblEje, fila, 4, "1200");
+            f.cmdAceptar->click();
+        },
+        [&] { clic(*w, xp, zp); });
+    for (std::int32_t k = 2; k <= 3; ++k)
+        EXPECT_EQ(Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(ras)].Ver[static_cast<std::size_t>(k)])],
+                  "Kv= " + S_FM0(1200, 3));
+    orden("4211");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Rasante");
+    clic(*w, xp, zp);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(ras)].Ver[0], -400);
+    for (auto* p : secciones(eje)) EXPECT_NEAR(p->Cb.ZTerr, cota_de_rasante(RX, RZ, p->Cb.Pk), 1e-6) << p->Cb.Pk;
+
+    // 4. Two typical sections from the program's gallery (5114), the road's
+    // picked as the box-cut's section (4212, its slopes typed 3/2 in cut).
+    for (const char* nombre : {"Camino rural", "Carretera convencional"}) seccion_de_la_galeria(nombre);
+    const std::int32_t camino = dibujo("Camino rural", "SECCION"), carretera = dibujo("Carretera convencional", "SECCION");
+    ASSERT_GT(camino, 0);
+    ASSERT_GT(carretera, 0);
+    // The design lines of the typical sections.
+    auto lineas_tipo = [&] {
+        std::vector<std::vector<std::pair<double, double>>> r;
+        Haz_Dibujo_Actual();
+        for (const char* n : {"Camino rural", "Carretera convencional"}) {
+            const Entidades_Ref e = vlm::Entidades_de(dibujo(n, "SECCION"));
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+                const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+                if (c.Ver[0] != -500) continue;
+                r.emplace_back();
+                for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                    const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+                    r.back().emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+                }
+            }
+        }
+        return r;
+    };
+    elige(carretera);
+    Zoom_Ventana(-10, -6, 10, 6);
+    pinta();
+    orden("4212");
+    ASSERT_EQ(vlm::ordenes::interaccion().Orden_Actual, "Cajeo_Define_Seccion");
+    {
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                EXPECT_EQ(f.Text[9]->text().toStdString(), "Si") << "the superelevation set before";
+                teclea_fila(f, 5, "3/2");
+                teclea_fila(f, 6, "3/2");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [&] { clic(*w, 0, 0); });
+        vlm::set_servicio_dialogos(guionado);
+    }
+
+    // 5. The earthworks from the plan (5113): the road's section from
+    // chainage 200 on, typed into the chainage editor of the window.
+    constexpr double kCambio = 200;
+    const auto tipos_antes = lineas_tipo();
+    ASSERT_EQ(tipos_antes.size(), 2u);
+    elige(planta);
+    vlm::test::responde<vlm::roads::f_Obra>(
+        [&](vlm::roads::f_Obra& f) {
+            EXPECT_TRUE(f.chkPeralte->isChecked());
+            vlm::test::responde<vlm::ejes::f_PK>(
+                [&](vlm::ejes::f_PK& e) {
+                    bool tecleada = false;
+                    for (std::int32_t r = 1; r < e.tblEje->Rows(); ++r) {
+                        if (S_Val(e.tblEje->TextMatrix(r, 1)) < kCambio - 1e-6) continue;
+                        // The first row of the road's stretch: its chainage typed again.
+                        if (!tecleada) teclea_celda(*e.tblEje, r, 1, "200");
+                        e.tblEje->TextMatrix(r, 4, "Carretera convencional");
+                        tecleada = true;
+                    }
+                    e.cmdAceptar->click();
+                },
+                [&] { f.cmdPkSecciones->click(); });
+            f.cmdCrear->click();
+        },
+        [] { orden("5113"); });
+    EXPECT_EQ(Dibujos.a, planta);
+    EXPECT_EQ(lineas_tipo(), tipos_antes) << "the typical sections are the user's: the run leaves them as they were";
+    // Each section boxed with its stretch's section at the grade height,
+    // turned by the superelevation: on the straights the 2 % crown, over
+    // each arc 8 % leaning into its bend; its areas those between the
+    // terrain line and the placed section.
+    int en_arco = 0, en_recta = 0;
+    for (auto* p : secciones(eje)) {
+        SCOPED_TRACE(p->Nombre);
+        EXPECT_EQ(p->Cb.Otro.substr(0, 7), "Seccion");
+        const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(p - &Dibujos.D[0]));
+        std::vector<std::pair<double, double>> terreno, seccion;
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            auto& l = c.Ver[0] == -505 ? seccion : terreno;
+            if (c.Ver[0] != -505 && k != 1) continue;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+                l.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+            }
+        }
+        ASSERT_GT(seccion.size(), 3u);
+        if (seccion.front().first > seccion.back().first) std::reverse(seccion.begin(), seccion.end());
+        if (terreno.front().first > terreno.back().first) std::reverse(terreno.begin(), terreno.end());
+        EXPECT_NEAR(p->Cb.Desmonte, area_entre(terreno, seccion), 1e-3);
+        EXPECT_NEAR(p->Cb.Terraplen, area_entre(seccion, terreno), 1e-3);
+        // The crown: the vertex at the axis, at the grade height.
+        std::size_t a = 0;
+        for (std::size_t v = 1; v + 1 < seccion.size(); ++v)
+            if (std::fabs(seccion[v].first) < 1e-6) a = v;
+        ASSERT_GT(a, 0u);
+        EXPECT_NEAR(seccion[a].second, cota_de_rasante(RX, RZ, p->Cb.Pk), 1e-6);
+        const double izq = 100 * (seccion[a - 1].second - seccion[a].second) / -seccion[a - 1].first,
+                     dch = 100 * (seccion[a + 1].second - seccion[a].second) / seccion[a + 1].first;
+        const double pk = p->Cb.Pk;
+        const bool ancho_carretera = std::fabs(seccion[a + 1].first - 5.5) < 1e-6;
+        EXPECT_EQ(ancho_carretera, pk >= kCambio - 1e-6) << "the stretch's own section";
+        // The superelevation lists join the transition points by straight
+        // lines: along each clothoid the outer half turns from 0 at its
+        // tangent point to p on the arc, after rising from -b over b L / p
+        // before it; the inner half goes from -b to -p along the clothoid.
+        double exterior = -2, interior = -2;
+        int lado = 0;
+        for (int c = 0; c < 2; ++c) {
+            const double L = kEje[c + 1].L, b = 2, pe = 8;
+            const double te = E.pk[4 * c], ts = E.pk[4 * c + 3];
+            const double desde_te = std::min(pk - te, ts - pk);  // into the curve from its nearer end
+            if (desde_te <= -b * L / pe) continue;
+            const double f = std::clamp(desde_te / L, 0.0, 1.0);
+            exterior = desde_te < 0 ? -b + (desde_te + b * L / pe) * pe / L : pe * f;
+            interior = -b - (pe - b) * f;
+            lado = E.lado[c];
+            if (pk >= E.pk[4 * c + 1] - 1e-6 && pk <= E.pk[4 * c + 2] + 1e-6) ++en_arco;
+        }
+        if (lado == 0) ++en_recta;
+        // A bend to the left (+1) raises the right half.
+        EXPECT_NEAR(izq, lado > 0 ? interior : exterior, 1e-6) << pk;
+        EXPECT_NEAR(dch, lado > 0 ? exterior : interior, 1e-6) << pk;
+    }
+    EXPECT_GT(en_arco, 2);
+    EXPECT_GT(en_recta, 2);
+
+    // The volumes listed by the run: the average end areas of the sections.
+    {
+        const std::int32_t doc = dibujo("Volúmenes Eje " + std::to_string(eje), "OTROS");
+        ASSERT_GT(doc, 0);
+        double desmonte = 0, terraplen = 0, c0 = 0, f0 = 0, pk0 = 0;
+        bool primero = true;
+        for (auto* p : secciones(eje)) {
+            const double c = S_Val(S_FM0(p->Cb.Desmonte, 2)), f = S_Val(S_FM0(p->Cb.Terraplen, 2));
+            if (!primero) {
+                desmonte += S_Val(S_FM0((c + c0) * (p->Cb.Pk - pk0) / 2, 3));
+                terraplen += S_Val(S_FM0((f + f0) * (p->Cb.Pk - pk0) / 2, 3));
+            }
+            primero = false;
+            c0 = c, f0 = f, pk0 = p->Cb.Pk;
+        }
+        const std::string& t = Dibujos.D[static_cast<std::size_t>(doc)].OT;
+        EXPECT_NE(t.find(" Desmonte   =" + S_FM0(desmonte, 3, 11) + " m3"), std::string::npos) << t;
+        EXPECT_NE(t.find(" Terraplén  =" + S_FM0(terraplen, 3, 11) + " m3"), std::string::npos) << t;
+        EXPECT_GT(desmonte, 1000);
+        EXPECT_GT(terraplen, 1000);
+    }
+    // The setting-out plan: the footprint's perimeter and the finished
+    // work's model on it, opened in view.
+    {
+        const std::int32_t replanteo = dibujo("Replanteo Eje " + std::to_string(eje), "PLANTA");
+        ASSERT_GT(replanteo, 0);
+        elige(replanteo);
+        bool perimetro = false;
+        for (std::int32_t k = 1; k <= Dibujo_Actual.Cn.NoPoli; ++k)
+            perimetro = perimetro || Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(k)].Ver[0] == -200;
+        EXPECT_TRUE(perimetro);
+        EXPECT_GT(Dibujo_Actual.Tr.NoTri, 0);
+        const QImage vista = imagen();
+        ASSERT_FALSE(vista.isNull());
+        const auto& P = Dibujo_Actual.Pt;
+        for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            EXPECT_TRUE(vista.valid(vlm::Pantalla_X(P.X[q]), vlm::Pantalla_Y(P.Y[q]))) << k;
+        }
+        elige(planta);
+    }
+
+    // 6. The listings of the work, each from its row of the listings
+    // sub-menu, each to a document of the project.
+    auto listado = [&](const char* n, const std::string& nombre) -> std::string {
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = "No";
+        r.textos[4] = "Si";
+        guion.propiedades.push_back(r);
+        guion.cajas.llamadas.clear();
+        desde_los_listados(*w, n);
+        const std::int32_t i = dibujo(nombre, "OTROS");
+        EXPECT_GT(i, 0) << n << " " << nombre;
+        const std::string t = i > 0 ? Dibujos.D[static_cast<std::size_t>(i)].OT : std::string();
+        elige(planta);
+        return t;
+    };
+    {
+        // The plan alignment: each curve's tangent length, length and turn.
+        const std::string t = listado("5511", "EJE 1 EN PLANTA DE OBRA");
+        for (std::size_t k = 1; k + 1 < std::size(kEje); ++k) {
+            const auto &a = kEje[k - 1], &b = kEje[k], &c = kEje[k + 1];
+            const Curva cv = curva(a.x, a.y, b.x, b.y, c.x, c.y, b.R, b.L);
+            EXPECT_NE(t.find(S_FM0(b.R, 3, 8)), std::string::npos) << k;
+            EXPECT_NE(t.find(S_FM0(cv.T, 3, 8)), std::string::npos) << k << " " << cv.T << "\n" << t;
+            EXPECT_NE(t.find(S_FM0(cv.Dev, 3, 8)), std::string::npos) << k << " " << cv.Dev;
+        }
+        for (auto* p : secciones(eje)) EXPECT_NE(t.find(" " + p->Nombre), std::string::npos) << p->Nombre;
+    }
+    {
+        // The grade line: its vertices and Kv.
+        const std::string t = listado("5512", "RASANTE 1");
+        for (std::size_t k = 1; k + 1 < RX.size(); ++k) {
+            std::int16_t ancho = 0;
+            EXPECT_NE(t.find(PK_a_Texto(RX[k], ancho) + std::string(20, ' ') + S_FM0(RZ[k], 3) + "\t    " + S_FM0(kKv[k], 3)),
+                      std::string::npos)
+                << k << "\n" << t;
+        }
+    }
+    for (auto [n, nombre] : {std::pair{"5513", "PERFILES DEL TERRENO - EJE 1"},
+                             std::pair{"5514", "LONGITUDINAL DEL TERRENO - EJE 1"}}) {
+        const std::string t = listado(n, nombre);
+        for (auto* p : secciones(eje)) EXPECT_NE(t.find(p->Nombre), std::string::npos) << n << " " << p->Nombre;
+    }
+    {
+        // The compound longitudinal: terrain, grade, cut and fill of every section.
+        const std::string t = listado("5515", "PERFIL LONGITUDINAL COMPUESTO - EJE 1");
+        for (auto* p : secciones(eje)) {
+            const std::string fila = S_FM0(cota_de_rasante(RX, RZ, p->Cb.Pk), 3);
+            EXPECT_NE(t.find(fila), std::string::npos) << p->Nombre << " " << fila;
+        }
+    }
+    {
+        const std::string t = listado("5516", "SECCIONES TIPO");
+        EXPECT_NE(t.find("Camino rural"), std::string::npos);
+        EXPECT_NE(t.find("Carretera convencional"), std::string::npos);
+    }
+    {
+        // The earthwork listing with its options typed into the real list:
+        // no PDF, a document.
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                for (auto [fila, valor] : {std::pair{3, "No"}, std::pair{4, "Si"}}) {
+                    auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+                    for (int k = 0; k < 2 && caja->text() != valor; ++k) QTest::mouseClick(caja, Qt::LeftButton);
+                    EXPECT_EQ(caja->text().toStdString(), valor) << fila;
+                }
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [&] { desde_los_listados(*w, "5517"); });
+        vlm::set_servicio_dialogos(guionado);
+        const std::int32_t i = dibujo("Volúmenes de Tierra - Eje 1", "OTROS");
+        ASSERT_GT(i, 0);
+        EXPECT_NE(Dibujos.D[static_cast<std::size_t>(i)].OT.find("Perfiles = " + std::to_string(secciones(eje).size())),
+                  std::string::npos);
+        elige(planta);
+    }
+    // The gallery's sections carry no materials: the listing says so.
+    {
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = "No";
+        r.textos[4] = "Si";
+        guion.propiedades.push_back(r);
+        guion.cajas.llamadas.clear();
+        desde_los_listados(*w, "5518");
+        EXPECT_TRUE(mensaje_visto("No hay Materiales definidos en las Secciones Tipo."));
+        elige(planta);
+    }
+
+    // 7. The sheets of the cross-sections (5402), their cells typed into
+    // the real list: 60 x 30 m, five to a column; each section a block in
+    // its cell, in chainage order down each column.
+    {
+        const std::int32_t n0 = Dibujos.N;
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                teclea_fila(f, 2, "60");
+                teclea_fila(f, 3, "30");
+                teclea_fila(f, 4, "5");
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [] { orden("5402"); });
+        vlm::set_servicio_dialogos(guionado);
+        ASSERT_EQ(Dibujos.N, n0 + 1);
+        const auto& hoja = Dibujos.D[static_cast<std::size_t>(Dibujos.a)];
+        EXPECT_EQ(hoja.CLASE, "PLANOS");
+        EXPECT_EQ(hoja.Nombre, "Transversales Eje " + std::to_string(eje));
+        const auto& P = Dibujo_Actual.Pt;
+        const auto s = secciones(eje);
+        ASSERT_EQ(P.nPtos, static_cast<std::int32_t>(s.size()));
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) {
+            const auto q = static_cast<std::size_t>(i);
+            EXPECT_EQ(P.Codigo[q], "**" + s[q - 1]->Nombre) << i;
+            EXPECT_NEAR(P.X[q], 60.0 * ((i - 1) / 5), 1e-9) << i;
+            EXPECT_NEAR(P.Y[q], -30.0 * ((i - 1) % 5 + 1), 1e-9) << i;
+        }
+        elige(planta);
+    }
+
+    // 8. The plan to DXF, read back by ezdxf: the axis as its samples.
+    {
+        const std::string ruta = (carpeta.path() / "carretera.dxf").string();
+        vlm::test::responde<f_Dxf_e>(
+            [&](f_Dxf_e& f) {
+                f.chkPtos->setChecked(true);
+                f.chkPoli->setChecked(true);
+                f.chkRot->setChecked(true);
+                f.Op3D[1]->click();
+                f.txtAltura->selectAll();
+                QTest::keyClicks(f.txtAltura, "1");
+                f.cmdDatosaceptar->click();
+            },
+            [&] { en_el_dialogo_de_ficheros(ruta, [] { Programa_Fixture::orden("1411"); }); });
+        const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+        ASSERT_EQ(l.errores, 0) << l.salida;
+        const auto& muestras = o.Eje;
+        bool eje_visto = false;
+        for (const auto* p : l.de("POLYLINE")) {
+            const auto vs = vlm::test::trozos(p->campos[5], ';');
+            if (vs.size() != muestras.size()) continue;
+            eje_visto = true;
+            for (std::size_t k = 0; k < vs.size(); ++k) {
+                const auto c = vlm::test::coordenadas(vs[k]);
+                EXPECT_NEAR(c[0], muestras[k].Eje_X, 1e-3) << k;
+                EXPECT_NEAR(c[1], muestras[k].Eje_Y, 1e-3) << k;
+            }
+        }
+        EXPECT_TRUE(eje_visto) << l.salida.substr(0, 2000);
+        // Every point of the survey with its height, first and in order
+        // (the axis's own points follow them).
+        const auto& P = Dibujo_Actual.Pt;
+        const auto pts = l.de("POINT");
+        std::size_t k = 0, del_dibujo = 0;
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) del_dibujo += P.Codigo[static_cast<std::size_t>(i)] != "/";
+        ASSERT_GE(pts.size(), del_dibujo);
+        for (std::int32_t i = 1; i <= P.nPtos && k < pts.size(); ++i) {
+            const auto q = static_cast<std::size_t>(i);
+            if (P.Codigo[q] == "/") continue;
+            EXPECT_EQ(vlm::test::coordenadas(pts[k++]->campos[2]),
+                      (std::vector<double>{vlm::test::numero(S_FM(P.X[q], 3)), vlm::test::numero(S_FM(P.Y[q], 3)),
+                                           vlm::test::numero(S_FM(P.z[q], 3))}))
+                << i;
+        }
+        EXPECT_EQ(k, del_dibujo);
+        EXPECT_GT(k, 1000u);
+    }
+
+    // 9. The terrain and the axis to LandXML, checked by xmllint and read by
+    // python: the alignment's length is the axis's.
+    {
+        const std::string ruta = (carpeta.path() / "carretera.xml").string();
+        en_el_dialogo_de_ficheros(ruta, [] { Programa_Fixture::orden("1425"); });
+        ASSERT_TRUE(fs::exists(ruta));
+        EXPECT_EQ(std::system(("xmllint --noout '" + ruta + "'").c_str()), 0);
+        const std::string salida = vlm::test::salida_de(
+            "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as E\n"
+            "ns={'l':'http://www.landxml.org/schema/LandXML-1.2'}\n"
+            "r=E.parse(sys.argv[1]).getroot()\n"
+            "for a in r.iterfind('.//l:Alignment', ns): print(a.get('length'))\" '" + ruta + "'");
+        EXPECT_NEAR(S_Val(salida), E.final, 1e-3) << salida;
+    }
+
+    // Saved: the example.
+    elige(planta);
+    fs::remove(d);
+    guion.ficheros.push_back(d.string());
+    orden("1203");
+    ASSERT_TRUE(fs::exists(d));
+    const fs::path enviado = fs::path(VLM_RECURSOS) / "Ejemplos" / nombre;
+    if (!fs::equivalent(d.parent_path(), enviado.parent_path())) {
+        EXPECT_TRUE(lee(d) == lee(enviado)) << nombre << " is not what its commands make: run scripts/genera_ejemplos_programa.sh";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The road example as it ships opens in the program with every result of
+// its chain: the boxed sections, the volumes document, the setting-out plan
+// and the sheets.
+struct Carretera_Enviada : Programa_Fixture {
+    Carretera_Enviada() : Programa_Fixture("Carretera/Carretera 04 - Resultados.vel") {}
+};
+
+TEST_F(Carretera_Enviada, AbreConSusResultados) {
+    std::map<std::string, int> clases;
+    bool volumenes = false, replanteo = false;
+    int cajeadas = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        ++clases[d.CLASE];
+        volumenes = volumenes || (d.CLASE == "OTROS" && d.Nombre == "Volúmenes Eje 1");
+        replanteo = replanteo || (d.CLASE == "PLANTA" && d.Nombre == "Replanteo Eje 1");
+        cajeadas += d.CLASE == "PERFIL" && d.Cb.Otro.size() > 7 && d.Cb.Otro.rfind("Seccion", 0) == 0;
+    }
+    EXPECT_TRUE(volumenes);
+    EXPECT_TRUE(replanteo);
+    EXPECT_GT(cajeadas, 20);
+    EXPECT_EQ(clases["SECCION"], 2);
+    EXPECT_GE(clases["PLANOS"], 1);
+    EXPECT_GE(clases["LONGITUDINAL"], 1);
+}
+
+}  // namespace
