@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -252,6 +253,7 @@ struct Censo : Programa_Fixture {
     bool corre(const std::string& n, Modo modo, Portero* fuera = nullptr) {
         g->modo = modo;
         g->primera = true;
+        g->filas.clear();
         const auto antes_ventanas = ventanas();
         const auto dibujo = Dibujos.a;
         g->pedidos = 0;
@@ -303,6 +305,56 @@ struct Censo : Programa_Fixture {
                 }
             }
             base = ahora;
+        }
+        return fallos;
+    }
+
+    // A number typed with a decimal comma, as the Spanish keyboard gives it,
+    // into each numeric box of each editor and accepted: the editor opened
+    // again shows the value typed (to the decimals the box shows), or the
+    // value was refused with a message and the old one stays. The boxes
+    // that do not, one line each; `cajas` counts the boxes typed into.
+    std::vector<std::string> comas(const std::vector<std::string>& numeros, int& cajas) {
+        const std::string tecleado = "12,345";
+        const double valor = 12.345;
+        std::vector<std::string> fallos;
+        for (const std::string& n : numeros) {
+            g->teclea.clear();
+            corre(n, Modo::Cancela);
+            const auto filas = g->filas;
+            g->filas.clear();
+            for (std::size_t k = 0; k < filas.size(); ++k) {
+                const auto& f = filas[k];
+                // A box that holds a decimal number: a decimal row, or a text
+                // row showing one with a point.
+                const std::string antes = vlm::Trim(f.texto);
+                const bool decimal = f.tipo == p7_ValorDc;
+                const bool texto_numero = f.tipo == p0_Texto__ && antes.find('.') != std::string::npos &&
+                                          antes.find_first_not_of("-+0123456789.") == std::string::npos;
+                if (!f.editable || (!decimal && !texto_numero)) continue;
+                ++cajas;
+                const int fila = static_cast<int>(k) + 1;
+                const auto avisos = g->cajas.llamadas.size();
+                g->teclea = {{fila, tecleado}};
+                corre(n, Modo::Acepta);
+                g->teclea.clear();
+                const bool avisado = g->cajas.llamadas.size() > avisos;
+                corre(n, Modo::Cancela);
+                if (g->filas.size() <= k) {
+                    std::string como;
+                    for (const auto& v : g->vistos) como += " [" + v + "]";
+                    fallos.push_back(n + " fila " + std::to_string(fila) + ": el editor no se abre otra vez" + como);
+                    continue;
+                }
+                const std::string visto = g->filas[k].texto;
+                // The decimals the box shows: its own, or those of the text it held.
+                const int decimales = decimal ? f.decimales : static_cast<int>(antes.size() - (antes.find('.') + 1));
+                const double tolerancia = decimales > 0 ? 0.5 * std::pow(10.0, -decimales) + 1e-9 : 1e-9;
+                const bool guardado = std::fabs(S_Val(visto) - valor) <= tolerancia;
+                if (!guardado && !(avisado && visto == f.texto))
+                    fallos.push_back(n + " fila " + std::to_string(fila) + " \"" + f.etiqueta + "\": tecleado " +
+                                     tecleado + ", antes " + f.texto + ", ahora " + visto);
+            }
         }
         return fallos;
     }
@@ -379,49 +431,9 @@ TEST_P(Censo_Parte, AceptarSinTocarNoCambiaNada) {
     std::cout << numeros.size() << " editores, " << abiertas.size() << " abiertos\n";
 }
 
-// A number typed with a decimal comma, as the Spanish keyboard gives it,
-// into each numeric box of each editor and accepted: the editor opened again
-// shows the value typed (to the decimals the box shows), or the value was
-// refused with a message and the old one stays.
 TEST_P(Censo_Parte, ComaDecimalSeGuardaComoSeEscribe) {
-    const std::string tecleado = "12,345";
-    const double valor = 12.345;
-    std::vector<std::string> fallos;
     int cajas = 0;
-    for (const std::string& n : del_menu(GetParam(), true)) {
-        g->teclea.clear();
-        corre(n, Modo::Cancela);
-        const auto filas = g->filas;
-        g->filas.clear();
-        for (std::size_t k = 0; k < filas.size(); ++k) {
-            const auto& f = filas[k];
-            // A box that holds a decimal number: a decimal row, or a text row
-            // showing one with a point.
-            const bool decimal = f.tipo == p7_ValorDc;
-            const bool texto_numero = f.tipo == p0_Texto__ && f.texto.find('.') != std::string::npos &&
-                                      !vlm::Trim(f.texto).empty() &&
-                                      vlm::Trim(f.texto).find_first_not_of("-+0123456789.") == std::string::npos;
-            if (!f.editable || (!decimal && !texto_numero)) continue;
-            ++cajas;
-            const int fila = static_cast<int>(k) + 1;
-            const auto avisos = g->cajas.llamadas.size();
-            g->teclea = {{fila, tecleado}};
-            corre(n, Modo::Acepta);
-            g->teclea.clear();
-            const bool avisado = g->cajas.llamadas.size() > avisos;
-            corre(n, Modo::Cancela);
-            if (g->filas.size() <= k) continue;
-            const std::string visto = g->filas[k].texto;
-            // The decimals the box shows: its own, or those of the text it held.
-            const std::string antes = vlm::Trim(f.texto);
-            const int decimales = decimal ? f.decimales : static_cast<int>(antes.size() - (antes.find('.') + 1));
-            const double tolerancia = decimales > 0 ? 0.5 * std::pow(10.0, -decimales) + 1e-9 : 1e-9;
-            const bool guardado = std::fabs(S_Val(visto) - valor) <= tolerancia;
-            if (!guardado && !(avisado && visto == f.texto))
-                fallos.push_back(n + " fila " + std::to_string(fila) + " \"" + f.etiqueta + "\": tecleado " + tecleado +
-                                 ", antes " + f.texto + ", ahora " + visto);
-        }
-    }
+    const auto fallos = comas(del_menu(GetParam(), true), cajas);
     EXPECT_TRUE(fallos.empty()) << "cajas numéricas que no guardan lo tecleado con coma:" << lista(fallos);
     std::cout << cajas << " cajas numéricas con coma decimal\n";
 }
@@ -474,4 +486,24 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         const auto fallos = censa({c.orden}, c.modo);
         EXPECT_TRUE(fallos.empty()) << c.orden << " (" << c.que << "):" << lista(fallos);
     }
+}
+
+// The decimal-comma check sees a box that drops what follows the comma: an
+// editor of a value that reads its row as the C locale would.
+TEST_F(Censo, VeUnaComaPerdida) {
+    static double guardado = 3.5;
+    vlm::ordenes::Registra_Rama("9995", [] {
+        c_Prop1 p;
+        p.Caption = "Prueba";
+        p.Add(p7_ValorDc, "Valor", guardado, 0, 0, true, false, 3);
+        p.Show();
+        if (!p.Cambios) return;
+        const std::string& t = p.Filas()[1].Text;
+        std::from_chars(t.data(), t.data() + t.size(), guardado);
+    }, vlm::ordenes::Modifica::Si);
+    int cajas = 0;
+    const auto fallos = comas({"9995"}, cajas);
+    EXPECT_EQ(cajas, 1);
+    ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
+    EXPECT_EQ(fallos[0].rfind("9995 fila 1 \"Valor\"", 0), 0u) << fallos[0];
 }
