@@ -93,7 +93,9 @@ void Leer_Ascii(std::int32_t, std::string& ruta) {
                                       ruta);
         }
         if (añadir || pasa) {
-            if (n > 1) {
+            // Nothing read (the file dialog or the window cancelled, or fewer
+            // than two points): the drawing and its display stay as they were.
+            if (n > 1 && n != antes) {
                 P.nPtos = n;
                 const bool fijo = P.Codigo.UBound() >= 2 && S_Val(P.Codigo[1]) > 0 && S_Val(P.Codigo[2]) > 0;
                 Dibujo_Actual.Pun.EstiloColor = fijo ? 3 : 4;
@@ -138,6 +140,7 @@ void Leer_Ascii_Pol(std::int32_t pol) {
             capa = d.Cp.nocap;
             creada = true;
         }
+        const auto capa_antes = d.Capa_Actual;
         d.Capa_Actual = static_cast<std::int16_t>(capa);
         std::string ruta;
         {
@@ -147,11 +150,14 @@ void Leer_Ascii_Pol(std::int32_t pol) {
                                         pasa, ruta);
         }
         if (añadir || pasa) {
-            if (n < 2) {
+            if (n < 2 || n == antes) {
+                // Nothing read: the layer made for the reading goes, the
+                // current one is the one before.
                 if (creada) {
                     d.Cp.nocap -= 1;
                     d.Cp.Capas.ReDimPreserve(d.Cp.nocap);
                 }
+                d.Capa_Actual = capa_antes;
             } else {
                 // The points read go on the layer of this reading.
                 for (std::int32_t i = antes + 1; i <= n; ++i) P.CapaP[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(capa);

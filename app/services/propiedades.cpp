@@ -169,9 +169,9 @@ void Propiedades_MDT() {
         if (!p.Cambios) return;
         Propiedades_Aceptadas = true;
         t.DibujarTrianulos = entero(p.PropertyGet(1));
-        t.ColorTriangulos = entero(p.PropertyGet(2));
-        t.EstiloTriangulos = static_cast<std::int16_t>(entero(p.PropertyGet(3)));
-        t.TipoLineasTri = entero(p.PropertyGet(4));
+        t.ColorTriangulos = vlm::prop::Color_Sin_Tocar(p, 2, t.ColorTriangulos);
+        t.EstiloTriangulos = static_cast<std::int16_t>(vlm::prop::Eleccion_Sin_Tocar(p, 3, t.EstiloTriangulos));
+        t.TipoLineasTri = vlm::prop::Eleccion_Sin_Tocar(p, 4, t.TipoLineasTri);
         t.DibujaCentroT = entero(p.PropertyGet(5));
     }, vlm::informe_errores);
 }
@@ -197,9 +197,9 @@ void Propiedades_Curvado() {
         t.DibujarCurvado = entero(p.PropertyGet(1));
         t.EquidFinas = numero(p.PropertyGet(2));
         t.EquidMaestras = numero(p.PropertyGet(3));
-        t.ColorFinas = entero(p.PropertyGet(4));
-        t.ColorMaestras = entero(p.PropertyGet(5));
-        t.EstiloCurvas = entero(p.PropertyGet(6));
+        t.ColorFinas = vlm::prop::Color_Sin_Tocar(p, 4, t.ColorFinas);
+        t.ColorMaestras = vlm::prop::Color_Sin_Tocar(p, 5, t.ColorMaestras);
+        t.EstiloCurvas = vlm::prop::Eleccion_Sin_Tocar(p, 6, t.EstiloCurvas);
         auto& q = Dibujo_Actual.Cv.Param;
         q.Maestras = t.EquidMaestras;
         q.finas = t.EquidFinas;

@@ -86,7 +86,9 @@ void Propiedades_de_los_puntos() {
         Decimales_X = static_cast<std::int16_t>(lee_entero("Datos", "Decimales X", 3));
         Decimales_Y = static_cast<std::int16_t>(lee_entero("Datos", "Decimales Y", 3));
         Decimales_Z = static_cast<std::int16_t>(lee_entero("Datos", "Decimales Z", 3));
-        if (pu.posCta < 1) pu.posCta = 200;
+        // A height below 1 is offered as 200; the drawing keeps its own
+        // until the user gives another.
+        const std::int32_t altura = pu.posCta < 1 ? 200 : pu.posCta;
         c_Prop1 p;
         p.Caption = "Propiedades de los Puntos:";
         auto lista = [&](const char* etiqueta, std::initializer_list<const char*> items, std::int32_t elegido) {
@@ -103,7 +105,7 @@ void Propiedades_de_los_puntos() {
         p.Add(p1_Colores, "Color fijo de usuario", std::string(), 0, pu.ColorFijo);
         p.Add(p5_Encabez, "Alturas:");
         lista("Tipo", {"En pixels", "En metros"}, pu.posCód + 1);
-        p.Add(p7_ValorDc, "        En metros", pu.posCta / 1000.0);
+        p.Add(p7_ValorDc, "        En metros", altura / 1000.0);
         p.Add(p8_ListaTx, "        En pixels");
         for (int i = 1; i <= 25; ++i) p.AddItem(8, std::to_string(i));
         p.DefaultItem(8, pu.Tamaño);
@@ -133,24 +135,29 @@ void Propiedades_de_los_puntos() {
                 bool& b;
                 ~Baja() { b = false; }
             } baja{cargando};
+            using vlm::prop::Color_Sin_Tocar;
+            using vlm::prop::Eleccion_Sin_Tocar;
             pu.DibujaPtos = entero(p.PropertyGet(1));
-            pu.EstiloColor = entero(p.PropertyGet(3));
-            pu.ColorFijo = entero(p.PropertyGet(4));
-            pu.posCód = entero(p.PropertyGet(6)) - 1;
-            pu.posCta = static_cast<std::int32_t>(std::floor(vlm::numero_de_variante(p.PropertyGet(7)) * 1000));
-            pu.Tamaño = static_cast<std::int32_t>(std::lround(S_Val(vlm::texto_de_variante(p.PropertyGet(8)))));
-            pu.colCód = entero(p.PropertyGet(9)) - 1;
-            Color_Atributo_Numero = entero(p.PropertyGet(11));
-            Color_Atributo_Nombre = entero(p.PropertyGet(12));
-            Color_Atributo_Codigo = entero(p.PropertyGet(13));
-            Color_Atributo_Cota = entero(p.PropertyGet(14));
-            Pos_Atributo_Nombre = entero(p.PropertyGet(16));
-            Pos_Atributo_Codigo = entero(p.PropertyGet(17));
-            Pos_Atributo_Numero = entero(p.PropertyGet(18));
-            Pos_Atributo_Cota = entero(p.PropertyGet(19));
-            Decimales_X = static_cast<std::int16_t>(entero(p.PropertyGet(21)) - 1);
-            Decimales_Y = static_cast<std::int16_t>(entero(p.PropertyGet(22)) - 1);
-            Decimales_Z = static_cast<std::int16_t>(entero(p.PropertyGet(23)) - 1);
+            pu.EstiloColor = Eleccion_Sin_Tocar(p, 3, pu.EstiloColor);
+            pu.ColorFijo = Color_Sin_Tocar(p, 4, pu.ColorFijo);
+            pu.posCód = Eleccion_Sin_Tocar(p, 6, pu.posCód + 1) - 1;
+            const double metros = vlm::numero_de_variante(p.PropertyGet(7));
+            if (metros != altura / 1000.0) pu.posCta = static_cast<std::int32_t>(std::floor(metros * 1000));
+            // A size outside the list is shown as its first entry; left so, it stays.
+            const std::int32_t tamaño = static_cast<std::int32_t>(std::lround(S_Val(vlm::texto_de_variante(p.PropertyGet(8)))));
+            if (tamaño != (pu.Tamaño >= 1 && pu.Tamaño <= 25 ? pu.Tamaño : 1)) pu.Tamaño = tamaño;
+            pu.colCód = Eleccion_Sin_Tocar(p, 9, pu.colCód + 1) - 1;
+            Color_Atributo_Numero = Color_Sin_Tocar(p, 11, Color_Atributo_Numero);
+            Color_Atributo_Nombre = Color_Sin_Tocar(p, 12, Color_Atributo_Nombre);
+            Color_Atributo_Codigo = Color_Sin_Tocar(p, 13, Color_Atributo_Codigo);
+            Color_Atributo_Cota = Color_Sin_Tocar(p, 14, Color_Atributo_Cota);
+            Pos_Atributo_Nombre = Eleccion_Sin_Tocar(p, 16, Pos_Atributo_Nombre);
+            Pos_Atributo_Codigo = Eleccion_Sin_Tocar(p, 17, Pos_Atributo_Codigo);
+            Pos_Atributo_Numero = Eleccion_Sin_Tocar(p, 18, Pos_Atributo_Numero);
+            Pos_Atributo_Cota = Eleccion_Sin_Tocar(p, 19, Pos_Atributo_Cota);
+            Decimales_X = static_cast<std::int16_t>(Eleccion_Sin_Tocar(p, 21, Decimales_X + 1) - 1);
+            Decimales_Y = static_cast<std::int16_t>(Eleccion_Sin_Tocar(p, 22, Decimales_Y + 1) - 1);
+            Decimales_Z = static_cast<std::int16_t>(Eleccion_Sin_Tocar(p, 23, Decimales_Z + 1) - 1);
             if (auto& f = vlm::servicio_vista().Borra_Area) f();
             if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
         }

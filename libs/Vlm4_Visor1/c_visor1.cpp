@@ -157,8 +157,6 @@ f_Visor1::f_Visor1(QWidget* dueño) : QDialog(dueño) {
 
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { hide(); accept(); });
     connect(cmdCancelae, &QPushButton::clicked, this, [this] {
-        a_Archivo.clear();
-        a_Numero = -1;
         hide();
         reject();
     });
@@ -188,6 +186,12 @@ f_Visor1::f_Visor1(QWidget* dueño) : QDialog(dueño) {
     const double rur = S_Val(R_Lee_un_dato_en_Win("Velmora", "Visor Vel", "Rur", 1000));
     const double left = S_Val(R_Lee_un_dato_en_Win("Velmora", "Visor Vel", "Left", 1000));
     move(px(left), px(rur));
+}
+
+void f_Visor1::reject() {
+    a_Archivo.clear();
+    a_Numero = -1;
+    QDialog::reject();
 }
 
 f_Visor1::~f_Visor1() {

@@ -40,6 +40,8 @@ class f_Visor1 : public QDialog {
 public:
     explicit f_Visor1(QWidget* dueño = nullptr);
     ~f_Visor1() override;
+    // Esc and the close box leave as "Cancelar" does: no file, no number.
+    void reject() override;
     void A_Carpeta(const std::string& carpeta, const std::string& titulo, const std::string& etiqueta, bool visor);
     void Cargar_Fichero(std::int32_t& numero);
     void Dibujar(std::int32_t n);

@@ -26,6 +26,10 @@ std::string Formatea(const Variante& valor, int N) {
 
 }  // namespace vlm::prop
 
+namespace {
+constexpr std::int32_t kColor_Defecto = 16776960;  // light cyan
+}
+
 c_Prop1::c_Prop1() = default;
 c_Prop1::~c_Prop1() = default;
 
@@ -34,12 +38,13 @@ const T_FilaProp& c_Prop1::fila(std::int32_t n) const { return const_cast<c_Prop
 
 void c_Prop1::Clear() {
     filas_.Erase();
+    dados_.Erase();
     nfilas_ = 0;
 }
 
 std::int32_t c_Prop1::Add(T_Propiedades dType, const std::string& Label, const Variante& Text, std::int16_t AskFor,
                           std::int32_t color, bool Enabled, bool TextLock, std::int16_t Decimales) {
-    if (color == 0) color = 16776960;  // light cyan
+    if (color == 0) color = kColor_Defecto;
     std::int32_t n = nfilas_ + 1;
     filas_.ReDimPreserve(n);
     T_FilaProp& f = filas_[static_cast<std::size_t>(n)];
@@ -57,6 +62,10 @@ std::int32_t c_Prop1::Add(T_Propiedades dType, const std::string& Label, const V
     f.TextLock = TextLock;
     f.AskFor = AskFor;
     f.Decimales = Decimales;
+    dados_.ReDimPreserve(n);
+    dados_[static_cast<std::size_t>(n)] = Dado{};
+    if (dType == p7_ValorDc && (vlm::es_numero(Text) || std::holds_alternative<std::string>(Text)))
+        dados_[static_cast<std::size_t>(n)] = Dado{f.Text, vlm::numero_de_variante(Text), true};
     nfilas_ = n;
     return n;
 }
@@ -76,7 +85,13 @@ Variante c_Prop1::PropertyGet(std::int32_t n) const {
         case p1_Colores: return f.Color;
         case p3_ListaPs: return f.ItemElegido;
         case p4_SiNo_10: return static_cast<std::int16_t>(f.Text == "Si" ? 1 : 0);
-        case p7_ValorDc: return s_val(f.Text);
+        case p7_ValorDc: {
+            if (n >= 1 && n <= dados_.UBound()) {
+                const Dado& d = dados_[static_cast<std::size_t>(n)];
+                if (d.hay && d.texto == f.Text) return d.valor;
+            }
+            return s_val(f.Text);
+        }
         case p8_ListaTx:
             if (f.ItemElegido < 0 || f.ItemElegido > f.Items.UBound()) throw std::out_of_range("Subscript out of range");
             return f.Items[static_cast<std::size_t>(f.ItemElegido)];
@@ -144,3 +159,20 @@ void c_Prop1::PuntoCercano(std::int32_t punto) {
     if (propd_ && propd_->isVisible()) propd_->pon_texto_fila(FilaCaptura, t);
     else filas_[static_cast<std::size_t>(n)].Text = t;  // kept for the next showing
 }
+
+namespace vlm::prop {
+
+std::int32_t Color_Sin_Tocar(const c_Prop1& p, std::int32_t fila, std::int32_t guardado) {
+    const std::int32_t c = std::get<std::int32_t>(p.PropertyGet(fila));
+    return guardado == 0 && c == kColor_Defecto ? 0 : c;
+}
+
+std::int32_t Eleccion_Sin_Tocar(const c_Prop1& p, std::int32_t fila, std::int32_t guardado) {
+    const std::int32_t elegido = std::get<std::int32_t>(p.PropertyGet(fila));  // checks the row number
+    const T_FilaProp& f = p.Filas()[static_cast<std::size_t>(fila)];
+    const bool fuera = guardado < 1 || guardado > f.NItems;
+    const std::int32_t cargado = f.ItemDefecto >= 1 && f.ItemDefecto <= f.NItems ? f.ItemDefecto : 0;
+    return fuera && f.ItemElegido == cargado ? guardado : elegido;
+}
+
+}  // namespace vlm::prop

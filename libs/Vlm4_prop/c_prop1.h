@@ -75,12 +75,26 @@ private:
 
     Filas_Prop filas_;
     std::int32_t nfilas_ = 0;
+    // Per decimal row, the text it was shown with and the value it was
+    // given: a row left as shown gives that value back, not its rounding.
+    struct Dado {
+        std::string texto;
+        double valor = 0;
+        bool hay = false;
+    };
+    VArray<Dado> dados_;
     std::unique_ptr<MultiDialog> propd_;
 };
 
 namespace vlm::prop {
 // The process-wide wide-layout switch (False when the library loads).
 bool Grande();
+// What an accepted row gives for a stored value it could not show as it is
+// (a colour 0 shows as light cyan; a choice outside the list shows as the
+// loading made it): the stored value when the row was left as shown, else
+// the row's own value.
+std::int32_t Color_Sin_Tocar(const c_Prop1& p, std::int32_t fila, std::int32_t guardado);
+std::int32_t Eleccion_Sin_Tocar(const c_Prop1& p, std::int32_t fila, std::int32_t guardado);
 // Value formatting of decimal rows: N decimals (at most 15) with "."; N <= 0
 // the value's text unchanged; empty on failure.
 std::string Formatea(const Variante& valor, int N);

@@ -103,10 +103,14 @@ double referencia_alineado = 0;
 std::int32_t texto_arrastrado = 0;  // the text a drag holds  // X1 or Y1 of the first text of an alignment
 
 // An ESRI ASCII grid as points, whole (pol 0) or limited by polyline pol,
-// shown as a contoured surface without its triangles.
-void Malla_ASC_Importa(std::int32_t pol) {
+// shown as a contoured surface without its triangles; false (and the
+// display as it was) when the file or its options were cancelled.
+bool Malla_ASC_Importa(std::int32_t pol) {
     Inicia_Barra_Progreso(true);
-    Lee_WMS1(pol);
+    if (!Lee_WMS1(pol)) {
+        Inicia_Barra_Progreso(false);
+        return false;
+    }
     auto& d = Dibujo_Actual;
     d.Tri.EstiloTriangulos = 2;
     d.Tri.DibujarTrianulos = 1;
@@ -116,6 +120,7 @@ void Malla_ASC_Importa(std::int32_t pol) {
     d.Pun.Tamaño = 1;
     Inicia_Barra_Progreso(false);
     d.Tri.DibujarTrianulos = 0;
+    return true;
 }
 
 // A contour pick that stays until cancelled; without contours it says so.
@@ -248,7 +253,7 @@ void Instala_Ordenes_Entidades() {
     Registra_Rama(
         "1314",
         [] {
-            Malla_ASC_Importa(0);
+            if (!Malla_ASC_Importa(0)) return;
             for (int i = 0; i < 2; ++i)
                 if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
         },

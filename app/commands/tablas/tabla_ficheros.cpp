@@ -118,17 +118,17 @@ void Instala_Ordenes_Ficheros() {
     Registra_Rama("1414", [] { Ascii(); }, Modifica::No);
     // Placemarks of a KML file as points and polylines, then the whole drawing in view.
     Registra_Rama("1417", [] {
-        Google_Kml_Leer();
+        if (!Google_Kml_Leer()) return;
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
     }, Modifica::Si);
     // The drawing for Google Earth, then the whole drawing in view.
     Registra_Rama("1416", [] {
-        Google_Kml_graba();
+        if (!Google_Kml_graba()) return;
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
     }, Modifica::No);
     // LandXML points, surface and axes, then the whole drawing in view.
     Registra_Rama("1424", [] {
-        Leer_XML();
+        if (!Leer_XML()) return;
         if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f(), f();
     }, Modifica::Si);
     Registra_Rama("1425", [] { Graba_XML(); }, Modifica::No);

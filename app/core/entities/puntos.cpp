@@ -467,7 +467,6 @@ void Cotas_Extremas(double& Zmax, double& Zmin, std::int32_t& Nmax, std::int32_t
 void Puntos_Elimina_por_Cotas() {
     try {
         auto& d = Dibujo_Actual;
-        if (auto& f = vlm::servicio_vista().En3D_2D) f(false);
         double zmax = 0, zmin = 0;
         std::int32_t nmax = 0, nmin = 0;
         vlm::Cotas_Extremas(zmax, zmin, nmax, nmin);
@@ -491,6 +490,9 @@ void Puntos_Elimina_por_Cotas() {
             }
         }
         if (!aceptado) return;
+        // The 3D option goes off for the selection, once it is asked for: a
+        // cancelled dialog leaves the project's display as it was.
+        if (auto& f = vlm::servicio_vista().En3D_2D) f(false);
         if (auto& f = vlm::servicio_ordenes().Orden_Anula) f(false);
         auto& s = d.Sel_Pun;
         s.n = 0;

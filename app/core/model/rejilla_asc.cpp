@@ -180,12 +180,13 @@ bool Propiedades_WMS(const std::string& ruta, std::int32_t columnas, std::int32_
     }, informa);
 }
 
-void Lee_WMS1(std::int32_t polilinea) {
+bool Lee_WMS1(std::int32_t polilinea) {
     std::string etiqueta = "1";
     Proceso_Largo proceso;
+    bool tocado = false;
     try {
         std::string ruta = WMS_lee();
-        if (ruta.empty()) return;
+        if (ruta.empty()) return false;
         etiqueta = "2";
         proceso.inicia("Leer WMS");
         std::string texto = vlm::Lee_Fichero_Entero(ruta);
@@ -195,7 +196,7 @@ void Lee_WMS1(std::int32_t polilinea) {
         std::string().swap(texto);
         etiqueta = "4";
         double espaciado = 0;
-        if (!Propiedades_WMS(ruta, g.ncols, g.nrows, g.x0, g.y0, g.celda, g.sin_dato, espaciado)) return;
+        if (!Propiedades_WMS(ruta, g.ncols, g.nrows, g.x0, g.y0, g.celda, g.sin_dato, espaciado)) return false;
         const std::int32_t n = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(espaciado / g.celda)));
 
         // Bounding rectangle of the limiting polyline.
@@ -232,6 +233,7 @@ void Lee_WMS1(std::int32_t polilinea) {
         std::vector<std::int32_t> previa(static_cast<std::size_t>(kc) + 2, 0), actual(previa.size(), 0);
 
         etiqueta = "5";
+        tocado = true;
         if (!limita) Borra_Todo();
         Borra_MDT();
         etiqueta = "6";
@@ -342,4 +344,5 @@ void Lee_WMS1(std::int32_t polilinea) {
         informa(vlm::mensaje_de_error("Lee_WMS1 en " + etiqueta + " - Error nº ", vlm::error_de(std::current_exception())),
                 "Lee_WMS1");
     }
+    return tocado;
 }

@@ -9,8 +9,9 @@
 #include <vector>
 
 // Imports the grid chosen by the user; polilinea > 0 limits it to that
-// polyline's bounding rectangle (the drawing is then not cleared).
-void Lee_WMS1(std::int32_t polilinea);
+// polyline's bounding rectangle (the drawing is then not cleared). False
+// when the file or the options were cancelled: the drawing is untouched.
+bool Lee_WMS1(std::int32_t polilinea);
 // File dialog; "" when cancelled.
 std::string WMS_lee();
 // Options dialog: accepted flag and the spacing in metres (step × cell size).

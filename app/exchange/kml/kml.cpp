@@ -486,23 +486,26 @@ std::string Texto_Kml_Localiza(const u_Zoom1& z, const std::string& nombre, std:
     return std::move(l.t);
 }
 
-void Google_Kml_graba(bool localiza) {
+bool Google_Kml_graba(bool localiza) {
     // The step reached names where a failure happened in the report.
     const char* paso = localiza ? "1" : "2";
     std::string ruta;
-    bool escrito = false;
+    bool escrito = false, cambiado = false;
     Opciones_Kml o;
     try {
         if (localiza) {
             bool recuadro = true;
-            if (!Kml_Localizar_Huso("Si", o.zona, recuadro)) return;
+            if (!Kml_Localizar_Huso("Si", o.zona, recuadro)) return false;
             o.recuadro = recuadro;
         } else {
             o = Kml_Opciones();
-            if (o.parar) return;
+            if (o.parar) return false;
         }
         // The frame belongs to the drawing from here on, whatever follows.
-        if (o.recuadro) Kml_Recuadro();
+        if (o.recuadro) {
+            Kml_Recuadro();
+            cambiado = true;
+        }
         auto& d = Dibujo_Actual;
         auto& sv = servicio_vista();
         std::vector<Cara_Color> caras;
@@ -511,12 +514,12 @@ void Google_Kml_graba(bool localiza) {
             if (caras.empty()) {
                 platform::dialogos().MsgBox("Debes activar el dibujo del curvado en color", platform::msg::Critical,
                                             "Curvado en color:");
-                return;
+                return cambiado;
             }
         }
         if (!localiza && o.entidades == 3 && d.Cv.NoCurvas <= 0) {
             platform::dialogos().MsgBox("No hay curvado suavizado", platform::msg::Critical, "Curvado suavizado:");
-            return;
+            return cambiado;
         }
         if (localiza) {
             // Rewritten by every locate, in the user's data folder: the
@@ -525,7 +528,7 @@ void Google_Kml_graba(bool localiza) {
         } else {
             paso = "4";
             ruta = Kml_grabar();
-            if (ruta.empty()) return;
+            if (ruta.empty()) return cambiado;
         }
         paso = "5";
         const std::string nombre = Nombre_Dibujo_Actual();
@@ -539,6 +542,7 @@ void Google_Kml_graba(bool localiza) {
                                std::current_exception());
     }
     if (escrito && (localiza || o.abrir)) GoogleEart(ruta);
+    return escrito || cambiado;
 }
 
 }  // namespace vlm

@@ -70,8 +70,9 @@ void Kml_Recuadro();
 std::string Texto_Kml_Localiza(const u_Zoom1& z, const std::string& nombre, std::int16_t zona);
 // The export of the current drawing (options, file, writing, opening), or
 // with `localiza` the view's frame written to "Velmora.Kml" in the user's
-// data folder and opened in the desktop's viewer.
-void Google_Kml_graba(bool localiza = false);
+// data folder and opened in the desktop's viewer. True once the file is
+// written or the drawing took the frame.
+bool Google_Kml_graba(bool localiza = false);
 
 // ---- Reading -------------------------------------------------------------
 
@@ -100,7 +101,8 @@ Lectura_Kml Lee_Kml(std::string_view texto);
 // The open dialog "Leer fichero KML:"; "" when cancelled.
 std::string Kml_Leer_Fichero(const std::string& defecto);
 // Command 1417: the placemarks of a KML file as points and polylines on a
-// new layer named after the file, in the UTM zone the user confirms.
-void Google_Kml_Leer();
+// new layer named after the file, in the UTM zone the user confirms. False
+// when nothing was read (the file or the zone left): the drawing is as it was.
+bool Google_Kml_Leer();
 
 }  // namespace vlm

@@ -33,7 +33,8 @@ std::string Kml_Leer_Fichero(const std::string& defecto) {
     return r;
 }
 
-void Google_Kml_Leer() {
+bool Google_Kml_Leer() {
+    bool leido = false;
     Atrapa("Google_Kml_Leer en  - Error nº ", [&] {
         const std::string ruta = Kml_Leer_Fichero("");
         std::error_code ec;
@@ -62,6 +63,7 @@ void Google_Kml_Leer() {
             break;
         }
         const std::string nombre = std::filesystem::path(Nombre_Fichero_de_Ruta(ruta)).stem().string();
+        leido = true;
         Capa_Añade_Rapida(nombre, VTrue, kAmarillo, 0);
         auto& D = Dibujo_Actual;
         for (const auto& m : l.marcas) {
@@ -88,6 +90,7 @@ void Google_Kml_Leer() {
         D.Pun.DibujaPtos = 1;
         D.Pols.DibujaPol = 1;
     }, informe_errores);
+    return leido;
 }
 
 }  // namespace vlm

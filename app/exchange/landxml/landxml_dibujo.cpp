@@ -349,7 +349,8 @@ void XML_lee(std::string& nombre) {
     nombre = r;
 }
 
-void Leer_XML() {
+bool Leer_XML() {
+    bool leido = false;
     Atrapa("Leer XML 0 - Error nº ", [&] {
         std::string ruta;
         XML_lee(ruta);
@@ -375,6 +376,7 @@ void Leer_XML() {
         texto.clear();
         texto.shrink_to_fit();
         auto& D = Dibujo_Actual;
+        leido = true;
         if (D.Pt.nPtos > 0 || D.Cn.NoPoli > 0 || D.TeX.NoTex > 0) {
             M_Añade_planta(Nombre_Fichero_de_Ruta(ruta), false);
         } else {
@@ -400,6 +402,7 @@ void Leer_XML() {
             aviso(std::to_string(sueltas) + " caras con vértices que no están en la lista de puntos se han dejado fuera",
                   platform::msg::Information, "Importar XML");
     }, informe_errores);
+    return leido;
 }
 
 void Graba_XML() {

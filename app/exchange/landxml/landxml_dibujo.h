@@ -36,8 +36,9 @@ namespace vlm {
 // path chosen ("" when cancelled).
 void XML_lee(std::string& nombre);
 // Command 1424: a LandXML file into a plan drawing of the project. A file
-// that cannot be read is refused with a message and changes nothing.
-void Leer_XML();
+// that cannot be read is refused with a message and changes nothing; false
+// then and when the file dialog was left.
+bool Leer_XML();
 // Command 1425: the current drawing written as a LandXML file, with its
 // plan axes.
 void Graba_XML();

@@ -16,11 +16,11 @@ namespace vlm::roads {
 
 namespace {
 
-double numero(const c_Prop1& p, std::int32_t fila) { return S_Val(vlm::texto_de_variante(p.PropertyGet(fila))); }
+double numero(const c_Prop1& p, std::int32_t fila) { return vlm::numero_de_variante(p.PropertyGet(fila)); }
 std::string si_no(const c_Prop1& p, std::int32_t fila) { return numero(p, fila) == 1 ? "1" : "0"; }
-std::int32_t color(const c_Prop1& p, std::int32_t fila) {
-    const double v = std::nearbyint(vlm::numero_de_variante(p.PropertyGet(fila)));
-    return v >= 0 && v <= 16777215.0 ? static_cast<std::int32_t>(v) : 0;
+std::int32_t color(const c_Prop1& p, std::int32_t fila, std::int32_t guardado) {
+    const std::int32_t v = vlm::prop::Color_Sin_Tocar(p, fila, guardado);
+    return v >= 0 && v <= 16777215 ? v : 0;
 }
 
 // What is wrong with the values, empty when they can be stored.
@@ -59,19 +59,19 @@ bool Clo_Propiedades_Eje(bool silencioso, bool con_intervalo) {
     d.Add(p4_SiNo_10, "Puntos Especiales", p.Etiq_Esp);
     d.Add(p4_SiNo_10, "Valores de Vèrtices", p.Etiq_Vert);
     d.Add(p5_Encabez, "Altura Rotulación");
-    d.Add(p7_ValorDc, "Pk Transversales", S_FM0(p.Altura, 2));
-    d.Add(p7_ValorDc, "Puntos Especiales", S_FM0(p.Altura_Esp, 2));
+    d.Add(p7_ValorDc, "Pk Transversales", p.Altura);
+    d.Add(p7_ValorDc, "Puntos Especiales", p.Altura_Esp);
     d.Add(p5_Encabez, "Colores");
     d.Add(p1_Colores, "Eje", std::string(), 0, p.Color_Eje);
     d.Add(p1_Colores, "Transversales Pk", std::string(), 0, p.Color_Espec);
     d.Add(p1_Colores, "Rótulos PK", std::string(), 0, p.Color_Texto);
     d.Add(p1_Colores, "Puntos Especiales.", std::string(), 0, p.Color_Tex_Esp);
     d.Add(p5_Encabez, "Opcional");
-    d.Add(p7_ValorDc, "Desplazada Izquierda", S_FM0(p.Desplazada_Izq, 2));
-    d.Add(p7_ValorDc, "Desplazada Derecha", S_FM0(p.Desplazada_Dcha, 2));
+    d.Add(p7_ValorDc, "Desplazada Izquierda", p.Desplazada_Izq);
+    d.Add(p7_ValorDc, "Desplazada Derecha", p.Desplazada_Dcha);
     if (con_intervalo) {
         d.Add(p5_Encabez, "Pk");
-        d.Add(p7_ValorDc, "Intérvalo ", S_FM0(p.Intervalo, 3), 0, 0, true, false, 3);
+        d.Add(p7_ValorDc, "Intérvalo ", p.Intervalo, 0, 0, true, false, 3);
     }
     d.A_GrandeS(false);
     d.Show();
@@ -82,13 +82,15 @@ bool Clo_Propiedades_Eje(bool silencioso, bool con_intervalo) {
     p.Etiq_Vert = si_no(d, 6);
     p.Altura = numero(d, 8);
     p.Altura_Esp = numero(d, 9);
-    p.Color_Eje = color(d, 11);
-    p.Color_Espec = color(d, 12);
-    p.Color_Texto = color(d, 13);
-    p.Color_Tex_Esp = color(d, 14);
+    p.Color_Eje = color(d, 11, p.Color_Eje);
+    p.Color_Espec = color(d, 12, p.Color_Espec);
+    p.Color_Texto = color(d, 13, p.Color_Texto);
+    p.Color_Tex_Esp = color(d, 14, p.Color_Tex_Esp);
     p.Desplazada_Izq = numero(d, 16);
     p.Desplazada_Dcha = numero(d, 17);
     if (con_intervalo) p.Intervalo = numero(d, 19);
+    // Accepted as shown: nothing to store, the project stays as it was.
+    if (p == o.P) return true;
     if (rechaza(error_de(p), "Propiedades Eje en Planta:")) return false;
     o.P = p;
     Clo_Datos_Guarda(p);
@@ -102,14 +104,14 @@ bool Clo_Geomeria_Eje(bool silencioso) {
     T_Parametros_Obra p = o.P;
     c_Prop1 d;
     d.Caption = "Geometría Obra Lineal:";
-    d.Add(p7_ValorDc, "Pk origen", S_FM0(p.PK_Origen, 3), 0, 0, true, false, 3);
+    d.Add(p7_ValorDc, "Pk origen", p.PK_Origen, 0, 0, true, false, 3);
     d.Add(p5_Encabez, "Perf. Transversales");
-    d.Add(p7_ValorDc, "Intervalo ", S_FM0(p.Intervalo, 3), 0, 0, true, false, 3);
-    d.Add(p7_ValorDc, "Ancho Izquierda", S_FM0(p.Ancho_Izq, 3), 0, 0, true, false, 3);
-    d.Add(p7_ValorDc, "Ancho Derecha", S_FM0(p.Ancho_Drc, 3), 0, 0, true, false, 3);
+    d.Add(p7_ValorDc, "Intervalo ", p.Intervalo, 0, 0, true, false, 3);
+    d.Add(p7_ValorDc, "Ancho Izquierda", p.Ancho_Izq, 0, 0, true, false, 3);
+    d.Add(p7_ValorDc, "Ancho Derecha", p.Ancho_Drc, 0, 0, true, false, 3);
     d.Add(p5_Encabez, "Opcional");
-    d.Add(p7_ValorDc, "Desplazada Izquierda", S_FM0(p.Desplazada_Izq, 2));
-    d.Add(p7_ValorDc, "Desplazada Derecha", S_FM0(p.Desplazada_Dcha, 2));
+    d.Add(p7_ValorDc, "Desplazada Izquierda", p.Desplazada_Izq);
+    d.Add(p7_ValorDc, "Desplazada Derecha", p.Desplazada_Dcha);
     d.A_GrandeS(false);
     d.Show();
     if (d.A_Anular || !d.Cambios) return false;

@@ -123,7 +123,8 @@ TEST_F(TextosPuntos, CancelarPuntosReescribeLasPreferenciasDeMemoria) {
         r.elegidos = {{3, 2}};
         dlg.propiedades.push_back(r);
         Propiedades_de_los_puntos();
-        EXPECT_EQ(pu.posCta, 200);
+        // The height is offered as 0.2 m, but a cancel leaves the drawing's own.
+        EXPECT_EQ(pu.posCta, 0);
         EXPECT_EQ(pu.EstiloColor, 0);
         EXPECT_EQ(pref("Preferencias", "Color atributo nombre"), std::to_string(0x00FFFF));
         EXPECT_EQ(pref("Preferencias", "Pos atributo cota"), "3");

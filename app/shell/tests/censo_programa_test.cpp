@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +35,8 @@
 #include "app/project/deshacer.h"
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/texto.h"
+#include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/errorwin/ventana_error_guion.h"
 #include "platform/settings/settings.h"
@@ -56,6 +61,17 @@ struct Guion_Censo : vlm::Servicio_Guionado {
     int aceptadas = 0;
     int pedidos = 0;
     std::vector<std::string> vistos;
+    // The first property list of a run: its rows as shown, and what is typed
+    // into them before it closes.
+    struct Fila_Vista {
+        std::int16_t tipo = 0;
+        std::string texto, etiqueta;
+        std::int16_t decimales = 0;
+        bool editable = false;
+    };
+    bool primera = true;
+    std::vector<Fila_Vista> filas;  // row n at n - 1
+    std::map<int, std::string> teclea;
 
     static int negativa(int estilo) {
         switch (estilo & 7) {
@@ -87,6 +103,15 @@ struct Guion_Censo : vlm::Servicio_Guionado {
         vistos.push_back("propiedades " + p.titulo);
         propiedades.clear();
         propiedades.push_back({acepta() ? vlm::Cierre::Aceptar : vlm::Cierre::Cancelar, {}, {}, {}});
+        if (primera) {
+            primera = false;
+            filas.clear();
+            for (std::int32_t n = 1; n <= p.nfilas && n <= p.filas->UBound(); ++n) {
+                const auto& f = (*p.filas)[static_cast<std::size_t>(n)];
+                filas.push_back({f.Tipo, f.Text, f.Label, f.Decimales, f.Enabled && !f.TextLock});
+            }
+            propiedades.front().textos = teclea;
+        }
         return Servicio_Guionado::Propiedades(p);
     }
     vlm::Respuesta_Imput Imput(const std::string& texto, const std::string& t, const std::string&) override {
@@ -185,7 +210,9 @@ const std::map<std::string, const char*>& no_censadas() {
 // Commands whose unedited acceptance changes the project by its own rule
 // (they recompute or renumber what they show), each with the reason.
 const std::map<std::string, const char*>& acepta_cambia() {
-    static const std::map<std::string, const char*> m{};
+    static const std::map<std::string, const char*> m{
+        {"2743", "aceptadas, copia las equidistancias y los colores a los parámetros del curvado hecho"},
+    };
     return m;
 }
 
@@ -193,22 +220,8 @@ const std::map<std::string, const char*>& acepta_cambia() {
 // with what it changes. The census fails on any other command, and on one
 // of these once it is mended (so the list only shrinks).
 const std::map<std::string, const char*>& pendientes(Modo m) {
-    static const std::map<std::string, const char*> cancela{
-        {"1205", "el visor de ejemplos cancelado deja un nivel de deshacer"},
-        {"1312", "cambia los bytes del proyecto sin aceptar nada"},
-        {"1314", "cambia los bytes del proyecto sin aceptar nada"},
-        {"2144", "relee los rótulos de los puntos de los ajustes aunque se cancele"},
-        {"5114", "la sección tipo cerrada cambia el proyecto"},
-        {"5125", "eliminar eje con Esc cambia el proyecto"},
-        {"5512", "el listado de la rasante cancelado cambia el proyecto y deja un nivel"},
-    };
-    static const std::map<std::string, const char*> acepta{
-        {"2144", "relee los rótulos de los puntos de los ajustes"},
-        {"2641", "las propiedades del MDT aceptadas sin tocar cambian el proyecto"},
-        {"2743", "las propiedades del curvado aceptadas sin tocar cambian el proyecto"},
-        {"5111", "las propiedades del eje aceptadas sin tocar cambian el proyecto"},
-        {"5127", "las propiedades del eje en planta aceptadas sin tocar cambian el proyecto"},
-    };
+    static const std::map<std::string, const char*> cancela{};
+    static const std::map<std::string, const char*> acepta{};
     return m == Modo::Cancela ? cancela : acepta;
 }
 
@@ -258,6 +271,43 @@ struct Censo : Programa_Fixture {
         return s;
     }
 
+    // One command run as the census runs it: every window answered by the
+    // mode, Esc at each mouse step, windows left open closed; whether it
+    // opened anything.
+    bool corre(const std::string& n, Modo modo, Portero* fuera = nullptr) {
+        g->modo = modo;
+        g->primera = true;
+        g->filas.clear();
+        const auto antes_ventanas = ventanas();
+        const auto dibujo = Dibujos.a;
+        g->pedidos = 0;
+        g->aceptadas = 0;
+        informes.llamadas.clear();
+        g->vistos.clear();
+        int pasos = 0;
+        std::optional<Portero> propio;
+        if (!fuera) propio.emplace(modo, g->una_vez);
+        Portero& portero = fuera ? *fuera : *propio;
+        // CENSO_TRAZA names each command as it starts: the last one named is the one that hangs.
+        if (std::getenv("CENSO_TRAZA")) std::cerr << "orden " << n << std::endl;
+        orden(n.c_str());
+        for (int k = 0; k < 8 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+            ++pasos;
+            QTest::keyClick(w->draw, Qt::Key_Escape);
+            pinta();
+        }
+        int nuevas = 0;
+        for (QWidget* v : ventanas())
+            if (!antes_ventanas.count(v)) {
+                ++nuevas;
+                v->close();
+            }
+        pinta();
+        // A command that showed another drawing: back to the one saved.
+        if (Dibujos.a != dibujo && Dibujos.a >= 1) Dibujos.a = dibujo;
+        return g->pedidos > 0 || portero.vistos > 0 || pasos > 0 || nuevas > 0;
+    }
+
     // Runs each command as the census does; the faults found, one line each.
     std::vector<std::string> censa(const std::vector<std::string>& numeros, Modo modo) {
         std::vector<std::string> fallos;
@@ -267,36 +317,9 @@ struct Censo : Programa_Fixture {
             // The undo stack holds the state the command starts from, as it
             // does after any command: a level the command then takes is its own.
             Deshacer(0);
-            const auto antes_ventanas = ventanas();
             const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
-            const auto dibujo = Dibujos.a;
-            g->pedidos = 0;
-            g->aceptadas = 0;
-            informes.llamadas.clear();
-            g->vistos.clear();
-            int pasos = 0;
             Portero portero(modo, g->una_vez);
-            // CENSO_TRAZA names each command as it starts: the last one named is the one that hangs.
-            if (std::getenv("CENSO_TRAZA")) std::cerr << "orden " << n << std::endl;
-            orden(n.c_str());
-            // Esc at each mouse step the command starts.
-            for (int k = 0; k < 8 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
-                ++pasos;
-                QTest::keyClick(w->draw, Qt::Key_Escape);
-                pinta();
-            }
-            int nuevas = 0;
-            for (QWidget* v : ventanas())
-                if (!antes_ventanas.count(v)) {
-                    ++nuevas;
-                    v->close();
-                }
-            pinta();
-            const bool abrio = g->pedidos > 0 || portero.vistos > 0 || pasos > 0 || nuevas > 0;
-            if (Dibujos.a != dibujo && Dibujos.a >= 1) {
-                // A command that showed another drawing: back to the one saved.
-                Dibujos.a = dibujo;
-            }
+            const bool abrio = corre(n, modo, &portero);
             const std::string ahora = guardado();
             if (abrio) abiertas.push_back(n);
             if (!informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
@@ -312,6 +335,56 @@ struct Censo : Programa_Fixture {
                 }
             }
             base = ahora;
+        }
+        return fallos;
+    }
+
+    // A number typed with a decimal comma, as the Spanish keyboard gives it,
+    // into each numeric box of each editor and accepted: the editor opened
+    // again shows the value typed (to the decimals the box shows), or the
+    // value was refused with a message and the old one stays. The boxes
+    // that do not, one line each; `cajas` counts the boxes typed into.
+    std::vector<std::string> comas(const std::vector<std::string>& numeros, int& cajas) {
+        const std::string tecleado = "12,345";
+        const double valor = 12.345;
+        std::vector<std::string> fallos;
+        for (const std::string& n : numeros) {
+            g->teclea.clear();
+            corre(n, Modo::Cancela);
+            const auto filas = g->filas;
+            g->filas.clear();
+            for (std::size_t k = 0; k < filas.size(); ++k) {
+                const auto& f = filas[k];
+                // A box that holds a decimal number: a decimal row, or a text
+                // row showing one with a point.
+                const std::string antes = vlm::Trim(f.texto);
+                const bool decimal = f.tipo == p7_ValorDc;
+                const bool texto_numero = f.tipo == p0_Texto__ && antes.find('.') != std::string::npos &&
+                                          antes.find_first_not_of("-+0123456789.") == std::string::npos;
+                if (!f.editable || (!decimal && !texto_numero)) continue;
+                ++cajas;
+                const int fila = static_cast<int>(k) + 1;
+                const auto avisos = g->cajas.llamadas.size();
+                g->teclea = {{fila, tecleado}};
+                corre(n, Modo::Acepta);
+                g->teclea.clear();
+                const bool avisado = g->cajas.llamadas.size() > avisos;
+                corre(n, Modo::Cancela);
+                if (g->filas.size() <= k) {
+                    std::string como;
+                    for (const auto& v : g->vistos) como += " [" + v + "]";
+                    fallos.push_back(n + " fila " + std::to_string(fila) + ": el editor no se abre otra vez" + como);
+                    continue;
+                }
+                const std::string visto = g->filas[k].texto;
+                // The decimals the box shows: its own, or those of the text it held.
+                const int decimales = decimal ? f.decimales : static_cast<int>(antes.size() - (antes.find('.') + 1));
+                const double tolerancia = decimales > 0 ? 0.5 * std::pow(10.0, -decimales) + 1e-9 : 1e-9;
+                const bool guardado = std::fabs(S_Val(visto) - valor) <= tolerancia;
+                if (!guardado && !(avisado && visto == f.texto))
+                    fallos.push_back(n + " fila " + std::to_string(fila) + " \"" + f.etiqueta + "\": tecleado " +
+                                     tecleado + ", antes " + f.texto + ", ahora " + visto);
+            }
         }
         return fallos;
     }
@@ -386,6 +459,13 @@ TEST_P(Censo_Parte, AceptarSinTocarNoCambiaNada) {
     const auto otros = inesperados(fallos, numeros, Modo::Acepta);
     EXPECT_TRUE(otros.empty()) << "órdenes que cambian el proyecto aceptadas sin tocar:" << lista(otros);
     std::cout << numeros.size() << " editores, " << abiertas.size() << " abiertos\n";
+}
+
+TEST_P(Censo_Parte, ComaDecimalSeGuardaComoSeEscribe) {
+    int cajas = 0;
+    const auto fallos = comas(del_menu(GetParam(), true), cajas);
+    EXPECT_TRUE(fallos.empty()) << "cajas numéricas que no guardan lo tecleado con coma:" << lista(fallos);
+    std::cout << cajas << " cajas numéricas con coma decimal\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, Censo_Parte, ::testing::Range(0, 4));
@@ -552,12 +632,65 @@ TEST_F(Censo_Ajustes, CadaAjusteLeidoTieneQuienLoEscriba) {
 // The census names a key that a command reads and nothing writes, and not
 // one the same command then writes.
 TEST_F(Censo_Ajustes, VeUnAjusteSinControlSembrado) {
-    vlm::ordenes::Registra_Rama("9995", [] {
+    vlm::ordenes::Registra_Rama("9993", [] {
         R_Lee_un_dato_en_Win("Velmora", "Prueba sembrada", "Sin control", "1");
         R_Lee_un_dato_en_Win("Velmora", "Prueba sembrada", "Con control", "1");
         R_Grabar_un_dato_en_Win("Velmora", "Prueba sembrada", "Con control", std::string_view("2"));
     }, vlm::ordenes::Modifica::No);
-    censa({"9995"}, Modo::Cancela);
+    censa({"9993"}, Modo::Cancela);
     const auto sin = sin_control();
     EXPECT_EQ(sin, std::vector<std::string>{"Velmora / Velmora Prueba sembrada / Sin control"}) << lista(sin);
+}
+
+// Each command the census once found changing the project, alone on the
+// example (after a zoom in where the view is what it would change): cancelled at every step, and its editor accepted untouched.
+TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
+    enum class Antes { Nada, Ampliada };
+    const struct {
+        const char* orden;
+        Modo modo;
+        const char* que;
+        Antes antes = Antes::Nada;
+    } casos[] = {
+        {"1205", Modo::Cancela, "el visor de ejemplos dejado con Esc"},
+        {"1312", Modo::Cancela, "puntos ASCII sin fichero", Antes::Ampliada},
+        {"1314", Modo::Cancela, "malla ráster sin fichero", Antes::Ampliada},
+        {"1417", Modo::Cancela, "KML sin fichero", Antes::Ampliada},
+        {"1424", Modo::Cancela, "LandXML sin fichero", Antes::Ampliada},
+        {"2144", Modo::Cancela, "propiedades de los puntos"},
+        {"5114", Modo::Cancela, "sección tipo dejada con Esc"},
+        {"5125", Modo::Cancela, "eliminar eje"},
+        {"5512", Modo::Cancela, "listado de la rasante"},
+        {"2144", Modo::Acepta, "propiedades de los puntos"},
+        {"2641", Modo::Acepta, "propiedades del MDT"},
+        {"5111", Modo::Acepta, "propiedades del eje"},
+        {"5127", Modo::Acepta, "propiedades del eje con el intervalo"},
+    };
+    for (const auto& c : casos) {
+        if (c.antes == Antes::Ampliada) {
+            if (auto& z = vlm::servicio_vista().Zoom_dibuja) z(1);
+        }
+        const auto fallos = censa({c.orden}, c.modo);
+        EXPECT_TRUE(fallos.empty()) << c.orden << " (" << c.que << "):" << lista(fallos);
+    }
+}
+
+// The decimal-comma check sees a box that drops what follows the comma: an
+// editor of a value that reads its row as the C locale would.
+TEST_F(Censo, VeUnaComaPerdida) {
+    static double guardado = 3.5;
+    vlm::ordenes::Registra_Rama("9995", [] {
+        c_Prop1 p;
+        p.Caption = "Prueba";
+        p.Add(p7_ValorDc, "Valor", guardado, 0, 0, true, false, 3);
+        p.Show();
+        if (!p.Cambios) return;
+        const std::string& t = p.Filas()[1].Text;
+        std::from_chars(t.data(), t.data() + t.size(), guardado);
+    }, vlm::ordenes::Modifica::Si);
+    int cajas = 0;
+    const auto fallos = comas({"9995"}, cajas);
+    EXPECT_EQ(cajas, 1);
+    ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
+    EXPECT_EQ(fallos[0].rfind("9995 fila 1 \"Valor\"", 0), 0u) << fallos[0];
 }
