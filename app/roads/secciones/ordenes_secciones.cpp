@@ -270,6 +270,16 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         etapa = "5";
         if (vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0) {
             if (auto& f = vlm::servicio_terreno().Calcula_MDT2) f(false, false);
+            // A plan for staking out: its lines and the chainage of every
+            // point in sight; the triangles of the finished work's model are
+            // kept, not drawn over them (the triangles' switch shows them).
+            auto& d = Dibujo_Actual;
+            d.Tri.DibujarTrianulos = 0;
+            d.Pols.DibujaPol = 1;
+            d.Pun.DibujaPtos = 1;
+            d.Pun.posNom = 1;
+            d.Pun.RotNom = 1;
+            d.Pun.RotNum = d.Pun.RotCta = d.Pun.RotCód = 0;
             // Stored with its view on the whole plan, so it opens in sight.
             if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
             Haz_Dibujo_Actual();
