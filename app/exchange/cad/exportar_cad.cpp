@@ -23,6 +23,7 @@
 #include "app/exchange/comun/fichero.h"
 #include "app/profiles/servicio_perfil.h"
 #include "app/render/salida.h"
+#include "app/roads/alineacion/eje_exporta.h"
 #include "common/errores.h"
 #include "common/texto.h"
 #include "libs/Vlm4_ZWCAD26x64/ayudas_cad.h"
@@ -223,6 +224,10 @@ void Exportar_Cad() {
         // drawing's parameters ask.
         if (MDT_Existe())
             if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+        paso = 8;
+        // The axes go out as the entities they are drawn with; the drawing
+        // keeps only its own after the export.
+        vlm::roads::Ejes_Para_Exportar ejes;
         paso = 9;
         Haz_Dibujo_Actual();
         paso = 10;
