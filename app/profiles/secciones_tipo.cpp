@@ -10,7 +10,6 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/profiles/seccion_tipo.h"
-#include "app/roads/rasante/acuerdos_verticales.h"
 #include "common/errores.h"
 
 std::int16_t Sec_Tipo_Igualadas = 0;
@@ -51,48 +50,6 @@ void cuenta(const udt_Conexion& c, std::int32_t& m, std::int32_t& n) {
 }
 
 }  // namespace
-
-vlm::perfiles::Proyeccion Proyecta_Rasante(bool) {
-    using vlm::perfiles::Proyeccion;
-    std::string etapa = "1";
-    try {
-        Vuelve vuelve;
-        const std::int32_t eje = Eje_De_Trabajo();
-        const std::string nombre = "Rasante Eje " + std::to_string(eje);
-        bool hallada = false;
-        for (std::int32_t i = 1; i <= n_dibujos() && !hallada; ++i) {
-            const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
-            if (r.Nombre != nombre || r.CLASE != "LONGITUDINAL") continue;
-            etapa = "2";
-            if (Dibujos.a != i) M_Dibujo_Pon(i, true);
-            etapa = "1a";
-            auto& C = Dibujo_Actual.Cn;
-            for (std::int32_t p = 1; p <= C.NoPoli && p <= C.Cn.UBound(); ++p) {
-                auto& c = C.Cn[static_cast<std::size_t>(p)];
-                if (c.Ver.UBound() < 0 || c.Ver[0] != -400) continue;
-                etapa = "3";
-                for (std::int32_t q = p + 1; q <= C.NoPoli; ++q) {
-                    auto& o = C.Cn[static_cast<std::size_t>(q)];
-                    if (o.Ver.UBound() >= 0 && o.Ver[0] == -400) o.Ver[0] = 0;
-                }
-                for (std::int32_t s = 1; s <= n_dibujos(); ++s) {
-                    auto& h = Dibujos.D[static_cast<std::size_t>(s)];
-                    if ((h.CLASE != "PERFIL" && h.CLASE != "PERF") || h.Cb.Eje() != eje)
-                        continue;
-                    h.Cb.ZTerr = vlm::rasante::Kv_Ras(h.Cb.Pk, p, 0);
-                }
-                hallada = true;
-                break;
-            }
-        }
-        etapa = "4";
-        return hallada ? Proyeccion::Proyectada : Proyeccion::Sin_Rasante;
-    } catch (...) {
-        vlm::detail::informa_seguro(vlm::Informe(&vlm::informe_errores), "Proyecta_Rasante " + etapa + "- Error nº ",
-                                    std::current_exception());
-        return Proyeccion::Fallo;
-    }
-}
 
 void Sec_Tipo_Iguala_Vertices() {
     vlm::Atrapa("Sec_Tipo_Iguala_Vertices - Error nº ", [] {

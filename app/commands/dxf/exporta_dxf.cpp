@@ -37,13 +37,6 @@ std::size_t z(std::int32_t i) { return static_cast<std::size_t>(i); }
 
 // What the export adds to the drawing only for the file: the entities and
 // the text switch as they were before.
-struct Entidades_Guardadas {
-    u_Puntos Pt;
-    u_Conexiones Cn;
-    u_Texto TeX;
-    decltype(Dibujo_Actual.Pun.posNum) posNum;
-};
-
 void proceso(const std::string& rotulo) {
     if (auto& f = servicio_proceso().Inicia) f(rotulo, 0);
 }
@@ -306,7 +299,7 @@ void DXF_exporta(bool& TresD) {
     }
     int fase = 0;
     bool ocupado = false;
-    std::optional<Entidades_Guardadas> guardado;
+    std::optional<roads::Ejes_Para_Exportar> ejes;
     try {
         std::string ruta = Elige_Dxf();
         Comprueba_Nombres_capas();
@@ -314,8 +307,7 @@ void DXF_exporta(bool& TresD) {
         Haz_Dibujo_Actual();
         // The axes go out as the entities they are drawn with; the drawing
         // keeps only its own after the file is written.
-        guardado.emplace(Entidades_Guardadas{d.Pt, d.Cn, d.TeX, d.Pun.posNum});
-        roads::Clo_Dib_Añade();
+        ejes.emplace();
         proceso("");
         ocupado = true;
         if (auto& f = servicio_terreno().Calcula_curvado) f(false);
@@ -515,12 +507,7 @@ void DXF_exporta(bool& TresD) {
         detail::informa_seguro(informe_errores, "DXF exporta " + std::to_string(fase) + " - Error nº ",
                                std::current_exception());
     }
-    if (guardado) {
-        d.Pt = std::move(guardado->Pt);
-        d.Cn = std::move(guardado->Cn);
-        d.TeX = std::move(guardado->TeX);
-        d.Pun.posNum = guardado->posNum;
-    }
+    ejes.reset();
     if (ocupado)
         if (auto& f = servicio_proceso().Finaliza) f();
     if (auto& f = servicio_vista().Dibuja_Entidades) f();

@@ -25,6 +25,7 @@
 #include "app/render/captura_dxf.h"
 #include "app/render/salida.h"
 #include "common/carpetas.h"
+#include "app/roads/alineacion/eje_exporta.h"
 #include "common/errores.h"
 #include "common/fichero_atomico.h"
 #include "common/texto.h"
@@ -275,6 +276,10 @@ void Exportar_Cad() {
         // drawing's parameters ask.
         if (MDT_Existe())
             if (auto& f = servicio_terreno().Calcula_curvado) f(false);
+        paso = 8;
+        // The axes go out as the entities they are drawn with; the drawing
+        // keeps only its own after the export.
+        vlm::roads::Ejes_Para_Exportar ejes;
         paso = 9;
         Haz_Dibujo_Actual();
         paso = 10;

@@ -1,7 +1,6 @@
 // Typical sections of a small store made ready for the box-cut: equal
 // vertex counts on each side with filler points, the filler points removed
-// again without the user's selection, and the grade line projected onto the
-// cross-sections of the current axis.
+// again without the user's selection.
 #include "app/profiles/secciones_tipo.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@
 
 namespace {
 
-using vlm::perfiles::Proyeccion;
 using vlm::test_modelo::pon_almacen;
 
 struct Secciones : vlm::test_modelo::Almacen_Secciones {
@@ -93,39 +91,6 @@ TEST_F(Secciones, QuitaLosRellenosSinLaSeleccionDelUsuario) {
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[1].first, -3);  // the selected point stays
     EXPECT_EQ(v[2].second, "ins-2");
-}
-
-TEST_F(Secciones, ProyectaLaRasanteDelEjeActual) {
-    pon_almacen({{"LONGITUDINAL", "Rasante Eje 1"}, {"LONGITUDINAL", "Rasante Eje 2"}, {"PERFIL", "PK 0+050", 2},
-                 {"PERFIL", "PK 0+100", 2}, {"PERFIL", "PK 0+020", 1}, {"PLANTA", "Planta"}});
-    pon(1, {{0, 10}, {200, 30}}, -400);
-    pon(2, {{0, 50}, {200, 70}}, 0);
-    Dibujos.D[3].Cb.Pk = 50;
-    Dibujos.D[4].Cb.Pk = 100;
-    Dibujos.D[5].Cb.Pk = 20;
-    M_Dibujo_Pon(6, true);
-    Eje_Actual = 2;
-    // Axis 2's profile has no grade line yet: nothing projected.
-    EXPECT_EQ(Proyecta_Rasante(true), Proyeccion::Sin_Rasante);
-    EXPECT_EQ(Dibujos.D[3].Cb.ZTerr, 0);
-    const std::int32_t r = pon(2, {{0, 60}, {100, 64}, {200, 60}}, -400, {.codigos = {"", "Kv= 625", ""}});
-    pon(2, {{0, 0}, {200, 0}}, -400);
-    M_Dibujo_Pon(6, true);
-    EXPECT_EQ(Proyecta_Rasante(true), Proyeccion::Proyectada);
-    EXPECT_EQ(Dibujos.a, 6);
-    EXPECT_NEAR(Dibujos.D[3].Cb.ZTerr, 62, 1e-9);            // before the curve (75 .. 125)
-    EXPECT_NEAR(Dibujos.D[4].Cb.ZTerr, 64 - 0.08 * 50 / 8, 1e-9);  // under the vertex
-    EXPECT_EQ(Dibujos.D[5].Cb.ZTerr, 0);                      // axis 1's section untouched
-    M_Dibujo_Pon(2, true);
-    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r)].Ver[0], -400);
-    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r + 1)].Ver[0], 0);  // the only grade line
-
-    // A broken grade line is a failure, not a projection.
-    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r)].Ver[2] = 999;
-    Haz_Dibujo_Actual();
-    EXPECT_EQ(Proyecta_Rasante(true), Proyeccion::Fallo);
-    ASSERT_EQ(informes.size(), 1u);
-    EXPECT_EQ(informes[0].rfind("Proyecta_Rasante 3- Error nº ", 0), 0u) << informes[0];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/core/entities/polilineas_registros.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/model/almacen.h"
 #include "app/core/model/estado.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
@@ -91,6 +92,20 @@ void Clo_Dib_Añade() {
         const T_Obra& o = Eje_Calculado(i, t == actual);
         if (!o.Eje.empty()) añade(Clo_Dib_Genera(o));
     }
+}
+
+Ejes_Para_Exportar::Ejes_Para_Exportar()
+    : Pt_(Dibujo_Actual.Pt), Cn_(Dibujo_Actual.Cn), TeX_(Dibujo_Actual.TeX), posNum_(Dibujo_Actual.Pun.posNum) {
+    Clo_Dib_Añade();
+}
+
+Ejes_Para_Exportar::~Ejes_Para_Exportar() {
+    auto& d = Dibujo_Actual;
+    d.Pt = std::move(Pt_);
+    d.Cn = std::move(Cn_);
+    d.TeX = std::move(TeX_);
+    d.Pun.posNum = posNum_;
+    Haz_Dibujo_Actual();
 }
 
 }  // namespace vlm::roads

@@ -3,7 +3,10 @@
 // station and at both ends, the axis as one line through every sample, and
 // the axis labels. Plain records that the DXF and CAD exports and the
 // listings read; nothing is added to the drawing.
+#include <cstdint>
 #include <vector>
+
+#include "types/records.h"
 
 #include "app/roads/alineacion/eje.h"
 
@@ -33,5 +36,23 @@ Geometria_Eje Clo_Dib_Genera(const T_Obra& o);
 // are switched on. The exports keep the drawing's points, polylines, texts
 // and text switch before the call and put them back after writing.
 void Clo_Dib_Añade();
+
+// The axes added to the current drawing (Clo_Dib_Añade) for as long as an
+// export runs: the drawing's points, polylines, texts and point-number
+// switch are kept on construction and put back, the drawing stored again,
+// when it goes out of scope, whichever way the export ends.
+class Ejes_Para_Exportar {
+public:
+    Ejes_Para_Exportar();
+    ~Ejes_Para_Exportar();
+    Ejes_Para_Exportar(const Ejes_Para_Exportar&) = delete;
+    Ejes_Para_Exportar& operator=(const Ejes_Para_Exportar&) = delete;
+
+private:
+    u_Puntos Pt_;
+    u_Conexiones Cn_;
+    u_Texto TeX_;
+    std::int32_t posNum_ = 0;
+};
 
 }  // namespace vlm::roads

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
@@ -75,9 +77,26 @@ std::string num(double v) { return S_FM0(v, 3, 4); }
 std::int32_t Dibuja_Sobreanchos(const std::vector<Cajeo_Seccion>& s, std::int32_t numero) {
     std::string etapa = "1";
     try {
-        const Linea T = vlm::secciones::Seccion_Tipo_de(numero);
-        const std::size_t n = s.size(), N = T.n();
-        if (n == 0 || N < 3) return 0;
+        const std::size_t n = s.size();
+        if (n == 0) return 0;
+        // Each section's typical vertices as it was boxed: the section placed
+        // there (the typical section of its chainage, superelevated), else
+        // the typical section it took at its grade height.
+        std::vector<Linea> V(n);
+        {
+            const Linea T = vlm::secciones::Seccion_Tipo_de(numero);
+            for (std::size_t k = 0; k < n; ++k) {
+                if (s[k].Colocada.n() >= 3) {
+                    V[k] = s[k].Colocada;
+                    continue;
+                }
+                const Linea t = s[k].Seccion > 0 && s[k].Seccion != numero
+                                    ? vlm::secciones::Seccion_Tipo_de(s[k].Seccion) : T;
+                for (std::size_t j = 0; j < t.n(); ++j) V[k].pon(t.X[j], t.Y[j] + s[k].ZTerr);
+            }
+        }
+        const std::size_t N = V[0].n();
+        if (N < 3) return 0;
         const std::int32_t eje = Eje_De_Trabajo();
         const std::string nombre = "Replanteo Eje " + std::to_string(eje);
         std::int32_t plano = 0;
@@ -120,7 +139,14 @@ std::int32_t Dibuja_Sobreanchos(const std::vector<Cajeo_Seccion>& s, std::int32_
             q.des_izq = q.cb->Otro.size() > 7 && q.cb->Otro[7] == 'D';
             q.des_dch = q.cb->Otro.size() > 8 && q.cb->Otro[8] == 'D';
         }
-        const double X2 = T.X[1], XN = T.X[N - 2], Y2 = T.Y[1], YN = T.Y[N - 2];
+        // The platform edge of a side at section k: its offset and height.
+        // All sections are laid out like the first (the box-cut gives the
+        // typical sections equal vertex counts); one with fewer stops here.
+        auto vertice = [&](std::size_t k, std::size_t j) {
+            if (j >= V[k].n()) throw VbError(9, "Subscript out of range");
+            return std::pair{V[k].X[j], V[k].Y[j]};
+        };
+        auto borde = [&](std::size_t k, bool izquierda) { return vertice(k, izquierda ? 1 : N - 2); };
         auto sobre = [](V2 a, V2 u, double d) { return V2{a.x + u.x * d, a.y + u.y * d}; };
         // The platform edge of a side, on the right direction at the signed offset.
         auto plataforma = [&](const Seccion& q, double x) { return sobre(q.A, q.dch, x); };
@@ -134,13 +160,13 @@ std::int32_t Dibuja_Sobreanchos(const std::vector<Cajeo_Seccion>& s, std::int32_
                 if (tramo.size() >= 2) polilinea(tramo, des_tramo ? desmonte : terraplen);
                 tramo.clear();
             };
-            const double xb = izquierda ? X2 : XN, yb = izquierda ? Y2 : YN;
             double w_ant = 0;
             for (std::size_t m = 0; m < n; ++m) {
                 const std::size_t k = izquierda ? m : n - 1 - m;
                 Seccion& q = S[k];
                 const bool des = izquierda ? q.des_izq : q.des_dch;
                 const double ancho = izquierda ? s[k].Ancho_Izq : s[k].Ancho_Dch;
+                const auto [xb, zb] = borde(k, izquierda);
                 const double w = std::abs(ancho - std::abs(xb));  // plan width of the slope
                 if (m >= 1 && k >= 1 && k + 1 < n) {
                     const Seccion& p = S[izquierda ? k - 1 : k + 1];
@@ -148,12 +174,13 @@ std::int32_t Dibuja_Sobreanchos(const std::vector<Cajeo_Seccion>& s, std::int32_
                         const std::size_t kp = izquierda ? k - 1 : k + 1;
                         const double L = std::abs(q.cb->Pk - p.cb->Pk);
                         const double d = w_ant == 0 ? 0 : std::abs(w_ant * L / std::abs(w_ant + w));
-                        const V2 a = plataforma(p, xb), b = plataforma(q, xb);
+                        const auto [xp, zp] = borde(kp, izquierda);
+                        const V2 a = plataforma(p, xp), b = plataforma(q, xb);
                         const V2 u = unidad(b.x - a.x, b.y - a.y);
                         const V2 t = sobre(a, u, d);
-                        const double z = (yb + s[kp].ZTerr + yb + s[k].ZTerr) / 2;
+                        const double z = (zp + zb) / 2;
                         const double pk = izquierda ? p.cb->Pk + d : p.cb->Pk - d;
-                        const std::int32_t pt = punto(pk_texto(pk), t.x, t.y, z, "DE=" + num(xb) + "/Interpolado", puntos);
+                        const std::int32_t pt = punto(pk_texto(pk), t.x, t.y, z, "DE=" + num(xp) + "/Interpolado", puntos);
                         (izquierda ? S[kp].trans_izq : q.trans_dch) = pt;
                         recorrido.push_back(pt);
                         tramo.push_back(pt);
@@ -184,12 +211,12 @@ std::int32_t Dibuja_Sobreanchos(const std::vector<Cajeo_Seccion>& s, std::int32_
         for (std::size_t j = 1; j + 1 < N; ++j) {
             for (std::size_t k = 0; k < n; ++k) {
                 Seccion& q = S[k];
-                const double x = T.X[j];
+                const auto [x, z] = vertice(k, j);
                 const V2 p = plataforma(q, x);
                 const double de = std::hypot(p.x - q.A.x, p.y - q.A.y);
                 std::string codigo = "DE=" + num(x < 0 ? -de : x > 0 ? de : 0);
                 if (x == 0) codigo += "/CR=" + num(s[k].ZTerr - q.cb->ZEje);
-                q.v.push_back(punto(pk_texto(q.cb->Pk), p.x, p.y, T.Y[j] + s[k].ZTerr, codigo, puntos));
+                q.v.push_back(punto(pk_texto(q.cb->Pk), p.x, p.y, z, codigo, puntos));
             }
             etapa = "9";
             const bool borde_izq = j == 1, borde_dch = j == N - 2;

@@ -21,6 +21,16 @@ namespace {
 
 double pendiente(double xa, double za, double xb, double zb) { return xb == xa ? 0.0 : (zb - za) / (xb - xa); }
 
+// Heights are kept and typed to the millimetre: a vertex less than half of one
+// off the straight line between its neighbours lies on a single grade, and a
+// curve fitted to that rounding would take an absurd Kv (a length over a
+// change of grade near zero).
+bool en_la_recta(double PKP, double ZP, double PKV, double ZV, double PKN, double ZN) {
+    if (!(PKN > PKP)) return false;
+    const double recta = ZP + (ZN - ZP) * (PKV - PKP) / (PKN - PKP);
+    return std::fabs(ZV - recta) < 0.0005;
+}
+
 // The chainage texts of the labels.
 std::string pk(double x) {
     std::int16_t ancho = 0;
@@ -108,7 +118,7 @@ Acuerdo Acuerdo_de_Parametro(std::int16_t modo, double PKP, double ZP, double PK
     const double i1 = pendiente(PKP, ZP, PKV, ZV), i2 = pendiente(PKV, ZV, PKN, ZN), theta = i1 - i2;
     if (parametro == 0 && por_defecto) parametro = 0.8 * std::min(PKV - PKP, PKN - PKV);
     double Kv = 0, L = 0;
-    if (theta != 0 && parametro != 0) {
+    if (theta != 0 && parametro != 0 && !en_la_recta(PKP, ZP, PKV, ZV, PKN, ZN)) {
         switch (modo) {
             case 1:
                 Kv = std::copysign(std::fabs(parametro), theta);

@@ -19,6 +19,7 @@ struct Linea {
         X.push_back(x);
         Y.push_back(y);
     }
+    bool operator==(const Linea&) const = default;
 };
 
 // V/H of the four side slopes.

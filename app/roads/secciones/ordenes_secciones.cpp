@@ -129,6 +129,48 @@ std::int32_t Perfil_Proyecta(std::int32_t p, bool callado) {
     }, &informe_errores);
 }
 
+Proyeccion Proyecta_Rasante(bool) {
+    std::string etapa = "1";
+    try {
+        const std::int32_t vuelta = Dibujos.a;
+        const std::string nombre = "Rasante Eje " + std::to_string(Eje_De_Trabajo());
+        bool hallada = false;
+        std::int32_t hechos = 0;
+        for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound() && !hallada; ++i) {
+            const auto& r = Dibujos.D[static_cast<std::size_t>(i)];
+            if (Trim(r.Nombre) != nombre || r.CLASE != "LONGITUDINAL") continue;
+            etapa = "1a";
+            // The stored record, so that the drawing is made current only
+            // when it holds the grade line.
+            std::int32_t rasante = 0;
+            const bool actual = i == Dibujos.a;
+            const auto& C = actual ? Dibujo_Actual.Cn : r.Cn;
+            for (std::int32_t p = 1; p <= C.NoPoli && p <= C.Cn.UBound() && rasante == 0; ++p) {
+                const auto& c = C.Cn[static_cast<std::size_t>(p)];
+                if (c.Ver.UBound() >= 0 && c.Ver[0] == kRasante) rasante = p;
+            }
+            if (rasante == 0) continue;
+            etapa = "2";
+            if (Dibujos.a != i) M_Dibujo_Pon(i, true);
+            etapa = "3";
+            hechos = Perfil_Proyecta(rasante, true);
+            hallada = true;
+        }
+        etapa = "4";
+        if (hallada) Haz_Dibujo_Actual();
+        if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
+        etapa = "5";
+        redibuja();
+        if (!hallada) return Proyeccion::Sin_Rasante;
+        // Perfil_Proyecta has reported its own failure.
+        return hechos < 0 ? Proyeccion::Fallo : Proyeccion::Proyectada;
+    } catch (...) {
+        detail::informa_seguro(Informe(&informe_errores), "Proyecta_Rasante " + etapa + "- Error nº ",
+                               std::current_exception());
+        return Proyeccion::Fallo;
+    }
+}
+
 void Cajeo_Define_Seccion(std::int32_t& p) {
     Atrapa("Cajeo_Define_Seccion - Error nº ", [&] {
         if (clase_actual() != "SECCION") {
@@ -194,14 +236,16 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         }
         etapa = "3";
         // Without a grade line nothing is boxed: a failure, not an empty success.
-        if (Dibujos.a != longitudinal) M_Dibujo_Pon(longitudinal, true);
-        std::int32_t rasante = 0;
-        const auto& C = Dibujo_Actual.Cn;
-        for (std::int32_t q = 1; q <= C.NoPoli && q <= C.Cn.UBound() && rasante == 0; ++q) {
-            const auto& c = C.Cn[static_cast<std::size_t>(q)];
-            if (c.Ver.UBound() >= 0 && c.Ver[0] == kRasante && c.nVer >= 2) rasante = q;
+        bool proyectada = Proyecta_Rasante(true) == Proyeccion::Proyectada;
+        if (proyectada) {
+            std::int32_t del_eje = 0;
+            for (std::int32_t i = 1; i <= Dibujos.N && i <= Dibujos.D.UBound(); ++i) {
+                const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+                del_eje += d.CLASE == "PERFIL" && d.Cb.Eje() == eje;
+            }
+            proyectada = del_eje > 0;
         }
-        if (rasante == 0 || Perfil_Proyecta(rasante, true) <= 0) {
+        if (!proyectada) {
             caja("El Perfil Longitudinal \"" + nombre + "\" no tiene rasante que proyectar en los perfiles", titulo,
                  Critical);
             if (vuelta >= 1 && vuelta <= Dibujos.N && Dibujos.a != vuelta) M_Dibujo_Pon(vuelta, true);
@@ -226,6 +270,16 @@ Resultado_Cajea Sec_Tipo_Cajea(const std::string& tipo) {
         etapa = "5";
         if (vlm::movimiento::Dibuja_Sobreanchos(r.secciones, numero) > 0) {
             if (auto& f = vlm::servicio_terreno().Calcula_MDT2) f(false, false);
+            // A plan for staking out: its lines and the chainage of every
+            // point in sight; the triangles of the finished work's model are
+            // kept, not drawn over them (the triangles' switch shows them).
+            auto& d = Dibujo_Actual;
+            d.Tri.DibujarTrianulos = 0;
+            d.Pols.DibujaPol = 1;
+            d.Pun.DibujaPtos = 1;
+            d.Pun.posNom = 1;
+            d.Pun.RotNom = 1;
+            d.Pun.RotNum = d.Pun.RotCta = d.Pun.RotCód = 0;
             // Stored with its view on the whole plan, so it opens in sight.
             if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
             Haz_Dibujo_Actual();

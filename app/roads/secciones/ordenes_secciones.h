@@ -27,6 +27,18 @@ std::int32_t Rasante_Eje_Numero();
 // Errors: "Perfil_Proyecta - Error nº ".
 std::int32_t Perfil_Proyecta(std::int32_t p, bool callado);
 
+// What the projection of an axis's grade line did: the grade height written
+// into the sections, no grade line found, or a failure (reported).
+enum class Proyeccion { Proyectada, Sin_Rasante, Fallo };
+
+// The grade line of the current axis, the first -400 polyline of the first
+// longitudinal drawing "Rasante Eje " + axis that holds one, projected by
+// Perfil_Proyecta (quietly) onto that axis's cross-sections; the drawing
+// current on entry current again and the view redrawn. modo: the stations'
+// lines are not drawn (the projection draws none).
+// Errors: "Proyecta_Rasante <step>- Error nº ".
+Proyeccion Proyecta_Rasante(bool modo);
+
 // Polyline p of the current typical-section drawing, after the box-cut
 // properties were accepted, made its typical section (-500, first polyline,
 // left to right); p becomes 1, or 0 when refused or the properties were not

@@ -365,7 +365,7 @@ std::vector<Cajeo_Seccion> Sec_Tipo_Cajea_Eje(std::int32_t numero, const std::st
                 if (c.Ver.UBound() < 0 || c.Ver[0] != kTipo_Colocada) continue;
                 const Linea l = linea_de(Dibujo_Actual.Pt, c);
                 if (l.n() == 0) break;
-                r.push_back({i, std::abs(l.X.front()), std::abs(l.X.back()), l.Y.front(), l.Y.back(), z});
+                r.push_back({i, std::abs(l.X.front()), std::abs(l.X.back()), l.Y.front(), l.Y.back(), z, seccion, l});
                 break;
             }
         }

@@ -49,11 +49,16 @@ double Area_Vegetal(const std::string& otro);
 std::int32_t Seccion_Tipo_Primera();
 
 // What the box-cut left in one cross-section: its store index, the reach
-// (absolute X) and height of both ends of the placed section, and the grade
-// height at the axis; the setting-out plan is drawn from these.
+// (absolute X) and height of both ends of the placed section, the grade
+// height at the axis, the typical-section drawing its chainage took (0: the
+// one the plan is given) and the placed section itself (offsets and
+// absolute heights, superelevation included); the setting-out plan is drawn
+// from these.
 struct Cajeo_Seccion {
     std::int32_t Dibujo = 0;
     double Ancho_Izq = 0, Ancho_Dch = 0, Z_Izq = 0, Z_Dch = 0, ZTerr = 0;
+    std::int32_t Seccion = 0;
+    Linea Colocada;
     bool operator==(const Cajeo_Seccion&) const = default;
 };
 

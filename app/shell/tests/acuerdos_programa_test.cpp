@@ -326,3 +326,37 @@ TEST_F(Acuerdos, ParabolicoPrefiereLaRasanteMasCercana) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Kv the vertical-curve editor proposes at a vertex that lies on the
+// straight line of its neighbours, up to the millimetre the heights are
+// kept to, is no curve at all: the default length over a change of grade
+// near zero gave a Kv of millions. Vertex 3 lies δ over the chord from
+// vertex 2 to vertex 4; its change of grade is δ/10, its default curve
+// 0.8 of 20 m, so a real corner proposes Kv = 160/δ.
+TEST_F(Acuerdos, VerticeCasiEnLaRectaNoProponeKvAbsurdo) {
+    longitudinal();
+    const struct {
+        double delta, Kv;
+    } casos[] = {{2e-7, 0}, {4e-4, 0}, {2e-3, 160 / 2e-3}, {-2e-3, 160 / 2e-3}};
+    double z0 = 113;
+    for (const auto& c : casos) {
+        z0 += 10;
+        const std::int32_t g = linea({{0, z0}, {20, z0 + 3}, {40, z0 + c.delta}, {60, z0 - 3}});
+        extensiones();
+        orden("5126");
+        double propuesto = -1;
+        vlm::test::responde<f_ejeV>(
+            [&](f_ejeV& f) {
+                propuesto = S_Val(f.tblEje->TextMatrix(3, 4));
+                f.cmdAceptar->click();
+            },
+            [&] { clic(*w, 10, z0 + 1.5); });
+        EXPECT_NEAR(propuesto, c.Kv, 0.5) << c.delta;
+        EXPECT_NEAR(vlm::rasante::Lee_KV(codigo(g, 3)), c.Kv, 0.5) << c.delta;
+        EXPECT_NEAR(vlm::rasante::Lee_KV(codigo(g, 2)), 0.8 * 20 / 0.3, 0.5) << c.delta;  // the real corner keeps its own
+    }
+}
+
+}  // namespace

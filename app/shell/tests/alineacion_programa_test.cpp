@@ -7,6 +7,7 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/commands/motor/teclas_orden.h"
 #include "app/core/entities/puntos.h"
+#include "app/core/util/textos_valor.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -1105,6 +1106,88 @@ TEST_F(Cubica_Programa, CadaTramoDelEjeSeCajeaConSuSeccionTipo) {
             visto = im.pixelColor(vlm::Pantalla_X(x), vlm::Pantalla_Y(y) + dy) != fondo;
         EXPECT_TRUE(visto) << x;
     }
+
+    // The setting-out plan follows each section as it was boxed: in plan,
+    // along the section's line, a point named by its chainage at every
+    // vertex of its placed section (its height too), the earthwork edges
+    // at its ends.
+    const std::int32_t plano = dibujo_llamado("Replanteo Eje " + std::to_string(vlm::roads::Obra_Actual().Numero));
+    ASSERT_GT(plano, 0);
+    const Entidades_Ref r = vlm::Entidades_de(plano);
+    auto hay_punto = [&](const std::string& nombre, double x, double y, double z) {
+        for (std::int32_t k = 1; k <= r.Pt.nPtos; ++k) {
+            const auto q = static_cast<std::size_t>(k);
+            if (r.Pt.Nmb[q] == nombre && std::abs(r.Pt.X[q] - x) < 1e-6 && std::abs(r.Pt.Y[q] - y) < 1e-6 &&
+                std::abs(r.Pt.z[q] - z) < 1e-6)
+                return true;
+        }
+        return false;
+    };
+    struct Borde {
+        double x, y;
+    };
+    std::vector<Borde> bordes_carretera;  // the road's right platform edge in plan
+    int comprobadas = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+        const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+        if (d.CLASE != "PERFIL" || d.Cb.Otro.rfind("Seccion", 0) != 0) continue;
+        const Entidades_Ref e = vlm::Entidades_de(i);
+        const auto& cb = d.Cb;
+        const double lx = cb.XDch - cb.Xeje, ly = cb.YDrh - cb.Yeje, l = std::hypot(lx, ly);
+        ASSERT_GT(l, 0);
+        std::int16_t ancho = 0;
+        const std::string pk = PK_a_Texto(cb.Pk, ancho);
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -505) continue;
+            ++comprobadas;
+            for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+                const double x = e.Pt.X[q];
+                EXPECT_TRUE(hay_punto(pk, cb.Xeje + lx / l * x, cb.Yeje + ly / l * x, e.Pt.Y[q]))
+                    << pk << " vertex " << v << " at " << x;
+                if (v == c.nVer - 1 && cb.Pk >= medio_pk) bordes_carretera.push_back({cb.Xeje + lx / l * x, cb.Yeje + ly / l * x});
+            }
+            break;
+        }
+    }
+    EXPECT_EQ(comprobadas, antes + despues);
+    // The plan's redraw draws the road's platform edge between its
+    // sections, its chainages beside them: what the lines of the fill and
+    // cut layers put there, the redraw without them does not show.
+    ASSERT_GE(bordes_carretera.size(), 2u);
+    elige(plano);
+    auto redibujo = [] {
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+        return imagen();
+    };
+    const QImage pl = redibujo();
+    auto& capas = Dibujo_Actual.Cp.Capas;
+    std::vector<std::size_t> de_borde;
+    for (std::int32_t k = 1; k <= Dibujo_Actual.Cp.nocap; ++k)
+        if (capas[static_cast<std::size_t>(k)].Nombre == "Terraplen" || capas[static_cast<std::size_t>(k)].Nombre == "Desmonte")
+            de_borde.push_back(static_cast<std::size_t>(k));
+    ASSERT_EQ(de_borde.size(), 2u);
+    for (std::size_t k : de_borde) capas[k].activa = VFalse;
+    const QImage sin_bordes = redibujo();
+    for (std::size_t k : de_borde) capas[k].activa = VTrue;
+    {
+        const Borde a = bordes_carretera[0], b = bordes_carretera[1];
+        const int px = vlm::Pantalla_X((a.x + b.x) / 2), py = vlm::Pantalla_Y((a.y + b.y) / 2);
+        bool linea = false;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                if (!pl.valid(px + dx, py + dy)) continue;
+                const QRgb c = pl.pixel(px + dx, py + dy) & 0xFFFFFF;
+                linea = linea || ((c == 0x00FF00 || c == 0xFF0000) && pl.pixel(px + dx, py + dy) != sin_bordes.pixel(px + dx, py + dy));
+            }
+        EXPECT_TRUE(linea);
+    }
+    // Its points are drawn with their names, the chainages.
+    EXPECT_EQ(Dibujo_Actual.Pun.DibujaPtos, 1);
+    EXPECT_EQ(Dibujo_Actual.Pun.RotNom, 1);
+    redibujo();
     elige(planta);
 
     // Saved and opened again: the same bytes, and the table the quiet run reads.

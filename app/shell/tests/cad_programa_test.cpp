@@ -33,6 +33,12 @@
 #include "common/carpetas.h"
 #include "common/texto.h"
 #include "types/cp1252.h"
+#include "app/core/entities/puntos.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "app/shell/tests/obra_comun.h"
+#include "app/roads/alineacion/eje_planta.h"
+#include "app/roads/alineacion/parametros_obra.h"
+#include "app/roads/alineacion/eje_exporta.h"
 #include "libs/Vlm4_Dxf_e/tests/lee_dxf.h"
 #include "libs/Vlm4_Ico1/Ico1.h"
 #include "platform/shell/shell_grabador.h"
@@ -169,6 +175,85 @@ TEST_F(Cad_Programa, ElProyectoVaAlCadConSusCapasPuntosAtributosCurvasYTriangulo
     EXPECT_TRUE(dibujo.x1 - dibujo.x0 > img.width() * 0.6 || dibujo.y1 - dibujo.y0 > img.height() * 0.6)
         << dibujo.x0 << "," << dibujo.y0 << " " << dibujo.x1 << "," << dibujo.y1 << " of " << img.width() << "x"
         << img.height();
+}
+
+// The axis of the current linear work goes to the CAD as the DXF export
+// sends it: one polyline through every computed sample of the axis, at the
+// heights the computed axis holds, and a cross line at each whole station
+// and at both ends; the drawing keeps only its own entities afterwards.
+TEST_F(Cad_Programa, ElEjeDeLaObraLinealVaAlCadConSusEstaciones) {
+    vlm::roads::Obra_Reinicia();
+    vlm::roads::Ejes_Olvida();
+    auto& d = Dibujo_Actual;
+    ASSERT_GT(d.Tr.NoTri, 0);
+    double xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (std::int32_t t = 0; t <= d.Tr.NoTri; ++t)
+        for (std::int32_t v : {d.Tr.V1[z(t)], d.Tr.V2[z(t)], d.Tr.V3[z(t)]}) {
+            xmin = std::min(xmin, d.Pt.X[z(v)]), xmax = std::max(xmax, d.Pt.X[z(v)]);
+            ymin = std::min(ymin, d.Pt.Y[z(v)]), ymax = std::max(ymax, d.Pt.Y[z(v)]);
+        }
+    const double x0 = std::round((xmin + xmax) / 2 - 17), y0 = std::round((ymin + ymax) / 2);
+    {
+        d.Cp.Capas[z(d.Capa_Actual)].activa = VTrue;
+        VArray<std::int32_t> l;
+        l.ReDim(2);
+        for (std::int32_t k = 0; k < 2; ++k) {
+            Punto_crea("", x0 + 35 * k, y0, 0, "", d.Capa_Actual);
+            l[z(k + 1)] = d.Pt.nPtos;
+        }
+        Pol_crea_Indices(2, l);
+        Zoom_Ventana(x0 - 10, y0 - 30, x0 + 45, y0 + 30);
+        if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+        pinta();
+    }
+    crea_obra_tecleada(*w, x0 + 17, y0, "10", "8", "6");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_TRUE(o.Obra_Calculada);
+    const vlm::roads::Geometria_Eje g = vlm::roads::Clo_Dib_Genera(o);
+    ASSERT_GE(g.Eje.size(), 2u);
+    ASSERT_GE(g.Estaciones.size(), 2u);
+    const auto puntos = d.Pt;
+    const auto polilineas = d.Cn;
+    const auto textos = d.TeX;
+    const std::string ruta = (carpeta.path() / "eje al cad.dxf").string();
+    // No DXF program to open the file in afterwards.
+    R_Grabar_un_dato_en_Win("Velmora", "Pegar en Autocad", "Programa DXF", std::string_view("velmora-sin-programa-dxf"));
+    vlm::test::responde<f_Acad>([&](f_Acad& v) { v.cmdGenerar->click(); },
+                                [&] { en_el_dialogo_de_ficheros(ruta, [&] { orden("7201"); }); });
+    ASSERT_TRUE(std::filesystem::exists(ruta));
+    EXPECT_TRUE(d.Pt == puntos);
+    EXPECT_TRUE(d.Cn == polilineas);
+    EXPECT_TRUE(d.TeX == textos);
+
+    const auto l = vlm::test::lee_dxf(VLM_LEE_DXF, ruta);
+    ASSERT_EQ(l.errores, 0) << l.salida;
+    std::vector<std::vector<std::vector<double>>> lineas;
+    for (const auto* p : l.de("POLYLINE")) {
+        std::vector<std::vector<double>> vs;
+        for (const auto& v : vlm::test::trozos(p->campos[5], ';')) vs.push_back(vlm::test::coordenadas(v));
+        lineas.push_back(std::move(vs));
+    }
+    auto igual = [](const std::vector<double>& c, const vlm::roads::Punto_3D& p) {
+        return c.size() == 3 && std::abs(c[0] - p.X) < 1e-3 && std::abs(c[1] - p.Y) < 1e-3 && std::abs(c[2] - p.Z) < 1e-3;
+    };
+    int ejes = 0;
+    for (const auto& vs : lineas) {
+        if (vs.size() != g.Eje.size()) continue;
+        bool todos = true;
+        for (std::size_t k = 0; k < vs.size(); ++k) todos = todos && igual(vs[k], g.Eje[k]);
+        ejes += todos;
+    }
+    EXPECT_EQ(ejes, 1);
+    for (const auto& [izq, dch] : g.Estaciones) {
+        bool hay = false;
+        for (const auto& vs : lineas) hay = hay || (vs.size() == 2 && igual(vs[0], izq) && igual(vs[1], dch));
+        EXPECT_TRUE(hay) << izq.X << "," << izq.Y;
+    }
+    // The samples are the computed axis's, a straight line east at height 0.
+    for (const auto& p : g.Eje) {
+        EXPECT_NEAR(p.Y, y0, 1e-6);
+        EXPECT_EQ(p.Z, 0);
+    }
 }
 
 // The terrain in its coloured bands: offered with the number of faces the

@@ -542,6 +542,63 @@ TEST_F(Secciones_Obra, MovimientoDeTierrasCajeaLosPerfilesYListaLosVolumenes) {
     EXPECT_EQ(marcados, 4);
 }
 
+// The earthworks project the axis's grade line onto its sections before
+// boxing them, whatever the sections' headers held.
+TEST_F(Secciones_Obra, ElCajeoProyectaLaRasanteAntesDeCajear) {
+    crea_obra();
+    const std::int32_t eje = vlm::roads::Obra_Actual().Numero;
+    double zmax = -1e300;
+    for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
+    const double z = std::round(zmax) + 1;
+    vlm::Servicio_Guionado::Respuesta_Prop sin_desbroce;
+    sin_desbroce.textos = {{7, "0"}};
+    seccion_tipo({{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}}, sin_desbroce);
+    rasante_a_nivel(eje, z, {-5, kLargo / 2, kLargo + 5});
+    if (HasFatalFailure()) return;
+    const std::int32_t planta = planta_del_eje(eje);
+    ASSERT_GT(planta, 0);
+    // Each section's areas and its placed outline.
+    struct Cajeada {
+        double pk, desmonte, terraplen;
+        std::vector<std::pair<double, double>> contorno;
+        bool operator==(const Cajeada&) const = default;
+    };
+    auto cajea = [&] {
+        elige(planta);
+        guion.cajas.llamadas.clear();
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                                [] { orden("5113"); });
+        EXPECT_FALSE(mensaje_visto("no tiene rasante"));
+        std::vector<Cajeada> r;
+        for (auto* p : secciones(eje)) {
+            Cajeada c{p->Cb.Pk, p->Cb.Desmonte, p->Cb.Terraplen, {}};
+            const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(p - &Dibujos.D[0]));
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+                const auto& l = e.Cn.Cn[static_cast<std::size_t>(k)];
+                if (l.Ver[0] != -505) continue;
+                for (std::int32_t v = 1; v <= l.nVer; ++v) {
+                    const auto q = static_cast<std::size_t>(l.Ver[static_cast<std::size_t>(v)]);
+                    c.contorno.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+                }
+            }
+            EXPECT_FALSE(c.contorno.empty()) << p->Nombre;
+            r.push_back(std::move(c));
+        }
+        return r;
+    };
+    const std::vector<Cajeada> antes = cajea();
+    ASSERT_FALSE(antes.empty());
+    EXPECT_GT(antes.front().terraplen, 0);
+    // Run again over sections whose headers lost their grade height: the
+    // box-cut projects the grade line again and boxes them just the same.
+    for (auto* p : secciones(eje)) {
+        auto& cb = const_cast<u_Velmora1*>(p)->Cb;
+        cb.ZTerr = 0;
+        cb.Otro.clear();
+    }
+    EXPECT_TRUE(cajea() == antes);
+}
+
 // The box-cut with superelevation on, over an axis that bends to the left
 // (R=30 between clothoids of 6 m): on the straight the placed typical
 // section keeps its 2 % crown on both sides; on the curve it is turned

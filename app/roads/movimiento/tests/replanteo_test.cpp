@@ -59,7 +59,7 @@ TEST_F(Replanteo, BordesTramosTransicionYPerimetro) {
         cb.ZTerr = 100;
         cb.ZEje = 99;
         cb.Otro = otro[k];
-        s.push_back({k + 2, 9, 8, 98, 98.5, 100});
+        s.push_back({k + 2, 9, 8, 98, 98.5, 100, 0, {}});
     }
     s[1].Ancho_Izq = s[2].Ancho_Izq = 7;  // in cut: the slope 2 m wide
     const std::int32_t plano = vlm::movimiento::Dibuja_Sobreanchos(s, 1);

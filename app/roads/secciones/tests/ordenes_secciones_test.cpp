@@ -158,6 +158,50 @@ TEST_F(Ordenes_Secciones, LaRasanteSeProyectaEnLosPerfilesDeSuEje) {
     EXPECT_TRUE(mensaje("Debes definir la rasante en el perfil longitudinal"));
 }
 
+// The grade line of the current axis found in its longitudinal drawing, a
+// later drawing of that name when the first holds none, and projected as
+// the earthworks read it: each section of the axis with its grade height
+// and marked as having one; the drawing that was current stays current.
+TEST_F(Ordenes_Secciones, ProyectaLaRasanteDelEjeActual) {
+    pon_almacen({{"LONGITUDINAL", "Rasante Eje 1"}, {"LONGITUDINAL", "Rasante Eje 2"}, {"PERFIL", "PK 0+050", 2},
+                 {"PERFIL", "PK 0+100", 2}, {"PERFIL", "PK 0+020", 1}, {"PLANTA", "Planta"},
+                 {"LONGITUDINAL", "Rasante Eje 2"}});
+    pon(1, {{0, 10}, {200, 30}}, -400);
+    pon(2, {{0, 50}, {200, 70}}, 0);
+    Dibujos.D[3].Cb.Pk = 50;
+    Dibujos.D[4].Cb.Pk = 100;
+    Dibujos.D[5].Cb.Pk = 20;
+    M_Dibujo_Pon(6, true);
+    Eje_Actual = 2;
+    // Axis 2's profiles have no grade line yet: nothing projected.
+    EXPECT_EQ(sec::Proyecta_Rasante(true), sec::Proyeccion::Sin_Rasante);
+    EXPECT_EQ(Dibujos.D[3].Cb.ZTerr, 0);
+    EXPECT_EQ(Dibujos.a, 6);
+    // The grade line in the second drawing of the axis's name.
+    const std::int32_t r = pon(7, {{0, 60}, {100, 64}, {200, 60}}, -400, {.codigos = {"", "Kv= 625", ""}});
+    pon(7, {{0, 0}, {200, 0}}, -400);
+    M_Dibujo_Pon(6, true);
+    EXPECT_EQ(sec::Proyecta_Rasante(true), sec::Proyeccion::Proyectada);
+    EXPECT_EQ(Dibujos.a, 6);
+    EXPECT_NEAR(Dibujos.D[3].Cb.ZTerr, 62, 1e-9);                  // before the curve (75 .. 125)
+    EXPECT_NEAR(Dibujos.D[4].Cb.ZTerr, 64 - 0.08 * 50 / 8, 1e-9);  // under the vertex
+    for (std::size_t i : {3u, 4u}) EXPECT_EQ(Dibujos.D[i].Cb.Otro, "Seccion") << i;
+    EXPECT_EQ(Dibujos.D[5].Cb.ZTerr, 0);  // axis 1's section untouched
+    EXPECT_EQ(Dibujos.D[5].Cb.Otro, "");
+    M_Dibujo_Pon(7, true);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r)].Ver[0], -400);
+    EXPECT_EQ(Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r + 1)].Ver[0], 0);  // the only grade line
+    EXPECT_TRUE(informes.empty());
+
+    // A broken grade line is a failure, not a projection, reported by the
+    // projection that met it.
+    Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(r)].Ver[2] = 999;
+    Haz_Dibujo_Actual();
+    EXPECT_EQ(sec::Proyecta_Rasante(true), sec::Proyeccion::Fallo);
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].rfind("Perfil_Proyecta - Error nº ", 0), 0u) << informes[0];
+}
+
 TEST_F(Ordenes_Secciones, LaSeccionTipoElegidaPasaASerLaPrimera) {
     pon_almacen({{"SECCION", "Tipo"}, {"PLANTA", "Planta"}});
     const std::int32_t a = pon(1, {{-5, 0}, {-3, 1}, {3, 1}, {5, 0}}, -500);
