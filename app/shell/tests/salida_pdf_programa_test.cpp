@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "common/texto.h"
 
@@ -118,6 +120,39 @@ TEST_F(Salida_Pdf_Programa, LasHojasDeTransversalesNoDejanNadaPorHoja) {
     const int con_doce = hojas("doce.pdf", 12);
     EXPECT_EQ(con_doce, con_dos) << "each sheet lays the window out again";
     EXPECT_EQ(hojas("otra.pdf", 12), con_doce) << "a second run leaves more";
+}
+
+}  // namespace
+
+namespace {
+
+struct Zanjas_Programa : Programa_Fixture {
+    Zanjas_Programa() : Programa_Fixture("Zanjas_03.vel") {}
+};
+
+// The trench example's axis runs north: its station labels, at 200 grads
+// along the station lines, are turned to read from left to right in the
+// redraw, and the whole drawing's PDF (1614) carries every one of them.
+TEST_F(Zanjas_Programa, LosRotulosDelEjeSeLeenDerechosYSalenEnElPdf) {
+    // The program's redraw of the plan, recorded primitive by primitive.
+    auto* vista = vlm::servicio_vista().draw;
+    ASSERT_NE(vista, nullptr);
+    vlm::platform::Superficie_Grabadora grabada(vista->Ancho(), vista->Alto());
+    vlm::render::Dibuja_Entidades(grabada, false);
+    std::set<std::string> rotulos;
+    for (const auto& t : grabada.trazos) {
+        if (t.orden != "texto" || t.texto.rfind("0+0", 0) != 0) continue;
+        rotulos.insert(t.texto.substr(0, 5));
+        std::int32_t e = t.estilo_texto.fuente.lfEscapement % 3600;
+        if (e < 0) e += 3600;
+        EXPECT_TRUE(e <= 900 || e > 2700) << t.texto << " at " << e / 10.0 << " degrees reads upside down";
+    }
+    ASSERT_TRUE(rotulos.count("0+000") && rotulos.count("0+070")) << rotulos.size();
+    const std::string pdf = (carpeta.path() / "zanjas.pdf").string();
+    guion.ficheros.push_back(pdf);
+    orden("1614");
+    const std::string texto = salida_de("pdftotext '" + pdf + "' -");
+    for (const auto& r : rotulos) EXPECT_NE(texto.find(r), std::string::npos) << r << " missing from the page";
 }
 
 }  // namespace
