@@ -33,11 +33,20 @@ long long ahora_ms() {
 void etiqueta(int i, const std::string& t) {
     if (auto& f = servicio_ventana().Etiqueta) f(i, t);
 }
+// A long process (or an outer drawing) already shows its caption and bar: a
+// drawing inside it leaves both as they are. Hiding the bar at the drawing's
+// end would take it from the process, and each show and hide lays the main
+// window out again.
+bool barra_ajena() {
+    auto& f = servicio_proceso().Pregunta_Ocupado;
+    return f && f();
+}
 }  // namespace
 
 Ritmo_Dibujo::Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n,
                            std::int32_t pasos)
-    : caja_(caja), n_(n), pasos_(pasos > 0 ? pasos : 1), t_barra_(ahora_ms()), con_barra_(!texto.empty()) {
+    : caja_(caja), n_(n), pasos_(pasos > 0 ? pasos : 1), t_barra_(ahora_ms()),
+      con_barra_(!texto.empty() && !barra_ajena()) {
     por_paso_ = n_ / pasos_;
     if (por_paso_ < 1) por_paso_ = 1;
     if (con_barra_) {

@@ -57,7 +57,8 @@ inline constexpr double Pulso_Dibujo_ms = 8;
 // bar for n items in `pasos` steps; at every step that comes more than
 // Pulso_Dibujo_ms after events were last let through (and after its start),
 // waiting input is let through, and every 30 ms the bar moves and the
-// surface is refreshed. Termina puts label and bar back.
+// surface is refreshed. Termina puts label and bar back. Inside a long
+// process, whose caption and bar already show, neither is touched.
 class Ritmo_Dibujo {
 public:
     Ritmo_Dibujo(platform::Superficie& caja, const std::string& texto, std::int64_t n, std::int32_t pasos);

@@ -136,7 +136,9 @@ void dibuja(std::int32_t indice, std::int32_t& modo_llamador) {
         if ((mdt.EstiloCurvas == 0 || mdt.DibujarCurvado == 0) && t.JustV == 1) return;
         gdi::Superficie* a = area();
         if (a) a->DrawWidth = 1;
-        s.capa = t.CAP == 0 ? Dibujo_Actual.Capa_Actual : t.CAP;
+        // A text of no layer is on the current one, except an overlay's label
+        // (the scale bar's), which has no layer and keeps its own colour.
+        s.capa = t.CAP == 0 && s.modo != 16 ? Dibujo_Actual.Capa_Actual : t.CAP;
         const std::int32_t tope = s.modo == -1 ? Dibujo_Bloque.Cp.nocap : Dibujo_Actual.Cp.nocap;
         if (s.capa > tope) s.capa = Dibujo_Actual.Capa_Actual;
         if (!(t.Alto > 0)) return;

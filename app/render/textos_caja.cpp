@@ -106,6 +106,7 @@ void Texto_Pinta_XY(const std::string& texto, double X, double Y, double alto, d
     t.estilo = fuente;
     t.Tipo = std::to_string(tipo);
     t.Color = color;
+    t.CAP = 0;  // of no layer: the overlay's own colour
     if (auto& f = vlm::servicio_vista().Dibuja_1_texto) f(0, tipo, 0);
 }
 

@@ -321,7 +321,8 @@ void DXF_exporta(bool& TresD) {
         double AlturaR = 0;
         std::int16_t Decimls = 0;
         fase = 2;
-        const std::int32_t nTria = std::max(d.Tr.NoTri, 0);
+        // The triangles stand at 0..NoTri; a drawing without a model keeps NoTri at 0.
+        const std::int32_t nTria = d.Tr.NoTri > 0 ? d.Tr.NoTri + 1 : 0;
         w.A_Show_Seleccion_datos3(d.Pt.nPtos, d.Cn.NoPoli, nTria, d.Cv.NoCurvas, d.TeX.NoTex, Ptos, Poli, Tria, Curv,
                                   Text, Rotu, AlturaR, PorCapa, Acaptar, Decimls, TresD,
                                   static_cast<std::int32_t>(bloques.size()), Bloq, Pnte);

@@ -17,6 +17,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/entities/bloques.h"
 #include "app/project/ordenes_fichero.h"
+#include "app/render/vista_planta.h"
 #include "app/services/cajetin.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Sis/carpeta_programa.h"
@@ -257,6 +258,9 @@ void Formato_Carga(const std::string& nombre, const std::string& formato, const 
     if (T.NoTex < 28 || T.TeX.UBound() < 28) throw vlm::VbError(9, "Subscript out of range");
     T.TeX[26].Text = std::to_string(s);
     T.TeX[28].Text = std::to_string(n);
+    // The copy is stored with its extents: the printing of the frames fits
+    // each page to its frame's width, and a template stores none.
+    vlm::render::MaximosyMinimos(false, false, false);
     vlm::Haz_y_Lee(previo);
 }
 

@@ -90,23 +90,42 @@ void texto(gdi::Superficie& s, const Texto_Eje& t, double ee) {
     // Labels smaller than a few pixels would only blot the axis.
     if (ee <= 0 || t.Tex_Alto / ee < 4) return;
     const auto p = px(t.Tex_X, t.Tex_Y);
+    // A label whose direction points leftwards (an axis running north puts
+    // its station labels at 200 grads) would read upside down: it is turned
+    // half a turn and starts at the other end, so that it covers the same
+    // place and reads from left to right.
+    std::int32_t escape = Escapamiento_Texto(t.Tex_Ang) % 3600;
+    if (escape < 0) escape += 3600;
+    const bool vuelta = escape > 900 && escape <= 2700;
     gdi::LOGFONT lf;
-    lf.lfEscapement = Escapamiento_Texto(t.Tex_Ang);
+    lf.lfEscapement = vuelta ? escape - 1800 : escape;
     lf.lfFaceName = "Arial";
     const double alto = 1.6 * t.Tex_Alto / ee;
     lf.lfHeight = static_cast<std::int32_t>(std::lround(alto));
     const auto fuente = gdi::Fuente_Compartida(lf);
     const auto previa = s.SelectObject(fuente);
     const std::int32_t color = s.SetTextColor(t.Tex_Color);
-    // "#" breaks the lines, each one under the last across the text's direction.
-    const double a = lf.lfEscapement / 10.0 * 3.14159265358979 / 180;
+    // "#" breaks the lines, each one under the last across the text's
+    // direction (as laid out before any turn).
+    const double a = escape / 10.0 * 3.14159265358979 / 180;
+    const double ca = std::cos(a), sa = std::sin(a);
     std::istringstream in(t.Tex_Texto);
     std::string linea_t;
     int k = 0;
     while (std::getline(in, linea_t, '#')) {
         const double d = alto * k++;
-        s.TextOutA(static_cast<std::int32_t>(std::lround(p.x + d * std::sin(a))),
-                   static_cast<std::int32_t>(std::lround(p.y + d * std::cos(a))), linea_t);
+        double x = p.x + d * sa, y = p.y + d * ca;
+        if (vuelta) {
+            gdi::SIZE tam{};
+            s.GetTextExtentPoint32A(linea_t, &tam);
+            x += tam.cx * ca + alto * sa;
+            y += -tam.cx * sa + alto * ca;
+        }
+        const auto X = static_cast<std::int32_t>(std::lround(x)), Y = static_cast<std::int32_t>(std::lround(y));
+        s.TextOutA(X, Y, linea_t);
+        // The page gets the label too, in the same font: its size follows
+        // the page's own scale.
+        if (Pdf_Salida.ON) Api_Texto(linea_t, X, Y, t.Tex_Color, fuente);
     }
     s.SetTextColor(color);
     s.Repon(previa, fuente);

@@ -75,15 +75,23 @@ public:
     Limpieza(const Limpieza&) = delete;
     Limpieza& operator=(const Limpieza&) = delete;
     void completa() { completa_ = true; }
-    // The series' pages print inside one busy state.
+    // The series' pages print inside one busy state, and the walk through
+    // the sections loads each of them quietly: a load that shows itself
+    // cancels the command under way and so ends the busy state, and every
+    // sheet would then begin one of its own, relay the main window out and
+    // redraw the screen.
     void ocupa() {
         Inicia("Imprimiendo en PDF ...", false);
         ocupado_ = true;
+        callado_ = Banderas.Callado;
+        Banderas.Callado = true;
+        callando_ = true;
     }
     void termina() noexcept {
         if (hecho_) return;
         hecho_ = true;
         try {
+            if (callando_) Banderas.Callado = callado_;
             if (ocupado_) Finaliza();
             Impresion_Pdf.Carpeta_PDF = 0;
             Impresion_Pdf.Papel.clear();
@@ -105,7 +113,7 @@ public:
 private:
     std::int32_t guardado_, n0_, ubound0_;
     std::optional<u_Velmora1> hueco_;
-    bool completa_ = false, hecho_ = false, ocupado_ = false;
+    bool completa_ = false, hecho_ = false, ocupado_ = false, callado_ = false, callando_ = false;
 };
 
 }  // namespace

@@ -325,7 +325,15 @@ void PDF_Pantalla_Escala(std::int32_t, double& escala, const std::string&, const
         escala = vlm::pdf::Escala_Pantalla(Ws * z.EE);
         paso = "4";
         paso = "4-" + modo;
-        if (modo == "D" || modo == "P") {
+        if (modo == "P" && Hp * z.EE / f < Hs * z.EE) {
+            // A page wider than the screen for its height: the screen's
+            // height fills the page's and its width stands centred, so the
+            // page shows all the screen does, top and bottom too.
+            const double g = Hp / Hs;
+            z.Ox -= (Wp * z.EE / g - Ws * z.EE) / 2;
+            z.DrawY = Hp;
+            z.EE = z.EE / g;
+        } else if (modo == "D" || modo == "P") {
             z.DrawY = Hp;
             double L = std::fabs(Hp * z.EE / f - Hs * z.EE);
             if (modo == "D") {

@@ -3,6 +3,7 @@
 // panel's grid switch draws it over the plan in the view's redraw.
 #include <QImage>
 
+#include "app/core/entities/capas.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/dibujos.h"
 #include "app/shell/tests/programa_comun.h"
@@ -97,3 +98,31 @@ TEST_F(Programa, LaCuadriculaDelPanelSeVeEnElRedibujo) {
     EXPECT_DOUBLE_EQ(c.IntervH, 5);
     EXPECT_GT(pixeles_de(imagen(), visto), antes + 500);
 }
+
+namespace {
+
+// The scale bar of the view labels its lengths in its own white, whatever
+// the colour of the layer the user works on: a red current layer leaves no
+// red in the bar.
+TEST_F(Programa, LaEscalaGraficaRotulaEnSuColorNoEnElDeLaCapaActual) {
+    parcela();
+    Capas_crea("Roja", true, 0x0000FF, 0, true, 0, true, false);
+    Dibujo_Actual.Capa_Actual = Dibujo_Actual.Cp.nocap;
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QImage img = imagen();
+    ASSERT_FALSE(img.isNull());
+    // The bar: rectangles 18 pixels high, 50 pixels above the view's foot,
+    // from 10 pixels in over up to five quarters of the view's width.
+    int rojos = 0, blancos = 0;
+    for (int y = img.height() - 50; y <= img.height() - 32; ++y)
+        for (int x = 10; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            rojos += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+            blancos += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200;
+        }
+    EXPECT_GT(blancos, 50) << "no bar drawn";
+    EXPECT_EQ(rojos, 0) << "the bar's labels in the current layer's colour";
+}
+
+}  // namespace

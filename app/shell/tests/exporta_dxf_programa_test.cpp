@@ -401,12 +401,15 @@ struct Dxf_Terreno : Programa_Fixture {
 };
 
 // The terrain model goes out as 3D faces on "TRI", its contours on "Cv" and
-// "Cvd", and its slope arrows as polylines on "FLECHAS_PTE".
+// "Cvd", and its slope arrows as polylines on "FLECHAS_PTE"; the options
+// window counts the triangles the file gets.
 TEST_F(Dxf_Terreno, TriangulosCurvasYFlechasDePendiente) {
     const auto& d = Dibujo_Actual;
     ASSERT_GE(d.Tr.NoTri, 1);
     const std::string ruta = (carpeta.path() / "terreno.dxf").string();
-    exporta("1412", ruta, [](f_Dxf_e& w) {
+    std::string triangulos;
+    exporta("1412", ruta, [&](f_Dxf_e& w) {
+        triangulos = w.labTria->text().toStdString();
         ASSERT_TRUE(w.chkTria->isEnabled());
         w.chkTria->setChecked(true);
         w.chkCurv->setChecked(w.chkCurv->isEnabled());
@@ -417,6 +420,7 @@ TEST_F(Dxf_Terreno, TriangulosCurvasYFlechasDePendiente) {
     EXPECT_EQ(vlm::test::cuenta_ogr(ruta), static_cast<long>(l.entidades.size()));
     const auto caras = l.de("3DFACE");
     ASSERT_EQ(static_cast<std::int32_t>(caras.size()), d.Tr.NoTri + 1);
+    EXPECT_EQ(triangulos, std::to_string(caras.size()));
     // The first triangle's corners, the fourth repeating the first.
     const auto& P = d.Pt;
     const std::int32_t v1 = d.Tr.V1[0], v2 = d.Tr.V2[0];

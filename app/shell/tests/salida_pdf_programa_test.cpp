@@ -1,5 +1,9 @@
 // The drawing to PDF through the program's commands, read back with poppler.
+#include <QPropertyAnimation>
+
 #include <cstdio>
+#include <fstream>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -12,7 +16,9 @@
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/parametros_obra.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
+#include "common/texto.h"
 
 namespace {
 
@@ -76,6 +82,77 @@ TEST_F(Salida_Pdf_Programa, ElEjeDeUnaObraLinealSaleEnLaPagina) {
     const std::string sin = dibujo_entero("sin_eje.pdf");
     ASSERT_EQ(sin.size(), con.size());
     EXPECT_NE(sin, con) << "the axis left nothing on the page";
+}
+
+// The sheets of the cross-sections (1612) print inside one busy state
+// whatever their number: each sheet's load of its section keeps it, and
+// its redraw leaves the process's bar alone. A sheet that began and ended a
+// busy state of its own laid the main window out each time, and what each
+// layout leaves behind until the event loop comes back (the main window's
+// geometry animations) piled up over the run, making each sheet slower than
+// the last.
+TEST_F(Salida_Pdf_Programa, LasHojasDeTransversalesNoDejanNadaPorHoja) {
+    auto lee = [&](int desde, int cuantas) {
+        std::string tra;
+        for (int s = desde; s < desde + cuantas; ++s)
+            for (int k = 0; k < 5; ++k)
+                tra += S_FM0(20.0 * s, 3) + " " + S_FM0(-10 + 5 * k, 3) + " " + S_FM0(600 + 0.1 * k * k, 3) + "\r\n";
+        const auto ruta = carpeta.path() / ("obra" + std::to_string(desde) + ".tra");
+        std::ofstream(ruta, std::ios::binary) << tra;
+        guion.ficheros.push_back(ruta.string());
+        orden("4215");
+    };
+    auto animaciones = [&] { return static_cast<int>(w->findChildren<QPropertyAnimation*>().size()); };
+    // The layout of one run, over 2 sheets and then over 12.
+    auto hojas = [&](const std::string& nombre, int paginas) {
+        const std::string pdf = (carpeta.path() / nombre).string();
+        guion.ficheros.push_back(pdf);
+        const int antes = animaciones();
+        orden("1612");
+        const int dejadas = animaciones() - antes;
+        EXPECT_EQ(salida_de("pdfinfo '" + pdf + "' | grep '^Pages:' | tr -s ' '"),
+                  "Pages: " + std::to_string(paginas) + "\n");
+        return dejadas;
+    };
+    lee(0, 2);
+    const int con_dos = hojas("dos.pdf", 2);
+    lee(2, 10);
+    const int con_doce = hojas("doce.pdf", 12);
+    EXPECT_EQ(con_doce, con_dos) << "each sheet lays the window out again";
+    EXPECT_EQ(hojas("otra.pdf", 12), con_doce) << "a second run leaves more";
+}
+
+}  // namespace
+
+namespace {
+
+struct Zanjas_Programa : Programa_Fixture {
+    Zanjas_Programa() : Programa_Fixture("Zanjas_03.vel") {}
+};
+
+// The trench example's axis runs north: its station labels, at 200 grads
+// along the station lines, are turned to read from left to right in the
+// redraw, and the whole drawing's PDF (1614) carries every one of them.
+TEST_F(Zanjas_Programa, LosRotulosDelEjeSeLeenDerechosYSalenEnElPdf) {
+    // The program's redraw of the plan, recorded primitive by primitive.
+    auto* vista = vlm::servicio_vista().draw;
+    ASSERT_NE(vista, nullptr);
+    vlm::platform::Superficie_Grabadora grabada(vista->Ancho(), vista->Alto());
+    vlm::render::Dibuja_Entidades(grabada, false);
+    std::set<std::string> rotulos;
+    for (const auto& t : grabada.trazos) {
+        if (t.orden != "texto" || t.texto.rfind("0+0", 0) != 0) continue;
+        rotulos.insert(t.texto.substr(0, 5));
+        std::int32_t e = t.estilo_texto.fuente.lfEscapement % 3600;
+        if (e < 0) e += 3600;
+        EXPECT_TRUE(e <= 900 || e > 2700) << t.texto << " at " << e / 10.0 << " degrees reads upside down";
+    }
+    ASSERT_TRUE(rotulos.count("0+000") && rotulos.count("0+070")) << rotulos.size();
+    const std::string pdf = (carpeta.path() / "zanjas.pdf").string();
+    guion.ficheros.push_back(pdf);
+    orden("1614");
+    const std::string texto = salida_de("pdftotext '" + pdf + "' -");
+    for (const auto& r : rotulos) EXPECT_NE(texto.find(r), std::string::npos) << r << " missing from the page";
 }
 
 }  // namespace

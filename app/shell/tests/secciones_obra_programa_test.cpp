@@ -971,3 +971,122 @@ TEST_F(Secciones_Obra, LaObraLinealPreguntaAntesDeBorrarLosPerfilesLeidos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sheets from a format's templates (5409) of a linear work's sections
+// 75 m wide, printed by the command that prints the frames of the current
+// drawing (1613): each frame's page shows the sections of its sheet, each
+// inside its cell, on A2 (a sheet a section) and on A0 (one sheet). A frame
+// copied from its template kept no extents of its own, and its page was
+// fitted to nothing: a blank page.
+TEST_F(Secciones_Obra, LasHojasDeUnFormatoSalenEnElPdfConCadaSeccionEnSuCelda) {
+    crea_obra_tecleada(*w, x0 + kLargo / 2, y0, "10", "37.5", "37.5");
+    const auto& o = vlm::roads::Obra_Actual();
+    ASSERT_EQ(secciones(o.Numero).size(), 5u);
+    const struct {
+        int formato;  // the templates in name order: A0, A1, A2, A3, A4
+        const char* nombre;
+        int hojas;
+    } casos[] = {{3, "A2", 5}, {1, "A0", 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::int32_t plano = planta_del_eje(o.Numero);
+        ASSERT_GT(plano, 0);
+        elige(plano);
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "Se crearan n planos"
+        vlm::Servicio_Guionado::Respuesta_Prop hoja;
+        hoja.elegidos[1] = c.formato;
+        hoja.elegidos[2] = 12;  // 1/200
+        guion.propiedades.push_back(hoja);
+        guion.cajas.llamadas.clear();
+        orden("5409");
+        EXPECT_FALSE(mensaje_visto("Los perfiles no caben"));
+        ASSERT_TRUE(mensaje_visto("Se crearan " + std::to_string(c.hojas) + " planos")) << c.nombre;
+        ASSERT_EQ(Dibujos.D[static_cast<std::size_t>(Dibujos.a)].CLASE, "PLANOS");
+        Haz_Dibujo_Actual();
+        // The cells (lower left corners) and the frames (insertion points and
+        // their width in metres) of the sheet drawing.
+        const auto& P = Dibujo_Actual.Pt;
+        struct Punto {
+            double x, y, ancho = 0;
+        };
+        std::vector<Punto> celdas, marcos;
+        for (std::int32_t k = 1; k <= P.nPtos; ++k) {
+            const std::string& codigo = P.Codigo[k];
+            if (codigo.rfind("***", 0) == 0) {
+                const std::string bloque = codigo.substr(2, codigo.find('/') - 2);
+                const std::int32_t b = dibujo(bloque, "BLOQUE");
+                ASSERT_GT(b, 0) << bloque;
+                const auto& z = Dibujos.D[static_cast<std::size_t>(b)].Pr.Zm;
+                marcos.push_back({P.X[k], P.Y[k], (z.MaxX - z.MinX) * 0.2});
+            } else if (codigo.rfind("**", 0) == 0) {
+                celdas.push_back({P.X[k], P.Y[k]});
+            }
+        }
+        ASSERT_EQ(celdas.size(), 5u);
+        ASSERT_EQ(static_cast<int>(marcos.size()), c.hojas);
+        // Cells 1.1 times as wide as the widest section (its points and
+        // texts), and as tall as a column's step (a single row: from y 0).
+        double maxW = 0;
+        for (const auto* r : secciones(o.Numero)) {
+            const Entidades_Ref e = r->Entidades();
+            double a = 1e300, b = -1e300;
+            for (std::int32_t k = 1; k <= e.Pt.nPtos; ++k) a = std::min(a, e.Pt.X[k]), b = std::max(b, e.Pt.X[k]);
+            for (std::int32_t k = 1; k <= e.TeX.NoTex; ++k)
+                a = std::min(a, e.TeX.TeX[k].X1), b = std::max(b, e.TeX.TeX[k].X1);
+            maxW = std::max(maxW, b - a);
+        }
+        const double cw = 1.1 * maxW;
+        double ch = -celdas[0].y;
+        for (std::size_t i = 0; i + 1 < celdas.size(); ++i)
+            if (celdas[i + 1].y < celdas[i].y - 1e-6) ch = std::min(ch, celdas[i].y - celdas[i + 1].y);
+        ASSERT_GT(maxW, 75 - 1e-6);
+
+        const std::string pdf = (carpeta.path() / (std::string("hojas_") + c.nombre + ".pdf")).string();
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres imprimirlos?"
+        guion.ficheros.push_back(pdf);
+        orden("1613");
+        // With more than one frame the first page is the overview.
+        const int primera = c.hojas > 1 ? 2 : 1;
+        int vistas = 0;
+        for (std::size_t m = 0; m < marcos.size(); ++m) {
+            const int pagina = primera + static_cast<int>(m);
+            const std::string pgm = vlm::test::salida_de("pdftoppm -r 40 -gray -f " + std::to_string(pagina) + " -l " +
+                                                         std::to_string(pagina) + " '" + pdf + "'");
+            const QImage img = QImage::fromData(QByteArray(pgm.data(), static_cast<qsizetype>(pgm.size())));
+            ASSERT_FALSE(img.isNull()) << "page " << pagina;
+            const Punto& f = marcos[m];
+            // The page spans the frame's width from its insertion point, which
+            // stands at the page's lower left corner.
+            const double px_m = img.width() / f.ancho;
+            auto tinta = [&](double xa, double ya, double xb, double yb) {
+                const int a = std::max(0, static_cast<int>((xa - f.x) * px_m));
+                const int b = std::min(img.width() - 1, static_cast<int>((xb - f.x) * px_m));
+                const int t = std::max(0, static_cast<int>(img.height() - (yb - f.y) * px_m));
+                const int u = std::min(img.height() - 1, static_cast<int>(img.height() - (ya - f.y) * px_m));
+                int n = 0;
+                for (int y = t; y <= u; ++y)
+                    for (int x = a; x <= b; ++x) n += qGray(img.pixel(x, y)) < 230;
+                return n;
+            };
+            const double alto_m = img.height() / px_m;
+            for (const Punto& p : celdas) {
+                if (p.x + 5 < f.x || p.x + cw - 5 > f.x + f.ancho || p.y < f.y || p.y + ch > f.y + alto_m) continue;
+                ++vistas;
+                SCOPED_TRACE("cell at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+                // The section in its cell: its middle third holds the
+                // section's line and grid, and so does each side's third.
+                for (int t = 0; t < 3; ++t) {
+                    EXPECT_GT(tinta(p.x + cw * t / 3, p.y + 1, p.x + cw * (t + 1) / 3, p.y + ch - 1), 20)
+                        << "third " << t;
+                }
+            }
+        }
+        EXPECT_EQ(vistas, 5) << "every section on the page of its frame";
+    }
+}
+
+}  // namespace
