@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/carpeta_temporal.h"
+#include "bench/tesela_las.h"
 #include "bench/memoria_proceso.h"
 #include "libs/Vlm4_Laz/C_Laz.h"
 #include "libs/Vlm4_Laz/laz_lectura.h"
@@ -30,50 +31,12 @@ std::int64_t puntos() {
 
 std::string carpeta() { return vlm::bench::Carpeta_Datos(); }
 
-template <class T>
-void pon(std::vector<char>& b, std::size_t at, T v) {
-    std::memcpy(b.data() + at, &v, sizeof v);
-}
-
 // A 1 km tile at 10 points a square metre, its classes and colours mixed.
 std::string las() {
     const std::string ruta = carpeta() + "/vlm_lidar_" + std::to_string(puntos()) + ".las";
-    if (std::filesystem::exists(ruta)) return ruta;
-    const std::int64_t n = puntos();
-    std::vector<char> h(227, 0);
-    std::memcpy(h.data(), "LASF", 4);
-    h[24] = 1, h[25] = 2;
-    pon<std::uint16_t>(h, 94, 227);
-    pon<std::uint32_t>(h, 96, 227);
-    h[104] = 3;
-    pon<std::uint16_t>(h, 105, 34);
-    pon<std::uint32_t>(h, 107, static_cast<std::uint32_t>(n));
-    for (int k = 0; k < 3; ++k) pon<double>(h, 131 + 8 * k, k < 2 ? 0.01 : 0.001);
-    pon<double>(h, 155, 440000.0), pon<double>(h, 163, 4470000.0), pon<double>(h, 171, 0.0);
-    pon<double>(h, 179, 441000.0), pon<double>(h, 187, 440000.0), pon<double>(h, 195, 4471000.0);
-    pon<double>(h, 203, 4470000.0), pon<double>(h, 211, 700.0), pon<double>(h, 219, 600.0);
-    std::FILE* f = std::fopen(ruta.c_str(), "wb");
-    std::fwrite(h.data(), 1, h.size(), f);
-    std::vector<char> r(34 * 65536);
-    std::uint64_t s = 88172645463325252ull;
-    for (std::int64_t i = 0; i < n;) {
-        const std::int64_t m = std::min<std::int64_t>(65536, n - i);
-        for (std::int64_t k = 0; k < m; ++k, ++i) {
-            s ^= s << 13, s ^= s >> 7, s ^= s << 17;
-            const std::size_t o = static_cast<std::size_t>(k) * 34;
-            std::memset(r.data() + o, 0, 34);
-            pon<std::int32_t>(r, o, static_cast<std::int32_t>(s % 100000));
-            pon<std::int32_t>(r, o + 4, static_cast<std::int32_t>((s >> 20) % 100000));
-            pon<std::int32_t>(r, o + 8, static_cast<std::int32_t>(600000 + (s >> 40) % 100000));
-            r[o + 15] = static_cast<char>(static_cast<int>((s >> 7) % 10) < 6 ? 2 : (s >> 11) % 7);
-            pon<std::uint16_t>(r, o + 28, static_cast<std::uint16_t>(s >> 3));
-            pon<std::uint16_t>(r, o + 30, static_cast<std::uint16_t>(s >> 19));
-            pon<std::uint16_t>(r, o + 32, static_cast<std::uint16_t>(s >> 35));
-        }
-        std::fwrite(r.data(), 1, static_cast<std::size_t>(m) * 34, f);
-    }
-    std::fclose(f);
-    return ruta;
+    return vlm::bench::Tesela_Las(ruta, puntos(), [](std::uint64_t s) {
+        return static_cast<int>((s >> 7) % 10) < 6 ? 2 : static_cast<int>((s >> 11) % 7);
+    });
 }
 
 std::string txt() { return carpeta() + "/vlm_lidar_" + std::to_string(puntos()) + ".TXT"; }
