@@ -548,7 +548,11 @@ TEST(Ejemplos, CadaEjemploAbreConSuModelo) {
                 const std::int32_t p = (*v)[static_cast<std::size_t>(t)];
                 ASSERT_TRUE(p >= 1 && p <= Dibujo_Actual.Pt.nPtos) << "triangle " << t << ": point " << p;
             }
-        EXPECT_EQ(Dibujos.D[Dibujos.N].CLASE, "DATOS1");
+        // The project's data record: last in the files the script writes; an
+        // example the program made keeps it where its first save put it.
+        bool datos = false;
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) datos = datos || Dibujos.D[static_cast<std::size_t>(i)].CLASE == "DATOS1";
+        EXPECT_TRUE(datos);
         // Only the opened state is in the undo history.
         EXPECT_EQ(Estado_Proyecto.Nivel_Deshacer, 1);
         EXPECT_EQ(Estado_Proyecto.Nivel_Maximo, 1);

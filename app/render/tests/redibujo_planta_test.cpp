@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -361,7 +362,9 @@ TEST_F(Redibujo, ExampleProjectRendersOffscreen) {
 // Every example project that ships, each plan drawn as it opens: the terrain
 // model and every polyline, text and point are sound (no damage mark, so no
 // repair clears the stored contours), the models carry their contour lines
-// in the file and show contours, and no boundary is an arc polyline.
+// in the file and show contours (the survey's, the first plan of each file:
+// a platform or a volume drawing a command made has none), and no boundary is
+// an arc polyline.
 TEST_F(Redibujo, EveryShippedExampleDrawsWithoutDamage) {
     const fs::path ejemplos =
         (fs::path(VLM_TEST_DATA) / ".." / ".." / ".." / ".." / "resources" / "Ejemplos").lexically_normal();
@@ -374,8 +377,10 @@ TEST_F(Redibujo, EveryShippedExampleDrawsWithoutDamage) {
         std::stringstream ss;
         ss << in.rdbuf();
         const u_Velmora2 almacen = vlm::Decodifica_Fichero_Vel(ss.str()).almacen;
+        bool primer_plano = true;
         for (std::int32_t i = 1; i <= almacen.N; ++i) {
             if (almacen.D[static_cast<std::size_t>(i)].CLASE != "PLANTA") continue;
+            const bool del_levantamiento = std::exchange(primer_plano, false);
             Dibujos = almacen;
             Dibujos.a = i;
             ASSERT_TRUE(Velmora_Lee1(false));
@@ -391,8 +396,10 @@ TEST_F(Redibujo, EveryShippedExampleDrawsWithoutDamage) {
                 EXPECT_NE(D.Cn.Cn[static_cast<std::size_t>(k)].Ver[0], -1) << almacen.D[static_cast<std::size_t>(i)].Nombre << " polyline " << k;
             if (D.Tr.NoTri < 0) continue;
             ++con_modelo;
-            EXPECT_GT(almacen.D[static_cast<std::size_t>(i)].Cv.NoCurvas, 0) << almacen.D[static_cast<std::size_t>(i)].Nombre;
-            EXPECT_EQ(D.Tri.DibujarCurvado, 1) << almacen.D[static_cast<std::size_t>(i)].Nombre;
+            if (del_levantamiento) {
+                EXPECT_GT(almacen.D[static_cast<std::size_t>(i)].Cv.NoCurvas, 0) << almacen.D[static_cast<std::size_t>(i)].Nombre;
+                EXPECT_EQ(D.Tri.DibujarCurvado, 1) << almacen.D[static_cast<std::size_t>(i)].Nombre;
+            }
             // The whole model shown (triangles, edges, bands, contours): still sound.
             D.Tri.DibujarTrianulos = 1, D.Tri.ContornoCol = 1, D.Tri.Contorno = 2, D.Tri.EstiloCurvas = 1;
             Dibuja_Entidades(img, false);

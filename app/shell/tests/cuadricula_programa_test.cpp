@@ -112,10 +112,10 @@ TEST_F(Programa, LaEscalaGraficaRotulaEnSuColorNoEnElDeLaCapaActual) {
     pinta();
     const QImage img = imagen();
     ASSERT_FALSE(img.isNull());
-    // The bar: rectangles 18 pixels high, 50 pixels above the view's foot,
-    // from 10 pixels in over up to five quarters of the view's width.
+    // The bar and its labels, in the strip it keeps at the view's foot, from
+    // 10 pixels in over up to five quarters of the view's width.
     int rojos = 0, blancos = 0;
-    for (int y = img.height() - 50; y <= img.height() - 32; ++y)
+    for (int y = img.height() - 45; y < img.height(); ++y)
         for (int x = 10; x < img.width(); ++x) {
             const QRgb c = img.pixel(x, y);
             rojos += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
