@@ -21,6 +21,10 @@ struct P2 {
     double x = 0, y = 0;
 };
 double dist(P2 a, P2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+// Distancia_2P's root of the same sum of squares, taken by sqrt (rounded to
+// the nearest) rather than as a power of one half: the arrows of a large
+// model ask it millions of times.
+double largo(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
 P2 polar(P2 a, double az, double d) {
     P2 r;
     Polar_a_XY(a.x, a.y, az, d, r.x, r.y);
@@ -43,13 +47,13 @@ struct Plano {
     double z1, z2, z3;
     double l23;
     Plano(P2 a, double za, P2 b, double zb, P2 c, double zc)
-        : p1(a), p2(b), p3(c), z1(za), z2(zb), z3(zc), l23(Distancia_2P(b.x, b.y, c.x, c.y)) {}
+        : p1(a), p2(b), p3(c), z1(za), z2(zb), z3(zc), l23(largo(b.x - c.x, b.y - c.y)) {}
     // Cota_Interpola_Segmento from a to b at q, with |ab| = L given.
     static double interpola(P2 a, double za, P2 b, double zb, P2 q, double L) {
         if (q.x - 0.001 < a.x && a.x < q.x + 0.001 && q.y - 0.001 < a.y && a.y < q.y + 0.001) return za;
         if (q.x - 0.001 < b.x && b.x < q.x + 0.001 && q.y - 0.001 < b.y && b.y < q.y + 0.001) return zb;
         if (L == 0) return zb;
-        const double d = Distancia_2P(q.x, q.y, b.x, b.y);
+        const double d = largo(q.x - b.x, q.y - b.y);
         return zb - d * (zb - za) / L;
     }
     double cota(P2 q) const {
@@ -59,7 +63,7 @@ struct Plano {
         P2 Q;
         if (!Interseccion_Rectas(p1.x, p1.y, q.x, q.y, p2.x, p2.y, p3.x, p3.y, Q.x, Q.y)) return 0;
         const double zQ = interpola(p2, z2, p3, z3, Q, l23);
-        const double r = interpola(p1, z1, Q, zQ, q, Distancia_2P(p1.x, p1.y, Q.x, Q.y));
+        const double r = interpola(p1, z1, Q, zQ, q, largo(p1.x - Q.x, p1.y - Q.y));
         return std::isfinite(r) ? r : 0;
     }
 };

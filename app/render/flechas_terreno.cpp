@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/entities/escala_pantalla.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
@@ -151,14 +152,15 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
-    const double EE = Dibujo_Actual.Zm.EE;
+    const vlm::Escala_Pantalla esc;  // the view as this redraw found it
+    const double EE = esc.EE;
     const std::size_t inicio = salida.size();
     // The corners' pixels as the view's turned them for this redraw (those
     // of points past them turned here).
     const std::size_t hay_px = px.x.size();
     const auto pixel = [&](std::size_t v) {
         return v < hay_px ? gdi::POINTAPI{px.x[v], px.y[v]}
-                          : gdi::POINTAPI{vlm::Pantalla_X(P.X[v] + dX), vlm::Pantalla_Y(P.Y[v] + dY)};
+                          : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
     const auto triangulo = [&](std::size_t n) { return dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
@@ -216,8 +218,8 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             const double d = std::sqrt(r2) + 0.015;
             const double r = d * (2.0 / 3.0) * 1.001 + 1e-9 * (std::fabs(gx) + std::fabs(gy) + EE);
             if (d < 1.9 * EE) {
-                const int lx = vlm::Pantalla_X(gx - r), hx = vlm::Pantalla_X(gx + r);
-                const int ly = vlm::Pantalla_Y(gy + r), hy = vlm::Pantalla_Y(gy - r);
+                const int lx = esc.x(gx - r), hx = esc.x(gx + r);
+                const int ly = esc.y(gy + r), hy = esc.y(gy - r);
                 if (sin_punto && lx == hx && ly == hy) continue;
                 // No head either way: the shaft's pixels lie in the box of
                 // the disc's pixels widened by the pen's reach.
@@ -238,11 +240,11 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
         if (!f.hay) continue;
         Flecha_Pixeles q;
-        q.x0 = vlm::Pantalla_X(f.AX), q.y0 = vlm::Pantalla_Y(f.AY);
-        q.x1 = vlm::Pantalla_X(f.BX), q.y1 = vlm::Pantalla_Y(f.BY);
+        q.x0 = esc.x(f.AX), q.y0 = esc.y(f.AY);
+        q.x1 = esc.x(f.BX), q.y1 = esc.y(f.BY);
         q.con_cabeza = f.cabeza;
         for (int i = 0; i < 3; ++i)
-            q.cabeza[i] = f.cabeza ? gdi::POINTAPI{vlm::Pantalla_X(f.P[i][0]), vlm::Pantalla_Y(f.P[i][1])}
+            q.cabeza[i] = f.cabeza ? gdi::POINTAPI{esc.x(f.P[i][0]), esc.y(f.P[i][1])}
                                    : gdi::POINTAPI{q.x0, q.y0};
         // A head with no area fills nothing; a shaft from a pixel to itself
         // may paint nothing either.

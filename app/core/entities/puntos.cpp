@@ -5,6 +5,7 @@
 
 #include "app/core/entities/capas.h"
 #include "app/core/entities/comun.h"
+#include "app/core/entities/escala_pantalla.h"
 #include "app/core/entities/nombres.h"
 #include "app/core/entities/rotular.h"
 #include "app/core/entities/vista3d.h"
@@ -27,40 +28,6 @@ std::int16_t a_16(long long v) {
 
 namespace vlm {
 
-
-namespace {
-// A whole value that does not fit 32 bits is an overflow and gives 0 (not
-// the clamp); what fits is held to +-32000.
-std::int32_t limita_pantalla(double v) {
-    if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0) return 0;
-    if (std::fabs(v) >= 32001) return v < 0 ? -32000 : 32000;
-    return static_cast<std::int32_t>(v);
-}
-}  // namespace
-
-namespace {
-// The view's scale and origin, read once for many points.
-struct Escala_Pantalla {
-    double EE, Ox, oY, Def_Vert, DrawY;
-    Escala_Pantalla() {
-        const auto& z = Dibujo_Actual.Zm;
-        EE = z.EE, Ox = z.Ox, oY = z.oY, Def_Vert = z.Def_Vert, DrawY = z.DrawY;
-    }
-    std::int32_t x(double X) const {
-        if (EE == 0) return 0;
-        return limita_pantalla(std::floor((X - Ox) / EE));
-    }
-    std::int32_t y(double Y) const {
-        if (EE == 0) return 0;
-        // The whole part below, as for X, so a row maps back at most one EE /
-        // Def_Vert below Y; the difference is then taken half to even (exact
-        // for a whole DrawY).
-        const double f = std::floor((Y - oY) * Def_Vert / EE);
-        if (!std::isfinite(f) || f < -2147483648.0 || f > 2147483647.0) return 0;
-        return limita_pantalla(std::nearbyint(DrawY - f));
-    }
-};
-}  // namespace
 
 std::int32_t Pantalla_X(double X) { return Escala_Pantalla().x(X); }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The drawing area's scale and origin read once, for a redraw that turns
+// many world coordinates into pixels: the values of Pantalla_X and
+// Pantalla_Y without reading the view for each.
+#include <cmath>
+#include <cstdint>
+
+#include "app/core/model/estado.h"
+
+namespace vlm {
+
+// A whole value that does not fit 32 bits is an overflow and gives 0 (not
+// the clamp); what fits is held to +-32000.
+inline std::int32_t Limita_Pantalla(double v) {
+    if (!std::isfinite(v) || v < -2147483648.0 || v > 2147483647.0) return 0;
+    if (std::fabs(v) >= 32001) return v < 0 ? -32000 : 32000;
+    return static_cast<std::int32_t>(v);
+}
+
+struct Escala_Pantalla {
+    double EE, Ox, oY, Def_Vert, DrawY;
+    Escala_Pantalla() {
+        const auto& z = Dibujo_Actual.Zm;
+        EE = z.EE, Ox = z.Ox, oY = z.oY, Def_Vert = z.Def_Vert, DrawY = z.DrawY;
+    }
+    std::int32_t x(double X) const {
+        if (EE == 0) return 0;
+        return Limita_Pantalla(std::floor((X - Ox) / EE));
+    }
+    std::int32_t y(double Y) const {
+        if (EE == 0) return 0;
+        // The whole part below, as for X, so a row maps back at most one EE /
+        // Def_Vert below Y; the difference is then taken half to even (exact
+        // for a whole DrawY).
+        const double f = std::floor((Y - oY) * Def_Vert / EE);
+        if (!std::isfinite(f) || f < -2147483648.0 || f > 2147483647.0) return 0;
+        return Limita_Pantalla(std::nearbyint(DrawY - f));
+    }
+};
+
+}  // namespace vlm
