@@ -471,6 +471,15 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         v[1] = static_cast<std::uint32_t>(R.v2[k]);
         v[2] = static_cast<std::uint32_t>(R.v3[k]);
     };
+    // The pixels of the corners of a triangle a few ahead, asked of memory early.
+    const auto adelanta = [px, esquinas](const Triangulos_Teselas::Arreglos& R, std::size_t np, std::size_t k, std::size_t fin) {
+        if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
+            std::size_t w[3];
+            esquinas(R, u, w);
+            for (const std::size_t c : w)
+                if (c <= np) __builtin_prefetch(px->x.data() + c), __builtin_prefetch(px->y.data() + c);
+        }
+    };
     const auto arreglos = arreglos_validos;
     auto d = std::make_shared<Datos>();
     const double W = m.W, H = m.H;
@@ -520,7 +529,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
         }
     };
     r->Paso([] { return static_cast<std::size_t>(Triangulos_Validos().nt + 1); },
-            [d, px, pequeño, esquinas, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+            [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         if (a == 0) {
             // A few spread over the model first: a view near enough for the lists finds out
@@ -546,12 +555,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
-                if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
-                    std::size_t w[3];
-                    esquinas(R, u, w);
-                    for (const std::size_t c : w)
-                        if (c <= np) __builtin_prefetch(px->x.data() + c), __builtin_prefetch(px->y.data() + c);
-                }
+                adelanta(R, np, k, fin);
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 1) Cubre_Lados(d->cubiertos->data(), Wi, Hi, l);
                 else if (clase == 3) suyos.push_back(static_cast<std::uint32_t>(k));
@@ -594,7 +598,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
     r->Paso([d] {
         return d->listas.load() || d->segun_quien.empty() ? std::size_t{0}
                                                            : static_cast<std::size_t>(Triangulos_Validos().nt + 1);
-    }, [d, px, pequeño, esquinas, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
+    }, [d, px, pequeño, adelanta, arreglos, Wi, Hi](std::size_t a, std::size_t b) {
         if (d->listas.load(std::memory_order_relaxed)) return;
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             const auto R = arreglos();
@@ -607,12 +611,7 @@ void aristas_en_teselas(const Marco& m, std::int32_t color) {
             Lados_Pequeños l;
             for (std::size_t k = a + i; k < fin; ++k) {
                 if ((k & 4095) == 0 && d->listas.load(std::memory_order_relaxed)) break;
-                if (const std::size_t u = k + Adelanto_Pixeles; u < fin) {
-                    std::size_t w[3];
-                    esquinas(R, u, w);
-                    for (const std::size_t c : w)
-                        if (c <= np) __builtin_prefetch(px->x.data() + c), __builtin_prefetch(px->y.data() + c);
-                }
+                adelanta(R, np, k, fin);
                 const int clase = pequeño(R, np, k, malo, q, l);
                 if (clase == 0) continue;
                 if (clase == 2) {  // the drawing changed since the first pass

@@ -315,6 +315,11 @@ void ordenar_puntos(const std::string& clave, bool callado) {
             VArray<double> X, Y, z;
             VArray<std::int16_t> CapaP;
         } q;
+        // Each array of the points with its new copy.
+        const auto cada_arreglo = [&](auto&& f) {
+            f(P.Nmb, q.Nmb), f(P.X, q.X), f(P.Y, q.Y), f(P.z, q.z);
+            f(P.Codigo, q.Codigo), f(P.Inform, q.Inform), f(P.CapaP, q.CapaP);
+        };
         std::atomic<bool> parar{false};
         std::atomic<long> hechos{0};
         const int partes = vlm::hilos_de_calculo();
@@ -342,13 +347,7 @@ void ordenar_puntos(const std::string& clave, bool callado) {
                 });
                 hechos += n;
             };
-            en_orden(P.Nmb, q.Nmb);
-            en_orden(P.X, q.X);
-            en_orden(P.Y, q.Y);
-            en_orden(P.z, q.z);
-            en_orden(P.Codigo, q.Codigo);
-            en_orden(P.Inform, q.Inform);
-            en_orden(P.CapaP, q.CapaP);
+            cada_arreglo(en_orden);
         };
         auto& proceso = vlm::servicio_proceso();
         if (proceso.Inicia) proceso.Inicia("Ordenando puntos en " + clave, 0);
@@ -368,13 +367,7 @@ void ordenar_puntos(const std::string& clave, bool callado) {
         const auto toma = [](auto& a, auto& b) {
             if (b.size() == a.size()) a.vec().swap(b.vec());
         };
-        toma(P.Nmb, q.Nmb);
-        toma(P.X, q.X);
-        toma(P.Y, q.Y);
-        toma(P.z, q.z);
-        toma(P.Codigo, q.Codigo);
-        toma(P.Inform, q.Inform);
-        toma(P.CapaP, q.CapaP);
+        cada_arreglo(toma);
         // The former arrays are handed back on a thread of their own.
         vlm::suelta_aparte(std::make_shared<Puntos_Nuevos>(std::move(q)));
         // Old index -> new index.
