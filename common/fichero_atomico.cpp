@@ -6,10 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+
+#include "common/hilos.h"
 
 namespace vlm {
 namespace {
@@ -95,6 +101,26 @@ void limpia_temporales_de(const fs::path& destino) {
     }
 }
 
+// Below this the old file goes with the rename: its freeing is short.
+constexpr off_t kViejo_Grande = off_t{32} << 20;
+
+// A second name for the file `real`, made beside it in the form of the
+// temporary `temporal` (so a save killed before dropping it leaves a
+// leftover the next save tidies); empty when the file system refuses links.
+std::string segundo_nombre(const std::string& real, const std::string& temporal) {
+    static std::atomic<unsigned> cuenta{0};
+    static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string n = temporal;
+    for (int intento = 0; intento < 64; ++intento) {
+        std::uint64_t v = (std::uint64_t(::getpid()) << 32) ^ (std::uint64_t(cuenta++) * 0x9E3779B97F4A7C15ull) ^
+                          std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        for (std::size_t i = n.size() - 6; i < n.size(); ++i, v /= 62) n[i] = kLetras[v % 62];
+        if (::link(real.c_str(), n.c_str()) == 0) return n;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
 }  // namespace
 
 void Limpia_Temporales(const std::string& ruta) noexcept {
@@ -170,7 +196,8 @@ void Fichero_Atomico::Confirma() {
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for the user's umask.
     struct stat st{};
-    if (::stat(real_.c_str(), &st) == 0) {
+    const bool habia = ::stat(real_.c_str(), &st) == 0;
+    if (habia) {
         ::fchmod(fd_, st.st_mode & 07777);
     } else {
         const mode_t um = ::umask(0);
@@ -185,9 +212,16 @@ void Fichero_Atomico::Confirma() {
         ::unlink(temporal_.c_str());
         throw ErrorFichero("No se pudo cerrar " + ruta_ + ": " + razon(err));
     }
+    // A large file being replaced keeps a second name through the rename,
+    // so the rename does not free its blocks and cached pages here (a third
+    // of a survey's save); the kept thread drops that name afterwards.
+    std::string viejo;
+    if (habia && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_size >= kViejo_Grande)
+        viejo = segundo_nombre(real_, temporal_);
     if (::rename(temporal_.c_str(), real_.c_str()) != 0) {
         const int err = errno;
         ::unlink(temporal_.c_str());
+        if (!viejo.empty()) ::unlink(viejo.c_str());
         throw ErrorFichero("No se pudo reemplazar " + ruta_ + ": " + razon(err));
     }
     // The rename itself reaches the disk with the folder's entry.
@@ -196,6 +230,11 @@ void Fichero_Atomico::Confirma() {
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (!viejo.empty())
+        suelta_aparte(std::shared_ptr<const std::string>(new std::string(std::move(viejo)), [](const std::string* n) {
+            ::unlink(n->c_str());
+            delete n;
+        }));
 }
 
 std::string Lee_Fichero_Entero(const std::string& ruta) {

@@ -4,7 +4,10 @@
 // disk, and the temporary file is renamed over the target in one step. The
 // target is then either the old file or the new one, whole. The temporary is
 // named ".<name>.tmp-<pid>@<machine>-XXXXXX"; what a killed save left is
-// removed by the next save or open of the same file. A target that is a
+// removed by the next save or open of the same file. A large file being
+// replaced keeps a second name of that form through the rename, dropped on
+// the kept thread of suelta_aparte: its freeing does not hold the save. A
+// target that is a
 // symbolic link is written into the file it points at (the link survives),
 // keeping that file's permissions.
 #include <functional>

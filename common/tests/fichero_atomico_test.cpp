@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "common/fichero_atomico.h"
+#include "common/hilos.h"
 #include "vlm_test/support.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +123,103 @@ TEST(GuardaAtomico, QuitaSoloLosRestosHuerfanos) {
     Limpia_Temporales(ruta);
     EXPECT_FALSE(fs::exists(otro));
     EXPECT_EQ(Lee_Fichero_Entero(ruta), "x");
+}
+
+namespace {
+// Holds the kept thread of suelta_aparte (what it is given is dropped there
+// in order) until released, so what a save hands it can be seen pending.
+class Retiene_Sueltas {
+public:
+    Retiene_Sueltas() {
+        auto e = estado_;
+        vlm::suelta_aparte(std::shared_ptr<const int>(new int(0), [e](const int* p) {
+            std::unique_lock<std::mutex> l(e->m);
+            // A guard of some seconds only keeps a fault from hanging the test.
+            e->cv.wait_for(l, std::chrono::seconds(10), [&] { return e->suelto; });
+            delete p;
+        }));
+    }
+    ~Retiene_Sueltas() { suelta(); }
+    void suelta() {
+        {
+            std::lock_guard<std::mutex> l(estado_->m);
+            estado_->suelto = true;
+        }
+        estado_->cv.notify_all();
+    }
+    // Returns once the kept thread has dropped everything handed to it so far.
+    static bool espera_sueltas() {
+        auto e = std::make_shared<Estado>();
+        vlm::suelta_aparte(std::shared_ptr<const int>(new int(0), [e](const int* p) {
+            {
+                std::lock_guard<std::mutex> l(e->m);
+                e->suelto = true;
+            }
+            e->cv.notify_all();
+            delete p;
+        }));
+        std::unique_lock<std::mutex> l(e->m);
+        return e->cv.wait_for(l, std::chrono::seconds(10), [&] { return e->suelto; });
+    }
+
+private:
+    struct Estado {
+        std::mutex m;
+        std::condition_variable cv;
+        bool suelto = false;
+    };
+    std::shared_ptr<Estado> estado_ = std::make_shared<Estado>();
+};
+}  // namespace
+
+// A large file being replaced is not freed by the save itself (the rename
+// dropping its last name frees its blocks and pages there, a third of a
+// survey's save): it keeps a second name, dropped on the kept thread after.
+// A small file, or one with another name of the user's, goes at once. The
+// old bytes stay readable to whoever had the file open, the new ones are in
+// place as the save returns, and nothing is left once the thread has run.
+TEST(GuardaAtomico, ElFicheroGrandeReemplazadoSeLiberaAparte) {
+    struct Caso {
+        std::size_t bytes;
+        bool enlace_del_usuario;
+        nlink_t nombres_al_volver;  // of the old file, as the save returns
+        std::size_t temporales_al_volver;
+    };
+    const Caso casos[] = {
+        {std::size_t{33} << 20, false, 1, 1},
+        {std::size_t{1} << 10, false, 0, 0},
+        {std::size_t{33} << 20, true, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.bytes) + (c.enlace_del_usuario ? " con enlace" : ""));
+        test::TempDir d;
+        const std::string ruta = (d.path() / "obra.vel").string();
+        Guarda_Atomico(ruta, {std::string(c.bytes, 'v')});
+        if (c.enlace_del_usuario) fs::create_hard_link(ruta, d.path() / "copia.vel");
+        const int fd = ::open(ruta.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        {
+            Retiene_Sueltas retiene;
+            Guarda_Atomico(ruta, {"nuevo"});
+            struct stat st{};
+            ASSERT_EQ(::fstat(fd, &st), 0);
+            EXPECT_EQ(st.st_nlink, c.nombres_al_volver);
+            EXPECT_EQ(Lee_Fichero_Entero(ruta), "nuevo");
+            EXPECT_EQ(temporales(d.path()), c.temporales_al_volver);
+            retiene.suelta();
+            ASSERT_TRUE(Retiene_Sueltas::espera_sueltas());
+        }
+        struct stat st{};
+        ASSERT_EQ(::fstat(fd, &st), 0);
+        EXPECT_EQ(st.st_nlink, c.enlace_del_usuario ? 1u : 0u);
+        EXPECT_EQ(st.st_size, static_cast<off_t>(c.bytes));
+        char primero = 0;
+        EXPECT_EQ(::pread(fd, &primero, 1, 0), 1);
+        EXPECT_EQ(primero, 'v');
+        ::close(fd);
+        EXPECT_EQ(temporales(d.path()), 0u);
+        EXPECT_EQ(Lee_Fichero_Entero(ruta), "nuevo");
+    }
 }
 
 // Saving through a symbolic link writes the file it points at: the link
