@@ -1,0 +1,199 @@
+// How the user's costs grow with a survey's size: the LiDAR-like survey
+// (bench/levantamiento_lidar.h) of Arg 0 million points, saved once as a
+// work file, then in the program as installed (its own view offscreen at
+// 1920 x 1080), each step timed from the command to the finished picture
+// with the resident peak during it:
+//   abrir     the open command, the file picked in its dialog, over "Nuevo";
+//   mdt       "Crear el MDT", its dialog accepted as it opens;
+//   curvas    "Calcular curvas de nivel", 200 levels over the model's heights,
+//             smoothing on with 5 segments;
+//   guardar   Archivo > "Guardar" to the same file.
+// The sizes run in one process, smaller first: the larger's figures stand
+// beside the smaller's of the same run (the reference for the growth), and
+// the per-million figures (*_ms_M, *_B_punto) tell whether it is linear.
+// A size whose memory is not free is skipped with the reason, not run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/commands/motor/despacho.h"
+#include "app/core/model/estado.h"
+#include "app/render/redibujo_planta.h"
+#include "app/shell/vista/vista_zoom.h"
+#include "bench/carpeta_temporal.h"
+#include "bench/levantamiento_lidar.h"
+#include "bench/memoria_proceso.h"
+#include "bench/programa_lidar.h"
+#include "common/registro.h"
+#include "libs/Vlm4_Printer/f_Tril.h"
+
+namespace {
+
+vlm::bench::Programa_Lidar& programa() {
+    static auto* p = new vlm::bench::Programa_Lidar("levantamiento_crece", 0);  // kept: no widget outlives the app
+    return *p;
+}
+
+std::string ruta_obra() {
+    return (vlm::bench::Carpeta_Temporal() / "velmora_levantamiento_crece_bench" / "Levantamiento.vel").string();
+}
+
+void termina_dibujo() {
+    vlm::render::Redibujo_Aplazado_Espera();
+    QApplication::processEvents();
+}
+
+// MemAvailable of the machine, in bytes.
+double memoria_libre() {
+    std::ifstream f("/proc/meminfo");
+    for (std::string linea; std::getline(f, linea);) {
+        double kb = 0;
+        if (std::sscanf(linea.c_str(), "MemAvailable: %lf", &kb) == 1) return kb * 1024;
+    }
+    return 0;
+}
+
+// The survey's points (numbered) and break lines as the current drawing,
+// without a model.
+void pon_levantamiento(std::size_t n) {
+    const auto r = vlm::bench::Levantamiento_Lidar_De(n);
+    auto& D = Dibujo_Actual;
+    auto& P = D.Pt;
+    const std::int32_t m = std::int32_t(r.x.size());
+    P.nPtos = m;
+    P.Nmb.ReDim(m), P.X.ReDim(m), P.Y.ReDim(m), P.z.ReDim(m), P.Codigo.ReDim(m), P.Inform.ReDim(m);
+    P.CapaP.ReDim(m);
+    for (std::int32_t i = 0; i < m; ++i) {
+        const std::size_t k = std::size_t(i) + 1;
+        P.Nmb[k] = std::to_string(k), P.Codigo[k].clear(), P.Inform[k].clear();
+        P.X[k] = r.x[std::size_t(i)], P.Y[k] = r.y[std::size_t(i)], P.z[k] = r.z[std::size_t(i)];
+        P.CapaP[k] = 1;
+    }
+    auto& C = D.Cn;
+    C.Cn.ReDim(0);
+    for (const auto& l : r.lineas) {
+        udt_Conexion c;
+        c.nVer = std::int32_t(l.size());
+        c.Ver.ReDim(c.nVer);
+        for (std::size_t i = 0; i < l.size(); ++i) c.Ver[i + 1] = l[i] + 1;
+        c.Capa = 1;
+        C.Cn.push_back(c);
+    }
+    C.NoPoli = C.Cn.UBound();
+    D.TeX.NoTex = 0;
+    D.Tr.NoTri = -1;
+    D.Tr.V1.ReDim(0), D.Tr.V2.ReDim(0), D.Tr.V3.ReDim(0);
+    Zoom_dibuja(2, true);
+}
+
+// One step: its wall time and the resident peak while it ran.
+struct Paso {
+    double ms = 0, pico = 0;
+};
+template <class F>
+Paso mide(F&& f) {
+    malloc_trim(0);
+    vlm::bench::Reinicia_Pico_Residente();
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    termina_dibujo();
+    Paso p;
+    p.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    p.pico = double(vlm::bench::Memoria_Residente().pico);
+    return p;
+}
+
+void BM_Levantamiento(benchmark::State& st) {
+    auto& p = programa();
+    const std::size_t n = std::size_t(st.range(0)) * 1000000;
+    // About 400 bytes a point at the heaviest step, and some to spare.
+    const double necesita = 500.0 * double(n);
+    if (memoria_libre() < necesita) {
+        st.SkipWithError(("needs " + std::to_string(int(necesita / 1e9)) + " GB free").c_str());
+        for (auto _ : st) {
+        }
+        return;
+    }
+    Paso abrir, mdt, curvas, guardar;
+    double fichero = 0, triangulos = 0, vertices = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        vlm::ordenes::Orden_Ejecuta("1101");  // "Nuevo"
+        termina_dibujo();
+        std::filesystem::remove(ruta_obra());
+        pon_levantamiento(n);
+        termina_dibujo();
+        p.guion.ficheros.push_back(ruta_obra());
+        vlm::ordenes::Orden_Ejecuta("1203");  // "Guardar como"
+        termina_dibujo();
+        vlm::ordenes::Orden_Ejecuta("1101");
+        termina_dibujo();
+        st.ResumeTiming();
+
+        abrir = mide([&] {
+            p.guion.ficheros.push_back(ruta_obra());
+            vlm::ordenes::Orden_Ejecuta("1201");
+        });
+        mdt = mide([] {
+            vlm::bench::Acepta_Al_Abrirse<f_Tril> acepta;
+            vlm::ordenes::Orden_Ejecuta("2611");
+        });
+        // The fine interval that gives 200 levels over the model's heights.
+        const auto& D = Dibujo_Actual;
+        double zmax = -1e300, zmin = 1e300;
+        for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) zmax = std::max(zmax, D.Pt.z[i]), zmin = std::min(zmin, D.Pt.z[i]);
+        char fina[32];
+        std::snprintf(fina, sizeof fina, "%.3f", (zmax - zmin) / 200);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Formacion", 1);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
+        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
+        vlm::Servicio_Guionado::Respuesta_Prop r;
+        r.textos[3] = fina;
+        r.textos[9] = "Si";
+        p.guion.propiedades.push_back(r);
+        curvas = mide([] { vlm::ordenes::Orden_Ejecuta("2711"); });
+        guardar = mide([] { vlm::ordenes::Orden_Ejecuta("1202"); });
+
+        st.PauseTiming();
+        fichero = double(std::filesystem::file_size(ruta_obra()));
+        triangulos = double(D.Tr.NoTri + 1);
+        vertices = 0;
+        for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) vertices += D.Cv.Cv[i].nVer + 1;
+        vlm::ordenes::Orden_Ejecuta("1101");  // the next size starts from an empty drawing
+        termina_dibujo();
+        std::filesystem::remove(ruta_obra());
+        malloc_trim(0);
+        st.ResumeTiming();
+    }
+    if (!p.guion.ficheros.empty() || triangulos < 1) st.SkipWithError("a step did not run");
+    const double M = double(n) / 1e6;
+    const auto pon = [&](const char* nombre, const Paso& s) {
+        const std::string k = nombre;
+        st.counters[k + "_ms"] = s.ms;
+        st.counters[k + "_ms_M"] = s.ms / M;
+        st.counters[k + "_pico_MB"] = s.pico / 1e6;
+        st.counters[k + "_B_punto"] = s.pico / double(n);
+    };
+    pon("abrir", abrir);
+    pon("mdt", mdt);
+    pon("curvas", curvas);
+    pon("guardar", guardar);
+    st.counters["triangulos"] = triangulos;
+    st.counters["vertices"] = vertices;
+    st.counters["fichero_MB"] = fichero / 1e6;
+}
+BENCHMARK(BM_Levantamiento)->Arg(10)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
