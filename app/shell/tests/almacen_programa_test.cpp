@@ -3,11 +3,18 @@
 // autosave and reopening, each seeing the drawing the user has in front of
 // them; the saved bytes are those the program wrote for the same steps when
 // every store also copied the drawing into the exchange record.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QTest>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <mutex>
 #include <vector>
 
 #include "app/core/model/almacen.h"
@@ -18,6 +25,7 @@
 #include "app/project/gestion_dibujos.h"
 #include "app/project/ordenes_fichero.h"
 #include "app/shell/tests/programa_comun.h"
+#include "common/hilos.h"
 #include "libs/Vlm4_Printer/f_Tril.h"
 #include "types/fichero_vel.h"
 #include "vlm_test/modal.h"
@@ -91,7 +99,65 @@ struct Almacen_Programa : Programa_Fixture {
     }
 };
 
+// Returns once the kept thread of suelta_aparte has dropped everything
+// handed to it so far (it drops them in order); false after a guard of some
+// seconds, which only keeps a fault from hanging the test.
+bool espera_sueltas() {
+    struct Aviso {
+        std::mutex m;
+        std::condition_variable cv;
+        bool hecho = false;
+    };
+    auto a = std::make_shared<Aviso>();
+    vlm::suelta_aparte(std::shared_ptr<const int>(new int(0), [a](const int* p) {
+        {
+            std::lock_guard<std::mutex> l(a->m);
+            a->hecho = true;
+        }
+        a->cv.notify_all();
+        delete p;
+    }));
+    std::unique_lock<std::mutex> l(a->m);
+    return a->cv.wait_for(l, std::chrono::seconds(20), [&] { return a->hecho; });
+}
+
 }  // namespace
+
+// "Guardar" over a work file of a survey's size: the file holds the
+// project's bytes as the command returns; the old file, freed beside the
+// save, is whole to whoever still had it open, and once freed nothing but
+// the work file is left in its folder.
+TEST_F(Almacen_Programa, GuardarSobreUnaObraGrandeDejaSoloLaNueva) {
+    auto& P = Dibujo_Actual.Pt;
+    const std::int32_t n = 1400000;
+    P.nPtos = n;
+    P.Nmb.ReDim(n), P.X.ReDim(n), P.Y.ReDim(n), P.z.ReDim(n), P.Codigo.ReDim(n), P.Inform.ReDim(n);
+    P.CapaP.ReDim(n);
+    for (std::int32_t k = 1; k <= n; ++k) {
+        P.X[k] = 500000 + 0.5 * (k % 1000), P.Y[k] = 4500000 + 0.5 * (k / 1000), P.z[k] = 300 + 0.001 * k;
+        P.CapaP[k] = 1;
+    }
+    guarda();
+    const std::string viejo = lee(obra);
+    ASSERT_GT(viejo.size(), std::size_t{40} << 20);
+    const int fd = ::open(obra.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    P.z[n] = 1.5;
+    guarda();
+    const std::string nuevo = lee(obra);
+    EXPECT_EQ(nuevo, vlm::Bytes_Fichero_Vel(Dibujos));
+    EXPECT_NE(nuevo, viejo);
+    ASSERT_TRUE(espera_sueltas());
+    for (const auto& e : std::filesystem::directory_iterator(carpeta.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    struct stat st{};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    EXPECT_EQ(st.st_nlink, 0u);
+    std::string leido(viejo.size(), '\0');
+    EXPECT_EQ(::pread(fd, leido.data(), leido.size(), 0), static_cast<ssize_t>(viejo.size()));
+    EXPECT_EQ(leido, viejo);
+    ::close(fd);
+}
 
 TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     const std::int32_t plano = Dibujos.a;
