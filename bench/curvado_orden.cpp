@@ -4,7 +4,8 @@
 // levels over the model's heights and its other rows as they open (lines
 // drawn as they are formed, smoothing on with 5 segments; Arg 1 = 0 turns
 // the smoothing off), timed from the command to the finished picture, with
-// the resident peak of the command beside the drawing's arrays, and the
+// the resident peak of the command beside the drawing's arrays and the
+// contour record it leaves (its lines and their vertices), and the
 // CPU seconds of every thread during the command (a busy machine stretches
 // the wall time, not the CPU).
 // Arg 2 = 0: as shipped; 1: the reference, the same command with the
@@ -73,6 +74,7 @@ void BM_Curvado(benchmark::State& st) {
     if (referencia) T.Umbral = std::int64_t{1} << 40, c_Curvado1::Hilos_Por_Defecto = 1;
     double pico = 0, antes = 0, cpu = 0;
     std::int64_t lineas = 0, vertices = 0;
+    double registro = 0;
     for (auto _ : st) {
         st.PauseTiming();
         D.Cv = udt_Curvas{};
@@ -95,6 +97,8 @@ void BM_Curvado(benchmark::State& st) {
         pico = std::max(pico, double(vlm::bench::Memoria_Residente().pico));
         lineas = D.Cv.NoCurvas, vertices = 0;
         for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) vertices += D.Cv.Cv[i].nVer + 1;
+        registro = double(D.Cv.Cv.vec().capacity() * sizeof(T_Curvado0));
+        for (const auto& c : D.Cv.Cv) registro += double(c.Ver.vec().capacity() * sizeof(T_vert0));
         st.ResumeTiming();
     }
     T.Umbral = umbral;
@@ -103,6 +107,9 @@ void BM_Curvado(benchmark::State& st) {
     st.counters["cpu_s"] = cpu;  // of every thread, during the command
     st.counters["vertices"] = double(vertices);
     st.counters["pico_MB"] = pico / 1e6;
+    // The contour record the command leaves in the drawing: most of the
+    // peak's growth over the resident size before it.
+    st.counters["curvas_MB"] = registro / 1e6;
     st.counters["antes_MB"] = antes / 1e6;  // resident with the lattice and its model, before the command
     st.counters["dibujo_MB"] = bytes_del_dibujo() / 1e6;
 }
