@@ -17,6 +17,7 @@
 #include "app/core/model/sumar.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
+#include "app/profiles/servicio_perfil.h"
 #include "app/terrain/clasico.h"
 #include "app/terrain/mdt.h"
 #include "common/errores.h"
@@ -109,6 +110,10 @@ std::int32_t diseña(std::int32_t pol, std::int32_t n, double cota, Fin fin, con
         return 0;
     }
     const u_Velmora1 roturas = rotura == Rotura::Usar ? copia_de_rotura(pol) : u_Velmora1{};
+    // The profiles that find where the edge and the slopes meet the terrain
+    // cut this drawing's model by its list of sides: both handed over anew.
+    VBool sin_mdt = VFalse;
+    Perfil_mete(sin_mdt);
     M_Añade_planta("Terreno Modificado" + std::to_string(n), true);
     const std::int32_t trabajo = Dibujos.a;
     const double diagonal = Pol_Diagonal_Doble(pol);

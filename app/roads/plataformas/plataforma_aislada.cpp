@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,35 +99,57 @@ void Desmonte_terraplen(std::int32_t borde, std::int32_t contacto) {
             const auto i = static_cast<std::size_t>(p), j = static_cast<std::size_t>(q);
             return std::fabs(D.Pt.X[i] - D.Pt.X[j]) < 0.001 && std::fabs(D.Pt.Y[i] - D.Pt.Y[j]) < 0.001;
         };
-        // Each stretch of the edge between two crossings, back along the
-        // contact line to the first: a zone on the layer of its contact points.
-        std::vector<std::int32_t> zona;
-        std::int32_t cruce = 0, inicio = o.nVer - 1;
-        for (std::int32_t i = 1; i <= b.nVer; ++i) {
+        // The crossings of the edge, each with the contact point that stands
+        // on it, in the order of the walk; a crossing no contact point
+        // stands on bounds no zone. Both lines are rings (the last vertex
+        // repeats the first). A crossing may also be a vertex the contact
+        // line passes through: the clean-up of repeated points before the
+        // triangulation merges a crossing with the contact point found on it
+        // and may keep the contact point's code.
+        auto anillo = [&](const udt_Conexion& c) {
+            return c.nVer > 1 && iguales(c.Ver[1], c.Ver[static_cast<std::size_t>(c.nVer)]) ? c.nVer - 1 : c.nVer;
+        };
+        const std::int32_t nb = anillo(b), no = anillo(o);
+        struct Cruce {
+            std::int32_t borde, contacto;
+        };
+        std::vector<Cruce> cruces;
+        std::set<std::int32_t> en_contacto;
+        for (std::int32_t j = 1; j <= no; ++j) en_contacto.insert(o.Ver[static_cast<std::size_t>(j)]);
+        for (std::int32_t i = 1, desde = 1; i <= nb; ++i) {
             const std::int32_t v = b.Ver[static_cast<std::size_t>(i)];
-            const bool es_cruce = codigo(v).rfind("Contac", 0) == 0;
-            if (es_cruce && cruce) {
-                bool dentro = false;
-                for (std::int32_t j = inicio; j >= 1; --j) {
-                    const std::int32_t q = o.Ver[static_cast<std::size_t>(j)];
-                    if (dentro || iguales(q, v)) {
-                        dentro = true;
-                        zona.push_back(q);
-                    }
-                    if (dentro && iguales(q, cruce)) {
-                        zona.back() = cruce;
-                        const bool es_desmonte = zona.size() >= 2 && codigo(zona[zona.size() - 2]) == "D";
-                        std::int32_t capa = es_desmonte ? desmonte : terraplen;
-                        zona.insert(zona.begin(), 0);  // the lists count from 1
-                        Pol_crea_Lista(static_cast<std::int32_t>(zona.size()) - 1, zona, capa);
-                        zona.clear();
-                        inicio = o.nVer;
-                        break;
-                    }
+            if (codigo(v).rfind("Contac", 0) != 0 && !en_contacto.count(v)) continue;
+            for (std::int32_t j = desde; j <= no; ++j)
+                if (iguales(o.Ver[static_cast<std::size_t>(j)], v)) {
+                    cruces.push_back({i, j});
+                    desde = j + 1;
+                    break;
                 }
+        }
+        // Each stretch of the edge from one crossing to the next, then back
+        // along the contact line to the first: a closed outline on the layer
+        // of the contact point next to its closing crossing. The stretch from
+        // the last crossing over the end of the rings to the first is a zone
+        // like the others, so every zone starts at a crossing.
+        const auto n = static_cast<std::int32_t>(cruces.size());
+        for (std::int32_t k = 0; n >= 2 && k < n; ++k) {
+            const Cruce a = cruces[static_cast<std::size_t>(k)], z = cruces[static_cast<std::size_t>((k + 1) % n)];
+            std::vector<std::int32_t> zona;
+            for (std::int32_t i = a.borde; i != z.borde; i = i % nb + 1) zona.push_back(b.Ver[static_cast<std::size_t>(i)]);
+            for (std::int32_t j = z.contacto;; j = j == 1 ? no : j - 1) {
+                zona.push_back(o.Ver[static_cast<std::size_t>(j)]);
+                if (j == a.contacto) break;
             }
-            if (es_cruce) cruce = v;
-            zona.push_back(v);
+            zona.back() = b.Ver[static_cast<std::size_t>(a.borde)];
+            // Two crossings with nothing between them enclose nothing.
+            std::vector<std::int32_t> distintos;
+            for (std::size_t i = 0; i < zona.size() && distintos.size() < 3; ++i)
+                if (std::none_of(distintos.begin(), distintos.end(), [&](std::int32_t r) { return iguales(zona[i], r); }))
+                    distintos.push_back(zona[i]);
+            if (distintos.size() < 3) continue;
+            std::int32_t capa = codigo(zona[zona.size() - 2]) == "D" ? desmonte : terraplen;
+            zona.insert(zona.begin(), 0);  // the lists count from 1
+            Pol_crea_Lista(static_cast<std::int32_t>(zona.size()) - 1, zona, capa);
         }
         // The contact line last again.
         VArray<std::int32_t> copia;

@@ -651,3 +651,151 @@ TEST_F(Compensacion_Programa, IntentosEsponjamientoYCancelacion) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped pad designed at 648 m on the hill: its isolated platform (5411)
+// has cut uphill and fill downhill. The pad's sides run along the survey's
+// triangle sides, so the edge meets the terrain where the model's heights
+// say only when the profiles cut the model of the drawing at hand. Each zone
+// is a closed outline from one crossing of the terrain to the next, on
+// "Desmonte" or "Terraplen" by its side, and the redraw of the isolated
+// platform shows each zone's stretch of the edge in its layer's colour: red
+// for cut, blue for fill.
+struct Plataforma_Ejemplo : Programa_Fixture {
+    Plataforma_Ejemplo() : Programa_Fixture("Plataforma 02 - Sin compensar.vel") {}
+};
+
+TEST_F(Plataforma_Ejemplo, LasZonasDeDesmonteYTerraplenSeVenEnSuColor) {
+    // The middle of the pad's south edge (20 x 20 m, from 15 to 35 m of the survey's origin).
+    constexpr double kPie_X = 438500 + 25, kPie_Y = 4475200 + 6000 + 15;
+    std::int32_t plano = 0;
+    for (std::int32_t k = 1; k <= Dibujos.N && !plano; ++k)
+        if (Dibujos.D[static_cast<std::size_t>(k)].CLASE == "PLANTA") plano = k;
+    ASSERT_GT(plano, 0);
+    elige(plano);
+    // The survey's triangles, for the terrain's height under a point.
+    struct Triangulo {
+        double x[3], y[3], z[3];
+    };
+    std::vector<Triangulo> suelo;
+    {
+        const Entidades_Ref e = vlm::Entidades_de(plano);
+        for (std::int32_t t = 0; t <= e.Tr.NoTri; ++t) {
+            const auto q = static_cast<std::size_t>(t);
+            Triangulo r{};
+            const std::int32_t v[3] = {e.Tr.V1[q], e.Tr.V2[q], e.Tr.V3[q]};
+            for (int k = 0; k < 3; ++k) {
+                const auto a = static_cast<std::size_t>(v[k]);
+                r.x[k] = e.Pt.X[a], r.y[k] = e.Pt.Y[a], r.z[k] = e.Pt.z[a];
+            }
+            suelo.push_back(r);
+        }
+    }
+    ASSERT_FALSE(suelo.empty());
+    auto terreno_del_plano = [&](std::int32_t q) {
+        const double x = Dibujo_Actual.Pt.X[static_cast<std::size_t>(q)], y = Dibujo_Actual.Pt.Y[static_cast<std::size_t>(q)];
+        for (const Triangulo& t : suelo) {
+            const double d = (t.y[1] - t.y[2]) * (t.x[0] - t.x[2]) + (t.x[2] - t.x[1]) * (t.y[0] - t.y[2]);
+            const double a = ((t.y[1] - t.y[2]) * (x - t.x[2]) + (t.x[2] - t.x[1]) * (y - t.y[2])) / d;
+            const double b = ((t.y[2] - t.y[0]) * (x - t.x[2]) + (t.x[0] - t.x[2]) * (y - t.y[2])) / d;
+            if (a >= -1e-9 && b >= -1e-9 && a + b <= 1 + 1e-9) return a * t.z[0] + b * t.z[1] + (1 - a - b) * t.z[2];
+        }
+        return std::nan("");
+    };
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    pinta();
+    orden("5411");
+    clic(*w, kPie_X, kPie_Y);
+    pinta();
+    std::int32_t k = 0;
+    for (std::int32_t i = 1; i <= Dibujos.N; ++i)
+        if (Dibujos.D[static_cast<std::size_t>(i)].Nombre == "Plataforma_Aislada") k = i;
+    ASSERT_GT(k, 0);
+    elige(k);
+    if (auto& f = vlm::servicio_vista().Zoom_Extensiones) f();
+    if (auto& f = vlm::servicio_vista().Dibuja_Entidades) f();
+    pinta();
+    const QImage im = imagen();
+    ASSERT_FALSE(im.isNull());
+    const auto& D = Dibujo_Actual;
+    auto capa = [&](std::int32_t c) { return D.Cp.Capas[static_cast<std::size_t>(c)].Nombre; };
+    auto codigo = [&](std::int32_t q) { return D.Pt.Codigo[static_cast<std::size_t>(q)]; };
+    // The edge line is the polyline before the contact line, which is last.
+    ASSERT_EQ(D.Cn.Cn[static_cast<std::size_t>(D.Cn.NoPoli)].Ver[0], -200);
+    std::vector<std::int32_t> en_borde;
+    std::int32_t cruces = 0;
+    for (std::int32_t p = 1; p < D.Cn.NoPoli; ++p) {
+        const auto& c = D.Cn.Cn[static_cast<std::size_t>(p)];
+        if (c.nVer < 4 || capa(c.Capa) != capa(1)) continue;
+        en_borde.clear();
+        for (std::int32_t i = 1; i <= c.nVer; ++i) en_borde.push_back(c.Ver[static_cast<std::size_t>(i)]);
+    }
+    ASSERT_FALSE(en_borde.empty()) << "the edge line";
+    // A crossing of the terrain: coded so, or merged with the contact point
+    // found on it (the contact line passes through it).
+    const auto& contacto = D.Cn.Cn[static_cast<std::size_t>(D.Cn.NoPoli)];
+    auto cruce = [&](std::int32_t q) {
+        return codigo(q).rfind("Contac", 0) == 0 ||
+               std::count(contacto.Ver.begin() + 1, contacto.Ver.begin() + 1 + contacto.nVer, q) > 0;
+    };
+    for (std::size_t i = 0; i + 1 < en_borde.size(); ++i) {
+        if (!cruce(en_borde[i])) continue;
+        ++cruces;
+        // On the terrain of the plan, as the survey's triangles give it.
+        EXPECT_NEAR(D.Pt.z[static_cast<std::size_t>(en_borde[i])], terreno_del_plano(en_borde[i]), 1e-6) << "crossing " << i;
+    }
+    ASSERT_GE(cruces, 2) << "the edge crosses the terrain";
+    struct Zona {
+        std::string capa;
+        int rojo = 0, azul = 0, tramos = 0;
+    };
+    std::vector<Zona> zonas;
+    auto en_el_borde = [&](std::int32_t q) { return std::find(en_borde.begin(), en_borde.end(), q) != en_borde.end(); };
+    for (std::int32_t p = 1; p < D.Cn.NoPoli; ++p) {
+        const auto& c = D.Cn.Cn[static_cast<std::size_t>(p)];
+        const std::string n = capa(c.Capa);
+        if (c.nVer < 3 || (n != "Desmonte" && n != "Terraplen")) continue;
+        EXPECT_EQ(c.Ver[1], c.Ver[static_cast<std::size_t>(c.nVer)]) << "zone " << p << " is closed";
+        EXPECT_TRUE(cruce(c.Ver[1])) << "zone " << p << " starts at a crossing";
+        Zona z{n};
+        // Its stretch of the edge: the middle of each side between two edge points, in the picture.
+        for (std::int32_t i = 1; i < c.nVer; ++i) {
+            const std::int32_t a = c.Ver[static_cast<std::size_t>(i)], b = c.Ver[static_cast<std::size_t>(i + 1)];
+            if (!en_el_borde(a) || !en_el_borde(b)) continue;
+            ++z.tramos;
+            const double x = (D.Pt.X[static_cast<std::size_t>(a)] + D.Pt.X[static_cast<std::size_t>(b)]) / 2;
+            const double y = (D.Pt.Y[static_cast<std::size_t>(a)] + D.Pt.Y[static_cast<std::size_t>(b)]) / 2;
+            const int px = vlm::Pantalla_X(x), py = vlm::Pantalla_Y(y);
+            bool r = false, az = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (!im.valid(px + dx, py + dy)) continue;
+                    const QColor q = im.pixelColor(px + dx, py + dy);
+                    r = r || q == QColor(255, 0, 0);
+                    az = az || q == QColor(0, 0, 255);
+                }
+            z.rojo += r, z.azul += az;
+        }
+        zonas.push_back(z);
+    }
+    int desmonte = 0, terraplen = 0;
+    for (const Zona& z : zonas) {
+        SCOPED_TRACE(z.capa);
+        EXPECT_GT(z.tramos, 0) << "each zone runs along the edge";
+        if (z.capa == "Desmonte") {
+            ++desmonte;
+            EXPECT_EQ(z.rojo, z.tramos);
+            EXPECT_EQ(z.azul, 0);
+        } else {
+            ++terraplen;
+            EXPECT_EQ(z.azul, z.tramos);
+            EXPECT_EQ(z.rojo, 0);
+        }
+    }
+    EXPECT_GE(desmonte, 1);
+    EXPECT_GE(terraplen, 1);
+    EXPECT_EQ(desmonte + terraplen, cruces) << "one zone from each crossing to the next";
+}
+
+}  // namespace
