@@ -147,7 +147,7 @@ struct Dueños_Pixel {
 // that may only paint such pixels is not even computed.
 void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
                     int pluma, bool sin_punto, const Trazos_Pluma& trazos, const Dueños_Pixel* dueños,
-                    const Pixeles_Teselas& px, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
+                    const Pixeles_Teselas* px, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
     auto& sr = servicios_render();
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
@@ -155,31 +155,42 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const vlm::Escala_Pantalla esc;  // the view as this redraw found it
     const double EE = esc.EE;
     const std::size_t inicio = salida.size();
-    // The corners' pixels as the view's turned them for this redraw (those
-    // of points past them turned here).
-    const std::size_t hay_px = px.x.size();
+    // The corners' pixels turned here from their coordinates, which the
+    // centroid reads anyway: one read of memory a corner instead of two.
+    // With `px`, as the view's turned them for this redraw (those of points
+    // past them turned here).
+    const std::size_t hay_px = px ? px->x.size() : 0;
     const auto pixel = [&](std::size_t v) {
-        return v < hay_px ? gdi::POINTAPI{px.x[v], px.y[v]}
+        return v < hay_px ? gdi::POINTAPI{px->x[v], px->y[v]}
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
     const auto triangulo = [&](std::size_t n) { return dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
+        if (!px && n + Adelanto_Pixeles < b) {
+            // The corners' coordinates asked well ahead.
+            const std::size_t u = triangulo(n + Adelanto_Pixeles);
+            if (static_cast<std::int32_t>(u) <= lim.nt)
+                for (const std::int32_t w : {T.V1[u], T.V2[u], T.V3[u]})
+                    if (w >= 1 && w <= lim.np)
+                        __builtin_prefetch(&P.X[static_cast<std::size_t>(w)]),
+                            __builtin_prefetch(&P.Y[static_cast<std::size_t>(w)]);
+        }
         // The corners' pixels asked well ahead; their coordinates, which
         // only a triangle in the view reads, half as far ahead once its
         // first corner's pixel has come.
-        if (n + Adelanto_Pixeles < b) {
+        if (px && n + Adelanto_Pixeles < b) {
             const std::size_t u = triangulo(n + Adelanto_Pixeles);
             if (static_cast<std::int32_t>(u) <= lim.nt)
                 for (const std::int32_t w : {T.V1[u], T.V3[u]})
                     if (w >= 1 && static_cast<std::size_t>(w) < hay_px)
-                        __builtin_prefetch(px.x.data() + w), __builtin_prefetch(px.y.data() + w);
+                        __builtin_prefetch(px->x.data() + w), __builtin_prefetch(px->y.data() + w);
         }
-        if (n + Adelanto_Pixeles / 2 < b) {
+        if (px && n + Adelanto_Pixeles / 2 < b) {
             const std::size_t u = triangulo(n + Adelanto_Pixeles / 2);
             const std::int32_t w = static_cast<std::int32_t>(u) <= lim.nt ? T.V1[u] : 0;
             if (w >= 1 && static_cast<std::size_t>(w) < hay_px && w <= lim.np) {
-                const int x = px.x[static_cast<std::size_t>(w)], y = px.y[static_cast<std::size_t>(w)];
+                const int x = px->x[static_cast<std::size_t>(w)], y = px->y[static_cast<std::size_t>(w)];
                 if (x > -100 && y > -100 && x < W + 50 && y < H + 50)
                     for (const std::int32_t c : {w, T.V3[u]})
                         if (c >= 1 && c <= lim.np)
@@ -337,7 +348,9 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     // the ones over them.
     if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH);
     auto r = std::make_unique<Recogida>();
-    const auto px = Pixeles_en_Pasos(dX, dY, *r);
+    // The view's pixels of every point only for the general way (the
+    // benchmarks' reference): the arrows turn their corners themselves.
+    const auto px = Teselas_Planta.Por_Pixeles ? nullptr : Pixeles_en_Pasos(dX, dY, *r);
     auto cuantos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().nt + 1, 0)); };
     r->Paso([R, cuantos] { return R->total = cuantos(); }, [=](std::size_t a, std::size_t b) {
         if (R->dueños) {
@@ -360,7 +373,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             mio.desde = a + i;
             mio.por_tesela.resize(static_cast<std::size_t>(ntx * nty));
             std::vector<Flecha_Pixeles> fs;
-            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), *px,
+            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), px.get(),
                            fs, R->malo);
             for (const Flecha_Pixeles& q : fs) {
                 if (q.hx < 0 || q.hy < 0 || q.lx >= IW || q.ly >= IH) continue;
