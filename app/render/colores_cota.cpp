@@ -140,21 +140,27 @@ bool rango_por_los_puntos(std::size_t n, std::int32_t np, double& zmax, double& 
     if (!e.hay || e.raro || e.mn == 0 || e.mx == 0 || e.n_bajos > Extremos::Cupo || e.n_altos > Extremos::Cupo)
         return false;
     std::atomic<bool> bajo{false}, alto{false};
-    const auto es = [](const std::int32_t* v, std::size_t k, std::int32_t x) {
-        return std::find(v, v + k, x) != v + k;
+    const std::int32_t *v1 = R.V1.data(), *v2 = R.V2.data(), *v3 = R.V3.data();
+    // Whether a vertex of [i, j) is point c: one plain comparison a vertex,
+    // which the compiler does several at a time.
+    const auto en = [&](std::size_t i, std::size_t j, std::int32_t c) {
+        int hay = 0;
+        for (std::size_t k = i; k < j; ++k) hay |= (v1[k] == c) | (v2[k] == c) | (v3[k] == c);
+        return hay != 0;
+    };
+    const auto alguno = [&](std::size_t i, std::size_t j, const std::int32_t* cs, std::size_t nc) {
+        for (std::size_t q = 0; q < nc; ++q)
+            if (en(i, j, cs[q])) return true;
+        return false;
     };
     En_Trozos(n, Trozos_de(n), [&](std::size_t a, std::size_t b, std::size_t) {
         constexpr std::size_t Tanda = 4096;  // between looks at what the others found
         for (std::size_t i = a; i < b; i += Tanda) {
-            if (bajo.load(std::memory_order_relaxed) && alto.load(std::memory_order_relaxed)) return;
-            bool b_ = false, a_ = false;
-            for (std::size_t k = i; k < std::min(b, i + Tanda); ++k)
-                for (const std::int32_t v : {R.V1[k], R.V2[k], R.V3[k]}) {
-                    b_ = b_ || es(e.bajos, e.n_bajos, v);
-                    a_ = a_ || es(e.altos, e.n_altos, v);
-                }
-            if (b_) bajo.store(true, std::memory_order_relaxed);
-            if (a_) alto.store(true, std::memory_order_relaxed);
+            const std::size_t j = std::min(b, i + Tanda);
+            const bool ya_bajo = bajo.load(std::memory_order_relaxed), ya_alto = alto.load(std::memory_order_relaxed);
+            if (ya_bajo && ya_alto) return;
+            if (!ya_bajo && alguno(i, j, e.bajos, e.n_bajos)) bajo.store(true, std::memory_order_relaxed);
+            if (!ya_alto && alguno(i, j, e.altos, e.n_altos)) alto.store(true, std::memory_order_relaxed);
         }
     });
     if (!bajo.load() || !alto.load()) return false;
