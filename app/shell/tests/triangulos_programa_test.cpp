@@ -238,6 +238,38 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
     Dibujo_Actual.Tri.DibujaCentroT = 0;
 }
 
+// The colour bands take the model's height range afresh on every redraw,
+// also on a large model (read off the points where they tell it): a vertex
+// raised above every point widens it, a loose point higher still does not,
+// and the vertex put back narrows it again.
+TEST_F(Programa, LasBandasDeColorTomanLaCotaEditadaEnElRedibujo) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    D.Tri.DibujarCurvado = 1, D.Tri.Contorno = 1;
+    auto& t = vlm::render::Teselas_Planta;
+    const auto redibuja = [&] {
+        t.Umbral = 1, t.Hilos = 3;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        t = {};
+        return imagen();
+    };
+    const QImage antes = redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 60);
+    EXPECT_EQ(D.Zm.MinZ, 50);
+    D.Pt.z[3] = 75;
+    const QImage alzado = redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 75);
+    EXPECT_NE(alzado, antes);
+    Ptos_crea_uno_NXYZC("", 20, 20, 90, "", 0);  // on no triangle
+    redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 75);
+    D.Pt.z[3] = 60;
+    redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 60);
+    EXPECT_EQ(D.Zm.MinZ, 50);
+}
+
 // The view's redraw of the wireframe on the threads and in tiles (as for a
 // large model) gives the one-painter loop's picture: a lattice's triangles
 // in a shuffled order, so that some draw every side as one closed outline
