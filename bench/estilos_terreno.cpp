@@ -8,19 +8,24 @@
 // switched on alone as the side panel does, then the view's full redraw is
 // timed from its call to the finished picture (redibujo_ms, goal 0.5 s),
 // with the longest wait of an event on the interface thread meanwhile
-// (bloqueo_ms, goal 20 ms). Args: style (0 points .. 5 arrows), window, and
+// (bloqueo_ms, goal 20 ms) and the processor time of all its threads
+// (cpu_ms: the work itself, which a busy machine stretches less than the
+// wall clock). Args: style (0 points .. 5 arrows), window, and
 // whether triangles of a few pixels go straight to the pixels they cover (1,
 // as installed) or take the general way (0: the reference, in the same run).
-// The lattice side is VLM_BENCH_LADO.
+// Beside them, the model's height range alone, with its reference. The
+// lattice side is VLM_BENCH_LADO.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <optional>
 
 #include "app/core/model/estado.h"
+#include "app/render/colores_cota.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
@@ -32,6 +37,13 @@
 namespace {
 
 using reloj = std::chrono::steady_clock;
+
+// Milliseconds of processor time of every thread of the process.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
+}
 
 int lado() { return vlm::bench::Lado_Malla(3163); }
 
@@ -84,7 +96,7 @@ void BM_Estilo(benchmark::State& st) {
     auto& teselas = vlm::render::Teselas_Planta;
     const bool por_pixeles = teselas.Por_Pixeles;
     teselas.Por_Pixeles = st.range(2) == 1;
-    double redibujo = 0, bloqueo = 0;
+    double redibujo = 0, bloqueo = 0, cpu = 0;
     for (auto _ : st) {
         st.PauseTiming();
         pon_estilo(e);
@@ -93,11 +105,13 @@ void BM_Estilo(benchmark::State& st) {
         sonda.emplace();
         vlm::bench::Programa_Lidar::eventos(20);
         st.ResumeTiming();
+        const double c0 = cpu_ms();
         const auto t0 = reloj::now();
         Dibuja_Vista();
         vlm::render::Redibujo_Aplazado_Espera();
         QApplication::processEvents();
         const auto t1 = reloj::now();
+        cpu = cpu_ms() - c0;
         st.PauseTiming();
         redibujo = std::chrono::duration<double, std::milli>(t1 - t0).count();
         bloqueo = sonda->mayor(t0, t1);
@@ -107,6 +121,7 @@ void BM_Estilo(benchmark::State& st) {
     teselas.Por_Pixeles = por_pixeles;
     st.counters["redibujo_ms"] = redibujo;
     st.counters["bloqueo_ms"] = bloqueo;
+    st.counters["cpu_ms"] = cpu;
 }
 BENCHMARK(BM_Estilo)
     ->ArgsProduct({{Puntos, Rellenos, Alambre, Bandas, Renderizado, Flechas}, {0, 1}, {1, 0}})
@@ -114,6 +129,24 @@ BENCHMARK(BM_Estilo)
     ->Iterations(1)
     ->Repetitions(3)
     ->UseRealTime();
+
+// The model's height range the colour bands and the rendered style take on
+// every redraw: read off the points (0, as installed) or by every vertex of
+// every triangle (1: the reference, in the same run).
+void BM_Rango_Alturas(benchmark::State& st) {
+    (void)programa();
+    double zmax = 0, zmin = 0, cpu = 0;
+    for (auto _ : st) {
+        const double c0 = cpu_ms();
+        const bool hay = st.range(0) == 0 ? vlm::render::Rango_Alturas_MDT(zmax, zmin)
+                                          : vlm::render::Rango_Alturas_Vertices(zmax, zmin);
+        cpu = cpu_ms() - c0;
+        benchmark::DoNotOptimize(hay);
+    }
+    st.counters["cpu_ms"] = cpu;
+    st.counters["rango_m"] = zmax - zmin;
+}
+BENCHMARK(BM_Rango_Alturas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/render/colores_cota.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -69,20 +70,121 @@ void Paleta_Construye(bool tierras) {
     else Paleta_Colores_Basica();
 }
 
+namespace {
+
+struct Rango {
+    bool hay = false;
+    double mx = 0, mn = 0;
+    void pon(double z) {
+        if (!hay) mx = mn = z, hay = true;
+        mx = std::max(mx, z);
+        mn = std::min(mn, z);
+    }
+};
+
+// The points that hold the lowest and the highest height of them all, when
+// few enough to look for among the vertices.
+struct Extremos {
+    static constexpr std::size_t Cupo = 4;
+    bool hay = false, raro = false;  // raro: a height not a number
+    double mn = 0, mx = 0;
+    std::int32_t bajos[Cupo], altos[Cupo];
+    std::size_t n_bajos = 0, n_altos = 0;  // may pass Cupo: then too many
+    static void añade(std::int32_t* v, std::size_t& n, std::int32_t k) {
+        if (n < Cupo) v[n] = k;
+        ++n;
+    }
+    void pon(double z, std::int32_t k) {
+        if (std::isnan(z)) {
+            raro = true;
+            return;
+        }
+        if (!hay || z < mn) mn = z, n_bajos = 0;
+        if (!hay || z > mx) mx = z, n_altos = 0;
+        hay = true;
+        if (z == mn) añade(bajos, n_bajos, k);
+        if (z == mx) añade(altos, n_altos, k);
+    }
+    void junta(const Extremos& o) {
+        raro = raro || o.raro;
+        if (!o.hay) return;
+        if (!hay || o.mn < mn) mn = o.mn, n_bajos = 0;
+        if (!hay || o.mx > mx) mx = o.mx, n_altos = 0;
+        hay = true;
+        if (o.mn == mn)
+            for (std::size_t i = 0; i < o.n_bajos; ++i) añade(bajos, n_bajos, i < Cupo ? o.bajos[i] : 0);
+        if (o.mx == mx)
+            for (std::size_t i = 0; i < o.n_altos; ++i) añade(altos, n_altos, i < Cupo ? o.altos[i] : 0);
+    }
+};
+
+// The model's range read off the points, for a large model: the lowest and
+// the highest height of all the points are the model's when a vertex holds
+// each, found in one pass over the points and one over the vertex numbers,
+// each in order of memory, with no height read through a vertex. False
+// when that cannot tell (an extreme on no vertex, too many points on it, a
+// height not a number, or a zero whose sign the vertices' order would pick).
+bool rango_por_los_puntos(std::size_t n, std::int32_t np, double& zmax, double& zmin) {
+    const auto& R = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    if (np < 1) return false;
+    const auto m = static_cast<std::size_t>(np);
+    std::vector<Extremos> partes(Trozos_de(m));
+    En_Trozos(m, partes.size(), [&](std::size_t a, std::size_t b, std::size_t k) {
+        Extremos e;
+        for (std::size_t i = a; i < b; ++i) e.pon(P.z[i + 1], static_cast<std::int32_t>(i + 1));
+        partes[k] = e;
+    });
+    Extremos e;
+    for (const Extremos& p : partes) e.junta(p);
+    if (!e.hay || e.raro || e.mn == 0 || e.mx == 0 || e.n_bajos > Extremos::Cupo || e.n_altos > Extremos::Cupo)
+        return false;
+    std::atomic<bool> bajo{false}, alto{false};
+    const std::int32_t *v1 = R.V1.data(), *v2 = R.V2.data(), *v3 = R.V3.data();
+    // Whether a vertex of [i, j) is point c: one plain comparison a vertex,
+    // which the compiler does several at a time.
+    const auto en = [&](std::size_t i, std::size_t j, std::int32_t c) {
+        int hay = 0;
+        for (std::size_t k = i; k < j; ++k) hay |= (v1[k] == c) | (v2[k] == c) | (v3[k] == c);
+        return hay != 0;
+    };
+    const auto alguno = [&](std::size_t i, std::size_t j, const std::int32_t* cs, std::size_t nc) {
+        for (std::size_t q = 0; q < nc; ++q)
+            if (en(i, j, cs[q])) return true;
+        return false;
+    };
+    En_Trozos(n, Trozos_de(n), [&](std::size_t a, std::size_t b, std::size_t) {
+        constexpr std::size_t Tanda = 4096;  // between looks at what the others found
+        for (std::size_t i = a; i < b; i += Tanda) {
+            const std::size_t j = std::min(b, i + Tanda);
+            const bool ya_bajo = bajo.load(std::memory_order_relaxed), ya_alto = alto.load(std::memory_order_relaxed);
+            if (ya_bajo && ya_alto) return;
+            if (!ya_bajo && alguno(i, j, e.bajos, e.n_bajos)) bajo.store(true, std::memory_order_relaxed);
+            if (!ya_alto && alguno(i, j, e.altos, e.n_altos)) alto.store(true, std::memory_order_relaxed);
+        }
+    });
+    if (!bajo.load() || !alto.load()) return false;
+    zmax = e.mx, zmin = e.mn;
+    return true;
+}
+
+}  // namespace
+
 bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende) {
     const auto& R = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
     const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
     const std::int32_t np = std::min(P.nPtos, P.z.UBound());
-    struct Rango {
-        bool hay = false;
-        double mx = 0, mn = 0;
-        void pon(double z) {
-            if (!hay) mx = mn = z, hay = true;
-            mx = std::max(mx, z);
-            mn = std::min(mn, z);
-        }
-    };
+    const std::size_t n = nt < 0 ? 0 : static_cast<std::size_t>(nt) + 1;
+    if (n > 0 && std::int64_t(n) >= Teselas_Planta.Umbral && rango_por_los_puntos(n, np, zmax, zmin)) return true;
+    return Rango_Alturas_Vertices(zmax, zmin, atiende);
+}
+
+bool Rango_Alturas_Vertices(double& zmax, double& zmin, bool atiende) {
+    const auto& R = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
+    const std::int32_t np = std::min(P.nPtos, P.z.UBound());
     auto tramo = [&](std::size_t a, std::size_t b, std::int32_t np) {
         Rango r;
         for (std::size_t k = a; k < b; ++k)

@@ -25,5 +25,9 @@ void Paleta_Construye(bool tierras);
 // both left as they were) when no triangle has one. `atiende`: a drawing's
 // call, which lets waiting events through on a large model.
 bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende = false);
+// The same by every vertex of every triangle, on the threads for a large
+// model (what the above does where the points cannot tell; the benchmarks'
+// reference).
+bool Rango_Alturas_Vertices(double& zmax, double& zmin, bool atiende = false);
 
 }  // namespace vlm::render

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -147,7 +148,7 @@ struct Dueños_Pixel {
 // that may only paint such pixels is not even computed.
 void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
                     int pluma, bool sin_punto, const Trazos_Pluma& trazos, const Dueños_Pixel* dueños,
-                    const Pixeles_Teselas& px, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
+                    const Pixeles_Teselas* px, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
     auto& sr = servicios_render();
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
@@ -155,31 +156,42 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const vlm::Escala_Pantalla esc;  // the view as this redraw found it
     const double EE = esc.EE;
     const std::size_t inicio = salida.size();
-    // The corners' pixels as the view's turned them for this redraw (those
-    // of points past them turned here).
-    const std::size_t hay_px = px.x.size();
+    // The corners' pixels turned here from their coordinates, which the
+    // centroid reads anyway: one read of memory a corner instead of two.
+    // With `px`, as the view's turned them for this redraw (those of points
+    // past them turned here).
+    const std::size_t hay_px = px ? px->x.size() : 0;
     const auto pixel = [&](std::size_t v) {
-        return v < hay_px ? gdi::POINTAPI{px.x[v], px.y[v]}
+        return v < hay_px ? gdi::POINTAPI{px->x[v], px->y[v]}
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
     const auto triangulo = [&](std::size_t n) { return dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
+        if (!px && n + Adelanto_Pixeles < b) {
+            // The corners' coordinates asked well ahead.
+            const std::size_t u = triangulo(n + Adelanto_Pixeles);
+            if (static_cast<std::int32_t>(u) <= lim.nt)
+                for (const std::int32_t w : {T.V1[u], T.V2[u], T.V3[u]})
+                    if (w >= 1 && w <= lim.np)
+                        __builtin_prefetch(&P.X[static_cast<std::size_t>(w)]),
+                            __builtin_prefetch(&P.Y[static_cast<std::size_t>(w)]);
+        }
         // The corners' pixels asked well ahead; their coordinates, which
         // only a triangle in the view reads, half as far ahead once its
         // first corner's pixel has come.
-        if (n + Adelanto_Pixeles < b) {
+        if (px && n + Adelanto_Pixeles < b) {
             const std::size_t u = triangulo(n + Adelanto_Pixeles);
             if (static_cast<std::int32_t>(u) <= lim.nt)
                 for (const std::int32_t w : {T.V1[u], T.V3[u]})
                     if (w >= 1 && static_cast<std::size_t>(w) < hay_px)
-                        __builtin_prefetch(px.x.data() + w), __builtin_prefetch(px.y.data() + w);
+                        __builtin_prefetch(px->x.data() + w), __builtin_prefetch(px->y.data() + w);
         }
-        if (n + Adelanto_Pixeles / 2 < b) {
+        if (px && n + Adelanto_Pixeles / 2 < b) {
             const std::size_t u = triangulo(n + Adelanto_Pixeles / 2);
             const std::int32_t w = static_cast<std::int32_t>(u) <= lim.nt ? T.V1[u] : 0;
             if (w >= 1 && static_cast<std::size_t>(w) < hay_px && w <= lim.np) {
-                const int x = px.x[static_cast<std::size_t>(w)], y = px.y[static_cast<std::size_t>(w)];
+                const int x = px->x[static_cast<std::size_t>(w)], y = px->y[static_cast<std::size_t>(w)];
                 if (x > -100 && y > -100 && x < W + 50 && y < H + 50)
                     for (const std::int32_t c : {w, T.V3[u]})
                         if (c >= 1 && c <= lim.np)
@@ -316,12 +328,17 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     const bool sin_punto = !punto_pinta(*img);
     const int IW = img->Ancho(), IH = img->Alto();
     const int ntx = (IW + Ancho_Tesela - 1) / Ancho_Tesela, nty = (IH + Alto_Tesela - 1) / Alto_Tesela;
-    // Per range of triangles (from `desde`): its arrows in order, and per
-    // tile the ones that reach it.
+    // Per range of triangles (from `desde`): its arrows in order, and those
+    // that reach each tile, one list after another (tile k's from inicio[k]
+    // to inicio[k + 1]; none for a range without arrows).
     struct Tramo {
         std::size_t desde = 0;
         std::vector<Flecha_Pixeles> todas;
-        std::vector<std::vector<std::uint32_t>> por_tesela;
+        std::vector<std::uint32_t> inicio, indices;
+        std::span<const std::uint32_t> de(std::size_t k) const {
+            if (inicio.empty()) return {};
+            return {indices.data() + inicio[k], indices.data() + inicio[k + 1]};
+        }
     };
     struct Reunidas {
         std::vector<Tramo> tramos;
@@ -337,7 +354,9 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     // the ones over them.
     if (R->trazos.vale) R->dueños = std::make_unique<Dueños_Pixel>(IW, IH);
     auto r = std::make_unique<Recogida>();
-    const auto px = Pixeles_en_Pasos(dX, dY, *r);
+    // The view's pixels of every point only for the general way (the
+    // benchmarks' reference): the arrows turn their corners themselves.
+    const auto px = Teselas_Planta.Por_Pixeles ? nullptr : Pixeles_en_Pasos(dX, dY, *r);
     auto cuantos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().nt + 1, 0)); };
     r->Paso([R, cuantos] { return R->total = cuantos(); }, [=](std::size_t a, std::size_t b) {
         if (R->dueños) {
@@ -358,21 +377,33 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             if (R->dueños) std::tie(i, j) = std::pair{m - j, m - i};
             Tramo& mio = R->tramos[base + trozo];
             mio.desde = a + i;
-            mio.por_tesela.resize(static_cast<std::size_t>(ntx * nty));
-            std::vector<Flecha_Pixeles> fs;
-            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), *px,
+            // The buffers of this thread, kept from range to range: most
+            // ranges of a view from afar hold few arrows.
+            thread_local std::vector<Flecha_Pixeles> fs;
+            thread_local std::vector<std::uint32_t> cuenta;
+            fs.clear();
+            recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), px.get(),
                            fs, R->malo);
+            const auto teselas = [&](const Flecha_Pixeles& q, auto&& f) {
+                const int tx0 = std::max(q.lx, 0) / Ancho_Tesela, tx1 = std::min(q.hx, IW - 1) / Ancho_Tesela;
+                const int ty0 = std::max(q.ly, 0) / Alto_Tesela, ty1 = std::min(q.hy, IH - 1) / Alto_Tesela;
+                for (int ty = ty0; ty <= ty1; ++ty)
+                    for (int tx = tx0; tx <= tx1; ++tx) f(static_cast<std::size_t>(ty * ntx + tx));
+            };
+            cuenta.assign(static_cast<std::size_t>(ntx * nty) + 1, 0);
             for (const Flecha_Pixeles& q : fs) {
                 if (q.hx < 0 || q.hy < 0 || q.lx >= IW || q.ly >= IH) continue;
                 if (q.hx - q.lx >= Margen_Flechas || q.hy - q.ly >= Margen_Flechas)
                     R->grande.store(true, std::memory_order_relaxed);
-                const auto n = static_cast<std::uint32_t>(mio.todas.size());
                 mio.todas.push_back(q);
-                const int tx0 = std::max(q.lx, 0) / Ancho_Tesela, tx1 = std::min(q.hx, IW - 1) / Ancho_Tesela;
-                const int ty0 = std::max(q.ly, 0) / Alto_Tesela, ty1 = std::min(q.hy, IH - 1) / Alto_Tesela;
-                for (int ty = ty0; ty <= ty1; ++ty)
-                    for (int tx = tx0; tx <= tx1; ++tx) mio.por_tesela[static_cast<std::size_t>(ty * ntx + tx)].push_back(n);
+                teselas(q, [&](std::size_t k) { ++cuenta[k + 1]; });
             }
+            if (mio.todas.empty()) return;
+            for (std::size_t k = 1; k < cuenta.size(); ++k) cuenta[k] += cuenta[k - 1];
+            mio.inicio = cuenta;
+            mio.indices.resize(cuenta.back());
+            for (std::uint32_t n = 0; n < mio.todas.size(); ++n)
+                teselas(mio.todas[n], [&](std::size_t k) { mio.indices[cuenta[k]++] = n; });
         });
     });
     r->fin = [R, img, IW, IH, ntx] {
@@ -409,16 +440,14 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
                 });
             };
             const bool todas_conocidas = std::all_of(R->tramos.begin(), R->tramos.end(), [&](const Tramo& tr) {
-                return tr.por_tesela.empty() ||
-                       std::all_of(tr.por_tesela[it].begin(), tr.por_tesela[it].end(),
-                                   [&](std::uint32_t k) { return conocida(tr.todas[k]); });
+                const auto mias = tr.de(it);
+                return std::all_of(mias.begin(), mias.end(), [&](std::uint32_t k) { return conocida(tr.todas[k]); });
             });
             if (todas_conocidas) {
                 auto* base = reinterpret_cast<QRgb*>(t.bits());
                 const auto paso = static_cast<std::size_t>(t.bytesPerLine() / 4);
                 for (const Tramo& tr : R->tramos) {
-                    if (tr.por_tesela.empty()) continue;
-                    for (const std::uint32_t k : tr.por_tesela[it]) {
+                    for (const std::uint32_t k : tr.de(it)) {
                         const Flecha_Pixeles& q = tr.todas[k];
                         const QRgb c = qRgb(gdi::Rojo_de(q.color), gdi::Verde_de(q.color), gdi::Azul_de(q.color));
                         for (const auto& o : R->trazos.de(q.x1 - q.x0, q.y1 - q.y0)) {
@@ -443,10 +472,8 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             }
             {
                 gdi::Lote_Superficie lote(s);
-                for (const Tramo& tr : R->tramos) {
-                    if (tr.por_tesela.empty()) continue;
-                    for (const std::uint32_t k : tr.por_tesela[it]) pinta_flecha(s, tr.todas[k], e.x(), e.y());
-                }
+                for (const Tramo& tr : R->tramos)
+                    for (const std::uint32_t k : tr.de(it)) pinta_flecha(s, tr.todas[k], e.x(), e.y());
             }
             QPainter p(&t);
             p.setCompositionMode(QPainter::CompositionMode_Source);

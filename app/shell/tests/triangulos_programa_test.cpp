@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -175,6 +176,98 @@ TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
     const auto r = lazo_y_teselas();
     EXPECT_NE(r[0], sin_flechas);
     EXPECT_EQ(r[1], r[0]);
+}
+
+// A model seen from afar, many triangles to a pixel, has only the arrows
+// that show gathered on the threads: the picture is the loop's, and the
+// same whether the corners' pixels are turned once for the view or by the
+// arrows themselves. A jittered lattice on a curved surface (arrows every
+// way), its triangles shuffled (a pixel's last arrow anywhere in the list),
+// at several sizes on the view, one cut by the picture's edge.
+TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
+    M_Añade_planta("Flechas lejanas", false);
+    constexpr int lado = 60;
+    std::mt19937 azar(3);
+    std::uniform_real_distribution<double> temblor(-0.2, 0.2);
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i)
+            Ptos_crea_uno_NXYZC("", i + temblor(azar), j + temblor(azar),
+                                50 + 0.3 * i + 0.02 * j * j + 2 * std::sin(i / 4.0) * std::cos(j / 5.0), "", 0);
+    std::vector<std::array<std::int32_t, 3>> celdas;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
+            celdas.push_back({a, b, c});
+            celdas.push_back({a, c, d});
+        }
+    std::shuffle(celdas.begin(), celdas.end(), azar);
+    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
+    const int ancho = imagen().width();
+    ASSERT_GT(ancho, 100);
+    struct Caso {
+        const char* que;
+        double pixeles;  // the lattice's width on the view
+        double desvio;   // the view's middle moved up by this share of the window's width
+    };
+    const Caso casos[] = {
+        {"un cuarto de pixel cada celda", lado / 4.0, 0}, {"media celda", lado / 2.0, 0},
+        {"un pixel cada celda", lado, 0},                 {"dos pixeles cada celda", 2.0 * lado, 0},
+        {"cortada por el borde", lado / 2.0, 0.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const double w = (lado - 1) * ancho / c.pixeles, x = (lado - 1) / 2.0, y = (lado - 1) / 2.0 + c.desvio * w;
+        Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
+        Dibujo_Actual.Tri.DibujaCentroT = 0;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        const QImage sin_flechas = imagen();
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        const auto r = lazo_y_teselas();
+        auto& t = vlm::render::Teselas_Planta;
+        t.Umbral = 1, t.Hilos = 3, t.Por_Pixeles = false;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        const QImage por_la_vista = imagen();
+        t = {};
+        EXPECT_NE(r[0], sin_flechas);
+        EXPECT_EQ(r[1], r[0]);
+        EXPECT_EQ(por_la_vista, r[0]);
+    }
+    Dibujo_Actual.Tri.DibujaCentroT = 0;
+}
+
+// The colour bands take the model's height range afresh on every redraw,
+// also on a large model (read off the points where they tell it): a vertex
+// raised above every point widens it, a loose point higher still does not,
+// and the vertex put back narrows it again.
+TEST_F(Programa, LasBandasDeColorTomanLaCotaEditadaEnElRedibujo) {
+    cuadrado();
+    auto& D = Dibujo_Actual;
+    D.Tri.DibujarCurvado = 1, D.Tri.Contorno = 1;
+    auto& t = vlm::render::Teselas_Planta;
+    const auto redibuja = [&] {
+        t.Umbral = 1, t.Hilos = 3;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        t = {};
+        return imagen();
+    };
+    const QImage antes = redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 60);
+    EXPECT_EQ(D.Zm.MinZ, 50);
+    D.Pt.z[3] = 75;
+    const QImage alzado = redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 75);
+    EXPECT_NE(alzado, antes);
+    Ptos_crea_uno_NXYZC("", 20, 20, 90, "", 0);  // on no triangle
+    redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 75);
+    D.Pt.z[3] = 60;
+    redibuja();
+    EXPECT_EQ(D.Zm.MaxZ, 60);
+    EXPECT_EQ(D.Zm.MinZ, 50);
 }
 
 // The view's redraw of the wireframe on the threads and in tiles (as for a
