@@ -264,11 +264,19 @@ void f_Laz1::muestra() {
     Draw->setPixmap(QPixmap::fromImage(img));
 }
 
-bool f_Laz1::avanza(std::int64_t lineas) {
-    if (ProgressBar1->maximum() > lineas / 320 + 2) ProgressBar1->setValue(static_cast<int>(lineas / 320 + 2));
-    labcoor->setText(q(Pon_miles(lineas) + " puntos"));
-    labPun->setText(q("Elegidos =" + Pon_miles(Nelegidos)));
-    muestra();
+bool f_Laz1::avanza(std::int64_t lineas, bool elegidos) {
+    // The picture and the counts are shown afresh at most 25 times a second:
+    // shown at every call they took a third of a pass over millions of
+    // points. The events still go through at every call.
+    const auto ahora = std::chrono::steady_clock::now();
+    if (ahora - refresco_ >= std::chrono::milliseconds(40)) {
+        refresco_ = ahora;
+        if (ProgressBar1->maximum() > lineas / 320 + 2) ProgressBar1->setValue(static_cast<int>(lineas / 320 + 2));
+        labcoor->setText(q(Pon_miles(lineas) + " puntos"));
+        labPun->setText(q("Elegidos =" + Pon_miles(Nelegidos)));
+        if (elegidos) labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
+        muestra();
+    }
     QCoreApplication::processEvents();
     return !Parar && !Importar_Pendiente;
 }
@@ -294,12 +302,15 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
         for (int i = 0; i < kFilas; ++i) marcadas[static_cast<std::size_t>(i)] = Check1[static_cast<std::size_t>(i)]->isChecked();
         const bool por_clase = Modo_Color == "Clas";
         Leyendo = true;
+        nube_.previstos = Npuntos_Cabecera;
+        // Once, not at each of millions of points.
+        bool clasificados = false;
         const auto r = Recorre_Txt(Ruta_Txt, [&](const Punto_Txt& p) {
             ++Nclas[static_cast<std::size_t>(p.fila)];
-            if (p.fila != 0) Option1[2]->setEnabled(true);
+            if (p.fila != 0 && !clasificados) Option1[2]->setEnabled(clasificados = true);
             if (!marcadas[static_cast<std::size_t>(p.fila)]) return;
             pon_punto(p.X, p.Y, por_clase ? vlm::ascii::Color_Clase(p.fila) : p.R + 256 * p.G + 65536 * p.B);
-        }, [this](std::int64_t n) { return avanza(n); });
+        }, [this](std::int64_t n) { return avanza(n); }, &nube_);
         Leyendo = false;
         labcoor->clear();
         Fondo = Imagen;
@@ -470,11 +481,12 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
     Nelegidos = 0;
     auto& b = buffer_laz();
     Leyendo = true;
+    // The points of the preview's whole pass when it has them; else the
+    // text is read, and no copy is kept of what nothing reads again.
     const auto r = Importa_Txt(Ruta_Txt, s, b, Nclas, [this, &b](std::int64_t n) {
         Nelegidos = b.Laz_Nptos();
-        labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
-        return avanza(n);
-    }, [this](double x, double y, std::int32_t col, bool) { pon_punto(x, y, col); });
+        return avanza(n, true);
+    }, [this](double x, double y, std::int32_t col, bool) { pon_punto(x, y, col); }, nube_.entera ? &nube_ : nullptr);
     Leyendo = false;
     ProgressBar1->hide();
     labPun->hide();
@@ -492,6 +504,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
         return;
     }
     Nelegidos = b.Laz_Nptos();
+    labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
     if (Nelegidos == 0)
         vlm::platform::dialogos().MsgBox("La ventana no contiene ningun punto del fichero/s Laz", msg::Information,
                                          "Laz filtrado por ventana");
@@ -515,6 +528,7 @@ void f_Laz1::bt_importa_Click() {
     POR_ESPACIOS(error);
     QApplication::restoreOverrideCursor();
     if (error) return;
+    nube_.Vacia();
     // The spacing box is never enabled for typing: the caller gets 0.
     buffer_laz().Laz_Filtro = txtEqui->isEnabled() ? S_Val(txtEqui->text().toStdString()) : 0;
     saliendo_ = true;

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,10 @@ private:
     void pon_punto(double x, double y, std::int32_t col);
     void muestra();
     void Dibuja_Poligono();
-    bool avanza(std::int64_t lineas);
+    bool avanza(std::int64_t lineas, bool elegidos = false);
     QPointF mundo(QPointF p) const;
     bool primera_pintura_ = false, arrastre_ = false, saliendo_ = false;
     QPointF inicio_;
+    vlm::laz::Nube_Txt nube_;  // the points of the first whole pass, for the passes after it
+    std::chrono::steady_clock::time_point refresco_{};
 };
