@@ -109,9 +109,19 @@ bool recorre_fichero(const std::string& ruta, F&& f) {
         primero = false;
         if (cr_pendiente && *p == '\n') ++p;
         cr_pendiente = false;
+        // The next LF and the next CR of the block, each looked for again only
+        // once passed: the line ends at the nearer, whichever ending the file uses.
+        const char* lf = nullptr;
+        const char* cr = nullptr;
+        const auto siguiente = [&](const char*& c, char x) {
+            if (c && c >= p) return;
+            const void* r = std::memchr(p, x, static_cast<std::size_t>(fin - p));
+            c = r ? static_cast<const char*>(r) : fin;
+        };
         while (p < fin) {
-            const char* e = p;
-            while (e < fin && *e != '\n' && *e != '\r') ++e;
+            siguiente(lf, '\n');
+            siguiente(cr, '\r');
+            const char* e = std::min(lf, cr);
             if (e == fin) {
                 resto.append(p, fin);
                 break;

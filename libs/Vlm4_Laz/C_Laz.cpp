@@ -177,16 +177,26 @@ void C_Laz::Crea_Capas_LAZ() {
 
 void C_Laz::A_Datos(std::int32_t& Nptos1, VArray<double>& X1, VArray<double>& Y1, VArray<double>& z1,
                     VArray<std::string>& Cod, VArray<std::int16_t>& CapaP1, std::int32_t& Ncap,
-                    VArray<std::string>& CpNmb, VArray<VBool>& CpAct, VArray<std::int32_t>& CpCol) {
+                    VArray<std::string>& CpNmb, VArray<VBool>& CpAct, VArray<std::int32_t>& CpCol,
+                    const Ordena_Alturas& ordena) {
     const auto& b = buffer_laz();
     const auto n = static_cast<std::int32_t>(b.Laz_Nptos());
     Nptos1 = n;
     X1.ReDim(n), Y1.ReDim(n), z1.ReDim(n), Cod.ReDim(n), CapaP1.ReDim(n);
-    // In ranges on every core: each point's code is a text of its own.
     const auto m = static_cast<std::size_t>(n);
-    vlm::en_trozos(m, vlm::trozos_de_pasada(m), vlm::hilos_de_calculo(), [&](std::size_t a, std::size_t e, std::size_t) {
-        for (std::size_t j = a; j < e; ++j) {
-            const std::size_t k = j + 1;
+    const int hilos = vlm::hilos_de_calculo();
+    std::vector<std::int32_t> orden;
+    if (ordena) {
+        vlm::en_trozos(m, vlm::trozos_de_pasada(m), hilos, [&](std::size_t a, std::size_t e, std::size_t) {
+            for (std::size_t j = a; j < e; ++j) z1[j + 1] = b.Z[j];
+        });
+        if (!ordena(z1.data(), n, orden) || orden.size() != m + 1) orden.clear();
+    }
+    // In ranges on every core: each point's code is a text of its own.
+    vlm::en_trozos(m, vlm::trozos_de_pasada(m), hilos, [&](std::size_t a, std::size_t e, std::size_t) {
+        for (std::size_t i = a; i < e; ++i) {
+            const std::size_t k = i + 1;
+            const std::size_t j = orden.empty() ? i : static_cast<std::size_t>(orden[k] - 1);
             X1[k] = b.X[j], Y1[k] = b.Y[j], z1[k] = b.Z[j];
             Cod[k] = "C" + std::to_string(b.Color[j]);
             CapaP1[k] = b.Capa[j];

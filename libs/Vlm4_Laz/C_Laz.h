@@ -4,6 +4,7 @@
 // while the program stays live, its failure an error), shows the preview
 // window on it and hands the chosen points back with one layer per class.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,15 @@ public:
     std::string A_Nombre_RutaTxt;
 
     // The import buffer copied out, arrays 1-based; codes "C" + colour.
+    // With `ordena`, given the heights z1[1..n] in the buffer's order, the
+    // points come out in the order it gives (orden[i] the buffer's point
+    // that goes to i, from 1) when it returns true, else as in the buffer:
+    // each array is built once, in its final order.
+    using Ordena_Alturas = std::function<bool(const double* z1, std::int32_t n, std::vector<std::int32_t>& orden)>;
     void A_Datos(std::int32_t& Nptos1, VArray<double>& X1, VArray<double>& Y1, VArray<double>& z1,
                  VArray<std::string>& Cod, VArray<std::int16_t>& CapaP1, std::int32_t& Ncap,
-                 VArray<std::string>& CpNmb, VArray<VBool>& CpAct, VArray<std::int32_t>& CpCol);
+                 VArray<std::string>& CpNmb, VArray<VBool>& CpAct, VArray<std::int32_t>& CpCol,
+                 const Ordena_Alturas& ordena = {});
     // The whole cloud (Poli 0) or its rectangle for polyline Poli.
     void A_Laz(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli);
     void A_Laz_Poli(QWidget* me2, std::string& Fich_Laz, std::int32_t& Poli, double P1x, double P1y, double P2x,

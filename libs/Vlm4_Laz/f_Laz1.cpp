@@ -38,7 +38,6 @@ constexpr int kAncho = 600;
 constexpr double kEspaciados[] = {0.01, 0.015, 0.02, 0.025, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1, 0.15,
                                   0.2,  0.25,  0.3,  0.4,   0.5,  0.6,  0.7,  0.8,  0.9,  1,    1.25, 1.5,  1.75,
                                   2,    2.25,  2.5,  2.75,  3,    4,    5,    10,   15,   20,   25};
-QRgb rgb(std::int32_t c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 bool existe(const std::string& r) {
     std::error_code ec;
     return !r.empty() && std::filesystem::is_regular_file(r, ec);
@@ -236,11 +235,14 @@ QPointF f_Laz1::mundo(QPointF p) const {
     return {Xmin + p.x() / std::max(1, Imagen.width() - 1) * ex, Ymax - p.y() / std::max(1, Imagen.height() - 1) * ey};
 }
 
-void f_Laz1::pon_punto(double x, double y, std::int32_t col) {
-    const QPointF p = Pantalla(x, y);
-    const int i = static_cast<int>(p.x()), j = static_cast<int>(p.y());
-    if (i >= 0 && j >= 0 && i < Imagen.width() && j < Imagen.height())
-        reinterpret_cast<QRgb*>(Imagen.scanLine(j))[i] = rgb(col);
+void f_Laz1::pon_lienzo() {
+    auto& l = lienzo_;
+    l = {};
+    if (Imagen.isNull()) return;
+    l.bits = Imagen.bits(), l.bpl = Imagen.bytesPerLine(), l.w = Imagen.width(), l.h = Imagen.height();
+    l.x0 = Xmin, l.y1 = Ymax;
+    l.ex = Xmax - Xmin != 0 ? Xmax - Xmin : 1, l.ey = Ymax - Ymin != 0 ? Ymax - Ymin : 1;
+    l.w1 = l.w - 1, l.h1 = l.h - 1;
 }
 
 void f_Laz1::muestra() {
@@ -264,12 +266,21 @@ void f_Laz1::muestra() {
     Draw->setPixmap(QPixmap::fromImage(img));
 }
 
-bool f_Laz1::avanza(std::int64_t lineas) {
-    if (ProgressBar1->maximum() > lineas / 320 + 2) ProgressBar1->setValue(static_cast<int>(lineas / 320 + 2));
-    labcoor->setText(q(Pon_miles(lineas) + " puntos"));
-    labPun->setText(q("Elegidos =" + Pon_miles(Nelegidos)));
-    muestra();
+bool f_Laz1::avanza(std::int64_t lineas, bool elegidos) {
+    // The picture and the counts are shown afresh at most 25 times a second:
+    // shown at every call they took a third of a pass over millions of
+    // points. The events still go through at every call.
+    const auto ahora = std::chrono::steady_clock::now();
+    if (ahora - refresco_ >= std::chrono::milliseconds(40)) {
+        refresco_ = ahora;
+        if (ProgressBar1->maximum() > lineas / 320 + 2) ProgressBar1->setValue(static_cast<int>(lineas / 320 + 2));
+        labcoor->setText(q(Pon_miles(lineas) + " puntos"));
+        labPun->setText(q("Elegidos =" + Pon_miles(Nelegidos)));
+        if (elegidos) labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
+        muestra();
+    }
     QCoreApplication::processEvents();
+    pon_lienzo();
     return !Parar && !Importar_Pendiente;
 }
 
@@ -294,12 +305,16 @@ void f_Laz1::VER_POR_ESPACIOS(bool NoBorrar) {
         for (int i = 0; i < kFilas; ++i) marcadas[static_cast<std::size_t>(i)] = Check1[static_cast<std::size_t>(i)]->isChecked();
         const bool por_clase = Modo_Color == "Clas";
         Leyendo = true;
+        pon_lienzo();
+        nube_.previstos = Npuntos_Cabecera;
+        // Once, not at each of millions of points.
+        bool clasificados = false;
         const auto r = Recorre_Txt(Ruta_Txt, [&](const Punto_Txt& p) {
             ++Nclas[static_cast<std::size_t>(p.fila)];
-            if (p.fila != 0) Option1[2]->setEnabled(true);
+            if (p.fila != 0 && !clasificados) Option1[2]->setEnabled(clasificados = true);
             if (!marcadas[static_cast<std::size_t>(p.fila)]) return;
             pon_punto(p.X, p.Y, por_clase ? vlm::ascii::Color_Clase(p.fila) : p.R + 256 * p.G + 65536 * p.B);
-        }, [this](std::int64_t n) { return avanza(n); });
+        }, [this](std::int64_t n) { return avanza(n); }, &nube_);
         Leyendo = false;
         labcoor->clear();
         Fondo = Imagen;
@@ -470,11 +485,13 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
     Nelegidos = 0;
     auto& b = buffer_laz();
     Leyendo = true;
+    pon_lienzo();
+    // The points of the preview's whole pass when it has them; else the
+    // text is read, and no copy is kept of what nothing reads again.
     const auto r = Importa_Txt(Ruta_Txt, s, b, Nclas, [this, &b](std::int64_t n) {
         Nelegidos = b.Laz_Nptos();
-        labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
-        return avanza(n);
-    }, [this](double x, double y, std::int32_t col, bool) { pon_punto(x, y, col); });
+        return avanza(n, true);
+    }, [this](double x, double y, std::int32_t col, bool) { pon_punto(x, y, col); }, nube_.entera ? &nube_ : nullptr);
     Leyendo = false;
     ProgressBar1->hide();
     labPun->hide();
@@ -492,6 +509,7 @@ void f_Laz1::POR_ESPACIOS(bool& Error) {
         return;
     }
     Nelegidos = b.Laz_Nptos();
+    labTotal->setText(q("Seleccionados =" + Pon_miles(Nelegidos)));
     if (Nelegidos == 0)
         vlm::platform::dialogos().MsgBox("La ventana no contiene ningun punto del fichero/s Laz", msg::Information,
                                          "Laz filtrado por ventana");
@@ -515,6 +533,7 @@ void f_Laz1::bt_importa_Click() {
     POR_ESPACIOS(error);
     QApplication::restoreOverrideCursor();
     if (error) return;
+    nube_.Vacia();
     // The spacing box is never enabled for typing: the caller gets 0.
     buffer_laz().Laz_Filtro = txtEqui->isEnabled() ? S_Val(txtEqui->text().toStdString()) : 0;
     saliendo_ = true;

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,29 @@ protected:
 
 private:
     bool Inicia();
-    void pon_punto(double x, double y, std::int32_t col);
+    void pon_punto(double x, double y, std::int32_t col) {
+        const auto& l = lienzo_;
+        const int i = static_cast<int>((x - l.x0) / l.ex * l.w1), j = static_cast<int>((l.y1 - y) / l.ey * l.h1);
+        if (i >= 0 && j >= 0 && i < l.w && j < l.h) reinterpret_cast<QRgb*>(l.bits + j * l.bpl)[i] = rgb_(col);
+    }
+    static QRgb rgb_(std::int32_t c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+    // The picture's pixels and scale as Pantalla has them, taken once per
+    // pass and again after each turn of events (which may replace the
+    // picture): millions of points each asked the picture for its size and
+    // line otherwise.
+    struct Lienzo {
+        uchar* bits = nullptr;
+        qsizetype bpl = 0;
+        int w = 0, h = 0;
+        double x0 = 0, y1 = 0, ex = 1, ey = 1, w1 = 0, h1 = 0;
+    } lienzo_;
+    void pon_lienzo();
     void muestra();
     void Dibuja_Poligono();
-    bool avanza(std::int64_t lineas);
+    bool avanza(std::int64_t lineas, bool elegidos = false);
     QPointF mundo(QPointF p) const;
     bool primera_pintura_ = false, arrastre_ = false, saliendo_ = false;
     QPointF inicio_;
+    vlm::laz::Nube_Txt nube_;  // the points of the first whole pass, for the passes after it
+    std::chrono::steady_clock::time_point refresco_{};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -238,8 +239,48 @@ void Crea_Capas_LAZ(Buffer_Laz& b) {
     for (auto& c : b.Capa) c = c >= 1 && c <= kFilas ? num[static_cast<std::size_t>(c)] : 0;
 }
 
+void Nube_Txt::Vacia() {
+    X.clear(), Y.clear(), Z.clear(), Color.clear(), fila.clear();
+    X.shrink_to_fit(), Y.shrink_to_fit(), Z.shrink_to_fit(), Color.shrink_to_fit(), fila.shrink_to_fit();
+    lineas = 0;
+    entera = false;
+}
+
+namespace {
+Informe_Pasada recorre_nube(const Nube_Txt& c, const std::function<void(const Punto_Txt&)>& f,
+                            const std::function<bool(std::int64_t)>& avance) {
+    Informe_Pasada r;
+    Punto_Txt p;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (avance && (i + 1) % kCada == 0 && !avance(static_cast<std::int64_t>(i + 1))) {
+            r.lineas = static_cast<std::int64_t>(i + 1);
+            r.parado = true;
+            return r;
+        }
+        p.X = c.X[i], p.Y = c.Y[i], p.Z = c.Z[i];
+        p.fila = c.fila[i];
+        p.R = c.Color[i] & 0xFF, p.G = (c.Color[i] >> 8) & 0xFF, p.B = (c.Color[i] >> 16) & 0xFF;
+        ++r.datos;
+        f(p);
+    }
+    r.lineas = c.lineas;
+    return r;
+}
+}  // namespace
+
 Informe_Pasada Recorre_Txt(const std::string& ruta, const std::function<void(const Punto_Txt&)>& f,
-                           const std::function<bool(std::int64_t)>& avance) {
+                           const std::function<bool(std::int64_t)>& avance, Nube_Txt* nube) {
+    if (nube && nube->entera) return recorre_nube(*nube, f, avance);
+    if (nube) {
+        nube->Vacia();
+        // The header's count, held to what the file could hold (a line takes
+        // at least 14 characters), so that a damaged count asks no more.
+        std::error_code ec;
+        const auto t = std::filesystem::file_size(ruta, ec);
+        const auto m = static_cast<std::size_t>(
+            std::clamp<std::int64_t>(nube->previstos, 0, ec ? 0 : static_cast<std::int64_t>(t / 14)));
+        nube->X.reserve(m), nube->Y.reserve(m), nube->Z.reserve(m), nube->Color.reserve(m), nube->fila.reserve(m);
+    }
     Informe_Pasada r;
     // Lines gathered in batches and read on every core (reading a line
     // changes nothing), then handed to f in the file's order with the
@@ -270,7 +311,13 @@ Informe_Pasada Recorre_Txt(const std::string& ruta, const std::function<void(con
             }
             if (!dato[i]) continue;
             ++r.datos;
-            f(pts[i]);
+            const Punto_Txt& p = pts[i];
+            if (nube) {
+                nube->X.push_back(p.X), nube->Y.push_back(p.Y), nube->Z.push_back(p.Z);
+                nube->Color.push_back(p.R + 256 * p.G + 65536 * p.B);
+                nube->fila.push_back(static_cast<std::int8_t>(p.fila));
+            }
+            f(p);
         }
         return true;
     };
@@ -282,12 +329,18 @@ Informe_Pasada Recorre_Txt(const std::string& ruta, const std::function<void(con
         return sigue;
     });
     if (!r.error && sigue && !fin.empty()) vacia();
+    if (nube) {
+        // Only a pass read to the end stands for the text.
+        if (r.error || r.parado) nube->Vacia();
+        else nube->lineas = r.lineas, nube->entera = true;
+    }
     return r;
 }
 
 Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_Laz& b,
                            std::array<std::int64_t, kFilas>& cuenta, const std::function<bool(std::int64_t)>& avance,
-                           const std::function<void(double, double, std::int32_t, bool)>& dibuja) {
+                           const std::function<void(double, double, std::int32_t, bool)>& dibuja,
+                           Nube_Txt* nube) {
     b.Vacia();
     if (s.previstos > 0) {
         const auto m = static_cast<std::size_t>(s.previstos);
@@ -305,7 +358,7 @@ Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_L
         b.X.push_back(p.X), b.Y.push_back(p.Y), b.Z.push_back(p.Z);
         b.Color.push_back(col);
         b.Capa.push_back(static_cast<std::int16_t>(p.fila + 1));
-    }, avance);
+    }, avance, nube);
     // A stopped or failed pass brings nothing in.
     if (r.parado || r.error) b.Vacia();
     // The room of the points the filters left out is handed back.

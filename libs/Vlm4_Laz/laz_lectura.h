@@ -104,9 +104,26 @@ struct Informe_Pasada {
     std::int64_t lineas = 0, datos = 0;
     bool parado = false, error = false;
 };
+// The data points of a whole pass over a text, in its order, kept so that
+// the next pass over the same text (the import after the preview) reads
+// memory instead of reading and parsing hundreds of megabytes again.
+struct Nube_Txt {
+    std::vector<double> X, Y, Z;
+    std::vector<std::int32_t> Color;  // R + 256 G + 65536 B
+    std::vector<std::int8_t> fila;
+    std::int64_t lineas = 0;          // the text's lines, comments and blanks too
+    bool entera = false;              // false until a pass has read the whole text
+    std::int64_t previstos = 0;       // points expected (the header's): room made at once
+    std::size_t size() const { return X.size(); }
+    void Vacia();
+};
+
 // Every data line of the file to f; `avance` every kCada lines, false stops.
+// With a whole `nube` its points are walked instead of the file (`avance`
+// every kCada points); with one not yet whole the file is read and every
+// point kept in it, which is whole once the pass reaches the end.
 Informe_Pasada Recorre_Txt(const std::string& ruta, const std::function<void(const Punto_Txt&)>& f,
-                           const std::function<bool(std::int64_t)>& avance = {});
+                           const std::function<bool(std::int64_t)>& avance = {}, Nube_Txt* nube = nullptr);
 
 struct Seleccion {
     std::array<bool, kFilas> filas{};
@@ -121,6 +138,7 @@ struct Seleccion {
 Informe_Pasada Importa_Txt(const std::string& ruta, const Seleccion& s, Buffer_Laz& b,
                            std::array<std::int64_t, kFilas>& cuenta,
                            const std::function<bool(std::int64_t)>& avance = {},
-                           const std::function<void(double, double, std::int32_t, bool)>& dibuja = {});
+                           const std::function<void(double, double, std::int32_t, bool)>& dibuja = {},
+                           Nube_Txt* nube = nullptr);
 
 }  // namespace vlm::laz

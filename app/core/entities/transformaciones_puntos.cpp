@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -293,6 +294,42 @@ void Translación_Forzada(std::int32_t indice, double X, double Y, double Z) {
     });
 }
 
+namespace {
+// `trabajo` on a worker under the busy state "Ordenando puntos en <clave>",
+// the window's events let through and Esc asking whether to stop (out of
+// `total` steps, `hechos` done). True when stopped.
+bool ordena_por_turnos(const std::string& clave, const std::function<void()>& trabajo, std::atomic<bool>& parar,
+                       const std::atomic<long>& hechos, long total) {
+    auto& proceso = vlm::servicio_proceso();
+    if (proceso.Inicia) proceso.Inicia("Ordenando puntos en " + clave, 0);
+    bool parado = false;
+    try {
+        parado = vlm::trabaja_por_turnos(trabajo, parar, [&](bool ya) {
+            if (auto& f = proceso.Atiende_Mensajes) f();
+            return !ya && proceso.Pregunta_Abortar && proceso.Pregunta_Abortar("Ordenando puntos ", hechos.load(), total);
+        });
+    } catch (...) {
+        if (proceso.Finaliza) proceso.Finaliza();
+        throw;
+    }
+    if (proceso.Finaliza) proceso.Finaliza();
+    return parado;
+}
+}  // namespace
+
+bool Orden_de_Puntos(const std::string& clave, const double* v, std::int32_t n, std::vector<std::int32_t>& orden) {
+    if (n < 1) return false;
+    orden.assign(static_cast<std::size_t>(n) + 1, 0);
+    std::atomic<bool> parar{false};
+    std::atomic<long> hechos{0};
+    bool hecho = false;
+    const bool parado = ordena_por_turnos(clave, [&] {
+        hecho = vlm::ordena_por_valor(v, n, orden.data(), &parar);
+        hechos = n;
+    }, parar, hechos, n);
+    return !parado && hecho;
+}
+
 void ordenar_puntos(const std::string& clave, bool callado) {
     vlm::entidades::atrapa("ordenar puntos - Error nº ", [&] {
         auto& D = Dibujo_Actual;
@@ -349,21 +386,7 @@ void ordenar_puntos(const std::string& clave, bool callado) {
             };
             cada_arreglo(en_orden);
         };
-        auto& proceso = vlm::servicio_proceso();
-        if (proceso.Inicia) proceso.Inicia("Ordenando puntos en " + clave, 0);
-        bool parado = false;
-        try {
-            parado = vlm::trabaja_por_turnos(trabajo, parar, [&](bool ya) {
-                if (auto& f = proceso.Atiende_Mensajes) f();
-                return !ya && proceso.Pregunta_Abortar &&
-                       proceso.Pregunta_Abortar("Ordenando puntos ", hechos.load(), 8L * n);
-            });
-        } catch (...) {
-            if (proceso.Finaliza) proceso.Finaliza();
-            throw;
-        }
-        if (proceso.Finaliza) proceso.Finaliza();
-        if (parado) return;
+        if (ordena_por_turnos(clave, trabajo, parar, hechos, 8L * n)) return;
         const auto toma = [](auto& a, auto& b) {
             if (b.size() == a.size()) a.vec().swap(b.vec());
         };

@@ -7,6 +7,7 @@
 // to the texts. A cancelled dialog changes nothing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // "Escalar todo:": factor (0 does nothing), base X, Y, Z; every point and
 // text scaled about the base (z becomes factor · (z − Z)), text heights too.
@@ -41,6 +42,12 @@ void Translación_Forzada(std::int32_t indice, double X, double Y, double Z);
 // "Puntos ordenados correctamente en " and the key. Another key is an error,
 // reported, with nothing changed.
 void ordenar_puntos(const std::string& clave, bool callado);
+// The order ordenar_puntos(clave) gives points whose key is v[1..n]:
+// orden[i] (sized n + 1) the former number of the point that goes to i.
+// Made on workers under the same busy state, with the window's events let
+// through and Esc asking the same question; false, orden unset, when
+// stopped. For points not yet in the drawing, built once in their order.
+bool Orden_de_Puntos(const std::string& clave, const double* v, std::int32_t n, std::vector<std::int32_t>& orden);
 // X and Y, or Y and Z, exchanged in every point.
 void CambiarY_por_X();
 void CambiarY_por_Z();

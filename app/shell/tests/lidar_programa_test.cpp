@@ -5,11 +5,14 @@
 // and a cancelled preview leave the project as it was.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -17,7 +20,11 @@
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/model/almacen.h"
+#include "app/core/model/estado.h"
+#include "app/core/servicios/proceso.h"
+#include "app/services/proceso.h"
 #include "app/shell/tests/programa_comun.h"
+#include "app/terrain/mdt.h"
 #include "libs/Vlm4_Laz/f_Laz1.h"
 #include "vlm_test/modal.h"
 
@@ -57,6 +64,54 @@ std::string escribe_las(const std::filesystem::path& ruta, const std::vector<P>&
                             "' 4 7 0.001,0.001,0.001 " + desp + " " + extra + " < '" + entrada + "'";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     return ruta.string();
+}
+
+// 40 points with heights repeated, in the classes ticked at first (ground,
+// buildings) and one the preview leaves unticked (medium vegetation), each
+// with a colour of its own.
+std::vector<P> nube_de_alturas_iguales() {
+    std::vector<P> pts;
+    for (int k = 0; k < 40; ++k)
+        pts.push_back({451000 + 3.0 * (k % 7) + 0.125, 4612000 + 2.0 * k + 0.5, 600 + 0.25 * (k * 5 % 4),
+                       k % 9 == 4 ? 4 : k % 3 ? 6 : 2, (k * 6) << 8, (255 - k) << 8, (k % 5 * 50) << 8});
+    return pts;
+}
+
+// The indices of the points of the classes ticked at first, in file order.
+std::vector<std::size_t> marcados_al_abrir(const std::vector<P>& pts) {
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        if (pts[i].c != 4) r.push_back(i);
+    return r;
+}
+
+// The current drawing holds pts[orden[0]], pts[orden[1]], ... as points 1,
+// 2, ...: X, Y, Z, an empty name and description, the colour's code and
+// the class's layer.
+void puntos_en_su_orden(const std::vector<P>& pts, const std::vector<std::size_t>& orden) {
+    const auto& D = Dibujo_Actual;
+    ASSERT_EQ(D.Pt.nPtos, static_cast<std::int32_t>(orden.size()));
+    ASSERT_EQ(D.Cp.nocap, 2);
+    EXPECT_EQ(D.Cp.Capas[1].Nombre, "Laz_Terreno");
+    EXPECT_EQ(D.Cp.Capas[2].Nombre, "Laz_Edificios");
+    for (std::size_t i = 1; i <= orden.size(); ++i) {
+        const P& p = pts[orden[i - 1]];
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(D.Pt.X[i], p.x, 5e-4);
+        EXPECT_NEAR(D.Pt.Y[i], p.y, 5e-4);
+        EXPECT_NEAR(D.Pt.z[i], p.z, 5e-4);
+        EXPECT_EQ(D.Pt.Nmb[i], "");
+        EXPECT_EQ(D.Pt.Inform[i], "");
+        EXPECT_EQ(D.Pt.Codigo[i], "C" + std::to_string((p.r >> 8) + 256 * (p.g >> 8) + 65536 * (p.b >> 8)));
+        EXPECT_EQ(D.Pt.CapaP[i], p.c == 2 ? 1 : 2);
+    }
+}
+
+// Spacing 0 typed into the preview's filter box: every point is imported.
+void sin_espaciado(f_Laz1& w) {
+    w.cmbFil->lineEdit()->selectAll();
+    QTest::keyClicks(w.cmbFil->lineEdit(), "0");
+    ASSERT_EQ(w.txtEqui->text(), "0");
 }
 
 // Waits in the preview window until its first pass has drawn the cloud.
@@ -116,6 +171,74 @@ TEST_F(Programa, LidarEnteroEnUnDibujoNuevoConUnaCapaPorClase) {
         EXPECT_LE(D.Pt.z[static_cast<std::size_t>(i - 1)], D.Pt.z[static_cast<std::size_t>(i)]);
     // The former drawing is stored untouched.
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(c)].Pt.nPtos, antes);
+}
+
+// The import brings in the points the preview read, in one pass over the
+// converter's text: with the text left as it was and with it rewritten
+// behind the open preview, the new drawing holds every point of the ticked
+// classes, each with its X, Y, Z, empty name and description, its colour's
+// code and its class's layer, in the order of a stable sort by height
+// (equal heights in the file's order).
+TEST_F(Programa, LidarImportaLosPuntosDeLaVistaEnOrdenEstableDeAltura) {
+    const std::vector<P> pts = nube_de_alturas_iguales();
+    std::vector<std::size_t> esperados = marcados_al_abrir(pts);  // then stably by height
+    std::stable_sort(esperados.begin(), esperados.end(), [&](std::size_t a, std::size_t b) { return pts[a].z < pts[b].z; });
+    struct Caso {
+        const char* nombre;
+        bool reescribe;  // the text rewritten while the preview is open
+    };
+    for (const Caso c : {Caso{"tal cual", false}, Caso{"reescrito", true}}) {
+        SCOPED_TRACE(c.nombre);
+        const std::string las = escribe_las(carpeta.path() / (std::string(c.reescribe ? "b" : "a") + ".las"), pts);
+        guion.ficheros.push_back(las);
+        vlm::test::responde<f_Laz1>(
+            [&](f_Laz1& w) {
+                espera_vista(w);
+                if (c.reescribe) {
+                    std::string t;
+                    for (int i = 1; i <= 19; ++i) t += "#" + std::string(40, ' ') + "\n";
+                    std::ofstream(w.Ruta_Txt) << t << "451001 4612001 1 2 0 0 0\n";
+                }
+                sin_espaciado(w);
+                w.bt_importa->click();
+            },
+            [] { orden("1422"); });
+        puntos_en_su_orden(pts, esperados);
+    }
+}
+
+// Esc while the imported cloud is sorted by height, answered Yes: the
+// question is asked and the cloud stays imported, in the file's order.
+TEST_F(Programa, EscAlOrdenarLaNubeImportadaLaDejaEnElOrdenDelFichero) {
+    const std::vector<P> pts = nube_de_alturas_iguales();
+    guion.ficheros.push_back(escribe_las(carpeta.path() / "esc.las", pts));
+    guion.cajas.respuestas.clear();
+    guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // "¿Quieres abortar ...?"
+    bool pulsada = false, importando = false;
+    auto& f = vlm::servicio_proceso().Atiende_Mensajes;
+    const auto previa = f;
+    f = [&] {
+        if (!pulsada && importando && Estado_Proceso == "Activado") {
+            pulsada = true;
+            // Delivered at once: a cloud this small is sorted within one turn.
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(w.get(), &esc);
+        }
+        if (previa) previa();
+    };
+    vlm::test::responde<f_Laz1>(
+        [&](f_Laz1& v) {
+            espera_vista(v);
+            sin_espaciado(v);
+            v.bt_importa->click();
+            importando = true;
+        },
+        [] { orden("1422"); });
+    f = previa;
+    EXPECT_TRUE(pulsada) << "the sort let no events through";
+    EXPECT_TRUE(mensaje_visto("¿Quieres abortar el proceso en curso"));
+    EXPECT_TRUE(Estado_Proceso.empty()) << "the busy state is left on";
+    puntos_en_su_orden(pts, marcados_al_abrir(pts));
 }
 
 // Two files chosen together in the open dialog are read as one merged cloud,

@@ -62,7 +62,13 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
         VArray<std::int16_t> capa;
         VArray<VBool> act;
         VArray<std::int32_t> col;
-        laz.A_Datos(n, X, Y, Z, cod, capa, ncap, nmb, act, col);
+        // Sorted by height as they are copied out: one copy of each array
+        // instead of a copy and a sorted copy. A sort stopped with Esc
+        // leaves the cloud imported in the file's order.
+        laz.A_Datos(n, X, Y, Z, cod, capa, ncap, nmb, act, col,
+                    [](const double* z, std::int32_t m, std::vector<std::int32_t>& orden) {
+                        return m > 1 && Orden_de_Puntos("Z", z, m, orden);
+                    });
         if (n < 1) return;
         Velmora_Haz();
         M_Añade_planta(S_Extrae_Nomb_sin_Ext(S_Extrae_Nombre_de_Ruta(laz.A_Nombre_RutaTxt)), false);
@@ -81,7 +87,6 @@ void Laz_Pol(std::string& ruta, std::int32_t& pol) {
         if (n > 1) {
             if (!ruta.empty() && Dibujos.a >= 1 && Dibujos.a <= Dibujos.D.UBound())
                 Dibujos.D[static_cast<std::size_t>(Dibujos.a)].Nombre = Nombre_Fichero_de_Ruta(ruta);
-            ordenar_puntos("Z", true);
             auto& U = Dibujo_Actual.Pun;
             U.DibujaPtos = 1;
             U.EstiloColor = 3;

@@ -240,3 +240,55 @@ TEST(Lectura_Ascii, FicherosDeHerramientasIndependientes) {
             EXPECT_NEAR(p.Z, 600 + fila * 10 + c * 0.25, 1e-4);
         }
 }
+
+// The lines of a file, whatever its endings (LF, CR LF, CR alone, mixed),
+// with a leading UTF-8 mark, empty lines, no last ending, lines longer than
+// the reading's 1 MiB block and a CR LF split across two blocks: each line
+// as a plain walk over the text finds it.
+TEST(Lectura_Ascii, LineasDeUnFicheroConCadaFinal) {
+    const auto partes = [](std::string_view t) {
+        std::vector<std::string> r;
+        if (t.starts_with("\xEF\xBB\xBF")) t.remove_prefix(3);
+        std::size_t p = 0;
+        while (p < t.size()) {
+            std::size_t e = p;
+            while (e < t.size() && t[e] != '\n' && t[e] != '\r') ++e;
+            r.emplace_back(t.substr(p, e - p));
+            if (e < t.size() && t[e] == '\r' && e + 1 < t.size() && t[e + 1] == '\n') ++e;
+            p = e + 1;
+        }
+        return r;
+    };
+    const std::size_t kBloque = std::size_t{1} << 20;
+    std::string largo;
+    for (int i = 0; largo.size() < 3 * kBloque; ++i) largo += std::to_string(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\r" : "\n");
+    std::string cortado(kBloque - 1, 'a');  // its CR the block's last byte, the LF the next block's first
+    cortado += "\r\nb\r\rc\n\nd";
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"LF", "a 1\nb 2\n\nc 3\n"},
+        {"CR LF", "a 1\r\nb 2\r\n\r\nc 3"},
+        {"CR", "a 1\rb 2\r\rc 3\r"},
+        {"mezclados", "\xEF\xBB\xBFx\r\ny\rz\n\r\nw"},
+        {"largos y mezclados", largo},
+        {"línea de más de un bloque", std::string(kBloque + 12345, 'x') + "\r\n" + std::string(kBloque, 'y') + "\rz"},
+        {"CR LF partido entre bloques", cortado},
+    };
+    vlm::test::TempDir t;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string ruta = (t.path() / "lineas.txt").string();
+        std::ofstream(ruta, std::ios::binary) << c.texto;
+        std::vector<std::string> leidas;
+        ASSERT_TRUE(Recorre_Lineas_Fichero(ruta, [&](std::string_view l) {
+            leidas.emplace_back(l);
+            return true;
+        }));
+        const auto esperadas = partes(c.texto);
+        ASSERT_EQ(leidas.size(), esperadas.size());
+        for (std::size_t i = 0; i < leidas.size(); ++i) ASSERT_EQ(leidas[i], esperadas[i]) << "line " << i;
+    }
+}

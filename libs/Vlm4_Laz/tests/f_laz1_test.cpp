@@ -19,6 +19,9 @@
 #include <QTimer>
 
 #include <cmath>
+#include <set>
+#include <sstream>
+#include <utility>
 #include <fstream>
 #include <locale>
 
@@ -93,6 +96,51 @@ TEST_F(Ventana_Laz, EscParaLaVistaYIntroImportaAlTerminarla) {
         buffer_laz().Vacia();
         w.close();
     }
+}
+
+// The preview's picture: each point of the cloud in its colour on the pixel
+// Pantalla gives it, every other pixel black, after the first pass and
+// again after a pass run over it ("Redibuja puntos" with the screen wiped).
+TEST_F(Ventana_Laz, CadaPuntoSePintaEnElPixelQueLeDaLaVista) {
+    f_Laz1 w;
+    const std::int64_t n = 3 * kCada + 5;
+    w.A_Cabecera(nube(t, n, 330.7, 140.3), 0, {}, {}, 0, 0, 0, 0);
+    w.show();
+    for (int i = 0; i < 500 && !w.Primera_Vista; ++i) QTest::qWait(10);
+    ASSERT_TRUE(w.Primera_Vista);
+    std::set<std::pair<int, int>> pixeles;
+    // The coordinates as the cloud's text has them (printed to 6 digits).
+    const auto escrito = [](double v) {
+        std::ostringstream o;
+        o.imbue(std::locale::classic());
+        o << v;
+        std::istringstream i(o.str());
+        i.imbue(std::locale::classic());
+        double r = 0;
+        i >> r;
+        return r;
+    };
+    for (std::int64_t i = 0; i < n; ++i) {
+        const QPointF p = w.Pantalla(escrito(1000 + (i % 100) * 330.7 / 100), escrito(2000 + (i / 100 % 100) * 140.3 / 100));
+        pixeles.insert({static_cast<int>(p.x()), static_cast<int>(p.y())});
+    }
+    for (bool redibujo : {false, true}) {
+        SCOPED_TRACE(redibujo);
+        if (redibujo) {
+            w.chkB->setChecked(true);
+            w.cmdRedibuja->click();
+        }
+        int verdes = 0, otros = 0;
+        for (int y = 0; y < w.Imagen.height(); ++y)
+            for (int x = 0; x < w.Imagen.width(); ++x) {
+                const QRgb c = w.Imagen.pixel(x, y);
+                if (pixeles.count({x, y})) verdes += c == qRgb(0, 255, 0);
+                else otros += c != qRgb(0, 0, 0);
+            }
+        EXPECT_EQ(verdes, static_cast<int>(pixeles.size()));
+        EXPECT_EQ(otros, 0);
+    }
+    w.close();
 }
 
 TEST_F(Ventana_Laz, FotoRasterAUnPixelPorMetro) {

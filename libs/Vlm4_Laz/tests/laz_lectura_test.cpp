@@ -217,4 +217,98 @@ TEST(Laz_Lectura, PasadaLargaEnOrdenYParadaExacta) {
     }
 }
 
+// The points of a whole pass kept and walked again: the same points in the
+// same order, the same counts and the same exact stop as a pass over the
+// text, without reading the text again (it is rewritten in between); a
+// stopped pass keeps nothing, so the next one reads the text.
+TEST(Laz_Lectura, LaNubeDeUnaPasadaEnteraSirveLaSiguienteSinReleerElTexto) {
+    vlm::test::TempDir t;
+    const int n = 3 * kCada + 17;
+    std::string texto = cabecera("# n:                          1", "0 0 0", "1 1 1");
+    for (int i = 1; i <= n; ++i) {
+        if (i % 500 == 0) texto += "# comentario\n\n";
+        texto += std::to_string(i) + ".5 " + std::to_string(-i) + ".25 " + std::to_string(i % 89) + " " +
+                 std::to_string(i % 13) + " " + std::to_string(i % 256) + " " + std::to_string(i * 7 % 256) + " " +
+                 std::to_string(i * 11 % 300) + "\n";
+    }
+    const std::string txt = fichero(t, "nube.TXT", texto);
+    struct Visto {
+        std::vector<Punto_Txt> p;
+        std::vector<std::int64_t> avances;
+        Informe_Pasada r;
+    };
+    const auto pasa = [&](Nube_Txt* nube, std::int64_t parar_en) {
+        Visto v;
+        v.r = Recorre_Txt(txt, [&](const Punto_Txt& p) { v.p.push_back(p); },
+                          [&](std::int64_t l) {
+                              v.avances.push_back(l);
+                              return l != parar_en;
+                          }, nube);
+        return v;
+    };
+    const auto iguales = [](const Visto& a, const Visto& b) {
+        EXPECT_EQ(a.r.datos, b.r.datos);
+        EXPECT_EQ(a.r.parado, b.r.parado);
+        EXPECT_EQ(a.r.error, b.r.error);
+        ASSERT_EQ(a.p.size(), b.p.size());
+        for (std::size_t i = 0; i < a.p.size(); ++i) {
+            const Punto_Txt &x = a.p[i], &y = b.p[i];
+            ASSERT_TRUE(x.X == y.X && x.Y == y.Y && x.Z == y.Z && x.fila == y.fila && x.R == y.R && x.G == y.G &&
+                        x.B == y.B) << "point " << i;
+        }
+    };
+    const Visto leido = pasa(nullptr, 0);
+    ASSERT_EQ(leido.r.datos, n);
+    Nube_Txt nube;
+    nube.previstos = 1;  // room for one: the rest grows as read
+    iguales(pasa(&nube, 0), leido);
+    ASSERT_TRUE(nube.entera);
+    EXPECT_EQ(nube.lineas, leido.r.lineas);
+    // The text changed on disk: the kept points still answer.
+    fichero(t, "nube.TXT", cabecera("# n:                          1", "0 0 0", "1 1 1") + "9 9 9 2 0 0 0\n");
+    struct Caso {
+        std::int64_t parar_en;  // 0: never
+    };
+    for (const Caso c : {Caso{0}, Caso{kCada}, Caso{3 * kCada}}) {
+        SCOPED_TRACE(c.parar_en);
+        const Visto v = pasa(&nube, c.parar_en);
+        EXPECT_TRUE(nube.entera);  // a stopped walk over the kept points keeps them
+        EXPECT_EQ(v.r.parado, c.parar_en != 0);
+        if (c.parar_en == 0) {
+            iguales(v, leido);
+            EXPECT_EQ(v.r.lineas, leido.r.lineas);
+            EXPECT_EQ(v.avances.size(), static_cast<std::size_t>(n / kCada));
+        } else {
+            // Stopped at its count: the points before it, not one more.
+            EXPECT_EQ(v.r.lineas, c.parar_en);
+            EXPECT_EQ(v.p.size(), static_cast<std::size_t>(c.parar_en - 1));
+            EXPECT_EQ(v.avances.back(), c.parar_en);
+        }
+    }
+    // The import pass over the kept points gives the buffer the text gives.
+    Seleccion s;
+    s.filas[2] = s.filas[6] = s.filas[10] = true;
+    s.equi = 40;
+    s.region = Region({0, 30000, 30000, 0}, {-30000, -30000, 0, 0});
+    Buffer_Laz de_nube, de_texto;
+    std::array<std::int64_t, kFilas> c1{}, c2{};
+    EXPECT_FALSE(Importa_Txt(txt, s, de_nube, c1, {}, {}, &nube).error);
+    fichero(t, "nube.TXT", texto);
+    EXPECT_FALSE(Importa_Txt(txt, s, de_texto, c2, {}, {}).error);
+    ASSERT_GT(de_texto.Laz_Nptos(), 100);
+    EXPECT_EQ(de_nube.X, de_texto.X);
+    EXPECT_EQ(de_nube.Y, de_texto.Y);
+    EXPECT_EQ(de_nube.Z, de_texto.Z);
+    EXPECT_EQ(de_nube.Color, de_texto.Color);
+    EXPECT_EQ(de_nube.Capa, de_texto.Capa);
+    EXPECT_EQ(c1, c2);
+    // A stopped pass keeps nothing: the next reads the text.
+    Nube_Txt parada;
+    EXPECT_TRUE(pasa(&parada, kCada).r.parado);
+    EXPECT_FALSE(parada.entera);
+    EXPECT_EQ(parada.size(), 0u);
+    iguales(pasa(&parada, 0), leido);
+    EXPECT_TRUE(parada.entera);
+}
+
 }  // namespace
