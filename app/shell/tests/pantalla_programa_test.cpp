@@ -129,6 +129,27 @@ TEST_F(Fondo_Blanco, ElPlanoSigueEnSuFondoTrasVerUnDocumento) {
     }
 }
 
+// The background chosen with its command shows at once on the drawing
+// area, not only after the next change of drawing.
+TEST_F(Fondo_Blanco, ElFondoElegidoSeVeAlAceptar) {
+    struct Caso {
+        const char* tecleado;
+        QColor color;
+    };
+    const Caso casos[] = {{"rojo", QColor(255, 0, 0)}, {"blanco", QColor(255, 255, 255)}, {"azul", QColor(0, 0, 255)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        vlm::Respuesta_Color r;
+        r.texto = c.tecleado;
+        r.aceptar = true;
+        guion.colores.push_back(r);
+        orden("9892");
+        const QImage im = imagen();
+        EXPECT_EQ(im.pixelColor(im.width() - 2, 2), c.color);
+        EXPECT_EQ(diferentes(*w), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Pantalla_Ejemplo,
                          ::testing::Values("Parcela.vel", "Zanjas_03.vel", "Urbanización.vel", "Acotaciones.vel"));
 
