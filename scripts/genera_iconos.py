@@ -765,7 +765,7 @@ ICONOS = {
     "1815": B("transform-browse"), "6007": [p_perfil, "lupa"], "1831": B("edit-undo"), "1832": B("edit-redo"),
     "1863": B("snap-orthogonal"), "1864": B("view-grid"), "1865": B("view-grid", "engranaje"),
     "1866": B("snap-node"), "1869": B("snap-grid-guide-intersections"), "1891": [p_entrada],
-    "1821": B("view-left-new"), "1874": [p_ventana_barra], "1875": [lambda: p_ventana_barra(True)],
+    "1821": B("view-left-new"), "1870": [p_ventana_barra, "#BI"], "1874": [p_ventana_barra], "1875": [lambda: p_ventana_barra(True)],
     "1871": [p_ventana_barra, "lapiz"], "1872": [lambda: p_ventana_barra(True), "lapiz"],
     "6005": [p_escala_grafica], "6006": [p_escala_colores], "1841": [p_contador], "1842": [p_extremos],
     "1850": B("languages"), "1851": [p_bandera_espana], "1852": [lambda: p_bandera(FLAGS_PT, True)],

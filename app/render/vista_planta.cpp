@@ -284,14 +284,19 @@ void Zoom_Calcula(std::int16_t Modo_Zoom, bool NoDibujar) {
     z.Zoom = 1;
     MaximosyMinimos();
     const double dv = z.Def_Vert;
-    if (dv > 1) z.EE = (dv * z.LonY / z.DrawY < z.LonX / z.DrawX) ? z.LonX / z.DrawX : dv * z.LonY / z.DrawY;
+    // An exaggerated profile whose band is not shown has only the area
+    // itself: DrawY lies the band's rows below its bottom edge, so without
+    // this the profile would be fitted wholly or partly under the area.
+    const bool con_banda = Vista_Estado.Perfil_Contraido;
+    const double alto_perfil = con_banda ? z.DrawY : alto;
+    if (dv > 1) z.EE = (dv * z.LonY / alto_perfil < z.LonX / z.DrawX) ? z.LonX / z.DrawX : dv * z.LonY / alto_perfil;
     const double W = ancho * z.EE;
     double H = (alto - Banda - franja) * z.EE;
     z.Ox = z.Ox - (W - z.LonX) / 2;
     if (dv > 1) {
         H = alto * z.EE / dv;
-        z.oY = z.MinY - (H - z.LonY) / 2;
-        if (Vista_Estado.Perfil_Contraido) z.oY = z.oY + z.EE * Banda / dv - H / 3;
+        z.oY = z.MinY - (H - z.LonY) / 2 + z.EE * Banda / dv;
+        if (con_banda) z.oY = z.oY - H / 3;
     } else {
         z.oY = z.oY - (H - z.LonY) / 2 + z.EE * Banda - z.EE * franja;
     }

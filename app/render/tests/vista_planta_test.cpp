@@ -267,6 +267,44 @@ TEST_F(Vista, ZoomToExtentsOfTheEmptyPlanAndTheBands) {
     EXPECT_EQ(redibujos, 2);
 }
 
+// An exaggerated longitudinal profile with its grade line, its data band not
+// shown: the fit puts every point of it inside the area, on areas whose
+// width or height decides the scale.
+TEST_F(Vista, ElPerfilExageradoSinBandaQuedaDentroDelArea) {
+    struct Caso {
+        int ancho, alto;
+        double largo, desnivel;  // the profile's length and its rise
+    };
+    const Caso casos[] = {{655, 512, 400, 24}, {655, 512, 78, 26}, {900, 300, 400, 60}, {400, 700, 40, 30}};
+    vlm::servicio_vista().Dibuja_Entidades = [] {};
+    capas(1);
+    Dibujos.D[1].CLASE = "LONGITUDINAL";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.ancho) + "x" + std::to_string(c.alto) + " " + std::to_string(c.largo));
+        vlm::platform::Superficie_Grabadora area(c.ancho, c.alto);
+        vlm::servicio_vista().draw = &area;
+        auto& P = Dibujo_Actual.Pt;
+        pon_puntos(P, 3);
+        const double xs[] = {0, c.largo / 2, c.largo}, ys[] = {640, 640 + c.desnivel, 640 + c.desnivel / 3};
+        for (int k = 1; k <= 3; ++k) P.X[k] = xs[k - 1], P.Y[k] = ys[k - 1];
+        vlm::test_modelo::pon_polis(Dibujo_Actual.Cn, {vlm::test_modelo::polilinea({1, 2, 3}, -400)});
+        auto& z = Dibujo_Actual.Zm;
+        z.Def_Vert = 5;
+        z.EE = 0;
+        vlm::render::Zoom_Extensiones();
+        ASSERT_DOUBLE_EQ(z.DrawY, c.alto + 335);
+        // Where the height decides the scale, the lowest point lies on the
+        // bottom edge (the fit starts the window at the lowest Y): one row
+        // past it is the edge itself.
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_GE(vlm::Pantalla_X(P.X[k]), 0) << k;
+            EXPECT_LE(vlm::Pantalla_X(P.X[k]), c.ancho) << k;
+            EXPECT_GE(vlm::Pantalla_Y(P.Y[k]), 0) << k;
+            EXPECT_LE(vlm::Pantalla_Y(P.Y[k]), c.alto + 1) << k;
+        }
+    }
+}
+
 // Points painted into a picture: colours by mode, "/" left out, the origin
 // mark on dark and light backgrounds.
 class Pintura : public Vista {

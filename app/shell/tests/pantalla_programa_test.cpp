@@ -4,6 +4,7 @@
 // redraw's picture, after changes of drawing, with the floating properties
 // panel, a menu opened and closed and the entity panel shown and hidden.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -12,6 +13,8 @@
 
 #include <fstream>
 
+#include "app/commands/menus/IcoN.h"
+#include "app/commands/motor/teclas_orden.h"
 #include "app/commands/paneles/panel_propiedades.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/registro.h"
@@ -92,6 +95,36 @@ TEST_P(Pantalla_Ejemplo, LaPantallaMuestraElRedibujoTrasCambiarDeDibujoYCerrarMe
     }
 }
 
+// The floating properties panel brought up by "Seleccionar todo" of the
+// drawing's menu, left showing "No hay selección" by changes of drawing and
+// closed by its icon: wherever it stood, the screen shows the redraw.
+TEST_P(Pantalla_Ejemplo, ElPanelDePropiedadesNoDejaRastroSobreElDibujo) {
+    const std::int32_t primero = Dibujos.a;
+    ASSERT_TRUE(vlm::ordenes::Menu_Raton_Elige("mn_selecionar_todo3"));
+    pinta();
+    uP* panel = w->uP1;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    ASSERT_GT(panel->height(), 100) << "the panel did not open";
+    EXPECT_EQ(diferentes(*w), 0) << "panel open";
+    for (std::int32_t n = 1; n <= Dibujos.N; ++n) {
+        if (n == primero || !w->FraArbol->TreeView1->Nodo("X" + std::to_string(n))) continue;
+        const std::string& clase = Dibujos.D[static_cast<std::size_t>(n)].CLASE;
+        if (clase == "OTROS" || clase == "OT") continue;
+        elige(n);
+        EXPECT_EQ(panel->ComEnt->currentText().toStdString(), "No hay selección");
+        EXPECT_EQ(diferentes(*w), 0) << "drawing " << n;
+        break;
+    }
+    elige(primero);
+    EXPECT_EQ(diferentes(*w), 0) << "back on the first drawing";
+    ASSERT_NE(panel->IcoN1[3], nullptr);
+    QTest::mouseClick(panel->IcoN1[3], Qt::LeftButton, {}, QPoint(3, 3));
+    pinta();
+    EXPECT_LT(panel->height(), 10) << "the close icon left the panel open";
+    EXPECT_EQ(diferentes(*w), 0) << "panel closed";
+}
+
 // A plan on a white background, as the user chose it: a listing's document
 // shown and left leaves the plan on that background.
 struct Fondo_Blanco : Programa_Fixture {
@@ -126,6 +159,27 @@ TEST_F(Fondo_Blanco, ElPlanoSigueEnSuFondoTrasVerUnDocumento) {
         EXPECT_EQ(im.pixelColor(im.width() - 2, 2), blanco) << "back on the plan, " << vez;
         EXPECT_EQ(diferentes(*w), 0) << "back on the plan, " << vez;
         elige(doc);
+    }
+}
+
+// The background chosen with its command shows at once on the drawing
+// area, not only after the next change of drawing.
+TEST_F(Fondo_Blanco, ElFondoElegidoSeVeAlAceptar) {
+    struct Caso {
+        const char* tecleado;
+        QColor color;
+    };
+    const Caso casos[] = {{"rojo", QColor(255, 0, 0)}, {"blanco", QColor(255, 255, 255)}, {"azul", QColor(0, 0, 255)}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        vlm::Respuesta_Color r;
+        r.texto = c.tecleado;
+        r.aceptar = true;
+        guion.colores.push_back(r);
+        orden("9892");
+        const QImage im = imagen();
+        EXPECT_EQ(im.pixelColor(im.width() - 2, 2), c.color);
+        EXPECT_EQ(diferentes(*w), 0);
     }
 }
 

@@ -73,8 +73,9 @@ struct Vista_Carretera : Obra_Lineal_Fixture, ::testing::WithParamInterface<cons
 };
 
 // The linear work, its earthworks, cross-sections read from a file and the
-// earthworks again, in one run: the plans still draw their entities, and a
-// zoom in and zoom extents still move the view.
+// earthworks again, in one run: the plans and the exaggerated grade-line
+// profile still draw their entities, and a zoom in and zoom extents still
+// move the view.
 TEST_P(Vista_Carretera, TrasLaObraYLosPerfilesLeidosLosPlanosSiguenDibujandose) {
     const std::int32_t plano = Dibujos.a;
     ASSERT_GT(tinta(imagen()), 200) << "the plan draws nothing as it opens";
@@ -87,8 +88,7 @@ TEST_P(Vista_Carretera, TrasLaObraYLosPerfilesLeidosLosPlanosSiguenDibujandose) 
     ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
     elige(plano);
     movimiento_de_tierras();
-    const std::int32_t replanteo = dibujo_llamado("Replanteo Eje 1");
-    ASSERT_GT(replanteo, 0);
+    ASSERT_GT(dibujo_llamado("Replanteo Eje 1"), 0);
     const auto tra = carpeta.path() / "leidos.tra";
     std::ofstream(tra, std::ios::binary) << "100 -5 20.1 T\r\n100 0 20.4 E\r\n100 5 20.2 T\r\n120 -5 21.0\r\n120 5 21.3\r\n";
     guion.ficheros.push_back(tra.string());
@@ -97,7 +97,12 @@ TEST_P(Vista_Carretera, TrasLaObraYLosPerfilesLeidosLosPlanosSiguenDibujandose) 
     guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);  // the sections read give way to the work's
     movimiento_de_tierras();
 
-    for (const std::int32_t n : {plano, replanteo, plano}) {
+    // The sections the earthworks replaced went from the store: the
+    // drawings are found by name again.
+    const std::int32_t replanteo = dibujo_llamado("Replanteo Eje 1"), rasante = dibujo_llamado("Rasante Eje 1");
+    ASSERT_GT(replanteo, 0);
+    ASSERT_GT(rasante, 0);
+    for (const std::int32_t n : {plano, replanteo, rasante, plano}) {
         SCOPED_TRACE(Dibujos.D[static_cast<std::size_t>(n)].Nombre);
         elige(n);
         extension();

@@ -87,6 +87,13 @@ Vista_Caja::~Vista_Caja() {
     v.Reja_Dibuja = nullptr;
 }
 
+// The area's background is its palette's: a colour chosen for it is the one
+// the next redraw clears the picture to, not only after a clearing of the area.
+void Vista_Caja::changeEvent(QEvent* e) {
+    Caja_Dibujo::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) Imagen().BackColor = color_gdi(palette().color(QPalette::Window));
+}
+
 void Vista_Caja::Instala() {
     auto& v = servicio_vista();
     v.draw = &Superficie_();

@@ -83,3 +83,17 @@ TEST_F(Arranque, ElFicheroDelProgramaDaMenusTablaEIconos) {
     icono.Prop(0, "9999", "");  // no such icon: the fallback picture
     EXPECT_FALSE(icono.Imagen().isNull());
 }
+
+// A drop-down holds 28 lines, entries and separators alike: each group of
+// the shipped menu fits in it, the longer runs going into sub-menus.
+TEST_F(Arranque, CadaGrupoDelMenuCabeEnSuDesplegable) {
+    vlm::set_carpeta_programa(VLM_RECURSOS);
+    Menu01 barra;
+    T_menu01 menu;
+    ASSERT_TRUE(Menus_Inicia(barra, menu));
+    ASSERT_GT(menu.NuF, 0);
+    for (std::int32_t g = 1; g <= menu.NuF; ++g) {
+        const T_Form01& f = menu.Frm[static_cast<std::size_t>(g)];
+        EXPECT_LE(f.Nub, 28) << f.Nombre;
+    }
+}
