@@ -770,9 +770,10 @@ struct Compensacion_Obra : Secciones_Obra {
         return {};
     }
     // 5193 with the dialog's answers: which vertices move, passes,
-    // difference and swell; then the answer to "¿Quieres Compensar?".
+    // difference and swell; the linear-works window closed with its
+    // earthwork button when it comes up; then the answer to "¿Quieres Compensar?".
     void compensa(std::int32_t tipo, const char* pasadas, const char* diferen, const char* esponja, int respuesta,
-                  int otra = -1) {
+                  int otra = -1, bool ventana = true) {
         vlm::Servicio_Guionado::Respuesta_Prop r;
         r.elegidos[1] = tipo;
         r.textos = {{2, pasadas}, {3, diferen}, {4, esponja}};
@@ -782,7 +783,9 @@ struct Compensacion_Obra : Secciones_Obra {
         if (otra != -1) guion.cajas.respuestas.push_back(otra);
         guion.cajas.llamadas.clear();
         guion.mensajes.clear();
-        orden("5193");
+        if (!ventana) return orden("5193");
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                                [] { orden("5193"); });
     }
 };
 
@@ -845,7 +848,7 @@ TEST_F(Compensacion_Obra, ExtremosFijosYSalidas) {
     auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
     t120.Anch_R = 0.3;
     compensa(4, "40", "5", "1", vlm::platform::resp::No);
-    EXPECT_TRUE(mensaje_visto("En esta versión no se puede compensar con debroce y se quitará0.300"));
+    EXPECT_TRUE(mensaje_visto("En esta versión no se puede compensar con debroce y se quitará0.3\r\n ¿Quieres continuar?"));
     EXPECT_EQ(rasante(), inicial);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0.3);
     // Both ends fixed: only the middle vertex moves, down.
@@ -863,7 +866,7 @@ TEST_F(Compensacion_Obra, DosPuntosConLosExtremosFijosNoSeMueven) {
     prepara({-5, kLargo + 5});
     if (HasFatalFailure()) return;
     const auto inicial = rasante();
-    compensa(1, "5", "5", "1", vlm::platform::resp::Yes);
+    compensa(1, "5", "5", "1", vlm::platform::resp::Yes, -1, false);
     EXPECT_TRUE(mensaje_visto("Con dos puntos en la rasante debes dejar al menos un extemos movible"));
     EXPECT_EQ(rasante(), inicial);
 }
