@@ -1019,6 +1019,12 @@ TEST_F(Compensacion_Carretera, CadaPasadaEnElMarcoHastaCompensarConElEsponjamien
             return k == std::string::npos ? -1e300 : S_Val(t.substr(k + campo.size(), t.find('\r', k) - k - campo.size()));
         };
         const auto [c1, f1] = marco.primera;
+        if (&caso == &casos[0]) {
+            // Boxed again at the grade it shipped with, turned by its
+            // superelevation as the earthworks left it.
+            EXPECT_NEAR(c1, c0, 0.5);
+            EXPECT_NEAR(f1, f0, 0.5);
+        }
         EXPECT_NEAR(valor(primero, "Volumen Desmonte  = "), c1, 1);
         EXPECT_NEAR(valor(primero, "Volumen Terraplen = "), f1 * e, 1);
         EXPECT_NEAR(valor(primero, "Diferencia        = "), f1 * e - c1, 2);
