@@ -794,9 +794,11 @@ struct Compensacion_Obra : Secciones_Obra {
 TEST_F(Compensacion_Obra, LaRasanteBajaHastaCompensarDesmonteYTerraplen) {
     prepara({-5, kLargo / 2, kLargo + 5});
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
     compensa(4, "40", "5", "1", vlm::platform::resp::Yes);
     EXPECT_TRUE(mensaje_visto("¿Quieres Compensar?"));
     EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
+    EXPECT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada) << "the work's values confirmed unchanged: still built";
     const auto y = rasante();
     ASSERT_EQ(y.size(), 3u);
     EXPECT_LT(y[0], z - 0.1);
