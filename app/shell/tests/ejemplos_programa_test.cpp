@@ -835,6 +835,7 @@ struct Compensacion_Carretera : Carretera_Enviada {
         int ocultado = 0;
         // Cut and fill of the sections as boxed when the first report came up.
         std::pair<double, double> primera{-1, -1};
+        bool pintado = false;  // the first report painted over the drawing
     } marco;
 
     void SetUp() override {
@@ -860,7 +861,13 @@ struct Compensacion_Carretera : Carretera_Enviada {
             marco.posiciones.push_back(w->Frame7->pos());
             QWidget* arriba = w->Frame7->parentWidget()->childAt(w->Frame7->geometry().center());
             marco.encima.push_back(arriba == w->Frame7 || w->Frame7->isAncestorOf(arriba));
-            if (marco.textos.size() == 1) marco.primera = volumenes();
+            if (marco.textos.size() == 1) {
+                marco.primera = volumenes();
+                // The window's picture where the box stands is the box's own.
+                QWidget* area = w->Frame7->parentWidget();
+                marco.pintado = area->grab(w->Frame7->geometry()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                                w->Frame7->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            }
         };
         v.Resultados_Progreso = [this, f = v.Resultados_Progreso](int valor, int maximo) {
             marco.progreso.emplace_back(valor, maximo);
@@ -1013,6 +1020,7 @@ TEST_F(Compensacion_Carretera, CadaPasadaEnElMarcoHastaCompensarConElEsponjamien
             EXPECT_EQ(marco.textos[i].rfind("Compensación de Tierras \r\nPasada " + std::to_string(i + 1) + " de 12\r\n", 0), 0u)
                 << marco.textos[i];
         }
+        EXPECT_TRUE(marco.pintado);
         const std::string primero = marco.textos[0];
         auto valor = [&](const std::string& t, const std::string& campo) {
             const auto k = t.find(campo);
