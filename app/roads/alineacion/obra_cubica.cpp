@@ -264,7 +264,13 @@ bool Obra_Lineal_Ventana_Cubica(std::int32_t pol) {
     f.exec();
     if (!f.A_Haz) return false;
     const Datos_Obra& r = f.Datos();
+    // The work stays built when nothing that shapes its axis or its sections changed.
+    const bool construida = Obra_Actual().Obra_Calculada && r.Numero == d.Numero && r.pol == d.pol &&
+                            r.Intervalo == d.Intervalo && r.PK_Origen == d.PK_Origen && r.Ancho_Izq == d.Ancho_Izq &&
+                            r.Ancho_Drc == d.Ancho_Drc && r.Trasv_Singulares == d.Trasv_Singulares &&
+                            r.Tipo_Acuerdo == d.Tipo_Acuerdo;
     Obra_Datos_Guarda(r);
+    if (construida) Obra_Actual().Obra_Calculada = true;
     // The switch goes to the state, the project's text 120 when it holds the values, and the settings.
     auto& P = Peraltes().P;
     P.Aplicar = r.Aplicar_Peraltes ? 1 : 0;

@@ -99,11 +99,6 @@ std::string Obra_Datos_Valida(const Datos_Obra& d) {
 
 void Obra_Datos_Guarda(const Datos_Obra& d) {
     auto& o = Obra_Actual();
-    // The work stays built when nothing that shapes its axis or its sections changed.
-    const auto& a = o.P;
-    const bool igual = o.Numero == d.Numero && a.Intervalo == d.Intervalo && a.PK_Origen == d.PK_Origen &&
-                       a.Ancho_Izq == d.Ancho_Izq && a.Ancho_Drc == d.Ancho_Drc &&
-                       a.Trasv_Singulares == (d.Trasv_Singulares ? 1 : 0) && a.Tipo_Acuerdo == d.Tipo_Acuerdo;
     Obra_Numero_Pon(d.Numero);
     auto& p = o.P;
     const std::string r = d.Rotular ? "1" : "0";
@@ -122,7 +117,7 @@ void Obra_Datos_Guarda(const Datos_Obra& d) {
     // The section sheets read these two when they draw each section.
     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Volúmenes", std::string_view(d.Secc_Volumenes ? "1" : "0"));
     R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Guitarra", std::string_view(d.Secc_Guitarra ? "1" : "0"));
-    if (!igual) o.Obra_Calculada = false;
+    o.Obra_Calculada = false;
 }
 
 bool Clo_Obra_Lineal(std::int32_t pol) {
