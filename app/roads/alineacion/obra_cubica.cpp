@@ -254,6 +254,38 @@ void Clo_Cubica() {
     Modo_Obra().Cubica = false;
 }
 
+bool Obra_Lineal_Ventana_Cubica(std::int32_t pol) {
+    if (pol == 0) pol = eje_en_dibujo();
+    Datos_Obra d = Obra_Datos_Carga(pol);
+    Clo_Propiedades_Peralte(true);
+    d.Aplicar_Peraltes = Peraltes().P.Aplicar == 1;
+    d.Seccion_Tipo_Fichero = Modo_Obra().Seccion_Tipo_Fichero;
+    f_Obra f(d, "Cubica");
+    f.exec();
+    if (!f.A_Haz) return false;
+    const Datos_Obra& r = f.Datos();
+    // The work stays built when nothing that shapes its axis or its sections changed.
+    const bool construida = Obra_Actual().Obra_Calculada && r.Numero == d.Numero && r.pol == d.pol &&
+                            r.Intervalo == d.Intervalo && r.PK_Origen == d.PK_Origen && r.Ancho_Izq == d.Ancho_Izq &&
+                            r.Ancho_Drc == d.Ancho_Drc && r.Trasv_Singulares == d.Trasv_Singulares &&
+                            r.Tipo_Acuerdo == d.Tipo_Acuerdo;
+    Obra_Datos_Guarda(r);
+    if (construida) Obra_Actual().Obra_Calculada = true;
+    // The switch goes to the state, the project's text 120 when it holds the values, and the settings.
+    auto& P = Peraltes().P;
+    P.Aplicar = r.Aplicar_Peraltes ? 1 : 0;
+    R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view(r.Aplicar_Peraltes ? "1" : "0"));
+    if (Indice_Datos1 >= 1 && Indice_Datos1 <= Dibujos.N) {
+        auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
+        if (t.UBound() >= 120 && t[120].X1 == -1) t[120].Alto = P.Aplicar;
+    }
+    auto& m = Modo_Obra();
+    m.Terreno_Modificado = r.Terreno_Modificado;
+    m.Seccion_Tipo_Fichero = r.Seccion_Tipo_Fichero;
+    m.Seccion_Tipo_Nombre = nombre_de_fichero(r.Seccion_Tipo_Fichero);
+    return true;
+}
+
 void Clo_Obra_Lineal_Cubica() {
     vlm::Atrapa("Clo_Obra_Lineal_Cubica - Error nº ", [&] {
         const std::int32_t pol = eje_en_dibujo();
@@ -263,27 +295,8 @@ void Clo_Obra_Lineal_Cubica() {
                                   : falta);
             return;
         }
-        Datos_Obra d = Obra_Datos_Carga(pol);
-        Clo_Propiedades_Peralte(true);
-        d.Aplicar_Peraltes = Peraltes().P.Aplicar == 1;
-        d.Seccion_Tipo_Fichero = Modo_Obra().Seccion_Tipo_Fichero;
-        f_Obra f(d, "Cubica");
-        f.exec();
-        if (!f.A_Haz) return;
-        const Datos_Obra& r = f.Datos();
-        Obra_Datos_Guarda(r);
-        // The switch goes to the state, the project's text 120 when it holds the values, and the settings.
-        auto& P = Peraltes().P;
-        P.Aplicar = r.Aplicar_Peraltes ? 1 : 0;
-        R_Grabar_un_dato_en_Win("Velmora", "Clotoide", "Peralte_SiNo", std::string_view(r.Aplicar_Peraltes ? "1" : "0"));
-        if (Indice_Datos1 >= 1 && Indice_Datos1 <= Dibujos.N) {
-            auto& t = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
-            if (t.UBound() >= 120 && t[120].X1 == -1) t[120].Alto = P.Aplicar;
-        }
-        auto& m = Modo_Obra();
-        m.Terreno_Modificado = r.Terreno_Modificado;
-        m.Seccion_Tipo_Fichero = r.Seccion_Tipo_Fichero;
-        m.Seccion_Tipo_Nombre = nombre_de_fichero(r.Seccion_Tipo_Fichero);
+        if (!Obra_Lineal_Ventana_Cubica(pol)) return;
+        const auto& m = Modo_Obra();
         if (existe(m.Seccion_Tipo_Fichero) || Clo_Secc_Hay() > 0) Clo_Cubica();
         if (const std::string falta = Obra_Lineal_Falta(); !falta.empty()) informa(falta);
     }, vlm::informe_errores);

@@ -33,6 +33,12 @@ bool Clo_Seccion_Tipo();
 // in the settings.
 bool Clo_Secc_Anchos();
 
+// The linear-works dialog in earthwork mode on axis polyline pol of the
+// current drawing (0: the current work's); closed with its earthwork button
+// its values are stored (the work's parameters, superelevation, modified
+// terrain, typical-section file). False when it was closed any other way:
+// nothing changed.
+bool Obra_Lineal_Ventana_Cubica(std::int32_t pol);
 // Commands 5113 and 5102: the linear-works dialog in earthwork mode on the current
 // axis, then Clo_Cubica. Without an axis in the drawing, or when a part is
 // still missing after the run, the message names it.

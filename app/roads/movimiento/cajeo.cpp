@@ -7,6 +7,7 @@
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
 #include "app/core/servicios/vista.h"
+#include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_qt.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/secciones/ordenes_secciones.h"
@@ -64,6 +65,15 @@ void Cajeo(const std::string& tipo, Pasada_Cajeo& salida, bool dialogo_hecho, bo
             return;
         }
         if (!eje && alineaciones == 1 && !vlm::roads::Obra_Lineal_Inicia(alineacion, false)) return;
+        // Each section is turned by the superelevation at its chainage, read
+        // from the computed axis: a project just opened holds only its polyline.
+        const std::int32_t tipo_eje = -3000 - Eje_De_Trabajo();
+        for (std::int32_t k = 1; k <= C.NoPoli && k <= C.Cn.UBound(); ++k) {
+            const auto& c = C.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver.UBound() < 0 || c.Ver[0] != tipo_eje) continue;
+            vlm::roads::Eje_Calculado(k, true);
+            break;
+        }
         if (!secciones_tipo_por_pk()) {
             platform::dialogos().MsgBox("No hay secciones Tipo", msg::OK, "");
             return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/interaccion.h"
+#include "app/core/servicios/marco_resultados.h"
 #include "app/core/servicios/vista.h"
+#include "app/roads/alineacion/obra_cubica.h"
 #include "app/roads/movimiento/cajeo.h"
 #include "app/roads/movimiento/volumenes.h"
 #include "app/roads/secciones/ordenes_secciones.h"
@@ -84,6 +87,27 @@ void baja(std::int32_t q, std::int32_t inicio_fijo, std::int32_t final_fijo, dou
     }
 }
 
+// The report of pass i in the results box, and the summary the balance goes
+// on with: the cut, the fill times the swell, their difference and the
+// height correction made so far (positive: the grade went up).
+std::string Informe_Pasada(std::int32_t i, std::int32_t pasadas, double desmonte, double terraplen,
+                           double diferencia, double correccion) {
+    return std::string("Compensación de Tierras ") + kCrLf + "Pasada " + std::to_string(i) + " de " +
+           std::to_string(pasadas) + kCrLf + "Volumen Desmonte  = " + S_FM0(desmonte, 3) + kCrLf +
+           "Volumen Terraplen = " + S_FM0(terraplen, 3) + kCrLf + "Diferencia        = " + S_FM0(diferencia, 3) + kCrLf +
+           "Correción en cota = " + S_FM0(correccion, 3);
+}
+
+// The store put back as it was kept, its drawing a current and shown.
+void repon(u_Velmora2 s) {
+    vlm::modelo::Devuelve_Prestamo();
+    const std::int32_t a = s.a;
+    Dibujos = std::move(s);
+    vlm::Pon_Indice(a, vlm::Cambio::Sigue);
+    Velmora_Lee1(false);
+    Arbol_de_Trabajo();
+}
+
 }  // namespace
 
 double Correccion_Pasada(double desmonte, double terraplen, double esponja, double longitud) {
@@ -133,9 +157,11 @@ void Cajeo_Compensa() {
                  "Modificar Rasante");
             return;
         }
+        // The work's earthwork values confirmed in its own window first.
+        if (!vlm::roads::Obra_Lineal_Ventana_Cubica(0)) return;
         const double desbroce = vlm::secciones::Desbroce_Profundidad();
         if (desbroce > 0) {
-            const int r = caja("En esta versión no se puede compensar con debroce y se quitará" + S_FM0(desbroce, 3) +
+            const int r = caja("En esta versión no se puede compensar con debroce y se quitará" + texto_de(desbroce) +
                                    kCrLf + " ¿Quieres continuar?",
                                msg::YesNoCancel | msg::Information, "Compensar:");
             if (r != resp::Yes) return;
@@ -147,6 +173,10 @@ void Cajeo_Compensa() {
         }
         if (esponja <= 0) esponja += 1;
 
+        // The first pass only measures until the user agrees to the balance:
+        // a No puts the project back as it was.
+        Haz_Dibujo_Actual();
+        std::optional<u_Velmora2> antes(Dibujos);
         Pasada p = pasada();
         if (!p.ok) return;
         // Balanced is judged on the same swollen fill that drives the
@@ -160,35 +190,46 @@ void Cajeo_Compensa() {
         struct Fin_Proceso {
             ~Fin_Proceso() { Finaliza(); }
         } fin;
+        // Each pass's report in the results box over the drawing, shown from
+        // the first correction on.
+        std::optional<Marco_Resultados> marco;
         double total = 0;
         std::string resumen = p.resumen;
         for (std::int32_t i = 1; i <= pasadas; ++i) {
+            // The grade line on screen while it is asked about and moved.
+            if (Dibujos.a != longitudinal) vlm::Haz_y_Lee(longitudinal);
             if (i == 1) {
                 const int r = caja(resumen + kCrLf + kCrLf + "¿Quieres Compensar?", msg::YesNo, "Compensacion Tierras:");
                 if (r != resp::Yes) {
-                    if (Dibujos.a != planta) vlm::Haz_y_Lee(planta);
+                    antes->a = planta;
+                    repon(std::move(*antes));
                     return;
                 }
+                antes.reset();
             }
             if (std::fabs(diferencia()) < diferen) break;
             if (Pregunta_Abortar("Compensación de Tierras ", i, pasadas, true)) break;
-            vlm::Haz_y_Lee(longitudinal);
             const double c = Correccion_Pasada(p.desmonte, p.terraplen, esponja, longitud(rasante));
             total -= c;
             std::vector<char> movido(static_cast<std::size_t>(Dibujo_Actual.Pt.nPtos) + 1, 0);
             baja(rasante, inicio_fijo, final_fijo, c, movido);
             baja(alineacion, inicio_fijo, final_fijo, c, movido);
+            resumen = Informe_Pasada(i, pasadas, p.desmonte, p.terraplen * esponja, diferencia(), total);
+            if (marco) marco->texto(resumen);
+            else marco.emplace(resumen, pasadas);
+            marco->avanza(i);
             Haz_Dibujo_Actual();
             vlm::Haz_y_Lee(planta);
-            resumen = std::string("Compensación de Tierras ") + kCrLf + "Pasada " + std::to_string(i) + " de " +
-                      std::to_string(pasadas) + kCrLf + "Volumen Desmonte  = " + S_FM0(p.desmonte, 3) + kCrLf +
-                      "Volumen Terraplen = " + S_FM0(p.terraplen * esponja, 3) + kCrLf +
-                      "Diferencia        = " + S_FM0(diferencia(), 3) + kCrLf + "Correción en cota = " + S_FM0(total, 3);
             p = pasada();
             if (!p.ok) break;
             resumen = p.resumen;
         }
+        if (Dibujos.a != planta) vlm::Haz_y_Lee(planta);
         Arbol_de_Trabajo();
+        if (marco) {
+            marco->completa();
+            marco->oculta();
+        }
         if (p.ok && std::fabs(diferencia()) < diferen) {
             auto& T = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX;
             if (T.UBound() >= 16) T[16].Text = kCrLf + resumen;

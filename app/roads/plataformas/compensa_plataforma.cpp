@@ -11,6 +11,7 @@
 #include "app/core/model/arbol.h"
 #include "app/core/model/dibujos.h"
 #include "app/core/model/estado.h"
+#include "app/core/servicios/marco_resultados.h"
 #include "app/core/servicios/ventana.h"
 #include "app/core/servicios/vista.h"
 #include "app/profiles/insercion_dibujo.h"
@@ -57,40 +58,6 @@ std::string informe(std::int32_t n, std::int32_t intentos, double Vd, double Ad,
     r += "Corrección absoluta en Z      = " + S_FM0(absoluta, 3, 10) + " m" + kCrLf + kCrLf;
     return r;
 }
-
-// The main window's results box while the balance runs: the report of the
-// last attempt over a progress that only moves forward. It goes away on
-// every way out, an error's too.
-class Marco_Resultados {
-public:
-    Marco_Resultados(const std::string& texto, int maximo) : maximo_(maximo) {
-        auto& v = servicio_ventana();
-        if (v.Resultados_Muestra) v.Resultados_Muestra(texto);
-        avanza(1);
-    }
-    ~Marco_Resultados() { oculta(); }
-    Marco_Resultados(const Marco_Resultados&) = delete;
-    Marco_Resultados& operator=(const Marco_Resultados&) = delete;
-
-    void texto(const std::string& t) const {
-        if (auto& f = servicio_ventana().Resultados_Muestra) f(t);
-    }
-    void avanza(int v) {
-        if (v <= valor_ || v > maximo_) return;
-        valor_ = v;
-        if (auto& f = servicio_ventana().Resultados_Progreso) f(valor_, maximo_);
-    }
-    void completa() { avanza(maximo_); }
-    void oculta() {
-        if (!visible_) return;
-        visible_ = false;
-        if (auto& f = servicio_ventana().Resultados_Oculta) f();
-    }
-
-private:
-    int valor_ = 0, maximo_;
-    bool visible_ = true;
-};
 
 }  // namespace
 

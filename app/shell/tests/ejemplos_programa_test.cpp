@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -25,7 +27,9 @@
 #include "app/commands/motor/estado_interaccion.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/almacen.h"
+#include "app/core/model/clases.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/servicios/ventana.h"
 #include "app/core/util/textos_valor.h"
 #include "app/roads/alineacion/eje_planta.h"
 #include "app/roads/alineacion/obra_qt.h"
@@ -810,6 +814,288 @@ TEST_F(Carretera_Enviada, AbreConSusResultados) {
     EXPECT_EQ(clases["SECCION"], 2);
     EXPECT_GE(clases["PLANOS"], 1);
     EXPECT_GE(clases["LONGITUDINAL"], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The earthwork balance (5193) on the shipped road: started from its plan,
+// its dialog typed into, the linear-works window closed with its earthwork
+// button; each pass reported in the results box over the drawing.
+struct Compensacion_Carretera : Carretera_Enviada {
+    std::int32_t planta = 0, lon = 0;
+    // What the results box went through: each text with the label shown
+    // at that moment, each progress step, how often it was hidden.
+    struct Visto {
+        std::vector<std::string> textos, etiquetas;
+        std::vector<std::pair<int, int>> progreso;
+        std::vector<QPoint> posiciones;
+        std::vector<bool> encima;  // the box the widget under its middle: over the drawing area
+        int ocultado = 0;
+        // Cut and fill of the sections as boxed when the first report came up.
+        std::pair<double, double> primera{-1, -1};
+        bool pintado = false;  // the first report painted over the drawing
+    } marco;
+
+    void SetUp() override {
+        Carretera_Enviada::SetUp();
+        if (HasFatalFailure()) return;
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        vlm::roads::Peraltes_Reinicia();
+        for (std::int32_t i = 1; i <= Dibujos.N; ++i) {
+            const auto& d = Dibujos.D[static_cast<std::size_t>(i)];
+            if (d.CLASE == "PLANTA" && d.Nombre == "Carretera") planta = i;
+            if (d.CLASE == "LONGITUDINAL" && vlm::Trim(d.Nombre) == "Rasante Eje 1") lon = i;
+        }
+        ASSERT_GT(planta, 0);
+        ASSERT_GT(lon, 0);
+        elige(planta);
+        auto& v = vlm::servicio_ventana();
+        ASSERT_TRUE(v.Resultados_Muestra && v.Resultados_Progreso && v.Resultados_Oculta);
+        v.Resultados_Muestra = [this, f = v.Resultados_Muestra](const std::string& t) {
+            f(t);
+            marco.textos.push_back(t);
+            marco.etiquetas.push_back(w->Frame7->isVisible() ? w->Label3->text().toStdString() : std::string());
+            marco.posiciones.push_back(w->Frame7->pos());
+            QWidget* arriba = w->Frame7->parentWidget()->childAt(w->Frame7->geometry().center());
+            marco.encima.push_back(arriba == w->Frame7 || w->Frame7->isAncestorOf(arriba));
+            if (marco.textos.size() == 1) {
+                marco.primera = volumenes();
+                // The window's picture where the box stands is the box's own.
+                QWidget* area = w->Frame7->parentWidget();
+                marco.pintado = area->grab(w->Frame7->geometry()).toImage().convertToFormat(QImage::Format_RGB32) ==
+                                w->Frame7->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+        };
+        v.Resultados_Progreso = [this, f = v.Resultados_Progreso](int valor, int maximo) {
+            marco.progreso.emplace_back(valor, maximo);
+            f(valor, maximo);
+        };
+        v.Resultados_Oculta = [this, f = v.Resultados_Oculta] {
+            ++marco.ocultado;
+            f();
+        };
+    }
+    void TearDown() override {
+        vlm::roads::Peraltes_Reinicia();
+        vlm::roads::Obra_Reinicia();
+        vlm::roads::Ejes_Olvida();
+        Carretera_Enviada::TearDown();
+    }
+    std::string guardado() {
+        orden("1202");
+        return lee(obra);
+    }
+    // The grade line's vertex heights (or chainages), in order.
+    static std::vector<double> rasante(std::int32_t lon, bool pk = false) {
+        const Entidades_Ref e = vlm::Entidades_de(lon);
+        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+            if (c.Ver[0] != -400) continue;
+            std::vector<double> y;
+            for (std::int32_t v = 1; v <= c.nVer; ++v)
+                y.push_back((pk ? e.Pt.X : e.Pt.Y)[static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)])]);
+            return y;
+        }
+        return {};
+    }
+    // Cut and fill of the axis from the sections as drawn: each one's areas
+    // between its terrain line and its placed section, by average end areas.
+    static std::pair<double, double> volumenes() {
+        struct S {
+            double pk, desmonte, terraplen;
+        };
+        std::vector<S> s;
+        for (const auto* p : secciones_del_eje(1)) {
+            const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(p - &Dibujos.D[0]));
+            std::vector<std::pair<double, double>> terreno, seccion;
+            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+                const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+                auto& l = c.Ver[0] == -505 ? seccion : terreno;
+                if (c.Ver[0] != -505 && k != 1) continue;
+                for (std::int32_t v = 1; v <= c.nVer; ++v) {
+                    const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+                    l.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+                }
+            }
+            if (seccion.size() < 2 || terreno.size() < 2) continue;
+            if (seccion.front().first > seccion.back().first) std::reverse(seccion.begin(), seccion.end());
+            if (terreno.front().first > terreno.back().first) std::reverse(terreno.begin(), terreno.end());
+            s.push_back({p->Cb.Pk, area_entre(terreno, seccion), area_entre(seccion, terreno)});
+        }
+        std::sort(s.begin(), s.end(), [](const S& a, const S& b) { return a.pk < b.pk; });
+        double c = 0, f = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            c += (s[i].desmonte + s[i - 1].desmonte) / 2 * (s[i].pk - s[i - 1].pk);
+            f += (s[i].terraplen + s[i - 1].terraplen) / 2 * (s[i].pk - s[i - 1].pk);
+        }
+        return {c, f};
+    }
+    // 5193 with its dialog typed into (all vertices movable, passes,
+    // difference, swell) and the linear-works window answered by `ventana`.
+    void compensa(const char* pasadas, const char* diferen, const char* esponja,
+                  const std::function<void(vlm::roads::f_Obra&)>& ventana) {
+        auto* guionado = vlm::set_servicio_dialogos(nullptr);
+        vlm::test::responde<vlm::prop::Ventana_Filas>(
+            [&](vlm::prop::Ventana_Filas& f) {
+                EXPECT_EQ(f.windowTitle().toStdString(), "Cajear y compensar Tierras:");
+                f.CB[0]->setCurrentIndex(3);
+                for (auto [fila, texto] : {std::pair{2, pasadas}, {3, diferen}, {4, esponja}}) {
+                    auto* caja = f.Text[static_cast<std::size_t>(fila - 1)];
+                    QTest::mouseClick(caja, Qt::LeftButton);
+                    caja->selectAll();
+                    QTest::keyClicks(caja, texto);
+                }
+                vlm::set_servicio_dialogos(guionado);
+                f.cmdAceptar->click();
+            },
+            [&] { vlm::test::responde<vlm::roads::f_Obra>(ventana, [] { orden("5193"); }); });
+        vlm::set_servicio_dialogos(guionado);
+    }
+};
+
+// Every vertex movable, the fill counted swollen: the grade moves by one
+// height at every vertex, pass after pass, each pass's report in the
+// results box over the drawing, until the swollen fill and the cut of the
+// sections as drawn agree within the difference asked. With 20 % swell the
+// road has too much fill and goes down; counted at 0.8 from there, too
+// little, and it goes up.
+TEST_F(Compensacion_Carretera, CadaPasadaEnElMarcoHastaCompensarConElEsponjamiento) {
+    const struct {
+        const char* tecleado;
+        double esponja;
+        const char* sentido;
+    } casos[] = {{"1,2", 1.2, "Rasante bajada "}, {"0,8", 0.8, "Rasante subida "}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tecleado);
+        marco = {};
+        const double e = caso.esponja;
+        const auto inicial = rasante(lon), inicial_x = rasante(lon, true);
+        ASSERT_GE(inicial.size(), 3u);
+        const auto [c0, f0] = volumenes();
+        ASSERT_GT(std::fabs(f0 * e - c0), 50) << "not balanced before";
+        ASSERT_GT(f0, 1000);
+        guion.cajas.respuestas.clear();
+        guion.cajas.respuestas.push_back(vlm::platform::resp::Yes);
+        guion.cajas.llamadas.clear();
+        guion.mensajes.clear();
+        bool ventana_vista = false;
+        compensa("12", "20", caso.tecleado, [&](vlm::roads::f_Obra& f) {
+            ventana_vista = true;
+            EXPECT_NE(f.txtSeccion, nullptr) << "the earthwork mode";
+            f.cmdCrear->click();
+        });
+        EXPECT_TRUE(ventana_vista);
+        EXPECT_EQ(Dibujos.a, planta) << "the plan is current again";
+        ASSERT_FALSE(guion.cajas.llamadas.empty());
+        EXPECT_EQ(guion.cajas.llamadas[0].title, "Compensacion Tierras:");
+        EXPECT_NE(guion.cajas.llamadas[0].prompt.find("\r\n\r\n¿Quieres Compensar?"), std::string::npos);
+        // One height at every vertex: the total the message gives.
+        const auto y = rasante(lon);
+        ASSERT_EQ(y.size(), inicial.size());
+        const double movida = y[0] - inicial[0];
+        for (std::size_t k = 0; k < y.size(); ++k) EXPECT_NEAR(y[k] - inicial[k], movida, 1e-9) << k;
+        ASSERT_FALSE(guion.mensajes.empty());
+        const auto& m = guion.mensajes.back();
+        EXPECT_EQ(m.titulo, "Compesación:");
+        EXPECT_EQ(movida > 0, std::string(caso.sentido) == "Rasante subida ");
+        EXPECT_NE(m.mensaje.find(std::string("\r\n\r\n") + caso.sentido + S_FM0(std::fabs(movida), 3) + " metros"),
+                  std::string::npos)
+            << m.mensaje;
+        // The sections as drawn now balance: swollen fill against cut.
+        const auto [c, f] = volumenes();
+        EXPECT_LT(std::fabs(f * e - c), 20) << c << " " << f;
+        // Each pass in the results box at the upper left of the drawing, its
+        // label the report, the box over the drawing; the first report the
+        // volumes of the sections as the first pass boxed them.
+        ASSERT_FALSE(marco.textos.empty());
+        const double tpp = 1440.0 / w->logicalDpiX();
+        for (std::size_t i = 0; i < marco.textos.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(marco.etiquetas[i], marco.textos[i]);
+            EXPECT_TRUE(marco.encima[i]);
+            EXPECT_EQ(marco.posiciones[i], QPoint(static_cast<int>(std::lround(50 / tpp)), static_cast<int>(std::lround(50 / tpp))));
+            EXPECT_EQ(marco.textos[i].rfind("Compensación de Tierras \r\nPasada " + std::to_string(i + 1) + " de 12\r\n", 0), 0u)
+                << marco.textos[i];
+        }
+        EXPECT_TRUE(marco.pintado);
+        const std::string primero = marco.textos[0];
+        auto valor = [&](const std::string& t, const std::string& campo) {
+            const auto k = t.find(campo);
+            return k == std::string::npos ? -1e300 : S_Val(t.substr(k + campo.size(), t.find('\r', k) - k - campo.size()));
+        };
+        const auto [c1, f1] = marco.primera;
+        if (&caso == &casos[0]) {
+            // Boxed again at the grade it shipped with, turned by its
+            // superelevation as the earthworks left it.
+            EXPECT_NEAR(c1, c0, 0.5);
+            EXPECT_NEAR(f1, f0, 0.5);
+        }
+        EXPECT_NEAR(valor(primero, "Volumen Desmonte  = "), c1, 1);
+        EXPECT_NEAR(valor(primero, "Volumen Terraplen = "), f1 * e, 1);
+        EXPECT_NEAR(valor(primero, "Diferencia        = "), f1 * e - c1, 2);
+        // The first correction: the swollen difference over the grade line's
+        // length (chainage and height) and 30 m.
+        double largo = 0;
+        for (std::size_t k = 1; k < inicial_x.size(); ++k)
+            largo += std::hypot(inicial_x[k] - inicial_x[k - 1], inicial[k] - inicial[k - 1]);
+        EXPECT_NEAR(valor(primero, "Correción en cota = "), -(f1 * e - c1) / (largo * 30), 1e-3);
+        // The progress: pass by pass up to the passes asked, then full; the box gone.
+        ASSERT_FALSE(marco.progreso.empty());
+        for (std::size_t i = 0; i < marco.progreso.size(); ++i) EXPECT_EQ(marco.progreso[i].second, 12);
+        EXPECT_TRUE(std::is_sorted(marco.progreso.begin(), marco.progreso.end()));
+        EXPECT_EQ(marco.progreso.front().first, 1);
+        EXPECT_EQ(w->ProgressBar2->value(), 12);
+        EXPECT_EQ(marco.ocultado, 1);
+        EXPECT_FALSE(w->Frame7->isVisible());
+        // Balanced: the summary kept in the project record.
+        Busca_Datos1("");
+        EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[16].Text,
+                  "\r\n" + m.mensaje.substr(0, m.mensaje.find("\r\n\r\nRasante")));
+    }
+}
+
+// The ways out before the grade moves leave the project as it was, byte for
+// byte: the linear-works window cancelled or closed, the topsoil question
+// or the balance question answered No.
+TEST_F(Compensacion_Carretera, SalirAntesDeMoverLaRasanteDejaElProyectoComoEstaba) {
+    const struct {
+        const char* caso;
+        double desbroce;  // the clearing depth the project holds
+        bool cancela;     // the linear-works window cancelled (else closed with its earthwork button)
+        std::vector<int> respuestas;
+        const char* pregunta;  // the question answered last
+    } casos[] = {
+        {"ventana cancelada", 0, true, {}, nullptr},
+        {"desbroce: No", 0.25, false, {vlm::platform::resp::No}, "se quitará0.25\r\n ¿Quieres continuar?"},
+        {"desbroce: Cancelar", 0.25, false, {vlm::platform::resp::Cancel}, "¿Quieres continuar?"},
+        {"compensar: No", 0, false, {vlm::platform::resp::No}, "¿Quieres Compensar?"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        Busca_Datos1("");
+        auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
+        ASSERT_EQ(t120.X1, -1) << "the work's values are in the project";
+        t120.Anch_R = k.desbroce;
+        const std::string antes = guardado();
+        guion.cajas.respuestas.assign(k.respuestas.begin(), k.respuestas.end());
+        guion.cajas.llamadas.clear();
+        guion.mensajes.clear();
+        compensa("5", "20", "1", [&](vlm::roads::f_Obra& f) { (k.cancela ? f.cmdCancelar : f.cmdCrear)->click(); });
+        if (k.pregunta) {
+            ASSERT_FALSE(guion.cajas.llamadas.empty());
+            EXPECT_NE(guion.cajas.llamadas.back().prompt.find(k.pregunta), std::string::npos)
+                << guion.cajas.llamadas.back().prompt;
+        } else {
+            EXPECT_TRUE(guion.cajas.llamadas.empty());
+        }
+        EXPECT_TRUE(guion.mensajes.empty());
+        EXPECT_TRUE(marco.textos.empty());
+        EXPECT_EQ(Dibujos.a, planta);
+        EXPECT_TRUE(guardado() == antes);
+    }
 }
 
 }  // namespace

@@ -770,9 +770,10 @@ struct Compensacion_Obra : Secciones_Obra {
         return {};
     }
     // 5193 with the dialog's answers: which vertices move, passes,
-    // difference and swell; then the answer to "¿Quieres Compensar?".
+    // difference and swell; the linear-works window closed with its
+    // earthwork button when it comes up; then the answer to "¿Quieres Compensar?".
     void compensa(std::int32_t tipo, const char* pasadas, const char* diferen, const char* esponja, int respuesta,
-                  int otra = -1) {
+                  int otra = -1, bool ventana = true) {
         vlm::Servicio_Guionado::Respuesta_Prop r;
         r.elegidos[1] = tipo;
         r.textos = {{2, pasadas}, {3, diferen}, {4, esponja}};
@@ -782,7 +783,9 @@ struct Compensacion_Obra : Secciones_Obra {
         if (otra != -1) guion.cajas.respuestas.push_back(otra);
         guion.cajas.llamadas.clear();
         guion.mensajes.clear();
-        orden("5193");
+        if (!ventana) return orden("5193");
+        vlm::test::responde<vlm::roads::f_Obra>([](vlm::roads::f_Obra& f) { f.cmdCrear->click(); },
+                                                [] { orden("5193"); });
     }
 };
 
@@ -791,9 +794,11 @@ struct Compensacion_Obra : Secciones_Obra {
 TEST_F(Compensacion_Obra, LaRasanteBajaHastaCompensarDesmonteYTerraplen) {
     prepara({-5, kLargo / 2, kLargo + 5});
     if (HasFatalFailure()) return;
+    ASSERT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada);
     compensa(4, "40", "5", "1", vlm::platform::resp::Yes);
     EXPECT_TRUE(mensaje_visto("¿Quieres Compensar?"));
     EXPECT_EQ(Dibujos.a, planta) << "the plan stays current";
+    EXPECT_TRUE(vlm::roads::Obra_Actual().Obra_Calculada) << "the work's values confirmed unchanged: still built";
     const auto y = rasante();
     ASSERT_EQ(y.size(), 3u);
     EXPECT_LT(y[0], z - 0.1);
@@ -845,7 +850,7 @@ TEST_F(Compensacion_Obra, ExtremosFijosYSalidas) {
     auto& t120 = Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120];
     t120.Anch_R = 0.3;
     compensa(4, "40", "5", "1", vlm::platform::resp::No);
-    EXPECT_TRUE(mensaje_visto("En esta versión no se puede compensar con debroce y se quitará0.300"));
+    EXPECT_TRUE(mensaje_visto("En esta versión no se puede compensar con debroce y se quitará0.3\r\n ¿Quieres continuar?"));
     EXPECT_EQ(rasante(), inicial);
     EXPECT_EQ(Dibujos.D[static_cast<std::size_t>(Indice_Datos1)].TeX.TeX[120].Anch_R, 0.3);
     // Both ends fixed: only the middle vertex moves, down.
@@ -863,7 +868,7 @@ TEST_F(Compensacion_Obra, DosPuntosConLosExtremosFijosNoSeMueven) {
     prepara({-5, kLargo + 5});
     if (HasFatalFailure()) return;
     const auto inicial = rasante();
-    compensa(1, "5", "5", "1", vlm::platform::resp::Yes);
+    compensa(1, "5", "5", "1", vlm::platform::resp::Yes, -1, false);
     EXPECT_TRUE(mensaje_visto("Con dos puntos en la rasante debes dejar al menos un extemos movible"));
     EXPECT_EQ(rasante(), inicial);
 }
