@@ -173,6 +173,9 @@ private:
                 }
             }
         }
+        // Accepting, the window is given its first look untouched: an Esc
+        // then would cancel what is to be accepted.
+        if (modo_ == Modo::Acepta && veces_ == 1) return;
         if (veces_ < 3) {
             QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(w, &e);
@@ -665,6 +668,7 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         {"2641", Modo::Acepta, "propiedades del MDT"},
         {"5111", Modo::Acepta, "propiedades del eje"},
         {"5127", Modo::Acepta, "propiedades del eje con el intervalo"},
+        {"2341", Modo::Acepta, "editor de textos"},
     };
     for (const auto& c : casos) {
         if (c.antes == Antes::Ampliada) {
