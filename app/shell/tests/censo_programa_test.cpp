@@ -9,6 +9,7 @@
 // also finds every setting the program reads with a default that nothing
 // writes.
 #include <QDialog>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,6 +19,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <cctype>
@@ -36,6 +38,8 @@
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/tabla_datos.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/errorwin/ventana_error_guion.h"
@@ -146,6 +150,9 @@ public:
     }
     int vistos = 0;
     std::vector<std::string> nombres;
+    // What a user does in each window before leaving it (typing, reading
+    // what it shows): called once per window, before Esc or Aceptar.
+    std::function<void(QWidget&)> en_la_ventana;
 
 private:
     void mira() {
@@ -163,6 +170,10 @@ private:
             nombres.push_back(std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString());
         }
         ++veces_;
+        // Accepting, a user works in the window at its second look, when it is
+        // laid out; cancelling, before the Esc of its first.
+        if (veces_ == (modo_ == Modo::Acepta ? 2 : 1) && en_la_ventana && !qobject_cast<QMessageBox*>(w))
+            en_la_ventana(*w);
         if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w) && !(una_vez_ && aceptadas_)) {
             for (QPushButton* b : w->findChildren<QPushButton*>()) {
                 const QString t = b->text().remove(u'&').trimmed();
@@ -392,6 +403,100 @@ struct Censo : Programa_Fixture {
         return fallos;
     }
 
+    // A number typed with a decimal comma into each cell of the grids of the
+    // windows a command opens, as a user types it: a click on the cell, the
+    // keys, Enter. Each visible column that takes decimals gets it in its
+    // first row holding data; the window is accepted and opened again, and
+    // the cell shows the value typed (to its decimals), or the value was
+    // refused with a message and the cell shows what it did. The cells that
+    // do not, and the windows that do not open again, one line each;
+    // `celdas` counts the cells typed into.
+    std::vector<std::string> comas_en_rejillas(const std::vector<std::string>& numeros, int& celdas) {
+        struct Tecleada {
+            std::string ventana;
+            std::size_t tabla;
+            std::int32_t fila, col;
+            int decimales;
+            std::string antes, tecleado;
+            std::optional<std::string> visto;
+        };
+        std::vector<std::string> fallos;
+        for (const std::string& n : numeros) {
+            std::vector<Tecleada> tecleadas;
+            std::vector<std::string> sin_celda;
+            Portero teclea(Modo::Acepta, true);
+            teclea.en_la_ventana = [&](QWidget& v) {
+                // Only the window the census accepts: the first of the command.
+                if (!tecleadas.empty()) return;
+                const auto tablas = v.findChildren<Tabla0*>();
+                for (std::size_t k = 0; k < static_cast<std::size_t>(tablas.size()); ++k) {
+                    Tabla0& t = *tablas[static_cast<qsizetype>(k)];
+                    if (!t.isVisible()) continue;
+                    for (std::int32_t c = 1; c < t.Cols() && c < vlm::tabla::kColumnas; ++c) {
+                        const auto& f = t.Formato(c);
+                        if (f.Invisible == vlm::tabla::Verdadero || f.Bloquea == vlm::tabla::Verdadero ||
+                            !vlm::tabla::es_real(f.Formato) || f.Decimales < 1 || t.Tablero->isColumnHidden(c - 1))
+                            continue;
+                        std::int32_t r = 1;
+                        while (r < t.Rows() && vlm::Trim(std::string(t.Celdas().texto(r, c))).empty()) ++r;
+                        if (r >= t.Rows()) continue;
+                        const std::string antes(t.Celdas().texto(r, c));
+                        const std::string tecleado = std::fabs(S_Val(antes) - 2.5) < 0.01 ? "7,25" : "2,50";
+                        const QModelIndex i = t.Tablero->model()->index(r - 1, c - 1);
+                        t.Tablero->scrollTo(i);
+                        QTest::mouseClick(t.Tablero->viewport(), Qt::LeftButton, {}, t.Tablero->visualRect(i).center());
+                        if (t.Row() != r || t.Col() != c) {
+                            sin_celda.push_back(n + " " + v.windowTitle().toStdString() + " celda " + std::to_string(r) +
+                                                "," + std::to_string(c) + ": un clic no la elige");
+                            continue;
+                        }
+                        // The first key opens the cell's box with it, the rest go into the box.
+                        const QString q = QString::fromStdString(tecleado);
+                        QTest::keyClicks(t.Tablero, q.left(1));
+                        QTest::keyClicks(t.Casilla, q.mid(1));
+                        QTest::keyClick(t.Casilla, Qt::Key_Return);
+                        tecleadas.push_back({nombre_de(v), k, r, c, f.Decimales, antes, tecleado, std::nullopt});
+                    }
+                }
+            };
+            const auto avisos = g->cajas.llamadas.size();
+            corre(n, Modo::Acepta, &teclea);
+            const bool avisado = g->cajas.llamadas.size() > avisos;
+            fallos.insert(fallos.end(), sin_celda.begin(), sin_celda.end());
+            if (tecleadas.empty()) continue;
+            celdas += static_cast<int>(tecleadas.size());
+            Portero lee(Modo::Cancela);
+            lee.en_la_ventana = [&](QWidget& v) {
+                const auto tablas = v.findChildren<Tabla0*>();
+                for (auto& c : tecleadas)
+                    if (!c.visto && c.ventana == nombre_de(v) && c.tabla < static_cast<std::size_t>(tablas.size())) {
+                        const Tabla0& t = *tablas[static_cast<qsizetype>(c.tabla)];
+                        if (c.fila < t.Rows() && c.col < t.Cols()) c.visto = std::string(t.Celdas().texto(c.fila, c.col));
+                    }
+            };
+            corre(n, Modo::Cancela, &lee);
+            for (const auto& c : tecleadas) {
+                const std::string donde = n + " " + c.ventana + " celda " + std::to_string(c.fila) + "," +
+                                          std::to_string(c.col);
+                if (!c.visto) {
+                    std::string como;
+                    for (const auto& v : lee.nombres) como += " [" + v + "]";
+                    fallos.push_back(donde + ": la ventana no se abre otra vez" + como);
+                    continue;
+                }
+                const double tolerancia = 0.5 * std::pow(10.0, -c.decimales) + 1e-9;
+                const bool guardado = std::fabs(S_Val(*c.visto) - S_Val(c.tecleado)) <= tolerancia;
+                if (!guardado && !(avisado && *c.visto == c.antes))
+                    fallos.push_back(donde + ": tecleado " + c.tecleado + ", antes " + c.antes + ", ahora " + *c.visto);
+            }
+        }
+        return fallos;
+    }
+
+    static std::string nombre_de(const QWidget& v) {
+        return std::string(v.metaObject()->className()) + " \"" + v.windowTitle().toStdString() + "\"";
+    }
+
     // The menu's commands that the dispatcher runs, in shard `parte` of 4;
     // with `editores`, only the rows that open an editor of what the
     // project holds (their text names an editor, a table, properties,
@@ -469,6 +574,13 @@ TEST_P(Censo_Parte, ComaDecimalSeGuardaComoSeEscribe) {
     const auto fallos = comas(del_menu(GetParam(), true), cajas);
     EXPECT_TRUE(fallos.empty()) << "cajas numéricas que no guardan lo tecleado con coma:" << lista(fallos);
     std::cout << cajas << " cajas numéricas con coma decimal\n";
+}
+
+TEST_P(Censo_Parte, ComaDecimalEnLasRejillasSeGuardaComoSeEscribe) {
+    int celdas = 0;
+    const auto fallos = comas_en_rejillas(del_menu(GetParam(), true), celdas);
+    EXPECT_TRUE(fallos.empty()) << "celdas de las rejillas que no guardan lo tecleado con coma:" << lista(fallos);
+    std::cout << celdas << " celdas numéricas con coma decimal\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, Censo_Parte, ::testing::Range(0, 4));
@@ -697,4 +809,34 @@ TEST_F(Censo, VeUnaComaPerdida) {
     EXPECT_EQ(cajas, 1);
     ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
     EXPECT_EQ(fallos[0].rfind("9995 fila 1 \"Valor\"", 0), 0u) << fallos[0];
+}
+
+// The grids' decimal-comma check sees a cell that drops what follows the
+// comma: an editor of a value that reads its cell as the C locale would.
+TEST_F(Censo, VeUnaComaPerdidaEnUnaRejilla) {
+    static double guardado = 3.5;
+    vlm::ordenes::Registra_Rama("9994", [] {
+        QDialog d;
+        d.setWindowTitle("Prueba");
+        auto* l = new QVBoxLayout(&d);
+        auto* t = new Tabla0(&d);
+        l->addWidget(t);
+        auto* a = new QPushButton("Aceptar", &d);
+        l->addWidget(a);
+        QObject::connect(a, &QPushButton::clicked, &d, &QDialog::accept);
+        t->Cols(2);
+        t->Rows(2);
+        t->FormatoColumnas(1, false, false, Tabla0::T_formato::Real__, 2, Tabla0::T_Alineacion::Drcha,
+                           Tabla0::T_Accion::Nada__, 8, "Valor");
+        t->Tablero_establece_Formato();
+        t->TextMatrix(1, 1, S_FM(guardado, 2));
+        if (d.exec() != QDialog::Accepted) return;
+        const std::string v = t->TextMatrix(1, 1);
+        std::from_chars(v.data(), v.data() + v.size(), guardado);
+    }, vlm::ordenes::Modifica::Si);
+    int celdas = 0;
+    const auto fallos = comas_en_rejillas({"9994"}, celdas);
+    EXPECT_EQ(celdas, 1);
+    ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
+    EXPECT_EQ(fallos[0].rfind("9994 QDialog \"Prueba\" celda 1,1: tecleado 2,50", 0), 0u) << fallos[0];
 }
