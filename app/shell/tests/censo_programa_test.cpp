@@ -2,7 +2,8 @@
 // program: every command the menu offers and the dispatcher runs, on the
 // shipped example whose coordinates carry digits below the millimetre, is
 // run with every window and box it opens cancelled (Cancel, No, Esc; Esc at
-// each of its mouse steps) and then with every editor accepted untouched;
+// each of its mouse steps) and then with every editor accepted untouched
+// (those the menu names and those found by the windows their commands open);
 // after each the project saved has the very bytes it had and the undo stack
 // no new level. The commands come from the menu the program loaded, each
 // checked against the dispatcher's registry, in four shards. The same run
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -64,6 +66,9 @@ struct Guion_Censo : vlm::Servicio_Guionado {
     bool una_vez = false;
     int aceptadas = 0;
     int pedidos = 0;
+    // The property lists shown: editors of what the project holds (a value
+    // box is a question, not an editor).
+    int aceptables = 0;
     std::vector<std::string> vistos;
     // The first property list of a run: its rows as shown, and what is typed
     // into them before it closes.
@@ -104,6 +109,7 @@ struct Guion_Censo : vlm::Servicio_Guionado {
     }
     vlm::Cierre Propiedades(const vlm::Peticion_Prop& p) override {
         ++pedidos;
+        ++aceptables;
         vistos.push_back("propiedades " + p.titulo);
         propiedades.clear();
         propiedades.push_back({acepta() ? vlm::Cierre::Aceptar : vlm::Cierre::Cancelar, {}, {}, {}});
@@ -150,6 +156,8 @@ public:
     }
     int vistos = 0;
     std::vector<std::string> nombres;
+    // The windows met that offer to accept what they show.
+    std::vector<std::string> aceptables;
     // What a user does in each window before leaving it (typing, reading
     // what it shows): called once per window, before Esc or Aceptar.
     std::function<void(QWidget&)> en_la_ventana;
@@ -168,22 +176,19 @@ private:
             veces_ = 0;
             ++vistos;
             nombres.push_back(std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString());
+            if (!qobject_cast<QMessageBox*>(w) && boton_aceptar(*w)) aceptables.push_back(nombres.back());
         }
         ++veces_;
         // Accepting, a user works in the window at its second look, when it is
         // laid out; cancelling, before the Esc of its first.
         if (veces_ == (modo_ == Modo::Acepta ? 2 : 1) && en_la_ventana && !qobject_cast<QMessageBox*>(w))
             en_la_ventana(*w);
-        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w) && !(una_vez_ && aceptadas_)) {
-            for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                const QString t = b->text().remove(u'&').trimmed();
-                if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) {
-                    ++aceptadas_;
-                    b->click();
-                    return;
-                }
+        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w) && !(una_vez_ && aceptadas_))
+            if (QPushButton* b = boton_aceptar(*w)) {
+                ++aceptadas_;
+                b->click();
+                return;
             }
-        }
         // Accepting, the window is given its first look untouched: an Esc
         // then would cancel what is to be accepted.
         if (modo_ == Modo::Acepta && veces_ == 1) return;
@@ -195,6 +200,13 @@ private:
         // A window that takes no Esc is closed as its title bar would.
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
+    }
+    static QPushButton* boton_aceptar(QWidget& w) {
+        for (QPushButton* b : w.findChildren<QPushButton*>()) {
+            const QString t = b->text().remove(u'&').trimmed();
+            if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) return b;
+        }
+        return nullptr;
     }
     Modo modo_;
     bool una_vez_;
@@ -222,9 +234,12 @@ const std::map<std::string, const char*>& no_censadas() {
 }
 
 // Commands whose unedited acceptance changes the project by its own rule
-// (they recompute or renumber what they show), each with the reason.
+// (they recompute what they show, or open or insert what was chosen), each
+// with the reason.
 const std::map<std::string, const char*>& acepta_cambia() {
     static const std::map<std::string, const char*> m{
+        {"1205", "aceptado, abre el proyecto de ejemplo elegido"},
+        {"9254", "aceptado, inserta como bloque el formato de hoja elegido"},
         {"2743", "aceptadas, copia las equidistancias y los colores a los parámetros del curvado hecho"},
     };
     return m;
@@ -247,6 +262,9 @@ struct Censo : Programa_Fixture {
     std::unique_ptr<Guion_Censo> g;
     std::vector<std::string> abiertas;  // the commands that opened something
     std::unique_ptr<vlm::Servicio_Guionado::Instala> inst_g;
+    // Commands whose first window only is accepted, the rest cancelled: a
+    // window found by running them may ask again until it is cancelled.
+    std::set<std::string> una_vez_solo;
 
     void SetUp() override {
         Programa_Fixture::SetUp();
@@ -332,8 +350,11 @@ struct Censo : Programa_Fixture {
             // does after any command: a level the command then takes is its own.
             Deshacer(0);
             const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
+            const bool una_vez = g->una_vez;
+            if (una_vez_solo.count(n)) g->una_vez = true;
             Portero portero(modo, g->una_vez);
             const bool abrio = corre(n, modo, &portero);
+            g->una_vez = una_vez;
             const std::string ahora = guardado();
             if (abrio) abiertas.push_back(n);
             if (!informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
@@ -497,10 +518,29 @@ struct Censo : Programa_Fixture {
         return std::string(v.metaObject()->className()) + " \"" + v.windowTitle().toStdString() + "\"";
     }
 
+    // The commands of shard `parte` that open a window offering to accept
+    // what it shows (a property list, a window with Aceptar),
+    // found by running each cancelled; once per shard in a process.
+    std::vector<std::string> editores(int parte) {
+        static std::map<int, std::vector<std::string>> hallados;
+        if (auto i = hallados.find(parte); i != hallados.end()) return i->second;
+        return hallados[parte] = editores_de(del_menu(parte));
+    }
+    std::vector<std::string> editores_de(const std::vector<std::string>& numeros) {
+        std::vector<std::string> r;
+        for (const auto& n : numeros) {
+            g->aceptables = 0;
+            Portero p(Modo::Cancela);
+            corre(n, Modo::Cancela, &p);
+            if (g->aceptables > 0 || !p.aceptables.empty()) r.push_back(n);
+        }
+        return r;
+    }
+
     // The menu's commands that the dispatcher runs, in shard `parte` of 4;
-    // with `editores`, only the rows that open an editor of what the
-    // project holds (their text names an editor, a table, properties,
-    // editing or the fitting window).
+    // with `editores`, only the rows that name an editor of what the
+    // project holds (an editor, a table, properties, editing or the fitting
+    // window); `editores()` adds those found by the windows they open.
     static std::vector<std::string> del_menu(int parte, bool editores = false) {
         std::set<std::string> todos;
         for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
@@ -524,7 +564,10 @@ struct Censo : Programa_Fixture {
     }
 };
 
-struct Censo_Parte : Censo, ::testing::WithParamInterface<int> {};
+struct Censo_Parte : Censo, ::testing::WithParamInterface<int> {
+    // A shard first finds its editors by running every command of it cancelled.
+    Censo_Parte() : Censo(300) {}
+};
 
 std::string lista(const std::vector<std::string>& v) {
     std::string t;
@@ -562,7 +605,15 @@ TEST_P(Censo_Parte, CancelarNoCambiaNada) {
 }
 
 TEST_P(Censo_Parte, AceptarSinTocarNoCambiaNada) {
-    const auto numeros = del_menu(GetParam(), true);
+    // The editors the menu names, every window of each accepted; and the
+    // commands found to open a window that offers to accept, the first
+    // window of each.
+    auto numeros = del_menu(GetParam(), true);
+    for (const auto& n : editores(GetParam()))
+        if (std::find(numeros.begin(), numeros.end(), n) == numeros.end()) {
+            numeros.push_back(n);
+            una_vez_solo.insert(n);
+        }
     const auto fallos = censa(numeros, Modo::Acepta);
     const auto otros = inesperados(fallos, numeros, Modo::Acepta);
     EXPECT_TRUE(otros.empty()) << "órdenes que cambian el proyecto aceptadas sin tocar:" << lista(otros);
@@ -789,6 +840,27 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         const auto fallos = censa({c.orden}, c.modo);
         EXPECT_TRUE(fallos.empty()) << c.orden << " (" << c.que << "):" << lista(fallos);
     }
+}
+
+// The census finds an editor by the window it opens, whatever its menu text
+// says, and sees it change the project when accepted untouched; a command
+// that only asks a question is no editor.
+TEST_F(Censo, VeUnEditorSembradoPorSuVentana) {
+    vlm::ordenes::Registra_Rama("9992", [] {
+        c_Prop1 p;
+        p.Caption = "Prueba";
+        p.Add(p7_ValorDc, "Valor", 1.0, 0, 0, true, false, 3);
+        p.Show();
+        if (p.Cambios) Dibujo_Actual.Pt.X[1] += 0.0001;  // accepted: a change nobody typed
+    }, vlm::ordenes::Modifica::Si);
+    vlm::ordenes::Registra_Rama("9991", [] { vlm::platform::dialogos().MsgBox("¿Seguro?", msg::YesNo, "Prueba"); },
+                                vlm::ordenes::Modifica::Si);
+    const auto hallados = editores_de({"9992", "9991"});
+    EXPECT_EQ(hallados, std::vector<std::string>{"9992"}) << lista(hallados);
+    una_vez_solo.insert("9992");
+    const auto fallos = censa(hallados, Modo::Acepta);
+    ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
+    EXPECT_EQ(fallos[0].rfind("9992: bytes", 0), 0u) << fallos[0];
 }
 
 // The decimal-comma check sees a box that drops what follows the comma: an
