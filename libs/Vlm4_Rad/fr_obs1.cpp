@@ -85,7 +85,7 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
         connect(optGrados[i], &QRadioButton::clicked, this, [this, i] { cmbGrados->setCurrentIndex(i); });
     }
     lt->addWidget(Frame2);
-    cmbGrados = new QComboBox;
+    cmbGrados = new QComboBox(this);  // hidden, in no layout: the window owns it
     cmbGrados->hide();
     lt->addWidget(new QLabel("Tipo de libreta:"));
     cmbTipo = new QComboBox;
@@ -102,7 +102,7 @@ FR_OBS1::FR_OBS1(QWidget* parent) : QDialog(parent) {
     lr->addWidget(Radiac, 1);
     auto* Frame1 = new QHBoxLayout;
     ChkGenera = new QCheckBox("No crear ptos de referencia");
-    chkPromediar = new QCheckBox("Promediar repetidos");
+    chkPromediar = new QCheckBox("Promediar repetidos", this);  // hidden, in no layout
     chkPromediar->hide();
     botRadiacion = new QPushButton("Calcular");
     BT_cancelar = new QPushButton("Cancelar");

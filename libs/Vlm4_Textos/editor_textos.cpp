@@ -95,6 +95,8 @@ void Textos_de_Filas(const std::vector<Fila_Texto>& filas, std::int32_t& Notx, V
     }
     VArray<T_Texto> r;
     r.ReDim(static_cast<std::int32_t>(nuevos.size()));
+    // Slot 0 is no text of the editor's but the project file keeps it.
+    if (tx.UBound() >= 0) r[0] = tx[0];
     for (std::size_t i = 0; i < nuevos.size(); ++i) r[static_cast<std::int32_t>(i + 1)] = std::move(nuevos[i]);
     tx = std::move(r);
     Notx = static_cast<std::int32_t>(nuevos.size());

@@ -2,22 +2,26 @@
 // program: every command the menu offers and the dispatcher runs, on the
 // shipped example whose coordinates carry digits below the millimetre, is
 // run with every window and box it opens cancelled (Cancel, No, Esc; Esc at
-// each of its mouse steps) and then with every editor accepted untouched;
+// each of its mouse steps) and then with every editor accepted untouched
+// (those the menu names and those found by the windows their commands open);
 // after each the project saved has the very bytes it had and the undo stack
 // no new level. The commands come from the menu the program loaded, each
 // checked against the dispatcher's registry, in four shards. The same run
 // also finds every setting the program reads with a default that nothing
 // writes.
 #include <QDialog>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <cctype>
@@ -36,6 +40,8 @@
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
 #include "common/texto.h"
+#include "libs/Vlm4_Tabla/Tabla0.h"
+#include "libs/Vlm4_Tabla/tabla_datos.h"
 #include "libs/Vlm4_prop/c_prop1.h"
 #include "platform/dialogs/dialogos.h"
 #include "platform/errorwin/ventana_error_guion.h"
@@ -60,6 +66,9 @@ struct Guion_Censo : vlm::Servicio_Guionado {
     bool una_vez = false;
     int aceptadas = 0;
     int pedidos = 0;
+    // The property lists shown: editors of what the project holds (a value
+    // box is a question, not an editor).
+    int aceptables = 0;
     std::vector<std::string> vistos;
     // The first property list of a run: its rows as shown, and what is typed
     // into them before it closes.
@@ -100,6 +109,7 @@ struct Guion_Censo : vlm::Servicio_Guionado {
     }
     vlm::Cierre Propiedades(const vlm::Peticion_Prop& p) override {
         ++pedidos;
+        ++aceptables;
         vistos.push_back("propiedades " + p.titulo);
         propiedades.clear();
         propiedades.push_back({acepta() ? vlm::Cierre::Aceptar : vlm::Cierre::Cancelar, {}, {}, {}});
@@ -146,6 +156,11 @@ public:
     }
     int vistos = 0;
     std::vector<std::string> nombres;
+    // The windows met that offer to accept what they show.
+    std::vector<std::string> aceptables;
+    // What a user does in each window before leaving it (typing, reading
+    // what it shows): called once per window, before Esc or Aceptar.
+    std::function<void(QWidget&)> en_la_ventana;
 
 private:
     void mira() {
@@ -161,18 +176,22 @@ private:
             veces_ = 0;
             ++vistos;
             nombres.push_back(std::string(w->metaObject()->className()) + " " + w->windowTitle().toStdString());
+            if (!qobject_cast<QMessageBox*>(w) && boton_aceptar(*w)) aceptables.push_back(nombres.back());
         }
         ++veces_;
-        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w) && !(una_vez_ && aceptadas_)) {
-            for (QPushButton* b : w->findChildren<QPushButton*>()) {
-                const QString t = b->text().remove(u'&').trimmed();
-                if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) {
-                    ++aceptadas_;
-                    b->click();
-                    return;
-                }
+        // Accepting, a user works in the window at its second look, when it is
+        // laid out; cancelling, before the Esc of its first.
+        if (veces_ == (modo_ == Modo::Acepta ? 2 : 1) && en_la_ventana && !qobject_cast<QMessageBox*>(w))
+            en_la_ventana(*w);
+        if (modo_ == Modo::Acepta && veces_ == 2 && !qobject_cast<QMessageBox*>(w) && !(una_vez_ && aceptadas_))
+            if (QPushButton* b = boton_aceptar(*w)) {
+                ++aceptadas_;
+                b->click();
+                return;
             }
-        }
+        // Accepting, the window is given its first look untouched: an Esc
+        // then would cancel what is to be accepted.
+        if (modo_ == Modo::Acepta && veces_ == 1) return;
         if (veces_ < 3) {
             QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(w, &e);
@@ -181,6 +200,13 @@ private:
         // A window that takes no Esc is closed as its title bar would.
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
+    }
+    static QPushButton* boton_aceptar(QWidget& w) {
+        for (QPushButton* b : w.findChildren<QPushButton*>()) {
+            const QString t = b->text().remove(u'&').trimmed();
+            if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) return b;
+        }
+        return nullptr;
     }
     Modo modo_;
     bool una_vez_;
@@ -208,9 +234,12 @@ const std::map<std::string, const char*>& no_censadas() {
 }
 
 // Commands whose unedited acceptance changes the project by its own rule
-// (they recompute or renumber what they show), each with the reason.
+// (they recompute what they show, or open or insert what was chosen), each
+// with the reason.
 const std::map<std::string, const char*>& acepta_cambia() {
     static const std::map<std::string, const char*> m{
+        {"1205", "aceptado, abre el proyecto de ejemplo elegido"},
+        {"9254", "aceptado, inserta como bloque el formato de hoja elegido"},
         {"2743", "aceptadas, copia las equidistancias y los colores a los parámetros del curvado hecho"},
     };
     return m;
@@ -233,6 +262,9 @@ struct Censo : Programa_Fixture {
     std::unique_ptr<Guion_Censo> g;
     std::vector<std::string> abiertas;  // the commands that opened something
     std::unique_ptr<vlm::Servicio_Guionado::Instala> inst_g;
+    // Commands whose first window only is accepted, the rest cancelled: a
+    // window found by running them may ask again until it is cancelled.
+    std::set<std::string> una_vez_solo;
 
     void SetUp() override {
         Programa_Fixture::SetUp();
@@ -318,8 +350,11 @@ struct Censo : Programa_Fixture {
             // does after any command: a level the command then takes is its own.
             Deshacer(0);
             const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
+            const bool una_vez = g->una_vez;
+            if (una_vez_solo.count(n)) g->una_vez = true;
             Portero portero(modo, g->una_vez);
             const bool abrio = corre(n, modo, &portero);
+            g->una_vez = una_vez;
             const std::string ahora = guardado();
             if (abrio) abiertas.push_back(n);
             if (!informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
@@ -389,10 +424,123 @@ struct Censo : Programa_Fixture {
         return fallos;
     }
 
+    // A number typed with a decimal comma into each cell of the grids of the
+    // windows a command opens, as a user types it: a click on the cell, the
+    // keys, Enter. Each visible column that takes decimals gets it in its
+    // first row holding data; the window is accepted and opened again, and
+    // the cell shows the value typed (to its decimals), or the value was
+    // refused with a message and the cell shows what it did. The cells that
+    // do not, and the windows that do not open again, one line each;
+    // `celdas` counts the cells typed into.
+    std::vector<std::string> comas_en_rejillas(const std::vector<std::string>& numeros, int& celdas) {
+        struct Tecleada {
+            std::string ventana;
+            std::size_t tabla;
+            std::int32_t fila, col;
+            int decimales;
+            std::string antes, tecleado;
+            std::optional<std::string> visto;
+        };
+        std::vector<std::string> fallos;
+        for (const std::string& n : numeros) {
+            std::vector<Tecleada> tecleadas;
+            std::vector<std::string> sin_celda;
+            Portero teclea(Modo::Acepta, true);
+            teclea.en_la_ventana = [&](QWidget& v) {
+                // Only the window the census accepts: the first of the command.
+                if (!tecleadas.empty()) return;
+                const auto tablas = v.findChildren<Tabla0*>();
+                for (std::size_t k = 0; k < static_cast<std::size_t>(tablas.size()); ++k) {
+                    Tabla0& t = *tablas[static_cast<qsizetype>(k)];
+                    if (!t.isVisible()) continue;
+                    for (std::int32_t c = 1; c < t.Cols() && c < vlm::tabla::kColumnas; ++c) {
+                        const auto& f = t.Formato(c);
+                        if (f.Invisible == vlm::tabla::Verdadero || f.Bloquea == vlm::tabla::Verdadero ||
+                            !vlm::tabla::es_real(f.Formato) || f.Decimales < 1 || t.Tablero->isColumnHidden(c - 1))
+                            continue;
+                        std::int32_t r = 1;
+                        while (r < t.Rows() && vlm::Trim(std::string(t.Celdas().texto(r, c))).empty()) ++r;
+                        if (r >= t.Rows()) continue;
+                        const std::string antes(t.Celdas().texto(r, c));
+                        const std::string tecleado = std::fabs(S_Val(antes) - 2.5) < 0.01 ? "7,25" : "2,50";
+                        const QModelIndex i = t.Tablero->model()->index(r - 1, c - 1);
+                        t.Tablero->scrollTo(i);
+                        QTest::mouseClick(t.Tablero->viewport(), Qt::LeftButton, {}, t.Tablero->visualRect(i).center());
+                        if (t.Row() != r || t.Col() != c) {
+                            sin_celda.push_back(n + " " + v.windowTitle().toStdString() + " celda " + std::to_string(r) +
+                                                "," + std::to_string(c) + ": un clic no la elige");
+                            continue;
+                        }
+                        // The first key opens the cell's box with it, the rest go into the box.
+                        const QString q = QString::fromStdString(tecleado);
+                        QTest::keyClicks(t.Tablero, q.left(1));
+                        QTest::keyClicks(t.Casilla, q.mid(1));
+                        QTest::keyClick(t.Casilla, Qt::Key_Return);
+                        tecleadas.push_back({nombre_de(v), k, r, c, f.Decimales, antes, tecleado, std::nullopt});
+                    }
+                }
+            };
+            const auto avisos = g->cajas.llamadas.size();
+            corre(n, Modo::Acepta, &teclea);
+            const bool avisado = g->cajas.llamadas.size() > avisos;
+            fallos.insert(fallos.end(), sin_celda.begin(), sin_celda.end());
+            if (tecleadas.empty()) continue;
+            celdas += static_cast<int>(tecleadas.size());
+            Portero lee(Modo::Cancela);
+            lee.en_la_ventana = [&](QWidget& v) {
+                const auto tablas = v.findChildren<Tabla0*>();
+                for (auto& c : tecleadas)
+                    if (!c.visto && c.ventana == nombre_de(v) && c.tabla < static_cast<std::size_t>(tablas.size())) {
+                        const Tabla0& t = *tablas[static_cast<qsizetype>(c.tabla)];
+                        if (c.fila < t.Rows() && c.col < t.Cols()) c.visto = std::string(t.Celdas().texto(c.fila, c.col));
+                    }
+            };
+            corre(n, Modo::Cancela, &lee);
+            for (const auto& c : tecleadas) {
+                const std::string donde = n + " " + c.ventana + " celda " + std::to_string(c.fila) + "," +
+                                          std::to_string(c.col);
+                if (!c.visto) {
+                    std::string como;
+                    for (const auto& v : lee.nombres) como += " [" + v + "]";
+                    fallos.push_back(donde + ": la ventana no se abre otra vez" + como);
+                    continue;
+                }
+                const double tolerancia = 0.5 * std::pow(10.0, -c.decimales) + 1e-9;
+                const bool guardado = std::fabs(S_Val(*c.visto) - S_Val(c.tecleado)) <= tolerancia;
+                if (!guardado && !(avisado && *c.visto == c.antes))
+                    fallos.push_back(donde + ": tecleado " + c.tecleado + ", antes " + c.antes + ", ahora " + *c.visto);
+            }
+        }
+        return fallos;
+    }
+
+    static std::string nombre_de(const QWidget& v) {
+        return std::string(v.metaObject()->className()) + " \"" + v.windowTitle().toStdString() + "\"";
+    }
+
+    // The commands of shard `parte` that open a window offering to accept
+    // what it shows (a property list, a window with Aceptar),
+    // found by running each cancelled; once per shard in a process.
+    std::vector<std::string> editores(int parte) {
+        static std::map<int, std::vector<std::string>> hallados;
+        if (auto i = hallados.find(parte); i != hallados.end()) return i->second;
+        return hallados[parte] = editores_de(del_menu(parte));
+    }
+    std::vector<std::string> editores_de(const std::vector<std::string>& numeros) {
+        std::vector<std::string> r;
+        for (const auto& n : numeros) {
+            g->aceptables = 0;
+            Portero p(Modo::Cancela);
+            corre(n, Modo::Cancela, &p);
+            if (g->aceptables > 0 || !p.aceptables.empty()) r.push_back(n);
+        }
+        return r;
+    }
+
     // The menu's commands that the dispatcher runs, in shard `parte` of 4;
-    // with `editores`, only the rows that open an editor of what the
-    // project holds (their text names an editor, a table, properties,
-    // editing or the fitting window).
+    // with `editores`, only the rows that name an editor of what the
+    // project holds (an editor, a table, properties, editing or the fitting
+    // window); `editores()` adds those found by the windows they open.
     static std::vector<std::string> del_menu(int parte, bool editores = false) {
         std::set<std::string> todos;
         for (std::int32_t i = 1; i <= NEtiquetas; ++i) {
@@ -416,7 +564,10 @@ struct Censo : Programa_Fixture {
     }
 };
 
-struct Censo_Parte : Censo, ::testing::WithParamInterface<int> {};
+struct Censo_Parte : Censo, ::testing::WithParamInterface<int> {
+    // A shard first finds its editors by running every command of it cancelled.
+    Censo_Parte() : Censo(300) {}
+};
 
 std::string lista(const std::vector<std::string>& v) {
     std::string t;
@@ -454,7 +605,15 @@ TEST_P(Censo_Parte, CancelarNoCambiaNada) {
 }
 
 TEST_P(Censo_Parte, AceptarSinTocarNoCambiaNada) {
-    const auto numeros = del_menu(GetParam(), true);
+    // The editors the menu names, every window of each accepted; and the
+    // commands found to open a window that offers to accept, the first
+    // window of each.
+    auto numeros = del_menu(GetParam(), true);
+    for (const auto& n : editores(GetParam()))
+        if (std::find(numeros.begin(), numeros.end(), n) == numeros.end()) {
+            numeros.push_back(n);
+            una_vez_solo.insert(n);
+        }
     const auto fallos = censa(numeros, Modo::Acepta);
     const auto otros = inesperados(fallos, numeros, Modo::Acepta);
     EXPECT_TRUE(otros.empty()) << "órdenes que cambian el proyecto aceptadas sin tocar:" << lista(otros);
@@ -466,6 +625,13 @@ TEST_P(Censo_Parte, ComaDecimalSeGuardaComoSeEscribe) {
     const auto fallos = comas(del_menu(GetParam(), true), cajas);
     EXPECT_TRUE(fallos.empty()) << "cajas numéricas que no guardan lo tecleado con coma:" << lista(fallos);
     std::cout << cajas << " cajas numéricas con coma decimal\n";
+}
+
+TEST_P(Censo_Parte, ComaDecimalEnLasRejillasSeGuardaComoSeEscribe) {
+    int celdas = 0;
+    const auto fallos = comas_en_rejillas(del_menu(GetParam(), true), celdas);
+    EXPECT_TRUE(fallos.empty()) << "celdas de las rejillas que no guardan lo tecleado con coma:" << lista(fallos);
+    std::cout << celdas << " celdas numéricas con coma decimal\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, Censo_Parte, ::testing::Range(0, 4));
@@ -665,6 +831,7 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         {"2641", Modo::Acepta, "propiedades del MDT"},
         {"5111", Modo::Acepta, "propiedades del eje"},
         {"5127", Modo::Acepta, "propiedades del eje con el intervalo"},
+        {"2341", Modo::Acepta, "editor de textos"},
     };
     for (const auto& c : casos) {
         if (c.antes == Antes::Ampliada) {
@@ -673,6 +840,27 @@ TEST_F(Censo, CadaOrdenSolaNoCambiaNada) {
         const auto fallos = censa({c.orden}, c.modo);
         EXPECT_TRUE(fallos.empty()) << c.orden << " (" << c.que << "):" << lista(fallos);
     }
+}
+
+// The census finds an editor by the window it opens, whatever its menu text
+// says, and sees it change the project when accepted untouched; a command
+// that only asks a question is no editor.
+TEST_F(Censo, VeUnEditorSembradoPorSuVentana) {
+    vlm::ordenes::Registra_Rama("9992", [] {
+        c_Prop1 p;
+        p.Caption = "Prueba";
+        p.Add(p7_ValorDc, "Valor", 1.0, 0, 0, true, false, 3);
+        p.Show();
+        if (p.Cambios) Dibujo_Actual.Pt.X[1] += 0.0001;  // accepted: a change nobody typed
+    }, vlm::ordenes::Modifica::Si);
+    vlm::ordenes::Registra_Rama("9991", [] { vlm::platform::dialogos().MsgBox("¿Seguro?", msg::YesNo, "Prueba"); },
+                                vlm::ordenes::Modifica::Si);
+    const auto hallados = editores_de({"9992", "9991"});
+    EXPECT_EQ(hallados, std::vector<std::string>{"9992"}) << lista(hallados);
+    una_vez_solo.insert("9992");
+    const auto fallos = censa(hallados, Modo::Acepta);
+    ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
+    EXPECT_EQ(fallos[0].rfind("9992: bytes", 0), 0u) << fallos[0];
 }
 
 // The decimal-comma check sees a box that drops what follows the comma: an
@@ -693,4 +881,34 @@ TEST_F(Censo, VeUnaComaPerdida) {
     EXPECT_EQ(cajas, 1);
     ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
     EXPECT_EQ(fallos[0].rfind("9995 fila 1 \"Valor\"", 0), 0u) << fallos[0];
+}
+
+// The grids' decimal-comma check sees a cell that drops what follows the
+// comma: an editor of a value that reads its cell as the C locale would.
+TEST_F(Censo, VeUnaComaPerdidaEnUnaRejilla) {
+    static double guardado = 3.5;
+    vlm::ordenes::Registra_Rama("9994", [] {
+        QDialog d;
+        d.setWindowTitle("Prueba");
+        auto* l = new QVBoxLayout(&d);
+        auto* t = new Tabla0(&d);
+        l->addWidget(t);
+        auto* a = new QPushButton("Aceptar", &d);
+        l->addWidget(a);
+        QObject::connect(a, &QPushButton::clicked, &d, &QDialog::accept);
+        t->Cols(2);
+        t->Rows(2);
+        t->FormatoColumnas(1, false, false, Tabla0::T_formato::Real__, 2, Tabla0::T_Alineacion::Drcha,
+                           Tabla0::T_Accion::Nada__, 8, "Valor");
+        t->Tablero_establece_Formato();
+        t->TextMatrix(1, 1, S_FM(guardado, 2));
+        if (d.exec() != QDialog::Accepted) return;
+        const std::string v = t->TextMatrix(1, 1);
+        std::from_chars(v.data(), v.data() + v.size(), guardado);
+    }, vlm::ordenes::Modifica::Si);
+    int celdas = 0;
+    const auto fallos = comas_en_rejillas({"9994"}, celdas);
+    EXPECT_EQ(celdas, 1);
+    ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
+    EXPECT_EQ(fallos[0].rfind("9994 QDialog \"Prueba\" celda 1,1: tecleado 2,50", 0), 0u) << fallos[0];
 }
