@@ -36,8 +36,12 @@ bool Pide_Cota(const std::string& pregunta, double& cota) {
     for (;;) {
         // The box answers "" for a cancel; an empty accepted answer is no
         // height either, so both leave.
+        const std::string mostrado = texto;
         texto = c_imput1().A_Imput1(texto, pregunta);
         if (Trim(texto).empty()) return false;
+        // The box shows three decimals: accepted as shown, the height keeps
+        // the digits it had beyond them.
+        if (texto == mostrado) return true;
         // One field only, so a comma can be nothing but the decimal mark.
         std::string t = texto;
         for (char& ch : t)

@@ -36,6 +36,7 @@
 #include "app/commands/menus/tabla_ordenes.h"
 #include "app/commands/motor/despachador.h"
 #include "app/commands/motor/estado_interaccion.h"
+#include "app/core/model/transformadas.h"
 #include "app/project/deshacer.h"
 #include "app/project/proyecto.h"
 #include "app/shell/tests/programa_comun.h"
@@ -161,6 +162,11 @@ public:
     // What a user does in each window before leaving it (typing, reading
     // what it shows): called once per window, before Esc or Aceptar.
     std::function<void(QWidget&)> en_la_ventana;
+    // Other captions of a button that accepts what the window shows (the
+    // single-vertex editor takes its point with "Capturar <<").
+    std::vector<QString> otros_aceptar;
+    // The windows accepted.
+    int aceptadas() const { return aceptadas_; }
 
 private:
     void mira() {
@@ -201,10 +207,11 @@ private:
         if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         else w->close();
     }
-    static QPushButton* boton_aceptar(QWidget& w) {
+    QPushButton* boton_aceptar(QWidget& w) const {
         for (QPushButton* b : w.findChildren<QPushButton*>()) {
             const QString t = b->text().remove(u'&').trimmed();
-            if ((t == u"Aceptar" || t == u"OK") && b->isVisible() && b->isEnabled()) return b;
+            const bool otro = std::find(otros_aceptar.begin(), otros_aceptar.end(), t) != otros_aceptar.end();
+            if ((t == u"Aceptar" || t == u"OK" || otro) && b->isVisible() && b->isEnabled()) return b;
         }
         return nullptr;
     }
@@ -911,4 +918,115 @@ TEST_F(Censo, VeUnaComaPerdidaEnUnaRejilla) {
     EXPECT_EQ(celdas, 1);
     ASSERT_EQ(fallos.size(), 1u) << lista(fallos);
     EXPECT_EQ(fallos[0].rfind("9994 QDialog \"Prueba\" celda 1,1: tecleado 2,50", 0), 0u) << fallos[0];
+}
+
+namespace {
+
+// Where a user clicks for an editor that opens on an entity: the middle of
+// the first polyline's first segment, the first point, the first text's
+// insertion point; and an empty place beyond the drawing's extents.
+enum class Entidad { Segmento, Punto, Texto, Nada };
+
+QPointF en_el_dibujo(Entidad e) {
+    const auto& d = Dibujo_Actual;
+    switch (e) {
+        case Entidad::Segmento: {
+            const auto& c = d.Cn.Cn[1];
+            const auto a = static_cast<std::size_t>(c.Ver[1]), b = static_cast<std::size_t>(c.Ver[2]);
+            return {(d.Pt.X[a] + d.Pt.X[b]) / 2, (d.Pt.Y[a] + d.Pt.Y[b]) / 2};
+        }
+        case Entidad::Punto: return {d.Pt.X[1], d.Pt.Y[1]};
+        case Entidad::Texto: return {d.TeX.TeX[1].X1, d.TeX.TeX[1].Y1};
+        case Entidad::Nada: break;
+    }
+    // A corner of the view: no entity of the example lies there.
+    return {Pantalla_a_X(2), Pantalla_a_Y(2)};
+}
+
+// A click-editor's command started from its entry point, the entity
+// clicked with the mouse, its window accepted untouched (the first only:
+// the command then stays for the next click, left with Esc): the faults,
+// the bytes and undo level changed, or no editor seen.
+std::vector<std::string> acepta_tras_clic(Censo& t, const std::string& n, Entidad e) {
+    std::vector<std::string> fallos;
+    const std::string base = t.guardado();
+    Deshacer(0);
+    const auto nivel = Estado_Proyecto.Nivel_Deshacer, maximo = Estado_Proyecto.Nivel_Maximo;
+    const auto antes_ventanas = t.ventanas();
+    t.g->modo = Modo::Acepta;
+    t.g->una_vez = true;
+    t.g->aceptadas = t.g->aceptables = t.g->pedidos = 0;
+    t.g->vistos.clear();
+    t.informes.llamadas.clear();
+    {
+        Portero portero(Modo::Acepta, true);
+        portero.otros_aceptar = {QStringLiteral("Capturar <<")};
+        t.orden(n.c_str());
+        const QPointF p = en_el_dibujo(e);
+        clic(*t.w, p.x(), p.y());
+        for (int k = 0; k < 8 && !vlm::ordenes::interaccion().Orden_Actual.empty(); ++k) {
+            QTest::keyClick(t.w->draw, Qt::Key_Escape);
+            Programa_Fixture::pinta();
+        }
+        for (QWidget* v : t.ventanas())
+            if (!antes_ventanas.count(v)) v->close();
+        Programa_Fixture::pinta();
+        // An editor is a window accepted with what it shows, or a box of the
+        // dialog services accepted with the entity's value.
+        if (portero.aceptadas() == 0 && t.g->aceptadas == 0) fallos.push_back(n + ": ningún editor a la vista");
+        for (const auto& v : portero.nombres) t.g->vistos.push_back(v);
+        if (std::getenv("CENSO_TRAZA"))
+            for (const auto& v : t.g->vistos) std::cerr << n << " vio " << v << std::endl;
+    }
+    t.g->una_vez = false;
+    if (!t.informes.llamadas.empty()) fallos.push_back(n + ": informe de error");
+    std::string que;
+    if (t.guardado() != base) que += " bytes";
+    if (Estado_Proyecto.Nivel_Deshacer != nivel || Estado_Proyecto.Nivel_Maximo != maximo) que += " deshacer";
+    if (!que.empty()) {
+        std::string como;
+        for (const auto& v : t.g->vistos) como += " [" + v + "]";
+        fallos.push_back(n + ":" + que + como);
+    }
+    return fallos;
+}
+
+}  // namespace
+
+// The editors that open only on a click on an entity, reached from their
+// menu rows with the real mouse events, and accepted as they came up: the
+// project saved after has the very bytes it had and the undo stack no new
+// level. Each must have shown its window: a click that misses its entity
+// would prove nothing.
+TEST_F(Censo, LosEditoresQueAbreUnClicAceptadosSinTocarNoCambianNada) {
+    ASSERT_GE(Dibujo_Actual.Cn.NoPoli, 1);
+    ASSERT_GE(Dibujo_Actual.Cn.Cn[1].nVer, 2);
+    ASSERT_GE(Dibujo_Actual.TeX.NoTex, 1);
+    const struct {
+        const char* orden;
+        Entidad clic;
+        const char* que;
+    } casos[] = {
+        {"2241", Entidad::Segmento, "editor de la polilínea"},
+        {"2242", Entidad::Segmento, "un vértice de la polilínea"},
+        {"2342", Entidad::Texto, "modificar texto"},
+        {"2131", Entidad::Punto, "cota del punto"},
+        {"2132", Entidad::Punto, "código del punto"},
+        {"2135", Entidad::Punto, "nombre del punto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.orden) + " (" + c.que + ")");
+        const auto fallos = acepta_tras_clic(*this, c.orden, c.clic);
+        EXPECT_TRUE(fallos.empty()) << lista(fallos);
+    }
+}
+
+// The same run with a click on an empty place sees no editor: the check of
+// the window shown is what tells a reached editor from a missed one.
+TEST_F(Censo, UnClicFueraDeLaEntidadNoAbreElEditor) {
+    for (const char* n : {"2241", "2342"}) {
+        const auto fallos = acepta_tras_clic(*this, n, Entidad::Nada);
+        ASSERT_EQ(fallos.size(), 1u) << n << lista(fallos);
+        EXPECT_EQ(fallos[0], std::string(n) + ": ningún editor a la vista") << n;
+    }
 }
