@@ -1009,6 +1009,8 @@ TEST_F(Censo, LosEditoresQueAbreUnClicAceptadosSinTocarNoCambianNada) {
     } casos[] = {
         {"2241", Entidad::Segmento, "editor de la polilínea"},
         {"2242", Entidad::Segmento, "un vértice de la polilínea"},
+        {"2244", Entidad::Segmento, "editar una polilínea"},
+        {"2281", Entidad::Segmento, "propiedades de la polilínea"},
         {"2342", Entidad::Texto, "modificar texto"},
         {"2131", Entidad::Punto, "cota del punto"},
         {"2132", Entidad::Punto, "código del punto"},
