@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,9 @@ void BM_Abrir(benchmark::State& st) {
     const bool sobre = st.range(1) != 0;
     Medida m;
     m.por_punto = !sobre;
+    // The command's own time and the wait for its picture after it, apart.
+    double orden_ms = 0, dibujo_ms = 0;
+    using Reloj = std::chrono::steady_clock;
     for (auto _ : st) {
         st.PauseTiming();
         if (!sobre) {
@@ -179,14 +183,21 @@ void BM_Abrir(benchmark::State& st) {
         m.empieza();
         p.guion.ficheros.push_back(ruta_obra());
         st.ResumeTiming();
+        const auto t0 = Reloj::now();
         vlm::ordenes::Orden_Ejecuta("1201");
+        const auto t1 = Reloj::now();
         termina_dibujo();
+        const auto t2 = Reloj::now();
         st.PauseTiming();
+        orden_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        dibujo_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
         m.acaba();
         st.ResumeTiming();
     }
     if (!p.guion.ficheros.empty() || Dibujo_Actual.Pt.nPtos < 1) st.SkipWithError("the file was not opened");
     m.pon(st);
+    st.counters["orden_ms"] = orden_ms / double(st.iterations());
+    st.counters["espera_dibujo_ms"] = dibujo_ms / double(st.iterations());
 }
 
 // The open's floor: the program's own read of the file and a copy of its
