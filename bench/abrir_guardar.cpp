@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -120,19 +121,29 @@ void prepara(int datos) {
 }
 
 struct Medida {
-    double pico = 0, antes = 0;
+    double pico = 0, antes = 0, despues = 0;
+    bool por_punto = false;  // the command starts from an empty drawing
     void empieza() {
         malloc_trim(0);
         vlm::bench::Reinicia_Pico_Residente();
         antes = std::max(antes, double(vlm::bench::Memoria_Residente().actual));
     }
-    void acaba() { pico = std::max(pico, double(vlm::bench::Memoria_Residente().pico)); }
+    void acaba() {
+        malloc_trim(0);
+        const auto r = vlm::bench::Memoria_Residente();
+        pico = std::max(pico, double(r.pico));
+        despues = std::max(despues, double(r.actual));
+    }
     void pon(benchmark::State& st) const {
         st.counters["pico_MB"] = pico / 1e6;
         st.counters["antes_MB"] = antes / 1e6;  // resident before the command
         st.counters["fichero_MB"] = double(std::filesystem::file_size(ruta_obra())) / 1e6;
         st.counters["puntos"] = double(Dibujo_Actual.Pt.nPtos);
         st.counters["triangulos"] = double(Dibujo_Actual.Tr.NoTri + 1);
+        // What the open leaves resident per point (the model and the view's
+        // caches included): resident after the command less before it.
+        if (por_punto && Dibujo_Actual.Pt.nPtos > 0)
+            st.counters["B_por_punto"] = (despues - antes) / double(Dibujo_Actual.Pt.nPtos);
     }
 };
 
@@ -159,6 +170,10 @@ void BM_Abrir(benchmark::State& st) {
     auto& p = programa();
     const bool sobre = st.range(1) != 0;
     Medida m;
+    m.por_punto = !sobre;
+    // The command's own time and the wait for its picture after it, apart.
+    double orden_ms = 0, dibujo_ms = 0;
+    using Reloj = std::chrono::steady_clock;
     for (auto _ : st) {
         st.PauseTiming();
         if (!sobre) {
@@ -168,14 +183,21 @@ void BM_Abrir(benchmark::State& st) {
         m.empieza();
         p.guion.ficheros.push_back(ruta_obra());
         st.ResumeTiming();
+        const auto t0 = Reloj::now();
         vlm::ordenes::Orden_Ejecuta("1201");
+        const auto t1 = Reloj::now();
         termina_dibujo();
+        const auto t2 = Reloj::now();
         st.PauseTiming();
+        orden_ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        dibujo_ms += std::chrono::duration<double, std::milli>(t2 - t1).count();
         m.acaba();
         st.ResumeTiming();
     }
     if (!p.guion.ficheros.empty() || Dibujo_Actual.Pt.nPtos < 1) st.SkipWithError("the file was not opened");
     m.pon(st);
+    st.counters["orden_ms"] = orden_ms / double(st.iterations());
+    st.counters["espera_dibujo_ms"] = dibujo_ms / double(st.iterations());
 }
 
 // The open's floor: the program's own read of the file and a copy of its

@@ -28,7 +28,11 @@ bool es_ascii(std::string_view s) {
 // Fewest bytes one element of each array can take in a file; a descriptor
 // whose count times this exceeds what is left cannot be genuine.
 template <class T> constexpr std::size_t min_bytes() { return sizeof(T); }  // plain numbers
-template <> constexpr std::size_t min_bytes<std::string>() { return 2; }
+template <> constexpr std::size_t min_bytes<Texto_Compacto>() { return 2; }
+
+// Arrays of texts: the records hold theirs compact.
+template <class T>
+constexpr bool es_texto = std::is_same_v<T, Texto_Compacto>;
 template <> constexpr std::size_t min_bytes<udt_Conexion>() { return 4 + 2 + 4 + 4; }
 template <> constexpr std::size_t min_bytes<T_Texto>() { return 104; }
 template <> constexpr std::size_t min_bytes<udt_capa>() { return 14; }
@@ -56,7 +60,7 @@ void escribe_arr(Escritor& w, const VArray<T>& a) {
     escribe_descriptor(w, a.size());
     if constexpr (std::is_arithmetic_v<T>) {
         w.raw(a.data(), a.size() * sizeof(T));
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (es_texto<T>) {
         for (const auto& s : a) w.texto(s);
     } else {
         for (const auto& e : a) Escribe(w, e);
@@ -71,12 +75,11 @@ void lee_arr(Lector& r, VArray<T>& a) {
     if constexpr (std::is_arithmetic_v<T>) {
         a.ReDim(n - 1);
         r.raw(a.data(), static_cast<std::size_t>(n) * sizeof(T));
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        // Built in place: millions of point names and codes go through here.
-        std::vector<std::string> v;
-        v.reserve(static_cast<std::size_t>(n));
-        for (std::int32_t i = 0; i < n; ++i) r.texto_nuevo(v);
-        a.assign(std::move(v));
+    } else if constexpr (es_texto<T>) {
+        // Millions of point names and codes go through here: each is filled
+        // in place, a short one with no allocation.
+        a.ReDim(n - 1);
+        for (auto& e : a) r.texto_en(e);
     } else {
         a.ReDim(n - 1);
         for (auto& e : a) Lee(r, e);
@@ -91,7 +94,7 @@ void salta_arr(Lector& r) {
     if constexpr (std::is_arithmetic_v<T>) {
         r.salta(static_cast<std::size_t>(n) * sizeof(T));
     } else {
-        static_assert(std::is_same_v<T, std::string>);
+        static_assert(es_texto<T>);
         for (std::int32_t i = 0; i < n; ++i) r.salta_texto();
     }
 }
@@ -189,7 +192,7 @@ std::uint64_t huella_trozo(const VArray<T>& a, std::size_t desde, std::size_t ha
     if constexpr (std::is_arithmetic_v<T>) {
         h.mete(std::string_view(reinterpret_cast<const char*>(a.data() + desde), (hasta - desde) * sizeof(T)));
     } else {
-        static_assert(std::is_same_v<T, std::string>);
+        static_assert(es_texto<T>);
         thread_local std::string bufer;
         const Vertedero vierte = [&h](std::string_view trozo) { h.mete(trozo); };
         Escritor w(bufer, vierte, std::size_t{64} << 10);
@@ -332,6 +335,16 @@ std::string Lector::texto() {
 }
 
 void Lector::texto_en(std::string& s) {
+    std::uint16_t n;
+    raw(&n, 2);
+    necesita(n);
+    std::string_view bytes(p_, n);
+    p_ += n;
+    if (es_ascii(bytes)) s.assign(bytes);
+    else s = cp1252_a_utf8(bytes);
+}
+
+void Lector::texto_en(Texto_Compacto& s) {
     std::uint16_t n;
     raw(&n, 2);
     necesita(n);
@@ -600,12 +613,12 @@ void lee_puntos(Lector& r, u_Puntos& x, En_Curso& curso) {
         curso.lanza([ini = r, &a]() mutable { lee_arr(ini, a); });
         salta(r);
     };
-    en_curso(x.Nmb, salta_arr<std::string>);
+    en_curso(x.Nmb, salta_arr<Texto_Compacto>);
     en_curso(x.X, salta_arr<double>);
     en_curso(x.Y, salta_arr<double>);
     en_curso(x.z, salta_arr<double>);
-    en_curso(x.Codigo, salta_arr<std::string>);
-    en_curso(x.Inform, salta_arr<std::string>);
+    en_curso(x.Codigo, salta_arr<Texto_Compacto>);
+    en_curso(x.Inform, salta_arr<Texto_Compacto>);
     en_curso(x.CapaP, salta_arr<std::int16_t>);
 }
 

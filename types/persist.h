@@ -134,6 +134,7 @@ public:
     double f64() { double v; raw(&v, 8); return v; }
     std::string texto();
     void texto_en(std::string& s);
+    void texto_en(Texto_Compacto& s);
     // Appends the next text to v (the common ASCII case without a copy).
     void texto_nuevo(std::vector<std::string>& v) {
         std::uint16_t n;

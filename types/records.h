@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "types/texto_compacto.h"
 #include "types/varray.h"
 
 // 16-bit truth value of the records and files: -1 true, 0 false (any non-zero
@@ -32,9 +33,10 @@ struct u_Cabecera {
 // Points as parallel arrays indexed by point number 1..nPtos.
 struct u_Puntos {
     std::int32_t nPtos = 0;
-    VArray<std::string> Nmb;  // "/" marks a construction point without a name
+    // The texts are compact (most are a few bytes): a survey holds millions.
+    VArray<Texto_Compacto> Nmb;  // "/" marks a construction point without a name
     VArray<double> X, Y, z;
-    VArray<std::string> Codigo, Inform;
+    VArray<Texto_Compacto> Codigo, Inform;
     VArray<std::int16_t> CapaP;
     bool operator==(const u_Puntos&) const = default;
 };

@@ -5,8 +5,14 @@
 // dimensioned to a single element.
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+// Pairs of element types whose arrays convert into each other element by
+// element (the forms of a text are declared so where the second is).
+template <class T, class U>
+struct VArray_Convierte : std::false_type {};
 
 template <class T>
 class VArray {
@@ -16,6 +22,18 @@ public:
     using const_iterator = typename std::vector<T>::const_iterator;
 
     VArray() = default;
+    // From an array of the other form of the same values: same bounds, same state.
+    template <class U>
+        requires VArray_Convierte<T, U>::value
+    VArray(const VArray<U>& o) : dim_(o.dimensioned()) {
+        v_.reserve(o.size());
+        for (const auto& e : o) v_.emplace_back(e);
+    }
+    template <class U>
+        requires VArray_Convierte<T, U>::value
+    VArray& operator=(const VArray<U>& o) {
+        return *this = VArray(o);
+    }
 
     // Dimensions the array to 0..ubound with fresh elements (ubound -1 gives a
     // dimensioned array with no elements).

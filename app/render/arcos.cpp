@@ -65,7 +65,7 @@ Camino_Arcos Pol_Arcos_R_Camino(std::int32_t p) {
             continue;
         }
         V.push_back({P.X[static_cast<std::size_t>(i)], P.Y[static_cast<std::size_t>(i)]});
-        cod.push_back(i <= P.Codigo.UBound() ? P.Codigo[static_cast<std::size_t>(i)] : std::string());
+        cod.push_back(i <= P.Codigo.UBound() ? P.Codigo[static_cast<std::size_t>(i)].str() : std::string());
     }
     if (pol.Ver.UBound() < pol.nVer) Marca_Pon(Marca_Polis);
     const std::int32_t n = static_cast<std::int32_t>(V.size()) - 1;

@@ -23,7 +23,7 @@ std::string sin_blancos_finales(std::string s) {
     return s;
 }
 
-std::string& ranura() {
+Texto_Compacto& ranura() {
     auto& c = Dibujo_Actual.Pt.Codigo;
     if (c.UBound() < 0) c.ReDim(0);
     return c[0];

@@ -386,9 +386,9 @@ void color_punto(std::size_t k, std::int16_t tipo, std::int32_t& color) {
         case 4: color = P.z[k] == 0 ? 0xFFFFFF : Color_Cota(P.z[k]); break;
         default: break;
     }
-    const std::string& codigo = P.Codigo[k];
+    const auto& codigo = P.Codigo[k];
     if (Pun.EstiloColor == 3 && tipo != 2 && codigo.size() >= 2 && codigo[0] == 'C') {
-        const double v = std::atof(codigo.c_str() + 1);
+        const double v = std::atof(codigo.substr(1).c_str());
         if (v > 0 && v < 2147483648.0) color = static_cast<std::int32_t>(v);
     }
 }
@@ -493,9 +493,9 @@ bool puntos_en_teselas(gdi::Superficie& caja, std::int32_t tam, std::int32_t r, 
                 if (Xs < -margen_lejos - 50 || Xs > mx + 100 + margen_lejos || Ys < -margen_lejos - 50 ||
                     Ys > my + 100 + margen_lejos)
                     continue;
-                const std::string& codigo = P.Codigo[k];
+                const auto& codigo = P.Codigo[k];
                 if (codigo == "/") continue;
-                const std::string& nombre = P.Nmb[k];
+                const auto& nombre = P.Nmb[k];
                 if ((!nombre.empty() && nombre[0] == '+') || nombre.find('@') != std::string::npos ||
                     (con_bloques && codigo.find("**") != std::string::npos)) {
                     e->especial = true;
@@ -644,7 +644,7 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
 
     auto dibuja = [&](std::int32_t i, bool oculto) {
         const auto k = static_cast<std::size_t>(i);
-        const std::string& codigo = P.Codigo[k];
+        const auto& codigo = P.Codigo[k];
         if (codigo == "/" && !Vista_3D.ON) return;
         // Kind 4 wipes the symbol where it stands, without the move offsets.
         const double dx = tipo == 4 ? 0 : E.Arrastre_DX, dy = tipo == 4 ? 0 : E.Arrastre_DY;
@@ -662,7 +662,7 @@ void Dibuja_Puntos_1(gdi::Superficie& caja, std::int16_t tipo, std::int16_t capa
         if (tipo == 2 || tipo == 4) color = fondo;
         else if (!oculto) color = Color_Contraste(fondo, color);
         caja.ForeColor = color;
-        const std::string& nombre = P.Nmb[k];
+        const auto& nombre = P.Nmb[k];
         const std::int32_t h = static_cast<std::int32_t>(H);
         if (!nombre.empty() && nombre[0] == '+') {
             pl.linea(Xs - h, Ys, Xs + h, Ys, tam, true);

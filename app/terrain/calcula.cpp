@@ -235,7 +235,7 @@ std::string texto_cruzadas(const std::vector<std::pair<std::int32_t, std::int32_
         }
         if (donde.empty()) {
             auto nombre = [&](std::int32_t p) {
-                const std::string n = p <= D.Pt.Nmb.UBound() ? D.Pt.Nmb[p] : std::string();
+                const std::string n = p <= D.Pt.Nmb.UBound() ? D.Pt.Nmb[p].str() : std::string();
                 return n.empty() ? std::to_string(p) : n;
             };
             donde = "Puntos " + nombre(a) + " - " + nombre(b);

@@ -18,24 +18,24 @@ void c_Ascii1::Seleciona_pol(std::int32_t Np, const std::vector<double>& X1, con
     vlm::ascii::Seleciona_pol(Np, X1, Y1);
 }
 
-void c_Ascii1::LeerFicheroAscii_1(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
+void c_Ascii1::LeerFicheroAscii_1(const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
                                   VArray<double>& x, VArray<double>& y, VArray<double>& Z,
-                                  VArray<std::string>& Codigo, VArray<std::string>& Inform,
+                                  VArray<Texto_Compacto>& Codigo, VArray<Texto_Compacto>& Inform,
                                   VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa, std::string& RutayNombre) {
     lee(false, Aplicacion, nPtos, Nombre, x, y, Z, Codigo, Inform, CapaP, añadir, pasa, RutayNombre);
 }
 
-void c_Ascii1::LeerFicheroAscii_POL(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
+void c_Ascii1::LeerFicheroAscii_POL(const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
                                     VArray<double>& x, VArray<double>& y, VArray<double>& Z,
-                                    VArray<std::string>& Codigo, VArray<std::string>& Inform,
+                                    VArray<Texto_Compacto>& Codigo, VArray<Texto_Compacto>& Inform,
                                     VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
                                     std::string& RutayNombre) {
     lee(true, Aplicacion, nPtos, Nombre, x, y, Z, Codigo, Inform, CapaP, añadir, pasa, RutayNombre);
 }
 
-void c_Ascii1::lee(bool poligono, const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
-                   VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,
-                   VArray<std::string>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
+void c_Ascii1::lee(bool poligono, const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
+                   VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<Texto_Compacto>& Codigo,
+                   VArray<Texto_Compacto>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
                    std::string& RutayNombre) {
     if (!poligono) Quita_Filtro();
     Vacia_Almacen();  // a store left by an earlier read is never copied again
@@ -94,9 +94,9 @@ void c_Ascii1::A_Leer_Lidarr(std::string& RutayNombre) {
 
 void c_Ascii1::A_Cabecera(const std::string& Nombre_Fichero) { Cabecera_Lidar = Nombre_Fichero; }
 
-void c_Ascii1::Leer_Fichero_Lidar(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
+void c_Ascii1::Leer_Fichero_Lidar(const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
                                   VArray<double>& x, VArray<double>& y, VArray<double>& Z,
-                                  VArray<std::string>& Codigo, VArray<std::string>& Inform,
+                                  VArray<Texto_Compacto>& Codigo, VArray<Texto_Compacto>& Inform,
                                   VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa, std::int32_t Capa) {
     Quita_Filtro();
     Vacia_Almacen();

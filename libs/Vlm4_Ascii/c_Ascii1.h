@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "types/texto_compacto.h"
 #include "types/varray.h"
 
 class c_Ascii1 {
@@ -16,17 +17,17 @@ public:
 
     // On return: pasa true, nothing to import and nothing changed; añadir
     // false, the arrays hold only the points read (Inform empty, CapaP 0).
-    void LeerFicheroAscii_1(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
-                            VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,
-                            VArray<std::string>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
+    void LeerFicheroAscii_1(const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
+                            VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<Texto_Compacto>& Codigo,
+                            VArray<Texto_Compacto>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
                             std::string& RutayNombre);
     // The selection polygon X1(1..Np), Y1(1..Np) for the next polygon read.
     void Seleciona_pol(std::int32_t Np, const std::vector<double>& X1, const std::vector<double>& Y1);
     // As LeerFicheroAscii_1, keeping the polygon filter and appending the
     // points read (layer 1) after the caller's: añadir true.
-    void LeerFicheroAscii_POL(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
-                              VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,
-                              VArray<std::string>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
+    void LeerFicheroAscii_POL(const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
+                              VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<Texto_Compacto>& Codigo,
+                              VArray<Texto_Compacto>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
                               std::string& RutayNombre);
     bool F_Existe_fichero1(const std::string& Nombre);
 
@@ -35,14 +36,14 @@ public:
     // layer Capa and Inform its class index + 1.
     void A_Leer_Lidarr(std::string& RutayNombre);
     void A_Cabecera(const std::string& Nombre_Fichero);
-    void Leer_Fichero_Lidar(const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
-                            VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,
-                            VArray<std::string>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
+    void Leer_Fichero_Lidar(const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
+                            VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<Texto_Compacto>& Codigo,
+                            VArray<Texto_Compacto>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
                             std::int32_t Capa);
 
 private:
-    void lee(bool poligono, const std::string& Aplicacion, std::int32_t& nPtos, VArray<std::string>& Nombre,
-             VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<std::string>& Codigo,
-             VArray<std::string>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
+    void lee(bool poligono, const std::string& Aplicacion, std::int32_t& nPtos, VArray<Texto_Compacto>& Nombre,
+             VArray<double>& x, VArray<double>& y, VArray<double>& Z, VArray<Texto_Compacto>& Codigo,
+             VArray<Texto_Compacto>& Inform, VArray<std::int16_t>& CapaP, bool& añadir, bool& pasa,
              std::string& RutayNombre);
 };

@@ -199,6 +199,56 @@ TEST(ByteForm, IdaYVueltaExacta) {
     EXPECT_TRUE(Decodifica<u_Velmora>(Codifica(viejo)) == viejo);
 }
 
+// The points' texts either side of the 7 bytes held inline, with a NUL and
+// Windows-1252 letters (one byte in the file, two or three in memory): the
+// file holds each as its length and cp1252 bytes, they read back as they
+// were, and the bytes of the read drawing are those it was read from.
+TEST(ByteForm, TextosDePuntosIdaYVueltaExacta) {
+    struct Caso {
+        std::string utf8, cp1252;
+    };
+    const Caso casos[] = {
+        {"", ""},
+        {"1234567", "1234567"},
+        {"12345678", "12345678"},
+        {std::string("ab\0cdefgh", 9), std::string("ab\0cdefgh", 9)},
+        {std::string("\0", 1), std::string("\0", 1)},
+        {"Año 12", "A\xF1o 12"},            // 7 bytes in memory, 6 in the file
+        {"Año 123", "A\xF1o 123"},          // 8 in memory, 7 in the file
+        {"12,5 €", "12,5 \x80"},
+        {std::string(300, 'z') + "ü", std::string(300, 'z') + "\xFC"},
+    };
+    const std::int32_t n = static_cast<std::int32_t>(std::size(casos));
+    u_Velmora1 d = dibujo_rico();
+    auto& p = d.Pt;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+    p.CapaP.ReDim(n);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        // Each text in each array, so every array meets every case.
+        p.Nmb[i] = casos[i - 1].utf8;
+        p.Codigo[i] = casos[n - i].utf8;
+        p.Inform[i] = casos[(i * 2) % n].utf8;
+    }
+    p.nPtos = n;
+    const std::string b = Codifica(d);
+    // The names in the file: descriptor, then each text's length and bytes.
+    std::string nombres = bytes({0x01, 0x00}) + bytes({n + 1, 0, 0, 0}) + bytes({0, 0, 0, 0}) + bytes({0, 0});
+    for (const auto& c : casos) {
+        const auto l = static_cast<std::uint16_t>(c.cp1252.size());
+        nombres += bytes({l & 0xFF, l >> 8}) + c.cp1252;
+    }
+    EXPECT_NE(b.find(nombres), std::string::npos) << hex(b.substr(0, 400));
+    const auto leido = Decodifica<u_Velmora1>(b);
+    EXPECT_TRUE(leido == d);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        EXPECT_EQ(leido.Pt.Nmb[i], casos[i - 1].utf8) << i;
+        EXPECT_EQ(leido.Pt.Codigo[i], casos[n - i].utf8) << i;
+        EXPECT_EQ(leido.Pt.Inform[i], casos[(i * 2) % n].utf8) << i;
+    }
+    EXPECT_EQ(Codifica(leido), b);
+}
+
 // Streamed through a buffer of any size, the bytes are the ones encoded at
 // once; pieces bigger than the buffer pass whole.
 TEST(ByteForm, VertidoEnTrozosIgualAlCodificado) {
@@ -338,7 +388,7 @@ TEST(ByteForm, ResumenDeUnLevantamientoVeCadaCambio) {
     for (const std::size_t k : {std::size_t{1}, std::size_t{262143}, std::size_t{262144}, std::size_t(n)}) {
         const std::size_t otro = k > 262143 ? 1 : std::size_t(n);  // in another piece
         const std::pair<const char*, std::function<void(bool)>> casos[] = {
-            {"Nmb", [&, v = p.Nmb[k]](bool c) { p.Nmb[k] = c ? v + "x" : v; }},
+            {"Nmb", [&, v = p.Nmb[k].str()](bool c) { p.Nmb[k] = c ? v + "x" : v; }},
             {"X", [&, v = p.X[k]](bool c) { p.X[k] = c ? std::nextafter(v, 1e300) : v; }},
             {"Codigo", [&](bool c) { p.Codigo[k] = c ? "T" : ""; }},
             {"CapaP", [&, v = p.CapaP[k]](bool c) { p.CapaP[k] = std::int16_t(c ? v + 1 : v); }},

@@ -79,7 +79,7 @@ struct Acotado {
         double bis = aP + ang / 2;
         if (bis > 400) bis -= 400;
         const auto& pt = Dibujo_Actual.Pt;
-        std::string nombre = v <= pt.Nmb.UBound() ? pt.Nmb[ix(v)] : std::string();
+        std::string nombre = v <= pt.Nmb.UBound() ? pt.Nmb[ix(v)].str() : std::string();
         if (nombre.empty()) nombre = std::to_string(v);
         Dibujo_Actual.Capa_Actual = capa_lados;
         texto(nombre, polar(V, bis, 1.5 * h), 0, h);

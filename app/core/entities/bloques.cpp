@@ -1,5 +1,7 @@
 #include "app/core/entities/bloques.h"
 
+#include <algorithm>
+
 #include "app/core/model/estado.h"
 #include "common/texto.h"
 
@@ -55,9 +57,12 @@ std::vector<std::int32_t> Puntos_Bloque() {
 }
 
 void Arregla_Bloques() {
-    for (std::int32_t i : Puntos_Bloque())
-        for (char& c : Dibujo_Actual.Pt.Codigo[ix(i)])
-            if (c == ',') c = '.';
+    for (std::int32_t i : Puntos_Bloque()) {
+        auto& codigo = Dibujo_Actual.Pt.Codigo[ix(i)];
+        std::string c = codigo;
+        std::replace(c.begin(), c.end(), ',', '.');
+        codigo = c;
+    }
 }
 
 bool Dib_Vacio() { return Dibujo_Actual.Pt.nPtos < 1 && Dibujo_Actual.TeX.NoTex < 1 && Dibujos.N == 1; }

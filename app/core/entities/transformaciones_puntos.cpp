@@ -348,7 +348,7 @@ void ordenar_puntos(const std::string& clave, bool callado) {
         // Yes) leaves every point as it was.
         std::vector<std::int32_t> orden(static_cast<std::size_t>(n) + 1, 0);
         struct Puntos_Nuevos {
-            VArray<std::string> Nmb, Codigo, Inform;
+            VArray<Texto_Compacto> Nmb, Codigo, Inform;
             VArray<double> X, Y, z;
             VArray<std::int16_t> CapaP;
         } q;
@@ -368,8 +368,8 @@ void ordenar_puntos(const std::string& clave, bool callado) {
                 if (parar) return;
                 // Texts all empty (a cloud's names and descriptions) are the
                 // same in any order: that array is kept, `b` left empty.
-                if constexpr (std::is_same_v<std::decay_t<decltype(a[0])>, std::string>)
-                    if (std::all_of(a.vec().begin() + 1, a.vec().begin() + n + 1, [](const std::string& t) { return t.empty(); })) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(a[0])>, Texto_Compacto>)
+                    if (std::all_of(a.vec().begin() + 1, a.vec().begin() + n + 1, [](const Texto_Compacto& t) { return t.empty(); })) {
                         hechos += n;
                         return;
                     }

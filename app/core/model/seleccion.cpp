@@ -213,7 +213,7 @@ void Sel_copia(bool anunciar) {
                 const std::int32_t p = puntos[z(r - 1)];
                 q.CapaP[z(r)] = a16(nc_de(en(P.CapaP, p)));
                 q.Codigo[z(r)] = en(P.Codigo, p);
-                q.Inform[z(r)] = z(p) < P.Inform.size() ? P.Inform[z(p)] : std::string();
+                q.Inform[z(r)] = z(p) < P.Inform.size() ? P.Inform[z(p)] : Texto_Compacto();
                 q.Nmb[z(r)] = en(P.Nmb, p);
                 q.X[z(r)] = en(P.X, p);
                 q.Y[z(r)] = en(P.Y, p);

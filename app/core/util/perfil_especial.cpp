@@ -61,7 +61,7 @@ void inserta_vertice(udt_Conexion& p, std::int32_t pos, std::int32_t nuevo) {
 
 // Appends "@" to the code of point v; true when it was already there.
 bool marca(u_Puntos& pt, std::int32_t v, bool barra_vacia) {
-    std::string& c = en(pt.Codigo, v);
+    auto& c = en(pt.Codigo, v);
     if (barra_vacia && c == "/") c.clear();
     if (c.find('@') != std::string::npos) return true;
     c += "@";

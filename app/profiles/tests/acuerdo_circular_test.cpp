@@ -112,8 +112,8 @@ struct Eje : ::testing::Test {
         return Dibujo_Actual.Cn.NoPoli;
     }
     static const udt_Conexion& pol(std::int32_t p) { return Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)]; }
-    static const std::string& nombre(std::int32_t q) { return Dibujo_Actual.Pt.Nmb[static_cast<std::size_t>(q)]; }
-    static const std::string& codigo(std::int32_t q) { return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(q)]; }
+    static const Texto_Compacto& nombre(std::int32_t q) { return Dibujo_Actual.Pt.Nmb[static_cast<std::size_t>(q)]; }
+    static const Texto_Compacto& codigo(std::int32_t q) { return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(q)]; }
 };
 
 TEST_F(Eje, EjeAbiertoConSusCurvasYCancelar) {

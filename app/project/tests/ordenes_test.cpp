@@ -263,12 +263,12 @@ TEST(Abrir, UnCambioEnCualquierMatrizDeUnLevantamientoSeVe) {
         const std::size_t k = actual ? 1 : n;  // first element of one, last of the other
         // Each case changes one value from what the open left and puts it back.
         const std::pair<const char*, std::function<void(bool)>> casos[] = {
-            {"Nmb", [&, v = p.Nmb[k]](bool c) { p.Nmb[k] = c ? v + "x" : v; }},
+            {"Nmb", [&, v = p.Nmb[k].str()](bool c) { p.Nmb[k] = c ? v + "x" : v; }},
             {"X", [&, v = p.X[k]](bool c) { p.X[k] = c ? v + 0.5 : v; }},
             {"Y", [&, v = p.Y[k]](bool c) { p.Y[k] = c ? std::nextafter(v, 1e300) : v; }},
             {"z", [&, v = p.z[k]](bool c) { p.z[k] = c ? v + 1 : v; }},
-            {"Codigo", [&, v = p.Codigo[k]](bool c) { p.Codigo[k] = c ? v + "T" : v; }},
-            {"Inform", [&, v = p.Inform[k]](bool c) { p.Inform[k] = c ? v + " " : v; }},
+            {"Codigo", [&, v = p.Codigo[k].str()](bool c) { p.Codigo[k] = c ? v + "T" : v; }},
+            {"Inform", [&, v = p.Inform[k].str()](bool c) { p.Inform[k] = c ? v + " " : v; }},
             {"CapaP", [&, v = p.CapaP[k]](bool c) { p.CapaP[k] = std::int16_t(c ? v + 1 : v); }},
             {"nPtos", [&, v = p.nPtos](bool c) { p.nPtos = c ? v - 1 : v; }},
             {"V1", [&, v = t.V1[k]](bool c) { t.V1[k] = c ? v + 1 : v; }},

@@ -98,7 +98,7 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido, con
     auto& P = d.Pt;
     const auto m = static_cast<std::int32_t>(V.size());
     std::vector<double> X(V.size() + 1), Y(V.size() + 1), L(V.size() + 1), A(V.size() + 1), R(V.size() + 1);
-    auto codigo = [&](std::size_t k) -> std::string* {
+    auto codigo = [&](std::size_t k) -> Texto_Compacto* {
         const auto q = static_cast<std::size_t>(V[k - 1]);
         return q <= static_cast<std::size_t>(P.Codigo.UBound()) ? &P.Codigo[q] : nullptr;
     };
@@ -112,7 +112,7 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido, con
         double bis = 0;
         Angulo_Bisectriz(X[k - 1], Y[k - 1], X[k], Y[k], X[k + 1], Y[k + 1], A[k], bis);
         if (A[k] > 200) A[k] = 400 - A[k];
-        if (const std::string* c = codigo(k)) Vertice_Valores(*c, R[k], L[k]);
+        if (const Texto_Compacto* c = codigo(k)) Vertice_Valores(*c, R[k], L[k]);
     }
     double altura = o.P.Altura_Esp;
     if (editor && !editor(m, X, Y, L, A, R, altura)) {
@@ -121,7 +121,7 @@ void Clotoide_Acuerdos(std::int32_t& pol, bool standalone, bool eje_elegido, con
     }
     bool alguna = false;
     for (std::size_t k = 2; k < V.size(); ++k) {
-        std::string* c = codigo(k);
+        Texto_Compacto* c = codigo(k);
         if (!c) continue;
         *c = Vertice_Codigo_Con(*c, R[k], L[k]);
         alguna = alguna || R[k] > 0 || L[k] > 0;

@@ -84,7 +84,7 @@ void Desmonte_terraplen(std::int32_t borde, std::int32_t contacto) {
     Atrapa("Desmonte_terraplen en  - Error nº ", [&] {
         auto& D = Dibujo_Actual;
         const std::int32_t terraplen = D.Cp.nocap, desmonte = D.Cp.nocap - 1;
-        auto codigo = [&](std::int32_t q) -> const std::string& { return D.Pt.Codigo[static_cast<std::size_t>(q)]; };
+        auto codigo = [&](std::int32_t q) -> const Texto_Compacto& { return D.Pt.Codigo[static_cast<std::size_t>(q)]; };
         // The slope lines go to the layer of the side their contact point is on.
         for (std::int32_t k = 1; k <= D.Cn.NoPoli; ++k) {
             auto& c = D.Cn.Cn[static_cast<std::size_t>(k)];

@@ -27,6 +27,6 @@ std::int32_t Vertice_Comprobado(const udt_Conexion& c, std::int32_t i) {
 
 double& Punto_X(std::int32_t q) { return Dibujo_Actual.Pt.X[static_cast<std::size_t>(q)]; }
 double& Punto_Y(std::int32_t q) { return Dibujo_Actual.Pt.Y[static_cast<std::size_t>(q)]; }
-std::string& Punto_Codigo(std::int32_t q) { return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(q)]; }
+Texto_Compacto& Punto_Codigo(std::int32_t q) { return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(q)]; }
 
 }  // namespace vlm::rasante

@@ -17,6 +17,6 @@ std::int32_t Vertice_Comprobado(const udt_Conexion& c, std::int32_t i);
 // Chainage, height and code of point q (checked by Vertice_Comprobado).
 double& Punto_X(std::int32_t q);
 double& Punto_Y(std::int32_t q);
-std::string& Punto_Codigo(std::int32_t q);
+Texto_Compacto& Punto_Codigo(std::int32_t q);
 
 }  // namespace vlm::rasante

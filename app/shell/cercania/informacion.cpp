@@ -166,8 +166,8 @@ void Punto_Informa(std::int32_t p, std::int32_t nDebajo) {
             if (!punto_valido(d, q)) return;
         }
         Tip& t = g_tip;
-        const std::string cod = q <= d.Pt.Codigo.UBound() ? d.Pt.Codigo[z(q)] : std::string();
-        const std::string nmb = q <= d.Pt.Nmb.UBound() ? d.Pt.Nmb[z(q)] : std::string();
+        const std::string cod = q <= d.Pt.Codigo.UBound() ? d.Pt.Codigo[z(q)].str() : std::string();
+        const std::string nmb = q <= d.Pt.Nmb.UBound() ? d.Pt.Nmb[z(q)].str() : std::string();
         std::string titulo = "Punto";
         if (nDebajo > 1) titulo += con_blanco(st.Ptos_Cerca_i) + "/" + entero(nDebajo);
         if (cod.rfind("**", 0) == 0) titulo += "         Ref. a Bloque";
@@ -263,7 +263,7 @@ void Informa_Poli(std::int32_t n) {
         }
         if (Linea_Activa(7)) {
             const std::string inform =
-                nv >= 1 && valido(1) && c.Ver[1] <= d.Pt.Inform.UBound() ? d.Pt.Inform[z(c.Ver[1])] : std::string();
+                nv >= 1 && valido(1) && c.Ver[1] <= d.Pt.Inform.UBound() ? d.Pt.Inform[z(c.Ver[1])].str() : std::string();
             if (area > 0) {
                 m.linea(3, "Superficie   " + S_FM0(area, 2) + " m2");
                 linea_area = 3;

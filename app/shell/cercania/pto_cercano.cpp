@@ -67,7 +67,7 @@ bool capa_apagada(const t_Dibujo_Actual& d, std::int32_t i) {
     return d.Cp.Capas[static_cast<std::size_t>(d.Pt.CapaP[static_cast<std::size_t>(i)])].activa != -1;
 }
 bool codigo_bloque(const t_Dibujo_Actual& d, std::int32_t i) {
-    const std::string* c = en(d.Pt.Codigo, i);
+    const Texto_Compacto* c = en(d.Pt.Codigo, i);
     return c && c->size() >= 2 && (*c)[0] == '*' && (*c)[1] == '*';
 }
 double px(const t_Dibujo_Actual& d, std::int32_t i) { return d.Pt.X[static_cast<std::size_t>(i)]; }
@@ -624,11 +624,11 @@ void lectura(const std::string& texto) {
 
 std::string lectura_de(std::int32_t f) {
     const auto& d = Dibujo_Actual;
-    const std::string* nombre = en(d.Pt.Nmb, f);
+    const Texto_Compacto* nombre = en(d.Pt.Nmb, f);
     std::string capa;
     const auto c = d.Pt.CapaP[static_cast<std::size_t>(f)];
     if (c >= 0 && static_cast<std::size_t>(c) < d.Cp.Capas.size()) capa = d.Cp.Capas[static_cast<std::size_t>(c)].Nombre;
-    return "Nº=" + std::to_string(f) + " (" + (nombre ? *nombre : std::string()) + ") - " + capa;
+    return "Nº=" + std::to_string(f) + " (" + (nombre ? nombre->str() : std::string()) + ") - " + capa;
 }
 
 // The red, white and dotted teal cross of 20 pixels, into the view's picture.

@@ -64,7 +64,7 @@ std::string Distancia_Informe() {
     // A free position is no point: its elevation is 0 and it has no name,
     // whatever the scratch slot 0 holds (the block insertion mark uses it).
     auto cota = [&](std::int32_t n) { return punto_valido(n) ? P.z[static_cast<std::size_t>(n)] : 0.0; };
-    auto nombre = [&](std::int32_t n) { return punto_valido(n) ? P.Nmb[static_cast<std::size_t>(n)] : std::string(); };
+    auto nombre = [&](std::int32_t n) { return punto_valido(n) ? P.Nmb[static_cast<std::size_t>(n)].str() : std::string(); };
     const double Z1 = cota(d.P1), Z2 = cota(d.p2);
     const double D3 = std::sqrt((Z1 - Z2) * (Z1 - Z2) + D * D);
     double p3 = 0, p2 = 0;

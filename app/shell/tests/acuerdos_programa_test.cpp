@@ -59,7 +59,7 @@ struct Acuerdos : Programa_Fixture {
         return r;
     }
     static const udt_Conexion& pol(std::int32_t p) { return Dibujo_Actual.Cn.Cn[static_cast<std::size_t>(p)]; }
-    static const std::string& codigo(std::int32_t p, std::int32_t i) {
+    static const Texto_Compacto& codigo(std::int32_t p, std::int32_t i) {
         return Dibujo_Actual.Pt.Codigo[static_cast<std::size_t>(pol(p).Ver[static_cast<std::size_t>(i)])];
     }
     // Whether a pixel within two of the world point is pure red.

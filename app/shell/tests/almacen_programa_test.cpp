@@ -200,6 +200,56 @@ TEST_F(Almacen_Programa, CambiarDeDibujoIdaYVueltaGuardaYReabreLoMismo) {
     EXPECT_EQ(Dibujo_Actual.Pt, del_nuevo);
 }
 
+// Names, codes and information either side of the 7 bytes a point's text
+// keeps inline, with Windows-1252 letters (one byte in the file, two or
+// three in memory): the file holds each as its length and cp1252 bytes, the
+// reopened project holds the same texts, and saving it again writes the
+// same bytes.
+TEST_F(Almacen_Programa, LosTextosDeLosPuntosSeGuardanYReabrenTalCual) {
+    struct Caso {
+        std::string utf8, en_fichero;
+    };
+    const std::vector<Caso> casos = {
+        {"1234567", "1234567"},   {"12345678", "12345678"},       {"Año 12", "A\xF1o 12"},
+        {"Año 123", "A\xF1o 123"}, {"12,5 €", "12,5 \x80"},        {"", ""},
+        {std::string(300, 'n') + "ü", std::string(300, 'n') + "\xFC"},
+    };
+    añade_planta(0);
+    const std::int32_t n = static_cast<std::int32_t>(casos.size());
+    for (std::int32_t i = 0; i < n; ++i)
+        Punto_crea(casos[i].utf8, 10.0 + i, 20.0 + i, 1.5, casos[(i + 1) % n].utf8, 0);
+    for (std::int32_t i = 0; i < n; ++i) Dibujo_Actual.Pt.Inform[static_cast<std::size_t>(i + 1)] = casos[(i + 2) % n].utf8;
+    const u_Puntos creados = Dibujo_Actual.Pt;
+    ASSERT_EQ(creados.nPtos, n);
+    guarda();
+    const std::string escrito = lee(obra);
+    // Each point's three texts in the file's order for one point array.
+    auto en_fichero = [](const std::string& t) {
+        const auto l = static_cast<std::uint16_t>(t.size());
+        return std::string{static_cast<char>(l & 0xFF), static_cast<char>(l >> 8)} + t;
+    };
+    for (int desfase : {0, 1, 2}) {
+        std::string seguidos;
+        for (std::int32_t i = 0; i < n; ++i) seguidos += en_fichero(casos[(i + desfase) % n].en_fichero);
+        EXPECT_NE(escrito.find(seguidos), std::string::npos) << desfase;
+    }
+    Carga_Velmora(obra, false);
+    pinta();
+    EXPECT_EQ(Dibujo_Actual.Pt, creados);
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i + 1);
+        EXPECT_EQ(Dibujo_Actual.Pt.Nmb[k], casos[i].utf8) << i;
+        EXPECT_EQ(Dibujo_Actual.Pt.Codigo[k], casos[(i + 1) % n].utf8) << i;
+        EXPECT_EQ(Dibujo_Actual.Pt.Inform[k], casos[(i + 2) % n].utf8) << i;
+    }
+    // Saved as a new file: the bytes it was read from.
+    const std::string otra = obra + ".otra.vel";
+    guion.ficheros.push_back(otra);
+    orden("1203");
+    EXPECT_TRUE(guion.ficheros.empty());
+    EXPECT_EQ(lee(otra), escrito);
+}
+
 TEST_F(Almacen_Programa, BorrarYAñadirDibujosAlrededorDelActual) {
     const std::int32_t plano = Dibujos.a;
     const std::int32_t b = añade_planta(2), c = añade_planta(4), d = añade_planta(1);

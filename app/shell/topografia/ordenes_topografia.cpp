@@ -63,7 +63,19 @@ void Radiacion() {
     const std::int32_t antes = pt.nPtos;
     std::int16_t capa = Dibujo_Actual.Capa_Actual;
     if (capa < 1 && Dibujo_Actual.Cp.nocap >= 1) capa = 1;
-    C_Rad1().radiacion(pt.nPtos, pt.Nmb, pt.X, pt.Y, pt.z, pt.Codigo, pt.Inform, pt.CapaP, capa);
+    {
+        // The observations' library takes the texts as std::string arrays:
+        // lent in that form and taken back, also when it fails.
+        VArray<std::string> nmb = pt.Nmb, cod = pt.Codigo, inf = pt.Inform;
+        const auto devuelve = [&] { pt.Nmb = nmb, pt.Codigo = cod, pt.Inform = inf; };
+        try {
+            C_Rad1().radiacion(pt.nPtos, nmb, pt.X, pt.Y, pt.z, cod, inf, pt.CapaP, capa);
+        } catch (...) {
+            devuelve();
+            throw;
+        }
+        devuelve();
+    }
     if (pt.nPtos == antes) return;
     if (antes == 0 && pt.nPtos > 0) Dibujo_Actual.Pun.DibujaPtos = 1;
     redibuja(false);
@@ -101,10 +113,20 @@ void Editor_Coordenadas(bool utm) {
             }
         }
     } fin;
-    if (utm)
-        c_Utm1().A_Editor_UTM(pt.nPtos, pt.X, pt.Y, pt.z, pt.Nmb, pt.Codigo, nivel, pt.CapaP, noCapas, capas);
-    else
-        c_Utm1().A_Editor_Puntos(pt.nPtos, pt.X, pt.Y, pt.z, pt.Nmb, pt.Codigo, nivel, pt.CapaP, noCapas, capas);
+    {
+        // The editors take the names and codes as std::string arrays: lent
+        // in that form and taken back, also when they fail.
+        VArray<std::string> nmb = pt.Nmb, cod = pt.Codigo;
+        const auto devuelve = [&] { pt.Nmb = nmb, pt.Codigo = cod; };
+        try {
+            if (utm) c_Utm1().A_Editor_UTM(pt.nPtos, pt.X, pt.Y, pt.z, nmb, cod, nivel, pt.CapaP, noCapas, capas);
+            else c_Utm1().A_Editor_Puntos(pt.nPtos, pt.X, pt.Y, pt.z, nmb, cod, nivel, pt.CapaP, noCapas, capas);
+        } catch (...) {
+            devuelve();
+            throw;
+        }
+        devuelve();
+    }
     const bool aceptado = pt.nPtos != antes || (antes >= 1 && nivel.UBound() >= 1 && nivel[1] >= 0);
     if (!aceptado) return;
     // New layers, on and yellow.

@@ -149,7 +149,7 @@ TEST_F(Frm_Ascii_Test, PegarNoPisaUnaFilaCargada) {
 TEST_F(Frm_Ascii_Test, LaClaseCopiaOAñadeLosPuntos) {
     const std::string f30 = fichero("treinta.txt", 30);
     std::int32_t n = 120;
-    VArray<std::string> Nombre, Codigo, Inform;
+    VArray<Texto_Compacto> Nombre, Codigo, Inform;
     VArray<double> x, y, z;
     VArray<std::int16_t> capa;
     for (auto* a : {&Nombre, &Codigo, &Inform}) a->ReDim(120);
@@ -299,7 +299,7 @@ TEST_F(Frm_Ascii_Test, LidarPorClasesConCapaYClaseMasUno) {
     EXPECT_EQ(elegido, laz);
     c.A_Cabecera(elegido);
     std::int32_t n = 0;
-    VArray<std::string> Nombre, Codigo, Inform;
+    VArray<Texto_Compacto> Nombre, Codigo, Inform;
     VArray<double> x, y, z;
     VArray<std::int16_t> capa;
     bool añadir = true, pasa = false;
