@@ -491,6 +491,9 @@ struct Censo : Programa_Fixture {
                         QTest::keyClicks(t.Casilla, q.mid(1));
                         QTest::keyClick(t.Casilla, Qt::Key_Return);
                         tecleadas.push_back({nombre_de(v), k, r, c, f.Decimales, antes, tecleado, std::nullopt});
+                        if (std::getenv("CENSO_TRAZA"))
+                            std::cerr << n << " " << nombre_de(v) << " celda " << r << "," << c << " tecleado "
+                                      << tecleado << std::endl;
                     }
                 }
             };
