@@ -167,6 +167,9 @@ public:
     std::vector<QString> otros_aceptar;
     // The windows accepted.
     int aceptadas() const { return aceptadas_; }
+    // A window left alone: the one a user is typing into, while another
+    // answers what the typing opens.
+    QPointer<QWidget> deja;
 
 private:
     void mira() {
@@ -176,7 +179,7 @@ private:
             return;
         }
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible()) return;
+        if (!w || !w->isVisible() || w == deja) return;
         if (w != ultimo_) {
             ultimo_ = w;
             veces_ = 0;
@@ -480,15 +483,27 @@ struct Censo : Programa_Fixture {
                         }
                         // The first key opens the cell's box with it, the rest go into the box.
                         const QString q = QString::fromStdString(tecleado);
+                        // What a cell's Enter opens (a message, a window) is left as a user leaves it:
+                        // the timer of the Portero typing here does not run again until this returns.
+                        Portero responde(Modo::Cancela);
+                        responde.deja = &v;
                         QTest::keyClicks(t.Tablero, q.left(1));
                         QTest::keyClicks(t.Casilla, q.mid(1));
                         QTest::keyClick(t.Casilla, Qt::Key_Return);
                         tecleadas.push_back({nombre_de(v), k, r, c, f.Decimales, antes, tecleado, std::nullopt});
+                        if (std::getenv("CENSO_TRAZA"))
+                            std::cerr << n << " " << nombre_de(v) << " celda " << r << "," << c << " tecleado "
+                                      << tecleado << std::endl;
                     }
                 }
             };
             const auto avisos = g->cajas.llamadas.size();
+            // A command found by its windows may ask again after each accepted
+            // one until cancelled: only its first is accepted, here too.
+            const bool una_vez = g->una_vez;
+            if (una_vez_solo.count(n)) g->una_vez = true;
             corre(n, Modo::Acepta, &teclea);
+            g->una_vez = una_vez;
             const bool avisado = g->cajas.llamadas.size() > avisos;
             fallos.insert(fallos.end(), sin_celda.begin(), sin_celda.end());
             if (tecleadas.empty()) continue;
@@ -519,6 +534,19 @@ struct Censo : Programa_Fixture {
             }
         }
         return fallos;
+    }
+
+    // The editors the menu names, every window of each accepted; then the
+    // commands found to open a window that offers to accept, the first
+    // window of each.
+    std::vector<std::string> todos_los_editores(int parte) {
+        auto numeros = del_menu(parte, true);
+        for (const auto& n : editores(parte))
+            if (std::find(numeros.begin(), numeros.end(), n) == numeros.end()) {
+                numeros.push_back(n);
+                una_vez_solo.insert(n);
+            }
+        return numeros;
     }
 
     static std::string nombre_de(const QWidget& v) {
@@ -612,15 +640,7 @@ TEST_P(Censo_Parte, CancelarNoCambiaNada) {
 }
 
 TEST_P(Censo_Parte, AceptarSinTocarNoCambiaNada) {
-    // The editors the menu names, every window of each accepted; and the
-    // commands found to open a window that offers to accept, the first
-    // window of each.
-    auto numeros = del_menu(GetParam(), true);
-    for (const auto& n : editores(GetParam()))
-        if (std::find(numeros.begin(), numeros.end(), n) == numeros.end()) {
-            numeros.push_back(n);
-            una_vez_solo.insert(n);
-        }
+    const auto numeros = todos_los_editores(GetParam());
     const auto fallos = censa(numeros, Modo::Acepta);
     const auto otros = inesperados(fallos, numeros, Modo::Acepta);
     EXPECT_TRUE(otros.empty()) << "órdenes que cambian el proyecto aceptadas sin tocar:" << lista(otros);
@@ -636,7 +656,7 @@ TEST_P(Censo_Parte, ComaDecimalSeGuardaComoSeEscribe) {
 
 TEST_P(Censo_Parte, ComaDecimalEnLasRejillasSeGuardaComoSeEscribe) {
     int celdas = 0;
-    const auto fallos = comas_en_rejillas(del_menu(GetParam(), true), celdas);
+    const auto fallos = comas_en_rejillas(todos_los_editores(GetParam()), celdas);
     EXPECT_TRUE(fallos.empty()) << "celdas de las rejillas que no guardan lo tecleado con coma:" << lista(fallos);
     std::cout << celdas << " celdas numéricas con coma decimal\n";
 }
