@@ -240,6 +240,28 @@ double cota_de_rasante(const std::vector<double>& X, const std::vector<double>& 
     return Z[b] + (x - X[b]) * g(b);
 }
 
+// A boxed section's terrain line (its first polyline) and placed section
+// (its -505 polylines), each by increasing offset.
+struct Lineas_Seccion {
+    std::vector<std::pair<double, double>> terreno, seccion;
+};
+Lineas_Seccion lineas_de_seccion(const u_Velmora1& p) {
+    const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(&p - &Dibujos.D[0]));
+    Lineas_Seccion r;
+    for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
+        const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
+        auto& l = c.Ver[0] == -505 ? r.seccion : r.terreno;
+        if (c.Ver[0] != -505 && k != 1) continue;
+        for (std::int32_t v = 1; v <= c.nVer; ++v) {
+            const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
+            l.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
+        }
+    }
+    for (auto* l : {&r.terreno, &r.seccion})
+        if (l->size() > 1 && l->front().first > l->back().first) std::reverse(l->begin(), l->end());
+    return r;
+}
+
 // The area between two lines y(x) of a section (each a polyline by
 // increasing x), where `arriba` is over `abajo`, over the x both cover.
 double area_entre(const std::vector<std::pair<double, double>>& arriba,
@@ -496,20 +518,9 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
     for (auto* p : secciones(eje)) {
         SCOPED_TRACE(p->Nombre);
         EXPECT_EQ(p->Cb.Otro.substr(0, 7), "Seccion");
-        const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(p - &Dibujos.D[0]));
-        std::vector<std::pair<double, double>> terreno, seccion;
-        for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
-            const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
-            auto& l = c.Ver[0] == -505 ? seccion : terreno;
-            if (c.Ver[0] != -505 && k != 1) continue;
-            for (std::int32_t v = 1; v <= c.nVer; ++v) {
-                const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
-                l.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
-            }
-        }
+        const auto [terreno, seccion] = lineas_de_seccion(*p);
         ASSERT_GT(seccion.size(), 3u);
-        if (seccion.front().first > seccion.back().first) std::reverse(seccion.begin(), seccion.end());
-        if (terreno.front().first > terreno.back().first) std::reverse(terreno.begin(), terreno.end());
+        ASSERT_GT(terreno.size(), 1u);
         EXPECT_NEAR(p->Cb.Desmonte, area_entre(terreno, seccion), 1e-3);
         EXPECT_NEAR(p->Cb.Terraplen, area_entre(seccion, terreno), 1e-3);
         // The crown: the vertex at the axis, at the grade height.
@@ -909,20 +920,8 @@ struct Compensacion_Carretera : Carretera_Enviada {
         };
         std::vector<S> s;
         for (const auto* p : secciones_del_eje(1)) {
-            const Entidades_Ref e = vlm::Entidades_de(static_cast<std::int32_t>(p - &Dibujos.D[0]));
-            std::vector<std::pair<double, double>> terreno, seccion;
-            for (std::int32_t k = 1; k <= e.Cn.NoPoli; ++k) {
-                const auto& c = e.Cn.Cn[static_cast<std::size_t>(k)];
-                auto& l = c.Ver[0] == -505 ? seccion : terreno;
-                if (c.Ver[0] != -505 && k != 1) continue;
-                for (std::int32_t v = 1; v <= c.nVer; ++v) {
-                    const auto q = static_cast<std::size_t>(c.Ver[static_cast<std::size_t>(v)]);
-                    l.emplace_back(e.Pt.X[q], e.Pt.Y[q]);
-                }
-            }
+            const auto [terreno, seccion] = lineas_de_seccion(*p);
             if (seccion.size() < 2 || terreno.size() < 2) continue;
-            if (seccion.front().first > seccion.back().first) std::reverse(seccion.begin(), seccion.end());
-            if (terreno.front().first > terreno.back().first) std::reverse(terreno.begin(), terreno.end());
             s.push_back({p->Cb.Pk, area_entre(terreno, seccion), area_entre(seccion, terreno)});
         }
         std::sort(s.begin(), s.end(), [](const S& a, const S& b) { return a.pk < b.pk; });

@@ -56,6 +56,18 @@ std::array<QImage, 2> lazo_y_teselas() {
     return r;
 }
 
+// The same redraw by tiles the way it went before the far view's pass by
+// pixels, for a picture to compare with.
+QImage teselas_sin_pixeles() {
+    auto& t = vlm::render::Teselas_Planta;
+    t.Umbral = 1, t.Hilos = 3, t.Por_Pixeles = false;
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    Programa_Fixture::pinta();
+    QImage r = Programa_Fixture::imagen();
+    t = {};
+    return r;
+}
+
 std::array<std::int32_t, 3> triangulo(std::int32_t t) {
     const auto& T = Dibujo_Actual.Tr;
     const auto k = std::size_t(t);
@@ -225,12 +237,7 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
         const QImage sin_flechas = imagen();
         Dibujo_Actual.Tri.DibujaCentroT = 1;
         const auto r = lazo_y_teselas();
-        auto& t = vlm::render::Teselas_Planta;
-        t.Umbral = 1, t.Hilos = 3, t.Por_Pixeles = false;
-        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-        pinta();
-        const QImage por_la_vista = imagen();
-        t = {};
+        const QImage por_la_vista = teselas_sin_pixeles();
         EXPECT_NE(r[0], sin_flechas);
         EXPECT_EQ(r[1], r[0]);
         EXPECT_EQ(por_la_vista, r[0]);
@@ -353,12 +360,7 @@ TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
         const double w = (lado - 1) * ancho / c.pixeles, x = (lado - 1) / 2.0, y = (lado - 1) / 2.0 + c.desvio * w;
         Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
         const auto r = lazo_y_teselas();
-        auto& t = vlm::render::Teselas_Planta;
-        t.Umbral = 1, t.Hilos = 3, t.Por_Pixeles = false;
-        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-        pinta();
-        const QImage general = imagen();
-        t = {};
+        const QImage general = teselas_sin_pixeles();
         const QRgb fondo = r[0].pixel(0, 0), linea = vlm::platform::Color_Qt(verde).rgb();
         int lineas = 0;
         for (int j = 0; j < r[0].height(); ++j)
