@@ -33,7 +33,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "bench/carpeta_temporal.h"
-#include "bench/levantamiento_lidar.h"
+#include "bench/levantamiento_programa.h"
 #include "bench/memoria_proceso.h"
 #include "bench/programa_lidar.h"
 #include "common/fichero_atomico.h"
@@ -69,37 +69,9 @@ void crear_mdt() {
     termina_dibujo();
 }
 
-// The survey's points (numbered) and break lines into the current drawing,
-// and its model built by the program.
+// The survey and its model built by the program.
 void pon_levantamiento(std::size_t n) {
-    const auto r = vlm::bench::Levantamiento_Lidar_De(n);
-    auto& D = Dibujo_Actual;
-    auto& P = D.Pt;
-    const std::int32_t m = std::int32_t(r.x.size());
-    P.nPtos = m;
-    P.Nmb.ReDim(m), P.X.ReDim(m), P.Y.ReDim(m), P.z.ReDim(m), P.Codigo.ReDim(m), P.Inform.ReDim(m);
-    P.CapaP.ReDim(m);
-    for (std::int32_t i = 0; i < m; ++i) {
-        const std::size_t k = std::size_t(i) + 1;
-        P.Nmb[k] = std::to_string(k), P.Codigo[k].clear(), P.Inform[k].clear();
-        P.X[k] = r.x[std::size_t(i)], P.Y[k] = r.y[std::size_t(i)], P.z[k] = r.z[std::size_t(i)];
-        P.CapaP[k] = 1;
-    }
-    auto& C = D.Cn;
-    C.Cn.ReDim(0);
-    for (const auto& l : r.lineas) {
-        udt_Conexion c;
-        c.nVer = std::int32_t(l.size());
-        c.Ver.ReDim(c.nVer);
-        for (std::size_t i = 0; i < l.size(); ++i) c.Ver[i + 1] = l[i] + 1;
-        c.Capa = 1;
-        C.Cn.push_back(c);
-    }
-    C.NoPoli = C.Cn.UBound();
-    D.TeX.NoTex = 0;
-    D.Tr.NoTri = -1;
-    D.Tr.V1.ReDim(0), D.Tr.V2.ReDim(0), D.Tr.V3.ReDim(0);
-    Zoom_dibuja(2, true);
+    vlm::bench::Pon_Levantamiento(n);
     crear_mdt();
 }
 

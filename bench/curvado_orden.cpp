@@ -26,6 +26,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/render/teselas_planta.h"
 #include "bench/memoria_proceso.h"
+#include "bench/levantamiento_programa.h"
 #include "bench/programa_lidar.h"
 #include "common/registro.h"
 #include "libs/Vlm4_Trilat/c_curvado1.h"
@@ -61,13 +62,6 @@ void BM_Curvado(benchmark::State& st) {
     const int niveles = static_cast<int>(st.range(0));
     const bool suave = st.range(1) != 0, referencia = st.range(2) != 0;
     auto& D = Dibujo_Actual;
-    double zmax = -1e300, zmin = 1e300;
-    for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) zmax = std::max(zmax, D.Pt.z[i]), zmin = std::min(zmin, D.Pt.z[i]);
-    char fina[32];
-    std::snprintf(fina, sizeof fina, "%.3f", (zmax - zmin) / niveles);
-    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Formacion", 1);
-    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
-    R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
     auto& T = vlm::render::Teselas_Planta;
     const auto umbral = T.Umbral;
     const int hilos = c_Curvado1::Hilos_Por_Defecto;
@@ -83,10 +77,7 @@ void BM_Curvado(benchmark::State& st) {
         vlm::bench::Programa_Lidar::eventos(50);
         vlm::bench::Reinicia_Pico_Residente();
         antes = double(vlm::bench::Memoria_Residente().actual);
-        vlm::Servicio_Guionado::Respuesta_Prop r;
-        r.textos[3] = fina;
-        r.textos[9] = suave ? "Si" : "No";
-        p.guion.propiedades.push_back(r);
+        vlm::bench::Responde_Curvado(p, niveles, suave);
         st.ResumeTiming();
         const double cpu0 = cpu_del_proceso();
         vlm::ordenes::Orden_Ejecuta("2711");

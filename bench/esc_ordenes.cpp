@@ -48,6 +48,7 @@
 #include "app/project/gestion_dibujos.h"
 #include "app/render/redibujo_planta.h"
 #include "app/terrain/mdt.h"
+#include "bench/levantamiento_programa.h"
 #include "bench/programa_lidar.h"
 #include "bench/sonda_eventos.h"
 #include "common/registro.h"
@@ -99,17 +100,7 @@ void prepara(int orden, vlm::bench::Programa_Lidar& p) {
         T.V1.ReDim(0), T.V2.ReDim(0), T.V3.ReDim(0);
     } else {
         T.V1 = m.v1, T.V2 = m.v2, T.V3 = m.v3, T.NoTri = m.n;
-        double zmax = -1e300, zmin = 1e300;
-        for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) zmax = std::max(zmax, D.Pt.z[i]), zmin = std::min(zmin, D.Pt.z[i]);
-        char fina[32];
-        std::snprintf(fina, sizeof fina, "%.3f", (zmax - zmin) / 200);
-        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Formacion", 1);
-        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
-        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
-        vlm::Servicio_Guionado::Respuesta_Prop r;
-        r.textos[3] = fina;
-        r.textos[9] = "Si";
-        p.guion.propiedades.push_back(r);
+        vlm::bench::Responde_Curvado(p, 200, true);
     }
     vlm::bench::Programa_Lidar::eventos(50);
 }

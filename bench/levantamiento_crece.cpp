@@ -31,7 +31,7 @@
 #include "app/render/redibujo_planta.h"
 #include "app/shell/vista/vista_zoom.h"
 #include "bench/carpeta_temporal.h"
-#include "bench/levantamiento_lidar.h"
+#include "bench/levantamiento_programa.h"
 #include "bench/memoria_proceso.h"
 #include "bench/programa_lidar.h"
 #include "common/registro.h"
@@ -61,39 +61,6 @@ double memoria_libre() {
         if (std::sscanf(linea.c_str(), "MemAvailable: %lf", &kb) == 1) return kb * 1024;
     }
     return 0;
-}
-
-// The survey's points (numbered) and break lines as the current drawing,
-// without a model.
-void pon_levantamiento(std::size_t n) {
-    const auto r = vlm::bench::Levantamiento_Lidar_De(n);
-    auto& D = Dibujo_Actual;
-    auto& P = D.Pt;
-    const std::int32_t m = std::int32_t(r.x.size());
-    P.nPtos = m;
-    P.Nmb.ReDim(m), P.X.ReDim(m), P.Y.ReDim(m), P.z.ReDim(m), P.Codigo.ReDim(m), P.Inform.ReDim(m);
-    P.CapaP.ReDim(m);
-    for (std::int32_t i = 0; i < m; ++i) {
-        const std::size_t k = std::size_t(i) + 1;
-        P.Nmb[k] = std::to_string(k), P.Codigo[k].clear(), P.Inform[k].clear();
-        P.X[k] = r.x[std::size_t(i)], P.Y[k] = r.y[std::size_t(i)], P.z[k] = r.z[std::size_t(i)];
-        P.CapaP[k] = 1;
-    }
-    auto& C = D.Cn;
-    C.Cn.ReDim(0);
-    for (const auto& l : r.lineas) {
-        udt_Conexion c;
-        c.nVer = std::int32_t(l.size());
-        c.Ver.ReDim(c.nVer);
-        for (std::size_t i = 0; i < l.size(); ++i) c.Ver[i + 1] = l[i] + 1;
-        c.Capa = 1;
-        C.Cn.push_back(c);
-    }
-    C.NoPoli = C.Cn.UBound();
-    D.TeX.NoTex = 0;
-    D.Tr.NoTri = -1;
-    D.Tr.V1.ReDim(0), D.Tr.V2.ReDim(0), D.Tr.V3.ReDim(0);
-    Zoom_dibuja(2, true);
 }
 
 // One step: its wall time and the resident peak while it ran.
@@ -131,7 +98,7 @@ void BM_Levantamiento(benchmark::State& st) {
         vlm::ordenes::Orden_Ejecuta("1101");  // "Nuevo"
         termina_dibujo();
         std::filesystem::remove(ruta_obra());
-        pon_levantamiento(n);
+        vlm::bench::Pon_Levantamiento(n);
         termina_dibujo();
         p.guion.ficheros.push_back(ruta_obra());
         vlm::ordenes::Orden_Ejecuta("1203");  // "Guardar como"
@@ -148,24 +115,13 @@ void BM_Levantamiento(benchmark::State& st) {
             vlm::bench::Acepta_Al_Abrirse<f_Tril> acepta;
             vlm::ordenes::Orden_Ejecuta("2611");
         });
-        // The fine interval that gives 200 levels over the model's heights.
-        const auto& D = Dibujo_Actual;
-        double zmax = -1e300, zmin = 1e300;
-        for (std::int32_t i = 1; i <= D.Pt.nPtos; ++i) zmax = std::max(zmax, D.Pt.z[i]), zmin = std::min(zmin, D.Pt.z[i]);
-        char fina[32];
-        std::snprintf(fina, sizeof fina, "%.3f", (zmax - zmin) / 200);
-        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Formacion", 1);
-        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Alineacion", 1);
-        R_Grabar_un_dato_en_Win("MDT", "Curvado", "Segmentos", 5);
-        vlm::Servicio_Guionado::Respuesta_Prop r;
-        r.textos[3] = fina;
-        r.textos[9] = "Si";
-        p.guion.propiedades.push_back(r);
+        vlm::bench::Responde_Curvado(p, 200, true);
         curvas = mide([] { vlm::ordenes::Orden_Ejecuta("2711"); });
         guardar = mide([] { vlm::ordenes::Orden_Ejecuta("1202"); });
 
         st.PauseTiming();
         fichero = double(std::filesystem::file_size(ruta_obra()));
+        const auto& D = Dibujo_Actual;
         triangulos = double(D.Tr.NoTri + 1);
         vertices = 0;
         for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) vertices += D.Cv.Cv[i].nVer + 1;

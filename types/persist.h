@@ -135,18 +135,6 @@ public:
     std::string texto();
     void texto_en(std::string& s);
     void texto_en(Texto_Compacto& s);
-    // Appends the next text to v (the common ASCII case without a copy).
-    void texto_nuevo(std::vector<std::string>& v) {
-        std::uint16_t n;
-        raw(&n, 2);
-        if (quedan() >= n && ascii(p_, n)) {
-            v.emplace_back(p_, n);
-            p_ += n;
-            return;
-        }
-        p_ -= 2;
-        v.push_back(texto());
-    }
     void raw(void* dst, std::size_t n) {
         if (quedan() < n) necesita(n);
         if (n) std::memcpy(dst, p_, n);
@@ -171,11 +159,6 @@ public:
     [[noreturn]] void falla(const std::string& msg) const;
 
 private:
-    static bool ascii(const char* p, std::size_t n) {
-        unsigned char o = 0;
-        for (std::size_t i = 0; i < n; ++i) o |= static_cast<unsigned char>(p[i]);
-        return o < 0x80;
-    }
     void necesita(std::size_t n);
     const char* ini_;
     const char* p_;
