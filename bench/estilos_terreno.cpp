@@ -11,8 +11,10 @@
 // (bloqueo_ms, goal 20 ms) and the processor time of all its threads
 // (cpu_ms: the work itself, which a busy machine stretches less than the
 // wall clock). Args: style (0 points .. 5 arrows), window, and
-// whether triangles of a few pixels go straight to the pixels they cover (1,
-// as installed) or take the general way (0: the reference, in the same run).
+// whether triangles of a few pixels go straight to the pixels they cover,
+// the corners' pixels sit in huge pages and the bands sift the triangles on
+// their pixels (1, as installed) or none of these (0: the reference, in the
+// same run).
 // Beside them, the model's height range alone, with its reference. The
 // lattice side is VLM_BENCH_LADO.
 #include <benchmark/benchmark.h>
@@ -94,8 +96,8 @@ void BM_Estilo(benchmark::State& st) {
     (void)p;
     const int e = int(st.range(0));
     auto& teselas = vlm::render::Teselas_Planta;
-    const bool por_pixeles = teselas.Por_Pixeles;
-    teselas.Por_Pixeles = st.range(2) == 1;
+    const auto antes = teselas;
+    teselas.Por_Pixeles = teselas.Paginas_Grandes = teselas.Criba = st.range(2) == 1;
     double redibujo = 0, bloqueo = 0, cpu = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -118,7 +120,7 @@ void BM_Estilo(benchmark::State& st) {
         sonda.reset();
         st.ResumeTiming();
     }
-    teselas.Por_Pixeles = por_pixeles;
+    teselas = antes;
     st.counters["redibujo_ms"] = redibujo;
     st.counters["bloqueo_ms"] = bloqueo;
     st.counters["cpu_ms"] = cpu;
