@@ -18,6 +18,7 @@
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/limpieza.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
@@ -364,6 +365,61 @@ TEST_F(Programa, LosEstilosDeColorVistosDeLejosComoElLazo) {
         }
     }
     vlm::render::Triangulos_Vista.MDT_Sombreado = false;
+}
+
+// The triangles filled by height take the model's range afresh on every
+// redraw, on a large model as by the loop: the same range, the same mark for
+// the repair, the same picture, whether the points can tell it (a loose
+// point above the model, a zero) or only the walk over every vertex can (a
+// height not a number, a corner that is no point).
+TEST_F(Programa, LosRellenosTomanLaCotaDelModeloComoElLazo) {
+    struct Caso {
+        const char* que;
+        void (*pon)();
+    };
+    const Caso casos[] = {
+        {"el modelo", [] {}},
+        {"un punto suelto mas alto", [] { Ptos_crea_uno_NXYZC("", 20, 20, 90, "", 0); }},
+        {"el minimo en cero", [] { Dibujo_Actual.Pt.z[1] = 0; }},
+        {"una cota que no es numero",
+         [] {
+             Ptos_crea_uno_NXYZC("", 20, 20, 55, "", 0);
+             Dibujo_Actual.Pt.z[Dibujo_Actual.Pt.nPtos] = std::nan("");
+         }},
+        {"un vertice que no es punto",
+         [] {
+             Ptos_crea_uno_NXYZC("", 5, 15, 90, "", 0);
+             MDT_crear_triangulo(4, 3, 5, true);
+             Dibujo_Actual.Tr.V2[2] = 999;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        struct Visto {
+            double mx, mn;
+            bool marca;
+            QImage img;
+        } vistos[2];
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            cuadrado();
+            c.pon();
+            auto& D = Dibujo_Actual;
+            D.Pun.DibujaPtos = 0;
+            D.Tri.DibujarTrianulos = 1, D.Tri.EstiloTriangulos = 4;
+            auto& t = vlm::render::Teselas_Planta;
+            t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+            t.Hilos = 3;
+            if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+            pinta();
+            t = {};
+            vistos[pasada] = {D.Zm.MaxZ, D.Zm.MinZ, vlm::Marca_Puesta(vlm::Marca_MDT), imagen()};
+        }
+        const auto igual = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b); };
+        EXPECT_TRUE(igual(vistos[1].mx, vistos[0].mx)) << vistos[1].mx << " " << vistos[0].mx;
+        EXPECT_TRUE(igual(vistos[1].mn, vistos[0].mn)) << vistos[1].mn << " " << vistos[0].mn;
+        EXPECT_EQ(vistos[1].marca, vistos[0].marca);
+        EXPECT_EQ(vistos[1].img, vistos[0].img);
+    }
 }
 
 // The view's redraw of the wireframe on the threads and in tiles (as for a
