@@ -11,8 +11,10 @@
 // (bloqueo_ms, goal 20 ms) and the processor time of all its threads
 // (cpu_ms: the work itself, which a busy machine stretches less than the
 // wall clock). Args: style (0 points .. 5 arrows), window, and
-// whether triangles of a few pixels go straight to the pixels they cover (1,
-// as installed) or take the general way (0: the reference, in the same run).
+// whether triangles of a few pixels go straight to the pixels they cover,
+// the corners' pixels sit in huge pages and the bands sift the triangles on
+// their pixels (1, as installed) or none of these (0: the reference, in the
+// same run).
 // Beside them, the model's height range alone, with its reference. The
 // lattice side is VLM_BENCH_LADO.
 #include <benchmark/benchmark.h>
@@ -23,8 +25,10 @@
 #include <ctime>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "app/core/model/estado.h"
+#include "app/core/model/interaccion.h"
 #include "app/render/colores_cota.h"
 #include "app/render/redibujo_planta.h"
 #include "app/render/teselas_planta.h"
@@ -94,8 +98,8 @@ void BM_Estilo(benchmark::State& st) {
     (void)p;
     const int e = int(st.range(0));
     auto& teselas = vlm::render::Teselas_Planta;
-    const bool por_pixeles = teselas.Por_Pixeles;
-    teselas.Por_Pixeles = st.range(2) == 1;
+    const auto antes = teselas;
+    teselas.Por_Pixeles = teselas.Paginas_Grandes = teselas.Criba = st.range(2) == 1;
     double redibujo = 0, bloqueo = 0, cpu = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -118,7 +122,7 @@ void BM_Estilo(benchmark::State& st) {
         sonda.reset();
         st.ResumeTiming();
     }
-    teselas.Por_Pixeles = por_pixeles;
+    teselas = antes;
     st.counters["redibujo_ms"] = redibujo;
     st.counters["bloqueo_ms"] = bloqueo;
     st.counters["cpu_ms"] = cpu;
@@ -147,6 +151,35 @@ void BM_Rango_Alturas(benchmark::State& st) {
     st.counters["rango_m"] = zmax - zmin;
 }
 BENCHMARK(BM_Rango_Alturas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+// The model's height range the filled triangles take on every redraw (with
+// the repair's mark of a corner that is no point): read off the points (0,
+// as installed) or by every vertex of every triangle on the threads (1: the
+// reference, in the same run).
+void BM_Extremos_MDT(benchmark::State& st) {
+    (void)programa();
+    double rango = 0, cpu = 0;
+    for (auto _ : st) {
+        const double c0 = cpu_ms();
+        const std::size_t n = vlm::Extremos_MDT_Cuantos();
+        double zmax = 0, zmin = 0;
+        if (st.range(0) == 0 && vlm::render::Rango_Alturas_Puntos(n, zmax, zmin)) {
+            rango = zmax - zmin;
+        } else {
+            std::vector<vlm::Extremos_MDT> t(vlm::render::Trozos_de(n));
+            vlm::render::En_Trozos(n, t.size(), [&](std::size_t i, std::size_t j, std::size_t k) {
+                t[k] = vlm::Extremos_MDT_Tramo(i, j);
+            });
+            vlm::Extremos_MDT e;
+            for (const auto& x : t) vlm::Extremos_MDT_Une(e, x);
+            rango = e.mx - e.mn;
+        }
+        cpu = cpu_ms() - c0;
+    }
+    st.counters["cpu_ms"] = cpu;
+    st.counters["rango_m"] = rango;
+}
+BENCHMARK(BM_Extremos_MDT)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 }  // namespace
 

@@ -180,6 +180,24 @@ bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende) {
     return Rango_Alturas_Vertices(zmax, zmin, atiende);
 }
 
+bool Rango_Alturas_Puntos(std::size_t n, double& zmax, double& zmin) {
+    const auto& R = Dibujo_Actual.Tr;
+    const auto& P = Dibujo_Actual.Pt;
+    const std::int32_t nt = std::min({R.NoTri, R.V1.UBound(), R.V2.UBound(), R.V3.UBound()});
+    const std::int32_t np = std::min(P.nPtos, P.z.UBound());
+    if (n == 0 || nt < 0 || n > static_cast<std::size_t>(nt) + 1 || np < 1) return false;
+    // A corner that is no point leaves the walk to tell (and to mark the repair).
+    std::atomic<bool> malo{false};
+    const std::int32_t *v1 = R.V1.data(), *v2 = R.V2.data(), *v3 = R.V3.data();
+    En_Trozos(n, Trozos_de(n), [&](std::size_t a, std::size_t b, std::size_t) {
+        int fuera = 0;
+        for (std::size_t k = a; k < b; ++k)
+            fuera |= (v1[k] < 1) | (v1[k] > np) | (v2[k] < 1) | (v2[k] > np) | (v3[k] < 1) | (v3[k] > np);
+        if (fuera) malo.store(true, std::memory_order_relaxed);
+    });
+    return !malo.load() && rango_por_los_puntos(n, np, zmax, zmin);
+}
+
 bool Rango_Alturas_Vertices(double& zmax, double& zmin, bool atiende) {
     const auto& R = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;

@@ -2,6 +2,7 @@
 // Colours by height for the colour bands and the stored contours: the class
 // of a height within a range, the plain palettes used until the palette
 // builders are installed, and the height range of the terrain model.
+#include <cstddef>
 #include <cstdint>
 
 namespace vlm::render {
@@ -29,5 +30,10 @@ bool Rango_Alturas_MDT(double& zmax, double& zmin, bool atiende = false);
 // model (what the above does where the points cannot tell; the benchmarks'
 // reference).
 bool Rango_Alturas_Vertices(double& zmax, double& zmin, bool atiende = false);
+// The range of triangles 0..n-1 read off the points alone, in passes in
+// memory order: when every corner is a point of the drawing, no height is
+// not a number and a vertex holds the lowest and the highest point. False
+// when that cannot tell; then only the walk over every vertex can.
+bool Rango_Alturas_Puntos(std::size_t n, double& zmax, double& zmin);
 
 }  // namespace vlm::render

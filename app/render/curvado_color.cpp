@@ -67,6 +67,7 @@ struct Bandas {
     // workers mark nothing).
     std::vector<Pieza_Teselas>* salida = nullptr;
     bool malos = false;
+    const std::uint16_t* mascaras = Tabla_Triangulos_Pequeños();
 
     ~Bandas() {
         if (seleccion) {
@@ -343,7 +344,9 @@ struct Bandas {
         }
     }
 
-    void triangulo(std::int32_t tt, Ritmo_Dibujo* ritmo) {
+    // The triangle's corners and their pixels, all it needs before its
+    // coordinates are read; false when it paints nothing.
+    bool esquinas(std::int32_t tt, std::int32_t (&v)[3], std::int32_t (&sx)[3], std::int32_t (&sy)[3]) {
         t = tt;
         paso = "17";
         std::int32_t a, b, c;
@@ -351,17 +354,16 @@ struct Bandas {
             const auto& R = Dibujo_Actual.Tr;
             const auto k = static_cast<std::size_t>(t);
             const auto np = std::min<std::int64_t>(validos.np, static_cast<std::int64_t>(npx) - 1);
-            if (t < 0 || t > validos.nt) return;
+            if (t < 0 || t > validos.nt) return false;
             a = R.V1[k], b = R.V2[k], c = R.V3[k];
             if (a < 1 || a > np || b < 1 || b > np || c < 1 || c > np) {
                 malos = true;
-                return;
+                return false;
             }
         } else if (!validos.Vertices(t, a, b, c)) {
-            return;
+            return false;
         }
-        const std::int32_t v[3] = {a, b, c};
-        std::int32_t sx[3], sy[3];
+        v[0] = a, v[1] = b, v[2] = c;
         for (int i = 0; i < 3; ++i) {
             const auto q = static_cast<std::size_t>(v[i]);
             sx[i] = pxs[q], sy[i] = pys[q];
@@ -372,7 +374,7 @@ struct Bandas {
                 std::all_of(sx, sx + 3, [&](std::int32_t q) { return q > W; }) ||
                 std::all_of(sy, sy + 3, [](std::int32_t q) { return q < -50; }) ||
                 std::all_of(sy, sy + 3, [&](std::int32_t q) { return q > H; }))
-                return;
+                return false;
         }
         if (salida) {
             // Sides this short make one piece, the triangle itself: one that
@@ -381,9 +383,16 @@ struct Bandas {
             const int lx = std::min({sx[0], sx[1], sx[2]}), hx = std::max({sx[0], sx[1], sx[2]});
             const int ly = std::min({sy[0], sy[1], sy[2]}), hy = std::max({sy[0], sy[1], sy[2]});
             if (hx - lx <= 4 && hy - ly <= 4 &&
-                Mascara_Triangulo_Pequeño(sx[0] - lx, sy[0] - ly, sx[1] - lx, sy[1] - ly, sx[2] - lx, sy[2] - ly) == 0)
-                return;
+                Mascara_en_Tabla(mascaras, sx[0] - lx, sy[0] - ly, sx[1] - lx, sy[1] - ly, sx[2] - lx, sy[2] - ly) == 0)
+                return false;
         }
+        return true;
+    }
+
+    // Triangle tt's bands, from what esquinas gave.
+    void pinta(std::int32_t tt, std::int32_t (&v)[3], std::int32_t (&sx)[3], std::int32_t (&sy)[3],
+               Ritmo_Dibujo* ritmo) {
+        t = tt;
         paso = "14";
         if (ritmo) ritmo->Paso(t);
         // The corners' coordinates only for a triangle drawn: most of a large
@@ -396,7 +405,12 @@ struct Bandas {
         }
         bandas(x, y, z, sx, sy);
         const auto& T = Dibujo_Actual.Tri;
-        if (Vista_3D.ON && T.DibujarCurvado == 1 && T.EstiloCurvas >= 1) lineas_3d(a, b, c);
+        if (Vista_3D.ON && T.DibujarCurvado == 1 && T.EstiloCurvas >= 1) lineas_3d(v[0], v[1], v[2]);
+    }
+
+    void triangulo(std::int32_t tt, Ritmo_Dibujo* ritmo) {
+        std::int32_t v[3], sx[3], sy[3];
+        if (esquinas(tt, v, sx, sy)) pinta(tt, v, sx, sy, ritmo);
     }
 };
 
@@ -425,7 +439,8 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
     auto cuenta = std::make_shared<Cuenta>();
     auto P = std::make_shared<Piezas_Teselas>();
     P->cuantos = [] { return static_cast<std::size_t>(std::max(Dibujo_Actual.Tr.NoTri, -1) + 1); };
-    P->recoge = [ajustes, px, cuenta](std::size_t a, std::size_t z, std::vector<Pieza_Teselas>& salida) {
+    const bool criba = Teselas_Planta.Criba;
+    P->recoge = [ajustes, px, cuenta, criba](std::size_t a, std::size_t z, std::vector<Pieza_Teselas>& salida) {
         Bandas w(*ajustes);
         w.validos = Triangulos_Validos();
         w.pxs = px->x.data(), w.pys = px->y.data(), w.npx = px->x.size();
@@ -433,14 +448,49 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
         const auto& R = Dibujo_Actual.Tr;
         const std::size_t nv = std::min({R.V1.size(), R.V2.size(), R.V3.size()});
         const std::int32_t* const V[3] = {R.V1.data(), R.V2.data(), R.V3.data()};
-        for (std::size_t t = a; t < z; ++t) {
-            if (const std::size_t u = t + Adelanto_Pixeles; u < z && u < nv)
+        auto pide_pixeles = [&](std::size_t u, std::size_t hasta) {
+            if (u < hasta && u < nv)
                 for (const std::int32_t* v : V)
                     if (const auto q = static_cast<std::size_t>(v[u]); q < w.npx) {
                         __builtin_prefetch(w.pxs + q);
                         __builtin_prefetch(w.pys + q);
                     }
-            w.triangulo(static_cast<std::int32_t>(t), nullptr);
+        };
+        if (!criba) {
+            for (std::size_t t = a; t < z; ++t) {
+                pide_pixeles(t + Adelanto_Pixeles, z);
+                w.triangulo(static_cast<std::int32_t>(t), nullptr);
+            }
+        } else {
+            // Seen whole, most triangles cover no pixel's centre: a block's
+            // are sifted on their pixels first, and the coordinates of those
+            // kept, each read at random, are asked several triangles ahead.
+            struct Queda {
+                std::int32_t t, v[3], sx[3], sy[3];
+            };
+            thread_local std::vector<Queda> quedan;
+            constexpr std::size_t Bloque = 1024, Adelanto = 8;
+            const auto& P = Dibujo_Actual.Pt;
+            const std::size_t np = std::min({P.X.size(), P.Y.size(), P.z.size()});
+            const double* const C[3] = {P.X.data(), P.Y.data(), P.z.data()};
+            for (std::size_t b0 = a; b0 < z; b0 += Bloque) {
+                const std::size_t b1 = std::min(z, b0 + Bloque);
+                quedan.clear();
+                for (std::size_t t = b0; t < b1; ++t) {
+                    pide_pixeles(t + Adelanto_Pixeles, z);
+                    Queda q;
+                    q.t = static_cast<std::int32_t>(t);
+                    if (w.esquinas(q.t, q.v, q.sx, q.sy)) quedan.push_back(q);
+                }
+                for (std::size_t k = 0; k < quedan.size(); ++k) {
+                    if (k + Adelanto < quedan.size())
+                        for (const std::int32_t e : quedan[k + Adelanto].v)
+                            if (const auto i = static_cast<std::size_t>(e); i < np)
+                                for (const double* c : C) __builtin_prefetch(c + i);
+                    Queda& q = quedan[k];
+                    w.pinta(q.t, q.v, q.sx, q.sy, nullptr);
+                }
+            }
         }
         cuenta->cruces += w.cruces;
         if (w.malos) cuenta->malos = true;

@@ -46,7 +46,7 @@ struct Tesela {
 
 namespace {
 
-constexpr int Lado_Pequeño = 4;  // triangles within a box this wide are written as pixels
+constexpr int Lado_Pequeño = 4;  // triangles within a box this wide are written as pixels (Mascara_en_Tabla)
 
 QRgb rgb_de(std::int32_t c) { return qRgb(gdi::Rojo_de(c), gdi::Verde_de(c), gdi::Azul_de(c)); }
 
@@ -349,16 +349,10 @@ bool Pinta_en_Teselas(gdi::Superficie_Imagen& caja, const std::string& texto,
     return pinta_teselas(caja, texto, [pinta = std::move(pinta)](Tesela& t) { pinta(t.r, t.img); });
 }
 
-namespace {
-inline std::uint16_t mascara(const std::uint16_t* tabla, int x0, int y0, int x1, int y1, int x2, int y2) {
-    constexpr int L = Lado_Pequeño + 1;
-    return tabla[((((x0 * L + y0) * L + x1) * L + y1) * L + x2) * L + y2];
-}
-}  // namespace
-
 std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2) {
-    return mascara(mascaras_pequeñas().data(), x0, y0, x1, y1, x2, y2);
+    return Mascara_en_Tabla(mascaras_pequeñas().data(), x0, y0, x1, y1, x2, y2);
 }
+const std::uint16_t* Tabla_Triangulos_Pequeños() { return mascaras_pequeñas().data(); }
 
 namespace {
 // Paints filled shapes on one tile as the surface's painter fills them: a
@@ -374,7 +368,7 @@ public:
         const int lx = std::min({x0, x1, x2}), hx = std::max({x0, x1, x2});
         const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
         if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño) {
-            const std::uint16_t m = mascara(tabla_, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
+            const std::uint16_t m = Mascara_en_Tabla(tabla_, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly);
             const QRgb c = rgb_de(color);
             for (int b = 0; b < Lado_Pequeño * Lado_Pequeño; ++b) {
                 if (!(m & (1u << b))) continue;
@@ -475,8 +469,12 @@ std::shared_ptr<const Pixeles_Teselas> Pixeles_en_Pasos(double dx, double dy, Re
     if (!c.p || c.p.use_count() > 1) c.p = std::make_shared<Pixeles_Teselas>();
     c.valido = false;
     auto p = c.p;
-    p->x.dimensiona(static_cast<std::size_t>(f.n) + 1);
-    p->y.dimensiona(p->x.size());
+    // Huge pages for a large drawing (a row of 8 MB or more): its triangles
+    // read their corners rows apart, each on a page of its own otherwise.
+    const bool grandes =
+        Teselas_Planta.Paginas_Grandes && (static_cast<std::size_t>(f.n) + 1) * sizeof(std::int32_t) >= 4 * kPaginaGrande;
+    p->x.dimensiona(static_cast<std::size_t>(f.n) + 1, grandes);
+    p->y.dimensiona(p->x.size(), grandes);
     p->x.data()[0] = p->y.data()[0] = 0;
     struct Estado {
         Fuente_Pixeles f;
@@ -652,7 +650,7 @@ bool Pinta_Triangulos_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida
                     const int ly = std::min({y0, y1, y2}), hy = std::max({y0, y1, y2});
                     if (hx < 0 || hy < 0 || lx >= W || ly >= H) continue;
                     if (hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
-                        mascara(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
+                        Mascara_en_Tabla(tabla, x0 - lx, y0 - ly, x1 - lx, y1 - ly, x2 - lx, y2 - ly) == 0)
                         continue;  // covers no pixel's centre: the painter fills nothing
                     const Tri_Pix q{x0, y0, x1, y1, x2, y2, color(static_cast<std::int32_t>(t))};
                     en_sus_teselas(lx, hx, ly, hy, ntx, nty, [&](std::size_t k) { mis[k].push_back(q); });
@@ -713,7 +711,7 @@ bool Pinta_Piezas_en_Teselas(gdi::Superficie& caja, std::unique_ptr<Recogida> r,
                 // No area (all corners on a line along an axis) fills nothing.
                 if (lx == hx || ly == hy) continue;
                 if (q.n == 3 && hx - lx <= Lado_Pequeño && hy - ly <= Lado_Pequeño &&
-                    mascara(tabla, q.x[0] - lx, q.y[0] - ly, q.x[1] - lx, q.y[1] - ly, q.x[2] - lx, q.y[2] - ly) ==
+                    Mascara_en_Tabla(tabla, q.x[0] - lx, q.y[0] - ly, q.x[1] - lx, q.y[1] - ly, q.x[2] - lx, q.y[2] - ly) ==
                         0)
                     continue;  // covers no pixel's centre
                 en_sus_teselas(lx, hx, ly, hy, ntx, nty, [&](std::size_t k) { mis[k].push_back(q); });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/hilos.h"  // suelta_aparte: what a painter gathered, handed back aside
+#include "common/memoria_grande.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_qt.h"
 
@@ -31,6 +32,12 @@ namespace vlm::render {
 // Por_Pixeles: triangles of a few pixels each are drawn by the pixels they
 // cover, the work bounded by the picture (off, the general way alone: the
 // benchmarks' reference).
+// Paginas_Grandes: the corners' pixels of a large drawing are held in huge
+// pages, read at random rows apart by every triangle (off: the usual pages,
+// the benchmarks' reference).
+// Criba: the colour bands drop the triangles that cover no pixel's centre on
+// their corners' pixels alone, before reading any coordinate of the rest
+// (off: one triangle at a time, the benchmarks' reference).
 struct t_Teselas_Planta {
     std::int64_t Umbral = 200000;
     int Hilos = 0;
@@ -38,6 +45,8 @@ struct t_Teselas_Planta {
     double Recogida_ms = 8;
     std::int64_t Tajada = 0;
     bool Por_Pixeles = true;
+    bool Paginas_Grandes = true;
+    bool Criba = true;
 };
 extern t_Teselas_Planta Teselas_Planta;
 
@@ -224,6 +233,13 @@ bool Pinta_en_Teselas(platform::Superficie_Imagen& caja, const std::string& text
 // a box of 4 x 4 pixels, by the corners' places in the box (each 0..4): bit
 // 4 row + column of the box's pixels. Made once with the painter itself.
 std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2, int y2);
+// That table, for a worker to look up without a call for each triangle (the
+// first call makes it: not on a worker).
+const std::uint16_t* Tabla_Triangulos_Pequeños();
+inline std::uint16_t Mascara_en_Tabla(const std::uint16_t* tabla, int x0, int y0, int x1, int y1, int x2, int y2) {
+    constexpr int L = 5;
+    return tabla[((((x0 * L + y0) * L + x1) * L + y1) * L + x2) * L + y2];
+}
 
 // Pixel positions of points 1..n of the current drawing with an offset
 // (element 0 unused), as a first step of `r`: nothing to do when the last
@@ -234,15 +250,27 @@ std::uint16_t Mascara_Triangulo_Pequeño(int x0, int y0, int x1, int y1, int x2,
 struct Pixeles_Teselas {
     // Buffers left unfilled when made: the workers write them first.
     struct Fila {
-        std::unique_ptr<std::int32_t[]> v;
+        vlm::Bloque<std::int32_t> v;
         std::size_t n = 0, tope = 0;
+        bool grandes = false;  // v in huge pages
         std::int32_t operator[](std::size_t k) const { return v[k]; }
         std::size_t size() const { return n; }
         std::int32_t* data() { return v.get(); }
         const std::int32_t* data() const { return v.get(); }
-        void dimensiona(std::size_t m) {
-            if (m > tope) v.reset(new std::int32_t[m]), tope = m;
+        void dimensiona(std::size_t m, bool en_grandes) {
+            if (m > tope || en_grandes != grandes) {
+                v.reset();
+                v = en_grandes ? vlm::bloque_grande<std::int32_t>(m) : bloque_comun(m);
+                tope = m, grandes = en_grandes;
+            }
             n = m;
+        }
+        // The storage Bloque hands back, without asking for huge pages.
+        static vlm::Bloque<std::int32_t> bloque_comun(std::size_t m) {
+            const std::size_t bytes = m * sizeof(std::int32_t);
+            void* p = bytes < vlm::kPaginaGrande ? ::operator new(bytes) : std::malloc(bytes);
+            if (!p) throw std::bad_alloc();
+            return vlm::Bloque<std::int32_t>(static_cast<std::int32_t*>(p), vlm::Libera_Grande<std::int32_t>{m});
         }
     };
     Fila x, y;

@@ -17,6 +17,7 @@
 #include "app/core/servicios/vista.h"
 #include "app/core/util/error_informe.h"
 #include "app/render/capas_triangulos.h"
+#include "app/render/colores_cota.h"
 #include "app/render/colores_triangulos.h"
 #include "app/render/comprobaciones.h"
 #include "app/render/paleta.h"
@@ -181,7 +182,15 @@ bool extremos_aparte(const Marco& m) {
 // steps of a gathering: by ranges on the threads, joined in order.
 void extremos_en_pasos(Recogida& r, std::int32_t estilo) {
     auto e = std::make_shared<Extremos_MDT>();
-    r.Paso([] { return Extremos_MDT_Cuantos(); }, [e](std::size_t a, std::size_t b) {
+    // Read off the points where they tell it (every corner a point, no
+    // height not a number): the same range, with no height read through a
+    // vertex; the walk below then has nothing left to do.
+    r.Paso([] { return std::size_t{1}; }, [e](std::size_t, std::size_t) {
+        double mx = 0, mn = 0;
+        if (!Rango_Alturas_Puntos(Extremos_MDT_Cuantos(), mx, mn)) return;
+        e->hay = true, e->mx = mx, e->mn = mn;
+    });
+    r.Paso([e] { return e->hay ? std::size_t{0} : Extremos_MDT_Cuantos(); }, [e](std::size_t a, std::size_t b) {
         std::vector<Extremos_MDT> t(Trozos_de(b - a));
         En_Trozos(b - a, t.size(), [&](std::size_t i, std::size_t j, std::size_t k) {
             t[k] = Extremos_MDT_Tramo(a + i, a + j);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "app/core/entities/precondiciones.h"
 #include "app/core/model/borra.h"
 #include "app/core/model/dibujos.h"
+#include "app/core/model/limpieza.h"
 #include "app/render/teselas_planta.h"
 #include "app/render/triangulos.h"
 #include "app/shell/tests/programa_comun.h"
@@ -56,16 +58,64 @@ std::array<QImage, 2> lazo_y_teselas() {
     return r;
 }
 
-// The same redraw by tiles the way it went before the far view's pass by
-// pixels, for a picture to compare with.
-QImage teselas_sin_pixeles() {
+// The same redraw by tiles with the settings `a`, on three threads.
+QImage teselas_con(vlm::render::t_Teselas_Planta a) {
     auto& t = vlm::render::Teselas_Planta;
-    t.Umbral = 1, t.Hilos = 3, t.Por_Pixeles = false;
+    t = a;
+    t.Umbral = 1, t.Hilos = 3;
     if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
     Programa_Fixture::pinta();
     QImage r = Programa_Fixture::imagen();
     t = {};
     return r;
+}
+
+// The same redraw by tiles the way it went before the far view's pass by
+// pixels, for a picture to compare with.
+QImage teselas_sin_pixeles() {
+    vlm::render::t_Teselas_Planta a;
+    a.Por_Pixeles = false;
+    return teselas_con(a);
+}
+
+// A new plan drawing `nombre`: a lattice of lado x lado points, (i, j) at
+// punto(i, j), and its cells' two triangles each made in an order shuffled
+// by `azar` (a pixel's last triangle anywhere in the list).
+void malla_barajada(const char* nombre, int lado, std::mt19937& azar,
+                    const std::function<std::array<double, 3>(int, int)>& punto) {
+    M_Añade_planta(nombre, false);
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i) {
+            const auto p = punto(i, j);
+            Ptos_crea_uno_NXYZC("", p[0], p[1], p[2], "", 0);
+        }
+    std::vector<std::array<std::int32_t, 3>> celdas;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
+            celdas.push_back({a, b, c});
+            celdas.push_back({a, c, d});
+        }
+    std::shuffle(celdas.begin(), celdas.end(), azar);
+    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(celdas.size()));
+}
+
+// A jittered lattice on a curved surface (slopes every way), shuffled.
+void malla_curva(const char* nombre, int lado, std::mt19937& azar) {
+    std::uniform_real_distribution<double> temblor(-0.2, 0.2);
+    malla_barajada(nombre, lado, azar, [&](int i, int j) {
+        const double x = i + temblor(azar), y = j + temblor(azar);
+        return std::array<double, 3>{x, y, 50 + 0.3 * i + 0.02 * j * j + 2 * std::sin(i / 4.0) * std::cos(j / 5.0)};
+    });
+}
+
+// The view on a lattice of `lado` seen `pixeles` wide, its middle moved up
+// by `desvio` of the window's width.
+void vista_de_malla(int lado, double pixeles, double desvio) {
+    const int ancho = Programa_Fixture::imagen().width();
+    const double w = (lado - 1) * ancho / pixeles, x = (lado - 1) / 2.0, y = (lado - 1) / 2.0 + desvio * w;
+    Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
 }
 
 std::array<std::int32_t, 3> triangulo(std::int32_t t) {
@@ -197,23 +247,9 @@ TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
 // way), its triangles shuffled (a pixel's last arrow anywhere in the list),
 // at several sizes on the view, one cut by the picture's edge.
 TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
-    M_Añade_planta("Flechas lejanas", false);
     constexpr int lado = 60;
     std::mt19937 azar(3);
-    std::uniform_real_distribution<double> temblor(-0.2, 0.2);
-    for (int j = 0; j < lado; ++j)
-        for (int i = 0; i < lado; ++i)
-            Ptos_crea_uno_NXYZC("", i + temblor(azar), j + temblor(azar),
-                                50 + 0.3 * i + 0.02 * j * j + 2 * std::sin(i / 4.0) * std::cos(j / 5.0), "", 0);
-    std::vector<std::array<std::int32_t, 3>> celdas;
-    for (int j = 0; j + 1 < lado; ++j)
-        for (int i = 0; i + 1 < lado; ++i) {
-            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
-            celdas.push_back({a, b, c});
-            celdas.push_back({a, c, d});
-        }
-    std::shuffle(celdas.begin(), celdas.end(), azar);
-    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    malla_curva("Flechas lejanas", lado, azar);
     Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
     const int ancho = imagen().width();
     ASSERT_GT(ancho, 100);
@@ -229,8 +265,7 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        const double w = (lado - 1) * ancho / c.pixeles, x = (lado - 1) / 2.0, y = (lado - 1) / 2.0 + c.desvio * w;
-        Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
+        vista_de_malla(lado, c.pixeles, c.desvio);
         Dibujo_Actual.Tri.DibujaCentroT = 0;
         if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
         pinta();
@@ -277,25 +312,126 @@ TEST_F(Programa, LasBandasDeColorTomanLaCotaEditadaEnElRedibujo) {
     EXPECT_EQ(D.Zm.MinZ, 50);
 }
 
+// A model seen from afar, many triangles to a pixel, in colour bands, in
+// the rendered style and filled by height: the tiles give the loop's
+// picture, and the same with the bands taking one triangle at a time and
+// the corners' pixels in the usual pages. A jittered lattice on a curved
+// surface, shuffled, at several sizes on the view, one cut by the picture's
+// edge.
+TEST_F(Programa, LosEstilosDeColorVistosDeLejosComoElLazo) {
+    constexpr int lado = 60;
+    std::mt19937 azar(7);
+    malla_curva("Colores lejanos", lado, azar);
+    if (HasFatalFailure()) return;
+    auto& D = Dibujo_Actual;
+    D.Pun.DibujaPtos = 0;  // the terrain alone
+    ASSERT_GT(imagen().width(), 100);
+    struct Estilo {
+        const char* que;
+        void (*pon)();
+    };
+    const Estilo estilos[] = {
+        {"bandas", [] { Dibujo_Actual.Tri.DibujarCurvado = 1, Dibujo_Actual.Tri.Contorno = 1; }},
+        {"renderizado", [] { orden("9055"); }},
+        {"rellenos", [] { Dibujo_Actual.Tri.DibujarTrianulos = 1, Dibujo_Actual.Tri.EstiloTriangulos = 4; }},
+    };
+    struct Vista {
+        const char* que;
+        double pixeles;  // the lattice's width on the view
+        double desvio;   // the view's middle moved up by this share of the window's width
+    };
+    const Vista vistas[] = {
+        {"un cuarto de pixel cada celda", lado / 4.0, 0}, {"media celda", lado / 2.0, 0},
+        {"un pixel cada celda", lado, 0},                 {"tres pixeles cada celda", 3.0 * lado, 0},
+        {"cortada por el borde", lado / 2.0, 0.5},
+    };
+    for (const Estilo& e : estilos) {
+        D.Tri.DibujarTrianulos = 0, D.Tri.DibujarCurvado = 0, D.Tri.Contorno = 0;
+        vlm::render::Triangulos_Vista.MDT_Sombreado = false;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        const QImage vacia = imagen();
+        e.pon();
+        for (const Vista& v : vistas) {
+            SCOPED_TRACE(testing::Message() << e.que << ", " << v.que);
+            vista_de_malla(lado, v.pixeles, v.desvio);
+            const auto r = lazo_y_teselas();
+            vlm::render::t_Teselas_Planta antes;
+            antes.Criba = antes.Paginas_Grandes = false;
+            const QImage de_uno_en_uno = teselas_con(antes);
+            EXPECT_NE(r[0], vacia);
+            EXPECT_EQ(r[1], r[0]);
+            EXPECT_EQ(de_uno_en_uno, r[0]);
+        }
+    }
+    vlm::render::Triangulos_Vista.MDT_Sombreado = false;
+}
+
+// The triangles filled by height take the model's range afresh on every
+// redraw, on a large model as by the loop: the same range, the same mark for
+// the repair, the same picture, whether the points can tell it (a loose
+// point above the model, a zero) or only the walk over every vertex can (a
+// height not a number, a corner that is no point).
+TEST_F(Programa, LosRellenosTomanLaCotaDelModeloComoElLazo) {
+    struct Caso {
+        const char* que;
+        void (*pon)();
+    };
+    const Caso casos[] = {
+        {"el modelo", [] {}},
+        {"un punto suelto mas alto", [] { Ptos_crea_uno_NXYZC("", 20, 20, 90, "", 0); }},
+        {"el minimo en cero", [] { Dibujo_Actual.Pt.z[1] = 0; }},
+        {"una cota que no es numero",
+         [] {
+             Ptos_crea_uno_NXYZC("", 20, 20, 55, "", 0);
+             Dibujo_Actual.Pt.z[Dibujo_Actual.Pt.nPtos] = std::nan("");
+         }},
+        {"un vertice que no es punto",
+         [] {
+             Ptos_crea_uno_NXYZC("", 5, 15, 90, "", 0);
+             MDT_crear_triangulo(4, 3, 5, true);
+             Dibujo_Actual.Tr.V2[2] = 999;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        struct Visto {
+            double mx, mn;
+            bool marca;
+            QImage img;
+        } vistos[2];
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            cuadrado();
+            c.pon();
+            auto& D = Dibujo_Actual;
+            D.Pun.DibujaPtos = 0;
+            D.Tri.DibujarTrianulos = 1, D.Tri.EstiloTriangulos = 4;
+            auto& t = vlm::render::Teselas_Planta;
+            t.Umbral = pasada == 0 ? (std::int64_t{1} << 40) : 1;
+            t.Hilos = 3;
+            if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+            pinta();
+            t = {};
+            vistos[pasada] = {D.Zm.MaxZ, D.Zm.MinZ, vlm::Marca_Puesta(vlm::Marca_MDT), imagen()};
+        }
+        const auto igual = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b && std::signbit(a) == std::signbit(b); };
+        EXPECT_TRUE(igual(vistos[1].mx, vistos[0].mx)) << vistos[1].mx << " " << vistos[0].mx;
+        EXPECT_TRUE(igual(vistos[1].mn, vistos[0].mn)) << vistos[1].mn << " " << vistos[0].mn;
+        EXPECT_EQ(vistos[1].marca, vistos[0].marca);
+        EXPECT_EQ(vistos[1].img, vistos[0].img);
+    }
+}
+
 // The view's redraw of the wireframe on the threads and in tiles (as for a
 // large model) gives the one-painter loop's picture: a lattice's triangles
 // in a shuffled order, so that some draw every side as one closed outline
 // and others leave a shared side to an earlier one.
 TEST_F(Programa, LaMallaDeAlambreEnTeselasComoElLazo) {
-    M_Añade_planta("Malla", false);
     constexpr int lado = 12;
-    for (int j = 0; j < lado; ++j)
-        for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", 3.0 * i, 2.0 * j, 50 + 0.3 * i + 0.1 * j * j, "", 0);
-    std::vector<std::array<std::int32_t, 3>> celdas;
-    for (int j = 0; j + 1 < lado; ++j)
-        for (int i = 0; i + 1 < lado; ++i) {
-            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
-            celdas.push_back({a, b, c});
-            celdas.push_back({a, c, d});
-        }
-    std::shuffle(celdas.begin(), celdas.end(), std::mt19937(5));
-    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
-    ASSERT_EQ(Dibujo_Actual.Tr.NoTri + 1, std::int32_t(celdas.size()));
+    std::mt19937 azar(5);
+    malla_barajada("Malla", lado, azar,
+                   [](int i, int j) { return std::array<double, 3>{3.0 * i, 2.0 * j, 50 + 0.3 * i + 0.1 * j * j}; });
+    if (HasFatalFailure()) return;
     Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
     orden("9311");  // the side panel's wireframe
     ASSERT_EQ(Dibujo_Actual.Tri.DibujarTrianulos, 1);
@@ -317,19 +453,10 @@ TEST_F(Programa, LaMallaDeAlambreEnTeselasComoElLazo) {
 // on the view: wholly inside, half beyond the picture's edge, with one large
 // triangle among them, and near enough for the general way to take over.
 TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
-    M_Añade_planta("Malla lejana", false);
     constexpr int lado = 40;
-    for (int j = 0; j < lado; ++j)
-        for (int i = 0; i < lado; ++i) Ptos_crea_uno_NXYZC("", i, j, 50 + 0.3 * i + 0.1 * j, "", 0);
-    std::vector<std::array<std::int32_t, 3>> celdas;
-    for (int j = 0; j + 1 < lado; ++j)
-        for (int i = 0; i + 1 < lado; ++i) {
-            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
-            celdas.push_back({a, b, c});
-            celdas.push_back({a, c, d});
-        }
-    std::shuffle(celdas.begin(), celdas.end(), std::mt19937(11));
-    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    std::mt19937 azar(11);
+    malla_barajada("Malla lejana", lado, azar,
+                   [](int i, int j) { return std::array<double, 3>{double(i), double(j), 50 + 0.3 * i + 0.1 * j}; });
     Dibujo_Actual.Pun.DibujaPtos = 0;  // the sides alone
     orden("9311");
     ASSERT_EQ(Dibujo_Actual.Tri.ContornoCol, 1);
@@ -357,8 +484,7 @@ TEST_F(Programa, LaMallaDeAlambreVistaDeLejosComoElLazo) {
             Ptos_crea_uno_NXYZC("", 20, 44, 42, "", 0);
             MDT_crear_triangulo(n + 1, n + 2, n + 3, true);
         }
-        const double w = (lado - 1) * ancho / c.pixeles, x = (lado - 1) / 2.0, y = (lado - 1) / 2.0 + c.desvio * w;
-        Zoom_Ventana(x - w / 2, y - w / 2, x + w / 2, y + w / 2);
+        vista_de_malla(lado, c.pixeles, c.desvio);
         const auto r = lazo_y_teselas();
         const QImage general = teselas_sin_pixeles();
         const QRgb fondo = r[0].pixel(0, 0), linea = vlm::platform::Color_Qt(verde).rgb();
