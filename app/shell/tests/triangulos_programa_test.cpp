@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -72,6 +73,30 @@ std::array<std::int32_t, 3> triangulo(std::int32_t t) {
     const auto& T = Dibujo_Actual.Tr;
     const auto k = std::size_t(t);
     return {T.V1[k], T.V2[k], T.V3[k]};
+}
+
+// A jittered lattice on a curved surface (arrows every way), its triangles
+// shuffled, as the only thing drawn; its side.
+int celosia_de_flechas() {
+    M_Añade_planta("Flechas lejanas", false);
+    constexpr int lado = 60;
+    std::mt19937 azar(3);
+    std::uniform_real_distribution<double> temblor(-0.2, 0.2);
+    for (int j = 0; j < lado; ++j)
+        for (int i = 0; i < lado; ++i)
+            Ptos_crea_uno_NXYZC("", i + temblor(azar), j + temblor(azar),
+                                50 + 0.3 * i + 0.02 * j * j + 2 * std::sin(i / 4.0) * std::cos(j / 5.0), "", 0);
+    std::vector<std::array<std::int32_t, 3>> celdas;
+    for (int j = 0; j + 1 < lado; ++j)
+        for (int i = 0; i + 1 < lado; ++i) {
+            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
+            celdas.push_back({a, b, c});
+            celdas.push_back({a, c, d});
+        }
+    std::shuffle(celdas.begin(), celdas.end(), azar);
+    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
+    Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
+    return lado;
 }
 
 }  // namespace
@@ -197,24 +222,7 @@ TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
 // way), its triangles shuffled (a pixel's last arrow anywhere in the list),
 // at several sizes on the view, one cut by the picture's edge.
 TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
-    M_Añade_planta("Flechas lejanas", false);
-    constexpr int lado = 60;
-    std::mt19937 azar(3);
-    std::uniform_real_distribution<double> temblor(-0.2, 0.2);
-    for (int j = 0; j < lado; ++j)
-        for (int i = 0; i < lado; ++i)
-            Ptos_crea_uno_NXYZC("", i + temblor(azar), j + temblor(azar),
-                                50 + 0.3 * i + 0.02 * j * j + 2 * std::sin(i / 4.0) * std::cos(j / 5.0), "", 0);
-    std::vector<std::array<std::int32_t, 3>> celdas;
-    for (int j = 0; j + 1 < lado; ++j)
-        for (int i = 0; i + 1 < lado; ++i) {
-            const std::int32_t a = j * lado + i + 1, b = a + 1, c = a + lado + 1, d = a + lado;
-            celdas.push_back({a, b, c});
-            celdas.push_back({a, c, d});
-        }
-    std::shuffle(celdas.begin(), celdas.end(), azar);
-    for (const auto& t : celdas) MDT_crear_triangulo(t[0], t[1], t[2], true);
-    Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
+    const int lado = celosia_de_flechas();
     const int ancho = imagen().width();
     ASSERT_GT(ancho, 100);
     struct Caso {
@@ -224,7 +232,7 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
     };
     const Caso casos[] = {
         {"un cuarto de pixel cada celda", lado / 4.0, 0}, {"media celda", lado / 2.0, 0},
-        {"un pixel cada celda", lado, 0},                 {"dos pixeles cada celda", 2.0 * lado, 0},
+        {"un pixel cada celda", 1.0 * lado, 0},                 {"dos pixeles cada celda", 2.0 * lado, 0},
         {"cortada por el borde", lado / 2.0, 0.5},
     };
     for (const Caso& c : casos) {
@@ -241,6 +249,48 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
         EXPECT_NE(r[0], sin_flechas);
         EXPECT_EQ(r[1], r[0]);
         EXPECT_EQ(por_la_vista, r[0]);
+    }
+    Dibujo_Actual.Tri.DibujaCentroT = 0;
+}
+
+// The threads take the triangles in an order by place made once for the
+// model; the picture never rests on it. Corners edited in place after a
+// redraw (the same arrays and count, so the order stays as it was made)
+// still give the loop's picture: the list turned end to end (every pixel's
+// last arrow another one), then the corners of the triangles swapped in
+// pairs across the lattice.
+TEST_F(Programa, LasFlechasDePendienteTrasEditarLasEsquinasEnSuSitioComoElLazo) {
+    const int lado = celosia_de_flechas();
+    const int ancho = imagen().width();
+    ASSERT_GT(ancho, 100);
+    auto& T = Dibujo_Actual.Tr;
+    const auto n = static_cast<std::size_t>(T.NoTri) + 1;
+    const auto cambia = [&](std::size_t a, std::size_t b) {
+        std::swap(T.V1[a], T.V1[b]), std::swap(T.V2[a], T.V2[b]), std::swap(T.V3[a], T.V3[b]);
+    };
+    const std::function<void()> ediciones[] = {
+        [&] {
+            for (std::size_t k = 0; k < n / 2; ++k) cambia(k, n - 1 - k);
+        },
+        [&] {
+            for (std::size_t k = 0; k + 1 < n; k += 2) cambia(k, (k * 7919 + n / 3) % n);
+        },
+    };
+    for (const double pixeles : {lado / 4.0, lado / 1.0}) {
+        SCOPED_TRACE(pixeles);
+        const double w = (lado - 1) * ancho / pixeles, x = (lado - 1) / 2.0;
+        Zoom_Ventana(x - w / 2, x - w / 2, x + w / 2, x + w / 2);
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        const auto antes = lazo_y_teselas();  // the order made for these corners
+        EXPECT_EQ(antes[1], antes[0]);
+        for (const auto& edita : ediciones) {
+            const auto* v1 = T.V1.data();
+            edita();
+            ASSERT_EQ(T.V1.data(), v1);
+            const auto r = lazo_y_teselas();
+            EXPECT_NE(r[0], antes[0]);
+            EXPECT_EQ(r[1], r[0]);
+        }
     }
     Dibujo_Actual.Tri.DibujaCentroT = 0;
 }
