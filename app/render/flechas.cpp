@@ -72,6 +72,11 @@ struct Plano {
 
 namespace vlm::render {
 
+bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy) {
+    const P2 M12{(x1 + x2) / 2, (y1 + y2) / 2}, M32{(x3 + x2) / 2, (y3 + y2) / 2};
+    return Interseccion_Rectas(x3, y3, M12.x, M12.y, x1, y1, M32.x, M32.y, gx, gy);
+}
+
 Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     Flecha f;
     const auto& T = Dibujo_Actual.Tr;
@@ -96,7 +101,7 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     // 2. Centroid.
     const P2 M12{(P1.x + Pt2.x) / 2, (P1.y + Pt2.y) / 2}, M32{(P3.x + Pt2.x) / 2, (P3.y + Pt2.y) / 2};
     P2 G;
-    if (!Interseccion_Rectas(P3.x, P3.y, M12.x, M12.y, P1.x, P1.y, M32.x, M32.y, G.x, G.y)) return f;
+    if (!Flecha_Centro(P1.x, P1.y, Pt2.x, Pt2.y, P3.x, P3.y, G.x, G.y)) return f;
     // 3. Slivers.
     const double e1 = dist(M12, G), e3 = dist(M32, G);
     if (e1 > d12 && e1 > d32 && e1 > d13) return f;

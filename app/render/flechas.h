@@ -20,6 +20,11 @@ struct Flecha {
 // points of the drawing gives none and marks the model for repair, or, with
 // `malo` given (on a worker), sets *malo instead.
 Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr);
+// The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
+// where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
+// (for a nearly straight triangle it may lie well off the corners' mean);
+// false when they do not cross (no arrow).
+bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy);
 }  // namespace vlm::render
 
 // modo 2 paints in the drawing area's background colour (erases).

@@ -313,17 +313,21 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                                     pixel(static_cast<std::size_t>(v[2]))};
         if (fuera_de_vista(p, W, H)) continue;
         if (sin_punto || dueños) {
-            // The arrow's ends lie within two thirds of the centroid's
-            // distance to its farthest corner (the shaft's half-length is at
-            // most that of the triangle's chord there), and a head needs a
-            // room of two pixels: when that disc falls in one pixel and the
-            // corners are nearer than two pixels, the shaft goes from a pixel
-            // to itself and there is no head. Wider by the crossing test's
-            // nearness (0.015, it may answer a segment's end) and a hair for
-            // rounding.
+            // The arrow's ends lie within two thirds of its centre's
+            // distance to the farthest corner (the shaft's half-length is at
+            // most that of the room to a side or a side's midpoint, all in
+            // the triangle), and a head needs a room of two pixels: when that
+            // disc falls in one pixel and the corners are nearer than two
+            // pixels, the shaft goes from a pixel to itself and there is no
+            // head. About the centre the arrow takes, not the corners' mean
+            // (far apart on a nearly straight triangle); wider by the
+            // crossing test's nearness (0.015, it may answer a segment's
+            // end) and a hair for rounding. No centre: no arrow, left to the
+            // steps.
             const auto a0 = static_cast<std::size_t>(v[0]), a1 = static_cast<std::size_t>(v[1]),
                        a2 = static_cast<std::size_t>(v[2]);
-            const double gx = (P.X[a0] + P.X[a1] + P.X[a2]) / 3, gy = (P.Y[a0] + P.Y[a1] + P.Y[a2]) / 3;
+            double gx = NAN, gy = NAN;
+            if (!Flecha_Centro(P.X[a0], P.Y[a0], P.X[a1], P.Y[a1], P.X[a2], P.Y[a2], gx, gy)) gx = gy = NAN;
             double r2 = 0;
             for (const std::size_t u : {a0, a1, a2})
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
