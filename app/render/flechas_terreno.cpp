@@ -352,7 +352,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
-        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo);
+        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr);
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
         if (!f.hay) continue;
         Flecha_Pixeles q;
