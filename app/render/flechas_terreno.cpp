@@ -268,6 +268,14 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
     const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
+        if (orden && n + 2 * Adelanto_Pixeles < b) {
+            // By place the corner numbers are read out of the stored order:
+            // asked twice as far ahead, so that they have come when the
+            // coordinates are asked for below.
+            const std::size_t u = orden[n + 2 * Adelanto_Pixeles];
+            if (static_cast<std::int32_t>(u) <= lim.nt)
+                __builtin_prefetch(&T.V1[u]), __builtin_prefetch(&T.V2[u]), __builtin_prefetch(&T.V3[u]);
+        }
         if (!px && n + Adelanto_Pixeles < b) {
             // The corners' coordinates asked well ahead.
             const std::size_t u = triangulo(n + Adelanto_Pixeles);
