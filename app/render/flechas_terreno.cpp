@@ -155,12 +155,14 @@ struct Dueños_Pixel {
 // the loop's picture and a stale one (corners edited in place) is only
 // slower. Made again when the triangle count or the corner arrays change.
 struct Orden_Lugar {
-    std::vector<std::uint32_t> t;  // a permutation of [0, n)
+    // A permutation of [0, n), left unfilled when made (no 4 bytes a
+    // triangle written twice on the interface thread).
+    std::unique_ptr<std::uint32_t[]> t;
     const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
     std::size_t n = 0;
     bool vale_para(std::size_t cuantos) const {
         const auto& T = Dibujo_Actual.Tr;
-        return t.size() == cuantos && n == cuantos && v1 == T.V1.data() && v2 == T.V2.data() && v3 == T.V3.data();
+        return t && n == cuantos && v1 == T.V1.data() && v2 == T.V2.data() && v3 == T.V3.data();
     }
 };
 std::shared_ptr<const Orden_Lugar>& orden_lugar() {
@@ -181,7 +183,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
         std::mutex caja_m;
         double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
-        std::vector<std::uint8_t> banda;
+        std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
         std::vector<std::uint32_t> cuenta;
         static std::size_t cajon(std::size_t k, std::uint8_t b) { return k / Ventana_Orden * Bandas_Orden + b; }
     };
@@ -201,14 +203,15 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             w->y0 = std::min(w->y0, y0), w->y1 = std::max(w->y1, y1);
         });
     });
-    r.Paso([w, n] { return w->banda.assign(n, 0), n; }, [w](std::size_t a, std::size_t b) {
+    r.Paso([w, n] { return w->banda.reset(new std::uint8_t[n]), n; }, [w](std::size_t a, std::size_t b) {
         const Triangulos_Validos lim;
         const auto& T = Dibujo_Actual.Tr;
         const auto& P = Dibujo_Actual.Pt;
         const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
         En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
             for (std::size_t k = a + i; k < a + j; ++k) {
-                if (static_cast<std::int32_t>(k) > lim.nt) break;
+                w->banda[k] = 0;  // a triangle gone or with no points' corners: the first band
+                if (static_cast<std::int32_t>(k) > lim.nt) continue;
                 const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
                 if (std::any_of(v, v + 3, [&](std::int32_t u) { return u < 1 || u > lim.np; })) continue;
                 double gy = 0;
@@ -226,14 +229,14 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         [w, n] {
             // Each band's end: its triangles are filed from there down.
             for (std::size_t c = 1; c < w->cuenta.size(); ++c) w->cuenta[c] += w->cuenta[c - 1];
-            w->o->t.resize(n);
+            w->o->t.reset(new std::uint32_t[n]);
             return n;
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
             for (std::size_t k = a; k < b; ++k)
                 w->o->t[--w->cuenta[Obra::cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
             if (b < n) return;
-            w->banda = {}, w->cuenta = {};
+            w->banda.reset(), w->cuenta = {};
             *hecho = w->o;
             orden_lugar() = w->o;
         });
@@ -486,7 +489,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             return R->total;
         },
         [=](std::size_t a, std::size_t b) {
-        const std::uint32_t* o = R->orden ? R->orden->t.data() : nullptr;
+        const std::uint32_t* o = R->orden ? R->orden->t.get() : nullptr;
         if (R->dueños && !o) {
             const std::size_t n = R->total;
             std::tie(a, b) = std::pair{n - std::min(b, n), n - std::min(a, n)};
