@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/core/entities/comun.h"
+#include "app/core/entities/escala_pantalla.h"
 #include "app/core/entities/puntos.h"
 #include "app/core/model/estado.h"
 #include "app/core/model/limpieza.h"
@@ -68,11 +69,32 @@ struct Plano {
     }
 };
 
+// Whether a shaft about G, of half-length at most l along the normal of
+// (vx, vy), has both ends in G's pixel: the range each coordinate of an end
+// may take, widened for the rounding of the direction (well above the
+// error of the azimuth and its sine and cosine) and of the sums, turned
+// into pixels at its two ends (the turn is monotone). A pixel that was
+// clamped or a value that is not finite answers no.
+bool en_un_pixel(const vlm::Escala_Pantalla& esc, P2 G, double vx, double vy, double l) {
+    const double lv = largo(vx, vy);
+    if (!(lv > 0) || !std::isfinite(lv) || !(esc.EE > 0) || !(esc.Def_Vert > 0)) return false;
+    const double holgura = 1e-9 * (std::fabs(G.x) + std::fabs(G.y) + esc.EE);
+    const double lx = (std::fabs(vy) / lv + 1e-9) * l + holgura, ly = (std::fabs(vx) / lv + 1e-9) * l + holgura;
+    const auto dentro = [](std::int32_t a, std::int32_t b) { return a == b && a > -32000 && a < 32000; };
+    return std::isfinite(lx) && std::isfinite(ly) && dentro(esc.x(G.x - lx), esc.x(G.x + lx)) &&
+           dentro(esc.y(G.y - ly), esc.y(G.y + ly));
+}
+
 }  // namespace
 
 namespace vlm::render {
 
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
+bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy) {
+    const P2 M12{(x1 + x2) / 2, (y1 + y2) / 2}, M32{(x3 + x2) / 2, (y3 + y2) / 2};
+    return Interseccion_Rectas(x3, y3, M12.x, M12.y, x1, y1, M32.x, M32.y, gx, gy);
+}
+
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla* un_pixel) {
     Flecha f;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
@@ -96,7 +118,7 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     // 2. Centroid.
     const P2 M12{(P1.x + Pt2.x) / 2, (P1.y + Pt2.y) / 2}, M32{(P3.x + Pt2.x) / 2, (P3.y + Pt2.y) / 2};
     P2 G;
-    if (!Interseccion_Rectas(P3.x, P3.y, M12.x, M12.y, P1.x, P1.y, M32.x, M32.y, G.x, G.y)) return f;
+    if (!Flecha_Centro(P1.x, P1.y, Pt2.x, Pt2.y, P3.x, P3.y, G.x, G.y)) return f;
     // 3. Slivers.
     const double e1 = dist(M12, G), e3 = dist(M32, G);
     if (e1 > d12 && e1 > d32 && e1 > d13) return f;
@@ -109,6 +131,18 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo) {
     const double s12 = (Z1 - zG) / q12, s13 = (Z1 - zG) / q13;
     const P2 A0{Pt2.x + (P1.x - Pt2.x) * s12, Pt2.y + (P1.y - Pt2.y) * s12};
     const P2 B0{Pt2.x + (P1.x - P3.x) * s13, Pt2.y + (P1.y - P3.y) * s13};
+    if (un_pixel) {
+        // The shaft runs across B0 - A0 through G, its half-length two
+        // thirds of a room that reaches a side or a side's midpoint (within
+        // the crossing test's nearness), so at most two thirds of G's
+        // distance to its farthest corner; a head needs a room of two
+        // pixels. Both ends in G's pixel and no room for a head: the pen
+        // paints nothing.
+        double r = 0;
+        for (const P2 q : {P1, Pt2, P3}) r = std::max(r, largo(q.x - G.x, q.y - G.y));
+        const double tope = (r + 0.015) * 1.001;
+        if (tope < 1.9 * un_pixel->EE && en_un_pixel(*un_pixel, G, B0.x - A0.x, B0.y - A0.y, tope / 1.5)) return f;
+    }
     double az = 0, L0 = 0;
     Distancia_Acimut_2P(A0.x, A0.y, B0.x, B0.y, az, L0);
     if (L0 == 0) return f;

@@ -7,6 +7,10 @@
 
 #include "platform/gdi/gdi.h"
 
+namespace vlm {
+struct Escala_Pantalla;
+}
+
 namespace vlm::render {
 // The geometry of one arrow, in world units.
 struct Flecha {
@@ -18,8 +22,16 @@ struct Flecha {
 // Arrow of triangle t of the current drawing; hueco is set to 0 when the
 // arrow would be level or has no room. A triangle whose vertices are not
 // points of the drawing gives none and marks the model for repair, or, with
-// `malo` given (on a worker), sets *malo instead.
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr);
+// `malo` given (on a worker), sets *malo instead. With `un_pixel` (the
+// view's scale, for a pen that paints nothing from a pixel to itself), an
+// arrow whose shaft can only run inside one of its pixels, with no room
+// for a head, is given as none as soon as its direction is known.
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla* un_pixel = nullptr);
+// The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
+// where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
+// (for a nearly straight triangle it may lie well off the corners' mean);
+// false when they do not cross (no arrow).
+bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double y3, double& gx, double& gy);
 }  // namespace vlm::render
 
 // modo 2 paints in the drawing area's background colour (erases).

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -42,6 +43,7 @@ struct Flecha_Pixeles {
     bool con_cabeza;
     std::int32_t color;
     std::int32_t lx, ly, hx, hy;
+    std::int32_t t;  // its triangle: the arrows are painted by it, whatever order gathered them
 };
 
 // Tiles paint an arrow whole on a copy of the picture widened by this many
@@ -141,14 +143,115 @@ struct Dueños_Pixel {
     }
 };
 
-// The arrows of triangles [a, b) that the loop would paint on the drawing
-// area, in its order; `malo` set for a triangle whose vertices are not points.
-// With `dueños` (the pen's shafts known) the triangles are taken from the
-// last: an arrow whose every pixel a later one paints is left out, and one
-// that may only paint such pixels is not even computed.
+// The triangles in an order by place, kept apart from the stored one: a
+// model in the build's order (by X) reads its points rows apart, page after
+// page. Each run of Ventana_Orden stored triangles (a few columns of the
+// model, whose corner numbers stay in the processor's cache) is taken by
+// bands of the points' box across Y, so their points are read a few rows
+// at a time. Within a band the later triangles come first, so the hidden
+// arrows are met after those over them. Only a speed matter: the
+// arrows are painted by their triangle's number and a pixel's owner is the
+// highest number, whatever order gathered them, so any permutation gives
+// the loop's picture and a stale one (corners edited in place) is only
+// slower. Made again when the triangle count or the corner arrays change.
+struct Orden_Lugar {
+    // A permutation of [0, n), left unfilled when made (no 4 bytes a
+    // triangle written twice on the interface thread).
+    std::unique_ptr<std::uint32_t[]> t;
+    const std::int32_t *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;
+    std::size_t n = 0;
+    bool vale_para(std::size_t cuantos) const {
+        const auto& T = Dibujo_Actual.Tr;
+        return t && n == cuantos && v1 == T.V1.data() && v2 == T.V2.data() && v3 == T.V3.data();
+    }
+};
+std::shared_ptr<const Orden_Lugar>& orden_lugar() {
+    static std::shared_ptr<const Orden_Lugar> o;  // read and replaced on the interface thread only
+    return o;
+}
+
+constexpr int Bandas_Orden = 256;           // bands of a few pixels at full extent
+constexpr std::size_t Ventana_Orden = 32768;  // their corner numbers: 384 KB
+
+// Steps of `r` that make the order for n triangles (the points' span, each
+// triangle's band, the counts, the triangles filed), reading the
+// drawing as each slice finds it; `hecho` gets the order once the last
+// step ends. Every triangle number is filed once whatever the drawing does
+// meanwhile, so the result is always a permutation.
+void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<const Orden_Lugar>> hecho) {
+    struct Obra {
+        std::shared_ptr<Orden_Lugar> o = std::make_shared<Orden_Lugar>();
+        std::mutex caja_m;
+        double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
+        std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
+        std::vector<std::uint32_t> cuenta;
+        static std::size_t cajon(std::size_t k, std::uint8_t b) { return k / Ventana_Orden * Bandas_Orden + b; }
+    };
+    auto w = std::make_shared<Obra>();
+    const auto& T = Dibujo_Actual.Tr;
+    w->o->v1 = T.V1.data(), w->o->v2 = T.V2.data(), w->o->v3 = T.V3.data(), w->o->n = n;
+    const auto puntos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().np, 0)); };
+    r.Paso(puntos, [w, puntos](std::size_t a, std::size_t b) {
+        b = std::min(b, puntos());
+        if (a >= b) return;
+        const auto& P = Dibujo_Actual.Pt;
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            double y0 = HUGE_VAL, y1 = -HUGE_VAL;
+            for (std::size_t k = a + i + 1; k <= a + j; ++k)
+                if (const double y = P.Y[k]; std::isfinite(y)) y0 = std::min(y0, y), y1 = std::max(y1, y);
+            const std::lock_guard l(w->caja_m);
+            w->y0 = std::min(w->y0, y0), w->y1 = std::max(w->y1, y1);
+        });
+    });
+    r.Paso([w, n] { return w->banda.reset(new std::uint8_t[n]), n; }, [w](std::size_t a, std::size_t b) {
+        const Triangulos_Validos lim;
+        const auto& T = Dibujo_Actual.Tr;
+        const auto& P = Dibujo_Actual.Pt;
+        const double ay = Bandas_Orden / std::max(w->y1 - w->y0, 1e-9);
+        En_Trozos(b - a, Trozos_de(b - a), [&](std::size_t i, std::size_t j, std::size_t) {
+            for (std::size_t k = a + i; k < a + j; ++k) {
+                w->banda[k] = 0;  // a triangle gone or with no points' corners: the first band
+                if (static_cast<std::int32_t>(k) > lim.nt) continue;
+                const std::int32_t v[3] = {T.V1[k], T.V2[k], T.V3[k]};
+                if (std::any_of(v, v + 3, [&](std::int32_t u) { return u < 1 || u > lim.np; })) continue;
+                double gy = 0;
+                for (const std::int32_t u : v) gy += P.Y[static_cast<std::size_t>(u)];
+                const double y = (gy / 3 - w->y0) * ay;  // NaN and the box's far side to the bands
+                w->banda[k] = y >= 0 ? static_cast<std::uint8_t>(std::min(y, Bandas_Orden - 1.0)) : 0;
+            }
+        });
+    });
+    r.Paso([w, n] { return w->cuenta.assign(Obra::cajon(n, 0) + Bandas_Orden + 1, 0), n; },
+           [w](std::size_t a, std::size_t b) {
+               for (std::size_t k = a; k < b; ++k) ++w->cuenta[Obra::cajon(k, w->banda[k]) + 1];
+           });
+    r.Paso(
+        [w, n] {
+            // Each band's end: its triangles are filed from there down.
+            for (std::size_t c = 1; c < w->cuenta.size(); ++c) w->cuenta[c] += w->cuenta[c - 1];
+            w->o->t.reset(new std::uint32_t[n]);
+            return n;
+        },
+        [w, n, hecho](std::size_t a, std::size_t b) {
+            for (std::size_t k = a; k < b; ++k)
+                w->o->t[--w->cuenta[Obra::cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+            if (b < n) return;
+            w->banda.reset(), w->cuenta = {};
+            *hecho = w->o;
+            orden_lugar() = w->o;
+        });
+}
+
+// The arrows of triangles [a, b) (by `orden` when given, positions in it)
+// that the loop would paint on the drawing area; `malo` set for a triangle
+// whose vertices are not points. With `dueños` (the pen's shafts known) an
+// arrow whose every pixel a later one paints is left out, and one that may
+// only paint such pixels is not even computed; without an order the
+// triangles are then taken from the last, so those are met afterwards.
 void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX, double dY, bool por_cota,
                     int pluma, bool sin_punto, const Trazos_Pluma& trazos, const Dueños_Pixel* dueños,
-                    const Pixeles_Teselas* px, std::vector<Flecha_Pixeles>& salida, std::atomic<bool>& malo) {
+                    const Pixeles_Teselas* px, const std::uint32_t* orden, std::vector<Flecha_Pixeles>& salida,
+                    std::atomic<bool>& malo) {
     auto& sr = servicios_render();
     const Triangulos_Validos lim;
     const auto& T = Dibujo_Actual.Tr;
@@ -165,9 +268,17 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         return v < hay_px ? gdi::POINTAPI{px->x[v], px->y[v]}
                           : gdi::POINTAPI{esc.x(P.X[v] + dX), esc.y(P.Y[v] + dY)};
     };
-    const auto triangulo = [&](std::size_t n) { return dueños ? b - 1 - (n - a) : n; };
+    const auto triangulo = [&](std::size_t n) -> std::size_t { return orden ? orden[n] : dueños ? b - 1 - (n - a) : n; };
     for (std::size_t n = a; n < b; ++n) {
         const std::size_t k = triangulo(n);
+        if (orden && n + 2 * Adelanto_Pixeles < b) {
+            // By place the corner numbers are read out of the stored order:
+            // asked twice as far ahead, so that they have come when the
+            // coordinates are asked for below.
+            const std::size_t u = orden[n + 2 * Adelanto_Pixeles];
+            if (static_cast<std::int32_t>(u) <= lim.nt)
+                __builtin_prefetch(&T.V1[u]), __builtin_prefetch(&T.V2[u]), __builtin_prefetch(&T.V3[u]);
+        }
         if (!px && n + Adelanto_Pixeles < b) {
             // The corners' coordinates asked well ahead.
             const std::size_t u = triangulo(n + Adelanto_Pixeles);
@@ -200,7 +311,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             }
         }
         if (static_cast<std::int32_t>(k) > lim.nt) {
-            if (dueños) continue;
+            if (dueños || orden) continue;
             break;
         }
         const auto t = static_cast<std::int32_t>(k);
@@ -213,17 +324,21 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
                                     pixel(static_cast<std::size_t>(v[2]))};
         if (fuera_de_vista(p, W, H)) continue;
         if (sin_punto || dueños) {
-            // The arrow's ends lie within two thirds of the centroid's
-            // distance to its farthest corner (the shaft's half-length is at
-            // most that of the triangle's chord there), and a head needs a
-            // room of two pixels: when that disc falls in one pixel and the
-            // corners are nearer than two pixels, the shaft goes from a pixel
-            // to itself and there is no head. Wider by the crossing test's
-            // nearness (0.015, it may answer a segment's end) and a hair for
-            // rounding.
+            // The arrow's ends lie within two thirds of its centre's
+            // distance to the farthest corner (the shaft's half-length is at
+            // most that of the room to a side or a side's midpoint, all in
+            // the triangle), and a head needs a room of two pixels: when that
+            // disc falls in one pixel and the corners are nearer than two
+            // pixels, the shaft goes from a pixel to itself and there is no
+            // head. About the centre the arrow takes, not the corners' mean
+            // (far apart on a nearly straight triangle); wider by the
+            // crossing test's nearness (0.015, it may answer a segment's
+            // end) and a hair for rounding. No centre: no arrow, left to the
+            // steps.
             const auto a0 = static_cast<std::size_t>(v[0]), a1 = static_cast<std::size_t>(v[1]),
                        a2 = static_cast<std::size_t>(v[2]);
-            const double gx = (P.X[a0] + P.X[a1] + P.X[a2]) / 3, gy = (P.Y[a0] + P.Y[a1] + P.Y[a2]) / 3;
+            double gx = NAN, gy = NAN;
+            if (!Flecha_Centro(P.X[a0], P.Y[a0], P.X[a1], P.Y[a1], P.X[a2], P.Y[a2], gx, gy)) gx = gy = NAN;
             double r2 = 0;
             for (const std::size_t u : {a0, a1, a2})
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
@@ -248,7 +363,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
-        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo);
+        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr);
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
         if (!f.hay) continue;
         Flecha_Pixeles q;
@@ -286,6 +401,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             }
         }
         q.color = por_cota && sr.Color_Triangulo_por_Cota ? sr.Color_Triangulo_por_Cota(t) : 65280;
+        q.t = t;
         q.lx = std::min(q.x0, q.x1), q.hx = std::max(q.x0, q.x1);
         q.ly = std::min(q.y0, q.y1), q.hy = std::max(q.y0, q.y1);
         if (q.con_cabeza)
@@ -296,7 +412,7 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         q.lx -= pluma, q.ly -= pluma, q.hx += pluma, q.hy += pluma;
         salida.push_back(q);
     }
-    if (dueños) std::reverse(salida.begin() + static_cast<std::ptrdiff_t>(inicio), salida.end());
+    if (dueños && !orden) std::reverse(salida.begin() + static_cast<std::ptrdiff_t>(inicio), salida.end());
 }
 
 // Paints one arrow on `s` shifted by (ox, oy), as the loop paints it.
@@ -328,11 +444,10 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     const bool sin_punto = !punto_pinta(*img);
     const int IW = img->Ancho(), IH = img->Alto();
     const int ntx = (IW + Ancho_Tesela - 1) / Ancho_Tesela, nty = (IH + Alto_Tesela - 1) / Alto_Tesela;
-    // Per range of triangles (from `desde`): its arrows in order, and those
+    // Per range of triangles: its arrows, and those
     // that reach each tile, one list after another (tile k's from inicio[k]
     // to inicio[k + 1]; none for a range without arrows).
     struct Tramo {
-        std::size_t desde = 0;
         std::vector<Flecha_Pixeles> todas;
         std::vector<std::uint32_t> inicio, indices;
         std::span<const std::uint32_t> de(std::size_t k) const {
@@ -346,6 +461,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
         std::size_t total = 0;  // the triangles when the gathering began
         Trazos_Pluma trazos;
         std::unique_ptr<Dueños_Pixel> dueños;
+        std::shared_ptr<const Orden_Lugar> orden;  // the triangles by place, when one suits the gathering
     };
     auto R = std::make_shared<Reunidas>();
     R->trazos = trazos_pluma(*img);
@@ -358,12 +474,28 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
     // benchmarks' reference): the arrows turn their corners themselves.
     const auto px = Teselas_Planta.Por_Pixeles ? nullptr : Pixeles_en_Pasos(dX, dY, *r);
     auto cuantos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().nt + 1, 0)); };
-    r->Paso([R, cuantos] { return R->total = cuantos(); }, [=](std::size_t a, std::size_t b) {
-        if (R->dueños) {
+    // The order by place on the threads' way only (the general way is the
+    // benchmarks' reference), made first when none suits this model.
+    auto orden = std::make_shared<std::shared_ptr<const Orden_Lugar>>();
+    if (Teselas_Planta.Por_Pixeles) {
+        const std::size_t n = cuantos();
+        if (orden_lugar() && orden_lugar()->vale_para(n)) *orden = orden_lugar();
+        else orden_en_pasos(*r, n, orden);
+    }
+    r->Paso(
+        [R, cuantos, orden] {
+            R->total = cuantos();
+            if (*orden && (*orden)->vale_para(R->total)) R->orden = *orden;
+            return R->total;
+        },
+        [=](std::size_t a, std::size_t b) {
+        const std::uint32_t* o = R->orden ? R->orden->t.get() : nullptr;
+        if (R->dueños && !o) {
             const std::size_t n = R->total;
             std::tie(a, b) = std::pair{n - std::min(b, n), n - std::min(a, n)};
         }
-        b = std::min(b, cuantos());
+        // Positions in the order all stand (a triangle gone is passed over).
+        b = std::min(b, o ? R->total : cuantos());
         if (a >= b) return;
         // Many short ranges: a slice waits for its last range, and the
         // arrows to compute are unevenly spread among the triangles.
@@ -374,16 +506,15 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
         const std::size_t m = b - a;
         En_Trozos(m, trozos, [&](std::size_t i, std::size_t j, std::size_t trozo) {
             // From the last range down, as the triangles within one.
-            if (R->dueños) std::tie(i, j) = std::pair{m - j, m - i};
+            if (R->dueños && !o) std::tie(i, j) = std::pair{m - j, m - i};
             Tramo& mio = R->tramos[base + trozo];
-            mio.desde = a + i;
             // The buffers of this thread, kept from range to range: most
             // ranges of a view from afar hold few arrows.
             thread_local std::vector<Flecha_Pixeles> fs;
             thread_local std::vector<std::uint32_t> cuenta;
             fs.clear();
             recoge_flechas(a + i, a + j, W, H, dX, dY, por_cota, pluma, sin_punto, R->trazos, R->dueños.get(), px.get(),
-                           fs, R->malo);
+                           o, fs, R->malo);
             const auto teselas = [&](const Flecha_Pixeles& q, auto&& f) {
                 const int tx0 = std::max(q.lx, 0) / Ancho_Tesela, tx1 = std::min(q.hx, IW - 1) / Ancho_Tesela;
                 const int ty0 = std::max(q.ly, 0) / Alto_Tesela, ty1 = std::min(q.hy, IH - 1) / Alto_Tesela;
@@ -410,23 +541,31 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
         if (R->malo.load() || Dibujo_Actual.Tr.NoTri > Triangulos_Validos().nt) vlm::Marca_Pon(vlm::Marca_MDT);
         if (img->Ancho() != IW || img->Alto() != IH) return true;
         R->dueños.reset();
-        std::stable_sort(R->tramos.begin(), R->tramos.end(),
-                         [](const Tramo& x, const Tramo& y) { return x.desde < y.desde; });
+        // Arrows are painted by their triangle's number, as the loop paints
+        // them, whatever order the ranges gathered them in.
+        const auto por_triangulo = [](const Flecha_Pixeles* x, const Flecha_Pixeles* y) { return x->t < y->t; };
         if (R->grande.load()) {
             // Long arrows (a view close in, few of them): the surface itself
             // paints them in order, as the loop.
-            gdi::Lote_Superficie lote(*img);
+            std::vector<const Flecha_Pixeles*> todas;
             for (const Tramo& t : R->tramos)
-                for (const Flecha_Pixeles& q : t.todas) pinta_flecha(*img, q, 0, 0);
+                for (const Flecha_Pixeles& q : t.todas) todas.push_back(&q);
+            std::sort(todas.begin(), todas.end(), por_triangulo);
+            gdi::Lote_Superficie lote(*img);
+            for (const Flecha_Pixeles* q : todas) pinta_flecha(*img, *q, 0, 0);
             img->Refresh();
             return true;
         }
         const int dw = img->DrawWidth;
         const std::int16_t ds = img->DrawStyle, dm = img->DrawMode;
-        Pinta_en_Teselas(*img, "", [R, ntx, dw, ds, dm, IW, IH](const QRect& r, QImage& t) {
+        Pinta_en_Teselas(*img, "", [R, ntx, dw, ds, dm, IW, IH, por_triangulo](const QRect& r, QImage& t) {
             constexpr int M = Margen_Flechas;
             const std::size_t it =
                 static_cast<std::size_t>((r.y() / Alto_Tesela) * ntx + r.x() / Ancho_Tesela);
+            std::vector<const Flecha_Pixeles*> mias;
+            for (const Tramo& tr : R->tramos)
+                for (const std::uint32_t k : tr.de(it)) mias.push_back(&tr.todas[k]);
+            std::sort(mias.begin(), mias.end(), por_triangulo);
             // A tile whose arrows are all shafts of known pixels wholly in
             // the picture takes them as those pixels, in order.
             const auto conocida = [&](const Flecha_Pixeles& q) {
@@ -439,22 +578,18 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
                     return x >= 0 && y >= 0 && x < IW && y < IH;
                 });
             };
-            const bool todas_conocidas = std::all_of(R->tramos.begin(), R->tramos.end(), [&](const Tramo& tr) {
-                const auto mias = tr.de(it);
-                return std::all_of(mias.begin(), mias.end(), [&](std::uint32_t k) { return conocida(tr.todas[k]); });
-            });
+            const bool todas_conocidas =
+                std::all_of(mias.begin(), mias.end(), [&](const Flecha_Pixeles* q) { return conocida(*q); });
             if (todas_conocidas) {
                 auto* base = reinterpret_cast<QRgb*>(t.bits());
                 const auto paso = static_cast<std::size_t>(t.bytesPerLine() / 4);
-                for (const Tramo& tr : R->tramos) {
-                    for (const std::uint32_t k : tr.de(it)) {
-                        const Flecha_Pixeles& q = tr.todas[k];
-                        const QRgb c = qRgb(gdi::Rojo_de(q.color), gdi::Verde_de(q.color), gdi::Azul_de(q.color));
-                        for (const auto& o : R->trazos.de(q.x1 - q.x0, q.y1 - q.y0)) {
-                            const int x = q.x0 + o[0] - r.x(), y = q.y0 + o[1] - r.y();
-                            if (x >= 0 && y >= 0 && x < r.width() && y < r.height())
-                                base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = c;
-                        }
+                for (const Flecha_Pixeles* f : mias) {
+                    const Flecha_Pixeles& q = *f;
+                    const QRgb c = qRgb(gdi::Rojo_de(q.color), gdi::Verde_de(q.color), gdi::Azul_de(q.color));
+                    for (const auto& o : R->trazos.de(q.x1 - q.x0, q.y1 - q.y0)) {
+                        const int x = q.x0 + o[0] - r.x(), y = q.y0 + o[1] - r.y();
+                        if (x >= 0 && y >= 0 && x < r.width() && y < r.height())
+                            base[static_cast<std::size_t>(y) * paso + static_cast<std::size_t>(x)] = c;
                     }
                 }
                 return;
@@ -472,8 +607,7 @@ bool flechas_en_teselas(gdi::Superficie& caja) {
             }
             {
                 gdi::Lote_Superficie lote(s);
-                for (const Tramo& tr : R->tramos)
-                    for (const std::uint32_t k : tr.de(it)) pinta_flecha(s, tr.todas[k], e.x(), e.y());
+                for (const Flecha_Pixeles* q : mias) pinta_flecha(s, *q, e.x(), e.y());
             }
             QPainter p(&t);
             p.setCompositionMode(QPainter::CompositionMode_Source);

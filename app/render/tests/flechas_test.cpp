@@ -1,10 +1,14 @@
 // Slope arrows of the terrain model.
 #include "app/render/flechas.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <random>
+#include <string>
+#include <vector>
 
+#include "app/core/entities/escala_pantalla.h"
 #include "app/core/model/limpieza.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/util/topografia.h"
@@ -264,4 +268,110 @@ TEST_F(Flechas, TheDriverCullsListsAndStopsOnAbort) {
     EXPECT_EQ(area.Cuenta("lineas"), 1);
     vlm::servicio_proceso().Aborto_Pedido = nullptr;
     vlm::render::Triangulos_Vista_Reinicia();
+}
+
+// The stop for a shaft that can only stay inside one pixel never drops an
+// arrow the whole steps paint: where it answers none, the steps give none or
+// a shaft from a pixel to itself without a head. Small sloping triangles
+// (where it must answer), one-pixel gentle ones, flat and nearly flat ones,
+// slivers and nearly straight ones, repeated corners and heights that are
+// no number, at several scales, far from the origin and with a pixel's edge
+// through the corners' mean or a hair off it, or across the shaft just
+// short of its end (where a bound too small shows), and exaggerated rows.
+TEST_F(Flechas, TheOnePixelStopNeverDropsAnArrowThatPaints) {
+    using Triangulo = std::array<std::array<double, 3>, 3>;
+    struct Caso {
+        const char* que;
+        Triangulo t;  // in pixels about the origin
+    };
+    const double nan = std::nan("");
+    std::vector<Caso> casos = {
+        {"empinado pequeño", {{{0, 0, 0}, {0.3, 0, 5}, {0, 0.3, 2}}}},
+        {"suave de un pixel", {{{0, 0, 0}, {0.5, 0.1, 0.01}, {0.2, 0.5, 0.02}}}},
+        {"llano", {{{0, 0, 3}, {0.4, 0, 3}, {0, 0.4, 3}}}},
+        {"casi llano", {{{0, 0, 3}, {0.4, 0, 3.000001}, {0, 0.4, 3}}}},
+        {"dos iguales", {{{0, 0, 3}, {0.4, 0, 3}, {0, 0.4, 4}}}},
+        {"mas ancho que un pixel", {{{0, 0, 0}, {1.8, 0.2, 3}, {0.3, 1.7, 1}}}},
+        {"casi recto", {{{0, 0, 0}, {1.2, 0.4, 1}, {0.6, 0.2000001, 3}}}},
+        {"recto", {{{0, 0, 0}, {1.2, 0.4, 1}, {0.6, 0.2, 3}}}},
+        {"esquinas repetidas", {{{0, 0, 0}, {0, 0, 1}, {0.4, 0.3, 3}}}},
+        {"cota que no es numero", {{{0, 0, nan}, {0.4, 0, 1}, {0, 0.4, 3}}}},
+    };
+    std::mt19937 azar(5);
+    std::uniform_real_distribution<double> u(-0.5, 0.5), z(0, 3);
+    for (int n = 0; n < 300; ++n) {
+        const double s = n % 3 == 0 ? 2.0 : 0.6;
+        casos.push_back({"al azar", {{{s * u(azar), s * u(azar), z(azar)}, {s * u(azar), s * u(azar), z(azar)},
+                                      {s * u(azar), s * u(azar), z(azar)}}}});
+    }
+    // Nearly straight: the arrow's centre, where the medians cross, far off
+    // the corners' mean, and its room up to the bound.
+    std::uniform_real_distribution<double> v(0, 1);
+    for (int n = 0; n < 300; ++n) {
+        const double ang = 6.283 * v(azar), L = 0.05 + 1.5 * v(azar), k = 0.05 + 0.9 * v(azar);
+        const double lejos = (v(azar) - 0.5) * 1e-3 * std::pow(10, -8 * v(azar));
+        const double c = std::cos(ang), s = std::sin(ang);
+        Triangulo t = {{{0, 0, z(azar)}, {L * c, L * s, z(azar)}, {k * L * c - lejos * s, k * L * s + lejos * c, z(azar)}}};
+        std::shuffle(t.begin(), t.end(), azar);
+        casos.push_back({"casi recto al azar", t});
+    }
+    auto& Zm = Dibujo_Actual.Zm;
+    int paradas = 0, pequeñas = 0;
+    // The stopped arrow against the whole steps' on the current view.
+    const auto compara = [&](const Caso& c) {
+        const vlm::Escala_Pantalla esc;
+        double h1 = 1, h2 = 1;
+        bool m1 = false, m2 = false;
+        const auto llana = vlm::render::Flecha_Calcula(0, h1, &m1);
+        const auto parada = vlm::render::Flecha_Calcula(0, h2, &m2, &esc);
+        EXPECT_EQ(m1, m2);
+        if (parada.hay) {
+            for (const auto m : {&vlm::render::Flecha::AX, &vlm::render::Flecha::AY, &vlm::render::Flecha::BX,
+                                 &vlm::render::Flecha::BY})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(parada.*m), std::bit_cast<std::uint64_t>(llana.*m));
+            EXPECT_EQ(parada.cabeza, llana.cabeza);
+            return;
+        }
+        if (!llana.hay) return;
+        ++paradas;
+        pequeñas += std::string(c.que) == "empinado pequeño";
+        EXPECT_FALSE(llana.cabeza);
+        EXPECT_EQ(esc.x(llana.AX), esc.x(llana.BX)) << "Ox " << Zm.Ox;
+        EXPECT_EQ(esc.y(llana.AY), esc.y(llana.BY)) << "oY " << Zm.oY;
+    };
+    for (const double EE : {0.01, 0.5, 3.0})
+        for (const double base : {0.0, 512345.0})
+            for (const double desvio : {0.0, 1e-12, -1e-12, 1e-7, -1e-7, 0.37})
+                for (const double dv : {1.0, 2.5})
+                    for (const Caso& c : casos) {
+                        SCOPED_TRACE(::testing::Message() << c.que << " EE " << EE << " base " << base << " desvio "
+                                                          << desvio << " filas " << dv);
+                        // The corners' mean on a pixel's corner, moved by `desvio` of a pixel.
+                        Triangulo t = c.t;
+                        double mx = 0, my = 0;
+                        for (const auto& q : t) mx += q[0] / 3, my += q[1] / 3;
+                        const double ox = std::floor(base / EE) * EE, oy = ox;
+                        for (auto& q : t) {
+                            q[0] = ox + (q[0] - mx + desvio) * EE;
+                            q[1] = oy + (q[1] - my + desvio) * EE / dv;
+                        }
+                        triangulo(t);
+                        Zm.EE = EE, Zm.Ox = 0, Zm.oY = 0, Zm.Def_Vert = dv, Zm.DrawY = 700;
+                        compara(c);
+                        // Then a pixel's edge across the shaft near one end,
+                        // between columns and between rows.
+                        double h = 1;
+                        const auto f = vlm::render::Flecha_Calcula(0, h);
+                        if (!f.hay) continue;
+                        const double gx = (f.AX + f.BX) / 2, gy = (f.AY + f.BY) / 2;
+                        for (const double borde : {0.9, 0.999}) {
+                            Zm.Ox = gx + borde * std::fabs(f.AX - gx), Zm.oY = 0;
+                            compara(c);
+                            Zm.Ox = 0, Zm.oY = gy + borde * std::fabs(f.AY - gy);
+                            compara(c);
+                        }
+                    }
+    // It answers for small sloping triangles.
+    EXPECT_GT(pequeñas, 0);
+    EXPECT_GT(paradas, 100);
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -122,6 +123,16 @@ std::array<std::int32_t, 3> triangulo(std::int32_t t) {
     const auto& T = Dibujo_Actual.Tr;
     const auto k = std::size_t(t);
     return {T.V1[k], T.V2[k], T.V3[k]};
+}
+
+// A jittered lattice on a curved surface (arrows every way), its triangles
+// shuffled, as the only thing drawn; its side.
+int celosia_de_flechas() {
+    constexpr int lado = 60;
+    std::mt19937 azar(3);
+    malla_curva("Flechas lejanas", lado, azar);
+    Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
+    return lado;
 }
 
 }  // namespace
@@ -247,10 +258,7 @@ TEST_F(Programa, LasFlechasDePendienteEnTeselasComoElLazo) {
 // way), its triangles shuffled (a pixel's last arrow anywhere in the list),
 // at several sizes on the view, one cut by the picture's edge.
 TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
-    constexpr int lado = 60;
-    std::mt19937 azar(3);
-    malla_curva("Flechas lejanas", lado, azar);
-    Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrows alone
+    const int lado = celosia_de_flechas();
     const int ancho = imagen().width();
     ASSERT_GT(ancho, 100);
     struct Caso {
@@ -260,7 +268,7 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
     };
     const Caso casos[] = {
         {"un cuarto de pixel cada celda", lado / 4.0, 0}, {"media celda", lado / 2.0, 0},
-        {"un pixel cada celda", lado, 0},                 {"dos pixeles cada celda", 2.0 * lado, 0},
+        {"un pixel cada celda", 1.0 * lado, 0},                 {"dos pixeles cada celda", 2.0 * lado, 0},
         {"cortada por el borde", lado / 2.0, 0.5},
     };
     for (const Caso& c : casos) {
@@ -278,6 +286,95 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
         EXPECT_EQ(por_la_vista, r[0]);
     }
     Dibujo_Actual.Tri.DibujaCentroT = 0;
+}
+
+// The threads take the triangles in an order by place made once for the
+// model; the picture never rests on it. Corners edited in place after a
+// redraw (the same arrays and count, so the order stays as it was made)
+// still give the loop's picture: the list turned end to end (every pixel's
+// last arrow another one), then the corners of the triangles swapped in
+// pairs across the lattice.
+TEST_F(Programa, LasFlechasDePendienteTrasEditarLasEsquinasEnSuSitioComoElLazo) {
+    const int lado = celosia_de_flechas();
+    const int ancho = imagen().width();
+    ASSERT_GT(ancho, 100);
+    auto& T = Dibujo_Actual.Tr;
+    const auto n = static_cast<std::size_t>(T.NoTri) + 1;
+    const auto cambia = [&](std::size_t a, std::size_t b) {
+        std::swap(T.V1[a], T.V1[b]), std::swap(T.V2[a], T.V2[b]), std::swap(T.V3[a], T.V3[b]);
+    };
+    const std::function<void()> ediciones[] = {
+        [&] {
+            for (std::size_t k = 0; k < n / 2; ++k) cambia(k, n - 1 - k);
+        },
+        [&] {
+            for (std::size_t k = 0; k + 1 < n; k += 2) cambia(k, (k * 7919 + n / 3) % n);
+        },
+    };
+    for (const double pixeles : {lado / 4.0, lado / 1.0}) {
+        SCOPED_TRACE(pixeles);
+        const double w = (lado - 1) * ancho / pixeles, x = (lado - 1) / 2.0;
+        Zoom_Ventana(x - w / 2, x - w / 2, x + w / 2, x + w / 2);
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        const auto antes = lazo_y_teselas();  // the order made for these corners
+        EXPECT_EQ(antes[1], antes[0]);
+        for (const auto& edita : ediciones) {
+            const auto* v1 = T.V1.data();
+            edita();
+            ASSERT_EQ(T.V1.data(), v1);
+            const auto r = lazo_y_teselas();
+            EXPECT_NE(r[0], antes[0]);
+            EXPECT_EQ(r[1], r[0]);
+        }
+    }
+    Dibujo_Actual.Tri.DibujaCentroT = 0;
+}
+
+// A nearly straight triangle has its centroid, where its arrow sits, where
+// its medians cross, which may lie well off its corners' mean: an arrow the
+// loop paints across a pixel's edge there is painted by the threads too,
+// though a disc about the corners' mean would fit in one pixel. Three units
+// a pixel, pixel edges on whole multiples of three.
+TEST_F(Programa, LaFlechaDeUnTrianguloCasiRectoComoElLazo) {
+    using Esquina = std::array<double, 3>;
+    const std::array<Esquina, 3> casos[] = {
+        {{{116.64111570989598, 129.81351012246591, 50.11116395238119},
+          {115.89079845149162, 130.70439051493392, 50.497558037645753},
+          {116.53831381935049, 129.93557074091734, 50.655833355917203}}},
+        {{{124.96845744819962, 121.25387365621457, 50.136895976861567},
+          {126.32794281169011, 121.82578300863915, 50.662427792064619},
+          {123.46795345169211, 120.62264047636643, 50.508266485044324}}},
+        {{{104.42933019052742, 115.80894038568121, 50.993963436486261},
+          {102.69547586223942, 114.7904743838085, 50.954940628675267},
+          {104.22789356461564, 115.69061651517148, 50.462089803476559}}},
+        {{{119.828458384502, 109.39078118543898, 50.38385438930738},
+          {119.29020511085963, 109.52222251108975, 50.194631659769911},
+          {118.68652925163825, 109.66964001709481, 50.917933747164959}}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(++n);
+        M_Añade_planta("Casi recto " + std::to_string(n), false);
+        for (const Esquina& e : c) Ptos_crea_uno_NXYZC("", e[0], e[1], e[2], "", 0);
+        MDT_crear_triangulo(1, 2, 3, true);
+        ASSERT_EQ(Dibujo_Actual.Tr.NoTri, 0);
+        Dibujo_Actual.Pun.DibujaPtos = 0;  // the arrow alone
+        auto& z = Dibujo_Actual.Zm;
+        Zoom_Ventana(0, 0, 100, 100);
+        Zoom_Ventana(0, 0, 3 * z.DrawX, 3 * z.DrawY / z.Def_Vert);
+        ASSERT_EQ(z.EE, 3);
+        ASSERT_EQ(z.Ox, 0);
+        ASSERT_EQ(z.oY, 0);
+        Dibujo_Actual.Tri.DibujaCentroT = 0;
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        const QImage sin_flecha = imagen();
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        const auto r = lazo_y_teselas();
+        EXPECT_NE(r[0], sin_flecha);
+        EXPECT_EQ(r[1], r[0]);
+        Dibujo_Actual.Tri.DibujaCentroT = 0;
+    }
 }
 
 // The colour bands take the model's height range afresh on every redraw,
