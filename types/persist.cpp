@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <exception>
+#include <latch>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -95,7 +96,7 @@ void salta_arr(Lector& r) {
         r.salta(static_cast<std::size_t>(n) * sizeof(T));
     } else {
         static_assert(es_texto<T>);
-        for (std::int32_t i = 0; i < n; ++i) r.salta_texto();
+        r.salta_textos(static_cast<std::size_t>(n));
     }
 }
 
@@ -347,11 +348,30 @@ void Lector::texto_en(std::string& s) {
 void Lector::texto_en(Texto_Compacto& s) {
     std::uint16_t n;
     raw(&n, 2);
+    if (n == 0) {
+        s.clear();
+        return;
+    }
     necesita(n);
     std::string_view bytes(p_, n);
     p_ += n;
     if (es_ascii(bytes)) s.assign(bytes);
     else s = cp1252_a_utf8(bytes);
+}
+
+void Lector::salta_textos(std::size_t n) {
+    // A survey's codes and information are mostly empty: a run of empty
+    // texts (two zero bytes each) is passed four at a time.
+    static constexpr char ceros[8] = {};
+    while (n > 0) {
+        if (n >= 4 && quedan() >= 8 && std::memcmp(p_, ceros, 8) == 0) {
+            p_ += 8;
+            n -= 4;
+        } else {
+            salta_texto();
+            --n;
+        }
+    }
 }
 
 bool Lector::descriptor(std::int32_t& cuenta, std::size_t min_elemento) {
@@ -592,6 +612,46 @@ void Lee(Lector& r, u_Cabecera& x) {
 
 namespace {
 
+// A long array of texts is filled in pieces of this many, each by a task of
+// its own: one task filling a survey's ten million names was the last to end.
+constexpr std::int32_t kTextos_Por_Trozo = 1 << 20;
+
+// An array of texts as lee_arr reads it: the first pass (here) finds every
+// fault in order and where each piece starts; one task sizes the array and
+// a task per piece fills it once it is sized, while the caller reads on.
+void textos_en_curso(Lector& r, VArray<Texto_Compacto>& a, En_Curso& curso) {
+    Lector ini = r;
+    std::int32_t n = 0;
+    if (!r.descriptor(n, min_bytes<Texto_Compacto>()) || n < 2 * kTextos_Por_Trozo) {
+        r = ini;
+        curso.lanza([ini, &a]() mutable { lee_arr(ini, a); });
+        salta_arr<Texto_Compacto>(r);
+        return;
+    }
+    struct Dimensionado {
+        std::latch hecho{1};
+        bool bien = false;
+    };
+    auto d = std::make_shared<Dimensionado>();
+    curso.lanza([&a, n, d] {
+        struct Avisa {
+            Dimensionado& d;
+            ~Avisa() { d.hecho.count_down(); }
+        } avisa{*d};
+        a.ReDim(n - 1);
+        d->bien = true;
+    });
+    for (std::int32_t i = 0; i < n; i += kTextos_Por_Trozo) {
+        const std::int32_t fin = std::min(n, i + kTextos_Por_Trozo);
+        curso.lanza([desde = r, &a, i, fin, d]() mutable {
+            d->hecho.wait();
+            if (!d->bien) return;  // the sizing's failure is the one reported
+            for (std::int32_t k = i; k < fin; ++k) desde.texto_en(a[static_cast<std::size_t>(k)]);
+        });
+        r.salta_textos(static_cast<std::size_t>(fin - i));
+    }
+}
+
 // A survey's points: a first pass finds where each array starts and every
 // fault the reading in order would find, at the same byte; each array is
 // then filled from its start by a task of `curso`, while the caller reads on.
@@ -613,12 +673,12 @@ void lee_puntos(Lector& r, u_Puntos& x, En_Curso& curso) {
         curso.lanza([ini = r, &a]() mutable { lee_arr(ini, a); });
         salta(r);
     };
-    en_curso(x.Nmb, salta_arr<Texto_Compacto>);
+    textos_en_curso(r, x.Nmb, curso);
     en_curso(x.X, salta_arr<double>);
     en_curso(x.Y, salta_arr<double>);
     en_curso(x.z, salta_arr<double>);
-    en_curso(x.Codigo, salta_arr<Texto_Compacto>);
-    en_curso(x.Inform, salta_arr<Texto_Compacto>);
+    textos_en_curso(r, x.Codigo, curso);
+    textos_en_curso(r, x.Inform, curso);
     en_curso(x.CapaP, salta_arr<std::int16_t>);
 }
 

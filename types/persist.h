@@ -150,6 +150,8 @@ public:
         raw(&n, 2);
         salta(n);
     }
+    // Passes over n texts, failing where reading them would.
+    void salta_textos(std::size_t n);
     std::size_t posicion() const { return static_cast<std::size_t>(p_ - ini_); }
     std::size_t quedan() const { return static_cast<std::size_t>(fin_ - p_); }
     bool al_final() const { return p_ == fin_; }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "types/persist.h"
 #include "types/huella.h"
@@ -353,6 +355,90 @@ TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
         const std::string fx = falla(x);
         if (es_fallo) { EXPECT_NE(fx, "sin fallo") << donde; }
         EXPECT_EQ(fx, falla(y)) << donde;
+    }
+}
+
+// A survey's long arrays of texts are filled in pieces of 2^20 texts, each
+// from where the first pass found it starts, and runs of empty texts are
+// passed four at a time: the drawing read is the one read in order, and a
+// cut or a damaged length anywhere fails at the same byte with the same
+// message. Runs of every length end on each side of a piece's edge.
+TEST(ByteForm, TextosLargosLeidosPorTrozosComoEnOrden) {
+    const std::int32_t n = (1 << 21) + 4099;
+    u_Velmora1 d;
+    auto& p = d.Pt;
+    for (auto* a : {&p.Nmb, &p.Codigo, &p.Inform}) a->ReDim(n);
+    for (auto* a : {&p.X, &p.Y, &p.z}) a->ReDim(n);
+    p.CapaP.ReDim(n);
+    const std::int32_t borde = 1 << 20;  // the first piece's last text is borde - 1
+    auto cerca_de_borde = [&](std::int32_t i) { return std::abs(i % borde - borde / 2) > borde / 2 - 40; };
+    for (std::int32_t i = 0; i <= n; ++i) {
+        p.Nmb[i] = std::to_string(i % 977 ? i : 100000000 + i);  // 8 digits and more: a text of its own block
+        // Codes empty in runs of 1 to 9 between single texts, denser near the edges.
+        const std::int32_t r = cerca_de_borde(i) ? i % 7 : i % 10;
+        if (r == 0) p.Codigo[i] = i % 3 ? "TN" : "Año";
+        if (i % 100003 == 5) p.Inform[i] = "12,5 €";
+        p.X[i] = i * 0.5;
+    }
+    p.nPtos = n;
+    const std::string a_trozos = Codifica(d);
+    EXPECT_TRUE(Decodifica<u_Velmora1>(a_trozos) == d);
+    p.nPtos = 7;
+    const std::string en_orden = Codifica(d);
+    ASSERT_EQ(en_orden.size(), a_trozos.size());
+    auto falla = [](std::string_view b) -> std::string {
+        try {
+            Decodifica<u_Velmora1>(b);
+        } catch (const ErrorFormato& e) {
+            return std::to_string(e.posicion) + " " + e.what();
+        }
+        return "sin fallo";
+    };
+    // Where each text array starts: its descriptor of n + 1 elements.
+    std::string descriptor = bytes({0x01, 0x00});
+    const std::int32_t cuenta = n + 1;
+    descriptor.append(reinterpret_cast<const char*>(&cuenta), 4);
+    std::vector<std::size_t> arrays;
+    for (std::size_t k = en_orden.find(descriptor); k != std::string::npos; k = en_orden.find(descriptor, k + 1))
+        arrays.push_back(k);
+    ASSERT_GE(arrays.size(), 6u);  // names, X, Y, z, codes, information (the layers may follow)
+    const std::size_t nombres = arrays[0], codigos = arrays[4], inform = arrays[5];
+    // The byte where text i of the array at `arr` starts (its length).
+    auto texto = [&](std::size_t arr, std::int32_t i) {
+        std::size_t k = arr + 10;
+        for (std::int32_t j = 0; j < i; ++j) {
+            std::uint16_t largo;
+            std::memcpy(&largo, en_orden.data() + k, 2);
+            k += 2 + largo;
+        }
+        return k;
+    };
+    // The first empty code in a run of them past the first piece's edge.
+    std::int32_t vacio = borde;
+    while (!(p.Codigo[vacio].empty() && p.Codigo[vacio + 1].empty() && p.Codigo[vacio + 2].empty())) ++vacio;
+    const std::size_t en_racha = texto(codigos, vacio + 1), tras_borde = texto(inform, borde + 3);
+    std::vector<std::size_t> cortes = {nombres + 5, nombres + 11, codigos + 10, codigos + 13, en_racha + 1,
+                                       en_racha + 3, inform + 17, tras_borde, tras_borde + 1};
+    for (std::size_t k = 1; k <= 8; ++k) {
+        cortes.push_back(codigos + (inform - codigos) * k / 9);
+        cortes.push_back(nombres + (arrays[1] - nombres) * k / 9);
+    }
+    for (std::size_t corte : cortes)
+        EXPECT_EQ(falla(std::string_view(a_trozos).substr(0, corte)), falla(std::string_view(en_orden).substr(0, corte)))
+            << corte;
+    // A length damaged inside a run of empty codes, past the first piece of
+    // the information, and in the second piece of the names: the texts after
+    // it are read from other bytes, the same ones both ways.
+    for (std::size_t donde : {en_racha, tras_borde, texto(nombres, borde + 17)}) {
+        std::string x = a_trozos, y = en_orden;
+        x[donde] = y[donde] = '\x7f';
+        x[donde + 1] = y[donde + 1] = '\x7f';
+        EXPECT_EQ(falla(x), falla(y)) << donde;
+        u_Velmora1 dx, dy;
+        try { dx = Decodifica<u_Velmora1>(x); } catch (const ErrorFormato&) {}
+        try { dy = Decodifica<u_Velmora1>(y); } catch (const ErrorFormato&) {}
+        dy.Pt.nPtos = dx.Pt.nPtos;
+        EXPECT_TRUE(dx.Pt == dy.Pt) << donde;
     }
 }
 
