@@ -8,12 +8,15 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "app/commands/motor/despacho.h"
+#include "app/core/entities/puntos.h"
 #include "app/core/servicios/proceso.h"
 #include "app/core/servicios/ventana.h"
 #include "app/render/estado_planta.h"
@@ -331,6 +334,14 @@ TEST_F(Desplaza_Programa, TheDrawingMayShrinkBetweenSlicesOfTheGathering) {
         for (std::int32_t i = 0; i <= n; ++i) b[static_cast<std::size_t>(i)] = a[static_cast<std::size_t>(i)];
         a = std::move(b);
     };
+    // A loose point above the model: the points no longer tell the model's
+    // height range, so the triangles' pass walks its vertices in slices.
+    {
+        auto& P = Dibujo_Actual.Pt;
+        double alto = P.z[1];
+        for (std::int32_t i = 1; i <= P.nPtos; ++i) alto = std::max(alto, P.z[static_cast<std::size_t>(i)]);
+        Ptos_crea_uno_NXYZC("", P.X[1], P.Y[1], alto + 10, "", 0);
+    }
     const auto copia = Dibujo_Actual;
     Teselas_Planta.Recogida_ms = 0;
     Teselas_Planta.Tajada = std::max(Dibujo_Actual.Pt.nPtos / 8, 1);
