@@ -204,7 +204,6 @@ struct Entidades_Ref {
     const u_Triangulos& Tr;
     const u_Conexiones& Cn;
     const u_Texto& TeX;
-    const udt_Curvas& Cv;
 };
 
 // Where the entity parts of a lent record are: the drawing that holds them
@@ -217,12 +216,10 @@ struct Prestamo_Entidades {
     const u_Triangulos* Tr = nullptr;
     const u_Conexiones* Cn = nullptr;
     const u_Texto* TeX = nullptr;
-    const udt_Curvas* Cv = nullptr;
 
     Prestamo_Entidades() = default;
-    Prestamo_Entidades(const u_Puntos& p, const u_Triangulos& t, const u_Conexiones& c, const u_Texto& x,
-                       const udt_Curvas& k) noexcept
-        : Pt(&p), Tr(&t), Cn(&c), TeX(&x), Cv(&k) {}
+    Prestamo_Entidades(const u_Puntos& p, const u_Triangulos& t, const u_Conexiones& c, const u_Texto& x) noexcept
+        : Pt(&p), Tr(&t), Cn(&c), TeX(&x) {}
     Prestamo_Entidades(const Prestamo_Entidades&) noexcept {}
     Prestamo_Entidades(Prestamo_Entidades&& o) noexcept : Prestamo_Entidades() { toma(o); }
     Prestamo_Entidades& operator=(const Prestamo_Entidades& o) noexcept {
@@ -231,7 +228,7 @@ struct Prestamo_Entidades {
     }
     Prestamo_Entidades& operator=(Prestamo_Entidades&& o) noexcept {
         if (this != &o) {
-            Pt = nullptr; Tr = nullptr; Cn = nullptr; TeX = nullptr; Cv = nullptr;
+            Pt = nullptr; Tr = nullptr; Cn = nullptr; TeX = nullptr;
             toma(o);
         }
         return *this;
@@ -241,8 +238,8 @@ struct Prestamo_Entidades {
 
 private:
     void toma(Prestamo_Entidades& o) noexcept {
-        Pt = o.Pt; Tr = o.Tr; Cn = o.Cn; TeX = o.TeX; Cv = o.Cv;
-        o.Pt = nullptr; o.Tr = nullptr; o.Cn = nullptr; o.TeX = nullptr; o.Cv = nullptr;
+        Pt = o.Pt; Tr = o.Tr; Cn = o.Cn; TeX = o.TeX;
+        o.Pt = nullptr; o.Tr = nullptr; o.Cn = nullptr; o.TeX = nullptr;
     }
 };
 
@@ -256,7 +253,7 @@ struct u_Velmora1 {
     u_Conexiones Cn;
     u_Texto TeX;
     u_Capas Cp;
-    udt_Curvas Cv;      // lent with the entities: tens of millions of vertices after a contouring
+    udt_Curvas Cv;
     u_Parametros Pr;
     std::string OT;  // document text of "OTROS"; else show-blocks digit + 29 blanks
     Prestamo_Entidades Prestado;  // not written to files
@@ -266,7 +263,7 @@ struct u_Velmora1 {
     // drawing that holds them.
     u_Velmora1(const u_Velmora1& o)
         : CLASE(o.CLASE), Nombre(o.Nombre), Cb(o.Cb), Pt(o.Entidades().Pt), Tr(o.Entidades().Tr),
-          Cn(o.Entidades().Cn), TeX(o.Entidades().TeX), Cp(o.Cp), Cv(o.Entidades().Cv), Pr(o.Pr), OT(o.OT) {}
+          Cn(o.Entidades().Cn), TeX(o.Entidades().TeX), Cp(o.Cp), Cv(o.Cv), Pr(o.Pr), OT(o.OT) {}
     u_Velmora1(u_Velmora1&&) noexcept = default;
     u_Velmora1& operator=(const u_Velmora1& o) {
         if (this == &o) return *this;
@@ -279,7 +276,7 @@ struct u_Velmora1 {
         Cn = e.Cn;
         TeX = e.TeX;
         Cp = o.Cp;
-        Cv = e.Cv;
+        Cv = o.Cv;
         Pr = o.Pr;
         OT = o.OT;
         Prestado = Prestamo_Entidades();
@@ -287,17 +284,17 @@ struct u_Velmora1 {
     }
     u_Velmora1& operator=(u_Velmora1&&) noexcept = default;
 
-    // The record's points, triangles, polylines, texts and contour lines:
-    // its own, or the lending drawing's while it is lent. Every reader of a
-    // stored record's entities goes through here.
+    // The record's points, triangles, polylines and texts: its own, or the
+    // lending drawing's while it is lent. Every reader of a stored record's
+    // entities goes through here.
     Entidades_Ref Entidades() const {
-        if (Prestado.activo()) return {*Prestado.Pt, *Prestado.Tr, *Prestado.Cn, *Prestado.TeX, *Prestado.Cv};
-        return {Pt, Tr, Cn, TeX, Cv};
+        if (Prestado.activo()) return {*Prestado.Pt, *Prestado.Tr, *Prestado.Cn, *Prestado.TeX};
+        return {Pt, Tr, Cn, TeX};
     }
     bool operator==(const u_Velmora1& o) const {
         const Entidades_Ref a = Entidades(), b = o.Entidades();
         return CLASE == o.CLASE && Nombre == o.Nombre && Cb == o.Cb && a.Pt == b.Pt && a.Tr == b.Tr &&
-               a.Cn == b.Cn && a.TeX == b.TeX && Cp == o.Cp && a.Cv == b.Cv && Pr == o.Pr && OT == o.OT;
+               a.Cn == b.Cn && a.TeX == b.TeX && Cp == o.Cp && Cv == o.Cv && Pr == o.Pr && OT == o.OT;
     }
 };
 static_assert(std::is_nothrow_move_constructible_v<u_Velmora1> && std::is_nothrow_move_assignable_v<u_Velmora1>,
