@@ -14,6 +14,20 @@ using namespace vlm;
 
 namespace {
 
+// Where and why a drawing's bytes fail to read ("sin fallo" when they read).
+std::string Fallo_Dibujo(std::string_view b) {
+    try {
+        Decodifica<u_Velmora1>(b);
+    } catch (const ErrorFormato& e) {
+        return std::to_string(e.posicion) + " " + e.what();
+    }
+    return "sin fallo";
+}
+
+}  // namespace
+
+namespace {
+
 std::string hex(const std::string& b) {
     static const char* d = "0123456789ABCDEF";
     std::string s;
@@ -325,20 +339,12 @@ TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
     d.Tr.NoTri = 7;
     std::string en_orden = Codifica(d);
     ASSERT_EQ(en_orden.size(), a_la_vez.size());
-    auto falla = [](std::string_view b) -> std::string {
-        try {
-            Decodifica<u_Velmora1>(b);
-        } catch (const ErrorFormato& e) {
-            return std::to_string(e.posicion) + " " + e.what();
-        }
-        return "sin fallo";
-    };
     std::string paralelo = a_la_vez;
     const std::size_t nmb = en_orden.find(std::string("\x01\x00", 2) + std::string("\xf1\x49\x02\x00", 4));
     ASSERT_NE(nmb, std::string::npos);  // the first descriptor of 150,001 elements
     for (std::size_t corte : {nmb + 3, nmb + 40, a_la_vez.size() / 3, a_la_vez.size() / 2, a_la_vez.size() * 3 / 4,
                               a_la_vez.size() - 300})
-        EXPECT_EQ(falla(std::string_view(paralelo).substr(0, corte)), falla(std::string_view(en_orden).substr(0, corte)))
+        EXPECT_EQ(Fallo_Dibujo(std::string_view(paralelo).substr(0, corte)), Fallo_Dibujo(std::string_view(en_orden).substr(0, corte)))
             << corte;
     // The polylines' descriptor, read while the points and triangles fill:
     // after the triangles' colour and the polyline count.
@@ -352,9 +358,9 @@ TEST(ByteForm, PuntosLeidosALaVezComoEnOrden) {
         std::string x = paralelo, y = en_orden;
         x[donde] = y[donde] = '\x7f';
         x[donde + 1] = y[donde + 1] = '\x7f';
-        const std::string fx = falla(x);
+        const std::string fx = Fallo_Dibujo(x);
         if (es_fallo) { EXPECT_NE(fx, "sin fallo") << donde; }
-        EXPECT_EQ(fx, falla(y)) << donde;
+        EXPECT_EQ(fx, Fallo_Dibujo(y)) << donde;
     }
 }
 
@@ -386,14 +392,6 @@ TEST(ByteForm, TextosLargosLeidosPorTrozosComoEnOrden) {
     p.nPtos = 7;
     const std::string en_orden = Codifica(d);
     ASSERT_EQ(en_orden.size(), a_trozos.size());
-    auto falla = [](std::string_view b) -> std::string {
-        try {
-            Decodifica<u_Velmora1>(b);
-        } catch (const ErrorFormato& e) {
-            return std::to_string(e.posicion) + " " + e.what();
-        }
-        return "sin fallo";
-    };
     // Where each text array starts: its descriptor of n + 1 elements.
     std::string descriptor = bytes({0x01, 0x00});
     const std::int32_t cuenta = n + 1;
@@ -424,7 +422,7 @@ TEST(ByteForm, TextosLargosLeidosPorTrozosComoEnOrden) {
         cortes.push_back(nombres + (arrays[1] - nombres) * k / 9);
     }
     for (std::size_t corte : cortes)
-        EXPECT_EQ(falla(std::string_view(a_trozos).substr(0, corte)), falla(std::string_view(en_orden).substr(0, corte)))
+        EXPECT_EQ(Fallo_Dibujo(std::string_view(a_trozos).substr(0, corte)), Fallo_Dibujo(std::string_view(en_orden).substr(0, corte)))
             << corte;
     // A length damaged inside a run of empty codes, past the first piece of
     // the information, and in the second piece of the names: the texts after
@@ -433,7 +431,7 @@ TEST(ByteForm, TextosLargosLeidosPorTrozosComoEnOrden) {
         std::string x = a_trozos, y = en_orden;
         x[donde] = y[donde] = '\x7f';
         x[donde + 1] = y[donde + 1] = '\x7f';
-        EXPECT_EQ(falla(x), falla(y)) << donde;
+        EXPECT_EQ(Fallo_Dibujo(x), Fallo_Dibujo(y)) << donde;
         u_Velmora1 dx, dy;
         try { dx = Decodifica<u_Velmora1>(x); } catch (const ErrorFormato&) {}
         try { dy = Decodifica<u_Velmora1>(y); } catch (const ErrorFormato&) {}
