@@ -23,6 +23,7 @@
 #include "app/render/salida.h"
 #include "app/render/servicios_render.h"
 #include "app/render/teselas_planta.h"
+#include "app/render/triangulos.h"
 
 namespace gdi = vlm::platform;
 
@@ -97,7 +98,8 @@ struct Bandas {
                 default: break;
             }
         }
-        if (Estado_Planta.Render_MDT)
+        // One shading switch for the model: its command shades the bands too.
+        if (Triangulos_Vista.MDT_Sombreado)
             if (auto& f = servicios_render().MDT_Tri_Color_Sombra) c = f(t, c, 0);
         if (modo == 2) c = fondo;
         return c;

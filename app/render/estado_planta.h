@@ -30,7 +30,6 @@ struct t_Estado_Planta {
     // through inside them, so a key may come while one runs).
     std::int32_t Redibujos_En_Curso = 0;
     bool Captura_Caras = false;  // the colour bands hand their pieces to the face store
-    bool Render_MDT = false;     // the colour bands are shaded by slope
     // Counts of the last drawing: contour crossings and segments.
     std::int32_t Curvas_Segmentos = 0;
     // Stored contours: lines and vertices of the last drawing or count.

@@ -283,7 +283,7 @@ TEST_F(Teselas, ColourBandsSameAsTheLoop) {
                                             << (c.ventana ? " ventana" : ""));
             vista(v.ee, v.ox, v.oy);
             D.Tri.Contorno = c.contorno;
-            E.Render_MDT = c.sombra;
+            Triangulos_Vista.MDT_Sombreado = c.sombra;
             E.Ventana_Activa = c.ventana;
             E.Ventana_MinX = 20, E.Ventana_MaxX = 200, E.Ventana_MinY = 10, E.Ventana_MaxY = 120;
             E.Ventana_MinZ = 40, E.Ventana_MaxZ = 62;

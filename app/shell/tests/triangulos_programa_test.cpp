@@ -625,26 +625,37 @@ TEST_F(Programa, ElTrianguloCreadoSeVeEnLaVista) {
 }
 
 // The shading of the model by its slope from its command number: on and
-// off again to the same picture, the bar's icon following the switch; a
-// cleared model leaves the switch alone.
+// off again to the same picture, the bar's icon following the switch, for
+// the filled triangles and the colour bands alike (one switch shades the
+// model however it is shown); a cleared model leaves the switch alone.
 TEST_F(Programa, ElSombreadoPorPendienteSeEnciendeYApaga) {
     auto& s = vlm::render::Triangulos_Vista.MDT_Sombreado;
-    s = false;
+    const struct {
+        const char* estilo;
+        void (*pon)();
+    } estilos[] = {
+        {"rellenos por cota", [] { Dibujo_Actual.Tri.DibujarTrianulos = 1, Dibujo_Actual.Tri.EstiloTriangulos = 2; }},
+        {"bandas", [] { Dibujo_Actual.Tri.DibujarCurvado = 1, Dibujo_Actual.Tri.Contorno = 1; }},
+    };
     cuadrado();
-    Dibujo_Actual.Tri.DibujarTrianulos = 1;
-    Dibujo_Actual.Tri.EstiloTriangulos = 2;  // filled by height: the shading shows
-    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-    pinta();
-    const QImage llano = imagen();
-    orden("4319");
-    EXPECT_TRUE(s);
-    EXPECT_TRUE(Estado_Iconos_Dibujo().Orden_4319);
-    pinta();
-    EXPECT_NE(imagen(), llano);
-    orden("4319");
-    EXPECT_FALSE(s);
-    pinta();
-    EXPECT_EQ(imagen(), llano);
+    for (const auto& e : estilos) {
+        SCOPED_TRACE(e.estilo);
+        s = false;
+        Dibujo_Actual.Tri.DibujarTrianulos = 0, Dibujo_Actual.Tri.DibujarCurvado = 0;
+        e.pon();
+        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+        pinta();
+        const QImage llano = imagen();
+        orden("4319");
+        EXPECT_TRUE(s);
+        EXPECT_TRUE(Estado_Iconos_Dibujo().Orden_4319);
+        pinta();
+        EXPECT_NE(imagen(), llano);
+        orden("4319");
+        EXPECT_FALSE(s);
+        pinta();
+        EXPECT_EQ(imagen(), llano);
+    }
     Borra_MDT();
     orden("4319");
     EXPECT_FALSE(s);
