@@ -431,6 +431,10 @@ bool teselable(const gdi::Superficie& caja, std::int16_t modo) {
 // own copy of the settings in `b`.
 void en_teselas(gdi::Superficie& caja, const Bandas& b) {
     const Teselas_en_Curso en_curso;
+    // The shading turns a zero exaggeration into 1 at its first piece: done
+    // here once, so the workers only read it.
+    if (Triangulos_Vista.MDT_Sombreado && servicios_render().MDT_Tri_Color_Sombra && Vista_3D.Exagera == 0)
+        Vista_3D.Exagera = 1;
     auto r = std::make_unique<Recogida>();
     const auto px = Pixeles_en_Pasos(Estado_Planta.Arrastre_DX, Estado_Planta.Arrastre_DY, *r);
     auto ajustes = std::make_shared<const Bandas>(b);
