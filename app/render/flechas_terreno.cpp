@@ -148,12 +148,12 @@ struct Dueños_Pixel {
 // page. Each run of Ventana_Orden stored triangles (a few columns of the
 // model, whose corner numbers stay in the processor's cache) is taken by
 // bands of the points' box across Y, so their points are read a few rows
-// at a time. Within a band the later triangles come first, so the hidden
-// arrows are met after those over them. Only a speed matter: the
-// arrows are painted by their triangle's number and a pixel's owner is the
-// highest number, whatever order gathered them, so any permutation gives
-// the loop's picture and a stale one (corners edited in place) is only
-// slower. Made again when the triangle count or the corner arrays change.
+// at a time. The runs go from the last and within a band the later
+// triangles come first, so the hidden arrows are met after those over
+// them. Only a speed matter: the arrows are painted by their triangle's
+// number and a pixel's owner is the highest number, whatever order
+// gathered them, so any permutation gives the loop's picture and a stale
+// one (corners edited in place) is only slower. Made again when the triangle count or the corner arrays change.
 struct Orden_Lugar {
     // A permutation of [0, n), left unfilled when made (no 4 bytes a
     // triangle written twice on the interface thread).
@@ -185,11 +185,18 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
         std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
         std::vector<std::uint32_t> cuenta;
-        static std::size_t cajon(std::size_t k, std::uint8_t b) { return k / Ventana_Orden * Bandas_Orden + b; }
+        std::size_t ventanas = 0;
+        // The runs from the last: neighbouring runs share the picture's
+        // columns at full extent, and a later run's arrows paint over an
+        // earlier one's.
+        std::size_t cajon(std::size_t k, std::uint8_t b) const {
+            return (ventanas - 1 - k / Ventana_Orden) * Bandas_Orden + b;
+        }
     };
     auto w = std::make_shared<Obra>();
     const auto& T = Dibujo_Actual.Tr;
     w->o->v1 = T.V1.data(), w->o->v2 = T.V2.data(), w->o->v3 = T.V3.data(), w->o->n = n;
+    w->ventanas = (n + Ventana_Orden - 1) / Ventana_Orden;
     const auto puntos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().np, 0)); };
     r.Paso(puntos, [w, puntos](std::size_t a, std::size_t b) {
         b = std::min(b, puntos());
@@ -221,9 +228,9 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             }
         });
     });
-    r.Paso([w, n] { return w->cuenta.assign(Obra::cajon(n, 0) + Bandas_Orden + 1, 0), n; },
+    r.Paso([w, n] { return w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0), n; },
            [w](std::size_t a, std::size_t b) {
-               for (std::size_t k = a; k < b; ++k) ++w->cuenta[Obra::cajon(k, w->banda[k]) + 1];
+               for (std::size_t k = a; k < b; ++k) ++w->cuenta[w->cajon(k, w->banda[k]) + 1];
            });
     r.Paso(
         [w, n] {
@@ -234,7 +241,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
             for (std::size_t k = a; k < b; ++k)
-                w->o->t[--w->cuenta[Obra::cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+                w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
             if (b < n) return;
             w->banda.reset(), w->cuenta = {};
             *hecho = w->o;
