@@ -330,7 +330,10 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         const gdi::POINTAPI p[3] = {pixel(static_cast<std::size_t>(v[0])), pixel(static_cast<std::size_t>(v[1])),
                                     pixel(static_cast<std::size_t>(v[2]))};
         if (fuera_de_vista(p, W, H)) continue;
-        if (sin_punto || dueños) {
+        // The arrow's centre when the skips below have found it.
+        Centro_Flecha centro;
+        const bool con_centro = sin_punto || dueños;
+        if (con_centro) {
             // The arrow's ends lie within two thirds of its centre's
             // distance to the farthest corner (the shaft's half-length is at
             // most that of the room to a side or a side's midpoint, all in
@@ -345,7 +348,9 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             const auto a0 = static_cast<std::size_t>(v[0]), a1 = static_cast<std::size_t>(v[1]),
                        a2 = static_cast<std::size_t>(v[2]);
             double gx = NAN, gy = NAN;
-            if (!Flecha_Centro(P.X[a0], P.Y[a0], P.X[a1], P.Y[a1], P.X[a2], P.Y[a2], gx, gy)) gx = gy = NAN;
+            centro.hay = Flecha_Centro(P.X[a0], P.Y[a0], P.X[a1], P.Y[a1], P.X[a2], P.Y[a2], gx, gy);
+            centro.x = gx, centro.y = gy;
+            if (!centro.hay) gx = gy = NAN;
             double r2 = 0;
             for (const std::size_t u : {a0, a1, a2})
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
@@ -370,7 +375,8 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
-        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr);
+        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr,
+                                        con_centro ? &centro : nullptr);
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
         if (!f.hay) continue;
         Flecha_Pixeles q;
