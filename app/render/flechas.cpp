@@ -94,7 +94,8 @@ bool Flecha_Centro(double x1, double y1, double x2, double y2, double x3, double
     return Interseccion_Rectas(x3, y3, M12.x, M12.y, x1, y1, M32.x, M32.y, gx, gy);
 }
 
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla* un_pixel) {
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pantalla* un_pixel,
+                      const Centro_Flecha* centro) {
     Flecha f;
     const auto& T = Dibujo_Actual.Tr;
     const auto& P = Dibujo_Actual.Pt;
@@ -118,7 +119,11 @@ Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo, const Escala_Pa
     // 2. Centroid.
     const P2 M12{(P1.x + Pt2.x) / 2, (P1.y + Pt2.y) / 2}, M32{(P3.x + Pt2.x) / 2, (P3.y + Pt2.y) / 2};
     P2 G;
-    if (!Flecha_Centro(P1.x, P1.y, Pt2.x, Pt2.y, P3.x, P3.y, G.x, G.y)) return f;
+    if (centro) {
+        if (!centro->hay) return f;
+        G = P2{centro->x, centro->y};
+    } else if (!Flecha_Centro(P1.x, P1.y, Pt2.x, Pt2.y, P3.x, P3.y, G.x, G.y))
+        return f;
     // 3. Slivers.
     const double e1 = dist(M12, G), e3 = dist(M32, G);
     if (e1 > d12 && e1 > d32 && e1 > d13) return f;

@@ -26,7 +26,14 @@ struct Flecha {
 // view's scale, for a pen that paints nothing from a pixel to itself), an
 // arrow whose shaft can only run inside one of its pixels, with no room
 // for a head, is given as none as soon as its direction is known.
-Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla* un_pixel = nullptr);
+// With `centro`, what Flecha_Centro answered for this triangle's corners as
+// they are now (a caller that has it saves finding it again).
+struct Centro_Flecha {
+    bool hay = false;
+    double x = 0, y = 0;
+};
+Flecha Flecha_Calcula(std::int32_t t, double& hueco, bool* malo = nullptr, const Escala_Pantalla* un_pixel = nullptr,
+                      const Centro_Flecha* centro = nullptr);
 // The point the arrow of the triangle of corners 1, 2, 3 is drawn about:
 // where its medians from corners 3 and 1 cross, as Flecha_Calcula finds it
 // (for a nearly straight triangle it may lie well off the corners' mean);

@@ -148,12 +148,12 @@ struct Dueños_Pixel {
 // page. Each run of Ventana_Orden stored triangles (a few columns of the
 // model, whose corner numbers stay in the processor's cache) is taken by
 // bands of the points' box across Y, so their points are read a few rows
-// at a time. Within a band the later triangles come first, so the hidden
-// arrows are met after those over them. Only a speed matter: the
-// arrows are painted by their triangle's number and a pixel's owner is the
-// highest number, whatever order gathered them, so any permutation gives
-// the loop's picture and a stale one (corners edited in place) is only
-// slower. Made again when the triangle count or the corner arrays change.
+// at a time. The runs go from the last and within a band the later
+// triangles come first, so the hidden arrows are met after those over
+// them. Only a speed matter: the arrows are painted by their triangle's
+// number and a pixel's owner is the highest number, whatever order
+// gathered them, so any permutation gives the loop's picture and a stale
+// one (corners edited in place) is only slower. Made again when the triangle count or the corner arrays change.
 struct Orden_Lugar {
     // A permutation of [0, n), left unfilled when made (no 4 bytes a
     // triangle written twice on the interface thread).
@@ -185,11 +185,18 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         double y0 = HUGE_VAL, y1 = -HUGE_VAL;  // the points' span across Y
         std::unique_ptr<std::uint8_t[]> banda;  // each triangle's, written once
         std::vector<std::uint32_t> cuenta;
-        static std::size_t cajon(std::size_t k, std::uint8_t b) { return k / Ventana_Orden * Bandas_Orden + b; }
+        std::size_t ventanas = 0;
+        // The runs from the last: neighbouring runs share the picture's
+        // columns at full extent, and a later run's arrows paint over an
+        // earlier one's.
+        std::size_t cajon(std::size_t k, std::uint8_t b) const {
+            return (ventanas - 1 - k / Ventana_Orden) * Bandas_Orden + b;
+        }
     };
     auto w = std::make_shared<Obra>();
     const auto& T = Dibujo_Actual.Tr;
     w->o->v1 = T.V1.data(), w->o->v2 = T.V2.data(), w->o->v3 = T.V3.data(), w->o->n = n;
+    w->ventanas = (n + Ventana_Orden - 1) / Ventana_Orden;
     const auto puntos = [] { return static_cast<std::size_t>(std::max(Triangulos_Validos().np, 0)); };
     r.Paso(puntos, [w, puntos](std::size_t a, std::size_t b) {
         b = std::min(b, puntos());
@@ -221,9 +228,9 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
             }
         });
     });
-    r.Paso([w, n] { return w->cuenta.assign(Obra::cajon(n, 0) + Bandas_Orden + 1, 0), n; },
+    r.Paso([w, n] { return w->cuenta.assign(w->ventanas * Bandas_Orden + 1, 0), n; },
            [w](std::size_t a, std::size_t b) {
-               for (std::size_t k = a; k < b; ++k) ++w->cuenta[Obra::cajon(k, w->banda[k]) + 1];
+               for (std::size_t k = a; k < b; ++k) ++w->cuenta[w->cajon(k, w->banda[k]) + 1];
            });
     r.Paso(
         [w, n] {
@@ -234,7 +241,7 @@ void orden_en_pasos(Recogida& r, std::size_t n, std::shared_ptr<std::shared_ptr<
         },
         [w, n, hecho](std::size_t a, std::size_t b) {
             for (std::size_t k = a; k < b; ++k)
-                w->o->t[--w->cuenta[Obra::cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
+                w->o->t[--w->cuenta[w->cajon(k, w->banda[k]) + 1]] = static_cast<std::uint32_t>(k);
             if (b < n) return;
             w->banda.reset(), w->cuenta = {};
             *hecho = w->o;
@@ -323,7 +330,10 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         const gdi::POINTAPI p[3] = {pixel(static_cast<std::size_t>(v[0])), pixel(static_cast<std::size_t>(v[1])),
                                     pixel(static_cast<std::size_t>(v[2]))};
         if (fuera_de_vista(p, W, H)) continue;
-        if (sin_punto || dueños) {
+        // The arrow's centre when the skips below have found it.
+        Centro_Flecha centro;
+        const bool con_centro = sin_punto || dueños;
+        if (con_centro) {
             // The arrow's ends lie within two thirds of its centre's
             // distance to the farthest corner (the shaft's half-length is at
             // most that of the room to a side or a side's midpoint, all in
@@ -338,7 +348,9 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
             const auto a0 = static_cast<std::size_t>(v[0]), a1 = static_cast<std::size_t>(v[1]),
                        a2 = static_cast<std::size_t>(v[2]);
             double gx = NAN, gy = NAN;
-            if (!Flecha_Centro(P.X[a0], P.Y[a0], P.X[a1], P.Y[a1], P.X[a2], P.Y[a2], gx, gy)) gx = gy = NAN;
+            centro.hay = Flecha_Centro(P.X[a0], P.Y[a0], P.X[a1], P.Y[a1], P.X[a2], P.Y[a2], gx, gy);
+            centro.x = gx, centro.y = gy;
+            if (!centro.hay) gx = gy = NAN;
             double r2 = 0;
             for (const std::size_t u : {a0, a1, a2})
                 r2 = std::max(r2, (P.X[u] - gx) * (P.X[u] - gx) + (P.Y[u] - gy) * (P.Y[u] - gy));
@@ -363,7 +375,8 @@ void recoge_flechas(std::size_t a, std::size_t b, double W, double H, double dX,
         }
         double hueco = 0;
         bool sin_punto_de_dibujo = false;
-        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr);
+        const Flecha f = Flecha_Calcula(t, hueco, &sin_punto_de_dibujo, sin_punto ? &esc : nullptr,
+                                        con_centro ? &centro : nullptr);
         if (sin_punto_de_dibujo) malo.store(true, std::memory_order_relaxed);
         if (!f.hay) continue;
         Flecha_Pixeles q;

@@ -148,6 +148,13 @@ TEST_F(Flechas, EveryArrowBitForBitAsThePlainSteps) {
             const auto f = vlm::render::Flecha_Calcula(0, hueco);
             EXPECT_EQ(bits(f), bits(flecha_llana(p, EE, hueco_llano))) << c[0][0] << " " << c[0][1] << " EE " << EE;
             EXPECT_EQ(hueco, hueco_llano);
+            // The same with its centre found beforehand, as the threads pass it.
+            vlm::render::Centro_Flecha g;
+            g.hay = vlm::render::Flecha_Centro(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1], g.x, g.y);
+            double hueco_dado = 1;
+            EXPECT_EQ(bits(vlm::render::Flecha_Calcula(0, hueco_dado, nullptr, nullptr, &g)), bits(f))
+                << c[0][0] << " " << c[0][1] << " EE " << EE;
+            EXPECT_EQ(hueco_dado, hueco);
             con_flecha += f.hay, con_cabeza += f.cabeza;
         }
     // The table reaches both kinds of arrow.

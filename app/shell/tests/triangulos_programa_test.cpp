@@ -288,6 +288,38 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
     Dibujo_Actual.Tri.DibujaCentroT = 0;
 }
 
+// A model of more triangles than the threads take in one run by place:
+// the runs come in their own order, each band by band, and every triangle
+// is still gathered once, so the picture is the loop's from afar, close in
+// and cut by the picture's edge.
+TEST_F(Programa, LasFlechasDePendienteDeVariasTandasComoElLazo) {
+    constexpr int lado = 140;
+    std::mt19937 azar(11);
+    malla_curva("Flechas en tandas", lado, azar);
+    Dibujo_Actual.Pun.DibujaPtos = 0;
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 32768);
+    struct Caso {
+        const char* que;
+        double pixeles, desvio;
+    };
+    const Caso casos[] = {
+        {"un cuarto de pixel cada celda", lado / 4.0, 0},
+        {"un pixel cada celda", 1.0 * lado, 0},
+        {"cortada por el borde", lado / 2.0, 0.5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        vista_de_malla(lado, c.pixeles, c.desvio);
+        Dibujo_Actual.Tri.DibujaCentroT = 0;
+        const QImage sin_flechas = lazo_y_teselas()[0];
+        Dibujo_Actual.Tri.DibujaCentroT = 1;
+        const auto r = lazo_y_teselas();
+        EXPECT_NE(r[0], sin_flechas);
+        EXPECT_EQ(r[1], r[0]);
+    }
+    Dibujo_Actual.Tri.DibujaCentroT = 0;
+}
+
 // The threads take the triangles in an order by place made once for the
 // model; the picture never rests on it. Corners edited in place after a
 // redraw (the same arrays and count, so the order stays as it was made)
