@@ -89,7 +89,7 @@ void BM_Curvado(benchmark::State& st) {
         lineas = D.Cv.NoCurvas, vertices = 0;
         for (std::int32_t i = 1; i <= D.Cv.NoCurvas; ++i) vertices += D.Cv.Cv[i].nVer + 1;
         registro = double(D.Cv.Cv.vec().capacity() * sizeof(T_Curvado0));
-        for (const auto& c : D.Cv.Cv) registro += double(c.Ver.vec().capacity() * sizeof(T_vert0));
+        for (const auto& c : D.Cv.Cv) registro += double(c.Ver.bytes());
         st.ResumeTiming();
     }
     T.Umbral = umbral;

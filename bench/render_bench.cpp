@@ -70,8 +70,8 @@ void curvas(int n, int v) {
         c.nVer = v - 1;
         c.Ver.ReDim(c.nVer);
         for (int k = 0; k < v; ++k)
-            c.Ver[static_cast<std::size_t>(k)] = {static_cast<double>(k), 20.0 * i + 2 * std::sin(k / 50.0),
-                                                  100.0 + i};
+            c.Ver.pon(static_cast<std::size_t>(k), {static_cast<double>(k), 20.0 * i + 2 * std::sin(k / 50.0),
+                                                  100.0 + i});
         c.Maest = VTrue;
     }
     Dibujo_Actual.Tr.NoTri = 1;

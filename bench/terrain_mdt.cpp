@@ -560,7 +560,7 @@ void BM_Lidar_Curvado(benchmark::State& st) {
     vlm::bench::Lienzo_Nulo lienzo;
     vlm::platform::BarraProgresoMemoria barra;
     std::int32_t lineas = 0;
-    long long vertices = 0;
+    long long bytes_vertices = 0;
     reinicia_pico();
     mide(st, con_hilos("lidar curvado", hilos), [&] {
         c_Curvado1 c;
@@ -574,14 +574,14 @@ void BM_Lidar_Curvado(benchmark::State& st) {
         c.Curvado_calcula1(D.Pt.nPtos, D.Pt.X, D.Pt.Y, D.Pt.z, D.Tr.NoTri, D.Tr.V1, D.Tr.V2, D.Tr.V3, cancela);
         const udt_Curvas r = c.Get_Curvas();
         lineas = r.NoCurvas;
-        vertices = 0;
+        bytes_vertices = 0;
         std::uint64_t huella = 1469598103934665603ull;
         const auto mezcla = [&](const void* p, std::size_t n) {
             for (std::size_t i = 0; i < n; ++i) huella = (huella ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
         };
         for (std::int32_t i = 1; i <= r.NoCurvas; ++i) {
             const auto& l = r.Cv[std::size_t(i)];
-            vertices += std::int64_t(l.Ver.size());
+            bytes_vertices += static_cast<long long>(l.Ver.bytes());
             mezcla(&l.col, sizeof l.col);
             for (const T_vert0& v : l.Ver) mezcla(&v.X, sizeof v.X), mezcla(&v.Y, sizeof v.Y), mezcla(&v.z, sizeof v.z);
         }
@@ -589,7 +589,7 @@ void BM_Lidar_Curvado(benchmark::State& st) {
     });
     auto& pico = g_rss_pico[con_hilos("lidar curvado", hilos)];
     pico = std::max(pico, residente().pico);
-    g_curvas_bytes = vertices * static_cast<long long>(sizeof(T_vert0)) + lineas * static_cast<long long>(sizeof(T_Curvado0));
+    g_curvas_bytes = bytes_vertices + lineas * static_cast<long long>(sizeof(T_Curvado0));
     st.counters["lineas"] = lineas;
     st.counters["triangulos"] = D.Tr.NoTri + 1;
 }

@@ -489,6 +489,14 @@ void Escribe(Escritor& w, const u_Param& r) {
 
 void Escribe(Escritor& w, const T_vert0& r) { w.f64(r.X); w.f64(r.Y); w.f64(r.z); }
 
+// X, Y, z per vertex, as an array of vertices is written, whichever way the
+// line holds its heights.
+static void escribe_arr(Escritor& w, const Vertices_Curva& a) {
+    if (!a.dimensioned()) { w.i16(0); return; }
+    escribe_descriptor(w, a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) Escribe(w, a[i]);
+}
+
 void Escribe(Escritor& w, const T_Curvado0& r) {
     w.i32(r.nVer);
     escribe_arr(w, r.Ver);
@@ -772,6 +780,19 @@ void Lee(Lector& r, u_Param& x) {
 }
 
 void Lee(Lector& r, T_vert0& x) { x.X = r.f64(); x.Y = r.f64(); x.z = r.f64(); }
+
+static void lee_arr(Lector& r, Vertices_Curva& a) {
+    std::int32_t n = 0;
+    if (!r.descriptor(n, min_bytes<T_vert0>())) { a.Erase(); return; }
+    std::vector<T_xy> xy(static_cast<std::size_t>(n));
+    std::vector<double> z(xy.size());
+    for (std::size_t i = 0; i < xy.size(); ++i) {
+        xy[i].X = r.f64();
+        xy[i].Y = r.f64();
+        z[i] = r.f64();
+    }
+    a.pon(std::move(xy), std::move(z));
+}
 
 void Lee(Lector& r, T_Curvado0& x) {
     x = {};

@@ -9,6 +9,7 @@
 
 #include "types/texto_compacto.h"
 #include "types/varray.h"
+#include "types/vertices_curva.h"
 
 // 16-bit truth value of the records and files: -1 true, 0 false (any non-zero
 // reads as true).
@@ -112,14 +113,9 @@ struct u_Param {
     bool operator==(const u_Param&) const = default;
 };
 
-struct T_vert0 {
-    double X = 0, Y = 0, z = 0;
-    bool operator==(const T_vert0&) const = default;
-};
-
 struct T_Curvado0 {
     std::int32_t nVer = 0;
-    VArray<T_vert0> Ver;
+    Vertices_Curva Ver;
     std::int32_t col = 0;
     VBool Maest = VFalse;  // index contour
     bool operator==(const T_Curvado0&) const = default;

@@ -273,11 +273,12 @@ struct Forma_Lineas {
             c.Maest = a_VBool(m);
             if (suavizar) {
                 suaviza(nPts, px.data(), py.data(), hk, c);
-                if (ver_formacion && con_lienzo) dibuja(c.Ver.data(), c.Ver.size(), out);
+                if (ver_formacion && con_lienzo) dibuja(c.Ver.xy().data(), c.Ver.size(), out);
             } else {
                 if (con_lienzo) dibuja(px.data() + 1, py.data() + 1, nPts - 1, out);
-                c.Ver.ReDim(nPts - 1);
-                for (std::int32_t i = 0; i < nPts; ++i) c.Ver[static_cast<std::size_t>(i)] = {px[i], py[i], hk};
+                std::vector<T_xy> xy(static_cast<std::size_t>(nPts));
+                for (std::size_t i = 0; i < xy.size(); ++i) xy[i] = {px[i], py[i]};
+                c.Ver.pon_a_nivel(std::move(xy), hk);
                 c.nVer = nPts - 1;
                 if (ver_formacion && con_lienzo) dibuja(px.data(), py.data(), nPts, out);
             }
@@ -342,10 +343,9 @@ private:
             ++por_tramo;
             if (dt <= 0) break;
         }
-        auto& s = c.Ver.vec();
-        s.clear();
+        std::vector<T_xy> s;
         s.reserve(1 + static_cast<std::size_t>(std::max(0, nPts - 3)) * por_tramo);
-        s.push_back({X[0], Y[0], nivel});
+        s.push_back({X[0], Y[0]});
         for (std::int32_t j = 1; j <= nPts - 3; ++j) {
             const double ax = X[j - 1], ay = Y[j - 1], bx = X[j], by = Y[j], cx = X[j + 1], cy = Y[j + 1],
                          ddx = X[j + 2], ddy = Y[j + 2];
@@ -355,11 +355,11 @@ private:
                 const double b1 = t3 / 2 - t2 + 2.0 / 3;
                 const double b2 = (t + t2 - t3) / 2 + 1.0 / 6;
                 const double b3 = t3 / 6;
-                s.push_back({b0 * ax + b1 * bx + b2 * cx + b3 * ddx, b0 * ay + b1 * by + b2 * cy + b3 * ddy, nivel});
+                s.push_back({b0 * ax + b1 * bx + b2 * cx + b3 * ddx, b0 * ay + b1 * by + b2 * cy + b3 * ddy});
                 if (dt <= 0) break;
             }
         }
-        c.Ver.assign(std::move(s));
+        c.Ver.pon_a_nivel(std::move(s), nivel);
         c.nVer = c.Ver.UBound();
     }
 
@@ -381,7 +381,7 @@ private:
                                            vlm::trilat::Coord_Pantalla_Y(c, Y[i])};
         });
     }
-    static void dibuja(const T_vert0* v, std::size_t n, Nivel_Hecho& out) {
+    static void dibuja(const T_xy* v, std::size_t n, Nivel_Hecho& out) {
         const auto& c = vlm::trilat::Contexto_Dibujo();
         agrega(n, out, [&](std::size_t i) {
             return vlm::platform::POINTAPI{vlm::trilat::Coord_Pantalla_X(c, v[i].X),

@@ -97,8 +97,8 @@ u_Velmora1 dibujo_rico() {
     d.Cv.Cv.ReDim(1);
     d.Cv.Cv[1].nVer = 2;
     d.Cv.Cv[1].Ver.ReDim(2);
-    d.Cv.Cv[1].Ver[1] = {1, 2, 100};
-    d.Cv.Cv[1].Ver[2] = {3, 4, 100};
+    d.Cv.Cv[1].Ver.pon(1, {1, 2, 100});
+    d.Cv.Cv[1].Ver.pon(2, {3, 4, 100});
     d.Cv.Cv[1].Maest = VTrue;
     d.Pr.Zm.MaxX = 3000.375;
     d.Pr.Zm.PasaMaxMin = VTrue;

@@ -31,6 +31,7 @@ inline bool iguales(const udt_capa& a, const udt_capa& b) {
     return a.Nombre == b.Nombre && a.activa == b.activa && a.Color == b.Color && a.tiplin == b.tiplin &&
            iguales(a.grosor, b.grosor);
 }
+inline bool iguales(const Vertices_Curva& a, const Vertices_Curva& b) { return a.mismos_bits(b); }
 inline bool iguales(const T_Curvado0& a, const T_Curvado0& b) {
     return a.nVer == b.nVer && a.col == b.col && a.Maest == b.Maest && iguales(a.Ver, b.Ver);
 }

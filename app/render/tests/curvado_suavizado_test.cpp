@@ -43,7 +43,7 @@ TEST_F(CurvadoSuavizado, OnThreadsPaintsTheOneThreadPicture) {
         L.Ver.ReDim(n);
         for (int k = 0; k <= n; ++k) {
             const double a = 0.01 * k + i, r = 0.05 * k + i % 40;
-            L.Ver[static_cast<std::size_t>(k)] = {200 + r * std::cos(a), 150 + r * std::sin(a), 10.0 + i % 7};
+            L.Ver.pon(static_cast<std::size_t>(k), {200 + r * std::cos(a), 150 + r * std::sin(a), 10.0 + i % 7});
         }
         L.nVer = i % 50 == 0 ? 1 : n;  // a few too short to draw
         L.Maest = i % 5 == 0 ? VTrue : VFalse;

@@ -31,7 +31,7 @@ protected:
         T_Curvado0& c = Cv.Cv[static_cast<std::size_t>(Cv.NoCurvas)];
         c.nVer = static_cast<std::int32_t>(v.size()) - 1;
         c.Ver.ReDim(c.nVer);
-        for (std::size_t k = 0; k < v.size(); ++k) c.Ver[k] = {v[k].first, v[k].second, z};
+        for (std::size_t k = 0; k < v.size(); ++k) c.Ver.pon(k, {v[k].first, v[k].second, z});
         c.Maest = maestra ? VTrue : VFalse;
     }
     // Accepts the automatic dialog with equidistance E.

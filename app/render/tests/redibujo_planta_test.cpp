@@ -177,7 +177,7 @@ TEST_F(Redibujo, StoredContoursDrawWholeLines) {
         T_Curvado0 l;
         l.nVer = n;
         l.Ver.ReDim(n);
-        for (int k = 0; k <= n; ++k) l.Ver[k] = {10.0 * k, 5.0 * (k % 2), z};
+        for (int k = 0; k <= n; ++k) l.Ver.pon(k, {10.0 * k, 5.0 * (k % 2), z});
         l.Maest = maestra ? VTrue : VFalse;
         return l;
     };

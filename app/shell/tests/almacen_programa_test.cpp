@@ -9,7 +9,9 @@
 
 #include <QCryptographicHash>
 #include <QTest>
+#include <bit>
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <fstream>
 #include <functional>
@@ -373,6 +375,80 @@ TEST_F(Almacen_Programa, DeshacerYRehacerElModeloTrasCambiarDeDibujo) {
     EXPECT_EQ(Dibujo_Actual.Cv, rehechas);
     guarda();
     como_antes("99bcff290f953b4534a24e44de1b8ba0b890a0cfff5aea381126377dc3c532be");
+}
+
+namespace {
+
+// A vertex's 24 bytes as a work file holds them: X, Y, z.
+std::string en_fichero(const T_vert0& v) {
+    std::string s(24, '\0');
+    std::memcpy(s.data(), &v.X, 8);
+    std::memcpy(s.data() + 8, &v.Y, 8);
+    std::memcpy(s.data() + 16, &v.z, 8);
+    return s;
+}
+double nan_de_carga(std::uint64_t carga) { return std::bit_cast<double>(0x7FF8000000000000ULL | carga); }
+
+}  // namespace
+
+// Contour lines of a file made elsewhere need not lie at one height: read,
+// drawn and saved again they keep every vertex bit for bit (0.0 beside
+// -0.0, NaNs with their payloads), and the lines at one height hold it once.
+TEST_F(Almacen_Programa, LasCurvasDeAlturasDistintasSeReabrenYGuardanTalCual) {
+    struct Caso {
+        const char* nombre;
+        std::vector<T_vert0> v;
+        bool una_altura;
+    };
+    const double nan1 = nan_de_carga(1), nan2 = nan_de_carga(2);
+    const std::vector<Caso> casos = {
+        {"una altura", {{1, 2, 100}, {3, 4, 100}, {5, 6, 100}}, true},
+        {"alturas distintas", {{1, 2, 100}, {3, 4, 101.5}, {5, 6, 100}}, false},
+        {"la última distinta", {{1, 2, 7}, {3, 4, 7}, {5, 6, 8}}, false},
+        {"cero y menos cero", {{1, 2, 0.0}, {3, 4, -0.0}, {5, 6, 0.0}}, false},
+        {"todas a menos cero", {{1, 2, -0.0}, {3, 4, -0.0}}, true},
+        {"NaN de cargas distintas", {{1, 2, nan1}, {3, 4, nan2}}, false},
+        {"un mismo NaN", {{1, 2, nan1}, {3, 4, nan1}, {5, 6, nan1}}, true},
+        {"un vértice", {{1, 2, -5}}, true},
+        {"sin vértices", {}, true},
+    };
+    añade_planta(0);
+    udt_Curvas& cv = Dibujo_Actual.Cv;
+    const auto n = static_cast<std::int32_t>(casos.size());
+    cv.Cv.ReDim(n);  // line 0 stays undimensioned
+    cv.NoCurvas = n;
+    for (std::int32_t i = 0; i < n; ++i) {
+        T_Curvado0& c = cv.Cv[static_cast<std::size_t>(i + 1)];
+        c.Ver.assign(casos[static_cast<std::size_t>(i)].v);
+        c.nVer = c.Ver.UBound();
+        c.col = 3;
+    }
+    guarda();
+    const std::string escrito = lee(obra);
+    for (const Caso& k : casos) {
+        std::string seguidos;
+        for (const T_vert0& v : k.v) seguidos += en_fichero(v);
+        EXPECT_NE(escrito.find(seguidos), std::string::npos) << k.nombre;
+    }
+    Carga_Velmora(obra, false);
+    pinta();
+    ASSERT_EQ(Dibujo_Actual.Cv.NoCurvas, n);
+    EXPECT_FALSE(Dibujo_Actual.Cv.Cv[0].Ver.dimensioned());
+    for (std::int32_t i = 0; i < n; ++i) {
+        const Caso& k = casos[static_cast<std::size_t>(i)];
+        const Vertices_Curva& ver = Dibujo_Actual.Cv.Cv[static_cast<std::size_t>(i + 1)].Ver;
+        EXPECT_TRUE(ver.dimensioned()) << k.nombre;
+        ASSERT_EQ(ver.size(), k.v.size()) << k.nombre;
+        for (std::size_t j = 0; j < k.v.size(); ++j) EXPECT_EQ(en_fichero(ver[j]), en_fichero(k.v[j])) << k.nombre << j;
+        EXPECT_EQ(ver.una_altura(), k.una_altura) << k.nombre;
+        EXPECT_EQ(ver.bytes(), k.v.size() * (k.una_altura ? 16 : 24)) << k.nombre;
+    }
+    // Saved as a new file: the bytes it was read from.
+    const std::string otra = obra + ".otra.vel";
+    guion.ficheros.push_back(otra);
+    orden("1203");
+    EXPECT_TRUE(guion.ficheros.empty());
+    EXPECT_EQ(lee(otra), escrito);
 }
 
 namespace {

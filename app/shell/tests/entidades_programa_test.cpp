@@ -885,7 +885,7 @@ struct Curvas_Programa : Vertices_Programa {
         auto& c = cv.Cv[1];
         c.nVer = 11;
         c.Ver.ReDim(11);
-        for (int k = 0; k <= 11; ++k) c.Ver[static_cast<std::size_t>(k)] = {1005.0 + 5 * k, 2010.0, 105.0};
+        for (int k = 0; k <= 11; ++k) c.Ver.pon(static_cast<std::size_t>(k), {1005.0 + 5 * k, 2010.0, 105.0});
         c.Maest = VTrue;
         Dibujo_Actual.Tri.DibujarCurvado = 1;
     }

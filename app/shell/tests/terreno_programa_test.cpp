@@ -99,6 +99,27 @@ TEST_F(Terreno, SubdividirAnadePuntosEnSuCapa) {
     EXPECT_EQ(Dibujo_Actual.Cp.Capas[P.CapaP[P.nPtos]].Nombre, "MDT_Inserta");
 }
 
+// Each traced contour line lies at its level, so it holds that height once:
+// 16 bytes a vertex for its places and nothing per vertex for the height.
+TEST_F(Terreno, LasCurvasTrazadasGuardanSuAlturaUnaVez) {
+    orden("2711");
+    const udt_Curvas& cv = Dibujo_Actual.Cv;
+    ASSERT_GT(cv.NoCurvas, 0);
+    std::size_t vertices = 0, bytes = 0;
+    std::set<double> niveles;
+    for (std::int32_t i = 1; i <= cv.NoCurvas; ++i) {
+        const Vertices_Curva& ver = cv.Cv[static_cast<std::size_t>(i)].Ver;
+        ASSERT_GT(ver.size(), 1u) << i;
+        EXPECT_TRUE(ver.una_altura()) << i;
+        for (std::size_t k = 0; k < ver.size(); ++k) EXPECT_EQ(ver[k].z, ver.altura()) << i << ' ' << k;
+        niveles.insert(ver.altura());
+        vertices += ver.size();
+        bytes += ver.bytes();
+    }
+    EXPECT_GT(niveles.size(), 1u);
+    EXPECT_EQ(bytes, 16 * vertices);
+}
+
 TEST_F(Terreno, SeBorranElMDTYLasCurvasTrasPreguntar) {
     orden("2711");
     ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);

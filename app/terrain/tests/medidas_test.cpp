@@ -277,7 +277,7 @@ TEST_F(Medidas, LongitudYAreaDePolilineasYCurvas) {
         auto& l = Cv.Cv[k];
         l.nVer = 4;
         l.Ver.ReDim(4);
-        l.Ver[0] = {0, 0, 0}, l.Ver[1] = {10, 0, 0}, l.Ver[2] = {10, 10, 0}, l.Ver[3] = {0, 10, 0}, l.Ver[4] = {f, f, 0};
+        l.Ver.pon(0, {0, 0, 0}), l.Ver.pon(1, {10, 0, 0}), l.Ver.pon(2, {10, 10, 0}), l.Ver.pon(3, {0, 10, 0}), l.Ver.pon(4, {f, f, 0});
     }
     double P = 0;
     curva_superficie_y_perímetro(1, A, P, t, true);

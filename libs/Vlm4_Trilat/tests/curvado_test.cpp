@@ -305,7 +305,7 @@ TEST_F(CurvadoTest, LinesDrawnAsTheyFormAreTheirVerticesOnTheCanvas) {
         std::vector<std::vector<ps::POINTAPI>> esperadas;
         for (std::int32_t i = 1; i <= r.NoCurvas; ++i) {
             std::vector<ps::POINTAPI> p;
-            for (const T_vert0& v : r.Cv[i].Ver.vec()) p.push_back({Coord_Pantalla_X(v.X), Coord_Pantalla_Y(v.Y)});
+            for (const T_vert0& v : r.Cv[i].Ver.vertices()) p.push_back({Coord_Pantalla_X(v.X), Coord_Pantalla_Y(v.Y)});
             p.resize(ps::Sin_Repetidos(p.data(), p.size()));
             if (p.size() >= 2) esperadas.push_back(std::move(p));
         }

@@ -78,9 +78,9 @@ u_Velmora2 dibujos() {
         auto& l = cv.Cv[z(k)];
         l.nVer = 2;
         l.Ver.ReDim(2);
-        l.Ver[1] = {0, 0, 10.0 * k};
-        l.Ver[2] = {5, 5, 10.0 * k};
-        l.Ver[0] = l.Ver[1];  // vertices 0 to nVer, the first repeated as the contours leave it
+        l.Ver.pon(1, {0, 0, 10.0 * k});
+        l.Ver.pon(2, {5, 5, 10.0 * k});
+        l.Ver.pon(0, l.Ver[1]);  // vertices 0 to nVer, the first repeated as the contours leave it
         l.Maest = k == 1 ? VTrue : VFalse;
     }
     d.Tr.NoTri = 0;  // one triangle

@@ -86,8 +86,8 @@ protected:
             auto& c = d.Cv.Cv[k];
             c.nVer = 2;
             c.Ver.ReDim(2);
-            c.Ver[1] = {1010.0 + k, 2010, 1.0 * k};
-            c.Ver[2] = {1050.0 + k, 2050, 1.0 * k};
+            c.Ver.pon(1, {1010.0 + k, 2010, 1.0 * k});
+            c.Ver.pon(2, {1050.0 + k, 2050, 1.0 * k});
         }
         d.Cp.Capas[1].grosor = 1;
         d.Tri.DibujarCurvado = 1;

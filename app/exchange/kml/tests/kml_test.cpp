@@ -228,7 +228,7 @@ TEST(Kml, CarasDelModeloYCurvas) {
     cv.Cv.ReDim(2);
     cv.Cv[2].nVer = 2;
     cv.Cv[2].Ver.ReDim(2);
-    for (std::size_t v = 0; v <= 2; ++v) cv.Cv[2].Ver[v] = {440000.0 + 10 * static_cast<double>(v), 4474000, 650 + static_cast<double>(v)};
+    for (std::size_t v = 0; v <= 2; ++v) cv.Cv[2].Ver.pon(v, {440000.0 + 10 * static_cast<double>(v), 4474000, 650 + static_cast<double>(v)});
     std::vector<double> pedidas;
     ASSERT_TRUE(x.load_string(vlm::Texto_Kml_Curvas(cv, [&](double z) { pedidas.push_back(z); return 255; }, "c", o).c_str()));
     doc = x.child("kml").child("Document");

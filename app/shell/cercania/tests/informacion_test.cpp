@@ -214,7 +214,7 @@ TEST_F(Informacion, ContourAndTextLines) {
     auto& c = C.Cv[7];
     c.nVer = 152;
     c.Ver.ReDim(152);
-    for (int k = 1; k <= 152; ++k) c.Ver[k] = {static_cast<double>(k), 0, 105};
+    for (int k = 1; k <= 152; ++k) c.Ver.pon(k, {static_cast<double>(k), 0, 105});
     Curva_Informa(7);
     EXPECT_EQ(linea(0), "Curva Fina");
     EXPECT_EQ(linea(1), "Nº 7        Vértices 152");
@@ -226,7 +226,7 @@ TEST_F(Informacion, ContourAndTextLines) {
     // A closed index contour.
     c.nVer = 5;
     const double sq[][2] = {{0, 0}, {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.02}};
-    for (int k = 1; k <= 5; ++k) c.Ver[k] = {sq[k][0], sq[k][1], 105};
+    for (int k = 1; k <= 5; ++k) c.Ver.pon(k, {sq[k][0], sq[k][1], 105});
     c.Maest = VTrue;
     Curva_Informa(7);
     EXPECT_EQ(linea(0), "Curva Maestra");

@@ -617,7 +617,7 @@ TEST_F(Vista, ContourHighlightTwiceLeavesTheImageAndBlockMarkIsRed) {
     auto& c = Cv.Cv[1];
     c.nVer = 3;
     c.Ver.ReDim(3);
-    c.Ver[0] = {10, 10, 0}, c.Ver[1] = {100, 80, 0}, c.Ver[2] = {180, 20, 0}, c.Ver[3] = {190, 140, 0};
+    c.Ver.pon(0, {10, 10, 0}), c.Ver.pon(1, {100, 80, 0}), c.Ver.pon(2, {180, 20, 0}), c.Ver.pon(3, {190, 140, 0});
     c.Maest = VTrue;
     Dibuja_1_Curva(img, 1);
     EXPECT_NE(img.Imagen(), antes);
