@@ -698,7 +698,7 @@ void dibujo_en_todas_sus_partes() {
         auto& c = d.Cv.Cv[i];
         c.nVer = 3;
         c.Ver.ReDim(3);
-        for (int j = 1; j <= 3; ++j) c.Ver[j] = T_vert0{100.0 + j, 200.0 + i, 10.0 * i};
+        for (int j = 1; j <= 3; ++j) c.Ver.pon(j, T_vert0{100.0 + j, 200.0 + i, 10.0 * i});
         c.col = 3 + i;
         c.Maest = i == 2 ? VTrue : VFalse;
     }
