@@ -64,13 +64,20 @@ void llena_en_hilos(V& v, std::size_t n, const typename V::value_type& valor, in
 
 namespace memoria_grande {
 // Storage aligned to huge pages and asked in them, for blocks of one huge
-// page or more; smaller ones as usual.
-inline void* pide(std::size_t bytes) {
+// page or more; smaller ones as usual. With `en_grandes` false a large
+// block is got in ordinary pages, still from the heap `devuelve` frees it
+// to, so either kind goes back the same way.
+inline void* pide(std::size_t bytes, bool en_grandes = true) {
     if (bytes < kPaginaGrande) return ::operator new(bytes);
-    const std::size_t total = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
-    void* p = std::aligned_alloc(kPaginaGrande, total);
+    void* p;
+    if (en_grandes) {
+        const std::size_t total = (bytes + kPaginaGrande - 1) / kPaginaGrande * kPaginaGrande;
+        p = std::aligned_alloc(kPaginaGrande, total);
+        if (p) paginas_grandes(p, total);
+    } else {
+        p = std::malloc(bytes);
+    }
     if (!p) throw std::bad_alloc();
-    paginas_grandes(p, total);
     return p;
 }
 inline void devuelve(void* p, std::size_t bytes) noexcept {
@@ -102,10 +109,12 @@ struct Libera_Grande {
 };
 template <class T>
 using Bloque = std::unique_ptr<T[], Libera_Grande<T>>;
+// `en_grandes` false: the same block in ordinary pages (a setting that
+// turns huge pages off, or a reference to measure them against).
 template <class T>
-Bloque<T> bloque_grande(std::size_t n) {
+Bloque<T> bloque_grande(std::size_t n, bool en_grandes = true) {
     static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_destructible_v<T>);
-    return Bloque<T>(static_cast<T*>(memoria_grande::pide(n * sizeof(T))), Libera_Grande<T>{n});
+    return Bloque<T>(static_cast<T*>(memoria_grande::pide(n * sizeof(T), en_grandes)), Libera_Grande<T>{n});
 }
 
 }  // namespace vlm

@@ -260,17 +260,10 @@ struct Pixeles_Teselas {
         void dimensiona(std::size_t m, bool en_grandes) {
             if (m > tope || en_grandes != grandes) {
                 v.reset();
-                v = en_grandes ? vlm::bloque_grande<std::int32_t>(m) : bloque_comun(m);
+                v = vlm::bloque_grande<std::int32_t>(m, en_grandes);
                 tope = m, grandes = en_grandes;
             }
             n = m;
-        }
-        // The storage Bloque hands back, without asking for huge pages.
-        static vlm::Bloque<std::int32_t> bloque_comun(std::size_t m) {
-            const std::size_t bytes = m * sizeof(std::int32_t);
-            void* p = bytes < vlm::kPaginaGrande ? ::operator new(bytes) : std::malloc(bytes);
-            if (!p) throw std::bad_alloc();
-            return vlm::Bloque<std::int32_t>(static_cast<std::int32_t*>(p), vlm::Libera_Grande<std::int32_t>{m});
         }
     };
     Fila x, y;

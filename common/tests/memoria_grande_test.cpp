@@ -38,3 +38,26 @@ TEST(MemoriaGrande, EstrenaEnHilosEscribeCerosDeExtremoAExtremo) {
     EXPECT_TRUE(std::all_of(b.data(), p, [](unsigned char c) { return c == 0xAB; }));
     EXPECT_TRUE(std::all_of(p + n, b.data() + b.size(), [](unsigned char c) { return c == 0xAB; }));
 }
+
+TEST(MemoriaGrande, BloquesEnPaginasGrandesYComunesSeDevuelvenComoSePidieron) {
+    // Either kind, below one huge page and past several: every element holds
+    // what was written, a block in huge pages starts on one, and each goes
+    // back the way it was got (the sanitised build finds a mismatch).
+    struct Caso {
+        std::size_t n;
+        bool en_grandes;
+    };
+    const std::size_t grande = (std::size_t(3) << 20) + 12345;
+    for (const Caso c : {Caso{10, true}, Caso{10, false}, Caso{grande, true}, Caso{grande, false}}) {
+        auto b = vlm::bloque_grande<std::int32_t>(c.n, c.en_grandes);
+        ASSERT_NE(b.get(), nullptr);
+        for (std::size_t k = 0; k < c.n; ++k) b[k] = std::int32_t(k * 7);
+        bool iguales = true;
+        for (std::size_t k = 0; k < c.n; ++k) iguales = iguales && b[k] == std::int32_t(k * 7);
+        EXPECT_TRUE(iguales) << c.n << " " << c.en_grandes;
+        if (c.en_grandes && c.n * sizeof(std::int32_t) >= vlm::kPaginaGrande) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b.get()) % vlm::kPaginaGrande, 0u);
+        }
+        b.reset();
+    }
+}
