@@ -393,15 +393,27 @@ bool Velmora_Lee1(bool keep) {
         // otherwise the stored lines come back as they were saved, lent with
         // the other entities.
         const bool curvas_retenidas = keep && d.Cv.NoCurvas > 0;
+        const bool otro_registro = !(keep && prestado_al_actual(r));
+        // The kept lines go back to their record with the other arrays, which
+        // must still hold them, and record a's own take their place below: so
+        // the drawing stays with a copy of them.
+        udt_Curvas retenidas;
+        if (curvas_retenidas && otro_registro) vlm::copia::curvas(retenidas, d.Cv);
         // The arrays go back to the record that lent them (record a itself
         // when it is reloaded and cleared), then record a lends its own.
-        if (!(keep && prestado_al_actual(r))) vlm::modelo::Devuelve_Prestamo();
+        if (otro_registro) vlm::modelo::Devuelve_Prestamo();
         if (!keep) {
             paso = "111";
             vlm::modelo::Borra_Todo_Para_Cargar();
             paso = "112";
         }
         if (!prestado_al_actual(r)) presta(r);
+        if (curvas_retenidas && otro_registro) {
+            // Record a's parameters are loaded as on any load; its lines give
+            // way to the kept ones, which its next store writes.
+            retenidas.Param = d.Cv.Param;
+            d.Cv = std::move(retenidas);
+        }
         comprueba_prestamo("Velmora_Lee1");
         paso = "101";
         if (r.CLASE == "OTROS" && vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(r.OT);
