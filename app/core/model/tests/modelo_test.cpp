@@ -7,6 +7,7 @@
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/propiedades.h"
 #include "app/core/model/registros.h"
@@ -212,6 +213,32 @@ TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCamb
     EXPECT_FALSE(copia.Prestado.activo());
     EXPECT_EQ(copia.Pt, Dibujo_Actual.Pt);
     EXPECT_TRUE(copia == Dibujos.D[1]);
+    EXPECT_TRUE(informes.empty());
+}
+
+// A quiet switch keeps what the drawing holds, its contour lines with it,
+// while the record that lent them takes them back: both hold them, and the
+// visited drawing stores them.
+TEST_F(ModeloDibujo, UnCambioCalladoLlevaLasCurvasYElRegistroLasConserva) {
+    dos_dibujos();
+    T_Curvado0 linea;
+    linea.nVer = 2;
+    linea.Ver.assign(std::vector<T_vert0>{T_vert0{}, T_vert0{1, 2, 7}, T_vert0{3, 4, 7}});
+    Dibujo_Actual.Cv.NoCurvas = 1;
+    Dibujo_Actual.Cv.Cv.assign(std::vector<T_Curvado0>{T_Curvado0{}, linea});
+    const udt_Curvas trazadas = Dibujo_Actual.Cv;
+    ASSERT_TRUE(Velmora_Haz());
+    M_Dibujo_Pon(2, true);
+    ASSERT_EQ(Dibujos.a, 2);
+    EXPECT_EQ(vlm::modelo::Registro_Prestado(), &Dibujos.D[2]);
+    EXPECT_EQ(Dibujos.D[1].Cv.Cv, trazadas.Cv);
+    EXPECT_EQ(Dibujo_Actual.Cv.Cv, trazadas.Cv);
+    ASSERT_TRUE(Velmora_Haz());
+    EXPECT_EQ(vlm::Entidades_de(2).Cv.Cv, trazadas.Cv);
+    // A switch that clears the drawing brings each record's own lines.
+    M_Dibujo_Pon(1, false);
+    EXPECT_EQ(Dibujo_Actual.Cv.Cv, trazadas.Cv);
+    EXPECT_EQ(Dibujos.D[2].Cv.Cv, trazadas.Cv);
     EXPECT_TRUE(informes.empty());
 }
 
