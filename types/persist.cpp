@@ -577,7 +577,7 @@ void Escribe(Escritor& w, const u_Velmora1& r) {
     Escribe(w, e.Cn);
     Escribe(w, e.TeX);
     Escribe(w, r.Cp);
-    Escribe(w, r.Cv);
+    Escribe(w, e.Cv);
     Escribe(w, r.Pr);
     w.texto(r.OT);
 }

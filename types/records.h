@@ -200,6 +200,7 @@ struct Entidades_Ref {
     const u_Triangulos& Tr;
     const u_Conexiones& Cn;
     const u_Texto& TeX;
+    const udt_Curvas& Cv;
 };
 
 // Where the entity parts of a lent record are: the drawing that holds them
@@ -212,10 +213,12 @@ struct Prestamo_Entidades {
     const u_Triangulos* Tr = nullptr;
     const u_Conexiones* Cn = nullptr;
     const u_Texto* TeX = nullptr;
+    const udt_Curvas* Cv = nullptr;
 
     Prestamo_Entidades() = default;
-    Prestamo_Entidades(const u_Puntos& p, const u_Triangulos& t, const u_Conexiones& c, const u_Texto& x) noexcept
-        : Pt(&p), Tr(&t), Cn(&c), TeX(&x) {}
+    Prestamo_Entidades(const u_Puntos& p, const u_Triangulos& t, const u_Conexiones& c, const u_Texto& x,
+                       const udt_Curvas& k) noexcept
+        : Pt(&p), Tr(&t), Cn(&c), TeX(&x), Cv(&k) {}
     Prestamo_Entidades(const Prestamo_Entidades&) noexcept {}
     Prestamo_Entidades(Prestamo_Entidades&& o) noexcept : Prestamo_Entidades() { toma(o); }
     Prestamo_Entidades& operator=(const Prestamo_Entidades& o) noexcept {
@@ -224,7 +227,7 @@ struct Prestamo_Entidades {
     }
     Prestamo_Entidades& operator=(Prestamo_Entidades&& o) noexcept {
         if (this != &o) {
-            Pt = nullptr; Tr = nullptr; Cn = nullptr; TeX = nullptr;
+            Pt = nullptr; Tr = nullptr; Cn = nullptr; TeX = nullptr; Cv = nullptr;
             toma(o);
         }
         return *this;
@@ -234,8 +237,8 @@ struct Prestamo_Entidades {
 
 private:
     void toma(Prestamo_Entidades& o) noexcept {
-        Pt = o.Pt; Tr = o.Tr; Cn = o.Cn; TeX = o.TeX;
-        o.Pt = nullptr; o.Tr = nullptr; o.Cn = nullptr; o.TeX = nullptr;
+        Pt = o.Pt; Tr = o.Tr; Cn = o.Cn; TeX = o.TeX; Cv = o.Cv;
+        o.Pt = nullptr; o.Tr = nullptr; o.Cn = nullptr; o.TeX = nullptr; o.Cv = nullptr;
     }
 };
 
@@ -249,7 +252,7 @@ struct u_Velmora1 {
     u_Conexiones Cn;
     u_Texto TeX;
     u_Capas Cp;
-    udt_Curvas Cv;
+    udt_Curvas Cv;      // lent with the entities: tens of millions of vertices after a contouring
     u_Parametros Pr;
     std::string OT;  // document text of "OTROS"; else show-blocks digit + 29 blanks
     Prestamo_Entidades Prestado;  // not written to files
@@ -259,7 +262,7 @@ struct u_Velmora1 {
     // drawing that holds them.
     u_Velmora1(const u_Velmora1& o)
         : CLASE(o.CLASE), Nombre(o.Nombre), Cb(o.Cb), Pt(o.Entidades().Pt), Tr(o.Entidades().Tr),
-          Cn(o.Entidades().Cn), TeX(o.Entidades().TeX), Cp(o.Cp), Cv(o.Cv), Pr(o.Pr), OT(o.OT) {}
+          Cn(o.Entidades().Cn), TeX(o.Entidades().TeX), Cp(o.Cp), Cv(o.Entidades().Cv), Pr(o.Pr), OT(o.OT) {}
     u_Velmora1(u_Velmora1&&) noexcept = default;
     u_Velmora1& operator=(const u_Velmora1& o) {
         if (this == &o) return *this;
@@ -272,7 +275,7 @@ struct u_Velmora1 {
         Cn = e.Cn;
         TeX = e.TeX;
         Cp = o.Cp;
-        Cv = o.Cv;
+        Cv = e.Cv;
         Pr = o.Pr;
         OT = o.OT;
         Prestado = Prestamo_Entidades();
@@ -280,17 +283,17 @@ struct u_Velmora1 {
     }
     u_Velmora1& operator=(u_Velmora1&&) noexcept = default;
 
-    // The record's points, triangles, polylines and texts: its own, or the
-    // lending drawing's while it is lent. Every reader of a stored record's
-    // entities goes through here.
+    // The record's points, triangles, polylines, texts and contour lines:
+    // its own, or the lending drawing's while it is lent. Every reader of a
+    // stored record's entities goes through here.
     Entidades_Ref Entidades() const {
-        if (Prestado.activo()) return {*Prestado.Pt, *Prestado.Tr, *Prestado.Cn, *Prestado.TeX};
-        return {Pt, Tr, Cn, TeX};
+        if (Prestado.activo()) return {*Prestado.Pt, *Prestado.Tr, *Prestado.Cn, *Prestado.TeX, *Prestado.Cv};
+        return {Pt, Tr, Cn, TeX, Cv};
     }
     bool operator==(const u_Velmora1& o) const {
         const Entidades_Ref a = Entidades(), b = o.Entidades();
         return CLASE == o.CLASE && Nombre == o.Nombre && Cb == o.Cb && a.Pt == b.Pt && a.Tr == b.Tr &&
-               a.Cn == b.Cn && a.TeX == b.TeX && Cp == o.Cp && Cv == o.Cv && Pr == o.Pr && OT == o.OT;
+               a.Cn == b.Cn && a.TeX == b.TeX && Cp == o.Cp && a.Cv == b.Cv && Pr == o.Pr && OT == o.OT;
     }
 };
 static_assert(std::is_nothrow_move_constructible_v<u_Velmora1> && std::is_nothrow_move_assignable_v<u_Velmora1>,

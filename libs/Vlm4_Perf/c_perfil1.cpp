@@ -44,27 +44,29 @@ void c_Perfil1::Mete_Datos(std::int32_t, VArray<double>&, VArray<double>&, VArra
 
 void c_Perfil1::Meter(const u_Velmora1& Tpa) {
     try {
-        nPtos = Tpa.Pt.nPtos;
-        Nmb = Tpa.Pt.Nmb;
-        X = Tpa.Pt.X;
-        Y = Tpa.Pt.Y;
-        z = Tpa.Pt.z;
-        Codigo = Tpa.Pt.Codigo;
-        Inform = Tpa.Pt.Inform;
-        CapaP = Tpa.Pt.CapaP;
-        NoTri = Tpa.Tr.NoTri;
-        V1 = Tpa.Tr.V1;
-        V2 = Tpa.Tr.V2;
-        V3 = Tpa.Tr.V3;
-        TriCol = Tpa.Tr.TriCol;
-        NoPoli = Tpa.Cn.NoPoli;
-        Cn = Tpa.Cn.Cn;
-        NoTex = Tpa.TeX.NoTex;
-        TeX = Tpa.TeX.TeX;
+        // A stored record may lend its entities to the drawing on screen.
+        const Entidades_Ref e = Tpa.Entidades();
+        nPtos = e.Pt.nPtos;
+        Nmb = e.Pt.Nmb;
+        X = e.Pt.X;
+        Y = e.Pt.Y;
+        z = e.Pt.z;
+        Codigo = e.Pt.Codigo;
+        Inform = e.Pt.Inform;
+        CapaP = e.Pt.CapaP;
+        NoTri = e.Tr.NoTri;
+        V1 = e.Tr.V1;
+        V2 = e.Tr.V2;
+        V3 = e.Tr.V3;
+        TriCol = e.Tr.TriCol;
+        NoPoli = e.Cn.NoPoli;
+        Cn = e.Cn.Cn;
+        NoTex = e.TeX.NoTex;
+        TeX = e.TeX.TeX;
         nocap = Tpa.Cp.nocap;
         Capas = Tpa.Cp.Capas;
         Caprincipal = static_cast<std::int16_t>(Tpa.Cp.Caprincipal);
-        Curvas = Tpa.Cv;
+        Curvas = e.Cv;
         Parametros = Tpa.Pr;
         clase_ = Tpa.CLASE;
         nombre_ = Tpa.Nombre;

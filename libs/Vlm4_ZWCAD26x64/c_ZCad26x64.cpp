@@ -243,7 +243,7 @@ void c_ZCad26x64::Velmora_Lelo() {
         pr.Cua = o.Pr.Cua, pr.Pols = o.Pr.Pols, pr.Pref = o.Pr.Pref, pr.Pun = o.Pr.Pun, pr.Zm = o.Pr.Zm, pr.Tri = o.Pr.Tri;
         if (pr.Zm.Def_Vert == 0) pr.Zm.Def_Vert = 1;
         dt_.TeX = e.TeX;
-        dt_.Cv = o.Cv;
+        dt_.Cv = e.Cv;
         intervalos_a_tri(dt_, dt_.Cv.Param);
         if (es_cierto(dt_.Cv.Param.Hecho) && dt_.Tr.NoTri >= 0) {  // NoTri is the last index
             pr.Tri.ColorFinas = dt_.Cv.Param.color_F;
@@ -298,8 +298,8 @@ void c_ZCad26x64::Cad_Lee_de_Registro(const u_Velmora1& r, std::int32_t Mantener
     copia([&] { pr.Tri = r.Pr.Tri; });
     if (pr.Zm.Def_Vert == 0) pr.Zm.Def_Vert = 1;
     copia([&] { dt_.TeX = e.TeX; });
-    intervalos_a_tri(dt_, r.Cv.Param);
-    copia([&] { dt_.Cv = r.Cv; });
+    intervalos_a_tri(dt_, e.Cv.Param);
+    copia([&] { dt_.Cv = e.Cv; });
 }
 
 void c_ZCad26x64::Mete_dibujo(const u_Velmora1& tp0) {

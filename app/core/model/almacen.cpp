@@ -67,7 +67,8 @@ void marca_prestado(u_Velmora1& r) {
     r.Tr = u_Triangulos{};
     r.Cn = u_Conexiones{};
     r.TeX = u_Texto{};
-    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX);
+    r.Cv = udt_Curvas{};
+    r.Prestado = Prestamo_Entidades(d.Pt, d.Tr, d.Cn, d.TeX, d.Cv);
 }
 
 // Record r lends its arrays to the current drawing, which takes them.
@@ -77,6 +78,7 @@ void presta(u_Velmora1& r) {
     d.Tr = std::move(r.Tr);
     d.Cn = std::move(r.Cn);
     d.TeX = std::move(r.TeX);
+    d.Cv = std::move(r.Cv);
     marca_prestado(r);
 }
 
@@ -106,6 +108,7 @@ void comprueba_prestamo(const char* donde) {
                             : !(r.Tr == u_Triangulos{})         ? "holds triangles"
                             : !(r.Cn == u_Conexiones{})         ? "holds polylines"
                             : !(r.TeX == u_Texto{})             ? "holds texts"
+                            : !(r.Cv == udt_Curvas{})           ? "holds contour lines"
                             : prestados > 1                     ? "is the second lent record"
                                                                 : nullptr;
         if (falta) {
@@ -139,6 +142,7 @@ void escribe_partes(u_Velmora1& r) {
 // without its entities. The entities are the record's own; a third copy of
 // them would be one more whole drawing held at survey sizes.
 void cabecera_recibida(const u_Velmora1& r) {
+    const udt_Curvas& curvas = r.Entidades().Cv;
     auto& v = Dibujo_Recibido;
     v.CLASE = r.CLASE;
     v.Nombre = r.Nombre;
@@ -149,7 +153,7 @@ void cabecera_recibida(const u_Velmora1& r) {
     v.TeX = u_Texto{};
     vlm::copia::capas(v.Cp, r.Cp);
     v.Cv = udt_Curvas{};
-    v.Cv.Param = r.Cv.Param;
+    v.Cv.Param = curvas.Param;
     v.Pr = r.Pr;
     v.OT = r.OT;
 }
@@ -199,7 +203,6 @@ bool Velmora_Haz() {
         pliega_estilo();
         escribe_partes(r);
         escribe_OT(r);
-        vlm::copia::curvas(r.Cv, Dibujo_Actual.Cv);
         cabecera_recibida(r);
         Estilo_Triangulos_Separa();
         comprueba_prestamo("Velmora_Haz");
@@ -237,7 +240,8 @@ void vlm::Pon_Indice(std::int32_t n, Cambio c) {
                         iguales(r.Tr.V2, d.Tr.V2) && iguales(r.Tr.V3, d.Tr.V3);
         const bool cn = r.Cn.NoPoli == d.Cn.NoPoli && iguales(r.Cn.Cn, d.Cn.Cn);
         const bool tx = r.TeX.NoTex == d.TeX.NoTex && iguales(r.TeX.TeX, d.TeX.TeX);
-        const char* distinto = !pt ? "Pt" : !tr ? "Tr" : !cn ? "Cn" : !tx ? "TeX" : nullptr;
+        const bool cv = r.Cv.NoCurvas == d.Cv.NoCurvas && r.Cv.Param == d.Cv.Param && r.Cv.Cv == d.Cv.Cv;
+        const char* distinto = !pt ? "Pt" : !tr ? "Tr" : !cn ? "Cn" : !tx ? "TeX" : !cv ? "Cv" : nullptr;
         if (distinto) {
             std::fprintf(stderr, "Pon_Indice(%d) from %d: the current drawing's %s is not what the record holds\n",
                          static_cast<int>(n), static_cast<int>(S.a), distinto);
@@ -272,15 +276,19 @@ void vlm::modelo::Devuelve_Prestamo() {
     r->Tr = std::move(d.Tr);
     r->Cn = std::move(d.Cn);
     r->TeX = std::move(d.TeX);
+    r->Cv = std::move(d.Cv);
     r->Prestado = Prestamo_Entidades();
-    // The triangle colour outlives a clearing of the drawing (Borra_Todo
-    // leaves it), and a new drawing stores it: kept as a copy would keep it.
+    // The triangle colour and the contour parameters outlive a clearing of
+    // the drawing (Borra_Todo leaves them), and a new drawing stores them:
+    // kept as a copy would keep them.
     const std::int32_t color = r->Tr.TriCol;
     d.Pt = u_Puntos{};
     d.Tr = u_Triangulos{};
     d.Tr.TriCol = color;
     d.Cn = u_Conexiones{};
     d.TeX = u_Texto{};
+    d.Cv = udt_Curvas{};
+    d.Cv.Param = r->Cv.Param;
 }
 
 void vlm::modelo::Deja_de_Prestar() {
@@ -291,6 +299,7 @@ void vlm::modelo::Deja_de_Prestar() {
     r->Tr = d.Tr;
     r->Cn = d.Cn;
     r->TeX = d.TeX;
+    r->Cv = d.Cv;
     r->Prestado = Prestamo_Entidades();
 }
 
@@ -314,7 +323,7 @@ bool vlm::Mismo_Trabajo(const u_Velmora1& a, const u_Velmora1& b) {
     // Compared part by part, so no copy of the arrays is made.
     const Entidades_Ref ea = a.Entidades(), eb = b.Entidades();
     return a.CLASE == b.CLASE && a.Nombre == b.Nombre && a.Cb == b.Cb && ea.Pt == eb.Pt && ea.Tr == eb.Tr &&
-           ea.Cn == eb.Cn && ea.TeX == eb.TeX && a.Cp == b.Cp && a.Cv == b.Cv && a.Pr.Pun == b.Pr.Pun &&
+           ea.Cn == eb.Cn && ea.TeX == eb.TeX && a.Cp == b.Cp && ea.Cv == eb.Cv && a.Pr.Pun == b.Pr.Pun &&
            a.Pr.Pols == b.Pr.Pols && a.Pr.Tri == b.Pr.Tri && a.Pr.Cua == b.Pr.Cua && a.Pr.Pref == b.Pr.Pref &&
            a.OT == b.OT;
 }
@@ -351,11 +360,10 @@ bool Velmora_Haz_rapido() {
         const std::int16_t estilo = d.Tri.EstiloTriangulos;
         escribe_partes(r);
         paso = "2";
-        // The contour lines and their parameters go as the full store takes
-        // them: an undo gives back the drawing a save would have written.
-        // The display's colours and intervals are not folded in; the load
-        // takes them from these parameters, as it does on opening the file.
-        vlm::copia::curvas(r.Cv, d.Cv);
+        // The contour lines and their parameters are lent as the full store
+        // lends them: an undo gives back the drawing a save would have
+        // written. The display's colours and intervals are not folded in; the
+        // load takes them from these parameters, as it does on opening the file.
         paso = "3";
         r.Pr.Tri.EstiloTriangulos = vlm::Estilo_Triangulos_Pliega(estilo, d.Triangulos_Color);
         paso = "4";
@@ -381,15 +389,31 @@ bool Velmora_Lee1(bool keep) {
         auto& d = Dibujo_Actual;
         if (S.a < 0 || S.D.UBound() < S.a) return false;
         u_Velmora1& r = S.D[static_cast<std::size_t>(S.a)];
+        // Contour lines the drawing holds when kept are computed again below;
+        // otherwise the stored lines come back as they were saved, lent with
+        // the other entities.
+        const bool curvas_retenidas = keep && d.Cv.NoCurvas > 0;
+        const bool otro_registro = !(keep && prestado_al_actual(r));
+        // The kept lines go back to their record with the other arrays, which
+        // must still hold them, and record a's own take their place below: so
+        // the drawing stays with a copy of them.
+        udt_Curvas retenidas;
+        if (curvas_retenidas && otro_registro) vlm::copia::curvas(retenidas, d.Cv);
         // The arrays go back to the record that lent them (record a itself
         // when it is reloaded and cleared), then record a lends its own.
-        if (!(keep && prestado_al_actual(r))) vlm::modelo::Devuelve_Prestamo();
+        if (otro_registro) vlm::modelo::Devuelve_Prestamo();
         if (!keep) {
             paso = "111";
             vlm::modelo::Borra_Todo_Para_Cargar();
             paso = "112";
         }
         if (!prestado_al_actual(r)) presta(r);
+        if (curvas_retenidas && otro_registro) {
+            // Record a's parameters are loaded as on any load; its lines give
+            // way to the kept ones, which its next store writes.
+            retenidas.Param = d.Cv.Param;
+            d.Cv = std::move(retenidas);
+        }
         comprueba_prestamo("Velmora_Lee1");
         paso = "101";
         if (r.CLASE == "OTROS" && vlm::servicio_ventana().Texto1_Pon) vlm::servicio_ventana().Texto1_Pon(r.OT);
@@ -407,12 +431,7 @@ bool Velmora_Lee1(bool keep) {
         d.Pref = r.Pr.Pref;
         if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
         paso = "3";
-        // Contour lines the drawing still holds (kept by keep) are computed
-        // again below; otherwise the stored lines come back as they were saved.
-        const bool curvas_retenidas = d.Cv.NoCurvas > 0;
-        if (!curvas_retenidas) vlm::copia::curvas(d.Cv, r.Cv);
-        const u_Param& pa = r.Cv.Param;
-        d.Cv.Param = pa;
+        const u_Param pa = d.Cv.Param;
         d.Tri.EquidFinas = pa.finas;
         d.Tri.EquidMaestras = pa.Maestras;
         d.Tri.ColorFinas = pa.color_F;

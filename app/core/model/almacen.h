@@ -1,7 +1,7 @@
 #pragma once
 // Storing the current drawing into its record of the store and loading a
 // record into the current drawing. The entity arrays (points, triangles,
-// polylines, texts: nearly all the bytes of a survey) are lent by record a
+// polylines, texts, contour lines: nearly all the bytes of a survey) are lent by record a
 // to the current drawing rather than copied (see Pon_Indice); the other
 // parts are compared and only what differs is copied, into storage already
 // there, so storing an unchanged drawing costs a comparison.
@@ -50,7 +50,7 @@ enum class Cambio : std::uint8_t {
     Sigue,
 };
 // Every change of the current index goes through here. Record a lends its
-// entity arrays (points, triangles, polylines, texts) to the current drawing:
+// entity arrays (points, triangles, polylines, texts, contour lines) to the current drawing:
 // a load moves them into the drawing and marks the record lent, a store of
 // the drawing into its lent record has nothing to copy, and loading another
 // record gives them back first. So the current drawing and its record are

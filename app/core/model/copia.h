@@ -133,7 +133,7 @@ inline void registro(u_Velmora1& d, const u_Velmora1& s) {
     conexiones(d.Cn, e.Cn);
     textos(d.TeX, e.TeX);
     capas(d.Cp, s.Cp);
-    curvas(d.Cv, s.Cv);
+    curvas(d.Cv, e.Cv);
     d.Pr = s.Pr;
     d.OT = s.OT;
 }

@@ -114,7 +114,7 @@ void Lee_de_Registro(const u_Velmora1& r, bool keep_view) {
     });
     if (d.Zm.Def_Vert == 0) d.Zm.Def_Vert = 1.0;
     paso([&] { vlm::copia::textos(d.TeX, e.TeX); });
-    paso([&] { vlm::copia::curvas(d.Cv, r.Cv); });
+    paso([&] { vlm::copia::curvas(d.Cv, e.Cv); });
 }
 
 void Bloque_Carga(const u_Velmora1& r, bool con_triangulos) {

@@ -724,7 +724,7 @@ void compara_partes(const u_Velmora1& a, const u_Velmora1& b, const std::string&
     EXPECT_EQ(a.Entidades().Cn, b.Entidades().Cn);
     EXPECT_EQ(a.Entidades().TeX, b.Entidades().TeX);
     EXPECT_EQ(a.Cp, b.Cp);
-    EXPECT_EQ(a.Cv, b.Cv);
+    EXPECT_EQ(a.Entidades().Cv, b.Entidades().Cv);
     EXPECT_EQ(a.Pr.Zm, b.Pr.Zm);
     EXPECT_EQ(a.Pr.Pun, b.Pr.Pun);
     EXPECT_EQ(a.Pr.Pols, b.Pr.Pols);

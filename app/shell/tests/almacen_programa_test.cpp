@@ -453,6 +453,76 @@ TEST_F(Almacen_Programa, LasCurvasDeAlturasDistintasSeReabrenYGuardanTalCual) {
 
 namespace {
 
+// Contour vertices held in memory: the current drawing's and every stored
+// record's own (a lent record holds none of its own).
+std::size_t vertices_de(const udt_Curvas& c) {
+    std::size_t n = 0;
+    for (const T_Curvado0& l : c.Cv) n += l.Ver.size();
+    return n;
+}
+std::size_t vertices_en_memoria() {
+    std::size_t n = vertices_de(Dibujo_Actual.Cv);
+    for (const u_Velmora1& r : Dibujos.D) n += vertices_de(r.Cv);
+    return n;
+}
+
+}  // namespace
+
+// "Guardar" on a drawing with contour lines: the saved drawing and the one on
+// screen hold the lines once, as they hold the points and the model, while
+// the file, a reopen and an undo see them as before.
+TEST_F(Almacen_Programa, LasCurvasGuardadasSeTienenUnaSolaVez) {
+    const std::int32_t plano = Dibujos.a;
+    const std::int32_t otro = añade_planta(2);
+    elige(plano);
+    vlm::test::responde<f_Tril>([](f_Tril& f) { f.Aceptar(); }, [] { orden("2611"); });
+    ASSERT_GT(Dibujo_Actual.Tr.NoTri, 0);
+    orden("2711");
+    ASSERT_GT(Dibujo_Actual.Cv.NoCurvas, 0);
+    const udt_Curvas curvas = Dibujo_Actual.Cv;
+    const std::size_t una_vez = vertices_de(curvas);
+    ASSERT_GT(una_vez, 0u);
+    struct Paso {
+        const char* nombre;
+        std::function<void()> hace;
+        bool guarda;  // the step ends with "Guardar"
+    };
+    // An undo of the contours takes them from the drawing and its record
+    // alike: the file saved then has none of them.
+    const auto deshace = [&] {
+        orden("1831");
+        EXPECT_NE(Dibujo_Actual.Cv.NoCurvas, curvas.NoCurvas);
+        guarda();
+        const u_Velmora2 deshecho = Dibujos;
+        EXPECT_EQ(deshecho.D[static_cast<std::size_t>(plano)].Cv, Dibujo_Actual.Cv);
+        EXPECT_EQ(lee(obra), vlm::Bytes_Fichero_Vel(deshecho));
+        orden("1832");
+        guarda();
+    };
+    const Paso pasos[] = {
+        {"Guardar", [&] { guarda(); }, true},
+        {"Guardar otra vez", [&] { guarda(); }, true},
+        {"deshecho, guardado y rehecho", deshace, true},
+        {"a otro dibujo y vuelta", [&] { elige(otro); elige(plano); guarda(); }, true},
+        {"reabierto", [&] { Carga_Velmora(obra, false); pinta(); }, false},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.hace();
+        EXPECT_EQ(Dibujo_Actual.Cv, curvas);
+        EXPECT_EQ(vertices_en_memoria(), una_vez);
+        sin_tercera_copia();
+        // The file holds the lines as a store of whole records encodes them.
+        const u_Velmora2 entero = Dibujos;
+        EXPECT_EQ(entero.D[static_cast<std::size_t>(plano)].Cv, curvas);
+        if (p.guarda) {
+            EXPECT_EQ(lee(obra), vlm::Bytes_Fichero_Vel(entero));
+        }
+    }
+}
+
+namespace {
+
 // What a step of the store must leave: the drawing on screen, each record's
 // entities and the current index.
 struct Esperado {

@@ -795,6 +795,30 @@ TEST_F(Carretera_Programa, DelEjeAlListadoDeTierrasYLaPlantaDeReplanteo) {
     if (!fs::equivalent(d.parent_path(), enviado.parent_path())) {
         EXPECT_TRUE(lee(d) == lee(enviado)) << nombre << " is not what its commands make: run scripts/genera_ejemplos_programa.sh";
     }
+
+    // Reopened: the earthworks' quiet loads from the plan kept the drawing's
+    // contour lines in every drawing they visited, so the longitudinal and
+    // the cross-sections hold the plan's lines, the plan still its own, and
+    // the setting-out plan those computed again on its model.
+    const udt_Curvas trazadas = Dibujo_Actual.Cv;
+    ASSERT_GT(trazadas.NoCurvas, 0);
+    guion.ficheros.push_back(d.string());
+    orden("1201");
+    EXPECT_TRUE(guion.ficheros.empty());
+    auto curvas = [&](const std::string& n, const char* clase) -> const udt_Curvas& {
+        static const udt_Curvas ninguna;
+        const std::int32_t i = dibujo(n, clase);
+        EXPECT_GT(i, 0) << n;
+        return i > 0 ? Dibujos.D[static_cast<std::size_t>(i)].Entidades().Cv : ninguna;
+    };
+    std::vector<std::pair<std::string, const char*>> llevan{{"Carretera", "PLANTA"}, {"Rasante Eje " + std::to_string(eje), "LONGITUDINAL"}};
+    for (auto* p : secciones(eje)) llevan.emplace_back(p->Nombre, "PERFIL");
+    for (const auto& [n, clase] : llevan) {
+        const udt_Curvas& c = curvas(n, clase);
+        EXPECT_EQ(c.NoCurvas, trazadas.NoCurvas) << n;
+        EXPECT_TRUE(c.Cv == trazadas.Cv) << n;
+    }
+    EXPECT_GT(curvas("Replanteo Eje " + std::to_string(eje), "PLANTA").NoCurvas, 0);
 }
 
 }  // namespace

@@ -101,9 +101,26 @@ TEST(Servicio, MeterYSacarDevuelvenElDibujo) {
     r.Cp.nocap = 1;
     r.Cp.Caprincipal = 1;
     r.Cp.Capas.assign({udt_capa{}, udt_capa{"Uno", VTrue, 255, 0, 1}});
-    c_Perfil1 p;
-    p.Meter(r);
-    EXPECT_EQ(p.Sacar(), r);
+    T_Curvado0 linea;
+    linea.nVer = 2;
+    linea.Ver.assign(std::vector<T_vert0>{T_vert0{}, T_vert0{0.5, 3.5, 5.5}, T_vert0{1.5, 3.75, 5.5}});
+    r.Cv.NoCurvas = 1;
+    r.Cv.Cv.assign(std::vector<T_Curvado0>{T_Curvado0{}, linea});
+    // The same drawing as a stored record that lends its entities to the
+    // drawing on screen: it holds none of them itself.
+    u_Velmora1 prestado;
+    prestado.CLASE = r.CLASE;
+    prestado.Nombre = r.Nombre;
+    prestado.Cp = r.Cp;
+    prestado.Cv.Param = r.Cv.Param;
+    prestado.Prestado = Prestamo_Entidades(r.Pt, r.Tr, r.Cn, r.TeX, r.Cv);
+    for (const u_Velmora1* caso : {&r, &prestado}) {
+        SCOPED_TRACE(caso == &r ? "own" : "lent");
+        c_Perfil1 p;
+        p.Meter(*caso);
+        EXPECT_EQ(p.Sacar(), r);
+        EXPECT_EQ(p.Sacar().Cv, r.Cv);
+    }
 }
 
 TEST(Servicio, TextosDeNumeros) {

@@ -7,6 +7,7 @@
 
 #include "app/core/model/almacen.h"
 #include "app/core/model/borra.h"
+#include "app/core/model/dibujos.h"
 #include "app/core/model/foto_mundo.h"
 #include "app/core/model/propiedades.h"
 #include "app/core/model/registros.h"
@@ -121,7 +122,7 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     EXPECT_EQ(r.Entidades().Pt, antes.Pt);
     EXPECT_EQ(r.Cp.Caprincipal, 2);
     EXPECT_EQ(r.OT, "1" + std::string(29, ' '));
-    EXPECT_EQ(r.Cv.NoCurvas, 1);
+    EXPECT_EQ(r.Entidades().Cv.NoCurvas, 1);
     // The exchange record keeps the stored heading, never a third copy of
     // the entities.
     u_Velmora1 cabecera = r;
@@ -130,7 +131,7 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     cabecera.Cn = {};
     cabecera.TeX = {};
     cabecera.Cv = {};
-    cabecera.Cv.Param = r.Cv.Param;
+    cabecera.Cv.Param = r.Entidades().Cv.Param;
     EXPECT_EQ(Dibujo_Recibido, cabecera);
     EXPECT_EQ(&vlm::Registro_Guardado(), &r);
 
@@ -160,10 +161,11 @@ TEST_F(ModeloDibujo, GuardarYCargarDevuelveElDibujo) {
     EXPECT_EQ(d.Cv, antes.Cv);
     EXPECT_EQ(d.Tri.EstiloCurvas, antes.Tri.EstiloCurvas);
     EXPECT_TRUE(Banderas.Cargando);
-    // Without stored lines, a done model shows its quick contours.
+    // Without stored lines, a done model shows its quick contours (the
+    // clearing gives the record back its lines first).
+    Borra_Todo();
     Dibujos.D[1].Cv.NoCurvas = 0;
     Dibujos.D[1].Cv.Cv.ReDim(0);
-    Borra_Todo();
     ASSERT_TRUE(Velmora_Lee1(false));
     EXPECT_EQ(d.Cv.NoCurvas, 0);
     EXPECT_EQ(d.Tri.EstiloCurvas, 1);
@@ -179,6 +181,8 @@ TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCamb
     EXPECT_EQ(vlm::modelo::Registro_Prestado(), &Dibujos.D[1]);
     EXPECT_EQ(Dibujos.D[1].Pt, u_Puntos{});
     EXPECT_EQ(&vlm::Entidades_de(1).Pt, &Dibujo_Actual.Pt);
+    EXPECT_EQ(Dibujos.D[1].Cv, udt_Curvas{});
+    EXPECT_EQ(&vlm::Entidades_de(1).Cv, &Dibujo_Actual.Cv);
     Dibujo_Actual.Pt.X[1] = -5;
     Dibujo_Actual.Cn.Cn[1].Ver[1] = 6;
     EXPECT_EQ(vlm::Entidades_de(1).Pt.X[1], -5);
@@ -209,6 +213,32 @@ TEST_F(ModeloDibujo, ElRegistroPrestaSusEntidadesAlDibujoActualYLasRecobraAlCamb
     EXPECT_FALSE(copia.Prestado.activo());
     EXPECT_EQ(copia.Pt, Dibujo_Actual.Pt);
     EXPECT_TRUE(copia == Dibujos.D[1]);
+    EXPECT_TRUE(informes.empty());
+}
+
+// A quiet switch keeps what the drawing holds, its contour lines with it,
+// while the record that lent them takes them back: both hold them, and the
+// visited drawing stores them.
+TEST_F(ModeloDibujo, UnCambioCalladoLlevaLasCurvasYElRegistroLasConserva) {
+    dos_dibujos();
+    T_Curvado0 linea;
+    linea.nVer = 2;
+    linea.Ver.assign(std::vector<T_vert0>{T_vert0{}, T_vert0{1, 2, 7}, T_vert0{3, 4, 7}});
+    Dibujo_Actual.Cv.NoCurvas = 1;
+    Dibujo_Actual.Cv.Cv.assign(std::vector<T_Curvado0>{T_Curvado0{}, linea});
+    const udt_Curvas trazadas = Dibujo_Actual.Cv;
+    ASSERT_TRUE(Velmora_Haz());
+    M_Dibujo_Pon(2, true);
+    ASSERT_EQ(Dibujos.a, 2);
+    EXPECT_EQ(vlm::modelo::Registro_Prestado(), &Dibujos.D[2]);
+    EXPECT_EQ(Dibujos.D[1].Cv.Cv, trazadas.Cv);
+    EXPECT_EQ(Dibujo_Actual.Cv.Cv, trazadas.Cv);
+    ASSERT_TRUE(Velmora_Haz());
+    EXPECT_EQ(vlm::Entidades_de(2).Cv.Cv, trazadas.Cv);
+    // A switch that clears the drawing brings each record's own lines.
+    M_Dibujo_Pon(1, false);
+    EXPECT_EQ(Dibujo_Actual.Cv.Cv, trazadas.Cv);
+    EXPECT_EQ(Dibujos.D[2].Cv.Cv, trazadas.Cv);
     EXPECT_TRUE(informes.empty());
 }
 
@@ -298,9 +328,9 @@ TEST_F(ModeloDibujo, GuardadoRapidoConCurvasYParametrosComoElCompleto) {
     Dibujo_Actual.Tri.EquidFinas = 0.5;
     ASSERT_TRUE(Velmora_Haz_rapido());
     const auto& r = Dibujos.D[1];
-    EXPECT_EQ(r.Cv, Dibujo_Actual.Cv);
-    EXPECT_EQ(r.Cv.NoCurvas, 1);
-    EXPECT_EQ(r.Cv.Param.finas, 1);
+    EXPECT_EQ(r.Entidades().Cv, Dibujo_Actual.Cv);
+    EXPECT_EQ(r.Entidades().Cv.NoCurvas, 1);
+    EXPECT_EQ(r.Entidades().Cv.Param.finas, 1);
     EXPECT_EQ(r.Entidades().Pt.nPtos, 6);
     Dibujos.a = -3;
     EXPECT_TRUE(Velmora_Haz_rapido());
@@ -327,7 +357,7 @@ TEST_F(ModeloDibujo, LosGuardadosDejanLaCabeceraSinOtraCopiaDeLasEntidades) {
         EXPECT_EQ(v.Cp, r.Cp);
         EXPECT_EQ(v.Pr, r.Pr);
         EXPECT_EQ(v.OT, r.OT);
-        EXPECT_EQ(v.Cv.Param, r.Cv.Param);
+        EXPECT_EQ(v.Cv.Param, r.Entidades().Cv.Param);
         EXPECT_EQ(v.Pt, u_Puntos{});
         EXPECT_EQ(v.Tr, u_Triangulos{});
         EXPECT_EQ(v.Cn, u_Conexiones{});
