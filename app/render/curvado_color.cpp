@@ -48,6 +48,7 @@ struct Bandas {
     double Zmax = 0, Zmin = 0, s = 1, maestra = 5, fina = 1, Zref = 0;
     std::int32_t W = 0, H = 0, fondo = 0;
     std::int32_t contorno = 0;
+    bool sombra = false;  // shaded by slope: the model's one shading switch, taken once a redraw
     std::int64_t cruces = 0;
     std::string paso = "12";
     // The brush of the last colour, selected while the colour repeats, and
@@ -98,8 +99,7 @@ struct Bandas {
                 default: break;
             }
         }
-        // One shading switch for the model: its command shades the bands too.
-        if (Triangulos_Vista.MDT_Sombreado)
+        if (sombra)
             if (auto& f = servicios_render().MDT_Tri_Color_Sombra) c = f(t, c, 0);
         if (modo == 2) c = fondo;
         return c;
@@ -433,7 +433,7 @@ void en_teselas(gdi::Superficie& caja, const Bandas& b) {
     const Teselas_en_Curso en_curso;
     // The shading turns a zero exaggeration into 1 at its first piece: done
     // here once, so the workers only read it.
-    if (Triangulos_Vista.MDT_Sombreado && servicios_render().MDT_Tri_Color_Sombra && Vista_3D.Exagera == 0)
+    if (b.sombra && servicios_render().MDT_Tri_Color_Sombra && Vista_3D.Exagera == 0)
         Vista_3D.Exagera = 1;
     auto r = std::make_unique<Recogida>();
     const auto px = Pixeles_en_Pasos(Estado_Planta.Arrastre_DX, Estado_Planta.Arrastre_DY, *r);
@@ -515,6 +515,7 @@ void dibuja(gdi::Superficie& caja, std::int16_t modo, std::string& paso) {
     Bandas b{caja, modo};
     b.fondo = caja.BackColor;
     b.contorno = D.Tri.Contorno;
+    b.sombra = Triangulos_Vista.MDT_Sombreado;
     b.W = static_cast<std::int16_t>(std::min(caja.ScaleWidth() + 50, 32767.0));
     b.H = static_cast<std::int16_t>(std::min(caja.ScaleHeight() + 50, 32767.0));
     const auto& E = Estado_Planta;

@@ -59,6 +59,24 @@ std::array<QImage, 2> lazo_y_teselas() {
     return r;
 }
 
+// The view without the slope arrows, then with them by the loop and by the
+// tiles (`con`); the arrows are switched off again after.
+struct Flechas_Vistas {
+    QImage sin;
+    std::array<QImage, 2> con;
+};
+Flechas_Vistas flechas_por_ambos() {
+    Flechas_Vistas v;
+    Dibujo_Actual.Tri.DibujaCentroT = 0;
+    if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
+    Programa_Fixture::pinta();
+    v.sin = Programa_Fixture::imagen();
+    Dibujo_Actual.Tri.DibujaCentroT = 1;
+    v.con = lazo_y_teselas();
+    Dibujo_Actual.Tri.DibujaCentroT = 0;
+    return v;
+}
+
 // The same redraw by tiles with the settings `a`, on three threads.
 QImage teselas_con(vlm::render::t_Teselas_Planta a) {
     auto& t = vlm::render::Teselas_Planta;
@@ -274,18 +292,14 @@ TEST_F(Programa, LasFlechasDePendienteVistasDeLejosComoElLazo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         vista_de_malla(lado, c.pixeles, c.desvio);
-        Dibujo_Actual.Tri.DibujaCentroT = 0;
-        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-        pinta();
-        const QImage sin_flechas = imagen();
+        const auto [sin_flechas, r] = flechas_por_ambos();
         Dibujo_Actual.Tri.DibujaCentroT = 1;
-        const auto r = lazo_y_teselas();
         const QImage por_la_vista = teselas_sin_pixeles();
+        Dibujo_Actual.Tri.DibujaCentroT = 0;
         EXPECT_NE(r[0], sin_flechas);
         EXPECT_EQ(r[1], r[0]);
         EXPECT_EQ(por_la_vista, r[0]);
     }
-    Dibujo_Actual.Tri.DibujaCentroT = 0;
 }
 
 // A model of more triangles than the threads take in one run by place:
@@ -310,14 +324,10 @@ TEST_F(Programa, LasFlechasDePendienteDeVariasTandasComoElLazo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         vista_de_malla(lado, c.pixeles, c.desvio);
-        Dibujo_Actual.Tri.DibujaCentroT = 0;
-        const QImage sin_flechas = lazo_y_teselas()[0];
-        Dibujo_Actual.Tri.DibujaCentroT = 1;
-        const auto r = lazo_y_teselas();
+        const auto [sin_flechas, r] = flechas_por_ambos();
         EXPECT_NE(r[0], sin_flechas);
         EXPECT_EQ(r[1], r[0]);
     }
-    Dibujo_Actual.Tri.DibujaCentroT = 0;
 }
 
 // The threads take the triangles in an order by place made once for the
@@ -397,15 +407,9 @@ TEST_F(Programa, LaFlechaDeUnTrianguloCasiRectoComoElLazo) {
         ASSERT_EQ(z.EE, 3);
         ASSERT_EQ(z.Ox, 0);
         ASSERT_EQ(z.oY, 0);
-        Dibujo_Actual.Tri.DibujaCentroT = 0;
-        if (auto& d = vlm::servicio_vista().Dibuja_Entidades) d();
-        pinta();
-        const QImage sin_flecha = imagen();
-        Dibujo_Actual.Tri.DibujaCentroT = 1;
-        const auto r = lazo_y_teselas();
+        const auto [sin_flecha, r] = flechas_por_ambos();
         EXPECT_NE(r[0], sin_flecha);
         EXPECT_EQ(r[1], r[0]);
-        Dibujo_Actual.Tri.DibujaCentroT = 0;
     }
 }
 
