@@ -86,7 +86,9 @@ for l in (raiz / "scripts" / "ordenes_fuera_menu.tsv").read_text(encoding="utf-8
         continue
     c = l.split("\t")
     if c[-1]:
-        fuera.setdefault(c[-1].split(" -> ")[0], []).append(f"{c[0]}|{c[0]}|{c[-1]}|{ayudas.get(c[0], c[2])}")
+        # Placed after the rows of the group its path names; the row itself shows the caption alone,
+        # since the menu holds no path to it.
+        fuera.setdefault(c[-1].split(" -> ")[0], []).append(f"{c[0]}|{c[0]}|{c[2]}|{ayudas.get(c[0], c[2])}")
 titulos = {t for t, _ in grupos}
 for t in fuera:
     if t not in titulos:

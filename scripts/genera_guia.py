@@ -114,6 +114,16 @@ def lee_buscador():
     return r
 
 
+def lee_temas():
+    """number -> the menu whose subject a command outside the menu belongs to (scripts/ordenes_fuera_menu.tsv)."""
+    r = {}
+    for l in (RAIZ / "scripts" / "ordenes_fuera_menu.tsv").read_text(encoding="utf-8").split("\n"):
+        c = l.split("\t")
+        if l and not l.startswith("#") and c[0].strip().isdigit() and c[-1]:
+            r[int(c[0])] = c[-1].split(" -> ")[0]
+    return r
+
+
 def lee_barras():
     r = {}
     for fichero, nombre in BARRAS:
@@ -137,11 +147,12 @@ def paginas():
     barras = lee_barras()
     en_menu = {n for _, filas in menus for n, *_ in filas}
     con_tecla = {n for _, filas in menus for n, _, _, k in filas if k}
+    temas = lee_temas()
     fuera = {}  # menu -> finder-only commands
     for n, (ruta, que) in buscador.items():
         if n in en_menu or n in barras or n in con_tecla or n in OTRAS_ENTRADAS:
             continue
-        fuera.setdefault(ruta.split(" -> ")[0], []).append(n)
+        fuera.setdefault(temas.get(n, ruta.split(" -> ")[0]), []).append(n)
     out = {}
     indice = []
     for menu, filas in menus:
@@ -188,11 +199,11 @@ def paginas():
          "of a name and pick it. These commands have no menu row, icon or key of their own, so the finder is where a",
          "user starts them; the shortcut list and the user-bar editor list them too (group \"Otras órdenes\"), so",
          "they can be put on a user bar.", "",
-         "| nº | command | path in the finder | what it does |", "| ---: | --- | --- | --- |"]
+         "| nº | command | what it does |", "| ---: | --- | --- |"]
     solo = sorted(n for filas in fuera.values() for n in filas)
     for n in solo:
         ruta, que = buscador[n]
-        t.append(f"| {n} | {celda(ruta.split(' -> ')[-1])} | {celda(ruta)} | {celda(que)} |")
+        t.append(f"| {n} | {celda(ruta)} | {celda(que)} |")
     t += ["", "These are started from an entry point of their own, besides the finder:", "",
           "| nº | command | where |", "| ---: | --- | --- |"]
     for n, donde in sorted(OTRAS_ENTRADAS.items()):

@@ -6,8 +6,9 @@ One line per menu group and per command of scripts/menu_fuente.txt, in menu orde
 Groups carry the ids 10000, 11000, ... (group g: 10000 + 1000 * (g - 1)). Captions are
 translated from scripts/idiomas_fuente.tsv (keyed by the Spanish caption); a caption it
 does not hold keeps the Spanish text. The help text comes from scripts/ayudas_fuente.tsv
-(keyed by id: Spanish, English and, where given, the other languages in file order); a language
-without a column, and an id it lacks, keep the caption as help. After the menu's lines come those of
+(keyed by id: Spanish, English and, where given, the other languages in file order); a help text
+a language lacks (no column, an empty one, or one that only repeats the caption) is the English one,
+or the Spanish, after "** ", the mark of an untranslated entry. After the menu's lines come those of
 the commands offered outside the menu, from scripts/ordenes_fuera_menu.tsv (id, group, six captions,
 six help texts, the finder's menu path). Files are Windows-1252 with CR LF, as the program reads them. Re-run after editing
 any source.
@@ -84,6 +85,14 @@ def fuera_del_menu():
         yield c[0], c[1], textos, c[2 + len(idiomas):2 + 2 * len(idiomas)]
 
 
+def sin_traducir(ayuda, texto, *otras):
+    """A help text a language does not have: "** " before the first help that exists, so the user
+    sees what is missing (the marker the menu's translation puts on an untranslated entry)."""
+    if ayuda and ayuda != texto:
+        return ayuda
+    return "** " + next((a for a in otras if a), texto)
+
+
 tabla = traducciones()
 otras = list(fuera_del_menu())
 del_menu = {ident for _, ident, _ in entradas()}
@@ -98,10 +107,18 @@ for i, (codigo, nombre) in enumerate(idiomas):
         fila = tabla.get(es)
         texto = fila[i] if fila and fila[i] else es
         fila_ayuda = textos_ayuda.get(ident, [])
-        ayuda = fila_ayuda[i] if i < len(fila_ayuda) and fila_ayuda[i] else texto
+        propia = fila_ayuda[i] if i < len(fila_ayuda) else ""
+        if i == 0:
+            ayuda = propia or texto
+        else:
+            ayuda = sin_traducir(propia, texto, *(fila_ayuda[1:2] + fila_ayuda[:1]))
         lineas.append(f"{codigo}|{g}|{ident}|{texto}|{ayuda}")
     for ident, g, textos, ayudas_otras in otras:
-        lineas.append(f"{codigo}|{g}|{ident}|{textos[i]}|{ayudas_otras[i] or textos[i]}")
+        if i == 0:
+            ayuda = ayudas_otras[0] or textos[0]
+        else:
+            ayuda = sin_traducir(ayudas_otras[i], textos[i], ayudas_otras[1], ayudas_otras[0])
+        lineas.append(f"{codigo}|{g}|{ident}|{textos[i]}|{ayuda}")
     datos = ("\r\n".join(lineas) + "\r\n").encode("cp1252")
     salida.mkdir(parents=True, exist_ok=True)
     (salida / f"Ayuda 2025 {nombre}.txt").write_bytes(datos)

@@ -225,6 +225,13 @@ bool fmComandos::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
+void fmComandos::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // The starting text is only a hint: the first key typed replaces it.
+    txtBuscar->setFocus(Qt::OtherFocusReason);
+    txtBuscar->selectAll();
+}
+
 void fmComandos::done(int r) {
     if (r != QDialog::Accepted) Comando = 0;  // Esc and "Cancelar" choose nothing
     QDialog::done(r);

@@ -42,6 +42,7 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void done(int r) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Muestra_Fila(int fila);

@@ -125,6 +125,8 @@ class Flujo {
       this.bits = this.max > this.min ? Math.ceil(Math.log2(this.max - this.min + 1)) : 0;
       this.escala = tipo === 'ScaledInteger' ? Number(a.scale ?? 1) : 1;
       this.desp = tipo === 'ScaledInteger' ? Number(a.offset ?? 0) : 0;
+    } else if (tipo === undefined) {
+      throw new Error('el campo ' + nodo.nombre + ' del fichero E57 no dice de qué tipo es');
     } else throw new Error('el campo ' + nodo.nombre + ' del fichero E57 es de un tipo que no se lee: ' + tipo);
   }
   añade(b) {

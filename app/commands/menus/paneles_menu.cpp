@@ -153,7 +153,7 @@ void PanelesMenu::Recientes_Refresca() {
     std::string corta[3];
     for (int i = 0; i < 3; ++i) {
         std::string r = R_Lee_un_dato_en_Win("Velmora", "Fichero", "seguridad " + std::to_string(i + 1), "");
-        corta[i] = r.empty() || r == "0" ? std::string("...\\") : Ruta_Corta(r);
+        corta[i] = r.empty() || r == "0" ? std::string("(vacío)") : Ruta_Corta(r);
     }
     for (T_Boton01& e : menu_.Frm[1].Bt) {
         if (e.Info == "1702") e.Texto = corta[0];

@@ -13,7 +13,7 @@
 namespace vlm::cad_enlace {
 
 // The release of this system's bridge: drawings go out and come in as DXF.
-inline constexpr const char* Cad_Version_Dxf = "DXF (LibreCAD and other DXF programs)";
+inline constexpr const char* Cad_Version_Dxf = "DXF (LibreCAD y otros programas DXF)";
 
 struct Version_Cad_Fila {
     const char* nombre;   // the release name, compared in full and case-sensitively

@@ -13,13 +13,17 @@
 #include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -112,4 +116,47 @@ TEST_F(Menus, ElBuscadorSinCoincidenciaNoEjecutaNadaConIntro) {
     EXPECT_TRUE(visto);
     EXPECT_EQ(st.Orden_Ultima, ultima);
     EXPECT_TRUE(st.Orden_Actual.empty());
+}
+
+namespace {
+
+// Every path of the main window's menu bar, "Menu -> Sub-menu -> Entry", as
+// its captions read (accelerator marks and shortcut texts left out).
+void rutas_del_menu(const QMenu& m, const QString& antes, std::set<QString>& rutas) {
+    for (QAction* a : m.actions()) {
+        if (a->isSeparator()) continue;
+        const QString t = antes + " -> " + a->text().remove('&').section('\t', 0, 0).trimmed();
+        if (a->menu()) rutas_del_menu(*a->menu(), t, rutas);
+        rutas.insert(t);
+    }
+}
+
+}  // namespace
+
+// F12 opens the finder ready for a number: what is typed replaces the starting
+// text, and each row that shows a menu path shows one the menu has.
+TEST_F(Menus, ElBuscadorSeAbreListoParaEscribirYSusRutasSonLasDelMenu) {
+    std::set<QString> rutas;
+    for (QAction* a : w->menuBar()->actions())
+        if (a->menu()) rutas_del_menu(*a->menu(), a->text().remove('&').trimmed(), rutas);
+    ASSERT_GT(rutas.size(), 200u);
+    QString elegida, ajenas;
+    int con_ruta = 0;
+    vlm::test::responde<fmComandos>(
+        [&](fmComandos& f) {
+            for (int i = 0; i < f.fgComandos->rowCount(); ++i) {
+                const QString r = f.fgComandos->item(i, 2)->text().trimmed();
+                if (!r.contains(" -> ")) continue;
+                ++con_ruta;
+                if (!rutas.count(r)) ajenas += f.fgComandos->item(i, 0)->text().trimmed() + " " + r + "\n";
+            }
+            QTest::keyClicks(f.txtBuscar, "9892");
+            EXPECT_EQ(f.txtBuscar->text(), "9892");
+            elegida = f.fgComandos->item(f.fgComandos->currentRow(), 0)->text().trimmed();
+            f.reject();
+        },
+        [&] { QTest::keyClick(w.get(), Qt::Key_F12); });
+    EXPECT_EQ(elegida, "9892");
+    EXPECT_GT(con_ruta, 200);
+    EXPECT_TRUE(ajenas.isEmpty()) << ajenas.toStdString();
 }

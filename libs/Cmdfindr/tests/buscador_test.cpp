@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -98,6 +99,21 @@ TEST_F(Buscador, EscribirYEjecutarDevuelveLaOrdenYCancelarNinguna) {
         },
         [&] { c.Comando(n); });
     EXPECT_EQ(n, 0);
+}
+
+TEST_F(Buscador, LoPrimeroQueSeEscribeSustituyeAlTextoInicial) {
+    C_Comandos_Rf c;
+    std::int16_t n = -1;
+    vlm::test::responde<fmComandos>(
+        [](fmComandos& w) {
+            EXPECT_EQ(w.txtBuscar->text(), "ARC01");
+            EXPECT_TRUE(w.txtBuscar->hasFocus() || QApplication::focusWidget() == w.txtBuscar);
+            QTest::keyClicks(w.txtBuscar, "4315");
+            EXPECT_EQ(w.txtBuscar->text(), "4315");
+            QTest::keyClick(w.txtBuscar, Qt::Key_Return);
+        },
+        [&] { c.Comando(n); });
+    EXPECT_EQ(n, 4315);
 }
 
 TEST_F(Buscador, SinListaAvisaYDevuelveCero) {

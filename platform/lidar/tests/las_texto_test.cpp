@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,6 +335,25 @@ TEST(Conversor_E57, LaNubeE57VuelveComoLasConSusPuntosYColores) {
     EXPECT_FALSE(std::filesystem::exists(las));
     std::ofstream(e57, std::ios::binary) << "no soy un E57";
     EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>/dev/null").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(las));
+}
+
+// A field whose type the file does not give is named, and said to lack it.
+TEST(Conversor_E57, UnCampoSinTipoSeNombraYSeDiceQueLeFaltaElTipo) {
+    if (!hay_node()) GTEST_SKIP() << "Node is not installed (scripts/setup.sh installs it)";
+    vlm::test::TempDir t;
+    const std::string e57 = (t.path() / "escaneo.e57").string(), las = (t.path() / "escaneo.las").string(),
+                      err = (t.path() / "err.txt").string();
+    std::ofstream(t.path() / "p.txt") << "1 2 3 4 5 6\n";
+    ASSERT_EQ(std::system(("/usr/bin/python3 '" VLM_TEST_DATA "/escribe_e57.py' '" + e57 + "' --sin-tipo Red < '" +
+                           (t.path() / "p.txt").string() + "'").c_str()),
+              0);
+    EXPECT_NE(std::system((std::string("'") + VLM_E572LAS + "' -v -i '" + e57 + "' -o '" + las + "' 2>'" + err + "'").c_str()),
+              0);
+    std::ifstream in(err);
+    const std::string dicho((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dicho.find("el campo colorRed del fichero E57 no dice de qué tipo es"), std::string::npos) << dicho;
+    EXPECT_EQ(dicho.find("undefined"), std::string::npos) << dicho;
     EXPECT_FALSE(std::filesystem::exists(las));
 }
 

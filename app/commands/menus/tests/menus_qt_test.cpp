@@ -59,7 +59,7 @@ TEST_F(Menus, UnaPestañaAbreSusEntradasYUnaEntradaLlamaAlDespachador) {
     EXPECT_EQ(nuevo->caption, "Nuevo ");
     EXPECT_EQ(paneles->IcoM[2]->Tipo, 7);
     EXPECT_EQ(paneles->IcoM[3]->caption, "/ho.../Parcela.vel ");  // the recent file
-    EXPECT_EQ(paneles->IcoM[4]->caption, "...\\ ");                // an empty one
+    EXPECT_EQ(paneles->IcoM[4]->caption, "(vacío) ");               // an empty one
 
     // A release on a sub-menu opener opens the sub-menu and runs nothing.
     QTest::mouseClick(paneles->IcoM[5], Qt::LeftButton, {}, QPoint(3, 3));

@@ -78,6 +78,8 @@ def main():
         proto = ''.join('<cartesian%s type="Float"/>' % e for e in 'XYZ')
     flujos[3:] = [bytes(int(p[k]) for p in pts) for k in range(3, 6)]
     proto += ''.join('<color%s type="Integer" minimum="0" maximum="255"/>' % c for c in ('Red', 'Green', 'Blue'))
+    if '--sin-tipo' in opc:  # a field that does not say its type
+        proto = proto.replace('<color%s type="Integer"' % opc['--sin-tipo'], '<color%s' % opc['--sin-tipo'])
     if '--esfericas' in opc:
         for a, b in (('cartesianX', 'sphericalRange'), ('cartesianY', 'sphericalAzimuth'),
                      ('cartesianZ', 'sphericalElevation')):
