@@ -152,6 +152,8 @@ std::int32_t NumCad_de_Color(std::int32_t color) {
     return it == inversa().end() ? 7 : it->second;
 }
 
+bool Hay_NumCad(std::int32_t color) { return inversa().count(color) > 0; }
+
 std::int32_t Cad_Indice_Color(double indice) {
     // NaN fails every comparison and so falls to white as well.
     if (!(indice >= 0 && indice <= 256) || indice != static_cast<double>(static_cast<int>(indice)))

@@ -16,6 +16,8 @@ std::int32_t Color_de_NumCad(std::int32_t n);
 // colours give the number from 1 to 9), then in the CAD bridge's alternative
 // colours; anything else 7. Never 0.
 std::int32_t NumCad_de_Color(std::int32_t color);
+// Whether the colour is one of the picker palette's, so NumCad_de_Color names it exactly.
+bool Hay_NumCad(std::int32_t color);
 // The CAD bridge's colours: the palette with the bridge's alternative colours
 // in place, 255 a near-white and 256 (by layer) black. Negative, fractional or
 // above 256: white.

@@ -16,12 +16,22 @@ std::string recorta(const std::string& s) {
 
 void Selector_Color::pon_elegido(std::int32_t color) {
     elegido_ = color;
+    if (!Hay_NumCad(color)) {
+        // A colour the palette has no number for (a black background, say):
+        // the box names none and the colour stays as it is until the user
+        // picks another, so Aceptar untouched gives it back.
+        texto_.clear();
+        error_ = false;
+        fuera_de_paleta_ = true;
+        return;
+    }
     pon_texto(Nombre_de_NumCad(NumCad_de_Color(color)));
 }
 
 void Selector_Color::pon_texto(const std::string& t) {
     if (t == texto_) return;
     texto_ = t;
+    fuera_de_paleta_ = false;
     cambia_texto();
 }
 
@@ -86,6 +96,10 @@ void Selector_Color::clic_paleta(double x, double y, double ancho, double alto) 
 }
 
 bool Selector_Color::aceptar() {
+    if (fuera_de_paleta_) {
+        aceptado_ = true;
+        return true;
+    }
     if (elegido_ <= 0 || elegido_ > 16777215) {
         error_ = true;
         pita();

@@ -15,6 +15,8 @@ public:
 
     // The chosen colour: its CAD number's name goes into the box, and the box's
     // change rule then settles the colour on the palette colour of that number.
+    // A colour outside the palette is kept as it is, with an empty box, until
+    // the box changes.
     void pon_elegido(std::int32_t color);
     // The box's text as set by the program or a click: runs the change rule
     // when it differs.
@@ -59,6 +61,7 @@ private:
     bool aceptado_ = false;
     std::string texto_ = "0";
     bool error_ = false, por_capa_ = false, boton_capa_ = false;
+    bool fuera_de_paleta_ = false;  // the preselected colour is kept, outside the palette
     std::int32_t color_capa_ = 65280;  // green until set
     int alto_ = ALTO_PLEGADO;
     int pitidos_ = 0;

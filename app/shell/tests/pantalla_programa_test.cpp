@@ -63,6 +63,8 @@ long diferentes(F_vlm& w) {
     return n;
 }
 
+using Pantalla = Programa_Fixture;
+
 struct Pantalla_Ejemplo : Programa_Fixture, ::testing::WithParamInterface<const char*> {
     Pantalla_Ejemplo() : Programa_Fixture(GetParam()) {}
 };
@@ -123,6 +125,24 @@ TEST_P(Pantalla_Ejemplo, ElPanelDePropiedadesNoDejaRastroSobreElDibujo) {
     pinta();
     EXPECT_LT(panel->height(), 10) << "the close icon left the panel open";
     EXPECT_EQ(diferentes(*w), 0) << "panel closed";
+}
+
+// The background picker proposes the background the drawing has: on the
+// default black one an untouched Aceptar leaves it black (it proposed white
+// before, and Aceptar turned the plan white).
+TEST_F(Pantalla, ElSelectorDeFondoProponeElFondoQueHay) {
+    const QImage antes = imagen();
+    const QColor fondo = antes.pixelColor(antes.width() - 2, 2);
+    ASSERT_EQ(fondo, QColor(0, 0, 0));
+    vlm::Respuesta_Color r;
+    r.aceptar = true;
+    guion.colores.push_back(r);
+    orden("9892");
+    ASSERT_FALSE(guion.colores_pedidos.empty());
+    EXPECT_EQ(guion.colores_pedidos.back().preseleccion, 0);
+    const QImage im = imagen();
+    EXPECT_EQ(im.pixelColor(im.width() - 2, 2), fondo);
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", "Pantalla", "?"), "0");
 }
 
 // A plan on a white background, as the user chose it: a listing's document

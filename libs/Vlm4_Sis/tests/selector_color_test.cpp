@@ -13,17 +13,30 @@ TEST(SelectorColor, PreseleccionEscribeElNombreYAjustaElColor) {
         const char* texto;
         std::int32_t elegido;
     } casos[] = {
-        {0, "blanco", RGB(255, 255, 255)},
+        // Outside the palette: no name, the colour kept as it is.
+        {0, "", 0},
         {255, "rojo", 255},
         {208, "12", 208},
-        {123456, "blanco", RGB(255, 255, 255)},
+        {123456, "", 123456},
     };
     for (auto& c : casos) {
         Selector_Color s;
         s.pon_elegido(c.pre);
         EXPECT_EQ(s.texto(), c.texto);
         EXPECT_EQ(s.elegido(), c.elegido);
+        // Aceptar untouched gives back what was proposed.
+        EXPECT_TRUE(s.aceptar()) << c.pre;
+        EXPECT_EQ(resultado_de(s, c.pre).NumColorElegiVB, c.elegido);
     }
+    // Once the box names a colour, the rules of the box hold again.
+    Selector_Color s;
+    s.pon_elegido(0);
+    s.teclea("-1");
+    EXPECT_TRUE(s.error_visible());
+    EXPECT_FALSE(s.aceptar());  // the black kept is no longer what is proposed
+    s.teclea("azul");
+    EXPECT_TRUE(s.aceptar());
+    EXPECT_EQ(s.elegido(), RGB(0, 0, 255));
 }
 
 TEST(SelectorColor, Tecleado) {
@@ -125,6 +138,10 @@ TEST(SelectorColor, ColorShowConRespuestasGuionadas) {
 
     c_Colores col;
     g.colores.push_back({true, false, std::nullopt});
+    // Black is outside the palette: accepted untouched it comes back black,
+    // not as the white of the number 7.
+    EXPECT_EQ(col.A_Color_Show(0), 0);
+    g.colores.push_back({true, false, std::string("blanco")});
     EXPECT_EQ(col.A_Color_Show(0), 16777215);
     EXPECT_EQ(col.A_Color_Show(0), 0);  // queue empty: cancelled
     EXPECT_EQ(g.colores_pedidos.back().titulo, "Elige Color:");
