@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/commands/menus/idiomas.h"
 #include "app/commands/menus/tabla_ordenes.h"
@@ -176,6 +177,15 @@ TEST_F(Lenguas, CadaFicheroDelProgramaTraduceTodoElMenu) {
         for (std::string l; std::getline(fichero, l);) lineas += l.find_first_not_of("\r ") != std::string::npos;
         EXPECT_EQ(t.size(), lineas);
         EXPECT_GE(t.size(), entradas);
+        // A help text the file marks untranslated keeps the mark; every
+        // other one is the file's own, never the mark of a missing line.
+        std::map<std::string, std::string> ayuda_del_fichero;
+        for (const Linea_Idioma& l : t) ayuda_del_fichero.emplace(l.id, l.Ayuda);
+        auto sin_marca_ajena = [&](const std::string& info, const std::string& ayuda) {
+            if (ayuda.rfind("** ", 0) != 0) return true;
+            auto it = ayuda_del_fichero.find(info);
+            return it != ayuda_del_fichero.end() && it->second == ayuda;
+        };
         T_menu01 m = base;
         Traduce_Menu(m, i.fichero);
         for (std::int32_t g = 1; g <= m.NuF; ++g)
@@ -185,10 +195,10 @@ TEST_F(Lenguas, CadaFicheroDelProgramaTraduceTodoElMenu) {
                 const auto letras = QString::fromStdString(b.Texto).size();
                 if (b.Tipo != 7) { EXPECT_LE((letras + 3) * 120, m.Frm[g].AnchoB) << b.Info << " " << b.Texto; }
                 EXPECT_EQ(m.Frm[g].Ancho, m.Frm[g].AnchoB + 100);
-                EXPECT_EQ(b.Ayuda.rfind("** ", 0), std::string::npos) << b.Info;
+                EXPECT_TRUE(sin_marca_ajena(b.Info, b.Ayuda)) << b.Info;
                 EXPECT_FALSE(b.Texto.empty() && b.Tipo != 7) << b.Info;
                 for (std::int32_t s = 1; s <= b.NumSub; ++s)
-                    EXPECT_EQ(b.SubMn[s].Ayuda.rfind("** ", 0), std::string::npos) << b.SubMn[s].Info;
+                    EXPECT_TRUE(sin_marca_ajena(b.SubMn[s].Info, b.SubMn[s].Ayuda)) << b.SubMn[s].Info;
             }
         if (std::string(i.codigo) == "ES") {  // the Spanish file keeps the menu file's captions
             for (std::int32_t g = 1; g <= m.NuF; ++g) {
