@@ -540,6 +540,7 @@ TEST_F(Capas_Programa, EscEnLaRejillaCancelaLaCeldaYLuegoLaVentana) {
     ASSERT_GT(puntos.nPtos, 0);
     bool casilla = false, abierta = false, cerrada = false;
     std::string antes, despues;
+    std::pair<int, int> celda, vista;
     vlm::test::Opciones_Respuesta pronto;
     pronto.espera_ms = 5000;
     vlm::test::responde<vlm::varios::f_Puntos>(
@@ -551,8 +552,12 @@ TEST_F(Capas_Programa, EscEnLaRejillaCancelaLaCeldaYLuegoLaVentana) {
             QTest::keyClick(t.Tablero, Qt::Key_9);
             casilla = t.Casilla->isVisible();
             QTest::keyClick(t.Casilla, Qt::Key_Escape);
+            pinta();
             abierta = f.isVisible() && !t.Casilla->isVisible();
             despues = t.TextMatrix(1, 3);
+            // Esc leaves the cell where it was, in the grid's own and in the view's.
+            celda = {t.Row(), t.Col()};
+            vista = {t.Tablero->currentIndex().row() + 1, t.Tablero->currentIndex().column() + 1};
             QTest::keyClick(t.Tablero, Qt::Key_Escape);
             cerrada = !f.isVisible();
         },
@@ -560,6 +565,8 @@ TEST_F(Capas_Programa, EscEnLaRejillaCancelaLaCeldaYLuegoLaVentana) {
     EXPECT_TRUE(casilla);
     EXPECT_TRUE(abierta);
     EXPECT_EQ(despues, antes);
+    EXPECT_EQ(celda, std::make_pair(1, 3));
+    EXPECT_EQ(vista, std::make_pair(1, 3));
     EXPECT_TRUE(cerrada);
     EXPECT_EQ(Dibujo_Actual.Pt, puntos);
 }

@@ -13,10 +13,7 @@
 #include "vlm_test/modal.h"
 #include "platform/shell/shell_grabador.h"
 
-#include <QAction>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -120,15 +117,22 @@ TEST_F(Menus, ElBuscadorSinCoincidenciaNoEjecutaNadaConIntro) {
 
 namespace {
 
-// Every path of the main window's menu bar, "Menu -> Sub-menu -> Entry", as
-// its captions read (accelerator marks and shortcut texts left out).
-void rutas_del_menu(const QMenu& m, const QString& antes, std::set<QString>& rutas) {
-    for (QAction* a : m.actions()) {
-        if (a->isSeparator()) continue;
-        const QString t = antes + " -> " + a->text().remove('&').section('\t', 0, 0).trimmed();
-        if (a->menu()) rutas_del_menu(*a->menu(), t, rutas);
-        rutas.insert(t);
+// Every path of the main window's menus, "Menu -> Entry" and "Menu -> Sub-menu
+// -> Entry", as the menus show their captions.
+std::set<QString> rutas_del_menu(const T_menu01& m) {
+    std::set<QString> r;
+    auto q = [](const std::string& t) { return QString::fromStdString(t).trimmed(); };
+    for (std::int32_t g = 1; g <= m.NuF; ++g) {
+        const auto& f = m.Frm[static_cast<std::size_t>(g)];
+        for (std::int32_t j = 1; j <= f.Nub; ++j) {
+            const auto& b = f.Bt[static_cast<std::size_t>(j)];
+            if (b.Tipo == 7) continue;
+            const QString ruta = q(f.Nombre) + " -> " + q(b.Texto);
+            r.insert(ruta);
+            for (std::int32_t s = 1; s <= b.NumSub; ++s) r.insert(ruta + " -> " + q(b.SubMn[static_cast<std::size_t>(s)].Texto));
+        }
     }
+    return r;
 }
 
 }  // namespace
@@ -136,9 +140,7 @@ void rutas_del_menu(const QMenu& m, const QString& antes, std::set<QString>& rut
 // F12 opens the finder ready for a number: what is typed replaces the starting
 // text, and each row that shows a menu path shows one the menu has.
 TEST_F(Menus, ElBuscadorSeAbreListoParaEscribirYSusRutasSonLasDelMenu) {
-    std::set<QString> rutas;
-    for (QAction* a : w->menuBar()->actions())
-        if (a->menu()) rutas_del_menu(*a->menu(), a->text().remove('&').trimmed(), rutas);
+    const std::set<QString> rutas = rutas_del_menu(w->Menu);
     ASSERT_GT(rutas.size(), 200u);
     QString elegida, ajenas;
     int con_ruta = 0;

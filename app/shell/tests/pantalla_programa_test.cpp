@@ -128,8 +128,8 @@ TEST_P(Pantalla_Ejemplo, ElPanelDePropiedadesNoDejaRastroSobreElDibujo) {
 }
 
 // The background picker proposes the background the drawing has: on the
-// default black one an untouched Aceptar leaves it black (it proposed white
-// before, and Aceptar turned the plan white).
+// default black one an untouched Aceptar leaves it black and stores nothing
+// (it proposed white before, and Aceptar turned the plan white).
 TEST_F(Pantalla, ElSelectorDeFondoProponeElFondoQueHay) {
     const QImage antes = imagen();
     const QColor fondo = antes.pixelColor(antes.width() - 2, 2);
@@ -142,7 +142,7 @@ TEST_F(Pantalla, ElSelectorDeFondoProponeElFondoQueHay) {
     EXPECT_EQ(guion.colores_pedidos.back().preseleccion, 0);
     const QImage im = imagen();
     EXPECT_EQ(im.pixelColor(im.width() - 2, 2), fondo);
-    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", "Pantalla", "?"), "0");
+    EXPECT_EQ(R_Lee_un_dato_en_Win("Velmora", "Colores", "Pantalla", "?"), "?");
 }
 
 // A plan on a white background, as the user chose it: a listing's document
