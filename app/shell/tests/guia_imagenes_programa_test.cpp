@@ -223,10 +223,14 @@ const Toma kTomas[] = {
          Programa_Fixture::orden("2711");
          extension();
      }},
+    // The labels as the tutorial has them typed: "Altura" 2 m, readable at the parcel's extent.
     {"curvas_rotuladas", "docs/guide/img", "Parcela.vel",
      [](Toma& t) {
          modelo(t);
          Programa_Fixture::orden("2711");
+         vlm::Servicio_Guionado::Respuesta_Prop altura;
+         altura.textos[3] = "2";
+         t.f->guion.propiedades.push_back(altura);
          Programa_Fixture::orden("2752");
          extension();
      }},
