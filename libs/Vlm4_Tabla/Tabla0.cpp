@@ -181,7 +181,7 @@ void Tabla0::crea_controles() {
         }
         if (cobLista->isVisible()) {
             Graba_Lista();
-            cobLista->hide();
+            oculta_editor(*cobLista, *Tablero);
         }
     };
     connect(Tablero->verticalScrollBar(), &QScrollBar::valueChanged, this, mueve_editores);
@@ -192,7 +192,7 @@ void Tabla0::crea_controles() {
     Casilla->setObjectName("Casilla");
     Casilla->setFont(sans);
     Casilla->setStyleSheet("QLineEdit { background: white; }");
-    Casilla->hide();
+    oculta_editor(*Casilla, *Tablero);
     Casilla->installEventFilter(this);
     cobLista = new QComboBox(Tablero->viewport());
     cobLista->setObjectName("cobLista");
@@ -203,7 +203,7 @@ void Tabla0::crea_controles() {
     connect(cobLista, &QComboBox::activated, this, [this] {
         if (!cobLista->isVisible()) return;
         Graba_Lista();
-        cobLista->hide();
+        oculta_editor(*cobLista, *Tablero);
         Tablero->setFocus();
     });
 

@@ -75,7 +75,7 @@ bool Tabla0::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::FocusOut && Casilla->isVisible() && !cerrando_casilla_) {
             cerrando_casilla_ = true;
             Graba_Casilla();
-            Casilla->hide();
+            oculta_editor(*Casilla, *Tablero);
             cerrando_casilla_ = false;
         }
         return false;
@@ -89,7 +89,7 @@ bool Tabla0::eventFilter(QObject* o, QEvent* e) {
         if (e->type() == QEvent::FocusOut && cobLista->isVisible() && !cobLista->view()->isVisible() && !cerrando_lista_) {
             cerrando_lista_ = true;
             Graba_Lista();
-            cobLista->hide();
+            oculta_editor(*cobLista, *Tablero);
             cerrando_lista_ = false;
         }
         return false;
@@ -168,7 +168,7 @@ void Tabla0::casilla_tecla(QKeyEvent* k, bool& consumida) {
     const int code = codigo(k);
     if (code == 27) {
         cerrando_casilla_ = true;
-        Casilla->hide();
+        oculta_editor(*Casilla, *Tablero);
         cerrando_casilla_ = false;
         Tablero->setFocus();
         consumida = true;
@@ -178,7 +178,7 @@ void Tabla0::casilla_tecla(QKeyEvent* k, bool& consumida) {
         if (Casilla->isVisible()) {
             cerrando_casilla_ = true;
             Graba_Casilla();
-            Casilla->hide();
+            oculta_editor(*Casilla, *Tablero);
             cerrando_casilla_ = false;
         }
         Avanza_Celda();
@@ -218,7 +218,7 @@ void Tabla0::lista_tecla(QKeyEvent* k, bool& consumida) {
     if (code != 13 && code != 32) return;
     if (cobLista->isVisible()) {
         cerrando_lista_ = true;
-        cobLista->hide();
+        oculta_editor(*cobLista, *Tablero);
         // Through the commit, so the host hears of it and an empty list box
         // never clears the cell.
         Graba_Lista();
@@ -313,7 +313,7 @@ bool Tabla0::Avance_Horizontal() const { return Entrada("MN_avance_horizontal")-
 void Tabla0::abre_casilla(const std::string& texto, bool selecciona_todo) {
     const QRect q = Tablero->visualRect(modelo_->index(fila_ - 1, col_ - 1));
     cerrando_casilla_ = true;
-    Casilla->hide();
+    oculta_editor(*Casilla, *Tablero);
     cerrando_casilla_ = false;
     Casilla->setGeometry(q);
     Casilla->setText(qs(texto));
@@ -340,7 +340,7 @@ void Tabla0::Edita_Celda() {
                 return;
             }
             cerrando_lista_ = true;
-            cobLista->hide();
+            oculta_editor(*cobLista, *Tablero);
             cerrando_lista_ = false;
             const QRect q = Tablero->visualRect(modelo_->index(r - 1, c - 1));
             cobLista->move(q.topLeft());

@@ -548,9 +548,11 @@ TEST_F(Capas_Programa, EscEnLaRejillaCancelaLaCeldaYLuegoLaVentana) {
             Tabla0& t = *f.tabla;
             t.Selecciona(1, 3);
             antes = t.TextMatrix(1, 3);
+            // The window active and its cell box focused, as on a desktop.
+            QApplication::setActiveWindow(&f);
             t.Tablero->setFocus();
             QTest::keyClick(t.Tablero, Qt::Key_9);
-            casilla = t.Casilla->isVisible();
+            casilla = t.Casilla->isVisible() && t.Casilla->hasFocus();
             QTest::keyClick(t.Casilla, Qt::Key_Escape);
             pinta();
             abierta = f.isVisible() && !t.Casilla->isVisible();
