@@ -612,9 +612,10 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
     double zmax = -1e300;
     for (auto* p : secciones(eje)) zmax = std::max(zmax, p->Cb.ZEje);
     const double z = std::round(zmax) + 1;
-    // Superelevation 8 % over a crown of 2 %, no widening nor clearing.
+    // Superelevation 8 % over a crown of 2 %, no widening nor clearing, no
+    // crown run-out ahead of the clothoids.
     vlm::Servicio_Guionado::Respuesta_Prop peralte;
-    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}, {15, "0"}};
     seccion_tipo({{6, 0}, {4, 0}, {0, 0.08}, {-4, 0}, {-6, 0}}, peralte);
     rasante_a_nivel(eje, z, {-5, o.PK_Final + 5});
     if (HasFatalFailure()) return;
@@ -632,7 +633,7 @@ TEST_F(Secciones_Obra, ElCajeoConPeralteGiraLaSeccionEnLaCurva) {
 // superelevation lists the work's first run made stay for the box-cut).
 TEST_F(Secciones_Obra, ElCajeoConPeralteDeLasPropiedadesPreviasGiraLaSeccion) {
     vlm::Servicio_Guionado::Respuesta_Prop peralte;
-    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}};
+    peralte.textos = {{8, "0"}, {10, "Si"}, {11, "8"}, {12, "2"}, {13, "0"}, {15, "0"}};
     guion.propiedades.push_back(peralte);
     orden("5119");
     añade_eje({{x0, y0 - 2, ""}, {x0 + 17, y0 - 2, "R=30 L=6"}, {x0 + 35, y0 + 3, ""}});
